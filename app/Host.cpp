@@ -1,0 +1,72 @@
+#include "app/Host.h"
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Heartbeat.h"
+#include "app/ScriptedInput.h"
+#include "platform/core/ContentError.h"
+#include "platform/core/ContentFile.h"
+#include "platform/core/Input.h"
+#include "platform/core/Random.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace Tundralis::Host {
+
+void RegisterAllTypes(Engine::TypeRegistry& registry) {
+    registry.Register<Heartbeat, Engine::Component>("Tundralis.Host.Heartbeat");
+}
+
+namespace {
+std::string PersistentSceneName(const std::filesystem::path& contentDir) {
+    const std::filesystem::path file = contentDir / "game.json";
+    nlohmann::json document;
+    Engine::ReadContentDocument(file, document);
+    auto it = document.find("persistentScene");
+    if (it == document.end() || !it->is_string() || it->get<std::string>().empty())
+        throw Engine::ContentError(file.string(), "", "persistentScene", "expected the name of the persistent scene");
+    return it->get<std::string>();
+}
+}  // namespace
+
+int RunHost(const HostOptions& options, std::ostream& errors) {
+    Engine::Log::SetMinimumLevel(options.logLevel);
+    Engine::Random::InitState(options.seed);
+    Engine::Input::Reset();
+
+    std::error_code ignored;
+    std::filesystem::create_directories(options.dataDir, ignored);
+
+    Engine::TypeRegistry& registry = Engine::TypeRegistry::Global();
+    RegisterAllTypes(registry);
+
+    try {
+        ScriptedInput input;
+        if (!options.inputFile.empty()) input = ScriptedInput::FromFile(options.inputFile);
+
+        const std::string sceneName = PersistentSceneName(options.contentDir);
+        auto runtime = std::make_unique<Engine::Runtime>(options.contentDir, registry);
+        Engine::Time::SetFixedDeltaTime(static_cast<float>(1.0 / options.fps));
+        runtime->LoadScene(sceneName, Engine::LoadSceneMode::Additive);
+
+        const float delta = static_cast<float>(1.0 / options.fps);
+        const std::int64_t frames = options.FrameCount();
+        for (std::int64_t frame = 0; frame < frames; ++frame) {
+            if (!input.Deliver(*runtime, Engine::Time::UnscaledTime())) break;
+            runtime->Step(delta);
+        }
+        runtime->SendApplicationQuit();
+        runtime.reset();
+    } catch (const Engine::ContentError& error) {
+        errors << "content error: " << error.what() << "\n";
+        return kExitBadContentOrOptions;
+    }
+    return kExitOk;
+}
+
+}  // namespace Tundralis::Host

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "app/HostOptions.h"
+
+namespace Engine {
+class TypeRegistry;
+}
+
+namespace Tundralis::Host {
+
+// Exit codes of the host.
+constexpr int kExitOk = 0;
+constexpr int kExitBadContentOrOptions = 2;
+
+// Every data-created class the host knows, from every library it links.
+void RegisterAllTypes(Engine::TypeRegistry& registry);
+
+// Loads the persistent scene that content/game.json names, runs the frames,
+// delivers quit. Content errors go to `errors` and give exit code 2.
+int RunHost(const HostOptions& options, std::ostream& errors);
+
+}  // namespace Tundralis::Host

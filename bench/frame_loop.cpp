@@ -1,0 +1,46 @@
+// The bare frame loop with 10,000 active components: time per frame and heap
+// allocations per steady-state frame (must be zero).
+#include <benchmark/benchmark.h>
+
+#include "bench/AllocationCounter.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
+
+namespace {
+
+class Counter : public Engine::Component {
+public:
+    long long updates = 0;
+
+protected:
+    void Update() override { updates += static_cast<long long>(Engine::Time::FrameCount() & 1) + 1; }
+    void LateUpdate() override { ++updates; }
+};
+
+void BM_FrameLoop(benchmark::State& state) {
+    const int components = static_cast<int>(state.range(0));
+    Engine::Runtime runtime(".");
+    runtime.CreateScene("Bench");
+    for (int i = 0; i < components; ++i) {
+        auto* object = Engine::GameObject::Create("Object" + std::to_string(i));
+        object->AddComponent<Counter>();
+    }
+    for (int i = 0; i < 3; ++i) runtime.Step(1.0f / 90.0f);  // Start calls and first-frame growth
+
+    const long long before = BenchAllocations::count.load();
+    long long frames = 0;
+    for (auto _ : state) {
+        runtime.Step(1.0f / 90.0f);
+        ++frames;
+    }
+    const long long allocations = BenchAllocations::count.load() - before;
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+    if (allocations != 0) state.SkipWithError("the steady-state frame allocated");
+}
+BENCHMARK(BM_FrameLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

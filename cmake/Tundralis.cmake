@@ -1,0 +1,34 @@
+# Shared build rules: every target of ours gets the same warnings and standard.
+
+function(tundralis_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# tundralis_library(<name> [DEPS ...]): a static library of every .cpp below the
+# calling folder; headers are included as "<folder>/<path>.h" from the source root.
+function(tundralis_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()  # a folder without code yet has no target
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  tundralis_warnings(${name})
+endfunction()
+
+# tundralis_test(<folder> [DEPS ...]): one GoogleTest program per folder under tests/.
+function(tundralis_test folder)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(target tests_${folder})
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  tundralis_warnings(${target})
+  gtest_discover_tests(${target} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "TUNDRALIS_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

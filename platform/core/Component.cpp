@@ -1,0 +1,38 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/FieldReader.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+
+namespace Engine {
+
+namespace {
+const std::string kDetachedName;
+}
+
+Component::Component() = default;
+Component::~Component() = default;
+
+const std::string& Component::GetName() const { return _gameObject ? _gameObject->GetName() : kDetachedName; }
+
+Transform* Component::GetTransform() const { return _gameObject ? &_gameObject->GetTransform() : nullptr; }
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    if (_gameObject == nullptr || !_gameObject->IsActiveInHierarchy() || IsMarkedForDestroy()) return;
+    Runtime& runtime = *_gameObject->_runtime;
+    if (enabled && !_running) {
+        _running = true;
+        runtime.Invoke(this, "OnEnable", [this] { OnEnable(); });
+        runtime.QueueStart(this);
+    } else if (!enabled && _running) {
+        _running = false;
+        ++_disableCount;
+        runtime.Invoke(this, "OnDisable", [this] { OnDisable(); });
+    }
+}
+
+void Component::ReadFields(FieldReader& /*fields*/) {}
+
+}  // namespace Engine

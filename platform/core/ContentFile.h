@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace Engine {
+
+// Reads and parses one JSON document of content; a missing file or a syntax
+// error throws ContentError naming the file.
+void ReadContentDocument(const std::filesystem::path& file, nlohmann::json& document);
+
+}  // namespace Engine

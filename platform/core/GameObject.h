@@ -1,0 +1,131 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Transform.h"
+
+namespace Engine {
+
+class Scene;
+class Runtime;
+
+// A node of a scene: name, layer, tag, activation, a transform, its
+// components and (owned) children.
+class GameObject final : public Object {
+public:
+    // Creates a new active object under `parent`, or at the root of the
+    // active scene when parent is null.
+    static GameObject* Create(std::string name, Transform* parent = nullptr);
+
+    ~GameObject() override;
+
+    const std::string& GetName() const override { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    int GetLayer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+    const std::string& GetTag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+
+    bool IsActiveSelf() const { return _activeSelf; }
+    bool IsActiveInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+
+    Transform& GetTransform() { return _transform; }
+    const Transform& GetTransform() const { return _transform; }
+    Scene* GetScene() const { return _scene; }
+    GameObject* GetParent() const { return _parent; }
+    const std::vector<std::unique_ptr<GameObject>>& Children() const { return _children; }
+    // "Root/Child/Grandchild" from the scene root.
+    std::string GetPath() const;
+
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        AttachComponent(std::move(component));
+        return raw;
+    }
+    Component* AttachComponent(std::unique_ptr<Component> component);
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& component : _components)
+            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsMarkedForDestroy()) return typed;
+        return nullptr;
+    }
+
+    template <typename T>
+    void GetComponents(std::vector<T*>& out) const {
+        for (const auto& component : _components)
+            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsMarkedForDestroy())
+                out.push_back(typed);
+    }
+
+    // Depth first, this object first.
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !_activeInHierarchy) return nullptr;
+        if (T* own = GetComponent<T>()) return own;
+        for (const auto& child : _children)
+            if (T* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+        return nullptr;
+    }
+
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !_activeInHierarchy) return;
+        GetComponents(out);
+        for (const auto& child : _children) child->GetComponentsInChildren(out, includeInactive);
+    }
+
+    // This object first, then up the parent chain.
+    template <typename T>
+    T* GetComponentInParent(bool includeInactive = false) const {
+        for (const GameObject* node = this; node != nullptr; node = node->_parent) {
+            if (!includeInactive && !node->_activeInHierarchy) continue;
+            if (T* found = node->GetComponent<T>()) return found;
+        }
+        return nullptr;
+    }
+
+private:
+    friend class Runtime;
+    friend class Transform;
+    friend class Scene;
+    friend class Component;
+    friend class BuildContext;
+
+    GameObject(Runtime& runtime, std::string name);
+
+    void RefreshActiveInHierarchy(bool parentActive);
+    void SetSceneRecursive(Scene* scene);
+    bool ParentActive() const;
+
+    Runtime* _runtime;
+    std::string _name;
+    std::string _tag = "Untagged";
+    int _layer = 0;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = false;  // becomes true when placed in a scene
+    Transform _transform;
+    Scene* _scene = nullptr;
+    GameObject* _parent = nullptr;
+    std::vector<std::unique_ptr<GameObject>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+};
+
+}  // namespace Engine
+
+template <typename T>
+T* Engine::Component::GetComponent() const {
+    return _gameObject ? _gameObject->GetComponent<T>() : nullptr;
+}

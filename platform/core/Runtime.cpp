@@ -1,0 +1,491 @@
+#include "platform/core/Runtime.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/BuildContext.h"
+#include "platform/core/ContentError.h"
+#include "platform/core/ContentFile.h"
+#include "platform/core/Log.h"
+#include "platform/core/Template.h"
+#include "platform/core/Time.h"
+
+namespace Engine {
+
+namespace {
+Runtime* g_current = nullptr;
+constexpr size_t kNoSlot = static_cast<size_t>(-1);
+}  // namespace
+
+Runtime::Runtime(std::filesystem::path contentRoot, TypeRegistry& types)
+    : _contentRoot(std::move(contentRoot)), _types(types), _previous(g_current) {
+    g_current = this;
+    Time::Reset();
+    _frameList.reserve(1024);
+    _startQueue.reserve(256);
+    _startBatch.reserve(256);
+    _destroyQueue.reserve(256);
+    _destroyBatch.reserve(256);
+}
+
+Runtime::~Runtime() {
+    // Everything left gets its OnDisable and OnDestroy, as on quit.
+    while (!_scenes.empty()) UnloadSceneNow(*_scenes.back());
+    if (_persistentScene) {
+        for (size_t i = 0; i < _persistentScene->_roots.size(); ++i) RunDestroyCallbacks(*_persistentScene->_roots[i]);
+        _persistentScene->_roots.clear();
+        _persistentScene.reset();
+    }
+    _templates.clear();
+    g_current = _previous;
+}
+
+Runtime& Runtime::Current() {
+    if (g_current == nullptr) throw std::logic_error("No engine runtime is running");
+    return *g_current;
+}
+
+Runtime* Runtime::TryCurrent() { return g_current; }
+
+void Destroy(Object* object) { Runtime::Current().Destroy(object); }
+GameObject* Instantiate(const Template& original, Transform* parent) {
+    return Runtime::Current().Instantiate(original, parent);
+}
+
+// ---- frame -----------------------------------------------------------------
+
+void Runtime::Step(float unscaledDelta) {
+    Time::BeginFrame(unscaledDelta);
+    ProcessSceneOperations();
+    RunHooks(FramePhase::BeforeUpdate);
+    RunStarts();
+
+    // Components added during the pass wait for the next frame.
+    const size_t count = _frameList.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = _frameList[i];
+        if (component == nullptr || !component->_running || !component->_started || component->IsMarkedForDestroy())
+            continue;
+        Invoke(component, "Update", [component] { component->Update(); });
+    }
+    RunHooks(FramePhase::AfterUpdate);
+
+    const size_t lateCount = _frameList.size();
+    for (size_t i = 0; i < lateCount; ++i) {
+        Component* component = _frameList[i];
+        if (component == nullptr || !component->_running || !component->_started || component->IsMarkedForDestroy())
+            continue;
+        Invoke(component, "LateUpdate", [component] { component->LateUpdate(); });
+    }
+    RunHooks(FramePhase::AfterLateUpdate);
+    FreeDestroyed();
+    RunHooks(FramePhase::EndOfFrame);
+}
+
+void Runtime::RunStarts() {
+    _startBatch.swap(_startQueue);
+    for (size_t i = 0; i < _startBatch.size(); ++i) {
+        Object* object = _startBatch[i]->object;
+        if (object == nullptr) continue;
+        auto* component = static_cast<Component*>(object);
+        component->_startQueued = false;
+        if (component->_started || !component->_running || component->IsMarkedForDestroy()) continue;
+        component->_started = true;
+        Invoke(component, "Start", [component] { component->Start(); });
+    }
+    _startBatch.clear();
+}
+
+void Runtime::QueueStart(Component* component) {
+    if (component->_started || component->_startQueued) return;
+    component->_startQueued = true;
+    _startQueue.push_back(component->Life());
+}
+
+void Runtime::RunHooks(FramePhase phase) {
+    for (size_t i = 0; i < _hooks.size(); ++i) {
+        if (_hooks[i].phase != phase || !_hooks[i].run) continue;
+        try {
+            _hooks[i].run();
+        } catch (const std::exception& error) {
+            Log::Error(std::string("Exception in a frame hook: ") + error.what());
+        }
+    }
+}
+
+FrameHookId Runtime::AddFrameHook(FramePhase phase, std::function<void()> hook) {
+    const FrameHookId id = _nextHookId++;
+    _hooks.push_back(Hook{id, phase, std::move(hook)});
+    return id;
+}
+
+void Runtime::RemoveFrameHook(FrameHookId id) {
+    // Only blanked here: the hook list may be walking right now.
+    for (auto& hook : _hooks)
+        if (hook.id == id) hook.run = nullptr;
+}
+
+void Runtime::Register(Component* component) {
+    component->_slot = _frameList.size();
+    _frameList.push_back(component);
+}
+
+void Runtime::Unregister(Component* component) {
+    if (component->_slot == kNoSlot || component->_slot >= _frameList.size()) return;
+    _frameList[component->_slot] = nullptr;
+    component->_slot = kNoSlot;
+    ++_emptySlots;
+}
+
+void Runtime::ReportException(Component* component, const char* callback, const char* what) {
+    std::string type = _types.NameOf(typeid(*component));
+    if (type.empty()) type = typeid(*component).name();
+    Log::Error("Exception in " + type + "." + callback + ": " + what, component);
+}
+
+void Runtime::SendApplicationFocus(bool hasFocus) {
+    const size_t count = _frameList.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = _frameList[i];
+        if (component == nullptr || !component->_awoken || component->IsMarkedForDestroy()) continue;
+        Invoke(component, "OnApplicationFocus", [component, hasFocus] { component->OnApplicationFocus(hasFocus); });
+    }
+}
+
+void Runtime::SendApplicationPause(bool paused) {
+    const size_t count = _frameList.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = _frameList[i];
+        if (component == nullptr || !component->_awoken || component->IsMarkedForDestroy()) continue;
+        Invoke(component, "OnApplicationPause", [component, paused] { component->OnApplicationPause(paused); });
+    }
+}
+
+void Runtime::SendApplicationQuit() {
+    const size_t count = _frameList.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = _frameList[i];
+        if (component == nullptr || !component->_awoken || component->IsMarkedForDestroy()) continue;
+        Invoke(component, "OnApplicationQuit", [component] { component->OnApplicationQuit(); });
+    }
+}
+
+// ---- destruction -------------------------------------------------------------
+
+namespace {
+void MarkTree(GameObject& object) {
+    object.Life()->marked = true;
+    object.GetTransform().Life()->marked = true;
+    for (const auto& component : object.Components()) component->Life()->marked = true;
+    for (const auto& child : object.Children()) MarkTree(*child);
+}
+}  // namespace
+
+void Runtime::Destroy(Object* object) {
+    if (object == nullptr || object->IsMarkedForDestroy()) return;
+    if (dynamic_cast<Transform*>(object) != nullptr) {
+        Log::Error("Destroying the transform component is not permitted. Destroy the GameObject instead.", object);
+        return;
+    }
+    if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+        MarkTree(*gameObject);
+    } else {
+        object->Life()->marked = true;
+    }
+    _destroyQueue.push_back(object->Life());
+}
+
+void Runtime::RunDestroyCallbacks(GameObject& object) {
+    object.Life()->marked = true;
+    for (size_t i = 0; i < object._components.size(); ++i) {
+        Component* component = object._components[i].get();
+        component->Life()->marked = true;
+        if (component->_running) {
+            component->_running = false;
+            ++component->_disableCount;
+            Invoke(component, "OnDisable", [component] { component->OnDisable(); });
+        }
+    }
+    for (size_t i = 0; i < object._components.size(); ++i) {
+        Component* component = object._components[i].get();
+        if (component->_awoken) {
+            component->_awoken = false;
+            Invoke(component, "OnDestroy", [component] { component->OnDestroy(); });
+        }
+    }
+    object._activeInHierarchy = false;
+    for (size_t i = 0; i < object._children.size(); ++i) RunDestroyCallbacks(*object._children[i]);
+}
+
+void Runtime::DestroyNow(GameObject& object) {
+    RunDestroyCallbacks(object);
+    auto& owner = object._parent ? object._parent->_children
+                                 : (object._scene ? object._scene->_roots : _persistentScene->_roots);
+    auto it = std::find_if(owner.begin(), owner.end(), [&](const auto& p) { return p.get() == &object; });
+    if (it != owner.end()) owner.erase(it);
+}
+
+void Runtime::FreeDestroyed() {
+    while (!_destroyQueue.empty()) {
+        _destroyBatch.swap(_destroyQueue);
+        for (size_t i = 0; i < _destroyBatch.size(); ++i) {
+            Object* object = _destroyBatch[i]->object;
+            if (object == nullptr) continue;  // freed with its parent already
+            if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+                DestroyNow(*gameObject);
+            } else if (auto* component = dynamic_cast<Component*>(object)) {
+                if (component->_running) {
+                    component->_running = false;
+            ++component->_disableCount;
+                    Invoke(component, "OnDisable", [component] { component->OnDisable(); });
+                }
+                if (component->_awoken) {
+                    component->_awoken = false;
+                    Invoke(component, "OnDestroy", [component] { component->OnDestroy(); });
+                }
+                GameObject* owner = component->_gameObject;
+                Unregister(component);
+                auto& list = owner->_components;
+                auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == component; });
+                if (it != list.end()) list.erase(it);
+            }
+        }
+        _destroyBatch.clear();
+    }
+    if (_emptySlots > 0) {
+        size_t write = 0;
+        for (size_t read = 0; read < _frameList.size(); ++read) {
+            Component* component = _frameList[read];
+            if (component == nullptr) continue;
+            component->_slot = write;
+            _frameList[write++] = component;
+        }
+        _frameList.resize(write);
+        _emptySlots = 0;
+    }
+    // Hooks removed during the frame leave now that no walk is under way.
+    _hooks.erase(std::remove_if(_hooks.begin(), _hooks.end(), [](const Hook& h) { return !h.run; }), _hooks.end());
+}
+
+// ---- scenes ------------------------------------------------------------------
+
+Scene& Runtime::CreateScene(std::string name) {
+    _scenes.push_back(std::unique_ptr<Scene>(new Scene(std::move(name), _nextSceneHandle++)));
+    Scene& scene = *_scenes.back();
+    scene._loaded = true;
+    if (_activeScene == nullptr) SetActiveScene(&scene);
+    return scene;
+}
+
+Scene& Runtime::PersistentScene() {
+    if (!_persistentScene) {
+        _persistentScene.reset(new Scene("DontDestroyOnLoad", _nextSceneHandle++));
+        _persistentScene->_loaded = true;
+    }
+    return *_persistentScene;
+}
+
+void Runtime::DontDestroyOnLoad(GameObject* object) {
+    if (object == nullptr) return;
+    if (object->GetParent() != nullptr) {
+        Log::Warning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.", object);
+        return;
+    }
+    Scene& persistent = PersistentScene();
+    if (object->_scene == &persistent) return;
+    auto& roots = object->_scene->_roots;
+    auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& p) { return p.get() == object; });
+    if (it == roots.end()) return;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    roots.erase(it);
+    persistent._roots.push_back(std::move(owned));
+    object->SetSceneRecursive(&persistent);
+}
+
+bool Runtime::SetActiveScene(Scene* scene) {
+    if (scene != nullptr && (!scene->IsLoaded() || scene == _persistentScene.get())) return false;
+    if (scene == _activeScene) return true;
+    Scene* previous = _activeScene;
+    _activeScene = scene;
+    ActiveSceneChanged.Raise(previous, scene);
+    return true;
+}
+
+Scene* Runtime::GetSceneByName(std::string_view name) const {
+    for (const auto& scene : _scenes)
+        if (scene->GetName() == name) return scene.get();
+    return nullptr;
+}
+
+Scene& Runtime::LoadScene(std::string_view name, LoadSceneMode mode) {
+    const std::filesystem::path file = _contentRoot / "scenes" / (std::string(name) + ".json");
+    nlohmann::json document;
+    ReadContentDocument(file, document);
+    return BuildScene(std::string(name), file.string(), document, mode);
+}
+
+std::shared_ptr<AsyncOperation> Runtime::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+    auto operation = std::make_shared<AsyncOperation>(AsyncOperation::Kind::Load, std::string(name), mode);
+    operation->_file = (_contentRoot / "scenes" / (std::string(name) + ".json")).string();
+    _sceneOperations.push_back(operation);
+    return operation;
+}
+
+std::shared_ptr<AsyncOperation> Runtime::UnloadSceneAsync(std::string_view name) {
+    auto operation = std::make_shared<AsyncOperation>(AsyncOperation::Kind::Unload, std::string(name),
+                                                      LoadSceneMode::Additive);
+    if (GetSceneByName(name) == nullptr) {
+        Log::Error("Scene '" + std::string(name) + "' cannot be unloaded: it is not loaded");
+        operation->_failed = true;
+        operation->_done = true;
+        operation->_progress = 1.0f;
+        operation->_error = "not loaded";
+        return operation;
+    }
+    _sceneOperations.push_back(operation);
+    return operation;
+}
+
+bool Runtime::ReadSceneDocument(AsyncOperation& operation) {
+    operation._read = true;
+    operation._document = std::make_unique<nlohmann::json>();
+    try {
+        ReadContentDocument(operation._file, *operation._document);
+    } catch (const ContentError& error) {
+        operation._failed = true;
+        operation._error = error.what();
+        operation._document.reset();
+        return false;
+    }
+    operation._progress = 0.9f;
+    return true;
+}
+
+void Runtime::ProcessSceneOperations() {
+    if (_sceneOperations.empty()) return;
+    for (const auto& operation : _sceneOperations)
+        if (operation->_kind == AsyncOperation::Kind::Load && !operation->_read) ReadSceneDocument(*operation);
+
+    // Operations finish in request order: a load held before activation holds the ones behind it.
+    while (!_sceneOperations.empty()) {
+        std::shared_ptr<AsyncOperation> operation = _sceneOperations.front();
+        if (operation->_kind == AsyncOperation::Kind::Load && !operation->_failed && !operation->_allowSceneActivation)
+            break;
+        _sceneOperations.erase(_sceneOperations.begin());
+        if (operation->_kind == AsyncOperation::Kind::Load) {
+            if (!operation->_failed) ActivateScene(*operation);
+        } else if (Scene* scene = GetSceneByName(operation->_sceneName)) {
+            UnloadSceneNow(*scene);
+        }
+        if (operation->_failed) Log::Error("Scene '" + operation->_sceneName + "' failed to load: " + operation->_error);
+        operation->_progress = 1.0f;
+        operation->_done = true;
+        operation->Completed.Raise(*operation);
+    }
+}
+
+void Runtime::ActivateScene(AsyncOperation& operation) {
+    try {
+        BuildScene(operation._sceneName, operation._file, *operation._document, operation._mode);
+    } catch (const ContentError& error) {
+        operation._failed = true;
+        operation._error = error.what();
+    }
+    operation._document.reset();
+}
+
+Scene& Runtime::BuildScene(const std::string& name, const std::string& file, const nlohmann::json& document,
+                           LoadSceneMode mode) {
+    // Read everything first: a broken document must not leave half a scene behind.
+    BuildContext context(*this, file, BuildContext::Mode::Scene);
+    std::vector<std::unique_ptr<GameObject>> roots = context.BuildRoots(document);
+    std::vector<GameObject*> rootPointers;
+    for (const auto& root : roots) rootPointers.push_back(root.get());
+    context.ResolveReferences(rootPointers);
+
+    if (mode == LoadSceneMode::Single)
+        while (!_scenes.empty()) UnloadSceneNow(*_scenes.back());
+
+    _scenes.push_back(std::unique_ptr<Scene>(new Scene(name, _nextSceneHandle++)));
+    Scene& scene = *_scenes.back();
+    for (auto& root : roots) {
+        root->SetSceneRecursive(&scene);
+        scene._roots.push_back(std::move(root));
+    }
+    scene._loaded = true;
+    if (_activeScene == nullptr || mode == LoadSceneMode::Single) SetActiveScene(&scene);
+    for (size_t i = 0; i < scene._roots.size(); ++i) scene._roots[i]->RefreshActiveInHierarchy(true);
+    SceneLoaded.Raise(scene);
+    return scene;
+}
+
+void Runtime::UnloadSceneNow(Scene& scene) {
+    for (size_t i = 0; i < scene._roots.size(); ++i) RunDestroyCallbacks(*scene._roots[i]);
+    scene._loaded = false;
+    scene._roots.clear();
+    const std::string name = scene.GetName();
+    auto it = std::find_if(_scenes.begin(), _scenes.end(), [&](const auto& p) { return p.get() == &scene; });
+    std::unique_ptr<Scene> owned;
+    if (it != _scenes.end()) {
+        owned = std::move(*it);
+        _scenes.erase(it);
+    }
+    if (_activeScene == &scene) {
+        _activeScene = nullptr;
+        Scene* next = _scenes.empty() ? nullptr : _scenes.front().get();
+        _activeScene = next;
+        ActiveSceneChanged.Raise(&scene, next);
+    }
+    SceneUnloaded.Raise(name);
+}
+
+// ---- objects ---------------------------------------------------------------
+
+const Template& Runtime::LoadTemplate(std::string_view name) {
+    auto it = _templates.find(std::string(name));
+    if (it != _templates.end()) return *it->second;
+    const std::filesystem::path file = _contentRoot / "templates" / (std::string(name) + ".json");
+    auto description = std::make_unique<nlohmann::json>();
+    ReadContentDocument(file, *description);
+    auto loaded = std::make_unique<Template>(std::string(name), file.string(), std::move(description));
+    const Template& result = *loaded;
+    _templates.emplace(std::string(name), std::move(loaded));
+    return result;
+}
+
+GameObject* Runtime::Instantiate(const Template& original, Transform* parent) {
+    BuildContext context(*this, original.File(), BuildContext::Mode::Template);
+    std::unique_ptr<GameObject> object = context.BuildObject(original.Description(), "");
+    context.ResolveReferences({object.get()});
+    GameObject* raw = object.get();
+    if (parent != nullptr) {
+        GameObject* owner = parent->GetGameObject();
+        raw->_parent = owner;
+        raw->SetSceneRecursive(owner->_scene);
+        owner->_children.push_back(std::move(object));
+    } else {
+        Scene* scene = _activeScene ? _activeScene : &CreateScene("Scene");
+        raw->SetSceneRecursive(scene);
+        scene->_roots.push_back(std::move(object));
+    }
+    raw->RefreshActiveInHierarchy(raw->ParentActive());
+    return raw;
+}
+
+void Runtime::ForEachRoot(const std::function<void(GameObject&)>& visit) const {
+    for (const auto& scene : _scenes)
+        for (size_t i = 0; i < scene->_roots.size(); ++i) visit(*scene->_roots[i]);
+    if (_persistentScene)
+        for (size_t i = 0; i < _persistentScene->_roots.size(); ++i) visit(*_persistentScene->_roots[i]);
+}
+
+GameObject* Runtime::FindByPath(std::string_view path) const {
+    for (const auto& scene : _scenes)
+        if (GameObject* found = scene->FindByPath(path)) return found;
+    if (_persistentScene) return _persistentScene->FindByPath(path);
+    return nullptr;
+}
+
+}  // namespace Engine

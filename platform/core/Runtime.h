@@ -1,0 +1,165 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/AsyncOperation.h"
+#include "platform/core/Event.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace Engine {
+
+class Template;
+class BuildContext;
+
+// Points of the frame where other engine areas (routines, tasks, tweens,
+// input, UI) plug in.
+enum class FramePhase {
+    BeforeUpdate = 0,    // after scene activation, before Start and Update
+    AfterUpdate = 1,     // routines, task continuations, tweens
+    AfterLateUpdate = 2, // after LateUpdate, before freeing destroyed objects
+    EndOfFrame = 3,      // after destroyed objects are freed
+};
+
+using FrameHookId = std::uint64_t;
+
+// The engine's world: loaded scenes, every live component and the frame loop.
+// One runtime is current at a time (the host's or a test's).
+class Runtime {
+public:
+    explicit Runtime(std::filesystem::path contentRoot, TypeRegistry& types = TypeRegistry::Global());
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static Runtime* TryCurrent();
+
+    const std::filesystem::path& ContentRoot() const { return _contentRoot; }
+    TypeRegistry& Types() { return _types; }
+
+    // One frame: time, scene activation, BeforeUpdate hooks, Start, Update,
+    // AfterUpdate hooks, LateUpdate, AfterLateUpdate hooks, freeing of
+    // destroyed objects, EndOfFrame hooks.
+    void Step(float unscaledDelta);
+
+    void SendApplicationFocus(bool hasFocus);
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+
+    // Scenes
+    Scene& CreateScene(std::string name);
+    // Reads and activates at once; throws ContentError on a bad document.
+    Scene& LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
+                                                   LoadSceneMode mode = LoadSceneMode::Additive);
+    std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view name);
+    Scene* GetActiveScene() const { return _activeScene; }
+    bool SetActiveScene(Scene* scene);
+    Scene* GetSceneByName(std::string_view name) const;
+    const std::vector<std::unique_ptr<Scene>>& Scenes() const { return _scenes; }
+    // Objects kept across single-mode loads live here.
+    Scene& PersistentScene();
+    void DontDestroyOnLoad(GameObject* object);
+
+    Event<Scene*, Scene*> ActiveSceneChanged;  // (previous, current)
+    Event<Scene&> SceneLoaded;
+    Event<const std::string&> SceneUnloaded;
+
+    // Objects
+    const Template& LoadTemplate(std::string_view name);  // cached; throws ContentError
+    GameObject* Instantiate(const Template& original, Transform* parent = nullptr);
+    void Destroy(Object* object);
+    // Every live component of type T in the loaded scenes, depth first.
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        ForEachRoot([&](GameObject& root) { root.GetComponentsInChildren(found, includeInactive); });
+        return found;
+    }
+    // "Root/Child" in any loaded scene (the persistent scene last).
+    GameObject* FindByPath(std::string_view path) const;
+
+    FrameHookId AddFrameHook(FramePhase phase, std::function<void()> hook);
+    void RemoveFrameHook(FrameHookId id);
+
+    size_t LiveComponentCount() const { return _frameList.size() - _emptySlots; }
+
+    // Runs a component callback, logging what escapes it (the frame goes on).
+    template <typename F>
+    void Invoke(Component* component, const char* callback, F&& call);
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class BuildContext;
+
+    void Register(Component* component);
+    void Unregister(Component* component);
+    void QueueStart(Component* component);
+    void RunStarts();
+    void RunHooks(FramePhase phase);
+    void ProcessSceneOperations();
+    bool ReadSceneDocument(AsyncOperation& operation);
+    void ActivateScene(AsyncOperation& operation);
+    Scene& BuildScene(const std::string& name, const std::string& file, const nlohmann::json& document,
+                      LoadSceneMode mode);
+    void UnloadSceneNow(Scene& scene);
+    void FreeDestroyed();
+    void DestroyNow(GameObject& object);
+    void RunDestroyCallbacks(GameObject& object);
+    void ForEachRoot(const std::function<void(GameObject&)>& visit) const;
+    void ReportException(Component* component, const char* callback, const char* what);
+
+    std::filesystem::path _contentRoot;
+    TypeRegistry& _types;
+    Runtime* _previous = nullptr;
+
+    std::vector<std::unique_ptr<Scene>> _scenes;
+    std::unique_ptr<Scene> _persistentScene;
+    Scene* _activeScene = nullptr;
+    int _nextSceneHandle = 1;
+    std::vector<std::shared_ptr<AsyncOperation>> _sceneOperations;
+
+    std::unordered_map<std::string, std::unique_ptr<Template>> _templates;
+
+    std::vector<Component*> _frameList;
+    size_t _emptySlots = 0;
+    std::vector<std::shared_ptr<ObjectLife>> _startQueue;
+    std::vector<std::shared_ptr<ObjectLife>> _startBatch;
+    std::vector<std::shared_ptr<ObjectLife>> _destroyQueue;
+    std::vector<std::shared_ptr<ObjectLife>> _destroyBatch;
+
+    struct Hook {
+        FrameHookId id;
+        FramePhase phase;
+        std::function<void()> run;
+    };
+    std::vector<Hook> _hooks;
+    FrameHookId _nextHookId = 1;
+};
+
+// The engine's static forms.
+void Destroy(Object* object);
+GameObject* Instantiate(const Template& original, Transform* parent = nullptr);
+
+template <typename F>
+void Runtime::Invoke(Component* component, const char* callback, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        ReportException(component, callback, error.what());
+    } catch (...) {
+        ReportException(component, callback, "unknown exception");
+    }
+}
+
+}  // namespace Engine

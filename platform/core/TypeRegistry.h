@@ -1,0 +1,114 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+// Thrown when data names a type the registry does not know, or asks for a
+// constructor or base the type does not have.
+class TypeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Maps the qualified names authored data writes ("Tundralis.Gameplay.Foo") to
+// the C++ types behind them: their bases and the constructors data may call.
+// Every folder lists its data-created classes in one Register<Folder>Types
+// function; nothing registers itself from a static initialiser.
+class TypeRegistry {
+public:
+    struct TypeInfo {
+        std::string name;
+        std::type_index type;
+        std::vector<std::type_index> bases;  // every base, direct or not
+        // (base type, argument tuple type) -> std::function<std::unique_ptr<Base>(Args...)>
+        std::unordered_map<std::type_index, std::unordered_map<std::type_index, std::any>> constructors;
+    };
+
+    // One registry per process; the host and tests fill it at start.
+    static TypeRegistry& Global();
+
+    // Register T under `name` with the listed bases. Default-constructible
+    // types also get a factory for themselves and every base.
+    template <typename T, typename... Bases>
+    TypeInfo& Register(std::string name) {
+        TypeInfo& info = Add(std::move(name), typeid(T), {std::type_index(typeid(Bases))...});
+        if constexpr (std::is_default_constructible_v<T>) {
+            AddConstructor<T, T>(info);
+            (AddConstructor<T, Bases>(info), ...);
+        }
+        return info;
+    }
+
+    // A constructor taking Args, available when created as any of Bases (and T).
+    template <typename T, typename... Bases, typename... Args>
+    void RegisterConstructor(std::type_identity<std::tuple<Args...>>) {
+        TypeInfo* info = FindByType(typeid(T));
+        if (info == nullptr) throw TypeError("Type is not registered");
+        AddConstructor<T, T, Args...>(*info);
+        (AddConstructor<T, Bases, Args...>(*info), ...);
+    }
+
+    const TypeInfo* Find(std::string_view name) const;
+    const TypeInfo* FindByType(std::type_index type) const;
+    TypeInfo* FindByType(std::type_index type);
+    bool Contains(std::string_view name) const { return Find(name) != nullptr; }
+
+    // The registered name of a type, or empty.
+    std::string NameOf(std::type_index type) const;
+
+    // True when `derived` is `base` or lists it among its bases.
+    bool Is(std::type_index derived, std::type_index base) const;
+    bool Is(std::string_view name, std::type_index base) const;
+
+    // Create the type named `name` as a Base through a constructor taking Args.
+    // An unknown name, a type that is no Base or one without such a
+    // constructor throws TypeError naming what is wrong.
+    template <typename Base, typename... Args>
+    std::unique_ptr<Base> Create(std::string_view name, Args... args) const {
+        const TypeInfo* info = Find(name);
+        if (info == nullptr) throw TypeError("Unknown type '" + std::string(name) + "'");
+        return CreateAs<Base, Args...>(*info, std::move(args)...);
+    }
+
+    template <typename Base, typename... Args>
+    std::unique_ptr<Base> CreateAs(const TypeInfo& info, Args... args) const {
+        auto byBase = info.constructors.find(typeid(Base));
+        if (byBase == info.constructors.end())
+            throw TypeError("Type '" + info.name + "' cannot be created as the requested base");
+        auto ctor = byBase->second.find(typeid(std::tuple<Args...>));
+        if (ctor == byBase->second.end())
+            throw TypeError("Type '" + info.name + "' has no fitting public constructor");
+        const auto& factory = std::any_cast<const std::function<std::unique_ptr<Base>(Args...)>&>(ctor->second);
+        return factory(std::move(args)...);
+    }
+
+    void Clear();
+    size_t Count() const { return _byName.size(); }
+
+private:
+    TypeInfo& Add(std::string name, std::type_index type, std::vector<std::type_index> bases);
+
+    template <typename T, typename Base, typename... Args>
+    static void AddConstructor(TypeInfo& info) {
+        static_assert(std::is_base_of_v<Base, T> || std::is_same_v<Base, T>, "Base must be a base of T");
+        std::function<std::unique_ptr<Base>(Args...)> factory = [](Args... args) -> std::unique_ptr<Base> {
+            return std::make_unique<T>(std::move(args)...);
+        };
+        info.constructors[typeid(Base)][typeid(std::tuple<Args...>)] = std::move(factory);
+    }
+
+    std::unordered_map<std::string, std::unique_ptr<TypeInfo>> _byName;
+    std::unordered_map<std::type_index, TypeInfo*> _byType;
+};
+
+}  // namespace Engine

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the game headless on content/.
+# Any arguments go to the host (see README for its options).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh" default
+cd "$root"
+exec "$root/build/default/app/tundralis" --content "$root/content" --data-dir "$root/.tundralis-data" "$@"

@@ -1,0 +1,100 @@
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/Host.h"
+#include "app/HostOptions.h"
+#include "app/ScriptedInput.h"
+#include "platform/core/ContentError.h"
+#include "platform/core/Input.h"
+#include "platform/core/Time.h"
+#include "tests/support/TestHost.h"
+
+namespace {
+
+using Tundralis::Host::HostOptions;
+
+struct OptionCase {
+    std::vector<std::string> arguments;
+    bool ok;
+    std::int64_t frames;
+};
+
+class HostOptionsTest : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(HostOptionsTest, ParsesOrRefuses) {
+    HostOptions options;
+    std::string error;
+    const bool ok = Tundralis::Host::ParseHostOptions(GetParam().arguments, options, error);
+    EXPECT_EQ(ok, GetParam().ok) << error;
+    if (ok) EXPECT_EQ(options.FrameCount(), GetParam().frames);
+    else EXPECT_FALSE(error.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HostOptionsTest,
+                         ::testing::Values(OptionCase{{}, true, 900}, OptionCase{{"--frames", "5"}, true, 5},
+                                           OptionCase{{"--seconds", "2"}, true, 180},
+                                           OptionCase{{"--seconds", "2", "--fps", "30"}, true, 60},
+                                           OptionCase{{"--frames", "-1"}, false, 0},
+                                           OptionCase{{"--fps", "0"}, false, 0},
+                                           OptionCase{{"--frames"}, false, 0},
+                                           OptionCase{{"--log-level", "loud"}, false, 0},
+                                           OptionCase{{"--bogus", "1"}, false, 0}));
+
+class HostRunTest : public ::testing::Test {
+protected:
+    void Write(const std::string& relative, const std::string& text) {
+        Tests::TestHost writer(folder.Path());
+        writer.WriteContent(relative, text);
+    }
+    HostOptions Options() {
+        HostOptions options;
+        options.contentDir = folder.Path().string();
+        options.dataDir = (folder.Path() / "data").string();
+        options.frames = 10;
+        options.logLevel = Engine::LogLevel::None;
+        return options;
+    }
+    Tests::TempFolder folder;
+};
+
+TEST_F(HostRunTest, BrokenContentExitsTwoNamingTheFile) {
+    Write("game.json", R"({"persistentScene": "PersistentScene"})");
+    Write("scenes/PersistentScene.json", R"({"objects": [ {"name": "X",, } ]})");
+    std::ostringstream errors;
+    EXPECT_EQ(Tundralis::Host::RunHost(Options(), errors), Tundralis::Host::kExitBadContentOrOptions);
+    EXPECT_NE(errors.str().find("PersistentScene.json"), std::string::npos);
+}
+
+TEST_F(HostRunTest, MissingGameFileExitsTwo) {
+    std::ostringstream errors;
+    EXPECT_EQ(Tundralis::Host::RunHost(Options(), errors), Tundralis::Host::kExitBadContentOrOptions);
+    EXPECT_NE(errors.str().find("game.json"), std::string::npos);
+}
+
+TEST_F(HostRunTest, QuitInputEndsTheRunEarly) {
+    Write("game.json", R"({"persistentScene": "Empty"})");
+    Write("scenes/Empty.json", R"({"objects": []})");
+    Write("input.json", R"([{"time": 0.05, "type": "joystick", "x": 0.5, "y": 1}, {"time": 0.1, "type": "quit"}])");
+    HostOptions options = Options();
+    options.frames = 900;
+    options.inputFile = (folder.Path() / "input.json").string();
+    std::ostringstream errors;
+    EXPECT_EQ(Tundralis::Host::RunHost(options, errors), Tundralis::Host::kExitOk) << errors.str();
+    EXPECT_LT(Engine::Time::FrameCount(), 20);
+    EXPECT_EQ(Engine::Input::GetJoystick(), glm::vec2(0.5f, 1.0f));
+}
+
+TEST_F(HostRunTest, BadInputEntryNamesItsIndex) {
+    Write("input.json", R"([{"time": 1, "type": "quit"}, {"type": "dance"}])");
+    try {
+        Tundralis::Host::ScriptedInput::FromFile((folder.Path() / "input.json").string());
+        FAIL() << "expected a content error";
+    } catch (const Engine::ContentError& error) {
+        EXPECT_EQ(error.Field(), "[1].type");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Event.h"
+#include "platform/core/Invariant.h"
+#include "platform/core/Math.h"
+#include "platform/core/OrderedMap.h"
+#include "platform/core/Random.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace {
+
+TEST(EventRules, ListenerAddedDuringRaiseRunsFromNextRaise) {
+    Engine::Event<int> event;
+    std::vector<std::string> calls;
+    bool added = false;
+    event.Subscribe([&](int) {
+        calls.push_back("first");
+        if (!added) {
+            added = true;
+            event.Subscribe([&](int) { calls.push_back("late"); });
+        }
+    });
+    event.Raise(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+    event.Raise(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "first", "late"}));
+}
+
+TEST(EventRules, ListenerRemovedDuringRaiseStillRunsThatRaise) {
+    Engine::Event<> event;
+    int second = 0;
+    Engine::SubscriptionId secondId = 0;
+    event.Subscribe([&] { event.Unsubscribe(secondId); });
+    secondId = event.Subscribe([&] { ++second; });
+    event.Raise();
+    event.Raise();
+    EXPECT_EQ(second, 1);
+}
+
+TEST(EventRules, DoubleSubscriptionRunsTwiceAndThrowingListenerEndsRaise) {
+    Engine::Event<> event;
+    int count = 0;
+    auto handler = [&] { ++count; };
+    event.Subscribe(handler);
+    event.Subscribe(handler);
+    event.Subscribe([] { throw std::runtime_error("listener failed"); });
+    event.Subscribe(handler);
+    EXPECT_THROW(event.Raise(), std::runtime_error);
+    EXPECT_EQ(count, 2);  // the one after the thrower did not run
+}
+
+TEST(EventRules, SubscriptionUnsubscribesAndOutlivesEvent) {
+    int count = 0;
+    Engine::Subscription outer;
+    {
+        Engine::Event<> event;
+        {
+            Engine::Subscription scoped(event, [&] { ++count; });
+            event.Raise();
+        }
+        event.Raise();
+        EXPECT_EQ(count, 1);
+        outer = Engine::Subscription(event, [&] { ++count; });
+    }
+    outer.Reset();  // the event is gone: must not touch it
+    EXPECT_FALSE(outer.IsActive());
+}
+
+TEST(OrderedMapTest, IteratesInInsertionOrderAfterEraseAndReinsert) {
+    Engine::OrderedMap<std::string, int> map;
+    map.insert("a", 1);
+    map.insert("b", 2);
+    map.insert("c", 3);
+    EXPECT_FALSE(map.insert("a", 9).second);  // first value stays
+    map.erase("a");
+    map.insert("a", 4);
+    map.insert_or_assign("b", 5);  // keeps its place
+    std::vector<std::pair<std::string, int>> seen(map.begin(), map.end());
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, int>>{{"b", 5}, {"c", 3}, {"a", 4}}));
+    int value = 0;
+    EXPECT_TRUE(map.TryGetValue("c", value));
+    EXPECT_EQ(value, 3);
+    EXPECT_FALSE(map.contains("z"));
+    EXPECT_THROW(map.at("z"), std::out_of_range);
+}
+
+struct Base {
+    virtual ~Base() = default;
+    virtual int Value() const { return 0; }
+};
+struct Derived : Base {
+    int Value() const override { return 7; }
+};
+struct WithArgs : Base {
+    explicit WithArgs(int v) : v(v) {}
+    int v;
+    int Value() const override { return v; }
+};
+
+TEST(TypeRegistryTest, CreatesKnownTypesAndRefusesUnknownOnes) {
+    Engine::TypeRegistry registry;
+    registry.Register<Base>("Tests.Base");
+    registry.Register<Derived, Base>("Tests.Derived");
+    registry.Register<WithArgs, Base>("Tests.WithArgs");
+    registry.RegisterConstructor<WithArgs, Base>(std::type_identity<std::tuple<int>>{});
+
+    EXPECT_EQ(registry.Create<Base>("Tests.Derived")->Value(), 7);
+    EXPECT_EQ((registry.Create<Base, int>("Tests.WithArgs", 12)->Value()), 12);
+    EXPECT_TRUE(registry.Is("Tests.Derived", typeid(Base)));
+    EXPECT_FALSE(registry.Is("Tests.Base", typeid(Derived)));
+    EXPECT_EQ(registry.NameOf(typeid(Derived)), "Tests.Derived");
+    EXPECT_THROW(registry.Create<Base>("Tests.Unknown"), Engine::TypeError);
+    EXPECT_THROW(registry.Create<Base>("Tests.WithArgs"), Engine::TypeError);  // no default constructor
+    EXPECT_THROW(registry.Create<Derived>("Tests.Base"), Engine::TypeError);   // not a Derived
+}
+
+TEST(InvariantText, FloatsRoundTripAndParseStrictly) {
+    EXPECT_EQ(Engine::Invariant::ToString(0.8f - 0.00000005f), "0.79999995");
+    EXPECT_EQ(Engine::Invariant::ToString(12.5f), "12.5");
+    EXPECT_EQ(Engine::Invariant::ToString(1e20f), "1E+20");
+    EXPECT_EQ(Engine::Invariant::ToString(std::numeric_limits<float>::quiet_NaN()), "NaN");
+    EXPECT_EQ(Engine::Invariant::ToFixed(2.5, 0), "2");  // half to even
+    EXPECT_EQ(Engine::Invariant::ToFixed(-0.0001, 2), "0.00");
+    float value = 0;
+    EXPECT_TRUE(Engine::Invariant::TryParse(" 12.25 ", value));
+    EXPECT_FLOAT_EQ(value, 12.25f);
+    EXPECT_FALSE(Engine::Invariant::TryParse("12,5", value));
+    EXPECT_FALSE(Engine::Invariant::TryParse("", value));
+    int number = 0;
+    EXPECT_FALSE(Engine::Invariant::TryParse("99999999999", number));
+}
+
+TEST(MathTest, EulerRoundTripsInEngineOrder) {
+    const glm::vec3 angles(30, 45, 60);
+    const glm::vec3 back = Engine::Math::ToEuler(Engine::Math::Euler(angles));
+    EXPECT_NEAR(back.x, 30, 1e-3);
+    EXPECT_NEAR(back.y, 45, 1e-3);
+    EXPECT_NEAR(back.z, 60, 1e-3);
+    // A quarter turn about Y takes forward to right.
+    const glm::vec3 turned = Engine::Math::Euler({0, 90, 0}) * glm::vec3(0, 0, 1);
+    EXPECT_NEAR(turned.x, 1, 1e-5);
+    EXPECT_NEAR(turned.z, 0, 1e-5);
+    const glm::quat look = Engine::Math::LookRotation({1, 0, 0});
+    const glm::vec3 forward = look * glm::vec3(0, 0, 1);
+    EXPECT_NEAR(forward.x, 1, 1e-5);
+}
+
+TEST(RandomTest, SeededRangesStayInBounds) {
+    Engine::Random a(42), b(42);
+    bool sawLow = false;
+    for (int i = 0; i < 1000; ++i) {
+        const int x = a.NextRange(0, 3);
+        EXPECT_EQ(x, b.NextRange(0, 3));
+        EXPECT_GE(x, 0);
+        EXPECT_LT(x, 3);  // upper bound excluded
+        sawLow |= x == 0;
+        const float f = a.NextRange(1.0f, 2.0f);
+        b.NextRange(1.0f, 2.0f);
+        EXPECT_GE(f, 1.0f);
+        EXPECT_LE(f, 2.0f);
+    }
+    EXPECT_TRUE(sawLow);
+    EXPECT_EQ(a.NextRange(5, 5), 5);
+}
+
+}  // namespace
