@@ -8,6 +8,8 @@
 
 #include "app/Heartbeat.h"
 #include "app/ScriptedInput.h"
+#include "platform/FrameServices.h"
+#include "platform/assets/AssetCatalogue.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/ContentFile.h"
 #include "platform/core/Input.h"
@@ -15,6 +17,8 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/io/Application.h"
+#include "platform/io/PlayerPrefs.h"
 
 namespace Tundralis::Host {
 
@@ -41,6 +45,7 @@ int RunHost(const HostOptions& options, std::ostream& errors) {
 
     std::error_code ignored;
     std::filesystem::create_directories(options.dataDir, ignored);
+    Engine::Application::SetPersistentDataPath(options.dataDir);
 
     Engine::TypeRegistry& registry = Engine::TypeRegistry::Global();
     RegisterAllTypes(registry);
@@ -51,6 +56,9 @@ int RunHost(const HostOptions& options, std::ostream& errors) {
 
         const std::string sceneName = PersistentSceneName(options.contentDir);
         auto runtime = std::make_unique<Engine::Runtime>(options.contentDir, registry);
+        Engine::InstallFrameServices(*runtime);
+        auto catalogue = std::make_unique<Engine::AssetCatalogue>(*runtime);
+        catalogue->Initialize();
         Engine::Time::SetFixedDeltaTime(static_cast<float>(1.0 / options.fps));
         runtime->LoadScene(sceneName, Engine::LoadSceneMode::Additive);
 
@@ -61,6 +69,8 @@ int RunHost(const HostOptions& options, std::ostream& errors) {
             runtime->Step(delta);
         }
         runtime->SendApplicationQuit();
+        Engine::PlayerPrefs::Save();
+        catalogue.reset();
         runtime.reset();
     } catch (const Engine::ContentError& error) {
         errors << "content error: " << error.what() << "\n";

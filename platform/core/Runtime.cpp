@@ -31,6 +31,9 @@ Runtime::Runtime(std::filesystem::path contentRoot, TypeRegistry& types)
 }
 
 Runtime::~Runtime() {
+    // Coroutine frames (owned by the scheduler hook) go first, while the
+    // components their locals may point at still exist.
+    _hooks.clear();
     // Everything left gets its OnDisable and OnDestroy, as on quit.
     while (!_scenes.empty()) UnloadSceneNow(*_scenes.back());
     if (_persistentScene) {
@@ -238,7 +241,7 @@ void Runtime::FreeDestroyed() {
             } else if (auto* component = dynamic_cast<Component*>(object)) {
                 if (component->_running) {
                     component->_running = false;
-            ++component->_disableCount;
+                    ++component->_disableCount;
                     Invoke(component, "OnDisable", [component] { component->OnDisable(); });
                 }
                 if (component->_awoken) {

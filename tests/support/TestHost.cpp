@@ -1,5 +1,7 @@
 #include "tests/support/TestHost.h"
 
+#include "platform/FrameServices.h"
+
 #include <atomic>
 #include <fstream>
 #include <random>
@@ -25,13 +27,14 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(_path, ignored);
 }
 
-TestHost::TestHost(std::filesystem::path contentRoot) : _contentRoot(std::move(contentRoot)) {
+TestHost::TestHost(std::filesystem::path contentRoot, bool frameServices) : _contentRoot(std::move(contentRoot)) {
     if (_contentRoot.empty()) {
         _contentRoot = MakeTempPath();
         std::filesystem::create_directories(_contentRoot);
         _ownsContent = true;
     }
     _runtime = std::make_unique<Engine::Runtime>(_contentRoot);
+    if (frameServices) Engine::InstallFrameServices(*_runtime);
 }
 
 TestHost::~TestHost() {

@@ -13,7 +13,8 @@ namespace Tests {
 // test can write documents into), a log capture and fixed-delta frames.
 class TestHost {
 public:
-    explicit TestHost(std::filesystem::path contentRoot = {});
+    // With frameServices the routine/task scheduler and the tweens run in the frame.
+    explicit TestHost(std::filesystem::path contentRoot = {}, bool frameServices = true);
     ~TestHost();
 
     Engine::Runtime& GetRuntime() { return *_runtime; }

@@ -1,0 +1,126 @@
+// The local save store against plain file calls on the same bytes:
+// WriteOnDisk (serialise, flushed .tmp write, .bak copy, replace) and the
+// load with recovery (read, parse, map), for saves of 1,000, 10,000 and
+// 100,000 pairs. The counters vs_plain / vs_plain_fsync are the store's time
+// over the plain write (without and with fsync) or plain read of the file.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "framework/save/LocalSaveCombined.h"
+#include "platform/io/Application.h"
+#include "platform/io/File.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+class BenchFolder {
+public:
+    explicit BenchFolder(long pairs) {
+        _path = fs::temp_directory_path() /
+                ("tundralis-bench-save-" + std::to_string(::getpid()) + "-" + std::to_string(pairs));
+        fs::remove_all(_path);
+        fs::create_directories(_path);
+        Engine::Application::SetPersistentDataPath(_path);
+    }
+    ~BenchFolder() {
+        std::error_code ignored;
+        fs::remove_all(_path, ignored);
+    }
+    const fs::path& Path() const { return _path; }
+
+private:
+    fs::path _path;
+};
+
+// Keys and values shaped like the game's: composite keys with ids, short
+// numbers and flags, and some JSON records.
+void Fill(Brask::LocalSaveCombined& save, long pairs) {
+    for (long i = 0; i < pairs; ++i) {
+        std::string key = "Destructible_10_" + std::to_string(i * 7919) + "-4c1e-9a7f";
+        std::string value;
+        switch (i % 4) {
+            case 0: value = std::to_string(i * 31); break;
+            case 1: value = (i & 8) ? "True" : "False"; break;
+            case 2: value = "0." + std::to_string(i % 1000); break;
+            default: value = R"({"id":")" + std::to_string(i) + R"(","state":2,"hp":[40,20]})";
+        }
+        save.SetString(Brask::DataGroupKey::DestructibleObjectsModel, key, value);
+    }
+}
+
+double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
+
+void SetRatios(benchmark::State& state, double store, double plain, double plainFsync) {
+    state.counters["vs_plain"] = plain > 0 ? store / plain : 0;
+    if (plainFsync > 0) state.counters["vs_plain_fsync"] = store / plainFsync;
+}
+
+void BM_WriteOnDisk(benchmark::State& state) {
+    const long pairs = state.range(0);
+    BenchFolder folder(pairs);
+    Brask::LocalSaveCombined save;
+    Fill(save, pairs);
+    save.WriteOnDisk();
+    const std::string bytes = Engine::File::ReadAllText(save.GetSavePath());
+    const fs::path plainPath = folder.Path() / "plain.txt";
+
+    double store = 0, plain = 0, plainFsync = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        save.WriteOnDisk();
+        store += Seconds(Clock::now() - start);
+
+        state.PauseTiming();
+        start = Clock::now();
+        Engine::File::WriteAllText(plainPath, bytes);
+        plain += Seconds(Clock::now() - start);
+        start = Clock::now();
+        Engine::File::WriteAllTextDurable(plainPath, bytes);
+        plainFsync += Seconds(Clock::now() - start);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+    state.counters["file_kb"] = static_cast<double>(bytes.size()) / 1024.0;
+    SetRatios(state, store, plain, plainFsync);
+}
+BENCHMARK(BM_WriteOnDisk)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_Load(benchmark::State& state) {
+    const long pairs = state.range(0);
+    BenchFolder folder(pairs);
+    {
+        Brask::LocalSaveCombined save;
+        Fill(save, pairs);
+        save.WriteOnDisk();
+    }
+    const fs::path savePath = folder.Path() / "Save" / "CombinedSave.txt";
+
+    double store = 0, plain = 0;
+    size_t size = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        Brask::LocalSaveCombined loaded;
+        benchmark::DoNotOptimize(loaded.RawData().Dict.size());
+        store += Seconds(Clock::now() - start);
+
+        state.PauseTiming();
+        start = Clock::now();
+        std::string bytes = Engine::File::ReadAllText(savePath);
+        plain += Seconds(Clock::now() - start);
+        size = bytes.size();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
+    SetRatios(state, store, plain, 0);
+}
+BENCHMARK(BM_Load)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

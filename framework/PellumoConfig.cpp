@@ -1,0 +1,10 @@
+#include "framework/PellumoConfig.h"
+
+namespace Brask {
+
+RemoteGameConfig& PellumoConfig::remoteConfig() {
+    static RemoteGameConfig config;
+    return config;
+}
+
+}  // namespace Brask

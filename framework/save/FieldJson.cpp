@@ -1,0 +1,120 @@
+#include "framework/save/FieldJson.h"
+
+#include <array>
+#include <cstdint>
+
+namespace Brask {
+
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+size_t SequenceLength(std::string_view text, size_t at) {
+    auto byte = [&](size_t i) { return static_cast<std::uint8_t>(text[i]); };
+    std::uint8_t lead = byte(at);
+    size_t left = text.size() - at;
+    auto continuation = [&](size_t i) { return (byte(i) & 0xC0) == 0x80; };
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return left >= 2 && continuation(at + 1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        if (left < 3 || !continuation(at + 1) || !continuation(at + 2)) return 0;
+        std::uint8_t second = byte(at + 1);
+        if (lead == 0xE0 && second < 0xA0) return 0;  // overlong
+        if (lead == 0xED && second >= 0xA0) return 0;  // surrogate
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        if (left < 4 || !continuation(at + 1) || !continuation(at + 2) || !continuation(at + 3)) return 0;
+        std::uint8_t second = byte(at + 1);
+        if (lead == 0xF0 && second < 0x90) return 0;  // overlong
+        if (lead == 0xF4 && second >= 0x90) return 0;  // past U+10FFFF
+        return 4;
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::size_t FieldJson::Utf8SequenceLength(std::string_view text, std::size_t at) { return SequenceLength(text, at); }
+
+bool FieldJson::IsValidUtf8(std::string_view text) {
+    for (size_t at = 0; at < text.size();) {
+        if (static_cast<std::uint8_t>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        size_t length = SequenceLength(text, at);
+        if (length == 0) return false;
+        at += length;
+    }
+    return true;
+}
+
+std::string FieldJson::Sanitized(std::string_view text) {
+    if (IsValidUtf8(text)) return std::string(text);
+    std::string result;
+    result.reserve(text.size() + 8);
+    for (size_t at = 0; at < text.size();) {
+        size_t length = SequenceLength(text, at);
+        if (length == 0) {
+            result += kReplacement;
+            ++at;
+        } else {
+            result.append(text, at, length);
+            at += length;
+        }
+    }
+    return result;
+}
+
+void FieldJson::AppendString(std::string& out, std::string_view text) {
+    // Bytes that are copied as they are: printable ASCII but the quote and
+    // the backslash.
+    static constexpr auto kPlain = [] {
+        std::array<bool, 256> plain{};
+        for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+        return plain;
+    }();
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    size_t run = 0;  // start of the bytes copied as they are
+    size_t at = 0;
+    const size_t size = text.size();
+    while (at < size) {
+        while (at < size && kPlain[static_cast<std::uint8_t>(text[at])]) ++at;
+        if (at == size) break;
+        auto c = static_cast<std::uint8_t>(text[at]);
+        if (c >= 0x80) {
+            size_t length = SequenceLength(text, at);
+            if (length != 0) {
+                at += length;
+                continue;
+            }
+            out.append(text, run, at - run);
+            out += kReplacement;
+            run = ++at;
+            continue;
+        }
+        out.append(text, run, at - run);
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                out += "\\u00";
+                out += kHex[c >> 4];
+                out += kHex[c & 0xF];
+        }
+        run = ++at;
+    }
+    out.append(text, run, at - run);
+    out += '"';
+}
+
+std::string FieldJson::SyntaxError(std::size_t byte) { return "JSON syntax error at byte " + std::to_string(byte); }
+
+}  // namespace Brask

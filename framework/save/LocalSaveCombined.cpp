@@ -1,0 +1,111 @@
+#include "framework/save/LocalSaveCombined.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include "framework/save/FieldJson.h"
+#include "platform/core/Log.h"
+#include "platform/io/Application.h"
+#include "platform/io/Directory.h"
+#include "platform/io/File.h"
+
+namespace Brask {
+
+namespace {
+const std::string kLogPrefix = "[LocalSaveCombined] ";
+}
+
+LocalSaveCombined::LocalSaveCombined() {
+    auto directory = Engine::Application::PersistentDataPath() / SaveDirectoryName;
+    if (!Engine::Directory::Exists(directory)) Engine::Directory::CreateDirectory(directory);
+    _saveFilePath = directory / SaveFileName;
+    if (!LoadFromDisk()) _data = SerializableData();
+}
+
+std::filesystem::path LocalSaveCombined::WithSuffix(std::string_view suffix) const {
+    auto path = _saveFilePath;
+    path += suffix;
+    return path;
+}
+
+bool LocalSaveCombined::TryReadSaveFile(const std::filesystem::path& path, SerializableData& data) {
+    if (!Engine::File::Exists(path)) return false;
+    std::string failure;
+    try {
+        auto result = data.ReadJson(Engine::File::ReadAllText(path), failure);
+        if (result == SerializableData::ReadResult::Document) return true;
+        if (result == SerializableData::ReadResult::NoDocument) return false;
+    } catch (const std::exception& error) {
+        data.Dict.clear();
+        failure = error.what();
+    }
+    Engine::Log::Error(kLogPrefix + "Failed to read save file " + path.filename().string() + ": " + failure);
+    return false;
+}
+
+void LocalSaveCombined::PreserveCorruptFile() {
+    try {
+        Engine::File::Copy(_saveFilePath, WithSuffix(CorruptFileSuffix), true);
+    } catch (const std::exception& error) {
+        Engine::Log::Error(kLogPrefix + "Failed to preserve corrupt save: " + error.what());
+    }
+}
+
+bool LocalSaveCombined::LoadFromDisk() {
+    if (TryReadSaveFile(_saveFilePath, _data)) return true;
+
+    bool mainExists = Engine::File::Exists(_saveFilePath);
+    auto tmpPath = WithSuffix(TmpFileSuffix);
+    auto bakPath = WithSuffix(BakFileSuffix);
+    if (mainExists)
+        PreserveCorruptFile();
+    else if (!Engine::File::Exists(tmpPath) && !Engine::File::Exists(bakPath))
+        return false;  // first start
+
+    if (TryReadSaveFile(tmpPath, _data)) {
+        Engine::Log::Error(kLogPrefix + "Main save unreadable, recovered from interrupted write (.tmp)");
+        return true;
+    }
+    if (TryReadSaveFile(bakPath, _data)) {
+        Engine::Log::Error(kLogPrefix + "Main save unreadable, recovered from backup (.bak)");
+        return true;
+    }
+    Engine::Log::Error(kLogPrefix + "Save unreadable and no recoverable backup, starting with empty data");
+    return false;
+}
+
+void LocalSaveCombined::SetString(DataGroupKey, const std::string& key, const std::string& value) {
+    try {
+        if (!FieldJson::IsValidUtf8(key)) throw std::invalid_argument("Key is not valid UTF-8");
+        if (!FieldJson::IsValidUtf8(value)) throw std::invalid_argument("Value is not valid UTF-8");
+        _data.Dict.insert_or_assign(key, value);
+    } catch (const std::exception& error) {
+        // Never the value: it may be an account token.
+        Engine::Log::Error(kLogPrefix + error.what() + " with key " + FieldJson::Sanitized(key));
+    }
+}
+
+std::string LocalSaveCombined::GetString(DataGroupKey, const std::string& key, const std::string& defaultValue) const {
+    try {
+        auto it = _data.Dict.find(key);
+        return it == _data.Dict.end() ? defaultValue : it->second;
+    } catch (const std::exception& error) {
+        Engine::Log::Error(kLogPrefix + error.what());
+        return defaultValue;
+    }
+}
+
+void LocalSaveCombined::WriteOnDisk() {
+    auto tmpPath = WithSuffix(TmpFileSuffix);
+    Engine::File::WriteAllTextDurable(tmpPath, _data.ToJson());
+    if (Engine::File::Exists(_saveFilePath)) Engine::File::Copy(_saveFilePath, WithSuffix(BakFileSuffix), true);
+    // One rename replaces the main file, so some complete save is always
+    // under the main, ".tmp" or ".bak" name.
+    Engine::File::Move(tmpPath, _saveFilePath, true);
+}
+
+void LocalSaveCombined::WriteOnDisk(DataGroupKey) { WriteOnDisk(); }
+
+void LocalSaveCombined::DeleteAll() { _data.Dict.clear(); }
+
+}  // namespace Brask

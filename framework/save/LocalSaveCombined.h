@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "framework/save/ILocalSave.h"
+#include "framework/save/SerializableData.h"
+
+namespace Brask {
+
+// The game's local save: every value in one map, persisted as
+// <persistent data folder>/Save/CombinedSave.txt. A write goes to ".tmp"
+// (flushed to the disk), the old file is copied to ".bak", then ".tmp"
+// replaces the main file. On construction an unreadable main file is copied
+// to ".corrupt" and the save is restored from ".tmp", else ".bak", else it
+// starts empty; each step logs its "[LocalSaveCombined] ..." error.
+// The group argument of every operation is ignored.
+class LocalSaveCombined final : public ILocalSave {
+public:
+    static constexpr std::string_view TmpFileSuffix = ".tmp";
+    static constexpr std::string_view BakFileSuffix = ".bak";
+    static constexpr std::string_view CorruptFileSuffix = ".corrupt";
+    static constexpr std::string_view SaveDirectoryName = "Save";
+    static constexpr std::string_view SaveFileName = "CombinedSave.txt";
+
+    // Creates the save folder when missing (throws Engine::IOException when
+    // it cannot) and loads the file with recovery.
+    LocalSaveCombined();
+
+    // A value that is not valid UTF-8 (or a key that is not) is refused and
+    // logged with the key only: values may be account tokens.
+    void SetString(DataGroupKey dataGroupKey, const std::string& key, const std::string& value) override;
+    std::string GetString(DataGroupKey dataGroupKey, const std::string& key,
+                          const std::string& defaultValue) const override;
+    // Rewrites the whole file. File-system failures throw Engine::IOException
+    // and leave a complete copy under the main, ".tmp" or ".bak" name.
+    void WriteOnDisk() override;
+    void WriteOnDisk(DataGroupKey dataGroupKey) override;
+    // Forgets every value in memory; the file keeps them until the next write.
+    void DeleteAll() override;
+
+    SerializableData& RawData() { return _data; }
+    const SerializableData& RawData() const { return _data; }
+
+    const std::filesystem::path& GetSavePath() const { return _saveFilePath; }
+    std::filesystem::path GetSaveDirectory() const { return _saveFilePath.parent_path(); }
+
+private:
+    bool LoadFromDisk();
+    static bool TryReadSaveFile(const std::filesystem::path& path, SerializableData& data);
+    void PreserveCorruptFile();
+    std::filesystem::path WithSuffix(std::string_view suffix) const;
+
+    SerializableData _data;
+    std::filesystem::path _saveFilePath;
+};
+
+}  // namespace Brask

@@ -1,0 +1,111 @@
+#include "framework/save/ModelDataUpdates.h"
+
+#include <utility>
+
+#include "framework/BraskLogger.h"
+#include "framework/TextFormat.h"
+#include "framework/save/DataKeysHelper.h"
+#include "framework/save/SavedText.h"
+
+namespace Brask {
+
+namespace {
+
+std::string DefaultText(bool value) { return SavedText::FromBool(value); }
+std::string DefaultText(std::int32_t value) { return std::to_string(value); }
+std::string DefaultText(std::int64_t value) { return std::to_string(value); }
+std::string DefaultText(float value) { return SavedText::FromFloat(value); }
+
+}  // namespace
+
+ModelDataUpdates::ModelDataUpdates(Brask::DataGroupKey group, std::string_view versionText)
+    : ModelDataUpdates(group, ParseVersion(group, versionText)) {}
+
+ModelDataUpdates::ModelDataUpdates(Brask::DataGroupKey group, Version version)
+    : _dataGroupKey(group), _dataVersionKey(GetDataVersionSaveKey(group)), _dataVersion(version) {}
+
+std::string ModelDataUpdates::GetDataVersionSaveKey(Brask::DataGroupKey group) {
+    return DataKeysHelper::DataVersionKey(group);
+}
+
+Version ModelDataUpdates::ParseVersion(Brask::DataGroupKey group, std::string_view text) {
+    Version version;
+    if (Version::TryParse(text, version)) return version;
+    BraskLogger::LogError(TextFormat::Format("Failed to parse data version {0} for {1}.", text, ToString(group)));
+    return Version();
+}
+
+void ModelDataUpdates::Add(const std::string& key, DataValue value) { _dict.insert_or_assign(key, std::move(value)); }
+
+void ModelDataUpdates::Add(SimpleDataKey key, DataValue value) {
+    _dict.insert_or_assign(DataKeysHelper::SimpleKeyToString(key), std::move(value));
+}
+
+void ModelDataUpdates::VerifyDataUpdates() const {
+    for (const auto& [key, value] : _dict)
+        if (value.IsMissing())
+            BraskLogger::LogError("Update " + key + " you are trying to verify is deprecated or corrupted");
+}
+
+template <typename T, typename Parse>
+T ModelDataUpdates::Get(const std::string& key, T defaultValue, bool logErrorIfDefaultUsed, Parse parse) const {
+    auto it = _dict.find(key);
+    if (it != _dict.end()) {
+        T value{};
+        const std::string* text = it->second.AsText();
+        if (text ? parse(*text, value) : parse(it->second.ToText(), value)) return value;
+    }
+    if (logErrorIfDefaultUsed)
+        BraskLogger::LogError("Failed to retrieve value for " + key + " from dictionary. " +
+                              TextFormat::Format("Default value {0} is used", DefaultText(defaultValue)));
+    return defaultValue;
+}
+
+bool ModelDataUpdates::GetBool(const std::string& key, bool defaultValue, bool logErrorIfDefaultUsed) const {
+    return Get(key, defaultValue, logErrorIfDefaultUsed, SavedText::TryParseBool);
+}
+bool ModelDataUpdates::GetBool(SimpleDataKey key, bool defaultValue, bool logErrorIfDefaultUsed) const {
+    return GetBool(DataKeysHelper::SimpleKeyToString(key), defaultValue, logErrorIfDefaultUsed);
+}
+
+std::int32_t ModelDataUpdates::GetInt(const std::string& key, std::int32_t defaultValue,
+                                      bool logErrorIfDefaultUsed) const {
+    return Get(key, defaultValue, logErrorIfDefaultUsed, SavedText::TryParseInt);
+}
+std::int32_t ModelDataUpdates::GetInt(SimpleDataKey key, std::int32_t defaultValue, bool logErrorIfDefaultUsed) const {
+    return GetInt(DataKeysHelper::SimpleKeyToString(key), defaultValue, logErrorIfDefaultUsed);
+}
+
+std::int64_t ModelDataUpdates::GetLong(const std::string& key, std::int64_t defaultValue,
+                                       bool logErrorIfDefaultUsed) const {
+    return Get(key, defaultValue, logErrorIfDefaultUsed, SavedText::TryParseLong);
+}
+std::int64_t ModelDataUpdates::GetLong(SimpleDataKey key, std::int64_t defaultValue, bool logErrorIfDefaultUsed) const {
+    return GetLong(DataKeysHelper::SimpleKeyToString(key), defaultValue, logErrorIfDefaultUsed);
+}
+
+float ModelDataUpdates::GetFloat(const std::string& key, float defaultValue, bool logErrorIfDefaultUsed) const {
+    return Get(key, defaultValue, logErrorIfDefaultUsed, SavedText::TryParseFloat);
+}
+float ModelDataUpdates::GetFloat(SimpleDataKey key, float defaultValue, bool logErrorIfDefaultUsed) const {
+    return GetFloat(DataKeysHelper::SimpleKeyToString(key), defaultValue, logErrorIfDefaultUsed);
+}
+
+std::string ModelDataUpdates::GetString(const std::string& key, const std::string& defaultValue,
+                                        bool logErrorIfDefaultUsed) const {
+    auto it = _dict.find(key);
+    if (it != _dict.end()) {
+        const std::string* text = it->second.AsText();
+        return text ? *text : it->second.ToText();
+    }
+    if (logErrorIfDefaultUsed)
+        BraskLogger::LogError("Failed to retrieve value for " + key + " from dictionary. Default value " +
+                              defaultValue + " is used");
+    return defaultValue;
+}
+std::string ModelDataUpdates::GetString(SimpleDataKey key, const std::string& defaultValue,
+                                        bool logErrorIfDefaultUsed) const {
+    return GetString(DataKeysHelper::SimpleKeyToString(key), defaultValue, logErrorIfDefaultUsed);
+}
+
+}  // namespace Brask

@@ -1,0 +1,17 @@
+#include "platform/FrameServices.h"
+
+#include "platform/async/FrameScheduler.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
+#include "platform/tween/Tweens.h"
+
+namespace Engine {
+
+void InstallFrameServices(Runtime& runtime) {
+    FrameScheduler::For(runtime);  // adds its own AfterUpdate hook
+    Tweens::Reset();
+    runtime.AddFrameHook(FramePhase::AfterUpdate,
+                         [] { Tweens::Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
+}
+
+}  // namespace Engine

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Engine {
+
+class Runtime;
+
+// Plugs the engine areas the frame drives besides components into a runtime:
+// the routine and task scheduler, then the tweens (both after Update). The
+// host and the test host call it once per runtime.
+void InstallFrameServices(Runtime& runtime);
+
+}  // namespace Engine

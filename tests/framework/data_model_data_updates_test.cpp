@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "framework/save/ModelDataUpdates.h"
+#include "framework/save/SavedText.h"
+#include "framework/save/Version.h"
+
+namespace {
+
+using namespace Brask;
+
+ModelDataUpdates Holding(const std::string& text) {
+    ModelDataUpdates updates(DataGroupKey::StoreModel, "1.0");
+    updates.Add("key", text);
+    return updates;
+}
+
+TEST(ModelDataUpdatesGetters, IntegersArePlainDecimalsWithinRange) {
+    struct Case {
+        const char* text;
+        std::int32_t expected;  // with default 7
+    } cases[] = {
+        {"12", 12},          {"12.0", 7},        {" 12 ", 12},     {"1,200", 7},     {"+5", 5},
+        {"-3", -3},          {"\t-0\n", 0},      {"2147483647", 2147483647},       {"2147483648", 7},
+        {"-2147483648", -2147483647 - 1},        {"-2147483649", 7}, {"1e3", 7},  {"abc", 7},
+        {"", 7},             {"+-5", 7},         {"- 5", 7},       {"5 5", 7},       {"0x10", 7},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Holding(c.text).GetInt("key", 7), c.expected) << '"' << c.text << '"';
+    EXPECT_EQ(Holding("9223372036854775807").GetLong("key", 7), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(Holding("9223372036854775808").GetLong("key", 7), 7);
+    EXPECT_EQ(Holding(" -1700000000000 ").GetLong("key", 7), -1700000000000);
+    EXPECT_EQ(Holding("12.5").GetLong("key", 7), 7);
+}
+
+TEST(ModelDataUpdatesGetters, FloatsReadInvariantNumbersInEveryStyle) {
+    struct Case {
+        const char* text;
+        float expected;  // with default -99
+    } cases[] = {
+        {"1.5", 1.5f},        {"1,500", 1500.0f},   {"1e3", 1000.0f},   {"abc", -99.0f},    {"12.0", 12.0f},
+        {" 12 ", 12.0f},      {"1,200", 1200.0f},   {"1,2,3.5", 123.5f}, {",5", -99.0f},    {"1.5,0", -99.0f},
+        {".5", 0.5f},         {"5.", 5.0f},         {".", -99.0f},      {"-2.25", -2.25f},  {"+2.25", 2.25f},
+        {"2.25-", -2.25f},    {"(2.25)", -2.25f},   {"(2.25", -99.0f},  {"-(2)", -99.0f},   {"1E-2", 0.01f},
+        {"1e+2", 100.0f},     {"1e", -99.0f},       {"\xC2\xA4" "3.5", 3.5f},  {"3.5\xC2\xA4", 3.5f},
+        {"1.5.2", -99.0f},    {"1,5", 15.0f},       {"", -99.0f},       {"- 1", -99.0f},    {"1 000", -99.0f},
+        {"3.4028235E+38", 3.4028235e38f},           {"1.17549435E-38", 1.17549435e-38f},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Holding(c.text).GetFloat("key", -99.0f), c.expected) << '"' << c.text << '"';
+
+    EXPECT_TRUE(std::isnan(Holding("NaN").GetFloat("key", 0.0f)));
+    EXPECT_EQ(Holding("Infinity").GetFloat("key", 0.0f), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(Holding(" -Infinity ").GetFloat("key", 0.0f), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(Holding("1e39").GetFloat("key", 0.0f), std::numeric_limits<float>::infinity()) << "too large";
+    EXPECT_EQ(Holding("1e-50").GetFloat("key", 5.0f), 0.0f) << "too small";
+}
+
+TEST(ModelDataUpdatesGetters, FlagsAreTrueOrFalseInAnyCaseAndTextsAreThemselves) {
+    struct Case {
+        const char* text;
+        bool defaultValue;
+        bool expected;
+    } cases[] = {
+        {"true", false, true},  {" TRUE ", false, true}, {"False", true, false}, {"fALSE", true, false},
+        {"1", false, false},    {"1", true, true},       {"yes", true, true},    {"", false, false},
+        {"True!", false, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Holding(c.text).GetBool("key", c.defaultValue), c.expected) << '"' << c.text << '"';
+
+    EXPECT_EQ(Holding("").GetString("key", "default"), "") << "a present empty text is not the default";
+    EXPECT_EQ(Holding(" spaced ").GetString("key", "default"), " spaced ");
+    EXPECT_EQ(Holding("x").GetString("missing", "default"), "default");
+    EXPECT_EQ(Holding("x").GetInt("missing", 7), 7);
+}
+
+TEST(ModelDataUpdatesGetters, SimpleKeysReadTheirTexts) {
+    ModelDataUpdates updates(DataGroupKey::AudioModel, "0.0");
+    updates.Add(SimpleDataKey::IsSoundEnabled, "False");
+    updates.Add("IsMusicEnabled", true);
+    EXPECT_FALSE(updates.GetBool(SimpleDataKey::IsSoundEnabled, true));
+    EXPECT_TRUE(updates.GetBool(SimpleDataKey::IsMusicEnabled, false));
+    EXPECT_EQ(updates.GetString(SimpleDataKey::IsMusicEnabled, ""), "True");
+    EXPECT_TRUE(updates.ContainsKey("IsSoundEnabled"));
+}
+
+TEST(ModelDataUpdatesValues, ModelValuesAreReadBackExactlyInTheirInvariantText) {
+    const float odd = 0.8f - 0.00000005f;
+    ModelDataUpdates updates(DataGroupKey::StatisticsModel, "1.0");
+    updates.Add("odd", odd);
+    updates.Add("tenth", 0.1f);
+    updates.Add("max", std::numeric_limits<float>::max());
+    updates.Add("tiny", std::numeric_limits<float>::denorm_min());
+    updates.Add("nan", std::numeric_limits<float>::quiet_NaN());
+    updates.Add("big", std::int64_t{1700000000123});
+    updates.Add("count", 42);
+    updates.Add("flag", false);
+
+    EXPECT_EQ(updates.GetString("odd", ""), "0.79999995");
+    EXPECT_EQ(updates.GetString("tenth", ""), "0.1");
+    EXPECT_EQ(updates.GetString("flag", ""), "False");
+    EXPECT_EQ(updates.GetFloat("odd", 0.0f), odd);
+    EXPECT_EQ(updates.GetFloat("tenth", 0.0f), 0.1f);
+    EXPECT_EQ(updates.GetFloat("max", 0.0f), std::numeric_limits<float>::max());
+    EXPECT_EQ(updates.GetFloat("tiny", 0.0f), std::numeric_limits<float>::denorm_min());
+    EXPECT_TRUE(std::isnan(updates.GetFloat("nan", 0.0f)));
+    EXPECT_EQ(updates.GetLong("big", 0), 1700000000123);
+    EXPECT_EQ(updates.GetInt("big", -1), -1) << "out of 32-bit range";
+    EXPECT_EQ(updates.GetInt("count", 0), 42);
+    EXPECT_EQ(updates.GetFloat("count", 0.0f), 42.0f);
+    EXPECT_FALSE(updates.GetBool("flag", true));
+}
+
+TEST(ModelDataUpdatesValues, AddReplacesInPlaceAndClearEmpties) {
+    ModelDataUpdates updates(DataGroupKey::InventoryModel, "0.0");
+    updates.Add("a", "1");
+    updates.Add("b", "2");
+    updates.Add("a", "3");
+    std::string order;
+    for (const auto& [key, value] : updates) order += key + "=" + value.ToText() + ";";
+    EXPECT_EQ(order, "a=3;b=2;");
+    updates.Clear();
+    EXPECT_EQ(updates.Count(), 0u);
+    EXPECT_NO_THROW(updates.VerifyDataUpdates());
+}
+
+TEST(ModelDataUpdatesVersion, VersionsHaveTwoToFourNumbersElseZeroZero) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"1.2", "1.2"},     {"1.2.3", "1.2.3"}, {"1.2.3.4", "1.2.3.4"}, {"0.0", "0.0"},  {" 2 . 10 ", "2.10"},
+        {"abc", "0.0"},     {"1", "0.0"},       {"1.2.3.4.5", "0.0"},   {"1.-2", "0.0"}, {"", "0.0"},
+        {"1..2", "0.0"},    {"1.2.", "0.0"},    {"1.x", "0.0"},         {"99999999999.1", "0.0"},
+    };
+    for (const auto& c : cases) {
+        ModelDataUpdates updates(DataGroupKey::InventoryModel, c.text);
+        EXPECT_EQ(updates.DataVersion().ToString(), c.expected) << '"' << c.text << '"';
+    }
+    ModelDataUpdates bad(DataGroupKey::ScavengesModel, "abc");
+    EXPECT_EQ(bad.DataVersion(), Version(0, 0));
+    EXPECT_EQ(bad.DataVersionKey(), "DataVersion_ScavengesModel");
+    EXPECT_EQ(bad.DataGroupKey(), DataGroupKey::ScavengesModel);
+
+    EXPECT_LT(Version(1, 0), Version(1, 0, 0));
+    EXPECT_LT(Version(1, 9), Version(1, 10));
+    EXPECT_LT(Version(0, 0), Version(0, 1));
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/io/Application.h"
+#include "platform/io/File.h"
+#include "platform/io/PlayerPrefs.h"
+#include "tests/support/ScopedDataFolder.h"
+
+namespace {
+
+using Engine::File;
+using Engine::LogCapture;
+using Engine::LogLevel;
+using Engine::PlayerPrefs;
+
+class PlayerPrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override { PlayerPrefs::Reload(); }
+    std::filesystem::path PrefsFile() const { return _data.Path() / "playerprefs.json"; }
+    Tests::ScopedDataFolder _data;
+};
+
+TEST_F(PlayerPrefsTest, SavedEntriesSurviveARestartOfTheHost) {
+    PlayerPrefs::SetString("pellumo_deviceId", "device-\xE2\x9D\x84-42");
+    PlayerPrefs::SetString("empty", "");
+    PlayerPrefs::SetInt("level", -7);
+    PlayerPrefs::SetInt("max", std::numeric_limits<int>::max());
+    PlayerPrefs::SetFloat("volume", 0.1f);
+    PlayerPrefs::SetFloat("odd", 0.8f - 0.00000005f);
+    PlayerPrefs::SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    EXPECT_TRUE(PlayerPrefs::IsDirty());
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_FALSE(PlayerPrefs::IsDirty());
+    EXPECT_FALSE(File::Exists(PrefsFile().string() + ".tmp"));
+
+    PlayerPrefs::Reload();
+
+    EXPECT_EQ(PlayerPrefs::GetString("pellumo_deviceId"), "device-\xE2\x9D\x84-42");
+    EXPECT_TRUE(PlayerPrefs::HasKey("empty"));
+    EXPECT_EQ(PlayerPrefs::GetString("empty", "default"), "");
+    EXPECT_EQ(PlayerPrefs::GetInt("level"), -7);
+    EXPECT_EQ(PlayerPrefs::GetInt("max"), std::numeric_limits<int>::max());
+    EXPECT_EQ(PlayerPrefs::GetFloat("volume"), 0.1f);
+    EXPECT_EQ(PlayerPrefs::GetFloat("odd"), 0.8f - 0.00000005f);
+    EXPECT_TRUE(std::isnan(PlayerPrefs::GetFloat("nan")));
+}
+
+TEST_F(PlayerPrefsTest, UnsavedChangesAreLostOnRestartAndDeletionsNeedASaveToo) {
+    PlayerPrefs::SetInt("kept", 1);
+    PlayerPrefs::SetInt("removed", 2);
+    ASSERT_TRUE(PlayerPrefs::Save());
+
+    PlayerPrefs::SetInt("unsaved", 3);
+    PlayerPrefs::DeleteKey("removed");
+    PlayerPrefs::Reload();
+    EXPECT_FALSE(PlayerPrefs::HasKey("unsaved"));
+    EXPECT_EQ(PlayerPrefs::GetInt("removed"), 2);
+
+    PlayerPrefs::DeleteKey("removed");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reload();
+    EXPECT_FALSE(PlayerPrefs::HasKey("removed"));
+    EXPECT_EQ(PlayerPrefs::GetInt("kept"), 1);
+
+    PlayerPrefs::DeleteAll();
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reload();
+    EXPECT_FALSE(PlayerPrefs::HasKey("kept"));
+}
+
+TEST_F(PlayerPrefsTest, AnEntryReadAsAnotherKindAnswersTheDefaultAndSettingReplacesTheKind) {
+    PlayerPrefs::SetString("key", "5");
+    EXPECT_EQ(PlayerPrefs::GetInt("key", 9), 9);
+    EXPECT_EQ(PlayerPrefs::GetFloat("key", 1.5f), 1.5f);
+    PlayerPrefs::SetInt("key", 5);
+    EXPECT_EQ(PlayerPrefs::GetString("key", "none"), "none");
+    EXPECT_EQ(PlayerPrefs::GetInt("key", 9), 5);
+    EXPECT_EQ(PlayerPrefs::GetString("missing", "fallback"), "fallback");
+}
+
+TEST_F(PlayerPrefsTest, ATruncatedFileIsKeptAsideLoggedAndTheGameGoesOn) {
+    PlayerPrefs::SetString("sniperMinigameReviewRequested", "True");
+    PlayerPrefs::SetInt("pellumo_level", 12);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    std::string full = File::ReadAllText(PrefsFile());
+    std::string truncated = full.substr(0, full.size() / 2);
+    File::WriteAllText(PrefsFile(), truncated);
+
+    LogCapture log;
+    PlayerPrefs::Reload();
+
+    ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+    EXPECT_EQ(log.Messages(LogLevel::Error)[0],
+              "PlayerPrefs: playerprefs.json is unreadable (JSON syntax error at byte " +
+                  std::to_string(truncated.size() + 1) + "); kept as playerprefs.json.corrupt, starting empty");
+    EXPECT_EQ(File::ReadAllText(PrefsFile().string() + ".corrupt"), truncated);
+    EXPECT_FALSE(File::Exists(PrefsFile()));
+    EXPECT_FALSE(PlayerPrefs::HasKey("pellumo_level"));
+
+    PlayerPrefs::SetInt("pellumo_level", 13);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("pellumo_level"), 13);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+}
+
+TEST_F(PlayerPrefsTest, AWellFormedFileOfTheWrongShapeIsUnreadableToo) {
+    struct Case {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"[]", "the document is not an object"},
+        {"{}", "no entries object"},
+        {R"({"entries":{"a":{"type":"int","value":"x"}}})", "entry a is malformed"},
+        {R"({"entries":{"a":{"type":"int","value":5000000000}}})", "entry a is out of range"},
+        {R"({"entries":{"a":{"type":"float","value":"fast"}}})", "entry a is not a number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        File::WriteAllText(PrefsFile(), c.text);
+        LogCapture log;
+        PlayerPrefs::Reload();
+        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("PlayerPrefs: playerprefs.json is unreadable (") +
+                                                      c.reason + "); kept as playerprefs.json.corrupt, starting empty"))
+            << (log.Entries().empty() ? "" : log.Entries()[0].message);
+        EXPECT_EQ(File::ReadAllText(PrefsFile().string() + ".corrupt"), c.text);
+    }
+}
+
+TEST_F(PlayerPrefsTest, NoFileMeansNoEntriesAndNoMessage) {
+    LogCapture log;
+    PlayerPrefs::Reload();
+    EXPECT_FALSE(PlayerPrefs::HasKey("anything"));
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_TRUE(PlayerPrefs::Save()) << "nothing to write";
+    EXPECT_FALSE(File::Exists(PrefsFile()));
+}
+
+TEST_F(PlayerPrefsTest, ChangingTheDataFolderReadsThatFoldersFile) {
+    PlayerPrefs::SetInt("here", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    {
+        Tests::ScopedDataFolder other;
+        EXPECT_FALSE(PlayerPrefs::HasKey("here"));
+        PlayerPrefs::SetInt("there", 2);
+        ASSERT_TRUE(PlayerPrefs::Save());
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("here"), 1);
+    EXPECT_FALSE(PlayerPrefs::HasKey("there"));
+}
+
+TEST_F(PlayerPrefsTest, AFailedSaveIsLoggedAndKeepsTheChangesToSave) {
+    auto blocked = _data.Path() / "not-a-folder";
+    File::WriteAllText(blocked, "x");
+    Engine::Application::SetPersistentDataPath(blocked);
+    PlayerPrefs::SetInt("a", 1);
+    LogCapture log;
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_TRUE(PlayerPrefs::IsDirty());
+    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "PlayerPrefs: failed to save: "));
+    Engine::Application::SetPersistentDataPath(_data.Path());
+}
+
+}  // namespace
