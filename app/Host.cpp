@@ -8,6 +8,7 @@
 
 #include "app/Heartbeat.h"
 #include "app/ScriptedInput.h"
+#include "framework/RegisterFrameworkTypes.h"
 #include "platform/FrameServices.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/ContentError.h"
@@ -24,6 +25,7 @@ namespace Tundralis::Host {
 
 void RegisterAllTypes(Engine::TypeRegistry& registry) {
     registry.Register<Heartbeat, Engine::Component>("Tundralis.Host.Heartbeat");
+    Brask::RegisterFrameworkTypes(registry);
 }
 
 namespace {

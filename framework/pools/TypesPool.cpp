@@ -1,0 +1,95 @@
+#include "framework/pools/TypesPool.h"
+
+#include <algorithm>
+
+#include "framework/BraskLogger.h"
+#include "framework/TypeExtensions.h"
+#include "platform/core/FieldReader.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+
+namespace Brask {
+
+void TypesPool::ReadFields(Engine::FieldReader& fields) {
+    _prototypes = PoolTemplates::ReadTemplates(fields, "_prototypes");
+}
+
+void TypesPool::Init(int itemsCountToPrewarm) {
+    for (const Engine::Template* original : _prototypes) {
+        if (original == nullptr) continue;
+        // A template without a known component has no key to be asked for by.
+        const std::optional<std::type_index> key = PoolTemplates::FirstComponentType(*original);
+        if (!key) continue;
+        if (_prototypesByType.contains(*key)) {
+            BraskLogger::LogError("Duplicated entity in types pool of type " + TypeExtensions::GetName(*key) + ".");
+            continue;
+        }
+        _prototypesByType.emplace(*key, original);
+        for (int i = 0; i < itemsCountToPrewarm; ++i) {
+            Engine::Component* entity = InstantiateEntity(*original);
+            if (entity == nullptr) continue;
+            entity->GetGameObject()->SetActive(false);
+            _inactiveEntities[*key].emplace_back(entity);
+        }
+    }
+}
+
+Engine::Component* TypesPool::InstantiateEntity(const Engine::Template& original) {
+    Engine::GameObject* copy = Engine::Runtime::Current().Instantiate(original, GetTransform());
+    const auto& components = copy->Components();
+    return components.empty() ? nullptr : components.front().get();
+}
+
+Engine::Component* TypesPool::Take(std::type_index type) {
+    Engine::Component* entity = nullptr;
+    auto free = _inactiveEntities.find(type);
+    if (free != _inactiveEntities.end()) {
+        PoolTemplates::DropDestroyed(free->second);
+        if (!free->second.empty()) {
+            entity = free->second.front().Get();
+            free->second.erase(free->second.begin());
+        }
+    }
+    if (entity == nullptr) entity = InstantiateEntity(*_prototypesByType.at(type));
+    if (entity == nullptr) return nullptr;
+    _activeEntities[type].emplace_back(entity);
+    return entity;
+}
+
+bool TypesPool::ReleaseEntity(Engine::Component* entity) {
+    const std::type_index type(typeid(*entity));
+    auto active = _activeEntities.find(type);
+    if (active == _activeEntities.end()) return false;
+    auto found = std::find(active->second.begin(), active->second.end(), entity);
+    if (found == active->second.end()) return false;
+
+    Engine::Transform* transform = entity->GetTransform();
+    transform->SetParent(GetTransform(), true);
+    transform->SetLocalPosition(glm::vec3(0.0f));
+    entity->GetGameObject()->SetActive(false);
+    active->second.erase(found);
+    if (active->second.empty()) _activeEntities.erase(active);
+    _inactiveEntities[type].emplace_back(entity);
+    return true;
+}
+
+void TypesPool::LogReleaseError(Engine::Component* entity) {
+    Engine::Log::Error("An attempt to release entity which is not under control of the pool: " + entity->GetName());
+    auto free = _inactiveEntities.find(std::type_index(typeid(*entity)));
+    const bool isFree = free != _inactiveEntities.end() &&
+                        std::find(free->second.begin(), free->second.end(), entity) != free->second.end();
+    if (!isFree) Engine::Destroy(entity);
+}
+
+size_t TypesPool::ActiveCount(std::type_index type) const {
+    auto found = _activeEntities.find(type);
+    return found == _activeEntities.end() ? 0 : found->second.size();
+}
+
+size_t TypesPool::InactiveCount(std::type_index type) const {
+    auto found = _inactiveEntities.find(type);
+    return found == _inactiveEntities.end() ? 0 : found->second.size();
+}
+
+}  // namespace Brask
