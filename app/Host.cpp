@@ -8,6 +8,7 @@
 
 #include "app/Heartbeat.h"
 #include "app/ScriptedInput.h"
+#include "framework/PellumoConfig.h"
 #include "framework/RegisterFrameworkTypes.h"
 #include "platform/FrameServices.h"
 #include "platform/assets/AssetCatalogue.h"
@@ -20,12 +21,15 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/io/Application.h"
 #include "platform/io/PlayerPrefs.h"
+#include "sdk/core/Pellumo.h"
+#include "sdk/core/SdkTypes.h"
 
 namespace Tundralis::Host {
 
 void RegisterAllTypes(Engine::TypeRegistry& registry) {
     registry.Register<Heartbeat, Engine::Component>("Tundralis.Host.Heartbeat");
     Brask::RegisterFrameworkTypes(registry);
+    Pellumo::RegisterSdkTypes(registry);
 }
 
 namespace {
@@ -62,6 +66,9 @@ int RunHost(const HostOptions& options, std::ostream& errors) {
         auto catalogue = std::make_unique<Engine::AssetCatalogue>(*runtime);
         catalogue->Initialize();
         Engine::Time::SetFixedDeltaTime(static_cast<float>(1.0 / options.fps));
+        // The engine's start-up hook: the SDK starts before the first scene loads.
+        if (!options.sdkServer.empty()) Pellumo::Pellumo::SetServerUrl(options.sdkServer);
+        Pellumo::Pellumo::Init(Brask::PellumoConfig::gameId, Brask::PellumoConfig::remoteConfig());
         runtime->LoadScene(sceneName, Engine::LoadSceneMode::Additive);
 
         const float delta = static_cast<float>(1.0 / options.fps);

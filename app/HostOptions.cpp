@@ -20,6 +20,7 @@ const char* HostUsage() {
            "  --seconds S        run S seconds of game time (default 10)\n"
            "  --fps F            frames per second, fixed delta (default 90)\n"
            "  --input FILE       JSON list of timed inputs\n"
+           "  --sdk-server URL   base address of the publishing SDK's server\n"
            "  --seed N           random seed (default 1)\n"
            "  --log-level L      info, warning, error or none (default info)\n"
            "  --help             this text\n";
@@ -43,6 +44,8 @@ bool ParseHostOptions(const std::vector<std::string>& arguments, HostOptions& op
             options.dataDir = value;
         } else if (name == "--input") {
             options.inputFile = value;
+        } else if (name == "--sdk-server") {
+            options.sdkServer = value;
         } else if (name == "--frames") {
             std::int64_t frames = 0;
             if (!Engine::Invariant::TryParse(value, frames) || frames < 0) {

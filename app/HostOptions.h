@@ -16,6 +16,7 @@ struct HostOptions {
     std::optional<double> seconds;       // ...or this much game time
     double fps = 90.0;
     std::string inputFile;
+    std::string sdkServer;  // overrides the SDK settings' server address
     std::uint32_t seed = 1;
     Engine::LogLevel logLevel = Engine::LogLevel::Info;
     bool help = false;

@@ -109,9 +109,10 @@ void Runtime::QueueStart(Component* component) {
 
 void Runtime::RunHooks(FramePhase phase) {
     for (size_t i = 0; i < _hooks.size(); ++i) {
-        if (_hooks[i].phase != phase || !_hooks[i].run) continue;
+        Hook& hook = *_hooks[i];
+        if (hook.phase != phase || !hook.run) continue;
         try {
-            _hooks[i].run();
+            hook.run();
         } catch (const std::exception& error) {
             Log::Error(std::string("Exception in a frame hook: ") + error.what());
         }
@@ -120,14 +121,14 @@ void Runtime::RunHooks(FramePhase phase) {
 
 FrameHookId Runtime::AddFrameHook(FramePhase phase, std::function<void()> hook) {
     const FrameHookId id = _nextHookId++;
-    _hooks.push_back(Hook{id, phase, std::move(hook)});
+    _hooks.push_back(std::make_unique<Hook>(Hook{id, phase, std::move(hook)}));
     return id;
 }
 
 void Runtime::RemoveFrameHook(FrameHookId id) {
     // Only blanked here: the hook list may be walking right now.
     for (auto& hook : _hooks)
-        if (hook.id == id) hook.run = nullptr;
+        if (hook->id == id) hook->run = nullptr;
 }
 
 void Runtime::Register(Component* component) {
@@ -269,7 +270,7 @@ void Runtime::FreeDestroyed() {
         _emptySlots = 0;
     }
     // Hooks removed during the frame leave now that no walk is under way.
-    _hooks.erase(std::remove_if(_hooks.begin(), _hooks.end(), [](const Hook& h) { return !h.run; }), _hooks.end());
+    _hooks.erase(std::remove_if(_hooks.begin(), _hooks.end(), [](const auto& h) { return !h->run; }), _hooks.end());
 }
 
 // ---- scenes ------------------------------------------------------------------

@@ -143,7 +143,7 @@ private:
         FramePhase phase;
         std::function<void()> run;
     };
-    std::vector<Hook> _hooks;
+    std::vector<std::unique_ptr<Hook>> _hooks;  // stable: a hook may add hooks while they run
     FrameHookId _nextHookId = 1;
 };
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/services/HttpRequest.h"
+#include "platform/services/HttpResponse.h"
+
+namespace Engine {
+
+// HTTP over cpp-httplib. Send blocks its caller. SendAsync runs the request on
+// a worker thread of its own and hands the answer to `onComplete` only from
+// Poll, which the owner calls on the frame loop, so no game code ever runs on
+// a worker. Poll also stops a request that has outlived its time limit (the
+// library's own limits restart with every byte received).
+class HttpClient {
+public:
+    using Callback = std::function<void(const HttpResponse&)>;
+
+    HttpClient();
+    // Stops what is still in flight and waits for its workers; their
+    // callbacks never run.
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    static HttpResponse Send(const HttpRequest& request);
+
+    void SendAsync(HttpRequest request, Callback onComplete);
+    // Delivers every finished request, in the order they finished being
+    // noticed; a callback may start new requests.
+    void Poll();
+    size_t PendingCount() const { return _jobs.size(); }
+    // Stops every request in flight; each still gets its callback (failed).
+    void CancelAll();
+
+    struct Job;
+
+private:
+    std::vector<std::shared_ptr<Job>> _jobs;
+};
+
+}  // namespace Engine

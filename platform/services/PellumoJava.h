@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+// Stand-in for the publishing SDK's native part (the class
+// com.Pellumo.PellumoJava and its activity's start time). Deterministic: every
+// event is appended as one JSON line {"name":…,"envelope":{…},"fps":"…"} to
+// sdk-events.jsonl in the persistent data folder and kept in memory; the
+// consent popup answers through the message receiver (the "[Pellumo]"
+// object's methods by name) at once; tests change the answers through
+// Scripted(). Every call returns at once.
+class PellumoJava {
+public:
+    static constexpr std::string_view kEventsFileName = "sdk-events.jsonl";
+
+    using MessageReceiver = std::function<void(const std::string& method, const std::string& argument)>;
+
+    struct Script {
+        // What ShowConsentPopup answers through ConsentPopupCallback; none: it never answers.
+        std::optional<std::string> consentReply = std::string("Done");
+        // Reads of CheckIdfa that answer true after determineAdvertisingInfo; -1: it never clears.
+        int idfaBusyReads = 1;
+        std::string idfa = "3f2b8c1e-5d47-4a90-b6e1-0c9d2a7f4e15";
+        bool checkIdfaFails = false;
+        bool idfaFails = false;
+        std::string buildVersionCode = "1";
+        std::string installStore = "local";
+        int gdprStatus = 0;
+        std::string purposeConsents;
+        // Process start in Unix seconds; none: the clock when the stand-in was reset.
+        std::optional<std::int64_t> applicationStartTimestamp;
+    };
+
+    struct SentEvent {
+        std::string name;
+        std::string envelope;
+        std::string fps;
+    };
+
+    static Script& Scripted();
+    static void SetMessageReceiver(MessageReceiver receiver);
+    // Calls a method of the receiver as the native part does (tests).
+    static void SendMessageToReceiver(const std::string& method, const std::string& argument);
+
+    static void Init(std::string_view appToken, std::string_view gameId);
+    static void SendEvent(std::string_view eventName, std::string_view envelope, std::string_view fps);
+    static std::string getSessionId();
+    static int getEventSeq();
+    static std::string getBuildVersionCode();
+    static std::string getInstallStore();
+    static int getGDPRStatus();
+    static std::string getIABTCFPurposeConsents();
+    static void ShowConsentPopup();
+    static void ShowConsentPrivacyOptions();
+    static void determineAdvertisingInfo();
+    static void showRatePopup();
+    static void initializeSocial();
+    // Static fields; a scripted failure throws std::runtime_error.
+    static bool CheckIdfa();
+    static std::string IDFA();
+    // com.Pellumo.PellumoActivity.getApplicationStartTimestamp
+    static std::int64_t getApplicationStartTimestamp();
+
+    // What the stand-in saw (tests).
+    static const std::vector<SentEvent>& SentEvents();
+    static int CallCount(std::string_view call);
+    static const std::string& LastInitAppToken();
+    static const std::string& LastInitGameId();
+    static std::filesystem::path EventsFilePath();
+
+    // Forgets every call, answer and receiver (the events file stays).
+    static void Reset();
+};
+
+}  // namespace Engine

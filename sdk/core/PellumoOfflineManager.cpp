@@ -1,0 +1,109 @@
+#include "sdk/core/PellumoOfflineManager.h"
+
+#include <cmath>
+
+#include "platform/core/Time.h"
+#include "platform/io/PlayerPrefs.h"
+#include "sdk/core/PellumoPlatformManager.h"
+#include "sdk/core/PellumoRemoteConfig.h"
+#include "sdk/core/PellumoServerManager.h"
+
+namespace Pellumo::PellumoSpace {
+
+namespace {
+struct State {
+    float startTime = 0.0f;
+    bool isServerOffline = false;
+    bool isTracking = false;
+    bool pingInFlight = false;
+    // Each tracking run gets its own number, so an answer of a cancelled run is dropped.
+    std::uint64_t run = 0;
+    double nextPassAt = 0.0;
+};
+
+State& Current() {
+    static State state;
+    return state;
+}
+
+constexpr double kLoopSeconds = 1.0;
+}  // namespace
+
+void PellumoOfflineManager::StartTracking() {
+    State& state = Current();
+    state.isTracking = true;
+    ++state.run;
+    state.nextPassAt = Engine::Time::RealtimeSinceStartup();
+    Step();
+}
+
+void PellumoOfflineManager::CancelOfflineTask() {
+    if (!PellumoRemoteConfig::gameInternalSettings.offline_time_enabled) return;
+    State& state = Current();
+    state.isTracking = false;
+    ++state.run;
+}
+
+void PellumoOfflineManager::Step() {
+    State& state = Current();
+    if (!state.isTracking || Engine::Time::RealtimeSinceStartup() < state.nextPassAt) return;
+    OfflineTimeTracker();
+    state.nextPassAt = Engine::Time::RealtimeSinceStartup() + kLoopSeconds;
+}
+
+void PellumoOfflineManager::OfflineTimeTracker() {
+    State& state = Current();
+    if (state.pingInFlight) return;
+    state.pingInFlight = true;
+    const std::uint64_t run = state.run;
+    PellumoServerManager::GetServerTimeAsync([run](std::int64_t serverTime) {
+        State& now = Current();
+        now.pingInFlight = false;
+        if (now.isTracking && now.run == run) HandleServerTime(serverTime);
+    });
+}
+
+void PellumoOfflineManager::HandleServerTime(std::int64_t serverTime) {
+    State& state = Current();
+    const float now = Engine::Time::UnscaledTime();
+    state.isServerOffline = IsServerOffline(serverTime);
+    if (state.isServerOffline) {
+        if (state.startTime == 0.0f) {
+            state.startTime = now;
+            return;
+        }
+        if (now - state.startTime < WaitForSecounds) return;
+        const float stored = Engine::PlayerPrefs::GetFloat("pellumo_offlineTime", 0.0f);
+        Engine::PlayerPrefs::SetFloat("pellumo_offlineTime", stored + (now - state.startTime));
+        Engine::PlayerPrefs::Save();
+        state.startTime = now;
+        return;
+    }
+    const float stored = Engine::PlayerPrefs::GetFloat("pellumo_offlineTime", 0.0f);
+    if (stored == 0.0f) return;
+    SendEvent(FormatTimeForAnalytics(stored));
+    Engine::PlayerPrefs::SetFloat("pellumo_offlineTime", 0.0f);
+    Engine::PlayerPrefs::Save();
+    state.startTime = 0.0f;
+}
+
+std::string PellumoOfflineManager::FormatTimeForAnalytics(float seconds) {
+    // Half to even, as the conversion to a whole decimal does.
+    const double rounded = std::nearbyint(static_cast<double>(seconds));
+    return std::to_string(static_cast<long long>(rounded));
+}
+
+void PellumoOfflineManager::SendEvent(std::string_view context) {
+    PellumoPlatformManager::SendEvent("offline_time", 0, 0, context, "", "", "", "", 0.0, true);
+}
+
+bool PellumoOfflineManager::IsTracking() { return Current().isTracking; }
+bool PellumoOfflineManager::IsServerOfflineNow() { return Current().isServerOffline; }
+float PellumoOfflineManager::StartTime() { return Current().startTime; }
+
+void PellumoOfflineManager::Reset() {
+    Current() = State{};
+    WaitForSecounds = 10.0f;
+}
+
+}  // namespace Pellumo::PellumoSpace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Pellumo::PellumoSpace {
+
+// The single exit of every analytics event: wraps it in the envelope and
+// hands (name, envelope, fps text) to the native part.
+class PellumoPlatformManager {
+public:
+    static constexpr size_t kMaxContextLength = 10000;
+
+    static void SendEvent(std::string_view eventName, int level, int stage, std::string_view context,
+                          std::string_view fps, std::string_view placement, std::string_view adNetwork,
+                          std::string_view networkPlacementID, double revenue, bool batchMode);
+
+    static bool IsEmptyEventName(std::string_view eventName) { return eventName.empty(); }
+    // Characters are Unicode code points, so a cut never splits one.
+    static std::string TruncateContextIfNeeded(std::string_view context, size_t maxLength);
+    // The application identifier with every ".dev" removed when it ends with ".dev".
+    static std::string BundleId(std::string_view applicationIdentifier);
+
+    static void CrashReportCustomKey(std::string_view key, std::string_view value);
+    static void CrashReportSetUserId(std::string_view userId);
+    static void AnalyticsLevelEnd(std::int64_t levelNum);
+    static void AnalyticsNotifications();
+};
+
+}  // namespace Pellumo::PellumoSpace

@@ -1,0 +1,67 @@
+#include "sdk/core/PellumoSessionPing.h"
+
+#include <cmath>
+
+#include "platform/io/PlayerPrefs.h"
+#include "sdk/core/PellumoManager.h"
+
+namespace Pellumo::PellumoSpace {
+
+void PellumoSessionPing::Start(float unscaledNow, double realNow) {
+    _running = true;
+    _timeFPS = unscaledNow;
+    _timeSendFPS = 0.0f;
+    _sessionPlayTime = Engine::PlayerPrefs::GetInt("pellumo_play_time", 0);
+    _prevLevelState = PellumoManager::_level_started;
+    _fpsList.clear();
+    PellumoManager::framesCountFPS = 0;
+    _nextStepAt = realNow + 1.0;
+}
+
+bool PellumoSessionPing::StepIfDue(float unscaledNow, double realNow) {
+    if (!_running || realNow < _nextStepAt) return false;
+    Step(unscaledNow);
+    _nextStepAt = realNow + 1.0;
+    return true;
+}
+
+int PellumoSessionPing::Sample(int frames, float elapsedSeconds) {
+    if (!(elapsedSeconds > 0.0f)) return 0;
+    const float rate = static_cast<float>(frames) / elapsedSeconds;
+    return std::isfinite(rate) ? static_cast<int>(std::trunc(rate)) : 0;
+}
+
+std::string PellumoSessionPing::FpsText(const std::vector<int>& samples) {
+    std::string text = "[";
+    for (size_t i = 0; i < samples.size(); ++i) {
+        if (i > 0) text.push_back(',');
+        text += std::to_string(samples[i]);
+    }
+    text.push_back(']');
+    return text;
+}
+
+void PellumoSessionPing::Step(float unscaledNow) {
+    _timeSendFPS += 1.0f;
+    _sessionPlayTime += 1;
+    Engine::PlayerPrefs::SetInt("pellumo_play_time", _sessionPlayTime);
+
+    const int frames = PellumoManager::framesCountFPS;
+    const int sample = Sample(frames, unscaledNow - _timeFPS);
+    _timeFPS = unscaledNow;
+    PellumoManager::framesCountFPS = 0;
+
+    const bool levelStarted = PellumoManager::_level_started;
+    if (levelStarted != _prevLevelState || _timeSendFPS >= kSendEverySteps) {
+        const int level = _prevLevelState ? Engine::PlayerPrefs::GetInt("pellumo_level", 0) : 0;
+        const int stage = _prevLevelState ? Engine::PlayerPrefs::GetInt("pellumo_stage", 0) : 0;
+        PellumoManager::SendFPSEvent("ping", level, stage, FpsText(_fpsList));
+        _fpsList.clear();
+        _timeSendFPS = 0.0f;
+        Engine::PlayerPrefs::Save();
+    }
+    if (levelStarted == _prevLevelState) _fpsList.push_back(sample);
+    _prevLevelState = levelStarted;
+}
+
+}  // namespace Pellumo::PellumoSpace
