@@ -11,6 +11,9 @@
 #include "framework/PellumoConfig.h"
 #include "framework/RegisterFrameworkTypes.h"
 #include "platform/FrameServices.h"
+#include "platform/camera/RegisterPlatformCameraTypes.h"
+#include "platform/ui/RegisterPlatformUiTypes.h"
+#include "ui_framework/RegisterUiFrameworkTypes.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/ContentFile.h"
@@ -28,7 +31,10 @@ namespace Tundralis::Host {
 
 void RegisterAllTypes(Engine::TypeRegistry& registry) {
     registry.Register<Heartbeat, Engine::Component>("Tundralis.Host.Heartbeat");
+    Engine::RegisterPlatformUiTypes(registry);
+    Engine::RegisterPlatformCameraTypes(registry);
     Brask::RegisterFrameworkTypes(registry);
+    Brask::UICore::RegisterUiFrameworkTypes(registry);
     Pellumo::RegisterSdkTypes(registry);
 }
 

@@ -3,11 +3,13 @@
 #include "platform/async/FrameScheduler.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "platform/input/Touches.h"
 #include "platform/tween/Tweens.h"
 
 namespace Engine {
 
 void InstallFrameServices(Runtime& runtime) {
+    InstallTouchInput(runtime);    // BeforeUpdate: this frame's touches
     FrameScheduler::For(runtime);  // adds its own AfterUpdate hook
     Tweens::Reset();
     runtime.AddFrameHook(FramePhase::AfterUpdate,

@@ -1,5 +1,7 @@
 #include "framework/scene/ScreenResolution.h"
 
+#include "platform/ui/Screen.h"
+
 namespace Brask {
 
 void ScreenResolution::Awake() {
@@ -15,5 +17,7 @@ void ScreenResolution::Update() {
     _screenHeight = size.y;
     Changed.Raise();
 }
+
+glm::ivec2 ScreenResolution::CurrentScreenSize() { return {Engine::Screen::Width(), Engine::Screen::Height()}; }
 
 }  // namespace Brask

@@ -1,6 +1,8 @@
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
 
+#include "platform/ui/Screen.h"
+
 #include "framework/RegisterFrameworkTypes.h"
 #include "framework/scene/GuidOwner.h"
 #include "framework/scene/Localization.h"
@@ -36,24 +38,20 @@ TEST(SceneUtilsGuidOwner, GuidComesFromTheSceneAndMayBeEmpty) {
     EXPECT_EQ(host.GetRuntime().FindByPath("Blank")->GetComponent<Brask::GuidOwner>()->Guid(), "");
 }
 
-glm::ivec2 g_screen(1080, 1920);
-glm::ivec2 ReadScreen() { return g_screen; }
-
 TEST(SceneUtilsScreenResolution, RaisesOnceOnTheFrameTheSizeChanges) {
     Tests::TestHost host;
     host.GetRuntime().CreateScene("Screen");
-    g_screen = {1080, 1920};
-    Brask::ScreenResolution::SetScreenSizeSource(&ReadScreen);
+    Engine::Screen::SetResolution(1080, 1920);
     Engine::GameObject::Create("Screen")->AddComponent<Brask::ScreenResolution>();
     int changes = 0;
     Engine::Subscription subscription(Brask::ScreenResolution::Changed, [&] { ++changes; });
 
     host.StepFrames(2);
     EXPECT_EQ(changes, 0);
-    g_screen = {1920, 1080};  // rotated
+    Engine::Screen::SetResolution(1920, 1080);  // rotated
     host.StepFrames(3);
     EXPECT_EQ(changes, 1);
-    Brask::ScreenResolution::SetScreenSizeSource(nullptr);
+    Engine::Screen::Reset();
 }
 
 }  // namespace

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/camera/Bounds.h"
+#include "platform/camera/Ray.h"
+#include "platform/core/Component.h"
+#include "platform/ui/Rect.h"
+
+namespace Engine {
+
+// A headless camera: it draws nothing but answers the projections the game
+// reads back. Its pixel rectangle is the whole screen (Engine::Screen).
+//
+// Spaces, left-handed like the rest of the engine:
+// - camera space: +X right, +Y up, +Z the viewing direction (no scale);
+// - clip space: x, y and z in [-w, w], z = -w on the near plane, +w on the far one;
+// - viewport: (0, 0) bottom left to (1, 1) top right; screen: the same in pixels.
+// Viewport and screen points carry z = the distance along the viewing axis, so
+// points behind the camera have a negative z.
+class Camera : public Component {
+public:
+    static constexpr std::string_view MainCameraTag = "MainCamera";
+
+    ~Camera() override;
+
+    // The first enabled camera tagged "MainCamera", else the first enabled
+    // camera, else null.
+    static Camera* Main();
+    // The enabled cameras, in the order they were enabled.
+    static const std::vector<Camera*>& AllCameras() { return _enabledCameras; }
+
+    void ReadFields(FieldReader& fields) override;
+
+    float GetFieldOfView() const { return _fieldOfView; }  // vertical, degrees
+    void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+    float GetNearClipPlane() const { return _nearClipPlane; }
+    void SetNearClipPlane(float distance) { _nearClipPlane = distance; }
+    float GetFarClipPlane() const { return _farClipPlane; }
+    void SetFarClipPlane(float distance) { _farClipPlane = distance; }
+    bool IsOrthographic() const { return _orthographic; }
+    void SetOrthographic(bool orthographic) { _orthographic = orthographic; }
+    float GetOrthographicSize() const { return _orthographicSize; }  // half the view height, world units
+    void SetOrthographicSize(float halfHeight) { _orthographicSize = halfHeight; }
+    int GetCullingMask() const { return _cullingMask; }
+    void SetCullingMask(int mask) { _cullingMask = mask; }
+    bool RendersLayer(int layer) const;
+
+    // Width over height of the screen unless set; ResetAspect follows the screen again.
+    float GetAspect() const;
+    void SetAspect(float aspect) { _aspectOverride = aspect; }
+    void ResetAspect() { _aspectOverride = 0.0f; }
+
+    int GetPixelWidth() const;
+    int GetPixelHeight() const;
+    Rect GetPixelRect() const;
+
+    glm::mat4 GetWorldToCameraMatrix() const;
+    glm::mat4 GetCameraToWorldMatrix() const;
+    glm::mat4 GetProjectionMatrix() const;
+    glm::mat4 GetViewProjectionMatrix() const;  // projection * world-to-camera
+
+    glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
+    glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+    glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
+    glm::vec3 ScreenToViewportPoint(const glm::vec3& screen) const;
+    glm::vec3 ViewportToScreenPoint(const glm::vec3& viewport) const;
+
+    // Starts on the near plane; through the camera's position when perspective,
+    // along the viewing direction when orthographic.
+    Ray ScreenPointToRay(const glm::vec2& screen) const;
+    Ray ViewportPointToRay(const glm::vec2& viewport) const;
+
+    // The frustum test of a world box (GeometryUtility's planes).
+    bool IsInFrustum(const Bounds& worldBounds) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    glm::vec3 CameraSpaceAt(const glm::vec2& viewport, float depth) const;
+    void Unlist();
+
+    // The enabled cameras; a camera leaves when disabled or destroyed, so a
+    // whole-game reload keeps only the cameras that stay enabled through it.
+    static inline std::vector<Camera*> _enabledCameras;
+
+    float _fieldOfView = 60.0f;
+    float _nearClipPlane = 0.3f;
+    float _farClipPlane = 1000.0f;
+    bool _orthographic = false;
+    float _orthographicSize = 5.0f;
+    int _cullingMask = -1;
+    float _aspectOverride = 0.0f;  // 0: follow the screen
+};
+
+}  // namespace Engine

@@ -1,0 +1,46 @@
+#include "platform/camera/Renderer.h"
+
+#include <cmath>
+
+#include "platform/camera/Camera.h"
+#include "platform/core/FieldReader.h"
+#include "platform/core/GameObject.h"
+
+namespace Engine {
+
+void Renderer::ReadFields(FieldReader& fields) {
+    if (!fields.Has("localBounds")) return;
+    const FieldReader box = fields.Child("localBounds");
+    _localBounds = Bounds(box.Vec3("center", glm::vec3(0.0f)), box.Vec3("size", glm::vec3(1.0f)));
+}
+
+Bounds Renderer::GetBounds() const {
+    const Transform* transform = GetTransform();
+    if (transform == nullptr) return _localBounds;
+    const glm::mat4 toWorld = transform->LocalToWorldMatrix();
+    Bounds world;
+    world.center = glm::vec3(toWorld * glm::vec4(_localBounds.center, 1.0f));
+    // Each world half size is the reach of the three rotated, scaled local half axes.
+    for (int row = 0; row < 3; ++row) {
+        float reach = 0.0f;
+        for (int column = 0; column < 3; ++column) reach += std::abs(toWorld[column][row]) * _localBounds.extents[column];
+        world.extents[row] = reach;
+    }
+    return world;
+}
+
+bool Renderer::IsVisible() const {
+    if (!IsActiveAndEnabled()) return false;
+    const Bounds world = GetBounds();
+    const int layer = GetGameObject()->GetLayer();
+    for (const Camera* camera : Camera::AllCameras())
+        if (camera->RendersLayer(layer) && camera->IsInFrustum(world)) return true;
+    return false;
+}
+
+bool Renderer::IsVisibleFrom(const Camera* camera) const {
+    if (camera == nullptr || !IsActiveAndEnabled()) return false;
+    return camera->RendersLayer(GetGameObject()->GetLayer()) && camera->IsInFrustum(GetBounds());
+}
+
+}  // namespace Engine

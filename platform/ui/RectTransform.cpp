@@ -1,0 +1,166 @@
+#include "platform/ui/RectTransform.h"
+
+#include "platform/core/FieldReader.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Screen.h"
+
+namespace Engine {
+
+void RectTransform::ReadFields(FieldReader& fields) {
+    _anchorMin = fields.Vec2("anchorMin", _anchorMin);
+    _anchorMax = fields.Vec2("anchorMax", _anchorMax);
+    _pivot = fields.Vec2("pivot", _pivot);
+    _sizeDelta = fields.Vec2("sizeDelta", _sizeDelta);
+    if (fields.Has("anchoredPosition")) {
+        _anchoredPosition = fields.Vec2("anchoredPosition");
+        _authoredAnchoredPosition = true;
+    }
+}
+
+RectTransform* RectTransform::GetParentRectTransform() const {
+    const GameObject* object = GetGameObject();
+    if (object == nullptr || object->GetParent() == nullptr) return nullptr;
+    return object->GetParent()->GetComponent<RectTransform>();
+}
+
+const Canvas* RectTransform::DrivingCanvas() const {
+    const Canvas* canvas = GetComponent<Canvas>();
+    return canvas != nullptr && canvas->IsRootCanvas() ? canvas : nullptr;
+}
+
+Rect RectTransform::GetRect() const {
+    glm::vec2 size;
+    if (const Canvas* canvas = DrivingCanvas()) {
+        size = glm::vec2(float(Screen::Width()), float(Screen::Height())) / canvas->GetScaleFactor();
+    } else {
+        const RectTransform* parent = GetParentRectTransform();
+        const glm::vec2 parentSize = parent != nullptr ? parent->GetRect().Size() : glm::vec2(0.0f);
+        size = parentSize * (_anchorMax - _anchorMin) + _sizeDelta;
+    }
+    return Rect(-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y);
+}
+
+glm::vec2 RectTransform::AnchorReference() const {
+    const RectTransform* parent = GetParentRectTransform();
+    const Rect parentRect = parent != nullptr ? parent->GetRect() : Rect();
+    return parentRect.Min() + parentRect.Size() * glm::mix(_anchorMin, _anchorMax, _pivot);
+}
+
+void RectTransform::Place(glm::vec2 localPosition) const {
+    Transform* transform = GetTransform();
+    if (transform == nullptr) return;
+    const float z = transform->GetLocalPosition().z;
+    transform->SetLocalPosition(glm::vec3(localPosition, z));
+    _placedLocal = localPosition;
+}
+
+void RectTransform::Sync() const {
+    Transform* transform = GetTransform();
+    if (transform == nullptr) return;
+    if (const Canvas* canvas = DrivingCanvas()) {
+        // An overlay canvas covers the screen in pixels.
+        if (canvas->GetRenderMode() == RenderMode::ScreenSpaceOverlay) {
+            const float scale = canvas->GetScaleFactor();
+            transform->SetPosition(glm::vec3(float(Screen::Width()) * 0.5f, float(Screen::Height()) * 0.5f, 0.0f));
+            transform->SetLocalScale(glm::vec3(scale));
+        }
+        return;
+    }
+    const glm::vec2 local(transform->GetLocalPosition());
+    const glm::vec2 reference = AnchorReference();
+    if (!_placed) {
+        _placed = true;
+        if (_authoredAnchoredPosition) {
+            Place(reference + _anchoredPosition);
+        } else {
+            _anchoredPosition = local - reference;
+            _placedLocal = local;
+        }
+        return;
+    }
+    if (local != _placedLocal) {
+        _anchoredPosition = local - reference;
+        _placedLocal = local;
+        return;
+    }
+    const glm::vec2 target = reference + _anchoredPosition;
+    if (target != local) Place(target);
+}
+
+void RectTransform::SyncChain() const {
+    if (const RectTransform* parent = GetParentRectTransform()) parent->SyncChain();
+    Sync();
+}
+
+glm::vec2 RectTransform::GetAnchoredPosition() const {
+    Sync();
+    if (DrivingCanvas() != nullptr) {
+        const Transform* transform = GetTransform();
+        return transform != nullptr ? glm::vec2(transform->GetLocalPosition()) : glm::vec2(0.0f);
+    }
+    return _anchoredPosition;
+}
+
+void RectTransform::SetAnchoredPosition(glm::vec2 position) {
+    Sync();
+    _anchoredPosition = position;
+    Place(AnchorReference() + _anchoredPosition);
+}
+
+void RectTransform::SetAnchorMin(glm::vec2 anchorMin) {
+    Sync();
+    _anchorMin = anchorMin;
+    Place(AnchorReference() + _anchoredPosition);
+}
+
+void RectTransform::SetAnchorMax(glm::vec2 anchorMax) {
+    Sync();
+    _anchorMax = anchorMax;
+    Place(AnchorReference() + _anchoredPosition);
+}
+
+void RectTransform::SetPivot(glm::vec2 pivot) {
+    Sync();
+    _pivot = pivot;
+    Place(AnchorReference() + _anchoredPosition);
+}
+
+void RectTransform::SetSizeDelta(glm::vec2 sizeDelta) {
+    Sync();
+    _sizeDelta = sizeDelta;
+}
+
+glm::vec2 RectTransform::GetOffsetMin() const { return GetAnchoredPosition() - _sizeDelta * _pivot; }
+
+glm::vec2 RectTransform::GetOffsetMax() const { return GetAnchoredPosition() + _sizeDelta * (glm::vec2(1.0f) - _pivot); }
+
+void RectTransform::SetOffsetMin(glm::vec2 offset) {
+    Sync();
+    const glm::vec2 change = offset - (_anchoredPosition - _sizeDelta * _pivot);
+    _sizeDelta -= change;
+    _anchoredPosition += change * (glm::vec2(1.0f) - _pivot);
+    Place(AnchorReference() + _anchoredPosition);
+}
+
+void RectTransform::SetOffsetMax(glm::vec2 offset) {
+    Sync();
+    const glm::vec2 change = offset - (_anchoredPosition + _sizeDelta * (glm::vec2(1.0f) - _pivot));
+    _sizeDelta += change;
+    _anchoredPosition += change * _pivot;
+    Place(AnchorReference() + _anchoredPosition);
+}
+
+std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
+    SyncChain();
+    const Rect rect = GetRect();
+    std::array<glm::vec3, 4> corners{glm::vec3(rect.XMin(), rect.YMin(), 0.0f), glm::vec3(rect.XMin(), rect.YMax(), 0.0f),
+                                     glm::vec3(rect.XMax(), rect.YMax(), 0.0f), glm::vec3(rect.XMax(), rect.YMin(), 0.0f)};
+    const Transform* transform = GetTransform();
+    if (transform == nullptr) return corners;
+    for (glm::vec3& corner : corners) corner = transform->TransformPoint(corner);
+    return corners;
+}
+
+}  // namespace Engine

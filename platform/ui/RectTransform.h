@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/ui/Rect.h"
+
+namespace Engine {
+
+class Canvas;
+
+// The rectangle of a UI element, laid out in its parent's rectangle: anchors
+// (fractions of the parent), a pivot (fraction of its own size), the size
+// beyond the anchors (sizeDelta) and the pivot's offset from the anchors
+// (anchored position). It sits next to the object's Transform and keeps the
+// transform's local x and y where the layout puts them; moving the transform
+// directly (or re-parenting it) moves the anchored position with it, as a
+// host engine does. A root canvas's rectangle is the screen divided by its
+// scale factor.
+class RectTransform final : public Component {
+public:
+    void ReadFields(FieldReader& fields) override;
+
+    glm::vec2 GetAnchorMin() const { return _anchorMin; }
+    void SetAnchorMin(glm::vec2 anchorMin);
+    glm::vec2 GetAnchorMax() const { return _anchorMax; }
+    void SetAnchorMax(glm::vec2 anchorMax);
+    glm::vec2 GetPivot() const { return _pivot; }
+    void SetPivot(glm::vec2 pivot);
+    glm::vec2 GetSizeDelta() const { return _sizeDelta; }
+    void SetSizeDelta(glm::vec2 sizeDelta);
+
+    glm::vec2 GetAnchoredPosition() const;
+    void SetAnchoredPosition(glm::vec2 position);
+
+    // Lower-left and upper-right corners relative to the anchors.
+    glm::vec2 GetOffsetMin() const;
+    void SetOffsetMin(glm::vec2 offset);
+    glm::vec2 GetOffsetMax() const;
+    void SetOffsetMax(glm::vec2 offset);
+
+    // In the element's own space, relative to its pivot.
+    Rect GetRect() const;
+    glm::vec2 GetSize() const { return GetRect().Size(); }
+
+    // Lower left, upper left, upper right, lower right.
+    std::array<glm::vec3, 4> GetWorldCorners() const;
+
+    // The parent's rectangle, or null when the parent has none.
+    RectTransform* GetParentRectTransform() const;
+
+private:
+    const Canvas* DrivingCanvas() const;
+    glm::vec2 AnchorReference() const;
+    void Sync() const;
+    void SyncChain() const;
+    void Place(glm::vec2 localPosition) const;
+
+    glm::vec2 _anchorMin{0.5f};
+    glm::vec2 _anchorMax{0.5f};
+    glm::vec2 _pivot{0.5f};
+    glm::vec2 _sizeDelta{100.0f};
+    // The layout's state beside the transform: what was last placed there
+    // tells a layout change from a direct move of the transform.
+    mutable glm::vec2 _anchoredPosition{0.0f};
+    mutable glm::vec2 _placedLocal{0.0f};
+    mutable bool _placed = false;
+    bool _authoredAnchoredPosition = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,13 @@
+#include "platform/ui/Screen.h"
+
+namespace Engine {
+
+void Screen::SetResolution(int width, int height) {
+    _width = width < 0 ? 0 : width;
+    _height = height < 0 ? 0 : height;
+    _safeArea = Rect(0.0f, 0.0f, float(_width), float(_height));
+}
+
+void Screen::Reset() { SetResolution(DefaultWidth, DefaultHeight); }
+
+}  // namespace Engine

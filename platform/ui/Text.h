@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "platform/core/Color.h"
+#include "platform/core/Component.h"
+
+namespace Engine {
+
+// A text label. Rich-text tags ("<color=#FF0000FF>...</color>") stay part of
+// the text as written: the headless engine lays nothing out, and the game
+// reads back what it set.
+class Text final : public Component {
+public:
+    void ReadFields(FieldReader& fields) override;
+
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text) { _text = std::move(text); }
+
+    const Color& GetColor() const { return _color; }
+    void SetColor(const Color& color) { _color = color; }
+    float GetAlpha() const { return _color.a; }
+    void SetAlpha(float alpha) { _color.a = alpha; }
+
+    bool GetRichText() const { return _richText; }
+    void SetRichText(bool richText) { _richText = richText; }
+
+    float GetFontSize() const { return _fontSize; }
+    void SetFontSize(float size) { _fontSize = size; }
+
+private:
+    std::string _text;
+    Color _color = Color::White();
+    bool _richText = true;
+    float _fontSize = 36.0f;
+};
+
+}  // namespace Engine

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+
+#include "framework/save/DataGroupKey.h"
+#include "framework/save/DataValue.h"
+#include "framework/save/IModelDataUpdates.h"
+#include "framework/save/ISaveableDataSource.h"
+#include "framework/save/ModelDataUpdates.h"
+#include "framework/save/SimpleDataKey.h"
+#include "framework/save/Version.h"
+
+namespace Tundralis {
+
+class IGameDataUpdateVisitor;
+
+// The persisted data of one model, bound to one data group of the local save.
+// A subclass names its group, reads its values in OnDataLoaded and hands them
+// over for saving in ProvideUpdates through AddUpdate.
+class ModelDataBase : public Brask::ISaveableDataSource {
+public:
+    ModelDataBase() = default;
+    ~ModelDataBase() override = default;
+    ModelDataBase(const ModelDataBase&) = delete;
+    ModelDataBase& operator=(const ModelDataBase&) = delete;
+
+    // The shared EmptyData of every model without saved data.
+    static ModelDataBase& Empty();
+
+    // When true the load sequence does not read the group at all.
+    virtual bool DisableAsyncDataLoading() const { return false; }
+    virtual Brask::DataGroupKey DataGroupKey() const = 0;
+
+    // False makes gathering hand over no values (the saved progress stays as it was).
+    bool SaveProgress() const { return _saveProgress; }
+    void SetSaveProgress(bool save) { _saveProgress = save; }
+
+    // Set when the group's values have been delivered; the load sequence clears it first.
+    bool IsLoaded() const { return _isLoaded; }
+    void SetIsLoaded(bool loaded) { _isLoaded = loaded; }
+
+    // The version read with the group, or stamped by a data migration.
+    const Brask::Version& Version() const { return _version; }
+    void SetVersion(const Brask::Version& version) { _version = version; }
+
+    // Asks the saving coordinator to read the group; the values arrive within the call.
+    void Load();
+    // Writes the group at once when loaded (nothing before); answers whether
+    // the file was written.
+    bool Save();
+    // The group's values for saving: empty (with the version last read) when
+    // SaveProgress is false or the data is not loaded.
+    Brask::ModelDataUpdates GatherUpdates() final;
+    Kind SaveableKind() const override { return Kind::DataGroup; }
+    // Reports keys without a value to the framework log.
+    void Verify() const;
+    // Lets the migration visitor visit the data, then takes its version.
+    void AcceptVisitor(IGameDataUpdateVisitor& visitor);
+
+    // The values as last loaded or gathered.
+    const Brask::ModelDataUpdates& Updates() const { return _updates; }
+
+protected:
+    // Put every value to be saved through AddUpdate.
+    virtual void ProvideUpdates() = 0;
+    // Read the values (before IsLoaded is set and Version taken from them).
+    virtual void OnDataLoaded(const Brask::IModelDataUpdates& data) = 0;
+
+    // Adds or replaces the value under the simple key's text.
+    void AddUpdate(Brask::SimpleDataKey key, Brask::DataValue value);
+    // Adds or replaces the value under a composite key text; registerKey makes
+    // later loads read it back (the registration is saved too).
+    void AddUpdate(const std::string& compositeDataKey, Brask::DataValue value, bool registerKey);
+
+private:
+    void PrepareUpdates();
+
+    Brask::ModelDataUpdates _updates;
+    bool _hasUpdates = false;  // _updates is bound to the group (loaded or gathered once)
+    bool _saveProgress = true;
+    bool _isLoaded = false;
+    Brask::Version _version;
+};
+
+}  // namespace Tundralis

@@ -1,0 +1,96 @@
+#include "spine/saving/LocalSaver.h"
+
+#include <utility>
+
+#include "framework/save/DataKeysHelper.h"
+#include "framework/save/SimpleDataKeyStorage.h"
+#include "platform/core/Log.h"
+#include "platform/io/PlayerPrefs.h"
+
+namespace Tundralis {
+
+LocalSaver::LocalSaver() : _localSave(std::make_unique<Brask::LocalSaveCombined>()) {}
+
+void LocalSaver::Add(Brask::ModelDataUpdates& bag, std::span<const std::string> keys) const {
+    for (const std::string& key : keys) {
+        std::string value = _localSave->GetString(bag.DataGroupKey(), key, std::string());
+        // Absent and empty values are not delivered: the model keeps its default.
+        if (!value.empty()) bag.Add(key, Brask::DataValue(std::move(value)));
+    }
+}
+
+Brask::ModelDataUpdates LocalSaver::Load(Brask::DataGroupKey group, std::span<const std::string> keys) const {
+    return Load(group, keys, {});
+}
+
+Brask::ModelDataUpdates LocalSaver::Load(Brask::DataGroupKey group, std::span<const std::string> keys,
+                                         std::span<const std::string> moreKeys) const {
+    const std::string versionText =
+        _localSave->GetString(group, Brask::ModelDataUpdates::GetDataVersionSaveKey(group),
+                              std::string(Brask::ModelDataUpdates::EmptyVersion));
+    Brask::ModelDataUpdates bag(group, versionText);
+    Add(bag, keys);
+    Add(bag, moreKeys);
+    return bag;
+}
+
+void LocalSaver::Save(const Brask::IModelDataUpdates& values, bool writeOnDisk) {
+    const Brask::DataGroupKey group = values.DataGroupKey();
+    for (const auto& [key, value] : values.GetPairs()) {
+        if (value.IsMissing()) {
+            Engine::Log::Error("Update " + key + " you are trying to save is deprecated or corrupted");
+            continue;
+        }
+        if (const std::string* text = value.AsText())
+            _localSave->SetString(group, key, *text);
+        else
+            _localSave->SetString(group, key, value.ToText());
+    }
+    _localSave->SetString(group, values.DataVersionKey(), values.DataVersion().ToString());
+    if (writeOnDisk) _localSave->WriteOnDisk(group);
+}
+
+void LocalSaver::SaveAllInternal(const Brask::DataByGroups::Map& map) {
+    for (const auto& [group, bag] : map) Save(bag, false);
+    _localSave->WriteOnDisk();
+}
+
+void LocalSaver::ReplaceAll(const Brask::DataByGroups::Map& map) {
+    auto previous = _localSave->RawData().Dict;
+    try {
+        _localSave->DeleteAll();
+        for (const auto& [group, bag] : map) Save(bag, false);
+        _localSave->WriteOnDisk();
+    } catch (...) {
+        // The file still holds the previous save; the memory gets it back too.
+        _localSave->RawData().Dict = std::move(previous);
+        throw;
+    }
+}
+
+void LocalSaver::DeleteSave() {
+    _localSave->DeleteAll();
+    Engine::PlayerPrefs::DeleteAll();
+}
+
+void LocalSaver::WriteOnDisk() { _localSave->WriteOnDisk(); }
+
+Brask::DataByGroups LocalSaver::ExtractSave(const SavingModelData::KeysByGroup& compositeKeysByGroup) const {
+    Brask::DataByGroups snapshot;
+    for (Brask::DataGroupKey group : Brask::DataKeysHelper::AllDataGroupKeys()) {
+        const auto& simpleKeys = Brask::SimpleDataKeyStorage::GetSimpleKeysOfGroup(group);
+        auto composite = compositeKeysByGroup.find(group);
+        std::span<const std::string> compositeKeys;
+        if (composite != compositeKeysByGroup.end()) compositeKeys = composite->second.Keys();
+        snapshot.AddData(group, Load(group, simpleKeys, compositeKeys));
+    }
+    return snapshot;
+}
+
+void LocalSaver::Transfer(Brask::LocalSaveCombined& from, Brask::ILocalSave& to) {
+    to.DeleteAll();
+    for (const auto& [key, value] : from.RawData().Dict) to.SetString(Brask::DataGroupKey::None, key, value);
+    to.WriteOnDisk();
+}
+
+}  // namespace Tundralis

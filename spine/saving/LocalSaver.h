@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "framework/save/DataByGroups.h"
+#include "framework/save/DataGroupKey.h"
+#include "framework/save/IModelDataUpdates.h"
+#include "framework/save/LocalSaveCombined.h"
+#include "framework/save/ModelDataUpdates.h"
+#include "spine/saving/SavingModelData.h"
+
+namespace Tundralis {
+
+// Moves values between bags of one data group and the local save store.
+class LocalSaver {
+public:
+    // Opens the store under the current persistent data folder.
+    LocalSaver();
+
+    // A bag with the stored version (0.0 when absent) and, in key order, every
+    // stored value that is present and not empty.
+    Brask::ModelDataUpdates Load(Brask::DataGroupKey group, std::span<const std::string> keys) const;
+    Brask::ModelDataUpdates Load(Brask::DataGroupKey group, std::span<const std::string> keys,
+                                 std::span<const std::string> moreKeys) const;
+    // Stores every present value and the version; a missing value is reported
+    // and skipped. With writeOnDisk the whole file is written (throws on failure).
+    void Save(const Brask::IModelDataUpdates& values, bool writeOnDisk);
+    // Every bag in map order, then one file write; the first failure is raised.
+    void SaveAll(const Brask::DataByGroups::Map& map) { SaveAllInternal(map); }
+    void SaveAllInternal(const Brask::DataByGroups::Map& map);
+    // Replaces the whole store with the snapshot's groups and writes the file
+    // once. On failure the store's previous values come back in memory (the
+    // file keeps the previous save) and the failure is raised.
+    void ReplaceAll(const Brask::DataByGroups::Map& map);
+    // Empties the store in memory (the file keeps its content until the next
+    // write) and deletes every player-preferences entry.
+    void DeleteSave();
+    void WriteOnDisk();
+    // One bag per data group, read back from the store: simple keys, then the
+    // group's registered composite keys.
+    Brask::DataByGroups ExtractSave(const SavingModelData::KeysByGroup& compositeKeysByGroup) const;
+    // Empties `to`, copies every pair of `from` into it in order, writes `to`.
+    static void Transfer(Brask::LocalSaveCombined& from, Brask::ILocalSave& to);
+
+    Brask::LocalSaveCombined& Store() { return *_localSave; }
+    const Brask::LocalSaveCombined& Store() const { return *_localSave; }
+
+private:
+    void Add(Brask::ModelDataUpdates& bag, std::span<const std::string> keys) const;
+
+    std::unique_ptr<Brask::LocalSaveCombined> _localSave;
+};
+
+}  // namespace Tundralis

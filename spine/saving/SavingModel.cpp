@@ -1,0 +1,149 @@
+#include "spine/saving/SavingModel.h"
+
+#include <exception>
+#include <string>
+
+#include "framework/save/SimpleDataKeyStorage.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/io/PlayerPrefs.h"
+
+namespace Tundralis {
+
+namespace {
+
+std::string Describe(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+// Puts the device id back when it goes, whatever happened meanwhile.
+class DeviceIdKeeper {
+public:
+    explicit DeviceIdKeeper(std::string_view key)
+        : _key(key), _had(Engine::PlayerPrefs::HasKey(key)), _value(Engine::PlayerPrefs::GetString(key)) {}
+    ~DeviceIdKeeper() {
+        if (_had) Engine::PlayerPrefs::SetString(_key, _value);
+        Engine::PlayerPrefs::Save();
+    }
+    DeviceIdKeeper(const DeviceIdKeeper&) = delete;
+    DeviceIdKeeper& operator=(const DeviceIdKeeper&) = delete;
+
+private:
+    std::string_view _key;
+    bool _had;
+    std::string _value;
+};
+
+}  // namespace
+
+SavingModel::SavingModel() = default;
+
+SavingModel::~SavingModel() = default;
+
+SavingModel& SavingModel::InjectDependencies(IGameStatesController& controller) {
+    _gameStatesController = &controller;
+    _wereDependenciesInjected = true;
+    _nextSaveAllTime = Engine::Time::ScaledTime() + AutoSaveDelay;
+    return *this;
+}
+
+void SavingModel::ForgetController(const IGameStatesController& controller) {
+    if (_gameStatesController == &controller) _gameStatesController = nullptr;
+}
+
+bool SavingModel::IsReady(bool logError) const {
+    if (!_wereDependenciesInjected && logError)
+        Engine::Log::Error("SavingModel is used before its dependencies were injected");
+    return _wereDependenciesInjected;
+}
+
+void SavingModel::Load(Brask::DataGroupKey group, const LoadCallback& callback) {
+    if (!IsReady(true) || !callback) return;
+    Brask::ModelDataUpdates values = _localSaver.Load(group, Brask::SimpleDataKeyStorage::GetSimpleKeysOfGroup(group),
+                                                      _data.GetCompositeKeysOfGroup(group).Keys());
+    callback(values);
+}
+
+bool SavingModel::Save(const Brask::ModelDataUpdates& values) {
+    if (!IsReady(true)) return false;
+    try {
+        _localSaver.Save(values, true);
+        return true;
+    } catch (...) {
+        // The values stay in the store and reach the file with the next write.
+        Engine::Log::Error("Save of data group " + Brask::ToString(values.DataGroupKey()) +
+                           " failed with exception: " + Describe(std::current_exception()));
+        return false;
+    }
+}
+
+bool SavingModel::SaveAll() {
+    if (!_wereDependenciesInjected || _gameStatesController == nullptr) return false;
+    try {
+        IGameState* state = _gameStatesController->GetState();
+        if (state == nullptr) return false;
+        Brask::DataByGroups snapshot = state->GetDataUpdates();
+        _localSaver.SaveAllInternal(snapshot.DataByGroup());
+        _nextSaveAllTime = Engine::Time::ScaledTime() + SaveAllPeriodicity;
+        return true;
+    } catch (...) {
+        Engine::Log::Error("Save all failed with exception: " + Describe(std::current_exception()));
+        return false;
+    }
+}
+
+void SavingModel::RegisterCompositeDataKey(Brask::DataGroupKey group, const std::string& compositeDataKey) {
+    _data.RegisterCompositeKey(group, compositeDataKey);
+}
+
+Brask::DataByGroups SavingModel::GetSaveData() {
+    SaveAll();
+    return _localSaver.ExtractSave(_data.CompositeKeysByGroup());
+}
+
+void SavingModel::LoadSave(const Brask::DataByGroups& gameSave, const std::function<void()>& onOldDataDeleted) {
+    if (gameSave.DataByGroup().empty()) {
+        Engine::Log::Warning("LoadSave aborted: incoming save is empty, keeping current data");
+        return;
+    }
+    {
+        DeviceIdKeeper deviceId(DeviceIdKey);
+        // The incoming save is built in memory and written once; only then
+        // are the old player preferences let go.
+        _localSaver.ReplaceAll(gameSave.DataByGroup());
+        Engine::PlayerPrefs::DeleteAll();
+    }
+    if (onOldDataDeleted) {
+        try {
+            onOldDataDeleted();
+        } catch (...) {
+            Engine::Log::Error("LoadSave callback failed: " + Describe(std::current_exception()));
+        }
+    }
+    if (_gameStatesController != nullptr) _gameStatesController->Reload();
+}
+
+void SavingModel::Update() {
+    if (!_wereDependenciesInjected) return;
+    if (Engine::Time::ScaledTime() < _nextSaveAllTime) return;
+    SaveAll();
+    _nextSaveAllTime = Engine::Time::ScaledTime() + SaveAllPeriodicity;
+}
+
+void SavingModel::OnApplicationFocus(bool focus) {
+    if (!focus) SaveAll();
+}
+
+void SavingModel::OnApplicationPause(bool pause) {
+    if (pause) SaveAll();
+}
+
+void SavingModel::OnApplicationQuit() { SaveAll(); }
+
+}  // namespace Tundralis

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "framework/save/DataByGroups.h"
+#include "framework/save/DataGroupKey.h"
+#include "framework/save/ModelDataUpdates.h"
+#include "spine/models/IGameStatesController.h"
+#include "spine/models/IOnApplicationFocusListener.h"
+#include "spine/models/IOnApplicationPauseListener.h"
+#include "spine/models/IOnApplicationQuitListener.h"
+#include "spine/models/IUpdateListener.h"
+#include "spine/models/SingletonModel.h"
+#include "spine/saving/LocalSaver.h"
+#include "spine/saving/SavingModelData.h"
+
+namespace Tundralis {
+
+// The one way model data reaches the local save: reads a group when a model
+// loads, writes one group at once, writes every saveable model of the current
+// state with one file write (periodically on the game clock, on focus loss,
+// system pause, quit and state switches), extracts and replaces the whole save.
+// One instance per process, kept with its store across whole-game reloads.
+class SavingModel final : public SingletonModel<SavingModel>,
+                          public IUpdateListener,
+                          public IOnApplicationFocusListener,
+                          public IOnApplicationPauseListener,
+                          public IOnApplicationQuitListener {
+public:
+    static constexpr float AutoSaveDelay = 30.0f;
+    static constexpr float SaveAllPeriodicity = 60.0f;
+    // The publishing SDK's device id: kept across a whole-save replacement.
+    static constexpr std::string_view DeviceIdKey = "pellumo_deviceId";
+
+    // Receives the group's values (the receiver may keep them by moving).
+    using LoadCallback = std::function<void(Brask::ModelDataUpdates& values)>;
+
+    ~SavingModel() override;
+
+    // Makes the coordinator ready and schedules the first periodic save-all
+    // AutoSaveDelay seconds of game clock from now.
+    SavingModel& InjectDependencies(IGameStatesController& controller);
+    // The root calls it when it goes; save-alls then do nothing until the next
+    // InjectDependencies.
+    void ForgetController(const IGameStatesController& controller);
+
+    // Reads one group (simple keys, then its registered composite keys); the
+    // callback runs before Load returns. Nothing happens when not ready.
+    void Load(Brask::DataGroupKey group, const LoadCallback& callback);
+    // Writes one group at once. A failed write is logged and answers false.
+    bool Save(const Brask::ModelDataUpdates& values);
+    // Gathers the current state's snapshot and writes it with one file write;
+    // a failure is logged. Answers whether the file was written.
+    bool SaveAll();
+    void RegisterCompositeDataKey(Brask::DataGroupKey group, const std::string& compositeDataKey);
+    // SaveAll, then the whole save read back from the store, one bag per group.
+    Brask::DataByGroups GetSaveData();
+    // Replaces the whole save with the snapshot (one file write), keeps the
+    // device id, runs the callback and reloads the game. An empty snapshot is
+    // refused; a failed write keeps the previous save and is raised.
+    void LoadSave(const Brask::DataByGroups& gameSave, const std::function<void()>& onOldDataDeleted);
+    // Stops the frame-spread save-all; there is none, since nothing starts it.
+    void InterruptAutoSave() {}
+    bool IsReady(bool logError) const;
+
+    float NextSaveAllTime() const { return _nextSaveAllTime; }
+    LocalSaver& GetLocalSaver() { return _localSaver; }
+    const SavingModelData& Data() const { return _data; }
+
+    ModelDataBase& SaveableData() override { return _data; }
+
+    // Periodic save-all on the game clock.
+    void Update() override;
+    void OnApplicationFocus(bool focus) override;
+    void OnApplicationPause(bool pause) override;
+    void OnApplicationQuit() override;
+
+private:
+    friend class SingletonModel<SavingModel>;
+    SavingModel();
+
+    SavingModelData _data;
+    LocalSaver _localSaver;
+    bool _wereDependenciesInjected = false;
+    IGameStatesController* _gameStatesController = nullptr;
+    float _nextSaveAllTime = 0.0f;
+};
+
+}  // namespace Tundralis

@@ -1,0 +1,67 @@
+#include "spine/saving/SavingModelData.h"
+
+#include <string_view>
+
+#include "framework/save/DataKeysHelper.h"
+
+namespace Tundralis {
+
+bool SavingModelData::KeySet::Add(const std::string& key) {
+    if (!_index.insert(key).second) return false;
+    _keys.push_back(key);
+    return true;
+}
+
+SavingModelData::SavingModelData() {
+    for (Brask::DataGroupKey group : Brask::DataKeysHelper::AllDataGroupKeys()) {
+        _compositeKeysByGroup.insert(group, KeySet());
+        RegisterCompositeKey(DataGroup, GetGroupCompositeKeysKey(group));
+    }
+}
+
+void SavingModelData::RegisterCompositeKey(Brask::DataGroupKey group, const std::string& key) {
+    _compositeKeysByGroup[group].Add(key);
+}
+
+const SavingModelData::KeySet& SavingModelData::GetCompositeKeysOfGroup(Brask::DataGroupKey group) const {
+    static const KeySet empty;
+    auto it = _compositeKeysByGroup.find(group);
+    return it == _compositeKeysByGroup.end() ? empty : it->second;
+}
+
+std::string SavingModelData::GetGroupCompositeKeysKey(Brask::DataGroupKey group) {
+    return Brask::DataKeysHelper::GroupCompositeKeysKey(group);
+}
+
+void SavingModelData::ProvideUpdates() { SaveCompositeKeys(); }
+
+void SavingModelData::OnDataLoaded(const Brask::IModelDataUpdates& data) { LoadCompositeKeys(data); }
+
+void SavingModelData::SaveCompositeKeys() {
+    for (const auto& [group, keys] : _compositeKeysByGroup) {
+        if (keys.Empty()) continue;
+        _stringBuilder.clear();
+        for (std::size_t i = 0; i < keys.Keys().size(); ++i) {
+            if (i > 0) _stringBuilder += Delimiter;
+            _stringBuilder += keys.Keys()[i];
+        }
+        AddUpdate(GetGroupCompositeKeysKey(group), Brask::DataValue(_stringBuilder), false);
+    }
+}
+
+void SavingModelData::LoadCompositeKeys(const Brask::IModelDataUpdates& data) {
+    for (auto& [group, keys] : _compositeKeysByGroup) {
+        const std::string text = data.GetString(GetGroupCompositeKeysKey(group), std::string(), false);
+        if (text.empty()) continue;
+        // Empty parts count as keys: an empty key finds no value when read.
+        std::string_view rest(text);
+        while (true) {
+            const std::size_t comma = rest.find(Delimiter);
+            keys.Add(std::string(rest.substr(0, comma)));
+            if (comma == std::string_view::npos) break;
+            rest.remove_prefix(comma + 1);
+        }
+    }
+}
+
+}  // namespace Tundralis

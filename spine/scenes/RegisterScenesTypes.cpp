@@ -1,0 +1,20 @@
+#include "spine/scenes/RegisterScenesTypes.h"
+
+#include "platform/assets/ScriptableObject.h"
+#include "platform/core/Component.h"
+#include "platform/core/TypeRegistry.h"
+#include "spine/scenes/GlobalTintSettings.h"
+#include "spine/scenes/SceneContext.h"
+#include "spine/scenes/SceneLoadingTextsSettings.h"
+#include "spine/scenes/ScenesSettings.h"
+
+namespace Tundralis {
+
+void RegisterScenesTypes(Engine::TypeRegistry& types) {
+    types.Register<SceneContext, Engine::Component>("Tundralis.SceneContext");
+    types.Register<ScenesSettings, Engine::ScriptableObject>("Tundralis.ScenesSettings");
+    types.Register<SceneLoadingTextsSettings, Engine::ScriptableObject>("Tundralis.SceneLoadingTextsSettings");
+    types.Register<GlobalTintSettings, Engine::ScriptableObject>("Tundralis.GlobalTintSettings");
+}
+
+}  // namespace Tundralis

@@ -1,0 +1,11 @@
+#include "spine/scenes/SceneContext.h"
+
+#include "platform/core/FieldReader.h"
+
+namespace Tundralis {
+
+void SceneContext::ReadFields(Engine::FieldReader& fields) {
+    fields.References("_objectsToPrewarmShaders", _objectsToPrewarmShaders);
+}
+
+}  // namespace Tundralis

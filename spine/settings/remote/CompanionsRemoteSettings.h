@@ -1,0 +1,30 @@
+#pragma once
+
+#include "spine/settings/remote/RemoteConfigSource.h"
+#include "spine/settings/remote/RemoteJsonDocument.h"
+
+namespace Tundralis {
+
+// The companion dog. Values are read from the remote configuration at each call. Its JSON keys are parsed once,
+// when the section is built.
+class CompanionsRemoteSettings {
+public:
+    CompanionsRemoteSettings();
+    float DogExpeditionScavengeCooldown() const { return RemoteConfigSource::Live().dogExpeditionScavengeCooldown; }
+    // "companionsSpawnConfig"
+    const RemoteJsonDocument& SpawnConfig() const { return _spawnConfig; }
+    // "scavengeAttemptsConfig"
+    const RemoteJsonDocument& DogScavengeAttemptsConfig() const { return _dogScavengeAttemptsConfig; }
+    // "scavengeCooldownConfig"
+    const RemoteJsonDocument& DogScavengeCooldownConfig() const { return _dogScavengeCooldownConfig; }
+    // "dogExpeditionScavengeAttemptsConfig"
+    const RemoteJsonDocument& DogExpeditionScavengeAttemptsCount() const { return _dogExpeditionScavengeAttemptsCount; }
+
+private:
+    RemoteJsonDocument _spawnConfig;
+    RemoteJsonDocument _dogScavengeAttemptsConfig;
+    RemoteJsonDocument _dogScavengeCooldownConfig;
+    RemoteJsonDocument _dogExpeditionScavengeAttemptsCount;
+};
+
+}  // namespace Tundralis

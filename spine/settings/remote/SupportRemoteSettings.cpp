@@ -1,0 +1,20 @@
+#include "spine/settings/remote/SupportRemoteSettings.h"
+
+#include <optional>
+
+#include "spine/helpers/TryParse.h"
+#include "spine/settings/remote/RemoteConfigSource.h"
+
+namespace Tundralis {
+
+SupportRemoteSettings::SupportRemoteSettings() {
+    const Brask::RemoteGameConfig& config = RemoteConfigSource::Live();
+    _discordButtonState = Brask::RemoteGameConfig::IsSwitchOn(config.discordButtonState);
+    _discordChannel = config.discordChannel;
+    std::optional<std::vector<int>> tasks;
+    if (!TryParse::Json(config.tasksToShowRateUs, tasks) || !tasks)
+        TryParse::Json(RemoteConfigSource::BuiltInDefaults().tasksToShowRateUs, tasks);
+    _tasksToShowRateUs = tasks ? *tasks : std::vector<int>();
+}
+
+}  // namespace Tundralis

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/Object.h"
+#include "ui_framework/commands/Command.h"
+
+namespace Brask::UICore {
+
+class UICallbacksBridge;
+class UIEntity;
+
+// Brings back one entity already on the stack.
+class ActivateUIEntityCommand final : public Command {
+public:
+    ActivateUIEntityCommand(UIEntity* uiEntity, bool playShowTransition, UICallbacksBridge* uiCallbacksBridge);
+
+    void Execute() override;
+    bool IsCompleted() const override { return _isCompleted; }
+
+private:
+    void Finish();
+
+    Engine::Ref<UIEntity> _uiEntity;
+    bool _playShowTransition;
+    UICallbacksBridge* _uiCallbacksBridge;
+    bool _isCompleted = false;
+};
+
+}  // namespace Brask::UICore

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "ui_framework/pool/IUIPool.h"
+
+namespace Engine {
+class Template;
+}
+
+namespace Brask::UICore {
+
+// The one pool of every UI entity: one template per exact entity type. It
+// hands out the instance idle longest first and makes a new one from the
+// template when none is idle; released instances wait inactive under the
+// pool and are not destroyed in normal use. A template's type is that of the
+// first component on its root that the type registry lists as a UIEntity.
+class UIPoolSimple : public Engine::Component, public IUIPool {
+public:
+    void ReadFields(Engine::FieldReader& fields) override;
+    void SetPrototypes(std::vector<const Engine::Template*> prototypes) { _prototypes = std::move(prototypes); }
+
+    // Registers the templates and makes the prewarmed instances; once.
+    void Init();
+
+    using IUIPool::Get;
+    UIEntity* Get(std::type_index entityType) override;
+    void Release(UIEntity* entity) override;
+
+    bool HasPrototype(std::type_index entityType) const { return _prototypesByType.contains(entityType); }
+    size_t ActiveCount(std::type_index entityType) const;
+    size_t IdleCount(std::type_index entityType) const;
+    bool IsIdle(const UIEntity* entity) const;
+
+private:
+    UIEntity* CreateInstance(std::type_index entityType, const Engine::Template& original);
+
+    std::vector<const Engine::Template*> _prototypes;
+    std::unordered_map<std::type_index, std::vector<Engine::Ref<UIEntity>>> _activeEntities;
+    std::unordered_map<std::type_index, std::vector<Engine::Ref<UIEntity>>> _inactiveEntities;
+    std::unordered_map<std::type_index, const Engine::Template*> _prototypesByType;
+};
+
+}  // namespace Brask::UICore
