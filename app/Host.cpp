@@ -26,6 +26,8 @@
 #include "platform/io/PlayerPrefs.h"
 #include "sdk/core/Pellumo.h"
 #include "sdk/core/SdkTypes.h"
+#include "spine/RegisterSpineTypes.h"
+#include "tasks/RegisterTasksTypes.h"
 
 namespace Tundralis::Host {
 
@@ -36,6 +38,8 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Brask::RegisterFrameworkTypes(registry);
     Brask::UICore::RegisterUiFrameworkTypes(registry);
     Pellumo::RegisterSdkTypes(registry);
+    Tundralis::RegisterSpineTypes(registry);
+    Tundralis::Gameplay::Tasks::RegisterTasksTypes(registry);
 }
 
 namespace {

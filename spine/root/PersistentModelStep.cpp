@@ -1,0 +1,167 @@
+#include "spine/root/PersistentModelStep.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "spine/connection/PlayTimeModel.h"
+#include "spine/loading/GameLoadingModel.h"
+#include "spine/loading/ISupportPageOpener.h"
+#include "spine/migration/GameUpdateModel.h"
+#include "spine/migration/IAppVersionProvider.h"
+#include "spine/progress/GlobalProgressModel.h"
+#include "spine/progress/IGameEndWindowPresenter.h"
+#include "spine/root/IGameStatesSwitcher.h"
+#include "spine/root/PersistentModelsHolder.h"
+#include "spine/saving/SavingModel.h"
+#include "spine/scenes/ScenesModel.h"
+#include "spine/settings/LocalSettingsCollection.h"
+#include "spine/settings/SettingsModel.h"
+#include "spine/switching/ISceneLoadingWindowPresenter.h"
+#include "spine/switching/SceneSwitchingModel.h"
+#include "spine/time/TimeModel.h"
+
+namespace Tundralis {
+
+namespace {
+
+// The fixed order of the persistent models.
+constexpr const char* FixedOrder[] = {
+    "SavingModel",          "UIModel",
+    "ScenesModel",          "CamerasModel",
+    "SettingsModel",        "SceneSwitchingModel",
+    "GlobalProgressModel",  "TimeModel",
+    "PellumoModel",         "PellumoLogModel",
+    "PellumoSocialModel",   "PellumoSupportModel",
+    "GameLoadingModel",     "InternetConnectionModel",
+    "GameUpdateModel",      "StatisticsModel",
+    "InventoryModel",       "ItemsCleanUpModel",
+    "FlyingResourcesModel", "FlyingResourcesFacadeModel",
+    "RenewableItemsModel",  "StatsReportModel",
+    "AudioModel",           "HapticModel",
+    "UnitModel",            "GraphicsQualityModel",
+    "StoreModel",           "ExpeditionsControllerModel",
+    "ExpeditionsCargoModel", "DailyMissionsModel",
+    "PerksModel",           "BattlePassModel",
+    "WeaponTraderInfoModel", "BaseLevelUpgradesInfoModel",
+    "ScavengesModel",       "ScavengePassModel",
+    "PlayTimeModel",        "CloudAnalyticsModel",
+    "CloudSaveRunModel",    "CloudSaveAutoUploadModel",
+    "SocketControlModel",
+};
+
+// A collaborator that a model of a subsystem not built yet provides (the UI
+// facade, the SDK's models): the first persistent model implementing it.
+template <typename I>
+I* Provider(PersistentModelsHolder& holder) {
+    for (IModel* model : holder.EnumerateModels())
+        if (auto* provider = dynamic_cast<I*>(model)) return provider;
+    return nullptr;
+}
+
+}  // namespace
+
+PersistentModelStep PersistentModelStep::Sync(std::string name, decltype(create) create) {
+    PersistentModelStep step;
+    step.kind = Kind::Sync;
+    step.name = std::move(name);
+    step.create = std::move(create);
+    return step;
+}
+
+PersistentModelStep PersistentModelStep::Routine(std::string name, decltype(create) create) {
+    PersistentModelStep step = Sync(std::move(name), std::move(create));
+    step.kind = Kind::Routine;
+    return step;
+}
+
+PersistentModelStep PersistentModelStep::Wait(std::string name, decltype(ready) ready, std::string failurePrefix) {
+    PersistentModelStep step;
+    step.kind = Kind::Wait;
+    step.name = std::move(name);
+    step.ready = std::move(ready);
+    step.failurePrefix = std::move(failurePrefix);
+    return step;
+}
+
+// A model whose collaborators are missing is not created: the count check
+// at the end reports it.
+std::vector<PersistentModelStep> DefaultPersistentModelSteps() {
+    using Holder = PersistentModelsHolder;
+    using Controller = IGameStatesSwitcher;
+    std::vector<PersistentModelStep> steps;
+
+    // 1
+    steps.push_back(PersistentModelStep::Sync("SavingModel", [](Holder&, Controller&) {
+        return CreatedModel::Borrow(SavingModel::Instance());
+    }));
+    // 2 UIModel and 4 CamerasModel: not built yet.
+    // 3
+    steps.push_back(PersistentModelStep::Sync("ScenesModel", [](Holder& holder, Controller&) {
+        LocalSettingsCollection* settings = holder.GetLocalSettings();
+        return CreatedModel::Own(std::make_unique<ScenesModel>(settings != nullptr ? settings->Scenes() : nullptr));
+    }));
+    // 5
+    steps.push_back(PersistentModelStep::Routine("SettingsModel", [](Holder& holder, Controller&) {
+        LocalSettingsCollection* settings = holder.GetLocalSettings();
+        if (settings == nullptr) return CreatedModel();
+        return CreatedModel::Own(std::make_unique<SettingsModel>(*settings));
+    }));
+    // 6
+    steps.push_back(PersistentModelStep::Sync("SceneSwitchingModel", [](Holder& holder, Controller& controller) {
+        auto* ui = Provider<ISceneLoadingWindowPresenter>(holder);
+        auto* scenes = holder.Get<ScenesModel>(true);
+        auto* settings = holder.Get<SettingsModel>(true);
+        if (ui == nullptr || scenes == nullptr || settings == nullptr) return CreatedModel();
+        return CreatedModel::Own(std::make_unique<SceneSwitchingModel>(controller, *ui, *scenes, *settings));
+    }));
+    // 7
+    steps.push_back(PersistentModelStep::Routine("GlobalProgressModel", [](Holder& holder, Controller& controller) {
+        LocalSettingsCollection* settings = holder.GetLocalSettings();
+        auto* switching = holder.Get<SceneSwitchingModel>(true);
+        auto* ui = Provider<IGameEndWindowPresenter>(holder);
+        if (settings == nullptr || switching == nullptr || ui == nullptr) return CreatedModel();
+        return CreatedModel::Own(std::make_unique<GlobalProgressModel>(controller, *settings, *switching, *ui));
+    }));
+    // 8
+    steps.push_back(PersistentModelStep::Sync("TimeModel", [](Holder&, Controller&) {
+        return CreatedModel::Own(std::make_unique<TimeModel>());
+    }));
+    // 9 to 12, the SDK's models: not built yet.
+    // 13
+    steps.push_back(PersistentModelStep::Routine("GameLoadingModel", [](Holder& holder, Controller& controller) {
+        auto* scenes = holder.Get<ScenesModel>(true);
+        auto* progress = holder.Get<GlobalProgressModel>(true);
+        auto* support = Provider<ISupportPageOpener>(holder);
+        if (scenes == nullptr || progress == nullptr || support == nullptr) return CreatedModel();
+        return CreatedModel::Own(
+            std::make_unique<GameLoadingModel>(*scenes, *progress, *support, controller, holder));
+    }));
+    // 14 InternetConnectionModel: not built yet.
+    // 15
+    steps.push_back(PersistentModelStep::Sync("GameUpdateModel", [](Holder& holder, Controller&) {
+        auto* version = Provider<IAppVersionProvider>(holder);
+        if (version == nullptr) return CreatedModel();
+        return CreatedModel::Own(std::make_unique<GameUpdateModel>(*version, holder.Get<GlobalProgressModel>(true)));
+    }));
+    // 16 to 36: not built yet; the wait after 28 comes with the expeditions controller.
+    // 37
+    steps.push_back(PersistentModelStep::Routine("PlayTimeModel", [](Holder&, Controller&) {
+        return CreatedModel::Own(std::make_unique<PlayTimeModel>());
+    }));
+    // 38 to 41: not built yet.
+    return steps;
+}
+
+std::vector<std::string> MissingPersistentModels() {
+    const std::vector<PersistentModelStep> steps = DefaultPersistentModelSteps();
+    std::vector<std::string> missing;
+    for (const char* name : FixedOrder) {
+        const bool present = std::any_of(steps.begin(), steps.end(), [name](const PersistentModelStep& step) {
+            return step.kind != PersistentModelStep::Kind::Wait && step.name == name;
+        });
+        if (!present) missing.push_back(name);
+    }
+    return missing;
+}
+
+}  // namespace Tundralis

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace Tundralis {
+
+class IGameStatesSwitcher;
+class IModel;
+class PersistentModelsHolder;
+
+// A persistent model as its creator hands it to the holder: the type it is
+// registered under, the model, and ownership unless a scene or the
+// singleton owns it.
+struct CreatedModel {
+    std::type_index type = std::type_index(typeid(void));
+    IModel* model = nullptr;
+    std::unique_ptr<IModel> owned;
+
+    template <typename T>
+    static CreatedModel Own(std::unique_ptr<T> model) {
+        CreatedModel created;
+        created.type = std::type_index(typeid(T));
+        created.model = model.get();
+        created.owned = std::move(model);
+        return created;
+    }
+    template <typename T>
+    static CreatedModel Borrow(T& model) {
+        CreatedModel created;
+        created.type = std::type_index(typeid(T));
+        created.model = &model;
+        return created;
+    }
+};
+
+// One step of the persistent start-up, in the fixed order.
+struct PersistentModelStep {
+    enum class Kind {
+        Sync,     // registered and loaded within the step (no migration)
+        Routine,  // registered, then its loading routine waited for
+        Wait,     // polled once per frame until ready; a failure is logged and skipped
+    };
+
+    Kind kind = Kind::Routine;
+    std::string name;  // the model's class, for reports
+    // Sync and Routine: makes the model (earlier ones are in the holder).
+    std::function<CreatedModel(PersistentModelsHolder& holder, IGameStatesSwitcher& controller)> create;
+    // Wait: answers readiness; may throw to end the wait.
+    std::function<bool(PersistentModelsHolder& holder)> ready;
+    std::string failurePrefix;  // Wait: the log text before the error
+
+    static PersistentModelStep Sync(std::string name, decltype(create) create);
+    static PersistentModelStep Routine(std::string name, decltype(create) create);
+    static PersistentModelStep Wait(std::string name, decltype(ready) ready, std::string failurePrefix);
+};
+
+// The game's persistent start-up: the models whose classes exist, in their
+// places of the fixed order.
+std::vector<PersistentModelStep> DefaultPersistentModelSteps();
+// The classes of the fixed order that are not built yet.
+std::vector<std::string> MissingPersistentModels();
+
+}  // namespace Tundralis

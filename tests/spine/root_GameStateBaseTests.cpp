@@ -1,0 +1,236 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "spine/scenes/ScenesModel.h"
+#include "tests/spine/root_Fixtures.h"
+
+namespace RootTests {
+namespace {
+
+using Tundralis::CreatedModel;
+using Tundralis::Game;
+using Tundralis::GameStateType;
+using Tundralis::PersistentModelStep;
+using Tundralis::Scene;
+
+using StateBase = RootFixture;
+
+size_t CountOf(const Journal& journal, const std::string& line) {
+    return static_cast<size_t>(std::count(journal.begin(), journal.end(), line));
+}
+
+template <typename T>
+std::function<void(FakeState&)> OwnModel(Journal& journal, std::string name, Scene scene = Scene::None) {
+    return [&journal, name, scene](FakeState& state) {
+        state.models.emplace_back(std::type_index(typeid(T)),
+                                  [&journal, name, scene] { return std::make_unique<T>(name, journal, scene); });
+    };
+}
+
+PersistentModelStep ScenesStep() {
+    return PersistentModelStep::Sync("ScenesModel", [](Tundralis::PersistentModelsHolder&, Tundralis::IGameStatesSwitcher&) {
+        return CreatedModel::Own(std::make_unique<Tundralis::ScenesModel>(nullptr));
+    });
+}
+
+TEST_F(StateBase, AStateWithoutModelsReportsFullProgressBeforeAndAfterEnabling) {
+    MakeGame({}, {State<0>("Idle", GameStateType::Cinematic), State<1>("Empty", GameStateType::GameCompleted)});
+    FakeState& empty = *states[1];
+    EXPECT_EQ(empty.GetProgress(), 1.0f);
+    game->SwitchState(GameStateType::GameCompleted);
+    Step(2);
+    EXPECT_TRUE(empty.IsLoaded());
+    EXPECT_EQ(empty.GetProgress(), 1.0f);
+}
+
+TEST_F(StateBase, ProgressCountsRegisteredModelsBeforeTheyLoad) {
+    auto slow = [this](FakeState& state) {
+        for (const char* name : {"m1", "m2"})
+            state.models.emplace_back(name[1] == '1' ? std::type_index(typeid(PersistentClass<1>))
+                                                     : std::type_index(typeid(PersistentClass<2>)),
+                                      [this, name] {
+                                          auto model = std::make_unique<JournalModel>(name, journal);
+                                          model->assetFrames = 5;
+                                          return model;
+                                      });
+    };
+    MakeGame({}, {State<0>("S", GameStateType::Cinematic, slow)});
+    EXPECT_EQ(states[0]->GetProgress(), 0.5f);  // the first is registered and loading
+    Step(6);
+    EXPECT_EQ(states[0]->GetProgress(), 1.0f);
+}
+
+TEST_F(StateBase, AnOwnModelWinsOverAPersistentOneOfTheSameClass) {
+    auto persistent = PersistentModelStep::Sync("P", [this](Tundralis::PersistentModelsHolder&, Tundralis::IGameStatesSwitcher&) {
+        return CreatedModel::Own(std::make_unique<JournalModel>("persistent", journal));
+    });
+    MakeGame({persistent}, {State<0>("S", GameStateType::Cinematic, OwnModel<JournalModel>(journal, "own"))});
+    Step(2);
+    FakeState& state = *states[0];
+    ASSERT_TRUE(state.IsLoaded());
+    JournalModel* found = state.Get<JournalModel>();
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found, state.Models().front());
+    EXPECT_NE(found, holder->Get<JournalModel>());
+    EXPECT_TRUE(state.HasModel<JournalModel>());
+    // The enumeration lists the own models first, then the persistent ones.
+    const auto all = state.EnumerateModels();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1], holder->Get<JournalModel>());
+}
+
+TEST_F(StateBase, WhilePausedOnlyNotPausableListenersAreUpdated) {
+    auto both = [this](FakeState& state) {
+        OwnModel<JournalModel>(journal, "plain")(state);
+        OwnModel<NotPausableModel>(journal, "always")(state);
+    };
+    MakeGame({}, {State<0>("S", GameStateType::Cinematic, both)});
+    Step(2);
+    ASSERT_TRUE(states[0]->IsLoaded());
+
+    struct Row {
+        bool paused;
+        size_t plainUpdates, alwaysUpdates, plainLate, alwaysLate;
+    };
+    const Row rows[] = {{false, 1, 1, 1, 1}, {true, 0, 1, 0, 1}};
+    for (const Row& row : rows) {
+        Game::Pause(row.paused);
+        journal.clear();
+        Step();
+        SCOPED_TRACE(row.paused ? "paused" : "running");
+        EXPECT_EQ(CountOf(journal, "plain.Update"), row.plainUpdates);
+        EXPECT_EQ(CountOf(journal, "always.Update"), row.alwaysUpdates);
+        EXPECT_EQ(CountOf(journal, "plain.LateUpdate"), row.plainLate);
+        EXPECT_EQ(CountOf(journal, "always.LateUpdate"), row.alwaysLate);
+    }
+
+    // Focus, pause and quit are served whatever the pause.
+    journal.clear();
+    host.GetRuntime().SendApplicationFocus(false);
+    host.GetRuntime().SendApplicationPause(true);
+    host.GetRuntime().SendApplicationQuit();
+    const std::vector<std::string> expected = {
+        "plain.BeforeFocus:0", "always.BeforeFocus:0", "plain.Focus:0", "always.Focus:0", "S.AppPause:1",
+        "plain.Pause:1",       "always.Pause:1",       "S.AppQuit",     "plain.BeforeQuit", "always.BeforeQuit",
+        "plain.Quit",          "always.Quit"};
+    EXPECT_EQ(journal, expected);
+}
+
+TEST_F(StateBase, APersistentModelSeenTwiceIsUpdatedOncePerFrame) {
+    // Registered while loading: enumerated once and reported loaded once more.
+    MakeGame({JournalStep<0>("P", journal, false, 3)}, {State<0>("S", GameStateType::Cinematic)});
+    Step(8);
+    ASSERT_TRUE(holder->IsLoaded());
+    journal.clear();
+    Step();
+    EXPECT_EQ(CountOf(journal, "P.Update"), 1u);
+}
+
+TEST_F(StateBase, DisablingKeepsTheModelsForTheSaveAllAndDisposesThemNextFrame) {
+    auto saved = [this](FakeState& state) {
+        state.models.emplace_back(std::type_index(typeid(SavedModel)), [this] {
+            return std::make_unique<SavedModel>("saved", journal, Brask::DataGroupKey::DebugModel);
+        });
+    };
+    auto savingStep = PersistentModelStep::Sync("SavingModel", [](Tundralis::PersistentModelsHolder&, Tundralis::IGameStatesSwitcher&) {
+        return CreatedModel::Borrow(Tundralis::SavingModel::Instance());
+    });
+    MakeGame({savingStep}, {State<0>("S", GameStateType::Cinematic, saved), State<1>("T", GameStateType::GameCompleted)});
+    Step(3);
+    FakeState& state = *states[0];
+    ASSERT_TRUE(state.IsLoaded());
+    auto* model = state.Get<SavedModel>();
+    ASSERT_NE(model, nullptr);
+    int gathered = 0;
+    model->data.onProvide = [&] { ++gathered; };
+
+    game->SwitchState(GameStateType::GameCompleted);
+    EXPECT_EQ(gathered, 1);  // the switch's save-all saw the left state's group
+    EXPECT_TRUE(state.IsDisposePending());
+    EXPECT_EQ(state.Models().size(), 1u);
+    EXPECT_EQ(CountOf(journal, "saved.Dispose"), 0u);
+
+    Step();
+    EXPECT_FALSE(state.IsDisposePending());
+    EXPECT_TRUE(state.Models().empty());
+    EXPECT_FALSE(state.IsLoaded());
+    EXPECT_EQ(CountOf(journal, "saved.Dispose"), 1u);
+}
+
+TEST_F(StateBase, EnablingWhileADisposeIsPendingKeepsTheNewModels) {
+    MakeGame({JournalStep<0>("P", journal, true)},
+             {State<0>("S", GameStateType::Cinematic, OwnModel<JournalModel>(journal, "own")),
+              State<1>("T", GameStateType::GameCompleted)});
+    Step(2);
+    FakeState& state = *states[0];
+    ASSERT_TRUE(state.IsLoaded());
+    Tundralis::IModel* first = state.Models().front();
+
+    // Left and entered again within one frame.
+    game->SwitchState(GameStateType::GameCompleted);
+    ASSERT_TRUE(state.IsDisposePending());
+    game->SwitchState(GameStateType::Cinematic);
+    EXPECT_EQ(CountOf(journal, "own.Dispose"), 1u);  // the old models went first
+    Step(3);
+
+    EXPECT_TRUE(state.IsEnabled());
+    EXPECT_TRUE(state.IsLoaded());
+    ASSERT_EQ(state.Models().size(), 1u);
+    EXPECT_NE(state.Models().front(), first);
+    EXPECT_EQ(CountOf(journal, "own.Dispose"), 1u);
+    journal.clear();
+    Step();
+    EXPECT_EQ(CountOf(journal, "own.Update"), 1u);
+}
+
+TEST_F(StateBase, ASceneActivationKeepsModelsWithoutASceneAndThoseOfTheActivatedScene) {
+    auto story = [this](FakeState& state) {
+        state.requiredScene = Scene::E2_TheRoad;
+        OwnModel<JournalModel>(journal, "chain")(state);
+        OwnModel<NotPausableModel>(journal, "road", Scene::E2_TheRoad)(state);
+        state.models.emplace_back(std::type_index(typeid(PersistentClass<3>)), [this] {
+            return std::make_unique<JournalModel>("base", journal, Scene::E3_TheBase);
+        });
+    };
+    MakeGame({ScenesStep(), JournalStep<0>("P", journal, true)}, {State<0>("S", GameStateType::E2_TheRoad, story)});
+    Step(3);
+    ASSERT_TRUE(states[0]->IsLoaded());
+    auto* scenes = holder->Get<Tundralis::ScenesModel>();
+    ASSERT_NE(scenes, nullptr);
+
+    scenes->SceneActivated.Raise(Scene::E2_TheRoad);
+    journal.clear();
+    Step();
+    EXPECT_EQ(CountOf(journal, "chain.Update"), 1u);  // no scene of its own: it keeps polling
+    EXPECT_EQ(CountOf(journal, "road.Update"), 1u);
+    EXPECT_EQ(CountOf(journal, "base.Update"), 0u);
+    EXPECT_EQ(CountOf(journal, "P.Update"), 1u);
+    EXPECT_EQ(CountOf(journal, "base.LateUpdate"), 1u);  // the after-frame set is left alone
+
+    scenes->SceneActivated.Raise(Scene::E3_TheBase);
+    journal.clear();
+    Step();
+    EXPECT_EQ(CountOf(journal, "chain.Update"), 1u);
+    EXPECT_EQ(CountOf(journal, "road.Update"), 0u);
+    EXPECT_EQ(CountOf(journal, "P.Update"), 1u);
+}
+
+TEST_F(StateBase, LoadingWaitsForThePersistentHolderAndRaisesLoadedOnce) {
+    MakeGame({JournalStep<0>("P", journal, false, 4)}, {State<0>("S", GameStateType::Cinematic)});
+    int loaded = 0;
+    states[0]->Loaded.Subscribe([&] { ++loaded; });
+    Step(2);
+    EXPECT_FALSE(states[0]->IsLoaded());
+    Step(6);
+    EXPECT_TRUE(holder->IsLoaded());
+    EXPECT_TRUE(states[0]->IsLoaded());
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(CountOf(journal, "S.OnModelsLoaded"), 1u);
+}
+
+}  // namespace
+}  // namespace RootTests

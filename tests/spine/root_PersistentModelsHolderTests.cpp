@@ -1,0 +1,153 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "spine/migration/GameUpdateModel.h"
+#include "spine/migration/IAppVersionProvider.h"
+#include "spine/root/PersistentModelStep.h"
+#include "spine/scenes/ScenesModel.h"
+#include "spine/time/TimeModel.h"
+#include "tests/spine/root_Fixtures.h"
+
+namespace RootTests {
+namespace {
+
+using Tundralis::CreatedModel;
+using Tundralis::GameStateType;
+using Tundralis::IGameStatesSwitcher;
+using Tundralis::PersistentModelStep;
+using Tundralis::PersistentModelsHolder;
+
+using PersistentHolder = RootFixture;
+
+class AppVersion : public Tundralis::IAppVersionProvider {
+public:
+    std::string GetAppVersionInEngineFormat() const override { return "1.0.3"; }
+};
+
+// A persistent model with data of its own, registered under PersistentClass<N>.
+template <int N>
+PersistentModelStep DataStep(bool sync, std::vector<SavedModel*>& made, Journal& journal) {
+    auto make = [&made, &journal](PersistentModelsHolder&, IGameStatesSwitcher&) {
+        auto model = std::make_unique<SavedModel>("d" + std::to_string(N), journal,
+                                                  N == 1 ? Brask::DataGroupKey::AudioModel : (N == 2 ? Brask::DataGroupKey::UnitModel : Brask::DataGroupKey::HapticsModel));
+        made.push_back(model.get());
+        CreatedModel created = CreatedModel::Own(std::move(model));
+        created.type = std::type_index(typeid(PersistentClass<N>));
+        return created;
+    };
+    return sync ? PersistentModelStep::Sync("d", make) : PersistentModelStep::Routine("d", make);
+}
+
+TEST_F(PersistentHolder, ProgressCountsAModelFromItsRegistration) {
+    std::vector<PersistentModelStep> steps = {JournalStep<1>("m1", journal, true), JournalStep<2>("m2", journal, true),
+                                              JournalStep<3>("m3", journal, true), JournalStep<4>("m4", journal, true),
+                                              JournalStep<5>("m5", journal, false, 5)};
+    MakeGame(std::move(steps), {});
+    Step(2);
+    EXPECT_FLOAT_EQ(holder->GetProgress(), 5.0f / 41.0f);
+    EXPECT_TRUE(holder->HasModelOfType(typeid(PersistentClass<5>)));
+    EXPECT_FALSE(holder->GetModelByType(typeid(PersistentClass<5>), false)->IsLoaded());
+    EXPECT_FALSE(holder->IsLoaded());
+    Step(6);
+    EXPECT_TRUE(holder->IsLoaded());
+    EXPECT_EQ(holder->GetTotalModelsCount(), 41);
+}
+
+TEST_F(PersistentHolder, ModelsLoadOneAfterAnotherAndEachIsReportedLoaded) {
+    std::vector<std::string> reported;
+    std::vector<PersistentModelStep> steps = {JournalStep<1>("sync", journal, true),
+                                              JournalStep<2>("slow", journal, false, 2),
+                                              JournalStep<3>("next", journal, true)};
+    MakeGame(std::move(steps), {}, [&](Tundralis::Game&) {
+        holder->ModelLoaded.Subscribe([&](Tundralis::IModel& model) {
+            reported.push_back(std::to_string(holder->RegisteredCount()) + (model.IsLoaded() ? ":loaded" : ":not"));
+        });
+    });
+    // The start-up's first step only makes the coordinator ready.
+    EXPECT_TRUE(reported.empty());
+    EXPECT_EQ(holder->RegisteredCount(), 0u);
+    Step(1);
+    // The sync model is reported at once; the next waits for the slow one.
+    EXPECT_EQ(reported, (std::vector<std::string>{"1:loaded"}));
+    EXPECT_EQ(holder->RegisteredCount(), 2u);
+    Step(4);
+    EXPECT_EQ(reported, (std::vector<std::string>{"1:loaded", "2:loaded", "3:loaded"}));
+    EXPECT_TRUE(holder->IsLoaded());
+    const auto models = holder->EnumerateModels();
+    ASSERT_EQ(models.size(), 3u);
+    EXPECT_EQ(models[0], holder->GetModelByType(typeid(PersistentClass<1>), false));
+    EXPECT_EQ(models[2], holder->GetModelByType(typeid(PersistentClass<3>), false));
+}
+
+TEST_F(PersistentHolder, AWaitStepPollsEachFrameAndAFailureIsLoggedAndSkipped) {
+    int polls = 0;
+    auto ready = PersistentModelStep::Wait(
+        "Ready", [&](PersistentModelsHolder&) { return ++polls >= 3; }, "Expedition data loading failed: ");
+    auto failing = PersistentModelStep::Wait(
+        "Failing", [](PersistentModelsHolder&) -> bool { throw std::runtime_error("boom"); },
+        "Expedition data loading failed: ");
+    MakeGame({JournalStep<1>("a", journal, true), ready, failing, JournalStep<2>("b", journal, true)}, {});
+    Step(1);
+    EXPECT_EQ(polls, 1);
+    EXPECT_EQ(holder->RegisteredCount(), 1u);
+    Step(1);
+    EXPECT_EQ(polls, 2);
+    EXPECT_FALSE(host.GetLog().ContainsSubstring(Engine::LogLevel::Error, "Expedition data loading failed"));
+    Step(1);
+    EXPECT_EQ(polls, 3);
+    EXPECT_TRUE(host.GetLog().Contains(Engine::LogLevel::Error, "Expedition data loading failed: boom"));
+    EXPECT_EQ(holder->RegisteredCount(), 2u);
+    EXPECT_TRUE(holder->IsLoaded());
+}
+
+TEST_F(PersistentHolder, OnlyRoutineModelsAfterTheUpdateModelAreMigrated) {
+    AppVersion version;
+    std::vector<SavedModel*> made;
+    auto update = PersistentModelStep::Sync("GameUpdateModel", [&version](PersistentModelsHolder&, IGameStatesSwitcher&) {
+        return CreatedModel::Own(std::make_unique<Tundralis::GameUpdateModel>(version, nullptr));
+    });
+    // Before the update model, a sync one and a routine one after it; all read version 0.0.
+    MakeGame({DataStep<1>(false, made, journal), update, DataStep<2>(true, made, journal),
+              DataStep<3>(false, made, journal)},
+             {});
+    Step(4);
+    ASSERT_TRUE(holder->IsLoaded());
+    ASSERT_EQ(made.size(), 3u);
+    const Brask::Version unmigrated{0, 0};
+    EXPECT_EQ(made[0]->data.Version(), unmigrated);
+    EXPECT_EQ(made[1]->data.Version(), unmigrated);
+    EXPECT_EQ(made[2]->data.Version(), (Brask::Version{1, 0, 3}));
+}
+
+TEST_F(PersistentHolder, TheDefaultStepsCreateTheModelsThatExist) {
+    MakeGame({}, {}, [&](Tundralis::Game&) { holder->SetSteps(Tundralis::DefaultPersistentModelSteps()); });
+    Step(4);
+    ASSERT_TRUE(holder->IsLoaded());
+    // No UI facade and no SDK models yet: the models needing them are left out.
+    const auto models = holder->EnumerateModels();
+    ASSERT_EQ(models.size(), 4u);
+    EXPECT_EQ(models[0], &Tundralis::SavingModel::Instance());
+    EXPECT_NE(holder->Get<Tundralis::ScenesModel>(), nullptr);
+    EXPECT_NE(holder->Get<Tundralis::TimeModel>(), nullptr);
+    EXPECT_EQ(holder->Get<Tundralis::TimeModel>(), models[2]);
+    for (Tundralis::IModel* model : models) EXPECT_TRUE(model->IsLoaded());
+
+    const std::vector<std::string> missing = Tundralis::MissingPersistentModels();
+    EXPECT_EQ(missing.front(), "UIModel");
+    EXPECT_EQ(missing.size(), 41u - 9u);
+}
+
+TEST_F(PersistentHolder, AMissingModelIsNoneAndTryGetSaysSo) {
+    MakeGame({JournalStep<1>("a", journal, true)}, {});
+    Step(2);
+    EXPECT_EQ(holder->Get<Tundralis::ScenesModel>(true), nullptr);
+    Tundralis::ScenesModel* scenes = reinterpret_cast<Tundralis::ScenesModel*>(1);
+    EXPECT_FALSE(holder->TryGet(scenes));
+    EXPECT_EQ(scenes, nullptr);
+}
+
+}  // namespace
+}  // namespace RootTests
