@@ -12,6 +12,8 @@
 #include "framework/RegisterFrameworkTypes.h"
 #include "platform/FrameServices.h"
 #include "platform/camera/RegisterPlatformCameraTypes.h"
+#include "platform/ui/InstallUiEvents.h"
+#include "platform/ui/RegisterPlatformUiInputTypes.h"
 #include "platform/ui/RegisterPlatformUiTypes.h"
 #include "ui_framework/RegisterUiFrameworkTypes.h"
 #include "platform/assets/AssetCatalogue.h"
@@ -34,6 +36,7 @@ namespace Tundralis::Host {
 void RegisterAllTypes(Engine::TypeRegistry& registry) {
     registry.Register<Heartbeat, Engine::Component>("Tundralis.Host.Heartbeat");
     Engine::RegisterPlatformUiTypes(registry);
+    Engine::RegisterPlatformUiInputTypes(registry);
     Engine::RegisterPlatformCameraTypes(registry);
     Brask::RegisterFrameworkTypes(registry);
     Brask::UICore::RegisterUiFrameworkTypes(registry);
@@ -73,6 +76,7 @@ int RunHost(const HostOptions& options, std::ostream& errors) {
         const std::string sceneName = PersistentSceneName(options.contentDir);
         auto runtime = std::make_unique<Engine::Runtime>(options.contentDir, registry);
         Engine::InstallFrameServices(*runtime);
+        Engine::InstallUiEvents(*runtime);
         auto catalogue = std::make_unique<Engine::AssetCatalogue>(*runtime);
         catalogue->Initialize();
         Engine::Time::SetFixedDeltaTime(static_cast<float>(1.0 / options.fps));

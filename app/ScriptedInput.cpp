@@ -9,6 +9,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/ui/EventSystem.h"
 
 namespace Tundralis::Host {
 
@@ -69,9 +70,8 @@ bool ScriptedInput::Deliver(Engine::Runtime& runtime, double time) {
                     Engine::Log::Warning("Tap target '" + entry.path + "' is not an active object");
                     break;
                 }
-                std::vector<Engine::IPointerClickHandler*> handlers;
-                target->GetComponents(handlers);
-                for (auto* handler : handlers) handler->OnPointerClick();
+                // Down, up and click as a finger would give them, gated by canvas groups.
+                Engine::EventSystem::Tap(*target);
                 break;
             }
             case Kind::Focus:

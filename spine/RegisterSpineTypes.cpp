@@ -1,10 +1,12 @@
 #include "spine/RegisterSpineTypes.h"
 
 #include "platform/core/TypeRegistry.h"
+#include "spine/gameplay/RegisterGameplayTypes.h"
 #include "spine/progress/RegisterProgressTypes.h"
 #include "spine/root/RegisterRootTypes.h"
 #include "spine/scenes/RegisterScenesTypes.h"
 #include "spine/settings/RegisterSettingsTypes.h"
+#include "spine/taskobjects/RegisterTaskObjectsTypes.h"
 
 namespace Tundralis {
 
@@ -13,6 +15,8 @@ void RegisterSpineTypes(Engine::TypeRegistry& types) {
     RegisterScenesTypes(types);
     RegisterSettingsTypes(types);
     RegisterProgressTypes(types);
+    RegisterGameplayTypes(types);
+    RegisterTaskObjectsTypes(types);
 }
 
 }  // namespace Tundralis

@@ -1,5 +1,15 @@
 #include "spine/root/GameStateCreators.h"
 
+#include "spine/gameplay/GameStateCinematic.h"
+#include "spine/gameplay/GameStateGameCompleted.h"
+#include "spine/gameplay/GameStateGameplay_E1_TheBeginning.h"
+#include "spine/gameplay/GameStateGameplay_E2_TheRoad.h"
+#include "spine/gameplay/GameStateGameplay_E3_TheBase.h"
+#include "spine/gameplay/GameStateGameplay_E4_TheCure.h"
+#include "spine/gameplay/GameState_DevTesting.h"
+#include "spine/gameplay/GameState_Expedition.h"
+#include "spine/gameplay/GameState_Scavenge.h"
+#include "spine/gameplay/GameplayStateCreators.h"
 #include "spine/loading/GameStateLoading.h"
 #include "spine/root/Game.h"
 #include "spine/root/PersistentModelsHolder.h"
@@ -19,15 +29,15 @@ struct StatePlace {
 constexpr StatePlace CreationOrder[] = {
     {"GameStateLoading", true},
     {"GameStateSceneSwitching", true},
-    {"GameStateGameCompleted", false},
-    {"GameState_DevTesting", false},
-    {"GameState_Expedition", false},
-    {"GameStateGameplay_E1_TheBeginning", false},
-    {"GameStateGameplay_E2_TheRoad", false},
-    {"GameStateGameplay_E3_TheBase", false},
-    {"GameStateGameplay_E4_TheCure", false},
-    {"GameStateCinematic", false},
-    {"GameState_Scavenge", false},
+    {"GameStateGameCompleted", true},
+    {"GameState_DevTesting", true},
+    {"GameState_Expedition", true},
+    {"GameStateGameplay_E1_TheBeginning", true},
+    {"GameStateGameplay_E2_TheRoad", true},
+    {"GameStateGameplay_E3_TheBase", true},
+    {"GameStateGameplay_E4_TheCure", true},
+    {"GameStateCinematic", true},
+    {"GameState_Scavenge", true},
 };
 
 template <typename T, typename Make>
@@ -47,6 +57,15 @@ GameStateCreators GameStateCreators::Default() {
     result.creators.push_back(Creator<GameStateSceneSwitching>([](PersistentModelsHolder& persistent, Game& game) {
         return std::make_unique<GameStateSceneSwitching>(persistent, game);
     }));
+    result.creators.push_back(HolderStateCreator<GameStateGameCompleted>());
+    result.creators.push_back(GameplayStateCreator<GameState_DevTesting>());
+    result.creators.push_back(GameplayStateCreator<GameState_Expedition>());
+    result.creators.push_back(GameplayStateCreator<GameStateGameplay_E1_TheBeginning>());
+    result.creators.push_back(GameplayStateCreator<GameStateGameplay_E2_TheRoad>());
+    result.creators.push_back(GameplayStateCreator<GameStateGameplay_E3_TheBase>());
+    result.creators.push_back(GameplayStateCreator<GameStateGameplay_E4_TheCure>());
+    result.creators.push_back(HolderStateCreator<GameStateCinematic>());
+    result.creators.push_back(GameplayStateCreator<GameState_Scavenge>());
     return result;
 }
 

@@ -9,6 +9,7 @@
 #include "app/ScriptedInput.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Input.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/Time.h"
 #include "tests/support/TestHost.h"
 
@@ -95,6 +96,31 @@ TEST_F(HostRunTest, BadInputEntryNamesItsIndex) {
     } catch (const Engine::ContentError& error) {
         EXPECT_EQ(error.Field(), "[1].type");
     }
+}
+
+}  // namespace
+
+namespace {
+
+bool g_tapped = false;
+
+class TapProbe : public Engine::Component, public Engine::IPointerClickHandler {
+public:
+    void OnPointerClick() override { g_tapped = true; }
+};
+
+TEST_F(HostRunTest, InputTapByPathRunsTheClickHandler) {
+    Engine::TypeRegistry::Global().Register<TapProbe, Engine::Component>("Tests.TapProbe");
+    Write("game.json", R"({"persistentScene": "Menu"})");
+    Write("scenes/Menu.json", R"({"objects": [ {"name": "UI", "children": [
+        {"name": "PlayButton", "components": [ {"$type": "Tests.TapProbe"} ]} ]} ]})");
+    Write("input.json", R"([{"time": 0.02, "type": "tap", "path": "UI/PlayButton"}])");
+    HostOptions options = Options();
+    options.inputFile = (folder.Path() / "input.json").string();
+    g_tapped = false;
+    std::ostringstream errors;
+    EXPECT_EQ(Tundralis::Host::RunHost(options, errors), Tundralis::Host::kExitOk) << errors.str();
+    EXPECT_TRUE(g_tapped);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui_framework/controllers/HierarchicalLayerController.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "ui_framework/commands/HideAllEntitiesCommandWithExclusion.h"
@@ -49,6 +50,14 @@ void HierarchicalLayerController::HideEntity(UIEntity* entity, HierarchicalLayer
                                              const IHideInHierarchyStrategy& hideStrategy) {
     if (entity == nullptr || layer.Hierarchy().FindNode(entity) == nullptr) return;
     HideAt(layer, 0, hideStrategy);
+}
+
+void HierarchicalLayerController::HideEntityFromItsPosition(UIEntity* entity, HierarchicalLayer& layer,
+                                                            const IHideInHierarchyStrategy& hideStrategy) {
+    const std::vector<UIEntity*>& entities = layer.Hierarchy().Entities();
+    auto found = std::find(entities.begin(), entities.end(), entity);
+    if (entity == nullptr || found == entities.end()) return;
+    HideAt(layer, static_cast<int>(found - entities.begin()), hideStrategy);
 }
 
 void HierarchicalLayerController::HideAt(HierarchicalLayer& layer, int position,

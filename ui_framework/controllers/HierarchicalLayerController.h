@@ -55,6 +55,10 @@ public:
 
     // When the entity is on the stack, releases the whole stack from the root.
     void HideEntity(UIEntity* entity, HierarchicalLayer& layer, const IHideInHierarchyStrategy& hideStrategy);
+    // When the entity is on the stack, releases it and everything above it;
+    // what lies below it (such as the root window) stays.
+    void HideEntityFromItsPosition(UIEntity* entity, HierarchicalLayer& layer,
+                                   const IHideInHierarchyStrategy& hideStrategy);
 
     void EnableAllEntities(HierarchicalLayer& layer);
     // Silent: the top one plays its hide transition, no notifications, nothing released.

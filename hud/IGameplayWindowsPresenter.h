@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+namespace Tundralis {
+class IModelsHolder;
+}
+
+namespace Tundralis::UI {
+
+// What the game states need of the UI facade and the HUD's windows (the UI
+// model implements it).
+class IGameplayWindowsPresenter {
+public:
+    // Options of one HUD show.
+    struct GameplayWindowOptions {
+        // Applied to the dog-scavenge button's hint when the view model has that button.
+        std::optional<bool> dogScavengeHintEnabled;
+        // Runs once, when the window has finished showing.
+        std::function<void()> shown;
+    };
+
+    virtual ~IGameplayWindowsPresenter() = default;
+
+    // UIModel.ForceUpdateWorldWindowsPositions.
+    virtual void ForceUpdateWorldWindowsPositions() = 0;
+    // ShowWindow<GameplayWindow> with the default strategy; once created the
+    // window is initialised with a new GameplayWindowViewModel over `models`.
+    virtual void ShowGameplayWindow(IModelsHolder& models, GameplayWindowOptions options) = 0;
+    // ShowWindow<CinematicWindow> with the HideAllCut strategy.
+    virtual void ShowCinematicWindow() = 0;
+    // ShowWindow<GameEndWindow> with UITransitionNone as its show transition
+    // and the ReleaseAllCut strategy.
+    virtual void ShowGameEndWindowImmediately() = 0;
+};
+
+}  // namespace Tundralis::UI

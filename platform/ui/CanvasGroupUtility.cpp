@@ -1,0 +1,50 @@
+#include "platform/ui/CanvasGroupUtility.h"
+
+#include <vector>
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace Engine {
+
+namespace {
+// Visits the enabled groups up the chain; visit returns false to stop early.
+template <typename F>
+void ForEachGroup(const GameObject& object, F&& visit) {
+    std::vector<CanvasGroup*> groups;
+    for (const GameObject* node = &object; node != nullptr; node = node->GetParent()) {
+        groups.clear();
+        node->GetComponents(groups);
+        bool stop = false;
+        for (CanvasGroup* group : groups) {
+            if (!group->IsEnabled()) continue;
+            if (!visit(*group)) return;
+            if (group->GetIgnoreParentGroups()) stop = true;
+        }
+        if (stop) return;
+    }
+}
+}  // namespace
+
+bool CanvasGroupUtility::IsInteractable(const GameObject& object) {
+    bool interactable = true;
+    ForEachGroup(object, [&](const CanvasGroup& group) { return interactable = group.GetInteractable(); });
+    return interactable;
+}
+
+bool CanvasGroupUtility::BlocksRaycasts(const GameObject& object) {
+    bool blocks = true;
+    ForEachGroup(object, [&](const CanvasGroup& group) { return blocks = group.GetBlocksRaycasts(); });
+    return blocks;
+}
+
+float CanvasGroupUtility::Alpha(const GameObject& object) {
+    float alpha = 1.0f;
+    ForEachGroup(object, [&](const CanvasGroup& group) {
+        alpha *= group.GetAlpha();
+        return true;
+    });
+    return alpha;
+}
+
+}  // namespace Engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/ui/HorizontalOrVerticalLayoutGroup.h"
+
+namespace Engine {
+
+// Places the children in a row, left to right.
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+public:
+    void CalculateLayoutInputHorizontal() override;
+    void CalculateLayoutInputVertical() override;
+    void SetLayoutHorizontal() override;
+    void SetLayoutVertical() override;
+};
+
+}  // namespace Engine

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace Tundralis::Gameplay::Tasks {
+class Task;
+}
+
+namespace Tundralis {
+
+// The SDK-facing model's rate-us prompt, opened when the latest reached task
+// is one of the remote rate-us tasks and the app is not rated yet.
+class IRateUsPresenter {
+public:
+    virtual ~IRateUsPresenter() = default;
+
+    // latestReachedTask may be null.
+    virtual void TryShowRateUs(const Gameplay::Tasks::Task* latestReachedTask) = 0;
+};
+
+}  // namespace Tundralis

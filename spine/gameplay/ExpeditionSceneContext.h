@@ -1,0 +1,9 @@
+#pragma once
+
+#include "spine/gameplay/SceneWithEntitiesContext.h"
+
+namespace Tundralis::Gameplay {
+
+class ExpeditionSceneContext : public SceneWithEntitiesContext {};
+
+}  // namespace Tundralis::Gameplay

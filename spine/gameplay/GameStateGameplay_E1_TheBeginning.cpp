@@ -1,0 +1,21 @@
+#include "spine/gameplay/GameStateGameplay_E1_TheBeginning.h"
+
+namespace Tundralis {
+
+std::vector<GameplayModelRow> GameStateGameplay_E1_TheBeginning::EpisodeRows() {
+    return {
+        {76, "E01CinematicModel", {}},
+        {77, "TaskBasedMusicSwitchModel", {}},
+    };
+}
+
+Engine::Routine GameStateGameplay_E1_TheBeginning::CreateModelsAsync() {
+    co_yield GameStateGameplayLocation::CreateModelsAsync();
+    co_yield CreateRows(EpisodeRows());
+}
+
+void GameStateGameplay_E1_TheBeginning::StartGameplayInternal() {
+    ShowGameplayHud();
+}
+
+}  // namespace Tundralis

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "spine/models/IModel.h"
+
+namespace Tundralis {
+
+class GameStateGameplay;
+
+// One row of a gameplay state's composition root: the model's place in the
+// fixed order, its class and how it is made from the models before it.
+struct GameplayModelRow {
+    // A made model and the type it is registered under.
+    struct Made {
+        std::type_index type = std::type_index(typeid(void));
+        std::unique_ptr<IModel> model;
+
+        template <typename T>
+        static Made Of(std::unique_ptr<T> model) {
+            return Made{std::type_index(typeid(T)), std::unique_ptr<IModel>(std::move(model))};
+        }
+    };
+    using Create = std::function<Made(GameStateGameplay& state)>;
+
+    int row = 0;
+    const char* name = "";
+    // Empty while the class is not built; a made model without object when
+    // a collaborator is missing (the count check then reports the row).
+    Create create;
+
+    bool IsBuilt() const { return static_cast<bool>(create); }
+};
+
+// The names of the rows whose classes are not built yet, in order.
+inline std::vector<std::string> MissingModelNames(const std::vector<GameplayModelRow>& rows) {
+    std::vector<std::string> missing;
+    for (const GameplayModelRow& row : rows)
+        if (!row.IsBuilt()) missing.emplace_back(row.name);
+    return missing;
+}
+
+}  // namespace Tundralis

@@ -1,0 +1,28 @@
+#include "spine/gameplay/RegisterGameplayTypes.h"
+
+#include "platform/core/Component.h"
+#include "platform/core/TypeRegistry.h"
+#include "spine/gameplay/E1_TheBeginning_SceneContext.h"
+#include "spine/gameplay/E2_TheRoad.h"
+#include "spine/gameplay/ExpeditionSceneContext.h"
+#include "spine/gameplay/GameplaySceneContext.h"
+#include "spine/gameplay/ScavengeSceneContext.h"
+#include "spine/gameplay/SceneWithEntitiesContext.h"
+#include "spine/scenes/SceneContext.h"
+
+namespace Tundralis {
+
+void RegisterGameplayTypes(Engine::TypeRegistry& types) {
+    using namespace Gameplay;
+    // The base context first: the contexts inherit its chain of bases.
+    types.Register<SceneContext, Engine::Component>("Tundralis.SceneContext");
+    types.Register<GameplaySceneContext, SceneContext>("Tundralis.Gameplay.GameplaySceneContext");
+    types.Register<SceneWithEntitiesContext, GameplaySceneContext>("Tundralis.Gameplay.SceneWithEntitiesContext");
+    types.Register<E1_TheBeginning_SceneContext, SceneWithEntitiesContext>(
+        "Tundralis.Gameplay.E1_TheBeginning_SceneContext");
+    types.Register<E2_TheRoad, SceneWithEntitiesContext>("Tundralis.Gameplay.E2_TheRoad");
+    types.Register<ExpeditionSceneContext, SceneWithEntitiesContext>("Tundralis.Gameplay.ExpeditionSceneContext");
+    types.Register<ScavengeSceneContext, SceneWithEntitiesContext>("Tundralis.Gameplay.ScavengeSceneContext");
+}
+
+}  // namespace Tundralis

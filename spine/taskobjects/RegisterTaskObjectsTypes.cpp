@@ -1,0 +1,15 @@
+#include "spine/taskobjects/RegisterTaskObjectsTypes.h"
+
+#include "platform/core/Component.h"
+#include "platform/core/TypeRegistry.h"
+#include "spine/taskobjects/IndependentSceneObject.h"
+#include "spine/taskobjects/ObjectTaskLocker.h"
+
+namespace Tundralis {
+
+void RegisterTaskObjectsTypes(Engine::TypeRegistry& types) {
+    types.Register<ObjectTaskLocker, Engine::Component>("Tundralis.ObjectTaskLocker");
+    types.Register<IndependentSceneObject, Engine::Component>("Tundralis.IndependentSceneObject");
+}
+
+}  // namespace Tundralis

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/GameObject.h"
+#include "spine/gameplay/GameplaySceneContext.h"
+#include "tests/support/TestHost.h"
+#include "world/objectives/IBigObjective.h"
+
+namespace {
+
+using Tundralis::Gameplay::GameplaySceneContext;
+
+class TestBigObjective : public Engine::Component, public Tundralis::Gameplay::IBigObjective {};
+
+TEST(GameplaySceneContext, FindsBigObjectivesOnceInactiveOnesIncluded) {
+    Tests::TestHost host;
+    auto* context = Engine::GameObject::Create("SceneContext")->AddComponent<GameplaySceneContext>();
+    Engine::GameObject::Create("Active")->AddComponent<TestBigObjective>();
+    Engine::GameObject* hidden = Engine::GameObject::Create("Hidden");
+    hidden->SetActive(false);
+    hidden->AddComponent<TestBigObjective>();
+
+    ASSERT_EQ(context->BigObjectives().size(), 2u);
+    Engine::GameObject::Create("Later")->AddComponent<TestBigObjective>();
+    EXPECT_EQ(context->BigObjectives().size(), 2u);
+    EXPECT_TRUE(context->BigObjectiveTaskLists().empty());
+}
+
+TEST(GameplaySceneContext, WithoutDesignerDataAnswersNothingAndStaysUsable) {
+    Tests::TestHost host;
+    auto* context = Engine::GameObject::Create("SceneContext")->AddComponent<GameplaySceneContext>();
+    EXPECT_EQ(context->DrivingSpline(), nullptr);
+    EXPECT_EQ(context->Vehicle(), nullptr);
+    EXPECT_TRUE(context->TaskBasedCinematics().empty());
+    EXPECT_EQ(context->FindTaskBasedCinematic("Task_01"), nullptr);
+    EXPECT_EQ(context->GetCinematicObjectReferenceData("any"), nullptr);
+    EXPECT_EQ(context->IntroCinematic().Director(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+
+namespace Engine {
+class Renderer;
+}
+
+namespace Brask::UICore {
+
+// Marks a world object that world-anchored windows stand over: where their
+// anchor is (the object plus an offset in canvas units) and whether the
+// gameplay camera can currently see the object.
+class UIOwner : public Engine::Component {
+public:
+    void ReadFields(Engine::FieldReader& fields) override;
+
+    // Manual invisibility first; a renderer list found broken on creation
+    // counts as always visible; otherwise the first renderer seen by any
+    // camera makes it visible.
+    bool IsVisible() const;
+
+    glm::vec3 UIOffset() const { return _uiOffset; }
+    void SetOffSet(const glm::vec3& offset) { _uiOffset = offset; }
+
+    // While set the owner counts as invisible whatever its renderers say.
+    bool SetInvisibleManually() const { return _setInvisibleManually; }
+    void SetInvisibleManually(bool invisible) { _setInvisibleManually = invisible; }
+
+    // These three leave the verdict on the list made on creation as it is.
+    void AddRenderer(Engine::Renderer* renderer);
+    void ClearRenderers() { _renderers.clear(); }
+    // Every renderer on the object and below it, inactive ones included.
+    void GetRenderers();
+
+    void SetEmptyRenderersListAllowed(bool allowed) { _isEmptyRenderersListAllowed = allowed; }
+    bool IsRenderersListCorrupted() const { return _isRenderersListCorrupted; }
+
+protected:
+    void Awake() override;
+
+private:
+    std::vector<Engine::Ref<Engine::Renderer>> _renderers;
+    glm::vec3 _uiOffset{0.0f};
+    bool _isEmptyRenderersListAllowed = false;
+    bool _setInvisibleManually = false;
+    bool _isRenderersListCorrupted = false;
+};
+
+}  // namespace Brask::UICore
