@@ -74,18 +74,7 @@ void GameplaySessionModel::BuildTasks() {
     const Scene scene = CurrentScene();
     const std::vector<const TaskSettings*>* list = tasksSettings != nullptr ? tasksSettings->Get(scene) : nullptr;
     if (list != nullptr && !list->empty()) {
-        std::vector<const TaskSettings*> baseTasks = *list;
-        const TaskSettings* last = baseTasks.back();
-        // Standing on the last base task, blocks anchored after it are not
-        // wanted (unless one may follow the last task); the blocks after the
-        // earlier base tasks still are.
-        const bool skipInjectionAfterLastBaseTask = last != nullptr && !_data.CurrentTaskGuid().empty() &&
-                                                    _data.CurrentTaskGuid() == last->Guid() &&
-                                                    !tasksSettings->CanInjectOnLastTask(scene);
-        if (skipInjectionAfterLastBaseTask) baseTasks.pop_back();
-        _tasksSettings = TasksSequenceBuilder::InjectTaskForThisSequence(scene, *tasksSettings, baseTasks, false,
-                                                                         _data.CompletedTasksGuids());
-        if (skipInjectionAfterLastBaseTask) _tasksSettings.push_back(last);
+        _tasksSettings = TasksSequenceBuilder::BuildTaskList(scene, *tasksSettings, _data);
         tasks = TasksSequenceBuilder::CreateTasks(_tasksSettings, &_models);
     }
     _tasksSequence = std::make_unique<TasksSequence>(std::move(tasks), &_data);

@@ -26,7 +26,8 @@ std::vector<const TaskSettings*> TasksSequenceBuilder::BuildTaskList(Scene curre
     if (list == nullptr || list->empty()) return {};
     const std::vector<const TaskSettings*> baseTasks = *list;
     const TaskSettings* last = baseTasks.back();
-    const bool skipInjectionAfterLastBaseTask = last != nullptr &&
+    // An unsaved current task stands on no task, even one with an empty GUID.
+    const bool skipInjectionAfterLastBaseTask = last != nullptr && !savedProgress.CurrentTaskGuid().empty() &&
                                                 savedProgress.CurrentTaskGuid() == last->Guid() &&
                                                 !tasksSettings.CanInjectOnLastTask(currentScene);
     return InjectTaskForThisSequence(currentScene, tasksSettings, baseTasks, skipInjectionAfterLastBaseTask,
@@ -40,11 +41,13 @@ std::vector<const TaskSettings*> TasksSequenceBuilder::InjectTaskForThisSequence
     Engine::Log::Info("[GameplaySessionModel] Injecting tasks for scene " + sceneName);
     std::vector<const TaskSettings*> tasks;
     size_t injected = 0;
-    for (const TaskSettings* baseTask : baseTasks) {
+    for (size_t i = 0; i < baseTasks.size(); ++i) {
+        const TaskSettings* baseTask = baseTasks[i];
         // Lists hold no empty entries; one that does would become a task without settings.
         if (baseTask == nullptr) continue;
         tasks.push_back(baseTask);
-        if (skipInjectionAfterLastBaseTask) continue;
+        // Only the last task's blocks are unwanted; earlier anchors keep theirs.
+        if (skipInjectionAfterLastBaseTask && i + 1 == baseTasks.size()) continue;
         for (const TaskSettings* task : tasksSettings.GetTasksToInjectAfter(currentScene, baseTask)) {
             if (task == nullptr || Contains(completedTasksGuids, task->Guid())) continue;
             tasks.push_back(task);

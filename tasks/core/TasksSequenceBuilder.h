@@ -24,13 +24,14 @@ class TasksSequenceBuilder {
 public:
     // The scene's base list with the independent blocks injected after their
     // anchors (completed injected tasks left out). Empty when the scene has no
-    // list. No block is injected at all when the saved current task is the
-    // last base task and no block of the scene may follow the last task.
+    // list. The blocks anchored after the last base task are left out when the
+    // saved current task is that task and no block of the scene may follow it.
     static std::vector<const TaskSettings*> BuildTaskList(Scene currentScene, const TasksSettings& tasksSettings,
                                                           ITaskGuidProvider& savedProgress);
 
-    // Each base task followed, unless skipped, by the blocks anchored after it,
-    // leaving out tasks whose GUID is in the completed list. Logs the injection.
+    // Each base task followed by the blocks anchored after it (none after the
+    // last one when `skipInjectionAfterLastBaseTask`), leaving out tasks whose
+    // GUID is in the completed list. Logs the injection.
     static std::vector<const TaskSettings*> InjectTaskForThisSequence(
         Scene currentScene, const TasksSettings& tasksSettings, const std::vector<const TaskSettings*>& baseTasks,
         bool skipInjectionAfterLastBaseTask, const std::vector<std::string>& completedTasksGuids);

@@ -17,12 +17,12 @@ namespace {
 using Tundralis::Scene;
 
 const std::string A = GuidText(1), B = GuidText(2), C = GuidText(3), X = GuidText(11), Y = GuidText(12);
-const std::string D = GuidText(4), E = GuidText(5);
+const std::string D = GuidText(4), E = GuidText(5), Z = GuidText(13);
 
 // Base list [A, B, C] in the first episode and [D, E] in the second, a block
-// [X, Y] anchored after A in the first.
+// [X, Y] anchored after A in the first and, on request, a block [Z] after C.
 struct Story {
-    explicit Story(bool blockMayFollowLastTask, const std::string& blockTaskFields = "") {
+    explicit Story(bool blockMayFollowLastTask, const std::string& blockTaskFields = "", bool blockAfterLast = false) {
         content.AddTask("A", A);
         content.AddTask("B", B);
         content.AddTask("C", C);
@@ -30,9 +30,14 @@ struct Story {
         content.AddTask("E", E);
         content.AddTask("X", X, blockTaskFields);
         content.AddTask("Y", Y, blockTaskFields);
+        content.AddTask("Z", Z);
         content.AddList("E1", {"A", "B", "C"});
         content.AddList("E2", {"D", "E"});
         content.AddList("Block", {"X", "Y"});
+        content.AddList("LastBlock", {"Z"});
+        const std::string lastBlock = R"(, {"_sceneTaskInfoData": [{"Scene": "E1_TheBeginning",
+                                                                    "TaskToInsertAfter": "Tasks/C"}],
+                                          "_taskSequence": "Lists/LastBlock"})";
         content.AddAsset("Settings/Tasks", "Tundralis.Gameplay.Tasks.TasksSettings",
                          R"({"_episodes": [{"_episodeScene": "E1_TheBeginning", "_tasksSettings": "Lists/E1"},
                                            {"_episodeScene": 12, "_tasksSettings": "Lists/E2"}],
@@ -40,7 +45,7 @@ struct Story {
                                                                             "TaskToInsertAfter": "Tasks/A",
                                                                             "InjectOnLastTask": )" +
                              std::string(blockMayFollowLastTask ? "true" : "false") +
-                             R"(}], "_taskSequence": "Lists/Block"}]})");
+                             R"(}], "_taskSequence": "Lists/Block"})" + (blockAfterLast ? lastBlock : "") + "]}");
         settings = content.Load<TasksSettings>("Settings/Tasks");
     }
 
@@ -58,6 +63,7 @@ struct Story {
 struct BuildCase {
     const char* name;
     bool blockMayFollowLastTask;
+    bool blockAfterLast;
     std::string current;
     std::vector<std::string> completed;
     std::vector<std::string> expectedList;
@@ -66,14 +72,15 @@ struct BuildCase {
 
 TEST(SequenceBuildTest, TheBlockGoesInAfterItsAnchorUnlessDoneOrTheStoryStandsOnTheLastTask) {
     const std::vector<BuildCase> cases = {
-        {"first start", false, "", {}, {A, X, Y, B, C}, A},
-        {"a completed block task is left out", false, "", {A, X}, {A, Y, B, C}, Y},
-        {"on the last base task nothing is injected", false, C, {A, B}, {A, B, C}, C},
-        {"a block that may follow the last task stays in", true, C, {A, B}, {A, X, Y, B, C}, C},
+        {"first start", false, false, "", {}, {A, X, Y, B, C}, A},
+        {"a completed block task is left out", false, false, "", {A, X}, {A, Y, B, C}, Y},
+        {"before the last base task every block is in", false, true, B, {A}, {A, X, Y, B, C, Z}, B},
+        {"on the last base task only its own block is left out", false, true, C, {A, B}, {A, X, Y, B, C}, C},
+        {"a block that may follow the last task stays in", true, false, C, {A, B}, {A, X, Y, B, C}, C},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        Story story(test.blockMayFollowLastTask);
+        Story story(test.blockMayFollowLastTask, "", test.blockAfterLast);
         ASSERT_NE(story.settings, nullptr);
         story.progress.current = test.current;
         story.progress.completed = test.completed;
@@ -105,14 +112,15 @@ TEST(SequenceBuildTest, TheInjectionIsLoggedAndSoIsItsAbsence) {
 
 TEST(SequenceBuildTest, OnTheLastTaskTheChainEndsWithItUnlessABlockMayFollow) {
     {
-        Story story(false);
+        Story story(false, "", true);
         story.progress.current = C;
-        story.progress.completed = {A, B};
+        story.progress.completed = {A, X, Y, B};
         auto sequence = story.Build();
         sequence->Progress();
         EXPECT_TRUE(sequence->IsCompleted());
         EXPECT_EQ(sequence->CurrentTask(), nullptr);
-        EXPECT_EQ(story.progress.completed, (std::vector<std::string>{A, B, C}));
+        EXPECT_EQ(story.progress.completed, (std::vector<std::string>{A, X, Y, B, C}));
+        EXPECT_EQ(sequence->GetTask(Z), nullptr);
     }
     {
         Story story(true);
@@ -125,6 +133,25 @@ TEST(SequenceBuildTest, OnTheLastTaskTheChainEndsWithItUnlessABlockMayFollow) {
         EXPECT_EQ(AsTest(sequence->CurrentTask()).startedCount, 1);
         EXPECT_EQ(story.progress.latest, C);
     }
+}
+
+TEST(SequenceBuildTest, TheSkipFlagLeavesOutOnlyTheBlocksAfterTheLastBaseTask) {
+    Story story(false, "", true);
+    ASSERT_NE(story.settings, nullptr);
+    const std::vector<const TaskSettings*> base = {story.content.Task("A"), story.content.Task("B"),
+                                                   story.content.Task("C")};
+    const auto inject = [&](bool skip) {
+        return Guids(TasksSequenceBuilder::InjectTaskForThisSequence(Scene::E1_TheBeginning, *story.settings, base,
+                                                                      skip, {}));
+    };
+    EXPECT_EQ(inject(false), (std::vector<std::string>{A, X, Y, B, C, Z}));
+    EXPECT_EQ(inject(true), (std::vector<std::string>{A, X, Y, B, C}));
+
+    // The skip follows the position: C first in the list keeps its block.
+    const std::vector<const TaskSettings*> reordered = {base[2], base[1], base[0]};
+    EXPECT_EQ(Guids(TasksSequenceBuilder::InjectTaskForThisSequence(Scene::E1_TheBeginning, *story.settings,
+                                                                    reordered, true, {})),
+              (std::vector<std::string>{C, Z, B, A}));
 }
 
 TEST(SequenceBuildTest, AFinishedBlockThatCanExpireIsSkippedBehindTheLatestTask) {

@@ -15,6 +15,7 @@
 #include "ui_framework/hints/HintParams.h"
 #include "ui_framework/hints/IndependentHintsOwner.h"
 #include "ui_framework/layers/FlatLayer.h"
+#include "ui_framework/layers/OwnerLayers.h"
 
 namespace Brask::UICore {
 
@@ -40,7 +41,7 @@ public:
     T* Show(const HintParams& hintParams, const IFlatShowStrategy& showStrategy,
             std::function<void(T*)> onInit = nullptr) {
         static_assert(std::is_base_of_v<Hint, T>, "hints derive from Hint");
-        OwnerLayer& entry = FindOrRegister(ResolveOwner(hintParams.Owner()));
+        OwnerLayer& entry = _layers.FindOrRegister(ResolveOwner(hintParams.Owner()));
         Subscribe(entry);
         // The runner is given before the show: an instant show completes inside it.
         T* hint = _flatLayerController->Show<T>(*entry.layer, showStrategy,
@@ -57,12 +58,12 @@ public:
     // Every hint of exactly type T of the owner.
     template <typename T>
     void HideAllOfType(IHintsOwner* owner) {
-        if (OwnerLayer* entry = Find(ResolveOwner(owner))) _flatLayerController->HideAllOfType<T>(*entry->layer);
+        if (OwnerLayer* entry = _layers.Find(ResolveOwner(owner))) _flatLayerController->HideAllOfType<T>(*entry->layer);
     }
 
     template <typename T>
     bool HasHint(IHintsOwner* owner) const {
-        const OwnerLayer* entry = Find(ResolveOwner(owner));
+        const OwnerLayer* entry = _layers.Find(ResolveOwner(owner));
         return entry != nullptr && entry->layer->Entities().HasEntity<T>();
     }
 
@@ -75,37 +76,30 @@ public:
     // Per-frame step, after the tooltips.
     void Update();
 
-    bool HasLayer(IHintsOwner* owner) const { return Find(ResolveOwner(owner)) != nullptr; }
+    bool HasLayer(IHintsOwner* owner) const { return _layers.Find(ResolveOwner(owner)) != nullptr; }
 
 private:
-    struct OwnerLayer {
-        IHintsOwner* owner = nullptr;
-        // Empty for owners that are no scene objects.
-        Engine::Ref<IHintsOwner> ownerObject;
-        bool isSceneObject = false;
-        std::unique_ptr<FlatLayer> layer;
-        Engine::SubscriptionId subscription = 0;
+    struct OwnerEvents {
+        static Engine::SubscriptionId Subscribe(IHintsOwner& owner, IHintsOwner::Handler handler) {
+            return owner.SubscribeHintsOwnerHidingStarted(std::move(handler));
+        }
+        static void Unsubscribe(IHintsOwner& owner, Engine::SubscriptionId id) {
+            owner.UnsubscribeHintsOwnerHidingStarted(id);
+        }
     };
+    using Layers = OwnerLayers<IHintsOwner, OwnerEvents>;
+    using OwnerLayer = Layers::Entry;
 
     IHintsOwner* ResolveOwner(IHintsOwner* owner) const {
         return owner != nullptr ? owner : const_cast<IndependentHintsOwner*>(&_independentHintsOwner);
     }
-    OwnerLayer* Find(IHintsOwner* owner);
-    const OwnerLayer* Find(IHintsOwner* owner) const;
-    OwnerLayer& FindOrRegister(IHintsOwner* owner);
     void Subscribe(OwnerLayer& entry);
-    static void Unsubscribe(OwnerLayer& entry);
-    void Unregister(IHintsOwner* owner);
     void OnOwnerHidingStarted(IHintsOwner* owner);
-    void FreeRetiredLayers();
 
     FlatLayerController* _flatLayerController;
-    Engine::Ref<UIEntitiesHolder> _hintsHolder;
-    std::vector<OwnerLayer> _layersByOwner;
+    Layers _layers;
     IndependentHintsOwner _independentHintsOwner;
     IRoutineRunner* _routineRunner;
-    // Unregistered layers whose hints still fade: freed once empty.
-    std::vector<std::unique_ptr<FlatLayer>> _retiredLayers;
 };
 
 }  // namespace Brask::UICore

@@ -57,104 +57,51 @@ bool Contains(const Engine::Rect& area, float x, float y) {
 
 TooltipsController::TooltipsController(FlatLayerController* flatLayerController, UIEntitiesHolder* entitiesHolder,
                                        Engine::Canvas* mainCanvas)
-    : _mainCanvas(mainCanvas), _flatLayerController(flatLayerController), _entitiesHolder(entitiesHolder) {
-    _layersByOwner.reserve(16);
+    : _mainCanvas(mainCanvas), _flatLayerController(flatLayerController), _layers(entitiesHolder) {
     _entitiesToHide.reserve(16);
-    _retiredLayers.reserve(16);
 }
 
-TooltipsController::~TooltipsController() {
-    for (OwnerLayer& entry : _layersByOwner) Unsubscribe(entry);
-}
-
-TooltipsController::OwnerLayer* TooltipsController::Find(ITooltipsOwner* owner) {
-    for (OwnerLayer& entry : _layersByOwner)
-        if (entry.owner == owner && (!entry.isSceneObject || entry.ownerObject)) return &entry;
-    return nullptr;
-}
-
-const TooltipsController::OwnerLayer* TooltipsController::Find(ITooltipsOwner* owner) const {
-    return const_cast<TooltipsController*>(this)->Find(owner);
-}
-
-TooltipsController::OwnerLayer& TooltipsController::FindOrRegister(ITooltipsOwner* owner) {
-    if (OwnerLayer* found = Find(owner)) return *found;
-    OwnerLayer entry;
-    entry.owner = owner;
-    entry.ownerObject = Engine::Ref<ITooltipsOwner>(owner);
-    entry.isSceneObject = static_cast<bool>(entry.ownerObject);
-    entry.layer = std::make_unique<FlatLayer>(_entitiesHolder.Get());
-    _layersByOwner.push_back(std::move(entry));
-    return _layersByOwner.back();
-}
+TooltipsController::~TooltipsController() { _layers.UnsubscribeAll(); }
 
 void TooltipsController::Subscribe(OwnerLayer& entry) {
-    if (entry.subscription != 0) return;
-    entry.subscription =
-        entry.owner->SubscribeTooltipOwnerHidingStarted([this](ITooltipsOwner* owner) { OnOwnerHidingStarted(owner); });
-}
-
-void TooltipsController::Unsubscribe(OwnerLayer& entry) {
-    if (entry.subscription == 0) return;
-    if (!entry.isSceneObject || entry.ownerObject) entry.owner->UnsubscribeTooltipOwnerHidingStarted(entry.subscription);
-    entry.subscription = 0;
-}
-
-void TooltipsController::Unregister(ITooltipsOwner* owner) {
-    auto found = std::find_if(_layersByOwner.begin(), _layersByOwner.end(),
-                              [owner](const OwnerLayer& entry) { return entry.owner == owner; });
-    if (found == _layersByOwner.end()) return;
-    Unsubscribe(*found);
-    _retiredLayers.push_back(std::move(found->layer));
-    _layersByOwner.erase(found);
+    _layers.Subscribe(entry, [this](ITooltipsOwner* owner) { OnOwnerHidingStarted(owner); });
 }
 
 void TooltipsController::Hide(Tooltip* tooltip, ITooltipsOwner* owner) {
     owner = ResolveOwner(owner);
-    OwnerLayer* entry = Find(owner);
+    OwnerLayer* entry = _layers.Find(owner);
     if (entry == nullptr || tooltip == nullptr) return;
     tooltip->MarkHideRequested();
     _flatLayerController->Hide(*entry->layer, tooltip);
     // Looked up again: the hide's callbacks may have changed the owners.
-    entry = Find(owner);
-    if (entry != nullptr && entry->layer->Entities().Count() == 0) Unregister(owner);
+    entry = _layers.Find(owner);
+    if (entry != nullptr && entry->layer->Entities().Count() == 0) _layers.Unregister(owner);
 }
 
 void TooltipsController::OnOwnerHidingStarted(ITooltipsOwner* owner) {
-    OwnerLayer* entry = Find(owner);
+    OwnerLayer* entry = _layers.Find(owner);
     if (entry == nullptr) return;
-    Unsubscribe(*entry);
+    Layers::Unsubscribe(*entry);
     std::vector<UIEntity*> tooltips;
     entry->layer->Entities().CopyTo(tooltips);
     for (UIEntity* tooltip : tooltips) Hide(static_cast<Tooltip*>(tooltip), owner);
 }
 
 void TooltipsController::ReleaseAll() {
-    // Forgotten first, so hides that end at once find no owner to act on.
-    std::vector<OwnerLayer> entries = std::move(_layersByOwner);
-    _layersByOwner.clear();
     std::vector<UIEntity*> tooltips;
-    for (OwnerLayer& entry : entries) {
-        Unsubscribe(entry);
-        entry.layer->Entities().CopyTo(tooltips);
+    _layers.ReleaseAll([this, &tooltips](FlatLayer& layer) {
+        layer.Entities().CopyTo(tooltips);
         for (UIEntity* tooltip : tooltips) {
             static_cast<Tooltip*>(tooltip)->MarkHideRequested();
-            _flatLayerController->Hide(*entry.layer, tooltip);
+            _flatLayerController->Hide(layer, tooltip);
         }
-        _retiredLayers.push_back(std::move(entry.layer));
-    }
-}
-
-void TooltipsController::FreeRetiredLayers() {
-    if (_retiredLayers.empty()) return;
-    std::erase_if(_retiredLayers,
-                  [](const std::unique_ptr<FlatLayer>& layer) { return layer->Entities().Count() == 0; });
+    });
 }
 
 void TooltipsController::Update() {
-    FreeRetiredLayers();
+    _layers.FreeRetiredLayers();
     const int touchCount = Engine::Touches::Count();
-    for (OwnerLayer& entry : _layersByOwner) {
+    for (OwnerLayer& entry : _layers.Entries()) {
         entry.layer->Entities().ForEach([this, touchCount, &entry](UIEntity* entity) {
             auto* tooltip = static_cast<Tooltip*>(entity);
             const TooltipParams& params = tooltip->Params();

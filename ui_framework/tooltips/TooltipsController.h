@@ -16,6 +16,7 @@
 #include "ui_framework/controllers/IFlatShowStrategy.h"
 #include "ui_framework/entity/ITooltipsOwner.h"
 #include "ui_framework/layers/FlatLayer.h"
+#include "ui_framework/layers/OwnerLayers.h"
 #include "ui_framework/Direction.h"
 #include "ui_framework/tooltips/IndependentTooltipsOwner.h"
 #include "ui_framework/tooltips/Tooltip.h"
@@ -49,7 +50,7 @@ public:
     T* Show(const TooltipParams& tooltipParams, const IFlatShowStrategy& showStrategy,
             std::function<void(T*)> onInit = nullptr) {
         static_assert(std::is_base_of_v<Tooltip, T>, "tooltips derive from Tooltip");
-        OwnerLayer& entry = FindOrRegister(ResolveOwner(tooltipParams.Owner()));
+        OwnerLayer& entry = _layers.FindOrRegister(ResolveOwner(tooltipParams.Owner()));
         Subscribe(entry);
         T* tooltip = _flatLayerController->Show<T>(*entry.layer, showStrategy);
         if (tooltip == nullptr) return nullptr;
@@ -64,7 +65,7 @@ public:
     // Every tooltip of exactly type T of the owner.
     template <typename T>
     void HideAllOfType(ITooltipsOwner* owner) {
-        if (OwnerLayer* entry = Find(ResolveOwner(owner))) {
+        if (OwnerLayer* entry = _layers.Find(ResolveOwner(owner))) {
             for (UIEntity* entity : entry->layer->Entities().Get<T>()) static_cast<Tooltip*>(entity)->MarkHideRequested();
             _flatLayerController->HideAllOfType<T>(*entry->layer);
         }
@@ -72,7 +73,7 @@ public:
 
     template <typename T>
     bool HasTooltip(ITooltipsOwner* owner) const {
-        const OwnerLayer* entry = Find(ResolveOwner(owner));
+        const OwnerLayer* entry = _layers.Find(ResolveOwner(owner));
         return entry != nullptr && entry->layer->Entities().HasEntity<T>();
     }
 
@@ -89,30 +90,26 @@ public:
     Engine::Rect GetScreenBounds(const TooltipParams& params) const;
     // The order directions are tried in; a preference reorders it for good.
     const std::array<Direction, 4>& Directions() const { return _directions; }
-    bool HasLayer(ITooltipsOwner* owner) const { return Find(ResolveOwner(owner)) != nullptr; }
+    bool HasLayer(ITooltipsOwner* owner) const { return _layers.Find(ResolveOwner(owner)) != nullptr; }
     ITooltipsOwner* IndependentOwner() { return &_independentTooltipsOwner; }
 
 private:
-    struct OwnerLayer {
-        ITooltipsOwner* owner = nullptr;
-        // Empty for owners that are no scene objects.
-        Engine::Ref<ITooltipsOwner> ownerObject;
-        bool isSceneObject = false;
-        std::unique_ptr<FlatLayer> layer;
-        Engine::SubscriptionId subscription = 0;
+    struct OwnerEvents {
+        static Engine::SubscriptionId Subscribe(ITooltipsOwner& owner, ITooltipsOwner::Handler handler) {
+            return owner.SubscribeTooltipOwnerHidingStarted(std::move(handler));
+        }
+        static void Unsubscribe(ITooltipsOwner& owner, Engine::SubscriptionId id) {
+            owner.UnsubscribeTooltipOwnerHidingStarted(id);
+        }
     };
+    using Layers = OwnerLayers<ITooltipsOwner, OwnerEvents>;
+    using OwnerLayer = Layers::Entry;
 
     ITooltipsOwner* ResolveOwner(ITooltipsOwner* owner) const {
         return owner != nullptr ? owner : const_cast<IndependentTooltipsOwner*>(&_independentTooltipsOwner);
     }
-    OwnerLayer* Find(ITooltipsOwner* owner);
-    const OwnerLayer* Find(ITooltipsOwner* owner) const;
-    OwnerLayer& FindOrRegister(ITooltipsOwner* owner);
     void Subscribe(OwnerLayer& entry);
-    static void Unsubscribe(OwnerLayer& entry);
-    void Unregister(ITooltipsOwner* owner);
     void OnOwnerHidingStarted(ITooltipsOwner* owner);
-    void FreeRetiredLayers();
 
     void SetupTooltip(Tooltip& tooltip, const glm::vec3& targetCenter);
     TooltipOrientation CalculateTooltipOrientation(Tooltip& tooltip, const glm::vec2& targetCenter);
@@ -121,14 +118,11 @@ private:
 
     Engine::Ref<Engine::Canvas> _mainCanvas;
     FlatLayerController* _flatLayerController;
-    Engine::Ref<UIEntitiesHolder> _entitiesHolder;
-    std::vector<OwnerLayer> _layersByOwner;
+    Layers _layers;
     IndependentTooltipsOwner _independentTooltipsOwner;
     std::array<Direction, 4> _directions{Direction::Up, Direction::Down, Direction::Right, Direction::Left};
     std::vector<std::pair<Tooltip*, ITooltipsOwner*>> _entitiesToHide;
     bool _isAdBannerActive = false;
-    // Unregistered layers whose tooltips still fade: freed once empty.
-    std::vector<std::unique_ptr<FlatLayer>> _retiredLayers;
 };
 
 }  // namespace Brask::UICore
