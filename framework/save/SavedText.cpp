@@ -16,11 +16,8 @@ constexpr std::string_view kCurrencySign = "\xC2\xA4";  // the invariant culture
 bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view TrimWhite(std::string_view text) {
-    while (!text.empty() && IsWhite(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsWhite(text.back())) text.remove_suffix(1);
-    return text;
-}
+// Same blanks as the engine's invariant trim: space and \t through \r.
+std::string_view TrimWhite(std::string_view text) { return Engine::Invariant::Trim(text); }
 
 template <typename I>
 bool ParseInteger(std::string_view text, I& value) {

@@ -17,6 +17,7 @@
 #include "platform/services/Uri.h"
 #include "sdk/core/Md5.h"
 #include "sdk/core/PellumoLocalization.h"
+#include "platform/core/Invariant.h"
 #include "sdk/core/PellumoManager.h"
 #include "sdk/core/PellumoPlatformManager.h"
 #include "sdk/core/PellumoRemoteJSONConfig.h"
@@ -28,14 +29,7 @@ namespace {
 
 bool g_running = false;
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
-}
+using Engine::Invariant::EqualsIgnoreCase;
 
 bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
     if (part.size() > text.size()) return false;

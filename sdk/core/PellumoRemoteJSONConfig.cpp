@@ -8,20 +8,15 @@
 #include "framework/RemoteGameConfig.h"
 #include "platform/core/Log.h"
 
+#include "platform/core/Invariant.h"
+
 namespace Pellumo::PellumoSpace {
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
+using Engine::Invariant::EqualsIgnoreCase;
 
 // Member lookup of the reader: letter case ignored, the last match wins.
 const Json* Member(const Json& object, std::string_view key) {

@@ -1,5 +1,7 @@
 #include "spine/root/Game.h"
 
+#include "platform/core/Invariant.h"
+
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
@@ -23,19 +25,12 @@ namespace Tundralis {
 
 namespace {
 
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
+bool IsBlank(const std::string& text) { return Engine::Invariant::Trim(text).empty(); }
 
 // Scene locations are loaded by the scene loader, never with a label's assets.
 bool IsSceneLocation(const Engine::ResourceLocation& location) {
     if (location.IsScene() || location.ResourceType == "Scene") return true;
-    return !location.ProviderId.empty() && Lower(location.ProviderId).find("sceneprovider") != std::string::npos;
+    return !location.ProviderId.empty() && Engine::Invariant::ToLower(location.ProviderId).find("sceneprovider") != std::string::npos;
 }
 
 // The label list without blank entries and repeats, first occurrence kept.
