@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "bench/AllocationCounter.h"
+#include "bench/PlainFileTiming.h"
 #include "framework/save/DataByGroups.h"
 #include "platform/io/Application.h"
 #include "platform/io/File.h"
@@ -121,7 +122,7 @@ struct World {
     std::vector<std::unique_ptr<BenchModel>> owned;
 };
 
-double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
+using BenchPlainFile::Seconds;
 
 void BM_SaveAll(benchmark::State& state) {
     World world;
@@ -141,12 +142,7 @@ void BM_SaveAll(benchmark::State& state) {
         allocations += BenchAllocations::count.load() - before;
 
         state.PauseTiming();
-        start = Clock::now();
-        Engine::File::WriteAllText(plainPath, bytes);
-        plain += Seconds(Clock::now() - start);
-        start = Clock::now();
-        Engine::File::WriteAllTextDurable(plainPath, bytes);
-        plainFsync += Seconds(Clock::now() - start);
+        BenchPlainFile::TimeWrites(plainPath, bytes, plain, plainFsync);
         state.ResumeTiming();
     }
     const auto iterations = static_cast<double>(state.iterations());

@@ -10,6 +10,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "bench/PlainFileTiming.h"
 #include "framework/save/LocalSaveCombined.h"
 #include "platform/io/Application.h"
 #include "platform/io/File.h"
@@ -54,7 +55,7 @@ void Fill(Brask::LocalSaveCombined& save, long pairs) {
     }
 }
 
-double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
+using BenchPlainFile::Seconds;
 
 void SetRatios(benchmark::State& state, double store, double plain, double plainFsync) {
     state.counters["vs_plain"] = plain > 0 ? store / plain : 0;
@@ -77,12 +78,7 @@ void BM_WriteOnDisk(benchmark::State& state) {
         store += Seconds(Clock::now() - start);
 
         state.PauseTiming();
-        start = Clock::now();
-        Engine::File::WriteAllText(plainPath, bytes);
-        plain += Seconds(Clock::now() - start);
-        start = Clock::now();
-        Engine::File::WriteAllTextDurable(plainPath, bytes);
-        plainFsync += Seconds(Clock::now() - start);
+        BenchPlainFile::TimeWrites(plainPath, bytes, plain, plainFsync);
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));

@@ -24,6 +24,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RegisterPlatformUiTypes.h"
 #include "platform/ui/Screen.h"
+#include "tests/support/StretchedEntitiesHolder.h"
 #include "ui_framework/RegisterUiFrameworkTypes.h"
 #include "ui_framework/entity/UIEntitiesHolder.h"
 #include "ui_framework/facade/UIModel.h"
@@ -91,16 +92,8 @@ struct UiWorld {
         Engine::GameObject* canvasObject = Engine::GameObject::Create("Canvas");
         canvasRect = canvasObject->AddComponent<Engine::RectTransform>();
         auto* canvas = canvasObject->AddComponent<Engine::Canvas>();
-        auto holder = [canvasObject, canvas](const char* name) {
-            Engine::GameObject* object = Engine::GameObject::Create(name, &canvasObject->GetTransform());
-            auto* rect = object->AddComponent<Engine::RectTransform>();
-            rect->SetAnchorMin(glm::vec2(0.0f));
-            rect->SetAnchorMax(glm::vec2(1.0f));
-            rect->SetSizeDelta(glm::vec2(0.0f));
-            auto* entitiesHolder = object->AddComponent<UIEntitiesHolder>();
-            entitiesHolder->SetRectTransform(rect);
-            entitiesHolder->SetCanvas(canvas);
-            return entitiesHolder;
+        auto holder = [canvasObject](const char* name) {
+            return Tests::MakeStretchedEntitiesHolder(canvasObject, name);
         };
         auto* pool = Engine::GameObject::Create("Pool")->AddComponent<UIPoolSimple>();
         pool->SetPrototypes({&runtime->LoadTemplate("W"), &runtime->LoadTemplate("T")});

@@ -25,6 +25,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Screen.h"
 #include "tests/support/TestHost.h"
+#include "tests/support/TouchSteps.h"
 
 namespace {
 
@@ -108,18 +109,9 @@ protected:
         return object;
     }
 
-    void Press(glm::vec2 at) {
-        Engine::Touches::Begin(0, at);
-        host.StepFrames(1);
-    }
-    void MoveTo(glm::vec2 at) {
-        Engine::Touches::Move(0, at);
-        host.StepFrames(1);
-    }
-    void Release() {
-        Engine::Touches::End(0);
-        host.StepFrames(1);
-    }
+    void Press(glm::vec2 at) { Tests::PressAt(host, at); }
+    void MoveTo(glm::vec2 at) { Tests::MoveTouchTo(host, at); }
+    void Release() { Tests::ReleaseTouch(host); }
 
     Tests::TestHost host;
 };

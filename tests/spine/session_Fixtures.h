@@ -43,6 +43,7 @@
 #include "tasks/core/TypedTask.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/TestHost.h"
+#include "tests/tasks/TasksTestSupport.h"
 #include "world/camera/ITaskTargetCamera.h"
 
 namespace SessionTests {
@@ -143,36 +144,7 @@ public:
     bool IsSniperModeActive() const override { return active; }
 };
 
-// Models registered by their own class, as a game state registers them.
-class Models : public Tundralis::IModelsHolder {
-public:
-    template <typename T, typename... Args>
-    T& Add(Args&&... args) {
-        auto model = std::make_unique<T>(std::forward<Args>(args)...);
-        T& ref = *model;
-        _models.emplace_back(typeid(T), std::move(model));
-        return ref;
-    }
-    Tundralis::IModel* GetModelByType(std::type_index type, bool) override {
-        for (auto& [registered, model] : _models)
-            if (registered == type) return model.get();
-        return nullptr;
-    }
-    bool HasModelOfType(std::type_index type) const override {
-        for (const auto& entry : _models)
-            if (entry.first == type) return true;
-        return false;
-    }
-    std::vector<Tundralis::IModel*> EnumerateModels() const override {
-        std::vector<Tundralis::IModel*> models;
-        for (const auto& entry : _models) models.push_back(entry.second.get());
-        return models;
-    }
-    float GetProgress() const override { return 1.0f; }
-
-private:
-    std::vector<std::pair<std::type_index, std::unique_ptr<Tundralis::IModel>>> _models;
-};
+using Models = TasksTests::FakeModels;
 
 // A task GUID per small number.
 inline std::string Guid(int number) {

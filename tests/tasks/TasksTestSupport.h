@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -177,9 +178,10 @@ public:
 // Models registered by their own class, as a game state registers them.
 class FakeModels : public Tundralis::IModelsHolder {
 public:
-    template <typename T>
-    T& Add() {
-        auto model = std::make_unique<T>();
+    // Arguments go to the model's constructor, for models built over services.
+    template <typename T, typename... Args>
+    T& Add(Args&&... args) {
+        auto model = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *model;
         _models.push_back({typeid(T), std::move(model)});
         return ref;

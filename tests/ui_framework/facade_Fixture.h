@@ -14,6 +14,7 @@
 #include "platform/input/Touches.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
+#include "tests/support/StretchedEntitiesHolder.h"
 #include "tests/ui_framework/UiFixture.h"
 #include "ui_framework/facade/UIModel.h"
 #include "ui_framework/hints/PressHint.h"
@@ -147,15 +148,7 @@ public:
         canvasRect = canvasObject->AddComponent<Engine::RectTransform>();
         canvas = canvasObject->AddComponent<Engine::Canvas>();
         auto holder = [canvasObject](const char* name) {
-            Engine::GameObject* object = Engine::GameObject::Create(name, &canvasObject->GetTransform());
-            auto* rect = object->AddComponent<Engine::RectTransform>();
-            rect->SetAnchorMin(glm::vec2(0.0f));
-            rect->SetAnchorMax(glm::vec2(1.0f));
-            rect->SetSizeDelta(glm::vec2(0.0f));
-            auto* entitiesHolder = object->AddComponent<UIEntitiesHolder>();
-            entitiesHolder->SetRectTransform(rect);
-            entitiesHolder->SetCanvas(canvasObject->GetComponent<Engine::Canvas>());
-            return entitiesHolder;
+            return Tests::MakeStretchedEntitiesHolder(canvasObject, name);
         };
         worldWindowsHolder = holder("WorldWindows");
         UIEntitiesHolder* underlying = holder("UnderlyingPanels");

@@ -20,6 +20,7 @@
 #include "platform/ui/RegisterPlatformUiTypes.h"
 #include "platform/ui/Screen.h"
 #include "tests/support/TestHost.h"
+#include "tests/support/TouchSteps.h"
 #include "ui_framework/RegisterUiFrameworkTypes.h"
 
 namespace WidgetTests {
@@ -89,18 +90,9 @@ protected:
         return widget;
     }
 
-    void Press(glm::vec2 at = ScreenCentre) {
-        Engine::Touches::Begin(0, at);
-        host.StepFrames(1);
-    }
-    void MoveTo(glm::vec2 at) {
-        Engine::Touches::Move(0, at);
-        host.StepFrames(1);
-    }
-    void Release() {
-        Engine::Touches::End(0);
-        host.StepFrames(1);
-    }
+    void Press(glm::vec2 at = ScreenCentre) { Tests::PressAt(host, at); }
+    void MoveTo(glm::vec2 at) { Tests::MoveTouchTo(host, at); }
+    void Release() { Tests::ReleaseTouch(host); }
     // Frames of 1/90 s covering at least `seconds`.
     void Wait(float seconds) { host.StepFrames(static_cast<int>(seconds * 90.0f) + 2); }
 
