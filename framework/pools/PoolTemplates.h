@@ -7,6 +7,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "framework/BraskLogger.h"
+#include "framework/TypeExtensions.h"
 #include "platform/core/Component.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
@@ -38,6 +40,28 @@ public:
     template <typename T>
     static void DropDestroyed(std::vector<Engine::Ref<T>>& copies) {
         std::erase_if(copies, [](const Engine::Ref<T>& copy) { return copy.Get() == nullptr; });
+    }
+
+    // Hands out the first free copy as a T, making one when none is free. A
+    // new copy that is not a T stays in the scene, in neither list.
+    template <typename T, typename CreateCopy>
+    static T* TakeFirstFree(std::vector<Engine::Ref<Engine::GameObject>>& inactive,
+                            std::vector<Engine::Ref<Engine::GameObject>>& active, CreateCopy&& createCopy) {
+        DropDestroyed(inactive);
+        if (inactive.empty()) {
+            Engine::GameObject* copy = createCopy();
+            if (As<T>(copy) == nullptr) {
+                BraskLogger::LogError("Casting " + copy->GetName() + " to " + TypeExtensions::GetName(typeid(T)) +
+                                      " is not possible.");
+                return nullptr;
+            }
+            inactive.emplace_back(copy);
+        }
+        Engine::GameObject* copy = inactive.front().Get();
+        inactive.erase(inactive.begin());
+        active.emplace_back(copy);
+        copy->SetActive(true);
+        return As<T>(copy);
     }
 
     template <typename T>

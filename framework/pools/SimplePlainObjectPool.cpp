@@ -26,14 +26,6 @@ Engine::GameObject* SimplePlainObjectPool::CreateCopy() {
     return Engine::Runtime::Current().Instantiate(*_prototype, holder ? &holder->GetTransform() : nullptr);
 }
 
-Engine::GameObject* SimplePlainObjectPool::TakeFirstFree() {
-    Engine::GameObject* copy = _inactiveObjects.front().Get();
-    _inactiveObjects.erase(_inactiveObjects.begin());
-    _activeObjects.emplace_back(copy);
-    copy->SetActive(true);
-    return copy;
-}
-
 void SimplePlainObjectPool::ReleaseObject(Engine::GameObject* object) {
     Engine::GameObject* holder = _poolWorldObject.Get();
     if (holder == nullptr) return;

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "framework/BraskLogger.h"
-#include "framework/TypeExtensions.h"
 #include "framework/pools/PoolTemplates.h"
 #include "platform/core/Object.h"
 #include "platform/core/Template.h"
@@ -21,17 +20,7 @@ public:
 
     template <typename T>
     T* TryGet() {
-        PoolTemplates::DropDestroyed(_inactiveObjects);
-        if (_inactiveObjects.empty()) {
-            Engine::GameObject* copy = CreateCopy();
-            if (PoolTemplates::As<T>(copy) == nullptr) {
-                BraskLogger::LogError("Casting " + copy->GetName() + " to " + TypeExtensions::GetName(typeid(T)) +
-                                      " is not possible.");
-                return nullptr;
-            }
-            _inactiveObjects.emplace_back(copy);
-        }
-        return PoolTemplates::As<T>(TakeFirstFree());
+        return PoolTemplates::TakeFirstFree<T>(_inactiveObjects, _activeObjects, [this] { return CreateCopy(); });
     }
 
     template <typename T>
@@ -48,7 +37,6 @@ public:
 
 private:
     Engine::GameObject* CreateCopy();
-    Engine::GameObject* TakeFirstFree();
     void ReleaseObject(Engine::GameObject* object);
 
     const Engine::Template* _prototype;

@@ -26,14 +26,6 @@ Engine::GameObject* SimplePool::CreateCopy() {
     return Engine::Runtime::Current().Instantiate(*_template, GetTransform());
 }
 
-Engine::GameObject* SimplePool::TakeFirstFree() {
-    Engine::GameObject* copy = _inactiveObjects.front().Get();
-    _inactiveObjects.erase(_inactiveObjects.begin());
-    _activeObjects.emplace_back(copy);
-    copy->SetActive(true);
-    return copy;
-}
-
 void SimplePool::ReleaseObject(Engine::GameObject* object) {
     if (object == nullptr) return;
     auto found = std::find(_activeObjects.begin(), _activeObjects.end(), object);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "framework/BraskLogger.h"
-#include "framework/TypeExtensions.h"
 #include "framework/pools/PoolTemplates.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -31,18 +30,7 @@ public:
             BraskLogger::LogError("An attempt to use pool " + GetName() + " before initialization completed.");
             return nullptr;
         }
-        PoolTemplates::DropDestroyed(_inactiveObjects);
-        if (_inactiveObjects.empty()) {
-            Engine::GameObject* copy = CreateCopy();
-            if (PoolTemplates::As<T>(copy) == nullptr) {
-                // The copy stays in the scene, in neither list.
-                BraskLogger::LogError("Casting " + copy->GetName() + " to " + TypeExtensions::GetName(typeid(T)) +
-                                      " is not possible.");
-                return nullptr;
-            }
-            _inactiveObjects.emplace_back(copy);
-        }
-        return PoolTemplates::As<T>(TakeFirstFree());
+        return PoolTemplates::TakeFirstFree<T>(_inactiveObjects, _activeObjects, [this] { return CreateCopy(); });
     }
 
     // Copies not handed out by this pool, and anything after the pool's
@@ -63,7 +51,6 @@ protected:
 
 private:
     Engine::GameObject* CreateCopy();
-    Engine::GameObject* TakeFirstFree();
     void ReleaseObject(Engine::GameObject* object);
 
     const Engine::Template* _template = nullptr;

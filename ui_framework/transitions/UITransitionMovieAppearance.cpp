@@ -15,21 +15,12 @@ UITransitionMovieAppearance::~UITransitionMovieAppearance() { _decorationAppeara
 
 void UITransitionMovieAppearance::ReadFields(Engine::FieldReader& fields) {
     _duration = fields.Float("_duration", _duration);
-    fields.Reference("_topDecoration", _topDecoration);
-    fields.Reference("_bottomDecoration", _bottomDecoration);
-    fields.Reference("_headerText", _headerText);
-}
-
-void UITransitionMovieAppearance::SetDecorations(Engine::RectTransform* top, Engine::RectTransform* bottom,
-                                                 Engine::Text* header) {
-    _topDecoration = top;
-    _bottomDecoration = bottom;
-    _headerText = header;
+    ReadDecorations(fields);
 }
 
 void UITransitionMovieAppearance::ShowDecorations(bool show) {
     MovieDecorations::SetHeaderAlpha(_headerText.Get(), 0.0f);
-    MovieDecorations::SetBarsActive(_topDecoration.Get(), _bottomDecoration.Get(), show);
+    SetBarsActive(show);
 }
 
 void UITransitionMovieAppearance::Play(FinishCallback finishCallback) {
@@ -50,7 +41,7 @@ void UITransitionMovieAppearance::Play(FinishCallback finishCallback) {
 
 void UITransitionMovieAppearance::Interrupt() {
     _decorationAppearanceAnimation.Kill();
-    ShowDecorations(false);
+    HideDecorations();
 }
 
 }  // namespace Brask::UICore

@@ -15,20 +15,11 @@ UITransitionMovieDisappearance::~UITransitionMovieDisappearance() { _decorationD
 
 void UITransitionMovieDisappearance::ReadFields(Engine::FieldReader& fields) {
     _duration = fields.Float("_duration", _duration);
-    fields.Reference("_topDecoration", _topDecoration);
-    fields.Reference("_bottomDecoration", _bottomDecoration);
-    fields.Reference("_headerText", _headerText);
-}
-
-void UITransitionMovieDisappearance::SetDecorations(Engine::RectTransform* top, Engine::RectTransform* bottom,
-                                                    Engine::Text* header) {
-    _topDecoration = top;
-    _bottomDecoration = bottom;
-    _headerText = header;
+    ReadDecorations(fields);
 }
 
 void UITransitionMovieDisappearance::ShowDecorations(bool show) {
-    MovieDecorations::SetBarsActive(_topDecoration.Get(), _bottomDecoration.Get(), show);
+    SetBarsActive(show);
 }
 
 void UITransitionMovieDisappearance::Play(FinishCallback finishCallback) {
@@ -53,8 +44,7 @@ void UITransitionMovieDisappearance::Play(FinishCallback finishCallback) {
 
 void UITransitionMovieDisappearance::Interrupt() {
     _decorationDisAppearanceAnimation.Kill();
-    MovieDecorations::SetHeaderAlpha(_headerText.Get(), 0.0f);
-    ShowDecorations(false);
+    HideDecorations();
 }
 
 }  // namespace Brask::UICore

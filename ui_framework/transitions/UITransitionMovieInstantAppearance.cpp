@@ -10,21 +10,12 @@ namespace Brask::UICore {
 
 void UITransitionMovieInstantAppearance::ReadFields(Engine::FieldReader& fields) {
     _textFadeInDuration = fields.Float("_textFadeInDuration", _textFadeInDuration);
-    fields.Reference("_topDecoration", _topDecoration);
-    fields.Reference("_bottomDecoration", _bottomDecoration);
-    fields.Reference("_headerText", _headerText);
-}
-
-void UITransitionMovieInstantAppearance::SetDecorations(Engine::RectTransform* top, Engine::RectTransform* bottom,
-                                                        Engine::Text* header) {
-    _topDecoration = top;
-    _bottomDecoration = bottom;
-    _headerText = header;
+    ReadDecorations(fields);
 }
 
 void UITransitionMovieInstantAppearance::ShowDecorations(bool show) {
     MovieDecorations::SetHeaderAlpha(_headerText.Get(), 0.0f);
-    MovieDecorations::SetBarsActive(_topDecoration.Get(), _bottomDecoration.Get(), show);
+    SetBarsActive(show);
 }
 
 void UITransitionMovieInstantAppearance::Play(FinishCallback finishCallback) {
@@ -36,6 +27,6 @@ void UITransitionMovieInstantAppearance::Play(FinishCallback finishCallback) {
     if (finishCallback) finishCallback();
 }
 
-void UITransitionMovieInstantAppearance::Interrupt() { ShowDecorations(false); }
+void UITransitionMovieInstantAppearance::Interrupt() { HideDecorations(); }
 
 }  // namespace Brask::UICore
