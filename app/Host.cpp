@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Heartbeat.h"
+#include "app/StateReporter.h"
 #include "app/ScriptedInput.h"
 #include "framework/PellumoConfig.h"
 #include "framework/RegisterFrameworkTypes.h"
@@ -35,6 +36,7 @@ namespace Tundralis::Host {
 
 void RegisterAllTypes(Engine::TypeRegistry& registry) {
     registry.Register<Heartbeat, Engine::Component>("Tundralis.Host.Heartbeat");
+    registry.Register<StateReporter, Engine::Component>("Tundralis.Host.StateReporter");
     Engine::RegisterPlatformUiTypes(registry);
     Engine::RegisterPlatformUiInputTypes(registry);
     Engine::RegisterPlatformCameraTypes(registry);

@@ -1,6 +1,9 @@
 #include "spine/root/PersistentModelStep.h"
 
 #include <algorithm>
+#include <iterator>
+#include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 #include "spine/connection/PlayTimeModel.h"
@@ -83,9 +86,22 @@ PersistentModelStep PersistentModelStep::Wait(std::string name, decltype(ready) 
     return step;
 }
 
-// A model whose collaborators are missing is not created: the count check
-// at the end reports it.
-std::vector<PersistentModelStep> DefaultPersistentModelSteps() {
+namespace {
+
+// The steps registered by libraries above the spine, by model class.
+std::unordered_map<std::string, PersistentModelStep>& RegisteredSteps() {
+    static std::unordered_map<std::string, PersistentModelStep> steps;
+    return steps;
+}
+
+bool InFixedOrder(const std::string& name) {
+    return std::any_of(std::begin(FixedOrder), std::end(FixedOrder),
+                       [&name](const char* entry) { return name == entry; });
+}
+
+// The spine's own models. A model whose collaborators are missing is not
+// created: the count check at the end reports it.
+std::vector<PersistentModelStep> SpineSteps() {
     using Holder = PersistentModelsHolder;
     using Controller = IGameStatesSwitcher;
     std::vector<PersistentModelStep> steps;
@@ -149,6 +165,41 @@ std::vector<PersistentModelStep> DefaultPersistentModelSteps() {
         return CreatedModel::Own(std::make_unique<PlayTimeModel>());
     }));
     // 38 to 41: not built yet.
+    return steps;
+}
+
+}  // namespace
+
+void RegisterPersistentModelStep(PersistentModelStep step) {
+    if (step.kind == PersistentModelStep::Kind::Wait || !InFixedOrder(step.name))
+        throw std::invalid_argument("RegisterPersistentModelStep: '" + step.name +
+                                    "' is no model of the fixed persistent order");
+    for (const PersistentModelStep& own : SpineSteps())
+        if (own.name == step.name)
+            throw std::invalid_argument("RegisterPersistentModelStep: '" + step.name + "' is the spine's own model");
+    std::string name = step.name;
+    RegisteredSteps().insert_or_assign(std::move(name), std::move(step));
+}
+
+void UnregisterPersistentModelStep(const std::string& name) { RegisteredSteps().erase(name); }
+
+std::vector<PersistentModelStep> DefaultPersistentModelSteps() {
+    std::vector<PersistentModelStep> own = SpineSteps();
+    std::vector<PersistentModelStep> steps;
+    steps.reserve(own.size() + RegisteredSteps().size());
+    size_t next = 0;
+    // Walk the fixed order, taking the spine's step or a registered one for
+    // each model; the spine's waits stay right after the model before them.
+    for (const char* name : FixedOrder) {
+        if (next < own.size() && own[next].name == name) {
+            steps.push_back(own[next++]);
+            while (next < own.size() && own[next].kind == PersistentModelStep::Kind::Wait)
+                steps.push_back(own[next++]);
+            continue;
+        }
+        auto it = RegisteredSteps().find(name);
+        if (it != RegisteredSteps().end()) steps.push_back(it->second);
+    }
     return steps;
 }
 

@@ -58,8 +58,16 @@ struct PersistentModelStep {
     static PersistentModelStep Wait(std::string name, decltype(ready) ready, std::string failurePrefix);
 };
 
-// The game's persistent start-up: the models whose classes exist, in their
-// places of the fixed order.
+// Adds the step of a persistent model whose class lives in a library above
+// the spine (the UI facade, the SDK's models, ...); the step's name is the
+// model's class in the fixed order. A later registration of a name replaces
+// the earlier one. Throws for a name outside the fixed order or one the spine
+// builds itself.
+void RegisterPersistentModelStep(PersistentModelStep step);
+void UnregisterPersistentModelStep(const std::string& name);
+
+// The game's persistent start-up: the spine's own models and the registered
+// ones, in their places of the fixed order.
 std::vector<PersistentModelStep> DefaultPersistentModelSteps();
 // The classes of the fixed order that are not built yet.
 std::vector<std::string> MissingPersistentModels();

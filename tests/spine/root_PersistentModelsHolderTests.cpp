@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -138,6 +140,50 @@ TEST_F(PersistentHolder, TheDefaultStepsCreateTheModelsThatExist) {
     const std::vector<std::string> missing = Tundralis::MissingPersistentModels();
     EXPECT_EQ(missing.front(), "UIModel");
     EXPECT_EQ(missing.size(), 41u - 9u);
+}
+
+// A model of a library above the spine joins the default steps in its place
+// of the fixed order, and the missing list stops naming it.
+TEST_F(PersistentHolder, ARegisteredStepTakesItsPlaceInTheFixedOrder) {
+    MakeGame({}, {});
+    std::vector<std::string> made;
+    auto step = [&made](const char* name) {
+        return PersistentModelStep::Sync(name, [&made, name](PersistentModelsHolder&, IGameStatesSwitcher&) {
+            made.emplace_back(name);
+            return CreatedModel();
+        });
+    };
+    Tundralis::RegisterPersistentModelStep(step("UIModel"));
+    Tundralis::RegisterPersistentModelStep(step("UIModel"));  // the later one replaces the first
+    Tundralis::RegisterPersistentModelStep(step("SocketControlModel"));
+    const std::vector<PersistentModelStep> steps = Tundralis::DefaultPersistentModelSteps();
+    const std::vector<std::string> missing = Tundralis::MissingPersistentModels();
+    Tundralis::UnregisterPersistentModelStep("UIModel");
+    Tundralis::UnregisterPersistentModelStep("SocketControlModel");
+
+    std::vector<std::string> names;
+    for (const PersistentModelStep& entry : steps) names.push_back(entry.name);
+    ASSERT_GE(names.size(), 4u);
+    EXPECT_EQ(names[0], "SavingModel");
+    EXPECT_EQ(names[1], "UIModel");
+    EXPECT_EQ(names[2], "ScenesModel");
+    EXPECT_EQ(names.back(), "SocketControlModel");
+    EXPECT_EQ(std::count(names.begin(), names.end(), "UIModel"), 1);
+    EXPECT_EQ(std::count(missing.begin(), missing.end(), "UIModel"), 0);
+    steps[1].create(*holder, *game);
+    EXPECT_EQ(made, std::vector<std::string>{"UIModel"});
+    EXPECT_EQ(Tundralis::MissingPersistentModels().front(), "UIModel");
+}
+
+TEST_F(PersistentHolder, OnlyModelsOfTheFixedOrderCanBeRegistered) {
+    auto none = [](PersistentModelsHolder&, IGameStatesSwitcher&) { return CreatedModel(); };
+    EXPECT_THROW(Tundralis::RegisterPersistentModelStep(PersistentModelStep::Sync("NoSuchModel", none)),
+                 std::invalid_argument);
+    EXPECT_THROW(Tundralis::RegisterPersistentModelStep(PersistentModelStep::Sync("TimeModel", none)),
+                 std::invalid_argument);
+    EXPECT_THROW(Tundralis::RegisterPersistentModelStep(
+                     PersistentModelStep::Wait("UIModel", [](PersistentModelsHolder&) { return true; }, "")),
+                 std::invalid_argument);
 }
 
 TEST_F(PersistentHolder, AMissingModelIsNoneAndTryGetSaysSo) {
