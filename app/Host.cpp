@@ -11,6 +11,7 @@
 #include "app/ScriptedInput.h"
 #include "framework/PellumoConfig.h"
 #include "framework/RegisterFrameworkTypes.h"
+#include "hud/RegisterHudTypes.h"
 #include "platform/FrameServices.h"
 #include "platform/camera/RegisterPlatformCameraTypes.h"
 #include "platform/ui/InstallUiEvents.h"
@@ -29,6 +30,7 @@
 #include "platform/io/PlayerPrefs.h"
 #include "sdk/core/Pellumo.h"
 #include "sdk/core/SdkTypes.h"
+#include "items/RegisterItemsTypes.h"
 #include "spine/RegisterSpineTypes.h"
 #include "tasks/RegisterTasksTypes.h"
 
@@ -44,6 +46,8 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Brask::UICore::RegisterUiFrameworkTypes(registry);
     Pellumo::RegisterSdkTypes(registry);
     Tundralis::RegisterSpineTypes(registry);
+    Tundralis::RegisterItemsTypes(registry);
+    Tundralis::UI::RegisterHudTypes(registry);
     Tundralis::Gameplay::Tasks::RegisterTasksTypes(registry);
 }
 

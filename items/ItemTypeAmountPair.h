@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
+
 #include "items/ItemId.h"
 
 namespace Tundralis {
@@ -21,3 +24,11 @@ private:
 };
 
 }  // namespace Tundralis
+
+template <>
+struct std::hash<Tundralis::ItemTypeAmountPair> {
+    std::size_t operator()(const Tundralis::ItemTypeAmountPair& pair) const noexcept {
+        const std::size_t id = std::hash<int>{}(static_cast<int>(pair.Id()));
+        return id ^ (std::hash<int>{}(pair.Amount()) + 0x9e3779b97f4a7c15ULL + (id << 6) + (id >> 2));
+    }
+};

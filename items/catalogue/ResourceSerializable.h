@@ -3,10 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "items/ItemId.h"
+
 namespace Tundralis {
 
-// An authored (item name, amount) entry of settings and remote lists. The
-// item catalogue adds the parsed item id (`Type`) with the ItemId enumeration.
+// An authored (item name, amount) entry of settings and remote lists.
 class ResourceSerializable {
 public:
     ResourceSerializable() = default;
@@ -15,11 +16,20 @@ public:
     // The item's name as authored.
     const std::string& TypeName() const { return type; }
     int Amount() const { return amount; }
+    // The item the name (or decimal number) gives, cached once found. A text
+    // that names no item logs "Can't parse item id <text>" and gives
+    // Undefined, and is parsed again on the next read.
+    ItemId Type() const;
 
-    friend bool operator==(const ResourceSerializable&, const ResourceSerializable&) = default;
+    friend bool operator==(const ResourceSerializable& a, const ResourceSerializable& b) {
+        return a.type == b.type && a.amount == b.amount;
+    }
 
     std::string type;
     int amount = 0;
+
+private:
+    mutable ItemId _parsedType = ItemId::Undefined;
 };
 
 }  // namespace Tundralis

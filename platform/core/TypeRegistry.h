@@ -38,7 +38,10 @@ public:
     static TypeRegistry& Global();
 
     // Register T under `name` with the listed bases. Default-constructible
-    // types also get a factory for themselves and every base.
+    // types also get a factory for themselves and every listed base. Bases
+    // inherited through a listed base answer Is() but get no factory, so list
+    // every base the type is created as (content creates components as
+    // Engine::Component and settings assets as Engine::ScriptableObject).
     template <typename T, typename... Bases>
     TypeInfo& Register(std::string name) {
         TypeInfo& info = Add(std::move(name), typeid(T), {std::type_index(typeid(Bases))...});
@@ -84,7 +87,8 @@ public:
     std::unique_ptr<Base> CreateAs(const TypeInfo& info, Args... args) const {
         auto byBase = info.constructors.find(typeid(Base));
         if (byBase == info.constructors.end())
-            throw TypeError("Type '" + info.name + "' cannot be created as the requested base");
+            throw TypeError("Type '" + info.name + "' cannot be created as the requested base (list it among the "
+                            "type's bases when registering)");
         auto ctor = byBase->second.find(typeid(std::tuple<Args...>));
         if (ctor == byBase->second.end())
             throw TypeError("Type '" + info.name + "' has no fitting public constructor");

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -11,6 +13,13 @@ public:
     // The working folder until the host (or a test) sets one.
     static const std::filesystem::path& PersistentDataPath();
     static void SetPersistentDataPath(std::filesystem::path path);
+
+    // Hands a web address to the device's browser. Headless there is none:
+    // the address is logged and kept, so the host and tests can see it.
+    static void OpenURL(std::string_view url);
+    // The last address given to OpenURL; "" when none since the last reset.
+    static const std::string& LastOpenedURL();
+    static void ResetOpenedURL();
 };
 
 }  // namespace Engine

@@ -6,7 +6,8 @@ class TypeRegistry;
 
 namespace Pellumo {
 
-// Every data-created class of the SDK (its settings asset).
+// Every data-created class of the SDK (its settings assets), and the start-up
+// steps of its persistent models.
 void RegisterSdkTypes(Engine::TypeRegistry& registry);
 
 }  // namespace Pellumo

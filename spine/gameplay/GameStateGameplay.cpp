@@ -142,8 +142,9 @@ IModel* GameStateGameplay::ModelOfRow(int row) const {
 
 Engine::Routine GameStateGameplay::CreateRows(std::vector<GameplayModelRow> rows) {
     for (GameplayModelRow& row : rows) {
-        if (!row.IsBuilt()) continue;
-        Made made = row.create(*this);
+        const GameplayModelRow::Create* create = row.Creator();
+        if (create == nullptr) continue;
+        Made made = (*create)(*this);
         if (!made.model) continue;
         _rowModels[row.row] = made.model.get();
         co_yield LoadModel(made.type, std::move(made.model));

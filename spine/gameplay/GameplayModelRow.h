@@ -31,19 +31,23 @@ struct GameplayModelRow {
 
     int row = 0;
     const char* name = "";
-    // Empty while the class is not built; a made model without object when
-    // a collaborator is missing (the count check then reports the row).
+    // Empty while the class is not built, unless a library above the spine
+    // registered the class by name; a made model without object when a
+    // collaborator is missing (the count check then reports the row).
     Create create;
 
-    bool IsBuilt() const { return static_cast<bool>(create); }
+    // The row's own creator, else the registered one; null when neither.
+    const Create* Creator() const;
+    bool IsBuilt() const { return Creator() != nullptr; }
 };
 
+// A gameplay model whose class lives in a library above the spine (items,
+// player, world, ...) fills every row of that class name, in every gameplay
+// state that lists it. A later registration replaces the earlier one.
+void RegisterGameplayModelRow(const std::string& name, GameplayModelRow::Create create);
+void UnregisterGameplayModelRow(const std::string& name);
+
 // The names of the rows whose classes are not built yet, in order.
-inline std::vector<std::string> MissingModelNames(const std::vector<GameplayModelRow>& rows) {
-    std::vector<std::string> missing;
-    for (const GameplayModelRow& row : rows)
-        if (!row.IsBuilt()) missing.emplace_back(row.name);
-    return missing;
-}
+std::vector<std::string> MissingModelNames(const std::vector<GameplayModelRow>& rows);
 
 }  // namespace Tundralis

@@ -103,9 +103,11 @@ std::vector<IModel*> GameStateBase::Models() const {
     return models;
 }
 
+// Full once loading has run, even when the count check found models missing
+// (it logs them): a missing model must not hold the loading screen forever.
 float GameStateBase::GetProgress() const {
     const int total = GetTotalModelsCount();
-    if (total == 0) return 1.0f;
+    if (total == 0 || _isLoaded) return 1.0f;
     return static_cast<float>(_models.size()) / static_cast<float>(total);
 }
 

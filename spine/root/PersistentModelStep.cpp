@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "sdk/core/PellumoServerTimeSource.h"
+#include "spine/connection/InternetConnectionModel.h"
 #include "spine/connection/PlayTimeModel.h"
 #include "spine/loading/GameLoadingModel.h"
 #include "spine/loading/ISupportPageOpener.h"
@@ -152,7 +154,14 @@ std::vector<PersistentModelStep> SpineSteps() {
         return CreatedModel::Own(
             std::make_unique<GameLoadingModel>(*scenes, *progress, *support, controller, holder));
     }));
-    // 14 InternetConnectionModel: not built yet.
+    // 14
+    steps.push_back(PersistentModelStep::Routine("InternetConnectionModel", [](Holder& holder, Controller&) {
+        auto* settings = holder.Get<SettingsModel>(true);
+        if (settings == nullptr) return CreatedModel();
+        // The SDK's server time is process-wide, like the SDK itself.
+        static Pellumo::PellumoSpace::PellumoServerTimeSource serverTime;
+        return CreatedModel::Own(std::make_unique<InternetConnectionModel>(*settings, serverTime));
+    }));
     // 15
     steps.push_back(PersistentModelStep::Sync("GameUpdateModel", [](Holder& holder, Controller&) {
         auto* version = Provider<IAppVersionProvider>(holder);

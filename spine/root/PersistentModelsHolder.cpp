@@ -161,7 +161,10 @@ std::vector<IModel*> PersistentModelsHolder::EnumerateModels() const {
     return models;
 }
 
+// Full once the start-up has run, even when the count check found models
+// missing (it logs them): a missing model must not hold the loading screen.
 float PersistentModelsHolder::GetProgress() const {
+    if (_isLoaded) return 1.0f;
     return static_cast<float>(_models.size()) / static_cast<float>(TotalModelsCount);
 }
 

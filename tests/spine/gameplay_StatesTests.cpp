@@ -274,4 +274,18 @@ TEST(GameplayCompositionRoot, CommonRowsKeepTheFixedOrder) {
     EXPECT_TRUE(rows[30].IsBuilt());
 }
 
+// A model class of a library above the spine fills its rows by name.
+TEST_F(GameplayStates, ARegisteredRowIsMadeInItsPlace) {
+    Tundralis::RegisterGameplayModelRow("InputModel", [](Tundralis::GameStateGameplay&) {
+        return GameplayModelRow::Made::Of(std::make_unique<WorldModelAt<6>>(Brask::DataGroupKey::None));
+    });
+    const std::vector<std::string> missing = Tundralis::MissingModelNames(GameStateGameplay::CommonRows());
+    auto& state = Enter<GameStateGameplay_E1_TheBeginning>({GameplayModelRow{6, "InputModel", {}}});
+    Tundralis::UnregisterGameplayModelRow("InputModel");
+
+    EXPECT_EQ(std::count(missing.begin(), missing.end(), "InputModel"), 0);
+    EXPECT_NE(dynamic_cast<WorldModelAt<6>*>(state.ModelOfRow(6)), nullptr);
+    EXPECT_FALSE(GameStateGameplay::CommonRows()[5].IsBuilt());
+}
+
 }  // namespace

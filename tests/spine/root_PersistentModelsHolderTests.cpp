@@ -139,7 +139,7 @@ TEST_F(PersistentHolder, TheDefaultStepsCreateTheModelsThatExist) {
 
     const std::vector<std::string> missing = Tundralis::MissingPersistentModels();
     EXPECT_EQ(missing.front(), "UIModel");
-    EXPECT_EQ(missing.size(), 41u - 9u);
+    EXPECT_EQ(missing.size(), 41u - 10u);
 }
 
 // A model of a library above the spine joins the default steps in its place

@@ -1,0 +1,99 @@
+#include "hud/UIModelPersistentAdapter.h"
+
+#include <utility>
+
+#include "hud/loading/GameEndWindow.h"
+#include "hud/loading/GameLoadingWindow.h"
+#include "hud/loading/SceneLoadingWindow.h"
+#include "ui_framework/controllers/ShowInHierarchyStrategy.h"
+#include "ui_framework/facade/UIModel.h"
+#include "ui_framework/transitions/UITransitionFadeIn.h"
+#include "ui_framework/transitions/UITransitionFadeOut.h"
+#include "ui_framework/transitions/UITransitionNone.h"
+
+namespace Tundralis::UI {
+
+using Brask::UICore::ShowInHierarchyStrategy;
+using Brask::UICore::UIEntity;
+
+UIModelPersistentAdapter::UIModelPersistentAdapter(Brask::UICore::UIModel& uiModel) : _uiModel(&uiModel) {}
+
+UIModelPersistentAdapter::~UIModelPersistentAdapter() {
+    Brask::UICore::UIModel* ui = _uiModel.Get();
+    if (ui == nullptr) return;
+    for (Engine::SubscriptionId id : _showingCompletedIds) ui->Events().UnsubscribeUIEntityShowingCompleted(id);
+}
+
+Brask::UICore::UIModel* UIModelPersistentAdapter::GetUIModel() const {
+    Brask::UICore::UIModel* ui = _uiModel.Get();
+    return ui != nullptr && ui->IsInitialized() ? ui : nullptr;
+}
+
+void UIModelPersistentAdapter::ShowGameLoadingWindow(ILoadingWindowPresenter::WindowCreatedHandler onCreated) {
+    Brask::UICore::UIModel* ui = GetUIModel();
+    if (ui == nullptr) return;
+    ui->ShowWindow<GameLoadingWindow>(ShowInHierarchyStrategy::ReleaseAll,
+                                      [onCreated = std::move(onCreated)](GameLoadingWindow* window) {
+                                          if (window != nullptr && onCreated) onCreated(*window);
+                                      });
+}
+
+void UIModelPersistentAdapter::ShowSceneLoadingWindow(bool smoothUITransition,
+                                                      ISceneLoadingWindowPresenter::WindowCreatedHandler onCreated) {
+    Brask::UICore::UIModel* ui = GetUIModel();
+    if (ui == nullptr) return;
+    auto created = [onCreated = std::move(onCreated)](SceneLoadingWindow* window) {
+        if (window != nullptr && onCreated) onCreated(*window);
+    };
+    if (smoothUITransition) {
+        ui->ShowWindow<SceneLoadingWindow, Brask::UICore::UITransitionFadeIn, Brask::UICore::UITransitionFadeOut>(
+            ShowInHierarchyStrategy::ReleaseAllCut, std::move(created));
+    } else {
+        ui->ShowWindow<SceneLoadingWindow, Brask::UICore::UITransitionNone, Brask::UICore::UITransitionFadeOut>(
+            ShowInHierarchyStrategy::ReleaseAllCut, std::move(created));
+    }
+}
+
+void UIModelPersistentAdapter::HideAllPanels() {
+    if (Brask::UICore::UIModel* ui = GetUIModel()) ui->HideAllPanels();
+}
+
+void UIModelPersistentAdapter::ReleaseAllWorldWindows() {
+    if (Brask::UICore::UIModel* ui = GetUIModel()) ui->ReleaseAllWorldWindows();
+}
+
+void UIModelPersistentAdapter::ReleaseAllTooltips() {
+    if (Brask::UICore::UIModel* ui = GetUIModel()) ui->ReleaseAllTooltips();
+}
+
+void UIModelPersistentAdapter::ReleaseAllHints() {
+    if (Brask::UICore::UIModel* ui = GetUIModel()) ui->ReleaseAllHints();
+}
+
+ISceneLoadingWindow* UIModelPersistentAdapter::GetSceneLoadingWindowOnTop() {
+    Brask::UICore::UIModel* ui = GetUIModel();
+    return ui != nullptr ? dynamic_cast<SceneLoadingWindow*>(ui->GetWindowOnTop()) : nullptr;
+}
+
+Engine::SubscriptionId UIModelPersistentAdapter::SubscribeUIEntityShowingCompleted(ShowingCompletedHandler handler) {
+    Brask::UICore::UIModel* ui = _uiModel.Get();
+    if (ui == nullptr || !handler) return 0;
+    const Engine::SubscriptionId id =
+        ui->Events().SubscribeUIEntityShowingCompleted([handler = std::move(handler)](UIEntity* entity) {
+            handler(dynamic_cast<SceneLoadingWindow*>(entity));
+        });
+    _showingCompletedIds.insert(id);
+    return id;
+}
+
+bool UIModelPersistentAdapter::UnsubscribeUIEntityShowingCompleted(Engine::SubscriptionId id) {
+    if (_showingCompletedIds.erase(id) == 0) return false;
+    if (Brask::UICore::UIModel* ui = _uiModel.Get()) ui->Events().UnsubscribeUIEntityShowingCompleted(id);
+    return true;
+}
+
+void UIModelPersistentAdapter::ShowGameEndWindow() {
+    if (Brask::UICore::UIModel* ui = GetUIModel()) ui->ShowWindow<GameEndWindow>();
+}
+
+}  // namespace Tundralis::UI

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <unordered_set>
+
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
+#include "spine/loading/ILoadingWindowPresenter.h"
+#include "spine/models/ModelBase.h"
+#include "spine/progress/IGameEndWindowPresenter.h"
+#include "spine/switching/ISceneLoadingWindowPresenter.h"
+
+namespace Brask::UICore {
+class UIModel;
+}
+
+namespace Tundralis::UI {
+
+// The persistent scene's UI facade as the 2nd persistent model: the facade is
+// a scene component that knows nothing of the spine, so this model stands for
+// it in the holder and opens the loading and game-end windows through it.
+// Every call is dropped once the facade's object is gone (at teardown the
+// scene may go before the persistent models are disposed).
+class UIModelPersistentAdapter final : public ModelBase,
+                                       public ILoadingWindowPresenter,
+                                       public ISceneLoadingWindowPresenter,
+                                       public IGameEndWindowPresenter {
+public:
+    explicit UIModelPersistentAdapter(Brask::UICore::UIModel& uiModel);
+    ~UIModelPersistentAdapter() override;
+
+    // Null once the facade's object is gone or before its set-up.
+    Brask::UICore::UIModel* GetUIModel() const;
+
+    // ShowWindow<GameLoadingWindow> with ReleaseAll.
+    void ShowGameLoadingWindow(ILoadingWindowPresenter::WindowCreatedHandler onCreated) override;
+
+    // ShowWindow<SceneLoadingWindow, fade-in or none, fade-out> with ReleaseAllCut.
+    void ShowSceneLoadingWindow(bool smoothUITransition,
+                                ISceneLoadingWindowPresenter::WindowCreatedHandler onCreated) override;
+    void HideAllPanels() override;
+    void ReleaseAllWorldWindows() override;
+    void ReleaseAllTooltips() override;
+    void ReleaseAllHints() override;
+    ISceneLoadingWindow* GetSceneLoadingWindowOnTop() override;
+    Engine::SubscriptionId SubscribeUIEntityShowingCompleted(ShowingCompletedHandler handler) override;
+    bool UnsubscribeUIEntityShowingCompleted(Engine::SubscriptionId id) override;
+
+    // ShowWindow<GameEndWindow> with the default strategy.
+    void ShowGameEndWindow() override;
+
+private:
+    Engine::Ref<Brask::UICore::UIModel> _uiModel;
+    // The bridge does not answer whether an id was its own.
+    std::unordered_set<Engine::SubscriptionId> _showingCompletedIds;
+};
+
+}  // namespace Tundralis::UI

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui_framework/entity/Window.h"
+
+namespace Tundralis::UI {
+
+// Shown when the story has no next scene to load; its content is all authored.
+class GameEndWindow : public Brask::UICore::Window {};
+
+}  // namespace Tundralis::UI

@@ -1,0 +1,77 @@
+#include "items/RegisterItemsTypes.h"
+
+#include <memory>
+
+#include "items/catalogue/CrystalSettings.h"
+#include "items/catalogue/IconsCollection.h"
+#include "items/catalogue/ItemsSettings.h"
+#include "items/catalogue/ThermoSuitSettings.h"
+#include "items/inventory/InventoryModel.h"
+#include "items/inventory/ItemsCleanUpModel.h"
+#include "platform/assets/ScriptableObject.h"
+#include "platform/core/TypeRegistry.h"
+#include "spine/progress/GlobalProgressModel.h"
+#include "spine/root/PersistentModelStep.h"
+#include "spine/root/PersistentModelsHolder.h"
+#include "spine/settings/SettingsModel.h"
+
+namespace Tundralis {
+
+namespace {
+
+void RegisterSettingsKinds(Engine::TypeRegistry& types) {
+    types.Register<ItemSettings>("Tundralis.ItemSettings");
+    types.Register<ResourceSettings, ItemSettings>("Tundralis.ResourceSettings");
+    types.Register<UniqueResourceSettings, ResourceSettings, ItemSettings>("Tundralis.UniqueResourceSettings");
+    types.Register<ClothSettings, ResourceSettings, ItemSettings>("Tundralis.ClothSettings");
+    types.Register<CurrencySettings, ItemSettings>("Tundralis.CurrencySettings");
+    types.Register<CrystalSettings, ItemSettings>("Tundralis.CrystalSettings");
+    types.Register<TokenSettings, ItemSettings>("Tundralis.TokenSettings");
+    types.Register<StoryItemSettings, ItemSettings>("Tundralis.StoryItemSettings");
+    types.Register<KeySettings, ItemSettings>("Tundralis.KeySettings");
+    types.Register<BlueprintItemSettings, ItemSettings>("Tundralis.BlueprintItemSettings");
+    types.Register<DraftSettings, ItemSettings>("Tundralis.DraftSettings");
+    types.Register<MainToolItemSettings, ItemSettings>("Tundralis.MainToolItemSettings");
+    types.Register<ShovelToolItemSettings, ItemSettings>("Tundralis.ShovelToolItemSettings");
+    types.Register<FlamethrowerItemSettings, ItemSettings>("Tundralis.FlamethrowerItemSettings");
+    types.Register<SniperComponentSettings, ItemSettings>("Tundralis.SniperComponentSettings");
+    types.Register<BaseLevelUpgradeItemSettings, ItemSettings>("Tundralis.BaseLevelUpgradeItemSettings");
+    types.Register<EquipmentSettings, ItemSettings>("Tundralis.EquipmentSettings");
+    types.Register<OutfitSettings, EquipmentSettings, ItemSettings>("Tundralis.OutfitSettings");
+    types.Register<ToolSkinSettings, EquipmentSettings, ItemSettings>("Tundralis.ToolSkinSettings");
+    types.Register<DogCosmeticsSettings, EquipmentSettings, ItemSettings>("Tundralis.DogCosmeticsSettings");
+    types.Register<DogSkinSettings, EquipmentSettings, ItemSettings>("Tundralis.DogSkinSettings");
+    types.Register<SnowbikeSkinSettings, EquipmentSettings, ItemSettings>("Tundralis.SnowbikeSkinSettings");
+    types.Register<SpecialEquipmentItemSettings, EquipmentSettings, ItemSettings>(
+        "Tundralis.SpecialEquipmentItemSettings");
+    types.Register<ThermoSuitSettings, SpecialEquipmentItemSettings, EquipmentSettings, ItemSettings>(
+        "Tundralis.ThermoSuitSettings");
+}
+
+void RegisterPersistentSteps() {
+    using Holder = PersistentModelsHolder;
+    RegisterPersistentModelStep(PersistentModelStep::Routine("InventoryModel", [](Holder& holder, IGameStatesSwitcher&) {
+        auto* settings = holder.Get<SettingsModel>(true);
+        if (settings == nullptr) return CreatedModel();
+        return CreatedModel::Own(std::make_unique<InventoryModel>(*settings));
+    }));
+    RegisterPersistentModelStep(
+        PersistentModelStep::Routine("ItemsCleanUpModel", [](Holder& holder, IGameStatesSwitcher&) {
+            auto* settings = holder.Get<SettingsModel>(true);
+            auto* inventory = holder.Get<InventoryModel>(true);
+            auto* progress = holder.Get<GlobalProgressModel>(true);
+            if (settings == nullptr || inventory == nullptr || progress == nullptr) return CreatedModel();
+            return CreatedModel::Own(std::make_unique<ItemsCleanUpModel>(*settings, *inventory, *progress));
+        }));
+}
+
+}  // namespace
+
+void RegisterItemsTypes(Engine::TypeRegistry& types) {
+    types.Register<ItemsSettings, Engine::ScriptableObject>("Tundralis.ItemsSettings");
+    types.Register<IconsCollection, Engine::ScriptableObject>("Tundralis.IconsCollection");
+    RegisterSettingsKinds(types);
+    RegisterPersistentSteps();
+}
+
+}  // namespace Tundralis

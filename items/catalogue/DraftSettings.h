@@ -1,0 +1,19 @@
+#pragma once
+
+#include "items/catalogue/ItemSettings.h"
+#include "items/inventory/EquipmentSlot.h"
+
+namespace Tundralis {
+
+// A draft: the crafting material of one equipment slot.
+class DraftSettings : public ItemSettings {
+public:
+    void ReadFields(const Engine::FieldReader& fields) override;
+    EquipmentSlot GetEquipmentSlot() const { return _equipmentSlot; }
+    void SetEquipmentSlot(EquipmentSlot slot) { _equipmentSlot = slot; }
+
+private:
+    EquipmentSlot _equipmentSlot = EquipmentSlot::Unset;
+};
+
+}  // namespace Tundralis

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "platform/assets/ScriptableObject.h"
+
+namespace Pellumo::PellumoSpace {
+
+// Where the support page is asked for and with what credentials: a settings
+// asset of the build (content/settings/HelpRequestSettings.json). An empty
+// address makes every help request fail (logged, toast shown).
+class HelpRequestSettings : public Engine::ScriptableObject {
+public:
+    static constexpr const char* kTypeName = "Pellumo.PellumoSpace.HelpRequestSettings";
+    static constexpr const char* kAddress = "Settings/HelpRequestSettings";
+
+    std::string endpointUrl;  // base of "api/v1/help-requests/generate-url"
+    std::string token;        // bearer token; never logged
+    double requestTimeoutSeconds = 10.0;
+
+    void ReadFields(Engine::FieldReader& fields) override;
+};
+
+}  // namespace Pellumo::PellumoSpace

@@ -1,0 +1,85 @@
+// The shipped content under the real host: the boot through the loading
+// screen into the story, the save written at quit and read by the next run.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/Host.h"
+#include "app/HostOptions.h"
+#include "tests/support/TestHost.h"
+
+namespace {
+
+using Tundralis::Host::HostOptions;
+
+std::filesystem::path ShippedContent() {
+    const char* source = std::getenv("TUNDRALIS_SOURCE_DIR");
+    return source != nullptr ? std::filesystem::path(source) / "content" : std::filesystem::path();
+}
+
+// One value of the combined save, empty when absent.
+std::string SavedValue(const std::filesystem::path& dataDir, const std::string& key) {
+    std::ifstream file(dataDir / "Save" / "CombinedSave.txt");
+    if (!file) return {};
+    const nlohmann::json save = nlohmann::json::parse(file, nullptr, false);
+    if (!save.is_object() || !save.contains("_serializedData")) return {};
+    for (const nlohmann::json& pair : save["_serializedData"])
+        if (pair.value("_k", "") == key) return pair.value("_v", "");
+    return {};
+}
+
+class ShippedGame : public ::testing::Test {
+protected:
+    // Runs the host for `seconds` of game time; answers what it printed.
+    std::string Run(double seconds) {
+        HostOptions options;
+        options.contentDir = ShippedContent().string();
+        options.dataDir = (folder.Path() / "data").string();
+        options.seconds = seconds;
+        options.logLevel = Engine::LogLevel::Error;
+        std::ostringstream errors;
+        testing::internal::CaptureStdout();
+        const int code = Tundralis::Host::RunHost(options, errors);
+        std::string printed = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(code, Tundralis::Host::kExitOk) << errors.str();
+        return printed;
+    }
+
+    void SetUp() override {
+        if (ShippedContent().empty()) GTEST_FAIL() << "TUNDRALIS_SOURCE_DIR is not set; run through ctest";
+    }
+
+    Tests::TempFolder folder;
+};
+
+TEST_F(ShippedGame, BootsThroughTheLoadingScreenIntoTheFirstEpisode) {
+    const std::string printed = Run(5);
+    const auto at = [&printed](const std::string& line) { return printed.find(line); };
+    ASSERT_NE(at("state switched: None -> GameLoading"), std::string::npos) << printed;
+    ASSERT_NE(at("loading progress"), std::string::npos) << printed;
+    ASSERT_NE(at("state switched: GameLoading -> E1_TheBeginning"), std::string::npos) << printed;
+    ASSERT_NE(at("loading completed"), std::string::npos) << printed;
+    EXPECT_LT(at("state switched: None -> GameLoading"), at("loading progress"));
+    EXPECT_LT(at("state switched: GameLoading -> E1_TheBeginning"), at("loading completed"));
+    EXPECT_NE(at("loading progress 1.00"), std::string::npos) << printed;
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "data" / "Save" / "CombinedSave.txt"));
+}
+
+TEST_F(ShippedGame, TheNextRunCarriesOnFromTheSave) {
+    Run(3);
+    const std::string firstPlayTime = SavedValue(folder.Path() / "data", "PlayTimeStat");
+    ASSERT_FALSE(firstPlayTime.empty());
+    Run(3);
+    const std::string secondPlayTime = SavedValue(folder.Path() / "data", "PlayTimeStat");
+    ASSERT_FALSE(secondPlayTime.empty());
+    // Play time only adds up when the second run read the first one's save.
+    EXPECT_GT(std::stoi(secondPlayTime), std::stoi(firstPlayTime));
+    EXPECT_GE(std::stoi(secondPlayTime), 2 * std::stoi(firstPlayTime) - 1);
+}
+
+}  // namespace

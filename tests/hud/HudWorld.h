@@ -1,0 +1,186 @@
+#pragma once
+
+// The persistent UI of the game as its content builds it (the UI template and
+// the window templates copied from content/), the UI facade's persistent
+// model over it, and the spine models the loading windows follow, made
+// directly over a controller stand-in and an inactive persistent holder.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "hud/RegisterHudTypes.h"
+#include "hud/UIModelPersistentAdapter.h"
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/ui/RegisterPlatformUiTypes.h"
+#include "platform/ui/Screen.h"
+#include "sdk/core/PellumoManager.h"
+#include "spine/RegisterSpineTypes.h"
+#include "spine/loading/GameLoadingModel.h"
+#include "spine/loading/ISupportPageOpener.h"
+#include "spine/progress/GlobalProgressModel.h"
+#include "spine/root/GameStateBase.h"
+#include "spine/root/IGameStatesSwitcher.h"
+#include "spine/root/PersistentModelsHolder.h"
+#include "spine/scenes/ScenesModel.h"
+#include "spine/settings/LocalSettingsCollection.h"
+#include "spine/settings/SettingsModel.h"
+#include "spine/switching/SceneSwitchingModel.h"
+#include "tests/support/TestHost.h"
+#include "ui_framework/RegisterUiFrameworkTypes.h"
+#include "ui_framework/entity/UIEntity.h"
+#include "ui_framework/facade/UIModel.h"
+
+namespace HudTests {
+
+// The game root as models see it: no states, nothing switches.
+class StillController : public Tundralis::IGameStatesSwitcher {
+public:
+    Tundralis::GameStateBase* GetState() override { return nullptr; }
+    void Reload() override {}
+    Engine::SubscriptionId SubscribeStateSwitched(StateSwitchedHandler handler) override {
+        return _switched.Subscribe(std::move(handler));
+    }
+    bool UnsubscribeStateSwitched(Engine::SubscriptionId id) override { return _switched.Unsubscribe(id); }
+    Engine::SubscriptionId SubscribeGameReloadStarting(GameReloadStartingHandler handler) override {
+        return _reload.Subscribe(std::move(handler));
+    }
+    bool UnsubscribeGameReloadStarting(Engine::SubscriptionId id) override { return _reload.Unsubscribe(id); }
+    std::vector<Tundralis::IModel*> Models() const override { return {}; }
+    Tundralis::GameStateBase* SwitchStateByClass(std::type_index) override { return nullptr; }
+    Tundralis::GameStateBase* SwitchState(Tundralis::GameStateType) override { return nullptr; }
+    const std::vector<Tundralis::GameStateBase*>& GameStates() const override { return _states; }
+
+private:
+    Engine::Event<Tundralis::GameStateType, Tundralis::GameStateType> _switched;
+    Engine::Event<> _reload;
+    std::vector<Tundralis::GameStateBase*> _states;
+};
+
+class CountingSupportPage : public Tundralis::ISupportPageOpener {
+public:
+    void ShowSupportPage() override { ++opens; }
+    int opens = 0;
+};
+
+inline std::string ReadSourceFile(const std::string& relative) {
+    const char* root = std::getenv("TUNDRALIS_SOURCE_DIR");
+    const std::filesystem::path path = std::filesystem::path(root != nullptr ? root : ".") / relative;
+    std::ifstream in(path);
+    EXPECT_TRUE(in.good()) << "cannot read " << path;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class HudWorld {
+public:
+    // No value: the collection names no loading-texts asset. Otherwise the
+    // asset's "fields" object.
+    explicit HudWorld(std::optional<std::string> loadingTextsFields = std::nullopt) {
+        Engine::Screen::Reset();
+        auto& types = Engine::TypeRegistry::Global();
+        Engine::RegisterPlatformUiTypes(types);
+        Brask::UICore::RegisterUiFrameworkTypes(types);
+        Tundralis::RegisterSpineTypes(types);
+        Tundralis::UI::RegisterHudTypes(types);
+        Pellumo::PellumoSpace::PellumoManager::initialized = false;
+        Pellumo::PellumoSpace::PellumoManager::appVersion.clear();
+
+        for (const char* name : {"PersistentUI", "GameLoadingWindow", "SceneLoadingWindow", "GameEndWindow"}) {
+            const std::string file = std::string("templates/") + name + ".json";
+            host.WriteContent(file, ReadSourceFile("content/" + file));
+        }
+        WriteSettings(loadingTextsFields);
+
+        Engine::Runtime& runtime = host.GetRuntime();
+        runtime.SetActiveScene(&runtime.CreateScene("PersistentScene"));
+        uiObject = runtime.Instantiate(runtime.LoadTemplate("PersistentUI"));
+        ui = uiObject->GetComponent<Brask::UICore::UIModel>();
+
+        catalogue = std::make_unique<Engine::AssetCatalogue>(runtime);
+        catalogue->Initialize();
+        localHandle = catalogue->LoadAsset<Tundralis::LocalSettingsCollection>("Local");
+        local = localHandle.ResultAs<Tundralis::LocalSettingsCollection>();
+
+        holderObject = Engine::GameObject::Create("PersistentModels");
+        holderObject->SetActive(false);
+        holder = holderObject->AddComponent<Tundralis::PersistentModelsHolder>();
+    }
+
+    ~HudWorld() {
+        loading.reset();
+        progress.reset();
+        switching.reset();
+        adapter.reset();
+        Pellumo::PellumoSpace::PellumoManager::initialized = false;
+        Pellumo::PellumoSpace::PellumoManager::appVersion.clear();
+        Engine::Screen::Reset();
+    }
+
+    // The facade's model and the spine models over it.
+    void MakeModels() {
+        adapter = std::make_unique<Tundralis::UI::UIModelPersistentAdapter>(*ui);
+        settings = std::make_unique<Tundralis::SettingsModel>(*local);
+        scenes = std::make_unique<Tundralis::ScenesModel>(nullptr);
+        switching = std::make_unique<Tundralis::SceneSwitchingModel>(controller, *adapter, *scenes, *settings);
+        progress = std::make_unique<Tundralis::GlobalProgressModel>(controller, *local, *switching, *adapter);
+        loading = std::make_unique<Tundralis::GameLoadingModel>(*scenes, *progress, support, controller, *holder);
+    }
+
+    void Frames(int count = 1) { host.StepFrames(count); }
+    // Steps until `done`, at most `maxFrames`; answers `done`.
+    template <typename F>
+    bool FramesUntil(F done, int maxFrames = 200) {
+        for (int i = 0; i < maxFrames && !done(); ++i) Frames();
+        return done();
+    }
+
+    Tests::TestHost host;
+    Engine::GameObject* uiObject = nullptr;
+    Brask::UICore::UIModel* ui = nullptr;
+    std::unique_ptr<Engine::AssetCatalogue> catalogue;
+    Engine::AssetHandle localHandle;
+    Tundralis::LocalSettingsCollection* local = nullptr;
+    Engine::GameObject* holderObject = nullptr;
+    Tundralis::PersistentModelsHolder* holder = nullptr;
+    StillController controller;
+    CountingSupportPage support;
+    std::unique_ptr<Tundralis::UI::UIModelPersistentAdapter> adapter;
+    std::unique_ptr<Tundralis::SettingsModel> settings;
+    std::unique_ptr<Tundralis::ScenesModel> scenes;
+    std::unique_ptr<Tundralis::SceneSwitchingModel> switching;
+    std::unique_ptr<Tundralis::GlobalProgressModel> progress;
+    std::unique_ptr<Tundralis::GameLoadingModel> loading;
+
+private:
+    void WriteSettings(const std::optional<std::string>& loadingTextsFields) {
+        std::string entries = R"({"address": "Local", "type": "Tundralis.LocalSettingsCollection", "file": "settings/Local.json"})";
+        std::string localFields = "{}";
+        if (loadingTextsFields) {
+            host.WriteContent("settings/Texts.json",
+                              R"({"$type": "Tundralis.SceneLoadingTextsSettings", "fields": )" + *loadingTextsFields + "}");
+            entries += R"(, {"address": "Texts", "type": "Tundralis.SceneLoadingTextsSettings", "file": "settings/Texts.json"})";
+            localFields = R"({"SceneLoadingTextsSettings": "Texts"})";
+        }
+        host.WriteContent("settings/Local.json", R"({"$type": "Tundralis.LocalSettingsCollection", "fields": )" +
+                                                     localFields + "}");
+        host.WriteContent("catalogue.json", "{\"entries\": [" + entries + "]}");
+    }
+};
+
+class HudFixture : public ::testing::Test, public HudWorld {};
+
+}  // namespace HudTests

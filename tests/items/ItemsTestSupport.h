@@ -1,0 +1,74 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "items/ItemsLog.h"
+#include "items/RegisterItemsTypes.h"
+#include "items/catalogue/ItemIdHelper.h"
+#include "items/catalogue/ItemsSettings.h"
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/core/TypeRegistry.h"
+#include "tests/spine/saving_Fakes.h"
+#include "tests/spine/settings_TestContent.h"
+
+namespace ItemsTests {
+
+// Every message the items library gives its logger while it lives.
+class ItemsLogCapture {
+public:
+    ItemsLogCapture() {
+        Tundralis::ItemsLog::SetListener([this](const std::string& text) { messages.push_back(text); });
+    }
+    ~ItemsLogCapture() { Tundralis::ItemsLog::SetListener(nullptr); }
+    ItemsLogCapture(const ItemsLogCapture&) = delete;
+    ItemsLogCapture& operator=(const ItemsLogCapture&) = delete;
+
+    std::vector<std::string> messages;
+};
+
+// A small catalogue of the game's items, as designers author it.
+inline const char* const CatalogueFields = R"({
+    "_resources": [
+        {"_id": "Wood", "_namePlural": "Wood", "_icon": "Sprites/Wood"},
+        {"_id": "Metal", "_namePlural": "Metal"},
+        {"_id": "Money", "_namePlural": "Money"}],
+    "_uniqueResources": [{"_id": "UnrefinedFuel", "_category": "UniqueResource", "_namePlural": "Unrefined fuel"}],
+    "_currencies": [
+        {"_id": "Coins", "_category": "Currency"},
+        {"_id": "Gems", "_category": "Currency"},
+        {"_id": "Fuel", "_category": "Currency", "_isRenewable": true}],
+    "_keys": [{"_id": "KeySilver", "_category": "Key"}],
+    "_drafts": [{"_id": "DraftHat", "_category": "Draft", "_equipmentSlot": "Outfit"}],
+    "_outfits": [{"_id": "GamblerHat", "_category": "Equipment"}],
+    "_sniperComponents": [{"_id": "SniperRifleScope", "_category": "GunComponents"}],
+    "_baseLevelUpgradeItems": [{"_id": "BaseUpgrade_Bed", "_category": "BaseLevelUpgrade"}]
+})";
+
+// A fresh save store and engine world, the items' types registered, and a
+// catalogue loaded from the test's content.
+class InventoryFixture : public SpineTests::SpineFixture {
+protected:
+    InventoryFixture() {
+        Tundralis::ItemIdHelper::ResetCachedIds();
+        Tundralis::RegisterItemsTypes(Engine::TypeRegistry::Global());
+        ReadySaving();
+    }
+    ~InventoryFixture() override { Tundralis::ItemIdHelper::ResetCachedIds(); }
+
+    const Tundralis::ItemsSettings* LoadCatalogue(const std::string& fields = CatalogueFields,
+                                                  const std::string& address = "Items") {
+        SettingsTests::WriteSettingsContent(host, {{address, "Tundralis.ItemsSettings", fields}});
+        _handles.push_back(catalogue.LoadAsset<Tundralis::ItemsSettings>(address));
+        return _handles.back().ResultAs<Tundralis::ItemsSettings>();
+    }
+
+    Engine::AssetCatalogue catalogue{host.GetRuntime()};
+
+private:
+    std::vector<Engine::AssetHandle> _handles;
+};
+
+}  // namespace ItemsTests

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "items/ItemId.h"
+#include "items/ItemTypeAmountSource.h"
+#include "items/Resource.h"
+#include "items/catalogue/ResourceSerializable.h"
+#include "tests/items/ItemsTestSupport.h"
+
+namespace ItemsTests {
+namespace {
+
+using Tundralis::ItemId;
+using Tundralis::ItemTypeAmountSource;
+
+TEST(ItemId, NumbersAndNamesFollowTheNumberingScheme) {
+    EXPECT_EQ(static_cast<int>(ItemId::Wood), 10);
+    EXPECT_EQ(static_cast<int>(ItemId::ChargedBattery), 86);
+    EXPECT_EQ(static_cast<int>(ItemId::GatheringTool14), 114);
+    EXPECT_EQ(static_cast<int>(ItemId::Truck), 283);
+    EXPECT_EQ(static_cast<int>(ItemId::Crystal), 704);
+    EXPECT_EQ(static_cast<int>(ItemId::BaseUpgrade_ChairRug), 1226);
+    EXPECT_EQ(std::size(Brask::EnumTraits<ItemId>::Members), 232u);
+    EXPECT_EQ(Tundralis::ItemIdText(ItemId::NPC_Rifle_SR14), "NPC_Rifle_SR14");
+    EXPECT_EQ(Tundralis::ItemIdText(static_cast<ItemId>(703)), "703");
+}
+
+struct ParseCase {
+    const char* text;
+    ItemId expected;
+    bool logs;
+};
+
+class ResourceSerializableTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ResourceSerializableTest, ParsesTheNameOrNumberAndLogsEveryFailedRead) {
+    const ParseCase& c = GetParam();
+    ItemsLogCapture log;
+    const Tundralis::ResourceSerializable entry(c.text, 3);
+    EXPECT_EQ(entry.Type(), c.expected);
+    EXPECT_EQ(entry.Type(), c.expected);
+    const std::vector<std::string> expected =
+        c.logs ? std::vector<std::string>(2, std::string("Can't parse item id ") + c.text) : std::vector<std::string>{};
+    EXPECT_EQ(log.messages, expected);
+    EXPECT_EQ(entry.Amount(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ResourceSerializableTest,
+                         ::testing::Values(ParseCase{"Coins", ItemId::Coins, false},
+                                           ParseCase{"700", ItemId::Coins, false},
+                                           ParseCase{"coins", ItemId::Undefined, true},
+                                           ParseCase{"", ItemId::Undefined, true},
+                                           ParseCase{"Coins Gems", ItemId::Undefined, true}));
+
+TEST(ItemTypeAmountSource, EqualityIgnoresTheAmountButNotTheSource) {
+    const ItemTypeAmountSource a(ItemId::Wood, 5, "GatheringDrop");
+    EXPECT_EQ(a, ItemTypeAmountSource(ItemId::Wood, 7, "GatheringDrop"));
+    EXPECT_NE(a, ItemTypeAmountSource(ItemId::Wood, 5, "TaskCompletion"));
+    EXPECT_NE(a, ItemTypeAmountSource(ItemId::Metal, 5, "GatheringDrop"));
+    EXPECT_EQ(ItemTypeAmountSource(ItemId::Wood, 1, ""), ItemTypeAmountSource(ItemId::Wood, 2, ""));
+    // The hash takes the amount in as well.
+    const std::hash<ItemTypeAmountSource> hash;
+    EXPECT_EQ(hash(a), hash(ItemTypeAmountSource(ItemId::Wood, 5, "GatheringDrop")));
+
+    const ItemTypeAmountSource sum = ItemTypeAmountSource(ItemId::Gems, 3, "TaskCompletion") + 2;
+    EXPECT_EQ(sum.Id(), ItemId::Gems);
+    EXPECT_EQ(sum.Amount(), 5);
+    EXPECT_EQ(sum.Source(), "TaskCompletion");
+}
+
+TEST(Item, SetSeenMarksDirtyOnlyAnItemThatWasNew) {
+    Tundralis::ResourceSettings settings;
+    settings.SetId(ItemId::Wood);
+    Tundralis::Resource seenBefore(settings, 1, 1, true, false);
+    seenBefore.SetSeen();
+    EXPECT_FALSE(seenBefore.IsDirty());
+    EXPECT_FALSE(seenBefore.IsNew());
+
+    Tundralis::Resource fresh(settings, 1, 1, true, true);
+    fresh.SetSeen();
+    EXPECT_TRUE(fresh.IsDirty());
+    EXPECT_FALSE(fresh.IsNew());
+    EXPECT_EQ(fresh.Id(), ItemId::Wood);
+}
+
+}  // namespace
+}  // namespace ItemsTests
