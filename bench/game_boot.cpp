@@ -136,9 +136,10 @@ void BM_StoryStateFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     if (allocations != 0) state.SkipWithError("heap allocations in a steady story frame");
 }
-// 2,000 frames are about 22 s of game time: short of the periodic save-all,
-// whose own cost the save benchmarks measure.
-BENCHMARK(BM_StoryStateFrame)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+// 1,000 frames are about 11 s of game time, measured from about 3 s after
+// the boot: short of the SDK's 20 s ping event and the periodic save-all,
+// which allocate by design (the save benchmarks measure the latter).
+BENCHMARK(BM_StoryStateFrame)->Unit(benchmark::kMicrosecond)->Iterations(1000);
 
 }  // namespace
 

@@ -38,6 +38,7 @@
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
 #include "spine/switching/SceneSwitchingModel.h"
+#include "tests/spine/root_StillController.h"
 #include "tests/support/TestHost.h"
 #include "ui_framework/RegisterUiFrameworkTypes.h"
 #include "ui_framework/entity/UIEntity.h"
@@ -45,29 +46,7 @@
 
 namespace HudTests {
 
-// The game root as models see it: no states, nothing switches.
-class StillController : public Tundralis::IGameStatesSwitcher {
-public:
-    Tundralis::GameStateBase* GetState() override { return nullptr; }
-    void Reload() override {}
-    Engine::SubscriptionId SubscribeStateSwitched(StateSwitchedHandler handler) override {
-        return _switched.Subscribe(std::move(handler));
-    }
-    bool UnsubscribeStateSwitched(Engine::SubscriptionId id) override { return _switched.Unsubscribe(id); }
-    Engine::SubscriptionId SubscribeGameReloadStarting(GameReloadStartingHandler handler) override {
-        return _reload.Subscribe(std::move(handler));
-    }
-    bool UnsubscribeGameReloadStarting(Engine::SubscriptionId id) override { return _reload.Unsubscribe(id); }
-    std::vector<Tundralis::IModel*> Models() const override { return {}; }
-    Tundralis::GameStateBase* SwitchStateByClass(std::type_index) override { return nullptr; }
-    Tundralis::GameStateBase* SwitchState(Tundralis::GameStateType) override { return nullptr; }
-    const std::vector<Tundralis::GameStateBase*>& GameStates() const override { return _states; }
-
-private:
-    Engine::Event<Tundralis::GameStateType, Tundralis::GameStateType> _switched;
-    Engine::Event<> _reload;
-    std::vector<Tundralis::GameStateBase*> _states;
-};
+using SpineTests::StillController;
 
 class CountingSupportPage : public Tundralis::ISupportPageOpener {
 public:

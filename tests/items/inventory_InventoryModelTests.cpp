@@ -20,6 +20,7 @@
 #include "spine/root/PersistentModelsHolder.h"
 #include "spine/settings/remote/EconomyRemoteSettings.h"
 #include "tests/items/ItemsTestSupport.h"
+#include "tests/spine/root_StillController.h"
 
 namespace ItemsTests {
 namespace {
@@ -64,24 +65,6 @@ public:
 
 private:
     const Tundralis::ItemsSettings& _items;
-};
-
-// A start-up without game states; the items' steps do not use it.
-class NoStates : public Tundralis::IGameStatesSwitcher {
-public:
-    Engine::SubscriptionId SubscribeStateSwitched(StateSwitchedHandler) override { return 0; }
-    bool UnsubscribeStateSwitched(Engine::SubscriptionId) override { return false; }
-    Engine::SubscriptionId SubscribeGameReloadStarting(GameReloadStartingHandler) override { return 0; }
-    bool UnsubscribeGameReloadStarting(Engine::SubscriptionId) override { return false; }
-    std::vector<Tundralis::IModel*> Models() const override { return {}; }
-    Tundralis::GameStateBase* SwitchStateByClass(std::type_index) override { return nullptr; }
-    Tundralis::GameStateBase* SwitchState(Tundralis::GameStateType) override { return nullptr; }
-    const std::vector<Tundralis::GameStateBase*>& GameStates() const override { return _states; }
-    Tundralis::GameStateBase* GetState() override { return nullptr; }
-    void Reload() override {}
-
-private:
-    std::vector<Tundralis::GameStateBase*> _states;
 };
 
 class InventoryTest : public InventoryFixture {
@@ -375,7 +358,7 @@ TEST_F(InventoryTest, TheStartUpStepsTakeTheirPlacesAndNeedTheirCollaborators) {
     EXPECT_EQ(*(inventoryStep + 1), "ItemsCleanUpModel");
     EXPECT_EQ(*(inventoryStep - 1), "GameUpdateModel");
 
-    NoStates switcher;
+    SpineTests::StillController switcher;
     auto* holder = Engine::GameObject::Create("Holder")->AddComponent<Tundralis::PersistentModelsHolder>();
     for (const auto& step : Tundralis::DefaultPersistentModelSteps()) {
         if (step.name != "InventoryModel" && step.name != "ItemsCleanUpModel") continue;

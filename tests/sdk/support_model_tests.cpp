@@ -31,6 +31,7 @@
 #include "spine/root/PersistentModelStep.h"
 #include "spine/root/PersistentModelsHolder.h"
 #include "tests/sdk/SdkTestSupport.h"
+#include "tests/spine/root_StillController.h"
 
 namespace {
 
@@ -365,23 +366,6 @@ public:
     std::optional<std::string> CurrentSessionUserId() const override { return "user-7"; }
 };
 
-class NoStates : public Tundralis::IGameStatesSwitcher {
-public:
-    Engine::SubscriptionId SubscribeStateSwitched(StateSwitchedHandler) override { return 0; }
-    bool UnsubscribeStateSwitched(Engine::SubscriptionId) override { return false; }
-    Engine::SubscriptionId SubscribeGameReloadStarting(GameReloadStartingHandler) override { return 0; }
-    bool UnsubscribeGameReloadStarting(Engine::SubscriptionId) override { return false; }
-    std::vector<Tundralis::IModel*> Models() const override { return {}; }
-    Tundralis::GameStateBase* SwitchStateByClass(std::type_index) override { return nullptr; }
-    Tundralis::GameStateBase* SwitchState(Tundralis::GameStateType) override { return nullptr; }
-    const std::vector<Tundralis::GameStateBase*>& GameStates() const override { return _states; }
-    Tundralis::GameStateBase* GetState() override { return nullptr; }
-    void Reload() override {}
-
-private:
-    std::vector<Tundralis::GameStateBase*> _states;
-};
-
 class SdkSteps : public SdkTests::SdkTest {
 protected:
     void SetUp() override {
@@ -416,7 +400,7 @@ TEST_F(SdkSteps, BothModelsTakeTheirPlacesInTheStartUp) {
 
     // Created on an empty holder: registered under their own classes.
     Tundralis::PersistentModelsHolder holder;
-    NoStates states;
+    SpineTests::StillController states;
     const Tundralis::CreatedModel logModel = log->create(holder, states);
     EXPECT_EQ(logModel.type, std::type_index(typeid(Pellumo::PellumoSpace::PellumoLogModel)));
     EXPECT_NE(dynamic_cast<Pellumo::PellumoSpace::PellumoLogModel*>(logModel.owned.get()), nullptr);
