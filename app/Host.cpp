@@ -8,6 +8,7 @@
 
 #include "app/Heartbeat.h"
 #include "app/StateReporter.h"
+#include "audio/RegisterAudioTypes.h"
 #include "app/ScriptedInput.h"
 #include "framework/PellumoConfig.h"
 #include "framework/RegisterFrameworkTypes.h"
@@ -31,7 +32,10 @@
 #include "sdk/core/Pellumo.h"
 #include "sdk/core/SdkTypes.h"
 #include "items/RegisterItemsTypes.h"
+#include "platform/physics/RegisterPlatformPhysicsTypes.h"
+#include "player/RegisterPlayerTypes.h"
 #include "spine/RegisterSpineTypes.h"
+#include "spine/saving/SavingModel.h"
 #include "tasks/RegisterTasksTypes.h"
 
 namespace Tundralis::Host {
@@ -42,11 +46,14 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterPlatformUiTypes(registry);
     Engine::RegisterPlatformUiInputTypes(registry);
     Engine::RegisterPlatformCameraTypes(registry);
+    KorvaneAudio::RegisterAudioTypes(registry);
+    Engine::RegisterPlatformPhysicsTypes(registry);
     Brask::RegisterFrameworkTypes(registry);
     Brask::UICore::RegisterUiFrameworkTypes(registry);
     Pellumo::RegisterSdkTypes(registry);
     Tundralis::RegisterSpineTypes(registry);
     Tundralis::RegisterItemsTypes(registry);
+    Tundralis::RegisterPlayerTypes(registry);
     Tundralis::UI::RegisterHudTypes(registry);
     Tundralis::Gameplay::Tasks::RegisterTasksTypes(registry);
 }
@@ -71,6 +78,10 @@ int RunHost(const HostOptions& options, std::ostream& errors) {
     std::error_code ignored;
     std::filesystem::create_directories(options.dataDir, ignored);
     Engine::Application::SetPersistentDataPath(options.dataDir);
+    // Each run starts as a new process would, from this run's data folder:
+    // tests run the host several times in one process.
+    Engine::PlayerPrefs::Reload();
+    Tundralis::SavingModel::DestroyInstance();
 
     Engine::TypeRegistry& registry = Engine::TypeRegistry::Global();
     RegisterAllTypes(registry);

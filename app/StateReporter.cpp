@@ -59,6 +59,10 @@ void StateReporter::Update() {
         }
     }
 
+    TryListenToSession();
+}
+
+void StateReporter::TryListenToSession() {
     // The session is among the current state's own models once they are built.
     if (_session == nullptr && _sessionState != nullptr && _sessionState == _game->GetState()) {
         if (auto* session = _sessionState->Get<GameplaySessionModel>(true)) {
@@ -79,6 +83,9 @@ void StateReporter::OnStateSwitched(GameStateType previous, GameStateType curren
     // last moment its session is safe to leave.
     ReleaseSession();
     _sessionState = _game ? _game->GetState() : nullptr;
+    // A state whose models loaded at once polls its first task in this very
+    // frame, before the next Update: listen now so that change is heard.
+    if (_game) TryListenToSession();
 }
 
 void StateReporter::OnLoadingProgress(float progress) {

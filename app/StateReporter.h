@@ -32,6 +32,7 @@ private:
     void OnStateSwitched(GameStateType previous, GameStateType current);
     void OnLoadingProgress(float progress);
     void ReleaseSession();
+    void TryListenToSession();
 
     Engine::Ref<Game> _game;  // the root, from the scene
     bool _subscribed = false;

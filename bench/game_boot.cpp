@@ -123,8 +123,9 @@ void BM_StoryStateFrame(benchmark::State& state) {
         state.SkipWithError("the game never reached a loaded E1 state");
         return;
     }
-    // Let one-off work after the state's start settle.
-    for (int i = 0; i < 90; ++i) game.runtime->Step(Delta);
+    // Let one-off work after the state's start settle (the new task's camera
+    // focus comes 2.5 s after it).
+    for (int i = 0; i < 3 * 90; ++i) game.runtime->Step(Delta);
 
     long long allocations = 0;
     for (auto _ : state) {
@@ -136,7 +137,7 @@ void BM_StoryStateFrame(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     if (allocations != 0) state.SkipWithError("heap allocations in a steady story frame");
 }
-// 1,000 frames are about 11 s of game time, measured from about 3 s after
+// 1,000 frames are about 11 s of game time, measured from about 5 s after
 // the boot: short of the SDK's 20 s ping event and the periodic save-all,
 // which allocate by design (the save benchmarks measure the latter).
 BENCHMARK(BM_StoryStateFrame)->Unit(benchmark::kMicrosecond)->Iterations(1000);

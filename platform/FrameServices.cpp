@@ -4,12 +4,14 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/input/Touches.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/tween/Tweens.h"
 
 namespace Engine {
 
 void InstallFrameServices(Runtime& runtime) {
     InstallTouchInput(runtime);    // BeforeUpdate: this frame's touches
+    PhysicsWorld::For(runtime);    // BeforeUpdate: trigger contacts
     FrameScheduler::For(runtime);  // adds its own AfterUpdate hook
     Tweens::Reset();
     runtime.AddFrameHook(FramePhase::AfterUpdate,

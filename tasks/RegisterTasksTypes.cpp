@@ -6,6 +6,21 @@
 #include "tasks/core/TaskSettings.h"
 #include "tasks/core/TasksSettings.h"
 #include "tasks/core/TasksSettingsSequence.h"
+#include "tasks/kinds/ApplyItemsTask.h"
+#include "tasks/kinds/ApplyItemsTaskSettings.h"
+#include "tasks/kinds/ApproachPointOfInterestTask.h"
+#include "tasks/kinds/ApproachPointOfInterestTaskSettings.h"
+#include "tasks/kinds/CollectItemsTask.h"
+#include "tasks/kinds/CollectItemsTaskSettings.h"
+#include "tasks/kinds/DestroyObjectTask.h"
+#include "tasks/kinds/DestroyObjectTaskSettings.h"
+#include "tasks/kinds/DestructibleObjectGroupTask.h"
+#include "tasks/kinds/DestructibleObjectGroupTaskSettings.h"
+#include "tasks/kinds/ListenToRadioTask.h"
+#include "tasks/kinds/ListenToRadioTaskSettings.h"
+#include "tasks/kinds/UnfinishableTask.h"
+#include "tasks/kinds/UnfinishableTaskSettings.h"
+#include "tasks/requirements/ResourceOpeningTasksSettings.h"
 
 namespace Tundralis::Gameplay::Tasks {
 
@@ -16,6 +31,26 @@ void RegisterTasksTypes(Engine::TypeRegistry& types) {
     types.Register<TasksSettingsSequence, Engine::ScriptableObject>("Tundralis.Gameplay.Tasks.TasksSettingsSequence");
     types.Register<ExpeditionSegmentCompletedTaskCompletionSource, AdditionalTaskCompletionSource>(
         "Tundralis.Gameplay.Tasks.ExpeditionSegmentCompletedTaskCompletionSource");
+    types.Register<ResourceOpeningTasksSettings, Engine::ScriptableObject>(
+        "Tundralis.Gameplay.Tasks.ResourceOpeningTasksSettings");
+
+    // The task kinds: each settings class names its runtime class.
+    RegisterTaskSettingsType<ApplyItemsTaskSettings>(types, "Tundralis.Gameplay.Tasks.ApplyItemsTaskSettings");
+    RegisterTaskType<ApplyItemsTask>(types, "Tundralis.Gameplay.Tasks.ApplyItemsTask");
+    RegisterTaskSettingsType<ApproachPointOfInterestTaskSettings>(
+        types, "Tundralis.Gameplay.Tasks.ApproachPointOfInterestTaskSettings");
+    RegisterTaskType<ApproachPointOfInterestTask>(types, "Tundralis.Gameplay.Tasks.ApproachPointOfInterestTask");
+    RegisterTaskSettingsType<CollectItemsTaskSettings>(types, "Tundralis.Gameplay.Tasks.CollectItemsTaskSettings");
+    RegisterTaskType<CollectItemsTask>(types, "Tundralis.Gameplay.Tasks.CollectItemsTask");
+    RegisterTaskSettingsType<DestroyObjectTaskSettings>(types, "Tundralis.Gameplay.Tasks.DestroyObjectTaskSettings");
+    RegisterTaskType<DestroyObjectTask>(types, "Tundralis.Gameplay.Tasks.DestroyObjectTask");
+    RegisterTaskSettingsType<DestructibleObjectGroupTaskSettings>(
+        types, "Tundralis.Gameplay.Tasks.DestructibleObjectGroupTaskSettings");
+    RegisterTaskType<DestructibleObjectGroupTask>(types, "Tundralis.Gameplay.Tasks.DestructibleObjectGroupTask");
+    RegisterTaskSettingsType<ListenToRadioTaskSettings>(types, "Tundralis.Gameplay.Tasks.ListenToRadioTaskSettings");
+    RegisterTaskType<ListenToRadioTask>(types, "Tundralis.Gameplay.Tasks.ListenToRadioTask");
+    RegisterTaskSettingsType<UnfinishableTaskSettings>(types, "Tundralis.Gameplay.Tasks.UnfinishableTaskSettings");
+    RegisterTaskType<UnfinishableTask>(types, "Tundralis.Gameplay.Tasks.UnfinishableTask");
 }
 
 }  // namespace Tundralis::Gameplay::Tasks

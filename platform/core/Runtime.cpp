@@ -420,7 +420,9 @@ Scene& Runtime::BuildScene(const std::string& name, const std::string& file, con
     }
     scene._loaded = true;
     if (_activeScene == nullptr || mode == LoadSceneMode::Single) SetActiveScene(&scene);
-    for (size_t i = 0; i < scene._roots.size(); ++i) scene._roots[i]->RefreshActiveInHierarchy(true);
+    // Over the roots as loaded: an Awake may move its root to the persistent
+    // scene (DontDestroyOnLoad), which must not skip the root after it.
+    for (GameObject* root : rootPointers) root->RefreshActiveInHierarchy(true);
     SceneLoaded.Raise(scene);
     return scene;
 }

@@ -633,6 +633,15 @@ void PellumoManager::GetPushToken(const std::string& token) { SendEventAfterInit
 
 // ---- reset --------------------------------------------------------------
 
+// The SDK runs on its manager: once the engine that carried the manager is
+// gone, the next engine's Init starts the SDK again instead of finding it
+// started with nothing left to run it.
+void PellumoManager::OnDestroy() {
+    if (instance.Get() != this) return;
+    initStarted = false;
+    initialized = false;
+}
+
 void PellumoManager::ResetState() {
     instance.Reset();
     initialized = false;

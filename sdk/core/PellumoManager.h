@@ -168,6 +168,7 @@ public:
 
 protected:
     void Update() override;
+    void OnDestroy() override;
     void OnDisable() override;
     void OnApplicationFocus(bool hasFocus) override;
     void OnApplicationPause(bool paused) override;

@@ -14,6 +14,8 @@ void PellumoSessionPing::Start(float unscaledNow, double realNow) {
     _sessionPlayTime = Engine::PlayerPrefs::GetInt("pellumo_play_time", 0);
     _prevLevelState = PellumoManager::_level_started;
     _fpsList.clear();
+    // One sample a second, sent every 20: the list never grows in steady play.
+    _fpsList.reserve(32);
     PellumoManager::framesCountFPS = 0;
     _nextStepAt = realNow + 1.0;
 }

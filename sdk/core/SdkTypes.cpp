@@ -2,14 +2,26 @@
 
 #include <memory>
 
+#include "items/ICombatStatReportPanel.h"
+#include "items/inventory/ICombatStatsSource.h"
+#include "items/inventory/InventoryModel.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "sdk/core/HelpRequestSettings.h"
 #include "sdk/core/PellumoLogModel.h"
 #include "sdk/core/PellumoServiceSettings.h"
 #include "sdk/core/PellumoSupportModel.h"
+#include "sdk/device/GraphicsQualityModel.h"
+#include "sdk/device/HapticModel.h"
+#include "sdk/notifications/LocalNotificationsSettings.h"
+#include "sdk/notifications/NotificationsRows.h"
+#include "sdk/statistics/StatisticsModel.h"
+#include "sdk/statistics/StatisticsRows.h"
+#include "sdk/statistics/StatsReportModel.h"
 #include "spine/root/PersistentModelStep.h"
 #include "spine/root/PersistentModelsHolder.h"
+#include "spine/settings/SettingsModel.h"
+#include "spine/time/TimeModel.h"
 
 namespace Pellumo {
 
@@ -18,6 +30,8 @@ void RegisterSdkTypes(Engine::TypeRegistry& registry) {
         PellumoSpace::PellumoServiceSettings::kTypeName);
     registry.Register<PellumoSpace::HelpRequestSettings, Engine::ScriptableObject>(
         PellumoSpace::HelpRequestSettings::kTypeName);
+    registry.Register<Tundralis::LocalNotificationsSettings, Engine::ScriptableObject>(
+        Tundralis::LocalNotificationsSettings::kTypeName);
 
     // The SDK's persistent models, 10th and 12th of the start-up.
     using Holder = Tundralis::PersistentModelsHolder;
@@ -31,6 +45,39 @@ void RegisterSdkTypes(Engine::TypeRegistry& registry) {
             return Tundralis::CreatedModel::Own(
                 PellumoSpace::PellumoSupportModel::FromPersistentModels(holder.EnumerateModels()));
         }));
+
+    // The statistics and device models, 16th, 22nd, 24th and 26th.
+    Tundralis::RegisterPersistentModelStep(
+        Tundralis::PersistentModelStep::Routine("StatisticsModel", [](Holder& holder, Controller&) {
+            auto* time = holder.Get<Tundralis::TimeModel>(true);
+            if (time == nullptr) return Tundralis::CreatedModel();
+            return Tundralis::CreatedModel::Own(std::make_unique<Tundralis::StatisticsModel>(*time));
+        }));
+    Tundralis::RegisterPersistentModelStep(
+        Tundralis::PersistentModelStep::Routine("StatsReportModel", [](Holder& holder, Controller&) {
+            auto* inventory = holder.Get<Tundralis::InventoryModel>(true);
+            if (inventory == nullptr) return Tundralis::CreatedModel();
+            auto* stats = dynamic_cast<Tundralis::ICombatStatsSource*>(inventory->EquipmentManager());
+            Tundralis::ICombatStatReportPanel* panel = nullptr;
+            for (Tundralis::IModel* model : holder.EnumerateModels())
+                if ((panel = dynamic_cast<Tundralis::ICombatStatReportPanel*>(model)) != nullptr) break;
+            return Tundralis::CreatedModel::Own(std::make_unique<Tundralis::StatsReportModel>(stats, panel));
+        }));
+    Tundralis::RegisterPersistentModelStep(
+        Tundralis::PersistentModelStep::Routine("HapticModel", [](Holder&, Controller&) {
+            return Tundralis::CreatedModel::Own(std::make_unique<Tundralis::HapticModel>());
+        }));
+    Tundralis::RegisterPersistentModelStep(
+        Tundralis::PersistentModelStep::Routine("GraphicsQualityModel", [](Holder& holder, Controller&) {
+            auto* settings = holder.Get<Tundralis::SettingsModel>(true);
+            if (settings == nullptr) return Tundralis::CreatedModel();
+            const auto* remote = settings->HasRemote() ? settings->Remote().GraphicsQualitySettings() : nullptr;
+            return Tundralis::CreatedModel::Own(std::make_unique<Tundralis::GraphicsQualityModel>(remote));
+        }));
+
+    // Their gameplay-state models.
+    Tundralis::RegisterStatisticsRows();
+    Tundralis::RegisterNotificationsRows();
 }
 
 }  // namespace Pellumo

@@ -82,4 +82,18 @@ TEST_F(ShippedGame, TheNextRunCarriesOnFromTheSave) {
     EXPECT_GE(std::stoi(secondPlayTime), 2 * std::stoi(firstPlayTime) - 1);
 }
 
+// The first task is met by the starting money; the next run resumes at the
+// second task instead of starting the chain again.
+TEST_F(ShippedGame, TheStoryAdvancesAndTheNextRunResumesAtTheSavedTask) {
+    const std::string first = Run(4);
+    EXPECT_NE(first.find("current task: #0 "), std::string::npos) << first;
+    const size_t change = first.find("task changed: #0 ");
+    ASSERT_NE(change, std::string::npos) << first;
+    EXPECT_NE(first.find(" -> #1 ", change), std::string::npos) << first;
+
+    const std::string second = Run(4);
+    EXPECT_NE(second.find("current task: #1 "), std::string::npos) << second;
+    EXPECT_EQ(second.find("task changed: #0 "), std::string::npos) << second;
+}
+
 }  // namespace

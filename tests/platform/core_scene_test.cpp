@@ -135,6 +135,26 @@ TEST_F(SceneTest, KeptObjectsSurviveSingleLoads) {
     EXPECT_EQ(host.GetRuntime().GetActiveScene()->GetName(), "B");
 }
 
+// Keeps its root across scene loads from its own Awake, as persistent
+// services do.
+class SelfKeeper : public Engine::Component {
+protected:
+    void Awake() override { Engine::Runtime::Current().DontDestroyOnLoad(GetGameObject()); }
+};
+
+TEST_F(SceneTest, ARootKeptFromItsAwakeDoesNotSkipTheNextRoot) {
+    Engine::TypeRegistry::Global().Register<SelfKeeper, Engine::Component>("Tests.SelfKeeper");
+    host.WriteContent("scenes/A.json", R"({ "objects": [
+        { "name": "Kept", "components": [ { "$type": "Tests.SelfKeeper" } ] },
+        { "name": "Next", "components": [ { "$type": "Tests.Spinner" } ] } ] })");
+    Engine::Scene& a = host.GetRuntime().LoadScene("A");
+    Engine::GameObject* next = a.FindByPath("Next");
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->GetComponent<Spinner>()->awoke);
+    EXPECT_EQ(a.FindByPath("Kept"), nullptr);
+    EXPECT_NE(host.GetRuntime().FindByPath("Kept"), nullptr);
+}
+
 struct BadDocument {
     const char* name;
     const char* scene;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace KorvaneAudio {
+
+// Development switch: forces sound on and music off and ends the
+// loading-screen mixer state when enabled; nothing without a mixer module.
+class DebugEnableAudio : public Engine::Component {
+protected:
+    void OnEnable() override;
+};
+
+}  // namespace KorvaneAudio

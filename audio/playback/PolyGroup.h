@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/assets/ScriptableObject.h"
+
+namespace KorvaneAudio {
+
+// Concurrency and delay limits shared by several sound effects.
+class PolyGroup : public Engine::ScriptableObject {
+public:
+    void ReadFields(Engine::FieldReader& fields) override;
+
+    float MinimumDelayForGroup = 0.01f;
+    int MaxConcurrentSoundsForGroup = 15;
+    // When set the group's own delay is not applied; each effect's minimum time governs.
+    bool UseSoundEffectMinimumTime = true;
+};
+
+}  // namespace KorvaneAudio

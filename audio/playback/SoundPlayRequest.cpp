@@ -1,0 +1,80 @@
+#include "audio/playback/SoundPlayRequest.h"
+
+#include "audio/playback/SoundEffect.h"
+
+namespace KorvaneAudio {
+
+SoundPlayRequest SoundPlayRequest::Create2D(SoundEffect* effect) {
+    SoundPlayRequest request;
+    request.Effect = effect;
+    return request;
+}
+
+SoundPlayRequest SoundPlayRequest::Create3D(SoundEffect* effect, const glm::vec3& position) {
+    SoundPlayRequest request = Create2D(effect);
+    request.Is3D = true;
+    request.HasPosition = true;
+    request.Position = position;
+    return request;
+}
+
+SoundPlayRequest SoundPlayRequest::Create3D(SoundEffect* effect, Engine::Transform* targetTransform) {
+    SoundPlayRequest request = Create2D(effect);
+    request.Is3D = true;
+    request.TargetTransform = targetTransform;
+    return request;
+}
+
+SoundPlayRequest SoundPlayRequest::WithVolume(float volumeMultiplier) const {
+    SoundPlayRequest copy = *this;
+    copy.VolumeMultiplier = volumeMultiplier;
+    return copy;
+}
+
+SoundPlayRequest SoundPlayRequest::WithPitch(float pitchMultiplier) const {
+    SoundPlayRequest copy = *this;
+    copy.PitchMultiplier = pitchMultiplier;
+    return copy;
+}
+
+SoundPlayRequest SoundPlayRequest::WithDelay(float playbackCallDelay) const {
+    SoundPlayRequest copy = *this;
+    copy.PlaybackCallDelay = playbackCallDelay;
+    return copy;
+}
+
+SoundPlayRequest SoundPlayRequest::WithOwner(Engine::Transform* soundOwner) const {
+    SoundPlayRequest copy = *this;
+    copy.SoundOwner = soundOwner;
+    return copy;
+}
+
+SoundPlayRequest SoundPlayRequest::WithContext(SoundContext context) const {
+    SoundPlayRequest copy = *this;
+    copy.Context = context;
+    return copy;
+}
+
+SoundPlayRequest SoundPlayRequest::WithMixerGroupOverride(Engine::AudioMixerGroup* mixerGroupOverride) const {
+    SoundPlayRequest copy = *this;
+    copy.MixerGroupOverride = mixerGroupOverride;
+    return copy;
+}
+
+SoundPlayRequest SoundPlayRequest::WithPosition(const glm::vec3& position) const {
+    SoundPlayRequest copy = *this;
+    copy.Position = position;
+    copy.HasPosition = true;
+    return copy;
+}
+
+SoundPlayRequest SoundPlayRequest::WithClipIndex(int clipIndex) const {
+    SoundPlayRequest copy = *this;
+    copy.ClipIndex = clipIndex;
+    copy.ForceIndex = true;
+    return copy;
+}
+
+SoundEffect* SoundPlayRequest::GetEffect() const { return Effect.IsUsable() ? Effect.Get() : nullptr; }
+
+}  // namespace KorvaneAudio

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "crafting/IdleLootGeneratorTimer.h"
+
+namespace Tundralis {
+
+// The idle-loot model's generator groups.
+class IIdleLootTimers {
+public:
+    virtual ~IIdleLootTimers() = default;
+
+    virtual std::vector<IdleLootGeneratorTimer> GeneratorGroups() const = 0;
+};
+
+}  // namespace Tundralis

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "world/camera/ICameraFocusable.h"
+
+namespace Tundralis {
+
+// The scene's radio. The scene component registers in the scene objects
+// registry under this interface and its GUID.
+class IRadioSpot : public Gameplay::ICameraFocusable {};
+
+}  // namespace Tundralis

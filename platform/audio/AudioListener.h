@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace Engine {
+
+// Where the scene is heard from. The headless engine only needs it to be
+// found: its transform is the listening position.
+class AudioListener : public Component {};
+
+}  // namespace Engine

@@ -1,0 +1,130 @@
+#include "platform/physics/CharacterController.h"
+
+#include <cmath>
+
+#include "platform/core/FieldReader.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/ShapeMath.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int kResolveIterations = 4;
+constexpr float kGroundNormal = 0.7f;
+
+}  // namespace
+
+ColliderVolume CharacterController::VolumeAt(const glm::vec3& position) const {
+    ColliderVolume volume;
+    volume.shape = ColliderShape::Capsule;
+    volume.center = position + GetCenter();
+    volume.radius = _radius;
+    const float half = std::max(_height * 0.5f - _radius, 0.0f);
+    volume.a = volume.center - glm::vec3(0, half, 0);
+    volume.b = volume.center + glm::vec3(0, half, 0);
+    return volume;
+}
+
+ColliderVolume CharacterController::WorldVolume() const { return VolumeAt(GetTransform()->GetPosition()); }
+
+CollisionFlags CharacterController::Resolve(glm::vec3& position) const {
+    CollisionFlags flags = CollisionFlags::None;
+    PhysicsWorld* world = PhysicsWorld::Current();
+    if (world == nullptr) return flags;
+    const int ownLayer = GetGameObject()->GetLayer();
+    for (int iteration = 0; iteration < kResolveIterations; ++iteration) {
+        bool pushed = false;
+        for (Collider* collider : world->Colliders()) {
+            if (collider == nullptr || collider == this || collider->IsTrigger()) continue;
+            if (dynamic_cast<CharacterController*>(collider) != nullptr) continue;
+            if (Physics::GetIgnoreLayerCollision(ownLayer, collider->GetGameObject()->GetLayer())) continue;
+            const ColliderVolume self = VolumeAt(position);
+            const ColliderVolume other = collider->WorldVolume();
+            glm::vec3 push(0.0f);
+            if (other.shape == ColliderShape::Box) {
+                const ShapeMath::Closest closest = ShapeMath::SegmentToBox(self.a, self.b, other);
+                if (closest.distance >= self.radius) continue;
+                if (closest.distance > 1e-6f) {
+                    push = (closest.onFirst - closest.onSecond) / closest.distance * (self.radius - closest.distance);
+                } else {
+                    // The axis is inside the box: out through the nearest face.
+                    const glm::vec3 local = glm::transpose(other.rotation) * (closest.onFirst - other.center);
+                    int axis = 0;
+                    float depth = other.halfExtents.x - std::abs(local.x);
+                    for (int i = 1; i < 3; ++i) {
+                        const float d = other.halfExtents[i] - std::abs(local[i]);
+                        if (d < depth) {
+                            depth = d;
+                            axis = i;
+                        }
+                    }
+                    const float side = local[axis] < 0.0f ? -1.0f : 1.0f;
+                    push = other.rotation[axis] * side * (depth + self.radius);
+                }
+            } else {
+                const ShapeMath::Closest closest = ShapeMath::SegmentToSegment(self.a, self.b, other.a, other.b);
+                const float reach = self.radius + other.radius;
+                if (closest.distance >= reach) continue;
+                const glm::vec3 normal = closest.distance > 1e-6f
+                                             ? (closest.onFirst - closest.onSecond) / closest.distance
+                                             : glm::vec3(0, 1, 0);
+                push = normal * (reach - closest.distance);
+            }
+            const float length = glm::length(push);
+            if (length <= 0.0f) continue;
+            const float up = push.y / length;
+            if (up > kGroundNormal) flags = flags | CollisionFlags::Below;
+            else if (up < -kGroundNormal) flags = flags | CollisionFlags::Above;
+            else flags = flags | CollisionFlags::Sides;
+            position += push;
+            pushed = true;
+        }
+        if (!pushed) break;
+    }
+    return flags;
+}
+
+CollisionFlags CharacterController::Move(const glm::vec3& motion) {
+    Transform& transform = *GetTransform();
+    const glm::vec3 start = transform.GetPosition();
+    glm::vec3 position = start + motion;
+    _collisionFlags = Resolve(position);
+    glm::vec3 displacement = position - start;
+    if (glm::length(displacement) < MinMoveDistance) {
+        displacement = glm::vec3(0.0f);
+        position = start;
+    }
+    transform.SetPosition(position);
+    const float delta = Time::DeltaTime();
+    _velocity = delta > 0.0f ? displacement / delta : glm::vec3(0.0f);
+    _isGrounded = HasFlag(_collisionFlags, CollisionFlags::Below);
+    return _collisionFlags;
+}
+
+bool CharacterController::SimpleMove(const glm::vec3& speed) {
+    const float delta = Time::DeltaTime();
+    // Standing keeps a step of fall speed so the next move still finds the ground.
+    _fallSpeed = _isGrounded ? Gravity * delta : _fallSpeed + Gravity * delta;
+    Move(glm::vec3(speed.x, _fallSpeed, speed.z) * delta);
+    if (_isGrounded) _fallSpeed = 0.0f;
+    return _isGrounded;
+}
+
+void CharacterController::OnDisable() {
+    Collider::OnDisable();
+    _velocity = glm::vec3(0.0f);
+}
+
+void CharacterController::ReadFields(FieldReader& fields) {
+    SetCenter(fields.Vec3("center", GetCenter()));
+    _radius = fields.Float("radius", _radius);
+    _height = fields.Float("height", _height);
+    _skinWidth = fields.Float("skinWidth", _skinWidth);
+}
+
+}  // namespace Engine

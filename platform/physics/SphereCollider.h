@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/physics/Collider.h"
+
+namespace Engine {
+
+// A sphere; the radius grows with the largest axis of the object's scale.
+class SphereCollider : public Collider {
+public:
+    float GetRadius() const { return _radius; }
+    void SetRadius(float radius) { _radius = radius; }
+
+    ColliderShape Shape() const override { return ColliderShape::Sphere; }
+    ColliderVolume WorldVolume() const override;
+    // `isTrigger`, `center`, `radius`.
+    void ReadFields(FieldReader& fields) override;
+
+private:
+    float _radius = 0.5f;
+};
+
+}  // namespace Engine

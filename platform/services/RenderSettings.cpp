@@ -1,0 +1,45 @@
+#include "platform/services/RenderSettings.h"
+
+#include <set>
+
+namespace Engine {
+
+namespace {
+struct Values {
+    int qualityLevel = 2;
+    int qualityLevelWrites = 0;
+    float renderScale = RenderSettings::kAuthoredRenderScale;
+    int renderScaleWrites = 0;
+    std::set<std::string, std::less<>> keywords;
+};
+
+Values& Current() {
+    static Values values;
+    return values;
+}
+}  // namespace
+
+int RenderSettings::QualityLevel() { return Current().qualityLevel; }
+void RenderSettings::SetQualityLevel(int level) {
+    Current().qualityLevel = level;
+    ++Current().qualityLevelWrites;
+}
+int RenderSettings::QualityLevelWrites() { return Current().qualityLevelWrites; }
+
+float RenderSettings::RenderScale() { return Current().renderScale; }
+void RenderSettings::SetRenderScale(float scale) {
+    Current().renderScale = scale;
+    ++Current().renderScaleWrites;
+}
+int RenderSettings::RenderScaleWrites() { return Current().renderScaleWrites; }
+
+void RenderSettings::EnableKeyword(const std::string& keyword) { Current().keywords.insert(keyword); }
+void RenderSettings::DisableKeyword(const std::string& keyword) {
+    auto it = Current().keywords.find(keyword);
+    if (it != Current().keywords.end()) Current().keywords.erase(it);
+}
+bool RenderSettings::IsKeywordEnabled(const std::string& keyword) { return Current().keywords.contains(keyword); }
+
+void RenderSettings::Reset() { Current() = Values{}; }
+
+}  // namespace Engine

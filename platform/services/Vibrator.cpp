@@ -1,0 +1,62 @@
+#include "platform/services/Vibrator.h"
+
+#include <utility>
+
+namespace Engine {
+
+namespace {
+struct State {
+    Vibrator vibrator;
+    bool available = true;
+    std::vector<Vibrator::Call> calls;
+};
+
+State& Current() {
+    static State state;
+    return state;
+}
+}  // namespace
+
+VibrationEffect VibrationEffect::CreateOneShot(std::int64_t milliseconds, int amplitude) {
+    return VibrationEffect{{milliseconds}, {amplitude}, -1};
+}
+
+VibrationEffect VibrationEffect::CreateWaveform(std::vector<std::int64_t> timings, std::vector<int> amplitudes,
+                                                int repeat) {
+    return VibrationEffect{std::move(timings), std::move(amplitudes), repeat};
+}
+
+Vibrator* Vibrator::SystemService() { return Current().available ? &Current().vibrator : nullptr; }
+
+void Vibrator::SetAvailable(bool available) { Current().available = available; }
+
+void Vibrator::Vibrate(std::int64_t milliseconds) {
+    Call call;
+    call.kind = Call::Kind::Duration;
+    call.milliseconds = milliseconds;
+    Current().calls.push_back(std::move(call));
+}
+
+void Vibrator::Vibrate(const std::vector<std::int64_t>& pattern, int repeat) {
+    Call call;
+    call.kind = Call::Kind::Pattern;
+    call.pattern = pattern;
+    call.repeat = repeat;
+    Current().calls.push_back(std::move(call));
+}
+
+void Vibrator::Vibrate(const VibrationEffect& effect) {
+    Call call;
+    call.kind = Call::Kind::Effect;
+    call.effect = effect;
+    Current().calls.push_back(std::move(call));
+}
+
+const std::vector<Vibrator::Call>& Vibrator::Calls() { return Current().calls; }
+
+void Vibrator::Reset() {
+    Current().available = true;
+    Current().calls.clear();
+}
+
+}  // namespace Engine

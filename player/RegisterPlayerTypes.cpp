@@ -1,0 +1,105 @@
+#include "player/RegisterPlayerTypes.h"
+
+#include <memory>
+
+#include "combat/ICharacterCombat.h"
+#include "hud/IWorldSpaceUI.h"
+#include "platform/assets/ScriptableObject.h"
+#include "platform/core/TypeRegistry.h"
+#include "player/character/Character.h"
+#include "player/character/CharacterMovementModel.h"
+#include "player/character/CharacterSettings.h"
+#include "player/character/CharacterSpawnModel.h"
+#include "player/character/CharacterSpawnPoint.h"
+#include "player/character/Health.h"
+#include "player/character/InputModel.h"
+#include "player/character/SpawnPointsSettings.h"
+#include "player/gathering/ICharacterGathering.h"
+#include "sdk/IAdBannerAutoRefresh.h"
+#include "spine/gameplay/GameStateGameplay.h"
+#include "spine/gameplay/GameplayModelRow.h"
+#include "spine/gameplay/GameplaySceneContext.h"
+#include "spine/root/Game.h"
+#include "spine/scenes/ScenesModel.h"
+#include "spine/session/GameplaySessionModel.h"
+#include "spine/settings/SettingsModel.h"
+#include "tasks/core/Task.h"
+#include "tasks/core/TaskSettings.h"
+#include "world/camera/IPlayerFollowCamera.h"
+
+namespace Tundralis {
+
+namespace {
+
+using Made = GameplayModelRow::Made;
+using namespace Gameplay;
+
+GameplaySceneContext* ActiveContext(GameStateGameplay& state) {
+    auto* scenes = state.Get<ScenesModel>(true);
+    return scenes == nullptr ? nullptr : scenes->TryGetActiveSceneContext<GameplaySceneContext>(false);
+}
+
+// The context names the avatar's object; the avatar is the Character on it.
+Character* SceneCharacter(GameplaySceneContext* context) {
+    Engine::Component* named = context == nullptr ? nullptr : context->Character();
+    if (named == nullptr) return nullptr;
+    if (auto* character = dynamic_cast<Character*>(named)) return character;
+    return named->GetComponent<Character>();
+}
+
+void RegisterRows() {
+    // Until the HUD's gameplay window feeds the joystick, the model polls the engine's.
+    RegisterGameplayModelRow("InputModel",
+                             [](GameStateGameplay&) { return Made::Of(std::make_unique<InputModel>(true)); });
+
+    RegisterGameplayModelRow("CharacterSpawnModel", [](GameStateGameplay& state) {
+        GameplaySceneContext* context = ActiveContext(state);
+        Character* character = SceneCharacter(context);
+        auto* session = dynamic_cast<GameplaySessionModel*>(state.ModelOfRow(GameStateGameplay::SessionRow));
+        auto* settings = state.Get<SettingsModel>(true);
+        if (character == nullptr || session == nullptr || settings == nullptr) return Made{};
+        CharacterSpawnModel::Collaborators collaborators;
+        collaborators.progress = [session] {
+            CharacterSpawnModel::StoryProgress progress;
+            for (const auto* task : session->CurrentTaskSettings())
+                if (task != nullptr) progress.taskGuids.push_back(task->Guid());
+            if (auto* current = session->CurrentTask()) progress.currentTaskGuid = current->Settings().Guid();
+            return progress;
+        };
+        collaborators.combat = settings->HasRemote() ? settings->Remote().Combat() : nullptr;
+        collaborators.worldSpaceUI = state.FindProvider<UI::IWorldSpaceUI>();
+        collaborators.camera = state.FindProvider<IPlayerFollowCamera>();
+        collaborators.startRoutine = [](Engine::Routine routine) { return Game::StartRoutine(std::move(routine)); };
+        Engine::Component* named = context->SpawnPointsSettings();
+        auto* spawnPoints = dynamic_cast<SpawnPointsSettings*>(named);
+        if (spawnPoints == nullptr && named != nullptr) spawnPoints = named->GetComponent<SpawnPointsSettings>();
+        return Made::Of(std::make_unique<CharacterSpawnModel>(*character, spawnPoints, std::move(collaborators)));
+    });
+
+    RegisterGameplayModelRow("CharacterMovementModel", [](GameStateGameplay& state) {
+        Character* character = SceneCharacter(ActiveContext(state));
+        auto* settings = state.Get<SettingsModel>(true);
+        auto* input = state.Get<InputModel>(true);
+        const auto* characterSettings = settings != nullptr ? settings->Local().Character<CharacterSettings>() : nullptr;
+        if (character == nullptr || input == nullptr || characterSettings == nullptr) return Made{};
+        CharacterMovementModel::Collaborators collaborators;
+        collaborators.gathering = state.FindProvider<ICharacterGathering>();
+        collaborators.combat = state.FindProvider<ICharacterCombat>();
+        collaborators.pellumo = state.FindProvider<Pellumo::IAdBannerAutoRefresh>();
+        collaborators.camera = state.FindProvider<IPlayerFollowCamera>();
+        return Made::Of(std::make_unique<CharacterMovementModel>(*characterSettings, *input, *character, collaborators));
+    });
+}
+
+}  // namespace
+
+void RegisterPlayerTypes(Engine::TypeRegistry& types) {
+    types.Register<Character, Engine::Component>("Tundralis.Gameplay.Character");
+    types.Register<Health, Engine::Component>("Tundralis.Gameplay.Health");
+    types.Register<CharacterSpawnPoint, Engine::Component>("Tundralis.Gameplay.CharacterSpawnPoint");
+    types.Register<SpawnPointsSettings, Engine::Component>("Tundralis.Gameplay.SpawnPointsSettings");
+    types.Register<CharacterSettings, Engine::ScriptableObject>("Tundralis.Gameplay.CharacterSettings");
+    RegisterRows();
+}
+
+}  // namespace Tundralis

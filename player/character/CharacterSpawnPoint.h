@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace Tundralis::Gameplay {
+
+// Marks where the avatar may be placed (its position and rotation).
+class CharacterSpawnPoint : public Engine::Component {};
+
+}  // namespace Tundralis::Gameplay

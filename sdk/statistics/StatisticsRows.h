@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Tundralis {
+
+// Fills the gameplay states' StatisticsMonitoringModel row.
+void RegisterStatisticsRows();
+
+}  // namespace Tundralis

@@ -1,0 +1,68 @@
+#include "tasks/requirements/TaskExtensions.h"
+
+#include "crafting/ICraftSettings.h"
+#include "tasks/requirements/ResourceCraftSubRequirement.h"
+#include "tasks/requirements/ResourceTaskRequirement.h"
+
+namespace Tundralis::Gameplay::Tasks {
+
+std::vector<ResourceTaskRequirement*> TaskExtensions::FindRequirementsWithItemId(
+    const ITaskRequirement::List& requirements, ItemId id) {
+    std::vector<ResourceTaskRequirement*> found;
+    for (const auto& entry : requirements) {
+        auto* requirement = dynamic_cast<ResourceTaskRequirement*>(entry.get());
+        if (requirement == nullptr) continue;
+        if (requirement->ResourceId() == id) found.push_back(requirement);
+        for (const auto& subEntry : requirement->SubRequirements()) {
+            auto* sub = dynamic_cast<ResourceCraftSubRequirement*>(subEntry.get());
+            if (sub != nullptr && sub->ResourceId() == id && !sub->IsParentReqCompleted()) found.push_back(sub);
+        }
+    }
+    return found;
+}
+
+std::vector<ItemId> TaskExtensions::ToItemIdsList(const ITaskRequirement::List& requirements) {
+    std::vector<ItemId> ids;
+    ids.reserve(requirements.size());
+    for (const auto& entry : requirements)
+        if (const auto* requirement = dynamic_cast<const ResourceTaskRequirement*>(entry.get()))
+            ids.push_back(requirement->ResourceId());
+    return ids;
+}
+
+bool TaskExtensions::HasRequirementWithItemId(const ITaskRequirement::List& requirements, ItemId id) {
+    for (const auto& entry : requirements) {
+        const auto* requirement = dynamic_cast<const ResourceTaskRequirement*>(entry.get());
+        if (requirement == nullptr) continue;
+        if (requirement->ResourceId() == id) return true;
+        if (requirement->HasSubRequirements() && HasRequirementWithItemId(requirement->SubRequirements(), id))
+            return true;
+    }
+    return false;
+}
+
+bool TaskExtensions::IsIngredientOf(ItemId itemId, ItemId product, const ICraftSettings& craftSettings) {
+    const IItemCraftSettings* recipe = craftSettings.Get(product, true);
+    if (recipe == nullptr) return false;
+    for (const ItemCraftRequirement& ingredient : recipe->Items())
+        if (ingredient.Id == itemId) return true;
+    return false;
+}
+
+bool TaskExtensions::CheckIsCraftComponent(const Task*, ItemId itemId, const std::vector<ItemId>& requiredItems,
+                                           const ICraftSettings* craftSettings) {
+    if (craftSettings == nullptr) return false;
+    for (ItemId product : requiredItems)
+        if (IsIngredientOf(itemId, product, *craftSettings)) return true;
+    return false;
+}
+
+bool TaskExtensions::CheckIsCraftComponent(const Task*, ItemId itemId, const std::vector<ItemTypeAmountPair>& resources,
+                                           const ICraftSettings* craftSettings) {
+    if (craftSettings == nullptr) return false;
+    for (const ItemTypeAmountPair& pair : resources)
+        if (IsIngredientOf(itemId, pair.Id(), *craftSettings)) return true;
+    return false;
+}
+
+}  // namespace Tundralis::Gameplay::Tasks

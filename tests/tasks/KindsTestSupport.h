@@ -1,0 +1,319 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "crafting/ICraftModel.h"
+#include "crafting/ICraftSettings.h"
+#include "crafting/IRadioSettings.h"
+#include "crafting/IRadioSpot.h"
+#include "hud/IFlyingResources.h"
+#include "items/RegisterItemsTypes.h"
+#include "items/catalogue/ItemIdHelper.h"
+#include "items/catalogue/ItemsSettings.h"
+#include "items/inventory/InventoryModel.h"
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "player/destructibles/IDestructibleObject.h"
+#include "player/destructibles/IDestructibleObjectGroup.h"
+#include "scavenges/IScavengeActivity.h"
+#include "spine/registry/SceneObjectsRegistry.h"
+#include "spine/settings/LocalSettingsCollection.h"
+#include "spine/settings/RegisterSettingsTypes.h"
+#include "spine/settings/SettingsModel.h"
+#include "tasks/RegisterTasksTypes.h"
+#include "tasks/core/DefaultTaskDataRelatedProvider.h"
+#include "tasks/core/TaskSettings.h"
+#include "tests/spine/saving_Fakes.h"
+#include "tests/spine/settings_TestContent.h"
+#include "tests/tasks/TasksTestSupport.h"
+#include "upgrades/IUpgradableObject.h"
+#include "upgrades/IUpgradableObjectsModel.h"
+#include "world/camera/IPointOfInterest.h"
+#include "world/effects/IShaderConstantBlink.h"
+
+namespace KindsTests {
+
+using namespace Tundralis::Gameplay::Tasks;
+using Tundralis::ItemId;
+using Tundralis::SceneObjectsRegistry;
+using Tundralis::TaskObjectId;
+using Tundralis::Gameplay::ICameraFocusable;
+
+// ---- settings assets of other subsystems ----------------------------------
+
+class FakeRecipe : public Tundralis::IItemCraftSettings {
+public:
+    Tundralis::ItemId product{};
+    Tundralis::WorkshopId workshop = Tundralis::WorkshopId::None;
+    std::vector<Tundralis::ItemCraftRequirement> items;
+    bool bigCrafter = false;
+
+    Tundralis::ItemId Product() const override { return product; }
+    Tundralis::WorkshopId Workshop() const override { return workshop; }
+    const std::vector<Tundralis::ItemCraftRequirement>& Items() const override { return items; }
+    bool IsBigCrafterCraft() const override { return bigCrafter; }
+};
+
+// Recipes the test adds after loading.
+class FakeCraftSettings : public Engine::ScriptableObject, public Tundralis::ICraftSettings {
+public:
+    std::map<ItemId, FakeRecipe> recipes;
+
+    void Add(ItemId product, std::vector<Tundralis::ItemCraftRequirement> ingredients) {
+        FakeRecipe& recipe = recipes[product];
+        recipe.product = product;
+        recipe.items = std::move(ingredients);
+    }
+    const Tundralis::IItemCraftSettings* Get(ItemId item, bool) const override {
+        auto found = recipes.find(item);
+        return found != recipes.end() ? &found->second : nullptr;
+    }
+};
+
+class FakeRadioSettings : public Engine::ScriptableObject, public Tundralis::IRadioSettings {
+public:
+    void ReadFields(Engine::FieldReader& fields) override { _guid = fields.String("RadioSpotGuid"); }
+    const std::string& RadioSpotGuid() const override { return _guid; }
+
+private:
+    std::string _guid;
+};
+
+// ---- models of other subsystems ---------------------------------------------
+
+class FakeFlyingResources : public Tundralis::ModelBase, public Tundralis::IFlyingResources {
+public:
+    std::map<ItemId, int> pending;
+    void SetPending(ItemId id, int amount) {
+        const int delta = amount - pending[id];
+        pending[id] = amount;
+        changed.Raise(id, delta);
+    }
+    int GetPendingResources(ItemId id) const override {
+        auto found = pending.find(id);
+        return found != pending.end() ? found->second : 0;
+    }
+    Engine::Event<ItemId, int>& PendingResourceCountChanged() override { return changed; }
+    Engine::Event<ItemId, int> changed;
+};
+
+class FakeScavengeActivity : public Tundralis::ModelBase, public Tundralis::IScavengeActivity {
+public:
+    bool active = false;
+    bool IsScavengeActive() const override { return active; }
+};
+
+// Crafts in progress per item; an ingredient is missing by amount per unit
+// times the count still to craft, less what is held.
+class FakeCraftModel : public Tundralis::ModelBase, public Tundralis::ICraftModel {
+public:
+    std::map<ItemId, int> crafting;
+    std::map<ItemId, int> held;
+    int GetAmountCrafting(ItemId item) const override {
+        auto found = crafting.find(item);
+        return found != crafting.end() ? found->second : 0;
+    }
+    int GetAmountRemaining(const Tundralis::ItemCraftRequirement& ingredient, ItemId craftable, int amount,
+                           bool) const override {
+        auto found = held.find(ingredient.Id);
+        const int have = found != held.end() ? found->second : 0;
+        return std::max(0, ingredient.Amount * (amount - GetAmountCrafting(craftable)) - have);
+    }
+    Tundralis::CrafterId GetCrafterId(Tundralis::WorkshopId) const override { return Tundralis::CrafterId::None; }
+};
+
+class FakeObjectData : public Tundralis::IUpgradableObjectData {
+public:
+    int level = 0;
+    std::map<ItemId, int> applied;
+    int Level() const override { return level; }
+    int GetAppliedItemsCount(ItemId id) const override {
+        auto found = applied.find(id);
+        return found != applied.end() ? found->second : 0;
+    }
+};
+
+class FakeUpgradableObjectsModel : public Tundralis::ModelBase, public Tundralis::IUpgradableObjectsModel {
+public:
+    std::map<Tundralis::UpgradableObjectId, FakeObjectData> objects;
+    Tundralis::IUpgradableObjectData* GetUpgradableObject(Tundralis::UpgradableObjectId id, bool) override {
+        auto found = objects.find(id);
+        return found != objects.end() ? &found->second : nullptr;
+    }
+    Engine::Event<Tundralis::UpgradableObjectId, Tundralis::UpgradableObjectState>& UpgradableObjectStateChanged()
+        override {
+        return stateChanged;
+    }
+    Engine::Event<Tundralis::UpgradableObjectId, Tundralis::UpgradableObjectState> stateChanged;
+};
+
+// ---- scene objects -------------------------------------------------------------
+
+class FakeUpgradableObject : public Engine::Component, public Tundralis::IUpgradableObject {
+public:
+    Tundralis::UpgradableObjectId id = Tundralis::UpgradableObjectId::None;
+    Tundralis::UpgradableObjectId Id() const override { return id; }
+};
+
+class FakePoint : public Engine::Component, public Tundralis::Gameplay::IPointOfInterest {
+public:
+    bool visited = false;
+    bool inspectable = true;
+    bool WasVisited() const override { return visited; }
+    bool CanBeInspected() const override { return inspectable; }
+};
+
+class FakeDestructible : public Engine::Component, public Tundralis::IDestructibleObject {
+public:
+    bool alive = true;
+    bool IsAlive() const override { return alive; }
+};
+
+class FakeGroup : public Engine::Component, public Tundralis::IDestructibleObjectGroup {
+public:
+    int activated = 0;
+    int blinks = 0;
+    int cleared = 0;
+    int total = 0;
+    bool completed = false;
+    Engine::Event<> childDestroyed;
+    void TaskActivated() override { ++activated; }
+    void AddConstantBlink() override { ++blinks; }
+    int GetClearedDestructibleCount() const override { return cleared; }
+    int GetTotalDestructibleCount() const override { return total; }
+    bool IsCompleted() const override { return completed; }
+    Engine::Event<>& OnChildDestroyed() override { return childDestroyed; }
+};
+
+class FakeRadioSpot : public Engine::Component, public Tundralis::IRadioSpot {};
+
+// A camera-focusable object of no particular kind.
+class FakeFocusable : public Engine::Component, public ICameraFocusable {};
+
+// Stands for the effect component that blinks an object.
+class FakeBlink : public Engine::Component, public Tundralis::Gameplay::IShaderConstantBlink {};
+
+inline void RegisterKindsTestTypes() {
+    auto& types = Engine::TypeRegistry::Global();
+    Tundralis::RegisterItemsTypes(types);
+    Tundralis::RegisterSettingsTypes(types);
+    TasksTests::RegisterTestTypes();
+    types.Register<FakeCraftSettings, Engine::ScriptableObject>("KindsTests.CraftSettings");
+    types.Register<FakeRadioSettings, Engine::ScriptableObject>("KindsTests.RadioSettings");
+    types.Register<FakeBlink, Engine::Component>(Tundralis::Gameplay::IShaderConstantBlink::ComponentTypeName);
+}
+
+// A fresh save, the item catalogue and the local settings loaded from test
+// content, the inventory loaded over them, and an empty scene registry whose
+// messages the test reads.
+class KindsFixture : public SpineTests::SpineFixture {
+protected:
+    static constexpr const char* Catalogue = R"({
+        "_resources": [
+            {"_id": "Wood", "_namePlural": "Wood", "_icon": "Sprites/Wood"},
+            {"_id": "Metal", "_namePlural": "Metal", "_icon": "Sprites/Metal"},
+            {"_id": "Plywood", "_namePlural": "Plywood", "_icon": "Sprites/Plywood"},
+            {"_id": "Nail", "_namePlural": "Nails", "_icon": "Sprites/Nail"},
+            {"_id": "Money", "_namePlural": "Money"}]
+    })";
+
+    KindsFixture() {
+        Tundralis::ItemIdHelper::ResetCachedIds();
+        RegisterKindsTestTypes();
+        ReadySaving();
+        SceneObjectsRegistry::Clear();
+        SceneObjectsRegistry::PauseExcluding(false);
+        SceneObjectsRegistry::SetMessageListener([this](const std::string& message) { messages.push_back(message); });
+    }
+    ~KindsFixture() override {
+        for (auto& task : _tasks) task->Dispose();
+        _tasks.clear();
+        SceneObjectsRegistry::SetMessageListener(nullptr);
+        SceneObjectsRegistry::Clear();
+        for (auto& handle : _handles) handle.Release();
+        Tundralis::ItemIdHelper::ResetCachedIds();
+    }
+
+    // A settings asset at the address, read when Load runs.
+    void AddAsset(const std::string& address, const std::string& type, const std::string& fields) {
+        _assets.push_back({address, type, fields});
+    }
+    // A task asset of one of the game's kinds, e.g. Task("Collect", "CollectItemsTaskSettings", ...).
+    void AddTask(const std::string& name, const std::string& kind, const std::string& fields, int guid = 1) {
+        AddAsset("Tasks/" + name, "Tundralis.Gameplay.Tasks." + kind,
+                 R"({"_id": ")" + TasksTests::GuidText(guid) + "\"" + (fields.empty() ? "" : ", " + fields) + "}");
+    }
+
+    // Writes the content, loads the local settings (with the extra members of
+    // its fields) and the inventory.
+    void Load(const std::string& extraLocalFields = "") {
+        if (inventory != nullptr) return;
+        AddAsset("Settings/Items", "Tundralis.ItemsSettings", Catalogue);
+        AddAsset("Settings/Craft", "KindsTests.CraftSettings", "{}");
+        AddAsset("Settings/Radio", "KindsTests.RadioSettings", R"({"RadioSpotGuid": ")" + RadioGuid + "\"}");
+        AddAsset("Settings/Local", "Tundralis.LocalSettingsCollection",
+                 R"({"Items": "Settings/Items", "Craft": "Settings/Craft", "RadioSettings": "Settings/Radio")" +
+                     (extraLocalFields.empty() ? "" : ", " + extraLocalFields) + "}");
+        SettingsTests::WriteSettingsContent(host, _assets);
+        Engine::AssetHandle local = catalogue.LoadAsset("Settings/Local");
+        auto* collection = local.ResultAs<Tundralis::LocalSettingsCollection>();
+        _handles.push_back(std::move(local));
+        ASSERT_NE(collection, nullptr);
+        craft = collection->Craft<FakeCraftSettings>();
+        settings = &models.Add<Tundralis::SettingsModel>(*collection);
+        inventory = &models.Add<Tundralis::InventoryModel>(collection->Items<Tundralis::ItemsSettings>(), nullptr);
+        inventory->LoadSync();
+    }
+
+    // The task of the asset, with the story sequence's provider; not started.
+    template <typename T>
+    T& Make(const std::string& name, int index = 0) {
+        Load();
+        Engine::AssetHandle handle = catalogue.LoadAsset("Tasks/" + name);
+        const auto* asset = handle.ResultAs<TaskSettings>();
+        _handles.push_back(std::move(handle));
+        EXPECT_NE(asset, nullptr);
+        auto task = std::make_unique<T>(index, &models, asset, std::make_unique<DefaultTaskDataRelatedProvider>());
+        T& ref = *task;
+        _tasks.push_back(std::move(task));
+        return ref;
+    }
+
+    template <typename T>
+    T* Spawn(const std::string& name) {
+        return Engine::GameObject::Create(name)->AddComponent<T>();
+    }
+
+    static inline const std::string RadioGuid = "7a6b5c4d-0000-0000-0000-00000000aa01";
+
+    Engine::AssetCatalogue catalogue{host.GetRuntime()};
+    TasksTests::FakeModels models;
+    Tundralis::SettingsModel* settings = nullptr;
+    Tundralis::InventoryModel* inventory = nullptr;
+    FakeCraftSettings* craft = nullptr;
+    std::vector<std::string> messages;
+
+private:
+    std::vector<SettingsTests::TestAsset> _assets;
+    std::vector<Engine::AssetHandle> _handles;
+    std::vector<std::unique_ptr<Task>> _tasks;
+};
+
+// Counts the raises of an event while it lives.
+class RaiseCounter {
+public:
+    explicit RaiseCounter(Engine::Event<>& event) : _subscription(event, [this] { ++count; }) {}
+    int count = 0;
+
+private:
+    Engine::Subscription _subscription;
+};
+
+}  // namespace KindsTests

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "items/ItemId.h"
+
+namespace Tundralis {
+
+// The saved state of one upgradable object that story tasks read.
+class IUpgradableObjectData {
+public:
+    virtual ~IUpgradableObjectData() = default;
+
+    virtual int Level() const = 0;
+    // How many of the item were applied to the object so far; 0 when none.
+    virtual int GetAppliedItemsCount(ItemId id) const = 0;
+};
+
+}  // namespace Tundralis

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core/Event.h"
+#include "upgrades/IUpgradableObjectData.h"
+#include "upgrades/UpgradableObjectId.h"
+#include "upgrades/UpgradableObjectState.h"
+
+namespace Tundralis {
+
+// What story tasks use of the upgradable objects of the current scene.
+class IUpgradableObjectsModel {
+public:
+    virtual ~IUpgradableObjectsModel() = default;
+
+    // Null when the scene has no such object; logged unless nullExpected.
+    virtual IUpgradableObjectData* GetUpgradableObject(UpgradableObjectId id, bool nullExpected) = 0;
+    // (object, its new state).
+    virtual Engine::Event<UpgradableObjectId, UpgradableObjectState>& UpgradableObjectStateChanged() = 0;
+};
+
+}  // namespace Tundralis
