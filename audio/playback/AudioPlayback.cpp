@@ -130,37 +130,24 @@ void AudioPlayback::StopSound(const VoiceHandle& handle, float fadeOutDuration) 
 Engine::AudioSource* AudioPlayback::Play2D(SoundEffect* effect, float volumeMultiplier, bool forceSpecificIndex,
                                            int index, SoundContext context, Engine::Transform* owner,
                                            float pitchMultiplier, float playbackCallDelay) {
-    SoundPlayRequest request = SoundPlayRequest::Create2D(effect)
-                                   .WithVolume(volumeMultiplier)
-                                   .WithContext(context)
-                                   .WithOwner(owner)
-                                   .WithPitch(pitchMultiplier)
-                                   .WithDelay(playbackCallDelay);
-    if (forceSpecificIndex) request = request.WithClipIndex(index);
+    const SoundPlayRequest request = SoundPlayRequest::Create2D(effect).WithContext(context).WithLegacyArguments(
+        volumeMultiplier, forceSpecificIndex, index, owner, pitchMultiplier, playbackCallDelay);
     return Play(request);
 }
 
 Engine::AudioSource* AudioPlayback::Play3D(SoundEffect* effect, const glm::vec3& position, float volumeMultiplier,
                                            Engine::Transform* owner, bool forceSpecificIndex, int index,
                                            float pitchMultiplier, float playbackCallDelay) {
-    SoundPlayRequest request = SoundPlayRequest::Create3D(effect, position)
-                                   .WithVolume(volumeMultiplier)
-                                   .WithOwner(owner)
-                                   .WithPitch(pitchMultiplier)
-                                   .WithDelay(playbackCallDelay);
-    if (forceSpecificIndex) request = request.WithClipIndex(index);
+    const SoundPlayRequest request = SoundPlayRequest::Create3D(effect, position).WithLegacyArguments(
+        volumeMultiplier, forceSpecificIndex, index, owner, pitchMultiplier, playbackCallDelay);
     return Play(request);
 }
 
 Engine::AudioSource* AudioPlayback::Play3D(SoundEffect* effect, Engine::Transform* targetTransform,
                                            float volumeMultiplier, Engine::Transform* owner, bool forceSpecificIndex,
                                            int index, float pitchMultiplier, float playbackCallDelay) {
-    SoundPlayRequest request = SoundPlayRequest::Create3D(effect, targetTransform)
-                                   .WithVolume(volumeMultiplier)
-                                   .WithOwner(owner)
-                                   .WithPitch(pitchMultiplier)
-                                   .WithDelay(playbackCallDelay);
-    if (forceSpecificIndex) request = request.WithClipIndex(index);
+    const SoundPlayRequest request = SoundPlayRequest::Create3D(effect, targetTransform).WithLegacyArguments(
+        volumeMultiplier, forceSpecificIndex, index, owner, pitchMultiplier, playbackCallDelay);
     return Play(request);
 }
 

@@ -89,13 +89,8 @@ Engine::AudioSource* SoundEffectManager::Play(const SoundPlayRequest& request) {
 Engine::AudioSource* SoundEffectManager::Play2D(SoundEffect* effect, float volumeMultiplier, bool forceSpecificIndex,
                                                 int index, SoundContext context, Engine::Transform* owner,
                                                 float pitchMultiplier, float playbackCallDelay) {
-    SoundPlayRequest request = SoundPlayRequest::Create2D(effect)
-                                   .WithVolume(volumeMultiplier)
-                                   .WithContext(context)
-                                   .WithOwner(owner)
-                                   .WithPitch(pitchMultiplier)
-                                   .WithDelay(playbackCallDelay);
-    if (forceSpecificIndex) request = request.WithClipIndex(index);
+    const SoundPlayRequest request = SoundPlayRequest::Create2D(effect).WithContext(context).WithLegacyArguments(
+        volumeMultiplier, forceSpecificIndex, index, owner, pitchMultiplier, playbackCallDelay);
     return Play(request);
 }
 
@@ -103,12 +98,8 @@ Engine::AudioSource* SoundEffectManager::Play3DWithPosition(SoundEffect* effect,
                                                             float volumeMultiplier, Engine::Transform* owner,
                                                             bool forceSpecificIndex, int index, float pitchMultiplier,
                                                             float playbackCallDelay) {
-    SoundPlayRequest request = SoundPlayRequest::Create3D(effect, position)
-                                   .WithVolume(volumeMultiplier)
-                                   .WithOwner(owner)
-                                   .WithPitch(pitchMultiplier)
-                                   .WithDelay(playbackCallDelay);
-    if (forceSpecificIndex) request = request.WithClipIndex(index);
+    const SoundPlayRequest request = SoundPlayRequest::Create3D(effect, position).WithLegacyArguments(
+        volumeMultiplier, forceSpecificIndex, index, owner, pitchMultiplier, playbackCallDelay);
     return Play(request);
 }
 
@@ -116,12 +107,8 @@ Engine::AudioSource* SoundEffectManager::Play3DWithTransform(SoundEffect* effect
                                                              float volumeMultiplier, Engine::Transform* owner,
                                                              bool forceSpecificIndex, int index,
                                                              float pitchMultiplier, float playbackCallDelay) {
-    SoundPlayRequest request = SoundPlayRequest::Create3D(effect, target)
-                                   .WithVolume(volumeMultiplier)
-                                   .WithOwner(owner)
-                                   .WithPitch(pitchMultiplier)
-                                   .WithDelay(playbackCallDelay);
-    if (forceSpecificIndex) request = request.WithClipIndex(index);
+    const SoundPlayRequest request = SoundPlayRequest::Create3D(effect, target).WithLegacyArguments(
+        volumeMultiplier, forceSpecificIndex, index, owner, pitchMultiplier, playbackCallDelay);
     return Play(request);
 }
 

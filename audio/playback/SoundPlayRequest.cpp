@@ -77,4 +77,13 @@ SoundPlayRequest SoundPlayRequest::WithClipIndex(int clipIndex) const {
 
 SoundEffect* SoundPlayRequest::GetEffect() const { return Effect.IsUsable() ? Effect.Get() : nullptr; }
 
+SoundPlayRequest SoundPlayRequest::WithLegacyArguments(float volumeMultiplier, bool forceSpecificIndex, int index,
+                                                       Engine::Transform* owner, float pitchMultiplier,
+                                                       float playbackCallDelay) const {
+    SoundPlayRequest request =
+        WithVolume(volumeMultiplier).WithOwner(owner).WithPitch(pitchMultiplier).WithDelay(playbackCallDelay);
+    if (forceSpecificIndex) request = request.WithClipIndex(index);
+    return request;
+}
+
 }  // namespace KorvaneAudio

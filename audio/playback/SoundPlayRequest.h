@@ -31,6 +31,12 @@ struct SoundPlayRequest {
     static SoundPlayRequest Create2D(SoundEffect* effect);
     static SoundPlayRequest Create3D(SoundEffect* effect, const glm::vec3& position);
     static SoundPlayRequest Create3D(SoundEffect* effect, Engine::Transform* targetTransform);
+    // The request of the positional-argument play calls (the facade's and the
+    // engine's Play2D/Play3D): volume, context, owner, pitch, delay and, when
+    // forced, the clip index.
+    SoundPlayRequest WithLegacyArguments(float volumeMultiplier, bool forceSpecificIndex, int index,
+                                         Engine::Transform* owner, float pitchMultiplier,
+                                         float playbackCallDelay) const;
 
     SoundPlayRequest WithVolume(float volumeMultiplier) const;
     SoundPlayRequest WithPitch(float pitchMultiplier) const;
