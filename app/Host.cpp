@@ -37,6 +37,7 @@
 #include "spine/RegisterSpineTypes.h"
 #include "spine/saving/SavingModel.h"
 #include "tasks/RegisterTasksTypes.h"
+#include "world/RegisterWorldTypes.h"
 
 namespace Tundralis::Host {
 
@@ -54,6 +55,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Tundralis::RegisterSpineTypes(registry);
     Tundralis::RegisterItemsTypes(registry);
     Tundralis::RegisterPlayerTypes(registry);
+    Tundralis::Gameplay::RegisterWorldTypes(registry);
     Tundralis::UI::RegisterHudTypes(registry);
     Tundralis::Gameplay::Tasks::RegisterTasksTypes(registry);
 }

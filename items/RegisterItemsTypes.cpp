@@ -8,12 +8,14 @@
 #include "items/catalogue/ThermoSuitSettings.h"
 #include "items/inventory/InventoryModel.h"
 #include "items/inventory/ItemsCleanUpModel.h"
+#include "items/renewable/RenewableItemsModel.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "spine/progress/GlobalProgressModel.h"
 #include "spine/root/PersistentModelStep.h"
 #include "spine/root/PersistentModelsHolder.h"
 #include "spine/settings/SettingsModel.h"
+#include "spine/time/TimeModel.h"
 
 namespace Tundralis {
 
@@ -62,6 +64,14 @@ void RegisterPersistentSteps() {
             auto* progress = holder.Get<GlobalProgressModel>(true);
             if (settings == nullptr || inventory == nullptr || progress == nullptr) return CreatedModel();
             return CreatedModel::Own(std::make_unique<ItemsCleanUpModel>(*settings, *inventory, *progress));
+        }));
+    RegisterPersistentModelStep(
+        PersistentModelStep::Routine("RenewableItemsModel", [](Holder& holder, IGameStatesSwitcher&) {
+            auto* inventory = holder.Get<InventoryModel>(true);
+            auto* settings = holder.Get<SettingsModel>(true);
+            auto* time = holder.Get<TimeModel>(true);
+            if (inventory == nullptr || settings == nullptr || time == nullptr) return CreatedModel();
+            return CreatedModel::Own(std::make_unique<RenewableItemsModel>(*inventory, *settings, *time));
         }));
 }
 

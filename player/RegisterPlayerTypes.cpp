@@ -7,11 +7,13 @@
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "player/character/Character.h"
+#include "player/character/CharacterInteractionModel.h"
 #include "player/character/CharacterMovementModel.h"
 #include "player/character/CharacterSettings.h"
 #include "player/character/CharacterSpawnModel.h"
 #include "player/character/CharacterSpawnPoint.h"
 #include "player/character/Health.h"
+#include "player/character/IInteractable.h"
 #include "player/character/InputModel.h"
 #include "player/character/SpawnPointsSettings.h"
 #include "player/gathering/ICharacterGathering.h"
@@ -20,6 +22,7 @@
 #include "spine/gameplay/GameplayModelRow.h"
 #include "spine/gameplay/GameplaySceneContext.h"
 #include "spine/root/Game.h"
+#include "spine/root/InteractionTests.h"
 #include "spine/scenes/ScenesModel.h"
 #include "spine/session/GameplaySessionModel.h"
 #include "spine/settings/SettingsModel.h"
@@ -51,6 +54,15 @@ void RegisterRows() {
     // Until the HUD's gameplay window feeds the joystick, the model polls the engine's.
     RegisterGameplayModelRow("InputModel",
                              [](GameStateGameplay&) { return Made::Of(std::make_unique<InputModel>(true)); });
+
+    RegisterGameplayModelRow("CharacterInteractionModel", [](GameStateGameplay& state) {
+        Character* character = SceneCharacter(ActiveContext(state));
+        if (character == nullptr) return Made{};
+        auto model = std::make_unique<CharacterInteractionModel>(*character);
+        // Once every model of the state is loaded, the queued trigger events reach all listeners.
+        model->CallOnGameLoadedOn(state.Loaded);
+        return Made::Of(std::move(model));
+    });
 
     RegisterGameplayModelRow("CharacterSpawnModel", [](GameStateGameplay& state) {
         GameplaySceneContext* context = ActiveContext(state);
@@ -100,6 +112,7 @@ void RegisterPlayerTypes(Engine::TypeRegistry& types) {
     types.Register<SpawnPointsSettings, Engine::Component>("Tundralis.Gameplay.SpawnPointsSettings");
     types.Register<CharacterSettings, Engine::ScriptableObject>("Tundralis.Gameplay.CharacterSettings");
     RegisterRows();
+    InteractionTests::PerformRequestedTests = &IInteractable::PerformRequestedTests;
 }
 
 }  // namespace Tundralis

@@ -78,6 +78,11 @@ public:
     // The frustum test of a world box (GeometryUtility's planes).
     bool IsInFrustum(const Bounds& worldBounds) const;
 
+    // The overlay cameras drawn over this base camera, in the order added.
+    // Entries read empty once their camera is gone.
+    const std::vector<Ref<Camera>>& GetCameraStack() const { return _cameraStack; }
+    void AddToCameraStack(Camera& overlay) { _cameraStack.emplace_back(&overlay); }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -97,6 +102,7 @@ private:
     float _orthographicSize = 5.0f;
     int _cullingMask = -1;
     float _aspectOverride = 0.0f;  // 0: follow the screen
+    std::vector<Ref<Camera>> _cameraStack;
 };
 
 }  // namespace Engine

@@ -17,6 +17,7 @@ namespace Tundralis::Gameplay {
 
 Character::Character() {
     _interactableObjects.reserve(32);
+    _interactableLives.reserve(32);
     _solverEnter = Engine::Subscription(_collisionSolver.OnEnterInteractable,
                                         [this](IInteractable& interactable) { OnEnterInteractable(interactable); });
     _solverExit = Engine::Subscription(_collisionSolver.OnExitInteractable,
@@ -140,14 +141,27 @@ void Character::OnTriggerEnter(Engine::Collider& other) { _collisionSolver.Enter
 
 void Character::OnTriggerExit(Engine::Collider& other) { _collisionSolver.ExitTrigger(&other); }
 
+const std::vector<IInteractable*>& Character::InteractableObjects() {
+    for (size_t i = _interactableObjects.size(); i-- > 0;) {
+        if (_interactableLives[i]) continue;
+        _interactableObjects.erase(_interactableObjects.begin() + static_cast<std::ptrdiff_t>(i));
+        _interactableLives.erase(_interactableLives.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return _interactableObjects;
+}
+
 void Character::OnEnterInteractable(IInteractable& interactable) {
     _interactableObjects.push_back(&interactable);
+    _interactableLives.emplace_back(dynamic_cast<Engine::Object*>(&interactable));
     TriggerEntered.Raise(interactable);
 }
 
 void Character::OnExitInteractable(IInteractable& interactable) {
     auto it = std::find(_interactableObjects.begin(), _interactableObjects.end(), &interactable);
-    if (it != _interactableObjects.end()) _interactableObjects.erase(it);
+    if (it != _interactableObjects.end()) {
+        _interactableLives.erase(_interactableLives.begin() + (it - _interactableObjects.begin()));
+        _interactableObjects.erase(it);
+    }
     TriggerExited.Raise(interactable);
 }
 

@@ -64,7 +64,9 @@ public:
     Engine::Transform* AimStart() const { return _aimStart.Get(); }
     IHealth* GetHealth() const;
     Health* HealthComponent() const { return _health.Get(); }
-    const std::vector<IInteractable*>& InteractableObjects() const { return _interactableObjects; }
+    // The interactables the avatar stands in; one freed while it stood there
+    // (it raised no exit) is dropped here instead of being handed out.
+    const std::vector<IInteractable*>& InteractableObjects();
     // Null until the first Init with a world-space UI.
     UI::IWorldSpaceUIOwner* WorldSpaceUIOwner() const { return _worldSpaceUIOwner.get(); }
     // The avatar's UI canvas instance; null before the first Init or without a template.
@@ -131,6 +133,7 @@ private:
     Engine::Ref<Engine::Transform> _aimStart;
 
     std::vector<IInteractable*> _interactableObjects;
+    std::vector<Engine::Ref<Engine::Object>> _interactableLives;  // one per entry above
     LocationArea _area = LocationArea::MainFloor;
     bool _isInColdArea = false;
     bool _initialized = false;

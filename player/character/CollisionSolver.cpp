@@ -105,12 +105,17 @@ void CollisionSolver::ManualTriggerTest() {
     Engine::CharacterController* controller = _characterController.Get();
     Engine::GameObject* own = _worldObject.Get();
     if (controller == nullptr || own == nullptr) return;
-    const glm::vec3 centre = own->GetTransform().GetPosition() + controller->GetCenter();
+    const glm::vec3 centre = controller->GetGameObject()->GetTransform().TransformPoint(controller->GetCenter());
     const glm::vec3 up = own->GetTransform().Up();
     const float radius = controller->GetRadius();
     const float d = (controller->GetHeight() - radius) * 0.5f;
     Engine::Physics::OverlapCapsule(centre - up * d, centre + up * d, radius * 0.5f, _overlapResults);
     if (_overlapResults.empty()) return;
+    // A destroyed trigger ends no interaction (there is nothing left to
+    // report); its entry only goes from the list.
+    _enteredTriggers.erase(std::remove_if(_enteredTriggers.begin(), _enteredTriggers.end(),
+                                          [](const auto& entry) { return !entry; }),
+                           _enteredTriggers.end());
     _intermediateList.assign(_enteredTriggers.begin(), _enteredTriggers.end());
     const int ownLayer = controller->GetGameObject()->GetLayer();
     for (Engine::Collider* collider : _overlapResults) {

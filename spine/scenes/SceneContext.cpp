@@ -6,6 +6,7 @@ namespace Tundralis {
 
 void SceneContext::ReadFields(Engine::FieldReader& fields) {
     fields.References("_objectsToPrewarmShaders", _objectsToPrewarmShaders);
+    fields.References("_baseCamerasData", _baseCamerasData);
 }
 
 }  // namespace Tundralis

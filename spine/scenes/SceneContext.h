@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/camera/Camera.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
@@ -21,11 +22,15 @@ public:
         return _objectsToPrewarmShaders;
     }
 
+    // The scene's base cameras, which the UI camera is stacked on (may be empty).
+    const std::vector<Engine::Ref<Engine::Camera>>& BaseCamerasData() const { return _baseCamerasData; }
+
     // Called by a gameplay state when the game has loaded; nothing here.
     virtual void OnGameLoaded() {}
 
 protected:
     std::vector<Engine::Ref<Engine::GameObject>> _objectsToPrewarmShaders;
+    std::vector<Engine::Ref<Engine::Camera>> _baseCamerasData;
 };
 
 }  // namespace Tundralis

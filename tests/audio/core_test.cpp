@@ -37,13 +37,18 @@ public:
     int inits = 0;
     int cleanups = 0;
     bool sawItselfInitialised = true;
+    // Outlives the module, which is freed with its core.
+    int* cleanupsAfterFree = nullptr;
 
 protected:
     void InitModule() override {
         ++inits;
         sawItselfInitialised = IsInitialized();
     }
-    void CleanupModule() override { ++cleanups; }
+    void CleanupModule() override {
+        ++cleanups;
+        if (cleanupsAfterFree != nullptr) ++*cleanupsAfterFree;
+    }
 };
 
 class CoreTest : public ::testing::Test {
@@ -137,10 +142,13 @@ TEST_F(CoreTest, DestroyingTheCoreTearsDownInitialisedModulesAndANewCoreStartsAf
     AudioCore* core = MakeCore("Core", &music, &playback);
     host.StepFrames(1);
     Audio::MusicPlayer();
+    int cleanups = 0;
+    music->cleanupsAfterFree = &cleanups;
     Engine::Destroy(core->GetGameObject());
     host.StepFrames(1);
-    EXPECT_EQ(music->cleanups, 1);
-    EXPECT_FALSE(music->IsInitialized());
+    // The module is freed with its core: only what outlives it can be read.
+    EXPECT_EQ(cleanups, 1);
+    EXPECT_EQ(Audio::MusicPlayer(), nullptr);
 
     CountingMusicPlayer* next = nullptr;
     MakeCore("Next", &next);

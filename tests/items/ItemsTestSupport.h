@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "items/ItemId.h"
 #include "items/ItemsLog.h"
 #include "items/RegisterItemsTypes.h"
 #include "items/catalogue/ItemIdHelper.h"
@@ -15,6 +17,18 @@
 #include "tests/spine/settings_TestContent.h"
 
 namespace ItemsTests {
+
+// One inventory change as ItemChanged reports it.
+struct ItemChange {
+    Tundralis::ItemId id;
+    int delta;
+    std::string source;
+    friend bool operator==(const ItemChange&, const ItemChange&) = default;
+};
+
+inline void PrintTo(const ItemChange& c, std::ostream* out) {
+    *out << Tundralis::ItemIdText(c.id) << " " << c.delta << " " << c.source;
+}
 
 // Every message the items library gives its logger while it lives.
 class ItemsLogCapture {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/physics/ITriggerListener.h"
+
+namespace Tundralis::Gameplay {
+
+// A pointer that hides itself once the player reaches it; something else
+// shows it again.
+class DirectionPointer : public Engine::Component, public Engine::ITriggerListener {
+public:
+    void OnTriggerEnter(Engine::Collider& other) override;
+};
+
+}  // namespace Tundralis::Gameplay

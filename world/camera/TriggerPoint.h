@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "player/character/LocationArea.h"
+#include "world/camera/ICameraFocusable.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace Tundralis::Gameplay {
+
+// A point that raises its event when called; a one-time point only once per
+// scene life.
+class TriggerPoint : public Engine::Component, public ICameraFocusable {
+public:
+    // Dropped by ClearEvent (chunk owners detach through it before reuse).
+    Engine::Event<> TriggerEvent;
+    // The scene's own listeners, run after TriggerEvent; ClearEvent keeps them.
+    Engine::Event<> OnTriggered;
+
+    void CallTrigger();
+    void ClearEvent();
+
+    bool OneTimeEvent() const { return oneTimeEvent; }
+    void SetOneTimeEvent(bool value) { oneTimeEvent = value; }
+    bool WasTriggered() const { return wasTriggered; }
+
+    Engine::Transform* FocusPoint() const { return GetTransform(); }
+    LocationArea GetLocationArea() const { return _locationArea; }
+    void SetArea(LocationArea area) { _locationArea = area; }
+
+    void ReadFields(Engine::FieldReader& fields) override;
+
+protected:
+    bool oneTimeEvent = false;
+    bool wasTriggered = false;
+
+private:
+    LocationArea _locationArea = LocationArea::MainFloor;
+};
+
+}  // namespace Tundralis::Gameplay
