@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/core/Event.h"
+
+namespace Tundralis::Gameplay {
+
+// The gathering model's start and stop events (CharacterGatheringModel
+// implements it). A failed attempt has its own start and stop.
+class ICharacterGatheringEvents {
+public:
+    virtual ~ICharacterGatheringEvents() = default;
+    virtual Engine::Event<>& GatheringStarted() = 0;
+    virtual Engine::Event<>& GatheringStopped() = 0;
+    virtual Engine::Event<>& GatheringFailureStarted() = 0;
+    virtual Engine::Event<>& GatheringFailureStopped() = 0;
+};
+
+}  // namespace Tundralis::Gameplay
