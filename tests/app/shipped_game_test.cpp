@@ -12,15 +12,11 @@
 #include "app/Host.h"
 #include "app/HostOptions.h"
 #include "tests/support/TestHost.h"
+#include "tests/support/ShippedContent.h"
 
 namespace {
 
 using Tundralis::Host::HostOptions;
-
-std::filesystem::path ShippedContent() {
-    const char* source = std::getenv("TUNDRALIS_SOURCE_DIR");
-    return source != nullptr ? std::filesystem::path(source) / "content" : std::filesystem::path();
-}
 
 // One value of the combined save, empty when absent.
 std::string SavedValue(const std::filesystem::path& dataDir, const std::string& key) {
@@ -38,7 +34,7 @@ protected:
     // Runs the host for `seconds` of game time; answers what it printed.
     std::string Run(double seconds) {
         HostOptions options;
-        options.contentDir = ShippedContent().string();
+        options.contentDir = Tests::ShippedContentDir().string();
         options.dataDir = (folder.Path() / "data").string();
         options.seconds = seconds;
         options.logLevel = Engine::LogLevel::Error;
@@ -48,10 +44,6 @@ protected:
         std::string printed = testing::internal::GetCapturedStdout();
         EXPECT_EQ(code, Tundralis::Host::kExitOk) << errors.str();
         return printed;
-    }
-
-    void SetUp() override {
-        if (ShippedContent().empty()) GTEST_FAIL() << "TUNDRALIS_SOURCE_DIR is not set; run through ctest";
     }
 
     Tests::TempFolder folder;

@@ -23,6 +23,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
 #include "tests/support/TestHost.h"
+#include "tests/support/ShippedContent.h"
 
 namespace AudioTests {
 namespace {
@@ -225,11 +226,9 @@ namespace {
 TEST(AudioCoreTemplate, ShippedTemplateBuildsAPersistentCoreWithPlayback) {
     KorvaneAudio::RegisterAudioTypes(Engine::TypeRegistry::Global());
     AudioServices::Clear();
-    // CTest names the source folder; run by hand, the program starts in it.
-    const char* root = std::getenv("TUNDRALIS_SOURCE_DIR");
-    const std::filesystem::path source = root != nullptr ? std::filesystem::path(root) : std::filesystem::current_path();
-    ASSERT_TRUE(std::filesystem::exists(source / "content/templates/audioCore.json"));
-    Tests::TestHost host(source / "content");
+    const std::filesystem::path content = Tests::ShippedContentDir();
+    ASSERT_TRUE(std::filesystem::exists(content / "templates/audioCore.json"));
+    Tests::TestHost host(content);
     host.GetRuntime().CreateScene("Test");
     Engine::GameObject* audio = host.GetRuntime().Instantiate(host.GetRuntime().LoadTemplate("audioCore"));
     ASSERT_NE(audio, nullptr);

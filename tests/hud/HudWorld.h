@@ -40,6 +40,7 @@
 #include "spine/switching/SceneSwitchingModel.h"
 #include "tests/spine/root_StillController.h"
 #include "tests/support/TestHost.h"
+#include "tests/support/ShippedContent.h"
 #include "ui_framework/RegisterUiFrameworkTypes.h"
 #include "ui_framework/entity/UIEntity.h"
 #include "ui_framework/facade/UIModel.h"
@@ -55,8 +56,7 @@ public:
 };
 
 inline std::string ReadSourceFile(const std::string& relative) {
-    const char* root = std::getenv("TUNDRALIS_SOURCE_DIR");
-    const std::filesystem::path path = std::filesystem::path(root != nullptr ? root : ".") / relative;
+    const std::filesystem::path path = Tests::ShippedContentDir().parent_path() / relative;
     std::ifstream in(path);
     EXPECT_TRUE(in.good()) << "cannot read " << path;
     std::stringstream text;

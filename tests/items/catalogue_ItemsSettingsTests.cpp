@@ -17,6 +17,7 @@
 #include "items/catalogue/ThermoSuitSettings.h"
 #include "platform/core/Log.h"
 #include "tests/items/ItemsTestSupport.h"
+#include "tests/support/ShippedContent.h"
 
 namespace ItemsTests {
 namespace {
@@ -122,8 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadCatalogueCase>& info) { return std::string(info.param.name); });
 
 TEST(ItemsContent, TheGamesCatalogueLoadsAndTheLocalSettingsCollectionNamesIt) {
-    const char* source = std::getenv("TUNDRALIS_SOURCE_DIR");
-    const std::filesystem::path content = std::filesystem::path(source != nullptr ? source : ".") / "content";
+    const std::filesystem::path content = Tests::ShippedContentDir();
     Tundralis::ItemIdHelper::ResetCachedIds();
     Tundralis::RegisterItemsTypes(Engine::TypeRegistry::Global());
     Tests::TestHost host(content);

@@ -15,6 +15,7 @@
 #include "spine/gameplay/GameStateGameplay.h"
 #include "spine/gameplay/GameStateGameplayLocation.h"
 #include "spine/root/PersistentModelStep.h"
+#include "tests/support/ShippedContent.h"
 
 namespace {
 
@@ -67,19 +68,12 @@ TEST_F(SdkModelsRegistration, TheGameplayRowsAreFilled) {
 
 TEST(LocalNotificationsContent, TheShippedSettingsAreListedAndHaveAMessageForEveryScheduledKind) {
     using Type = Tundralis::LocalNotificationMessageSettings::Type;
-    const char* source = std::getenv("TUNDRALIS_SOURCE_DIR");
-    ASSERT_NE(source, nullptr) << "run through ctest, which sets TUNDRALIS_SOURCE_DIR";
-    const std::filesystem::path content = std::filesystem::path(source) / "content";
-    std::ifstream catalogueFile(content / "catalogue.json");
-    const nlohmann::json catalogue = nlohmann::json::parse(catalogueFile);
-    const auto& entries = catalogue.at("entries");
-    const auto entry = std::find_if(entries.begin(), entries.end(), [](const nlohmann::json& e) {
-        return e.at("address") == "Settings/LocalNotificationsSettings";
-    });
-    ASSERT_NE(entry, entries.end());
-    EXPECT_EQ(entry->at("type"), Tundralis::LocalNotificationsSettings::kTypeName);
+    const std::filesystem::path content = Tests::ShippedContentDir();
+    const nlohmann::json entry = Tests::ShippedCatalogueEntry("Settings/LocalNotificationsSettings");
+    ASSERT_TRUE(entry.is_object());
+    EXPECT_EQ(entry.at("type"), Tundralis::LocalNotificationsSettings::kTypeName);
 
-    std::ifstream settingsFile(content / entry->at("file").get<std::string>());
+    std::ifstream settingsFile(content / entry.at("file").get<std::string>());
     const nlohmann::json document = nlohmann::json::parse(settingsFile);
     EXPECT_EQ(document.at("$type"), Tundralis::LocalNotificationsSettings::kTypeName);
     Tundralis::LocalNotificationsSettings settings;

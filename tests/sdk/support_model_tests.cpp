@@ -32,6 +32,7 @@
 #include "spine/root/PersistentModelsHolder.h"
 #include "tests/sdk/SdkTestSupport.h"
 #include "tests/spine/root_StillController.h"
+#include "tests/support/ShippedContent.h"
 
 namespace {
 
@@ -334,19 +335,12 @@ TEST_F(SupportModel, TheSettingsComeFromTheCatalogueWhenNoneWereApplied) {
 }
 
 TEST(SupportSettingsContent, TheShippedSettingsAreListedAndHoldAPlaceholderToken) {
-    const char* source = std::getenv("TUNDRALIS_SOURCE_DIR");
-    ASSERT_NE(source, nullptr) << "run through ctest, which sets TUNDRALIS_SOURCE_DIR";
-    const std::filesystem::path content = std::filesystem::path(source) / "content";
-    std::ifstream catalogueFile(content / "catalogue.json");
-    const nlohmann::json catalogue = nlohmann::json::parse(catalogueFile);
-    const auto& entries = catalogue.at("entries");
-    const auto entry = std::find_if(entries.begin(), entries.end(), [](const nlohmann::json& e) {
-        return e.at("address") == HelpRequestSettings::kAddress;
-    });
-    ASSERT_NE(entry, entries.end());
-    EXPECT_EQ(entry->at("type"), HelpRequestSettings::kTypeName);
+    const std::filesystem::path content = Tests::ShippedContentDir();
+    const nlohmann::json entry = Tests::ShippedCatalogueEntry(HelpRequestSettings::kAddress);
+    ASSERT_TRUE(entry.is_object());
+    EXPECT_EQ(entry.at("type"), HelpRequestSettings::kTypeName);
 
-    std::ifstream settingsFile(content / entry->at("file").get<std::string>());
+    std::ifstream settingsFile(content / entry.at("file").get<std::string>());
     const nlohmann::json document = nlohmann::json::parse(settingsFile);  // plain JSON: no comments
     EXPECT_EQ(document.at("$type"), HelpRequestSettings::kTypeName);
     HelpRequestSettings settings;

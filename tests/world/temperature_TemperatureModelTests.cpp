@@ -20,6 +20,7 @@
 #include "spine/gameplay/GameplayModelRow.h"
 #include "spine/models/IUpdateListenerNotPausable.h"
 #include "tests/player/player_fixture.h"
+#include "tests/support/ShippedContent.h"
 #include "world/RegisterWorldTypes.h"
 #include "world/temperature/TemperatureModel.h"
 #include "world/temperature/TemperatureSettings.h"
@@ -458,8 +459,7 @@ TEST_F(TemperatureTest, DisposeDropsTheSubscriptionsAndToleratesASecondCall) {
 // --- content and registration ---
 
 TEST(TemperatureContent, TheShippedSettingsLoadAndTheCollectionNamesThem) {
-    const char* source = std::getenv("TUNDRALIS_SOURCE_DIR");
-    const std::filesystem::path content = std::filesystem::path(source != nullptr ? source : ".") / "content";
+    const std::filesystem::path content = Tests::ShippedContentDir();
     Tundralis::Gameplay::RegisterWorldTypes(Engine::TypeRegistry::Global());
     Tests::TestHost host(content);
     Engine::AssetCatalogue catalogue(host.GetRuntime());

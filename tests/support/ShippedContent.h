@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace Tests {
+
+// The repository's content/ folder, for tests of the shipped data. CTest
+// names the source folder; run by hand, the program starts in it.
+inline std::filesystem::path ShippedContentDir() {
+    const char* root = std::getenv("TUNDRALIS_SOURCE_DIR");
+    return (root != nullptr ? std::filesystem::path(root) : std::filesystem::current_path()) / "content";
+}
+
+// The shipped catalogue's entry of `address`; null when there is none.
+inline nlohmann::json ShippedCatalogueEntry(std::string_view address) {
+    std::ifstream file(ShippedContentDir() / "catalogue.json");
+    const nlohmann::json catalogue = nlohmann::json::parse(file, nullptr, false);
+    if (!catalogue.is_object() || !catalogue.contains("entries")) return nullptr;
+    for (const nlohmann::json& entry : catalogue["entries"])
+        if (entry.value("address", "") == address) return entry;
+    return nullptr;
+}
+
+}  // namespace Tests
