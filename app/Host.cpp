@@ -10,6 +10,7 @@
 #include "app/StateReporter.h"
 #include "audio/RegisterAudioTypes.h"
 #include "app/ScriptedInput.h"
+#include "framework/BraskLogger.h"
 #include "framework/PellumoConfig.h"
 #include "framework/RegisterFrameworkTypes.h"
 #include "hud/RegisterHudTypes.h"
@@ -74,6 +75,8 @@ std::string PersistentSceneName(const std::filesystem::path& contentDir) {
 
 int RunHost(const HostOptions& options, std::ostream& errors) {
     Engine::Log::SetMinimumLevel(options.logLevel);
+    // The framework's diagnostics reach the console at the same level as the engine's.
+    Brask::BraskLogger::SetSink(Brask::BraskLogger::EngineLogSink());
     Engine::Random::InitState(options.seed);
     Engine::Input::Reset();
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -48,6 +49,27 @@ protected:
 
     Tests::TempFolder folder;
 };
+
+// The framework's messages reach the console at the host's log level: the
+// persistent models' count check names the models not built yet.
+TEST_F(ShippedGame, TheFrameworkLogReachesTheConsoleAtTheLogLevel) {
+    const std::string countCheck =
+        "[error] PersistentModelsHolder.GetTotalModelsCount() method returns wrong number of models:must be ";
+    for (const auto& [level, shown] : {std::pair{Engine::LogLevel::Error, true}, std::pair{Engine::LogLevel::None, false}}) {
+        HostOptions options;
+        options.contentDir = Tests::ShippedContentDir().string();
+        options.dataDir = (folder.Path() / "data").string();
+        options.seconds = 2;
+        options.logLevel = level;
+        std::ostringstream errors;
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Tundralis::Host::RunHost(options, errors), Tundralis::Host::kExitOk) << errors.str();
+        testing::internal::GetCapturedStdout();
+        const std::string console = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(console.find(countCheck) != std::string::npos, shown) << Engine::LogLevelName(level) << "\n" << console;
+    }
+}
 
 TEST_F(ShippedGame, BootsThroughTheLoadingScreenIntoTheFirstEpisode) {
     const std::string printed = Run(5);
