@@ -1,6 +1,5 @@
 #include "framework/save/DataByGroups.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -17,10 +16,6 @@ using nlohmann::json;
 
 std::invalid_argument RepeatedGroup(DataGroupKey group) {
     return std::invalid_argument("Data group " + ToString(group) + " is already present");
-}
-
-bool GroupOrder(const GameSaveDataGroup& a, const GameSaveDataGroup& b) {
-    return static_cast<std::uint32_t>(a.DataGroup()) < static_cast<std::uint32_t>(b.DataGroup());
 }
 
 // A member that may be absent or null (the reader's default then).
@@ -78,7 +73,6 @@ void DataByGroups::OnBeforeSerialize() {
         }
         _dataGroups.emplace_back(group, updates.DataVersion(), std::move(pairs));
     }
-    std::stable_sort(_dataGroups.begin(), _dataGroups.end(), GroupOrder);
     for (auto& record : _dataGroups) record.OnBeforeSerialize();
 }
 

@@ -17,9 +17,8 @@ namespace Brask {
 // The whole save at one moment, by data group: the cloud-save payload and the
 // built-in save snapshots. JSON form:
 // {"_dataGroups":[{"_dataGroup":N,"_dataVersion":"..","_data":[{"_k":..,"_v":..}]}]},
-// compact, every value as its invariant text, groups by ascending number with
-// None last (the order of DataKeysHelper::AllDataGroupKeys), pairs in each
-// group's order.
+// compact, every value as its invariant text, groups and pairs in the map's
+// (insertion) order. Reading accepts any order.
 class DataByGroups {
 public:
     using Map = Engine::OrderedMap<Brask::DataGroupKey, ModelDataUpdates>;

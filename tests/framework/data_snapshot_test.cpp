@@ -18,7 +18,7 @@ ModelDataUpdates Group(DataGroupKey group, const char* version, std::vector<std:
     return updates;
 }
 
-TEST(DataByGroupsJson, GroupsAreWrittenByAscendingNumberWithNoneLastAndValuesAsInvariantText) {
+TEST(DataByGroupsJson, GroupsAreWrittenInTheMapsOrderAndValuesAsInvariantText) {
     DataByGroups snapshot;
     snapshot.AddData(DataGroupKey::None, Group(DataGroupKey::None, "0.0", {{"n", "x"}}));
     snapshot.AddData(DataGroupKey::GameplaySessionModel,
@@ -28,11 +28,28 @@ TEST(DataByGroupsJson, GroupsAreWrittenByAscendingNumberWithNoneLastAndValuesAsI
 
     EXPECT_EQ(snapshot.ToJson(),
               R"({"_dataGroups":[)"
-              R"({"_dataGroup":1,"_dataVersion":"0.0","_data":[{"_k":"WereInitialItemsGranted","_v":"True"},{"_k":"Resource_700","_v":"25"}]},)"
+              R"({"_dataGroup":-1,"_dataVersion":"0.0","_data":[{"_k":"n","_v":"x"}]},)"
               R"({"_dataGroup":3,"_dataVersion":"1.2.3","_data":[{"_k":"CurrentTaskGuid","_v":"g"},{"_k":"ratio","_v":"0.1"}]},)"
-              R"({"_dataGroup":-1,"_dataVersion":"0.0","_data":[{"_k":"n","_v":"x"}]}]})");
-    // The live map keeps its own order.
-    EXPECT_EQ(snapshot.DataByGroup().begin()->first, DataGroupKey::None);
+              R"({"_dataGroup":1,"_dataVersion":"0.0","_data":[{"_k":"WereInitialItemsGranted","_v":"True"},{"_k":"Resource_700","_v":"25"}]}]})");
+}
+
+TEST(DataByGroupsJson, TwoGroupsAreWrittenInInsertionOrderAndASortedSnapshotReadsTheSame) {
+    DataByGroups snapshot;
+    snapshot.AddData(DataGroupKey::CraftModel, Group(DataGroupKey::CraftModel, "1.0", {{"a", 1}}));
+    snapshot.AddData(DataGroupKey::InventoryModel, Group(DataGroupKey::InventoryModel, "1.0", {{"b", 2}}));
+    const std::string written = snapshot.ToJson();
+    EXPECT_LT(written.find(R"("_dataGroup":5)"), written.find(R"("_dataGroup":1)")) << written;
+
+    // A snapshot written sorted, as before, reads to the same groups and values.
+    const DataByGroups sorted = DataByGroups::FromJson(
+        R"({"_dataGroups":[{"_dataGroup":1,"_dataVersion":"1.0","_data":[{"_k":"b","_v":"2"}]},)"
+        R"({"_dataGroup":5,"_dataVersion":"1.0","_data":[{"_k":"a","_v":"1"}]}]})");
+    const DataByGroups unsorted = DataByGroups::FromJson(written);
+    for (const DataByGroups* read : {&sorted, &unsorted}) {
+        ASSERT_EQ(read->DataByGroup().size(), 2u);
+        EXPECT_EQ(read->DataByGroup().at(DataGroupKey::CraftModel).GetInt("a", 0), 1);
+        EXPECT_EQ(read->DataByGroup().at(DataGroupKey::InventoryModel).GetInt("b", 0), 2);
+    }
 }
 
 TEST(DataByGroupsJson, ASnapshotReadsBackToTheSameValues) {
@@ -133,16 +150,23 @@ TEST(DataByGroupsFromModels, TheSavingCoordinatorComesLastAndModelsWithoutDataAr
     FakeModelData ui(Kind::NothingToSave, DataGroupKey::None);
     FakeModelData inventory(Kind::DataGroup, DataGroupKey::InventoryModel);
     FakeModelData audio(Kind::DataGroup, DataGroupKey::AudioModel);
-    ISaveableDataSource* models[] = {&saving, &ui, &inventory, &audio};
+    FakeModelData pellumo(Kind::DataGroup, DataGroupKey::PellumoModel);
+    ISaveableDataSource* models[] = {&saving, &ui, &audio, &pellumo, &inventory};
 
     DataByGroups snapshot = DataByGroups::FromModels(models);
 
     std::vector<DataGroupKey> order;
     for (const auto& entry : snapshot.DataByGroup()) order.push_back(entry.first);
-    EXPECT_EQ(order, (std::vector<DataGroupKey>{DataGroupKey::InventoryModel, DataGroupKey::AudioModel,
-                                                DataGroupKey::SavingModel}));
+    EXPECT_EQ(order, (std::vector<DataGroupKey>{DataGroupKey::AudioModel, DataGroupKey::PellumoModel,
+                                                DataGroupKey::InventoryModel, DataGroupKey::SavingModel}));
     EXPECT_EQ(ui.gathered, 0);
     EXPECT_EQ(saving.gathered, 1);
+    // Written in that order too: the saving model first in the list, its group last in the file.
+    EXPECT_EQ(snapshot.ToJson(),
+              R"({"_dataGroups":[{"_dataGroup":12,"_dataVersion":"1.0","_data":[]},)"
+              R"({"_dataGroup":41,"_dataVersion":"1.0","_data":[]},)"
+              R"({"_dataGroup":1,"_dataVersion":"1.0","_data":[]},)"
+              R"({"_dataGroup":30,"_dataVersion":"1.0","_data":[]}]})");
 
     FakeModelData again(Kind::DataGroup, DataGroupKey::AudioModel);
     ISaveableDataSource* twice[] = {&audio, &again};
