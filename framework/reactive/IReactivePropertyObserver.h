@@ -9,24 +9,33 @@
 #include "framework/reactive/IChangeable.h"
 #include "framework/reactive/IReactiveListProperty.h"
 #include "framework/reactive/IReactiveProperty.h"
+#include "framework/reactive/ReactiveListProperty.h"
 #include "framework/reactive/ReactiveKindName.h"
 #include "framework/reactive/ReactiveSource.h"
 #include "framework/reactive/ReactiveView.h"
 
 namespace Brask::Reactive {
 
-// The action a binding runs: it reads the observable when it runs. A missing
-// observable gives no action, so nothing reads through it.
+// The action a binding runs: it reads the observable when it runs. Bound to a
+// missing observable (reported by the binding) it still runs, with the value
+// type's default or an empty list, so a view shows its empty state.
 template <typename T>
 std::function<void()> MakeReactiveAction(IReactiveProperty<T>* property, std::function<void(const T&)> handler) {
-    if (property == nullptr || !handler) return nullptr;
+    if (!handler) return nullptr;
+    if (property == nullptr) return [handler = std::move(handler)] { handler(T{}); };
     return [property, handler = std::move(handler)] { handler(property->Value()); };
 }
 
 template <typename T>
 std::function<void()> MakeReactiveAction(IReactiveListProperty<T>* list,
                                          std::function<void(const IReactiveListProperty<T>&)> handler) {
-    if (list == nullptr || !handler) return nullptr;
+    if (!handler) return nullptr;
+    if (list == nullptr) {
+        return [handler = std::move(handler)] {
+            const ReactiveListProperty<T> empty;
+            handler(empty);
+        };
+    }
     return [list, handler = std::move(handler)] { handler(*list); };
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/BraskLogCapture.h"
 #include "framework/reactive/ComponentReactiveObserver.h"
 #include "framework/reactive/IPoolable.h"
 #include "framework/reactive/OnDestroyDisposer.h"
@@ -85,19 +86,20 @@ TEST_F(ReactiveBinding, SubscribeCallsAtOnceThenOnEveryRealChange) {
     EXPECT_EQ(handed, &viewModel->Names);
 }
 
-TEST_F(ReactiveBinding, SubscribeWithoutSourceStillDelivers) {
+TEST_F(ReactiveBinding, SubscribeWithoutSourceReportsItAndStillDelivers) {
     auto* observer = MakeObserver<PlainObserver>();
     ReactiveProperty<float> progress;
     auto& controller = observer->GetReactiveSubscriptionsController();
     EXPECT_FALSE(controller.HasSource(observer));
-    EXPECT_EQ(ReactiveSubscriptionsController<PlainObserver>::MissingSourceMessage(ReactiveKindName<float>::Get()),
-              "ReactiveSubscriptionsController.Subscribe<Single>() error: there is no _reactiveSource! "
-              "Call RegisterSource() before subscription");
 
+    Brask::BraskLogCapture framework;
     std::vector<float> seen;
     observer->Subscribe(&progress, observer, [&](float value) { seen.push_back(value); });
     progress.SetValue(0.5f);
     EXPECT_EQ(seen, (std::vector<float>{0.0f, 0.5f}));
+    EXPECT_EQ(framework.Messages(Engine::LogLevel::Error),
+              std::vector<std::string>{"ReactiveSubscriptionsController.Subscribe<Single>() error: there is no "
+                                       "_reactiveSource! Call RegisterSource() before subscription"});
 }
 
 TEST_F(ReactiveBinding, KindNamesInMessagesAreTheValueKinds) {
@@ -348,12 +350,23 @@ TEST_F(ReactiveBinding, FailingFirstCallLeavesNothingBound) {
     EXPECT_GE(ReactivePropertyHandlersPool::PooledCount(), 1u);
 }
 
-TEST_F(ReactiveBinding, MissingObservableBindsButNeverCalls) {
+// A missing observable is reported; the immediate call runs on the empty value
+// and the binding waits in the view's list for its release.
+TEST_F(ReactiveBinding, MissingObservableIsReportedAndTheImmediateCallRunsOnTheEmptyValue) {
     auto* observer = MakeObserver<PlainObserver>();
-    int calls = 0;
-    observer->Subscribe<int>(nullptr, observer, [&](int) { ++calls; });
-    EXPECT_EQ(calls, 0);
-    EXPECT_EQ(observer->GetReactiveSubscriptionsController().BindingCount(observer), 1u);
+    std::shared_ptr<ViewModel> field;
+    observer->RegisterReactiveSource(field, std::make_shared<ViewModel>(), observer);
+    Brask::BraskLogCapture framework;
+    std::vector<int> values;
+    std::vector<int> listSizes;
+    observer->Subscribe<int>(nullptr, observer, [&](int value) { values.push_back(value); });
+    observer->Subscribe<std::string>(static_cast<IReactiveListProperty<std::string>*>(nullptr), observer,
+                                     [&](const IReactiveListProperty<std::string>& list) { listSizes.push_back(list.Count()); });
+    observer->SubscribeWithoutImmediateCall<int>(nullptr, observer, [&](int value) { values.push_back(value + 1); });
+    EXPECT_EQ(values, std::vector<int>{0});
+    EXPECT_EQ(listSizes, std::vector<int>{0});
+    EXPECT_EQ(observer->GetReactiveSubscriptionsController().BindingCount(observer), 3u);
+    EXPECT_EQ(framework.Messages(Engine::LogLevel::Error), std::vector<std::string>(3, "observableProperty is null"));
 }
 
 TEST_F(ReactiveBinding, ObserverFreedWithoutOnDestroyReturnsItsBindings) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "items/ItemId.h"
-#include "items/ItemsLog.h"
+#include "framework/BraskLogCapture.h"
 #include "items/RegisterItemsTypes.h"
 #include "items/catalogue/ItemIdHelper.h"
 #include "items/catalogue/ItemsSettings.h"
@@ -30,17 +30,14 @@ inline void PrintTo(const ItemChange& c, std::ostream* out) {
     *out << Tundralis::ItemIdText(c.id) << " " << c.delta << " " << c.source;
 }
 
-// Every message the items library gives its logger while it lives.
+// Every error the items library reports through the framework logger while it lives.
 class ItemsLogCapture {
 public:
-    ItemsLogCapture() {
-        Tundralis::ItemsLog::SetListener([this](const std::string& text) { messages.push_back(text); });
-    }
-    ~ItemsLogCapture() { Tundralis::ItemsLog::SetListener(nullptr); }
-    ItemsLogCapture(const ItemsLogCapture&) = delete;
-    ItemsLogCapture& operator=(const ItemsLogCapture&) = delete;
+    std::vector<std::string> Messages() const { return _framework.Messages(Engine::LogLevel::Error); }
+    void Clear() { _framework.Clear(); }
 
-    std::vector<std::string> messages;
+private:
+    Brask::BraskLogCapture _framework;
 };
 
 // A small catalogue of the game's items, as designers author it.

@@ -44,7 +44,7 @@ TEST_P(ResourceSerializableTest, ParsesTheNameOrNumberAndLogsEveryFailedRead) {
     EXPECT_EQ(entry.Type(), c.expected);
     const std::vector<std::string> expected =
         c.logs ? std::vector<std::string>(2, std::string("Can't parse item id ") + c.text) : std::vector<std::string>{};
-    EXPECT_EQ(log.messages, expected);
+    EXPECT_EQ(log.Messages(), expected);
     EXPECT_EQ(entry.Amount(), 3);
 }
 

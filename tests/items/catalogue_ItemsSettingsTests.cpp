@@ -69,10 +69,10 @@ TEST_F(ItemsSettingsTest, AnUnknownIdIsLoggedUnlessNoneIsExpected) {
     const Tundralis::ItemsSettings* items = LoadCatalogue();
     ItemsLogCapture log;
     EXPECT_EQ(items->Get(ItemId::Crystal, true), nullptr);
-    EXPECT_TRUE(log.messages.empty());
+    EXPECT_TRUE(log.Messages().empty());
     EXPECT_EQ(items->Get(ItemId::Crystal), nullptr);
     EXPECT_EQ(items->Get(static_cast<ItemId>(703)), nullptr);
-    EXPECT_EQ(log.messages, (std::vector<std::string>{"There is no settings for item with id Crystal",
+    EXPECT_EQ(log.Messages(), (std::vector<std::string>{"There is no settings for item with id Crystal",
                                                       "There is no settings for item with id 703"}));
 }
 
@@ -169,11 +169,11 @@ TEST_F(ItemsSettingsTest, DraftOfASlotIsTheFirstMatchingDraftElseDraftTopWithAMe
     ItemsLogCapture log;
     EXPECT_EQ(Tundralis::ItemIdHelper::GetDraftIdForSlot(Tundralis::EquipmentSlot::Outfit, items->Drafts()),
               ItemId::DraftHat);
-    EXPECT_TRUE(log.messages.empty());
+    EXPECT_TRUE(log.Messages().empty());
     EXPECT_EQ(Tundralis::ItemIdHelper::GetDraftIdForSlot(Tundralis::EquipmentSlot::Outfit,
                                                          std::vector<const Tundralis::DraftSettings*>{}),
               ItemId::DraftTop);
-    EXPECT_EQ(log.messages, std::vector<std::string>{"Draft id for slot could not be found"});
+    EXPECT_EQ(log.Messages(), std::vector<std::string>{"Draft id for slot could not be found"});
 }
 
 // ---- authoring check, icons, balance -------------------------------------
@@ -203,7 +203,7 @@ TEST_F(ItemsSettingsTest, GenericIconOfACategoryIsTheFirstAuthoredOne) {
     ASSERT_NE(icons->GetGenericIcon(ItemCategory::Currency), nullptr);
     EXPECT_EQ(*icons->GetGenericIcon(ItemCategory::Currency), "first");
     EXPECT_EQ(icons->GetGenericIcon(ItemCategory::Key), nullptr);
-    EXPECT_EQ(log.messages, std::vector<std::string>{"There is no settings for generic icon with category Key"});
+    EXPECT_EQ(log.Messages(), std::vector<std::string>{"There is no settings for generic icon with category Key"});
 }
 
 TEST(RarityBalance, PerkBonusesAndTheUnsupportedPerks) {
@@ -218,10 +218,10 @@ TEST(RarityBalance, PerkBonusesAndTheUnsupportedPerks) {
     EXPECT_EQ(balance.GetPerkBonus(Tundralis::EquipmentPerk::FireRateIncrease), 2);
     EXPECT_EQ(balance.GetPerkBonus(Tundralis::EquipmentPerk::HarvestSpeedIncrease), 3);
     EXPECT_EQ(balance.GetPerkBonus(Tundralis::EquipmentPerk::MovementSpeedIncrease), 4);
-    EXPECT_TRUE(log.messages.empty());
+    EXPECT_TRUE(log.Messages().empty());
     EXPECT_EQ(balance.GetPerkBonus(Tundralis::EquipmentPerk::HpIncrease), 0);
     EXPECT_EQ(balance.GetPerkBonus(Tundralis::EquipmentPerk::None), 0);
-    EXPECT_EQ(log.messages, (std::vector<std::string>{"Perk HpIncrease bonus is not supported!",
+    EXPECT_EQ(log.Messages(), (std::vector<std::string>{"Perk HpIncrease bonus is not supported!",
                                                       "Perk None bonus is not supported!"}));
 }
 

@@ -161,15 +161,15 @@ TEST_F(InventoryTest, IdsWithoutACountedItemAreHandledWithoutChangingAnything) {
     ItemsLogCapture log;
     // No settings: nothing is made and nothing announced.
     EXPECT_EQ(inventory->Add<IItem>(ItemId::Crystal, 3, "Cheat"), nullptr);
-    EXPECT_EQ(log.messages, std::vector<std::string>{"There is no settings for item with id Crystal"});
+    EXPECT_EQ(log.Messages(), std::vector<std::string>{"There is no settings for item with id Crystal"});
     // A removal is announced all the same.
     inventory->Remove(Tundralis::ItemTypeAmountPair(ItemId::Crystal, 2), "Cheat");
     EXPECT_EQ(changes, (std::vector<Change>{{ItemId::Crystal, -2, "Cheat", 0}}));
     EXPECT_EQ(inventory->AllItems().size(), 9u);
 
-    log.messages.clear();
+    log.Clear();
     EXPECT_FALSE(inventory->HasEnough(ItemId::GamblerHat, 1));
-    EXPECT_EQ(log.messages, std::vector<std::string>{"Item GamblerHat not found"});
+    EXPECT_EQ(log.Messages(), std::vector<std::string>{"Item GamblerHat not found"});
     EXPECT_TRUE(inventory->HasEnough(ItemId::Gems, 0));
     EXPECT_FALSE(inventory->HasEnough(ItemId::Gems, 1));
     IItem* found = reinterpret_cast<IItem*>(0x1);

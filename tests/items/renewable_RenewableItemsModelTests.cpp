@@ -135,7 +135,8 @@ TEST_F(RenewableTest, AnIdWithoutRemoteSettingsIsLoggedAndCountsAsFull) {
     EXPECT_EQ(model->GetRegenDuration(ItemId::Coins), 1);
     EXPECT_TRUE(model->IsMaxed(ItemId::Coins));
     EXPECT_EQ(model->GetTimeToNextIncrease(ItemId::Coins), 0);  // not renewable
-    EXPECT_EQ(std::count(log.messages.begin(), log.messages.end(), "Coins has no remote renewable settings"), 3);
+    const std::vector<std::string> messages = log.Messages();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "Coins has no remote renewable settings"), 3);
 }
 
 // ---- regeneration on the second tick --------------------------------------

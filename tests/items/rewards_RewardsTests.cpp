@@ -202,7 +202,7 @@ TEST_F(RewardsTest, ADuplicateIdKeepsTheFirstDefinitionInListOrder) {
             "items": [{"id": 5, "itemId": "Gems", "amount": 1}]})");
     ASSERT_NE(duplicated.Get(5), nullptr);
     EXPECT_EQ(duplicated.Get(5)->Type(), RewardType::Items);  // items are indexed first
-    EXPECT_EQ(log.messages, std::vector<std::string>{"Duplicate reward with id 5 found."});
+    EXPECT_EQ(log.Messages(), std::vector<std::string>{"Duplicate reward with id 5 found."});
 }
 
 TEST_F(RewardsTest, MissingIdsAreLoggedAndSkippedInOrder) {
@@ -212,7 +212,7 @@ TEST_F(RewardsTest, MissingIdsAreLoggedAndSkippedInOrder) {
     ASSERT_EQ(rewards.size(), 2u);
     EXPECT_EQ(rewards[0]->Id(), 31);
     EXPECT_EQ(rewards[1]->Id(), 4);
-    EXPECT_EQ(log.messages, std::vector<std::string>{"Reward with id 99 was not found."});
+    EXPECT_EQ(log.Messages(), std::vector<std::string>{"Reward with id 99 was not found."});
 }
 
 TEST_F(RewardsTest, ATextThatIsNoTableGivesAnEmptyOneAndSaysSo) {
@@ -221,7 +221,7 @@ TEST_F(RewardsTest, ATextThatIsNoTableGivesAnEmptyOneAndSaysSo) {
         RewardsSettings broken = RewardsSettings::Parse(text);
         EXPECT_TRUE(broken.AllRewards().empty()) << text;
     }
-    EXPECT_EQ(log.messages.size(), 2u);
+    EXPECT_EQ(log.Messages().size(), 2u);
     RewardsSettings partial = RewardsSettings::Parse(R"({"items": [{"id": 1, "itemId": "Wood", "amount": "x"}]})");
     ASSERT_NE(partial.Get(1), nullptr);
     EXPECT_EQ(dynamic_cast<const Tundralis::ItemRewardSettings*>(partial.Get(1))->Amount(), 0);
@@ -233,7 +233,7 @@ TEST_F(RewardsTest, ItemRewardsGiveTheirPairAndAnUndefinedItemNothingSilently) {
     ItemsLogCapture log;
     EXPECT_EQ(Make(4)->GetItems(), (Pairs{{ItemId::Gems, 1}}));
     EXPECT_TRUE(Make(6)->GetItems().empty());
-    EXPECT_TRUE(log.messages.empty());
+    EXPECT_TRUE(log.Messages().empty());
 }
 
 TEST_F(RewardsTest, AChanceRewardDrawsOnceAtConstruction) {
@@ -258,7 +258,7 @@ TEST_F(RewardsTest, AChanceRewardDrawsOnceAtConstruction) {
 TEST_F(RewardsTest, AChanceRewardWithoutAnItemIsLoggedAndEmpty) {
     ItemsLogCapture log;
     EXPECT_TRUE(Make(33)->GetItems().empty());
-    EXPECT_EQ(log.messages.size(), 1u);
+    EXPECT_EQ(log.Messages().size(), 1u);
 }
 
 TEST_F(RewardsTest, CategoryRewardsDrawFromThePoolThroughTheFilter) {
@@ -292,7 +292,7 @@ TEST_F(RewardsTest, APoolWithoutTheCataloguesResourcesGivesNothingAndSaysSo) {
     for (int id : {20, 40}) {
         EXPECT_TRUE(factory.CreateReward(*table.Get(id), nullptr)->GetItems().empty()) << id;
     }
-    EXPECT_EQ(Count(log.messages,
+    EXPECT_EQ(Count(log.Messages(),
                     "An attempt to generate a reward item of category, which has no resource set in the config."),
               2);
 }
@@ -324,7 +324,7 @@ TEST_P(RewardsRangeTest, RandomAmountsCoverBothBounds) {
     if (!c.amounts.empty()) {
         EXPECT_EQ(amounts, c.amounts);
     }
-    EXPECT_EQ(Count(log.messages, "MaxAmount (2) < MinAmount (3) for reward id 41."), c.logsInverted ? 200 : 0);
+    EXPECT_EQ(Count(log.Messages(), "MaxAmount (2) < MinAmount (3) for reward id 41."), c.logsInverted ? 200 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RewardsRangeTest,
@@ -336,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RewardsRangeTest,
 TEST_F(RewardsTest, ACategoryWithoutCatalogueEntriesGivesNothing) {
     ItemsLogCapture log;
     EXPECT_TRUE(Make(44)->GetItems().empty());  // the test catalogue has no story items
-    EXPECT_EQ(log.messages.size(), 1u);
+    EXPECT_EQ(log.Messages().size(), 1u);
     EXPECT_EQ(Make(43)->GetItems(), (Pairs{{ItemId::KeySilver, 1}}));  // only resources need the pool
 }
 
@@ -384,7 +384,7 @@ TEST_F(RewardsTest, AnEquipmentRewardWithoutAManagerIsReportedNotLost) {
     context.inventoryModel = bare.get();
     const RewardsSerializable record(5, Pairs{{ItemId::GamblerHat, 1}, {ItemId::Wood, 2}});
     RewardsFactory(context, table).CreateReward(*table.Get(5), &record)->Apply("Pass");
-    EXPECT_EQ(log.messages, std::vector<std::string>{"Reward 5: no equipment manager to create GamblerHat"});
+    EXPECT_EQ(log.Messages(), std::vector<std::string>{"Reward 5: no equipment manager to create GamblerHat"});
     EXPECT_EQ(bare->GetAmount(ItemId::Wood), 2);
 }
 
@@ -393,7 +393,7 @@ TEST_F(RewardsTest, APairWithoutACatalogueEntryIsSkippedAndTheRestGranted) {
     const RewardsSerializable record(4, Pairs{{ItemId::Rope, 4}, {ItemId::Wood, 2}});
     Make(4, &record)->Apply("SniperMiniGame");
     EXPECT_EQ(changes, (std::vector<Change>{{ItemId::Wood, 2, "SniperMiniGame"}}));
-    EXPECT_EQ(log.messages, std::vector<std::string>{"There is no settings for item with id Rope"});
+    EXPECT_EQ(log.Messages(), std::vector<std::string>{"There is no settings for item with id Rope"});
 }
 
 // ---- kinds and records built in code ----------------------------------------
@@ -408,7 +408,7 @@ TEST_F(RewardsTest, AKindTheFactoryDoesNotMakeIsLoggedAndGivesNone) {
     ItemsLogCapture log;
     UnknownKind unknown;
     EXPECT_EQ(RewardsFactory(Context(&pool), table).CreateReward(unknown, nullptr), nullptr);
-    EXPECT_EQ(log.messages,
+    EXPECT_EQ(log.Messages(),
               std::vector<std::string>{"DailyMissions reward of type 7 is not supported in RewardsFactory."});
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/BraskLogCapture.h"
 #include "spine/migration/GameUpdateModel.h"
 #include "spine/migration/IAppVersionProvider.h"
 #include "spine/root/PersistentModelStep.h"
@@ -124,10 +125,14 @@ TEST_F(PersistentHolder, OnlyRoutineModelsAfterTheUpdateModelAreMigrated) {
     EXPECT_EQ(made[2]->data.Version(), (Brask::Version{1, 0, 3}));
 }
 
-TEST_F(PersistentHolder, TheDefaultStepsCreateTheModelsThatExist) {
+TEST_F(PersistentHolder, TheDefaultStepsCreateTheModelsThatExistAndTheCountCheckSaysSo) {
+    Brask::BraskLogCapture framework;
     MakeGame({}, {}, [&](Tundralis::Game&) { holder->SetSteps(Tundralis::DefaultPersistentModelSteps()); });
     Step(4);
     ASSERT_TRUE(holder->IsLoaded());
+    EXPECT_EQ(framework.Messages(Engine::LogLevel::Error),
+              std::vector<std::string>{
+                  "PersistentModelsHolder.GetTotalModelsCount() method returns wrong number of models:must be 4"});
     // No UI facade and no SDK models yet: the models needing them are left out.
     const auto models = holder->EnumerateModels();
     ASSERT_EQ(models.size(), 4u);
@@ -189,7 +194,12 @@ TEST_F(PersistentHolder, OnlyModelsOfTheFixedOrderCanBeRegistered) {
 TEST_F(PersistentHolder, AMissingModelIsNoneAndTryGetSaysSo) {
     MakeGame({JournalStep<1>("a", journal, true)}, {});
     Step(2);
+    Brask::BraskLogCapture framework;
     EXPECT_EQ(holder->Get<Tundralis::ScenesModel>(true), nullptr);
+    EXPECT_EQ(framework.Count(Engine::LogLevel::Error), 0u);
+    EXPECT_EQ(holder->Get<Tundralis::ScenesModel>(), nullptr);
+    EXPECT_EQ(framework.Messages(Engine::LogLevel::Error),
+              std::vector<std::string>{"PersistentModelsHolder.GetModel() error: model Tundralis::ScenesModel not found"});
     Tundralis::ScenesModel* scenes = reinterpret_cast<Tundralis::ScenesModel*>(1);
     EXPECT_FALSE(holder->TryGet(scenes));
     EXPECT_EQ(scenes, nullptr);

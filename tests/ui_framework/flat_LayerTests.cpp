@@ -1,9 +1,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/BraskLogCapture.h"
 #include "tests/ui_framework/UiFixture.h"
 
 namespace UiTests {
+
+// A panel the pool has no template for.
+class UnpooledPanel : public UIEntity {};
+
 namespace {
 
 class FlatLayers : public UiFixture {
@@ -29,6 +34,18 @@ TEST_F(FlatLayers, AShowReturnsTheEntityAtOnceFullScreenUnderTheHolder) {
     const auto* rect = panel->GetComponent<Engine::RectTransform>();
     EXPECT_EQ(rect->GetSizeDelta(), glm::vec2(0.0f));
     EXPECT_EQ(rect->GetAnchoredPosition(), glm::vec2(0.0f));
+}
+
+TEST_F(FlatLayers, AShowThePoolCannotServeIsReportedAndReturnsNone) {
+    Brask::BraskLogCapture framework;
+    bool created = false;
+    EXPECT_EQ(flat->Show<UnpooledPanel>(*panels, FlatShowStrategy::Default, [&](UnpooledPanel*) { created = true; }),
+              nullptr);
+    EXPECT_FALSE(created);
+    EXPECT_EQ(Stored().Count(), 0);
+    EXPECT_TRUE(framework.Contains(Engine::LogLevel::Error,
+                                   "Failed to show UIEntity UiTests::UnpooledPanel because pool returned null."))
+        << ::testing::PrintToString(framework.Messages(Engine::LogLevel::Error));
 }
 
 TEST_F(FlatLayers, TypesAreExactAndHideAllOfTypeHidesEachOne) {

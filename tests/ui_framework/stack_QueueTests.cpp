@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/BraskLogCapture.h"
 #include "platform/core/Time.h"
 #include "platform/ui/CanvasGroup.h"
 #include "tests/ui_framework/UiFixture.h"
@@ -10,6 +11,10 @@
 #include "ui_framework/commands/ShowUIEntityCommand.h"
 
 namespace UiTests {
+
+// A window the pool has no template for.
+class UnpooledWindow : public Window {};
+
 namespace {
 
 using Show = ShowInHierarchyStrategy;
@@ -71,6 +76,20 @@ TEST_F(StackQueue, AShowWithoutTransitionsCompletesInsideExecute) {
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->IsFullyVisible());
     EXPECT_EQ(shown->GetShowTransition(), shown->GetComponent<UITransitionNone>());
+}
+
+TEST_F(StackQueue, AShowThePoolCannotServeIsReportedAndCompletesWithoutNotifying) {
+    Brask::BraskLogCapture framework;
+    Mark();
+    auto command = std::make_shared<ShowUIEntityCommand<UnpooledWindow, UITransitionNone, UITransitionNone>>(
+        pool, windows.get(), false, false, nullptr, &bridge, nullptr);
+    command->Execute();
+    EXPECT_TRUE(command->IsCompleted());
+    EXPECT_EQ(command->ShowingEntity(), nullptr);
+    EXPECT_TRUE(Journal().empty());
+    EXPECT_TRUE(framework.Contains(Engine::LogLevel::Error,
+                                   "Failed to show UIEntity UiTests::UnpooledWindow because pool returned null."))
+        << ::testing::PrintToString(framework.Messages(Engine::LogLevel::Error));
 }
 
 TEST_F(StackQueue, ReleasingFromTheDepthOfTheStackTouchesNothing) {
