@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Invariant.h"
+#include "platform/core/UntrustedJson.h"
 
 namespace Brask {
 namespace {
@@ -71,11 +72,7 @@ std::string JsonSerializer::Dump(const nlohmann::ordered_json& json) const {
 }
 
 void JsonSerializer::Parse(std::string_view text, nlohmann::ordered_json& json) const {
-    try {
-        json = nlohmann::ordered_json::parse(text);
-    } catch (const nlohmann::ordered_json::parse_error& error) {
-        throw JsonSerializationError(error.what());
-    }
+    if (auto failure = Engine::UntrustedJson::Parse(text, json)) throw JsonSerializationError("Unreadable JSON: " + *failure);
 }
 
 std::string JsonSerializer::DescribeType(std::type_index type) {

@@ -8,6 +8,7 @@
 
 #include "platform/core/Invariant.h"
 #include "platform/core/Log.h"
+#include "platform/core/UntrustedJson.h"
 
 namespace Brask {
 namespace {
@@ -277,7 +278,7 @@ void Fill(Config& config, const Json& gameConfig) {
         std::visit(
             [&](auto pointer) {
                 if (!TryConvert(member.value(), config.*pointer))
-                    Engine::Log::Error("RemoteGameConfig: error converting value " + member.value().dump() + " to type '" +
+                    Engine::Log::Error("RemoteGameConfig: error converting value " + Engine::UntrustedJson::Quote(member.value()) + " to type '" +
                                        KindName(pointer) + "'. Path '" + member.key() + "'.");
             },
             field.member);
@@ -322,10 +323,8 @@ std::span<const RemoteGameConfig::Field> RemoteGameConfig::Fields() { return Fie
 
 void RemoteGameConfig::Populate(std::string_view gameConfigJson) {
     nlohmann::ordered_json gameConfig;
-    try {
-        gameConfig = nlohmann::ordered_json::parse(gameConfigJson);
-    } catch (const nlohmann::ordered_json::parse_error& error) {
-        Engine::Log::Error(std::string("RemoteGameConfig: the game configuration is not valid JSON: ") + error.what());
+    if (auto failure = Engine::UntrustedJson::Parse(gameConfigJson, gameConfig)) {
+        Engine::Log::Error("RemoteGameConfig: the game configuration is not valid JSON: " + *failure);
         return;
     }
     Fill(*this, gameConfig);

@@ -10,6 +10,7 @@
 #include "framework/JsonSerializerSettings.h"
 #include "framework/SerializableGuid.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/core/UntrustedJson.h"
 
 // The JSON settings and converters that saved records with polymorphic
 // content and GUID-keyed maps use.
@@ -59,11 +60,8 @@ public:
                 throw Brask::JsonSerializationError("Expected a JSON object for a dictionary, got " + std::string(object.type_name()));
             for (auto member = object.begin(); member != object.end(); ++member) {
                 Json keyJson;
-                try {
-                    keyJson = Json::parse(member.key());
-                } catch (const typename Json::parse_error&) {
+                if (Engine::UntrustedJson::Parse(member.key(), keyJson))
                     throw Brask::JsonSerializationError("Dictionary key '" + member.key() + "' is not JSON text");
-                }
                 TKey key{};
                 TKeyConverter().ReadJson(keyJson, key, serializer);
                 TValue value{};

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/save/FieldJson.h"
+#include "platform/core/UntrustedJson.h"
 
 namespace Brask {
 
@@ -115,11 +116,7 @@ std::string DataByGroups::ToJson() {
 
 DataByGroups DataByGroups::FromJson(std::string_view text) {
     json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::parse_error& error) {
-        throw std::runtime_error(FieldJson::SyntaxError(error.byte));
-    }
+    if (auto failure = Engine::UntrustedJson::Parse(text, document)) throw std::runtime_error("JSON " + *failure);
     if (!document.is_object()) throw std::runtime_error("the document is not an object");
 
     DataByGroups snapshot;

@@ -6,6 +6,7 @@
 
 #include "framework/TextFormat.h"
 #include "items/ItemsLog.h"
+#include "platform/core/UntrustedJson.h"
 
 namespace Tundralis {
 
@@ -46,8 +47,8 @@ void ReadList(const nlohmann::json& table, const char* name, std::vector<std::un
 
 RewardsSettings RewardsSettings::Parse(std::string_view jsonText) {
     RewardsSettings settings;
-    nlohmann::json table = nlohmann::json::parse(jsonText, nullptr, false);
-    if (table.is_discarded() || !table.is_object()) {
+    nlohmann::json table;
+    if (Engine::UntrustedJson::Parse(jsonText, table) || !table.is_object()) {
         ItemsLog::Error("Rewards table could not be read: " + std::string(jsonText.substr(0, 64)));
         return settings;
     }

@@ -1,5 +1,7 @@
 #include "platform/core/BuildContext.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/ContentError.h"
@@ -19,8 +21,10 @@ const json* Member(const json& object, const char* name) {
 }
 }  // namespace
 
-BuildContext::BuildContext(Runtime& runtime, std::string file, Mode mode)
-    : _runtime(runtime), _file(std::move(file)), _mode(mode) {}
+BuildContext::BuildContext(Runtime& runtime, std::string file, Mode mode, std::string templateName)
+    : _runtime(runtime), _file(std::move(file)), _mode(mode) {
+    if (!templateName.empty()) _templates.push_back(std::move(templateName));
+}
 
 void BuildContext::Fail(const std::string& objectPath, const std::string& field, const std::string& message) const {
     throw ContentError(_file, objectPath, field, message);
@@ -37,12 +41,21 @@ std::vector<std::unique_ptr<GameObject>> BuildContext::BuildRoots(const json& do
 }
 
 std::unique_ptr<GameObject> BuildContext::BuildObject(const json& description, const std::string& parentPath) {
+    struct Level {
+        int& depth;
+        explicit Level(int& d) : depth(++d) {}
+        ~Level() { --depth; }
+    } level(_depth);
+    if (_depth > MaxObjectDepth)
+        Fail(parentPath, "children", "objects nested deeper than " + std::to_string(MaxObjectDepth) + " levels");
     if (!description.is_object()) Fail(parentPath, "", "an object description must be a JSON object");
 
     std::string name = "GameObject";
     if (const json* value = Member(description, "name")) {
         if (!value->is_string()) Fail(parentPath, "name", "expected a string");
         name = value->get<std::string>();
+    } else if (const json* templateName = Member(description, "template"); templateName && templateName->is_string()) {
+        name = templateName->get<std::string>();  // an unnamed instance is known by its template in messages
     }
     const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
 
@@ -50,8 +63,18 @@ std::unique_ptr<GameObject> BuildContext::BuildObject(const json& description, c
     if (const json* templateName = Member(description, "template")) {
         // A template instance: built from its own file, then named and placed here.
         if (!templateName->is_string()) Fail(path, "template", "expected a template name");
-        const Template& source = _runtime.LoadTemplate(templateName->get<std::string>());
+        const std::string& included = templateName->get_ref<const std::string&>();
+        if (std::find(_templates.begin(), _templates.end(), included) != _templates.end()) {
+            std::string chain;
+            for (auto it = std::find(_templates.begin(), _templates.end(), included); it != _templates.end(); ++it)
+                chain += *it + " → ";
+            Fail(path, "template", "the template '" + included + "' includes itself: " + chain + included);
+        }
+        const Template& source = _runtime.LoadTemplate(included);
         BuildContext nested(_runtime, source.File(), Mode::Template);
+        nested._templates = _templates;
+        nested._templates.push_back(included);
+        nested._depth = _depth - 1;  // the instance's root stands in this object's place
         object = nested.BuildObject(source.Description(), parentPath);
         nested.ResolveReferences({object.get()});
         if (Member(description, "name")) object->SetName(name);
@@ -61,7 +84,11 @@ std::unique_ptr<GameObject> BuildContext::BuildObject(const json& description, c
 
     FieldReader own(&description, this, path);
     if (own.Has("active")) object->_activeSelf = own.Bool("active", true);
-    if (own.Has("layer")) object->SetLayer(own.Int("layer"));
+    if (own.Has("layer")) {
+        const int layer = own.Int("layer");
+        if (layer < 0 || layer > 31) Fail(path, "layer", "expected a layer from 0 to 31");
+        object->SetLayer(layer);
+    }
     if (own.Has("tag")) object->SetTag(own.String("tag"));
     Transform& transform = object->GetTransform();
     if (own.Has("position")) transform.SetLocalPosition(own.Vec3("position"));

@@ -18,8 +18,13 @@ class Runtime;
 class BuildContext {
 public:
     enum class Mode { Scene, Template };
+    // Objects below one another, template instances included: deeper content
+    // is refused before the recursion can exhaust the stack.
+    static constexpr int MaxObjectDepth = 100;
 
-    BuildContext(Runtime& runtime, std::string file, Mode mode);
+    // `templateName`: the template this context builds an instance of, so that
+    // including it again within is a cycle.
+    BuildContext(Runtime& runtime, std::string file, Mode mode, std::string templateName = {});
 
     std::unique_ptr<GameObject> BuildObject(const nlohmann::json& description, const std::string& parentPath);
     std::vector<std::unique_ptr<GameObject>> BuildRoots(const nlohmann::json& document);
@@ -44,6 +49,8 @@ private:
     std::string _file;
     Mode _mode;
     std::vector<Pending> _pending;
+    std::vector<std::string> _templates;  // the template instances being built, outermost first
+    int _depth = 0;                       // of the object being built, counted from the outermost document
 };
 
 }  // namespace Engine

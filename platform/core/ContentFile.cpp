@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/ContentError.h"
+#include "platform/core/UntrustedJson.h"
 
 namespace Engine {
 
@@ -14,11 +15,7 @@ void ReadContentDocument(const std::filesystem::path& file, nlohmann::json& docu
     if (!stream) throw ContentError(file.string(), "", "", "cannot open the file");
     std::stringstream text;
     text << stream.rdbuf();
-    try {
-        document = nlohmann::json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& error) {
-        throw ContentError(file.string(), "", "", std::string("syntax error: ") + error.what());
-    }
+    if (auto failure = UntrustedJson::Parse(text.str(), document)) throw ContentError(file.string(), "", "", *failure);
 }
 
 }  // namespace Engine

@@ -7,8 +7,8 @@
 
 namespace Engine {
 
-// Reads and parses one JSON document of content; a missing file or a syntax
-// error throws ContentError naming the file.
+// Reads and parses one JSON document of content; a missing file or a text
+// that is not readable JSON throws ContentError naming the file.
 void ReadContentDocument(const std::filesystem::path& file, nlohmann::json& document);
 
 }  // namespace Engine

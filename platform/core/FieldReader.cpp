@@ -1,5 +1,9 @@
 #include "platform/core/FieldReader.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/BuildContext.h"
@@ -33,6 +37,34 @@ bool ParseHexColor(const std::string& text, Color& color) {
     color = Color(values[0] / 255.0f, values[1] / 255.0f, values[2] / 255.0f, values[3] / 255.0f);
     return true;
 }
+// Integers as the document holds them: an unsigned beyond the int64 range
+// would read back wrapped (18446744073709551615 as -1).
+bool ToInt64(const json& value, std::int64_t& number) {
+    if (!value.is_number_integer()) return false;
+    if (value.is_number_unsigned() &&
+        value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+        return false;
+    number = value.get<std::int64_t>();
+    return true;
+}
+
+bool ToInt(const json& value, int& number) {
+    std::int64_t wide = 0;
+    if (!ToInt64(value, wide) || wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max())
+        return false;
+    number = static_cast<int>(wide);
+    return true;
+}
+
+// A double beyond the float range is refused rather than turned into infinity.
+bool ToFloat(const json& value, float& number) {
+    if (!value.is_number()) return false;
+    const double wide = value.get<double>();
+    if (std::abs(wide) > static_cast<double>(std::numeric_limits<float>::max())) return false;
+    number = static_cast<float>(wide);
+    return true;
+}
+
 }  // namespace
 
 FieldReader::FieldReader(const json* fields, BuildContext* context, std::string objectPath, std::string prefix)
@@ -76,24 +108,27 @@ int FieldReader::Int(std::string_view field, int fallback) const {
     const json* value = Field(field);
     if (value == nullptr) return fallback;
     if (!value->is_number_integer()) Fail(field, "expected an integer");
-    const auto number = value->get<std::int64_t>();
-    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-        Fail(field, "integer out of range");
-    return static_cast<int>(number);
+    int number = 0;
+    if (!ToInt(*value, number)) Fail(field, "integer out of range");
+    return number;
 }
 
 std::int64_t FieldReader::Long(std::string_view field, std::int64_t fallback) const {
     const json* value = Field(field);
     if (value == nullptr) return fallback;
     if (!value->is_number_integer()) Fail(field, "expected an integer");
-    return value->get<std::int64_t>();
+    std::int64_t number = 0;
+    if (!ToInt64(*value, number)) Fail(field, "integer out of range");
+    return number;
 }
 
 float FieldReader::Float(std::string_view field, float fallback) const {
     const json* value = Field(field);
     if (value == nullptr) return fallback;
     if (!value->is_number()) Fail(field, "expected a number");
-    return value->get<float>();
+    float number = 0.0f;
+    if (!ToFloat(*value, number)) Fail(field, "number out of the float range");
+    return number;
 }
 
 double FieldReader::Double(std::string_view field, double fallback) const {
@@ -116,7 +151,7 @@ void ReadNumbers(const FieldReader& reader, const json& value, std::string_view 
     if (!value.is_array() || value.size() != N) reader.Fail(field, "expected an array of " + std::to_string(N) + " numbers");
     for (int i = 0; i < N; ++i) {
         if (!value[static_cast<size_t>(i)].is_number()) reader.Fail(field, "expected numbers");
-        out[i] = value[static_cast<size_t>(i)].get<float>();
+        if (!ToFloat(value[static_cast<size_t>(i)], out[i])) reader.Fail(field, "number out of the float range");
     }
 }
 }  // namespace
@@ -195,7 +230,9 @@ std::vector<int> FieldReader::Ints(std::string_view field) const {
     if (!value->is_array()) Fail(field, "expected an array of integers");
     for (const auto& item : *value) {
         if (!item.is_number_integer()) Fail(field, "expected an array of integers");
-        result.push_back(item.get<int>());
+        int number = 0;
+        if (!ToInt(item, number)) Fail(field, "integer out of range");
+        result.push_back(number);
     }
     return result;
 }
@@ -207,7 +244,9 @@ std::vector<float> FieldReader::Floats(std::string_view field) const {
     if (!value->is_array()) Fail(field, "expected an array of numbers");
     for (const auto& item : *value) {
         if (!item.is_number()) Fail(field, "expected an array of numbers");
-        result.push_back(item.get<float>());
+        float number = 0.0f;
+        if (!ToFloat(item, number)) Fail(field, "number out of the float range");
+        result.push_back(number);
     }
     return result;
 }

@@ -462,7 +462,7 @@ const Template& Runtime::LoadTemplate(std::string_view name) {
 }
 
 GameObject* Runtime::Instantiate(const Template& original, Transform* parent) {
-    BuildContext context(*this, original.File(), BuildContext::Mode::Template);
+    BuildContext context(*this, original.File(), BuildContext::Mode::Template, original.GetName());
     std::unique_ptr<GameObject> object = context.BuildObject(original.Description(), "");
     context.ResolveReferences({object.get()});
     GameObject* raw = object.get();

@@ -9,6 +9,7 @@
 
 #include "platform/core/Invariant.h"
 #include "platform/core/Log.h"
+#include "platform/core/UntrustedJson.h"
 #include "platform/io/Application.h"
 #include "platform/io/Directory.h"
 #include "platform/io/File.h"
@@ -37,11 +38,7 @@ std::string PathName(const std::filesystem::path& path) { return path.filename()
 // Fills `entries` from the document; answers the reason when it is not one.
 std::optional<std::string> ParseDocument(const std::string& text, Entries& entries) {
     nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        return "JSON syntax error at byte " + std::to_string(error.byte);
-    }
+    if (auto failure = UntrustedJson::Parse(text, document)) return "JSON " + *failure;
     if (!document.is_object()) return std::string("the document is not an object");
     auto list = document.find("entries");
     if (list == document.end() || !list->is_object()) return std::string("no entries object");
@@ -55,6 +52,9 @@ std::optional<std::string> ParseDocument(const std::string& text, Entries& entri
         if (kind == "string" && value->is_string()) {
             entries[item.key()] = value->get<std::string>();
         } else if (kind == "int" && value->is_number_integer()) {
+            // An unsigned beyond the int64 range would read back wrapped.
+            if (value->is_number_unsigned() && value->get<std::uint64_t>() > std::numeric_limits<int>::max())
+                return "entry " + item.key() + " is out of range";
             auto number = value->get<std::int64_t>();
             if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
                 return "entry " + item.key() + " is out of range";

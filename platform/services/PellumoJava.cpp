@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Clock.h"
+#include "platform/core/UntrustedJson.h"
 #include "platform/io/Application.h"
 
 namespace Engine {
@@ -66,8 +67,8 @@ void PellumoJava::SendEvent(std::string_view eventName, std::string_view envelop
 
     nlohmann::ordered_json line;
     line["name"] = std::string(eventName);
-    nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(envelope, nullptr, false);
-    if (parsed.is_discarded()) line["envelope"] = std::string(envelope);
+    nlohmann::ordered_json parsed;
+    if (UntrustedJson::Parse(envelope, parsed)) line["envelope"] = std::string(envelope);
     else line["envelope"] = std::move(parsed);
     line["fps"] = std::string(fps);
     std::ofstream out(EventsFilePath(), std::ios::app | std::ios::binary);

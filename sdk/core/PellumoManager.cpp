@@ -13,6 +13,7 @@
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/UntrustedJson.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/io/Application.h"
@@ -365,7 +366,9 @@ void PellumoManager::LoadSettings() {
     const std::filesystem::path path(pellumoSavePath);
     if (!Engine::File::Exists(path)) return;
     try {
-        const nlohmann::json record = nlohmann::json::parse(Engine::File::ReadAllText(path));
+        nlohmann::json record;
+        if (auto failure = Engine::UntrustedJson::Parse(Engine::File::ReadAllText(path), record))
+            throw std::runtime_error(*failure);
         if (!record.is_object()) throw std::runtime_error("the settings file holds no record");
         auto text = [&record](const char* key) { return record.value(key, std::string()); };
         auto flag = [&record](const char* key) { return record.value(key, false) ? 1 : 0; };

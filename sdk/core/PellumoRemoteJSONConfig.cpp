@@ -7,6 +7,7 @@
 
 #include "framework/RemoteGameConfig.h"
 #include "platform/core/Log.h"
+#include "platform/core/UntrustedJson.h"
 
 #include "platform/core/Invariant.h"
 
@@ -30,8 +31,7 @@ const Json* Member(const Json& object, std::string_view key) {
 // A reading error is logged and the member keeps its value, as the reader
 // settings say; reading goes on.
 void ReportError(const Json& value, std::string_view type, const std::string& path) {
-    Engine::Log::Error("[Pellumo] Error converting value " +
-                       value.dump(-1, ' ', false, Json::error_handler_t::replace) + " to type '" +
+    Engine::Log::Error("[Pellumo] Error converting value " + Engine::UntrustedJson::Quote(value) + " to type '" +
                        std::string(type) + "'. Path '" + path + "'.");
 }
 
@@ -40,15 +40,17 @@ std::string Join(const std::string& path, std::string_view key) {
 }
 
 bool ToInt(const Json& value, int& out) {
-    if (value.is_number_integer()) {
-        const auto wide = value.get<std::int64_t>();
-        if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) return false;
-        out = static_cast<int>(wide);
-        return true;
-    }
+    // Unsigned first: is_number_integer() holds for it too, and beyond the
+    // int64 range it would read back wrapped.
     if (value.is_number_unsigned()) {
         const auto wide = value.get<std::uint64_t>();
         if (wide > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
+        out = static_cast<int>(wide);
+        return true;
+    }
+    if (value.is_number_integer()) {
+        const auto wide = value.get<std::int64_t>();
+        if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) return false;
         out = static_cast<int>(wide);
         return true;
     }
@@ -101,7 +103,9 @@ void ReadOptionalInt(const Json& object, std::string_view key, std::optional<int
 void ReadFloat(const Json& object, std::string_view key, float& target, const std::string& path) {
     const Json* value = Member(object, key);
     if (value == nullptr) return;
-    if (value->is_number()) target = value->get<float>();
+    // A double beyond the float range is refused, not turned into infinity.
+    const double wide = value->is_number() ? value->get<double>() : 0.0;
+    if (value->is_number() && std::abs(wide) <= std::numeric_limits<float>::max()) target = static_cast<float>(wide);
     else ReportError(*value, "float", Join(path, key));
 }
 
@@ -326,8 +330,7 @@ void ReadLocalizationRow(const Json& json, LocalizationData& row, const std::str
 }
 
 bool ParseObject(std::string_view text, Json& document) {
-    document = Json::parse(text, nullptr, false);
-    return !document.is_discarded() && document.is_object();
+    return !Engine::UntrustedJson::Parse(text, document) && document.is_object();
 }
 
 }  // namespace

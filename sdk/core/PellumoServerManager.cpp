@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/UntrustedJson.h"
 #include "platform/services/HttpClient.h"
 #include "platform/services/Uri.h"
 #include "sdk/core/PellumoManager.h"
@@ -21,7 +22,8 @@ bool PellumoServerManager::BuildRequest(Engine::HttpRequest& request) {
 std::int64_t PellumoServerManager::ParseServerTime(const Engine::HttpResponse& response) {
     if (!response.transportOk || response.status != 200) return -1;
     try {
-        const nlohmann::json body = nlohmann::json::parse(response.body);
+        nlohmann::json body;
+        if (auto failure = Engine::UntrustedJson::Parse(response.body, body)) throw std::runtime_error(*failure);
         if (body.is_null()) return -1;
         if (!body.is_object()) throw std::runtime_error("expected an object, found " + std::string(body.type_name()));
         auto it = body.find("ts_int");

@@ -14,6 +14,7 @@
 #include "platform/assets/AssetHandle.h"
 #include "platform/async/OperationCanceled.h"
 #include "platform/core/Log.h"
+#include "platform/core/UntrustedJson.h"
 #include "platform/io/Application.h"
 #include "platform/services/HttpClient.h"
 #include "platform/services/Uri.h"
@@ -119,7 +120,8 @@ Engine::HttpRequest PellumoSupportModel::BuildRequest() const {
 
 std::optional<std::string> PellumoSupportModel::ReadUrl(const Engine::HttpResponse& response) {
     if (IsBlank(response.body)) return std::nullopt;
-    const nlohmann::json body = nlohmann::json::parse(response.body);
+    nlohmann::json body;
+    if (auto failure = Engine::UntrustedJson::Parse(response.body, body)) throw std::runtime_error(*failure);
     if (body.is_null()) return std::nullopt;
     if (!body.is_object()) throw std::runtime_error("expected an object, found " + std::string(body.type_name()));
     const auto it = body.find("url");

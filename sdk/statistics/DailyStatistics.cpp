@@ -3,6 +3,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/UntrustedJson.h"
+
 namespace Tundralis {
 
 namespace {
@@ -12,6 +14,9 @@ bool ReadCounter(const nlohmann::json& object, const char* name, int& field) {
     auto it = object.find(name);
     if (it == object.end()) return true;
     if (!it->is_number_integer()) return false;
+    // Beyond the int64 range an unsigned would read back wrapped.
+    if (it->is_number_unsigned() && it->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+        return false;
     const auto value = it->get<std::int64_t>();
     if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return false;
     field = static_cast<int>(value);
@@ -50,8 +55,8 @@ std::string DailyStatistics::ToJson() const {
 }
 
 std::optional<DailyStatistics> DailyStatistics::FromJson(const std::string& text) {
-    const nlohmann::json object = nlohmann::json::parse(text, nullptr, false);
-    if (object.is_discarded() || !object.is_object()) return std::nullopt;
+    nlohmann::json object;
+    if (Engine::UntrustedJson::Parse(text, object) || !object.is_object()) return std::nullopt;
     DailyStatistics record;
     if (!ReadCounter(object, "_loginsCount", record._loginsCount) ||
         !ReadCounter(object, "_killsCount", record._killsCount) ||

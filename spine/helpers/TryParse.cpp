@@ -9,6 +9,7 @@
 
 #include "platform/core/Invariant.h"
 #include "platform/core/Log.h"
+#include "platform/core/UntrustedJson.h"
 
 namespace Tundralis {
 
@@ -21,8 +22,9 @@ bool TryParse::Read(std::string_view jsonString, const std::function<void(const 
             isNull = true;
             return true;
         }
-        const nlohmann::json document =
-            nlohmann::json::parse(jsonString.begin(), jsonString.end(), nullptr, true, /*ignore_comments=*/true);
+        nlohmann::json document;
+        if (Engine::UntrustedJson::Parse(jsonString, document, Engine::UntrustedJson::MaxDepth, /*comments=*/true))
+            throw std::runtime_error("unreadable");
         if (document.is_null()) {
             isNull = true;
             return true;
