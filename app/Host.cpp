@@ -1,13 +1,16 @@
 #include "app/Host.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
-#include "app/Heartbeat.h"
-#include "app/StateReporter.h"
+#include "app/DataFolderLock.h"
+#include "app/Reporter.h"
 #include "audio/RegisterAudioTypes.h"
 #include "app/ScriptedInput.h"
 #include "framework/BraskLogger.h"
@@ -22,6 +25,7 @@
 #include "ui_framework/RegisterUiFrameworkTypes.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/ContentError.h"
+#include "platform/core/Clock.h"
 #include "platform/core/ContentFile.h"
 #include "platform/core/Input.h"
 #include "platform/core/Random.h"
@@ -30,6 +34,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/io/Application.h"
 #include "platform/io/PlayerPrefs.h"
+#include "platform/services/HttpClient.h"
 #include "sdk/core/Pellumo.h"
 #include "sdk/core/SdkTypes.h"
 #include "items/RegisterItemsTypes.h"
@@ -43,8 +48,7 @@
 namespace Tundralis::Host {
 
 void RegisterAllTypes(Engine::TypeRegistry& registry) {
-    registry.Register<Heartbeat, Engine::Component>("Tundralis.Host.Heartbeat");
-    registry.Register<StateReporter, Engine::Component>("Tundralis.Host.StateReporter");
+    registry.Register<HostReporter, Engine::Component>("Tundralis.Host.Reporter");
     Engine::RegisterPlatformUiTypes(registry);
     Engine::RegisterPlatformUiInputTypes(registry);
     Engine::RegisterPlatformCameraTypes(registry);
@@ -62,6 +66,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
 }
 
 namespace {
+
 std::string PersistentSceneName(const std::filesystem::path& contentDir) {
     const std::filesystem::path file = contentDir / "game.json";
     nlohmann::json document;
@@ -71,6 +76,25 @@ std::string PersistentSceneName(const std::filesystem::path& contentDir) {
         throw Engine::ContentError(file.string(), "", "persistentScene", "expected the name of the persistent scene");
     return it->get<std::string>();
 }
+
+// What a run changes process-wide, put back when it ends: tests run the host
+// several times in one process.
+class RunScope {
+public:
+    RunScope() : _clockWasPinned(Engine::Clock::IsPinned()), _clock(Engine::Clock::UtcNowSecondsPrecise()) {}
+    ~RunScope() {
+        if (_clockWasPinned) Engine::Clock::SetPrecise(_clock);
+        else Engine::Clock::UseDeviceClock();
+        Reporter::Pick({});
+    }
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+
+private:
+    bool _clockWasPinned;
+    double _clock;
+};
+
 }  // namespace
 
 int RunHost(const HostOptions& options, std::ostream& errors) {
@@ -79,38 +103,74 @@ int RunHost(const HostOptions& options, std::ostream& errors) {
     Brask::BraskLogger::SetSink(Brask::BraskLogger::EngineLogSink());
     Engine::Random::InitState(options.seed);
     Engine::Input::Reset();
+    RunScope scope;
 
-    std::error_code ignored;
-    std::filesystem::create_directories(options.dataDir, ignored);
+    DataFolderLock dataFolder;
+    std::string folderError;
+    if (!dataFolder.Acquire(options.dataDir, folderError)) {
+        errors << "tundralis: " << folderError << "\n";
+        return kExitBadContentOrOptions;
+    }
     Engine::Application::SetPersistentDataPath(options.dataDir);
-    // Each run starts as a new process would, from this run's data folder:
-    // tests run the host several times in one process.
+    // Each run starts as a new process would, from this run's data folder.
     Engine::PlayerPrefs::Reload();
     Tundralis::SavingModel::DestroyInstance();
 
     Engine::TypeRegistry& registry = Engine::TypeRegistry::Global();
     RegisterAllTypes(registry);
+    Reporter::Pick(options.report);
 
+    // The device clock: pinned at the start and moved on by each frame's
+    // delta, except in the real pace without --clock, which reads the machine.
+    const bool real = options.pace == Pace::Real;
+    const bool pinClock = !real || options.clock.has_value();
+    const double clockStart =
+        options.clock ? static_cast<double>(*options.clock) : Engine::Clock::UtcNowSecondsPrecise();
+    if (pinClock) Engine::Clock::SetPrecise(clockStart);
+
+    std::optional<std::string> contentFailure;
     try {
         ScriptedInput input;
         if (!options.inputFile.empty()) input = ScriptedInput::FromFile(options.inputFile);
 
         const std::string sceneName = PersistentSceneName(options.contentDir);
         auto runtime = std::make_unique<Engine::Runtime>(options.contentDir, registry);
+        // The game logs these as before; the host also ends the run on them.
+        runtime->ContentFailed.Subscribe([&contentFailure](const Engine::ContentError& error) {
+            if (!contentFailure) contentFailure = error.what();
+        });
         Engine::InstallFrameServices(*runtime);
         Engine::InstallUiEvents(*runtime);
         auto catalogue = std::make_unique<Engine::AssetCatalogue>(*runtime);
         catalogue->Initialize();
-        Engine::Time::SetFixedDeltaTime(static_cast<float>(1.0 / options.fps));
+        const float delta = static_cast<float>(1.0 / options.fps);
+        Engine::Time::SetFixedDeltaTime(delta);
         // The engine's start-up hook: the SDK starts before the first scene loads.
         if (!options.sdkServer.empty()) Pellumo::Pellumo::SetServerUrl(options.sdkServer);
         Pellumo::Pellumo::Init(Brask::PellumoConfig::gameId, Brask::PellumoConfig::remoteConfig());
         runtime->LoadScene(sceneName, Engine::LoadSceneMode::Additive);
 
-        const float delta = static_cast<float>(1.0 / options.fps);
+        using WallClock = std::chrono::steady_clock;
+        const WallClock::time_point wallStart = WallClock::now();
+        const double frameSeconds = static_cast<double>(delta);
         const std::int64_t frames = options.FrameCount();
-        for (std::int64_t frame = 0; frame < frames; ++frame) {
-            if (!input.Deliver(*runtime, Engine::Time::UnscaledTime())) break;
+        for (std::int64_t frame = 0; frame < frames && !contentFailure; ++frame) {
+            // The host's clock: frame slots since start, paused ones included.
+            const double hostTime = static_cast<double>(frame) * frameSeconds;
+            if (real) {
+                // An overrun frame is followed at once; the delta stays fixed.
+                std::this_thread::sleep_until(wallStart + std::chrono::duration_cast<WallClock::duration>(
+                                                              std::chrono::duration<double>(hostTime)));
+                Engine::Time::SetRealtimeSinceStartup(
+                    std::chrono::duration<double>(WallClock::now() - wallStart).count());
+            } else {
+                // As on a device with a fast network: every answer is there by the next frame.
+                Engine::HttpClient::WaitForRequestsInFlight();
+                Engine::Time::SetRealtimeSinceStartup(hostTime + frameSeconds);
+            }
+            if (pinClock) Engine::Clock::SetPrecise(clockStart + hostTime);
+            if (!input.Deliver(*runtime, hostTime)) break;
+            if (input.Paused()) continue;
             runtime->Step(delta);
         }
         runtime->SendApplicationQuit();
@@ -119,6 +179,10 @@ int RunHost(const HostOptions& options, std::ostream& errors) {
         runtime.reset();
     } catch (const Engine::ContentError& error) {
         errors << "content error: " << error.what() << "\n";
+        return kExitBadContentOrOptions;
+    }
+    if (contentFailure) {
+        errors << "content error: " << *contentFailure << "\n";
         return kExitBadContentOrOptions;
     }
     return kExitOk;

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "app/Reporter.h"
 #include "platform/core/Invariant.h"
 
 namespace Tundralis::Host {
+
+HostOptions::HostOptions() : report(Reporter::DefaultTopics()) {}
 
 std::int64_t HostOptions::FrameCount() const {
     if (frames) return *frames;
@@ -12,19 +15,39 @@ std::int64_t HostOptions::FrameCount() const {
     return static_cast<std::int64_t>(std::llround(span * fps));
 }
 
-const char* HostUsage() {
-    return "usage: tundralis [options]\n"
-           "  --content DIR      content folder (default: content)\n"
-           "  --data-dir DIR     persistent data folder (default: ./.tundralis-data)\n"
-           "  --frames N         run N frames\n"
-           "  --seconds S        run S seconds of game time (default 10)\n"
-           "  --fps F            frames per second, fixed delta (default 90)\n"
-           "  --input FILE       JSON list of timed inputs\n"
-           "  --sdk-server URL   base address of the publishing SDK's server\n"
-           "  --seed N           random seed (default 1)\n"
-           "  --log-level L      info, warning, error or none (default info)\n"
-           "  --help             this text\n";
+std::string HostUsage() {
+    std::string usage =
+        "usage: tundralis [options]\n"
+        "  --content DIR      content folder (default: content)\n"
+        "  --data-dir DIR     persistent data folder, locked for the run (default: ./.tundralis-data)\n"
+        "  --frames N         run N frames (not with --seconds)\n"
+        "  --seconds S        run S seconds (default 10; not with --frames)\n"
+        "  --fps F            frames per second from 1 to 1000, fixed delta 1/F (default 90)\n"
+        "  --pace P           fast: frames back to back, waiting for network answers (default);\n"
+        "                     real: each frame at its wall-clock time\n"
+        "  --clock T          the device clock starts at Unix time T (default: the machine's time)\n"
+        "  --input FILE       JSON list of timed inputs\n"
+        "  --report TOPICS    comma-separated report topics, all or none (default:";
+    for (const std::string& topic : Reporter::DefaultTopics()) usage += " " + topic;
+    usage += ")\n";
+    for (const auto& topic : ReportTopics::Registered().All())
+        usage += "                       " + topic.name + ": " + topic.description + "\n";
+    usage +=
+        "  --sdk-server URL   base address of the publishing SDK's server\n"
+        "  --seed N           random seed (default 1)\n"
+        "  --log-level L      info, warning, error or none (default info)\n"
+        "  --help             this text\n";
+    return usage;
 }
+
+namespace {
+
+bool Refuse(std::string& error, std::string message) {
+    error = std::move(message);
+    return false;
+}
+
+}  // namespace
 
 bool ParseHostOptions(const std::vector<std::string>& arguments, HostOptions& options, std::string& error) {
     for (size_t i = 0; i < arguments.size(); ++i) {
@@ -33,10 +56,8 @@ bool ParseHostOptions(const std::vector<std::string>& arguments, HostOptions& op
             options.help = true;
             continue;
         }
-        if (i + 1 >= arguments.size()) {
-            error = name.rfind("--", 0) == 0 ? "option " + name + " needs a value" : "unknown option " + name;
-            return false;
-        }
+        if (i + 1 >= arguments.size())
+            return Refuse(error, name.rfind("--", 0) == 0 ? "option " + name + " needs a value" : "unknown option " + name);
         const std::string& value = arguments[++i];
         if (name == "--content") {
             options.contentDir = value;
@@ -48,42 +69,50 @@ bool ParseHostOptions(const std::vector<std::string>& arguments, HostOptions& op
             options.sdkServer = value;
         } else if (name == "--frames") {
             std::int64_t frames = 0;
-            if (!Engine::Invariant::TryParse(value, frames) || frames < 0) {
-                error = "--frames takes a whole number of frames";
-                return false;
-            }
+            if (!Engine::Invariant::TryParse(value, frames) || frames < 0 || frames > HostOptions::kMaxFrames)
+                return Refuse(error, "--frames takes a whole number of frames from 0 to " +
+                                         std::to_string(HostOptions::kMaxFrames));
             options.frames = frames;
         } else if (name == "--seconds") {
             double seconds = 0;
-            if (!Engine::Invariant::TryParse(value, seconds) || !(seconds >= 0) || std::isinf(seconds)) {
-                error = "--seconds takes a number of seconds";
-                return false;
-            }
+            if (!Engine::Invariant::TryParse(value, seconds) || !(seconds >= 0) || !std::isfinite(seconds))
+                return Refuse(error, "--seconds takes a number of seconds");
             options.seconds = seconds;
         } else if (name == "--fps") {
             double fps = 0;
-            if (!Engine::Invariant::TryParse(value, fps) || !(fps > 0) || fps > 1000) {
-                error = "--fps takes a number between 0 and 1000";
-                return false;
-            }
+            if (!Engine::Invariant::TryParse(value, fps) || !(fps >= 1) || fps > 1000)
+                return Refuse(error, "--fps takes a number from 1 to 1000");
             options.fps = fps;
+        } else if (name == "--pace") {
+            if (value == "fast") options.pace = Pace::Fast;
+            else if (value == "real") options.pace = Pace::Real;
+            else return Refuse(error, "--pace takes fast or real");
+        } else if (name == "--clock") {
+            std::int64_t clock = 0;
+            if (!Engine::Invariant::TryParse(value, clock) || clock < 0 || clock > HostOptions::kMaxClock)
+                return Refuse(error, "--clock takes a Unix time in whole seconds from 0 to " +
+                                         std::to_string(HostOptions::kMaxClock));
+            options.clock = clock;
+        } else if (name == "--report") {
+            if (!Reporter::ParseTopics(value, options.report, error)) return false;
         } else if (name == "--seed") {
             std::int64_t seed = 0;
-            if (!Engine::Invariant::TryParse(value, seed) || seed < 0 || seed > 0xFFFFFFFFll) {
-                error = "--seed takes a whole number";
-                return false;
-            }
+            if (!Engine::Invariant::TryParse(value, seed) || seed < 0 || seed > 0xFFFFFFFFll)
+                return Refuse(error, "--seed takes a whole number");
             options.seed = static_cast<std::uint32_t>(seed);
         } else if (name == "--log-level") {
-            if (!Engine::TryParseLogLevel(value, options.logLevel)) {
-                error = "--log-level takes info, warning, error or none";
-                return false;
-            }
+            if (!Engine::TryParseLogLevel(value, options.logLevel))
+                return Refuse(error, "--log-level takes info, warning, error or none");
         } else {
-            error = "unknown option " + name;
-            return false;
+            return Refuse(error, "unknown option " + name);
         }
     }
+    if (options.frames && options.seconds)
+        return Refuse(error, "--frames and --seconds both say how long to run: give one of them");
+    // Checked once both are known: the frame count must fit the host's limit.
+    if (options.seconds && *options.seconds * options.fps > static_cast<double>(HostOptions::kMaxFrames))
+        return Refuse(error, "--seconds at this --fps needs more than " + std::to_string(HostOptions::kMaxFrames) +
+                                 " frames");
     return true;
 }
 

@@ -1,11 +1,16 @@
 #include "app/ScriptedInput.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
+#include "app/Reporter.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/ContentFile.h"
+#include "platform/core/FieldReader.h"
+#include "platform/core/HostCalls.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -13,30 +18,62 @@
 
 namespace Tundralis::Host {
 
+namespace {
+
+std::string Label(size_t index) { return "[" + std::to_string(index) + "]"; }
+
+std::string Seconds(double time) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", time);
+    return text;
+}
+
+// The message of a content error without its file, object and field.
+std::string BareMessage(const Engine::ContentError& error) {
+    const Engine::ContentError prefix(error.File(), error.ObjectPath(), error.Field(), "");
+    const std::string text = error.what();
+    const size_t skip = std::string(prefix.what()).size();
+    return text.size() >= skip ? text.substr(skip) : text;
+}
+
+}  // namespace
+
 ScriptedInput ScriptedInput::FromFile(const std::string& file) {
     nlohmann::json document;
-    Engine::ReadContentDocument(file, document);
+    try {
+        Engine::ReadContentDocument(file, document);
+    } catch (const nlohmann::json::exception& error) {
+        throw Engine::ContentError(file, "", "", std::string("not readable: ") + error.what());
+    }
     if (!document.is_array()) throw Engine::ContentError(file, "", "", "expected a list of inputs");
     ScriptedInput input;
+    input._file = file;
     for (size_t i = 0; i < document.size(); ++i) {
         const auto& item = document[i];
-        const std::string label = "[" + std::to_string(i) + "]";
         auto fail = [&](const std::string& field, const std::string& message) {
-            throw Engine::ContentError(file, "", label + "." + field, message);
+            throw Engine::ContentError(file, "", field.empty() ? Label(i) : Label(i) + "." + field, message);
+        };
+        // A finite number, or the entry is refused.
+        auto number = [&](const char* field, double fallback) {
+            if (!item.contains(field)) return fallback;
+            if (!item[field].is_number()) fail(field, "expected a number");
+            const double value = item[field].get<double>();
+            if (!std::isfinite(value)) fail(field, "expected a finite number");
+            return value;
         };
         if (!item.is_object()) fail("", "expected an object");
         Entry entry;
-        if (item.contains("time")) {
-            if (!item["time"].is_number() || item["time"].get<double>() < 0) fail("time", "expected seconds");
-            entry.time = item["time"].get<double>();
-        }
+        entry.index = i;
+        entry.time = number("time", 0.0);
+        if (entry.time < 0) fail("time", "expected seconds from 0 on");
         if (!item.contains("type") || !item["type"].is_string()) fail("type", "expected an input type");
         const std::string type = item["type"].get<std::string>();
         if (type == "joystick") {
             entry.kind = Kind::Joystick;
-            for (const char* axis : {"x", "y"})
-                if (item.contains(axis) && !item[axis].is_number()) fail(axis, "expected a number");
-            entry.joystick = {item.value("x", 0.0f), item.value("y", 0.0f)};
+            // The stick's own range: a value past it would carry into the avatar's position.
+            const double x = std::clamp(number("x", 0.0), -1.0, 1.0);
+            const double y = std::clamp(number("y", 0.0), -1.0, 1.0);
+            entry.joystick = {static_cast<float>(x), static_cast<float>(y)};
         } else if (type == "tap") {
             entry.kind = Kind::Tap;
             if (!item.contains("path") || !item["path"].is_string()) fail("path", "expected an object path");
@@ -47,6 +84,18 @@ ScriptedInput ScriptedInput::FromFile(const std::string& file) {
             entry.value = item["value"].get<bool>();
         } else if (type == "quit") {
             entry.kind = Kind::Quit;
+        } else if (type == "call") {
+            entry.kind = Kind::Call;
+            if (!item.contains("name") || !item["name"].is_string()) fail("name", "expected an operation name");
+            entry.path = item["name"].get<std::string>();
+            if (Engine::HostCalls::Find(entry.path) == nullptr) {
+                std::string known;
+                for (const std::string& name : Engine::HostCalls::Names()) known += (known.empty() ? "" : ", ") + name;
+                fail("name", "unknown operation '" + entry.path + "' (known: " + (known.empty() ? "none" : known) + ")");
+            }
+            if (item.contains("args") && !item["args"].is_object()) fail("args", "expected an object");
+            entry.args = std::make_shared<const nlohmann::json>(item.contains("args") ? item["args"]
+                                                                                       : nlohmann::json::object());
         } else {
             fail("type", "unknown input type '" + type + "'");
         }
@@ -57,30 +106,58 @@ ScriptedInput ScriptedInput::FromFile(const std::string& file) {
     return input;
 }
 
+void ScriptedInput::RunCall(const Entry& entry) const {
+    const std::string field = Label(entry.index) + ".args";
+    const Engine::FieldReader args(entry.args.get(), nullptr, "", field);
+    try {
+        (*Engine::HostCalls::Find(entry.path))(args);
+    } catch (const Engine::ContentError& error) {
+        throw Engine::ContentError(_file, "", error.Field(), BareMessage(error));
+    } catch (const std::exception& error) {
+        throw Engine::ContentError(_file, "", field, "call '" + entry.path + "' failed: " + error.what());
+    }
+}
+
 bool ScriptedInput::Deliver(Engine::Runtime& runtime, double time) {
     while (_next < _entries.size() && _entries[_next].time <= time + 1e-9) {
         const Entry& entry = _entries[_next++];
+        const std::string at = Seconds(entry.time) + " ";
         switch (entry.kind) {
             case Kind::Joystick:
                 Engine::Input::SetJoystick(entry.joystick);
+                Reporter::Print("input", at + "joystick (" + Seconds(entry.joystick.x) + ", " +
+                                             Seconds(entry.joystick.y) + ")");
                 break;
             case Kind::Tap: {
                 Engine::GameObject* target = runtime.FindByPath(entry.path);
                 if (target == nullptr || !target->IsActiveInHierarchy()) {
                     Engine::Log::Warning("Tap target '" + entry.path + "' is not an active object");
+                    Reporter::Print("input", at + "tap " + entry.path + " (not an active object)");
                     break;
                 }
+                Reporter::Print("input", at + "tap " + entry.path);
                 // Down, up and click as a finger would give them, gated by canvas groups.
                 Engine::EventSystem::Tap(*target);
                 break;
             }
             case Kind::Focus:
+                Reporter::Print("input", at + "focus " + (entry.value ? "true" : "false"));
                 runtime.SendApplicationFocus(entry.value);
                 break;
             case Kind::Pause:
-                runtime.SendApplicationPause(entry.value);
+                Reporter::Print("input", at + "pause " + (entry.value ? "true" : "false"));
+                // As the engine does: only a change is sent, and no frame runs while paused.
+                if (entry.value != _paused) {
+                    _paused = entry.value;
+                    runtime.SendApplicationPause(entry.value);
+                }
+                break;
+            case Kind::Call:
+                Reporter::Print("input", at + "call " + entry.path);
+                RunCall(entry);
                 break;
             case Kind::Quit:
+                Reporter::Print("input", at + "quit");
                 return false;
         }
     }

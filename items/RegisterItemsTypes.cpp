@@ -6,6 +6,7 @@
 #include "items/catalogue/IconsCollection.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "items/catalogue/ThermoSuitSettings.h"
+#include "items/inventory/InventoryHostCalls.h"
 #include "items/inventory/InventoryModel.h"
 #include "items/inventory/ItemsCleanUpModel.h"
 #include "items/renewable/RenewableItemsModel.h"
@@ -82,6 +83,7 @@ void RegisterItemsTypes(Engine::TypeRegistry& types) {
     types.Register<IconsCollection, Engine::ScriptableObject>("Tundralis.IconsCollection");
     RegisterSettingsKinds(types);
     RegisterPersistentSteps();
+    RegisterInventoryHostCalls();
 }
 
 }  // namespace Tundralis

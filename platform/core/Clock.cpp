@@ -19,6 +19,8 @@ std::int64_t Clock::UtcNowSeconds() { return static_cast<std::int64_t>(std::floo
 
 void Clock::Set(std::int64_t unixSeconds) { g_pinned = static_cast<double>(unixSeconds); }
 
+void Clock::SetPrecise(double unixSeconds) { g_pinned = unixSeconds; }
+
 void Clock::Advance(double seconds) {
     if (!g_pinned) g_pinned = UtcNowSecondsPrecise();
     *g_pinned += seconds;

@@ -13,6 +13,9 @@ public:
     static double UtcNowSecondsPrecise();
 
     static void Set(std::int64_t unixSeconds);
+    // Pins it at a fractional time (the host sets start + elapsed each frame
+    // rather than adding deltas up).
+    static void SetPrecise(double unixSeconds);
     static void Advance(double seconds);
     static void UseDeviceClock();
     static bool IsPinned();

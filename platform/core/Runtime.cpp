@@ -358,6 +358,7 @@ bool Runtime::ReadSceneDocument(AsyncOperation& operation) {
     try {
         ReadContentDocument(operation._file, *operation._document);
     } catch (const ContentError& error) {
+        ContentFailed.Raise(error);
         operation._failed = true;
         operation._error = error.what();
         operation._document.reset();
@@ -394,6 +395,7 @@ void Runtime::ActivateScene(AsyncOperation& operation) {
     try {
         BuildScene(operation._sceneName, operation._file, *operation._document, operation._mode);
     } catch (const ContentError& error) {
+        ContentFailed.Raise(error);
         operation._failed = true;
         operation._error = error.what();
     }
@@ -454,7 +456,12 @@ const Template& Runtime::LoadTemplate(std::string_view name) {
     if (it != _templates.end()) return *it->second;
     const std::filesystem::path file = _contentRoot / "templates" / (std::string(name) + ".json");
     auto description = std::make_unique<nlohmann::json>();
-    ReadContentDocument(file, *description);
+    try {
+        ReadContentDocument(file, *description);
+    } catch (const ContentError& error) {
+        ContentFailed.Raise(error);
+        throw;
+    }
     auto loaded = std::make_unique<Template>(std::string(name), file.string(), std::move(description));
     const Template& result = *loaded;
     _templates.emplace(std::string(name), std::move(loaded));
@@ -463,8 +470,14 @@ const Template& Runtime::LoadTemplate(std::string_view name) {
 
 GameObject* Runtime::Instantiate(const Template& original, Transform* parent) {
     BuildContext context(*this, original.File(), BuildContext::Mode::Template, original.GetName());
-    std::unique_ptr<GameObject> object = context.BuildObject(original.Description(), "");
-    context.ResolveReferences({object.get()});
+    std::unique_ptr<GameObject> object;
+    try {
+        object = context.BuildObject(original.Description(), "");
+        context.ResolveReferences({object.get()});
+    } catch (const ContentError& error) {
+        ContentFailed.Raise(error);
+        throw;
+    }
     GameObject* raw = object.get();
     if (parent != nullptr) {
         GameObject* owner = parent->GetGameObject();

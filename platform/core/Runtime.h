@@ -19,6 +19,7 @@ namespace Engine {
 
 class Template;
 class BuildContext;
+class ContentError;
 
 // Points of the frame where other engine areas (routines, tasks, tweens,
 // input, UI) plug in.
@@ -73,6 +74,9 @@ public:
     Event<Scene*, Scene*> ActiveSceneChanged;  // (previous, current)
     Event<Scene&> SceneLoaded;
     Event<const std::string&> SceneUnloaded;
+    // A scene or template document that failed to load or build (the error's
+    // text); whoever asked for it still gets its failure as before.
+    Event<const ContentError&> ContentFailed;
 
     // Objects
     const Template& LoadTemplate(std::string_view name);  // cached; throws ContentError

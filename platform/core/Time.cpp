@@ -7,14 +7,21 @@ void Time::BeginFrame(float unscaledDelta) {
     ++_frameCount;
     _unscaledDeltaTime = unscaledDelta;
     _unscaledTime += unscaledDelta;
-    _realtime += unscaledDelta;
+    if (!_realtimeSetByHost) _realtime += unscaledDelta;
     _deltaTime = unscaledDelta * _timeScale;
     _time += _deltaTime;
 }
 
+void Time::SetRealtimeSinceStartup(double seconds) {
+    _realtimeSetByHost = true;
+    _realtime = seconds;
+}
+
 void Time::Reset() {
-    _time = _deltaTime = _unscaledTime = _unscaledDeltaTime = 0.0f;
+    _time = _unscaledTime = 0.0;
+    _deltaTime = _unscaledDeltaTime = 0.0f;
     _realtime = 0.0;
+    _realtimeSetByHost = false;
     _timeScale = 1.0f;
     _fixedDeltaTime = 0.02f;
     _frameCount = 0;

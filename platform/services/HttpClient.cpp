@@ -1,5 +1,6 @@
 #include "platform/services/HttpClient.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -31,6 +32,12 @@ bool SplitUrl(const std::string& url, std::string& origin, std::string& path) {
     const size_t fragment = path.find('#');
     if (fragment != std::string::npos) path.erase(fragment);
     return true;
+}
+
+// The live clients; touched only on the frame loop.
+std::vector<HttpClient*>& LiveClients() {
+    static std::vector<HttpClient*> clients;
+    return clients;
 }
 
 std::chrono::microseconds ToMicroseconds(double seconds) {
@@ -141,11 +148,33 @@ std::shared_ptr<HttpClient::Job> StartJob(HttpRequest request) {
 
 }  // namespace
 
-HttpClient::HttpClient() = default;
+HttpClient::HttpClient() { LiveClients().push_back(this); }
 
 HttpClient::~HttpClient() {
+    std::vector<HttpClient*>& clients = LiveClients();
+    clients.erase(std::remove(clients.begin(), clients.end(), this), clients.end());
     for (auto& job : _jobs) job->Stop();
     for (auto& job : _jobs) job->Join();
+}
+
+size_t HttpClient::RequestsInFlight() {
+    size_t count = 0;
+    for (const HttpClient* client : LiveClients())
+        for (const auto& job : client->_jobs)
+            if (!job->done.load()) ++count;
+    return count;
+}
+
+void HttpClient::WaitForRequestsInFlight() {
+    for (HttpClient* client : LiveClients()) {
+        for (auto& job : client->_jobs) {
+            if (job->done.load()) continue;
+            if (job->finishedFuture.wait_until(job->deadline) != std::future_status::ready) {
+                job->Stop();
+                job->finishedFuture.wait();
+            }
+        }
+    }
 }
 
 HttpResponse HttpClient::Send(const HttpRequest& request) {

@@ -14,7 +14,8 @@ namespace Engine {
 // a worker thread of its own and hands the answer to `onComplete` only from
 // Poll, which the owner calls on the frame loop, so no game code ever runs on
 // a worker. Poll also stops a request that has outlived its time limit (the
-// library's own limits restart with every byte received).
+// library's own limits restart with every byte received). Every live client
+// is known, so the host can wait for all requests in flight between frames.
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
@@ -35,6 +36,13 @@ public:
     size_t PendingCount() const { return _jobs.size(); }
     // Stops every request in flight; each still gets its callback (failed).
     void CancelAll();
+
+    // Every request in flight, of every client (frame loop only).
+    static size_t RequestsInFlight();
+    // Blocks, in wall time, until each request in flight of every client has
+    // finished or reached its time limit (it is then stopped and fails); the
+    // answers are delivered by the owners' next Poll.
+    static void WaitForRequestsInFlight();
 
     struct Job;
 

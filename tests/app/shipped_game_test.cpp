@@ -39,6 +39,7 @@ protected:
         options.dataDir = (folder.Path() / "data").string();
         options.seconds = seconds;
         options.logLevel = Engine::LogLevel::Error;
+        options.report = {"loading", "states", "tasks"};
         std::ostringstream errors;
         testing::internal::CaptureStdout();
         const int code = Tundralis::Host::RunHost(options, errors);
@@ -74,13 +75,13 @@ TEST_F(ShippedGame, TheFrameworkLogReachesTheConsoleAtTheLogLevel) {
 TEST_F(ShippedGame, BootsThroughTheLoadingScreenIntoTheFirstEpisode) {
     const std::string printed = Run(5);
     const auto at = [&printed](const std::string& line) { return printed.find(line); };
-    ASSERT_NE(at("state switched: None -> GameLoading"), std::string::npos) << printed;
-    ASSERT_NE(at("loading progress"), std::string::npos) << printed;
-    ASSERT_NE(at("state switched: GameLoading -> E1_TheBeginning"), std::string::npos) << printed;
-    ASSERT_NE(at("loading completed"), std::string::npos) << printed;
-    EXPECT_LT(at("state switched: None -> GameLoading"), at("loading progress"));
-    EXPECT_LT(at("state switched: GameLoading -> E1_TheBeginning"), at("loading completed"));
-    EXPECT_NE(at("loading progress 1.00"), std::string::npos) << printed;
+    ASSERT_NE(at("states: None -> GameLoading"), std::string::npos) << printed;
+    ASSERT_NE(at("loading: progress"), std::string::npos) << printed;
+    ASSERT_NE(at("states: GameLoading -> E1_TheBeginning"), std::string::npos) << printed;
+    ASSERT_NE(at("loading: completed"), std::string::npos) << printed;
+    EXPECT_LT(at("states: None -> GameLoading"), at("loading: progress"));
+    EXPECT_LT(at("states: GameLoading -> E1_TheBeginning"), at("loading: completed"));
+    EXPECT_NE(at("loading: progress 1.00"), std::string::npos) << printed;
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "data" / "Save" / "CombinedSave.txt"));
 }
 
@@ -100,14 +101,14 @@ TEST_F(ShippedGame, TheNextRunCarriesOnFromTheSave) {
 // second task instead of starting the chain again.
 TEST_F(ShippedGame, TheStoryAdvancesAndTheNextRunResumesAtTheSavedTask) {
     const std::string first = Run(4);
-    EXPECT_NE(first.find("current task: #0 "), std::string::npos) << first;
-    const size_t change = first.find("task changed: #0 ");
+    EXPECT_NE(first.find("tasks: current #0 "), std::string::npos) << first;
+    const size_t change = first.find("tasks: #0 ");
     ASSERT_NE(change, std::string::npos) << first;
     EXPECT_NE(first.find(" -> #1 ", change), std::string::npos) << first;
 
     const std::string second = Run(4);
-    EXPECT_NE(second.find("current task: #1 "), std::string::npos) << second;
-    EXPECT_EQ(second.find("task changed: #0 "), std::string::npos) << second;
+    EXPECT_NE(second.find("tasks: current #1 "), std::string::npos) << second;
+    EXPECT_EQ(second.find("tasks: #0 "), std::string::npos) << second;
 }
 
 }  // namespace

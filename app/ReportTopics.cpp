@@ -1,0 +1,20 @@
+#include "app/LoadingTopic.h"
+#include "app/Reporter.h"
+#include "app/StatesTopic.h"
+#include "app/StatusTopic.h"
+#include "app/TasksTopic.h"
+
+namespace Tundralis::Host {
+
+// One line per topic. A new topic is a ReportTopic watcher in app/ and its
+// line here; the README lists the topics.
+void RegisterReportTopics(ReportTopics& topics) {
+    topics.Add<StatesTopic>("states", "each game state switch", true);
+    topics.Add<LoadingTopic>("loading", "the loading screen's progress by tenths and its end", false);
+    topics.Add<TasksTopic>("tasks", "the current story task and each change of it", true);
+    topics.Add<StatusTopic>("status", "each game second: frame, avatar position, health, temperature, task; each inventory change",
+                            true);
+    topics.AddPrintedByHost("input", "each delivered --input entry", true);
+}
+
+}  // namespace Tundralis::Host

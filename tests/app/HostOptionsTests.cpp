@@ -1,0 +1,93 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/HostOptions.h"
+#include "app/Reporter.h"
+
+namespace {
+
+using Tundralis::Host::HostOptions;
+using Tundralis::Host::Pace;
+
+struct OptionCase {
+    std::string name;
+    std::vector<std::string> arguments;
+    // Empty: accepted. Else the text the refusal must contain (the option's name).
+    std::string refusal;
+    std::int64_t frames = 0;
+};
+
+void PrintTo(const OptionCase& c, std::ostream* out) { *out << c.name; }
+
+class HostOptionsTable : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(HostOptionsTable, AcceptsOrRefusesNamingTheOption) {
+    const OptionCase& c = GetParam();
+    HostOptions options;
+    std::string error;
+    const bool ok = Tundralis::Host::ParseHostOptions(c.arguments, options, error);
+    if (c.refusal.empty()) {
+        ASSERT_TRUE(ok) << error;
+        EXPECT_EQ(options.FrameCount(), c.frames);
+    } else {
+        ASSERT_FALSE(ok);
+        EXPECT_NE(error.find(c.refusal), std::string::npos) << error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HostOptionsTable,
+    ::testing::Values(
+        OptionCase{"TenSecondsByDefault", {}, "", 900},
+        OptionCase{"SecondsTimesFps", {"--seconds", "2", "--fps", "30"}, "", 60},
+        OptionCase{"FpsAfterSecondsCounts", {"--fps", "30", "--seconds", "2"}, "", 60},
+        OptionCase{"LongRunWithinTheLimit", {"--seconds", "120"}, "", 10800},
+        OptionCase{"FramesAndSecondsTogether", {"--frames", "5", "--seconds", "2"}, "--frames and --seconds"},
+        OptionCase{"SecondsOverflowingTheFrameCount", {"--seconds", "1e30"}, "--seconds"},
+        OptionCase{"SecondsNotANumber", {"--seconds", "nan"}, "--seconds"},
+        OptionCase{"FpsSoLowTheDeltaIsInfinite", {"--fps", "1e-300"}, "--fps"},
+        OptionCase{"FpsZero", {"--fps", "0"}, "--fps"},
+        OptionCase{"FpsAboveTheLimit", {"--fps", "1001"}, "--fps"},
+        OptionCase{"FramesNegative", {"--frames", "-1"}, "--frames"},
+        OptionCase{"FramesAboveTheLimit", {"--frames", "1000000001"}, "--frames"},
+        OptionCase{"PaceReal", {"--pace", "real", "--frames", "3"}, "", 3},
+        OptionCase{"PaceUnknown", {"--pace", "slow"}, "--pace"},
+        OptionCase{"PaceWithoutValue", {"--pace"}, "--pace"},
+        OptionCase{"ClockUnixSeconds", {"--clock", "1700000000", "--frames", "1"}, "", 1},
+        OptionCase{"ClockNotANumber", {"--clock", "noon"}, "--clock"},
+        OptionCase{"ClockNegative", {"--clock", "-5"}, "--clock"},
+        OptionCase{"ClockFractional", {"--clock", "1.5"}, "--clock"},
+        OptionCase{"ClockWithoutValue", {"--clock"}, "--clock"},
+        OptionCase{"ReportUnknownTopic", {"--report", "states,weather"}, "weather"},
+        OptionCase{"LogLevelUnknown", {"--log-level", "loud"}, "--log-level"},
+        OptionCase{"UnknownOption", {"--bogus", "1"}, "--bogus"}),
+    [](const ::testing::TestParamInfo<OptionCase>& info) { return info.param.name; });
+
+std::vector<std::string> ReportOf(std::vector<std::string> arguments) {
+    HostOptions options;
+    std::string error;
+    EXPECT_TRUE(Tundralis::Host::ParseHostOptions(arguments, options, error)) << error;
+    return options.report;
+}
+
+TEST(HostReportOption, PicksListedTopicsAllOrNone) {
+    EXPECT_EQ(ReportOf({}), (std::vector<std::string>{"states", "tasks", "status", "input"}));
+    EXPECT_EQ(ReportOf({"--report", "status,states,status"}), (std::vector<std::string>{"states", "status"}));
+    EXPECT_EQ(ReportOf({"--report", "none"}), std::vector<std::string>{});
+    std::vector<std::string> all;
+    for (const auto& topic : Tundralis::Host::ReportTopics::Registered().All()) all.push_back(topic.name);
+    EXPECT_EQ(ReportOf({"--report", "all"}), all);
+}
+
+TEST(HostPaceOption, FastByDefaultRealWhenAsked) {
+    HostOptions options;
+    std::string error;
+    EXPECT_EQ(options.pace, Pace::Fast);
+    ASSERT_TRUE(Tundralis::Host::ParseHostOptions({"--pace", "real", "--clock", "1000"}, options, error)) << error;
+    EXPECT_EQ(options.pace, Pace::Real);
+    EXPECT_EQ(options.clock, 1000);
+}
+
+}  // namespace
