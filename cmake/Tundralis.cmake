@@ -1,5 +1,11 @@
 # Shared build rules: every target of ours gets the same warnings and standard.
 
+# clang 14's function-type check misfires on coroutine resumption; leaving it
+# out of every clang build lets a clang sanitizer build run clean.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  add_compile_options(-fno-sanitize=function)
+endif()
+
 function(tundralis_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
 endfunction()

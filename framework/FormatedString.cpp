@@ -105,8 +105,9 @@ std::vector<Filled> CollectValues(const FormatedString::Variables& variables) {
         if (FindIgnoreCase(values, selector) != nullptr)
             throw ArgumentError("Duplicate variable Selector '" + selector + "'.");
         Filled entry{selector, {}};
-        if (!variable->TryGetValue(entry.value))
-            throw ArgumentError("Type '" + Brask::TypeExtensions::GetFullName(typeid(*variable)) +
+        const FormatedStringVariable<>& named = *variable;
+        if (!named.TryGetValue(entry.value))
+            throw ArgumentError("Type '" + Brask::TypeExtensions::GetFullName(typeid(named)) +
                                 "' does not expose a readable 'Value'.");
         values.push_back(std::move(entry));
     }
@@ -174,7 +175,7 @@ void FormatedString::LogFormated() const { Engine::Log::Info(Build()); }
 
 void FormatedString::LogTypeVariables() const {
     for (const auto& variable : _variables)
-        if (variable != nullptr) Engine::Log::Info(Brask::TypeExtensions::GetName(typeid(*variable)));
+        if (const Variable* named = variable.get()) Engine::Log::Info(Brask::TypeExtensions::GetName(typeid(*named)));
 }
 
 FormatedString::Variables FormatedString::CloneVariables(const Variables& variables) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages only what is missing.
 set -euo pipefail
+# clang-14 and its runtimes (libFuzzer, the sanitizers) build the clang and fuzz presets.
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          nlohmann-json3-dev libglm-dev libcpp-httplib-dev)
+          nlohmann-json3-dev libglm-dev libcpp-httplib-dev clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

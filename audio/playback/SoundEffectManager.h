@@ -151,8 +151,9 @@ private:
     void HandleFadeOutToVirtual(Voice& voice);
     void HandleVoiceReleased(Voice& voice);
 
-    IActiveListenerManager* _listenerManager;
-    Engine::Component* _routineHost;
+    // Held for the listener and routine work still to come; nothing reads them yet.
+    [[maybe_unused]] IActiveListenerManager* _listenerManager;
+    [[maybe_unused]] Engine::Component* _routineHost;
     std::unique_ptr<AudioSourcePool> _pool2D;
     std::unique_ptr<AudioSourcePool> _pool3D;
     std::unique_ptr<VoicePool> _voicePool;

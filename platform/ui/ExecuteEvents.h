@@ -35,8 +35,9 @@ public:
             if (auto* handler = dynamic_cast<Handler*>(component.get()); handler != nullptr && IsRunning(*component))
                 handlers.emplace_back(component.get(), handler);
         Runtime* runtime = Runtime::TryCurrent();
-        for (auto& [component, handler] : handlers) {
-            if (runtime != nullptr) runtime->Invoke(component, callback, [&] { (handler->*method)(data); });
+        for (auto& entry : handlers) {
+            Handler* handler = entry.second;
+            if (runtime != nullptr) runtime->Invoke(entry.first, callback, [&] { (handler->*method)(data); });
             else (handler->*method)(data);
         }
         return !handlers.empty();

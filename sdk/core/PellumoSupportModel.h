@@ -62,14 +62,15 @@ public:
     // device_name, device_os, in this order.
     std::string BuildRequestBody() const;
 
+    // The url of a success answer; none for a body that reads as nothing.
+    // Throws for a body that cannot be read.
+    static std::optional<std::string> ReadUrl(const Engine::HttpResponse& response);
+
 protected:
     void LoadAssets() override;
 
 private:
     Engine::HttpRequest BuildRequest() const;
-    // The url of a success answer; none for a body that reads as nothing.
-    // Throws for a body that cannot be read.
-    static std::optional<std::string> ReadUrl(const Engine::HttpResponse& response);
 
     const Tundralis::ISessionUserIdSource* _socialModel;
     Tundralis::UI::IToastPresenter* _uiModel;

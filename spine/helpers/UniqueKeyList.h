@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
-#include <ranges>
 #include <stdexcept>
 #include <utility>
 
@@ -51,8 +52,45 @@ public:
         throw std::runtime_error("KeyList can't generate new key. List too large?");
     }
 
-    // A live view of the values in the map's order.
-    auto GetAllValues() const { return std::views::values(_values); }
+    // A live view of the values in the map's order (hand-made: clang 14
+    // rejects libstdc++ 12's views over this map).
+    class ValuesView {
+    public:
+        class Iterator {
+        public:
+            using iterator_category = std::forward_iterator_tag;
+            using value_type = T;
+            using difference_type = std::ptrdiff_t;
+            using pointer = const T*;
+            using reference = const T&;
+
+            Iterator() = default;
+            explicit Iterator(typename Engine::OrderedMap<int, T>::const_iterator at) : _at(at) {}
+            reference operator*() const { return _at->second; }
+            pointer operator->() const { return &_at->second; }
+            Iterator& operator++() {
+                ++_at;
+                return *this;
+            }
+            Iterator operator++(int) {
+                Iterator before = *this;
+                ++_at;
+                return before;
+            }
+            bool operator==(const Iterator&) const = default;
+
+        private:
+            typename Engine::OrderedMap<int, T>::const_iterator _at{};
+        };
+
+        explicit ValuesView(const Engine::OrderedMap<int, T>& values) : _values(&values) {}
+        Iterator begin() const { return Iterator(_values->begin()); }
+        Iterator end() const { return Iterator(_values->end()); }
+
+    private:
+        const Engine::OrderedMap<int, T>* _values;
+    };
+    ValuesView GetAllValues() const { return ValuesView(_values); }
 
     size_t Count() const { return _values.size(); }
 

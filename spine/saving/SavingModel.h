@@ -46,6 +46,8 @@ public:
     // InjectDependencies.
     void ForgetController(const IGameStatesController& controller);
 
+    // The model's own loading stays reachable beside the group read.
+    using ModelBase::Load;
     // Reads one group (simple keys, then its registered composite keys); the
     // callback runs before Load returns. Nothing happens when not ready.
     void Load(Brask::DataGroupKey group, const LoadCallback& callback);

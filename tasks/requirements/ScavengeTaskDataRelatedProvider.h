@@ -33,7 +33,7 @@ private:
     IItemSource* _itemSourceModel;
     IScavengeTaskObjects* _scavengeModel;
     IFlyingResources* _flyingResourcesModel;
-    IInventory* _inventoryModel;
+    [[maybe_unused]] IInventory* _inventoryModel;  // taken as the design does; no check reads it
 };
 
 }  // namespace Tundralis::Gameplay::Tasks

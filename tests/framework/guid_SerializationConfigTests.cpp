@@ -211,9 +211,13 @@ TEST_F(JsonConfig, ReadingCreatesTheNamedRegisteredClass) {
     std::vector<std::unique_ptr<CargoItem>> items;
     serializer.Deserialize(R"([{"amount":2},{"$type":"Tests.Cargo.FuelCargo, Assembly-CSharp","litres":1.5},null])", items);
     ASSERT_EQ(items.size(), 3u);
-    EXPECT_EQ(typeid(*items[0]), typeid(CargoItem));
+    ASSERT_NE(items[0], nullptr);
+    ASSERT_NE(items[1], nullptr);
+    const CargoItem& first = *items[0];
+    const CargoItem& second = *items[1];
+    EXPECT_EQ(typeid(first), typeid(CargoItem));
     EXPECT_EQ(items[0]->amount, 2);
-    ASSERT_EQ(typeid(*items[1]), typeid(FuelCargo));
+    ASSERT_EQ(typeid(second), typeid(FuelCargo));
     EXPECT_EQ(static_cast<FuelCargo&>(*items[1]).litres, 1.5f);
     EXPECT_EQ(items[2], nullptr);
 
@@ -223,7 +227,8 @@ TEST_F(JsonConfig, ReadingCreatesTheNamedRegisteredClass) {
     std::unique_ptr<CargoItem> plain;
     JsonSerializer(none).Deserialize(R"({"$type":"Tests.Cargo.FuelCargo, Assembly-CSharp","amount":4})", plain);
     ASSERT_NE(plain, nullptr);
-    EXPECT_EQ(typeid(*plain), typeid(CargoItem));
+    const CargoItem& read = *plain;
+    EXPECT_EQ(typeid(read), typeid(CargoItem));
     EXPECT_EQ(plain->amount, 4);
 }
 

@@ -209,7 +209,7 @@ struct EqualModel : Brask::IDisposable {
     ReactiveProperty<int> Count;
     int disposed = 0;
     void Dispose() override { ++disposed; }
-    friend bool operator==(const EqualModel&, const EqualModel&) { return true; }
+    [[maybe_unused]] friend bool operator==(const EqualModel&, const EqualModel&) { return true; }
 };
 
 TEST_F(ReactiveBinding, SameSourceIsDecidedByIdentity) {

@@ -56,7 +56,8 @@ TEST_F(KindsTest, EveryKindIsBuiltFromItsAssetAndDescribesItself) {
         auto tasks = TasksSequenceBuilder::CreateTasks({asset}, &models);
         ASSERT_EQ(tasks.size(), 1u);
         ASSERT_NE(tasks[0], nullptr);
-        EXPECT_EQ(std::type_index(typeid(*tasks[0])), test.runtimeClass);
+        const auto& task = *tasks[0];
+        EXPECT_EQ(std::type_index(typeid(task)), test.runtimeClass);
         EXPECT_EQ(tasks[0]->GetLogString(), test.logString);
         EXPECT_EQ(tasks[0]->ToString(), test.logString);
         tasks[0]->Dispose();
