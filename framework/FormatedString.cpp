@@ -61,14 +61,6 @@ std::vector<Placeholder> Scan(std::string_view text) {
     return found;
 }
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    size_t at = 0;
-    while ((at = text.find(from, at)) != std::string::npos) {
-        text.replace(at, from.size(), to);
-        at += to.size();
-    }
-}
-
 std::string Join(const std::vector<std::string>& parts) {
     std::string joined;
     for (size_t i = 0; i < parts.size(); ++i) {
@@ -151,8 +143,8 @@ std::string FormatedString::Build() const {
     }
     result.append(_template, copied, std::string::npos);
 
-    ReplaceAll(result, "{{", "{");
-    ReplaceAll(result, "}}", "}");
+    Engine::Invariant::ReplaceAll(result, "{{", "{");
+    Engine::Invariant::ReplaceAll(result, "}}", "}");
     return result;
 }
 

@@ -1,8 +1,10 @@
 #include "framework/TextFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <system_error>
 #include <vector>
 
 #include "framework/FormatError.h"
@@ -16,6 +18,7 @@ constexpr const char* InvalidSpecifier = "Format specifier was invalid.";
 constexpr const char* BadComposite = "Input string was not in a correct format.";
 constexpr const char* BadIndex =
     "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.";
+constexpr const char* TooLong = "The formatted text would be longer than 1000000 characters.";
 constexpr const char* BadTimeSpanFormat = "Input string was not in a correct format.";
 
 // A finite number split into sign and magnitude; integers stay exact.
@@ -183,9 +186,12 @@ Scientific ToScientific(const Number& n, int significant) {
         result.digits = text;
         return result;
     }
-    char buffer[64];
-    auto end = std::to_chars(buffer, buffer + sizeof(buffer), n.real, std::chars_format::scientific, significant - 1).ptr;
-    std::string_view text(buffer, static_cast<size_t>(end - buffer));
+    // Room for the largest precision a format can name (two digits): "d." + 99 digits + "e-324".
+    char buffer[128];
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof(buffer), n.real, std::chars_format::scientific, significant - 1);
+    if (written.ec != std::errc()) throw FormatError(InvalidSpecifier);
+    std::string_view text(buffer, static_cast<size_t>(written.ptr - buffer));
     auto e = text.find('e');
     for (char c : text.substr(0, e))
         if (c != '.') result.digits.push_back(c);
@@ -689,7 +695,7 @@ std::string TextFormat::ToString(const Arg& value, std::string_view format) {
 }
 
 std::string TextFormat::FormatList(std::string_view composite, std::span<const Arg> args) {
-    constexpr long Limit = 1'000'000;  // index and width bound, so data cannot ask for huge texts
+    constexpr long Limit = 1'000'000;  // index, width and whole-text bound, so data cannot ask for huge texts
     std::string out;
     out.reserve(composite.size() + 16);
     size_t i = 0;
@@ -753,7 +759,10 @@ std::string TextFormat::FormatList(std::string_view composite, std::span<const A
         if (i >= composite.size() || composite[i] != '}') throw FormatError(BadComposite);
         ++i;
         if (static_cast<size_t>(index) >= args.size()) throw FormatError(BadIndex);
-        out += Align(ToString(args[static_cast<size_t>(index)], itemFormat), alignment);
+        std::string item = ToString(args[static_cast<size_t>(index)], itemFormat);
+        const size_t width = static_cast<size_t>(alignment < 0 ? -alignment : alignment);
+        if (out.size() + std::max(item.size(), width) > static_cast<size_t>(Limit)) throw FormatError(TooLong);
+        out += Align(std::move(item), alignment);
     }
     return out;
 }

@@ -29,6 +29,10 @@ bool TryParse(std::string_view text, std::int64_t& value);
 std::string_view Trim(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 std::string ToLower(std::string_view text);
+// Every occurrence of `from`, left to right and not overlapping, replaced by
+// `to` in one pass (replaced text is not searched again); an empty `from`
+// changes nothing.
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
 
 }  // namespace Invariant
 }  // namespace Engine

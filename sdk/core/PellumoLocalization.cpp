@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Invariant.h"
 #include "platform/core/Log.h"
 #include "platform/services/DeviceInfo.h"
 
@@ -20,15 +21,6 @@ struct State {
 State& Current() {
     static State state;
     return state;
-}
-
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-    if (from.empty()) return;
-    size_t at = 0;
-    while ((at = text.find(from, at)) != std::string::npos) {
-        text.replace(at, from.size(), to);
-        at += to.size();
-    }
 }
 
 }  // namespace
@@ -88,9 +80,9 @@ std::string PellumoLocalization::GetLocalizedText(std::string_view key, const st
 
     const std::optional<std::string>* values[] = {&val1, &val2, &val3, &val4, &val5};
     for (int i = 0; i < 5; ++i)
-        if (values[i]->has_value()) ReplaceAll(text, "{" + std::to_string(i + 1) + "}", **values[i]);
-    ReplaceAll(text, "\\n", "\n");
-    ReplaceAll(text, "\\t", "\t");
+        if (values[i]->has_value()) Engine::Invariant::ReplaceAll(text, "{" + std::to_string(i + 1) + "}", **values[i]);
+    Engine::Invariant::ReplaceAll(text, "\\n", "\n");
+    Engine::Invariant::ReplaceAll(text, "\\t", "\t");
     return text;
 }
 
