@@ -37,15 +37,13 @@ private:
 
 }  // namespace Tundralis
 
-// Combines all three fields, amount included, as the value's hash is defined;
-// equal values may therefore hash apart.
+// Hashes what equality compares (item and source), so equal values share a
+// bucket in hash sets and maps whatever their amounts.
 template <>
 struct std::hash<Tundralis::ItemTypeAmountSource> {
     std::size_t operator()(const Tundralis::ItemTypeAmountSource& value) const noexcept {
         std::size_t seed = std::hash<int>{}(static_cast<int>(value.Id()));
-        auto combine = [&seed](std::size_t h) { seed ^= h + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); };
-        combine(std::hash<int>{}(value.Amount()));
-        combine(std::hash<std::string>{}(value.Source()));
+        seed ^= std::hash<std::string>{}(value.Source()) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
         return seed;
     }
 };

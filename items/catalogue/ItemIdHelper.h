@@ -12,9 +12,9 @@ namespace Tundralis {
 class DraftSettings;
 
 // Id sets derived from the catalogue, each in ascending id order. The common
-// and equipment sets are built on the first call and then kept for the whole
-// process, whatever catalogue a later call passes (they survive a whole-game
-// reload); ResetCachedIds forgets them for a new catalogue.
+// and equipment sets are built on the first call and then kept, whatever
+// dictionary a later call passes (they survive a whole-game reload), until a
+// catalogue is rebuilt: ItemsSettings::Rebuild calls ResetCachedIds.
 class ItemIdHelper {
 public:
     using IdSet = std::set<ItemId>;

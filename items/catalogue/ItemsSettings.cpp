@@ -6,6 +6,7 @@
 
 #include "framework/TextFormat.h"
 #include "items/ItemsLog.h"
+#include "items/catalogue/ItemIdHelper.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -77,6 +78,8 @@ void ItemsSettings::ReadFields(Engine::FieldReader& fields) {
 }
 
 void ItemsSettings::Rebuild() {
+    // The cached id sets describe the catalogue as it was.
+    ItemIdHelper::ResetCachedIds();
     _allItems.clear();
     _equipment.clear();
     AddAll(_allItems, _resources);

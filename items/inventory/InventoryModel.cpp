@@ -22,15 +22,22 @@ InventoryModel::InventoryModel(const ItemsSettings* itemsSettings, InitialResour
     : _parts(std::move(parts)), _initialResources(std::move(initialResources)), _data(itemsSettings, _parts) {}
 
 IItem* InventoryModel::AddItem(ItemId id, int amount, const std::string& source) {
+    const int before = GetAmount(id);
     IItem* touched = _data.Add(id, amount);
     // An item that could not be made changed nothing, so nothing is announced.
-    if (touched != nullptr) ItemChanged.Raise(id, amount, source);
+    if (touched == nullptr) return touched;
+    // A counted amount saturates and stops at 0, so the event carries what it
+    // really moved by; an instance kind announces the amount asked for.
+    const bool counted = _data.FindCounted(id) != nullptr;
+    ItemChanged.Raise(id, counted ? GetAmount(id) - before : amount, source);
     return touched;
 }
 
 void InventoryModel::Remove(ItemId id, int amount, const std::string& source) {
+    const int before = GetAmount(id);
     _data.Remove(id, amount);
-    ItemChanged.Raise(id, -amount, source);
+    // What was really taken: never more than was held.
+    ItemChanged.Raise(id, GetAmount(id) - before, source);
 }
 
 void InventoryModel::Remove(const ItemTypeAmountPair& data, const std::string& source) {

@@ -104,7 +104,9 @@ std::int64_t RenewableItemsModel::GetTimeToNextIncrease(ItemId id) const {
     const std::int64_t duration = GetRegenDuration(id);
     // No interval to count down: such an item never regenerates.
     if (duration <= 0) return 0;
-    const std::int64_t elapsed = NowUnixSeconds() - _data.GetStart(id);
+    // No start yet (the bar was full when saved, the maximum has risen since): a unit begins now.
+    const std::int64_t start = _data.GetStart(id);
+    const std::int64_t elapsed = start == 0 ? 0 : NowUnixSeconds() - start;
     // A start ahead of the clock (set back) leaves a negative remainder, which
     // adds the gap to the interval.
     return duration - elapsed % duration;
@@ -140,6 +142,11 @@ void RenewableItemsModel::OnSecondTick() {
 
 void RenewableItemsModel::TryToRegenerate(IItem& item) {
     const ItemId id = item.Id();
+    // A start of 0 is "not running", not 1970: the first unit counts from now.
+    if (_data.GetStart(id) == 0) {
+        _data.SetStart(id, NowUnixSeconds());
+        return;
+    }
     const std::int64_t elapsed = NowUnixSeconds() - _data.GetStart(id);
     const std::int64_t duration = GetRegenDuration(id);
     const std::int64_t units = duration == 0 ? 0 : elapsed / duration;

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "items/ItemId.h"
@@ -61,14 +63,25 @@ TEST(ItemTypeAmountSource, EqualityIgnoresTheAmountButNotTheSource) {
     EXPECT_NE(a, ItemTypeAmountSource(ItemId::Wood, 5, "TaskCompletion"));
     EXPECT_NE(a, ItemTypeAmountSource(ItemId::Metal, 5, "GatheringDrop"));
     EXPECT_EQ(ItemTypeAmountSource(ItemId::Wood, 1, ""), ItemTypeAmountSource(ItemId::Wood, 2, ""));
-    // The hash takes the amount in as well.
-    const std::hash<ItemTypeAmountSource> hash;
-    EXPECT_EQ(hash(a), hash(ItemTypeAmountSource(ItemId::Wood, 5, "GatheringDrop")));
 
     const ItemTypeAmountSource sum = ItemTypeAmountSource(ItemId::Gems, 3, "TaskCompletion") + 2;
     EXPECT_EQ(sum.Id(), ItemId::Gems);
     EXPECT_EQ(sum.Amount(), 5);
     EXPECT_EQ(sum.Source(), "TaskCompletion");
+}
+
+TEST(ItemTypeAmountSource, HashSetsAndMapsKeepOneEntryPerItemAndSource) {
+    std::unordered_set<ItemTypeAmountSource> seen;
+    seen.insert(ItemTypeAmountSource(ItemId::Wood, 5, "GatheringDrop"));
+    EXPECT_FALSE(seen.insert(ItemTypeAmountSource(ItemId::Wood, 9, "GatheringDrop")).second) << "an equal value";
+    EXPECT_TRUE(seen.contains(ItemTypeAmountSource(ItemId::Wood, -3, "GatheringDrop")));
+    EXPECT_FALSE(seen.contains(ItemTypeAmountSource(ItemId::Wood, 5, "TaskCompletion")));
+    EXPECT_FALSE(seen.contains(ItemTypeAmountSource(ItemId::Metal, 5, "GatheringDrop")));
+
+    std::unordered_map<ItemTypeAmountSource, int> totals;
+    for (int amount = 1; amount <= 50; ++amount) totals[ItemTypeAmountSource(ItemId::Gems, amount, "Shop")] += amount;
+    ASSERT_EQ(totals.size(), 1u);
+    EXPECT_EQ(totals.begin()->second, 50 * 51 / 2);
 }
 
 TEST(Item, SetSeenMarksDirtyOnlyAnItemThatWasNew) {

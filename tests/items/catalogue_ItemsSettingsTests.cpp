@@ -162,6 +162,25 @@ TEST_F(ItemsSettingsTest, CommonIdsLeaveOutInstanceCategoriesAndStayCachedForAno
     EXPECT_TRUE(Tundralis::ItemIdHelper::GetAllGunComponentIds(empty).empty());
 }
 
+TEST_F(ItemsSettingsTest, ARebuiltCatalogueGetsIdSetsOfItsOwn) {
+    const Tundralis::ItemsSettings* first = LoadCatalogue();
+    ASSERT_TRUE(Tundralis::ItemIdHelper::GetAllCommonItemIds(first->AllDictionary()).contains(ItemId::Wood));
+    ASSERT_TRUE(Tundralis::ItemIdHelper::GetAllEquipmentIds(first->AllDictionary()).contains(ItemId::GamblerHat));
+
+    // A second catalogue read (a new load after a content change).
+    SettingsTests::WriteSettingsContent(
+        host, {{"Second", "Tundralis.ItemsSettings",
+                R"({"_resources": [{"_id": "Metal", "_category": "Resource"}], "_outfits": [{"_id": "GamblerTop", "_category": "Equipment"}]})"}});
+    Engine::AssetCatalogue reloaded(host.GetRuntime());
+    Engine::AssetHandle handle = reloaded.LoadAsset<Tundralis::ItemsSettings>("Second");
+    const auto* second = handle.ResultAs<Tundralis::ItemsSettings>();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Tundralis::ItemIdHelper::GetAllCommonItemIds(second->AllDictionary()),
+              (Tundralis::ItemIdHelper::IdSet{ItemId::Metal}));
+    EXPECT_EQ(Tundralis::ItemIdHelper::GetAllEquipmentIds(second->AllDictionary()),
+              (Tundralis::ItemIdHelper::IdSet{ItemId::GamblerTop}));
+}
+
 TEST_F(ItemsSettingsTest, DraftOfASlotIsTheFirstMatchingDraftElseDraftTopWithAMessage) {
     const Tundralis::ItemsSettings* items = LoadCatalogue(R"({"_drafts": [
         {"_id": "DraftBoots", "_equipmentSlot": "Gun"}, {"_id": "DraftHat", "_equipmentSlot": "Outfit"},

@@ -140,7 +140,7 @@ TEST_F(InventoryTest, AddingCountsTheTotalMarksTheItemNewAndAnnouncesAfterTheCha
     EXPECT_EQ(inventory->ExistingItems(), std::vector<IItem*>{wood});
 }
 
-TEST_F(InventoryTest, RemovalsNeverLeaveANegativeAmountButReportTheRequestedDelta) {
+TEST_F(InventoryTest, RemovalsNeverLeaveANegativeAmountAndReportWhatWasTaken) {
     auto inventory = MakeLoaded();
     inventory->Add(ItemId::Coins, 10, "Shop");
     inventory->Add(ItemId::Coins, -3, "Refund");
@@ -152,8 +152,14 @@ TEST_F(InventoryTest, RemovalsNeverLeaveANegativeAmountButReportTheRequestedDelt
     inventory->Add(ItemId::Coins, -4, "Refund");
     EXPECT_EQ(inventory->GetAmount(ItemId::Coins), 0);
     EXPECT_FALSE(inventory->Has(ItemId::Coins));
-    EXPECT_EQ(changes.back(), (Change{ItemId::Coins, -4, "Refund", 0}));
-    EXPECT_EQ(changes[2], (Change{ItemId::Coins, -50, "Upgrade", 0}));
+    EXPECT_EQ(changes.back(), (Change{ItemId::Coins, 0, "Refund", 0})) << "nothing was left to take";
+    EXPECT_EQ(changes[1], (Change{ItemId::Coins, -3, "Refund", 7}));
+    EXPECT_EQ(changes[2], (Change{ItemId::Coins, -7, "Upgrade", 0})) << "50 asked for, 7 held";
+
+    // Additions saturate: the event carries what was added.
+    inventory->Add(ItemId::Coins, 2147483647 - 5, "Shop");
+    inventory->Add(ItemId::Coins, 100, "Shop");
+    EXPECT_EQ(changes.back(), (Change{ItemId::Coins, 5, "Shop", 2147483647}));
 }
 
 TEST_F(InventoryTest, IdsWithoutACountedItemAreHandledWithoutChangingAnything) {
@@ -162,9 +168,9 @@ TEST_F(InventoryTest, IdsWithoutACountedItemAreHandledWithoutChangingAnything) {
     // No settings: nothing is made and nothing announced.
     EXPECT_EQ(inventory->Add<IItem>(ItemId::Crystal, 3, "Cheat"), nullptr);
     EXPECT_EQ(log.Messages(), std::vector<std::string>{"There is no settings for item with id Crystal"});
-    // A removal is announced all the same.
+    // A removal is announced all the same, with the nothing it took.
     inventory->Remove(Tundralis::ItemTypeAmountPair(ItemId::Crystal, 2), "Cheat");
-    EXPECT_EQ(changes, (std::vector<Change>{{ItemId::Crystal, -2, "Cheat", 0}}));
+    EXPECT_EQ(changes, (std::vector<Change>{{ItemId::Crystal, 0, "Cheat", 0}}));
     EXPECT_EQ(inventory->AllItems().size(), 9u);
 
     log.Clear();
@@ -335,10 +341,16 @@ TEST_F(InventoryTest, CompletingASceneEmptiesUniqueResourcesAndResetsTheirTotals
     EXPECT_EQ(changes, (std::vector<Change>{{ItemId::UnrefinedFuel, -4, "SceneCompletion_", 0}}));
     EXPECT_EQ(inventory->Get(ItemId::UnrefinedFuel)->TotalReceivedAmount(), 0);
 
-    inventory->Get(ItemId::UnrefinedFuel);
+    // None held but some received since: the total is still reset, silently.
+    inventory->Add(ItemId::UnrefinedFuel, 3, "GatheringDrop");
+    inventory->Remove(ItemId::UnrefinedFuel, 3, "Crafting");
+    ASSERT_TRUE(SaveAll(*inventory));
+    ASSERT_FALSE(inventory->Get(ItemId::UnrefinedFuel)->IsDirty());
+    ASSERT_EQ(inventory->Get(ItemId::UnrefinedFuel)->TotalReceivedAmount(), 3);
     changes.clear();
     sceneCompleted.Raise();
     EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(inventory->Get(ItemId::UnrefinedFuel)->TotalReceivedAmount(), 0);
     EXPECT_TRUE(inventory->Get(ItemId::UnrefinedFuel)->IsDirty());
 
     cleanUp.Dispose();

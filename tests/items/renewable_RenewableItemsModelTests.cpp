@@ -182,8 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The clock was set back: nothing until it passes the start again,
         // meanwhile the countdown is the interval plus the gap.
         TickCase{"AStartAheadOfTheClockAddsNothing", 20, -300, 0, -300, 1500},
-        // A missing start counts from the epoch: the bar fills at once.
-        TickCase{"AMissingStartFillsTheBar", 3, T0, 27, Idle, 0}),
+        // A missing start is no start from the epoch: the first unit begins now.
+        TickCase{"AMissingStartBeginsAUnitNow", 3, T0, 0, 0, Duration}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RenewableTest, AboveTheMaximumNothingIsTakenNorRegenerated) {
@@ -233,6 +233,21 @@ TEST_F(RenewableTest, SpendingFromAFullBarStartsTheClockAndGainsKeepIt) {
     inventory->Add(ItemId::Fuel, 3, "Reward");  // full by another gain
     EXPECT_EQ(model->Data().GetStart(ItemId::Fuel), 0);
     EXPECT_TRUE(renewables.IsMaxed(ItemId::Fuel));
+}
+
+TEST_F(RenewableTest, RaisingTheMaximumOfAFullBarStartsAUnitRatherThanFillingIt) {
+    auto model = MakeModel();
+    ASSERT_EQ(Fuel(), 30);
+    ASSERT_EQ(model->Data().GetStart(ItemId::Fuel), 0);
+    Brask::PellumoConfig::remoteConfig().energyMax = 40;
+    EXPECT_EQ(model->GetTimeToNextIncrease(ItemId::Fuel), Duration);
+    EXPECT_EQ(model->GetTimeToFullSeconds(ItemId::Fuel), 10 * Duration);
+    time.SecondsTick.Raise(1);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(model->Data().GetStart(ItemId::Fuel), T0);
+    Engine::Clock::Advance(static_cast<double>(Duration));
+    time.SecondsTick.Raise(1);
+    EXPECT_EQ(changes, (std::vector<Change>{{ItemId::Fuel, 1, Regeneration}}));
 }
 
 TEST_F(RenewableTest, DisposingEndsBothSubscriptions) {
