@@ -101,10 +101,11 @@ void Character::Teleport(const glm::vec3& position) {
 }
 
 void Character::ApplyDamage(float damage) {
+    const bool wasAlive = IsAlive();
     if (_health) _health->ApplyDamage(damage, true);
     if (damage > 0.0f) GotDamaged.Raise();
-    // A dead avatar dies again on every further damage; callers test IsAlive.
-    if (_health && _health->Current() <= 0.0f) ProcessDeath();
+    // Died once per life: further damage to the dead avatar is no new death.
+    if (wasAlive && _health && _health->Current() <= 0.0f) ProcessDeath();
 }
 
 void Character::ProcessDeath() {

@@ -10,7 +10,8 @@ class Health : public Engine::Component, public IHealth {
 public:
     Engine::Event<float>& HealthChanged() override { return _healthChanged; }
     float Current() const override { return _current; }
-    float CurrentPercent() const override { return _current / _maxHealth; }
+    // 0 for a zero maximum rather than a division by it.
+    float CurrentPercent() const override { return _maxHealth > 0.0f ? _current / _maxHealth : 0.0f; }
     float Max() const override { return _maxHealth; }
     bool IsDirty() const override { return _isDirty; }
     void SetIsDirty(bool dirty) override { _isDirty = dirty; }

@@ -15,10 +15,10 @@ CollectTaskItemRequirement::CollectTaskItemRequirement(IModelsHolder* models, It
       _checkTotalAmountEverCollected(checkTotalAmountEverCollected) {}
 
 int CollectTaskItemRequirement::GetCountRemaining() const {
-    // An item the catalogue does not know cannot be asked for.
-    if (_itemSettings == nullptr) return 0;
+    // An item the catalogue does not know (its lookup logged that) is never
+    // collected, so the task cannot complete by itself.
     const IItem* item = nullptr;
-    if (_inventoryModel != nullptr) {
+    if (_inventoryModel != nullptr && _itemSettings != nullptr) {
         // Equipment is held as instances: the first owned one counts.
         if (_itemSettings->Category() == ItemCategory::Equipment)
             item = _inventoryModel->Data().DoesItemBelongToEquipment(_resourceId) ? _inventoryModel->Get(_resourceId)

@@ -75,9 +75,34 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DamageCase{"ZeroDamage", 100, {0}, 100, {-0.0f}, 0, 0},
                       DamageCase{"HealingRaisesWithoutLimit", 100, {-30}, 130, {30}, 0, 0},
                       DamageCase{"OverkillReportsTheRequestedChange", 10, {50}, 0, {-50}, 1, 1},
-                      DamageCase{"DamageOnDeadAvatarDiesAgain", 10, {10, 5}, 0, {-10, -5}, 2, 2},
+                      DamageCase{"DamageOnADeadAvatarDiesOnlyOnce", 10, {10, 5, 20}, 0, {-10, -5, -20}, 3, 1},
                       DamageCase{"PartialDamage", 100, {25}, 75, {-25}, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CharacterTest, EachLifeDiesOnce) {
+    Spawn({0, 0, 0}, 10.0f);
+    character->ApplyDamage(15.0f);
+    character->ApplyDamage(15.0f);
+    EXPECT_EQ(died, 1);
+    character->Init(10.0f);  // respawned
+    character->ApplyDamage(10.0f);
+    character->ApplyDamage(1.0f);
+    EXPECT_EQ(died, 2);
+    character->ApplyDamage(-5.0f);  // healed back to life
+    EXPECT_TRUE(character->IsAlive());
+    character->ApplyDamage(5.0f);
+    EXPECT_EQ(died, 3);
+}
+
+TEST_F(CharacterTest, HealthPercentIsZeroForAZeroMaximum) {
+    health->Init(80.0f);
+    health->ApplyDamage(20.0f, false);
+    EXPECT_FLOAT_EQ(health->CurrentPercent(), 0.75f);
+    health->Init(0.0f);
+    EXPECT_EQ(health->CurrentPercent(), 0.0f);
+    health->ApplyDamage(-10.0f, false);
+    EXPECT_EQ(health->CurrentPercent(), 0.0f) << "no division by the zero maximum";
+}
 
 TEST_F(CharacterTest, HealthInitKeepsMaximumForNegativeValueAndKillReportsWhatWasLeft) {
     health->Init(60.0f);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/BraskLogCapture.h"
 #include "tasks/kinds/CollectItemsTask.h"
 #include "tasks/requirements/ResourceCraftSubRequirement.h"
 #include "tasks/requirements/ResourceTaskRequirement.h"
@@ -127,11 +128,15 @@ TEST_F(CollectItemsTest, TheTotalFlagDecidesWhetherSpendingCounts) {
     }
 }
 
-TEST_F(CollectItemsTest, AnItemWithoutCatalogueEntryCountsAsCollected) {
+TEST_F(CollectItemsTest, AnItemWithoutCatalogueEntryIsNeverCollected) {
+    Brask::BraskLogCapture log;
     CollectItemsTask& task = Collect(R"([{"_id": 65, "_amount": 5}])");
     task.Start();
-    EXPECT_EQ(Line(task, 0).GetCountRemaining(), 0);
-    EXPECT_TRUE(task.CheckCompletion());
+    EXPECT_EQ(Line(task, 0).GetCountRemaining(), 5);
+    EXPECT_FALSE(task.CheckCompletion()) << "the task must not complete by itself";
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "There is no settings for item with id Water"))
+        << ::testing::PrintToString(log.Messages(Engine::LogLevel::Error));
+    task.Dispose();
 }
 
 TEST_F(CollectItemsTest, CameraTargetIsTheFirstTaskObjectWhenFocusable) {
