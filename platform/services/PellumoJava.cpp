@@ -16,7 +16,7 @@ namespace {
 struct State {
     PellumoJava::Script script;
     PellumoJava::MessageReceiver receiver;
-    std::vector<PellumoJava::SentEvent> events;
+    std::deque<PellumoJava::SentEvent> events;
     std::map<std::string, int, std::less<>> calls;
     std::string sessionId;
     std::string appToken;
@@ -63,6 +63,7 @@ void PellumoJava::SendEvent(std::string_view eventName, std::string_view envelop
     Count("SendEvent");
     State& state = Current();
     ++state.eventSeq;
+    if (state.events.size() >= kRecentEvents) state.events.pop_front();
     state.events.push_back(SentEvent{std::string(eventName), std::string(envelope), std::string(fps)});
 
     nlohmann::ordered_json line;
@@ -118,7 +119,7 @@ std::int64_t PellumoJava::getApplicationStartTimestamp() {
     return state.script.applicationStartTimestamp.value_or(state.startTimestamp);
 }
 
-const std::vector<PellumoJava::SentEvent>& PellumoJava::SentEvents() { return Current().events; }
+const std::deque<PellumoJava::SentEvent>& PellumoJava::SentEvents() { return Current().events; }
 
 int PellumoJava::CallCount(std::string_view call) {
     const auto& calls = Current().calls;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -14,13 +16,16 @@ namespace Engine {
 // Stand-in for the publishing SDK's native part (the class
 // com.Pellumo.PellumoJava and its activity's start time). Deterministic: every
 // event is appended as one JSON line {"name":…,"envelope":{…},"fps":"…"} to
-// sdk-events.jsonl in the persistent data folder and kept in memory; the
+// sdk-events.jsonl in the persistent data folder and only the most recent
+// ones are kept in memory (a long run must not grow without bound); the
 // consent popup answers through the message receiver (the "[Pellumo]"
 // object's methods by name) at once; tests change the answers through
 // Scripted(). Every call returns at once.
 class PellumoJava {
 public:
     static constexpr std::string_view kEventsFileName = "sdk-events.jsonl";
+    // Events kept in memory; the file holds every one.
+    static constexpr std::size_t kRecentEvents = 1000;
 
     using MessageReceiver = std::function<void(const std::string& method, const std::string& argument)>;
 
@@ -70,8 +75,8 @@ public:
     // com.Pellumo.PellumoActivity.getApplicationStartTimestamp
     static std::int64_t getApplicationStartTimestamp();
 
-    // What the stand-in saw (tests).
-    static const std::vector<SentEvent>& SentEvents();
+    // What the stand-in saw (tests): the last kRecentEvents events, oldest first.
+    static const std::deque<SentEvent>& SentEvents();
     static int CallCount(std::string_view call);
     static const std::string& LastInitAppToken();
     static const std::string& LastInitGameId();

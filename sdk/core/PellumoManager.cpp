@@ -12,6 +12,7 @@
 #include "platform/core/ContentFile.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Invariant.h"
 #include "platform/core/Log.h"
 #include "platform/core/UntrustedJson.h"
 #include "platform/core/Runtime.h"
@@ -303,11 +304,23 @@ void PellumoManager::FinishChain() {
         SendEvent("iabtcf_purposeconsents", Engine::PellumoJava::getIABTCFPurposeConsents());
 }
 
+namespace {
+
+constexpr const char* InstallTimeKey = "pellumo_init_install_time";
+
+// Unix seconds leave the int range in 2038, so the time is kept as text; an
+// int entry written by an older build still reads.
+std::int64_t StoredInstallTime() {
+    std::int64_t seconds = 0;
+    if (Engine::Invariant::TryParse(Prefs::GetString(InstallTimeKey, ""), seconds)) return seconds;
+    return Prefs::GetInt(InstallTimeKey, 0);
+}
+
+}  // namespace
+
 void PellumoManager::ReadFirstTimeInstallInfo() {
     firstGameInstallAppVersion = Prefs::GetString("pellumo_init_app_version", appVersion);
-    firstGameInstallTime = Prefs::HasKey("pellumo_init_install_time")
-                               ? static_cast<std::int64_t>(Prefs::GetInt("pellumo_init_install_time", 0))
-                               : CurrentTimestampInSeconds();
+    firstGameInstallTime = Prefs::HasKey(InstallTimeKey) ? StoredInstallTime() : CurrentTimestampInSeconds();
 }
 
 void PellumoManager::LoadFirstTimeInstallInfo() {
@@ -315,12 +328,12 @@ void PellumoManager::LoadFirstTimeInstallInfo() {
         Prefs::SetString("pellumo_init_app_version", appVersion);
         Prefs::Save();
     }
-    if (!Prefs::HasKey("pellumo_init_install_time")) {
-        Prefs::SetInt("pellumo_init_install_time", static_cast<int>(CurrentTimestampInSeconds()));
+    if (!Prefs::HasKey(InstallTimeKey)) {
+        Prefs::SetString(InstallTimeKey, std::to_string(CurrentTimestampInSeconds()));
         Prefs::Save();
     }
     firstGameInstallAppVersion = Prefs::GetString("pellumo_init_app_version");
-    firstGameInstallTime = Prefs::GetInt("pellumo_init_install_time", 0);
+    firstGameInstallTime = StoredInstallTime();
 }
 
 void PellumoManager::IncreaseGameStartSessionCount() {

@@ -59,7 +59,8 @@ TEST_F(Startup, ReachesInitializedOnceWithItsEvents) {
     EXPECT_EQ(Engine::AnalyticsNativeWrapper::CustomKeys().at("app_start"), PellumoManager::deviceId);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("pellumo_game_start_count"), 1);
     EXPECT_EQ(Engine::PlayerPrefs::GetString("pellumo_init_app_version"), "1.0.0");
-    EXPECT_EQ(Engine::PlayerPrefs::GetInt("pellumo_init_install_time"), kNow);
+    EXPECT_EQ(Engine::PlayerPrefs::GetString("pellumo_init_install_time"), std::to_string(kNow));
+    EXPECT_EQ(PellumoManager::firstGameInstallTime, kNow);
 
     // The after-init sends arrive once ready.
     _host->StepFrames(2);
@@ -75,6 +76,24 @@ TEST_F(Startup, ReachesInitializedOnceWithItsEvents) {
     EXPECT_EQ(PellumoJava::CallCount("ShowConsentPopup"), 1);
     EXPECT_EQ(CountOf("app_start"), 1);
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("pellumo_game_start_count"), 1);
+}
+
+TEST_F(Startup, TheInstallTimeHolds64BitsAndReadsTheOlderIntEntry) {
+    constexpr std::int64_t year2100 = 4102444800;
+    Engine::Clock::Set(year2100);
+    ASSERT_TRUE(StartAndWaitReady());
+    EXPECT_EQ(PellumoManager::firstGameInstallTime, year2100);
+    Restart();
+    Engine::Clock::Set(year2100 + 86400);
+    ASSERT_TRUE(StartAndWaitReady());
+    EXPECT_EQ(PellumoManager::firstGameInstallTime, year2100) << "read back, not taken again";
+
+    // A preferences file of an older build holds the time as an int.
+    Engine::PlayerPrefs::SetInt("pellumo_init_install_time", 1700000000);
+    ASSERT_TRUE(Engine::PlayerPrefs::Save());
+    Restart();
+    ASSERT_TRUE(StartAndWaitReady());
+    EXPECT_EQ(PellumoManager::firstGameInstallTime, 1700000000);
 }
 
 TEST_F(Startup, SendEventAfterInitWaitsForReady) {
