@@ -6,7 +6,8 @@ const Engine::OrderedMap<DataGroupKey, std::vector<SimpleDataKey>>& SimpleDataKe
     static const auto table = [] {
         Engine::OrderedMap<DataGroupKey, std::vector<SimpleDataKey>> rows;
         const std::pair<DataGroupKey, std::vector<SimpleDataKey>> listed[] = {
-        {DataGroupKey::InventoryModel, {SimpleDataKey::WereInitialItemsGranted, SimpleDataKey::EquippedItems}},
+        // The inventory writes the equipped gun components too, so its group must read them back.
+        {DataGroupKey::InventoryModel, {SimpleDataKey::WereInitialItemsGranted, SimpleDataKey::EquippedItems, SimpleDataKey::GunComponentsEquipped}},
         {DataGroupKey::DebugModel, {SimpleDataKey::Debug_ShowFPS, SimpleDataKey::Debug_SkipAd, SimpleDataKey::Debug_DisableLogs, SimpleDataKey::Debug_DisableBanner, SimpleDataKey::Debug_SelectedSceneIndex, SimpleDataKey::Debug_ShowInterstitialState, SimpleDataKey::Debug_OneHitDestruction, SimpleDataKey::Debug_SelectExpedition, SimpleDataKey::Debug_SelectExpeditionSegment, SimpleDataKey::Debug_DisableTemperatureModel, SimpleDataKey::Debug_DisableUI, SimpleDataKey::Debug_ShowTestInfo, SimpleDataKey::Debug_EnableEnemiesOffscreen, SimpleDataKey::Debug_EnableDebugConsole}},
         {DataGroupKey::CharacterGatheringModel, {SimpleDataKey::CurrentGatheringToolId, SimpleDataKey::CurrentFlameThrowerId, SimpleDataKey::CurrentShovelId}},
         {DataGroupKey::GlobalProgressModel, {SimpleDataKey::CurrentSceneIndex}},

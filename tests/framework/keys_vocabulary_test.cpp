@@ -153,7 +153,7 @@ TEST(SimpleDataKeyStorage, GroupsLoadTheirListedKeysOnly) {
     for (const auto& entry : sets) EXPECT_EQ(entry.first, *all++) << "every group, in AllDataGroupKeys order";
 }
 
-TEST(SimpleDataKeyStorage, EverySimpleKeyBelongsToOneGroupAtMostAndSixToNone) {
+TEST(SimpleDataKeyStorage, EverySimpleKeyBelongsToOneGroupAtMostAndFiveToNone) {
     std::map<SimpleDataKey, int> owners;
     for (const auto& [group, keys] : SimpleDataKeyStorage::SimpleKeysByGroup())
         for (SimpleDataKey key : keys) ++owners[key];
@@ -162,7 +162,8 @@ TEST(SimpleDataKeyStorage, EverySimpleKeyBelongsToOneGroupAtMostAndSixToNone) {
         EXPECT_LE(owners[key], 1) << SimpleDataKeyExtensions::GetString(key);
         if (owners[key] == 0) unowned.push_back(static_cast<std::int32_t>(key));
     }
-    EXPECT_EQ(unowned, (std::vector<std::int32_t>{43, 44, 60, 67, 73, 76}));
+    // 73 (GunComponentsEquipped) is the inventory's: it writes the key and must read it back.
+    EXPECT_EQ(unowned, (std::vector<std::int32_t>{43, 44, 60, 67, 76}));
 }
 
 }  // namespace

@@ -276,6 +276,43 @@ TEST_F(InventoryTest, TheBuiltInInitialResourcesOfTheEconomySectionAreGranted) {
     EXPECT_EQ(inventory->GetAmount(ItemId::Money), 250);
 }
 
+// A holder with an equipped set, as the equipment and gun-component holders keep one.
+class EquippedSetHolder : public TestInstancesHolder {
+public:
+    EquippedSetHolder(const Tundralis::ItemsSettings& items, std::string* loaded) : TestInstancesHolder(items), _loaded(loaded) {}
+    bool HasEquippedSet() const override { return true; }
+    void LoadEquipped(const std::string& savedText) override { *_loaded = savedText; }
+    bool IsEquippedDirty() const override { return !equipped.empty(); }
+    std::string GetEquippedSaveText() const override { return equipped; }
+    void ClearEquippedDirty() override { equipped.clear(); }
+
+    std::string equipped;
+
+private:
+    std::string* _loaded;
+};
+
+TEST_F(InventoryTest, TheEquippedSetsOfEquipmentAndGunComponentsAreReadBackAfterARestart) {
+    std::string equipmentLoaded, componentsLoaded;
+    auto parts = [&] {
+        Tundralis::InventoryModelParts made;
+        made.equipmentHolder = std::make_unique<EquippedSetHolder>(*items, &equipmentLoaded);
+        made.gunComponentsHolder = std::make_unique<EquippedSetHolder>(*items, &componentsLoaded);
+        return made;
+    };
+    auto inventory = MakeLoaded({}, parts());
+    static_cast<EquippedSetHolder*>(inventory->Data().EquipmentHolder())->equipped = R"(["hat-1"])";
+    static_cast<EquippedSetHolder*>(inventory->Data().GunComponentsHolder())->equipped = R"(["scope-600"])";
+    ASSERT_TRUE(SaveAll(*inventory));
+
+    inventory.reset();
+    Restart();
+    equipmentLoaded = componentsLoaded = "(not loaded)";
+    auto restored = MakeLoaded({}, parts());
+    EXPECT_EQ(equipmentLoaded, R"(["hat-1"])");
+    EXPECT_EQ(componentsLoaded, R"(["scope-600"])");
+}
+
 TEST_F(InventoryTest, TheInventoryRoundTripsThroughTheSaveStore) {
     auto inventory = MakeLoaded();
     inventory->Add(ItemId::Wood, 5, "GatheringDrop");
