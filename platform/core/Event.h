@@ -49,6 +49,14 @@ public:
         for (const auto& entry : *listeners) entry.second(args...);
     }
 
+    // A handler that runs the listeners present now, as a delegate copied at
+    // this moment would: later subscribes and unsubscribes do not change it.
+    Handler Snapshot() const {
+        return [listeners = _state->listeners](Args... args) {
+            for (const auto& entry : *listeners) entry.second(args...);
+        };
+    }
+
     size_t ListenerCount() const { return _state->listeners->size(); }
     bool HasListeners() const { return !_state->listeners->empty(); }
     void Clear() { _state->listeners = std::make_shared<List>(); }

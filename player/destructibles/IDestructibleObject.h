@@ -1,5 +1,6 @@
 #pragma once
 
+#include "spine/registry/TaskObjectId.h"
 #include "world/camera/ICameraFocusable.h"
 
 namespace Tundralis {
@@ -10,6 +11,8 @@ class IDestructibleObject : public Gameplay::ICameraFocusable {
 public:
     // Health above 0.
     virtual bool IsAlive() const = 0;
+    // None when no story task points at it.
+    virtual TaskObjectId GetTaskObjectId() const = 0;
 };
 
 }  // namespace Tundralis

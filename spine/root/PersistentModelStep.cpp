@@ -17,6 +17,7 @@
 #include "spine/progress/IGameEndWindowPresenter.h"
 #include "spine/root/IGameStatesSwitcher.h"
 #include "spine/root/PersistentModelsHolder.h"
+#include "expeditions/IExpeditionsInitialData.h"
 #include "spine/saving/SavingModel.h"
 #include "spine/scenes/ScenesModel.h"
 #include "spine/settings/LocalSettingsCollection.h"
@@ -96,6 +97,24 @@ std::unordered_map<std::string, PersistentModelStep>& RegisteredSteps() {
     return steps;
 }
 
+// Waits tied to a model, by the model's class.
+std::unordered_map<std::string, PersistentModelStep>& RegisteredWaits() {
+    static std::unordered_map<std::string, PersistentModelStep> waits;
+    return waits;
+}
+
+// The spine's own waits after models of libraries above it.
+const PersistentModelStep* SpineWaitAfter(const std::string& model) {
+    static const PersistentModelStep expeditions = PersistentModelStep::Wait(
+        "ExpeditionsInitialData",
+        [](PersistentModelsHolder& holder) {
+            auto* data = Provider<Gameplay::Expeditions::IExpeditionsInitialData>(holder);
+            return data == nullptr || data->IsInitialDataReady();
+        },
+        "Expedition data loading failed: ");
+    return model == "ExpeditionsControllerModel" ? &expeditions : nullptr;
+}
+
 bool InFixedOrder(const std::string& name) {
     return std::any_of(std::begin(FixedOrder), std::end(FixedOrder),
                        [&name](const char* entry) { return name == entry; });
@@ -168,7 +187,7 @@ std::vector<PersistentModelStep> SpineSteps() {
         if (version == nullptr) return CreatedModel();
         return CreatedModel::Own(std::make_unique<GameUpdateModel>(*version, holder.Get<GlobalProgressModel>(true)));
     }));
-    // 16 to 36: not built yet; the wait after 28 comes with the expeditions controller.
+    // 16 to 36: not built yet; the wait after 28 joins when the expeditions controller is registered.
     // 37
     steps.push_back(PersistentModelStep::Routine("PlayTimeModel", [](Holder&, Controller&) {
         return CreatedModel::Own(std::make_unique<PlayTimeModel>());
@@ -192,6 +211,14 @@ void RegisterPersistentModelStep(PersistentModelStep step) {
 
 void UnregisterPersistentModelStep(const std::string& name) { RegisteredSteps().erase(name); }
 
+void RegisterPersistentModelWait(const std::string& model, PersistentModelStep wait) {
+    if (wait.kind != PersistentModelStep::Kind::Wait || !InFixedOrder(model))
+        throw std::invalid_argument("RegisterPersistentModelWait: '" + model + "' takes no wait '" + wait.name + "'");
+    RegisteredWaits().insert_or_assign(model, std::move(wait));
+}
+
+void UnregisterPersistentModelWait(const std::string& model) { RegisteredWaits().erase(model); }
+
 std::vector<PersistentModelStep> DefaultPersistentModelSteps() {
     std::vector<PersistentModelStep> own = SpineSteps();
     std::vector<PersistentModelStep> steps;
@@ -207,7 +234,10 @@ std::vector<PersistentModelStep> DefaultPersistentModelSteps() {
             continue;
         }
         auto it = RegisteredSteps().find(name);
-        if (it != RegisteredSteps().end()) steps.push_back(it->second);
+        if (it == RegisteredSteps().end()) continue;
+        steps.push_back(it->second);
+        if (auto wait = RegisteredWaits().find(name); wait != RegisteredWaits().end()) steps.push_back(wait->second);
+        else if (const PersistentModelStep* own = SpineWaitAfter(name)) steps.push_back(*own);
     }
     return steps;
 }

@@ -65,6 +65,12 @@ struct PersistentModelStep {
 // builds itself.
 void RegisterPersistentModelStep(PersistentModelStep step);
 void UnregisterPersistentModelStep(const std::string& name);
+// Adds a wait that runs right after the named model's step, whenever that
+// step is in the start-up (a later registration for the model replaces the
+// earlier one). Throws for a model outside the fixed order or a step that is
+// not a wait.
+void RegisterPersistentModelWait(const std::string& model, PersistentModelStep wait);
+void UnregisterPersistentModelWait(const std::string& model);
 
 // The game's persistent start-up: the spine's own models and the registered
 // ones, in their places of the fixed order.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "backend/ICloudUploadRequester.h"
 #include "combat/ISniperModeState.h"
@@ -11,17 +12,23 @@
 #include "passes/IGameplaySessionRegistrant.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "player/destructibles/IDestructibleObject.h"
 #include "scavenges/IScavengeEntrancesRefresher.h"
 #include "sdk/IBannerPresenter.h"
 #include "sdk/IInterstitialPresenter.h"
 #include "sdk/ILevelProgressReporter.h"
 #include "sdk/IRateUsPresenter.h"
+#include "sdk/statistics/IObjectDestroyedSource.h"
 #include "spine/models/IModelsHolder.h"
 #include "spine/progress/GlobalConstants.h"
 #include "spine/saving/SavingModel.h"
 #include "spine/scenes/ScenesModel.h"
 #include "spine/settings/SettingsModel.h"
 #include "spine/settings/remote/AdSettings.h"
+#include "spine/settings/remote/CompanionsRemoteSettings.h"
+#include "world/objectives/IBigObjective.h"
+#include "world/objectives/IBigObjectiveTaskList.h"
+#include "spine/gameplay/GameplaySceneContext.h"
 #include "spine/time/TimeModel.h"
 #include "tasks/core/ModelsHolderExtensions.h"
 #include "tasks/core/Task.h"
@@ -52,6 +59,10 @@ GameplaySessionModel::GameplaySessionModel(IModelsHolder& models) : _models(mode
         if (auto* registrant = dynamic_cast<IGameplaySessionRegistrant*>(model))
             registrant->RegisterGameplaySessionModel(this);
     }
+    _gathering = Gameplay::Tasks::ModelsHolderExtensions::Find<IObjectDestroyedSource>(&_models);
+    if (_gathering != nullptr)
+        _objectDestroyedId =
+            _gathering->ObjectDestroyed().Subscribe([this](IDestructibleObject* destroyed) { OnObjectDestroyed(destroyed); });
 }
 
 GameplaySessionModel::~GameplaySessionModel() = default;
@@ -104,6 +115,17 @@ void GameplaySessionModel::StartTaskOnLoad() {
                 _settingsModel->GetAbsoluteLastTaskNumber();
         SendTaskStarted(*current);
     }
+    auto* context = _scenesModel != nullptr
+                        ? _scenesModel->TryGetActiveSceneContext<Gameplay::GameplaySceneContext>(true)
+                        : nullptr;
+    if (context != nullptr && _settingsModel != nullptr) {
+        for (const auto& objective : context->BigObjectives())
+            if (auto* big = dynamic_cast<Gameplay::IBigObjective*>(objective.Get()))
+                big->UpdateState(*this, *_settingsModel, *_scenesModel);
+        for (const auto& list : context->BigObjectiveTaskLists())
+            if (auto* tasks = dynamic_cast<Gameplay::IBigObjectiveTaskList*>(list.Get()))
+                tasks->UpdateState(*this, *_settingsModel, *_scenesModel);
+    }
     if (_scavenges != nullptr) _scavenges->UpdateScavengeEntrancesVisibility(*this);
 }
 
@@ -115,6 +137,13 @@ void GameplaySessionModel::OnGameLoaded() {
 void GameplaySessionModel::Dispose() {
     if (_isDisposed) return;
     _isDisposed = true;
+    if (_gathering != nullptr && _objectDestroyedId != 0)
+        _gathering->ObjectDestroyed().Unsubscribe(std::exchange(_objectDestroyedId, 0));
+    // No progress model may keep a pointer to a disposed session.
+    for (IModel* model : _models.EnumerateModels()) {
+        if (auto* registrant = dynamic_cast<IGameplaySessionRegistrant*>(model))
+            registrant->UnregisterGameplaySessionModel(this);
+    }
     if (Task* current = CurrentTask()) current->Dispose();
     _canShowInterstitials = false;
     _canShowTargetOnUpdate = false;
@@ -147,10 +176,7 @@ void GameplaySessionModel::Update() {
     }
     if (_interstitialTryShowTime >= InterstitialTryShowCooldown) {
         _interstitialTryShowTime = 0.0f;
-        const bool logicByTime = _settingsModel != nullptr && _settingsModel->HasRemote() &&
-                                 _settingsModel->Remote().AdSettings() != nullptr &&
-                                 _settingsModel->Remote().AdSettings()->InterstitialLogic() == 1;
-        if (_canShowInterstitials && logicByTime) TryShowInterstitial();
+        if (_canShowInterstitials && InterstitialLogic() == 1) TryShowInterstitial();
     }
 }
 
@@ -188,14 +214,23 @@ void GameplaySessionModel::SendTaskCompleted(const Task& task) {
     if (const int level = AnalyticsLevel(task); level > 0) _levelProgress->LevelComplete(level);
 }
 
+int GameplaySessionModel::InterstitialLogic() const {
+    if (_settingsModel == nullptr || !_settingsModel->HasRemote() || _settingsModel->Remote().AdSettings() == nullptr)
+        return -1;
+    return _settingsModel->Remote().AdSettings()->InterstitialLogic();
+}
+
 void GameplaySessionModel::TryShowInterstitial() {
     if (_interstitials == nullptr) return;
-    // The ad may end after the session is gone; the token tells.
-    Engine::Event<>* ended = &InterstitialEnded;
-    std::weak_ptr<void> token = InterstitialEnded.Token();
-    _interstitials->TryShowGameplayInterstitial(CurrentScene(), LatestReachedTask(), [ended, token] {
-        if (!token.expired()) ended->Raise();
-    });
+    // The callback is the listeners present at the attempt, as a copied delegate would be.
+    _interstitials->TryShowGameplayInterstitial(CurrentScene(), LatestReachedTask(), InterstitialEnded.Snapshot());
+}
+
+// Gathering destroyed an object: with interstitial logic 0 any object that no
+// task points at asks for an interstitial, without cooldown.
+void GameplaySessionModel::OnObjectDestroyed(IDestructibleObject* destroyed) {
+    if (destroyed == nullptr || destroyed->GetTaskObjectId() != TaskObjectId::None) return;
+    if (InterstitialLogic() == 0) TryShowInterstitial();
 }
 
 void GameplaySessionModel::OnApplicationFocus(bool focus) {
@@ -249,6 +284,14 @@ int GameplaySessionModel::GetLatestReachedTaskAbsoluteNumber() const {
     const Task* latest = LatestReachedTask();
     if (latest == nullptr) return _settingsModel->GetAbsoluteLastTaskNumber() + 1;
     return _settingsModel->GetAbsoluteTaskNumber(latest->Settings().Guid());
+}
+
+bool GameplaySessionModel::CanSpawnCompanion(FriendshipableObjectId companion) const {
+    if (_settingsModel == nullptr || !_settingsModel->HasRemote()) return false;
+    const CompanionsRemoteSettings* companions = _settingsModel->Remote().Companions();
+    if (companions == nullptr) return false;
+    const std::string taskId = companions->SpawnTaskId(companion);
+    return !taskId.empty() && CheckTaskCompleted(taskId);
 }
 
 bool GameplaySessionModel::CheckTaskCompleted_Static(const std::string& guid) {

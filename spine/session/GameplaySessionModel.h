@@ -13,6 +13,7 @@
 #include "spine/scenes/Scene.h"
 #include "spine/session/GameplaySessionModelData.h"
 #include "spine/time/DateTime.h"
+#include "companion/FriendshipableObjectId.h"
 #include "tasks/core/ITaskLookup.h"
 
 namespace Pellumo {
@@ -36,6 +37,8 @@ class IInterstitialPresenter;
 class IScavengeEntrancesRefresher;
 class ICloudUploadRequester;
 class ISniperModeState;
+class IObjectDestroyedSource;
+class IDestructibleObject;
 
 // Runs the story task chain of the scene being played and keeps the gameplay
 // clock. Builds the scene's tasks when its data has loaded, polls the current
@@ -100,6 +103,9 @@ public:
     bool CheckTaskCompleted(const std::string& guid) const;
     // The game's last absolute number plus 1 when there is no latest reached task.
     int GetLatestReachedTaskAbsoluteNumber() const;
+    // Whether the task the remote spawn configuration names for the companion
+    // is completed; false when none is configured.
+    bool CanSpawnCompanion(FriendshipableObjectId companion) const;
     // Reads the saved completed list at the moment of the call; false when the
     // saving coordinator is not ready.
     static bool CheckTaskCompleted_Static(const std::string& guid);
@@ -122,6 +128,8 @@ private:
     // The task's absolute number plus 1; 0 (logged) when it has none.
     int AnalyticsLevel(const Task& task) const;
     void TryShowInterstitial();
+    void OnObjectDestroyed(IDestructibleObject* destroyed);
+    int InterstitialLogic() const;
     Scene CurrentScene() const;
 
     // Program-wide clocks, never reset: they survive a whole-game reload.
@@ -144,6 +152,8 @@ private:
     IScavengeEntrancesRefresher* _scavenges = nullptr;
     ICloudUploadRequester* _cloudSave = nullptr;
     ISniperModeState* _sniperMode = nullptr;
+    IObjectDestroyedSource* _gathering = nullptr;
+    Engine::SubscriptionId _objectDestroyedId = 0;
 
     bool _isSessionActive = false;
     bool _areTasksFullyLoaded = false;

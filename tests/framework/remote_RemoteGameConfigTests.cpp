@@ -230,3 +230,40 @@ TEST(PellumoConfig, OneLiveConfigurationFilledInPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RemoteGameConfigDefaults, DailyDealsEndWithFourEpicEquipmentDealsInTheLastSlot) {
+    const nlohmann::json deals = nlohmann::json::parse(Brask::RemoteGameConfig().DailyDeals)["dailyDealItems"];
+    std::vector<int> lastSlot;
+    for (const nlohmann::json& deal : deals) {
+        if (deal["slot"] != 5) continue;
+        lastSlot.push_back(deal["id"].get<int>());
+        EXPECT_EQ(deal["dailyDealItemType"], "EquipmentItem");
+        EXPECT_EQ(deal["priceItemId"], "Gems");
+        EXPECT_EQ(deal["price"], 1350);
+        EXPECT_EQ(deal["itemRarity"], "Epic");
+        EXPECT_EQ(deal["rewardCount"], 1);
+    }
+    EXPECT_EQ(lastSlot, (std::vector<int>{8, 9, 10, 11}));
+}
+
+TEST(RemoteGameConfigDefaults, DailyMissionsHaveAStagePerStorySceneWithItsMissionKinds) {
+    const nlohmann::json stages = nlohmann::json::parse(Brask::RemoteGameConfig().dailyMissions)["stages"];
+    std::vector<std::string> scenes;
+    for (const nlohmann::json& stage : stages) {
+        const std::string scene = stage["scene"];
+        scenes.push_back(scene);
+        const nlohmann::json& missions = stage["missions"];
+        for (const char* kind : {"dailyLogin", "breakObjects", "killEnemies", "completeScavenges", "craftItems",
+                                 "findMoney", "lightFires"})
+            EXPECT_TRUE(missions.contains(kind)) << scene << " " << kind;
+        EXPECT_EQ(missions.contains("huntressIdleLoot"), scene == "E4_TheCure") << scene;
+        std::vector<int> requirements;
+        for (const nlohmann::json& mission : missions["breakObjects"]) requirements.push_back(mission["requirement"]);
+        EXPECT_EQ(requirements, (std::vector<int>{25, 50, 100})) << scene;
+    }
+    EXPECT_EQ(scenes, (std::vector<std::string>{"E1_TheBeginning", "E2_TheRoad", "E3_TheBase", "E4_TheCure"}));
+}
+
+}  // namespace

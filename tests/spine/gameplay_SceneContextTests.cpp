@@ -9,7 +9,10 @@ namespace {
 
 using Tundralis::Gameplay::GameplaySceneContext;
 
-class TestBigObjective : public Engine::Component, public Tundralis::Gameplay::IBigObjective {};
+class TestBigObjective : public Engine::Component, public Tundralis::Gameplay::IBigObjective {
+public:
+    void UpdateState(Tundralis::GameplaySessionModel&, Tundralis::SettingsModel&, Tundralis::ScenesModel&) override {}
+};
 
 TEST(GameplaySceneContext, FindsBigObjectivesOnceInactiveOnesIncluded) {
     Tests::TestHost host;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/BraskLogCapture.h"
+#include "expeditions/IExpeditionsInitialData.h"
 #include "spine/migration/GameUpdateModel.h"
 #include "spine/migration/IAppVersionProvider.h"
 #include "spine/root/PersistentModelStep.h"
@@ -178,6 +179,78 @@ TEST_F(PersistentHolder, ARegisteredStepTakesItsPlaceInTheFixedOrder) {
     steps[1].create(*holder, *game);
     EXPECT_EQ(made, std::vector<std::string>{"UIModel"});
     EXPECT_EQ(Tundralis::MissingPersistentModels().front(), "UIModel");
+}
+
+// The expeditions controller's readiness, as the start-up polls it after model 28.
+class FakeExpeditionsController : public Tundralis::ModelBase,
+                                  public Tundralis::Gameplay::Expeditions::IExpeditionsInitialData {
+public:
+    explicit FakeExpeditionsController(int& polls, int readyAt) : _polls(polls), _readyAt(readyAt) {}
+    bool IsInitialDataReady() const override {
+        if (_readyAt < 0) throw std::runtime_error("no segments");
+        return ++_polls >= _readyAt;
+    }
+
+private:
+    int& _polls;
+    int _readyAt;
+};
+
+struct ExpeditionsWaitCase {
+    const char* name;
+    int readyAt;  // the poll that answers ready; negative throws
+    int framesWaited;
+    const char* logged;
+};
+
+void PrintTo(const ExpeditionsWaitCase& c, std::ostream* os) { *os << c.name; }
+
+class PersistentHolderExpeditionsWait : public RootFixture, public ::testing::WithParamInterface<ExpeditionsWaitCase> {
+protected:
+    ~PersistentHolderExpeditionsWait() override { Tundralis::UnregisterPersistentModelStep("ExpeditionsControllerModel"); }
+};
+
+TEST_P(PersistentHolderExpeditionsWait, TheDefaultStepsWaitRightAfterTheExpeditionsController) {
+    int polls = 0;
+    const int readyAt = GetParam().readyAt;
+    Tundralis::RegisterPersistentModelStep(PersistentModelStep::Sync(
+        "ExpeditionsControllerModel", [&polls, readyAt](PersistentModelsHolder&, IGameStatesSwitcher&) {
+            return CreatedModel::Own(std::make_unique<FakeExpeditionsController>(polls, readyAt));
+        }));
+    std::vector<std::string> names;
+    for (const PersistentModelStep& step : Tundralis::DefaultPersistentModelSteps()) names.push_back(step.name);
+    const auto controller = std::find(names.begin(), names.end(), "ExpeditionsControllerModel");
+    ASSERT_NE(controller, names.end());
+    ASSERT_NE(controller + 1, names.end());
+    EXPECT_EQ(*(controller + 1), "ExpeditionsInitialData");
+
+    MakeGame({}, {}, [&](Tundralis::Game&) { holder->SetSteps(Tundralis::DefaultPersistentModelSteps()); });
+    int frames = 0;
+    while (!holder->IsLoaded() && frames < 20) {
+        Step(1);
+        ++frames;
+    }
+    ASSERT_TRUE(holder->IsLoaded());
+    EXPECT_GE(frames, GetParam().framesWaited);
+    EXPECT_EQ(host.GetLog().ContainsSubstring(Engine::LogLevel::Error, "Expedition data loading failed"),
+              GetParam().logged[0] != '\0');
+    if (GetParam().logged[0] != '\0') {
+        EXPECT_TRUE(host.GetLog().Contains(Engine::LogLevel::Error, GetParam().logged));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Start, PersistentHolderExpeditionsWait,
+    ::testing::Values(ExpeditionsWaitCase{"ReadyOnTheFourthPoll", 4, 4, ""},
+                      ExpeditionsWaitCase{"LoadingFails", -1, 1, "Expedition data loading failed: no segments"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PersistentHolder, WithoutTheExpeditionsControllerThereIsNoWaitForIt) {
+    for (const PersistentModelStep& step : Tundralis::DefaultPersistentModelSteps())
+        EXPECT_NE(step.name, "ExpeditionsInitialData");
+    EXPECT_THROW(Tundralis::RegisterPersistentModelWait(
+                     "NoSuchModel", PersistentModelStep::Wait("W", [](PersistentModelsHolder&) { return true; }, "")),
+                 std::invalid_argument);
 }
 
 TEST_F(PersistentHolder, OnlyModelsOfTheFixedOrderCanBeRegistered) {

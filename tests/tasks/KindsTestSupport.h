@@ -173,7 +173,9 @@ public:
 class FakeDestructible : public Engine::Component, public Tundralis::IDestructibleObject {
 public:
     bool alive = true;
+    Tundralis::TaskObjectId id = Tundralis::TaskObjectId::None;
     bool IsAlive() const override { return alive; }
+    Tundralis::TaskObjectId GetTaskObjectId() const override { return id; }
 };
 
 class FakeGroup : public Engine::Component, public Tundralis::IDestructibleObjectGroup {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "companion/FriendshipableObjectId.h"
 #include "spine/settings/remote/RemoteConfigSource.h"
 #include "spine/settings/remote/RemoteJsonDocument.h"
 
@@ -13,6 +16,8 @@ public:
     float DogExpeditionScavengeCooldown() const { return RemoteConfigSource::Live().dogExpeditionScavengeCooldown; }
     // "companionsSpawnConfig"
     const RemoteJsonDocument& SpawnConfig() const { return _spawnConfig; }
+    // The GUID of the task after which the companion may spawn; empty when none is configured.
+    std::string SpawnTaskId(FriendshipableObjectId companion) const;
     // "scavengeAttemptsConfig"
     const RemoteJsonDocument& DogScavengeAttemptsConfig() const { return _dogScavengeAttemptsConfig; }
     // "scavengeCooldownConfig"

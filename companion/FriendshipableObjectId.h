@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+namespace Tundralis {
+
+// The companions the player can befriend.
+enum class FriendshipableObjectId : int {
+    DogCompanion = 0,
+};
+
+// The name the remote spawn configuration writes ("DogCompanion").
+constexpr std::string_view FriendshipableObjectIdText(FriendshipableObjectId id) {
+    switch (id) {
+        case FriendshipableObjectId::DogCompanion: return "DogCompanion";
+    }
+    return "";
+}
+
+}  // namespace Tundralis
