@@ -36,6 +36,7 @@
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/HttpClient.h"
 #include "sdk/core/Pellumo.h"
+#include "sdk/core/PellumoManager.h"
 #include "sdk/core/SdkTypes.h"
 #include "items/RegisterItemsTypes.h"
 #include "platform/physics/RegisterPlatformPhysicsTypes.h"
@@ -145,8 +146,10 @@ int RunHost(const HostOptions& options, std::ostream& errors) {
         catalogue->Initialize();
         const float delta = static_cast<float>(1.0 / options.fps);
         Engine::Time::SetFixedDeltaTime(delta);
-        // The engine's start-up hook: the SDK starts before the first scene loads.
-        if (!options.sdkServer.empty()) Pellumo::Pellumo::SetServerUrl(options.sdkServer);
+        // The engine's start-up hook: the SDK starts before the first scene
+        // loads, from nothing, as in a new process.
+        Pellumo::PellumoSpace::PellumoManager::ResetState();
+        Pellumo::Pellumo::SetServerUrl(options.sdkServer);
         Pellumo::Pellumo::Init(Brask::PellumoConfig::gameId, Brask::PellumoConfig::remoteConfig());
         runtime->LoadScene(sceneName, Engine::LoadSceneMode::Additive);
 

@@ -23,7 +23,8 @@ namespace {
 
 std::string Number(double value, int decimals = 2) {
     char text[48];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    // + 0.0: no "-0.00".
+    std::snprintf(text, sizeof text, "%.*f", decimals, value + 0.0);
     return text;
 }
 

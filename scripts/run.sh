@@ -4,6 +4,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" default
+# Only the host: a first run does not wait for the tests and benchmarks.
+"$root/scripts/build.sh" default tundralis
 cd "$root"
 exec "$root/build/default/app/tundralis" --content "$root/content" --data-dir "$root/.tundralis-data" "$@"

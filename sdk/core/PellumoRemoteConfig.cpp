@@ -107,6 +107,8 @@ std::string ResolveDocumentUrl(const std::string& url) {
 void OnVersion(const std::string& body) {
     RemoteConfigResponse response;
     if (body.empty() || !PellumoRemoteJSONConfig::ReadResponse(body, response)) {
+        // A server answering with something else (a proxy's page) is a failure like any other.
+        Engine::Log::Warning("Error while reading the remote config version answer: not a JSON object");
         TakeCachedPath();
         return;
     }

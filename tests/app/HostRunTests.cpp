@@ -1,5 +1,6 @@
 // Runs of the host on small content of their own: content that breaks after
 // start-up, the device clock, the pause and the scripted input.
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,33 @@ TEST_F(HostRun, PauseStopsTheFramesUntilResumedAndTheInputClockRunsOn) {
     EXPECT_NE(outcome.printed.find("input: 0.10 pause true\n"), std::string::npos) << outcome.printed;
     EXPECT_NE(outcome.printed.find("input: 0.30 pause false\n"), std::string::npos) << outcome.printed;
     EXPECT_NE(outcome.printed.find("input: 0.30 joystick (1.00, -0.50)\n"), std::string::npos) << outcome.printed;
+}
+
+double g_realtimeAtQuit = 0;
+
+class RealtimeProbe : public Engine::Component {
+public:
+    void OnApplicationQuit() override { g_realtimeAtQuit = Engine::Time::RealtimeSinceStartup(); }
+};
+
+TEST_F(HostRun, RealPaceRunsFramesAtTheirWallClockTimes) {
+    Engine::TypeRegistry::Global().Register<RealtimeProbe, Engine::Component>("HostTests.RealtimeProbe");
+    WriteGame(R"({"name": "Probe", "components": [{"$type": "HostTests.RealtimeProbe"}]})");
+    auto options = Options();
+    options.frames.reset();
+    options.seconds = 2;
+    options.fps = 30;
+    options.pace = Tundralis::Host::Pace::Real;
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_EQ(Run(options).code, kExitOk);
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    // Loose bounds: shared machines are noisy.
+    EXPECT_GT(took, 1.8);
+    EXPECT_LT(took, 4.0);
+    EXPECT_EQ(Engine::Time::FrameCount(), 60) << "the delta stays fixed";
+    // Real time since start follows the wall clock, not the frame deltas.
+    EXPECT_GT(g_realtimeAtQuit, 1.8);
+    EXPECT_LT(g_realtimeAtQuit, took + 0.01);
 }
 
 // ---- call entries ----------------------------------------------------------

@@ -1,0 +1,195 @@
+// The shipped game under the host against a configuration server on the
+// loopback: answers reach a fast run, failures fall back in time.
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <httplib.h>
+#include <nlohmann/json.hpp>
+
+#include "tests/app/HostRunFixture.h"
+#include "tests/support/ShippedContent.h"
+#include "tests/support/SilentServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+const std::string kDocument = R"({"game_config": {"InterstitialsDelay": 7.5}, "version": "1.0.7"})";
+
+// How the loopback server answers the version request.
+enum class Answer { Served, Status500, NotJson };
+
+class ConfigServer {
+public:
+    explicit ConfigServer(Answer answer) : _answer(answer) {
+        _server.Get(R"(/configs/version/.*)", [this](const httplib::Request& request, httplib::Response& response) {
+            Record(request);
+            if (_answer == Answer::Status500) {
+                response.status = 500;
+                response.set_content("down", "text/plain");
+            } else if (_answer == Answer::NotJson) {
+                response.set_content("<html>maintenance</html>", "text/html");
+            } else {
+                const nlohmann::json body = {{"version", ""}, {"country", "Germany"}, {"country_code", "DE"},
+                                             {"url", BaseUrl() + "doc/1"}};
+                response.set_content(body.dump(), "application/json");
+            }
+        });
+        _server.Get("/doc/1", [this](const httplib::Request& request, httplib::Response& response) {
+            Record(request);
+            response.set_content(kDocument, "application/json");
+        });
+        _port = _server.bind_to_any_port("127.0.0.1");
+        _thread = std::thread([this] { _server.listen_after_bind(); });
+        for (int i = 0; i < 2000 && !_server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~ConfigServer() {
+        _server.stop();
+        _thread.join();
+    }
+    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
+    // Each request as "<path> <authorization>".
+    std::vector<std::string> Seen() const {
+        std::lock_guard<std::mutex> lock(_mutex);
+        return _seen;
+    }
+
+private:
+    void Record(const httplib::Request& request) {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _seen.push_back(request.path + " " + request.get_header_value("Authorization"));
+    }
+
+    Answer _answer;
+    httplib::Server _server;
+    std::thread _thread;
+    int _port = 0;
+    mutable std::mutex _mutex;
+    std::vector<std::string> _seen;
+};
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(stream), {});
+}
+
+std::string SettingsAppToken() {
+    std::ifstream file(Tests::ShippedContentDir() / "settings" / "PellumoServiceSettings.json");
+    return nlohmann::json::parse(file)["fields"]["appToken"].get<std::string>();
+}
+
+class HostNetwork : public HostTests::HostRunFixture {
+protected:
+    // The shipped content with the configuration requests' time limit cut
+    // to `limit` seconds, so a silent server costs the test little.
+    void CopyShippedContent(double limit) {
+        fs::copy(Tests::ShippedContentDir(), folder.Path(), fs::copy_options::recursive);
+        const fs::path settings = folder.Path() / "settings" / "PellumoServiceSettings.json";
+        nlohmann::json document = nlohmann::json::parse(ReadText(settings));
+        document["fields"]["configRequestTimeoutSeconds"] = limit;
+        std::ofstream(settings) << document.dump();
+    }
+    Tundralis::Host::HostOptions ServerOptions(const std::string& server) const {
+        auto options = Options();
+        options.frames.reset();
+        options.seconds = 5;
+        options.sdkServer = server;
+        options.report = {"states"};
+        options.logLevel = Engine::LogLevel::Warning;
+        return options;
+    }
+    // The contexts of the "remote_config" events this data folder recorded.
+    std::vector<std::string> RemoteConfigContexts() const {
+        std::vector<std::string> contexts;
+        std::ifstream events(fs::path(DataDir()) / "sdk-events.jsonl");
+        for (std::string line; std::getline(events, line);) {
+            const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+            if (event.is_object() && event.value("name", "") == "remote_config")
+                contexts.push_back(event["envelope"].value("context", ""));
+        }
+        return contexts;
+    }
+    std::string CachedDocument() const {
+        for (const auto& entry : fs::directory_iterator(DataDir()))
+            if (entry.path().filename().string().rfind("GameConfig_", 0) == 0) return ReadText(entry.path());
+        return {};
+    }
+    // Runs with the log captured too.
+    Outcome RunLogged(const Tundralis::Host::HostOptions& options, std::string& log) const {
+        testing::internal::CaptureStderr();
+        Outcome outcome = Run(options);
+        log = testing::internal::GetCapturedStderr();
+        return outcome;
+    }
+};
+
+TEST_F(HostNetwork, AServedConfigurationReachesAFastRunAndIsCachedForTheNext) {
+    CopyShippedContent(10);
+    ConfigServer server(Answer::Served);
+    const Outcome first = Run(ServerOptions(server.BaseUrl()));
+    ASSERT_EQ(first.code, Tundralis::Host::kExitOk) << first.errors;
+    EXPECT_NE(first.printed.find("states: GameLoading -> E1_TheBeginning"), std::string::npos) << first.printed;
+    EXPECT_EQ(CachedDocument(), kDocument);
+    EXPECT_EQ(RemoteConfigContexts(), std::vector<std::string>{"remote"});
+    const std::vector<std::string> seen = server.Seen();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].rfind("/configs/version/", 0), 0u) << seen[0];
+    EXPECT_NE(seen[0].find(" Bearer " + SettingsAppToken()), std::string::npos) << seen[0];
+    EXPECT_EQ(seen[1], "/doc/1 ");
+
+    const Outcome second = Run(ServerOptions(server.BaseUrl()));
+    ASSERT_EQ(second.code, Tundralis::Host::kExitOk) << second.errors;
+    EXPECT_EQ(server.Seen().size(), 3u) << "the second run asks for the version only";
+    EXPECT_EQ(RemoteConfigContexts(), (std::vector<std::string>{"remote", "cached"}));
+}
+
+struct FailingServer {
+    std::string name;
+    std::optional<Answer> answer;  // none: the silent server
+};
+
+void PrintTo(const FailingServer& c, std::ostream* out) { *out << c.name; }
+
+class HostNetworkFailures : public HostNetwork, public ::testing::WithParamInterface<FailingServer> {};
+
+TEST_P(HostNetworkFailures, TheRunReachesGameplayOnTheBuiltInConfigurationInTime) {
+    const double limit = 1.0;
+    CopyShippedContent(limit);
+    std::optional<ConfigServer> answering;
+    std::optional<Tests::SilentServer> silent;
+    std::string url;
+    if (GetParam().answer) url = answering.emplace(*GetParam().answer).BaseUrl();
+    else url = silent.emplace().BaseUrl();
+
+    std::string log;
+    const auto started = Clock::now();
+    const Outcome outcome = RunLogged(ServerOptions(url), log);
+    const double took = std::chrono::duration<double>(Clock::now() - started).count();
+
+    ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+    EXPECT_NE(outcome.printed.find("states: GameLoading -> E1_TheBeginning"), std::string::npos) << outcome.printed;
+    EXPECT_EQ(RemoteConfigContexts(), std::vector<std::string>{"cached"});
+    EXPECT_EQ(CachedDocument(), "") << "nothing was downloaded";
+    // The time limit and a little grace, not the game's 5 s nor a hang.
+    EXPECT_LT(took, limit + 2.0);
+    size_t failures = 0;
+    for (size_t at = log.find("remote config"); at != std::string::npos; at = log.find("remote config", at + 1))
+        ++failures;
+    EXPECT_EQ(failures, 1u) << "the failure is logged once:\n" << log;
+    EXPECT_EQ(log.find(SettingsAppToken()), std::string::npos) << "the app token reached the log";
+    EXPECT_EQ(outcome.printed.find(SettingsAppToken()), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, HostNetworkFailures,
+                         ::testing::Values(FailingServer{"NeverAnswers", std::nullopt},
+                                           FailingServer{"Answers500", Answer::Status500},
+                                           FailingServer{"AnswersWithTextThatIsNoJson", Answer::NotJson}),
+                         [](const ::testing::TestParamInfo<FailingServer>& info) { return info.param.name; });
+
+}  // namespace
