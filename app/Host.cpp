@@ -18,6 +18,7 @@
 #include "framework/RegisterFrameworkTypes.h"
 #include "hud/RegisterHudTypes.h"
 #include "platform/FrameServices.h"
+#include "platform/animation/RegisterPlatformAnimationTypes.h"
 #include "platform/camera/RegisterPlatformCameraTypes.h"
 #include "platform/ui/InstallUiEvents.h"
 #include "platform/ui/RegisterPlatformUiInputTypes.h"
@@ -40,6 +41,7 @@
 #include "sdk/core/SdkTypes.h"
 #include "items/RegisterItemsTypes.h"
 #include "platform/physics/RegisterPlatformPhysicsTypes.h"
+#include "platform/render/RegisterPlatformRenderTypes.h"
 #include "player/RegisterPlayerTypes.h"
 #include "spine/RegisterSpineTypes.h"
 #include "spine/saving/SavingModel.h"
@@ -55,6 +57,8 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterPlatformCameraTypes(registry);
     KorvaneAudio::RegisterAudioTypes(registry);
     Engine::RegisterPlatformPhysicsTypes(registry);
+    Engine::RegisterPlatformAnimationTypes(registry);
+    Engine::RegisterPlatformRenderTypes(registry);
     Brask::RegisterFrameworkTypes(registry);
     Brask::UICore::RegisterUiFrameworkTypes(registry);
     Pellumo::RegisterSdkTypes(registry);

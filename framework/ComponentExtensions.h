@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <any>
+#include <array>
+#include <limits>
+#include <optional>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -18,17 +21,186 @@
 #include "framework/EnumTraits.h"
 #include "framework/InvalidCastError.h"
 #include "framework/MissingMemberError.h"
+#include "framework/SerializableGuid.h"
 #include "framework/SerializableType.h"
 #include "framework/TypeExtensions.h"
+#include "platform/async/CancellationToken.h"
+#include "platform/async/Task.h"
+#include "platform/camera/Bounds.h"
+#include "platform/core/Color.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Sequence.h"
+
+namespace Engine {
+class Animator;
+class AnimationClip;
+}  // namespace Engine
 
 namespace Brask {
 
-// Static utilities: collection helpers, creation of classes chosen in data,
-// and named private fields. Collections are passed by pointer; a missing
+// Static utilities: scene-space queries and motion helpers, collection
+// helpers, creation of classes chosen in data, and named private fields. Collections are passed by pointer; a missing
 // collection, predicate or action throws ArgumentNullError naming it.
 class ComponentExtensions {
 public:
+    // Scene space (ComponentExtensionsScene.cpp). The queries share two
+    // buffers of 20 results and copy out what they return, so they allocate
+    // nothing (SortedHits and FindObjectsByTypeInsideColliderBounds do).
+
+    static constexpr float MinNavmeshBoundsSize = 0.001f;
+    static constexpr int BufferSize = 20;
+    enum class Axis { None = 0, X = 1, Y = 2, Z = 4 };
+
+    // The nearest hit of the ray; equal distances keep the one reported first.
+    static bool ClosestHit(const Engine::Ray& ray, float distance, Engine::RaycastHit& resultHit,
+                           int layerMask = Engine::Physics::AllLayers,
+                           Engine::QueryTriggerInteraction triggers = Engine::QueryTriggerInteraction::UseGlobal);
+    // The hits whose collider still exists, nearest first (equal distances in
+    // report order); none when nothing was hit.
+    static bool SortedHits(const Engine::Ray& ray, float distance, std::optional<std::vector<Engine::RaycastHit>>& result,
+                           int layerMask = Engine::Physics::AllLayers,
+                           Engine::QueryTriggerInteraction triggers = Engine::QueryTriggerInteraction::UseGlobal);
+    static bool ClosestSphereCastHit(const Engine::Ray& ray, float radius, float distance, Engine::RaycastHit& resultHit,
+                                     int layerMask = Engine::Physics::AllLayers);
+
+    // The nearest hit whose collider's own object carries a T.
+    template <typename T>
+    static bool ClosestHitOfType(const Engine::Ray& ray, float distance, Engine::RaycastHit& resultHit, T*& component,
+                                 int layerMask = Engine::Physics::AllLayers,
+                                 Engine::QueryTriggerInteraction triggers = Engine::QueryTriggerInteraction::UseGlobal) {
+        resultHit = Engine::RaycastHit{};
+        component = nullptr;
+        const int count = Engine::Physics::RaycastNonAlloc(ray, s_closestHitResultBuffer, distance, layerMask, triggers);
+        return NearestOfType(count, resultHit, component);
+    }
+
+    // The same over a swept sphere; each candidate is tested for a T.
+    template <typename T>
+    static bool ClosestSphereCastHitOfType(const Engine::Ray& ray, float radius, float distance,
+                                           Engine::RaycastHit& resultHit, int layerMask = Engine::Physics::AllLayers) {
+        resultHit = Engine::RaycastHit{};
+        T* component = nullptr;
+        const int count = Engine::Physics::SphereCastNonAlloc(ray, radius, s_closestHitResultBuffer, distance, layerMask);
+        return NearestOfType(count, resultHit, component);
+    }
+
+    // The overlapping collider carrying a T whose nearest point is nearest
+    // to `center` (0 inside); ties keep the earlier one.
+    template <typename T>
+    static bool ClosestOverlapOfType(const glm::vec3& center, float radius, Engine::Collider*& closest,
+                                     int layerMask = Engine::Physics::AllLayers) {
+        closest = nullptr;
+        const int count = Engine::Physics::OverlapSphereNonAlloc(center, radius, s_closestCollidersBuffer, layerMask);
+        float best = std::numeric_limits<float>::max();
+        for (int i = 0; i < count; ++i) {
+            Engine::Collider* collider = s_closestCollidersBuffer[static_cast<size_t>(i)];
+            if (collider == nullptr || collider->GetComponent<T>() == nullptr) continue;
+            const float distanceTo = glm::length(collider->ClosestPoint(center) - center);
+            if (distanceTo < best) {
+                best = distanceTo;
+                closest = collider;
+            }
+        }
+        return closest != nullptr;
+    }
+
+    // Every T of the loaded scenes (inactive ones too) whose position lies in
+    // the collider's world box; meant for one-time set-up.
+    template <typename T>
+    static std::vector<T*> FindObjectsByTypeInsideColliderBounds(const Engine::Collider* searchCollider) {
+        std::vector<T*> found;
+        if (searchCollider == nullptr) return found;
+        const Engine::Bounds box = searchCollider->GetBounds();
+        Engine::Runtime* runtime = Engine::Runtime::TryCurrent();
+        if (runtime == nullptr) return found;
+        for (Engine::Component* component : runtime->FindObjectsOfType<Engine::Component>(true)) {
+            if (component->IsMarkedForDestroy()) continue;
+            auto* typed = dynamic_cast<T*>(component);
+            if (typed == nullptr || !box.Contains(component->GetTransform()->GetPosition())) continue;
+            found.push_back(typed);
+        }
+        return found;
+    }
+
+    static bool TryGetColliderBounds(const Engine::Collider* collider, Engine::Bounds& bounds);
+    static bool IsValidNavmeshBounds(const Engine::Bounds& bounds);
+    // The union of the world boxes of every solid collider on the object and
+    // below it, inactive ones included, grown from the first one's box (an
+    // all-zero box when there is none).
+    static Engine::Bounds GetBounds(const Engine::GameObject& object);
+
+    static bool IsSameDirectionAs(glm::vec3 dir, glm::vec3 otherDir, bool ignoreYAxis, float angleToleranceDeg);
+    static glm::vec3 DirectionOf(Axis axis, const Engine::Transform& t, bool positive = true);
+    // The world-space axis, once (the same as DirectionOf).
+    static glm::vec3 WorldDirectionOf(Axis axis, const Engine::Transform& t, bool positive = true);
+    static glm::vec3 WithX(glm::vec3 v, float value) { return {value, v.y, v.z}; }
+    static glm::vec3 WithY(glm::vec3 v, float value) { return {v.x, value, v.z}; }
+    static glm::vec3 WithZ(glm::vec3 v, float value) { return {v.x, v.y, value}; }
+
+    // A circle in the transform's right/forward plane through the debug lines.
+    static void DrawCircleXZ(const Engine::Transform& t, float radius, const Engine::Color& color, int segments = 36,
+                             float duration = 0.0f, bool depthTest = true);
+    // "Root/Parent/Name".
+    static std::string GetHierarchyPath(const Engine::Component& component);
+    // Depth first below `parent` (not `parent` itself), exact name.
+    static Engine::Transform* FindRecursive(const Engine::Transform& parent, std::string_view childName);
+
+    template <typename T>
+    static bool HasComponent(const Engine::GameObject* object) {
+        return object != nullptr && object->GetComponent<T>() != nullptr;
+    }
+    template <typename T>
+    static bool HasComponent(const Engine::Component* component) {
+        return component != nullptr && HasComponent<T>(component->GetGameObject());
+    }
+
+    // The items, in order, that still exist, are active unless
+    // `includeInactive`, and whose transform is `parent` or below it.
+    template <typename T>
+    static std::vector<T*> GetItemsThatAreChildsOfTransform(const std::vector<T*>& items, const Engine::Transform* parent,
+                                                            bool includeInactive) {
+        std::vector<T*> found;
+        for (T* item : items) {
+            if (item == nullptr || item->IsMarkedForDestroy()) continue;
+            if (!includeInactive && !item->GetGameObject()->IsActiveInHierarchy()) continue;
+            if (parent != nullptr && item->GetTransform()->IsChildOf(parent)) found.push_back(item);
+        }
+        return found;
+    }
+
+    // Turns towards `dir` at `rotationSpeed` degrees a second until within
+    // `angleThreshold` (at least 0.0001); ends as cancelled on the token.
+    static Engine::Task<void> RotateTransformTowardsDirectionAsync(Engine::GameObject* object, glm::vec3 dir,
+                                                                   float rotationSpeed, bool ignoreYAxis,
+                                                                   float angleThreshold,
+                                                                   Engine::CancellationToken token = {});
+    // Turns to `targetRotation` over `duration` seconds, then sets it exactly;
+    // cancelled, it keeps the rotation reached.
+    static Engine::Task<void> RotateToAsync(Engine::GameObject* object, glm::quat targetRotation, float duration,
+                                            Engine::CancellationToken token = {}, bool useSlerp = true);
+    // Moves and turns `from` to `to`'s pose (read once) over `duration`;
+    // throws ArgumentNullError "from" / "to".
+    static Engine::Sequence TweenToTransform(Engine::Transform* from, const Engine::Transform* to, float duration,
+                                             std::function<void()> onComplete = {}, Engine::Ease ease = Engine::Ease::InOutQuad,
+                                             bool useLocalSpace = false, bool useShortestRotationPath = true);
+    static void AnimateObjectAppear(bool isAppear, Engine::GameObject* objectToAnimate, float duration,
+                                    std::function<void()> actionOnAppear = {});
+    static void AnimateObjectDisappear(Engine::GameObject* objectToAnimate, float duration,
+                                       std::function<void()> actionOnDisappear = {});
+    // Authoring aids; in the game they answer empty.
+    static std::vector<SerializableGuid> GetSelectedPointsIds() { return {}; }
+    static bool TryGetClipFromState(const Engine::Animator*, std::string_view, const Engine::AnimationClip*& clip,
+                                    bool = false) {
+        clip = nullptr;
+        return false;
+    }
+
+    // Collections.
     // Collections.
 
     // Adds the item when the collection does not hold it yet; true when added.
@@ -233,6 +405,28 @@ public:
     }
 
 private:
+    static inline std::array<Engine::RaycastHit, BufferSize> s_closestHitResultBuffer{};
+    static inline std::array<Engine::Collider*, BufferSize> s_closestCollidersBuffer{};
+
+    template <typename T>
+    static bool NearestOfType(int count, Engine::RaycastHit& resultHit, T*& component) {
+        float best = std::numeric_limits<float>::max();
+        int held = -1;
+        for (int i = 0; i < count; ++i) {
+            const Engine::RaycastHit& hit = s_closestHitResultBuffer[static_cast<size_t>(i)];
+            Engine::Collider* collider = hit.GetCollider();
+            if (collider == nullptr || !(hit.distance < best)) continue;
+            T* typed = collider->GetComponent<T>();
+            if (typed == nullptr) continue;
+            best = hit.distance;
+            held = i;
+            component = typed;
+        }
+        if (held < 0) return false;
+        resultHit = s_closestHitResultBuffer[static_cast<size_t>(held)];
+        return true;
+    }
+
     // Text literals stand for std::string; everything else goes by its decayed type.
     template <typename A>
     using ArgType = std::conditional_t<std::is_same_v<std::decay_t<A>, const char*> || std::is_same_v<std::decay_t<A>, char*>,

@@ -3,12 +3,25 @@
 #include <cmath>
 
 #include "platform/camera/Camera.h"
+#include "platform/core/ContentError.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Material.h"
 
 namespace Engine {
 
 void Renderer::ReadFields(FieldReader& fields) {
+    if (fields.Has("materials")) {
+        std::vector<std::shared_ptr<Material>> materials;
+        for (const std::string& path : fields.Strings("materials")) {
+            try {
+                materials.push_back(Material::Load(path));
+            } catch (const ContentError& error) {
+                fields.Fail("materials", error.what());
+            }
+        }
+        SetSharedMaterials(std::move(materials));
+    }
     if (!fields.Has("localBounds")) return;
     const FieldReader box = fields.Child("localBounds");
     _localBounds = Bounds(box.Vec3("center", glm::vec3(0.0f)), box.Vec3("size", glm::vec3(1.0f)));
@@ -27,6 +40,31 @@ Bounds Renderer::GetBounds() const {
         world.extents[row] = reach;
     }
     return world;
+}
+
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    _materials = std::move(materials);
+    _ownsMaterials = false;
+}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    if (_materials.empty()) _materials.push_back(std::move(material));
+    else _materials.front() = std::move(material);
+    _ownsMaterials = false;
+}
+
+const std::vector<std::shared_ptr<Material>>& Renderer::GetMaterials() {
+    if (!_ownsMaterials) {
+        for (auto& material : _materials)
+            if (material) material = std::make_shared<Material>(*material);
+        _ownsMaterials = true;
+    }
+    return _materials;
+}
+
+Material* Renderer::GetMaterial() {
+    const auto& materials = GetMaterials();
+    return materials.empty() ? nullptr : materials.front().get();
 }
 
 bool Renderer::IsVisible() const {

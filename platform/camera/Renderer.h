@@ -1,14 +1,22 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/camera/Bounds.h"
 #include "platform/core/Component.h"
+#include "platform/render/MaterialPropertyBlock.h"
 
 namespace Engine {
 
 class Camera;
+class Material;
 
 // Something the engine would draw. Headless, it is a local box that moves
-// with its object; visibility is the frustum test of its world box.
+// with its object; visibility is the frustum test of its world box. It draws
+// with materials, one per slot: shared ones (authored "materials": document
+// paths) until the first GetMaterial(s), which gives the renderer copies of
+// its own; and with one property block over them.
 class Renderer : public Component {
 public:
     void ReadFields(FieldReader& fields) override;
@@ -26,8 +34,23 @@ public:
     // The same test against one camera, enabled or not (false for null).
     bool IsVisibleFrom(const Camera* camera) const;
 
+    const std::vector<std::shared_ptr<Material>>& GetSharedMaterials() const { return _materials; }
+    Material* GetSharedMaterial() const { return _materials.empty() ? nullptr : _materials.front().get(); }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    // The renderer's own copies, made on first use; other renderers keep the shared ones.
+    const std::vector<std::shared_ptr<Material>>& GetMaterials();
+    Material* GetMaterial();
+
+    void GetPropertyBlock(MaterialPropertyBlock& block) const { block._properties = _block._properties; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { _block._properties = block._properties; }
+    bool HasPropertyBlock() const { return !_block.IsEmpty(); }
+
 private:
     Bounds _localBounds{glm::vec3(0.0f), glm::vec3(1.0f)};
+    std::vector<std::shared_ptr<Material>> _materials;
+    bool _ownsMaterials = false;
+    MaterialPropertyBlock _block;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/camera/Bounds.h"
 #include "platform/core/Component.h"
 
 namespace Engine {
@@ -39,6 +40,10 @@ public:
     virtual ColliderShape Shape() const = 0;
     // The shape placed by the object's transform (position, rotation, scale).
     virtual ColliderVolume WorldVolume() const = 0;
+    // The world-aligned box around the placed shape, and the shape's point
+    // nearest to `point` (PhysicsQueries.cpp).
+    Bounds GetBounds() const;
+    glm::vec3 ClosestPoint(const glm::vec3& point) const;
 
     // `isTrigger`, `center`.
     void ReadFields(FieldReader& fields) override;

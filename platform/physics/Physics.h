@@ -1,9 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
+#include <span>
 #include <vector>
 
 #include <glm/glm.hpp>
+
+#include "platform/camera/Ray.h"
+#include "platform/physics/PhysicsQueries.h"
 
 namespace Engine {
 
@@ -24,6 +29,36 @@ public:
     static int OverlapSphere(const glm::vec3& center, float radius, std::vector<Collider*>& results,
                              int layerMask = AllLayers);
 
+    // Ray and sphere casts, overlaps and closest points (PhysicsQueries.cpp).
+    // A cast never hits a collider it starts in. The buffer forms fill the
+    // caller's span and answer how many entries they wrote; when more is hit
+    // than fits, the nearest stay, in collider order.
+    static constexpr float Infinity = std::numeric_limits<float>::infinity();
+    static bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = Infinity, int layerMask = AllLayers,
+                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static bool Raycast(const Ray& ray, float maxDistance = Infinity, int layerMask = AllLayers,
+                        QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // Every hit in collider order; allocates.
+    static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Infinity, int layerMask = AllLayers,
+                                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance = Infinity,
+                               int layerMask = AllLayers,
+                               QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // A sphere of `radius` swept from the ray's origin; `distance` is how far the centre travelled.
+    static bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance = Infinity,
+                           int layerMask = AllLayers, QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static int SphereCastNonAlloc(const Ray& ray, float radius, std::span<RaycastHit> results,
+                                  float maxDistance = Infinity, int layerMask = AllLayers,
+                                  QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    static int OverlapSphereNonAlloc(const glm::vec3& center, float radius, std::span<Collider*> results,
+                                     int layerMask = AllLayers,
+                                     QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // The point of the collider nearest to `point` (the point itself inside it).
+    static glm::vec3 ClosestPoint(const glm::vec3& point, const Collider& collider);
+    // Whether UseGlobal queries see triggers (true by default).
+    static bool QueriesHitTriggers() { return _queriesHitTriggers; }
+    static void SetQueriesHitTriggers(bool hit) { _queriesHitTriggers = hit; }
+
     // Whether contacts between the two layers (0..31) are ignored.
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
@@ -35,6 +70,7 @@ public:
 
 private:
     static inline std::uint32_t _ignored[32] = {};
+    static inline bool _queriesHitTriggers = true;
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "platform/render/Shader.h"
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -17,6 +18,7 @@ struct GlobalState {
     std::unordered_map<std::string, int, TransparentHash, std::equal_to<>> propertyIds;
     std::unordered_set<std::string, TransparentHash, std::equal_to<>> keywords;
     std::unordered_map<int, Color> colors;
+    std::unordered_map<std::string, std::unique_ptr<Shader>, TransparentHash, std::equal_to<>> shaders;
 };
 
 GlobalState& State() {
@@ -32,6 +34,13 @@ int Shader::PropertyToID(std::string_view name) {
     const int id = static_cast<int>(ids.size()) + 1;
     ids.emplace(std::string(name), id);
     return id;
+}
+
+const Shader* Shader::Find(std::string_view name) {
+    if (name.empty()) return nullptr;
+    auto& shaders = State().shaders;
+    if (auto it = shaders.find(name); it != shaders.end()) return it->second.get();
+    return shaders.emplace(std::string(name), std::make_unique<Shader>(std::string(name))).first->second.get();
 }
 
 void Shader::EnableKeyword(std::string_view keyword) {

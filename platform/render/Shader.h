@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/core/Color.h"
@@ -13,6 +14,11 @@ namespace Engine {
 // and game reloads.
 class Shader {
 public:
+    // Every named shader exists headless: the same object per name for the
+    // whole process; null for an empty name.
+    static const Shader* Find(std::string_view name);
+    const std::string& GetName() const { return _name; }
+
     // The same id for the same name, for the whole process.
     static int PropertyToID(std::string_view name);
 
@@ -30,6 +36,11 @@ public:
 
     // Forgets keywords and colours (property ids stay); for tests.
     static void ResetGlobalState();
+
+    explicit Shader(std::string name) : _name(std::move(name)) {}
+
+private:
+    std::string _name;
 };
 
 }  // namespace Engine

@@ -1,0 +1,484 @@
+#include "platform/animation/Animator.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimationWorld.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/animation/StateMachineBehaviour.h"
+#include "platform/core/ContentError.h"
+#include "platform/core/FieldReader.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/MethodRegistry.h"
+#include "platform/core/Runtime.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int kFloat = static_cast<int>(AnimatorControllerParameterType::Float);
+constexpr int kInt = static_cast<int>(AnimatorControllerParameterType::Int);
+constexpr int kBool = static_cast<int>(AnimatorControllerParameterType::Bool);
+constexpr int kTrigger = static_cast<int>(AnimatorControllerParameterType::Trigger);
+// Loops walked for events in one step; a huge step skips the rest.
+constexpr int kMaxEventLoops = 64;
+
+std::unordered_map<int, std::string>& HashNames() {
+    static std::unordered_map<int, std::string> names;
+    return names;
+}
+
+}  // namespace
+
+bool AnimatorStateInfo::IsName(std::string_view name) const {
+    const int hash = Animator::StringToHash(name);
+    return hash != 0 && (hash == fullPathHash || hash == shortNameHash);
+}
+
+int Animator::StringToHash(std::string_view name) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    const int result = static_cast<int>(hash);
+    auto& names = HashNames();
+    if (names.find(result) == names.end()) names.emplace(result, std::string(name));
+    return result;
+}
+
+std::string_view Animator::HashName(int hash) {
+    const auto& names = HashNames();
+    const auto it = names.find(hash);
+    return it == names.end() ? std::string_view() : std::string_view(it->second);
+}
+
+Animator::Animator() = default;
+Animator::~Animator() = default;
+
+void Animator::ReadFields(FieldReader& fields) {
+    const std::string path = fields.String("controller");
+    if (!path.empty()) {
+        try {
+            SetRuntimeAnimatorController(AnimationWorld::For(Runtime::Current()).LoadAnyController(path));
+        } catch (const ContentError& error) {
+            fields.Fail("controller", error.what());
+        }
+    }
+    const std::string mode = fields.String("updateMode", "Normal");
+    if (mode == "Normal") _updateMode = AnimatorUpdateMode::Normal;
+    else if (mode == "UnscaledTime") _updateMode = AnimatorUpdateMode::UnscaledTime;
+    else fields.Fail("updateMode", "unknown update mode '" + mode + "'");
+    _speed = fields.Float("speed", _speed);
+    _keepStateOnDisable = fields.Bool("keepAnimatorStateOnDisable", _keepStateOnDisable);
+}
+
+void Animator::OnEnable() {
+    if (Runtime* runtime = Runtime::TryCurrent()) AnimationWorld::For(*runtime).Add(*this);
+}
+
+void Animator::OnDisable() {
+    if (Runtime* runtime = Runtime::TryCurrent())
+        if (AnimationWorld* world = AnimationWorld::Find(*runtime)) world->Remove(*this);
+    if (!_keepStateOnDisable) Rebind();
+}
+
+void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimatorController> controller) {
+    _controller = std::move(controller);
+    _parameters.clear();
+    _parameterIndex.clear();
+    _layers.clear();
+    if (!_controller) return;
+    const AnimatorController& definition = _controller->Controller();
+    for (const auto& parameter : definition.Parameters()) {
+        _parameterIndex.emplace(parameter.nameHash, static_cast<int>(_parameters.size()));
+        _parameters.push_back(Parameter{parameter.nameHash, static_cast<int>(parameter.type), parameter.defaultFloat,
+                                        parameter.defaultInt, parameter.defaultBool});
+    }
+    _layers.resize(definition.Layers().size());
+    _unreceivedEvents.clear();
+    Rebind();
+}
+
+void Animator::Rebind() {
+    if (!_controller) return;
+    const AnimatorController& definition = _controller->Controller();
+    for (size_t i = 0; i < _parameters.size(); ++i) {
+        const auto& parameter = definition.Parameters()[i];
+        _parameters[i].floatValue = parameter.defaultFloat;
+        _parameters[i].intValue = parameter.defaultInt;
+        _parameters[i].boolValue = parameter.defaultBool;
+    }
+    for (size_t i = 0; i < _layers.size(); ++i) {
+        LayerState fresh;
+        fresh.weight = i == 0 ? 1.0f : definition.Layers()[i].defaultWeight;
+        fresh.current = definition.Layers()[i].defaultState;
+        _layers[i] = fresh;
+    }
+}
+
+// Parameters
+
+void Animator::WarnUnknownParameter(int hash, const char* operation) const {
+    const std::string_view name = HashName(hash);
+    Log::Warning(std::string("Animator.") + operation + ": parameter '" +
+                     (name.empty() ? std::to_string(hash) : std::string(name)) + "' does not exist.",
+                 this);
+}
+
+Animator::Parameter* Animator::FindParameter(int hash, int type, const char* operation) {
+    const auto it = _parameterIndex.find(hash);
+    if (it == _parameterIndex.end() || _parameters[static_cast<size_t>(it->second)].type != type) {
+        WarnUnknownParameter(hash, operation);
+        return nullptr;
+    }
+    return &_parameters[static_cast<size_t>(it->second)];
+}
+
+const Animator::Parameter* Animator::FindParameter(int hash, int type) const {
+    const auto it = _parameterIndex.find(hash);
+    if (it == _parameterIndex.end() || _parameters[static_cast<size_t>(it->second)].type != type) return nullptr;
+    return &_parameters[static_cast<size_t>(it->second)];
+}
+
+void Animator::SetBool(int hash, bool value) {
+    if (Parameter* parameter = FindParameter(hash, kBool, "SetBool")) parameter->boolValue = value;
+}
+bool Animator::GetBool(int hash) const {
+    // A trigger reads as the flag it is.
+    const Parameter* parameter = FindParameter(hash, kBool);
+    if (parameter == nullptr) parameter = FindParameter(hash, kTrigger);
+    return parameter != nullptr && parameter->boolValue;
+}
+void Animator::SetInteger(int hash, int value) {
+    if (Parameter* parameter = FindParameter(hash, kInt, "SetInteger")) parameter->intValue = value;
+}
+int Animator::GetInteger(int hash) const {
+    const Parameter* parameter = FindParameter(hash, kInt);
+    return parameter == nullptr ? 0 : parameter->intValue;
+}
+void Animator::SetFloat(int hash, float value) {
+    if (Parameter* parameter = FindParameter(hash, kFloat, "SetFloat")) parameter->floatValue = value;
+}
+float Animator::GetFloat(int hash) const {
+    const Parameter* parameter = FindParameter(hash, kFloat);
+    return parameter == nullptr ? 0.0f : parameter->floatValue;
+}
+void Animator::SetTrigger(int hash) {
+    if (Parameter* parameter = FindParameter(hash, kTrigger, "SetTrigger")) parameter->boolValue = true;
+}
+void Animator::ResetTrigger(int hash) {
+    if (Parameter* parameter = FindParameter(hash, kTrigger, "ResetTrigger")) parameter->boolValue = false;
+}
+
+// Layers
+
+const AnimatorControllerLayer* Animator::ControllerLayer(int layer) const {
+    if (!_controller || layer < 0 || layer >= static_cast<int>(_layers.size())) return nullptr;
+    return &_controller->Controller().Layers()[static_cast<size_t>(layer)];
+}
+
+int Animator::GetLayerIndex(std::string_view name) const {
+    for (int i = 0; i < GetLayerCount(); ++i)
+        if (ControllerLayer(i)->name == name) return i;
+    return -1;
+}
+
+std::string_view Animator::GetLayerName(int layer) const {
+    const AnimatorControllerLayer* definition = ControllerLayer(layer);
+    return definition == nullptr ? std::string_view() : std::string_view(definition->name);
+}
+
+float Animator::GetLayerWeight(int layer) const {
+    if (layer < 0 || layer >= GetLayerCount()) return 0.0f;
+    return _layers[static_cast<size_t>(layer)].weight;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    if (layer <= 0 || layer >= GetLayerCount()) return;  // the base layer stays at 1
+    _layers[static_cast<size_t>(layer)].weight = weight < 0.0f ? 0.0f : (weight > 1.0f ? 1.0f : weight);
+}
+
+// States
+
+void Animator::Play(int stateHash, int layer, float normalizedTime) {
+    for (int i = 0; i < GetLayerCount(); ++i) {
+        if (layer >= 0 && i != layer) continue;
+        const auto& byHash = ControllerLayer(i)->stateByHash;
+        const auto found = byHash.find(stateHash);
+        if (found == byHash.end()) continue;
+        LayerState& runtime = _layers[static_cast<size_t>(i)];
+        runtime.pendingState = found->second;
+        runtime.pendingNormalizedTime = std::isfinite(normalizedTime) ? normalizedTime : 0.0f;
+        return;
+    }
+    const std::string_view name = HashName(stateHash);
+    Log::Warning("Animator.Play: state '" + (name.empty() ? std::to_string(stateHash) : std::string(name)) +
+                     "' could not be found.",
+                 this);
+}
+
+const AnimationClip* Animator::ClipOf(const AnimatorState& state) const {
+    return state.clip < 0 ? nullptr : _controller->ResolveClip(state.clip);
+}
+
+float Animator::ClipLength(const AnimatorState& state) const {
+    const AnimationClip* clip = ClipOf(state);
+    return clip == nullptr ? 1.0f : clip->GetLength();
+}
+
+AnimatorStateInfo Animator::InfoOf(const AnimatorState& state, float time) const {
+    AnimatorStateInfo info;
+    const AnimationClip* clip = ClipOf(state);
+    const float length = clip == nullptr ? 1.0f : clip->GetLength();
+    info.fullPathHash = state.fullPathHash;
+    info.shortNameHash = state.nameHash;
+    info.normalizedTime = time / length;
+    info.speed = state.speed;
+    info.length = state.speed != 0.0f ? length / std::abs(state.speed) : length;
+    info.loop = clip != nullptr && clip->IsLooping();
+    return info;
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    const AnimatorControllerLayer* definition = ControllerLayer(layer);
+    if (definition == nullptr) return {};
+    const LayerState& runtime = _layers[static_cast<size_t>(layer)];
+    if (runtime.current < 0) return {};
+    return InfoOf(definition->states[static_cast<size_t>(runtime.current)], runtime.currentTime);
+}
+
+AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layer) const {
+    const AnimatorControllerLayer* definition = ControllerLayer(layer);
+    if (definition == nullptr) return {};
+    const LayerState& runtime = _layers[static_cast<size_t>(layer)];
+    if (runtime.next < 0) return {};
+    return InfoOf(definition->states[static_cast<size_t>(runtime.next)], runtime.nextTime);
+}
+
+bool Animator::IsInTransition(int layer) const {
+    return ControllerLayer(layer) != nullptr && _layers[static_cast<size_t>(layer)].next >= 0;
+}
+
+// Stepping
+
+void Animator::Update(float deltaTime) {
+    if (!_controller) return;
+    const float delta = deltaTime * _speed;
+    for (int i = 0; i < GetLayerCount(); ++i) StepLayer(i, delta);
+    if (GameObject* object = GetGameObject()) {
+        for (int i = 0; i < GetLayerCount(); ++i) {
+            const LayerState& runtime = _layers[static_cast<size_t>(i)];
+            const AnimatorControllerLayer& definition = *ControllerLayer(i);
+            if (runtime.current < 0 || runtime.weight <= 0.0f) continue;
+            const AnimationClip* clip = ClipOf(definition.states[static_cast<size_t>(runtime.current)]);
+            if (clip == nullptr || clip->GetCurves().empty()) continue;
+            float blend = 1.0f;
+            if (runtime.next >= 0 && runtime.transitionDuration > 0.0f)
+                blend = 1.0f - runtime.transitionElapsed / runtime.transitionDuration;
+            const float length = clip->GetLength();
+            const float time = clip->IsLooping() ? std::fmod(runtime.currentTime, length) : runtime.currentTime;
+            clip->SampleInto(object->GetTransform(), time, runtime.weight * blend);
+        }
+    }
+}
+
+void Animator::StepLayer(int layerIndex, float delta) {
+    const AnimatorControllerLayer& definition = *ControllerLayer(layerIndex);
+    LayerState& runtime = _layers[static_cast<size_t>(layerIndex)];
+
+    if (runtime.pendingState >= 0) {
+        const int target = runtime.pendingState;
+        runtime.pendingState = -1;
+        if (runtime.next >= 0) runtime.next = -1;
+        if (runtime.current >= 0 && runtime.currentEntered) Exit(layerIndex, runtime.current, runtime.currentTime);
+        runtime.current = target;
+        runtime.currentTime =
+            runtime.pendingNormalizedTime * ClipLength(definition.states[static_cast<size_t>(target)]);
+        runtime.currentEntered = false;
+    }
+    if (runtime.current < 0) return;
+
+    const AnimatorState* current = &definition.states[static_cast<size_t>(runtime.current)];
+    bool entering = false;
+    if (!runtime.currentEntered) {
+        runtime.currentEntered = true;
+        entering = true;
+        Enter(layerIndex, runtime.current, runtime.currentTime);
+    }
+
+    const float previous = runtime.currentTime;
+    runtime.currentTime += delta * current->speed;
+    FireClipEvents(layerIndex, *current, previous, runtime.currentTime, entering);
+    if (runtime.next >= 0) {
+        const AnimatorState& next = definition.states[static_cast<size_t>(runtime.next)];
+        const float nextPrevious = runtime.nextTime;
+        runtime.nextTime += delta * next.speed;
+        FireClipEvents(layerIndex, next, nextPrevious, runtime.nextTime, false);
+        runtime.transitionElapsed += delta;
+    }
+
+    if (runtime.next < 0) {
+        if (const AnimatorStateTransition* transition = FindTransition(definition, runtime, previous)) {
+            ConsumeTriggers(*transition);
+            runtime.next = transition->destination;
+            const AnimatorState& next = definition.states[static_cast<size_t>(runtime.next)];
+            runtime.nextTime = transition->offset * ClipLength(next);
+            runtime.transitionElapsed = 0.0f;
+            runtime.transitionDuration = transition->duration;
+            Enter(layerIndex, runtime.next, runtime.nextTime);
+            FireClipEvents(layerIndex, next, runtime.nextTime, runtime.nextTime, true);
+        }
+    }
+
+    if (runtime.next >= 0 && runtime.transitionElapsed >= runtime.transitionDuration) {
+        Exit(layerIndex, runtime.current, runtime.currentTime);
+        runtime.current = runtime.next;
+        runtime.currentTime = runtime.nextTime;
+        runtime.currentEntered = true;
+        runtime.next = -1;
+        runtime.transitionElapsed = runtime.transitionDuration = 0.0f;
+    }
+
+    Updated(layerIndex, runtime.current, runtime.currentTime);
+    if (runtime.next >= 0) Updated(layerIndex, runtime.next, runtime.nextTime);
+}
+
+const AnimatorStateTransition* Animator::FindTransition(const AnimatorControllerLayer& layer,
+                                                        const LayerState& runtime, float previousTime) const {
+    for (const AnimatorStateTransition& transition : layer.anyStateTransitions) {
+        if (!transition.canTransitionToSelf && transition.destination == runtime.current) continue;
+        if (ConditionsHold(transition)) return &transition;
+    }
+    const AnimatorState& current = layer.states[static_cast<size_t>(runtime.current)];
+    const AnimationClip* clip = ClipOf(current);
+    const float length = clip == nullptr ? 1.0f : clip->GetLength();
+    const float normalized = runtime.currentTime / length;
+    const float previous = previousTime / length;
+    const bool loops = clip != nullptr && clip->IsLooping();
+    for (const AnimatorStateTransition& transition : current.transitions) {
+        if (transition.hasExitTime) {
+            bool reached;
+            if (loops && transition.exitTime < 1.0f)
+                // Once per loop, as the time passes the exit point of that loop.
+                reached = std::floor(normalized - transition.exitTime) > std::floor(previous - transition.exitTime) ||
+                          (previous == 0.0f && transition.exitTime == 0.0f);
+            else
+                reached = normalized >= transition.exitTime;
+            if (!reached) continue;
+        }
+        if (ConditionsHold(transition)) return &transition;
+    }
+    return nullptr;
+}
+
+bool Animator::ConditionsHold(const AnimatorStateTransition& transition) const {
+    for (const AnimatorCondition& condition : transition.conditions) {
+        const Parameter& parameter = _parameters[static_cast<size_t>(condition.parameter)];
+        const float number = parameter.type == kInt ? static_cast<float>(parameter.intValue) : parameter.floatValue;
+        bool holds = false;
+        switch (condition.mode) {
+            case AnimatorConditionMode::If: holds = parameter.boolValue; break;
+            case AnimatorConditionMode::IfNot: holds = !parameter.boolValue; break;
+            case AnimatorConditionMode::Greater: holds = number > condition.threshold; break;
+            case AnimatorConditionMode::Less: holds = number < condition.threshold; break;
+            case AnimatorConditionMode::Equals: holds = number == condition.threshold; break;
+            case AnimatorConditionMode::NotEqual: holds = number != condition.threshold; break;
+        }
+        if (!holds) return false;
+    }
+    return true;
+}
+
+void Animator::ConsumeTriggers(const AnimatorStateTransition& transition) {
+    for (const AnimatorCondition& condition : transition.conditions) {
+        Parameter& parameter = _parameters[static_cast<size_t>(condition.parameter)];
+        if (parameter.type == kTrigger) parameter.boolValue = false;
+    }
+}
+
+void Animator::Notify(int layerIndex, int state, float time, Callback callback) {
+    const AnimatorState& definition = ControllerLayer(layerIndex)->states[static_cast<size_t>(state)];
+    if (definition.behaviours.empty()) return;
+    const AnimatorStateInfo info = InfoOf(definition, time);
+    for (StateMachineBehaviour* behaviour : definition.behaviours) (behaviour->*callback)(*this, info, layerIndex);
+}
+
+void Animator::Enter(int layerIndex, int state, float time) {
+    Notify(layerIndex, state, time, &StateMachineBehaviour::OnStateEnter);
+}
+void Animator::Exit(int layerIndex, int state, float time) {
+    Notify(layerIndex, state, time, &StateMachineBehaviour::OnStateExit);
+}
+void Animator::Updated(int layerIndex, int state, float time) {
+    Notify(layerIndex, state, time, &StateMachineBehaviour::OnStateUpdate);
+}
+
+// Events
+
+void Animator::FireClipEvents(int layerIndex, const AnimatorState& state, float from, float to, bool includeStart) {
+    const AnimationClip* clip = ClipOf(state);
+    if (clip == nullptr || clip->GetEvents().empty()) return;
+    // Silent on layers that do not count (the base layer always counts).
+    if (layerIndex > 0 && _layers[static_cast<size_t>(layerIndex)].weight <= 0.0f) return;
+    if (to < from) return;  // backwards play fires nothing
+    const float length = clip->GetLength();
+    const auto fireRange = [&](float start, float end, bool inclusive) {
+        for (const AnimationEvent& event : clip->GetEvents()) {
+            if (event.time > end) break;
+            if (event.time > start || (inclusive && event.time == start)) FireEvent(event, *clip);
+        }
+    };
+    if (!clip->IsLooping()) {
+        if (from > length) return;
+        fireRange(from, std::min(to, length), includeStart);
+        return;
+    }
+    float cycle = std::floor(from / length);
+    float start = from - cycle * length;
+    bool inclusive = includeStart;
+    for (int loop = 0; loop < kMaxEventLoops; ++loop) {
+        const float end = to - cycle * length;
+        fireRange(start, std::min(end, length), inclusive);
+        if (end <= length) break;
+        cycle += 1.0f;
+        start = 0.0f;
+        inclusive = true;
+    }
+}
+
+void Animator::FireEvent(const AnimationEvent& event, const AnimationClip& clip) {
+    GameObject* object = GetGameObject();
+    if (object == nullptr) return;
+    bool received = false;
+    const MethodRegistry& methods = MethodRegistry::Global();
+    const auto& components = object->Components();
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* component = components[i].get();
+        if (component == nullptr) continue;
+        const MethodInfo* method = methods.FindCallable(typeid(*component), event.functionName);
+        if (method == nullptr) continue;
+        MethodValue value;
+        switch (method->parameter) {
+            case MethodParameterKind::Int:
+            case MethodParameterKind::Enum: value = event.intParameter; break;
+            case MethodParameterKind::Float: value = event.floatParameter; break;
+            case MethodParameterKind::String: value = event.stringParameter; break;
+            case MethodParameterKind::Object: value = event.objectReferenceParameter; break;
+            case MethodParameterKind::Animator: value = this; break;
+            default: break;
+        }
+        received = true;
+        method->invoke(*component, value);
+    }
+    if (!received && _unreceivedEvents.find(event.functionName) == _unreceivedEvents.end()) {
+        _unreceivedEvents.insert(event.functionName);
+        Log::Warning("Animation event '" + event.functionName + "' of clip '" + clip.GetName() + "' on '" +
+                         object->GetPath() + "' has no receiver.",
+                     this);
+    }
+}
+
+}  // namespace Engine

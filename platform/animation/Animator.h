@@ -1,0 +1,168 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/animation/AnimationEvent.h"
+#include "platform/animation/AnimatorStateInfo.h"
+#include "platform/animation/AnimatorUpdateMode.h"
+#include "platform/core/Component.h"
+
+namespace Engine {
+
+class AnimationClip;
+class AnimatorController;
+class RuntimeAnimatorController;
+class StateMachineBehaviour;
+struct AnimatorControllerLayer;
+struct AnimatorState;
+struct AnimatorStateTransition;
+
+// Plays a controller on its object: parameters, weighted layers, states and
+// transitions, clip events delivered to the object's components by method
+// name (declared in the MethodRegistry), state behaviours. Every enabled
+// animator is stepped once per frame after Update by its runtime's
+// AnimationWorld, on scaled or unscaled time by its update mode; Update(dt)
+// steps it by hand.
+//
+// Fields: "controller" (a controller or override controller document path),
+// "updateMode" ("Normal", "UnscaledTime"), "speed", "keepAnimatorStateOnDisable".
+class Animator : public Component {
+public:
+    Animator();
+    ~Animator() override;
+
+    // The same number for the same text for the whole process (32-bit FNV-1a).
+    static int StringToHash(std::string_view name);
+    // The text a hash was made from, or empty.
+    static std::string_view HashName(int hash);
+
+    const RuntimeAnimatorController* GetRuntimeAnimatorController() const { return _controller.get(); }
+    const std::shared_ptr<const RuntimeAnimatorController>& GetRuntimeAnimatorControllerShared() const {
+        return _controller;
+    }
+    // Resets parameters and layers to the new controller's defaults; null clears it.
+    void SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimatorController> controller);
+
+    // Parameters. An unknown one is warned about (by name) and nothing changes;
+    // getters answer the type's zero.
+    void SetBool(int hash, bool value);
+    void SetBool(std::string_view name, bool value) { SetBool(StringToHash(name), value); }
+    bool GetBool(int hash) const;
+    bool GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
+    void SetInteger(int hash, int value);
+    void SetInteger(std::string_view name, int value) { SetInteger(StringToHash(name), value); }
+    int GetInteger(int hash) const;
+    int GetInteger(std::string_view name) const { return GetInteger(StringToHash(name)); }
+    void SetFloat(int hash, float value);
+    void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
+    float GetFloat(int hash) const;
+    float GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
+    // A trigger stays set until a transition takes it.
+    void SetTrigger(int hash);
+    void SetTrigger(std::string_view name) { SetTrigger(StringToHash(name)); }
+    void ResetTrigger(int hash);
+    void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
+    bool HasParameter(int hash) const { return _parameterIndex.count(hash) != 0; }
+
+    // Layers. Layer 0 always plays at full weight.
+    int GetLayerCount() const { return static_cast<int>(_layers.size()); }
+    int GetLayerIndex(std::string_view name) const;  // -1 when none
+    std::string_view GetLayerName(int layer) const;
+    float GetLayerWeight(int layer) const;
+    void SetLayerWeight(int layer, float weight);
+
+    // Plays a state (short-name or full-path hash) from a normalised time at
+    // the next step (Update(0) applies it at once). Layer -1 finds the first
+    // layer that has the state. The state left gets its exit, the new one its
+    // enter; a transition under way is dropped.
+    void Play(int stateHash, int layer = -1, float normalizedTime = 0.0f);
+    void Play(std::string_view state, int layer = -1, float normalizedTime = 0.0f) {
+        Play(StringToHash(state), layer, normalizedTime);
+    }
+
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    // Empty (hashes 0) outside a transition.
+    AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
+    bool IsInTransition(int layer) const;
+
+    // Steps by `deltaTime` seconds of this animator's clock (times its speed).
+    void Update(float deltaTime);
+
+    AnimatorUpdateMode GetUpdateMode() const { return _updateMode; }
+    void SetUpdateMode(AnimatorUpdateMode mode) { _updateMode = mode; }
+    float GetSpeed() const { return _speed; }
+    void SetSpeed(float speed) { _speed = speed; }
+    bool GetKeepAnimatorStateOnDisable() const { return _keepStateOnDisable; }
+    void SetKeepAnimatorStateOnDisable(bool keep) { _keepStateOnDisable = keep; }
+
+    // Parameters to their defaults, every layer to its default state.
+    void Rebind();
+
+    // Calls `functionName` on every component of the object that declares a
+    // fitting method; the first unreceived name per animator is logged once.
+    // Clip events and playable graphs come through here.
+    void FireEvent(const AnimationEvent& event, const AnimationClip& clip);
+
+    void ReadFields(FieldReader& fields) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Parameter {
+        int hash = 0;
+        int type = 0;
+        float floatValue = 0.0f;
+        int intValue = 0;
+        bool boolValue = false;
+    };
+    struct LayerState {
+        float weight = 1.0f;
+        int current = -1;
+        float currentTime = 0.0f;  // clip seconds
+        bool currentEntered = false;
+        int next = -1;
+        float nextTime = 0.0f;
+        float transitionElapsed = 0.0f;
+        float transitionDuration = 0.0f;
+        int pendingState = -1;
+        float pendingNormalizedTime = 0.0f;
+    };
+
+    Parameter* FindParameter(int hash, int type, const char* operation);
+    const Parameter* FindParameter(int hash, int type) const;
+    void WarnUnknownParameter(int hash, const char* operation) const;
+    const AnimatorControllerLayer* ControllerLayer(int layer) const;
+    float ClipLength(const AnimatorState& state) const;
+    const AnimationClip* ClipOf(const AnimatorState& state) const;
+    AnimatorStateInfo InfoOf(const AnimatorState& state, float time) const;
+    void StepLayer(int layerIndex, float deltaTime);
+    const AnimatorStateTransition* FindTransition(const AnimatorControllerLayer& layer, const LayerState& runtime,
+                                                  float previousTime) const;
+    bool ConditionsHold(const AnimatorStateTransition& transition) const;
+    void ConsumeTriggers(const AnimatorStateTransition& transition);
+    void FireClipEvents(int layerIndex, const AnimatorState& state, float from, float to, bool includeStart);
+    using Callback = void (StateMachineBehaviour::*)(Animator&, const AnimatorStateInfo&, int);
+    void Notify(int layerIndex, int state, float time, Callback callback);
+    void Enter(int layerIndex, int state, float time);
+    void Exit(int layerIndex, int state, float time);
+    void Updated(int layerIndex, int state, float time);
+
+    std::shared_ptr<const RuntimeAnimatorController> _controller;
+    std::vector<Parameter> _parameters;
+    std::unordered_map<int, int> _parameterIndex;
+    std::vector<LayerState> _layers;
+    std::unordered_set<std::string> _unreceivedEvents;
+    AnimatorUpdateMode _updateMode = AnimatorUpdateMode::Normal;
+    float _speed = 1.0f;
+    bool _keepStateOnDisable = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Engine {
+
+class TypeRegistry;
+
+// The animator component.
+void RegisterPlatformAnimationTypes(TypeRegistry& types);
+
+}  // namespace Engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class AnimationClip;
+class AnimatorController;
+
+// What an animator plays: a controller, or an override controller that
+// swaps some of its clips.
+class RuntimeAnimatorController {
+public:
+    virtual ~RuntimeAnimatorController() = default;
+
+    virtual const std::string& GetName() const = 0;
+    // The state machine behind it.
+    virtual const AnimatorController& Controller() const = 0;
+    // The clip to play for the controller's clip number `index`.
+    virtual const AnimationClip* ResolveClip(int index) const = 0;
+    // The controller's own clips (each once, in first-use order).
+    const std::vector<std::shared_ptr<const AnimationClip>>& GetAnimationClips() const;
+};
+
+}  // namespace Engine

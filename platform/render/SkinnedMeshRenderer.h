@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/camera/Renderer.h"
+#include "platform/render/Mesh.h"
+
+namespace Engine {
+
+// Draws a mesh bent by the skeleton; it holds its own mesh. Field "mesh" (a name).
+class SkinnedMeshRenderer : public Renderer {
+public:
+    const std::shared_ptr<const Mesh>& GetSharedMesh() const { return _mesh; }
+    void SetSharedMesh(std::shared_ptr<const Mesh> mesh) { _mesh = std::move(mesh); }
+    void ReadFields(FieldReader& fields) override;
+
+private:
+    std::shared_ptr<const Mesh> _mesh;
+};
+
+}  // namespace Engine

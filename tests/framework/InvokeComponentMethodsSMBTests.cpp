@@ -1,0 +1,155 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "framework/TypeExtensions.h"
+#include "framework/animation/InvokeComponentMethodsSMB.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistry.h"
+#include "tests/support/TestHost.h"
+
+namespace {
+
+using Brask::InvokeComponentMethodsSMB;
+
+enum class DoorKind { Wood = 0, Steel = 1 };
+
+class Door : public Engine::Component {
+public:
+    std::vector<std::string> calls;
+    void Play() { calls.push_back("Play()"); }
+    void PlayTimes(int times) { calls.push_back("Play(" + std::to_string(times) + ")"); }
+    virtual void Open() { calls.push_back("Door.Open"); }
+    int Count() { return 1; }
+    void Move(int, int) {}
+    void SetSpeed(float) {}
+    void Receive(Engine::Animator* animator) { calls.push_back(animator ? "animator " + animator->GetGameObject()->GetName() : "none"); }
+    void Tint(Engine::Color color) { calls.push_back(color == Engine::Color::White() ? "white" : "coloured"); }
+    void Kind(DoorKind kind) { calls.push_back("kind " + std::to_string(static_cast<int>(kind))); }
+};
+
+class SlidingDoor : public Door {
+public:
+    void Open() override { calls.push_back("SlidingDoor.Open"); }
+};
+
+class InvokerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        auto& types = Engine::TypeRegistry::Global();
+        if (!types.Contains("Tests.Door")) {
+            types.Register<Door, Engine::Component>("Tests.Door");
+            types.Register<SlidingDoor, Door, Engine::Component>("Tests.SlidingDoor");
+        }
+        auto& methods = Engine::MethodRegistry::Global();
+        if (methods.Declared(typeid(Door)) != nullptr) return;
+        methods.Declare("Play", &Door::Play);
+        methods.Declare("Play", &Door::PlayTimes);
+        methods.Declare("Open", &Door::Open);
+        methods.Declare("Count", &Door::Count);
+        methods.Declare("Move", &Door::Move);
+        methods.Declare("set_Speed", &Door::SetSpeed, true);
+        methods.Declare("Receive", &Door::Receive);
+        methods.Declare("Tint", &Door::Tint);
+        methods.Declare("Kind", &Door::Kind);
+        methods.Declare("Open", &SlidingDoor::Open);
+    }
+
+    template <typename T = Door>
+    T& Make(bool onParent = false) {
+        auto* root = Engine::GameObject::Create("Root");
+        auto* model = Engine::GameObject::Create("Model", &root->GetTransform());
+        animator = model->AddComponent<Engine::Animator>();
+        T* door = (onParent ? root : model)->template AddComponent<T>();
+        behaviour.componentType.SetType(std::type_index(typeid(Door)));
+        return *door;
+    }
+
+    void Enter(const std::string& id, std::optional<Brask::MethodArgument> argument = Brask::MethodArgument{}) {
+        behaviour.onEnterMethod = id;
+        behaviour.onEnterArgument = argument;
+        behaviour.OnStateEnter(*animator, Engine::AnimatorStateInfo{}, 0);
+    }
+
+    Tests::TestHost host;
+    InvokeComponentMethodsSMB behaviour;
+    Engine::Animator* animator = nullptr;
+};
+
+TEST_F(InvokerTest, APlainNameMatchingTwoOverloadsWarnsOnceAndTheIdBindsOne) {
+    Door& door = Make();
+    for (int i = 0; i < 3; ++i) Enter("Play");
+    EXPECT_TRUE(door.calls.empty());
+    EXPECT_EQ(host.GetLog().Messages(Engine::LogLevel::Warning),
+              (std::vector<std::string>{"[InvokeComponentMethodsSMB] Method 'Play' is not invokable on '" +
+                                        Brask::TypeExtensions::GetFullName(typeid(Door)) + "'."}));
+    Enter("Play#0");
+    Brask::MethodArgument three;
+    three.intValue = 3;
+    Enter("Play#int", three);
+    EXPECT_EQ(door.calls, (std::vector<std::string>{"Play()", "Play(3)"}));
+}
+
+TEST_F(InvokerTest, TheDerivedClassesMethodWinsAndParentsAreSearched) {
+    SlidingDoor& door = Make<SlidingDoor>(true);
+    Enter("Open#0");
+    Enter("Receive#Animator");
+    EXPECT_EQ(door.calls, (std::vector<std::string>{"SlidingDoor.Open", "animator Model"}));
+}
+
+TEST_F(InvokerTest, StoredValuesReachTheirParameters) {
+    Door& door = Make();
+    Brask::MethodArgument steel;
+    steel.enumValue = 3;  // not a named member: passed as it is
+    Enter("Kind", steel);
+    Enter("Tint");
+    EXPECT_EQ(door.calls, (std::vector<std::string>{"kind 3", "white"}));
+}
+
+TEST_F(InvokerTest, ValueReturningAccessorAndTwoParameterMethodsAreNeverBound) {
+    Door& door = Make();
+    for (const char* id : {"Count", "Count#0", "Move", "set_Speed", "set_Speed#float"}) Enter(id);
+    EXPECT_TRUE(door.calls.empty());
+    EXPECT_EQ(host.GetLog().Count(Engine::LogLevel::Warning), 5u);
+    for (const char* id : {"Count", "Move"}) Enter(id);
+    EXPECT_EQ(host.GetLog().Count(Engine::LogLevel::Warning), 5u);
+}
+
+TEST_F(InvokerTest, AMissingArgumentIsWarnedAboutOnceAndNothingIsCalled) {
+    Door& door = Make();
+    for (int i = 0; i < 4; ++i) {
+        behaviour.onUpdateMethod = "Play#int";
+        behaviour.onUpdateArgument.reset();
+        behaviour.OnStateUpdate(*animator, Engine::AnimatorStateInfo{}, 0);
+    }
+    EXPECT_TRUE(door.calls.empty());
+    EXPECT_EQ(host.GetLog().Messages(Engine::LogLevel::Warning),
+              (std::vector<std::string>{"[InvokeComponentMethodsSMB] Method 'Play#int' requires an argument, but no "
+                                        "argument data is assigned."}));
+}
+
+TEST_F(InvokerTest, NoTargetOrNoMethodIdDoesNothingSilently) {
+    Make();
+    behaviour.componentType.SetType(std::type_index(typeid(SlidingDoor)));  // none on the object
+    Enter("Open#0");
+    behaviour.componentType.SetType(std::type_index(typeid(Door)));
+    Enter("");
+    EXPECT_EQ(host.GetLog().Count(Engine::LogLevel::Warning), 0u);
+}
+
+TEST(InvokerNames, IdsAndDisplayNamesFollowTheParameter) {
+    Engine::MethodInfo method;
+    method.name = "Open";
+    EXPECT_EQ(InvokeComponentMethodsSMB::BuildMethodId(method), "Open#0");
+    EXPECT_EQ(InvokeComponentMethodsSMB::BuildMethodDisplayName(method), "Open()");
+    method.parameterCount = 1;
+    method.parameter = Engine::MethodParameterKind::Float;
+    EXPECT_EQ(InvokeComponentMethodsSMB::BuildMethodId(method), "Open#float");
+    EXPECT_EQ(InvokeComponentMethodsSMB::BuildMethodDisplayName(method), "Open(float)");
+    method.parameter = Engine::MethodParameterKind::Other;
+    EXPECT_EQ(InvokeComponentMethodsSMB::BuildMethodId(method), std::nullopt);
+}
+
+}  // namespace

@@ -1,0 +1,255 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/animation/AnimationClip.h"
+#include "platform/animation/AnimationWorld.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/AnimatorController.h"
+#include "platform/animation/AnimatorOverrideController.h"
+#include "platform/animation/StateMachineBehaviour.h"
+#include "platform/core/ContentError.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/MethodRegistry.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
+#include "tests/support/TestHost.h"
+
+namespace {
+
+std::vector<std::string>& Journal() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+// Receives the clips' "Mark" events.
+class Marker : public Engine::Component {
+public:
+    void Mark(std::string text) { Journal().push_back("event:" + text); }
+};
+
+// Writes enter/exit of the state it sits on.
+class RecordingBehaviour : public Engine::StateMachineBehaviour {
+public:
+    void OnStateEnter(Engine::Animator&, const Engine::AnimatorStateInfo& state, int) override {
+        Journal().push_back("enter:" + std::string(Engine::Animator::HashName(state.shortNameHash)));
+    }
+    void OnStateExit(Engine::Animator&, const Engine::AnimatorStateInfo& state, int) override {
+        Journal().push_back("exit:" + std::string(Engine::Animator::HashName(state.shortNameHash)));
+    }
+};
+
+constexpr const char* kController = R"({
+  "name": "Hero",
+  "parameters": [{"name": "Jump", "type": "Trigger"}, {"name": "Speed", "type": "Float", "default": 0.5},
+                 {"name": "Moving", "type": "Bool"}],
+  "layers": [
+    {"name": "Base Layer", "defaultState": "Idle",
+     "states": [{"name": "Idle", "clip": "animation/Idle.json", "behaviours": [{"$type": "Tests.RecordingBehaviour"}]},
+                {"name": "Jump", "clip": "animation/Jump.json", "behaviours": [{"$type": "Tests.RecordingBehaviour"}]}],
+     "transitions": [{"from": "Idle", "to": "Jump", "conditions": [{"parameter": "Jump"}], "duration": 0.1},
+                     {"from": "Jump", "to": "Idle", "hasExitTime": true, "exitTime": 1.0}]},
+    {"name": "Upper", "weight": 0, "states": [{"name": "Wave", "clip": "animation/Wave.json"}]}
+  ]})";
+
+class AnimatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Journal().clear();
+        auto& types = Engine::TypeRegistry::Global();
+        if (!types.Contains("Tests.RecordingBehaviour"))
+            types.Register<RecordingBehaviour, Engine::StateMachineBehaviour>("Tests.RecordingBehaviour");
+        auto& methods = Engine::MethodRegistry::Global();
+        if (methods.Declared(typeid(Marker)) == nullptr) methods.Declare("Mark", &Marker::Mark);
+        host.WriteContent("animation/Idle.json", R"({"name": "Idle", "length": 1, "loop": true, "events": [
+            {"time": 0, "function": "Mark", "string": "idle0"}, {"time": 0.5, "function": "Mark", "string": "idleHalf"}]})");
+        host.WriteContent("animation/Jump.json", R"({"name": "Jump", "length": 0.5, "events": [
+            {"time": 0.4, "function": "Mark", "string": "jumpLate"}]})");
+        host.WriteContent("animation/Wave.json", R"({"name": "Wave", "length": 1, "loop": true, "events": [
+            {"time": 0.1, "function": "Mark", "string": "wave"}]})");
+        host.WriteContent("animation/Hero.controller.json", kController);
+    }
+
+    Engine::Animator& MakeAnimator(bool withMarker = true) {
+        auto* object = Engine::GameObject::Create("Hero");
+        if (withMarker) object->AddComponent<Marker>();
+        auto* animator = object->AddComponent<Engine::Animator>();
+        animator->SetRuntimeAnimatorController(
+            Engine::AnimationWorld::For(host.GetRuntime()).LoadAnyController("animation/Hero.controller.json"));
+        return *animator;
+    }
+
+    std::vector<std::string> Lines(const std::string& prefix) const {
+        std::vector<std::string> found;
+        for (const auto& line : Journal())
+            if (line.rfind(prefix, 0) == 0) found.push_back(line);
+        return found;
+    }
+
+    static bool IsIn(const Engine::Animator& animator, const char* state, int layer = 0) {
+        return animator.GetCurrentAnimatorStateInfo(layer).IsName(state);
+    }
+
+    Tests::TestHost host;
+};
+
+TEST_F(AnimatorTest, ATriggerStaysUntilATransitionTakesItAndIsTakenOnce) {
+    Engine::Animator& animator = MakeAnimator();
+    animator.SetBool("Moving", true);  // no transition reads it: nothing to take
+    animator.SetTrigger("Jump");
+    EXPECT_TRUE(animator.GetBool("Jump"));
+    host.StepFrames(1, 0.05f);
+    EXPECT_FALSE(animator.GetBool("Jump"));
+    EXPECT_TRUE(animator.GetNextAnimatorStateInfo(0).IsName("Jump"));
+    host.StepFrames(30, 0.05f);  // through the jump and back
+    EXPECT_TRUE(IsIn(animator, "Idle"));
+    EXPECT_EQ(Lines("enter:Jump").size(), 1u);
+    EXPECT_TRUE(animator.GetBool("Moving"));
+}
+
+TEST_F(AnimatorTest, AStateWithExitTimeLeavesWhenItsClipEnds) {
+    Engine::Animator& animator = MakeAnimator();
+    animator.Play("Jump");
+    animator.Update(0.0f);
+    animator.Update(0.45f);
+    EXPECT_TRUE(IsIn(animator, "Jump"));
+    EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.9f);
+    animator.Update(0.1f);
+    EXPECT_TRUE(IsIn(animator, "Idle"));
+}
+
+TEST_F(AnimatorTest, EnterRunsWhenATransitionStartsAndExitWhenItEnds) {
+    Engine::Animator& animator = MakeAnimator();
+    animator.Update(0.0f);
+    animator.SetTrigger("Jump");
+    animator.Update(0.05f);  // transition starts: Jump entered
+    animator.Update(0.1f);   // the 0.1 s cross-fade is over: Idle left
+    EXPECT_TRUE(IsIn(animator, "Jump"));
+    animator.Update(0.5f);   // exit time: straight back to Idle
+    std::vector<std::string> states;
+    for (const auto& line : Journal())
+        if (line.rfind("event:", 0) != 0) states.push_back(line);
+    EXPECT_EQ(states, (std::vector<std::string>{"enter:Idle", "enter:Jump", "exit:Idle", "enter:Idle", "exit:Jump"}));
+}
+
+TEST_F(AnimatorTest, LoopingClipsFireTheirEventsOnEntryAndEveryLoop) {
+    Engine::Animator& animator = MakeAnimator();
+    animator.Update(0.0f);
+    for (int i = 0; i < 22; ++i) animator.Update(0.1f);
+    EXPECT_EQ(Lines("event:"), (std::vector<std::string>{"event:idle0", "event:idleHalf", "event:idle0",
+                                                          "event:idleHalf", "event:idle0"}));
+}
+
+TEST_F(AnimatorTest, LayersOfWeightZeroStaySilent) {
+    Engine::Animator& animator = MakeAnimator();
+    const int upper = animator.GetLayerIndex("Upper");
+    ASSERT_EQ(upper, 1);
+    for (int i = 0; i < 15; ++i) animator.Update(0.1f);
+    EXPECT_TRUE(Lines("event:wave").empty());
+    animator.SetLayerWeight(upper, 1.0f);
+    for (int i = 0; i < 10; ++i) animator.Update(0.1f);
+    EXPECT_EQ(Lines("event:wave").size(), 1u);
+    animator.SetLayerWeight(0, 0.0f);
+    EXPECT_FLOAT_EQ(animator.GetLayerWeight(0), 1.0f);
+}
+
+TEST_F(AnimatorTest, UnscaledAnimatorsRunOnWhileTheTimeScaleIsZero) {
+    Engine::Animator& scaled = MakeAnimator(false);
+    Engine::Animator& unscaled = MakeAnimator(false);
+    unscaled.SetUpdateMode(Engine::AnimatorUpdateMode::UnscaledTime);
+    Engine::Time::SetTimeScale(0.0f);
+    host.StepFrames(10, 0.05f);
+    Engine::Time::SetTimeScale(1.0f);
+    EXPECT_FLOAT_EQ(scaled.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+    EXPECT_NEAR(unscaled.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-4f);
+}
+
+TEST_F(AnimatorTest, AnUnknownParameterIsWarnedAboutByNameAndChangesNothing) {
+    Engine::Animator& animator = MakeAnimator();
+    animator.SetFloat("Sped", 3.0f);
+    animator.SetBool("Speed", true);  // exists, but as a float
+    EXPECT_TRUE(host.GetLog().Contains(Engine::LogLevel::Warning, "Animator.SetFloat: parameter 'Sped' does not exist."));
+    EXPECT_TRUE(host.GetLog().Contains(Engine::LogLevel::Warning, "Animator.SetBool: parameter 'Speed' does not exist."));
+    EXPECT_FLOAT_EQ(animator.GetFloat("Speed"), 0.5f);
+}
+
+TEST_F(AnimatorTest, AnEventNobodyReceivesIsLoggedOnce) {
+    Engine::Animator& animator = MakeAnimator(false);
+    for (int i = 0; i < 25; ++i) animator.Update(0.1f);
+    EXPECT_EQ(host.GetLog().Count(Engine::LogLevel::Warning), 1u);
+    EXPECT_TRUE(host.GetLog().ContainsSubstring(Engine::LogLevel::Warning, "Animation event 'Mark' of clip 'Idle'"));
+}
+
+TEST_F(AnimatorTest, OverridesSwapClipsAsABatchAndAnEmptySlotPlaysTheControllersClip) {
+    host.WriteContent("animation/Stomp.json", R"({"name": "Stomp", "length": 2})");
+    Engine::Animator& animator = MakeAnimator();
+    auto world = &Engine::AnimationWorld::For(host.GetRuntime());
+    auto overrides = std::make_shared<Engine::AnimatorOverrideController>(world->LoadController("animation/Hero.controller.json"));
+    std::vector<Engine::AnimatorOverrideController::Override> slots;
+    overrides->GetOverrides(slots);
+    ASSERT_EQ(slots.size(), 3u);
+    for (auto& slot : slots)
+        if (slot.first->GetName() == "Jump") slot.second = world->LoadClip("animation/Stomp.json");
+    overrides->ApplyOverrides(slots);
+    animator.SetRuntimeAnimatorController(overrides);
+    animator.Play("Jump");
+    animator.Update(0.0f);
+    EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo(0).length, 2.0f);
+    animator.Play("Idle");
+    animator.Update(0.0f);
+    EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo(0).length, 1.0f);
+    EXPECT_FALSE(overrides->SetOverride("NoSuchClip", nullptr));
+}
+
+struct BrokenController {
+    const char* name;
+    const char* document;
+    const char* objectPath;
+    const char* field;
+};
+
+class AnimatorContentTest : public ::testing::TestWithParam<BrokenController> {};
+
+TEST_P(AnimatorContentTest, ABrokenControllerNamesFileObjectAndField) {
+    Tests::TestHost host;
+    host.WriteContent("animation/Idle.json", R"({"name": "Idle", "length": 1})");
+    host.WriteContent("animation/Good.json", R"({"layers": [{"name": "L", "states": [{"name": "A", "clip": "animation/Idle.json"}]}]})");
+    host.WriteContent("animation/Bad.json", GetParam().document);
+    try {
+        Engine::AnimationWorld::For(host.GetRuntime()).LoadAnyController("animation/Bad.json");
+        FAIL() << "accepted";
+    } catch (const Engine::ContentError& error) {
+        EXPECT_EQ(error.File(), "animation/Bad.json");
+        EXPECT_EQ(error.ObjectPath(), GetParam().objectPath);
+        EXPECT_EQ(error.Field(), GetParam().field);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Animator, AnimatorContentTest,
+    ::testing::Values(
+        BrokenController{"UnknownParameter",
+                         R"({"layers": [{"name": "L", "states": [{"name": "A"}, {"name": "B"}],
+                             "transitions": [{"from": "A", "to": "B", "conditions": [{"parameter": "Nope"}]}]}]})",
+                         "L/transitions[0]/conditions[0]", "parameter"},
+        BrokenController{"UnknownState",
+                         R"({"layers": [{"name": "L", "states": [{"name": "A"}], "transitions": [{"from": "A", "to": "Z"}]}]})",
+                         "L/transitions[0]", "to"},
+        BrokenController{"UnknownClip", R"({"layers": [{"name": "L", "states": [{"name": "A", "clip": "animation/None.json"}]}]})",
+                         "L/A", "clip"},
+        BrokenController{"UnknownBehaviourType",
+                         R"({"layers": [{"name": "L", "states": [{"name": "A", "behaviours": [{"$type": "No.Such"}]}]}]})",
+                         "L/A", "behaviours[0].$type"},
+        BrokenController{"RepeatedState", R"({"layers": [{"name": "L", "states": [{"name": "A"}, {"name": "A"}]}]})",
+                         "L/A", "name"},
+        BrokenController{"RepeatedParameter",
+                         R"({"parameters": [{"name": "P", "type": "Bool"}, {"name": "P", "type": "Int"}],
+                             "layers": [{"name": "L", "states": [{"name": "A"}]}]})",
+                         "parameters[1]", "name"},
+        BrokenController{"OverrideOfUnknownSlot",
+                         R"({"controller": "animation/Good.json", "overrides": {"Nope": "animation/Idle.json"}})", "",
+                         "overrides.Nope"}),
+    [](const ::testing::TestParamInfo<BrokenController>& info) { return std::string(info.param.name); });
+
+}  // namespace
