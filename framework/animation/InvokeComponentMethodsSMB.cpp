@@ -108,7 +108,8 @@ void InvokeComponentMethodsSMB::Invoke(Engine::Animator* animator, const std::st
     for (Engine::GameObject* object = animator->GetGameObject(); object != nullptr && target == nullptr;
          object = object->GetParent())
         for (const auto& component : object->Components())
-            if (component && types.Is(typeid(*component), *type)) {
+            if (const Engine::Component* candidate = component.get();
+                candidate != nullptr && types.Is(typeid(*candidate), *type)) {
                 target = component.get();
                 break;
             }

@@ -112,6 +112,7 @@ public:
     void ReadFields(FieldReader& fields) override;
 
 protected:
+    using Component::Update;  // the frame's Update; the pass calls Update(delta)
     void OnEnable() override;
     void OnDisable() override;
 
