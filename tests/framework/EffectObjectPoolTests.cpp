@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/BraskLogCapture.h"
 #include "framework/pools/EffectObjectPool.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
@@ -75,11 +76,14 @@ TEST_F(EffectObjectPoolTest, AnEmptyKindMakesNewCopiesThatJoinWhenReleased) {
 }
 
 TEST_F(EffectObjectPoolTest, AKindTheSettingsDoNotListGivesNothing) {
+    Brask::BraskLogCapture log;
     EXPECT_EQ(pool->Get(Kind::SniperDecal), nullptr);
     Engine::GameObject* stray = Engine::GameObject::Create("Stray");
     pool->Release(Kind::SniperDecal, stray);
     EXPECT_FALSE(stray->IsActiveSelf());
     EXPECT_EQ(pool->FreeCount(Kind::SniperDecal), 0u);
+    EXPECT_EQ(log.Messages(Engine::LogLevel::Error),
+              (std::vector<std::string>{"Pool item of type type not defined.", "Pool item of type type not defined."}));
 }
 
 TEST_F(EffectObjectPoolTest, RandomPicksReachEveryFreeObjectAndEveryTemplate) {
