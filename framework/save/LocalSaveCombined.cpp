@@ -2,12 +2,15 @@
 
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "framework/save/FieldJson.h"
 #include "platform/core/Log.h"
 #include "platform/io/Application.h"
 #include "platform/io/Directory.h"
 #include "platform/io/File.h"
+#include "platform/io/FileWriter.h"
+#include "platform/io/IOException.h"
 
 namespace Brask {
 
@@ -19,6 +22,10 @@ LocalSaveCombined::LocalSaveCombined() {
     auto directory = Engine::Application::PersistentDataPath() / SaveDirectoryName;
     if (!Engine::Directory::Exists(directory)) Engine::Directory::CreateDirectory(directory);
     _saveFilePath = directory / SaveFileName;
+    auto& writer = Engine::FileWriter::Shared();
+    _target = writer.Register(_saveFilePath, {.keepBackup = true, .logPrefix = kLogPrefix});
+    // A write still on its way belongs to the save this store reads.
+    writer.WaitIdle();
     if (!LoadFromDisk()) _data = SerializableData();
 }
 
@@ -96,12 +103,18 @@ std::string LocalSaveCombined::GetString(DataGroupKey, const std::string& key, c
 }
 
 void LocalSaveCombined::WriteOnDisk() {
-    auto tmpPath = WithSuffix(TmpFileSuffix);
-    Engine::File::WriteAllTextDurable(tmpPath, _data.ToJson());
-    if (Engine::File::Exists(_saveFilePath)) Engine::File::Copy(_saveFilePath, WithSuffix(BakFileSuffix), true);
-    // One rename replaces the main file, so some complete save is always
-    // under the main, ".tmp" or ".bak" name.
-    Engine::File::Move(tmpPath, _saveFilePath, true);
+    auto& writer = Engine::FileWriter::Shared();
+    std::string bytes = writer.TakeBuffer();
+    _data.AppendJson(bytes);
+    writer.Write(_target, std::move(bytes));
+}
+
+void LocalSaveCombined::WriteOnDiskAndWait() {
+    WriteOnDisk();
+    auto& writer = Engine::FileWriter::Shared();
+    writer.WaitIdle();
+    if (writer.HasFailed(_target))
+        throw Engine::IOException("Cannot write", _saveFilePath, "the write failed (see the log)");
 }
 
 void LocalSaveCombined::WriteOnDisk(DataGroupKey) { WriteOnDisk(); }

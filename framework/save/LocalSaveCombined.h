@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -10,9 +11,9 @@
 namespace Brask {
 
 // The game's local save: every value in one map, persisted as
-// <persistent data folder>/Save/CombinedSave.txt. A write goes to ".tmp"
-// (flushed to the disk), the old file is copied to ".bak", then ".tmp"
-// replaces the main file. On construction an unreadable main file is copied
+// <persistent data folder>/Save/CombinedSave.txt. A write goes (on the file
+// writer's thread) to ".tmp" (flushed to the disk), the old file is copied
+// to ".bak", then ".tmp" replaces the main file. On construction an unreadable main file is copied
 // to ".corrupt" and the save is restored from ".tmp", else ".bak", else it
 // starts empty; each step logs its "[LocalSaveCombined] ..." error.
 // The group argument of every operation is ignored.
@@ -33,10 +34,16 @@ public:
     void SetString(DataGroupKey dataGroupKey, const std::string& key, const std::string& value) override;
     std::string GetString(DataGroupKey dataGroupKey, const std::string& key,
                           const std::string& defaultValue) const override;
-    // Rewrites the whole file. File-system failures throw Engine::IOException
-    // and leave a complete copy under the main, ".tmp" or ".bak" name.
+    // Hands the whole document to the engine's file writer and returns: the
+    // frame never waits for the disk. The writer goes through ".tmp" (flushed),
+    // copies the old file to ".bak" (a failed copy is logged and the write goes
+    // on) and renames; a folder in the way is moved aside as ".corrupt". A
+    // failed write is logged by the writer; the next write retries.
     void WriteOnDisk() override;
     void WriteOnDisk(DataGroupKey dataGroupKey) override;
+    // Writes and waits for the disk; throws Engine::IOException when the
+    // write failed (the files then hold the previous save).
+    void WriteOnDiskAndWait();
     // Forgets every value in memory; the file keeps them until the next write.
     void DeleteAll() override;
 
@@ -54,6 +61,7 @@ private:
 
     SerializableData _data;
     std::filesystem::path _saveFilePath;
+    std::size_t _target = 0;  // the file writer's id of the save file
 };
 
 }  // namespace Brask

@@ -23,23 +23,28 @@ public:
 
     const std::optional<std::string>& Failure() const { return _failure; }
 
-    bool null() { return Scalar(Kind::Null); }
-    bool boolean(bool) { return Scalar(Kind::Other); }
-    bool number_integer(json::number_integer_t) { return Scalar(Kind::Other); }
-    bool number_unsigned(json::number_unsigned_t) { return Scalar(Kind::Other); }
-    bool number_float(json::number_float_t, const json::string_t&) { return Scalar(Kind::Other); }
-    bool binary(json::binary_t&) { return Scalar(Kind::Other); }
+    bool null() { return Scalar(); }
+    bool boolean(bool) { return Scalar(); }
+    bool number_integer(json::number_integer_t) { return Scalar(); }
+    bool number_unsigned(json::number_unsigned_t) { return Scalar(); }
+    bool number_float(json::number_float_t, const json::string_t&) { return Scalar(); }
+    bool binary(json::binary_t&) { return Scalar(); }
 
     bool string(json::string_t& value) {
         if (_skipDepth > 0) return true;
         switch (_state) {
             case State::PairMember:
-                if (_member == Member::Key) _key = std::move(value);
-                else if (_member == Member::Value) _value = std::move(value);
+                if (_member == Member::Key) {
+                    _key = std::move(value);
+                    _hasKey = true;
+                } else if (_member == Member::Value) {
+                    _value = std::move(value);
+                    _hasValue = true;
+                }
                 _state = State::Pair;
                 return true;
             default:
-                return Scalar(Kind::Other);
+                return Scalar();
         }
     }
 
@@ -53,6 +58,7 @@ public:
             case State::List:
                 _key.clear();
                 _value.clear();
+                _hasKey = _hasValue = false;
                 _state = State::Pair;
                 return true;
             case State::PairMember:
@@ -70,6 +76,7 @@ public:
                 if (_member != Member::List) return Skip(State::Top);
                 _dict.clear();  // a repeated list member replaces the earlier one
                 _pairIndex = 0;
+                _hasList = true;
                 _state = State::List;
                 return true;
             case State::List: return Fail("pair " + std::to_string(_pairIndex) + " is not an object");
@@ -95,10 +102,14 @@ public:
     bool end_object() {
         if (_skipDepth > 0) return EndSkipped();
         if (_state == State::Pair) {
+            // A pair without both texts is no save's pair: the store never writes one.
+            if (!_hasKey) return Fail("pair " + std::to_string(_pairIndex) + " has no _k");
+            if (!_hasValue) return Fail("pair " + std::to_string(_pairIndex) + " has no _v");
             _dict.insert(_key, std::move(_value));  // keeps the first of a repeated key
             ++_pairIndex;
             _state = State::List;
         } else {
+            if (!_hasList) return Fail("the document has no _serializedData list");
             _state = State::Done;
         }
         return true;
@@ -118,22 +129,18 @@ public:
 private:
     enum class State { Start, Top, TopMember, List, Pair, PairMember, Done };
     enum class Member { List, Key, Value, Other };
-    enum class Kind { Null, Other };
 
-    bool Scalar(Kind kind) {
+    bool Scalar() {
         if (_skipDepth > 0) return true;
         switch (_state) {
             case State::Start: return Fail("the document is not an object");
             case State::TopMember:
-                if (_member == Member::List && kind != Kind::Null) return Fail("_serializedData is not a list");
-                if (_member == Member::List) _dict.clear();
+                if (_member == Member::List) return Fail("_serializedData is not a list");
                 _state = State::Top;
                 return true;
             case State::List: return Fail("pair " + std::to_string(_pairIndex) + " is not an object");
             case State::PairMember:
-                if (_member != Member::Other && kind != Kind::Null) return Fail(PairFailure());
-                if (_member == Member::Key) _key.clear();
-                if (_member == Member::Value) _value.clear();
+                if (_member != Member::Other) return Fail(PairFailure());
                 _state = State::Pair;
                 return true;
             default: return Fail("unexpected value");
@@ -167,6 +174,9 @@ private:
     Member _member = Member::Other;
     int _skipDepth = 0;
     std::size_t _pairIndex = 0;
+    bool _hasList = false;
+    bool _hasKey = false;
+    bool _hasValue = false;
     std::string _key;
     std::string _value;
     std::optional<std::string> _failure;
@@ -297,10 +307,15 @@ private:
 }  // namespace
 
 std::string SerializableData::ToJson() const {
-    static constexpr std::string_view kHead = "{\"_serializedData\":[";
-    size_t size = kHead.size() + 2;
-    for (const auto& [key, value] : Dict) size += key.size() + value.size() + 18;
     std::string json;
+    AppendJson(json);
+    return json;
+}
+
+void SerializableData::AppendJson(std::string& json) const {
+    static constexpr std::string_view kHead = "{\"_serializedData\":[";
+    size_t size = json.size() + kHead.size() + 2;
+    for (const auto& [key, value] : Dict) size += key.size() + value.size() + 18;
     json.reserve(size);
     json += kHead;
     bool first = true;
@@ -313,7 +328,6 @@ std::string SerializableData::ToJson() const {
         json += '}';
     }
     json += "]}";
-    return json;
 }
 
 SerializableData::ReadResult SerializableData::ReadJson(std::string_view json, std::string& failure) {

@@ -23,10 +23,13 @@ public:
 
     // Compact JSON of Dict in its order.
     std::string ToJson() const;
+    // The same appended to `out` (a reused buffer keeps its capacity).
+    void AppendJson(std::string& out) const;
 
     // Replaces Dict with the document's pairs in list order; the first of a
-    // repeated key wins. Unknown members are ignored, a missing or null text
-    // reads as empty. On failure Dict is left empty. Never throws.
+    // repeated key wins. Unknown members are ignored. A document without the
+    // list, or with a pair lacking either text, is no save and fails (an
+    // empty list is an empty save). On failure Dict is left empty. Never throws.
     ReadResult ReadJson(std::string_view json, std::string& failure);
 };
 

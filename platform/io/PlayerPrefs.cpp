@@ -1,5 +1,6 @@
 #include "platform/io/PlayerPrefs.h"
 
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "platform/io/Application.h"
 #include "platform/io/Directory.h"
 #include "platform/io/File.h"
+#include "platform/io/FileWriter.h"
 #include "platform/io/IOException.h"
 
 namespace Engine {
@@ -26,6 +28,7 @@ struct Store {
     Entries entries;
     bool dirty = false;
     std::optional<std::filesystem::path> loadedFrom;  // data folder the entries came from
+    FileWriter::TargetId target = 0;                  // the writer's id of that folder's file
 };
 
 Store& State() {
@@ -35,7 +38,40 @@ Store& State() {
 
 std::string PathName(const std::filesystem::path& path) { return path.filename().string(); }
 
+// The reason an entry cannot be kept, or nullopt with it stored.
+std::optional<std::string> ParseEntry(const std::string& key, const nlohmann::json& entry, Entries& entries) {
+    if (!entry.is_object()) return std::string("not an object");
+    auto type = entry.find("type");
+    auto value = entry.find("value");
+    if (type == entry.end() || !type->is_string()) return std::string("no type");
+    if (value == entry.end()) return std::string("no value");
+    const auto& kind = type->get_ref<const std::string&>();
+    if (kind == "string") {
+        if (!value->is_string()) return std::string("the value is not a text");
+        entries[key] = value->get<std::string>();
+    } else if (kind == "int") {
+        if (!value->is_number_integer()) return std::string("the value is not an integer");
+        // An unsigned beyond the int64 range would read back wrapped.
+        if (value->is_number_unsigned() && value->get<std::uint64_t>() > std::numeric_limits<int>::max())
+            return std::string("the value is out of range");
+        auto number = value->get<std::int64_t>();
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+            return std::string("the value is out of range");
+        entries[key] = static_cast<int>(number);
+    } else if (kind == "float") {
+        float number = 0.0f;
+        if (!value->is_string() || !Invariant::TryParse(value->get_ref<const std::string&>(), number))
+            return std::string("the value is not a number");
+        entries[key] = number;
+    } else {
+        return "unknown type " + kind;
+    }
+    return std::nullopt;
+}
+
 // Fills `entries` from the document; answers the reason when it is not one.
+// A bad entry is dropped and logged by key: one damaged value must not cost
+// the others (start count, install time, play time).
 std::optional<std::string> ParseDocument(const std::string& text, Entries& entries) {
     nlohmann::json document;
     if (auto failure = UntrustedJson::Parse(text, document)) return "JSON " + *failure;
@@ -43,30 +79,9 @@ std::optional<std::string> ParseDocument(const std::string& text, Entries& entri
     auto list = document.find("entries");
     if (list == document.end() || !list->is_object()) return std::string("no entries object");
     for (auto item = list->begin(); item != list->end(); ++item) {
-        const auto& entry = item.value();
-        auto type = entry.find("type");
-        auto value = entry.find("value");
-        if (!entry.is_object() || type == entry.end() || !type->is_string() || value == entry.end())
-            return "entry " + item.key() + " is malformed";
-        const auto& kind = type->get_ref<const std::string&>();
-        if (kind == "string" && value->is_string()) {
-            entries[item.key()] = value->get<std::string>();
-        } else if (kind == "int" && value->is_number_integer()) {
-            // An unsigned beyond the int64 range would read back wrapped.
-            if (value->is_number_unsigned() && value->get<std::uint64_t>() > std::numeric_limits<int>::max())
-                return "entry " + item.key() + " is out of range";
-            auto number = value->get<std::int64_t>();
-            if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-                return "entry " + item.key() + " is out of range";
-            entries[item.key()] = static_cast<int>(number);
-        } else if (kind == "float" && value->is_string()) {
-            float number = 0.0f;
-            if (!Invariant::TryParse(value->get_ref<const std::string&>(), number))
-                return "entry " + item.key() + " is not a number";
-            entries[item.key()] = number;
-        } else {
-            return "entry " + item.key() + " is malformed";
-        }
+        if (auto reason = ParseEntry(item.key(), item.value(), entries))
+            Log::Error("PlayerPrefs: dropped entry " + item.key() + " of " + std::string(PlayerPrefs::FileName) +
+                       " (" + *reason + ")");
     }
     return std::nullopt;
 }
@@ -76,6 +91,10 @@ void Load(Store& store) {
     store.dirty = false;
     store.loadedFrom = Application::PersistentDataPath();
     auto path = PlayerPrefs::FilePath();
+    auto& writer = FileWriter::Shared();
+    store.target = writer.Register(path, {.keepBackup = false, .logPrefix = "PlayerPrefs: "});
+    // A write still on its way is part of what this load reads.
+    writer.WaitIdle();
     if (!File::Exists(path)) return;
 
     std::optional<std::string> failure;
@@ -179,14 +198,14 @@ void PlayerPrefs::DeleteAll() {
 
 bool PlayerPrefs::Save() {
     Store& store = Loaded();
-    if (!store.dirty) return true;
-    auto path = FilePath();
-    auto temporary = path;
-    temporary += TmpSuffix;
+    auto& writer = FileWriter::Shared();
+    // A failed earlier write is retried even when nothing changed since.
+    if (!store.dirty && !writer.HasFailed(store.target)) return true;
     try {
-        if (!path.parent_path().empty()) Directory::CreateDirectory(path.parent_path());
-        File::WriteAllTextDurable(temporary, Serialize(store.entries));
-        File::Move(temporary, path, true);
+        const auto& path = writer.PathOf(store.target);
+        if (!path.parent_path().empty() && !Directory::Exists(path.parent_path()))
+            Directory::CreateDirectory(path.parent_path());
+        writer.Write(store.target, Serialize(store.entries));
     } catch (const IOException& error) {
         Log::Error(std::string("PlayerPrefs: failed to save: ") + error.what());
         return false;
@@ -197,7 +216,10 @@ bool PlayerPrefs::Save() {
 
 void PlayerPrefs::Reload() { Load(State()); }
 
-bool PlayerPrefs::IsDirty() { return Loaded().dirty; }
+bool PlayerPrefs::IsDirty() {
+    Store& store = Loaded();
+    return store.dirty || FileWriter::Shared().HasFailed(store.target);
+}
 
 std::filesystem::path PlayerPrefs::FilePath() { return Application::PersistentDataPath() / FileName; }
 

@@ -8,9 +8,9 @@ namespace Engine {
 
 // The player-preferences store: text, integer and float entries kept in one
 // JSON file, <persistent data folder>/playerprefs.json. Changes live in
-// memory until Save(), which writes a temporary file (flushed to the disk)
-// and renames it over the old one, so a crash mid-write keeps the previous
-// file. A file that cannot be read is kept aside as playerprefs.json.corrupt
+// memory until Save(), which hands the bytes to the engine's file writer
+// (a temporary file flushed to the disk, renamed over the old one, so a crash
+// mid-write keeps the previous file); the frame never waits for the disk. A file that cannot be read is kept aside as playerprefs.json.corrupt
 // and the store starts empty, with an error in the log.
 //
 // Loaded on first use and again whenever the persistent data folder has
@@ -35,8 +35,10 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    // Writes the file when anything changed since the last load or save.
-    // A failure is logged and answers false; the changes stay to be saved.
+    // Hands the file to the writer when anything changed since the last load
+    // or save, or the last write failed. A failure to hand it over is logged
+    // and answers false; a failed disk write is logged by the writer. Either
+    // way the changes stay to be saved (IsDirty).
     static bool Save();
     // Drops unsaved changes and reads the file again.
     static void Reload();

@@ -60,7 +60,8 @@ void LocalSaver::ReplaceAll(const Brask::DataByGroups::Map& map) {
     try {
         _localSave->DeleteAll();
         for (const auto& [group, bag] : map) Save(bag, false);
-        _localSave->WriteOnDisk();
+        // The game reloads from it at once: it must be on the disk.
+        _localSave->WriteOnDiskAndWait();
     } catch (...) {
         // The file still holds the previous save; the memory gets it back too.
         _localSave->RawData().Dict = std::move(previous);

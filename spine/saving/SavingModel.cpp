@@ -6,6 +6,7 @@
 #include "framework/save/SimpleDataKeyStorage.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/io/FileWriter.h"
 #include "platform/io/PlayerPrefs.h"
 
 namespace Tundralis {
@@ -130,20 +131,29 @@ void SavingModel::LoadSave(const Brask::DataByGroups& gameSave, const std::funct
 }
 
 void SavingModel::Update() {
+    Engine::FileWriter::Shared().DeliverLogs();
     if (!_wereDependenciesInjected) return;
     if (Engine::Time::ScaledTime() < _nextSaveAllTime) return;
     SaveAll();
     _nextSaveAllTime = Engine::Time::ScaledTime() + SaveAllPeriodicity;
 }
 
+// The process may die soon after these: they wait until every write is on the disk.
 void SavingModel::OnApplicationFocus(bool focus) {
-    if (!focus) SaveAll();
+    if (focus) return;
+    SaveAll();
+    Engine::FileWriter::Shared().WaitIdle();
 }
 
 void SavingModel::OnApplicationPause(bool pause) {
-    if (pause) SaveAll();
+    if (!pause) return;
+    SaveAll();
+    Engine::FileWriter::Shared().WaitIdle();
 }
 
-void SavingModel::OnApplicationQuit() { SaveAll(); }
+void SavingModel::OnApplicationQuit() {
+    SaveAll();
+    Engine::FileWriter::Shared().WaitIdle();
+}
 
 }  // namespace Tundralis

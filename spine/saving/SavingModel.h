@@ -51,10 +51,12 @@ public:
     // Reads one group (simple keys, then its registered composite keys); the
     // callback runs before Load returns. Nothing happens when not ready.
     void Load(Brask::DataGroupKey group, const LoadCallback& callback);
-    // Writes one group at once. A failed write is logged and answers false.
+    // Writes one group at once (the file writer does the disk part). A failure
+    // to hand it over is logged and answers false; a failed disk write is
+    // logged by the writer and the next write retries.
     bool Save(const Brask::ModelDataUpdates& values);
-    // Gathers the current state's snapshot and writes it with one file write;
-    // a failure is logged. Answers whether the file was written.
+    // Gathers the current state's snapshot and hands it to the file writer;
+    // a failure is logged. Answers whether the write was handed over.
     bool SaveAll();
     void RegisterCompositeDataKey(Brask::DataGroupKey group, const std::string& compositeDataKey);
     // SaveAll, then the whole save read back from the store, one bag per group.

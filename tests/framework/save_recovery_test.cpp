@@ -11,6 +11,8 @@
 #include "platform/core/Log.h"
 #include "platform/io/Directory.h"
 #include "platform/io/File.h"
+#include "platform/io/FileWriter.h"
+#include "platform/io/IOException.h"
 #include "tests/support/ScopedDataFolder.h"
 
 namespace {
@@ -64,7 +66,9 @@ public:
     void Put(const char* suffix, const Text& text) const {
         if (text) File::WriteAllText(Path(suffix), *text);
     }
+    // What the disk holds once the file writer is done.
     Text Get(const char* suffix) const {
+        Engine::FileWriter::Shared().WaitIdle();
         std::string text;
         return File::TryReadAllText(Path(suffix), text) ? Text(text) : std::nullopt;
     }
@@ -129,6 +133,7 @@ TEST(LocalSaveCombinedRecovery, EveryStartAndWriteCaseLeavesTheRightMapFilesAndL
          [](LocalSaveCombined& save) {
              save.SetString(DataGroupKey::UnitModel, "Units", "1");
              save.WriteOnDisk();
+             Engine::FileWriter::Shared().WaitIdle();  // else the second write supersedes the first
              save.SetString(DataGroupKey::UnitModel, "Units", "2");
              save.WriteOnDisk();
          },
@@ -140,6 +145,7 @@ TEST(LocalSaveCombinedRecovery, EveryStartAndWriteCaseLeavesTheRightMapFilesAndL
              save.DeleteAll();
              EXPECT_EQ(save.GetString(DataGroupKey::AudioModel, "IsSoundEnabled", "default"), "default");
              std::string before;
+             Engine::FileWriter::Shared().WaitIdle();
              ASSERT_TRUE(File::TryReadAllText(save.GetSavePath(), before));
              EXPECT_EQ(before, kSaveA) << "the file keeps its content until the next write";
              save.WriteOnDisk();
@@ -205,14 +211,12 @@ TEST(LocalSaveCombinedStore, DocumentsInOtherJsonFormsReadTheSameOrFailWithTheir
         Pairs expected;
         std::string failure;  // empty when the document reads
     } cases[] = {
-        {"spaced out, unknown members, null and absent texts",
+        {"spaced out, unknown members and empty texts",
          "{ \"version\" : [1, {\"x\": null}],\n \"_serializedData\" : [ {\"_v\": \"1\", \"_k\": \"A\", \"n\": {}},"
-         " {\"_k\": \"B\", \"_v\": null}, {\"_v\": \"c\"} ] }\n",
+         " {\"_k\": \"B\", \"_v\": \"\"}, {\"_v\": \"c\", \"_k\": \"\"} ] }\n",
          {{"A", "1"}, {"B", ""}, {"", "c"}}, ""},
         {"escapes", R"({"_serializedData":[{"_k":"\u0041\/","_v":"\ud83d\udc3a\u00f8\"\\\b\f\n\r\t"}]})",
          {{"A/", "\xF0\x9F\x90\xBA\xC3\xB8\"\\\b\f\n\r\t"}}, ""},
-        {"no list at all", R"({"other":1})", {}, ""},
-        {"a null list", R"({"_serializedData":null})", {}, ""},
         {"a lone surrogate", R"({"_serializedData":[{"_k":"\ud800","_v":""}]})", {}, "JSON syntax error at byte 34"},
         {"a raw control character", "{\"_serializedData\":[{\"_k\":\"a\x01\",\"_v\":\"\"}]}", {},
          "JSON syntax error at byte 29"},
@@ -238,6 +242,102 @@ TEST(LocalSaveCombinedStore, DocumentsInOtherJsonFormsReadTheSameOrFailWithTheir
     }
 }
 
+// JSON that is no save must not pass for an empty one: a first save would then
+// overwrite the good backup.
+TEST(LocalSaveCombinedStore, JsonThatIsNoSaveIsUnreadableAndRecoveredLikeAnyDamagedFile) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string reason;
+    } cases[] = {
+        {"an empty object", "{}", "the document has no _serializedData list"},
+        {"another object", R"({"other":1})", "the document has no _serializedData list"},
+        {"a null list", R"({"_serializedData":null})", "_serializedData is not a list"},
+        {"an object for the list", R"({"_serializedData":{}})", "_serializedData is not a list"},
+        {"a text for the list", R"({"_serializedData":"[]"})", "_serializedData is not a list"},
+        {"a pair without its value", R"({"_serializedData":[{"_k":"A","_v":"1"},{"_k":"B"}]})", "pair 1 has no _v"},
+        {"a pair without its key", R"({"_serializedData":[{"_v":"1"}]})", "pair 0 has no _k"},
+        {"an empty pair", R"({"_serializedData":[{}]})", "pair 0 has no _k"},
+        {"a null value", R"({"_serializedData":[{"_k":"A","_v":null}]})", "pair 0: _v is not a text"},
+        {"a null key", R"({"_serializedData":[{"_k":null,"_v":"1"}]})", "pair 0: _k is not a text"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveFolder folder;
+        folder.Prepare({.main = c.text, .bak = kSaveA});
+        LogCapture log;
+        LocalSaveCombined save;
+        EXPECT_EQ(PairsOf(save), (Pairs{{"IsSoundEnabled", "True"}}));
+        EXPECT_EQ(log.Messages(LogLevel::Error), (std::vector<std::string>{kMainFailed + c.reason, kFromBak}));
+        folder.Expect({.main = c.text, .bak = kSaveA, .corrupt = c.text});
+    }
+}
+
+TEST(LocalSaveCombinedStore, NoSaveInTheMainFileIsRecoveredFromTmpAndAnEmptyListIsAnEmptySave) {
+    {
+        SaveFolder folder;
+        folder.Prepare({.main = "{}", .tmp = kSaveB, .bak = kSaveA});
+        LogCapture log;
+        LocalSaveCombined save;
+        EXPECT_EQ(PairsOf(save), (Pairs{{"Units", "1"}, {"AuthToken", "t"}}));
+        EXPECT_EQ(log.Messages(LogLevel::Error),
+                  (std::vector<std::string>{kMainFailed + "the document has no _serializedData list", kFromTmp}));
+    }
+    SaveFolder folder;
+    folder.Prepare({.main = R"({"_serializedData":[]})", .bak = kSaveA});
+    LogCapture log;
+    LocalSaveCombined save;
+    EXPECT_TRUE(PairsOf(save).empty());
+    EXPECT_TRUE(log.Entries().empty());
+    folder.Expect({.main = R"({"_serializedData":[]})", .bak = kSaveA});
+}
+
+TEST(LocalSaveCombinedStore, FoldersInTheWayOfTheSaveFilesCostNoSave) {
+    const std::string backupFailed = "[LocalSaveCombined] Failed to back up CombinedSave.txt: Cannot copy to '";
+    struct Case {
+        const char* name;
+        const char* folderSuffix;               // the name taken by a folder
+        std::vector<std::string> errorsStartWith;  // per write, in order
+        bool movedAside;
+    } cases[] = {
+        {"the backup is a folder", ".bak", {backupFailed, backupFailed}, false},
+        {"the temporary file is a folder", ".tmp",
+         {"[LocalSaveCombined] A folder was in the way of CombinedSave.txt.tmp, moved aside as CombinedSave.txt.tmp.corrupt"},
+         true},
+        {"the main file is a folder", "",
+         {"[LocalSaveCombined] A folder was in the way of CombinedSave.txt, moved aside as CombinedSave.txt.corrupt"},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveFolder folder;
+        folder.Prepare({});
+        LocalSaveCombined save;
+        if (std::string(c.folderSuffix) == "") Engine::Directory::CreateDirectory(folder.Path(""));
+        if (std::string(c.folderSuffix) != "") {
+            save.WriteOnDisk();  // a main file to back up
+            Engine::FileWriter::Shared().WaitIdle();
+        }
+        Engine::Directory::CreateDirectory(folder.Path(c.folderSuffix));
+        File::WriteAllText(folder.Path(c.folderSuffix) / "inside", "kept");
+        LogCapture log;
+        save.SetString(DataGroupKey::UnitModel, "Units", "1");
+        EXPECT_NO_THROW(save.WriteOnDisk());
+        Engine::FileWriter::Shared().WaitIdle();
+        save.SetString(DataGroupKey::UnitModel, "Units", "2");
+        EXPECT_NO_THROW(save.WriteOnDisk());
+        EXPECT_EQ(folder.Get(""), Text(R"({"_serializedData":[{"_k":"Units","_v":"2"}]})"));
+        const auto errors = log.Messages(LogLevel::Error);
+        ASSERT_EQ(errors.size(), c.errorsStartWith.size()) << "moved aside once, a failed backup at each write";
+        for (size_t i = 0; i < errors.size(); ++i) EXPECT_TRUE(errors[i].starts_with(c.errorsStartWith[i])) << errors[i];
+        if (c.movedAside) {
+            auto aside = folder.Path(c.folderSuffix);
+            aside += ".corrupt";
+            EXPECT_EQ(File::ReadAllText(aside / "inside"), "kept") << "what was in the folder is kept";
+        }
+    }
+}
+
 TEST(LocalSaveCombinedStore, AFailedSetStringLogsTheKeyButNeverTheValue) {
     SaveFolder folder;
     LocalSaveCombined save;
@@ -257,15 +357,26 @@ TEST(LocalSaveCombinedStore, AFailedSetStringLogsTheKeyButNeverTheValue) {
     EXPECT_EQ(*folder.Get(""), R"({"_serializedData":[{"_k":"AuthToken","_v":"good-token"}]})");
 }
 
-TEST(LocalSaveCombinedStore, AFailedWriteThrowsAndLeavesACompleteSaveBehind) {
+TEST(LocalSaveCombinedStore, AFailedWriteIsLoggedKeepsTheLastSaveAndTheNextWriteRetries) {
     SaveFolder folder;
     folder.Prepare({.main = kSaveA});
     LocalSaveCombined save;
     save.SetString(DataGroupKey::UnitModel, "Units", "1");
-    // A folder where the temporary file must go makes the first step fail.
+    // A folder where the temporary file must go, which cannot be moved aside
+    // either, makes the first step fail.
     Engine::Directory::CreateDirectory(folder.Path(".tmp"));
-    EXPECT_THROW(save.WriteOnDisk(), std::runtime_error);
+    Engine::Directory::CreateDirectory(folder.Path(".tmp.corrupt") / "full");
+    LogCapture log;
+
+    EXPECT_NO_THROW(save.WriteOnDisk()) << "the frame only hands the bytes over";
     EXPECT_EQ(folder.Get(""), Text(kSaveA));
+    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "[LocalSaveCombined] Failed to move the folder CombinedSave.txt.tmp aside"));
+    EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "[LocalSaveCombined] Failed to write CombinedSave.txt: Cannot write"));
+    EXPECT_THROW(save.WriteOnDiskAndWait(), Engine::IOException);
+
+    std::filesystem::remove_all(folder.Path(".tmp.corrupt"));
+    save.WriteOnDisk();
+    EXPECT_EQ(folder.Get(""), Text(R"({"_serializedData":[{"_k":"IsSoundEnabled","_v":"True"},{"_k":"Units","_v":"1"}]})"));
 }
 
 TEST(LocalSaveCombinedStore, AnUnusableSaveFolderFailsConstruction) {

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/io/Directory.h"
 #include "platform/io/File.h"
+#include "platform/io/FileWriter.h"
 #include "tests/support/ScopedDataFolder.h"
 
 namespace {
@@ -36,6 +37,7 @@ std::string SaveText(const Pairs& pairs) {
     LocalSaveCombined save;
     for (const auto& [key, value] : pairs) save.SetString(DataGroupKey::None, key, value);
     save.WriteOnDisk();
+    Engine::FileWriter::Shared().WaitIdle();
     return File::ReadAllText(save.GetSavePath());
 }
 

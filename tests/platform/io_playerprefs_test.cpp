@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/io/Application.h"
 #include "platform/io/File.h"
+#include "platform/io/FileWriter.h"
 #include "platform/io/PlayerPrefs.h"
 #include "tests/support/ScopedDataFolder.h"
 
@@ -87,6 +89,7 @@ TEST_F(PlayerPrefsTest, ATruncatedFileIsKeptAsideLoggedAndTheGameGoesOn) {
     PlayerPrefs::SetString("sniperMinigameReviewRequested", "True");
     PlayerPrefs::SetInt("pellumo_level", 12);
     ASSERT_TRUE(PlayerPrefs::Save());
+    Engine::FileWriter::Shared().WaitIdle();
     std::string full = File::ReadAllText(PrefsFile());
     std::string truncated = full.substr(0, full.size() / 2);
     File::WriteAllText(PrefsFile(), truncated);
@@ -116,9 +119,7 @@ TEST_F(PlayerPrefsTest, AWellFormedFileOfTheWrongShapeIsUnreadableToo) {
     } cases[] = {
         {"[]", "the document is not an object"},
         {"{}", "no entries object"},
-        {R"({"entries":{"a":{"type":"int","value":"x"}}})", "entry a is malformed"},
-        {R"({"entries":{"a":{"type":"int","value":5000000000}}})", "entry a is out of range"},
-        {R"({"entries":{"a":{"type":"float","value":"fast"}}})", "entry a is not a number"},
+        {R"({"entries":[]})", "no entries object"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -129,6 +130,40 @@ TEST_F(PlayerPrefsTest, AWellFormedFileOfTheWrongShapeIsUnreadableToo) {
                                                       c.reason + "); kept as playerprefs.json.corrupt, starting empty"))
             << (log.Entries().empty() ? "" : log.Entries()[0].message);
         EXPECT_EQ(File::ReadAllText(PrefsFile().string() + ".corrupt"), c.text);
+    }
+}
+
+TEST_F(PlayerPrefsTest, ABadEntryIsDroppedAndLoggedByKeyAndTheOthersAreKept) {
+    struct Case {
+        const char* name;
+        const char* entry;  // the value of the entry "bad"
+        const char* reason;
+    } cases[] = {
+        {"an int that is a text", R"({"type":"int","value":"abc"})", "the value is not an integer"},
+        {"an int beyond its range", R"({"type":"int","value":5000000000})", "the value is out of range"},
+        {"an int beyond any range", R"({"type":"int","value":18446744073709551615})", "the value is out of range"},
+        {"a float that is no number", R"({"type":"float","value":"fast"})", "the value is not a number"},
+        {"a text that is a number", R"({"type":"string","value":5})", "the value is not a text"},
+        {"an unknown type", R"({"type":"date","value":"2020"})", "unknown type date"},
+        {"no type", R"({"value":"1"})", "no type"},
+        {"no value", R"({"type":"int"})", "no value"},
+        {"not an object", R"(7)", "not an object"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = std::string(R"({"entries":{"pellumo_startCount":{"type":"int","value":4},"bad":)") +
+                                 c.entry + R"(,"pellumo_playTime":{"type":"float","value":"12.5"}}})";
+        File::WriteAllText(PrefsFile(), text);
+        LogCapture log;
+        PlayerPrefs::Reload();
+        EXPECT_EQ(log.Messages(LogLevel::Error),
+                  std::vector<std::string>{std::string("PlayerPrefs: dropped entry bad of playerprefs.json (") +
+                                           c.reason + ")"});
+        EXPECT_FALSE(PlayerPrefs::HasKey("bad"));
+        EXPECT_EQ(PlayerPrefs::GetInt("pellumo_startCount"), 4);
+        EXPECT_EQ(PlayerPrefs::GetFloat("pellumo_playTime"), 12.5f);
+        EXPECT_EQ(File::ReadAllText(PrefsFile()), text) << "the file is not set aside";
+        EXPECT_FALSE(File::Exists(PrefsFile().string() + ".corrupt"));
     }
 }
 

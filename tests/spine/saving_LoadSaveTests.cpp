@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/io/FileWriter.h"
+
 #include "framework/save/DataKeysHelper.h"
 #include "framework/save/LocalSaveCombined.h"
 #include "framework/save/SimpleDataKeyStorage.h"
@@ -46,6 +48,7 @@ protected:
     }
 
     std::string SaveFileText(const char* suffix = "") {
+        Engine::FileWriter::Shared().WaitIdle();
         return Engine::File::ReadAllText(folder.Path() / "Save" / (std::string("CombinedSave.txt") + suffix));
     }
     std::string Stored(const std::string& key) {
@@ -104,7 +107,9 @@ TEST_F(LoadSaveTest, FailingCallbackIsLoggedAndTheGameStillReloads) {
 
 TEST_F(LoadSaveTest, FailedWriteKeepsThePreviousSaveAndPreferences) {
     const std::string before = SaveFileText();
+    // A folder at the temporary file's name that cannot be moved aside either.
     std::filesystem::create_directories(folder.Path() / "Save" / "CombinedSave.txt.tmp" / "keep");
+    std::filesystem::create_directories(folder.Path() / "Save" / "CombinedSave.txt.tmp.corrupt" / "keep");
 
     EXPECT_THROW(Saving().LoadSave(Snapshot({{DataGroupKey::UnitModel, "2"}}), [this] { order.push_back("callback"); }),
                  std::runtime_error);
@@ -114,7 +119,7 @@ TEST_F(LoadSaveTest, FailedWriteKeepsThePreviousSaveAndPreferences) {
     EXPECT_EQ(PlayerPrefs::GetString("other"), "x");
     EXPECT_EQ(PlayerPrefs::GetString(Tundralis::SavingModel::DeviceIdKey), "device-42");
     // The store in memory is the previous save too: the next write keeps it.
-    std::filesystem::remove_all(folder.Path() / "Save" / "CombinedSave.txt.tmp");
+    std::filesystem::remove_all(folder.Path() / "Save" / "CombinedSave.txt.tmp.corrupt");
     ASSERT_TRUE(Saving().SaveAll());
     EXPECT_EQ(Stored("IsSoundEnabled"), "True");
     EXPECT_EQ(Stored("Units"), "<absent>");

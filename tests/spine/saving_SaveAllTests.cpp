@@ -1,4 +1,8 @@
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <thread>
+#include <utility>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +14,8 @@
 
 #include "framework/save/LocalSaveCombined.h"
 #include "platform/core/Time.h"
+#include "platform/io/File.h"
+#include "platform/io/FileWriter.h"
 #include "tests/spine/saving_Fakes.h"
 
 namespace SpineTests {
@@ -48,9 +54,12 @@ protected:
     }
 
     void BlockFileWrites() {
-        // A folder where the store writes its temporary file makes every write fail.
+        // A folder where the store writes its temporary file, which cannot be
+        // moved aside either, makes every write fail.
         std::filesystem::create_directories(folder.Path() / "Save" / "CombinedSave.txt.tmp" / "keep");
+        std::filesystem::create_directories(folder.Path() / "Save" / "CombinedSave.txt.tmp.corrupt" / "keep");
     }
+    void UnblockFileWrites() { std::filesystem::remove_all(folder.Path() / "Save" / "CombinedSave.txt.tmp.corrupt"); }
 
     DataModel audio;
     DataModel units;
@@ -110,7 +119,6 @@ TEST_F(SaveAllTest, FailedSaveAllIsLoggedAndLeavesTheScheduleAndFileAsTheyWere) 
         {"gathering throws", [this] { units.data.onProvide = [] { throw std::runtime_error("boom"); }; },
          "boom"},
         {"group twice", [this] { state.models.push_back(&audio); }, "already present"},
-        {"write fails", [this] { BlockFileWrites(); }, "CombinedSave.txt.tmp"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,19 +137,88 @@ TEST_F(SaveAllTest, FailedSaveAllIsLoggedAndLeavesTheScheduleAndFileAsTheyWere) 
     }
 }
 
-TEST_F(SaveAllTest, FailedSingleSaveIsLoggedAndTheFrameGoesOn) {
+// The disk part runs on the file writer: its failure is logged there, the
+// frame goes on and the next write retries with everything the store holds.
+TEST_F(SaveAllTest, FailedWritesAreLoggedAndTheNextWriteRetries) {
+    const std::string failed = "[LocalSaveCombined] Failed to write CombinedSave.txt: Cannot write";
     BlockFileWrites();
     audio.data.simple = {{SimpleDataKey::IsSoundEnabled, false}};
 
-    EXPECT_FALSE(audio.data.Save());
-    EXPECT_TRUE(host.GetLog().ContainsSubstring(Engine::LogLevel::Error,
-                                                "Save of data group AudioModel failed with exception: "));
+    EXPECT_TRUE(audio.data.Save()) << "handed over";
+    Engine::FileWriter::Shared().WaitIdle();
+    EXPECT_TRUE(Saving().SaveAll()) << "handed over";
+    Engine::FileWriter::Shared().WaitIdle();
+    const auto errors = host.GetLog().Messages(Engine::LogLevel::Error);
+    EXPECT_EQ(std::count_if(errors.begin(), errors.end(), [&](const std::string& line) { return line.starts_with(failed); }),
+              2);
+    EXPECT_EQ(Stored("IsSoundEnabled"), "<absent>");
 
-    // The value waits in the store for the next write that succeeds.
-    std::filesystem::remove_all(folder.Path() / "Save" / "CombinedSave.txt.tmp");
+    UnblockFileWrites();
     Brask::ModelDataUpdates other(DataGroupKey::UnitModel, Brask::Version());
     ASSERT_TRUE(Saving().Save(other));
     EXPECT_EQ(Stored("IsSoundEnabled"), "False");
+    EXPECT_EQ(Stored("Units"), "1");
+}
+
+// Holds the writer a while at one step of each write, as a slow disk would.
+class SlowDisk {
+public:
+    explicit SlowDisk(Engine::FileWriter::Fault fault = Engine::FileWriter::Fault::None,
+                      Engine::FileWriter::Step at = Engine::FileWriter::Step::TmpWritten) {
+        Engine::FileWriter::Shared().SetFaultHook([fault, at](const std::filesystem::path&, Engine::FileWriter::Step step) {
+            if (step != at) return Engine::FileWriter::Fault::None;
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            return fault;
+        });
+    }
+    ~SlowDisk() { Engine::FileWriter::Shared().SetFaultHook(nullptr); }
+};
+
+// The triggers after which the process may die find the save on the disk when
+// they return, however slow the disk.
+TEST_F(SaveAllTest, AQuitPauseOrFocusLossRightAfterASaveAllFindsTheNewSaveOnDisk) {
+    const std::pair<const char*, std::function<void(Tundralis::SavingModel&)>> triggers[] = {
+        {"quit", [](Tundralis::SavingModel& saving) { saving.OnApplicationQuit(); }},
+        {"pause", [](Tundralis::SavingModel& saving) { saving.OnApplicationPause(true); }},
+        {"focus loss", [](Tundralis::SavingModel& saving) { saving.OnApplicationFocus(false); }},
+    };
+    int count = 1;
+    for (const auto& [name, trigger] : triggers) {
+        SCOPED_TRACE(name);
+        SlowDisk disk;
+        units.data.simple = {{SimpleDataKey::Units, ++count}};
+        ASSERT_TRUE(Saving().SaveAll());
+        trigger(Saving());
+        // Read as a new process would, without waiting for anything.
+        const std::string text = Engine::File::ReadAllText(folder.Path() / "Save" / "CombinedSave.txt");
+        EXPECT_NE(text.find(R"({"_k":"Units","_v":")" + std::to_string(count) + "\"}"), std::string::npos) << text;
+    }
+}
+
+TEST_F(SaveAllTest, AWriterKilledMidWriteLeavesASaveThatReadsBack) {
+    using Step = Engine::FileWriter::Step;
+    ASSERT_TRUE(Saving().SaveAll());  // the previous save: Units 1
+    const std::pair<const char*, Step> steps[] = {{"half of .tmp written", Step::PartWritten},
+                                                  {".tmp complete", Step::TmpWritten},
+                                                  {"backup copied", Step::BackupCopied},
+                                                  {"replaced", Step::Replaced}};
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        units.data.simple = {{SimpleDataKey::Units, 2}};
+        {
+            SlowDisk disk(Engine::FileWriter::Fault::Kill, step);
+            ASSERT_TRUE(Saving().SaveAll());
+            Engine::FileWriter::Shared().WaitIdle();
+        }
+        host.GetLog().Clear();
+        const std::string stored = Stored("Units");  // a new store reads the files, with recovery
+        EXPECT_EQ(stored, step == Step::Replaced ? "2" : "1");
+        EXPECT_EQ(Stored("IsSoundEnabled"), "True");
+        EXPECT_TRUE(host.GetLog().Entries().empty()) << "the main file itself is complete";
+        // Back to the previous save for the next step.
+        units.data.simple = {{SimpleDataKey::Units, 1}};
+        ASSERT_TRUE(Saving().SaveAll());
+    }
 }
 
 TEST_F(SaveAllTest, MissingValueIsReportedAndSkippedWhileTheRestIsWritten) {

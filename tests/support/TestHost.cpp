@@ -1,6 +1,7 @@
 #include "tests/support/TestHost.h"
 
 #include "platform/FrameServices.h"
+#include "platform/io/FileWriter.h"
 
 #include <atomic>
 #include <fstream>
@@ -23,6 +24,8 @@ std::filesystem::path MakeTempPath() {
 TempFolder::TempFolder() : _path(MakeTempPath()) { std::filesystem::create_directories(_path); }
 
 TempFolder::~TempFolder() {
+    // No write of the engine's file writer may land in the folder after it goes.
+    Engine::FileWriter::Shared().WaitIdle();
     std::error_code ignored;
     std::filesystem::remove_all(_path, ignored);
 }

@@ -1,0 +1,246 @@
+#include "platform/io/FileWriter.h"
+
+#include <cstdio>
+#include <exception>
+#include <system_error>
+
+#include "platform/io/File.h"
+#include "platform/io/IOException.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr std::string_view kCorruptSuffix = ".corrupt";
+constexpr std::size_t kMaxSpareBuffers = 4;
+
+// Thrown inside a write to end it where a killed process would have.
+struct Killed {};
+
+}  // namespace
+
+FileWriter& FileWriter::Shared() {
+    static FileWriter writer;
+    return writer;
+}
+
+FileWriter::FileWriter() {
+    _queue.reserve(8);
+    _spares.reserve(kMaxSpareBuffers);
+}
+
+FileWriter::~FileWriter() {
+    {
+        std::lock_guard lock(_mutex);
+        _stop = true;
+    }
+    _wake.notify_all();
+    if (_thread.joinable()) _thread.join();
+    // The log may be gone at process exit: what is left goes to standard error.
+    for (const auto& [level, message] : _logs) std::fprintf(stderr, "[%s] %s\n", LogLevelName(level), message.c_str());
+}
+
+FileWriter::TargetId FileWriter::Register(const std::filesystem::path& file, TargetOptions options) {
+    std::lock_guard lock(_mutex);
+    for (TargetId id = 0; id < _targets.size(); ++id)
+        if (_targets[id].file == file) return id;
+    Target target;
+    target.file = file;
+    target.tmp = file;
+    target.tmp += ".tmp";
+    target.bak = file;
+    target.bak += ".bak";
+    target.options = std::move(options);
+    _targets.push_back(std::move(target));
+    return _targets.size() - 1;
+}
+
+const std::filesystem::path& FileWriter::PathOf(TargetId target) const {
+    std::lock_guard lock(_mutex);
+    return _targets.at(target).file;
+}
+
+std::string FileWriter::TakeBuffer() {
+    std::lock_guard lock(_mutex);
+    if (_spares.empty()) return {};
+    std::string buffer = std::move(_spares.back());
+    _spares.pop_back();
+    return buffer;
+}
+
+void FileWriter::Recycle(std::string&& buffer) {
+    buffer.clear();
+    if (_spares.size() < kMaxSpareBuffers) _spares.push_back(std::move(buffer));
+}
+
+void FileWriter::Write(TargetId id, std::string&& bytes) {
+    {
+        std::lock_guard lock(_mutex);
+        Target& target = _targets.at(id);
+        if (target.queued) {
+            // Superseded: the newer bytes take the place at the end of the queue.
+            Recycle(std::move(*target.queued));
+            std::erase(_queue, id);
+        }
+        target.queued = std::move(bytes);
+        _queue.push_back(id);
+        EnsureThread();
+    }
+    _wake.notify_one();
+    DeliverLogs();
+}
+
+void FileWriter::EnsureThread() {
+    if (_threadAlive) return;
+    // A killed writer is replaced, as a restarted process would have a new one.
+    if (_thread.joinable()) _thread.join();
+    _threadAlive = true;
+    _thread = std::thread([this] { Run(); });
+}
+
+void FileWriter::WaitIdle() {
+    {
+        std::unique_lock lock(_mutex);
+        _idle.wait(lock, [this] { return _queue.empty() && !_busy; });
+    }
+    DeliverLogs();
+}
+
+void FileWriter::DeliverLogs() {
+    std::vector<std::pair<LogLevel, std::string>> lines;
+    {
+        std::lock_guard lock(_mutex);
+        if (_logs.empty()) return;
+        lines.swap(_logs);
+    }
+    for (const auto& [level, message] : lines) Log::Write(level, message);
+}
+
+bool FileWriter::HasFailed(TargetId target) const {
+    std::lock_guard lock(_mutex);
+    return _targets.at(target).failed;
+}
+
+bool FileWriter::IsPending(TargetId target) const {
+    std::lock_guard lock(_mutex);
+    const Target& entry = _targets.at(target);
+    return entry.queued.has_value() || entry.running;
+}
+
+void FileWriter::SetFaultHook(FaultHook hook) {
+    WaitIdle();
+    std::lock_guard lock(_mutex);
+    _hook = std::move(hook);
+}
+
+void FileWriter::Run() {
+    std::vector<std::pair<LogLevel, std::string>> logs;
+    std::unique_lock lock(_mutex);
+    for (;;) {
+        _wake.wait(lock, [this] { return _stop || !_queue.empty(); });
+        if (_queue.empty()) break;  // stopping with nothing left
+        const TargetId id = _queue.front();
+        _queue.erase(_queue.begin());
+        Target& target = _targets[id];
+        std::string bytes = std::move(*target.queued);
+        target.queued.reset();
+        target.running = true;
+        _busy = true;
+        const FaultHook hook = _hook;
+        lock.unlock();
+
+        const bool alive = Perform(target, bytes, hook, logs);
+
+        lock.lock();
+        target.running = false;
+        for (auto& line : logs) _logs.push_back(std::move(line));
+        logs.clear();
+        Recycle(std::move(bytes));
+        if (!alive) {
+            // Died mid-write: what was queued dies with it.
+            for (TargetId lost : _queue) {
+                Recycle(std::move(*_targets[lost].queued));
+                _targets[lost].queued.reset();
+            }
+            _queue.clear();
+            _busy = false;
+            _threadAlive = false;
+            _idle.notify_all();
+            return;
+        }
+        _busy = false;
+        if (_queue.empty()) _idle.notify_all();
+    }
+    _threadAlive = false;
+}
+
+namespace {
+
+// A folder under a name the writer needs is renamed to that name + ".corrupt".
+void MoveFolderAside(const std::filesystem::path& path, const std::string& prefix,
+                     std::vector<std::pair<LogLevel, std::string>>& logs) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(path, error)) return;
+    auto aside = path;
+    aside += kCorruptSuffix;
+    try {
+        File::Delete(aside);  // an older corrupt copy
+        std::filesystem::rename(path, aside, error);
+        if (error) throw IOException("Cannot move", path, error.message());
+        logs.emplace_back(LogLevel::Error, prefix + "A folder was in the way of " + path.filename().string() +
+                                               ", moved aside as " + aside.filename().string());
+    } catch (const std::exception& failure) {
+        logs.emplace_back(LogLevel::Error,
+                          prefix + "Failed to move the folder " + path.filename().string() + " aside: " + failure.what());
+    }
+}
+
+void Stop(const FileWriter::FaultHook& hook, const std::filesystem::path& file, FileWriter::Step step) {
+    if (!hook) return;
+    switch (hook(file, step)) {
+        case FileWriter::Fault::None: return;
+        case FileWriter::Fault::Fail: throw IOException("Cannot write", file, "injected fault");
+        case FileWriter::Fault::Kill: throw Killed{};
+    }
+}
+
+}  // namespace
+
+bool FileWriter::Perform(Target& target, const std::string& bytes, const FaultHook& hook,
+                         std::vector<std::pair<LogLevel, std::string>>& logs) {
+    const std::string& prefix = target.options.logPrefix;
+    bool failed = false;
+    try {
+        MoveFolderAside(target.tmp, prefix, logs);
+        if (hook) {
+            File::WriteAllText(target.tmp, std::string_view(bytes).substr(0, bytes.size() / 2));
+            Stop(hook, target.file, Step::PartWritten);
+        }
+        File::WriteAllTextDurable(target.tmp, bytes);
+        Stop(hook, target.file, Step::TmpWritten);
+        if (target.options.keepBackup && File::Exists(target.file)) {
+            // A lost backup must not cost the write itself.
+            try {
+                File::Copy(target.file, target.bak, true);
+            } catch (const IOException& error) {
+                logs.emplace_back(LogLevel::Error,
+                                  prefix + "Failed to back up " + target.file.filename().string() + ": " + error.what());
+            }
+        }
+        Stop(hook, target.file, Step::BackupCopied);
+        MoveFolderAside(target.file, prefix, logs);
+        File::Move(target.tmp, target.file, true);
+        Stop(hook, target.file, Step::Replaced);
+    } catch (const Killed&) {
+        return false;
+    } catch (const std::exception& error) {
+        logs.emplace_back(LogLevel::Error, prefix + "Failed to write " + target.file.filename().string() + ": " +
+                                               error.what());
+        failed = true;
+    }
+    std::lock_guard lock(_mutex);
+    target.failed = failed;
+    return true;
+}
+
+}  // namespace Engine

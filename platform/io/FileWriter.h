@@ -1,0 +1,113 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Log.h"
+
+namespace Engine {
+
+// The engine's one file-writer thread: the frame hands over finished bytes and
+// never waits for the disk. Each write goes to <file>.tmp (flushed to the
+// disk), optionally copies the old file to <file>.bak, then renames .tmp over
+// the file, so a complete main, .tmp or .bak file exists at every moment.
+// Writes run in the order they were handed over; a later write of a file
+// replaces an earlier one of it that has not started.
+//
+// Log lines of the writer's work reach Engine::Log on the frame thread, from
+// Write, DeliverLogs and WaitIdle.
+class FileWriter {
+public:
+    using TargetId = std::size_t;
+
+    // The points of a write a fault hook can stop at.
+    enum class Step {
+        PartWritten,   // half of the bytes are in .tmp, not flushed
+        TmpWritten,    // .tmp is complete and flushed
+        BackupCopied,  // the old file is copied to .bak (or there was none)
+        Replaced,      // .tmp has replaced the file
+    };
+    enum class Fault {
+        None,
+        Fail,  // the step fails as a disk error would
+        Kill,  // the writer thread dies there, as the process would; queued writes are lost
+    };
+    // Runs on the writer thread at each step.
+    using FaultHook = std::function<Fault(const std::filesystem::path& file, Step step)>;
+
+    struct TargetOptions {
+        bool keepBackup = false;
+        std::string logPrefix;  // starts each of the target's log lines
+    };
+
+    static FileWriter& Shared();
+
+    FileWriter();
+    // Finishes the queued writes, then ends the thread.
+    ~FileWriter();
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+
+    // Registers a file once; the same path answers the same id (the options of
+    // the first registration hold).
+    TargetId Register(const std::filesystem::path& file, TargetOptions options);
+    const std::filesystem::path& PathOf(TargetId target) const;
+
+    // An empty buffer with the capacity of an earlier write's, so building the
+    // next bytes allocates nothing in steady state.
+    std::string TakeBuffer();
+    void Write(TargetId target, std::string&& bytes);
+
+    // Blocks until every handed write has finished (or the writer was killed).
+    void WaitIdle();
+    void DeliverLogs();
+    // Whether the last finished write of the target failed; a later success
+    // clears it.
+    bool HasFailed(TargetId target) const;
+    // Whether a write of the target is handed over and not yet finished.
+    bool IsPending(TargetId target) const;
+
+    void SetFaultHook(FaultHook hook);
+
+private:
+    struct Target {
+        std::filesystem::path file;
+        std::filesystem::path tmp;
+        std::filesystem::path bak;
+        TargetOptions options;
+        std::optional<std::string> queued;  // bytes not started yet
+        bool running = false;
+        bool failed = false;
+    };
+
+    void Run();
+    void EnsureThread();
+    // Answers false when the writer was killed inside it.
+    bool Perform(Target& target, const std::string& bytes, const FaultHook& hook,
+                 std::vector<std::pair<LogLevel, std::string>>& logs);
+    void Recycle(std::string&& buffer);
+
+    mutable std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _idle;
+    std::deque<Target> _targets;  // stable addresses: the thread holds one while the frame registers
+    std::vector<TargetId> _queue;
+    std::vector<std::string> _spares;
+    std::vector<std::pair<LogLevel, std::string>> _logs;
+    FaultHook _hook;
+    std::thread _thread;
+    bool _threadAlive = false;
+    bool _stop = false;
+    bool _busy = false;
+};
+
+}  // namespace Engine

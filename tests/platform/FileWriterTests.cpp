@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/io/File.h"
+#include "platform/io/FileWriter.h"
+#include "tests/support/ScopedDataFolder.h"
+
+namespace {
+
+using Engine::File;
+using Engine::FileWriter;
+using Engine::LogCapture;
+using Engine::LogLevel;
+using Step = FileWriter::Step;
+using Fault = FileWriter::Fault;
+
+// Installs a fault hook for one test and removes it after.
+class ScopedFaultHook {
+public:
+    explicit ScopedFaultHook(FileWriter::FaultHook hook) { FileWriter::Shared().SetFaultHook(std::move(hook)); }
+    ~ScopedFaultHook() { FileWriter::Shared().SetFaultHook(nullptr); }
+};
+
+std::string Read(const std::filesystem::path& path) {
+    std::string text;
+    return File::TryReadAllText(path, text) ? text : "<none>";
+}
+
+class FileWriterTest : public ::testing::Test {
+protected:
+    FileWriter::TargetId Target(const char* name, bool keepBackup = false) {
+        return writer.Register(_data.Path() / name, {.keepBackup = keepBackup, .logPrefix = "Test: "});
+    }
+    std::filesystem::path Path(const char* name) const { return _data.Path() / name; }
+
+    Tests::ScopedDataFolder _data;
+    FileWriter& writer = FileWriter::Shared();
+};
+
+TEST_F(FileWriterTest, WritesRunInOrderAndALaterWriteOfAFileSupersedesAnUnstartedOne) {
+    const auto first = Target("first.txt");
+    const auto second = Target("second.txt");
+    const auto third = Target("third.txt");
+    EXPECT_EQ(Target("second.txt"), second) << "a path is registered once";
+
+    std::mutex mutex;
+    std::condition_variable released;
+    bool go = false;
+    std::vector<std::string> replaced;
+    ScopedFaultHook hook([&](const std::filesystem::path& file, Step step) {
+        std::unique_lock lock(mutex);
+        if (file.filename() == "first.txt" && step == Step::PartWritten) released.wait(lock, [&] { return go; });
+        if (step == Step::Replaced) replaced.push_back(file.filename().string());
+        return Fault::None;
+    });
+
+    writer.Write(first, "1");
+    // Wait until the writer holds the first write, so what follows queues behind it.
+    while (!writer.IsPending(first) || Read(Path("first.txt.tmp")) == "<none>") std::this_thread::yield();
+    writer.Write(second, "old");
+    writer.Write(third, "3");
+    writer.Write(second, "new");
+    EXPECT_TRUE(writer.IsPending(second));
+    {
+        std::lock_guard lock(mutex);
+        go = true;
+    }
+    released.notify_all();
+    writer.WaitIdle();
+
+    EXPECT_EQ(replaced, (std::vector<std::string>{"first.txt", "third.txt", "second.txt"}));
+    EXPECT_EQ(Read(Path("second.txt")), "new");
+    EXPECT_EQ(Read(Path("second.txt.tmp")), "<none>");
+    EXPECT_FALSE(writer.IsPending(second));
+}
+
+TEST_F(FileWriterTest, BuffersComeBackWithTheirCapacityForTheNextWrite) {
+    const auto target = Target("buffer.txt");
+    std::string bytes = writer.TakeBuffer();
+    bytes.assign(4096, 'x');
+    writer.Write(target, std::move(bytes));
+    writer.WaitIdle();
+    const std::string again = writer.TakeBuffer();
+    EXPECT_TRUE(again.empty());
+    EXPECT_GE(again.capacity(), 4096u);
+    EXPECT_EQ(Read(Path("buffer.txt")), std::string(4096, 'x'));
+}
+
+TEST_F(FileWriterTest, AFailedStepIsLoggedKeepsTheOldFileAndTheNextWriteRetries) {
+    const auto target = Target("prefs.json", true);
+    writer.Write(target, "old");
+    writer.WaitIdle();
+    {
+        ScopedFaultHook hook([](const std::filesystem::path&, Step step) {
+            return step == Step::TmpWritten ? Fault::Fail : Fault::None;
+        });
+        LogCapture log;
+        writer.Write(target, "new");
+        writer.WaitIdle();
+        EXPECT_EQ(log.Messages(LogLevel::Error),
+                  (std::vector<std::string>{"Test: Failed to write prefs.json: Cannot write '" +
+                                            Path("prefs.json").string() + "': injected fault"}));
+        EXPECT_TRUE(writer.HasFailed(target));
+        EXPECT_EQ(Read(Path("prefs.json")), "old");
+    }
+    writer.Write(target, "new");
+    writer.WaitIdle();
+    EXPECT_FALSE(writer.HasFailed(target));
+    EXPECT_EQ(Read(Path("prefs.json")), "new");
+    EXPECT_EQ(Read(Path("prefs.json.bak")), "old");
+}
+
+// A process killed at any point of a write leaves the old or the new file
+// complete under one of the three names; the next writer starts afresh.
+TEST_F(FileWriterTest, AWriterKilledAtEveryStepLeavesACompleteFileAndIsReplaced) {
+    struct Case {
+        const char* name;
+        Step step;
+        const char* main;
+        const char* tmp;
+        const char* bak;
+    } cases[] = {
+        {"half of .tmp written", Step::PartWritten, "old-save", "new-", "older"},
+        {".tmp complete", Step::TmpWritten, "old-save", "new-save", "older"},
+        {"backup copied", Step::BackupCopied, "old-save", "new-save", "old-save"},
+        {"replaced", Step::Replaced, "new-save", "<none>", "old-save"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tests::ScopedDataFolder data;
+        const auto target = writer.Register(data.Path() / "save.txt", {.keepBackup = true, .logPrefix = "Test: "});
+        File::WriteAllText(data.Path() / "save.txt.bak", "older");
+        File::WriteAllText(data.Path() / "save.txt", "old-save");
+        {
+            ScopedFaultHook hook([&](const std::filesystem::path&, Step step) {
+                return step == c.step ? Fault::Kill : Fault::None;
+            });
+            writer.Write(target, "new-save");
+            writer.WaitIdle();
+        }
+        EXPECT_EQ(Read(data.Path() / "save.txt"), c.main);
+        EXPECT_EQ(Read(data.Path() / "save.txt.tmp"), c.tmp);
+        EXPECT_EQ(Read(data.Path() / "save.txt.bak"), c.bak);
+
+        writer.Write(target, "after");
+        writer.WaitIdle();
+        EXPECT_EQ(Read(data.Path() / "save.txt"), "after") << "a new writer thread took over";
+    }
+}
+
+}  // namespace
