@@ -1,3 +1,4 @@
+#include "app/AvatarAnimationTopic.h"
 #include "app/LoadingTopic.h"
 #include "app/Reporter.h"
 #include "app/StatesTopic.h"
@@ -14,6 +15,7 @@ void RegisterReportTopics(ReportTopics& topics) {
     topics.Add<TasksTopic>("tasks", "the current story task and each change of it", true);
     topics.Add<StatusTopic>("status", "each game second: frame, avatar position, health, temperature, task; each inventory change",
                             true);
+    topics.Add<AvatarAnimationTopic>("avatar animation", "each change of the avatar's base-layer animation state", true);
     topics.AddPrintedByHost("input", "each delivered --input entry", true);
 }
 

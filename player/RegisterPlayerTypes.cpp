@@ -7,6 +7,13 @@
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "player/character/Character.h"
+#include "player/character/CharacterAnimation.h"
+#include "player/character/CharacterAnimationModel.h"
+#include "player/character/CharacterVisual.h"
+#include "combat/ICharacterCombatEvents.h"
+#include "items/inventory/ICombatStatsSource.h"
+#include "items/inventory/InventoryModel.h"
+#include "player/gathering/ICharacterGatheringEvents.h"
 #include "player/character/CharacterInteractionModel.h"
 #include "player/character/CharacterMovementModel.h"
 #include "player/character/CharacterSettings.h"
@@ -101,6 +108,19 @@ void RegisterRows() {
         collaborators.camera = state.FindProvider<IPlayerFollowCamera>();
         return Made::Of(std::make_unique<CharacterMovementModel>(*characterSettings, *input, *character, collaborators));
     });
+
+    RegisterGameplayModelRow("CharacterAnimationModel", [](GameStateGameplay& state) {
+        Character* character = SceneCharacter(ActiveContext(state));
+        auto* animation = character != nullptr ? dynamic_cast<CharacterAnimation*>(character->AnimationComponent()) : nullptr;
+        auto* movement = state.FindOwnProvider<CharacterMovementModel>();
+        if (animation == nullptr || movement == nullptr) return Made{};
+        CharacterAnimationModel::Collaborators collaborators;
+        collaborators.gathering = state.FindProvider<ICharacterGatheringEvents>();
+        collaborators.combat = state.FindProvider<ICharacterCombatEvents>();
+        if (auto* inventory = state.Get<InventoryModel>(true))
+            collaborators.stats = dynamic_cast<ICombatStatsSource*>(inventory->EquipmentManager());
+        return Made::Of(std::make_unique<CharacterAnimationModel>(*character, *animation, *movement, collaborators));
+    });
 }
 
 }  // namespace
@@ -108,6 +128,9 @@ void RegisterRows() {
 void RegisterPlayerTypes(Engine::TypeRegistry& types) {
     types.Register<Character, Engine::Component>("Tundralis.Gameplay.Character");
     types.Register<Health, Engine::Component>("Tundralis.Gameplay.Health");
+    types.Register<CharacterAnimation, Engine::Component>("Tundralis.Gameplay.CharacterAnimation");
+    types.Register<CharacterVisual, Engine::Component>("Tundralis.Gameplay.CharacterVisual");
+    CharacterAnimation::DeclareEventMethods();
     types.Register<CharacterSpawnPoint, Engine::Component>("Tundralis.Gameplay.CharacterSpawnPoint");
     types.Register<SpawnPointsSettings, Engine::Component>("Tundralis.Gameplay.SpawnPointsSettings");
     types.Register<CharacterSettings, Engine::ScriptableObject>("Tundralis.Gameplay.CharacterSettings");

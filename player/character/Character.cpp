@@ -9,6 +9,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/ui/RectTransform.h"
 #include "player/character/Health.h"
+#include "player/character/CharacterVisual.h"
 #include "player/character/ICharacterAnimation.h"
 #include "player/character/IInteractable.h"
 #include "world/IShaderFlash.h"
@@ -45,10 +46,25 @@ void Character::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("AimStart", _aimStart);
 }
 
+namespace {
+
+template <typename T>
+Engine::Component* PartOn(Engine::Component* named) {
+    if (named == nullptr || dynamic_cast<T*>(named) != nullptr) return named;
+    for (const auto& component : named->GetGameObject()->Components())
+        if (dynamic_cast<T*>(component.get()) != nullptr) return component.get();
+    return named;
+}
+
+}  // namespace
+
 void Character::Awake() {
     // Parts not named by the designer are looked up on the avatar itself.
     if (!_characterController) _characterController = GetGameObject()->GetComponentInChildren<Engine::CharacterController>(true);
     if (!_health) _health = GetGameObject()->GetComponentInChildren<Health>(true);
+    // A reference names an object; the part of that kind is the one on it.
+    _characterAnimation = PartOn<ICharacterAnimation>(_characterAnimation.Get());
+    _characterVisual = PartOn<CharacterVisual>(_characterVisual.Get());
     _collisionSolver.Init(*this);
     if (ICharacterAnimation* animation = Animation())
         _animationEvents = Engine::Subscription(animation->DeathAnimationEnded(), [this] { DeathCompleted(); });

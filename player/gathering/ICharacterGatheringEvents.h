@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/GatheringToolType.h"
 #include "platform/core/Event.h"
 
 namespace Tundralis::Gameplay {
@@ -13,6 +14,8 @@ public:
     virtual Engine::Event<>& GatheringStopped() = 0;
     virtual Engine::Event<>& GatheringFailureStarted() = 0;
     virtual Engine::Event<>& GatheringFailureStopped() = 0;
+    // The type of the tool in use; false when none is.
+    virtual bool TryGetToolTypeInUse(GatheringToolType& type) const = 0;
 };
 
 }  // namespace Tundralis::Gameplay

@@ -48,6 +48,11 @@ TEST_F(ShippedHost, TheShippedWalkMovesTheAvatarAndPrintsEachEntry) {
     for (auto it = std::sregex_iterator(printed.begin(), printed.end(), status); it != std::sregex_iterator(); ++it)
         positions.insert((*it)[1]);
     EXPECT_GE(positions.size(), 3u) << printed;
+
+    // The walk runs the avatar's animator out of idle and back.
+    const size_t moving = printed.find("avatar animation: Movement\n");
+    ASSERT_NE(moving, std::string::npos) << printed;
+    EXPECT_NE(printed.find("avatar animation: MainChar_Idle_vanila\n", moving), std::string::npos) << printed;
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ public:
     Engine::Event<>& GatheringStopped() override { return stopped; }
     Engine::Event<>& GatheringFailureStarted() override { return failureStarted; }
     Engine::Event<>& GatheringFailureStopped() override { return failureStopped; }
+    bool TryGetToolTypeInUse(Tundralis::GatheringToolType&) const override { return false; }
     Engine::Event<> started, stopped, failureStarted, failureStopped;
 };
 

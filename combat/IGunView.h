@@ -1,0 +1,20 @@
+#pragma once
+
+#include "player/character/CharacterGunHolder.h"
+#include "player/character/GunAnimationClips.h"
+
+namespace Tundralis::Gameplay {
+
+// What the avatar's visual rig uses of a gun's view (GunView implements it
+// on the gun's template).
+class IGunView {
+public:
+    virtual ~IGunView() = default;
+    virtual CharacterGunHolder Holder() const = 0;
+    virtual const GunAnimationClips& AnimationClips() const = 0;
+    virtual bool IsShown() const = 0;
+    virtual void Show(bool immediately, bool withSound) = 0;
+    virtual void Hide(bool immediately, bool withSound) = 0;
+};
+
+}  // namespace Tundralis::Gameplay
