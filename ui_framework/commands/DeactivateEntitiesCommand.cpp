@@ -38,6 +38,7 @@ void DeactivateEntitiesCommand::Execute() {
     }
     UIEntity* leaf = _hierarchy->GetLeaf();
     _entityToPlayTransition = leaf;
+    _waitingForLeaf = true;
     Notify(*leaf, UIEntityNotification::HidingStarted);
     std::weak_ptr<Command> weak = weak_from_this();
     leaf->GetHideTransition()->Play([weak] {
@@ -46,8 +47,18 @@ void DeactivateEntitiesCommand::Execute() {
     });
 }
 
+bool DeactivateEntitiesCommand::IsCompleted() const {
+    if (!_isCompleted && _waitingForLeaf && !_entityToPlayTransition.IsUsable())
+        const_cast<DeactivateEntitiesCommand*>(this)->OnLeafTransitionFinished();
+    return _isCompleted;
+}
+
 void DeactivateEntitiesCommand::OnLeafTransitionFinished() {
-    if (UIEntity* leaf = _entityToPlayTransition.Get()) {
+    // Once only: a late report after the leaf was given up changes nothing.
+    if (!_waitingForLeaf) return;
+    _waitingForLeaf = false;
+    if (_entityToPlayTransition.IsUsable()) {
+        UIEntity* leaf = _entityToPlayTransition.Get();
         DeactivateEntity(*leaf);
         Notify(*leaf, UIEntityNotification::HidingCompleted);
     }
@@ -58,8 +69,10 @@ void DeactivateEntitiesCommand::DeactivateRest() {
     _hierarchyCopy.clear();
     for (UIEntity* entity : *_hierarchy) _hierarchyCopy.emplace_back(entity);
     for (int i = static_cast<int>(_hierarchyCopy.size()) - 1; i >= _targetHierarchyDepth; --i) {
+        // A window destroyed meanwhile is skipped, as if already hidden.
+        if (!_hierarchyCopy[static_cast<size_t>(i)].IsUsable()) continue;
         UIEntity* entity = _hierarchyCopy[static_cast<size_t>(i)].Get();
-        if (entity == nullptr || entity == _entityToPlayTransition.Get()) continue;
+        if (entity == _entityToPlayTransition.Get()) continue;
         Notify(*entity, UIEntityNotification::HidingStarted);
         DeactivateEntity(*entity);
         Notify(*entity, UIEntityNotification::HidingCompleted);

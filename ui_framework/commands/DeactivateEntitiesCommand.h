@@ -20,7 +20,9 @@ class UIEntity;
 class DeactivateEntitiesCommand : public Command {
 public:
     void Execute() override;
-    bool IsCompleted() const override { return _isCompleted; }
+    // Also goes on when the leaf was destroyed during its hide transition,
+    // which then never reports its end.
+    bool IsCompleted() const override;
     // Whether deactivated entities leave the stack and go back to the pool.
     virtual bool Release() const = 0;
 
@@ -43,6 +45,7 @@ private:
     UICallbacksBridge* _uiCallbacksBridge;
     bool _shouldNotify;
     bool _isCompleted = false;
+    bool _waitingForLeaf = false;
     Engine::Ref<UIEntity> _entityToPlayTransition;
     std::vector<Engine::Ref<UIEntity>> _hierarchyCopy;
     std::vector<UIEntityType> _exclusionWindows;
