@@ -316,12 +316,14 @@ TEST_F(ReactiveBinding, ReleasingTwicePoolsTheBindingOnce) {
     ReactiveProperty<int> value;
     ReactivePropertyHandler* handler = ReactivePropertyHandlersPool::Get(observer, &value, [] {}, false);
     const size_t pooled = ReactivePropertyHandlersPool::PooledCount();
+    Brask::BraskLogCapture framework;
     ReactivePropertyHandlersPool::ReleaseAndDispose(handler);
+    EXPECT_TRUE(framework.Entries().empty()) << "a first release is no mistake";
     ReactivePropertyHandlersPool::ReleaseAndDispose(handler);
     EXPECT_EQ(ReactivePropertyHandlersPool::PooledCount(), pooled + 1);
-    EXPECT_EQ(ReactivePropertyHandlersPool::DuplicateReleaseMessage(*handler),
-              "ReactivePropertyHandlersPool.ReleaseAndDispose(): Pool already has a handler with hashcode " +
-                  std::to_string(handler->Id()));
+    EXPECT_EQ(framework.Messages(Engine::LogLevel::Error),
+              std::vector<std::string>{"ReactivePropertyHandlersPool.ReleaseAndDispose(): Pool already has a handler with hashcode " +
+                                       std::to_string(handler->Id())});
 }
 
 TEST_F(ReactiveBinding, DestroyingTheObserverDisposesItsSourceTwice) {
