@@ -12,6 +12,7 @@
 #include "platform/core/ContentError.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/MethodRegistry.h"
 #include "platform/core/Runtime.h"
 #include "player/gathering/GatheringToolAnimationClips.h"
@@ -422,13 +423,24 @@ void CharacterAnimation::OverrideAnimator(const GunAnimationClips& gunClips, boo
     ApplyOverrides();
 }
 
+// A tool's clip is a reference to a clip document; an unreadable one leaves the controller's clip.
+AnimationClipOverrides::Clip CharacterAnimation::LoadToolClip(const Engine::AssetReference& clip) {
+    if (!clip.RuntimeKeyIsValid()) return nullptr;
+    try {
+        return Engine::AnimationWorld::For(Engine::Runtime::Current()).LoadClip(clip.RuntimeKey());
+    } catch (const Engine::ContentError& error) {
+        Engine::Log::Error(std::string("Tool clip not read: ") + error.what());
+        return nullptr;
+    }
+}
+
 void CharacterAnimation::OverrideAnimator(const GatheringToolAnimationClips& toolClips) {
-    _clipOverrides.Set(kBreak, toolClips.GatherClip());
+    _clipOverrides.Set(kBreak, LoadToolClip(toolClips.GatherClip));
     ApplyOverrides();
 }
 
 void CharacterAnimation::OverrideShovelAnimator(const GatheringToolAnimationClips& toolClips) {
-    _clipOverrides.Set(kShoveling, toolClips.GatherClip());
+    _clipOverrides.Set(kShoveling, LoadToolClip(toolClips.GatherClip));
     ApplyOverrides();
 }
 

@@ -17,6 +17,7 @@
 #include "player/character/ICharacterColdLook.h"
 
 namespace Engine {
+class AssetReference;
 class Animator;
 class AnimatorOverrideController;
 }  // namespace Engine
@@ -123,6 +124,7 @@ private:
     void RaiseEvent() {
         RaiseAnimationEvent(E);
     }
+    static Clip LoadToolClip(const Engine::AssetReference& clip);
     void ApplyOverrides();
     void SetOverrideWithFallback(const char* slot, CharacterAnimationId id, const ClipsById& animations,
                                  const ClipsById& defaultAnimations);

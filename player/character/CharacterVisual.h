@@ -14,7 +14,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "player/character/CharacterAnimation.h"
-#include "player/character/CharacterGatheringToolHolder.h"
+#include "player/gathering/CharacterGatheringToolHolder.h"
 #include "player/character/CharacterGunHolder.h"
 #include "player/character/ICharacterColdLook.h"
 

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <memory>
-
-#include "platform/animation/AnimationClip.h"
+#include "platform/assets/AssetReference.h"
 
 namespace Tundralis::Gameplay {
 
-// The avatar's gathering clip for one tool.
+// The avatar's clips for one tool; clips are asset references resolved by the animator.
 struct GatheringToolAnimationClips {
-    std::shared_ptr<const Engine::AnimationClip> _gatherClip;
-    const std::shared_ptr<const Engine::AnimationClip>& GatherClip() const { return _gatherClip; }
+    Engine::AssetReference GatherClip;
 };
 
 }  // namespace Tundralis::Gameplay

@@ -19,6 +19,7 @@
 #include "player/character/CharacterMovementModel.h"
 #include "player/character/CharacterSettings.h"
 #include "player/character/InputModel.h"
+#include "player/gathering/GatheringToolAnimationClips.h"
 #include "tests/support/ShippedContent.h"
 #include "tests/support/TestHost.h"
 
@@ -138,6 +139,14 @@ TEST_F(CharacterAnimationTest, MovementClipsFallBackToTheDefaultsWhichMustBeComp
     EXPECT_EQ(Slot("Root|MC_LOC_Run")->GetName(), "Root|MC_LOC_Run");
     defaults.erase(static_cast<int>(CharacterAnimationId::Run));
     EXPECT_THROW(animation->OverrideMovementAnimator(story, defaults), std::out_of_range);
+}
+
+TEST_F(CharacterAnimationTest, AToolsGatherClipFillsItsSlotAndAnUnreadableOneLeavesTheControllersClip) {
+    animation->OverrideAnimator(GatheringToolAnimationClips{Engine::AssetReference("animation/clips/Shoveling.json")});
+    EXPECT_EQ(Slot("Root|MC_LOC_Break")->GetName(), "Root|MC_LOC_Shoveling");
+    animation->OverrideShovelAnimator(GatheringToolAnimationClips{Engine::AssetReference("animation/clips/None.json")});
+    EXPECT_EQ(Slot("Root|MC_LOC_Shoveling"), nullptr);
+    EXPECT_TRUE(host.GetLog().ContainsSubstring(Engine::LogLevel::Error, "Tool clip not read:"));
 }
 
 // The model over a spawned avatar and its movement.
