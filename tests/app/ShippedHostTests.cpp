@@ -1,9 +1,14 @@
 // The shipped content under the host as a user runs it: the fast pace, the
 // shipped walk and the status line.
 #include <chrono>
+#include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/app/HostRunFixture.h"
 #include "tests/support/ShippedContent.h"
@@ -53,6 +58,47 @@ TEST_F(ShippedHost, TheShippedWalkMovesTheAvatarAndPrintsEachEntry) {
     const size_t moving = printed.find("avatar animation: Movement\n");
     ASSERT_NE(moving, std::string::npos) << printed;
     EXPECT_NE(printed.find("avatar animation: MainChar_Idle_vanila\n", moving), std::string::npos) << printed;
+}
+
+// Every key and value of the combined save in `dataDir`.
+std::map<std::string, std::string> SavedPairs(const std::string& dataDir) {
+    std::map<std::string, std::string> pairs;
+    std::ifstream file(dataDir + "/Save/CombinedSave.txt");
+    const nlohmann::json save = nlohmann::json::parse(file, nullptr, false);
+    if (save.is_object() && save.contains("_serializedData") && save["_serializedData"].is_array())
+        for (const nlohmann::json& pair : save["_serializedData"])
+            if (pair.is_object()) pairs[pair.value("_k", "")] = pair.value("_v", "");
+    return pairs;
+}
+
+// The daily statistics run on the device clock: a run 600 s later is the same
+// day, one two days later finds the day's reset passed, as a phone closed
+// meanwhile would.
+TEST_F(ShippedHost, LaterClockValuesContinueTheSavedDeviceClockTimers) {
+    const std::int64_t start = 1'798'300'000;
+    auto options = ShippedOptions();
+    options.seconds = 2;
+    std::vector<std::map<std::string, std::string>> saves;
+    for (const std::int64_t later : {0, 600, 2 * 86'400}) {
+        options.clock = start + later;
+        ASSERT_EQ(Run(options).code, Tundralis::Host::kExitOk);
+        saves.push_back(SavedPairs(DataDir()));
+    }
+    const auto logins = [](const std::map<std::string, std::string>& save) {
+        const auto it = save.find("DailyStatistics");
+        return it == save.end() ? -1 : nlohmann::json::parse(it->second, nullptr, false).value("_loginsCount", -1);
+    };
+    const auto resetAt = [](const std::map<std::string, std::string>& save) {
+        const auto it = save.find("NextDailyStatisticsResetTime");
+        return it == save.end() ? std::int64_t{-1} : std::stoll(it->second);
+    };
+    ASSERT_GT(resetAt(saves[0]), start);
+    EXPECT_LE(resetAt(saves[0]), start + 86'400);
+    EXPECT_EQ(logins(saves[0]), 1);
+    EXPECT_EQ(resetAt(saves[1]), resetAt(saves[0])) << "600 s later is the same day";
+    EXPECT_EQ(logins(saves[1]), 2);
+    EXPECT_EQ(resetAt(saves[2]), resetAt(saves[0]) + 2 * 86'400) << "the reset moved on by the days that passed";
+    EXPECT_EQ(logins(saves[2]), 1);
 }
 
 }  // namespace
