@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+
+#include "framework/EnumTraits.h"
 
 namespace Tundralis {
 
@@ -13,3 +16,14 @@ enum class GatheringToolType : std::int32_t {
 };
 
 }  // namespace Tundralis
+
+template <>
+struct Brask::EnumTraits<Tundralis::GatheringToolType> {
+    static constexpr std::string_view Name = "GatheringToolType";
+    static constexpr Brask::EnumMember<Tundralis::GatheringToolType> Members[] = {
+        {Tundralis::GatheringToolType::Undefined, "Undefined"},
+        {Tundralis::GatheringToolType::Main, "Main"},
+        {Tundralis::GatheringToolType::Flamethrower, "Flamethrower"},
+        {Tundralis::GatheringToolType::Shovel, "Shovel"},
+    };
+};

@@ -2,12 +2,21 @@
 
 #include <memory>
 
+#include "items/catalogue/CombatStatsSettings.h"
 #include "items/catalogue/CrystalSettings.h"
+#include "items/catalogue/EquipmentSetsSettings.h"
+#include "items/catalogue/EquipmentTypesSettings.h"
+#include "items/catalogue/EquipmentVisualOverridesSettings.h"
+#include "items/catalogue/GlobalStatsSettings.h"
+#include "items/catalogue/NpcGunSettings.h"
+#include "items/catalogue/RifleSettings.h"
+#include "items/catalogue/ShotgunSettings.h"
 #include "items/catalogue/IconsCollection.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "items/catalogue/ThermoSuitSettings.h"
 #include "items/inventory/InventoryHostCalls.h"
 #include "items/inventory/InventoryModel.h"
+#include "items/inventory/InventoryModelPartsFactory.h"
 #include "items/inventory/ItemsCleanUpModel.h"
 #include "items/renewable/RenewableItemsModel.h"
 #include "platform/assets/ScriptableObject.h"
@@ -34,12 +43,28 @@ void RegisterSettingsKinds(Engine::TypeRegistry& types) {
     types.Register<KeySettings, ItemSettings>("Tundralis.KeySettings");
     types.Register<BlueprintItemSettings, ItemSettings>("Tundralis.BlueprintItemSettings");
     types.Register<DraftSettings, ItemSettings>("Tundralis.DraftSettings");
-    types.Register<MainToolItemSettings, ItemSettings>("Tundralis.MainToolItemSettings");
-    types.Register<ShovelToolItemSettings, ItemSettings>("Tundralis.ShovelToolItemSettings");
-    types.Register<FlamethrowerItemSettings, ItemSettings>("Tundralis.FlamethrowerItemSettings");
-    types.Register<SniperComponentSettings, ItemSettings>("Tundralis.SniperComponentSettings");
-    types.Register<BaseLevelUpgradeItemSettings, ItemSettings>("Tundralis.BaseLevelUpgradeItemSettings");
-    types.Register<EquipmentSettings, ItemSettings>("Tundralis.EquipmentSettings");
+    types.Register<GatheringToolItemSettings, ItemSettings>("Tundralis.GatheringToolItemSettings");
+    types.Register<MainToolItemSettings, GatheringToolItemSettings, ItemSettings>("Tundralis.MainToolItemSettings");
+    types.Register<ShovelToolItemSettings, GatheringToolItemSettings, ItemSettings>("Tundralis.ShovelToolItemSettings");
+    types.Register<FlamethrowerItemSettings, GatheringToolItemSettings, ItemSettings>(
+        "Tundralis.FlamethrowerItemSettings");
+    types.Register<EquipmentComponentSettings, ItemSettings>("Tundralis.EquipmentComponentSettings");
+    types.Register<GunComponentSettings, EquipmentComponentSettings, ItemSettings>("Tundralis.GunComponentSettings");
+    types.Register<SniperComponentSettings, GunComponentSettings, EquipmentComponentSettings, ItemSettings>(
+        "Tundralis.SniperComponentSettings");
+    types.Register<GlobalStatModificatorSettings, ItemSettings>("Tundralis.GlobalStatModificatorSettings");
+    types.Register<BaseLevelUpgradeItemSettings, GlobalStatModificatorSettings, ItemSettings>(
+        "Tundralis.BaseLevelUpgradeItemSettings");
+    types.Register<EquipmentSettings, EquipmentComponentSettings, ItemSettings>("Tundralis.EquipmentSettings");
+    types.Register<GunSettings, EquipmentSettings, EquipmentComponentSettings, ItemSettings>("Tundralis.GunSettings");
+    types.Register<RifleSettings, GunSettings, EquipmentSettings, EquipmentComponentSettings, ItemSettings>(
+        "Tundralis.RifleSettings");
+    types.Register<ShotgunSettings, GunSettings, EquipmentSettings, EquipmentComponentSettings, ItemSettings>(
+        "Tundralis.ShotgunSettings");
+    types.Register<NpcGunSettings, GunSettings, EquipmentSettings, EquipmentComponentSettings, ItemSettings>(
+        "Tundralis.NpcGunSettings");
+    types.Register<SniperRifleSettings, EquipmentSettings, EquipmentComponentSettings, ItemSettings>(
+        "Tundralis.SniperRifleSettings");
     types.Register<OutfitSettings, EquipmentSettings, ItemSettings>("Tundralis.OutfitSettings");
     types.Register<ToolSkinSettings, EquipmentSettings, ItemSettings>("Tundralis.ToolSkinSettings");
     types.Register<DogCosmeticsSettings, EquipmentSettings, ItemSettings>("Tundralis.DogCosmeticsSettings");
@@ -53,11 +78,7 @@ void RegisterSettingsKinds(Engine::TypeRegistry& types) {
 
 void RegisterPersistentSteps() {
     using Holder = PersistentModelsHolder;
-    RegisterPersistentModelStep(PersistentModelStep::Routine("InventoryModel", [](Holder& holder, IGameStatesSwitcher&) {
-        auto* settings = holder.Get<SettingsModel>(true);
-        if (settings == nullptr) return CreatedModel();
-        return CreatedModel::Own(std::make_unique<InventoryModel>(*settings));
-    }));
+    RegisterInventoryModelStep({});
     RegisterPersistentModelStep(
         PersistentModelStep::Routine("ItemsCleanUpModel", [](Holder& holder, IGameStatesSwitcher&) {
             auto* settings = holder.Get<SettingsModel>(true);
@@ -81,6 +102,12 @@ void RegisterPersistentSteps() {
 void RegisterItemsTypes(Engine::TypeRegistry& types) {
     types.Register<ItemsSettings, Engine::ScriptableObject>("Tundralis.ItemsSettings");
     types.Register<IconsCollection, Engine::ScriptableObject>("Tundralis.IconsCollection");
+    types.Register<EquipmentTypesSettings, Engine::ScriptableObject>("Tundralis.EquipmentTypesSettings");
+    types.Register<EquipmentSetsSettings, Engine::ScriptableObject>("Tundralis.EquipmentSetsSettings");
+    types.Register<EquipmentVisualOverridesSettings, Engine::ScriptableObject>(
+        "Tundralis.EquipmentVisualOverridesSettings");
+    types.Register<GlobalStatsSettings, Engine::ScriptableObject>("Tundralis.GlobalStatsSettings");
+    types.Register<CombatStatsSettings, Engine::ScriptableObject>("Tundralis.CombatStatsSettings");
     RegisterSettingsKinds(types);
     RegisterPersistentSteps();
     RegisterInventoryHostCalls();

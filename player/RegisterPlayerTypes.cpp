@@ -23,6 +23,9 @@
 #include "player/character/IInteractable.h"
 #include "player/character/InputModel.h"
 #include "player/character/SpawnPointsSettings.h"
+#include "items/inventory/InventoryModelPartsFactory.h"
+#include "player/gathering/GatheringToolItemFactory.h"
+#include "player/gathering/GatheringToolsSettings.h"
 #include "player/gathering/ICharacterGathering.h"
 #include "sdk/IAdBannerAutoRefresh.h"
 #include "spine/gameplay/GameStateGameplay.h"
@@ -134,7 +137,14 @@ void RegisterPlayerTypes(Engine::TypeRegistry& types) {
     types.Register<CharacterSpawnPoint, Engine::Component>("Tundralis.Gameplay.CharacterSpawnPoint");
     types.Register<SpawnPointsSettings, Engine::Component>("Tundralis.Gameplay.SpawnPointsSettings");
     types.Register<CharacterSettings, Engine::ScriptableObject>("Tundralis.Gameplay.CharacterSettings");
+    types.Register<GatheringToolsSettings, Engine::ScriptableObject>("Tundralis.Gameplay.GatheringToolsSettings");
     RegisterRows();
+    // The inventory makes its tool items through the gathering, which sits above it.
+    RegisterInventoryModelStep([](SettingsModel& settings) -> std::unique_ptr<IGatheringToolItemFactory> {
+        return std::make_unique<GatheringToolItemFactory>(
+            settings.Local().GatheringTools<GatheringToolsSettings>(),
+            settings.HasRemote() ? settings.Remote().Gathering() : nullptr);
+    });
     InteractionTests::PerformRequestedTests = &IInteractable::PerformRequestedTests;
 }
 

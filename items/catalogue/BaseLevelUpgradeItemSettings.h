@@ -1,10 +1,11 @@
 #pragma once
 
-#include "items/catalogue/ItemSettings.h"
+#include "items/catalogue/GlobalStatModificatorSettings.h"
 
 namespace Tundralis {
 
-// A base-level upgrade; so far only the fields every item has.
-class BaseLevelUpgradeItemSettings : public ItemSettings {};
+// A base-level upgrade (furniture and fittings of the base). What owning
+// it unlocks and the object the camera shows belong to the base upgrades.
+class BaseLevelUpgradeItemSettings : public GlobalStatModificatorSettings {};
 
 }  // namespace Tundralis

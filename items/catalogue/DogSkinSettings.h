@@ -1,10 +1,23 @@
 #pragma once
 
+#include <cstdint>
+
+#include "companion/SkinId.h"
 #include "items/catalogue/EquipmentSettings.h"
 
 namespace Tundralis {
 
-// A skin of the companion dog.
-class DogSkinSettings : public EquipmentSettings {};
+// A breed of the companion dog.
+class DogSkinSettings : public EquipmentSettings {
+public:
+    void ReadFields(const Engine::FieldReader& fields) override;
+
+    SkinId SkindId() const { return _skindId; }
+    std::int32_t AdditionalGemsReward() const { return _additionalGemsReward; }
+
+private:
+    SkinId _skindId = SkinId::None;
+    std::int32_t _additionalGemsReward = 0;
+};
 
 }  // namespace Tundralis

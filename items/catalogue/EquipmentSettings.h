@@ -1,10 +1,20 @@
 #pragma once
 
-#include "items/catalogue/ItemSettings.h"
+#include "items/catalogue/EquipmentComponentSettings.h"
+#include "items/inventory/EquipmentSlot.h"
 
 namespace Tundralis {
 
-// The base of every equipment definition (pieces, skins, guns); so far only the fields every item has.
-class EquipmentSettings : public ItemSettings {};
+// The base of every equipment definition (pieces, skins, guns): the slot it is worn in.
+class EquipmentSettings : public EquipmentComponentSettings {
+public:
+    void ReadFields(const Engine::FieldReader& fields) override;
+
+    Tundralis::EquipmentSlot EquipmentSlot() const { return _equipmentSlot; }
+    void SetEquipmentSlot(Tundralis::EquipmentSlot slot) { _equipmentSlot = slot; }
+
+private:
+    Tundralis::EquipmentSlot _equipmentSlot = Tundralis::EquipmentSlot::Unset;
+};
 
 }  // namespace Tundralis

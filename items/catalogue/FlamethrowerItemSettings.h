@@ -1,10 +1,10 @@
 #pragma once
 
-#include "items/catalogue/ItemSettings.h"
+#include "items/catalogue/GatheringToolItemSettings.h"
 
 namespace Tundralis {
 
-// A flamethrower level; so far only the fields every item has.
-class FlamethrowerItemSettings : public ItemSettings {};
+// A flamethrower level.
+class FlamethrowerItemSettings : public GatheringToolItemSettings {};
 
 }  // namespace Tundralis

@@ -45,6 +45,12 @@ void AddAll(ItemsSettings::Dictionary& all, const ItemsSettings::List<T>& list) 
 }
 
 template <typename T>
+void AppendTools(std::vector<const GatheringToolItemSettings*>& tools, const ItemsSettings::List<T>& list) {
+    tools.clear();
+    for (const auto& entry : list) tools.push_back(entry.get());
+}
+
+template <typename T>
 void AppendEquipment(std::vector<const EquipmentSettings*>& equipment, const ItemsSettings::List<T>& list) {
     for (const auto& entry : list) equipment.push_back(entry.get());
 }
@@ -113,6 +119,60 @@ void ItemsSettings::Rebuild() {
     AppendEquipment(_equipment, _dogSkinSettings);
     AppendEquipment(_equipment, _snowbikeSkinSettingsList);
     AppendEquipment(_equipment, _specialEquipmentItems);
+
+    AppendTools(_mainTools, _gatheringTools);
+    AppendTools(_shovels, _shovelTools);
+    AppendTools(_flamethrowers, _flameThrowers);
+}
+
+const std::vector<const GatheringToolItemSettings*>* ItemsSettings::ToolsOfType(GatheringToolType type) const {
+    switch (type) {
+        case GatheringToolType::Main: return &_mainTools;
+        case GatheringToolType::Flamethrower: return &_flamethrowers;
+        case GatheringToolType::Shovel: return &_shovels;
+        default: return nullptr;
+    }
+}
+
+const GatheringToolItemSettings* ItemsSettings::GetGatheringToolForLevel(GatheringToolType type, int level) const {
+    const auto* tools = ToolsOfType(type);
+    if (tools == nullptr) return nullptr;
+    for (const GatheringToolItemSettings* tool : *tools)
+        if (tool->Level() == level) return tool;
+    return nullptr;
+}
+
+const GatheringToolItemSettings* ItemsSettings::GetGatheringToolClosestToLevel(GatheringToolType type,
+                                                                               int targetLevel) const {
+    const auto* tools = ToolsOfType(type);
+    if (tools == nullptr) return nullptr;
+    const GatheringToolItemSettings* best = nullptr;
+    for (const GatheringToolItemSettings* tool : *tools) {
+        if (tool->Level() == targetLevel) return tool;
+        // Only a level at or below the target can replace the candidate, and only by being higher.
+        if (best == nullptr || (targetLevel >= tool->Level() && best->Level() < tool->Level())) best = tool;
+    }
+    return best;
+}
+
+const GatheringToolItemSettings* ItemsSettings::GetGatheringToolForId(GatheringToolType type, ItemId id) const {
+    const auto* tools = ToolsOfType(type);
+    if (tools == nullptr) return nullptr;
+    for (const GatheringToolItemSettings* tool : *tools)
+        if (tool->Id() == id) return tool;
+    return nullptr;
+}
+
+const GatheringToolItemSettings* ItemsSettings::GetGatheringToolForId(ItemId id) const {
+    for (GatheringToolType type : {GatheringToolType::Main, GatheringToolType::Shovel, GatheringToolType::Flamethrower})
+        if (const GatheringToolItemSettings* tool = GetGatheringToolForId(type, id)) return tool;
+    return nullptr;
+}
+
+std::optional<int> ItemsSettings::GetGatheringToolLevel(ItemId item) const {
+    const GatheringToolItemSettings* tool = GetGatheringToolForId(item);
+    if (tool == nullptr) return std::nullopt;
+    return tool->Level();
 }
 
 const ItemSettings* ItemsSettings::Get(ItemId id, bool expectNull) const {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "items/IGatheringToolLevels.h"
 #include "items/ItemId.h"
 #include "items/catalogue/BaseLevelUpgradeItemSettings.h"
 #include "items/catalogue/BlueprintItemSettings.h"
@@ -13,6 +15,8 @@
 #include "items/catalogue/DraftSettings.h"
 #include "items/catalogue/EquipmentSettings.h"
 #include "items/catalogue/FlamethrowerItemSettings.h"
+#include "items/catalogue/GatheringToolItemSettings.h"
+#include "items/catalogue/GunSettings.h"
 #include "items/catalogue/ItemSettings.h"
 #include "items/catalogue/KeySettings.h"
 #include "items/catalogue/MainToolItemSettings.h"
@@ -20,6 +24,7 @@
 #include "items/catalogue/ResourceSettings.h"
 #include "items/catalogue/ShovelToolItemSettings.h"
 #include "items/catalogue/SniperComponentSettings.h"
+#include "items/catalogue/SniperRifleSettings.h"
 #include "items/catalogue/SnowbikeSkinSettings.h"
 #include "items/catalogue/SpecialEquipmentItemSettings.h"
 #include "items/catalogue/StoryItemSettings.h"
@@ -35,7 +40,7 @@ namespace Tundralis {
 // every read, one index of all entries by id. The single place that says
 // what an item is. An entry may name a registered subclass of its list's
 // class with "$type"; an unknown name fails the read.
-class ItemsSettings : public Engine::ScriptableObject {
+class ItemsSettings : public Engine::ScriptableObject, public IGatheringToolLevels {
 public:
     template <typename T>
     using List = std::vector<std::unique_ptr<T>>;
@@ -60,8 +65,8 @@ public:
     const List<MainToolItemSettings>& GatheringTools() const { return _gatheringTools; }
     const List<ShovelToolItemSettings>& ShovelTools() const { return _shovelTools; }
     const List<FlamethrowerItemSettings>& FlameThrowers() const { return _flameThrowers; }
-    const List<EquipmentSettings>& Guns() const { return _guns; }
-    const List<EquipmentSettings>& SniperRifles() const { return _sniperRifles; }
+    const List<GunSettings>& Guns() const { return _guns; }
+    const List<SniperRifleSettings>& SniperRifles() const { return _sniperRifles; }
     const List<SniperComponentSettings>& SniperComponents() const { return _sniperComponents; }
     const List<OutfitSettings>& Outfits() const { return _outfits; }
     const List<DraftSettings>& Drafts() const { return _drafts; }
@@ -72,10 +77,30 @@ public:
     const List<BlueprintItemSettings>& BlueprintItems() const { return _blueprintItems; }
     const List<ToolSkinSettings>& ToolSkins() const { return _toolSkins; }
     const List<DogCosmeticsSettings>& DogCosmeticsSettingsList() const { return _dogCosmeticsSettings; }
+    const List<DogSkinSettings>& DogSkinSettingsList() const { return _dogSkinSettings; }
+    const List<SnowbikeSkinSettings>& SnowbikeSkinSettingsList() const { return _snowbikeSkinSettingsList; }
     const List<BaseLevelUpgradeItemSettings>& BaseLevelUpgradeItems() const { return _baseLevelUpgradeItems; }
+    const List<SpecialEquipmentItemSettings>& SpecialEquipmentItems() const { return _specialEquipmentItems; }
+
+    // Tool lookups over the list of the kind (Main: the gathering tools,
+    // Flamethrower, Shovel); any other kind gives null. No message when
+    // nothing matches: the caller decides.
+    // The first entry of the level.
+    const GatheringToolItemSettings* GetGatheringToolForLevel(GatheringToolType type, int level) const;
+    // The entry of the level, else the highest level below it in list
+    // order (the first entry when all are above).
+    const GatheringToolItemSettings* GetGatheringToolClosestToLevel(GatheringToolType type, int targetLevel) const;
+    const GatheringToolItemSettings* GetGatheringToolForId(GatheringToolType type, ItemId id) const;
+    // Main tools, then shovels, then flamethrowers.
+    const GatheringToolItemSettings* GetGatheringToolForId(ItemId id) const;
+
+    // IGatheringToolLevels
+    std::optional<int> GetGatheringToolLevel(ItemId item) const override;
 
 private:
     void Rebuild();
+    // The list of the kind as base pointers; null for a kind without one.
+    const std::vector<const GatheringToolItemSettings*>* ToolsOfType(GatheringToolType type) const;
 
     List<ResourceSettings> _resources;
     List<UniqueResourceSettings> _uniqueResources;
@@ -83,8 +108,8 @@ private:
     List<MainToolItemSettings> _gatheringTools;
     List<ShovelToolItemSettings> _shovelTools;
     List<FlamethrowerItemSettings> _flameThrowers;
-    List<EquipmentSettings> _guns;
-    List<EquipmentSettings> _sniperRifles;
+    List<GunSettings> _guns;
+    List<SniperRifleSettings> _sniperRifles;
     List<SniperComponentSettings> _sniperComponents;
     List<OutfitSettings> _outfits;
     List<DraftSettings> _drafts;
@@ -102,6 +127,9 @@ private:
 
     Dictionary _allItems;
     std::vector<const EquipmentSettings*> _equipment;
+    std::vector<const GatheringToolItemSettings*> _mainTools;
+    std::vector<const GatheringToolItemSettings*> _shovels;
+    std::vector<const GatheringToolItemSettings*> _flamethrowers;
 };
 
 }  // namespace Tundralis

@@ -1,10 +1,21 @@
 #pragma once
 
-#include "items/catalogue/ItemSettings.h"
+#include "items/catalogue/GatheringToolItemSettings.h"
 
 namespace Tundralis {
 
-// A main gathering tool level; so far only the fields every item has.
-class MainToolItemSettings : public ItemSettings {};
+// A main gathering tool level: its reach and its melee damage.
+class MainToolItemSettings : public GatheringToolItemSettings {
+public:
+    void ReadFields(const Engine::FieldReader& fields) override;
+
+    float Range() const { return _range; }
+    float CombatDamage() const { return _combatDamage; }
+    float GetCombatDamage() const override { return _combatDamage; }
+
+private:
+    float _range = 1.75f;
+    float _combatDamage = 10.0f;
+};
 
 }  // namespace Tundralis

@@ -1,10 +1,18 @@
 #pragma once
 
 #include "items/catalogue/EquipmentSettings.h"
+#include "items/catalogue/ModelAssets.h"
 
 namespace Tundralis {
 
-// An outfit or backpack.
-class OutfitSettings : public EquipmentSettings {};
+// An outfit or backpack: what it puts on the character.
+class OutfitSettings : public EquipmentSettings {
+public:
+    void ReadFields(const Engine::FieldReader& fields) override;
+    const ModelAssets& Assets() const { return _assets; }
+
+private:
+    ModelAssets _assets;
+};
 
 }  // namespace Tundralis

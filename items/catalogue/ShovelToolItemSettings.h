@@ -1,10 +1,10 @@
 #pragma once
 
-#include "items/catalogue/ItemSettings.h"
+#include "items/catalogue/GatheringToolItemSettings.h"
 
 namespace Tundralis {
 
-// A shovel level; so far only the fields every item has.
-class ShovelToolItemSettings : public ItemSettings {};
+// A shovel level.
+class ShovelToolItemSettings : public GatheringToolItemSettings {};
 
 }  // namespace Tundralis

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "items/catalogue/ItemSettings.h"
+#include "items/catalogue/GunComponentSettings.h"
 
 namespace Tundralis {
 
-// A sniper rifle component; so far only the fields every item has.
-class SniperComponentSettings : public ItemSettings {};
+// A sniper rifle component.
+class SniperComponentSettings : public GunComponentSettings {};
 
 }  // namespace Tundralis

@@ -1,10 +1,18 @@
 #pragma once
 
 #include "items/catalogue/EquipmentSettings.h"
+#include "platform/assets/AssetReference.h"
+#include "platform/core/Color.h"
 
 namespace Tundralis {
 
-// A skin of the snowbike.
-class SnowbikeSkinSettings : public EquipmentSettings {};
+// A skin of the snowmobile.
+class SnowbikeSkinSettings : public EquipmentSettings {
+public:
+    void ReadFields(const Engine::FieldReader& fields) override;
+
+    Engine::AssetReference SkinMesh;
+    Engine::Color AdditionalOverrideColor = Engine::Color::White();
+};
 
 }  // namespace Tundralis

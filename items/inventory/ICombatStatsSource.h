@@ -12,7 +12,7 @@ public:
 
     virtual int GetCombatStatValue(CombatStat stat) const = 0;
     // Raised when combat stats change.
-    virtual Engine::Event<>& StatsChanged() = 0;
+    virtual Engine::Event<>& CombatStatsChanged() = 0;
 };
 
 }  // namespace Tundralis

@@ -18,8 +18,9 @@ struct InventoryModelParts {
     std::unique_ptr<IItemInstancesHolder> globalStatModifiersHolder;
     std::unique_ptr<IEquipmentManager> equipmentManager;
     std::unique_ptr<IGlobalStatsManager> globalStatsManager;
-    // Not owned; outlives the inventory.
+    // Not owned; outlives the inventory. When ownedToolFactory is set it is that one.
     IGatheringToolItemFactory* toolFactory = nullptr;
+    std::unique_ptr<IGatheringToolItemFactory> ownedToolFactory;
 };
 
 }  // namespace Tundralis

@@ -13,7 +13,7 @@ StatsReportModel::StatsReportModel(ICombatStatsSource* stats, ICombatStatReportP
     for (CombatStat stat : ReportedStats())
         _initialValues[stat] = stats != nullptr ? stats->GetCombatStatValue(stat) : 0;
     // Listened to only; what a change should open is not settled.
-    if (stats != nullptr) _statsChanged = Engine::Subscription(stats->StatsChanged(), [] {});
+    if (stats != nullptr) _statsChanged = Engine::Subscription(stats->CombatStatsChanged(), [] {});
 }
 
 StatsReportModel::~StatsReportModel() { Dispose(); }

@@ -18,7 +18,7 @@ using Tundralis::StatsReportModel;
 class Stats : public Tundralis::ICombatStatsSource {
 public:
     int GetCombatStatValue(CombatStat stat) const override { return stat == CombatStat::WeaponPower ? 42 : 7; }
-    Engine::Event<>& StatsChanged() override { return changed; }
+    Engine::Event<>& CombatStatsChanged() override { return changed; }
     Engine::Event<> changed;
 };
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "items/catalogue/EquipmentComponentSettings.h"
+#include "items/inventory/GunComponentSlot.h"
+
+namespace Tundralis {
+
+// A swappable gun part: its slot and the level a new one starts at.
+class GunComponentSettings : public EquipmentComponentSettings {
+public:
+    void ReadFields(const Engine::FieldReader& fields) override;
+
+    std::int32_t StartingLevel() const { return _startingLevel; }
+    Tundralis::GunComponentSlot GunComponentSlot() const { return _gunComponentSlot; }
+
+private:
+    std::int32_t _startingLevel = 0;
+    Tundralis::GunComponentSlot _gunComponentSlot = Tundralis::GunComponentSlot::None;
+};
+
+}  // namespace Tundralis
