@@ -115,10 +115,10 @@ TEST_P(BadRecordTest, IsSkippedAndTheRecordsAroundItAreKept) {
     EXPECT_NE(holder.GetEquipment(GuidA, true), nullptr);
     EXPECT_NE(holder.GetEquipment(GuidB, true), nullptr);
     if (c.message.empty()) {
-        EXPECT_TRUE(log.messages.empty());
+        EXPECT_TRUE(log.Messages().empty());
     } else {
-        ASSERT_FALSE(log.messages.empty());
-        EXPECT_EQ(log.messages.front(), c.message);
+        ASSERT_FALSE(log.Messages().empty());
+        EXPECT_EQ(log.Messages().front(), c.message);
     }
 }
 
@@ -144,7 +144,7 @@ TEST_F(EquipmentHolderTest, UnparsableNumbersReadAsZeroWithTheirMessage) {
     ASSERT_NE(skin, nullptr);
     EXPECT_EQ(skin->Level(), 0);
     EXPECT_EQ(skin->PowerLevel(), 7);
-    EXPECT_EQ(log.messages, std::vector<std::string>{"Couldn't parse: two"});
+    EXPECT_EQ(log.Messages(), std::vector<std::string>{"Couldn't parse: two"});
 }
 
 TEST_F(EquipmentHolderTest, ASecondOutfitReplacesTheFirstInItsSlot) {
@@ -163,7 +163,7 @@ TEST_F(EquipmentHolderTest, EquippedGuidsNobodyOwnsAreSkippedWithTheirMessage) {
     holder.LoadItemsFromString(Record(ItemId::SkierOutfit, GuidA, "1,0,0,0"));
     holder.LoadEquippedFromString(std::string("ffffffff-0000-4000-8000-000000000009,") + GuidA + ",");
     EXPECT_EQ(holder.CreateEquippedSaveString(), GuidA);
-    EXPECT_EQ(log.messages, (std::vector<std::string>{"Could not equip: ffffffff-0000-4000-8000-000000000009",
+    EXPECT_EQ(log.Messages(), (std::vector<std::string>{"Could not equip: ffffffff-0000-4000-8000-000000000009",
                                                       "Could not equip: "}));
 }
 

@@ -92,7 +92,7 @@ TEST_F(EquipmentManagerTest, SniperLevelAddsTheRifleAndEveryComponentAfterAnUpgr
 
 TEST_F(EquipmentManagerTest, AnUnknownStatReadsZeroWithItsMessage) {
     EXPECT_EQ(manager.GetCombatStatValue(CombatStat::None), 0);
-    EXPECT_EQ(log.messages, std::vector<std::string>{"Cant calculate None"});
+    EXPECT_EQ(log.Messages(), std::vector<std::string>{"Cant calculate None"});
 }
 
 TEST_F(EquipmentManagerTest, UnequippingEmptiesTheSlotWhoeverIsInIt) {
@@ -107,7 +107,7 @@ TEST_F(EquipmentManagerTest, UnequippingEmptiesTheSlotWhoeverIsInIt) {
 
 TEST_F(EquipmentManagerTest, EquippingAnIdTakesItsFirstInstanceOrSaysItIsNotOwned) {
     manager.EquipItem(ItemId::SkierOutfit);
-    EXPECT_EQ(log.messages,
+    EXPECT_EQ(log.Messages(),
               std::vector<std::string>{"Cannot equip item with id SkierOutfit. Item not present in the equipment"});
     IEquipment* first = manager.CreateNewEquipment("Shop", ItemId::SkierOutfit, false);
     manager.CreateNewEquipment("Shop", ItemId::SkierOutfit, false);

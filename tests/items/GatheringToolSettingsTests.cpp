@@ -84,7 +84,7 @@ TEST_F(ToolLookupTest, DamageComesFromTheTableAndAMissingStrengthIsLoggedAsZero)
     EXPECT_EQ(shovel->GetDamage(GatheringDamage::Strong), 4.0f);
     EXPECT_EQ(shovel->GetDamage(GatheringDamage::Regular), 0.0f);
     EXPECT_EQ(shovel->GetCombatDamage(), 0.0f);
-    EXPECT_EQ(log.messages, (std::vector<std::string>{
+    EXPECT_EQ(log.Messages(), (std::vector<std::string>{
                                 "Damage value for type Regular not found in settings.",
                                 "Damage value for type Regular not found in settings. (calculating combat damage)"}));
     EXPECT_EQ(items->GetGatheringToolForId(ItemId::FlameThrowerT0L0)->GetCombatDamage(), 20.0f);

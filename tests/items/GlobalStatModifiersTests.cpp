@@ -78,10 +78,10 @@ TEST_P(ModifierRecordTest, ABadRecordIsSkippedAndTheLaterOnesStillRead) {
     EXPECT_FALSE(holder.IsDirtyById(ItemId::BaseUpgrade_Bed));
     EXPECT_FALSE(holder.IsDirtyById(ItemId::BaseUpgrade_Chest));
     if (c.message.empty()) {
-        EXPECT_TRUE(log.messages.empty());
+        EXPECT_TRUE(log.Messages().empty());
     } else {
-        ASSERT_FALSE(log.messages.empty());
-        EXPECT_EQ(log.messages.back(), c.message);
+        ASSERT_FALSE(log.Messages().empty());
+        EXPECT_EQ(log.Messages().back(), c.message);
     }
 }
 
@@ -109,7 +109,7 @@ TEST_F(GlobalStatModifiersTest, TheBaseLevelSumsEveryStatLevelOnceRefreshed) {
 TEST_F(GlobalStatModifiersTest, AFailedCreationAnnouncesNoModifier) {
     EXPECT_EQ(manager.CreateModificator("BaseLevelUpgrades", ItemId::Wood), nullptr);
     EXPECT_EQ(events, std::vector<std::string>{"StatsChanged"});
-    EXPECT_EQ(log.messages, std::vector<std::string>{"Failed to create new global stat modificator with id Wood"});
+    EXPECT_EQ(log.Messages(), std::vector<std::string>{"Failed to create new global stat modificator with id Wood"});
     EXPECT_FALSE(manager.HasGlobalStatModificator(ItemId::Wood));
 }
 

@@ -75,9 +75,9 @@ TEST_P(ComponentRecordTest, LoadsOnlyFiveFieldRecordsOfComponents) {
         EXPECT_EQ(loaded->IsNew(), c.isNew);
     }
     if (c.message.empty()) {
-        EXPECT_TRUE(log.messages.empty());
+        EXPECT_TRUE(log.Messages().empty());
     } else {
-        EXPECT_EQ(log.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(log.Messages(), std::vector<std::string>{c.message});
     }
 }
 
@@ -99,7 +99,7 @@ TEST_F(GunComponentsHolderTest, UnparsableNumbersReadAsZeroWithTheirMessage) {
     holder.LoadComponentsFromString(std::string("600,") + ScopeGuid + ",1,lots,0");
     ASSERT_NE(holder.GetComponent(ScopeGuid), nullptr);
     EXPECT_EQ(holder.GetComponent(ScopeGuid)->PowerLevel(), 0);
-    EXPECT_EQ(log.messages, std::vector<std::string>{"Failed to parse: lots"});
+    EXPECT_EQ(log.Messages(), std::vector<std::string>{"Failed to parse: lots"});
 }
 
 TEST_F(GunComponentsHolderTest, EquippingAndRemovingAreSavedSoNothingComesBack) {
@@ -128,7 +128,7 @@ TEST_F(GunComponentsHolderTest, TheEquippedSetReadsBackSkippingUnknownGuids) {
     EXPECT_EQ(holder.GetEquippedComponent(GunComponentSlot::SniperRifleScope), holder.GetComponent(ScopeGuid));
     EXPECT_EQ(holder.GetAllEquippedComponents().size(), 1u);
     EXPECT_FALSE(holder.GetIsEquippedDirty());
-    EXPECT_TRUE(log.messages.empty());
+    EXPECT_TRUE(log.Messages().empty());
 }
 
 }  // namespace
