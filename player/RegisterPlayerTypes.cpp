@@ -24,7 +24,12 @@
 #include "player/character/InputModel.h"
 #include "player/character/SpawnPointsSettings.h"
 #include "items/inventory/InventoryModelPartsFactory.h"
+#include "player/gathering/BasicGatheringToolHideAnimation.h"
+#include "player/gathering/BasicGatheringToolShowAnimation.h"
+#include "player/gathering/FlameThrowerView.h"
 #include "player/gathering/GatheringToolItemFactory.h"
+#include "player/gathering/GatheringToolView.h"
+#include "player/gathering/ShovelToolView.h"
 #include "player/gathering/GatheringToolsSettings.h"
 #include "player/gathering/ICharacterGathering.h"
 #include "sdk/IAdBannerAutoRefresh.h"
@@ -138,6 +143,13 @@ void RegisterPlayerTypes(Engine::TypeRegistry& types) {
     types.Register<SpawnPointsSettings, Engine::Component>("Tundralis.Gameplay.SpawnPointsSettings");
     types.Register<CharacterSettings, Engine::ScriptableObject>("Tundralis.Gameplay.CharacterSettings");
     types.Register<GatheringToolsSettings, Engine::ScriptableObject>("Tundralis.Gameplay.GatheringToolsSettings");
+    types.Register<GatheringToolView, Engine::Component>("Tundralis.Gameplay.GatheringToolView");
+    types.Register<ShovelToolView, GatheringToolView, Engine::Component>("Tundralis.Gameplay.ShovelToolView");
+    types.Register<FlameThrowerView, GatheringToolView, Engine::Component>("Tundralis.Gameplay.FlameThrowerView");
+    types.Register<BasicGatheringToolShowAnimation, GatheringToolAnimation, Engine::Component>(
+        "Tundralis.Gameplay.BasicGatheringToolShowAnimation");
+    types.Register<BasicGatheringToolHideAnimation, GatheringToolAnimation, Engine::Component>(
+        "Tundralis.Gameplay.BasicGatheringToolHideAnimation");
     RegisterRows();
     // The inventory makes its tool items through the gathering, which sits above it.
     RegisterInventoryModelStep([](SettingsModel& settings) -> std::unique_ptr<IGatheringToolItemFactory> {
