@@ -67,7 +67,7 @@ CharacterAnimationModel::CharacterAnimationModel(Character& character, Character
         if (view) view->UpdateWallHeading(heading);
     });
     if (collaborators.stats != nullptr)
-        _subscriptions.emplace_back(collaborators.stats->StatsChanged(), [this] { OnStatsChanged(); });
+        _subscriptions.emplace_back(collaborators.stats->CombatStatsChanged(), [this] { OnStatsChanged(); });
     OnStatsChanged();
     OnCombatStateChanged(collaborators.combat != nullptr ? collaborators.combat->CurrentState()
                                                          : CharacterCombatState::NotInCombat);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -254,6 +255,8 @@ TEST_P(ShippedToolViewTest, BuildsWithItsAnimationsAndPlaysThem) {
     auto* view = made->GetComponent<GatheringToolView>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->ToolType(), GetParam().type);
+    // The gather clip is a clip document the animator reads.
+    EXPECT_TRUE(std::filesystem::exists(Tests::ShippedContentDir() / view->AnimationClips().GatherClip.RuntimeKey()));
     ASSERT_NE(made->GetComponentInChildren<Engine::MeshFilter>(), nullptr);
     EXPECT_NE(made->GetComponentInChildren<Engine::MeshFilter>()->GetSharedMesh(), nullptr);
     view->Hide(false);
