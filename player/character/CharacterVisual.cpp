@@ -17,6 +17,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "player/character/CharacterSettings.h"
+#include "player/gathering/GatheringToolView.h"
 
 namespace Tundralis::Gameplay {
 
@@ -126,6 +127,89 @@ void CharacterVisual::Initialise() {
             _renderers.emplace_back(renderer);
 }
 
+// Tool
+
+bool CharacterVisual::IsToolActive() const {
+    const GatheringToolView* view = _gatheringToolView.Get();
+    return view != nullptr && view->IsShown();
+}
+
+void CharacterVisual::UpdateToolTemplate(const Engine::Template* newToolPrototype, const ToolSkin* skin) {
+    Initialise();
+    bool wasShown = false;
+    if (GatheringToolView* hand = _gatheringToolView.Get()) {
+        wasShown = hand->IsShown();
+        Engine::Destroy(hand->GetGameObject());
+    }
+    if (GatheringToolView* back = _gatheringToolOnTheBackView.Get()) Engine::Destroy(back->GetGameObject());
+    _gatheringToolView = nullptr;
+    _gatheringToolOnTheBackView = nullptr;
+    if (newToolPrototype == nullptr) return;
+
+    Engine::Runtime& runtime = Engine::Runtime::Current();
+    Engine::GameObject* handObject = runtime.Instantiate(*newToolPrototype);
+    GatheringToolView* hand = handObject->GetComponent<GatheringToolView>();
+    if (hand == nullptr) {
+        Engine::Log::Error("Tool template " + handObject->GetName() + " has no gathering tool view.");
+        Engine::Destroy(handObject);
+        return;
+    }
+    Engine::Transform* handParent = nullptr;
+    if (const auto found = _gatheringToolHoldersDict.find(static_cast<int>(hand->Holder()));
+        found != _gatheringToolHoldersDict.end())
+        handParent = found->second;
+    if (handParent == nullptr) {
+        Engine::Log::Error("Gathering tool holder with type " + std::string(Brask::EnumName(hand->Holder())) +
+                           " is not set on the character.");
+        handParent = _gatheringToolHolders.empty() ? nullptr : _gatheringToolHolders.front()._holder.Get();
+    }
+    // The holder of the tool's own kind (the last such entry), else the Main one (the last such).
+    Engine::Transform* backParent = nullptr;
+    Engine::Transform* mainParent = nullptr;
+    for (const auto& holder : _gatheringToolHoldersBack) {
+        if (holder.Type == hand->ToolType()) backParent = holder.Holder.Get();
+        if (holder.Type == GatheringToolType::Main) mainParent = holder.Holder.Get();
+    }
+    if (backParent == nullptr) backParent = mainParent;
+
+    if (handParent != nullptr) handObject->GetTransform().SetParent(handParent, false);
+    hand->Init(false, skin);
+    Engine::GameObject* backObject = runtime.Instantiate(*newToolPrototype);
+    if (backParent != nullptr) backObject->GetTransform().SetParent(backParent, false);
+    GatheringToolView* back = backObject->GetComponent<GatheringToolView>();
+    back->Init(true, skin);
+    _gatheringToolView = hand;
+    _gatheringToolOnTheBackView = back;
+
+    if (CharacterAnimation* animation = _characterAnimation.Get()) {
+        if (hand->ToolType() == GatheringToolType::Shovel) animation->OverrideShovelAnimator(hand->AnimationClips());
+        else animation->OverrideAnimator(hand->AnimationClips());
+    }
+    ShowTool(wasShown, true);
+    // A new view counts as shown: with the tool in the hand the back copy goes.
+    if (wasShown && back->IsShown()) back->Hide(true);
+}
+
+void CharacterVisual::TryApplyToolsSkin(const ToolSkin* skin) {
+    if (GatheringToolView* hand = _gatheringToolView.Get()) hand->ApplyVisual(skin, false);
+    if (GatheringToolView* back = _gatheringToolOnTheBackView.Get()) back->ApplyVisual(skin, true);
+}
+
+void CharacterVisual::ShowTool(bool show, bool immediately) {
+    GatheringToolView* hand = _gatheringToolView.Get();
+    if (Engine::GameObject* trail = _gatheringToolTrail.Get()) trail->SetActive(show && hand != nullptr && hand->ShowTrail());
+    if (hand == nullptr || hand->IsShown() == show) return;
+    GatheringToolView* back = _gatheringToolOnTheBackView.Get();
+    if (show) {
+        hand->Show(immediately, true);
+        if (back != nullptr) back->Hide(immediately);
+        if (CharacterAnimation* animation = _characterAnimation.Get()) animation->OverrideCombatAnimator();
+        return;
+    }
+    hand->Hide(immediately);
+    if (back != nullptr) back->Show(immediately, false);
+}
+
 // Gun
 
 IGunView* CharacterVisual::GunView() const {
@@ -164,7 +248,11 @@ void CharacterVisual::UpdateGun(const Engine::Template* newGunPrototype, bool is
     if (parent != nullptr) gun->GetTransform().SetParent(parent, false);
     // A gun becomes visible only through ShowGun.
     gun->SetActive(false);
-    if (animation != nullptr && view != nullptr) animation->OverrideAnimator(view->AnimationClips(), isGameplay);
+    if (animation != nullptr && view != nullptr) {
+        animation->OverrideAnimator(view->AnimationClips(), isGameplay);
+        // A tool in the hand keeps its combat clips.
+        if (IsToolActive()) animation->OverrideCombatAnimator();
+    }
 }
 
 void CharacterVisual::ShowGun(bool show, bool immediately, bool force, bool withSound) {

@@ -26,8 +26,13 @@ class SkinnedMeshRenderer;
 class Template;
 }  // namespace Engine
 
+namespace Tundralis {
+class ToolSkin;
+}
+
 namespace Tundralis::Gameplay {
 
+class GatheringToolView;
 class IGunView;
 class ModelAssets;
 
@@ -39,7 +44,8 @@ struct CharacterOutfitSlotInfo {
     Engine::Ref<Engine::MeshRenderer> _meshRenderer;
 };
 
-// Everything the avatar wears or holds: the gun in the hand, the outfit
+// Everything the avatar wears or holds: the gathering tool in the hand and
+// its copy on the back, the gun in the hand, the outfit
 // meshes by slot, the satchel and the hat of the hat-picking animation, the
 // footprints it leaves (from the scene's effect pool, 10 at most, the left
 // one mirrored) and the character shader's cold level ("_OverlayRatio" in
@@ -78,6 +84,16 @@ public:
     ~CharacterVisual() override;
 
     void Initialise();
+
+    // Tool: a hand and a back instance of the template; a tool that was in
+    // the hand stays there, shown at once.
+    void UpdateToolTemplate(const Engine::Template* newToolPrototype, const ToolSkin* skin);
+    void TryApplyToolsSkin(const ToolSkin* skin);
+    void ShowTool(bool show, bool immediately);
+    GatheringToolView* ToolView() const { return _gatheringToolView.Get(); }
+    GatheringToolView* ToolOnTheBackView() const { return _gatheringToolOnTheBackView.Get(); }
+    bool IsToolActive() const;
+    bool AreHandsEmpty() const { return !IsToolActive() && !IsGunActive(); }
 
     // Gun: a new instance from the template (hidden until ShowGun), or none.
     void UpdateGun(const Engine::Template* newGunPrototype, bool isGameplay);
@@ -147,6 +163,8 @@ private:
     std::unordered_map<int, Engine::Transform*> _gunHoldersDict;
     std::unordered_map<int, Engine::Transform*> _gatheringToolHoldersDict;
     std::unordered_map<int, const CharacterOutfitSlotInfo*> _outfitSlotsDict;
+    Engine::Ref<GatheringToolView> _gatheringToolView;
+    Engine::Ref<GatheringToolView> _gatheringToolOnTheBackView;
     Engine::Ref<Engine::GameObject> _gunObject;
     bool _isInitialised = false;
     bool _areFootprintsActive = true;

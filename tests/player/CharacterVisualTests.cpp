@@ -16,6 +16,7 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "player/character/CharacterSettings.h"
 #include "player/character/CharacterVisual.h"
+#include "player/gathering/GatheringToolView.h"
 #include "player/RegisterPlayerTypes.h"
 #include "framework/RegisterFrameworkTypes.h"
 #include "platform/render/RegisterPlatformRenderTypes.h"
@@ -177,6 +178,70 @@ TEST_F(CharacterVisualTest, ThePickedUpSatchelShowsWhenTheHatPickingEnds) {
     EXPECT_FALSE(host.GetRuntime().FindByPath("Avatar/Satchel")->IsActiveSelf());
     visual->GetCharacterAnimation()->RaiseAnimationEvent(CharacterAnimationEventType::HatPickingEnded);
     EXPECT_TRUE(host.GetRuntime().FindByPath("Avatar/Satchel")->IsActiveSelf());
+}
+
+// The rig's tool half: a right-hand holder, a back holder for shovels only
+// and a trail, with an axe that wants the shoulder and a shovel.
+class CharacterVisualToolTest : public CharacterVisualTest {
+protected:
+    void SetUp() override {
+        CharacterVisualTest::SetUp();
+        host.WriteContent("templates/Axe.json", R"({"name": "Axe", "components": [{"$type": "Tundralis.Gameplay.GatheringToolView",
+            "fields": {"_toolType": "Main", "_gatheringToolHolder": "RightShoulder", "_showTrail": true}}]})");
+        host.WriteContent("templates/Shovel.json", R"({"name": "Shovel", "components": [{"$type": "Tundralis.Gameplay.GatheringToolView",
+            "fields": {"_toolType": "Shovel", "_gatheringToolHolder": "RightHand", "_showTrail": false}}]})");
+        host.WriteContent("scenes/ToolRig.json", R"({"objects": [
+          {"name": "Rigged", "components": [{"$type": "Tundralis.Gameplay.CharacterVisual", "fields": {
+              "_gatheringToolTrail": "Rigged/Trail",
+              "_gatheringToolHolders": [{"_type": 0, "_holder": "Rigged/Hand"}],
+              "_gatheringToolHoldersBack": [{"Type": 3, "Holder": "Rigged/Back"}]}}],
+           "children": [{"name": "Hand", "children": [{"name": "Placeholder"}]}, {"name": "Back"}, {"name": "Trail", "active": false}]}]})");
+        host.GetRuntime().LoadScene("ToolRig", Engine::LoadSceneMode::Additive);
+        for (auto* found : host.GetRuntime().FindObjectsOfType<CharacterVisual>())
+            if (found->GetGameObject()->GetName() == "Rigged") rig = found;
+    }
+    const Engine::Template* Tool(const char* name) { return &host.GetRuntime().LoadTemplate(name); }
+    bool TrailOn() { return host.GetRuntime().FindByPath("Rigged/Trail")->IsActiveSelf(); }
+
+    CharacterVisual* rig = nullptr;
+};
+
+TEST_F(CharacterVisualToolTest, AMissingHolderFallsBackAndABackWithoutAFittingHolderIsAtTheRoot) {
+    rig->UpdateToolTemplate(Tool("Axe"), nullptr);
+    EXPECT_TRUE(host.GetLog().Contains(Engine::LogLevel::Error,
+                                       "Gathering tool holder with type RightShoulder is not set on the character."));
+    ASSERT_NE(rig->ToolView(), nullptr);
+    EXPECT_EQ(rig->ToolView()->GetGameObject()->GetParent()->GetName(), "Hand");
+    EXPECT_EQ(rig->ToolOnTheBackView()->GetGameObject()->GetParent(), nullptr);
+    host.StepFrames(1);
+    EXPECT_EQ(host.GetRuntime().FindByPath("Rigged/Hand/Placeholder"), nullptr);  // cleared on set-up
+}
+
+TEST_F(CharacterVisualToolTest, AToolChangedInTheHandStaysInTheHandShownAtOnce) {
+    rig->UpdateToolTemplate(Tool("Axe"), nullptr);
+    rig->ShowTool(false, true);
+    rig->ShowTool(true, true);
+    EXPECT_TRUE(rig->IsToolActive());
+    EXPECT_TRUE(TrailOn());
+    rig->UpdateToolTemplate(Tool("Shovel"), nullptr);
+    ASSERT_NE(rig->ToolView(), nullptr);
+    EXPECT_EQ(rig->ToolView()->ToolType(), Tundralis::GatheringToolType::Shovel);
+    EXPECT_TRUE(rig->IsToolActive());
+    EXPECT_EQ(rig->ToolOnTheBackView()->GetGameObject()->GetParent()->GetName(), "Back");
+    EXPECT_FALSE(TrailOn());  // the shovel draws no trail
+    EXPECT_FALSE(rig->AreHandsEmpty());
+}
+
+TEST_F(CharacterVisualToolTest, ShowingAShownToolAgainOnlyReevaluatesTheTrail) {
+    rig->UpdateToolTemplate(Tool("Axe"), nullptr);
+    rig->ShowTool(false, true);
+    EXPECT_FALSE(rig->IsToolActive());
+    EXPECT_FALSE(TrailOn());
+    rig->ShowTool(true, true);
+    host.GetRuntime().FindByPath("Rigged/Trail")->SetActive(false);
+    rig->ShowTool(true, true);
+    EXPECT_TRUE(TrailOn());
+    EXPECT_TRUE(rig->IsToolActive());
 }
 
 }  // namespace
