@@ -146,10 +146,10 @@ void RegisterPlayerTypes(Engine::TypeRegistry& types) {
     types.Register<GatheringToolView, Engine::Component>("Tundralis.Gameplay.GatheringToolView");
     types.Register<ShovelToolView, GatheringToolView, Engine::Component>("Tundralis.Gameplay.ShovelToolView");
     types.Register<FlameThrowerView, GatheringToolView, Engine::Component>("Tundralis.Gameplay.FlameThrowerView");
-    types.Register<BasicGatheringToolShowAnimation, GatheringToolAnimation, Engine::Component>(
-        "Tundralis.Gameplay.BasicGatheringToolShowAnimation");
-    types.Register<BasicGatheringToolHideAnimation, GatheringToolAnimation, Engine::Component>(
-        "Tundralis.Gameplay.BasicGatheringToolHideAnimation");
+    types.Register<BasicGatheringToolShowAnimation, GatheringToolScaleAnimation, GatheringToolAnimation,
+                   Engine::Component>("Tundralis.Gameplay.BasicGatheringToolShowAnimation");
+    types.Register<BasicGatheringToolHideAnimation, GatheringToolScaleAnimation, GatheringToolAnimation,
+                   Engine::Component>("Tundralis.Gameplay.BasicGatheringToolHideAnimation");
     RegisterRows();
     // The inventory makes its tool items through the gathering, which sits above it.
     RegisterInventoryModelStep([](SettingsModel& settings) -> std::unique_ptr<IGatheringToolItemFactory> {

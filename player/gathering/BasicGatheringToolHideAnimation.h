@@ -1,21 +1,13 @@
 #pragma once
 
-#include "platform/tween/Sequence.h"
-#include "player/gathering/GatheringToolAnimation.h"
+#include "player/gathering/GatheringToolScaleAnimation.h"
 
 namespace Tundralis::Gameplay {
 
-// From the current scale to 0 over 0.25 s with the tween library's default ease.
-class BasicGatheringToolHideAnimation final : public GatheringToolAnimation {
+// From the current scale to 0.
+class BasicGatheringToolHideAnimation final : public GatheringToolScaleAnimation {
 public:
-    static constexpr float Duration = 0.25f;
-
-    void Play(std::function<void()> onComplete) override;
-    void Stop() override;
-
-private:
-    Engine::Sequence _sequence;
-    std::function<void()> _onComplete;
+    void Play(std::function<void()> onComplete) override { ScaleTo(0.0f, std::move(onComplete)); }
 };
 
 }  // namespace Tundralis::Gameplay

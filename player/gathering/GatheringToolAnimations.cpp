@@ -7,17 +7,6 @@
 
 namespace Tundralis::Gameplay {
 
-namespace {
-
-// Runs and forgets the stored completion (it may start the next animation).
-void RunOnce(std::function<void()>& onComplete) {
-    std::function<void()> callback = std::move(onComplete);
-    onComplete = nullptr;
-    if (callback) callback();
-}
-
-}  // namespace
-
 void GatheringToolAnimation::ReadFields(Engine::FieldReader& fields) { fields.Reference("_target", _target); }
 
 Engine::Transform& GatheringToolAnimation::Target() const {
@@ -25,34 +14,30 @@ Engine::Transform& GatheringToolAnimation::Target() const {
     return target != nullptr ? *target : *GetTransform();
 }
 
+void GatheringToolScaleAnimation::ScaleTo(float scale, std::function<void()> onComplete) {
+    _sequence.Kill();
+    _onComplete = std::move(onComplete);
+    _sequence = Engine::Tweens::NewSequence();
+    _sequence.Append(Engine::TransformTweens::Scale(Target(), scale, Duration));
+    _sequence.AppendCallback([this] {
+        // Taken first: the completion may start the next animation.
+        std::function<void()> callback = std::move(_onComplete);
+        _onComplete = nullptr;
+        if (callback) callback();
+    });
+    // Found by target, and killed by Stop when this component goes.
+    _sequence.SetTarget(this);
+}
+
+void GatheringToolScaleAnimation::Stop() {
+    _sequence.Kill();
+    _onComplete = nullptr;
+}
+
 void BasicGatheringToolShowAnimation::Play(std::function<void()> onComplete) {
-    _sequence.Kill();
-    _onComplete = std::move(onComplete);
-    Engine::Transform& target = Target();
-    target.SetLocalScale(glm::vec3(0.0f));
-    _sequence = Engine::Tweens::NewSequence();
-    _sequence.Append(Engine::TransformTweens::Scale(target, 1.0f, Duration));
-    _sequence.AppendCallback([this] { RunOnce(_onComplete); });
-    _sequence.SetTarget(this);
-}
-
-void BasicGatheringToolShowAnimation::Stop() {
-    _sequence.Kill();
-    _onComplete = nullptr;
-}
-
-void BasicGatheringToolHideAnimation::Play(std::function<void()> onComplete) {
-    _sequence.Kill();
-    _onComplete = std::move(onComplete);
-    _sequence = Engine::Tweens::NewSequence();
-    _sequence.Append(Engine::TransformTweens::Scale(Target(), 0.0f, Duration));
-    _sequence.AppendCallback([this] { RunOnce(_onComplete); });
-    _sequence.SetTarget(this);
-}
-
-void BasicGatheringToolHideAnimation::Stop() {
-    _sequence.Kill();
-    _onComplete = nullptr;
+    Stop();
+    Target().SetLocalScale(glm::vec3(0.0f));
+    ScaleTo(1.0f, std::move(onComplete));
 }
 
 }  // namespace Tundralis::Gameplay
