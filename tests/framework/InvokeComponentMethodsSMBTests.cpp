@@ -5,6 +5,7 @@
 
 #include "framework/TypeExtensions.h"
 #include "framework/animation/InvokeComponentMethodsSMB.h"
+#include "platform/animation/AnimationWorld.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
@@ -137,6 +138,26 @@ TEST_F(InvokerTest, NoTargetOrNoMethodIdDoesNothingSilently) {
     behaviour.componentType.SetType(std::type_index(typeid(Door)));
     Enter("");
     EXPECT_EQ(host.GetLog().Count(Engine::LogLevel::Warning), 0u);
+}
+
+TEST_F(InvokerTest, AControllersStateCallsTheMethodsItsBehaviourNames) {
+    host.WriteContent("animation/Door.json", R"({"layers": [{"name": "Base Layer", "states": [
+        {"name": "Closed"},
+        {"name": "Opening", "behaviours": [{"$type": "Brask.InvokeComponentMethodsSMB", "fields": {
+            "componentType": "Tests.Door", "onEnterMethod": "Open#0",
+            "onExitMethod": "Play#int", "onExitArgument": {"intValue": 2}}}]}]}]})");
+    if (!Engine::TypeRegistry::Global().Contains("Brask.InvokeComponentMethodsSMB"))
+        Engine::TypeRegistry::Global().Register<InvokeComponentMethodsSMB, Engine::StateMachineBehaviour>(
+            "Brask.InvokeComponentMethodsSMB");
+    Door& door = Make(true);
+    animator->SetRuntimeAnimatorController(
+        Engine::AnimationWorld::For(host.GetRuntime()).LoadAnyController("animation/Door.json"));
+    animator->Update(0.0f);
+    animator->Play("Opening");
+    animator->Update(0.1f);
+    animator->Play("Closed");
+    animator->Update(0.1f);
+    EXPECT_EQ(door.calls, (std::vector<std::string>{"Door.Open", "Play(2)"}));
 }
 
 TEST(InvokerNames, IdsAndDisplayNamesFollowTheParameter) {

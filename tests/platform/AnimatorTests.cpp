@@ -202,6 +202,24 @@ TEST_F(AnimatorTest, OverridesSwapClipsAsABatchAndAnEmptySlotPlaysTheControllers
     EXPECT_FALSE(overrides->SetOverride("NoSuchClip", nullptr));
 }
 
+TEST_F(AnimatorTest, ClipCurvesMoveTheNamedChildren) {
+    host.WriteContent("animation/Swing.json", R"({"name": "Swing", "length": 1, "curves": [
+        {"path": "Arm/Hand", "property": "localPosition", "keys": [[0, 0, 0, 0], [1, 0, 2, 0]]}]})");
+    host.WriteContent("animation/Arm.controller.json",
+                      R"({"layers": [{"name": "Base Layer", "states": [{"name": "Swing", "clip": "animation/Swing.json"}]}]})");
+    auto* root = Engine::GameObject::Create("Body");
+    auto* arm = Engine::GameObject::Create("Arm", &root->GetTransform());
+    auto* hand = Engine::GameObject::Create("Hand", &arm->GetTransform());
+    auto* animator = root->AddComponent<Engine::Animator>();
+    animator->SetRuntimeAnimatorController(
+        Engine::AnimationWorld::For(host.GetRuntime()).LoadAnyController("animation/Arm.controller.json"));
+    animator->Update(0.0f);
+    animator->Update(0.25f);
+    EXPECT_NEAR(hand->GetTransform().GetLocalPosition().y, 0.5f, 1e-5f);
+    animator->Update(2.0f);  // a clip that does not loop holds its last key
+    EXPECT_NEAR(hand->GetTransform().GetLocalPosition().y, 2.0f, 1e-5f);
+}
+
 struct BrokenController {
     const char* name;
     const char* document;
