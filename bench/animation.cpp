@@ -40,6 +40,8 @@ void Write(const std::filesystem::path& file, const std::string& text) {
 class Driver : public Engine::Component {
 public:
     std::vector<Engine::Animator*> animators;
+    bool animate = true;
+    bool cast = true;
     int frame = 0;
     float hits = 0.0f;
 
@@ -48,19 +50,22 @@ protected:
         ++frame;
         static const int moving = Engine::Animator::StringToHash("IsMoving");
         static const int speed = Engine::Animator::StringToHash("MovementSpeed");
-        for (size_t i = 0; i < animators.size(); ++i) {
+        for (size_t i = 0; animate && i < animators.size(); ++i) {
             animators[i]->SetBool(moving, ((frame / 45 + static_cast<int>(i)) & 1) != 0);
             animators[i]->SetFloat(speed, static_cast<float>(frame % 90) / 90.0f);
         }
         Engine::RaycastHit hit;
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; cast && i < 100; ++i) {
             const Engine::Ray ray({static_cast<float>(i % 10), 0.0f, -5.0f}, {0.0f, 0.0f, 1.0f});
             if (Brask::ComponentExtensions::ClosestHit(ray, 50.0f, hit)) hits += hit.distance;
         }
     }
 };
 
+// range(0): 1 animators only, 2 ray casts only, 3 both (the frame the target names).
 void BM_AnimatorsAndClosestHits(benchmark::State& state) {
+    const bool animate = (state.range(0) & 1) != 0;
+    const bool cast = (state.range(0) & 2) != 0;
     const std::filesystem::path root = std::filesystem::temp_directory_path() / "tundralis-bench-animation";
     Write(root / "clips/Idle.json", R"({"name": "Idle", "length": 2, "loop": true})");
     Write(root / "clips/Walk.json",
@@ -72,9 +77,12 @@ void BM_AnimatorsAndClosestHits(benchmark::State& state) {
         runtime.CreateScene("Bench");
         auto* driver = Engine::GameObject::Create("Driver")->AddComponent<Driver>();
         const auto controller = Engine::AnimationWorld::For(runtime).LoadAnyController("Hero.json");
+        driver->animate = animate;
+        driver->cast = cast;
         for (int i = 0; i < 100; ++i) {
             auto* animator = Engine::GameObject::Create("Avatar" + std::to_string(i))->AddComponent<Engine::Animator>();
             animator->SetRuntimeAnimatorController(controller);
+            animator->SetEnabled(animate);
             driver->animators.push_back(animator);
             auto* target = Engine::GameObject::Create("Target" + std::to_string(i));
             target->GetTransform().SetPosition({static_cast<float>(i % 10), 0.0f, static_cast<float>(i / 10) * 2.0f});
@@ -98,7 +106,7 @@ void BM_AnimatorsAndClosestHits(benchmark::State& state) {
     }
     std::filesystem::remove_all(root);
 }
-BENCHMARK(BM_AnimatorsAndClosestHits)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnimatorsAndClosestHits)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
