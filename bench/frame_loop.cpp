@@ -1,5 +1,6 @@
-// The bare frame loop with 10,000 active components: time per frame and heap
-// allocations per steady-state frame (must be zero).
+// The bare frame loop: time per frame and heap allocations per steady-state
+// frame (must be zero), with components that all update and with a mix where
+// only one in ten overrides Update or LateUpdate, at growing sizes.
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
@@ -18,13 +19,17 @@ protected:
     void LateUpdate() override { ++updates; }
 };
 
-void BM_FrameLoop(benchmark::State& state) {
+// Overrides neither Update nor LateUpdate (most of a scene's components).
+class Idle : public Engine::Component {};
+
+void RunFrames(benchmark::State& state, int idlePerCounter) {
     const int components = static_cast<int>(state.range(0));
     Engine::Runtime runtime(".");
     runtime.CreateScene("Bench");
     for (int i = 0; i < components; ++i) {
         auto* object = Engine::GameObject::Create("Object" + std::to_string(i));
-        object->AddComponent<Counter>();
+        if (idlePerCounter == 0 || i % (idlePerCounter + 1) == 0) object->AddComponent<Counter>();
+        else object->AddComponent<Idle>();
     }
     for (int i = 0; i < 3; ++i) runtime.Step(1.0f / 90.0f);  // Start calls and first-frame growth
 
@@ -39,7 +44,13 @@ void BM_FrameLoop(benchmark::State& state) {
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
     if (allocations != 0) state.SkipWithError("the steady-state frame allocated");
 }
-BENCHMARK(BM_FrameLoop)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameLoop(benchmark::State& state) { RunFrames(state, 0); }
+BENCHMARK(BM_FrameLoop)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+// Nine idle components for each one that updates.
+void BM_FrameLoopMostlyIdle(benchmark::State& state) { RunFrames(state, 9); }
+BENCHMARK(BM_FrameLoopMostlyIdle)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

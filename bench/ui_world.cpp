@@ -1,6 +1,6 @@
-// The UI facade's per-frame step with 50 world windows over moving owners and
-// 10 tooltips (half of them following moving targets): microseconds per step,
-// and no heap allocation once running.
+// The UI facade's per-frame step with world windows over moving owners (50,
+// and 1 to 1,000 to read the growth) and 10 tooltips (half of them following
+// moving targets): microseconds per step, and no heap allocation once running.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -73,7 +73,7 @@ std::string TooltipTemplate() {
 // The persistent UI: a canvas with the facade's holders, the pool, a gameplay
 // camera, 50 owners each with a world window and 10 tooltips.
 struct UiWorld {
-    UiWorld()
+    explicit UiWorld(int worldWindows = WorldWindows, int tooltips = Tooltips)
         : content(std::filesystem::temp_directory_path() / ("tundralis-bench-ui-world-" + std::to_string(::getpid()))) {
         Engine::Screen::Reset();
         auto& types = Engine::TypeRegistry::Global();
@@ -109,7 +109,7 @@ struct UiWorld {
         modelObject->SetActive(true);
         ui->InjectCameraForWorldWindows(camera);
 
-        for (int i = 0; i < WorldWindows; ++i) {
+        for (int i = 0; i < worldWindows; ++i) {
             Engine::GameObject* object = Engine::GameObject::Create("Owner" + std::to_string(i));
             object->SetActive(false);
             auto* renderer = object->AddComponent<Engine::Renderer>();
@@ -119,7 +119,7 @@ struct UiWorld {
             owners.push_back(owner);
             ui->ShowWorldWindow<BenchWorldWindow>(owner);
         }
-        for (int i = 0; i < Tooltips; ++i) {
+        for (int i = 0; i < tooltips; ++i) {
             Engine::GameObject* object = Engine::GameObject::Create("Target", canvasRect->GetTransform());
             auto* target = object->AddComponent<Engine::RectTransform>();
             target->SetSizeDelta(glm::vec2(60, 30));
@@ -166,8 +166,9 @@ void Report(benchmark::State& state, long long allocations, long long steps) {
 
 // The facade's step alone: the queue, world windows, tooltips and hints.
 void BM_UIWorldUpdate(benchmark::State& state) {
-    UiWorld world;
-    if (world.ui->GetWorldWindowsController().RegisteredOwnersCount() != WorldWindows)
+    const int windows = static_cast<int>(state.range(0));
+    UiWorld world(windows);
+    if (world.ui->GetWorldWindowsController().RegisteredOwnersCount() != windows)
         state.SkipWithError("the world windows did not all show");
     long long step = 1;
     for (int i = 0; i < 30; ++i) world.Move(step++), world.ui->RequestControllersUpdate();
@@ -178,7 +179,24 @@ void BM_UIWorldUpdate(benchmark::State& state) {
     }
     Report(state, BenchAllocations::count.load() - before, step);
 }
-BENCHMARK(BM_UIWorldUpdate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UIWorldUpdate)->Arg(WorldWindows)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The world windows alone (no tooltips): the step's cost per window.
+void BM_WorldWindowsUpdate(benchmark::State& state) {
+    const int windows = static_cast<int>(state.range(0));
+    UiWorld world(windows, 0);
+    if (world.ui->GetWorldWindowsController().RegisteredOwnersCount() != windows)
+        state.SkipWithError("the world windows did not all show");
+    long long step = 1;
+    for (int i = 0; i < 30; ++i) world.Move(step++), world.ui->RequestControllersUpdate();
+    const long long before = BenchAllocations::count.load();
+    for (auto _ : state) {
+        world.Move(step++);
+        world.ui->RequestControllersUpdate();
+    }
+    Report(state, BenchAllocations::count.load() - before, step);
+}
+BENCHMARK(BM_WorldWindowsUpdate)->Arg(WorldWindows)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // A whole frame of the engine with the same UI, owners moved between frames.
 void BM_UIWorldFrame(benchmark::State& state) {
