@@ -1,6 +1,7 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -28,6 +29,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const glm::vec3 worldPosition = GetPosition();
     const glm::quat worldRotation = GetRotation();
     const glm::vec3 worldScale = GetLossyScale();
+    Changed();
 
     GameObject& self = *_gameObject;
     GameObject* oldParent = self._parent;
@@ -53,8 +55,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRotation);
         const glm::vec3 parentScale = parent ? parent->GetLossyScale() : glm::vec3(1.0f);
         auto safeDivide = [](float a, float b) { return b == 0.0f ? a : a / b; };
-        _localScale = {safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
-                       safeDivide(worldScale.z, parentScale.z)};
+        SetLocalScale({safeDivide(worldScale.x, parentScale.x), safeDivide(worldScale.y, parentScale.y),
+                       safeDivide(worldScale.z, parentScale.z)});
     }
     self.RefreshActiveInHierarchy(self.ParentActive());
 }
@@ -126,44 +128,130 @@ Transform* Transform::GetRoot() {
     return node;
 }
 
-glm::vec3 Transform::GetLocalEulerAngles() const { return Math::ToEuler(_localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { _localRotation = Math::Euler(degrees); }
+namespace {
+// Bitwise, so that a changed sign of zero still counts as a change.
+template <typename T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(glm::mat4(1.0f), _localScale);
-    const Transform* parent = GetParent();
-    return parent ? parent->LocalToWorldMatrix() * local : local;
+void Transform::SetLocalPosition(const glm::vec3& position) {
+    if (Same(position, _localPosition)) return;
+    _localPosition = position;
+    Changed();
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+    const glm::quat normalized = glm::normalize(rotation);
+    if (Same(normalized, _localRotation)) return;
+    _localRotation = normalized;
+    Changed();
+}
+
+void Transform::SetLocalScale(const glm::vec3& scale) {
+    if (Same(scale, _localScale)) return;
+    _localScale = scale;
+    Changed();
+}
+
+void Transform::Changed() {
+    // A transform with nothing valid has no valid descendant either (each
+    // one's values were computed from its parent's), and its watchers were
+    // told when it was last invalidated.
+    if (_valid == 0) return;
+    _valid = 0;
+    for (TransformWatcher* watcher = _watchers; watcher != nullptr;) {
+        TransformWatcher* next = watcher->_nextWatcher;
+        watcher->OnTransformChanged(*this);
+        watcher = next;
+    }
+    for (const auto& child : _gameObject->Children()) child->GetTransform().Changed();
+}
+
+std::uint8_t Transform::Valid() const {
+    const GameObject* parent = _gameObject->GetParent();
+    if (parent != _cachedParent) {
+        _cachedParent = parent;
+        _valid = 0;
+    }
+    return _valid;
+}
+
+void Transform::AddWatcher(TransformWatcher& watcher) {
+    watcher._nextWatcher = _watchers;
+    _watchers = &watcher;
+}
+
+void Transform::RemoveWatcher(TransformWatcher& watcher) {
+    for (TransformWatcher** link = &_watchers; *link != nullptr; link = &(*link)->_nextWatcher) {
+        if (*link != &watcher) continue;
+        *link = watcher._nextWatcher;
+        watcher._nextWatcher = nullptr;
+        return;
+    }
+}
+
+glm::vec3 Transform::GetLocalEulerAngles() const { return Math::ToEuler(_localRotation); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(Math::Euler(degrees)); }
+
+const glm::mat4& Transform::LocalToWorldMatrix() const {
+    if ((Valid() & MatrixValid) == 0) {
+        const glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+                                glm::scale(glm::mat4(1.0f), _localScale);
+        const Transform* parent = GetParent();
+        _localToWorld = parent ? parent->LocalToWorldMatrix() * local : local;
+        _valid |= MatrixValid;
+    }
+    return _localToWorld;
+}
+
+const glm::mat4& Transform::WorldToLocalMatrix() const {
+    if ((Valid() & InverseValid) == 0) {
+        _worldToLocal = glm::inverse(LocalToWorldMatrix());
+        _valid |= InverseValid;
+    }
+    return _worldToLocal;
+}
 
 glm::vec3 Transform::GetPosition() const {
-    const Transform* parent = GetParent();
-    return parent ? parent->TransformPoint(_localPosition) : _localPosition;
+    if ((Valid() & PositionValid) == 0) {
+        const Transform* parent = GetParent();
+        _worldPosition = parent ? parent->TransformPoint(_localPosition) : _localPosition;
+        _valid |= PositionValid;
+    }
+    return _worldPosition;
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
     const Transform* parent = GetParent();
-    _localPosition = parent ? parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
 glm::quat Transform::GetRotation() const {
-    const Transform* parent = GetParent();
-    return parent ? glm::normalize(parent->GetRotation() * _localRotation) : _localRotation;
+    if ((Valid() & RotationValid) == 0) {
+        const Transform* parent = GetParent();
+        _worldRotation = parent ? glm::normalize(parent->GetRotation() * _localRotation) : _localRotation;
+        _valid |= RotationValid;
+    }
+    return _worldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
     const Transform* parent = GetParent();
-    _localRotation = glm::normalize(parent ? glm::inverse(parent->GetRotation()) * rotation : rotation);
+    SetLocalRotation(parent ? glm::inverse(parent->GetRotation()) * rotation : rotation);
 }
 
 glm::vec3 Transform::GetEulerAngles() const { return Math::ToEuler(GetRotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(Math::Euler(degrees)); }
 
 glm::vec3 Transform::GetLossyScale() const {
-    const Transform* parent = GetParent();
-    return parent ? parent->GetLossyScale() * _localScale : _localScale;
+    if ((Valid() & ScaleValid) == 0) {
+        const Transform* parent = GetParent();
+        _worldScale = parent ? parent->GetLossyScale() * _localScale : _localScale;
+        _valid |= ScaleValid;
+    }
+    return _worldScale;
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {

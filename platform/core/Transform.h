@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,9 +12,27 @@
 namespace Engine {
 
 class GameObject;
+class Transform;
+
+// Told when a transform's world pose may have changed (its own pose, its
+// parent or an ancestor's pose), at most once between two reads of any of its
+// world values. A watcher that reads one after each notice sees every change.
+class TransformWatcher {
+public:
+    virtual void OnTransformChanged(Transform& transform) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+
+private:
+    friend class Transform;
+    TransformWatcher* _nextWatcher = nullptr;
+};
 
 // Position, rotation and scale of a game object relative to its parent, and
 // the ordered list of its children. Part of its game object; never alone.
+// World matrices, rotation and scale are kept until the transform or one of
+// its ancestors changes.
 class Transform final : public Object {
 public:
     explicit Transform(GameObject& owner) : _gameObject(&owner) {}
@@ -39,13 +58,13 @@ public:
 
     // Local pose
     const glm::vec3& GetLocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const glm::vec3& position) { _localPosition = position; }
+    void SetLocalPosition(const glm::vec3& position);
     const glm::quat& GetLocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const glm::quat& rotation) { _localRotation = glm::normalize(rotation); }
+    void SetLocalRotation(const glm::quat& rotation);
     glm::vec3 GetLocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
     const glm::vec3& GetLocalScale() const { return _localScale; }
-    void SetLocalScale(const glm::vec3& scale) { _localScale = scale; }
+    void SetLocalScale(const glm::vec3& scale);
 
     // World pose
     glm::vec3 GetPosition() const;
@@ -61,8 +80,8 @@ public:
     glm::vec3 Right() const;
     glm::vec3 Up() const;
 
-    glm::mat4 LocalToWorldMatrix() const;
-    glm::mat4 WorldToLocalMatrix() const;
+    const glm::mat4& LocalToWorldMatrix() const;
+    const glm::mat4& WorldToLocalMatrix() const;
 
     glm::vec3 TransformPoint(const glm::vec3& point) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& point) const;
@@ -76,11 +95,32 @@ public:
     void Translate(const glm::vec3& delta, bool relativeToSelf = true);
     void Rotate(const glm::vec3& eulerDegrees, bool relativeToSelf = true);
 
+    // Watchers are told of changes until removed; one transform keeps any number.
+    void AddWatcher(TransformWatcher& watcher);
+    void RemoveWatcher(TransformWatcher& watcher);
+
 private:
+    enum : std::uint8_t { MatrixValid = 1, InverseValid = 2, RotationValid = 4, ScaleValid = 8, PositionValid = 16 };
+
+    // Drops the cached world values of this transform and its descendants.
+    void Changed();
+    // The valid bits, all cleared if the object was moved under another parent
+    // without Changed (objects attached while they are built).
+    std::uint8_t Valid() const;
+
     GameObject* _gameObject;
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
+
+    mutable std::uint8_t _valid = 0;
+    mutable const GameObject* _cachedParent = nullptr;
+    mutable glm::mat4 _localToWorld{1.0f};
+    mutable glm::mat4 _worldToLocal{1.0f};
+    mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 _worldScale{1.0f};
+    mutable glm::vec3 _worldPosition{0.0f};
+    TransformWatcher* _watchers = nullptr;
 };
 
 }  // namespace Engine

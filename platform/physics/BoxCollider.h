@@ -8,7 +8,10 @@ namespace Engine {
 class BoxCollider : public Collider {
 public:
     const glm::vec3& GetSize() const { return _size; }
-    void SetSize(const glm::vec3& size) { _size = size; }
+    void SetSize(const glm::vec3& size) {
+        _size = size;
+        VolumeChanged();
+    }
 
     ColliderShape Shape() const override { return ColliderShape::Box; }
     ColliderVolume WorldVolume() const override;

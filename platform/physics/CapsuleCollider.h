@@ -9,9 +9,15 @@ namespace Engine {
 class CapsuleCollider : public Collider {
 public:
     float GetRadius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; }
+    void SetRadius(float radius) {
+        _radius = radius;
+        VolumeChanged();
+    }
     float GetHeight() const { return _height; }
-    void SetHeight(float height) { _height = height; }
+    void SetHeight(float height) {
+        _height = height;
+        VolumeChanged();
+    }
 
     ColliderShape Shape() const override { return ColliderShape::Capsule; }
     ColliderVolume WorldVolume() const override;

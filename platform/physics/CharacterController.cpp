@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kResolveIterations = 4;
 constexpr float kGroundNormal = 0.7f;
+// Solids are looked up this far around the capsule, so most pushes stay inside.
+constexpr float kLookupMargin = 0.5f;
 
 }  // namespace
 
@@ -39,12 +41,16 @@ CollisionFlags CharacterController::Resolve(glm::vec3& position) const {
     const int ownLayer = GetGameObject()->GetLayer();
     for (int iteration = 0; iteration < kResolveIterations; ++iteration) {
         bool pushed = false;
-        for (Collider* collider : world->Colliders()) {
-            if (collider == nullptr || collider == this || collider->IsTrigger()) continue;
-            if (dynamic_cast<CharacterController*>(collider) != nullptr) continue;
+        // The solids near the capsule, in the order they joined; a push that
+        // takes it out of the looked-up bounds looks up the rest again.
+        ColliderBounds reach = ColliderBounds::Of(VolumeAt(position)).Expanded(kLookupMargin);
+        world->Gather(reach, _nearby, false);
+        for (size_t index = 0; index < _nearby.size(); ++index) {
+            Collider* collider = _nearby[index];
+            if (collider->IsTrigger()) continue;
             if (Physics::GetIgnoreLayerCollision(ownLayer, collider->GetGameObject()->GetLayer())) continue;
             const ColliderVolume self = VolumeAt(position);
-            const ColliderVolume other = collider->WorldVolume();
+            const ColliderVolume& other = PhysicsWorld::ColliderVolumeOf(*collider);
             glm::vec3 push(0.0f);
             if (other.shape == ColliderShape::Box) {
                 const ShapeMath::Closest closest = ShapeMath::SegmentToBox(self.a, self.b, other);
@@ -83,6 +89,12 @@ CollisionFlags CharacterController::Resolve(glm::vec3& position) const {
             else flags = flags | CollisionFlags::Sides;
             position += push;
             pushed = true;
+            const ColliderBounds moved = ColliderBounds::Of(VolumeAt(position));
+            if (!reach.Contains(moved)) {
+                reach = moved.Expanded(kLookupMargin);
+                world->Gather(reach, _nearby, false, PhysicsWorld::ColliderSequence(*collider));
+                index = static_cast<size_t>(-1);
+            }
         }
         if (!pushed) break;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "platform/physics/Collider.h"
@@ -28,6 +30,8 @@ class CharacterController : public Collider {
 public:
     static constexpr float Gravity = -9.81f;
     static constexpr float MinMoveDistance = 0.0001f;
+
+    CharacterController() : Collider(true) {}
 
     float GetRadius() const { return _radius; }
     void SetRadius(float radius) { _radius = radius; }
@@ -67,6 +71,7 @@ private:
     float _fallSpeed = 0.0f;
     bool _isGrounded = false;
     CollisionFlags _collisionFlags = CollisionFlags::None;
+    mutable std::vector<Collider*> _nearby;  // the solids a resolve pass looks at
 };
 
 }  // namespace Engine

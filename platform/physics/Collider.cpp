@@ -1,10 +1,61 @@
 #include "platform/physics/Collider.h"
 
+#include <cmath>
+
 #include "platform/core/FieldReader.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace Engine {
+
+ColliderBounds ColliderBounds::Of(const ColliderVolume& volume) {
+    ColliderBounds bounds;
+    if (volume.shape == ColliderShape::Box) {
+        const glm::mat3& r = volume.rotation;
+        const glm::vec3 reach = glm::abs(r[0]) * volume.halfExtents.x + glm::abs(r[1]) * volume.halfExtents.y +
+                                glm::abs(r[2]) * volume.halfExtents.z;
+        bounds.min = volume.center - reach;
+        bounds.max = volume.center + reach;
+    } else {
+        bounds.min = glm::min(volume.a, volume.b) - glm::vec3(volume.radius);
+        bounds.max = glm::max(volume.a, volume.b) + glm::vec3(volume.radius);
+    }
+    return bounds;
+}
+
+ColliderBounds ColliderBounds::Expanded(float margin) const {
+    return ColliderBounds{min - glm::vec3(margin), max + glm::vec3(margin)};
+}
+
+bool ColliderBounds::Overlaps(const ColliderBounds& other) const {
+    return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y &&
+           min.z <= other.max.z && other.min.z <= max.z;
+}
+
+bool ColliderBounds::Contains(const ColliderBounds& other) const {
+    return min.x <= other.min.x && min.y <= other.min.y && min.z <= other.min.z && other.max.x <= max.x &&
+           other.max.y <= max.y && other.max.z <= max.z;
+}
+
+bool ColliderBounds::IsFinite() const {
+    return std::isfinite(min.x) && std::isfinite(min.y) && std::isfinite(min.z) && std::isfinite(max.x) &&
+           std::isfinite(max.y) && std::isfinite(max.z);
+}
+
+Collider::~Collider() {
+    if (_world != nullptr) _world->Remove(*this);
+}
+
+void Collider::SetCenter(const glm::vec3& center) {
+    _center = center;
+    VolumeChanged();
+}
+
+void Collider::VolumeChanged() {
+    if (_world != nullptr) _world->Moved(*this);
+}
+
+void Collider::OnTransformChanged(Transform& /*transform*/) { VolumeChanged(); }
 
 void Collider::ReadFields(FieldReader& fields) {
     _isTrigger = fields.Bool("isTrigger", _isTrigger);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "platform/camera/Bounds.h"
 #include "platform/core/Component.h"
+#include "platform/core/Transform.h"
 
 namespace Engine {
 
@@ -25,17 +28,33 @@ struct ColliderVolume {
     float radius = 0.0f;
 };
 
+// An axis-aligned box in world space around a volume (the broad phase's
+// view of it); touching counts as overlapping.
+struct ColliderBounds {
+    glm::vec3 min{0.0f};
+    glm::vec3 max{0.0f};
+
+    static ColliderBounds Of(const ColliderVolume& volume);
+    ColliderBounds Expanded(float margin) const;
+    bool Overlaps(const ColliderBounds& other) const;
+    bool Contains(const ColliderBounds& other) const;
+    bool IsFinite() const;
+};
+
 // The base of every collider. Enabled colliders on active objects take part
 // in the physics of the current runtime: a solid one blocks character
 // controllers, a trigger reports controllers entering, staying in and leaving
 // it (ITriggerListener on either object). Colliders do not move by
 // themselves; a moved object is seen at its new place from the next query.
-class Collider : public Component {
+class Collider : public Component, private TransformWatcher {
 public:
+    ~Collider() override;
+
     bool IsTrigger() const { return _isTrigger; }
     void SetIsTrigger(bool isTrigger) { _isTrigger = isTrigger; }
     const glm::vec3& GetCenter() const { return _center; }
-    void SetCenter(const glm::vec3& center) { _center = center; }
+    void SetCenter(const glm::vec3& center);
+    bool IsCharacterController() const { return _isController; }
 
     virtual ColliderShape Shape() const = 0;
     // The shape placed by the object's transform (position, rotation, scale).
@@ -49,12 +68,29 @@ public:
     void ReadFields(FieldReader& fields) override;
 
 protected:
+    explicit Collider(bool isController = false) : _isController(isController) {}
     void OnEnable() override;
     void OnDisable() override;
+    // The shape's size changed: the physics reads the volume again.
+    void VolumeChanged();
 
 private:
+    friend class PhysicsWorld;
+    void OnTransformChanged(Transform& transform) override;
+
     bool _isTrigger = false;
+    const bool _isController;
     glm::vec3 _center{0.0f};
+
+    // Kept by the physics world while the collider is in it.
+    PhysicsWorld* _world = nullptr;
+    std::uint64_t _sequence = 0;  // order of joining: queries answer in it
+    ColliderVolume _volume;
+    ColliderBounds _bounds;
+    int _cells[4] = {0, 0, 0, 0};  // grid cells covered: x and z from, x and z to
+    bool _large = false;           // too big (or not finite) for the grid
+    bool _pending = false;         // moved since the world last read it
+    std::uint32_t _stamp = 0;      // the last gather that found it
 };
 
 }  // namespace Engine

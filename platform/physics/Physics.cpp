@@ -38,11 +38,14 @@ int Physics::OverlapCapsule(const glm::vec3& p0, const glm::vec3& p1, float radi
     query.b = p1;
     query.center = (p0 + p1) * 0.5f;
     query.radius = radius;
-    for (Collider* collider : world->Colliders()) {
-        const int layer = collider->GetGameObject()->GetLayer();
-        if (LayerValid(layer) && (layerMask & (1 << layer)) == 0) continue;
-        if (Overlaps(query, collider->WorldVolume())) results.push_back(collider);
-    }
+    world->Gather(ColliderBounds::Of(query), results, true);
+    results.erase(std::remove_if(results.begin(), results.end(),
+                                 [&](Collider* collider) {
+                                     const int layer = collider->GetGameObject()->GetLayer();
+                                     if (LayerValid(layer) && (layerMask & (1 << layer)) == 0) return true;
+                                     return !Overlaps(query, PhysicsWorld::ColliderVolumeOf(*collider));
+                                 }),
+                  results.end());
     return static_cast<int>(results.size());
 }
 

@@ -1,6 +1,8 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 
 #include "platform/core/GameObject.h"
@@ -27,14 +29,66 @@ std::vector<RuntimeEntry>& Worlds() {
 constexpr size_t kReserved = 256;
 enum Kind { Enter = 0, Stay = 1, Exit = 2 };
 
+// Grid cells over x and z; a collider spanning more cells than MaxCells is
+// tested by every query instead. Buckets are cells folded by a hash, so the
+// grid is unbounded and never allocates per cell.
+constexpr float CellSize = 4.0f;
+constexpr int MaxCells = 256;
+constexpr size_t BucketCount = 1024;  // a power of two
+constexpr float CellLimit = 1.0e6f;   // cell indices beyond this are not placed
+// Bounds grow by a little so that rounding in them never hides a touch.
+constexpr float BoundsMargin = 1e-3f;
+
+int CellOf(float coordinate) { return static_cast<int>(std::floor(coordinate / CellSize)); }
+
+bool CellsOf(const ColliderBounds& bounds, int cells[4]) {
+    if (!bounds.IsFinite()) return false;
+    const float lowX = std::floor(bounds.min.x / CellSize);
+    const float lowZ = std::floor(bounds.min.z / CellSize);
+    const float highX = std::floor(bounds.max.x / CellSize);
+    const float highZ = std::floor(bounds.max.z / CellSize);
+    if (std::abs(lowX) > CellLimit || std::abs(lowZ) > CellLimit || std::abs(highX) > CellLimit ||
+        std::abs(highZ) > CellLimit)
+        return false;
+    cells[0] = CellOf(bounds.min.x);
+    cells[1] = CellOf(bounds.min.z);
+    cells[2] = CellOf(bounds.max.x);
+    cells[3] = CellOf(bounds.max.z);
+    return true;
+}
+
+long long CellCount(const int cells[4]) {
+    return (static_cast<long long>(cells[2]) - cells[0] + 1) * (static_cast<long long>(cells[3]) - cells[1] + 1);
+}
+
+void EraseOne(std::vector<Collider*>& list, const Collider* collider) {
+    auto it = std::find(list.begin(), list.end(), collider);
+    if (it == list.end()) return;
+    *it = list.back();
+    list.pop_back();
+}
+
+size_t ContactHash(const Collider* trigger, const Collider* other) {
+    const size_t a = std::hash<const Collider*>()(trigger);
+    const size_t b = std::hash<const Collider*>()(other);
+    return (a ^ (b + 0x9e3779b97f4a7c15ull + (a << 6) + (a >> 2))) * 0x9e3779b97f4a7c15ull;
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Runtime& runtime, RuntimeTag) : _runtime(&runtime) {
     _colliders.reserve(kReserved);
+    _controllers.reserve(16);
+    _pending.reserve(kReserved);
+    _stepCandidates.reserve(64);
     _contacts.reserve(kReserved);
+    _contactSlots.assign(kReserved * 2, -1);
 }
 
 PhysicsWorld::~PhysicsWorld() {
+    // Colliders outlive the world when the runtime goes: they stop watching.
+    for (Collider* collider : _colliders)
+        if (collider != nullptr) Detach(*collider);
     auto& entries = Worlds();
     entries.erase(std::remove_if(entries.begin(), entries.end(),
                                  [this](const RuntimeEntry& entry) { return entry.world == this; }),
@@ -64,31 +118,182 @@ PhysicsWorld& PhysicsWorld::For(Runtime& runtime) {
 }
 
 void PhysicsWorld::Add(Collider& collider) {
-    if (std::find(_colliders.begin(), _colliders.end(), &collider) != _colliders.end()) return;
+    if (collider._world == this) return;
+    if (collider._world != nullptr) collider._world->Remove(collider);
+    collider._world = this;
+    collider._sequence = _nextSequence++;
+    collider._pending = false;
     _colliders.push_back(&collider);
+    ++_changes;
+    if (collider.IsCharacterController()) {
+        _controllers.push_back(&collider);
+        return;
+    }
+    collider.GetTransform()->AddWatcher(collider);
+    Place(collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
-    auto it = std::find(_colliders.begin(), _colliders.end(), &collider);
-    if (it != _colliders.end()) {
-        // During a step the slot is emptied and compacted afterwards, so the
-        // step's index walk stays valid.
-        if (_stepping) *it = nullptr;
-        else _colliders.erase(it);
+    if (collider._world == this) {
+        ++_changes;
+        const auto removeFrom = [this, &collider](std::vector<Collider*>& list) {
+            auto it = std::find(list.begin(), list.end(), &collider);
+            if (it == list.end()) return;
+            // During a step the slot is emptied and compacted afterwards, so
+            // the step's index walks stay valid.
+            if (_stepping) *it = nullptr;
+            else list.erase(it);
+        };
+        removeFrom(_colliders);
+        if (collider.IsCharacterController()) {
+            removeFrom(_controllers);
+        } else {
+            Unplace(collider);
+            if (collider._pending) EraseOne(_pending, &collider);
+            if (_stepping) std::replace(_stepCandidates.begin(), _stepCandidates.end(), &collider,
+                                        static_cast<Collider*>(nullptr));
+        }
+        Detach(collider);
     }
     DropContactsOf(collider);
 }
 
+void PhysicsWorld::Detach(Collider& collider) {
+    if (!collider.IsCharacterController())
+        if (Transform* transform = collider.GetTransform()) transform->RemoveWatcher(collider);
+    collider._world = nullptr;
+    collider._pending = false;
+}
+
+void PhysicsWorld::Moved(Collider& collider) {
+    ++_changes;
+    if (collider.IsCharacterController() || collider._pending) return;
+    collider._pending = true;
+    _pending.push_back(&collider);
+}
+
+void PhysicsWorld::Flush() {
+    for (Collider* collider : _pending) {
+        collider->_pending = false;
+        Unplace(*collider);
+        Place(*collider);
+    }
+    _pending.clear();
+}
+
+std::vector<Collider*>& PhysicsWorld::Bucket(int x, int z) {
+    const auto hash = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(z) * 19349663u;
+    return _buckets[hash & (BucketCount - 1)];
+}
+
+void PhysicsWorld::Place(Collider& collider) {
+    // Reading the volume re-arms the transform's notice of the next change.
+    collider._volume = collider.WorldVolume();
+    collider._bounds = ColliderBounds::Of(collider._volume).Expanded(BoundsMargin);
+    int cells[4];
+    collider._large = !CellsOf(collider._bounds, cells) || CellCount(cells) > MaxCells;
+    if (collider._large) {
+        _large.push_back(&collider);
+        return;
+    }
+    if (_buckets.empty()) _buckets.resize(BucketCount);
+    std::copy(cells, cells + 4, collider._cells);
+    for (int x = cells[0]; x <= cells[2]; ++x)
+        for (int z = cells[1]; z <= cells[3]; ++z) Bucket(x, z).push_back(&collider);
+}
+
+void PhysicsWorld::Unplace(Collider& collider) {
+    if (collider._large) {
+        EraseOne(_large, &collider);
+        return;
+    }
+    const int* cells = collider._cells;
+    for (int x = cells[0]; x <= cells[2]; ++x)
+        for (int z = cells[1]; z <= cells[3]; ++z) EraseOne(Bucket(x, z), &collider);
+}
+
+void PhysicsWorld::Gather(const ColliderBounds& bounds, std::vector<Collider*>& out, bool withControllers,
+                          std::uint64_t after) {
+    Flush();
+    out.clear();
+    ++_stamp;
+    const auto take = [&](Collider* collider) {
+        if (collider == nullptr || collider->_stamp == _stamp || collider->_sequence <= after) return;
+        collider->_stamp = _stamp;
+        if (collider->_bounds.Overlaps(bounds)) out.push_back(collider);
+    };
+    int cells[4];
+    if (!CellsOf(bounds, cells) || CellCount(cells) > static_cast<long long>(BucketCount)) {
+        for (Collider* collider : _colliders)
+            if (collider != nullptr && !collider->IsCharacterController()) take(collider);
+    } else if (!_buckets.empty()) {
+        for (int x = cells[0]; x <= cells[2]; ++x)
+            for (int z = cells[1]; z <= cells[3]; ++z)
+                for (Collider* collider : Bucket(x, z)) take(collider);
+    }
+    for (Collider* collider : _large) take(collider);
+    if (withControllers)
+        for (Collider* controller : _controllers) {
+            if (controller == nullptr || controller->_sequence <= after) continue;
+            controller->_volume = controller->WorldVolume();
+            controller->_bounds = ColliderBounds::Of(controller->_volume).Expanded(BoundsMargin);
+            if (controller->_bounds.Overlaps(bounds)) out.push_back(controller);
+        }
+    std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->_sequence < b->_sequence; });
+}
+
 void PhysicsWorld::DropContactsOf(const Collider& collider) {
+    bool dropped = false;
     for (Contact& contact : _contacts)
         if (contact.trigger.Get() == &collider || contact.other.Get() == &collider) {
             contact.trigger.Reset();
             contact.other.Reset();
+            dropped = true;
         }
-    if (!_stepping)
-        _contacts.erase(std::remove_if(_contacts.begin(), _contacts.end(),
-                                       [](const Contact& contact) { return !contact.trigger || !contact.other; }),
-                        _contacts.end());
+    if (dropped && !_stepping) CompactContacts();
+}
+
+void PhysicsWorld::CompactContacts() {
+    _contacts.erase(std::remove_if(_contacts.begin(), _contacts.end(),
+                                   [](const Contact& contact) { return !contact.trigger || !contact.other; }),
+                    _contacts.end());
+    RebuildContactIndex();
+}
+
+long PhysicsWorld::FindContact(const Collider* trigger, const Collider* other) const {
+    const size_t mask = _contactSlots.size() - 1;
+    for (size_t slot = ContactHash(trigger, other) & mask;; slot = (slot + 1) & mask) {
+        const long index = _contactSlots[slot];
+        if (index < 0) return -1;
+        const Contact& contact = _contacts[static_cast<size_t>(index)];
+        if (contact.trigger.Get() == trigger && contact.other.Get() == other) return index;
+    }
+}
+
+void PhysicsWorld::IndexContact(size_t index) {
+    if ((_contacts.size() + 1) * 2 > _contactSlots.size()) {
+        RebuildContactIndex();
+        return;
+    }
+    const Contact& contact = _contacts[index];
+    const size_t mask = _contactSlots.size() - 1;
+    size_t slot = ContactHash(contact.trigger.Get(), contact.other.Get()) & mask;
+    while (_contactSlots[slot] >= 0) slot = (slot + 1) & mask;
+    _contactSlots[slot] = static_cast<long>(index);
+}
+
+void PhysicsWorld::RebuildContactIndex() {
+    size_t size = std::max<size_t>(_contactSlots.size(), 16);
+    while ((_contacts.size() + 1) * 2 > size) size *= 2;
+    _contactSlots.assign(size, -1);
+    const size_t mask = size - 1;
+    for (size_t i = 0; i < _contacts.size(); ++i) {
+        const Contact& contact = _contacts[i];
+        if (!contact.trigger || !contact.other) continue;
+        size_t slot = ContactHash(contact.trigger.Get(), contact.other.Get()) & mask;
+        while (_contactSlots[slot] >= 0) slot = (slot + 1) & mask;
+        _contactSlots[slot] = static_cast<long>(i);
+    }
 }
 
 void PhysicsWorld::Notify(Collider& on, Collider& other, int kind) {
@@ -109,41 +314,68 @@ void PhysicsWorld::Notify(Collider& on, Collider& other, int kind) {
     }
 }
 
-void PhysicsWorld::Step() {
-    if (_stepping) return;
-    _stepping = true;
-    ++_step;
-    for (size_t c = 0; c < _colliders.size(); ++c) {
-        auto* controller = dynamic_cast<CharacterController*>(_colliders[c]);
-        if (controller == nullptr) continue;
-        for (size_t t = 0; t < _colliders.size() && _colliders[c] == controller; ++t) {
-            Collider* trigger = _colliders[t];
-            if (trigger == nullptr || trigger == controller || !trigger->IsTrigger()) continue;
-            if (dynamic_cast<CharacterController*>(trigger) != nullptr) continue;
+void PhysicsWorld::StepController(size_t index) {
+    Collider* controller = _controllers[index];
+    auto* character = static_cast<CharacterController*>(controller);
+    // Triggers are taken in the order they joined. A callback that adds,
+    // removes or moves colliders (or moves the controller) makes the rest be
+    // looked up again from where the walk is.
+    std::uint64_t after = 0;
+    bool again = true;
+    while (again && _controllers[index] == controller) {
+        again = false;
+        ColliderVolume self = character->WorldVolume();
+        Gather(ColliderBounds::Of(self), _stepCandidates, false, after);
+        const std::uint64_t changes = _changes;
+        for (size_t t = 0; t < _stepCandidates.size() && _controllers[index] == controller; ++t) {
+            Collider* trigger = _stepCandidates[t];
+            if (trigger == nullptr) continue;
+            after = trigger->_sequence;
+            if (!trigger->IsTrigger()) continue;
             if (Physics::GetIgnoreLayerCollision(controller->GetGameObject()->GetLayer(),
                                                  trigger->GetGameObject()->GetLayer()))
                 continue;
-            if (!Physics::Overlaps(controller->WorldVolume(), trigger->WorldVolume())) continue;
-            auto contact = std::find_if(_contacts.begin(), _contacts.end(), [&](const Contact& existing) {
-                return existing.trigger.Get() == trigger && existing.other.Get() == controller;
-            });
+            if (!Physics::Overlaps(self, trigger->_volume)) continue;
+            const long known = FindContact(trigger, controller);
             const Ref<Collider> triggerRef(trigger);
             const Ref<Collider> otherRef(controller);
-            if (contact != _contacts.end()) {
-                contact->seenStep = _step;
+            if (known >= 0) {
+                _contacts[static_cast<size_t>(known)].seenStep = _step;
                 Notify(*trigger, *controller, Stay);
                 if (otherRef && triggerRef) Notify(*controller, *trigger, Stay);
             } else {
                 _contacts.push_back(Contact{triggerRef, otherRef, _step});
+                IndexContact(_contacts.size() - 1);
                 Notify(*trigger, *controller, Enter);
                 if (otherRef && triggerRef) Notify(*controller, *trigger, Enter);
             }
+            if (_controllers[index] != controller) break;
+            const ColliderVolume now = character->WorldVolume();
+            if (_changes != changes || now.a != self.a || now.b != self.b || now.radius != self.radius) {
+                again = true;
+                break;
+            }
         }
     }
+}
+
+void PhysicsWorld::Step() {
+    if (_stepping) return;
+    _stepping = true;
+    ++_step;
+    Flush();
+    for (size_t c = 0; c < _controllers.size(); ++c)
+        if (_controllers[c] != nullptr) StepController(c);
     // Contacts not seen this step end; ones whose colliders went end silently.
+    bool ended = false;
     for (size_t i = 0; i < _contacts.size(); ++i) {
         Contact& contact = _contacts[i];
-        if (!contact.trigger || !contact.other || contact.seenStep == _step) continue;
+        if (!contact.trigger || !contact.other) {
+            ended = true;
+            continue;
+        }
+        if (contact.seenStep == _step) continue;
+        ended = true;
         const Ref<Collider> trigger = contact.trigger;
         const Ref<Collider> other = contact.other;
         contact.trigger.Reset();
@@ -151,10 +383,10 @@ void PhysicsWorld::Step() {
         Notify(*trigger, *other, Exit);
         if (trigger && other) Notify(*other, *trigger, Exit);
     }
-    _contacts.erase(std::remove_if(_contacts.begin(), _contacts.end(),
-                                   [](const Contact& contact) { return !contact.trigger || !contact.other; }),
-                    _contacts.end());
+    if (ended) CompactContacts();
     _colliders.erase(std::remove(_colliders.begin(), _colliders.end(), nullptr), _colliders.end());
+    _controllers.erase(std::remove(_controllers.begin(), _controllers.end(), nullptr), _controllers.end());
+    _stepCandidates.clear();
     _stepping = false;
 }
 

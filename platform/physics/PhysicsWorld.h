@@ -1,23 +1,29 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "platform/core/Object.h"
+#include "platform/physics/Collider.h"
 
 namespace Engine {
 
 class Runtime;
-class Collider;
 class CharacterController;
 
 // The enabled colliders of one runtime and the trigger contacts between them.
 // Each runtime gets one on first use, stepped by a frame hook before Update
 // (as a host engine runs its physics before the scripts) and owned by that
-// hook. A step tests every character controller against every trigger:
-// new contacts enter, kept ones stay, lost ones exit; a collider that is
+// hook. A step tests every character controller against the triggers near
+// it: new contacts enter, kept ones stay, lost ones exit; a collider that is
 // disabled or destroyed drops its contacts without an exit, as the engine
 // does. Nothing is allocated in steady state.
+//
+// Colliders other than controllers sit in a uniform grid over x and z by
+// their world bounds, re-placed when their transform or shape changes, so a
+// query costs the colliders near it, not all of them. Controllers move every
+// frame and are few: they are kept in a list of their own.
 class PhysicsWorld {
 public:
     ~PhysicsWorld();
@@ -32,13 +38,25 @@ public:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    // Every collider in the order they joined (a slot is null while a step
+    // runs if its collider left during it).
     const std::vector<Collider*>& Colliders() const { return _colliders; }
+
+    // Fills `out` (cleared first) with the colliders whose bounds meet
+    // `bounds`, controllers only if asked, in the order they joined. Only
+    // colliders that joined after `after` (a ColliderSequence) are taken.
+    // Their volumes (ColliderVolumeOf) are up to date when it returns.
+    void Gather(const ColliderBounds& bounds, std::vector<Collider*>& out, bool withControllers,
+                std::uint64_t after = 0);
+    static std::uint64_t ColliderSequence(const Collider& collider) { return collider._sequence; }
+    static const ColliderVolume& ColliderVolumeOf(const Collider& collider) { return collider._volume; }
 
     // One step of trigger contacts.
     void Step();
     size_t ContactCount() const { return _contacts.size(); }
 
 private:
+    friend class Collider;
     struct RuntimeTag {};
     struct Contact {
         Ref<Collider> trigger;
@@ -47,12 +65,38 @@ private:
     };
 
     PhysicsWorld(Runtime& runtime, RuntimeTag);
+    // The collider's transform or shape changed.
+    void Moved(Collider& collider);
+    // Re-reads the volumes of moved colliders and re-places them.
+    void Flush();
+    void Place(Collider& collider);
+    void Unplace(Collider& collider);
+    std::vector<Collider*>& Bucket(int x, int z);
     void Notify(Collider& on, Collider& other, int kind);
     void DropContactsOf(const Collider& collider);
+    void Detach(Collider& collider);
+    // Contacts whose colliders went leave, and the index is made anew.
+    void CompactContacts();
+    // The contacts are found through an open-addressing table of their
+    // indices (no allocation while it has room).
+    long FindContact(const Collider* trigger, const Collider* other) const;
+    void IndexContact(size_t index);
+    void RebuildContactIndex();
+    // The controller against the triggers near it.
+    void StepController(size_t index);
 
     Runtime* _runtime;
     std::vector<Collider*> _colliders;
+    std::vector<Collider*> _controllers;
+    std::vector<std::vector<Collider*>> _buckets;  // made with the first placed collider
+    std::vector<Collider*> _large;
+    std::vector<Collider*> _pending;
+    std::vector<Collider*> _stepCandidates;
     std::vector<Contact> _contacts;
+    std::vector<long> _contactSlots;  // a power of two in size; -1 is empty
+    std::uint64_t _nextSequence = 1;
+    std::uint64_t _changes = 0;  // joins, leaves and moves: a step looks again after callbacks made some
+    std::uint32_t _stamp = 0;
     std::uint64_t _step = 0;
     bool _stepping = false;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Engine::ShapeMath {
 
@@ -66,23 +67,55 @@ bool InsideBox(const ColliderVolume& box, const glm::vec3& point) {
 }
 
 Closest SegmentToBox(const glm::vec3& a, const glm::vec3& b, const ColliderVolume& box) {
-    // The distance from a convex set is convex along the segment, so a
-    // ternary search on the segment parameter finds the closest point.
-    const auto distanceAt = [&](float t) {
-        const glm::vec3 point = a + (b - a) * t;
-        return glm::length(point - ClosestOnBox(box, point));
+    // In the box's frame the squared distance along the segment is a convex
+    // piecewise quadratic whose pieces end where a coordinate crosses a face:
+    // minimise each piece in closed form and keep the first smallest.
+    const glm::mat3 toLocal = glm::transpose(box.rotation);
+    const glm::vec3 p = toLocal * (a - box.center);
+    const glm::vec3 d = toLocal * (b - a);
+    const glm::vec3& h = box.halfExtents;
+    const auto squaredAt = [&](float t) {
+        const glm::vec3 point = p + d * t;
+        const glm::vec3 outside = point - glm::clamp(point, -h, h);
+        return glm::dot(outside, outside);
     };
-    float low = 0.0f;
-    float high = 1.0f;
+    float t = 0.5f;
     if (glm::dot(b - a, b - a) > 1e-12f) {
-        for (int i = 0; i < 40; ++i) {
-            const float m1 = low + (high - low) / 3.0f;
-            const float m2 = high - (high - low) / 3.0f;
-            if (distanceAt(m1) <= distanceAt(m2)) high = m2;
-            else low = m1;
+        float breaks[8];
+        int count = 0;
+        breaks[count++] = 0.0f;
+        for (int i = 0; i < 3; ++i) {
+            if (d[i] == 0.0f) continue;
+            for (const float face : {-h[i], h[i]}) {
+                const float at = (face - p[i]) / d[i];
+                if (at > 0.0f && at < 1.0f) breaks[count++] = at;
+            }
+        }
+        breaks[count++] = 1.0f;
+        for (int i = 1; i < count; ++i)
+            for (int j = i; j > 0 && breaks[j] < breaks[j - 1]; --j) std::swap(breaks[j], breaks[j - 1]);
+        float best = std::numeric_limits<float>::infinity();
+        for (int k = 0; k + 1 < count; ++k) {
+            const float low = breaks[k];
+            const float high = breaks[k + 1];
+            const float middle = (low + high) * 0.5f;
+            float quadratic = 0.0f;
+            float linear = 0.0f;
+            for (int i = 0; i < 3; ++i) {
+                const float x = p[i] + d[i] * middle;
+                if (x >= -h[i] && x <= h[i]) continue;
+                const float face = x > h[i] ? h[i] : -h[i];
+                quadratic += d[i] * d[i];
+                linear += d[i] * (p[i] - face);
+            }
+            const float at = quadratic > 0.0f ? std::clamp(-linear / quadratic, low, high) : low;
+            const float squared = squaredAt(at);
+            if (squared < best) {
+                best = squared;
+                t = at;
+            }
         }
     }
-    const float t = (low + high) * 0.5f;
     Closest closest;
     closest.onFirst = a + (b - a) * t;
     closest.onSecond = ClosestOnBox(box, closest.onFirst);

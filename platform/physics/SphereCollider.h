@@ -8,7 +8,10 @@ namespace Engine {
 class SphereCollider : public Collider {
 public:
     float GetRadius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; }
+    void SetRadius(float radius) {
+        _radius = radius;
+        VolumeChanged();
+    }
 
     ColliderShape Shape() const override { return ColliderShape::Sphere; }
     ColliderVolume WorldVolume() const override;
