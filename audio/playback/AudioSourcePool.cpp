@@ -154,6 +154,11 @@ Engine::Transform* AudioSourcePool::FollowedTarget(const Engine::AudioSource* so
 
 void AudioSourcePool::CleanupDestroyedSources() {
     if (_disposed) return;
+    // A source can only have gone if some object was marked for destruction
+    // since the last look, which moves the hierarchy version.
+    const std::uint64_t version = Engine::GameObject::HierarchyVersion();
+    if (version == _checkedVersion) return;
+    _checkedVersion = version;
     _scratch.clear();
     _all.ForEach([this](Engine::AudioSource* source, Engine::Ref<Engine::AudioSource>& ref) {
         if (!IsLive(ref)) _scratch.push_back(source);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,7 @@ private:
     FlatMap<Engine::AudioSource*, Engine::Ref<Engine::AudioSource>> _pendingRelease;
     FlatMap<Engine::AudioSource*, Engine::Ref<Engine::AudioSource>> _all;  // every source made and not destroyed
     std::vector<Engine::AudioSource*> _scratch;
+    std::uint64_t _checkedVersion = 0;  // the hierarchy version CleanupDestroyedSources last saw
     bool _disposed = false;
 
     std::shared_ptr<const Engine::AudioCurve> _defaultRolloff;

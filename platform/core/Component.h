@@ -45,8 +45,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The runtime calls Update and LateUpdate only on types that override
+    // them: the first call that reaches these bodies takes the type off the
+    // list (so an override must not call them).
+    virtual void Update() { _baseCallbacks |= BaseUpdate; }
+    virtual void LateUpdate() { _baseCallbacks |= BaseLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -66,6 +69,10 @@ private:
     bool _startQueued = false;
     std::uint32_t _disableCount = 0;
     std::size_t _slot = static_cast<std::size_t>(-1);  // index in the runtime's frame list
+    std::size_t _updateSlot = static_cast<std::size_t>(-1);
+    std::size_t _lateUpdateSlot = static_cast<std::size_t>(-1);
+    enum : std::uint8_t { BaseUpdate = 1, BaseLateUpdate = 2 };
+    std::uint8_t _baseCallbacks = 0;  // which of the empty bodies ran
 };
 
 }  // namespace Engine

@@ -76,6 +76,7 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
 Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->_gameObject = this;
+    HierarchyChanged();
     _components.push_back(std::move(component));
     _runtime->Register(raw);
     if (_activeInHierarchy) {

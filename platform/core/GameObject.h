@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,6 +57,11 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
+    // Grows whenever any object gets a new parent or components join, are
+    // marked for destruction or leave: lookups up the hierarchy cached under
+    // it stay right while it is unchanged.
+    static std::uint64_t HierarchyVersion() { return _hierarchyVersion; }
+
     template <typename T>
     T* GetComponent() const {
         for (const auto& component : _components)
@@ -106,6 +112,7 @@ private:
 
     GameObject(Runtime& runtime, std::string name);
 
+    static void HierarchyChanged() { ++_hierarchyVersion; }
     void RefreshActiveInHierarchy(bool parentActive);
     void SetSceneRecursive(Scene* scene);
     bool ParentActive() const;
@@ -121,6 +128,7 @@ private:
     GameObject* _parent = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    static inline std::uint64_t _hierarchyVersion = 1;
 };
 
 }  // namespace Engine

@@ -24,6 +24,8 @@ Runtime::Runtime(std::filesystem::path contentRoot, TypeRegistry& types)
     g_current = this;
     Time::Reset();
     _frameList.reserve(1024);
+    _updateList.reserve(1024);
+    _lateUpdateList.reserve(1024);
     _startQueue.reserve(256);
     _startBatch.reserve(256);
     _destroyQueue.reserve(256);
@@ -59,29 +61,35 @@ GameObject* Instantiate(const Template& original, Transform* parent) {
 
 // ---- frame -----------------------------------------------------------------
 
+template <bool Late>
+void Runtime::RunFrameCallback(std::vector<Component*>& list) {
+    constexpr std::uint8_t baseFlag = Late ? Component::BaseLateUpdate : Component::BaseUpdate;
+    // Components added during the pass wait for the next frame.
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* component = list[i];
+        if (component == nullptr || !component->_running || !component->_started || component->IsMarkedForDestroy())
+            continue;
+        if constexpr (Late) Invoke(component, "LateUpdate", [component] { component->LateUpdate(); });
+        else Invoke(component, "Update", [component] { component->Update(); });
+        // A callback may free its own component (a scene unloaded at once): its slot is empty then.
+        if (list[i] != component || (component->_baseCallbacks & baseFlag) == 0) continue;
+        _baseCallbackTypes[std::type_index(typeid(*component))] |= baseFlag;
+        list[i] = nullptr;
+        (Late ? component->_lateUpdateSlot : component->_updateSlot) = kNoSlot;
+        _frameListsHaveGaps = true;
+    }
+}
+
 void Runtime::Step(float unscaledDelta) {
     Time::BeginFrame(unscaledDelta);
     ProcessSceneOperations();
     RunHooks(FramePhase::BeforeUpdate);
     RunStarts();
 
-    // Components added during the pass wait for the next frame.
-    const size_t count = _frameList.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* component = _frameList[i];
-        if (component == nullptr || !component->_running || !component->_started || component->IsMarkedForDestroy())
-            continue;
-        Invoke(component, "Update", [component] { component->Update(); });
-    }
+    RunFrameCallback<false>(_updateList);
     RunHooks(FramePhase::AfterUpdate);
-
-    const size_t lateCount = _frameList.size();
-    for (size_t i = 0; i < lateCount; ++i) {
-        Component* component = _frameList[i];
-        if (component == nullptr || !component->_running || !component->_started || component->IsMarkedForDestroy())
-            continue;
-        Invoke(component, "LateUpdate", [component] { component->LateUpdate(); });
-    }
+    RunFrameCallback<true>(_lateUpdateList);
     RunHooks(FramePhase::AfterLateUpdate);
     FreeDestroyed();
     RunHooks(FramePhase::EndOfFrame);
@@ -134,6 +142,19 @@ void Runtime::RemoveFrameHook(FrameHookId id) {
 void Runtime::Register(Component* component) {
     component->_slot = _frameList.size();
     _frameList.push_back(component);
+    std::uint8_t base = 0;
+    if (!_baseCallbackTypes.empty()) {
+        auto known = _baseCallbackTypes.find(std::type_index(typeid(*component)));
+        if (known != _baseCallbackTypes.end()) base = known->second;
+    }
+    if ((base & Component::BaseUpdate) == 0) {
+        component->_updateSlot = _updateList.size();
+        _updateList.push_back(component);
+    }
+    if ((base & Component::BaseLateUpdate) == 0) {
+        component->_lateUpdateSlot = _lateUpdateList.size();
+        _lateUpdateList.push_back(component);
+    }
 }
 
 void Runtime::Unregister(Component* component) {
@@ -141,6 +162,32 @@ void Runtime::Unregister(Component* component) {
     _frameList[component->_slot] = nullptr;
     component->_slot = kNoSlot;
     ++_emptySlots;
+    if (component->_updateSlot < _updateList.size()) _updateList[component->_updateSlot] = nullptr;
+    if (component->_lateUpdateSlot < _lateUpdateList.size()) _lateUpdateList[component->_lateUpdateSlot] = nullptr;
+    component->_updateSlot = component->_lateUpdateSlot = kNoSlot;
+    _frameListsHaveGaps = true;
+}
+
+void Runtime::CompactFrameLists() {
+    const auto compact = [](std::vector<Component*>& list, size_t Component::*slot) {
+        size_t write = 0;
+        for (size_t read = 0; read < list.size(); ++read) {
+            Component* component = list[read];
+            if (component == nullptr) continue;
+            component->*slot = write;
+            list[write++] = component;
+        }
+        list.resize(write);
+    };
+    if (_emptySlots > 0) {
+        compact(_frameList, &Component::_slot);
+        _emptySlots = 0;
+    }
+    if (_frameListsHaveGaps) {
+        compact(_updateList, &Component::_updateSlot);
+        compact(_lateUpdateList, &Component::_lateUpdateSlot);
+        _frameListsHaveGaps = false;
+    }
 }
 
 void Runtime::ReportException(Component* component, const char* callback, const char* what) {
@@ -193,6 +240,7 @@ void Runtime::Destroy(Object* object) {
         Log::Error("Destroying the transform component is not permitted. Destroy the GameObject instead.", object);
         return;
     }
+    GameObject::HierarchyChanged();
     if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
         MarkTree(*gameObject);
     } else {
@@ -202,6 +250,7 @@ void Runtime::Destroy(Object* object) {
 }
 
 void Runtime::RunDestroyCallbacks(GameObject& object) {
+    GameObject::HierarchyChanged();
     object.Life()->marked = true;
     for (size_t i = 0; i < object._components.size(); ++i) {
         Component* component = object._components[i].get();
@@ -258,17 +307,7 @@ void Runtime::FreeDestroyed() {
         }
         _destroyBatch.clear();
     }
-    if (_emptySlots > 0) {
-        size_t write = 0;
-        for (size_t read = 0; read < _frameList.size(); ++read) {
-            Component* component = _frameList[read];
-            if (component == nullptr) continue;
-            component->_slot = write;
-            _frameList[write++] = component;
-        }
-        _frameList.resize(write);
-        _emptySlots = 0;
-    }
+    CompactFrameLists();
     // Hooks removed during the frame leave now that no walk is under way.
     _hooks.erase(std::remove_if(_hooks.begin(), _hooks.end(), [](const auto& h) { return !h->run; }), _hooks.end());
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -108,6 +109,11 @@ private:
 
     void Register(Component* component);
     void Unregister(Component* component);
+    // Runs one of the two frame callbacks over its list; a component whose
+    // type turned out not to override it leaves the list.
+    template <bool Late>
+    void RunFrameCallback(std::vector<Component*>& list);
+    void CompactFrameLists();
     void QueueStart(Component* component);
     void RunStarts();
     void RunHooks(FramePhase phase);
@@ -137,6 +143,13 @@ private:
 
     std::vector<Component*> _frameList;
     size_t _emptySlots = 0;
+    // The components of types that override Update (LateUpdate), in the
+    // frame list's order; null slots are compacted at the end of the frame.
+    std::vector<Component*> _updateList;
+    std::vector<Component*> _lateUpdateList;
+    bool _frameListsHaveGaps = false;
+    // Types seen running the empty Update or LateUpdate (Component's flags).
+    std::unordered_map<std::type_index, std::uint8_t> _baseCallbackTypes;
     std::vector<std::shared_ptr<ObjectLife>> _startQueue;
     std::vector<std::shared_ptr<ObjectLife>> _startBatch;
     std::vector<std::shared_ptr<ObjectLife>> _destroyQueue;

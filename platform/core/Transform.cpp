@@ -38,6 +38,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (it == oldOwner.end()) return;
     std::unique_ptr<GameObject> owned = std::move(*it);
     oldOwner.erase(it);
+    GameObject::HierarchyChanged();
 
     if (parent != nullptr) {
         GameObject* newParent = parent->GetGameObject();

@@ -2,6 +2,7 @@
 
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/SortingLayer.h"
 
 namespace Engine {
@@ -52,7 +53,9 @@ float Canvas::GetScaleFactor() const {
 }
 
 void Canvas::SetScaleFactor(float factor) {
-    if (factor > 0.0f) _scaleFactor = factor;
+    if (factor <= 0.0f || factor == _scaleFactor) return;
+    _scaleFactor = factor;
+    RectTransform::LayoutChanged();
 }
 
 bool Canvas::IsRootCanvas() const { return GetRootCanvas() == this; }

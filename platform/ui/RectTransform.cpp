@@ -8,7 +8,12 @@
 
 namespace Engine {
 
+namespace {
+std::uint64_t CurrentVersion(std::uint64_t layoutVersion) { return GameObject::HierarchyVersion() + layoutVersion; }
+}  // namespace
+
 void RectTransform::ReadFields(FieldReader& fields) {
+    LayoutChanged();
     _anchorMin = fields.Vec2("anchorMin", _anchorMin);
     _anchorMax = fields.Vec2("anchorMax", _anchorMax);
     _pivot = fields.Vec2("pivot", _pivot);
@@ -19,26 +24,43 @@ void RectTransform::ReadFields(FieldReader& fields) {
     }
 }
 
-RectTransform* RectTransform::GetParentRectTransform() const {
+void RectTransform::Refresh() const {
+    const std::uint64_t version = CurrentVersion(_layoutVersion);
+    if (_lookupVersion == version) return;
+    _lookupVersion = version;
     const GameObject* object = GetGameObject();
-    if (object == nullptr || object->GetParent() == nullptr) return nullptr;
-    return object->GetParent()->GetComponent<RectTransform>();
+    _parentRect = object != nullptr && object->GetParent() != nullptr
+                      ? object->GetParent()->GetComponent<RectTransform>()
+                      : nullptr;
+    const Canvas* canvas = GetComponent<Canvas>();
+    _drivingCanvas = canvas != nullptr && canvas->IsRootCanvas() ? canvas : nullptr;
+}
+
+RectTransform* RectTransform::GetParentRectTransform() const {
+    Refresh();
+    return _parentRect;
 }
 
 const Canvas* RectTransform::DrivingCanvas() const {
-    const Canvas* canvas = GetComponent<Canvas>();
-    return canvas != nullptr && canvas->IsRootCanvas() ? canvas : nullptr;
+    Refresh();
+    return _drivingCanvas;
+}
+
+glm::vec2 RectTransform::Size() const {
+    Refresh();
+    if (_sizeVersion == _lookupVersion) return _size;
+    if (const Canvas* canvas = _drivingCanvas) {
+        _size = glm::vec2(float(Screen::Width()), float(Screen::Height())) / canvas->GetScaleFactor();
+    } else {
+        const glm::vec2 parentSize = _parentRect != nullptr ? _parentRect->Size() : glm::vec2(0.0f);
+        _size = parentSize * (_anchorMax - _anchorMin) + _sizeDelta;
+    }
+    _sizeVersion = _lookupVersion;
+    return _size;
 }
 
 Rect RectTransform::GetRect() const {
-    glm::vec2 size;
-    if (const Canvas* canvas = DrivingCanvas()) {
-        size = glm::vec2(float(Screen::Width()), float(Screen::Height())) / canvas->GetScaleFactor();
-    } else {
-        const RectTransform* parent = GetParentRectTransform();
-        const glm::vec2 parentSize = parent != nullptr ? parent->GetRect().Size() : glm::vec2(0.0f);
-        size = parentSize * (_anchorMax - _anchorMin) + _sizeDelta;
-    }
+    const glm::vec2 size = Size();
     return Rect(-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y);
 }
 
@@ -111,12 +133,14 @@ void RectTransform::SetAnchoredPosition(glm::vec2 position) {
 
 void RectTransform::SetAnchorMin(glm::vec2 anchorMin) {
     Sync();
+    if (anchorMin != _anchorMin) LayoutChanged();
     _anchorMin = anchorMin;
     Place(AnchorReference() + _anchoredPosition);
 }
 
 void RectTransform::SetAnchorMax(glm::vec2 anchorMax) {
     Sync();
+    if (anchorMax != _anchorMax) LayoutChanged();
     _anchorMax = anchorMax;
     Place(AnchorReference() + _anchoredPosition);
 }
@@ -129,6 +153,7 @@ void RectTransform::SetPivot(glm::vec2 pivot) {
 
 void RectTransform::SetSizeDelta(glm::vec2 sizeDelta) {
     Sync();
+    if (sizeDelta != _sizeDelta) LayoutChanged();
     _sizeDelta = sizeDelta;
 }
 
@@ -138,6 +163,7 @@ glm::vec2 RectTransform::GetOffsetMax() const { return GetAnchoredPosition() + _
 
 void RectTransform::SetOffsetMin(glm::vec2 offset) {
     Sync();
+    LayoutChanged();
     const glm::vec2 change = offset - (_anchoredPosition - _sizeDelta * _pivot);
     _sizeDelta -= change;
     _anchoredPosition += change * (glm::vec2(1.0f) - _pivot);
@@ -146,6 +172,7 @@ void RectTransform::SetOffsetMin(glm::vec2 offset) {
 
 void RectTransform::SetOffsetMax(glm::vec2 offset) {
     Sync();
+    LayoutChanged();
     const glm::vec2 change = offset - (_anchoredPosition + _sizeDelta * (glm::vec2(1.0f) - _pivot));
     _sizeDelta += change;
     _anchoredPosition += change * _pivot;

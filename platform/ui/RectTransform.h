@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include <glm/glm.hpp>
 
@@ -19,9 +20,16 @@ class Canvas;
 // directly (or re-parenting it) moves the anchored position with it, as a
 // host engine does. A root canvas's rectangle is the screen divided by its
 // scale factor.
+//
+// Sizes, the parent's rectangle and the driving canvas are kept until the
+// layout version moves: any change of hierarchy or components (the engine's
+// hierarchy version), of anchors or sizes, of the screen or a canvas scale.
 class RectTransform final : public Component {
 public:
     void ReadFields(FieldReader& fields) override;
+
+    // Something rectangles depend on changed outside them (screen, canvas scale).
+    static void LayoutChanged() { ++_layoutVersion; }
 
     glm::vec2 GetAnchorMin() const { return _anchorMin; }
     void SetAnchorMin(glm::vec2 anchorMin);
@@ -43,7 +51,7 @@ public:
 
     // In the element's own space, relative to its pivot.
     Rect GetRect() const;
-    glm::vec2 GetSize() const { return GetRect().Size(); }
+    glm::vec2 GetSize() const { return Size(); }
 
     // Lower left, upper left, upper right, lower right.
     std::array<glm::vec3, 4> GetWorldCorners() const;
@@ -53,6 +61,9 @@ public:
 
 private:
     const Canvas* DrivingCanvas() const;
+    // The cached lookups and size, refreshed when the version moved.
+    void Refresh() const;
+    glm::vec2 Size() const;
     glm::vec2 AnchorReference() const;
     void Sync() const;
     void SyncChain() const;
@@ -68,6 +79,13 @@ private:
     mutable glm::vec2 _placedLocal{0.0f};
     mutable bool _placed = false;
     bool _authoredAnchoredPosition = false;
+
+    static inline std::uint64_t _layoutVersion = 1;
+    mutable std::uint64_t _lookupVersion = 0;
+    mutable std::uint64_t _sizeVersion = 0;
+    mutable RectTransform* _parentRect = nullptr;
+    mutable const Canvas* _drivingCanvas = nullptr;
+    mutable glm::vec2 _size{0.0f};
 };
 
 }  // namespace Engine

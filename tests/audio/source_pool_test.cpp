@@ -84,6 +84,30 @@ TEST_F(SourcePoolTest, DisposedPoolHandsOutNothingAndDestroyedSourcesAreDropped)
     EXPECT_EQ(pool.SourcesRoot(), nullptr);
 }
 
+// The cleanup skips its scan while no object was destroyed; a source
+// destroyed after quiet frames is still found.
+TEST_F(SourcePoolTest, SourcesDestroyedAfterQuietFramesAreStillDropped) {
+    AudioSourcePool pool(&parent->GetTransform(), "AudioSources3D", 3, true, 4, false);
+    Engine::AudioSource* taken = pool.GetFreeAudioSource(nullptr, &parent->GetTransform());
+    for (int frame = 0; frame < 3; ++frame) {
+        host.StepFrames(1);
+        pool.CleanupDestroyedSources();
+    }
+    ASSERT_EQ(pool.FreeCount(), 2);
+    ASSERT_EQ(pool.InUseCount(), 1);
+    Engine::GameObject* idle = pool.SourcesRoot()->GetChild(0)->GetGameObject();
+    if (idle == taken->GetGameObject()) idle = pool.SourcesRoot()->GetChild(1)->GetGameObject();
+    Engine::Destroy(idle);
+    pool.CleanupDestroyedSources();
+    EXPECT_EQ(pool.FreeCount(), 1) << "marked in this frame, it is dropped at once";
+    Engine::Destroy(taken->GetGameObject());
+    host.StepFrames(1);
+    pool.CleanupDestroyedSources();
+    EXPECT_EQ(pool.InUseCount(), 0);
+    EXPECT_EQ(pool.FollowedTarget(taken), nullptr);
+    pool.Dispose();
+}
+
 TEST_F(SourcePoolTest, DebugLabelsNameTheSoundAndGoAfterTwoSeconds) {
     KorvaneAudio::DebugManager debug(nullptr);
     debug.SpawnDebugText("");

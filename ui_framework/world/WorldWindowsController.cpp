@@ -105,10 +105,11 @@ glm::vec3 WorldWindowsController::AnchoredPosition(const HolderGeometry& holder,
 void WorldWindowsController::SetViewPosition(Engine::RectTransform* rectTransform, const glm::vec3& position,
                                              const glm::vec3& offset) {
     if (rectTransform == nullptr) return;
+    // Centred once; setting them again each frame would only redo the layout.
     const glm::vec2 centre(0.5f);
-    rectTransform->SetAnchorMin(centre);
-    rectTransform->SetAnchorMax(centre);
-    rectTransform->SetPivot(centre);
+    if (rectTransform->GetAnchorMin() != centre) rectTransform->SetAnchorMin(centre);
+    if (rectTransform->GetAnchorMax() != centre) rectTransform->SetAnchorMax(centre);
+    if (rectTransform->GetPivot() != centre) rectTransform->SetPivot(centre);
     rectTransform->SetAnchoredPosition(glm::vec2(position.x + offset.x, position.y + offset.y));
 }
 

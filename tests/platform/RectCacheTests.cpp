@@ -1,0 +1,126 @@
+#include <functional>
+#include <ostream>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+#include "tests/support/TestHost.h"
+
+namespace {
+
+// A root canvas on a 1080 x 1920 screen; under it a 200 x 100 parent and,
+// stretched inside that with a 10 and 5 unit margin, the child (180 x 90).
+// Another 50 x 50 rectangle stands beside the parent.
+struct Layout {
+    Layout() {
+        Engine::Screen::Reset();
+        root = Engine::GameObject::Create("Root");
+        rootRect = root->AddComponent<Engine::RectTransform>();
+        canvas = root->AddComponent<Engine::Canvas>();
+        parent = Rect("Parent", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100});
+        child = Rect("Child", parent->GetGameObject(), {0, 0}, {1, 1}, {-20, -10});
+        other = Rect("Other", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 50});
+        ReadAll();
+    }
+    static Engine::RectTransform* Rect(const char* name, Engine::GameObject* above, glm::vec2 anchorMin,
+                                       glm::vec2 anchorMax, glm::vec2 sizeDelta) {
+        auto* rect = Engine::GameObject::Create(name, &above->GetTransform())->AddComponent<Engine::RectTransform>();
+        rect->SetAnchorMin(anchorMin);
+        rect->SetAnchorMax(anchorMax);
+        rect->SetSizeDelta(sizeDelta);
+        return rect;
+    }
+    void ReadAll() const {
+        for (const Engine::RectTransform* rect : {rootRect, parent, child, other}) (void)rect->GetWorldCorners();
+    }
+    void StretchParent() const {
+        parent->SetAnchorMin({0, 0});
+        parent->SetAnchorMax({1, 1});
+        ReadAll();
+    }
+
+    Engine::GameObject* root;
+    Engine::RectTransform* rootRect;
+    Engine::Canvas* canvas;
+    Engine::RectTransform* parent;
+    Engine::RectTransform* child;
+    Engine::RectTransform* other;
+};
+
+struct RectChange {
+    const char* name;
+    friend void PrintTo(const RectChange& c, std::ostream* os) { *os << c.name; }
+    std::function<void(Layout&)> change;
+    glm::vec2 childSize;
+};
+
+class RectCacheTest : public ::testing::TestWithParam<RectChange> {
+protected:
+    ~RectCacheTest() override { Engine::Screen::Reset(); }
+    Tests::TestHost host;
+};
+
+// Sizes read before the change are not kept past it.
+TEST_P(RectCacheTest, ChildSizeFollowsTheChange) {
+    Layout layout;
+    ASSERT_EQ(layout.child->GetSize(), glm::vec2(180, 90));
+    GetParam().change(layout);
+    EXPECT_EQ(layout.child->GetSize(), GetParam().childSize);
+    EXPECT_EQ(layout.child->GetRect().Size(), GetParam().childSize);
+    const auto corners = layout.child->GetWorldCorners();
+    EXPECT_NEAR(corners[2].x - corners[0].x, GetParam().childSize.x * layout.canvas->GetScaleFactor(), 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RectCacheTest,
+    ::testing::Values(
+        RectChange{"ParentSizeDelta", [](Layout& l) { l.parent->SetSizeDelta({400, 100}); }, {380, 90}},
+        RectChange{"ParentOffsets", [](Layout& l) { l.parent->SetOffsetMax(l.parent->GetOffsetMax() + glm::vec2(0, 30)); },
+                   {180, 120}},
+        RectChange{"ParentStretched", [](Layout& l) { l.StretchParent(); }, {1260, 2010}},
+        RectChange{"ScreenResized",
+                   [](Layout& l) {
+                       l.StretchParent();
+                       Engine::Screen::SetResolution(500, 800);
+                   },
+                   {680, 890}},
+        RectChange{"CanvasScaled",
+                   [](Layout& l) {
+                       l.StretchParent();
+                       l.canvas->SetScaleFactor(2.0f);
+                   },
+                   {720, 1050}},
+        RectChange{"MovedUnderAnother",
+                   [](Layout& l) { l.child->GetTransform()->SetParent(l.other->GetTransform(), false); }, {30, 40}},
+        RectChange{"ParentRectDestroyed", [](Layout& l) { Engine::Destroy(l.parent); }, {-20, -10}},
+        RectChange{"RootCanvasDestroyed",
+                   [](Layout& l) {
+                       l.StretchParent();
+                       Engine::Destroy(l.canvas);
+                   },
+                   {280, 190}},
+        RectChange{"CanvasAddedOnTheParentIsNotRoot",
+                   [](Layout& l) { l.parent->GetGameObject()->AddComponent<Engine::Canvas>(); }, {180, 90}}),
+    [](const ::testing::TestParamInfo<RectChange>& info) { return std::string(info.param.name); });
+
+// Moving a rectangle keeps every size: only layout inputs drop the cache.
+TEST(RectCacheMovesTest, MovesAndPivotsKeepSizesButPlaceTheRectangle) {
+    Tests::TestHost host;
+    Layout layout;
+    layout.parent->SetAnchoredPosition({30, -40});
+    layout.parent->GetTransform()->Translate({1, 2, 0});
+    layout.child->SetPivot({0, 0});
+    EXPECT_EQ(layout.child->GetSize(), glm::vec2(180, 90));
+    EXPECT_EQ(layout.child->GetRect().x, 0.0f) << "the pivot still places the rectangle";
+    EXPECT_EQ(layout.parent->GetAnchoredPosition(), glm::vec2(31, -38)) << "a direct move reads back";
+    const auto corners = layout.child->GetWorldCorners();
+    EXPECT_NEAR(corners[0].x - layout.parent->GetWorldCorners()[0].x, 0.0f, 1e-3f)
+        << "with pivot and anchors at the lower left, the corners meet";
+    EXPECT_NEAR(corners[2].x - corners[0].x, 180.0f, 1e-3f);
+}
+
+}  // namespace
