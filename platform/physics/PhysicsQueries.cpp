@@ -184,15 +184,23 @@ void Keep(std::span<RaycastHit> results, int& count, const RaycastHit& hit) {
     if (hit.distance < results[farthest].distance) results[farthest] = hit;
 }
 
+// The box a ray (or a sphere of `radius` along it) sweeps; not finite for an
+// endless ray, which the broad phase answers with every collider.
+ColliderBounds Swept(const Ray& ray, float maxDistance, float radius) {
+    const glm::vec3 end = ray.origin + ray.direction * maxDistance;
+    return ColliderBounds{glm::min(ray.origin, end) - glm::vec3(radius), glm::max(ray.origin, end) + glm::vec3(radius)};
+}
+
 template <typename Cast>
-int CastAll(std::span<RaycastHit> results, int layerMask, QueryTriggerInteraction triggers, const Cast& cast) {
+int CastAll(const ColliderBounds& swept, std::span<RaycastHit> results, int layerMask,
+            QueryTriggerInteraction triggers, const Cast& cast) {
     PhysicsWorld* world = PhysicsWorld::Current();
     int count = 0;
     if (world == nullptr) return 0;
     RaycastHit hit;
-    for (Collider* collider : world->Colliders()) {
-        if (collider == nullptr || !Admitted(*collider, layerMask, triggers)) continue;
-        if (!cast(collider->WorldVolume(), hit)) continue;
+    for (Collider* collider : world->Gather(swept, true)) {
+        if (!Admitted(*collider, layerMask, triggers)) continue;
+        if (!cast(PhysicsWorld::ColliderVolumeOf(*collider), hit)) continue;
         hit.collider = collider;
         Keep(results, count, hit);
     }
@@ -200,15 +208,16 @@ int CastAll(std::span<RaycastHit> results, int layerMask, QueryTriggerInteractio
 }
 
 template <typename Cast>
-bool CastNearest(RaycastHit& result, int layerMask, QueryTriggerInteraction triggers, const Cast& cast) {
+bool CastNearest(const ColliderBounds& swept, RaycastHit& result, int layerMask, QueryTriggerInteraction triggers,
+                 const Cast& cast) {
     result = RaycastHit{};
     PhysicsWorld* world = PhysicsWorld::Current();
     if (world == nullptr) return false;
     RaycastHit hit;
     bool found = false;
-    for (Collider* collider : world->Colliders()) {
-        if (collider == nullptr || !Admitted(*collider, layerMask, triggers)) continue;
-        if (!cast(collider->WorldVolume(), hit)) continue;
+    for (Collider* collider : world->Gather(swept, true)) {
+        if (!Admitted(*collider, layerMask, triggers)) continue;
+        if (!cast(PhysicsWorld::ColliderVolumeOf(*collider), hit)) continue;
         if (found && hit.distance >= result.distance) continue;
         hit.collider = collider;
         result = hit;
@@ -221,9 +230,10 @@ bool CastNearest(RaycastHit& result, int layerMask, QueryTriggerInteraction trig
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers) {
-    return CastNearest(hit, layerMask, triggers, [&](const ColliderVolume& volume, RaycastHit& candidate) {
-        return CastRay(ray, volume, maxDistance, candidate);
-    });
+    return CastNearest(Swept(ray, maxDistance, 0.0f), hit, layerMask, triggers,
+                       [&](const ColliderVolume& volume, RaycastHit& candidate) {
+                           return CastRay(ray, volume, maxDistance, candidate);
+                       });
 }
 
 bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
@@ -237,9 +247,9 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     PhysicsWorld* world = PhysicsWorld::Current();
     if (world == nullptr) return hits;
     RaycastHit hit;
-    for (Collider* collider : world->Colliders()) {
-        if (collider == nullptr || !Admitted(*collider, layerMask, triggers)) continue;
-        if (!CastRay(ray, collider->WorldVolume(), maxDistance, hit)) continue;
+    for (Collider* collider : world->Gather(Swept(ray, maxDistance, 0.0f), true)) {
+        if (!Admitted(*collider, layerMask, triggers)) continue;
+        if (!CastRay(ray, PhysicsWorld::ColliderVolumeOf(*collider), maxDistance, hit)) continue;
         hit.collider = collider;
         hits.push_back(hit);
     }
@@ -248,23 +258,26 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
 
 int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, int layerMask,
                              QueryTriggerInteraction triggers) {
-    return CastAll(results, layerMask, triggers, [&](const ColliderVolume& volume, RaycastHit& candidate) {
-        return CastRay(ray, volume, maxDistance, candidate);
-    });
+    return CastAll(Swept(ray, maxDistance, 0.0f), results, layerMask, triggers,
+                   [&](const ColliderVolume& volume, RaycastHit& candidate) {
+                       return CastRay(ray, volume, maxDistance, candidate);
+                   });
 }
 
 bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int layerMask,
                          QueryTriggerInteraction triggers) {
-    return CastNearest(hit, layerMask, triggers, [&](const ColliderVolume& volume, RaycastHit& candidate) {
-        return CastSphere(ray, radius, volume, maxDistance, candidate);
-    });
+    return CastNearest(Swept(ray, maxDistance, radius), hit, layerMask, triggers,
+                       [&](const ColliderVolume& volume, RaycastHit& candidate) {
+                           return CastSphere(ray, radius, volume, maxDistance, candidate);
+                       });
 }
 
 int Physics::SphereCastNonAlloc(const Ray& ray, float radius, std::span<RaycastHit> results, float maxDistance,
                                 int layerMask, QueryTriggerInteraction triggers) {
-    return CastAll(results, layerMask, triggers, [&](const ColliderVolume& volume, RaycastHit& candidate) {
-        return CastSphere(ray, radius, volume, maxDistance, candidate);
-    });
+    return CastAll(Swept(ray, maxDistance, radius), results, layerMask, triggers,
+                   [&](const ColliderVolume& volume, RaycastHit& candidate) {
+                       return CastSphere(ray, radius, volume, maxDistance, candidate);
+                   });
 }
 
 int Physics::OverlapSphereNonAlloc(const glm::vec3& center, float radius, std::span<Collider*> results, int layerMask,
@@ -279,9 +292,9 @@ int Physics::OverlapSphereNonAlloc(const glm::vec3& center, float radius, std::s
     int count = 0;
     float distances[64];
     const bool tracked = results.size() <= std::size(distances);
-    for (Collider* collider : world->Colliders()) {
-        if (collider == nullptr || !Admitted(*collider, layerMask, triggers)) continue;
-        const ColliderVolume volume = collider->WorldVolume();
+    for (Collider* collider : world->Gather(ColliderBounds::Of(query), true)) {
+        if (!Admitted(*collider, layerMask, triggers)) continue;
+        const ColliderVolume& volume = PhysicsWorld::ColliderVolumeOf(*collider);
         if (!Overlaps(query, volume)) continue;
         glm::vec3 closest;
         const float distance = DistanceTo(volume, center, closest);

@@ -81,6 +81,7 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime, RuntimeTag) : _runtime(&runtime) {
     _controllers.reserve(16);
     _pending.reserve(kReserved);
     _stepCandidates.reserve(64);
+    _queryCandidates.reserve(64);
     _contacts.reserve(kReserved);
     _contactSlots.assign(kReserved * 2, -1);
 }
@@ -217,10 +218,12 @@ void PhysicsWorld::Gather(const ColliderBounds& bounds, std::vector<Collider*>& 
     Flush();
     out.clear();
     ++_stamp;
+    // Bounds that are not finite (an endless ray) take every collider: the exact test decides.
+    const bool everything = !bounds.IsFinite();
     const auto take = [&](Collider* collider) {
         if (collider == nullptr || collider->_stamp == _stamp || collider->_sequence <= after) return;
         collider->_stamp = _stamp;
-        if (collider->_bounds.Overlaps(bounds)) out.push_back(collider);
+        if (everything || collider->_bounds.Overlaps(bounds)) out.push_back(collider);
     };
     int cells[4];
     if (!CellsOf(bounds, cells) || CellCount(cells) > static_cast<long long>(BucketCount)) {
@@ -237,9 +240,14 @@ void PhysicsWorld::Gather(const ColliderBounds& bounds, std::vector<Collider*>& 
             if (controller == nullptr || controller->_sequence <= after) continue;
             controller->_volume = controller->WorldVolume();
             controller->_bounds = ColliderBounds::Of(controller->_volume).Expanded(BoundsMargin);
-            if (controller->_bounds.Overlaps(bounds)) out.push_back(controller);
+            if (everything || controller->_bounds.Overlaps(bounds)) out.push_back(controller);
         }
     std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->_sequence < b->_sequence; });
+}
+
+const std::vector<Collider*>& PhysicsWorld::Gather(const ColliderBounds& bounds, bool withControllers) {
+    Gather(bounds, _queryCandidates, withControllers);
+    return _queryCandidates;
 }
 
 void PhysicsWorld::DropContactsOf(const Collider& collider) {

@@ -48,6 +48,9 @@ public:
     // Their volumes (ColliderVolumeOf) are up to date when it returns.
     void Gather(const ColliderBounds& bounds, std::vector<Collider*>& out, bool withControllers,
                 std::uint64_t after = 0);
+    // The same into the world's own list, good until the next call (for
+    // queries that call nothing back while they walk it).
+    const std::vector<Collider*>& Gather(const ColliderBounds& bounds, bool withControllers);
     static std::uint64_t ColliderSequence(const Collider& collider) { return collider._sequence; }
     static const ColliderVolume& ColliderVolumeOf(const Collider& collider) { return collider._volume; }
 
@@ -92,6 +95,7 @@ private:
     std::vector<Collider*> _large;
     std::vector<Collider*> _pending;
     std::vector<Collider*> _stepCandidates;
+    std::vector<Collider*> _queryCandidates;
     std::vector<Contact> _contacts;
     std::vector<long> _contactSlots;  // a power of two in size; -1 is empty
     std::uint64_t _nextSequence = 1;

@@ -7,6 +7,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
+#include "platform/camera/Ray.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Runtime.h"
@@ -14,6 +15,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/ITriggerListener.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsQueries.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/ShapeMath.h"
 #include "platform/physics/SphereCollider.h"
@@ -196,6 +198,22 @@ TEST_F(BroadPhaseTest, HugeAndUnplaceableCollidersAreStillMet) {
         << "placed again once it has a place";
     std::vector<Engine::Collider*> found;
     EXPECT_GE(Engine::Physics::OverlapSphere({0, 0, 0}, 1e9f, found), 52) << "a query over everything";
+}
+
+TEST_F(BroadPhaseTest, CastsMeetMovedCollidersAmongMany) {
+    Scatter(200);
+    auto* target = Box("Target", {0, 1, 10}, {2, 2, 2});
+    const Engine::Ray ahead(glm::vec3(0, 1, 0), glm::vec3(0, 0, 1));
+    Engine::RaycastHit hit;
+    ASSERT_TRUE(Engine::Physics::Raycast(ahead, hit, 50.0f));
+    EXPECT_EQ(hit.GetCollider(), target);
+    EXPECT_NEAR(hit.distance, 9.0f, 1e-3f);
+    target->GetTransform()->SetPosition({0, 1, 30});
+    ASSERT_TRUE(Engine::Physics::Raycast(ahead, hit)) << "an endless ray";
+    EXPECT_NEAR(hit.distance, 29.0f, 1e-3f);
+    EXPECT_FALSE(Engine::Physics::Raycast(ahead, hit, 20.0f));
+    ASSERT_TRUE(Engine::Physics::SphereCast(ahead, 0.5f, hit, 40.0f));
+    EXPECT_EQ(hit.GetCollider(), target);
 }
 
 TEST_F(BroadPhaseTest, TriggersMovedOntoAndOffTheControllerEnterAndExit) {
