@@ -6,6 +6,7 @@
 
 #include "items/inventory/EquipmentSlot.h"
 #include "platform/assets/ScriptableObject.h"
+#include "player/character/StoryDependantAnimationsSettings.h"
 
 namespace Tundralis::Gameplay {
 
@@ -47,6 +48,13 @@ public:
     const AmountRange& InventoryInterruptTimeIntervalRange() const { return _inventoryInterruptTimeIntervalRange; }
     const AmountRange& IdleInterruptTimeIntervalRange() const { return _idleInterruptTimeIntervalRange; }
 
+    // The default walk, cold walk and run clips by id (the first entry of an id wins).
+    const CharacterAnimation::ClipsById& DefaultAnimations() const { return _defaultAnimationsDict; }
+    const std::vector<StoryDependantAnimationsSettings>& AnimationsOverrides() const { return _animationsOverrides; }
+    const std::vector<StoryDependantAnimationVariationsSettings>& IdleInterruptAnimations() const {
+        return _idleInterruptAnimations;
+    }
+
     // The slot's default look; null when none.
     const ModelAssets* GetDefaultOutfit(EquipmentSlot slot) const;
 
@@ -65,6 +73,10 @@ private:
     std::vector<SlotCharacterOutfitAssetsPair> _defaultOutfit;
     int _shootThroughLayerMask = 0;
     std::map<EquipmentSlot, ModelAssets> _defaultOutfitDict;
+    std::vector<CharacterAnimationClipSettings> _defaultAnimations;
+    std::vector<StoryDependantAnimationsSettings> _animationsOverrides;
+    std::vector<StoryDependantAnimationVariationsSettings> _idleInterruptAnimations;
+    CharacterAnimation::ClipsById _defaultAnimationsDict;
 };
 
 }  // namespace Tundralis::Gameplay

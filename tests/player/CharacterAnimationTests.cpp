@@ -5,10 +5,13 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/animation/AnimationWorld.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorOverrideController.h"
+#include "platform/core/ContentError.h"
+#include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/CharacterController.h"
@@ -213,6 +216,32 @@ TEST_F(CharacterAnimationModelTest, MovementEventsMoveTheAnimator) {
     EXPECT_FALSE(animator->GetBool("IsMoving"));
     movement.OnWallHeadingChanged.Raise(0.5f);
     EXPECT_FLOAT_EQ(animator->GetFloat("Heading"), 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CharacterSettingsAnimationsTest, ReadsTheDefaultAndStoryClipsAndRefusesARepeatedIdInARange) {
+    Tests::TestHost host{Tests::ShippedContentDir()};
+    const auto read = [](const char* text) {
+        const nlohmann::json document = nlohmann::json::parse(text);
+        Engine::FieldReader fields(&document, nullptr, "CharacterSettings");
+        auto settings = std::make_unique<CharacterSettings>();
+        settings->ReadFields(fields);
+        return settings;
+    };
+    const auto settings = read(R"({"_defaultAnimations": [{"_animationId": "Run", "_clip": "animation/clips/Run.json"}],
+        "_animationsOverrides": [{"_clips": [{"_animationId": "Walk", "_clip": "animation/clips/WalkCold.json"}]}],
+        "_idleInterruptAnimations": [{"_clipVariations": ["animation/clips/Interrupt.json"]}]})");
+    ASSERT_EQ(settings->DefaultAnimations().count(static_cast<int>(CharacterAnimationId::Run)), 1u);
+    EXPECT_EQ(settings->AnimationsOverrides().front().Clips().at(static_cast<int>(CharacterAnimationId::Walk))->GetName(),
+              "Root|MC_LOC_WalkCold");
+    EXPECT_EQ(settings->AnimationsOverrides().front().StartTask(), nullptr);
+    EXPECT_EQ(settings->IdleInterruptAnimations().front().ClipVariations().size(), 1u);
+    EXPECT_THROW(read(R"({"_animationsOverrides": [{"_clips": [{"_animationId": "Run", "_clip": "animation/clips/Run.json"},
+                                                               {"_animationId": "Run", "_clip": "animation/clips/Walk.json"}]}]})"),
+                 Engine::ContentError);
 }
 
 }  // namespace
