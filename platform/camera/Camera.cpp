@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -19,6 +20,12 @@ float SafeW(float w) {
     constexpr float smallest = 1e-7f;
     if (std::abs(w) >= smallest) return w;
     return w < 0.0f ? -smallest : smallest;
+}
+
+// Bitwise, so that a changed sign of zero still counts as a change.
+template <typename T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 }  // namespace
 
@@ -73,28 +80,51 @@ glm::mat4 Camera::GetCameraToWorldMatrix() const {
     return glm::translate(glm::mat4(1.0f), transform->GetPosition()) * glm::mat4_cast(transform->GetRotation());
 }
 
-glm::mat4 Camera::GetWorldToCameraMatrix() const {
+const Camera::ViewCache& Camera::View() const {
     const Transform* transform = GetTransform();
-    if (transform == nullptr) return glm::mat4(1.0f);
-    return glm::mat4_cast(glm::conjugate(transform->GetRotation())) *
-           glm::translate(glm::mat4(1.0f), -transform->GetPosition());
-}
-
-glm::mat4 Camera::GetProjectionMatrix() const {
+    const glm::vec3 position = transform != nullptr ? transform->GetPosition() : glm::vec3(0.0f);
+    const glm::quat rotation = transform != nullptr ? transform->GetRotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     const float aspect = GetAspect();
+    ViewCache& view = _view;
+    if (view.valid && view.hasTransform == (transform != nullptr) && Same(view.position, position) &&
+        Same(view.rotation, rotation) && Same(view.aspect, aspect) && Same(view.fieldOfView, _fieldOfView) &&
+        Same(view.nearClipPlane, _nearClipPlane) && Same(view.farClipPlane, _farClipPlane) &&
+        Same(view.orthographicSize, _orthographicSize) && view.orthographic == _orthographic)
+        return view;
+    view.valid = true;
+    view.planesValid = false;
+    view.hasTransform = transform != nullptr;
+    view.position = position;
+    view.rotation = rotation;
+    view.aspect = aspect;
+    view.fieldOfView = _fieldOfView;
+    view.nearClipPlane = _nearClipPlane;
+    view.farClipPlane = _farClipPlane;
+    view.orthographicSize = _orthographicSize;
+    view.orthographic = _orthographic;
+    view.worldToCamera = transform != nullptr ? glm::mat4_cast(glm::conjugate(rotation)) *
+                                                    glm::translate(glm::mat4(1.0f), -position)
+                                              : glm::mat4(1.0f);
     if (_orthographic) {
         const float halfWidth = _orthographicSize * aspect;
-        return glm::orthoLH_NO(-halfWidth, halfWidth, -_orthographicSize, _orthographicSize, _nearClipPlane,
-                               _farClipPlane);
+        view.projection = glm::orthoLH_NO(-halfWidth, halfWidth, -_orthographicSize, _orthographicSize,
+                                          _nearClipPlane, _farClipPlane);
+    } else {
+        view.projection = glm::perspectiveLH_NO(glm::radians(_fieldOfView), aspect, _nearClipPlane, _farClipPlane);
     }
-    return glm::perspectiveLH_NO(glm::radians(_fieldOfView), aspect, _nearClipPlane, _farClipPlane);
+    return view;
 }
+
+glm::mat4 Camera::GetWorldToCameraMatrix() const { return View().worldToCamera; }
+
+glm::mat4 Camera::GetProjectionMatrix() const { return View().projection; }
 
 glm::mat4 Camera::GetViewProjectionMatrix() const { return GetProjectionMatrix() * GetWorldToCameraMatrix(); }
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
-    const glm::vec4 view = GetWorldToCameraMatrix() * glm::vec4(world, 1.0f);
-    const glm::vec4 clip = GetProjectionMatrix() * view;
+    const ViewCache& cached = View();
+    const glm::vec4 view = cached.worldToCamera * glm::vec4(world, 1.0f);
+    const glm::vec4 clip = cached.projection * view;
     const float w = SafeW(clip.w);
     return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, view.z};
 }
@@ -142,9 +172,12 @@ Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
 }
 
 bool Camera::IsInFrustum(const Bounds& worldBounds) const {
-    GeometryUtility::FrustumPlanes planes;
-    GeometryUtility::CalculateFrustumPlanes(*this, planes);
-    return GeometryUtility::TestPlanesAABB(planes, worldBounds);
+    const ViewCache& view = View();
+    if (!view.planesValid) {
+        GeometryUtility::CalculateFrustumPlanes(view.projection * view.worldToCamera, _view.planes);
+        _view.planesValid = true;
+    }
+    return GeometryUtility::TestPlanesAABB(view.planes, worldBounds);
 }
 
 }  // namespace Engine

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/camera/Bounds.h"
+#include "platform/camera/GeometryUtility.h"
 #include "platform/camera/Ray.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Rect.h"
@@ -88,6 +90,25 @@ protected:
     void OnDisable() override;
 
 private:
+    // The view matrices and frustum as last computed, kept while the camera's
+    // pose and projection settings stay the same.
+    struct ViewCache {
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        float fieldOfView = 0.0f;
+        float nearClipPlane = 0.0f;
+        float farClipPlane = 0.0f;
+        float orthographicSize = 0.0f;
+        float aspect = 0.0f;
+        bool orthographic = false;
+        bool hasTransform = false;
+        bool valid = false;
+        bool planesValid = false;
+        glm::mat4 worldToCamera{1.0f};
+        glm::mat4 projection{1.0f};
+        GeometryUtility::FrustumPlanes planes{};
+    };
+    const ViewCache& View() const;
     glm::vec3 CameraSpaceAt(const glm::vec2& viewport, float depth) const;
     void Unlist();
 
@@ -103,6 +124,7 @@ private:
     int _cullingMask = -1;
     float _aspectOverride = 0.0f;  // 0: follow the screen
     std::vector<Ref<Camera>> _cameraStack;
+    mutable ViewCache _view;
 };
 
 }  // namespace Engine
