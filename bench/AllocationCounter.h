@@ -1,30 +1,92 @@
 #pragma once
 
-#include <atomic>
+#include <cerrno>
 #include <cstddef>
 #include <cstdlib>
 #include <new>
 
-// Counts heap allocations by replacing the global operator new. Include in
-// exactly one benchmark source (it defines the replacements).
+// Counts the heap allocations of the calling thread: every malloc-family call
+// (operator new in all its forms, the aligned ones included, goes through
+// them). Include in exactly one benchmark source (it defines the
+// replacements). Per thread, because the engine's file writer allocates on
+// its own thread while the frame goes on; what a frame costs is its own.
 // GCC sees malloc/free inside the replacements and warns of a mismatch that is not one.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 
 namespace BenchAllocations {
-inline std::atomic<long long> count{0};
+inline thread_local long long onThisThread = 0;
+// The calling thread's count so far.
+struct Counter {
+    long long load() const { return onThisThread; }
+};
+inline Counter count;
+}  // namespace BenchAllocations
+
+// glibc's own allocator under its internal names.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* pointer, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+void __libc_free(void* pointer);
+
+void* malloc(std::size_t size) noexcept {
+    ++BenchAllocations::onThisThread;
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) noexcept {
+    ++BenchAllocations::onThisThread;
+    return __libc_calloc(count, size);
+}
+void* realloc(void* pointer, std::size_t size) noexcept {
+    ++BenchAllocations::onThisThread;
+    return __libc_realloc(pointer, size);
+}
+void free(void* pointer) noexcept { __libc_free(pointer); }
+void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
+    ++BenchAllocations::onThisThread;
+    return __libc_memalign(alignment, size);
+}
+void* memalign(std::size_t alignment, std::size_t size) noexcept {
+    ++BenchAllocations::onThisThread;
+    return __libc_memalign(alignment, size);
+}
+int posix_memalign(void** out, std::size_t alignment, std::size_t size) noexcept {
+    ++BenchAllocations::onThisThread;
+    void* pointer = __libc_memalign(alignment, size);
+    if (pointer == nullptr) return ENOMEM;
+    *out = pointer;
+    return 0;
+}
 }
 
-void* operator new(std::size_t size) {
-    BenchAllocations::count.fetch_add(1, std::memory_order_relaxed);
+namespace BenchAllocations {
+inline void* Allocate(std::size_t size) {
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size) {
-    BenchAllocations::count.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
+inline void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
+    std::size_t align = static_cast<std::size_t>(alignment);
+    if (align < sizeof(void*)) align = sizeof(void*);
+    void* p = nullptr;
+    if (posix_memalign(&p, align, size == 0 ? 1 : size) != 0) throw std::bad_alloc();
+    return p;
+}
+}  // namespace BenchAllocations
+
+void* operator new(std::size_t size) { return BenchAllocations::Allocate(size); }
+void* operator new[](std::size_t size) { return BenchAllocations::Allocate(size); }
+void* operator new(std::size_t size, std::align_val_t alignment) {
+    return BenchAllocations::AllocateAligned(size, alignment);
+}
+void* operator new[](std::size_t size, std::align_val_t alignment) {
+    return BenchAllocations::AllocateAligned(size, alignment);
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }

@@ -1,13 +1,17 @@
 // The shipped game from the persistent scene: frames and milliseconds from
-// the root's creation to the end of the persistent models' loading, and,
-// once the story state runs, microseconds and heap allocations per frame of
-// that state with every model built so far (allocations must be zero).
+// nothing (runtime, catalogue and SDK included) to the end of the persistent
+// models' loading, and, once the story state runs, its frames with every
+// model built so far: 70 s of them and 600 s of them, periodic frames
+// included, with p50, p99 and the maximum frame time and the heap
+// allocations of the frame thread (zero in every frame that saves nothing).
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -22,21 +26,25 @@
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/io/Application.h"
+#include "platform/io/FileWriter.h"
+#include "platform/io/PlayerPrefs.h"
 #include "platform/ui/InstallUiEvents.h"
 #include "spine/root/Game.h"
 #include "spine/root/GameStateBase.h"
 #include "spine/root/PersistentModelsHolder.h"
+#include "spine/saving/SavingModel.h"
 
 namespace {
 
 constexpr float Delta = 1.0f / 90.0f;
 constexpr int MaxFrames = 90 * 60;
 
-// One data folder for the process; every boot starts from no save (the
-// save store's folder itself stays: the store is process-wide).
+// One data folder for the process; every boot starts from no save, with a
+// new saving coordinator (it outlives whole-game reloads, not boots).
 class DataFolder {
 public:
     DataFolder() {
+        Engine::FileWriter::Shared().WaitIdle();
         static const std::filesystem::path path =
             std::filesystem::temp_directory_path() / ("tundralis-bench-boot-" + std::to_string(::getpid()));
         std::filesystem::create_directories(path / "Save");
@@ -44,6 +52,8 @@ public:
             std::filesystem::remove_all(entry.path());
         std::filesystem::remove(path / "playerprefs.json");
         Engine::Application::SetPersistentDataPath(path);
+        Tundralis::SavingModel::DestroyInstance();
+        Engine::PlayerPrefs::Reload();
     }
 };
 
@@ -87,8 +97,9 @@ public:
 void BM_BootToPersistentModelsLoaded(benchmark::State& state) {
     long long frames = 0;
     for (auto _ : state) {
-        BootedGame game;
+        // From nothing: the runtime, the catalogue and the SDK are part of the boot.
         const auto start = std::chrono::steady_clock::now();
+        BootedGame game;
         game.LoadPersistentScene();
         Tundralis::PersistentModelsHolder* holder = game.Root()->GetPersistentModelsHolder();
         frames = 0;
@@ -108,39 +119,111 @@ void BM_BootToPersistentModelsLoaded(benchmark::State& state) {
 }
 BENCHMARK(BM_BootToPersistentModelsLoaded)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_StoryStateFrame(benchmark::State& state) {
-    BootedGame game;
+// Boots the game to a loaded E1 state and lets the one-off work after its
+// start settle (the new task's camera focus comes 2.5 s after it).
+bool ReachStory(BootedGame& game) {
     game.LoadPersistentScene();
     Tundralis::Game* root = game.Root();
-    int frames = 0;
     auto inStory = [root] {
         Tundralis::GameStateBase* current = root->GetState();
         return current != nullptr && current->GetStateType() == Tundralis::GameStateType::E1_TheBeginning &&
                current->IsLoaded();
     };
+    int frames = 0;
     while (!inStory() && frames++ < MaxFrames) game.runtime->Step(Delta);
-    if (!inStory()) {
-        state.SkipWithError("the game never reached a loaded E1 state");
-        return;
-    }
-    // Let one-off work after the state's start settle (the new task's camera
-    // focus comes 2.5 s after it).
+    if (!inStory()) return false;
     for (int i = 0; i < 3 * 90; ++i) game.runtime->Step(Delta);
-
-    long long allocations = 0;
-    for (auto _ : state) {
-        const long long before = BenchAllocations::count.load();
-        game.runtime->Step(Delta);
-        allocations += BenchAllocations::count.load() - before;
-    }
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
-    if (allocations != 0) state.SkipWithError("heap allocations in a steady story frame");
+    return true;
 }
-// 1,000 frames are about 11 s of game time, measured from about 5 s after
-// the boot: short of the SDK's 20 s ping event and the periodic save-all,
-// which allocate by design (the save benchmarks measure the latter).
-BENCHMARK(BM_StoryStateFrame)->Unit(benchmark::kMicrosecond)->Iterations(1000);
+
+// Frames of the story state, periodic ones included: the SDK's 20 s ping
+// (it saves the player preferences) and the 60 s save-all. A frame that hands
+// a file to the writer is a saving frame; every other frame must allocate
+// nothing. Each repetition boots its own game on an empty data folder.
+struct FrameRecord {
+    std::vector<double> micros;
+    std::vector<long long> allocations;
+    std::vector<bool> saving;
+};
+
+bool RunStoryFrames(benchmark::State& state, int frameCount, FrameRecord& record) {
+    BootedGame game;
+    if (!ReachStory(game)) {
+        state.SkipWithError("the game never reached a loaded E1 state");
+        return false;
+    }
+    record.micros.assign(static_cast<std::size_t>(frameCount), 0.0);
+    record.allocations.assign(static_cast<std::size_t>(frameCount), 0);
+    record.saving.assign(static_cast<std::size_t>(frameCount), false);
+    auto& writer = Engine::FileWriter::Shared();
+    for (int i = 0; i < frameCount; ++i) {
+        const long long writesBefore = writer.HandedCount();
+        const long long before = BenchAllocations::count.load();
+        const auto start = std::chrono::steady_clock::now();
+        game.runtime->Step(Delta);
+        const auto end = std::chrono::steady_clock::now();
+        record.allocations[static_cast<std::size_t>(i)] = BenchAllocations::count.load() - before;
+        record.micros[static_cast<std::size_t>(i)] = std::chrono::duration<double, std::micro>(end - start).count();
+        record.saving[static_cast<std::size_t>(i)] = writer.HandedCount() != writesBefore;
+    }
+    return true;
+}
+
+void Report(benchmark::State& state, const FrameRecord& record) {
+    std::vector<double> sorted = record.micros;
+    std::sort(sorted.begin(), sorted.end());
+    auto at = [&sorted](double fraction) {
+        return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(fraction * static_cast<double>(sorted.size())))];
+    };
+    long long quietAllocations = 0, savingAllocations = 0, savingFrames = 0, maxSavingAllocations = 0;
+    double maxSavingMicros = 0;
+    for (std::size_t i = 0; i < record.micros.size(); ++i) {
+        if (record.saving[i]) {
+            ++savingFrames;
+            savingAllocations += record.allocations[i];
+            maxSavingAllocations = std::max(maxSavingAllocations, record.allocations[i]);
+            maxSavingMicros = std::max(maxSavingMicros, record.micros[i]);
+        } else {
+            quietAllocations += record.allocations[i];
+        }
+    }
+    state.counters["p50_us"] = at(0.50);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["max_us"] = sorted.back();
+    state.counters["max_saving_us"] = maxSavingMicros;
+    state.counters["saving_frames"] = static_cast<double>(savingFrames);
+    state.counters["allocs_quiet_frames"] = static_cast<double>(quietAllocations);
+    state.counters["allocs_per_saving_frame"] =
+        savingFrames ? static_cast<double>(savingAllocations) / static_cast<double>(savingFrames) : 0;
+    state.counters["max_allocs_saving_frame"] = static_cast<double>(maxSavingAllocations);
+    if (quietAllocations != 0) state.SkipWithError("heap allocations in a story frame that saves nothing");
+}
+
+// 70 s of story frames: one ping at least and the first save-all (30 s after ready).
+void BM_StoryStateFrame(benchmark::State& state) {
+    FrameRecord record;
+    for (auto _ : state) {
+        if (!RunStoryFrames(state, 70 * 90, record)) return;
+        double total = 0;
+        for (double micros : record.micros) total += micros;
+        state.SetIterationTime(total / 1e6 / static_cast<double>(record.micros.size()));
+    }
+    Report(state, record);
+}
+BENCHMARK(BM_StoryStateFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1)->Repetitions(2);
+
+// Ten minutes of story at 90 fps: 54,000 frames with 30 pings and 10 save-alls.
+void BM_StorySixHundredSeconds(benchmark::State& state) {
+    FrameRecord record;
+    for (auto _ : state) {
+        if (!RunStoryFrames(state, 600 * 90, record)) return;
+        double total = 0;
+        for (double micros : record.micros) total += micros;
+        state.SetIterationTime(total / 1e6);
+    }
+    Report(state, record);
+}
+BENCHMARK(BM_StorySixHundredSeconds)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

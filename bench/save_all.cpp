@@ -1,9 +1,11 @@
 // A save-all of the game's shape: 60 models holding 20,000 values in all
-// (composite keys registered, numbers, flags and small JSON records), from the
-// request to the replaced file, beside plain writes of the same bytes.
-// Counters: file_kb, vs_plain / vs_plain_fsync (the save-all's time over the
-// plain write without and with fsync) and allocs per save-all. A timer frame
-// that is not due is measured too: it must not allocate.
+// (composite keys registered, numbers, flags and small JSON records), with 1%
+// or all of the values changed since the last one. Timed is the frame
+// thread's part, up to the bytes handed to the file writer; the writer's disk
+// work is waited for outside the timing. Beside it plain writes of the same
+// bytes. Counters: file_kb, vs_plain / vs_plain_fsync (the save-all's time
+// over the plain write without and with fsync) and allocs per save-all (the
+// frame thread's). A timer frame that is not due must not allocate.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -19,6 +21,7 @@
 #include "framework/save/DataByGroups.h"
 #include "platform/io/Application.h"
 #include "platform/io/File.h"
+#include "platform/io/FileWriter.h"
 #include "spine/models/IGameState.h"
 #include "spine/models/IGameStatesController.h"
 #include "spine/models/ModelBase.h"
@@ -58,15 +61,28 @@ public:
             _keys.push_back("Destructible_" + std::to_string(index) + "_" + std::to_string(i * 7919));
     }
     Brask::DataGroupKey DataGroupKey() const override { return _group; }
+    // The next gathering changes the values whose index is below `changed`
+    // (the records among them get a new text).
+    void ChangeNext(std::size_t changed) {
+        ++_round;
+        _changed = changed;
+    }
 
 protected:
     void ProvideUpdates() override {
         for (std::size_t i = 0; i < _keys.size(); ++i) {
+            const int bump = i < _changed ? _round : 0;
             switch (i % 4) {
-                case 0: AddUpdate(_keys[i], static_cast<int>(i * 31), true); break;
-                case 1: AddUpdate(_keys[i], (i & 8) != 0, true); break;
-                case 2: AddUpdate(_keys[i], static_cast<float>(i % 1000) / 7.0f, true); break;
-                default: AddUpdate(_keys[i], R"({"id":")" + std::to_string(i) + R"(","state":2,"hp":[40,20]})", true);
+                case 0: AddUpdate(_keys[i], static_cast<int>(i * 31) + bump, true); break;
+                case 1: AddUpdate(_keys[i], ((i + static_cast<std::size_t>(bump)) & 8) != 0, true); break;
+                case 2: AddUpdate(_keys[i], static_cast<float>(i % 1000 + static_cast<std::size_t>(bump)) / 7.0f, true); break;
+                default:
+                    // A record is the model's own text: only a changed one is built again.
+                    if (i >= _records.size()) _records.resize(i + 1);
+                    if (_records[i].empty() || bump != 0)
+                        _records[i] = R"({"id":")" + std::to_string(i) + R"(","state":)" + std::to_string(2 + bump) +
+                                      R"(,"hp":[40,20]})";
+                    AddUpdate(_keys[i], Brask::DataValue(_records[i]), true);
             }
         }
     }
@@ -75,12 +91,16 @@ protected:
 private:
     Brask::DataGroupKey _group;
     std::vector<std::string> _keys;
+    std::vector<std::string> _records;
+    int _round = 0;
+    std::size_t _changed = 0;
 };
 
 class BenchModel final : public Tundralis::ModelBase {
 public:
     BenchModel(int index, int values) : _data(index, values) {}
     Tundralis::ModelDataBase& SaveableData() override { return _data; }
+    BenchData& Data() { return _data; }
 
 private:
     BenchData _data;
@@ -95,6 +115,14 @@ public:
         for (auto* model : models) sources.push_back(&model->SaveableData());
         return Brask::DataByGroups::FromModels(sources);
     }
+    // False takes the snapshot path (every value converted), as a state that
+    // cannot list its models would.
+    bool CollectSaveables(std::vector<Brask::ISaveableDataSource*>& sources) override {
+        if (!listSaveables) return false;
+        for (auto* model : models) sources.push_back(&model->SaveableData());
+        return true;
+    }
+    bool listSaveables = true;
     IGameState* GetState() override { return this; }
     void Reload() override {}
 };
@@ -124,10 +152,15 @@ struct World {
 
 using BenchPlainFile::Seconds;
 
+// Arguments: the percentage of values changed before each save-all, and 1
+// for the in-place gathering of changes or 0 for the snapshot path.
 void BM_SaveAll(benchmark::State& state) {
     World world;
+    world.state.listSaveables = state.range(1) != 0;
     auto& saving = Tundralis::SavingModel::Instance();
+    auto& writer = Engine::FileWriter::Shared();
     saving.SaveAll();  // the key lists settle after the first one
+    writer.WaitIdle();
     const fs::path savePath = world.folder.Path() / "Save" / "CombinedSave.txt";
     const std::string bytes = Engine::File::ReadAllText(savePath);
     const fs::path plainPath = world.folder.Path() / "plain.txt";
@@ -135,6 +168,12 @@ void BM_SaveAll(benchmark::State& state) {
     double saveAll = 0, plain = 0, plainFsync = 0;
     long long allocations = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        for (auto& model : world.owned) {
+            const auto values = model->Data().Updates().Count();
+            model->Data().ChangeNext(values * static_cast<std::size_t>(state.range(0)) / 100);
+        }
+        state.ResumeTiming();
         const long long before = BenchAllocations::count.load();
         auto start = Clock::now();
         if (!saving.SaveAll()) state.SkipWithError("save-all failed");
@@ -142,6 +181,7 @@ void BM_SaveAll(benchmark::State& state) {
         allocations += BenchAllocations::count.load() - before;
 
         state.PauseTiming();
+        writer.WaitIdle();
         BenchPlainFile::TimeWrites(plainPath, bytes, plain, plainFsync);
         state.ResumeTiming();
     }
@@ -152,17 +192,37 @@ void BM_SaveAll(benchmark::State& state) {
     state.counters["vs_plain_fsync"] = plainFsync > 0 ? saveAll / plainFsync : 0;
     state.counters["allocs"] = static_cast<double>(allocations) / iterations;
 }
-BENCHMARK(BM_SaveAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveAll)
+    ->ArgNames({"changed_pct", "in_place"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({100, 0})
+    ->Args({100, 1})
+    ->Unit(benchmark::kMillisecond);
+
+std::string SavedBytes(World& world) {
+    Tundralis::SavingModel::Instance().SaveAll();
+    Engine::FileWriter::Shared().WaitIdle();
+    return Engine::File::ReadAllText(world.folder.Path() / "Save" / "CombinedSave.txt");
+}
 
 void BM_PlainWriteOfTheSameBytes(benchmark::State& state) {
     World world;
-    Tundralis::SavingModel::Instance().SaveAll();
-    const std::string bytes = Engine::File::ReadAllText(world.folder.Path() / "Save" / "CombinedSave.txt");
+    const std::string bytes = SavedBytes(world);
+    const fs::path plainPath = world.folder.Path() / "plain.txt";
+    for (auto _ : state) Engine::File::WriteAllText(plainPath, bytes);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+}
+BENCHMARK(BM_PlainWriteOfTheSameBytes)->Unit(benchmark::kMillisecond);
+
+void BM_DurableWriteOfTheSameBytes(benchmark::State& state) {
+    World world;
+    const std::string bytes = SavedBytes(world);
     const fs::path plainPath = world.folder.Path() / "plain.txt";
     for (auto _ : state) Engine::File::WriteAllTextDurable(plainPath, bytes);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
-BENCHMARK(BM_PlainWriteOfTheSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DurableWriteOfTheSameBytes)->Unit(benchmark::kMillisecond);
 
 void BM_SaveTimerFrameNotDue(benchmark::State& state) {
     World world;

@@ -1,5 +1,6 @@
 // The local save store against plain file calls on the same bytes:
-// WriteOnDisk (serialise, flushed .tmp write, .bak copy, replace) and the
+// WriteOnDisk (the frame's part: serialise and hand to the file writer, whose
+// flushed .tmp write, .bak copy and replace are waited for untimed) and the
 // load with recovery (read, parse, map), for saves of 1,000, 10,000 and
 // 100,000 pairs. The counters vs_plain / vs_plain_fsync are the store's time
 // over the plain write (without and with fsync) or plain read of the file.
@@ -14,6 +15,7 @@
 #include "framework/save/LocalSaveCombined.h"
 #include "platform/io/Application.h"
 #include "platform/io/File.h"
+#include "platform/io/FileWriter.h"
 
 namespace {
 
@@ -68,6 +70,7 @@ void BM_WriteOnDisk(benchmark::State& state) {
     Brask::LocalSaveCombined save;
     Fill(save, pairs);
     save.WriteOnDisk();
+    Engine::FileWriter::Shared().WaitIdle();
     const std::string bytes = Engine::File::ReadAllText(save.GetSavePath());
     const fs::path plainPath = folder.Path() / "plain.txt";
 
@@ -78,6 +81,7 @@ void BM_WriteOnDisk(benchmark::State& state) {
         store += Seconds(Clock::now() - start);
 
         state.PauseTiming();
+        Engine::FileWriter::Shared().WaitIdle();
         BenchPlainFile::TimeWrites(plainPath, bytes, plain, plainFsync);
         state.ResumeTiming();
     }

@@ -1,5 +1,7 @@
-// Start-up: frames and milliseconds from the root's creation to the end of
-// the persistent models' loading, with the models that exist. Also the root's
+// Start-up: frames and milliseconds from loading the shipped persistent scene
+// (the root and its persistent models' steps) to the end of the persistent
+// models' loading, with every type the host knows; the runtime, catalogue and
+// SDK exist before the clock starts (the boot benchmark times those too). Also the root's
 // steady frame over every state with per-frame listeners: heap allocations per
 // frame (must be zero).
 #include <unistd.h>
@@ -12,7 +14,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/Host.h"
+#include "framework/PellumoConfig.h"
+#include "sdk/core/Pellumo.h"
+#include "platform/core/Time.h"
+#include "platform/ui/InstallUiEvents.h"
 #include "bench/AllocationCounter.h"
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/FrameServices.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -70,18 +79,40 @@ Tundralis::Game& CreateRoot(Tundralis::PersistentModelsHolder*& holder,
 
 void BM_StartUp(benchmark::State& state) {
     Folders folders;
+    static const bool registered = [] {
+        Tundralis::Host::RegisterAllTypes(Engine::TypeRegistry::Global());
+        return true;
+    }();
+    (void)registered;
     const Engine::LogLevel level = Engine::Log::MinimumLevel();
-    Engine::Log::SetMinimumLevel(Engine::LogLevel::None);  // content-free run: the loading scene is missing
+    Engine::Log::SetMinimumLevel(Engine::LogLevel::Error);
     long long frames = 0;
     long long runs = 0;
     for (auto _ : state) {
+        state.PauseTiming();
         Tundralis::SavingModel::DestroyInstance();
-        World world(folders.Content());
-        Tundralis::PersistentModelsHolder* holder = nullptr;
-        CreateRoot(holder);
-        while (!holder->IsLoaded()) {
+        World world(TUNDRALIS_CONTENT_DIR);
+        Engine::InstallUiEvents(world.runtime);
+        Engine::AssetCatalogue catalogue(world.runtime);
+        catalogue.Initialize();
+        Engine::Time::SetFixedDeltaTime(Delta);
+        Pellumo::Pellumo::Init(Brask::PellumoConfig::gameId, Brask::PellumoConfig::remoteConfig());
+        state.ResumeTiming();
+        world.runtime.LoadScene("PersistentScene", Engine::LoadSceneMode::Additive);
+        auto games = world.runtime.FindObjectsOfType<Tundralis::Game>();
+        if (games.empty()) {
+            state.SkipWithError("the persistent scene has no root");
+            break;
+        }
+        Tundralis::PersistentModelsHolder* holder = games.front()->GetPersistentModelsHolder();
+        int steps = 0;
+        while (!holder->IsLoaded() && steps++ < 90 * 60) {
             world.runtime.Step(Delta);
             ++frames;
+        }
+        if (!holder->IsLoaded()) {
+            state.SkipWithError("the persistent models never finished loading");
+            break;
         }
         ++runs;
         state.PauseTiming();

@@ -18,6 +18,9 @@ public:
     virtual Kind SaveableKind() const = 0;
     // Runs the data's update production and answers the group's values.
     virtual ModelDataUpdates GatherUpdates() = 0;
+    // The same without a copy: the source's own bag, which knows what changed
+    // since the saver last took its changes.
+    virtual ModelDataUpdates& GatherChanges() = 0;
 };
 
 }  // namespace Brask

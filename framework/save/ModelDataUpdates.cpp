@@ -35,10 +35,46 @@ Version ModelDataUpdates::ParseVersion(Brask::DataGroupKey group, std::string_vi
     return Version();
 }
 
-void ModelDataUpdates::Add(const std::string& key, DataValue value) { _dict.insert_or_assign(key, std::move(value)); }
+ModelDataUpdates::ModelDataUpdates(const ModelDataUpdates& other)
+    : _dict(other._dict),
+      _dataGroupKey(other._dataGroupKey),
+      _dataVersionKey(other._dataVersionKey),
+      _dataVersion(other._dataVersion) {}
 
-void ModelDataUpdates::Add(SimpleDataKey key, DataValue value) {
-    _dict.insert_or_assign(DataKeysHelper::SimpleKeyToString(key), std::move(value));
+ModelDataUpdates& ModelDataUpdates::operator=(const ModelDataUpdates& other) {
+    if (this == &other) return *this;
+    _dict = other._dict;
+    _dataGroupKey = other._dataGroupKey;
+    _dataVersionKey = other._dataVersionKey;
+    _dataVersion = other._dataVersion;
+    MarkAllChanged();
+    _versionChanged = true;
+    _touched = 0;
+    return *this;
+}
+
+bool ModelDataUpdates::Put(const std::string& key, DataValue&& value) {
+    ++_touched;
+    auto it = _dict.find(key);
+    if (it == _dict.end()) {
+        auto inserted = _dict.insert(key, std::move(value)).first;
+        if (!_allChanged) _changed.push_back(inserted);
+        return true;
+    }
+    if (it->second == value) return false;
+    it->second = std::move(value);
+    // A list longer than the map means changes pile up untaken: all changed then.
+    if (!_allChanged) {
+        if (_changed.size() >= _dict.size()) MarkAllChanged();
+        else _changed.push_back(it);
+    }
+    return false;
+}
+
+bool ModelDataUpdates::Add(const std::string& key, DataValue value) { return Put(key, std::move(value)); }
+
+bool ModelDataUpdates::Add(SimpleDataKey key, DataValue value) {
+    return Put(DataKeysHelper::SimpleKeyToString(key), std::move(value));
 }
 
 void ModelDataUpdates::VerifyDataUpdates() const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/save/IModelDataUpdates.h"
 
@@ -11,6 +12,10 @@ namespace Brask {
 
 // One data group's values with its version: what a model hands to the save
 // and gets back from it. A value type; copies are independent.
+//
+// It also knows what changed since the saver last took the changes: a new key,
+// a value that differs from the one held, a new version. A copy counts as all
+// changed.
 class ModelDataUpdates final : public IModelDataUpdates {
 public:
     static constexpr std::string_view EmptyVersion = "0.0";
@@ -19,20 +24,63 @@ public:
     // A text that is not a version gives 0.0 (reported to the framework log).
     ModelDataUpdates(Brask::DataGroupKey group, std::string_view versionText);
     ModelDataUpdates(Brask::DataGroupKey group, Version version);
+    ModelDataUpdates(const ModelDataUpdates& other);
+    ModelDataUpdates& operator=(const ModelDataUpdates& other);
+    ModelDataUpdates(ModelDataUpdates&&) noexcept = default;
+    ModelDataUpdates& operator=(ModelDataUpdates&&) noexcept = default;
 
     // "DataVersion_" + the group's name (its number for one that is no member).
     static std::string GetDataVersionSaveKey(Brask::DataGroupKey group);
     static Version ParseVersion(Brask::DataGroupKey group, std::string_view text);
 
     const Version& DataVersion() const override { return _dataVersion; }
-    void SetDataVersion(Version version) { _dataVersion = version; }
+    void SetDataVersion(Version version) {
+        if (!(version == _dataVersion)) _versionChanged = true;
+        _dataVersion = version;
+    }
     const std::string& DataVersionKey() const override { return _dataVersionKey; }
     Brask::DataGroupKey DataGroupKey() const override { return _dataGroupKey; }
 
     // Adds the pair, or replaces the value of a present key in its place.
-    void Add(const std::string& key, DataValue value);
-    void Add(SimpleDataKey key, DataValue value);
-    void Clear() { _dict.clear(); }
+    // Answers whether the key is new.
+    bool Add(const std::string& key, DataValue value);
+    bool Add(SimpleDataKey key, DataValue value);
+    // Empties the values; everything counts as changed.
+    void Clear() {
+        _dict.clear();
+        MarkAllChanged();
+    }
+
+    // A gathering re-adds every value: one that equals the held value is no
+    // change. EndGathering answers false when the gathering did not re-add
+    // exactly the held keys (one left out or added twice): the caller then
+    // clears and gathers afresh. It counts additions, so a key added twice in
+    // a gathering that leaves another out goes unnoticed: the left-out value
+    // then stays in the bag, as it stays in the store.
+    void BeginGathering() { _touched = 0; }
+    bool EndGathering() const { return _touched == _dict.size(); }
+    // Counts a held key as re-added with its value unchanged; false when absent.
+    bool Touch(const std::string& key) {
+        if (!_dict.contains(key)) return false;
+        ++_touched;
+        return true;
+    }
+
+    // The changed entries since the last TakeChanges (all of them when
+    // AllChanged). Valid until the next change to the map.
+    bool AllChanged() const { return _allChanged; }
+    const std::vector<Pairs::const_iterator>& Changed() const { return _changed; }
+    bool VersionChanged() const { return _allChanged || _versionChanged; }
+    void MarkAllChanged() {
+        _allChanged = true;
+        _changed.clear();
+    }
+    // The saver has stored the changes.
+    void TakeChanges() {
+        _allChanged = false;
+        _versionChanged = false;
+        _changed.clear();
+    }
     std::size_t Count() const { return _dict.size(); }
     bool ContainsKey(const std::string& key) const { return _dict.contains(key); }
 
@@ -63,7 +111,13 @@ private:
     template <typename T, typename Parse>
     T Get(const std::string& key, T defaultValue, bool logErrorIfDefaultUsed, Parse parse) const;
 
+    bool Put(const std::string& key, DataValue&& value);
+
     Pairs _dict;
+    std::vector<Pairs::const_iterator> _changed;
+    std::size_t _touched = 0;
+    bool _allChanged = true;
+    bool _versionChanged = true;
     Brask::DataGroupKey _dataGroupKey;
     std::string _dataVersionKey;
     Version _dataVersion;

@@ -84,6 +84,7 @@ void FileWriter::Write(TargetId id, std::string&& bytes) {
         }
         target.queued = std::move(bytes);
         _queue.push_back(id);
+        ++_handed;
         EnsureThread();
     }
     _wake.notify_one();
@@ -125,6 +126,11 @@ bool FileWriter::IsPending(TargetId target) const {
     std::lock_guard lock(_mutex);
     const Target& entry = _targets.at(target);
     return entry.queued.has_value() || entry.running;
+}
+
+long long FileWriter::HandedCount() const {
+    std::lock_guard lock(_mutex);
+    return _handed;
 }
 
 void FileWriter::SetFaultHook(FaultHook hook) {

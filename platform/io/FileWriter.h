@@ -75,6 +75,8 @@ public:
     bool HasFailed(TargetId target) const;
     // Whether a write of the target is handed over and not yet finished.
     bool IsPending(TargetId target) const;
+    // Writes handed over since the start (superseded ones included).
+    long long HandedCount() const;
 
     void SetFaultHook(FaultHook hook);
 
@@ -108,6 +110,7 @@ private:
     bool _threadAlive = false;
     bool _stop = false;
     bool _busy = false;
+    long long _handed = 0;
 };
 
 }  // namespace Engine

@@ -25,7 +25,7 @@ void ModelDataBase::Load() {
 
 bool ModelDataBase::Save() {
     if (!_isLoaded) return false;
-    return SavingModel::Instance().Save(GatherUpdates());
+    return SavingModel::Instance().Save(GatherChanges());
 }
 
 void ModelDataBase::PrepareUpdates() {
@@ -35,13 +35,26 @@ void ModelDataBase::PrepareUpdates() {
 }
 
 Brask::ModelDataUpdates ModelDataBase::GatherUpdates() {
-    PrepareUpdates();
-    _updates.Clear();
-    if (_saveProgress && _isLoaded) {
-        ProvideUpdates();
-        _updates.SetDataVersion(_version);
-    }
     // A copy: the kept map keeps its buckets for the next gathering.
+    return GatherChanges();
+}
+
+Brask::ModelDataUpdates& ModelDataBase::GatherChanges() {
+    PrepareUpdates();
+    if (!_saveProgress || !_isLoaded) {
+        if (_updates.Count() > 0) _updates.Clear();
+        return _updates;
+    }
+    // Values are re-added over the held ones, so an unchanged value costs a
+    // comparison and no allocation.
+    _updates.BeginGathering();
+    ProvideUpdates();
+    if (!_updates.EndGathering()) {
+        _updates.Clear();
+        _updates.BeginGathering();
+        ProvideUpdates();
+    }
+    _updates.SetDataVersion(_version);
     return _updates;
 }
 
@@ -59,10 +72,16 @@ void ModelDataBase::AddUpdate(Brask::SimpleDataKey key, Brask::DataValue value) 
     _updates.Add(key, std::move(value));
 }
 
+bool ModelDataBase::KeepUpdate(const std::string& key) {
+    PrepareUpdates();
+    return _updates.Touch(key);
+}
+
 void ModelDataBase::AddUpdate(const std::string& compositeDataKey, Brask::DataValue value, bool registerKey) {
     PrepareUpdates();
-    _updates.Add(compositeDataKey, std::move(value));
-    if (registerKey) SavingModel::Instance().RegisterCompositeDataKey(DataGroupKey(), compositeDataKey);
+    // A key already held was registered when it came in.
+    const bool isNew = _updates.Add(compositeDataKey, std::move(value));
+    if (registerKey && isNew) SavingModel::Instance().RegisterCompositeDataKey(DataGroupKey(), compositeDataKey);
 }
 
 }  // namespace Tundralis

@@ -51,6 +51,8 @@ public:
     // The group's values for saving: empty (with the version last read) when
     // SaveProgress is false or the data is not loaded.
     Brask::ModelDataUpdates GatherUpdates() final;
+    // The same in place, tracking what changed (see ModelDataUpdates).
+    Brask::ModelDataUpdates& GatherChanges() final;
     Kind SaveableKind() const override { return Kind::DataGroup; }
     // Reports keys without a value to the framework log.
     void Verify() const;
@@ -71,6 +73,9 @@ protected:
     // Adds or replaces the value under a composite key text; registerKey makes
     // later loads read it back (the registration is saved too).
     void AddUpdate(const std::string& compositeDataKey, Brask::DataValue value, bool registerKey);
+    // Re-adds a held value unchanged without building it again; false when
+    // the key is not held (then add it).
+    bool KeepUpdate(const std::string& key);
 
 private:
     void PrepareUpdates();

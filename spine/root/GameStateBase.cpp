@@ -118,6 +118,11 @@ Brask::DataByGroups GameStateBase::GetDataUpdates() {
     return Brask::DataByGroups::FromModels(sources);
 }
 
+bool GameStateBase::CollectSaveables(std::vector<Brask::ISaveableDataSource*>& sources) {
+    for (ModelBase* model : _saveableModels) sources.push_back(&model->SaveableData());
+    return true;
+}
+
 // ---- enabling and loading ------------------------------------------------------
 
 void GameStateBase::Enable() {

@@ -86,6 +86,7 @@ public:
 
     // A new snapshot of every saveable model (own and persistent).
     Brask::DataByGroups GetDataUpdates() override;
+    bool CollectSaveables(std::vector<Brask::ISaveableDataSource*>& sources) override;
 
     // The own models in registration order.
     std::vector<IModel*> Models() const;

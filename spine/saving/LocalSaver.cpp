@@ -34,20 +34,33 @@ Brask::ModelDataUpdates LocalSaver::Load(Brask::DataGroupKey group, std::span<co
     return bag;
 }
 
+void LocalSaver::StoreValue(Brask::DataGroupKey group, const std::string& key, const Brask::DataValue& value) {
+    if (value.IsMissing()) {
+        Engine::Log::Error("Update " + key + " you are trying to save is deprecated or corrupted");
+        return;
+    }
+    if (const std::string* text = value.AsText())
+        _localSave->SetString(group, key, *text);
+    else
+        _localSave->SetString(group, key, value.ToText());
+}
+
 void LocalSaver::Save(const Brask::IModelDataUpdates& values, bool writeOnDisk) {
     const Brask::DataGroupKey group = values.DataGroupKey();
-    for (const auto& [key, value] : values.GetPairs()) {
-        if (value.IsMissing()) {
-            Engine::Log::Error("Update " + key + " you are trying to save is deprecated or corrupted");
-            continue;
-        }
-        if (const std::string* text = value.AsText())
-            _localSave->SetString(group, key, *text);
-        else
-            _localSave->SetString(group, key, value.ToText());
-    }
+    for (const auto& [key, value] : values.GetPairs()) StoreValue(group, key, value);
     _localSave->SetString(group, values.DataVersionKey(), values.DataVersion().ToString());
     if (writeOnDisk) _localSave->WriteOnDisk(group);
+}
+
+void LocalSaver::SaveChanges(Brask::ModelDataUpdates& bag) {
+    if (bag.AllChanged()) {
+        Save(bag, false);
+    } else {
+        const Brask::DataGroupKey group = bag.DataGroupKey();
+        for (const auto& entry : bag.Changed()) StoreValue(group, entry->first, entry->second);
+        if (bag.VersionChanged()) _localSave->SetString(group, bag.DataVersionKey(), bag.DataVersion().ToString());
+    }
+    bag.TakeChanges();
 }
 
 void LocalSaver::SaveAllInternal(const Brask::DataByGroups::Map& map) {
@@ -62,6 +75,7 @@ void LocalSaver::ReplaceAll(const Brask::DataByGroups::Map& map) {
         for (const auto& [group, bag] : map) Save(bag, false);
         // The game reloads from it at once: it must be on the disk.
         _localSave->WriteOnDiskAndWait();
+        _storeEverything = true;
     } catch (...) {
         // The file still holds the previous save; the memory gets it back too.
         _localSave->RawData().Dict = std::move(previous);
@@ -71,6 +85,7 @@ void LocalSaver::ReplaceAll(const Brask::DataByGroups::Map& map) {
 
 void LocalSaver::DeleteSave() {
     _localSave->DeleteAll();
+    _storeEverything = true;
     Engine::PlayerPrefs::DeleteAll();
 }
 

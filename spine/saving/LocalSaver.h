@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "framework/save/DataByGroups.h"
 #include "framework/save/DataGroupKey.h"
@@ -27,6 +28,9 @@ public:
     // Stores every present value and the version; a missing value is reported
     // and skipped. With writeOnDisk the whole file is written (throws on failure).
     void Save(const Brask::IModelDataUpdates& values, bool writeOnDisk);
+    // Stores what changed in the bag since its changes were last taken (every
+    // value when all changed), then takes them. No file write.
+    void SaveChanges(Brask::ModelDataUpdates& bag);
     // Every bag in map order, then one file write; the first failure is raised.
     void SaveAll(const Brask::DataByGroups::Map& map) { SaveAllInternal(map); }
     void SaveAllInternal(const Brask::DataByGroups::Map& map);
@@ -38,6 +42,9 @@ public:
     // write) and deletes every player-preferences entry.
     void DeleteSave();
     void WriteOnDisk();
+    // Set when the store was emptied or replaced: every bag is then stored
+    // whole at the next save-all. Taking it clears it.
+    bool TakeStoreEverything() { return std::exchange(_storeEverything, false); }
     // One bag per data group, read back from the store: simple keys, then the
     // group's registered composite keys.
     Brask::DataByGroups ExtractSave(const SavingModelData::KeysByGroup& compositeKeysByGroup) const;
@@ -49,8 +56,10 @@ public:
 
 private:
     void Add(Brask::ModelDataUpdates& bag, std::span<const std::string> keys) const;
+    void StoreValue(Brask::DataGroupKey group, const std::string& key, const Brask::DataValue& value);
 
     std::unique_ptr<Brask::LocalSaveCombined> _localSave;
+    bool _storeEverything = false;
 };
 
 }  // namespace Tundralis

@@ -1,6 +1,7 @@
 #include "spine/saving/SavingModel.h"
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "framework/save/SimpleDataKeyStorage.h"
@@ -89,14 +90,49 @@ bool SavingModel::SaveAll() {
     try {
         IGameState* state = _gameStatesController->GetState();
         if (state == nullptr) return false;
-        Brask::DataByGroups snapshot = state->GetDataUpdates();
-        _localSaver.SaveAllInternal(snapshot.DataByGroup());
+        _sources.clear();
+        if (state->CollectSaveables(_sources)) {
+            SaveChangesOf(_sources);
+        } else {
+            Brask::DataByGroups snapshot = state->GetDataUpdates();
+            _localSaver.SaveAllInternal(snapshot.DataByGroup());
+        }
         _nextSaveAllTime = Engine::Time::ScaledTime() + SaveAllPeriodicity;
         return true;
     } catch (...) {
         Engine::Log::Error("Save all failed with exception: " + Describe(std::current_exception()));
         return false;
     }
+}
+
+void SavingModel::SaveChangesOf(const std::vector<Brask::ISaveableDataSource*>& sources) {
+    // Everything is gathered (and a repeated group refused) before the store
+    // changes, as a snapshot would be.
+    _gathered.clear();
+    Brask::ISaveableDataSource* coordinator = nullptr;
+    auto gather = [this](Brask::ISaveableDataSource& source) {
+        Brask::ModelDataUpdates& bag = source.GatherChanges();
+        for (const Brask::ModelDataUpdates* other : _gathered)
+            if (other->DataGroupKey() == bag.DataGroupKey())
+                throw std::invalid_argument("Data group " + Brask::ToString(bag.DataGroupKey()) + " is already present");
+        _gathered.push_back(&bag);
+    };
+    for (Brask::ISaveableDataSource* source : sources) {
+        if (source == nullptr) continue;
+        switch (source->SaveableKind()) {
+            case Brask::ISaveableDataSource::Kind::NothingToSave: break;
+            case Brask::ISaveableDataSource::Kind::SavingCoordinator: coordinator = source; break;
+            case Brask::ISaveableDataSource::Kind::DataGroup: gather(*source); break;
+        }
+    }
+    // Its key lists need every other model's keys registered first.
+    if (coordinator != nullptr) gather(*coordinator);
+    const bool everything = _localSaver.TakeStoreEverything();
+    for (Brask::ModelDataUpdates* bag : _gathered) {
+        if (everything) bag->MarkAllChanged();
+        _localSaver.SaveChanges(*bag);
+    }
+    _localSaver.WriteOnDisk();
 }
 
 void SavingModel::RegisterCompositeDataKey(Brask::DataGroupKey group, const std::string& compositeDataKey) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/save/DataByGroups.h"
 #include "framework/save/DataGroupKey.h"
@@ -85,11 +86,17 @@ private:
     friend class SingletonModel<SavingModel>;
     SavingModel();
 
+    // Gathers each source in place, then stores what changed, coordinator last.
+    void SaveChangesOf(const std::vector<Brask::ISaveableDataSource*>& sources);
+
     SavingModelData _data;
     LocalSaver _localSaver;
     bool _wereDependenciesInjected = false;
     IGameStatesController* _gameStatesController = nullptr;
     float _nextSaveAllTime = 0.0f;
+    // Reused by every save-all.
+    std::vector<Brask::ISaveableDataSource*> _sources;
+    std::vector<Brask::ModelDataUpdates*> _gathered;
 };
 
 }  // namespace Tundralis

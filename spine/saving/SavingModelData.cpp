@@ -38,14 +38,23 @@ void SavingModelData::ProvideUpdates() { SaveCompositeKeys(); }
 void SavingModelData::OnDataLoaded(const Brask::IModelDataUpdates& data) { LoadCompositeKeys(data); }
 
 void SavingModelData::SaveCompositeKeys() {
+    std::size_t index = 0;
     for (const auto& [group, keys] : _compositeKeysByGroup) {
+        if (index == _listKeys.size()) {
+            _listKeys.push_back(GetGroupCompositeKeysKey(group));
+            _writtenCounts.push_back(0);
+        }
+        const std::size_t at = index++;
         if (keys.Empty()) continue;
+        // Keys are only ever added: the same count is the same list.
+        if (keys.Size() == _writtenCounts[at] && KeepUpdate(_listKeys[at])) continue;
+        _writtenCounts[at] = keys.Size();
         _stringBuilder.clear();
         for (std::size_t i = 0; i < keys.Keys().size(); ++i) {
             if (i > 0) _stringBuilder += Delimiter;
             _stringBuilder += keys.Keys()[i];
         }
-        AddUpdate(GetGroupCompositeKeysKey(group), Brask::DataValue(_stringBuilder), false);
+        AddUpdate(_listKeys[at], Brask::DataValue(_stringBuilder), false);
     }
 }
 

@@ -59,6 +59,9 @@ private:
 
     KeysByGroup _compositeKeysByGroup;
     std::string _stringBuilder;  // reused by every gathering
+    // Per group in map order: its list's key and the key count last written.
+    std::vector<std::string> _listKeys;
+    std::vector<std::size_t> _writtenCounts;
 };
 
 }  // namespace Tundralis

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "framework/save/ModelDataUpdates.h"
 #include "framework/save/SavedText.h"
@@ -125,6 +126,61 @@ TEST(ModelDataUpdatesValues, AddReplacesInPlaceAndClearEmpties) {
     updates.Clear();
     EXPECT_EQ(updates.Count(), 0u);
     EXPECT_NO_THROW(updates.VerifyDataUpdates());
+}
+
+std::vector<std::string> ChangedKeys(const ModelDataUpdates& updates) {
+    std::vector<std::string> keys;
+    for (const auto& entry : updates.Changed()) keys.push_back(entry->first);
+    return keys;
+}
+
+TEST(ModelDataUpdatesChanges, OnlyNewKeysAndDifferentValuesCountAsChangedUntilTaken) {
+    ModelDataUpdates updates(DataGroupKey::StoreModel, "1.0");
+    updates.Add("a", 1);
+    updates.Add("b", "text");
+    EXPECT_TRUE(updates.AllChanged()) << "a new bag is all changed";
+    updates.TakeChanges();
+    EXPECT_FALSE(updates.VersionChanged());
+
+    updates.BeginGathering();
+    EXPECT_FALSE(updates.Add("a", 1)) << "a held key is not new";
+    updates.Add("b", "other");
+    EXPECT_TRUE(updates.Add("c", true));
+    updates.SetDataVersion(Version(1, 0));
+    EXPECT_TRUE(updates.EndGathering());
+    EXPECT_FALSE(updates.AllChanged());
+    EXPECT_EQ(ChangedKeys(updates), (std::vector<std::string>{"b", "c"}));
+    EXPECT_FALSE(updates.VersionChanged()) << "the same version";
+    updates.SetDataVersion(Version(1, 1));
+    EXPECT_TRUE(updates.VersionChanged());
+
+    ModelDataUpdates copy = updates;
+    EXPECT_TRUE(copy.AllChanged()) << "a copy's changes are its own";
+    updates.TakeChanges();
+    EXPECT_TRUE(ChangedKeys(updates).empty());
+    updates.Add("a", "1");
+    EXPECT_EQ(ChangedKeys(updates), (std::vector<std::string>{"a"})) << "a text is not the number it reads as";
+}
+
+TEST(ModelDataUpdatesChanges, AGatheringThatLeavesOutOrRepeatsAKeyIsNotComplete) {
+    ModelDataUpdates updates(DataGroupKey::StoreModel, "1.0");
+    updates.Add("a", 1);
+    updates.Add("b", 2);
+    struct Case {
+        const char* name;
+        std::vector<const char*> added;
+        bool complete;
+    } cases[] = {
+        {"every key once", {"a", "b"}, true},
+        {"one left out", {"a"}, false},
+        {"one twice", {"a", "b", "b"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        updates.BeginGathering();
+        for (const char* key : c.added) updates.Add(key, 1);
+        EXPECT_EQ(updates.EndGathering(), c.complete);
+    }
 }
 
 TEST(ModelDataUpdatesVersion, VersionsHaveTwoToFourNumbersElseZeroZero) {

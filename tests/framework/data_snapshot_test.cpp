@@ -133,15 +133,18 @@ class FakeModelData final : public ISaveableDataSource {
 public:
     FakeModelData(Kind kind, DataGroupKey group) : _kind(kind), _group(group) {}
     Kind SaveableKind() const override { return _kind; }
-    ModelDataUpdates GatherUpdates() override {
+    ModelDataUpdates GatherUpdates() override { return GatherChanges(); }
+    ModelDataUpdates& GatherChanges() override {
         ++gathered;
-        return ModelDataUpdates(_group, "1.0");
+        _updates = ModelDataUpdates(_group, "1.0");
+        return _updates;
     }
     int gathered = 0;
 
 private:
     Kind _kind;
     DataGroupKey _group;
+    ModelDataUpdates _updates;
 };
 
 TEST(DataByGroupsFromModels, TheSavingCoordinatorComesLastAndModelsWithoutDataAreSkipped) {

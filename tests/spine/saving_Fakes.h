@@ -78,12 +78,23 @@ public:
     std::vector<float> snapshotTimes;
     std::function<void()> onSnapshot;
 
+    // As the game's states: the save-all gathers in place; false makes it
+    // take the snapshot instead.
+    bool listSaveables = true;
+
     Brask::DataByGroups GetDataUpdates() override {
         snapshotTimes.push_back(Engine::Time::ScaledTime());
         if (onSnapshot) onSnapshot();
         std::vector<Brask::ISaveableDataSource*> sources;
         for (auto* model : models) sources.push_back(&model->SaveableData());
         return Brask::DataByGroups::FromModels(sources);
+    }
+    bool CollectSaveables(std::vector<Brask::ISaveableDataSource*>& sources) override {
+        if (!listSaveables) return false;
+        snapshotTimes.push_back(Engine::Time::ScaledTime());
+        if (onSnapshot) onSnapshot();
+        for (auto* model : models) sources.push_back(&model->SaveableData());
+        return true;
     }
 };
 

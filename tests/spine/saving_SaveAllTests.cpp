@@ -221,6 +221,42 @@ TEST_F(SaveAllTest, AWriterKilledMidWriteLeavesASaveThatReadsBack) {
     }
 }
 
+// A save-all stores only what changed since the last one; the file must still
+// hold every value, on both ways of gathering.
+TEST_F(SaveAllTest, EachSaveAllStoresWhatChangedAndTheFileKeepsEveryValue) {
+    for (const bool inPlace : {true, false}) {
+        SCOPED_TRACE(inPlace ? "gathered in place" : "from the snapshot");
+        state.listSaveables = inPlace;
+        units.data.simple = {{SimpleDataKey::Units, 1}};
+        ASSERT_TRUE(Saving().SaveAll());
+        EXPECT_EQ(Stored("Units"), "1");
+
+        units.data.simple = {{SimpleDataKey::Units, 2}};
+        ASSERT_TRUE(Saving().SaveAll());
+        EXPECT_EQ(Stored("Units"), "2");
+        EXPECT_EQ(Stored("IsSoundEnabled"), "True") << "unchanged values stay";
+
+        // A failed gathering stores nothing; what changed is stored by the next save-all.
+        audio.data.simple = {{SimpleDataKey::IsSoundEnabled, false}, {SimpleDataKey::IsMusicEnabled, false}};
+        units.data.onProvide = [] { throw std::runtime_error("boom"); };
+        EXPECT_FALSE(Saving().SaveAll());
+        units.data.onProvide = nullptr;
+        ASSERT_TRUE(Saving().SaveAll());
+        EXPECT_EQ(Stored("IsSoundEnabled"), "False");
+
+        // The store emptied (as before a whole save is replaced): everything is stored again.
+        Saving().GetLocalSaver().DeleteSave();
+        ASSERT_TRUE(Saving().SaveAll());
+        EXPECT_EQ(Stored("IsSoundEnabled"), "False");
+        EXPECT_EQ(Stored("Units"), "2");
+        EXPECT_EQ(Stored("DataVersion_AudioModel"), "0.0");
+
+        audio.data.simple = {{SimpleDataKey::IsSoundEnabled, true}, {SimpleDataKey::IsMusicEnabled, false}};
+        ASSERT_TRUE(Saving().SaveAll());
+        host.GetLog().Clear();
+    }
+}
+
 TEST_F(SaveAllTest, MissingValueIsReportedAndSkippedWhileTheRestIsWritten) {
     Brask::ModelDataUpdates bag(DataGroupKey::AudioModel, Brask::Version(1, 1));
     bag.Add("IsSoundEnabled", Brask::DataValue());
