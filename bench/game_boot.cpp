@@ -199,30 +199,25 @@ void Report(benchmark::State& state, const FrameRecord& record) {
     if (quietAllocations != 0) state.SkipWithError("heap allocations in a story frame that saves nothing");
 }
 
-// 70 s of story frames: one ping at least and the first save-all (30 s after ready).
-void BM_StoryStateFrame(benchmark::State& state) {
+// Runs `seconds` of story frames per repetition; the iteration time is the
+// mean frame (perFrame) or the whole run.
+void StoryFrames(benchmark::State& state, int seconds, bool perFrame) {
     FrameRecord record;
     for (auto _ : state) {
-        if (!RunStoryFrames(state, 70 * 90, record)) return;
+        if (!RunStoryFrames(state, seconds * 90, record)) return;
         double total = 0;
         for (double micros : record.micros) total += micros;
-        state.SetIterationTime(total / 1e6 / static_cast<double>(record.micros.size()));
+        state.SetIterationTime(total / 1e6 / (perFrame ? static_cast<double>(record.micros.size()) : 1.0));
     }
     Report(state, record);
 }
+
+// 70 s of story frames: one ping at least and the first save-all (30 s after ready).
+void BM_StoryStateFrame(benchmark::State& state) { StoryFrames(state, 70, true); }
 BENCHMARK(BM_StoryStateFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(1)->Repetitions(2);
 
 // Ten minutes of story at 90 fps: 54,000 frames with 30 pings and 10 save-alls.
-void BM_StorySixHundredSeconds(benchmark::State& state) {
-    FrameRecord record;
-    for (auto _ : state) {
-        if (!RunStoryFrames(state, 600 * 90, record)) return;
-        double total = 0;
-        for (double micros : record.micros) total += micros;
-        state.SetIterationTime(total / 1e6);
-    }
-    Report(state, record);
-}
+void BM_StorySixHundredSeconds(benchmark::State& state) { StoryFrames(state, 600, false); }
 BENCHMARK(BM_StorySixHundredSeconds)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
