@@ -1,0 +1,134 @@
+#include "player/gathering/CustomPhysics.h"
+
+#include <algorithm>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+
+namespace Tundralis::Gameplay {
+
+namespace {
+
+constexpr glm::vec3 WorldUp{0.0f, 1.0f, 0.0f};
+
+bool CloserFirst(const Engine::RaycastHit& a, const Engine::RaycastHit& b) { return a.distance < b.distance; }
+
+// Calls cast(ray direction) for every ray of the fan, left to right.
+template <typename Cast>
+void ForEachRay(float angle, const glm::vec3& direction, Cast&& cast) {
+    const float half = angle * 0.5f;
+    if (!(half > -half)) return;
+    for (float a = -half; a < half; a += CustomPhysics::Accuracy) {
+        // Positive angles about world up turn forward (+Z) towards right (+X).
+        cast(glm::angleAxis(glm::radians(a), WorldUp) * direction);
+    }
+}
+
+}  // namespace
+
+std::array<Engine::RaycastHit, CustomPhysics::SingleCastHitsLimit>& CustomPhysics::RaycastHits() {
+    static std::array<Engine::RaycastHit, SingleCastHitsLimit> hits;
+    return hits;
+}
+
+std::vector<Engine::RaycastHit>& CustomPhysics::RaycastCache() {
+    static std::vector<Engine::RaycastHit> cache = [] {
+        std::vector<Engine::RaycastHit> made;
+        made.reserve(SingleCastHitsLimit);
+        return made;
+    }();
+    return cache;
+}
+
+std::vector<RaycastPassInfo>& CustomPhysics::PassCache() {
+    static std::vector<RaycastPassInfo> cache = [] {
+        std::vector<RaycastPassInfo> made;
+        made.reserve(64);
+        return made;
+    }();
+    return cache;
+}
+
+int CustomPhysics::RayCount(float angle) {
+    int count = 0;
+    ForEachRay(angle, glm::vec3(0.0f, 0.0f, 1.0f), [&](const glm::vec3&) { ++count; });
+    return count;
+}
+
+bool CustomPhysics::ConeCastNonAllocPassing(const glm::vec3& origin, float angle, const glm::vec3& direction,
+                                            float maxDistance, int passingLayer,
+                                            std::vector<Engine::RaycastHit>& hits) {
+    auto& buffer = RaycastHits();
+    auto& passed = RaycastCache();
+    auto& records = PassCache();
+    records.clear();
+    const glm::vec3 start = origin + WorldUp * VerticalOffset;
+    ForEachRay(angle, direction, [&](const glm::vec3& rayDirection) {
+        const int count = Engine::Physics::RaycastNonAlloc(Engine::Ray(start, rayDirection), buffer, maxDistance);
+        passed.clear();
+        if (count <= 0) return;
+        std::sort(buffer.begin(), buffer.begin() + count, CloserFirst);
+        for (int i = 0; i < count; ++i) {
+            Engine::Collider* collider = buffer[i].GetCollider();
+            if (collider == nullptr) continue;
+            if (collider->IsTrigger()) continue;
+            const int layer = collider->GetGameObject()->GetLayer();
+            if ((passingLayer & (1 << layer)) == 0) break;
+            passed.push_back(buffer[i]);
+        }
+        for (const auto& hit : passed) {
+            Engine::GameObject* object = hit.GetCollider()->GetGameObject();
+            const bool known = std::any_of(records.begin(), records.end(),
+                                           [object](const RaycastPassInfo& record) { return record.Go == object; });
+            if (!known) records.push_back(RaycastPassInfo{object, hit, 1, 0, 0});
+        }
+    });
+    hits.clear();
+    for (const auto& record : records) hits.push_back(record.LastRay);
+    return !hits.empty();
+}
+
+int CustomPhysics::ConeCastNonAlloc(const glm::vec3& origin, float angle, const glm::vec3& direction,
+                                    std::vector<Engine::RaycastHit>& hits, float maxDistance, int layerMask) {
+    auto& buffer = RaycastHits();
+    hits.clear();
+    int sum = 0;
+    const glm::vec3 start = origin + WorldUp * VerticalOffset;
+    ForEachRay(angle, direction, [&](const glm::vec3& rayDirection) {
+        const int count =
+            Engine::Physics::RaycastNonAlloc(Engine::Ray(start, rayDirection), buffer, maxDistance, layerMask);
+        for (int i = 0; i < count; ++i) hits.push_back(buffer[i]);
+        sum += count;
+    });
+    std::stable_sort(hits.begin(), hits.end(), CloserFirst);
+    return sum;
+}
+
+int CustomPhysics::ConeCastNonAlloc(const glm::vec3& origin, float angle, const glm::vec3& direction,
+                                    std::vector<Engine::RaycastHit>& hits, float maxDistance) {
+    return ConeCastNonAlloc(origin, angle, direction, hits, maxDistance, Engine::Physics::AllLayers);
+}
+
+Engine::RaycastHit CustomPhysics::GetClosestHit(std::span<const Engine::RaycastHit> hits, const glm::vec3& rayOrigin,
+                                                int hitsCount, bool ignoreTriggers, bool ignoreYAxis) {
+    const int count = std::min<int>(hitsCount, static_cast<int>(hits.size()));
+    const Engine::RaycastHit* best = nullptr;
+    float bestDistance = 0.0f;
+    for (int i = 0; i < count; ++i) {
+        const Engine::Collider* collider = hits[i].GetCollider();
+        if (collider == nullptr) continue;
+        if (ignoreTriggers && collider->IsTrigger()) continue;
+        glm::vec3 offset = hits[i].point - rayOrigin;
+        if (ignoreYAxis) offset.y = 0.0f;
+        const float distance = glm::dot(offset, offset);
+        if (best == nullptr || distance < bestDistance) {
+            best = &hits[i];
+            bestDistance = distance;
+        }
+    }
+    return best != nullptr ? *best : Engine::RaycastHit{};
+}
+
+}  // namespace Tundralis::Gameplay
