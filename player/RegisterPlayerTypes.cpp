@@ -24,6 +24,12 @@
 #include "player/character/InputModel.h"
 #include "player/character/SpawnPointsSettings.h"
 #include "items/inventory/InventoryModelPartsFactory.h"
+#include "player/destructibles/DestructibleDrop.h"
+#include "player/destructibles/DestructibleObject.h"
+#include "player/destructibles/DestructibleObjectSettings.h"
+#include "player/destructibles/DestructibleObjectsHealthSettings.h"
+#include "player/destructibles/DestructibleObjectsModel.h"
+#include "world/navigation/INavmeshUpdateBatch.h"
 #include "player/gathering/BasicGatheringToolHideAnimation.h"
 #include "player/gathering/BasicGatheringToolShowAnimation.h"
 #include "player/gathering/FlameThrowerView.h"
@@ -129,6 +135,19 @@ void RegisterRows() {
             collaborators.stats = dynamic_cast<ICombatStatsSource*>(inventory->EquipmentManager());
         return Made::Of(std::make_unique<CharacterAnimationModel>(*character, *animation, *movement, collaborators));
     });
+
+    RegisterGameplayModelRow("DestructibleObjectsModel", [](GameStateGameplay& state) {
+        auto* scenes = state.Get<ScenesModel>(true);
+        auto* settings = state.Get<SettingsModel>(true);
+        if (scenes == nullptr || settings == nullptr) return Made{};
+        DestructibleObjectsModelData::Collaborators collaborators;
+        collaborators.sceneSettings = scenes->SceneSettings();
+        collaborators.scene = scenes->CurrentScene();
+        collaborators.defaultHp = settings->Local().DestructibleObjectsHealth<DestructibleObjectsHealthSettings>();
+        collaborators.shovelHp = settings->Local().DestructibleShoveObjectsHealth<DestructibleObjectsHealthSettings>();
+        collaborators.navmesh = state.FindProvider<INavmeshUpdateBatch>();
+        return Made::Of(std::make_unique<DestructibleObjectsModel>(collaborators));
+    });
 }
 
 }  // namespace
@@ -150,6 +169,11 @@ void RegisterPlayerTypes(Engine::TypeRegistry& types) {
                    Engine::Component>("Tundralis.Gameplay.BasicGatheringToolShowAnimation");
     types.Register<BasicGatheringToolHideAnimation, GatheringToolScaleAnimation, GatheringToolAnimation,
                    Engine::Component>("Tundralis.Gameplay.BasicGatheringToolHideAnimation");
+    types.Register<DestructibleObject, Brask::GuidOwner, Engine::Component>("Tundralis.Gameplay.DestructibleObject");
+    types.Register<DestructibleDrop, DestructibleDropBase, Engine::Component>("Tundralis.Gameplay.DestructibleDrop");
+    types.Register<DestructibleObjectSettings, Engine::ScriptableObject>("Tundralis.Gameplay.DestructibleObjectSettings");
+    types.Register<DestructibleObjectsHealthSettings, Engine::ScriptableObject>(
+        "Tundralis.Gameplay.DestructibleObjectsHealthSettings");
     RegisterRows();
     // The inventory makes its tool items through the gathering, which sits above it.
     RegisterInventoryModelStep([](SettingsModel& settings) -> std::unique_ptr<IGatheringToolItemFactory> {

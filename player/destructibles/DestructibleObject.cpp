@@ -1,0 +1,221 @@
+#include "player/destructibles/DestructibleObject.h"
+
+#include <algorithm>
+
+#include "framework/BraskLogger.h"
+#include "framework/Guid.h"
+#include "items/catalogue/EnumField.h"
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/async/Routine.h"
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "player/character/Health.h"
+#include "player/destructibles/DestructibleDropBase.h"
+#include "player/destructibles/DestructibleObjectSettings.h"
+#include "player/destructibles/StatesMechanism.h"
+#include "spine/registry/SceneObjectsRegistry.h"
+#include "world/IShaderFlash.h"
+
+namespace Tundralis::Gameplay {
+
+namespace {
+
+float SqrSize(const Engine::Bounds& bounds) {
+    const glm::vec3 size = bounds.GetSize();
+    return glm::dot(size, size);
+}
+
+const std::vector<ItemsDropConfig>& NoDrops() {
+    static const std::vector<ItemsDropConfig> none;
+    return none;
+}
+
+}  // namespace
+
+void DestructibleObject::ReadFields(Engine::FieldReader& fields) {
+    GuidOwner::ReadFields(fields);
+    fields.Reference("_visualRoot", _visualRoot);
+    fields.Reference("_health", _health);
+    _settingsReference = Engine::AssetReference::Read(fields, "_settings");
+    fields.Reference("_shaderFlash", _shaderFlash);
+    fields.Reference("_animation", _animation);
+    fields.Reference("_statesMechanism", _statesMechanism);
+    fields.References("_objectsMustBeDestroyedFirst", _objectsMustBeDestroyedFirst);
+    _level = fields.Int("_level");
+    _taskId = static_cast<TaskObjectId>(fields.Int("_taskId"));
+    _requiredGatheringTool = EnumField::Read(fields, "_requiredGatheringTool", GatheringToolType::Main);
+    _useFakeGuid = fields.Bool("_useFakeGuid");
+    _playBaseHit = fields.Bool("playBaseHit", true);
+}
+
+void DestructibleObject::Awake() {
+    if (!_settingsReference.RuntimeKey().empty()) {
+        if (auto* catalogue = Engine::AssetCatalogue::TryCurrent()) {
+            _settingsHandle = catalogue->LoadAsset<DestructibleObjectSettings>(_settingsReference.RuntimeKey());
+            if (_settingsHandle.IsValid()) _settings = _settingsHandle.ResultAs<DestructibleObjectSettings>();
+        }
+    }
+    if (!_health) _health = GetComponent<Health>();
+    if (!_statesMechanism) _statesMechanism = GetComponent<StatesMechanism>();
+    _drop = GetComponent<DestructibleDropBase>();
+    _collider = GetComponent<Engine::Collider>();
+    CacheColliderBounds();
+    if (_statesMechanism) _statesMechanism->SwitchState(0);
+    if (_taskId != TaskObjectId::None) SceneObjectsRegistry::IncludeTaskObject<IDestructibleObject>(_taskId, this);
+    if (_useFakeGuid) _fakeGuid = Brask::Guid::NewGuid().ToString();
+    SceneObjectsRegistry::IncludeGuidOwner<DestructibleObject>(Guid(), this);
+    SceneObjectsRegistry::IncludeIdLessObject<INavmeshUpdater>(this);
+    _registered = true;
+}
+
+void DestructibleObject::OnEnable() {
+    if (!_collider) _collider = GetComponent<Engine::Collider>();
+    CacheColliderBounds();
+}
+
+void DestructibleObject::OnDestroy() {
+    if (!_registered) return;
+    if (_taskId != TaskObjectId::None) SceneObjectsRegistry::ExcludeTaskObject<IDestructibleObject>(_taskId);
+    SceneObjectsRegistry::ExcludeGuidOwner<DestructibleObject>(Guid());
+    SceneObjectsRegistry::ExcludeIdLessObject<INavmeshUpdater>(this);
+    _registered = false;
+}
+
+bool DestructibleObject::IsAlive() const { return _health && _health->Current() > 0.0f; }
+
+IHealth* DestructibleObject::GetHealth() const { return _health.Get(); }
+
+const std::vector<ItemsDropConfig>& DestructibleObject::DropConfig() const {
+    return _drop ? _drop->Config() : NoDrops();
+}
+
+void DestructibleObject::Init(float health, float maxHealth) {
+    SetHealth(health, maxHealth);
+    _isInitialized = true;
+    Initialized.Raise();
+}
+
+void DestructibleObject::SetHealth(float health, float maxHealth) {
+    if (!_health) return;
+    _health->Init(maxHealth);
+    const float max = _health->Max();
+    ApplyDamage(std::clamp(max - health, 0.0f, max), true, false);
+}
+
+int DestructibleObject::ComputeState() const {
+    if (_settings == nullptr || !_health) return 0;
+    const auto& states = _settings->StatesHealth();
+    const int count = static_cast<int>(states.size());
+    const float fraction = _health->CurrentPercent();
+    int index = count;
+    for (int i = 0; i < count; ++i) {
+        if (fraction <= states[i]) {
+            index = i;
+            break;
+        }
+    }
+    return count - index;
+}
+
+const std::vector<ItemDropConfig>* DestructibleObject::ApplyDamage(float damage, bool instantDeath, bool makeDirty) {
+    _result.clear();
+    if (_isDead || !_health) return nullptr;
+    _health->ApplyDamage(damage, makeDirty);
+    if (_health->Current() <= 0.0f) ProcessDeath(instantDeath);
+    const int oldState = _state;
+    _state = ComputeState();
+    if (_state != oldState) {
+        const auto& config = DropConfig();
+        if (!config.empty()) {
+            for (int i = oldState; i < _state; ++i) {
+                if (i < 0 || i >= static_cast<int>(config.size())) {
+                    Brask::BraskLogger::LogError("Drop config for " + GetGameObject()->GetName() +
+                                                 " has wrong number of elements (" + std::to_string(config.size()) +
+                                                 ". State index is " + std::to_string(_state - 1) + ".");
+                    break;
+                }
+                const auto& items = config[static_cast<size_t>(i)].Items();
+                _result.insert(_result.end(), items.begin(), items.end());
+            }
+        }
+        if (_health->Current() > 0.0f && _statesMechanism) _statesMechanism->SwitchState(_state);
+    }
+    if (makeDirty) DamageReceived.Raise();
+    // Hit sounds belong to the audio facade, not built for destructibles yet.
+    return &_result;
+}
+
+void DestructibleObject::ProcessDeath(bool instantDeath) {
+    if (_collider) _lastEnabledColliderBounds = _collider->GetBounds();
+    if (_visualRoot) _visualRoot->SetActive(false);
+    if (_collider) _collider->SetEnabled(false);
+    _isDead = true;
+    if (_animation) _animation->OnDestructibleDestroyed();
+    if (instantDeath || !GetGameObject()->IsActiveInHierarchy()) {
+        HandleDeath();
+        return;
+    }
+    Engine::StartRoutine(*this, DelayedDeath());
+}
+
+Engine::Routine DestructibleObject::DelayedDeath() {
+    co_yield Engine::WaitForSeconds(DeathDelay);
+    HandleDeath();
+}
+
+void DestructibleObject::HandleDeath() {
+    GetGameObject()->SetActive(false);
+    UpdateNavmesh();
+    Destroyed.Raise(this);
+}
+
+void DestructibleObject::CacheColliderBounds() {
+    if (!_collider) return;
+    const Engine::Bounds bounds = _collider->GetBounds();
+    if (SqrSize(bounds) > MinimumBoundsSqrMagnitude) _lastEnabledColliderBounds = bounds;
+}
+
+void DestructibleObject::UpdateNavmesh() {
+    if (!_collider) return;
+    Engine::Bounds bounds = _collider->GetBounds();
+    if (SqrSize(bounds) > MinimumBoundsSqrMagnitude)
+        _lastEnabledColliderBounds = bounds;
+    else
+        bounds = _lastEnabledColliderBounds;
+    if (SqrSize(bounds) <= MinimumBoundsSqrMagnitude) {
+        Brask::BraskLogger::LogError("[DestructibleObject] Empty navmesh bounds. Object=" + GetGameObject()->GetPath());
+        return;
+    }
+    _onUpdateNavmesh.Raise(bounds, this);
+}
+
+void DestructibleObject::SetupDrop(InventoryModel& inventory) {
+    if (_drop) _drop->SetConfigs(inventory);
+}
+
+void DestructibleObject::OverrideDropConfig(const std::vector<ItemsDropConfig>& dropConfigs) {
+    if (_drop) _drop->Override(dropConfigs);
+}
+
+void DestructibleObject::Flash(bool canDamage) {
+    if (auto* flash = dynamic_cast<IShaderFlash*>(_shaderFlash.Get()))
+        flash->Flash(canDamage ? CanDamageFlashColor() : CanNotDamageFlashColor());
+}
+
+void DestructibleObject::PlayAnimation(DestructibleObjectAnimation::Type type) {
+    if (_animation) _animation->Play(type);
+}
+
+bool DestructibleObject::HasNotDestroyedDependencies() const {
+    for (const auto& dependency : _objectsMustBeDestroyedFirst) {
+        if (!dependency) {
+            Brask::BraskLogger::LogError("missing destructible in the _objectsMustBeDestroyedFirst list for object " +
+                                         GetGameObject()->GetName());
+            continue;
+        }
+        if (dependency->IsAlive() && dependency->GetGameObject()->IsActiveInHierarchy()) return true;
+    }
+    return false;
+}
+
+}  // namespace Tundralis::Gameplay

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "platform/assets/ScriptableObject.h"
+
+namespace Tundralis::Gameplay {
+
+// Hit points of destructibles by level.
+class DestructibleObjectsHealthSettings : public Engine::ScriptableObject {
+public:
+    // -1 when the level is not listed.
+    float GetHpForLevel(int level) const {
+        auto found = _hpByLevelDict.find(level);
+        return found == _hpByLevelDict.end() ? -1.0f : found->second;
+    }
+    void SetHealth(int level, float health) { _hpByLevelDict[level] = health; }
+
+    // `_hpByLevel`: [{"_level": 0, "_health": 100}]; a level listed twice keeps its first entry.
+    void ReadFields(Engine::FieldReader& fields) override {
+        _hpByLevelDict.clear();
+        const size_t count = fields.ArraySize("_hpByLevel");
+        for (size_t i = 0; i < count; ++i) {
+            const Engine::FieldReader pair = fields.Element("_hpByLevel", i);
+            _hpByLevelDict.emplace(pair.Int("_level"), pair.Float("_health"));
+        }
+    }
+
+private:
+    std::unordered_map<int, float> _hpByLevelDict;
+};
+
+}  // namespace Tundralis::Gameplay

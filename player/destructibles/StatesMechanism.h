@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace Tundralis::Gameplay {
+
+// Switches the visual state of a destructible.
+class StatesMechanism : public Engine::Component {
+public:
+    virtual int StatesCount() const = 0;
+    virtual void SwitchState(int stateIndex) = 0;
+};
+
+}  // namespace Tundralis::Gameplay
