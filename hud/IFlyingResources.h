@@ -14,6 +14,10 @@ public:
     virtual int GetPendingResources(ItemId id) const = 0;
     // (item, change of its in-flight amount).
     virtual Engine::Event<ItemId, int>& PendingResourceCountChanged() = 0;
+    // Registers `count` of the item as in flight until its icons arrive.
+    virtual void ScheduleFlight(ItemId id, int count) = 0;
+    // Ends every running flight at once and clears the pending amounts.
+    virtual void ForceFinishFlight() = 0;
 };
 
 }  // namespace Tundralis

@@ -29,6 +29,14 @@
 #include "player/destructibles/DestructibleObjectSettings.h"
 #include "player/destructibles/DestructibleObjectsHealthSettings.h"
 #include "player/destructibles/DestructibleObjectsModel.h"
+#include "player/destructibles/Item3d.h"
+#include "player/destructibles/ItemsDropModel.h"
+#include "player/gathering/CharacterGatheringModel.h"
+#include "spine/connection/IInputModel.h"
+#include "spine/settings/remote/GatheringToolsRemoteSettings.h"
+#include "hud/IFlyingResources.h"
+#include "items/IEquipmentCreator.h"
+#include "items/catalogue/ItemsSettings.h"
 #include "world/navigation/INavmeshUpdateBatch.h"
 #include "player/gathering/BasicGatheringToolHideAnimation.h"
 #include "player/gathering/BasicGatheringToolShowAnimation.h"
@@ -148,6 +156,41 @@ void RegisterRows() {
         collaborators.navmesh = state.FindProvider<INavmeshUpdateBatch>();
         return Made::Of(std::make_unique<DestructibleObjectsModel>(collaborators));
     });
+
+    RegisterGameplayModelRow("ItemsDropModel", [](GameStateGameplay& state) {
+        GameplaySceneContext* context = ActiveContext(state);
+        auto* inventory = state.Get<InventoryModel>(true);
+        auto* settings = state.Get<SettingsModel>(true);
+        if (inventory == nullptr || settings == nullptr) return Made{};
+        ItemsDropModel::Collaborators collaborators;
+        collaborators.inventory = inventory;
+        collaborators.equipment = dynamic_cast<IEquipmentCreator*>(inventory->EquipmentManager());
+        collaborators.items = settings->Local().Items<ItemsSettings>();
+        collaborators.pool = context != nullptr ? context->DroppableMaterialsPool() : nullptr;
+        collaborators.flyingResources = state.FindProvider<IFlyingResources>();
+        collaborators.clock = [] { return GameplaySessionModel::Time(); };
+        return Made::Of(std::make_unique<ItemsDropModel>(std::move(collaborators)));
+    });
+
+    RegisterGameplayModelRow("CharacterGatheringModel", [](GameStateGameplay& state) {
+        Character* character = SceneCharacter(ActiveContext(state));
+        auto* animation = character != nullptr ? dynamic_cast<CharacterAnimation*>(character->AnimationComponent()) : nullptr;
+        auto* inventory = state.Get<InventoryModel>(true);
+        auto* settings = state.Get<SettingsModel>(true);
+        if (character == nullptr || inventory == nullptr || settings == nullptr) return Made{};
+        CharacterGatheringModel::Collaborators collaborators;
+        collaborators.character = character;
+        collaborators.animation = animation;
+        collaborators.input = state.FindOwnProvider<IInputModel>();
+        collaborators.inventory = inventory;
+        collaborators.toolSettings = settings->Local().GatheringTools<GatheringToolsSettings>();
+        collaborators.drops = state.FindOwnProvider<ItemsDropModel>();
+        collaborators.destructibleLayerMask = 1 << CharacterGatheringModel::DestructibleLayer;
+        collaborators.clock = [] { return GameplaySessionModel::Time(); };
+        if (settings->HasRemote() && settings->Remote().Gathering() != nullptr)
+            collaborators.critMultiplier = settings->Remote().Gathering()->BaseGatheringCritMultiplier();
+        return Made::Of(std::make_unique<CharacterGatheringModel>(std::move(collaborators)));
+    });
 }
 
 }  // namespace
@@ -171,6 +214,7 @@ void RegisterPlayerTypes(Engine::TypeRegistry& types) {
                    Engine::Component>("Tundralis.Gameplay.BasicGatheringToolHideAnimation");
     types.Register<DestructibleObject, Brask::GuidOwner, Engine::Component>("Tundralis.Gameplay.DestructibleObject");
     types.Register<DestructibleDrop, DestructibleDropBase, Engine::Component>("Tundralis.Gameplay.DestructibleDrop");
+    types.Register<Item3d, Engine::Component>("Tundralis.Gameplay.Item3d");
     types.Register<DestructibleObjectSettings, Engine::ScriptableObject>("Tundralis.Gameplay.DestructibleObjectSettings");
     types.Register<DestructibleObjectsHealthSettings, Engine::ScriptableObject>(
         "Tundralis.Gameplay.DestructibleObjectsHealthSettings");

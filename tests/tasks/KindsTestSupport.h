@@ -101,6 +101,8 @@ public:
         return found != pending.end() ? found->second : 0;
     }
     Engine::Event<ItemId, int>& PendingResourceCountChanged() override { return changed; }
+    void ScheduleFlight(ItemId id, int count) override { SetPending(id, pending[id] + count); }
+    void ForceFinishFlight() override { pending.clear(); }
     Engine::Event<ItemId, int> changed;
 };
 

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "items/GatheringToolType.h"
+#include "platform/core/Event.h"
+#include "platform/physics/PhysicsQueries.h"
+#include "player/character/CharacterAnimationEventType.h"
+#include "player/gathering/CharacterGatheringData.h"
+#include "player/gathering/GatheringDamageInfo.h"
+#include "player/gathering/GatheringTargetInfo.h"
+#include "player/gathering/ICharacterGathering.h"
+#include "player/gathering/ICharacterGatheringEvents.h"
+#include "sdk/statistics/IObjectDestroyedSource.h"
+#include "spine/models/IUpdateListener.h"
+#include "spine/models/ModelBase.h"
+
+namespace Tundralis {
+class IInputModel;
+class InventoryModel;
+}  // namespace Tundralis
+
+namespace Tundralis::Gameplay {
+
+class Character;
+class CharacterAnimation;
+class DestructibleObject;
+class GatheringToolBase;
+class GatheringToolsSettings;
+class ItemsDropModel;
+class ItemDropConfig;
+class IGatheringTool;
+
+// Automatic gathering: while the joystick is idle the avatar searches a cone
+// in front of it with each held tool, strikes the chosen destructible on the
+// animation's hit events and throws the drops into the inventory.
+class CharacterGatheringModel final : public ModelBase,
+                                      public IUpdateListener,
+                                      public ICharacterGathering,
+                                      public ICharacterGatheringEvents,
+                                      public IObjectDestroyedSource {
+public:
+    static constexpr float ConeCastCooldown = 0.1f;
+    // The physics layer content names "Destructible".
+    static constexpr int DestructibleLayer = 9;
+    static constexpr int DropPickupsLimit = 30;
+    static constexpr const char* DropSource = "GatheringDrop";
+    static constexpr const char* SpendSource = "ObjectDestruction";
+    static constexpr const char* InitialItemsSource = "OnDataLoadedInitialItemsGranted";
+
+    struct Collaborators {
+        Character* character = nullptr;
+        CharacterAnimation* animation = nullptr;
+        const IInputModel* input = nullptr;
+        InventoryModel* inventory = nullptr;
+        const GatheringToolsSettings* toolSettings = nullptr;
+        ItemsDropModel* drops = nullptr;
+        // The mask of the "Destructible" layer.
+        int destructibleLayerMask = 0;
+        std::function<float()> clock;
+        // A uniform draw in [0, 1], both ends included.
+        std::function<float()> random;
+        // The perk stat; 0 until perks exist.
+        float critChance = 0.0f;
+        float critMultiplier = 2.0f;
+    };
+
+    explicit CharacterGatheringModel(Collaborators collaborators);
+    ~CharacterGatheringModel() override;
+
+    // ICharacterGathering
+    void InterruptGathering() override;
+    bool HasReachableMainTarget() const override;
+    bool IsFlamethrowerInUse() const override;
+    glm::vec3 MainTargetObjectPosition() const override;
+    glm::vec3 MainTargetHitPosition() const override { return MainTarget.HitPosition; }
+    // ICharacterGatheringEvents
+    Engine::Event<>& GatheringStarted() override { return _gatheringStarted; }
+    Engine::Event<>& GatheringStopped() override { return _gatheringStopped; }
+    Engine::Event<>& GatheringFailureStarted() override { return _gatheringFailureStarted; }
+    Engine::Event<>& GatheringFailureStopped() override { return _gatheringFailureStopped; }
+    bool TryGetToolTypeInUse(GatheringToolType& type) const override;
+    // IObjectDestroyedSource
+    Engine::Event<IDestructibleObject*>& ObjectDestroyed() override { return _objectDestroyed; }
+
+    Engine::Event<IGatheringTool*> CurrentMainToolChanged;
+    Engine::Event<IGatheringTool*> AnyToolChanged;
+
+    void SetEnabled(bool enabled);
+    bool TryStartGathering(GatheringToolBase& tool);
+    GatheringToolBase* ToolInUse() const { return _toolInUse; }
+    GatheringToolBase* GetGatheringTool(GatheringToolType type) const;
+    GatheringToolBase* GetMainTool() const;
+    // The held tools in search order: longest reach first.
+    const std::vector<std::pair<GatheringToolType, GatheringToolBase*>>& Tools() const { return _toolsByType; }
+    void SetTool(GatheringToolBase& tool);
+    bool IsGatheringInProgress() const { return _isGatheringInProgress; }
+    bool IsGatheringFailureInProgress() const { return _isGatheringFailureInProgress; }
+    const std::vector<GatheringTargetInfo>& Candidates() const { return _targetCandidates; }
+    GatheringTargetInfo MainTarget;
+
+    void HandleAnimationEvent(CharacterAnimationEventType type);
+    GatheringDamageInfo PrepareDamageInfo(GatheringDamage type, const GatheringToolBase& tool) const;
+
+    ModelDataBase& SaveableData() override { return _data; }
+    const CharacterGatheringData& Data() const { return _data; }
+    bool IsLoaded() const override { return ModelBase::IsLoaded(); }
+    void OnDataLoaded() override;
+    void Update() override;
+
+private:
+    void FindTargetCandidates(GatheringToolBase& tool);
+    void DefineMainTarget();
+    bool ApplyDamage(GatheringDamage type, GatheringToolBase& tool);
+    bool TryApplyDamageToTarget(const GatheringTargetInfo& target, GatheringToolBase& tool,
+                                const GatheringDamageInfo& damage);
+    bool HasEnoughResourcesToHit(const GatheringToolBase& tool) const;
+    bool TrySpendItemsOnHit(const GatheringToolBase& tool);
+    void TryStopGathering();
+    void StartGathering();
+    void StopGathering();
+    void StartGatheringFailure();
+    void StopGatheringFailure();
+    GatheringToolBase* GrantTool(ItemId id, ItemId fallback);
+
+    Collaborators _collaborators;
+    CharacterGatheringData _data;
+    std::vector<std::pair<GatheringToolType, GatheringToolBase*>> _toolsByType;
+    std::vector<Engine::RaycastHit> _coneCastHits;
+    std::vector<GatheringTargetInfo> _targetCandidates;
+    std::unordered_set<const DestructibleObject*> _targetCandidatesHashSet;
+    std::vector<GatheringTargetInfo> _highLevelTargets;
+    GatheringToolBase* _toolInUse = nullptr;
+    bool _isFacingHighLevelTarget = false;
+    bool _isGatheringInProgress = false;
+    bool _isGatheringFailureInProgress = false;
+    bool _enabled = true;
+    float _nextConeCastTime = 0.0f;
+    Engine::Event<> _gatheringStarted, _gatheringStopped, _gatheringFailureStarted, _gatheringFailureStopped;
+    Engine::Event<IDestructibleObject*> _objectDestroyed;
+    std::uint64_t _animationSubscription = 0;
+};
+
+}  // namespace Tundralis::Gameplay
