@@ -85,5 +85,37 @@ TEST_F(WindowStackDestroy, AWindowDestroyedDuringItsHideTransitionDoesNotHoldThe
     EXPECT_FALSE(controller->HasScheduledCommands());
 }
 
+TEST_F(WindowStackDestroy, AWindowDestroyedDuringItsShowTransitionDoesNotHoldTheQueue) {
+    Show<WindowA>(Show::ReleaseAllCut);
+    Show<FadingWindow>(Show::OnTop);
+    Show<WindowC>(Show::OnTop);
+    Frames(2);
+    ASSERT_EQ(StackNames(), (std::vector<std::string>{"A", "F"}));
+    ASSERT_FALSE(Stack().GetLeaf()->IsFullyVisible()) << "still fading in";
+
+    Engine::Destroy(Stack().GetLeaf()->GetGameObject());
+    Frames(3);
+    EXPECT_EQ(StackNames(), (std::vector<std::string>{"A", "C"}));
+    EXPECT_FALSE(controller->HasScheduledCommands());
+}
+
+TEST_F(WindowStackDestroy, AWindowBroughtBackAndDestroyedDuringItsShowDoesNotHoldTheQueue) {
+    Show<WindowA>(Show::ReleaseAllCut);
+    Show<FadingWindow>(Show::OnTop);
+    Frames(20);
+    Show<WindowC>(Show::HideAll);  // F fades out first
+    Frames(20);
+    ASSERT_EQ(StackNames(), (std::vector<std::string>{"A", "F", "C"}));
+    Hide<WindowC>(Hide::Default);  // F fades in again
+    Show<WindowD>(Show::OnTop);
+    Frames(2);
+    ASSERT_FALSE(Stack().TryGetWithDepth(1)->IsFullyVisible()) << "F still fading in";
+
+    Engine::Destroy(Stack().TryGetWithDepth(1)->GetGameObject());
+    Frames(3);
+    EXPECT_EQ(StackNames(), (std::vector<std::string>{"A", "D"}));
+    EXPECT_FALSE(controller->HasScheduledCommands());
+}
+
 }  // namespace
 }  // namespace UiTests

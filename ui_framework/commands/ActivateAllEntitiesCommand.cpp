@@ -23,6 +23,8 @@ void ActivateAllEntitiesCommand::Execute() {
         return;
     }
     std::weak_ptr<Command> weak = weak_from_this();
+    _leaf = leaf;
+    _playing = true;
     leaf->GetShowTransition()->Play([weak] {
         if (auto self = std::static_pointer_cast<ActivateAllEntitiesCommand>(weak.lock())) self->_isCompleted = true;
     });

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/core/Object.h"
 #include "ui_framework/commands/Command.h"
 
 namespace Brask::UICore {
 
 class HierarchicalEntitiesStorage;
+class UIEntity;
 
 // Activates every entity of a stack without lifecycle notifications, so
 // their visibility flags stay as they were.
@@ -13,10 +15,13 @@ public:
     ActivateAllEntitiesCommand(HierarchicalEntitiesStorage* uiHierarchy, bool playShowTransitionForLeaf);
 
     void Execute() override;
-    bool IsCompleted() const override { return _isCompleted; }
+    // A leaf destroyed during its show transition never reports its end.
+    bool IsCompleted() const override { return _isCompleted || (_playing && !_leaf.IsUsable()); }
 
 private:
     HierarchicalEntitiesStorage* _uiHierarchy;
+    Engine::Ref<UIEntity> _leaf;
+    bool _playing = false;
     bool _playShowTransitionForLeaf;
     bool _isCompleted = false;
 };

@@ -24,13 +24,14 @@ void ActivateUIEntityCommand::Execute() {
         return;
     }
     std::weak_ptr<Command> weak = weak_from_this();
+    _playing = true;
     entity->GetShowTransition()->Play([weak] {
         if (auto self = std::static_pointer_cast<ActivateUIEntityCommand>(weak.lock())) self->Finish();
     });
 }
 
 void ActivateUIEntityCommand::Finish() {
-    if (UIEntity* entity = _uiEntity.Get()) entity->Notify(UIEntityNotification::ShowingCompleted, _uiCallbacksBridge);
+    if (_uiEntity.IsUsable()) _uiEntity->Notify(UIEntityNotification::ShowingCompleted, _uiCallbacksBridge);
     _isCompleted = true;
 }
 

@@ -14,7 +14,8 @@ public:
     ActivateUIEntityCommand(UIEntity* uiEntity, bool playShowTransition, UICallbacksBridge* uiCallbacksBridge);
 
     void Execute() override;
-    bool IsCompleted() const override { return _isCompleted; }
+    // An entity destroyed during its show transition never reports its end.
+    bool IsCompleted() const override { return _isCompleted || (_playing && !_uiEntity.IsUsable()); }
 
 private:
     void Finish();
@@ -23,6 +24,7 @@ private:
     bool _playShowTransition;
     UICallbacksBridge* _uiCallbacksBridge;
     bool _isCompleted = false;
+    bool _playing = false;
 };
 
 }  // namespace Brask::UICore

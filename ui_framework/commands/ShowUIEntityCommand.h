@@ -79,19 +79,21 @@ public:
         if (_overrideShowTransition) entity->template OverrideShowTransition<TShowTransition>();
         if (_overrideHideTransition) entity->template OverrideHideTransition<THideTransition>();
         std::weak_ptr<Command> weak = weak_from_this();
+        _playing = true;
         entity->GetShowTransition()->Play([weak] {
             if (auto self = std::static_pointer_cast<ShowUIEntityCommand>(weak.lock())) self->OnShowFinished();
         });
     }
 
-    bool IsCompleted() const override { return _isCompleted; }
+    // An entity destroyed during its show transition never reports its end.
+    bool IsCompleted() const override { return _isCompleted || (_playing && !_showingEntity.IsUsable()); }
 
     UIEntity* ShowingEntity() const { return _showingEntity.Get(); }
 
 private:
     void OnShowFinished() {
-        if (UIEntity* entity = _showingEntity.Get())
-            entity->Notify(UIEntityNotification::ShowingCompleted, _uiCallbacksBridge);
+        if (_showingEntity.IsUsable())
+            _showingEntity->Notify(UIEntityNotification::ShowingCompleted, _uiCallbacksBridge);
         _isCompleted = true;
     }
 
@@ -108,6 +110,7 @@ private:
     UICallbacksBridge* _uiCallbacksBridge;
     std::function<bool()> _checkCanBeShown;
     bool _isCompleted = false;
+    bool _playing = false;
     Engine::Ref<UIEntity> _showingEntity;
 };
 
