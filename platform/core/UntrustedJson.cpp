@@ -6,14 +6,6 @@ namespace Engine {
 
 namespace {
 
-std::string Cut(std::string text, std::size_t maxBytes) {
-    if (text.size() <= maxBytes) return text;
-    std::size_t end = maxBytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;  // whole UTF-8 characters
-    text.resize(end);
-    return text + "...";
-}
-
 // The byte (1-based, as the library counts) of the first bracket past the
 // limit, or 0. Brackets inside strings do not count; a text that is not JSON
 // is left to the parser to refuse.
@@ -76,7 +68,7 @@ std::optional<std::string> ParseAny(std::string_view text, Json& document, std::
 
 template <typename Json>
 std::string QuoteAny(const Json& value, std::size_t maxBytes) {
-    return Cut(value.dump(-1, ' ', false, Json::error_handler_t::replace), maxBytes);
+    return UntrustedJson::Prefix(value.dump(-1, ' ', false, Json::error_handler_t::replace), maxBytes);
 }
 
 }  // namespace
@@ -97,13 +89,20 @@ std::string UntrustedJson::Quote(const nlohmann::ordered_json& value, std::size_
     return QuoteAny(value, maxBytes);
 }
 
+std::string UntrustedJson::Prefix(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return std::string(text);
+    std::size_t end = maxBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;  // whole UTF-8 characters
+    return std::string(text.substr(0, end)) + "...";
+}
+
 std::string UntrustedJson::Reason(const std::exception& error) {
     std::string text = error.what();
     if (text.starts_with("[json.exception.")) {
         const std::size_t end = text.find("] ");
         if (end != std::string::npos) text.erase(0, end + 2);
     }
-    return Cut(std::move(text), QuoteBytes);
+    return Prefix(text, QuoteBytes);
 }
 
 }  // namespace Engine

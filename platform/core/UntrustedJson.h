@@ -30,6 +30,9 @@ public:
     static std::string Quote(const nlohmann::json& value, std::size_t maxBytes = QuoteBytes);
     static std::string Quote(const nlohmann::ordered_json& value, std::size_t maxBytes = QuoteBytes);
 
+    // The first maxBytes of a text (whole UTF-8 characters; "..." marks a cut).
+    static std::string Prefix(std::string_view text, std::size_t maxBytes = QuoteBytes);
+
     // The library's message without its "[json.exception...] " tag, cut to QuoteBytes.
     static std::string Reason(const std::exception& error);
 };

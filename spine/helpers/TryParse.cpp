@@ -38,7 +38,8 @@ bool TryParse::Read(std::string_view jsonString, const std::function<void(const 
 }
 
 std::string TryParse::FailureMessage(std::string_view jsonString) {
-    return "Json " + std::string(jsonString) + " parsing failed.";
+    // Remote texts can be long: the message quotes their start only.
+    return "Json " + Engine::UntrustedJson::Prefix(jsonString, 1024) + " parsing failed.";
 }
 
 namespace {

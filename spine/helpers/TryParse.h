@@ -25,7 +25,7 @@ void ReadJson(const nlohmann::json& json, std::vector<std::string>& value);
 // by a function `void ReadJson(const nlohmann::json&, T&)` found next to T
 // (members matched by name, missing members keep the value of a new T); the
 // plain values below are read here. A failure is reported as
-// "Json <text> parsing failed." and leaves the result at its default.
+// "Json <text> parsing failed." (the text's first 1024 bytes) and leaves the result at its default.
 class TryParse {
 public:
     // True with the read value; an empty text or "null" reads as a new T.

@@ -125,6 +125,17 @@ TEST(TryParseJson, FailureReportsTheTextAndLeavesTheDefault) {
     }
 }
 
+TEST(TryParseJson, AFailureOfALongTextQuotesItsStartAndSurvivesAnyDocument) {
+    for (const std::string& text : {"[" + std::string(5000, '1') + ",", std::string(100000, '[') + "1",
+                                    std::string(R"({"x": 1e400})")}) {
+        Engine::LogCapture log;
+        Point point;
+        EXPECT_FALSE(Tundralis::TryParse::Json(text, point));
+        const std::string quoted = text.size() > 1024 ? text.substr(0, 1024) + "..." : text;
+        EXPECT_EQ(log.Messages(Engine::LogLevel::Error), std::vector<std::string>{"Json " + quoted + " parsing failed."});
+    }
+}
+
 TEST(TryParseJson, EmptyResultIsTellableFromAValue) {
     for (const char* text : {"", "  ", "null"}) {
         std::optional<Point> point = Point{7, 1.0f, "x"};
