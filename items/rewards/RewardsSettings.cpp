@@ -1,5 +1,8 @@
 #include "items/rewards/RewardsSettings.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -12,15 +15,21 @@ namespace Tundralis {
 
 namespace {
 
-// Authored values of the wrong kind read as their defaults, like missing ones.
+// Authored values of the wrong kind, and numbers the field cannot hold, read
+// as their defaults, like missing ones.
 int IntField(const nlohmann::json& entry, const char* name) {
     auto it = entry.find(name);
-    return it != entry.end() && it->is_number() ? it->get<int>() : 0;
+    if (it == entry.end() || !it->is_number()) return 0;
+    const double number = it->get<double>();
+    if (!(number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())) return 0;
+    return it->is_number_float() ? static_cast<int>(number) : static_cast<int>(it->get<std::int64_t>());
 }
 
 float FloatField(const nlohmann::json& entry, const char* name) {
     auto it = entry.find(name);
-    return it != entry.end() && it->is_number() ? it->get<float>() : 0.0f;
+    if (it == entry.end() || !it->is_number()) return 0.0f;
+    const double number = it->get<double>();
+    return std::abs(number) <= std::numeric_limits<float>::max() ? static_cast<float>(number) : 0.0f;
 }
 
 std::string TextField(const nlohmann::json& entry, const char* name) {

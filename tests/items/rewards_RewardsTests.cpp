@@ -227,6 +227,50 @@ TEST_F(RewardsTest, ATextThatIsNoTableGivesAnEmptyOneAndSaysSo) {
     EXPECT_EQ(dynamic_cast<const Tundralis::ItemRewardSettings*>(partial.Get(1))->Amount(), 0);
 }
 
+// Numbers a field cannot hold read as the default, like a value of the wrong kind.
+struct OutOfRangeCase {
+    const char* name;
+    const char* table;
+    int minAmount;
+    float percent;
+};
+
+void PrintTo(const OutOfRangeCase& c, std::ostream* out) { *out << c.name; }
+
+class RewardsOutOfRangeTest : public RewardsTest, public ::testing::WithParamInterface<OutOfRangeCase> {};
+
+TEST_P(RewardsOutOfRangeTest, ReadsAsTheDefault) {
+    const OutOfRangeCase& c = GetParam();
+    RewardsSettings table = RewardsSettings::Parse(c.table);
+    const auto* amounts = dynamic_cast<const Tundralis::RandomAmountOfItemsOfCategoryRewardSettings*>(table.Get(40));
+    const auto* chance = dynamic_cast<const Tundralis::RandomChanceForItemsRewardSettings*>(table.Get(30));
+    ASSERT_NE(amounts, nullptr);
+    ASSERT_NE(chance, nullptr);
+    EXPECT_EQ(amounts->MinAmount(), c.minAmount);
+    EXPECT_EQ(chance->Percent(), c.percent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RewardsOutOfRangeTest,
+    ::testing::Values(
+        OutOfRangeCase{"InRange",
+                       R"({"randomAmountOfItemsOfCategory": [{"id": 40, "minAmount": -7, "maxAmount": 3}],
+                           "randomChanceForItems": [{"id": 30, "percent": 0.5}]})",
+                       -7, 0.5f},
+        OutOfRangeCase{"BeyondUnsigned64",
+                       R"({"randomAmountOfItemsOfCategory": [{"id": 40, "minAmount": 218446744073709551615}],
+                           "randomChanceForItems": [{"id": 30, "percent": 1e39}]})",
+                       0, 0.0f},
+        OutOfRangeCase{"BeyondInt",
+                       R"({"randomAmountOfItemsOfCategory": [{"id": 40, "minAmount": 2147483648}],
+                           "randomChanceForItems": [{"id": 30, "percent": -1e300}]})",
+                       0, 0.0f},
+        OutOfRangeCase{"WholeNumberWithAPoint",
+                       R"({"randomAmountOfItemsOfCategory": [{"id": 40, "minAmount": -2147483648.0}],
+                           "randomChanceForItems": [{"id": 30, "percent": 3}]})",
+                       -2147483647 - 1, 3.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- building -----------------------------------------------------------------
 
 TEST_F(RewardsTest, ItemRewardsGiveTheirPairAndAnUndefinedItemNothingSilently) {

@@ -1,0 +1,92 @@
+// The number and time-span formatter. The input is one kind byte, eight value
+// bytes and the format. Any format gives a text or a FormatError; a standard
+// number format gives only the characters a number may hold, and the
+// round-trip formats read back to the same value.
+#include <cmath>
+#include <cstring>
+
+#include "framework/FormatError.h"
+#include "framework/TextFormat.h"
+#include "fuzz/support/FuzzSupport.h"
+#include "platform/core/Invariant.h"
+
+namespace {
+
+using Brask::TextFormat;
+
+bool IsStandard(std::string_view format) {
+    if (format.empty()) return true;
+    if (format.size() > 3 || std::string_view("GgDdFfNnPpEeRr").find(format[0]) == std::string_view::npos) return false;
+    for (char c : format.substr(1))
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+bool OnlyNumberCharacters(std::string_view text) {
+    if (text == "NaN" || text == "Infinity" || text == "-Infinity") return true;
+    return !text.empty() && text.find_first_not_of("0123456789.,-+Ee %") == std::string_view::npos;
+}
+
+bool OnlySpanCharacters(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789:.-") == std::string_view::npos;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Fuzz::Quiet();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 9) return 0;
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, data + 1, sizeof bits);
+    const std::string_view format = Fuzz::Text(data + 9, size - 9);
+    const bool standard = IsStandard(format);
+    try {
+        switch (data[0] % 5) {
+            case 0: {
+                const std::string text = TextFormat::FormatInteger(static_cast<std::int64_t>(bits), format);
+                if (standard) Fuzz::Check(OnlyNumberCharacters(text), "an integer format wrote other characters", text);
+                break;
+            }
+            case 1: {
+                const std::string text = TextFormat::FormatUnsigned(bits, format);
+                if (standard) Fuzz::Check(OnlyNumberCharacters(text), "an unsigned format wrote other characters", text);
+                break;
+            }
+            case 2: {
+                float value = 0;
+                std::memcpy(&value, &bits, sizeof value);
+                const std::string text = TextFormat::FormatSingle(value, format);
+                if (standard) Fuzz::Check(OnlyNumberCharacters(text), "a float format wrote other characters", text);
+                float back = 0;
+                if ((format == "R" || format.empty()) && std::isfinite(value))
+                    Fuzz::Check(Engine::Invariant::TryParse(text, back) && back == value,
+                                "a float's round-trip text reads as another value", text);
+                break;
+            }
+            case 3: {
+                double value = 0;
+                std::memcpy(&value, &bits, sizeof value);
+                const std::string text = TextFormat::FormatDouble(value, format);
+                if (standard) Fuzz::Check(OnlyNumberCharacters(text), "a double format wrote other characters", text);
+                double back = 0;
+                if ((format == "R" || format.empty()) && std::isfinite(value))
+                    Fuzz::Check(Engine::Invariant::TryParse(text, back) && back == value,
+                                "a double's round-trip text reads as another value", text);
+                break;
+            }
+            default: {
+                const std::string text = TextFormat::FormatTimeSpan(Brask::TimeSpan(static_cast<std::int64_t>(bits)), format);
+                if (format.size() <= 1)
+                    Fuzz::Check(OnlySpanCharacters(text), "a standard span format wrote other characters", text);
+                break;
+            }
+        }
+    } catch (const Brask::FormatError&) {
+        // A format the value cannot take.
+    }
+    return 0;
+}

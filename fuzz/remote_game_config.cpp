@@ -1,0 +1,108 @@
+// The game's remote configuration filled from its JSON section: any text
+// either changes fields or nothing, an integer member fills an int field
+// only when it fits (never wrapped), and filling is idempotent (the same
+// text applied twice changes nothing more).
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <optional>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Invariant.h"
+
+#include "framework/RemoteGameConfig.h"
+#include "fuzz/support/FuzzSupport.h"
+
+namespace {
+
+using Brask::RemoteGameConfig;
+
+bool SameFields(const RemoteGameConfig& a, const RemoteGameConfig& b, std::string_view& differing) {
+    for (const auto& field : RemoteGameConfig::Fields()) {
+        const bool same = std::visit(
+            [&](auto pointer) {
+                using T = std::remove_cvref_t<decltype(a.*pointer)>;
+                if constexpr (std::is_same_v<T, float>)
+                    return std::memcmp(&(a.*pointer), &(b.*pointer), sizeof(float)) == 0;
+                else
+                    return a.*pointer == b.*pointer;
+            },
+            field.member);
+        if (!same) {
+            differing = field.name;
+            return false;
+        }
+    }
+    return true;
+}
+
+// What each int field must hold after the section is read, for the fields
+// whose last member is a JSON integer: the value when it fits, else the
+// default. Fields given anything else are left out.
+std::map<std::string, std::optional<int>> ExpectedInts(std::string_view text) {
+    std::map<std::string, std::optional<int>> expected;
+    nlohmann::ordered_json section;
+    try {
+        section = nlohmann::ordered_json::parse(text);
+    } catch (const std::exception&) {
+        return expected;
+    }
+    if (!section.is_object()) return expected;
+    const RemoteGameConfig defaults;
+    for (auto member = section.begin(); member != section.end(); ++member) {
+        for (const auto& field : RemoteGameConfig::Fields()) {
+            const auto* pointer = std::get_if<int RemoteGameConfig::*>(&field.member);
+            if (pointer == nullptr || Engine::Invariant::ToLower(field.name) != Engine::Invariant::ToLower(member.key()))
+                continue;
+            const auto& value = member.value();
+            const std::string name(field.name);
+            if (!value.is_number_integer()) {
+                // A later member of another kind leaves the earlier outcome in place.
+                if (value.is_number_float()) expected[name] = std::nullopt;
+                continue;
+            }
+            const bool fits = value.is_number_unsigned()
+                                  ? value.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                                  : value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                        value.get<std::int64_t>() <= std::numeric_limits<int>::max();
+            if (fits) expected[name] = static_cast<int>(value.get<std::int64_t>());
+            else if (!expected.contains(name)) expected[name] = defaults.**pointer;
+        }
+    }
+    return expected;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Fuzz::Quiet();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text = Fuzz::Text(data, size);
+    RemoteGameConfig once;
+    once.Populate(text);
+    for (const auto& field : RemoteGameConfig::Fields())
+        if (const auto* pointer = std::get_if<float RemoteGameConfig::*>(&field.member))
+            Fuzz::Check(!std::isinf(once.**pointer) || std::isinf(RemoteGameConfig().**pointer),
+                        "a float field was filled with a number it cannot hold", field.name);
+
+    for (const auto& [name, value] : ExpectedInts(text)) {
+        if (!value) continue;
+        for (const auto& field : RemoteGameConfig::Fields())
+            if (field.name == name)
+                Fuzz::Check(once.*std::get<int RemoteGameConfig::*>(field.member) == *value,
+                            "an integer member filled its field with another value", name);
+    }
+
+    RemoteGameConfig twice;
+    twice.Populate(text);
+    twice.Populate(text);
+    std::string_view differing;
+    Fuzz::Check(SameFields(once, twice, differing), "filling twice changed a field again", differing);
+    return 0;
+}

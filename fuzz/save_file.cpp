@@ -1,0 +1,34 @@
+// The combined save file's reader: any text either reads as a save or fails
+// with an empty map, and a save that was read writes back to text that reads
+// the same.
+#include <nlohmann/json.hpp>
+
+#include "framework/save/SerializableData.h"
+#include "fuzz/support/FuzzSupport.h"
+#include "fuzz/support/SameEntries.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Fuzz::Quiet();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text = Fuzz::Text(data, size);
+    Brask::SerializableData save;
+    std::string failure;
+    const auto result = save.ReadJson(text, failure);
+    if (result != Brask::SerializableData::ReadResult::Document) {
+        Fuzz::Check(save.Dict.empty(), "a save that did not read left pairs behind");
+        return 0;
+    }
+    // The fast reader and the general one must both refuse what is not JSON.
+    Fuzz::Check(nlohmann::json::accept(text), "text that is not JSON read as a save");
+
+    const std::string written = save.ToJson();
+    Brask::SerializableData again;
+    Fuzz::Check(again.ReadJson(written, failure) == Brask::SerializableData::ReadResult::Document,
+                "a written save does not read back", failure);
+    Fuzz::Check(Fuzz::SameEntries(save.Dict, again.Dict), "a written save reads back different pairs", written);
+    Fuzz::Check(again.ToJson() == written, "a save read back writes different text", written);
+    return 0;
+}

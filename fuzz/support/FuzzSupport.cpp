@@ -1,0 +1,83 @@
+#include "fuzz/support/FuzzSupport.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "platform/core/Log.h"
+#include "platform/io/Application.h"
+
+namespace Fuzz {
+
+namespace {
+
+std::filesystem::path& Folder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+void RemoveFolder() {
+    std::error_code ignored;
+    if (!Folder().empty()) std::filesystem::remove_all(Folder(), ignored);
+}
+
+}  // namespace
+
+void Quiet() { Engine::Log::SetMinimumLevel(Engine::LogLevel::None); }
+
+const std::filesystem::path& DataFolder() {
+    if (Folder().empty()) {
+        // Memory-backed when the machine has it: the save targets flush every write.
+        std::error_code ignored;
+        const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ignored)
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "tundralis-fuzz-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            std::perror("mkdtemp");
+            std::abort();
+        }
+        Folder() = pattern;
+        std::atexit(RemoveFolder);
+        Engine::Application::SetPersistentDataPath(Folder());
+    }
+    return Folder();
+}
+
+void ClearDataFolder() {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder(), ignored))
+        std::filesystem::remove_all(entry.path(), ignored);
+}
+
+void WriteFile(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<std::string_view> Split(std::string_view input, std::string_view separator, std::size_t maxParts) {
+    std::vector<std::string_view> parts;
+    while (parts.size() + 1 < maxParts) {
+        const std::size_t at = input.find(separator);
+        if (at == std::string_view::npos) break;
+        parts.push_back(input.substr(0, at));
+        input.remove_prefix(at + separator.size());
+    }
+    parts.push_back(input);
+    return parts;
+}
+
+void Check(bool holds, std::string_view what) { Check(holds, what, {}); }
+
+void Check(bool holds, std::string_view what, std::string_view detail) {
+    if (holds) return;
+    std::fprintf(stderr, "fuzz check failed: %.*s\n", static_cast<int>(what.size()), what.data());
+    if (!detail.empty())
+        std::fprintf(stderr, "  %.*s\n", static_cast<int>(detail.size() > 2000 ? 2000 : detail.size()), detail.data());
+    std::abort();
+}
+
+}  // namespace Fuzz

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What every fuzz target shares: a quiet log, a private data folder, input
+// split into parts and the checks beyond "no crash".
+namespace Fuzz {
+
+// The input as text (any bytes, NUL included).
+inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+// Silences the engine log once per process (a fuzz run writes millions of lines).
+void Quiet();
+
+// A folder of this process's own, created on first use and removed at exit;
+// it becomes the persistent data folder.
+const std::filesystem::path& DataFolder();
+
+// Empties the data folder (files left by the previous input).
+void ClearDataFolder();
+
+// Writes bytes as they are.
+void WriteFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Splits the input at each occurrence of the separator, into at most
+// `maxParts` parts (the last keeps the rest); missing parts are absent.
+std::vector<std::string_view> Split(std::string_view input, std::string_view separator, std::size_t maxParts);
+
+// Stops the run as a crash (libFuzzer keeps the input) when `holds` is false.
+void Check(bool holds, std::string_view what);
+void Check(bool holds, std::string_view what, std::string_view detail);
+
+}  // namespace Fuzz

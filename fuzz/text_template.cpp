@@ -1,0 +1,60 @@
+// The text template scanner and the composite formatter. The input is a
+// template, a NUL byte and the selectors of its variables separated by '|'
+// (an int, a float and a text in turn). A template without variables comes
+// back as written; any other either builds or throws the framework's errors.
+#include <memory>
+
+#include "framework/ArgumentError.h"
+#include "framework/FloatFormatedStringVariable.h"
+#include "framework/FormatError.h"
+#include "framework/FormatedString.h"
+#include "framework/IntFormatedStringVariable.h"
+#include "framework/StringFormatedStringVariable.h"
+#include "framework/TextFormat.h"
+#include "fuzz/support/FuzzSupport.h"
+
+namespace {
+
+FormatedString::Variables MakeVariables(std::string_view selectors) {
+    FormatedString::Variables variables;
+    if (selectors.empty()) return variables;
+    std::size_t index = 0;
+    for (std::string_view selector : Fuzz::Split(selectors, "|", 8)) {
+        std::string name(selector);
+        switch (index++ % 3) {
+            case 0: variables.push_back(std::make_unique<IntFormatedStringVariable>(name, -1234)); break;
+            case 1: variables.push_back(std::make_unique<FloatFormatedStringVariable>(name, 2.5f)); break;
+            default: variables.push_back(std::make_unique<StringFormatedStringVariable>(name, "snow")); break;
+        }
+    }
+    return variables;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Fuzz::Quiet();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const auto parts = Fuzz::Split(Fuzz::Text(data, size), std::string_view("\0", 1), 2);
+    const std::string templateText(parts[0]);
+
+    if (parts.size() == 1) {
+        Fuzz::Check(FormatedString(templateText).Build() == templateText, "a template without variables changed");
+    } else {
+        try {
+            FormatedString text(templateText, MakeVariables(parts[1]));
+            (void)text.Build();
+        } catch (const Brask::ArgumentError&) {
+        } catch (const Brask::FormatError&) {
+        }
+    }
+
+    try {
+        (void)Brask::TextFormat::Format(templateText, -42, 3.25, "text", Brask::TimeSpan(1, 2, 3));
+    } catch (const Brask::FormatError&) {
+    }
+    return 0;
+}
