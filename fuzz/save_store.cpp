@@ -11,6 +11,7 @@
 #include "fuzz/support/FuzzSupport.h"
 #include "fuzz/support/SameEntries.h"
 #include "platform/io/File.h"
+#include "platform/io/FileWriter.h"
 
 namespace {
 
@@ -74,7 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                         "an unreadable main save was not kept as .corrupt");
         }
         store.SetString(Brask::DataGroupKey::None, "fuzz", "value");
-        store.WriteOnDisk();
+        // Folders in the way are moved aside and a failed backup step is only logged: the write succeeds.
+        store.WriteOnDiskAndWait();
         written = store.RawData().ToJson();
     }
     LocalSaveCombined restarted;

@@ -1,7 +1,8 @@
 // The text template scanner and the composite formatter. The input is a
 // template, a NUL byte and the selectors of its variables separated by '|'
 // (an int, a float and a text in turn). A template without variables comes
-// back as written; any other either builds or throws the framework's errors.
+// back as written; any other either builds or throws the framework's errors,
+// and a composite format's text stays within its bound.
 #include <memory>
 
 #include "framework/ArgumentError.h"
@@ -53,7 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     try {
-        (void)Brask::TextFormat::Format(templateText, -42, 3.25, "text", Brask::TimeSpan(1, 2, 3));
+        const std::string text = Brask::TextFormat::Format(templateText, -42, 3.25, "text", Brask::TimeSpan(1, 2, 3));
+        // Items are bounded to a million characters in all, however many wide
+        // ones the text holds; only the template's own literals come on top.
+        Fuzz::Check(text.size() <= 1'000'000 + templateText.size(), "a composite format made a text past its bound");
     } catch (const Brask::FormatError&) {
     }
     return 0;
