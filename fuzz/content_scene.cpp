@@ -35,17 +35,8 @@ void CheckAuthored(const nlohmann::json& description, const Engine::GameObject& 
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Quiet();
-    Fuzz::ContentRoot();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    auto parts = Fuzz::Split(Fuzz::Text(data, size), std::string_view("\0", 1), 4);
-    const std::string_view scene = parts.front();
-    parts.erase(parts.begin());
-    Fuzz::WriteInputContent(scene, parts);
+    Fuzz::WriteInputContent(Fuzz::Text(data, size));
 
     Engine::Runtime runtime(Fuzz::ContentRoot());
     const std::string file = (Fuzz::ContentRoot() / "scenes" / "Fuzz.json").string();

@@ -9,17 +9,8 @@
 #include "platform/core/ContentError.h"
 #include "platform/core/Runtime.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Quiet();
-    Fuzz::ContentRoot();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    auto parts = Fuzz::Split(Fuzz::Text(data, size), std::string_view("\0", 1), 4);
-    const std::string_view scene = parts.front();
-    parts.erase(parts.begin());
-    Fuzz::WriteInputContent(scene, parts);
+    Fuzz::WriteInputContent(Fuzz::Text(data, size));
 
     Engine::Runtime runtime(Fuzz::ContentRoot());
     Engine::InstallFrameServices(runtime);

@@ -39,11 +39,6 @@ void CheckGetters(const Brask::ModelDataUpdates& updates) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Quiet();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Brask::DataByGroups snapshot;
     std::string failure;

@@ -12,12 +12,6 @@
 
 using Tundralis::Host::ScriptedInput;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Quiet();
-    Fuzz::DataFolder();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::filesystem::path file = Fuzz::DataFolder() / "input.json";
     Fuzz::WriteFile(file, Fuzz::Text(data, size));

@@ -6,15 +6,10 @@
 #include "app/HostOptions.h"
 #include "fuzz/support/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Quiet();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> arguments;
     if (size > 0)
-        for (std::string_view part : Fuzz::Split(Fuzz::Text(data, size), std::string_view("\0", 1), 64))
+        for (std::string_view part : Fuzz::SplitAtNul(Fuzz::Text(data, size), 64))
             arguments.emplace_back(part);
     Tundralis::Host::HostOptions options;
     std::string error;

@@ -9,12 +9,6 @@
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/Runtime.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Quiet();
-    Fuzz::ContentRoot();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Fuzz::TakeBack();
     Fuzz::WriteContentFile("settings/ItemsSettings.json", Fuzz::Text(data, size));

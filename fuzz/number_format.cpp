@@ -4,6 +4,7 @@
 // round-trip formats read back to the same value.
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "framework/FormatError.h"
 #include "framework/TextFormat.h"
@@ -31,12 +32,26 @@ bool OnlySpanCharacters(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789:.-") == std::string_view::npos;
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Quiet();
-    return 0;
+void CheckNumberText(const std::string& text, bool standard) {
+    if (standard) Fuzz::Check(OnlyNumberCharacters(text), "a standard number format wrote other characters", text);
 }
+
+// A float or double from the input's bits: a standard format writes a
+// number's characters, the round-trip forms read back to the same value.
+template <typename Real>
+void CheckReal(std::uint64_t bits, std::string_view format, bool standard) {
+    Real value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    const std::string text = std::is_same_v<Real, float> ? TextFormat::FormatSingle(static_cast<float>(value), format)
+                                                         : TextFormat::FormatDouble(static_cast<double>(value), format);
+    CheckNumberText(text, standard);
+    Real back = 0;
+    if ((format == "R" || format.empty()) && std::isfinite(value))
+        Fuzz::Check(Engine::Invariant::TryParse(text, back) && back == value,
+                    "a round-trip text reads as another value", text);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 9) return 0;
@@ -46,38 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool standard = IsStandard(format);
     try {
         switch (data[0] % 5) {
-            case 0: {
-                const std::string text = TextFormat::FormatInteger(static_cast<std::int64_t>(bits), format);
-                if (standard) Fuzz::Check(OnlyNumberCharacters(text), "an integer format wrote other characters", text);
-                break;
-            }
-            case 1: {
-                const std::string text = TextFormat::FormatUnsigned(bits, format);
-                if (standard) Fuzz::Check(OnlyNumberCharacters(text), "an unsigned format wrote other characters", text);
-                break;
-            }
-            case 2: {
-                float value = 0;
-                std::memcpy(&value, &bits, sizeof value);
-                const std::string text = TextFormat::FormatSingle(value, format);
-                if (standard) Fuzz::Check(OnlyNumberCharacters(text), "a float format wrote other characters", text);
-                float back = 0;
-                if ((format == "R" || format.empty()) && std::isfinite(value))
-                    Fuzz::Check(Engine::Invariant::TryParse(text, back) && back == value,
-                                "a float's round-trip text reads as another value", text);
-                break;
-            }
-            case 3: {
-                double value = 0;
-                std::memcpy(&value, &bits, sizeof value);
-                const std::string text = TextFormat::FormatDouble(value, format);
-                if (standard) Fuzz::Check(OnlyNumberCharacters(text), "a double format wrote other characters", text);
-                double back = 0;
-                if ((format == "R" || format.empty()) && std::isfinite(value))
-                    Fuzz::Check(Engine::Invariant::TryParse(text, back) && back == value,
-                                "a double's round-trip text reads as another value", text);
-                break;
-            }
+            case 0: CheckNumberText(TextFormat::FormatInteger(static_cast<std::int64_t>(bits), format), standard); break;
+            case 1: CheckNumberText(TextFormat::FormatUnsigned(bits, format), standard); break;
+            case 2: CheckReal<float>(bits, format, standard); break;
+            case 3: CheckReal<double>(bits, format, standard); break;
             default: {
                 const std::string text = TextFormat::FormatTimeSpan(Brask::TimeSpan(static_cast<std::int64_t>(bits)), format);
                 if (format.size() <= 1)

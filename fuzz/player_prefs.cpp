@@ -43,12 +43,6 @@ std::vector<std::pair<std::string, std::string>> WellFormedTexts(std::string_vie
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Quiet();
-    Fuzz::DataFolder();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Fuzz::ClearDataFolder();
     Fuzz::WriteFile(PlayerPrefs::FilePath(), Fuzz::Text(data, size));

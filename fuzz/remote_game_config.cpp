@@ -77,11 +77,6 @@ std::map<std::string, std::optional<int>> ExpectedInts(std::string_view text) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Quiet();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = Fuzz::Text(data, size);
     RemoteGameConfig once;

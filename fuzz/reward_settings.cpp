@@ -6,11 +6,6 @@
 #include "fuzz/support/FuzzSupport.h"
 #include "items/rewards/RewardsSettings.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Quiet();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Tundralis::RewardsSettings table = Tundralis::RewardsSettings::Parse(Fuzz::Text(data, size));
     const std::size_t authored = table.items.size() + table.randomItemsOfCategory.size() +

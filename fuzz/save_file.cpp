@@ -25,11 +25,6 @@ bool IsSaveDocument(const nlohmann::json& document) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Quiet();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = Fuzz::Text(data, size);
     Brask::SerializableData save;

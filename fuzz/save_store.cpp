@@ -39,14 +39,8 @@ std::optional<SerializableData> ReadPart(std::optional<std::string_view> part) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Quiet();
-    Fuzz::DataFolder();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto parts = Fuzz::Split(Fuzz::Text(data, size), std::string_view("\0", 1), 3);
+    const auto parts = Fuzz::SplitAtNul(Fuzz::Text(data, size), 3);
     const std::string_view suffixes[] = {"", LocalSaveCombined::TmpFileSuffix, LocalSaveCombined::BakFileSuffix};
     std::optional<std::string_view> files[3];
     for (std::size_t i = 0; i < parts.size(); ++i) files[i] = parts[i];

@@ -7,11 +7,6 @@
 
 using Pellumo::PellumoSpace::PellumoRemoteJSONConfig;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Quiet();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = Fuzz::Text(data, size);
     Brask::RemoteGameConfig game;

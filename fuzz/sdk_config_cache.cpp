@@ -10,12 +10,6 @@
 using Pellumo::PellumoSpace::PellumoManager;
 using Pellumo::PellumoSpace::PellumoRemoteConfig;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Quiet();
-    Fuzz::DataFolder();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Fuzz::ClearDataFolder();
     Engine::PlayerPrefs::Reload();

@@ -2,20 +2,12 @@
 // or a reading error; never a crash.
 #include <stdexcept>
 
+#include "fuzz/support/FuzzHttp.h"
 #include "fuzz/support/FuzzSupport.h"
-#include "platform/services/HttpResponse.h"
 #include "sdk/core/PellumoSupportModel.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Quiet();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Engine::HttpResponse response;
-    response.transportOk = true;
-    response.status = 200;
-    response.body = std::string(Fuzz::Text(data, size));
+    Engine::HttpResponse response = Fuzz::Answer(Fuzz::Text(data, size));
     try {
         const auto url = Pellumo::PellumoSpace::PellumoSupportModel::ReadUrl(response);
         // A blank body means no address, never an empty one.

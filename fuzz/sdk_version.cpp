@@ -6,11 +6,6 @@
 using Pellumo::PellumoSpace::PellumoRemoteJSONConfig;
 using Pellumo::PellumoSpace::RemoteConfigResponse;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Quiet();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     RemoteConfigResponse response;
     response.version = "held";

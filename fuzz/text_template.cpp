@@ -33,13 +33,8 @@ FormatedString::Variables MakeVariables(std::string_view selectors) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz::Quiet();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto parts = Fuzz::Split(Fuzz::Text(data, size), std::string_view("\0", 1), 2);
+    const auto parts = Fuzz::SplitAtNul(Fuzz::Text(data, size), 2);
     const std::string templateText(parts[0]);
 
     if (parts.size() == 1) {

@@ -67,11 +67,12 @@ void WriteContentFile(const std::filesystem::path& relative, std::string_view by
     Written().push_back(relative);
 }
 
-void WriteInputContent(std::string_view scene, const std::vector<std::string_view>& templates) {
+void WriteInputContent(std::string_view input) {
     TakeBack();
-    WriteContentFile(std::filesystem::path("scenes") / "Fuzz.json", scene);
-    for (std::size_t i = 0; i < templates.size(); ++i)
-        WriteContentFile(std::filesystem::path("templates") / ("Fuzz" + std::to_string(i) + ".json"), templates[i]);
+    const auto parts = SplitAtNul(input, 4);
+    WriteContentFile(std::filesystem::path("scenes") / "Fuzz.json", parts[0]);
+    for (std::size_t i = 1; i < parts.size(); ++i)
+        WriteContentFile(std::filesystem::path("templates") / ("Fuzz" + std::to_string(i - 1) + ".json"), parts[i]);
 }
 
 }  // namespace Fuzz

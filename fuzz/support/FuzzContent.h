@@ -19,8 +19,9 @@ const std::filesystem::path& ContentRoot();
 void WriteContentFile(const std::filesystem::path& relative, std::string_view bytes);
 void TakeBack();
 
-// The scene as scenes/Fuzz.json and the templates as templates/Fuzz0.json,
-// Fuzz1.json, ...
-void WriteInputContent(std::string_view scene, const std::vector<std::string_view>& templates);
+// The content targets' input: a scene document and, after NUL bytes, up to
+// three templates it may use as "Fuzz0", "Fuzz1", ... The scene becomes
+// scenes/Fuzz.json, the templates templates/Fuzz<n>.json.
+void WriteInputContent(std::string_view input);
 
 }  // namespace Fuzz

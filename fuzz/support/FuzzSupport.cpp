@@ -26,8 +26,6 @@ void RemoveFolder() {
 
 }  // namespace
 
-void Quiet() { Engine::Log::SetMinimumLevel(Engine::LogLevel::None); }
-
 const std::filesystem::path& DataFolder() {
     if (Folder().empty()) {
         // Memory-backed when the machine has it: the save targets flush every write.
@@ -70,6 +68,10 @@ std::vector<std::string_view> Split(std::string_view input, std::string_view sep
     return parts;
 }
 
+std::vector<std::string_view> SplitAtNul(std::string_view input, std::size_t maxParts) {
+    return Split(input, std::string_view("\0", 1), maxParts);
+}
+
 void Check(bool holds, std::string_view what) { Check(holds, what, {}); }
 
 void Check(bool holds, std::string_view what, std::string_view detail) {
@@ -81,3 +83,9 @@ void Check(bool holds, std::string_view what, std::string_view detail) {
 }
 
 }  // namespace Fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    Engine::Log::SetMinimumLevel(Engine::LogLevel::None);
+    Fuzz::DataFolder();
+    return 0;
+}

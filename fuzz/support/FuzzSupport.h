@@ -16,11 +16,10 @@ inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-// Silences the engine log once per process (a fuzz run writes millions of lines).
-void Quiet();
+// Every target starts the same way (the library's LLVMFuzzerInitialize): the
+// engine log silenced (a run writes millions of lines) and the data folder made.
 
-// A folder of this process's own, created on first use and removed at exit;
-// it becomes the persistent data folder.
+// A folder of this process's own, removed at exit; it is the persistent data folder.
 const std::filesystem::path& DataFolder();
 
 // Empties the data folder (files left by the previous input).
@@ -32,6 +31,9 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes);
 // Splits the input at each occurrence of the separator, into at most
 // `maxParts` parts (the last keeps the rest); missing parts are absent.
 std::vector<std::string_view> Split(std::string_view input, std::string_view separator, std::size_t maxParts);
+
+// Splits at NUL bytes: the separator of the targets that read several files.
+std::vector<std::string_view> SplitAtNul(std::string_view input, std::size_t maxParts);
 
 // Stops the run as a crash (libFuzzer keeps the input) when `holds` is false.
 void Check(bool holds, std::string_view what);
