@@ -12,6 +12,7 @@
 #include "items/catalogue/RifleSettings.h"
 #include "items/catalogue/ShotgunSettings.h"
 #include "items/catalogue/IconsCollection.h"
+#include "items/catalogue/ItemBackgroundSettings.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "items/catalogue/ThermoSuitSettings.h"
 #include "items/inventory/InventoryHostCalls.h"
@@ -108,6 +109,7 @@ void RegisterItemsTypes(Engine::TypeRegistry& types) {
         "Tundralis.EquipmentVisualOverridesSettings");
     types.Register<GlobalStatsSettings, Engine::ScriptableObject>("Tundralis.GlobalStatsSettings");
     types.Register<CombatStatsSettings, Engine::ScriptableObject>("Tundralis.CombatStatsSettings");
+    types.Register<ItemBackgroundSettings, Engine::ScriptableObject>("Tundralis.ItemBackgroundSettings");
     RegisterSettingsKinds(types);
     RegisterPersistentSteps();
     RegisterInventoryHostCalls();

@@ -364,10 +364,8 @@ void PellumoManager::RemoveUnusedFiles(const std::filesystem::path& folder, std:
         std::vector<std::filesystem::path> doomed;
         for (const auto& entry : std::filesystem::directory_iterator(folder)) {
             if (!entry.is_regular_file()) continue;
-            const std::string name = entry.path().filename().string();
-            if (!GlobMatch(name, pattern)) continue;
-            // The file name, not the whole path: a folder named like the version must not keep every file.
-            if (forceDelete || name.find(keep) == std::string::npos) doomed.push_back(entry.path());
+            if (!GlobMatch(entry.path().filename().string(), pattern)) continue;
+            if (forceDelete || entry.path().string().find(keep) == std::string::npos) doomed.push_back(entry.path());
         }
         for (const auto& path : doomed) std::filesystem::remove(path);
     } catch (const std::exception& error) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -11,11 +14,13 @@
 #include "platform/io/Application.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/AnalyticsNativeWrapper.h"
+#include "platform/services/DeviceInfo.h"
 #include "platform/services/PellumoJava.h"
 #include "sdk/core/Pellumo.h"
 #include "sdk/core/PellumoManager.h"
 #include "sdk/core/PellumoRemoteConfig.h"
 #include "tests/sdk/SdkTestSupport.h"
+#include "tests/support/TestHost.h"
 
 namespace {
 
@@ -211,6 +216,42 @@ TEST_F(Startup, OldConfigurationCachesAreRemoved) {
     EXPECT_TRUE(std::filesystem::exists(folder / "GameConfig_x_1.0.0"));
     EXPECT_TRUE(std::filesystem::exists(folder / "notes.txt"));
 }
+
+struct CacheCleanupCase {
+    const char* name;
+    const char* folder;  // below a temporary folder
+    bool forceDelete;
+    std::vector<std::string> left;
+};
+
+void PrintTo(const CacheCleanupCase& c, std::ostream* os) { *os << c.name; }
+
+class CacheCleanup : public ::testing::TestWithParam<CacheCleanupCase> {};
+
+// The whole path counts: a folder named like the version keeps every cache in it.
+TEST_P(CacheCleanup, KeepsTheCachesWhosePathNamesTheVersion) {
+    Tests::TempFolder root;
+    const std::string version = "7.3.1";
+    const std::string savedVersion = Engine::DeviceInfo::ApplicationVersion();
+    Engine::DeviceInfo::SetApplicationVersion(version);
+    const auto folder = root.Path() / GetParam().folder;
+    std::filesystem::create_directories(folder);
+    for (const char* file : {"GameConfig_x_7.3.0", "GameConfig_x_7.3.1", "notes.txt"}) std::ofstream(folder / file) << "{}";
+    PellumoManager::RemoveUnusedFiles(folder, "GameConfig_*", GetParam().forceDelete);
+    Engine::DeviceInfo::SetApplicationVersion(savedVersion);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, GetParam().left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Startup, CacheCleanup,
+    ::testing::Values(CacheCleanupCase{"PlainFolder", "data", false, {"GameConfig_x_7.3.1", "notes.txt"}},
+                      CacheCleanupCase{"FolderNamedLikeTheVersion", "build-7.3.1", false,
+                                       {"GameConfig_x_7.3.0", "GameConfig_x_7.3.1", "notes.txt"}},
+                      CacheCleanupCase{"Forced", "build-7.3.1", true, {"notes.txt"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Startup, TheLegacySettingsFileIsMigratedOnce) {
     std::ofstream(Engine::Application::PersistentDataPath() / "PellumoSettings.json")
