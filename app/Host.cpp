@@ -51,7 +51,7 @@
 namespace Tundralis::Host {
 
 void RegisterAllTypes(Engine::TypeRegistry& registry) {
-    registry.Register<HostReporter, Engine::Component>("Tundralis.Host.Reporter");
+    registry.Register<HostReporter>("Tundralis.Host.Reporter");
     Engine::RegisterPlatformUiTypes(registry);
     Engine::RegisterPlatformUiInputTypes(registry);
     Engine::RegisterPlatformCameraTypes(registry);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/ReportTopic.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 
 namespace Tundralis::Host {
@@ -65,6 +66,7 @@ public:
 // runs the same without it.
 class HostReporter : public Engine::Component {
 public:
+    ENGINE_CLASS(HostReporter, Component)
     HostReporter();
     ~HostReporter() override;
     void ReadFields(Engine::FieldReader& fields) override;

@@ -16,13 +16,13 @@ namespace KorvaneAudio {
 void RegisterAudioTypes(Engine::TypeRegistry& types) {
     Engine::RegisterPlatformAudioTypes(types);
     if (types.Contains("KorvaneAudio.AudioCore")) return;
-    types.Register<AudioCore, Engine::Component>("KorvaneAudio.AudioCore");
-    types.Register<AudioPlayback, Engine::Component>("KorvaneAudio.AudioPlayback");
-    types.Register<DebugEnableAudio, Engine::Component>("KorvaneAudio.DebugEnableAudio");
-    types.Register<SoundRoutineHelper, Engine::Component>("KorvaneAudio.SoundRoutineHelper");
-    types.Register<SoundEffect, Engine::ScriptableObject>("KorvaneAudio.SoundEffect");
-    types.Register<SoundSettings3D, Engine::ScriptableObject>("KorvaneAudio.SoundSettings3D");
-    types.Register<PolyGroup, Engine::ScriptableObject>("KorvaneAudio.PolyGroup");
+    types.Register<AudioCore>("KorvaneAudio.AudioCore");
+    types.Register<AudioPlayback>("KorvaneAudio.AudioPlayback");
+    types.Register<DebugEnableAudio>("KorvaneAudio.DebugEnableAudio");
+    types.Register<SoundRoutineHelper>("KorvaneAudio.SoundRoutineHelper");
+    types.Register<SoundEffect>("KorvaneAudio.SoundEffect");
+    types.Register<SoundSettings3D>("KorvaneAudio.SoundSettings3D");
+    types.Register<PolyGroup>("KorvaneAudio.PolyGroup");
 }
 
 }  // namespace KorvaneAudio

@@ -11,6 +11,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "platform/FrameServices.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TypeRegistry.h"
@@ -32,8 +33,14 @@ namespace {
 
 using namespace Brask::UICore;
 
-class BenchWindowA : public Window {};
-class BenchWindowB : public Window {};
+class BenchWindowA : public Window {
+public:
+    ENGINE_CLASS(BenchWindowA, Window)
+};
+class BenchWindowB : public Window {
+public:
+    ENGINE_CLASS(BenchWindowB, Window)
+};
 
 class Driver : public Engine::Component {
 public:
@@ -57,8 +64,8 @@ struct UiWorld {
         auto& types = Engine::TypeRegistry::Global();
         Engine::RegisterPlatformUiTypes(types);
         RegisterUiFrameworkTypes(types);
-        types.Register<BenchWindowA, Engine::Component, Window>("Bench.WindowA");
-        types.Register<BenchWindowB, Engine::Component, Window>("Bench.WindowB");
+        types.Register<BenchWindowA>("Bench.WindowA");
+        types.Register<BenchWindowB>("Bench.WindowB");
         std::filesystem::create_directories(content / "templates");
         std::ofstream(content / "templates/A.json") << WindowTemplate("A", "Bench.WindowA");
         std::ofstream(content / "templates/B.json") << WindowTemplate("B", "Bench.WindowB");

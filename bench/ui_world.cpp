@@ -17,6 +17,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/camera/RegisterPlatformCameraTypes.h"
 #include "platform/camera/Renderer.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TypeRegistry.h"
@@ -37,9 +38,13 @@ namespace {
 
 using namespace Brask::UICore;
 
-class BenchWorldWindow : public WorldWindow {};
+class BenchWorldWindow : public WorldWindow {
+public:
+    ENGINE_CLASS(BenchWorldWindow, WorldWindow)
+};
 class BenchTooltip : public Tooltip {
 public:
+    ENGINE_CLASS(BenchTooltip, Tooltip)
     bool HasDynamicLayout() const override { return false; }
 };
 
@@ -80,8 +85,8 @@ struct UiWorld {
         Engine::RegisterPlatformUiTypes(types);
         Engine::RegisterPlatformCameraTypes(types);
         RegisterUiFrameworkTypes(types);
-        types.Register<BenchWorldWindow, Engine::Component, UIEntity, WorldWindow>("Bench.WorldWindow");
-        types.Register<BenchTooltip, Engine::Component, UIEntity, Tooltip>("Bench.Tooltip");
+        types.Register<BenchWorldWindow>("Bench.WorldWindow");
+        types.Register<BenchTooltip>("Bench.Tooltip");
         std::filesystem::create_directories(content / "templates");
         std::ofstream(content / "templates/W.json") << WorldWindowTemplate();
         std::ofstream(content / "templates/T.json") << TooltipTemplate();

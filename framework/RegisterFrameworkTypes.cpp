@@ -27,26 +27,26 @@
 namespace Brask {
 
 void RegisterFrameworkTypes(Engine::TypeRegistry& types) {
-    types.Register<SimplePool, Engine::Component>("Brask.SimplePool");
-    types.Register<NamedObjectsPool, Engine::Component>("Brask.NamedObjectsPool");
-    types.Register<TypesPool, Engine::Component>("Brask.TypesPool");
-    types.Register<EffectObjectPool, Engine::Component>("Brask.EffectObjectPool");
-    types.Register<EffectObjectPoolSettings, Engine::ScriptableObject>("Brask.EffectObjectPoolSettings");
-    types.Register<CustomAnimationPlayer, Engine::Component>("Brask.CustomAnimationPlayer");
-    types.Register<ScaleToSizeAnimation, Engine::Component>("Brask.ScaleToSizeAnimation");
-    types.Register<AnimationEventsInvoker, Engine::Component>("Brask.AnimationEventsInvoker");
-    types.Register<SetDefaultAnimationTrigger, Engine::Component>("Brask.SetDefaultAnimationTrigger");
-    types.Register<Fade_Out_On_Close_By, Engine::Component>("Brask.Fade_Out_On_Close_By");
-    types.Register<FadeTransition, Engine::Component>("Brask.FadeTransition");
-    types.Register<InvokeComponentMethodsSMB, Engine::StateMachineBehaviour>("Brask.InvokeComponentMethodsSMB");
+    types.Register<SimplePool>("Brask.SimplePool");
+    types.Register<NamedObjectsPool>("Brask.NamedObjectsPool");
+    types.Register<TypesPool>("Brask.TypesPool");
+    types.Register<EffectObjectPool>("Brask.EffectObjectPool");
+    types.Register<EffectObjectPoolSettings>("Brask.EffectObjectPoolSettings");
+    types.Register<CustomAnimationPlayer>("Brask.CustomAnimationPlayer");
+    types.Register<ScaleToSizeAnimation>("Brask.ScaleToSizeAnimation");
+    types.Register<AnimationEventsInvoker>("Brask.AnimationEventsInvoker");
+    types.Register<SetDefaultAnimationTrigger>("Brask.SetDefaultAnimationTrigger");
+    types.Register<Fade_Out_On_Close_By>("Brask.Fade_Out_On_Close_By");
+    types.Register<FadeTransition>("Brask.FadeTransition");
+    types.Register<InvokeComponentMethodsSMB>("Brask.InvokeComponentMethodsSMB");
     // Called by clip events by name.
     auto& methods = Engine::MethodRegistry::Global();
     if (methods.Declared(typeid(AnimationEventsInvoker)) == nullptr)
         methods.Declare("InvokeEvent", &AnimationEventsInvoker::InvokeEvent);
-    types.Register<GuidOwner, Engine::Component>("Brask.GuidOwner");
-    types.Register<ScreenResolution, Engine::Component>("Brask.ScreenResolution");
-    types.Register<GizmoBoxDrawer, Engine::Component>("Brask.GizmoBoxDrawer");
-    types.Register<StartLootDeliveryTask, Engine::Component>("Brask.StartLootDeliveryTask");
+    types.Register<GuidOwner>("Brask.GuidOwner");
+    types.Register<ScreenResolution>("Brask.ScreenResolution");
+    types.Register<GizmoBoxDrawer>("Brask.GizmoBoxDrawer");
+    types.Register<StartLootDeliveryTask>("Brask.StartLootDeliveryTask");
     types.Register<Tundralis::VoidEventChannelSO, Engine::ScriptableObject>("Tundralis.VoidEventChannelSO");
     types.Register<Tundralis::BoolPredicate, Engine::ScriptableObject>("Tundralis.BoolPredicate");
 }

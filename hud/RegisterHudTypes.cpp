@@ -37,9 +37,9 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
     using Brask::UICore::UIEntity;
     using Brask::UICore::Window;
     using Engine::Component;
-    types.Register<GameLoadingWindow, Component, UIEntity, Window>("Tundralis.UI.GameLoadingWindow");
-    types.Register<SceneLoadingWindow, Component, UIEntity, Window>("Tundralis.UI.SceneLoadingWindow");
-    types.Register<GameEndWindow, Component, UIEntity, Window>("Tundralis.UI.GameEndWindow");
+    types.Register<GameLoadingWindow>("Tundralis.UI.GameLoadingWindow");
+    types.Register<SceneLoadingWindow>("Tundralis.UI.SceneLoadingWindow");
+    types.Register<GameEndWindow>("Tundralis.UI.GameEndWindow");
 
     RegisterPersistentModelStep(PersistentModelStep::Sync("UIModel", CreateUIModelAdapter));
 }

@@ -34,46 +34,46 @@ namespace {
 
 void RegisterSettingsKinds(Engine::TypeRegistry& types) {
     types.Register<ItemSettings>("Tundralis.ItemSettings");
-    types.Register<ResourceSettings, ItemSettings>("Tundralis.ResourceSettings");
-    types.Register<UniqueResourceSettings, ResourceSettings, ItemSettings>("Tundralis.UniqueResourceSettings");
-    types.Register<ClothSettings, ResourceSettings, ItemSettings>("Tundralis.ClothSettings");
-    types.Register<CurrencySettings, ItemSettings>("Tundralis.CurrencySettings");
-    types.Register<CrystalSettings, ItemSettings>("Tundralis.CrystalSettings");
-    types.Register<TokenSettings, ItemSettings>("Tundralis.TokenSettings");
-    types.Register<StoryItemSettings, ItemSettings>("Tundralis.StoryItemSettings");
-    types.Register<KeySettings, ItemSettings>("Tundralis.KeySettings");
-    types.Register<BlueprintItemSettings, ItemSettings>("Tundralis.BlueprintItemSettings");
-    types.Register<DraftSettings, ItemSettings>("Tundralis.DraftSettings");
-    types.Register<GatheringToolItemSettings, ItemSettings>("Tundralis.GatheringToolItemSettings");
-    types.Register<MainToolItemSettings, GatheringToolItemSettings, ItemSettings>("Tundralis.MainToolItemSettings");
-    types.Register<ShovelToolItemSettings, GatheringToolItemSettings, ItemSettings>("Tundralis.ShovelToolItemSettings");
-    types.Register<FlamethrowerItemSettings, GatheringToolItemSettings, ItemSettings>(
+    types.Register<ResourceSettings>("Tundralis.ResourceSettings");
+    types.Register<UniqueResourceSettings>("Tundralis.UniqueResourceSettings");
+    types.Register<ClothSettings>("Tundralis.ClothSettings");
+    types.Register<CurrencySettings>("Tundralis.CurrencySettings");
+    types.Register<CrystalSettings>("Tundralis.CrystalSettings");
+    types.Register<TokenSettings>("Tundralis.TokenSettings");
+    types.Register<StoryItemSettings>("Tundralis.StoryItemSettings");
+    types.Register<KeySettings>("Tundralis.KeySettings");
+    types.Register<BlueprintItemSettings>("Tundralis.BlueprintItemSettings");
+    types.Register<DraftSettings>("Tundralis.DraftSettings");
+    types.Register<GatheringToolItemSettings>("Tundralis.GatheringToolItemSettings");
+    types.Register<MainToolItemSettings>("Tundralis.MainToolItemSettings");
+    types.Register<ShovelToolItemSettings>("Tundralis.ShovelToolItemSettings");
+    types.Register<FlamethrowerItemSettings>(
         "Tundralis.FlamethrowerItemSettings");
-    types.Register<EquipmentComponentSettings, ItemSettings>("Tundralis.EquipmentComponentSettings");
-    types.Register<GunComponentSettings, EquipmentComponentSettings, ItemSettings>("Tundralis.GunComponentSettings");
-    types.Register<SniperComponentSettings, GunComponentSettings, EquipmentComponentSettings, ItemSettings>(
+    types.Register<EquipmentComponentSettings>("Tundralis.EquipmentComponentSettings");
+    types.Register<GunComponentSettings>("Tundralis.GunComponentSettings");
+    types.Register<SniperComponentSettings>(
         "Tundralis.SniperComponentSettings");
-    types.Register<GlobalStatModificatorSettings, ItemSettings>("Tundralis.GlobalStatModificatorSettings");
-    types.Register<BaseLevelUpgradeItemSettings, GlobalStatModificatorSettings, ItemSettings>(
+    types.Register<GlobalStatModificatorSettings>("Tundralis.GlobalStatModificatorSettings");
+    types.Register<BaseLevelUpgradeItemSettings>(
         "Tundralis.BaseLevelUpgradeItemSettings");
-    types.Register<EquipmentSettings, EquipmentComponentSettings, ItemSettings>("Tundralis.EquipmentSettings");
-    types.Register<GunSettings, EquipmentSettings, EquipmentComponentSettings, ItemSettings>("Tundralis.GunSettings");
-    types.Register<RifleSettings, GunSettings, EquipmentSettings, EquipmentComponentSettings, ItemSettings>(
+    types.Register<EquipmentSettings>("Tundralis.EquipmentSettings");
+    types.Register<GunSettings>("Tundralis.GunSettings");
+    types.Register<RifleSettings>(
         "Tundralis.RifleSettings");
-    types.Register<ShotgunSettings, GunSettings, EquipmentSettings, EquipmentComponentSettings, ItemSettings>(
+    types.Register<ShotgunSettings>(
         "Tundralis.ShotgunSettings");
-    types.Register<NpcGunSettings, GunSettings, EquipmentSettings, EquipmentComponentSettings, ItemSettings>(
+    types.Register<NpcGunSettings>(
         "Tundralis.NpcGunSettings");
-    types.Register<SniperRifleSettings, EquipmentSettings, EquipmentComponentSettings, ItemSettings>(
+    types.Register<SniperRifleSettings>(
         "Tundralis.SniperRifleSettings");
-    types.Register<OutfitSettings, EquipmentSettings, ItemSettings>("Tundralis.OutfitSettings");
-    types.Register<ToolSkinSettings, EquipmentSettings, ItemSettings>("Tundralis.ToolSkinSettings");
-    types.Register<DogCosmeticsSettings, EquipmentSettings, ItemSettings>("Tundralis.DogCosmeticsSettings");
-    types.Register<DogSkinSettings, EquipmentSettings, ItemSettings>("Tundralis.DogSkinSettings");
-    types.Register<SnowbikeSkinSettings, EquipmentSettings, ItemSettings>("Tundralis.SnowbikeSkinSettings");
-    types.Register<SpecialEquipmentItemSettings, EquipmentSettings, ItemSettings>(
+    types.Register<OutfitSettings>("Tundralis.OutfitSettings");
+    types.Register<ToolSkinSettings>("Tundralis.ToolSkinSettings");
+    types.Register<DogCosmeticsSettings>("Tundralis.DogCosmeticsSettings");
+    types.Register<DogSkinSettings>("Tundralis.DogSkinSettings");
+    types.Register<SnowbikeSkinSettings>("Tundralis.SnowbikeSkinSettings");
+    types.Register<SpecialEquipmentItemSettings>(
         "Tundralis.SpecialEquipmentItemSettings");
-    types.Register<ThermoSuitSettings, SpecialEquipmentItemSettings, EquipmentSettings, ItemSettings>(
+    types.Register<ThermoSuitSettings>(
         "Tundralis.ThermoSuitSettings");
 }
 
@@ -101,15 +101,15 @@ void RegisterPersistentSteps() {
 }  // namespace
 
 void RegisterItemsTypes(Engine::TypeRegistry& types) {
-    types.Register<ItemsSettings, Engine::ScriptableObject>("Tundralis.ItemsSettings");
-    types.Register<IconsCollection, Engine::ScriptableObject>("Tundralis.IconsCollection");
-    types.Register<EquipmentTypesSettings, Engine::ScriptableObject>("Tundralis.EquipmentTypesSettings");
-    types.Register<EquipmentSetsSettings, Engine::ScriptableObject>("Tundralis.EquipmentSetsSettings");
-    types.Register<EquipmentVisualOverridesSettings, Engine::ScriptableObject>(
+    types.Register<ItemsSettings>("Tundralis.ItemsSettings");
+    types.Register<IconsCollection>("Tundralis.IconsCollection");
+    types.Register<EquipmentTypesSettings>("Tundralis.EquipmentTypesSettings");
+    types.Register<EquipmentSetsSettings>("Tundralis.EquipmentSetsSettings");
+    types.Register<EquipmentVisualOverridesSettings>(
         "Tundralis.EquipmentVisualOverridesSettings");
-    types.Register<GlobalStatsSettings, Engine::ScriptableObject>("Tundralis.GlobalStatsSettings");
-    types.Register<CombatStatsSettings, Engine::ScriptableObject>("Tundralis.CombatStatsSettings");
-    types.Register<ItemBackgroundSettings, Engine::ScriptableObject>("Tundralis.ItemBackgroundSettings");
+    types.Register<GlobalStatsSettings>("Tundralis.GlobalStatsSettings");
+    types.Register<CombatStatsSettings>("Tundralis.CombatStatsSettings");
+    types.Register<ItemBackgroundSettings>("Tundralis.ItemBackgroundSettings");
     RegisterSettingsKinds(types);
     RegisterPersistentSteps();
     RegisterInventoryHostCalls();

@@ -196,27 +196,25 @@ void RegisterRows() {
 }  // namespace
 
 void RegisterPlayerTypes(Engine::TypeRegistry& types) {
-    types.Register<Character, Engine::Component>("Tundralis.Gameplay.Character");
-    types.Register<Health, Engine::Component>("Tundralis.Gameplay.Health");
-    types.Register<CharacterAnimation, Engine::Component>("Tundralis.Gameplay.CharacterAnimation");
-    types.Register<CharacterVisual, Engine::Component>("Tundralis.Gameplay.CharacterVisual");
+    types.Register<Character>("Tundralis.Gameplay.Character");
+    types.Register<Health>("Tundralis.Gameplay.Health");
+    types.Register<CharacterAnimation>("Tundralis.Gameplay.CharacterAnimation");
+    types.Register<CharacterVisual>("Tundralis.Gameplay.CharacterVisual");
     CharacterAnimation::DeclareEventMethods();
-    types.Register<CharacterSpawnPoint, Engine::Component>("Tundralis.Gameplay.CharacterSpawnPoint");
-    types.Register<SpawnPointsSettings, Engine::Component>("Tundralis.Gameplay.SpawnPointsSettings");
-    types.Register<CharacterSettings, Engine::ScriptableObject>("Tundralis.Gameplay.CharacterSettings");
-    types.Register<GatheringToolsSettings, Engine::ScriptableObject>("Tundralis.Gameplay.GatheringToolsSettings");
-    types.Register<GatheringToolView, Engine::Component>("Tundralis.Gameplay.GatheringToolView");
-    types.Register<ShovelToolView, GatheringToolView, Engine::Component>("Tundralis.Gameplay.ShovelToolView");
-    types.Register<FlameThrowerView, GatheringToolView, Engine::Component>("Tundralis.Gameplay.FlameThrowerView");
-    types.Register<BasicGatheringToolShowAnimation, GatheringToolScaleAnimation, GatheringToolAnimation,
-                   Engine::Component>("Tundralis.Gameplay.BasicGatheringToolShowAnimation");
-    types.Register<BasicGatheringToolHideAnimation, GatheringToolScaleAnimation, GatheringToolAnimation,
-                   Engine::Component>("Tundralis.Gameplay.BasicGatheringToolHideAnimation");
-    types.Register<DestructibleObject, Brask::GuidOwner, Engine::Component>("Tundralis.Gameplay.DestructibleObject");
-    types.Register<DestructibleDrop, DestructibleDropBase, Engine::Component>("Tundralis.Gameplay.DestructibleDrop");
-    types.Register<Item3d, Engine::Component>("Tundralis.Gameplay.Item3d");
-    types.Register<DestructibleObjectSettings, Engine::ScriptableObject>("Tundralis.Gameplay.DestructibleObjectSettings");
-    types.Register<DestructibleObjectsHealthSettings, Engine::ScriptableObject>(
+    types.Register<CharacterSpawnPoint>("Tundralis.Gameplay.CharacterSpawnPoint");
+    types.Register<SpawnPointsSettings>("Tundralis.Gameplay.SpawnPointsSettings");
+    types.Register<CharacterSettings>("Tundralis.Gameplay.CharacterSettings");
+    types.Register<GatheringToolsSettings>("Tundralis.Gameplay.GatheringToolsSettings");
+    types.Register<GatheringToolView>("Tundralis.Gameplay.GatheringToolView");
+    types.Register<ShovelToolView>("Tundralis.Gameplay.ShovelToolView");
+    types.Register<FlameThrowerView>("Tundralis.Gameplay.FlameThrowerView");
+    types.Register<BasicGatheringToolShowAnimation>("Tundralis.Gameplay.BasicGatheringToolShowAnimation");
+    types.Register<BasicGatheringToolHideAnimation>("Tundralis.Gameplay.BasicGatheringToolHideAnimation");
+    types.Register<DestructibleObject>("Tundralis.Gameplay.DestructibleObject");
+    types.Register<DestructibleDrop>("Tundralis.Gameplay.DestructibleDrop");
+    types.Register<Item3d>("Tundralis.Gameplay.Item3d");
+    types.Register<DestructibleObjectSettings>("Tundralis.Gameplay.DestructibleObjectSettings");
+    types.Register<DestructibleObjectsHealthSettings>(
         "Tundralis.Gameplay.DestructibleObjectsHealthSettings");
     RegisterRows();
     // The inventory makes its tool items through the gathering, which sits above it.

@@ -26,12 +26,12 @@ namespace Tundralis::Gameplay::Tasks {
 
 void RegisterTasksTypes(Engine::TypeRegistry& types) {
     // Abstract: named so catalogue entries may declare any task asset by its base.
-    types.Register<TaskSettings, Engine::ScriptableObject>("Tundralis.Gameplay.Tasks.TaskSettings");
-    types.Register<TasksSettings, Engine::ScriptableObject>("Tundralis.Gameplay.Tasks.TasksSettings");
-    types.Register<TasksSettingsSequence, Engine::ScriptableObject>("Tundralis.Gameplay.Tasks.TasksSettingsSequence");
-    types.Register<ExpeditionSegmentCompletedTaskCompletionSource, AdditionalTaskCompletionSource>(
+    types.Register<TaskSettings>("Tundralis.Gameplay.Tasks.TaskSettings");
+    types.Register<TasksSettings>("Tundralis.Gameplay.Tasks.TasksSettings");
+    types.Register<TasksSettingsSequence>("Tundralis.Gameplay.Tasks.TasksSettingsSequence");
+    types.Register<ExpeditionSegmentCompletedTaskCompletionSource>(
         "Tundralis.Gameplay.Tasks.ExpeditionSegmentCompletedTaskCompletionSource");
-    types.Register<ResourceOpeningTasksSettings, Engine::ScriptableObject>(
+    types.Register<ResourceOpeningTasksSettings>(
         "Tundralis.Gameplay.Tasks.ResourceOpeningTasksSettings");
 
     // The task kinds: each settings class names its runtime class.

@@ -36,36 +36,36 @@ namespace Brask::UICore {
 
 void RegisterUiFrameworkTypes(Engine::TypeRegistry& types) {
     using Engine::Component;
-    types.Register<UIEntity, Component>("Brask.UICore.UIEntity");
-    types.Register<Window, Component, UIEntity>("Brask.UICore.Window");
-    types.Register<UIEntitiesHolder, Component>("Brask.UICore.UIEntitiesHolder");
-    types.Register<UIPoolSimple, Component>("Brask.UICore.UIPoolSimple");
-    types.Register<SafeArea, Component>("Brask.UICore.SafeArea");
-    types.Register<RectTransformRotator, Component>("Brask.UICore.RectTransformRotator");
-    types.Register<UITransitionNone, Component, UITransitionBase>("Brask.UICore.UITransitionNone");
-    types.Register<UITransitionFadeIn, Component, UITransitionBase>("Brask.UICore.UITransitionFadeIn");
-    types.Register<UITransitionFadeOut, Component, UITransitionBase>("Brask.UICore.UITransitionFadeOut");
-    types.Register<UITransitionScaleUp, Component, UITransitionBase>("Brask.UICore.UITransitionScaleUp");
-    types.Register<UITransitionMovieAppearance, Component, UITransitionBase>("Brask.UICore.UITransitionMovieAppearance");
-    types.Register<UITransitionMovieDisappearance, Component, UITransitionBase>(
+    types.Register<UIEntity>("Brask.UICore.UIEntity");
+    types.Register<Window>("Brask.UICore.Window");
+    types.Register<UIEntitiesHolder>("Brask.UICore.UIEntitiesHolder");
+    types.Register<UIPoolSimple>("Brask.UICore.UIPoolSimple");
+    types.Register<SafeArea>("Brask.UICore.SafeArea");
+    types.Register<RectTransformRotator>("Brask.UICore.RectTransformRotator");
+    types.Register<UITransitionNone>("Brask.UICore.UITransitionNone");
+    types.Register<UITransitionFadeIn>("Brask.UICore.UITransitionFadeIn");
+    types.Register<UITransitionFadeOut>("Brask.UICore.UITransitionFadeOut");
+    types.Register<UITransitionScaleUp>("Brask.UICore.UITransitionScaleUp");
+    types.Register<UITransitionMovieAppearance>("Brask.UICore.UITransitionMovieAppearance");
+    types.Register<UITransitionMovieDisappearance>(
         "Brask.UICore.UITransitionMovieDisappearance");
-    types.Register<UITransitionMovieInstantAppearance, Component, UITransitionBase>(
+    types.Register<UITransitionMovieInstantAppearance>(
         "Brask.UICore.UITransitionMovieInstantAppearance");
-    types.Register<UITransitionMovieWithoutBlackBarsAppearance, Component, UITransitionBase>(
+    types.Register<UITransitionMovieWithoutBlackBarsAppearance>(
         "Brask.UICore.UITransitionMovieWithoutBlackBarsAppearance");
-    types.Register<UIModel, Component>("Brask.UICore.UIModel");
-    types.Register<UIOwner, Component>("Brask.UICore.UIOwner");
-    types.Register<WorldWindow, Component, UIEntity>("Brask.UICore.WorldWindow");
-    types.Register<PressHint, Component, UIEntity, Hint>("Brask.UICore.PressHint");
-    types.Register<UIButton, Component>("Brask.UICore.UIButton");
-    types.Register<UIButtonWithVisuals, Component, UIButton>("Brask.UICore.UIButtonWithVisuals");
-    types.Register<UIToggle, Component, UIButton>("Brask.UICore.UIToggle");
-    types.Register<UITogglesGroup, Component>("Brask.UICore.UITogglesGroup");
-    types.Register<ClickablePanel, Component>("Brask.UICore.ClickablePanel");
-    types.Register<Paginator, Component>("Brask.UICore.Paginator");
-    types.Register<PaginatorPageBase, Component>("Brask.UICore.PaginatorPageBase");
-    types.Register<PaginatorDot, Component>("Brask.UICore.PaginatorDot");
-    types.Register<CustomGridLayoutGroup, Component, Engine::LayoutGroup, CustomLayoutGroup>(
+    types.Register<UIModel>("Brask.UICore.UIModel");
+    types.Register<UIOwner>("Brask.UICore.UIOwner");
+    types.Register<WorldWindow>("Brask.UICore.WorldWindow");
+    types.Register<PressHint>("Brask.UICore.PressHint");
+    types.Register<UIButton>("Brask.UICore.UIButton");
+    types.Register<UIButtonWithVisuals>("Brask.UICore.UIButtonWithVisuals");
+    types.Register<UIToggle>("Brask.UICore.UIToggle");
+    types.Register<UITogglesGroup>("Brask.UICore.UITogglesGroup");
+    types.Register<ClickablePanel>("Brask.UICore.ClickablePanel");
+    types.Register<Paginator>("Brask.UICore.Paginator");
+    types.Register<PaginatorPageBase>("Brask.UICore.PaginatorPageBase");
+    types.Register<PaginatorDot>("Brask.UICore.PaginatorDot");
+    types.Register<CustomGridLayoutGroup>(
         "Brask.UICore.CustomGridLayoutGroup");
 }
 

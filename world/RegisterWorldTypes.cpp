@@ -79,15 +79,15 @@ GameplayModelRow::Made CreateTemperatureModel(GameStateGameplay& state) {
 
 void RegisterWorldTypes(Engine::TypeRegistry& types) {
     using Engine::Component;
-    types.Register<PointOfInterest, Component>("Tundralis.Gameplay.PointOfInterest");
-    types.Register<DirectionPointer, Component>("Tundralis.Gameplay.DirectionPointer");
-    types.Register<TriggerPoint, Component>("Tundralis.Gameplay.TriggerPoint");
-    types.Register<CollisionTriggerPoint, Component, TriggerPoint>("Tundralis.Gameplay.CollisionTriggerPoint");
-    types.Register<MoveCameraToTargetOnTriggerPoint, Component, ModelsAccessibleComponent>(
+    types.Register<PointOfInterest>("Tundralis.Gameplay.PointOfInterest");
+    types.Register<DirectionPointer>("Tundralis.Gameplay.DirectionPointer");
+    types.Register<TriggerPoint>("Tundralis.Gameplay.TriggerPoint");
+    types.Register<CollisionTriggerPoint>("Tundralis.Gameplay.CollisionTriggerPoint");
+    types.Register<MoveCameraToTargetOnTriggerPoint>(
         "Tundralis.Gameplay.MoveCameraToTargetOnTriggerPoint");
-    types.Register<TargetFollower, Component>("Tundralis.Gameplay.TargetFollower");
-    types.Register<TemperatureSettings, Engine::ScriptableObject>("Tundralis.Gameplay.TemperatureSettings");
-    types.Register<TemperatureZoneSettings, Engine::ScriptableObject>("Tundralis.Gameplay.TemperatureZoneSettings");
+    types.Register<TargetFollower>("Tundralis.Gameplay.TargetFollower");
+    types.Register<TemperatureSettings>("Tundralis.Gameplay.TemperatureSettings");
+    types.Register<TemperatureZoneSettings>("Tundralis.Gameplay.TemperatureZoneSettings");
 
     RegisterGameplayModelRow("TemperatureModel", CreateTemperatureModel);
     RegisterPersistentModelStep(PersistentModelStep::Sync("CamerasModel", CreateCamerasModel));

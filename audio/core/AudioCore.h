@@ -2,6 +2,7 @@
 
 #include "audio/core/AudioSingleton.h"
 #include "audio/core/IAudioCore.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
 
 namespace KorvaneAudio {
@@ -14,6 +15,7 @@ class AudioPlayback;
 // itself and leaves the first serving.
 class AudioCore : public AudioSingleton<AudioCore>, public IAudioCore {
 public:
+    ENGINE_CLASS(AudioCore, AudioSingleton)
     ~AudioCore() override;
 
     void ReadFields(Engine::FieldReader& fields) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/core/IAudioModule.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 
 namespace KorvaneAudio {
@@ -10,6 +11,7 @@ namespace KorvaneAudio {
 // first and ends with this one.
 class AudioModuleBase : public Engine::Component, public IAudioModule {
 public:
+    ENGINE_CLASS(AudioModuleBase, Component)
     bool Configured() const { return configured; }
     bool IsInitialized() const { return _isInitialized; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 
 namespace KorvaneAudio {
@@ -9,6 +10,7 @@ namespace KorvaneAudio {
 template <typename T>
 class AudioSingleton : public Engine::Component {
 public:
+    ENGINE_CLASS(AudioSingleton, Component)
     static T* Instance() { return _instance; }
 
 protected:

@@ -6,6 +6,7 @@
 #include "audio/modules/IAudioPauseManager.h"
 #include "audio/playback/IAudioPlayback.h"
 #include "audio/playback/SoundEffectManager.h"
+#include "platform/core/ClassBase.h"
 
 namespace KorvaneAudio {
 
@@ -16,6 +17,7 @@ class IActiveListenerManager;
 // drives the engine once per frame, after Update.
 class AudioPlayback : public AudioModuleBase, public IAudioPlayback {
 public:
+    ENGINE_CLASS(AudioPlayback, AudioModuleBase)
     ~AudioPlayback() override;
 
     void ReadFields(Engine::FieldReader& fields) override;

@@ -12,6 +12,7 @@
 #include "platform/assets/ScriptableObject.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixerGroup.h"
+#include "platform/core/ClassBase.h"
 
 namespace Engine {
 class Transform;
@@ -26,6 +27,7 @@ class SoundSettings3D;
 // below are those of a newly created asset.
 class SoundEffect : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(SoundEffect, ScriptableObject)
     enum class Mode { Random = 0, RandomButNoRepeat = 1 };
 
     void ReadFields(Engine::FieldReader& fields) override;

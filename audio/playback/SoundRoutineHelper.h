@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 
 namespace KorvaneAudio {
@@ -8,6 +9,7 @@ namespace KorvaneAudio {
 // disabled (their own object can no longer run them).
 class SoundRoutineHelper : public Engine::Component {
 public:
+    ENGINE_CLASS(SoundRoutineHelper, Component)
     ~SoundRoutineHelper() override;
 
     static SoundRoutineHelper* Instance() { return _instance; }

@@ -5,12 +5,14 @@
 #include "platform/assets/ScriptableObject.h"
 #include "platform/audio/AudioCurve.h"
 #include "platform/audio/AudioRolloffMode.h"
+#include "platform/core/ClassBase.h"
 
 namespace KorvaneAudio {
 
 // Authored 3D settings of sound effects.
 class SoundSettings3D : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(SoundSettings3D, ScriptableObject)
     void ReadFields(Engine::FieldReader& fields) override;
 
     float DopplerLevel = 0.0f;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 
@@ -10,6 +11,7 @@ namespace Brask {
 // Field: "invokerIndex".
 class AnimationEventsInvoker : public Engine::Component {
 public:
+    ENGINE_CLASS(AnimationEventsInvoker, Component)
     int invokerIndex = 0;
     Engine::Event<> eventsToInvoke;
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/animation/PlayableGraph.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 
@@ -20,6 +21,7 @@ namespace Brask {
 // time. The finish callback runs once per started clip.
 class CustomAnimationPlayer : public Engine::Component {
 public:
+    ENGINE_CLASS(CustomAnimationPlayer, Component)
     CustomAnimationPlayer();
     ~CustomAnimationPlayer() override;
 

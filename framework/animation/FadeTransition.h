@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/tween/Sequence.h"
@@ -23,6 +24,7 @@ namespace Brask {
 // mid-point callback it was built with) until the renderers change.
 class FadeTransition : public Engine::Component {
 public:
+    ENGINE_CLASS(FadeTransition, Component)
     static constexpr const char* TransparentShader = "Tundralis/Lit_MainLightPrimitive_FakeLight_Transparent";
     static int Color1();
 

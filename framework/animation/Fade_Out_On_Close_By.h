@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -16,6 +17,7 @@ namespace Brask {
 // Fields: "Target", "TargetToFade" (paths).
 class Fade_Out_On_Close_By : public Engine::Component {
 public:
+    ENGINE_CLASS(Fade_Out_On_Close_By, Component)
     static int FadeProperty();
 
     Engine::Ref<Engine::GameObject> Target;

@@ -12,6 +12,7 @@
 #include "framework/SerializableType.h"
 #include "framework/animation/MethodArgument.h"
 #include "platform/animation/StateMachineBehaviour.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/MethodRegistry.h"
 
 namespace Engine {
@@ -33,6 +34,7 @@ namespace Brask {
 // "onUpdateArgument", "onExitArgument" (MethodArgument fields, or null for none).
 class InvokeComponentMethodsSMB : public Engine::StateMachineBehaviour {
 public:
+    ENGINE_CLASS(InvokeComponentMethodsSMB, StateMachineBehaviour)
     // One binding: at most one callable kind is set.
     struct Invoker {
         Engine::MethodParameterKind parameterType = Engine::MethodParameterKind::None;

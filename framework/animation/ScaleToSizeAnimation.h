@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/tween/Ease.h"
 
@@ -11,6 +12,7 @@ namespace Brask {
 // "_ease" (an ease name), "_scaleY".
 class ScaleToSizeAnimation : public Engine::Component {
 public:
+    ENGINE_CLASS(ScaleToSizeAnimation, Component)
     void Init(float baseSize, float maxSize);
     void AnimateToMax() { _animationState = 1; }
     void AnimateToMin() { _animationState = 0; }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -14,6 +15,7 @@ namespace Brask {
 // Sets one animator trigger each time its object is enabled. Fields: "_animator" (path), "_trigger".
 class SetDefaultAnimationTrigger : public Engine::Component {
 public:
+    ENGINE_CLASS(SetDefaultAnimationTrigger, Component)
     void ReadFields(Engine::FieldReader& fields) override;
 
 protected:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/pools/EffectObjectPoolSettings.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -17,6 +18,7 @@ namespace Brask {
 // speech bubbles' world canvas).
 class EffectObjectPool : public Engine::Component {
 public:
+    ENGINE_CLASS(EffectObjectPool, Component)
     using ItemType = EffectObjectPoolItemType;
 
     EffectObjectPool();

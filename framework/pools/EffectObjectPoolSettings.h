@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
 
 namespace Engine {
 class Template;
@@ -39,6 +40,7 @@ struct PoolItem {
 // kind is rebuilt after every read; a repeated kind keeps its first entry.
 class EffectObjectPoolSettings : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(EffectObjectPoolSettings, ScriptableObject)
     void ReadFields(Engine::FieldReader& fields) override;
 
     const std::vector<PoolItem>& PoolItems() const { return _poolItems; }

@@ -7,6 +7,7 @@
 #include "framework/BraskLogger.h"
 #include "framework/TypeExtensions.h"
 #include "framework/pools/PoolTemplates.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Template.h"
@@ -19,6 +20,7 @@ namespace Brask {
 // a release finds its key.
 class NamedObjectsPool : public Engine::Component {
 public:
+    ENGINE_CLASS(NamedObjectsPool, Component)
     void ReadFields(Engine::FieldReader& fields) override;
     void SetTemplates(std::vector<const Engine::Template*> templates) { _templates = std::move(templates); }
     const std::vector<const Engine::Template*>& Prototypes() const { return _templates; }

@@ -5,6 +5,7 @@
 
 #include "framework/BraskLogger.h"
 #include "framework/pools/PoolTemplates.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Template.h"
@@ -16,6 +17,7 @@ namespace Brask {
 // inactive children of the pool.
 class SimplePool : public Engine::Component {
 public:
+    ENGINE_CLASS(SimplePool, Component)
     void ReadFields(Engine::FieldReader& fields) override;
     void SetTemplate(const Engine::Template* original) { _template = original; }
 

@@ -8,6 +8,7 @@
 
 #include "framework/pools/PoolTemplates.h"
 #include "framework/reactive/IPoolable.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Template.h"
@@ -18,6 +19,7 @@ namespace Brask {
 // inactive (the caller shows them) and marked alive, first in, first out.
 class TypesPool : public Engine::Component {
 public:
+    ENGINE_CLASS(TypesPool, Component)
     void ReadFields(Engine::FieldReader& fields) override;
     void SetPrototypes(std::vector<const Engine::Template*> prototypes) { _prototypes = std::move(prototypes); }
     const std::vector<const Engine::Template*>& Prototypes() const { return _prototypes; }

@@ -2,6 +2,7 @@
 
 #include "platform/async/Routine.h"
 #include "platform/async/RoutineHandle.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -13,6 +14,7 @@ namespace Brask {
 // that holds one do not pile them up.
 class RoutineStarter : public Engine::Component {
 public:
+    ENGINE_CLASS(RoutineStarter, Component)
     // Starts the routine on the live host, creating one when there is none.
     static Engine::RoutineHandle StartRoutine(Engine::Routine routine);
     static RoutineStarter* Host() { return _routineStarter.Get(); }

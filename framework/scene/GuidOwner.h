@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 
 namespace Brask {
@@ -10,6 +11,7 @@ namespace Brask {
 // object registry and in saved data).
 class GuidOwner : public Engine::Component {
 public:
+    ENGINE_CLASS(GuidOwner, Component)
     void ReadFields(Engine::FieldReader& fields) override;
     virtual const std::string& Guid() const { return _guid; }
 

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 
@@ -12,6 +13,7 @@ namespace Brask {
 // event is shared by the whole run).
 class ScreenResolution : public Engine::Component {
 public:
+    ENGINE_CLASS(ScreenResolution, Component)
     static inline Engine::Event<> Changed;
 
     static glm::ivec2 CurrentScreenSize();

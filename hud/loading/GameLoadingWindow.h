@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
 #include "spine/loading/IGameLoadingWindow.h"
 #include "ui_framework/entity/Window.h"
@@ -23,6 +24,7 @@ class IGameLoadingWindowViewModel;
 // support button.
 class GameLoadingWindow : public Brask::UICore::Window, public IGameLoadingWindow {
 public:
+    ENGINE_CLASS(GameLoadingWindow, Window)
     void ReadFields(Engine::FieldReader& fields) override;
 
     // A new GameLoadingWindowViewModel over the loading model.

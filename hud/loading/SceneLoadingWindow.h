@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
 #include "spine/switching/ISceneLoadingWindow.h"
 #include "ui_framework/entity/Window.h"
@@ -20,6 +21,7 @@ class ISceneLoadingWindowViewModel;
 // bar and a hint text. The pool reuses it from one switch to the next.
 class SceneLoadingWindow : public Brask::UICore::Window, public ISceneLoadingWindow {
 public:
+    ENGINE_CLASS(SceneLoadingWindow, Window)
     void ReadFields(Engine::FieldReader& fields) override;
 
     // Bar empty, text empty; the art changes only when one is given, so a

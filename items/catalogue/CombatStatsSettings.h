@@ -5,6 +5,7 @@
 
 #include "items/inventory/CombatStat.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/OrderedMap.h"
 
 namespace Tundralis {
@@ -21,6 +22,7 @@ struct CombatStatSettings {
 // The labels of the combat stats; the first entry of a stat wins.
 class CombatStatsSettings : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(CombatStatsSettings, ScriptableObject)
     void ReadFields(Engine::FieldReader& fields) override;
     const CombatStatSettings* GetCombatStat(CombatStat stat) const;
 

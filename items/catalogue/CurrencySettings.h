@@ -3,12 +3,14 @@
 #include <string>
 
 #include "items/catalogue/ItemSettings.h"
+#include "platform/core/ClassBase.h"
 
 namespace Tundralis {
 
 // A currency: what the resource bar shows and when.
 class CurrencySettings : public ItemSettings {
 public:
+    ENGINE_CLASS(CurrencySettings, ItemSettings)
     void ReadFields(const Engine::FieldReader& fields) override;
 
     // Regenerates over time.

@@ -6,12 +6,14 @@
 #include "companion/AccessoryId.h"
 #include "companion/AccessoryType.h"
 #include "items/catalogue/EquipmentSettings.h"
+#include "platform/core/ClassBase.h"
 
 namespace Tundralis {
 
 // A vest or collar of the companion dog.
 class DogCosmeticsSettings : public EquipmentSettings {
 public:
+    ENGINE_CLASS(DogCosmeticsSettings, EquipmentSettings)
     void ReadFields(const Engine::FieldReader& fields) override;
 
     const std::vector<AccessoryId>& AccessoriesIds() const { return _accessoriesIds; }

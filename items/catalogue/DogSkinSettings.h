@@ -4,12 +4,14 @@
 
 #include "companion/SkinId.h"
 #include "items/catalogue/EquipmentSettings.h"
+#include "platform/core/ClassBase.h"
 
 namespace Tundralis {
 
 // A breed of the companion dog.
 class DogSkinSettings : public EquipmentSettings {
 public:
+    ENGINE_CLASS(DogSkinSettings, EquipmentSettings)
     void ReadFields(const Engine::FieldReader& fields) override;
 
     SkinId SkindId() const { return _skindId; }

@@ -5,6 +5,7 @@
 #include "items/catalogue/EquipmentBackgroundType.h"
 #include "items/catalogue/ItemSettings.h"
 #include "items/inventory/EquipmentType.h"
+#include "platform/core/ClassBase.h"
 
 namespace Tundralis {
 
@@ -12,6 +13,7 @@ namespace Tundralis {
 // cell background and the kind of piece.
 class EquipmentComponentSettings : public ItemSettings {
 public:
+    ENGINE_CLASS(EquipmentComponentSettings, ItemSettings)
     void ReadFields(const Engine::FieldReader& fields) override;
 
     const std::string& ShowcaseIcon() const { return _showcaseIcon; }

@@ -6,6 +6,7 @@
 #include "items/ItemId.h"
 #include "items/catalogue/EquipmentSetId.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/OrderedMap.h"
 
 namespace Tundralis {
@@ -22,6 +23,7 @@ struct EquipmentSetSettings {
 // repeated one fails the read.
 class EquipmentSetsSettings : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(EquipmentSetsSettings, ScriptableObject)
     void ReadFields(Engine::FieldReader& fields) override;
 
     const std::vector<EquipmentSetSettings>& Sets() const { return _sets; }

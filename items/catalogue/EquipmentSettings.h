@@ -2,12 +2,14 @@
 
 #include "items/catalogue/EquipmentComponentSettings.h"
 #include "items/inventory/EquipmentSlot.h"
+#include "platform/core/ClassBase.h"
 
 namespace Tundralis {
 
 // The base of every equipment definition (pieces, skins, guns): the slot it is worn in.
 class EquipmentSettings : public EquipmentComponentSettings {
 public:
+    ENGINE_CLASS(EquipmentSettings, EquipmentComponentSettings)
     void ReadFields(const Engine::FieldReader& fields) override;
 
     Tundralis::EquipmentSlot EquipmentSlot() const { return _equipmentSlot; }

@@ -5,6 +5,7 @@
 
 #include "items/inventory/EquipmentType.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/OrderedMap.h"
 
 namespace Tundralis {
@@ -19,6 +20,7 @@ struct EquipmentTypeSettings {
 // The names shown for each kind of equipment; the first entry of a kind wins.
 class EquipmentTypesSettings : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(EquipmentTypesSettings, ScriptableObject)
     void ReadFields(Engine::FieldReader& fields) override;
 
     const std::vector<EquipmentTypeSettings>& EquipmentTypes() const { return _equipmentTypes; }

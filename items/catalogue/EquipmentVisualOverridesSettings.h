@@ -7,6 +7,7 @@
 #include "items/catalogue/ModelAssets.h"
 #include "items/inventory/EquipmentSlot.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/OrderedMap.h"
 
 namespace Tundralis {
@@ -39,6 +40,7 @@ private:
 // slot fails the read.
 class EquipmentVisualOverridesSettings : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(EquipmentVisualOverridesSettings, ScriptableObject)
     void ReadFields(Engine::FieldReader& fields) override;
 
     const EquipmentVisualOverridesGroupSettings* GetGroup(EquipmentVisualOverridesGroupId id) const;

@@ -7,6 +7,7 @@
 #include "items/GatheringToolType.h"
 #include "items/ItemTypeAmountPair.h"
 #include "items/catalogue/ItemSettings.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/OrderedMap.h"
 
 namespace Engine {
@@ -25,6 +26,7 @@ struct GatheringDamageTypeValuePair {
 // strength and what each hit spends.
 class GatheringToolItemSettings : public ItemSettings {
 public:
+    ENGINE_CLASS(GatheringToolItemSettings, ItemSettings)
     // A strength listed twice fails the read.
     void ReadFields(const Engine::FieldReader& fields) override;
 

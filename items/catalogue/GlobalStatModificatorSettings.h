@@ -4,12 +4,14 @@
 
 #include "items/catalogue/ItemSettings.h"
 #include "items/inventory/GlobalStat.h"
+#include "platform/core/ClassBase.h"
 
 namespace Tundralis {
 
 // An item that raises a game-wide stat once owned.
 class GlobalStatModificatorSettings : public ItemSettings {
 public:
+    ENGINE_CLASS(GlobalStatModificatorSettings, ItemSettings)
     void ReadFields(const Engine::FieldReader& fields) override;
 
     Tundralis::GlobalStat GlobalStat() const { return _globalStat; }

@@ -5,6 +5,7 @@
 
 #include "items/inventory/GlobalStat.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/OrderedMap.h"
 
 namespace Tundralis {
@@ -21,6 +22,7 @@ struct GlobalStatSettings {
 // The labels of the global stats; the first entry of a stat wins.
 class GlobalStatsSettings : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(GlobalStatsSettings, ScriptableObject)
     void ReadFields(Engine::FieldReader& fields) override;
     const GlobalStatSettings* Get(GlobalStat stat) const;
 

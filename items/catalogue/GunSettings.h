@@ -3,12 +3,14 @@
 #include <cstdint>
 
 #include "items/catalogue/EquipmentSettings.h"
+#include "platform/core/ClassBase.h"
 
 namespace Tundralis {
 
 // A gun; what the equipment reads of it (its combat fields come with combat).
 class GunSettings : public EquipmentSettings {
 public:
+    ENGINE_CLASS(GunSettings, EquipmentSettings)
     void ReadFields(const Engine::FieldReader& fields) override;
 
     std::int32_t StartingLevel() const { return _startingLevel; }

@@ -7,12 +7,14 @@
 #include "items/ItemCategory.h"
 #include "items/catalogue/GenericIconSettings.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
 
 namespace Tundralis {
 
 // Generic icons per item category and a few fixed pictures (asset addresses).
 class IconsCollection : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(IconsCollection, ScriptableObject)
     void ReadFields(Engine::FieldReader& fields) override;
 
     // The first authored icon of the category; null, with "There is no

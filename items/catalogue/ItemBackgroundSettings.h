@@ -10,6 +10,7 @@
 #include "items/ItemId.h"
 #include "items/inventory/EquipmentSlot.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Color.h"
 
 namespace Tundralis {
@@ -73,6 +74,7 @@ struct WorkbenchHeaderBackgrounds {
 // equipment kind; a settings asset of the local settings collection.
 class ItemBackgroundSettings : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(ItemBackgroundSettings, ScriptableObject)
     // A key repeated within one list fails the read.
     void ReadFields(Engine::FieldReader& fields) override;
 

@@ -32,6 +32,7 @@
 #include "items/catalogue/ToolSkinSettings.h"
 #include "items/catalogue/UniqueResourceSettings.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/OrderedMap.h"
 
 namespace Tundralis {
@@ -42,6 +43,7 @@ namespace Tundralis {
 // class with "$type"; an unknown name fails the read.
 class ItemsSettings : public Engine::ScriptableObject, public IGatheringToolLevels {
 public:
+    ENGINE_CLASS(ItemsSettings, ScriptableObject)
     template <typename T>
     using List = std::vector<std::unique_ptr<T>>;
     using Dictionary = Engine::OrderedMap<ItemId, const ItemSettings*>;

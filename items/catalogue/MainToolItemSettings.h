@@ -1,12 +1,14 @@
 #pragma once
 
 #include "items/catalogue/GatheringToolItemSettings.h"
+#include "platform/core/ClassBase.h"
 
 namespace Tundralis {
 
 // A main gathering tool level: its reach and its melee damage.
 class MainToolItemSettings : public GatheringToolItemSettings {
 public:
+    ENGINE_CLASS(MainToolItemSettings, GatheringToolItemSettings)
     void ReadFields(const Engine::FieldReader& fields) override;
 
     float Range() const { return _range; }

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "items/catalogue/GunSettings.h"
+#include "platform/core/ClassBase.h"
 
 namespace Tundralis {
 
 // A shotgun.
-class ShotgunSettings : public GunSettings {};
+class ShotgunSettings : public GunSettings {
+public:
+    ENGINE_CLASS(ShotgunSettings, GunSettings)
+};
 
 }  // namespace Tundralis

@@ -3,12 +3,14 @@
 #include <cstdint>
 
 #include "items/catalogue/EquipmentSettings.h"
+#include "platform/core/ClassBase.h"
 
 namespace Tundralis {
 
 // The sniper rifle; what the equipment reads of it.
 class SniperRifleSettings : public EquipmentSettings {
 public:
+    ENGINE_CLASS(SniperRifleSettings, EquipmentSettings)
     void ReadFields(const Engine::FieldReader& fields) override;
 
     std::int32_t StartingLevel() const { return _startingLevel; }

@@ -2,6 +2,7 @@
 
 #include "items/catalogue/EquipmentSettings.h"
 #include "platform/assets/AssetReference.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Color.h"
 
 namespace Tundralis {
@@ -9,6 +10,7 @@ namespace Tundralis {
 // A skin of the snowmobile.
 class SnowbikeSkinSettings : public EquipmentSettings {
 public:
+    ENGINE_CLASS(SnowbikeSkinSettings, EquipmentSettings)
     void ReadFields(const Engine::FieldReader& fields) override;
 
     Engine::AssetReference SkinMesh;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "items/catalogue/EquipmentSettings.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Color.h"
 
 namespace Tundralis {
@@ -11,6 +12,7 @@ namespace Tundralis {
 // Special equipment such as the thermo suit.
 class SpecialEquipmentItemSettings : public EquipmentSettings {
 public:
+    ENGINE_CLASS(SpecialEquipmentItemSettings, EquipmentSettings)
     void ReadFields(const Engine::FieldReader& fields) override;
 
     std::int32_t StartingLevel() const { return _startingLevel; }

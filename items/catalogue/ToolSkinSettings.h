@@ -6,6 +6,7 @@
 #include "items/GatheringToolType.h"
 #include "items/catalogue/EquipmentSettings.h"
 #include "items/catalogue/ModelAssets.h"
+#include "platform/core/ClassBase.h"
 
 namespace Tundralis {
 
@@ -13,6 +14,7 @@ namespace Tundralis {
 // and where the tool sits while carried on the back.
 class ToolSkinSettings : public EquipmentSettings {
 public:
+    ENGINE_CLASS(ToolSkinSettings, EquipmentSettings)
     void ReadFields(const Engine::FieldReader& fields) override;
 
     GatheringToolType ToolType() const { return _toolType; }

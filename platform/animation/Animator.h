@@ -11,6 +11,7 @@
 #include "platform/animation/AnimationEvent.h"
 #include "platform/animation/AnimatorStateInfo.h"
 #include "platform/animation/AnimatorUpdateMode.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 
 namespace Engine {
@@ -34,6 +35,7 @@ struct AnimatorStateTransition;
 // "updateMode" ("Normal", "UnscaledTime"), "speed", "keepAnimatorStateOnDisable".
 class Animator : public Component {
 public:
+    ENGINE_CLASS(Animator, Component)
     Animator();
     ~Animator() override;
 

@@ -6,7 +6,7 @@
 namespace Engine {
 
 void RegisterPlatformAnimationTypes(TypeRegistry& types) {
-    types.Register<Animator, Component>("Engine.Animator");
+    types.Register<Animator>("Engine.Animator");
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/Object.h"
 
@@ -15,6 +16,7 @@ namespace Engine {
 // read their authored fields in ReadFields.
 class ScriptableObject : public Object {
 public:
+    ENGINE_CLASS(ScriptableObject, Object)
     ScriptableObject() = default;
     ~ScriptableObject() override = default;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
 
 namespace Engine {
 
@@ -10,6 +11,7 @@ namespace Engine {
 // the rate that sample positions are counted in.
 class AudioClip : public ScriptableObject {
 public:
+    ENGINE_CLASS(AudioClip, ScriptableObject)
     AudioClip() = default;
     AudioClip(std::string name, float length, int frequency = 44100);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
 
 namespace Engine {
 
@@ -10,6 +11,7 @@ namespace Engine {
 // a plain reference that sources point at and that routing compares.
 class AudioMixerGroup : public ScriptableObject {
 public:
+    ENGINE_CLASS(AudioMixerGroup, ScriptableObject)
     AudioMixerGroup() = default;
     explicit AudioMixerGroup(std::string name) { SetName(std::move(name)); }
 };

@@ -9,6 +9,7 @@
 #include "platform/audio/AudioCurve.h"
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioRolloffMode.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 
 namespace Engine {
@@ -21,6 +22,7 @@ class AudioEngine;
 // that is not looping stops at the end of its clip. Disabling a source stops it.
 class AudioSource : public Component {
 public:
+    ENGINE_CLASS(AudioSource, Component)
     AudioSource();
     ~AudioSource() override;
 

@@ -11,10 +11,10 @@ namespace Engine {
 
 void RegisterPlatformAudioTypes(TypeRegistry& types) {
     if (types.Contains("Engine.AudioSource")) return;  // several folders may ask for it
-    types.Register<AudioSource, Component>("Engine.AudioSource");
-    types.Register<AudioListener, Component>("Engine.AudioListener");
-    types.Register<AudioClip, ScriptableObject>("Engine.AudioClip");
-    types.Register<AudioMixerGroup, ScriptableObject>("Engine.AudioMixerGroup");
+    types.Register<AudioSource>("Engine.AudioSource");
+    types.Register<AudioListener>("Engine.AudioListener");
+    types.Register<AudioClip>("Engine.AudioClip");
+    types.Register<AudioMixerGroup>("Engine.AudioMixerGroup");
 }
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include "platform/camera/Bounds.h"
 #include "platform/camera/GeometryUtility.h"
 #include "platform/camera/Ray.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Rect.h"
 
@@ -25,6 +26,7 @@ namespace Engine {
 // points behind the camera have a negative z.
 class Camera : public Component {
 public:
+    ENGINE_CLASS(Camera, Component)
     static constexpr std::string_view MainCameraTag = "MainCamera";
 
     ~Camera() override;

@@ -7,8 +7,8 @@
 namespace Engine {
 
 void RegisterPlatformCameraTypes(TypeRegistry& types) {
-    types.Register<Camera, Component>("Engine.Camera");
-    types.Register<Renderer, Component>("Engine.Renderer");
+    types.Register<Camera>("Engine.Camera");
+    types.Register<Renderer>("Engine.Renderer");
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/camera/Bounds.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/render/MaterialPropertyBlock.h"
 
@@ -19,6 +20,7 @@ class Material;
 // its own; and with one property block over them.
 class Renderer : public Component {
 public:
+    ENGINE_CLASS(Renderer, Component)
     void ReadFields(FieldReader& fields) override;
 
     // The box in the object's own space; a unit cube around the origin unless authored.

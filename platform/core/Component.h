@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
 
 namespace Engine {
@@ -20,6 +21,7 @@ class Runtime;
 // every live component.
 class Component : public Object {
 public:
+    ENGINE_CLASS(Component, Object)
     Component();
     ~Component() override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <any>
 #include <functional>
 #include <memory>
@@ -10,6 +11,8 @@
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/core/ClassBase.h"
 
 namespace Engine {
 
@@ -37,16 +40,24 @@ public:
     // One registry per process; the host and tests fill it at start.
     static TypeRegistry& Global();
 
-    // Register T under `name` with the listed bases. Default-constructible
-    // types also get a factory for themselves and every listed base. Bases
-    // inherited through a listed base answer Is() but get no factory, so list
-    // every base the type is created as (content creates components as
-    // Engine::Component and settings assets as Engine::ScriptableObject).
+    // Register T under `name`. Its bases are the chain its classes declare
+    // with ENGINE_CLASS plus any listed (interfaces the data creates it as).
+    // Default-constructible types get a factory for themselves and each of
+    // those bases.
     template <typename T, typename... Bases>
     TypeInfo& Register(std::string name) {
-        TypeInfo& info = Add(std::move(name), typeid(T), {std::type_index(typeid(Bases))...});
+        // Listing every base by hand (the older form) still works for a type without its own declaration.
+        static_assert(sizeof...(Bases) > 0 || !InheritsBaseDeclaration<T>,
+                      "the type sees its parent's ENGINE_CLASS but declares none: add ENGINE_CLASS(Self, Parent)");
+        std::vector<std::type_index> bases;
+        ForEachDeclaredBase<T>([&bases](auto base) { bases.emplace_back(typeid(typename decltype(base)::type)); });
+        const std::type_index listed[] = {std::type_index(typeid(T)), std::type_index(typeid(Bases))...};
+        for (size_t i = 1; i < std::size(listed); ++i)
+            if (std::find(bases.begin(), bases.end(), listed[i]) == bases.end()) bases.push_back(listed[i]);
+        TypeInfo& info = Add(std::move(name), typeid(T), std::move(bases));
         if constexpr (std::is_default_constructible_v<T>) {
             AddConstructor<T, T>(info);
+            ForEachDeclaredBase<T>([&info](auto base) { AddConstructor<T, typename decltype(base)::type>(info); });
             (AddConstructor<T, Bases>(info), ...);
         }
         return info;

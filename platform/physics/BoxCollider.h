@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/physics/Collider.h"
 
 namespace Engine {
@@ -7,6 +8,7 @@ namespace Engine {
 // An oriented box; `size` is the full size in the object's local units.
 class BoxCollider : public Collider {
 public:
+    ENGINE_CLASS(BoxCollider, Collider)
     const glm::vec3& GetSize() const { return _size; }
     void SetSize(const glm::vec3& size) {
         _size = size;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/physics/Collider.h"
 
 namespace Engine {
@@ -8,6 +9,7 @@ namespace Engine {
 // height including both caps, never less than twice the radius.
 class CapsuleCollider : public Collider {
 public:
+    ENGINE_CLASS(CapsuleCollider, Collider)
     float GetRadius() const { return _radius; }
     void SetRadius(float radius) {
         _radius = radius;

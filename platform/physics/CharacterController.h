@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/ClassBase.h"
 #include "platform/physics/Collider.h"
 
 namespace Engine {
@@ -28,6 +29,7 @@ inline bool HasFlag(CollisionFlags flags, CollisionFlags flag) {
 // controller reports a velocity of exactly zero.
 class CharacterController : public Collider {
 public:
+    ENGINE_CLASS(CharacterController, Collider)
     static constexpr float Gravity = -9.81f;
     static constexpr float MinMoveDistance = 0.0001f;
 

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/camera/Bounds.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
 
@@ -48,6 +49,7 @@ struct ColliderBounds {
 // themselves; a moved object is seen at its new place from the next query.
 class Collider : public Component, private TransformWatcher {
 public:
+    ENGINE_CLASS(Collider, Component)
     ~Collider() override;
 
     bool IsTrigger() const { return _isTrigger; }

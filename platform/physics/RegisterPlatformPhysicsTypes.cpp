@@ -10,11 +10,11 @@
 namespace Engine {
 
 void RegisterPlatformPhysicsTypes(TypeRegistry& types) {
-    types.Register<BoxCollider, Collider, Component>("Engine.BoxCollider");
-    types.Register<SphereCollider, Collider, Component>("Engine.SphereCollider");
-    types.Register<CapsuleCollider, Collider, Component>("Engine.CapsuleCollider");
-    types.Register<CharacterController, Collider, Component>("Engine.CharacterController");
-    types.Register<Rigidbody, Component>("Engine.Rigidbody");
+    types.Register<BoxCollider>("Engine.BoxCollider");
+    types.Register<SphereCollider>("Engine.SphereCollider");
+    types.Register<CapsuleCollider>("Engine.CapsuleCollider");
+    types.Register<CharacterController>("Engine.CharacterController");
+    types.Register<Rigidbody>("Engine.Rigidbody");
 }
 
 }  // namespace Engine

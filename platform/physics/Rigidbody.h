@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 
 namespace Engine {
@@ -11,6 +12,7 @@ namespace Engine {
 // rotation response, no collisions between bodies.
 class Rigidbody : public Component {
 public:
+    ENGINE_CLASS(Rigidbody, Component)
     static constexpr float Gravity = -9.81f;
 
     const glm::vec3& GetVelocity() const { return _velocity; }

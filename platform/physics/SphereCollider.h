@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/physics/Collider.h"
 
 namespace Engine {
@@ -7,6 +8,7 @@ namespace Engine {
 // A sphere; the radius grows with the largest axis of the object's scale.
 class SphereCollider : public Collider {
 public:
+    ENGINE_CLASS(SphereCollider, Collider)
     float GetRadius() const { return _radius; }
     void SetRadius(float radius) {
         _radius = radius;

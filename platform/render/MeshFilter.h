@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/render/Mesh.h"
 
@@ -10,6 +11,7 @@ namespace Engine {
 // Holds the mesh a MeshRenderer on the same object draws. Field "mesh" (a name).
 class MeshFilter : public Component {
 public:
+    ENGINE_CLASS(MeshFilter, Component)
     const std::shared_ptr<const Mesh>& GetSharedMesh() const { return _mesh; }
     void SetSharedMesh(std::shared_ptr<const Mesh> mesh) { _mesh = std::move(mesh); }
     void ReadFields(FieldReader& fields) override;

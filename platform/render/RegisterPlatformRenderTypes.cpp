@@ -9,10 +9,10 @@
 namespace Engine {
 
 void RegisterPlatformRenderTypes(TypeRegistry& types) {
-    types.Register<MeshFilter, Component>("Engine.MeshFilter");
-    types.Register<MeshRenderer, Renderer, Component>("Engine.MeshRenderer");
-    types.Register<SkinnedMeshRenderer, Renderer, Component>("Engine.SkinnedMeshRenderer");
-    types.Register<ParticleSystemRenderer, Renderer, Component>("Engine.ParticleSystemRenderer");
+    types.Register<MeshFilter>("Engine.MeshFilter");
+    types.Register<MeshRenderer>("Engine.MeshRenderer");
+    types.Register<SkinnedMeshRenderer>("Engine.SkinnedMeshRenderer");
+    types.Register<ParticleSystemRenderer>("Engine.ParticleSystemRenderer");
 }
 
 }  // namespace Engine

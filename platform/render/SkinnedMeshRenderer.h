@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/camera/Renderer.h"
+#include "platform/core/ClassBase.h"
 #include "platform/render/Mesh.h"
 
 namespace Engine {
@@ -10,6 +11,7 @@ namespace Engine {
 // Draws a mesh bent by the skeleton; it holds its own mesh. Field "mesh" (a name).
 class SkinnedMeshRenderer : public Renderer {
 public:
+    ENGINE_CLASS(SkinnedMeshRenderer, Renderer)
     const std::shared_ptr<const Mesh>& GetSharedMesh() const { return _mesh; }
     void SetSharedMesh(std::shared_ptr<const Mesh> mesh) { _mesh = std::move(mesh); }
     void ReadFields(FieldReader& fields) override;

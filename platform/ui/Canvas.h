@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/ui/RenderMode.h"
 
@@ -13,6 +14,7 @@ namespace Engine {
 // game reads back.
 class Canvas final : public Component {
 public:
+    ENGINE_CLASS(Canvas, Component)
     void ReadFields(FieldReader& fields) override;
 
     RenderMode GetRenderMode() const { return _renderMode; }

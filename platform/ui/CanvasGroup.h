@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 
 namespace Engine {
@@ -8,6 +9,7 @@ namespace Engine {
 // and it can stop them taking input or catching pointer rays.
 class CanvasGroup final : public Component {
 public:
+    ENGINE_CLASS(CanvasGroup, Component)
     void ReadFields(FieldReader& fields) override;
 
     float GetAlpha() const { return _alpha; }

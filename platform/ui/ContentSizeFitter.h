@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/ui/DrivenRectTransformTracker.h"
 #include "platform/ui/ILayoutSelfController.h"
@@ -14,6 +15,7 @@ class RectTransform;
 // layout elements report (usually a layout group on the same object).
 class ContentSizeFitter final : public Component, public ILayoutSelfController {
 public:
+    ENGINE_CLASS(ContentSizeFitter, Component)
     enum class FitMode : int {
         Unconstrained = 0,
         MinSize = 1,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Object.h"
@@ -11,6 +12,7 @@ namespace Engine {
 // overlay canvases need none.
 class GraphicRaycaster final : public Component {
 public:
+    ENGINE_CLASS(GraphicRaycaster, Component)
     void ReadFields(FieldReader& fields) override;
 
     Camera* GetEventCamera() const { return _eventCamera.Get(); }

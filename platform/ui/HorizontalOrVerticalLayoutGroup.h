@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/ui/LayoutGroup.h"
 
 namespace Engine {
@@ -9,6 +10,7 @@ namespace Engine {
 // their scale is chosen per axis.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
+    ENGINE_CLASS(HorizontalOrVerticalLayoutGroup, LayoutGroup)
     void ReadFields(FieldReader& fields) override;
 
     float GetSpacing() const { return m_Spacing; }

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 
@@ -11,6 +12,7 @@ namespace Engine {
 // A picture on the UI. Headless: the sprite is its name.
 class Image final : public Component {
 public:
+    ENGINE_CLASS(Image, Component)
     void ReadFields(FieldReader& fields) override;
 
     const std::string& GetSprite() const { return _sprite; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/ui/ILayoutElement.h"
 #include "platform/ui/ILayoutIgnorer.h"
@@ -10,6 +11,7 @@ namespace Engine {
 // of its parent's layout group.
 class LayoutElement final : public Component, public ILayoutElement, public ILayoutIgnorer {
 public:
+    ENGINE_CLASS(LayoutElement, Component)
     void ReadFields(FieldReader& fields) override;
 
     bool ignoreLayout() const override { return _ignoreLayout; }

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/async/Routine.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/DrivenRectTransformTracker.h"
@@ -27,6 +28,7 @@ class RectTransform;
 // changes them calls OnTransformChildrenChanged or OnRectTransformDimensionsChange.
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup {
 public:
+    ENGINE_CLASS(LayoutGroup, Component)
     void ReadFields(FieldReader& fields) override;
 
     const RectOffset& GetPadding() const { return m_Padding; }

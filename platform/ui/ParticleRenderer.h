@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 
 namespace Engine {
@@ -8,6 +9,7 @@ namespace Engine {
 // the sorting layer. Enabled or not through the component's own flag.
 class ParticleRenderer final : public Component {
 public:
+    ENGINE_CLASS(ParticleRenderer, Component)
     void ReadFields(FieldReader& fields) override;
 
     int GetSortingLayerID() const { return _sortingLayerId; }

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Rect.h"
 
@@ -26,6 +27,7 @@ class Canvas;
 // hierarchy version), of anchors or sizes, of the screen or a canvas scale.
 class RectTransform final : public Component {
 public:
+    ENGINE_CLASS(RectTransform, Component)
     void ReadFields(FieldReader& fields) override;
 
     // Something rectangles depend on changed outside them (screen, canvas scale).

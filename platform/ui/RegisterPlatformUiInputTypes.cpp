@@ -11,12 +11,12 @@
 namespace Engine {
 
 void RegisterPlatformUiInputTypes(TypeRegistry& types) {
-    types.Register<GraphicRaycaster, Component>("Engine.GraphicRaycaster");
-    types.Register<ScrollRect, Component>("Engine.ScrollRect");
-    types.Register<ContentSizeFitter, Component>("Engine.ContentSizeFitter");
-    types.Register<LayoutElement, Component>("Engine.LayoutElement");
-    types.Register<HorizontalLayoutGroup, Component, LayoutGroup>("Engine.HorizontalLayoutGroup");
-    types.Register<VerticalLayoutGroup, Component, LayoutGroup>("Engine.VerticalLayoutGroup");
+    types.Register<GraphicRaycaster>("Engine.GraphicRaycaster");
+    types.Register<ScrollRect>("Engine.ScrollRect");
+    types.Register<ContentSizeFitter>("Engine.ContentSizeFitter");
+    types.Register<LayoutElement>("Engine.LayoutElement");
+    types.Register<HorizontalLayoutGroup>("Engine.HorizontalLayoutGroup");
+    types.Register<VerticalLayoutGroup>("Engine.VerticalLayoutGroup");
 }
 
 }  // namespace Engine

@@ -11,12 +11,12 @@
 namespace Engine {
 
 void RegisterPlatformUiTypes(TypeRegistry& types) {
-    types.Register<Canvas, Component>("Engine.Canvas");
-    types.Register<CanvasGroup, Component>("Engine.CanvasGroup");
-    types.Register<RectTransform, Component>("Engine.RectTransform");
-    types.Register<Image, Component>("Engine.Image");
-    types.Register<Text, Component>("Engine.Text");
-    types.Register<ParticleRenderer, Component>("Engine.ParticleRenderer");
+    types.Register<Canvas>("Engine.Canvas");
+    types.Register<CanvasGroup>("Engine.CanvasGroup");
+    types.Register<RectTransform>("Engine.RectTransform");
+    types.Register<Image>("Engine.Image");
+    types.Register<Text>("Engine.Text");
+    types.Register<ParticleRenderer>("Engine.ParticleRenderer");
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -29,6 +30,7 @@ class ScrollRect final : public Component,
                          public EventSystems::IDragHandler,
                          public EventSystems::IEndDragHandler {
 public:
+    ENGINE_CLASS(ScrollRect, Component)
     enum class MovementType : int {
         Unrestricted = 0,
         Elastic = 1,

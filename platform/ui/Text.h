@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 
@@ -13,6 +14,7 @@ namespace Engine {
 // reads back what it set.
 class Text final : public Component {
 public:
+    ENGINE_CLASS(Text, Component)
     void ReadFields(FieldReader& fields) override;
 
     const std::string& GetText() const { return _text; }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -34,6 +35,7 @@ class ICharacterAnimation;
 // spawn model places it.
 class Character : public Engine::Component, public Engine::ITriggerListener {
 public:
+    ENGINE_CLASS(Character, Component)
     static inline const Engine::Color DamageReceivedFlashColor{1.0f, 0.0f, 0.0f, 1.0f};
     // How far above its template position the avatar's UI canvas sits.
     static constexpr float CanvasHeightOffset = 90.0f;

@@ -6,6 +6,7 @@
 #include "items/GatheringToolType.h"
 #include "platform/animation/AnimatorUpdateMode.h"
 #include "platform/async/RoutineHandle.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -39,6 +40,7 @@ struct GatheringToolAnimationClips;
 // "_toolCombatIdleClip", "_toolCombatRunClip", "_toolCombatWalkClip" (clip documents).
 class CharacterAnimation : public Engine::Component, public ICharacterAnimation, public ICharacterColdLook {
 public:
+    ENGINE_CLASS(CharacterAnimation, Component)
     enum class CurrentCombatAnimationOverride { None = 0, Gun = 1, Tool = 2 };
     using Clip = AnimationClipOverrides::Clip;
     using ClipsById = std::unordered_map<int, Clip>;  // by CharacterAnimationId

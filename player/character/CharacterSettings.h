@@ -6,6 +6,7 @@
 
 #include "items/inventory/EquipmentSlot.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
 #include "player/character/StoryDependantAnimationsSettings.h"
 
 namespace Tundralis::Gameplay {
@@ -39,6 +40,7 @@ struct SlotCharacterOutfitAssetsPair {
 // first pair of a slot wins.
 class CharacterSettings : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(CharacterSettings, ScriptableObject)
     float MovementSpeed() const { return _movementSpeed; }
     float InCombatMovementSpeed() const { return _inCombatMovementSpeed; }
     float RotationSpeed() const { return _rotationSpeed; }

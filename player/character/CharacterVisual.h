@@ -10,6 +10,7 @@
 #include "items/GatheringToolType.h"
 #include "items/ItemId.h"
 #include "items/inventory/EquipmentSlot.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -59,6 +60,7 @@ struct CharacterOutfitSlotInfo {
 // [{"_slotType", "_skinnedMeshRenderer", "_meshFilter", "_meshRenderer"}].
 class CharacterVisual : public Engine::Component, public ICharacterColdLook {
 public:
+    ENGINE_CLASS(CharacterVisual, Component)
     static constexpr int MaxFootprintCount = 10;
     static constexpr glm::vec3 LeftFootprintScale{-1.0f, 1.0f, 1.0f};
     static constexpr glm::vec3 RightFootprintScale{1.0f, 1.0f, 1.0f};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "player/character/IHealth.h"
 
@@ -8,6 +9,7 @@ namespace Tundralis::Gameplay {
 // A float health with a maximum, used by the avatar, destructibles and enemies.
 class Health : public Engine::Component, public IHealth {
 public:
+    ENGINE_CLASS(Health, Component)
     Engine::Event<float>& HealthChanged() override { return _healthChanged; }
     float Current() const override { return _current; }
     // 0 for a zero maximum rather than a division by it.

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "player/character/CharacterSpawnPoint.h"
@@ -19,6 +20,7 @@ struct TaskSpawnPointPair {
 // The scene's spawn data, referenced by the scene context.
 class SpawnPointsSettings : public Engine::Component {
 public:
+    ENGINE_CLASS(SpawnPointsSettings, Component)
     CharacterSpawnPoint* InitialSpawnPoint() const { return _initialSpawnPoint.Get(); }
     const std::vector<TaskSpawnPointPair>& SpawnPoints() const { return _spawnPoints; }
     CharacterSpawnPoint* ExpeditionSpawnPoint() const { return _expeditionSpawnPoint.Get(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "player/destructibles/DestructibleDropBase.h"
 
 namespace Tundralis::Gameplay {
@@ -7,6 +8,7 @@ namespace Tundralis::Gameplay {
 // Authored drop lists, one per state transition.
 class DestructibleDrop : public DestructibleDropBase {
 public:
+    ENGINE_CLASS(DestructibleDrop, DestructibleDropBase)
     const std::vector<ItemsDropConfig>& Config() const override { return _dropConfig; }
     void Override(const std::vector<ItemsDropConfig>& dropConfigs) override;
 

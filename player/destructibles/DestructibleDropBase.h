@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "player/destructibles/ItemsDropConfig.h"
@@ -15,6 +16,7 @@ namespace Tundralis::Gameplay {
 // The drops of a destructible: entry i is dropped when its state passes from i to i + 1.
 class DestructibleDropBase : public Engine::Component {
 public:
+    ENGINE_CLASS(DestructibleDropBase, Component)
     // Raised by kinds that build their lists at run time, once the lists exist.
     Engine::Event<> OnConfigSetup;
 

@@ -8,6 +8,7 @@
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/AssetReference.h"
 #include "platform/camera/Bounds.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Color.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -40,6 +41,7 @@ class StatesMechanism;
 // it, updates the navigation around it and raises Destroyed.
 class DestructibleObject : public Brask::GuidOwner, public IDestructibleObject, public INavmeshUpdater {
 public:
+    ENGINE_CLASS(DestructibleObject, GuidOwner)
     static constexpr float DeathDelay = 1.0f;
     static constexpr float MinimumBoundsSqrMagnitude = 1e-6f;
     static Engine::Color CanDamageFlashColor() { return Engine::Color(1, 1, 1, 1); }

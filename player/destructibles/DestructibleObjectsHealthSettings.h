@@ -3,12 +3,14 @@
 #include <unordered_map>
 
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
 
 namespace Tundralis::Gameplay {
 
 // Hit points of destructibles by level.
 class DestructibleObjectsHealthSettings : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(DestructibleObjectsHealthSettings, ScriptableObject)
     // -1 when the level is not listed.
     float GetHpForLevel(int level) const {
         auto found = _hpByLevelDict.find(level);

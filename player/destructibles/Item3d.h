@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "player/destructibles/ItemDropConfig.h"
@@ -18,6 +19,7 @@ namespace Tundralis::Gameplay {
 // time on the gameplay clock, then its share flies to the HUD.
 class Item3d : public Engine::Component {
 public:
+    ENGINE_CLASS(Item3d, Component)
     float DespawnTime = 0.0f;
     ItemDropConfig DropConfig;
     int RealAmount = 0;

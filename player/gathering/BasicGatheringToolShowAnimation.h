@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "player/gathering/GatheringToolScaleAnimation.h"
 
 namespace Tundralis::Gameplay {
@@ -7,6 +8,7 @@ namespace Tundralis::Gameplay {
 // From scale 0 to 1.
 class BasicGatheringToolShowAnimation final : public GatheringToolScaleAnimation {
 public:
+    ENGINE_CLASS(BasicGatheringToolShowAnimation, GatheringToolScaleAnimation)
     void Play(std::function<void()> onComplete) override;
 };
 

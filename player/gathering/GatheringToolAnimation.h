@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
@@ -12,6 +13,7 @@ namespace Tundralis::Gameplay {
 // unless "_target" names another (so one object can carry both kinds).
 class GatheringToolAnimation : public Engine::Component {
 public:
+    ENGINE_CLASS(GatheringToolAnimation, Component)
     void ReadFields(Engine::FieldReader& fields) override;
 
     // Runs onComplete once the animation has played to its end (not when stopped).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/tween/Sequence.h"
 #include "player/gathering/GatheringToolAnimation.h"
 
@@ -9,6 +10,7 @@ namespace Tundralis::Gameplay {
 // the tween library's default ease; the kinds differ in where they start.
 class GatheringToolScaleAnimation : public GatheringToolAnimation {
 public:
+    ENGINE_CLASS(GatheringToolScaleAnimation, GatheringToolAnimation)
     static constexpr float Duration = 0.25f;
 
     void Stop() override;

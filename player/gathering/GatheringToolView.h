@@ -9,6 +9,7 @@
 
 #include "platform/assets/AssetReference.h"
 #include "platform/camera/Renderer.h"
+#include "platform/core/ClassBase.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
@@ -33,6 +34,7 @@ namespace Tundralis::Gameplay {
 // here) on the model's mesh filter and renderer. A new view counts as shown.
 class GatheringToolView : public Engine::Component {
 public:
+    ENGINE_CLASS(GatheringToolView, Component)
     void ReadFields(Engine::FieldReader& fields) override;
 
     Engine::Event<> AppearanceStarted;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/OrderedMap.h"
 #include "player/gathering/GatheringToolCapSettings.h"
 #include "player/gathering/GatheringToolTypeSettings.h"
@@ -14,6 +15,7 @@ namespace Tundralis::Gameplay {
 // first entry of a kind or scene wins.
 class GatheringToolsSettings : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(GatheringToolsSettings, ScriptableObject)
     void ReadFields(Engine::FieldReader& fields) override;
 
     const std::vector<GatheringToolTypeSettings>& SettingsForTypes() const { return _settingsByType; }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
 
 namespace Pellumo::PellumoSpace {
 
@@ -11,6 +12,7 @@ namespace Pellumo::PellumoSpace {
 // address makes every help request fail (logged, toast shown).
 class HelpRequestSettings : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(HelpRequestSettings, ScriptableObject)
     static constexpr const char* kTypeName = "Pellumo.PellumoSpace.HelpRequestSettings";
     static constexpr const char* kAddress = "Settings/HelpRequestSettings";
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
 
 namespace Pellumo::PellumoSpace {
 
@@ -12,6 +13,7 @@ namespace Pellumo::PellumoSpace {
 // configuration, server time -1).
 class PellumoServiceSettings : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(PellumoServiceSettings, ScriptableObject)
     static constexpr const char* kTypeName = "Pellumo.PellumoSpace.PellumoServiceSettings";
     static constexpr const char* kAddress = "Settings/PellumoServiceSettings";
     static constexpr const char* kContentFile = "settings/PellumoServiceSettings.json";

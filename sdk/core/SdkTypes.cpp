@@ -26,11 +26,11 @@
 namespace Pellumo {
 
 void RegisterSdkTypes(Engine::TypeRegistry& registry) {
-    registry.Register<PellumoSpace::PellumoServiceSettings, Engine::ScriptableObject>(
+    registry.Register<PellumoSpace::PellumoServiceSettings>(
         PellumoSpace::PellumoServiceSettings::kTypeName);
-    registry.Register<PellumoSpace::HelpRequestSettings, Engine::ScriptableObject>(
+    registry.Register<PellumoSpace::HelpRequestSettings>(
         PellumoSpace::HelpRequestSettings::kTypeName);
-    registry.Register<Tundralis::LocalNotificationsSettings, Engine::ScriptableObject>(
+    registry.Register<Tundralis::LocalNotificationsSettings>(
         Tundralis::LocalNotificationsSettings::kTypeName);
 
     // The SDK's persistent models, 10th and 12th of the start-up.

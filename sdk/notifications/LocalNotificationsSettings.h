@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
 #include "sdk/notifications/LocalNotificationMessageSettings.h"
 
 namespace Tundralis {
@@ -13,6 +14,7 @@ namespace Tundralis {
 // notification and one message per kind.
 class LocalNotificationsSettings : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(LocalNotificationsSettings, ScriptableObject)
     static constexpr const char* kTypeName = "Tundralis.LocalNotificationsSettings";
 
     void ReadFields(Engine::FieldReader& fields) override;

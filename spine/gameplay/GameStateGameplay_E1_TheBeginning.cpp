@@ -9,11 +9,6 @@ std::vector<GameplayModelRow> GameStateGameplay_E1_TheBeginning::EpisodeRows() {
     };
 }
 
-Engine::Routine GameStateGameplay_E1_TheBeginning::CreateModelsAsync() {
-    co_yield GameStateGameplayLocation::CreateModelsAsync();
-    co_yield CreateRows(EpisodeRows());
-}
-
 void GameStateGameplay_E1_TheBeginning::StartGameplayInternal() {
     ShowGameplayHud();
 }

@@ -13,11 +13,6 @@ std::vector<GameplayModelRow> GameStateGameplay_E2_TheRoad::EpisodeRows() {
     };
 }
 
-Engine::Routine GameStateGameplay_E2_TheRoad::CreateModelsAsync() {
-    co_yield GameStateGameplayLocation::CreateModelsAsync();
-    co_yield CreateRows(EpisodeRows());
-}
-
 void GameStateGameplay_E2_TheRoad::StartGameplayInternal() {
     // A played intro shows the HUD itself when it stops.
     if (!TryShowIntro()) ShowGameplayHud();

@@ -14,11 +14,6 @@ std::vector<GameplayModelRow> GameStateGameplay_E3_TheBase::EpisodeRows() {
     };
 }
 
-Engine::Routine GameStateGameplay_E3_TheBase::CreateModelsAsync() {
-    co_yield GameStateGameplayLocation::CreateModelsAsync();
-    co_yield CreateRows(EpisodeRows());
-}
-
 void GameStateGameplay_E3_TheBase::StartGameplayInternal() {
     // A played intro shows the HUD itself when it stops.
     if (!TryShowIntro()) ShowGameplayHud();

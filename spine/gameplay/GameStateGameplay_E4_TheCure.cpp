@@ -14,11 +14,6 @@ std::vector<GameplayModelRow> GameStateGameplay_E4_TheCure::EpisodeRows() {
     };
 }
 
-Engine::Routine GameStateGameplay_E4_TheCure::CreateModelsAsync() {
-    co_yield GameStateGameplayLocation::CreateModelsAsync();
-    co_yield CreateRows(EpisodeRows());
-}
-
 void GameStateGameplay_E4_TheCure::StartGameplayInternal() {
     // A played intro shows the HUD itself when it stops.
     if (!TryShowIntro()) ShowGameplayHud();

@@ -2,25 +2,20 @@
 
 #include <vector>
 
-#include "spine/gameplay/GameStateGameplayLocation.h"
+#include "spine/gameplay/GameStateGameplayEpisode.h"
 
 namespace Tundralis {
 
 // The fourth episode: its intro or the HUD, the expeditions, then the enemy waves.
-class GameStateGameplay_E4_TheCure : public GameStateGameplayLocation {
+class GameStateGameplay_E4_TheCure
+    : public GameStateGameplayEpisode<GameStateGameplay_E4_TheCure, GameStateType::E4_TheCure, Scene::E4_TheCure, 80> {
 public:
-    static constexpr int TotalModelsCount = 80;
+    using GameStateGameplayEpisode::GameStateGameplayEpisode;
 
-    using GameStateGameplayLocation::GameStateGameplayLocation;
-
-    GameStateType GetStateType() const override { return GameStateType::E4_TheCure; }
-    Scene GetRequiredScene() const override { return Scene::E4_TheCure; }
-    int GetTotalModelsCount() const override { return TotalModelsCount; }
     // The rows after the location's 75.
     static std::vector<GameplayModelRow> EpisodeRows();
 
 protected:
-    Engine::Routine CreateModelsAsync() override;
     void StartGameplayInternal() override;
 };
 

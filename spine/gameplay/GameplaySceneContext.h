@@ -7,6 +7,7 @@
 #include "framework/pools/NamedObjectsPool.h"
 #include "framework/pools/SimplePool.h"
 #include "framework/pools/TypesPool.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "spine/gameplay/CinematicConfig.h"
@@ -19,6 +20,7 @@ namespace Tundralis::Gameplay {
 // References to classes of features still to come are held as components.
 class GameplaySceneContext : public SceneContext {
 public:
+    ENGINE_CLASS(GameplaySceneContext, SceneContext)
     // Cinematics tied to story tasks, by the task settings' name.
     using TaskCinematics = std::vector<std::pair<std::string, CinematicConfig>>;
     using Components = std::vector<Engine::Ref<Engine::Component>>;

@@ -16,14 +16,14 @@ void RegisterGameplayTypes(Engine::TypeRegistry& types) {
     using namespace Gameplay;
     // The base context first: the contexts inherit its chain of bases. Content
     // creates them as components, so each also lists Engine::Component.
-    types.Register<SceneContext, Engine::Component>("Tundralis.SceneContext");
-    types.Register<GameplaySceneContext, SceneContext, Engine::Component>("Tundralis.Gameplay.GameplaySceneContext");
-    types.Register<SceneWithEntitiesContext, GameplaySceneContext, Engine::Component>("Tundralis.Gameplay.SceneWithEntitiesContext");
-    types.Register<E1_TheBeginning_SceneContext, SceneWithEntitiesContext, Engine::Component>(
+    types.Register<SceneContext>("Tundralis.SceneContext");
+    types.Register<GameplaySceneContext>("Tundralis.Gameplay.GameplaySceneContext");
+    types.Register<SceneWithEntitiesContext>("Tundralis.Gameplay.SceneWithEntitiesContext");
+    types.Register<E1_TheBeginning_SceneContext>(
         "Tundralis.Gameplay.E1_TheBeginning_SceneContext");
-    types.Register<E2_TheRoad, SceneWithEntitiesContext, Engine::Component>("Tundralis.Gameplay.E2_TheRoad");
-    types.Register<ExpeditionSceneContext, SceneWithEntitiesContext, Engine::Component>("Tundralis.Gameplay.ExpeditionSceneContext");
-    types.Register<ScavengeSceneContext, SceneWithEntitiesContext, Engine::Component>("Tundralis.Gameplay.ScavengeSceneContext");
+    types.Register<E2_TheRoad>("Tundralis.Gameplay.E2_TheRoad");
+    types.Register<ExpeditionSceneContext>("Tundralis.Gameplay.ExpeditionSceneContext");
+    types.Register<ScavengeSceneContext>("Tundralis.Gameplay.ScavengeSceneContext");
 }
 
 }  // namespace Tundralis

@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "spine/gameplay/SceneWithEntitiesContext.h"
@@ -13,6 +14,7 @@ namespace Tundralis::Gameplay {
 // vehicle stands.
 class ScavengeSceneContext : public SceneWithEntitiesContext {
 public:
+    ENGINE_CLASS(ScavengeSceneContext, SceneWithEntitiesContext)
     struct Pose {
         glm::vec3 position{0.0f};
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "spine/gameplay/GameplaySceneContext.h"
@@ -12,6 +13,7 @@ namespace Tundralis::Gameplay {
 // the entity spawn points.
 class SceneWithEntitiesContext : public GameplaySceneContext {
 public:
+    ENGINE_CLASS(SceneWithEntitiesContext, GameplaySceneContext)
     void ReadFields(Engine::FieldReader& fields) override;
 
     Engine::Component* EnemiesPool() const { return _enemiesPool.Get(); }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "spine/models/IModelsHolder.h"
 
@@ -14,6 +15,7 @@ namespace Tundralis {
 // state's holder reaches them through ComponentsBridgeModel.
 class ModelsAccessibleComponent : public Engine::Component {
 public:
+    ENGINE_CLASS(ModelsAccessibleComponent, Component)
     using Retriever = std::function<IModelsHolder*()>;
     using RetrieverId = std::uint64_t;
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
 #include "spine/scenes/Scene.h"
 #include "spine/settings/IScenesSequenceSource.h"
 
@@ -11,6 +12,7 @@ namespace Tundralis {
 // The story scenes in playing order, set by the designers.
 class GlobalProgressSettings : public Engine::ScriptableObject, public IScenesSequenceSource {
 public:
+    ENGINE_CLASS(GlobalProgressSettings, ScriptableObject)
     // Both lists hold scene names or numbers; anything else fails the read.
     void ReadFields(Engine::FieldReader& fields) override;
 

@@ -7,7 +7,7 @@
 namespace Tundralis {
 
 void RegisterProgressTypes(Engine::TypeRegistry& types) {
-    types.Register<GlobalProgressSettings, Engine::ScriptableObject>("Tundralis.GlobalProgressSettings");
+    types.Register<GlobalProgressSettings>("Tundralis.GlobalProgressSettings");
 }
 
 }  // namespace Tundralis

@@ -10,6 +10,7 @@
 #include "platform/async/Routine.h"
 #include "platform/async/RoutineHandle.h"
 #include "platform/async/Task.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -44,6 +45,7 @@ struct LoadedLabel {
 // host and the tracker are replaced by the next root.
 class Game : public Engine::Component, public IGameStatesSwitcher {
 public:
+    ENGINE_CLASS(Game, Component)
     static constexpr int TweensCapacity = 1400;
     static constexpr int SequencesCapacity = 125;
     static constexpr int TargetFrameRate = 90;

@@ -8,6 +8,7 @@
 
 #include "platform/assets/AssetHandle.h"
 #include "platform/async/Routine.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -29,6 +30,7 @@ class ModelDataBase;
 // each under its class and answers lookups for them.
 class PersistentModelsHolder : public Engine::Component, public IPersistentModelsHolder {
 public:
+    ENGINE_CLASS(PersistentModelsHolder, Component)
     static constexpr int TotalModelsCount = 41;
 
     PersistentModelsHolder();

@@ -9,9 +9,9 @@
 namespace Tundralis {
 
 void RegisterRootTypes(Engine::TypeRegistry& types) {
-    types.Register<Game, Engine::Component>("Tundralis.Game");
-    types.Register<PersistentModelsHolder, Engine::Component>("Tundralis.PersistentModelsHolder");
-    types.Register<Brask::RoutineStarter, Engine::Component>("Brask.RoutineStarter");
+    types.Register<Game>("Tundralis.Game");
+    types.Register<PersistentModelsHolder>("Tundralis.PersistentModelsHolder");
+    types.Register<Brask::RoutineStarter>("Brask.RoutineStarter");
 }
 
 }  // namespace Tundralis

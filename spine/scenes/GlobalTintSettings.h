@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
 #include "spine/scenes/Scene.h"
 #include "spine/scenes/SceneTintInfo.h"
 
@@ -12,6 +13,7 @@ namespace Tundralis {
 // The per-scene global colour tint; the first entry of a scene wins.
 class GlobalTintSettings : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(GlobalTintSettings, ScriptableObject)
     void ReadFields(Engine::FieldReader& fields) override;
 
     // Null when the scene has no tint.

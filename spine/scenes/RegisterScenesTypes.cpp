@@ -11,10 +11,10 @@
 namespace Tundralis {
 
 void RegisterScenesTypes(Engine::TypeRegistry& types) {
-    types.Register<SceneContext, Engine::Component>("Tundralis.SceneContext");
-    types.Register<ScenesSettings, Engine::ScriptableObject>("Tundralis.ScenesSettings");
-    types.Register<SceneLoadingTextsSettings, Engine::ScriptableObject>("Tundralis.SceneLoadingTextsSettings");
-    types.Register<GlobalTintSettings, Engine::ScriptableObject>("Tundralis.GlobalTintSettings");
+    types.Register<SceneContext>("Tundralis.SceneContext");
+    types.Register<ScenesSettings>("Tundralis.ScenesSettings");
+    types.Register<SceneLoadingTextsSettings>("Tundralis.SceneLoadingTextsSettings");
+    types.Register<GlobalTintSettings>("Tundralis.GlobalTintSettings");
 }
 
 }  // namespace Tundralis

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/camera/Camera.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
@@ -15,6 +16,7 @@ namespace Tundralis {
 // need.
 class SceneContext : public Engine::Component {
 public:
+    ENGINE_CLASS(SceneContext, Component)
     void ReadFields(Engine::FieldReader& fields) override;
 
     // Scene objects whose shaders are prepared ahead.

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
 
 namespace Tundralis {
 
 // The hints shown in turn on the scene-loading window.
 class SceneLoadingTextsSettings : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(SceneLoadingTextsSettings, ScriptableObject)
     void ReadFields(Engine::FieldReader& fields) override;
 
     // Seconds each text stays.

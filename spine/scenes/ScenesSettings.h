@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
 #include "spine/scenes/Scene.h"
 #include "spine/scenes/SceneSettings.h"
 
@@ -12,6 +13,7 @@ namespace Tundralis {
 // Per-scene settings: name, loading picture, episode flag, snowfall.
 class ScenesSettings : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(ScenesSettings, ScriptableObject)
     void ReadFields(Engine::FieldReader& fields) override;
 
     // The scene's settings; null, with "Scene {0} settings not found." logged,

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
 
 namespace Tundralis {
 
@@ -20,6 +21,7 @@ class ScenesSettings;
 // which gives null when the asset is no such class.
 class LocalSettingsCollection : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(LocalSettingsCollection, ScriptableObject)
     void ReadFields(Engine::FieldReader& fields) override;
 
     const std::vector<std::string>& GroupsKeys() const { return _groupsKeys; }

@@ -7,7 +7,7 @@
 namespace Tundralis {
 
 void RegisterSettingsTypes(Engine::TypeRegistry& types) {
-    types.Register<LocalSettingsCollection, Engine::ScriptableObject>("Tundralis.LocalSettingsCollection");
+    types.Register<LocalSettingsCollection>("Tundralis.LocalSettingsCollection");
 }
 
 }  // namespace Tundralis

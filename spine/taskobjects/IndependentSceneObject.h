@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
@@ -12,6 +13,7 @@ namespace Tundralis {
 // scene-objects registry (id-less, under its own class) while it lives.
 class IndependentSceneObject : public Engine::Component, public IObjectLockableByTask {
 public:
+    ENGINE_CLASS(IndependentSceneObject, Component)
     void ReadFields(Engine::FieldReader& fields) override;
     void Awake() override;
     void OnDestroy() override;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "spine/taskobjects/ITaskObjectLocker.h"
 #include "spine/taskobjects/LockByTaskStrategy.h"
@@ -14,6 +15,7 @@ namespace Tundralis {
 // empty text means not set. Modes and strategies are read by name or number.
 class ObjectTaskLocker : public Engine::Component, public ITaskObjectLocker {
 public:
+    ENGINE_CLASS(ObjectTaskLocker, Component)
     void ReadFields(Engine::FieldReader& fields) override;
 
     LockMode GetLockMode() const { return _lockMode; }

@@ -8,8 +8,8 @@
 namespace Tundralis {
 
 void RegisterTaskObjectsTypes(Engine::TypeRegistry& types) {
-    types.Register<ObjectTaskLocker, Engine::Component>("Tundralis.ObjectTaskLocker");
-    types.Register<IndependentSceneObject, Engine::Component>("Tundralis.IndependentSceneObject");
+    types.Register<ObjectTaskLocker>("Tundralis.ObjectTaskLocker");
+    types.Register<IndependentSceneObject>("Tundralis.IndependentSceneObject");
 }
 
 }  // namespace Tundralis

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/SerializableGuid.h"
+#include "platform/core/ClassBase.h"
 #include "tasks/core/AdditionalTaskCompletionSource.h"
 
 namespace Tundralis::Gameplay::Tasks {
@@ -9,6 +10,7 @@ namespace Tundralis::Gameplay::Tasks {
 // while the models have no expedition progress.
 class ExpeditionSegmentCompletedTaskCompletionSource : public AdditionalTaskCompletionSource {
 public:
+    ENGINE_CLASS(ExpeditionSegmentCompletedTaskCompletionSource, AdditionalTaskCompletionSource)
     bool IsCompleted(IModelsHolder* models) const override;
     void ReadFields(Engine::FieldReader& fields) override;
 

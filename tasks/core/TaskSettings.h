@@ -8,6 +8,7 @@
 #include "framework/SerializableGuid.h"
 #include "items/GatheringToolType.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
 #include "tasks/core/AdditionalTaskCompletionSource.h"
 #include "tasks/core/TaskCompletionInventoryChanges.h"
 #include "tasks/core/TaskHintType.h"
@@ -19,6 +20,7 @@ namespace Tundralis::Gameplay::Tasks {
 // their asset names ("_id", "_description", ...).
 class TaskSettings : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(TaskSettings, ScriptableObject)
     TaskSettings() = default;
     ~TaskSettings() override = default;
 

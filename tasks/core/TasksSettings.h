@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
 #include "spine/scenes/Scene.h"
 #include "spine/settings/ITaskNumberingSource.h"
 
@@ -19,6 +20,7 @@ class TasksSettingsSequence;
 // numbers the story through ITaskNumberingSource.
 class TasksSettings : public Engine::ScriptableObject, public ITaskNumberingSource {
 public:
+    ENGINE_CLASS(TasksSettings, ScriptableObject)
     // One episode scene and its base task list.
     class Episode {
     public:

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
 
 namespace Tundralis::Gameplay::Tasks {
 
@@ -11,6 +12,7 @@ class TaskSettings;
 // An authored ordered list of task assets.
 class TasksSettingsSequence : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(TasksSettingsSequence, ScriptableObject)
     void ReadFields(Engine::FieldReader& fields) override;
 
     const std::vector<const TaskSettings*>& TaskSequence() const { return _taskSequence; }

@@ -4,6 +4,7 @@
 
 #include "items/ItemId.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
 
 namespace Tundralis::Gameplay::Tasks {
 
@@ -19,6 +20,7 @@ struct ResourceTaskOpeningPair {
 // Authored as {"_resourceTaskOpeningPairs": [{"_taskToOpen": <task asset>, "_itemId": 10}]}.
 class ResourceOpeningTasksSettings : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(ResourceOpeningTasksSettings, ScriptableObject)
     void ReadFields(Engine::FieldReader& fields) override;
 
     // The task of the first pair with the item; null when no pair has it.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/ScriptedInput.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/FieldReader.h"
@@ -24,6 +25,7 @@ using Tundralis::Host::kExitOk;
 // Asks, at its first frame, for the scene or template its fields name.
 class LoadsLater : public Engine::Component {
 public:
+    ENGINE_CLASS(LoadsLater, Component)
     void ReadFields(Engine::FieldReader& fields) override {
         _scene = fields.String("scene");
         _template = fields.String("template");
@@ -48,6 +50,7 @@ ClockReadings g_clock;
 
 class ClockProbe : public Engine::Component {
 public:
+    ENGINE_CLASS(ClockProbe, Component)
     void Awake() override { g_clock = {Engine::Clock::UtcNowSecondsPrecise(), 0, 0}; }
     void Update() override { ++g_clock.updates; }
     void OnApplicationQuit() override { g_clock.quit = Engine::Clock::UtcNowSecondsPrecise(); }
@@ -57,8 +60,8 @@ class HostRun : public HostTests::HostRunFixture {
 protected:
     static void SetUpTestSuite() {
         auto& types = Engine::TypeRegistry::Global();
-        types.Register<LoadsLater, Engine::Component>("HostTests.LoadsLater");
-        types.Register<ClockProbe, Engine::Component>("HostTests.ClockProbe");
+        types.Register<LoadsLater>("HostTests.LoadsLater");
+        types.Register<ClockProbe>("HostTests.ClockProbe");
     }
 };
 
@@ -146,11 +149,12 @@ double g_realtimeAtQuit = 0;
 
 class RealtimeProbe : public Engine::Component {
 public:
+    ENGINE_CLASS(RealtimeProbe, Component)
     void OnApplicationQuit() override { g_realtimeAtQuit = Engine::Time::RealtimeSinceStartup(); }
 };
 
 TEST_F(HostRun, RealPaceRunsFramesAtTheirWallClockTimes) {
-    Engine::TypeRegistry::Global().Register<RealtimeProbe, Engine::Component>("HostTests.RealtimeProbe");
+    Engine::TypeRegistry::Global().Register<RealtimeProbe>("HostTests.RealtimeProbe");
     WriteGame(R"({"name": "Probe", "components": [{"$type": "HostTests.RealtimeProbe"}]})");
     auto options = Options();
     options.frames.reset();

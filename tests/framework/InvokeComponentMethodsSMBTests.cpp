@@ -7,6 +7,7 @@
 #include "framework/animation/InvokeComponentMethodsSMB.h"
 #include "platform/animation/AnimationWorld.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "tests/support/TestHost.h"
@@ -19,6 +20,7 @@ enum class DoorKind { Wood = 0, Steel = 1 };
 
 class Door : public Engine::Component {
 public:
+    ENGINE_CLASS(Door, Component)
     std::vector<std::string> calls;
     void Play() { calls.push_back("Play()"); }
     void PlayTimes(int times) { calls.push_back("Play(" + std::to_string(times) + ")"); }
@@ -33,6 +35,7 @@ public:
 
 class SlidingDoor : public Door {
 public:
+    ENGINE_CLASS(SlidingDoor, Door)
     void Open() override { calls.push_back("SlidingDoor.Open"); }
 };
 
@@ -41,8 +44,8 @@ protected:
     static void SetUpTestSuite() {
         auto& types = Engine::TypeRegistry::Global();
         if (!types.Contains("Tests.Door")) {
-            types.Register<Door, Engine::Component>("Tests.Door");
-            types.Register<SlidingDoor, Door, Engine::Component>("Tests.SlidingDoor");
+            types.Register<Door>("Tests.Door");
+            types.Register<SlidingDoor>("Tests.SlidingDoor");
         }
         auto& methods = Engine::MethodRegistry::Global();
         if (methods.Declared(typeid(Door)) != nullptr) return;
@@ -147,7 +150,7 @@ TEST_F(InvokerTest, AControllersStateCallsTheMethodsItsBehaviourNames) {
             "componentType": "Tests.Door", "onEnterMethod": "Open#0",
             "onExitMethod": "Play#int", "onExitArgument": {"intValue": 2}}}]}]}]})");
     if (!Engine::TypeRegistry::Global().Contains("Brask.InvokeComponentMethodsSMB"))
-        Engine::TypeRegistry::Global().Register<InvokeComponentMethodsSMB, Engine::StateMachineBehaviour>(
+        Engine::TypeRegistry::Global().Register<InvokeComponentMethodsSMB>(
             "Brask.InvokeComponentMethodsSMB");
     Door& door = Make(true);
     animator->SetRuntimeAnimatorController(

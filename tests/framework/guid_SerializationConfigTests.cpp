@@ -9,6 +9,7 @@
 #include "framework/JsonSerializer.h"
 #include "framework/SerializableGuid.h"
 #include "framework/SerializationConfig.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -40,6 +41,7 @@ protected:
 
 class FuelCargo : public CargoItem {
 public:
+    ENGINE_CLASS(FuelCargo, CargoItem)
     float litres = 0;
 
 protected:
@@ -49,6 +51,7 @@ protected:
 
 class ToolCargo : public CargoItem {
 public:
+    ENGINE_CLASS(ToolCargo, CargoItem)
     SerializableGuid toolId;
 
 protected:
@@ -70,6 +73,7 @@ public:
 
 class Crate : public AbstractCargo {
 public:
+    ENGINE_CLASS(Crate, AbstractCargo)
     int Weight() const override { return 4; }
     void WriteJson(Json&, const JsonSerializer&) const override {}
     void ReadJson(const Json&, const JsonSerializer&) override {}
@@ -88,10 +92,10 @@ class JsonConfig : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& registry = Engine::TypeRegistry::Global();
-        registry.Register<FuelCargo, CargoItem>(FuelName);
-        registry.Register<ToolCargo, CargoItem>(ToolNameFull);
+        registry.Register<FuelCargo>(FuelName);
+        registry.Register<ToolCargo>(ToolNameFull);
         registry.Register<Stowaway>("Tests.Cargo.Stowaway, Assembly-CSharp");
-        registry.Register<Crate, AbstractCargo>(CrateName);
+        registry.Register<Crate>(CrateName);
     }
 
     static JsonSerializer CargoSerializer() {

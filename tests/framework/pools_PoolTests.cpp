@@ -11,6 +11,7 @@
 #include "framework/pools/SimplePool.h"
 #include "framework/pools/TypesPool.h"
 #include "framework/reactive/IPoolable.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -24,27 +25,37 @@ using Brask::SimplePlainObjectPool;
 using Brask::SimplePool;
 using Brask::TypesPool;
 
-class Coin : public Engine::Component {};
+class Coin : public Engine::Component {
+public:
+    ENGINE_CLASS(Coin, Component)
+};
 class Unrelated : public Engine::Component {};
 
 class PoolableEntity : public Engine::Component, public Brask::Reactive::IPoolable {
 public:
+    ENGINE_CLASS(PoolableEntity, Component)
     bool IsAlive() const override { return _alive; }
     void MarkAlive(bool isAlive) override { _alive = isAlive; }
 
 private:
     bool _alive = false;
 };
-class Badge : public PoolableEntity {};
-class Label : public PoolableEntity {};
+class Badge : public PoolableEntity {
+public:
+    ENGINE_CLASS(Badge, PoolableEntity)
+};
+class Label : public PoolableEntity {
+public:
+    ENGINE_CLASS(Label, PoolableEntity)
+};
 
 class PoolTest : public ::testing::Test {
 protected:
     PoolTest() {
         auto& types = Engine::TypeRegistry::Global();
-        types.Register<Coin, Engine::Component>("Tests.Pools.Coin");
-        types.Register<Badge, Engine::Component>("Tests.Pools.Badge");
-        types.Register<Label, Engine::Component>("Tests.Pools.Label");
+        types.Register<Coin>("Tests.Pools.Coin");
+        types.Register<Badge>("Tests.Pools.Badge");
+        types.Register<Label>("Tests.Pools.Label");
         _host.WriteContent("templates/Coin.json",
                            R"({"name": "Coin", "position": [1, 2, 3], "components": [{"$type": "Tests.Pools.Coin"}]})");
         _host.WriteContent("templates/Gem.json", R"({"name": "Gem", "components": [{"$type": "Tests.Pools.Coin"}]})");
@@ -298,9 +309,9 @@ TEST_F(PoolTest, PlainPoolNamesItsHolderAfterItselfWhenUnnamed) {
 
 TEST_F(PoolTest, PoolsReadTheirTemplatesFromAuthoredFields) {
     auto& types = Engine::TypeRegistry::Global();
-    types.Register<SimplePool, Engine::Component>("Brask.SimplePool");
-    types.Register<NamedObjectsPool, Engine::Component>("Brask.NamedObjectsPool");
-    types.Register<TypesPool, Engine::Component>("Brask.TypesPool");
+    types.Register<SimplePool>("Brask.SimplePool");
+    types.Register<NamedObjectsPool>("Brask.NamedObjectsPool");
+    types.Register<TypesPool>("Brask.TypesPool");
     _host.WriteContent("scenes/Pools.json", R"({"objects": [
         {"name": "Simple", "components": [{"$type": "Brask.SimplePool", "fields": {"_template": "Coin"}}]},
         {"name": "Named", "components": [{"$type": "Brask.NamedObjectsPool", "fields": {"_templates": ["Coin", null, "Gem"]}}]},

@@ -17,6 +17,7 @@
 #include "framework/MissingMemberError.h"
 #include "framework/SerializableType.h"
 #include "framework/TypeExtensions.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Log.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/TypeRegistry.h"
@@ -205,6 +206,7 @@ struct IRuntimeThing {
 };
 struct ThingBase : IRuntimeThing {};
 struct NamedThing : ThingBase {
+    ENGINE_CLASS(NamedThing, ThingBase)
     explicit NamedThing(std::string name) : name(std::move(name)) {}
     std::string Describe() const override { return name; }
     std::string name;
@@ -230,7 +232,7 @@ protected:
         auto& registry = Engine::TypeRegistry::Global();
         registry.Register<IRuntimeThing>("Tests.Utils.IRuntimeThing");
         registry.Register<ThingBase, IRuntimeThing>("Tests.Utils.ThingBase");
-        registry.Register<NamedThing, ThingBase, IRuntimeThing>("Tests.Utils.NamedThing");
+        registry.Register<NamedThing, IRuntimeThing>("Tests.Utils.NamedThing");
         registry.RegisterConstructor<NamedThing, ThingBase, IRuntimeThing>(std::type_identity<std::tuple<std::string>>());
         registry.Register<CountedThing, IRuntimeThing>("Tests.Utils.CountedThing");
         registry.RegisterConstructor<CountedThing, IRuntimeThing>(std::type_identity<std::tuple<int, std::string>>());

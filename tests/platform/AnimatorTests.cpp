@@ -9,6 +9,7 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/AnimatorOverrideController.h"
 #include "platform/animation/StateMachineBehaviour.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/MethodRegistry.h"
@@ -32,6 +33,7 @@ public:
 // Writes enter/exit of the state it sits on.
 class RecordingBehaviour : public Engine::StateMachineBehaviour {
 public:
+    ENGINE_CLASS(RecordingBehaviour, StateMachineBehaviour)
     void OnStateEnter(Engine::Animator&, const Engine::AnimatorStateInfo& state, int) override {
         Journal().push_back("enter:" + std::string(Engine::Animator::HashName(state.shortNameHash)));
     }
@@ -59,7 +61,7 @@ protected:
         Journal().clear();
         auto& types = Engine::TypeRegistry::Global();
         if (!types.Contains("Tests.RecordingBehaviour"))
-            types.Register<RecordingBehaviour, Engine::StateMachineBehaviour>("Tests.RecordingBehaviour");
+            types.Register<RecordingBehaviour>("Tests.RecordingBehaviour");
         auto& methods = Engine::MethodRegistry::Global();
         if (methods.Declared(typeid(Marker)) == nullptr) methods.Declare("Mark", &Marker::Mark);
         host.WriteContent("animation/Idle.json", R"({"name": "Idle", "length": 1, "loop": true, "events": [

@@ -8,6 +8,7 @@
 
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/TypeRegistry.h"
 #include "tests/support/TestHost.h"
 
@@ -18,6 +19,7 @@ inline int g_liveSettings = 0;
 
 class CameraSettings : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(CameraSettings, ScriptableObject)
     CameraSettings() { ++g_liveSettings; }
     ~CameraSettings() override { --g_liveSettings; }
 
@@ -36,6 +38,7 @@ public:
 
 class OrbitCameraSettings : public CameraSettings {
 public:
+    ENGINE_CLASS(OrbitCameraSettings, CameraSettings)
     float orbitSpeed = 0.0f;
     void ReadFields(Engine::FieldReader& fields) override {
         CameraSettings::ReadFields(fields);
@@ -45,6 +48,7 @@ public:
 
 class AudioSettings : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(AudioSettings, ScriptableObject)
     AudioSettings() { ++g_liveSettings; }
     ~AudioSettings() override { --g_liveSettings; }
     float volume = 0.0f;
@@ -54,6 +58,7 @@ public:
 // Refers to other settings assets, as the game's settings collection does.
 class SettingsCollection : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(SettingsCollection, ScriptableObject)
     SettingsCollection() { ++g_liveSettings; }
     ~SettingsCollection() override { --g_liveSettings; }
     CameraSettings* camera = nullptr;
@@ -69,6 +74,7 @@ public:
 // Refers to another of its kind, so two can refer to each other.
 class LinkedSettings : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(LinkedSettings, ScriptableObject)
     LinkedSettings() { ++g_liveSettings; }
     ~LinkedSettings() override { --g_liveSettings; }
     LinkedSettings* other = nullptr;
@@ -78,6 +84,7 @@ public:
 // Asks for a scene object path, which settings cannot have.
 class PathSettings : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(PathSettings, ScriptableObject)
     Engine::Ref<Engine::GameObject> target;
     void ReadFields(Engine::FieldReader& fields) override { fields.Reference("target", target); }
 };
@@ -85,6 +92,7 @@ public:
 // Fails while reading, as a class checking its own data may.
 class ThrowingSettings : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(ThrowingSettings, ScriptableObject)
     void ReadFields(Engine::FieldReader&) override { throw std::runtime_error("bad curve"); }
 };
 
@@ -93,13 +101,13 @@ struct NotSettings {};
 
 inline void RegisterTestTypes() {
     auto& types = Engine::TypeRegistry::Global();
-    types.Register<CameraSettings, Engine::ScriptableObject>("Tests.Assets.CameraSettings");
-    types.Register<OrbitCameraSettings, CameraSettings, Engine::ScriptableObject>("Tests.Assets.OrbitCameraSettings");
-    types.Register<AudioSettings, Engine::ScriptableObject>("Tests.Assets.AudioSettings");
-    types.Register<SettingsCollection, Engine::ScriptableObject>("Tests.Assets.SettingsCollection");
-    types.Register<LinkedSettings, Engine::ScriptableObject>("Tests.Assets.LinkedSettings");
-    types.Register<PathSettings, Engine::ScriptableObject>("Tests.Assets.PathSettings");
-    types.Register<ThrowingSettings, Engine::ScriptableObject>("Tests.Assets.ThrowingSettings");
+    types.Register<CameraSettings>("Tests.Assets.CameraSettings");
+    types.Register<OrbitCameraSettings>("Tests.Assets.OrbitCameraSettings");
+    types.Register<AudioSettings>("Tests.Assets.AudioSettings");
+    types.Register<SettingsCollection>("Tests.Assets.SettingsCollection");
+    types.Register<LinkedSettings>("Tests.Assets.LinkedSettings");
+    types.Register<PathSettings>("Tests.Assets.PathSettings");
+    types.Register<ThrowingSettings>("Tests.Assets.ThrowingSettings");
     types.Register<NotSettings>("Tests.Assets.NotSettings");
 }
 

@@ -6,6 +6,7 @@
 
 #include "combat/IGunView.h"
 #include "framework/pools/EffectObjectPool.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TypeRegistry.h"
@@ -31,6 +32,7 @@ using Tundralis::ItemId;
 // A gun view that records what the rig asks of it.
 class FakeGun : public Engine::Component, public IGunView {
 public:
+    ENGINE_CLASS(FakeGun, Component)
     static inline std::vector<std::string>* calls = nullptr;
     CharacterGunHolder Holder() const override { return CharacterGunHolder::TwoHandsHip; }
     const GunAnimationClips& AnimationClips() const override { return _clips; }
@@ -57,7 +59,7 @@ protected:
         FakeGun::calls = &calls;
         auto& types = Engine::TypeRegistry::Global();
         if (!types.Contains("Tests.FakeGun")) {
-            types.Register<FakeGun, Engine::Component>("Tests.FakeGun");
+            types.Register<FakeGun>("Tests.FakeGun");
             Engine::RegisterPlatformRenderTypes(types);
             Brask::RegisterFrameworkTypes(types);
             Tundralis::RegisterPlayerTypes(types);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -14,8 +15,14 @@
 
 namespace ScenesModelTests {
 
-class GameplayContext : public Tundralis::SceneContext {};
-class CinematicContext : public Tundralis::SceneContext {};
+class GameplayContext : public Tundralis::SceneContext {
+public:
+    ENGINE_CLASS(GameplayContext, SceneContext)
+};
+class CinematicContext : public Tundralis::SceneContext {
+public:
+    ENGINE_CLASS(CinematicContext, SceneContext)
+};
 
 }  // namespace ScenesModelTests
 
@@ -41,8 +48,8 @@ protected:
     ScenesModelTest() {
         Engine::TypeRegistry& types = Engine::TypeRegistry::Global();
         Tundralis::RegisterScenesTypes(types);
-        types.Register<GameplayContext, Tundralis::SceneContext, Engine::Component>("SpineTests.GameplayContext");
-        types.Register<CinematicContext, Tundralis::SceneContext, Engine::Component>("SpineTests.CinematicContext");
+        types.Register<GameplayContext>("SpineTests.GameplayContext");
+        types.Register<CinematicContext>("SpineTests.CinematicContext");
         // The persistent scene is active before any other loads, as at start-up.
         host.GetRuntime().CreateScene("PersistentScene");
         host.WriteContent("scenes/E2_TheRoad.json",

@@ -18,6 +18,7 @@
 #include "framework/save/SimpleDataKey.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/async/Routine.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
@@ -93,6 +94,7 @@ inline std::type_index SessionTaskSettings::TaskType() const { return typeid(Ses
 // The story order the settings model numbers the tasks in.
 class StoryOrder : public Engine::ScriptableObject, public Tundralis::IScenesSequenceSource {
 public:
+    ENGINE_CLASS(StoryOrder, ScriptableObject)
     const std::vector<Scene>& ScenesSequence() const override { return _sequence; }
 
 private:
@@ -163,7 +165,7 @@ protected:
         Tundralis::Gameplay::Tasks::RegisterTasksTypes(types);
         Tundralis::Gameplay::Tasks::RegisterTaskSettingsType<SessionTaskSettings>(types, "SessionTests.TaskSettings");
         Tundralis::Gameplay::Tasks::RegisterTaskType<SessionTask>(types, "SessionTests.Task");
-        types.Register<StoryOrder, Engine::ScriptableObject>("SessionTests.StoryOrder");
+        types.Register<StoryOrder>("SessionTests.StoryOrder");
         Pellumo::PellumoSpace::PellumoManager::initialized = true;
         Tundralis::SavingModel::DestroyInstance();
         Tundralis::SavingModel::Instance().InjectDependencies(_noStates);

@@ -13,6 +13,7 @@
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/async/Routine.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
@@ -40,6 +41,7 @@ namespace SettingsModelTests {
 // "blocks": [{"tasks": ["X1"], "anchors": {"E1_TheBeginning": "A"}}]}.
 class TestTasksSettings : public Engine::ScriptableObject, public Tundralis::ITaskNumberingSource {
 public:
+    ENGINE_CLASS(TestTasksSettings, ScriptableObject)
     void ReadFields(Engine::FieldReader& fields) override {
         const Engine::FieldReader scenesField = fields.Child("scenes");
         for (const auto& member : Brask::EnumTraits<Tundralis::Scene>::Members)
@@ -82,6 +84,7 @@ private:
 
 class TestStoryOrder : public Engine::ScriptableObject, public Tundralis::IScenesSequenceSource {
 public:
+    ENGINE_CLASS(TestStoryOrder, ScriptableObject)
     void ReadFields(Engine::FieldReader& fields) override {
         for (const std::string& name : fields.Strings("_scenesSequence")) {
             Tundralis::Scene scene = Tundralis::Scene::None;
@@ -117,8 +120,8 @@ protected:
         Engine::TypeRegistry& types = Engine::TypeRegistry::Global();
         Tundralis::RegisterScenesTypes(types);
         Tundralis::RegisterSettingsTypes(types);
-        types.Register<TestTasksSettings, Engine::ScriptableObject>("SpineTests.TasksSettings");
-        types.Register<TestStoryOrder, Engine::ScriptableObject>("SpineTests.StoryOrder");
+        types.Register<TestTasksSettings>("SpineTests.TasksSettings");
+        types.Register<TestStoryOrder>("SpineTests.StoryOrder");
         PellumoManager::initialized = false;
         Tundralis::SavingModel::DestroyInstance();
         Tundralis::SavingModel::Instance().InjectDependencies(_noStates);

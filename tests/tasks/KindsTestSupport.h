@@ -18,6 +18,7 @@
 #include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/assets/AssetCatalogue.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "player/destructibles/IDestructibleObject.h"
@@ -64,6 +65,7 @@ public:
 // Recipes the test adds after loading.
 class FakeCraftSettings : public Engine::ScriptableObject, public Tundralis::ICraftSettings {
 public:
+    ENGINE_CLASS(FakeCraftSettings, ScriptableObject)
     std::map<ItemId, FakeRecipe> recipes;
 
     void Add(ItemId product, std::vector<Tundralis::ItemCraftRequirement> ingredients) {
@@ -79,6 +81,7 @@ public:
 
 class FakeRadioSettings : public Engine::ScriptableObject, public Tundralis::IRadioSettings {
 public:
+    ENGINE_CLASS(FakeRadioSettings, ScriptableObject)
     void ReadFields(Engine::FieldReader& fields) override { _guid = fields.String("RadioSpotGuid"); }
     const std::string& RadioSpotGuid() const override { return _guid; }
 
@@ -202,16 +205,19 @@ class FakeRadioSpot : public Engine::Component, public Tundralis::IRadioSpot {};
 class FakeFocusable : public Engine::Component, public ICameraFocusable {};
 
 // Stands for the effect component that blinks an object.
-class FakeBlink : public Engine::Component, public Tundralis::Gameplay::IShaderConstantBlink {};
+class FakeBlink : public Engine::Component, public Tundralis::Gameplay::IShaderConstantBlink {
+public:
+    ENGINE_CLASS(FakeBlink, Component)
+};
 
 inline void RegisterKindsTestTypes() {
     auto& types = Engine::TypeRegistry::Global();
     Tundralis::RegisterItemsTypes(types);
     Tundralis::RegisterSettingsTypes(types);
     TasksTests::RegisterTestTypes();
-    types.Register<FakeCraftSettings, Engine::ScriptableObject>("KindsTests.CraftSettings");
-    types.Register<FakeRadioSettings, Engine::ScriptableObject>("KindsTests.RadioSettings");
-    types.Register<FakeBlink, Engine::Component>(Tundralis::Gameplay::IShaderConstantBlink::ComponentTypeName);
+    types.Register<FakeCraftSettings>("KindsTests.CraftSettings");
+    types.Register<FakeRadioSettings>("KindsTests.RadioSettings");
+    types.Register<FakeBlink>(Tundralis::Gameplay::IShaderConstantBlink::ComponentTypeName);
 }
 
 // A fresh save, the item catalogue and the local settings loaded from test

@@ -25,7 +25,7 @@ protected:
     CollectSessionTest() : _savedConfig(Brask::PellumoConfig::remoteConfig()) {
         auto& types = Engine::TypeRegistry::Global();
         Tundralis::RegisterScenesTypes(types);
-        types.Register<SessionTests::StoryOrder, Engine::ScriptableObject>("SessionTests.StoryOrder");
+        types.Register<SessionTests::StoryOrder>("SessionTests.StoryOrder");
         Pellumo::PellumoSpace::PellumoManager::initialized = true;
     }
     ~CollectSessionTest() override {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -42,18 +43,40 @@ inline std::vector<std::string>& Journal() {
     return journal;
 }
 
-class WindowA : public Window {};
-class WindowB : public Window {};
-class WindowC : public Window {};
-class WindowD : public Window {};
-class FadingWindow : public Window {};
-class PanelP : public UIEntity {};
-class PanelQ : public PanelP {};
+class WindowA : public Window {
+public:
+    ENGINE_CLASS(WindowA, Window)
+};
+class WindowB : public Window {
+public:
+    ENGINE_CLASS(WindowB, Window)
+};
+class WindowC : public Window {
+public:
+    ENGINE_CLASS(WindowC, Window)
+};
+class WindowD : public Window {
+public:
+    ENGINE_CLASS(WindowD, Window)
+};
+class FadingWindow : public Window {
+public:
+    ENGINE_CLASS(FadingWindow, Window)
+};
+class PanelP : public UIEntity {
+public:
+    ENGINE_CLASS(PanelP, UIEntity)
+};
+class PanelQ : public PanelP {
+public:
+    ENGINE_CLASS(PanelQ, PanelP)
+};
 
 // Notes "<object>.<label>" when played; finishes at once unless it holds,
 // then when the test says.
 class RecordingTransition : public UITransitionBase {
 public:
+    ENGINE_CLASS(RecordingTransition, UITransitionBase)
     void ReadFields(Engine::FieldReader& fields) override {
         _label = fields.String("label", "play");
         _hold = fields.Bool("hold", false);
@@ -94,14 +117,14 @@ inline void RegisterTestTypes() {
     auto& types = Engine::TypeRegistry::Global();
     Engine::RegisterPlatformUiTypes(types);
     RegisterUiFrameworkTypes(types);
-    types.Register<WindowA, Engine::Component, Window>("UiTests.WindowA");
-    types.Register<WindowB, Engine::Component, Window>("UiTests.WindowB");
-    types.Register<WindowC, Engine::Component, Window>("UiTests.WindowC");
-    types.Register<WindowD, Engine::Component, Window>("UiTests.WindowD");
-    types.Register<FadingWindow, Engine::Component, Window>("UiTests.FadingWindow");
-    types.Register<PanelP, Engine::Component, UIEntity>("UiTests.PanelP");
-    types.Register<PanelQ, Engine::Component, PanelP>("UiTests.PanelQ");
-    types.Register<RecordingTransition, Engine::Component, UITransitionBase>("UiTests.RecordingTransition");
+    types.Register<WindowA>("UiTests.WindowA");
+    types.Register<WindowB>("UiTests.WindowB");
+    types.Register<WindowC>("UiTests.WindowC");
+    types.Register<WindowD>("UiTests.WindowD");
+    types.Register<FadingWindow>("UiTests.FadingWindow");
+    types.Register<PanelP>("UiTests.PanelP");
+    types.Register<PanelQ>("UiTests.PanelQ");
+    types.Register<RecordingTransition>("UiTests.RecordingTransition");
 }
 
 // A UI template: a stretched rectangle with its own canvas, the entity, and

@@ -9,6 +9,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/camera/RegisterPlatformCameraTypes.h"
 #include "platform/camera/Renderer.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Touches.h"
@@ -30,6 +31,7 @@ using UiTests::Journal;
 // Counts the owner-visibility hooks.
 class TestWorldWindow : public WorldWindow {
 public:
+    ENGINE_CLASS(TestWorldWindow, WorldWindow)
     int becameVisible = 0;
     int becameInvisible = 0;
 
@@ -37,20 +39,28 @@ protected:
     void OnBecomeVisible() override { ++becameVisible; }
     void OnBecomeInvisible() override { ++becameInvisible; }
 };
-class OtherWorldWindow : public WorldWindow {};
+class OtherWorldWindow : public WorldWindow {
+public:
+    ENGINE_CLASS(OtherWorldWindow, WorldWindow)
+};
 
 class TestTooltip : public Tooltip {
 public:
+    ENGINE_CLASS(TestTooltip, Tooltip)
     bool HasDynamicLayout() const override { return false; }
     float CustomWidth() const override { return customWidth; }
     float customWidth = 0.0f;
 };
 // Its show transition holds until the test finishes it.
-class SlowTooltip : public TestTooltip {};
+class SlowTooltip : public TestTooltip {
+public:
+    ENGINE_CLASS(SlowTooltip, TestTooltip)
+};
 
 // The HUD window: remembers each input block it was given.
 class HudWindow : public Window, public Tundralis::UI::IHudInputBlocker {
 public:
+    ENGINE_CLASS(HudWindow, Window)
     void BlockInputOnGameplayWindowElements(bool block) override { blocks.push_back(block); }
     std::vector<bool> blocks;
 };
@@ -59,11 +69,11 @@ inline void RegisterFacadeTestTypes() {
     UiTests::RegisterTestTypes();
     auto& types = Engine::TypeRegistry::Global();
     Engine::RegisterPlatformCameraTypes(types);
-    types.Register<TestWorldWindow, Engine::Component, UIEntity, WorldWindow>("FacadeTests.TestWorldWindow");
-    types.Register<OtherWorldWindow, Engine::Component, UIEntity, WorldWindow>("FacadeTests.OtherWorldWindow");
-    types.Register<TestTooltip, Engine::Component, UIEntity, Tooltip>("FacadeTests.TestTooltip");
-    types.Register<SlowTooltip, Engine::Component, UIEntity, Tooltip>("FacadeTests.SlowTooltip");
-    types.Register<HudWindow, Engine::Component, UIEntity, Window>("FacadeTests.HudWindow");
+    types.Register<TestWorldWindow>("FacadeTests.TestWorldWindow");
+    types.Register<OtherWorldWindow>("FacadeTests.OtherWorldWindow");
+    types.Register<TestTooltip>("FacadeTests.TestTooltip");
+    types.Register<SlowTooltip>("FacadeTests.SlowTooltip");
+    types.Register<HudWindow>("FacadeTests.HudWindow");
 }
 
 // A world window: a stretched root and the 100 x 50 panel that is moved, 20 units above its anchor.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -13,6 +14,7 @@ namespace Brask::UICore {
 // The parent a layer's entities are placed under.
 class UIEntitiesHolder : public Engine::Component {
 public:
+    ENGINE_CLASS(UIEntitiesHolder, Component)
     void ReadFields(Engine::FieldReader& fields) override;
 
     Engine::Canvas* GetCanvas() const { return _canvas.Get(); }

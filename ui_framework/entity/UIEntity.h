@@ -10,6 +10,7 @@
 #include "framework/TypeExtensions.h"
 #include "framework/reactive/IReactivePropertyRootObserver.h"
 #include "framework/reactive/ReactiveSubscriptionsController.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -33,6 +34,7 @@ class UICallbacksBridge;
 // drops every binding and disposes every view model registered on it.
 class UIEntity : public Engine::Component, public Reactive::IReactivePropertyRootObserver {
 public:
+    ENGINE_CLASS(UIEntity, Component)
     UIEntity();
     ~UIEntity() override;
 

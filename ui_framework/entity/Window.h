@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Event.h"
 #include "ui_framework/entity/IHintsOwner.h"
 #include "ui_framework/entity/ITooltipsOwner.h"
@@ -11,6 +12,7 @@ namespace Brask::UICore {
 // over it and tells them, as it starts hiding, to close.
 class Window : public UIEntity, public ITooltipsOwner, public IHintsOwner {
 public:
+    ENGINE_CLASS(Window, UIEntity)
     Engine::Event<ITooltipsOwner*> TooltipOwnerHidingStarted;
     Engine::Event<IHintsOwner*> HintsOwnerHidingStarted;
 

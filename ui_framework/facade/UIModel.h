@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -57,6 +58,7 @@ class UIPoolSimple;
 // are queued (they act frames later); panels, tooltips and hints act at once.
 class UIModel : public Engine::Component, public Tundralis::IOverlayState, public IRoutineRunner {
 public:
+    ENGINE_CLASS(UIModel, Component)
     UIModel();
     ~UIModel() override;
 

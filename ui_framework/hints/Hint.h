@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
 #include "ui_framework/entity/UIEntity.h"
 #include "ui_framework/hints/HintParams.h"
@@ -19,6 +20,7 @@ class IRoutineRunner;
 // it, centred on the target. Feature hints derive from it.
 class Hint : public UIEntity, public IHintInternal {
 public:
+    ENGINE_CLASS(Hint, UIEntity)
     void ReadFields(Engine::FieldReader& fields) override;
 
     Engine::RectTransform* GetRectTransform() const override { return _rectTransform.Get(); }

@@ -6,6 +6,7 @@
 #include "platform/async/Routine.h"
 #include "platform/async/RoutineHandle.h"
 #include "platform/async/WaitForSeconds.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
 #include "platform/tween/Sequence.h"
 #include "ui_framework/hints/Hint.h"
@@ -20,6 +21,7 @@ namespace Brask::UICore {
 // from the end of the show transition, then the finish callback.
 class PressHint : public Hint {
 public:
+    ENGINE_CLASS(PressHint, Hint)
     static constexpr float PressInterval = 0.5f;
     static constexpr float PressDuration = 0.5f;
     static constexpr int PressCount = 5;

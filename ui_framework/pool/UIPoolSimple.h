@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "ui_framework/pool/IUIPool.h"
@@ -23,6 +24,7 @@ namespace Brask::UICore {
 // first component on its root that the type registry lists as a UIEntity.
 class UIPoolSimple : public Engine::Component, public IUIPool {
 public:
+    ENGINE_CLASS(UIPoolSimple, Component)
     void ReadFields(Engine::FieldReader& fields) override;
     void SetPrototypes(std::vector<const Engine::Template*> prototypes) { _prototypes = std::move(prototypes); }
 

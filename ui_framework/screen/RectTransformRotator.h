@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 
 namespace Brask::UICore {
@@ -8,6 +9,7 @@ namespace Brask::UICore {
 // spinning while the game is paused.
 class RectTransformRotator : public Engine::Component {
 public:
+    ENGINE_CLASS(RectTransformRotator, Component)
     void ReadFields(Engine::FieldReader& fields) override;
 
     void SetRotationSpeed(float degreesPerSecond) { _rotationSpeed = degreesPerSecond; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Rect.h"
@@ -15,6 +16,7 @@ namespace Brask::UICore {
 // is on (left and right each lose their own inset).
 class SafeArea : public Engine::Component {
 public:
+    ENGINE_CLASS(SafeArea, Component)
     void ReadFields(Engine::FieldReader& fields) override;
     void SetCanvasRectTransform(Engine::RectTransform* canvasRectTransform);
 

@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
 #include "ui_framework/entity/UIEntity.h"
 #include "ui_framework/tooltips/ArrowsByDirection.h"
@@ -23,6 +24,7 @@ namespace Brask::UICore {
 // side it was placed on. Feature tooltips derive from it.
 class Tooltip : public UIEntity, public ITooltipInternal {
 public:
+    ENGINE_CLASS(Tooltip, UIEntity)
     static constexpr float BaseOffsetFromTarget = 0.0f;
 
     Tooltip();

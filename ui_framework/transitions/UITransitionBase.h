@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 
 namespace Brask::UICore {
@@ -11,6 +12,7 @@ namespace Brask::UICore {
 // cut short by a new Play or by Interrupt never calls it).
 class UITransitionBase : public Engine::Component {
 public:
+    ENGINE_CLASS(UITransitionBase, Component)
     using FinishCallback = std::function<void()>;
 
     // finishCallback may be empty.

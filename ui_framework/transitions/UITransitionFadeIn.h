@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
 #include "platform/tween/Tween.h"
 #include "ui_framework/transitions/UITransitionBase.h"
@@ -13,6 +14,7 @@ namespace Brask::UICore {
 // Fades a canvas group in from alpha 0 to 1 on unscaled time.
 class UITransitionFadeIn : public UITransitionBase {
 public:
+    ENGINE_CLASS(UITransitionFadeIn, UITransitionBase)
     ~UITransitionFadeIn() override;
     void ReadFields(Engine::FieldReader& fields) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
 #include "platform/tween/Tween.h"
 #include "ui_framework/transitions/UITransitionBase.h"
@@ -15,6 +16,7 @@ namespace Brask::UICore {
 // show starts opaque.
 class UITransitionFadeOut : public UITransitionBase {
 public:
+    ENGINE_CLASS(UITransitionFadeOut, UITransitionBase)
     ~UITransitionFadeOut() override;
     void ReadFields(Engine::FieldReader& fields) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/tween/Sequence.h"
 #include "ui_framework/transitions/UITransitionMovieBase.h"
 
@@ -10,6 +11,7 @@ namespace Brask::UICore {
 // in, on unscaled time.
 class UITransitionMovieAppearance : public UITransitionMovieBase {
 public:
+    ENGINE_CLASS(UITransitionMovieAppearance, UITransitionMovieBase)
     ~UITransitionMovieAppearance() override;
     void ReadFields(Engine::FieldReader& fields) override;
 

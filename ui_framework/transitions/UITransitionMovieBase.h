@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
 #include "ui_framework/transitions/UITransitionBase.h"
 
@@ -14,6 +15,7 @@ namespace Brask::UICore {
 // The letter-box bars and header every film transition with a header works on.
 class UITransitionMovieBase : public UITransitionBase {
 public:
+    ENGINE_CLASS(UITransitionMovieBase, UITransitionBase)
     void SetDecorations(Engine::RectTransform* top, Engine::RectTransform* bottom, Engine::Text* header);
 
 protected:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/tween/Sequence.h"
 #include "ui_framework/transitions/UITransitionMovieBase.h"
 
@@ -10,6 +11,7 @@ namespace Brask::UICore {
 // time; the bars end inactive.
 class UITransitionMovieDisappearance : public UITransitionMovieBase {
 public:
+    ENGINE_CLASS(UITransitionMovieDisappearance, UITransitionMovieBase)
     ~UITransitionMovieDisappearance() override;
     void ReadFields(Engine::FieldReader& fields) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "ui_framework/transitions/UITransitionMovieBase.h"
 
 namespace Brask::UICore {
@@ -8,6 +9,7 @@ namespace Brask::UICore {
 // goes on fading in afterwards, on the game's scaled time.
 class UITransitionMovieInstantAppearance : public UITransitionMovieBase {
 public:
+    ENGINE_CLASS(UITransitionMovieInstantAppearance, UITransitionMovieBase)
     void ReadFields(Engine::FieldReader& fields) override;
 
     void Play(FinishCallback finishCallback) override;

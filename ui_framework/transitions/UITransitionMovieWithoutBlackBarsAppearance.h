@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
 #include "ui_framework/transitions/UITransitionBase.h"
 
@@ -12,6 +13,7 @@ namespace Brask::UICore {
 // A film scene without letter-box bars: hides them and reports at once.
 class UITransitionMovieWithoutBlackBarsAppearance : public UITransitionBase {
 public:
+    ENGINE_CLASS(UITransitionMovieWithoutBlackBarsAppearance, UITransitionBase)
     void ReadFields(Engine::FieldReader& fields) override;
 
     void Play(FinishCallback finishCallback) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "ui_framework/transitions/UITransitionBase.h"
 
 namespace Brask::UICore {
@@ -8,6 +9,7 @@ namespace Brask::UICore {
 // list no transition get one.
 class UITransitionNone : public UITransitionBase {
 public:
+    ENGINE_CLASS(UITransitionNone, UITransitionBase)
     void Play(FinishCallback finishCallback) override;
     // Calls the last callback given to Play again, when there is one.
     void Interrupt() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
 #include "platform/tween/Tween.h"
 #include "ui_framework/transitions/UITransitionBase.h"
@@ -15,6 +16,7 @@ namespace Brask::UICore {
 // otherwise: a scaled one would not end at time scale 0 and hold the queue.
 class UITransitionScaleUp : public UITransitionBase {
 public:
+    ENGINE_CLASS(UITransitionScaleUp, UITransitionBase)
     ~UITransitionScaleUp() override;
     void ReadFields(Engine::FieldReader& fields) override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/CanvasGroup.h"
@@ -11,6 +12,7 @@ namespace Brask::UICore {
 // The references of a clickable panel, gathered for the scenes; no behaviour.
 class ClickablePanel : public Engine::Component {
 public:
+    ENGINE_CLASS(ClickablePanel, Component)
     void ReadFields(Engine::FieldReader& fields) override;
 
     Engine::RectTransform* Root() const { return _root.Get(); }

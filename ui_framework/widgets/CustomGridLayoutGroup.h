@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/ClassBase.h"
 #include "ui_framework/widgets/CustomLayoutGroup.h"
 
 namespace Brask::UICore {
@@ -13,6 +14,7 @@ namespace Brask::UICore {
 // (seven centred cells in rows of three end with one centred under the rest).
 class CustomGridLayoutGroup : public CustomLayoutGroup {
 public:
+    ENGINE_CLASS(CustomGridLayoutGroup, CustomLayoutGroup)
     enum class Corner : int { UpperLeft = 0, UpperRight = 1, LowerLeft = 2, LowerRight = 3 };
     enum class Axis : int { Horizontal = 0, Vertical = 1 };
     enum class Constraint : int { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };

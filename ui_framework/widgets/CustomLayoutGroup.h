@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/ui/LayoutGroup.h"
 
 namespace Brask::UICore {
@@ -8,6 +9,9 @@ namespace Brask::UICore {
 // toolkit's layout passes exactly as the toolkit's groups do, so it shares
 // their base: padding, child alignment, the children taken, the reported
 // totals, the start offsets and the driven child placement.
-class CustomLayoutGroup : public Engine::LayoutGroup {};
+class CustomLayoutGroup : public Engine::LayoutGroup {
+public:
+    ENGINE_CLASS(CustomLayoutGroup, LayoutGroup)
+};
 
 }  // namespace Brask::UICore

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/async/Routine.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -29,6 +30,7 @@ namespace Brask::UICore {
 // must show page `index`; the owner fills it.
 class Paginator : public Engine::Component {
 public:
+    ENGINE_CLASS(Paginator, Component)
     enum class Direction : int { Horizontal = 0, Vertical = 1 };
     static constexpr int PhysicalPagesCount = 3;
     static constexpr float SwitchAnimationDuration = 0.25f;

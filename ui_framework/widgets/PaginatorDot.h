@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
@@ -9,6 +10,7 @@ namespace Brask::UICore {
 // One dot of the paginator's row: lit for the current page.
 class PaginatorDot : public Engine::Component {
 public:
+    ENGINE_CLASS(PaginatorDot, Component)
     void ReadFields(Engine::FieldReader& fields) override;
 
     void Toggle(bool toggled);

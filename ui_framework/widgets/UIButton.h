@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/async/Routine.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
@@ -35,6 +36,7 @@ class UIButton : public Engine::Component,
                  public Engine::EventSystems::IDragHandler,
                  public Engine::EventSystems::IEndDragHandler {
 public:
+    ENGINE_CLASS(UIButton, Component)
     void ReadFields(Engine::FieldReader& fields) override;
 
     virtual bool Interactable() const { return _interactable; }

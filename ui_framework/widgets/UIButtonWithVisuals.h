@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
 #include "ui_framework/widgets/UIButton.h"
@@ -12,6 +13,7 @@ namespace Brask::UICore {
 // on the override image when set, else on its own image.
 class UIButtonWithVisuals : public UIButton {
 public:
+    ENGINE_CLASS(UIButtonWithVisuals, UIButton)
     void ReadFields(Engine::FieldReader& fields) override;
 
     void SetInteractable(bool interactable) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
@@ -13,6 +14,7 @@ class UITogglesGroup;
 // decides instead. The on and off state objects are shown to match.
 class UIToggle : public UIButton {
 public:
+    ENGINE_CLASS(UIToggle, UIButton)
     void ReadFields(Engine::FieldReader& fields) override;
 
     // The new state, raised only on a change made through SetIsOn.

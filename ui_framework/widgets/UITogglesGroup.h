@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
@@ -16,6 +17,7 @@ class UIToggle;
 // while the group is disabled.
 class UITogglesGroup : public Engine::Component {
 public:
+    ENGINE_CLASS(UITogglesGroup, Component)
     void ReadFields(Engine::FieldReader& fields) override;
 
     // −1 when none is selected.

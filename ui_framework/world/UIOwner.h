@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -18,6 +19,7 @@ namespace Brask::UICore {
 // gameplay camera can currently see the object.
 class UIOwner : public Engine::Component {
 public:
+    ENGINE_CLASS(UIOwner, Component)
     void ReadFields(Engine::FieldReader& fields) override;
 
     // Manual invisibility first; a renderer list found broken on creation

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
 #include "ui_framework/entity/UIEntity.h"
 
@@ -15,6 +16,7 @@ namespace Brask::UICore {
 // object that carries its UIOwner. Feature windows derive from it.
 class WorldWindow : public UIEntity {
 public:
+    ENGINE_CLASS(WorldWindow, UIEntity)
     void ReadFields(Engine::FieldReader& fields) override;
 
     glm::vec3 Offset() const { return _offset; }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/core/ClassBase.h"
 #include "platform/physics/ITriggerListener.h"
 #include "world/camera/TriggerPoint.h"
 
@@ -11,6 +12,7 @@ namespace Tundralis::Gameplay {
 // (every physics step) or leaving its trigger, as authored.
 class CollisionTriggerPoint : public TriggerPoint, public Engine::ITriggerListener {
 public:
+    ENGINE_CLASS(CollisionTriggerPoint, TriggerPoint)
     enum class CollisionTriggerEntryType { OnEnter = 0, OnExit = 1, OnStay = 2 };
 
     CollisionTriggerEntryType GetEntryType() const { return entryType; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/physics/ITriggerListener.h"
 
@@ -9,6 +10,7 @@ namespace Tundralis::Gameplay {
 // shows it again.
 class DirectionPointer : public Engine::Component, public Engine::ITriggerListener {
 public:
+    ENGINE_CLASS(DirectionPointer, Component)
     void OnTriggerEnter(Engine::Collider& other) override;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "player/character/LocationArea.h"
@@ -19,6 +20,7 @@ class IGameplayCameraFocus;
 // Sends the gameplay camera to a target when its trigger point fires.
 class MoveCameraToTargetOnTriggerPoint : public ModelsAccessibleComponent, public ICameraFocusable {
 public:
+    ENGINE_CLASS(MoveCameraToTargetOnTriggerPoint, ModelsAccessibleComponent)
     // A focus request on itself; nothing without the gameplay camera.
     void TriggerCameraMovement();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/physics/ITriggerListener.h"
@@ -19,6 +20,7 @@ namespace Tundralis::Gameplay {
 // IPointOfInterest), and knows whether the player stands in its trigger now.
 class PointOfInterest : public Engine::Component, public IPointOfInterest, public Engine::ITriggerListener {
 public:
+    ENGINE_CLASS(PointOfInterest, Component)
     bool WasVisited() const override { return _wasVisited; }
     void SetWasVisited(bool visited) { _wasVisited = visited; }
     // Its inspectable's answer; true without an inspectable.

@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -15,6 +16,7 @@ namespace Tundralis::Gameplay {
 // movement; the rotation is left alone.
 class TargetFollower : public Engine::Component {
 public:
+    ENGINE_CLASS(TargetFollower, Component)
     void Setup(Engine::GameObject* target, const glm::vec3& offset);
 
     void ReadFields(Engine::FieldReader& fields) override;

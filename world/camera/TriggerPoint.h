@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "player/character/LocationArea.h"
@@ -15,6 +16,7 @@ namespace Tundralis::Gameplay {
 // scene life.
 class TriggerPoint : public Engine::Component, public ICameraFocusable {
 public:
+    ENGINE_CLASS(TriggerPoint, Component)
     // Dropped by ClearEvent (chunk owners detach through it before reuse).
     Engine::Event<> TriggerEvent;
     // The scene's own listeners, run after TriggerEvent; ClearEvent keeps them.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Color.h"
 #include "spine/scenes/Scene.h"
 #include "world/temperature/TemperatureInfo.h"
@@ -14,6 +15,7 @@ namespace Tundralis::Gameplay {
 // thresholds of the cold's damage, look and slowdown.
 class TemperatureSettings : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(TemperatureSettings, ScriptableObject)
     struct SceneTemperature {
         Tundralis::Scene Scene = Tundralis::Scene::None;
         std::shared_ptr<TemperatureInfo> Temperature = std::make_shared<TemperatureInfo>();

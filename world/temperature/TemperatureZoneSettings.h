@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
 #include "world/temperature/TemperatureInfo.h"
 
 namespace Tundralis::Gameplay {
@@ -11,6 +12,7 @@ namespace Tundralis::Gameplay {
 // model compares when a zone releases it.
 class TemperatureZoneSettings : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(TemperatureZoneSettings, ScriptableObject)
     const std::shared_ptr<TemperatureInfo>& Temperature() const { return _temperature; }
 
     void ReadFields(Engine::FieldReader& fields) override;

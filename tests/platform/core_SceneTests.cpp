@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
@@ -14,6 +15,7 @@ namespace {
 // A component with every kind of authored field the scenes use.
 class Spinner : public Engine::Component {
 public:
+    ENGINE_CLASS(Spinner, Component)
     float speed = 0;
     int count = 0;
     std::string label;
@@ -43,7 +45,7 @@ protected:
 
 class SceneTest : public ::testing::Test {
 protected:
-    void SetUp() override { Engine::TypeRegistry::Global().Register<Spinner, Engine::Component>("Tests.Spinner"); }
+    void SetUp() override { Engine::TypeRegistry::Global().Register<Spinner>("Tests.Spinner"); }
     Tests::TestHost host;
 };
 
@@ -138,12 +140,14 @@ TEST_F(SceneTest, KeptObjectsSurviveSingleLoads) {
 // Keeps its root across scene loads from its own Awake, as persistent
 // services do.
 class SelfKeeper : public Engine::Component {
+public:
+    ENGINE_CLASS(SelfKeeper, Component)
 protected:
     void Awake() override { Engine::Runtime::Current().DontDestroyOnLoad(GetGameObject()); }
 };
 
 TEST_F(SceneTest, ARootKeptFromItsAwakeDoesNotSkipTheNextRoot) {
-    Engine::TypeRegistry::Global().Register<SelfKeeper, Engine::Component>("Tests.SelfKeeper");
+    Engine::TypeRegistry::Global().Register<SelfKeeper>("Tests.SelfKeeper");
     host.WriteContent("scenes/A.json", R"({ "objects": [
         { "name": "Kept", "components": [ { "$type": "Tests.SelfKeeper" } ] },
         { "name": "Next", "components": [ { "$type": "Tests.Spinner" } ] } ] })");

@@ -7,6 +7,7 @@
 #include "app/Host.h"
 #include "app/HostOptions.h"
 #include "app/ScriptedInput.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Input.h"
 #include "platform/core/TypeRegistry.h"
@@ -106,11 +107,12 @@ bool g_tapped = false;
 
 class TapProbe : public Engine::Component, public Engine::IPointerClickHandler {
 public:
+    ENGINE_CLASS(TapProbe, Component)
     void OnPointerClick() override { g_tapped = true; }
 };
 
 TEST_F(HostRunTest, InputTapByPathRunsTheClickHandler) {
-    Engine::TypeRegistry::Global().Register<TapProbe, Engine::Component>("Tests.TapProbe");
+    Engine::TypeRegistry::Global().Register<TapProbe>("Tests.TapProbe");
     Write("game.json", R"({"persistentScene": "Menu"})");
     Write("scenes/Menu.json", R"({"objects": [ {"name": "UI", "children": [
         {"name": "PlayButton", "components": [ {"$type": "Tests.TapProbe"} ]} ]} ]})");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/ClassBase.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/ScrollRect.h"
@@ -19,16 +20,20 @@ using Brask::UICore::UIButton;
 
 class CardPage : public PaginatorPageBase {
 public:
+    ENGINE_CLASS(CardPage, PaginatorPageBase)
     int shown = -1;
 };
-class OtherPage : public PaginatorPageBase {};
+class OtherPage : public PaginatorPageBase {
+public:
+    ENGINE_CLASS(OtherPage, PaginatorPageBase)
+};
 
 class Pages : public WidgetWorld {
 protected:
     Pages() {
         auto& types = Engine::TypeRegistry::Global();
-        types.Register<CardPage, Engine::Component, PaginatorPageBase>("WidgetTests.CardPage");
-        types.Register<OtherPage, Engine::Component, PaginatorPageBase>("WidgetTests.OtherPage");
+        types.Register<CardPage>("WidgetTests.CardPage");
+        types.Register<OtherPage>("WidgetTests.OtherPage");
         for (const char* type : {"CardPage", "OtherPage"})
             host.WriteContent(std::string("templates/") + type + ".json",
                               std::string(R"({"name": "Page", "components": [

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Event.h"
 #include "platform/core/Invariant.h"
 #include "platform/core/Math.h"
@@ -95,9 +96,11 @@ struct Base {
     virtual int Value() const { return 0; }
 };
 struct Derived : Base {
+    ENGINE_CLASS(Derived, Base)
     int Value() const override { return 7; }
 };
 struct WithArgs : Base {
+    ENGINE_CLASS(WithArgs, Base)
     explicit WithArgs(int v) : v(v) {}
     int v;
     int Value() const override { return v; }
@@ -106,8 +109,8 @@ struct WithArgs : Base {
 TEST(TypeRegistryTest, CreatesKnownTypesAndRefusesUnknownOnes) {
     Engine::TypeRegistry registry;
     registry.Register<Base>("Tests.Base");
-    registry.Register<Derived, Base>("Tests.Derived");
-    registry.Register<WithArgs, Base>("Tests.WithArgs");
+    registry.Register<Derived>("Tests.Derived");
+    registry.Register<WithArgs>("Tests.WithArgs");
     registry.RegisterConstructor<WithArgs, Base>(std::type_identity<std::tuple<int>>{});
 
     EXPECT_EQ(registry.Create<Base>("Tests.Derived")->Value(), 7);

@@ -1,0 +1,122 @@
+#include "tests/layers/LayerRules.h"
+
+#include <algorithm>
+#include <fstream>
+#include <regex>
+
+namespace Layers {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The layer index of a relative path; -1 when no layer holds it.
+int LayerOf(const std::vector<Layer>& layers, const std::string& path) {
+    int best = -1;
+    size_t bestLength = 0;
+    for (size_t i = 0; i < layers.size(); ++i)
+        for (const std::string& prefix : layers[i].prefixes)
+            if (path.compare(0, prefix.size(), prefix) == 0 && prefix.size() > bestLength) {
+                best = static_cast<int>(i);
+                bestLength = prefix.size();
+            }
+    return best;
+}
+
+bool HasCode(const fs::path& folder) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (it->is_regular_file() && it->path().extension() == ".cpp") return true;
+    return false;
+}
+
+}  // namespace
+
+const std::vector<Layer>& GameLayers() {
+    static const std::vector<Layer> layers = {
+        {"platform", {"platform/"}},
+        {"framework", {"framework/"}},
+        {"ui_framework", {"ui_framework/"}},
+        // The spine's ground: models, saving, scenes and scene contexts, settings, the root.
+        {"ground",
+         {"spine/", "spine/gameplay/GameplayModelRow", "spine/gameplay/GameplaySceneContext",
+          "spine/gameplay/CinematicConfig", "spine/gameplay/E1_TheBeginning_SceneContext", "spine/gameplay/E2_TheRoad.",
+          "spine/gameplay/ExpeditionSceneContext", "spine/gameplay/ScavengeSceneContext",
+          "spine/gameplay/SceneWithEntitiesContext"}},
+        {"items", {"items/"}},
+        {"sdk", {"sdk/"}},
+        {"tasks", {"tasks/"}},
+        {"player", {"player/"}},
+        {"world", {"world/"}},
+        {"audio", {"audio/"}},
+        {"hud", {"hud/"}},
+        // The composition root: the gameplay states, the session, the task-dependent objects and what creates them.
+        {"game",
+         {"spine/gameplay/", "spine/session/", "spine/taskobjects/", "spine/root/GameStateCreators",
+          "spine/root/PersistentModelStep.cpp", "spine/RegisterSpineTypes"}},
+        {"interfaces",
+         {"combat/", "companion/", "crafting/", "expeditions/", "upgrades/", "scavenges/", "passes/", "backend/"}},
+        {"app", {"app/"}},
+    };
+    return layers;
+}
+
+bool IsNarrowHeader(const fs::path& root, const std::string& include) {
+    const fs::path path(include);
+    if (path.extension() != ".h") return false;
+    const std::string name = path.filename().string();
+    if (name.size() > 3 && name[0] == 'I' && name[1] >= 'A' && name[1] <= 'Z') return true;
+    const std::string top = include.substr(0, include.find('/'));
+    return top != include && !HasCode(root / top);
+}
+
+std::vector<UpwardInclude> FindUpwardIncludes(const fs::path& root, const std::vector<Layer>& layers) {
+    static const std::regex includeLine(R"re(^\s*#\s*include\s+"([^"]+)")re");
+    std::vector<UpwardInclude> found;
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (const Layer& layer : layers)
+        for (const std::string& prefix : layer.prefixes) {
+            const fs::path folder = root / prefix;
+            if (!fs::is_directory(folder)) continue;
+            for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+                const fs::path& path = it->path();
+                if (it->is_regular_file() && (path.extension() == ".h" || path.extension() == ".cpp"))
+                    files.push_back(path);
+            }
+        }
+    std::sort(files.begin(), files.end());
+    for (const fs::path& path : files) {
+        const std::string file = fs::relative(path, root).generic_string();
+        const int from = LayerOf(layers, file);
+        std::ifstream in(path);
+        std::string text;
+        int number = 0;
+        while (std::getline(in, text)) {
+            ++number;
+            std::smatch match;
+            if (!std::regex_search(text, match, includeLine)) continue;
+            const std::string include = match[1];
+            const int to = LayerOf(layers, include);
+            if (from < 0 || to <= from || IsNarrowHeader(root, include)) continue;
+            found.push_back({file, number, include, layers[from].name, layers[to].name});
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> ReadKnownList(const fs::path& file) {
+    std::vector<std::string> known;
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line)) {
+        line = line.substr(0, line.find('#'));
+        const auto first = line.find_first_not_of(" \t");
+        if (first == std::string::npos) continue;
+        const auto last = line.find_last_not_of(" \t\r");
+        known.push_back(line.substr(first, last - first + 1));
+    }
+    return known;
+}
+
+}  // namespace Layers
