@@ -8,6 +8,7 @@
 #include "framework/EnumTraits.h"
 #include "items/ItemCategory.h"
 #include "items/ItemId.h"
+#include "items/catalogue/EquipmentBackgroundType.h"
 #include "items/inventory/EquipmentSlot.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/ClassBase.h"
@@ -24,16 +25,6 @@ enum class ItemBackgroundType : std::int32_t {
     RareResource = 5,
     ScavPassToken = 6,
     BaseLevelUpgrade = 7,
-};
-
-enum class EquipmentBackgroundType : std::int32_t {
-    Default = 0,
-    Sniper = 1,
-    Npc = 2,
-    SpecialWeapons = 3,
-    Skin = 4,
-    DogEquipment = 5,
-    SpecialEquipment = 6,
 };
 
 // Pictures are asset addresses.
@@ -126,19 +117,5 @@ struct Brask::EnumTraits<Tundralis::ItemBackgroundType> {
         {Tundralis::ItemBackgroundType::RareResource, "RareResource"},
         {Tundralis::ItemBackgroundType::ScavPassToken, "ScavPassToken"},
         {Tundralis::ItemBackgroundType::BaseLevelUpgrade, "BaseLevelUpgrade"},
-    };
-};
-
-template <>
-struct Brask::EnumTraits<Tundralis::EquipmentBackgroundType> {
-    static constexpr std::string_view Name = "EquipmentBackgroundType";
-    static constexpr Brask::EnumMember<Tundralis::EquipmentBackgroundType> Members[] = {
-        {Tundralis::EquipmentBackgroundType::Default, "Default"},
-        {Tundralis::EquipmentBackgroundType::Sniper, "Sniper"},
-        {Tundralis::EquipmentBackgroundType::Npc, "Npc"},
-        {Tundralis::EquipmentBackgroundType::SpecialWeapons, "SpecialWeapons"},
-        {Tundralis::EquipmentBackgroundType::Skin, "Skin"},
-        {Tundralis::EquipmentBackgroundType::DogEquipment, "DogEquipment"},
-        {Tundralis::EquipmentBackgroundType::SpecialEquipment, "SpecialEquipment"},
     };
 };
