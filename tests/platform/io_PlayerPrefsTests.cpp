@@ -38,6 +38,8 @@ TEST_F(PlayerPrefsTest, SavedEntriesSurviveARestartOfTheHost) {
     EXPECT_TRUE(PlayerPrefs::IsDirty());
     ASSERT_TRUE(PlayerPrefs::Save());
     EXPECT_FALSE(PlayerPrefs::IsDirty());
+    // The bytes go to the writer thread; its temporary file is gone once it is idle.
+    Engine::FileWriter::Shared().WaitIdle();
     EXPECT_FALSE(File::Exists(PrefsFile().string() + ".tmp"));
 
     PlayerPrefs::Reload();
