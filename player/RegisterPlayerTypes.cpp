@@ -30,6 +30,8 @@
 #include "player/destructibles/DestructibleObjectsHealthSettings.h"
 #include "player/destructibles/DestructibleObjectsModel.h"
 #include "player/destructibles/Item3d.h"
+#include "player/destructibles/StatesMechanismMeshes.h"
+#include "player/destructibles/StatesMechanismObjects.h"
 #include "player/destructibles/ItemsDropModel.h"
 #include "player/gathering/CharacterGatheringModel.h"
 #include "spine/connection/IInputModel.h"
@@ -213,6 +215,8 @@ void RegisterPlayerTypes(Engine::TypeRegistry& types) {
     types.Register<DestructibleObject>("Tundralis.Gameplay.DestructibleObject");
     types.Register<DestructibleDrop>("Tundralis.Gameplay.DestructibleDrop");
     types.Register<Item3d>("Tundralis.Gameplay.Item3d");
+    types.Register<StatesMechanismObjects>("Tundralis.Gameplay.StatesMechanismObjects");
+    types.Register<StatesMechanismMeshes>("Tundralis.Gameplay.StatesMechanismMeshes");
     types.Register<DestructibleObjectSettings>("Tundralis.Gameplay.DestructibleObjectSettings");
     types.Register<DestructibleObjectsHealthSettings>(
         "Tundralis.Gameplay.DestructibleObjectsHealthSettings");

@@ -20,6 +20,14 @@
 
 namespace Tundralis::Gameplay {
 
+namespace {
+
+bool Contains(const std::vector<const DestructibleObject*>& set, const DestructibleObject* object) {
+    return std::find(set.begin(), set.end(), object) != set.end();
+}
+
+}  // namespace
+
 CharacterGatheringModel::CharacterGatheringModel(Collaborators collaborators)
     : _collaborators(std::move(collaborators)) {
     _coneCastHits.reserve(20);
@@ -135,10 +143,10 @@ void CharacterGatheringModel::FindTargetCandidates(GatheringToolBase& tool) {
         const Engine::Collider* collider = hit.GetCollider();
         auto* object = collider != nullptr ? collider->GetGameObject()->GetComponent<DestructibleObject>() : nullptr;
         if (object == nullptr || object->RequiredGatheringTool() != tool.Type()) continue;
-        if (_targetCandidatesHashSet.contains(object)) continue;
+        if (Contains(_targetCandidatesHashSet, object)) continue;
         if (object->HasNotDestroyedDependencies() || !object->CanBeDestroyedWithTool()) continue;
         _targetCandidates.push_back({Engine::Ref<DestructibleObject>(object), hit.point});
-        _targetCandidatesHashSet.insert(object);
+        _targetCandidatesHashSet.push_back(object);
     }
     if (_targetCandidates.size() <= 1) return;
     _highLevelTargets.clear();
@@ -148,7 +156,8 @@ void CharacterGatheringModel::FindTargetCandidates(GatheringToolBase& tool) {
         if (_targetCandidatesHashSet.size() <= 1) break;
         auto found = std::find(_targetCandidates.begin(), _targetCandidates.end(), target);
         if (found == _targetCandidates.end()) continue;
-        _targetCandidatesHashSet.erase(target.Object.Get());
+        _targetCandidatesHashSet.erase(
+            std::find(_targetCandidatesHashSet.begin(), _targetCandidatesHashSet.end(), target.Object.Get()));
         _targetCandidates.erase(found);
     }
 }
@@ -158,7 +167,7 @@ void CharacterGatheringModel::DefineMainTarget() {
         MainTarget = {};
         return;
     }
-    if (MainTarget.Object && _targetCandidatesHashSet.contains(MainTarget.Object.Get())) return;
+    if (MainTarget.Object && Contains(_targetCandidatesHashSet, MainTarget.Object.Get())) return;
     MainTarget = _targetCandidates.front();
 }
 

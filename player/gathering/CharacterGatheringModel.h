@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -133,7 +132,8 @@ private:
     std::vector<std::pair<GatheringToolType, GatheringToolBase*>> _toolsByType;
     std::vector<Engine::RaycastHit> _coneCastHits;
     std::vector<GatheringTargetInfo> _targetCandidates;
-    std::unordered_set<const DestructibleObject*> _targetCandidatesHashSet;
+    // The candidates' objects; a reserved list, since a search meets a handful.
+    std::vector<const DestructibleObject*> _targetCandidatesHashSet;
     std::vector<GatheringTargetInfo> _highLevelTargets;
     GatheringToolBase* _toolInUse = nullptr;
     bool _isFacingHighLevelTarget = false;
