@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "audio/core/Audio.h"
 #include "hud/IEnemyHealthBars.h"
+#include "hud/IVisionBlockPanel.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
@@ -12,6 +14,7 @@
 #include "player/character/Character.h"
 #include "player/character/CharacterMovementModel.h"
 #include "player/gathering/ICharacterGatheringEvents.h"
+#include "spine/connection/IGameplayClock.h"
 #include "spine/gameplay/GameStateGameplay.h"
 #include "spine/gameplay/GameplayModelRow.h"
 #include "spine/gameplay/GameplaySceneContext.h"
@@ -24,6 +27,10 @@
 #include "world/camera/CamerasModel.h"
 #include "world/camera/CollisionTriggerPoint.h"
 #include "world/camera/DirectionPointer.h"
+#include "world/camera/FocusCameraRoutePoint.h"
+#include "world/camera/GameplayCameraModel.h"
+#include "world/camera/GameplayCameraSettings.h"
+#include "world/camera/GameplayCameras.h"
 #include "world/camera/MoveCameraToTargetOnTriggerPoint.h"
 #include "world/camera/PointOfInterest.h"
 #include "world/camera/TargetFollower.h"
@@ -32,6 +39,10 @@
 #include "world/temperature/TemperatureSettings.h"
 #include "world/temperature/TemperatureZoneSettings.h"
 #include "world/temperature/UnitModel.h"
+#include "world/effects/HighlightGroup.h"
+#include "world/effects/ShaderBlink.h"
+#include "world/effects/ShaderConstantBlink.h"
+#include "world/effects/ShaderFlash.h"
 
 namespace Tundralis::Gameplay {
 
@@ -75,6 +86,39 @@ GameplayModelRow::Made CreateTemperatureModel(GameStateGameplay& state) {
     return GameplayModelRow::Made::Of(std::move(model));
 }
 
+GameplayModelRow::Made CreateGameplayCameraModel(GameStateGameplay& state) {
+    auto* scenes = state.Get<ScenesModel>(true);
+    auto* settingsModel = state.Get<SettingsModel>(true);
+    auto* context = scenes != nullptr ? scenes->TryGetActiveSceneContext<GameplaySceneContext>(false) : nullptr;
+    if (context == nullptr || settingsModel == nullptr) return {};
+    GameplayCameraModel::Collaborators collaborators;
+    Engine::Component* named = context->Cameras();
+    collaborators.cameras = dynamic_cast<GameplayCameras*>(named);
+    if (collaborators.cameras == nullptr && named != nullptr)
+        collaborators.cameras = named->GetComponent<GameplayCameras>();
+    collaborators.settings = settingsModel->Local().GameplayCamera<GameplayCameraSettings>();
+    collaborators.character = SceneCharacter(*scenes);
+    collaborators.listener = KorvaneAudio::Audio::Listener();
+    collaborators.visionBlockPanel = state.FindProvider<IVisionBlockPanel>();
+    const std::vector<Brask::UICore::UIModel*> ui = Engine::Runtime::Current().FindObjectsOfType<Brask::UICore::UIModel>();
+    if (!ui.empty()) {
+        Engine::Ref<Brask::UICore::UIModel> uiModel(ui.front());
+        collaborators.disableWindows = [uiModel] {
+            if (uiModel) uiModel->DisableAllWindows();
+        };
+        collaborators.enableWindows = [uiModel] {
+            if (uiModel) uiModel->EnableAllWindows();
+        };
+        collaborators.blockInput = [uiModel](bool block) {
+            if (uiModel) uiModel->BlockInput(block);
+        };
+    }
+    auto model = std::make_unique<GameplayCameraModel>(std::move(collaborators));
+    // The session (a later row) owns the gameplay clock.
+    model->ResolveClockOn(state.Loaded, [&state] { return state.FindProvider<IGameplayClock>(); });
+    return GameplayModelRow::Made::Of(std::move(model));
+}
+
 }  // namespace
 
 void RegisterWorldTypes(Engine::TypeRegistry& types) {
@@ -89,7 +133,16 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
     types.Register<TemperatureSettings>("Tundralis.Gameplay.TemperatureSettings");
     types.Register<TemperatureZoneSettings>("Tundralis.Gameplay.TemperatureZoneSettings");
 
+    types.Register<GameplayCameras, Component>("Tundralis.Gameplay.GameplayCameras");
+    types.Register<FocusCameraRoutePoint, Component>("Tundralis.Gameplay.FocusCameraRoutePoint");
+    types.Register<GameplayCameraSettings, Engine::ScriptableObject>("Tundralis.Gameplay.GameplayCameraSettings");
+    types.Register<ShaderBlink, Component>("Tundralis.Gameplay.ShaderBlink");
+    types.Register<HighlightGroup, Component>("Tundralis.Gameplay.HighlightGroup");
+    types.Register<ShaderFlash, Component>("Tundralis.Gameplay.ShaderFlash");
+    types.Register<ShaderConstantBlink, Component>(IShaderConstantBlink::ComponentTypeName);
+
     RegisterGameplayModelRow("TemperatureModel", CreateTemperatureModel);
+    RegisterGameplayModelRow("GameplayCameraModel", CreateGameplayCameraModel);
     RegisterPersistentModelStep(PersistentModelStep::Sync("CamerasModel", CreateCamerasModel));
     RegisterPersistentModelStep(PersistentModelStep::Routine("UnitModel", [](PersistentModelsHolder&, IGameStatesSwitcher&) {
         return CreatedModel::Own(std::make_unique<UnitModel>());

@@ -48,6 +48,10 @@ public:
     glm::vec4 GetVector(int id) const { return _properties.GetVector(id); }
     bool HasFloat(int id) const { return _properties.Has(id, MaterialProperties::Kind::Float); }
     bool HasColor(int id) const { return _properties.Has(id, MaterialProperties::Kind::Color); }
+    // Any kind of property under that id.
+    bool HasProperty(int id) const {
+        return HasFloat(id) || HasColor(id) || _properties.Has(id, MaterialProperties::Kind::Vector);
+    }
 
     void EnableKeyword(std::string_view keyword);
     void DisableKeyword(std::string_view keyword);

@@ -1,4 +1,5 @@
 #include "platform/render/RegisterPlatformRenderTypes.h"
+#include "platform/render/SpriteRenderer.h"
 
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/MeshFilter.h"
@@ -11,6 +12,7 @@ namespace Engine {
 void RegisterPlatformRenderTypes(TypeRegistry& types) {
     types.Register<MeshFilter>("Engine.MeshFilter");
     types.Register<MeshRenderer>("Engine.MeshRenderer");
+    types.Register<SpriteRenderer>("Engine.SpriteRenderer");
     types.Register<SkinnedMeshRenderer>("Engine.SkinnedMeshRenderer");
     types.Register<ParticleSystemRenderer>("Engine.ParticleSystemRenderer");
 }

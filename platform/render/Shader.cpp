@@ -76,4 +76,17 @@ void Shader::ResetGlobalState() {
     State().colors.clear();
 }
 
+bool Shader::HasLocalKeyword(std::string_view keyword) const {
+    for (const auto& declared : _localKeywords)
+        if (declared == keyword) return true;
+    return false;
+}
+
+void Shader::DeclareLocalKeyword(std::string_view shaderName, std::string_view keyword) {
+    // Find hands out the one object per name; it is owned here, so it may change.
+    auto* shader = const_cast<Shader*>(Find(shaderName));
+    if (shader == nullptr || shader->HasLocalKeyword(keyword)) return;
+    shader->_localKeywords.emplace_back(keyword);
+}
+
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Color.h"
 #include "platform/render/GlobalKeyword.h"
@@ -37,10 +38,16 @@ public:
     // Forgets keywords and colours (property ids stay); for tests.
     static void ResetGlobalState();
 
+    // The shader's own keyword space: the keywords its materials may switch.
+    bool HasLocalKeyword(std::string_view keyword) const;
+    // Declared by content (or tests) on the named shader, once per process.
+    static void DeclareLocalKeyword(std::string_view shaderName, std::string_view keyword);
+
     explicit Shader(std::string name) : _name(std::move(name)) {}
 
 private:
     std::string _name;
+    std::vector<std::string> _localKeywords;
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Event.h"
 #include "spine/registry/TaskObjectId.h"
 #include "world/camera/ICameraFocusable.h"
 
@@ -13,6 +14,10 @@ public:
     virtual bool IsAlive() const = 0;
     // None when no story task points at it.
     virtual TaskObjectId GetTaskObjectId() const = 0;
+
+    // Raised by the destructible on each hit and once when it breaks.
+    Engine::Event<> DamageReceived;
+    Engine::Event<> Destroyed;
 };
 
 }  // namespace Tundralis

@@ -25,9 +25,10 @@ public:
     void TriggerCameraMovement();
 
     // The camera goes here.
-    Engine::Transform* FocusPoint() const;
-    LocationArea GetLocationArea() const { return _locationArea; }
-    void SetArea(LocationArea area) { _locationArea = area; }
+    Engine::Transform* FocusPoint() const override;
+    LocationArea GetLocationArea() const override { return _locationArea; }
+    void SetLocationArea(LocationArea area) override { _locationArea = area; }
+    void SetArea(LocationArea area) override { _locationArea = area; }
 
     // What a scene built in code sets before the object goes live; without a
     // trigger point the one on the same object is used.

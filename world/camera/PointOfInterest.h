@@ -27,10 +27,11 @@ public:
     bool CanBeInspected() const override;
 
     TaskObjectId TaskId() const { return _taskId; }
-    Engine::Transform* FocusPoint() const;
-    LocationArea GetLocationArea() const { return _locationArea; }
+    Engine::Transform* FocusPoint() const override;
+    LocationArea GetLocationArea() const override { return _locationArea; }
+    void SetLocationArea(LocationArea area) override { _locationArea = area; }
     // MainFloor whatever is given when the point ignores areas.
-    void SetArea(LocationArea area);
+    void SetArea(LocationArea area) override;
 
     // What a scene built in code sets before the object goes live.
     void Setup(TaskObjectId taskId, Engine::GameObject* inspectable, bool ignoreLocationArea,

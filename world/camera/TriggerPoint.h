@@ -29,9 +29,10 @@ public:
     void SetOneTimeEvent(bool value) { oneTimeEvent = value; }
     bool WasTriggered() const { return wasTriggered; }
 
-    Engine::Transform* FocusPoint() const { return GetTransform(); }
-    LocationArea GetLocationArea() const { return _locationArea; }
-    void SetArea(LocationArea area) { _locationArea = area; }
+    Engine::Transform* FocusPoint() const override { return GetTransform(); }
+    LocationArea GetLocationArea() const override { return _locationArea; }
+    void SetLocationArea(LocationArea area) override { _locationArea = area; }
+    void SetArea(LocationArea area) override { _locationArea = area; }
 
     void ReadFields(Engine::FieldReader& fields) override;
 

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Tundralis::Gameplay {
+
+// The game shaders' colour-blend properties, resolved once per process.
+struct ShaderEffectProperties {
+    static int ColorInterpolation();    // "_Color_Interpolation"
+    static int ColorToInterpolate();    // "_Color_To_Interpolate"
+    static int UseColorInterpolation(); // "_UseColorInterpolation"
+    static constexpr const char* InterpolationKeyword = "_USE_COLOR_INTERPOLATION";
+};
+
+}  // namespace Tundralis::Gameplay
