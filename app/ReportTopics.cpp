@@ -1,4 +1,5 @@
 #include "app/AvatarAnimationTopic.h"
+#include "app/CameraTopic.h"
 #include "app/LoadingTopic.h"
 #include "app/Reporter.h"
 #include "app/StatesTopic.h"
@@ -16,6 +17,7 @@ void RegisterReportTopics(ReportTopics& topics) {
     topics.Add<StatusTopic>("status", "each game second: frame, avatar position, health, temperature, task; each inventory change",
                             true);
     topics.Add<AvatarAnimationTopic>("avatar animation", "each change of the avatar's base-layer animation state", true);
+    topics.Add<CameraTopic>("camera", "each camera focus: its start, its reached target and its end", true);
     topics.AddPrintedByHost("input", "each delivered --input entry", true);
 }
 

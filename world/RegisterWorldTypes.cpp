@@ -27,6 +27,11 @@
 #include "world/camera/CamerasModel.h"
 #include "world/camera/CollisionTriggerPoint.h"
 #include "world/camera/DirectionPointer.h"
+#include "framework/pools/NamedObjectsPool.h"
+#include "framework/pools/SimplePool.h"
+#include "platform/camera/Camera.h"
+#include "world/camera/FocusCameraCutsceneModel.h"
+#include "world/camera/FocusCameraCutsceneSettings.h"
 #include "world/camera/FocusCameraRoutePoint.h"
 #include "world/camera/GameplayCameraModel.h"
 #include "world/camera/GameplayCameraSettings.h"
@@ -43,6 +48,7 @@
 #include "world/effects/ShaderBlink.h"
 #include "world/effects/ShaderConstantBlink.h"
 #include "world/effects/ShaderFlash.h"
+#include "world/effects/ShadersPrewarmModel.h"
 
 namespace Tundralis::Gameplay {
 
@@ -119,6 +125,30 @@ GameplayModelRow::Made CreateGameplayCameraModel(GameStateGameplay& state) {
     return GameplayModelRow::Made::Of(std::move(model));
 }
 
+GameplayModelRow::Made CreateFocusCameraCutsceneModel(GameStateGameplay& state) {
+    auto* camera = state.FindOwnProvider<GameplayCameraModel>();
+    auto* settingsModel = state.Get<SettingsModel>(true);
+    if (camera == nullptr || settingsModel == nullptr) return {};
+    return GameplayModelRow::Made::Of(std::make_unique<FocusCameraCutsceneModel>(
+        *camera, settingsModel->Local().CameraCutsceneSettings<FocusCameraCutsceneSettings>()));
+}
+
+GameplayModelRow::Made CreateShadersPrewarmModel(GameStateGameplay& state) {
+    auto* scenes = state.Get<ScenesModel>(true);
+    auto* context = scenes != nullptr ? scenes->TryGetActiveSceneContext<GameplaySceneContext>(true) : nullptr;
+    if (context == nullptr) return {};
+    ShadersPrewarmModel::Sources sources;
+    Engine::Component* named = context->Cameras();
+    auto* cameras = dynamic_cast<GameplayCameras*>(named);
+    if (cameras == nullptr && named != nullptr) cameras = named->GetComponent<GameplayCameras>();
+    sources.mainCamera = cameras != nullptr ? cameras->Main() : nullptr;
+    for (const auto& object : context->ObjectsToPrewarmShaders()) sources.objectsToPrewarm.push_back(object.Get());
+    sources.droppableMaterialsPool = context->DroppableMaterialsPool();
+    sources.visualEffectsPool = context->VisualEffectsPool();
+    sources.sceneName = std::string(SceneName(scenes->CurrentScene()));
+    return GameplayModelRow::Made::Of(std::make_unique<ShadersPrewarmModel>(std::move(sources)));
+}
+
 }  // namespace
 
 void RegisterWorldTypes(Engine::TypeRegistry& types) {
@@ -136,6 +166,8 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
     types.Register<GameplayCameras, Component>("Tundralis.Gameplay.GameplayCameras");
     types.Register<FocusCameraRoutePoint, Component>("Tundralis.Gameplay.FocusCameraRoutePoint");
     types.Register<GameplayCameraSettings, Engine::ScriptableObject>("Tundralis.Gameplay.GameplayCameraSettings");
+    types.Register<FocusCameraCutsceneSettings, Engine::ScriptableObject>(
+        "Tundralis.Gameplay.FocusCameraCutsceneSettings");
     types.Register<ShaderBlink, Component>("Tundralis.Gameplay.ShaderBlink");
     types.Register<HighlightGroup, Component>("Tundralis.Gameplay.HighlightGroup");
     types.Register<ShaderFlash, Component>("Tundralis.Gameplay.ShaderFlash");
@@ -143,6 +175,8 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
 
     RegisterGameplayModelRow("TemperatureModel", CreateTemperatureModel);
     RegisterGameplayModelRow("GameplayCameraModel", CreateGameplayCameraModel);
+    RegisterGameplayModelRow("FocusCameraCutsceneModel", CreateFocusCameraCutsceneModel);
+    RegisterGameplayModelRow("ShadersPrewarmModel", CreateShadersPrewarmModel);
     RegisterPersistentModelStep(PersistentModelStep::Sync("CamerasModel", CreateCamerasModel));
     RegisterPersistentModelStep(PersistentModelStep::Routine("UnitModel", [](PersistentModelsHolder&, IGameStatesSwitcher&) {
         return CreatedModel::Own(std::make_unique<UnitModel>());

@@ -28,6 +28,7 @@ GameplaySceneContext::Components FindAll() {
 void GameplaySceneContext::ReadFields(Engine::FieldReader& fields) {
     SceneContext::ReadFields(fields);
     fields.Reference("_cameras", _cameras);
+    fields.References("_objectsToPrewarmShaders", _objectsToPrewarmShaders);
     fields.Reference("_characterView", _characterView);
     fields.Reference("_droppableMaterialsPool", _droppableMaterialsPool);
     fields.Reference("_worldSpaceUIPool", _worldSpaceUIPool);

@@ -34,6 +34,8 @@ public:
     Engine::Component* SpawnPointsSettings() const { return _spawnPointsSettings.Get(); }
     Brask::NamedObjectsPool* VisualEffectsPool() const { return _visualEffectsPool.Get(); }
     const Components& Buildings() const { return _buildings; }
+    // Entries may be empty (the prewarm logs them).
+    const std::vector<Engine::Ref<Engine::GameObject>>& ObjectsToPrewarmShaders() const { return _objectsToPrewarmShaders; }
     const CinematicConfig& IntroCinematic() const { return _introCinematicConfig; }
     const CinematicConfig& OutroCinematic() const { return _outroCinematicConfig; }
     Engine::Component* SceneSnow() const { return _sceneSnow.Get(); }
@@ -62,6 +64,7 @@ private:
     Engine::Ref<Brask::NamedObjectsPool> _visualEffectsPool;
     Engine::Ref<Engine::Component> _spawnPointsSettings;
     Components _buildings;
+    std::vector<Engine::Ref<Engine::GameObject>> _objectsToPrewarmShaders;
     Engine::Ref<Engine::Component> _drivingSpline;
     Engine::Ref<Engine::Component> _sceneSnow;
     Components _sceneInteractionMarkers;

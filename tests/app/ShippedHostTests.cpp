@@ -60,6 +60,20 @@ TEST_F(ShippedHost, TheShippedWalkMovesTheAvatarAndPrintsEachEntry) {
     EXPECT_NE(printed.find("avatar animation: MainChar_Idle_vanila\n", moving), std::string::npos) << printed;
 }
 
+TEST_F(ShippedHost, TheWoodTaskFocusesTheCameraOnTheWoodPileOnce) {
+    auto options = ShippedOptions();
+    options.seconds = 15;
+    const Outcome outcome = Run(options);
+    ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+    const std::string& printed = outcome.printed;
+    const size_t started = printed.find("camera: focus started: WoodPile\n");
+    ASSERT_NE(started, std::string::npos) << printed;
+    const size_t reached = printed.find("camera: target reached: WoodPile\n", started);
+    ASSERT_NE(reached, std::string::npos) << printed;
+    EXPECT_NE(printed.find("camera: unfocused\n", reached), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("camera: focus started:", started + 1), std::string::npos) << "one focus only:\n" << printed;
+}
+
 // Every key and value of the combined save in `dataDir`.
 std::map<std::string, std::string> SavedPairs(const std::string& dataDir) {
     std::map<std::string, std::string> pairs;
