@@ -68,7 +68,7 @@ public:
     // Empty when there is no drop component.
     const std::vector<ItemsDropConfig>& DropConfig() const;
     const DestructibleObjectSettings* HealthSettings() const { return _settings; }
-    const Engine::Transform* FocusPoint() const { return GetTransform(); }
+    Engine::Transform* FocusPoint() const override { return GetTransform(); }
 
     // Sets the health silently, then raises Initialized.
     void Init(float health, float maxHealth);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/core/Event.h"
 #include "spine/registry/TaskObjectId.h"
 #include "world/camera/ICameraFocusable.h"
 
@@ -14,10 +13,6 @@ public:
     virtual bool IsAlive() const = 0;
     // None when no story task points at it.
     virtual TaskObjectId GetTaskObjectId() const = 0;
-
-    // Raised by the destructible on each hit and once when it breaks.
-    Engine::Event<> DamageReceived;
-    Engine::Event<> Destroyed;
 };
 
 }  // namespace Tundralis

@@ -9,7 +9,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shader.h"
-#include "player/destructibles/IDestructibleObject.h"
+#include "player/destructibles/DestructibleObject.h"
 #include "tests/support/TestHost.h"
 #include "tests/world/camera_fixture.h"
 #include "world/effects/HighlightGroup.h"
@@ -43,12 +43,6 @@ Engine::MeshRenderer* MakeRendered(const std::string& name, int materials = 1) {
 float BlendOf(Engine::MeshRenderer* renderer, size_t index = 0) {
     return renderer->GetMaterials()[index]->GetFloat(Blend);
 }
-
-class StubDestructible : public Engine::Component, public Tundralis::IDestructibleObject {
-public:
-    bool IsAlive() const override { return true; }
-    Tundralis::TaskObjectId GetTaskObjectId() const override { return Tundralis::TaskObjectId::None; }
-};
 
 class ShaderEffectsTest : public ::testing::Test {
 protected:
@@ -139,13 +133,13 @@ protected:
         object->SetActive(false);
         blink = object->AddComponent<ShaderBlink>();
         blink->Setup({renderer});
-        destructible = object->AddComponent<StubDestructible>();
+        destructible = object->AddComponent<Tundralis::Gameplay::DestructibleObject>();
         constant = object->AddComponent<ShaderConstantBlink>();
         object->SetActive(true);
     }
     Engine::MeshRenderer* renderer = nullptr;
     ShaderBlink* blink = nullptr;
-    StubDestructible* destructible = nullptr;
+    Tundralis::Gameplay::DestructibleObject* destructible = nullptr;
     ShaderConstantBlink* constant = nullptr;
 };
 
@@ -172,7 +166,7 @@ TEST_F(ConstantBlinkTest, DamageWaitsThreeSecondsAndDestructionStopsIt) {
     EXPECT_TRUE(blink->IsBlinking());
     EXPECT_GE(Engine::Time::ScaledTime() - hitAt, 3.0f);
 
-    destructible->Destroyed.Raise();
+    destructible->Destroyed.Raise(destructible);
     Run(6.0f);
     EXPECT_FALSE(blink->IsBlinking());
     EXPECT_EQ(constant->NextBlinkTime(), ShaderConstantBlink::NotScheduled);

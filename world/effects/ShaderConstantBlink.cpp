@@ -3,7 +3,7 @@
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
-#include "player/destructibles/IDestructibleObject.h"
+#include "player/destructibles/DestructibleObject.h"
 #include "world/effects/ShaderBlink.h"
 
 namespace Tundralis::Gameplay {
@@ -16,14 +16,14 @@ void ShaderConstantBlink::ReadFields(Engine::FieldReader& fields) {
 
 void ShaderConstantBlink::OnEnable() {
     if (!_shaderBlink) _shaderBlink = GetGameObject()->GetComponent<ShaderBlink>();
-    if (!_destructibleObject) _destructibleObject = GetGameObject()->GetComponent<IDestructibleObject>();
+    if (!_destructibleObject) _destructibleObject = GetGameObject()->GetComponent<DestructibleObject>();
     StartBlink();
-    if (IDestructibleObject* destructible = _destructibleObject.Get()) {
+    if (DestructibleObject* destructible = _destructibleObject.Get()) {
         _damageReceived = destructible->DamageReceived.Subscribe([this] {
             StopListeningToBlink();
             _nextBlinkTime = Engine::Time::ScaledTime() + DamageReceivedBlinkDelay;
         });
-        _destroyed = destructible->Destroyed.Subscribe([this] {
+        _destroyed = destructible->Destroyed.Subscribe([this](DestructibleObject*) {
             StopListeningToBlink();
             _nextBlinkTime = NotScheduled;
         });
@@ -32,7 +32,7 @@ void ShaderConstantBlink::OnEnable() {
 
 void ShaderConstantBlink::OnDisable() {
     StopListeningToBlink();
-    if (IDestructibleObject* destructible = _destructibleObject.Get()) {
+    if (DestructibleObject* destructible = _destructibleObject.Get()) {
         destructible->DamageReceived.Unsubscribe(_damageReceived);
         destructible->Destroyed.Unsubscribe(_destroyed);
     }

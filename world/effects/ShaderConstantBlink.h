@@ -7,12 +7,9 @@
 #include "platform/core/Object.h"
 #include "world/effects/IShaderConstantBlink.h"
 
-namespace Tundralis {
-class IDestructibleObject;
-}
-
 namespace Tundralis::Gameplay {
 
+class DestructibleObject;
 class ShaderBlink;
 
 // Blinks its object again and again (4 cycles, then the cooldown) until the
@@ -38,7 +35,7 @@ private:
 
     float _cooldown = 1.0f;
     Engine::Ref<ShaderBlink> _shaderBlink;
-    Engine::Ref<IDestructibleObject> _destructibleObject;
+    Engine::Ref<DestructibleObject> _destructibleObject;
     float _nextBlinkTime = NotScheduled;
     Engine::SubscriptionId _blinkEnded = 0;
     Engine::SubscriptionId _damageReceived = 0;
