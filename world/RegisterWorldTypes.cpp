@@ -163,15 +163,15 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
     types.Register<TemperatureSettings>("Tundralis.Gameplay.TemperatureSettings");
     types.Register<TemperatureZoneSettings>("Tundralis.Gameplay.TemperatureZoneSettings");
 
-    types.Register<GameplayCameras, Component>("Tundralis.Gameplay.GameplayCameras");
-    types.Register<FocusCameraRoutePoint, Component>("Tundralis.Gameplay.FocusCameraRoutePoint");
-    types.Register<GameplayCameraSettings, Engine::ScriptableObject>("Tundralis.Gameplay.GameplayCameraSettings");
-    types.Register<FocusCameraCutsceneSettings, Engine::ScriptableObject>(
+    types.Register<GameplayCameras>("Tundralis.Gameplay.GameplayCameras");
+    types.Register<FocusCameraRoutePoint>("Tundralis.Gameplay.FocusCameraRoutePoint");
+    types.Register<GameplayCameraSettings>("Tundralis.Gameplay.GameplayCameraSettings");
+    types.Register<FocusCameraCutsceneSettings>(
         "Tundralis.Gameplay.FocusCameraCutsceneSettings");
-    types.Register<ShaderBlink, Component>("Tundralis.Gameplay.ShaderBlink");
-    types.Register<HighlightGroup, Component>("Tundralis.Gameplay.HighlightGroup");
-    types.Register<ShaderFlash, Component>("Tundralis.Gameplay.ShaderFlash");
-    types.Register<ShaderConstantBlink, Component>(IShaderConstantBlink::ComponentTypeName);
+    types.Register<ShaderBlink>("Tundralis.Gameplay.ShaderBlink");
+    types.Register<HighlightGroup>("Tundralis.Gameplay.HighlightGroup");
+    types.Register<ShaderFlash>("Tundralis.Gameplay.ShaderFlash");
+    types.Register<ShaderConstantBlink>(IShaderConstantBlink::ComponentTypeName);
 
     RegisterGameplayModelRow("TemperatureModel", CreateTemperatureModel);
     RegisterGameplayModelRow("GameplayCameraModel", CreateGameplayCameraModel);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
+
 #include "platform/core/Component.h"
 
 namespace Engine {
@@ -13,6 +15,7 @@ class VirtualCamera;
 // framed pose instead of damping toward it.
 class CameraBrain : public Component {
 public:
+    ENGINE_CLASS(CameraBrain, Component)
     VirtualCamera* ActiveVirtualCamera() const;
     Camera* OutputCamera() const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
+
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -36,6 +38,7 @@ struct FramingTransposer {
 // axis unless its previous state was invalidated.
 class VirtualCamera : public Component {
 public:
+    ENGINE_CLASS(VirtualCamera, Component)
     int Priority() const { return _priority; }
     void SetPriority(int priority) { _priority = priority; }
     // Enabled on an active object.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
+
 #include "platform/camera/Renderer.h"
 #include "platform/core/Color.h"
 #include "platform/core/FieldReader.h"
@@ -9,6 +11,7 @@ namespace Engine {
 // A flat sprite with a tint colour.
 class SpriteRenderer : public Renderer {
 public:
+    ENGINE_CLASS(SpriteRenderer, Renderer)
     const Color& GetColor() const { return _color; }
     void SetColor(const Color& color) { _color = color; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
+
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -24,6 +26,7 @@ struct FocusCameraCutsceneScenarioData {
 // The authored focus cutscenes by scenario id.
 class FocusCameraCutsceneSettings : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(FocusCameraCutsceneSettings, Engine::ScriptableObject)
     // The scenario under that id; a missing id is logged as an error and gives null.
     const FocusCameraCutsceneScenarioData* TryGetScenarioData(const std::string& scenarioGuid) const;
     void Add(const std::string& scenarioGuid, FocusCameraCutsceneScenarioData data) { _datas[scenarioGuid] = std::move(data); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
+
 #include <string>
 
 #include "platform/core/Component.h"
@@ -15,6 +17,7 @@ namespace Tundralis::Gameplay {
 // A point focus routes pass through, found in the scene objects registry by its id.
 class FocusCameraRoutePoint : public Engine::Component {
 public:
+    ENGINE_CLASS(FocusCameraRoutePoint, Engine::Component)
     const std::string& Id() const { return _id; }
     // The authored point, else this object.
     Engine::Transform* RoutePoint() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
+
 #include <glm/glm.hpp>
 
 #include "platform/assets/ScriptableObject.h"
@@ -16,6 +18,7 @@ struct GameplayCameraTargetSettings {
 // The gameplay camera's settings asset.
 class GameplayCameraSettings : public Engine::ScriptableObject {
 public:
+    ENGINE_CLASS(GameplayCameraSettings, Engine::ScriptableObject)
     static constexpr float DefaultFadeDuration = 1.0f;
 
     GameplayCameraTargetSettings Character;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
+
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -14,6 +16,7 @@ namespace Tundralis::Gameplay {
 // The scene's cameras as the gameplay camera uses them.
 class GameplayCameras : public Engine::Component {
 public:
+    ENGINE_CLASS(GameplayCameras, Engine::Component)
     Engine::Camera* Main() const { return _main.Get(); }
     Engine::VirtualCamera* MainVirtual() const { return _mainVirtual.Get(); }
     Engine::VirtualCamera* FocusObjectVirtual() const { return _focusObjectVirtual.Get(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
+
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -12,6 +14,7 @@ class ShaderBlink;
 // Blinks every ShaderBlink of its hierarchy together.
 class HighlightGroup : public Engine::Component {
 public:
+    ENGINE_CLASS(HighlightGroup, Engine::Component)
     void Highlight(int blinkCount);
     // Collects the blinks again (a scene built in code adds them after creation).
     void Collect();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
+
 #include <memory>
 #include <vector>
 
@@ -19,6 +21,7 @@ namespace Tundralis::Gameplay {
 // Pulses an object's materials (and listed sprites) toward white a number of times.
 class ShaderBlink : public Engine::Component {
 public:
+    ENGINE_CLASS(ShaderBlink, Engine::Component)
     static constexpr float PulseDuration = 0.3f;
     static constexpr float PulseTop = 0.8f;
 

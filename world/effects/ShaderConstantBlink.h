@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
+
 #include <limits>
 
 #include "platform/core/Component.h"
@@ -16,6 +18,7 @@ class ShaderBlink;
 // object's destructible breaks; a hit pauses it for 3 s.
 class ShaderConstantBlink : public Engine::Component, public IShaderConstantBlink {
 public:
+    ENGINE_CLASS(ShaderConstantBlink, Engine::Component)
     static constexpr float DamageReceivedBlinkDelay = 3.0f;
     static constexpr int BlinkCycles = 4;
     static constexpr float NotScheduled = std::numeric_limits<float>::max();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/ClassBase.h"
+
 #include <memory>
 #include <vector>
 
@@ -18,6 +20,7 @@ namespace Tundralis::Gameplay {
 // Hit feedback: the materials jump to 0.9 of a colour and fade out over 0.2 s.
 class ShaderFlash : public Engine::Component, public IShaderFlash {
 public:
+    ENGINE_CLASS(ShaderFlash, Engine::Component)
     static constexpr float FlashTop = 0.9f;
     static constexpr float FadeDuration = 0.2f;
 
