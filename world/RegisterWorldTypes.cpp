@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "audio/core/Audio.h"
 #include "hud/IEnemyHealthBars.h"
 #include "hud/IVisionBlockPanel.h"
 #include "platform/assets/ScriptableObject.h"
@@ -104,7 +103,7 @@ GameplayModelRow::Made CreateGameplayCameraModel(GameStateGameplay& state) {
         collaborators.cameras = named->GetComponent<GameplayCameras>();
     collaborators.settings = settingsModel->Local().GameplayCamera<GameplayCameraSettings>();
     collaborators.character = SceneCharacter(*scenes);
-    collaborators.listener = KorvaneAudio::Audio::Listener();
+    // The audio listener module is not built yet; the camera moves it once it is handed over here.
     collaborators.visionBlockPanel = state.FindProvider<IVisionBlockPanel>();
     const std::vector<Brask::UICore::UIModel*> ui = Engine::Runtime::Current().FindObjectsOfType<Brask::UICore::UIModel>();
     if (!ui.empty()) {
