@@ -43,15 +43,14 @@ CharacterGatheringModel::CharacterGatheringModel(Collaborators collaborators)
                          [](const auto* a, const auto* b) { return a->CastDistance > b->CastDistance; });
         for (const auto* kind : kinds) _toolsByType.emplace_back(kind->Type, nullptr);
     }
+    // The avatar's animation is a scene component and may be freed before the state's models.
     if (_collaborators.animation != nullptr)
-        _animationSubscription = _collaborators.animation->AnimationEventReceived.Subscribe(
+        _animationSubscription = Engine::Subscription(
+            _collaborators.animation->AnimationEventReceived,
             [this](CharacterAnimationEventType type) { HandleAnimationEvent(type); });
 }
 
-CharacterGatheringModel::~CharacterGatheringModel() {
-    if (_collaborators.animation != nullptr && _animationSubscription != 0)
-        _collaborators.animation->AnimationEventReceived.Unsubscribe(_animationSubscription);
-}
+CharacterGatheringModel::~CharacterGatheringModel() = default;
 
 GatheringToolBase* CharacterGatheringModel::GrantTool(ItemId id, ItemId fallback) {
     InventoryModel* inventory = _collaborators.inventory;

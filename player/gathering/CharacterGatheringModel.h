@@ -143,7 +143,7 @@ private:
     float _nextConeCastTime = 0.0f;
     Engine::Event<> _gatheringStarted, _gatheringStopped, _gatheringFailureStarted, _gatheringFailureStopped;
     Engine::Event<IDestructibleObject*> _objectDestroyed;
-    std::uint64_t _animationSubscription = 0;
+    Engine::Subscription _animationSubscription;
 };
 
 }  // namespace Tundralis::Gameplay
