@@ -3,7 +3,9 @@
 #include <string>
 
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "app/DataFolderLock.h"
@@ -21,8 +23,23 @@ struct FolderShape {
     std::function<fs::path(const fs::path& root)> make;
     int code;
     std::string message;  // what the error text says besides the folder
-    bool needsNonRoot = false;
+    bool readOnly = false;  // the folder is made unwritable before the run
 };
+
+// Sets or clears the immutable attribute, which stops root as well as everyone else
+// (permission bits alone do not stop root, and the tests may run as root).
+bool SetImmutable(const fs::path& folder, bool on) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
 
 void PrintTo(const FolderShape& shape, std::ostream* out) { *out << shape.name; }
 
@@ -30,13 +47,18 @@ class DataFolderShapes : public HostTests::HostRunFixture, public ::testing::Wit
 
 TEST_P(DataFolderShapes, RunsOrEndsWithExitTwoNamingTheFolder) {
     const FolderShape& shape = GetParam();
-    if (shape.needsNonRoot && ::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     WriteGame("");
     auto options = Options();
     const fs::path dataDir = shape.make(folder.Path());
+    if (shape.readOnly && ::geteuid() == 0) {
+        ASSERT_TRUE(SetImmutable(dataDir, true)) << "cannot make " << dataDir << " unwritable for root";
+    }
     options.dataDir = dataDir.string();
     const Outcome outcome = Run(options);
-    if (shape.needsNonRoot) fs::permissions(dataDir, fs::perms::owner_all);
+    if (shape.readOnly) {
+        if (::geteuid() == 0) SetImmutable(dataDir, false);
+        fs::permissions(dataDir, fs::perms::owner_all);
+    }
     EXPECT_EQ(outcome.code, shape.code) << outcome.errors;
     if (shape.code == kExitOk) {
         EXPECT_TRUE(fs::is_directory(dataDir));
