@@ -1,5 +1,7 @@
 #include "player/RegisterPlayerTypes.h"
 
+#include "player/GatheringEffectsRows.h"
+
 #include <memory>
 
 #include "combat/ICharacterCombat.h"
@@ -221,6 +223,7 @@ void RegisterPlayerTypes(Engine::TypeRegistry& types) {
     types.Register<DestructibleObjectsHealthSettings>(
         "Tundralis.Gameplay.DestructibleObjectsHealthSettings");
     RegisterRows();
+    RegisterGatheringEffectsRows();
     // The inventory makes its tool items through the gathering, which sits above it.
     RegisterInventoryModelStep([](SettingsModel& settings) -> std::unique_ptr<IGatheringToolItemFactory> {
         return std::make_unique<GatheringToolItemFactory>(

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Tundralis {
+
+// Store product categories; the values other features use so far.
+enum class StoreProductCategory : std::int32_t {
+    Boosters = 3,
+};
+
+}  // namespace Tundralis

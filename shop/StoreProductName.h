@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Tundralis {
+
+// Store products by name; the values other features use so far.
+enum class StoreProductName : std::int32_t {
+    ToolDamageBooster = 50,
+};
+
+}  // namespace Tundralis
