@@ -1,7 +1,5 @@
 #include "player/RegisterPlayerTypes.h"
 
-#include "player/GatheringEffectsRows.h"
-
 #include <memory>
 
 #include "combat/ICharacterCombat.h"
@@ -35,7 +33,10 @@
 #include "player/destructibles/StatesMechanismMeshes.h"
 #include "player/destructibles/StatesMechanismObjects.h"
 #include "player/destructibles/ItemsDropModel.h"
+#include "player/gathering/BoostersModel.h"
 #include "player/gathering/CharacterGatheringModel.h"
+#include "shop/IStorePurchases.h"
+#include "spine/time/TimeModel.h"
 #include "spine/connection/IInputModel.h"
 #include "spine/settings/remote/GatheringToolsRemoteSettings.h"
 #include "hud/IFlyingResources.h"
@@ -195,6 +196,18 @@ void RegisterRows() {
             collaborators.critMultiplier = settings->Remote().Gathering()->BaseGatheringCritMultiplier();
         return Made::Of(std::make_unique<CharacterGatheringModel>(std::move(collaborators)));
     });
+
+    RegisterGameplayModelRow("BoostersModel", [](GameStateGameplay& state) {
+        auto* settings = state.Get<SettingsModel>(true);
+        BoostersModel::Collaborators collaborators;
+        collaborators.time = state.Get<TimeModel>(true);
+        collaborators.store = state.FindProvider<IStorePurchases>();
+        collaborators.remote =
+            settings != nullptr && settings->HasRemote() ? settings->Remote().BoostersRemoteSettings() : nullptr;
+        collaborators.clock = [] { return GameplaySessionModel::Time(); };
+        collaborators.isInFocus = [] { return Game::IsInFocus(); };
+        return Made::Of(std::make_unique<BoostersModel>(std::move(collaborators)));
+    });
 }
 
 }  // namespace
@@ -223,7 +236,6 @@ void RegisterPlayerTypes(Engine::TypeRegistry& types) {
     types.Register<DestructibleObjectsHealthSettings>(
         "Tundralis.Gameplay.DestructibleObjectsHealthSettings");
     RegisterRows();
-    RegisterGatheringEffectsRows();
     // The inventory makes its tool items through the gathering, which sits above it.
     RegisterInventoryModelStep([](SettingsModel& settings) -> std::unique_ptr<IGatheringToolItemFactory> {
         return std::make_unique<GatheringToolItemFactory>(
