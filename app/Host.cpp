@@ -40,6 +40,7 @@
 #include "sdk/core/PellumoManager.h"
 #include "sdk/core/SdkTypes.h"
 #include "items/RegisterItemsTypes.h"
+#include "composition/RegisterCompositionTypes.h"
 #include "platform/physics/RegisterPlatformPhysicsTypes.h"
 #include "platform/render/RegisterPlatformRenderTypes.h"
 #include "player/RegisterPlayerTypes.h"
@@ -68,6 +69,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Tundralis::Gameplay::RegisterWorldTypes(registry);
     Tundralis::UI::RegisterHudTypes(registry);
     Tundralis::Gameplay::Tasks::RegisterTasksTypes(registry);
+    Tundralis::RegisterCompositionTypes(registry);
 }
 
 namespace {

@@ -14,7 +14,7 @@
 #include "spine/root/Game.h"
 #include "spine/root/GameStateBase.h"
 #include "spine/root/PersistentModelsHolder.h"
-#include "spine/session/GameplaySessionModel.h"
+#include "composition/session/GameplaySessionModel.h"
 #include "world/temperature/TemperatureModel.h"
 
 namespace Tundralis::Host {

@@ -2,7 +2,7 @@
 
 #include "spine/root/Game.h"
 #include "spine/root/GameStateBase.h"
-#include "spine/session/GameplaySessionModel.h"
+#include "composition/session/GameplaySessionModel.h"
 #include "tasks/core/Task.h"
 #include "tasks/core/TaskSettings.h"
 

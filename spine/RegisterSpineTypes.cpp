@@ -6,7 +6,6 @@
 #include "spine/root/RegisterRootTypes.h"
 #include "spine/scenes/RegisterScenesTypes.h"
 #include "spine/settings/RegisterSettingsTypes.h"
-#include "spine/taskobjects/RegisterTaskObjectsTypes.h"
 
 namespace Tundralis {
 
@@ -16,7 +15,6 @@ void RegisterSpineTypes(Engine::TypeRegistry& types) {
     RegisterSettingsTypes(types);
     RegisterProgressTypes(types);
     RegisterGameplayTypes(types);
-    RegisterTaskObjectsTypes(types);
 }
 
 }  // namespace Tundralis

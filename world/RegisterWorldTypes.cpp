@@ -14,7 +14,7 @@
 #include "player/character/CharacterMovementModel.h"
 #include "player/gathering/ICharacterGatheringEvents.h"
 #include "spine/connection/IGameplayClock.h"
-#include "spine/gameplay/GameStateGameplay.h"
+#include "composition/gameplay/GameStateGameplay.h"
 #include "spine/gameplay/GameplayModelRow.h"
 #include "spine/gameplay/GameplaySceneContext.h"
 #include "spine/root/PersistentModelStep.h"

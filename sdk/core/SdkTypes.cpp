@@ -9,6 +9,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "sdk/core/HelpRequestSettings.h"
 #include "sdk/core/PellumoLogModel.h"
+#include "sdk/core/PellumoServerTimeSource.h"
 #include "sdk/core/PellumoServiceSettings.h"
 #include "sdk/core/PellumoSupportModel.h"
 #include "sdk/device/GraphicsQualityModel.h"
@@ -18,6 +19,7 @@
 #include "sdk/statistics/StatisticsModel.h"
 #include "sdk/statistics/StatisticsRows.h"
 #include "sdk/statistics/StatsReportModel.h"
+#include "spine/connection/InternetConnectionModel.h"
 #include "spine/root/PersistentModelStep.h"
 #include "spine/root/PersistentModelsHolder.h"
 #include "spine/settings/SettingsModel.h"
@@ -44,6 +46,17 @@ void RegisterSdkTypes(Engine::TypeRegistry& registry) {
         Tundralis::PersistentModelStep::Routine("PellumoSupportModel", [](Holder& holder, Controller&) {
             return Tundralis::CreatedModel::Own(
                 PellumoSpace::PellumoSupportModel::FromPersistentModels(holder.EnumerateModels()));
+        }));
+
+    // The internet connection check, 14th, over the SDK's server time
+    // (process-wide, like the SDK itself).
+    Tundralis::RegisterPersistentModelStep(
+        Tundralis::PersistentModelStep::Routine("InternetConnectionModel", [](Holder& holder, Controller&) {
+            auto* settings = holder.Get<Tundralis::SettingsModel>(true);
+            if (settings == nullptr) return Tundralis::CreatedModel();
+            static PellumoSpace::PellumoServerTimeSource serverTime;
+            return Tundralis::CreatedModel::Own(
+                std::make_unique<Tundralis::InternetConnectionModel>(*settings, serverTime));
         }));
 
     // The statistics and device models, 16th, 22nd, 24th and 26th.

@@ -1,7 +1,7 @@
 #include "sdk/device/HapticModel.h"
 
 #include "spine/connection/IGameplayClock.h"
-#include "spine/session/GameplaySessionModel.h"
+#include "composition/session/GameplaySessionModel.h"
 
 namespace Tundralis {
 

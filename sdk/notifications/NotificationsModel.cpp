@@ -9,7 +9,7 @@
 #include "items/catalogue/ItemsSettings.h"
 #include "spine/connection/IGameplayClock.h"
 #include "spine/registry/SceneObjectsRegistry.h"
-#include "spine/session/GameplaySessionModel.h"
+#include "composition/session/GameplaySessionModel.h"
 #include "ui_framework/entity/IUICallbacksBridge.h"
 #include "ui_framework/entity/UIEntity.h"
 #include "upgrades/IUpgradableObject.h"

@@ -12,7 +12,7 @@
 #include "sdk/notifications/LocalNotificationsModel.h"
 #include "sdk/notifications/LocalNotificationsSettings.h"
 #include "sdk/notifications/NotificationsModel.h"
-#include "spine/gameplay/GameStateGameplay.h"
+#include "composition/gameplay/GameStateGameplay.h"
 #include "spine/gameplay/GameplayModelRow.h"
 #include "spine/settings/SettingsModel.h"
 #include "spine/time/TimeModel.h"

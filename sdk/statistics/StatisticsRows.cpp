@@ -10,7 +10,7 @@
 #include "sdk/statistics/IObjectDestroyedSource.h"
 #include "sdk/statistics/StatisticsModel.h"
 #include "sdk/statistics/StatisticsMonitoringModel.h"
-#include "spine/gameplay/GameStateGameplay.h"
+#include "composition/gameplay/GameStateGameplay.h"
 #include "spine/gameplay/GameplayModelRow.h"
 
 namespace Tundralis {

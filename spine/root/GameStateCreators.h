@@ -23,9 +23,18 @@ struct GameStateCreators {
     std::vector<GameStateCreator> creators;
     std::type_index startState = std::type_index(typeid(void));
 
-    // The game's states whose classes exist, in the game's creation order.
+    // What a new root starts with: the order the composition root handed
+    // over with SetDefault (at its type registration), else GroundStates().
     static GameStateCreators Default();
-    // The classes of the game's creation order still missing from Default().
+    static void SetDefault(std::function<GameStateCreators()> source);
+    // The spine's own states, loading (the start) and scene switching, the
+    // first two of the creation order.
+    static GameStateCreators GroundStates();
+
+    // The game's states whose classes exist, in the game's creation order
+    // (built by the composition root, which sees every state).
+    static GameStateCreators AllStates();
+    // The classes of the game's creation order still missing from AllStates().
     static std::vector<const char*> MissingStates();
 };
 

@@ -6,8 +6,6 @@
 #include <unordered_map>
 #include <utility>
 
-#include "sdk/core/PellumoServerTimeSource.h"
-#include "spine/connection/InternetConnectionModel.h"
 #include "spine/connection/PlayTimeModel.h"
 #include "spine/loading/GameLoadingModel.h"
 #include "spine/loading/ISupportPageOpener.h"
@@ -173,14 +171,7 @@ std::vector<PersistentModelStep> SpineSteps() {
         return CreatedModel::Own(
             std::make_unique<GameLoadingModel>(*scenes, *progress, *support, controller, holder));
     }));
-    // 14
-    steps.push_back(PersistentModelStep::Routine("InternetConnectionModel", [](Holder& holder, Controller&) {
-        auto* settings = holder.Get<SettingsModel>(true);
-        if (settings == nullptr) return CreatedModel();
-        // The SDK's server time is process-wide, like the SDK itself.
-        static Pellumo::PellumoSpace::PellumoServerTimeSource serverTime;
-        return CreatedModel::Own(std::make_unique<InternetConnectionModel>(*settings, serverTime));
-    }));
+    // 14 InternetConnectionModel: the SDK registers it, over its server time.
     // 15
     steps.push_back(PersistentModelStep::Sync("GameUpdateModel", [](Holder& holder, Controller&) {
         auto* version = Provider<IAppVersionProvider>(holder);

@@ -10,7 +10,7 @@
 #include "scavenges/IScavengeActivity.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/settings/SettingsModel.h"
-#include "spine/taskobjects/TaskDependedObjectsModel.h"
+#include "composition/taskobjects/TaskDependedObjectsModel.h"
 #include "tasks/core/ModelsHolderExtensions.h"
 #include "tasks/requirements/ResourceCraftSubRequirement.h"
 

@@ -37,12 +37,8 @@ const std::vector<Layer>& GameLayers() {
         {"platform", {"platform/"}},
         {"framework", {"framework/"}},
         {"ui_framework", {"ui_framework/"}},
-        // The spine's ground: models, saving, scenes and scene contexts, settings, the root.
-        {"ground",
-         {"spine/", "spine/gameplay/GameplayModelRow", "spine/gameplay/GameplaySceneContext",
-          "spine/gameplay/CinematicConfig", "spine/gameplay/E1_TheBeginning_SceneContext", "spine/gameplay/E2_TheRoad.",
-          "spine/gameplay/ExpeditionSceneContext", "spine/gameplay/ScavengeSceneContext",
-          "spine/gameplay/SceneWithEntitiesContext"}},
+        // The spine, the ground: models, saving, scenes and scene contexts, settings, the root.
+        {"ground", {"spine/"}},
         {"items", {"items/"}},
         {"sdk", {"sdk/"}},
         {"tasks", {"tasks/"}},
@@ -50,10 +46,8 @@ const std::vector<Layer>& GameLayers() {
         {"world", {"world/"}},
         {"audio", {"audio/"}},
         {"hud", {"hud/"}},
-        // The composition root: the gameplay states, the session, the task-dependent objects and what creates them.
-        {"game",
-         {"spine/gameplay/", "spine/session/", "spine/taskobjects/", "spine/root/GameStateCreators",
-          "spine/root/PersistentModelStep.cpp", "spine/RegisterSpineTypes"}},
+        // The composition root: the gameplay states, the session, the task-dependent objects, the creation order.
+        {"composition", {"composition/"}},
         {"interfaces",
          {"combat/", "companion/", "crafting/", "expeditions/", "upgrades/", "scavenges/", "passes/", "backend/"}},
         {"app", {"app/"}},

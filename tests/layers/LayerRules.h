@@ -7,7 +7,7 @@
 namespace Layers {
 
 // One layer of the source tree: the path prefixes it holds ("spine/",
-// "spine/session/"). A path belongs to the layer of its longest prefix.
+// "spine/root/"). A path belongs to the layer of its longest prefix.
 struct Layer {
     std::string name;
     std::vector<std::string> prefixes;

@@ -8,7 +8,7 @@
 #include "player/RegisterPlayerTypes.h"
 #include "player/character/CharacterInteractionModel.h"
 #include "player/character/SimpleInteractable.h"
-#include "spine/gameplay/GameStateGameplay.h"
+#include "composition/gameplay/GameStateGameplay.h"
 #include "spine/root/InteractionTests.h"
 #include "tests/player/player_fixture.h"
 

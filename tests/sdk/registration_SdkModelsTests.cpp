@@ -12,8 +12,8 @@
 #include "platform/core/TypeRegistry.h"
 #include "sdk/core/SdkTypes.h"
 #include "sdk/notifications/LocalNotificationsSettings.h"
-#include "spine/gameplay/GameStateGameplay.h"
-#include "spine/gameplay/GameStateGameplayLocation.h"
+#include "composition/gameplay/GameStateGameplay.h"
+#include "composition/gameplay/GameStateGameplayLocation.h"
 #include "spine/root/PersistentModelStep.h"
 #include "tests/support/ShippedContent.h"
 

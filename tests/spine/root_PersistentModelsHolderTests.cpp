@@ -145,7 +145,7 @@ TEST_F(PersistentHolder, TheDefaultStepsCreateTheModelsThatExistAndTheCountCheck
 
     const std::vector<std::string> missing = Tundralis::MissingPersistentModels();
     EXPECT_EQ(missing.front(), "UIModel");
-    EXPECT_EQ(missing.size(), 41u - 10u);
+    EXPECT_EQ(missing.size(), 41u - 9u);  // the internet connection check is the SDK's step
 }
 
 // A model of a library above the spine joins the default steps in its place

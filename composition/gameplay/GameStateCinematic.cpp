@@ -1,0 +1,44 @@
+#include "composition/gameplay/GameStateCinematic.h"
+
+#include "hud/IGameplayWindowsPresenter.h"
+#include "spine/loading/GameLoadingModel.h"
+#include "world/cinematics/ICinematicScenePlayer.h"
+
+namespace Tundralis {
+
+namespace {
+
+template <typename I>
+I* FindIn(const std::vector<IModel*>& models) {
+    for (IModel* model : models)
+        if (auto* found = dynamic_cast<I*>(model)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<GameplayModelRow> GameStateCinematic::CinematicRows() { return {{1, "CinematicSceneModel", {}}}; }
+
+Engine::Routine GameStateCinematic::CreateModelsAsync() {
+    // The cinematic scene model (scenes model, story progress) joins here.
+    co_return;
+}
+
+void GameStateCinematic::OnModelsLoaded() {
+    auto* loading = Get<GameLoadingModel>(true);
+    if (loading == nullptr || loading->IsLoadingFinished()) BeginCinematic();
+    _loadingCompleted = Engine::Subscription();
+    if (loading != nullptr) _loadingCompleted = Engine::Subscription(loading->LoadingCompleted, [this] { BeginCinematic(); });
+}
+
+void GameStateCinematic::BeginCinematic() {
+    if (auto* ui = FindIn<UI::IGameplayWindowsPresenter>(EnumerateModels())) ui->ShowCinematicWindow();
+    if (auto* player = FindIn<Gameplay::ICinematicScenePlayer>(Models())) player->Begin();
+}
+
+void GameStateCinematic::Dispose() {
+    GameStateBase::Dispose();
+    _loadingCompleted = Engine::Subscription();
+}
+
+}  // namespace Tundralis

@@ -1,0 +1,25 @@
+#include "composition/gameplay/GameStateGameplay_E4_TheCure.h"
+
+#include "expeditions/IExpeditionAvailability.h"
+
+namespace Tundralis {
+
+std::vector<GameplayModelRow> GameStateGameplay_E4_TheCure::EpisodeRows() {
+    return {
+        {76, "E04CinematicModel", {}},
+        {77, "RadioModel", {}},
+        {78, "NpcBehaviorModel", {}},
+        {79, "EnemiesWavesModel", {}},
+        {80, "TaskBasedMusicSwitchModel", {}},
+    };
+}
+
+void GameStateGameplay_E4_TheCure::StartGameplayInternal() {
+    // A played intro shows the HUD itself when it stops.
+    if (!TryShowIntro()) ShowGameplayHud();
+    if (auto* expeditions = FindProvider<Gameplay::Expeditions::IExpeditionAvailability>())
+        expeditions->InitializeExpeditionAvailability();
+    // The enemy waves model's game-loaded call joins here with that model.
+}
+
+}  // namespace Tundralis
