@@ -24,7 +24,9 @@
 #include "player/character/InputModel.h"
 #include "player/character/SpawnPointsSettings.h"
 #include "items/inventory/InventoryModelPartsFactory.h"
+#include "player/destructibles/DefaultDestructibleObjectAnimation.h"
 #include "player/destructibles/DestructibleDrop.h"
+#include "player/destructibles/InflammableDestructibleObjectAnimation.h"
 #include "player/destructibles/DestructibleObject.h"
 #include "player/destructibles/DestructibleObjectSettings.h"
 #include "player/destructibles/DestructibleObjectsHealthSettings.h"
@@ -232,6 +234,9 @@ void RegisterPlayerTypes(Engine::TypeRegistry& types) {
     types.Register<Item3d>("Tundralis.Gameplay.Item3d");
     types.Register<StatesMechanismObjects>("Tundralis.Gameplay.StatesMechanismObjects");
     types.Register<StatesMechanismMeshes>("Tundralis.Gameplay.StatesMechanismMeshes");
+    types.Register<DefaultDestructibleObjectAnimation>("Tundralis.Gameplay.DefaultDestructibleObjectAnimation");
+    types.Register<InflammableDestructibleObjectAnimation>(
+        "Tundralis.Gameplay.InflammableDestructibleObjectAnimation");
     types.Register<DestructibleObjectSettings>("Tundralis.Gameplay.DestructibleObjectSettings");
     types.Register<DestructibleObjectsHealthSettings>(
         "Tundralis.Gameplay.DestructibleObjectsHealthSettings");

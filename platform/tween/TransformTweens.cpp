@@ -71,4 +71,13 @@ Tween PunchScale(Transform& transform, const glm::vec3& punch, float duration, i
         .SetTarget(&transform);
 }
 
+Tween ShakeRotation(Transform& transform, const glm::vec3& strength, float duration, int vibrato, float randomness,
+                    bool fadeOut) {
+    using Traits = TweenValueTraits<glm::vec3>;
+    return Tweens::CreateShake(
+               Accessor<glm::vec3, &Transform::GetLocalEulerAngles, &Transform::SetLocalEulerAngles>(transform),
+               Traits::Pack(strength), duration, vibrato, randomness, fadeOut)
+        .SetTarget(&transform);
+}
+
 }  // namespace Engine::TransformTweens

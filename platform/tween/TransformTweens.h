@@ -29,5 +29,10 @@ Tween Scale(Transform& transform, float uniformLocalScale, float duration);
 Tween PunchScale(Transform& transform, const glm::vec3& punch, float duration, int vibrato = 10,
                  float elasticity = 1.0f);
 
+// Shakes the local rotation: `strength` in Euler degrees per axis around the
+// rotation at the start, which it returns to (see Tweens::Shake).
+Tween ShakeRotation(Transform& transform, const glm::vec3& strength, float duration, int vibrato = 10,
+                    float randomness = 90.0f, bool fadeOut = true);
+
 }  // namespace TransformTweens
 }  // namespace Engine

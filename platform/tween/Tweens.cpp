@@ -63,15 +63,18 @@ struct Callbacks {
     }
 };
 
-enum class Mode : unsigned char { Lerp, Slerp, Punch };
+enum class Mode : unsigned char { Lerp, Slerp, Punch, Shake };
 
 struct TweenSlot {
     Core core;
     Mode mode = Mode::Lerp;
     glm::vec4 start{0.0f};
-    glm::vec4 end{0.0f};  // the punch vector for Mode::Punch
+    glm::vec4 end{0.0f};  // the punch or shake strength for Mode::Punch and Mode::Shake
     int vibrato = 10;
     float elasticity = 1.0f;
+    float randomness = 0.0f;  // Mode::Shake: degrees
+    bool fadeOut = true;      // Mode::Shake
+    std::uint32_t seed = 0;   // Mode::Shake: picks each swing's tilt
     TweenAccessor accessor;
     Callbacks callbacks;
 };
@@ -257,6 +260,33 @@ float PunchOffset(float t, int vibrato, float elasticity) {
     return (1.0f - t) * wave;
 }
 
+// A well-mixed value in [-1, 1] for (seed, swing, axis).
+float SwingJitter(std::uint32_t seed, int swing, int axis) {
+    std::uint32_t x = seed ^ (static_cast<std::uint32_t>(swing) * 0x9E3779B1u) ^ (static_cast<std::uint32_t>(axis) * 0x85EBCA77u);
+    x ^= x >> 16;
+    x *= 0x7FEB352Du;
+    x ^= x >> 15;
+    x *= 0x846CA68Bu;
+    x ^= x >> 16;
+    return static_cast<float>(x) / 4294967295.0f * 2.0f - 1.0f;
+}
+
+// `vibrato` swings, each the opposite way of the one before, back at the
+// start value at both ends; randomness tilts each swing's axes by up to that
+// many degrees, and fade-out shrinks the swings towards the end.
+glm::vec4 ShakeOffset(const TweenSlot& slot, float t) {
+    if (t <= 0.0f || t >= 1.0f) return glm::vec4(0.0f);
+    const float phase = t * float(slot.vibrato);
+    const int swing = static_cast<int>(phase);
+    const float wave = std::sin(std::numbers::pi_v<float> * phase) * (slot.fadeOut ? 1.0f - t : 1.0f);
+    glm::vec4 offset = slot.end * wave;
+    if (slot.randomness > 0.0f) {
+        const float maxTilt = glm::radians(std::min(slot.randomness, 180.0f));
+        for (int axis = 0; axis < 4; ++axis) offset[axis] *= std::cos(maxTilt * SwingJitter(slot.seed, swing, axis));
+    }
+    return offset;
+}
+
 bool Access(TweenSlot& slot, bool write, glm::vec4& value) {
     try {
         return slot.accessor(write, value);
@@ -293,6 +323,7 @@ bool Apply(const Handle& handle, TweenSlot& slot, float p) {
             break;
         }
         case Mode::Punch: value = slot.start + slot.end * PunchOffset(p, slot.vibrato, slot.elasticity); break;
+        case Mode::Shake: value = slot.start + ShakeOffset(slot, p); break;
     }
     if (!Access(slot, true, value)) {
         TargetGone(handle, slot);
@@ -806,6 +837,17 @@ Tween Tweens::CreatePunch(TweenAccessor accessor, const glm::vec4& punch, float 
     TweenSlot& slot = Lib().tweens.At(handle.index);
     slot.vibrato = std::max(vibrato, 1);
     slot.elasticity = std::clamp(elasticity, 0.0f, 1.0f);
+    return Tween(handle);
+}
+
+Tween Tweens::CreateShake(TweenAccessor accessor, const glm::vec4& strength, float duration, int vibrato,
+                          float randomness, bool fadeOut) {
+    const Handle handle = NewTween(Mode::Shake, std::move(accessor), strength, duration, Ease::Linear);
+    TweenSlot& slot = Lib().tweens.At(handle.index);
+    slot.vibrato = std::max(vibrato, 1);
+    slot.randomness = std::max(randomness, 0.0f);
+    slot.fadeOut = fadeOut;
+    slot.seed = handle.index * 0x9E3779B1u ^ handle.generation;
     return Tween(handle);
 }
 

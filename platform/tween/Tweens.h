@@ -83,10 +83,28 @@ public:
                            vibrato, elasticity);
     }
 
-    // The type-erased forms behind To and Punch (for target helpers).
+    // Shakes the value around its start in `vibrato` swings, each the other
+    // way of the one before, and ends on the start. `randomness` (degrees,
+    // 0 = none) tilts each swing's axes by up to that angle, the same for the
+    // same tween slot; `fadeOut` shrinks the swings to 0 at the end. The ease
+    // warps time; created with Ease::Linear.
+    template <typename Getter, typename Setter>
+    static Tween Shake(Getter getter, Setter setter, const std::decay_t<std::invoke_result_t<Getter&>>& strength,
+                       float duration, int vibrato = 10, float randomness = 90.0f, bool fadeOut = true) {
+        using Value = std::decay_t<std::invoke_result_t<Getter&>>;
+        using Traits = TweenValueTraits<Value>;
+        static_assert(Traits::Blend == TweenBlend::Lerp, "shake needs a component-wise value");
+        return CreateShake(MakeAccessor<Value>(std::move(getter), std::move(setter)), Traits::Pack(strength), duration,
+                           vibrato, randomness, fadeOut);
+    }
+
+    // The type-erased forms behind To, Punch and Shake (for target helpers).
     static Tween Create(TweenBlend blend, TweenAccessor accessor, const glm::vec4& end, float duration);
     static Tween CreatePunch(TweenAccessor accessor, const glm::vec4& punch, float duration, int vibrato,
                              float elasticity);
+
+    static Tween CreateShake(TweenAccessor accessor, const glm::vec4& strength, float duration, int vibrato,
+                             float randomness, bool fadeOut);
 
     static Sequence NewSequence();
 

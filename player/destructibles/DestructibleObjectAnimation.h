@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 
 namespace Tundralis::Gameplay {
@@ -9,6 +10,7 @@ namespace Tundralis::Gameplay {
 // The hit animation of a destructible.
 class DestructibleObjectAnimation : public Engine::Component {
 public:
+    ENGINE_CLASS(DestructibleObjectAnimation, Component)
     enum class Type : std::int32_t { Hit = 0, StrongHit = 1, UltraStrongHit = 2, HitFailed = 3 };
 
     virtual void Play(Type animationType) = 0;
