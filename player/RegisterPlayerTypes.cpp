@@ -65,6 +65,12 @@
 #include "tasks/core/Task.h"
 #include "tasks/core/TaskSettings.h"
 #include "world/camera/IPlayerFollowCamera.h"
+#include "player/world/DoorModel.h"
+#include "player/world/PathBlockagesModel.h"
+#include "player/world/RegisterWorldObjects.h"
+#include "combat/IEnemyInteractionEvents.h"
+#include "companion/ICompanionInteractionEvents.h"
+#include "hud/IGunRequiredBadge.h"
 
 namespace Tundralis {
 
@@ -212,6 +218,28 @@ void RegisterRows() {
     });
 }
 
+// The world objects' models: doors, path blockages.
+void RegisterWorldObjectRows() {
+    RegisterGameplayModelRow("DoorModel", [](GameStateGameplay& state) {
+        DoorModel::Collaborators collaborators;
+        collaborators.character = state.FindOwnProvider<CharacterInteractionModel>();
+        if (collaborators.character == nullptr) return Made{};
+        collaborators.enemies = state.FindProvider<IEnemyInteractionEvents>();
+        collaborators.companion = state.FindProvider<ICompanionInteractionEvents>();
+        return Made::Of(std::make_unique<DoorModel>(collaborators));
+    });
+
+    RegisterGameplayModelRow("PathBlockagesModel", [](GameStateGameplay& state) {
+        auto* session = dynamic_cast<GameplaySessionModel*>(state.ModelOfRow(GameStateGameplay::SessionRow));
+        PathBlockagesModel::Collaborators collaborators;
+        collaborators.interaction = state.FindOwnProvider<CharacterInteractionModel>();
+        if (collaborators.interaction == nullptr || session == nullptr) return Made{};
+        collaborators.latestReachedTaskIndex = [session] { return session->LatestReachedTaskIndex(); };
+        collaborators.badge = state.FindProvider<UI::IGunRequiredBadge>();
+        return Made::Of(std::make_unique<PathBlockagesModel>(std::move(collaborators)));
+    });
+}
+
 }  // namespace
 
 void RegisterPlayerTypes(Engine::TypeRegistry& types) {
@@ -241,6 +269,8 @@ void RegisterPlayerTypes(Engine::TypeRegistry& types) {
     types.Register<DestructibleObjectsHealthSettings>(
         "Tundralis.Gameplay.DestructibleObjectsHealthSettings");
     RegisterRows();
+    RegisterWorldObjects(types);
+    RegisterWorldObjectRows();
     // The inventory makes its tool items through the gathering, which sits above it.
     RegisterInventoryModelStep([](SettingsModel& settings) -> std::unique_ptr<IGatheringToolItemFactory> {
         return std::make_unique<GatheringToolItemFactory>(

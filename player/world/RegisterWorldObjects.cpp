@@ -1,0 +1,22 @@
+#include "player/world/RegisterWorldObjects.h"
+
+#include "platform/core/TypeRegistry.h"
+#include "player/world/Door.h"
+#include "player/world/DoorAnimationUpdateSwing.h"
+#include "player/world/InteractableLockDestructible.h"
+#include "player/world/InteractableLockTask.h"
+#include "player/world/SimpleNavmeshUpdater.h"
+
+namespace Tundralis {
+
+using namespace Gameplay;
+
+void RegisterWorldObjects(Engine::TypeRegistry& types) {
+    types.Register<Door>("Tundralis.Gameplay.Door");
+    types.Register<DoorAnimationUpdateSwing>("Tundralis.Gameplay.DoorAnimationUpdateSwing");
+    types.Register<InteractableLockDestructible>("Tundralis.Gameplay.InteractableLockDestructible");
+    types.Register<InteractableLockTask>("Tundralis.Gameplay.InteractableLockTask");
+    types.Register<SimpleNavmeshUpdater>("Tundralis.Gameplay.SimpleNavmeshUpdater");
+}
+
+}  // namespace Tundralis
