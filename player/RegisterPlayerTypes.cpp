@@ -65,6 +65,7 @@
 #include "tasks/core/Task.h"
 #include "tasks/core/TaskSettings.h"
 #include "world/camera/IPlayerFollowCamera.h"
+#include "player/character/FlareModel.h"
 #include "player/world/DoorModel.h"
 #include "player/world/PathBlockagesModel.h"
 #include "player/world/RegisterWorldObjects.h"
@@ -218,8 +219,25 @@ void RegisterRows() {
     });
 }
 
-// The world objects' models: doors, path blockages.
+// The world objects' models: flares, doors, path blockages.
 void RegisterWorldObjectRows() {
+    // Before the world-window dispatcher, so a flare knows its model when the dispatcher asks.
+    RegisterGameplayModelRow("FlareModel", [](GameStateGameplay& state) {
+        FlareModel::Collaborators collaborators;
+        collaborators.interaction = state.FindOwnProvider<CharacterInteractionModel>();
+        if (collaborators.interaction == nullptr) return Made{};
+        if (auto* movement = state.FindOwnProvider<CharacterMovementModel>()) {
+            collaborators.movementStarted = &movement->MovementStarted;
+            collaborators.movementEnded = &movement->MovementEnded;
+        }
+        collaborators.combat = state.FindProvider<ICharacterCombatEvents>();
+        if (auto* gathering = state.FindOwnProvider<CharacterGatheringModel>())
+            collaborators.gatheringBusy = [gathering] {
+                return gathering->IsGatheringInProgress() || gathering->IsGatheringFailureInProgress();
+            };
+        return Made::Of(std::make_unique<FlareModel>(std::move(collaborators)));
+    });
+
     RegisterGameplayModelRow("DoorModel", [](GameStateGameplay& state) {
         DoorModel::Collaborators collaborators;
         collaborators.character = state.FindOwnProvider<CharacterInteractionModel>();

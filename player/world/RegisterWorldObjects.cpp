@@ -1,6 +1,8 @@
 #include "player/world/RegisterWorldObjects.h"
 
 #include "platform/core/TypeRegistry.h"
+#include "player/character/Flare.h"
+#include "player/character/FlareView.h"
 #include "player/world/Door.h"
 #include "player/world/DoorAnimationUpdateSwing.h"
 #include "player/world/InteractableLockDestructible.h"
@@ -12,6 +14,8 @@ namespace Tundralis {
 using namespace Gameplay;
 
 void RegisterWorldObjects(Engine::TypeRegistry& types) {
+    types.Register<Flare>("Tundralis.Gameplay.Flare");
+    types.Register<FlareView>("Tundralis.Gameplay.FlareView");
     types.Register<Door>("Tundralis.Gameplay.Door");
     types.Register<DoorAnimationUpdateSwing>("Tundralis.Gameplay.DoorAnimationUpdateSwing");
     types.Register<InteractableLockDestructible>("Tundralis.Gameplay.InteractableLockDestructible");
