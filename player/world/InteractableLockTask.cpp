@@ -1,7 +1,7 @@
 #include "player/world/InteractableLockTask.h"
 
 #include "spine/registry/SceneObjectsRegistry.h"
-#include "spine/taskobjects/ITaskObjectLocker.h"
+#include "composition/taskobjects/ITaskObjectLocker.h"
 
 namespace Tundralis::Gameplay {
 

@@ -3,7 +3,7 @@
 #include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
 #include "player/world/InteractableLock.h"
-#include "spine/taskobjects/IObjectLockableByTask.h"
+#include "composition/taskobjects/IObjectLockableByTask.h"
 
 namespace Tundralis {
 class ObjectTaskLocker;
