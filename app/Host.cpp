@@ -42,6 +42,7 @@
 #include "items/RegisterItemsTypes.h"
 #include "composition/RegisterCompositionTypes.h"
 #include "platform/physics/RegisterPlatformPhysicsTypes.h"
+#include "platform/navigation/RegisterPlatformNavigationTypes.h"
 #include "platform/render/RegisterPlatformRenderTypes.h"
 #include "player/RegisterPlayerTypes.h"
 #include "spine/RegisterSpineTypes.h"
@@ -58,6 +59,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterPlatformCameraTypes(registry);
     KorvaneAudio::RegisterAudioTypes(registry);
     Engine::RegisterPlatformPhysicsTypes(registry);
+    Engine::RegisterPlatformNavigationTypes(registry);
     Engine::RegisterPlatformAnimationTypes(registry);
     Engine::RegisterPlatformRenderTypes(registry);
     Brask::RegisterFrameworkTypes(registry);

@@ -48,6 +48,10 @@
 #include "world/effects/ShaderConstantBlink.h"
 #include "world/effects/ShaderFlash.h"
 #include "world/effects/ShadersPrewarmModel.h"
+#include "world/navigation/DynamicNavMeshCollider.h"
+#include "world/navigation/EnemyClimbLink.h"
+#include "world/navigation/InstantGraphUpdateScene.h"
+#include "world/navigation/PathFindModel.h"
 
 namespace Tundralis::Gameplay {
 
@@ -148,6 +152,12 @@ GameplayModelRow::Made CreateShadersPrewarmModel(GameStateGameplay& state) {
     return GameplayModelRow::Made::Of(std::make_unique<ShadersPrewarmModel>(std::move(sources)));
 }
 
+GameplayModelRow::Made CreatePathFindModel(GameStateGameplay& state) {
+    auto* scenes = state.Get<ScenesModel>(true);
+    if (scenes == nullptr) return {};
+    return GameplayModelRow::Made::Of(std::make_unique<PathFindModel>(*scenes));
+}
+
 }  // namespace
 
 void RegisterWorldTypes(Engine::TypeRegistry& types) {
@@ -172,6 +182,11 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
     types.Register<ShaderFlash>("Tundralis.Gameplay.ShaderFlash");
     types.Register<ShaderConstantBlink>(IShaderConstantBlink::ComponentTypeName);
 
+    types.Register<InstantGraphUpdateScene>("Tundralis.Gameplay.InstantGraphUpdateScene");
+    types.Register<DynamicNavMeshCollider>("Tundralis.Gameplay.DynamicNavMeshCollider");
+    types.Register<EnemyClimbLink>("Tundralis.Gameplay.EnemyClimbLink");
+
+    RegisterGameplayModelRow("PathFindModel", CreatePathFindModel);
     RegisterGameplayModelRow("TemperatureModel", CreateTemperatureModel);
     RegisterGameplayModelRow("GameplayCameraModel", CreateGameplayCameraModel);
     RegisterGameplayModelRow("FocusCameraCutsceneModel", CreateFocusCameraCutsceneModel);

@@ -1,0 +1,623 @@
+#include "platform/navigation/RecastGraph.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+
+#include <recastnavigation/DetourAlloc.h>
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshBuilder.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
+#include <recastnavigation/Recast.h>
+
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/navigation/NavigationData.h"
+#include "platform/physics/PhysicsWorld.h"
+
+static_assert(std::endian::native == std::endian::little, "navigation bytes are little-endian");
+
+namespace Engine {
+
+struct NavTileData {
+    int nvp = 6;
+    float bmin[3] = {0, 0, 0};
+    float bmax[3] = {0, 0, 0};
+    std::vector<std::uint16_t> verts;  // 3 per vertex, in cells
+    std::vector<std::uint16_t> polys;  // 2 * nvp per polygon: vertices, then neighbours
+    std::vector<std::uint16_t> flags;
+    std::vector<std::uint8_t> areas;
+    std::vector<std::uint32_t> detailMeshes;  // 4 per polygon
+    std::vector<float> detailVerts;           // 3 per vertex
+    std::vector<std::uint8_t> detailTris;     // 4 per triangle
+};
+
+namespace {
+
+constexpr std::uint16_t NullIndex = 0xFFFF;
+constexpr int MaxNodes = 2048;
+constexpr int MaxPathPolys = 256;
+constexpr int MaxCorners = 256;
+constexpr float QueryHalfExtents[3] = {2.0f, 4.0f, 2.0f};
+
+struct RecastScratch {
+    rcHeightfield* solid = nullptr;
+    rcCompactHeightfield* compact = nullptr;
+    rcContourSet* contours = nullptr;
+    rcPolyMesh* mesh = nullptr;
+    rcPolyMeshDetail* detail = nullptr;
+    ~RecastScratch() {
+        rcFreeHeightField(solid);
+        rcFreeCompactHeightfield(compact);
+        rcFreeContourSet(contours);
+        rcFreePolyMesh(mesh);
+        rcFreePolyMeshDetail(detail);
+    }
+};
+
+bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+int TileCells(const RecastGraphSettings& settings) {
+    return static_cast<int>(std::lround(settings.tileSize / settings.cellSize));
+}
+
+// The cell size that fits a whole number of cells in a tile.
+float CellSize(const RecastGraphSettings& settings) {
+    return settings.tileSize / static_cast<float>(TileCells(settings));
+}
+
+bool PointInOutline(const std::vector<glm::vec3>& outline, float x, float z) {
+    bool inside = false;
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+        const glm::vec3& a = outline[i];
+        const glm::vec3& b = outline[j];
+        if ((a.z > z) != (b.z > z) && x < (b.x - a.x) * (z - a.z) / (b.z - a.z) + a.x) inside = !inside;
+    }
+    return inside;
+}
+
+// The eight corners of a solid volume's box (an oriented box for boxes, the
+// world box around spheres and capsules).
+void VolumeCorners(const ColliderVolume& volume, glm::vec3 (&corners)[8]) {
+    glm::vec3 center = volume.center;
+    glm::vec3 half = volume.halfExtents;
+    glm::mat3 axes = volume.rotation;
+    if (volume.shape != ColliderShape::Box) {
+        const ColliderBounds box = ColliderBounds::Of(volume);
+        center = (box.min + box.max) * 0.5f;
+        half = (box.max - box.min) * 0.5f;
+        axes = glm::mat3(1.0f);
+    }
+    for (int k = 0; k < 8; ++k) {
+        const glm::vec3 sign((k & 1) ? 1.0f : -1.0f, (k & 2) ? 1.0f : -1.0f, (k & 4) ? 1.0f : -1.0f);
+        corners[k] = center + axes * (sign * half);
+    }
+}
+
+}  // namespace
+
+RecastGraph::RecastGraph(const RecastGraphSettings& settings) : _settings(settings) {
+    static std::uint64_t lastSerial = 0;  // counts graphs over the whole run
+    _serial = ++lastSerial;
+    Layout();
+}
+
+RecastGraph::~RecastGraph() {
+    dtFreeNavMeshQuery(_query);
+    dtFreeNavMesh(_mesh);
+}
+
+void RecastGraph::Layout() {
+    dtFreeNavMeshQuery(_query);
+    dtFreeNavMesh(_mesh);
+    _query = nullptr;
+    _mesh = nullptr;
+    _tiles.clear();
+    _valid = false;
+    _tilesX = _tilesZ = 0;
+    const RecastGraphSettings& s = _settings;
+    const bool finite = Finite(s.forcedBoundsCenter) && Finite(s.forcedBoundsSize) && Finite(s.rotation) &&
+                        std::isfinite(s.tileSize) && std::isfinite(s.cellSize) && std::isfinite(s.cellHeight) &&
+                        std::isfinite(s.characterRadius) && std::isfinite(s.walkableHeight) &&
+                        std::isfinite(s.walkableClimb) && std::isfinite(s.maxSlope);
+    if (!finite || s.tileSize <= 0.0f || s.cellSize <= 0.0f || s.cellHeight <= 0.0f || s.forcedBoundsSize.x <= 0.0f ||
+        s.forcedBoundsSize.y <= 0.0f || s.forcedBoundsSize.z <= 0.0f || s.characterRadius < 0.0f ||
+        s.walkableHeight <= 0.0f || s.walkableClimb < 0.0f)
+        return;
+    const int cells = TileCells(s);
+    if (cells < 4 || cells > 1024) return;
+    const double tilesX = std::ceil(static_cast<double>(s.forcedBoundsSize.x) / s.tileSize);
+    const double tilesZ = std::ceil(static_cast<double>(s.forcedBoundsSize.z) / s.tileSize);
+    if (tilesX * tilesZ > MaxTiles || s.forcedBoundsSize.y / s.cellHeight > 60000.0f) return;
+    _tilesX = static_cast<int>(tilesX);
+    _tilesZ = static_cast<int>(tilesZ);
+    _rotation = Math::Euler(s.rotation);
+    _inverseRotation = glm::inverse(_rotation);
+    _localOrigin = ToWorld(glm::vec3(0.0f));
+
+    dtNavMeshParams params{};
+    params.orig[0] = params.orig[1] = params.orig[2] = 0.0f;
+    params.tileWidth = s.tileSize;
+    params.tileHeight = s.tileSize;
+    const int tileBits = std::bit_width(std::bit_ceil(static_cast<unsigned>(_tilesX * _tilesZ))) - 1;
+    params.maxTiles = 1 << tileBits;
+    params.maxPolys = 1 << std::min(16, 22 - tileBits);
+    _mesh = dtAllocNavMesh();
+    _query = dtAllocNavMeshQuery();
+    if (_mesh == nullptr || _query == nullptr || dtStatusFailed(_mesh->init(&params)) ||
+        dtStatusFailed(_query->init(_mesh, MaxNodes))) {
+        _tilesX = _tilesZ = 0;
+        return;
+    }
+    _tiles.resize(static_cast<size_t>(_tilesX) * static_cast<size_t>(_tilesZ));
+    _valid = true;
+}
+
+glm::vec3 RecastGraph::ToLocal(const glm::vec3& world) const {
+    return _inverseRotation * (world - _settings.forcedBoundsCenter) + _settings.forcedBoundsSize * 0.5f;
+}
+
+glm::vec3 RecastGraph::ToWorld(const glm::vec3& local) const {
+    return _settings.forcedBoundsCenter + _rotation * (local - _settings.forcedBoundsSize * 0.5f);
+}
+
+NavTileRect RecastGraph::GetTouchingTiles(const Bounds& worldBox, float margin) const {
+    NavTileRect rect;
+    if (!_valid || !Finite(worldBox.center) || !Finite(worldBox.extents) || !std::isfinite(margin)) return rect;
+    glm::vec3 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    for (int k = 0; k < 8; ++k) {
+        const glm::vec3 sign((k & 1) ? 1.0f : -1.0f, (k & 2) ? 1.0f : -1.0f, (k & 4) ? 1.0f : -1.0f);
+        const glm::vec3 local = ToLocal(worldBox.center + sign * worldBox.extents);
+        min = glm::min(min, local);
+        max = glm::max(max, local);
+    }
+    min -= glm::vec3(margin);
+    max += glm::vec3(margin);
+    const float ts = _settings.tileSize;
+    const double x0 = std::floor(min.x / ts), x1 = std::floor(max.x / ts);
+    const double z0 = std::floor(min.z / ts), z1 = std::floor(max.z / ts);
+    if (x1 < 0 || z1 < 0 || x0 >= _tilesX || z0 >= _tilesZ) return rect;
+    rect.xmin = static_cast<int>(std::max(0.0, x0));
+    rect.zmin = static_cast<int>(std::max(0.0, z0));
+    rect.xmax = static_cast<int>(std::min<double>(_tilesX - 1, x1));
+    rect.zmax = static_cast<int>(std::min<double>(_tilesZ - 1, z1));
+    return rect;
+}
+
+Bounds RecastGraph::GetTileBounds(int x, int z, int width, int depth) const {
+    const float ts = _settings.tileSize;
+    const glm::vec3 localMin(x * ts, 0.0f, z * ts);
+    const glm::vec3 localMax((x + width) * ts, _settings.forcedBoundsSize.y, (z + depth) * ts);
+    glm::vec3 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    for (int k = 0; k < 8; ++k) {
+        const glm::vec3 local((k & 1) ? localMax.x : localMin.x, (k & 2) ? localMax.y : localMin.y,
+                              (k & 4) ? localMax.z : localMin.z);
+        const glm::vec3 world = ToWorld(local);
+        min = glm::min(min, world);
+        max = glm::max(max, world);
+    }
+    return Bounds::FromMinMax(min, max);
+}
+
+void RecastGraph::SetForcedBounds(const glm::vec3& center, const glm::vec3& size) {
+    _settings.forcedBoundsCenter = center;
+    _settings.forcedBoundsSize = size;
+    Layout();
+}
+
+void RecastGraph::SetRotation(const glm::vec3& eulerDegrees) {
+    _settings.rotation = eulerDegrees;
+    Layout();
+}
+
+void RecastGraph::SnapForcedBoundsToScene() {
+    PhysicsWorld* world = PhysicsWorld::Current();
+    if (world == nullptr) return;
+    bool any = false;
+    glm::vec3 min(std::numeric_limits<float>::max()), max(std::numeric_limits<float>::lowest());
+    const glm::quat inverse = glm::inverse(Math::Euler(_settings.rotation));
+    for (Collider* collider : world->Colliders()) {
+        if (collider == nullptr || collider->IsTrigger() || collider->IsCharacterController()) continue;
+        glm::vec3 corners[8];
+        VolumeCorners(collider->WorldVolume(), corners);
+        for (const glm::vec3& corner : corners) {
+            if (!Finite(corner)) continue;
+            const glm::vec3 local = inverse * corner;
+            min = glm::min(min, local);
+            max = glm::max(max, local);
+            any = true;
+        }
+    }
+    if (!any) return;
+    max.y += _settings.walkableHeight;
+    _settings.forcedBoundsCenter = Math::Euler(_settings.rotation) * ((min + max) * 0.5f);
+    _settings.forcedBoundsSize = max - min;
+    Layout();
+}
+
+void RecastGraph::RebuildTiles(const NavTileRect& rect) {
+    if (!_valid || !rect.IsValid()) return;
+    const int x0 = std::max(0, rect.xmin), x1 = std::min(_tilesX - 1, rect.xmax);
+    const int z0 = std::max(0, rect.zmin), z1 = std::min(_tilesZ - 1, rect.zmax);
+    if (x1 < x0 || z1 < z0) return;
+    for (int z = z0; z <= z1; ++z)
+        for (int x = x0; x <= x1; ++x) BuildTile(x, z);
+    OnRecalculateTiles.Raise(x0, z0, x1 - x0 + 1, z1 - z0 + 1);
+}
+
+void RecastGraph::RebuildAll() {
+    if (!_valid) return;
+    for (int z = 0; z < _tilesZ; ++z)
+        for (int x = 0; x < _tilesX; ++x) BuildTile(x, z);
+}
+
+void RecastGraph::BuildTile(int x, int z) {
+    const RecastGraphSettings& s = _settings;
+    const float cs = CellSize(s);
+    const float ch = s.cellHeight;
+    const int tileCells = TileCells(s);
+    const int walkableHeight = static_cast<int>(std::ceil(s.walkableHeight / ch));
+    const int walkableClimb = static_cast<int>(std::floor(s.walkableClimb / ch));
+    const int walkableRadius = static_cast<int>(std::ceil(s.characterRadius / cs));
+    const int border = walkableRadius + 3;
+    const int gridSize = tileCells + border * 2;
+
+    float bmin[3] = {x * s.tileSize - border * cs, 0.0f, z * s.tileSize - border * cs};
+    float bmax[3] = {bmin[0] + gridSize * cs, s.forcedBoundsSize.y, bmin[2] + gridSize * cs};
+
+    // The triangles of the solid colliders near the tile, in the graph's frame.
+    _scratchVerts.clear();
+    _scratchTris.clear();
+    if (PhysicsWorld* world = PhysicsWorld::Current()) {
+        ColliderBounds query{glm::vec3(std::numeric_limits<float>::max()),
+                             glm::vec3(std::numeric_limits<float>::lowest())};
+        for (int k = 0; k < 8; ++k) {
+            const glm::vec3 local((k & 1) ? bmax[0] : bmin[0], (k & 2) ? bmax[1] : bmin[1],
+                                  (k & 4) ? bmax[2] : bmin[2]);
+            const glm::vec3 corner = ToWorld(local);
+            query.min = glm::min(query.min, corner);
+            query.max = glm::max(query.max, corner);
+        }
+        static const int faces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1},
+                                        {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
+        for (Collider* collider : world->Gather(query, false)) {
+            if (collider == nullptr || collider->IsTrigger()) continue;
+            glm::vec3 corners[8];
+            VolumeCorners(PhysicsWorld::ColliderVolumeOf(*collider), corners);
+            glm::vec3 centre(0.0f);
+            bool finite = true;
+            for (glm::vec3& corner : corners) {
+                finite = finite && Finite(corner);
+                corner = ToLocal(corner);
+                centre += corner * 0.125f;
+            }
+            if (!finite) continue;
+            const int base = static_cast<int>(_scratchVerts.size() / 3);
+            for (const glm::vec3& corner : corners) {
+                _scratchVerts.push_back(corner.x);
+                _scratchVerts.push_back(corner.y);
+                _scratchVerts.push_back(corner.z);
+            }
+            for (const auto& face : faces) {
+                const int quads[2][3] = {{face[0], face[1], face[2]}, {face[0], face[2], face[3]}};
+                for (const auto& tri : quads) {
+                    // Wound so the face's normal points out of the box, as the slope test reads it.
+                    const glm::vec3 e0 = corners[tri[1]] - corners[tri[0]];
+                    const glm::vec3 e1 = corners[tri[2]] - corners[tri[0]];
+                    const glm::vec3 faceCentre = (corners[tri[0]] + corners[tri[1]] + corners[tri[2]]) / 3.0f;
+                    const bool outward = glm::dot(glm::cross(e0, e1), faceCentre - centre) >= 0.0f;
+                    _scratchTris.push_back(base + tri[0]);
+                    _scratchTris.push_back(base + (outward ? tri[1] : tri[2]));
+                    _scratchTris.push_back(base + (outward ? tri[2] : tri[1]));
+                }
+            }
+        }
+    }
+
+    std::unique_ptr<NavTileData> built;
+    if (!_scratchTris.empty()) {
+        rcContext context(false);
+        RecastScratch scratch;
+        const int vertexCount = static_cast<int>(_scratchVerts.size() / 3);
+        const int triangleCount = static_cast<int>(_scratchTris.size() / 3);
+        _scratchAreas.assign(static_cast<size_t>(triangleCount), 0);
+        rcMarkWalkableTriangles(&context, s.maxSlope, _scratchVerts.data(), vertexCount, _scratchTris.data(),
+                                triangleCount, _scratchAreas.data());
+        scratch.solid = rcAllocHeightfield();
+        scratch.compact = rcAllocCompactHeightfield();
+        scratch.contours = rcAllocContourSet();
+        scratch.mesh = rcAllocPolyMesh();
+        scratch.detail = rcAllocPolyMeshDetail();
+        bool ok = scratch.solid && scratch.compact && scratch.contours && scratch.mesh && scratch.detail &&
+                  rcCreateHeightfield(&context, *scratch.solid, gridSize, gridSize, bmin, bmax, cs, ch) &&
+                  rcRasterizeTriangles(&context, _scratchVerts.data(), vertexCount, _scratchTris.data(),
+                                       _scratchAreas.data(), triangleCount, *scratch.solid, walkableClimb);
+        if (ok) {
+            rcFilterLowHangingWalkableObstacles(&context, walkableClimb, *scratch.solid);
+            rcFilterLedgeSpans(&context, walkableHeight, walkableClimb, *scratch.solid);
+            rcFilterWalkableLowHeightSpans(&context, walkableHeight, *scratch.solid);
+            ok = rcBuildCompactHeightfield(&context, walkableHeight, walkableClimb, *scratch.solid,
+                                           *scratch.compact) &&
+                 rcErodeWalkableArea(&context, walkableRadius, *scratch.compact) &&
+                 rcBuildDistanceField(&context, *scratch.compact) &&
+                 rcBuildRegions(&context, *scratch.compact, border, 8 * 8, 20 * 20) &&
+                 rcBuildContours(&context, *scratch.compact, 1.3f, static_cast<int>(12.0f / cs), *scratch.contours) &&
+                 rcBuildPolyMesh(&context, *scratch.contours, DT_VERTS_PER_POLYGON, *scratch.mesh) &&
+                 rcBuildPolyMeshDetail(&context, *scratch.mesh, *scratch.compact, cs * 6.0f, ch, *scratch.detail);
+        }
+        const rcPolyMesh& mesh = *scratch.mesh;
+        if (ok && mesh.nverts > 0 && mesh.npolys > 0) {
+            built = std::make_unique<NavTileData>();
+            built->nvp = mesh.nvp;
+            std::copy(mesh.bmin, mesh.bmin + 3, built->bmin);
+            std::copy(mesh.bmax, mesh.bmax + 3, built->bmax);
+            built->verts.assign(mesh.verts, mesh.verts + mesh.nverts * 3);
+            built->polys.assign(mesh.polys, mesh.polys + mesh.npolys * mesh.nvp * 2);
+            built->flags.assign(static_cast<size_t>(mesh.npolys), 1);
+            built->areas.resize(static_cast<size_t>(mesh.npolys));
+            for (int i = 0; i < mesh.npolys; ++i) built->areas[i] = mesh.areas[i] == RC_WALKABLE_AREA ? 0 : mesh.areas[i];
+            const rcPolyMeshDetail& detail = *scratch.detail;
+            built->detailMeshes.assign(detail.meshes, detail.meshes + detail.nmeshes * 4);
+            built->detailVerts.assign(detail.verts, detail.verts + detail.nverts * 3);
+            built->detailTris.assign(detail.tris, detail.tris + detail.ntris * 4);
+        }
+    }
+    InstallTile(x, z, std::move(built));
+}
+
+void RecastGraph::InstallTile(int x, int z, std::unique_ptr<NavTileData> data) {
+    const size_t index = static_cast<size_t>(x) + static_cast<size_t>(z) * static_cast<size_t>(_tilesX);
+    if (const dtTileRef old = _mesh->getTileRefAt(x, z, 0); old != 0) _mesh->removeTile(old, nullptr, nullptr);
+    _tiles[index].reset();
+    if (data == nullptr) return;
+    const RecastGraphSettings& s = _settings;
+    const int polyCount = static_cast<int>(data->areas.size());
+    if (polyCount > _mesh->getParams()->maxPolys) {
+        Log::Warning("The navigation tile (" + std::to_string(x) + ", " + std::to_string(z) + ") has " +
+                     std::to_string(polyCount) + " polygons, more than a tile holds; it is left empty.");
+        return;
+    }
+    dtNavMeshCreateParams params{};
+    params.verts = data->verts.data();
+    params.vertCount = static_cast<int>(data->verts.size() / 3);
+    params.polys = data->polys.data();
+    params.polyFlags = data->flags.data();
+    params.polyAreas = data->areas.data();
+    params.polyCount = polyCount;
+    params.nvp = data->nvp;
+    params.detailMeshes = data->detailMeshes.data();
+    params.detailVerts = data->detailVerts.data();
+    params.detailVertsCount = static_cast<int>(data->detailVerts.size() / 3);
+    params.detailTris = data->detailTris.data();
+    params.detailTriCount = static_cast<int>(data->detailTris.size() / 4);
+    params.tileX = x;
+    params.tileY = z;
+    params.tileLayer = 0;
+    std::copy(data->bmin, data->bmin + 3, params.bmin);
+    std::copy(data->bmax, data->bmax + 3, params.bmax);
+    params.walkableHeight = s.walkableHeight;
+    params.walkableRadius = s.characterRadius;
+    params.walkableClimb = s.walkableClimb;
+    params.cs = CellSize(s);
+    params.ch = s.cellHeight;
+    params.buildBvTree = true;
+    unsigned char* bytes = nullptr;
+    int size = 0;
+    if (!dtCreateNavMeshData(&params, &bytes, &size)) return;
+    if (dtStatusFailed(_mesh->addTile(bytes, size, DT_TILE_FREE_DATA, 0, nullptr))) {
+        dtFree(bytes);
+        return;
+    }
+    _tiles[index] = std::move(data);
+}
+
+int RecastGraph::PaintTag(const Bounds& worldBox, const std::vector<glm::vec3>& shape, std::uint32_t tag) {
+    const NavTileRect rect = GetTouchingTiles(worldBox);
+    if (!rect.IsValid()) return 0;
+    const auto area = static_cast<unsigned char>(std::min(tag, MaxNavTag));
+    const glm::vec3 min = worldBox.GetMin(), max = worldBox.GetMax();
+    const bool outline = shape.size() >= 3;
+    int painted = 0;
+    for (int z = rect.zmin; z <= rect.zmax; ++z) {
+        for (int x = rect.xmin; x <= rect.xmax; ++x) {
+            const dtMeshTile* tile = _mesh->getTileAt(x, z, 0);
+            if (tile == nullptr || tile->header == nullptr) continue;
+            const dtPolyRef base = _mesh->getPolyRefBase(tile);
+            for (int i = 0; i < tile->header->polyCount; ++i) {
+                const dtPoly& poly = tile->polys[i];
+                if (poly.vertCount == 0) continue;
+                glm::vec3 centre(0.0f);
+                for (int v = 0; v < poly.vertCount; ++v) {
+                    const float* p = &tile->verts[poly.verts[v] * 3];
+                    centre += glm::vec3(p[0], p[1], p[2]);
+                }
+                const glm::vec3 world = ToWorld(centre / static_cast<float>(poly.vertCount));
+                if (world.x < min.x || world.x > max.x || world.z < min.z || world.z > max.z) continue;
+                if (outline && !PointInOutline(shape, world.x, world.z)) continue;
+                _mesh->setPolyArea(base | static_cast<dtPolyRef>(i), area);
+                ++painted;
+            }
+        }
+    }
+    return painted;
+}
+
+bool RecastGraph::FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners) const {
+    corners.clear();
+    if (!_valid || !Finite(from) || !Finite(to)) return false;
+    dtQueryFilter filter;
+    const glm::vec3 start = ToLocal(from), end = ToLocal(to);
+    dtPolyRef startRef = 0, endRef = 0;
+    float startPoint[3], endPoint[3];
+    if (dtStatusFailed(_query->findNearestPoly(&start.x, QueryHalfExtents, &filter, &startRef, startPoint)) ||
+        dtStatusFailed(_query->findNearestPoly(&end.x, QueryHalfExtents, &filter, &endRef, endPoint)) ||
+        startRef == 0 || endRef == 0)
+        return false;
+    dtPolyRef path[MaxPathPolys];
+    int pathCount = 0;
+    const dtStatus status =
+        _query->findPath(startRef, endRef, startPoint, endPoint, &filter, path, &pathCount, MaxPathPolys);
+    if (dtStatusFailed(status) || pathCount == 0 || path[pathCount - 1] != endRef) return false;
+    float straight[MaxCorners * 3];
+    int cornerCount = 0;
+    if (dtStatusFailed(_query->findStraightPath(startPoint, endPoint, path, pathCount, straight, nullptr, nullptr,
+                                                &cornerCount, MaxCorners)))
+        return false;
+    for (int i = 0; i < cornerCount; ++i)
+        corners.push_back(ToWorld(glm::vec3(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2])));
+    return cornerCount > 0;
+}
+
+int RecastGraph::TagAt(const glm::vec3& point) const {
+    if (!_valid || !Finite(point)) return -1;
+    dtQueryFilter filter;
+    const glm::vec3 local = ToLocal(point);
+    dtPolyRef ref = 0;
+    float nearest[3];
+    if (dtStatusFailed(_query->findNearestPoly(&local.x, QueryHalfExtents, &filter, &ref, nearest)) || ref == 0)
+        return -1;
+    const dtMeshTile* tile = nullptr;
+    const dtPoly* poly = nullptr;
+    if (dtStatusFailed(_mesh->getTileAndPolyByRef(ref, &tile, &poly))) return -1;
+    return poly->getArea();
+}
+
+int RecastGraph::BuiltTileCount() const {
+    int count = 0;
+    for (const auto& tile : _tiles) count += tile != nullptr ? 1 : 0;
+    return count;
+}
+
+int RecastGraph::PolygonCount() const {
+    int count = 0;
+    for (const auto& tile : _tiles) count += tile != nullptr ? static_cast<int>(tile->areas.size()) : 0;
+    return count;
+}
+
+void RecastGraph::WriteSettings(ByteWriter& out) const {
+    const RecastGraphSettings& s = _settings;
+    for (const glm::vec3* v : {&s.forcedBoundsCenter, &s.forcedBoundsSize, &s.rotation}) {
+        out.Put(v->x);
+        out.Put(v->y);
+        out.Put(v->z);
+    }
+    for (float value : {s.tileSize, s.cellSize, s.cellHeight, s.characterRadius, s.walkableHeight, s.walkableClimb,
+                        s.maxSlope})
+        out.Put(value);
+    out.Put<std::uint8_t>(s.useTiles ? 1 : 0);
+}
+
+RecastGraphSettings RecastGraph::ReadSettings(ByteReader& in) {
+    RecastGraphSettings s;
+    for (glm::vec3* v : {&s.forcedBoundsCenter, &s.forcedBoundsSize, &s.rotation}) {
+        v->x = in.Get<float>();
+        v->y = in.Get<float>();
+        v->z = in.Get<float>();
+    }
+    for (float* value : {&s.tileSize, &s.cellSize, &s.cellHeight, &s.characterRadius, &s.walkableHeight,
+                         &s.walkableClimb, &s.maxSlope})
+        *value = in.Get<float>();
+    const auto useTiles = in.Get<std::uint8_t>();
+    if (useTiles > 1) throw NavigationDataError("a bad tiles flag");
+    s.useTiles = useTiles == 1;
+    return s;
+}
+
+void RecastGraph::WriteTiles(ByteWriter& out) const {
+    out.Put<std::uint32_t>(static_cast<std::uint32_t>(BuiltTileCount()));
+    for (int z = 0; z < _tilesZ; ++z) {
+        for (int x = 0; x < _tilesX; ++x) {
+            const NavTileData* tile = _tiles[static_cast<size_t>(x) + static_cast<size_t>(z) * _tilesX].get();
+            if (tile == nullptr) continue;
+            out.Put<std::int32_t>(x);
+            out.Put<std::int32_t>(z);
+            out.Put<std::int32_t>(tile->nvp);
+            for (float v : tile->bmin) out.Put(v);
+            for (float v : tile->bmax) out.Put(v);
+            // The areas as painted now, so saved tags come back with the tile.
+            std::vector<std::uint8_t> areas = tile->areas;
+            if (const dtMeshTile* live = _mesh->getTileAt(x, z, 0); live != nullptr && live->header != nullptr)
+                for (int i = 0; i < live->header->polyCount && i < static_cast<int>(areas.size()); ++i)
+                    areas[i] = live->polys[i].getArea();
+            out.PutArray(tile->verts.data(), tile->verts.size());
+            out.PutArray(tile->polys.data(), tile->polys.size());
+            out.PutArray(tile->flags.data(), tile->flags.size());
+            out.PutArray(areas.data(), areas.size());
+            out.PutArray(tile->detailMeshes.data(), tile->detailMeshes.size());
+            out.PutArray(tile->detailVerts.data(), tile->detailVerts.size());
+            out.PutArray(tile->detailTris.data(), tile->detailTris.size());
+        }
+    }
+}
+
+void RecastGraph::ReadTiles(ByteReader& in) {
+    if (!_valid) throw NavigationDataError("the graph settings make no usable grid");
+    const auto count = in.Get<std::uint32_t>();
+    if (count > static_cast<std::uint32_t>(_tilesX * _tilesZ)) throw NavigationDataError("too many tiles");
+    constexpr size_t Limit = 65535u * 12u;
+    for (std::uint32_t t = 0; t < count; ++t) {
+        auto data = std::make_unique<NavTileData>();
+        const auto x = in.Get<std::int32_t>();
+        const auto z = in.Get<std::int32_t>();
+        data->nvp = in.Get<std::int32_t>();
+        for (float& v : data->bmin) v = in.Get<float>();
+        for (float& v : data->bmax) v = in.Get<float>();
+        data->verts = in.GetArray<std::uint16_t>(Limit);
+        data->polys = in.GetArray<std::uint16_t>(Limit);
+        data->flags = in.GetArray<std::uint16_t>(Limit);
+        data->areas = in.GetArray<std::uint8_t>(Limit);
+        data->detailMeshes = in.GetArray<std::uint32_t>(Limit);
+        data->detailVerts = in.GetArray<float>(Limit);
+        data->detailTris = in.GetArray<std::uint8_t>(Limit);
+        // Detour trusts its input: every count and index is checked here.
+        const std::string where = "tile (" + std::to_string(x) + ", " + std::to_string(z) + "): ";
+        if (x < 0 || z < 0 || x >= _tilesX || z >= _tilesZ) throw NavigationDataError(where + "outside the grid");
+        if (_tiles[static_cast<size_t>(x) + static_cast<size_t>(z) * _tilesX] != nullptr)
+            throw NavigationDataError(where + "given twice");
+        if (data->nvp < 3 || data->nvp > DT_VERTS_PER_POLYGON) throw NavigationDataError(where + "bad polygon size");
+        for (int i = 0; i < 3; ++i)
+            if (!std::isfinite(data->bmin[i]) || !std::isfinite(data->bmax[i]) || data->bmin[i] > data->bmax[i])
+                throw NavigationDataError(where + "bad bounds");
+        const size_t polyCount = data->areas.size();
+        const size_t vertCount = data->verts.size() / 3;
+        const size_t detailVertCount = data->detailVerts.size() / 3;
+        const size_t detailTriCount = data->detailTris.size() / 4;
+        const size_t nvp = static_cast<size_t>(data->nvp);
+        if (polyCount == 0 || vertCount == 0 || vertCount > 0xFFFE || data->verts.size() % 3 != 0 ||
+            data->polys.size() != polyCount * nvp * 2 || data->flags.size() != polyCount ||
+            data->detailMeshes.size() != polyCount * 4 || data->detailVerts.size() % 3 != 0 ||
+            data->detailTris.size() % 4 != 0)
+            throw NavigationDataError(where + "bad array sizes");
+        for (float v : data->detailVerts)
+            if (!std::isfinite(v)) throw NavigationDataError(where + "bad detail vertex");
+        for (size_t p = 0; p < polyCount; ++p) {
+            if (data->areas[p] > MaxNavTag) throw NavigationDataError(where + "bad area");
+            const std::uint16_t* poly = &data->polys[p * nvp * 2];
+            size_t corners = 0;
+            while (corners < nvp && poly[corners] != NullIndex) ++corners;
+            if (corners < 3) throw NavigationDataError(where + "a polygon with fewer than 3 corners");
+            for (size_t v = 0; v < nvp; ++v) {
+                if (v < corners && poly[v] >= vertCount) throw NavigationDataError(where + "bad vertex index");
+                if (v >= corners && poly[v] != NullIndex) throw NavigationDataError(where + "bad vertex index");
+                const std::uint16_t neighbour = poly[nvp + v];
+                if (neighbour != NullIndex && (neighbour & 0x8000) == 0 && neighbour >= polyCount)
+                    throw NavigationDataError(where + "bad neighbour index");
+            }
+            const std::uint32_t* detail = &data->detailMeshes[p * 4];
+            if (static_cast<std::uint64_t>(detail[0]) + detail[1] > detailVertCount ||
+                static_cast<std::uint64_t>(detail[2]) + detail[3] > detailTriCount)
+                throw NavigationDataError(where + "bad detail mesh");
+            for (std::uint32_t k = 0; k < detail[3]; ++k) {
+                const std::uint8_t* tri = &data->detailTris[(detail[2] + k) * 4];
+                for (int c = 0; c < 3; ++c)
+                    if (tri[c] >= corners + detail[1]) throw NavigationDataError(where + "bad detail triangle");
+            }
+        }
+        const size_t index = static_cast<size_t>(x) + static_cast<size_t>(z) * _tilesX;
+        InstallTile(x, z, std::move(data));
+        if (_tiles[index] == nullptr) throw NavigationDataError(where + "refused by the navigation mesh");
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/camera/Bounds.h"
+#include "platform/core/Event.h"
+#include "platform/navigation/NavGraphTypes.h"
+
+class dtNavMesh;
+class dtNavMeshQuery;
+
+namespace Engine {
+
+class ByteReader;
+class ByteWriter;
+
+// How a tiled graph is laid out and built. The forced bounds are a box in
+// the graph's own frame (its rotation, Euler degrees, turns it in the world).
+struct RecastGraphSettings {
+    glm::vec3 forcedBoundsCenter{0.0f};
+    glm::vec3 forcedBoundsSize{64.0f, 20.0f, 64.0f};
+    glm::vec3 rotation{0.0f};
+    float tileSize = 16.0f;  // world units along x and z
+    float cellSize = 0.25f;
+    float cellHeight = 0.2f;
+    float characterRadius = 0.5f;
+    float walkableHeight = 2.0f;
+    float walkableClimb = 0.5f;
+    float maxSlope = 30.0f;
+    bool useTiles = true;
+
+    friend bool operator==(const RecastGraphSettings&, const RecastGraphSettings&) = default;
+};
+
+// The tiles a built polygon mesh is made of, kept in the form Detour builds
+// a tile from, so a saved graph is checked before it is used.
+struct NavTileData;
+
+// A tiled navigation mesh built at run time: Recast rasterises the solid
+// colliders of the current physics world tile by tile, Detour holds the
+// tiles and answers path queries. Tags are the polygons' area ids.
+class RecastGraph {
+public:
+    static constexpr int MaxTiles = 4096;
+
+    explicit RecastGraph(const RecastGraphSettings& settings);
+    ~RecastGraph();
+    RecastGraph(const RecastGraph&) = delete;
+    RecastGraph& operator=(const RecastGraph&) = delete;
+
+    // Unique per graph made in this run: graphs are told apart by it, never by address.
+    std::uint64_t Serial() const { return _serial; }
+    const RecastGraphSettings& Settings() const { return _settings; }
+    // False too when the settings cannot make a usable grid (see Valid()).
+    bool UseTiles() const { return _settings.useTiles && _valid; }
+    bool Valid() const { return _valid; }
+    int TileCountX() const { return _tilesX; }
+    int TileCountZ() const { return _tilesZ; }
+
+    // The tiles a world box touches, grown by `margin` world units; empty
+    // when the box misses the graph or is not finite.
+    NavTileRect GetTouchingTiles(const Bounds& worldBox, float margin = 0.0f) const;
+    // The world box around the tiles x..x+width-1, z..z+depth-1 (full height).
+    Bounds GetTileBounds(int x, int z, int width = 1, int depth = 1) const;
+
+    // Raised once per rebuilt rectangle: (x, z, width, depth).
+    Event<int, int, int, int> OnRecalculateTiles;
+
+    glm::vec3 ForcedBoundsCenter() const { return _settings.forcedBoundsCenter; }
+    glm::vec3 ForcedBoundsSize() const { return _settings.forcedBoundsSize; }
+    glm::vec3 Rotation() const { return _settings.rotation; }
+    // Each of these lays the grid out anew and drops every tile.
+    void SetForcedBounds(const glm::vec3& center, const glm::vec3& size);
+    void SetRotation(const glm::vec3& eulerDegrees);
+    // Forced bounds around every solid collider of the physics world (in the
+    // graph's frame), with head room above; drops every tile.
+    void SnapForcedBoundsToScene();
+
+    // Re-rasterises the tiles of the rectangle and raises OnRecalculateTiles.
+    void RebuildTiles(const NavTileRect& rect);
+    void RebuildAll();
+    // Writes `tag` on the polygons whose centre lies in the box (x and z)
+    // and in the outline when it has three points; returns how many.
+    int PaintTag(const Bounds& worldBox, const std::vector<glm::vec3>& shape, std::uint32_t tag);
+
+    // The straight path between the nearest mesh points of two world
+    // positions (corners include both ends); false without a connection.
+    bool FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners) const;
+    // The tag of the polygon nearest to a world point, -1 without one.
+    int TagAt(const glm::vec3& point) const;
+    int BuiltTileCount() const;
+    int PolygonCount() const;
+
+    // Settings only, or settings and tiles; the reader throws
+    // NavigationDataError on anything that does not check out.
+    void WriteSettings(ByteWriter& out) const;
+    void WriteTiles(ByteWriter& out) const;
+    static RecastGraphSettings ReadSettings(ByteReader& in);
+    void ReadTiles(ByteReader& in);
+
+private:
+    void Layout();
+    void BuildTile(int x, int z);
+    void InstallTile(int x, int z, std::unique_ptr<NavTileData> data);
+    glm::vec3 ToLocal(const glm::vec3& world) const;
+    glm::vec3 ToWorld(const glm::vec3& local) const;
+
+    RecastGraphSettings _settings;
+    std::uint64_t _serial;
+    bool _valid = false;
+    int _tilesX = 0;
+    int _tilesZ = 0;
+    glm::quat _rotation{1, 0, 0, 0};
+    glm::quat _inverseRotation{1, 0, 0, 0};
+    glm::vec3 _localOrigin{0.0f};  // world position of the local origin (forced bounds' min corner)
+    dtNavMesh* _mesh = nullptr;
+    dtNavMeshQuery* _query = nullptr;
+    std::vector<std::unique_ptr<NavTileData>> _tiles;  // x + z * tilesX
+    std::vector<float> _scratchVerts;
+    std::vector<int> _scratchTris;
+    std::vector<unsigned char> _scratchAreas;
+};
+
+}  // namespace Engine

@@ -1,0 +1,14 @@
+#include "platform/navigation/RegisterPlatformNavigationTypes.h"
+
+#include "platform/core/TypeRegistry.h"
+#include "platform/navigation/NavigationService.h"
+#include "platform/navigation/NavmeshSnapshot.h"
+
+namespace Engine {
+
+void RegisterPlatformNavigationTypes(TypeRegistry& types) {
+    types.Register<NavigationService>("Engine.NavigationService");
+    types.Register<NavmeshSnapshot>("Engine.NavmeshSnapshot");
+}
+
+}  // namespace Engine

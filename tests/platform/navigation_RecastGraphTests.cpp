@@ -1,0 +1,208 @@
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/navigation/NavigationData.h"
+#include "platform/navigation/NavigationService.h"
+#include "platform/navigation/RecastGraph.h"
+#include "platform/physics/BoxCollider.h"
+#include "tests/support/TestHost.h"
+
+namespace {
+
+float PathLength(const std::vector<glm::vec3>& corners) {
+    float length = 0.0f;
+    for (size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
+    return length;
+}
+
+// A 24 x 24 floor cut in two along z = 12 by a wall whose 4 m gap at x 2..6
+// a gate closes; the way round is past the wall's open end at x > 20.
+class NavigationWorld : public ::testing::Test {
+protected:
+    NavigationWorld() {
+        Box("Floor", {12, -0.5f, 12}, {24, 1, 24});
+        Box("WallLeft", {1, 1, 12}, {2, 2, 0.6f});
+        Box("WallRight", {13, 1, 12}, {14, 2, 0.6f});
+        gate = Box("Gate", {4, 1, 12}, {4, 2, 0.6f})->GetGameObject();
+        auto* object = Engine::GameObject::Create("Navigation");
+        service = object->AddComponent<Engine::NavigationService>();
+        graph = service->Graph();
+        Engine::RecastGraphSettings settings;
+        settings.forcedBoundsCenter = {12, 0, 12};
+        settings.forcedBoundsSize = {24, 4, 24};
+        settings.tileSize = 6.0f;
+        settings.cellSize = 0.25f;
+        settings.characterRadius = 0.4f;
+        ReplaceGraph(settings);
+        host.StepFrames(1);
+    }
+
+    Engine::BoxCollider* Box(const std::string& name, glm::vec3 position, glm::vec3 size) {
+        auto* object = Engine::GameObject::Create(name);
+        object->GetTransform().SetPosition(position);
+        auto* box = object->AddComponent<Engine::BoxCollider>();
+        box->SetSize(size);
+        return box;
+    }
+
+    void ReplaceGraph(const Engine::RecastGraphSettings& settings) {
+        service->SetGraphSettings(settings);
+        graph = service->Graph();
+    }
+
+    float Path(std::vector<glm::vec3>& corners) { return graph->FindPath(from, to, corners) ? PathLength(corners) : -1; }
+
+    Tests::TestHost host;
+    Engine::NavigationService* service = nullptr;
+    Engine::RecastGraph* graph = nullptr;
+    Engine::GameObject* gate = nullptr;
+    const glm::vec3 from{4, 0, 6};
+    const glm::vec3 to{4, 0, 18};
+};
+
+TEST_F(NavigationWorld, APathGoesRoundTheClosedGateAndThroughItOnceItsTilesAreRebuilt) {
+    service->Scan();
+    ASSERT_EQ(graph->BuiltTileCount(), 16);
+    std::vector<glm::vec3> corners;
+    const float closed = Path(corners);
+    ASSERT_GT(closed, 0.0f);
+    EXPECT_GT(closed, 30.0f);  // round the wall's far end
+    EXPECT_NEAR(corners.front().x, from.x, 0.3f);
+    EXPECT_NEAR(corners.back().z, to.z, 0.3f);
+
+    std::vector<Engine::NavTileRect> rebuilt;
+    graph->OnRecalculateTiles.Subscribe([&](int x, int z, int w, int d) { rebuilt.push_back({x, z, x + w - 1, z + d - 1}); });
+    gate->SetActive(false);
+    host.StepFrames(1);
+    // The gate's old box: only its tiles are rebuilt.
+    const Engine::NavTileRect rect = graph->GetTouchingTiles(Engine::Bounds({4, 1, 12}, {4, 2, 0.6f}));
+    graph->RebuildTiles(rect);
+    ASSERT_EQ(rebuilt.size(), 1u);
+    EXPECT_EQ(rebuilt[0].xmin, 0);
+    EXPECT_EQ(rebuilt[0].xmax, 1);
+    EXPECT_EQ(rebuilt[0].zmin, 1);
+    EXPECT_EQ(rebuilt[0].zmax, 2);
+    const float open = Path(corners);
+    EXPECT_NEAR(open, 12.0f, 0.8f);
+}
+
+TEST_F(NavigationWorld, AGraphWithoutTilesHasNoPath) {
+    std::vector<glm::vec3> corners;
+    EXPECT_LT(Path(corners), 0.0f);
+    EXPECT_TRUE(corners.empty());
+}
+
+struct TouchCase {
+    const char* name;
+    Engine::Bounds box;
+    Engine::NavTileRect expected;
+};
+
+class TouchingTiles : public NavigationWorld, public ::testing::WithParamInterface<TouchCase> {};
+
+TEST_P(TouchingTiles, AreThoseUnderTheBox) {
+    const Engine::NavTileRect rect = graph->GetTouchingTiles(GetParam().box);
+    EXPECT_EQ(rect.IsValid(), GetParam().expected.IsValid());
+    if (!rect.IsValid()) return;
+    EXPECT_EQ(rect.xmin, GetParam().expected.xmin);
+    EXPECT_EQ(rect.zmin, GetParam().expected.zmin);
+    EXPECT_EQ(rect.xmax, GetParam().expected.xmax);
+    EXPECT_EQ(rect.zmax, GetParam().expected.zmax);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TouchingTiles,
+    ::testing::Values(TouchCase{"InsideOneTile", Engine::Bounds({3, 0, 3}, {1, 1, 1}), {0, 0, 0, 0}},
+                      TouchCase{"InsetTileBox", Engine::Bounds({9, 0, 3}, {5.998f, 1, 5.998f}), {1, 0, 1, 0}},
+                      TouchCase{"AcrossFourTiles", Engine::Bounds({12, 0, 6}, {2, 1, 2}), {1, 0, 2, 1}},
+                      TouchCase{"ClampedToTheGrid", Engine::Bounds({0, 0, 0}, {100, 1, 100}), {0, 0, 3, 3}},
+                      TouchCase{"OutsideTheGraph", Engine::Bounds({40, 0, 3}, {1, 1, 1}), {0, 0, -1, -1}},
+                      TouchCase{"NotFinite", Engine::Bounds({NAN, 0, 3}, {1, 1, 1}), {0, 0, -1, -1}}),
+    [](const ::testing::TestParamInfo<TouchCase>& info) { return std::string(info.param.name); });
+
+TEST_F(NavigationWorld, ATagIsPaintedOnThePolygonsInItsBoxAndLostWhenTheTileIsRebuilt) {
+    service->Scan();
+    const glm::vec3 point{3, 0, 3};
+    ASSERT_EQ(graph->TagAt(point), 0);
+    EXPECT_GT(graph->PaintTag(Engine::Bounds({3, 0, 3}, {6, 4, 6}), {}, 5), 0);
+    EXPECT_EQ(graph->TagAt(point), 5);
+    EXPECT_EQ(graph->TagAt({15, 0, 3}), 0);  // another tile
+    graph->RebuildTiles({0, 0, 0, 0});
+    EXPECT_EQ(graph->TagAt(point), 0);
+}
+
+TEST_F(NavigationWorld, ASavedGraphReadsBackWithItsTilesAndTags) {
+    service->Scan();
+    graph->PaintTag(Engine::Bounds({3, 0, 3}, {6, 4, 6}), {}, 7);
+    std::vector<glm::vec3> before;
+    const float length = Path(before);
+    const std::vector<std::uint8_t> bytes = service->SerializeGraphs();
+    service->DeserializeGraphs(service->SerializeGraphSettings());
+    graph = service->Graph();
+    ASSERT_EQ(graph->BuiltTileCount(), 0);
+    service->DeserializeGraphs(bytes);
+    graph = service->Graph();
+    EXPECT_EQ(graph->BuiltTileCount(), 16);
+    EXPECT_EQ(graph->TagAt({3, 0, 3}), 7);
+    std::vector<glm::vec3> after;
+    EXPECT_FLOAT_EQ(Path(after), length);
+}
+
+struct DamageCase {
+    const char* name;
+    // Changes the saved bytes; the graph in use must stay.
+    void (*damage)(std::vector<std::uint8_t>& bytes);
+    const char* reason;
+};
+
+class DamagedGraphBytes : public NavigationWorld, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedGraphBytes, AreRefusedAndTheGraphInUseStays) {
+    service->Scan();
+    std::vector<std::uint8_t> bytes = service->SerializeGraphs();
+    GetParam().damage(bytes);
+    const std::uint64_t serial = graph->Serial();
+    try {
+        service->DeserializeGraphs(bytes);
+        ADD_FAILURE() << "the damaged bytes were read";
+    } catch (const Engine::NavigationDataError& error) {
+        EXPECT_NE(std::string(error.what()).find(GetParam().reason), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(service->Graph()->Serial(), serial);
+    EXPECT_EQ(service->Graph()->BuiltTileCount(), 16);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DamagedGraphBytes,
+    ::testing::Values(DamageCase{"Empty", [](std::vector<std::uint8_t>& b) { b.clear(); }, "ends early"},
+                      DamageCase{"BadMagic", [](std::vector<std::uint8_t>& b) { b[0] ^= 0xFF; }, "not navigation data"},
+                      DamageCase{"OtherVersion", [](std::vector<std::uint8_t>& b) { b[4] = 9; }, "version 9"},
+                      DamageCase{"CutInTheTiles", [](std::vector<std::uint8_t>& b) { b.resize(b.size() / 2); }, "ends early"},
+                      DamageCase{"OneByteShort", [](std::vector<std::uint8_t>& b) { b.pop_back(); }, "ends early"},
+                      DamageCase{"TrailingBytes", [](std::vector<std::uint8_t>& b) { b.push_back(0); }, "1 bytes after"},
+                      DamageCase{"NoUsableGrid",
+                                 [](std::vector<std::uint8_t>& b) {
+                                     const float zero = 0.0f;  // the forced size x
+                                     std::memcpy(b.data() + 12 + 12, &zero, sizeof zero);
+                                 },
+                                 "no usable grid"},
+                      DamageCase{"VertexIndexOutOfRange",
+                                 [](std::vector<std::uint8_t>& b) {
+                                     // The first polygon's first corner, after the first tile's vertices.
+                                     size_t at = 12 + 9 * 4 + 7 * 4 + 1 + 4 + 3 * 4 + 6 * 4;
+                                     std::uint32_t vertexValues;
+                                     std::memcpy(&vertexValues, b.data() + at, 4);
+                                     at += 4 + vertexValues * 2 + 4;
+                                     const std::uint16_t bad = 0xFFF0;
+                                     std::memcpy(b.data() + at, &bad, 2);
+                                 },
+                                 "bad vertex index"}),
+    [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
