@@ -36,6 +36,7 @@
 #include "player/destructibles/StatesMechanismObjects.h"
 #include "player/destructibles/ItemsDropModel.h"
 #include "player/gathering/BoostersModel.h"
+#include "crafting/IShovelPickup.h"
 #include "player/gathering/CharacterGatheringModel.h"
 #include "shop/IStorePurchases.h"
 #include "spine/time/TimeModel.h"
@@ -201,6 +202,10 @@ void RegisterRows() {
         collaborators.drops = state.FindOwnProvider<ItemsDropModel>();
         collaborators.destructibleLayerMask = 1 << CharacterGatheringModel::DestructibleLayer;
         collaborators.clock = [] { return GameplaySessionModel::Time(); };
+        collaborators.interaction = state.FindOwnProvider<CharacterInteractionModel>();
+        collaborators.items = settings->Local().Items<ItemsSettings>();
+        collaborators.equipment = dynamic_cast<IEquipmentCreator*>(inventory->EquipmentManager());
+        collaborators.shovelPickup = state.FindProvider<IShovelPickup>();
         if (settings->HasRemote() && settings->Remote().Gathering() != nullptr)
             collaborators.critMultiplier = settings->Remote().Gathering()->BaseGatheringCritMultiplier();
         return Made::Of(std::make_unique<CharacterGatheringModel>(std::move(collaborators)));

@@ -2,13 +2,21 @@
 
 #include <algorithm>
 
+#include "crafting/IShovelPickup.h"
 #include "framework/BraskLogger.h"
+#include "items/IEquipmentCreator.h"
+#include "items/ItemCategory.h"
+#include "items/catalogue/ItemSettings.h"
+#include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
 #include "player/character/Character.h"
 #include "player/character/CharacterAnimation.h"
+#include "player/character/CharacterInteractionModel.h"
+#include "player/character/CharacterVisual.h"
+#include "player/character/IInteractable.h"
 #include "player/character/IHealth.h"
 #include "player/destructibles/DestructibleObject.h"
 #include "player/destructibles/ItemsDropModel.h"
@@ -16,6 +24,7 @@
 #include "player/gathering/GatheringTool.h"
 #include "player/gathering/GatheringToolBase.h"
 #include "player/gathering/GatheringToolsSettings.h"
+#include "player/gathering/ITouchCollectable.h"
 #include "spine/connection/IInputModel.h"
 
 namespace Tundralis::Gameplay {
@@ -48,6 +57,11 @@ CharacterGatheringModel::CharacterGatheringModel(Collaborators collaborators)
         _animationSubscription = Engine::Subscription(
             _collaborators.animation->AnimationEventReceived,
             [this](CharacterAnimationEventType type) { HandleAnimationEvent(type); });
+    if (_collaborators.collectedItems == nullptr) _collaborators.collectedItems = _collaborators.inventory;
+    if (_collaborators.interaction != nullptr)
+        _interactionSubscription =
+            Engine::Subscription(_collaborators.interaction->InteractionStarted,
+                                 [this](IInteractable& interactable) { OnInteractionStarted(interactable); });
 }
 
 CharacterGatheringModel::~CharacterGatheringModel() = default;
@@ -293,6 +307,39 @@ void CharacterGatheringModel::StartGatheringFailure() {
 void CharacterGatheringModel::StopGatheringFailure() {
     _isGatheringFailureInProgress = false;
     _gatheringFailureStopped.Raise();
+}
+
+void CharacterGatheringModel::OnInteractionStarted(IInteractable& interactable) {
+    auto* collectable = dynamic_cast<ITouchCollectable*>(&interactable);
+    if (collectable == nullptr) return;
+    const glm::vec3 position = collectable->CollectPosition();
+    const ItemsDropConfig drop = collectable->CollectOnTouch();
+    Collect(reinterpret_cast<std::size_t>(collectable), &drop, position);
+}
+
+void CharacterGatheringModel::Collect(std::size_t, const ItemsDropConfig* drop, const glm::vec3& position) {
+    // The picked-item effect joins here once visual effects exist.
+    if (drop == nullptr) return;
+    auto* visual = _collaborators.character != nullptr
+                       ? dynamic_cast<CharacterVisual*>(_collaborators.character->Visual())
+                       : nullptr;
+    for (const ItemDropConfig& entry : drop->Items()) {
+        const ItemId id = entry.GetItemId();
+        const ItemSettings* settings = _collaborators.items != nullptr ? _collaborators.items->Get(id) : nullptr;
+        if (settings != nullptr && settings->FliesToInventory() && _collaborators.drops != nullptr)
+            _collaborators.drops->Drop2dItem(id, 1, position, true, false);
+        const ItemCategory category = settings != nullptr ? settings->Category() : ItemCategory::Resource;
+        // Each entry credits one item, whatever amount it names.
+        if (category == ItemCategory::Equipment) {
+            // Equipment is an instance, never a counted amount.
+            if (_collaborators.equipment != nullptr)
+                _collaborators.equipment->CreateNewEquipment(CollectedEquipmentSource, id, true);
+        } else if (category != ItemCategory::Shovel || _collaborators.shovelPickup == nullptr ||
+                   !_collaborators.shovelPickup->PickupShovel(id)) {
+            if (_collaborators.collectedItems != nullptr) _collaborators.collectedItems->Add(id, 1, PickUpSource);
+        }
+        if (visual != nullptr) visual->SetCollectableItem(id, true);
+    }
 }
 
 bool CharacterGatheringModel::HasReachableMainTarget() const {

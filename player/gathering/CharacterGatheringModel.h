@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -20,15 +21,22 @@
 #include "spine/models/ModelBase.h"
 
 namespace Tundralis {
+class IEquipmentCreator;
 class IInputModel;
+class IInventory;
+class IShovelPickup;
 class InventoryModel;
+class ItemsSettings;
 }  // namespace Tundralis
 
 namespace Tundralis::Gameplay {
 
 class Character;
 class CharacterAnimation;
+class CharacterInteractionModel;
 class DestructibleObject;
+class IInteractable;
+class ItemsDropConfig;
 class GatheringToolBase;
 class GatheringToolsSettings;
 class ItemsDropModel;
@@ -51,6 +59,8 @@ public:
     static constexpr const char* DropSource = "GatheringDrop";
     static constexpr const char* SpendSource = "ObjectDestruction";
     static constexpr const char* InitialItemsSource = "OnDataLoadedInitialItemsGranted";
+    static constexpr const char* PickUpSource = "PickUpFromGround";
+    static constexpr const char* CollectedEquipmentSource = "TriggerEnteredWithCollectableObject";
 
     struct Collaborators {
         Character* character = nullptr;
@@ -67,6 +77,14 @@ public:
         // The perk stat; 0 until perks exist.
         float critChance = 0.0f;
         float critMultiplier = 2.0f;
+        // Collecting on touch: the interactions to listen to, where collected
+        // items go (the inventory when unset), the catalogue that says how each
+        // item is credited, the equipment maker and the crafting's shovel take.
+        CharacterInteractionModel* interaction = nullptr;
+        IInventory* collectedItems = nullptr;
+        const ItemsSettings* items = nullptr;
+        IEquipmentCreator* equipment = nullptr;
+        IShovelPickup* shovelPickup = nullptr;
     };
 
     explicit CharacterGatheringModel(Collaborators collaborators);
@@ -105,6 +123,8 @@ public:
 
     void HandleAnimationEvent(CharacterAnimationEventType type);
     GatheringDamageInfo PrepareDamageInfo(GatheringDamage type, const GatheringToolBase& tool) const;
+    // Credits each entry of the drop as one item (see ITouchCollectable); no drop credits nothing.
+    void Collect(std::size_t ownerId, const ItemsDropConfig* drop, const glm::vec3& position);
 
     ModelDataBase& SaveableData() override { return _data; }
     const CharacterGatheringData& Data() const { return _data; }
@@ -126,6 +146,7 @@ private:
     void StartGatheringFailure();
     void StopGatheringFailure();
     GatheringToolBase* GrantTool(ItemId id, ItemId fallback);
+    void OnInteractionStarted(IInteractable& interactable);
 
     Collaborators _collaborators;
     CharacterGatheringData _data;
@@ -144,6 +165,7 @@ private:
     Engine::Event<> _gatheringStarted, _gatheringStopped, _gatheringFailureStarted, _gatheringFailureStopped;
     Engine::Event<IDestructibleObject*> _objectDestroyed;
     Engine::Subscription _animationSubscription;
+    Engine::Subscription _interactionSubscription;
 };
 
 }  // namespace Tundralis::Gameplay
