@@ -37,6 +37,8 @@
 #include "player/destructibles/ItemsDropModel.h"
 #include "player/gathering/BoostersModel.h"
 #include "crafting/IShovelPickup.h"
+#include "upgrades/IPerkStats.h"
+#include "spine/settings/remote/DropModifiersSettings.h"
 #include "player/gathering/CharacterGatheringModel.h"
 #include "shop/IStorePurchases.h"
 #include "spine/time/TimeModel.h"
@@ -206,8 +208,13 @@ void RegisterRows() {
         collaborators.items = settings->Local().Items<ItemsSettings>();
         collaborators.equipment = dynamic_cast<IEquipmentCreator*>(inventory->EquipmentManager());
         collaborators.shovelPickup = state.FindProvider<IShovelPickup>();
-        if (settings->HasRemote() && settings->Remote().Gathering() != nullptr)
+        collaborators.perks = state.FindProvider<IPerkStats>();
+        if (auto* scenes = state.Get<ScenesModel>(true)) collaborators.scene = scenes->CurrentScene();
+        if (settings->HasRemote()) collaborators.dropModifiers = settings->Remote().DropModifiers();
+        if (settings->HasRemote() && settings->Remote().Gathering() != nullptr) {
             collaborators.critMultiplier = settings->Remote().Gathering()->BaseGatheringCritMultiplier();
+            collaborators.perkExtraDrop = settings->Remote().Gathering()->GatheringPerkExtraDrop();
+        }
         return Made::Of(std::make_unique<CharacterGatheringModel>(std::move(collaborators)));
     });
 

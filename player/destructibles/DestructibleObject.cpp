@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "player/character/Health.h"
+#include "player/destructibles/CustomDropsBehaviour.h"
 #include "player/destructibles/DestructibleDropBase.h"
 #include "player/destructibles/DestructibleObjectSettings.h"
 #include "player/destructibles/StatesMechanism.h"
@@ -41,6 +42,7 @@ void DestructibleObject::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_animation", _animation);
     fields.Reference("_statesMechanism", _statesMechanism);
     fields.References("_objectsMustBeDestroyedFirst", _objectsMustBeDestroyedFirst);
+    fields.Reference("_customDrops", _customDrops);
     _level = fields.Int("_level");
     _taskId = static_cast<TaskObjectId>(fields.Int("_taskId"));
     _requiredGatheringTool = EnumField::Read(fields, "_requiredGatheringTool", GatheringToolType::Main);

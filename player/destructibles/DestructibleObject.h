@@ -12,6 +12,7 @@
 #include "platform/core/Color.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "player/destructibles/CustomDropsBehaviour.h"
 #include "player/destructibles/DestructibleObjectAnimation.h"
 #include "player/destructibles/IDestructibleObject.h"
 #include "player/destructibles/ItemsDropConfig.h"
@@ -68,6 +69,8 @@ public:
     // Empty when there is no drop component.
     const std::vector<ItemsDropConfig>& DropConfig() const;
     const DestructibleObjectSettings* HealthSettings() const { return _settings; }
+    // Null when the object has none.
+    const CustomDropsBehaviour* CustomDrops() const { return _customDrops.Get(); }
     Engine::Transform* FocusPoint() const override { return GetTransform(); }
 
     // Sets the health silently, then raises Initialized.
@@ -98,6 +101,7 @@ public:
         _useFakeGuid = fake;
     }
     void SetRequiredGatheringTool(GatheringToolType type) { _requiredGatheringTool = type; }
+    void SetCustomDrops(CustomDropsBehaviour* customDrops) { _customDrops = Engine::Ref<CustomDropsBehaviour>(customDrops); }
     void SetDependencies(std::vector<Engine::Ref<DestructibleObject>> dependencies) {
         _objectsMustBeDestroyedFirst = std::move(dependencies);
     }
@@ -106,7 +110,8 @@ public:
     void OnEnable() override;
     void OnDestroy() override;
     // `_visualRoot`, `_health`, `_settings` (asset), `_shaderFlash`, `_animation`, `_level`, `_taskId`,
-    // `_requiredGatheringTool`, `_statesMechanism`, `_objectsMustBeDestroyedFirst`, `_useFakeGuid`, `playBaseHit`.
+    // `_requiredGatheringTool`, `_statesMechanism`, `_objectsMustBeDestroyedFirst`, `_useFakeGuid`, `playBaseHit`,
+    // `_customDrops`.
     void ReadFields(Engine::FieldReader& fields) override;
 
 private:
@@ -128,6 +133,7 @@ private:
     std::vector<Engine::Ref<DestructibleObject>> _objectsMustBeDestroyedFirst;
     Engine::Ref<Engine::Collider> _collider;
     Engine::Ref<DestructibleDropBase> _drop;
+    Engine::Ref<CustomDropsBehaviour> _customDrops;
     Engine::Bounds _lastEnabledColliderBounds;
     std::vector<ItemDropConfig> _result;
     std::string _fakeGuid;

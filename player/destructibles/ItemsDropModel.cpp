@@ -31,7 +31,8 @@ const std::vector<Engine::Ref<Item3d>>& ItemsDropModel::Drop3dItem(const ItemDro
                                                                    const glm::vec3& position,
                                                                    const std::string& source,
                                                                    float maxCountOf3dItems) {
-    const int amount = config.Amount();
+    // An authored or remote amount below zero never takes items away.
+    const int amount = std::max(0, config.Amount());
     const float limit = std::min(static_cast<float>(amount), maxCountOf3dItems);
     const int count = std::isfinite(limit) && limit >= 1.0f ? static_cast<int>(limit) : 0;
     const int per = count >= 1 ? amount / count : 0;

@@ -25,7 +25,10 @@
 #include "player/gathering/GatheringToolBase.h"
 #include "player/gathering/GatheringToolsSettings.h"
 #include "player/gathering/ITouchCollectable.h"
+#include "player/destructibles/CustomDropsBehaviour.h"
 #include "spine/connection/IInputModel.h"
+#include "spine/settings/remote/DropModifiersSettings.h"
+#include "upgrades/IPerkStats.h"
 
 namespace Tundralis::Gameplay {
 
@@ -221,7 +224,9 @@ GatheringDamageInfo CharacterGatheringModel::PrepareDamageInfo(GatheringDamage t
     info.Type = type;
     // The booster multiplier joins here once boosters exist.
     const float damage = tool.GetDamage(type);
-    info.IsCrit = tool.Type() == GatheringToolType::Main && _collaborators.random() < _collaborators.critChance;
+    const float critChance =
+        _collaborators.perks != nullptr ? _collaborators.perks->GetStatValue(PerkStatType::GatheringCritChance) : 0.0f;
+    info.IsCrit = tool.Type() == GatheringToolType::Main && _collaborators.random() < critChance;
     info.Value = damage * (info.IsCrit ? _collaborators.critMultiplier : 1.0f);
     return info;
 }
@@ -257,12 +262,32 @@ bool CharacterGatheringModel::TryApplyDamageToTarget(const GatheringTargetInfo& 
     const std::vector<ItemDropConfig>* drops = object->ApplyDamage(damage.Value, false, true);
     if (drops != nullptr && _collaborators.drops != nullptr) {
         // A copy: throwing may reach code that hits the object again.
-        const std::vector<ItemDropConfig> thrown = *drops;
+        const std::vector<ItemDropConfig> thrown = TryApplyDropModifiers(object->IsAlive(), *object, *drops);
         for (const auto& entry : thrown)
             _collaborators.drops->Drop3dItem(entry, position, DropSource, static_cast<float>(DropPickupsLimit));
     }
     if (drops != nullptr && !object->IsAlive()) _objectDestroyed.Raise(object);
     return true;
+}
+
+std::vector<ItemDropConfig> CharacterGatheringModel::TryApplyDropModifiers(bool isDestructibleAlive,
+                                                                         const DestructibleObject& object,
+                                                                         std::vector<ItemDropConfig> drops) const {
+    if (drops.empty() || isDestructibleAlive) return drops;
+    auto raiseLast = [&drops](int delta) {
+        ItemDropConfig& last = drops.back();
+        // A remote addition never turns a drop into a removal.
+        last = ItemDropConfig(last.GetItemId(), std::max(0, last.Amount() + delta));
+    };
+    if (_collaborators.dropModifiers != nullptr)
+        if (const auto* modifier = _collaborators.dropModifiers->Get(_collaborators.scene, object.Guid()))
+            raiseLast(modifier->LastStateLastItemDropAddition);
+    if (const CustomDropsBehaviour* custom = object.CustomDrops(); custom != nullptr && custom->IsIgnoringPerkModifier())
+        return drops;
+    const float extraDropChance =
+        _collaborators.perks != nullptr ? _collaborators.perks->GetStatValue(PerkStatType::ExtraDropChance) : 0.0f;
+    if (_collaborators.random() < extraDropChance) raiseLast(_collaborators.perkExtraDrop);
+    return drops;
 }
 
 bool CharacterGatheringModel::HasEnoughResourcesToHit(const GatheringToolBase& tool) const {

@@ -11,6 +11,7 @@
 #include "platform/core/Event.h"
 #include "platform/physics/PhysicsQueries.h"
 #include "player/character/CharacterAnimationEventType.h"
+#include "player/destructibles/ItemDropConfig.h"
 #include "player/gathering/CharacterGatheringData.h"
 #include "player/gathering/GatheringDamageInfo.h"
 #include "player/gathering/GatheringTargetInfo.h"
@@ -19,11 +20,14 @@
 #include "sdk/statistics/IObjectDestroyedSource.h"
 #include "spine/models/IUpdateListener.h"
 #include "spine/models/ModelBase.h"
+#include "spine/scenes/Scene.h"
 
 namespace Tundralis {
 class IEquipmentCreator;
 class IInputModel;
 class IInventory;
+class IPerkStats;
+class DropModifiersSettings;
 class IShovelPickup;
 class InventoryModel;
 class ItemsSettings;
@@ -40,7 +44,6 @@ class ItemsDropConfig;
 class GatheringToolBase;
 class GatheringToolsSettings;
 class ItemsDropModel;
-class ItemDropConfig;
 class IGatheringTool;
 
 // Automatic gathering: while the joystick is idle the avatar searches a cone
@@ -74,9 +77,14 @@ public:
         std::function<float()> clock;
         // A uniform draw in [0, 1], both ends included.
         std::function<float()> random;
-        // The perk stat; 0 until perks exist.
-        float critChance = 0.0f;
+        // The crit and extra-drop chances; both 0 without perks.
+        const IPerkStats* perks = nullptr;
         float critMultiplier = 2.0f;
+        // The remote drop changes of the current scene's destructibles, and
+        // the perk's extra drop.
+        const DropModifiersSettings* dropModifiers = nullptr;
+        Scene scene = Scene::None;
+        int perkExtraDrop = 1;
         // Collecting on touch: the interactions to listen to, where collected
         // items go (the inventory when unset), the catalogue that says how each
         // item is credited, the equipment maker and the crafting's shovel take.
@@ -123,6 +131,10 @@ public:
 
     void HandleAnimationEvent(CharacterAnimationEventType type);
     GatheringDamageInfo PrepareDamageInfo(GatheringDamage type, const GatheringToolBase& tool) const;
+    // The drops of a hit to throw: a destroying hit's last entry may gain the
+    // remote addition and the perk's extra drop; the object's own lists never change.
+    std::vector<ItemDropConfig> TryApplyDropModifiers(bool isDestructibleAlive, const DestructibleObject& object,
+                                                      std::vector<ItemDropConfig> drops) const;
     // Credits each entry of the drop as one item (see ITouchCollectable); no drop credits nothing.
     void Collect(std::size_t ownerId, const ItemsDropConfig* drop, const glm::vec3& position);
 

@@ -16,7 +16,12 @@
 #include "player/gathering/GatheringTool.h"
 #include "player/gathering/GatheringToolsSettings.h"
 #include "player/gathering/ShovelTool.h"
+#include "items/IInventory.h"
+#include "player/destructibles/CustomDropsBehaviour.h"
+#include "player/destructibles/ItemsDropModel.h"
 #include "spine/connection/IInputModel.h"
+#include "spine/settings/remote/DropModifiersSettings.h"
+#include "upgrades/IPerkStats.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/player/player_fixture.h"
 
@@ -29,6 +34,15 @@ using Tundralis::GatheringToolType;
 using Tundralis::ItemId;
 
 constexpr int DestructibleLayer = 9;
+
+class FakePerks : public Tundralis::IPerkStats {
+public:
+    float GetStatValue(Tundralis::PerkStatType type) const override {
+        return type == Tundralis::PerkStatType::GatheringCritChance ? critChance : extraDropChance;
+    }
+    float critChance = 0.0f;
+    float extraDropChance = 0.0f;
+};
 
 class FakeInput : public Tundralis::IInputModel {
 public:
@@ -76,7 +90,10 @@ protected:
         collaborators.destructibleLayerMask = 1 << DestructibleLayer;
         collaborators.clock = [this] { return now; };
         collaborators.random = [this] { return draw; };
-        collaborators.critChance = critChance;
+        collaborators.perks = &perks;
+        collaborators.drops = dropModel.get();
+        collaborators.dropModifiers = dropModifiers.get();
+        collaborators.scene = Tundralis::Scene::E1_TheBeginning;
         auto model = std::make_unique<CharacterGatheringModel>(collaborators);
         model->SetTool(*axe);
         model->SetTool(*shovel);
@@ -109,7 +126,17 @@ protected:
     CharacterAnimation* animation = nullptr;
     float now = 1.0f;
     float draw = 0.5f;
-    float critChance = 0.0f;
+    FakePerks perks;
+    // Records what a drop adds: the item and amount.
+    class Thrown : public Tundralis::IInventory {
+    public:
+        void Add(ItemId id, int amount, const std::string&) override { added.emplace_back(id, amount); }
+        void Remove(const Tundralis::ItemTypeAmountPair&, const std::string&) override {}
+        int GetAmount(ItemId) const override { return 0; }
+        std::vector<std::pair<ItemId, int>> added;
+    } thrown;
+    std::unique_ptr<ItemsDropModel> dropModel;
+    std::unique_ptr<Tundralis::DropModifiersSettings> dropModifiers;
 };
 
 TEST_F(GatheringFixture, ToolsAreTriedLongestReachFirst) {
@@ -216,7 +243,7 @@ class CritTest : public GatheringFixture, public ::testing::WithParamInterface<C
 
 TEST_P(CritTest, OnlyTheMainToolCritsWhenTheDrawIsBelowTheChance) {
     const CritCase& c = GetParam();
-    critChance = c.chance;
+    perks.critChance = c.chance;
     draw = c.draw;
     auto model = Model();
     const GatheringToolBase& tool = c.mainTool ? static_cast<const GatheringToolBase&>(*axe) : *shovel;
@@ -232,6 +259,82 @@ INSTANTIATE_TEST_SUITE_P(Rolls, CritTest,
                                            CritCase{"ChanceOneDrawExactlyOne", 1.0f, 1.0f, true, false},
                                            CritCase{"ShovelNeverCrits", 1.0f, 0.0f, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The E1 tree "Tree" gains 4 from the remote list; the perk adds its one extra on a draw below its chance.
+struct ModifierCase {
+    const char* name;
+    bool destroyingHit;
+    float extraDropChance;
+    bool ignoresPerk;
+    std::vector<int> amounts;
+};
+
+class DropModifierTest : public GatheringFixture, public ::testing::WithParamInterface<ModifierCase> {
+protected:
+    DropModifierTest() {
+        dropModifiers = std::make_unique<Tundralis::DropModifiersSettings>(Tundralis::RemoteJsonDocument::Parse(
+            R"({"affectedObjects": [
+                {"scene": "E1_TheBeginning", "objectGuid": "Tree", "lastStateLastItemDropAddition": 4},
+                {"scene": "E1_TheBeginning", "objectGuid": "Tree", "lastStateLastItemDropAddition": 100},
+                {"scene": "E2_TheRoad", "objectGuid": "Tree", "lastStateLastItemDropAddition": 50}]})",
+            "{}"));
+    }
+};
+
+TEST_P(DropModifierTest, OnlyTheDestroyingHitGainsTheAdditionsOnItsLastEntry) {
+    const ModifierCase& c = GetParam();
+    perks.extraDropChance = c.extraDropChance;
+    draw = 0.5f;
+    DestructibleObject* tree = Tree("Tree", {0, 0, 2});
+    if (c.ignoresPerk) {
+        auto* custom = tree->GetGameObject()->AddComponent<CustomDropsBehaviour>();
+        custom->SetIsIgnoringPerkModifier(true);
+        tree->SetCustomDrops(custom);
+    }
+    auto model = Model();
+    const std::vector<ItemDropConfig> drops{{ItemId::Metal, 2}, {ItemId::Wood, 5}};
+    const std::vector<ItemDropConfig> result = model->TryApplyDropModifiers(!c.destroyingHit, *tree, drops);
+    std::vector<int> amounts;
+    for (const auto& entry : result) amounts.push_back(entry.Amount());
+    EXPECT_EQ(amounts, c.amounts);
+    EXPECT_EQ(result.back().GetItemId(), ItemId::Wood);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hits, DropModifierTest,
+    ::testing::Values(ModifierCase{"SurvivingHitIsNeverChanged", false, 1.0f, false, {2, 5}},
+                      ModifierCase{"DestroyingHitGainsTheFirstRemoteEntry", true, 0.0f, false, {2, 9}},
+                      ModifierCase{"DestroyingHitGainsBothOnALuckyDraw", true, 0.6f, false, {2, 10}},
+                      ModifierCase{"DrawAboveTheChanceGivesNoExtra", true, 0.4f, false, {2, 9}},
+                      ModifierCase{"CustomDropsIgnoreThePerk", true, 1.0f, true, {2, 9}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GatheringFixture, ARemoteSubtractionNeverMakesADropNegative) {
+    dropModifiers = std::make_unique<Tundralis::DropModifiersSettings>(Tundralis::RemoteJsonDocument::Parse(
+        R"({"affectedObjects": [{"scene": "E1_TheBeginning", "objectGuid": "Tree", "lastStateLastItemDropAddition": -20}]})",
+        "{}"));
+    DestructibleObject* tree = Tree("Tree", {0, 0, 2});
+    auto model = Model();
+    const auto result = model->TryApplyDropModifiers(false, *tree, {{ItemId::Wood, 5}});
+    ASSERT_EQ(result.size(), 1u);
+    EXPECT_EQ(result[0].Amount(), 0);
+}
+
+TEST_F(GatheringFixture, TheDestroyingHitThrowsTheModifiedDropIntoTheInventory) {
+    dropModifiers = std::make_unique<Tundralis::DropModifiersSettings>(Tundralis::RemoteJsonDocument::Parse(
+        R"({"affectedObjects": [{"scene": "E1_TheBeginning", "objectGuid": "Tree", "lastStateLastItemDropAddition": 3}]})",
+        "{}"));
+    Tree("Tree", {0, 0, 2}, 0, 40.0f);
+    ItemsDropModel::Collaborators dropCollaborators;
+    dropCollaborators.inventory = &thrown;
+    dropModel = std::make_unique<ItemsDropModel>(dropCollaborators);
+    auto model = Model();
+    model->Update();
+    ASSERT_TRUE(model->IsGatheringInProgress());
+    model->HandleAnimationEvent(CharacterAnimationEventType::GatheringHit);
+    ASSERT_EQ(thrown.added.size(), 1u);
+    EXPECT_EQ(thrown.added[0].second, 8) << "5 authored and 3 from the remote list";
+}
 
 }  // namespace
 }  // namespace PlayerTests

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <memory>
@@ -102,7 +103,7 @@ TEST_P(DropSplitTest, ThePickupsShareTheAmountAndTheInventoryGainsItAtOnce) {
     model->Drop3dItem(ItemDropConfig(ItemId::Wood, c.amount), {0, 0, 0}, "GatheringDrop", c.max);
     EXPECT_EQ(Shares(), c.shares);
     ASSERT_EQ(inventory.added.size(), 1u);
-    EXPECT_EQ(inventory.added[0].amount, c.amount);
+    EXPECT_EQ(inventory.added[0].amount, std::max(c.amount, 0)) << "a drop never removes items";
     EXPECT_EQ(inventory.added[0].source, "GatheringDrop");
     EXPECT_EQ(flights.GetPendingResources(ItemId::Wood), c.shares.empty() ? 0 : c.amount);
 }
@@ -118,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SplitCase{"FewerThanTheCap", 7, 30.0f, Repeat(1, 7, 1)},
                       SplitCase{"TheLastCarriesTheRest", 100, 30.0f, Repeat(3, 30, 13)},
                       SplitCase{"NoLimit", 12, std::numeric_limits<float>::max(), Repeat(1, 12, 1)},
-                      SplitCase{"NothingToThrow", 0, 30.0f, {}}),
+                      SplitCase{"NothingToThrow", 0, 30.0f, {}},
+                      SplitCase{"BelowZeroAddsNothing", -4, 30.0f, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ItemsDropModelTest, PickupsTurnIntoFlightsOnTheGameplayClockAndGoBackToThePool) {
