@@ -21,6 +21,8 @@
 #include "spine/root/PersistentModelsHolder.h"
 #include "spine/models/ModelsAccessibleComponent.h"
 #include "spine/scenes/ScenesModel.h"
+#include "spine/scenes/ScenesSettings.h"
+#include "world/camera/IGameplayCameraEvents.h"
 #include "spine/settings/SettingsModel.h"
 #include "ui_framework/facade/UIModel.h"
 #include "world/camera/CamerasModel.h"
@@ -39,7 +41,20 @@
 #include "world/camera/PointOfInterest.h"
 #include "world/camera/TargetFollower.h"
 #include "world/camera/TriggerPoint.h"
+#include "player/character/CharacterInteractionModel.h"
+#include "world/temperature/AmbientSnowfall.h"
+#include "world/temperature/AmbientSnowfallModel.h"
+#include "world/temperature/ColdAreaZone.h"
+#include "world/temperature/ColdAreaZonesModel.h"
 #include "world/temperature/TemperatureModel.h"
+#include "world/zones/ModifyingZone.h"
+#include "world/zones/ModifyingZoneModel.h"
+#include "world/zones/ModifyingZoneModifierFlare.h"
+#include "world/zones/ModifyingZoneModifierPlayerMoveSpeed.h"
+#include "world/zones/ModifyingZoneModifierRenderers.h"
+#include "world/zones/ModifyingZoneModifierSnowfall.h"
+#include "world/zones/ModifyingZoneModifierSnowfallVfx.h"
+#include "world/zones/ModifyingZoneModifierTemperature.h"
 #include "world/temperature/TemperatureSettings.h"
 #include "world/temperature/TemperatureZoneSettings.h"
 #include "world/temperature/UnitModel.h"
@@ -158,6 +173,40 @@ GameplayModelRow::Made CreatePathFindModel(GameStateGameplay& state) {
     return GameplayModelRow::Made::Of(std::make_unique<PathFindModel>(*scenes));
 }
 
+GameplayModelRow::Made CreateColdAreaZonesModel(GameStateGameplay& state) {
+    auto* scenes = state.Get<ScenesModel>(true);
+    return GameplayModelRow::Made::Of(
+        std::make_unique<ColdAreaZonesModel>(scenes != nullptr ? SceneCharacter(*scenes) : nullptr));
+}
+
+GameplayModelRow::Made CreateAmbientSnowfallModel(GameStateGameplay& state) {
+    auto* scenes = state.Get<ScenesModel>(true);
+    auto* settingsModel = state.Get<SettingsModel>(true);
+    if (scenes == nullptr) return {};
+    const std::vector<AmbientSnowfall*> found = Engine::Runtime::Current().FindObjectsOfType<AmbientSnowfall>();
+    auto strength = AmbientSnowfall::SnowfallStrength::Medium;
+    const ScenesSettings* scenesSettings = settingsModel != nullptr ? settingsModel->Local().Scenes() : nullptr;
+    if (const SceneSettings* entry = scenesSettings != nullptr ? scenesSettings->Get(scenes->CurrentScene()) : nullptr)
+        strength = entry->Snowfall<AmbientSnowfall::SnowfallStrength>();
+    return GameplayModelRow::Made::Of(std::make_unique<AmbientSnowfallModel>(
+        found.empty() ? nullptr : found.front(), strength, std::string(SceneName(scenes->CurrentScene()))));
+}
+
+GameplayModelRow::Made CreateModifyingZoneModel(GameStateGameplay& state) {
+    auto* scenes = state.Get<ScenesModel>(true);
+    ModifyingZoneContext context;
+    context.SceneContext = scenes != nullptr ? scenes->TryGetActiveSceneContext<GameplaySceneContext>(false) : nullptr;
+    context.Avatar = scenes != nullptr ? SceneCharacter(*scenes) : nullptr;
+    context.CharMovement = state.Get<CharacterMovementModel>(true);
+    context.Settings = state.Get<SettingsModel>(true);
+    context.Temperature = state.Get<TemperatureModel>(true);
+    context.AmbientSnowfall = state.Get<AmbientSnowfallModel>(true);
+    context.CharacterInteraction = state.Get<CharacterInteractionModel>(true);
+    context.ColdAreaZones = state.Get<ColdAreaZonesModel>(true);
+    context.Camera = state.FindProvider<IGameplayCameraEvents>();
+    return GameplayModelRow::Made::Of(std::make_unique<ModifyingZoneModel>(context));
+}
+
 }  // namespace
 
 void RegisterWorldTypes(Engine::TypeRegistry& types) {
@@ -182,12 +231,25 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
     types.Register<ShaderFlash>("Tundralis.Gameplay.ShaderFlash");
     types.Register<ShaderConstantBlink>(IShaderConstantBlink::ComponentTypeName);
 
+    types.Register<AmbientSnowfall>("Tundralis.Gameplay.AmbientSnowfall");
+    types.Register<ColdAreaZone>("Tundralis.Gameplay.ColdAreaZone");
+    types.Register<ModifyingZone>("Tundralis.Gameplay.ModifyingZone");
+    types.Register<ModifyingZoneModifierTemperature>("Tundralis.Gameplay.ModifyingZoneModifierTemperature");
+    types.Register<ModifyingZoneModifierSnowfall>("Tundralis.Gameplay.ModifyingZoneModifierSnowfall");
+    types.Register<ModifyingZoneModifierSnowfallVfx>("Tundralis.Gameplay.ModifyingZoneModifierSnowfallVfx");
+    types.Register<ModifyingZoneModifierPlayerMoveSpeed>("Tundralis.Gameplay.ModifyingZoneModifierPlayerMoveSpeed");
+    types.Register<ModifyingZoneModifierRenderers>("Tundralis.Gameplay.ModifyingZoneModifierRenderers");
+    types.Register<ModifyingZoneModifierFlare>("Tundralis.Gameplay.ModifyingZoneModifierFlare");
+
     types.Register<InstantGraphUpdateScene>("Tundralis.Gameplay.InstantGraphUpdateScene");
     types.Register<DynamicNavMeshCollider>("Tundralis.Gameplay.DynamicNavMeshCollider");
     types.Register<EnemyClimbLink>("Tundralis.Gameplay.EnemyClimbLink");
 
     RegisterGameplayModelRow("PathFindModel", CreatePathFindModel);
     RegisterGameplayModelRow("TemperatureModel", CreateTemperatureModel);
+    RegisterGameplayModelRow("ColdAreaZonesModel", CreateColdAreaZonesModel);
+    RegisterGameplayModelRow("AmbientSnowfallModel", CreateAmbientSnowfallModel);
+    RegisterGameplayModelRow("ModifyingZoneModel", CreateModifyingZoneModel);
     RegisterGameplayModelRow("GameplayCameraModel", CreateGameplayCameraModel);
     RegisterGameplayModelRow("FocusCameraCutsceneModel", CreateFocusCameraCutsceneModel);
     RegisterGameplayModelRow("ShadersPrewarmModel", CreateShadersPrewarmModel);

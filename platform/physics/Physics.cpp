@@ -53,6 +53,26 @@ int Physics::OverlapSphere(const glm::vec3& center, float radius, std::vector<Co
     return OverlapCapsule(center, center, radius, results, layerMask);
 }
 
+int Physics::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, std::vector<Collider*>& results,
+                        int layerMask) {
+    results.clear();
+    PhysicsWorld* world = PhysicsWorld::Current();
+    if (world == nullptr) return 0;
+    ColliderVolume query;
+    query.shape = ColliderShape::Box;
+    query.center = center;
+    query.halfExtents = glm::abs(halfExtents);
+    world->Gather(ColliderBounds::Of(query), results, true);
+    results.erase(std::remove_if(results.begin(), results.end(),
+                                 [&](Collider* collider) {
+                                     const int layer = collider->GetGameObject()->GetLayer();
+                                     if (LayerValid(layer) && (layerMask & (1 << layer)) == 0) return true;
+                                     return !Overlaps(query, PhysicsWorld::ColliderVolumeOf(*collider));
+                                 }),
+                  results.end());
+    return static_cast<int>(results.size());
+}
+
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     if (!LayerValid(layer1) || !LayerValid(layer2)) return;
     const auto set = [ignore](std::uint32_t& row, int bit) {

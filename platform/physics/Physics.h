@@ -28,6 +28,9 @@ public:
                               std::vector<Collider*>& results, int layerMask = AllLayers);
     static int OverlapSphere(const glm::vec3& center, float radius, std::vector<Collider*>& results,
                              int layerMask = AllLayers);
+    // The axis-aligned box of `halfExtents` around `center`, triggers included.
+    static int OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, std::vector<Collider*>& results,
+                          int layerMask = AllLayers);
 
     // Ray and sphere casts, overlaps and closest points (PhysicsQueries.cpp).
     // A cast never hits a collider it starts in. The buffer forms fill the

@@ -4,6 +4,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/ParticleSystemRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
@@ -15,6 +16,7 @@ void RegisterPlatformRenderTypes(TypeRegistry& types) {
     types.Register<SpriteRenderer>("Engine.SpriteRenderer");
     types.Register<SkinnedMeshRenderer>("Engine.SkinnedMeshRenderer");
     types.Register<ParticleSystemRenderer>("Engine.ParticleSystemRenderer");
+    types.Register<ParticleSystem>("Engine.ParticleSystem");
 }
 
 }  // namespace Engine

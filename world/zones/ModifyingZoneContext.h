@@ -1,0 +1,32 @@
+#pragma once
+
+namespace Tundralis {
+class SettingsModel;
+}
+
+namespace Tundralis::Gameplay {
+
+class AmbientSnowfallModel;
+class Character;
+class CharacterInteractionModel;
+class CharacterMovementModel;
+class ColdAreaZonesModel;
+class GameplaySceneContext;
+class IGameplayCameraEvents;
+class TemperatureModel;
+
+// The models a zone's modifiers act on, copied into each modifier. Any may
+// be null where the state has no such model; a modifier then does nothing.
+struct ModifyingZoneContext {
+    GameplaySceneContext* SceneContext = nullptr;
+    Character* Avatar = nullptr;
+    CharacterMovementModel* CharMovement = nullptr;
+    Tundralis::SettingsModel* Settings = nullptr;
+    TemperatureModel* Temperature = nullptr;
+    AmbientSnowfallModel* AmbientSnowfall = nullptr;
+    CharacterInteractionModel* CharacterInteraction = nullptr;
+    ColdAreaZonesModel* ColdAreaZones = nullptr;
+    IGameplayCameraEvents* Camera = nullptr;
+};
+
+}  // namespace Tundralis::Gameplay

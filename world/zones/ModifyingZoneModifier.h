@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/ClassBase.h"
+#include "platform/core/Component.h"
+#include "world/zones/ModifyingZoneContext.h"
+
+namespace Tundralis::Gameplay {
+
+// One change a modifying zone makes while it is in force. The zone model
+// applies and releases it as the set in force changes; its kind is its exact
+// class, and at most one modifier of a kind is in force.
+class ModifyingZoneModifier : public Engine::Component {
+public:
+    ENGINE_CLASS(ModifyingZoneModifier, Component)
+
+    virtual bool ActivatesForCamera() const = 0;
+    virtual void SetActiveContext(const ModifyingZoneContext& context) { Context = context; }
+    virtual void Apply() = 0;
+    virtual void Release() = 0;
+    // Asked of the later-entered zone's modifier with the one already chosen.
+    virtual bool ShouldOverride(ModifyingZoneModifier& other) = 0;
+
+    bool IsSameKind(const ModifyingZoneModifier& other) const { return typeid(*this) == typeid(other); }
+
+    ModifyingZoneContext Context;
+};
+
+}  // namespace Tundralis::Gameplay
