@@ -5,6 +5,7 @@
 #include "app/StatesTopic.h"
 #include "app/StatusTopic.h"
 #include "app/TasksTopic.h"
+#include "app/ZonesTopic.h"
 
 namespace Tundralis::Host {
 
@@ -18,6 +19,7 @@ void RegisterReportTopics(ReportTopics& topics) {
                             true);
     topics.Add<AvatarAnimationTopic>("avatar animation", "each change of the avatar's base-layer animation state", true);
     topics.Add<CameraTopic>("camera", "each camera focus: its start, its reached target and its end", true);
+    topics.Add<ZonesTopic>("zones", "each game second the body temperature; each modifying zone entered and left", true);
     topics.AddPrintedByHost("input", "each delivered --input entry", true);
 }
 

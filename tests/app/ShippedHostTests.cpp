@@ -1,5 +1,6 @@
 // The shipped content under the host as a user runs it: the fast pace, the
 // shipped walk and the status line.
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <map>
@@ -72,6 +73,30 @@ TEST_F(ShippedHost, TheWoodTaskFocusesTheCameraOnTheWoodPileOnce) {
     ASSERT_NE(reached, std::string::npos) << printed;
     EXPECT_NE(printed.find("camera: unfocused\n", reached), std::string::npos) << printed;
     EXPECT_EQ(printed.find("camera: focus started:", started + 1), std::string::npos) << "one focus only:\n" << printed;
+}
+
+// The zones walk: into the warm zone by the spawn, on into the cold area and
+// back out, with the body temperature printed each second.
+TEST_F(ShippedHost, TheZonesWalkWarmsAndChillsTheBodyByTenDegreesEachWay) {
+    auto options = ShippedOptions();
+    options.seconds = 40;
+    options.inputFile = (Tests::ShippedContentDir() / "input" / "E1_ZonesWalk.json").string();
+    const Outcome outcome = Run(options);
+    ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+    const std::string& printed = outcome.printed;
+    const std::regex line(R"(zones: body temperature (-?[0-9]+\.[0-9])\n)");
+    std::vector<float> temperatures;
+    for (auto it = std::sregex_iterator(printed.begin(), printed.end(), line); it != std::sregex_iterator(); ++it)
+        temperatures.push_back(std::stof((*it)[1]));
+    ASSERT_GE(temperatures.size(), 35u) << printed;
+    const float first = temperatures.front();
+    EXPECT_GE(*std::max_element(temperatures.begin(), temperatures.end()), first + 10.0f) << printed;
+    EXPECT_LE(*std::min_element(temperatures.begin(), temperatures.end()), first - 10.0f) << printed;
+    const size_t warm = printed.find("zones: zone entered: WarmZone\n");
+    ASSERT_NE(warm, std::string::npos) << printed;
+    const size_t cold = printed.find("zones: zone entered: ColdArea\n", printed.find("zones: zone left: WarmZone\n", warm));
+    ASSERT_NE(cold, std::string::npos) << printed;
+    EXPECT_NE(printed.find("zones: zone left: ColdArea\n", cold), std::string::npos) << printed;
 }
 
 // Every key and value of the combined save in `dataDir`.
