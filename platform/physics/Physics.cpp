@@ -27,26 +27,35 @@ bool Physics::Overlaps(const ColliderVolume& a, const ColliderVolume& b) {
     return closest.distance <= a.radius + b.radius;
 }
 
-int Physics::OverlapCapsule(const glm::vec3& p0, const glm::vec3& p1, float radius, std::vector<Collider*>& results,
-                            int layerMask) {
+namespace {
+
+// The colliders, triggers included, in the mask's layers whose volumes meet `query`.
+int OverlapVolume(const ColliderVolume& query, std::vector<Collider*>& results, int layerMask) {
     results.clear();
     PhysicsWorld* world = PhysicsWorld::Current();
     if (world == nullptr) return 0;
+    world->Gather(ColliderBounds::Of(query), results, true);
+    results.erase(std::remove_if(results.begin(), results.end(),
+                                 [&](Collider* collider) {
+                                     const int layer = collider->GetGameObject()->GetLayer();
+                                     if (LayerValid(layer) && (layerMask & (1 << layer)) == 0) return true;
+                                     return !Physics::Overlaps(query, PhysicsWorld::ColliderVolumeOf(*collider));
+                                 }),
+                  results.end());
+    return static_cast<int>(results.size());
+}
+
+}  // namespace
+
+int Physics::OverlapCapsule(const glm::vec3& p0, const glm::vec3& p1, float radius, std::vector<Collider*>& results,
+                            int layerMask) {
     ColliderVolume query;
     query.shape = ColliderShape::Capsule;
     query.a = p0;
     query.b = p1;
     query.center = (p0 + p1) * 0.5f;
     query.radius = radius;
-    world->Gather(ColliderBounds::Of(query), results, true);
-    results.erase(std::remove_if(results.begin(), results.end(),
-                                 [&](Collider* collider) {
-                                     const int layer = collider->GetGameObject()->GetLayer();
-                                     if (LayerValid(layer) && (layerMask & (1 << layer)) == 0) return true;
-                                     return !Overlaps(query, PhysicsWorld::ColliderVolumeOf(*collider));
-                                 }),
-                  results.end());
-    return static_cast<int>(results.size());
+    return OverlapVolume(query, results, layerMask);
 }
 
 int Physics::OverlapSphere(const glm::vec3& center, float radius, std::vector<Collider*>& results, int layerMask) {
@@ -55,22 +64,11 @@ int Physics::OverlapSphere(const glm::vec3& center, float radius, std::vector<Co
 
 int Physics::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, std::vector<Collider*>& results,
                         int layerMask) {
-    results.clear();
-    PhysicsWorld* world = PhysicsWorld::Current();
-    if (world == nullptr) return 0;
     ColliderVolume query;
     query.shape = ColliderShape::Box;
     query.center = center;
     query.halfExtents = glm::abs(halfExtents);
-    world->Gather(ColliderBounds::Of(query), results, true);
-    results.erase(std::remove_if(results.begin(), results.end(),
-                                 [&](Collider* collider) {
-                                     const int layer = collider->GetGameObject()->GetLayer();
-                                     if (LayerValid(layer) && (layerMask & (1 << layer)) == 0) return true;
-                                     return !Overlaps(query, PhysicsWorld::ColliderVolumeOf(*collider));
-                                 }),
-                  results.end());
-    return static_cast<int>(results.size());
+    return OverlapVolume(query, results, layerMask);
 }
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
