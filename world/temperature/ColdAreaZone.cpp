@@ -24,11 +24,14 @@ void ColdAreaZone::Awake() {
         SceneObjectsRegistry::IncludeGuidOwner(_id, this);
         _registered = true;
     }
+    // The navigation model hears the zone's colliders once its chunk initialises it.
+    SceneObjectsRegistry::IncludeIdLessObject<INavmeshUpdater>(this);
     GetGameObject()->SetActive(false);
 }
 
 void ColdAreaZone::OnDestroy() {
     if (_registered) SceneObjectsRegistry::ExcludeGuidOwner<ColdAreaZone>(_id);
+    SceneObjectsRegistry::ExcludeIdLessObject<INavmeshUpdater>(this);
 }
 
 void ColdAreaZone::Init() {
