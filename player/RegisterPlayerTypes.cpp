@@ -26,6 +26,12 @@
 #include "items/inventory/InventoryModelPartsFactory.h"
 #include "player/destructibles/DefaultDestructibleObjectAnimation.h"
 #include "player/destructibles/DestructibleDrop.h"
+#include "player/destructibles/DestructibleObjectGroup.h"
+#include "player/destructibles/DestructibleObjectGroupAnimation.h"
+#include "player/destructibles/DestructibleObjectPointingArrow.h"
+#include "player/destructibles/DestructibleVfxConstant.h"
+#include "player/destructibles/DestructibleVfxModel.h"
+#include "player/destructibles/DestructibleVfxObjectBased.h"
 #include "player/destructibles/InflammableDestructibleObjectAnimation.h"
 #include "player/destructibles/DestructibleObject.h"
 #include "player/destructibles/DestructibleObjectSettings.h"
@@ -47,6 +53,8 @@
 #include "hud/IFlyingResources.h"
 #include "items/IEquipmentCreator.h"
 #include "items/catalogue/ItemsSettings.h"
+#include "world/effects/IVisualEffects.h"
+#include "world/effects/IVisualEffectsSettings.h"
 #include "world/navigation/INavmeshUpdateBatch.h"
 #include "player/gathering/BasicGatheringToolHideAnimation.h"
 #include "player/gathering/BasicGatheringToolShowAnimation.h"
@@ -229,6 +237,14 @@ void RegisterRows() {
         collaborators.isInFocus = [] { return Game::IsInFocus(); };
         return Made::Of(std::make_unique<BoostersModel>(std::move(collaborators)));
     });
+
+    // Effects are dropped until the visual effects exist.
+    RegisterGameplayModelRow("DestructibleVfxModel", [](GameStateGameplay& state) {
+        auto* settings = state.Get<SettingsModel>(true);
+        const auto* effectsSettings =
+            settings != nullptr ? settings->Local().VisualEffects<IVisualEffectsSettings>() : nullptr;
+        return Made::Of(std::make_unique<DestructibleVfxModel>(effectsSettings, state.FindProvider<IVisualEffects>()));
+    });
 }
 
 // The world objects' models: flares, doors, path blockages.
@@ -295,6 +311,11 @@ void RegisterPlayerTypes(Engine::TypeRegistry& types) {
     types.Register<DefaultDestructibleObjectAnimation>("Tundralis.Gameplay.DefaultDestructibleObjectAnimation");
     types.Register<InflammableDestructibleObjectAnimation>(
         "Tundralis.Gameplay.InflammableDestructibleObjectAnimation");
+    types.Register<DestructibleObjectGroupAnimation>("Tundralis.Gameplay.DestructibleObjectGroupAnimation");
+    types.Register<DestructibleObjectGroup>("Tundralis.Gameplay.DestructibleObjectGroup");
+    types.Register<DestructibleObjectPointingArrow>("Tundralis.Gameplay.DestructibleObjectPointingArrow");
+    types.Register<DestructibleVfxConstant>("Tundralis.Gameplay.DestructibleVfxConstant");
+    types.Register<DestructibleVfxObjectBased>("Tundralis.Gameplay.DestructibleVfxObjectBased");
     types.Register<DestructibleObjectSettings>("Tundralis.Gameplay.DestructibleObjectSettings");
     types.Register<DestructibleObjectsHealthSettings>(
         "Tundralis.Gameplay.DestructibleObjectsHealthSettings");

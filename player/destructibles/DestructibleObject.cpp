@@ -15,6 +15,7 @@
 #include "player/destructibles/DestructibleObjectSettings.h"
 #include "player/destructibles/StatesMechanism.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "ui_framework/world/UIOwner.h"
 #include "world/IShaderFlash.h"
 
 namespace Tundralis::Gameplay {
@@ -40,6 +41,7 @@ void DestructibleObject::ReadFields(Engine::FieldReader& fields) {
     _settingsReference = Engine::AssetReference::Read(fields, "_settings");
     fields.Reference("_shaderFlash", _shaderFlash);
     fields.Reference("_animation", _animation);
+    fields.Reference("_uiOwner", _uiOwner);
     fields.Reference("_statesMechanism", _statesMechanism);
     fields.References("_objectsMustBeDestroyedFirst", _objectsMustBeDestroyedFirst);
     fields.Reference("_customDrops", _customDrops);

@@ -24,6 +24,10 @@ class GameObject;
 class Routine;
 }  // namespace Engine
 
+namespace Brask::UICore {
+class UIOwner;
+}
+
 namespace Tundralis {
 class InventoryModel;
 }
@@ -83,6 +87,9 @@ public:
     void OverrideDropConfig(const std::vector<ItemsDropConfig>& dropConfigs);
     void Flash(bool canDamage);
     void OverrideAnimation(DestructibleObjectAnimation* animation) { _animation = animation; }
+    DestructibleObjectAnimation* Animation() const { return _animation.Get(); }
+    // The anchor of world windows over the object; null when none is authored.
+    Brask::UICore::UIOwner* UIOwner() const { return _uiOwner.Get(); }
     void PlayAnimation(DestructibleObjectAnimation::Type type);
     // True when a dependency is alive and active in the hierarchy; a missing one is logged and counts as destroyed.
     bool HasNotDestroyedDependencies() const;
@@ -111,7 +118,7 @@ public:
     void OnDestroy() override;
     // `_visualRoot`, `_health`, `_settings` (asset), `_shaderFlash`, `_animation`, `_level`, `_taskId`,
     // `_requiredGatheringTool`, `_statesMechanism`, `_objectsMustBeDestroyedFirst`, `_useFakeGuid`, `playBaseHit`,
-    // `_customDrops`.
+    // `_customDrops`, `_uiOwner`.
     void ReadFields(Engine::FieldReader& fields) override;
 
 private:
@@ -129,6 +136,7 @@ private:
     const DestructibleObjectSettings* _settings = nullptr;
     Engine::Ref<Engine::Component> _shaderFlash;
     Engine::Ref<DestructibleObjectAnimation> _animation;
+    Engine::Ref<Brask::UICore::UIOwner> _uiOwner;
     Engine::Ref<StatesMechanism> _statesMechanism;
     std::vector<Engine::Ref<DestructibleObject>> _objectsMustBeDestroyedFirst;
     Engine::Ref<Engine::Collider> _collider;
