@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/TasksTopic.h"
+#include "composition/session/GameplaySessionModel.h"
 #include "items/ItemId.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/core/Runtime.h"
@@ -14,7 +15,6 @@
 #include "spine/root/Game.h"
 #include "spine/root/GameStateBase.h"
 #include "spine/root/PersistentModelsHolder.h"
-#include "composition/session/GameplaySessionModel.h"
 #include "world/temperature/TemperatureModel.h"
 
 namespace Tundralis::Host {

@@ -1,8 +1,8 @@
 #include "app/TasksTopic.h"
 
+#include "composition/session/GameplaySessionModel.h"
 #include "spine/root/Game.h"
 #include "spine/root/GameStateBase.h"
-#include "composition/session/GameplaySessionModel.h"
 #include "tasks/core/Task.h"
 #include "tasks/core/TaskSettings.h"
 

@@ -65,13 +65,14 @@
 #include "player/gathering/GatheringToolsSettings.h"
 #include "player/gathering/ICharacterGathering.h"
 #include "sdk/IAdBannerAutoRefresh.h"
-#include "composition/gameplay/GameStateGameplay.h"
+#include "spine/gameplay/GameplayRowsState.h"
 #include "spine/gameplay/GameplayModelRow.h"
 #include "spine/gameplay/GameplaySceneContext.h"
 #include "spine/root/Game.h"
 #include "spine/root/InteractionTests.h"
 #include "spine/scenes/ScenesModel.h"
-#include "composition/session/GameplaySessionModel.h"
+#include "composition/session/IGameplaySessionTasks.h"
+#include "spine/connection/GameplayTime.h"
 #include "spine/settings/SettingsModel.h"
 #include "tasks/core/Task.h"
 #include "tasks/core/TaskSettings.h"
@@ -91,7 +92,7 @@ namespace {
 using Made = GameplayModelRow::Made;
 using namespace Gameplay;
 
-GameplaySceneContext* ActiveContext(GameStateGameplay& state) {
+GameplaySceneContext* ActiveContext(GameplayRowsState& state) {
     auto* scenes = state.Get<ScenesModel>(true);
     return scenes == nullptr ? nullptr : scenes->TryGetActiveSceneContext<GameplaySceneContext>(false);
 }
@@ -107,9 +108,9 @@ Character* SceneCharacter(GameplaySceneContext* context) {
 void RegisterRows() {
     // Until the HUD's gameplay window feeds the joystick, the model polls the engine's.
     RegisterGameplayModelRow("InputModel",
-                             [](GameStateGameplay&) { return Made::Of(std::make_unique<InputModel>(true)); });
+                             [](GameplayRowsState&) { return Made::Of(std::make_unique<InputModel>(true)); });
 
-    RegisterGameplayModelRow("CharacterInteractionModel", [](GameStateGameplay& state) {
+    RegisterGameplayModelRow("CharacterInteractionModel", [](GameplayRowsState& state) {
         Character* character = SceneCharacter(ActiveContext(state));
         if (character == nullptr) return Made{};
         auto model = std::make_unique<CharacterInteractionModel>(*character);
@@ -118,10 +119,10 @@ void RegisterRows() {
         return Made::Of(std::move(model));
     });
 
-    RegisterGameplayModelRow("CharacterSpawnModel", [](GameStateGameplay& state) {
+    RegisterGameplayModelRow("CharacterSpawnModel", [](GameplayRowsState& state) {
         GameplaySceneContext* context = ActiveContext(state);
         Character* character = SceneCharacter(context);
-        auto* session = dynamic_cast<GameplaySessionModel*>(state.ModelOfRow(GameStateGameplay::SessionRow));
+        auto* session = dynamic_cast<IGameplaySessionTasks*>(state.ModelOfRow(GameplayRowsState::SessionRow));
         auto* settings = state.Get<SettingsModel>(true);
         if (character == nullptr || session == nullptr || settings == nullptr) return Made{};
         CharacterSpawnModel::Collaborators collaborators;
@@ -142,7 +143,7 @@ void RegisterRows() {
         return Made::Of(std::make_unique<CharacterSpawnModel>(*character, spawnPoints, std::move(collaborators)));
     });
 
-    RegisterGameplayModelRow("CharacterMovementModel", [](GameStateGameplay& state) {
+    RegisterGameplayModelRow("CharacterMovementModel", [](GameplayRowsState& state) {
         Character* character = SceneCharacter(ActiveContext(state));
         auto* settings = state.Get<SettingsModel>(true);
         auto* input = state.Get<InputModel>(true);
@@ -156,7 +157,7 @@ void RegisterRows() {
         return Made::Of(std::make_unique<CharacterMovementModel>(*characterSettings, *input, *character, collaborators));
     });
 
-    RegisterGameplayModelRow("CharacterAnimationModel", [](GameStateGameplay& state) {
+    RegisterGameplayModelRow("CharacterAnimationModel", [](GameplayRowsState& state) {
         Character* character = SceneCharacter(ActiveContext(state));
         auto* animation = character != nullptr ? dynamic_cast<CharacterAnimation*>(character->AnimationComponent()) : nullptr;
         auto* movement = state.FindOwnProvider<CharacterMovementModel>();
@@ -169,7 +170,7 @@ void RegisterRows() {
         return Made::Of(std::make_unique<CharacterAnimationModel>(*character, *animation, *movement, collaborators));
     });
 
-    RegisterGameplayModelRow("DestructibleObjectsModel", [](GameStateGameplay& state) {
+    RegisterGameplayModelRow("DestructibleObjectsModel", [](GameplayRowsState& state) {
         auto* scenes = state.Get<ScenesModel>(true);
         auto* settings = state.Get<SettingsModel>(true);
         if (scenes == nullptr || settings == nullptr) return Made{};
@@ -182,7 +183,7 @@ void RegisterRows() {
         return Made::Of(std::make_unique<DestructibleObjectsModel>(collaborators));
     });
 
-    RegisterGameplayModelRow("ItemsDropModel", [](GameStateGameplay& state) {
+    RegisterGameplayModelRow("ItemsDropModel", [](GameplayRowsState& state) {
         GameplaySceneContext* context = ActiveContext(state);
         auto* inventory = state.Get<InventoryModel>(true);
         auto* settings = state.Get<SettingsModel>(true);
@@ -193,11 +194,11 @@ void RegisterRows() {
         collaborators.items = settings->Local().Items<ItemsSettings>();
         collaborators.pool = context != nullptr ? context->DroppableMaterialsPool() : nullptr;
         collaborators.flyingResources = state.FindProvider<IFlyingResources>();
-        collaborators.clock = [] { return GameplaySessionModel::Time(); };
+        collaborators.clock = [] { return GameplayTime::Now(); };
         return Made::Of(std::make_unique<ItemsDropModel>(std::move(collaborators)));
     });
 
-    RegisterGameplayModelRow("CharacterGatheringModel", [](GameStateGameplay& state) {
+    RegisterGameplayModelRow("CharacterGatheringModel", [](GameplayRowsState& state) {
         Character* character = SceneCharacter(ActiveContext(state));
         auto* animation = character != nullptr ? dynamic_cast<CharacterAnimation*>(character->AnimationComponent()) : nullptr;
         auto* inventory = state.Get<InventoryModel>(true);
@@ -211,7 +212,7 @@ void RegisterRows() {
         collaborators.toolSettings = settings->Local().GatheringTools<GatheringToolsSettings>();
         collaborators.drops = state.FindOwnProvider<ItemsDropModel>();
         collaborators.destructibleLayerMask = 1 << CharacterGatheringModel::DestructibleLayer;
-        collaborators.clock = [] { return GameplaySessionModel::Time(); };
+        collaborators.clock = [] { return GameplayTime::Now(); };
         collaborators.interaction = state.FindOwnProvider<CharacterInteractionModel>();
         collaborators.items = settings->Local().Items<ItemsSettings>();
         collaborators.equipment = dynamic_cast<IEquipmentCreator*>(inventory->EquipmentManager());
@@ -226,20 +227,20 @@ void RegisterRows() {
         return Made::Of(std::make_unique<CharacterGatheringModel>(std::move(collaborators)));
     });
 
-    RegisterGameplayModelRow("BoostersModel", [](GameStateGameplay& state) {
+    RegisterGameplayModelRow("BoostersModel", [](GameplayRowsState& state) {
         auto* settings = state.Get<SettingsModel>(true);
         BoostersModel::Collaborators collaborators;
         collaborators.time = state.Get<TimeModel>(true);
         collaborators.store = state.FindProvider<IStorePurchases>();
         collaborators.remote =
             settings != nullptr && settings->HasRemote() ? settings->Remote().BoostersRemoteSettings() : nullptr;
-        collaborators.clock = [] { return GameplaySessionModel::Time(); };
+        collaborators.clock = [] { return GameplayTime::Now(); };
         collaborators.isInFocus = [] { return Game::IsInFocus(); };
         return Made::Of(std::make_unique<BoostersModel>(std::move(collaborators)));
     });
 
     // Effects are dropped until the visual effects exist.
-    RegisterGameplayModelRow("DestructibleVfxModel", [](GameStateGameplay& state) {
+    RegisterGameplayModelRow("DestructibleVfxModel", [](GameplayRowsState& state) {
         auto* settings = state.Get<SettingsModel>(true);
         const auto* effectsSettings =
             settings != nullptr ? settings->Local().VisualEffects<IVisualEffectsSettings>() : nullptr;
@@ -250,7 +251,7 @@ void RegisterRows() {
 // The world objects' models: flares, doors, path blockages.
 void RegisterWorldObjectRows() {
     // Before the world-window dispatcher, so a flare knows its model when the dispatcher asks.
-    RegisterGameplayModelRow("FlareModel", [](GameStateGameplay& state) {
+    RegisterGameplayModelRow("FlareModel", [](GameplayRowsState& state) {
         FlareModel::Collaborators collaborators;
         collaborators.interaction = state.FindOwnProvider<CharacterInteractionModel>();
         if (collaborators.interaction == nullptr) return Made{};
@@ -266,7 +267,7 @@ void RegisterWorldObjectRows() {
         return Made::Of(std::make_unique<FlareModel>(std::move(collaborators)));
     });
 
-    RegisterGameplayModelRow("DoorModel", [](GameStateGameplay& state) {
+    RegisterGameplayModelRow("DoorModel", [](GameplayRowsState& state) {
         DoorModel::Collaborators collaborators;
         collaborators.character = state.FindOwnProvider<CharacterInteractionModel>();
         if (collaborators.character == nullptr) return Made{};
@@ -275,8 +276,8 @@ void RegisterWorldObjectRows() {
         return Made::Of(std::make_unique<DoorModel>(collaborators));
     });
 
-    RegisterGameplayModelRow("PathBlockagesModel", [](GameStateGameplay& state) {
-        auto* session = dynamic_cast<GameplaySessionModel*>(state.ModelOfRow(GameStateGameplay::SessionRow));
+    RegisterGameplayModelRow("PathBlockagesModel", [](GameplayRowsState& state) {
+        auto* session = dynamic_cast<IGameplaySessionTasks*>(state.ModelOfRow(GameplayRowsState::SessionRow));
         PathBlockagesModel::Collaborators collaborators;
         collaborators.interaction = state.FindOwnProvider<CharacterInteractionModel>();
         if (collaborators.interaction == nullptr || session == nullptr) return Made{};

@@ -14,7 +14,7 @@
 #include "player/character/CharacterMovementModel.h"
 #include "player/gathering/ICharacterGatheringEvents.h"
 #include "spine/connection/IGameplayClock.h"
-#include "composition/gameplay/GameStateGameplay.h"
+#include "spine/gameplay/GameplayRowsState.h"
 #include "spine/gameplay/GameplayModelRow.h"
 #include "spine/gameplay/GameplaySceneContext.h"
 #include "spine/root/PersistentModelStep.h"
@@ -93,7 +93,7 @@ Character* SceneCharacter(ScenesModel& scenes) {
     return named->GetComponent<Character>();
 }
 
-GameplayModelRow::Made CreateTemperatureModel(GameStateGameplay& state) {
+GameplayModelRow::Made CreateTemperatureModel(GameplayRowsState& state) {
     auto* settingsModel = state.Get<SettingsModel>(true);
     auto* scenes = state.Get<ScenesModel>(true);
     auto* movement = state.Get<CharacterMovementModel>(true);
@@ -110,7 +110,7 @@ GameplayModelRow::Made CreateTemperatureModel(GameStateGameplay& state) {
     return GameplayModelRow::Made::Of(std::move(model));
 }
 
-GameplayModelRow::Made CreateGameplayCameraModel(GameStateGameplay& state) {
+GameplayModelRow::Made CreateGameplayCameraModel(GameplayRowsState& state) {
     auto* scenes = state.Get<ScenesModel>(true);
     auto* settingsModel = state.Get<SettingsModel>(true);
     auto* context = scenes != nullptr ? scenes->TryGetActiveSceneContext<GameplaySceneContext>(false) : nullptr;
@@ -143,7 +143,7 @@ GameplayModelRow::Made CreateGameplayCameraModel(GameStateGameplay& state) {
     return GameplayModelRow::Made::Of(std::move(model));
 }
 
-GameplayModelRow::Made CreateFocusCameraCutsceneModel(GameStateGameplay& state) {
+GameplayModelRow::Made CreateFocusCameraCutsceneModel(GameplayRowsState& state) {
     auto* camera = state.FindOwnProvider<GameplayCameraModel>();
     auto* settingsModel = state.Get<SettingsModel>(true);
     if (camera == nullptr || settingsModel == nullptr) return {};
@@ -151,7 +151,7 @@ GameplayModelRow::Made CreateFocusCameraCutsceneModel(GameStateGameplay& state) 
         *camera, settingsModel->Local().CameraCutsceneSettings<FocusCameraCutsceneSettings>()));
 }
 
-GameplayModelRow::Made CreateShadersPrewarmModel(GameStateGameplay& state) {
+GameplayModelRow::Made CreateShadersPrewarmModel(GameplayRowsState& state) {
     auto* scenes = state.Get<ScenesModel>(true);
     auto* context = scenes != nullptr ? scenes->TryGetActiveSceneContext<GameplaySceneContext>(true) : nullptr;
     if (context == nullptr) return {};
@@ -167,19 +167,19 @@ GameplayModelRow::Made CreateShadersPrewarmModel(GameStateGameplay& state) {
     return GameplayModelRow::Made::Of(std::make_unique<ShadersPrewarmModel>(std::move(sources)));
 }
 
-GameplayModelRow::Made CreatePathFindModel(GameStateGameplay& state) {
+GameplayModelRow::Made CreatePathFindModel(GameplayRowsState& state) {
     auto* scenes = state.Get<ScenesModel>(true);
     if (scenes == nullptr) return {};
     return GameplayModelRow::Made::Of(std::make_unique<PathFindModel>(*scenes));
 }
 
-GameplayModelRow::Made CreateColdAreaZonesModel(GameStateGameplay& state) {
+GameplayModelRow::Made CreateColdAreaZonesModel(GameplayRowsState& state) {
     auto* scenes = state.Get<ScenesModel>(true);
     return GameplayModelRow::Made::Of(
         std::make_unique<ColdAreaZonesModel>(scenes != nullptr ? SceneCharacter(*scenes) : nullptr));
 }
 
-GameplayModelRow::Made CreateAmbientSnowfallModel(GameStateGameplay& state) {
+GameplayModelRow::Made CreateAmbientSnowfallModel(GameplayRowsState& state) {
     auto* scenes = state.Get<ScenesModel>(true);
     auto* settingsModel = state.Get<SettingsModel>(true);
     if (scenes == nullptr) return {};
@@ -192,7 +192,7 @@ GameplayModelRow::Made CreateAmbientSnowfallModel(GameStateGameplay& state) {
         found.empty() ? nullptr : found.front(), strength, std::string(SceneName(scenes->CurrentScene()))));
 }
 
-GameplayModelRow::Made CreateModifyingZoneModel(GameStateGameplay& state) {
+GameplayModelRow::Made CreateModifyingZoneModel(GameplayRowsState& state) {
     auto* scenes = state.Get<ScenesModel>(true);
     ModifyingZoneContext context;
     context.SceneContext = scenes != nullptr ? scenes->TryGetActiveSceneContext<GameplaySceneContext>(false) : nullptr;

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "backend/cloudsave/ICloudSaveFlowStarter.h"
+#include "composition/session/GameplaySessionModel.h"
+#include "composition/taskobjects/TaskDependedObjectsModel.h"
 #include "hud/IGameplayWindowsPresenter.h"
 #include "sdk/analytics/IGameLoadTimeLogger.h"
 #include "sdk/analytics/IInitialAnalyticsEvents.h"
@@ -17,9 +19,7 @@
 #include "spine/root/IPersistentModelsHolder.h"
 #include "spine/scenes/SceneGraphicsModel.h"
 #include "spine/scenes/ScenesModel.h"
-#include "composition/session/GameplaySessionModel.h"
 #include "spine/settings/SettingsModel.h"
-#include "composition/taskobjects/TaskDependedObjectsModel.h"
 #include "world/cinematics/IIntroCinematicModel.h"
 
 namespace Tundralis {
@@ -34,17 +34,17 @@ GameplayModelRow Missing(int row, const char* name) { return GameplayModelRow{ro
 
 GameStateGameplay::GameStateGameplay(IPersistentModelsHolder& persistentModels,
                                      IGameStatesController& gameStatesController)
-    : GameStateBase(persistentModels), _gameStatesController(gameStatesController) {}
+    : GameplayRowsState(persistentModels), _gameStatesController(gameStatesController) {}
 
 std::vector<GameplayModelRow> GameStateGameplay::CommonRows() {
     std::vector<GameplayModelRow> rows;
     rows.reserve(TotalModelsCount);
-    rows.push_back({1, "ComponentsBridgeModel", [](GameStateGameplay& state) {
+    rows.push_back({1, "ComponentsBridgeModel", [](GameplayRowsState& state) {
                         return Made::Of(std::make_unique<ComponentsBridgeModel>(static_cast<IModelsHolder&>(state)));
                     }});
     rows.push_back(Missing(2, "PathFindModel"));
     rows.push_back(Missing(3, "SoundWavesDetectorModel"));
-    rows.push_back({4, "SceneGraphicsModel", [](GameStateGameplay& state) {
+    rows.push_back({4, "SceneGraphicsModel", [](GameplayRowsState& state) {
                         auto* settings = state.Get<SettingsModel>(true);
                         auto* scenes = state.Get<ScenesModel>(true);
                         if (settings == nullptr || scenes == nullptr) return Made{};
@@ -56,7 +56,7 @@ std::vector<GameplayModelRow> GameStateGameplay::CommonRows() {
     rows.push_back(Missing(8, "CharacterInteractionModel"));
     rows.push_back(Missing(9, "VisualEffectsModel"));
     // Made once the input model (row 6) is there.
-    rows.push_back({10, "TutorialModel", [](GameStateGameplay& state) {
+    rows.push_back({10, "TutorialModel", [](GameplayRowsState& state) {
                         auto* input = state.FindOwnProvider<IInputModel>();
                         auto* clock = state.FindProvider<IGameplayClock>();
                         if (input == nullptr || clock == nullptr) return Made{};
@@ -82,10 +82,10 @@ std::vector<GameplayModelRow> GameStateGameplay::CommonRows() {
     rows.push_back(Missing(28, "EnemiesDropModel"));
     rows.push_back(Missing(29, "CharacterCombatModel"));
     rows.push_back(Missing(30, "ProgressablesModel"));
-    rows.push_back({31, "GameplaySessionModel", [](GameStateGameplay& state) {
+    rows.push_back({31, "GameplaySessionModel", [](GameplayRowsState& state) {
                         return Made::Of(std::make_unique<GameplaySessionModel>(static_cast<IModelsHolder&>(state)));
                     }});
-    rows.push_back({32, "TaskDependedObjectsModel", [](GameStateGameplay& state) {
+    rows.push_back({32, "TaskDependedObjectsModel", [](GameplayRowsState& state) {
                         auto* settings = state.Get<SettingsModel>(true);
                         auto* session = dynamic_cast<GameplaySessionModel*>(state.ModelOfRow(SessionRow));
                         if (settings == nullptr || session == nullptr) return Made{};
@@ -135,10 +135,6 @@ std::vector<GameplayModelRow> GameStateGameplay::CommonRows() {
     return rows;
 }
 
-IModel* GameStateGameplay::ModelOfRow(int row) const {
-    auto it = _rowModels.find(row);
-    return it == _rowModels.end() ? nullptr : it->second;
-}
 
 Engine::Routine GameStateGameplay::CreateRows(std::vector<GameplayModelRow> rows) {
     for (GameplayModelRow& row : rows) {

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <vector>
 
 #include "platform/async/Routine.h"
 #include "platform/core/Event.h"
 #include "spine/gameplay/GameplayModelRow.h"
-#include "spine/root/GameStateBase.h"
+#include "spine/gameplay/GameplayRowsState.h"
 
 namespace Tundralis {
 
@@ -21,12 +20,11 @@ class IPersistentModelsHolder;
 // and the persistent ones, each loaded before the next is made. Once every
 // model is in place it wires them and starts gameplay: at once on a later
 // entry, at the end of the loading screen on the first one.
-class GameStateGameplay : public GameStateBase {
+class GameStateGameplay : public GameplayRowsState {
 public:
     static constexpr int TotalModelsCount = 73;
     // The session's current task starts after this row has loaded.
     static constexpr int StartTaskAfterRow = 38;
-    static constexpr int SessionRow = 31;
     // The world-progress models whose saving the off-story states switch off.
     static constexpr int EntitiesSpawnRow = 12;
     static constexpr int DestructibleObjectsRow = 19;
@@ -40,23 +38,6 @@ public:
 
     // Rows 1 to 73 in their fixed order; the classes still to come have no creator.
     static std::vector<GameplayModelRow> CommonRows();
-
-    // The model this enable made for that row; null when none was made.
-    IModel* ModelOfRow(int row) const;
-    // The first model (own, then persistent) implementing I; null when none does.
-    template <typename I>
-    I* FindProvider() const {
-        for (IModel* model : EnumerateModels())
-            if (auto* provider = dynamic_cast<I*>(model)) return provider;
-        return nullptr;
-    }
-    // The same among the state's own models only.
-    template <typename I>
-    I* FindOwnProvider() const {
-        for (IModel* model : Models())
-            if (auto* provider = dynamic_cast<I*>(model)) return provider;
-        return nullptr;
-    }
 
     // True until the first gameplay start that followed the loading screen;
     // shared by every gameplay state and kept across a whole-game reload.
@@ -91,7 +72,6 @@ private:
     IGameStatesController& _gameStatesController;
     static inline bool _isFirstLoad = true;
     Engine::Subscription _loadingCompleted;
-    std::map<int, IModel*> _rowModels;
 };
 
 }  // namespace Tundralis

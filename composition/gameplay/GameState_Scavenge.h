@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/core/Event.h"
 #include "composition/gameplay/GameStateGameplayLocation.h"
+#include "platform/core/Event.h"
 
 namespace Tundralis {
 

@@ -153,14 +153,14 @@ void GameplaySessionModel::Update() {
     if (!_areTasksFullyLoaded || _tasksSequence == nullptr) return;
     if (_isSessionActive) {
         const float delta = Engine::Time::DeltaTime();
-        _time += delta;
+        GameplayTime::Advance(delta);
         _interstitialTryShowTime += delta;
     }
 
     if (!_tasksSequence->IsCompleted()) {
         Task* current = CurrentTask();
         if (current != nullptr && current->CheckCompletion()) RunCompletionSequence();
-        if (_timeToShowTaskTarget <= _time && _isAutoShowTaskTargetEnabled && _canShowTargetOnUpdate) {
+        if (_timeToShowTaskTarget <= Time() && _isAutoShowTaskTargetEnabled && _canShowTargetOnUpdate) {
             Task* shown = CurrentTask();
             if (shown != nullptr && !shown->Settings().DisableCameraFocusing()) shown->ShowTarget();
             _timeToShowTaskTarget = Never;
@@ -171,7 +171,7 @@ void GameplaySessionModel::Update() {
         LevelCompleted.Raise();
     }
     if (!_wasShowTargetOnStartScheduled) {
-        _timeToShowTaskTarget = _time + GlobalConstants::TaskViewUpdateDelay();
+        _timeToShowTaskTarget = Time() + GlobalConstants::TaskViewUpdateDelay();
         _wasShowTargetOnStartScheduled = true;
     }
     if (_interstitialTryShowTime >= InterstitialTryShowCooldown) {
@@ -186,7 +186,7 @@ void GameplaySessionModel::RunCompletionSequence() {
     _tasksSequence->Progress();
     Task* next = CurrentTask();
     if (next != nullptr) SendTaskStarted(*next);
-    _timeToShowTaskTarget = _time + GlobalConstants::TaskViewUpdateDelay();
+    _timeToShowTaskTarget = Time() + GlobalConstants::TaskViewUpdateDelay();
     if (_banner != nullptr) _banner->TryShowBanner(CurrentScene(), LatestReachedTask());
     if (_rateUs != nullptr) _rateUs->TryShowRateUs(LatestReachedTask());
     if (_scavenges != nullptr) _scavenges->UpdateScavengeEntrancesVisibility(*this);
@@ -306,9 +306,9 @@ bool GameplaySessionModel::CheckTaskCompleted_Static(const std::string& guid) {
 
 void GameplaySessionModel::EnableAutoShowTaskTarget(bool enabled) {
     _isAutoShowTaskTargetEnabled = enabled;
-    if (enabled && !(_timeToShowTaskTarget > _time)) _timeToShowTaskTarget = _time + 1.0f;
+    if (enabled && !(_timeToShowTaskTarget > Time())) _timeToShowTaskTarget = Time() + 1.0f;
 }
 
-void GameplaySessionModel::ForceAutoShowTaskTarget() { _timeToShowTaskTarget = _time + 1.0f; }
+void GameplaySessionModel::ForceAutoShowTaskTarget() { _timeToShowTaskTarget = Time() + 1.0f; }
 
 }  // namespace Tundralis

@@ -7,10 +7,12 @@
 
 #include "framework/IDisposable.h"
 #include "platform/core/Event.h"
+#include "spine/connection/GameplayTime.h"
 #include "spine/models/IOnApplicationFocusListener.h"
 #include "spine/models/IUpdateListener.h"
 #include "spine/models/ModelBase.h"
 #include "spine/scenes/Scene.h"
+#include "composition/session/IGameplaySessionTasks.h"
 #include "composition/session/GameplaySessionModelData.h"
 #include "spine/time/DateTime.h"
 #include "companion/FriendshipableObjectId.h"
@@ -52,7 +54,8 @@ class GameplaySessionModel : public ModelBase,
                              public IUpdateListener,
                              public Brask::IDisposable,
                              public IOnApplicationFocusListener,
-                             public Gameplay::Tasks::ITaskLookup {
+                             public Gameplay::Tasks::ITaskLookup,
+                             public IGameplaySessionTasks {
 public:
     using Task = Gameplay::Tasks::Task;
     using TaskSettings = Gameplay::Tasks::TaskSettings;
@@ -74,7 +77,7 @@ public:
     Engine::Event<> LevelCompleted;
 
     // The gameplay clock in seconds, program-wide, never reset.
-    static float Time() { return _time; }
+    static float Time() { return GameplayTime::Now(); }
 
     // Marks the tasks loaded, starts the current task and reports its start.
     void StartTaskOnLoad();
@@ -87,16 +90,16 @@ public:
     bool IsLoaded() const override { return ModelBase::IsLoaded(); }
 
     // Null when the chain is finished (or was never built).
-    Task* CurrentTask() const;
+    Task* CurrentTask() const override;
     // Null when no task has the latest reached GUID.
     Task* LatestReachedTask() const;
     // The number of tasks when there is no current task.
     int CurrentTaskIndex() const;
     // 0 when there is no latest reached task.
-    int LatestReachedTaskIndex() const;
+    int LatestReachedTaskIndex() const override;
     const std::string& LatestReachedTaskGuid() const { return _data.LatestReachedTaskGuid(); }
     // The built list: base tasks with the injected blocks.
-    const std::vector<const TaskSettings*>& CurrentTaskSettings() const { return _tasksSettings; }
+    const std::vector<const TaskSettings*>& CurrentTaskSettings() const override { return _tasksSettings; }
     Task* GetTask(const TaskSettings* settings) const;
     Task* GetTask(const std::string& guid) const override;
     bool CheckTaskCompleted(const TaskSettings* settings) const;
@@ -133,7 +136,6 @@ private:
     Scene CurrentScene() const;
 
     // Program-wide clocks, never reset: they survive a whole-game reload.
-    static inline float _time = 0.0f;
     static inline float _interstitialTryShowTime = 0.0f;
 
     DateTime _applicationUnfocusedTime = DateTime::min();

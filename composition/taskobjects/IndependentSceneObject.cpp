@@ -1,8 +1,8 @@
 #include "composition/taskobjects/IndependentSceneObject.h"
 
+#include "composition/taskobjects/ITaskObjectLocker.h"
 #include "platform/core/FieldReader.h"
 #include "spine/registry/SceneObjectsRegistry.h"
-#include "composition/taskobjects/ITaskObjectLocker.h"
 
 namespace Tundralis {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "composition/taskobjects/IObjectLockableByTask.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
-#include "composition/taskobjects/IObjectLockableByTask.h"
 
 namespace Tundralis {
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/core/ClassBase.h"
-#include "platform/core/Component.h"
 #include "composition/taskobjects/ITaskObjectLocker.h"
 #include "composition/taskobjects/LockByTaskStrategy.h"
 #include "composition/taskobjects/LockMode.h"
+#include "platform/core/ClassBase.h"
+#include "platform/core/Component.h"
 
 namespace Tundralis {
 

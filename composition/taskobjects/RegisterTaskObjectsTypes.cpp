@@ -1,9 +1,9 @@
 #include "composition/taskobjects/RegisterTaskObjectsTypes.h"
 
-#include "platform/core/Component.h"
-#include "platform/core/TypeRegistry.h"
 #include "composition/taskobjects/IndependentSceneObject.h"
 #include "composition/taskobjects/ObjectTaskLocker.h"
+#include "platform/core/Component.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace Tundralis {
 

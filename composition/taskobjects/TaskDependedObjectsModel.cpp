@@ -3,14 +3,14 @@
 #include <climits>
 #include <string>
 
-#include "framework/BraskLogger.h"
-#include "platform/core/GameObject.h"
-#include "spine/registry/SceneObjectsRegistry.h"
 #include "composition/session/GameplaySessionModel.h"
-#include "spine/settings/SettingsModel.h"
 #include "composition/taskobjects/IObjectLockableByTask.h"
 #include "composition/taskobjects/IndependentSceneObject.h"
 #include "composition/taskobjects/ObjectTaskLocker.h"
+#include "framework/BraskLogger.h"
+#include "platform/core/GameObject.h"
+#include "spine/registry/SceneObjectsRegistry.h"
+#include "spine/settings/SettingsModel.h"
 #include "tasks/core/Task.h"
 
 namespace Tundralis {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "composition/taskobjects/ITaskObjectUnlocks.h"
 #include "framework/IDisposable.h"
 #include "platform/core/Event.h"
 #include "spine/models/ModelBase.h"
@@ -17,7 +18,7 @@ class SettingsModel;
 // progress: gathers them once from the scene-objects registry, applies their
 // lock state at construction and after every task change. Objects registered
 // later are not followed. No saved data.
-class TaskDependedObjectsModel : public ModelBase, public Brask::IDisposable {
+class TaskDependedObjectsModel : public ModelBase, public Brask::IDisposable, public ITaskObjectUnlocks {
 public:
     // Constructed after the session built its tasks, so the first application
     // already sees the saved progress.
@@ -25,7 +26,7 @@ public:
     ~TaskDependedObjectsModel() override;
 
     // False without a locker, or with a locker that is no task locker.
-    bool CheckIsUnlocked(const IObjectLockableByTask& lockableObject) const;
+    bool CheckIsUnlocked(const IObjectLockableByTask& lockableObject) const override;
     void Dispose() override;
 
     const std::vector<IObjectLockableByTask*>& ObjectsLockableByTasks() const { return _objectsLockableByTasks; }

@@ -1,7 +1,7 @@
 #include "sdk/device/HapticModel.h"
 
+#include "spine/connection/GameplayTime.h"
 #include "spine/connection/IGameplayClock.h"
-#include "composition/session/GameplaySessionModel.h"
 
 namespace Tundralis {
 
@@ -27,7 +27,7 @@ void HapticModel::PlayWithCooldown(Vibration::Type type) {
 }
 
 float HapticModel::Now() const {
-    return _gameplayClock != nullptr ? _gameplayClock->Time() : GameplaySessionModel::Time();
+    return _gameplayClock != nullptr ? _gameplayClock->Time() : GameplayTime::Now();
 }
 
 }  // namespace Tundralis

@@ -7,9 +7,9 @@
 #include "crafting/ICraftTimers.h"
 #include "hud/IGameplayWindow.h"
 #include "items/catalogue/ItemsSettings.h"
+#include "spine/connection/GameplayTime.h"
 #include "spine/connection/IGameplayClock.h"
 #include "spine/registry/SceneObjectsRegistry.h"
-#include "composition/session/GameplaySessionModel.h"
 #include "ui_framework/entity/IUICallbacksBridge.h"
 #include "ui_framework/entity/UIEntity.h"
 #include "upgrades/IUpgradableObject.h"
@@ -54,7 +54,7 @@ void NotificationsModel::StopListeningToUI() {
 }
 
 float NotificationsModel::Now() const {
-    return _c.gameplayClock != nullptr ? _c.gameplayClock->Time() : GameplaySessionModel::Time();
+    return _c.gameplayClock != nullptr ? _c.gameplayClock->Time() : GameplayTime::Now();
 }
 
 void NotificationsModel::Update() {

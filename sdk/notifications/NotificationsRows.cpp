@@ -12,8 +12,8 @@
 #include "sdk/notifications/LocalNotificationsModel.h"
 #include "sdk/notifications/LocalNotificationsSettings.h"
 #include "sdk/notifications/NotificationsModel.h"
-#include "composition/gameplay/GameStateGameplay.h"
 #include "spine/gameplay/GameplayModelRow.h"
+#include "spine/gameplay/GameplayRowsState.h"
 #include "spine/settings/SettingsModel.h"
 #include "spine/time/TimeModel.h"
 #include "upgrades/IProgressableTimers.h"
@@ -24,7 +24,7 @@
 namespace Tundralis {
 
 void RegisterNotificationsRows() {
-    RegisterGameplayModelRow("LocalNotificationsModel", [](GameStateGameplay& state) {
+    RegisterGameplayModelRow("LocalNotificationsModel", [](GameplayRowsState& state) {
         auto* settings = state.Get<SettingsModel>(true);
         auto* time = state.Get<TimeModel>(true);
         const auto* notifications =
@@ -43,7 +43,7 @@ void RegisterNotificationsRows() {
         return GameplayModelRow::Made::Of(std::make_unique<LocalNotificationsModel>(*notifications, *time, timers));
     });
 
-    RegisterGameplayModelRow("NotificationsModel", [](GameStateGameplay& state) {
+    RegisterGameplayModelRow("NotificationsModel", [](GameplayRowsState& state) {
         auto* settings = state.Get<SettingsModel>(true);
         NotificationsModel::Collaborators collaborators;
         collaborators.craft = state.FindProvider<ICraftNoticesSource>();

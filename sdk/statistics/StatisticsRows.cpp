@@ -10,8 +10,8 @@
 #include "sdk/statistics/IObjectDestroyedSource.h"
 #include "sdk/statistics/StatisticsModel.h"
 #include "sdk/statistics/StatisticsMonitoringModel.h"
-#include "composition/gameplay/GameStateGameplay.h"
 #include "spine/gameplay/GameplayModelRow.h"
+#include "spine/gameplay/GameplayRowsState.h"
 
 namespace Tundralis {
 
@@ -22,7 +22,7 @@ constexpr int DogCompanionCombatRow = 55;
 }  // namespace
 
 void RegisterStatisticsRows() {
-    RegisterGameplayModelRow("StatisticsMonitoringModel", [](GameStateGameplay& state) {
+    RegisterGameplayModelRow("StatisticsMonitoringModel", [](GameplayRowsState& state) {
         auto* storage = state.Get<StatisticsModel>(true);
         if (storage == nullptr) return GameplayModelRow::Made{};
         StatisticsMonitoringModel::Sources sources;

@@ -12,7 +12,7 @@
 
 namespace Tundralis {
 
-class GameStateGameplay;
+class GameplayRowsState;
 
 // One row of a gameplay state's composition root: the model's place in the
 // fixed order, its class and how it is made from the models before it.
@@ -27,7 +27,7 @@ struct GameplayModelRow {
             return Made{std::type_index(typeid(T)), std::unique_ptr<IModel>(std::move(model))};
         }
     };
-    using Create = std::function<Made(GameStateGameplay& state)>;
+    using Create = std::function<Made(GameplayRowsState& state)>;
 
     int row = 0;
     const char* name = "";

@@ -1,5 +1,6 @@
 #include "tasks/requirements/ResourceTaskRequirement.h"
 
+#include "composition/taskobjects/ITaskObjectUnlocks.h"
 #include "crafting/ICraftModel.h"
 #include "crafting/ICraftSettings.h"
 #include "crafting/IMultiCrafter.h"
@@ -10,7 +11,6 @@
 #include "scavenges/IScavengeActivity.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/settings/SettingsModel.h"
-#include "composition/taskobjects/TaskDependedObjectsModel.h"
 #include "tasks/core/ModelsHolderExtensions.h"
 #include "tasks/requirements/ResourceCraftSubRequirement.h"
 
@@ -49,7 +49,7 @@ bool ResourceTaskRequirement::CanHaveSubRequirements() const {
     if (crafterId == CrafterId::None) return false;
     const auto* crafter = SceneObjectsRegistry::Get<IMultiCrafter>(static_cast<int>(crafterId), true);
     if (crafter == nullptr || crafter->LockableObject() == nullptr) return false;
-    const auto* unlocks = ModelsHolderExtensions::Find<TaskDependedObjectsModel>(_models);
+    const auto* unlocks = ModelsHolderExtensions::Find<ITaskObjectUnlocks>(_models);
     return unlocks != nullptr && unlocks->CheckIsUnlocked(*crafter->LockableObject());
 }
 

@@ -5,16 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include "expeditions/IExpeditionAvailability.h"
-#include "expeditions/IExpeditionLoading.h"
-#include "hud/IGameplayWindowsPresenter.h"
-#include "platform/core/Event.h"
 #include "composition/gameplay/GameStateGameplay_E1_TheBeginning.h"
 #include "composition/gameplay/GameStateGameplay_E2_TheRoad.h"
 #include "composition/gameplay/GameState_DevTesting.h"
 #include "composition/gameplay/GameState_Expedition.h"
 #include "composition/gameplay/GameState_Scavenge.h"
 #include "composition/gameplay/GameplayStateCreators.h"
+#include "expeditions/IExpeditionAvailability.h"
+#include "expeditions/IExpeditionLoading.h"
+#include "hud/IGameplayWindowsPresenter.h"
+#include "platform/core/Event.h"
 #include "tests/spine/root_Fixtures.h"
 #include "world/cinematics/IIntroCinematicModel.h"
 
@@ -118,7 +118,7 @@ private:
 
 template <typename T, typename... Args>
 GameplayModelRow Row(int row, Args... args) {
-    return GameplayModelRow{row, "Fake", [args...](GameStateGameplay&) {
+    return GameplayModelRow{row, "Fake", [args...](GameplayRowsState&) {
                                 return GameplayModelRow::Made::Of(std::make_unique<T>(args...));
                             }};
 }
@@ -276,7 +276,7 @@ TEST(GameplayCompositionRoot, CommonRowsKeepTheFixedOrder) {
 
 // A model class of a library above the spine fills its rows by name.
 TEST_F(GameplayStates, ARegisteredRowIsMadeInItsPlace) {
-    Tundralis::RegisterGameplayModelRow("InputModel", [](Tundralis::GameStateGameplay&) {
+    Tundralis::RegisterGameplayModelRow("InputModel", [](Tundralis::GameplayRowsState&) {
         return GameplayModelRow::Made::Of(std::make_unique<WorldModelAt<6>>(Brask::DataGroupKey::None));
     });
     const std::vector<std::string> missing = Tundralis::MissingModelNames(GameStateGameplay::CommonRows());

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "composition/session/GameplaySessionModel.h"
 #include "framework/PellumoConfig.h"
 #include "framework/RemoteGameConfig.h"
 #include "platform/async/Routine.h"
 #include "sdk/core/PellumoManager.h"
 #include "spine/scenes/RegisterScenesTypes.h"
 #include "spine/scenes/ScenesModel.h"
-#include "composition/session/GameplaySessionModel.h"
 #include "tasks/kinds/CollectItemsTask.h"
 #include "tests/composition/session_Fixtures.h"
 #include "tests/tasks/KindsTestSupport.h"

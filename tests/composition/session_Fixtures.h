@@ -11,6 +11,7 @@
 
 #include "backend/ICloudUploadRequester.h"
 #include "combat/ISniperModeState.h"
+#include "composition/session/GameplaySessionModel.h"
 #include "framework/PellumoConfig.h"
 #include "framework/RemoteGameConfig.h"
 #include "framework/save/DataGroupKey.h"
@@ -33,7 +34,6 @@
 #include "spine/saving/SavingModel.h"
 #include "spine/scenes/RegisterScenesTypes.h"
 #include "spine/scenes/ScenesModel.h"
-#include "composition/session/GameplaySessionModel.h"
 #include "spine/settings/IScenesSequenceSource.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/RegisterSettingsTypes.h"

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "spine/registry/SceneObjectsRegistry.h"
 #include "composition/taskobjects/ITaskObjectLocker.h"
 #include "composition/taskobjects/IndependentSceneObject.h"
 #include "composition/taskobjects/ObjectTaskLocker.h"
 #include "composition/taskobjects/TaskDependedObjectsModel.h"
+#include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/composition/session_Fixtures.h"
 
 namespace SessionTests {

@@ -76,6 +76,32 @@ TEST_F(LayerCheck, AnInterfaceNameNeedsACapitalAfterTheI) {
     EXPECT_EQ(Check(), std::vector<std::string>{"low/Uses.cpp -> high/Inventory.h"});
 }
 
+std::vector<std::string> LinkKeys(const std::vector<Layers::UpwardLink>& found) {
+    std::vector<std::string> keys;
+    for (const auto& link : found) keys.push_back(link.Key());
+    return keys;
+}
+
+TEST_F(LayerCheck, ALibraryLinkingAHigherLayerIsFound) {
+    Write("low/CMakeLists.txt", "tundralis_library(low DEPS platform::core\n                  high ifaces)\n");
+    Write("high/CMakeLists.txt", "tundralis_library(high DEPS low Threads::Threads)\n");
+    EXPECT_EQ(LinkKeys(Layers::FindUpwardLinks(tree.Path(), layers)),
+              (std::vector<std::string>{"low -> high", "low -> ifaces"}));
+}
+
+TEST_F(LayerCheck, DownwardLinksAndPackagesPass) {
+    Write("low/CMakeLists.txt", "# the ground\ntundralis_library(low DEPS nlohmann_json::nlohmann_json)\n");
+    Write("high/CMakeLists.txt", "if(TARGET low)\n  tundralis_library(high DEPS low)\nendif()\n");
+    EXPECT_TRUE(Layers::FindUpwardLinks(tree.Path(), layers).empty());
+}
+
+// The libraries link down the layers only: no two resolve each other.
+TEST(GameLayers, NoLibraryLinksAHigherLayer) {
+    const fs::path root = SourceRoot();
+    ASSERT_TRUE(fs::is_regular_file(root / "spine/CMakeLists.txt")) << root;
+    EXPECT_EQ(LinkKeys(Layers::FindUpwardLinks(root, Layers::GameLayers())), std::vector<std::string>{});
+}
+
 // The game's tree: no upward include beyond the known list, and no entry of
 // the list that is no longer one.
 TEST(GameLayers, NoUpwardIncludeBeyondTheKnownList) {

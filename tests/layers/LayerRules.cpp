@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <regex>
 
 namespace Layers {
@@ -94,6 +95,34 @@ std::vector<UpwardInclude> FindUpwardIncludes(const fs::path& root, const std::v
             const int to = LayerOf(layers, include);
             if (from < 0 || to <= from || IsNarrowHeader(root, include)) continue;
             found.push_back({file, number, include, layers[from].name, layers[to].name});
+        }
+    }
+    return found;
+}
+
+std::vector<UpwardLink> FindUpwardLinks(const fs::path& root, const std::vector<Layer>& layers) {
+    static const std::regex libraryCall(R"re(tundralis_library\(\s*([A-Za-z0-9_]+)\s+DEPS([^)]*)\))re");
+    static const std::regex word(R"re([A-Za-z0-9_:]+)re");
+    std::vector<UpwardLink> found;
+    std::vector<std::string> folders;
+    for (const Layer& layer : layers)
+        for (const std::string& prefix : layer.prefixes)
+            if (prefix.find('/') + 1 == prefix.size()) folders.push_back(prefix.substr(0, prefix.size() - 1));
+    std::sort(folders.begin(), folders.end());
+    for (const std::string& folder : folders) {
+        std::ifstream in(root / folder / "CMakeLists.txt");
+        if (!in) continue;
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator call(text.begin(), text.end(), libraryCall), end; call != end; ++call) {
+            const std::string library = (*call)[1];
+            const int from = LayerOf(layers, folder + "/");
+            const std::string deps = (*call)[2];
+            for (std::sregex_iterator dep(deps.begin(), deps.end(), word); dep != std::sregex_iterator(); ++dep) {
+                const std::string name = dep->str();
+                if (name.find("::") != std::string::npos) continue;
+                const int to = LayerOf(layers, name + "/");
+                if (from >= 0 && to > from) found.push_back({library, name});
+            }
         }
     }
     return found;

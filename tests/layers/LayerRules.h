@@ -35,6 +35,21 @@ bool IsNarrowHeader(const std::filesystem::path& root, const std::string& includ
 // to a higher layer and is no narrow header, in file and line order.
 std::vector<UpwardInclude> FindUpwardIncludes(const std::filesystem::path& root, const std::vector<Layer>& layers);
 
+// A library that links one of a higher layer: read from the
+// "tundralis_library(<name> DEPS ...)" line of its folder's CMakeLists.txt.
+struct UpwardLink {
+    std::string library;
+    std::string dependency;
+
+    std::string Key() const { return library + " -> " + dependency; }
+};
+
+// Every library of a layered folder (named after its folder) that links a
+// library of a higher layer; dependencies that are no folder of ours (system
+// packages) are left out. A link across layers can only go down, so no two
+// libraries resolve each other.
+std::vector<UpwardLink> FindUpwardLinks(const std::filesystem::path& root, const std::vector<Layer>& layers);
+
 // The known upward includes: one "file -> include" per line; "#" starts a comment.
 std::vector<std::string> ReadKnownList(const std::filesystem::path& file);
 

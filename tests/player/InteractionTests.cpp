@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "composition/gameplay/GameStateGameplay.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TypeRegistry.h"
 #include "player/RegisterPlayerTypes.h"
 #include "player/character/CharacterInteractionModel.h"
 #include "player/character/SimpleInteractable.h"
-#include "composition/gameplay/GameStateGameplay.h"
 #include "spine/root/InteractionTests.h"
 #include "tests/player/player_fixture.h"
 

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "composition/gameplay/GameStateGameplay.h"
+#include "composition/gameplay/GameStateGameplayLocation.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/TypeRegistry.h"
 #include "sdk/core/SdkTypes.h"
 #include "sdk/notifications/LocalNotificationsSettings.h"
-#include "composition/gameplay/GameStateGameplay.h"
-#include "composition/gameplay/GameStateGameplayLocation.h"
 #include "spine/root/PersistentModelStep.h"
 #include "tests/support/ShippedContent.h"
 

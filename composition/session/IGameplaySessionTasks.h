@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+namespace Tundralis {
+
+namespace Gameplay::Tasks {
+class Task;
+class TaskSettings;
+}  // namespace Gameplay::Tasks
+
+// The story progress of the session being played, for the models below the
+// composition root (the gameplay session implements it).
+class IGameplaySessionTasks {
+public:
+    virtual ~IGameplaySessionTasks() = default;
+
+    // Null when the chain is finished (or was never built).
+    virtual Gameplay::Tasks::Task* CurrentTask() const = 0;
+    // The built list: base tasks with the injected blocks.
+    virtual const std::vector<const Gameplay::Tasks::TaskSettings*>& CurrentTaskSettings() const = 0;
+    // 0 when there is no latest reached task.
+    virtual int LatestReachedTaskIndex() const = 0;
+};
+
+}  // namespace Tundralis

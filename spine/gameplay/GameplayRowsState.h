@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+
+#include "spine/root/GameStateBase.h"
+
+namespace Tundralis {
+
+class IModel;
+class IPersistentModelsHolder;
+
+// A gameplay state as its model rows see it: the models made so far, by row
+// and by the interfaces they implement. The gameplay states (composition
+// root) derive from it; the row creators of the libraries take it, so they
+// need no state of the composition root.
+class GameplayRowsState : public GameStateBase {
+public:
+    // The row of the gameplay session in every gameplay state.
+    static constexpr int SessionRow = 31;
+
+    explicit GameplayRowsState(IPersistentModelsHolder& persistentModels) : GameStateBase(persistentModels) {}
+
+    // The model this enable made for that row; null when none was made.
+    IModel* ModelOfRow(int row) const;
+    // The first model (own, then persistent) implementing I; null when none does.
+    template <typename I>
+    I* FindProvider() const {
+        for (IModel* model : EnumerateModels())
+            if (auto* provider = dynamic_cast<I*>(model)) return provider;
+        return nullptr;
+    }
+    // The same among the state's own models only.
+    template <typename I>
+    I* FindOwnProvider() const {
+        for (IModel* model : Models())
+            if (auto* provider = dynamic_cast<I*>(model)) return provider;
+        return nullptr;
+    }
+
+protected:
+    // The models of this enable, by row: filled as rows are made, emptied on disposal.
+    std::map<int, IModel*> _rowModels;
+};
+
+}  // namespace Tundralis
