@@ -1,6 +1,7 @@
 #include "app/AvatarAnimationTopic.h"
 #include "app/CameraTopic.h"
 #include "app/LoadingTopic.h"
+#include "app/NavmeshPathTopic.h"
 #include "app/Reporter.h"
 #include "app/StatesTopic.h"
 #include "app/StatusTopic.h"
@@ -20,6 +21,10 @@ void RegisterReportTopics(ReportTopics& topics) {
     topics.Add<AvatarAnimationTopic>("avatar animation", "each change of the avatar's base-layer animation state", true);
     topics.Add<CameraTopic>("camera", "each camera focus: its start, its reached target and its end", true);
     topics.Add<ZonesTopic>("zones", "each game second the body temperature; each modifying zone entered and left", true);
+    topics.Add<NavmeshPathTopic>("navmesh path",
+                                 "the path between World/NavProbeFrom and World/NavProbeTo after the scene-start scan "
+                                 "and each tile rebuild",
+                                 true);
     topics.AddPrintedByHost("input", "each delivered --input entry", true);
 }
 

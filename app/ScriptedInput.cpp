@@ -10,6 +10,7 @@
 #include "platform/core/ContentError.h"
 #include "platform/core/ContentFile.h"
 #include "platform/core/FieldReader.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/HostCalls.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -82,6 +83,12 @@ ScriptedInput ScriptedInput::FromFile(const std::string& file) {
             entry.kind = type == "focus" ? Kind::Focus : Kind::Pause;
             if (!item.contains("value") || !item["value"].is_boolean()) fail("value", "expected true or false");
             entry.value = item["value"].get<bool>();
+        } else if (type == "active") {
+            entry.kind = Kind::Active;
+            if (!item.contains("path") || !item["path"].is_string()) fail("path", "expected an object path");
+            entry.path = item["path"].get<std::string>();
+            if (!item.contains("value") || !item["value"].is_boolean()) fail("value", "expected true or false");
+            entry.value = item["value"].get<bool>();
         } else if (type == "quit") {
             entry.kind = Kind::Quit;
         } else if (type == "call") {
@@ -138,6 +145,17 @@ bool ScriptedInput::Deliver(Engine::Runtime& runtime, double time) {
                 Reporter::Print("input", at + "tap " + entry.path);
                 // Down, up and click as a finger would give them, gated by canvas groups.
                 Engine::EventSystem::Tap(*target);
+                break;
+            }
+            case Kind::Active: {
+                Engine::GameObject* target = runtime.FindByPath(entry.path);
+                if (target == nullptr) {
+                    Engine::Log::Warning("Active target '" + entry.path + "' is not an object");
+                    Reporter::Print("input", at + "active " + entry.path + " (not an object)");
+                    break;
+                }
+                Reporter::Print("input", at + "active " + entry.path + " " + (entry.value ? "true" : "false"));
+                target->SetActive(entry.value);
                 break;
             }
             case Kind::Focus:

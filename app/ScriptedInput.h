@@ -18,18 +18,19 @@ namespace Tundralis::Host {
 //  {"time": 2, "type": "tap", "path": "UI/Canvas/PlayButton"},
 //  {"time": 3, "type": "focus", "value": false}, {"time": 3, "type": "pause", "value": true},
 //  {"time": 4, "type": "call", "name": "AddItem", "args": {"item": "Wood", "amount": 5}},
+//  {"time": 6, "type": "active", "path": "World/NavGate", "value": false},
 //  {"time": 9, "type": "quit"}]
 // Times are seconds since start on the host's clock, which runs on while the
 // game is paused. Each delivered entry prints one "input" line.
 class ScriptedInput {
 public:
-    enum class Kind { Joystick, Tap, Focus, Pause, Quit, Call };
+    enum class Kind { Joystick, Tap, Focus, Pause, Quit, Call, Active };
     struct Entry {
         size_t index = 0;  // in the file, for messages
         double time = 0.0;
         Kind kind = Kind::Joystick;
         glm::vec2 joystick{0.0f};
-        std::string path;  // tap target, or the call's name
+        std::string path;  // tap or active target, or the call's name
         bool value = false;
         std::shared_ptr<const nlohmann::json> args;
     };

@@ -99,6 +99,28 @@ TEST_F(HostRunTest, BadInputEntryNamesItsIndex) {
     }
 }
 
+TEST_F(HostRunTest, AnActiveEntryNeedsAPathAndATruthValue) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([{"type": "active", "value": false}])", "[0].path"},
+        {R"([{"type": "active", "path": "World/NavGate", "value": 0}])", "[0].value"},
+    };
+    for (const auto& [text, field] : cases) {
+        Write("input.json", text);
+        try {
+            Tundralis::Host::ScriptedInput::FromFile((folder.Path() / "input.json").string());
+            ADD_FAILURE() << "expected a content error for " << text;
+        } catch (const Engine::ContentError& error) {
+            EXPECT_EQ(error.Field(), field);
+        }
+    }
+    Write("input.json", R"([{"time": 2, "type": "active", "path": "World/NavGate", "value": false}])");
+    const auto input = Tundralis::Host::ScriptedInput::FromFile((folder.Path() / "input.json").string());
+    ASSERT_EQ(input.Entries().size(), 1u);
+    EXPECT_EQ(input.Entries()[0].kind, Tundralis::Host::ScriptedInput::Kind::Active);
+    EXPECT_EQ(input.Entries()[0].path, "World/NavGate");
+    EXPECT_FALSE(input.Entries()[0].value);
+}
+
 }  // namespace
 
 namespace {

@@ -99,6 +99,29 @@ TEST_F(ShippedHost, TheZonesWalkWarmsAndChillsTheBodyByTenDegreesEachWay) {
     EXPECT_NE(printed.find("zones: zone left: ColdArea\n", cold), std::string::npos) << printed;
 }
 
+// E1's gate behind the spawn closes the gap in a wall: the path between the
+// probes goes round the wall until the input opens the gate, whose tiles are
+// then rebuilt and the path goes straight through.
+TEST_F(ShippedHost, OpeningTheNavGateShortensTheNavmeshPath) {
+    auto options = ShippedOptions();
+    options.seconds = 8;
+    options.inputFile = (Tests::ShippedContentDir() / "input" / "E1_NavGate.json").string();
+    const Outcome outcome = Run(options);
+    ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+    const std::string& printed = outcome.printed;
+    const std::regex path(R"(navmesh path: (\d+) corners, length ([0-9.]+)\n)");
+    const size_t opened = printed.find("input: 6.00 active World/NavGate false\n");
+    ASSERT_NE(opened, std::string::npos) << printed;
+    std::vector<std::pair<size_t, double>> lengths;
+    for (auto it = std::sregex_iterator(printed.begin(), printed.end(), path); it != std::sregex_iterator(); ++it)
+        lengths.emplace_back(static_cast<size_t>(it->position()), std::stod((*it)[2]));
+    ASSERT_GE(lengths.size(), 2u) << printed;
+    EXPECT_LT(lengths.front().first, opened) << "the scan's path comes first";
+    EXPECT_GT(lengths.front().second, 30.0) << "round the wall";
+    EXPECT_GT(lengths.back().first, opened);
+    EXPECT_NEAR(lengths.back().second, 8.0, 0.5) << "through the gate";
+}
+
 // Every key and value of the combined save in `dataDir`.
 std::map<std::string, std::string> SavedPairs(const std::string& dataDir) {
     std::map<std::string, std::string> pairs;
