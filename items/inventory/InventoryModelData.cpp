@@ -5,6 +5,7 @@
 
 #include "framework/TextFormat.h"
 #include "framework/save/CompositeDataKey.h"
+#include "framework/save/DataKeysHelper.h"
 #include "items/BlueprintItem.h"
 #include "items/Cloth.h"
 #include "items/Currency.h"
@@ -229,8 +230,18 @@ void InventoryModelData::OnDataLoaded(const Brask::IModelDataUpdates& data) {
 }
 
 void InventoryModelData::ProvideUpdates() {
+    // Only changed entries are written; the others already in the bag are
+    // kept, or the gathering would find them gone, start over and lose the
+    // dirty flags this pass cleared.
     for (const auto& [id, item] : _commonItems) {
-        if (!item->IsDirty()) continue;
+        if (!item->IsDirty()) {
+            if (KeepUpdate(GetAmountSaveKey(id))) {
+                KeepUpdate(GetTotalAmountSaveKey(id));
+                KeepUpdate(GetHistorySaveKey(id));
+                KeepUpdate(GetIsNewSaveKey(id));
+            }
+            continue;
+        }
         AddUpdate(GetAmountSaveKey(id), item->Amount(), true);
         AddUpdate(GetTotalAmountSaveKey(id), item->TotalReceivedAmount(), true);
         AddUpdate(GetHistorySaveKey(id), item->WasEverCollected(), true);
@@ -240,30 +251,43 @@ void InventoryModelData::ProvideUpdates() {
     AddUpdate(Brask::SimpleDataKey::WereInitialItemsGranted, _wereInitialItemsGranted);
     if (IItemInstancesHolder* equipment = EquipmentHolder()) {
         for (ItemId id : equipment->KnownIds()) {
-            if (!equipment->IsDirty(id)) continue;
+            if (!equipment->IsDirty(id)) {
+                KeepUpdate(GetEquipmentSaveKey(id));
+                continue;
+            }
             AddUpdate(GetEquipmentSaveKey(id), equipment->GetSaveText(id), true);
             equipment->ClearDirty(id);
         }
         if (equipment->IsEquippedDirty()) {
             AddUpdate(Brask::SimpleDataKey::EquippedItems, equipment->GetEquippedSaveText());
             equipment->ClearEquippedDirty();
+        } else {
+            KeepUpdate(Brask::DataKeysHelper::SimpleKeyToString(Brask::SimpleDataKey::EquippedItems));
         }
     }
     if (IItemInstancesHolder* components = GunComponentsHolder()) {
         if (_itemsSettings != nullptr)
             for (const auto& settings : _itemsSettings->SniperComponents()) {
-                if (!components->IsDirty(settings->Id())) continue;
+                if (!components->IsDirty(settings->Id())) {
+                    KeepUpdate(GetComponentSaveKey(settings->Id()));
+                    continue;
+                }
                 AddUpdate(GetComponentSaveKey(settings->Id()), components->GetSaveText(settings->Id()), true);
                 components->ClearDirty(settings->Id());
             }
         if (components->IsEquippedDirty()) {
             AddUpdate(Brask::SimpleDataKey::GunComponentsEquipped, components->GetEquippedSaveText());
             components->ClearEquippedDirty();
+        } else {
+            KeepUpdate(Brask::DataKeysHelper::SimpleKeyToString(Brask::SimpleDataKey::GunComponentsEquipped));
         }
     }
     if (IItemInstancesHolder* modifiers = GlobalStatModifiersHolder(); modifiers != nullptr && _itemsSettings != nullptr) {
         for (const auto& settings : _itemsSettings->BaseLevelUpgradeItems()) {
-            if (!modifiers->IsDirty(settings->Id())) continue;
+            if (!modifiers->IsDirty(settings->Id())) {
+                KeepUpdate(GetGlobalStatModifierSaveKey(settings->Id()));
+                continue;
+            }
             AddUpdate(GetGlobalStatModifierSaveKey(settings->Id()), modifiers->GetSaveText(settings->Id()), true);
             modifiers->ClearDirty(settings->Id());
         }

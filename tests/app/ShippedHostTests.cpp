@@ -163,4 +163,36 @@ TEST_F(ShippedHost, LaterClockValuesContinueTheSavedDeviceClockTimers) {
     EXPECT_EQ(logins(saves[2]), 1);
 }
 
+// The shipped gathering walk: the avatar fells E1's trees with the starting
+// axe, the wood task completes, and a second run finds the trees down.
+TEST_F(ShippedHost, TheGatherWalkFellsTheTreesAndCompletesTheWoodTask) {
+    const std::string woodTask = "5d0c9a3e-7b41-4f2a-9e86-1c2b7a4d3e02";
+    const std::vector<std::string> trees = {"9a4e1f7c-3b2d-4c85-a1e6-0f5d7b2c9e41",
+                                            "2c7b9d15-6e4a-4f03-b8d2-7a1c5e9f3b62",
+                                            "e5d3a8b2-1f6c-4e97-9c04-3b8f2d6a7e13"};
+    auto options = ShippedOptions();
+    options.seconds = 60;
+    options.inputFile = (Tests::ShippedContentDir() / "input" / "E1_gather.json").string();
+    const Outcome first = Run(options);
+    ASSERT_EQ(first.code, Tundralis::Host::kExitOk) << first.errors;
+    EXPECT_NE(first.printed.find("tasks: #1 " + woodTask + " (Collect resources: Wood, (50)) -> #2 "),
+              std::string::npos)
+        << first.printed;
+    EXPECT_NE(first.printed.find("from 'GatheringDrop'"), std::string::npos) << first.printed;
+
+    std::map<std::string, std::string> save = SavedPairs(DataDir());
+    EXPECT_NE(save["CompletedTasksGuids"].find(woodTask), std::string::npos) << save["CompletedTasksGuids"];
+    ASSERT_FALSE(save["ResourceTotalAmount_10"].empty());
+    EXPECT_GE(std::stoi(save["ResourceTotalAmount_10"]), 50);
+    for (const std::string& tree : trees) EXPECT_EQ(save["Destructible__" + tree], "0") << tree;
+    EXPECT_EQ(save["CurrentGatheringToolId"], "101");
+
+    options.seconds = 30;
+    const Outcome second = Run(options);
+    ASSERT_EQ(second.code, Tundralis::Host::kExitOk) << second.errors;
+    EXPECT_EQ(second.printed.find("from 'GatheringDrop'"), std::string::npos) << "the felled trees stay down:\n"
+                                                                              << second.printed;
+    EXPECT_EQ(SavedPairs(DataDir())["Resource_10"], save["Resource_10"]);
+}
+
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(InventoryEquipmentTest, AFreshSaveWritesTheFourComponentsAndTheNextRunKee
         EXPECT_NE(text.find(component->Guid()), std::string::npos);
     }
     ASSERT_TRUE(SaveAll(*restored));
-    EXPECT_TRUE(ComponentTexts(*restored).empty());  // nothing new to write
+    EXPECT_EQ(ComponentTexts(*restored), first) << "nothing new written: the records read back are kept as they are";
 }
 
 TEST_F(InventoryEquipmentTest, WornEquipmentAndComponentsComeBackAfterARestart) {

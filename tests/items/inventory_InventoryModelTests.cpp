@@ -343,6 +343,22 @@ TEST_F(InventoryTest, TheInventoryRoundTripsThroughTheSaveStore) {
     EXPECT_EQ(restored->GetAmount(ItemId::Metal), 0);
 }
 
+TEST_F(InventoryTest, ItemsGainedBetweenTwoSaveAllsReachTheStoreAndEarlierOnesStay) {
+    auto inventory = MakeLoaded();
+    inventory->Add(ItemId::Coins, 7, "Shop");
+    ASSERT_TRUE(SaveAll(*inventory));
+    inventory->Add(ItemId::Wood, 50, "GatheringDrop");
+    ASSERT_TRUE(SaveAll(*inventory));
+    ASSERT_TRUE(SaveAll(*inventory));
+
+    inventory.reset();
+    Restart();
+    auto restored = MakeLoaded();
+    EXPECT_EQ(restored->GetAmount(ItemId::Wood), 50) << "gained after the first save-all";
+    EXPECT_EQ(restored->Get(ItemId::Wood)->TotalReceivedAmount(), 50);
+    EXPECT_EQ(restored->GetAmount(ItemId::Coins), 7);
+}
+
 TEST_F(InventoryTest, MissingNewFlagsDefaultByAmountAndTotalsPast32BitsAreKept) {
     // Values as an older build could have left them: no new flags at all.
     SpineTests::DataModel writer(Brask::DataGroupKey::InventoryModel);
