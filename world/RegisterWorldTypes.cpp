@@ -47,6 +47,9 @@
 #include "world/temperature/ColdAreaZone.h"
 #include "world/temperature/ColdAreaZonesModel.h"
 #include "world/temperature/TemperatureModel.h"
+#include "expeditions/IExpeditionActivity.h"
+#include "world/scene/SingleEnterTrigger.h"
+#include "world/scene/SingleEnterTriggerModel.h"
 #include "world/zones/ModifyingZone.h"
 #include "world/zones/ModifyingZoneModel.h"
 #include "world/zones/ModifyingZoneModifierFlare.h"
@@ -192,6 +195,15 @@ GameplayModelRow::Made CreateAmbientSnowfallModel(GameplayRowsState& state) {
         found.empty() ? nullptr : found.front(), strength, std::string(SceneName(scenes->CurrentScene()))));
 }
 
+GameplayModelRow::Made CreateSingleEnterTriggerModel(GameplayRowsState& state) {
+    auto* scenes = state.Get<ScenesModel>(true);
+    if (scenes == nullptr) return {};
+    const auto* expeditions = state.FindProvider<Expeditions::IExpeditionActivity>();
+    return GameplayModelRow::Made::Of(std::make_unique<SingleEnterTriggerModel>(
+        scenes->CurrentScene(), expeditions != nullptr && expeditions->IsExpeditionActive(),
+        state.Get<CharacterInteractionModel>(true)));
+}
+
 GameplayModelRow::Made CreateModifyingZoneModel(GameplayRowsState& state) {
     auto* scenes = state.Get<ScenesModel>(true);
     ModifyingZoneContext context;
@@ -240,6 +252,7 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
     types.Register<ModifyingZoneModifierPlayerMoveSpeed>("Tundralis.Gameplay.ModifyingZoneModifierPlayerMoveSpeed");
     types.Register<ModifyingZoneModifierRenderers>("Tundralis.Gameplay.ModifyingZoneModifierRenderers");
     types.Register<ModifyingZoneModifierFlare>("Tundralis.Gameplay.ModifyingZoneModifierFlare");
+    types.Register<SingleEnterTrigger>("Tundralis.Gameplay.SingleEnterTrigger");
 
     types.Register<InstantGraphUpdateScene>("Tundralis.Gameplay.InstantGraphUpdateScene");
     types.Register<DynamicNavMeshCollider>("Tundralis.Gameplay.DynamicNavMeshCollider");
@@ -250,6 +263,7 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
     RegisterGameplayModelRow("ColdAreaZonesModel", CreateColdAreaZonesModel);
     RegisterGameplayModelRow("AmbientSnowfallModel", CreateAmbientSnowfallModel);
     RegisterGameplayModelRow("ModifyingZoneModel", CreateModifyingZoneModel);
+    RegisterGameplayModelRow("SingleEnterTriggerModel", CreateSingleEnterTriggerModel);
     RegisterGameplayModelRow("GameplayCameraModel", CreateGameplayCameraModel);
     RegisterGameplayModelRow("FocusCameraCutsceneModel", CreateFocusCameraCutsceneModel);
     RegisterGameplayModelRow("ShadersPrewarmModel", CreateShadersPrewarmModel);

@@ -75,8 +75,11 @@ TEST_F(ShippedHost, TheWoodTaskFocusesTheCameraOnTheWoodPileOnce) {
     EXPECT_EQ(printed.find("camera: focus started:", started + 1), std::string::npos) << "one focus only:\n" << printed;
 }
 
+std::map<std::string, std::string> SavedPairs(const std::string& dataDir);
+
 // The zones walk: into the warm zone by the spawn, on into the cold area and
-// back out, with the body temperature printed each second.
+// back out, with the body temperature printed each second; the warm zone's
+// once-only trigger is saved as entered.
 TEST_F(ShippedHost, TheZonesWalkWarmsAndChillsTheBodyByTenDegreesEachWay) {
     auto options = ShippedOptions();
     options.seconds = 40;
@@ -97,6 +100,10 @@ TEST_F(ShippedHost, TheZonesWalkWarmsAndChillsTheBodyByTenDegreesEachWay) {
     const size_t cold = printed.find("zones: zone entered: ColdArea\n", printed.find("zones: zone left: WarmZone\n", warm));
     ASSERT_NE(cold, std::string::npos) << printed;
     EXPECT_NE(printed.find("zones: zone left: ColdArea\n", cold), std::string::npos) << printed;
+    const auto saved = SavedPairs(DataDir());
+    const auto trigger = saved.find("SingleEnterTrigger_E1_TheBeginning_7c1f5e2a-3b4d-4e6f-8a9b-0c1d2e3f4a5b");
+    ASSERT_NE(trigger, saved.end());
+    EXPECT_EQ(trigger->second, "True");
 }
 
 // E1's gate behind the spawn closes the gap in a wall: the path between the
