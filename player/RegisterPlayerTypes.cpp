@@ -79,6 +79,9 @@
 #include "world/camera/IPlayerFollowCamera.h"
 #include "player/character/FlareModel.h"
 #include "player/world/DoorModel.h"
+#include "player/world/SceneStateChangableObjectsModel.h"
+#include "expeditions/IExpeditionActivity.h"
+#include "scavenges/IScavengeActivity.h"
 #include "player/world/PathBlockagesModel.h"
 #include "player/world/RegisterWorldObjects.h"
 #include "combat/IEnemyInteractionEvents.h"
@@ -248,8 +251,23 @@ void RegisterRows() {
     });
 }
 
-// The world objects' models: flares, doors, path blockages.
+// The world objects' models: state-changeable objects, flares, doors, path blockages.
 void RegisterWorldObjectRows() {
+    RegisterGameplayModelRow("SceneStateChangableObjectsModel", [](GameStateGameplay& state) {
+        SceneStateChangableObjectsModel::Collaborators collaborators;
+        collaborators.models = &static_cast<IModelsHolder&>(state);
+        if (auto* settings = state.Get<SettingsModel>(true))
+            collaborators.settings = settings->Local().StatefullObjectsSettings<IStatefullObjectsSettings>();
+        collaborators.expeditions = state.FindProvider<Expeditions::IExpeditionActivity>();
+        collaborators.scavenges = state.FindProvider<IScavengeActivity>();
+        auto model = std::make_unique<SceneStateChangableObjectsModel>(collaborators);
+        // Expeditions and scavenges keep the story scenes' records as they are.
+        const bool away = (collaborators.expeditions != nullptr && collaborators.expeditions->IsExpeditionActive()) ||
+                          (collaborators.scavenges != nullptr && collaborators.scavenges->IsScavengeActive());
+        if (away) model->SetSaveProgress(false);
+        return Made::Of(std::move(model));
+    });
+
     // Before the world-window dispatcher, so a flare knows its model when the dispatcher asks.
     RegisterGameplayModelRow("FlareModel", [](GameplayRowsState& state) {
         FlareModel::Collaborators collaborators;
