@@ -78,6 +78,7 @@
 #include "tasks/core/TaskSettings.h"
 #include "world/camera/IPlayerFollowCamera.h"
 #include "player/character/FlareModel.h"
+#include "player/world/CollectableObjectsModel.h"
 #include "player/world/DoorModel.h"
 #include "player/world/SceneStateChangableObjectsModel.h"
 #include "expeditions/IExpeditionActivity.h"
@@ -251,8 +252,14 @@ void RegisterRows() {
     });
 }
 
-// The world objects' models: state-changeable objects, flares, doors, path blockages.
+// The world objects' models: collectables, state-changeable objects, flares, doors, path blockages.
 void RegisterWorldObjectRows() {
+    RegisterGameplayModelRow("CollectableObjectsModel", [](GameStateGameplay& state) {
+        auto* scenes = state.Get<ScenesModel>(true);
+        if (scenes == nullptr) return Made{};
+        return Made::Of(std::make_unique<CollectableObjectsModel>(scenes->CurrentScene()));
+    });
+
     RegisterGameplayModelRow("SceneStateChangableObjectsModel", [](GameStateGameplay& state) {
         SceneStateChangableObjectsModel::Collaborators collaborators;
         collaborators.models = &static_cast<IModelsHolder&>(state);

@@ -5,6 +5,8 @@
 
 #include "composition/session/GameplaySessionModel.h"
 #include "composition/taskobjects/IObjectLockableByTask.h"
+#include "player/world/CollectableObject.h"
+#include "player/world/InteractableLockTask.h"
 #include "composition/taskobjects/IndependentSceneObject.h"
 #include "composition/taskobjects/ObjectTaskLocker.h"
 #include "framework/BraskLogger.h"
@@ -34,6 +36,8 @@ TaskDependedObjectsModel::TaskDependedObjectsModel(SettingsModel& settingsModel,
     // triggers, interactable task locks, scene state-changeable objects,
     // defence NPCs, NPC interactions) join here, in that order around this
     // one, as their subsystems register them.
+    AddCandidates(SceneObjectsRegistry::GetAllGuidOwners<Gameplay::CollectableObject>(), _objectsLockableByTasks);
+    AddCandidates(SceneObjectsRegistry::GetAllIdLess<Gameplay::InteractableLockTask>(), _objectsLockableByTasks);
     AddCandidates(SceneObjectsRegistry::GetAllIdLess<IndependentSceneObject>(), _objectsLockableByTasks);
     UpdateObjectsVisibility();
     _currentTaskChanged = Engine::Subscription(gameplaySessionModel.CurrentTaskChanged,

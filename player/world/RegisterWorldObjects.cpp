@@ -3,11 +3,13 @@
 #include "platform/core/TypeRegistry.h"
 #include "player/character/Flare.h"
 #include "player/character/FlareView.h"
+#include "player/world/CollectableObject.h"
 #include "player/world/Door.h"
 #include "player/world/DoorAnimationUpdateSwing.h"
 #include "player/world/InteractableLockDestructible.h"
 #include "player/world/InteractableLockTask.h"
 #include "player/world/SimpleNavmeshUpdater.h"
+#include "player/world/SpawnableCollectable.h"
 
 namespace Tundralis {
 
@@ -16,6 +18,8 @@ using namespace Gameplay;
 void RegisterWorldObjects(Engine::TypeRegistry& types) {
     types.Register<Flare>("Tundralis.Gameplay.Flare");
     types.Register<FlareView>("Tundralis.Gameplay.FlareView");
+    types.Register<CollectableObject>("Tundralis.Gameplay.CollectableObject");
+    types.Register<SpawnableCollectable>("Tundralis.Gameplay.SpawnableCollectable");
     types.Register<Door>("Tundralis.Gameplay.Door");
     types.Register<DoorAnimationUpdateSwing>("Tundralis.Gameplay.DoorAnimationUpdateSwing");
     types.Register<InteractableLockDestructible>("Tundralis.Gameplay.InteractableLockDestructible");

@@ -1,0 +1,37 @@
+#include "player/world/CollectableObjectsModelData.h"
+
+#include "framework/save/CompositeDataKey.h"
+#include "player/world/CollectableObject.h"
+#include "spine/registry/SceneObjectsRegistry.h"
+
+namespace Tundralis::Gameplay {
+
+CollectableObjectsModelData::CollectableObjectsModelData(Scene scene) : _scene(scene) {
+    for (CollectableObject* collectable : SceneObjectsRegistry::GetAllGuidOwners<CollectableObject>())
+        _collectableObjects.emplace_back(collectable);
+}
+
+std::string CollectableObjectsModelData::GetKey(Scene scene, const std::string& collectableObjectId) {
+    // The scene number stands in the key in episodes too.
+    return std::string(Brask::CompositeDataKeyExtensions::GetString(Brask::CompositeDataKey::Collectable_)) +
+           std::to_string(static_cast<int>(scene)) + "_" + collectableObjectId;
+}
+
+void CollectableObjectsModelData::OnDataLoaded(const Brask::IModelDataUpdates& data) {
+    for (const auto& ref : _collectableObjects) {
+        CollectableObject* collectable = ref.Get();
+        if (collectable == nullptr) continue;
+        // A missing or unreadable flag reads as not collected.
+        collectable->Init(data.GetBool(GetKey(_scene, collectable->Guid()), false, false));
+    }
+}
+
+void CollectableObjectsModelData::ProvideUpdates() {
+    for (const auto& ref : _collectableObjects) {
+        const CollectableObject* collectable = ref.Get();
+        if (collectable == nullptr) continue;
+        AddUpdate(GetKey(_scene, collectable->Guid()), collectable->IsCollected(), true);
+    }
+}
+
+}  // namespace Tundralis::Gameplay
