@@ -47,13 +47,11 @@ Brask::ModelDataUpdates& ModelDataBase::GatherChanges() {
     }
     // Values are re-added over the held ones, so an unchanged value costs a
     // comparison and no allocation.
+    // One ProvideUpdates per gathering: a data that writes only what changed
+    // (and clears its change marks as it writes) would give nothing to a
+    // second pass. Values it left out stay held, as they stay in the store.
     _updates.BeginGathering();
     ProvideUpdates();
-    if (!_updates.EndGathering()) {
-        _updates.Clear();
-        _updates.BeginGathering();
-        ProvideUpdates();
-    }
     _updates.SetDataVersion(_version);
     return _updates;
 }

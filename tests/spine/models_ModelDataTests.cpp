@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -98,6 +99,51 @@ TEST_F(ModelDataTest, CompositeKeysAreReadBackAfterARestartOnlyWhenRegistered) {
     EXPECT_EQ(reloaded.data.loaded.size(), 1u);
     EXPECT_EQ(reloaded.data.loaded.at("Workshop_7"), DataValue("3"));
     EXPECT_FALSE(reloaded.data.loaded.contains("Workshop_8"));
+}
+
+// Writes a value only when it changed and clears its mark as it writes, as
+// the inventory and the destructibles do.
+class ChangedOnlyData final : public Tundralis::ModelDataBase {
+public:
+    Brask::DataGroupKey DataGroupKey() const override { return DataGroupKey::CraftModel; }
+    void Set(const std::string& key, int value) {
+        values[key] = value;
+        dirty[key] = true;
+    }
+    std::map<std::string, int> values;
+    std::map<std::string, bool> dirty;
+
+protected:
+    void ProvideUpdates() override {
+        for (auto& [key, value] : values) {
+            if (!dirty[key]) continue;
+            AddUpdate(key, value, true);
+            dirty[key] = false;
+        }
+    }
+    void OnDataLoaded(const Brask::IModelDataUpdates&) override {}
+};
+
+class ChangedOnlyModel : public Tundralis::ModelBase {
+public:
+    Tundralis::ModelDataBase& SaveableData() override { return data; }
+    ChangedOnlyData data;
+};
+
+TEST_F(ModelDataTest, AChangeAfterTheFirstSaveAllReachesTheStoreWhenTheDataWritesOnlyWhatChanged) {
+    ChangedOnlyModel model;
+    model.data.Set("Workshop_1", 1);
+    model.data.Set("Workshop_2", 2);
+    model.LoadSync();
+    state.models.push_back(&model);
+    ASSERT_TRUE(Saving().SaveAll());
+    model.data.Set("Workshop_2", 20);
+    ASSERT_TRUE(Saving().SaveAll());
+    EXPECT_EQ(Stored("Workshop_2"), "20");
+    EXPECT_EQ(Stored("Workshop_1"), "1");
+    ASSERT_TRUE(Saving().SaveAll());
+    EXPECT_EQ(Stored("Workshop_2"), "20") << "an unchanged value stays";
+    state.models.clear();
 }
 
 TEST_F(ModelDataTest, LoadDeliversOnlyTheGroupsOwnNonEmptySimpleKeys) {
