@@ -254,13 +254,13 @@ void RegisterRows() {
 
 // The world objects' models: collectables, state-changeable objects, flares, doors, path blockages.
 void RegisterWorldObjectRows() {
-    RegisterGameplayModelRow("CollectableObjectsModel", [](GameStateGameplay& state) {
+    RegisterGameplayModelRow("CollectableObjectsModel", [](GameplayRowsState& state) {
         auto* scenes = state.Get<ScenesModel>(true);
         if (scenes == nullptr) return Made{};
         return Made::Of(std::make_unique<CollectableObjectsModel>(scenes->CurrentScene()));
     });
 
-    RegisterGameplayModelRow("SceneStateChangableObjectsModel", [](GameStateGameplay& state) {
+    RegisterGameplayModelRow("SceneStateChangableObjectsModel", [](GameplayRowsState& state) {
         SceneStateChangableObjectsModel::Collaborators collaborators;
         collaborators.models = &static_cast<IModelsHolder&>(state);
         if (auto* settings = state.Get<SettingsModel>(true))
