@@ -17,6 +17,7 @@
 #include "framework/PellumoConfig.h"
 #include "framework/RegisterFrameworkTypes.h"
 #include "hud/RegisterHudTypes.h"
+#include "scavenges/RegisterScavengesTypes.h"
 #include "platform/FrameServices.h"
 #include "platform/animation/RegisterPlatformAnimationTypes.h"
 #include "platform/camera/RegisterPlatformCameraTypes.h"
@@ -70,6 +71,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Tundralis::RegisterPlayerTypes(registry);
     Tundralis::Gameplay::RegisterWorldTypes(registry);
     Tundralis::UI::RegisterHudTypes(registry);
+    Tundralis::RegisterScavengesTypes(registry);
     Tundralis::Gameplay::Tasks::RegisterTasksTypes(registry);
     Tundralis::RegisterCompositionTypes(registry);
 }

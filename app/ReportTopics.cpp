@@ -6,6 +6,7 @@
 #include "app/StatesTopic.h"
 #include "app/StatusTopic.h"
 #include "app/TasksTopic.h"
+#include "app/UiEntitiesTopic.h"
 #include "app/ZonesTopic.h"
 
 namespace Tundralis::Host {
@@ -26,6 +27,8 @@ void RegisterReportTopics(ReportTopics& topics) {
                                  "and each tile rebuild",
                                  true);
     topics.AddPrintedByHost("input", "each delivered --input entry", true);
+    topics.Add<UiShownTopic>("ui shown", "the class of each UI entity whose show has completed", false);
+    topics.Add<UiHiddenTopic>("ui hidden", "the class of each UI entity whose hide has completed", false);
 }
 
 }  // namespace Tundralis::Host

@@ -3,10 +3,26 @@
 #include <memory>
 #include <vector>
 
+#include "composition/session/IGameplaySessionTasks.h"
 #include "hud/UIModelPersistentAdapter.h"
+#include "hud/itemsource/ItemSourceModel.h"
+#include "items/catalogue/ItemsSettings.h"
+#include "player/character/Character.h"
+#include "player/gathering/CharacterGatheringModel.h"
+#include "player/gathering/GatheringToolBase.h"
+#include "scavenges/IScavengeItemSources.h"
+#include "spine/gameplay/GameplayModelRow.h"
+#include "spine/gameplay/GameplayRowsState.h"
+#include "spine/gameplay/GameplaySceneContext.h"
+#include "spine/scenes/ScenesModel.h"
+#include "spine/settings/SettingsModel.h"
+#include "tasks/core/Task.h"
+#include "tasks/core/TaskSettings.h"
+#include "world/camera/GameplayCameraModel.h"
 #include "hud/loading/GameEndWindow.h"
 #include "hud/loading/GameLoadingWindow.h"
 #include "hud/loading/SceneLoadingWindow.h"
+#include "hud/toast/FloatingTextPanel.h"
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -31,6 +47,42 @@ CreatedModel CreateUIModelAdapter(PersistentModelsHolder&, IGameStatesSwitcher&)
     return CreatedModel::Own(std::make_unique<UIModelPersistentAdapter>(*found.front()));
 }
 
+// The avatar is the Character on the object the scene context names.
+const Engine::Transform* SceneCharacterTransform(ScenesModel* scenes) {
+    auto* context = scenes != nullptr ? scenes->TryGetActiveSceneContext<Gameplay::GameplaySceneContext>(true) : nullptr;
+    Engine::Component* named = context != nullptr ? context->Character() : nullptr;
+    return named != nullptr ? named->GetTransform() : nullptr;
+}
+
+GameplayModelRow::Made CreateItemSourceModel(GameplayRowsState& state) {
+    auto* settings = state.Get<SettingsModel>(true);
+    if (settings == nullptr) return {};
+    ItemSourceModel::Collaborators c;
+    c.items = settings->Local().Items<ItemsSettings>();
+    if (auto* camera = state.Get<Gameplay::GameplayCameraModel>(true)) {
+        c.camera = camera;
+        c.setAddedFocusBlink = [camera](const std::vector<Engine::GameObject*>& blink) {
+            camera->SetAddedFocusBlink(blink);
+        };
+    }
+    if (auto* gathering = state.Get<Gameplay::CharacterGatheringModel>(true))
+        c.mainTool = [gathering]() -> const Gameplay::IGatheringTool* { return gathering->GetMainTool(); };
+    c.character = SceneCharacterTransform(state.Get<ScenesModel>(true));
+    c.scavenges = state.FindProvider<IScavengeItemSources>();
+    auto* adapter = state.Get<UIModelPersistentAdapter>(true);
+    c.toasts = adapter;
+    c.overlay = adapter != nullptr ? adapter->GetUIModel() : nullptr;
+    auto* session = dynamic_cast<IGameplaySessionTasks*>(state.ModelOfRow(GameplayRowsState::SessionRow));
+    c.session = session;
+    if (session != nullptr)
+        c.currentTaskNumber = [session, settings] {
+            const Gameplay::Tasks::Task* current = session->CurrentTask();
+            return current != nullptr ? settings->GetAbsoluteTaskNumber(std::string_view(current->Settings().Guid())) : -1;
+        };
+    c.lastTaskNumber = settings->GetAbsoluteLastTaskNumber();
+    return GameplayModelRow::Made::Of(std::make_unique<ItemSourceModel>(std::move(c)));
+}
+
 }  // namespace
 
 void RegisterHudTypes(Engine::TypeRegistry& types) {
@@ -40,8 +92,10 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
     types.Register<GameLoadingWindow>("Tundralis.UI.GameLoadingWindow");
     types.Register<SceneLoadingWindow>("Tundralis.UI.SceneLoadingWindow");
     types.Register<GameEndWindow>("Tundralis.UI.GameEndWindow");
+    types.Register<FloatingTextPanel>("Tundralis.UI.FloatingTextPanel");
 
     RegisterPersistentModelStep(PersistentModelStep::Sync("UIModel", CreateUIModelAdapter));
+    RegisterGameplayModelRow("ItemSourceModel", CreateItemSourceModel);
 }
 
 }  // namespace Tundralis::UI

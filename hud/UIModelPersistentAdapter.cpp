@@ -5,6 +5,8 @@
 #include "hud/loading/GameEndWindow.h"
 #include "hud/loading/GameLoadingWindow.h"
 #include "hud/loading/SceneLoadingWindow.h"
+#include "hud/toast/FloatingTextPanel.h"
+#include "hud/toast/FloatingTextPanelViewModel.h"
 #include "ui_framework/controllers/ShowInHierarchyStrategy.h"
 #include "ui_framework/facade/UIModel.h"
 #include "ui_framework/transitions/UITransitionFadeIn.h"
@@ -94,6 +96,14 @@ bool UIModelPersistentAdapter::UnsubscribeUIEntityShowingCompleted(Engine::Subsc
 
 void UIModelPersistentAdapter::ShowGameEndWindow() {
     if (Brask::UICore::UIModel* ui = GetUIModel()) ui->ShowWindow<GameEndWindow>();
+}
+
+void UIModelPersistentAdapter::ShowToast(std::string_view text) {
+    Brask::UICore::UIModel* ui = GetUIModel();
+    if (ui == nullptr) return;
+    FloatingTextPanel* panel = ui->ShowOverlayingPanel<FloatingTextPanel>();
+    if (panel == nullptr) return;
+    panel->Init(std::make_shared<FloatingTextPanelViewModel>(*ui, std::string(text), false, glm::vec3(0.0f), false));
 }
 
 }  // namespace Tundralis::UI

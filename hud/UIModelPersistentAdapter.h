@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "platform/core/Event.h"
+#include "hud/IToastPresenter.h"
 #include "platform/core/Object.h"
 #include "spine/loading/ILoadingWindowPresenter.h"
 #include "spine/models/ModelBase.h"
@@ -23,7 +24,8 @@ namespace Tundralis::UI {
 class UIModelPersistentAdapter final : public ModelBase,
                                        public ILoadingWindowPresenter,
                                        public ISceneLoadingWindowPresenter,
-                                       public IGameEndWindowPresenter {
+                                       public IGameEndWindowPresenter,
+                                       public IToastPresenter {
 public:
     explicit UIModelPersistentAdapter(Brask::UICore::UIModel& uiModel);
     ~UIModelPersistentAdapter() override;
@@ -47,6 +49,10 @@ public:
 
     // ShowWindow<GameEndWindow> with the default strategy.
     void ShowGameEndWindow() override;
+
+    // A new FloatingTextPanel on the overlaying layer (default flat strategy)
+    // with the text at the panel's centre on the game clock.
+    void ShowToast(std::string_view text) override;
 
 private:
     Engine::Ref<Brask::UICore::UIModel> _uiModel;

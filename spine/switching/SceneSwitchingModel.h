@@ -53,6 +53,9 @@ public:
     // Starts a switch; refused with a logged error while one is in progress.
     void SwitchScene(Scene scene, GameStateType gameState, bool smoothUITransition);
     bool IsSwitchingInProgress() const { return _isSwitchingInProgress; }
+    // The target of the switch in progress (or of the last one).
+    Scene NewScene() const { return _newScene; }
+    GameStateType NewGameStateType() const { return _newGameStateType; }
     float CurrentProgress() const { return _currentProgress; }
 
     void Update() override;

@@ -203,3 +203,39 @@ TEST_F(ShippedHost, TheGatherWalkFellsTheTreesAndCompletesTheWoodTask) {
 }
 
 }  // namespace
+
+namespace {
+
+// The help button of the loading screen fails without a help address and
+// says so in a toast that hides itself 2.5 s later; a fresh save holds the
+// scavenges' two tables.
+TEST_F(ShippedHost, TheSupportTapShowsAToastThatHidesItselfAndTheSaveHoldsTheScavengeTables) {
+    auto options = ShippedOptions();
+    options.inputFile = (Tests::ShippedContentDir() / "input" / "walk.json").string();
+    options.report = {"ui shown", "ui hidden", "input", "status"};
+    const Outcome outcome = Run(options);
+    ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+    const std::string& printed = outcome.printed;
+    const size_t tap = printed.find("input: 0.50 tap UI/Canvas/Windows/GameLoadingWindow/SupportButton\n");
+    ASSERT_NE(tap, std::string::npos) << printed;
+    const size_t shown = printed.find("ui shown: FloatingTextPanel\n", tap);
+    ASSERT_NE(shown, std::string::npos) << printed;
+    const size_t hidden = printed.find("ui hidden: FloatingTextPanel\n", shown);
+    ASSERT_NE(hidden, std::string::npos) << printed;
+    // Shown at 0.5 s, hidden 2.5 s later: between the status lines of 2 s and 4 s.
+    const size_t two = printed.find("status: 2s ");
+    const size_t four = printed.find("status: 4s ");
+    ASSERT_NE(two, std::string::npos) << printed;
+    ASSERT_NE(four, std::string::npos) << printed;
+    EXPECT_LT(shown, two) << printed;
+    EXPECT_LT(two, hidden) << printed;
+    EXPECT_LT(hidden, four) << printed;
+
+    const std::map<std::string, std::string> save = SavedPairs(DataDir());
+    ASSERT_TRUE(save.count("ScavengesProgress")) << "key 61";
+    ASSERT_TRUE(save.count("ScavengesLastShownObjects")) << "key 62";
+    EXPECT_EQ(save.at("ScavengesProgress"), R"({"_scavenges":[]})");
+    EXPECT_EQ(save.at("ScavengesLastShownObjects"), R"({"_scavenges":[]})");
+}
+
+}  // namespace

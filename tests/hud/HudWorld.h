@@ -78,7 +78,8 @@ public:
         Pellumo::PellumoSpace::PellumoManager::initialized = false;
         Pellumo::PellumoSpace::PellumoManager::appVersion.clear();
 
-        for (const char* name : {"PersistentUI", "GameLoadingWindow", "SceneLoadingWindow", "GameEndWindow"}) {
+        for (const char* name :
+             {"PersistentUI", "GameLoadingWindow", "SceneLoadingWindow", "GameEndWindow", "FloatingTextPanel"}) {
             const std::string file = std::string("templates/") + name + ".json";
             host.WriteContent(file, ReadSourceFile("content/" + file));
         }

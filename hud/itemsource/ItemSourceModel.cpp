@@ -1,0 +1,253 @@
+#include "hud/itemsource/ItemSourceModel.h"
+
+#include <limits>
+#include <utility>
+
+#include <glm/geometric.hpp>
+
+#include "hud/IToastPresenter.h"
+#include "items/catalogue/ItemSettings.h"
+#include "items/catalogue/ItemsSettings.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "player/ILockableArea.h"
+#include "player/destructibles/DestructibleObject.h"
+#include "player/gathering/IGatheringTool.h"
+#include "scavenges/IScavengeEntrance.h"
+#include "scavenges/IScavengeExit.h"
+#include "spine/registry/SceneObjectsRegistry.h"
+#include "ui_framework/IOverlayState.h"
+#include "world/camera/IGameplayCameraFocus.h"
+
+namespace Tundralis {
+
+using Gameplay::DestructibleObject;
+
+ItemSourceModel::ItemSourceModel(Collaborators collaborators) : _c(collaborators) {
+    _focusObjects.reserve(4);
+    _addedBlinkCache.reserve(16);
+}
+
+// ---- the searches over breakable objects ----
+
+bool ItemSourceModel::CanBreak(const DestructibleObject& object) const {
+    const Gameplay::IGatheringTool* tool = _c.mainTool ? _c.mainTool() : nullptr;
+    if (tool == nullptr) return false;
+    const Engine::GameObject* scene = object.GetGameObject();
+    return tool->Level() >= object.Level() && !object.HasNotDestroyedDependencies() &&
+           object.CanBeDestroyedWithTool() && scene != nullptr && scene->IsActiveInHierarchy();
+}
+
+bool ItemSourceModel::Drops(const DestructibleObject& object, ItemId item) const {
+    for (const auto& config : object.DropConfig())
+        if (config.HasResource(item)) return true;
+    return false;
+}
+
+bool ItemSourceModel::DropsCategory(const DestructibleObject& object, ItemCategory category) const {
+    if (_c.items == nullptr) return false;
+    for (const auto& config : object.DropConfig())
+        for (const auto& drop : config.Items()) {
+            const ItemSettings* settings = _c.items->Get(drop.GetItemId(), true);
+            if (settings != nullptr && settings->Category() == category) return true;
+        }
+    return false;
+}
+
+bool ItemSourceModel::IsLocked(const DestructibleObject& object) {
+    const Engine::GameObject* scene = object.GetGameObject();
+    const auto* area = scene != nullptr ? scene->GetComponentInParent<Gameplay::ILockableArea>(true) : nullptr;
+    return area != nullptr && area->IsLocked();
+}
+
+template <typename Match>
+DestructibleObject* ItemSourceModel::Closest(const std::vector<DestructibleObject*>& objects, Match match) const {
+    if (_c.character == nullptr) return nullptr;
+    const glm::vec3 from = _c.character->GetPosition();
+    DestructibleObject* best = nullptr;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (DestructibleObject* object : objects) {
+        if (object == nullptr || !match(*object)) continue;
+        const glm::vec3 offset = object->GetTransform()->GetPosition() - from;
+        const float distance = glm::dot(offset, offset);
+        if (distance > bestDistance) continue;
+        // Of equal distances the later one wins.
+        if (IsLocked(*object)) continue;
+        best = object;
+        bestDistance = distance;
+    }
+    return best;
+}
+
+DestructibleObject* ItemSourceModel::GetClosestResourceSource(const std::vector<DestructibleObject*>& objects,
+                                                              ItemId item,
+                                                              std::vector<Engine::GameObject*>* neighbours) const {
+    auto matches = [this, item](const DestructibleObject& object) {
+        return object.IsAlive() && CanBreak(object) && Drops(object, item);
+    };
+    DestructibleObject* best = Closest(objects, matches);
+    if (best == nullptr || neighbours == nullptr) return best;
+    const glm::vec3 at = best->GetTransform()->GetPosition();
+    for (DestructibleObject* object : objects) {
+        if (object == nullptr || object == best || !matches(*object) || IsLocked(*object)) continue;
+        const glm::vec3 offset = object->GetTransform()->GetPosition() - at;
+        if (glm::dot(offset, offset) <= NeighbourSqrDistance) neighbours->push_back(object->GetGameObject());
+    }
+    return best;
+}
+
+DestructibleObject* ItemSourceModel::GetClosestResourceSource(const std::vector<DestructibleObject*>& objects,
+                                                              ItemCategory category) const {
+    return Closest(objects, [this, category](const DestructibleObject& object) {
+        return object.IsAlive() && CanBreak(object) && DropsCategory(object, category);
+    });
+}
+
+bool ItemSourceModel::CheckCanBeObtained(ItemId item, const std::vector<IDestructibleObject*>& destructibles) const {
+    for (IDestructibleObject* entry : destructibles) {
+        const auto* object = dynamic_cast<const DestructibleObject*>(entry);
+        if (object == nullptr || IsLocked(*object)) continue;
+        if (object->IsAlive() && CanBreak(*object) && Drops(*object, item)) return true;
+    }
+    return false;
+}
+
+// ---- what the find buttons show ----
+
+bool ItemSourceModel::TryShowItemSource(ItemId item) {
+    const ItemSettings* settings = _c.items != nullptr ? _c.items->Get(item, true) : nullptr;
+    if (settings == nullptr) return false;
+    switch (settings->Category()) {
+        case ItemCategory::Blueprint:
+            ShowBlueprintResourceSource(item);
+            return true;
+        case ItemCategory::UniqueResource:
+            ShowUniqueResourceSource(item);
+            return true;
+        case ItemCategory::Resource:
+            ShowResourceSource(item);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void ItemSourceModel::ShowResourceSource(ItemId item) {
+    if (!TryFocusOnNearestResourceSource(item)) ShowGeneralItemSource(item);
+}
+
+void ItemSourceModel::ShowUniqueResourceSource(ItemId item) {
+    // Collectables join the search with their subsystem.
+    ShowGeneralItemSource(item);
+}
+
+void ItemSourceModel::ShowBlueprintResourceSource(ItemId item) {
+    if (_c.scavenges != nullptr && _c.scavenges->IsScavengeActive()) {
+        if (item == ItemId::BaseBlueprint || _c.scavenges->ActiveScavengeScene() != Scene::E3_Scav_Military ||
+            !TryFocusOnNearestResourceSourceByCategory(item, ItemCategory::Blueprint))
+            FocusOnScavengeExit();
+        return;
+    }
+    if (TryFocusOnScavengeEntranceOfType(ScavengeType::Military)) return;
+    ShowToast(ProgressToUnlockText);
+}
+
+bool ItemSourceModel::TryFocusOnNearestResourceSource(ItemId item) {
+    if (item == ItemId::Water && (_c.scavenges == nullptr || !_c.scavenges->IsScavengeActive()))
+        return TryFocusOnWaterSource();
+    const std::vector<DestructibleObject*> objects = SceneObjectsRegistry::GetAllGuidOwners<DestructibleObject>();
+    if (objects.empty()) return false;
+    _addedBlinkCache.clear();
+    DestructibleObject* source = GetClosestResourceSource(objects, item, &_addedBlinkCache);
+    if (source == nullptr) return false;
+    FocusingOnResourceSourceStarted.Raise(item, source->GetTransform());
+    FocusCameraOnObject(source, &_addedBlinkCache);
+    return true;
+}
+
+bool ItemSourceModel::TryFocusOnNearestResourceSourceByCategory(ItemId item, ItemCategory category) {
+    const std::vector<DestructibleObject*> objects = SceneObjectsRegistry::GetAllGuidOwners<DestructibleObject>();
+    if (objects.empty()) return false;
+    _addedBlinkCache.clear();
+    DestructibleObject* source = GetClosestResourceSource(objects, category);
+    if (source == nullptr) return false;
+    FocusingOnResourceSourceStarted.Raise(item, source->GetTransform());
+    FocusCameraOnObject(source, &_addedBlinkCache);
+    return true;
+}
+
+bool ItemSourceModel::TryFocusOnWaterSource() {
+    // The idle-loot generators join this search with their subsystem; until
+    // then water is found at a scavenge or not yet at all. It counts as shown
+    // only when something was focused or said.
+    if (_c.scavenges != nullptr && _c.session != nullptr &&
+        _c.scavenges->IsScavengeTypeUnlocked(ScavengeType::Military, *_c.session) &&
+        TryFocusOnScavengeEntranceOfType(ScavengeType::Military))
+        return true;
+    if (TryFocusOnScavengeEntranceWithItem(ItemId::Water)) return true;
+    ShowToast(ProgressToUnlockText);
+    return true;
+}
+
+bool ItemSourceModel::ShowGeneralItemSource(ItemId item) {
+    // Workshops, crafters, expeditions and the huntress join the search with
+    // their subsystems.
+    if (_c.scavenges != nullptr && _c.scavenges->IsScavengeActive()) {
+        FocusOnScavengeExit();
+        return true;
+    }
+    if (TryFocusOnScavengeEntranceWithItem(item)) return true;
+    ShowToast(GetErrorMessage());
+    return false;
+}
+
+bool ItemSourceModel::TryFocusOnScavengeEntranceOfType(ScavengeType type) {
+    for (IScavengeEntrance* entrance : SceneObjectsRegistry::GetAllConfigurable<IScavengeEntrance>()) {
+        if (entrance->GetScavengeType() != type) continue;
+        if (!entrance->IsShown()) return false;
+        FocusCameraOnObject(entrance, nullptr);
+        return true;
+    }
+    return false;
+}
+
+bool ItemSourceModel::TryFocusOnScavengeEntranceWithItem(ItemId item) {
+    if (_c.scavenges == nullptr || _c.session == nullptr) return false;
+    IScavengeEntrance* found = nullptr;
+    // The last matching entrance wins.
+    for (IScavengeEntrance* entrance : SceneObjectsRegistry::GetAllConfigurable<IScavengeEntrance>())
+        if (_c.scavenges->DoesScavengeYield(entrance->GetScavengeType(), item, *_c.session)) found = entrance;
+    if (found == nullptr) return false;
+    FocusCameraOnObject(found, nullptr);
+    FocusingOnScavengeItemSourceStarted.Raise(found->GetScavengeType());
+    return true;
+}
+
+void ItemSourceModel::FocusOnScavengeExit() {
+    const std::vector<IScavengeExit*> exits = SceneObjectsRegistry::GetAllConfigurable<IScavengeExit>();
+    if (!exits.empty()) FocusCameraOnObject(exits.front(), nullptr);
+    FocusingOnScavengeExitStarted.Raise();
+}
+
+void ItemSourceModel::FocusCameraOnObject(Gameplay::ICameraFocusable* object,
+                                          const std::vector<Engine::GameObject*>* blink) {
+    if (object == nullptr || _c.camera == nullptr) return;
+    _focusObjects.clear();
+    _focusObjects.push_back(object);
+    const bool hideOverlay = _c.overlay != nullptr && _c.overlay->IsAnyOverlayOpened();
+    _c.camera->FocusObject(_focusObjects, hideOverlay, false);
+    if (blink != nullptr && !blink->empty() && _c.setAddedFocusBlink) _c.setAddedFocusBlink(*blink);
+}
+
+std::string ItemSourceModel::GetErrorMessage() const {
+    // Without a current task there is nothing left to progress to.
+    const int number = _c.currentTaskNumber ? _c.currentTaskNumber() : -1;
+    const int last = _c.lastTaskNumber;
+    return number >= 0 && (number == last || number == last - 1) ? ProgressToUnlockText : FindAtLocationText;
+}
+
+void ItemSourceModel::ShowToast(const std::string& text) {
+    if (_c.toasts != nullptr) _c.toasts->ShowToast(text);
+}
+
+}  // namespace Tundralis

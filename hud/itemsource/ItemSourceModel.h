@@ -1,0 +1,118 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "hud/IItemSource.h"
+#include "items/ItemCategory.h"
+#include "items/ItemId.h"
+#include "platform/core/Event.h"
+#include "scavenges/IScavengeItemSources.h"
+#include "spine/models/ModelBase.h"
+
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
+
+namespace Tundralis::Gameplay {
+class DestructibleObject;
+class ICameraFocusable;
+class IGameplayCameraFocus;
+class IGatheringTool;
+}  // namespace Tundralis::Gameplay
+
+namespace Tundralis {
+
+class IGameplaySessionTasks;
+class IOverlayState;
+class IScavengeItemSources;
+class ItemsSettings;
+
+namespace UI {
+class IToastPresenter;
+}
+
+// Where an item can be had in this scene: the find buttons turn the gameplay
+// camera to the nearest breakable source, the scavenge exit or an entrance
+// whose scavenge yields it, or show a toast. It also finds the nearest source
+// for the scavenge's indicators and answers whether a list can still yield an
+// item. Every collaborator may be missing: a search that needs one fails.
+class ItemSourceModel final : public ModelBase, public IItemSource {
+public:
+    static constexpr const char* ProgressToUnlockText = "Progress to unlock.";
+    static constexpr const char* FindAtLocationText = "Find this item at the location.";
+    // Within 2 units of the chosen source a matching object blinks with it.
+    static constexpr float NeighbourSqrDistance = 4.0f;
+
+    struct Collaborators {
+        const ItemsSettings* items = nullptr;
+        Gameplay::IGameplayCameraFocus* camera = nullptr;
+        // The objects that blink beside the focused one (GameplayCameraModel.SetAddedFocusBlink).
+        std::function<void(const std::vector<Engine::GameObject*>&)> setAddedFocusBlink;
+        // The tool that breaks the sources; null while none is held.
+        std::function<const Gameplay::IGatheringTool*()> mainTool;
+        // Where distances are measured from: the scene's character.
+        const Engine::Transform* character = nullptr;
+        IScavengeItemSources* scavenges = nullptr;
+        UI::IToastPresenter* toasts = nullptr;
+        // Handed to the scavenges model's questions.
+        const IGameplaySessionTasks* session = nullptr;
+        const IOverlayState* overlay = nullptr;
+        // The current task's number over the whole story (-1 without one) and the last task's.
+        std::function<int()> currentTaskNumber;
+        int lastTaskNumber = -1;
+    };
+
+    explicit ItemSourceModel(Collaborators collaborators);
+
+    // (item, the source's transform), just before the camera goes to a breakable source.
+    Engine::Event<ItemId, Engine::Transform*> FocusingOnResourceSourceStarted;
+    // Just after the camera went to an entrance chosen because its scavenge yields the item.
+    Engine::Event<ScavengeType> FocusingOnScavengeItemSourceStarted;
+    // Just after the camera went to the scavenge exit.
+    Engine::Event<> FocusingOnScavengeExitStarted;
+
+    // False, showing nothing, for items that are no resource, unique resource or blueprint.
+    bool TryShowItemSource(ItemId item);
+    void FocusCameraOnObject(Gameplay::ICameraFocusable* object, const std::vector<Engine::GameObject*>* blink);
+
+    // The nearest live, unlocked object the main tool can break that drops
+    // the item (of equal distances the later one); null without a tool or a
+    // character. With `neighbours`, the other such objects within 2 units of
+    // it are appended there.
+    Gameplay::DestructibleObject* GetClosestResourceSource(const std::vector<Gameplay::DestructibleObject*>& objects, ItemId item,
+                                                 std::vector<Engine::GameObject*>* neighbours) const;
+    Gameplay::DestructibleObject* GetClosestResourceSource(const std::vector<Gameplay::DestructibleObject*>& objects,
+                                                 ItemCategory category) const;
+    bool CheckCanBeObtained(ItemId item, const std::vector<IDestructibleObject*>& destructibles) const override;
+
+    std::string GetErrorMessage() const;
+
+private:
+    bool CanBreak(const Gameplay::DestructibleObject& object) const;
+    bool Drops(const Gameplay::DestructibleObject& object, ItemId item) const;
+    bool DropsCategory(const Gameplay::DestructibleObject& object, ItemCategory category) const;
+    static bool IsLocked(const Gameplay::DestructibleObject& object);
+    template <typename Match>
+    Gameplay::DestructibleObject* Closest(const std::vector<Gameplay::DestructibleObject*>& objects, Match match) const;
+
+    void ShowResourceSource(ItemId item);
+    void ShowUniqueResourceSource(ItemId item);
+    void ShowBlueprintResourceSource(ItemId item);
+    bool ShowGeneralItemSource(ItemId item);
+    bool TryFocusOnNearestResourceSource(ItemId item);
+    bool TryFocusOnNearestResourceSourceByCategory(ItemId item, ItemCategory category);
+    bool TryFocusOnWaterSource();
+    bool TryFocusOnScavengeEntranceOfType(ScavengeType type);
+    bool TryFocusOnScavengeEntranceWithItem(ItemId item);
+    void FocusOnScavengeExit();
+    void ShowToast(const std::string& text);
+
+    Collaborators _c;
+    std::vector<Gameplay::ICameraFocusable*> _focusObjects;
+    std::vector<Engine::GameObject*> _addedBlinkCache;
+};
+
+}  // namespace Tundralis

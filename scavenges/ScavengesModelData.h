@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/OrderedMap.h"
+#include "spine/models/ModelDataBase.h"
+#include "spine/scenes/Scene.h"
+
+namespace Tundralis {
+
+// How often each scavenge scene was started and which object of each random
+// object group was shown last, saved as two JSON records.
+class ScavengesModelData final : public ModelDataBase {
+public:
+    using AttemptCounts = Engine::OrderedMap<Scene, int>;
+    using GroupIndices = Engine::OrderedMap<std::string, int>;
+    using LastShownObjects = Engine::OrderedMap<Scene, GroupIndices>;
+
+    Brask::DataGroupKey DataGroupKey() const override { return Brask::DataGroupKey::ScavengesModel; }
+
+    AttemptCounts& ScavengesAttemptCounts() { return _scavengesAttemptCounts; }
+    const AttemptCounts& ScavengesAttemptCounts() const { return _scavengesAttemptCounts; }
+    LastShownObjects& GetLastShownObjects() { return _lastShownObjects; }
+    const LastShownObjects& GetLastShownObjects() const { return _lastShownObjects; }
+
+    // The JSON texts of the two keys, as saved.
+    std::string ProgressJson() const;
+    std::string LastShownObjectsJson() const;
+    // Each fills its table from a saved text: empty text, an empty table; a
+    // text not of the written form, an error naming the key and an empty table.
+    void ReadProgress(const std::string& text);
+    void ReadLastShownObjects(const std::string& text);
+
+protected:
+    void ProvideUpdates() override;
+    void OnDataLoaded(const Brask::IModelDataUpdates& data) override;
+
+private:
+    AttemptCounts _scavengesAttemptCounts;
+    LastShownObjects _lastShownObjects;
+};
+
+}  // namespace Tundralis

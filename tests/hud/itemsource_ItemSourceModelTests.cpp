@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hud/IToastPresenter.h"
+#include "hud/itemsource/ItemSourceModel.h"
+#include "items/catalogue/ItemSettings.h"
+#include "items/catalogue/ItemsSettings.h"
+#include "platform/core/FieldReader.h"
+#include "platform/core/GameObject.h"
+#include "player/ILockableArea.h"
+#include "player/character/Health.h"
+#include "player/destructibles/DestructibleDrop.h"
+#include "player/destructibles/DestructibleObject.h"
+#include "player/gathering/IGatheringTool.h"
+#include "spine/registry/SceneObjectsRegistry.h"
+#include "tests/support/TestHost.h"
+#include "world/camera/IGameplayCameraFocus.h"
+
+namespace HudTests {
+namespace {
+
+using Tundralis::ItemCategory;
+using Tundralis::ItemId;
+using Tundralis::ItemSourceModel;
+using Tundralis::Gameplay::DestructibleObject;
+
+class FakeTool : public Tundralis::Gameplay::IGatheringTool {
+public:
+    int level = 1;
+    std::int32_t Level() const override { return level; }
+    const Engine::Template* View() const override { return nullptr; }
+    Tundralis::GatheringToolType Type() const override { return Tundralis::GatheringToolType::Main; }
+    const std::vector<Tundralis::ItemTypeAmountPair>& ItemsToSpendPerHit() const override { return _none; }
+
+private:
+    std::vector<Tundralis::ItemTypeAmountPair> _none;
+};
+
+class LockedArea : public Engine::Component, public Tundralis::Gameplay::ILockableArea {
+public:
+    bool locked = true;
+    bool IsLocked() const override { return locked; }
+};
+
+class FakeCamera : public Tundralis::Gameplay::IGameplayCameraFocus {
+public:
+    void FocusObject(const std::vector<Tundralis::Gameplay::ICameraFocusable*>& objects, bool, bool) override {
+        for (auto* object : objects) focused.push_back(object->FocusableObject()->GetName());
+    }
+    std::vector<std::string> focused;
+};
+
+class FakeToasts : public Tundralis::UI::IToastPresenter {
+public:
+    void ShowToast(std::string_view text) override { shown.emplace_back(text); }
+    std::vector<std::string> shown;
+};
+
+// Breakables around a character at the origin, a main tool of level 1.
+class ItemSourceTest : public ::testing::Test {
+protected:
+    ItemSourceTest() {
+        Tundralis::SceneObjectsRegistry::Clear();
+        Tundralis::SceneObjectsRegistry::PauseExcluding(false);
+        character = Engine::GameObject::Create("Character");
+        const nlohmann::json catalogue = nlohmann::json::parse(R"({
+            "_resources": [{"_id": "Wood", "_category": "Resource"}, {"_id": "Metal", "_category": "Resource"}],
+            "_currencies": [{"_id": "Coins", "_category": "Currency"}],
+            "_blueprintItems": [{"_id": "PistolBlueprint", "_category": "Blueprint"}]})");
+        Engine::FieldReader reader(&catalogue, nullptr, "Items");
+        items.ReadFields(reader);
+        EXPECT_NE(items.Get(ItemId::PistolBlueprint, true), nullptr);
+    }
+    ~ItemSourceTest() override { Tundralis::SceneObjectsRegistry::Clear(); }
+
+    DestructibleObject* Breakable(const std::string& name, glm::vec3 position, ItemId drop, int level = 0,
+                                  Engine::GameObject* parent = nullptr, float health = 50.0f) {
+        auto* object = Engine::GameObject::Create(name);
+        object->SetActive(false);
+        if (parent != nullptr) object->GetTransform().SetParent(&parent->GetTransform());
+        object->GetTransform().SetPosition(position);
+        object->AddComponent<Tundralis::Gameplay::Health>()->Init(health);
+        object->AddComponent<Tundralis::Gameplay::DestructibleDrop>()->Override(
+            {Tundralis::Gameplay::ItemsDropConfig({{drop, 3}})});
+        auto* breakable = object->AddComponent<DestructibleObject>();
+        breakable->SetGuid(name);
+        breakable->SetLevel(level);
+        object->SetActive(true);
+        all.push_back(breakable);
+        return breakable;
+    }
+
+    std::unique_ptr<ItemSourceModel> Model(bool withTool = true) {
+        ItemSourceModel::Collaborators c;
+        c.items = &items;
+        c.camera = &camera;
+        c.setAddedFocusBlink = [this](const std::vector<Engine::GameObject*>& added) {
+            for (auto* object : added) blinked.push_back(object->GetName());
+        };
+        if (withTool) c.mainTool = [this]() -> const Tundralis::Gameplay::IGatheringTool* { return &tool; };
+        c.character = &character->GetTransform();
+        c.toasts = &toasts;
+        c.currentTaskNumber = [this] { return currentTask; };
+        c.lastTaskNumber = 9;
+        return std::make_unique<ItemSourceModel>(std::move(c));
+    }
+
+    static std::string Name(const DestructibleObject* object) {
+        return object == nullptr ? "none" : object->GetGameObject()->GetName();
+    }
+
+    Tests::TestHost host;
+    Engine::GameObject* character = nullptr;
+    Tundralis::ItemsSettings items;
+    FakeTool tool;
+    FakeCamera camera;
+    FakeToasts toasts;
+    int currentTask = 3;
+    std::vector<DestructibleObject*> all;
+    std::vector<std::string> blinked;
+};
+
+TEST_F(ItemSourceTest, TheNearestMatchingSourceWinsAndOfEqualDistancesTheLaterOne) {
+    Breakable("FarWood", {9, 0, 0}, ItemId::Wood);
+    Breakable("NearMetal", {1, 0, 0}, ItemId::Metal);
+    Breakable("WoodEast", {4, 0, 0}, ItemId::Wood);
+    Breakable("WoodWest", {-4, 0, 0}, ItemId::Wood);
+    auto model = Model();
+    EXPECT_EQ(Name(model->GetClosestResourceSource(all, ItemId::Wood, nullptr)), "WoodWest");
+    EXPECT_EQ(Name(model->GetClosestResourceSource(all, ItemId::Metal, nullptr)), "NearMetal");
+}
+
+struct SkippedCase {
+    const char* name;
+    int level;
+    bool inactive;
+    bool dead;
+    bool lockedArea;
+};
+
+void PrintTo(const SkippedCase& c, std::ostream* out) { *out << c.name; }
+
+class SkippedSources : public ItemSourceTest, public ::testing::WithParamInterface<SkippedCase> {};
+
+TEST_P(SkippedSources, NeverCountAndTheFartherSourceIsChosen) {
+    const SkippedCase& c = GetParam();
+    Engine::GameObject* area = Engine::GameObject::Create("Area");
+    area->AddComponent<LockedArea>()->locked = c.lockedArea;
+    DestructibleObject* near =
+        Breakable("Near", {1, 0, 0}, ItemId::Wood, c.level, area, c.dead ? 0.0f : 50.0f);
+    if (c.inactive) near->GetGameObject()->SetActive(false);
+    Breakable("Far", {6, 0, 0}, ItemId::Wood);
+    auto model = Model();
+    EXPECT_EQ(Name(model->GetClosestResourceSource(all, ItemId::Wood, nullptr)), "Far");
+    EXPECT_TRUE(model->CheckCanBeObtained(ItemId::Wood, {all[1]}));
+    EXPECT_FALSE(model->CheckCanBeObtained(ItemId::Wood, {near}));
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemSource, SkippedSources,
+                         ::testing::Values(SkippedCase{"AboveTheToolsLevel", 2, false, false, false},
+                                           SkippedCase{"Inactive", 0, true, false, false},
+                                           SkippedCase{"Dead", 0, false, true, false},
+                                           SkippedCase{"InALockedArea", 0, false, false, true}),
+                         [](const ::testing::TestParamInfo<SkippedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ItemSourceTest, MatchesWithinTwoUnitsBlinkWithTheChosenOneButLockedOnesDoNot) {
+    Engine::GameObject* area = Engine::GameObject::Create("Area");
+    area->AddComponent<LockedArea>();
+    Breakable("Chosen", {3, 0, 0}, ItemId::Wood);
+    Breakable("Beside", {4.5f, 0, 0}, ItemId::Wood);
+    Breakable("TwoAway", {3, 0, 2}, ItemId::Wood);
+    Breakable("TooFar", {5.5f, 0, 0}, ItemId::Wood);
+    Breakable("LockedBeside", {3, 0, 1}, ItemId::Wood, 0, area);
+    Breakable("OtherItem", {3.5f, 0, 0}, ItemId::Metal);
+    auto model = Model();
+    std::vector<Engine::GameObject*> neighbours;
+    EXPECT_EQ(Name(model->GetClosestResourceSource(all, ItemId::Wood, &neighbours)), "Chosen");
+    std::vector<std::string> names;
+    for (auto* object : neighbours) names.push_back(object->GetName());
+    EXPECT_EQ(names, (std::vector<std::string>{"Beside", "TwoAway"}));
+}
+
+TEST_F(ItemSourceTest, WithoutAToolNothingIsASource) {
+    Breakable("Wood", {1, 0, 0}, ItemId::Wood);
+    auto model = Model(false);
+    EXPECT_EQ(model->GetClosestResourceSource(all, ItemId::Wood, nullptr), nullptr);
+    EXPECT_FALSE(model->CheckCanBeObtained(ItemId::Wood, {all[0]}));
+}
+
+TEST_F(ItemSourceTest, AFoundResourceIsFocusedWithItsNeighboursAfterTheEventAndOtherwiseAToastSays) {
+    Breakable("Wood", {2, 0, 0}, ItemId::Wood);
+    Breakable("MoreWood", {3, 0, 0}, ItemId::Wood);
+    auto model = Model();
+    std::vector<std::string> journal;
+    model->FocusingOnResourceSourceStarted.Subscribe([&](ItemId item, Engine::Transform* source) {
+        journal.push_back(Tundralis::ItemIdText(item) + " at " + source->GetGameObject()->GetName() + ", focused " +
+                          std::to_string(camera.focused.size()));
+    });
+    EXPECT_TRUE(model->TryShowItemSource(ItemId::Wood));
+    EXPECT_EQ(journal, std::vector<std::string>{"Wood at Wood, focused 0"});
+    EXPECT_EQ(camera.focused, std::vector<std::string>{"Wood"});
+    EXPECT_EQ(blinked, std::vector<std::string>{"MoreWood"});
+    EXPECT_TRUE(toasts.shown.empty());
+
+    EXPECT_TRUE(model->TryShowItemSource(ItemId::Metal));
+    EXPECT_EQ(toasts.shown, std::vector<std::string>{"Find this item at the location."});
+    EXPECT_EQ(camera.focused.size(), 1u);
+}
+
+struct ToastCase {
+    const char* name;
+    int currentTask;  // of 0..9
+    const char* toast;
+};
+
+void PrintTo(const ToastCase& c, std::ostream* out) { *out << c.name; }
+
+class NoSourceToasts : public ItemSourceTest, public ::testing::WithParamInterface<ToastCase> {};
+
+TEST_P(NoSourceToasts, ReadProgressOnlyOnTheStorysLastTwoTasks) {
+    currentTask = GetParam().currentTask;
+    auto model = Model();
+    EXPECT_TRUE(model->TryShowItemSource(ItemId::Metal));
+    EXPECT_EQ(toasts.shown, std::vector<std::string>{GetParam().toast});
+}
+
+INSTANTIATE_TEST_SUITE_P(ItemSource, NoSourceToasts,
+                         ::testing::Values(ToastCase{"EarlyTask", 3, "Find this item at the location."},
+                                           ToastCase{"OneBeforeTheLast", 8, "Progress to unlock."},
+                                           ToastCase{"TheLast", 9, "Progress to unlock."},
+                                           ToastCase{"NoCurrentTask", -1, "Find this item at the location."}),
+                         [](const ::testing::TestParamInfo<ToastCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ItemSourceTest, OnlyResourcesUniqueResourcesAndBlueprintsHaveASearch) {
+    auto model = Model();
+    EXPECT_FALSE(model->TryShowItemSource(ItemId::Coins));
+    EXPECT_FALSE(model->TryShowItemSource(ItemId::Gems));  // not in the catalogue
+    EXPECT_TRUE(toasts.shown.empty());
+    // Outside a scavenge and without a military entrance a blueprint is not yet to be had.
+    EXPECT_TRUE(model->TryShowItemSource(ItemId::PistolBlueprint));
+    EXPECT_EQ(toasts.shown, std::vector<std::string>{"Progress to unlock."});
+}
+
+}  // namespace
+}  // namespace HudTests

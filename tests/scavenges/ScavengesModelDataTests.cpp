@@ -1,0 +1,96 @@
+#include <string>
+#include <vector>
+
+#include "framework/BraskLogCapture.h"
+#include "scavenges/ScavengesModelData.h"
+#include "tests/spine/saving_Fakes.h"
+
+namespace ScavengesTests {
+namespace {
+
+using Tundralis::ScavengesModelData;
+using Tundralis::Scene;
+
+using ScavengesDataTest = SpineTests::SpineFixture;
+
+TEST_F(ScavengesDataTest, BothTablesAreWrittenEvenWhenEmpty) {
+    ScavengesModelData data;
+    EXPECT_EQ(data.ProgressJson(), R"({"_scavenges":[]})");
+    EXPECT_EQ(data.LastShownObjectsJson(), R"({"_scavenges":[]})");
+}
+
+TEST_F(ScavengesDataTest, TheTablesGoThroughTheSaveFileInTheirOrder) {
+    ReadySaving();
+    {
+        ScavengesModelData data;
+        data.Load();
+        ASSERT_TRUE(data.IsLoaded());
+        data.ScavengesAttemptCounts()[Scene::E2_Scav_Diner] = 3;
+        data.ScavengesAttemptCounts()[Scene::E2_Scav_Park] = 1;
+        data.GetLastShownObjects()[Scene::E2_Scav_Park].insert_or_assign("b-group", 1);
+        data.GetLastShownObjects()[Scene::E2_Scav_Park].insert_or_assign("a-group", 0);
+        data.GetLastShownObjects()[Scene::E3_Scav_Military].insert_or_assign("c", 2);
+        ASSERT_TRUE(data.Save());
+        EXPECT_EQ(data.ProgressJson(),
+                  R"({"_scavenges":[{"_attemptCount":3,"_scene":301},{"_attemptCount":1,"_scene":300}]})");
+    }
+    Restart();
+    ScavengesModelData read;
+    read.Load();
+    std::vector<std::pair<Scene, int>> counts(read.ScavengesAttemptCounts().begin(), read.ScavengesAttemptCounts().end());
+    EXPECT_EQ(counts, (std::vector<std::pair<Scene, int>>{{Scene::E2_Scav_Diner, 3}, {Scene::E2_Scav_Park, 1}}));
+    std::vector<std::string> groups;
+    for (const auto& scene : read.GetLastShownObjects())
+        for (const auto& group : scene.second)
+            groups.push_back(std::to_string(static_cast<int>(scene.first)) + "/" + group.first + "=" +
+                             std::to_string(group.second));
+    EXPECT_EQ(groups, (std::vector<std::string>{"300/b-group=1", "300/a-group=0", "304/c=2"}));
+}
+
+struct BadValue {
+    const char* name;
+    std::string text;
+};
+
+void PrintTo(const BadValue& value, std::ostream* out) { *out << value.name; }
+
+class ScavengesBadSavedValues : public ::testing::TestWithParam<BadValue> {};
+
+TEST_P(ScavengesBadSavedValues, ReadAsAnEmptyTableWithAnErrorNamingTheKey) {
+    Brask::BraskLogCapture log;
+    ScavengesModelData data;
+    data.ScavengesAttemptCounts()[Scene::E2_Scav_Park] = 4;
+    data.GetLastShownObjects()[Scene::E2_Scav_Park].insert_or_assign("g", 1);
+
+    data.ReadProgress(GetParam().text);
+    data.ReadLastShownObjects(GetParam().text);
+
+    EXPECT_TRUE(data.ScavengesAttemptCounts().empty());
+    EXPECT_TRUE(data.GetLastShownObjects().empty());
+    const std::vector<std::string> errors = log.Messages(Engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].rfind("Saved ScavengesProgress is not a scavenges record (", 0), 0u) << errors[0];
+    EXPECT_EQ(errors[1].rfind("Saved ScavengesLastShownObjects is not a scavenges record (", 0), 0u) << errors[1];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scavenges, ScavengesBadSavedValues,
+    ::testing::Values(BadValue{"NotJson", "{\"_scavenges\": ["}, BadValue{"AList", "[]"},
+                      BadValue{"NoScavengesList", R"({"_scavenges": {}})"},
+                      BadValue{"AnEntryWithoutItsFields", R"({"_scavenges": [{"_groupGuid": 3}]})"},
+                      BadValue{"ANumberTooLarge",
+                               R"({"_scavenges": [{"_scene": 99999999999, "_attemptCount": 1, "_groups": []}]})"},
+                      BadValue{"ATextForANumber", R"({"_scavenges": [{"_scene": "300", "_attemptCount": 1}]})"}),
+    [](const ::testing::TestParamInfo<BadValue>& info) { return std::string(info.param.name); });
+
+TEST(ScavengesData, AnEmptyValueIsAnEmptyTableWithoutAnError) {
+    Brask::BraskLogCapture log;
+    ScavengesModelData data;
+    data.ReadProgress("");
+    data.ReadLastShownObjects("");
+    EXPECT_TRUE(data.ScavengesAttemptCounts().empty());
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+}
+
+}  // namespace
+}  // namespace ScavengesTests
