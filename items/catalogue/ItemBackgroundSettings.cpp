@@ -44,6 +44,12 @@ void ItemBackgroundSettings::ReadFields(Engine::FieldReader& fields) {
         _equipment[i]._equipmentBackgroundType =
             EnumField::Read(entry, "_equipmentBackgroundType", EquipmentBackgroundType::Default);
     }
+    _equipmentTypeIcons.assign(fields.ArraySize("_equipmentTypeIcons"), {});
+    for (size_t i = 0; i < _equipmentTypeIcons.size(); ++i) {
+        const Engine::FieldReader entry = fields.Element("_equipmentTypeIcons", i);
+        _equipmentTypeIcons[i]._equipmentType = EnumField::Read(entry, "_equipmentType", EquipmentType::Pistol);
+        _equipmentTypeIcons[i]._icon = entry.String("_icon");
+    }
     _inventorySlotIcons.assign(fields.ArraySize("_inventorySlotIcons"), {});
     for (size_t i = 0; i < _inventorySlotIcons.size(); ++i) {
         const Engine::FieldReader entry = fields.Element("_inventorySlotIcons", i);
@@ -59,6 +65,7 @@ void ItemBackgroundSettings::ReadFields(Engine::FieldReader& fields) {
     _categoriesDict.clear();
     _itemsDict.clear();
     _equipmentItemsBgDict.clear();
+    _equipmentTypeIconsDict.clear();
     _inventorySlotIconsDict.clear();
     for (const ItemBackgroundTypeData& type : _types) AddUnique(fields, "_types", _typesDict, type._type, &type);
     for (const CategoryBackground& entry : _categories)
@@ -68,6 +75,8 @@ void ItemBackgroundSettings::ReadFields(Engine::FieldReader& fields) {
         for (ItemId id : entry._items) AddUnique(fields, "_items", _itemsDict, id, entry._backgroundType);
     for (const EquipmentItemBackgroundData& data : _equipment)
         AddUnique(fields, "_equipment", _equipmentItemsBgDict, data._equipmentBackgroundType, &data);
+    for (const EquipmentTypeIconData& icon : _equipmentTypeIcons)
+        AddUnique(fields, "_equipmentTypeIcons", _equipmentTypeIconsDict, icon._equipmentType, &icon);
     for (const InventorySlotIconData& icon : _inventorySlotIcons)
         AddUnique(fields, "_inventorySlotIcons", _inventorySlotIconsDict, icon._slot, &icon);
 }
@@ -94,6 +103,16 @@ const EquipmentItemBackgroundData* ItemBackgroundSettings::GetEquipmentBackgroun
     EquipmentBackgroundType eqBgType) const {
     if (auto found = _equipmentItemsBgDict.find(eqBgType); found != _equipmentItemsBgDict.end()) return found->second;
     return _equipment.empty() ? nullptr : &_equipment.front();
+}
+
+const EquipmentTypeIconData* ItemBackgroundSettings::GetEquipmentTypeIcon(EquipmentType type) const {
+    auto found = _equipmentTypeIconsDict.find(type);
+    return found != _equipmentTypeIconsDict.end() ? found->second : nullptr;
+}
+
+const InventorySlotIconData* ItemBackgroundSettings::GetSlotIcon(EquipmentSlot slot) const {
+    auto found = _inventorySlotIconsDict.find(slot);
+    return found != _inventorySlotIconsDict.end() ? found->second : nullptr;
 }
 
 }  // namespace Tundralis

@@ -10,6 +10,7 @@
 #include "items/ItemId.h"
 #include "items/catalogue/EquipmentBackgroundType.h"
 #include "items/inventory/EquipmentSlot.h"
+#include "items/inventory/EquipmentType.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Color.h"
@@ -51,6 +52,11 @@ struct ItemBackground {
     std::vector<ItemId> _items;
 };
 
+struct EquipmentTypeIconData {
+    EquipmentType _equipmentType = EquipmentType::Pistol;
+    std::string _icon;
+};
+
 struct InventorySlotIconData {
     EquipmentSlot _slot = EquipmentSlot::Unset;
     std::string _icon;
@@ -81,6 +87,13 @@ public:
     const std::unordered_map<EquipmentBackgroundType, const EquipmentItemBackgroundData*>& EquipmentItemsBgDict() const {
         return _equipmentItemsBgDict;
     }
+    // The entry of that equipment type or slot; null when there is none.
+    const EquipmentTypeIconData* GetEquipmentTypeIcon(EquipmentType type) const;
+    const InventorySlotIconData* GetSlotIcon(EquipmentSlot slot) const;
+
+    const std::unordered_map<EquipmentType, const EquipmentTypeIconData*>& EquipmentTypeIconsDict() const {
+        return _equipmentTypeIconsDict;
+    }
     const std::unordered_map<EquipmentSlot, const InventorySlotIconData*>& InventorySlotIconsDict() const {
         return _inventorySlotIconsDict;
     }
@@ -92,6 +105,7 @@ private:
     std::vector<CategoryBackground> _categories;
     std::vector<ItemBackground> _items;
     std::vector<EquipmentItemBackgroundData> _equipment;
+    std::vector<EquipmentTypeIconData> _equipmentTypeIcons;
     std::vector<InventorySlotIconData> _inventorySlotIcons;
     Engine::Color _gradientBackgroundColor = Engine::Color::White();
     WorkbenchHeaderBackgrounds _workbenchHeaders;
@@ -100,6 +114,7 @@ private:
     std::unordered_map<ItemCategory, ItemBackgroundType> _categoriesDict;
     std::unordered_map<ItemId, ItemBackgroundType> _itemsDict;
     std::unordered_map<EquipmentBackgroundType, const EquipmentItemBackgroundData*> _equipmentItemsBgDict;
+    std::unordered_map<EquipmentType, const EquipmentTypeIconData*> _equipmentTypeIconsDict;
     std::unordered_map<EquipmentSlot, const InventorySlotIconData*> _inventorySlotIconsDict;
 };
 

@@ -19,6 +19,7 @@ namespace {
 using Tundralis::Host::HostOptions;
 
 struct OptionCase {
+    const char* name;
     std::vector<std::string> arguments;
     bool ok;
     std::int64_t frames;
@@ -36,14 +37,16 @@ TEST_P(HostOptionsTest, ParsesOrRefuses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HostOptionsTest,
-                         ::testing::Values(OptionCase{{}, true, 900}, OptionCase{{"--frames", "5"}, true, 5},
-                                           OptionCase{{"--seconds", "2"}, true, 180},
-                                           OptionCase{{"--seconds", "2", "--fps", "30"}, true, 60},
-                                           OptionCase{{"--frames", "-1"}, false, 0},
-                                           OptionCase{{"--fps", "0"}, false, 0},
-                                           OptionCase{{"--frames"}, false, 0},
-                                           OptionCase{{"--log-level", "loud"}, false, 0},
-                                           OptionCase{{"--bogus", "1"}, false, 0}));
+                         ::testing::Values(OptionCase{"NoArguments", {}, true, 900},
+                                           OptionCase{"FiveFrames", {"--frames", "5"}, true, 5},
+                                           OptionCase{"TwoSeconds", {"--seconds", "2"}, true, 180},
+                                           OptionCase{"TwoSecondsAt30Fps", {"--seconds", "2", "--fps", "30"}, true, 60},
+                                           OptionCase{"NegativeFrames", {"--frames", "-1"}, false, 0},
+                                           OptionCase{"ZeroFps", {"--fps", "0"}, false, 0},
+                                           OptionCase{"FramesWithoutValue", {"--frames"}, false, 0},
+                                           OptionCase{"UnknownLogLevel", {"--log-level", "loud"}, false, 0},
+                                           OptionCase{"UnknownOption", {"--bogus", "1"}, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class HostRunTest : public ::testing::Test {
 protected:

@@ -39,6 +39,16 @@ struct StealCase {
     bool steals;
 };
 
+const char* PriorityName(StealPriority priority) {
+    switch (priority) {
+        case StealPriority::High: return "High";
+        case StealPriority::Medium: return "Medium";
+        case StealPriority::Low: return "Low";
+        case StealPriority::NeverSteal: return "NeverSteal";
+    }
+    return "Other";
+}
+
 class StealPriorityTest : public PlaybackTest, public ::testing::WithParamInterface<StealCase> {
 protected:
     void Configure(KorvaneAudio::AudioPlayback& module) override {
@@ -66,7 +76,11 @@ INSTANTIATE_TEST_SUITE_P(Priorities, StealPriorityTest,
                                            StealCase{StealPriority::Low, StealPriority::Low, false},
                                            StealCase{StealPriority::Medium, StealPriority::High, false},
                                            StealCase{StealPriority::NeverSteal, StealPriority::Low, true},
-                                           StealCase{StealPriority::High, StealPriority::NeverSteal, false}));
+                                           StealCase{StealPriority::High, StealPriority::NeverSteal, false}),
+                         [](const auto& info) {
+                             return std::string(PriorityName(info.param.incoming)) + "Over" +
+                                    PriorityName(info.param.playing);
+                         });
 
 // Every source in use: the pool steals to make room.
 class DrySourcePoolTest : public PlaybackTest {

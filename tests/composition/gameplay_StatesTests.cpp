@@ -184,7 +184,12 @@ TEST_P(GameplayEpisodeIntro, ShowsTheHudOnlyWhenNoIntroPlaysThenOffersExpedition
 
 INSTANTIATE_TEST_SUITE_P(Gameplay, GameplayEpisodeIntro,
                          ::testing::Values(std::make_tuple(false, false, 1), std::make_tuple(true, false, 1),
-                                           std::make_tuple(true, true, 0)));
+                                           std::make_tuple(true, true, 0)),
+                         [](const auto& info) {
+                             const bool hasIntro = std::get<0>(info.param);
+                             const bool plays = std::get<1>(info.param);
+                             return std::string(!hasIntro ? "NoIntro" : plays ? "IntroPlays" : "IntroDoesNotPlay");
+                         });
 
 // Which states keep the world progress of rows 12, 19 and 37 out of the save.
 enum class Kind { E1, DevTesting, Scavenge, Expedition };
@@ -221,7 +226,16 @@ TEST_P(GameplayWorldSaving, SwitchesSavingOffForTheWorldProgressModelsOnly) {
 INSTANTIATE_TEST_SUITE_P(Gameplay, GameplayWorldSaving,
                          ::testing::Values(std::make_pair(Kind::E1, true), std::make_pair(Kind::DevTesting, false),
                                            std::make_pair(Kind::Scavenge, false),
-                                           std::make_pair(Kind::Expedition, false)));
+                                           std::make_pair(Kind::Expedition, false)),
+                         [](const auto& info) {
+                             switch (info.param.first) {
+                                 case Kind::E1: return std::string("E1");
+                                 case Kind::DevTesting: return std::string("DevTesting");
+                                 case Kind::Scavenge: return std::string("Scavenge");
+                                 case Kind::Expedition: return std::string("Expedition");
+                             }
+                             return std::string("Other");
+                         });
 
 TEST_F(GameplayStates, ExpeditionStartsPlayOnlyOnALoadedSegment) {
     auto& state = Enter<GameState_Expedition>({Row<FakeExpedition>(2, std::ref(journal), false)});

@@ -16,6 +16,7 @@ constexpr const char* Canonical = "3f2504e0-4f89-41d3-9a0c-0305e82c3301";
 constexpr const char* Zero = "00000000-0000-0000-0000-000000000000";
 
 struct ParseCase {
+    const char* name;
     const char* text;
     bool accepted;
 };
@@ -34,20 +35,21 @@ TEST_P(GuidParse, AcceptsTheKnownFormsOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, GuidParse,
-                         ::testing::Values(ParseCase{"3f2504e0-4f89-41d3-9a0c-0305e82c3301", true},
-                                           ParseCase{"3F2504E0-4F89-41D3-9A0C-0305E82C3301", true},
-                                           ParseCase{"3f2504e04f8941d39a0c0305e82c3301", true},
-                                           ParseCase{"{3f2504e0-4f89-41d3-9a0c-0305e82c3301}", true},
-                                           ParseCase{"(3f2504e0-4f89-41d3-9a0c-0305e82c3301)", true},
-                                           ParseCase{"  3f2504e0-4f89-41d3-9a0c-0305e82c3301 ", true},
-                                           ParseCase{"", false},
-                                           ParseCase{"not a guid", false},
-                                           ParseCase{"3f2504e0-4f89-41d3-9a0c-0305e82c330", false},
-                                           ParseCase{"3f2504e0-4f89-41d3-9a0c-0305e82c33011", false},
-                                           ParseCase{"3f2504e04-f89-41d3-9a0c-0305e82c3301", false},
-                                           ParseCase{"3f2504e0-4f89-41d3-9a0c-0305e82c330g", false},
-                                           ParseCase{"{3f2504e0-4f89-41d3-9a0c-0305e82c3301)", false},
-                                           ParseCase{"{3f2504e04f8941d39a0c0305e82c3301}", false}));
+                         ::testing::Values(ParseCase{"Canonical", "3f2504e0-4f89-41d3-9a0c-0305e82c3301", true},
+                                           ParseCase{"UpperCase", "3F2504E0-4F89-41D3-9A0C-0305E82C3301", true},
+                                           ParseCase{"WithoutHyphens", "3f2504e04f8941d39a0c0305e82c3301", true},
+                                           ParseCase{"InBraces", "{3f2504e0-4f89-41d3-9a0c-0305e82c3301}", true},
+                                           ParseCase{"InParentheses", "(3f2504e0-4f89-41d3-9a0c-0305e82c3301)", true},
+                                           ParseCase{"PaddedWithSpaces", "  3f2504e0-4f89-41d3-9a0c-0305e82c3301 ", true},
+                                           ParseCase{"Empty", "", false},
+                                           ParseCase{"NotAGuid", "not a guid", false},
+                                           ParseCase{"OneDigitShort", "3f2504e0-4f89-41d3-9a0c-0305e82c330", false},
+                                           ParseCase{"OneDigitLong", "3f2504e0-4f89-41d3-9a0c-0305e82c33011", false},
+                                           ParseCase{"HyphenOutOfPlace", "3f2504e04-f89-41d3-9a0c-0305e82c3301", false},
+                                           ParseCase{"NotAHexDigit", "3f2504e0-4f89-41d3-9a0c-0305e82c330g", false},
+                                           ParseCase{"MismatchedBrackets", "{3f2504e0-4f89-41d3-9a0c-0305e82c3301)", false},
+                                           ParseCase{"BracesWithoutHyphens", "{3f2504e04f8941d39a0c0305e82c3301}", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Guid, ByteArrayUsesTheStandardOrder) {
     const auto bytes = Guid::Parse(Canonical).ToByteArray();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include "framework/Safely.h"
 #include "framework/StringExtensions.h"
 #include "platform/core/Log.h"
+#include "tests/support/CaseNames.h"
 
 enum class ServicesTestFruit : int { Apple = 0, Pear = 1, Plum = 4 };
 
@@ -86,7 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
                       EnumCase{"+4", false, Fruit::Plum}, EnumCase{"Pear, Plum", false, FromNumber(5)},
                       EnumCase{"Pear,Kiwi", false, Fruit::Apple}, EnumCase{"", false, Fruit::Apple},
                       EnumCase{"1, Pear", false, Fruit::Apple}, EnumCase{"99999999999", false, Fruit::Apple},
-                      EnumCase{"Pear,", false, Fruit::Apple}));
+                      EnumCase{"Pear,", false, Fruit::Apple}),
+    [](const auto& info) {
+        // A text that is a number says so, so the name does not read as a case index.
+        const std::string text = info.param.text;
+        const bool number = !text.empty() && std::isdigit(static_cast<unsigned char>(text[0]));
+        return Tests::CaseName((number ? "Number " : "") + text + (info.param.ignoreCase ? " IgnoringCase" : ""));
+    });
 
 TEST(EnumParseHelper, OutFormRespectsCaseAndFallsBackToDefault) {
     Fruit result = Fruit::Apple;

@@ -7,6 +7,7 @@
 #include "framework/FormatError.h"
 #include "framework/TextFormat.h"
 #include "framework/TimeSpan.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -23,6 +24,12 @@ struct NumberCase {
 void PrintTo(const NumberCase& c, std::ostream* os) { *os << "format \"" << c.format << "\" expects \"" << c.expected << "\""; }
 
 class NumberFormats : public ::testing::TestWithParam<NumberCase> {};
+
+// "5_As_D2": the value's plain text and the format.
+std::string NumberName(const ::testing::TestParamInfo<NumberCase>& info) {
+    const std::string value = TextFormat::ToString(info.param.value, "");
+    return Tests::CaseName((value.empty() ? std::string("Nothing") : value) + " as " + info.param.format);
+}
 
 TEST_P(NumberFormats, WriteInvariantText) {
     const NumberCase& c = GetParam();
@@ -41,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{0.0001234, "G3", "0.000123"}, NumberCase{0.00001234, "G3", "1.23E-05"},
                       NumberCase{1234.5678, "E2", "1.23E+003"}, NumberCase{0.1f, "", "0.1"},
                       NumberCase{0.1f, "R", "0.1"}, NumberCase{1e20f, "G", "1E+20"},
-                      NumberCase{0.1 + 0.2, "", "0.30000000000000004"}, NumberCase{-42, "", "-42"}));
+                      NumberCase{0.1 + 0.2, "", "0.30000000000000004"}, NumberCase{-42, "", "-42"}),
+    NumberName);
 
 INSTANTIATE_TEST_SUITE_P(
     Custom, NumberFormats,
@@ -57,14 +65,16 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{5, "'#'0", "#5"}, NumberCase{5, "\\#0", "#5"}, NumberCase{1234, "00-00", "12-34"},
                       NumberCase{5, "abc", "abc"}, NumberCase{1.5, "0.0;(0.0);zero", "1.5"},
                       NumberCase{-1.5, "0.0;(0.0);zero", "(1.5)"}, NumberCase{0.0, "0.0;(0.0);zero", "zero"},
-                      NumberCase{0.01, "0.0;(0.0);zero", "zero"}, NumberCase{-2, "0;;z", "-2"}));
+                      NumberCase{0.01, "0.0;(0.0);zero", "zero"}, NumberCase{-2, "0;;z", "-2"}),
+    NumberName);
 
 INSTANTIATE_TEST_SUITE_P(
     Special, NumberFormats,
     ::testing::Values(NumberCase{std::numeric_limits<float>::quiet_NaN(), "0.0", "NaN"},
                       NumberCase{std::numeric_limits<double>::infinity(), "N2", "Infinity"},
                       NumberCase{-std::numeric_limits<double>::infinity(), "", "-Infinity"},
-                      NumberCase{true, "0.0", "True"}, NumberCase{"text", "D2", "text"}, NumberCase{nullptr, "0", ""}));
+                      NumberCase{true, "0.0", "True"}, NumberCase{"text", "D2", "text"}, NumberCase{nullptr, "0", ""}),
+    NumberName);
 
 TEST(NumberFormats, RefuseFormatsTheValueCannotTake) {
     EXPECT_THROW(TextFormat::FormatSingle(1.5f, "D2"), FormatError);
@@ -110,7 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
                       SpanCase{Long, "fff", "500"}, SpanCase{Long, "FFF", "5"}, SpanCase{TimeSpan(0, 0, 1), "FF", ""},
                       SpanCase{Long, "", "1.02:03:04.5000000"}, SpanCase{Long, "c", "1.02:03:04.5000000"},
                       SpanCase{Long, "g", "1:2:03:04.5"}, SpanCase{Long, "G", "1:02:03:04.5000000"},
-                      SpanCase{TimeSpan::FromSeconds(-90), "c", "-00:01:30"}));
+                      SpanCase{TimeSpan::FromSeconds(-90), "c", "-00:01:30"}),
+    [](const auto& info) {
+        return Tests::CaseName(std::string(info.param.format) + " gives " + info.param.expected);
+    });
 
 TEST(TimeSpanFormats, RefuseUnknownSpecifiers) {
     const TimeSpan span = TimeSpan::FromSeconds(5);

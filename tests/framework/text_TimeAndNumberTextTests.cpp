@@ -13,6 +13,7 @@
 #include "framework/LongExtensions.h"
 #include "framework/TimeSpan.h"
 #include "framework/TimeSpanExtensions.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -54,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeTextCase{Hours(49), "2d 1h 0m", "2d 01h", "2:01"},
                       TimeTextCase{TimeSpan(3, 4, 0, 0), "3d 4h 0m", "3d 04h", "3:04"},
                       // Below zero the seconds form shows the component without its sign.
-                      TimeTextCase{Seconds(-90), "30s", "-01m -30s", "-01:-30"}));
+                      TimeTextCase{Seconds(-90), "30s", "-01m -30s", "-01:-30"}),
+    // The shortened form names the case: it shows the sign where the full one does not.
+    [](const auto& info) { return Tests::CaseName(info.param.shortened); });
 
 TEST(KiloString, CutsThousandsToOneDecimal) {
     const std::pair<int, const char*> cases[] = {{0, "0"},         {999, "999"},       {-5000, "-5000"},

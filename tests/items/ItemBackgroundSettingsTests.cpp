@@ -32,6 +32,8 @@ constexpr const char* Authored = R"({
     "_items": [{"_backgroundType": "Blueprint", "_items": ["Gems"]}],
     "_equipment": [{"_equipmentBackgroundType": "Npc", "_background": "Bg/Npc"},
                    {"_equipmentBackgroundType": "Sniper", "_background": "Bg/Sniper"}],
+    "_equipmentTypeIcons": [{"_equipmentType": "Sniper", "_icon": "Types/Sniper"},
+                            {"_equipmentType": "DogVest", "_icon": "Types/Vest"}],
     "_inventorySlotIcons": [{"_slot": "Outfit", "_icon": "Slots/Outfit"}],
     "_gradientBackgroundColor": "#336699FF",
     "_workbenchHeaders": {"_engine": "Hdr/Engine", "_electronics": "Hdr/Chips"}})";
@@ -62,6 +64,20 @@ TEST_F(ItemBackgrounds, EquipmentComponentsTakeTheirKindsPictureElseTheFirstOne)
     EXPECT_EQ(settings->GradientBackgroundColor(), Engine::Color(0x33 / 255.0f, 0x66 / 255.0f, 0x99 / 255.0f, 1.0f));
 }
 
+TEST_F(ItemBackgrounds, TypeAndSlotIconsAreFoundByTheirKeyAndAbsentOnesAreNone) {
+    const ItemBackgroundSettings* settings = Load(Authored);
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(settings->GetEquipmentTypeIcon(Tundralis::EquipmentType::DogVest), nullptr);
+    EXPECT_EQ(settings->GetEquipmentTypeIcon(Tundralis::EquipmentType::DogVest)->_icon, "Types/Vest");
+    EXPECT_EQ(settings->GetEquipmentTypeIcon(Tundralis::EquipmentType::Sniper)->_icon, "Types/Sniper");
+    EXPECT_EQ(settings->GetEquipmentTypeIcon(Tundralis::EquipmentType::Pistol), nullptr);
+    EXPECT_EQ(settings->EquipmentTypeIconsDict().size(), 2u);
+    ASSERT_NE(settings->GetSlotIcon(Tundralis::EquipmentSlot::Outfit), nullptr);
+    EXPECT_EQ(settings->GetSlotIcon(Tundralis::EquipmentSlot::Outfit)->_icon, "Slots/Outfit");
+    EXPECT_EQ(settings->GetSlotIcon(Tundralis::EquipmentSlot::Unset), nullptr);
+    EXPECT_TRUE(host.GetLog().Messages(Engine::LogLevel::Error).empty());
+}
+
 TEST_F(ItemBackgrounds, WithoutEquipmentEntriesAnEquipmentComponentHasNoPicture) {
     const ItemBackgroundSettings* settings =
         Load(R"({"_categories": [{"_backgroundType": "EquipmentComponent", "_itemCategories": ["Equipment"]}]})");
@@ -70,13 +86,29 @@ TEST_F(ItemBackgrounds, WithoutEquipmentEntriesAnEquipmentComponentHasNoPicture)
     EXPECT_EQ(settings->GetBackground(ItemId::GamblerHat, ItemCategory::Equipment, EquipmentBackgroundType::Default), "");
 }
 
-TEST_F(ItemBackgrounds, AKeyRepeatedAcrossEntriesIsAnAuthoringError) {
-    EXPECT_EQ(Load(R"({"_items": [{"_backgroundType": "Blueprint", "_items": ["Gems"]},
-                                  {"_backgroundType": "Unique", "_items": ["Gems"]}]})"),
-              nullptr);
-    EXPECT_TRUE(host.GetLog().ContainsSubstring(Engine::LogLevel::Error, "repeated key Gems"))
+struct RepeatedKeyCase {
+    const char* name;
+    const char* fields;
+    const char* message;
+};
+
+class ItemBackgroundsRepeatedKey : public ItemBackgrounds, public ::testing::WithParamInterface<RepeatedKeyCase> {};
+
+TEST_P(ItemBackgroundsRepeatedKey, IsAnAuthoringError) {
+    EXPECT_EQ(Load(GetParam().fields), nullptr);
+    EXPECT_TRUE(host.GetLog().ContainsSubstring(Engine::LogLevel::Error, GetParam().message))
         << ::testing::PrintToString(host.GetLog().Messages(Engine::LogLevel::Error));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, ItemBackgroundsRepeatedKey,
+    ::testing::Values(RepeatedKeyCase{"ItemAcrossEntries", R"({"_items": [{"_backgroundType": "Blueprint", "_items": ["Gems"]},
+                                                                      {"_backgroundType": "Unique", "_items": ["Gems"]}]})",
+                                      "repeated key Gems"},
+                      RepeatedKeyCase{"EquipmentType", R"({"_equipmentTypeIcons": [{"_equipmentType": "Rifle", "_icon": "A"},
+                                                                                 {"_equipmentType": "Rifle", "_icon": "B"}]})",
+                                      "repeated key Rifle"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ItemsTests

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -11,6 +12,7 @@
 #include "items/Resource.h"
 #include "items/catalogue/ResourceSerializable.h"
 #include "tests/items/ItemsTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 namespace ItemsTests {
 namespace {
@@ -55,7 +57,13 @@ INSTANTIATE_TEST_SUITE_P(Texts, ResourceSerializableTest,
                                            ParseCase{"700", ItemId::Coins, false},
                                            ParseCase{"coins", ItemId::Undefined, true},
                                            ParseCase{"", ItemId::Undefined, true},
-                                           ParseCase{"Coins Gems", ItemId::Undefined, true}));
+                                           ParseCase{"Coins Gems", ItemId::Undefined, true}),
+                         [](const auto& info) {
+                             // A number says so, so the name does not read as a case index.
+                             const std::string text = info.param.text;
+                             const bool number = !text.empty() && std::isdigit(static_cast<unsigned char>(text[0]));
+                             return Tests::CaseName((number ? "Number " : "") + text);
+                         });
 
 TEST(ItemTypeAmountSource, EqualityIgnoresTheAmountButNotTheSource) {
     const ItemTypeAmountSource a(ItemId::Wood, 5, "GatheringDrop");

@@ -131,7 +131,12 @@ TEST_P(RoutineFrameWaitTest, CountsFramesExactly) {
 INSTANTIATE_TEST_SUITE_P(RoutineCounts, RoutineFrameWaitTest,
                          ::testing::Values(FrameWaitCase{0, false}, FrameWaitCase{1, false}, FrameWaitCase{2, false},
                                            FrameWaitCase{5, false}, FrameWaitCase{-1, false},
-                                           FrameWaitCase{1, true}, FrameWaitCase{3, true}));
+                                           FrameWaitCase{1, true}, FrameWaitCase{3, true}),
+                         [](const auto& info) {
+                             const int count = info.param.count;
+                             return (count < 0 ? "Minus" + std::to_string(-count) : std::to_string(count)) + "Frames" +
+                                    (info.param.fromUpdate ? "FromUpdate" : "");
+                         });
 
 Routine WaitScaled(float seconds, std::int64_t* endedAt) {
     co_yield Engine::WaitForSeconds(seconds);

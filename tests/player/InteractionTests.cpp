@@ -289,7 +289,16 @@ INSTANTIATE_TEST_SUITE_P(
         FlagCase{CharacterCombatFlags::EnemyCanAttack, false, true,
                  "[CharacterInteractionModel] Set combat flag to: EnemyCanAttack"},
         FlagCase{CharacterCombatFlags::BothCanAttack, true, true,
-                 "[CharacterInteractionModel] Trying to set the same combat flag: BothCanAttack, ignoring"}));
+                 "[CharacterInteractionModel] Trying to set the same combat flag: BothCanAttack, ignoring"}),
+    [](const auto& info) {
+        switch (info.param.flag) {
+            case CharacterCombatFlags::NoOneCanAttack: return std::string("NoOneCanAttack");
+            case CharacterCombatFlags::PlayerCanAttack: return std::string("PlayerCanAttack");
+            case CharacterCombatFlags::EnemyCanAttack: return std::string("EnemyCanAttack");
+            case CharacterCombatFlags::BothCanAttack: return std::string("BothCanAttackAgain");
+        }
+        return std::string("Other");
+    });
 
 TEST_F(InteractionTest, QuietFlagSetterChangesWithoutLogging) {
     host.GetLog().Clear();

@@ -119,6 +119,7 @@ TEST_F(HapticTest, WhileTheGameplayClockStandsStillNoFurtherRateLimitedPlayFires
 // ---- the Android service ----
 
 struct ApiLevelCase {
+    const char* name;
     const char* operatingSystem;
     int level;
 };
@@ -131,12 +132,14 @@ TEST_P(ApiLevelTest, TheLevelIsTheNumberAfterTheFirstDash) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OperatingSystems, ApiLevelTest,
-                         ::testing::Values(ApiLevelCase{"Android OS 8.0.0 / API-26 (OPR6.170623.013)", 26},
-                                           ApiLevelCase{"Android OS 7.1.1 / API-25 (NMF26F/4128)", 25},
-                                           ApiLevelCase{"Android OS 14 / API-34 (UP1A)", 34},
-                                           ApiLevelCase{"Android OS / API-100", 100},
-                                           ApiLevelCase{"Linux (headless)", 0}, ApiLevelCase{"Android OS / API-", 0},
-                                           ApiLevelCase{"Android OS / API-x26", 0}));
+                         ::testing::Values(ApiLevelCase{"Api26WithBuild", "Android OS 8.0.0 / API-26 (OPR6.170623.013)", 26},
+                                           ApiLevelCase{"Api25WithSlashInBuild", "Android OS 7.1.1 / API-25 (NMF26F/4128)", 25},
+                                           ApiLevelCase{"Api34", "Android OS 14 / API-34 (UP1A)", 34},
+                                           ApiLevelCase{"Api100WithoutVersion", "Android OS / API-100", 100},
+                                           ApiLevelCase{"NotAndroid", "Linux (headless)", 0},
+                                           ApiLevelCase{"DashWithoutNumber", "Android OS / API-", 0},
+                                           ApiLevelCase{"LetterBeforeNumber", "Android OS / API-x26", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class AndroidServiceTest : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include "spine/connection/PlayTimeExtensions.h"
 #include "spine/connection/PlayTimeModel.h"
 #include "tests/spine/saving_Fakes.h"
+#include "tests/support/CaseNames.h"
 
 namespace SpineTests {
 namespace {
@@ -109,7 +110,13 @@ INSTANTIATE_TEST_SUITE_P(Durations, FormattedTimeTest,
                                            FormattedTimeCase{86460, false, false, "1d 1min"},
                                            FormattedTimeCase{86405, false, false, "86405sec"},
                                            FormattedTimeCase{90061, false, false, "1d 1h 1min 1sec"},
-                                           FormattedTimeCase{3 * 86400 + 7200, false, false, "3d 2h"}));
+                                           FormattedTimeCase{3 * 86400 + 7200, false, false, "3d 2h"}),
+                         [](const auto& info) {
+                             const FormattedTimeCase& c = info.param;
+                             return Tests::CaseName(std::string(c.text) +
+                                                    (c.excludeSecondsInMinutes ? " NoSecondsInMinutes" : "") +
+                                                    (c.excludeSecondsInHours ? " NoSecondsInHours" : ""));
+                         });
 
 }  // namespace
 }  // namespace SpineTests

@@ -155,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SavedStoryCase{0, GameStateType::E1_TheBeginning, Scene::E1_TheBeginning},
                       SavedStoryCase{1, GameStateType::E2_TheRoad, Scene::E2_TheRoad},
                       SavedStoryCase{2, GameStateType::GameCompleted, Scene::GameCompletedScene},
-                      SavedStoryCase{7, GameStateType::GameCompleted, Scene::GameCompletedScene}));
+                      SavedStoryCase{7, GameStateType::GameCompleted, Scene::GameCompletedScene}),
+    [](const auto& info) { return "SavedIndex" + std::to_string(info.param.savedIndex); });
 
 }  // namespace
 }  // namespace SpineTests

@@ -9,6 +9,7 @@
 #include "spine/migration/GameUpdateModel.h"
 #include "spine/migration/IInventoryMigrationData.h"
 #include "tests/spine/loading_TestWorld.h"
+#include "tests/support/CaseNames.h"
 
 namespace SpineTests {
 namespace {
@@ -45,7 +46,11 @@ INSTANTIATE_TEST_SUITE_P(Versions, UpdateRequiredTest,
                                            RequiredCase{"1.0.3", "0.0", true}, RequiredCase{"0.0", "0.0", true},
                                            RequiredCase{"2.0", "1.9.9.9", true},
                                            // An app version that is no version migrates only data without one.
-                                           RequiredCase{"beta", "1.0", false}, RequiredCase{"beta", "0.0", true}));
+                                           RequiredCase{"beta", "1.0", false}, RequiredCase{"beta", "0.0", true}),
+                         [](const auto& info) {
+                             return Tests::CaseName(std::string("App ") + info.param.appVersion + " data " +
+                                                    info.param.dataVersion);
+                         });
 
 TEST(GameUpdateModelTest, SharedEmptyDataIsNeverMigrated) {
     FakeAppVersion app;
@@ -152,7 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EpisodeOneGunTest,
     ::testing::Values(GunCase{"1.0.3", 0, {"knife", "axe", "gun_pistol"}, true},
                       GunCase{"1.0.3", 1, {"knife", "gun_rifle", "axe", "gun_pistol"}, false},
-                      GunCase{"1.0.4", 0, {"knife", "gun_rifle", "axe", "gun_pistol"}, false}));
+                      GunCase{"1.0.4", 0, {"knife", "gun_rifle", "axe", "gun_pistol"}, false}),
+    [](const auto& info) {
+        return Tests::CaseName(std::string("App ") + info.param.appVersion +
+                               (info.param.savedSceneIndex == 0 ? " in the first episode" : " in the second episode"));
+    });
 
 // A persistent model of the test with data in its own group.
 template <int N>

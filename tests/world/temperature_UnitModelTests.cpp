@@ -26,7 +26,12 @@ TEST_P(CelsiusToFahrenheitTest, Converts) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, CelsiusToFahrenheitTest,
                          ::testing::Values(ConversionCase{0.0f, 32.0f}, ConversionCase{-40.0f, -40.0f},
-                                           ConversionCase{100.0f, 212.0f}, ConversionCase{-10.0f, 14.0f}));
+                                           ConversionCase{100.0f, 212.0f}, ConversionCase{-10.0f, 14.0f}),
+                         [](const auto& info) {
+                             const int celsius = static_cast<int>(info.param.celsius);
+                             return (celsius < 0 ? "Minus" + std::to_string(-celsius) : std::to_string(celsius)) +
+                                    "Celsius";
+                         });
 
 struct CountryCase {
     const char* name;
