@@ -25,6 +25,8 @@
 #include "player/character/SpawnPointsSettings.h"
 #include "items/inventory/InventoryModelPartsFactory.h"
 #include "player/destructibles/DefaultDestructibleObjectAnimation.h"
+#include "player/destructibles/CustomDropsBehaviour.h"
+#include "player/destructibles/DestructibleCategoryDrop.h"
 #include "player/destructibles/DestructibleDrop.h"
 #include "player/destructibles/DestructibleObjectGroup.h"
 #include "player/destructibles/DestructibleObjectGroupAnimation.h"
@@ -331,6 +333,8 @@ void RegisterPlayerTypes(Engine::TypeRegistry& types) {
     types.Register<BasicGatheringToolHideAnimation>("Tundralis.Gameplay.BasicGatheringToolHideAnimation");
     types.Register<DestructibleObject>("Tundralis.Gameplay.DestructibleObject");
     types.Register<DestructibleDrop>("Tundralis.Gameplay.DestructibleDrop");
+    types.Register<DestructibleCategoryDrop>("Tundralis.Gameplay.DestructibleCategoryDrop");
+    types.Register<CustomDropsBehaviour>("Tundralis.Gameplay.CustomDropsBehaviour");
     types.Register<Item3d>("Tundralis.Gameplay.Item3d");
     types.Register<StatesMechanismObjects>("Tundralis.Gameplay.StatesMechanismObjects");
     types.Register<StatesMechanismMeshes>("Tundralis.Gameplay.StatesMechanismMeshes");
