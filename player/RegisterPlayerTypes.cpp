@@ -44,7 +44,10 @@
 #include "player/destructibles/StatesMechanismObjects.h"
 #include "player/destructibles/ItemsDropModel.h"
 #include "player/gathering/BoostersModel.h"
+#include "crafting/ICraftedItemsClaimedSource.h"
 #include "crafting/IShovelPickup.h"
+#include "items/inventory/EquipmentManager.h"
+#include "player/gathering/IToolBooster.h"
 #include "upgrades/IPerkStats.h"
 #include "spine/settings/remote/DropModifiersSettings.h"
 #include "player/gathering/CharacterGatheringModel.h"
@@ -224,11 +227,15 @@ void RegisterRows() {
         collaborators.equipment = dynamic_cast<IEquipmentCreator*>(inventory->EquipmentManager());
         collaborators.shovelPickup = state.FindProvider<IShovelPickup>();
         collaborators.perks = state.FindProvider<IPerkStats>();
+        collaborators.booster = state.FindProvider<IToolBooster>();
+        collaborators.equipmentManager = dynamic_cast<EquipmentManager*>(inventory->EquipmentManager());
+        collaborators.crafting = state.FindProvider<ICraftedItemsClaimedSource>();
         if (auto* scenes = state.Get<ScenesModel>(true)) collaborators.scene = scenes->CurrentScene();
         if (settings->HasRemote()) collaborators.dropModifiers = settings->Remote().DropModifiers();
         if (settings->HasRemote() && settings->Remote().Gathering() != nullptr) {
             collaborators.critMultiplier = settings->Remote().Gathering()->BaseGatheringCritMultiplier();
             collaborators.perkExtraDrop = settings->Remote().Gathering()->GatheringPerkExtraDrop();
+            collaborators.initialFlamethrowerFuel = settings->Remote().Gathering()->InitialFlamethrowerFuel();
         }
         return Made::Of(std::make_unique<CharacterGatheringModel>(std::move(collaborators)));
     });

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "crafting/ICraftedItemsClaimedSource.h"
 #include "crafting/IShovelPickup.h"
+#include "crafting/IWorkshop.h"
 #include "framework/BraskLogger.h"
 #include "items/IEquipmentCreator.h"
 #include "items/ItemCategory.h"
 #include "items/catalogue/ItemSettings.h"
 #include "items/catalogue/ItemsSettings.h"
+#include "items/inventory/EquipmentManager.h"
 #include "items/inventory/InventoryModel.h"
+#include "items/inventory/ToolSkin.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
@@ -23,7 +27,11 @@
 #include "player/gathering/CustomPhysics.h"
 #include "player/gathering/GatheringTool.h"
 #include "player/gathering/GatheringToolBase.h"
+#include "player/gathering/FlameThrower.h"
 #include "player/gathering/GatheringToolsSettings.h"
+#include "player/gathering/IToolBooster.h"
+#include "player/gathering/ShovelTool.h"
+#include "spine/registry/SceneObjectsRegistry.h"
 #include "player/gathering/ITouchCollectable.h"
 #include "player/destructibles/CustomDropsBehaviour.h"
 #include "spine/connection/IInputModel.h"
@@ -65,55 +73,235 @@ CharacterGatheringModel::CharacterGatheringModel(Collaborators collaborators)
         _interactionSubscription =
             Engine::Subscription(_collaborators.interaction->InteractionStarted,
                                  [this](IInteractable& interactable) { OnInteractionStarted(interactable); });
+    if (_collaborators.crafting != nullptr)
+        _craftedSubscription = Engine::Subscription(
+            _collaborators.crafting->CraftedItemsClaimed(),
+            [this](WorkshopId workshop, ItemId item, int count) { OnCraftedItemsClaimed(workshop, item, count); });
+    if (_collaborators.equipmentManager != nullptr)
+        _equippedSubscription = Engine::Subscription(
+            _collaborators.equipmentManager->EquippedItemsChanged,
+            [this](IEquipment& equipment, ResourceMovementType movement, const std::string& source) {
+                OnEquippedItemsChanged(equipment, movement, source);
+            });
 }
 
 CharacterGatheringModel::~CharacterGatheringModel() = default;
 
-GatheringToolBase* CharacterGatheringModel::GrantTool(ItemId id, ItemId fallback) {
+namespace {
+
+// The item settings of one tool kind, in list order.
+std::vector<const GatheringToolItemSettings*> KindSettings(const ItemsSettings* items, GatheringToolType type) {
+    std::vector<const GatheringToolItemSettings*> kind;
+    if (items == nullptr) return kind;
+    auto add = [&kind](const auto& list) {
+        for (const auto& entry : list) kind.push_back(entry.get());
+    };
+    switch (type) {
+        case GatheringToolType::Main: add(items->GatheringTools()); break;
+        case GatheringToolType::Shovel: add(items->ShovelTools()); break;
+        case GatheringToolType::Flamethrower: add(items->FlameThrowers()); break;
+        default: break;
+    }
+    return kind;
+}
+
+const GatheringToolItemSettings* OwnSettings(const ItemsSettings* items, const GatheringToolBase& tool) {
+    for (const auto* entry : KindSettings(items, tool.Type()))
+        if (entry->Id() == tool.Id()) return entry;
+    return nullptr;
+}
+
+bool IsToolOfKind(const ItemsSettings* items, ItemId id, GatheringToolType type) {
+    for (const auto* entry : KindSettings(items, type))
+        if (entry->Id() == id) return true;
+    return false;
+}
+
+void LogMissingConfig(ItemId id) {
+    Brask::BraskLogger::LogError("Config for gathering tool " + std::to_string(static_cast<int>(id)) + " not found!");
+}
+
+}  // namespace
+
+template <typename Tool>
+Tool* CharacterGatheringModel::GrantTool(ItemId id, ItemId fallback, GatheringToolType type) {
     InventoryModel* inventory = _collaborators.inventory;
     if (inventory == nullptr) return nullptr;
     for (ItemId candidate : {id, fallback}) {
-        if (inventory->GetAmount(candidate) <= 0) inventory->Add(candidate, 1, InitialItemsSource);
-        if (auto* tool = inventory->Get<GatheringToolBase>(candidate)) return tool;
-        if (candidate != fallback)
-            Brask::BraskLogger::LogError("Config for gathering tool " + std::to_string(static_cast<int>(candidate)) +
-                                         " not found!");
+        // Only a tool of the kind is granted: an id of anything else would add that item instead.
+        const bool known = _collaborators.items == nullptr || IsToolOfKind(_collaborators.items, candidate, type);
+        if (known) {
+            if (inventory->GetAmount(candidate) <= 0) inventory->Add(candidate, 1, InitialItemsSource);
+            if (auto* tool = inventory->Get<Tool>(candidate)) return tool;
+        }
+        if (candidate != fallback) LogMissingConfig(candidate);
     }
     return nullptr;
 }
 
 void CharacterGatheringModel::OnDataLoaded() {
     // A saved id without tool settings falls back to the starting tool, so a tool is always held.
-    if (auto* main = GrantTool(_data.CurrentToolId, CharacterGatheringData::DefaultGatheringToolId)) SetTool(*main);
-    if (auto* shovel = GrantTool(_data.CurrentShovelId, CharacterGatheringData::DefaultShovelToolId)) SetTool(*shovel);
+    if (auto* main = GrantTool<GatheringTool>(_data.CurrentToolId, CharacterGatheringData::DefaultGatheringToolId,
+                                              GatheringToolType::Main))
+        SetMainTool(*main, true);
+    if (auto* shovel = GrantTool<ShovelTool>(_data.CurrentShovelId, CharacterGatheringData::DefaultShovelToolId,
+                                             GatheringToolType::Shovel))
+        SetShovel(*shovel, false);
     if (_data.CurrentFlameThrowerId != ItemId::Undefined && _collaborators.inventory != nullptr &&
         _collaborators.inventory->GetAmount(_data.CurrentFlameThrowerId) > 0) {
-        if (auto* flame = _collaborators.inventory->Get<GatheringToolBase>(_data.CurrentFlameThrowerId))
-            SetTool(*flame);
+        if (auto* flame = _collaborators.inventory->Get<FlameThrower>(InitialFlamethrowerId)) SetFlameThrower(*flame);
     }
 }
 
 void CharacterGatheringModel::SetTool(GatheringToolBase& tool) {
-    switch (tool.Type()) {
-        case GatheringToolType::Main: _data.CurrentToolId = tool.Id(); break;
-        case GatheringToolType::Shovel: _data.CurrentShovelId = tool.Id(); break;
-        case GatheringToolType::Flamethrower: _data.CurrentFlameThrowerId = tool.Id(); break;
-        default: break;
-    }
+    if (auto* main = dynamic_cast<GatheringTool*>(&tool))
+        SetMainTool(*main, true);
+    else if (auto* shovel = dynamic_cast<ShovelTool*>(&tool))
+        SetShovel(*shovel, false);
+    else if (auto* flame = dynamic_cast<FlameThrower*>(&tool))
+        SetFlameThrower(*flame);
+}
+
+void CharacterGatheringModel::PutInMap(GatheringToolBase& tool) {
     auto found = std::find_if(_toolsByType.begin(), _toolsByType.end(),
                               [&](const auto& entry) { return entry.first == tool.Type(); });
     if (found != _toolsByType.end())
         found->second = &tool;
     else
         _toolsByType.emplace_back(tool.Type(), &tool);
-    if (tool.Type() == GatheringToolType::Main) CurrentMainToolChanged.Raise(&tool);
+}
+
+const GatheringToolItemSettings* CharacterGatheringModel::UpdateNextTool(const GatheringToolBase& tool,
+                                                                        NextGatheringToolIdProvider& next) const {
+    const GatheringToolItemSettings* lowest = nullptr;
+    for (const auto* entry : KindSettings(_collaborators.items, tool.Type()))
+        if (entry->Level() > tool.Level() && (lowest == nullptr || entry->Level() < lowest->Level())) lowest = entry;
+    next.SetId(lowest != nullptr ? lowest->Id() : ItemId::Undefined);
+    return lowest;
+}
+
+void CharacterGatheringModel::UpdateWorkbench(GatheringToolBase& tool, const GatheringToolItemSettings* next,
+                                              WorkshopId workbench) {
+    auto* workshop = SceneObjectsRegistry::Get<IWorkshop>(static_cast<int>(workbench), true);
+    if (workshop == nullptr) return;
+    const GatheringToolsSettings* caps = _collaborators.toolSettings;
+    bool capReached = next == nullptr;
+    if (!capReached && caps != nullptr) {
+        const int cap = workbench == WorkshopId::Workbench_Shovel ? caps->GetShovelCap(_collaborators.scene)
+                                                                  : caps->GetMainToolCap(_collaborators.scene);
+        capReached = cap < next->Level();
+    }
+    workshop->SetProductionAvailability(!capReached);
+    if (capReached) ToolCapForLocationReached.Raise(&tool);
+}
+
+void CharacterGatheringModel::SetMainTool(GatheringTool& tool, bool updateToolTemplate) {
+    _data.CurrentToolId = tool.Id();
+    PutInMap(tool);
+    const GatheringToolItemSettings* next = UpdateNextTool(tool, NextGatheringTool);
+    const GatheringToolItemSettings* own = OwnSettings(_collaborators.items, tool);
+    if (own == nullptr)
+        LogMissingConfig(tool.Id());
+    else if (updateToolTemplate)
+        UpdateTool(own->View(), tool.Type());
+    UpdateWorkbench(tool, next, WorkshopId::Workbench_Axe);
+    CurrentMainToolChanged.Raise(&tool);
     AnyToolChanged.Raise(&tool);
+}
+
+void CharacterGatheringModel::SetShovel(ShovelTool& shovel, bool updateVisual) {
+    _data.CurrentShovelId = shovel.Id();
+    PutInMap(shovel);
+    const GatheringToolItemSettings* next = UpdateNextTool(shovel, NextShovel);
+    if (updateVisual) {
+        if (const GatheringToolItemSettings* own = OwnSettings(_collaborators.items, shovel))
+            UpdateTool(own->View(), shovel.Type());
+        else
+            LogMissingConfig(shovel.Id());
+    }
+    UpdateWorkbench(shovel, next, WorkshopId::Workbench_Shovel);
+    CurrentShovelToolChanged.Raise(&shovel);
+    AnyToolChanged.Raise(&shovel);
+}
+
+void CharacterGatheringModel::SetFlameThrower(FlameThrower& flameThrower) {
+    _data.CurrentFlameThrowerId = flameThrower.Id();
+    PutInMap(flameThrower);
+    UpdateNextTool(flameThrower, NextFlameThrower);
+    CurrentFlamethrowerToolChanged.Raise(&flameThrower);
+    AnyToolChanged.Raise(&flameThrower);
+}
+
+void CharacterGatheringModel::GiveInitialFlameThrower() {
+    InventoryModel* inventory = _collaborators.inventory;
+    if (inventory == nullptr) return;
+    if (inventory->GetAmount(InitialFlamethrowerId) <= 0) inventory->Add(InitialFlamethrowerId, 1, GrantingFlamethrowerSource);
+    auto* flame = inventory->Get<FlameThrower>(InitialFlamethrowerId);
+    if (flame == nullptr) return;
+    SetFlameThrower(*flame);
+    for (const auto& fuel : flame->ItemsToSpendPerHit())
+        inventory->Add(fuel.Id(), _collaborators.initialFlamethrowerFuel, GrantingFlamethrowerSource);
+}
+
+void CharacterGatheringModel::SelectTool(GatheringToolBase& tool) {
+    _toolInUse = &tool;
+    UpdateTool(tool.View(), tool.Type());
+}
+
+EquipmentSlot CharacterGatheringModel::GetToolSlot(GatheringToolType type) {
+    switch (type) {
+        case GatheringToolType::Main: return EquipmentSlot::AxeSkin;
+        case GatheringToolType::Shovel: return EquipmentSlot::ShovelSkin;
+        default: return EquipmentSlot::Unset;
+    }
+}
+
+void CharacterGatheringModel::UpdateTool(const Engine::Template* toolView, GatheringToolType type) {
+    auto* visual = _collaborators.character != nullptr
+                       ? dynamic_cast<CharacterVisual*>(_collaborators.character->Visual())
+                       : nullptr;
+    if (visual == nullptr) return;
+    const EquipmentSlot slot = GetToolSlot(type);
+    const ToolSkin* skin = slot != EquipmentSlot::Unset && _collaborators.equipmentManager != nullptr
+                               ? _collaborators.equipmentManager->GetEquipped<ToolSkin>(slot)
+                               : nullptr;
+    visual->UpdateToolTemplate(toolView, skin);
+}
+
+void CharacterGatheringModel::OnCraftedItemsClaimed(WorkshopId, ItemId item, int) {
+    InventoryModel* inventory = _collaborators.inventory;
+    if (inventory == nullptr || inventory->GetAmount(item) <= 0) return;
+    // A level-1 axe and a level-0 shovel keep the avatar's tool model as it is.
+    if (auto* main = inventory->Get<GatheringTool>(item))
+        SetMainTool(*main, main->Level() != 1);
+    else if (auto* shovel = inventory->Get<ShovelTool>(item))
+        SetShovel(*shovel, shovel->Level() != 0);
+}
+
+void CharacterGatheringModel::OnEquippedItemsChanged(IEquipment& equipment, ResourceMovementType,
+                                                     const std::string& source) {
+    auto* skin = dynamic_cast<ToolSkin*>(&equipment);
+    if (skin == nullptr) return;
+    auto* visual = _collaborators.character != nullptr
+                       ? dynamic_cast<CharacterVisual*>(_collaborators.character->Visual())
+                       : nullptr;
+    if (visual == nullptr) return;
+    if (source == "EquipmentEquipped")
+        visual->TryApplyToolsSkin(skin);
+    else if (source == "EquipmentUnequipped")
+        visual->TryApplyToolsSkin(nullptr);
 }
 
 GatheringToolBase* CharacterGatheringModel::GetGatheringTool(GatheringToolType type) const {
     for (const auto& [kind, tool] : _toolsByType)
         if (kind == type) return tool;
     return nullptr;
+}
+
+GatheringToolBase* CharacterGatheringModel::GetShovelTool() const {
+    GatheringToolBase* tool = GetGatheringTool(GatheringToolType::Shovel);
+    if (tool == nullptr) Brask::BraskLogger::LogError("Shovel tool was requested, but it is null.");
+    return tool;
 }
 
 GatheringToolBase* CharacterGatheringModel::GetMainTool() const {
@@ -193,7 +381,7 @@ bool CharacterGatheringModel::TryStartGathering(GatheringToolBase& tool) {
     if (!MainTarget.Object) return false;
     // Feedback for missing items belongs to the hit visualizers, not built yet.
     if (!HasEnoughResourcesToHit(tool)) return false;
-    _toolInUse = &tool;
+    SelectTool(tool);
     if (tool.Level() < MainTarget.Object->Level())
         StartGatheringFailure();
     else
@@ -222,8 +410,9 @@ GatheringDamageInfo CharacterGatheringModel::PrepareDamageInfo(GatheringDamage t
                                                                const GatheringToolBase& tool) const {
     GatheringDamageInfo info;
     info.Type = type;
-    // The booster multiplier joins here once boosters exist.
-    const float damage = tool.GetDamage(type);
+    float damage = tool.GetDamage(type);
+    if (tool.Type() == GatheringToolType::Main && _collaborators.booster != nullptr)
+        damage *= _collaborators.booster->ToolDamageMultiplier();
     const float critChance =
         _collaborators.perks != nullptr ? _collaborators.perks->GetStatValue(PerkStatType::GatheringCritChance) : 0.0f;
     info.IsCrit = tool.Type() == GatheringToolType::Main && _collaborators.random() < critChance;

@@ -7,7 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "crafting/WorkshopId.h"
 #include "items/GatheringToolType.h"
+#include "items/inventory/EquipmentSlot.h"
+#include "items/inventory/ResourceMovementType.h"
 #include "platform/core/Event.h"
 #include "platform/physics/PhysicsQueries.h"
 #include "player/character/CharacterAnimationEventType.h"
@@ -17,12 +20,21 @@
 #include "player/gathering/GatheringTargetInfo.h"
 #include "player/gathering/ICharacterGathering.h"
 #include "player/gathering/ICharacterGatheringEvents.h"
+#include "player/gathering/NextGatheringToolIdProvider.h"
 #include "sdk/statistics/IObjectDestroyedSource.h"
 #include "spine/models/IUpdateListener.h"
 #include "spine/models/ModelBase.h"
 #include "spine/scenes/Scene.h"
 
+namespace Engine {
+class Template;
+}
+
 namespace Tundralis {
+class EquipmentManager;
+class GatheringToolItemSettings;
+class ICraftedItemsClaimedSource;
+class IEquipment;
 class IEquipmentCreator;
 class IInputModel;
 class IInventory;
@@ -41,8 +53,12 @@ class CharacterInteractionModel;
 class DestructibleObject;
 class IInteractable;
 class ItemsDropConfig;
+class FlameThrower;
+class GatheringTool;
 class GatheringToolBase;
 class GatheringToolsSettings;
+class IToolBooster;
+class ShovelTool;
 class ItemsDropModel;
 class IGatheringTool;
 
@@ -64,6 +80,9 @@ public:
     static constexpr const char* InitialItemsSource = "OnDataLoadedInitialItemsGranted";
     static constexpr const char* PickUpSource = "PickUpFromGround";
     static constexpr const char* CollectedEquipmentSource = "TriggerEnteredWithCollectableObject";
+    static constexpr const char* GrantingFlamethrowerSource = "GrantingFlamethrower";
+    static constexpr ItemId InitialFlamethrowerId = ItemId::FlameThrowerT0L0;
+    static constexpr ItemId InitialShovelId = ItemId::Shovel0;
 
     struct Collaborators {
         Character* character = nullptr;
@@ -93,6 +112,13 @@ public:
         const ItemsSettings* items = nullptr;
         IEquipmentCreator* equipment = nullptr;
         IShovelPickup* shovelPickup = nullptr;
+        // The tool booster's damage factor on main-tool hits; 1 without boosters.
+        const IToolBooster* booster = nullptr;
+        // The equipped tool skins and their changes.
+        EquipmentManager* equipmentManager = nullptr;
+        // Newly crafted tools to hold.
+        ICraftedItemsClaimedSource* crafting = nullptr;
+        int initialFlamethrowerFuel = 20;
     };
 
     explicit CharacterGatheringModel(Collaborators collaborators);
@@ -113,16 +139,39 @@ public:
     // IObjectDestroyedSource
     Engine::Event<IDestructibleObject*>& ObjectDestroyed() override { return _objectDestroyed; }
 
+    Engine::Event<IGatheringTool*> ToolCapForLocationReached;
     Engine::Event<IGatheringTool*> CurrentMainToolChanged;
+    Engine::Event<IGatheringTool*> CurrentShovelToolChanged;
+    Engine::Event<IGatheringTool*> CurrentFlamethrowerToolChanged;
     Engine::Event<IGatheringTool*> AnyToolChanged;
+    // The next level of each kind the workbench offers; Undefined when there is none.
+    NextGatheringToolIdProvider NextGatheringTool;
+    NextGatheringToolIdProvider NextFlameThrower;
+    NextGatheringToolIdProvider NextShovel;
 
     void SetEnabled(bool enabled);
     bool TryStartGathering(GatheringToolBase& tool);
     GatheringToolBase* ToolInUse() const { return _toolInUse; }
     GatheringToolBase* GetGatheringTool(GatheringToolType type) const;
     GatheringToolBase* GetMainTool() const;
+    GatheringToolBase* GetShovelTool() const;
+    // The held tool of the kind becomes the main tool, shovel or flamethrower:
+    // saved id, next level to craft, the workbench closed at the scene's cap
+    // (ToolCapForLocationReached), the avatar's tool model, then the events.
+    void SetMainTool(GatheringTool& tool, bool updateToolTemplate);
+    void SetShovel(ShovelTool& shovel, bool updateVisual);
+    void SetFlameThrower(FlameThrower& flameThrower);
+    // Grants item 170 when missing, holds it and adds its starting fuel.
+    void GiveInitialFlameThrower();
+    void SelectTool(GatheringToolBase& tool);
+    // The avatar's tool model from the view with the equipped skin of the kind's slot.
+    void UpdateTool(const Engine::Template* toolView, GatheringToolType type);
+    static EquipmentSlot GetToolSlot(GatheringToolType type);
+    void OnCraftedItemsClaimed(WorkshopId workshop, ItemId item, int count);
+    void OnEquippedItemsChanged(IEquipment& equipment, ResourceMovementType movement, const std::string& source);
     // The held tools in search order: longest reach first.
     const std::vector<std::pair<GatheringToolType, GatheringToolBase*>>& Tools() const { return _toolsByType; }
+    // By the tool's kind: SetMainTool (with the tool model), SetShovel (without) or SetFlameThrower.
     void SetTool(GatheringToolBase& tool);
     bool IsGatheringInProgress() const { return _isGatheringInProgress; }
     bool IsGatheringFailureInProgress() const { return _isGatheringFailureInProgress; }
@@ -157,8 +206,16 @@ private:
     void StopGathering();
     void StartGatheringFailure();
     void StopGatheringFailure();
-    GatheringToolBase* GrantTool(ItemId id, ItemId fallback);
+    // The saved tool of the kind, granted when missing; the fallback when the id is no tool of the kind.
+    template <typename Tool>
+    Tool* GrantTool(ItemId id, ItemId fallback, GatheringToolType type);
     void OnInteractionStarted(IInteractable& interactable);
+    void PutInMap(GatheringToolBase& tool);
+    // The lowest level above the tool's among the kind's item settings (first of equals), or null.
+    const GatheringToolItemSettings* UpdateNextTool(const GatheringToolBase& tool,
+                                                    NextGatheringToolIdProvider& next) const;
+    // The scene's workbench of the kind, when there is one, closes once the next level is above the scene's cap.
+    void UpdateWorkbench(GatheringToolBase& tool, const GatheringToolItemSettings* next, WorkshopId workbench);
 
     Collaborators _collaborators;
     CharacterGatheringData _data;
@@ -178,6 +235,8 @@ private:
     Engine::Event<IDestructibleObject*> _objectDestroyed;
     Engine::Subscription _animationSubscription;
     Engine::Subscription _interactionSubscription;
+    Engine::Subscription _craftedSubscription;
+    Engine::Subscription _equippedSubscription;
 };
 
 }  // namespace Tundralis::Gameplay
