@@ -49,8 +49,10 @@ const std::vector<Layer>& GameLayers() {
         {"hud", {"hud/"}},
         // The composition root: the gameplay states, the session, the task-dependent objects, the creation order.
         {"composition", {"composition/"}},
+        // Features whose models take the session itself; they fill the states' rows by registration.
+        {"scavenges", {"scavenges/"}},
         {"interfaces",
-         {"combat/", "companion/", "crafting/", "expeditions/", "upgrades/", "scavenges/", "passes/", "backend/"}},
+         {"combat/", "companion/", "crafting/", "expeditions/", "upgrades/", "passes/", "backend/", "shop/"}},
         {"app", {"app/"}},
     };
     return layers;
