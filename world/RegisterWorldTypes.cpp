@@ -50,7 +50,11 @@
 #include "expeditions/IExpeditionActivity.h"
 #include "world/scene/SingleEnterTrigger.h"
 #include "world/scene/SingleEnterTriggerModel.h"
+#include "world/zones/AnimatorZoneSwitcher.h"
+#include "world/zones/LocalTimeDriver.h"
 #include "world/zones/ModifyingZone.h"
+#include "world/zones/PlayerAnimationHandler.h"
+#include "world/zones/WallHeadingZone.h"
 #include "world/zones/ModifyingZoneModel.h"
 #include "world/zones/ModifyingZoneModifierFlare.h"
 #include "world/zones/ModifyingZoneModifierPlayerMoveSpeed.h"
@@ -253,6 +257,10 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
     types.Register<ModifyingZoneModifierRenderers>("Tundralis.Gameplay.ModifyingZoneModifierRenderers");
     types.Register<ModifyingZoneModifierFlare>("Tundralis.Gameplay.ModifyingZoneModifierFlare");
     types.Register<SingleEnterTrigger>("Tundralis.Gameplay.SingleEnterTrigger");
+    types.Register<PlayerAnimationHandler>("Tundralis.Gameplay.PlayerAnimationHandler");
+    types.Register<WallHeadingZone>("Tundralis.Gameplay.WallHeadingZone");
+    types.Register<AnimatorZoneSwitcher>("Tundralis.Gameplay.AnimatorZoneSwitcher");
+    types.Register<LocalTimeDriver>("Tundralis.Gameplay.LocalTimeDriver");
 
     types.Register<InstantGraphUpdateScene>("Tundralis.Gameplay.InstantGraphUpdateScene");
     types.Register<DynamicNavMeshCollider>("Tundralis.Gameplay.DynamicNavMeshCollider");
