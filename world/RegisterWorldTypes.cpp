@@ -56,6 +56,15 @@
 #include "world/zones/PlayerAnimationHandler.h"
 #include "world/zones/WallHeadingZone.h"
 #include "world/zones/ModifyingZoneModel.h"
+#include "world/zones/ModifyingZoneModifierAnimatorBoolParameter.h"
+#include "world/zones/ModifyingZoneModifierAnimatorFloatParameter.h"
+#include "world/zones/ModifyingZoneModifierAnimatorTriggerParameter.h"
+#include "world/zones/ModifyingZoneModifierAnimatorLayer.h"
+#include "world/zones/ModifyingZoneModifierWallHeading.h"
+#include "world/zones/ModifyingZoneModifierWorldObjectActive.h"
+#include "world/zones/ModifyingZoneModifierPush.h"
+#include "world/zones/ModifyingZoneModifierCamera.h"
+#include "world/zones/ModifyingZoneModifierCameraPanning.h"
 #include "world/zones/ModifyingZoneModifierFlare.h"
 #include "world/zones/ModifyingZoneModifierPlayerMoveSpeed.h"
 #include "world/zones/ModifyingZoneModifierRenderers.h"
@@ -256,6 +265,15 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
     types.Register<ModifyingZoneModifierPlayerMoveSpeed>("Tundralis.Gameplay.ModifyingZoneModifierPlayerMoveSpeed");
     types.Register<ModifyingZoneModifierRenderers>("Tundralis.Gameplay.ModifyingZoneModifierRenderers");
     types.Register<ModifyingZoneModifierFlare>("Tundralis.Gameplay.ModifyingZoneModifierFlare");
+    types.Register<ModifyingZoneModifierAnimatorBoolParameter>("Tundralis.Gameplay.ModifyingZoneModifierAnimatorBoolParameter");
+    types.Register<ModifyingZoneModifierAnimatorFloatParameter>("Tundralis.Gameplay.ModifyingZoneModifierAnimatorFloatParameter");
+    types.Register<ModifyingZoneModifierAnimatorTriggerParameter>("Tundralis.Gameplay.ModifyingZoneModifierAnimatorTriggerParameter");
+    types.Register<ModifyingZoneModifierAnimatorLayer>("Tundralis.Gameplay.ModifyingZoneModifierAnimatorLayer");
+    types.Register<ModifyingZoneModifierWallHeading>("Tundralis.Gameplay.ModifyingZoneModifierWallHeading");
+    types.Register<ModifyingZoneModifierWorldObjectActive>("Tundralis.Gameplay.ModifyingZoneModifierWorldObjectActive");
+    types.Register<ModifyingZoneModifierPush>("Tundralis.Gameplay.ModifyingZoneModifierPush");
+    types.Register<ModifyingZoneModifierCamera>("Tundralis.Gameplay.ModifyingZoneModifierCamera");
+    types.Register<ModifyingZoneModifierCameraPanning>("Tundralis.Gameplay.ModifyingZoneModifierCameraPanning");
     types.Register<SingleEnterTrigger>("Tundralis.Gameplay.SingleEnterTrigger");
     types.Register<PlayerAnimationHandler>("Tundralis.Gameplay.PlayerAnimationHandler");
     types.Register<WallHeadingZone>("Tundralis.Gameplay.WallHeadingZone");

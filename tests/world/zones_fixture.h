@@ -39,8 +39,9 @@ class CameraEvents : public IGameplayCameraEvents {
 public:
     bool Enabled() const override { return enabled; }
     void SetEnabled(bool value) override { enabled = value; }
-    Engine::VirtualCamera* FollowVirtualCamera() const override { return nullptr; }
+    Engine::VirtualCamera* FollowVirtualCamera() const override { return follow; }
     bool enabled = true;
+    Engine::VirtualCamera* follow = nullptr;
 };
 
 // A modifier that writes what happens to it into a shared journal. Two

@@ -4,6 +4,10 @@
 #include "platform/core/Component.h"
 #include "world/zones/ModifyingZoneContext.h"
 
+namespace Engine {
+class Animator;
+}
+
 namespace Tundralis::Gameplay {
 
 // One change a modifying zone makes while it is in force. The zone model
@@ -23,6 +27,10 @@ public:
     bool IsSameKind(const ModifyingZoneModifier& other) const { return typeid(*this) == typeid(other); }
 
     ModifyingZoneContext Context;
+
+protected:
+    // The avatar's animator; null without an avatar or its animation.
+    Engine::Animator* CharacterAnimator() const;
 };
 
 }  // namespace Tundralis::Gameplay
