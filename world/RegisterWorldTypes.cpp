@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "hud/IEnemyHealthBars.h"
+#include "items/inventory/InventoryModel.h"
 #include "hud/IVisionBlockPanel.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/Component.h"
@@ -13,6 +14,7 @@
 #include "player/character/Character.h"
 #include "player/character/CharacterMovementModel.h"
 #include "player/gathering/ICharacterGatheringEvents.h"
+#include "spine/connection/GameplayTime.h"
 #include "spine/connection/IGameplayClock.h"
 #include "spine/gameplay/GameplayRowsState.h"
 #include "spine/gameplay/GameplayModelRow.h"
@@ -79,6 +81,9 @@
 #include "world/effects/ShaderConstantBlink.h"
 #include "world/effects/ShaderFlash.h"
 #include "world/effects/ShadersPrewarmModel.h"
+#include "world/effects/VisualEffectView.h"
+#include "world/effects/VisualEffectsModel.h"
+#include "world/effects/VisualEffectsSettings.h"
 #include "world/navigation/DynamicNavMeshCollider.h"
 #include "world/navigation/EnemyClimbLink.h"
 #include "world/navigation/InstantGraphUpdateScene.h"
@@ -232,6 +237,19 @@ GameplayModelRow::Made CreateModifyingZoneModel(GameplayRowsState& state) {
     return GameplayModelRow::Made::Of(std::make_unique<ModifyingZoneModel>(context));
 }
 
+// Without the settings asset the row stays empty and the count check names it;
+// without the scene's effects pool effects are scheduled but never placed.
+GameplayModelRow::Made CreateVisualEffectsModel(GameplayRowsState& state) {
+    auto* scenes = state.Get<ScenesModel>(true);
+    auto* settingsModel = state.Get<SettingsModel>(true);
+    auto* context = scenes != nullptr ? scenes->TryGetActiveSceneContext<GameplaySceneContext>(false) : nullptr;
+    const auto* settings =
+        settingsModel != nullptr ? settingsModel->Local().VisualEffects<VisualEffectsSettings>() : nullptr;
+    if (context == nullptr || settings == nullptr) return {};
+    return GameplayModelRow::Made::Of(std::make_unique<VisualEffectsModel>(
+        *settings, context->VisualEffectsPool(), state.Get<InventoryModel>(true), [] { return GameplayTime::Now(); }));
+}
+
 }  // namespace
 
 void RegisterWorldTypes(Engine::TypeRegistry& types) {
@@ -284,7 +302,13 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
     types.Register<DynamicNavMeshCollider>("Tundralis.Gameplay.DynamicNavMeshCollider");
     types.Register<EnemyClimbLink>("Tundralis.Gameplay.EnemyClimbLink");
 
+    types.Register<VisualEffectsSettings>("Tundralis.Gameplay.VisualEffectsSettings");
+    types.Register<VisualEffectView>("Tundralis.Gameplay.VisualEffectView");
+    types.Register<ProjectileVisualEffect>("Tundralis.Gameplay.ProjectileVisualEffect");
+    types.Register<RandomizedVisualEffect>("Tundralis.Gameplay.RandomizedVisualEffect");
+
     RegisterGameplayModelRow("PathFindModel", CreatePathFindModel);
+    RegisterGameplayModelRow("VisualEffectsModel", CreateVisualEffectsModel);
     RegisterGameplayModelRow("TemperatureModel", CreateTemperatureModel);
     RegisterGameplayModelRow("ColdAreaZonesModel", CreateColdAreaZonesModel);
     RegisterGameplayModelRow("AmbientSnowfallModel", CreateAmbientSnowfallModel);

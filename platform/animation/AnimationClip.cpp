@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-glm::vec3 AnimationCurve::Sample(float time) const {
+glm::vec3 AnimationClipCurve::Sample(float time) const {
     if (times.empty()) return glm::vec3(0.0f);
     if (time <= times.front()) return values.front();
     if (time >= times.back()) return values.back();
@@ -28,18 +28,18 @@ void AnimationClip::AddEvent(AnimationEvent event) {
 
 void AnimationClip::SampleInto(Transform& root, float time, float weight) const {
     if (weight <= 0.0f) return;
-    for (const AnimationCurve& curve : _curves) {
+    for (const AnimationClipCurve& curve : _curves) {
         Transform* target = curve.path.empty() ? &root : root.Find(curve.path);
         if (target == nullptr) continue;
         const glm::vec3 value = curve.Sample(time);
         switch (curve.property) {
-            case AnimationCurve::Property::LocalPosition:
+            case AnimationClipCurve::Property::LocalPosition:
                 target->SetLocalPosition(glm::mix(target->GetLocalPosition(), value, weight));
                 break;
-            case AnimationCurve::Property::LocalRotation:
+            case AnimationClipCurve::Property::LocalRotation:
                 target->SetLocalEulerAngles(glm::mix(target->GetLocalEulerAngles(), value, weight));
                 break;
-            case AnimationCurve::Property::LocalScale:
+            case AnimationClipCurve::Property::LocalScale:
                 target->SetLocalScale(glm::mix(target->GetLocalScale(), value, weight));
                 break;
         }
@@ -93,14 +93,14 @@ std::unique_ptr<AnimationClip> AnimationClip::Parse(const nlohmann::json& docume
         if (!curves->is_array()) Fail(file, path, "curves", "expected an array");
         for (size_t i = 0; i < curves->size(); ++i) {
             const std::string field = "curves[" + std::to_string(i) + "]";
-            AnimationCurve curve;
+            AnimationClipCurve curve;
             try {
                 const nlohmann::json& entry = (*curves)[i];
                 curve.path = entry.value("path", std::string());
                 const std::string property = entry.value("property", std::string("localPosition"));
-                if (property == "localPosition") curve.property = AnimationCurve::Property::LocalPosition;
-                else if (property == "localRotation") curve.property = AnimationCurve::Property::LocalRotation;
-                else if (property == "localScale") curve.property = AnimationCurve::Property::LocalScale;
+                if (property == "localPosition") curve.property = AnimationClipCurve::Property::LocalPosition;
+                else if (property == "localRotation") curve.property = AnimationClipCurve::Property::LocalRotation;
+                else if (property == "localScale") curve.property = AnimationClipCurve::Property::LocalScale;
                 else Fail(file, path, field + ".property", "unknown property '" + property + "'");
                 for (const nlohmann::json& key : entry.at("keys")) {
                     const float time = key.at(0).get<float>();

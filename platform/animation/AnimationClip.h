@@ -15,7 +15,7 @@ class Transform;
 
 // A local transform channel of one child ("Hand/Tool"), sampled linearly
 // between keys. Rotations are Euler degrees.
-struct AnimationCurve {
+struct AnimationClipCurve {
     enum class Property { LocalPosition = 0, LocalRotation = 1, LocalScale = 2 };
     std::string path;
     Property property = Property::LocalPosition;
@@ -43,10 +43,10 @@ public:
     bool IsLooping() const { return _loop; }
     // Events sorted by time.
     const std::vector<AnimationEvent>& GetEvents() const { return _events; }
-    const std::vector<AnimationCurve>& GetCurves() const { return _curves; }
+    const std::vector<AnimationClipCurve>& GetCurves() const { return _curves; }
 
     void AddEvent(AnimationEvent event);
-    void AddCurve(AnimationCurve curve) { _curves.push_back(std::move(curve)); }
+    void AddCurve(AnimationClipCurve curve) { _curves.push_back(std::move(curve)); }
 
     // Writes the curves at `time` into the children of `root`, blended by `weight` from their current values.
     void SampleInto(Transform& root, float time, float weight) const;
@@ -56,7 +56,7 @@ private:
     float _length = 1.0f;
     bool _loop = false;
     std::vector<AnimationEvent> _events;
-    std::vector<AnimationCurve> _curves;
+    std::vector<AnimationClipCurve> _curves;
 };
 
 }  // namespace Engine
