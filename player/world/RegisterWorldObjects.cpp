@@ -8,6 +8,8 @@
 #include "player/world/DoorAnimationUpdateSwing.h"
 #include "player/world/InteractableLockDestructible.h"
 #include "player/world/InteractableLockTask.h"
+#include "player/world/LockableArea.h"
+#include "player/world/LookAtObject.h"
 #include "player/world/SimpleNavmeshUpdater.h"
 #include "player/world/SpawnableCollectable.h"
 
@@ -24,6 +26,8 @@ void RegisterWorldObjects(Engine::TypeRegistry& types) {
     types.Register<DoorAnimationUpdateSwing>("Tundralis.Gameplay.DoorAnimationUpdateSwing");
     types.Register<InteractableLockDestructible>("Tundralis.Gameplay.InteractableLockDestructible");
     types.Register<InteractableLockTask>("Tundralis.Gameplay.InteractableLockTask");
+    types.Register<LockableArea>("Tundralis.Gameplay.LockableArea");
+    types.Register<LookAtObject>("Tundralis.Gameplay.LookAtObject");
     types.Register<SimpleNavmeshUpdater>("Tundralis.Gameplay.SimpleNavmeshUpdater");
 }
 

@@ -6,11 +6,12 @@
 #include "platform/core/ClassBase.h"
 #include "platform/core/Event.h"
 #include "player/character/IInteractable.h"
+#include "world/scene/ISingleEnterTrigger.h"
 
 namespace Tundralis::Gameplay {
 
 // A trigger that remembers, per scene, that the player walked into it once.
-class SingleEnterTrigger : public Brask::GuidOwner, public IInteractable {
+class SingleEnterTrigger : public Brask::GuidOwner, public IInteractable, public ISingleEnterTrigger {
 public:
     ENGINE_CLASS(SingleEnterTrigger, GuidOwner)
 
@@ -22,10 +23,12 @@ public:
     const std::string& Guid() const override { return _useFakeGuid ? _fakeGuid : _guid; }
     bool UsesFakeGuid() const { return _useFakeGuid; }
 
-    bool Entered() const { return _entered; }
+    bool Entered() const override { return _entered; }
     bool Dirty() const { return _dirty; }
     void ClearDirty() { _dirty = false; }
-    bool IsInitialized() const { return _isInitialized; }
+    bool IsInitialized() const override { return _isInitialized; }
+    Engine::Event<>& EnterEvent() override { return OnEnter; }
+    Engine::Event<>& InitializedEvent() override { return OnInitialized; }
 
     // Applies a state once; an initialized trigger keeps its own.
     void Init(bool state);
