@@ -85,6 +85,10 @@
 #include "player/character/FlareModel.h"
 #include "player/world/CollectableObjectsModel.h"
 #include "player/world/DoorModel.h"
+#include "player/world/LadderModel.h"
+#include "companion/ILadderCompanion.h"
+#include "hud/IVisionBlockPanel.h"
+#include "world/camera/ILadderCamera.h"
 #include "player/world/SceneStateChangableObjectsModel.h"
 #include "expeditions/IExpeditionActivity.h"
 #include "scavenges/IScavengeActivity.h"
@@ -299,6 +303,24 @@ void RegisterWorldObjectRows() {
                 return gathering->IsGatheringInProgress() || gathering->IsGatheringFailureInProgress();
             };
         return Made::Of(std::make_unique<FlareModel>(std::move(collaborators)));
+    });
+
+    RegisterGameplayModelRow("LadderModel", [](GameplayRowsState& state) {
+        LadderModel::Collaborators collaborators;
+        collaborators.interaction = state.FindOwnProvider<CharacterInteractionModel>();
+        if (collaborators.interaction == nullptr) return Made{};
+        if (auto* movement = state.FindOwnProvider<CharacterMovementModel>()) {
+            collaborators.movementStarted = &movement->MovementStarted;
+            collaborators.movementEnded = &movement->MovementEnded;
+            collaborators.forceMovementEnd = [movement] { movement->ForceMovementEnd(); };
+        }
+        collaborators.services.camera = state.FindProvider<ILadderCamera>();
+        collaborators.services.visionBlock = state.FindProvider<IVisionBlockPanel>();
+        collaborators.followCamera = state.FindProvider<IPlayerFollowCamera>();
+        collaborators.companion = state.FindProvider<ILadderCompanion>();
+        Character* character = &collaborators.interaction->GetCharacter();
+        collaborators.inColdZone = [character] { return character->IsInColdArea(); };
+        return Made::Of(std::make_unique<LadderModel>(std::move(collaborators)));
     });
 
     RegisterGameplayModelRow("DoorModel", [](GameplayRowsState& state) {

@@ -8,6 +8,10 @@
 #include "player/world/DoorAnimationUpdateSwing.h"
 #include "player/world/InteractableLockDestructible.h"
 #include "player/world/InteractableLockTask.h"
+#include "player/world/Ladder.h"
+#include "player/world/LadderPoint.h"
+#include "player/world/LadderTransitionCharacterAnimation.h"
+#include "player/world/LadderTransitionScreenFade.h"
 #include "player/world/LockableArea.h"
 #include "player/world/LookAtObject.h"
 #include "player/world/SimpleNavmeshUpdater.h"
@@ -26,6 +30,10 @@ void RegisterWorldObjects(Engine::TypeRegistry& types) {
     types.Register<DoorAnimationUpdateSwing>("Tundralis.Gameplay.DoorAnimationUpdateSwing");
     types.Register<InteractableLockDestructible>("Tundralis.Gameplay.InteractableLockDestructible");
     types.Register<InteractableLockTask>("Tundralis.Gameplay.InteractableLockTask");
+    types.Register<Ladder>("Tundralis.Gameplay.Ladder");
+    types.Register<LadderPoint>("Tundralis.Gameplay.LadderPoint");
+    types.Register<LadderTransitionCharacterAnimation>("Tundralis.Gameplay.LadderTransitionCharacterAnimation");
+    types.Register<LadderTransitionScreenFade>("Tundralis.Gameplay.LadderTransitionScreenFade");
     types.Register<LockableArea>("Tundralis.Gameplay.LockableArea");
     types.Register<LookAtObject>("Tundralis.Gameplay.LookAtObject");
     types.Register<SimpleNavmeshUpdater>("Tundralis.Gameplay.SimpleNavmeshUpdater");
