@@ -34,6 +34,7 @@
 #include "player/destructibles/DestructibleVfxConstant.h"
 #include "player/destructibles/DestructibleVfxModel.h"
 #include "player/destructibles/DestructibleVfxObjectBased.h"
+#include "player/destructibles/ResourcesCalculator.h"
 #include "player/destructibles/InflammableDestructibleObjectAnimation.h"
 #include "player/destructibles/DestructibleObject.h"
 #include "player/destructibles/DestructibleObjectSettings.h"
@@ -375,6 +376,7 @@ void RegisterPlayerTypes(Engine::TypeRegistry& types) {
     types.Register<DestructibleObjectPointingArrow>("Tundralis.Gameplay.DestructibleObjectPointingArrow");
     types.Register<DestructibleVfxConstant>("Tundralis.Gameplay.DestructibleVfxConstant");
     types.Register<DestructibleVfxObjectBased>("Tundralis.Gameplay.DestructibleVfxObjectBased");
+    types.Register<ResourcesCalculator>("Tundralis.Gameplay.ResourcesCalculator");
     types.Register<DestructibleObjectSettings>("Tundralis.Gameplay.DestructibleObjectSettings");
     types.Register<DestructibleObjectsHealthSettings>(
         "Tundralis.Gameplay.DestructibleObjectsHealthSettings");
