@@ -52,6 +52,11 @@
 #include "upgrades/IPerkStats.h"
 #include "spine/settings/remote/DropModifiersSettings.h"
 #include "player/gathering/CharacterGatheringModel.h"
+#include "hud/IGatheringFeedbackViews.h"
+#include "platform/camera/Camera.h"
+#include "sdk/device/HapticModel.h"
+#include "player/gathering/InflammableDamageView.h"
+#include "player/gathering/InflammableHealthProgressBarView.h"
 #include "shop/IStorePurchases.h"
 #include "spine/time/TimeModel.h"
 #include "spine/connection/IInputModel.h"
@@ -242,6 +247,14 @@ void RegisterRows() {
             collaborators.perkExtraDrop = settings->Remote().Gathering()->GatheringPerkExtraDrop();
             collaborators.initialFlamethrowerFuel = settings->Remote().Gathering()->InitialFlamethrowerFuel();
         }
+        collaborators.feedback.visualEffects = state.FindProvider<IVisualEffects>();
+        collaborators.feedback.haptic = state.Get<HapticModel>(true);
+        collaborators.feedback.worldSpaceUI = state.FindProvider<UI::IWorldSpaceUI>();
+        collaborators.feedback.views = state.FindProvider<UI::IGatheringFeedbackViews>();
+        collaborators.feedback.items = settings->Local().Items<ItemsSettings>();
+        collaborators.feedback.character = character;
+        collaborators.feedback.inventory = inventory;
+        collaborators.feedback.mainCamera = Engine::Camera::Main();
         return Made::Of(std::make_unique<CharacterGatheringModel>(std::move(collaborators)));
     });
 
@@ -377,6 +390,8 @@ void RegisterPlayerTypes(Engine::TypeRegistry& types) {
     types.Register<DestructibleVfxConstant>("Tundralis.Gameplay.DestructibleVfxConstant");
     types.Register<DestructibleVfxObjectBased>("Tundralis.Gameplay.DestructibleVfxObjectBased");
     types.Register<ResourcesCalculator>("Tundralis.Gameplay.ResourcesCalculator");
+    types.Register<InflammableDamageView>("Tundralis.Gameplay.InflammableDamageView");
+    types.Register<InflammableHealthProgressBarView>("Tundralis.Gameplay.InflammableHealthProgressBarView");
     types.Register<DestructibleObjectSettings>("Tundralis.Gameplay.DestructibleObjectSettings");
     types.Register<DestructibleObjectsHealthSettings>(
         "Tundralis.Gameplay.DestructibleObjectsHealthSettings");

@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include "framework/scene/GuidOwner.h"
+#include "hud/IWorldSpaceUI.h"
 #include "items/GatheringToolType.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/AssetReference.h"
@@ -90,6 +93,9 @@ public:
     DestructibleObjectAnimation* Animation() const { return _animation.Get(); }
     // The anchor of world windows over the object; null when none is authored.
     Brask::UICore::UIOwner* UIOwner() const { return _uiOwner.Get(); }
+    // The owner of world-space UI over the object (health bar, damage numbers, badges); null until made.
+    UI::IWorldSpaceUIOwner* WorldSpaceUIOwner() const { return _worldSpaceUIOwner.get(); }
+    void SetWorldSpaceUIOwner(std::unique_ptr<UI::IWorldSpaceUIOwner> owner) { _worldSpaceUIOwner = std::move(owner); }
     void PlayAnimation(DestructibleObjectAnimation::Type type);
     // True when a dependency is alive and active in the hierarchy; a missing one is logged and counts as destroyed.
     bool HasNotDestroyedDependencies() const;
@@ -137,6 +143,7 @@ private:
     Engine::Ref<Engine::Component> _shaderFlash;
     Engine::Ref<DestructibleObjectAnimation> _animation;
     Engine::Ref<Brask::UICore::UIOwner> _uiOwner;
+    std::unique_ptr<UI::IWorldSpaceUIOwner> _worldSpaceUIOwner;
     Engine::Ref<StatesMechanism> _statesMechanism;
     std::vector<Engine::Ref<DestructibleObject>> _objectsMustBeDestroyedFirst;
     Engine::Ref<Engine::Collider> _collider;

@@ -25,6 +25,10 @@
 #include "player/destructibles/DestructibleObject.h"
 #include "player/destructibles/ItemsDropModel.h"
 #include "player/gathering/CustomPhysics.h"
+#include "player/character/CharacterVisual.h"
+#include "player/destructibles/DestructibleVfx.h"
+#include "player/gathering/GatheringToolView.h"
+#include "world/effects/IVisualEffects.h"
 #include "player/gathering/GatheringTool.h"
 #include "player/gathering/GatheringToolBase.h"
 #include "player/gathering/FlameThrower.h"
@@ -49,7 +53,7 @@ bool Contains(const std::vector<const DestructibleObject*>& set, const Destructi
 }  // namespace
 
 CharacterGatheringModel::CharacterGatheringModel(Collaborators collaborators)
-    : _collaborators(std::move(collaborators)) {
+    : _collaborators(std::move(collaborators)), _visualizers(_collaborators.feedback) {
     _coneCastHits.reserve(20);
     _targetCandidates.reserve(20);
     _targetCandidatesHashSet.reserve(20);
@@ -379,8 +383,12 @@ bool CharacterGatheringModel::TryStartGathering(GatheringToolBase& tool) {
     FindTargetCandidates(tool);
     DefineMainTarget();
     if (!MainTarget.Object) return false;
-    // Feedback for missing items belongs to the hit visualizers, not built yet.
-    if (!HasEnoughResourcesToHit(tool)) return false;
+    GatheringVisualizer* visualizer = VisualizerFor(tool.Type());
+    if (!HasEnoughResourcesToHit(tool)) {
+        if (visualizer != nullptr) visualizer->VisualizeNotEnoughItems(MainTarget, tool);
+        return false;
+    }
+    if (visualizer != nullptr) visualizer->VisualizeGatheringStart(MainTarget, tool);
     SelectTool(tool);
     if (tool.Level() < MainTarget.Object->Level())
         StartGatheringFailure();
@@ -442,11 +450,14 @@ bool CharacterGatheringModel::TryApplyDamageToTarget(const GatheringTargetInfo& 
     DestructibleObject* object = target.Object.Get();
     if (object == nullptr) return false;
     if (_collaborators.inventory != nullptr) object->SetupDrop(*_collaborators.inventory);
+    GatheringVisualizer* visualizer = VisualizerFor(object->RequiredGatheringTool());
     if (tool.Level() < object->Level()) {
+        if (visualizer != nullptr) visualizer->VisualizeFailedHit(target, tool);
         _isFacingHighLevelTarget = true;
         return false;
     }
     if (!TrySpendItemsOnHit(tool)) return false;
+    if (visualizer != nullptr) visualizer->VisualizeHit(target, object == MainTarget.Object.Get(), damage, tool);
     const glm::vec3 position = object->GetTransform()->GetPosition();
     const std::vector<ItemDropConfig>* drops = object->ApplyDamage(damage.Value, false, true);
     if (drops != nullptr && _collaborators.drops != nullptr) {
@@ -456,7 +467,30 @@ bool CharacterGatheringModel::TryApplyDamageToTarget(const GatheringTargetInfo& 
             _collaborators.drops->Drop3dItem(entry, position, DropSource, static_cast<float>(DropPickupsLimit));
     }
     if (drops != nullptr && !object->IsAlive()) _objectDestroyed.Raise(object);
+    if (tool.Type() == GatheringToolType::Main && _collaborators.booster != nullptr &&
+        _collaborators.booster->IsBoosterActive(BoosterType::GatheringTool) &&
+        _collaborators.feedback.visualEffects != nullptr) {
+        // Owned by the avatar's hand tool view.
+        const auto* visual = _collaborators.character != nullptr
+                                 ? dynamic_cast<const CharacterVisual*>(_collaborators.character->Visual())
+                                 : nullptr;
+        const Engine::Object* owner = visual != nullptr && visual->ToolView() != nullptr
+                                          ? static_cast<const Engine::Object*>(visual->ToolView())
+                                          : static_cast<const Engine::Object*>(object);
+        _collaborators.feedback.visualEffects->Play(VisualEffectInfo(
+            DestructibleVfx::OwnerIdOf(*owner), VisualEffectType::DestructibleBoostedHit, target.HitPosition, nullptr,
+            false));
+    }
     return true;
+}
+
+GatheringVisualizer* CharacterGatheringModel::VisualizerFor(GatheringToolType type) {
+    switch (type) {
+        case GatheringToolType::Main:
+        case GatheringToolType::Shovel:
+        case GatheringToolType::Flamethrower: return &_visualizers.Get(type);
+        default: return nullptr;
+    }
 }
 
 std::vector<ItemDropConfig> CharacterGatheringModel::TryApplyDropModifiers(bool isDestructibleAlive,

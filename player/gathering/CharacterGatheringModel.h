@@ -17,6 +17,7 @@
 #include "player/destructibles/ItemDropConfig.h"
 #include "player/gathering/CharacterGatheringData.h"
 #include "player/gathering/GatheringDamageInfo.h"
+#include "player/gathering/GatheringVisualizersFactory.h"
 #include "player/gathering/GatheringTargetInfo.h"
 #include "player/gathering/ICharacterGathering.h"
 #include "player/gathering/ICharacterGatheringEvents.h"
@@ -119,6 +120,8 @@ public:
         // Newly crafted tools to hold.
         ICraftedItemsClaimedSource* crafting = nullptr;
         int initialFlamethrowerFuel = 20;
+        // What each tool kind's feedback is shown through.
+        GatheringVisualizerCollaborators feedback;
     };
 
     explicit CharacterGatheringModel(Collaborators collaborators);
@@ -206,9 +209,13 @@ private:
     void StopGathering();
     void StartGatheringFailure();
     void StopGatheringFailure();
+    // The kind's visualizer; null for a kind without one.
+    GatheringVisualizer* VisualizerFor(GatheringToolType type);
     // The saved tool of the kind, granted when missing; the fallback when the id is no tool of the kind.
     template <typename Tool>
     Tool* GrantTool(ItemId id, ItemId fallback, GatheringToolType type);
+        // What each tool kind's feedback is shown through.
+        GatheringVisualizerCollaborators feedback;
     void OnInteractionStarted(IInteractable& interactable);
     void PutInMap(GatheringToolBase& tool);
     // The lowest level above the tool's among the kind's item settings (first of equals), or null.
@@ -218,6 +225,7 @@ private:
     void UpdateWorkbench(GatheringToolBase& tool, const GatheringToolItemSettings* next, WorkshopId workbench);
 
     Collaborators _collaborators;
+    GatheringVisualizersFactory _visualizers;
     CharacterGatheringData _data;
     std::vector<std::pair<GatheringToolType, GatheringToolBase*>> _toolsByType;
     std::vector<Engine::RaycastHit> _coneCastHits;
