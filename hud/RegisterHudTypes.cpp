@@ -5,7 +5,12 @@
 
 #include "composition/session/IGameplaySessionTasks.h"
 #include "hud/UIModelPersistentAdapter.h"
+#include "hud/IDestroyTaskWindows.h"
 #include "hud/itemsource/ItemSourceModel.h"
+#include "hud/worldwindows/WorldWindowsModel.h"
+#include "player/character/CharacterInteractionModel.h"
+#include "spine/settings/ISettingsProvider.h"
+#include "spine/settings/remote/GeneralRemoteSettings.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "player/character/Character.h"
 #include "player/gathering/CharacterGatheringModel.h"
@@ -83,6 +88,20 @@ GameplayModelRow::Made CreateItemSourceModel(GameplayRowsState& state) {
     return GameplayModelRow::Made::Of(std::make_unique<ItemSourceModel>(std::move(c)));
 }
 
+GameplayModelRow::Made CreateWorldWindowsModel(GameplayRowsState& state) {
+    WorldWindowsModel::Collaborators c;
+    c.models = &state;
+    c.interaction = state.Get<Gameplay::CharacterInteractionModel>(true);
+    c.session = dynamic_cast<IGameplaySessionTasks*>(state.ModelOfRow(GameplayRowsState::SessionRow));
+    c.destroyTaskWindows = state.FindProvider<IDestroyTaskWindows>();
+    if (auto* settings = state.Get<SettingsModel>(true))
+        c.showDestroyTaskWindows = [settings] {
+            const auto* general = settings->HasRemote() ? settings->Remote().General() : nullptr;
+            return general != nullptr ? general->ShowDestroyTaskWindows() : 0;
+        };
+    return GameplayModelRow::Made::Of(std::make_unique<WorldWindowsModel>(std::move(c)));
+}
+
 }  // namespace
 
 void RegisterHudTypes(Engine::TypeRegistry& types) {
@@ -96,6 +115,7 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
 
     RegisterPersistentModelStep(PersistentModelStep::Sync("UIModel", CreateUIModelAdapter));
     RegisterGameplayModelRow("ItemSourceModel", CreateItemSourceModel);
+    RegisterGameplayModelRow("WorldWindowsModel", CreateWorldWindowsModel);
 }
 
 }  // namespace Tundralis::UI

@@ -69,6 +69,7 @@ public:
 
     // (previous, new current); new is null once the chain is finished.
     Engine::Event<Task*, Task*> CurrentTaskChanged;
+    Engine::Event<Task*, Task*>& CurrentTaskChangedEvent() override { return CurrentTaskChanged; }
     // End of the task build, during the data load.
     Engine::Event<> TaskBuildCompleted;
     // Not raised here: its listeners are the callback of each interstitial attempt.

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/core/Event.h"
+
 namespace Tundralis {
 
 namespace Gameplay::Tasks {
@@ -21,6 +23,8 @@ public:
     virtual const std::vector<const Gameplay::Tasks::TaskSettings*>& CurrentTaskSettings() const = 0;
     // 0 when there is no latest reached task.
     virtual int LatestReachedTaskIndex() const = 0;
+    // (previous, current) at every change of the current task.
+    virtual Engine::Event<Gameplay::Tasks::Task*, Gameplay::Tasks::Task*>& CurrentTaskChangedEvent() = 0;
 };
 
 }  // namespace Tundralis

@@ -1,0 +1,172 @@
+#include "hud/worldwindows/WorldWindowsModel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "composition/session/IGameplaySessionTasks.h"
+#include "hud/IDestroyTaskWindows.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "player/character/CharacterInteractionModel.h"
+#include "player/character/IInteractable.h"
+#include "player/destructibles/IDestructibleObject.h"
+#include "spine/registry/SceneObjectsRegistry.h"
+#include "tasks/core/Task.h"
+#include "tasks/kinds/DestroyObjectTaskSettings.h"
+#include "ui_framework/world/UIOwner.h"
+
+namespace Tundralis::UI {
+
+using Gameplay::IInteractable;
+
+WorldWindowsModel::WorldWindowsModel(Collaborators collaborators) : _c(std::move(collaborators)) {
+    _waitingInteractables.reserve(WaitingCapacity);
+    _replay.reserve(WaitingCapacity);
+    if (_c.rows.empty()) _c.rows = WorldWindowRows();
+    if (_c.interaction != nullptr) {
+        _interactionStarted = Engine::Subscription(_c.interaction->InteractionStarted,
+                                                   [this](IInteractable& entry) { OnInteractionStarted(entry); });
+        _interactionEnded = Engine::Subscription(_c.interaction->InteractionEnded,
+                                                 [this](IInteractable& entry) { OnInteractionEnded(entry); });
+    }
+    OnCurrentTaskChanged(nullptr, _c.session != nullptr ? _c.session->CurrentTask() : nullptr);
+    if (_c.session != nullptr)
+        _currentTaskChanged = Engine::Subscription(
+            _c.session->CurrentTaskChangedEvent(),
+            [this](Gameplay::Tasks::Task* previous, Gameplay::Tasks::Task* current) {
+                OnCurrentTaskChanged(previous, current);
+            });
+    SetInitialStates();
+}
+
+WorldWindowsModel::~WorldWindowsModel() { Dispose(); }
+
+const WorldWindowRow* WorldWindowsModel::RowOf(IInteractable& interactable) {
+    for (const WorldWindowRow& row : _c.rows)
+        if (row.IsFilled() && row.matches(interactable)) return &row;
+    return nullptr;
+}
+
+bool WorldWindowsModel::IsWaiting(const IInteractable& interactable) const {
+    return std::any_of(_waitingInteractables.begin(), _waitingInteractables.end(),
+                       [&interactable](const Waiting& entry) { return entry.interactable == &interactable; });
+}
+
+void WorldWindowsModel::Append(IInteractable& interactable) {
+    if (IsWaiting(interactable)) return;
+    Waiting entry;
+    entry.interactable = &interactable;
+    if (auto* object = dynamic_cast<Engine::Object*>(&interactable)) {
+        entry.object = Engine::Ref<Engine::Object>(object);
+        entry.tracked = true;
+    }
+    _waitingInteractables.push_back(std::move(entry));
+}
+
+void WorldWindowsModel::RemoveOne(const IInteractable& interactable) {
+    auto found = std::find_if(_waitingInteractables.begin(), _waitingInteractables.end(),
+                              [&interactable](const Waiting& entry) { return entry.interactable == &interactable; });
+    if (found != _waitingInteractables.end()) _waitingInteractables.erase(found);
+}
+
+void WorldWindowsModel::OnInteractionStarted(IInteractable& interactable) {
+    RemoveOne(interactable);
+    if (interactable.IsInteractable()) {
+        const WorldWindowRow* row = RowOf(interactable);
+        // A handled class decides for itself whether it waits.
+        if (row != nullptr) {
+            InteractionStarted_OLD(interactable);
+            return;
+        }
+        if (interactable.TryStartInteract()) return;
+    }
+    Append(interactable);
+}
+
+bool WorldWindowsModel::InteractionStarted_OLD(IInteractable& interactable) {
+    const WorldWindowRow* row = RowOf(interactable);
+    if (row == nullptr || _c.models == nullptr) return false;
+    if (row->start(interactable, *_c.models) == WorldWindowStart::Wait) Append(interactable);
+    return true;
+}
+
+void WorldWindowsModel::OnInteractionEnded(IInteractable& interactable) {
+    RemoveOne(interactable);
+    const WorldWindowRow* row = RowOf(interactable);
+    if (row == nullptr) {
+        interactable.EndInteract();
+        return;
+    }
+    if (row->end && _c.models != nullptr) row->end(interactable, *_c.models);
+}
+
+void WorldWindowsModel::OnCurrentTaskChanged(Gameplay::Tasks::Task* previous, Gameplay::Tasks::Task* current) {
+    _shouldLateUpdate = true;
+    if (!_c.showDestroyTaskWindows || _c.showDestroyTaskWindows() < 1) return;
+    ShowDestroyTaskWindow(current, true);
+    ShowDestroyTaskWindow(previous, false);
+}
+
+void WorldWindowsModel::ShowDestroyTaskWindow(Gameplay::Tasks::Task* task, bool show) {
+    if (task == nullptr || _c.destroyTaskWindows == nullptr) return;
+    const auto* settings = dynamic_cast<const Gameplay::Tasks::DestroyObjectTaskSettings*>(&task->Settings());
+    if (settings == nullptr || !settings->ShowDestroyTaskWindow()) return;
+    auto* destructible = SceneObjectsRegistry::GetTaskObject<IDestructibleObject>(settings->ObjectId(), true);
+    auto* component = dynamic_cast<Engine::Component*>(destructible);
+    if (component == nullptr) return;
+    auto* owner = component->GetComponent<Brask::UICore::UIOwner>();
+    if (show) _c.destroyTaskWindows->ShowDestroyTaskGoWindow(owner, *settings);
+    else _c.destroyTaskWindows->HideDestroyTaskGoWindow(owner);
+}
+
+void WorldWindowsModel::OnFlareInteractionRefreshed() {
+    const WorldWindowRow* flare = nullptr;
+    for (const WorldWindowRow& row : _c.rows)
+        if (row.row == 15 && row.IsFilled()) flare = &row;
+    if (flare == nullptr) return;
+    for (const Waiting& entry : _waitingInteractables)
+        if (!entry.IsGone() && flare->matches(*entry.interactable)) {
+            _shouldLateUpdate = true;
+            return;
+        }
+}
+
+void WorldWindowsModel::Update() {
+    if (!_shouldLateUpdate) return;
+    // Each retry removes its entry and may append it again: walk a copy.
+    _replay.assign(_waitingInteractables.begin(), _waitingInteractables.end());
+    for (const Waiting& entry : _replay) {
+        if (entry.IsGone()) {
+            std::erase_if(_waitingInteractables, [&entry](const Waiting& waiting) {
+                return waiting.interactable == entry.interactable;
+            });
+            continue;
+        }
+        OnInteractionStarted(*entry.interactable);
+    }
+    _replay.clear();
+    _shouldLateUpdate = false;
+}
+
+void WorldWindowsModel::SetInitialStates() {
+    if (_c.models == nullptr) return;
+    // Craft views, crafters, upgradable objects, progressable stations.
+    for (int row : {4, 8, 9, 10, 1, 5}) {
+        for (const WorldWindowRow& entry : _c.rows) {
+            if (entry.row != row || !entry.initialObjects) continue;
+            for (IInteractable* object : entry.initialObjects(*_c.models))
+                if (object != nullptr) OnInteractionStarted(*object);
+        }
+    }
+}
+
+void WorldWindowsModel::Dispose() {
+    if (_disposed) return;
+    _disposed = true;
+    _interactionStarted = Engine::Subscription();
+    _interactionEnded = Engine::Subscription();
+    _currentTaskChanged = Engine::Subscription();
+    _waitingInteractables.clear();
+}
+
+}  // namespace Tundralis::UI

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "framework/IDisposable.h"
+#include "hud/worldwindows/WorldWindowRow.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
+#include "spine/models/IUpdateListener.h"
+#include "spine/models/ModelBase.h"
+
+namespace Tundralis::Gameplay {
+class CharacterInteractionModel;
+class IInteractable;
+namespace Tasks {
+class Task;
+}
+}  // namespace Tundralis::Gameplay
+
+namespace Tundralis {
+
+class IGameplaySessionTasks;
+class IModelsHolder;
+
+namespace UI {
+
+class IDestroyTaskWindows;
+
+// Turns the avatar's interactions into world windows: the first row whose
+// class matches the object opens its window (or waits, or does nothing); any
+// other object starts and ends itself. A start that did not succeed waits and
+// is tried again on the frame after the next task change or flare refresh
+// (never while the game is paused: the state does not step the model then).
+// At scene start the objects whose work still runs show their windows, and
+// the current destroy task shows its marker when the remote setting allows.
+class WorldWindowsModel final : public ModelBase, public Brask::IDisposable, public IUpdateListener {
+public:
+    static constexpr size_t WaitingCapacity = 8;
+
+    struct Collaborators {
+        IModelsHolder* models = nullptr;
+        Gameplay::CharacterInteractionModel* interaction = nullptr;
+        IGameplaySessionTasks* session = nullptr;
+        IDestroyTaskWindows* destroyTaskWindows = nullptr;
+        // The remote General.ShowDestroyTaskWindows (0 when unknown).
+        std::function<int()> showDestroyTaskWindows;
+        // WorldWindowRows() when empty.
+        std::vector<WorldWindowRow> rows;
+    };
+
+    explicit WorldWindowsModel(Collaborators collaborators);
+    ~WorldWindowsModel() override;
+
+    void OnInteractionStarted(Gameplay::IInteractable& interactable);
+    void OnInteractionEnded(Gameplay::IInteractable& interactable);
+    // True when a row handles the object's class, whatever became of its window.
+    bool InteractionStarted_OLD(Gameplay::IInteractable& interactable);
+    void OnCurrentTaskChanged(Gameplay::Tasks::Task* previous, Gameplay::Tasks::Task* current);
+    // The flare model's refresh: a replay is due when a flare waits.
+    void OnFlareInteractionRefreshed();
+
+    bool IsLoaded() const override { return ModelBase::IsLoaded(); }
+    void Update() override;
+
+    size_t WaitingCount() const { return _waitingInteractables.size(); }
+    bool IsWaiting(const Gameplay::IInteractable& interactable) const;
+    bool IsReplayDue() const { return _shouldLateUpdate; }
+
+    // Drops the subscriptions and the waiting list; the windows stay.
+    void Dispose() override;
+
+private:
+    struct Waiting {
+        Gameplay::IInteractable* interactable = nullptr;
+        Engine::Ref<Engine::Object> object;
+        bool tracked = false;  // false for an interactable that is no engine object
+
+        bool IsGone() const { return tracked && !object.IsAlive(); }
+    };
+
+    const WorldWindowRow* RowOf(Gameplay::IInteractable& interactable);
+    void Append(Gameplay::IInteractable& interactable);
+    void RemoveOne(const Gameplay::IInteractable& interactable);
+    void SetInitialStates();
+    void ShowDestroyTaskWindow(Gameplay::Tasks::Task* task, bool show);
+
+    Collaborators _c;
+    std::vector<Waiting> _waitingInteractables;
+    std::vector<Waiting> _replay;
+    bool _shouldLateUpdate = false;
+    Engine::Subscription _interactionStarted;
+    Engine::Subscription _interactionEnded;
+    Engine::Subscription _currentTaskChanged;
+    bool _disposed = false;
+};
+
+}  // namespace UI
+}  // namespace Tundralis
