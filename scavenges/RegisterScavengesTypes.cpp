@@ -11,6 +11,7 @@
 #include "items/inventory/InventoryModel.h"
 #include "player/character/CharacterInteractionModel.h"
 #include "scavenges/ScavengeModel.h"
+#include "scavenges/ScavengesHostCalls.h"
 #include "scavenges/content/EnemyCountScavengeSetting.h"
 #include "scavenges/content/ObjectsRandomToggleGroup.h"
 #include "scavenges/content/ObjectsStoryToggleGroup.h"
@@ -91,6 +92,7 @@ void RegisterScavengesTypes(Engine::TypeRegistry& types) {
     types.Register<EnemyCountScavengeSettingHandler, IScavengeSettingHandler>(
         EnemyCountScavengeSetting::Handler);
     RegisterGameplayModelRow("ScavengeModel", CreateScavengeModel);
+    RegisterScavengesHostCalls();
     RegisterPersistentModelStep(PersistentModelStep::Routine("ScavengesModel", CreateScavengesModel));
 }
 

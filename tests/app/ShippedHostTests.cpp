@@ -239,3 +239,45 @@ TEST_F(ShippedHost, TheSupportTapShowsAToastThatHidesItselfAndTheSaveHoldsTheSca
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped park scavenge: entered from E1 for fuel, left back to E1; the
+// save counts the visit and remembers which wreck of the random group showed,
+// and the next visit shows the other one.
+TEST_F(ShippedHost, AParkScavengeIsEnteredLeftAndRememberedAndTheNextVisitShowsTheOtherWreck) {
+    auto options = ShippedOptions();
+    options.inputFile = (Tests::ShippedContentDir() / "input" / "E1_scavenge.json").string();
+    options.report = {"states"};
+    options.seconds = 15;
+    const std::string group = "2b7c4e91-0d3a-4f58-9a6e-5c1b8d2f7e03";
+    std::vector<int> shown;
+    std::vector<int> fuel;
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE("visit " + std::to_string(visit));
+        const Outcome outcome = Run(options);
+        ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+        const std::string& printed = outcome.printed;
+        const size_t entered = printed.find("states: ScenesSwitching -> Scavenge\n");
+        ASSERT_NE(entered, std::string::npos) << printed;
+        EXPECT_NE(printed.find("states: ScenesSwitching -> E1_TheBeginning\n", entered), std::string::npos) << printed;
+
+        const std::map<std::string, std::string> save = SavedPairs(DataDir());
+        const nlohmann::json progress = nlohmann::json::parse(save.at("ScavengesProgress"));
+        ASSERT_EQ(progress["_scavenges"].size(), 1u) << progress.dump();
+        EXPECT_EQ(progress["_scavenges"][0]["_scene"], 300);
+        EXPECT_EQ(progress["_scavenges"][0]["_attemptCount"], visit);
+        const nlohmann::json last = nlohmann::json::parse(save.at("ScavengesLastShownObjects"));
+        ASSERT_EQ(last["_scavenges"].size(), 1u) << last.dump();
+        EXPECT_EQ(last["_scavenges"][0]["_scene"], 300);
+        ASSERT_EQ(last["_scavenges"][0]["_groups"].size(), 1u);
+        EXPECT_EQ(last["_scavenges"][0]["_groups"][0]["_groupGuid"], group);
+        shown.push_back(last["_scavenges"][0]["_groups"][0]["_index"].get<int>());
+        ASSERT_TRUE(save.count("Resource_702"));
+        fuel.push_back(std::stoi(save.at("Resource_702")));
+    }
+    EXPECT_NE(shown[0], shown[1]) << "two wrecks in the group: the visits alternate";
+    EXPECT_EQ(fuel[1] - fuel[0], 10 - 5) << "each run adds 10 and a visit costs 5";
+}
+
+}  // namespace
