@@ -30,12 +30,10 @@ ItemSourceModel::ItemSourceModel(Collaborators collaborators) : _c(collaborators
 
 // ---- the searches over breakable objects ----
 
-bool ItemSourceModel::CanBreak(const DestructibleObject& object) const {
-    const Gameplay::IGatheringTool* tool = _c.mainTool ? _c.mainTool() : nullptr;
-    if (tool == nullptr) return false;
+bool ItemSourceModel::CanBreak(const DestructibleObject& object, const Gameplay::IGatheringTool& tool) {
     const Engine::GameObject* scene = object.GetGameObject();
-    return tool->Level() >= object.Level() && !object.HasNotDestroyedDependencies() &&
-           object.CanBeDestroyedWithTool() && scene != nullptr && scene->IsActiveInHierarchy();
+    return tool.Level() >= object.Level() && object.CanBeDestroyedWithTool() && scene != nullptr &&
+           scene->IsActiveInHierarchy() && !object.HasNotDestroyedDependencies();
 }
 
 bool ItemSourceModel::Drops(const DestructibleObject& object, ItemId item) const {
@@ -82,8 +80,11 @@ DestructibleObject* ItemSourceModel::Closest(const std::vector<DestructibleObjec
 DestructibleObject* ItemSourceModel::GetClosestResourceSource(const std::vector<DestructibleObject*>& objects,
                                                               ItemId item,
                                                               std::vector<Engine::GameObject*>* neighbours) const {
-    auto matches = [this, item](const DestructibleObject& object) {
-        return object.IsAlive() && CanBreak(object) && Drops(object, item);
+    const Gameplay::IGatheringTool* tool = _c.mainTool ? _c.mainTool() : nullptr;
+    if (tool == nullptr) return nullptr;
+    // The cheap tests first: most objects drop something else.
+    auto matches = [this, item, tool](const DestructibleObject& object) {
+        return Drops(object, item) && object.IsAlive() && CanBreak(object, *tool);
     };
     DestructibleObject* best = Closest(objects, matches);
     if (best == nullptr || neighbours == nullptr) return best;
@@ -98,16 +99,20 @@ DestructibleObject* ItemSourceModel::GetClosestResourceSource(const std::vector<
 
 DestructibleObject* ItemSourceModel::GetClosestResourceSource(const std::vector<DestructibleObject*>& objects,
                                                               ItemCategory category) const {
-    return Closest(objects, [this, category](const DestructibleObject& object) {
-        return object.IsAlive() && CanBreak(object) && DropsCategory(object, category);
+    const Gameplay::IGatheringTool* tool = _c.mainTool ? _c.mainTool() : nullptr;
+    if (tool == nullptr) return nullptr;
+    return Closest(objects, [this, category, tool](const DestructibleObject& object) {
+        return object.IsAlive() && CanBreak(object, *tool) && DropsCategory(object, category);
     });
 }
 
 bool ItemSourceModel::CheckCanBeObtained(ItemId item, const std::vector<IDestructibleObject*>& destructibles) const {
+    const Gameplay::IGatheringTool* tool = _c.mainTool ? _c.mainTool() : nullptr;
+    if (tool == nullptr) return false;
     for (IDestructibleObject* entry : destructibles) {
         const auto* object = dynamic_cast<const DestructibleObject*>(entry);
-        if (object == nullptr || IsLocked(*object)) continue;
-        if (object->IsAlive() && CanBreak(*object) && Drops(*object, item)) return true;
+        if (object == nullptr || !Drops(*object, item)) continue;
+        if (object->IsAlive() && CanBreak(*object, *tool) && !IsLocked(*object)) return true;
     }
     return false;
 }

@@ -91,7 +91,7 @@ public:
     std::string GetErrorMessage() const;
 
 private:
-    bool CanBreak(const Gameplay::DestructibleObject& object) const;
+    static bool CanBreak(const Gameplay::DestructibleObject& object, const Gameplay::IGatheringTool& tool);
     bool Drops(const Gameplay::DestructibleObject& object, ItemId item) const;
     bool DropsCategory(const Gameplay::DestructibleObject& object, ItemCategory category) const;
     static bool IsLocked(const Gameplay::DestructibleObject& object);
