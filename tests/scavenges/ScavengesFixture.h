@@ -137,6 +137,7 @@ protected:
                               "{\"_id\": \"" + TasksTests::GuidText(number) + "\"}"});
         assets.push_back({"Settings/Items", "Tundralis.ItemsSettings", Catalogue});
         assets.push_back({"Settings/Scavenges", "Tundralis.ScavengesSettings", scavengesFields});
+        for (const auto& extra : extraAssets) assets.push_back(extra);
         assets.push_back({"Settings/Local", "Tundralis.LocalSettingsCollection",
                           R"({"Items": "Settings/Items", "Scavenges": "Settings/Scavenges"})"});
         SettingsTests::WriteSettingsContent(host, assets);
@@ -152,6 +153,15 @@ protected:
         switching = std::make_unique<Tundralis::SceneSwitchingModel>(still, loading, *scenes, *settings);
         progress = std::make_unique<Tundralis::GlobalProgressModel>(still, *collection, *switching, gameEnd);
         scavenges = std::make_unique<ScavengesModel>(*settings, *inventory, *switching, *progress, *scenes);
+    }
+
+    template <typename T>
+    const T* Load(const std::string& address) {
+        Engine::AssetHandle handle = catalogue.LoadAsset(address);
+        const auto* asset = handle.ResultAs<T>();
+        _handles.push_back(std::move(handle));
+        EXPECT_NE(asset, nullptr) << address;
+        return asset;
     }
 
     const TaskSettings* Task(int number) {
@@ -188,6 +198,7 @@ protected:
     std::unique_ptr<Tundralis::GlobalProgressModel> progress;
     std::unique_ptr<ScavengesModel> scavenges;
     Brask::BraskLogCapture brask;
+    std::vector<SettingsTests::TestAsset> extraAssets;
 
 private:
     std::vector<Engine::AssetHandle> _handles;

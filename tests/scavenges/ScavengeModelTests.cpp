@@ -1,0 +1,169 @@
+#include <map>
+#include <string>
+#include <vector>
+
+#include "hud/IFlyingResources.h"
+#include "hud/itemsource/ItemSourceModel.h"
+#include "platform/ui/RegisterPlatformUiTypes.h"
+#include "player/character/Health.h"
+#include "player/destructibles/DestructibleDrop.h"
+#include "player/destructibles/DestructibleObject.h"
+#include "player/gathering/IGatheringTool.h"
+#include "scavenges/ScavengeExit.h"
+#include "scavenges/ScavengeModel.h"
+#include "tasks/RegisterTasksTypes.h"
+#include "tests/scavenges/ScavengesFixture.h"
+#include "world/camera/IGameplayCameraFocus.h"
+
+namespace ScavengesTests {
+namespace {
+
+using Tundralis::ScavengeModel;
+using Tundralis::Gameplay::DestructibleObject;
+
+class Flights : public Tundralis::ModelBase, public Tundralis::IFlyingResources {
+public:
+    int GetPendingResources(ItemId id) const override {
+        auto found = pending.find(id);
+        return found == pending.end() ? 0 : found->second;
+    }
+    Engine::Event<ItemId, int>& PendingResourceCountChanged() override { return changed; }
+    void ScheduleFlight(ItemId id, int count) override { pending[id] += count; }
+    void ForceFinishFlight() override { pending.clear(); }
+    std::map<ItemId, int> pending;
+    Engine::Event<ItemId, int> changed;
+};
+
+class Camera : public Tundralis::Gameplay::IGameplayCameraFocus {
+public:
+    void FocusObject(const std::vector<Tundralis::Gameplay::ICameraFocusable*>& objects, bool, bool) override {
+        for (auto* object : objects) focused.push_back(object != nullptr ? object->FocusableObject()->GetName() : "null");
+    }
+    std::vector<std::string> focused;
+};
+
+class Tool : public Tundralis::Gameplay::IGatheringTool {
+public:
+    std::int32_t Level() const override { return 1; }
+    const Engine::Template* View() const override { return nullptr; }
+    Tundralis::GatheringToolType Type() const override { return Tundralis::GatheringToolType::Main; }
+    const std::vector<Tundralis::ItemTypeAmountPair>& ItemsToSpendPerHit() const override { return _none; }
+
+private:
+    std::vector<Tundralis::ItemTypeAmountPair> _none;
+};
+
+// The holder the scavenge state gives: the fixture's models.
+class Holder : public Tundralis::IModelsHolder {
+public:
+    std::vector<Tundralis::IModel*> models;
+    Tundralis::IModel* GetModelByType(std::type_index type, bool) override {
+        for (auto* model : models)
+            if (std::type_index(typeid(*model)) == type) return model;
+        return nullptr;
+    }
+    bool HasModelOfType(std::type_index type) const override {
+        for (auto* model : models)
+            if (std::type_index(typeid(*model)) == type) return true;
+        return false;
+    }
+    std::vector<Tundralis::IModel*> EnumerateModels() const override { return models; }
+    float GetProgress() const override { return 1.0f; }
+};
+
+// A park scavenge copying a task that asks for 5 wood, one breakable that
+// drops wood, the exit, and the scene model over them.
+class ScavengeModelTest : public ScavengesFixture {
+protected:
+    void Start(bool withSource = true) {
+        Tundralis::Gameplay::Tasks::RegisterTasksTypes(Engine::TypeRegistry::Global());
+        extraAssets.push_back({"Tasks/Collect", "Tundralis.Gameplay.Tasks.CollectItemsTaskSettings",
+                               R"({"_id": "00000000-0000-0000-0000-0000000000c1", "_resources": [{"_id": "Wood", "_amount": 5}]})"});
+        Load();
+        if (withSource) {
+            auto* object = Engine::GameObject::Create("WoodPile");
+            object->SetActive(false);
+            object->GetTransform().SetPosition({3, 0, 0});
+            object->AddComponent<Tundralis::Gameplay::Health>()->Init(10.0f);
+            object->AddComponent<Tundralis::Gameplay::DestructibleDrop>()->Override(
+                {Tundralis::Gameplay::ItemsDropConfig({{ItemId::Wood, 5}})});
+            pile = object->AddComponent<DestructibleObject>();
+            pile->SetGuid("pile");
+            object->SetActive(true);
+        }
+        auto* exitObject = Engine::GameObject::Create("Exit");
+        exitObject->AddComponent<Tundralis::ScavengeExit>()->Configure(Scene::E2_Scav_Park, nullptr);
+        character = Engine::GameObject::Create("Character");
+
+        Tundralis::ItemSourceModel::Collaborators sources;
+        sources.mainTool = [this]() -> const Tundralis::Gameplay::IGatheringTool* { return &tool; };
+        sources.character = &character->GetTransform();
+        itemSource = std::make_unique<Tundralis::ItemSourceModel>(std::move(sources));
+        holder.models = {settings.get(), inventory.get(), scavenges.get(), &flights, itemSource.get()};
+
+        inventory->Add(ItemId::Fuel, 5, "Test");
+        scavenges->StartScavenge(Level(ScavengeType::Park, 0), Load<TaskSettings>("Tasks/Collect"));
+        ASSERT_TRUE(scavenges->IsScavengeActive());
+        ScavengeModel::Collaborators c;
+        c.models = &holder;
+        c.scavenges = scavenges.get();
+        c.itemSource = itemSource.get();
+        c.flyingResources = &flights;
+        c.inventory = inventory.get();
+        c.camera = &camera;
+        model = std::make_unique<ScavengeModel>(std::move(c));
+        model->TaskCompletionStateChanged.Subscribe([this](bool done) { raised.push_back(done); });
+    }
+    ~ScavengeModelTest() override {
+        if (model != nullptr) model->Dispose();
+    }
+
+    Holder holder;
+    Flights flights;
+    Camera camera;
+    Tool tool;
+    Engine::GameObject* character = nullptr;
+    DestructibleObject* pile = nullptr;
+    std::unique_ptr<Tundralis::ItemSourceModel> itemSource;
+    std::unique_ptr<ScavengeModel> model;
+    std::vector<bool> raised;
+};
+
+TEST_F(ScavengeModelTest, CompletionWaitsForTheIconsInFlightThenRaisesOnceAndTurnsTheCameraToTheExit) {
+    Start();
+    ASSERT_NE(scavenges->ActiveScavenge()->GetTask(), nullptr);
+    EXPECT_EQ(model->TaskRelevantDestructibleObjects().size(), 1u);
+    model->Update();
+    EXPECT_TRUE(raised.empty()) << "the pile can still be broken";
+
+    // The pile breaks; its wood is still flying to the HUD.
+    pile->ApplyDamage(100.0f, true, false);
+    flights.pending[ItemId::Wood] = 3;
+    model->Update();
+    EXPECT_TRUE(raised.empty());
+    EXPECT_TRUE(camera.focused.empty());
+
+    flights.pending.clear();
+    model->Update();
+    model->Update();
+    EXPECT_EQ(raised, std::vector<bool>{true});
+    EXPECT_EQ(camera.focused, std::vector<std::string>{"Exit"});
+}
+
+TEST_F(ScavengeModelTest, ATaskWithNothingToGetHereAtTheStartNeverRaises) {
+    Start(false);
+    EXPECT_TRUE(model->TaskRelevantDestructibleObjects().empty());
+    model->Update();
+    EXPECT_TRUE(raised.empty());
+    EXPECT_TRUE(camera.focused.empty());
+}
+
+TEST_F(ScavengeModelTest, TheMissingResourcesAreTheRequirementsTheInventoryDoesNotCoverYet) {
+    Start();
+    EXPECT_EQ(model->GetRequiredRemainingResources(), std::optional<std::vector<ItemId>>(std::vector<ItemId>{ItemId::Wood}));
+    inventory->Add(ItemId::Wood, 5, "GatheringDrop");
+    EXPECT_EQ(model->GetRequiredRemainingResources(), std::optional<std::vector<ItemId>>(std::vector<ItemId>{}));
+}
+
+}  // namespace
+}  // namespace ScavengesTests
