@@ -6,6 +6,7 @@
 #include "composition/session/IGameplaySessionTasks.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/IDestroyTaskWindows.h"
+#include "hud/facade/UIFacadeModel.h"
 #include "hud/itemsource/ItemSourceModel.h"
 #include "hud/worldwindows/WorldWindowsModel.h"
 #include "player/character/CharacterInteractionModel.h"
@@ -114,6 +115,9 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
     types.Register<FloatingTextPanel>("Tundralis.UI.FloatingTextPanel");
 
     RegisterPersistentModelStep(PersistentModelStep::Sync("UIModel", CreateUIModelAdapter));
+    RegisterGameplayModelRow("UIFacadeModel", [](GameplayRowsState& state) {
+        return GameplayModelRow::Made::Of(std::make_unique<UIFacadeModel>(static_cast<IModelsHolder&>(state)));
+    });
     RegisterGameplayModelRow("ItemSourceModel", CreateItemSourceModel);
     RegisterGameplayModelRow("WorldWindowsModel", CreateWorldWindowsModel);
 }

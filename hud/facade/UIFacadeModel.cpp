@@ -1,0 +1,85 @@
+#include "hud/facade/UIFacadeModel.h"
+
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "hud/IGetMoreItemsWindowViewModel.h"
+#include "platform/core/Log.h"
+
+namespace Tundralis::UI {
+
+namespace {
+
+std::map<UIFacadeScreen, UIFacadeScreenOpener>& Openers() {
+    static std::map<UIFacadeScreen, UIFacadeScreenOpener> openers;
+    return openers;
+}
+
+std::optional<UIFacadeGetMoreItems>& GetMore() {
+    static std::optional<UIFacadeGetMoreItems> opener;
+    return opener;
+}
+
+void WarnMissing(UIFacadeScreen screen) {
+    Engine::Log::Warning("[UIFacadeModel] " + std::string(Brask::EnumName(screen)) +
+                         " cannot be opened: its screen is not built yet");
+}
+
+}  // namespace
+
+void UIFacadeModel::RegisterScreen(UIFacadeScreen screen, UIFacadeScreenOpener opener) {
+    Openers()[screen] = std::move(opener);
+}
+
+void UIFacadeModel::RegisterGetMoreItems(UIFacadeGetMoreItems opener) { GetMore() = std::move(opener); }
+
+void UIFacadeModel::UnregisterScreens() {
+    Openers().clear();
+    GetMore().reset();
+}
+
+UIFacadeModel::UIFacadeModel(IModelsHolder& modelsHolder) : _modelsHolder(modelsHolder) {}
+
+const UIFacadeScreenOpener* UIFacadeModel::Opener(UIFacadeScreen screen) const {
+    auto found = Openers().find(screen);
+    if (found == Openers().end() || !found->second.show) {
+        WarnMissing(screen);
+        return nullptr;
+    }
+    return &found->second;
+}
+
+void UIFacadeModel::ShowShopWindow(UIFacadeRequest request) {
+    const UIFacadeScreenOpener* shop = Opener(UIFacadeScreen::Shop);
+    if (shop == nullptr) return;
+    // A second call in the same frame sees the first show queued.
+    if (shop->isOnStackOrQueued && shop->isOnStackOrQueued(_modelsHolder)) return;
+    shop->show(_modelsHolder, *this, request);
+}
+
+void UIFacadeModel::Show(UIFacadeScreen screen, UIFacadeRequest request) {
+    if (screen == UIFacadeScreen::Shop) {
+        ShowShopWindow(std::move(request));
+        return;
+    }
+    if (const UIFacadeScreenOpener* opener = Opener(screen)) opener->show(_modelsHolder, *this, request);
+}
+
+void UIFacadeModel::ShowGetMoreItemsWindow(const std::vector<ItemTypeAmountPair>& requiredItems,
+                                           const std::string& placement) {
+    const auto& opener = GetMore();
+    if (!opener || !opener->makeViewModel || !opener->show) {
+        WarnMissing(UIFacadeScreen::GetMoreItems);
+        return;
+    }
+    std::shared_ptr<IGetMoreItemsWindowViewModel> viewModel = opener->makeViewModel(requiredItems, placement, _modelsHolder);
+    if (viewModel == nullptr) return;
+    if (viewModel->IsEmpty()) {
+        viewModel->Dispose();
+        return;
+    }
+    opener->show(std::move(viewModel), _modelsHolder);
+}
+
+}  // namespace Tundralis::UI

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hud/facade/UIFacadeScreen.h"
+#include "items/ItemTypeAmountPair.h"
+#include "spine/models/ModelBase.h"
+
+namespace Tundralis {
+class IModelsHolder;
+}
+
+namespace Tundralis::UI {
+
+class IGetMoreItemsWindowViewModel;
+class UIFacadeModel;
+
+// What an opener is asked for: the screen's own arguments (the crafter, the
+// shop category, the offer ...) as its subsystem defines them, and the show
+// strategy's name where the caller picks one.
+struct UIFacadeRequest {
+    std::string strategy;
+    std::any arguments;
+};
+
+// A subsystem's screen: it shows the window with its strategy and builds the
+// view model from the holder when the window is created.
+struct UIFacadeScreenOpener {
+    std::function<void(IModelsHolder&, UIFacadeModel&, const UIFacadeRequest&)> show;
+    // Whether the screen's window is on the stack (shown or not) or its show is queued.
+    std::function<bool(IModelsHolder&)> isOnStackOrQueued;
+};
+
+// The get-more-items screen: the view model first, the window only for one that is not empty.
+struct UIFacadeGetMoreItems {
+    std::function<std::shared_ptr<IGetMoreItemsWindowViewModel>(const std::vector<ItemTypeAmountPair>&,
+                                                                const std::string& placement, IModelsHolder&)>
+        makeViewModel;
+    std::function<void(std::shared_ptr<IGetMoreItemsWindowViewModel>, IModelsHolder&)> show;
+};
+
+// The openers of the feature screens in one place, so a button or a view model
+// opens a screen with one call. The screens come from their subsystems
+// (RegisterScreen); a missing one is a warning naming it.
+class UIFacadeModel final : public ModelBase {
+public:
+    static void RegisterScreen(UIFacadeScreen screen, UIFacadeScreenOpener opener);
+    static void RegisterGetMoreItems(UIFacadeGetMoreItems opener);
+    static void UnregisterScreens();
+
+    explicit UIFacadeModel(IModelsHolder& modelsHolder);
+
+    // Nothing while a shop window is on the stack or queued.
+    void ShowShopWindow(UIFacadeRequest request);
+    // Every other screen, at once with its strategy.
+    void Show(UIFacadeScreen screen, UIFacadeRequest request = {});
+    // Nothing when every required item is already held: that view model is disposed.
+    void ShowGetMoreItemsWindow(const std::vector<ItemTypeAmountPair>& requiredItems, const std::string& placement);
+
+private:
+    const UIFacadeScreenOpener* Opener(UIFacadeScreen screen) const;
+
+    IModelsHolder& _modelsHolder;
+};
+
+}  // namespace Tundralis::UI

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hud/IGetMoreItemsWindowViewModel.h"
+#include "hud/facade/UIFacadeModel.h"
+#include "tests/support/TestHost.h"
+#include "tests/tasks/TasksTestSupport.h"
+
+namespace HudTests {
+namespace {
+
+using Tundralis::ItemId;
+using Tundralis::UI::UIFacadeModel;
+using Tundralis::UI::UIFacadeRequest;
+using Tundralis::UI::UIFacadeScreen;
+
+class GetMore : public Tundralis::UI::IGetMoreItemsWindowViewModel {
+public:
+    explicit GetMore(bool empty) : empty(empty) {}
+    bool IsEmpty() const override { return empty; }
+    void Dispose() override { ++disposals; }
+    bool empty;
+    int disposals = 0;
+};
+
+class UIFacadeTest : public ::testing::Test {
+protected:
+    UIFacadeTest() {
+        UIFacadeModel::UnregisterScreens();
+        // A shop whose show is queued until the frame's commands run.
+        UIFacadeModel::RegisterScreen(
+            UIFacadeScreen::Shop,
+            {[this](Tundralis::IModelsHolder&, UIFacadeModel&, const UIFacadeRequest& request) {
+                 shown.push_back("shop " + request.strategy);
+                 shopQueued = true;
+             },
+             [this](Tundralis::IModelsHolder&) { return shopQueued; }});
+        UIFacadeModel::RegisterScreen(UIFacadeScreen::Inventory,
+                                      {[this](Tundralis::IModelsHolder&, UIFacadeModel&, const UIFacadeRequest&) {
+                                           shown.push_back("inventory");
+                                       },
+                                       nullptr});
+        UIFacadeModel::RegisterGetMoreItems(
+            {[this](const std::vector<Tundralis::ItemTypeAmountPair>& items, const std::string&,
+                    Tundralis::IModelsHolder&) {
+                 made = std::make_shared<GetMore>(items.empty());
+                 return made;
+             },
+             [this](std::shared_ptr<Tundralis::UI::IGetMoreItemsWindowViewModel>, Tundralis::IModelsHolder&) {
+                 shown.push_back("get more");
+             }});
+    }
+    ~UIFacadeTest() override { UIFacadeModel::UnregisterScreens(); }
+
+    Tests::TestHost host;
+    TasksTests::FakeModels models;
+    UIFacadeModel facade{models};
+    std::vector<std::string> shown;
+    bool shopQueued = false;
+    std::shared_ptr<GetMore> made;
+};
+
+TEST_F(UIFacadeTest, TwoShopCallsInAFrameOpenOneShopAndOtherScreensOpenEveryTime) {
+    facade.ShowShopWindow({"OnTop", {}});
+    facade.Show(UIFacadeScreen::Shop, {"OnTop", {}});
+    facade.Show(UIFacadeScreen::Inventory);
+    facade.Show(UIFacadeScreen::Inventory);
+    EXPECT_EQ(shown, (std::vector<std::string>{"shop OnTop", "inventory", "inventory"}));
+    shopQueued = false;  // closed again
+    facade.ShowShopWindow({"Default", {}});
+    EXPECT_EQ(shown.back(), "shop Default");
+}
+
+TEST_F(UIFacadeTest, GetMoreItemsOpensNothingForItemsAlreadyHeldAndDisposesThatViewModel) {
+    facade.ShowGetMoreItemsWindow({}, "rew_GetRes_Scavenge_Popup");
+    EXPECT_TRUE(shown.empty());
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->disposals, 1);
+
+    facade.ShowGetMoreItemsWindow({Tundralis::ItemTypeAmountPair(ItemId::Fuel, 5)}, "rew_GetRes_Scavenge_Popup");
+    EXPECT_EQ(shown, std::vector<std::string>{"get more"});
+    EXPECT_EQ(made->disposals, 0);
+}
+
+TEST_F(UIFacadeTest, AScreenNotBuiltYetIsAWarningNamingIt) {
+    facade.Show(UIFacadeScreen::NpcMap);
+    EXPECT_EQ(host.GetLog().Messages(Engine::LogLevel::Warning),
+              std::vector<std::string>{"[UIFacadeModel] NpcMapWindow cannot be opened: its screen is not built yet"});
+    EXPECT_TRUE(shown.empty());
+}
+
+}  // namespace
+}  // namespace HudTests
