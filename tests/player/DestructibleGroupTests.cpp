@@ -248,6 +248,29 @@ TEST_F(GroupFixture, TheGroupAnimationShakesEveryLivingChildOncePerFrame) {
     EXPECT_EQ(decoration->strengths.size(), 2u);
 }
 
+TEST_F(GroupFixture, AnArrowSpinsAndBobsOncePerSecondOverItsTarget) {
+    host.WriteContent("templates/Bobbing.json", R"({"name": "Bobbing", "components": [
+        {"$type": "Tundralis.Gameplay.DestructibleObjectPointingArrow", "fields": {
+            "_rotationAnchor": "Spin", "_moveAnchor": "Bob", "_lookAtCamera": false, "_yBot": 0, "_yTop": 1}}],
+        "children": [{"name": "Spin"}, {"name": "Bob"}]})");
+    Engine::GameObject* arrow = host.GetRuntime().Instantiate(host.GetRuntime().LoadTemplate("Bobbing"));
+    auto* pointing = arrow->GetComponent<DestructibleObjectPointingArrow>();
+    DestructibleObject* tree = Tree("a");
+    tree->GetTransform()->SetPosition({4, 0, 0});
+    pointing->Init(*tree, nullptr);
+    EXPECT_EQ(arrow->GetTransform().GetPosition(), glm::vec3(4, 0, 0)) << "without a UI anchor: over the object";
+
+    Engine::Transform* bob = arrow->GetTransform().Find("Bob");
+    Engine::Transform* spin = arrow->GetTransform().Find("Spin");
+    host.StepFrames(5, 0.05f);  // a quarter of a second: halfway up, out-quad
+    EXPECT_NEAR(bob->GetLocalPosition().y, 0.75f, 1e-3f);
+    EXPECT_NEAR(spin->GetEulerAngles().y, 50.0f, 1e-2f) << "200 degrees a second";
+    host.StepFrames(5, 0.05f);
+    EXPECT_NEAR(bob->GetLocalPosition().y, 1.0f, 1e-3f);
+    host.StepFrames(5, 0.05f);  // on the way down again
+    EXPECT_NEAR(bob->GetLocalPosition().y, 0.75f, 1e-3f);
+}
+
 // ---- effects ------------------------------------------------------------------
 
 class FakeEffects : public IVisualEffects {

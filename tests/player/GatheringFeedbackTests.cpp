@@ -36,7 +36,11 @@
 #include "player/gathering/InflammableHealthProgressBarView.h"
 #include "player/gathering/InflammableHealthProgressBarViewModel.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "platform/physics/BoxCollider.h"
+#include "player/character/CharacterAnimation.h"
+#include "spine/connection/IInputModel.h"
 #include "tests/items/ItemsTestSupport.h"
+#include "tests/player/player_fixture.h"
 #include "tests/support/TestHost.h"
 #include "world/effects/IVisualEffects.h"
 
@@ -406,6 +410,85 @@ TEST_F(FeedbackFixture, TheActiveBoosterMultipliesOnlyTheMainToolsDamage) {
     booster.active = true;
     EXPECT_FLOAT_EQ(model.PrepareDamageInfo(GatheringDamage::Regular, axe).Value, 120.0f);
     EXPECT_FLOAT_EQ(model.PrepareDamageInfo(GatheringDamage::Regular, shovel).Value, 5.0f);
+}
+
+// ---- the gathering model shows the feedback ---------------------------------------
+
+class NoInput : public Tundralis::IInputModel {
+public:
+    bool InputExists() const override { return false; }
+};
+
+// The avatar at the origin facing +z with an axe of level 1 dealing 40, and a
+// tree of 100 health on the destructible layer 2 m ahead.
+class FeedbackFlow : public PlayerFixture, public ::testing::Test, public FeedbackParts {
+protected:
+    static constexpr int Layer = 9;
+
+    FeedbackFlow() {
+        GatheringToolTypeSettings main;
+        main.Type = GatheringToolType::Main;
+        main.CastDistance = 3.0f;
+        main.CastAngle = 60.0f;
+        kinds.Set({}, {main});
+        axeSettings.SetId(ItemId::GatheringTool1);
+        axeSettings.SetType(GatheringToolType::Main);
+        axeSettings.SetLevel(1);
+        axeSettings.SetDamage({{GatheringDamage::Regular, 40.0f}});
+        axe = std::make_unique<GatheringTool>(axeSettings, &kinds.SettingsForTypes()[0], nullptr, 1, 1, true, false);
+        animationComponent = avatar->AddComponent<CharacterAnimation>();
+        tree = Target("Pine").Object.Get();
+        tree->GetGameObject()->SetLayer(Layer);
+        tree->GetTransform()->SetPosition({0, 0, 2});
+        tree->GetGameObject()->AddComponent<Engine::BoxCollider>()->SetSize({0.4f, 3.0f, 0.4f});
+    }
+
+    std::unique_ptr<CharacterGatheringModel> Model(const IToolBooster* booster) {
+        CharacterGatheringModel::Collaborators parts;
+        parts.character = character;
+        parts.animation = animationComponent;
+        parts.input = &input;
+        parts.toolSettings = &kinds;
+        parts.destructibleLayerMask = 1 << Layer;
+        parts.clock = [] { return 1.0f; };
+        parts.random = [] { return 1.0f; };
+        parts.booster = booster;
+        parts.feedback = collaborators;
+        auto model = std::make_unique<CharacterGatheringModel>(parts);
+        model->SetTool(*axe);
+        return model;
+    }
+
+    NoInput input;
+    GatheringToolsSettings kinds;
+    Tundralis::MainToolItemSettings axeSettings;
+    std::unique_ptr<GatheringTool> axe;
+    CharacterAnimation* animationComponent = nullptr;
+    DestructibleObject* tree = nullptr;
+};
+
+TEST_F(FeedbackFlow, ALandedHitShowsItsFeedbackAndABoostedOneItsEffect) {
+    FakeBooster booster;
+    booster.active = true;
+    auto model = Model(&booster);
+    model->Update();
+    ASSERT_TRUE(model->IsGatheringInProgress());
+    animationComponent->AnimationEventReceived.Raise(CharacterAnimationEventType::GatheringHit);
+    EXPECT_EQ(animation->played, std::vector<AnimationType>{AnimationType::Hit});
+    EXPECT_EQ(views.shown, (std::vector<std::string>{"damage 120 for 1.000000", "bar for 2.000000"}));
+    ASSERT_EQ(effects.played.size(), 1u);
+    EXPECT_EQ(effects.played[0].Type, VisualEffectType::DestructibleBoostedHit);
+}
+
+TEST_F(FeedbackFlow, AFailedHitOnATooStrongObjectShowsTheLevelItNeeds) {
+    auto model = Model(nullptr);
+    tree->SetLevel(4);
+    model->Update();
+    ASSERT_TRUE(model->IsGatheringFailureInProgress());
+    animationComponent->AnimationEventReceived.Raise(CharacterAnimationEventType::GatheringFailedHit);
+    EXPECT_EQ(animation->played, std::vector<AnimationType>{AnimationType::HitFailed});
+    EXPECT_EQ(views.shown, std::vector<std::string>{"level 4 for 1.700000"});
+    EXPECT_FLOAT_EQ(tree->GetHealth()->Current(), 100.0f);
 }
 
 }  // namespace
