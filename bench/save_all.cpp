@@ -152,6 +152,10 @@ struct World {
 
 using BenchPlainFile::Seconds;
 
+// The timed call alone, so a profiler can be told to count only it
+// (valgrind --toggle-collect='*TimedSaveAll*').
+[[gnu::noinline]] bool TimedSaveAll(Tundralis::SavingModel& saving) { return saving.SaveAll(); }
+
 // Arguments: the percentage of values changed before each save-all, and 1
 // for the in-place gathering of changes or 0 for the snapshot path.
 void BM_SaveAll(benchmark::State& state) {
@@ -176,7 +180,7 @@ void BM_SaveAll(benchmark::State& state) {
         state.ResumeTiming();
         const long long before = BenchAllocations::count.load();
         auto start = Clock::now();
-        if (!saving.SaveAll()) state.SkipWithError("save-all failed");
+        if (!TimedSaveAll(saving)) state.SkipWithError("save-all failed");
         saveAll += Seconds(Clock::now() - start);
         allocations += BenchAllocations::count.load() - before;
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace Brask {
 
@@ -33,12 +34,42 @@ size_t SequenceLength(std::string_view text, size_t at) {
     return 0;
 }
 
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+
+std::uint64_t Word(std::string_view text, size_t at) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    return word;
+}
+
+// Non-zero when a byte of the word is zero.
+constexpr std::uint64_t ZeroByte(std::uint64_t word) { return (word - kOnes) & ~word & kHighs; }
+
+// Skips eight bytes at a time while none of them needs a look: saves are
+// mostly ASCII keys and numbers.
+size_t SkipAscii(std::string_view text, size_t at) {
+    while (at + 8 <= text.size() && (Word(text, at) & kHighs) == 0) at += 8;
+    return at;
+}
+
+// The same for bytes written as they are: printable ASCII but '"' and '\\'.
+size_t SkipPlainWords(std::string_view text, size_t at) {
+    while (at + 8 <= text.size()) {
+        const std::uint64_t word = Word(text, at);
+        const std::uint64_t control = (word - kOnes * 0x20) & ~word & kHighs;
+        if ((word & kHighs) | control | ZeroByte(word ^ (kOnes * '"')) | ZeroByte(word ^ (kOnes * '\\'))) break;
+        at += 8;
+    }
+    return at;
+}
+
 }  // namespace
 
 std::size_t FieldJson::Utf8SequenceLength(std::string_view text, std::size_t at) { return SequenceLength(text, at); }
 
 bool FieldJson::IsValidUtf8(std::string_view text) {
-    for (size_t at = 0; at < text.size();) {
+    for (size_t at = SkipAscii(text, 0); at < text.size(); at = SkipAscii(text, at)) {
         if (static_cast<std::uint8_t>(text[at]) < 0x80) {
             ++at;
             continue;
@@ -81,6 +112,7 @@ void FieldJson::AppendString(std::string& out, std::string_view text) {
     size_t at = 0;
     const size_t size = text.size();
     while (at < size) {
+        at = SkipPlainWords(text, at);
         while (at < size && kPlain[static_cast<std::uint8_t>(text[at])]) ++at;
         if (at == size) break;
         auto c = static_cast<std::uint8_t>(text[at]);

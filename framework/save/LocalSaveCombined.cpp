@@ -27,6 +27,17 @@ LocalSaveCombined::LocalSaveCombined() {
     // A write still on its way belongs to the save this store reads.
     writer.WaitIdle();
     if (!LoadFromDisk()) _data = SerializableData();
+    Forget();
+}
+
+void LocalSaveCombined::Forget() {
+    _pieces.Reset();
+    _nextValid = false;
+}
+
+void LocalSaveCombined::ReplaceData(Engine::OrderedMap<std::string, std::string> dict) {
+    _data.Dict = std::move(dict);
+    Forget();
 }
 
 std::filesystem::path LocalSaveCombined::WithSuffix(std::string_view suffix) const {
@@ -85,7 +96,18 @@ void LocalSaveCombined::SetString(DataGroupKey, const std::string& key, const st
     try {
         if (!FieldJson::IsValidUtf8(key)) throw std::invalid_argument("Key is not valid UTF-8");
         if (!FieldJson::IsValidUtf8(value)) throw std::invalid_argument("Value is not valid UTF-8");
-        _data.Dict.insert_or_assign(key, value);
+        auto& dict = _data.Dict;
+        auto it = _nextValid ? dict.find(key, _next) : dict.find(key);
+        if (it == dict.end()) {
+            dict.insert(key, value);
+            _nextValid = false;
+            return;
+        }
+        _next = std::next(it);
+        _nextValid = true;
+        if (it->second == value) return;
+        it->second = value;
+        _pieces.Changed(*it);
     } catch (const std::exception& error) {
         // Never the value: it may be an account token.
         Engine::Log::Error(kLogPrefix + error.what() + " with key " + FieldJson::Sanitized(key));
@@ -105,7 +127,7 @@ std::string LocalSaveCombined::GetString(DataGroupKey, const std::string& key, c
 void LocalSaveCombined::WriteOnDisk() {
     auto& writer = Engine::FileWriter::Shared();
     std::string bytes = writer.TakeBuffer();
-    _data.AppendJson(bytes);
+    _pieces.Append(_data.Dict, bytes);
     writer.Write(_target, std::move(bytes));
 }
 
@@ -119,6 +141,9 @@ void LocalSaveCombined::WriteOnDiskAndWait() {
 
 void LocalSaveCombined::WriteOnDisk(DataGroupKey) { WriteOnDisk(); }
 
-void LocalSaveCombined::DeleteAll() { _data.Dict.clear(); }
+void LocalSaveCombined::DeleteAll() {
+    _data.Dict.clear();
+    Forget();
+}
 
 }  // namespace Brask

@@ -7,6 +7,7 @@
 
 #include "framework/save/ILocalSave.h"
 #include "framework/save/SerializableData.h"
+#include "framework/save/SerializedPairsCache.h"
 
 namespace Brask {
 
@@ -47,8 +48,9 @@ public:
     // Forgets every value in memory; the file keeps them until the next write.
     void DeleteAll() override;
 
-    SerializableData& RawData() { return _data; }
     const SerializableData& RawData() const { return _data; }
+    // Replaces every value in memory (the file keeps them until the next write).
+    void ReplaceData(Engine::OrderedMap<std::string, std::string> dict);
 
     const std::filesystem::path& GetSavePath() const { return _saveFilePath; }
     std::filesystem::path GetSaveDirectory() const { return _saveFilePath.parent_path(); }
@@ -59,7 +61,17 @@ private:
     void PreserveCorruptFile();
     std::filesystem::path WithSuffix(std::string_view suffix) const;
 
+    // The map changed other than by SetString: nothing known is kept.
+    void Forget();
+
     SerializableData _data;
+    // The document's text of the last write, so the next one serialises only
+    // what changed.
+    SerializedPairsCache _pieces;
+    // Where the next key set is expected: writers store a group's keys in
+    // the store's order, and a match skips the hashing.
+    SerializedPairsCache::Dict::iterator _next;
+    bool _nextValid = false;
     std::filesystem::path _saveFilePath;
     std::size_t _target = 0;  // the file writer's id of the save file
 };

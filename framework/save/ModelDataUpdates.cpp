@@ -50,17 +50,19 @@ ModelDataUpdates& ModelDataUpdates::operator=(const ModelDataUpdates& other) {
     MarkAllChanged();
     _versionChanged = true;
     _touched = 0;
+    _next.valid = false;
     return *this;
 }
 
 bool ModelDataUpdates::Put(const std::string& key, DataValue&& value) {
     ++_touched;
-    auto it = _dict.find(key);
+    auto it = Find(key);
     if (it == _dict.end()) {
         auto inserted = _dict.insert(key, std::move(value)).first;
         if (!_allChanged) _changed.push_back(inserted);
         return true;
     }
+    if (_next.valid) _next.Set(std::next(it));
     if (it->second == value) return false;
     it->second = std::move(value);
     // A list longer than the map means changes pile up untaken: all changed then.

@@ -48,6 +48,7 @@ public:
     // Empties the values; everything counts as changed.
     void Clear() {
         _dict.clear();
+        _next.valid = false;
         MarkAllChanged();
     }
 
@@ -57,11 +58,18 @@ public:
     // clears and gathers afresh. It counts additions, so a key added twice in
     // a gathering that leaves another out goes unnoticed: the left-out value
     // then stays in the bag, as it stays in the store.
-    void BeginGathering() { _touched = 0; }
+    // A gathering that re-adds the keys in the bag's order finds each one
+    // without hashing.
+    void BeginGathering() {
+        _touched = 0;
+        _next.Set(_dict.begin());
+    }
     bool EndGathering() const { return _touched == _dict.size(); }
     // Counts a held key as re-added with its value unchanged; false when absent.
     bool Touch(const std::string& key) {
-        if (!_dict.contains(key)) return false;
+        auto it = Find(key);
+        if (it == _dict.end()) return false;
+        _next.Set(std::next(it));
         ++_touched;
         return true;
     }
@@ -112,8 +120,27 @@ private:
     T Get(const std::string& key, T defaultValue, bool logErrorIfDefaultUsed, Parse parse) const;
 
     bool Put(const std::string& key, DataValue&& value);
+    Pairs::iterator Find(const std::string& key) { return _next.valid ? _dict.find(key, _next.at) : _dict.find(key); }
+
+    // Where the gathering's next key is expected; a copied or moved bag has
+    // none (the entry may belong to another map).
+    struct Cursor {
+        Pairs::iterator at;
+        bool valid = false;
+        Cursor() = default;
+        Cursor(const Cursor&) noexcept {}
+        Cursor& operator=(const Cursor&) noexcept {
+            valid = false;
+            return *this;
+        }
+        void Set(Pairs::iterator next) {
+            at = next;
+            valid = true;
+        }
+    };
 
     Pairs _dict;
+    Cursor _next;
     std::vector<Pairs::const_iterator> _changed;
     std::size_t _touched = 0;
     bool _allChanged = true;

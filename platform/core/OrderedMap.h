@@ -54,6 +54,13 @@ public:
         return it == _index.end() ? _items.end() : const_iterator(it->second);
     }
 
+    // The same trying `hint` first: a caller walking the keys in the map's
+    // order passes the entry after the last one found and skips the hashing.
+    iterator find(const K& key, iterator hint) {
+        if (hint != _items.end() && Eq{}(hint->first, key)) return hint;
+        return find(key);
+    }
+
     // Adds the pair when the key is new; keeps the existing value otherwise.
     std::pair<iterator, bool> insert(const K& key, V value) {
         auto it = _index.find(key);

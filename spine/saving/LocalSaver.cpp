@@ -78,7 +78,7 @@ void LocalSaver::ReplaceAll(const Brask::DataByGroups::Map& map) {
         _storeEverything = true;
     } catch (...) {
         // The file still holds the previous save; the memory gets it back too.
-        _localSave->RawData().Dict = std::move(previous);
+        _localSave->ReplaceData(std::move(previous));
         throw;
     }
 }

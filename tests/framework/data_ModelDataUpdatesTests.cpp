@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/save/ModelDataUpdates.h"
@@ -180,6 +181,40 @@ TEST(ModelDataUpdatesChanges, AGatheringThatLeavesOutOrRepeatsAKeyIsNotComplete)
         updates.BeginGathering();
         for (const char* key : c.added) updates.Add(key, 1);
         EXPECT_EQ(updates.EndGathering(), c.complete);
+    }
+}
+
+// A gathering finds keys fastest in the bag's order, but any order, a moved
+// bag and keys touched unchanged must give the same changes.
+TEST(ModelDataUpdatesChanges, GatheringsInAnyOrderFindTheHeldKeys) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, int>> added;  // a negative value: Touch
+        std::vector<std::string> changed;
+        bool complete;
+    } cases[] = {
+        {"in the bag's order", {{"a", 1}, {"b", 2}, {"c", 9}, {"d", 4}}, {"c"}, true},
+        {"reversed", {{"d", 4}, {"c", 3}, {"b", 7}, {"a", 1}}, {"b"}, true},
+        {"skipping ahead and back", {{"c", 3}, {"a", 5}, {"d", 4}, {"b", 2}}, {"a"}, true},
+        {"touched in between", {{"a", -1}, {"b", 8}, {"c", -1}, {"d", 4}}, {"b"}, true},
+        {"a new key in the middle", {{"a", 1}, {"e", 5}, {"b", 2}, {"c", 3}, {"d", 4}}, {"e"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelDataUpdates held(DataGroupKey::StoreModel, "1.0");
+        for (const char* key : {"a", "b", "c", "d"}) held.Add(key, key[0] - 'a' + 1);
+        held.BeginGathering();
+        held.Add("a", 1);  // a cursor left inside the bag that is moved away
+        ModelDataUpdates updates = std::move(held);
+        updates.TakeChanges();
+        updates.BeginGathering();
+        for (const auto& [key, value] : c.added) {
+            if (value < 0) EXPECT_TRUE(updates.Touch(key));
+            else updates.Add(key, value);
+        }
+        EXPECT_EQ(updates.EndGathering(), c.complete);
+        EXPECT_EQ(ChangedKeys(updates), c.changed);
+        EXPECT_FALSE(updates.Touch("absent"));
     }
 }
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/OrderedMap.h"
+
+namespace Brask {
+
+// The save document's text kept in pieces of a few dozen pairs, so a write
+// serialises again only the pieces whose pairs changed since the last one and
+// copies the rest. The map it follows may only grow at its end or be emptied
+// (then Reset); a value changed in place is reported through Changed.
+class SerializedPairsCache {
+public:
+    using Dict = Engine::OrderedMap<std::string, std::string>;
+    static constexpr std::size_t PairsPerPiece = 32;
+
+    // Forgets every piece: the next Append serialises every pair.
+    void Reset();
+    // The entry's value changed in place. An entry the pieces do not cover yet
+    // is serialised by the next Append anyway.
+    void Changed(const Dict::value_type& entry);
+    // Appends {"_serializedData":[{"_k":..,"_v":..},...]} of `dict` to `out`:
+    // the same bytes as SerializableData::AppendJson.
+    void Append(const Dict& dict, std::string& out);
+
+    // Pieces serialised again by the last Append (for tests and benchmarks).
+    std::size_t LastRebuiltPieces() const { return _lastRebuilt; }
+
+private:
+    struct Piece {
+        Dict::const_iterator first;
+        std::size_t count = 0;
+        std::string text;  // the pairs joined by ","
+        bool dirty = true;
+    };
+
+    void Cover(const Dict& dict);
+    void MarkDirty(Piece& piece);
+    static void Serialise(Piece& piece);
+
+    std::vector<Piece> _pieces;
+    std::unordered_map<const void*, std::uint32_t> _pieceOf;
+    Dict::const_iterator _last;  // the last pair covered (valid when _covered > 0)
+    std::size_t _covered = 0;
+    std::size_t _dirtyPieces = 0;
+    std::size_t _lastRebuilt = 0;
+};
+
+}  // namespace Brask

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/save/FieldJson.h"
+#include "framework/save/LocalSaveCombined.h"
+#include "framework/save/SerializableData.h"
+#include "framework/save/SerializedPairsCache.h"
+#include "platform/io/File.h"
+#include "platform/io/FileWriter.h"
+#include "tests/support/ScopedDataFolder.h"
+
+namespace {
+
+using Brask::SerializedPairsCache;
+using Dict = SerializedPairsCache::Dict;
+
+std::string Key(int i) { return "Destructible_10_" + std::to_string(i); }
+
+void Fill(Dict& dict, int from, int to) {
+    for (int i = from; i < to; ++i) dict.insert(Key(i), std::to_string(i * 31));
+}
+
+// What the whole map serialises to, without any cache.
+std::string Plain(const Dict& dict) {
+    Brask::SerializableData data;
+    data.Dict = dict;
+    return data.ToJson();
+}
+
+void Set(Dict& dict, SerializedPairsCache& cache, int i, const std::string& value) {
+    auto it = dict.find(Key(i));
+    it->second = value;
+    cache.Changed(*it);
+}
+
+struct CacheCase {
+    const char* name;
+    int pairs;                                           // in the map at the first write
+    std::function<void(Dict&, SerializedPairsCache&)> change;  // between the two writes
+    std::size_t rebuilt;                                 // pieces serialised by the second
+};
+
+class SerializedPairsCacheCases : public testing::TestWithParam<CacheCase> {};
+
+TEST_P(SerializedPairsCacheCases, TheSecondWriteHasTheMapsBytesAndRebuildsOnlyWhatChanged) {
+    const CacheCase& c = GetParam();
+    Dict dict;
+    Fill(dict, 0, c.pairs);
+    SerializedPairsCache cache;
+    std::string first;
+    cache.Append(dict, first);
+    ASSERT_EQ(first, Plain(dict));
+
+    c.change(dict, cache);
+    std::string second = "kept|";  // appends after what the buffer holds
+    cache.Append(dict, second);
+    EXPECT_EQ(second, "kept|" + Plain(dict));
+    EXPECT_EQ(cache.LastRebuiltPieces(), c.rebuilt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, SerializedPairsCacheCases,
+    testing::Values(
+        CacheCase{"NothingChanged", 100, [](Dict&, SerializedPairsCache&) {}, 0},
+        CacheCase{"OneValueChanged", 100, [](Dict& d, SerializedPairsCache& c) { Set(d, c, 40, "changed"); }, 1},
+        CacheCase{"TwoValuesOfOnePieceChanged", 100,
+                  [](Dict& d, SerializedPairsCache& c) {
+                      Set(d, c, 32, "a");
+                      Set(d, c, 63, "b");
+                  },
+                  1},
+        CacheCase{"FirstAndLastPairsChanged", 100,
+                  [](Dict& d, SerializedPairsCache& c) {
+                      Set(d, c, 0, "first");
+                      Set(d, c, 99, "last");
+                  },
+                  2},
+        CacheCase{"EveryValueChanged", 100,
+                  [](Dict& d, SerializedPairsCache& c) {
+                      for (int i = 0; i < 100; ++i) Set(d, c, i, "v" + std::to_string(i));
+                  },
+                  4},
+        CacheCase{"PairsAppendedFillTheLastPieceThenANewOne", 40,
+                  [](Dict& d, SerializedPairsCache&) { Fill(d, 40, 70); }, 2},
+        CacheCase{"PairsAppendedAfterAFullPiece", 32, [](Dict& d, SerializedPairsCache&) { Fill(d, 32, 33); }, 1},
+        CacheCase{"PairsAddedToAnEmptyMap", 0, [](Dict& d, SerializedPairsCache&) { Fill(d, 0, 5); }, 1},
+        CacheCase{"EmptiedAndRefilledAfterAReset", 50,
+                  [](Dict& d, SerializedPairsCache& c) {
+                      d.clear();
+                      c.Reset();
+                      Fill(d, 100, 110);
+                  },
+                  1},
+        CacheCase{"PairsRemovedWithoutAResetStartOver", 70,
+                  [](Dict& d, SerializedPairsCache&) {
+                      d.erase(Key(3));
+                      d.erase(Key(65));
+                  },
+                  3},
+        CacheCase{"TextsThatNeedEscapes", 10,
+                  [](Dict& d, SerializedPairsCache& c) {
+                      Set(d, c, 2, "say \"hi\"\\\n\t\x01 caf\xC3\xA9 \xFF");
+                      d.insert("key \"quoted\" \xE2\x82\xAC", "");
+                  },
+                  1}),
+    [](const testing::TestParamInfo<CacheCase>& info) { return std::string(info.param.name); });
+
+TEST(SerializedPairsCacheTest, AnEmptyMapIsAnEmptyList) {
+    Dict dict;
+    SerializedPairsCache cache;
+    std::string out;
+    cache.Append(dict, out);
+    EXPECT_EQ(out, R"({"_serializedData":[]})");
+}
+
+// The word-at-a-time scans must see a byte that needs escaping wherever it
+// falls in an eight-byte word.
+TEST(FieldJsonWordScanTest, ASpecialByteAtEveryOffsetReadsBackAsTheSameText) {
+    const std::vector<std::string> specials = {"\"", "\\", "\n", "\x1F", "\x7F", "\xC3\xA9", "\xE2\x82\xAC",
+                                               "\xF0\x9F\x98\x80"};
+    for (const std::string& special : specials) {
+        for (std::size_t at = 0; at < 20; ++at) {
+            std::string text(20, 'a');
+            text.insert(at, special);
+            std::string json;
+            Brask::FieldJson::AppendString(json, text);
+            EXPECT_EQ(nlohmann::json::parse(json).get<std::string>(), text) << "offset " << at;
+            EXPECT_TRUE(Brask::FieldJson::IsValidUtf8(text)) << "offset " << at;
+        }
+    }
+}
+
+TEST(FieldJsonWordScanTest, AnInvalidByteAtEveryOffsetIsFoundAndReplaced) {
+    for (const char* bad : {"\xFF", "\xC3", "\xED\xA0\x80", "\xC0\xAF"}) {
+        for (std::size_t at = 0; at < 20; ++at) {
+            std::string text(20, 'a');
+            text.insert(at, bad);
+            EXPECT_FALSE(Brask::FieldJson::IsValidUtf8(text)) << "offset " << at;
+            std::string json;
+            Brask::FieldJson::AppendString(json, text);
+            const std::string read = nlohmann::json::parse(json).get<std::string>();
+            EXPECT_NE(read.find("\xEF\xBF\xBD"), std::string::npos) << "offset " << at;
+            EXPECT_EQ(read.substr(0, at), std::string(at, 'a'));
+        }
+    }
+}
+
+// The store writes through the pieces: every file it writes is its map's document.
+TEST(LocalSaveCombinedPiecesTest, EveryWriteHoldsTheWholeMapAfterChangesClearsAndReplacements) {
+    Tests::ScopedDataFolder folder;
+    Brask::LocalSaveCombined save;
+    const auto group = Brask::DataGroupKey::None;
+    auto written = [&] {
+        save.WriteOnDiskAndWait();
+        return Engine::File::ReadAllText(save.GetSavePath());
+    };
+    for (int i = 0; i < 80; ++i) save.SetString(group, Key(i), std::to_string(i));
+    EXPECT_EQ(written(), save.RawData().ToJson());
+
+    save.SetString(group, Key(5), "five");
+    save.SetString(group, Key(79), "last");
+    save.SetString(group, Key(200), "new");
+    save.SetString(group, Key(6), "6");  // the same value again
+    EXPECT_EQ(written(), save.RawData().ToJson());
+    EXPECT_EQ(save.GetString(group, Key(5), ""), "five");
+
+    save.DeleteAll();
+    save.SetString(group, "only", "one");
+    EXPECT_EQ(written(), R"({"_serializedData":[{"_k":"only","_v":"one"}]})");
+
+    Dict replacement;
+    Fill(replacement, 300, 340);
+    save.ReplaceData(replacement);
+    save.SetString(group, Key(301), "changed");
+    EXPECT_EQ(written(), save.RawData().ToJson());
+    EXPECT_EQ(save.RawData().Dict.size(), 40u);
+
+    // Keys set out of the store's order are found too.
+    for (int i = 339; i >= 300; i -= 3) save.SetString(group, Key(i), "back");
+    EXPECT_EQ(written(), save.RawData().ToJson());
+    EXPECT_EQ(save.RawData().Dict.size(), 40u);
+    Brask::LocalSaveCombined reread;
+    EXPECT_EQ(reread.GetString(group, Key(300), ""), "back");
+}
+
+}  // namespace
