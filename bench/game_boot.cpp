@@ -4,10 +4,14 @@
 // model built so far: 70 s of them and 600 s of them, periodic frames
 // included, with p50, p99 and the maximum frame time and the heap
 // allocations of the frame thread (zero in every frame that saves nothing).
+#include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -140,10 +144,34 @@ bool ReachStory(BootedGame& game) {
 // (it saves the player preferences) and the 60 s save-all. A frame that hands
 // a file to the writer is a saving frame; every other frame must allocate
 // nothing. Each repetition boots its own game on an empty data folder.
+// Beside each frame's wall time its thread's CPU time, page faults and
+// involuntary context switches: a slow frame that did little work was
+// waiting for the machine, not for the game.
 struct FrameRecord {
     std::vector<double> micros;
+    std::vector<double> cpuMicros;
+    std::vector<long> faults;
+    std::vector<long> preemptions;
     std::vector<long long> allocations;
     std::vector<bool> saving;
+};
+
+struct ThreadUsage {
+    double cpuMicros = 0;
+    long faults = 0;
+    long preemptions = 0;
+
+    static ThreadUsage Now() {
+        ThreadUsage usage;
+        timespec cpu{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+        usage.cpuMicros = static_cast<double>(cpu.tv_sec) * 1e6 + static_cast<double>(cpu.tv_nsec) / 1e3;
+        rusage self{};
+        ::getrusage(RUSAGE_THREAD, &self);
+        usage.faults = self.ru_minflt + self.ru_majflt;
+        usage.preemptions = self.ru_nivcsw;
+        return usage;
+    }
 };
 
 bool RunStoryFrames(benchmark::State& state, int frameCount, FrameRecord& record) {
@@ -155,16 +183,25 @@ bool RunStoryFrames(benchmark::State& state, int frameCount, FrameRecord& record
     record.micros.assign(static_cast<std::size_t>(frameCount), 0.0);
     record.allocations.assign(static_cast<std::size_t>(frameCount), 0);
     record.saving.assign(static_cast<std::size_t>(frameCount), false);
+    record.cpuMicros.assign(static_cast<std::size_t>(frameCount), 0.0);
+    record.faults.assign(static_cast<std::size_t>(frameCount), 0);
+    record.preemptions.assign(static_cast<std::size_t>(frameCount), 0);
     auto& writer = Engine::FileWriter::Shared();
     for (int i = 0; i < frameCount; ++i) {
+        const auto at = static_cast<std::size_t>(i);
         const long long writesBefore = writer.HandedCount();
+        const ThreadUsage usageBefore = ThreadUsage::Now();
         const long long before = BenchAllocations::count.load();
         const auto start = std::chrono::steady_clock::now();
         game.runtime->Step(Delta);
         const auto end = std::chrono::steady_clock::now();
-        record.allocations[static_cast<std::size_t>(i)] = BenchAllocations::count.load() - before;
-        record.micros[static_cast<std::size_t>(i)] = std::chrono::duration<double, std::micro>(end - start).count();
-        record.saving[static_cast<std::size_t>(i)] = writer.HandedCount() != writesBefore;
+        record.allocations[at] = BenchAllocations::count.load() - before;
+        const ThreadUsage usageAfter = ThreadUsage::Now();
+        record.micros[at] = std::chrono::duration<double, std::micro>(end - start).count();
+        record.cpuMicros[at] = usageAfter.cpuMicros - usageBefore.cpuMicros;
+        record.faults[at] = usageAfter.faults - usageBefore.faults;
+        record.preemptions[at] = usageAfter.preemptions - usageBefore.preemptions;
+        record.saving[at] = writer.HandedCount() != writesBefore;
     }
     return true;
 }
@@ -185,6 +222,26 @@ void Report(benchmark::State& state, const FrameRecord& record) {
             maxSavingMicros = std::max(maxSavingMicros, record.micros[i]);
         } else {
             quietAllocations += record.allocations[i];
+        }
+    }
+    const auto worst = static_cast<std::size_t>(
+        std::max_element(record.micros.begin(), record.micros.end()) - record.micros.begin());
+    state.counters["max_frame_at_s"] = static_cast<double>(worst) / 90.0;
+    state.counters["max_frame_cpu_us"] = record.cpuMicros[worst];
+    state.counters["max_frame_faults"] = static_cast<double>(record.faults[worst]);
+    state.counters["max_frame_preempted"] = static_cast<double>(record.preemptions[worst]);
+    state.counters["max_cpu_us"] = *std::max_element(record.cpuMicros.begin(), record.cpuMicros.end());
+    if (std::getenv("TUNDRALIS_BENCH_FRAMES") != nullptr) {
+        // The slowest frames, for finding what they ran.
+        std::vector<std::size_t> order(record.micros.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::partial_sort(order.begin(), order.begin() + std::min<std::size_t>(12, order.size()), order.end(),
+                          [&record](std::size_t a, std::size_t b) { return record.micros[a] > record.micros[b]; });
+        for (std::size_t i = 0; i < std::min<std::size_t>(12, order.size()); ++i) {
+            const std::size_t f = order[i];
+            std::fprintf(stderr, "frame %zu (%.2f s): %.0f us wall, %.0f us cpu, %ld faults, %ld preempted, %lld allocs%s\n",
+                         f, static_cast<double>(f) / 90.0, record.micros[f], record.cpuMicros[f], record.faults[f],
+                         record.preemptions[f], record.allocations[f], record.saving[f] ? ", saving" : "");
         }
     }
     state.counters["p50_us"] = at(0.50);

@@ -1,5 +1,6 @@
 #include "platform/io/PlayerPrefs.h"
 
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -142,18 +143,101 @@ void Put(std::string_view key, Value value) {
     store.dirty = true;
 }
 
-std::string Serialize(const Entries& entries) {
-    nlohmann::json list = nlohmann::json::object();
-    for (const auto& [key, value] : entries) {
-        if (const auto* text = std::get_if<std::string>(&value))
-            list[key] = {{"type", "string"}, {"value", *text}};
-        else if (const auto* number = std::get_if<int>(&value))
-            list[key] = {{"type", "int"}, {"value", *number}};
-        else
-            list[key] = {{"type", "float"}, {"value", Invariant::ToString(std::get<float>(value))}};
+// The first byte after a lead byte has a narrower range for some leads
+// (overlong forms, surrogates, past U+10FFFF); 0 for a byte that leads nothing.
+struct Lead {
+    int length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+};
+
+Lead LeadOf(unsigned char c) {
+    if (c >= 0xC2 && c <= 0xDF) return {2};
+    if (c == 0xE0) return {3, 0xA0, 0xBF};
+    if (c == 0xED) return {3, 0x80, 0x9F};
+    if (c >= 0xE1 && c <= 0xEF) return {3};
+    if (c == 0xF0) return {4, 0x90, 0xBF};
+    if (c >= 0xF1 && c <= 0xF3) return {4};
+    if (c == 0xF4) return {4, 0x80, 0x8F};
+    return {};
+}
+
+// A JSON text as the JSON library writes it (non-ASCII kept, controls
+// escaped, each broken UTF-8 sequence one U+FFFD), built without its tree.
+void AppendText(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+    out += '"';
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c < 0x80) {
+            switch (c) {
+                case '"': out += "\\\""; break;
+                case '\\': out += "\\\\"; break;
+                case '\b': out += "\\b"; break;
+                case '\f': out += "\\f"; break;
+                case '\n': out += "\\n"; break;
+                case '\r': out += "\\r"; break;
+                case '\t': out += "\\t"; break;
+                default:
+                    if (c < 0x20) {
+                        out += "\\u00";
+                        out += kHex[c >> 4];
+                        out += kHex[c & 0xF];
+                    } else {
+                        out += static_cast<char>(c);
+                    }
+            }
+            ++at;
+            continue;
+        }
+        const Lead lead = LeadOf(c);
+        if (lead.length == 0) {
+            out += kReplacement;
+            ++at;
+            continue;
+        }
+        int taken = 1;
+        for (; taken < lead.length && at + static_cast<std::size_t>(taken) < text.size(); ++taken) {
+            const auto next = static_cast<unsigned char>(text[at + static_cast<std::size_t>(taken)]);
+            const unsigned char low = taken == 1 ? lead.low : 0x80, high = taken == 1 ? lead.high : 0xBF;
+            if (next < low || next > high) break;
+        }
+        if (taken == lead.length) {
+            out.append(text, at, static_cast<std::size_t>(taken));
+        } else {
+            out += kReplacement;  // the byte that broke the sequence is read again as a start
+        }
+        at += static_cast<std::size_t>(taken);
     }
-    nlohmann::json document = {{"entries", std::move(list)}};
-    return document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    out += '"';
+}
+
+// {"entries":{"<key>":{"type":"string","value":"..."},...}} in key order,
+// written into `out` without building a JSON tree (the ping saves it every
+// 20 s on the frame).
+void Serialize(const Entries& entries, std::string& out) {
+    out += "{\"entries\":{";
+    bool first = true;
+    char number[16];
+    for (const auto& [key, value] : entries) {
+        if (!first) out += ',';
+        first = false;
+        AppendText(out, key);
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            out += ":{\"type\":\"string\",\"value\":";
+            AppendText(out, *text);
+        } else if (const auto* integer = std::get_if<int>(&value)) {
+            out += ":{\"type\":\"int\",\"value\":";
+            const auto written = std::to_chars(number, number + sizeof number, *integer);
+            out.append(number, written.ptr);
+        } else {
+            out += ":{\"type\":\"float\",\"value\":";
+            AppendText(out, Invariant::ToString(std::get<float>(value)));
+        }
+        out += '}';
+    }
+    out += "}}";
 }
 
 }  // namespace
@@ -205,7 +289,9 @@ bool PlayerPrefs::Save() {
         const auto& path = writer.PathOf(store.target);
         if (!path.parent_path().empty() && !Directory::Exists(path.parent_path()))
             Directory::CreateDirectory(path.parent_path());
-        writer.Write(store.target, Serialize(store.entries));
+        std::string bytes = writer.TakeBuffer();
+        Serialize(store.entries, bytes);
+        writer.Write(store.target, std::move(bytes));
     } catch (const IOException& error) {
         Log::Error(std::string("PlayerPrefs: failed to save: ") + error.what());
         return false;

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Invariant.h"
 #include "platform/core/Log.h"
 #include "platform/io/Application.h"
 #include "platform/io/File.h"
@@ -202,5 +205,53 @@ TEST_F(PlayerPrefsTest, AFailedSaveIsLoggedAndKeepsTheChangesToSave) {
     EXPECT_TRUE(log.ContainsSubstring(LogLevel::Error, "PlayerPrefs: failed to save: "));
     Engine::Application::SetPersistentDataPath(_data.Path());
 }
+
+// The file is written without a JSON tree; it must be the bytes the JSON
+// library writes for the same document, escapes and broken UTF-8 included.
+struct PrefsTextCase {
+    const char* name;
+    std::string key;
+    std::string value;
+};
+
+class PlayerPrefsFileText : public ::testing::TestWithParam<PrefsTextCase> {
+protected:
+    void SetUp() override { PlayerPrefs::Reload(); }
+    Tests::ScopedDataFolder _data;
+};
+
+TEST_P(PlayerPrefsFileText, TheFileIsTheJsonLibrarysDocumentAndReadsBack) {
+    const PrefsTextCase& c = GetParam();
+    PlayerPrefs::SetString(c.key, c.value);
+    PlayerPrefs::SetInt("count", -2147483647 - 1);
+    PlayerPrefs::SetFloat("volume", 0.8f - 0.00000005f);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    Engine::FileWriter::Shared().WaitIdle();
+
+    nlohmann::json entries = nlohmann::json::object();
+    entries[c.key] = {{"type", "string"}, {"value", c.value}};
+    entries["count"] = {{"type", "int"}, {"value", -2147483647 - 1}};
+    entries["volume"] = {{"type", "float"}, {"value", Engine::Invariant::ToString(0.8f - 0.00000005f)}};
+    const nlohmann::json document = {{"entries", entries}};
+    const std::string expected = document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    EXPECT_EQ(File::ReadAllText(_data.Path() / "playerprefs.json"), expected);
+
+    PlayerPrefs::Reload();
+    for (const auto& entry : nlohmann::json::parse(expected)["entries"].items())
+        EXPECT_TRUE(PlayerPrefs::HasKey(entry.key())) << entry.key();
+    EXPECT_EQ(PlayerPrefs::GetInt("count"), -2147483647 - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PlayerPrefsFileText,
+    ::testing::Values(PrefsTextCase{"Plain", "pellumo_deviceId", "device-42"},
+                      PrefsTextCase{"Empty", "", ""},
+                      PrefsTextCase{"QuotesAndBackslashes", "a\"b\\c", "\"\\/"},
+                      PrefsTextCase{"ControlCharacters", "tab\tkey", std::string("\b\f\n\r\x01\x1f\x7f", 7)},
+                      PrefsTextCase{"NonAscii", "caf\xC3\xA9", "\xE2\x9D\x84 \xF0\x9F\x98\x80"},
+                      PrefsTextCase{"LoneBytes", "\xFF key", "\x80\xC0\xC1\xF5"},
+                      PrefsTextCase{"CutSequences", "k\xE2\x82", "\xE2\x82x \xF0\x9F\x98 \xC3"},
+                      PrefsTextCase{"OverlongAndSurrogates", "k", "\xE0\x80\xAF \xED\xA0\x80 \xF4\x90\x80\x80"}),
+    [](const ::testing::TestParamInfo<PrefsTextCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
