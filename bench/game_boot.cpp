@@ -237,6 +237,10 @@ void Report(benchmark::State& state, const FrameRecord& record) {
         for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
         std::partial_sort(order.begin(), order.begin() + std::min<std::size_t>(12, order.size()), order.end(),
                           [&record](std::size_t a, std::size_t b) { return record.micros[a] > record.micros[b]; });
+        for (std::size_t f = 0; f < record.micros.size(); ++f)
+            if (!record.saving[f] && record.allocations[f] != 0)
+                std::fprintf(stderr, "quiet frame %zu (%.2f s) allocated %lld times\n", f, static_cast<double>(f) / 90.0,
+                             record.allocations[f]);
         for (std::size_t i = 0; i < std::min<std::size_t>(12, order.size()); ++i) {
             const std::size_t f = order[i];
             std::fprintf(stderr, "frame %zu (%.2f s): %.0f us wall, %.0f us cpu, %ld faults, %ld preempted, %lld allocs%s\n",

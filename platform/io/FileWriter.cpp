@@ -4,6 +4,13 @@
 #include <exception>
 #include <system_error>
 
+#if defined(__linux__)
+#include <pthread.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include "platform/io/File.h"
 #include "platform/io/IOException.h"
 
@@ -16,6 +23,18 @@ constexpr std::size_t kMaxSpareBuffers = 4;
 
 // Thrown inside a write to end it where a killed process would have.
 struct Killed {};
+
+// The writer must never take the frame's core: woken by a hand-over, a
+// normal thread preempts the frame thread that woke it (a 0.2 ms frame
+// became 5 ms). A batch thread of lower weight runs beside or after it.
+void YieldToTheFrame() {
+#if defined(__linux__)
+    sched_param none{};
+    none.sched_priority = 0;
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &none);
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
+}
 
 }  // namespace
 
@@ -140,6 +159,7 @@ void FileWriter::SetFaultHook(FaultHook hook) {
 }
 
 void FileWriter::Run() {
+    YieldToTheFrame();
     std::vector<std::pair<LogLevel, std::string>> logs;
     std::unique_lock lock(_mutex);
     for (;;) {

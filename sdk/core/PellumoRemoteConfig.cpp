@@ -11,6 +11,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/io/Application.h"
 #include "platform/io/File.h"
+#include "platform/io/FileWriter.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/services/HttpClient.h"
@@ -36,6 +37,20 @@ bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
     for (size_t i = 0; i + part.size() <= text.size(); ++i)
         if (EqualsIgnoreCase(text.substr(i, part.size()), part)) return true;
     return false;
+}
+
+// The cache goes to disk on the engine's file writer: the frame that got the
+// document never waits for the disk.
+Engine::FileWriter::TargetId CacheTarget(const std::filesystem::path& path) {
+    return Engine::FileWriter::Shared().Register(path, {.keepBackup = false, .logPrefix = "[Pellumo] "});
+}
+
+// Whether the cache is on disk; a write of it still on its way is waited
+// for first: it is the file the stored hash belongs to.
+bool CacheExists(const std::filesystem::path& path) {
+    auto& writer = Engine::FileWriter::Shared();
+    if (writer.IsPending(CacheTarget(path))) writer.WaitIdle();
+    return Engine::File::Exists(path);
 }
 
 // The file's bytes exactly (no byte-order mark skipped), as the hash was taken.
@@ -123,7 +138,7 @@ void OnVersion(const std::string& body) {
     Engine::PlayerPrefs::Save();
 
     const std::filesystem::path cache(PellumoRemoteConfig::configCachePath);
-    if (Engine::PlayerPrefs::GetString("pellumo_config_url") == response.url && Engine::File::Exists(cache)) {
+    if (Engine::PlayerPrefs::GetString("pellumo_config_url") == response.url && CacheExists(cache)) {
         std::string text;
         if (ReadBytes(cache, text) &&
             PellumoRemoteConfig::ComputeHash(text) == Engine::PlayerPrefs::GetString("pellumo_config_hash")) {
@@ -207,7 +222,7 @@ void PellumoRemoteConfig::LoadLocalGameConfig(std::string_view gameId, std::stri
     std::string text;
     bool haveText = false;
     const std::filesystem::path cache(configCachePath);
-    if (Engine::File::Exists(cache) && ReadBytes(cache, text)) {
+    if (CacheExists(cache) && ReadBytes(cache, text)) {
         const std::string stored = Engine::PlayerPrefs::GetString("pellumo_config_hash");
         haveText = stored.empty() || ComputeHash(text) == stored;
     }
@@ -233,11 +248,13 @@ void PellumoRemoteConfig::LoadLocalGameConfig(std::string_view gameId, std::stri
 void PellumoRemoteConfig::EmbedConfig(std::string_view jsonString, std::string_view gameId) {
     (void)gameId;  // the cache name was fixed when the routine started
     try {
-        const std::filesystem::path target(configCachePath);
-        std::filesystem::path temporary = target;
-        temporary += ".tmp";
-        Engine::File::WriteAllTextDurable(temporary, jsonString);
-        Engine::File::Move(temporary, target, true);
+        // Through <cache>.tmp, flushed, then renamed; a failed write is logged
+        // by the writer and the hash no longer matches, so the next start
+        // downloads again.
+        auto& writer = Engine::FileWriter::Shared();
+        std::string bytes = writer.TakeBuffer();
+        bytes.assign(jsonString);
+        writer.Write(CacheTarget(std::filesystem::path(configCachePath)), std::move(bytes));
         Engine::PlayerPrefs::SetString("pellumo_config_hash", ComputeHash(jsonString));
         Engine::PlayerPrefs::Save();
     } catch (const std::exception&) {

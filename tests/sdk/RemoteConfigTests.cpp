@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/io/Application.h"
+#include "platform/io/FileWriter.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/services/PellumoJava.h"
@@ -39,7 +40,9 @@ const std::string kBuiltInDocument = R"({
   "version": ""
 })";
 
+// The cache file, once the file writer has put what it was handed on the disk.
 std::string CachePath() {
+    Engine::FileWriter::Shared().WaitIdle();
     return (Engine::Application::PersistentDataPath() / SdkTests::BuiltInName()).string();
 }
 
