@@ -1,13 +1,15 @@
 // The local save store against plain file calls on the same bytes:
 // WriteOnDisk (the frame's part: serialise and hand to the file writer, whose
 // flushed .tmp write, .bak copy and replace are waited for untimed) and the
-// load with recovery (read, parse, map), for saves of 1,000, 10,000 and
-// 100,000 pairs. The counters vs_plain / vs_plain_fsync are the store's time
-// over the plain write (without and with fsync) or plain read of the file.
+// load with recovery (read, parse, map; freeing the load before is not
+// timed), for saves of 1,000, 10,000 and 100,000 pairs. The counters
+// vs_plain / vs_plain_fsync are the store's time over the plain write
+// (without and with fsync) or plain read of the file.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -103,13 +105,15 @@ void BM_Load(benchmark::State& state) {
 
     double store = 0, plain = 0;
     size_t size = 0;
+    std::optional<Brask::LocalSaveCombined> loaded;
     for (auto _ : state) {
         auto start = Clock::now();
-        Brask::LocalSaveCombined loaded;
-        benchmark::DoNotOptimize(loaded.RawData().Dict.size());
+        loaded.emplace();
+        benchmark::DoNotOptimize(loaded->RawData().Dict.size());
         store += Seconds(Clock::now() - start);
 
         state.PauseTiming();
+        loaded.reset();  // freeing the last load is no part of the next one
         start = Clock::now();
         std::string bytes = Engine::File::ReadAllText(savePath);
         plain += Seconds(Clock::now() - start);

@@ -66,6 +66,16 @@ size_t SkipPlainWords(std::string_view text, size_t at) {
 
 }  // namespace
 
+std::size_t FieldJson::SkipPlainAscii(std::string_view text, std::size_t at) {
+    at = SkipPlainWords(text, at);
+    while (at < text.size()) {
+        const auto c = static_cast<std::uint8_t>(text[at]);
+        if (c < 0x20 || c >= 0x80 || c == '"' || c == '\\') break;
+        ++at;
+    }
+    return at;
+}
+
 std::size_t FieldJson::Utf8SequenceLength(std::string_view text, std::size_t at) { return SequenceLength(text, at); }
 
 bool FieldJson::IsValidUtf8(std::string_view text) {

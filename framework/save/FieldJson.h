@@ -16,6 +16,9 @@ public:
     // none (overlong forms, surrogates and values past U+10FFFF are refused,
     // as JSON readers do).
     static std::size_t Utf8SequenceLength(std::string_view text, std::size_t at);
+    // The first position from `at` on whose byte a JSON text cannot hold as
+    // it is (a quote, a backslash, a control or a non-ASCII byte), or the end.
+    static std::size_t SkipPlainAscii(std::string_view text, std::size_t at);
     // Invalid UTF-8 sequences become U+FFFD.
     static std::string Sanitized(std::string_view text);
     // Appends the text as a quoted JSON string; invalid UTF-8 becomes U+FFFD

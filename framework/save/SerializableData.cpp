@@ -259,6 +259,8 @@ private:
         for (;;) {
             size_t run = _at;
             while (_at < _text.size()) {
+                _at = FieldJson::SkipPlainAscii(_text, _at);
+                if (_at >= _text.size()) break;
                 auto c = static_cast<std::uint8_t>(_text[_at]);
                 if (kPlain[c]) {
                     ++_at;

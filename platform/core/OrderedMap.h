@@ -43,14 +43,14 @@ public:
     }
     void reserve(size_t count) { _index.reserve(count); }
 
-    bool contains(const K& key) const { return _index.find(key) != _index.end(); }
+    bool contains(const K& key) const { return _index.find(Ref(key)) != _index.end(); }
 
     iterator find(const K& key) {
-        auto it = _index.find(key);
+        auto it = _index.find(Ref(key));
         return it == _index.end() ? _items.end() : it->second;
     }
     const_iterator find(const K& key) const {
-        auto it = _index.find(key);
+        auto it = _index.find(Ref(key));
         return it == _index.end() ? _items.end() : const_iterator(it->second);
     }
 
@@ -63,17 +63,17 @@ public:
 
     // Adds the pair when the key is new; keeps the existing value otherwise.
     std::pair<iterator, bool> insert(const K& key, V value) {
-        auto it = _index.find(key);
+        auto it = _index.find(Ref(key));
         if (it != _index.end()) return {it->second, false};
         _items.emplace_back(key, std::move(value));
         auto last = std::prev(_items.end());
-        _index.emplace(last->first, last);
+        _index.emplace(Ref(last->first), last);
         return {last, true};
     }
 
     // Replaces the value in place (keeping the key's position) or appends.
     iterator insert_or_assign(const K& key, V value) {
-        auto it = _index.find(key);
+        auto it = _index.find(Ref(key));
         if (it != _index.end()) {
             it->second->second = std::move(value);
             return it->second;
@@ -84,25 +84,25 @@ public:
     V& operator[](const K& key) { return insert(key, V{}).first->second; }
 
     V& at(const K& key) {
-        auto it = _index.find(key);
+        auto it = _index.find(Ref(key));
         if (it == _index.end()) throw std::out_of_range("OrderedMap: key not found");
         return it->second->second;
     }
     const V& at(const K& key) const {
-        auto it = _index.find(key);
+        auto it = _index.find(Ref(key));
         if (it == _index.end()) throw std::out_of_range("OrderedMap: key not found");
         return it->second->second;
     }
 
     bool TryGetValue(const K& key, V& value) const {
-        auto it = _index.find(key);
+        auto it = _index.find(Ref(key));
         if (it == _index.end()) return false;
         value = it->second->second;
         return true;
     }
 
     bool erase(const K& key) {
-        auto it = _index.find(key);
+        auto it = _index.find(Ref(key));
         if (it == _index.end()) return false;
         auto item = it->second;
         _index.erase(it);
@@ -111,13 +111,28 @@ public:
     }
 
     iterator erase(iterator position) {
-        _index.erase(position->first);
+        _index.erase(Ref(position->first));
         return _items.erase(position);
     }
 
 private:
+    // The index refers to the keys in the list's nodes (they never move)
+    // instead of holding a copy of each.
+    struct KeyRef {
+        const K* key;
+    };
+    struct RefHash {
+        [[no_unique_address]] Hash hash;
+        size_t operator()(KeyRef ref) const { return hash(*ref.key); }
+    };
+    struct RefEq {
+        [[no_unique_address]] Eq eq;
+        bool operator()(KeyRef a, KeyRef b) const { return eq(*a.key, *b.key); }
+    };
+    static KeyRef Ref(const K& key) { return KeyRef{&key}; }
+
     List _items;
-    std::unordered_map<K, iterator, Hash, Eq> _index;
+    std::unordered_map<KeyRef, iterator, RefHash, RefEq> _index;
 };
 
 }  // namespace Engine

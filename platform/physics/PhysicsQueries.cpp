@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -184,21 +185,21 @@ void Keep(std::span<RaycastHit> results, int& count, const RaycastHit& hit) {
     if (hit.distance < results[farthest].distance) results[farthest] = hit;
 }
 
-// The box a ray (or a sphere of `radius` along it) sweeps; not finite for an
-// endless ray, which the broad phase answers with every collider.
-ColliderBounds Swept(const Ray& ray, float maxDistance, float radius) {
-    const glm::vec3 end = ray.origin + ray.direction * maxDistance;
-    return ColliderBounds{glm::min(ray.origin, end) - glm::vec3(radius), glm::max(ray.origin, end) + glm::vec3(radius)};
+// What a ray (or a sphere of `radius` along it) may touch: the broad phase
+// walks the grid cells along it. Null without a physics world.
+const std::vector<Collider*>* AlongRay(const Ray& ray, float maxDistance, float radius) {
+    PhysicsWorld* world = PhysicsWorld::Current();
+    if (world == nullptr) return nullptr;
+    return &world->GatherAlong(ray.origin, ray.direction, maxDistance, radius, true);
 }
 
 template <typename Cast>
-int CastAll(const ColliderBounds& swept, std::span<RaycastHit> results, int layerMask,
+int CastAll(const std::vector<Collider*>* candidates, std::span<RaycastHit> results, int layerMask,
             QueryTriggerInteraction triggers, const Cast& cast) {
-    PhysicsWorld* world = PhysicsWorld::Current();
     int count = 0;
-    if (world == nullptr) return 0;
+    if (candidates == nullptr) return 0;
     RaycastHit hit;
-    for (Collider* collider : world->Gather(swept, true)) {
+    for (Collider* collider : *candidates) {
         if (!Admitted(*collider, layerMask, triggers)) continue;
         if (!cast(PhysicsWorld::ColliderVolumeOf(*collider), hit)) continue;
         hit.collider = collider;
@@ -208,14 +209,13 @@ int CastAll(const ColliderBounds& swept, std::span<RaycastHit> results, int laye
 }
 
 template <typename Cast>
-bool CastNearest(const ColliderBounds& swept, RaycastHit& result, int layerMask, QueryTriggerInteraction triggers,
-                 const Cast& cast) {
+bool CastNearest(const std::vector<Collider*>* candidates, RaycastHit& result, int layerMask,
+                 QueryTriggerInteraction triggers, const Cast& cast) {
     result = RaycastHit{};
-    PhysicsWorld* world = PhysicsWorld::Current();
-    if (world == nullptr) return false;
+    if (candidates == nullptr) return false;
     RaycastHit hit;
     bool found = false;
-    for (Collider* collider : world->Gather(swept, true)) {
+    for (Collider* collider : *candidates) {
         if (!Admitted(*collider, layerMask, triggers)) continue;
         if (!cast(PhysicsWorld::ColliderVolumeOf(*collider), hit)) continue;
         if (found && hit.distance >= result.distance) continue;
@@ -230,7 +230,7 @@ bool CastNearest(const ColliderBounds& swept, RaycastHit& result, int layerMask,
 
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers) {
-    return CastNearest(Swept(ray, maxDistance, 0.0f), hit, layerMask, triggers,
+    return CastNearest(AlongRay(ray, maxDistance, 0.0f), hit, layerMask, triggers,
                        [&](const ColliderVolume& volume, RaycastHit& candidate) {
                            return CastRay(ray, volume, maxDistance, candidate);
                        });
@@ -244,10 +244,10 @@ bool Physics::Raycast(const Ray& ray, float maxDistance, int layerMask, QueryTri
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int layerMask,
                                             QueryTriggerInteraction triggers) {
     std::vector<RaycastHit> hits;
-    PhysicsWorld* world = PhysicsWorld::Current();
-    if (world == nullptr) return hits;
+    const std::vector<Collider*>* candidates = AlongRay(ray, maxDistance, 0.0f);
+    if (candidates == nullptr) return hits;
     RaycastHit hit;
-    for (Collider* collider : world->Gather(Swept(ray, maxDistance, 0.0f), true)) {
+    for (Collider* collider : *candidates) {
         if (!Admitted(*collider, layerMask, triggers)) continue;
         if (!CastRay(ray, PhysicsWorld::ColliderVolumeOf(*collider), maxDistance, hit)) continue;
         hit.collider = collider;
@@ -258,7 +258,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
 
 int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, int layerMask,
                              QueryTriggerInteraction triggers) {
-    return CastAll(Swept(ray, maxDistance, 0.0f), results, layerMask, triggers,
+    return CastAll(AlongRay(ray, maxDistance, 0.0f), results, layerMask, triggers,
                    [&](const ColliderVolume& volume, RaycastHit& candidate) {
                        return CastRay(ray, volume, maxDistance, candidate);
                    });
@@ -266,7 +266,7 @@ int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, floa
 
 bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int layerMask,
                          QueryTriggerInteraction triggers) {
-    return CastNearest(Swept(ray, maxDistance, radius), hit, layerMask, triggers,
+    return CastNearest(AlongRay(ray, maxDistance, radius), hit, layerMask, triggers,
                        [&](const ColliderVolume& volume, RaycastHit& candidate) {
                            return CastSphere(ray, radius, volume, maxDistance, candidate);
                        });
@@ -274,7 +274,7 @@ bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float ma
 
 int Physics::SphereCastNonAlloc(const Ray& ray, float radius, std::span<RaycastHit> results, float maxDistance,
                                 int layerMask, QueryTriggerInteraction triggers) {
-    return CastAll(Swept(ray, maxDistance, radius), results, layerMask, triggers,
+    return CastAll(AlongRay(ray, maxDistance, radius), results, layerMask, triggers,
                    [&](const ColliderVolume& volume, RaycastHit& candidate) {
                        return CastSphere(ray, radius, volume, maxDistance, candidate);
                    });

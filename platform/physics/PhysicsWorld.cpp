@@ -34,7 +34,7 @@ enum Kind { Enter = 0, Stay = 1, Exit = 2 };
 // grid is unbounded and never allocates per cell.
 constexpr float CellSize = 4.0f;
 constexpr int MaxCells = 256;
-constexpr size_t BucketCount = 1024;  // a power of two
+constexpr size_t BucketCount = 4096;  // a power of two
 constexpr float CellLimit = 1.0e6f;   // cell indices beyond this are not placed
 // Bounds grow by a little so that rounding in them never hides a touch.
 constexpr float BoundsMargin = 1e-3f;
@@ -198,6 +198,14 @@ void PhysicsWorld::Place(Collider& collider) {
         return;
     }
     if (_buckets.empty()) _buckets.resize(BucketCount);
+    if (_usedCells[2] < _usedCells[0]) {
+        std::copy(cells, cells + 4, _usedCells);
+    } else {
+        _usedCells[0] = std::min(_usedCells[0], cells[0]);
+        _usedCells[1] = std::min(_usedCells[1], cells[1]);
+        _usedCells[2] = std::max(_usedCells[2], cells[2]);
+        _usedCells[3] = std::max(_usedCells[3], cells[3]);
+    }
     std::copy(cells, cells + 4, collider._cells);
     for (int x = cells[0]; x <= cells[2]; ++x)
         for (int z = cells[1]; z <= cells[3]; ++z) Bucket(x, z).push_back(&collider);
@@ -243,6 +251,116 @@ void PhysicsWorld::Gather(const ColliderBounds& bounds, std::vector<Collider*>& 
             if (everything || controller->_bounds.Overlaps(bounds)) out.push_back(controller);
         }
     std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->_sequence < b->_sequence; });
+}
+
+namespace {
+
+// A ray's parameters whose point lies within [low, high] on one axis,
+// intersected with [from, to]; false when none.
+bool ClipToSlab(float origin, float direction, float low, float high, float& from, float& to) {
+    if (direction == 0.0f) return origin >= low && origin <= high;
+    float a = (low - origin) / direction;
+    float b = (high - origin) / direction;
+    if (a > b) std::swap(a, b);
+    from = std::max(from, a);
+    to = std::min(to, b);
+    return from <= to;
+}
+
+constexpr long long MaxWalkedCells = 4 * static_cast<long long>(BucketCount);
+
+}  // namespace
+
+bool PhysicsWorld::WalkCells(const glm::vec3& origin, const glm::vec3& direction, float from, float to, float radius,
+                             const ColliderBounds& filter, bool everything, std::vector<Collider*>& out) {
+    if (_buckets.empty() || _usedCells[2] < _usedCells[0]) return true;
+    // The track grown by the radius (and a little for rounding) as a square:
+    // it holds every point the ray's sphere reaches.
+    const float grow = radius + BoundsMargin + 1e-4f * std::max(std::abs(origin.x), std::abs(origin.z));
+    const float lowX = static_cast<float>(_usedCells[0]) * CellSize, highX = static_cast<float>(_usedCells[2] + 1) * CellSize;
+    const float lowZ = static_cast<float>(_usedCells[1]) * CellSize, highZ = static_cast<float>(_usedCells[3] + 1) * CellSize;
+    // Beyond the used cells the ray meets no grid collider.
+    if (!ClipToSlab(origin.x, direction.x, lowX - grow, highX + grow, from, to)) return true;
+    if (!ClipToSlab(origin.z, direction.z, lowZ - grow, highZ + grow, from, to)) return true;
+    if (!std::isfinite(from) || !std::isfinite(to)) {
+        // Along y only: one place in x and z.
+        from = to = std::isfinite(from) ? from : (std::isfinite(to) ? to : 0.0f);
+        if (direction.x != 0.0f || direction.z != 0.0f) return false;
+    }
+    // Cells of coordinates far outside the used ones are clamped before they become integers.
+    const auto clampCell = [](float coordinate, int low, int high) {
+        const float cell = std::floor(coordinate / CellSize);
+        return std::clamp(static_cast<int>(std::clamp(cell, -2.0f * CellLimit, 2.0f * CellLimit)), low, high);
+    };
+    const float startX = origin.x + direction.x * from, endX = origin.x + direction.x * to;
+    const int firstColumn = clampCell(std::min(startX, endX) - grow, _usedCells[0], _usedCells[2]);
+    const int lastColumn = clampCell(std::max(startX, endX) + grow, _usedCells[0], _usedCells[2]);
+    long long visited = 0;
+    std::size_t scanned = 0;
+    const std::size_t worthScanning = 4 * _colliders.size() + 64;
+    // A bucket holds the colliders of every cell folded onto it: only those
+    // covering the walked cell are the ray's.
+    const auto take = [&](Collider* collider, int column, int row) {
+        if (collider == nullptr || collider->_stamp == _stamp) return;
+        const int* cells = collider->_cells;
+        if (column < cells[0] || column > cells[2] || row < cells[1] || row > cells[3]) return;
+        collider->_stamp = _stamp;
+        if (everything || collider->_bounds.Overlaps(filter)) out.push_back(collider);
+    };
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+        // Where on the ray its grown track lies over this column.
+        float a = from, b = to;
+        const float columnLow = static_cast<float>(column) * CellSize;
+        if (!ClipToSlab(origin.x, direction.x, columnLow - grow, columnLow + CellSize + grow, a, b)) continue;
+        const float zA = origin.z + direction.z * a, zB = origin.z + direction.z * b;
+        const int firstRow = clampCell(std::min(zA, zB) - grow, _usedCells[1], _usedCells[3]);
+        const int lastRow = clampCell(std::max(zA, zB) + grow, _usedCells[1], _usedCells[3]);
+        visited += lastRow - firstRow + 1;
+        if (visited > MaxWalkedCells) return false;
+        for (int row = firstRow; row <= lastRow; ++row) {
+            const std::vector<Collider*>& bucket = Bucket(column, row);
+            // Past a walk over every collider's worth of entries, that walk is cheaper.
+            scanned += bucket.size();
+            if (scanned > worthScanning) return false;
+            for (Collider* collider : bucket) take(collider, column, row);
+        }
+    }
+    return true;
+}
+
+const std::vector<Collider*>& PhysicsWorld::GatherAlong(const glm::vec3& origin, const glm::vec3& direction,
+                                                        float distance, float radius, bool withControllers) {
+    const glm::vec3 end = origin + direction * distance;
+    const ColliderBounds swept{glm::min(origin, end) - glm::vec3(radius), glm::max(origin, end) + glm::vec3(radius)};
+    const bool usable = std::isfinite(origin.x) && std::isfinite(origin.y) && std::isfinite(origin.z) &&
+                        std::isfinite(direction.x) && std::isfinite(direction.y) && std::isfinite(direction.z) &&
+                        std::isfinite(radius) && radius >= 0.0f && !std::isnan(distance) && distance >= 0.0f;
+    int cells[4];
+    // A ray within a few cells gathers its box as any query does.
+    if (!usable || (CellsOf(swept, cells) && CellCount(cells) <= 16)) return Gather(swept, withControllers);
+
+    Flush();
+    std::vector<Collider*>& out = _queryCandidates;
+    out.clear();
+    ++_stamp;
+    // An endless ray's box is not finite: every collider it can reach is taken.
+    const bool everything = !swept.IsFinite();
+    if (!WalkCells(origin, direction, 0.0f, distance, radius, swept, everything, out)) return Gather(swept, withControllers);
+    const auto take = [&](Collider* collider) {
+        if (collider == nullptr || collider->_stamp == _stamp) return;
+        collider->_stamp = _stamp;
+        if (everything || collider->_bounds.Overlaps(swept)) out.push_back(collider);
+    };
+    for (Collider* collider : _large) take(collider);
+    if (withControllers)
+        for (Collider* controller : _controllers) {
+            if (controller == nullptr) continue;
+            controller->_volume = controller->WorldVolume();
+            controller->_bounds = ColliderBounds::Of(controller->_volume).Expanded(BoundsMargin);
+            if (everything || controller->_bounds.Overlaps(swept)) out.push_back(controller);
+        }
+    std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->_sequence < b->_sequence; });
+    return out;
 }
 
 const std::vector<Collider*>& PhysicsWorld::Gather(const ColliderBounds& bounds, bool withControllers) {

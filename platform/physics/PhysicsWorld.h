@@ -51,6 +51,14 @@ public:
     // The same into the world's own list, good until the next call (for
     // queries that call nothing back while they walk it).
     const std::vector<Collider*>& Gather(const ColliderBounds& bounds, bool withControllers);
+    // The colliders a ray (or a sphere of `radius` along it) may touch within
+    // `distance` (endless when infinite), in the order they joined, into the
+    // world's own list: the grid cells along the ray are walked, so a long
+    // ray costs the cells it crosses, not every collider. Of the colliders
+    // the ray's whole box would gather it leaves out only ones whose cells
+    // the ray never crosses.
+    const std::vector<Collider*>& GatherAlong(const glm::vec3& origin, const glm::vec3& direction, float distance,
+                                              float radius, bool withControllers);
     static std::uint64_t ColliderSequence(const Collider& collider) { return collider._sequence; }
     static const ColliderVolume& ColliderVolumeOf(const Collider& collider) { return collider._volume; }
 
@@ -75,6 +83,10 @@ private:
     void Place(Collider& collider);
     void Unplace(Collider& collider);
     std::vector<Collider*>& Bucket(int x, int z);
+    // Takes the grid's colliders along the ray's x-z track; false when that
+    // would visit more cells than a walk over every collider is worth.
+    bool WalkCells(const glm::vec3& origin, const glm::vec3& direction, float from, float to, float radius,
+                   const ColliderBounds& filter, bool everything, std::vector<Collider*>& out);
     void Notify(Collider& on, Collider& other, int kind);
     void DropContactsOf(const Collider& collider);
     void Detach(Collider& collider);
@@ -101,6 +113,9 @@ private:
     std::uint64_t _nextSequence = 1;
     std::uint64_t _changes = 0;  // joins, leaves and moves: a step looks again after callbacks made some
     std::uint32_t _stamp = 0;
+    // The cells any grid collider ever took (they only grow): a walk along
+    // an endless ray ends where they end.
+    int _usedCells[4] = {0, 0, -1, -1};
     std::uint64_t _step = 0;
     bool _stepping = false;
 };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -256,3 +257,134 @@ TEST_F(BroadPhaseTest, CallbacksThatChangeTriggersDuringAStepAreSafe) {
 }
 
 }  // namespace
+
+// ---- rays walked along the grid ----------------------------------------------
+
+struct LongRayCase {
+    std::string name;
+    glm::vec3 origin;
+    glm::vec3 direction;
+    float distance;  // infinite: an endless ray
+    float radius;
+    bool skipsMostOfItsBox = false;  // crossing the field aslant
+};
+
+class LongRayTest : public ::testing::TestWithParam<LongRayCase> {
+protected:
+    // A field of 1,500 boxes and spheres over 1,200 by 1,200 units, a few of
+    // them rotated, large or far out.
+    void Field() {
+        std::uint32_t state = 12345;
+        auto next = [&state](float low, float high) {
+            state = state * 1664525u + 1013904223u;
+            return low + (high - low) * static_cast<float>(state >> 8) / 16777216.0f;
+        };
+        for (int i = 0; i < 1500; ++i) {
+            auto* object = Engine::GameObject::Create("C" + std::to_string(i));
+            object->GetTransform().SetPosition({next(-600, 600), next(-5, 5), next(-600, 600)});
+            if (i % 5 == 0) {
+                auto* sphere = object->AddComponent<Engine::SphereCollider>();
+                sphere->SetRadius(next(0.2f, 3.0f));
+            } else {
+                if (i % 7 == 0) object->GetTransform().SetRotation(glm::quat(glm::vec3(0, next(0, 3), 0)));
+                auto* box = object->AddComponent<Engine::BoxCollider>();
+                box->SetSize({next(0.5f, 6), next(0.5f, 6), i % 97 == 0 ? 300.0f : next(0.5f, 6)});
+                box->SetIsTrigger(i % 11 == 0);
+            }
+        }
+        // On the ways of the steep and the vertical ray, and far out.
+        const auto mark = [](const char* name, glm::vec3 position, float size) {
+            auto* object = Engine::GameObject::Create(name);
+            object->GetTransform().SetPosition(position);
+            object->AddComponent<Engine::BoxCollider>()->SetSize({size, size, size});
+        };
+        mark("Steep", {190, 0, -40}, 4);
+        mark("Below", {12, 0, -40}, 2);
+        mark("FarBox", {9000, 0, 9000}, 4);
+    }
+    Tests::TestHost host;
+};
+
+// Any collider the ray's sphere can touch lies in a cell the walk crosses:
+// it must be among the walked ones, which are a part of what the ray's whole
+// box gathers, in the same order.
+TEST_P(LongRayTest, TheWalkTakesEveryColliderTheRayCanTouchAndKeepsTheBoxOrder) {
+    const LongRayCase& c = GetParam();
+    Field();
+    Engine::PhysicsWorld* world = Engine::PhysicsWorld::Current();
+    ASSERT_NE(world, nullptr);
+    const glm::vec3 direction = glm::normalize(c.direction);
+    const std::vector<Engine::Collider*> walked = world->GatherAlong(c.origin, direction, c.distance, c.radius, true);
+    const glm::vec3 end = c.origin + direction * c.distance;
+    const Engine::ColliderBounds box{glm::min(c.origin, end) - glm::vec3(c.radius),
+                                     glm::max(c.origin, end) + glm::vec3(c.radius)};
+    const std::vector<Engine::Collider*> boxed = world->Gather(box, true);
+
+    std::size_t at = 0;
+    for (Engine::Collider* collider : walked) {
+        while (at < boxed.size() && boxed[at] != collider) ++at;
+        ASSERT_LT(at, boxed.size()) << collider->GetGameObject()->GetName() << " is not gathered by the box, or out of order";
+    }
+    std::size_t touchable = 0;
+    for (Engine::Collider* collider : world->Colliders()) {
+        // The slab test of the ray against the collider's bounds grown by the radius.
+        const Engine::ColliderBounds bounds =
+            Engine::ColliderBounds::Of(Engine::PhysicsWorld::ColliderVolumeOf(*collider)).Expanded(c.radius);
+        float from = 0.0f, to = c.distance;
+        bool meets = true;
+        for (int axis = 0; axis < 3 && meets; ++axis) {
+            if (direction[axis] == 0.0f) {
+                meets = c.origin[axis] >= bounds.min[axis] && c.origin[axis] <= bounds.max[axis];
+                continue;
+            }
+            float a = (bounds.min[axis] - c.origin[axis]) / direction[axis];
+            float b = (bounds.max[axis] - c.origin[axis]) / direction[axis];
+            if (a > b) std::swap(a, b);
+            from = std::max(from, a);
+            to = std::min(to, b);
+            meets = from <= to;
+        }
+        if (!meets) continue;
+        ++touchable;
+        EXPECT_NE(std::find(walked.begin(), walked.end(), collider), walked.end())
+            << collider->GetGameObject()->GetName() << " can be touched but was not walked";
+    }
+    EXPECT_GT(touchable, 0u) << "the ray should cross some colliders";
+    if (c.skipsMostOfItsBox) {
+        EXPECT_LT(walked.size() * 2, boxed.size()) << "a long ray should skip most of its box";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rays, LongRayTest,
+    ::testing::Values(LongRayCase{"Diagonal", {-600, 0, -600}, {1, 0, 1}, 1700.0f, 0.0f, true},
+                      LongRayCase{"DiagonalSphere", {-600, 1, -590}, {1, 0.01f, 1}, 1700.0f, 2.5f, true},
+                      LongRayCase{"AlongX", {-700, 0, 3}, {1, 0, 0}, 1400.0f, 0.0f},
+                      LongRayCase{"AlongACellBorder", {-700, 0, 8}, {1, 0, 0}, 1400.0f, 0.0f},
+                      LongRayCase{"AlongZBackwards", {-2, 0.5f, 650}, {0, 0, -1}, 1300.0f, 1.0f},
+                      LongRayCase{"Steep", {100, 300, -100}, {0.3f, -1, 0.2f}, 400.0f, 0.0f},
+                      LongRayCase{"Shallow", {-600, 2, 0}, {1, 0, 0.003f}, 1250.0f, 0.5f},
+                      LongRayCase{"StraightDownEndless", {12, 100, -40}, {0, -1, 0}, Engine::Physics::Infinity, 0.0f},
+                      LongRayCase{"EndlessFromOutside", {-5000, 0, -4990}, {1, 0, 1}, Engine::Physics::Infinity, 0.0f},
+                      LongRayCase{"EndlessSphereToTheFarBox", {0, 0, 0}, {1, 0, 1}, Engine::Physics::Infinity, 1.5f},
+                      LongRayCase{"FromFarOutsideIntoTheField", {-3000, 0, 100}, {1, 0, 0}, 3200.0f, 0.0f}),
+    [](const ::testing::TestParamInfo<LongRayCase>& info) { return info.param.name; });
+
+TEST_F(BroadPhaseTest, LongAndEndlessCastsHitWhatIsOnTheirWay) {
+    Scatter(300);
+    auto* near = Box("Near", {0, 1, 40}, {2, 2, 2});
+    auto* far = Box("Far", {0, 1, 5000}, {2, 2, 2});
+    const Engine::Ray ahead(glm::vec3(0, 1, 0), glm::vec3(0, 0, 1));
+    Engine::RaycastHit hit;
+    ASSERT_TRUE(Engine::Physics::Raycast(ahead, hit, 6000.0f));
+    EXPECT_EQ(hit.GetCollider(), near);
+    const std::vector<Engine::RaycastHit> all = Engine::Physics::RaycastAll(ahead);
+    ASSERT_EQ(all.size(), 2u) << "the endless ray meets both, and nothing of the scattered field";
+    EXPECT_EQ(all[0].GetCollider(), near);
+    EXPECT_EQ(all[1].GetCollider(), far);
+    EXPECT_NEAR(all[1].distance, 4999.0f, 1e-2f);
+    near->SetEnabled(false);
+    ASSERT_TRUE(Engine::Physics::SphereCast(ahead, 0.5f, hit, 6000.0f));
+    EXPECT_EQ(hit.GetCollider(), far);
+    EXPECT_FALSE(Engine::Physics::Raycast(Engine::Ray(glm::vec3(0, 1, 0), glm::vec3(0, 0, -1)), hit));
+}

@@ -237,7 +237,8 @@ TEST_P(PlayerPrefsFileText, TheFileIsTheJsonLibrarysDocumentAndReadsBack) {
     EXPECT_EQ(File::ReadAllText(_data.Path() / "playerprefs.json"), expected);
 
     PlayerPrefs::Reload();
-    for (const auto& entry : nlohmann::json::parse(expected)["entries"].items())
+    const nlohmann::json written = nlohmann::json::parse(expected);
+    for (const auto& entry : written["entries"].items())
         EXPECT_TRUE(PlayerPrefs::HasKey(entry.key())) << entry.key();
     EXPECT_EQ(PlayerPrefs::GetInt("count"), -2147483647 - 1);
 }
