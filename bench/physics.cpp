@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,7 +15,11 @@
 #include "platform/core/Runtime.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/camera/Ray.h"
 #include "platform/physics/ITriggerListener.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsQueries.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace {
 
@@ -99,6 +104,65 @@ BENCHMARK(BM_CharacterAmongTriggers)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit
 // The target: 1,000 static boxes and 200 triggers, 5 colliders near.
 void BM_CharacterAmong1000BoxesAnd200Triggers(benchmark::State& state) { Run(state, 1000, 200); }
 BENCHMARK(BM_CharacterAmong1000BoxesAnd200Triggers)->Unit(benchmark::kMicrosecond);
+
+// A long ray across a field of boxes: 1,400 units aslant over 1,000 by
+// 1,000, the boxes at seeded places. BM_LongRaycast is the whole cast (into a
+// fixed buffer); BM_LongRayCandidates the broad phase alone, by the walk
+// along the ray's cells (walk:1) or by its whole box (walk:0, as rays were
+// gathered before), with the candidates found per ray.
+struct Field {
+    explicit Field(int boxes) {
+        runtime = std::make_unique<Engine::Runtime>(".");
+        Engine::InstallFrameServices(*runtime);
+        runtime->CreateScene("Bench");
+        std::uint32_t seed = 7;
+        auto next = [&seed](float low, float high) {
+            seed = seed * 1664525u + 1013904223u;
+            return low + (high - low) * float(seed >> 8) / 16777216.0f;
+        };
+        for (int i = 0; i < boxes; ++i) {
+            Engine::GameObject* object = Engine::GameObject::Create("Box");
+            object->GetTransform().SetPosition({next(-500, 500), next(0, 2), next(-500, 500)});
+            object->AddComponent<Engine::BoxCollider>()->SetSize({2, 2, 2});
+        }
+        runtime->Step(FrameDelta);
+    }
+    std::unique_ptr<Engine::Runtime> runtime;
+    const glm::vec3 origin{-500.0f, 1.0f, -480.0f};
+    const glm::vec3 direction = glm::normalize(glm::vec3(1.0f, 0.0f, 0.97f));
+    const float distance = 1400.0f;
+};
+
+void BM_LongRaycast(benchmark::State& state) {
+    Field field(int(state.range(0)));
+    Engine::RaycastHit hits[16];
+    const Engine::Ray ray(field.origin, field.direction);
+    long long found = Engine::Physics::RaycastNonAlloc(ray, hits, field.distance);  // the candidate list grows once
+    const long long before = BenchAllocations::count.load();
+    for (auto _ : state) found += Engine::Physics::RaycastNonAlloc(ray, hits, field.distance);
+    state.counters["hits"] = double(found) / double(state.iterations() + 1);
+    state.counters["allocs_per_cast"] = double(BenchAllocations::count.load() - before) / double(state.iterations());
+}
+BENCHMARK(BM_LongRaycast)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_LongRayCandidates(benchmark::State& state) {
+    Field field(int(state.range(0)));
+    Engine::PhysicsWorld& world = *Engine::PhysicsWorld::Current();
+    const bool walk = state.range(1) != 0;
+    const glm::vec3 end = field.origin + field.direction * field.distance;
+    const Engine::ColliderBounds box{glm::min(field.origin, end), glm::max(field.origin, end)};
+    std::size_t candidates = 0;
+    for (auto _ : state) {
+        const auto& found = walk ? world.GatherAlong(field.origin, field.direction, field.distance, 0.0f, true)
+                                 : world.Gather(box, true);
+        candidates += found.size();
+    }
+    state.counters["candidates"] = double(candidates) / double(state.iterations());
+}
+BENCHMARK(BM_LongRayCandidates)
+    ->ArgNames({"boxes", "walk"})
+    ->ArgsProduct({{10, 100, 1000, 10000}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

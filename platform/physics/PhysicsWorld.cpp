@@ -272,7 +272,8 @@ constexpr long long MaxWalkedCells = 4 * static_cast<long long>(BucketCount);
 }  // namespace
 
 bool PhysicsWorld::WalkCells(const glm::vec3& origin, const glm::vec3& direction, float from, float to, float radius,
-                             const ColliderBounds& filter, bool everything, std::vector<Collider*>& out) {
+                             float budgetCells, const ColliderBounds& filter, bool everything,
+                             std::vector<Collider*>& out) {
     if (_buckets.empty() || _usedCells[2] < _usedCells[0]) return true;
     // The track grown by the radius (and a little for rounding) as a square:
     // it holds every point the ray's sphere reaches.
@@ -288,6 +289,12 @@ bool PhysicsWorld::WalkCells(const glm::vec3& origin, const glm::vec3& direction
         if (direction.x != 0.0f || direction.z != 0.0f) return false;
     }
     // Cells of coordinates far outside the used ones are clamped before they become integers.
+    // Worth it only when the cells along the track are clearly fewer than what
+    // the box would cost.
+    const float across = 2.0f * (1.0f + grow / CellSize);
+    const float alongX = std::abs(direction.x) * (to - from) / CellSize;
+    const float alongZ = std::abs(direction.z) * (to - from) / CellSize;
+    if (alongX + alongZ + across * (std::min(alongX, alongZ) + 1.0f) > budgetCells) return false;
     const auto clampCell = [](float coordinate, int low, int high) {
         const float cell = std::floor(coordinate / CellSize);
         return std::clamp(static_cast<int>(std::clamp(cell, -2.0f * CellLimit, 2.0f * CellLimit)), low, high);
@@ -337,7 +344,10 @@ const std::vector<Collider*>& PhysicsWorld::GatherAlong(const glm::vec3& origin,
                         std::isfinite(radius) && radius >= 0.0f && !std::isnan(distance) && distance >= 0.0f;
     int cells[4];
     // A ray within a few cells gathers its box as any query does.
-    if (!usable || (CellsOf(swept, cells) && CellCount(cells) <= 16)) return Gather(swept, withControllers);
+    const bool boxPlaced = CellsOf(swept, cells) && CellCount(cells) <= static_cast<long long>(BucketCount);
+    if (!usable || (boxPlaced && CellCount(cells) <= 16)) return Gather(swept, withControllers);
+    // The box costs its cells, or a walk over every collider.
+    const float boxCost = boxPlaced ? static_cast<float>(CellCount(cells)) : static_cast<float>(_colliders.size());
 
     Flush();
     std::vector<Collider*>& out = _queryCandidates;
@@ -345,7 +355,8 @@ const std::vector<Collider*>& PhysicsWorld::GatherAlong(const glm::vec3& origin,
     ++_stamp;
     // An endless ray's box is not finite: every collider it can reach is taken.
     const bool everything = !swept.IsFinite();
-    if (!WalkCells(origin, direction, 0.0f, distance, radius, swept, everything, out)) return Gather(swept, withControllers);
+    if (!WalkCells(origin, direction, 0.0f, distance, radius, boxCost / 2.0f, swept, everything, out))
+        return Gather(swept, withControllers);
     const auto take = [&](Collider* collider) {
         if (collider == nullptr || collider->_stamp == _stamp) return;
         collider->_stamp = _stamp;

@@ -84,9 +84,10 @@ private:
     void Unplace(Collider& collider);
     std::vector<Collider*>& Bucket(int x, int z);
     // Takes the grid's colliders along the ray's x-z track; false when that
-    // would visit more cells than a walk over every collider is worth.
+    // would visit more than `budgetCells` cells or scan more bucket entries
+    // than a walk over every collider is worth.
     bool WalkCells(const glm::vec3& origin, const glm::vec3& direction, float from, float to, float radius,
-                   const ColliderBounds& filter, bool everything, std::vector<Collider*>& out);
+                   float budgetCells, const ColliderBounds& filter, bool everything, std::vector<Collider*>& out);
     void Notify(Collider& on, Collider& other, int kind);
     void DropContactsOf(const Collider& collider);
     void Detach(Collider& collider);

@@ -271,7 +271,7 @@ struct LongRayCase {
 
 class LongRayTest : public ::testing::TestWithParam<LongRayCase> {
 protected:
-    // A field of 1,500 boxes and spheres over 1,200 by 1,200 units, a few of
+    // A field of 4,000 boxes and spheres over 1,200 by 1,200 units, a few of
     // them rotated, large or far out.
     void Field() {
         std::uint32_t state = 12345;
@@ -279,7 +279,7 @@ protected:
             state = state * 1664525u + 1013904223u;
             return low + (high - low) * static_cast<float>(state >> 8) / 16777216.0f;
         };
-        for (int i = 0; i < 1500; ++i) {
+        for (int i = 0; i < 4000; ++i) {
             auto* object = Engine::GameObject::Create("C" + std::to_string(i));
             object->GetTransform().SetPosition({next(-600, 600), next(-5, 5), next(-600, 600)});
             if (i % 5 == 0) {
