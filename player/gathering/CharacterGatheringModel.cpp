@@ -25,10 +25,6 @@
 #include "player/destructibles/DestructibleObject.h"
 #include "player/destructibles/ItemsDropModel.h"
 #include "player/gathering/CustomPhysics.h"
-#include "player/character/CharacterVisual.h"
-#include "player/destructibles/DestructibleVfx.h"
-#include "player/gathering/GatheringToolView.h"
-#include "world/effects/IVisualEffects.h"
 #include "player/gathering/GatheringTool.h"
 #include "player/gathering/GatheringToolBase.h"
 #include "player/gathering/FlameThrower.h"
@@ -467,20 +463,6 @@ bool CharacterGatheringModel::TryApplyDamageToTarget(const GatheringTargetInfo& 
             _collaborators.drops->Drop3dItem(entry, position, DropSource, static_cast<float>(DropPickupsLimit));
     }
     if (drops != nullptr && !object->IsAlive()) _objectDestroyed.Raise(object);
-    if (tool.Type() == GatheringToolType::Main && _collaborators.booster != nullptr &&
-        _collaborators.booster->IsBoosterActive(BoosterType::GatheringTool) &&
-        _collaborators.feedback.visualEffects != nullptr) {
-        // Owned by the avatar's hand tool view.
-        const auto* visual = _collaborators.character != nullptr
-                                 ? dynamic_cast<const CharacterVisual*>(_collaborators.character->Visual())
-                                 : nullptr;
-        const Engine::Object* owner = visual != nullptr && visual->ToolView() != nullptr
-                                          ? static_cast<const Engine::Object*>(visual->ToolView())
-                                          : static_cast<const Engine::Object*>(object);
-        _collaborators.feedback.visualEffects->Play(VisualEffectInfo(
-            DestructibleVfx::OwnerIdOf(*owner), VisualEffectType::DestructibleBoostedHit, target.HitPosition, nullptr,
-            false));
-    }
     return true;
 }
 

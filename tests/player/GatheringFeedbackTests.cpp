@@ -467,7 +467,7 @@ protected:
     DestructibleObject* tree = nullptr;
 };
 
-TEST_F(FeedbackFlow, ALandedHitShowsItsFeedbackAndABoostedOneItsEffect) {
+TEST_F(FeedbackFlow, ALandedHitShowsItsBoostedDamageOverTheObject) {
     FakeBooster booster;
     booster.active = true;
     auto model = Model(&booster);
@@ -476,8 +476,6 @@ TEST_F(FeedbackFlow, ALandedHitShowsItsFeedbackAndABoostedOneItsEffect) {
     animationComponent->AnimationEventReceived.Raise(CharacterAnimationEventType::GatheringHit);
     EXPECT_EQ(animation->played, std::vector<AnimationType>{AnimationType::Hit});
     EXPECT_EQ(views.shown, (std::vector<std::string>{"damage 120 for 1.000000", "bar for 2.000000"}));
-    ASSERT_EQ(effects.played.size(), 1u);
-    EXPECT_EQ(effects.played[0].Type, VisualEffectType::DestructibleBoostedHit);
 }
 
 TEST_F(FeedbackFlow, AFailedHitOnATooStrongObjectShowsTheLevelItNeeds) {
