@@ -105,7 +105,13 @@ void ScavengesModel::UpdateScavengeEntrancesVisibility(const ScavengeStoryProgre
         ScavengeEntrance* entrance = ref.Get();
         if (entrance == nullptr) continue;
         const ScavengeLevelSettings* level = GetScavengeLevelSettings(entrance->GetScavengeType(), story);
-        if (level == nullptr) continue;
+        if (level == nullptr) {
+            // Said once per type: the update runs after every task.
+            if (_typesWithoutSettingsLogged.insert(entrance->GetScavengeType()).second)
+                Brask::BraskLogger::LogError("No scavenge settings for the entrance type '" +
+                                             std::string(Brask::EnumName(entrance->GetScavengeType())) + "'");
+            continue;
+        }
         Engine::GameObject* object = entrance->GetGameObject();
         if (IsScavengeUnlocked(*level, story)) {
             entrance->UpdateVisibility(false, level, items);

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/IDisposable.h"
@@ -105,6 +106,7 @@ private:
     std::unique_ptr<Scavenge> _activeScavenge;
     bool _hasEntrancesCache = false;
     std::vector<Engine::Ref<ScavengeEntrance>> _scavengeEntrances;
+    std::unordered_set<ScavengeType> _typesWithoutSettingsLogged;
     Engine::Event<Scavenge*> _scavengeExited;
     Engine::Subscription _switchingCompleted;
     Engine::Subscription _sceneLoadingStarted;

@@ -190,6 +190,7 @@ bool ItemSourceModel::TryFocusOnWaterSource() {
         TryFocusOnScavengeEntranceOfType(ScavengeType::Military))
         return true;
     if (TryFocusOnScavengeEntranceWithItem(ItemId::Water)) return true;
+    if (_c.toasts == nullptr) return false;
     ShowToast(ProgressToUnlockText);
     return true;
 }

@@ -150,6 +150,19 @@ TEST_F(ScavengesModelTest, EntrancesAreCachedPerSceneAndLeftAloneWhileAScavengeR
     EXPECT_TRUE(park.object->IsActiveSelf());
 }
 
+TEST_F(ScavengesModelTest, AnEntranceTypeWithoutSettingsIsLoggedOnceAndLeftAsItIs) {
+    Load(R"({"_scavenges": [{"_scavengeType": "Park", "_levelSettings": [{"_scene": "E2_Scav_Park"}]}]})");
+    EntranceLook diner = MakeEntrance(ScavengeType::Diner, Scene::E2_Scav_Diner, 0);
+    EntranceLook park = MakeEntrance(ScavengeType::Park, Scene::E2_Scav_Park, 0);
+    brask.Clear();
+    scavenges->UpdateScavengeEntrancesVisibility(Story({}));
+    scavenges->UpdateScavengeEntrancesVisibility(Story({}));
+    EXPECT_EQ(brask.Messages(Engine::LogLevel::Error),
+              std::vector<std::string>{"No scavenge settings for the entrance type 'Diner'"});
+    EXPECT_TRUE(diner.object->IsActiveSelf());
+    EXPECT_FALSE(park.object->IsActiveSelf()) << "the others are still updated";
+}
+
 TEST_F(ScavengesModelTest, TwoEntrancesWithOneSceneIdKeepTheFirstRegistration) {
     Load();
     EntranceLook first = MakeEntrance(ScavengeType::Park, Scene::E2_Scav_Park, 0);
