@@ -91,6 +91,11 @@
 #include "player/character/FlareModel.h"
 #include "player/world/CollectableObjectsModel.h"
 #include "player/world/DoorModel.h"
+#include "player/character/CharacterVisualModel.h"
+#include "combat/ISniperModeState.h"
+#include "expeditions/IDrivingEvents.h"
+#include "items/catalogue/EquipmentVisualOverridesSettings.h"
+#include "items/inventory/EquipmentManager.h"
 #include "player/world/LadderModel.h"
 #include "companion/ILadderCompanion.h"
 #include "hud/IVisionBlockPanel.h"
@@ -335,6 +340,53 @@ void RegisterWorldObjectRows() {
         Character* character = &collaborators.interaction->GetCharacter();
         collaborators.inColdZone = [character] { return character->IsInColdArea(); };
         return Made::Of(std::make_unique<LadderModel>(std::move(collaborators)));
+    });
+
+    RegisterGameplayModelRow("CharacterVisualModel", [](GameplayRowsState& state) {
+        auto* interaction = state.FindOwnProvider<CharacterInteractionModel>();
+        auto* settings = state.Get<SettingsModel>(true);
+        if (interaction == nullptr || settings == nullptr) return Made{};
+        CharacterVisualModel::Collaborators collaborators;
+        collaborators.character = &interaction->GetCharacter();
+        collaborators.settings = settings->Local().Character<CharacterSettings>();
+        if (auto* gathering = state.FindOwnProvider<CharacterGatheringModel>()) {
+            collaborators.gathering = gathering;
+            collaborators.gatheringBusy = [gathering] {
+                return gathering->IsGatheringInProgress() || gathering->IsGatheringFailureInProgress();
+            };
+            collaborators.shovelInUse = [gathering] {
+                GatheringToolType type = GatheringToolType::Undefined;
+                return gathering->TryGetToolTypeInUse(type) && type == GatheringToolType::Shovel;
+            };
+            collaborators.selectMainTool = [gathering] {
+                if (GatheringToolBase* tool = gathering->GetMainTool()) gathering->SelectTool(*tool);
+            };
+        }
+        collaborators.combat = state.FindProvider<ICharacterCombatEvents>();
+        if (auto* inventory = state.Get<InventoryModel>(true)) {
+            collaborators.equipment = dynamic_cast<EquipmentManager*>(inventory->EquipmentManager());
+            collaborators.amountOf = [inventory](ItemId id) { return inventory->GetAmount(id); };
+        }
+        collaborators.overrides = settings->Local().EquipmentVisualOverrides<EquipmentVisualOverridesSettings>();
+        if (auto* session = dynamic_cast<IGameplaySessionTasks*>(state.ModelOfRow(GameplayRowsState::SessionRow))) {
+            collaborators.currentTask = [session]() -> const void* { return session->CurrentTask(); };
+            collaborators.latestReachedTaskNumber = [session, settings] {
+                const Tasks::Task* task = session->CurrentTask();
+                return task != nullptr ? settings->GetAbsoluteTaskNumber(task->Settings().Guid())
+                                       : settings->GetAbsoluteLastTaskNumber();
+            };
+        }
+        collaborators.taskNumber = [settings](const Tasks::TaskSettings* task) { return settings->GetAbsoluteTaskNumber(task); };
+        collaborators.lastTaskNumber = [settings] { return settings->GetAbsoluteLastTaskNumber(); };
+        collaborators.driving = state.FindProvider<Expeditions::IDrivingEvents>();
+        collaborators.sniper = state.FindProvider<ISniperModeState>();
+        collaborators.flares = state.FindOwnProvider<FlareModel>();
+        if (auto* movement = state.FindOwnProvider<CharacterMovementModel>()) {
+            collaborators.movementStarted = &movement->MovementStarted;
+            collaborators.joystickIdle = [movement] { return movement->InputMotion() == glm::vec3(0.0f); };
+        }
+        collaborators.clock = [] { return GameplayTime::Now(); };
+        return Made::Of(std::make_unique<CharacterVisualModel>(std::move(collaborators)));
     });
 
     RegisterGameplayModelRow("DoorModel", [](GameplayRowsState& state) {
