@@ -2,6 +2,7 @@
 #include "app/CameraTopic.h"
 #include "app/LoadingTopic.h"
 #include "app/NavmeshPathTopic.h"
+#include "app/SnowTopic.h"
 #include "app/Reporter.h"
 #include "app/StatesTopic.h"
 #include "app/StatusTopic.h"
@@ -26,6 +27,7 @@ void RegisterReportTopics(ReportTopics& topics) {
                                  "the path between World/NavProbeFrom and World/NavProbeTo after the scene-start scan "
                                  "and each tile rebuild",
                                  true);
+    topics.Add<SnowTopic>("snow", "each game second: the snow's tiles, flattened tiles and batches drawn", true);
     topics.AddPrintedByHost("input", "each delivered --input entry", true);
     topics.Add<UiShownTopic>("ui shown", "the class of each UI entity whose show has completed", false);
     topics.Add<UiHiddenTopic>("ui hidden", "the class of each UI entity whose hide has completed", false);

@@ -85,6 +85,8 @@
 #include "world/effects/VisualEffectsModel.h"
 #include "world/effects/VisualEffectsSettings.h"
 #include "world/navigation/DynamicNavMeshCollider.h"
+#include "world/snow/DestructibleManyMeshController.h"
+#include "world/snow/MeshDestroyer.h"
 #include "world/navigation/EnemyClimbLink.h"
 #include "world/navigation/InstantGraphUpdateScene.h"
 #include "world/navigation/PathFindModel.h"
@@ -306,6 +308,10 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
     types.Register<VisualEffectView>("Tundralis.Gameplay.VisualEffectView");
     types.Register<ProjectileVisualEffect>("Tundralis.Gameplay.ProjectileVisualEffect");
     types.Register<RandomizedVisualEffect>("Tundralis.Gameplay.RandomizedVisualEffect");
+
+    types.Register<DestructibleManyMeshController>("Tundralis.Gameplay.DestructibleManyMeshController");
+    types.Register<MeshDestroyer>("Tundralis.Gameplay.MeshDestroyer");
+    types.Register<MeshDestroyerRegistrationHandler>("Tundralis.Gameplay.MeshDestroyerRegistrationHandler");
 
     RegisterGameplayModelRow("PathFindModel", CreatePathFindModel);
     RegisterGameplayModelRow("VisualEffectsModel", CreateVisualEffectsModel);

@@ -1,14 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
 
 #include "platform/camera/Bounds.h"
 
 namespace Engine {
 
-// A mesh by name; headless it is only its name and local box.
+// A mesh: its name, local box and, for meshes built at run time, its
+// vertices, normals and sub-meshes of triangles (32-bit indices). Meshes
+// named by content are only a name and a box.
 class Mesh {
 public:
     explicit Mesh(std::string name, Bounds bounds = Bounds(glm::vec3(0.0f), glm::vec3(1.0f)))
@@ -19,10 +25,28 @@ public:
 
     const std::string& GetName() const { return _name; }
     const Bounds& GetBounds() const { return _bounds; }
+    void SetBounds(const Bounds& bounds) { _bounds = bounds; }
+
+    const std::vector<glm::vec3>& Vertices() const { return _vertices; }
+    const std::vector<glm::vec3>& Normals() const { return _normals; }
+    void SetVertices(std::vector<glm::vec3> vertices) { _vertices = std::move(vertices); }
+    int SubMeshCount() const { return static_cast<int>(_subMeshes.size()); }
+    // Sets the sub-mesh's triangle list (three indices a triangle), adding sub-meshes up to it.
+    void SetTriangles(std::vector<std::uint32_t> indices, int subMesh = 0);
+    const std::vector<std::uint32_t>& Triangles(int subMesh = 0) const;
+    // Every sub-mesh's indices in order.
+    std::vector<std::uint32_t> AllTriangles() const;
+    void Clear();
+    void RecalculateBounds();
+    // Each vertex's normal: the normalised sum of its triangles' face normals.
+    void RecalculateNormals();
 
 private:
     std::string _name;
     Bounds _bounds;
+    std::vector<glm::vec3> _vertices;
+    std::vector<glm::vec3> _normals;
+    std::vector<std::vector<std::uint32_t>> _subMeshes;
 };
 
 }  // namespace Engine

@@ -127,6 +127,18 @@ TEST_F(ShippedHost, OpeningTheNavGateShortensTheNavmeshPath) {
     EXPECT_GT(lengths.front().second, 30.0) << "round the wall";
     EXPECT_GT(lengths.back().first, opened);
     EXPECT_NEAR(lengths.back().second, 8.0, 0.5) << "through the gate";
+    // The avatar walks through the snow at first: its destroyer flattens tiles.
+    const std::regex snow(R"(snow: (\d+) tiles, (\d+) flattened, (\d+) batches drawn\n)");
+    int mostFlattened = 0;
+    int lines = 0;
+    for (auto it = std::sregex_iterator(printed.begin(), printed.end(), snow); it != std::sregex_iterator(); ++it) {
+        ++lines;
+        EXPECT_GE(std::stoi((*it)[1]), 2000);
+        EXPECT_GE(std::stoi((*it)[3]), 1) << "the camera sees the snow around the avatar";
+        mostFlattened = std::max(mostFlattened, std::stoi((*it)[2]));
+    }
+    EXPECT_GE(lines, 6) << printed;
+    EXPECT_GT(mostFlattened, 20) << printed;
 }
 
 // Every key and value of the combined save in `dataDir`.

@@ -1,0 +1,280 @@
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/assets/DataAsset.h"
+#include "platform/camera/Camera.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Mesh.h"
+#include "tests/support/TestHost.h"
+#include "world/snow/DestructibleManyMeshController.h"
+#include "world/snow/MeshDestroyer.h"
+#include "world/snow/SnowNoise.h"
+
+namespace {
+
+using Tundralis::Gameplay::DestructibleManyMeshController;
+using Tundralis::Gameplay::MeshDestroyer;
+
+std::vector<std::uint8_t> SnowBytes(const std::vector<glm::vec3>& positions, std::int32_t count) {
+    std::vector<std::uint8_t> bytes(4);
+    std::memcpy(bytes.data(), &count, 4);
+    for (const glm::vec3& position : positions) {
+        glm::mat4 matrix(1.0f);
+        matrix[3] = glm::vec4(position, 1.0f);
+        const size_t at = bytes.size();
+        bytes.resize(at + 64);
+        std::memcpy(bytes.data() + at, &matrix, 64);
+    }
+    return bytes;
+}
+
+std::vector<std::uint8_t> SnowBytes(const std::vector<glm::vec3>& positions) {
+    return SnowBytes(positions, static_cast<std::int32_t>(positions.size()));
+}
+
+// A controller over a 1 m tile mesh (batches of 32 x 0.65 = 20.8 m) with a
+// camera above the origin looking down.
+class SnowFixture : public ::testing::Test {
+protected:
+    SnowFixture() {
+        auto* cameraObject = Engine::GameObject::Create("Main Camera");
+        cameraObject->SetTag(std::string(Engine::Camera::MainCameraTag));
+        cameraObject->GetTransform().SetPosition({0, 30, 0});
+        cameraObject->GetTransform().SetRotation(Engine::Math::Euler({90, 0, 0}));
+        camera = cameraObject->AddComponent<Engine::Camera>();
+        camera->SetFieldOfView(40.0f);
+    }
+
+    DestructibleManyMeshController* Make(std::vector<std::uint8_t> bytes,
+                                         std::shared_ptr<const Engine::Mesh> mesh = TileMesh(), float overlap = 0.35f) {
+        auto* object = Engine::GameObject::Create("Snow");
+        object->SetActive(false);
+        auto* snow = object->AddComponent<DestructibleManyMeshController>();
+        snow->SetDataFile(std::make_shared<const Engine::DataAsset>("snow", std::move(bytes)));
+        snow->SetMesh(std::move(mesh));
+        snow->SetOverlap(overlap);
+        snow->SetCamera(camera);
+        object->SetActive(true);
+        return snow;
+    }
+    static std::shared_ptr<const Engine::Mesh> TileMesh() {
+        return std::make_shared<const Engine::Mesh>("Tile", Engine::Bounds(glm::vec3(0.0f), glm::vec3(1.0f)));
+    }
+    MeshDestroyer* Destroyer(glm::vec3 position, float sqrRadius) {
+        auto* object = Engine::GameObject::Create("Destroyer");
+        object->GetTransform().SetPosition(position);
+        auto* destroyer = object->AddComponent<MeshDestroyer>();
+        destroyer->sqrRadius = sqrRadius;
+        return destroyer;
+    }
+    static std::uint32_t Word(const DestructibleManyMeshController& snow, size_t batch, size_t tile) {
+        return snow.Batches()[batch].State[tile];
+    }
+
+    Tests::TestHost host;
+    Engine::Camera* camera = nullptr;
+};
+
+struct FileCase {
+    const char* name;
+    std::vector<std::uint8_t> bytes;
+    int tiles;
+    const char* error;  // empty: none
+};
+
+class SnowFile : public SnowFixture, public ::testing::WithParamInterface<FileCase> {};
+
+TEST_P(SnowFile, LoadsOnlyWhenItsLengthCoversItsCount) {
+    DestructibleManyMeshController* snow = Make(GetParam().bytes);
+    EXPECT_EQ(snow->TileCount(), GetParam().tiles);
+    const std::vector<std::string> errors = host.GetLog().Messages(Engine::LogLevel::Error);
+    if (std::string(GetParam().error).empty()) {
+        EXPECT_TRUE(errors.empty()) << errors.front();
+    } else {
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0], GetParam().error);
+    }
+}
+
+std::vector<std::uint8_t> Cut(std::vector<std::uint8_t> bytes, size_t size) {
+    bytes.resize(size);
+    return bytes;
+}
+
+const std::vector<glm::vec3> ThreeTiles{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SnowFile,
+    ::testing::Values(
+        FileCase{"Exact", SnowBytes(ThreeTiles), 3, ""},
+        FileCase{"TrailingBytesIgnored", Cut(SnowBytes(ThreeTiles), 4 + 64 * 3 + 9), 3, ""},
+        FileCase{"OneByteShort", Cut(SnowBytes(ThreeTiles), 4 + 64 * 3 - 1), 0,
+                 "Invalid snow data. Count: 3, expected: 196, actual: 195."},
+        FileCase{"ThreeBytes", Cut(SnowBytes(ThreeTiles), 3), 0, "Invalid snow data: missing instance count."},
+        FileCase{"NegativeCount", SnowBytes({}, -1), 0, "Invalid snow data. Count: -1, expected: -60, actual: 4."},
+        FileCase{"NoTiles", SnowBytes({}), 0, ""}),
+    [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SnowFixture, UnusableContentNamesTheControllerAndBuildsNoSnow) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        std::shared_ptr<const Engine::Mesh> mesh;
+        float overlap;
+        const char* says;
+    };
+    const std::vector<Case> cases{
+        {"NotFinite", SnowBytes({{0, 0, 0}, {NAN, 0, 0}}), TileMesh(), 0.35f, "tile 1 has a position that is not finite"},
+        {"NoMesh", SnowBytes(ThreeTiles), nullptr, 0.35f, "no tile mesh"},
+        {"ZeroBounds", SnowBytes(ThreeTiles), std::make_shared<const Engine::Mesh>("Flat", Engine::Bounds({0, 0, 0}, {0, 1, 1})),
+         0.35f, "zero bounds"},
+        {"FullOverlap", SnowBytes(ThreeTiles), TileMesh(), 1.0f, "_overlap must be below 1"},
+        {"GridOverTheCap", SnowBytes({{0, 0, 0}, {1e6f, 0, 1e6f}}), TileMesh(), 0.35f, "over the cap"},
+    };
+    for (const Case& c : cases) {
+        host.GetLog().Clear();
+        DestructibleManyMeshController* snow = Make(c.bytes, c.mesh, c.overlap);
+        EXPECT_TRUE(snow->Batches().empty()) << c.name;
+        EXPECT_TRUE(host.GetLog().ContainsSubstring(Engine::LogLevel::Error, "[DestructibleManyMeshController] Snow: "))
+            << c.name;
+        EXPECT_TRUE(host.GetLog().ContainsSubstring(Engine::LogLevel::Error, c.says)) << c.name;
+        snow->Step(0.1f);  // nothing to do, nothing drawn
+        EXPECT_EQ(snow->DrawnBatches(), 0) << c.name;
+    }
+}
+
+TEST_F(SnowFixture, FlatteningIsFullNearTheCentreZeroAtTheRimAndNeverLowers) {
+    // Tiles at squared distances 0, 0.09, 0.25, 1 and 4 from the destroyer.
+    DestructibleManyMeshController* snow = Make(SnowBytes({{0, 0, 0}, {0.3f, 0, 0}, {0.5f, 0, 0}, {1, 0, 0}, {2, 0, 0}}));
+    snow->SetRegrow(false, 0.1f);
+    MeshDestroyer* destroyer = Destroyer({0, 0, 0}, 1.0f);
+    snow->RegisterDestroyer(destroyer);
+    snow->Step(0.01f);
+    EXPECT_EQ(Word(*snow, 0, 0), 255u);
+    EXPECT_EQ(Word(*snow, 0, 1), 255u);  // within a tenth of the squared radius
+    EXPECT_EQ(Word(*snow, 0, 2), static_cast<std::uint32_t>((1.0f - (0.25f - 0.1f) / 0.9f) * 255.0f));
+    EXPECT_EQ(Word(*snow, 0, 3), 0u);  // at the rim
+    EXPECT_EQ(Word(*snow, 0, 4), 0u);
+    // Moved away, the destroyer's weaker touch leaves the higher values.
+    destroyer->GetTransform()->SetPosition({1.4f, 0, 0});
+    snow->Step(0.01f);
+    EXPECT_EQ(Word(*snow, 0, 0), 255u);  // out of reach now
+    EXPECT_EQ(Word(*snow, 0, 2), static_cast<std::uint32_t>((1.0f - (0.25f - 0.1f) / 0.9f) * 255.0f));
+    const float d2 = (1.4f - 1.0f) * (1.4f - 1.0f);
+    EXPECT_EQ(Word(*snow, 0, 3), static_cast<std::uint32_t>((1.0f - (d2 - 0.1f) / 0.9f) * 255.0f));
+}
+
+TEST_F(SnowFixture, ADestroyerWithoutRadiusOrInactiveFlattensNothing) {
+    DestructibleManyMeshController* snow = Make(SnowBytes(ThreeTiles));
+    snow->RegisterDestroyer(Destroyer({0, 0, 0}, 0.0f));
+    MeshDestroyer* off = Destroyer({1, 0, 0}, 4.0f);
+    off->GetGameObject()->SetActive(false);
+    snow->RegisterDestroyer(off);
+    snow->RegisterDestroyer(nullptr);
+    snow->Step(0.01f);
+    EXPECT_EQ(snow->FlattenedTileCount(), 0);
+}
+
+TEST_F(SnowFixture, RegrowthTakesOneStepPerIntervalAndAtMostOnePerFrame) {
+    DestructibleManyMeshController* snow = Make(SnowBytes(ThreeTiles));
+    MeshDestroyer* destroyer = Destroyer({0, 0, 0}, 0.01f);
+    snow->RegisterDestroyer(destroyer);
+    snow->SetRegrow(false, 0.1f);
+    snow->Step(0.01f);
+    ASSERT_EQ(Word(*snow, 0, 0), 255u);
+    destroyer->GetGameObject()->SetActive(false);
+    snow->SetRegrow(true, 0.1f);
+    snow->Step(5.0f);  // one long frame
+    EXPECT_EQ(Word(*snow, 0, 0), 254u);
+    snow->Step(0.05f);  // 4.95 carried over: one more step
+    EXPECT_EQ(Word(*snow, 0, 0), 253u);
+    snow->Step(0.0f);  // and again: the rest still covers an interval
+    EXPECT_EQ(Word(*snow, 0, 0), 252u);
+}
+
+TEST_F(SnowFixture, ATileWithAHighColourByteRegrowsAndKeepsItsColour) {
+    DestructibleManyMeshController* snow = Make(SnowBytes(ThreeTiles));
+    snow->BakeStateWord(0, 1, 0xC0102005u);  // red 0xC0: negative as a signed word
+    snow->SetRegrow(true, 0.1f);
+    snow->Step(0.1f);
+    EXPECT_EQ(Word(*snow, 0, 1), 0xC0102004u);
+    for (int i = 0; i < 10; ++i) snow->Step(0.1f);
+    EXPECT_EQ(Word(*snow, 0, 1), 0xC0102000u);
+}
+
+TEST_F(SnowFixture, OnlyDirtyBatchesUploadAndOnlyVisibleBatchesDraw) {
+    // Three columns of 20.8 m: tiles in the first and the last, none in the middle.
+    DestructibleManyMeshController* snow = Make(SnowBytes({{0, 0, 0}, {1, 0, 0}, {60, 0, 0}}));
+    ASSERT_EQ(snow->HorizontalBatches(), 3);
+    EXPECT_FALSE(snow->Batches()[1].Initialised);
+    snow->SetRegrow(false, 0.1f);
+    Engine::Graphics::ResetStats();
+    snow->Step(0.01f);
+    EXPECT_EQ(Engine::Graphics::Counted().uploadedBytes, 0u);
+    EXPECT_EQ(snow->DrawnBatches(), 1);  // the camera sees only the batch at the origin
+    EXPECT_EQ(Engine::Graphics::Counted().draws, 1u);
+    EXPECT_EQ(Engine::Graphics::Counted().instances, 2u);
+
+    snow->RegisterDestroyer(Destroyer({0, 0, 0}, 1.0f));
+    Engine::Graphics::ResetStats();
+    snow->Step(0.01f);
+    EXPECT_EQ(Engine::Graphics::Counted().uploadedBytes, 2u * 4u);  // the first batch's two words
+}
+
+TEST_F(SnowFixture, DestroyersStayRegisteredOnceAndThroughAReload) {
+    DestructibleManyMeshController* snow = Make(SnowBytes(ThreeTiles));
+    MeshDestroyer* destroyer = Destroyer({0, 0, 0}, 1.0f);
+    snow->RegisterDestroyer(destroyer);
+    snow->RegisterDestroyer(destroyer);
+    EXPECT_EQ(snow->DestroyerCount(), 1u);
+    snow->Step(0.01f);
+    ASSERT_GT(snow->FlattenedTileCount(), 0);
+    snow->DestroyData();
+    snow->Step(0.01f);
+    EXPECT_EQ(snow->TileCount(), 0);
+    snow->InitializeExternal();
+    EXPECT_EQ(snow->TileCount(), 3);
+    EXPECT_EQ(snow->DestroyerCount(), 1u);
+    destroyer->GetGameObject()->SetActive(false);
+    snow->Step(0.01f);
+    EXPECT_EQ(snow->FlattenedTileCount(), 0);  // every tile starts untouched
+    snow->DeregisterDestroyer(destroyer);
+    EXPECT_EQ(snow->DestroyerCount(), 0u);
+}
+
+TEST(SnowNoiseTest, TheHashAndTheValueNoiseGiveTheirKnownValues) {
+    using Tundralis::Gameplay::ImprovedNoiseFunction;
+    using Tundralis::Gameplay::RealtimeNoiseFunction;
+    EXPECT_FLOAT_EQ(RealtimeNoiseFunction::Hash(0, 0, 0, 0), 0.0f);
+    EXPECT_NEAR(RealtimeNoiseFunction::Hash(0, 0, 0, 1), 0.262384f, 1e-6f);
+    EXPECT_NEAR(RealtimeNoiseFunction::Hash(1, 0, 0, 0), 0.937057f, 1e-6f);
+    EXPECT_FLOAT_EQ(ImprovedNoiseFunction::Value(1, 0, 0, 0), RealtimeNoiseFunction::Hash(1, 0, 0, 0));
+    EXPECT_FLOAT_EQ(ImprovedNoiseFunction::Value(0.5f, 0, 0, 0),
+                    (RealtimeNoiseFunction::Hash(0, 0, 0, 0) + RealtimeNoiseFunction::Hash(1, 0, 0, 0)) / 2);
+}
+
+TEST(SnowNoiseTest, PointsOfOneCellShareTheirGridPointAndUnitScalesStay) {
+    Tundralis::Gameplay::SnowPlacement placement;  // 1 m tiles, 0.35 overlap: 0.65 m cells
+    const glm::vec3 a = placement.GetPointOnGrid({0.70f, 0.0f, 1.40f});
+    const glm::vec3 b = placement.GetPointOnGrid({1.25f, 0.0f, 1.90f});
+    EXPECT_EQ(a, b);
+    const glm::vec3 corner = placement.GetPointOnGrid({0.65f, 0.0f, 1.30f});
+    EXPECT_EQ(corner, a);
+    EXPECT_GE(a.x, 0.65f);
+    EXPECT_LE(a.x, 1.30f);
+    EXPECT_FLOAT_EQ(a.x - 0.65f, a.z - 1.30f);  // along the cell's diagonal
+    EXPECT_EQ(placement.PositionToNoiseScale({3, 0, 7}, 2), glm::vec3(1.0f));
+    const float yaw = placement.PositionToNoiseRotation({3, 0, 7}, 2);
+    EXPECT_GE(yaw, 0.0f);
+    EXPECT_LE(yaw, 360.0f);
+}
+
+}  // namespace

@@ -1,0 +1,422 @@
+#include "world/snow/DestructibleManyMeshController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "framework/EnumTraits.h"
+#include "items/catalogue/EnumField.h"
+#include "platform/assets/DataAsset.h"
+#include "platform/camera/Camera.h"
+#include "platform/core/ContentError.h"
+#include "platform/core/FieldReader.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "world/snow/MeshDestroyer.h"
+
+namespace Tundralis::Gameplay {
+
+namespace {
+
+constexpr const char* Prefix = "[DestructibleManyMeshController] ";
+constexpr size_t RecordSize = 64;
+
+glm::mat4 ReadMatrix(const std::uint8_t* record) {
+    glm::mat4 matrix;
+    static_assert(sizeof(glm::mat4) == RecordSize);
+    std::memcpy(&matrix, record, RecordSize);  // column-major, as the file
+    return matrix;
+}
+
+bool Finite(const glm::mat4& m) {
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            if (!std::isfinite(m[c][r])) return false;
+    return true;
+}
+
+}  // namespace
+
+void DestructibleManyMeshController::ReadFields(Engine::FieldReader& fields) {
+    Component::ReadFields(fields);
+    if (fields.Has("_dataFile")) {
+        const std::string path = fields.String("_dataFile");
+        _dataFile = Engine::DataAsset::Load(path);
+        if (_dataFile == nullptr) fields.Fail("_dataFile", "no data file '" + path + "' under the content folder");
+    }
+    _manualInit = fields.Bool("_manualInit", _manualInit);
+    if (fields.Has("Mesh")) Mesh = Engine::Mesh::Named(fields.String("Mesh"));
+    if (fields.Has("_material")) _material = Engine::Material::Load(fields.String("_material"));
+    _batchWidth = fields.Int("_batchWidth", _batchWidth);
+    _regrow = fields.Bool("_regrow", _regrow);
+    _regrowInterval = fields.Float("_regrowInterval", _regrowInterval);
+    _overlap = fields.Float("_overlap", _overlap);
+    _noiseScale = fields.Float("_noiseScale", _noiseScale);
+    _minScale = fields.Float("_minScale", _minScale);
+    _maxScale = fields.Float("_maxScale", _maxScale);
+    _noiseType = EnumField::Read(fields, "_noiseType", _noiseType);
+    fields.Reference("_camera", _camera);
+}
+
+SnowPlacement DestructibleManyMeshController::Placement() const {
+    SnowPlacement placement;
+    placement.meshSize = Mesh != nullptr ? Mesh->GetBounds().GetSize() : glm::vec3(0.0f);
+    placement.overlap = _overlap;
+    placement.noiseScale = _noiseScale;
+    placement.minScale = _minScale;
+    placement.maxScale = _maxScale;
+    placement.noiseType = _noiseType;
+    return placement;
+}
+
+void DestructibleManyMeshController::SetCamera(Engine::Camera* camera) { _camera = Engine::Ref<Engine::Camera>(camera); }
+
+void DestructibleManyMeshController::Awake() {
+    _activeDestroyers.reserve(8);
+    _affectedBatchIndexes.reserve(64);
+    _destroyerSpheres.reserve(8);
+    if (!_manualInit) Initialize();
+}
+
+void DestructibleManyMeshController::Start() {
+    if (_initialized) BuildRenderParams();
+}
+
+void DestructibleManyMeshController::OnDestroy() { DestroyData(); }
+
+void DestructibleManyMeshController::InitializeExternal() {
+    Initialize();
+    BuildRenderParams();
+}
+
+void DestructibleManyMeshController::Fail(const std::string& message) const {
+    Engine::Log::Error(std::string(Prefix) + GetGameObject()->GetName() + ": " + message + " No snow.", this);
+}
+
+void DestructibleManyMeshController::Initialize() {
+    if (!_camera) _camera = Engine::Ref<Engine::Camera>(Engine::Camera::Main());
+    LoadInstancesFromFile();
+    _layer = SnowLayer;
+    BuildRenderMesh();
+    _initialized = true;
+}
+
+void DestructibleManyMeshController::LoadInstancesFromFile() {
+    if (_dataFile == nullptr) {
+        Engine::Log::Error("[DestructibleManyMeshController.LoadInstacesFromFile()] No data file!", this);
+        return;
+    }
+    const std::span<const std::uint8_t> bytes = _dataFile->Bytes();
+    if (bytes.size() < 4) {
+        Engine::Log::Error("Invalid snow data: missing instance count.", this);
+        return;
+    }
+    std::int32_t count = 0;
+    std::memcpy(&count, bytes.data(), sizeof count);  // little-endian, as the file
+    const std::int64_t expected = 4 + static_cast<std::int64_t>(RecordSize) * count;
+    if (count < 0 || static_cast<std::int64_t>(bytes.size()) < expected) {
+        Engine::Log::Error("Invalid snow data. Count: " + std::to_string(count) + ", expected: " +
+                               std::to_string(expected) + ", actual: " + std::to_string(bytes.size()) + ".",
+                           this);
+        return;
+    }
+    BuildBatches(bytes.subspan(4, static_cast<size_t>(count) * RecordSize), count);
+}
+
+void DestructibleManyMeshController::BuildRenderMesh() {
+    _renderMesh = Mesh;
+    if (Mesh == nullptr) return;
+    // Positions only, 32-bit indices, one sub-mesh over all of them.
+    auto positions = std::make_shared<Engine::Mesh>(Mesh->GetName() + " (snow)", Mesh->GetBounds());
+    positions->SetVertices(Mesh->Vertices());
+    positions->SetTriangles(Mesh->AllTriangles(), 0);
+    if (!positions->Vertices().empty()) positions->RecalculateBounds();
+    _renderMesh = std::move(positions);
+}
+
+void DestructibleManyMeshController::BuildBatches(std::span<const std::uint8_t> matrices, std::int32_t count) {
+    _batches.clear();
+    _batchBounds2d.clear();
+    _hBatches = _vBatches = 0;
+    if (count == 0) return;
+    if (Mesh == nullptr) return Fail("no tile mesh (Mesh) is set.");
+    const glm::vec3 meshSize = Mesh->GetBounds().GetSize();
+    if (!(meshSize.x > 0.0f) || !(meshSize.z > 0.0f) || !std::isfinite(meshSize.x) || !std::isfinite(meshSize.z))
+        return Fail("the tile mesh has zero bounds.");
+    if (!(_overlap < 1.0f) || !std::isfinite(_overlap)) return Fail("_overlap must be below 1.");
+    if (_batchWidth < 1) return Fail("_batchWidth must be at least 1.");
+    const glm::vec3 pitch = (1.0f - _overlap) * meshSize;
+    _batchSize = glm::vec3(static_cast<float>(_batchWidth) * pitch.x, 0.0f, static_cast<float>(_batchWidth) * pitch.z);
+    if (!(_batchSize.x > 0.0f) || !(_batchSize.z > 0.0f) || !std::isfinite(_batchSize.x) ||
+        !std::isfinite(_batchSize.z))
+        return Fail("the batch size is not a positive number.");
+
+    float minX = std::numeric_limits<float>::max(), maxX = std::numeric_limits<float>::lowest();
+    float minZ = minX, maxZ = maxX;
+    for (std::int32_t i = 0; i < count; ++i) {
+        const glm::mat4 local = ReadMatrix(matrices.data() + static_cast<size_t>(i) * RecordSize);
+        if (!Finite(local)) return Fail("tile " + std::to_string(i) + " has a position that is not finite.");
+        minX = std::min(minX, local[3][0]);
+        maxX = std::max(maxX, local[3][0]);
+        minZ = std::min(minZ, local[3][2]);
+        maxZ = std::max(maxZ, local[3][2]);
+    }
+    const double columns = std::max(1.0, std::ceil(std::fabs(static_cast<double>(maxX) - minX) / _batchSize.x));
+    const double rows = std::max(1.0, std::ceil(std::fabs(static_cast<double>(maxZ) - minZ) / _batchSize.z));
+    if (columns * rows > MaxBatches)
+        return Fail("a grid of " + std::to_string(static_cast<long long>(columns)) + " x " +
+                    std::to_string(static_cast<long long>(rows)) + " batches is over the cap of " +
+                    std::to_string(MaxBatches) + ".");
+    _hBatches = static_cast<int>(columns);
+    _vBatches = static_cast<int>(rows);
+    const size_t batchCount = static_cast<size_t>(_hBatches) * static_cast<size_t>(_vBatches);
+    _batches.resize(batchCount);
+    const glm::mat4 localToWorld = GetTransform()->LocalToWorldMatrix();
+    for (size_t i = 0; i < batchCount; ++i) {
+        const int column = static_cast<int>(i % static_cast<size_t>(_hBatches));
+        const int row = static_cast<int>(i / static_cast<size_t>(_hBatches));
+        const glm::vec3 centre = GetTransform()->TransformPoint(
+            {minX + _batchSize.x * (column + 0.5f), 0.0f, minZ + _batchSize.z * (row + 0.5f)});
+        _batches[i].Bounds = Engine::Bounds(centre, {_batchSize.x, 1.0f, _batchSize.z});
+    }
+    // Classify, then fill each batch in file order.
+    const float inverseX = 1.0f / _batchSize.x, inverseZ = 1.0f / _batchSize.z;
+    std::vector<int> batchOf(static_cast<size_t>(count));
+    std::vector<int> counts(batchCount, 0);
+    for (std::int32_t i = 0; i < count; ++i) {
+        const glm::mat4 local = ReadMatrix(matrices.data() + static_cast<size_t>(i) * RecordSize);
+        const int column = std::clamp(static_cast<int>(std::floor((local[3][0] - minX) * inverseX)), 0, _hBatches - 1);
+        const int row = std::clamp(static_cast<int>(std::floor((local[3][2] - minZ) * inverseZ)), 0, _vBatches - 1);
+        batchOf[static_cast<size_t>(i)] = column + row * _hBatches;
+        ++counts[static_cast<size_t>(batchOf[static_cast<size_t>(i)])];
+    }
+    for (size_t b = 0; b < batchCount; ++b) {
+        if (counts[b] == 0) continue;
+        Batch& batch = _batches[b];
+        batch.Elements.reserve(static_cast<size_t>(counts[b]));
+        batch.State.assign(static_cast<size_t>(counts[b]), 0u);
+        batch.MatrixBuffer = std::make_unique<Engine::GraphicsBuffer>(counts[b], 64);
+        batch.StateBuffer = std::make_unique<Engine::GraphicsBuffer>(counts[b], 4);
+        batch.Initialised = true;
+    }
+    for (std::int32_t i = 0; i < count; ++i) {
+        const glm::mat4 local = ReadMatrix(matrices.data() + static_cast<size_t>(i) * RecordSize);
+        _batches[static_cast<size_t>(batchOf[static_cast<size_t>(i)])].Elements.push_back(localToWorld * local);
+    }
+    _batchBounds2d.assign(batchCount, glm::vec4(0.0f));
+    for (size_t b = 0; b < batchCount; ++b) {
+        Batch& batch = _batches[b];
+        if (!batch.Initialised) continue;
+        float minY = std::numeric_limits<float>::max(), maxY = std::numeric_limits<float>::lowest();
+        for (const glm::mat4& world : batch.Elements) {
+            minY = std::min(minY, world[3][1]);
+            maxY = std::max(maxY, world[3][1]);
+        }
+        glm::vec3 centre = batch.Bounds.center;
+        glm::vec3 size = batch.Bounds.GetSize();
+        centre.y = (minY + maxY) * 0.5f;
+        size.y = std::max(std::fabs(maxY - minY), 0.1f);
+        batch.Bounds = Engine::Bounds(centre, size);
+        _batchBounds2d[b] = {centre.x, centre.z, size.x * 0.5f, size.z * 0.5f};
+        batch.MatrixBuffer->SetData(batch.Elements.data(), static_cast<int>(batch.Elements.size()));
+        batch.StateBuffer->SetData(batch.State.data(), static_cast<int>(batch.State.size()));
+    }
+    _batchGridMinX = minX;
+    _batchGridMinZ = minZ;
+    _batchGridStepX = _batchSize.x;
+    _batchGridStepZ = _batchSize.z;
+    _affectedBatchMarks.assign(batchCount, 0);
+    _affectedBatchMarkId = 0;
+}
+
+void DestructibleManyMeshController::BuildRenderParams() {
+    _renderParams = Engine::RenderParams();
+    _renderParams.material = _material.get();
+    _renderParams.layer = _layer;
+    _renderParams.camera = _camera.Get();
+}
+
+void DestructibleManyMeshController::DestroyData() {
+    _batches.clear();
+    _batchBounds2d.clear();
+    _affectedBatchMarks.clear();
+    _hBatches = _vBatches = 0;
+    _camera = Engine::Ref<Engine::Camera>();
+    _renderMesh.reset();
+    _drawnBatches = 0;
+}
+
+void DestructibleManyMeshController::RegisterDestroyer(MeshDestroyer* destroyer) {
+    for (const auto& known : _destroyers)
+        if (known.Get() == destroyer) return;
+    _destroyers.emplace_back(destroyer);
+}
+
+void DestructibleManyMeshController::DeregisterDestroyer(MeshDestroyer* destroyer) {
+    for (auto it = _destroyers.begin(); it != _destroyers.end(); ++it)
+        if (it->Get() == destroyer) {
+            _destroyers.erase(it);
+            return;
+        }
+}
+
+void DestructibleManyMeshController::Update() { Step(Engine::Time::DeltaTime()); }
+
+void DestructibleManyMeshController::Step(float deltaTime) {
+    _drawnBatches = 0;
+    if (!_initialized || _batches.empty()) return;
+    Regrow(deltaTime);
+    Flatten();
+    Upload();
+    Draw();
+}
+
+void DestructibleManyMeshController::Regrow(float deltaTime) {
+    if (!_regrow) return;
+    _regrowTimer += deltaTime;
+    if (_regrowTimer < _regrowInterval) return;
+    _regrowTimer -= _regrowInterval;  // one step a frame at most; the rest carries over
+    for (Batch& batch : _batches) {
+        if (!batch.Initialised) continue;
+        bool changed = false;
+        for (std::uint32_t& state : batch.State) {
+            // Byte 0 alone: a baked colour in the high bytes never stops regrowth.
+            if ((state & 0xFFu) == 0) continue;
+            state -= 1u;
+            changed = true;
+        }
+        batch.Dirty = batch.Dirty || changed;
+    }
+}
+
+void DestructibleManyMeshController::Flatten() {
+    if (_destroyers.empty()) return;
+    _activeDestroyers.clear();
+    const Engine::Transform& transform = *GetTransform();
+    const glm::vec3 lossy = glm::abs(transform.GetLossyScale());
+    const float scale = std::max({lossy.x, lossy.z, 0.0001f});
+    for (const auto& reference : _destroyers) {
+        MeshDestroyer* destroyer = reference.Get();
+        if (destroyer == nullptr || !destroyer->GetGameObject()->IsActiveInHierarchy()) continue;
+        const glm::vec3 world = destroyer->GetTransform()->GetPosition();
+        _activeDestroyers.push_back({world, transform.InverseTransformPoint(world), destroyer->sqrRadius,
+                                     std::sqrt(std::max(destroyer->sqrRadius, 0.0f)) / scale});
+    }
+    if (_activeDestroyers.empty()) return;
+
+    _affectedBatchIndexes.clear();
+    if (_affectedBatchMarks.size() != _batches.size()) {
+        _affectedBatchMarks.assign(_batches.size(), 0);
+        _affectedBatchMarkId = 1;
+    } else if (++_affectedBatchMarkId == std::numeric_limits<int>::max()) {
+        std::fill(_affectedBatchMarks.begin(), _affectedBatchMarks.end(), 0);
+        _affectedBatchMarkId = 1;
+    }
+    for (const ActiveDestroyerData& destroyer : _activeDestroyers) {
+        auto cell = [](float value, float min, float step, int count) {
+            const float index = std::floor((value - min) / step);
+            if (!(index == index)) return 0;
+            return static_cast<int>(std::clamp(index, 0.0f, static_cast<float>(count - 1)));
+        };
+        const int x0 = cell(destroyer.LocalPosition.x - destroyer.LocalRadius, _batchGridMinX, _batchGridStepX, _hBatches);
+        const int x1 = cell(destroyer.LocalPosition.x + destroyer.LocalRadius, _batchGridMinX, _batchGridStepX, _hBatches);
+        const int z0 = cell(destroyer.LocalPosition.z - destroyer.LocalRadius, _batchGridMinZ, _batchGridStepZ, _vBatches);
+        const int z1 = cell(destroyer.LocalPosition.z + destroyer.LocalRadius, _batchGridMinZ, _batchGridStepZ, _vBatches);
+        for (int z = z0; z <= z1; ++z) {
+            for (int x = x0; x <= x1; ++x) {
+                const int index = x + z * _hBatches;
+                if (!_batches[static_cast<size_t>(index)].Initialised) continue;
+                if (_affectedBatchMarks[static_cast<size_t>(index)] == _affectedBatchMarkId) continue;
+                const glm::vec4& footprint = _batchBounds2d[static_cast<size_t>(index)];
+                const float dx = std::max(std::fabs(destroyer.WorldPosition.x - footprint.x) - footprint.z, 0.0f);
+                const float dz = std::max(std::fabs(destroyer.WorldPosition.z - footprint.y) - footprint.w, 0.0f);
+                if (destroyer.WorldRadiusSq < dx * dx + dz * dz) continue;
+                _affectedBatchMarks[static_cast<size_t>(index)] = _affectedBatchMarkId;
+                _affectedBatchIndexes.push_back(index);
+            }
+        }
+    }
+    if (_affectedBatchIndexes.empty()) return;
+
+    _destroyerSpheres.clear();
+    for (const ActiveDestroyerData& destroyer : _activeDestroyers)
+        _destroyerSpheres.emplace_back(destroyer.WorldPosition, destroyer.WorldRadiusSq);
+    for (int index : _affectedBatchIndexes) {
+        Batch& batch = _batches[static_cast<size_t>(index)];
+        batch.Dirty = true;
+        for (size_t tile = 0; tile < batch.Elements.size(); ++tile) {
+            const glm::vec3 p(batch.Elements[tile][3]);
+            std::uint32_t& state = batch.State[tile];
+            std::uint32_t value = state & 0xFFu;
+            for (const glm::vec4& sphere : _destroyerSpheres) {
+                const glm::vec3 d = p - glm::vec3(sphere);
+                const float d2 = glm::dot(d, d);
+                const float r = sphere.w;
+                if (!(d2 <= r)) continue;
+                float t = (d2 - 0.1f * r) / (r - 0.1f * r);
+                if (!(t <= 1.0f)) t = 1.0f;  // above 1, or not a number
+                const std::uint32_t candidate = t < 0.0f ? 255u : static_cast<std::uint32_t>((1.0f - t) * 255.0f);
+                value = std::max(value, candidate);
+            }
+            if (value != (state & 0xFFu)) state = (state & ~0xFFu) | value;
+        }
+    }
+}
+
+void DestructibleManyMeshController::Upload() {
+    for (Batch& batch : _batches) {
+        if (!batch.Initialised || !batch.Dirty) continue;
+        batch.StateBuffer->SetData(batch.State.data(), static_cast<int>(batch.State.size()));
+        batch.Dirty = false;
+    }
+}
+
+void DestructibleManyMeshController::Draw() {
+    if (!_camera) _camera = Engine::Ref<Engine::Camera>(Engine::Camera::Main());
+    Engine::Camera* camera = _camera.Get();
+    if (camera == nullptr) return;
+    Engine::GeometryUtility::CalculateFrustumPlanes(*camera, _cameraFrustum);
+    for (const Batch& batch : _batches) {
+        if (!batch.Initialised || !Engine::GeometryUtility::TestPlanesAABB(_cameraFrustum, batch.Bounds)) continue;
+        _renderParams.matrices = batch.MatrixBuffer.get();
+        _renderParams.states = batch.StateBuffer.get();
+        _renderParams.worldBounds = batch.Bounds;
+        _renderParams.camera = camera;
+        Engine::Graphics::RenderMeshPrimitives(_renderParams, _renderMesh.get(), 0,
+                                               static_cast<int>(batch.Elements.size()));
+        ++_drawnBatches;
+    }
+}
+
+int DestructibleManyMeshController::TileCount() const {
+    int count = 0;
+    for (const Batch& batch : _batches) count += static_cast<int>(batch.Elements.size());
+    return count;
+}
+
+int DestructibleManyMeshController::FlattenedTileCount() const {
+    int count = 0;
+    for (const Batch& batch : _batches)
+        for (std::uint32_t state : batch.State) count += (state & 0xFFu) != 0 ? 1 : 0;
+    return count;
+}
+
+void DestructibleManyMeshController::BakeStateWord(size_t batch, size_t tile, std::uint32_t word) {
+    if (batch >= _batches.size() || tile >= _batches[batch].State.size()) return;
+    _batches[batch].State[tile] = word;
+    _batches[batch].Dirty = true;
+}
+
+void DestructibleManyMeshController::LogState() const {
+    for (size_t b = 0; b < _batches.size(); ++b)
+        for (size_t t = 0; t < _batches[b].State.size(); ++t)
+            Engine::Log::Info("[" + std::to_string(b) + "," + std::to_string(t) +
+                              "] = " + std::to_string(_batches[b].State[t]));
+}
+
+}  // namespace Tundralis::Gameplay
