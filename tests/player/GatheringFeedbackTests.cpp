@@ -15,7 +15,9 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/RegisterPlatformPhysicsTypes.h"
 #include "platform/render/RegisterPlatformRenderTypes.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/RegisterPlayerTypes.h"
 #include "player/character/Character.h"
@@ -261,6 +263,30 @@ INSTANTIATE_TEST_SUITE_P(Values, InflammableDamageText,
                          ::testing::Values(DamageTextCase{"Regular", 12.9f, false, "-12", 50.0f},
                                            DamageTextCase{"Crit", 40.0f, true, "-40", 65.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FeedbackFixture, TheBurnDamageNumberFadesInRisingAndFadesOutRisingFurther) {
+    auto* object = Engine::GameObject::Create("Number");
+    auto* root = object->AddComponent<Engine::RectTransform>();
+    auto* group = object->AddComponent<Engine::CanvasGroup>();
+    auto* view = object->AddComponent<InflammableDamageView>();
+    view->SetViews(root, group, nullptr, nullptr);
+    view->ShowAnimation();
+    EXPECT_EQ(root->GetAnchoredPosition(), glm::vec2(0.0f, 40.0f));
+    EXPECT_FLOAT_EQ(group->GetAlpha(), 0.0f);
+    const float start = object->GetTransform().GetLocalPosition().y;
+    host.StepFrames(70, 0.01f);
+    EXPECT_FLOAT_EQ(group->GetAlpha(), 1.0f);
+    EXPECT_NEAR(object->GetTransform().GetLocalPosition().y, start + 120.0f, 1e-3f);
+
+    bool hidden = false;
+    view->HideAnimation([&] { hidden = true; });
+    host.StepFrames(49, 0.01f);
+    EXPECT_FALSE(hidden);
+    host.StepFrames(2, 0.01f);
+    EXPECT_TRUE(hidden);
+    EXPECT_FLOAT_EQ(group->GetAlpha(), 0.0f);
+    EXPECT_NEAR(object->GetTransform().GetLocalPosition().y, start + 260.0f, 1e-3f);
+}
 
 // ---- the flamethrower's fuel and health bar ------------------------------------
 
