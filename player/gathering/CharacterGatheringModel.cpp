@@ -1,6 +1,7 @@
 #include "player/gathering/CharacterGatheringModel.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "crafting/ICraftedItemsClaimedSource.h"
 #include "crafting/IShovelPickup.h"
@@ -32,6 +33,7 @@
 #include "player/gathering/IToolBooster.h"
 #include "player/gathering/ShovelTool.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "world/effects/IVisualEffects.h"
 #include "player/gathering/ITouchCollectable.h"
 #include "player/destructibles/CustomDropsBehaviour.h"
 #include "spine/connection/IInputModel.h"
@@ -463,6 +465,16 @@ bool CharacterGatheringModel::TryApplyDamageToTarget(const GatheringTargetInfo& 
             _collaborators.drops->Drop3dItem(entry, position, DropSource, static_cast<float>(DropPickupsLimit));
     }
     if (drops != nullptr && !object->IsAlive()) _objectDestroyed.Raise(object);
+    if (_collaborators.effects != nullptr && tool.Type() == GatheringToolType::Main &&
+        _collaborators.booster != nullptr && _collaborators.booster->IsBoosterActive(BoosterType::GatheringTool)) {
+        auto* visual = _collaborators.character != nullptr
+                           ? dynamic_cast<CharacterVisual*>(_collaborators.character->Visual())
+                           : nullptr;
+        const void* handTool = visual != nullptr ? static_cast<const void*>(visual->ToolView()) : nullptr;
+        _collaborators.effects->Play(VisualEffectInfo(static_cast<int>(std::hash<const void*>{}(handTool)),
+                                                      VisualEffectType::DestructibleBoostedHit, target.HitPosition,
+                                                      nullptr, false));
+    }
     return true;
 }
 
@@ -544,11 +556,13 @@ void CharacterGatheringModel::OnInteractionStarted(IInteractable& interactable) 
     if (collectable == nullptr) return;
     const glm::vec3 position = collectable->CollectPosition();
     const ItemsDropConfig drop = collectable->CollectOnTouch();
-    Collect(reinterpret_cast<std::size_t>(collectable), &drop, position);
+    Collect(std::hash<const void*>{}(collectable), &drop, position);
 }
 
-void CharacterGatheringModel::Collect(std::size_t, const ItemsDropConfig* drop, const glm::vec3& position) {
-    // The picked-item effect joins here once visual effects exist.
+void CharacterGatheringModel::Collect(std::size_t ownerId, const ItemsDropConfig* drop, const glm::vec3& position) {
+    if (_collaborators.effects != nullptr)
+        _collaborators.effects->Play(
+            VisualEffectInfo(static_cast<int>(ownerId), VisualEffectType::ItemPicked, position, nullptr, false));
     if (drop == nullptr) return;
     auto* visual = _collaborators.character != nullptr
                        ? dynamic_cast<CharacterVisual*>(_collaborators.character->Visual())

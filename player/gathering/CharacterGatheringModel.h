@@ -59,6 +59,7 @@ class GatheringTool;
 class GatheringToolBase;
 class GatheringToolsSettings;
 class IToolBooster;
+class IVisualEffects;
 class ShovelTool;
 class ItemsDropModel;
 class IGatheringTool;
@@ -122,6 +123,8 @@ public:
         int initialFlamethrowerFuel = 20;
         // What each tool kind's feedback is shown through.
         GatheringVisualizerCollaborators feedback;
+        // The picked-item and boosted-hit effects; skipped without effects.
+        IVisualEffects* effects = nullptr;
     };
 
     explicit CharacterGatheringModel(Collaborators collaborators);

@@ -21,7 +21,9 @@
 #include "player/destructibles/ItemsDropModel.h"
 #include "spine/connection/IInputModel.h"
 #include "spine/settings/remote/DropModifiersSettings.h"
+#include "player/gathering/IToolBooster.h"
 #include "upgrades/IPerkStats.h"
+#include "world/effects/IVisualEffects.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/player/player_fixture.h"
 
@@ -42,6 +44,20 @@ public:
     }
     float critChance = 0.0f;
     float extraDropChance = 0.0f;
+};
+
+class FakeBooster : public IToolBooster {
+public:
+    bool IsBoosterActive(BoosterType type) const override { return active && type == BoosterType::GatheringTool; }
+    float ToolDamageMultiplier() const override { return active ? 3.0f : 1.0f; }
+    bool active = false;
+};
+
+class RecordingEffects : public IVisualEffects {
+public:
+    void Play(const VisualEffectInfo& info) override { played.push_back(info); }
+    void Play(const DestructibleVfxInfo&) override {}
+    std::vector<VisualEffectInfo> played;
 };
 
 class FakeInput : public Tundralis::IInputModel {
@@ -92,6 +108,8 @@ protected:
         collaborators.random = [this] { return draw; };
         collaborators.perks = &perks;
         collaborators.drops = dropModel.get();
+        collaborators.booster = &booster;
+        collaborators.effects = &effects;
         collaborators.dropModifiers = dropModifiers.get();
         collaborators.scene = Tundralis::Scene::E1_TheBeginning;
         auto model = std::make_unique<CharacterGatheringModel>(collaborators);
@@ -127,6 +145,8 @@ protected:
     float now = 1.0f;
     float draw = 0.5f;
     FakePerks perks;
+    FakeBooster booster;
+    RecordingEffects effects;
     // Records what a drop adds: the item and amount.
     class Thrown : public Tundralis::IInventory {
     public:
@@ -334,6 +354,23 @@ TEST_F(GatheringFixture, TheDestroyingHitThrowsTheModifiedDropIntoTheInventory) 
     model->HandleAnimationEvent(CharacterAnimationEventType::GatheringHit);
     ASSERT_EQ(thrown.added.size(), 1u);
     EXPECT_EQ(thrown.added[0].second, 8) << "5 authored and 3 from the remote list";
+}
+
+TEST_F(GatheringFixture, BoostedAxeHitsDealThreeTimesTheDamageAndShowTheBoostedEffectAtTheHit) {
+    DestructibleObject* tree = Tree("Tree", {0, 0, 2}, 0, 200.0f);
+    auto model = Model();
+    booster.active = true;
+    model->Update();
+    ASSERT_TRUE(model->IsGatheringInProgress());
+    model->HandleAnimationEvent(CharacterAnimationEventType::GatheringHit);
+    EXPECT_FLOAT_EQ(tree->GetHealth()->Current(), 80.0f) << "40 x 3";
+    ASSERT_EQ(effects.played.size(), 1u);
+    EXPECT_EQ(effects.played[0].Type, VisualEffectType::DestructibleBoostedHit);
+    EXPECT_EQ(effects.played[0].Position, model->MainTarget.HitPosition);
+    booster.active = false;
+    model->HandleAnimationEvent(CharacterAnimationEventType::GatheringHit);
+    EXPECT_FLOAT_EQ(tree->GetHealth()->Current(), 40.0f);
+    EXPECT_EQ(effects.played.size(), 1u) << "no boosted effect without the booster";
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "player/gathering/ITouchCollectable.h"
 #include "tests/player/player_fixture.h"
 #include "tests/spine/settings_TestContent.h"
+#include "world/effects/IVisualEffects.h"
 
 namespace PlayerTests {
 namespace {
@@ -69,6 +70,13 @@ public:
     Engine::Event<ItemId, int> changed;
 };
 
+class RecordingEffects : public IVisualEffects {
+public:
+    void Play(const VisualEffectInfo& info) override { played.push_back(info); }
+    void Play(const DestructibleVfxInfo&) override {}
+    std::vector<VisualEffectInfo> played;
+};
+
 // A collectable lying on a trigger, counting how often it is taken.
 class Pickup : public Interactable, public ITouchCollectable {
 public:
@@ -107,6 +115,7 @@ protected:
         collaborators.items = itemsHandle.ResultAs<Tundralis::ItemsSettings>();
         collaborators.equipment = &equipment;
         collaborators.shovelPickup = &shovels;
+        collaborators.effects = &effects;
         model = std::make_unique<CharacterGatheringModel>(collaborators);
     }
 
@@ -122,6 +131,7 @@ protected:
     RecordingEquipment equipment;
     ShovelTake shovels;
     RecordingFlights flights;
+    RecordingEffects effects;
     std::unique_ptr<ItemsDropModel> drops;
     std::unique_ptr<CharacterInteractionModel> interaction;
     std::unique_ptr<CharacterGatheringModel> model;
@@ -179,6 +189,17 @@ TEST_F(CollectingFixture, InteractablesThatAreNoCollectablesAreLeftAlone) {
     interaction->InteractionStarted.Raise(*other);
     EXPECT_TRUE(inventory.added.empty());
     EXPECT_TRUE(flights.scheduled.empty());
+}
+
+TEST_F(CollectingFixture, EveryTouchShowsThePickedEffectWhereTheCollectableLies) {
+    interaction->InteractionStarted.Raise(*Lying({{ItemId::Wood, 1}}));
+    interaction->InteractionStarted.Raise(*Lying({}));
+    ASSERT_EQ(effects.played.size(), 2u);
+    for (const VisualEffectInfo& info : effects.played) {
+        EXPECT_EQ(info.Type, VisualEffectType::ItemPicked);
+        EXPECT_EQ(info.Position, glm::vec3(1, 0, 2));
+    }
+    EXPECT_NE(effects.played[0].OwnerIdHashCode, effects.played[1].OwnerIdHashCode) << "each collectable owns its own";
 }
 
 TEST_F(CollectingFixture, NoDropCreditsNothing) {
