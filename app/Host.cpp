@@ -1,11 +1,15 @@
 #include "app/Host.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +34,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/ContentFile.h"
 #include "platform/core/Input.h"
+#include "platform/core/LayerMask.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
@@ -78,13 +83,26 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
 
 namespace {
 
-std::string PersistentSceneName(const std::filesystem::path& contentDir) {
+// The persistent scene's name; the project's layer names ("layers") are set on the way.
+std::string ReadGameSettings(const std::filesystem::path& contentDir) {
     const std::filesystem::path file = contentDir / "game.json";
     nlohmann::json document;
     Engine::ReadContentDocument(file, document);
     auto it = document.find("persistentScene");
     if (it == document.end() || !it->is_string() || it->get<std::string>().empty())
         throw Engine::ContentError(file.string(), "", "persistentScene", "expected the name of the persistent scene");
+    std::vector<std::pair<std::string, int>> layers;
+    if (auto named = document.find("layers"); named != document.end() && !named->is_null()) {
+        if (!named->is_object()) throw Engine::ContentError(file.string(), "", "layers", "expected an object of layer names");
+        for (auto entry = named->begin(); entry != named->end(); ++entry) {
+            const nlohmann::json& layer = entry.value();
+            if (!layer.is_number_integer() || layer.get<std::int64_t>() < 0 ||
+                layer.get<std::int64_t>() >= Engine::LayerMask::LayerCount)
+                throw Engine::ContentError(file.string(), "", "layers." + entry.key(), "expected a layer from 0 to 31");
+            layers.emplace_back(entry.key(), layer.get<int>());
+        }
+    }
+    Engine::LayerMask::Set(layers);
     return it->get<std::string>();
 }
 
@@ -144,7 +162,7 @@ int RunHost(const HostOptions& options, std::ostream& errors) {
         ScriptedInput input;
         if (!options.inputFile.empty()) input = ScriptedInput::FromFile(options.inputFile);
 
-        const std::string sceneName = PersistentSceneName(options.contentDir);
+        const std::string sceneName = ReadGameSettings(options.contentDir);
         auto runtime = std::make_unique<Engine::Runtime>(options.contentDir, registry);
         // The game logs these as before; the host also ends the run on them.
         runtime->ContentFailed.Subscribe([&contentFailure](const Engine::ContentError& error) {

@@ -235,7 +235,7 @@ void RegisterRows() {
         collaborators.inventory = inventory;
         collaborators.toolSettings = settings->Local().GatheringTools<GatheringToolsSettings>();
         collaborators.drops = state.FindOwnProvider<ItemsDropModel>();
-        collaborators.destructibleLayerMask = 1 << CharacterGatheringModel::DestructibleLayer;
+        collaborators.destructibleLayerMask = CharacterGatheringModel::DestructibleLayerMask();
         collaborators.clock = [] { return GameplayTime::Now(); };
         collaborators.interaction = state.FindOwnProvider<CharacterInteractionModel>();
         collaborators.items = settings->Local().Items<ItemsSettings>();

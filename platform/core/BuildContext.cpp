@@ -7,6 +7,7 @@
 #include "platform/core/ContentError.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/LayerMask.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Template.h"
 
@@ -85,8 +86,15 @@ std::unique_ptr<GameObject> BuildContext::BuildObject(const json& description, c
     FieldReader own(&description, this, path);
     if (own.Has("active")) object->_activeSelf = own.Bool("active", true);
     if (own.Has("layer")) {
-        const int layer = own.Int("layer");
-        if (layer < 0 || layer > 31) Fail(path, "layer", "expected a layer from 0 to 31");
+        const json* named = Member(description, "layer");
+        int layer = -1;
+        if (named != nullptr && named->is_string()) {
+            layer = LayerMask::NameToLayer(named->get_ref<const std::string&>());
+            if (layer < 0) Fail(path, "layer", "unknown layer name '" + named->get<std::string>() + "'");
+        } else {
+            layer = own.Int("layer");
+            if (layer < 0 || layer > 31) Fail(path, "layer", "expected a layer from 0 to 31 or a layer name");
+        }
         object->SetLayer(layer);
     }
     if (own.Has("tag")) object->SetTag(own.String("tag"));

@@ -15,6 +15,7 @@
 #include "items/inventory/InventoryModel.h"
 #include "items/inventory/ToolSkin.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/LayerMask.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Collider.h"
 #include "player/character/Character.h"
@@ -88,6 +89,11 @@ CharacterGatheringModel::CharacterGatheringModel(Collaborators collaborators)
 }
 
 CharacterGatheringModel::~CharacterGatheringModel() = default;
+
+int CharacterGatheringModel::DestructibleLayerMask() {
+    const int layer = Engine::LayerMask::NameToLayer("Destructible");
+    return 1 << (layer >= 0 ? layer : DestructibleLayer);
+}
 
 namespace {
 

@@ -74,8 +74,10 @@ class CharacterGatheringModel final : public ModelBase,
                                       public IObjectDestroyedSource {
 public:
     static constexpr float ConeCastCooldown = 0.1f;
-    // The physics layer content names "Destructible".
+    // The layer of destructibles when content names no "Destructible" layer.
     static constexpr int DestructibleLayer = 9;
+    // The mask of the layer content names "Destructible" (game.json's "layers").
+    static int DestructibleLayerMask();
     static constexpr int DropPickupsLimit = 30;
     static constexpr const char* DropSource = "GatheringDrop";
     static constexpr const char* SpendSource = "ObjectDestruction";

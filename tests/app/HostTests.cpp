@@ -10,6 +10,7 @@
 #include "platform/core/ClassBase.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Input.h"
+#include "platform/core/LayerMask.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/Time.h"
 #include "tests/support/TestHost.h"
@@ -72,6 +73,41 @@ TEST_F(HostRunTest, BrokenContentExitsTwoNamingTheFile) {
     EXPECT_EQ(Tundralis::Host::RunHost(Options(), errors), Tundralis::Host::kExitBadContentOrOptions);
     EXPECT_NE(errors.str().find("PersistentScene.json"), std::string::npos);
 }
+
+TEST_F(HostRunTest, TheGameFileNamesTheLayersObjectsUse) {
+    Write("game.json", R"({"persistentScene": "Main", "layers": {"Destructible": 9}})");
+    Write("scenes/Main.json", R"({"objects": [{"name": "Tree", "layer": "Destructible"}]})");
+    std::ostringstream errors;
+    EXPECT_EQ(Tundralis::Host::RunHost(Options(), errors), Tundralis::Host::kExitOk) << errors.str();
+    EXPECT_EQ(Engine::LayerMask::NameToLayer("Destructible"), 9);
+}
+
+struct BadLayersCase {
+    const char* name;
+    const char* game;
+    const char* named;
+};
+
+class BadLayersTest : public HostRunTest, public ::testing::WithParamInterface<BadLayersCase> {};
+
+TEST_P(BadLayersTest, ExitTwoNamingTheField) {
+    Write("game.json", GetParam().game);
+    Write("scenes/Main.json", R"({"objects": [{"name": "Tree", "layer": "Destructible"}]})");
+    std::ostringstream errors;
+    EXPECT_EQ(Tundralis::Host::RunHost(Options(), errors), Tundralis::Host::kExitBadContentOrOptions);
+    EXPECT_NE(errors.str().find(GetParam().named), std::string::npos) << errors.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, BadLayersTest,
+    ::testing::Values(
+        BadLayersCase{"LayerAboveThirtyOne", R"({"persistentScene": "Main", "layers": {"Destructible": 32}})",
+                      "layers.Destructible"},
+        BadLayersCase{"LayerAsText", R"({"persistentScene": "Main", "layers": {"Destructible": "nine"}})",
+                      "layers.Destructible"},
+        BadLayersCase{"LayersAsAList", R"({"persistentScene": "Main", "layers": [9]})", "layers"},
+        BadLayersCase{"SceneNamesAnUnlistedLayer", R"({"persistentScene": "Main"})", "unknown layer name 'Destructible'"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HostRunTest, MissingGameFileExitsTwo) {
     std::ostringstream errors;
