@@ -243,7 +243,6 @@ void RegisterRows() {
         collaborators.shovelPickup = state.FindProvider<IShovelPickup>();
         collaborators.perks = state.FindProvider<IPerkStats>();
         collaborators.booster = state.FindProvider<IToolBooster>();
-        collaborators.effects = state.FindProvider<IVisualEffects>();
         collaborators.equipmentManager = dynamic_cast<EquipmentManager*>(inventory->EquipmentManager());
         collaborators.crafting = state.FindProvider<ICraftedItemsClaimedSource>();
         if (auto* scenes = state.Get<ScenesModel>(true)) collaborators.scene = scenes->CurrentScene();

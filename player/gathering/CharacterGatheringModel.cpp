@@ -471,13 +471,13 @@ bool CharacterGatheringModel::TryApplyDamageToTarget(const GatheringTargetInfo& 
             _collaborators.drops->Drop3dItem(entry, position, DropSource, static_cast<float>(DropPickupsLimit));
     }
     if (drops != nullptr && !object->IsAlive()) _objectDestroyed.Raise(object);
-    if (_collaborators.effects != nullptr && tool.Type() == GatheringToolType::Main &&
+    if (_collaborators.feedback.visualEffects != nullptr && tool.Type() == GatheringToolType::Main &&
         _collaborators.booster != nullptr && _collaborators.booster->IsBoosterActive(BoosterType::GatheringTool)) {
         auto* visual = _collaborators.character != nullptr
                            ? dynamic_cast<CharacterVisual*>(_collaborators.character->Visual())
                            : nullptr;
         const void* handTool = visual != nullptr ? static_cast<const void*>(visual->ToolView()) : nullptr;
-        _collaborators.effects->Play(VisualEffectInfo(static_cast<int>(std::hash<const void*>{}(handTool)),
+        _collaborators.feedback.visualEffects->Play(VisualEffectInfo(static_cast<int>(std::hash<const void*>{}(handTool)),
                                                       VisualEffectType::DestructibleBoostedHit, target.HitPosition,
                                                       nullptr, false));
     }
@@ -566,8 +566,8 @@ void CharacterGatheringModel::OnInteractionStarted(IInteractable& interactable) 
 }
 
 void CharacterGatheringModel::Collect(std::size_t ownerId, const ItemsDropConfig* drop, const glm::vec3& position) {
-    if (_collaborators.effects != nullptr)
-        _collaborators.effects->Play(
+    if (_collaborators.feedback.visualEffects != nullptr)
+        _collaborators.feedback.visualEffects->Play(
             VisualEffectInfo(static_cast<int>(ownerId), VisualEffectType::ItemPicked, position, nullptr, false));
     if (drop == nullptr) return;
     auto* visual = _collaborators.character != nullptr

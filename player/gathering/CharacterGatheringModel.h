@@ -59,7 +59,6 @@ class GatheringTool;
 class GatheringToolBase;
 class GatheringToolsSettings;
 class IToolBooster;
-class IVisualEffects;
 class ShovelTool;
 class ItemsDropModel;
 class IGatheringTool;
@@ -123,10 +122,9 @@ public:
         // Newly crafted tools to hold.
         ICraftedItemsClaimedSource* crafting = nullptr;
         int initialFlamethrowerFuel = 20;
-        // What each tool kind's feedback is shown through.
+        // What each tool kind's feedback is shown through; its visual effects
+        // also show the picked-item and boosted-hit effects.
         GatheringVisualizerCollaborators feedback;
-        // The picked-item and boosted-hit effects; skipped without effects.
-        IVisualEffects* effects = nullptr;
     };
 
     explicit CharacterGatheringModel(Collaborators collaborators);
@@ -219,7 +217,8 @@ private:
     // The saved tool of the kind, granted when missing; the fallback when the id is no tool of the kind.
     template <typename Tool>
     Tool* GrantTool(ItemId id, ItemId fallback, GatheringToolType type);
-        // What each tool kind's feedback is shown through.
+        // What each tool kind's feedback is shown through; its visual effects
+        // also show the picked-item and boosted-hit effects.
         GatheringVisualizerCollaborators feedback;
     void OnInteractionStarted(IInteractable& interactable);
     void PutInMap(GatheringToolBase& tool);

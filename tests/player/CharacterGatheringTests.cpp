@@ -109,7 +109,7 @@ protected:
         collaborators.perks = &perks;
         collaborators.drops = dropModel.get();
         collaborators.booster = &booster;
-        collaborators.effects = &effects;
+        collaborators.feedback.visualEffects = &effects;
         collaborators.dropModifiers = dropModifiers.get();
         collaborators.scene = Tundralis::Scene::E1_TheBeginning;
         auto model = std::make_unique<CharacterGatheringModel>(collaborators);

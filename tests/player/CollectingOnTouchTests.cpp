@@ -115,7 +115,7 @@ protected:
         collaborators.items = itemsHandle.ResultAs<Tundralis::ItemsSettings>();
         collaborators.equipment = &equipment;
         collaborators.shovelPickup = &shovels;
-        collaborators.effects = &effects;
+        collaborators.feedback.visualEffects = &effects;
         model = std::make_unique<CharacterGatheringModel>(collaborators);
     }
 
