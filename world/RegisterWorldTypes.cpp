@@ -50,6 +50,7 @@
 #include "world/temperature/ColdAreaZonesModel.h"
 #include "world/temperature/TemperatureModel.h"
 #include "expeditions/IExpeditionActivity.h"
+#include "world/objectives/BigObjective.h"
 #include "world/scene/SingleEnterTrigger.h"
 #include "world/scene/SingleEnterTriggerModel.h"
 #include "world/zones/AnimatorZoneSwitcher.h"
@@ -295,6 +296,7 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
     types.Register<ModifyingZoneModifierCamera>("Tundralis.Gameplay.ModifyingZoneModifierCamera");
     types.Register<ModifyingZoneModifierCameraPanning>("Tundralis.Gameplay.ModifyingZoneModifierCameraPanning");
     types.Register<SingleEnterTrigger>("Tundralis.Gameplay.SingleEnterTrigger");
+    types.Register<BigObjective>("Tundralis.Gameplay.BigObjective");
     types.Register<PlayerAnimationHandler>("Tundralis.Gameplay.PlayerAnimationHandler");
     types.Register<WallHeadingZone>("Tundralis.Gameplay.WallHeadingZone");
     types.Register<AnimatorZoneSwitcher>("Tundralis.Gameplay.AnimatorZoneSwitcher");

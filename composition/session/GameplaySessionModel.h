@@ -95,7 +95,7 @@ public:
     // Null when no task has the latest reached GUID.
     Task* LatestReachedTask() const;
     // The number of tasks when there is no current task.
-    int CurrentTaskIndex() const;
+    int CurrentTaskIndex() const override;
     // 0 when there is no latest reached task.
     int LatestReachedTaskIndex() const override;
     const std::string& LatestReachedTaskGuid() const { return _data.LatestReachedTaskGuid(); }

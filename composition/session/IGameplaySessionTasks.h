@@ -23,6 +23,8 @@ public:
     virtual const std::vector<const Gameplay::Tasks::TaskSettings*>& CurrentTaskSettings() const = 0;
     // 0 when there is no latest reached task.
     virtual int LatestReachedTaskIndex() const = 0;
+    // The current task's index; the task count once the chain is finished.
+    virtual int CurrentTaskIndex() const = 0;
     // (previous, current) at every change of the current task.
     virtual Engine::Event<Gameplay::Tasks::Task*, Gameplay::Tasks::Task*>& CurrentTaskChangedEvent() = 0;
 };

@@ -57,14 +57,14 @@ public:
 
 class RecordingObjective : public Engine::Component, public Tundralis::Gameplay::IBigObjective {
 public:
-    void UpdateState(GameplaySessionModel& session, Tundralis::SettingsModel&, Tundralis::ScenesModel&) override {
+    void UpdateState(Tundralis::IGameplaySessionTasks& session, Tundralis::SettingsModel&, Tundralis::ScenesModel&) override {
         Journal().push_back("Objective " + GetName() + " " + session.CurrentTask()->GetTaskId());
     }
 };
 
 class RecordingTaskList : public Engine::Component, public Tundralis::Gameplay::IBigObjectiveTaskList {
 public:
-    void UpdateState(GameplaySessionModel&, Tundralis::SettingsModel&, Tundralis::ScenesModel&) override {
+    void UpdateState(Tundralis::IGameplaySessionTasks&, Tundralis::SettingsModel&, Tundralis::ScenesModel&) override {
         Journal().push_back("TaskList " + GetName());
     }
 };

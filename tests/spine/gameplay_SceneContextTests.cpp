@@ -11,7 +11,7 @@ using Tundralis::Gameplay::GameplaySceneContext;
 
 class TestBigObjective : public Engine::Component, public Tundralis::Gameplay::IBigObjective {
 public:
-    void UpdateState(Tundralis::GameplaySessionModel&, Tundralis::SettingsModel&, Tundralis::ScenesModel&) override {}
+    void UpdateState(Tundralis::IGameplaySessionTasks&, Tundralis::SettingsModel&, Tundralis::ScenesModel&) override {}
 };
 
 TEST(GameplaySceneContext, FindsBigObjectivesOnceInactiveOnesIncluded) {

@@ -1,7 +1,7 @@
 #pragma once
 
 namespace Tundralis {
-class GameplaySessionModel;
+class IGameplaySessionTasks;
 class ScenesModel;
 class SettingsModel;
 }  // namespace Tundralis
@@ -14,7 +14,7 @@ public:
     virtual ~IBigObjectiveTaskList() = default;
 
     // Brings its visuals in line with the story once the session's tasks are started.
-    virtual void UpdateState(GameplaySessionModel& session, SettingsModel& settings, ScenesModel& scenes) = 0;
+    virtual void UpdateState(IGameplaySessionTasks& session, SettingsModel& settings, ScenesModel& scenes) = 0;
 };
 
 }  // namespace Tundralis::Gameplay
