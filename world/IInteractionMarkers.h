@@ -6,6 +6,8 @@ namespace Tundralis::Gameplay {
 class IInteractionMarkers {
 public:
     virtual ~IInteractionMarkers() = default;
+    // Cinematics hide the markers while gameplay is off and show them again after.
+    virtual void ToggleMarkersVisibility(bool visible) = 0;
 };
 
 }  // namespace Tundralis::Gameplay

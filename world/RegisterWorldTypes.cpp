@@ -51,6 +51,8 @@
 #include "world/temperature/TemperatureModel.h"
 #include "expeditions/IExpeditionActivity.h"
 #include "world/objectives/BigObjective.h"
+#include "world/scene/InteractionMarkers.h"
+#include "world/scene/PlayEffectArea.h"
 #include "world/scene/SingleEnterTrigger.h"
 #include "world/scene/SingleEnterTriggerModel.h"
 #include "world/zones/AnimatorZoneSwitcher.h"
@@ -297,6 +299,8 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
     types.Register<ModifyingZoneModifierCameraPanning>("Tundralis.Gameplay.ModifyingZoneModifierCameraPanning");
     types.Register<SingleEnterTrigger>("Tundralis.Gameplay.SingleEnterTrigger");
     types.Register<BigObjective>("Tundralis.Gameplay.BigObjective");
+    types.Register<InteractionMarkers>("Tundralis.Gameplay.InteractionMarkers");
+    types.Register<PlayEffectArea>("Tundralis.Gameplay.PlayEffectArea");
     types.Register<PlayerAnimationHandler>("Tundralis.Gameplay.PlayerAnimationHandler");
     types.Register<WallHeadingZone>("Tundralis.Gameplay.WallHeadingZone");
     types.Register<AnimatorZoneSwitcher>("Tundralis.Gameplay.AnimatorZoneSwitcher");
