@@ -4,14 +4,15 @@
 #include <string>
 
 #include "framework/BraskLogger.h"
+#include "framework/animation/RenderPipelineAssetExtensions.h"
 #include "platform/render/RenderPipeline.h"
 
 namespace Brask {
 
 void RenderFeatureHelper::EnableCharacterVisibilityThroughObstacles(bool enable) {
     try {
-        if (Engine::RendererFeature* feature = Engine::RenderPipeline::FindFeature(RenderCharacterFeatureName))
-            feature->SetActive(enable);
+        RenderPipelineAssetExtensions::EnableRenderFeature<Engine::RenderObjectsFeature>(
+            &Engine::RenderPipeline::CurrentAsset(), RenderCharacterFeatureName, enable);
     } catch (const std::exception& error) {
         BraskLogger::LogError(std::string("Failed to enable character visibility through obstacles: ") + error.what());
     }
@@ -19,8 +20,8 @@ void RenderFeatureHelper::EnableCharacterVisibilityThroughObstacles(bool enable)
 
 bool RenderFeatureHelper::IsCharacterVisibilityThroughObstaclesEnabled() {
     try {
-        const Engine::RendererFeature* feature = Engine::RenderPipeline::FindFeature(RenderCharacterFeatureName);
-        return feature != nullptr && feature->isActive;
+        return RenderPipelineAssetExtensions::IsRenderFeatureActive<Engine::RenderObjectsFeature>(
+            &Engine::RenderPipeline::CurrentAsset(), RenderCharacterFeatureName);
     } catch (const std::exception& error) {
         BraskLogger::LogError(std::string("Failed to get state of character visibility through obstacles: ") +
                               error.what());

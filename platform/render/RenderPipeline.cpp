@@ -1,6 +1,7 @@
 #include "platform/render/RenderPipeline.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -14,9 +15,38 @@ namespace Engine {
 namespace {
 
 struct State {
-    std::vector<RendererFeature> features;
+    RenderPipelineAsset asset;
     bool loaded = false;
 };
+
+std::unique_ptr<RendererFeature> MakeFeature(const nlohmann::json& entry) {
+    const std::string type = entry.value("type", std::string("RenderObjects"));
+    std::unique_ptr<RendererFeature> feature;
+    if (type == "RenderObjects") feature = std::make_unique<RenderObjectsFeature>();
+    else if (type == "FullScreenPass") feature = std::make_unique<FullScreenPassFeature>();
+    else throw std::runtime_error("unknown renderer feature type '" + type + "'");
+    feature->name = entry.at("name").get<std::string>();
+    feature->isActive = entry.value("active", true);
+    return feature;
+}
+
+void Read(const nlohmann::json& document, RenderPipelineAsset& asset) {
+    std::vector<RendererData> list;
+    if (document.contains("rendererData")) {
+        for (const auto& data : document.at("rendererData")) {
+            RendererData renderer;
+            renderer.name = data.value("name", std::string());
+            for (const auto& entry : data.at("features")) renderer.rendererFeatures.push_back(MakeFeature(entry));
+            list.push_back(std::move(renderer));
+        }
+    } else {
+        RendererData renderer;
+        renderer.name = "Renderer";
+        for (const auto& entry : document.at("features")) renderer.rendererFeatures.push_back(MakeFeature(entry));
+        list.push_back(std::move(renderer));
+    }
+    asset.EditRendererDataList() = std::move(list);
+}
 
 State& Pipeline() {
     static State state;
@@ -29,11 +59,10 @@ State& Pipeline() {
                 try {
                     nlohmann::json document;
                     ReadContentDocument(file, document);
-                    for (const auto& entry : document.at("features"))
-                        state.features.push_back(
-                            RendererFeature{entry.at("name").get<std::string>(), entry.value("active", true)});
+                    Read(document, state.asset);
                 } catch (const std::exception& failure) {
                     // A broken pipeline file leaves the features off; drawing does not depend on it.
+                    state.asset.ClearRendererDataList();
                     Log::Error(std::string("Render pipeline not read: ") + failure.what());
                 }
             }
@@ -44,21 +73,29 @@ State& Pipeline() {
 
 }  // namespace
 
+RenderPipelineAsset& RenderPipeline::CurrentAsset() { return Pipeline().asset; }
+
 RendererFeature* RenderPipeline::FindFeature(std::string_view name) {
-    for (RendererFeature& feature : Pipeline().features)
-        if (feature.name == name) return &feature;
+    const std::vector<RendererData>* list = Pipeline().asset.RendererDataList();
+    if (list == nullptr) return nullptr;
+    for (const RendererData& data : *list)
+        for (const auto& feature : data.rendererFeatures)
+            if (feature->name == name) return feature.get();
     return nullptr;
 }
 
 void RenderPipeline::AddFeature(std::string name, bool active) {
-    Pipeline().features.push_back(RendererFeature{std::move(name), active});
+    std::vector<RendererData>& list = Pipeline().asset.EditRendererDataList();
+    if (list.empty()) list.push_back(RendererData{"Renderer", {}});
+    auto feature = std::make_unique<RenderObjectsFeature>();
+    feature->name = std::move(name);
+    feature->isActive = active;
+    list.front().rendererFeatures.push_back(std::move(feature));
 }
-
-const std::vector<RendererFeature>& RenderPipeline::Features() { return Pipeline().features; }
 
 void RenderPipeline::Reset() {
     State& state = Pipeline();
-    state.features.clear();
+    state.asset.ClearRendererDataList();
     state.loaded = false;
 }
 
