@@ -3,13 +3,9 @@
 #include <vector>
 
 #include "platform/core/Event.h"
+#include "tasks/core/Task.h"
 
 namespace Tundralis {
-
-namespace Gameplay::Tasks {
-class Task;
-class TaskSettings;
-}  // namespace Gameplay::Tasks
 
 // The story progress of the session being played, for the models below the
 // composition root (the gameplay session implements it).
@@ -24,7 +20,10 @@ public:
     // 0 when there is no latest reached task.
     virtual int LatestReachedTaskIndex() const = 0;
     // The current task's index; the task count once the chain is finished.
-    virtual int CurrentTaskIndex() const = 0;
+    virtual int CurrentTaskIndex() const {
+        const Gameplay::Tasks::Task* current = CurrentTask();
+        return current != nullptr ? current->Index() : static_cast<int>(CurrentTaskSettings().size());
+    }
     // (previous, current) at every change of the current task.
     virtual Engine::Event<Gameplay::Tasks::Task*, Gameplay::Tasks::Task*>& CurrentTaskChangedEvent() = 0;
 };

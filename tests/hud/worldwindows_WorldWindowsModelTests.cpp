@@ -49,7 +49,6 @@ public:
         return _settings;
     }
     int LatestReachedTaskIndex() const override { return 0; }
-    int CurrentTaskIndex() const override { return 0; }
     Engine::Event<Tundralis::Gameplay::Tasks::Task*, Tundralis::Gameplay::Tasks::Task*>& CurrentTaskChangedEvent()
         override {
         return changed;
