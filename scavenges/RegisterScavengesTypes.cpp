@@ -13,6 +13,7 @@
 #include "scavenges/ScavengeModel.h"
 #include "scavenges/ScavengesHostCalls.h"
 #include "scavenges/content/EnemyCountScavengeSetting.h"
+#include "scavenges/content/LootboxCacheScavengeSetting.h"
 #include "scavenges/content/ObjectsRandomToggleGroup.h"
 #include "scavenges/content/ObjectsStoryToggleGroup.h"
 #include "scavenges/content/ScavengeDynamicContent.h"
@@ -91,6 +92,9 @@ void RegisterScavengesTypes(Engine::TypeRegistry& types) {
     types.Register<EnemyCountScavengeSetting, IScavengeSetting>("Tundralis.EnemyCountScavengeSetting");
     types.Register<EnemyCountScavengeSettingHandler, IScavengeSettingHandler>(
         EnemyCountScavengeSetting::Handler);
+    types.Register<LootboxCacheScavengeSetting, IScavengeSetting>("Tundralis.LootboxCacheScavengeSetting");
+    types.Register<LootboxCacheScavengeSettingHandler, IScavengeSettingHandler>(
+        LootboxCacheScavengeSetting::Handler);
     RegisterGameplayModelRow("ScavengeModel", CreateScavengeModel);
     RegisterScavengesHostCalls();
     RegisterPersistentModelStep(PersistentModelStep::Routine("ScavengesModel", CreateScavengesModel));

@@ -5,7 +5,9 @@
 #include "combat/IEntitiesSpawnModel.h"
 #include "platform/core/Random.h"
 #include "scavenges/ScavengeModel.h"
+#include "companion/ICompanionScavengeCaches.h"
 #include "scavenges/content/EnemyCountScavengeSetting.h"
+#include "scavenges/content/LootboxCacheScavengeSetting.h"
 #include "scavenges/content/ScavengeDynamicContent.h"
 #include "tests/scavenges/ScavengesFixture.h"
 
@@ -192,6 +194,36 @@ INSTANTIATE_TEST_SUITE_P(Scavenges, EnemyCounts,
                          ::testing::Values(CountCase{"NoneToNone", 0, 0}, CountCase{"TwoToFour", 2, 4},
                                            CountCase{"ExactlyThree", 3, 3}),
                          [](const ::testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ScavengesTests
+
+namespace ScavengesTests {
+namespace {
+
+class Dog : public Tundralis::ICompanionScavengeCaches {
+public:
+    bool hasCount = false;
+    int count = 0;
+    bool TryGetScavengeAttemptsCount(int& out) override {
+        out = count;
+        return hasCount;
+    }
+    void RefreshLootCaches() override {}
+};
+
+TEST(ScavengeLootCaches, NoneBeforeTheDogThenTheDogsCountOverTheLevelsRange) {
+    Tundralis::LootboxCacheScavengeSetting setting;
+    setting.Configure("StateChangableObjectEntity", "LootCache", Tundralis::CountRange(2, 2));
+    using Handler = Tundralis::LootboxCacheScavengeSettingHandler;
+    Dog dog;
+    EXPECT_EQ(Handler::CacheCount(setting, false, &dog), 0) << "the dog's spawn task is not done";
+    EXPECT_EQ(Handler::CacheCount(setting, true, nullptr), 2);
+    EXPECT_EQ(Handler::CacheCount(setting, true, &dog), 2) << "no remote range for the scene";
+    dog.hasCount = true;
+    dog.count = 5;
+    EXPECT_EQ(Handler::CacheCount(setting, true, &dog), 5);
+}
 
 }  // namespace
 }  // namespace ScavengesTests

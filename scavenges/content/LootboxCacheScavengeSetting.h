@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "items/rewards/CountRange.h"
+#include "scavenges/IScavengeSetting.h"
+#include "scavenges/IScavengeSettingHandler.h"
+
+namespace Tundralis {
+
+class ICompanionScavengeCaches;
+
+// The dog's diggable loot caches of a scavenge: what to spawn, how many when
+// the dog's model gives no count, and the loot table they roll from.
+class LootboxCacheScavengeSetting : public IScavengeSetting {
+public:
+    static constexpr const char* Handler = "Tundralis.LootboxCacheScavengeSettingHandler";
+
+    std::string HandlerType() const override { return Handler; }
+    void ReadFields(const Engine::FieldReader& fields) override;
+
+    const std::string& StateChangeableObjectType() const { return _stateChangeableObjectType; }
+    const std::string& StateChangeableObjectSubType() const { return _stateChangeableObjectSubType; }
+    const std::vector<std::string>& SpawnParams() const { return _spawnParams; }
+    const Tundralis::CountRange& CountRange() const { return _countRange; }
+    // The loot table's asset (DiggableLootCacheDropBundle).
+    const std::string& DiggableLootCacheDropBundle() const { return _diggableLootCacheDropBundle; }
+
+    void Configure(std::string type, std::string subType, Tundralis::CountRange range);
+
+private:
+    std::string _stateChangeableObjectType;
+    std::string _stateChangeableObjectSubType;
+    std::vector<std::string> _spawnParams;
+    Tundralis::CountRange _countRange;
+    std::string _diggableLootCacheDropBundle;
+};
+
+// Spawns the caches once the dog may be in the game: the dog model's count
+// when it gives one, else a draw from the setting's range (both bounds
+// included). The caches' loot roll joins with the dog's friendship, the
+// progressables and the loot cache behaviour.
+class LootboxCacheScavengeSettingHandler : public IScavengeSettingHandler {
+public:
+    void Init(const IScavengeSetting& setting, IModelsHolder& modelsHolder) override;
+
+    // How many caches to spawn: none without the dog, the dog model's count
+    // when it gives one, else a draw from the range.
+    static int CacheCount(const LootboxCacheScavengeSetting& setting, bool dogCanBeInTheGame,
+                          ICompanionScavengeCaches* dog);
+};
+
+}  // namespace Tundralis
