@@ -20,6 +20,7 @@
 #include "framework/BraskLogger.h"
 #include "framework/PellumoConfig.h"
 #include "framework/RegisterFrameworkTypes.h"
+#include "crafting/RegisterCraftingTypes.h"
 #include "hud/RegisterHudTypes.h"
 #include "scavenges/RegisterScavengesTypes.h"
 #include "platform/FrameServices.h"
@@ -73,6 +74,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Pellumo::RegisterSdkTypes(registry);
     Tundralis::RegisterSpineTypes(registry);
     Tundralis::RegisterItemsTypes(registry);
+    Tundralis::RegisterCraftingTypes(registry);
     Tundralis::RegisterPlayerTypes(registry);
     Tundralis::Gameplay::RegisterWorldTypes(registry);
     Tundralis::UI::RegisterHudTypes(registry);

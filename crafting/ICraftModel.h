@@ -17,7 +17,7 @@ public:
     // How much of the ingredient is still missing to craft `amount` of the item.
     virtual int GetAmountRemaining(const ItemCraftRequirement& ingredient, ItemId craftableItemId, int amount,
                                    bool isBigCrafterCraft) const = 0;
-    // CrafterId::None when no crafter owns the workshop.
+    // CrafterId::Unassigned when no crafter owns the workshop.
     virtual CrafterId GetCrafterId(WorkshopId workshop) const = 0;
 };
 

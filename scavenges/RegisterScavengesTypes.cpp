@@ -28,6 +28,7 @@
 #include "scavenges/ScavengeEntrance.h"
 #include "scavenges/ScavengeExit.h"
 #include "scavenges/ScavengesModel.h"
+#include "scavenges/NpcSettings.h"
 #include "scavenges/ScavengesSettings.h"
 #include "spine/progress/GlobalProgressModel.h"
 #include "spine/root/PersistentModelStep.h"
@@ -83,6 +84,7 @@ GameplayModelRow::Made CreateScavengeModel(GameplayRowsState& state) {
 
 void RegisterScavengesTypes(Engine::TypeRegistry& types) {
     types.Register<ScavengesSettings>("Tundralis.ScavengesSettings");
+    types.Register<NpcSettings>("Tundralis.NpcSettings");
     types.Register<ScavengeEntrance>("Tundralis.ScavengeEntrance");
     types.Register<ScavengeExit>("Tundralis.ScavengeExit");
     types.Register<ScavengeDynamicContent>("Tundralis.ScavengeDynamicContent");

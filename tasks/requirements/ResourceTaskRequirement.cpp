@@ -46,7 +46,7 @@ bool ResourceTaskRequirement::CanHaveSubRequirements() const {
     if (scavenges != nullptr && scavenges->IsScavengeActive()) return true;
     if (_craftModel == nullptr || _itemCraftSettings == nullptr) return false;
     const CrafterId crafterId = _craftModel->GetCrafterId(_itemCraftSettings->Workshop());
-    if (crafterId == CrafterId::None) return false;
+    if (crafterId == CrafterId::Unassigned) return false;
     const auto* crafter = SceneObjectsRegistry::Get<IMultiCrafter>(static_cast<int>(crafterId), true);
     if (crafter == nullptr || crafter->LockableObject() == nullptr) return false;
     const auto* unlocks = ModelsHolderExtensions::Find<ITaskObjectUnlocks>(_models);

@@ -41,6 +41,9 @@ const std::vector<Layer>& GameLayers() {
         // The spine, the ground: models, saving, scenes and scene contexts, settings, the root.
         {"ground", {"spine/"}},
         {"items", {"items/"}},
+        // The craft engine: recipes, the craft model and its scene objects; above the inventory, below
+        // every window and story feature that starts or reads crafts.
+        {"crafting", {"crafting/"}},
         {"sdk", {"sdk/"}},
         {"tasks", {"tasks/"}},
         {"player", {"player/"}},
@@ -52,7 +55,7 @@ const std::vector<Layer>& GameLayers() {
         // Features whose models take the session itself; they fill the states' rows by registration.
         {"scavenges", {"scavenges/"}},
         {"interfaces",
-         {"combat/", "companion/", "crafting/", "expeditions/", "upgrades/", "passes/", "backend/", "shop/"}},
+         {"combat/", "companion/", "expeditions/", "upgrades/", "passes/", "backend/", "shop/"}},
         {"app", {"app/"}},
     };
     return layers;

@@ -131,7 +131,7 @@ public:
         const int have = found != held.end() ? found->second : 0;
         return std::max(0, ingredient.Amount * (amount - GetAmountCrafting(craftable)) - have);
     }
-    Tundralis::CrafterId GetCrafterId(Tundralis::WorkshopId) const override { return Tundralis::CrafterId::None; }
+    Tundralis::CrafterId GetCrafterId(Tundralis::WorkshopId) const override { return Tundralis::CrafterId::Unassigned; }
 };
 
 class FakeObjectData : public Tundralis::IUpgradableObjectData {
