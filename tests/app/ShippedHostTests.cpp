@@ -214,6 +214,29 @@ TEST_F(ShippedHost, TheGatherWalkFellsTheTreesAndCompletesTheWoodTask) {
     EXPECT_EQ(SavedPairs(DataDir())["Resource_10"], save["Resource_10"]);
 }
 
+TEST_F(ShippedHost, TheExploreWalkGoesThroughTheShedDoorIntoTheSatchelWhichStaysCollected) {
+    const std::string satchel = "Collectable_10_7f3c2a91-5d4e-4b8a-9c61-2e0d8f4b7a35";
+    auto options = ShippedOptions();
+    options.seconds = 30;
+    options.inputFile = (Tests::ShippedContentDir() / "input" / "E1_explore.json").string();
+    const Outcome first = Run(options);
+    ASSERT_EQ(first.code, Tundralis::Host::kExitOk) << first.errors;
+    EXPECT_NE(first.printed.find("item Satchel +1 = 1 from 'PickUpFromGround'"), std::string::npos) << first.printed;
+    std::map<std::string, std::string> save = SavedPairs(DataDir());
+    EXPECT_EQ(save[satchel], "True");
+    EXPECT_EQ(save["Resource_301"], "1");
+    const nlohmann::json wrapper = nlohmann::json::parse(save["SceneStateChangableObjects"], nullptr, false);
+    EXPECT_TRUE(wrapper.is_object() && wrapper.contains("entries")) << save["SceneStateChangableObjects"];
+
+    const Outcome second = Run(options);
+    ASSERT_EQ(second.code, Tundralis::Host::kExitOk) << second.errors;
+    EXPECT_EQ(second.printed.find("item Satchel"), std::string::npos) << "the satchel stays collected:\n"
+                                                                     << second.printed;
+    save = SavedPairs(DataDir());
+    EXPECT_EQ(save[satchel], "True");
+    EXPECT_EQ(save["Resource_301"], "1");
+}
+
 }  // namespace
 
 namespace {

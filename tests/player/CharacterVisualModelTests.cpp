@@ -178,6 +178,9 @@ TEST_F(VisualModelFixture, GatheringBeatsCombatAndLeavingCombatPutsTheToolAway) 
 TEST_F(VisualModelFixture, TheDefaultOutfitIsWornAndTheThermoSuitOverrideHoldsItBack) {
     Make();
     EXPECT_EQ(OutfitMesh(), "Coat");
+    model->ApplyEquipmentVisualOverrides(static_cast<Tundralis::EquipmentVisualOverridesGroupId>(7));
+    EXPECT_EQ(model->EquipmentVisualOverridesGroup(), nullptr) << "an unknown group changes nothing";
+    EXPECT_EQ(OutfitMesh(), "Coat");
     model->ApplyEquipmentVisualOverrides(Tundralis::EquipmentVisualOverridesGroupId::ThermoSuit);
     EXPECT_EQ(OutfitMesh(), "ThermoSuit");
     EXPECT_TRUE(model->CheckSlotVisualOverriden(EquipmentSlot::Outfit));
