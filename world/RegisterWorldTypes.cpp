@@ -88,6 +88,15 @@
 #include "world/effects/VisualEffectsModel.h"
 #include "world/effects/VisualEffectsSettings.h"
 #include "world/navigation/DynamicNavMeshCollider.h"
+#include "world/scene/ConstantFloat.h"
+#include "world/scene/ConstantHover.h"
+#include "world/scene/ConstantRotation.h"
+#include "world/scene/ConstantRotationSine.h"
+#include "world/scene/ConstantScale.h"
+#include "world/scene/CustomLightRenderMarker.h"
+#include "world/scene/CylinderMesh.h"
+#include "world/scene/MeshGenerator.h"
+#include "world/scene/RendererMarker.h"
 #include "world/snow/DestructibleManyMeshController.h"
 #include "world/snow/MeshDestroyer.h"
 #include "world/navigation/EnemyClimbLink.h"
@@ -318,6 +327,16 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
     types.Register<DestructibleManyMeshController>("Tundralis.Gameplay.DestructibleManyMeshController");
     types.Register<MeshDestroyer>("Tundralis.Gameplay.MeshDestroyer");
     types.Register<MeshDestroyerRegistrationHandler>("Tundralis.Gameplay.MeshDestroyerRegistrationHandler");
+
+    types.Register<RendererMarker>("Tundralis.Gameplay.RendererMarker");
+    types.Register<CustomLightRenderMarker>("Tundralis.Gameplay.CustomLightRenderMarker");
+    types.Register<MeshGenerator>("Tundralis.Gameplay.MeshGenerator");
+    types.Register<CylinderMesh>("Tundralis.Gameplay.CylinderMesh");
+    types.Register<ConstantFloat>("Tundralis.Gameplay.ConstantFloat");
+    types.Register<ConstantHover>("Tundralis.Gameplay.ConstantHover");
+    types.Register<ConstantRotation>("Tundralis.Gameplay.ConstantRotation");
+    types.Register<ConstantRotationSine>("Tundralis.Gameplay.ConstantRotationSine");
+    types.Register<ConstantScale>("Tundralis.Gameplay.ConstantScale");
 
     RegisterGameplayModelRow("PathFindModel", CreatePathFindModel);
     RegisterGameplayModelRow("VisualEffectsModel", CreateVisualEffectsModel);

@@ -19,6 +19,12 @@ void Mesh::SetTriangles(std::vector<std::uint32_t> indices, int subMesh) {
     _subMeshes[static_cast<size_t>(subMesh)] = std::move(indices);
 }
 
+void Mesh::AssignTriangles(const std::vector<std::uint32_t>& indices, int subMesh) {
+    if (subMesh < 0) return;
+    if (static_cast<size_t>(subMesh) >= _subMeshes.size()) _subMeshes.resize(static_cast<size_t>(subMesh) + 1);
+    _subMeshes[static_cast<size_t>(subMesh)].assign(indices.begin(), indices.end());
+}
+
 const std::vector<std::uint32_t>& Mesh::Triangles(int subMesh) const {
     static const std::vector<std::uint32_t> none;  // shared empty list
     if (subMesh < 0 || static_cast<size_t>(subMesh) >= _subMeshes.size()) return none;
@@ -34,7 +40,7 @@ std::vector<std::uint32_t> Mesh::AllTriangles() const {
 void Mesh::Clear() {
     _vertices.clear();
     _normals.clear();
-    _subMeshes.clear();
+    for (auto& subMesh : _subMeshes) subMesh.clear();
 }
 
 void Mesh::RecalculateBounds() {

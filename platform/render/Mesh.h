@@ -30,6 +30,9 @@ public:
     const std::vector<glm::vec3>& Vertices() const { return _vertices; }
     const std::vector<glm::vec3>& Normals() const { return _normals; }
     void SetVertices(std::vector<glm::vec3> vertices) { _vertices = std::move(vertices); }
+    // Copies into the storage the mesh already has (no allocation once it has grown).
+    void AssignVertices(const std::vector<glm::vec3>& vertices) { _vertices.assign(vertices.begin(), vertices.end()); }
+    void AssignTriangles(const std::vector<std::uint32_t>& indices, int subMesh = 0);
     int SubMeshCount() const { return static_cast<int>(_subMeshes.size()); }
     // Sets the sub-mesh's triangle list (three indices a triangle), adding sub-meshes up to it.
     void SetTriangles(std::vector<std::uint32_t> indices, int subMesh = 0);
