@@ -10,7 +10,14 @@
 #include "items/inventory/InventoryModelPartsFactory.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
+#include "player/RegisterPlayerTypes.h"
+#include "player/character/Character.h"
+#include "player/character/CharacterVisual.h"
 #include "player/gathering/CharacterGatheringModel.h"
+#include "player/gathering/GatheringToolView.h"
 #include "player/gathering/GatheringTool.h"
 #include "player/gathering/GatheringToolItemFactory.h"
 #include "player/gathering/GatheringToolsSettings.h"
@@ -28,14 +35,14 @@ using Tundralis::GatheringToolType;
 using Tundralis::ItemId;
 using Tundralis::WorkshopId;
 
-// Axes of levels 1 to 4, two shovels and the flamethrower burning fuel.
+// Axes of levels 1 to 4 (the first two with views), two shovels and the flamethrower burning fuel.
 constexpr const char* ToolCatalogue = R"({
     "_resources": [{"_id": "Wood"}],
     "_currencies": [{"_id": "Fuel", "_category": "Currency"}],
     "_gatheringTools": [
-        {"_id": "GatheringTool1", "_category": "GatheringTool", "_type": "Main", "_level": 1,
+        {"_id": "GatheringTool1", "_category": "GatheringTool", "_type": "Main", "_level": 1, "_view": "AxeView",
          "_damage": [{"_damageType": "Regular", "_damageValue": 15}]},
-        {"_id": "GatheringTool2", "_category": "GatheringTool", "_type": "Main", "_level": 2},
+        {"_id": "GatheringTool2", "_category": "GatheringTool", "_type": "Main", "_level": 2, "_view": "BigAxeView"},
         {"_id": "GatheringTool3", "_category": "GatheringTool", "_type": "Main", "_level": 3},
         {"_id": "GatheringTool4", "_category": "GatheringTool", "_type": "Main", "_level": 4}],
     "_shovelTools": [
@@ -79,6 +86,12 @@ class HeldToolsTest : public ItemsTests::InventoryFixture {
 protected:
     HeldToolsTest() {
         Tundralis::SceneObjectsRegistry::Clear();
+        auto& types = Engine::TypeRegistry::Global();
+        if (!types.Contains("Tundralis.Gameplay.CharacterVisual")) Tundralis::RegisterPlayerTypes(types);
+        host.WriteContent("templates/AxeView.json", R"({"name": "AxeView", "components": [
+            {"$type": "Tundralis.Gameplay.GatheringToolView", "fields": {"_toolType": "Main", "_gatheringToolHolder": "RightHand"}}]})");
+        host.WriteContent("templates/BigAxeView.json", R"({"name": "BigAxeView", "components": [
+            {"$type": "Tundralis.Gameplay.GatheringToolView", "fields": {"_toolType": "Main", "_gatheringToolHolder": "RightHand"}}]})");
         items = LoadCatalogue(ToolCatalogue);
         toolSettings.Set({{Tundralis::Scene::E1_TheBeginning, 3, 0}},
                          {Kind(GatheringToolType::Main, 1.75f), Kind(GatheringToolType::Shovel, 1.5f),
@@ -253,6 +266,53 @@ TEST_F(HeldToolsTest, TheBoosterMultipliesOnlyTheMainToolsDamage) {
     EXPECT_FLOAT_EQ(model->PrepareDamageInfo(GatheringDamage::Regular, *model->GetShovelTool()).Value, 10.0f);
     booster.multiplier = 1.0f;
     EXPECT_FLOAT_EQ(model->PrepareDamageInfo(GatheringDamage::Regular, *model->GetMainTool()).Value, 15.0f);
+}
+
+// An avatar whose rig holds the tool in its hand.
+class ToolInHandTest : public HeldToolsTest {
+protected:
+    ToolInHandTest() {
+        host.WriteContent("scenes/Avatar.json", R"({"objects": [{"name": "Avatar", "components": [
+            {"$type": "Tundralis.Gameplay.CharacterVisual", "fields": {
+                "_gatheringToolHolders": [{"_type": 0, "_holder": "Avatar/Hand"}]}},
+            {"$type": "Tundralis.Gameplay.Character", "fields": {"_characterVisual": "Avatar"}}],
+            "children": [{"name": "Hand"}]}]})");
+        Engine::Scene& scene = host.GetRuntime().LoadScene("Avatar", Engine::LoadSceneMode::Additive);
+        character = scene.FindByPath("Avatar")->GetComponent<Character>();
+    }
+
+    std::string InHand() const {
+        auto* visual = dynamic_cast<CharacterVisual*>(character->Visual());
+        GatheringToolView* view = visual != nullptr ? visual->ToolView() : nullptr;
+        return view != nullptr ? view->GetGameObject()->GetName() : "";
+    }
+
+    Character* character = nullptr;
+};
+
+TEST_F(ToolInHandTest, ALevelTwoClaimReplacesTheToolModelAndALevelOneClaimKeepsIt) {
+    CharacterGatheringModel::Collaborators collaborators;
+    collaborators.inventory = inventory.get();
+    collaborators.toolSettings = &toolSettings;
+    collaborators.items = items;
+    collaborators.crafting = &crafting;
+    collaborators.character = character;
+    auto model = std::make_unique<CharacterGatheringModel>(collaborators);
+    model->OnDataLoaded();
+    ASSERT_NE(character->Visual(), nullptr);
+    ASSERT_NE(model->GetMainTool(), nullptr);
+    ASSERT_NE(model->GetMainTool()->View(), nullptr);
+    EXPECT_EQ(InHand(), "AxeView") << "the loaded axe is put into the hand";
+
+    inventory->Add(ItemId::GatheringTool2, 1, "Craft");
+    crafting.claimed.Raise(WorkshopId::Workbench_Axe, ItemId::GatheringTool2, 1);
+    host.StepFrames(1);
+    EXPECT_EQ(InHand(), "BigAxeView");
+
+    crafting.claimed.Raise(WorkshopId::Workbench_Axe, ItemId::GatheringTool1, 1);
+    host.StepFrames(1);
+    EXPECT_EQ(model->GetMainTool()->Id(), ItemId::GatheringTool1);
+    EXPECT_EQ(InHand(), "BigAxeView") << "a level-1 axe leaves the model in the hand";
 }
 
 }  // namespace
