@@ -288,6 +288,24 @@ TEST_F(FeedbackFixture, TheBurnDamageNumberFadesInRisingAndFadesOutRisingFurther
     EXPECT_NEAR(object->GetTransform().GetLocalPosition().y, start + 260.0f, 1e-3f);
 }
 
+TEST_F(FeedbackFixture, TheFuelBarFadesInFastAndOutThenReports) {
+    auto* object = Engine::GameObject::Create("FuelBar");
+    auto* group = object->AddComponent<Engine::CanvasGroup>();
+    auto* view = object->AddComponent<InflammableHealthProgressBarView>();
+    view->SetViews(nullptr, nullptr, group, nullptr);
+    view->ShowAnimation();
+    EXPECT_FLOAT_EQ(group->GetAlpha(), 0.0f);
+    host.StepFrames(10, 0.01f);
+    EXPECT_FLOAT_EQ(group->GetAlpha(), 1.0f);
+    bool hidden = false;
+    view->HideAnimation([&] { hidden = true; });
+    host.StepFrames(19, 0.01f);
+    EXPECT_FALSE(hidden);
+    host.StepFrames(2, 0.01f);
+    EXPECT_TRUE(hidden);
+    EXPECT_FLOAT_EQ(group->GetAlpha(), 0.0f);
+}
+
 // ---- the flamethrower's fuel and health bar ------------------------------------
 
 class FakeSlider : public Engine::Component, public Tundralis::UI::ITwoFillersSlider {
