@@ -77,12 +77,13 @@ protected:
                 case 1: AddUpdate(_keys[i], ((i + static_cast<std::size_t>(bump)) & 8) != 0, true); break;
                 case 2: AddUpdate(_keys[i], static_cast<float>(i % 1000 + static_cast<std::size_t>(bump)) / 7.0f, true); break;
                 default:
-                    // A record is the model's own text: only a changed one is built again.
+                    // A record is the model's own text: only a changed one is built
+                    // again, and an unchanged one is not copied.
                     if (i >= _records.size()) _records.resize(i + 1);
                     if (_records[i].empty() || bump != 0)
                         _records[i] = R"({"id":")" + std::to_string(i) + R"(","state":)" + std::to_string(2 + bump) +
                                       R"(,"hp":[40,20]})";
-                    AddUpdate(_keys[i], Brask::DataValue(_records[i]), true);
+                    AddTextUpdate(_keys[i], _records[i], true);
             }
         }
     }

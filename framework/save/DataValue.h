@@ -49,6 +49,11 @@ public:
     bool IsMissing() const { return GetKind() == Kind::Missing; }
     // The stored text when the value is one, else null.
     const std::string* AsText() const { return std::get_if<std::string>(&_value); }
+    // Becomes the text, reusing the held text's storage when it is one.
+    void SetText(std::string_view text) {
+        if (std::string* held = std::get_if<std::string>(&_value)) held->assign(text);
+        else _value = std::string(text);
+    }
     // The written form; empty for a missing value.
     std::string ToText() const;
 

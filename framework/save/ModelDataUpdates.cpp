@@ -54,23 +54,41 @@ ModelDataUpdates& ModelDataUpdates::operator=(const ModelDataUpdates& other) {
     return *this;
 }
 
-bool ModelDataUpdates::Put(const std::string& key, DataValue&& value) {
+template <typename Same, typename Assign>
+bool ModelDataUpdates::Store(const std::string& key, const Same& same, const Assign& assign) {
     ++_touched;
     auto it = Find(key);
     if (it == _dict.end()) {
-        auto inserted = _dict.insert(key, std::move(value)).first;
+        auto inserted = _dict.insert(key, DataValue()).first;
+        assign(inserted->second);
         if (!_allChanged) _changed.push_back(inserted);
         return true;
     }
     if (_next.valid) _next.Set(std::next(it));
-    if (it->second == value) return false;
-    it->second = std::move(value);
+    if (same(it->second)) return false;
+    assign(it->second);
     // A list longer than the map means changes pile up untaken: all changed then.
     if (!_allChanged) {
         if (_changed.size() >= _dict.size()) MarkAllChanged();
         else _changed.push_back(it);
     }
     return false;
+}
+
+bool ModelDataUpdates::Put(const std::string& key, DataValue&& value) {
+    return Store(
+        key, [&value](const DataValue& held) { return held == value; },
+        [&value](DataValue& slot) { slot = std::move(value); });
+}
+
+bool ModelDataUpdates::AddText(const std::string& key, std::string_view text) {
+    return Store(
+        key,
+        [text](const DataValue& held) {
+            const std::string* heldText = held.AsText();
+            return heldText != nullptr && *heldText == text;
+        },
+        [text](DataValue& slot) { slot.SetText(text); });
 }
 
 bool ModelDataUpdates::Add(const std::string& key, DataValue value) { return Put(key, std::move(value)); }

@@ -45,6 +45,9 @@ public:
     // Answers whether the key is new.
     bool Add(const std::string& key, DataValue value);
     bool Add(SimpleDataKey key, DataValue value);
+    // The same for a text the caller keeps: an equal held text is no change
+    // and nothing is copied.
+    bool AddText(const std::string& key, std::string_view text);
     // Empties the values; everything counts as changed.
     void Clear() {
         _dict.clear();
@@ -120,6 +123,9 @@ private:
     T Get(const std::string& key, T defaultValue, bool logErrorIfDefaultUsed, Parse parse) const;
 
     bool Put(const std::string& key, DataValue&& value);
+    // Re-adds or adds the key: `same` tells an unchanged held value, `assign` sets a new one.
+    template <typename Same, typename Assign>
+    bool Store(const std::string& key, const Same& same, const Assign& assign);
     Pairs::iterator Find(const std::string& key) { return _next.valid ? _dict.find(key, _next.at) : _dict.find(key); }
 
     // Where the gathering's next key is expected; a copied or moved bag has

@@ -17,7 +17,7 @@ namespace Brask {
 class SerializedPairsCache {
 public:
     using Dict = Engine::OrderedMap<std::string, std::string>;
-    static constexpr std::size_t PairsPerPiece = 32;
+    static constexpr std::size_t PairsPerPiece = 16;
 
     // Forgets every piece: the next Append serialises every pair.
     void Reset();

@@ -82,4 +82,10 @@ void ModelDataBase::AddUpdate(const std::string& compositeDataKey, Brask::DataVa
     if (registerKey && isNew) SavingModel::Instance().RegisterCompositeDataKey(DataGroupKey(), compositeDataKey);
 }
 
+void ModelDataBase::AddTextUpdate(const std::string& compositeDataKey, std::string_view text, bool registerKey) {
+    PrepareUpdates();
+    const bool isNew = _updates.AddText(compositeDataKey, text);
+    if (registerKey && isNew) SavingModel::Instance().RegisterCompositeDataKey(DataGroupKey(), compositeDataKey);
+}
+
 }  // namespace Tundralis

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "framework/save/DataGroupKey.h"
 #include "framework/save/DataValue.h"
@@ -73,6 +74,8 @@ protected:
     // Adds or replaces the value under a composite key text; registerKey makes
     // later loads read it back (the registration is saved too).
     void AddUpdate(const std::string& compositeDataKey, Brask::DataValue value, bool registerKey);
+    // The same for a text the model keeps: an unchanged one copies nothing.
+    void AddTextUpdate(const std::string& compositeDataKey, std::string_view text, bool registerKey);
     // Re-adds a held value unchanged without building it again; false when
     // the key is not held (then add it).
     bool KeepUpdate(const std::string& key);

@@ -20,6 +20,9 @@ namespace {
 using Brask::SerializedPairsCache;
 using Dict = SerializedPairsCache::Dict;
 
+constexpr int P = static_cast<int>(SerializedPairsCache::PairsPerPiece);
+constexpr std::size_t PiecesOf(int pairs) { return static_cast<std::size_t>((pairs + P - 1) / P); }
+
 std::string Key(int i) { return "Destructible_10_" + std::to_string(i); }
 
 void Fill(Dict& dict, int from, int to) {
@@ -71,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
         CacheCase{"OneValueChanged", 100, [](Dict& d, SerializedPairsCache& c) { Set(d, c, 40, "changed"); }, 1},
         CacheCase{"TwoValuesOfOnePieceChanged", 100,
                   [](Dict& d, SerializedPairsCache& c) {
-                      Set(d, c, 32, "a");
-                      Set(d, c, 63, "b");
+                      Set(d, c, P, "a");
+                      Set(d, c, 2 * P - 1, "b");
                   },
                   1},
         CacheCase{"FirstAndLastPairsChanged", 100,
@@ -85,10 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Dict& d, SerializedPairsCache& c) {
                       for (int i = 0; i < 100; ++i) Set(d, c, i, "v" + std::to_string(i));
                   },
-                  4},
-        CacheCase{"PairsAppendedFillTheLastPieceThenANewOne", 40,
-                  [](Dict& d, SerializedPairsCache&) { Fill(d, 40, 70); }, 2},
-        CacheCase{"PairsAppendedAfterAFullPiece", 32, [](Dict& d, SerializedPairsCache&) { Fill(d, 32, 33); }, 1},
+                  PiecesOf(100)},
+        CacheCase{"PairsAppendedFillTheLastPieceThenANewOne", P + P / 4,
+                  [](Dict& d, SerializedPairsCache&) { Fill(d, P + P / 4, 2 * P + P / 2); }, 2},
+        CacheCase{"PairsAppendedAfterAFullPiece", P, [](Dict& d, SerializedPairsCache&) { Fill(d, P, P + 1); }, 1},
         CacheCase{"PairsAddedToAnEmptyMap", 0, [](Dict& d, SerializedPairsCache&) { Fill(d, 0, 5); }, 1},
         CacheCase{"EmptiedAndRefilledAfterAReset", 50,
                   [](Dict& d, SerializedPairsCache& c) {
@@ -102,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       d.erase(Key(3));
                       d.erase(Key(65));
                   },
-                  3},
+                  PiecesOf(68)},
         CacheCase{"TextsThatNeedEscapes", 10,
                   [](Dict& d, SerializedPairsCache& c) {
                       Set(d, c, 2, "say \"hi\"\\\n\t\x01 caf\xC3\xA9 \xFF");

@@ -184,6 +184,28 @@ TEST(ModelDataUpdatesChanges, AGatheringThatLeavesOutOrRepeatsAKeyIsNotComplete)
     }
 }
 
+// A kept text re-added is compared, not copied: only a different text, or
+// a value of another kind, is a change.
+TEST(ModelDataUpdatesChanges, AKeptTextCountsAsChangedOnlyWhenItDiffers) {
+    ModelDataUpdates updates(DataGroupKey::StoreModel, "1.0");
+    EXPECT_TRUE(updates.AddText("record", R"({"hp":[40,20]})"));
+    updates.Add("number", 7);
+    updates.TakeChanges();
+    const std::string kept = R"({"hp":[40,20]})";
+    updates.BeginGathering();
+    EXPECT_FALSE(updates.AddText("record", kept));
+    EXPECT_FALSE(updates.AddText("number", "7")) << "the number held is not its text";
+    EXPECT_TRUE(updates.EndGathering());
+    EXPECT_EQ(ChangedKeys(updates), (std::vector<std::string>{"number"}));
+    EXPECT_EQ(updates.GetString("number", ""), "7");
+    updates.TakeChanges();
+    updates.BeginGathering();
+    updates.AddText("record", R"({"hp":[10,20]})");
+    updates.AddText("number", "7");
+    EXPECT_EQ(ChangedKeys(updates), (std::vector<std::string>{"record"}));
+    EXPECT_EQ(updates.GetString("record", ""), R"({"hp":[10,20]})");
+}
+
 // A gathering finds keys fastest in the bag's order, but any order, a moved
 // bag and keys touched unchanged must give the same changes.
 TEST(ModelDataUpdatesChanges, GatheringsInAnyOrderFindTheHeldKeys) {
