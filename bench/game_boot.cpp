@@ -257,6 +257,8 @@ void Report(benchmark::State& state, const FrameRecord& record) {
     state.counters["allocs_per_saving_frame"] =
         savingFrames ? static_cast<double>(savingAllocations) / static_cast<double>(savingFrames) : 0;
     state.counters["max_allocs_saving_frame"] = static_cast<double>(maxSavingAllocations);
+    if (std::getenv("TUNDRALIS_BENCH_FRAMES") != nullptr)
+        for (const auto& [name, counter] : state.counters) std::fprintf(stderr, "%s=%g\n", name.c_str(), counter.value);
     if (quietAllocations != 0) state.SkipWithError("heap allocations in a story frame that saves nothing");
 }
 
