@@ -44,6 +44,7 @@
 #include "world/camera/TargetFollower.h"
 #include "world/camera/TriggerPoint.h"
 #include "player/character/CharacterInteractionModel.h"
+#include "player/character/CharacterVisualModel.h"
 #include "world/temperature/AmbientSnowfall.h"
 #include "world/temperature/AmbientSnowfallModel.h"
 #include "world/temperature/ColdAreaZone.h"
@@ -51,6 +52,7 @@
 #include "world/temperature/TemperatureModel.h"
 #include "expeditions/IExpeditionActivity.h"
 #include "world/objectives/BigObjective.h"
+#include "world/cinematics/SlowMotionSettings.h"
 #include "world/scene/InteractionMarkers.h"
 #include "world/scene/PlayEffectArea.h"
 #include "world/scene/SingleEnterTrigger.h"
@@ -70,6 +72,8 @@
 #include "world/zones/ModifyingZoneModifierPush.h"
 #include "world/zones/ModifyingZoneModifierCamera.h"
 #include "world/zones/ModifyingZoneModifierCameraPanning.h"
+#include "world/zones/ModifyingZoneModifierFootprints.h"
+#include "world/zones/ModifyingZoneModifierEquipmentVisualOverride.h"
 #include "world/zones/ModifyingZoneModifierFlare.h"
 #include "world/zones/ModifyingZoneModifierPlayerMoveSpeed.h"
 #include "world/zones/ModifyingZoneModifierRenderers.h"
@@ -246,6 +250,7 @@ GameplayModelRow::Made CreateModifyingZoneModel(GameplayRowsState& state) {
     context.Temperature = state.Get<TemperatureModel>(true);
     context.AmbientSnowfall = state.Get<AmbientSnowfallModel>(true);
     context.CharacterInteraction = state.Get<CharacterInteractionModel>(true);
+    context.CharacterVisual = state.Get<CharacterVisualModel>(true);
     context.ColdAreaZones = state.Get<ColdAreaZonesModel>(true);
     context.Camera = state.FindProvider<IGameplayCameraEvents>();
     return GameplayModelRow::Made::Of(std::make_unique<ModifyingZoneModel>(context));
@@ -306,8 +311,11 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
     types.Register<ModifyingZoneModifierPush>("Tundralis.Gameplay.ModifyingZoneModifierPush");
     types.Register<ModifyingZoneModifierCamera>("Tundralis.Gameplay.ModifyingZoneModifierCamera");
     types.Register<ModifyingZoneModifierCameraPanning>("Tundralis.Gameplay.ModifyingZoneModifierCameraPanning");
+    types.Register<ModifyingZoneModifierFootprints>("Tundralis.Gameplay.ModifyingZoneModifierFootprints");
+    types.Register<ModifyingZoneModifierEquipmentVisualOverride>("Tundralis.Gameplay.ModifyingZoneModifierEquipmentVisualOverride");
     types.Register<SingleEnterTrigger>("Tundralis.Gameplay.SingleEnterTrigger");
     types.Register<BigObjective>("Tundralis.Gameplay.BigObjective");
+    types.Register<SlowMotionSettings>("Tundralis.Gameplay.SlowMotionSettings");
     types.Register<InteractionMarkers>("Tundralis.Gameplay.InteractionMarkers");
     types.Register<PlayEffectArea>("Tundralis.Gameplay.PlayEffectArea");
     types.Register<PlayerAnimationHandler>("Tundralis.Gameplay.PlayerAnimationHandler");

@@ -10,6 +10,7 @@ class AmbientSnowfallModel;
 class Character;
 class CharacterInteractionModel;
 class CharacterMovementModel;
+class CharacterVisualModel;
 class ColdAreaZonesModel;
 class GameplaySceneContext;
 class IGameplayCameraEvents;
@@ -24,6 +25,7 @@ struct ModifyingZoneContext {
     Tundralis::SettingsModel* Settings = nullptr;
     TemperatureModel* Temperature = nullptr;
     AmbientSnowfallModel* AmbientSnowfall = nullptr;
+    CharacterVisualModel* CharacterVisual = nullptr;
     CharacterInteractionModel* CharacterInteraction = nullptr;
     ColdAreaZonesModel* ColdAreaZones = nullptr;
     IGameplayCameraEvents* Camera = nullptr;
