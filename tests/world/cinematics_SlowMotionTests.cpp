@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/AnimationCurve.h"
+#include "platform/animation/AnimationCurve.h"
 #include "platform/core/Time.h"
 #include "spine/time/TimeModel.h"
 #include "tests/support/TestHost.h"

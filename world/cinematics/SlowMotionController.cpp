@@ -1,6 +1,7 @@
 #include "world/cinematics/SlowMotionController.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/async/NextFrame.h"
 #include "platform/core/Time.h"
@@ -36,10 +37,12 @@ SlowMotionController::~SlowMotionController() {
 }
 
 void SlowMotionController::SnapCurveDomain01(Engine::AnimationCurve& curve) {
-    auto& keys = curve.EditKeys();
-    if (keys.empty()) return;
+    if (curve.Empty()) return;
+    std::vector<Engine::AnimationCurve::Key> keys = curve.Keys();
+    if (keys.front().time == 0.0f && keys.back().time == 1.0f) return;
     keys.front().time = 0.0f;
     keys.back().time = 1.0f;
+    curve = Engine::AnimationCurve(std::move(keys));
 }
 
 void SlowMotionController::Apply() {

@@ -2,7 +2,7 @@
 
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/Task.h"
-#include "platform/core/AnimationCurve.h"
+#include "platform/animation/AnimationCurve.h"
 #include "platform/core/Event.h"
 
 namespace Tundralis {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/assets/ScriptableObject.h"
-#include "platform/core/AnimationCurve.h"
+#include "platform/animation/AnimationCurve.h"
 #include "platform/core/ClassBase.h"
 
 namespace Tundralis::Gameplay {
@@ -20,7 +20,7 @@ public:
     float MinClamp = 0.05f;
     bool PauseFreezesEffect = true;
 
-    // `Duration`, `TimeScaleCurve` ({"keys": [[time, value, in, out], ...]}), `MinClamp`, `PauseFreezesEffect`.
+    // `Duration`, `TimeScaleCurve` ([[time, value, in, out], ...]), `MinClamp`, `PauseFreezesEffect`.
     void ReadFields(Engine::FieldReader& fields) override;
 };
 
