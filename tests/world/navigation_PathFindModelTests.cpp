@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/navigation/NavigationService.h"
+#include "platform/navigation/NavmeshSnapshot.h"
 #include "platform/navigation/RecastGraph.h"
 #include "platform/physics/BoxCollider.h"
 #include "spine/gameplay/SceneWithEntitiesContext.h"
@@ -280,6 +281,35 @@ TEST_F(PathFindFixture, AFailedFallbackLoadLeavesTheGraphInUse) {
     reload.Start();
     EXPECT_NE(service->Graph()->Serial(), before);
     EXPECT_EQ(service->Graph()->BuiltTileCount(), 16);
+}
+
+TEST_F(PathFindFixture, ABakedSnapshotLoadsIntoTheEmptyGraphAndABrokenOneFallsBack) {
+    service->Scan();
+    const auto baked = std::make_shared<const std::vector<std::uint8_t>>(service->SerializeGraphs());
+    Model();  // takes the settings template now
+    ASSERT_TRUE(Model().HasGraphSettingsTemplate());
+    service->SetGraphSettings(service->Graph()->Settings());  // an empty graph in use
+    auto* object = Engine::GameObject::Create("Chunk");
+    object->GetTransform().SetLocalScale({2, 1, 1});
+    auto* snapshot = object->AddComponent<Engine::NavmeshSnapshot>();
+    snapshot->SetLocalBox(Engine::Bounds({8, 0, 8}, {16, 4, 16}));
+    snapshot->SetData(baked);
+    Engine::Task<void> load = Model().LoadNavmeshFromNavmeshTemplateAsync(snapshot, nullptr);
+    load.Start();
+    host.StepFrames(3);
+    ASSERT_TRUE(load.IsCompleted());
+    EXPECT_EQ(service->Graph()->BuiltTileCount(), 16);
+    EXPECT_TRUE(host.GetLog().ContainsSubstring(Engine::LogLevel::Warning, "should have world scale (1,1,1)."));
+
+    auto broken = std::make_shared<std::vector<std::uint8_t>>(*baked);
+    (*broken)[0] ^= 0xFF;
+    snapshot->SetData(broken);
+    Engine::Task<void> fallback = Model().LoadNavmeshFromNavmeshTemplateAsync(snapshot, baked);
+    fallback.Start();
+    host.StepFrames(2);
+    ASSERT_TRUE(fallback.IsCompleted());
+    EXPECT_TRUE(host.GetLog().ContainsSubstring(Engine::LogLevel::Error, "Loading full graph fallback."));
+    EXPECT_EQ(service->Graph()->BuiltTileCount(), 16);  // from the fallback bytes
 }
 
 TEST_F(PathFindFixture, AGateThatOpensRebuildsItsTilesAndThePathShortens) {

@@ -3,9 +3,11 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <glm/gtc/constants.hpp>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -13,6 +15,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "tests/support/TestHost.h"
 #include "world/scene/ConstantFloat.h"
+#include "world/scene/ConstantHover.h"
+#include "world/scene/ConstantRotationSine.h"
 #include "world/scene/ConstantScale.h"
 #include "world/scene/CustomLightRenderMarker.h"
 #include "world/scene/CylinderMesh.h"
@@ -213,6 +217,24 @@ TEST(ConstantFloatTest, RisesByItsDeltaOverItsDurationAndComesBack) {
     EXPECT_NEAR(object->GetTransform().GetLocalPosition().y, 1.0f, 1e-5f);  // back over the same time
     for (int i = 0; i < 4; ++i) bob->Advance(0.25f);
     EXPECT_NEAR(object->GetTransform().GetLocalPosition().y, 3.0f, 1e-5f);  // and again
+}
+
+TEST(SwingingAnimatorsTest, TheNetTurnFollowsTheSine) {
+    Tests::TestHost host;
+    auto* swing = Engine::GameObject::Create("Sign")->AddComponent<ConstantRotationSine>();
+    swing->rotation = {0, 90, 0};
+    swing->time = 2.0f;
+    for (int i = 0; i < 5; ++i) swing->Advance(0.1f);  // a quarter period
+    EXPECT_NEAR(Engine::Math::ToEuler(swing->GetTransform()->GetLocalRotation()).y, 90.0f, 0.01f);
+    EXPECT_NEAR(swing->GetTimeNorm(), 0.25f, 1e-5f);
+    for (int i = 0; i < 10; ++i) swing->Advance(0.1f);  // three quarters: the far side
+    EXPECT_NEAR(Engine::Math::ToEuler(swing->GetTransform()->GetLocalRotation()).y, 270.0f, 0.01f);
+
+    auto* hover = Engine::GameObject::Create("Lamp")->AddComponent<ConstantHover>();
+    hover->angles = {0, 0, 30};
+    hover->rate = {0, 0, glm::half_pi<float>()};
+    hover->Advance(1.0f);
+    EXPECT_NEAR(Engine::Math::ToEuler(hover->GetTransform()->GetLocalRotation()).z, 30.0f, 0.01f);
 }
 
 TEST(ConstantScaleTest, ALongStepLosesOnlyOnePeriod) {
