@@ -11,6 +11,7 @@
 #include "platform/physics/Collider.h"
 #include "player/character/Health.h"
 #include "player/destructibles/CustomDropsBehaviour.h"
+#include "player/destructibles/DestructibleCategoryDrop.h"
 #include "player/destructibles/DestructibleDropBase.h"
 #include "player/destructibles/DestructibleObjectSettings.h"
 #include "player/destructibles/StatesMechanism.h"
@@ -62,6 +63,11 @@ void DestructibleObject::Awake() {
     if (!_health) _health = GetComponent<Health>();
     if (!_statesMechanism) _statesMechanism = GetComponent<StatesMechanism>();
     _drop = GetComponent<DestructibleDropBase>();
+    _itemCategories.clear();
+    if (const auto* categoryDrop = dynamic_cast<const DestructibleCategoryDrop*>(_drop.Get()))
+        for (const auto& config : categoryDrop->Categories())
+            if (std::find(_itemCategories.begin(), _itemCategories.end(), config.Category) == _itemCategories.end())
+                _itemCategories.push_back(config.Category);
     _collider = GetComponent<Engine::Collider>();
     CacheColliderBounds();
     if (_statesMechanism) _statesMechanism->SwitchState(0);
@@ -70,6 +76,10 @@ void DestructibleObject::Awake() {
     SceneObjectsRegistry::IncludeGuidOwner<DestructibleObject>(Guid(), this);
     SceneObjectsRegistry::IncludeIdLessObject<INavmeshUpdater>(this);
     _registered = true;
+}
+
+bool DestructibleObject::HasCategoryDrop() const {
+    return dynamic_cast<const DestructibleCategoryDrop*>(_drop.Get()) != nullptr;
 }
 
 void DestructibleObject::OnEnable() {

@@ -8,6 +8,7 @@
 #include "framework/scene/GuidOwner.h"
 #include "hud/IWorldSpaceUI.h"
 #include "items/GatheringToolType.h"
+#include "items/ItemCategory.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/AssetReference.h"
 #include "platform/camera/Bounds.h"
@@ -78,6 +79,9 @@ public:
     const DestructibleObjectSettings* HealthSettings() const { return _settings; }
     // Null when the object has none.
     const CustomDropsBehaviour* CustomDrops() const { return _customDrops.Get(); }
+    bool HasCategoryDrop() const;
+    // The distinct categories of a category drop in authored order; empty for other drops.
+    const std::vector<ItemCategory>& ItemCategories() const { return _itemCategories; }
     Engine::Transform* FocusPoint() const override { return GetTransform(); }
 
     // Sets the health silently, then raises Initialized.
@@ -149,6 +153,7 @@ private:
     Engine::Ref<Engine::Collider> _collider;
     Engine::Ref<DestructibleDropBase> _drop;
     Engine::Ref<CustomDropsBehaviour> _customDrops;
+    std::vector<ItemCategory> _itemCategories;
     Engine::Bounds _lastEnabledColliderBounds;
     std::vector<ItemDropConfig> _result;
     std::string _fakeGuid;

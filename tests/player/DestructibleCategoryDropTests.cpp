@@ -8,6 +8,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "player/destructibles/DestructibleCategoryDrop.h"
+#include "player/destructibles/DestructibleDrop.h"
+#include "player/destructibles/DestructibleObject.h"
+#include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/support/TestHost.h"
 
 namespace PlayerTests {
@@ -76,6 +79,29 @@ TEST_F(CategoryDropTest, OnlyListedKindsDropAndOnlyWeaponsHaveBlueprints) {
     EXPECT_THROW(DestructibleCategoryDrop::GetBlueprint(EquipmentType::Outfit), std::invalid_argument);
     EXPECT_TRUE(drop->ContainsCategory(ItemCategory::Blueprint));
     EXPECT_FALSE(drop->ContainsCategory(ItemCategory::Resource));
+}
+
+TEST_F(CategoryDropTest, TheDestructibleListsTheDistinctCategoriesOfItsCategoryDrop) {
+    Tundralis::SceneObjectsRegistry::Clear();
+    auto* crateObject = Engine::GameObject::Create("Chest");
+    crateObject->SetActive(false);
+    crateObject->AddComponent<DestructibleCategoryDrop>()->SetCategories(
+        {{ItemCategory::Blueprint, 1}, {ItemCategory::Resource, 2}, {ItemCategory::Blueprint, 3}});
+    auto* chest = crateObject->AddComponent<Tundralis::Gameplay::DestructibleObject>();
+    chest->SetGuid("chest");
+    crateObject->SetActive(true);
+    EXPECT_TRUE(chest->HasCategoryDrop());
+    EXPECT_EQ(chest->ItemCategories(), (std::vector<ItemCategory>{ItemCategory::Blueprint, ItemCategory::Resource}));
+
+    auto* treeObject = Engine::GameObject::Create("Tree");
+    treeObject->SetActive(false);
+    treeObject->AddComponent<Tundralis::Gameplay::DestructibleDrop>();
+    auto* tree = treeObject->AddComponent<Tundralis::Gameplay::DestructibleObject>();
+    tree->SetGuid("tree");
+    treeObject->SetActive(true);
+    EXPECT_FALSE(tree->HasCategoryDrop());
+    EXPECT_TRUE(tree->ItemCategories().empty());
+    Tundralis::SceneObjectsRegistry::Clear();
 }
 
 }  // namespace
