@@ -15,9 +15,9 @@ public:
     virtual ~ICraftTimers() = default;
 
     // Every workshop with a record, in the craft model's order.
-    virtual std::vector<std::pair<WorkshopId, CraftingItemRecord>> GetAllCraftingItems() const = 0;
+    virtual std::vector<std::pair<WorkshopId, CraftingItemRecord>> GetAllCraftingItemRecords() const = 0;
     // None when the workshop has no record.
-    virtual std::optional<CraftingItemRecord> GetCraftingItem(WorkshopId workshop) const = 0;
+    virtual std::optional<CraftingItemRecord> GetCraftingItemRecord(WorkshopId workshop) const = 0;
 };
 
 }  // namespace Tundralis

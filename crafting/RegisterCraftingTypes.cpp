@@ -1,9 +1,41 @@
 #include "crafting/RegisterCraftingTypes.h"
 
+#include <memory>
+
+#include "crafting/CraftModel.h"
 #include "crafting/CraftSettings.h"
+#include "hud/IFlyingResources.h"
+#include "items/catalogue/ItemsSettings.h"
+#include "items/inventory/InventoryModel.h"
 #include "platform/core/TypeRegistry.h"
+#include "sdk/analytics/ICraftAnalytics.h"
+#include "spine/gameplay/GameplayModelRow.h"
+#include "spine/gameplay/GameplayRowsState.h"
+#include "spine/scenes/ScenesModel.h"
+#include "spine/settings/LocalSettingsCollection.h"
+#include "spine/settings/SettingsModel.h"
+#include "spine/settings/remote/RemoteConfigSource.h"
 
 namespace Tundralis {
+
+namespace {
+
+// Row 17: the recipes and the inventory are needed; the rest is optional.
+GameplayModelRow::Made CreateCraftModel(GameplayRowsState& state) {
+    auto* settingsModel = state.Get<SettingsModel>(true);
+    auto* inventory = state.Get<InventoryModel>(true);
+    const CraftSettings* settings = settingsModel != nullptr ? settingsModel->Local().Craft<CraftSettings>() : nullptr;
+    if (settings == nullptr || inventory == nullptr) return {};
+    CraftModel::Collaborators c;
+    c.itemsSettings = settingsModel->Local().Items<ItemsSettings>();
+    c.flyingResources = state.FindProvider<IFlyingResources>();
+    c.analytics = state.FindProvider<ICraftAnalytics>();
+    if (auto* scenes = state.Get<ScenesModel>(true)) c.zoneName = std::string(SceneName(scenes->CurrentScene()));
+    c.shouldHandleCorruptedCrafterSaves = RemoteConfigSource::Live().shouldHandleCorruptedCrafterSaves;
+    return GameplayModelRow::Made::Of(std::make_unique<CraftModel>(*settings, *inventory, std::move(c)));
+}
+
+}  // namespace
 
 void RegisterCraftingTypes(Engine::TypeRegistry& types) {
     types.Register<CraftSettings>("Tundralis.CraftSettings");
@@ -21,6 +53,7 @@ void RegisterCraftingTypes(Engine::TypeRegistry& types) {
     types.Register<UpgradableItemCraftSettings, ItemCraftSettings>("Tundralis.UpgradableItemCraftSettings");
     types.Register<GlobalStatModificatorItemCraftSettings, UpgradableItemCraftSettings, ItemCraftSettings>(
         "Tundralis.GlobalStatModificatorItemCraftSettings");
+    RegisterGameplayModelRow("CraftModel", CreateCraftModel);
 }
 
 }  // namespace Tundralis

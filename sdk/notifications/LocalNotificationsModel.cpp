@@ -87,7 +87,7 @@ const LocalNotificationMessageSettings& LocalNotificationsModel::Message(Type ty
 
 void LocalNotificationsModel::SetupCrafts() {
     if (_timers.craft == nullptr) return;
-    for (const auto& [workshop, record] : _timers.craft->GetAllCraftingItems()) {
+    for (const auto& [workshop, record] : _timers.craft->GetAllCraftingItemRecords()) {
         if (record.IsCrafted) continue;
         const ItemSettings* item = _timers.items != nullptr ? _timers.items->Get(record.itemId, true) : nullptr;
         if (item == nullptr)
@@ -116,7 +116,7 @@ void LocalNotificationsModel::SetupUpgradableObjects() {
 
 void LocalNotificationsModel::SetupTool(WorkshopId workshop, Type type) {
     if (_timers.craft == nullptr) return;
-    const std::optional<CraftingItemRecord> record = _timers.craft->GetCraftingItem(workshop);
+    const std::optional<CraftingItemRecord> record = _timers.craft->GetCraftingItemRecord(workshop);
     if (!record || record->IsCrafted) return;
     const std::optional<int> level =
         _timers.toolLevels != nullptr ? _timers.toolLevels->GetGatheringToolLevel(record->itemId) : std::nullopt;

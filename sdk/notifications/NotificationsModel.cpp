@@ -85,7 +85,7 @@ void NotificationsModel::OnShowingCompleted(Brask::UICore::UIEntity* entity) {
 void NotificationsModel::QueueInitialNotices() {
     if (_c.craft != nullptr && _c.craftTimers != nullptr) {
         for (const WorkshopInfo& workshop : _c.craft->DistinctWorkshops()) {
-            const std::optional<CraftingItemRecord> record = _c.craftTimers->GetCraftingItem(workshop.WorkshopId);
+            const std::optional<CraftingItemRecord> record = _c.craftTimers->GetCraftingItemRecord(workshop.WorkshopId);
             Gameplay::ICameraFocusable* target = workshop.IsVirtual ? nullptr : workshop.view;
             if (record && record->IsCrafted) QueueCraftNotice(workshop.WorkshopId, record->itemId, target, nullptr);
         }

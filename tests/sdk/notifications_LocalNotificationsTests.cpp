@@ -48,8 +48,8 @@ constexpr Tundralis::UpgradableObjectId kTower = static_cast<Tundralis::Upgradab
 
 class Crafts : public Tundralis::ICraftTimers {
 public:
-    std::vector<std::pair<WorkshopId, CraftingItemRecord>> GetAllCraftingItems() const override { return records; }
-    std::optional<CraftingItemRecord> GetCraftingItem(WorkshopId workshop) const override {
+    std::vector<std::pair<WorkshopId, CraftingItemRecord>> GetAllCraftingItemRecords() const override { return records; }
+    std::optional<CraftingItemRecord> GetCraftingItemRecord(WorkshopId workshop) const override {
         for (const auto& [id, record] : records)
             if (id == workshop) return record;
         return std::nullopt;

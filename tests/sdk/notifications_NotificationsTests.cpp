@@ -57,8 +57,8 @@ public:
         return std::nullopt;
     }
     Engine::Event<WorkshopId, ItemId>& CraftFinished() override { return finished; }
-    std::vector<std::pair<WorkshopId, CraftingItemRecord>> GetAllCraftingItems() const override { return records; }
-    std::optional<CraftingItemRecord> GetCraftingItem(WorkshopId workshop) const override {
+    std::vector<std::pair<WorkshopId, CraftingItemRecord>> GetAllCraftingItemRecords() const override { return records; }
+    std::optional<CraftingItemRecord> GetCraftingItemRecord(WorkshopId workshop) const override {
         for (const auto& [id, record] : records)
             if (id == workshop) return record;
         return std::nullopt;

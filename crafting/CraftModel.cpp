@@ -1,0 +1,549 @@
+#include "crafting/CraftModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "audio/IClaimSound.h"
+#include "framework/BraskLogger.h"
+#include "framework/TextFormat.h"
+#include "hud/IFlyingResources.h"
+#include "items/catalogue/GatheringToolItemSettings.h"
+#include "items/catalogue/ItemsSettings.h"
+#include "items/inventory/InventoryModel.h"
+#include "platform/core/Clock.h"
+#include "sdk/analytics/ICraftAnalytics.h"
+
+namespace Tundralis {
+
+namespace {
+
+using Brask::BraskLogger;
+using Brask::TextFormat;
+
+constexpr const char* kToolUpgrade = "ToolUpgrade";
+constexpr const char* kResourceConverter = "ResourceConverter";
+constexpr const char* kBigCrafter = "BigCrafter";
+constexpr const char* kStopCraft = "StopCraft";
+
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+    if (b > 0 && a > std::numeric_limits<std::int64_t>::max() - b) return std::numeric_limits<std::int64_t>::max();
+    if (b < 0 && a < std::numeric_limits<std::int64_t>::min() - b) return std::numeric_limits<std::int64_t>::min();
+    return a + b;
+}
+
+// The whole seconds of a float duration, toward zero, clamped to the 64-bit range.
+std::int64_t WholeSeconds(float seconds) {
+    if (!(seconds == seconds)) return 0;
+    if (seconds >= 9.2e18f) return std::numeric_limits<std::int64_t>::max();
+    if (seconds <= -9.2e18f) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(seconds);
+}
+
+float SecondsLeft(const CraftingItemSerializable& record, std::int64_t now) {
+    return static_cast<float>(record.CraftDoneTime() - now);
+}
+
+std::string Name(ItemId item) { return ItemIdText(item); }
+std::string Name(WorkshopId workshop) { return WorkshopIdText(workshop); }
+
+}  // namespace
+
+CraftModel::CraftModel(const CraftSettings& settings, InventoryModel& inventory, Collaborators collaborators)
+    : _settings(settings), _inventory(inventory), _c(std::move(collaborators)) {
+    _finishedThisFrame.reserve(16);
+    _slotCrafters.reserve(16);
+}
+
+CraftModel::~CraftModel() = default;
+
+std::int64_t CraftModel::Now() { return Engine::Clock::UtcNowSeconds(); }
+
+const ItemCraftSettings* CraftModel::RecipeFor(WorkshopId workshop, ItemId product) const {
+    if (CraftSettings::IsInFallbackList(product)) return _settings.Get(workshop);
+    return _settings.Get(product, false);
+}
+
+bool CraftModel::IsGatheringTool(ItemId product) const {
+    return _c.itemsSettings != nullptr && _c.itemsSettings->GetGatheringToolForId(product) != nullptr;
+}
+
+std::vector<ItemTypeAmountPair> CraftModel::SpendOnClaimOf(const ItemCraftSettings& recipe) const {
+    std::vector<ItemTypeAmountPair> spend;
+    for (const ItemCraftRequirement& item : recipe.Requirements().ItemsToSpendOnClaim())
+        spend.emplace_back(item.Id, item.Amount);
+    return spend;
+}
+
+// ---- starts ----
+
+void CraftModel::StartCraft(WorkshopId workshop, ItemId product, int count) {
+    if (auto existing = _data.CraftingItems().find(workshop); existing != _data.CraftingItems().end()) {
+        BraskLogger::LogError(TextFormat::Format("An attempt to start {0} craft in workshop {1}, ", Name(product),
+                                                 Name(workshop)) +
+                              TextFormat::Format("but another items is in crafting process already: {0}.",
+                                                 Name(existing->second.ItemId())));
+        return;
+    }
+    const ItemCraftSettings* recipe = RecipeFor(workshop, product);
+    if (recipe == nullptr) return;  // the lookup has logged; nothing is started
+    const std::int64_t now = Now();
+    const std::int64_t duration = WholeSeconds(recipe->Duration() * static_cast<float>(count));
+    _data.CraftingItems().insert_or_assign(
+        workshop, CraftingItemSerializable(recipe->ItemId(), count, SaturatingAdd(now, duration), SpendOnClaimOf(*recipe)));
+    const std::string tag = IsGatheringTool(recipe->ItemId()) ? kToolUpgrade : kResourceConverter;
+    CraftStartEvent event;
+    event.ZoneName = _c.zoneName;
+    event.Duration = static_cast<int>(WholeSeconds(recipe->Duration()));
+    event.Item = product;
+    event.Source = tag;
+    for (const ItemCraftRequirement& item : recipe->Requirements().InstantlyRequiredItems()) {
+        const int before = _inventory.GetAmount(item.Id);
+        _inventory.Remove(item.Id, item.Amount * count, tag);
+        event.Resources.push_back({item.Id, before, _inventory.GetAmount(item.Id)});
+    }
+    if (_c.analytics != nullptr) _c.analytics->AddCraftStart(event);
+    _craftStarted.Raise(workshop, recipe->ItemId());
+}
+
+void CraftModel::StartCraft(WorkshopId workshop, const ItemCraftSettings* recipe, int amount,
+                            const std::string& sourceOnRemoval, const std::string& sourceForEvent, bool prepaid) {
+    if (recipe == nullptr) {
+        BraskLogger::LogError(TextFormat::Format("{0} Trying to craft with null craft settings", Name(workshop)));
+        return;
+    }
+    if (recipe->ItemId() == ItemId::Undefined) return;
+    if (auto existing = _data.CraftingItems().find(workshop); existing != _data.CraftingItems().end()) {
+        BraskLogger::LogError(TextFormat::Format("An attempt to start {0} craft in workshop {1}, ",
+                                                 Name(recipe->ItemId()), Name(workshop)) +
+                              TextFormat::Format("but another items is in crafting process already: {0}.",
+                                                 Name(existing->second.ItemId())));
+        return;
+    }
+    const std::int64_t now = Now();
+    _data.CraftingItems().insert_or_assign(
+        workshop, CraftingItemSerializable(recipe->ItemId(), amount, SaturatingAdd(now, WholeSeconds(recipe->Duration())),
+                                           SpendOnClaimOf(*recipe)));
+    CraftStartEvent event;
+    event.ZoneName = _c.zoneName;
+    event.Duration = static_cast<int>(WholeSeconds(recipe->Duration()));
+    event.Item = recipe->ItemId();
+    event.Source = sourceForEvent;
+    for (const ItemCraftRequirement& item : recipe->Requirements().InstantlyRequiredItems()) {
+        const int before = _inventory.GetAmount(item.Id);
+        if (prepaid) {
+            event.Resources.push_back({item.Id, before, before - item.Amount});
+            continue;
+        }
+        _inventory.Remove(item.Id, item.Amount, sourceOnRemoval);
+        event.Resources.push_back({item.Id, before, _inventory.GetAmount(item.Id)});
+    }
+    if (_c.analytics != nullptr) _c.analytics->AddCraftStart(event);
+    _craftStarted.Raise(workshop, recipe->ItemId());
+}
+
+void CraftModel::StartCraft(WorkshopId workshop, const std::string& sourceOnRemoval, const std::string& sourceForEvent,
+                            bool prepaid) {
+    StartCraft(workshop, _settings.Get(workshop), 1, sourceOnRemoval, sourceForEvent, prepaid);
+}
+
+void CraftModel::StartBigCraft(WorkshopId workshop, bool prepaid) {
+    const auto* recipe = dynamic_cast<const BigCrafterItemCraftSettings*>(_settings.Get(workshop));
+    if (recipe == nullptr) {
+        BraskLogger::LogError(TextFormat::Format("{0} Trying to craft with null craft settings", Name(workshop)));
+        return;
+    }
+    StartCraft(workshop, recipe, recipe->ItemAmountToCraft(), kBigCrafter,
+               IsGatheringTool(recipe->ItemId()) ? kToolUpgrade : kResourceConverter, prepaid);
+}
+
+// ---- frame ----
+
+void CraftModel::Update() {
+    const std::int64_t now = Now();
+    _finishedThisFrame.clear();
+    for (const auto& entry : _data.CraftingItems())
+        if (!entry.second.IsCrafted() && SecondsLeft(entry.second, now) <= 0.0f) _finishedThisFrame.push_back(entry.first);
+    // Finished after the walk: the event's handlers may change the table.
+    for (WorkshopId workshop : _finishedThisFrame) {
+        auto record = _data.CraftingItems().find(workshop);
+        if (record != _data.CraftingItems().end() && !record->second.IsCrafted()) Finish(workshop, record->second);
+    }
+    UpdateSlots(now);
+}
+
+void CraftModel::Finish(WorkshopId workshop, CraftingItemSerializable& record) {
+    record.SetIsCrafted(true);
+    _craftFinished.Raise(workshop, record.ItemId());
+}
+
+// ---- claim, stop, skip ----
+
+void CraftModel::ClaimCraftResult(WorkshopId workshop) {
+    auto found = _data.CraftingItems().find(workshop);
+    if (found == _data.CraftingItems().end()) {
+        BraskLogger::LogError(TextFormat::Format("An attempt to claim crafted item for workshop {0}, ", Name(workshop)) +
+                              "but there is nothing to claim.");
+        return;
+    }
+    const float left = SecondsLeft(found->second, Now());
+    if (left > 0.0f) {
+        BraskLogger::LogError(TextFormat::Format("An attempt to claim crafted item {0} when", Name(found->second.ItemId())) +
+                              " " + TextFormat::Format("crafting is not finished, time left: {0}", left));
+        return;
+    }
+    const ItemId product = found->second.ItemId();
+    const int count = found->second.Count();
+    const std::vector<ItemTypeAmountPair> spend = found->second.ItemsToSpendOnClaim();
+    const std::string tag = IsGatheringTool(product) ? kToolUpgrade : kResourceConverter;
+    for (const ItemTypeAmountPair& pair : spend) _inventory.Remove(pair.Id(), pair.Amount(), tag);
+    _inventory.Add(product, count, tag);
+    _data.CraftingItems().erase(workshop);
+    _data.CraftedCount()[product] += count;
+    _craftedItemsClaimed.Raise(workshop, product, count);
+    _craftClaimed.Raise(GetCrafterId(workshop));
+    if (_c.claimSound != nullptr) _c.claimSound->PlayClaimSound();
+    QueueClaim(product, count);
+}
+
+void CraftModel::QueueClaim(ItemId product, int reward) {
+    if (_c.analytics == nullptr) return;
+    CraftClaimEvent event;
+    event.ZoneName = _c.zoneName;
+    event.Item = product;
+    event.RewardAmount = reward;
+    _c.analytics->AddCraftClaim(event);
+}
+
+void CraftModel::StopCraft(WorkshopId workshop) {
+    auto found = _data.CraftingItems().find(workshop);
+    if (found == _data.CraftingItems().end() || found->second.IsCrafted()) return;
+    const float left = SecondsLeft(found->second, Now());
+    // A craft whose time is up is finished, not refunded.
+    if (left <= 0.0f) {
+        Finish(workshop, found->second);
+        return;
+    }
+    const ItemId product = found->second.ItemId();
+    if (IsGatheringTool(product)) {
+        BraskLogger::LogError("Crafting stopping is not implemented for gathering tools");
+        return;
+    }
+    const ItemCraftSettings* recipe = RecipeFor(workshop, product);
+    if (recipe == nullptr) return;
+    const int count = found->second.Count();
+    const float whole = recipe->Duration() * static_cast<float>(count);
+    // The share still to run; clamped, so a clock set back cannot over-refund.
+    float share = whole > 0.0f ? left / whole : 0.0f;
+    share = std::clamp(share, 0.0f, 1.0f);
+    const int crafted = static_cast<int>(std::floor((1.0f - share) * static_cast<float>(count)));
+    RefundMap refunds;
+    for (const ItemCraftRequirement& item : recipe->Requirements().InstantlyRequiredItems()) {
+        const int refund = static_cast<int>(std::ceil(share * static_cast<float>(item.Amount) * static_cast<float>(count)));
+        refunds[item.Id] += refund;
+        _inventory.Add(item.Id, refund, kStopCraft);
+    }
+    _inventory.Add(product, crafted, kResourceConverter);
+    const std::vector<ItemTypeAmountPair> spend = found->second.ItemsToSpendOnClaim();
+    _data.CraftingItems().erase(workshop);
+    _data.CraftedCount()[product] += crafted;
+    for (const ItemTypeAmountPair& pair : spend)
+        _inventory.Remove(pair.Id(), static_cast<int>(std::floor((1.0f - share) * static_cast<float>(pair.Amount()))),
+                          kStopCraft);
+    _craftedItemsClaimed.Raise(workshop, product, crafted);
+    QueueClaim(product, crafted);
+    _craftStopped.Raise(workshop, refunds, product, crafted);
+}
+
+void CraftModel::SkipTime(WorkshopId workshop, std::int64_t secondsToSkip, bool withAds, bool shouldSkipSlotsTime) {
+    if (secondsToSkip <= 0) return;
+    auto found = _data.CraftingItems().find(workshop);
+    if (found == _data.CraftingItems().end() || found->second.IsCrafted()) return;
+    const std::int64_t now = Now();
+    const std::int64_t oldDone = found->second.CraftDoneTime();
+    const std::int64_t newDone = std::max(SaturatingAdd(oldDone, -secondsToSkip), now);
+    found->second.SetCraftDoneTime(newDone);
+    const ItemId product = found->second.ItemId();
+    if (SecondsLeft(found->second, now) <= 0.0f) Finish(workshop, found->second);
+    if (!shouldSkipSlotsTime) return;
+    ShiftSlots(workshop, oldDone - newDone);
+    if (_c.analytics != nullptr) {
+        TimeSkippedEvent event;
+        event.ZoneName = "Craft";
+        event.Type = withAds ? "ads" : "gems";
+        event.Item = product;
+        _c.analytics->AddTimeSkipped(event);
+    }
+}
+
+// ---- traders, tools ----
+
+void CraftModel::AddTradedWorkshop(CrafterId crafter, WorkshopId workshop) {
+    _data.TradersTradedWorkshops()[crafter].push_back(workshop);
+    _tradedWorkshopsChanged.Raise();
+}
+
+bool CraftModel::CheckWorkshopTraded(CrafterId crafter, WorkshopId workshop) const {
+    auto found = _data.TradersTradedWorkshops().find(crafter);
+    if (found == _data.TradersTradedWorkshops().end()) return false;
+    return std::find(found->second.begin(), found->second.end(), workshop) != found->second.end();
+}
+
+void CraftModel::CraftAndClaimInitialTool() {
+    if (_c.itemsSettings == nullptr) return;
+    const GatheringToolItemSettings* tool = _c.itemsSettings->GetGatheringToolForLevel(GatheringToolType::Main, 1);
+    if (tool == nullptr) return;
+    _inventory.Add(tool->Id(), 1, "CraftAndClaimInitialTool");
+    _craftedItemsClaimed.Raise(WorkshopId::Workbench_Axe, tool->Id(), 1);
+}
+
+bool CraftModel::PickupShovel(ItemId shovel) {
+    if (_c.itemsSettings == nullptr || _c.itemsSettings->GetGatheringToolForId(GatheringToolType::Shovel, shovel) == nullptr)
+        return false;
+    for (const auto& owned : _c.itemsSettings->ShovelTools()) {
+        const int amount = _inventory.GetAmount(owned->Id());
+        if (amount > 0) _inventory.Remove(owned->Id(), amount, "PickUpFromGround");
+    }
+    _inventory.Add(shovel, 1, "PickUpFromGround");
+    _craftedItemsClaimed.Raise(WorkshopId::Workbench_Shovel, shovel, 1);
+    return true;
+}
+
+// ---- queries ----
+
+const ICraftingItem* CraftModel::GetCraftingItem(WorkshopId workshop) const {
+    auto found = _data.CraftingItems().find(workshop);
+    return found == _data.CraftingItems().end() ? nullptr : &found->second;
+}
+
+ProcessingState CraftModel::GetWorkshopState(WorkshopId workshop) const {
+    const ICraftingItem* record = GetCraftingItem(workshop);
+    if (record == nullptr) return ProcessingState::Idle;
+    return record->IsCrafted() ? ProcessingState::Complete : ProcessingState::InProgress;
+}
+
+bool CraftModel::CheckAnyCrafting(const std::vector<WorkshopId>& workshops) const {
+    for (WorkshopId workshop : workshops)
+        if (GetCraftingItem(workshop) != nullptr) return true;
+    return false;
+}
+
+bool CraftModel::CheckAnyCraftInProgress(const std::vector<WorkshopId>& workshops) const {
+    for (WorkshopId workshop : workshops)
+        if (const ICraftingItem* record = GetCraftingItem(workshop); record != nullptr && !record->IsCrafted()) return true;
+    return false;
+}
+
+int CraftModel::GetTotalAmountOfCraftedItems(ItemId item) const {
+    auto found = _data.CraftedCount().find(item);
+    return found == _data.CraftedCount().end() ? 0 : found->second;
+}
+
+int CraftModel::GetAmountCrafting(ItemId item) const {
+    int total = 0;
+    for (const auto& entry : _data.CraftingItems())
+        if (entry.second.ItemId() == item) total += entry.second.Count();
+    return total;
+}
+
+float CraftModel::GetTotalCraftDuration(WorkshopId workshop) const {
+    auto found = _data.CraftingItems().find(workshop);
+    if (found == _data.CraftingItems().end()) {
+        BraskLogger::LogError(TextFormat::Format("no items for {0} are crafting right now", Name(workshop)));
+        return 0.0f;
+    }
+    const ItemCraftSettings* recipe = RecipeFor(workshop, found->second.ItemId());
+    if (recipe == nullptr) {
+        BraskLogger::LogError(TextFormat::Format("no item craft settings for item {0}", Name(workshop)));
+        return 0.0f;
+    }
+    if (recipe->IsBigCrafterCraft()) return recipe->Duration();
+    return recipe->Duration() * static_cast<float>(found->second.Count());
+}
+
+int CraftModel::GetAmountRemaining(const ItemCraftRequirement& requirement, ItemId product, int amount,
+                                   bool isBigCrafterCraft) const {
+    const int pending = _c.flyingResources != nullptr ? _c.flyingResources->GetPendingResources(requirement.Id) : 0;
+    const int have = _inventory.GetAmount(requirement.Id);
+    if (!isBigCrafterCraft)
+        return std::max(0, requirement.Amount * (amount - GetAmountCrafting(product)) + pending - have);
+    const auto* recipe = dynamic_cast<const BigCrafterItemCraftSettings*>(_settings.Get(product, false));
+    if (recipe == nullptr) {
+        BraskLogger::LogError(TextFormat::Format("no big crafter found for {0}, {1}", Name(requirement.Id), Name(product)));
+        return 0;
+    }
+    const int batchSize = std::max(1, recipe->ItemAmountToCraft());
+    const int batches = static_cast<int>(std::ceil(static_cast<float>(amount) / static_cast<float>(batchSize)));
+    const int already = GetAmountCrafting(product) > 0 || CheckInSlot(product) ? requirement.Amount : 0;
+    return std::max(0, pending + requirement.Amount * batches - have - already);
+}
+
+CrafterId CraftModel::GetCrafterId(WorkshopId workshop) const {
+    auto found = _c.craftersByWorkshop.find(workshop);
+    return found == _c.craftersByWorkshop.end() ? CrafterId::Unassigned : found->second;
+}
+
+std::vector<std::pair<WorkshopId, CraftingItemRecord>> CraftModel::GetAllCraftingItemRecords() const {
+    std::vector<std::pair<WorkshopId, CraftingItemRecord>> records;
+    for (const auto& entry : _data.CraftingItems())
+        records.push_back({entry.first, CraftingItemRecord{entry.second.ItemId(), entry.second.Count(),
+                                                           entry.second.CraftDoneTime(), entry.second.IsCrafted()}});
+    return records;
+}
+
+std::optional<CraftingItemRecord> CraftModel::GetCraftingItemRecord(WorkshopId workshop) const {
+    const ICraftingItem* record = GetCraftingItem(workshop);
+    if (record == nullptr) return std::nullopt;
+    return CraftingItemRecord{record->ItemId(), record->Count(), record->CraftDoneTime(), record->IsCrafted()};
+}
+
+// ---- big-crafter slots ----
+
+const BigCrafterSlotsDataSerializable* CraftModel::GetCrafterSlots(CrafterId crafter) const {
+    auto found = _data.BigCraftersSlotsData().find(crafter);
+    return found == _data.BigCraftersSlotsData().end() ? nullptr : &found->second;
+}
+
+bool CraftModel::CheckHasAvailableSlot(CrafterId crafter) const {
+    const BigCrafterSlotsDataSerializable* slots = GetCrafterSlots(crafter);
+    return slots == nullptr || static_cast<int>(slots->_slots.size()) < BigCrafterSlotCount;
+}
+
+int CraftModel::SlotDuration(WorkshopId workshop) const {
+    const ItemCraftSettings* recipe = _settings.Get(workshop);
+    return recipe == nullptr ? 0 : static_cast<int>(WholeSeconds(recipe->Duration()));
+}
+
+std::int64_t CraftModel::GetSlotStartTime(CrafterId crafter) const {
+    const BigCrafterSlotsDataSerializable* slots = GetCrafterSlots(crafter);
+    if (slots != nullptr)
+        for (auto slot = slots->_slots.rbegin(); slot != slots->_slots.rend(); ++slot)
+            if (slot->State() != SlotState::Completed)
+                return SaturatingAdd(slot->CraftStartTime(), SlotDuration(slot->WorkshopId()));
+    return Now();
+}
+
+void CraftModel::AddPendingSlot(WorkshopId workshop, CrafterId crafter) {
+    if (!CheckHasAvailableSlot(crafter)) return;
+    const auto* recipe = dynamic_cast<const BigCrafterItemCraftSettings*>(_settings.Get(workshop));
+    if (recipe == nullptr) {
+        BraskLogger::LogError(TextFormat::Format("{0} has no big-crafter recipe; it is not queued", Name(workshop)));
+        return;
+    }
+    const std::int64_t start = GetSlotStartTime(crafter);
+    _data.BigCraftersSlotsData()[crafter]._slots.emplace_back(workshop, start, SlotState::Pending);
+    for (const ItemCraftRequirement& item : recipe->Requirements().InstantlyRequiredItems())
+        _inventory.Remove(item.Id, item.Amount, kBigCrafter);
+    _slotsUpdated.Raise();
+}
+
+void CraftModel::ClaimCompletedSlot(int index, CrafterId crafter) {
+    auto found = _data.BigCraftersSlotsData().find(crafter);
+    if (found == _data.BigCraftersSlotsData().end() || index < 0 ||
+        index >= static_cast<int>(found->second._slots.size()))
+        return;
+    const BigCrafterSlotDataSerializable& slot = found->second._slots[static_cast<size_t>(index)];
+    // Only a slot whose craft started and was claimed goes: its items were paid and its product granted.
+    if (slot.State() == SlotState::Pending || GetCraftingItem(slot.WorkshopId()) != nullptr) {
+        BraskLogger::LogError(TextFormat::Format("The slot of {0} is not claimed yet; it stays", Name(slot.WorkshopId())));
+        return;
+    }
+    found->second._slots.erase(found->second._slots.begin() + index);
+    _slotsUpdated.Raise();
+}
+
+SlotState CraftModel::GetSlotState(const BigCrafterSlotDataSerializable& slot) const {
+    const std::int64_t now = Now();
+    if (now < slot.CraftStartTime()) return SlotState::Pending;
+    if (now < SaturatingAdd(slot.CraftStartTime(), SlotDuration(slot.WorkshopId()))) return SlotState::InProgress;
+    return SlotState::Completed;
+}
+
+SlotState CraftModel::GetSlotState(int index, CrafterId crafter, WorkshopId workshop) const {
+    const BigCrafterSlotsDataSerializable* slots = GetCrafterSlots(crafter);
+    if (slots == nullptr) return SlotState::NotActive;
+    if (const ICraftingItem* record = GetCraftingItem(workshop); record != nullptr && record->IsCrafted())
+        return SlotState::Completed;
+    if (index >= 0 && index < static_cast<int>(slots->_slots.size()))
+        return slots->_slots[static_cast<size_t>(index)].State();
+    return SlotState::NotActive;
+}
+
+bool CraftModel::CheckInSlot(WorkshopId workshop) const {
+    const BigCrafterSlotsDataSerializable* slots = GetCrafterSlots(GetCrafterId(workshop));
+    if (slots == nullptr) return false;
+    for (const BigCrafterSlotDataSerializable& slot : slots->_slots)
+        if (slot.WorkshopId() == workshop) return true;
+    return false;
+}
+
+bool CraftModel::CheckInSlot(ItemId product) const {
+    const ItemCraftSettings* recipe = _settings.Get(product, false);
+    return recipe != nullptr && CheckInSlot(recipe->WorkshopId());
+}
+
+void CraftModel::ShiftSlots(WorkshopId workshop, std::int64_t seconds) {
+    const CrafterId crafter = GetCrafterId(workshop);
+    if (crafter == CrafterId::Unassigned) return;
+    auto found = _data.BigCraftersSlotsData().find(crafter);
+    if (found == _data.BigCraftersSlotsData().end()) return;
+    for (BigCrafterSlotDataSerializable& slot : found->second._slots) slot.SubtractFromStartTime(seconds);
+}
+
+void CraftModel::UpdateSlots(std::int64_t now) {
+    _slotCrafters.clear();
+    for (const auto& entry : _data.BigCraftersSlotsData()) _slotCrafters.push_back(entry.first);
+    // By index and looked up again after each event: the handlers may queue or claim slots.
+    for (CrafterId crafter : _slotCrafters) {
+        for (size_t i = 0;; ++i) {
+            auto list = _data.BigCraftersSlotsData().find(crafter);
+            if (list == _data.BigCraftersSlotsData().end() || i >= list->second._slots.size()) break;
+            BigCrafterSlotDataSerializable slot = list->second._slots[i];
+            const SlotState state = GetSlotState(slot);
+            if (state == slot.State()) continue;
+            if (slot.State() == SlotState::Pending) {
+                StartBigCraft(slot.WorkshopId(), true);
+                // Running only once its record exists.
+                if (GetCraftingItem(slot.WorkshopId()) == nullptr) continue;
+                SkipTime(slot.WorkshopId(), now - slot.CraftStartTime(), false, false);
+                list = _data.BigCraftersSlotsData().find(crafter);
+                if (list == _data.BigCraftersSlotsData().end() || i >= list->second._slots.size()) break;
+            }
+            list->second._slots[i].SetState(state);
+            _slotStateChanged.Raise(slot.WorkshopId(), state);
+        }
+    }
+}
+
+void CraftModel::RepairMissingSlotCrafts() {
+    if (_c.shouldHandleCorruptedCrafterSaves != 1) return;
+    std::vector<WorkshopId> workshops;
+    for (const auto& entry : _data.CraftingItems()) workshops.push_back(entry.first);
+    const std::int64_t now = Now();
+    for (WorkshopId workshop : workshops) {
+        const auto found = _data.CraftingItems().find(workshop);
+        if (found == _data.CraftingItems().end() || SecondsLeft(found->second, now) > 0.0f) continue;
+        const CrafterId crafter = GetCrafterId(workshop);
+        if (crafter == CrafterId::Unassigned || GetCrafterSlots(crafter) == nullptr || CheckInSlot(workshop)) continue;
+        ClaimCraftResult(workshop);
+    }
+}
+
+void CraftModel::OnDataLoaded() {
+    // A slot whose workshop has no big-crafter recipe could never start: dropped.
+    for (auto& entry : _data.BigCraftersSlotsData()) {
+        auto& slots = entry.second._slots;
+        for (auto slot = slots.begin(); slot != slots.end();) {
+            if (dynamic_cast<const BigCrafterItemCraftSettings*>(_settings.Get(slot->WorkshopId())) != nullptr) {
+                ++slot;
+                continue;
+            }
+            BraskLogger::LogError(TextFormat::Format("Saved slot of {0} has no big-crafter recipe; it is dropped",
+                                                     Name(slot->WorkshopId())));
+            slot = slots.erase(slot);
+        }
+    }
+    RepairMissingSlotCrafts();
+}
+
+}  // namespace Tundralis

@@ -1,0 +1,162 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "crafting/CraftModelData.h"
+#include "crafting/CraftSettings.h"
+#include "crafting/ICraftClaimedSource.h"
+#include "crafting/ICraftModel.h"
+#include "crafting/ICraftTimers.h"
+#include "crafting/ICraftedItemsClaimedSource.h"
+#include "crafting/IShovelPickup.h"
+#include "crafting/ProcessingState.h"
+#include "crafting/SlotState.h"
+#include "framework/IDisposable.h"
+#include "platform/core/Event.h"
+#include "platform/core/OrderedMap.h"
+#include "spine/models/IUpdateListener.h"
+#include "spine/models/ModelBase.h"
+
+namespace KorvaneAudio {
+class IClaimSound;
+}
+
+namespace Tundralis {
+
+class ICraftAnalytics;
+class IFlyingResources;
+class InventoryModel;
+class ItemsSettings;
+
+// Timed crafting in a gameplay scene: one record per workshop with an absolute
+// done time (Unix seconds, device clock), finished by the frame step, claimed,
+// stopped or skipped by the windows; the big crafters' four-slot queues run in
+// the same model. Collaborators not built yet are optional: a missing one
+// skips only its step.
+class CraftModel final : public ModelBase,
+                         public IUpdateListener,
+                         public Brask::IDisposable,
+                         public ICraftModel,
+                         public ICraftTimers,
+                         public ICraftClaimedSource,
+                         public ICraftedItemsClaimedSource,
+                         public IShovelPickup {
+public:
+    static constexpr int BigCrafterSlotCount = 4;
+    using SlotState = Tundralis::SlotState;
+    using RefundMap = Engine::OrderedMap<ItemId, int>;
+
+    struct Collaborators {
+        const ItemsSettings* itemsSettings = nullptr;
+        IFlyingResources* flyingResources = nullptr;
+        ICraftAnalytics* analytics = nullptr;
+        KorvaneAudio::IClaimSound* claimSound = nullptr;
+        // The zone of the analytics events: the current scene's name.
+        std::string zoneName;
+        // The remote "shouldHandleCorruptedCrafterSaves"; 1 repairs.
+        int shouldHandleCorruptedCrafterSaves = 1;
+        // The crafter of each workshop, from the scene's crafter NPCs.
+        Engine::OrderedMap<WorkshopId, CrafterId> craftersByWorkshop;
+    };
+
+    CraftModel(const CraftSettings& settings, InventoryModel& inventory, Collaborators collaborators);
+    ~CraftModel() override;
+
+    CraftModelData& SaveableData() override { return _data; }
+
+    // ---- operations ----
+    void StartCraft(WorkshopId workshop, ItemId product, int count);
+    void StartCraft(WorkshopId workshop, const ItemCraftSettings* recipe, int amount, const std::string& sourceOnRemoval,
+                    const std::string& sourceForEvent, bool prepaid);
+    void StartCraft(WorkshopId workshop, const std::string& sourceOnRemoval, const std::string& sourceForEvent,
+                    bool prepaid);
+    void StartBigCraft(WorkshopId workshop, bool prepaid);
+    void ClaimCraftResult(WorkshopId workshop);
+    void StopCraft(WorkshopId workshop);
+    void SkipTime(WorkshopId workshop, std::int64_t secondsToSkip, bool withAds, bool shouldSkipSlotsTime);
+    void AddTradedWorkshop(CrafterId crafter, WorkshopId workshop);
+    bool CheckWorkshopTraded(CrafterId crafter, WorkshopId workshop) const;
+    void CraftAndClaimInitialTool();
+    bool PickupShovel(ItemId shovel) override;
+
+    // ---- queries ----
+    const ICraftingItem* GetCraftingItem(WorkshopId workshop) const;
+    const CraftModelData::CraftingItemsTable& GetAllCraftingItems() const { return _data.CraftingItems(); }
+    ProcessingState GetWorkshopState(WorkshopId workshop) const;
+    // Any of the given workshops has a record (running or finished) / a running one.
+    bool CheckAnyCrafting(const std::vector<WorkshopId>& workshops) const;
+    bool CheckAnyCraftInProgress(const std::vector<WorkshopId>& workshops) const;
+    int GetTotalAmountOfCraftedItems(ItemId item) const;
+    int GetCountEverCrafted(ItemId item) const { return GetTotalAmountOfCraftedItems(item); }
+    int GetAmountCrafting(ItemId item) const override;
+    float GetTotalCraftDuration(WorkshopId workshop) const;
+    int GetAmountRemaining(const ItemCraftRequirement& requirement, ItemId product, int amount,
+                           bool isBigCrafterCraft) const override;
+    CrafterId GetCrafterId(WorkshopId workshop) const override;
+
+    // ---- big-crafter slots ----
+    const BigCrafterSlotsDataSerializable* GetCrafterSlots(CrafterId crafter) const;
+    void AddPendingSlot(WorkshopId workshop, CrafterId crafter);
+    void ClaimCompletedSlot(int index, CrafterId crafter);
+    bool CheckHasAvailableSlot(CrafterId crafter) const;
+    std::int64_t GetSlotStartTime(CrafterId crafter) const;
+    SlotState GetSlotState(const BigCrafterSlotDataSerializable& slot) const;
+    SlotState GetSlotState(int index, CrafterId crafter, WorkshopId workshop) const;
+    bool CheckInSlot(WorkshopId workshop) const;
+    bool CheckInSlot(ItemId product) const;
+
+    // ---- events ----
+    Engine::Event<WorkshopId, ItemId>& CraftStarted() { return _craftStarted; }
+    Engine::Event<WorkshopId, ItemId>& CraftFinished() { return _craftFinished; }
+    Engine::Event<CrafterId>& CraftClaimed() override { return _craftClaimed; }
+    Engine::Event<WorkshopId, ItemId, int>& CraftedItemsClaimed() override { return _craftedItemsClaimed; }
+    Engine::Event<>& TradedWorkshopsChanged() { return _tradedWorkshopsChanged; }
+    Engine::Event<WorkshopId, const RefundMap&, ItemId, int>& CraftStopped() { return _craftStopped; }
+    Engine::Event<>& SlotsUpdated() { return _slotsUpdated; }
+    Engine::Event<WorkshopId, SlotState>& SlotStateChanged() { return _slotStateChanged; }
+
+    // ICraftTimers
+    std::vector<std::pair<WorkshopId, CraftingItemRecord>> GetAllCraftingItemRecords() const override;
+    std::optional<CraftingItemRecord> GetCraftingItemRecord(WorkshopId workshop) const override;
+
+    void Update() override;
+    void Dispose() override {}
+
+    static std::int64_t Now();
+
+protected:
+    void OnDataLoaded() override;
+
+private:
+    const ItemCraftSettings* RecipeFor(WorkshopId workshop, ItemId product) const;
+    bool IsGatheringTool(ItemId product) const;
+    std::vector<ItemTypeAmountPair> SpendOnClaimOf(const ItemCraftSettings& recipe) const;
+    void Finish(WorkshopId workshop, CraftingItemSerializable& record);
+    void QueueClaim(ItemId product, int reward);
+    void UpdateSlots(std::int64_t now);
+    int SlotDuration(WorkshopId workshop) const;
+    void ShiftSlots(WorkshopId workshop, std::int64_t seconds);
+    void RepairMissingSlotCrafts();
+
+    const CraftSettings& _settings;
+    InventoryModel& _inventory;
+    Collaborators _c;
+    CraftModelData _data;
+    std::vector<WorkshopId> _finishedThisFrame;
+    std::vector<CrafterId> _slotCrafters;
+
+    Engine::Event<WorkshopId, ItemId> _craftStarted;
+    Engine::Event<WorkshopId, ItemId> _craftFinished;
+    Engine::Event<CrafterId> _craftClaimed;
+    Engine::Event<WorkshopId, ItemId, int> _craftedItemsClaimed;
+    Engine::Event<> _tradedWorkshopsChanged;
+    Engine::Event<WorkshopId, const RefundMap&, ItemId, int> _craftStopped;
+    Engine::Event<> _slotsUpdated;
+    Engine::Event<WorkshopId, SlotState> _slotStateChanged;
+};
+
+}  // namespace Tundralis

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "crafting/CraftModelData.h"
+#include "framework/BraskLogCapture.h"
+#include "framework/save/DataValue.h"
+#include "framework/save/IModelDataUpdates.h"
+#include "tests/spine/saving_Fakes.h"
+
+namespace CraftingTests {
+namespace {
+
+using namespace Tundralis;
+
+// Writes the craft group's keys with texts of the test's choosing.
+class RawCraftGroup final : public ModelDataBase {
+public:
+    explicit RawCraftGroup(std::vector<std::pair<std::string, std::string>> values) : _values(std::move(values)) {}
+    Brask::DataGroupKey DataGroupKey() const override { return Brask::DataGroupKey::CraftModel; }
+
+protected:
+    void ProvideUpdates() override {
+        for (const auto& [key, text] : _values) AddUpdate(key, Brask::DataValue(text), true);
+    }
+    void OnDataLoaded(const Brask::IModelDataUpdates&) override {}
+
+private:
+    std::vector<std::pair<std::string, std::string>> _values;
+};
+
+class CraftDataTest : public SpineTests::SpineFixture {
+protected:
+    CraftDataTest() { ReadySaving(); }
+
+    // The values written to the store, then read back by a restarted game.
+    void Store(std::vector<std::pair<std::string, std::string>> values) {
+        RawCraftGroup raw(std::move(values));
+        raw.Load();
+        ASSERT_TRUE(raw.Save());
+        ASSERT_TRUE(Saving().SaveAll());  // with the group's list of keys
+        Restart();
+    }
+};
+
+TEST_F(CraftDataTest, AGameWithoutCraftsWritesOneEmptyKeyPerWorkshopAndNothingElse) {
+    CraftModelData data;
+    data.Load();
+    const Brask::ModelDataUpdates updates = data.GatherUpdates();
+    size_t workshops = 0;
+    for (const auto& member : Brask::EnumTraits<WorkshopId>::Members) {
+        const std::string key = CraftModelData::GetCraftingInProcessKey(member.value);
+        ASSERT_TRUE(updates.ContainsKey(key)) << key;
+        EXPECT_EQ(updates.GetString(key, "missing", false), "");
+        ++workshops;
+    }
+    EXPECT_EQ(workshops, 291u);
+    EXPECT_EQ(updates.Count(), 291u);
+    EXPECT_EQ(CraftModelData::GetCraftingInProcessKey(WorkshopId::KitchenFood_Steak), "Workshop_450");
+    EXPECT_EQ(CraftModelData::GetBigCrafterSlotsDataKey(CrafterId::KitchenFood), "BigCrafterSlots_6");
+}
+
+TEST_F(CraftDataTest, RecordsGoThroughTheSaveInTheirExactTextAndComeBackUnfinished) {
+    {
+        CraftModelData data;
+        data.Load();
+        CraftingItemSerializable record(ItemId::Nail, 3, 1'800'000'061, {ItemTypeAmountPair(ItemId::Rope, 2)});
+        record.SetIsCrafted(true);
+        data.CraftingItems().insert_or_assign(WorkshopId::MechanicCraft_Nails, record);
+        data.CraftedCount()[ItemId::Nail] = 7;
+        data.TradersTradedWorkshops()[CrafterId::MechanicTrade] = {WorkshopId::MechanicTrade_Truck,
+                                                                     WorkshopId::MechanicTrade_Truck};
+        data.BigCraftersSlotsData()[CrafterId::KitchenFood]._slots.emplace_back(WorkshopId::KitchenFood_Soup, 1'800'000'100,
+                                                                               SlotState::InProgress);
+        data.BigCraftersSlotsData()[CrafterId::GunShop];
+        EXPECT_EQ(CraftModelData::ToJson(record),
+                  R"({"_itemId":40,"_count":3,"_craftDoneTime":1800000061,"_itemsToSpendOnClaim":[{"_id":44,"_amount":2}]})");
+        const Brask::ModelDataUpdates updates = data.GatherUpdates();
+        EXPECT_EQ(updates.GetString("Crafted_40", "", false), R"({"_itemId":40,"_count":7})");
+        EXPECT_EQ(updates.GetString("TraderProgress_2", "", false), R"({"_crafterId":2,"_tradedWorkshopIds":[211,211]})");
+        EXPECT_EQ(updates.GetString("BigCrafterSlots_6", "", false),
+                  R"({"_slots":[{"_workshopId":451,"_craftStartTime":1800000100,"_state":1}]})");
+        EXPECT_EQ(updates.GetString("BigCrafterSlots_7", "", false), R"({"_slots":[]})");
+        ASSERT_TRUE(data.Save());
+        ASSERT_TRUE(Saving().SaveAll());
+    }
+    Restart();
+    CraftModelData read;
+    read.Load();
+    auto record = read.CraftingItems().find(WorkshopId::MechanicCraft_Nails);
+    ASSERT_NE(record, read.CraftingItems().end());
+    EXPECT_EQ(record->second.ItemId(), ItemId::Nail);
+    EXPECT_EQ(record->second.Count(), 3);
+    EXPECT_EQ(record->second.CraftDoneTime(), 1'800'000'061);
+    EXPECT_FALSE(record->second.IsCrafted());
+    ASSERT_EQ(record->second.ItemsToSpendOnClaim().size(), 1u);
+    EXPECT_EQ(record->second.ItemsToSpendOnClaim()[0].Id(), ItemId::Rope);
+    EXPECT_EQ(read.CraftedCount().find(ItemId::Nail)->second, 7);
+    EXPECT_EQ(read.TradersTradedWorkshops().find(CrafterId::MechanicTrade)->second.size(), 2u);
+    ASSERT_EQ(read.BigCraftersSlotsData().find(CrafterId::KitchenFood)->second._slots.size(), 1u);
+    EXPECT_EQ(read.BigCraftersSlotsData().find(CrafterId::KitchenFood)->second._slots[0].State(), SlotState::InProgress);
+    EXPECT_TRUE(read.BigCraftersSlotsData().find(CrafterId::GunShop)->second._slots.empty());
+}
+
+TEST_F(CraftDataTest, ACraftedCountIsKeptUnderTheItemOfItsText) {
+    Store({{"Crafted_40", R"({"_itemId":44,"_count":2})"}});
+    CraftModelData read;
+    read.Load();
+    EXPECT_FALSE(read.CraftedCount().contains(ItemId::Nail));
+    EXPECT_EQ(read.CraftedCount().find(ItemId::Rope)->second, 2);
+}
+
+struct BadValue {
+    const char* name;
+    const char* key;
+    const char* text;
+};
+void PrintTo(const BadValue& value, std::ostream* out) { *out << value.name; }
+
+class CraftBadSavedValueTest : public CraftDataTest, public ::testing::WithParamInterface<BadValue> {};
+
+// A bad value is logged naming its key and skipped; the good record beside it loads.
+TEST_P(CraftBadSavedValueTest, IsSkippedNamingItsKey) {
+    Brask::BraskLogCapture log;
+    Store({{GetParam().key, GetParam().text},
+           {"Workshop_401", R"({"_itemId":44,"_count":1,"_craftDoneTime":5,"_itemsToSpendOnClaim":[]})"}});
+    CraftModelData read;
+    read.Load();
+    EXPECT_TRUE(log.ContainsSubstring(Engine::LogLevel::Error, std::string("Saved ") + GetParam().key + " is not a craft record"))
+        << ::testing::PrintToString(log.Messages(Engine::LogLevel::Error));
+    EXPECT_EQ(read.CraftingItems().size(), 1u);
+    EXPECT_TRUE(read.CraftingItems().contains(WorkshopId::MechanicCraft_Bolts));
+    EXPECT_TRUE(read.CraftedCount().empty());
+    EXPECT_TRUE(read.BigCraftersSlotsData().empty());
+    EXPECT_TRUE(read.TradersTradedWorkshops().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Craft, CraftBadSavedValueTest,
+    ::testing::Values(
+        BadValue{"NotJson", "Workshop_402", "{"},
+        BadValue{"NoRecord", "Workshop_402", "[1,2]"},
+        BadValue{"UnknownItem", "Workshop_402", R"({"_itemId":99999,"_count":1,"_craftDoneTime":5,"_itemsToSpendOnClaim":[]})"},
+        BadValue{"CountBelowOne", "Workshop_402", R"({"_itemId":40,"_count":0,"_craftDoneTime":5,"_itemsToSpendOnClaim":[]})"},
+        BadValue{"DoneTimeAsText", "Workshop_402", R"({"_itemId":40,"_count":1,"_craftDoneTime":"5","_itemsToSpendOnClaim":[]})"},
+        BadValue{"CountedItemUnknown", "Crafted_40", R"({"_itemId":-7,"_count":2})"},
+        BadValue{"TradedWorkshopUnknown", "TraderProgress_2", R"({"_crafterId":2,"_tradedWorkshopIds":[12345]})"},
+        BadValue{"SlotStateNotStored", "BigCrafterSlots_6", R"({"_slots":[{"_workshopId":451,"_craftStartTime":1,"_state":3}]})"},
+        BadValue{"SlotsNoList", "BigCrafterSlots_6", R"({"_slots":{}})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace CraftingTests
