@@ -1,5 +1,6 @@
 #include "app/AvatarAnimationTopic.h"
 #include "app/CameraTopic.h"
+#include "app/CraftTopic.h"
 #include "app/LoadingTopic.h"
 #include "app/NavmeshPathTopic.h"
 #include "app/SnowTopic.h"
@@ -28,6 +29,7 @@ void RegisterReportTopics(ReportTopics& topics) {
                                  "and each tile rebuild",
                                  true);
     topics.Add<SnowTopic>("snow", "each game second: the snow's tiles, flattened tiles and batches drawn", true);
+    topics.Add<CraftTopic>("craft", "each craft started, finished and claimed", true);
     topics.AddPrintedByHost("input", "each delivered --input entry", true);
     topics.Add<UiShownTopic>("ui shown", "the class of each UI entity whose show has completed", false);
     topics.Add<UiHiddenTopic>("ui hidden", "the class of each UI entity whose hide has completed", false);

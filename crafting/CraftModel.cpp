@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "audio/IClaimSound.h"
+#include "crafting/Workshop.h"
 #include "framework/BraskLogger.h"
 #include "framework/TextFormat.h"
 #include "hud/IFlyingResources.h"
@@ -13,6 +14,7 @@
 #include "items/inventory/InventoryModel.h"
 #include "platform/core/Clock.h"
 #include "sdk/analytics/ICraftAnalytics.h"
+#include "spine/registry/SceneObjectsRegistry.h"
 
 namespace Tundralis {
 
@@ -53,6 +55,16 @@ CraftModel::CraftModel(const CraftSettings& settings, InventoryModel& inventory,
     : _settings(settings), _inventory(inventory), _c(std::move(collaborators)) {
     _finishedThisFrame.reserve(16);
     _slotCrafters.reserve(16);
+    for (IWorkshop* registered : SceneObjectsRegistry::GetAllConfigurable<IWorkshop>())
+        if (auto* workshop = dynamic_cast<Workshop*>(registered))
+            _allWorkshops[workshop->WorkshopId()].push_back(Engine::Ref<Workshop>(workshop));
+}
+
+void CraftModel::SetWorkshopsState(WorkshopId workshop, ProcessingState state) {
+    auto found = _allWorkshops.find(workshop);
+    if (found == _allWorkshops.end()) return;
+    for (const Engine::Ref<Workshop>& view : found->second)
+        if (Workshop* shown = view.Get()) shown->SetState(state);
 }
 
 CraftModel::~CraftModel() = default;
@@ -103,6 +115,7 @@ void CraftModel::StartCraft(WorkshopId workshop, ItemId product, int count) {
         event.Resources.push_back({item.Id, before, _inventory.GetAmount(item.Id)});
     }
     if (_c.analytics != nullptr) _c.analytics->AddCraftStart(event);
+    SetWorkshopsState(workshop, ProcessingState::InProgress);
     _craftStarted.Raise(workshop, recipe->ItemId());
 }
 
@@ -139,6 +152,7 @@ void CraftModel::StartCraft(WorkshopId workshop, const ItemCraftSettings* recipe
         event.Resources.push_back({item.Id, before, _inventory.GetAmount(item.Id)});
     }
     if (_c.analytics != nullptr) _c.analytics->AddCraftStart(event);
+    SetWorkshopsState(workshop, ProcessingState::InProgress);
     _craftStarted.Raise(workshop, recipe->ItemId());
 }
 
@@ -162,8 +176,20 @@ void CraftModel::StartBigCraft(WorkshopId workshop, bool prepaid) {
 void CraftModel::Update() {
     const std::int64_t now = Now();
     _finishedThisFrame.clear();
-    for (const auto& entry : _data.CraftingItems())
-        if (!entry.second.IsCrafted() && SecondsLeft(entry.second, now) <= 0.0f) _finishedThisFrame.push_back(entry.first);
+    for (const auto& entry : _data.CraftingItems()) {
+        if (entry.second.IsCrafted()) continue;
+        const float left = SecondsLeft(entry.second, now);
+        // The per-unit duration, also for several units: below 0 until one unit is left; not clamped.
+        if (const ItemCraftSettings* recipe = _settings.Get(entry.first); recipe != nullptr && recipe->Duration() > 0.0f) {
+            auto views = _allWorkshops.find(entry.first);
+            if (views != _allWorkshops.end() && !views->second.empty())
+                if (Workshop* view = views->second.front().Get()) {
+                    const float percent = std::clamp((1.0f - left / recipe->Duration()) * 100.0f, -1e9f, 1e9f);
+                    view->SetPercent(static_cast<int>(percent));
+                }
+        }
+        if (left <= 0.0f) _finishedThisFrame.push_back(entry.first);
+    }
     // Finished after the walk: the event's handlers may change the table.
     for (WorkshopId workshop : _finishedThisFrame) {
         auto record = _data.CraftingItems().find(workshop);
@@ -174,7 +200,9 @@ void CraftModel::Update() {
 
 void CraftModel::Finish(WorkshopId workshop, CraftingItemSerializable& record) {
     record.SetIsCrafted(true);
-    _craftFinished.Raise(workshop, record.ItemId());
+    const ItemId product = record.ItemId();
+    SetWorkshopsState(workshop, ProcessingState::Complete);
+    _craftFinished.Raise(workshop, product);
 }
 
 // ---- claim, stop, skip ----
@@ -204,6 +232,7 @@ void CraftModel::ClaimCraftResult(WorkshopId workshop) {
     _craftClaimed.Raise(GetCrafterId(workshop));
     if (_c.claimSound != nullptr) _c.claimSound->PlayClaimSound();
     QueueClaim(product, count);
+    SetWorkshopsState(workshop, ProcessingState::Idle);
 }
 
 void CraftModel::QueueClaim(ItemId product, int reward) {
@@ -252,6 +281,7 @@ void CraftModel::StopCraft(WorkshopId workshop) {
                           kStopCraft);
     _craftedItemsClaimed.Raise(workshop, product, crafted);
     QueueClaim(product, crafted);
+    SetWorkshopsState(workshop, ProcessingState::Idle);
     _craftStopped.Raise(workshop, refunds, product, crafted);
 }
 
@@ -530,6 +560,14 @@ void CraftModel::RepairMissingSlotCrafts() {
 }
 
 void CraftModel::OnDataLoaded() {
+    // The tool workbenches' markers follow the player's gathering.
+    for (auto& entry : _allWorkshops)
+        for (const Engine::Ref<Workshop>& view : entry.second)
+            if (Workshop* shown = view.Get()) {
+                shown->SetState(GetWorkshopState(entry.first));
+                if (entry.first != WorkshopId::Workbench_Axe && entry.first != WorkshopId::Workbench_Shovel)
+                    shown->SetProductionAvailability(true);
+            }
     // A slot whose workshop has no big-crafter recipe could never start: dropped.
     for (auto& entry : _data.BigCraftersSlotsData()) {
         auto& slots = entry.second._slots;

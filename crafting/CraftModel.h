@@ -17,6 +17,7 @@
 #include "crafting/SlotState.h"
 #include "framework/IDisposable.h"
 #include "platform/core/Event.h"
+#include "platform/core/Object.h"
 #include "platform/core/OrderedMap.h"
 #include "spine/models/IUpdateListener.h"
 #include "spine/models/ModelBase.h"
@@ -31,8 +32,9 @@ class ICraftAnalytics;
 class IFlyingResources;
 class InventoryModel;
 class ItemsSettings;
+class Workshop;
 
-// Timed crafting in a gameplay scene: one record per workshop with an absolute
+// Timed crafting in a gameplay scene (its scene workshops registered before it is made): one record per workshop with an absolute
 // done time (Unix seconds, device clock), finished by the frame step, claimed,
 // stopped or skipped by the windows; the big crafters' four-slot queues run in
 // the same model. Collaborators not built yet are optional: a missing one
@@ -67,6 +69,8 @@ public:
     ~CraftModel() override;
 
     CraftModelData& SaveableData() override { return _data; }
+    const CraftSettings& Settings() const { return _settings; }
+    InventoryModel& Inventory() const { return _inventory; }
 
     // ---- operations ----
     void StartCraft(WorkshopId workshop, ItemId product, int count);
@@ -141,6 +145,7 @@ private:
     int SlotDuration(WorkshopId workshop) const;
     void ShiftSlots(WorkshopId workshop, std::int64_t seconds);
     void RepairMissingSlotCrafts();
+    void SetWorkshopsState(WorkshopId workshop, ProcessingState state);
 
     const CraftSettings& _settings;
     InventoryModel& _inventory;
@@ -148,6 +153,8 @@ private:
     CraftModelData _data;
     std::vector<WorkshopId> _finishedThisFrame;
     std::vector<CrafterId> _slotCrafters;
+    // The scene workshops of each id, in registration order.
+    Engine::OrderedMap<WorkshopId, std::vector<Engine::Ref<Workshop>>> _allWorkshops;
 
     Engine::Event<WorkshopId, ItemId> _craftStarted;
     Engine::Event<WorkshopId, ItemId> _craftFinished;

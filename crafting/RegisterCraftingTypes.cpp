@@ -2,8 +2,11 @@
 
 #include <memory>
 
+#include "crafting/CraftHostCalls.h"
 #include "crafting/CraftModel.h"
 #include "crafting/CraftSettings.h"
+#include "crafting/Workshop.h"
+#include "crafting/WorkshopAnimation.h"
 #include "hud/IFlyingResources.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/InventoryModel.h"
@@ -53,7 +56,10 @@ void RegisterCraftingTypes(Engine::TypeRegistry& types) {
     types.Register<UpgradableItemCraftSettings, ItemCraftSettings>("Tundralis.UpgradableItemCraftSettings");
     types.Register<GlobalStatModificatorItemCraftSettings, UpgradableItemCraftSettings, ItemCraftSettings>(
         "Tundralis.GlobalStatModificatorItemCraftSettings");
+    types.Register<Workshop>("Tundralis.Workshop");
+    types.Register<WorkshopAnimation>("Tundralis.WorkshopAnimation");
     RegisterGameplayModelRow("CraftModel", CreateCraftModel);
+    RegisterCraftHostCalls();
 }
 
 }  // namespace Tundralis

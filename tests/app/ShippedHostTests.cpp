@@ -315,4 +315,35 @@ TEST_F(ShippedHost, AParkScavengeIsEnteredLeftAndRememberedAndTheNextVisitShowsT
     EXPECT_EQ(fuel[1] - fuel[0], 10 - 5) << "each run adds 10 and a visit costs 5";
 }
 
+// A craft started in one run goes on while the game is closed and is claimed in the next.
+TEST_F(ShippedHost, ACraftStartedInOneRunIsFinishedAndClaimedInTheNext) {
+    auto options = ShippedOptions();
+    options.seconds = 10;
+    options.clock = 1'800'000'000;
+    options.inputFile = "tests/app/input/craft-start.json";
+    Outcome outcome = Run(options);
+    ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+    EXPECT_NE(outcome.printed.find("craft: started Nail x2 at MechanicCraft_Nails, done at 180000004"),
+              std::string::npos)
+        << outcome.printed;
+    std::map<std::string, std::string> save = SavedPairs(DataDir());
+    const auto workshops = std::count_if(save.begin(), save.end(),
+                                         [](const auto& pair) { return pair.first.rfind("Workshop_", 0) == 0; });
+    EXPECT_EQ(workshops, 291);
+    EXPECT_NE(save["Workshop_402"].find("\"_craftDoneTime\":180000004"), std::string::npos) << save["Workshop_402"];
+
+    options.clock = 1'800'000'100;
+    options.inputFile = "tests/app/input/craft-claim.json";
+    outcome = Run(options);
+    ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+    const size_t finished = outcome.printed.find("craft: finished Nail at MechanicCraft_Nails\n");
+    const size_t claimed = outcome.printed.find("craft: claimed Nail x2 at MechanicCraft_Nails\n");
+    ASSERT_NE(finished, std::string::npos) << outcome.printed;
+    ASSERT_NE(claimed, std::string::npos) << outcome.printed;
+    EXPECT_LT(finished, claimed);
+    save = SavedPairs(DataDir());
+    EXPECT_EQ(save["Workshop_402"], "");
+    EXPECT_EQ(save["Crafted_40"], R"({"_itemId":40,"_count":2})");
+}
+
 }  // namespace

@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "crafting/CraftCompletionTimeProvider.h"
 #include "crafting/CraftModel.h"
 #include "crafting/CraftSettings.h"
+#include "crafting/Workshop.h"
+#include "platform/core/GameObject.h"
 #include "framework/BraskLogCapture.h"
 #include "hud/IFlyingResources.h"
 #include "items/inventory/InventoryModel.h"
@@ -176,6 +179,55 @@ TEST_F(CraftModelTest, AClaimAtTheDoneTimeGrantsOnceAndRaisesInOrder) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
                              "An attempt to claim crafted item for workshop MechanicCraft_Bolts, but there is nothing "
                              "to claim."));
+}
+
+TEST_F(CraftModelTest, TheCompletionTimeFollowsTheWorkshopsRecord) {
+    CraftModel& crafts = Model();
+    const CraftCompletionTimeProvider provider(crafts, WorkshopId::MechanicCraft_Nails);
+    EXPECT_EQ(provider.GetCompletionTimeStamp(), 0);
+    crafts.StartCraft(WorkshopId::MechanicCraft_Nails, ItemId::Nail, 2);
+    EXPECT_EQ(provider.GetCompletionTimeStamp(), T0 + 41);
+    Engine::Clock::Set(T0 + 41);
+    crafts.ClaimCraftResult(WorkshopId::MechanicCraft_Nails);
+    EXPECT_EQ(provider.GetCompletionTimeStamp(), 0);
+}
+
+// The percent is of one unit's duration, so it is below 0 while more than one unit is left.
+TEST_F(CraftModelTest, TheSceneWorkshopShowsItsCraftsStateAndPercent) {
+    host.GetRuntime().CreateScene("Base");
+    Engine::GameObject* object = Engine::GameObject::Create("Nails");
+    object->SetActive(false);
+    Workshop* workshop = object->AddComponent<Workshop>();
+    workshop->SetId(WorkshopId::MechanicCraft_Nails);
+    object->SetActive(true);
+    std::vector<std::string> seen;
+    Engine::Subscription states(workshop->StateChanged, [&seen](ProcessingState state) {
+        seen.push_back(std::string(Brask::EnumName(state)));
+    });
+    Engine::Subscription percents(workshop->PercentChanged, [&seen](WorkshopId, int percent) {
+        seen.push_back(std::to_string(percent));
+    });
+    CraftModel& crafts = Model();
+    crafts.StartCraft(WorkshopId::MechanicCraft_Nails, ItemId::Nail, 2);  // 20.5 s a unit, done at +41
+    Engine::Clock::Set(T0 + 1);
+    crafts.Update();
+    Engine::Clock::Set(T0 + 31);
+    crafts.Update();
+    Engine::Clock::Set(T0 + 41);
+    crafts.Update();
+    crafts.Update();
+    crafts.ClaimCraftResult(WorkshopId::MechanicCraft_Nails);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Idle", "InProgress", "-95", "51", "100", "Complete", "Idle"}));
+    EXPECT_EQ(workshop->CurrentState(), ProcessingState::Idle);
+}
+
+TEST(WorkshopToolTest, OnlyTheAxeAndTheShovelHaveAWorkbench) {
+    Brask::BraskLogCapture log;
+    EXPECT_EQ(Workshop::GetWorkshopIdForTool(GatheringToolType::Main), WorkshopId::Workbench_Axe);
+    EXPECT_EQ(Workshop::GetWorkshopIdForTool(GatheringToolType::Shovel), WorkshopId::Workbench_Shovel);
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_EQ(Workshop::GetWorkshopIdForTool(GatheringToolType::Flamethrower), WorkshopId::None);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "No workbench for tool type Flamethrower"));
 }
 
 TEST_F(CraftModelTest, TheFrameFinishesDueRecordsOnce) {

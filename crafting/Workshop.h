@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "crafting/IWorkshop.h"
+#include "crafting/ProcessingState.h"
+#include "crafting/WorkshopId.h"
+#include "items/GatheringToolType.h"
+#include "platform/core/ClassBase.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
+
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
+
+namespace Tundralis {
+
+class WorkshopAnimation;
+
+// A scene workshop: shows its craft's state and tells its progress. Registered
+// in the scene registry under its id while it lives (as IWorkshop).
+class Workshop : public Engine::Component, public IWorkshop {
+public:
+    ENGINE_CLASS(Workshop, Component)
+
+    Engine::Event<ProcessingState> StateChanged;
+    Engine::Event<Tundralis::WorkshopId, int> PercentChanged;
+
+    // `_id`, `_name`, `_icon`, `_productionAvailableContainer`, `_workshopAnimation`, `_craftResultPosition`.
+    void ReadFields(Engine::FieldReader& fields) override;
+    void SetId(Tundralis::WorkshopId id) { _id = id; }
+
+    Tundralis::WorkshopId WorkshopId() const { return _id; }
+    const std::string& Name() const { return _name; }
+    const std::string& Icon() const { return _icon; }
+    ProcessingState CurrentState() const { return _currentState; }
+    bool IsInteractable() const { return true; }
+    glm::vec3 CraftResultPosition() const;
+
+    void SetState(ProcessingState state);
+    void SetPercent(int percent);
+    void SetProductionAvailability(bool isAvailable) override;
+
+    // The workbench of a tool kind: Main and Shovel have one; any other kind is logged and answers None.
+    static Tundralis::WorkshopId GetWorkshopIdForTool(GatheringToolType type);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Tundralis::WorkshopId _id = Tundralis::WorkshopId::None;
+    std::string _name;
+    std::string _icon;
+    Engine::Ref<Engine::GameObject> _productionAvailableContainer;
+    Engine::Ref<WorkshopAnimation> _workshopAnimation;
+    Engine::Ref<Engine::Transform> _craftResultPosition;
+    ProcessingState _currentState = ProcessingState::Idle;
+    bool _registered = false;
+};
+
+}  // namespace Tundralis
