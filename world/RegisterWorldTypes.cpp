@@ -97,6 +97,7 @@
 #include "world/scene/ConstantRotation.h"
 #include "world/scene/ConstantRotationSine.h"
 #include "world/scene/ConstantScale.h"
+#include "world/scene/SwipeThroughMaskAnimation.h"
 #include "world/scene/CustomLightRenderMarker.h"
 #include "world/scene/CylinderMesh.h"
 #include "world/scene/MeshGenerator.h"
@@ -345,6 +346,7 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
     types.Register<ConstantRotation>("Tundralis.Gameplay.ConstantRotation");
     types.Register<ConstantRotationSine>("Tundralis.Gameplay.ConstantRotationSine");
     types.Register<ConstantScale>("Tundralis.Gameplay.ConstantScale");
+    types.Register<SwipeThroughMaskAnimation>("Tundralis.Gameplay.SwipeThroughMaskAnimation");
 
     RegisterGameplayModelRow("PathFindModel", CreatePathFindModel);
     RegisterGameplayModelRow("VisualEffectsModel", CreateVisualEffectsModel);

@@ -8,6 +8,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
@@ -16,6 +18,7 @@
 #include "tests/support/TestHost.h"
 #include "world/scene/ConstantFloat.h"
 #include "world/scene/ConstantHover.h"
+#include "world/scene/ConstantRotation.h"
 #include "world/scene/ConstantRotationSine.h"
 #include "world/scene/ConstantScale.h"
 #include "world/scene/CustomLightRenderMarker.h"
@@ -246,6 +249,51 @@ TEST(ConstantScaleTest, ALongStepLosesOnlyOnePeriod) {
     scale->Advance(2.0f);
     EXPECT_FLOAT_EQ(scale->t, 1.5f);
     EXPECT_FLOAT_EQ(scale->GetTransform()->GetLocalScale().y, 2.0f);  // the curve held at its end
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Tundralis::Gameplay;
+
+TEST(ConstantRotationTest, SpinsItsTargetAboutItsOwnAxesByDegreesPerSecond) {
+    Tests::TestHost host;
+    auto* object = Engine::GameObject::Create("Fan");
+    auto* spin = object->AddComponent<ConstantRotation>();
+    spin->rotation = {0.0f, 90.0f, 0.0f};
+    spin->Advance(0.5f);
+    spin->Advance(0.5f);
+    const glm::vec3 forward = object->GetTransform().Forward();
+    EXPECT_NEAR(forward.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(forward.z, 0.0f, 1e-4f);
+}
+
+TEST(ConstantRotationTest, TurnsAnAuthoredTargetAndNotItself) {
+    Tests::TestHost host;
+    auto* object = Engine::GameObject::Create("Axle");
+    auto* wheel = Engine::GameObject::Create("Wheel");
+    auto* spin = object->AddComponent<ConstantRotation>();
+    spin->target = Engine::Ref<Engine::Transform>(&wheel->GetTransform());
+    spin->rotation = {0.0f, 180.0f, 0.0f};
+    spin->Advance(1.0f);
+    EXPECT_NEAR(wheel->GetTransform().Forward().z, -1.0f, 1e-4f);
+    EXPECT_NEAR(object->GetTransform().Forward().z, 1.0f, 1e-4f);
+}
+
+TEST(ConstantRotationTest, UnscaledKeepsTurningWhileTheGameIsPaused) {
+    Tests::TestHost host;
+    auto* scaled = Engine::GameObject::Create("Scaled");
+    auto* unscaled = Engine::GameObject::Create("Unscaled");
+    scaled->AddComponent<ConstantRotation>()->rotation = {0.0f, 90.0f, 0.0f};
+    auto* real = unscaled->AddComponent<ConstantRotation>();
+    real->rotation = {0.0f, 90.0f, 0.0f};
+    real->useUnscaledDelta = true;
+    Engine::Time::SetTimeScale(0.0f);
+    host.StepFrames(10, 0.1f);
+    Engine::Time::SetTimeScale(1.0f);
+    EXPECT_NEAR(scaled->GetTransform().Forward().z, 1.0f, 1e-4f);
+    EXPECT_NEAR(unscaled->GetTransform().Forward().x, 1.0f, 1e-3f);
 }
 
 }  // namespace
