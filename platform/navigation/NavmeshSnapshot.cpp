@@ -1,5 +1,8 @@
 #include "platform/navigation/NavmeshSnapshot.h"
 
+#include <string>
+
+#include "platform/assets/DataAsset.h"
 #include "platform/core/FieldReader.h"
 #include "platform/navigation/NavigationData.h"
 #include "platform/navigation/NavigationService.h"
@@ -22,6 +25,12 @@ void NavmeshSnapshot::ApplyTiles(RecastGraph& graph) const {
 void NavmeshSnapshot::ReadFields(FieldReader& fields) {
     Component::ReadFields(fields);
     _localBox = Bounds(fields.Vec3("center", _localBox.center), fields.Vec3("size", _localBox.GetSize()));
+    if (fields.Has("data")) {
+        const std::string path = fields.String("data");
+        const std::shared_ptr<const DataAsset> asset = DataAsset::Load(path);
+        if (asset == nullptr) fields.Fail("data", "no navmesh data file '" + path + "' under the content folder");
+        _data = std::make_shared<const std::vector<std::uint8_t>>(asset->Bytes().begin(), asset->Bytes().end());
+    }
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/camera/Bounds.h"
@@ -27,7 +28,8 @@ public:
     // NavigationDataError when the bytes do not check out.
     void ApplyTiles(RecastGraph& graph) const;
 
-    // `center`, `size` (the local box).
+    // `center`, `size` (the local box), `data` (a binary file under the
+    // content folder holding the baked graph bytes; missing is a content error).
     void ReadFields(FieldReader& fields) override;
 
 private:

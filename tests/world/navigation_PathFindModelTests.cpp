@@ -5,8 +5,11 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/async/Task.h"
+#include "platform/core/ContentError.h"
+#include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/navigation/NavigationService.h"
@@ -310,6 +313,34 @@ TEST_F(PathFindFixture, ABakedSnapshotLoadsIntoTheEmptyGraphAndABrokenOneFallsBa
     ASSERT_TRUE(fallback.IsCompleted());
     EXPECT_TRUE(host.GetLog().ContainsSubstring(Engine::LogLevel::Error, "Loading full graph fallback."));
     EXPECT_EQ(service->Graph()->BuiltTileCount(), 16);  // from the fallback bytes
+}
+
+TEST_F(PathFindFixture, AnAuthoredDataFileFeedsTheSnapshotAndAMissingOneIsAContentError) {
+    service->Scan();
+    const std::vector<std::uint8_t> baked = service->SerializeGraphs();
+    host.WriteContent("data/Navmesh/chunk.bytes", std::string(baked.begin(), baked.end()));
+    auto* snapshot = Engine::GameObject::Create("Chunk")->AddComponent<Engine::NavmeshSnapshot>();
+    const nlohmann::json fields = nlohmann::json::parse(R"({"center": [8, 0, 8], "size": [16, 4, 16],
+                                                             "data": "data/Navmesh/chunk.bytes"})");
+    Engine::FieldReader reader(&fields, nullptr, "Chunk");
+    snapshot->ReadFields(reader);
+    ASSERT_NE(snapshot->Data(), nullptr);
+    EXPECT_EQ(*snapshot->Data(), baked);
+
+    Model();
+    service->SetGraphSettings(service->Graph()->Settings());  // an empty graph in use
+    Engine::Task<void> load = Model().LoadNavmeshFromNavmeshTemplateAsync(snapshot, nullptr);
+    load.Start();
+    host.StepFrames(3);
+    ASSERT_TRUE(load.IsCompleted());
+    EXPECT_EQ(service->Graph()->BuiltTileCount(), 16);
+
+    for (const char* path : {"data/Navmesh/none.bytes", "../outside.bytes"}) {
+        const nlohmann::json missing = {{"data", path}};
+        Engine::FieldReader bad(&missing, nullptr, "Chunk");
+        EXPECT_THROW(snapshot->ReadFields(bad), Engine::ContentError) << path;
+    }
+    EXPECT_EQ(*snapshot->Data(), baked);  // a failed read keeps the data
 }
 
 TEST_F(PathFindFixture, AGateThatOpensRebuildsItsTilesAndThePathShortens) {
