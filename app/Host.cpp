@@ -52,6 +52,7 @@
 #include "platform/navigation/RegisterPlatformNavigationTypes.h"
 #include "platform/render/RegisterPlatformRenderTypes.h"
 #include "player/RegisterPlayerTypes.h"
+#include "upgrades/RegisterUpgradesTypes.h"
 #include "spine/RegisterSpineTypes.h"
 #include "spine/saving/SavingModel.h"
 #include "tasks/RegisterTasksTypes.h"
@@ -78,6 +79,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Tundralis::RegisterPlayerTypes(registry);
     Tundralis::Gameplay::RegisterWorldTypes(registry);
     Tundralis::UI::RegisterHudTypes(registry);
+    Tundralis::RegisterUpgradesTypes(registry);
     Tundralis::RegisterScavengesTypes(registry);
     Tundralis::Gameplay::Tasks::RegisterTasksTypes(registry);
     Tundralis::RegisterCompositionTypes(registry);
