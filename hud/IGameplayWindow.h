@@ -1,8 +1,11 @@
 #pragma once
 
+#include "items/ItemId.h"
+
 namespace Tundralis::UI {
 
 class IOffScreenTargetIndicators;
+class IResourcesFlightDestination;
 
 // Marks the HUD's gameplay window among the views the UI shows.
 class IGameplayWindow {
@@ -10,6 +13,8 @@ public:
     virtual ~IGameplayWindow() = default;
     // The window view model's indicator layer; null while it has none.
     virtual IOffScreenTargetIndicators* OffScreenTargetIndicators() { return nullptr; }
+    // Where icons of the item land on the HUD; null when it shows no place for it.
+    virtual IResourcesFlightDestination* GetResourcesFlightDestination(ItemId) { return nullptr; }
 };
 
 }  // namespace Tundralis::UI

@@ -7,6 +7,10 @@
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/IDestroyTaskWindows.h"
 #include "hud/facade/UIFacadeModel.h"
+#include "hud/flying/FlyingResourceView.h"
+#include "hud/flying/FlyingResourcesFacadeModel.h"
+#include "hud/flying/FlyingResourcesModel.h"
+#include "spine/root/PersistentModelsHolder.h"
 #include "hud/itemsource/ItemSourceModel.h"
 #include "hud/worldwindows/WorldWindowsModel.h"
 #include "player/character/CharacterInteractionModel.h"
@@ -103,6 +107,23 @@ GameplayModelRow::Made CreateWorldWindowsModel(GameplayRowsState& state) {
     return GameplayModelRow::Made::Of(std::make_unique<WorldWindowsModel>(std::move(c)));
 }
 
+// The icon pool is the holder's; without one there is nothing to fly.
+CreatedModel CreateFlyingResourcesModel(PersistentModelsHolder& holder, IGameStatesSwitcher&) {
+    Brask::SimplePool* pool = holder.GetFlyingResourceViewsPool();
+    if (pool == nullptr) return CreatedModel();
+    auto* settings = holder.Get<SettingsModel>(true);
+    const ItemsSettings* items = settings != nullptr ? settings->Local().Items<ItemsSettings>() : nullptr;
+    return CreatedModel::Own(std::make_unique<FlyingResourcesModel>(*pool, items));
+}
+
+CreatedModel CreateFlyingResourcesFacadeModel(PersistentModelsHolder& holder, IGameStatesSwitcher&) {
+    auto* model = holder.Get<FlyingResourcesModel>(true);
+    if (model == nullptr) return CreatedModel();
+    auto* adapter = holder.Get<UIModelPersistentAdapter>(true);
+    Brask::UICore::UIModel* ui = adapter != nullptr ? adapter->GetUIModel() : nullptr;
+    return CreatedModel::Own(std::make_unique<FlyingResourcesFacadeModel>(ui, *model));
+}
+
 }  // namespace
 
 void RegisterHudTypes(Engine::TypeRegistry& types) {
@@ -113,8 +134,12 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
     types.Register<SceneLoadingWindow>("Tundralis.UI.SceneLoadingWindow");
     types.Register<GameEndWindow>("Tundralis.UI.GameEndWindow");
     types.Register<FloatingTextPanel>("Tundralis.UI.FloatingTextPanel");
+    types.Register<FlyingResourceView>("Tundralis.UI.FlyingResourceView");
 
     RegisterPersistentModelStep(PersistentModelStep::Sync("UIModel", CreateUIModelAdapter));
+    RegisterPersistentModelStep(PersistentModelStep::Routine("FlyingResourcesModel", CreateFlyingResourcesModel));
+    RegisterPersistentModelStep(
+        PersistentModelStep::Routine("FlyingResourcesFacadeModel", CreateFlyingResourcesFacadeModel));
     RegisterGameplayModelRow("UIFacadeModel", [](GameplayRowsState& state) {
         return GameplayModelRow::Made::Of(std::make_unique<UIFacadeModel>(static_cast<IModelsHolder&>(state)));
     });

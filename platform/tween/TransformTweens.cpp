@@ -1,5 +1,7 @@
 #include "platform/tween/TransformTweens.h"
 
+#include <cmath>
+
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
@@ -36,6 +38,24 @@ Tween Move(Transform& transform, const glm::vec3& position, float duration) {
 Tween LocalMove(Transform& transform, const glm::vec3& position, float duration) {
     return Make<glm::vec3, &Transform::GetLocalPosition, &Transform::SetLocalPosition>(transform, position,
                                                                                         duration);
+}
+
+Tween LocalJump(Transform& transform, const glm::vec3& position, float height, int jumps, float duration) {
+    // xyz runs the straight line, w the progress the arcs are read from.
+    const float hops = static_cast<float>(jumps > 0 ? jumps : 1);
+    TweenAccessor accessor([target = Ref<Transform>(&transform), height, hops](bool write, glm::vec4& value) {
+        Transform* live = target.Get();
+        if (live == nullptr) return false;
+        if (!write) {
+            value = glm::vec4(live->GetLocalPosition(), 0.0f);
+            return true;
+        }
+        const float arc = std::abs(std::sin(3.14159265f * hops * value.w));
+        live->SetLocalPosition(glm::vec3(value.x, value.y + height * arc, value.z));
+        return true;
+    });
+    return Tweens::Create(TweenBlend::Lerp, std::move(accessor), glm::vec4(position, 1.0f), duration)
+        .SetTarget(&transform);
 }
 
 Tween Rotate(Transform& transform, const glm::quat& rotation, float duration) {

@@ -23,6 +23,9 @@ Tween LocalRotate(Transform& transform, const glm::quat& rotation, float duratio
 // target, without wrapping to the shorter way.
 Tween RotateEuler(Transform& transform, const glm::vec3& degrees, float duration);
 Tween LocalRotateEuler(Transform& transform, const glm::vec3& degrees, float duration);
+// To the local position along arcs: `jumps` hops of `height` (local y) above
+// the straight line, landing exactly on the end.
+Tween LocalJump(Transform& transform, const glm::vec3& position, float height, int jumps, float duration);
 Tween Scale(Transform& transform, const glm::vec3& localScale, float duration);
 Tween Scale(Transform& transform, float uniformLocalScale, float duration);
 // Shakes the local scale by `punch` around its value at the start and returns to it.
