@@ -17,6 +17,7 @@
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/RectTransform.h"
@@ -145,6 +146,20 @@ TEST_F(FlyingResourcesTest, CounterRisesPerLandedShareAndEndsAtZero) {
     EXPECT_EQ(pendingSeen.back(), 0);
     EXPECT_EQ(deltas, (std::vector<int>{7, -2, -2, -3}));
     EXPECT_EQ(pool->ActiveCount(), 0u);
+}
+
+TEST_F(FlyingResourcesTest, PauseFreezesIconsMidFlight) {
+    model->ScheduleFlight(ItemId::Wood, 3);
+    model->StartFlight(Args(ItemId::Wood, 3, 3));
+    host.StepFrames(20);
+    Engine::Time::SetTimeScale(0.0f);
+    host.StepFrames(300);
+    const size_t frozen = model->FlyingCount();
+    Engine::Time::SetTimeScale(1.0f);
+    EXPECT_EQ(frozen, 3u);
+    EXPECT_EQ(model->GetPendingResources(ItemId::Wood), 3);
+    host.StepFrames(300);
+    EXPECT_EQ(model->FlyingCount(), 0u);
 }
 
 TEST_F(FlyingResourcesTest, DestinationWithoutRectDropsTheWholeAmountInOneEvent) {
