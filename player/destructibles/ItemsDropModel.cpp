@@ -19,7 +19,9 @@ ItemsDropModel::ItemsDropModel(Collaborators collaborators) : _collaborators(std
     _materialsToDespawn.reserve(64);
 }
 
-ItemsDropModel::~ItemsDropModel() {
+ItemsDropModel::~ItemsDropModel() = default;
+
+void ItemsDropModel::Dispose() {
     if (_collaborators.flyingResources != nullptr) _collaborators.flyingResources->ForceFinishFlight();
 }
 

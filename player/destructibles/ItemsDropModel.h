@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "framework/IDisposable.h"
 #include "items/ItemId.h"
 #include "platform/core/Object.h"
 #include "player/destructibles/Item3d.h"
@@ -32,7 +33,7 @@ namespace Tundralis::Gameplay {
 
 // Loot into the inventory at once, shown as pickups thrown from the object
 // that turn into icons flying to the HUD 1.5 s to 2 s later (gameplay clock).
-class ItemsDropModel final : public ModelBase, public IUpdateListener {
+class ItemsDropModel final : public ModelBase, public IUpdateListener, public Brask::IDisposable {
 public:
     static constexpr float Material3dLifeTime = 1.5f;
     static constexpr int MaxCountOfFlyingItems = 2;
@@ -54,6 +55,10 @@ public:
 
     explicit ItemsDropModel(Collaborators collaborators);
     ~ItemsDropModel() override;
+
+    // Flights still pending end with the state; not in the destructor, where the
+    // persistent flying-icons model may already be gone.
+    void Dispose() override;
 
     // Adds the items with `source` and throws at most `maxCountOf3dItems` pickups sharing the amount.
     // Answers every pickup on the ground.
