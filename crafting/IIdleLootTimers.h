@@ -11,7 +11,7 @@ class IIdleLootTimers {
 public:
     virtual ~IIdleLootTimers() = default;
 
-    virtual std::vector<IdleLootGeneratorTimer> GeneratorGroups() const = 0;
+    virtual std::vector<IdleLootGeneratorTimer> GeneratorGroupTimers() const = 0;
 };
 
 }  // namespace Tundralis

@@ -7,6 +7,7 @@
 #include "crafting/CraftSettings.h"
 #include "crafting/Workshop.h"
 #include "crafting/WorkshopAnimation.h"
+#include "crafting/idleloot/IdleLootRows.h"
 #include "hud/IFlyingResources.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/InventoryModel.h"
@@ -60,6 +61,7 @@ void RegisterCraftingTypes(Engine::TypeRegistry& types) {
     types.Register<WorkshopAnimation>("Tundralis.WorkshopAnimation");
     RegisterGameplayModelRow("CraftModel", CreateCraftModel);
     RegisterCraftHostCalls();
+    RegisterIdleLootTypes(types);
 }
 
 }  // namespace Tundralis

@@ -7,6 +7,7 @@ namespace Tundralis {
 // Store products by name; the values other features use so far.
 enum class StoreProductName : std::int32_t {
     ToolDamageBooster = 50,
+    DoubleIdleLoot = 51,
 };
 
 }  // namespace Tundralis

@@ -98,7 +98,7 @@ public:
     int CurrentTaskIndex() const override;
     // 0 when there is no latest reached task.
     int LatestReachedTaskIndex() const override;
-    const std::string& LatestReachedTaskGuid() const { return _data.LatestReachedTaskGuid(); }
+    const std::string& LatestReachedTaskGuid() const override { return _data.LatestReachedTaskGuid(); }
     // The built list: base tasks with the injected blocks.
     const std::vector<const TaskSettings*>& CurrentTaskSettings() const override { return _tasksSettings; }
     Task* GetTask(const TaskSettings* settings) const;

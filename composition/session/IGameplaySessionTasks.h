@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Event.h"
@@ -19,6 +20,11 @@ public:
     virtual const std::vector<const Gameplay::Tasks::TaskSettings*>& CurrentTaskSettings() const = 0;
     // 0 when there is no latest reached task.
     virtual int LatestReachedTaskIndex() const = 0;
+    // The latest reached task's GUID; empty when none.
+    virtual const std::string& LatestReachedTaskGuid() const {
+        static const std::string none;
+        return none;
+    }
     // The current task's index; the task count once the chain is finished.
     virtual int CurrentTaskIndex() const {
         const Gameplay::Tasks::Task* current = CurrentTask();

@@ -34,6 +34,8 @@ struct TimeSkippedEvent {
     std::string ZoneName;  // the timer kind
     std::string Type;      // "ads" or "gems"
     Tundralis::ItemId Item = Tundralis::ItemId::Undefined;
+    // The item text when the timer is no item's ("IdleLoot", "LootDelivery"); empty otherwise.
+    std::string ItemName;
     int Amount = 1;
 };
 

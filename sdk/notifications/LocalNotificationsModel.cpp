@@ -146,7 +146,7 @@ void LocalNotificationsModel::SetupProgressables() {
 
 void LocalNotificationsModel::SetupIdleLoot() {
     if (_timers.idleLoot == nullptr) return;
-    for (const IdleLootGeneratorTimer& group : _timers.idleLoot->GeneratorGroups()) {
+    for (const IdleLootGeneratorTimer& group : _timers.idleLoot->GeneratorGroupTimers()) {
         const LocalNotificationMessageSettings& message = Message(Type::IdleLootCompleted);
         CreateNotification(Brask::TextFormat::Format(message.Title(), group.title),
                            Brask::TextFormat::Format(message.Description()), SecondsLeft(group.doneTime));

@@ -95,7 +95,7 @@ public:
 
 class IdleLoot : public Tundralis::IIdleLootTimers {
 public:
-    std::vector<Tundralis::IdleLootGeneratorTimer> GeneratorGroups() const override { return groups; }
+    std::vector<Tundralis::IdleLootGeneratorTimer> GeneratorGroupTimers() const override { return groups; }
     std::vector<Tundralis::IdleLootGeneratorTimer> groups;
 };
 

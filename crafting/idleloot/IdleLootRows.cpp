@@ -1,0 +1,57 @@
+#include "crafting/idleloot/IdleLootRows.h"
+
+#include <memory>
+#include <string>
+
+#include "composition/session/IGameplaySessionTasks.h"
+#include "crafting/idleloot/IdleLootGenerator.h"
+#include "crafting/idleloot/IdleLootModel.h"
+#include "crafting/idleloot/IdleLootSettings.h"
+#include "items/inventory/InventoryModel.h"
+#include "platform/core/TypeRegistry.h"
+#include "sdk/analytics/ICraftAnalytics.h"
+#include "shop/IStoreBuyer.h"
+#include "shop/IStorePurchases.h"
+#include "spine/gameplay/GameplayModelRow.h"
+#include "spine/gameplay/GameplayRowsState.h"
+#include "spine/settings/LocalSettingsCollection.h"
+#include "spine/settings/SettingsModel.h"
+#include "spine/switching/SceneSwitchingModel.h"
+#include "spine/time/TimeModel.h"
+#include "upgrades/IBaseLevelMultipliers.h"
+#include "upgrades/IProgressableLevels.h"
+
+namespace Tundralis {
+
+namespace {
+
+// Row 34: the settings and the inventory are needed; the rest is optional.
+GameplayModelRow::Made CreateIdleLootModel(GameplayRowsState& state) {
+    auto* settingsModel = state.Get<SettingsModel>(true);
+    auto* inventory = state.Get<InventoryModel>(true);
+    const IdleLootSettings* settings =
+        settingsModel != nullptr ? settingsModel->Local().IdleLoot<IdleLootSettings>() : nullptr;
+    if (settings == nullptr || inventory == nullptr) return {};
+    IdleLootModel::Collaborators c;
+    c.time = state.Get<TimeModel>(true);
+    c.session = state.FindProvider<IGameplaySessionTasks>();
+    c.switching = state.Get<SceneSwitchingModel>(true);
+    c.progressables = state.FindProvider<IProgressableLevels>();
+    c.baseLevel = state.FindProvider<IBaseLevelMultipliers>();
+    c.storePurchases = state.FindProvider<IStorePurchases>();
+    c.storeBuyer = state.FindProvider<IStoreBuyer>();
+    c.analytics = state.FindProvider<ICraftAnalytics>();
+    c.absoluteTaskNumber = [settingsModel](std::string_view guid) { return settingsModel->GetAbsoluteTaskNumber(guid); };
+    c.absoluteLastTaskNumber = [settingsModel] { return settingsModel->GetAbsoluteLastTaskNumber(); };
+    return GameplayModelRow::Made::Of(std::make_unique<IdleLootModel>(*settings, *inventory, std::move(c)));
+}
+
+}  // namespace
+
+void RegisterIdleLootTypes(Engine::TypeRegistry& types) {
+    types.Register<IdleLootSettings>("Tundralis.IdleLootSettings");
+    types.Register<IdleLootGenerator>("Tundralis.IdleLootGenerator");
+    RegisterGameplayModelRow("IdleLootModel", CreateIdleLootModel);
+}
+
+}  // namespace Tundralis
