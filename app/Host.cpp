@@ -85,9 +85,6 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Tundralis::RegisterCompositionTypes(registry);
 }
 
-namespace {
-
-// The persistent scene's name; the project's layer names ("layers") are set on the way.
 std::string ReadGameSettings(const std::filesystem::path& contentDir) {
     const std::filesystem::path file = contentDir / "game.json";
     nlohmann::json document;
@@ -109,6 +106,8 @@ std::string ReadGameSettings(const std::filesystem::path& contentDir) {
     Engine::LayerMask::Set(layers);
     return it->get<std::string>();
 }
+
+namespace {
 
 // What a run changes process-wide, put back when it ends: tests run the host
 // several times in one process.

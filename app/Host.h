@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
+#include <string>
 
 #include "app/HostOptions.h"
 
@@ -16,6 +18,10 @@ constexpr int kExitBadContentOrOptions = 2;
 
 // Every data-created class the host knows, from every library it links.
 void RegisterAllTypes(Engine::TypeRegistry& registry);
+
+// Reads content/game.json: sets the project's layer names ("layers") and
+// answers the persistent scene's name; a bad document throws ContentError.
+std::string ReadGameSettings(const std::filesystem::path& contentDir);
 
 // Loads the persistent scene that content/game.json names, runs the frames,
 // delivers quit. Content errors go to `errors` and give exit code 2.

@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <new>
 
+#include <execinfo.h>
+#include <unistd.h>
+
 // Counts the heap allocations of the calling thread: every malloc-family call
 // (operator new in all its forms, the aligned ones included, goes through
 // them). Include in exactly one benchmark source (it defines the
@@ -15,6 +18,25 @@
 
 namespace BenchAllocations {
 inline thread_local long long onThisThread = 0;
+// While set, every allocation of the thread writes its call stack to stderr
+// (raw addresses; `addr2line -f -C -e <program>` names them).
+inline thread_local bool traceOnThisThread = false;
+inline thread_local bool tracing = false;
+inline void Trace() {
+    if (!traceOnThisThread || tracing) return;
+    tracing = true;
+    void* frames[48];
+    const int depth = ::backtrace(frames, 48);
+    ::backtrace_symbols_fd(frames, depth, 2);
+    static constexpr char kEnd[] = "--\n";
+    (void)!::write(2, kEnd, sizeof kEnd - 1);
+    tracing = false;
+}
+// backtrace allocates once, when it first loads its unwinder: call before tracing.
+inline void PrepareTracing() {
+    void* frames[2];
+    (void)::backtrace(frames, 2);
+}
 // The calling thread's count so far.
 struct Counter {
     long long load() const { return onThisThread; }
@@ -32,27 +54,33 @@ void __libc_free(void* pointer);
 
 void* malloc(std::size_t size) noexcept {
     ++BenchAllocations::onThisThread;
+    BenchAllocations::Trace();
     return __libc_malloc(size);
 }
 void* calloc(std::size_t count, std::size_t size) noexcept {
     ++BenchAllocations::onThisThread;
+    BenchAllocations::Trace();
     return __libc_calloc(count, size);
 }
 void* realloc(void* pointer, std::size_t size) noexcept {
     ++BenchAllocations::onThisThread;
+    BenchAllocations::Trace();
     return __libc_realloc(pointer, size);
 }
 void free(void* pointer) noexcept { __libc_free(pointer); }
 void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
     ++BenchAllocations::onThisThread;
+    BenchAllocations::Trace();
     return __libc_memalign(alignment, size);
 }
 void* memalign(std::size_t alignment, std::size_t size) noexcept {
     ++BenchAllocations::onThisThread;
+    BenchAllocations::Trace();
     return __libc_memalign(alignment, size);
 }
 int posix_memalign(void** out, std::size_t alignment, std::size_t size) noexcept {
     ++BenchAllocations::onThisThread;
+    BenchAllocations::Trace();
     void* pointer = __libc_memalign(alignment, size);
     if (pointer == nullptr) return ENOMEM;
     *out = pointer;

@@ -86,7 +86,11 @@ public:
         runtime.reset();
     }
 
-    void LoadPersistentScene() { runtime->LoadScene("PersistentScene", Engine::LoadSceneMode::Additive); }
+    // As the host: game.json names the persistent scene and the layers its scenes use.
+    void LoadPersistentScene() {
+        const std::string scene = Tundralis::Host::ReadGameSettings(TUNDRALIS_CONTENT_DIR);
+        runtime->LoadScene(scene, Engine::LoadSceneMode::Additive);
+    }
 
     Tundralis::Game* Root() const {
         auto games = runtime->FindObjectsOfType<Tundralis::Game>();
@@ -186,15 +190,28 @@ bool RunStoryFrames(benchmark::State& state, int frameCount, FrameRecord& record
     record.cpuMicros.assign(static_cast<std::size_t>(frameCount), 0.0);
     record.faults.assign(static_cast<std::size_t>(frameCount), 0);
     record.preemptions.assign(static_cast<std::size_t>(frameCount), 0);
+    // TUNDRALIS_BENCH_TRACE_FRAMES=14,149: the call stack of each allocation of those frames.
+    std::vector<bool> traced(static_cast<std::size_t>(frameCount), false);
+    if (const char* list = std::getenv("TUNDRALIS_BENCH_TRACE_FRAMES")) {
+        for (char* end = nullptr;; list = end + 1) {
+            const long frame = std::strtol(list, &end, 10);
+            if (end == list) break;
+            if (frame >= 0 && frame < frameCount) traced[static_cast<std::size_t>(frame)] = true;
+            if (*end != ',') break;
+        }
+        BenchAllocations::PrepareTracing();
+    }
     auto& writer = Engine::FileWriter::Shared();
     for (int i = 0; i < frameCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
         const long long writesBefore = writer.HandedCount();
         const ThreadUsage usageBefore = ThreadUsage::Now();
         const long long before = BenchAllocations::count.load();
+        BenchAllocations::traceOnThisThread = traced[at];
         const auto start = std::chrono::steady_clock::now();
         game.runtime->Step(Delta);
         const auto end = std::chrono::steady_clock::now();
+        BenchAllocations::traceOnThisThread = false;
         record.allocations[at] = BenchAllocations::count.load() - before;
         const ThreadUsage usageAfter = ThreadUsage::Now();
         record.micros[at] = std::chrono::duration<double, std::micro>(end - start).count();
