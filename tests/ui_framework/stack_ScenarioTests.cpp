@@ -248,6 +248,34 @@ const StackCase kCases[] = {
          f.Frames();
      },
      {"A", "B", "C"}, {true, true, true}, {true, true, true}, {5, 10, 15}, {"C.show"}},
+    // Each camera focus disables and re-enables the windows: the enable of a
+    // later focus replays the leaf again.
+    {"EveryEnableAllAfterADisableReplaysTheLeaf",
+     [](UiWorld& f) {
+         ShowABC(f, Show::OnTop);
+         f.Mark();
+         for (int focus = 0; focus < 3; ++focus) {
+             f.controller->DisableAllEntities(*f.windows, 1);
+             f.Frames();
+             f.controller->EnableAllEntities(*f.windows);
+             f.Frames();
+         }
+     },
+     {"A", "B", "C"}, {true, true, true}, {true, true, true}, {5, 10, 15},
+     {"C.hide", "C.show", "C.hide", "C.show", "C.hide", "C.show"}},
+    {"TwoEnableAllsQueuedTogetherReplayTheLeafOnce",
+     [](UiWorld& f) {
+         ShowABC(f, Show::OnTop);
+         f.controller->DisableAllEntities(*f.windows, 1);
+         f.Frames();
+         f.Mark();
+         f.controller->EnableAllEntities(*f.windows);
+         f.controller->EnableAllEntities(*f.windows);
+         f.Show<WindowD>(Show::OnTop);
+         f.Frames();
+     },
+     {"A", "B", "C", "D"}, {true, true, true, true}, {true, true, true, true}, {5, 10, 15, 20},
+     Join({"C.show"}, kShowD)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Stack, StackScenarios, ::testing::ValuesIn(kCases),

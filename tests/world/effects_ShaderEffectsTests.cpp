@@ -7,6 +7,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Material.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shader.h"
 #include "player/destructibles/DestructibleObject.h"
@@ -83,6 +85,53 @@ TEST_F(ShaderEffectsTest, KilledBlinkResetsItsMaterials) {
     Engine::Destroy(renderer->GetGameObject());
     host.StepFrames(1, Frame);
     EXPECT_FLOAT_EQ(material->GetFloat(Blend), 0.0f);
+}
+
+TEST_F(ShaderEffectsTest, ABlinkAfterTheRendererGotNewMaterialsBlinksTheNewOnes) {
+    Engine::MeshRenderer* renderer = MakeRendered("Crate");
+    auto* blink = renderer->GetGameObject()->AddComponent<ShaderBlink>();
+    blink->Setup({renderer});
+    blink->Blink(2);
+    Run(0.7f);
+    ASSERT_FALSE(blink->IsBlinking());
+    // A skin swap hands the renderer other materials between two blinks.
+    Engine::MeshRenderer* skin = MakeRendered("Skin");
+    renderer->SetSharedMaterials(skin->GetSharedMaterials());
+    blink->Blink(2);
+    Run(0.3f);
+    EXPECT_NEAR(BlendOf(renderer), 0.8f, 0.02f);
+    ASSERT_EQ(blink->CachedMaterials().size(), 1u);
+    EXPECT_EQ(blink->CachedMaterials()[0], renderer->GetMaterials()[0]);
+}
+
+// The copies a blink or a flash works on are made as the scene wakes, not on
+// the first blink or hit (a frame of play must not allocate them).
+TEST_F(ShaderEffectsTest, AuthoredBlinksAndFlashesOwnTheirMaterialCopiesOnceAwake) {
+    auto& types = Engine::TypeRegistry::Global();
+    if (!types.Contains("Engine.MeshRenderer")) types.Register<Engine::MeshRenderer>("Engine.MeshRenderer");
+    if (!types.Contains("Tundralis.Gameplay.ShaderBlink")) types.Register<ShaderBlink>("Tundralis.Gameplay.ShaderBlink");
+    if (!types.Contains("Tundralis.Gameplay.ShaderFlash")) types.Register<ShaderFlash>("Tundralis.Gameplay.ShaderFlash");
+    host.WriteContent("materials/Bark.json", R"({"shader": "Tundralis/Lit"})");
+    host.WriteContent("scenes/Grove.json", R"({"objects": [
+      {"name": "Pine", "components": [
+        {"$type": "Engine.MeshRenderer", "fields": {"materials": ["materials/Bark.json", "materials/Bark.json"]}},
+        {"$type": "Tundralis.Gameplay.ShaderBlink", "fields": {"_renderers": ["Pine"]}}]},
+      {"name": "Stump", "components": [
+        {"$type": "Engine.MeshRenderer", "fields": {"materials": ["materials/Bark.json"]}},
+        {"$type": "Tundralis.Gameplay.ShaderFlash", "fields": {"_renderers": ["Stump"]}}]}]})");
+    host.GetRuntime().LoadScene("Grove");
+    const std::shared_ptr<Engine::Material> shared = Engine::Material::Load("materials/Bark.json");
+    auto* pine = host.GetRuntime().FindObjectsOfType<ShaderBlink>().front();
+    const auto& pineMaterials = pine->GetGameObject()->GetComponent<Engine::MeshRenderer>()->GetSharedMaterials();
+    ASSERT_EQ(pineMaterials.size(), 2u);
+    EXPECT_NE(pineMaterials[0], shared);
+    EXPECT_NE(pineMaterials[0], pineMaterials[1]);
+    EXPECT_EQ(pine->CachedMaterials(), pineMaterials);
+    auto* stump = host.GetRuntime().FindObjectsOfType<ShaderFlash>().front();
+    const auto& stumpMaterials = stump->GetGameObject()->GetComponent<Engine::MeshRenderer>()->GetSharedMaterials();
+    ASSERT_EQ(stumpMaterials.size(), 1u);
+    EXPECT_NE(stumpMaterials[0], shared);
+    EXPECT_EQ(stump->CachedMaterials(), stumpMaterials);
 }
 
 TEST_F(ShaderEffectsTest, FlashJumpsToPointNineAndFadesOutInPointTwoSeconds) {

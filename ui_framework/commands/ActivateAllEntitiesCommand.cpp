@@ -12,6 +12,14 @@ ActivateAllEntitiesCommand::ActivateAllEntitiesCommand(HierarchicalEntitiesStora
                                                        bool playShowTransitionForLeaf)
     : _uiHierarchy(uiHierarchy), _playShowTransitionForLeaf(playShowTransitionForLeaf) {}
 
+void ActivateAllEntitiesCommand::Rearm(HierarchicalEntitiesStorage* uiHierarchy, bool playShowTransitionForLeaf) {
+    _uiHierarchy = uiHierarchy;
+    _playShowTransitionForLeaf = playShowTransitionForLeaf;
+    _leaf.Reset();
+    _playing = _isCompleted = false;
+    ++_run;
+}
+
 void ActivateAllEntitiesCommand::Execute() {
     UIEntity* leaf = _uiHierarchy->GetLeaf();
     const bool leafWasActive = leaf != nullptr && leaf->GetGameObject()->IsActiveInHierarchy();
@@ -25,8 +33,9 @@ void ActivateAllEntitiesCommand::Execute() {
     std::weak_ptr<Command> weak = weak_from_this();
     _leaf = leaf;
     _playing = true;
-    leaf->GetShowTransition()->Play([weak] {
-        if (auto self = std::static_pointer_cast<ActivateAllEntitiesCommand>(weak.lock())) self->_isCompleted = true;
+    leaf->GetShowTransition()->Play([weak, run = _run] {
+        auto self = std::static_pointer_cast<ActivateAllEntitiesCommand>(weak.lock());
+        if (self && self->_run == run) self->_isCompleted = true;
     });
 }
 

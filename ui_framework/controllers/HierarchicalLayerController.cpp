@@ -9,7 +9,9 @@
 namespace Brask::UICore {
 
 HierarchicalLayerController::HierarchicalLayerController(IUIPool* uiPool, UICallbacksBridge* uiCallbacksBridge)
-    : _uiPool(uiPool), _uiCallbacksBridge(uiCallbacksBridge) {}
+    : _uiPool(uiPool),
+      _uiCallbacksBridge(uiCallbacksBridge),
+      _spareEnableAll(std::make_shared<ActivateAllEntitiesCommand>(nullptr, true)) {}
 
 void HierarchicalLayerController::Update() {
     if (_currentCommand != nullptr && _currentCommand->IsCompleted()) _currentCommand.reset();
@@ -76,7 +78,13 @@ void HierarchicalLayerController::HideAt(HierarchicalLayer& layer, int position,
 }
 
 void HierarchicalLayerController::EnableAllEntities(HierarchicalLayer& layer) {
-    Enqueue(std::make_shared<ActivateAllEntitiesCommand>(&layer.Hierarchy(), true));
+    // Every camera focus ends with one: the spare made at set-up, once
+    // finished (held by nobody else), is re-armed instead of a new one.
+    if (_spareEnableAll.use_count() == 1)
+        _spareEnableAll->Rearm(&layer.Hierarchy(), true);
+    else
+        _spareEnableAll = std::make_shared<ActivateAllEntitiesCommand>(&layer.Hierarchy(), true);
+    Enqueue(_spareEnableAll);
 }
 
 void HierarchicalLayerController::DisableAllEntities(HierarchicalLayer& layer, int depthToStop) {

@@ -96,6 +96,8 @@ private:
     UICallbacksBridge* _uiCallbacksBridge;
     std::deque<std::shared_ptr<Command>> _commandsQueue;
     std::shared_ptr<Command> _currentCommand;
+    // Re-armed for each enable-all while no earlier one is still queued or running.
+    std::shared_ptr<ActivateAllEntitiesCommand> _spareEnableAll;
 };
 
 }  // namespace Brask::UICore

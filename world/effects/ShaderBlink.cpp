@@ -12,8 +12,11 @@ void ShaderBlink::Setup(const std::vector<Engine::Renderer*>& renderers,
                         const std::vector<Engine::SpriteRenderer*>& coloredSprites) {
     _renderers.assign(renderers.begin(), renderers.end());
     _coloredSpriteRenderers.assign(coloredSprites.begin(), coloredSprites.end());
-    _cacheBuilt = false;
-    _cachedMaterials.clear();
+    BuildCache();
+}
+
+void ShaderBlink::Awake() {
+    if (!_cacheBuilt) BuildCache();
 }
 
 void ShaderBlink::ReadFields(Engine::FieldReader& fields) {
@@ -44,9 +47,12 @@ void ShaderBlink::ResetMaterials() {
 
 void ShaderBlink::Blink(int cyclesCount) {
     _tweenSequence.Kill();
+    // The renderers' materials as they are now (a skin may have replaced
+    // them); copies made earlier are reused, so this allocates nothing.
+    BuildCache();
     Engine::Sequence sequence = Engine::Tweens::NewSequence();
     const int blend = ShaderEffectProperties::ColorInterpolation();
-    for (const auto& material : CachedMaterials()) {
+    for (const auto& material : _cachedMaterials) {
         material->SetColor(ShaderEffectProperties::ColorToInterpolate(), Engine::Color(1, 1, 1, 1));
         material->SetFloat(blend, 0.0f);
         std::shared_ptr<Engine::Material> held = material;

@@ -31,7 +31,8 @@ public:
     // cyclesCount half-pulses of 0.3 s; a running blink is killed first.
     void Blink(int cyclesCount);
     bool IsBlinking() const { return _tweenSequence.IsActive(); }
-    // The renderers' own material instances, built on first use.
+    // The renderers' own material instances, made when the component wakes
+    // (or is set up), so the first blink copies nothing.
     const std::vector<std::shared_ptr<Engine::Material>>& CachedMaterials();
 
     // For scenes built in code.
@@ -40,6 +41,7 @@ public:
     void ReadFields(Engine::FieldReader& fields) override;
 
 protected:
+    void Awake() override;
     void OnDestroy() override { _tweenSequence.Kill(); }
 
 private:

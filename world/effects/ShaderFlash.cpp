@@ -20,8 +20,11 @@ void ShaderFlash::EnsureInterpKeyword(Engine::Material* material) {
 
 void ShaderFlash::Setup(const std::vector<Engine::Renderer*>& renderers) {
     _renderers.assign(renderers.begin(), renderers.end());
-    _cacheBuilt = false;
-    _cachedMaterials.clear();
+    BuildCache();
+}
+
+void ShaderFlash::Awake() {
+    if (!_cacheBuilt) BuildCache();
 }
 
 void ShaderFlash::ReadFields(Engine::FieldReader& fields) {

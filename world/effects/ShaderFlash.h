@@ -37,6 +37,8 @@ public:
     void ReadFields(Engine::FieldReader& fields) override;
 
 protected:
+    // The renderers' own copies are made here, not on the first hit.
+    void Awake() override;
     void OnDisable() override;
     void OnDestroy() override { _tweenSequence.Kill(); }
 
