@@ -5,6 +5,7 @@
 #include "backend/cloudsave/ICloudSaveFlowStarter.h"
 #include "composition/session/GameplaySessionModel.h"
 #include "composition/taskobjects/TaskDependedObjectsModel.h"
+#include "crafting/idleloot/ILootDeliveriesLoading.h"
 #include "hud/IGameplayWindowsPresenter.h"
 #include "sdk/analytics/IGameLoadTimeLogger.h"
 #include "sdk/analytics/IInitialAnalyticsEvents.h"
@@ -162,9 +163,9 @@ Engine::Routine GameStateGameplay::CreateModelsAsync() {
 void GameStateGameplay::OnModelsLoaded() {
     if (auto* ui = FindProvider<UI::IGameplayWindowsPresenter>()) ui->ForceUpdateWorldWindowsPositions();
     if (auto* pellumo = FindProvider<IGameLoadTimeLogger>()) pellumo->TryLogGameLoadTime();
-    // The game-loaded calls of the character interaction, temperature,
-    // companion and loot delivery models and the enemies' model injection
-    // join here with those models.
+    if (auto* deliveries = FindOwnProvider<ILootDeliveriesLoading>()) deliveries->OnGameLoaded();
+    // The game-loaded calls of the character interaction, temperature and
+    // companion models and the enemies' model injection join here with those models.
     auto* loading = Get<GameLoadingModel>(true);
     // Without a loading model there is no loading screen to wait for.
     if (loading == nullptr || loading->IsLoadingFinished()) StartGameplay();

@@ -7,6 +7,8 @@
 #include "crafting/idleloot/IdleLootGenerator.h"
 #include "crafting/idleloot/IdleLootModel.h"
 #include "crafting/idleloot/IdleLootSettings.h"
+#include "crafting/idleloot/ILootDeliveryBadges.h"
+#include "crafting/idleloot/LootDeliveryGeneratorModel.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/core/TypeRegistry.h"
 #include "sdk/analytics/ICraftAnalytics.h"
@@ -46,12 +48,25 @@ GameplayModelRow::Made CreateIdleLootModel(GameplayRowsState& state) {
     return GameplayModelRow::Made::Of(std::make_unique<IdleLootModel>(*settings, *inventory, std::move(c)));
 }
 
+// Row 23: the inventory is needed; the rest is optional.
+GameplayModelRow::Made CreateLootDeliveryGeneratorModel(GameplayRowsState& state) {
+    auto* inventory = state.Get<InventoryModel>(true);
+    if (inventory == nullptr) return {};
+    LootDeliveryGeneratorModel::Collaborators c;
+    c.time = state.Get<TimeModel>(true);
+    c.baseLevel = state.FindProvider<IBaseLevelMultipliers>();
+    c.analytics = state.FindProvider<ICraftAnalytics>();
+    c.badges = state.FindProvider<ILootDeliveryBadges>();
+    return GameplayModelRow::Made::Of(std::make_unique<LootDeliveryGeneratorModel>(*inventory, c));
+}
+
 }  // namespace
 
 void RegisterIdleLootTypes(Engine::TypeRegistry& types) {
     types.Register<IdleLootSettings>("Tundralis.IdleLootSettings");
     types.Register<IdleLootGenerator>("Tundralis.IdleLootGenerator");
     RegisterGameplayModelRow("IdleLootModel", CreateIdleLootModel);
+    RegisterGameplayModelRow("LootDeliveryGeneratorModel", CreateLootDeliveryGeneratorModel);
 }
 
 }  // namespace Tundralis
