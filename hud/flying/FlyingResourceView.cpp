@@ -62,7 +62,8 @@ void FlyingResourceView::AppendFlight(float delay, float appearScale, int minRad
         const glm::vec2 offset = InsideUnitCircle() * radius;
         const glm::vec3 scatter = transform->GetLocalPosition() + glm::vec3(offset, 0.0f);
         _flightAnimation.Append(Engine::TransformTweens::LocalMove(*transform, scatter, scatterSeconds)
-                                    .SetEase(backEase ? Engine::Ease::OutBack : Engine::Ease::OutCubic));
+                                    .SetEase(backEase ? Engine::Ease::OutBack : Engine::Ease::OutCubic,
+                                             backEase ? SmoothScatterOvershoot : Engine::DefaultBackOvershoot));
     }
     const float height = Engine::Random::Range(-0.1f, 0.1f);
     _flightAnimation.Append(Engine::TransformTweens::LocalJump(*transform, viewModel->Destination(), height, 1,

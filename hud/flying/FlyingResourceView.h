@@ -17,6 +17,8 @@ class FlyingResourceViewModel;
 class FlyingResourceView final : public Engine::Component {
 public:
     ENGINE_CLASS(FlyingResourceView, Component)
+    // The smooth flight's scatter springs well past its point before settling.
+    static constexpr float SmoothScatterOvershoot = 3.0f;
 
     // Smooth flights are the ones with a fixed stagger.
     void Init(FlyingResourceViewModel& viewModel, bool smoothFlight);

@@ -8,8 +8,8 @@ namespace Engine {
 namespace {
 
 constexpr float Pi = std::numbers::pi_v<float>;
-constexpr float BackOvershoot = 1.70158f;
-constexpr float BackInOutOvershoot = BackOvershoot * 1.525f;
+// The in-out curve's halves are scaled so that it overshoots as far as the one-sided ones.
+constexpr float InOutBackScale = 1.525f;
 
 float OutBounce(float t) {
     constexpr float n = 7.5625f;
@@ -50,7 +50,8 @@ constexpr std::array<std::string_view, 32> Names{
 
 }  // namespace
 
-float EvaluateEase(Ease ease, float t) {
+float EvaluateEase(Ease ease, float t, float overshoot) {
+    const float back = overshoot;
     switch (ease) {
         case Ease::Linear: return t;
         case Ease::InSine: return 1.0f - std::cos(t * Pi * 0.5f);
@@ -95,13 +96,13 @@ float EvaluateEase(Ease ease, float t) {
             return t < 0.5f ? -std::exp2(20.0f * t - 10.0f) * wave * 0.5f
                             : std::exp2(10.0f - 20.0f * t) * wave * 0.5f + 1.0f;
         }
-        case Ease::InBack: return (BackOvershoot + 1.0f) * t * t * t - BackOvershoot * t * t;
+        case Ease::InBack: return (back + 1.0f) * t * t * t - back * t * t;
         case Ease::OutBack: {
             const float u = t - 1.0f;
-            return 1.0f + (BackOvershoot + 1.0f) * u * u * u + BackOvershoot * u * u;
+            return 1.0f + (back + 1.0f) * u * u * u + back * u * u;
         }
         case Ease::InOutBack: {
-            constexpr float c = BackInOutOvershoot;
+            const float c = back * InOutBackScale;
             if (t < 0.5f) {
                 const float u = 2.0f * t;
                 return u * u * ((c + 1.0f) * u - c) * 0.5f;

@@ -42,8 +42,12 @@ enum class Ease : int {
     InOutBounce = 31,
 };
 
-// Eased progress for t in [0, 1] (Unset evaluates as OutQuad).
-float EvaluateEase(Ease ease, float t);
+// The back curves' standard overshoot (about 10% past the end for OutBack).
+inline constexpr float DefaultBackOvershoot = 1.70158f;
+
+// Eased progress for t in [0, 1] (Unset evaluates as OutQuad). `overshoot`
+// only bends the back curves; the other curves ignore it.
+float EvaluateEase(Ease ease, float t, float overshoot = DefaultBackOvershoot);
 
 // Name table for authored data and logs ("OutQuad"); unknown values give "".
 std::string_view EaseName(Ease ease);

@@ -9,6 +9,7 @@ namespace Engine {
 namespace TweenDetail {
 void Insert(Handle sequence, float atSeconds, Handle child, bool join);
 void InsertCallback(Handle sequence, float atSeconds, bool append, TweenCallback&& callback);
+float AppendPosition(Handle sequence);
 void AppendInterval(Handle sequence, float seconds);
 void PrependInterval(Handle sequence, float seconds);
 }  // namespace TweenDetail
@@ -29,9 +30,11 @@ class Sequence : public TweenControls<Sequence> {
 public:
     Sequence() = default;
 
-    // At the current end of the sequence.
-    Sequence& Append(const Tween& tween) { return Add(Duration(false), tween.GetHandle(), false); }
-    Sequence& Append(const Sequence& sequence) { return Add(Duration(false), sequence.GetHandle(), false); }
+    // At the current end of the sequence (earlier after a negative interval).
+    Sequence& Append(const Tween& tween) { return Add(TweenDetail::AppendPosition(_handle), tween.GetHandle(), false); }
+    Sequence& Append(const Sequence& sequence) {
+        return Add(TweenDetail::AppendPosition(_handle), sequence.GetHandle(), false);
+    }
     // At the start time of the item last added by Append, Join or Insert.
     Sequence& Join(const Tween& tween) { return Add(0.0f, tween.GetHandle(), true); }
     Sequence& Join(const Sequence& sequence) { return Add(0.0f, sequence.GetHandle(), true); }
@@ -49,6 +52,8 @@ public:
         TweenDetail::InsertCallback(_handle, atSeconds, false, TweenCallback(std::forward<F>(callback)));
         return *this;
     }
+    // A negative interval pulls the append point back, so the next appended
+    // item overlaps the ones before it; the timeline never gets shorter.
     Sequence& AppendInterval(float seconds) {
         TweenDetail::AppendInterval(_handle, seconds);
         return *this;

@@ -36,7 +36,9 @@ float GetDelay(Handle handle);
 void SetLoops(Handle handle, int loops, LoopType type);
 int GetLoops(Handle handle);
 void SetEase(Handle handle, Ease ease);
+void SetEaseOvershoot(Handle handle, float overshoot);
 Ease GetEase(Handle handle);
+float GetEaseOvershoot(Handle handle);
 void SetUnscaled(Handle handle, bool unscaled);
 bool IsUnscaled(Handle handle);
 void SetTimeScale(Handle handle, float scale);
@@ -76,8 +78,21 @@ public:
         return self();
     }
     int Loops() const { return TweenDetail::GetLoops(_handle); }
-    Self& SetEase(Ease ease) { return Apply(TweenDetail::SetEase, ease); }
+    // The plain form keeps the curve's standard overshoot.
+    Self& SetEase(Ease ease) {
+        TweenDetail::SetEase(_handle, ease);
+        TweenDetail::SetEaseOvershoot(_handle, DefaultBackOvershoot);
+        return self();
+    }
+    // A back curve with its own overshoot (0 does not overshoot at all); a
+    // value that is not finite keeps the standard one.
+    Self& SetEase(Ease ease, float overshoot) {
+        TweenDetail::SetEase(_handle, ease);
+        TweenDetail::SetEaseOvershoot(_handle, overshoot);
+        return self();
+    }
     Ease GetEase() const { return TweenDetail::GetEase(_handle); }
+    float EaseOvershoot() const { return TweenDetail::GetEaseOvershoot(_handle); }
     // Unscaled tweens advance with real time, so they run at time scale 0.
     Self& SetUnscaled(bool unscaled = true) { return Apply(TweenDetail::SetUnscaled, unscaled); }
     bool IsUnscaled() const { return TweenDetail::IsUnscaled(_handle); }

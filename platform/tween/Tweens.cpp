@@ -42,6 +42,7 @@ struct Core {
     float duration = 0.0f;  // one loop
     float timeScale = 1.0f;
     Ease ease = Ease::OutQuad;
+    float overshoot = DefaultBackOvershoot;
     double position = 0.0;  // since creation, delay included
     std::int64_t id = 0;
     bool hasId = false;
@@ -93,6 +94,9 @@ struct Item {
 struct SequenceSlot {
     Core core;
     float lastAddStart = 0.0f;
+    // Where Append puts the next item: the end of the timeline, unless a
+    // negative interval pulled it back so the next item overlaps.
+    float appendAt = 0.0f;
     std::vector<Item> items;  // by start time; keeps its capacity across reuse
     Callbacks callbacks;
 };
@@ -217,6 +221,7 @@ void RecycleSlot(Handle handle) {
         SequenceSlot& slot = lib.sequences.At(handle.index);
         slot.items.clear();
         slot.lastAddStart = 0.0f;
+        slot.appendAt = 0.0f;
         slot.callbacks.Reset();
         ResetCore(slot.core);
         lib.sequences.freeSlots.push_back(handle.index);
@@ -363,7 +368,7 @@ void GotoTween(const Handle& handle, TweenSlot& slot, double position, bool ownC
         const double loop = std::floor(loops);
         float n = float(loops - loop);
         if (yoyo && IsOdd(loop)) n = 1.0f - n;
-        progress = EvaluateEase(core.ease, n);
+        progress = EvaluateEase(core.ease, n, core.overshoot);
     }
     if (!Apply(handle, slot, progress)) return;
     if (ownCallbacks) {
@@ -423,7 +428,7 @@ bool RenderItems(SequenceSlot& slot, double local, double loop, bool innerCallba
     double at = mirrored ? double(core.duration) - local : local;
     if (loopEnd) at = mirrored ? 0.0 : double(core.duration);
     else if (core.ease != Ease::Linear && core.duration > 0.0f)
-        at = double(EvaluateEase(core.ease, float(at / core.duration))) * core.duration;
+        at = double(EvaluateEase(core.ease, float(at / core.duration), core.overshoot)) * core.duration;
     for (size_t i = 0; i < slot.items.size(); ++i) {
         Item& item = slot.items[i];
         if (item.kind == ItemKind::Callback) {
@@ -639,9 +644,18 @@ void SetEase(Handle handle, Ease ease) {
     core->ease = ease;
 }
 
+void SetEaseOvershoot(Handle handle, float overshoot) {
+    if (Core* core = FindCore(handle)) core->overshoot = std::isfinite(overshoot) ? overshoot : DefaultBackOvershoot;
+}
+
 Ease GetEase(Handle handle) {
     const Core* core = FindCore(handle);
     return core ? core->ease : Ease::Unset;
+}
+
+float GetEaseOvershoot(Handle handle) {
+    const Core* core = FindCore(handle);
+    return core ? core->overshoot : DefaultBackOvershoot;
 }
 
 void SetUnscaled(Handle handle, bool unscaled) {
@@ -777,6 +791,7 @@ void Insert(Handle sequence, float atSeconds, Handle child, bool join) {
     item.child = child;
     slot->lastAddStart = start;
     slot->core.duration = std::max(slot->core.duration, float(start + item.span));
+    slot->appendAt = std::max(slot->appendAt, float(start + item.span));
     InsertItem(*slot, std::move(item));
 }
 
@@ -785,14 +800,25 @@ void InsertCallback(Handle sequence, float atSeconds, bool append, TweenCallback
     if (slot == nullptr) return;
     Item item;
     item.kind = ItemKind::Callback;
-    item.start = append ? slot->core.duration : SanitizedTime(atSeconds);
+    item.start = append ? slot->appendAt : SanitizedTime(atSeconds);
     item.callback = std::move(callback);
     slot->core.duration = std::max(slot->core.duration, item.start);
+    slot->appendAt = std::max(slot->appendAt, item.start);
     InsertItem(*slot, std::move(item));
 }
 
+float AppendPosition(Handle sequence) {
+    const SequenceSlot* slot = Lib().sequences.Find(sequence);
+    return slot ? slot->appendAt : 0.0f;
+}
+
 void AppendInterval(Handle sequence, float seconds) {
-    if (SequenceSlot* slot = BuildableSequence(sequence)) slot->core.duration += SanitizedTime(seconds);
+    SequenceSlot* slot = BuildableSequence(sequence);
+    if (slot == nullptr || !std::isfinite(seconds)) return;
+    // A negative interval moves only the append point back (never before 0):
+    // items already placed keep their times and the timeline its length.
+    slot->appendAt = std::max(slot->appendAt + seconds, 0.0f);
+    slot->core.duration = std::max(slot->core.duration, slot->appendAt);
 }
 
 void PrependInterval(Handle sequence, float seconds) {
@@ -801,6 +827,7 @@ void PrependInterval(Handle sequence, float seconds) {
     const float shift = SanitizedTime(seconds);
     for (Item& item : slot->items) item.start += shift;
     slot->lastAddStart += shift;
+    slot->appendAt += shift;
     slot->core.duration += shift;
 }
 

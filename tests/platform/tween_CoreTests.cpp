@@ -49,6 +49,24 @@ TEST_F(TweenCore, ValuesAtFixedTimesFollowTheEase) {
     }
 }
 
+TEST_F(TweenCore, AnOvershootReachesTweensAndSequencesUntilThePlainEaseResetsIt) {
+    Box tweened, sequenced;
+    Tween tween = FloatTo(tweened, 10.0f, 1.0f).SetEase(Ease::OutBack, 3.0f);
+    Engine::Sequence sequence = Tweens::NewSequence();
+    sequence.Append(FloatTo(sequenced, 10.0f, 2.0f).SetEase(Ease::Linear)).SetEase(Ease::OutBack, 3.0f);
+    EXPECT_FLOAT_EQ(tween.EaseOvershoot(), 3.0f);
+    Step(0.2f);
+    EXPECT_NEAR(sequenced.value, 5.14f, 1e-4f);  // the timeline at 1 + 4 (-0.9)^3 + 3 (-0.9)^2 = 0.514
+    Step(0.3f);
+    EXPECT_NEAR(tweened.value, 12.5f, 1e-4f);  // 1 + 4 (-0.5)^3 + 3 (-0.5)^2 = 1.25
+
+    Box plain;
+    Tween reset = FloatTo(plain, 10.0f, 1.0f).SetEase(Ease::OutBack, 3.0f).SetEase(Ease::OutBack);
+    EXPECT_FLOAT_EQ(reset.EaseOvershoot(), Engine::DefaultBackOvershoot);
+    Tween notFinite = FloatTo(plain, 10.0f, 1.0f).SetEase(Ease::OutBack, std::nanf(""));
+    EXPECT_FLOAT_EQ(notFinite.EaseOvershoot(), Engine::DefaultBackOvershoot);
+}
+
 TEST_F(TweenCore, StartValueIsReadAtTheFirstStepAndTheEndIsExact) {
     Box box{1.0f};
     int updates = 0;

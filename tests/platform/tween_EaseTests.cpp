@@ -79,6 +79,33 @@ TEST(TweenEase, EveryCurveStartsAtZeroAndEndsAtOne) {
     }
 }
 
+struct OvershootPoint {
+    const char* name;
+    Ease ease;
+    float overshoot;
+    float t;
+    double expected;
+};
+
+// (s + 1) u^3 + s u^2 shapes by hand; the in-out curve uses s x 1.525 on each half.
+const OvershootPoint OvershootPoints[] = {
+    {"OutBackThreeAtHalfway", Ease::OutBack, 3.0f, 0.5f, 1.25},
+    {"InBackZeroIsCubic", Ease::InBack, 0.0f, 0.5f, 0.125},
+    {"InOutBackThreeAtQuarter", Ease::InOutBack, 3.0f, 0.25f, -0.2234375},
+    {"OutSineIgnoresOvershoot", Ease::OutSine, 3.0f, 0.5f, 0.70710678},
+};
+
+class TweenEaseOvershoot : public ::testing::TestWithParam<OvershootPoint> {};
+
+TEST_P(TweenEaseOvershoot, BendsOnlyTheBackCurves) {
+    const OvershootPoint& point = GetParam();
+    EXPECT_NEAR(Engine::EvaluateEase(point.ease, point.t, point.overshoot), point.expected, 2e-6);
+    EXPECT_NEAR(Engine::EvaluateEase(point.ease, 1.0f, point.overshoot), 1.0, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Curves, TweenEaseOvershoot, ::testing::ValuesIn(OvershootPoints),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(TweenEase, NamesRoundTripAndUnknownNamesAreRefused) {
     for (int value = static_cast<int>(Ease::Unset); value <= static_cast<int>(Ease::InOutBounce); ++value) {
         const auto ease = static_cast<Ease>(value);

@@ -80,6 +80,38 @@ TEST_F(TweenSequence, CallbacksFireWhenThePlayheadReachesThem) {
     EXPECT_EQ(events, (std::vector<std::string>{"A@1", "B@2", "tween@4", "C@4", "D@6", "complete@6"}));
 }
 
+TEST_F(TweenSequence, NegativeIntervalPullsTheNextAppendBackIntoTheLastItem) {
+    Box a, b;
+    Sequence sequence = Tweens::NewSequence();
+    sequence.Append(Linear(a, 1.0f, 1.0f))  // 0 .. 1
+        .AppendInterval(-0.5f)
+        .Append(Linear(b, 1.0f, 1.0f))  // 0.5 .. 1.5
+        .AppendInterval(-5.0f)           // never before the start
+        .AppendCallback([&] { events.push_back("at0"); });
+    EXPECT_FLOAT_EQ(sequence.Duration(), 1.5f);
+    Step(0.25f);
+    EXPECT_EQ(events, std::vector<std::string>{"at0"});
+    Step(0.5f);
+    EXPECT_NEAR(a.value, 0.75f, 1e-5f);
+    EXPECT_NEAR(b.value, 0.25f, 1e-5f);
+    Step(0.75f);
+    EXPECT_FLOAT_EQ(b.value, 1.0f);
+    EXPECT_FALSE(sequence.IsActive());
+}
+
+TEST_F(TweenSequence, NegativeIntervalAtTheEndKeepsTheTimelineLength) {
+    Box a;
+    bool completed = false;
+    Sequence sequence = Tweens::NewSequence();
+    sequence.Append(Linear(a, 1.0f, 1.0f)).AppendInterval(-0.25f).OnComplete([&] { completed = true; });
+    EXPECT_FLOAT_EQ(sequence.Duration(), 1.0f);
+    Step(0.8f);
+    EXPECT_FALSE(completed);
+    EXPECT_NEAR(a.value, 0.8f, 1e-5f);
+    Step(0.2f);
+    EXPECT_TRUE(completed);
+}
+
 TEST_F(TweenSequence, StartDelayHoldsEverything) {
     Box box{3.0f};
     bool started = false;
