@@ -33,6 +33,10 @@
 #include "hud/loading/GameLoadingWindow.h"
 #include "hud/loading/SceneLoadingWindow.h"
 #include "hud/toast/FloatingTextPanel.h"
+#include "hud/strips/DamageReceivedView.h"
+#include "hud/strips/NotificationView.h"
+#include "hud/strips/RegenerationTimerView.h"
+#include "hud/strips/VisionBlockPanel.h"
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -135,6 +139,10 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
     types.Register<GameEndWindow>("Tundralis.UI.GameEndWindow");
     types.Register<FloatingTextPanel>("Tundralis.UI.FloatingTextPanel");
     types.Register<FlyingResourceView>("Tundralis.UI.FlyingResourceView");
+    types.Register<VisionBlockPanel>("Tundralis.UI.VisionBlockPanel");
+    types.Register<DamageReceivedView>("Tundralis.UI.DamageReceivedView");
+    types.Register<RegenerationTimerView>("Tundralis.UI.RegenerationTimerView");
+    types.Register<NotificationView>("Tundralis.UI.NotificationView");
 
     RegisterPersistentModelStep(PersistentModelStep::Sync("UIModel", CreateUIModelAdapter));
     RegisterPersistentModelStep(PersistentModelStep::Routine("FlyingResourcesModel", CreateFlyingResourcesModel));

@@ -18,7 +18,8 @@ namespace Tundralis::UI {
 using Brask::UICore::ShowInHierarchyStrategy;
 using Brask::UICore::UIEntity;
 
-UIModelPersistentAdapter::UIModelPersistentAdapter(Brask::UICore::UIModel& uiModel) : _uiModel(&uiModel) {}
+UIModelPersistentAdapter::UIModelPersistentAdapter(Brask::UICore::UIModel& uiModel)
+    : _uiModel(&uiModel), _visionBlock(&uiModel) {}
 
 UIModelPersistentAdapter::~UIModelPersistentAdapter() {
     Brask::UICore::UIModel* ui = _uiModel.Get();

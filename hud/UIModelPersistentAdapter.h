@@ -4,6 +4,8 @@
 
 #include "platform/core/Event.h"
 #include "hud/IToastPresenter.h"
+#include "hud/IVisionBlockPanel.h"
+#include "hud/strips/VisionBlockPanelPresenter.h"
 #include "platform/core/Object.h"
 #include "spine/loading/ILoadingWindowPresenter.h"
 #include "spine/models/ModelBase.h"
@@ -25,7 +27,8 @@ class UIModelPersistentAdapter final : public ModelBase,
                                        public ILoadingWindowPresenter,
                                        public ISceneLoadingWindowPresenter,
                                        public IGameEndWindowPresenter,
-                                       public IToastPresenter {
+                                       public IToastPresenter,
+                                       public IVisionBlockPanel {
 public:
     explicit UIModelPersistentAdapter(Brask::UICore::UIModel& uiModel);
     ~UIModelPersistentAdapter() override;
@@ -54,10 +57,17 @@ public:
     // with the text at the panel's centre on the game clock.
     void ShowToast(std::string_view text) override;
 
+    // The full-screen blocker (VisionBlockPanel) on the overlaying layer.
+    void Show() override { _visionBlock.Show(); }
+    void Hide() override { _visionBlock.Hide(); }
+    void SetOpacity(float opacity) override { _visionBlock.SetOpacity(opacity); }
+    VisionBlockPanelPresenter& VisionBlock() { return _visionBlock; }
+
 private:
     Engine::Ref<Brask::UICore::UIModel> _uiModel;
     // The bridge does not answer whether an id was its own.
     std::unordered_set<Engine::SubscriptionId> _showingCompletedIds;
+    VisionBlockPanelPresenter _visionBlock;
 };
 
 }  // namespace Tundralis::UI

@@ -79,7 +79,8 @@ public:
         Pellumo::PellumoSpace::PellumoManager::appVersion.clear();
 
         for (const char* name :
-             {"PersistentUI", "GameLoadingWindow", "SceneLoadingWindow", "GameEndWindow", "FloatingTextPanel"}) {
+             {"PersistentUI", "GameLoadingWindow", "SceneLoadingWindow", "GameEndWindow", "FloatingTextPanel",
+              "VisionBlockPanel"}) {
             const std::string file = std::string("templates/") + name + ".json";
             host.WriteContent(file, ReadSourceFile("content/" + file));
         }
