@@ -33,6 +33,9 @@
 #include "hud/loading/GameLoadingWindow.h"
 #include "hud/loading/SceneLoadingWindow.h"
 #include "hud/toast/FloatingTextPanel.h"
+#include "hud/indicators/OffScreenTargetIndicatorOffsetsSettings.h"
+#include "hud/indicators/OffScreenTargetIndicatorView.h"
+#include "hud/indicators/OffScreenTargetIndicatorsView.h"
 #include "hud/strips/DamageReceivedView.h"
 #include "hud/strips/NotificationView.h"
 #include "hud/strips/RegenerationTimerView.h"
@@ -143,6 +146,9 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
     types.Register<DamageReceivedView>("Tundralis.UI.DamageReceivedView");
     types.Register<RegenerationTimerView>("Tundralis.UI.RegenerationTimerView");
     types.Register<NotificationView>("Tundralis.UI.NotificationView");
+    types.Register<OffScreenTargetIndicatorView>("Tundralis.UI.OffScreenTargetIndicatorView");
+    types.Register<OffScreenTargetIndicatorsView>("Tundralis.UI.OffScreenTargetIndicatorsView");
+    types.Register<OffScreenTargetIndicatorOffsetsSettings>("Tundralis.UI.OffScreenTargetIndicatorOffsetsSettings");
 
     RegisterPersistentModelStep(PersistentModelStep::Sync("UIModel", CreateUIModelAdapter));
     RegisterPersistentModelStep(PersistentModelStep::Routine("FlyingResourcesModel", CreateFlyingResourcesModel));

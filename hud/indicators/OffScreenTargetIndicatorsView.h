@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/reactive/IReactiveListProperty.h"
+#include "platform/core/ClassBase.h"
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Brask::Reactive {
+class IReactivePropertyObserver;
+}
+namespace Engine {
+class Template;
+}
+
+namespace Tundralis::UI {
+
+class OffScreenTargetIndicatorView;
+class OffScreenTargetIndicatorViewModel;
+class OffScreenTargetIndicatorsViewModel;
+
+// Draws both indicator lists into one holder, each with its own views made
+// from the template: reused in order, never destroyed, the surplus hidden.
+class OffScreenTargetIndicatorsView : public Engine::Component {
+public:
+    ENGINE_CLASS(OffScreenTargetIndicatorsView, Component)
+
+    void ReadFields(Engine::FieldReader& fields) override;
+    void Init(std::shared_ptr<OffScreenTargetIndicatorsViewModel> viewModel,
+              Brask::Reactive::IReactivePropertyObserver& observer);
+
+    void SetViews(const Engine::Template* indicatorViewPrototype, Engine::RectTransform* holder);
+    const std::vector<Engine::Ref<OffScreenTargetIndicatorView>>& GlobalViews() const { return _globalViews; }
+    const std::vector<Engine::Ref<OffScreenTargetIndicatorView>>& DistanceBasedViews() const {
+        return _distanceBasedViews;
+    }
+
+private:
+    using List = Brask::Reactive::IReactiveListProperty<std::shared_ptr<OffScreenTargetIndicatorViewModel>>;
+    void Redraw(const List& list, std::vector<Engine::Ref<OffScreenTargetIndicatorView>>& views);
+
+    const Engine::Template* _indicatorViewPrototype = nullptr;
+    Engine::Ref<Engine::RectTransform> _holder;
+    std::vector<Engine::Ref<OffScreenTargetIndicatorView>> _globalViews;
+    std::vector<Engine::Ref<OffScreenTargetIndicatorView>> _distanceBasedViews;
+    std::shared_ptr<OffScreenTargetIndicatorsViewModel> _viewModel;
+    Brask::Reactive::IReactivePropertyObserver* _observer = nullptr;
+};
+
+}  // namespace Tundralis::UI
