@@ -1,4 +1,5 @@
 #include "hud/RegisterHudTypes.h"
+#include "hud/windows/RegisterHudWindowTypes.h"
 
 #include <memory>
 #include <vector>
@@ -159,6 +160,7 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
     });
     RegisterGameplayModelRow("ItemSourceModel", CreateItemSourceModel);
     RegisterGameplayModelRow("WorldWindowsModel", CreateWorldWindowsModel);
+    RegisterHudWindowTypes(types);
 }
 
 }  // namespace Tundralis::UI

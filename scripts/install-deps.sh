@@ -3,7 +3,7 @@
 set -euo pipefail
 # clang-14 and its runtimes (libFuzzer, the sanitizers) build the clang and fuzz presets.
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          nlohmann-json3-dev libglm-dev libcpp-httplib-dev librecast-dev clang-14 libclang-rt-14-dev)
+          nlohmann-json3-dev libglm-dev libcpp-httplib-dev librecast-dev libpng-dev clang-14 libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

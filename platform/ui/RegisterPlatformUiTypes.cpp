@@ -5,6 +5,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleRenderer.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -17,6 +18,7 @@ void RegisterPlatformUiTypes(TypeRegistry& types) {
     types.Register<Image>("Engine.Image");
     types.Register<Text>("Engine.Text");
     types.Register<ParticleRenderer>("Engine.ParticleRenderer");
+    types.Register<RawImage>("Engine.RawImage");
 }
 
 }  // namespace Engine

@@ -1,0 +1,70 @@
+#include "hud/windows/RegisterHudWindowTypes.h"
+
+#include "hud/anim/AnchorMovementUITweenAnimation.h"
+#include "hud/anim/AnimatedProgress.h"
+#include "hud/anim/BounceAnimation.h"
+#include "hud/anim/ClickablePanelAnimation.h"
+#include "hud/anim/ClockAnimation.h"
+#include "hud/anim/FloatAnimation.h"
+#include "hud/anim/FloatWithFadeAnimation.h"
+#include "hud/anim/PulsationAnimation.h"
+#include "hud/anim/PunchAnimation.h"
+#include "hud/anim/RotateAnimation.h"
+#include "hud/anim/ScaleUpDownAnimation.h"
+#include "hud/anim/ShakingAnimation.h"
+#include "hud/dev/DebugAddEquipmentView.h"
+#include "hud/dev/DebugAddItemsView.h"
+#include "hud/dev/DebugCompanionFriendshipView.h"
+#include "hud/dev/DebugExpeditionSelectView.h"
+#include "hud/dev/DebugFocusCameraCutsceneView.h"
+#include "hud/dev/DebugGiveShovelView.h"
+#include "hud/dev/DebugGiveToolView.h"
+#include "hud/dev/DebugSceneSwitchView.h"
+#include "hud/dev/DebugSpawnEnemyView.h"
+#include "hud/dev/DebugTaskSwitchView.h"
+#include "hud/dev/DebugTemperatureView.h"
+#include "hud/dev/DebugTimeView.h"
+#include "hud/dev/DebugWindow.h"
+#include "hud/dev/LoggerWindow.h"
+#include "hud/dev/OnGUIDebugOverlay.h"
+#include "hud/dev/SaveView.h"
+#include "hud/dev/SavesView.h"
+#include "hud/dev/ScreenshotCapture.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace Tundralis::UI {
+
+void RegisterHudWindowTypes(Engine::TypeRegistry& types) {
+    types.Register<PulsationAnimation>("Tundralis.UI.PulsationAnimation");
+    types.Register<FloatWithFadeAnimation>("Tundralis.UI.FloatWithFadeAnimation");
+    types.Register<PunchAnimation>("Tundralis.UI.PunchAnimation");
+    types.Register<RotateAnimation>("Tundralis.UI.RotateAnimation");
+    types.Register<ScaleUpDownAnimation>("Tundralis.UI.ScaleUpDownAnimation");
+    types.Register<ShakingAnimation>("Tundralis.UI.ShakingAnimation");
+    types.Register<BounceAnimation>("Tundralis.UI.BounceAnimation");
+    types.Register<ClockAnimation>("Tundralis.UI.ClockAnimation");
+    types.Register<FloatAnimation>("Tundralis.UI.FloatAnimation");
+    types.Register<AnchorMovementUITweenAnimation>("Tundralis.UI.AnchorMovementUITweenAnimation");
+    types.Register<ClickablePanelAnimation>("Tundralis.UI.ClickablePanelAnimation");
+    types.Register<AnimatedProgress>("Tundralis.UI.AnimatedProgress");
+    types.Register<Debug::DebugSceneSwitchView>("Tundralis.Debug.DebugSceneSwitchView");
+    types.Register<Debug::DebugExpeditionSelectView>("Tundralis.Debug.DebugExpeditionSelectView");
+    types.Register<Debug::DebugFocusCameraCutsceneView>("Tundralis.Debug.DebugFocusCameraCutsceneView");
+    types.Register<Debug::DebugTaskSwitchView>("Tundralis.Debug.DebugTaskSwitchView");
+    types.Register<Debug::DebugAddItemsView>("Tundralis.Debug.DebugAddItemsView");
+    types.Register<Debug::DebugGiveToolView>("Tundralis.Debug.DebugGiveToolView");
+    types.Register<Debug::DebugGiveShovelView>("Tundralis.Debug.DebugGiveShovelView");
+    types.Register<Debug::DebugSpawnEnemyView>("Tundralis.Debug.DebugSpawnEnemyView");
+    types.Register<Debug::DebugAddEquipmentView>("Tundralis.Debug.DebugAddEquipmentView");
+    types.Register<Debug::DebugTimeView>("Tundralis.Debug.DebugTimeView");
+    types.Register<Debug::DebugTemperatureView>("Tundralis.Debug.DebugTemperatureView");
+    types.Register<Debug::DebugCompanionFriendshipView>("Tundralis.Debug.DebugCompanionFriendshipView");
+    types.Register<Debug::SavesView>("Tundralis.Debug.SavesView");
+    types.Register<Debug::SaveView>("Tundralis.Debug.SaveView");
+    types.Register<Debug::LoggerWindow>("Tundralis.Debug.LoggerWindow");
+    types.Register<Debug::DebugWindow>("Tundralis.Debug.DebugWindow");
+    types.Register<Debug::OnGUIDebugOverlay>("Tundralis.Debug.OnGUIDebugOverlay");
+    types.Register<Debug::ScreenshotCapture>("Tundralis.Debug.ScreenshotCapture");
+}
+
+}  // namespace Tundralis::UI
