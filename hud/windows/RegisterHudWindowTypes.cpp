@@ -1,5 +1,7 @@
 #include "hud/windows/RegisterHudWindowTypes.h"
 
+#include "backend/cloudsave/CloudLoginWarningWindow.h"
+#include "backend/cloudsave/CloudSaveSyncWindow.h"
 #include "hud/anim/AnchorMovementUITweenAnimation.h"
 #include "hud/anim/AnimatedProgress.h"
 #include "hud/anim/BounceAnimation.h"
@@ -30,11 +32,21 @@
 #include "hud/dev/SaveView.h"
 #include "hud/dev/SavesView.h"
 #include "hud/dev/ScreenshotCapture.h"
+#include "hud/windows/AdIcon.h"
+#include "hud/windows/CinematicWindow.h"
+#include "hud/windows/ProgressBarView.h"
+#include "hud/windows/TwoFillersSlider.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace Tundralis::UI {
 
 void RegisterHudWindowTypes(Engine::TypeRegistry& types) {
+    types.Register<CinematicWindow>("Tundralis.UI.CinematicWindow");
+    types.Register<CloudSaveSyncWindow>("Tundralis.UI.CloudSaveSyncWindow");
+    types.Register<CloudLoginWarningWindow>("Tundralis.UI.CloudLoginWarningWindow");
+    types.Register<AdIcon>("Tundralis.UI.AdIcon");
+    types.Register<ProgressBarView>("Tundralis.UI.ProgressBarView");
+    types.Register<TwoFillersSlider>("Tundralis.UI.TwoFillersSlider");
     types.Register<PulsationAnimation>("Tundralis.UI.PulsationAnimation");
     types.Register<FloatWithFadeAnimation>("Tundralis.UI.FloatWithFadeAnimation");
     types.Register<PunchAnimation>("Tundralis.UI.PunchAnimation");

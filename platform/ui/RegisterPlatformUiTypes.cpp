@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleRenderer.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -19,6 +20,7 @@ void RegisterPlatformUiTypes(TypeRegistry& types) {
     types.Register<Text>("Engine.Text");
     types.Register<ParticleRenderer>("Engine.ParticleRenderer");
     types.Register<RawImage>("Engine.RawImage");
+    types.Register<Slider>("Engine.Slider");
 }
 
 }  // namespace Engine

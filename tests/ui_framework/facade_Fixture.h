@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hud/IHudInputBlocker.h"
@@ -134,7 +135,8 @@ inline std::string PressHintTemplate() {
 // by the frame, and a gameplay camera at the origin looking along +Z.
 class FacadeWorld {
 public:
-    FacadeWorld() {
+    // extraTemplates: (name, document) pairs the pool holds besides the test ones.
+    explicit FacadeWorld(const std::vector<std::pair<std::string, std::string>>& extraTemplates = {}) {
         Engine::Screen::Reset();
         Engine::Touches::Reset();
         Engine::Time::SetTimeScale(1.0f);
@@ -151,6 +153,7 @@ public:
         host.WriteContent("templates/T.json", TooltipTemplate("T", "FacadeTests.TestTooltip", false));
         host.WriteContent("templates/TS.json", TooltipTemplate("TS", "FacadeTests.SlowTooltip", true));
         host.WriteContent("templates/PH.json", PressHintTemplate());
+        for (const auto& [name, document] : extraTemplates) host.WriteContent("templates/" + name + ".json", document);
 
         Engine::Runtime& runtime = host.GetRuntime();
         runtime.SetActiveScene(&runtime.CreateScene("Persistent"));
@@ -171,6 +174,7 @@ public:
         std::vector<const Engine::Template*> prototypes;
         for (const char* name : {"A", "B", "C", "D", "P", "HUD", "W", "W2", "T", "TS", "PH"})
             prototypes.push_back(&runtime.LoadTemplate(name));
+        for (const auto& extra : extraTemplates) prototypes.push_back(&runtime.LoadTemplate(extra.first));
         pool->SetPrototypes(prototypes);
 
         Engine::GameObject* cameraObject = Engine::GameObject::Create("GameplayCamera");
