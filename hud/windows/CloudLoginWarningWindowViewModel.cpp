@@ -34,14 +34,16 @@ Engine::Task<void> CloudLoginWarningWindowViewModel::LoginAsync(Engine::Ref<UIMo
                                                                 ICloudAccountLinking* linking) {
     if (UIModel* ui = uiModel.Get()) ui->ShowWindow<CloudSaveSyncWindow>(Brask::UICore::ShowInHierarchyStrategy::OnTop);
     auto completed = std::make_shared<bool>(false);
+    // Made before the await: no temporary of the awaited expression may hold a share of `completed`.
+    Engine::Task<void> link = linking->LinkAccountAsync([uiModel, linking, completed](AccountLinkResult result) {
+        *completed = true;
+        HideSyncWindow(uiModel);
+        if (result == AccountLinkResult::Failed) return;
+        Game::Pause(false);
+        linking->ProceedStatusUpdate(false);
+    });
     try {
-        co_await linking->LinkAccountAsync([uiModel, linking, completed](AccountLinkResult result) {
-            *completed = true;
-            HideSyncWindow(uiModel);
-            if (result == AccountLinkResult::Failed) return;
-            Game::Pause(false);
-            linking->ProceedStatusUpdate(false);
-        });
+        co_await std::move(link);
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string("Account linking failed: ") + e.what());
         if (!*completed) HideSyncWindow(uiModel);
