@@ -3,6 +3,7 @@
 #include <string>
 
 #include "crafting/CraftModel.h"
+#include "crafting/Workshop.h"
 #include "framework/BraskLogger.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/core/FieldReader.h"
@@ -63,10 +64,16 @@ void StartCraft(const Engine::FieldReader& args) {
     crafts->StartCraft(workshop, item, count);
 }
 
+// As the workshop's world window claims: icons fly from the scene workshop, except at the tool workbenches.
 void ClaimCraftResult(const Engine::FieldReader& args) {
     WorkshopId workshop{};
     if (!ReadWorkshop(args, "ClaimCraftResult", workshop)) return;
-    if (CraftModel* crafts = RunningCrafts("ClaimCraftResult")) crafts->ClaimCraftResult(workshop);
+    CraftModel* crafts = RunningCrafts("ClaimCraftResult");
+    if (crafts == nullptr) return;
+    const PhysicalWorkshop* physical = crafts->GetPhysicalWorkshop(workshop);
+    const Workshop* view = physical != nullptr ? physical->WorkshopView.Get() : nullptr;
+    const bool drop = workshop != WorkshopId::Workbench_Axe && workshop != WorkshopId::Workbench_Shovel;
+    crafts->ClaimCraftResult(workshop, drop, view);
 }
 
 void StopCraft(const Engine::FieldReader& args) {

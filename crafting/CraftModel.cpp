@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "audio/IClaimSound.h"
+#include "crafting/ICrafterNPC.h"
+#include "crafting/MultiCrafter.h"
 #include "crafting/Workshop.h"
 #include "framework/BraskLogger.h"
 #include "framework/TextFormat.h"
@@ -13,6 +15,9 @@
 #include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/core/Clock.h"
+#include "player/character/IInteractable.h"
+#include "player/character/IInteractionStartedSource.h"
+#include "player/destructibles/IItems2dDrop.h"
 #include "sdk/analytics/ICraftAnalytics.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 
@@ -55,19 +60,46 @@ CraftModel::CraftModel(const CraftSettings& settings, InventoryModel& inventory,
     : _settings(settings), _inventory(inventory), _c(std::move(collaborators)) {
     _finishedThisFrame.reserve(16);
     _slotCrafters.reserve(16);
-    for (IWorkshop* registered : SceneObjectsRegistry::GetAllConfigurable<IWorkshop>())
-        if (auto* workshop = dynamic_cast<Workshop*>(registered))
-            _allWorkshops[workshop->WorkshopId()].push_back(Engine::Ref<Workshop>(workshop));
+    for (IWorkshopAvailability* registered : SceneObjectsRegistry::GetAllConfigurable<IWorkshopAvailability>()) {
+        auto* view = dynamic_cast<Workshop*>(registered);
+        if (view == nullptr || _physicalWorkshops.contains(view->WorkshopId())) continue;
+        auto physical = std::make_unique<PhysicalWorkshop>(*view, _c.camera);
+        _allWorkshops[view->WorkshopId()].push_back(physical.get());
+        _physicalWorkshops.insert(view->WorkshopId(), std::move(physical));
+    }
+    for (auto& entry : _physicalWorkshops)
+        if (!_distinctWorkshops.contains(entry.first)) _distinctWorkshops.insert(entry.first, entry.second.get());
+    for (auto& entry : _virtualWorkshops)
+        if (!_distinctWorkshops.contains(entry.first)) _distinctWorkshops.insert(entry.first, entry.second.get());
+    for (IMultiCrafter* registered : SceneObjectsRegistry::GetAllConfigurable<IMultiCrafter>())
+        if (auto* crafter = dynamic_cast<MultiCrafter*>(registered))
+            for (const IWorkshopInfo* info : crafter->WorkshopsInfo())
+                if (!_craftersByWorkshop.contains(info->WorkshopId()))
+                    _craftersByWorkshop.insert(info->WorkshopId(), crafter->CrafterId());
+    for (const auto& entry : _c.craftersByWorkshop)
+        if (!_craftersByWorkshop.contains(entry.first)) _craftersByWorkshop.insert(entry.first, entry.second);
+    if (_c.interaction != nullptr)
+        _interactionStarted = Engine::Subscription(
+            _c.interaction->InteractionStartedEvent(),
+            [this](Gameplay::IInteractable& interactable) { OnInteractionStarted(interactable); });
 }
+
+void CraftModel::OnInteractionStarted(Gameplay::IInteractable& interactable) {
+    if (auto* crafter = dynamic_cast<MultiCrafter*>(&interactable)) crafter->RaiseInteractionStarted();
+}
+
+void CraftModel::Dispose() { _interactionStarted.Reset(); }
 
 void CraftModel::SetWorkshopsState(WorkshopId workshop, ProcessingState state) {
     auto found = _allWorkshops.find(workshop);
     if (found == _allWorkshops.end()) return;
-    for (const Engine::Ref<Workshop>& view : found->second)
-        if (Workshop* shown = view.Get()) shown->SetState(state);
+    for (IWorkshop* entry : found->second) {
+        if (entry->IsVirtual()) continue;
+        if (Workshop* shown = static_cast<PhysicalWorkshop*>(entry)->WorkshopView.Get()) shown->SetState(state);
+    }
 }
 
-CraftModel::~CraftModel() = default;
+CraftModel::~CraftModel() { _interactionStarted.Reset(); }
 
 std::int64_t CraftModel::Now() { return Engine::Clock::UtcNowSeconds(); }
 
@@ -181,9 +213,9 @@ void CraftModel::Update() {
         const float left = SecondsLeft(entry.second, now);
         // The per-unit duration, also for several units: below 0 until one unit is left; not clamped.
         if (const ItemCraftSettings* recipe = _settings.Get(entry.first); recipe != nullptr && recipe->Duration() > 0.0f) {
-            auto views = _allWorkshops.find(entry.first);
-            if (views != _allWorkshops.end() && !views->second.empty())
-                if (Workshop* view = views->second.front().Get()) {
+            auto physical = _physicalWorkshops.find(entry.first);
+            if (physical != _physicalWorkshops.end())
+                if (Workshop* view = physical->second->WorkshopView.Get()) {
                     const float percent = std::clamp((1.0f - left / recipe->Duration()) * 100.0f, -1e9f, 1e9f);
                     view->SetPercent(static_cast<int>(percent));
                 }
@@ -207,7 +239,7 @@ void CraftModel::Finish(WorkshopId workshop, CraftingItemSerializable& record) {
 
 // ---- claim, stop, skip ----
 
-void CraftModel::ClaimCraftResult(WorkshopId workshop) {
+void CraftModel::ClaimCraftResult(WorkshopId workshop, bool drop2dItem, const Workshop* view) {
     auto found = _data.CraftingItems().find(workshop);
     if (found == _data.CraftingItems().end()) {
         BraskLogger::LogError(TextFormat::Format("An attempt to claim crafted item for workshop {0}, ", Name(workshop)) +
@@ -225,6 +257,9 @@ void CraftModel::ClaimCraftResult(WorkshopId workshop) {
     const std::vector<ItemTypeAmountPair> spend = found->second.ItemsToSpendOnClaim();
     const std::string tag = IsGatheringTool(product) ? kToolUpgrade : kResourceConverter;
     for (const ItemTypeAmountPair& pair : spend) _inventory.Remove(pair.Id(), pair.Amount(), tag);
+    // The icons are a view of the units added below, not a second grant.
+    if (drop2dItem && view != nullptr && _c.drops != nullptr)
+        _c.drops->Drop2dItem(product, count, view->CraftResultPosition(), true, false);
     _inventory.Add(product, count, tag);
     _data.CraftingItems().erase(workshop);
     _data.CraftedCount()[product] += count;
@@ -409,8 +444,92 @@ int CraftModel::GetAmountRemaining(const ItemCraftRequirement& requirement, Item
 }
 
 CrafterId CraftModel::GetCrafterId(WorkshopId workshop) const {
-    auto found = _c.craftersByWorkshop.find(workshop);
-    return found == _c.craftersByWorkshop.end() ? CrafterId::Unassigned : found->second;
+    auto found = _craftersByWorkshop.find(workshop);
+    return found == _craftersByWorkshop.end() ? CrafterId::Unassigned : found->second;
+}
+
+bool CraftModel::CheckAnyCrafting(const ICrafterNPC& crafter) const {
+    for (const IWorkshopInfo* info : crafter.WorkshopsInfo())
+        if (GetCraftingItem(info->WorkshopId()) != nullptr) return true;
+    return false;
+}
+
+bool CraftModel::CheckAnyCraftInProgress(const ICrafterNPC& crafter) const {
+    for (const IWorkshopInfo* info : crafter.WorkshopsInfo())
+        if (const ICraftingItem* record = GetCraftingItem(info->WorkshopId()); record != nullptr && !record->IsCrafted())
+            return true;
+    return false;
+}
+
+std::vector<MultiCrafter*> CraftModel::GetNpcCrafters(const Engine::ScriptableObject* npcSettings) const {
+    std::vector<MultiCrafter*> crafters;
+    for (IMultiCrafter* registered : SceneObjectsRegistry::GetAllConfigurable<IMultiCrafter>())
+        if (auto* crafter = dynamic_cast<MultiCrafter*>(registered); crafter != nullptr && crafter->NpcSettings() == npcSettings)
+            crafters.push_back(crafter);
+    return crafters;
+}
+
+MultiCrafter* CraftModel::GetMultiCrafter(CrafterId crafter) const {
+    return dynamic_cast<MultiCrafter*>(SceneObjectsRegistry::Get<IMultiCrafter>(static_cast<int>(crafter)));
+}
+
+IWorkshop* CraftModel::GetPrimaryWorkshop(WorkshopId workshop) const {
+    auto found = _distinctWorkshops.find(workshop);
+    return found == _distinctWorkshops.end() ? nullptr : found->second;
+}
+
+const std::vector<IWorkshop*>* CraftModel::GetWorkshops(WorkshopId workshop) const {
+    auto found = _allWorkshops.find(workshop);
+    return found == _allWorkshops.end() ? nullptr : &found->second;
+}
+
+PhysicalWorkshop* CraftModel::GetPhysicalWorkshop(WorkshopId workshop) const {
+    auto found = _physicalWorkshops.find(workshop);
+    return found == _physicalWorkshops.end() ? nullptr : found->second.get();
+}
+
+VirtualWorkshop* CraftModel::GetvirtualWorkshop(WorkshopId workshop) const {
+    auto found = _virtualWorkshops.find(workshop);
+    return found == _virtualWorkshops.end() ? nullptr : found->second.get();
+}
+
+std::vector<IWorkshop*> CraftModel::DistinctWorkshops() const {
+    std::vector<IWorkshop*> workshops;
+    for (const auto& entry : _distinctWorkshops) workshops.push_back(entry.second);
+    return workshops;
+}
+
+std::vector<PhysicalWorkshop*> CraftModel::PhysicalWorkshops() const {
+    std::vector<PhysicalWorkshop*> workshops;
+    for (const auto& entry : _physicalWorkshops) workshops.push_back(entry.second.get());
+    return workshops;
+}
+
+std::vector<VirtualWorkshop*> CraftModel::VirtualWorkshops() const {
+    std::vector<VirtualWorkshop*> workshops;
+    for (const auto& entry : _virtualWorkshops) workshops.push_back(entry.second.get());
+    return workshops;
+}
+
+WorkshopInfo CraftModel::InfoOf(const IWorkshop& workshop) const {
+    WorkshopInfo info;
+    info.WorkshopId = workshop.WorkshopId();
+    info.IsVirtual = workshop.IsVirtual();
+    if (workshop.IsVirtual()) info.crafterNPC = static_cast<const VirtualWorkshop&>(workshop).CrafterNPC;
+    else info.view = static_cast<const PhysicalWorkshop&>(workshop).WorkshopView.Get();
+    return info;
+}
+
+std::vector<WorkshopInfo> CraftModel::DistinctWorkshopInfos() const {
+    std::vector<WorkshopInfo> infos;
+    for (const auto& entry : _distinctWorkshops) infos.push_back(InfoOf(*entry.second));
+    return infos;
+}
+
+std::optional<WorkshopInfo> CraftModel::GetPrimaryWorkshopInfo(WorkshopId workshop) const {
+    const IWorkshop* primary = GetPrimaryWorkshop(workshop);
+    if (primary == nullptr) return std::nullopt;
+    return InfoOf(*primary);
 }
 
 std::vector<std::pair<WorkshopId, CraftingItemRecord>> CraftModel::GetAllCraftingItemRecords() const {
@@ -559,15 +678,22 @@ void CraftModel::RepairMissingSlotCrafts() {
     }
 }
 
+void CraftModel::ApplyTradedWorkshops() {
+    for (const auto& entry : _data.TradersTradedWorkshops()) {
+        auto* crafter = dynamic_cast<MultiCrafter*>(SceneObjectsRegistry::Get<IMultiCrafter>(static_cast<int>(entry.first), true));
+        if (crafter == nullptr) continue;
+        for (WorkshopId workshop : entry.second) crafter->SetWorkshopTraded(workshop);
+    }
+}
+
 void CraftModel::OnDataLoaded() {
     // The tool workbenches' markers follow the player's gathering.
-    for (auto& entry : _allWorkshops)
-        for (const Engine::Ref<Workshop>& view : entry.second)
-            if (Workshop* shown = view.Get()) {
-                shown->SetState(GetWorkshopState(entry.first));
-                if (entry.first != WorkshopId::Workbench_Axe && entry.first != WorkshopId::Workbench_Shovel)
-                    shown->SetProductionAvailability(true);
-            }
+    for (auto& entry : _physicalWorkshops)
+        if (Workshop* shown = entry.second->WorkshopView.Get()) {
+            shown->SetState(GetWorkshopState(entry.first));
+            if (entry.first != WorkshopId::Workbench_Axe && entry.first != WorkshopId::Workbench_Shovel)
+                shown->SetProductionAvailability(true);
+        }
     // A slot whose workshop has no big-crafter recipe could never start: dropped.
     for (auto& entry : _data.BigCraftersSlotsData()) {
         auto& slots = entry.second._slots;
@@ -582,6 +708,7 @@ void CraftModel::OnDataLoaded() {
         }
     }
     RepairMissingSlotCrafts();
+    ApplyTradedWorkshops();
 }
 
 }  // namespace Tundralis

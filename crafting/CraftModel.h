@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -10,9 +11,13 @@
 #include "crafting/CraftSettings.h"
 #include "crafting/ICraftClaimedSource.h"
 #include "crafting/ICraftModel.h"
+#include "crafting/ICraftNoticesSource.h"
 #include "crafting/ICraftTimers.h"
 #include "crafting/ICraftedItemsClaimedSource.h"
 #include "crafting/IShovelPickup.h"
+#include "crafting/IWorkshop.h"
+#include "crafting/PhysicalWorkshop.h"
+#include "crafting/VirtualWorkshop.h"
 #include "crafting/ProcessingState.h"
 #include "crafting/SlotState.h"
 #include "framework/IDisposable.h"
@@ -25,13 +30,25 @@
 namespace KorvaneAudio {
 class IClaimSound;
 }
+namespace Engine {
+class ScriptableObject;
+}
+namespace Tundralis::Gameplay {
+class IGameplayCameraFocus;
+class IInteractable;
+class IInteractionStartedSource;
+class IItems2dDrop;
+}  // namespace Tundralis::Gameplay
 
 namespace Tundralis {
 
 class ICraftAnalytics;
+class ICrafterNPC;
+class ICrafterWindows;
 class IFlyingResources;
 class InventoryModel;
 class ItemsSettings;
+class MultiCrafter;
 class Workshop;
 
 // Timed crafting in a gameplay scene (its scene workshops registered before it is made): one record per workshop with an absolute
@@ -46,6 +63,7 @@ class CraftModel final : public ModelBase,
                          public ICraftTimers,
                          public ICraftClaimedSource,
                          public ICraftedItemsClaimedSource,
+                         public ICraftNoticesSource,
                          public IShovelPickup {
 public:
     static constexpr int BigCrafterSlotCount = 4;
@@ -61,8 +79,16 @@ public:
         std::string zoneName;
         // The remote "shouldHandleCorruptedCrafterSaves"; 1 repairs.
         int shouldHandleCorruptedCrafterSaves = 1;
-        // The crafter of each workshop, from the scene's crafter NPCs.
+        // The crafters of workshops that no crafter NPC of the scene lists (a state built without its scene).
         Engine::OrderedMap<WorkshopId, CrafterId> craftersByWorkshop;
+        // The camera that frames a shown scene workshop.
+        Gameplay::IGameplayCameraFocus* camera = nullptr;
+        // The UI facade's crafter windows (virtual workshops).
+        ICrafterWindows* crafterWindows = nullptr;
+        // The avatar's interaction starts: a crafter NPC walked into raises its own.
+        Gameplay::IInteractionStartedSource* interaction = nullptr;
+        // The claimed products' icons flying from the workshop to the HUD.
+        Gameplay::IItems2dDrop* drops = nullptr;
     };
 
     CraftModel(const CraftSettings& settings, InventoryModel& inventory, Collaborators collaborators);
@@ -79,7 +105,8 @@ public:
     void StartCraft(WorkshopId workshop, const std::string& sourceOnRemoval, const std::string& sourceForEvent,
                     bool prepaid);
     void StartBigCraft(WorkshopId workshop, bool prepaid);
-    void ClaimCraftResult(WorkshopId workshop);
+    // Without a workshop, or with drop2dItem false, no icons fly.
+    void ClaimCraftResult(WorkshopId workshop, bool drop2dItem = false, const Workshop* view = nullptr);
     void StopCraft(WorkshopId workshop);
     void SkipTime(WorkshopId workshop, std::int64_t secondsToSkip, bool withAds, bool shouldSkipSlotsTime);
     void AddTradedWorkshop(CrafterId crafter, WorkshopId workshop);
@@ -94,6 +121,9 @@ public:
     // Any of the given workshops has a record (running or finished) / a running one.
     bool CheckAnyCrafting(const std::vector<WorkshopId>& workshops) const;
     bool CheckAnyCraftInProgress(const std::vector<WorkshopId>& workshops) const;
+    // The same over the crafter's workshop list, in order.
+    bool CheckAnyCrafting(const ICrafterNPC& crafter) const;
+    bool CheckAnyCraftInProgress(const ICrafterNPC& crafter) const;
     int GetTotalAmountOfCraftedItems(ItemId item) const;
     int GetCountEverCrafted(ItemId item) const { return GetTotalAmountOfCraftedItems(item); }
     int GetAmountCrafting(ItemId item) const override;
@@ -101,6 +131,20 @@ public:
     int GetAmountRemaining(const ItemCraftRequirement& requirement, ItemId product, int amount,
                            bool isBigCrafterCraft) const override;
     CrafterId GetCrafterId(WorkshopId workshop) const override;
+
+    // ---- workshops and crafter NPCs of the scene ----
+    // The crafter NPCs whose NPC settings are that very asset.
+    std::vector<MultiCrafter*> GetNpcCrafters(const Engine::ScriptableObject* npcSettings) const;
+    // From the scene registry; null when the scene has none of the id.
+    MultiCrafter* GetMultiCrafter(CrafterId crafter) const;
+    IWorkshop* GetPrimaryWorkshop(WorkshopId workshop) const;
+    // Every workshop registered for the id, in registration order; null when none.
+    const std::vector<IWorkshop*>* GetWorkshops(WorkshopId workshop) const;
+    PhysicalWorkshop* GetPhysicalWorkshop(WorkshopId workshop) const;
+    VirtualWorkshop* GetvirtualWorkshop(WorkshopId workshop) const;
+    std::vector<IWorkshop*> DistinctWorkshops() const;
+    std::vector<PhysicalWorkshop*> PhysicalWorkshops() const;
+    std::vector<VirtualWorkshop*> VirtualWorkshops() const;
 
     // ---- big-crafter slots ----
     const BigCrafterSlotsDataSerializable* GetCrafterSlots(CrafterId crafter) const;
@@ -115,7 +159,6 @@ public:
 
     // ---- events ----
     Engine::Event<WorkshopId, ItemId>& CraftStarted() { return _craftStarted; }
-    Engine::Event<WorkshopId, ItemId>& CraftFinished() { return _craftFinished; }
     Engine::Event<CrafterId>& CraftClaimed() override { return _craftClaimed; }
     Engine::Event<WorkshopId, ItemId, int>& CraftedItemsClaimed() override { return _craftedItemsClaimed; }
     Engine::Event<>& TradedWorkshopsChanged() { return _tradedWorkshopsChanged; }
@@ -123,12 +166,17 @@ public:
     Engine::Event<>& SlotsUpdated() { return _slotsUpdated; }
     Engine::Event<WorkshopId, SlotState>& SlotStateChanged() { return _slotStateChanged; }
 
+    // ICraftNoticesSource
+    std::vector<WorkshopInfo> DistinctWorkshopInfos() const override;
+    std::optional<WorkshopInfo> GetPrimaryWorkshopInfo(WorkshopId workshop) const override;
+    Engine::Event<WorkshopId, ItemId>& CraftFinished() override { return _craftFinished; }
+
     // ICraftTimers
     std::vector<std::pair<WorkshopId, CraftingItemRecord>> GetAllCraftingItemRecords() const override;
     std::optional<CraftingItemRecord> GetCraftingItemRecord(WorkshopId workshop) const override;
 
     void Update() override;
-    void Dispose() override {}
+    void Dispose() override;
 
     static std::int64_t Now();
 
@@ -146,6 +194,9 @@ private:
     void ShiftSlots(WorkshopId workshop, std::int64_t seconds);
     void RepairMissingSlotCrafts();
     void SetWorkshopsState(WorkshopId workshop, ProcessingState state);
+    void ApplyTradedWorkshops();
+    void OnInteractionStarted(Gameplay::IInteractable& interactable);
+    WorkshopInfo InfoOf(const IWorkshop& workshop) const;
 
     const CraftSettings& _settings;
     InventoryModel& _inventory;
@@ -153,8 +204,14 @@ private:
     CraftModelData _data;
     std::vector<WorkshopId> _finishedThisFrame;
     std::vector<CrafterId> _slotCrafters;
-    // The scene workshops of each id, in registration order.
-    Engine::OrderedMap<WorkshopId, std::vector<Engine::Ref<Workshop>>> _allWorkshops;
+    // The workshops of each id: one physical workshop per scene workshop (ids are unique in a
+    // scene), then virtual ones; nothing in the game makes a virtual workshop yet.
+    Engine::OrderedMap<WorkshopId, std::unique_ptr<PhysicalWorkshop>> _physicalWorkshops;
+    Engine::OrderedMap<WorkshopId, std::unique_ptr<VirtualWorkshop>> _virtualWorkshops;
+    Engine::OrderedMap<WorkshopId, std::vector<IWorkshop*>> _allWorkshops;
+    Engine::OrderedMap<WorkshopId, IWorkshop*> _distinctWorkshops;
+    Engine::OrderedMap<WorkshopId, CrafterId> _craftersByWorkshop;
+    Engine::Subscription _interactionStarted;
 
     Engine::Event<WorkshopId, ItemId> _craftStarted;
     Engine::Event<WorkshopId, ItemId> _craftFinished;

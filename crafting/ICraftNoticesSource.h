@@ -15,9 +15,9 @@ public:
     virtual ~ICraftNoticesSource() = default;
 
     // Each workshop once.
-    virtual std::vector<WorkshopInfo> DistinctWorkshops() const = 0;
+    virtual std::vector<WorkshopInfo> DistinctWorkshopInfos() const = 0;
     // The workshop with its representation; none when the id has none.
-    virtual std::optional<WorkshopInfo> GetPrimaryWorkshop(WorkshopId workshop) const = 0;
+    virtual std::optional<WorkshopInfo> GetPrimaryWorkshopInfo(WorkshopId workshop) const = 0;
     // (workshop, crafted item): a craft's time has run out.
     virtual Engine::Event<WorkshopId, ItemId>& CraftFinished() = 0;
 };

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "crafting/WorkshopId.h"
+
 namespace Tundralis {
 
-// A crafting workshop of the scene, found in the scene object registry by its
-// WorkshopId (registered under this interface).
+// A workshop as the craft model keeps it: a scene workshop (PhysicalWorkshop)
+// or one reached only through its crafter NPC (VirtualWorkshop).
 class IWorkshop {
 public:
     virtual ~IWorkshop() = default;
 
-    // Whether the workshop may start new crafts.
-    virtual void SetProductionAvailability(bool isAvailable) = 0;
+    virtual Tundralis::WorkshopId WorkshopId() const = 0;
+    virtual bool IsVirtual() const = 0;
+    // Brings the workshop to the player: the camera on a scene workshop, the crafter window of a virtual one.
+    virtual void Show() = 0;
 };
 
 }  // namespace Tundralis

@@ -5,13 +5,17 @@
 #include "crafting/CraftHostCalls.h"
 #include "crafting/CraftModel.h"
 #include "crafting/CraftSettings.h"
+#include "crafting/MultiCrafter.h"
 #include "crafting/Workshop.h"
 #include "crafting/WorkshopAnimation.h"
 #include "crafting/idleloot/IdleLootRows.h"
+#include "hud/ICrafterWindows.h"
 #include "hud/IFlyingResources.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/core/TypeRegistry.h"
+#include "player/character/IInteractionStartedSource.h"
+#include "player/destructibles/IItems2dDrop.h"
 #include "sdk/analytics/ICraftAnalytics.h"
 #include "spine/gameplay/GameplayModelRow.h"
 #include "spine/gameplay/GameplayRowsState.h"
@@ -19,6 +23,7 @@
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
 #include "spine/settings/remote/RemoteConfigSource.h"
+#include "world/camera/IGameplayCameraFocus.h"
 
 namespace Tundralis {
 
@@ -34,6 +39,10 @@ GameplayModelRow::Made CreateCraftModel(GameplayRowsState& state) {
     c.itemsSettings = settingsModel->Local().Items<ItemsSettings>();
     c.flyingResources = state.FindProvider<IFlyingResources>();
     c.analytics = state.FindProvider<ICraftAnalytics>();
+    c.camera = state.FindProvider<Gameplay::IGameplayCameraFocus>();
+    c.crafterWindows = state.FindProvider<ICrafterWindows>();
+    c.interaction = state.FindOwnProvider<Gameplay::IInteractionStartedSource>();
+    c.drops = state.FindOwnProvider<Gameplay::IItems2dDrop>();
     if (auto* scenes = state.Get<ScenesModel>(true)) c.zoneName = std::string(SceneName(scenes->CurrentScene()));
     c.shouldHandleCorruptedCrafterSaves = RemoteConfigSource::Live().shouldHandleCorruptedCrafterSaves;
     return GameplayModelRow::Made::Of(std::make_unique<CraftModel>(*settings, *inventory, std::move(c)));
@@ -59,6 +68,7 @@ void RegisterCraftingTypes(Engine::TypeRegistry& types) {
         "Tundralis.GlobalStatModificatorItemCraftSettings");
     types.Register<Workshop>("Tundralis.Workshop");
     types.Register<WorkshopAnimation>("Tundralis.WorkshopAnimation");
+    types.Register<MultiCrafter>("Tundralis.MultiCrafter");
     RegisterGameplayModelRow("CraftModel", CreateCraftModel);
     RegisterCraftHostCalls();
     RegisterIdleLootTypes(types);

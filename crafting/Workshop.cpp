@@ -8,26 +8,35 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "ui_framework/world/UIOwner.h"
 
 namespace Tundralis {
 
 void Workshop::ReadFields(Engine::FieldReader& fields) {
     _id = CraftFields::Read(fields, "_id", Tundralis::WorkshopId::None);
+    _taskId = static_cast<TaskObjectId>(fields.Int("_taskId"));
     _name = fields.String("_name");
     _icon = fields.String("_icon");
+    fields.Reference("_uiOwner", _uiOwner);
     fields.Reference("_productionAvailableContainer", _productionAvailableContainer);
     fields.Reference("_workshopAnimation", _workshopAnimation);
     fields.Reference("_craftResultPosition", _craftResultPosition);
 }
 
 void Workshop::Awake() {
-    SceneObjectsRegistry::Include<IWorkshop>(static_cast<int>(_id), static_cast<IWorkshop*>(this));
+    SceneObjectsRegistry::Include<IWorkshopAvailability>(static_cast<int>(_id), static_cast<IWorkshopAvailability*>(this));
     _registered = true;
+    if (_taskId != TaskObjectId::None) {
+        SceneObjectsRegistry::IncludeTaskObject<Workshop>(_taskId, this);
+        _registeredTask = true;
+    }
 }
 
 void Workshop::OnDestroy() {
-    if (_registered) SceneObjectsRegistry::Exclude<IWorkshop>(static_cast<int>(_id));
+    if (_registered) SceneObjectsRegistry::Exclude<IWorkshopAvailability>(static_cast<int>(_id));
+    if (_registeredTask) SceneObjectsRegistry::ExcludeTaskObject<Workshop>(_taskId);
     _registered = false;
+    _registeredTask = false;
 }
 
 glm::vec3 Workshop::CraftResultPosition() const {

@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "crafting/IWorkshop.h"
+#include "crafting/IWorkshopAvailability.h"
 #include "crafting/ProcessingState.h"
 #include "crafting/WorkshopId.h"
 #include "items/GatheringToolType.h"
@@ -12,7 +12,13 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "player/character/IInteractable.h"
+#include "spine/registry/TaskObjectId.h"
+#include "world/camera/ICameraFocusable.h"
 
+namespace Brask::UICore {
+class UIOwner;
+}
 namespace Engine {
 class GameObject;
 class Transform;
@@ -23,15 +29,20 @@ namespace Tundralis {
 class WorkshopAnimation;
 
 // A scene workshop: shows its craft's state and tells its progress. Registered
-// in the scene registry under its id while it lives (as IWorkshop).
-class Workshop : public Engine::Component, public IWorkshop {
+// in the scene registry under its id while it lives (as IWorkshopAvailability),
+// and under its task object id when it has one.
+class Workshop : public Engine::Component,
+                 public IWorkshopAvailability,
+                 public Gameplay::IInteractable,
+                 public Gameplay::ICameraFocusable {
 public:
     ENGINE_CLASS(Workshop, Component)
 
     Engine::Event<ProcessingState> StateChanged;
     Engine::Event<Tundralis::WorkshopId, int> PercentChanged;
 
-    // `_id`, `_name`, `_icon`, `_productionAvailableContainer`, `_workshopAnimation`, `_craftResultPosition`.
+    // `_id`, `_taskId`, `_name`, `_icon`, `_uiOwner`, `_productionAvailableContainer`, `_workshopAnimation`,
+    // `_craftResultPosition`.
     void ReadFields(Engine::FieldReader& fields) override;
     void SetId(Tundralis::WorkshopId id) { _id = id; }
 
@@ -39,7 +50,9 @@ public:
     const std::string& Name() const { return _name; }
     const std::string& Icon() const { return _icon; }
     ProcessingState CurrentState() const { return _currentState; }
-    bool IsInteractable() const { return true; }
+    TaskObjectId TaskId() const { return _taskId; }
+    Brask::UICore::UIOwner* UIOwner() const { return _uiOwner.Get(); }
+    bool IsInteractable() const override { return true; }
     glm::vec3 CraftResultPosition() const;
 
     void SetState(ProcessingState state);
@@ -55,13 +68,16 @@ protected:
 
 private:
     Tundralis::WorkshopId _id = Tundralis::WorkshopId::None;
+    TaskObjectId _taskId = TaskObjectId::None;
     std::string _name;
     std::string _icon;
+    Engine::Ref<Brask::UICore::UIOwner> _uiOwner;
     Engine::Ref<Engine::GameObject> _productionAvailableContainer;
     Engine::Ref<WorkshopAnimation> _workshopAnimation;
     Engine::Ref<Engine::Transform> _craftResultPosition;
     ProcessingState _currentState = ProcessingState::Idle;
     bool _registered = false;
+    bool _registeredTask = false;
 };
 
 }  // namespace Tundralis

@@ -9,6 +9,7 @@
 #include "framework/IDisposable.h"
 #include "items/ItemId.h"
 #include "platform/core/Object.h"
+#include "player/destructibles/IItems2dDrop.h"
 #include "player/destructibles/Item3d.h"
 #include "player/destructibles/ItemDropConfig.h"
 #include "spine/models/IUpdateListener.h"
@@ -33,7 +34,7 @@ namespace Tundralis::Gameplay {
 
 // Loot into the inventory at once, shown as pickups thrown from the object
 // that turn into icons flying to the HUD 1.5 s to 2 s later (gameplay clock).
-class ItemsDropModel final : public ModelBase, public IUpdateListener, public Brask::IDisposable {
+class ItemsDropModel final : public ModelBase, public IUpdateListener, public Brask::IDisposable, public IItems2dDrop {
 public:
     static constexpr float Material3dLifeTime = 1.5f;
     static constexpr int MaxCountOfFlyingItems = 2;
@@ -67,7 +68,7 @@ public:
                                                        float maxCountOf3dItems);
     // Only the icon flight; the caller adds the items.
     void Drop2dItem(ItemId itemId, int itemsCount, const glm::vec3& initialPosition, bool underUI,
-                    bool moveInCircleRadius);
+                    bool moveInCircleRadius) override;
 
     const std::vector<Engine::Ref<Item3d>>& LaunchedMaterials() const { return _launchedMaterials; }
 

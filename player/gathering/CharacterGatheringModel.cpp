@@ -5,7 +5,7 @@
 
 #include "crafting/ICraftedItemsClaimedSource.h"
 #include "crafting/IShovelPickup.h"
-#include "crafting/IWorkshop.h"
+#include "crafting/IWorkshopAvailability.h"
 #include "framework/BraskLogger.h"
 #include "items/IEquipmentCreator.h"
 #include "items/ItemCategory.h"
@@ -190,7 +190,7 @@ const GatheringToolItemSettings* CharacterGatheringModel::UpdateNextTool(const G
 
 void CharacterGatheringModel::UpdateWorkbench(GatheringToolBase& tool, const GatheringToolItemSettings* next,
                                               WorkshopId workbench) {
-    auto* workshop = SceneObjectsRegistry::Get<IWorkshop>(static_cast<int>(workbench), true);
+    auto* workshop = SceneObjectsRegistry::Get<IWorkshopAvailability>(static_cast<int>(workbench), true);
     if (workshop == nullptr) return;
     const GatheringToolsSettings* caps = _collaborators.toolSettings;
     bool capReached = next == nullptr;

@@ -84,7 +84,7 @@ void NotificationsModel::OnShowingCompleted(Brask::UICore::UIEntity* entity) {
 
 void NotificationsModel::QueueInitialNotices() {
     if (_c.craft != nullptr && _c.craftTimers != nullptr) {
-        for (const WorkshopInfo& workshop : _c.craft->DistinctWorkshops()) {
+        for (const WorkshopInfo& workshop : _c.craft->DistinctWorkshopInfos()) {
             const std::optional<CraftingItemRecord> record = _c.craftTimers->GetCraftingItemRecord(workshop.WorkshopId);
             Gameplay::ICameraFocusable* target = workshop.IsVirtual ? nullptr : workshop.view;
             if (record && record->IsCrafted) QueueCraftNotice(workshop.WorkshopId, record->itemId, target, nullptr);
@@ -100,7 +100,7 @@ void NotificationsModel::QueueInitialNotices() {
 }
 
 void NotificationsModel::OnCraftFinished(WorkshopId workshop, ItemId item) {
-    const std::optional<WorkshopInfo> primary = _c.craft->GetPrimaryWorkshop(workshop);
+    const std::optional<WorkshopInfo> primary = _c.craft->GetPrimaryWorkshopInfo(workshop);
     if (!primary) return;
     if (primary->IsVirtual)
         QueueCraftNotice(workshop, item, nullptr, primary->crafterNPC);

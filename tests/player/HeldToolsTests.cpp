@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "crafting/ICraftedItemsClaimedSource.h"
-#include "crafting/IWorkshop.h"
+#include "crafting/IWorkshopAvailability.h"
 #include "items/inventory/InventoryModel.h"
 #include "items/inventory/InventoryModelPartsFactory.h"
 #include "platform/core/ClassBase.h"
@@ -54,7 +54,7 @@ constexpr const char* ToolCatalogue = R"({
          "_itemsToSpendPerHit": [{"_id": "Fuel", "_amount": 1}]}]
 })";
 
-class Workbench : public Engine::Component, public Tundralis::IWorkshop {
+class Workbench : public Engine::Component, public Tundralis::IWorkshopAvailability {
 public:
     void SetProductionAvailability(bool isAvailable) override { availability.push_back(isAvailable); }
     std::vector<bool> availability;
@@ -126,7 +126,7 @@ protected:
 
     Workbench* PlaceWorkbench(WorkshopId id) {
         auto* workbench = Engine::GameObject::Create("Workbench")->AddComponent<Workbench>();
-        Tundralis::SceneObjectsRegistry::Include<Tundralis::IWorkshop>(static_cast<int>(id), workbench);
+        Tundralis::SceneObjectsRegistry::Include<Tundralis::IWorkshopAvailability>(static_cast<int>(id), workbench);
         return workbench;
     }
 

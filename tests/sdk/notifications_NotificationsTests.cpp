@@ -46,12 +46,19 @@ constexpr WorkshopId kShovelBench = NotificationsModel::Workbench_Shovel;
 constexpr UpgradableObjectId kGate = static_cast<UpgradableObjectId>(5);
 
 class FocusTarget : public Tundralis::Gameplay::ICameraFocusable {};
-class Crafter : public Tundralis::ICrafterNPC {};
+class Crafter : public Tundralis::ICrafterNPC {
+public:
+    Tundralis::CrafterId CrafterId() const override { return Tundralis::CrafterId::MechanicCraft; }
+    Tundralis::CrafterType CrafterType() const override { return Tundralis::CrafterType::Converter; }
+    const Engine::ScriptableObject* NpcSettings() const override { return nullptr; }
+    const std::vector<const Tundralis::IWorkshopInfo*>& WorkshopsInfo() const override { return workshops; }
+    std::vector<const Tundralis::IWorkshopInfo*> workshops;
+};
 
 class Workshops : public Tundralis::ICraftNoticesSource, public Tundralis::ICraftTimers {
 public:
-    std::vector<WorkshopInfo> DistinctWorkshops() const override { return workshops; }
-    std::optional<WorkshopInfo> GetPrimaryWorkshop(WorkshopId id) const override {
+    std::vector<WorkshopInfo> DistinctWorkshopInfos() const override { return workshops; }
+    std::optional<WorkshopInfo> GetPrimaryWorkshopInfo(WorkshopId id) const override {
         for (const WorkshopInfo& workshop : workshops)
             if (workshop.WorkshopId == id) return workshop;
         return std::nullopt;

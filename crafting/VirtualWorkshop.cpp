@@ -1,0 +1,11 @@
+#include "crafting/VirtualWorkshop.h"
+
+#include "hud/ICrafterWindows.h"
+
+namespace Tundralis {
+
+void VirtualWorkshop::Show() {
+    if (_windows != nullptr && CrafterNPC != nullptr) _windows->ShowCrafterWindow(*CrafterNPC);
+}
+
+}  // namespace Tundralis
