@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "hud/ICrafterWindows.h"
 #include "hud/facade/UIFacadeScreen.h"
 #include "items/ItemTypeAmountPair.h"
 #include "spine/models/ModelBase.h"
@@ -46,7 +47,7 @@ struct UIFacadeGetMoreItems {
 // The openers of the feature screens in one place, so a button or a view model
 // opens a screen with one call. The screens come from their subsystems
 // (RegisterScreen); a missing one is a warning naming it.
-class UIFacadeModel final : public ModelBase {
+class UIFacadeModel final : public ModelBase, public ICrafterWindows {
 public:
     static void RegisterScreen(UIFacadeScreen screen, UIFacadeScreenOpener opener);
     static void RegisterGetMoreItems(UIFacadeGetMoreItems opener);
@@ -60,6 +61,8 @@ public:
     void Show(UIFacadeScreen screen, UIFacadeRequest request = {});
     // Nothing when every required item is already held: that view model is disposed.
     void ShowGetMoreItemsWindow(const std::vector<ItemTypeAmountPair>& requiredItems, const std::string& placement);
+    // The crafter screen, with the crafter as its argument (a virtual workshop's Show).
+    void ShowCrafterWindow(ICrafterNPC& crafter) override { Show(UIFacadeScreen::Crafter, {"", std::any(&crafter)}); }
 
 private:
     const UIFacadeScreenOpener* Opener(UIFacadeScreen screen) const;

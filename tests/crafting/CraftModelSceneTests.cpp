@@ -11,8 +11,10 @@
 #include "crafting/CraftSettings.h"
 #include "crafting/MultiCrafter.h"
 #include "crafting/PhysicalWorkshop.h"
+#include "crafting/VirtualWorkshop.h"
 #include "crafting/Workshop.h"
 #include "framework/BraskLogCapture.h"
+#include "hud/ICrafterWindows.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/core/Clock.h"
 #include "player/character/IInteractionStartedSource.h"
@@ -238,6 +240,21 @@ TEST_F(CraftModelSceneTest, AClaimWithoutAWorkshopOrWithoutTheDropFliesNoIcons) 
     crafts.ClaimCraftResult(WorkshopId::MechanicCraft_Nails, true, nullptr);
     EXPECT_TRUE(drops.drops.empty());
     EXPECT_EQ(inventory->GetAmount(ItemId::Nail), 2);
+}
+
+struct FakeCrafterWindows : ICrafterWindows {
+    void ShowCrafterWindow(ICrafterNPC& crafter) override { shown.push_back(&crafter); }
+    std::vector<ICrafterNPC*> shown;
+};
+
+TEST_F(CraftModelSceneTest, AVirtualWorkshopOpensItsCraftersWindow) {
+    stall.Load(host, false);
+    FakeCrafterWindows windows;
+    VirtualWorkshop workshop(WorkshopId::MechanicCraft_Bolts, *stall.crafter, &windows);
+    EXPECT_TRUE(workshop.IsVirtual());
+    EXPECT_EQ(workshop.WorkshopId(), WorkshopId::MechanicCraft_Bolts);
+    workshop.Show();
+    EXPECT_EQ(windows.shown, std::vector<ICrafterNPC*>{stall.crafter});
 }
 
 }  // namespace

@@ -30,7 +30,14 @@ using Tundralis::UI::UIFacadeRequest;
 using Tundralis::UI::UIFacadeScreen;
 
 class Observer : public Brask::Reactive::ComponentReactiveObserver {};
-class Workshop : public Tundralis::ICrafterNPC {};
+class Workshop : public Tundralis::ICrafterNPC {
+public:
+    Tundralis::CrafterId CrafterId() const override { return Tundralis::CrafterId::MechanicCraft; }
+    Tundralis::CrafterType CrafterType() const override { return Tundralis::CrafterType::Converter; }
+    const Engine::ScriptableObject* NpcSettings() const override { return nullptr; }
+    const std::vector<const Tundralis::IWorkshopInfo*>& WorkshopsInfo() const override { return workshops; }
+    std::vector<const Tundralis::IWorkshopInfo*> workshops;
+};
 class Target : public Tundralis::Gameplay::ICameraFocusable {};
 
 class RecordingCamera : public Tundralis::Gameplay::IGameplayCameraFocus {
