@@ -14,6 +14,16 @@
 #include "spine/root/PersistentModelsHolder.h"
 #include "hud/itemsource/ItemSourceModel.h"
 #include "hud/worldwindows/WorldWindowsModel.h"
+#include "hud/speech/SpeechBubbleInteractable.h"
+#include "hud/speech/SpeechBubbleModel.h"
+#include "hud/speech/SpeechBubblePlayer.h"
+#include "hud/speech/SpeechBubbleSettings.h"
+#include "hud/speech/SpeechBubbleView.h"
+#include "hud/worldspace/GunRequiredView.h"
+#include "hud/worldspace/LowLevelView.h"
+#include "hud/worldspace/WorldSpaceCanvas.h"
+#include "hud/worldspace/WorldSpaceUIModel.h"
+#include "world/camera/GameplayCameras.h"
 #include "player/character/CharacterInteractionModel.h"
 #include "spine/settings/ISettingsProvider.h"
 #include "spine/settings/remote/GeneralRemoteSettings.h"
@@ -30,6 +40,7 @@
 #include "tasks/core/Task.h"
 #include "tasks/core/TaskSettings.h"
 #include "world/camera/GameplayCameraModel.h"
+#include "world/temperature/TemperatureModel.h"
 #include "hud/loading/GameEndWindow.h"
 #include "hud/loading/GameLoadingWindow.h"
 #include "hud/loading/SceneLoadingWindow.h"
@@ -115,6 +126,28 @@ GameplayModelRow::Made CreateWorldWindowsModel(GameplayRowsState& state) {
     return GameplayModelRow::Made::Of(std::make_unique<WorldWindowsModel>(std::move(c)));
 }
 
+// Over the scene context's world-space pool, facing its main camera.
+GameplayModelRow::Made CreateWorldSpaceUIModel(GameplayRowsState& state) {
+    auto* scenes = state.Get<ScenesModel>(true);
+    auto* context = scenes != nullptr ? scenes->TryGetActiveSceneContext<Gameplay::GameplaySceneContext>(false) : nullptr;
+    if (context == nullptr) return {};
+    Engine::Component* named = context->Cameras();
+    auto* cameras = dynamic_cast<Gameplay::GameplayCameras*>(named);
+    if (cameras == nullptr && named != nullptr) cameras = named->GetComponent<Gameplay::GameplayCameras>();
+    Engine::Camera* camera = cameras != nullptr ? cameras->Main() : nullptr;
+    return GameplayModelRow::Made::Of(std::make_unique<WorldSpaceUIModel>(context->WorldSpaceUIPool(), camera));
+}
+
+// After the temperature model, over the state's world-space UI.
+GameplayModelRow::Made CreateSpeechBubbleModel(GameplayRowsState& state) {
+    auto* interaction = state.Get<Gameplay::CharacterInteractionModel>(true);
+    auto* temperature = state.Get<Gameplay::TemperatureModel>(true);
+    auto* worldUi = state.Get<WorldSpaceUIModel>(true);
+    if (interaction == nullptr || temperature == nullptr || worldUi == nullptr) return {};
+    return GameplayModelRow::Made::Of(
+        std::make_unique<SpeechBubbleModel>(*interaction, *temperature, *worldUi, static_cast<IModelsHolder&>(state)));
+}
+
 // The icon pool is the holder's; without one there is nothing to fly.
 CreatedModel CreateFlyingResourcesModel(PersistentModelsHolder& holder, IGameStatesSwitcher&) {
     Brask::SimplePool* pool = holder.GetFlyingResourceViewsPool();
@@ -150,6 +183,14 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
     types.Register<OffScreenTargetIndicatorView>("Tundralis.UI.OffScreenTargetIndicatorView");
     types.Register<OffScreenTargetIndicatorsView>("Tundralis.UI.OffScreenTargetIndicatorsView");
     types.Register<OffScreenTargetIndicatorOffsetsSettings>("Tundralis.UI.OffScreenTargetIndicatorOffsetsSettings");
+    types.Register<WorldSpaceCanvas>("Tundralis.UI.WorldSpaceCanvas");
+    types.Register<LowLevelView, Component>("Tundralis.UI.LowLevelView");
+    types.Register<GunRequiredView, Component>("Tundralis.UI.GunRequiredView");
+    types.Register<SpeechBubbleSettings>("Tundralis.UI.SpeechBubbleSettings");
+    types.Register<SpeechBubbleView, Component>("Tundralis.UI.SpeechBubbleView");
+    types.Register<SpeechBubbleInteractable>("Tundralis.UI.SpeechBubbleInteractable");
+    types.Register<SpeechBubbleInteractableTemporary>("Tundralis.UI.SpeechBubbleInteractableTemporary");
+    types.Register<SpeechBubblePlayer>("Tundralis.UI.SpeechBubblePlayer");
 
     RegisterPersistentModelStep(PersistentModelStep::Sync("UIModel", CreateUIModelAdapter));
     RegisterPersistentModelStep(PersistentModelStep::Routine("FlyingResourcesModel", CreateFlyingResourcesModel));
@@ -161,6 +202,8 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
     RegisterGameplayModelRow("ItemSourceModel", CreateItemSourceModel);
     RegisterGameplayModelRow("WorldWindowsModel", CreateWorldWindowsModel);
     RegisterHudWindowTypes(types);
+    RegisterGameplayModelRow("WorldSpaceUIModel", CreateWorldSpaceUIModel);
+    RegisterGameplayModelRow("SpeechBubbleModel", CreateSpeechBubbleModel);
 }
 
 }  // namespace Tundralis::UI

@@ -16,7 +16,7 @@ EffectObjectPool::~EffectObjectPool() = default;
 void EffectObjectPool::ReadFields(Engine::FieldReader& fields) {
     Engine::FieldReader settings = fields.Child("_settings");
     _settings->ReadFields(settings);
-    fields.Reference("_worldSpaceCanvasBottomAnchor", _worldSpaceCanvasBottomAnchor);
+    _worldSpaceCanvasBottomAnchor = fields.TemplateRef("_worldSpaceCanvasBottomAnchor");
 }
 
 EffectObjectPool* EffectObjectPool::Instance() {

@@ -16,6 +16,7 @@ void TypesPool::ReadFields(Engine::FieldReader& fields) {
 }
 
 void TypesPool::Init(int itemsCountToPrewarm) {
+    _initialized = true;
     for (const Engine::Template* original : _prototypes) {
         if (original == nullptr) continue;
         // A template without a known component has no key to be asked for by.

@@ -26,6 +26,8 @@ public:
 
     // Records every template and prewarms n copies of each.
     void Init(int itemsCountToPrewarm);
+    // Whether Init ran; a second Init would report every template as a duplicate.
+    bool IsInitialized() const { return _initialized; }
 
     // T must be a template's key type (else std::out_of_range).
     template <typename T>
@@ -69,6 +71,7 @@ private:
     std::unordered_map<std::type_index, std::vector<Engine::Ref<Engine::Component>>> _activeEntities;
     std::unordered_map<std::type_index, std::vector<Engine::Ref<Engine::Component>>> _inactiveEntities;
     std::unordered_map<std::type_index, const Engine::Template*> _prototypesByType;
+    bool _initialized = false;
 };
 
 }  // namespace Brask

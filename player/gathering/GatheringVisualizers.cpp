@@ -70,10 +70,13 @@ GatheringVisualizer& GatheringVisualizersFactory::Get(GatheringToolType type) {
 
 UI::IWorldSpaceUIOwner* DestructibleVisualizer::OwnerOf(DestructibleObject& object, UI::IWorldSpaceUI* worldSpaceUI) {
     if (object.WorldSpaceUIOwner() == nullptr && worldSpaceUI != nullptr) {
-        // Over the anchor of the object's world windows, else the object itself.
+        // A canvas of its own under the anchor of the object's world windows,
+        // else under the object: the owner switches its canvas on and off.
         Brask::UICore::UIOwner* anchor = object.UIOwner();
-        Engine::GameObject& canvas = anchor != nullptr ? *anchor->GetGameObject() : *object.GetGameObject();
-        object.SetWorldSpaceUIOwner(worldSpaceUI->CreateOwner(canvas));
+        Engine::GameObject& parent = anchor != nullptr ? *anchor->GetGameObject() : *object.GetGameObject();
+        Engine::GameObject* canvas = Engine::GameObject::Create("WorldSpaceCanvas", &parent.GetTransform());
+        canvas->GetTransform().SetLocalPosition(glm::vec3(0.0f));
+        object.SetWorldSpaceUIOwner(worldSpaceUI->CreateOwner(*canvas));
     }
     return object.WorldSpaceUIOwner();
 }

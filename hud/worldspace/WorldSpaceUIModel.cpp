@@ -1,0 +1,194 @@
+#include "hud/worldspace/WorldSpaceUIModel.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "hud/worldspace/GunRequiredView.h"
+#include "platform/camera/Camera.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Tundralis::UI {
+
+WorldSpaceUIModel::WorldSpaceUIModel(Brask::TypesPool* pool, Engine::Camera* camera)
+    : _worldSpaceUIPool(pool), _mainCamera(camera) {
+    _entitiesToRemove.reserve(64);
+    _hidingByTimeEntities.reserve(64);
+    _releaseHandlers.reserve(64);
+}
+
+WorldSpaceUIModel::~WorldSpaceUIModel() { Dispose(); }
+
+void WorldSpaceUIModel::LoadAssets() {
+    // The pool is shared with whoever else shows elements in this scene; it is
+    // stocked once.
+    Brask::TypesPool* pool = _worldSpaceUIPool.Get();
+    if (pool != nullptr && !pool->IsInitialized()) pool->Init(PrewarmCount);
+}
+
+WorldSpaceUIModel::ShownList* WorldSpaceUIModel::ListOf(std::type_index type) {
+    auto found = _shownEntities.find(type);
+    return found == _shownEntities.end() ? nullptr : &found->second;
+}
+
+size_t WorldSpaceUIModel::ShownCount(std::type_index type) const {
+    auto found = _shownEntities.find(type);
+    if (found == _shownEntities.end()) return 0;
+    return static_cast<size_t>(
+        std::count_if(found->second.begin(), found->second.end(), [](const Shown& shown) { return bool(shown.ref); }));
+}
+
+void WorldSpaceUIModel::KeepShown(WorldSpaceUIEntity& entity) {
+    _releaseHandlers.erase(&entity);
+    _hidingByTimeEntities.erase(&entity);
+}
+
+bool WorldSpaceUIModel::Place(WorldSpaceUIOwner& owner, WorldSpaceUIEntity& entity) {
+    Engine::GameObject* canvas = owner.Canvas();
+    if (canvas == nullptr) {
+        ReturnToPool(entity);
+        return false;
+    }
+    Engine::Transform* transform = entity.GetTransform();
+    transform->SetParent(&canvas->GetTransform(), true);
+    transform->SetPosition(glm::vec3(0.0f));
+    transform->SetLocalScale(glm::vec3(1.0f));
+    const std::type_index type(typeid(entity));
+    ShownList* list = ListOf(type);
+    if (list == nullptr) list = &_shownEntities.emplace(type, ShownList()).first->second;
+    list->push_back(Shown{Engine::Ref<WorldSpaceUIEntity>(&entity), &entity});
+    owner.Register(entity);
+    return true;
+}
+
+void WorldSpaceUIModel::Present(WorldSpaceUIOwner& owner, WorldSpaceUIEntity& entity, float lifetimeEnd) {
+    entity.SetOwner(&owner);
+    if (Engine::RectTransform* rect = entity.RectTransform()) {
+        rect->SetAnchorMin(glm::vec2(0.5f, 0.0f));
+        rect->SetAnchorMax(glm::vec2(0.5f, 0.0f));
+        rect->SetPivot(glm::vec2(0.5f, 0.0f));
+        entity.GetTransform()->SetLocalPosition(glm::vec3(0.0f));
+        rect->SetAnchoredPosition(glm::vec2(0.0f));
+    } else {
+        entity.GetTransform()->SetLocalPosition(glm::vec3(0.0f));
+    }
+    entity.GetGameObject()->SetActive(true);
+    entity.Show(lifetimeEnd);
+}
+
+void WorldSpaceUIModel::SubscribeRelease(WorldSpaceUIEntity& entity) {
+    // Exactly once per element.
+    _releaseHandlers.erase(&entity);
+    _releaseHandlers.emplace(&entity, Engine::Subscription(entity.HideAnimationCompleted,
+                                                           [this](WorldSpaceUIEntity& done) { Release(done); }));
+}
+
+void WorldSpaceUIModel::HideEntity(WorldSpaceUIEntity& element, bool instantly) {
+    SubscribeRelease(element);
+    element.Hide(instantly);
+}
+
+void WorldSpaceUIModel::Release(WorldSpaceUIEntity& entity) {
+    _releaseHandlers.erase(&entity);
+    if (WorldSpaceUIOwner* owner = entity.Owner()) owner->UnRegister(entity);
+    else Engine::Log::Error(OwnerNullOnReleaseMessage);
+    entity.SetOwner(nullptr);
+    if (ShownList* list = ListOf(std::type_index(typeid(entity))))
+        std::erase_if(*list, [&entity](const Shown& shown) { return shown.raw == &entity; });
+    _hidingByTimeEntities.erase(&entity);
+    ReturnToPool(entity);
+}
+
+void WorldSpaceUIModel::ReturnToPool(WorldSpaceUIEntity& entity) {
+    if (Brask::TypesPool* pool = _worldSpaceUIPool.Get()) pool->Release<WorldSpaceUIEntity>(&entity);
+    else Engine::Destroy(entity.GetGameObject());  // the pool went with its scene
+}
+
+void WorldSpaceUIModel::DropDestroyed(ShownList& list) {
+    for (const Shown& shown : list) {
+        if (shown.ref) continue;
+        _hidingByTimeEntities.erase(shown.raw);
+        _releaseHandlers.erase(shown.raw);
+    }
+    std::erase_if(list, [](const Shown& shown) { return !shown.ref; });
+}
+
+void WorldSpaceUIModel::Update() {
+    if (_disposed) return;
+    try {
+        RunExpiryPass();
+    } catch (const std::exception& failure) {
+        Engine::Log::Error(std::string(UpdateCrashedMessage) + failure.what());
+    }
+}
+
+void WorldSpaceUIModel::RunExpiryPass() {
+    const float now = Engine::Time::ScaledTime();
+    for (auto& entry : _shownEntities) {
+        ShownList& list = entry.second;
+        _entitiesToRemove.clear();
+        DropDestroyed(list);
+        for (const Shown& shown : list)
+            if (shown.raw->LifetimeEnd() <= now && !_hidingByTimeEntities.contains(shown.raw))
+                _entitiesToRemove.push_back(shown);
+        // A hide may release at once and so change the list: work on the copy.
+        for (const Shown& expired : _entitiesToRemove) {
+            WorldSpaceUIEntity* entity = expired.ref.Get();
+            if (entity == nullptr) continue;
+            entity->GetGameObject()->SetActive(true);
+            SubscribeRelease(*entity);
+            _hidingByTimeEntities.insert(entity);
+            entity->Hide(false);
+        }
+    }
+    _entitiesToRemove.clear();
+}
+
+void WorldSpaceUIModel::LateUpdate() {
+    if (_disposed) return;
+    Engine::Camera* camera = _mainCamera.Get();
+    if (camera == nullptr) return;
+    // Parallel to the view plane, not turned towards the camera's position.
+    const glm::quat facing = Engine::Math::LookRotation(camera->GetTransform()->Forward(), glm::vec3(0.0f, 1.0f, 0.0f));
+    for (auto& entry : _shownEntities)
+        for (const Shown& shown : entry.second)
+            if (WorldSpaceUIEntity* entity = shown.ref.Get()) entity->GetTransform()->SetRotation(facing);
+}
+
+void WorldSpaceUIModel::Dispose() {
+    if (_disposed) return;
+    _disposed = true;
+    // Every handler goes, not only those of timed hides: a hide asked for by a
+    // caller may end after this model.
+    _releaseHandlers.clear();
+    _hidingByTimeEntities.clear();
+}
+
+std::unique_ptr<IWorldSpaceUIOwner> WorldSpaceUIModel::CreateOwner(Engine::GameObject& canvas) {
+    return std::make_unique<WorldSpaceUIOwner>(canvas);
+}
+
+void WorldSpaceUIModel::HideCharacterHealthBar(IWorldSpaceUIOwner&) {}
+
+void WorldSpaceUIModel::ShowGunRequired(IWorldSpaceUIOwner& owner) {
+    GunRequiredView* badge = nullptr;
+    Show<GunRequiredView>(owner, true, badge);
+}
+
+bool WorldSpaceUIModel::HasGunRequired(IWorldSpaceUIOwner& owner) const {
+    const auto* typed = dynamic_cast<const WorldSpaceUIOwner*>(&owner);
+    return typed != nullptr && typed->HasView<GunRequiredView>();
+}
+
+void WorldSpaceUIModel::HideGunRequired(IWorldSpaceUIOwner& owner) {
+    auto* typed = dynamic_cast<WorldSpaceUIOwner*>(&owner);
+    if (typed == nullptr) return;
+    if (GunRequiredView* badge = typed->GetView<GunRequiredView>()) HideEntity(*badge, false);
+}
+
+}  // namespace Tundralis::UI

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <stdexcept>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "framework/IDisposable.h"
+#include "framework/pools/TypesPool.h"
+#include "hud/IGunRequiredBadge.h"
+#include "hud/IWorldSpaceUI.h"
+#include "hud/worldspace/WorldSpaceUIEntity.h"
+#include "hud/worldspace/WorldSpaceUIOwner.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
+#include "platform/core/Time.h"
+#include "spine/models/ILateUpdateListener.h"
+#include "spine/models/IUpdateListener.h"
+#include "spine/models/ModelBase.h"
+
+namespace Engine {
+class Camera;
+}
+
+namespace Tundralis::UI {
+
+// Shows elements from the scene's world-space pool on owners' canvases, for
+// a lifetime or until hidden; hides and releases the expired ones each frame
+// and turns every shown element parallel to the camera's view plane after
+// each frame. Elements destroyed with their owner's object simply leave its
+// lists; owners are never owned here.
+class WorldSpaceUIModel final : public ModelBase,
+                                public IUpdateListener,
+                                public ILateUpdateListener,
+                                public Brask::IDisposable,
+                                public IWorldSpaceUI,
+                                public IGunRequiredBadge {
+public:
+    static constexpr const char* UpdateCrashedMessage = "WorldSpaceUIModel: Update crashed: ";
+    static constexpr const char* OwnerNullOnReleaseMessage = "World space ui entity's owner is null on release.";
+    // Copies of each element type made when the model loads.
+    static constexpr int PrewarmCount = 3;
+
+    // Either may be null: without a pool nothing shows, without a camera nothing turns.
+    WorldSpaceUIModel(Brask::TypesPool* pool, Engine::Camera* camera);
+    ~WorldSpaceUIModel() override;
+
+    // True only when a new element was taken from the pool (bind it then);
+    // false for a reused unique element (its lifetime renewed) and when the
+    // pool has no element of type T (element null).
+    template <typename T>
+    bool Show(IWorldSpaceUIOwner& owner, float lifetime, bool isUnique, T*& element) {
+        return ShowUntil(owner, Engine::Time::ScaledTime() + lifetime, isUnique, element);
+    }
+    template <typename T>
+    bool Show(IWorldSpaceUIOwner& owner, bool isUnique, T*& element) {
+        return ShowUntil(owner, WorldSpaceUIEntity::Endless, isUnique, element);
+    }
+    // Hides the element; it goes back to the pool once its hide completes.
+    void HideEntity(WorldSpaceUIEntity& element, bool instantly);
+
+    bool IsLoaded() const override { return ModelBase::IsLoaded(); }
+    // The expiry pass.
+    void Update() override;
+    // Facing the camera.
+    void LateUpdate() override;
+    // Drops every pending release handler; shown elements stay.
+    void Dispose() override;
+
+    std::unique_ptr<IWorldSpaceUIOwner> CreateOwner(Engine::GameObject& canvas) override;
+    // The avatar's health bar comes with the combat views; until then no owner shows one.
+    void HideCharacterHealthBar(IWorldSpaceUIOwner& owner) override;
+
+    void ShowGunRequired(IWorldSpaceUIOwner& owner) override;
+    bool HasGunRequired(IWorldSpaceUIOwner& owner) const override;
+    void HideGunRequired(IWorldSpaceUIOwner& owner) override;
+
+    // Live shown elements of that type.
+    size_t ShownCount(std::type_index type) const;
+    size_t HidingByTimeCount() const { return _hidingByTimeEntities.size(); }
+
+protected:
+    void LoadAssets() override;
+
+private:
+    struct Shown {
+        Engine::Ref<WorldSpaceUIEntity> ref;
+        WorldSpaceUIEntity* raw = nullptr;  // the key in the sets below, also once the element is gone
+    };
+    using ShownList = std::vector<Shown>;
+
+    template <typename T>
+    bool ShowUntil(IWorldSpaceUIOwner& anyOwner, float lifetimeEnd, bool isUnique, T*& element) {
+        element = nullptr;
+        auto* owner = dynamic_cast<WorldSpaceUIOwner*>(&anyOwner);
+        if (owner == nullptr) return false;
+        WorldSpaceUIEntity* shown = nullptr;
+        bool isNew = false;
+        if (isUnique && owner->HasView<T>()) {
+            shown = owner->GetView<T>();
+            KeepShown(*shown);
+        } else {
+            T* taken = Take<T>();
+            if (taken == nullptr || !Place(*owner, *taken)) return false;
+            shown = taken;
+            isNew = true;
+        }
+        Present(*owner, *shown, lifetimeEnd);
+        element = static_cast<T*>(shown);
+        return isNew;
+    }
+
+    template <typename T>
+    T* Take() {
+        Brask::TypesPool* pool = _worldSpaceUIPool.Get();
+        if (pool == nullptr) return nullptr;
+        try {
+            return pool->Get<T>();
+        } catch (const std::out_of_range&) {
+            return nullptr;  // no prototype of that type in the pool
+        }
+    }
+
+    // A unique element shown again: its pending release is cancelled.
+    void KeepShown(WorldSpaceUIEntity& entity);
+    // Puts a fresh element on the owner's canvas; false (element pooled again)
+    // when the canvas is gone.
+    bool Place(WorldSpaceUIOwner& owner, WorldSpaceUIEntity& entity);
+    void Present(WorldSpaceUIOwner& owner, WorldSpaceUIEntity& entity, float lifetimeEnd);
+    void SubscribeRelease(WorldSpaceUIEntity& entity);
+    void Release(WorldSpaceUIEntity& entity);
+    void ReturnToPool(WorldSpaceUIEntity& entity);
+    void RunExpiryPass();
+    // Forgets elements destroyed with their objects.
+    void DropDestroyed(ShownList& list);
+    ShownList* ListOf(std::type_index type);
+
+    Engine::Ref<Brask::TypesPool> _worldSpaceUIPool;
+    Engine::Ref<Engine::Camera> _mainCamera;
+    std::unordered_map<std::type_index, ShownList> _shownEntities;
+    std::vector<Shown> _entitiesToRemove;
+    std::unordered_set<const WorldSpaceUIEntity*> _hidingByTimeEntities;
+    std::unordered_map<const WorldSpaceUIEntity*, Engine::Subscription> _releaseHandlers;
+    bool _disposed = false;
+};
+
+}  // namespace Tundralis::UI
