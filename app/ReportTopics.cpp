@@ -9,6 +9,7 @@
 #include "app/StatusTopic.h"
 #include "app/TasksTopic.h"
 #include "app/UiEntitiesTopic.h"
+#include "app/UpgradesTopic.h"
 #include "app/ZonesTopic.h"
 
 namespace Tundralis::Host {
@@ -30,6 +31,8 @@ void RegisterReportTopics(ReportTopics& topics) {
                                  true);
     topics.Add<SnowTopic>("snow", "each game second: the snow's tiles, flattened tiles and batches drawn", true);
     topics.Add<CraftTopic>("craft", "each craft started, finished and claimed", true);
+    topics.Add<UpgradesTopic>("upgrades", "the upgradable objects' levels restored from the save and each state change",
+                              true);
     topics.AddPrintedByHost("input", "each delivered --input entry", true);
     topics.Add<UiShownTopic>("ui shown", "the class of each UI entity whose show has completed", false);
     topics.Add<UiHiddenTopic>("ui hidden", "the class of each UI entity whose hide has completed", false);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string_view>
+
+#include "framework/EnumTraits.h"
+
 namespace Tundralis {
 
 enum class UpgradableObjectState : int {
@@ -10,3 +14,14 @@ enum class UpgradableObjectState : int {
 };
 
 }  // namespace Tundralis
+
+template <>
+struct Brask::EnumTraits<Tundralis::UpgradableObjectState> {
+    static constexpr std::string_view Name = "UpgradableObjectState";
+    static constexpr Brask::EnumMember<Tundralis::UpgradableObjectState> Members[] = {
+        {Tundralis::UpgradableObjectState::UpgradingNotStarted, "UpgradingNotStarted"},
+        {Tundralis::UpgradableObjectState::Upgrading, "Upgrading"},
+        {Tundralis::UpgradableObjectState::Upgraded, "Upgraded"},
+        {Tundralis::UpgradableObjectState::MaxLevelReached, "MaxLevelReached"},
+    };
+};

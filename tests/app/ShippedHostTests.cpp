@@ -346,4 +346,34 @@ TEST_F(ShippedHost, ACraftStartedInOneRunIsFinishedAndClaimedInTheNext) {
     EXPECT_EQ(save["Crafted_40"], R"({"_itemId":40,"_count":2})");
 }
 
+// E1's broken window takes 30 Money, upgrades for 5 s and is confirmed at
+// level 1; the next run takes the level back from the save.
+TEST_F(ShippedHost, AnUpgradedWindowIsSavedAndRestoredAtItsLevel) {
+    auto options = ShippedOptions();
+    options.seconds = 12;
+    options.clock = 1'800'000'000;
+    options.inputFile = "tests/app/input/upgrade-object.json";
+    Outcome outcome = Run(options);
+    ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+    const size_t upgrading = outcome.printed.find("upgrades: WindowBroken1 Upgrading at level 0, done at 1800000008\n");
+    const size_t upgraded = outcome.printed.find("upgrades: WindowBroken1 Upgraded at level 0\n");
+    const size_t confirmed = outcome.printed.find("upgrades: WindowBroken1 MaxLevelReached at level 1\n");
+    ASSERT_NE(upgrading, std::string::npos) << outcome.printed;
+    ASSERT_NE(upgraded, std::string::npos) << outcome.printed;
+    ASSERT_NE(confirmed, std::string::npos) << outcome.printed;
+    EXPECT_LT(upgrading, upgraded);
+    EXPECT_LT(upgraded, confirmed);
+    std::map<std::string, std::string> save = SavedPairs(DataDir());
+    EXPECT_NE(save["Fixable_10_100"].find("\"_level\":1,"), std::string::npos) << save["Fixable_10_100"];
+    EXPECT_NE(save["Fixable_10_100"].find("\"_collection\":[]"), std::string::npos) << save["Fixable_10_100"];
+
+    options.inputFile.clear();
+    options.seconds = 2;
+    outcome = Run(options);
+    ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+    EXPECT_NE(outcome.printed.find("upgrades: restored WindowBroken1 at level 1\n"), std::string::npos) << outcome.printed;
+    save = SavedPairs(DataDir());
+    EXPECT_NE(save["Fixable_10_100"].find("\"_level\":1,"), std::string::npos) << save["Fixable_10_100"];
+}
+
 }  // namespace
