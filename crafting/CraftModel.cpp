@@ -13,6 +13,12 @@
 #include "hud/IFlyingResources.h"
 #include "items/catalogue/GatheringToolItemSettings.h"
 #include "items/catalogue/ItemsSettings.h"
+#include "items/IUpgradableItem.h"
+#include "items/inventory/Equipment.h"
+#include "items/inventory/EquipmentManager.h"
+#include "items/inventory/GlobalStatModificator.h"
+#include "items/inventory/GlobalStatsManager.h"
+#include "items/inventory/GunComponent.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/core/Clock.h"
 #include "player/character/IInteractable.h"
@@ -32,6 +38,8 @@ constexpr const char* kToolUpgrade = "ToolUpgrade";
 constexpr const char* kResourceConverter = "ResourceConverter";
 constexpr const char* kBigCrafter = "BigCrafter";
 constexpr const char* kStopCraft = "StopCraft";
+constexpr const char* kWeaponTrader = "WeaponTrader";
+constexpr const char* kBaseLevelUpgrades = "BaseLevelUpgrades";
 
 std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
     if (b > 0 && a > std::numeric_limits<std::int64_t>::max() - b) return std::numeric_limits<std::int64_t>::max();
@@ -268,6 +276,129 @@ void CraftModel::ClaimCraftResult(WorkshopId workshop, bool drop2dItem, const Wo
     if (_c.claimSound != nullptr) _c.claimSound->PlayClaimSound();
     QueueClaim(product, count);
     SetWorkshopsState(workshop, ProcessingState::Idle);
+}
+
+const CraftingItemSerializable* CraftModel::FinishedRecord(WorkshopId workshop) const {
+    auto found = _data.CraftingItems().find(workshop);
+    if (found == _data.CraftingItems().end()) {
+        BraskLogger::LogError(TextFormat::Format("An attempt to claim crafted item for workshop {0}, ", Name(workshop)) +
+                              "but there is nothing to claim.");
+        return nullptr;
+    }
+    if (!found->second.IsCrafted()) {
+        BraskLogger::LogError(
+            TextFormat::Format("An attempt to claim crafted item {0} when", Name(found->second.ItemId())) + " " +
+            TextFormat::Format("crafting is not finished, time left: {0}", SecondsLeft(found->second, Now())));
+        return nullptr;
+    }
+    return &found->second;
+}
+
+void CraftModel::ProcessClaimedItems(WorkshopId workshop, const std::string& tag) {
+    auto found = _data.CraftingItems().find(workshop);
+    if (found == _data.CraftingItems().end()) return;
+    const ItemId product = found->second.ItemId();
+    const int count = found->second.Count();
+    const std::vector<ItemTypeAmountPair> spend = found->second.ItemsToSpendOnClaim();
+    for (const ItemTypeAmountPair& pair : spend) _inventory.Remove(pair.Id(), pair.Amount(), tag);
+    _data.CraftingItems().erase(workshop);
+    _data.CraftedCount()[product] += count;
+    _craftedItemsClaimed.Raise(workshop, product, count);
+    _craftClaimed.Raise(GetCrafterId(workshop));
+    if (_c.claimSound != nullptr) _c.claimSound->PlayClaimSound();
+    QueueClaim(product, count);
+    SetWorkshopsState(workshop, ProcessingState::Idle);
+}
+
+void CraftModel::CreateEquipment(ItemId product, const std::string& source) {
+    auto* equipment = dynamic_cast<EquipmentManager*>(_inventory.EquipmentManager());
+    if (equipment == nullptr) {
+        BraskLogger::LogError(TextFormat::Format("No equipment manager: {0} is not created", Name(product)));
+        return;
+    }
+    equipment->CreateNewEquipment(source, product, true);
+}
+
+void CraftModel::ClaimWeaponCraftResult(WorkshopId workshop, const EquipmentItemCraftSettings& recipe) {
+    const CraftingItemSerializable* record = FinishedRecord(workshop);
+    if (record == nullptr) return;
+    const ItemId product = record->ItemId();
+    auto* equipment = dynamic_cast<EquipmentManager*>(_inventory.EquipmentManager());
+    switch (recipe.CraftType()) {
+        case EquipmentCraftType::WeaponUpgrade: {
+            const auto* upgrade = dynamic_cast<const WeaponUpgradeCraftSettings*>(&recipe);
+            const std::vector<Equipment*> owned =
+                equipment != nullptr ? equipment->GetAllEquipmentWithId(product) : std::vector<Equipment*>{};
+            if (owned.empty()) {
+                BraskLogger::LogError(TextFormat::Format("No equipment of id {0} to upgrade, creating new one", Name(product)));
+                CreateEquipment(product, kWeaponTrader);
+                break;
+            }
+            owned.front()->IncreaseLevel();
+            owned.front()->IncreasePowerLevel(upgrade != nullptr ? upgrade->WeaponPowerGain() : 0);
+            equipment->SetDirty(product);
+            break;
+        }
+        case EquipmentCraftType::SniperUpgrade: {
+            const auto* upgrade = dynamic_cast<const SniperUpgradeCraftSettings*>(&recipe);
+            const std::vector<GunComponent*> owned =
+                equipment != nullptr ? equipment->GetAllGunComponentsWithId(product) : std::vector<GunComponent*>{};
+            if (owned.empty()) break;  // nothing to upgrade, nothing granted
+            owned.front()->IncreaseLevel();
+            owned.front()->IncreasePowerLevel(upgrade != nullptr ? upgrade->SniperLevelGain() : 0);
+            equipment->SetGunComponentDirty(product);
+            break;
+        }
+        default:
+            CreateEquipment(product, kWeaponTrader);
+            break;
+    }
+    ProcessClaimedItems(workshop, kWeaponTrader);
+}
+
+void CraftModel::ClaimGlobalStatModificatorItemResult(WorkshopId workshop,
+                                                      const GlobalStatModificatorItemCraftSettings& recipe,
+                                                      const std::string& /*source*/) {
+    const CraftingItemSerializable* record = FinishedRecord(workshop);
+    if (record == nullptr) return;
+    const ItemId product = record->ItemId();
+    auto* stats = dynamic_cast<GlobalStatsManager*>(_inventory.GlobalStatsManager());
+    if (stats == nullptr) {
+        BraskLogger::LogError(TextFormat::Format("No global stats manager: {0} is not granted", Name(product)));
+    } else if (GlobalStatModificator* modificator = stats->GetGlobalStatModificator(product)) {
+        modificator->IncreaseLevel();
+        modificator->IncreaseStatLevel(recipe.StatGain());
+        stats->RefreshStats();
+        stats->SetDirty(product, true);
+    } else {
+        stats->CreateModificator(kBaseLevelUpgrades, product);
+    }
+    // Whatever source the caller names, these are base-level upgrades.
+    ProcessClaimedItems(workshop, kBaseLevelUpgrades);
+}
+
+void CraftModel::ClaimUpgradableCraftItemResult(WorkshopId workshop, const UpgradableItemCraftSettings& recipe,
+                                                const std::string& source) {
+    const CraftingItemSerializable* record = FinishedRecord(workshop);
+    if (record == nullptr) return;
+    const ItemId product = recipe.ItemId();
+    if (_inventory.DoesItemBelongToEquipment(product)) {
+        auto* equipment = dynamic_cast<EquipmentManager*>(_inventory.EquipmentManager());
+        const std::vector<Equipment*> owned =
+            equipment != nullptr ? equipment->GetAllEquipmentWithId(product) : std::vector<Equipment*>{};
+        if (owned.empty()) {
+            CreateEquipment(product, source);
+        } else {
+            owned.front()->IncreaseLevel();
+            equipment->SetDirty(product);
+        }
+    } else {
+        IItem* item = nullptr;
+        auto* upgradable = _inventory.TryGet(product, item) ? dynamic_cast<IUpgradableItem*>(item) : nullptr;
+        if (upgradable != nullptr) upgradable->IncreaseLevel();
+        else _inventory.Add(product, 1, source);
+    }
+    ProcessClaimedItems(workshop, source);
 }
 
 void CraftModel::QueueClaim(ItemId product, int reward) {

@@ -107,6 +107,13 @@ public:
     void StartBigCraft(WorkshopId workshop, bool prepaid);
     // Without a workshop, or with drop2dItem false, no icons fly.
     void ClaimCraftResult(WorkshopId workshop, bool drop2dItem = false, const Workshop* view = nullptr);
+    // The claim kinds grant the product their own way, then run the common claim steps; each needs the
+    // finished mark. Without the equipment or global stats manager nothing is granted (logged).
+    void ClaimWeaponCraftResult(WorkshopId workshop, const EquipmentItemCraftSettings& recipe);
+    void ClaimGlobalStatModificatorItemResult(WorkshopId workshop, const GlobalStatModificatorItemCraftSettings& recipe,
+                                              const std::string& source);
+    void ClaimUpgradableCraftItemResult(WorkshopId workshop, const UpgradableItemCraftSettings& recipe,
+                                        const std::string& source);
     void StopCraft(WorkshopId workshop);
     void SkipTime(WorkshopId workshop, std::int64_t secondsToSkip, bool withAds, bool shouldSkipSlotsTime);
     void AddTradedWorkshop(CrafterId crafter, WorkshopId workshop);
@@ -189,6 +196,10 @@ private:
     std::vector<ItemTypeAmountPair> SpendOnClaimOf(const ItemCraftSettings& recipe) const;
     void Finish(WorkshopId workshop, CraftingItemSerializable& record);
     void QueueClaim(ItemId product, int reward);
+    // The record when it can be claimed by a claim kind (present and finished); logged otherwise.
+    const CraftingItemSerializable* FinishedRecord(WorkshopId workshop) const;
+    void ProcessClaimedItems(WorkshopId workshop, const std::string& tag);
+    void CreateEquipment(ItemId product, const std::string& source);
     void UpdateSlots(std::int64_t now);
     int SlotDuration(WorkshopId workshop) const;
     void ShiftSlots(WorkshopId workshop, std::int64_t seconds);
