@@ -1,6 +1,5 @@
 #include "platform/io/PlayerPrefs.h"
 
-#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -10,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Invariant.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/core/UntrustedJson.h"
 #include "platform/io/Application.h"
@@ -30,6 +30,7 @@ struct Store {
     bool dirty = false;
     std::optional<std::filesystem::path> loadedFrom;  // data folder the entries came from
     FileWriter::TargetId target = 0;                  // the writer's id of that folder's file
+    std::filesystem::path folder;                     // the file's folder, made again if it went
 };
 
 Store& State() {
@@ -94,6 +95,7 @@ void Load(Store& store) {
     auto path = PlayerPrefs::FilePath();
     auto& writer = FileWriter::Shared();
     store.target = writer.Register(path, {.keepBackup = false, .logPrefix = "PlayerPrefs: "});
+    store.folder = path.parent_path();
     // A write still on its way is part of what this load reads.
     writer.WaitIdle();
     if (!File::Exists(path)) return;
@@ -143,74 +145,9 @@ void Put(std::string_view key, Value value) {
     store.dirty = true;
 }
 
-// The first byte after a lead byte has a narrower range for some leads
-// (overlong forms, surrogates, past U+10FFFF); 0 for a byte that leads nothing.
-struct Lead {
-    int length = 0;
-    unsigned char low = 0x80, high = 0xBF;
-};
-
-Lead LeadOf(unsigned char c) {
-    if (c >= 0xC2 && c <= 0xDF) return {2};
-    if (c == 0xE0) return {3, 0xA0, 0xBF};
-    if (c == 0xED) return {3, 0x80, 0x9F};
-    if (c >= 0xE1 && c <= 0xEF) return {3};
-    if (c == 0xF0) return {4, 0x90, 0xBF};
-    if (c >= 0xF1 && c <= 0xF3) return {4};
-    if (c == 0xF4) return {4, 0x80, 0x8F};
-    return {};
-}
-
-// A JSON text as the JSON library writes it (non-ASCII kept, controls
-// escaped, each broken UTF-8 sequence one U+FFFD), built without its tree.
+// A JSON text as the JSON library writes it (each broken UTF-8 sequence one U+FFFD).
 void AppendText(std::string& out, std::string_view text) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-    out += '"';
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const auto c = static_cast<unsigned char>(text[at]);
-        if (c < 0x80) {
-            switch (c) {
-                case '"': out += "\\\""; break;
-                case '\\': out += "\\\\"; break;
-                case '\b': out += "\\b"; break;
-                case '\f': out += "\\f"; break;
-                case '\n': out += "\\n"; break;
-                case '\r': out += "\\r"; break;
-                case '\t': out += "\\t"; break;
-                default:
-                    if (c < 0x20) {
-                        out += "\\u00";
-                        out += kHex[c >> 4];
-                        out += kHex[c & 0xF];
-                    } else {
-                        out += static_cast<char>(c);
-                    }
-            }
-            ++at;
-            continue;
-        }
-        const Lead lead = LeadOf(c);
-        if (lead.length == 0) {
-            out += kReplacement;
-            ++at;
-            continue;
-        }
-        int taken = 1;
-        for (; taken < lead.length && at + static_cast<std::size_t>(taken) < text.size(); ++taken) {
-            const auto next = static_cast<unsigned char>(text[at + static_cast<std::size_t>(taken)]);
-            const unsigned char low = taken == 1 ? lead.low : 0x80, high = taken == 1 ? lead.high : 0xBF;
-            if (next < low || next > high) break;
-        }
-        if (taken == lead.length) {
-            out.append(text, at, static_cast<std::size_t>(taken));
-        } else {
-            out += kReplacement;  // the byte that broke the sequence is read again as a start
-        }
-        at += static_cast<std::size_t>(taken);
-    }
-    out += '"';
+    JsonText::AppendString(out, text, JsonText::BrokenUtf8::PerSequence);
 }
 
 // {"entries":{"<key>":{"type":"string","value":"..."},...}} in key order,
@@ -219,7 +156,6 @@ void AppendText(std::string& out, std::string_view text) {
 void Serialize(const Entries& entries, std::string& out) {
     out += "{\"entries\":{";
     bool first = true;
-    char number[16];
     for (const auto& [key, value] : entries) {
         if (!first) out += ',';
         first = false;
@@ -229,8 +165,7 @@ void Serialize(const Entries& entries, std::string& out) {
             AppendText(out, *text);
         } else if (const auto* integer = std::get_if<int>(&value)) {
             out += ":{\"type\":\"int\",\"value\":";
-            const auto written = std::to_chars(number, number + sizeof number, *integer);
-            out.append(number, written.ptr);
+            JsonText::AppendInteger(out, *integer);
         } else {
             out += ":{\"type\":\"float\",\"value\":";
             AppendText(out, Invariant::ToString(std::get<float>(value)));
@@ -286,9 +221,7 @@ bool PlayerPrefs::Save() {
     // A failed earlier write is retried even when nothing changed since.
     if (!store.dirty && !writer.HasFailed(store.target)) return true;
     try {
-        const auto& path = writer.PathOf(store.target);
-        if (!path.parent_path().empty() && !Directory::Exists(path.parent_path()))
-            Directory::CreateDirectory(path.parent_path());
+        if (!store.folder.empty() && !Directory::Exists(store.folder)) Directory::CreateDirectory(store.folder);
         std::string bytes = writer.TakeBuffer();
         Serialize(store.entries, bytes);
         writer.Write(store.target, std::move(bytes));

@@ -1,0 +1,347 @@
+#include "platform/core/JsonText.h"
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+
+// The range the byte after a lead byte must fall in (narrower after some
+// leads: overlong forms, surrogates, past U+10FFFF); length 0 for a byte that
+// leads nothing.
+struct Lead {
+    int length = 0;
+    std::uint8_t low = 0x80, high = 0xBF;
+};
+
+constexpr Lead LeadOf(std::uint8_t c) {
+    if (c >= 0xC2 && c <= 0xDF) return {2};
+    if (c == 0xE0) return {3, 0xA0, 0xBF};
+    if (c == 0xED) return {3, 0x80, 0x9F};
+    if (c >= 0xE1 && c <= 0xEF) return {3};
+    if (c == 0xF0) return {4, 0x90, 0xBF};
+    if (c >= 0xF1 && c <= 0xF3) return {4};
+    if (c == 0xF4) return {4, 0x80, 0x8F};
+    return {};
+}
+
+// How many bytes from `at` (a non-ASCII byte) fit the sequence it leads: the
+// whole sequence's length when it is valid.
+std::size_t FittingBytes(std::string_view text, std::size_t at, const Lead& lead) {
+    if (lead.length == 0) return 0;
+    std::size_t taken = 1;
+    for (; taken < static_cast<std::size_t>(lead.length) && at + taken < text.size(); ++taken) {
+        const auto next = static_cast<std::uint8_t>(text[at + taken]);
+        const std::uint8_t low = taken == 1 ? lead.low : 0x80, high = taken == 1 ? lead.high : 0xBF;
+        if (next < low || next > high) break;
+    }
+    return taken;
+}
+
+std::size_t SequenceLength(std::string_view text, std::size_t at) {
+    const auto c = static_cast<std::uint8_t>(text[at]);
+    if (c < 0x80) return 1;
+    const Lead lead = LeadOf(c);
+    const std::size_t taken = FittingBytes(text, at, lead);
+    return lead.length != 0 && taken == static_cast<std::size_t>(lead.length) ? taken : 0;
+}
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+
+std::uint64_t Word(std::string_view text, std::size_t at) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    return word;
+}
+
+// Non-zero when a byte of the word is zero.
+constexpr std::uint64_t ZeroByte(std::uint64_t word) { return (word - kOnes) & ~word & kHighs; }
+
+// Skips eight bytes at a time while none of them needs a look: saved and sent
+// texts are mostly ASCII keys and numbers.
+std::size_t SkipAsciiWords(std::string_view text, std::size_t at) {
+    while (at + 8 <= text.size() && (Word(text, at) & kHighs) == 0) at += 8;
+    return at;
+}
+
+constexpr auto kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
+// The position of the first byte from `at` on that is not written as it is
+// (printable ASCII but '"' and '\\'), or the end; eight bytes at a time.
+// Each test marks the high bit of a byte that needs a look; a borrow can mark
+// bytes after a marked one but never before it, so the lowest mark is exact.
+std::size_t NextSpecial(std::string_view text, std::size_t at) {
+    while (at + 8 <= text.size()) {
+        const std::uint64_t word = Word(text, at);
+        const std::uint64_t control = (word - kOnes * 0x20) & ~word & kHighs;
+        const std::uint64_t marks =
+            (word & kHighs) | control | ZeroByte(word ^ (kOnes * '"')) | ZeroByte(word ^ (kOnes * '\\'));
+        if (marks != 0) {
+            if constexpr (std::endian::native == std::endian::little)
+                return at + static_cast<std::size_t>(std::countr_zero(marks) >> 3);
+            break;
+        }
+        at += 8;
+    }
+    while (at < text.size() && kPlain[static_cast<std::uint8_t>(text[at])]) ++at;
+    return at;
+}
+
+constexpr char kHex[] = "0123456789abcdef";
+
+// ---- reading back what the writer writes ----
+
+// A recursive walk with a small depth and key budget: whatever exceeds them
+// is simply "not sure" and takes the reader's path.
+class AsWrittenCheck {
+public:
+    explicit AsWrittenCheck(std::string_view text) : _text(text) {}
+
+    bool Whole() { return Value(0) && _at == _text.size(); }
+
+private:
+    static constexpr int kMaxDepth = 32;
+    static constexpr std::size_t kMaxKeys = 64;
+
+    bool Value(int depth) {
+        if (_at >= _text.size()) return false;
+        switch (_text[_at]) {
+            case '{': return depth < kMaxDepth && Object(depth + 1);
+            case '[': return depth < kMaxDepth && Array(depth + 1);
+            case '"': return String();
+            case 't': return Literal("true");
+            case 'f': return Literal("false");
+            case 'n': return Literal("null");
+            default: return Number();
+        }
+    }
+
+    bool Literal(std::string_view word) {
+        if (_text.substr(_at, word.size()) != word) return false;
+        _at += word.size();
+        return true;
+    }
+
+    bool Object(int depth) {
+        ++_at;
+        if (Take('}')) return true;
+        std::array<std::string_view, kMaxKeys> keys;
+        std::size_t count = 0;
+        do {
+            const std::size_t start = _at;
+            if (_at >= _text.size() || _text[_at] != '"' || !String()) return false;
+            // A repeated key reads as one entry: the text would not come back.
+            const std::string_view key = _text.substr(start, _at - start);
+            if (count == kMaxKeys) return false;
+            for (std::size_t i = 0; i < count; ++i)
+                if (keys[i] == key) return false;
+            keys[count++] = key;
+            if (!Take(':') || !Value(depth)) return false;
+        } while (Take(','));
+        return Take('}');
+    }
+
+    bool Array(int depth) {
+        ++_at;
+        if (Take(']')) return true;
+        do {
+            if (!Value(depth)) return false;
+        } while (Take(','));
+        return Take(']');
+    }
+
+    // Escapes only where the writer puts them, and only its forms of them.
+    bool String() {
+        ++_at;
+        while (_at < _text.size()) {
+            _at = NextSpecial(_text, _at);
+            if (_at >= _text.size()) break;
+            const auto c = static_cast<std::uint8_t>(_text[_at]);
+            if (c == '"') {
+                ++_at;
+                return true;
+            } else if (c == '\\') {
+                if (!Escape()) return false;
+            } else if (c >= 0x80) {
+                const std::size_t length = SequenceLength(_text, _at);
+                if (length == 0) return false;
+                _at += length;
+            } else {
+                return false;  // a raw control
+            }
+        }
+        return false;
+    }
+
+    bool Escape() {
+        if (_at + 1 >= _text.size()) return false;
+        const char kind = _text[_at + 1];
+        if (kind == '"' || kind == '\\' || kind == 'b' || kind == 'f' || kind == 'n' || kind == 'r' || kind == 't') {
+            _at += 2;
+            return true;
+        }
+        // \u00XX in lower case, only for the controls without a short form.
+        if (kind != 'u' || _at + 6 > _text.size() || _text.substr(_at + 2, 2) != "00") return false;
+        const auto digit = [](char d) { return d >= '0' && d <= '9' ? d - '0' : d >= 'a' && d <= 'f' ? d - 'a' + 10 : -1; };
+        const int high = digit(_text[_at + 4]), low = digit(_text[_at + 5]);
+        if (high < 0 || low < 0) return false;
+        const int code = high * 16 + low;
+        if (code >= 0x20 || code == '\b' || code == '\f' || code == '\n' || code == '\r' || code == '\t') return false;
+        _at += 6;
+        return true;
+    }
+
+    bool Number() {
+        const std::size_t start = _at;
+        Take('-');
+        if (Take('0')) {
+        } else if (!Digits()) {
+            return false;
+        }
+        bool integer = true;
+        if (Take('.')) {
+            integer = false;
+            if (!Digits()) return false;
+        }
+        if (Take('e') || Take('E')) {
+            integer = false;
+            if (!Take('+')) Take('-');
+            if (!Digits()) return false;
+        }
+        const std::string_view token = _text.substr(start, _at - start);
+        const char* first = token.data();
+        const char* last = token.data() + token.size();
+        if (integer) {
+            // Beyond 64 bits it would read as a double and come back in its form.
+            if (token == "-0") return false;
+            if (token[0] == '-') {
+                std::int64_t value = 0;
+                const auto read = std::from_chars(first, last, value);
+                return read.ec == std::errc() && read.ptr == last;
+            }
+            std::uint64_t value = 0;
+            const auto read = std::from_chars(first, last, value);
+            return read.ec == std::errc() && read.ptr == last;
+        }
+        double value = 0.0;
+        const auto read = std::from_chars(first, last, value);
+        if (read.ec != std::errc() || read.ptr != last || !std::isfinite(value)) return false;
+        char buffer[64];
+        char* end = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, value);
+        return std::string_view(buffer, static_cast<std::size_t>(end - buffer)) == token;
+    }
+
+    bool Digits() {
+        const std::size_t start = _at;
+        while (_at < _text.size() && _text[_at] >= '0' && _text[_at] <= '9') ++_at;
+        return _at > start;
+    }
+
+    bool Take(char c) {
+        if (_at < _text.size() && _text[_at] == c) {
+            ++_at;
+            return true;
+        }
+        return false;
+    }
+
+    std::string_view _text;
+    std::size_t _at = 0;
+};
+
+}  // namespace
+
+void JsonText::AppendString(std::string& out, std::string_view text, BrokenUtf8 rule) {
+    out += '"';
+    std::size_t run = 0;  // start of the bytes copied as they are
+    std::size_t at = 0;
+    const std::size_t size = text.size();
+    while (at < size) {
+        at = NextSpecial(text, at);
+        if (at == size) break;
+        const auto c = static_cast<std::uint8_t>(text[at]);
+        if (c >= 0x80) {
+            const Lead lead = LeadOf(c);
+            const std::size_t taken = FittingBytes(text, at, lead);
+            if (lead.length != 0 && taken == static_cast<std::size_t>(lead.length)) {
+                at += taken;
+                continue;
+            }
+            out.append(text, run, at - run);
+            out += kReplacement;
+            at += rule == BrokenUtf8::PerSequence && taken > 0 ? taken : 1;
+            run = at;
+            continue;
+        }
+        out.append(text, run, at - run);
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                out += "\\u00";
+                out += kHex[c >> 4];
+                out += kHex[c & 0xF];
+        }
+        run = ++at;
+    }
+    out.append(text, run, at - run);
+    out += '"';
+}
+
+void JsonText::AppendInteger(std::string& out, std::int64_t value) {
+    char buffer[24];
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, written.ptr);
+}
+
+void JsonText::AppendNumber(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    // The library's own shortest form, so a text written here and one the
+    // library writes are the same bytes.
+    char buffer[64];
+    char* end = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, end);
+}
+
+std::size_t JsonText::Utf8SequenceLength(std::string_view text, std::size_t at) { return SequenceLength(text, at); }
+
+bool JsonText::IsValidUtf8(std::string_view text) {
+    for (std::size_t at = SkipAsciiWords(text, 0); at < text.size(); at = SkipAsciiWords(text, at)) {
+        if (static_cast<std::uint8_t>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        const std::size_t length = SequenceLength(text, at);
+        if (length == 0) return false;
+        at += length;
+    }
+    return true;
+}
+
+std::size_t JsonText::SkipPlainAscii(std::string_view text, std::size_t at) { return NextSpecial(text, at); }
+
+bool JsonText::IsAsWritten(std::string_view text) { return AsWrittenCheck(text).Whole(); }
+
+}  // namespace Engine

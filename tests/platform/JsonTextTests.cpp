@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/JsonText.h"
+
+namespace {
+
+using Engine::JsonText;
+using Rule = JsonText::BrokenUtf8;
+
+// U+FFFD as UTF-8.
+const std::string R = "\xEF\xBF\xBD";
+
+std::string Library(const nlohmann::ordered_json& value) {
+    return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::string Written(std::string_view text, Rule rule) {
+    std::string out = "prefix ";  // appended, never replaced
+    JsonText::AppendString(out, text, rule);
+    return out.substr(7);
+}
+
+// Per sequence is the JSON library's own writer; per byte is the save
+// file's rule, which differs only where a sequence is cut short.
+struct StringCase {
+    const char* name;
+    friend void PrintTo(const StringCase& c, std::ostream* os) { *os << c.name; }
+    std::string text;
+    std::string perByte;  // the quoted text the save file's rule gives
+};
+
+class JsonTextStrings : public ::testing::TestWithParam<StringCase> {};
+
+TEST_P(JsonTextStrings, PerSequenceIsTheLibrarysTextAndPerByteReplacesEachBadByte) {
+    const StringCase& c = GetParam();
+    EXPECT_EQ(Written(c.text, Rule::PerSequence), Library(c.text));
+    EXPECT_EQ(Written(c.text, Rule::PerByte), c.perByte);
+    // Either way the document reads back.
+    EXPECT_FALSE(nlohmann::json::parse(Written(c.text, Rule::PerByte), nullptr, false).is_discarded());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, JsonTextStrings,
+    ::testing::Values(
+        StringCase{"Plain", "device-42 and a longer run of plain bytes", "\"device-42 and a longer run of plain bytes\""},
+        StringCase{"Empty", "", "\"\""},
+        StringCase{"QuotesSlashesAndBackslashes", "a\"b\\c/d", "\"a\\\"b\\\\c/d\""},
+        StringCase{"ControlsAndDelete", std::string("\b\f\n\r\t\x01\x1f\x7f", 8),
+                   std::string("\"\\b\\f\\n\\r\\t\\u0001\\u001f\x7f\"")},
+        StringCase{"NonAscii", "caf\xC3\xA9 \xE2\x9D\x84 \xF0\x9F\x98\x80", "\"caf\xC3\xA9 \xE2\x9D\x84 \xF0\x9F\x98\x80\""},
+        StringCase{"LoneBytes", "\x80\xC0\xC1\xF5\xFF", "\"" + R + R + R + R + R + "\""},
+        StringCase{"ThreeByteCutBeforeAscii", "\xE2\x82x", "\"" + R + R + "x\""},
+        StringCase{"ThreeByteCutAtTheEnd", "k\xE2\x82", "\"k" + R + R + "\""},
+        StringCase{"FourByteCutBeforeASpace", "\xF0\x9F\x98 ", "\"" + R + R + R + " \""},
+        StringCase{"TwoByteLeadAlone", "\xC3", "\"" + R + "\""},
+        StringCase{"Overlong", "\xE0\x80\xAF", "\"" + R + R + R + "\""},
+        StringCase{"Surrogate", "\xED\xA0\x80", "\"" + R + R + R + "\""},
+        StringCase{"PastTheLastCodePoint", "\xF4\x90\x80\x80", "\"" + R + R + R + R + "\""}),
+    [](const ::testing::TestParamInfo<StringCase>& info) { return std::string(info.param.name); });
+
+TEST(JsonTextStrings, ASpecialByteAtEveryWordOffsetIsSeen) {
+    for (const std::string special : {"\"", "\\", "\n", "\x1F", "\xC3\xA9", "\xE2\x82", "\xFF"}) {
+        for (std::size_t at = 0; at < 20; ++at) {
+            std::string text(20, 'a');
+            text.insert(at, special);
+            EXPECT_EQ(Written(text, Rule::PerSequence), Library(text)) << "offset " << at;
+        }
+    }
+}
+
+TEST(JsonTextNumbers, NumbersAreTheLibrarysForm) {
+    const double doubles[] = {0.0, -0.0, 1.0, 0.1, 0.5, 12.25, -3.75, 1e-7, 1e21, 123456789012345678.0,
+                              std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min()};
+    for (double value : doubles) {
+        std::string out;
+        JsonText::AppendNumber(out, value);
+        EXPECT_EQ(out, Library(value)) << value;
+    }
+    for (double value : {std::nan(""), std::numeric_limits<double>::infinity()}) {
+        std::string out;
+        JsonText::AppendNumber(out, value);
+        EXPECT_EQ(out, "null");
+    }
+    for (std::int64_t value : {std::int64_t{0}, std::int64_t{-1}, std::int64_t{1650000000},
+                               std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()}) {
+        std::string out;
+        JsonText::AppendInteger(out, value);
+        EXPECT_EQ(out, Library(value)) << value;
+    }
+}
+
+// A text said to be as written must come back from the library's read and
+// write byte for byte; the forms the game writes must be recognised.
+struct AsWrittenCase {
+    const char* name;
+    friend void PrintTo(const AsWrittenCase& c, std::ostream* os) { *os << c.name; }
+    std::string text;
+    bool asWritten;
+};
+
+class JsonTextAsWritten : public ::testing::TestWithParam<AsWrittenCase> {};
+
+TEST_P(JsonTextAsWritten, OnlyWhatTheLibraryWritesBackUnchanged) {
+    const AsWrittenCase& c = GetParam();
+    EXPECT_EQ(JsonText::IsAsWritten(c.text), c.asWritten);
+    if (JsonText::IsAsWritten(c.text)) {
+        EXPECT_EQ(Library(nlohmann::ordered_json::parse(c.text)), c.text);
+    }
+}
+
+std::string Nested(int depth) { return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']'); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, JsonTextAsWritten,
+    ::testing::Values(
+        AsWrittenCase{"AnEventEnvelope",
+                      R"({"level":4,"stage":0,"context":"caf)" "\xC3\xA9" R"( \"q\" \n","revenue":0.0,"batch_mode":true})",
+                      true},
+        AsWrittenCase{"LiteralsAndEmptyContainers", R"([true,false,null,{},[],"",-12,0])", true},
+        AsWrittenCase{"ControlEscapes", R"(["\u0001\u001f\b\t"])", true},
+        AsWrittenCase{"Floats", R"([1.5,-0.0,1e+21,1e-07,0.1,123456789.0])", true},
+        AsWrittenCase{"LargestIntegers", R"([18446744073709551615,-9223372036854775808])", true},
+        AsWrittenCase{"Spaces", R"({"a": 1})", false},
+        AsWrittenCase{"EscapedSlash", R"("a\/b")", false},
+        AsWrittenCase{"EscapedPrintable", R"("\u0041")", false},
+        AsWrittenCase{"UpperCaseHexEscape", R"("\u001F")", false},
+        AsWrittenCase{"NewlineAsAHexEscape", R"("\u000a")", false},
+        AsWrittenCase{"RepeatedKey", R"({"a":1,"a":2})", false},
+        AsWrittenCase{"MinusZeroInteger", "-0", false},
+        AsWrittenCase{"IntegerBeyondSixtyFourBits", "18446744073709551616", false},
+        AsWrittenCase{"FloatWithoutItsForm", "[1e5,1.50,1E+21]", false},
+        AsWrittenCase{"RawControlInAString", std::string("\"a\nb\""), false},
+        AsWrittenCase{"BrokenUtf8InAString", "\"\xC3\"", false},
+        AsWrittenCase{"NotJson", R"({"not": closed)", false},
+        AsWrittenCase{"TrailingBytes", "{}x", false},
+        AsWrittenCase{"Empty", "", false},
+        AsWrittenCase{"DeeperThanItLooks", Nested(40), false}),
+    [](const ::testing::TestParamInfo<AsWrittenCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
