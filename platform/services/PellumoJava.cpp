@@ -1,12 +1,16 @@
 #include "platform/services/PellumoJava.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <stdexcept>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Clock.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/UntrustedJson.h"
 #include "platform/io/Application.h"
 
@@ -26,6 +30,10 @@ struct State {
     bool checkIdfa = false;
     int idfaReadsLeft = 0;
     std::int64_t startTimestamp = Clock::UtcNowSeconds();
+    // Reused by every event: the line written and where it goes.
+    std::string line;
+    std::string eventsFolder;
+    std::string eventsFile;
 };
 
 State& Current() {
@@ -59,21 +67,67 @@ void PellumoJava::Init(std::string_view appToken, std::string_view gameId) {
     state.sessionId = "session-" + std::to_string(++state.sessionCount);
 }
 
-void PellumoJava::SendEvent(std::string_view eventName, std::string_view envelope, std::string_view fps) {
-    Count("SendEvent");
-    State& state = Current();
-    ++state.eventSeq;
-    if (state.events.size() >= kRecentEvents) state.events.pop_front();
-    state.events.push_back(SentEvent{std::string(eventName), std::string(envelope), std::string(fps)});
+namespace {
 
+// {"name":…,"envelope":…,"fps":…} as the JSON library writes it. An envelope
+// that is JSON exactly as the library writes it back goes in as it is;
+// anything else takes the library's own read and write.
+void AppendEventLine(std::string& out, std::string_view eventName, std::string_view envelope, std::string_view fps) {
+    if (JsonText::IsAsWritten(envelope)) {
+        out += "{\"name\":";
+        JsonText::AppendString(out, eventName, JsonText::BrokenUtf8::PerSequence);
+        out += ",\"envelope\":";
+        out += envelope;
+        out += ",\"fps\":";
+        JsonText::AppendString(out, fps, JsonText::BrokenUtf8::PerSequence);
+        out += '}';
+        return;
+    }
     nlohmann::ordered_json line;
     line["name"] = std::string(eventName);
     nlohmann::ordered_json parsed;
     if (UntrustedJson::Parse(envelope, parsed)) line["envelope"] = std::string(envelope);
     else line["envelope"] = std::move(parsed);
     line["fps"] = std::string(fps);
-    std::ofstream out(EventsFilePath(), std::ios::app | std::ios::binary);
-    if (out) out << line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << '\n';
+    out += line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+}  // namespace
+
+void PellumoJava::SendEvent(std::string_view eventName, std::string_view envelope, std::string_view fps) {
+    Count("SendEvent");
+    State& state = Current();
+    ++state.eventSeq;
+    // Once the memory is full, the oldest record's texts take the new one.
+    SentEvent record;
+    if (state.events.size() >= kRecentEvents) {
+        record = std::move(state.events.front());
+        state.events.pop_front();
+    }
+    record.name.assign(eventName);
+    record.envelope.assign(envelope);
+    record.fps.assign(fps);
+    state.events.push_back(std::move(record));
+
+    state.line.clear();
+    AppendEventLine(state.line, eventName, envelope, fps);
+    state.line += '\n';
+    const std::string& folder = Application::PersistentDataPath().native();
+    if (state.eventsFolder != folder || state.eventsFile.empty()) {
+        state.eventsFolder = folder;
+        state.eventsFile = EventsFilePath().native();
+    }
+    // Appended whole or not at all, as the stream did: a failure is not the game's.
+    const int file = ::open(state.eventsFile.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (file < 0) return;
+    std::size_t written = 0;
+    while (written < state.line.size()) {
+        const ssize_t step = ::write(file, state.line.data() + written, state.line.size() - written);
+        if (step < 0 && errno == EINTR) continue;
+        if (step <= 0) break;
+        written += static_cast<std::size_t>(step);
+    }
+    ::close(file);
 }
 
 std::string PellumoJava::getSessionId() { return Current().sessionId; }

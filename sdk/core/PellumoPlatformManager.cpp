@@ -14,16 +14,21 @@ namespace {
 bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 }  // namespace
 
-std::string PellumoPlatformManager::TruncateContextIfNeeded(std::string_view context, size_t maxLength) {
+std::size_t PellumoPlatformManager::ContextCutAt(std::string_view context, size_t maxLength) {
     size_t characters = 0;
     for (size_t i = 0; i < context.size(); ++i) {
         if (IsContinuationByte(context[i])) continue;
-        if (characters == maxLength)
-            return std::string(context.substr(0, i)) + " [Max context length " + std::to_string(maxLength) +
-                   " chars reached]";
+        if (characters == maxLength) return i;
         ++characters;
     }
-    return std::string(context);
+    return std::string_view::npos;
+}
+
+std::string PellumoPlatformManager::TruncateContextIfNeeded(std::string_view context, size_t maxLength) {
+    const size_t cut = ContextCutAt(context, maxLength);
+    if (cut == std::string_view::npos) return std::string(context);
+    return std::string(context.substr(0, cut)) + " [Max context length " + std::to_string(maxLength) +
+           " chars reached]";
 }
 
 std::string PellumoPlatformManager::BundleId(std::string_view applicationIdentifier) {
@@ -35,6 +40,23 @@ std::string PellumoPlatformManager::BundleId(std::string_view applicationIdentif
     return id;
 }
 
+namespace {
+
+// The bundle id of the last application identifier seen: it hardly ever changes.
+std::string_view CurrentBundleId() {
+    static std::string identifier, bundleId;
+    static bool known = false;
+    const std::string& now = Engine::DeviceInfo::ApplicationIdentifier();
+    if (!known || now != identifier) {
+        identifier = now;
+        bundleId = PellumoPlatformManager::BundleId(now);
+        known = true;
+    }
+    return bundleId;
+}
+
+}  // namespace
+
 void PellumoPlatformManager::SendEvent(std::string_view eventName, int level, int stage, std::string_view context,
                                        std::string_view fps, std::string_view placement, std::string_view adNetwork,
                                        std::string_view networkPlacementID, double revenue, bool batchMode) {
@@ -45,10 +67,17 @@ void PellumoPlatformManager::SendEvent(std::string_view eventName, int level, in
     PellumoSendEventJson envelope;
     envelope.level = level;
     envelope.stage = stage;
-    envelope.context = TruncateContextIfNeeded(context, kMaxContextLength);
-    envelope.placement = std::string(placement);
-    envelope.ad_network = std::string(adNetwork);
-    envelope.network_placement_id = std::string(networkPlacementID);
+    // Only a context past the limit costs a text of its own.
+    std::string cutContext;
+    if (ContextCutAt(context, kMaxContextLength) != std::string_view::npos) {
+        cutContext = TruncateContextIfNeeded(context, kMaxContextLength);
+        envelope.context = cutContext;
+    } else {
+        envelope.context = context;
+    }
+    envelope.placement = placement;
+    envelope.ad_network = adNetwork;
+    envelope.network_placement_id = networkPlacementID;
     if (revenue > -1.0) envelope.revenue = revenue;
     envelope.batch_mode = batchMode;
     envelope.app_ver = PellumoManager::appVersion;
@@ -64,12 +93,28 @@ void PellumoPlatformManager::SendEvent(std::string_view eventName, int level, in
     envelope.source_app_id = PellumoManager::sourceAppId;
     envelope.init_app_ver = PellumoManager::firstGameInstallAppVersion;
     envelope.init_ts = PellumoManager::firstGameInstallTime;
-    envelope.bundle_id = BundleId(Engine::DeviceInfo::ApplicationIdentifier());
+    envelope.bundle_id = CurrentBundleId();
     envelope.sdk_version = PellumoManager::pellumoVersion();
     envelope.play_time = Engine::PlayerPrefs::GetInt("pellumo_play_time", 0);
     envelope.install_store = PellumoManager::installStore;
 
-    Engine::PellumoJava::SendEvent(eventName, envelope.ToJson(), fps);
+    // One reused buffer: the ping sends an event every 20 s on the frame.
+    // An event sent from inside the native call gets a buffer of its own.
+    static std::string buffer;
+    static bool inUse = false;
+    std::string own;
+    const bool outer = !inUse;
+    std::string& out = outer ? buffer : own;
+    struct Release {
+        bool outer;
+        ~Release() {
+            if (outer) inUse = false;
+        }
+    } release{outer};
+    inUse = true;
+    out.clear();
+    envelope.AppendTo(out);
+    Engine::PellumoJava::SendEvent(eventName, out, fps);
 }
 
 void PellumoPlatformManager::CrashReportCustomKey(std::string_view key, std::string_view value) {

@@ -19,6 +19,8 @@ public:
 
     static bool IsEmptyEventName(std::string_view eventName) { return eventName.empty(); }
     // Characters are Unicode code points, so a cut never splits one.
+    // Where the text is cut (npos: it fits).
+    static std::size_t ContextCutAt(std::string_view context, size_t maxLength);
     static std::string TruncateContextIfNeeded(std::string_view context, size_t maxLength);
     // The application identifier with every ".dev" removed when it ends with ".dev".
     static std::string BundleId(std::string_view applicationIdentifier);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/JsonText.h"
 #include "platform/io/PlayerPrefs.h"
 #include "sdk/core/PellumoManager.h"
 
@@ -16,6 +17,7 @@ void PellumoSessionPing::Start(float unscaledNow, double realNow) {
     _fpsList.clear();
     // One sample a second, sent every 20: the list never grows in steady play.
     _fpsList.reserve(32);
+    _fpsText.reserve(32 * 6);
     PellumoManager::framesCountFPS = 0;
     _nextStepAt = realNow + 1.0;
 }
@@ -34,13 +36,18 @@ int PellumoSessionPing::Sample(int frames, float elapsedSeconds) {
 }
 
 std::string PellumoSessionPing::FpsText(const std::vector<int>& samples) {
-    std::string text = "[";
-    for (size_t i = 0; i < samples.size(); ++i) {
-        if (i > 0) text.push_back(',');
-        text += std::to_string(samples[i]);
-    }
-    text.push_back(']');
+    std::string text;
+    AppendFpsText(text, samples);
     return text;
+}
+
+void PellumoSessionPing::AppendFpsText(std::string& out, const std::vector<int>& samples) {
+    out += '[';
+    for (size_t i = 0; i < samples.size(); ++i) {
+        if (i > 0) out += ',';
+        Engine::JsonText::AppendInteger(out, samples[i]);
+    }
+    out += ']';
 }
 
 void PellumoSessionPing::Step(float unscaledNow) {
@@ -57,7 +64,9 @@ void PellumoSessionPing::Step(float unscaledNow) {
     if (levelStarted != _prevLevelState || _timeSendFPS >= kSendEverySteps) {
         const int level = _prevLevelState ? Engine::PlayerPrefs::GetInt("pellumo_level", 0) : 0;
         const int stage = _prevLevelState ? Engine::PlayerPrefs::GetInt("pellumo_stage", 0) : 0;
-        PellumoManager::SendFPSEvent("ping", level, stage, FpsText(_fpsList));
+        _fpsText.clear();
+        AppendFpsText(_fpsText, _fpsList);
+        PellumoManager::SendFPSEvent("ping", level, stage, _fpsText);
         _fpsList.clear();
         _timeSendFPS = 0.0f;
         Engine::PlayerPrefs::Save();

@@ -23,6 +23,7 @@ public:
     static int Sample(int frames, float elapsedSeconds);
     // "[58,60,60]"; "[]" when empty.
     static std::string FpsText(const std::vector<int>& samples);
+    static void AppendFpsText(std::string& out, const std::vector<int>& samples);
 
     bool IsRunning() const { return _running; }
     const std::vector<int>& fpsList() const { return _fpsList; }
@@ -37,6 +38,7 @@ private:
     int _sessionPlayTime = 0;
     bool _prevLevelState = false;
     std::vector<int> _fpsList;
+    std::string _fpsText;  // reused by every ping
 };
 
 }  // namespace Pellumo::PellumoSpace

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/services/PellumoJava.h"
 #include "tests/support/ScopedDataFolder.h"
@@ -33,5 +37,59 @@ TEST(PellumoJava, KeepsOnlyTheRecentEventsInMemoryAndEveryOneInTheFile) {
     EXPECT_EQ(first, R"({"name":"e0","envelope":{"n":0},"fps":"[60]"})");
     PellumoJava::Reset();
 }
+
+// Each line is the JSON library's document {"name","envelope","fps"}: an
+// envelope that is JSON as an object, anything else as a text. Envelopes the
+// library would write back unchanged are copied; the lines must not differ.
+struct EventLineCase {
+    const char* name;
+    friend void PrintTo(const EventLineCase& c, std::ostream* os) { *os << c.name; }
+    std::string eventName;
+    std::string envelope;
+    std::string fps;
+};
+
+std::string LibraryLine(const EventLineCase& c) {
+    nlohmann::ordered_json line;
+    line["name"] = c.eventName;
+    nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(c.envelope, nullptr, false);
+    if (parsed.is_discarded()) line["envelope"] = c.envelope;
+    else line["envelope"] = std::move(parsed);
+    line["fps"] = c.fps;
+    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::string LastLine(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string line, last;
+    while (std::getline(in, line)) last = line;
+    return last;
+}
+
+class PellumoJavaEventLines : public ::testing::TestWithParam<EventLineCase> {};
+
+TEST_P(PellumoJavaEventLines, AreTheJsonLibrarysLines) {
+    Tests::ScopedDataFolder data;
+    PellumoJava::Reset();
+    const EventLineCase& c = GetParam();
+    PellumoJava::SendEvent("warm-up", R"({"n":1})", "[]");
+    PellumoJava::SendEvent(c.eventName, c.envelope, c.fps);
+    EXPECT_EQ(LastLine(PellumoJava::EventsFilePath()), LibraryLine(c));
+    EXPECT_EQ(PellumoJava::SentEvents().back().envelope, c.envelope);
+    PellumoJava::Reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, PellumoJavaEventLines,
+    ::testing::Values(
+        EventLineCase{"AnEnvelopeAsWritten", "ping", R"({"level":0,"context":"caf\u0001 \"q\"","revenue":0.0,"batch_mode":true})",
+                      "[58,60,60]"},
+        EventLineCase{"AnEnvelopeWithSpaces", "ev", R"({ "a" : [1, 2.50, 1e5] })", ""},
+        EventLineCase{"AnEnvelopeWithARepeatedKey", "ev", R"({"a":1,"b":2,"a":3})", ""},
+        EventLineCase{"AnEnvelopeWithEscapesTheLibraryDropsOnWriting", "ev", R"({"s":"\u0041\/"})", ""},
+        EventLineCase{"AnEnvelopeThatIsNoJson", "ev", R"({"not": closed)", "[60]"},
+        EventLineCase{"BrokenUtf8InTheNameAndFps", "e\xE2\x82v", R"({})", "[\xFF]"},
+        EventLineCase{"QuotesAndControlsInTheName", std::string("a\"b\n\x01", 5), "[]", "\"60\""}),
+    [](const ::testing::TestParamInfo<EventLineCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/io/PlayerPrefs.h"
@@ -194,6 +200,100 @@ TEST_F(Envelope, EventsBeforeReadyAndNamelessEventsAreDropped) {
     Pellumo::Pellumo::SendEvent("early", "a");
     PellumoManager::SendEvent("", "nameless");
     EXPECT_TRUE(EventNames().empty());
+}
+
+// The envelope is written without a JSON tree: its bytes must be those the
+// JSON library writes for the same members in the same order.
+struct EnvelopeBytesCase {
+    const char* name;
+    friend void PrintTo(const EnvelopeBytesCase& c, std::ostream* os) { *os << c.name; }
+    std::string context;
+    double revenue;
+    std::int64_t initTs;
+    int level;
+};
+
+std::string LibraryEnvelope(const Pellumo::PellumoSpace::PellumoSendEventJson& e) {
+    Json json;
+    json["level"] = e.level;
+    json["stage"] = e.stage;
+    json["context"] = std::string(e.context);
+    json["app_ver"] = std::string(e.app_ver);
+    json["device"] = std::string(e.device);
+    json["device_id"] = std::string(e.device_id);
+    json["device_idfa"] = std::string(e.device_idfa);
+    json["device_os"] = std::string(e.device_os);
+    json["source"] = std::string(e.source);
+    json["campaign"] = std::string(e.campaign);
+    json["creative"] = std::string(e.creative);
+    json["tracker"] = std::string(e.tracker);
+    json["external_device_id"] = std::string(e.external_device_id);
+    json["source_app_id"] = std::string(e.source_app_id);
+    json["placement"] = std::string(e.placement);
+    json["ad_network"] = std::string(e.ad_network);
+    json["network_placement_id"] = std::string(e.network_placement_id);
+    json["init_app_ver"] = std::string(e.init_app_ver);
+    json["init_ts"] = e.init_ts;
+    json["bundle_id"] = std::string(e.bundle_id);
+    json["sdk_version"] = std::string(e.sdk_version);
+    json["play_time"] = e.play_time;
+    json["revenue"] = std::isfinite(e.revenue) ? e.revenue : 0.0;
+    json["install_store"] = std::string(e.install_store);
+    json["batch_mode"] = e.batch_mode;
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+class EnvelopeBytes : public ::testing::TestWithParam<EnvelopeBytesCase> {};
+
+TEST_P(EnvelopeBytes, AreTheJsonLibrarysBytes) {
+    const EnvelopeBytesCase& c = GetParam();
+    Pellumo::PellumoSpace::PellumoSendEventJson envelope;
+    envelope.level = c.level;
+    envelope.stage = -2;
+    envelope.context = c.context;
+    envelope.app_ver = "1.0.0";
+    envelope.device = "Pixel \"7\"";
+    envelope.device_id = "3f2b8c1e-5d47-4a90-b6e1-0c9d2a7f4e15";
+    envelope.device_os = "Android 14\t(API 34)";
+    envelope.source = "caf\xC3\xA9";
+    envelope.tracker = "\xC3";
+    envelope.init_app_ver = "0.9.0";
+    envelope.init_ts = c.initTs;
+    envelope.bundle_id = "com.korvane.tundralis";
+    envelope.sdk_version = "06102026";
+    envelope.play_time = 86400;
+    envelope.revenue = c.revenue;
+    envelope.install_store = "local";
+    envelope.batch_mode = c.level % 2 == 0;
+    std::string out = "[";
+    envelope.AppendTo(out);
+    EXPECT_EQ(out.substr(1), LibraryEnvelope(envelope));
+    EXPECT_EQ(envelope.ToJson(), LibraryEnvelope(envelope));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, EnvelopeBytes,
+    ::testing::Values(EnvelopeBytesCase{"APing", "", 0.0, 1650000000, 0},
+                      EnvelopeBytesCase{"AnAdWithRevenue", "{\"place\":\"shop\"}", 0.0123456789, 1650000000, 3},
+                      EnvelopeBytesCase{"LargeRevenue", "x", 1e21, 0, 1},
+                      EnvelopeBytesCase{"NegativeZeroRevenue", "x", -0.0, -1, 2},
+                      EnvelopeBytesCase{"RevenueNotANumber", "x", std::nan(""), 0, 4},
+                      EnvelopeBytesCase{"RevenueInfinite", "x", -std::numeric_limits<double>::infinity(), 0, 5},
+                      EnvelopeBytesCase{"ControlsAndQuotesInTheContext", std::string("a\"b\\c\n\x01\x7f", 9), 1.5,
+                                        std::numeric_limits<std::int64_t>::max(), -7},
+                      EnvelopeBytesCase{"BrokenUtf8InTheContext", "\xE2\x82x \xF0\x9F\x98 \xFF", 2.0,
+                                        std::numeric_limits<std::int64_t>::min(), 8}),
+    [](const ::testing::TestParamInfo<EnvelopeBytesCase>& info) { return std::string(info.param.name); });
+
+// The ping's envelope goes out the same through the manager's reused buffer.
+TEST_F(Envelope, APingSentTwiceCarriesTheSameEnvelopeAndItsSamples) {
+    PellumoManager::SendFPSEvent("ping", 2, 1, "[58,60]");
+    const std::string first = Engine::PellumoJava::SentEvents().back().envelope;
+    PellumoManager::SendFPSEvent("ping", 2, 1, "[60]");
+    EXPECT_EQ(Engine::PellumoJava::SentEvents().back().envelope, first);
+    EXPECT_EQ(Engine::PellumoJava::SentEvents().back().fps, "[60]");
+    EXPECT_EQ(LastEnvelope()["level"], 2);
+    EXPECT_EQ(LastEnvelope()["device_id"], "device-1");
 }
 
 }  // namespace
