@@ -1,5 +1,7 @@
 #pragma once
 
+#include <time.h>
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -12,14 +14,25 @@ inline double Seconds(std::chrono::steady_clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
 }
 
+// The calling thread's CPU time (user and system): unlike wall time it does
+// not grow while the machine runs other work instead of the thread.
+inline double ThreadCpuSeconds() {
+    timespec cpu{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    return static_cast<double>(cpu.tv_sec) + static_cast<double>(cpu.tv_nsec) / 1e9;
+}
+
 // The baselines a save is compared to: the same bytes written plainly, then
-// with fsync. Adds the seconds of each to `plain` and `plainFsync`.
+// with fsync. Adds the seconds of each to `plain` and `plainFsync`, and the
+// plain write's thread CPU seconds to `plainCpu` when given.
 inline void TimeWrites(const std::filesystem::path& path, const std::string& bytes, double& plain,
-                       double& plainFsync) {
+                       double& plainFsync, double* plainCpu = nullptr) {
     using Clock = std::chrono::steady_clock;
+    const double cpuStart = ThreadCpuSeconds();
     auto start = Clock::now();
     Engine::File::WriteAllText(path, bytes);
     plain += Seconds(Clock::now() - start);
+    if (plainCpu != nullptr) *plainCpu += ThreadCpuSeconds() - cpuStart;
     start = Clock::now();
     Engine::File::WriteAllTextDurable(path, bytes);
     plainFsync += Seconds(Clock::now() - start);

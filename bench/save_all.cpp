@@ -4,8 +4,12 @@
 // thread's part, up to the bytes handed to the file writer; the writer's disk
 // work is waited for outside the timing. Beside it plain writes of the same
 // bytes. Counters: file_kb, vs_plain / vs_plain_fsync (the save-all's time
-// over the plain write without and with fsync) and allocs per save-all (the
-// frame thread's). A timer frame that is not due must not allocate.
+// over the plain write without and with fsync), vs_plain_cpu (the same ratio
+// of thread CPU times, which a busy machine disturbs far less than wall
+// time) and allocs per save-all (the frame thread's). A timer frame that is
+// not due must not allocate. Instruction counts, steadier still, come from
+// valgrind --tool=callgrind --toggle-collect='*TimedSaveAll*' (the plain
+// write's work is the kernel's, which callgrind does not see).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -170,7 +174,7 @@ void BM_SaveAll(benchmark::State& state) {
     const std::string bytes = Engine::File::ReadAllText(savePath);
     const fs::path plainPath = world.folder.Path() / "plain.txt";
 
-    double saveAll = 0, plain = 0, plainFsync = 0;
+    double saveAll = 0, plain = 0, plainFsync = 0, saveAllCpu = 0, plainCpu = 0;
     long long allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -180,14 +184,16 @@ void BM_SaveAll(benchmark::State& state) {
         }
         state.ResumeTiming();
         const long long before = BenchAllocations::count.load();
+        const double cpuStart = BenchPlainFile::ThreadCpuSeconds();
         auto start = Clock::now();
         if (!TimedSaveAll(saving)) state.SkipWithError("save-all failed");
         saveAll += Seconds(Clock::now() - start);
+        saveAllCpu += BenchPlainFile::ThreadCpuSeconds() - cpuStart;
         allocations += BenchAllocations::count.load() - before;
 
         state.PauseTiming();
         writer.WaitIdle();
-        BenchPlainFile::TimeWrites(plainPath, bytes, plain, plainFsync);
+        BenchPlainFile::TimeWrites(plainPath, bytes, plain, plainFsync, &plainCpu);
         state.ResumeTiming();
     }
     const auto iterations = static_cast<double>(state.iterations());
@@ -195,6 +201,7 @@ void BM_SaveAll(benchmark::State& state) {
     state.counters["file_kb"] = static_cast<double>(bytes.size()) / 1024.0;
     state.counters["vs_plain"] = plain > 0 ? saveAll / plain : 0;
     state.counters["vs_plain_fsync"] = plainFsync > 0 ? saveAll / plainFsync : 0;
+    state.counters["vs_plain_cpu"] = plainCpu > 0 ? saveAllCpu / plainCpu : 0;
     state.counters["allocs"] = static_cast<double>(allocations) / iterations;
 }
 BENCHMARK(BM_SaveAll)
