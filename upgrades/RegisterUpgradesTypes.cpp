@@ -16,7 +16,15 @@
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
 #include "tasks/kinds/ApplyItemsTaskSettings.h"
+#include "audio/IClaimSound.h"
+#include "platform/assets/AssetCatalogue.h"
+#include "upgrades/Progressable.h"
+#include "upgrades/ProgressableComponentSettings.h"
+#include "upgrades/ProgressableWorkshop.h"
+#include "upgrades/ProgressablesModel.h"
+#include "upgrades/ProgressablesSettings.h"
 #include "upgrades/UpgradableBlocker.h"
+#include "world/effects/IVisualEffects.h"
 #include "upgrades/UpgradableObject.h"
 #include "upgrades/UpgradableObjectLevel.h"
 #include "upgrades/UpgradableObjectsModel.h"
@@ -62,6 +70,23 @@ GameplayModelRow::Made CreateUpgradableObjectsModel(GameplayRowsState& state) {
     return GameplayModelRow::Made::Of(std::make_unique<UpgradableObjectsModel>(*settings, scene, ids, std::move(c)));
 }
 
+// Row 30: needs the progressables settings; the rest is optional.
+GameplayModelRow::Made CreateProgressablesModel(GameplayRowsState& state) {
+    auto* settingsModel = state.Get<SettingsModel>(true);
+    const auto* settings =
+        settingsModel != nullptr ? settingsModel->Local().Progressables<ProgressablesSettings>() : nullptr;
+    if (settings == nullptr) return {};
+    ProgressablesModel::Collaborators c;
+    c.inventory = state.Get<InventoryModel>(true);
+    c.effects = state.FindProvider<Gameplay::IVisualEffects>();
+    c.analytics = state.FindProvider<IUpgradeAnalytics>();
+    c.claimSound = state.FindProvider<KorvaneAudio::IClaimSound>();
+    c.expeditions = state.FindProvider<Gameplay::Expeditions::IExpeditionActivity>();
+    c.catalogue = Engine::AssetCatalogue::TryCurrent();
+    if (auto* scenes = state.Get<ScenesModel>(true)) c.sceneName = std::string(SceneName(scenes->CurrentScene()));
+    return GameplayModelRow::Made::Of(std::make_unique<ProgressablesModel>(*settings, std::move(c)));
+}
+
 }  // namespace
 
 void RegisterUpgradesTypes(Engine::TypeRegistry& types) {
@@ -70,7 +95,25 @@ void RegisterUpgradesTypes(Engine::TypeRegistry& types) {
     types.Register<UpgradableBlocker>("Tundralis.UpgradableBlocker");
     types.Register<UpgradableUnlocker>("Tundralis.UpgradableUnlocker");
     types.Register<UpgradableObjectsSettings>("Tundralis.UpgradableObjectsSettings");
+    types.Register<ProgressablesSettings>("Tundralis.ProgressablesSettings");
+    types.Register<SimpleProgressableSettings, ProgressableSettings>("Tundralis.SimpleProgressableSettings");
+    types.Register<NPCProgressableSettings, ProgressableSettings>("Tundralis.NPCProgressableSettings");
+    types.Register<ProgressableSettingsWithAbilities, ProgressableSettings>(
+        "Tundralis.ProgressableSettingsWithAbilities");
+    types.Register<CompanionProgressableSettings, ProgressableSettingsWithAbilities, ProgressableSettings>(
+        "Tundralis.CompanionProgressableSettings");
+    types.Register<UnlockAbilityAction, IProgressableAbilityUnlock>("Tundralis.UnlockAbilityAction");
+    types.Register<ModifyAbilityAction, IProgressableAbilityUnlock>("Tundralis.ModifyAbilityAction");
+    types.Register<UnlockSpecificEnemyAttack, IProgressableAbilityUnlock>("Tundralis.UnlockSpecificEnemyAttack");
+    types.Register<ProgressableComponentSettings>("Tundralis.ProgressableComponentSettings");
+    types.Register<ProgressableComponentMeshBasedSettings>("Tundralis.ProgressableComponentMeshBasedSettings");
+    types.Register<ProgressableComponentTemplateBasedSettings>("Tundralis.ProgressableComponentTemplateBasedSettings");
+    types.Register<ProgressableMeshComponentSlot, ProgressableComponentSlotBase>("Tundralis.ProgressableMeshComponentSlot");
+    types.Register<ProgressableComponentSlot, ProgressableComponentSlotBase>("Tundralis.ProgressableComponentSlot");
+    types.Register<Progressable>("Tundralis.Progressable");
+    types.Register<ProgressableWorkshop>("Tundralis.ProgressableWorkshop");
     RegisterGameplayModelRow("UpgradableObjectsModel", CreateUpgradableObjectsModel);
+    RegisterGameplayModelRow("ProgressablesModel", CreateProgressablesModel);
     RegisterUpgradesHostCalls();
 }
 

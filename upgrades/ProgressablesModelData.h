@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/OrderedMap.h"
+#include "spine/models/ModelDataBase.h"
+#include "upgrades/ProgressableId.h"
+#include "upgrades/UpgradingProgressableSerializable.h"
+
+namespace Tundralis {
+
+// The progressables' saved group: the levels of those upgraded at least once
+// (a missing id is level 1) and the running or unclaimed upgrades.
+class ProgressablesModelData final : public ModelDataBase {
+public:
+    using LevelTable = Engine::OrderedMap<ProgressableId, int>;
+    using UpgradeTable = Engine::OrderedMap<ProgressableId, UpgradingProgressableSerializable>;
+
+    Brask::DataGroupKey DataGroupKey() const override { return Brask::DataGroupKey::ProgressablesModel; }
+
+    LevelTable& Levels() { return _progressablesLevels; }
+    const LevelTable& Levels() const { return _progressablesLevels; }
+    UpgradeTable& Upgrades() { return _upgradingProgressables; }
+    const UpgradeTable& Upgrades() const { return _upgradingProgressables; }
+
+    std::string ProgressJson() const;
+    std::string UpgradesJson() const;
+    // Each replaces its table; a text that does not parse empties it (logged
+    // naming the key); bad entries and repeated ids (after the first) are skipped.
+    void ReadProgress(const std::string& text);
+    void ReadUpgrades(const std::string& text);
+
+protected:
+    void ProvideUpdates() override;
+    void OnDataLoaded(const Brask::IModelDataUpdates& data) override;
+
+private:
+    LevelTable _progressablesLevels;
+    UpgradeTable _upgradingProgressables;
+};
+
+}  // namespace Tundralis

@@ -1,0 +1,61 @@
+#include "upgrades/ProgressablesSettings.h"
+
+#include "framework/BraskLogger.h"
+#include "platform/core/FieldReader.h"
+#include "platform/core/TypeRegistry.h"
+#include "scavenges/NpcSettings.h"
+#include "tasks/core/EnumFields.h"
+
+namespace Tundralis {
+
+void ProgressablesSettings::ReadFields(Engine::FieldReader& fields) {
+    std::vector<std::unique_ptr<ProgressableSettings>> list;
+    for (size_t i = 0, n = fields.ArraySize("_progressablesSettings"); i < n; ++i) {
+        const Engine::FieldReader element = fields.Element("_progressablesSettings", i);
+        const std::string type = element.String("$type");
+        std::unique_ptr<ProgressableSettings> settings;
+        try {
+            settings = Engine::TypeRegistry::Global().Create<ProgressableSettings>(type);
+        } catch (const Engine::TypeError& error) {
+            fields.Fail("_progressablesSettings[" + std::to_string(i) + "]", error.what());
+        }
+        const Engine::FieldReader own = element.Child("fields");
+        settings->ReadFields(own);
+        if (auto* npcKind = dynamic_cast<NPCProgressableSettings*>(settings.get())) {
+            NpcSettings* npc = nullptr;
+            ReadAsset(own, "_npcSettings", npc);
+            npcKind->SetNpcSettings(npc);
+        }
+        list.push_back(std::move(settings));
+    }
+    _viewData.clear();
+    for (size_t i = 0, n = fields.ArraySize("_viewData"); i < n; ++i) {
+        const Engine::FieldReader entry = fields.Element("_viewData", i);
+        const auto category = Gameplay::Tasks::EnumFields::Read(entry, "Category", ProgressableCategory::None);
+        _viewData.insert({category, {entry.String("HeaderBackground"), entry.ColorValue("AccentColor")}});
+    }
+    SetProgressables(std::move(list));
+}
+
+void ProgressablesSettings::SetProgressables(std::vector<std::unique_ptr<ProgressableSettings>> progressables) {
+    _progressablesSettings = std::move(progressables);
+    _progressablesDict.clear();
+    for (const auto& settings : _progressablesSettings) {
+        settings->AfterLoad();
+        if (!_progressablesDict.insert(settings->Id(), settings.get()).second)
+            Brask::BraskLogger::LogError("Progressables settings list " + ProgressableIdName(settings->Id()) +
+                                         " twice; the first is kept");
+    }
+}
+
+const ProgressableSettings* ProgressablesSettings::Get(ProgressableId id) const {
+    auto found = _progressablesDict.find(id);
+    return found == _progressablesDict.end() ? nullptr : found->second;
+}
+
+const ProgressableViewData* ProgressablesSettings::GetViewData(ProgressableCategory category) const {
+    auto found = _viewData.find(category);
+    return found == _viewData.end() ? nullptr : &found->second;
+}
+
+}  // namespace Tundralis

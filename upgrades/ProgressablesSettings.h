@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/assets/ScriptableObject.h"
+#include "platform/core/ClassBase.h"
+#include "platform/core/Color.h"
+#include "platform/core/OrderedMap.h"
+#include "upgrades/ProgressableSettings.h"
+
+namespace Tundralis {
+
+// How the windows dress a progressable category.
+struct ProgressableViewData {
+    std::string HeaderBackground;
+    Engine::Color AccentColor = Engine::Color::White();
+};
+
+// Every progressable's designer data. Entries are typed ({"$type", "fields"});
+// a repeated id keeps its first entry (logged).
+class ProgressablesSettings : public Engine::ScriptableObject {
+public:
+    ENGINE_CLASS(ProgressablesSettings, ScriptableObject)
+    void ReadFields(Engine::FieldReader& fields) override;
+
+    // Null when the list has none.
+    const ProgressableSettings* Get(ProgressableId id) const;
+    const ProgressableViewData* GetViewData(ProgressableCategory category) const;
+    const std::vector<std::unique_ptr<ProgressableSettings>>& All() const { return _progressablesSettings; }
+
+    // For settings made in code: builds every map.
+    void SetProgressables(std::vector<std::unique_ptr<ProgressableSettings>> progressables);
+
+private:
+    std::vector<std::unique_ptr<ProgressableSettings>> _progressablesSettings;
+    std::map<ProgressableCategory, ProgressableViewData> _viewData;
+    Engine::OrderedMap<ProgressableId, const ProgressableSettings*> _progressablesDict;
+};
+
+}  // namespace Tundralis
