@@ -26,6 +26,11 @@ void WarnMissing(UIFacadeScreen screen) {
                          " cannot be opened: its screen is not built yet");
 }
 
+std::function<bool(IModelsHolder&)>& GetMoreOpenCheck() {
+    static std::function<bool(IModelsHolder&)> check;
+    return check;
+}
+
 }  // namespace
 
 void UIFacadeModel::RegisterScreen(UIFacadeScreen screen, UIFacadeScreenOpener opener) {
@@ -34,9 +39,14 @@ void UIFacadeModel::RegisterScreen(UIFacadeScreen screen, UIFacadeScreenOpener o
 
 void UIFacadeModel::RegisterGetMoreItems(UIFacadeGetMoreItems opener) { GetMore() = std::move(opener); }
 
+void UIFacadeModel::RegisterGetMoreItemsOpenCheck(std::function<bool(IModelsHolder&)> isOnStackOrQueued) {
+    GetMoreOpenCheck() = std::move(isOnStackOrQueued);
+}
+
 void UIFacadeModel::UnregisterScreens() {
     Openers().clear();
     GetMore().reset();
+    GetMoreOpenCheck() = nullptr;
 }
 
 UIFacadeModel::UIFacadeModel(IModelsHolder& modelsHolder) : _modelsHolder(modelsHolder) {}
@@ -80,6 +90,11 @@ void UIFacadeModel::ShowGetMoreItemsWindow(const std::vector<ItemTypeAmountPair>
         return;
     }
     opener->show(std::move(viewModel), _modelsHolder);
+}
+
+bool UIFacadeModel::IsGetMoreItemsWindowOpen() const {
+    const auto& check = GetMoreOpenCheck();
+    return check && check(_modelsHolder);
 }
 
 }  // namespace Tundralis::UI

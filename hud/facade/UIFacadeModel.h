@@ -51,6 +51,8 @@ class UIFacadeModel final : public ModelBase, public ICrafterWindows {
 public:
     static void RegisterScreen(UIFacadeScreen screen, UIFacadeScreenOpener opener);
     static void RegisterGetMoreItems(UIFacadeGetMoreItems opener);
+    // Whether a get-more window is on the stack or queued; without one it counts as closed.
+    static void RegisterGetMoreItemsOpenCheck(std::function<bool(IModelsHolder&)> isOnStackOrQueued);
     static void UnregisterScreens();
 
     explicit UIFacadeModel(IModelsHolder& modelsHolder);
@@ -63,6 +65,7 @@ public:
     void ShowGetMoreItemsWindow(const std::vector<ItemTypeAmountPair>& requiredItems, const std::string& placement);
     // The crafter screen, with the crafter as its argument (a virtual workshop's Show).
     void ShowCrafterWindow(ICrafterNPC& crafter) override { Show(UIFacadeScreen::Crafter, {"", std::any(&crafter)}); }
+    bool IsGetMoreItemsWindowOpen() const;
 
 private:
     const UIFacadeScreenOpener* Opener(UIFacadeScreen screen) const;
