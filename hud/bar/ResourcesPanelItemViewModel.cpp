@@ -45,17 +45,24 @@ ResourcesPanelItemViewModel::ResourcesPanelItemViewModel(ItemId itemId, const Re
                 _lockedVisibilityByTask = false;
             } else if (auto* changed = _models.story->CurrentTaskChanged()) {
                 _taskChanged = Engine::Subscription(
-                    *changed, [this](Gameplay::Tasks::Task*, Gameplay::Tasks::Task*) { OnCurrentTaskChanged(); });
+                    *changed, [this, life = std::weak_ptr<char>(_life)](Gameplay::Tasks::Task*, Gameplay::Tasks::Task*) {
+                        if (!life.expired()) OnCurrentTaskChanged();
+                    });
             }
         }
     }
     UpdateAmount();
-    _itemChanged = Engine::Subscription(inventory.ItemChanged, [this](ItemId id, int delta, const std::string&) {
-        OnItemChanged(id, delta);
+    // The bar drops replaced recent items inside these raises, which still
+    // call the listeners they started with: a freed item must not answer.
+    _itemChanged = Engine::Subscription(inventory.ItemChanged, [this, life = std::weak_ptr<char>(_life)](
+                                                                   ItemId id, int delta, const std::string&) {
+        if (!life.expired()) OnItemChanged(id, delta);
     });
     if (_models.flyingResources != nullptr)
         _pendingChanged = Engine::Subscription(_models.flyingResources->PendingResourceCountChanged(),
-                                               [this](ItemId id, int) { OnPendingChanged(id); });
+                                               [this, life = std::weak_ptr<char>(_life)](ItemId id, int) {
+                                                   if (!life.expired()) OnPendingChanged(id);
+                                               });
 }
 
 ResourcesPanelItemViewModel::~ResourcesPanelItemViewModel() = default;

@@ -75,6 +75,8 @@ private:
     bool IsUnlockReached() const;
     bool IsRenewableCurrency() const;
 
+    // Expires with this object; listeners check it first.
+    std::shared_ptr<char> _life = std::make_shared<char>();
     ResourcesPanelModels _models;
     ItemId _itemId;
     bool _hideIfZeroAmountItems;

@@ -104,7 +104,8 @@ std::vector<std::string> Names(const std::vector<ResourcesPanelItem>& items) {
 
 class ResourceBarTest : public HudItemsFixture {
 protected:
-    ResourceBarTest() {
+    explicit ResourceBarTest(const std::string& catalogueFields = BarCatalogueFields)
+        : HudItemsFixture(catalogueFields) {
         auto& remote = Brask::PellumoConfig::remoteConfig();
         _savedTaskToShow = remote.taskToShowCurrencies;
         _savedHideOnMove = remote.hideResourcesPanelOnMove;
@@ -256,7 +257,7 @@ TEST_F(ResourceBarTest, TheArrowShowsOnceMoreThanThreeListItemsAreHeld) {
 
 TEST_F(ResourceBarTest, VisibleItemsFollowTheListAndEachChangeAsksForAScrollRefresh) {
     Make();
-    EXPECT_EQ(bar->VisibleItemsCount()->Value(), 3);  // Gems, Coins, Fuel
+    EXPECT_EQ(bar->VisibleItemsCount()->Value(), 4);  // the whole strip counts, Crystal hidden at 0 too
     int refreshes = 0;
     Engine::Subscription watch(bar->NeedRefreshItemsScrollRect()->Changed, [&] {
         if (bar->NeedRefreshItemsScrollRect()->Value()) ++refreshes;
@@ -264,9 +265,9 @@ TEST_F(ResourceBarTest, VisibleItemsFollowTheListAndEachChangeAsksForAScrollRefr
     Add(ItemId::Wood, 1);
     Add(ItemId::Wood, 1);  // no visibility change
     Add(ItemId::Money, 1);
-    EXPECT_EQ(bar->VisibleItemsCount()->Value(), 5);
+    EXPECT_EQ(bar->VisibleItemsCount()->Value(), 6);
     Remove(ItemId::Wood, 2);
-    EXPECT_EQ(bar->VisibleItemsCount()->Value(), 4);
+    EXPECT_EQ(bar->VisibleItemsCount()->Value(), 5);
     EXPECT_EQ(refreshes, 3);
 }
 
@@ -340,15 +341,16 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"get more Fuel 30 rew_GetRes_ResPanel_popup"}}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(ResourceBarTest, ACurrencyLockedByATaskStaysHiddenUntilThatTaskIsReached) {
-    const char* locked = R"({"_currencies": [
-        {"_id": "Coins", "_category": "Currency"},
-        {"_id": "Gems", "_category": "Currency", "_isLockedVisibilityByTask": true, "_taskToUnlockVisibility": "g-7"}]})";
-    items = LoadCatalogue(locked, "Locked");
-    inventory = std::make_unique<Tundralis::InventoryModel>(items, [this]() { return &initialResources; });
-    inventory->LoadSync();
-    models.inventory = inventory.get();
-    models.renewableItems = nullptr;
+class LockedCurrencyBarTest : public ResourceBarTest {
+protected:
+    LockedCurrencyBarTest()
+        : ResourceBarTest(R"({"_currencies": [
+            {"_id": "Coins", "_category": "Currency"},
+            {"_id": "Gems", "_category": "Currency", "_isLockedVisibilityByTask": true,
+             "_taskToUnlockVisibility": "g-7"}]})") {}
+};
+
+TEST_F(LockedCurrencyBarTest, ACurrencyLockedByATaskStaysHiddenUntilThatTaskIsReached) {
     story.numbers["g-7"] = 7;
     story.reached = 6;
     Make(CurrencyOptions());
