@@ -45,6 +45,9 @@
 #include "hud/loading/GameLoadingWindow.h"
 #include "hud/loading/SceneLoadingWindow.h"
 #include "hud/toast/FloatingTextPanel.h"
+#include "hud/bar/ResourcePanelItemEffect.h"
+#include "hud/bar/ResourcesPanelItemView.h"
+#include "hud/bar/ResourcesPanelView.h"
 #include "hud/indicators/OffScreenTargetIndicatorOffsetsSettings.h"
 #include "hud/indicators/OffScreenTargetIndicatorView.h"
 #include "hud/indicators/OffScreenTargetIndicatorsView.h"
@@ -180,6 +183,9 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
     types.Register<DamageReceivedView>("Tundralis.UI.DamageReceivedView");
     types.Register<RegenerationTimerView>("Tundralis.UI.RegenerationTimerView");
     types.Register<NotificationView>("Tundralis.UI.NotificationView");
+    types.Register<ResourcesPanelView>("Tundralis.UI.ResourcesPanelView");
+    types.Register<ResourcesPanelItemView>("Tundralis.UI.ResourcesPanelItemView");
+    types.Register<ResourcePanelItemEffect>("Tundralis.UI.ResourcePanelItemEffect");
     types.Register<OffScreenTargetIndicatorView>("Tundralis.UI.OffScreenTargetIndicatorView");
     types.Register<OffScreenTargetIndicatorsView>("Tundralis.UI.OffScreenTargetIndicatorsView");
     types.Register<OffScreenTargetIndicatorOffsetsSettings>("Tundralis.UI.OffScreenTargetIndicatorOffsetsSettings");
