@@ -3,8 +3,11 @@
 #include <string>
 
 #include "crafting/CraftModel.h"
+#include "crafting/IMultiCrafter.h"
+#include "crafting/MultiCrafter.h"
 #include "spine/root/Game.h"
 #include "spine/root/GameStateBase.h"
+#include "spine/registry/SceneObjectsRegistry.h"
 
 namespace Tundralis::Host {
 
@@ -21,6 +24,20 @@ void CraftTopic::Attach(Game& game) {
 
 void CraftTopic::Frame() {
     if (_game && _crafts == nullptr) TryListen();
+    for (Crafter& entry : _crafters) {
+        const MultiCrafter* crafter = entry.crafter.Get();
+        if (crafter == nullptr) continue;
+        const ProcessingState look = LookOf(*crafter);
+        if (look == entry.shown) continue;
+        entry.shown = look;
+        Print("crafter " + std::string(Brask::EnumName(crafter->CrafterId())) + " " + std::string(Brask::EnumName(look)));
+    }
+}
+
+ProcessingState CraftTopic::LookOf(const MultiCrafter& crafter) {
+    if (crafter.CheckAnyWorkshopState(ProcessingState::InProgress)) return ProcessingState::InProgress;
+    if (crafter.CheckAnyWorkshopState(ProcessingState::Complete)) return ProcessingState::Complete;
+    return ProcessingState::Idle;
 }
 
 void CraftTopic::TryListen() {
@@ -28,6 +45,9 @@ void CraftTopic::TryListen() {
     auto* crafts = _state->Get<CraftModel>(true);
     if (crafts == nullptr) return;
     _crafts = crafts;
+    for (IMultiCrafter* registered : SceneObjectsRegistry::GetAllConfigurable<IMultiCrafter>())
+        if (auto* crafter = dynamic_cast<MultiCrafter*>(registered))
+            _crafters.push_back({Engine::Ref<MultiCrafter>(crafter), LookOf(*crafter)});
     _started = crafts->CraftStarted().Subscribe([this, alive = Alive()](WorkshopId workshop, ItemId item) {
         if (!alive || _crafts == nullptr) return;
         const ICraftingItem* record = _crafts->GetCraftingItem(workshop);
@@ -50,6 +70,7 @@ void CraftTopic::Release() {
     }
     _crafts = nullptr;
     _started = _finished = _claimed = 0;
+    _crafters.clear();
     _state = nullptr;
 }
 

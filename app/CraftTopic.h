@@ -1,18 +1,23 @@
 #pragma once
 
+#include <vector>
+
 #include "app/ReportTopic.h"
+#include "crafting/ProcessingState.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 
 namespace Tundralis {
 class CraftModel;
+class MultiCrafter;
 class Game;
 class GameStateBase;
 }  // namespace Tundralis
 
 namespace Tundralis::Host {
 
-// "craft": each craft started, finished and claimed in the current gameplay state.
+// "craft": each craft started, finished and claimed in the current gameplay state, and each change of a
+// scene crafter NPC's look as its workshops set it (working while one is in progress, then ready, then idle).
 class CraftTopic : public ReportTopic {
 public:
     void Attach(Game& game) override;
@@ -21,6 +26,12 @@ public:
 private:
     void TryListen();
     void Release();
+    static ProcessingState LookOf(const MultiCrafter& crafter);
+
+    struct Crafter {
+        Engine::Ref<MultiCrafter> crafter;
+        ProcessingState shown;
+    };
 
     Engine::Ref<Game> _game;
     GameStateBase* _state = nullptr;
@@ -28,6 +39,7 @@ private:
     Engine::SubscriptionId _started = 0;
     Engine::SubscriptionId _finished = 0;
     Engine::SubscriptionId _claimed = 0;
+    std::vector<Crafter> _crafters;
 };
 
 }  // namespace Tundralis::Host

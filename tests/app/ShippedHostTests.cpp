@@ -326,6 +326,11 @@ TEST_F(ShippedHost, ACraftStartedInOneRunIsFinishedAndClaimedInTheNext) {
     EXPECT_NE(outcome.printed.find("craft: started Nail x2 at MechanicCraft_Nails, done at 180000004"),
               std::string::npos)
         << outcome.printed;
+    // E1's mechanic offers workshop 402 and works while it crafts.
+    EXPECT_NE(outcome.printed.find("craft: crafter MechanicCraft InProgress\n",
+                                   outcome.printed.find("craft: started Nail x2")),
+              std::string::npos)
+        << outcome.printed;
     std::map<std::string, std::string> save = SavedPairs(DataDir());
     const auto workshops = std::count_if(save.begin(), save.end(),
                                          [](const auto& pair) { return pair.first.rfind("Workshop_", 0) == 0; });
@@ -341,6 +346,9 @@ TEST_F(ShippedHost, ACraftStartedInOneRunIsFinishedAndClaimedInTheNext) {
     ASSERT_NE(finished, std::string::npos) << outcome.printed;
     ASSERT_NE(claimed, std::string::npos) << outcome.printed;
     EXPECT_LT(finished, claimed);
+    const size_t ready = outcome.printed.find("craft: crafter MechanicCraft Complete\n");
+    const size_t idle = outcome.printed.find("craft: crafter MechanicCraft Idle\n");
+    EXPECT_TRUE(finished < ready && ready < claimed && claimed < idle) << outcome.printed;
     save = SavedPairs(DataDir());
     EXPECT_EQ(save["Workshop_402"], "");
     EXPECT_EQ(save["Crafted_40"], R"({"_itemId":40,"_count":2})");
