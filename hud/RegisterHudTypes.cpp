@@ -20,6 +20,7 @@
 #include "hud/speech/SpeechBubbleSettings.h"
 #include "hud/speech/SpeechBubbleView.h"
 #include "hud/worldspace/GunRequiredView.h"
+#include "hud/worldspace/InflammableElements.h"
 #include "hud/worldspace/LowLevelView.h"
 #include "hud/worldspace/WorldSpaceCanvas.h"
 #include "hud/worldspace/WorldSpaceUIModel.h"
@@ -192,6 +193,8 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
     types.Register<WorldSpaceCanvas>("Tundralis.UI.WorldSpaceCanvas");
     types.Register<LowLevelView, Component>("Tundralis.UI.LowLevelView");
     types.Register<GunRequiredView, Component>("Tundralis.UI.GunRequiredView");
+    types.Register<InflammableDamageElement, Component>("Tundralis.UI.InflammableDamageElement");
+    types.Register<InflammableBarElement, Component>("Tundralis.UI.InflammableBarElement");
     types.Register<SpeechBubbleSettings>("Tundralis.UI.SpeechBubbleSettings");
     types.Register<SpeechBubbleView, Component>("Tundralis.UI.SpeechBubbleView");
     types.Register<SpeechBubbleInteractable>("Tundralis.UI.SpeechBubbleInteractable");

@@ -443,7 +443,9 @@ void RegisterPlayerTypes(Engine::TypeRegistry& types) {
     types.Register<DestructibleVfxObjectBased>("Tundralis.Gameplay.DestructibleVfxObjectBased");
     types.Register<ResourcesCalculator>("Tundralis.Gameplay.ResourcesCalculator");
     types.Register<InflammableDamageView>("Tundralis.Gameplay.InflammableDamageView");
-    types.Register<InflammableHealthProgressBarView>("Tundralis.Gameplay.InflammableHealthProgressBarView");
+    // Its chain stops at the reactive observer, which names no base: listed so content can make it.
+    types.Register<InflammableHealthProgressBarView, Engine::Component>(
+        "Tundralis.Gameplay.InflammableHealthProgressBarView");
     types.Register<DestructibleObjectSettings>("Tundralis.Gameplay.DestructibleObjectSettings");
     types.Register<DestructibleObjectsHealthSettings>(
         "Tundralis.Gameplay.DestructibleObjectsHealthSettings");

@@ -3,14 +3,17 @@
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "framework/IDisposable.h"
 #include "framework/pools/TypesPool.h"
+#include "hud/IGatheringFeedbackViews.h"
 #include "hud/IGunRequiredBadge.h"
 #include "hud/IWorldSpaceUI.h"
 #include "hud/worldspace/WorldSpaceUIEntity.h"
@@ -38,7 +41,8 @@ class WorldSpaceUIModel final : public ModelBase,
                                 public ILateUpdateListener,
                                 public Brask::IDisposable,
                                 public IWorldSpaceUI,
-                                public IGunRequiredBadge {
+                                public IGunRequiredBadge,
+                                public IGatheringFeedbackViews {
 public:
     static constexpr const char* UpdateCrashedMessage = "WorldSpaceUIModel: Update crashed: ";
     static constexpr const char* OwnerNullOnReleaseMessage = "World space ui entity's owner is null on release.";
@@ -78,6 +82,16 @@ public:
     void ShowGunRequired(IWorldSpaceUIOwner& owner) override;
     bool HasGunRequired(IWorldSpaceUIOwner& owner) const override;
     void HideGunRequired(IWorldSpaceUIOwner& owner) override;
+
+    // Damage numbers and health bars are combat's views: until they exist
+    // nothing shows for them.
+    void ShowDamageNumber(IWorldSpaceUIOwner& owner, float lifetime, float damage, bool isCrit) override;
+    void ShowHealthBar(IWorldSpaceUIOwner& owner, float lifetime, Gameplay::IHealth& health) override;
+    void ShowLowLevelSign(IWorldSpaceUIOwner& owner, float lifetime, int level, const std::string& icon) override;
+    Gameplay::InflammableDamageView* ShowInflammableDamage(IWorldSpaceUIOwner& owner, float lifetime) override;
+    Gameplay::InflammableHealthProgressBarView* GetInflammableBar(IWorldSpaceUIOwner& owner) override;
+    std::pair<Gameplay::InflammableHealthProgressBarView*, bool> ShowInflammableBar(IWorldSpaceUIOwner& owner,
+                                                                                   float lifetime) override;
 
     // Live shown elements of that type.
     size_t ShownCount(std::type_index type) const;
