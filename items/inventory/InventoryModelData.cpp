@@ -1,6 +1,7 @@
 #include "items/inventory/InventoryModelData.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 
 #include "framework/TextFormat.h"
@@ -74,6 +75,16 @@ std::string InventoryModelData::GetGlobalStatModifierSaveKey(ItemId id) {
 }
 std::string InventoryModelData::GetEquipmentSaveKey(ItemId id) {
     return HolderKey(Brask::CompositeDataKey::EquipmentPrefix_, id);
+}
+
+const std::string& InventoryModelData::KeptKey(Brask::CompositeDataKey prefix, ItemId id, bool separated) {
+    // The same text as CountedKey / HolderKey.
+    _keptKey.assign(Brask::CompositeDataKeyExtensions::GetString(prefix));
+    if (separated) _keptKey += '_';
+    char number[16];
+    const auto written = std::to_chars(number, number + sizeof number, static_cast<std::int32_t>(id));
+    _keptKey.append(number, written.ptr);
+    return _keptKey;
 }
 
 Item* InventoryModelData::FindCounted(ItemId id) const {
@@ -235,10 +246,10 @@ void InventoryModelData::ProvideUpdates() {
     // dirty flags this pass cleared.
     for (const auto& [id, item] : _commonItems) {
         if (!item->IsDirty()) {
-            if (KeepUpdate(GetAmountSaveKey(id))) {
-                KeepUpdate(GetTotalAmountSaveKey(id));
-                KeepUpdate(GetHistorySaveKey(id));
-                KeepUpdate(GetIsNewSaveKey(id));
+            if (KeepUpdate(KeptKey(Brask::CompositeDataKey::Resource_, id, false))) {
+                KeepUpdate(KeptKey(Brask::CompositeDataKey::ResourceTotalAmount_, id, false));
+                KeepUpdate(KeptKey(Brask::CompositeDataKey::ResourceEverCollected_, id, false));
+                KeepUpdate(KeptKey(Brask::CompositeDataKey::ResourceIsNew_, id, false));
             }
             continue;
         }
@@ -252,7 +263,7 @@ void InventoryModelData::ProvideUpdates() {
     if (IItemInstancesHolder* equipment = EquipmentHolder()) {
         for (ItemId id : equipment->KnownIds()) {
             if (!equipment->IsDirty(id)) {
-                KeepUpdate(GetEquipmentSaveKey(id));
+                KeepUpdate(KeptKey(Brask::CompositeDataKey::EquipmentPrefix_, id, true));
                 continue;
             }
             AddUpdate(GetEquipmentSaveKey(id), equipment->GetSaveText(id), true);
@@ -269,7 +280,7 @@ void InventoryModelData::ProvideUpdates() {
         if (_itemsSettings != nullptr)
             for (const auto& settings : _itemsSettings->SniperComponents()) {
                 if (!components->IsDirty(settings->Id())) {
-                    KeepUpdate(GetComponentSaveKey(settings->Id()));
+                    KeepUpdate(KeptKey(Brask::CompositeDataKey::GunComponentPrefix_, settings->Id(), true));
                     continue;
                 }
                 AddUpdate(GetComponentSaveKey(settings->Id()), components->GetSaveText(settings->Id()), true);
@@ -285,7 +296,7 @@ void InventoryModelData::ProvideUpdates() {
     if (IItemInstancesHolder* modifiers = GlobalStatModifiersHolder(); modifiers != nullptr && _itemsSettings != nullptr) {
         for (const auto& settings : _itemsSettings->BaseLevelUpgradeItems()) {
             if (!modifiers->IsDirty(settings->Id())) {
-                KeepUpdate(GetGlobalStatModifierSaveKey(settings->Id()));
+                KeepUpdate(KeptKey(Brask::CompositeDataKey::GlobalStatModifierPrefix_, settings->Id(), true));
                 continue;
             }
             AddUpdate(GetGlobalStatModifierSaveKey(settings->Id()), modifiers->GetSaveText(settings->Id()), true);

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/save/CompositeDataKey.h"
 #include "items/IItem.h"
 #include "items/Item.h"
 #include "items/ItemCategory.h"
@@ -81,11 +82,16 @@ protected:
     void OnDataLoaded(const Brask::IModelDataUpdates& data) override;
 
 private:
+    // The key of an entry kept unchanged, built in a reused text: a save-all
+    // where nothing changed makes no key texts.
+    const std::string& KeptKey(Brask::CompositeDataKey prefix, ItemId id, bool separated);
+
     const ItemsSettings* _itemsSettings;
     InventoryModelParts& _parts;
     std::map<ItemId, std::unique_ptr<Item>> _commonItems;
     CategoryLists _commonItemsByCategoryDict;
     bool _wereInitialItemsGranted = false;
+    std::string _keptKey;
 };
 
 }  // namespace Tundralis
