@@ -1,6 +1,7 @@
 #include "app/AvatarAnimationTopic.h"
 #include "app/CameraTopic.h"
 #include "app/CraftTopic.h"
+#include "app/IdleLootTopic.h"
 #include "app/LoadingTopic.h"
 #include "app/NavmeshPathTopic.h"
 #include "app/SnowTopic.h"
@@ -33,6 +34,7 @@ void RegisterReportTopics(ReportTopics& topics) {
     topics.Add<CraftTopic>("craft", "each craft started, finished and claimed", true);
     topics.Add<UpgradesTopic>("upgrades", "the upgradable objects' levels restored from the save and each state change",
                               true);
+    topics.Add<IdleLootTopic>("idle loot", "each idle-loot cycle finished, claimed (with its amounts) and skipped", false);
     topics.AddPrintedByHost("input", "each delivered --input entry", true);
     topics.Add<UiShownTopic>("ui shown", "the class of each UI entity whose show has completed", false);
     topics.Add<UiHiddenTopic>("ui hidden", "the class of each UI entity whose hide has completed", false);

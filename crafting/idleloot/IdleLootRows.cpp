@@ -5,6 +5,7 @@
 
 #include "composition/session/IGameplaySessionTasks.h"
 #include "crafting/idleloot/IdleLootGenerator.h"
+#include "crafting/idleloot/IdleLootHostCalls.h"
 #include "crafting/idleloot/IdleLootModel.h"
 #include "crafting/idleloot/IdleLootSettings.h"
 #include "crafting/idleloot/ILootDeliveryBadges.h"
@@ -67,6 +68,7 @@ void RegisterIdleLootTypes(Engine::TypeRegistry& types) {
     types.Register<IdleLootGenerator>("Tundralis.IdleLootGenerator");
     RegisterGameplayModelRow("IdleLootModel", CreateIdleLootModel);
     RegisterGameplayModelRow("LootDeliveryGeneratorModel", CreateLootDeliveryGeneratorModel);
+    RegisterIdleLootHostCalls();
 }
 
 }  // namespace Tundralis

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "framework/IDisposable.h"
+#include "hud/IItemsPanelFlights.h"
 #include "hud/flying/FlyingResourcesModel.h"
 #include "platform/core/Event.h"
 #include "spine/models/ModelBase.h"
@@ -21,7 +22,7 @@ class IResourcesFlightDestination;
 // What windows call to send item icons flying: origins are world positions
 // of UI elements, seen through the UI camera. Every flight staggers at random
 // and scatters first.
-class FlyingResourcesFacadeModel final : public ModelBase, public Brask::IDisposable {
+class FlyingResourcesFacadeModel final : public ModelBase, public Brask::IDisposable, public IItemsPanelFlights {
 public:
     // A custom destination flies one icon per item up to this many.
     static constexpr int MaxOneIconPerItem = 21;
@@ -34,7 +35,7 @@ public:
     Engine::Event<FlyingResourceViewModel&>& FlyingResourceRemoved() { return _flyingResourceRemoved; }
 
     // To the item's place on the HUD, one frame later; nothing without the HUD window.
-    void StartFlightToItemsPanel(ItemId id, int count, glm::vec3 origin, int maxIcons);
+    void StartFlightToItemsPanel(ItemId id, int count, glm::vec3 origin, int maxIcons) override;
     // From the item's place on the HUD to the destination, at once.
     void StartFlightFromItemsPanel(ItemId id, int count, IResourcesFlightDestination& destination, int maxIcons);
     // Holder null: the UI's flying-icons holder.

@@ -382,6 +382,39 @@ TEST_F(ShippedHost, AnUpgradedWindowIsSavedAndRestoredAtItsLevel) {
     EXPECT_NE(outcome.printed.find("upgrades: restored WindowBroken1 at level 1\n"), std::string::npos) << outcome.printed;
     save = SavedPairs(DataDir());
     EXPECT_NE(save["Fixable_10_100"].find("\"_level\":1,"), std::string::npos) << save["Fixable_10_100"];
+// Idle loot runs on while the game is closed: the first cycle of a fresh game is
+// full at once, half a cycle later half of it is claimed, long after it is capped.
+TEST_F(ShippedHost, IdleLootAccruesBetweenRunsByTheClockAndIsCappedAtTheCycle) {
+    struct Run_ {
+        std::int64_t clock;
+        std::vector<std::string> claims;  // either amount may be claimed, by the tick's place in the second
+    };
+    const std::vector<Run_> runs = {{1'800'000'000, {"Water x12"}},
+                                    {1'800'000'300, {"Water x5", "Water x6"}},
+                                    {1'800'005'000, {"Water x12"}}};
+    for (const Run_& run : runs) {
+        SCOPED_TRACE(run.clock);
+        auto options = ShippedOptions();
+        options.seconds = 5;
+        options.clock = run.clock;
+        options.inputFile = "tests/app/input/idle-loot-claim.json";
+        options.report = {"idle loot"};
+        const Outcome outcome = Run(options);
+        ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+        const std::int64_t claimedAt = run.clock + 3;
+        bool found = false;
+        for (const std::string& amount : run.claims)
+            found = found || outcome.printed.find("idle loot: claimed Water: " + amount + ", next done at " +
+                                                  std::to_string(claimedAt + 600) + "\n") != std::string::npos;
+        EXPECT_TRUE(found) << outcome.printed;
+        const std::map<std::string, std::string> save = SavedPairs(DataDir());
+        ASSERT_TRUE(save.count("IdleLootGeneratorGroups"));
+        const nlohmann::json groups = nlohmann::json::parse(save.at("IdleLootGeneratorGroups"));
+        ASSERT_EQ(groups["_generatorGroups"].size(), 1u) << groups.dump();
+        EXPECT_EQ(groups["_generatorGroups"][0]["_id"], 0);
+        EXPECT_EQ(groups["_generatorGroups"][0]["_doneTime"], claimedAt + 600);
+        EXPECT_EQ(groups["_generatorGroups"][0]["_isClaimed"], false);
+    }
 }
 
 }  // namespace
