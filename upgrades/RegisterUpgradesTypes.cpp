@@ -32,6 +32,7 @@
 #include "upgrades/UpgradableUnlocker.h"
 #include "upgrades/UpgradesHostCalls.h"
 #include "world/navigation/INavmeshUpdateBatch.h"
+#include "upgrades/skiptime/SkipTimeTypes.h"
 
 namespace Tundralis {
 
@@ -115,6 +116,7 @@ void RegisterUpgradesTypes(Engine::TypeRegistry& types) {
     RegisterGameplayModelRow("UpgradableObjectsModel", CreateUpgradableObjectsModel);
     RegisterGameplayModelRow("ProgressablesModel", CreateProgressablesModel);
     RegisterUpgradesHostCalls();
+    RegisterSkipTimeTypes(types);
 }
 
 }  // namespace Tundralis
