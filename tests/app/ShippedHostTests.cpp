@@ -382,6 +382,8 @@ TEST_F(ShippedHost, AnUpgradedWindowIsSavedAndRestoredAtItsLevel) {
     EXPECT_NE(outcome.printed.find("upgrades: restored WindowBroken1 at level 1\n"), std::string::npos) << outcome.printed;
     save = SavedPairs(DataDir());
     EXPECT_NE(save["Fixable_10_100"].find("\"_level\":1,"), std::string::npos) << save["Fixable_10_100"];
+}
+
 // Idle loot runs on while the game is closed: the first cycle of a fresh game is
 // full at once, half a cycle later half of it is claimed, long after it is capped.
 TEST_F(ShippedHost, IdleLootAccruesBetweenRunsByTheClockAndIsCappedAtTheCycle) {
