@@ -1,14 +1,14 @@
 #include "crafting/CraftModelData.h"
 
+#include <functional>
 #include <limits>
-#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "framework/BraskLogger.h"
 #include "framework/save/DataKeysHelper.h"
 #include "framework/save/IModelDataUpdates.h"
-#include "platform/core/UntrustedJson.h"
+#include "framework/save/SavedRecordReader.h"
 
 namespace Tundralis {
 
@@ -17,76 +17,23 @@ namespace {
 using Brask::CompositeDataKey;
 using Brask::DataKeysHelper;
 
-struct NotRecord : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-const nlohmann::json& Member(const nlohmann::json& object, const char* name) {
-    if (!object.is_object()) throw NotRecord("an entry is no object");
-    auto found = object.find(name);
-    if (found == object.end()) throw NotRecord(std::string("'") + name + "' is missing");
-    return *found;
-}
-
-std::int64_t LongMember(const nlohmann::json& object, const char* name) {
-    const nlohmann::json& value = Member(object, name);
-    if (!value.is_number_integer()) throw NotRecord(std::string("'") + name + "' is no integer");
-    if (value.is_number_unsigned() &&
-        value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-        throw NotRecord(std::string("'") + name + "' is out of range");
-    return value.get<std::int64_t>();
-}
-
-int IntMember(const nlohmann::json& object, const char* name) {
-    const std::int64_t number = LongMember(object, name);
-    if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-        throw NotRecord(std::string("'") + name + "' is out of range");
-    return static_cast<int>(number);
-}
-
-template <Brask::NamedEnum E>
-E EnumMember(const nlohmann::json& object, const char* name) {
-    const auto value = static_cast<E>(IntMember(object, name));
-    if (!Brask::IsDefined(value)) throw NotRecord(std::string("'") + name + "' names no " +
-                                                  std::string(Brask::EnumTraits<E>::Name));
-    return value;
-}
-
-const nlohmann::json& ArrayMember(const nlohmann::json& object, const char* name) {
-    const nlohmann::json& value = Member(object, name);
-    if (!value.is_array()) throw NotRecord(std::string("'") + name + "' is no list");
-    return value;
-}
+using Reader = Brask::SavedRecordReader;
+using NotRecord = Reader::NotRecord;
 
 CraftingItemSerializable ReadRecord(const nlohmann::json& document) {
-    const ItemId item = EnumMember<ItemId>(document, "_itemId");
-    const int count = IntMember(document, "_count");
+    const ItemId item = Reader::Enum<ItemId>(document, "_itemId");
+    const int count = Reader::Int(document, "_count");
     if (count < 1) throw NotRecord("'_count' is below 1");
-    const std::int64_t doneTime = LongMember(document, "_craftDoneTime");
+    const std::int64_t doneTime = Reader::Long(document, "_craftDoneTime");
     std::vector<ItemTypeAmountPair> spend;
-    for (const nlohmann::json& entry : ArrayMember(document, "_itemsToSpendOnClaim"))
-        spend.emplace_back(EnumMember<ItemId>(entry, "_id"), IntMember(entry, "_amount"));
+    for (const nlohmann::json& entry : Reader::Array(document, "_itemsToSpendOnClaim"))
+        spend.emplace_back(Reader::Enum<ItemId>(entry, "_id"), Reader::Int(entry, "_amount"));
     return CraftingItemSerializable(item, count, doneTime, std::move(spend));
 }
 
-// Parses a saved text and hands it to `read`; a text that is no such record is
-// logged naming its key and skipped.
-template <typename Read>
-void ReadValue(const std::string& key, const std::string& text, Read read) {
-    if (text.empty()) return;
-    nlohmann::json document;
-    std::string reason;
-    if (auto failure = Engine::UntrustedJson::Parse(text, document)) {
-        reason = *failure;
-    } else {
-        try {
-            read(document);
-            return;
-        } catch (const std::exception& error) {
-            reason = error.what();
-        }
-    }
-    Brask::BraskLogger::LogError("Saved " + key + " is not a craft record (" + reason + "); it is skipped");
+// A saved text that is no such record is logged naming its key and skipped.
+void ReadValue(const std::string& key, const std::string& text, const std::function<void(const nlohmann::json&)>& read) {
+    Reader::Read(key, text, "a craft record", read, "it is skipped");
 }
 
 std::string Key(CompositeDataKey prefix, int id) {
@@ -176,8 +123,8 @@ void CraftModelData::OnDataLoaded(const Brask::IModelDataUpdates& data) {
     for (const auto& member : Brask::EnumTraits<ItemId>::Members) {
         const std::string key = GetCraftedCountKey(member.value);
         ReadValue(key, data.GetString(key, std::string(), false), [this](const nlohmann::json& document) {
-            const ItemId item = EnumMember<ItemId>(document, "_itemId");
-            const int count = IntMember(document, "_count");
+            const ItemId item = Reader::Enum<ItemId>(document, "_itemId");
+            const int count = Reader::Int(document, "_count");
             if (count < 0) throw NotRecord("'_count' is below 0");
             _craftedCount.insert_or_assign(item, count);
         });
@@ -185,9 +132,9 @@ void CraftModelData::OnDataLoaded(const Brask::IModelDataUpdates& data) {
     for (const auto& member : Brask::EnumTraits<CrafterId>::Members) {
         const std::string key = GetTraderProgressKey(member.value);
         ReadValue(key, data.GetString(key, std::string(), false), [this](const nlohmann::json& document) {
-            const CrafterId crafter = EnumMember<CrafterId>(document, "_crafterId");
+            const CrafterId crafter = Reader::Enum<CrafterId>(document, "_crafterId");
             std::vector<WorkshopId> workshops;
-            for (const nlohmann::json& id : ArrayMember(document, "_tradedWorkshopIds")) {
+            for (const nlohmann::json& id : Reader::Array(document, "_tradedWorkshopIds")) {
                 if (!id.is_number_integer()) throw NotRecord("a traded workshop is no integer");
                 const auto workshop = static_cast<WorkshopId>(id.get<std::int64_t>());
                 if (id.get<std::int64_t>() != static_cast<int>(workshop) || !Brask::IsDefined(workshop))
@@ -201,11 +148,11 @@ void CraftModelData::OnDataLoaded(const Brask::IModelDataUpdates& data) {
         const std::string key = GetBigCrafterSlotsDataKey(member.value);
         ReadValue(key, data.GetString(key, std::string(), false), [this, &member](const nlohmann::json& document) {
             BigCrafterSlotsDataSerializable slots;
-            for (const nlohmann::json& entry : ArrayMember(document, "_slots")) {
-                const SlotState state = EnumMember<SlotState>(entry, "_state");
+            for (const nlohmann::json& entry : Reader::Array(document, "_slots")) {
+                const SlotState state = Reader::Enum<SlotState>(entry, "_state");
                 if (state == SlotState::NotActive) throw NotRecord("'_state' is no stored slot state");
-                slots._slots.emplace_back(EnumMember<WorkshopId>(entry, "_workshopId"),
-                                          LongMember(entry, "_craftStartTime"), state);
+                slots._slots.emplace_back(Reader::Enum<WorkshopId>(entry, "_workshopId"),
+                                          Reader::Long(entry, "_craftStartTime"), state);
             }
             _bigCraftersSlotsData.insert_or_assign(member.value, std::move(slots));
         });
