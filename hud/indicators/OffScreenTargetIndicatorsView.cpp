@@ -66,4 +66,35 @@ void OffScreenTargetIndicatorsView::Redraw(const List& list, std::vector<Engine:
     }
 }
 
+void OffScreenTargetIndicatorsView::AddIndicator(Engine::Transform* target, const std::string& icon, IndicatorType type,
+                                                 float scale) {
+    if (_viewModel != nullptr) _viewModel->AddIndicator(target, icon, type, scale);
+}
+
+void OffScreenTargetIndicatorsView::RemoveIndicator(Engine::Transform* target) {
+    if (_viewModel != nullptr) _viewModel->RemoveIndicator(target);
+}
+
+void OffScreenTargetIndicatorsView::UpdateIndicatorContent(Engine::Transform* target, const std::string& icon,
+                                                           IndicatorType type, float scale) {
+    if (_viewModel != nullptr) _viewModel->UpdateIndicatorContent(target, icon, type, scale);
+}
+
+void OffScreenTargetIndicatorsView::AddDistanceBasedIndicator(Engine::Transform* target, const std::string& icon,
+                                                              IndicatorType type, float scale) {
+    if (_viewModel != nullptr) _viewModel->AddDistanceBasedIndicator(target, icon, type, scale);
+}
+
+void OffScreenTargetIndicatorsView::RemoveDistanceBasedIndicator(Engine::Transform* target) {
+    if (_viewModel != nullptr) _viewModel->RemoveDistanceBasedIndicator(target);
+}
+
+void OffScreenTargetIndicatorsView::Enable() {
+    if (_viewModel != nullptr) _viewModel->Enable();
+}
+
+void OffScreenTargetIndicatorsView::Disable() {
+    if (_viewModel != nullptr) _viewModel->Disable();
+}
+
 }  // namespace Tundralis::UI

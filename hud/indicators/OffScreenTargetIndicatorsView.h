@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/reactive/IReactiveListProperty.h"
+#include "hud/IOffScreenTargetIndicators.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -24,7 +26,9 @@ class OffScreenTargetIndicatorsViewModel;
 
 // Draws both indicator lists into one holder, each with its own views made
 // from the template: reused in order, never destroyed, the surplus hidden.
-class OffScreenTargetIndicatorsView : public Engine::Component {
+// Features that find the layer in the HUD's hierarchy reach its bound view
+// model through it; before Init every call does nothing.
+class OffScreenTargetIndicatorsView : public Engine::Component, public IOffScreenTargetIndicators {
 public:
     ENGINE_CLASS(OffScreenTargetIndicatorsView, Component)
 
@@ -33,10 +37,22 @@ public:
               Brask::Reactive::IReactivePropertyObserver& observer);
 
     void SetViews(const Engine::Template* indicatorViewPrototype, Engine::RectTransform* holder);
+    OffScreenTargetIndicatorsViewModel* ViewModel() const { return _viewModel.get(); }
     const std::vector<Engine::Ref<OffScreenTargetIndicatorView>>& GlobalViews() const { return _globalViews; }
     const std::vector<Engine::Ref<OffScreenTargetIndicatorView>>& DistanceBasedViews() const {
         return _distanceBasedViews;
     }
+
+    // IOffScreenTargetIndicators, forwarded to the bound view model.
+    void AddIndicator(Engine::Transform* target, const std::string& icon, IndicatorType type, float scale) override;
+    void RemoveIndicator(Engine::Transform* target) override;
+    void UpdateIndicatorContent(Engine::Transform* target, const std::string& icon, IndicatorType type,
+                                float scale) override;
+    void AddDistanceBasedIndicator(Engine::Transform* target, const std::string& icon, IndicatorType type,
+                                   float scale) override;
+    void RemoveDistanceBasedIndicator(Engine::Transform* target) override;
+    void Enable() override;
+    void Disable() override;
 
 private:
     using List = Brask::Reactive::IReactiveListProperty<std::shared_ptr<OffScreenTargetIndicatorViewModel>>;

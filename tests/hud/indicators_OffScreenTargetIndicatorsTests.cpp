@@ -303,6 +303,25 @@ TEST_F(IndicatorViewsTest, ViewsAreMadeOncePerRowReusedInOrderAndTheSurplusHidde
     EXPECT_FALSE(holder->GetGameObject()->IsActiveSelf());
 }
 
+TEST_F(IndicatorViewsTest, TheLayerFoundInTheHierarchyForwardsToItsViewModel) {
+    Tundralis::UI::IOffScreenTargetIndicators& layer = *list;
+    Engine::Transform* goal = Target("Goal", {0, 0, 5});
+    layer.AddIndicator(goal, "Sprites/Goal", Type::Defaultindicator, 1.0f);
+    layer.AddDistanceBasedIndicator(Target("Cache", {0, 0, 3}), "Sprites/Cache", Type::DogIndicator, 0.7f);
+    EXPECT_EQ(viewModel->GlobalOffscreenTargetIndicatorViewModels()->Count(), 1);
+    EXPECT_EQ(Waiting(), std::vector<std::string>{"Sprites/Cache"});
+    layer.Disable();
+    EXPECT_FALSE(holder->GetGameObject()->IsActiveSelf());
+    layer.Enable();
+    layer.RemoveIndicator(goal);
+    EXPECT_EQ(updates, 2);
+
+    auto* unbound = Engine::GameObject::Create("Unbound")->AddComponent<OffScreenTargetIndicatorsView>();
+    unbound->AddIndicator(goal, "Sprites/Goal", Type::Defaultindicator, 1.0f);  // nothing bound: nothing happens
+    EXPECT_EQ(viewModel->GlobalOffscreenTargetIndicatorViewModels()->Count(), 0);
+    EXPECT_EQ(updates, 2);
+}
+
 TEST_F(IndicatorViewsTest, EachFramePlacesTheMarkerOnItsTargetOrAtTheEdgeUntilTheTargetIsGone) {
     Engine::Transform* target = Target("Target", {0, 0, 10});  // straight ahead: the screen's centre
     viewModel->AddIndicator(target, "Sprites/T", Type::Defaultindicator, 1.0f);
