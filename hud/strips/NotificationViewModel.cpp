@@ -1,7 +1,5 @@
 #include "hud/strips/NotificationViewModel.h"
 
-#include <any>
-
 #include "hud/facade/UIFacadeModel.h"
 #include "sdk/notifications/Notification.h"
 #include "sdk/notifications/NotificationsModel.h"
@@ -37,7 +35,7 @@ void NotificationViewModel::OnCurrentNotificationChanged(const Notification* not
 
 void NotificationViewModel::HandleShowButtonClick() {
     if (_virtualWorkshop != nullptr) {
-        _uiFacadeModel.Show(UIFacadeScreen::Crafter, {"", std::any(_virtualWorkshop)});
+        _uiFacadeModel.ShowCrafterWindow(*_virtualWorkshop);
         return;
     }
     if (_notificationTargets.empty() || _gameplayCameraModel == nullptr) return;
