@@ -27,6 +27,7 @@
 #include "spine/root/PersistentModelsHolder.h"
 #include "spine/settings/SettingsModel.h"
 #include "spine/time/TimeModel.h"
+#include "items/views/InventoryItemView.h"
 
 namespace Tundralis {
 
@@ -110,6 +111,8 @@ void RegisterItemsTypes(Engine::TypeRegistry& types) {
     types.Register<GlobalStatsSettings>("Tundralis.GlobalStatsSettings");
     types.Register<CombatStatsSettings>("Tundralis.CombatStatsSettings");
     types.Register<ItemBackgroundSettings>("Tundralis.ItemBackgroundSettings");
+    types.Register<InventoryItemViewComponent>("Tundralis.InventoryItemViewComponent");
+    types.Register<InventoryItemView>("Tundralis.InventoryItemView");
     RegisterSettingsKinds(types);
     RegisterPersistentSteps();
     RegisterInventoryHostCalls();

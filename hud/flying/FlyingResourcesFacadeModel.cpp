@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "hud/IGameplayWindow.h"
+#include "hud/flying/IDynamicResourcesFlightDestination.h"
 #include "hud/flying/IResourcesFlightDestination.h"
 #include "platform/camera/RectangleUtility.h"
 #include "platform/core/Transform.h"
@@ -96,6 +97,15 @@ FlyingResourcesModel::ViewModels FlyingResourcesFacadeModel::StartFlightToCustom
     args.maxFlyingItemsCount = count <= MaxOneIconPerItem ? count : MaxCustomIcons;
     args.useLocalStartPosition = true;
     return _model.StartFlight(args);
+}
+
+void FlyingResourcesFacadeModel::StartFlightToDynamicInventory(ItemId id, int count, glm::vec3 origin,
+                                                               IDynamicResourcesFlightDestination& destination,
+                                                               Engine::RectTransform* holder, bool useLocalStartPosition,
+                                                               int maxIcons) {
+    StartFlightForItemsPanel(id, count, origin, DefaultHolder(holder), destination, std::min(maxIcons, count),
+                             useLocalStartPosition, false);
+    destination.StartAppear();
 }
 
 }  // namespace Tundralis::UI

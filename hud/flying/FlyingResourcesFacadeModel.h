@@ -17,6 +17,7 @@ class RectTransform;
 
 namespace Tundralis::UI {
 
+class IDynamicResourcesFlightDestination;
 class IResourcesFlightDestination;
 
 // What windows call to send item icons flying: origins are world positions
@@ -45,6 +46,11 @@ public:
     void StartFlightForItemsPanel(ItemId id, int count, glm::vec3 origin, Engine::RectTransform* holder,
                                   IResourcesFlightDestination& destination, int maxIcons, bool useLocalStartPosition,
                                   bool skipFrame);
+
+    // To a sliding destination at once (holder null: the UI's), which is then told to appear.
+    void StartFlightToDynamicInventory(ItemId id, int count, glm::vec3 origin,
+                                       IDynamicResourcesFlightDestination& destination, Engine::RectTransform* holder,
+                                       bool useLocalStartPosition, int maxIcons);
 
     void ForceFinishFlight() { _model.ForceFinishFlight(); }
     int GetPendingResources(ItemId id) const { return _model.GetPendingResources(id); }

@@ -32,6 +32,7 @@
 #include "hud/dev/SaveView.h"
 #include "hud/dev/SavesView.h"
 #include "hud/dev/ScreenshotCapture.h"
+#include "hud/rewards/RewardsWindow.h"
 #include "hud/windows/AdIcon.h"
 #include "hud/windows/CinematicWindow.h"
 #include "hud/windows/ProgressBarView.h"
@@ -42,6 +43,7 @@ namespace Tundralis::UI {
 
 void RegisterHudWindowTypes(Engine::TypeRegistry& types) {
     types.Register<CinematicWindow>("Tundralis.UI.CinematicWindow");
+    types.Register<RewardsWindow>("Tundralis.UI.RewardsWindow");
     types.Register<CloudSaveSyncWindow>("Tundralis.UI.CloudSaveSyncWindow");
     types.Register<CloudLoginWarningWindow>("Tundralis.UI.CloudLoginWarningWindow");
     types.Register<AdIcon>("Tundralis.UI.AdIcon");
