@@ -49,7 +49,8 @@ void UIFacadeModel::UnregisterScreens() {
     GetMoreOpenCheck() = nullptr;
 }
 
-UIFacadeModel::UIFacadeModel(IModelsHolder& modelsHolder) : _modelsHolder(modelsHolder) {}
+UIFacadeModel::UIFacadeModel(IModelsHolder& modelsHolder)
+    : SharedWorldWindows(modelsHolder), _modelsHolder(modelsHolder) {}
 
 const UIFacadeScreenOpener* UIFacadeModel::Opener(UIFacadeScreen screen) const {
     auto found = Openers().find(screen);

@@ -8,6 +8,7 @@
 
 #include "hud/ICrafterWindows.h"
 #include "hud/facade/UIFacadeScreen.h"
+#include "hud/windows/SharedWorldWindows.h"
 #include "items/ItemTypeAmountPair.h"
 #include "spine/models/ModelBase.h"
 
@@ -46,8 +47,9 @@ struct UIFacadeGetMoreItems {
 
 // The openers of the feature screens in one place, so a button or a view model
 // opens a screen with one call. The screens come from their subsystems
-// (RegisterScreen); a missing one is a warning naming it.
-class UIFacadeModel final : public ModelBase, public ICrafterWindows {
+// (RegisterScreen); a missing one is a warning naming it. It also opens the
+// shared world windows others reach through narrow headers.
+class UIFacadeModel final : public ModelBase, public ICrafterWindows, public SharedWorldWindows {
 public:
     static void RegisterScreen(UIFacadeScreen screen, UIFacadeScreenOpener opener);
     static void RegisterGetMoreItems(UIFacadeGetMoreItems opener);

@@ -34,6 +34,14 @@
 #include "hud/dev/ScreenshotCapture.h"
 #include "hud/rewards/RewardsWindow.h"
 #include "hud/windows/AdIcon.h"
+#include "hud/windows/ComingSoonGoWindow.h"
+#include "hud/windows/DestroyTaskGoWindow.h"
+#include "hud/windows/DisplayItemsWindow.h"
+#include "hud/windows/EmptyWorldWindow.h"
+#include "hud/windows/InteractableProgressionWindow.h"
+#include "hud/windows/SharedWorldWindows.h"
+#include "hud/windows/ShowItemsSimpleWindow.h"
+#include "hud/windows/SimpleButtonGoWindow.h"
 #include "hud/windows/CinematicWindow.h"
 #include "hud/windows/ProgressBarView.h"
 #include "hud/windows/TwoFillersSlider.h"
@@ -43,6 +51,13 @@ namespace Tundralis::UI {
 
 void RegisterHudWindowTypes(Engine::TypeRegistry& types) {
     types.Register<CinematicWindow>("Tundralis.UI.CinematicWindow");
+    types.Register<SimpleButtonGoWindow>("Tundralis.UI.SimpleButtonGoWindow");
+    types.Register<DestroyTaskGoWindow>("Tundralis.UI.DestroyTaskGoWindow");
+    types.Register<ComingSoonGoWindow>("Tundralis.UI.ComingSoonGoWindow");
+    types.Register<EmptyWorldWindow>("Tundralis.UI.EmptyWorldWindow");
+    types.Register<InteractableProgressionWindow>("Tundralis.UI.InteractableProgressionWindow");
+    types.Register<ShowItemsSimpleWindow>("Tundralis.UI.ShowItemsSimpleWindow");
+    types.Register<DisplayItemsWindow>("Tundralis.UI.DisplayItemsWindow");
     types.Register<RewardsWindow>("Tundralis.UI.RewardsWindow");
     types.Register<CloudSaveSyncWindow>("Tundralis.UI.CloudSaveSyncWindow");
     types.Register<CloudLoginWarningWindow>("Tundralis.UI.CloudLoginWarningWindow");
@@ -61,6 +76,7 @@ void RegisterHudWindowTypes(Engine::TypeRegistry& types) {
     types.Register<AnchorMovementUITweenAnimation>("Tundralis.UI.AnchorMovementUITweenAnimation");
     types.Register<ClickablePanelAnimation>("Tundralis.UI.ClickablePanelAnimation");
     types.Register<AnimatedProgress>("Tundralis.UI.AnimatedProgress");
+    SharedWorldWindows::RegisterRows();
     types.Register<Debug::DebugSceneSwitchView>("Tundralis.Debug.DebugSceneSwitchView");
     types.Register<Debug::DebugExpeditionSelectView>("Tundralis.Debug.DebugExpeditionSelectView");
     types.Register<Debug::DebugFocusCameraCutsceneView>("Tundralis.Debug.DebugFocusCameraCutsceneView");

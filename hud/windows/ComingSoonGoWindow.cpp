@@ -1,0 +1,38 @@
+#include "hud/windows/ComingSoonGoWindow.h"
+
+#include <utility>
+
+#include "platform/core/FieldReader.h"
+
+namespace Tundralis::UI {
+
+void ComingSoonGoWindow::ReadFields(Engine::FieldReader& fields) {
+    WorldWindow::ReadFields(fields);
+    fields.Reference("_supportButton", _supportButton);
+    fields.Reference("_gameAds", _gameAds);
+}
+
+void ComingSoonGoWindow::Init(std::shared_ptr<IComingSoonGoWindowViewModel> viewModel) {
+    RegisterReactiveSource(_viewModel, std::move(viewModel), this);
+    if (_viewModel == nullptr) return;
+    if (Engine::GameObject* gameAds = _gameAds.Get()) gameAds->SetActive(_viewModel->IsGameAdsVisible());
+}
+
+void ComingSoonGoWindow::OnSupportButtonClicked() {
+    if (_viewModel != nullptr) _viewModel->HandleSupportButtonClick();
+}
+
+void ComingSoonGoWindow::OnEnable() {
+    WorldWindow::OnEnable();
+    if (Brask::UICore::UIButton* button = _supportButton.Get()) {
+        _click = Brask::UICore::UIButtonEvent::Action(this, &ComingSoonGoWindow::OnSupportButtonClicked);
+        button->onClick().AddListener(_click);
+    }
+}
+
+void ComingSoonGoWindow::OnDisable() {
+    if (Brask::UICore::UIButton* button = _supportButton.Get()) button->onClick().RemoveListener(_click);
+    WorldWindow::OnDisable();
+}
+
+}  // namespace Tundralis::UI

@@ -1,0 +1,18 @@
+#include "hud/windows/ComingSoonGoWindowViewModel.h"
+
+#include "platform/core/Log.h"
+#include "sdk/ICommunityPageOpener.h"
+#include "spine/settings/remote/GameAdsRemoteSettings.h"
+
+namespace Tundralis::UI {
+
+ComingSoonGoWindowViewModel::ComingSoonGoWindowViewModel(ICommunityPageOpener* pellumoModel,
+                                                         const GameAdsRemoteSettings* gameAds)
+    : _isGameAdsVisible(gameAds != nullptr && gameAds->IsGameAdsInComingSoonEnabled()), _pellumoModel(pellumoModel) {}
+
+void ComingSoonGoWindowViewModel::HandleSupportButtonClick() {
+    if (_pellumoModel != nullptr) _pellumoModel->ShowDiscordPage();
+    else Engine::Log::Warning("[ComingSoonGoWindowViewModel] The community page cannot be opened: it is not built yet");
+}
+
+}  // namespace Tundralis::UI

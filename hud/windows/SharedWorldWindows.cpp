@@ -1,0 +1,137 @@
+#include "hud/windows/SharedWorldWindows.h"
+
+#include <memory>
+#include <string>
+
+#include "hud/UIModelPersistentAdapter.h"
+#include "hud/windows/DestroyTaskGoWindow.h"
+#include "hud/windows/DestroyTaskGoWindowViewModel.h"
+#include "hud/windows/ExitScavengesButtonGoWindowViewModel.h"
+#include "hud/windows/InteractableProgressionWindow.h"
+#include "hud/windows/SimpleButtonGoWindow.h"
+#include "hud/worldwindows/WorldWindowRow.h"
+#include "items/catalogue/GatheringToolItemSettings.h"
+#include "items/catalogue/ItemsSettings.h"
+#include "platform/core/Component.h"
+#include "platform/core/Log.h"
+#include "player/character/Flare.h"
+#include "player/character/IInteractable.h"
+#include "player/gathering/CharacterGatheringModel.h"
+#include "player/world/LadderPoint.h"
+#include "scavenges/IScavengeLeaveSummary.h"
+#include "spine/models/IModelsHolder.h"
+#include "spine/settings/LocalSettingsCollection.h"
+#include "spine/settings/SettingsModel.h"
+#include "tasks/kinds/DestructibleTargetTaskSettings.h"
+#include "ui_framework/facade/UIModel.h"
+#include "ui_framework/world/UIOwner.h"
+
+namespace Tundralis::UI {
+
+using Brask::UICore::UIModel;
+using Brask::UICore::UIOwner;
+
+namespace {
+
+template <typename I>
+I* FindIn(IModelsHolder& models) {
+    for (IModel* model : models.EnumerateModels())
+        if (auto* found = dynamic_cast<I*>(model)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+UIModel* SharedWorldWindows::UIModelOf(IModelsHolder& models) {
+    auto* adapter = models.Get<UIModelPersistentAdapter>(true);
+    return adapter != nullptr ? adapter->GetUIModel() : nullptr;
+}
+
+void SharedWorldWindows::ShowLeaveAreaPrompt(UIOwner* owner) {
+    UIModel* ui = UIModelOf(_models);
+    if (ui == nullptr || owner == nullptr) return;
+    IScavengeLeaveSummary* leaveSummary = FindIn<IScavengeLeaveSummary>(_models);
+    Engine::Ref<UIModel> uiRef(ui);
+    Engine::Ref<UIOwner> ownerRef(owner);
+    ui->ShowWorldWindow<SimpleButtonGoWindow>(owner, [leaveSummary, uiRef, ownerRef](SimpleButtonGoWindow* window) {
+        auto viewModel = std::make_shared<ExitScavengesButtonGoWindowViewModel>(leaveSummary);
+        // Through weak references: the prompt may outlive neither the facade nor the exit.
+        viewModel->ButtonClicked().Subscribe([uiRef, ownerRef] {
+            UIModel* live = uiRef.Get();
+            UIOwner* exit = ownerRef.Get();
+            if (live != nullptr && exit != nullptr) live->HideWorldWindow<SimpleButtonGoWindow>(exit);
+        });
+        window->Init(viewModel);
+    });
+}
+
+void SharedWorldWindows::HideLeaveAreaPrompt(UIOwner* owner) {
+    if (UIModel* ui = UIModelOf(_models); ui != nullptr && owner != nullptr) ui->HideWorldWindow<SimpleButtonGoWindow>(owner);
+}
+
+void SharedWorldWindows::ShowDestroyTaskGoWindow(UIOwner* owner,
+                                                 const Gameplay::Tasks::DestructibleTargetTaskSettings& task) {
+    UIModel* ui = UIModelOf(_models);
+    auto* gathering = _models.Get<Gameplay::CharacterGatheringModel>(true);
+    auto* settings = _models.Get<SettingsModel>(true);
+    if (ui == nullptr || owner == nullptr || gathering == nullptr || settings == nullptr) return;
+    const auto* items = settings->Local().Items<ItemsSettings>();
+    const GatheringToolItemSettings* tool =
+        items != nullptr ? items->GetGatheringToolForLevel(task.RequiredTool(), task.MinRequiredToolLevel()) : nullptr;
+    if (tool == nullptr) {
+        Engine::Log::Error("[SharedWorldWindows] No gathering tool of the kind and level the task " + task.Guid() +
+                           " needs: its marker is not shown");
+        return;
+    }
+    ui->ShowWorldWindow<DestroyTaskGoWindow>(owner, [gathering, tool](DestroyTaskGoWindow* window) {
+        window->Init(std::make_shared<DestroyTaskGoWindowViewModel>(*gathering, *tool));
+    });
+}
+
+void SharedWorldWindows::HideDestroyTaskGoWindow(UIOwner* owner) {
+    if (UIModel* ui = UIModelOf(_models); ui != nullptr && owner != nullptr) ui->HideWorldWindow<DestroyTaskGoWindow>(owner);
+}
+
+namespace {
+
+UIOwner* OwnerOf(Gameplay::IInteractable& interactable) {
+    auto* component = dynamic_cast<Engine::Component*>(&interactable);
+    return component != nullptr ? component->GetComponent<UIOwner>() : nullptr;
+}
+
+// The spinner while a ladder or flare is in use, unless one shows there already.
+WorldWindowRowFiller ProgressionRow(WorldWindowRow::Matches matches, std::function<bool(Gameplay::IInteractable&)> canShow) {
+    WorldWindowRowFiller filler;
+    filler.matches = std::move(matches);
+    filler.start = [canShow = std::move(canShow)](Gameplay::IInteractable& interactable, IModelsHolder& models) {
+        UIModel* ui = SharedWorldWindows::UIModelOf(models);
+        UIOwner* owner = OwnerOf(interactable);
+        if (ui == nullptr || owner == nullptr || !canShow(interactable) ||
+            ui->WorldObjectHasWindow<InteractableProgressionWindow>(owner))
+            return WorldWindowStart::Nothing;
+        ui->ShowWorldWindow<InteractableProgressionWindow>(owner);
+        return WorldWindowStart::Shown;
+    };
+    filler.end = [](Gameplay::IInteractable& interactable, IModelsHolder& models) {
+        UIModel* ui = SharedWorldWindows::UIModelOf(models);
+        UIOwner* owner = OwnerOf(interactable);
+        if (ui != nullptr && owner != nullptr) ui->HideWorldWindow<InteractableProgressionWindow>(owner);
+    };
+    return filler;
+}
+
+}  // namespace
+
+void SharedWorldWindows::RegisterRows() {
+    RegisterWorldWindowRow(
+        12, ProgressionRow([](Gameplay::IInteractable& i) { return dynamic_cast<Gameplay::LadderPoint*>(&i) != nullptr; },
+                           [](Gameplay::IInteractable& i) {
+                               auto* point = dynamic_cast<Gameplay::LadderPoint*>(&i);
+                               return point != nullptr && !point->Blocked();
+                           }));
+    RegisterWorldWindowRow(
+        15, ProgressionRow([](Gameplay::IInteractable& i) { return dynamic_cast<Gameplay::Flare*>(&i) != nullptr; },
+                           [](Gameplay::IInteractable&) { return true; }));
+}
+
+}  // namespace Tundralis::UI
