@@ -19,6 +19,7 @@
 #include "items/catalogue/ShovelToolItemSettings.h"
 #include "items/views/InventoryItemView.h"
 #include "platform/core/FieldReader.h"
+#include "platform/ui/RegisterPlatformUiTypes.h"
 #include "player/gathering/CharacterGatheringModel.h"
 #include "player/gathering/GatheringTool.h"
 #include "player/gathering/ShovelTool.h"
@@ -234,7 +235,9 @@ TEST_F(ItemListTest, ItemsAreGroupedByBackgroundTypeInTheSettingsOrderKeepingThe
 }
 
 TEST_F(ItemListTest, ASecondDrawWithFewerItemsHidesTheSurplusViews) {
-    Engine::TypeRegistry::Global().Register<Tundralis::InventoryItemView>("Tundralis.InventoryItemView");
+    auto& types = Engine::TypeRegistry::Global();
+    if (!types.Contains("Engine.RectTransform")) Engine::RegisterPlatformUiTypes(types);
+    types.Register<Tundralis::InventoryItemView>("Tundralis.InventoryItemView");
     host.WriteContent("templates/Cell.json", R"({"name": "Cell", "components": [
         {"$type": "Engine.RectTransform"}, {"$type": "Tundralis.InventoryItemView"}]})");
     const Engine::Template& cell = host.GetRuntime().LoadTemplate("Cell");
