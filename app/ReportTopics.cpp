@@ -1,4 +1,5 @@
 #include "app/AvatarAnimationTopic.h"
+#include "app/AvatarPositionTopic.h"
 #include "app/CameraTopic.h"
 #include "app/CraftTopic.h"
 #include "app/IdleLootTopic.h"
@@ -24,6 +25,7 @@ void RegisterReportTopics(ReportTopics& topics) {
     topics.Add<StatusTopic>("status", "each game second: frame, avatar position, health, temperature, task; each inventory change",
                             true);
     topics.Add<AvatarAnimationTopic>("avatar animation", "each change of the avatar's base-layer animation state", true);
+    topics.Add<AvatarPositionTopic>("avatar at", "each game second while there is an avatar: its position", true);
     topics.Add<CameraTopic>("camera", "each camera focus: its start, its reached target and its end", true);
     topics.Add<ZonesTopic>("zones", "each game second the body temperature; each modifying zone entered and left", true);
     topics.Add<NavmeshPathTopic>("navmesh path",

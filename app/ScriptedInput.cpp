@@ -15,6 +15,9 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/input/Touches.h"
+#include "platform/ui/Screen.h"
+#include "hud/input/FloatingJoystick.h"
 #include "platform/ui/EventSystem.h"
 
 namespace Tundralis::Host {
@@ -89,6 +92,27 @@ ScriptedInput ScriptedInput::FromFile(const std::string& file) {
             entry.path = item["path"].get<std::string>();
             if (!item.contains("value") || !item["value"].is_boolean()) fail("value", "expected true or false");
             entry.value = item["value"].get<bool>();
+        } else if (type == "touch") {
+            entry.kind = Kind::Touch;
+            if (!item.contains("phase") || !item["phase"].is_string()) fail("phase", "expected begin, move or end");
+            const std::string phase = item["phase"].get<std::string>();
+            if (phase == "begin") entry.phase = TouchPhase::Begin;
+            else if (phase == "move") entry.phase = TouchPhase::Move;
+            else if (phase == "end") entry.phase = TouchPhase::End;
+            else fail("phase", "unknown touch phase '" + phase + "' (begin, move or end)");
+            // A finger is on the screen: its point is in pixels inside it.
+            auto pixel = [&](const char* field, int size) {
+                if (!item.contains(field)) {
+                    if (entry.phase == TouchPhase::End) return 0.0;
+                    fail(field, "expected screen pixels");
+                }
+                const double value = number(field, 0.0);
+                if (value < 0 || value > size) fail(field, "expected screen pixels from 0 to " + std::to_string(size));
+                return value;
+            };
+            const double x = pixel("x", Engine::Screen::Width());
+            const double y = pixel("y", Engine::Screen::Height());
+            entry.joystick = {static_cast<float>(x), static_cast<float>(y)};
         } else if (type == "quit") {
             entry.kind = Kind::Quit;
         } else if (type == "call") {
@@ -132,9 +156,19 @@ bool ScriptedInput::Deliver(Engine::Runtime& runtime, double time) {
         switch (entry.kind) {
             case Kind::Joystick:
                 Engine::Input::SetJoystick(entry.joystick);
+                _joystickWanted = entry.joystick;
                 Reporter::Print("input", at + "joystick (" + Seconds(entry.joystick.x) + ", " +
                                              Seconds(entry.joystick.y) + ")");
                 break;
+            case Kind::Touch: {
+                static constexpr const char* Phases[] = {"begin", "move", "end"};
+                Reporter::Print("input", at + "touch " + Phases[static_cast<int>(entry.phase)] + " (" +
+                                             Seconds(entry.joystick.x) + ", " + Seconds(entry.joystick.y) + ")");
+                if (entry.phase == TouchPhase::Begin) Engine::Touches::Begin(TouchFinger, entry.joystick);
+                else if (entry.phase == TouchPhase::Move) Engine::Touches::Move(TouchFinger, entry.joystick);
+                else Engine::Touches::End(TouchFinger);
+                break;
+            }
             case Kind::Tap: {
                 Engine::GameObject* target = runtime.FindByPath(entry.path);
                 if (target == nullptr || !target->IsActiveInHierarchy()) {
@@ -179,7 +213,46 @@ bool ScriptedInput::Deliver(Engine::Runtime& runtime, double time) {
                 return false;
         }
     }
+    DriveJoystick(runtime);
     return true;
+}
+
+void ScriptedInput::DriveJoystick(Engine::Runtime& runtime) {
+    const bool wanted = _joystickWanted.x != 0.0f || _joystickWanted.y != 0.0f;
+    if (!wanted && !_joystickFingerDown) return;
+    // The finger's stick went away (the HUD hid): lift it and press again once one shows.
+    UI::FloatingJoystick* pressed = _pressedJoystick.Get();
+    if (_joystickFingerDown && (pressed == nullptr || !pressed->IsActiveAndEnabled())) {
+        Engine::Touches::End(JoystickFinger);
+        _joystickFingerDown = false;
+        _pressedJoystick.Reset();
+        pressed = nullptr;
+    }
+    if (!wanted) {
+        if (_joystickFingerDown) Engine::Touches::End(JoystickFinger);
+        _joystickFingerDown = false;
+        _pressedJoystick.Reset();
+        return;
+    }
+    if (!_joystickFingerDown) {
+        UI::FloatingJoystick* shown = nullptr;
+        for (UI::FloatingJoystick* joystick : runtime.FindObjectsOfType<UI::FloatingJoystick>())
+            if (joystick->IsActiveAndEnabled()) {
+                shown = joystick;
+                break;
+            }
+        if (shown == nullptr) return;
+        Engine::Touches::Begin(JoystickFinger, JoystickPoint);
+        _joystickFingerDown = true;
+        _joystickFingerAt = JoystickPoint;
+        _pressedJoystick = shown;
+        pressed = shown;
+    }
+    const glm::vec2 target = JoystickPoint + _joystickWanted * pressed->MovementRange();
+    if (target != _joystickFingerAt) {
+        Engine::Touches::Move(JoystickFinger, target);
+        _joystickFingerAt = target;
+    }
 }
 
 }  // namespace Tundralis::Host

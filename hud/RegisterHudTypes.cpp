@@ -11,6 +11,12 @@
 #include "hud/flying/FlyingResourceView.h"
 #include "hud/flying/FlyingResourcesFacadeModel.h"
 #include "hud/flying/FlyingResourcesModel.h"
+#include "hud/gameplay/GameplayWindow.h"
+#include "hud/gameplay/RectFlightDestination.h"
+#include "hud/gameplay/WorkshopCameraTarget.h"
+#include "hud/input/FloatingJoystick.h"
+#include "hud/input/ScreenEdgeTouchDetectorUI.h"
+#include "hud/input/TouchDetectorUI.h"
 #include "spine/root/PersistentModelsHolder.h"
 #include "hud/itemsource/ItemSourceModel.h"
 #include "hud/worldwindows/WorldWindowsModel.h"
@@ -200,6 +206,12 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
     types.Register<SpeechBubbleInteractable>("Tundralis.UI.SpeechBubbleInteractable");
     types.Register<SpeechBubbleInteractableTemporary>("Tundralis.UI.SpeechBubbleInteractableTemporary");
     types.Register<SpeechBubblePlayer>("Tundralis.UI.SpeechBubblePlayer");
+    types.Register<GameplayWindow>("Tundralis.UI.GameplayWindow");
+    types.Register<FloatingJoystick>("Tundralis.UI.FloatingJoystick");
+    types.Register<TouchDetectorUI>("Tundralis.UI.TouchDetectorUI");
+    types.Register<ScreenEdgeTouchDetectorUI>("Tundralis.UI.ScreenEdgeTouchDetectorUI");
+    types.Register<RectFlightDestination>("Tundralis.UI.RectFlightDestination");
+    types.Register<WorkshopCameraTarget>("Tundralis.UI.WorkshopCameraTarget");
 
     RegisterPersistentModelStep(PersistentModelStep::Sync("UIModel", CreateUIModelAdapter));
     RegisterPersistentModelStep(PersistentModelStep::Routine("FlyingResourcesModel", CreateFlyingResourcesModel));

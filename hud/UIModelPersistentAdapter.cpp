@@ -2,11 +2,14 @@
 
 #include <utility>
 
+#include "hud/gameplay/GameplayWindow.h"
+#include "hud/gameplay/GameplayWindowViewModel.h"
 #include "hud/loading/GameEndWindow.h"
 #include "hud/loading/GameLoadingWindow.h"
 #include "hud/loading/SceneLoadingWindow.h"
 #include "hud/toast/FloatingTextPanel.h"
 #include "hud/toast/FloatingTextPanelViewModel.h"
+#include "platform/core/Log.h"
 #include "ui_framework/controllers/ShowInHierarchyStrategy.h"
 #include "ui_framework/facade/UIModel.h"
 #include "ui_framework/transitions/UITransitionFadeIn.h"
@@ -105,6 +108,57 @@ void UIModelPersistentAdapter::ShowToast(std::string_view text) {
     FloatingTextPanel* panel = ui->ShowOverlayingPanel<FloatingTextPanel>();
     if (panel == nullptr) return;
     panel->Init(std::make_shared<FloatingTextPanelViewModel>(*ui, std::string(text), false, glm::vec3(0.0f), false));
+}
+
+namespace {
+
+UIModelPersistentAdapter::CinematicWindowOpener& CinematicOpener() {
+    static UIModelPersistentAdapter::CinematicWindowOpener opener;
+    return opener;
+}
+
+}  // namespace
+
+void UIModelPersistentAdapter::SetCinematicWindowOpener(CinematicWindowOpener opener) {
+    CinematicOpener() = std::move(opener);
+}
+
+void UIModelPersistentAdapter::ForceUpdateWorldWindowsPositions() {
+    if (Brask::UICore::UIModel* ui = GetUIModel()) ui->ForceUpdateWorldWindowsPositions();
+}
+
+void UIModelPersistentAdapter::ShowGameplayWindow(IModelsHolder& models, GameplayWindowOptions options) {
+    Brask::UICore::UIModel* ui = GetUIModel();
+    if (ui == nullptr) return;
+    IModelsHolder* holder = &models;
+    ui->ShowWindow<GameplayWindow>([this, holder, shown = std::move(options.shown)](GameplayWindow* window) mutable {
+        if (window == nullptr) return;
+        window->Init(std::make_shared<GameplayWindowViewModel>(*holder));
+        _gameplayWindowShown = Engine::Subscription();
+        if (!shown) return;
+        _gameplayWindowShown =
+            Engine::Subscription(window->ShowingCompleted, [this, shown = std::move(shown)](UIEntity*) {
+                const std::function<void()> run = shown;
+                _gameplayWindowShown = Engine::Subscription();
+                run();
+            });
+    });
+}
+
+void UIModelPersistentAdapter::ShowCinematicWindow() {
+    Brask::UICore::UIModel* ui = GetUIModel();
+    if (ui == nullptr) return;
+    if (!CinematicOpener()) {
+        Engine::Log::Warning("[UIModel] CinematicWindow cannot be shown: its window is not built yet");
+        return;
+    }
+    CinematicOpener()(*ui);
+}
+
+void UIModelPersistentAdapter::ShowGameEndWindowImmediately() {
+    if (Brask::UICore::UIModel* ui = GetUIModel())
+        ui->ShowWindowWithCustomAppearance<GameEndWindow, Brask::UICore::UITransitionNone>(
+            ShowInHierarchyStrategy::ReleaseAllCut);
 }
 
 }  // namespace Tundralis::UI

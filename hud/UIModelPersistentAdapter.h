@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <unordered_set>
 
 #include "platform/core/Event.h"
+#include "hud/IGameplayWindowsPresenter.h"
 #include "hud/IToastPresenter.h"
 #include "hud/IVisionBlockPanel.h"
 #include "hud/strips/VisionBlockPanelPresenter.h"
@@ -28,8 +30,14 @@ class UIModelPersistentAdapter final : public ModelBase,
                                        public ISceneLoadingWindowPresenter,
                                        public IGameEndWindowPresenter,
                                        public IToastPresenter,
-                                       public IVisionBlockPanel {
+                                       public IVisionBlockPanel,
+                                       public IGameplayWindowsPresenter {
 public:
+    // Shows the cinematic window on the facade; the window's library sets it.
+    // Static: survives a whole-game reload.
+    using CinematicWindowOpener = std::function<void(Brask::UICore::UIModel&)>;
+    static void SetCinematicWindowOpener(CinematicWindowOpener opener);
+
     explicit UIModelPersistentAdapter(Brask::UICore::UIModel& uiModel);
     ~UIModelPersistentAdapter() override;
 
@@ -63,8 +71,19 @@ public:
     void SetOpacity(float opacity) override { _visionBlock.SetOpacity(opacity); }
     VisionBlockPanelPresenter& VisionBlock() { return _visionBlock; }
 
+    void ForceUpdateWorldWindowsPositions() override;
+    // GameplayWindow with the default strategy; once created it is given a
+    // new GameplayWindowViewModel over `models`.
+    void ShowGameplayWindow(IModelsHolder& models, GameplayWindowOptions options) override;
+    // The cinematic window through its opener (a warning while none is set).
+    void ShowCinematicWindow() override;
+    // GameEndWindow without a show transition, with ReleaseAllCut.
+    void ShowGameEndWindowImmediately() override;
+
 private:
     Engine::Ref<Brask::UICore::UIModel> _uiModel;
+    // Runs the show's `shown` once the window finished showing.
+    Engine::Subscription _gameplayWindowShown;
     // The bridge does not answer whether an id was its own.
     std::unordered_set<Engine::SubscriptionId> _showingCompletedIds;
     VisionBlockPanelPresenter _visionBlock;

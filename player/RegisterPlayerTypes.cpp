@@ -132,7 +132,7 @@ Character* SceneCharacter(GameplaySceneContext* context) {
 void RegisterRows() {
     // Until the HUD's gameplay window feeds the joystick, the model polls the engine's.
     RegisterGameplayModelRow("InputModel",
-                             [](GameplayRowsState&) { return Made::Of(std::make_unique<InputModel>(true)); });
+                             [](GameplayRowsState&) { return Made::Of(std::make_unique<InputModel>()); });
 
     RegisterGameplayModelRow("CharacterInteractionModel", [](GameplayRowsState& state) {
         Character* character = SceneCharacter(ActiveContext(state));

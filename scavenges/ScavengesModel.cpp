@@ -192,6 +192,10 @@ bool ScavengesModel::GetLastShownObjectIndex(Scene scene, const std::string& gro
     return false;
 }
 
+Gameplay::Tasks::Task* ScavengesModel::ActiveScavengeTask() const {
+    return _activeScavenge != nullptr ? _activeScavenge->GetTask() : nullptr;
+}
+
 Scene ScavengesModel::ActiveScavengeScene() const {
     return _activeScavenge != nullptr ? _activeScavenge->GetScene() : Scene::None;
 }

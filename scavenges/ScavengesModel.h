@@ -8,6 +8,7 @@
 #include "framework/IDisposable.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "scavenges/IActiveScavengeSource.h"
 #include "scavenges/IScavengeActivity.h"
 #include "scavenges/IScavengeEntrancesRefresher.h"
 #include "scavenges/IScavengeExitedSource.h"
@@ -37,7 +38,8 @@ class ScavengesModel final : public ModelBase,
                              public Brask::IDisposable,
                              public IScavengeItemSources,
                              public IScavengeEntrancesRefresher,
-                             public IScavengeExitedSource {
+                             public IScavengeExitedSource,
+                             public IActiveScavengeSource {
 public:
     using TaskSettings = Gameplay::Tasks::TaskSettings;
 
@@ -50,6 +52,8 @@ public:
 
     Engine::Event<Scavenge*> ScavengeLoaded;
     Engine::Event<Scavenge*>& ScavengeExited() override { return _scavengeExited; }
+    Engine::Event<Scavenge*>& ScavengeLoadedEvent() override { return ScavengeLoaded; }
+    Gameplay::Tasks::Task* ActiveScavengeTask() const override;
 
     Scavenge* ActiveScavenge() const { return _activeScavenge.get(); }
     bool IsScavengeActive() const override { return _activeScavenge != nullptr; }

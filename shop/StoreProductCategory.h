@@ -6,6 +6,8 @@ namespace Tundralis {
 
 // Store product categories; the values other features use so far.
 enum class StoreProductCategory : std::int32_t {
+    NoAds = 1,
+    ResourcesPacks = 2,
     Boosters = 3,
 };
 

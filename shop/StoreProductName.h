@@ -6,6 +6,7 @@ namespace Tundralis {
 
 // Store products by name; the values other features use so far.
 enum class StoreProductName : std::int32_t {
+    NoAds = 1,
     ToolDamageBooster = 50,
     DoubleIdleLoot = 51,
 };

@@ -104,12 +104,12 @@ public:
     Task* GetTask(const TaskSettings* settings) const;
     Task* GetTask(const std::string& guid) const override;
     bool CheckTaskCompleted(const TaskSettings* settings) const;
-    bool CheckTaskCompleted(const std::string& guid) const;
+    bool CheckTaskCompleted(const std::string& guid) const override;
     // The game's last absolute number plus 1 when there is no latest reached task.
     int GetLatestReachedTaskAbsoluteNumber() const;
     // Whether the task the remote spawn configuration names for the companion
     // is completed; false when none is configured.
-    bool CanSpawnCompanion(FriendshipableObjectId companion) const;
+    bool CanSpawnCompanion(FriendshipableObjectId companion) const override;
     // Reads the saved completed list at the moment of the call; false when the
     // saving coordinator is not ready.
     static bool CheckTaskCompleted_Static(const std::string& guid);

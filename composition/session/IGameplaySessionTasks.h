@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "companion/FriendshipableObjectId.h"
+
 #include "platform/core/Event.h"
 #include "tasks/core/Task.h"
 
@@ -30,6 +32,15 @@ public:
         const Gameplay::Tasks::Task* current = CurrentTask();
         return current != nullptr ? current->Index() : static_cast<int>(CurrentTaskSettings().size());
     }
+    // Empty when no task was reached yet.
+    virtual const std::string& LatestReachedTaskGuid() const {
+        static const std::string none;
+        return none;
+    }
+    // Whether the task of that GUID is among the completed ones.
+    virtual bool CheckTaskCompleted(const std::string& /*guid*/) const { return false; }
+    // Whether the companion's spawn task is completed.
+    virtual bool CanSpawnCompanion(FriendshipableObjectId /*companion*/) const { return false; }
     // (previous, current) at every change of the current task.
     virtual Engine::Event<Gameplay::Tasks::Task*, Gameplay::Tasks::Task*>& CurrentTaskChangedEvent() = 0;
 };

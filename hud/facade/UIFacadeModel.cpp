@@ -77,6 +77,11 @@ void UIFacadeModel::Show(UIFacadeScreen screen, UIFacadeRequest request) {
     if (const UIFacadeScreenOpener* opener = Opener(screen)) opener->show(_modelsHolder, *this, request);
 }
 
+bool UIFacadeModel::IsOnStackOrQueued(UIFacadeScreen screen) const {
+    auto found = Openers().find(screen);
+    return found != Openers().end() && found->second.isOnStackOrQueued && found->second.isOnStackOrQueued(_modelsHolder);
+}
+
 void UIFacadeModel::ShowGetMoreItemsWindow(const std::vector<ItemTypeAmountPair>& requiredItems,
                                            const std::string& placement) {
     const auto& opener = GetMore();

@@ -63,6 +63,8 @@ public:
     void ShowShopWindow(UIFacadeRequest request);
     // Every other screen, at once with its strategy.
     void Show(UIFacadeScreen screen, UIFacadeRequest request = {});
+    // Whether the screen's window is on the stack or queued; false for a screen not built yet.
+    bool IsOnStackOrQueued(UIFacadeScreen screen) const;
     // Nothing when every required item is already held: that view model is disposed.
     void ShowGetMoreItemsWindow(const std::vector<ItemTypeAmountPair>& requiredItems, const std::string& placement);
     // The crafter screen, with the crafter as its argument (a virtual workshop's Show).

@@ -21,6 +21,9 @@ enum class UIFacadeScreen : std::int32_t {
     CompanionAbilities,
     NpcMap,
     IdleLoot,
+    Settings,
+    Boosters,
+    ResourcesPacks,
 };
 
 }  // namespace Tundralis::UI
@@ -43,5 +46,8 @@ struct Brask::EnumTraits<Tundralis::UI::UIFacadeScreen> {
         {E::CompanionAbilities, "CompanionAbilitiesWindow"},
         {E::NpcMap, "NpcMapWindow"},
         {E::IdleLoot, "IdleLootWindow"},
+        {E::Settings, "SettingsWindow"},
+        {E::Boosters, "BoostersWindow"},
+        {E::ResourcesPacks, "ResourcesPacksWindow"},
     };
 };

@@ -2,6 +2,7 @@
 
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/EventTrigger.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/LayoutElement.h"
@@ -12,6 +13,7 @@ namespace Engine {
 
 void RegisterPlatformUiInputTypes(TypeRegistry& types) {
     types.Register<GraphicRaycaster>("Engine.GraphicRaycaster");
+    types.Register<EventTrigger>("Engine.EventTrigger");
     types.Register<ScrollRect>("Engine.ScrollRect");
     types.Register<ContentSizeFitter>("Engine.ContentSizeFitter");
     types.Register<LayoutElement>("Engine.LayoutElement");

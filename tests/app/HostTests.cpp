@@ -138,6 +138,34 @@ TEST_F(HostRunTest, BadInputEntryNamesItsIndex) {
     }
 }
 
+// A finger is on the screen: a phase it can have and a point in pixels inside it.
+TEST_F(HostRunTest, ATouchEntryNeedsAPhaseAndAPointOnTheScreen) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([{"type": "touch", "x": 10, "y": 10}])", "[0].phase"},
+        {R"([{"type": "touch", "phase": "tap", "x": 10, "y": 10}])", "[0].phase"},
+        {R"([{"type": "touch", "phase": "begin", "y": 10}])", "[0].x"},
+        {R"([{"type": "touch", "phase": "move", "x": 10, "y": "up"}])", "[0].y"},
+        {R"([{"type": "touch", "phase": "begin", "x": -1, "y": 10}])", "[0].x"},
+        {R"([{"type": "touch", "phase": "begin", "x": 10, "y": 1e9}])", "[0].y"},
+    };
+    for (const auto& [text, field] : cases) {
+        Write("input.json", text);
+        try {
+            Tundralis::Host::ScriptedInput::FromFile((folder.Path() / "input.json").string());
+            ADD_FAILURE() << "expected a content error for " << text;
+        } catch (const Engine::ContentError& error) {
+            EXPECT_EQ(error.Field(), field) << text;
+            EXPECT_NE(std::string(error.what()).find("input.json"), std::string::npos) << error.what();
+        }
+    }
+    Write("input.json", R"([{"type": "touch", "phase": "begin", "x": 540, "y": 480}, {"type": "touch", "phase": "end"}])");
+    const auto input = Tundralis::Host::ScriptedInput::FromFile((folder.Path() / "input.json").string());
+    ASSERT_EQ(input.Entries().size(), 2u);
+    EXPECT_EQ(input.Entries()[0].kind, Tundralis::Host::ScriptedInput::Kind::Touch);
+    EXPECT_EQ(input.Entries()[0].joystick, glm::vec2(540.0f, 480.0f));
+    EXPECT_EQ(input.Entries()[1].phase, Tundralis::Host::ScriptedInput::TouchPhase::End);
+}
+
 TEST_F(HostRunTest, AnActiveEntryNeedsAPathAndATruthValue) {
     const std::pair<const char*, const char*> cases[] = {
         {R"([{"type": "active", "value": false}])", "[0].path"},

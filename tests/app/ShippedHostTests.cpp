@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 
 #include "tests/app/HostRunFixture.h"
@@ -59,6 +60,33 @@ TEST_F(ShippedHost, TheShippedWalkMovesTheAvatarAndPrintsEachEntry) {
     const size_t moving = printed.find("avatar animation: Movement\n");
     ASSERT_NE(moving, std::string::npos) << printed;
     EXPECT_NE(printed.find("avatar animation: MainChar_Idle_vanila\n", moving), std::string::npos) << printed;
+}
+
+// A finger on the HUD's joystick steers the avatar while it is down.
+TEST_F(ShippedHost, ATouchDragOnTheJoystickMovesTheAvatarWhileHeldAndNotAfterTheLift) {
+    auto options = ShippedOptions();
+    options.seconds = 7;
+    options.report = {"ui shown", "avatar at", "input"};
+    Write("drag.json", R"([{"time": 2.0, "type": "touch", "phase": "begin", "x": 540, "y": 480},
+                           {"time": 2.1, "type": "touch", "phase": "move", "x": 540, "y": 530},
+                           {"time": 4.0, "type": "touch", "phase": "end"}])");
+    options.inputFile = (folder.Path() / "drag.json").string();
+    const Outcome outcome = Run(options);
+    ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+    const std::string& printed = outcome.printed;
+    const size_t shown = printed.find("ui shown: GameplayWindow\n");
+    ASSERT_NE(shown, std::string::npos) << printed;
+    EXPECT_LT(shown, printed.find("input: 2.00 touch begin (540.00, 480.00)\n")) << "the HUD is up before the drag";
+
+    const std::regex at(R"(avatar at: ([-0-9.]+) ([-0-9.]+) ([-0-9.]+)\n)");
+    std::vector<glm::vec3> seconds;
+    for (auto it = std::sregex_iterator(printed.begin(), printed.end(), at); it != std::sregex_iterator(); ++it)
+        seconds.emplace_back(std::stof((*it)[1]), std::stof((*it)[2]), std::stof((*it)[3]));
+    ASSERT_GE(seconds.size(), 6u) << printed;  // from second 1 on
+    EXPECT_EQ(seconds[0], seconds[1]) << "before the touch";
+    EXPECT_GT(seconds[2].z, seconds[1].z + 1.0f) << "up on the stick walks along +z";
+    EXPECT_GT(seconds[3].z, seconds[2].z + 1.0f) << "still held";
+    EXPECT_EQ(seconds[4], seconds[5]) << "after the lift the avatar stands";
 }
 
 TEST_F(ShippedHost, TheWoodTaskFocusesTheCameraOnTheWoodPileOnce) {

@@ -80,7 +80,7 @@ public:
 
         for (const char* name :
              {"PersistentUI", "GameLoadingWindow", "SceneLoadingWindow", "GameEndWindow", "FloatingTextPanel",
-              "VisionBlockPanel"}) {
+              "VisionBlockPanel", "GameplayWindow"}) {
             const std::string file = std::string("templates/") + name + ".json";
             host.WriteContent(file, ReadSourceFile("content/" + file));
         }

@@ -104,15 +104,16 @@ TEST(InputModelTest, InputBelowTheZeroBoundCountsAsNone) {
     }
 }
 
-TEST(InputModelTest, PollsTheEngineJoystickOnlyWhenMadeTo) {
+// Only the HUD feeds the model: the engine's joystick vector reaches the
+// avatar through the HUD window's stick, never directly.
+TEST(InputModelTest, IgnoresTheEngineJoystick) {
     Engine::Input::SetJoystick({0.5f, -0.5f});
-    InputModel polling(true);
-    InputModel fed;
-    polling.Update();
-    fed.Update();
-    EXPECT_EQ(polling.InputDirection(), glm::vec2(0.5f, -0.5f));
-    EXPECT_TRUE(polling.JoystickEngaged());
-    EXPECT_EQ(fed.InputDirection(), glm::vec2(0.0f));
+    InputModel input;
+    EXPECT_EQ(input.InputDirection(), glm::vec2(0.0f));
+    EXPECT_FALSE(input.JoystickEngaged());
+    EXPECT_FALSE(input.InputExists());
+    input.ProcessInputDirection({0.5f, -0.5f});
+    EXPECT_EQ(input.InputDirection(), glm::vec2(0.5f, -0.5f));
     Engine::Input::Reset();
 }
 

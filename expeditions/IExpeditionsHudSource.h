@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/Event.h"
+
+namespace Tundralis::Gameplay::Tasks {
+class TaskSettings;
+}
+
+namespace Tundralis::Gameplay::Expeditions {
+
+// What the HUD follows of the expeditions controller (it implements this
+// beside IExpeditionActivity).
+class IExpeditionsHudSource {
+public:
+    virtual ~IExpeditionsHudSource() = default;
+    // Once an expedition's scene has loaded.
+    virtual Engine::Event<>& ExpeditionLoaded() = 0;
+    // The story task that opens expeditions; null when none is configured.
+    virtual const Tasks::TaskSettings* ExpeditionActivateTask() const = 0;
+};
+
+}  // namespace Tundralis::Gameplay::Expeditions

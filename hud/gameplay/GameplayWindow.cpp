@@ -1,0 +1,266 @@
+#include "hud/gameplay/GameplayWindow.h"
+
+#include <utility>
+
+#include "hud/IDamageReceivedView.h"
+#include "hud/IJoystickInputListener.h"
+#include "hud/IOffScreenTargetIndicators.h"
+#include "hud/flying/IResourcesFlightDestination.h"
+#include "hud/gameplay/IGameplayWindowViewModel.h"
+#include "hud/input/FloatingJoystick.h"
+#include "platform/core/FieldReader.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "ui_framework/widgets/UIButton.h"
+
+namespace Tundralis::UI {
+
+namespace {
+
+template <typename I>
+I* ComponentOn(const Engine::Ref<Engine::GameObject>& view) {
+    Engine::GameObject* object = view.Get();
+    return object != nullptr ? object->GetComponent<I>() : nullptr;
+}
+
+void SetActive(const Engine::Ref<Engine::GameObject>& view, bool active) {
+    if (Engine::GameObject* object = view.Get()) object->SetActive(active);
+}
+
+}  // namespace
+
+void GameplayWindow::ReadFields(Engine::FieldReader& fields) {
+    Window::ReadFields(fields);
+    fields.References("hideableWindowElements", hideableWindowElements);
+    fields.Reference("_joystick", _joystick);
+    fields.Reference("_resourcesPanel", _resourcesPanel);
+    fields.Reference("_flyingResourcesLowLayerHolder", _flyingResourcesLowLayerHolder);
+    fields.Reference("_flyingResourcesHighLayerHolder", _flyingResourcesHighLayerHolder);
+    fields.Reference("_notificationView", _notificationView);
+    fields.Reference("_taskView", _taskView);
+    fields.Reference("_debugButton", _debugButton);
+    fields.Reference("_inputTutorial", _inputTutorial);
+    fields.Reference("_currentCraftingItemsView", _currentCraftingItemsView);
+    fields.Reference("_gatheringToolView", _gatheringToolView);
+    fields.Reference("_shovelView", _shovelView);
+    fields.Reference("_pauseButton", _pauseButton);
+    fields.Reference("_noAdsButton", _noAdsButton);
+    fields.Reference("_shopButton", _shopButton);
+    fields.Reference("_boostersButton", _boostersButton);
+    fields.Reference("_resourcesPacksButton", _resourcesPacksButton);
+    fields.Reference("_gatheringToolButton", _gatheringToolButton);
+    fields.Reference("_shovelButton", _shovelButton);
+    fields.Reference("_idleLootButtonView", _idleLootButtonView);
+    fields.Reference("_craftButtonView", _craftButtonView);
+    fields.Reference("_npcCraftButtonView", _npcCraftButtonView);
+    fields.Reference("_scavengeButtonView", _scavengeButtonView);
+    fields.Reference("_expeditionButtonView", _expeditionButtonView);
+    fields.Reference("_leaveExpeditionButtonView", _leaveExpeditionButtonView);
+    fields.Reference("_companionGoToScavengeButtonView", _companionGoToScavengeButtonView);
+    fields.Reference("_inventoryButtonView", _inventoryButtonView);
+    fields.Reference("_shopExclamationRect", _shopExclamationRect);
+    fields.Reference("_damageReceivedView", _damageReceivedView);
+    fields.Reference("_resourcesPackView", _resourcesPackView);
+    fields.Reference("_toolDamageOfferView", _toolDamageOfferView);
+    fields.Reference("_offScreenTargetIndicatorsView", _offScreenTargetIndicatorsView);
+    fields.Reference("_dailyMissionsView", _dailyMissionsView);
+    fields.Reference("_battlePassView", _battlePassView);
+    fields.Reference("_scavengePassView", _scavengePassView);
+    fields.Reference("_battlePassesCompactView", _battlePassesCompactView);
+    fields.Reference("_scavengeView", _scavengeView);
+    fields.Reference("_defenseObjectView", _defenseObjectView);
+    fields.Reference("_loadingChunkText", _loadingChunkText);
+}
+
+void GameplayWindow::Awake() {
+    if (Brask::UICore::UIButton* debug = _debugButton.Get()) debug->GetGameObject()->SetActive(false);
+}
+
+void GameplayWindow::BindActive(Brask::Reactive::IReactiveProperty<bool>& flag,
+                                const Engine::Ref<Engine::GameObject>& view) {
+    Subscribe(&flag, this, [view](const bool& visible) { SetActive(view, visible); });
+}
+
+void GameplayWindow::BindActive(Brask::Reactive::IReactiveProperty<bool>& flag,
+                                const Engine::Ref<Brask::UICore::UIButton>& button) {
+    Subscribe(&flag, this, [button](const bool& visible) {
+        if (Brask::UICore::UIButton* live = button.Get()) live->GetGameObject()->SetActive(visible);
+    });
+}
+
+void GameplayWindow::Init(std::shared_ptr<IGameplayWindowViewModel> viewModel) {
+    if (viewModel == _viewModel) return;
+    RegisterReactiveSource(_viewModel, std::move(viewModel), this);
+    IGameplayWindowViewModel* vm = _viewModel.get();
+    if (vm == nullptr) return;
+
+    BindActive(vm->IsTaskViewVisible(), _taskView);
+    BindActive(vm->ShowInputTutorial(), _inputTutorial);
+    BindActive(vm->IsNoAdsPurchaseAvailable(), _noAdsButton);
+    BindActive(vm->IsShopAvailable(), _shopButton);
+    BindActive(vm->IsBoostersButtonAvailable(), _boostersButton);
+    BindActive(vm->IsShopExclamationMarkAvailable(), _shopExclamationRect);
+    BindActive(vm->IsToolDamageOfferVisible(), _toolDamageOfferView);
+    BindActive(vm->IsResourcesPacksButtonVisible(), _resourcesPacksButton);
+    BindActive(vm->AreDailyMissionsVisible(), _dailyMissionsView);
+    BindActive(vm->IsLoadingChunkTextVisible(), _loadingChunkText);
+    BindActive(vm->IsBattlePassVisible(), _battlePassView);
+    BindActive(vm->IsScavengePassVisible(), _scavengePassView);
+    BindActive(vm->IsBattlePassesCompactButtonVisible(), _battlePassesCompactView);
+    Subscribe(&vm->IsDamageReceivedViewVisible(), this, [this](const bool& visible) {
+        if (!visible) return;
+        if (auto* flash = ComponentOn<IDamageReceivedView>(_damageReceivedView)) flash->Show();
+    });
+    BindActive(vm->IsResourcesPackViewVisible(), _resourcesPackView);
+    BindActive(vm->IsExpeditionButtonVisible(), _expeditionButtonView);
+    BindActive(vm->IsScavengeButtonVisible(), _scavengeButtonView);
+    BindActive(vm->IsCrafterButtonVisible(), _craftButtonView);
+    BindActive(vm->IsNpcCrafterButtonVisible(), _npcCraftButtonView);
+    BindActive(vm->IsLeaveExpeditionButtonVisible(), _leaveExpeditionButtonView);
+    // Both drive the dog scavenge button; the second decides.
+    BindActive(vm->IsScavengeExpeditionButtonVisible(), _companionGoToScavengeButtonView);
+    BindActive(vm->IsDogScavengeButtonVisible(), _companionGoToScavengeButtonView);
+    BindActive(vm->IsIdleLootButtonVisible(), _idleLootButtonView);
+    BindActive(vm->IsDefenseObjectViewVisible(), _defenseObjectView);
+
+    SetActive(_resourcesPanel, vm->IsResourcePanelVisible());
+    SetActive(_scavengeView, vm->IsScavengeViewVisible());
+    SetActive(_notificationView, vm->NotificationViewModel() != nullptr);
+}
+
+void GameplayWindow::OnEnable() {
+    if (_listening) return;
+    _listening = true;
+    using Action = Brask::UICore::UIButtonEvent::Action;
+    if (auto* b = _debugButton.Get()) b->onClick().AddListener(Action(this, &GameplayWindow::OnDebugButtonClick));
+    if (auto* b = _pauseButton.Get()) b->onClick().AddListener(Action(this, &GameplayWindow::OnPauseButtonClick));
+    if (auto* b = _noAdsButton.Get()) b->onClick().AddListener(Action(this, &GameplayWindow::OnNoAdsClick));
+    if (auto* b = _shopButton.Get()) b->onClick().AddListener(Action(this, &GameplayWindow::OnShopButtonClick));
+    if (auto* b = _boostersButton.Get()) b->onClick().AddListener(Action(this, &GameplayWindow::OnBoostersButtonClick));
+    if (auto* b = _resourcesPacksButton.Get())
+        b->onClick().AddListener(Action(this, &GameplayWindow::OnResourcesPacksButtonClick));
+    if (auto* b = _gatheringToolButton.Get())
+        b->onClick().AddListener(Action(this, &GameplayWindow::OnGatheringToolButtonClick));
+    if (auto* b = _shovelButton.Get()) b->onClick().AddListener(Action(this, &GameplayWindow::OnShovelButtonClick));
+    if (FloatingJoystick* joystick = _joystick.Get()) {
+        _joystickDown = Engine::Subscription(joystick->PointerDown, [this] { OnJoystickPointerDown(); });
+        _joystickUp = Engine::Subscription(joystick->PointerUp, [this] { OnJoystickPointerUp(); });
+        // A reset ends the press too: the engaged flag must not outlive it.
+        _joystickCancelled = Engine::Subscription(joystick->PressCancelled, [this] { OnJoystickPointerUp(); });
+    }
+}
+
+void GameplayWindow::OnDisable() {
+    if (!_listening) return;
+    _listening = false;
+    using Action = Brask::UICore::UIButtonEvent::Action;
+    if (auto* b = _debugButton.Get()) b->onClick().RemoveListener(Action(this, &GameplayWindow::OnDebugButtonClick));
+    if (auto* b = _pauseButton.Get()) b->onClick().RemoveListener(Action(this, &GameplayWindow::OnPauseButtonClick));
+    if (auto* b = _noAdsButton.Get()) b->onClick().RemoveListener(Action(this, &GameplayWindow::OnNoAdsClick));
+    if (auto* b = _shopButton.Get()) b->onClick().RemoveListener(Action(this, &GameplayWindow::OnShopButtonClick));
+    if (auto* b = _boostersButton.Get())
+        b->onClick().RemoveListener(Action(this, &GameplayWindow::OnBoostersButtonClick));
+    if (auto* b = _resourcesPacksButton.Get())
+        b->onClick().RemoveListener(Action(this, &GameplayWindow::OnResourcesPacksButtonClick));
+    if (auto* b = _gatheringToolButton.Get())
+        b->onClick().RemoveListener(Action(this, &GameplayWindow::OnGatheringToolButtonClick));
+    if (auto* b = _shovelButton.Get()) b->onClick().RemoveListener(Action(this, &GameplayWindow::OnShovelButtonClick));
+    _joystickDown = Engine::Subscription();
+    _joystickUp = Engine::Subscription();
+    _joystickCancelled = Engine::Subscription();
+}
+
+void GameplayWindow::Update() {
+    FloatingJoystick* joystick = _joystick.Get();
+    if (_viewModel != nullptr && joystick != nullptr) _viewModel->HandleInput(joystick->Direction());
+}
+
+void GameplayWindow::OnHidingStarted() {
+    Window::OnHidingStarted();
+    // The character stops even while the finger is still down.
+    if (FloatingJoystick* joystick = _joystick.Get()) {
+        joystick->Reset();
+        if (_viewModel != nullptr) _viewModel->HandleInput(joystick->Direction());
+    }
+}
+
+IOffScreenTargetIndicators* GameplayWindow::OffScreenTargetIndicators() {
+    if (_viewModel != nullptr)
+        if (IOffScreenTargetIndicators* indicators = _viewModel->OffScreenTargetIndicatorsViewModel()) return indicators;
+    return ComponentOn<IOffScreenTargetIndicators>(_offScreenTargetIndicatorsView);
+}
+
+IResourcesFlightDestination* GameplayWindow::ResourcesFlightDestination() const {
+    return ComponentOn<IResourcesFlightDestination>(_resourcesPanel);
+}
+
+IResourcesFlightDestination* GameplayWindow::GetResourcesFlightDestination(ItemId itemId) {
+    if (IResourcesFlightDestination* bar = ResourcesFlightDestination(); bar && bar->GetDestination(itemId) != nullptr)
+        return bar;
+    if (itemId == ItemId::Shovel1)
+        if (auto* shovel = ComponentOn<IResourcesFlightDestination>(_shovelView)) return shovel;
+    return ComponentOn<IResourcesFlightDestination>(_inventoryButtonView);
+}
+
+void GameplayWindow::BlockInputOnGameplayWindowElements(bool block) {
+    for (const Engine::Ref<Engine::CanvasGroup>& element : hideableWindowElements) {
+        Engine::CanvasGroup* group = element.Get();
+        if (group == nullptr) {
+            Engine::Log::Error(MissingHideableElement);
+            continue;
+        }
+        group->SetBlocksRaycasts(!block);
+    }
+}
+
+void GameplayWindow::OnNoAdsClick() {
+    if (_viewModel == nullptr) return;
+    const Brask::UICore::UIButton* button = _noAdsButton.Get();
+    _viewModel->HandleNoAdsButtonClick(button != nullptr ? button->GetTransform()->GetPosition() : glm::vec3(0.0f));
+}
+
+void GameplayWindow::OnDebugButtonClick() {
+    if (_viewModel != nullptr) _viewModel->HandleDebugButtonClick();
+}
+
+void GameplayWindow::OnPauseButtonClick() {
+    if (_viewModel != nullptr) _viewModel->HandlePauseButtonClick();
+}
+
+void GameplayWindow::OnBoostersButtonClick() {
+    if (_viewModel != nullptr) _viewModel->HandleBoostersButtonClick();
+}
+
+void GameplayWindow::OnShopButtonClick() {
+    if (_viewModel != nullptr) _viewModel->HandleShopButtonClick();
+}
+
+void GameplayWindow::OnResourcesPacksButtonClick() {
+    if (_viewModel != nullptr) _viewModel->HandleResourcesPacksButtonClick();
+}
+
+void GameplayWindow::OnGatheringToolButtonClick() {
+    if (_viewModel != nullptr) _viewModel->HandleToolButtonClick(WorkshopId::Workbench_Axe);
+}
+
+void GameplayWindow::OnShovelButtonClick() {
+    if (_viewModel != nullptr) _viewModel->HandleToolButtonClick(WorkshopId::Workbench_Shovel);
+}
+
+void GameplayWindow::OnJoystickPointerDown() {
+    if (_viewModel != nullptr) _viewModel->HandleJoystickPointerDown();
+    TellJoystickInput(_currentCraftingItemsView);
+    TellJoystickInput(_resourcesPanel);
+}
+
+void GameplayWindow::OnJoystickPointerUp() {
+    if (_viewModel != nullptr) _viewModel->HandleJoystickPointerUp();
+}
+
+void GameplayWindow::TellJoystickInput(const Engine::Ref<Engine::GameObject>& view) const {
+    if (auto* listener = ComponentOn<IJoystickInputListener>(view)) listener->OnJoystickInput();
+}
+
+}  // namespace Tundralis::UI

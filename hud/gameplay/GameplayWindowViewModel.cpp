@@ -1,0 +1,428 @@
+#include "hud/gameplay/GameplayWindowViewModel.h"
+
+#include <any>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "composition/session/IGameplaySessionTasks.h"
+#include "combat/IObjectDefenseEvents.h"
+#include "expeditions/IExpeditionActivity.h"
+#include "expeditions/IExpeditionsHudSource.h"
+#include "framework/TypeExtensions.h"
+#include "hud/facade/UIFacadeModel.h"
+#include "hud/flying/FlyingResourcesFacadeModel.h"
+#include "hud/gameplay/ITaskViewModel.h"
+#include "hud/gameplay/TaskViewModelTypes.h"
+#include "hud/gameplay/WorkshopCameraTarget.h"
+#include "items/IInventory.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "player/character/Character.h"
+#include "player/character/CharacterInteractionModel.h"
+#include "player/character/Health.h"
+#include "player/character/IInteractable.h"
+#include "player/character/InputModel.h"
+#include "scavenges/IActiveScavengeSource.h"
+#include "shop/ISpecialOffers.h"
+#include "shop/IStoreProductBuyer.h"
+#include "shop/IStorePurchases.h"
+#include "shop/ShopCategory.h"
+#include "spine/connection/GameplayTime.h"
+#include "spine/connection/TutorialModel.h"
+#include "spine/gameplay/GameplaySceneContext.h"
+#include "spine/models/IModelsHolder.h"
+#include "spine/registry/SceneObjectsRegistry.h"
+#include "spine/root/Game.h"
+#include "spine/scenes/SceneSettings.h"
+#include "spine/scenes/ScenesModel.h"
+#include "spine/scenes/ScenesSettings.h"
+#include "spine/settings/SettingsModel.h"
+#include "spine/settings/remote/RemoteConfigSource.h"
+#include "spine/time/TimeModel.h"
+#include "crafting/IWorkshop.h"
+#include "tasks/core/Task.h"
+#include "tasks/core/TaskSettings.h"
+#include "upgrades/IUpgradableObject.h"
+#include "world/camera/GameplayCameraModel.h"
+
+namespace Tundralis::UI {
+
+namespace {
+
+using Gameplay::Tasks::Task;
+
+// The first model of the holder that implements I; null when none does.
+template <typename I>
+I* Find(IModelsHolder& models) {
+    for (IModel* model : models.EnumerateModels())
+        if (auto* found = dynamic_cast<I*>(model)) return found;
+    return nullptr;
+}
+
+const Brask::RemoteGameConfig& Remote() { return RemoteConfigSource::Live(); }
+
+}  // namespace
+
+GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models) : _models(models) {
+    _gameplaySessionModel = Find<IGameplaySessionTasks>(models);
+    _expeditionControllerModel = Find<Gameplay::Expeditions::IExpeditionActivity>(models);
+    _expeditionEvents = Find<Gameplay::Expeditions::IExpeditionsHudSource>(models);
+    _gameplayCameraModel = models.Get<Gameplay::GameplayCameraModel>(true);
+    _scavengesModel = Find<IActiveScavengeSource>(models);
+    _settingsModel = models.Get<SettingsModel>(true);
+    _sceneModel = models.Get<ScenesModel>(true);
+
+    if (_sceneModel != nullptr)
+        if (auto* context = _sceneModel->TryGetActiveSceneContext<Gameplay::GameplaySceneContext>(true))
+            if (auto* character = dynamic_cast<Gameplay::Character*>(context->Character()))
+                _character = character->HealthComponent();
+
+    _isResourcePanelVisible = true;
+    _loadingChunkTextVisible.SetValue(false);
+    _isScavengeViewVisible = IsScavengeActive();
+    _isLeaveExpeditionButtonVisible.SetValue(IsExpeditionActive());
+
+    OnCurrentTaskChanged();
+    UpdateTutorial();
+    _updateTaskViewModelTime = 0.0f;
+
+    if (_gameplaySessionModel != nullptr)
+        _currentTaskChanged = Engine::Subscription(_gameplaySessionModel->CurrentTaskChangedEvent(),
+                                                   [this](Task*, Task*) { OnCurrentTaskChanged(); });
+    if (auto* time = models.Get<TimeModel>(true)) {
+        _frameTick = Engine::Subscription(time->FrameTick, [this](int) { Update(); });
+        _secondsTick = Engine::Subscription(time->SecondsTick,
+                                            [this](int) { _isShopExclamationMarkAvailable.SetValue(false); });
+    }
+    if (auto* tutorial = models.Get<TutorialModel>(true)) {
+        _tutorialStarted = Engine::Subscription(tutorial->TutorialStarted, [this](TutorialType) { UpdateTutorial(); });
+        _tutorialCompleted =
+            Engine::Subscription(tutorial->TutorialCompleted, [this](TutorialType) { UpdateTutorial(); });
+    }
+    if (auto* store = Find<IStorePurchases>(models))
+        _purchaseCompleted = Engine::Subscription(store->PurchaseCompleted(), [this](StoreProductCategory category) {
+            switch (category) {
+                case StoreProductCategory::NoAds: UpdateNoAdsButton(); break;
+                // Only a shown pack offer is refreshed; none is made before the shop's packs exist.
+                case StoreProductCategory::ResourcesPacks: break;
+                case StoreProductCategory::Boosters: UpdateToolDamageOffer(); break;
+            }
+        });
+    if (auto* interaction = models.Get<Gameplay::CharacterInteractionModel>(true)) {
+        _interactionStarted = Engine::Subscription(interaction->InteractionStarted, [this](Gameplay::IInteractable& object) {
+            if (auto* upgradable = dynamic_cast<IUpgradableObject*>(&object); upgradable && object.IsInteractable())
+                UpdateResourcesPackView(upgradable->Id(), true);
+        });
+        _interactionEnded = Engine::Subscription(interaction->InteractionEnded, [this](Gameplay::IInteractable& object) {
+            if (auto* upgradable = dynamic_cast<IUpgradableObject*>(&object))
+                UpdateResourcesPackView(upgradable->Id(), false);
+        });
+    }
+    if (auto* offers = Find<ISpecialOffers>(models))
+        _offerShown = Engine::Subscription(offers->OfferShown(), [this](SpecialOffer offer) {
+            if (offer == SpecialOffer::NoAds) UpdateNoAdsButton();
+        });
+    if (auto* upgradables = Find<IUpgradableObjectsModel>(models))
+        _upgradableObjectStateChanged = Engine::Subscription(
+            upgradables->UpgradableObjectStateChanged(), [this](UpgradableObjectId id, UpgradableObjectState state) {
+                if (state == UpgradableObjectState::Upgrading) UpdateResourcesPackView(id, false);
+            });
+    if (auto* defense = Find<IObjectDefenseEvents>(models)) {
+        _defenseStarted =
+            Engine::Subscription(defense->DefenseStarted(), [this](int) { _isDefenseObjectViewVisible.SetValue(true); });
+        _defenseFinished = Engine::Subscription(defense->DefenseFinished(),
+                                                [this](int) { _isDefenseObjectViewVisible.SetValue(false); });
+        _objectDestroyed = Engine::Subscription(defense->ObjectDestroyed(),
+                                                [this](int) { _isDefenseObjectViewVisible.SetValue(false); });
+    }
+    if (_expeditionEvents != nullptr)
+        _expeditionLoaded = Engine::Subscription(_expeditionEvents->ExpeditionLoaded(), [this] {
+            UpdateDailyMissions();
+            UpdatePasses();
+        });
+    if (_scavengesModel != nullptr)
+        _scavengeLoaded = Engine::Subscription(_scavengesModel->ScavengeLoadedEvent(), [this](Scavenge*) {
+            UpdateDailyMissions();
+            UpdatePasses();
+        });
+    if (Gameplay::Health* health = _character.Get())
+        _healthChanged = Engine::Subscription(health->HealthChanged(), [this](float delta) { OnHealthChanged(delta); });
+
+    UpdateNoAdsButton();
+    UpdateToolDamageOffer();
+    UpdateEpisodeButtons();
+    _isResourcesPacksButtonVisible.SetValue(Remote().enableResourcesPacksWindow == 1);
+    // The dog's scavenge button view model comes with the companion.
+    const bool dogScavenge = (IsExpeditionActive() || IsScavengeActive()) && _gameplaySessionModel != nullptr &&
+                             _gameplaySessionModel->CanSpawnCompanion(FriendshipableObjectId::DogCompanion);
+    _isDogScavengeButtonVisible.SetValue(dogScavenge);
+}
+
+GameplayWindowViewModel::~GameplayWindowViewModel() { Dispose(); }
+
+void GameplayWindowViewModel::Dispose() {
+    if (_disposed) return;
+    _disposed = true;
+    *_alive = false;
+    _healthChanged = Engine::Subscription();
+    if (auto* disposable = dynamic_cast<Brask::IDisposable*>(_taskViewModel.Value().get())) disposable->Dispose();
+    // Scoped subscriptions stay safe when the model they listen to went first.
+    _purchaseCompleted = Engine::Subscription();
+    _currentTaskChanged = Engine::Subscription();
+    _frameTick = Engine::Subscription();
+    _secondsTick = Engine::Subscription();
+    _tutorialStarted = Engine::Subscription();
+    _tutorialCompleted = Engine::Subscription();
+    _interactionStarted = Engine::Subscription();
+    _interactionEnded = Engine::Subscription();
+    _offerShown = Engine::Subscription();
+    _upgradableObjectStateChanged = Engine::Subscription();
+    _defenseStarted = Engine::Subscription();
+    _defenseFinished = Engine::Subscription();
+    _objectDestroyed = Engine::Subscription();
+    _expeditionLoaded = Engine::Subscription();
+    _scavengeLoaded = Engine::Subscription();
+}
+
+// ---- rules --------------------------------------------------------------------------------
+
+bool GameplayWindowViewModel::IsExpeditionActive() const {
+    return _expeditionControllerModel != nullptr && _expeditionControllerModel->IsExpeditionActive();
+}
+
+bool GameplayWindowViewModel::IsScavengeActive() const {
+    return _scavengesModel != nullptr && _scavengesModel->IsScavengeActive();
+}
+
+bool GameplayWindowViewModel::IsTaskIdBasedButtonAvailable(const std::string& startShowGuid) const {
+    if (_gameplaySessionModel == nullptr) return false;
+    const Task* current = _gameplaySessionModel->CurrentTask();
+    const std::string& guid =
+        current != nullptr ? current->Settings().Guid() : _gameplaySessionModel->LatestReachedTaskGuid();
+    if (guid == startShowGuid) return true;
+    return _gameplaySessionModel->CheckTaskCompleted(startShowGuid);
+}
+
+void GameplayWindowViewModel::OnCurrentTaskChanged() {
+    _updateTaskViewModelTime = GameplayTime::Now() + TaskViewUpdateDelay;
+    UpdateIdleLootButton();
+    UpdateDailyMissions();
+    UpdatePasses();
+    UpdateShopButton();
+    UpdateBoostersButton();
+    UpdateToolDamageOffer();
+    UpdateEpisodeButtons();
+    UpdateNoAdsButton();
+}
+
+void GameplayWindowViewModel::UpdateIdleLootButton() {
+    _isIdleLootButtonVisible.SetValue(!IsExpeditionActive() && !IsScavengeActive() &&
+                                      IsTaskIdBasedButtonAvailable(Remote().taskIDToShowIdleLoot));
+}
+
+void GameplayWindowViewModel::UpdateDailyMissions() {
+    _areDailyMissionsVisible.SetValue(!IsExpeditionActive() &&
+                                      IsTaskIdBasedButtonAvailable(Remote().taskIDToShowDailyMissionsButton));
+}
+
+void GameplayWindowViewModel::UpdatePasses() {
+    const bool battlePass = IsTaskIdBasedButtonAvailable(Remote().taskIDToShowBattlePassButton);
+    const bool scavengePass = IsTaskIdBasedButtonAvailable(Remote().taskIDToShowScavengePassButton);
+    const bool expedition = IsExpeditionActive();
+    const bool scavenge = IsScavengeActive();
+    _isBattlePassesCompactButtonVisible.SetValue(battlePass && scavengePass && !expedition && !scavenge);
+    _isBattlePassVisible.SetValue(battlePass && !scavengePass && !expedition && !scavenge);
+    // Inside a scavenge the scavenge pass shows alone.
+    _isScavengePassVisible.SetValue(scavengePass && !expedition && (!battlePass || scavenge));
+}
+
+void GameplayWindowViewModel::UpdateShopButton() {
+    if (IsExpeditionActive() || IsScavengeActive()) {
+        _isShopAvailable.SetValue(true);
+        return;
+    }
+    const std::string* latest =
+        _gameplaySessionModel != nullptr ? &_gameplaySessionModel->LatestReachedTaskGuid() : nullptr;
+    if (latest == nullptr || latest->empty() || _settingsModel == nullptr) {
+        _isShopAvailable.SetValue(true);
+        return;
+    }
+    _isShopAvailable.SetValue(_settingsModel->GetAbsoluteTaskNumber(std::string_view(*latest)) >=
+                              Remote().taskToShowShopButton);
+}
+
+void GameplayWindowViewModel::UpdateBoostersButton() {
+    _isBoostersButtonAvailable.SetValue(_gameplaySessionModel != nullptr &&
+                                        _gameplaySessionModel->CurrentTask() != nullptr &&
+                                        _gameplaySessionModel->LatestReachedTaskIndex() >=
+                                            Remote().taskIndexToShowBoostersButton);
+}
+
+void GameplayWindowViewModel::UpdateToolDamageOffer() {
+    const ISpecialOffers* offers = Find<ISpecialOffers>(_models);
+    _isToolDamageOfferVisible.SetValue(offers != nullptr && offers->CanShowInUI(SpecialOffer::ToolDamageBoost, false));
+}
+
+void GameplayWindowViewModel::UpdateNoAdsButton() {
+    const ISpecialOffers* offers = Find<ISpecialOffers>(_models);
+    _isNoAdsPurchaseAvailable.SetValue(offers != nullptr && offers->CanShowInUI(SpecialOffer::NoAds, false));
+}
+
+void GameplayWindowViewModel::UpdateTutorial() {
+    const TutorialModel* tutorial = _models.Get<TutorialModel>(true);
+    _showInputTutorial.SetValue(tutorial != nullptr && tutorial->CurrentTutorial() == TutorialType::Input);
+}
+
+void GameplayWindowViewModel::UpdateEpisodeButtons() {
+    const SceneSettings* scene = nullptr;
+    if (_settingsModel != nullptr && _sceneModel != nullptr)
+        if (const ScenesSettings* scenes = _settingsModel->Local().Scenes())
+            scene = scenes->Get(_sceneModel->CurrentScene());
+    if (scene == nullptr || !scene->IsEpisode()) {
+        _isScavengeButtonVisible.SetValue(false);
+        _isCrafterButtonVisible.SetValue(false);
+        _isNpcCrafterButtonVisible.SetValue(false);
+        _isExpeditionButtonVisible.SetValue(false);
+        return;
+    }
+    // Without an expeditions controller there is no task that opens them.
+    const Gameplay::Tasks::TaskSettings* activate =
+        _expeditionEvents != nullptr ? _expeditionEvents->ExpeditionActivateTask() : nullptr;
+    const Task* current = _gameplaySessionModel != nullptr ? _gameplaySessionModel->CurrentTask() : nullptr;
+    _isExpeditionButtonVisible.SetValue(
+        activate != nullptr && ((_gameplaySessionModel != nullptr &&
+                                 _gameplaySessionModel->CheckTaskCompleted(activate->Guid())) ||
+                                (current != nullptr && &current->Settings() == activate)));
+    _isScavengeButtonVisible.SetValue(IsTaskIdBasedButtonAvailable(Remote().taskToShowScavengeButton));
+    const bool crafter = IsTaskIdBasedButtonAvailable(Remote().taskToShowCrafterButton);
+    const bool npcCrafter = IsTaskIdBasedButtonAvailable(Remote().taskToShowNpcCrafterButton);
+    _isCrafterButtonVisible.SetValue(crafter && !npcCrafter);
+    _isNpcCrafterButtonVisible.SetValue(crafter && npcCrafter);
+}
+
+// The pack's offer and its view model come with the shop's resource packs:
+// until then no offer applies and the view stays hidden.
+void GameplayWindowViewModel::UpdateResourcesPackView(UpgradableObjectId, bool) {
+    _isResourcesPackViewVisible.SetValue(false);
+}
+
+// ---- per frame and character --------------------------------------------------------------
+
+void GameplayWindowViewModel::Update() {
+    Task* task = nullptr;
+    if (IsScavengeActive()) task = _scavengesModel->ActiveScavengeTask();
+    else if (_gameplaySessionModel != nullptr) task = _gameplaySessionModel->CurrentTask();
+    const float now = GameplayTime::Now();
+    if (_updateTaskViewModelTime <= now) {
+        RebuildTaskView(task);
+        _updateTaskViewModelTime = Never;
+    }
+    if (_timeToDisableDamageReceivedView <= now) {
+        _isDamageReceivedViewVisible.SetValue(false);
+        _timeToDisableDamageReceivedView = Never;
+    }
+}
+
+void GameplayWindowViewModel::RebuildTaskView(Task* task) {
+    if (auto* disposable = dynamic_cast<Brask::IDisposable*>(_taskViewModel.Value().get())) disposable->Dispose();
+    // Expeditions' chunk goals give their own panel once the expeditions exist.
+    if (IsExpeditionActive() || task == nullptr) {
+        _isTaskViewVisible.SetValue(false);
+        return;
+    }
+    const std::type_index type = task->ViewModelType();
+    const TaskViewModelTypes::Factory* factory = TaskViewModelTypes::Find(type);
+    if (factory == nullptr) {
+        // The kinds that name no class yet answer void: they have no panel, and say so themselves.
+        if (type != std::type_index(typeid(void)))
+            Engine::Log::Error("[GameplayWindowViewModel] No task view model of type " +
+                               Brask::TypeExtensions::GetFullName(type) + " for task " + task->Settings().Guid());
+        _isTaskViewVisible.SetValue(false);
+        return;
+    }
+    std::shared_ptr<ITaskViewModel> viewModel = (*factory)(*task, _models);
+    if (viewModel == nullptr) {
+        _isTaskViewVisible.SetValue(false);
+        return;
+    }
+    viewModel->ViewModelCreated();
+    _taskViewModel.SetValue(std::move(viewModel));
+    _isTaskViewVisible.SetValue(true);
+}
+
+void GameplayWindowViewModel::OnHealthChanged(float healthDelta) {
+    if (healthDelta >= 0.0f) return;
+    // One rise and fall per hit, whatever the flag held.
+    _isDamageReceivedViewVisible.SetValue(false);
+    _isDamageReceivedViewVisible.SetValue(true);
+    _isDamageReceivedViewVisible.SetValue(false);
+}
+
+// ---- handlers -----------------------------------------------------------------------------
+
+void GameplayWindowViewModel::HandleInput(glm::vec2 input) {
+    if (auto* inputModel = _models.Get<Gameplay::InputModel>(true)) inputModel->ProcessInputDirection(input);
+}
+
+void GameplayWindowViewModel::HandleJoystickPointerDown() {
+    if (auto* inputModel = _models.Get<Gameplay::InputModel>(true)) inputModel->SetJoystickEngaged(true);
+}
+
+void GameplayWindowViewModel::HandleJoystickPointerUp() {
+    if (auto* inputModel = _models.Get<Gameplay::InputModel>(true)) inputModel->SetJoystickEngaged(false);
+}
+
+void GameplayWindowViewModel::HandlePauseButtonClick() {
+    if (Game::PauseWindowBlocked()) return;
+    auto* facade = _models.Get<UIFacadeModel>(true);
+    if (facade == nullptr) return;
+    // A settings window already shown or queued is the one the player gets.
+    if (facade->IsOnStackOrQueued(UIFacadeScreen::Settings)) return;
+    facade->Show(UIFacadeScreen::Settings, UIFacadeRequest{"OnTop", {}});
+}
+
+void GameplayWindowViewModel::HandleNoAdsButtonClick(glm::vec3 buttonPositon) {
+    if (Brask::RemoteGameConfig::IsSwitchOn(Remote().additionalNoAdsPopupWhenTryToBuy)) {
+        if (auto* offers = Find<ISpecialOffers>(_models)) offers->TryShowSpecialOfferUI(SpecialOffer::NoAds);
+        return;
+    }
+    auto* store = Find<IStoreProductBuyer>(_models);
+    if (store == nullptr) return;
+    IModelsHolder* models = &_models;
+    std::weak_ptr<bool> alive = _alive;
+    store->BuyProduct(StoreProductName::NoAds, [models, alive, buttonPositon, this](bool success) {
+        if (!success) return;
+        const int amount = Remote().noAdsTicketsReward;
+        if (auto* inventory = Find<IInventory>(*models)) inventory->Add(ItemId::Gems, amount, NoAdsSource);
+        if (auto* flying = models->Get<FlyingResourcesFacadeModel>(true))
+            flying->StartFlightToItemsPanel(ItemId::Gems, amount, buttonPositon, NoAdsMaxFlyingIcons);
+        // The button hides once the purchase is recorded, if the HUD is still there.
+        if (auto live = alive.lock(); live && *live) UpdateNoAdsButton();
+    });
+}
+
+void GameplayWindowViewModel::HandleShopButtonClick() {
+    if (auto* facade = _models.Get<UIFacadeModel>(true))
+        facade->ShowShopWindow(UIFacadeRequest{"OnTop", std::any(ShopCategory::None)});
+}
+
+void GameplayWindowViewModel::HandleBoostersButtonClick() {
+    if (auto* facade = _models.Get<UIFacadeModel>(true)) facade->Show(UIFacadeScreen::Boosters, UIFacadeRequest{"OnTop", {}});
+}
+
+void GameplayWindowViewModel::HandleResourcesPacksButtonClick() {
+    if (auto* facade = _models.Get<UIFacadeModel>(true))
+        facade->Show(UIFacadeScreen::ResourcesPacks, UIFacadeRequest{"OnTop", {}});
+}
+
+void GameplayWindowViewModel::HandleToolButtonClick(WorkshopId workshopId) {
+    auto* workshop = SceneObjectsRegistry::Get<IWorkshop>(static_cast<int>(workshopId), true);
+    auto* component = dynamic_cast<Engine::Component*>(workshop);
+    auto* camera = _models.Get<Gameplay::GameplayCameraModel>(true);
+    if (component == nullptr || camera == nullptr) return;
+    camera->FocusObject({WorkshopCameraTarget::On(*component->GetGameObject())}, false, false);
+}
+
+}  // namespace Tundralis::UI

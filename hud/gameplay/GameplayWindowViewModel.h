@@ -1,0 +1,212 @@
+#pragma once
+
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "framework/reactive/ReactiveProperty.h"
+#include "hud/gameplay/IGameplayWindowViewModel.h"
+#include "platform/core/Event.h"
+#include "upgrades/IUpgradableObjectsModel.h"
+
+namespace Tundralis {
+class IModelsHolder;
+class IGameplaySessionTasks;
+class IActiveScavengeSource;
+class SettingsModel;
+class ScenesModel;
+namespace Gameplay {
+class GameplayCameraModel;
+class Health;
+namespace Expeditions {
+class IExpeditionActivity;
+class IExpeditionsHudSource;
+}  // namespace Expeditions
+namespace Tasks {
+class Task;
+}
+}  // namespace Gameplay
+}  // namespace Tundralis
+
+namespace Tundralis::UI {
+
+// The HUD's root view model: built each time a gameplay state shows the HUD,
+// over that state's models holder. It keeps the HUD's flags up to date from
+// story progress, the scene, the expedition and scavenge state, offers,
+// purchases and character events, rebuilds the task panel a while after each
+// task change, and handles the window's buttons and joystick. Collaborators
+// of subsystems not built yet are found by their narrow interfaces; absent,
+// the rules that read them answer false.
+class GameplayWindowViewModel final : public IGameplayWindowViewModel {
+public:
+    static constexpr float TaskViewUpdateDelay = 2.5f;
+    static constexpr float Never = std::numeric_limits<float>::max();
+    static constexpr int NoAdsMaxFlyingIcons = 10;
+    static constexpr const char* NoAdsSource = "Ads disabled!";
+
+    explicit GameplayWindowViewModel(IModelsHolder& models);
+    ~GameplayWindowViewModel() override;
+
+    bool IsResourcePanelVisible() const override { return _isResourcePanelVisible; }
+    bool IsScavengeViewVisible() const override { return _isScavengeViewVisible; }
+    Flag& ShowInputTutorial() override { return _showInputTutorial; }
+    Flag& IsTaskViewVisible() override { return _isTaskViewVisible; }
+    Flag& IsNoAdsPurchaseAvailable() override { return _isNoAdsPurchaseAvailable; }
+    Flag& IsShopAvailable() override { return _isShopAvailable; }
+    Flag& IsBoostersButtonAvailable() override { return _isBoostersButtonAvailable; }
+    Flag& IsShopExclamationMarkAvailable() override { return _isShopExclamationMarkAvailable; }
+    Flag& IsDamageReceivedViewVisible() override { return _isDamageReceivedViewVisible; }
+    Flag& IsResourcesPackViewVisible() override { return _isResourcesPackViewVisible; }
+    Flag& IsToolDamageOfferVisible() override { return _isToolDamageOfferVisible; }
+    Flag& IsResourcesPacksButtonVisible() override { return _isResourcesPacksButtonVisible; }
+    Flag& AreDailyMissionsVisible() override { return _areDailyMissionsVisible; }
+    Flag& IsBattlePassVisible() override { return _isBattlePassVisible; }
+    Flag& IsScavengePassVisible() override { return _isScavengePassVisible; }
+    Flag& IsBattlePassesCompactButtonVisible() override { return _isBattlePassesCompactButtonVisible; }
+    Flag& IsExpeditionButtonVisible() override { return _isExpeditionButtonVisible; }
+    Flag& IsScavengeButtonVisible() override { return _isScavengeButtonVisible; }
+    Flag& IsCrafterButtonVisible() override { return _isCrafterButtonVisible; }
+    Flag& IsNpcCrafterButtonVisible() override { return _isNpcCrafterButtonVisible; }
+    Flag& IsLeaveExpeditionButtonVisible() override { return _isLeaveExpeditionButtonVisible; }
+    Flag& IsScavengeExpeditionButtonVisible() override { return _isDogScavengeExpeditionButtonVisible; }
+    Flag& IsIdleLootButtonVisible() override { return _isIdleLootButtonVisible; }
+    Flag& IsDogScavengeButtonVisible() override { return _isDogScavengeButtonVisible; }
+    Flag& IsDefenseObjectViewVisible() override { return _isDefenseObjectViewVisible; }
+    TaskViewModelProperty& TaskViewModel() override { return _taskViewModel; }
+
+    // The children's subsystems are not built yet: none is made.
+    IResourcesPackViewModel* ResourcesPackViewModel() const override { return nullptr; }
+    IResourcesPanelViewModel* ResourcesPanelViewModel() const override { return nullptr; }
+    INotificationViewModel* NotificationViewModel() const override { return nullptr; }
+    IToolViewModel* GatheringToolViewModel() const override { return nullptr; }
+    IToolViewModel* ShovelViewModel() const override { return nullptr; }
+    ICraftingItemsViewModel* CraftingItemsViewModel() const override { return nullptr; }
+    IInventoryButtonViewModel* InventoryButtonViewModel() const override { return nullptr; }
+    IGameplayWindowBaseButtonViewModel* SpecialEquipmentsButtonViewModel() const override { return nullptr; }
+    IGameplayWindowBaseButtonViewModel* DogShopReviewButtonViewModel() const override { return nullptr; }
+    IGameplayWindowBaseButtonViewModel* SniperMinigameReviewButtonViewModel() const override { return nullptr; }
+    ITemperatureViewModel* TemperatureViewModel() const override { return nullptr; }
+    IToolDamageOfferViewModel* ToolDamageOfferViewModel() const override { return nullptr; }
+    IOffScreenTargetIndicators* OffScreenTargetIndicatorsViewModel() const override { return nullptr; }
+    IOffScreenTargetIndicators* DogLootCacheIndicatorViewModel() const override { return nullptr; }
+    IDailyMissionsViewModel* DailyMissionsViewModel() const override { return nullptr; }
+    IBattlePassViewModel* BattlePassViewModel() const override { return nullptr; }
+    IBattlePassViewModel* ScavengePassViewModel() const override { return nullptr; }
+    IBattlePassesCompactViewModel* BattlePassesCompactViewModel() const override { return nullptr; }
+    IGameAdButtonViewModel* GameAdButtonViewModel() const override { return nullptr; }
+    IScavengeViewModel* ScavengeViewModel() const override { return nullptr; }
+    IHintedButtonViewModel* CraftButtonViewModel() const override { return nullptr; }
+    IHintedButtonViewModel* NpcCraftButtonViewModel() const override { return nullptr; }
+    IHintedButtonViewModel* ExpeditionButtonViewModel() const override { return nullptr; }
+    IHintedButtonViewModel* ScavengeButtonViewModel() const override { return nullptr; }
+    IIdleLootButtonViewModel* IdleLootButtonViewModel() const override { return nullptr; }
+    ILeaveToBaseButtonViewModel* LeaveExpeditionButtonViewModel() const override { return nullptr; }
+    IDogScavengeButtonViewModel* DogScavengeButtonViewModel() const override { return nullptr; }
+    IDefenseObjectViewModel* DefenseObjectViewModel() const override { return nullptr; }
+    Flag& IsLoadingChunkTextVisible() override { return _loadingChunkTextVisible; }
+
+    void HandleInput(glm::vec2 input) override;
+    void HandleDebugButtonClick() override {}
+    void HandlePauseButtonClick() override;
+    void HandleNoAdsButtonClick(glm::vec3 buttonPositon) override;
+    void HandleShopButtonClick() override;
+    void HandleBoostersButtonClick() override;
+    void HandleResourcesPacksButtonClick() override;
+    void HandleToolButtonClick(WorkshopId workshopId) override;
+    void HandleJoystickPointerDown() override;
+    void HandleJoystickPointerUp() override;
+    void ToggleChunkLoadingText(bool enabled) override { _loadingChunkTextVisible.SetValue(enabled); }
+
+    // Removes every handler and disposes the task panel's view model; a second call does nothing.
+    void Dispose() override;
+
+    // The gameplay-clock time the task panel is rebuilt at; Never when no rebuild is pending.
+    float UpdateTaskViewModelTime() const { return _updateTaskViewModelTime; }
+
+private:
+    using Task = Gameplay::Tasks::Task;
+
+    bool IsExpeditionActive() const;
+    bool IsScavengeActive() const;
+    bool IsTaskIdBasedButtonAvailable(const std::string& startShowGuid) const;
+
+    void OnCurrentTaskChanged();
+    void Update();
+    void OnHealthChanged(float healthDelta);
+    void RebuildTaskView(Task* task);
+
+    void UpdateIdleLootButton();
+    void UpdateDailyMissions();
+    void UpdatePasses();
+    void UpdateShopButton();
+    void UpdateBoostersButton();
+    void UpdateToolDamageOffer();
+    void UpdateEpisodeButtons();
+    void UpdateNoAdsButton();
+    void UpdateTutorial();
+    void UpdateResourcesPackView(UpgradableObjectId upgradableObjectId, bool isInteractingWithUpgradable);
+
+    IModelsHolder& _models;
+    IGameplaySessionTasks* _gameplaySessionModel = nullptr;
+    SettingsModel* _settingsModel = nullptr;
+    ScenesModel* _sceneModel = nullptr;
+    Gameplay::Expeditions::IExpeditionActivity* _expeditionControllerModel = nullptr;
+    Gameplay::Expeditions::IExpeditionsHudSource* _expeditionEvents = nullptr;
+    Gameplay::GameplayCameraModel* _gameplayCameraModel = nullptr;
+    IActiveScavengeSource* _scavengesModel = nullptr;
+
+    bool _isResourcePanelVisible = true;
+    bool _isScavengeViewVisible = false;
+
+    Brask::Reactive::ReactiveProperty<bool> _isTaskViewVisible;
+    Brask::Reactive::ReactiveProperty<bool> _showInputTutorial;
+    Brask::Reactive::ReactiveProperty<bool> _isNoAdsPurchaseAvailable;
+    Brask::Reactive::ReactiveProperty<bool> _isShopAvailable;
+    Brask::Reactive::ReactiveProperty<bool> _isBoostersButtonAvailable;
+    Brask::Reactive::ReactiveProperty<bool> _isShopExclamationMarkAvailable;
+    Brask::Reactive::ReactiveProperty<bool> _isDamageReceivedViewVisible;
+    Brask::Reactive::ReactiveProperty<bool> _isResourcesPackViewVisible;
+    Brask::Reactive::ReactiveProperty<bool> _isToolDamageOfferVisible;
+    Brask::Reactive::ReactiveProperty<bool> _isResourcesPacksButtonVisible;
+    Brask::Reactive::ReactiveProperty<bool> _areDailyMissionsVisible;
+    Brask::Reactive::ReactiveProperty<std::shared_ptr<ITaskViewModel>> _taskViewModel;
+    Brask::Reactive::ReactiveProperty<bool> _isBattlePassVisible;
+    Brask::Reactive::ReactiveProperty<bool> _isScavengePassVisible;
+    Brask::Reactive::ReactiveProperty<bool> _isBattlePassesCompactButtonVisible;
+    Brask::Reactive::ReactiveProperty<bool> _isScavengeButtonVisible;
+    Brask::Reactive::ReactiveProperty<bool> _isCrafterButtonVisible;
+    Brask::Reactive::ReactiveProperty<bool> _isNpcCrafterButtonVisible;
+    Brask::Reactive::ReactiveProperty<bool> _isExpeditionButtonVisible;
+    Brask::Reactive::ReactiveProperty<bool> _isLeaveExpeditionButtonVisible;
+    Brask::Reactive::ReactiveProperty<bool> _isDogScavengeExpeditionButtonVisible;
+    Brask::Reactive::ReactiveProperty<bool> _isIdleLootButtonVisible;
+    Brask::Reactive::ReactiveProperty<bool> _isDogScavengeButtonVisible;
+    Brask::Reactive::ReactiveProperty<bool> _isDefenseObjectViewVisible;
+    Brask::Reactive::ReactiveProperty<bool> _loadingChunkTextVisible;
+
+    Engine::Ref<Gameplay::Health> _character;
+    float _updateTaskViewModelTime = Never;
+    float _timeToDisableDamageReceivedView = 0.0f;
+
+    // Read by a purchase callback that may come after disposal.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    bool _disposed = false;
+    Engine::Subscription _currentTaskChanged;
+    Engine::Subscription _frameTick;
+    Engine::Subscription _secondsTick;
+    Engine::Subscription _tutorialStarted;
+    Engine::Subscription _tutorialCompleted;
+    Engine::Subscription _purchaseCompleted;
+    Engine::Subscription _interactionStarted;
+    Engine::Subscription _interactionEnded;
+    Engine::Subscription _offerShown;
+    Engine::Subscription _upgradableObjectStateChanged;
+    Engine::Subscription _defenseStarted;
+    Engine::Subscription _defenseFinished;
+    Engine::Subscription _objectDestroyed;
+    Engine::Subscription _expeditionLoaded;
+    Engine::Subscription _scavengeLoaded;
+    Engine::Subscription _healthChanged;
+};
+
+}  // namespace Tundralis::UI
