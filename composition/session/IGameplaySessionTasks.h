@@ -32,11 +32,6 @@ public:
         const Gameplay::Tasks::Task* current = CurrentTask();
         return current != nullptr ? current->Index() : static_cast<int>(CurrentTaskSettings().size());
     }
-    // Empty when no task was reached yet.
-    virtual const std::string& LatestReachedTaskGuid() const {
-        static const std::string none;
-        return none;
-    }
     // Whether the task of that GUID is among the completed ones.
     virtual bool CheckTaskCompleted(const std::string& /*guid*/) const { return false; }
     // Whether the companion's spawn task is completed.
