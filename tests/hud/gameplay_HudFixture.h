@@ -47,6 +47,7 @@
 #include "tasks/core/TypedTask.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/TestHost.h"
+#include "tests/tasks/TasksTestSupport.h"
 
 namespace HudTests {
 
@@ -160,39 +161,7 @@ public:
     Engine::Event<int>& ObjectDestroyed() override { return destroyed; }
 };
 
-class Models : public Tundralis::IModelsHolder {
-public:
-    template <typename T, typename... Args>
-    T& Add(Args&&... args) {
-        auto model = std::make_unique<T>(std::forward<Args>(args)...);
-        T& ref = *model;
-        _models.push_back({typeid(T), std::move(model)});
-        return ref;
-    }
-    template <typename T>
-    void Remove() {
-        std::erase_if(_models, [](const auto& entry) { return entry.first == std::type_index(typeid(T)); });
-    }
-    Tundralis::IModel* GetModelByType(std::type_index type, bool) override {
-        for (auto& [registered, model] : _models)
-            if (registered == type) return model.get();
-        return nullptr;
-    }
-    bool HasModelOfType(std::type_index type) const override {
-        for (const auto& entry : _models)
-            if (entry.first == type) return true;
-        return false;
-    }
-    std::vector<Tundralis::IModel*> EnumerateModels() const override {
-        std::vector<Tundralis::IModel*> models;
-        for (const auto& entry : _models) models.push_back(entry.second.get());
-        return models;
-    }
-    float GetProgress() const override { return 1.0f; }
-
-private:
-    std::vector<std::pair<std::type_index, std::unique_ptr<Tundralis::IModel>>> _models;
-};
+using Models = TasksTests::FakeModels;
 
 class NoStates : public Tundralis::IGameStatesController {
 public:
