@@ -17,7 +17,7 @@
 #include "tests/hud/gameplay_HudFixture.h"
 #include "tests/support/CaseNames.h"
 
-namespace HudTests {
+namespace HudViewModelTests {
 namespace {
 
 using Tundralis::SpecialOffer;
@@ -467,4 +467,4 @@ TEST_F(HandlersTest, AtKeyZeroNoAdsBuysAndAddsTheGemsReward) {
 }
 
 }  // namespace
-}  // namespace HudTests
+}  // namespace HudViewModelTests

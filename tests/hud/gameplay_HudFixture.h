@@ -49,7 +49,7 @@
 #include "tests/support/TestHost.h"
 #include "tests/tasks/TasksTestSupport.h"
 
-namespace HudTests {
+namespace HudViewModelTests {
 
 using Tundralis::Scene;
 using Tundralis::Gameplay::ICameraFocusable;
@@ -302,4 +302,4 @@ private:
     std::vector<Engine::AssetHandle> _handles;
 };
 
-}  // namespace HudTests
+}  // namespace HudViewModelTests
