@@ -23,6 +23,14 @@
 #include "upgrades/ProgressableWorkshop.h"
 #include "upgrades/ProgressablesModel.h"
 #include "upgrades/ProgressablesSettings.h"
+#include "crafting/IUpgradableItemsCraftSettings.h"
+#include "items/inventory/GlobalStatsManager.h"
+#include "spine/root/PersistentModelStep.h"
+#include "upgrades/BaseLevelUpgradeUnlocksSettings.h"
+#include "upgrades/BaseLevelUpgradesInfoModel.h"
+#include "upgrades/BaseLevelUpgradesModel.h"
+#include "upgrades/StateChangeableObject.h"
+#include "upgrades/StatefullObjectsSettings.h"
 #include "upgrades/UpgradableBlocker.h"
 #include "world/effects/IVisualEffects.h"
 #include "upgrades/UpgradableObject.h"
@@ -88,6 +96,26 @@ GameplayModelRow::Made CreateProgressablesModel(GameplayRowsState& state) {
     return GameplayModelRow::Made::Of(std::make_unique<ProgressablesModel>(*settings, std::move(c)));
 }
 
+// Row 22: needs the inventory's global stats; the unlock settings, the craft
+// settings' upgradable items and the objects (row 21) are optional.
+GameplayModelRow::Made CreateBaseLevelUpgradesModel(GameplayRowsState& state) {
+    auto* inventory = state.Get<InventoryModel>(true);
+    auto* stats = inventory != nullptr ? dynamic_cast<GlobalStatsManager*>(inventory->GlobalStatsManager()) : nullptr;
+    if (stats == nullptr) return {};
+    BaseLevelUpgradesModel::Collaborators c;
+    c.stats = stats;
+    if (auto* settings = state.Get<SettingsModel>(true)) {
+        c.unlocks = settings->Local().BaseLevelUpgradeUnlocksSettings<BaseLevelUpgradeUnlocksSettings>();
+        c.craft = dynamic_cast<const IUpgradableItemsCraftSettings*>(settings->Local().Craft<Engine::ScriptableObject>());
+    }
+    c.objects = state.Get<UpgradableObjectsModel>(true);
+    return GameplayModelRow::Made::Of(std::make_unique<BaseLevelUpgradesModel>(c));
+}
+
+CreatedModel CreateBaseLevelUpgradesInfoModel(PersistentModelsHolder&, IGameStatesSwitcher&) {
+    return CreatedModel::Own(std::make_unique<BaseLevelUpgradesInfoModel>());
+}
+
 }  // namespace
 
 void RegisterUpgradesTypes(Engine::TypeRegistry& types) {
@@ -115,6 +143,18 @@ void RegisterUpgradesTypes(Engine::TypeRegistry& types) {
     types.Register<ProgressableWorkshop>("Tundralis.ProgressableWorkshop");
     RegisterGameplayModelRow("UpgradableObjectsModel", CreateUpgradableObjectsModel);
     RegisterGameplayModelRow("ProgressablesModel", CreateProgressablesModel);
+    types.Register<BaseLevelUpgradeUnlocksSettings>("Tundralis.BaseLevelUpgradeUnlocksSettings");
+    types.Register<IdleLootOutputSizeModifierUnlock, IBaseLevelUnlock>("Tundralis.IdleLootOutputSizeModifierUnlock");
+    types.Register<IdleLootGenerationTimeModifierUnlock, IBaseLevelUnlock>("Tundralis.IdleLootGenerationTimeModifierUnlock");
+    types.Register<LootDeliveryTimeModifierUnlock, IBaseLevelUnlock>("Tundralis.LootDeliveryTimeModifierUnlock");
+    types.Register<UpgradableObjectIncreaseLevelUnlock, IBaseLevelUnlock>("Tundralis.UpgradableObjectIncreaseLevelUnlock");
+    types.Register<StateChangeableObjectForceMaxStateUnlock, IBaseLevelUnlock>(
+        "Tundralis.StateChangeableObjectForceMaxStateUnlock");
+    types.Register<StatefullObjectsSettings>("Tundralis.StatefullObjectsSettings");
+    types.Register<SceneStateChangableObject>("Tundralis.SceneStateChangableObject");
+    types.Register<StateChangableObjectEntity>("Tundralis.StateChangableObjectEntity");
+    RegisterGameplayModelRow("BaseLevelUpgradesModel", CreateBaseLevelUpgradesModel);
+    RegisterPersistentModelStep(PersistentModelStep::Routine("BaseLevelUpgradesInfoModel", CreateBaseLevelUpgradesInfoModel));
     RegisterUpgradesHostCalls();
     RegisterSkipTimeTypes(types);
 }

@@ -402,6 +402,8 @@ TEST_F(ShippedHost, AnUpgradedWindowIsSavedAndRestoredAtItsLevel) {
     std::map<std::string, std::string> save = SavedPairs(DataDir());
     EXPECT_NE(save["Fixable_10_100"].find("\"_level\":1,"), std::string::npos) << save["Fixable_10_100"];
     EXPECT_NE(save["Fixable_10_100"].find("\"_collection\":[]"), std::string::npos) << save["Fixable_10_100"];
+    for (const char* key : {"ProgressablesProgress", "UpgradingProgressables", "LastAppliedBaseLevel"})
+        EXPECT_EQ(save.count(key), 1u) << key;
 
     options.inputFile.clear();
     options.seconds = 2;

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "crafting/idleloot/IdleLootGeneratorGroupId.h"
+#include "framework/SerializableGuid.h"
+#include "upgrades/UpgradableObjectId.h"
+
+namespace Engine {
+class FieldReader;
+}
+
+namespace Tundralis {
+
+// What a base level or a base-level upgrade item unlocks (authored as {"$type", "fields"}).
+class IBaseLevelUnlock {
+public:
+    virtual ~IBaseLevelUnlock() = default;
+    virtual void ReadFields(const Engine::FieldReader& fields) = 0;
+};
+
+// Scales a group's idle-loot amounts.
+struct IdleLootOutputSizeModifierUnlock : IBaseLevelUnlock {
+    IdleLootGeneratorGroupId GroupId = IdleLootGeneratorGroupId::Water;
+    float SizeMultiplier = 1.0f;
+    void ReadFields(const Engine::FieldReader& fields) override;
+};
+
+// Scales a group's idle-loot cycle time; a missing multiplier reads 1.
+struct IdleLootGenerationTimeModifierUnlock : IBaseLevelUnlock {
+    IdleLootGeneratorGroupId GroupId = IdleLootGeneratorGroupId::Water;
+    float TimeMultiplier = 1.0f;
+    void ReadFields(const Engine::FieldReader& fields) override;
+};
+
+// Scales one delivery source's time; a missing multiplier reads 1.
+struct LootDeliveryTimeModifierUnlock : IBaseLevelUnlock {
+    SerializableGuid DeliverySourceId;
+    float TimeMultiplier = 1.0f;
+    void ReadFields(const Engine::FieldReader& fields) override;
+};
+
+// Raises an upgradable object by one level.
+struct UpgradableObjectIncreaseLevelUnlock : IBaseLevelUnlock {
+    UpgradableObjectId ObjectId = UpgradableObjectId::None;
+    void ReadFields(const Engine::FieldReader& fields) override;
+};
+
+// Sends a state-changeable object to its last state.
+struct StateChangeableObjectForceMaxStateUnlock : IBaseLevelUnlock {
+    SerializableGuid ObjectGuid;
+    void ReadFields(const Engine::FieldReader& fields) override;
+};
+
+using BaseLevelUnlockList = std::vector<std::unique_ptr<IBaseLevelUnlock>>;
+
+}  // namespace Tundralis

@@ -1,0 +1,175 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/camera/Bounds.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
+#include "player/character/SimpleInteractable.h"
+#include "upgrades/ISceneStateChangableObject.h"
+#include "upgrades/IUpgradableForcable.h"
+#include "upgrades/StatefullObjectData.h"
+#include "upgrades/UpgradableObjectId.h"
+#include "world/camera/ICameraFocusable.h"
+#include "world/navigation/INavmeshUpdater.h"
+
+namespace Engine {
+class Collider;
+class GameObject;
+}  // namespace Engine
+
+namespace Tundralis {
+
+class IModelsHolder;
+class IStateChangeableObjectBehaviour;
+class UpgradableObjectLevel;
+
+// A world object that moves forward through its states, one shown at a time;
+// a behaviour beside it asks for each step. It knows its data (items put in,
+// timer), its navigation footprint and its save record. Fields: `_parentObject`,
+// `_stateChangeableObjectBehaviourType` (the object whose component is the
+// behaviour), `_states`, `_upgradableId`, `_colliderForBounds`, `_affectsNavmesh`,
+// `_interactableState`, `_notInteractableState` (paths) and the base's `_id`.
+class StateChangeableObject : public Gameplay::SimpleInteractable,
+                              public Gameplay::INavmeshUpdater,
+                              public IUpgradableForcable,
+                              public Gameplay::ICameraFocusable {
+public:
+    ENGINE_CLASS(StateChangeableObject, SimpleInteractable)
+    static inline const char* const MissingBoundsMessage = "[StateChangeableObject] No valid navmesh bounds. ";
+
+    Engine::Event<StateChangeableObject&> StateChanged;
+    Engine::Event<StateChangeableObject&> AllStatesFinishedEvent;
+    Engine::Event<StateChangeableObject&> AfterUpdate;
+    Engine::Event<> AfterNavmeshUpdate;
+
+    int CurrentStateIndex() const { return _stateIndex; }
+    int StatesAmount() const { return static_cast<int>(_states.size()); }
+    bool MaxState() const { return _stateIndex >= StatesAmount() - 1; }
+    bool IsInteractable() const override { return _interactable && _stateIndex < StatesAmount() - 1; }
+    UpgradableObjectId GetUpgradableId() const { return _upgradableId; }
+    StatefullObjectData* ObjectData() const { return _data.get(); }
+    IStateChangeableObjectBehaviour* Behaviour() const { return _behaviour; }
+    bool AffectsNavmesh() const { return _affectsNavmesh; }
+    Engine::GameObject* ParentObject() const;
+
+    // Resolves the behaviour the first time and listens to its requests.
+    void Init(IModelsHolder& models);
+    void SetupWithSettings(const StateChangeableObjectSettings& settings);
+    void SetState(int stateIndex, bool withEffects);
+    void OnStateChangeRequested(bool withEffects);
+    void ForceNextState();
+    void ForceMaxUpgrade() override;
+    // Starts the timer: now + the settings' duration in whole seconds.
+    void UpgradeRequestedOnProgressState();
+
+    bool TryStartInteract() override;
+    void EndInteract() override;
+    void SetInteractability(bool interactable) override;
+
+    // INavmeshUpdater
+    Engine::Event<const Engine::Bounds&, Engine::Object*>& OnUpdateNavmesh() override { return _onUpdateNavmesh; }
+    void UpdateNavmesh() override;
+    bool RequiresNavmeshUpdateAfterGraphLoad() const override { return _affectsNavmesh; }
+    void CacheNavmeshBounds();
+    void ResetNavmeshBoundsCache();
+    bool TryGetCurrentNavmeshBounds(Engine::Bounds& bounds) const;
+
+    ChangeableObjectSaveData GetSavableData() const;
+    void SetupWithData(const ChangeableObjectSaveData& data);
+    void RotateStateObject(int index, const glm::quat& rotation);
+    void Dispose();
+
+    // Test and content seams, before the object first becomes active.
+    void SetStates(std::vector<UpgradableObjectLevel*> states);
+    void SetBehaviourObject(Engine::GameObject* object);
+    void SetUpgradableIdValue(UpgradableObjectId id) { _upgradableId = id; }
+    void SetGuid(const std::string& guid) { _id = SerializableGuid(guid); }
+    void SetParentObject(Engine::GameObject* parent);
+
+    void ReadFields(Engine::FieldReader& fields) override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void OnAllStatesFinished();
+    std::string GuidText() const { return _id.Value.value_or(std::string()); }
+    IModelsHolder* Models() const { return _models; }
+
+private:
+    void MergeIntoCache(const Engine::Bounds& bounds);
+    void RefreshInteractableStates();
+
+    Engine::Ref<Engine::GameObject> _parentObject;
+    Engine::Ref<Engine::GameObject> _behaviourObject;
+    std::vector<Engine::Ref<UpgradableObjectLevel>> _states;
+    UpgradableObjectId _upgradableId = UpgradableObjectId::None;
+    std::unique_ptr<StatefullObjectData> _data;
+    Engine::Ref<Engine::Collider> _colliderForBounds;
+    bool _affectsNavmesh = true;
+    Engine::Ref<Engine::GameObject> _interactableState;
+    Engine::Ref<Engine::GameObject> _notInteractableState;
+    IStateChangeableObjectBehaviour* _behaviour = nullptr;
+    Engine::Subscription _requests;
+    bool _inited = false;
+    int _stateIndex = 0;
+    Engine::Bounds _cachedNavmeshBounds;
+    bool _hasCachedNavmeshBounds = false;
+    bool _missingNavmeshBoundsLogged = false;
+    IModelsHolder* _models = nullptr;
+    Engine::Event<const Engine::Bounds&, Engine::Object*> _onUpdateNavmesh;
+};
+
+// A story scene's state-changeable object: the scene's model initialises,
+// restores and saves it; registered as a GUID owner while it exists.
+class SceneStateChangableObject : public StateChangeableObject, public ISceneStateChangableObject {
+public:
+    ENGINE_CLASS(SceneStateChangableObject, StateChangeableObject)
+
+    const std::string& ObjectId() const override { return _idText; }
+    UpgradableObjectId UpgradableId() const override { return GetUpgradableId(); }
+    Engine::Event<ISceneStateChangableObject&>& AllStatesFinished() override { return _allStatesFinished; }
+    void OnInit(const StateChangeableObjectSettings& settings, IModelsHolder& models) override;
+    void SetupWithData(const ChangeableObjectSaveData& data) override { StateChangeableObject::SetupWithData(data); }
+    ChangeableObjectSaveData GetSavableData() const override { return StateChangeableObject::GetSavableData(); }
+    bool CanBeActivated() const { return true; }
+    bool RequiresNavmeshUpdateAfterGraphLoad() const override;
+    // Shows or hides the whole construction (expedition chunks use it).
+    void HandleStateChangableObject(bool enable);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    std::string _idText;
+    Engine::Event<ISceneStateChangableObject&> _allStatesFinished;
+    Engine::Subscription _finished;
+    bool _registered = false;
+};
+
+// A spawned state-changeable object of expeditions and scavenges: a fresh
+// GUID on every spawn, reset to its first state when released.
+class StateChangableObjectEntity : public StateChangeableObject {
+public:
+    ENGINE_CLASS(StateChangableObjectEntity, StateChangeableObject)
+
+    bool IsReadyToRelease() const { return _isReadyToRelease; }
+    const std::string& SpawnPointID() const { return _spawnPointId; }
+    void SetSpawnPointID(std::string id) { _spawnPointId = std::move(id); }
+    void InjectAndInit(IModelsHolder& models) { Init(models); }
+    void SetupEntityWithSettings(const StateChangeableObjectSettings& settings) { SetupWithSettings(settings); }
+    void OnEntitySpawned();
+    void OnEntityReleased();
+
+private:
+    std::string _spawnPointId;
+    bool _isReadyToRelease = false;
+};
+
+}  // namespace Tundralis

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "items/ItemId.h"
+#include "platform/core/Event.h"
+#include "platform/core/OrderedMap.h"
+#include "upgrades/IUpgradableRequirementsDataProvider.h"
+#include "upgrades/StateChangeableObjectSettings.h"
+
+namespace Tundralis {
+
+// The items put into a state-changeable object so far and its timer.
+class StatefullObjectData final : public IUpgradableRequirementsDataProvider {
+public:
+    StatefullObjectData(std::string objectId, const StateChangeableObjectSettings& settings)
+        : _objectId(std::move(objectId)), _settings(settings) {}
+
+    Engine::Event<const std::string&, ItemId> ItemsApplied;
+
+    const StateChangeableObjectSettings& Settings() const { return _settings; }
+    const StateChangeableObjectSettings::ItemPerAmount& AppliedItems() const { return _appliedItems; }
+    std::int64_t UpgradeDoneTime() const { return _upgradeDoneTime; }
+    void SetUpgradeDoneTime(std::int64_t unixSeconds) { _upgradeDoneTime = unixSeconds; }
+
+    // Adds to what is there, then raises ItemsApplied.
+    void ApplyItems(ItemId item, int count);
+    // Replaces what is there (a restore does not add up).
+    void SetAppliedItems(ItemId item, int count);
+    void ClearAppliedItems() { _appliedItems.clear(); }
+
+    bool AreAllRequiredItemsApplied() const override;
+    int GetItemsRequirement(ItemId id) const override;
+    int GetAppliedItemsCount(ItemId id) const override;
+
+private:
+    std::string _objectId;
+    const StateChangeableObjectSettings& _settings;
+    StateChangeableObjectSettings::ItemPerAmount _appliedItems;
+    std::int64_t _upgradeDoneTime = 0;
+};
+
+}  // namespace Tundralis
