@@ -21,6 +21,7 @@
 #include "hud/speech/SpeechBubbleView.h"
 #include "hud/worldspace/WorldSpaceUIModel.h"
 #include "hud/worldspace/WorldSpaceUIOwner.h"
+#include "platform/core/ContentError.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -416,6 +417,35 @@ TEST_F(SpeechBubbleTest, TheViewPopsOpenEachTimeItIsShown) {
     ASSERT_EQ(model->ViewOf(*sign), view);
     EXPECT_FLOAT_EQ(view->GetTransform()->GetLocalScale().x, 0.0f);
 }
+
+struct TargetCase {
+    const char* name;
+    const char* fields;
+    std::optional<SpeechBubbleBase::TargetType> target;  // none: the content is refused
+};
+
+class BubbleTargetTest : public SpeechBubbleTest, public ::testing::WithParamInterface<TargetCase> {};
+
+TEST_P(BubbleTargetTest, TheTargetIsReadByNameOrNumberAndAnythingElseIsRefused) {
+    const TargetCase& c = GetParam();
+    auto* bubble = Engine::GameObject::Create("Sign")->AddComponent<SpeechBubbleInteractable>();
+    if (!c.target) {
+        EXPECT_THROW(Read(*bubble, c.fields), Engine::ContentError);
+        return;
+    }
+    Read(*bubble, c.fields);
+    EXPECT_EQ(bubble->Target(), *c.target);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BubbleTargetTest,
+    ::testing::Values(TargetCase{"MissingIsSelf", "{}", SpeechBubbleBase::TargetType::SELF},
+                      TargetCase{"NamedPlayer", R"({"Target": "PLAYER"})", SpeechBubbleBase::TargetType::PLAYER},
+                      TargetCase{"NumberOneIsPlayer", R"({"Target": 1})", SpeechBubbleBase::TargetType::PLAYER},
+                      TargetCase{"NamedSelf", R"({"Target": "SELF"})", SpeechBubbleBase::TargetType::SELF},
+                      TargetCase{"UnknownName", R"({"Target": "ENEMY"})", std::nullopt},
+                      TargetCase{"NumberOutOfRange", R"({"Target": 5})", std::nullopt}),
+    [](const ::testing::TestParamInfo<TargetCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace HudTests
