@@ -10,6 +10,7 @@
 #include "hud/indicators/OffScreenTargetIndicatorView.h"
 #include "hud/indicators/OffScreenTargetIndicatorsView.h"
 #include "hud/indicators/OffScreenTargetIndicatorsViewModel.h"
+#include "platform/assets/AssetCatalogue.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -20,6 +21,7 @@
 #include "spine/time/TimeModel.h"
 #include "tests/hud/HudWorld.h"
 #include "tests/support/CaseNames.h"
+#include "tests/spine/settings_TestContent.h"
 #include "tests/support/TestHost.h"
 
 namespace HudTests {
@@ -183,6 +185,35 @@ TEST_F(IndicatorsTest, GlobalIndicatorsAreUniquePerTargetAndOnlyAddAndRemoveRais
     left->UpdateVisibility(true, false);
     left->UpdateVisibility(true, true);
     EXPECT_EQ(forced, 1);
+}
+
+TEST_F(IndicatorsTest, TheOffsetsAssetReadsEachTypesSixInsetsAndAnUnknownTypeFailsTheRead) {
+    SettingsTests::WriteSettingsContent(
+        host, {{"Offsets", "Tundralis.UI.OffScreenTargetIndicatorOffsetsSettings",
+                R"({"_offsets": [{"type": "DogIndicator", "SightDetectionOffsetX": 1, "SightDetectionOffsetY": 2,
+                                  "OutOfSightGenericOffsetX": 3, "OutOfSightGenericOffsetY": 4,
+                                  "OutOfSightBottomOffset": 5, "OutOfSightTopOffset": 6},
+                                 {"type": 1, "OutOfSightTopOffset": 9}]})"},
+               {"Broken", "Tundralis.UI.OffScreenTargetIndicatorOffsetsSettings", R"({"_offsets": [{"type": "Cat"}]})"}});
+    Engine::AssetCatalogue assets(host.GetRuntime());
+    Engine::AssetHandle handle = assets.LoadAsset<OffScreenTargetIndicatorOffsetsSettings>("Offsets");
+    const auto* read = handle.ResultAs<OffScreenTargetIndicatorOffsetsSettings>();
+    ASSERT_NE(read, nullptr);
+    const IndicatorOffsets dog = read->GetIndicatorOffsets(Type::DogIndicator);
+    EXPECT_EQ((std::vector<float>{dog.SightDetectionOffsetX, dog.SightDetectionOffsetY, dog.OutOfSightGenericOffsetX,
+                                  dog.OutOfSightGenericOffsetY, dog.OutOfSightBottomOffset, dog.OutOfSightTopOffset}),
+              (std::vector<float>{1, 2, 3, 4, 5, 6}));
+    EXPECT_FLOAT_EQ(read->GetIndicatorOffsets(Type::Defaultindicator).OutOfSightTopOffset, 9.0f);
+    EXPECT_FLOAT_EQ(read->GetIndicatorOffsets(Type::None).OutOfSightTopOffset, 0.0f);
+
+    Engine::AssetHandle broken = assets.LoadAsset<OffScreenTargetIndicatorOffsetsSettings>("Broken");
+    EXPECT_EQ(broken.ResultAs<OffScreenTargetIndicatorOffsetsSettings>(), nullptr);
+    const std::vector<std::string> errors = host.GetLog().Messages(Engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("field 'fields._offsets[0].type': expected the name or number of a "
+                             "OffScreenTargetIndicatorType"),
+              std::string::npos)
+        << errors[0];
 }
 
 // ---- placement -------------------------------------------------------------
