@@ -55,6 +55,7 @@
 #include "hud/bar/ResourcePanelItemEffect.h"
 #include "hud/bar/ResourcesPanelItemView.h"
 #include "hud/bar/ResourcesPanelView.h"
+#include "hud/flying/DynamicResourcesFlightDestinationComponent.h"
 #include "hud/indicators/OffScreenTargetIndicatorOffsetsSettings.h"
 #include "hud/indicators/OffScreenTargetIndicatorView.h"
 #include "hud/indicators/OffScreenTargetIndicatorsView.h"
@@ -190,6 +191,7 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
     types.Register<DamageReceivedView>("Tundralis.UI.DamageReceivedView");
     types.Register<RegenerationTimerView>("Tundralis.UI.RegenerationTimerView");
     types.Register<NotificationView>("Tundralis.UI.NotificationView");
+    types.Register<DynamicResourcesFlightDestinationComponent>("Tundralis.UI.DynamicResourcesFlightDestinationComponent");
     types.Register<ResourcesPanelView>("Tundralis.UI.ResourcesPanelView");
     types.Register<ResourcesPanelItemView>("Tundralis.UI.ResourcesPanelItemView");
     types.Register<ResourcePanelItemEffect>("Tundralis.UI.ResourcePanelItemEffect");

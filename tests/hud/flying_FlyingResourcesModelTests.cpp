@@ -9,6 +9,7 @@
 #include "framework/RegisterFrameworkTypes.h"
 #include "framework/pools/SimplePool.h"
 #include "hud/RegisterHudTypes.h"
+#include "hud/flying/DynamicResourcesFlightDestinationComponent.h"
 #include "hud/flying/FlyingResourcesFacadeModel.h"
 #include "hud/flying/FlyingResourcesModel.h"
 #include "hud/flying/IResourcesFlightDestination.h"
@@ -28,6 +29,7 @@ namespace HudTests {
 namespace {
 
 using Tundralis::ItemId;
+using Tundralis::UI::DynamicResourcesFlightDestinationComponent;
 using Tundralis::UI::FlyingResourcesFacadeModel;
 using Tundralis::UI::FlyingResourcesModel;
 using Tundralis::UI::FlyingResourceViewModel;
@@ -252,6 +254,23 @@ TEST_F(FlyingResourcesTest, HudFlightsNeedTheHudWindow) {
     host.StepFrames(2);
     EXPECT_EQ(facade.GetPendingResources(ItemId::Wood), 0);
     EXPECT_TRUE(deltas.empty());
+}
+
+TEST_F(FlyingResourcesTest, AFlightToASlidingInventoryCountsAsPendingAndSlidesItIn) {
+    FlyingResourcesFacadeModel facade(nullptr, *model);
+    auto* sliding = Engine::GameObject::Create("Inventory")->AddComponent<DynamicResourcesFlightDestinationComponent>();
+    auto* panel = sliding->GetGameObject()->AddComponent<Engine::RectTransform>();
+    panel->SetAnchoredPosition({-400.0f, 0.0f});
+    sliding->SetViews(panel, slot);
+    sliding->Init();
+    facade.StartFlightToDynamicInventory(ItemId::Metal, 4, glm::vec3(0.0f), *sliding, holder, true, 10);
+    EXPECT_EQ(facade.GetPendingResources(ItemId::Metal), 4);
+    EXPECT_TRUE(sliding->IsAppearing());
+    host.StepFrames(45);  // 0.5 s
+    EXPECT_NEAR(panel->GetAnchoredPosition().x, 400.0f, 0.01f);
+    host.StepFrames(270);
+    EXPECT_EQ(facade.GetPendingResources(ItemId::Metal), 0);
+    EXPECT_EQ(landedShares, (std::vector<int>{1, 1, 1, 1}));
 }
 
 TEST(ResourcesPoolTest, KeepsItemNamesAndSkipsOthers) {

@@ -1,0 +1,72 @@
+#include "hud/flying/DynamicResourcesFlightDestinationComponent.h"
+
+#include "platform/core/FieldReader.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/PropertyTweens.h"
+#include "platform/tween/Tweens.h"
+
+namespace Tundralis::UI {
+
+namespace {
+
+Engine::Tween AnchoredX(Engine::RectTransform& rect, float x, float duration) {
+    return Engine::PropertyTweens::Make(
+        rect, x, duration, [](Engine::RectTransform& r) { return r.GetAnchoredPosition().x; },
+        [](Engine::RectTransform& r, float value) {
+            glm::vec2 position = r.GetAnchoredPosition();
+            position.x = value;
+            r.SetAnchoredPosition(position);
+        });
+}
+
+}  // namespace
+
+void DynamicResourcesFlightDestinationComponent::ReadFields(Engine::FieldReader& fields) {
+    fields.Reference("_inventoryRect", _inventoryRect);
+    fields.Reference("_inventoryRectPivot", _inventoryRectPivot);
+}
+
+void DynamicResourcesFlightDestinationComponent::SetViews(Engine::RectTransform* inventoryRect,
+                                                          Engine::RectTransform* inventoryRectPivot) {
+    _inventoryRect = inventoryRect;
+    _inventoryRectPivot = inventoryRectPivot;
+}
+
+void DynamicResourcesFlightDestinationComponent::Init() {
+    const Engine::RectTransform* panel = _inventoryRect.Get();
+    if (panel == nullptr) return;
+    _inventoryDisappearXPos = panel->GetAnchoredPosition().x;
+    _inventoryAppearXPos = -_inventoryDisappearXPos;
+}
+
+Engine::RectTransform* DynamicResourcesFlightDestinationComponent::GetDestination(ItemId) {
+    return _inventoryRectPivot.Get();
+}
+
+void DynamicResourcesFlightDestinationComponent::StartAppear() {
+    if (_appearSequence.IsActive()) _appearSequence.Kill(true);
+    Engine::RectTransform* panel = _inventoryRect.Get();
+    if (panel == nullptr) return;
+    _appearSequence = Engine::Tweens::NewSequence();
+    _appearSequence.Append(AnchoredX(*panel, _inventoryAppearXPos, SlideSeconds).SetEase(Engine::Ease::OutBack))
+        .AppendInterval(ShownSeconds)
+        .Append(AnchoredX(*panel, _inventoryDisappearXPos, SlideSeconds).SetEase(Engine::Ease::InBack))
+        .SetTarget(this);
+}
+
+void DynamicResourcesFlightDestinationComponent::KillAppear() {
+    _appearSequence.Kill(false);
+    _appearSequence = Engine::Sequence();
+    Engine::RectTransform* panel = _inventoryRect.Get();
+    if (panel == nullptr) return;
+    glm::vec2 position = panel->GetAnchoredPosition();
+    position.x = _inventoryDisappearXPos;
+    panel->SetAnchoredPosition(position);
+}
+
+void DynamicResourcesFlightDestinationComponent::OnDestroy() {
+    _appearSequence.Kill(false);
+    _appearSequence = Engine::Sequence();
+}
+
+}  // namespace Tundralis::UI
