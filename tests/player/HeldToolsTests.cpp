@@ -1,4 +1,5 @@
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -6,13 +7,20 @@
 
 #include "crafting/ICraftedItemsClaimedSource.h"
 #include "crafting/IWorkshopAvailability.h"
+#include "items/inventory/EquipmentManager.h"
 #include "items/inventory/InventoryModel.h"
 #include "items/inventory/InventoryModelPartsFactory.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RegisterPlatformRenderTypes.h"
 #include "player/RegisterPlayerTypes.h"
 #include "player/character/Character.h"
 #include "player/character/CharacterVisual.h"
@@ -51,7 +59,10 @@ constexpr const char* ToolCatalogue = R"({
         {"_id": "Shovel1", "_category": "Shovel", "_type": "Shovel", "_level": 1}],
     "_flameThrowers": [
         {"_id": "FlameThrowerT0L0", "_category": "FlameThrower", "_type": "Flamethrower", "_level": 0,
-         "_itemsToSpendPerHit": [{"_id": "Fuel", "_amount": 1}]}]
+         "_itemsToSpendPerHit": [{"_id": "Fuel", "_amount": 1}]}],
+    "_toolSkins": [
+        {"_id": "IceAxe", "_category": "Equipment", "_equipmentSlot": "AxeSkin", "_toolType": "Main",
+         "_assets": {"_mesh": "IceAxe", "_material": "materials/IceAxe.json"}}]
 })";
 
 class Workbench : public Engine::Component, public Tundralis::IWorkshopAvailability {
@@ -88,10 +99,18 @@ protected:
         Tundralis::SceneObjectsRegistry::Clear();
         auto& types = Engine::TypeRegistry::Global();
         if (!types.Contains("Tundralis.Gameplay.CharacterVisual")) Tundralis::RegisterPlayerTypes(types);
-        host.WriteContent("templates/AxeView.json", R"({"name": "AxeView", "components": [
-            {"$type": "Tundralis.Gameplay.GatheringToolView", "fields": {"_toolType": "Main", "_gatheringToolHolder": "RightHand"}}]})");
-        host.WriteContent("templates/BigAxeView.json", R"({"name": "BigAxeView", "components": [
-            {"$type": "Tundralis.Gameplay.GatheringToolView", "fields": {"_toolType": "Main", "_gatheringToolHolder": "RightHand"}}]})");
+        Engine::RegisterPlatformRenderTypes(types);
+        // Tool views as their templates are authored: a model with a mesh and a material.
+        for (const char* name : {"AxeView", "BigAxeView"})
+            host.WriteContent(std::string("templates/") + name + ".json", std::string(R"({"name": ")") + name +
+                                                                            R"(", "components": [
+            {"$type": "Tundralis.Gameplay.GatheringToolView", "fields": {"_toolType": "Main", "_gatheringToolHolder": "RightHand",
+             "_meshFilter": "Model", "_meshRenderer": "Model"}}],
+            "children": [{"name": "Model", "components": [{"$type": "Engine.MeshFilter", "fields": {"mesh": ")" + name +
+                                                                            R"("}},
+                {"$type": "Engine.MeshRenderer", "fields": {"materials": ["materials/Steel.json"]}}]}]})");
+        host.WriteContent("materials/Steel.json", "{}");
+        host.WriteContent("materials/IceAxe.json", "{}");
         items = LoadCatalogue(ToolCatalogue);
         toolSettings.Set({{Tundralis::Scene::E1_TheBeginning, 3, 0}},
                          {Kind(GatheringToolType::Main, 1.75f), Kind(GatheringToolType::Shovel, 1.5f),
@@ -313,6 +332,66 @@ TEST_F(ToolInHandTest, ALevelTwoClaimReplacesTheToolModelAndALevelOneClaimKeepsI
     host.StepFrames(1);
     EXPECT_EQ(model->GetMainTool()->Id(), ItemId::GatheringTool1);
     EXPECT_EQ(InHand(), "BigAxeView") << "a level-1 axe leaves the model in the hand";
+}
+
+// The equipped axe skin on the avatar's own rig: the tool in the hand and its
+// copy on the back wear it, a new tool model keeps it, taking it off brings
+// the tool's own look back.
+class ToolSkinOnTheRigTest : public ToolInHandTest {
+protected:
+    struct Look {
+        std::string mesh;
+        const Engine::Material* material = nullptr;
+        friend bool operator==(const Look&, const Look&) = default;
+        friend std::ostream& operator<<(std::ostream& os, const Look& look) { return os << look.mesh; }
+    };
+
+    static Look LookOf(const GatheringToolView* view) {
+        if (view == nullptr) return {};
+        const Engine::Transform* found = view->GetGameObject()->GetTransform().Find("Model");
+        if (found == nullptr) return {};
+        const Engine::GameObject* model = found->GetGameObject();
+        const auto* filter = model->GetComponent<Engine::MeshFilter>();
+        const auto* renderer = model->GetComponent<Engine::MeshRenderer>();
+        return {filter != nullptr && filter->GetSharedMesh() ? filter->GetSharedMesh()->GetName() : "",
+                renderer != nullptr ? renderer->GetSharedMaterial() : nullptr};
+    }
+
+    CharacterVisual* Visual() const { return dynamic_cast<CharacterVisual*>(character->Visual()); }
+    static Look Skin() { return {"IceAxe", Engine::Material::Load("materials/IceAxe.json").get()}; }
+    static Look Own(const char* view) { return {view, Engine::Material::Load("materials/Steel.json").get()}; }
+};
+
+TEST_F(ToolSkinOnTheRigTest, TheEquippedSkinDressesBothCopiesAndSurvivesANewToolModel) {
+    auto* equipment = dynamic_cast<Tundralis::EquipmentManager*>(inventory->EquipmentManager());
+    ASSERT_NE(equipment, nullptr);
+    CharacterGatheringModel::Collaborators collaborators;
+    collaborators.inventory = inventory.get();
+    collaborators.toolSettings = &toolSettings;
+    collaborators.items = items;
+    collaborators.crafting = &crafting;
+    collaborators.character = character;
+    collaborators.equipmentManager = equipment;
+    auto model = std::make_unique<CharacterGatheringModel>(collaborators);
+    model->OnDataLoaded();
+    ASSERT_NE(Visual(), nullptr);
+    EXPECT_EQ(LookOf(Visual()->ToolView()), Own("AxeView"));
+
+    Tundralis::Equipment* skin = equipment->CreateNewEquipment("Shop", ItemId::IceAxe, true);
+    ASSERT_NE(skin, nullptr);
+    ASSERT_TRUE(equipment->IsEquipped(*skin));
+    EXPECT_EQ(LookOf(Visual()->ToolView()), Skin()) << "in the hand";
+    EXPECT_EQ(LookOf(Visual()->ToolOnTheBackView()), Skin()) << "on the back";
+
+    inventory->Add(ItemId::GatheringTool2, 1, "Craft");
+    crafting.claimed.Raise(WorkshopId::Workbench_Axe, ItemId::GatheringTool2, 1);
+    host.StepFrames(1);
+    ASSERT_EQ(InHand(), "BigAxeView");
+    EXPECT_EQ(LookOf(Visual()->ToolView()), Skin()) << "the new model takes the equipped skin";
+
+    equipment->UnEquipItem(*skin);
+    EXPECT_EQ(LookOf(Visual()->ToolView()), Own("BigAxeView"));
+    EXPECT_EQ(LookOf(Visual()->ToolOnTheBackView()), Own("BigAxeView"));
 }
 
 }  // namespace
