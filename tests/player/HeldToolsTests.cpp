@@ -306,17 +306,22 @@ protected:
         return view != nullptr ? view->GetGameObject()->GetName() : "";
     }
 
+    // The model's collaborators with the avatar of this scene.
+    CharacterGatheringModel::Collaborators RigCollaborators() {
+        CharacterGatheringModel::Collaborators collaborators;
+        collaborators.inventory = inventory.get();
+        collaborators.toolSettings = &toolSettings;
+        collaborators.items = items;
+        collaborators.crafting = &crafting;
+        collaborators.character = character;
+        return collaborators;
+    }
+
     Character* character = nullptr;
 };
 
 TEST_F(ToolInHandTest, ALevelTwoClaimReplacesTheToolModelAndALevelOneClaimKeepsIt) {
-    CharacterGatheringModel::Collaborators collaborators;
-    collaborators.inventory = inventory.get();
-    collaborators.toolSettings = &toolSettings;
-    collaborators.items = items;
-    collaborators.crafting = &crafting;
-    collaborators.character = character;
-    auto model = std::make_unique<CharacterGatheringModel>(collaborators);
+    auto model = std::make_unique<CharacterGatheringModel>(RigCollaborators());
     model->OnDataLoaded();
     ASSERT_NE(character->Visual(), nullptr);
     ASSERT_NE(model->GetMainTool(), nullptr);
@@ -365,12 +370,7 @@ protected:
 TEST_F(ToolSkinOnTheRigTest, TheEquippedSkinDressesBothCopiesAndSurvivesANewToolModel) {
     auto* equipment = dynamic_cast<Tundralis::EquipmentManager*>(inventory->EquipmentManager());
     ASSERT_NE(equipment, nullptr);
-    CharacterGatheringModel::Collaborators collaborators;
-    collaborators.inventory = inventory.get();
-    collaborators.toolSettings = &toolSettings;
-    collaborators.items = items;
-    collaborators.crafting = &crafting;
-    collaborators.character = character;
+    CharacterGatheringModel::Collaborators collaborators = RigCollaborators();
     collaborators.equipmentManager = equipment;
     auto model = std::make_unique<CharacterGatheringModel>(collaborators);
     model->OnDataLoaded();
