@@ -15,6 +15,7 @@
 #include "spine/scenes/ScenesModel.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
+#include "spine/settings/remote/RemoteConfigSource.h"
 #include "tasks/kinds/ApplyItemsTaskSettings.h"
 #include "audio/IClaimSound.h"
 #include "platform/assets/AssetCatalogue.h"
@@ -76,6 +77,8 @@ GameplayModelRow::Made CreateUpgradableObjectsModel(GameplayRowsState& state) {
     c.scavenges = scavenges;
     c.expeditions = state.FindProvider<Gameplay::Expeditions::IExpeditionActivity>();
     c.sceneName = std::string(SceneName(scenes->CurrentScene()));
+    c.resourcePacks = std::make_shared<const ResourcePacksByUpgradableObjectSettings>(
+        RemoteConfigSource::Live().resourcePacksByUpgradableObject, RemoteConfigSource::Live().resourcePacks);
     return GameplayModelRow::Made::Of(std::make_unique<UpgradableObjectsModel>(*settings, scene, ids, std::move(c)));
 }
 

@@ -67,6 +67,11 @@ bool UpgradableObjectsModel::IsExpeditionActive() const {
     return _c.expeditions != nullptr && _c.expeditions->IsExpeditionActive();
 }
 
+const std::string& UpgradableObjectsModel::GetPackName(UpgradableObjectId id) const {
+    static const std::string none;
+    return _c.resourcePacks != nullptr ? _c.resourcePacks->GetPackName(id) : none;
+}
+
 std::string UpgradableObjectsModel::ZoneName() const { return IsExpeditionActive() ? "Expedition" : _c.sceneName; }
 
 bool UpgradableObjectsModel::ApplyItem(UpgradableObjectId id, const ItemTypeAmountPair& item) {

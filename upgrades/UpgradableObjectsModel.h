@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "spine/models/ModelBase.h"
 #include "upgrades/IUpgradableObjectTimers.h"
 #include "upgrades/IUpgradableObjectsModel.h"
+#include "upgrades/ResourcePacksByUpgradableObjectSettings.h"
 #include "upgrades/UpgradableObjectsModelData.h"
 
 namespace Tundralis::Gameplay {
@@ -44,6 +46,8 @@ public:
         const Gameplay::Expeditions::IExpeditionActivity* expeditions = nullptr;
         // The current scene's name, the zone of the analytics events.
         std::string sceneName;
+        // The remote resource pack per object; none offered without it.
+        std::shared_ptr<const ResourcePacksByUpgradableObjectSettings> resourcePacks;
     };
 
     // The objects of `scene` with these ids (registry order, or the scavenge
@@ -69,6 +73,9 @@ public:
     void ConfirmUpgrade(UpgradableObjectId id);
     void IncreaseObjectLevel(UpgradableObjectId id, bool skipRedraw);
     void SkipTime(UpgradableObjectId id, std::int64_t secondsToSkip, bool withAds);
+
+    // The store product offered for the object's items; empty when none.
+    const std::string& GetPackName(UpgradableObjectId id) const;
 
     // The objects whose scene side took a saved level at the load, with that level.
     const std::vector<std::pair<UpgradableObjectId, int>>& RestoredLevels() const { return _restored; }

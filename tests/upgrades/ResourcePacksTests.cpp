@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/BraskLogCapture.h"
+#include "upgrades/ResourcePacksByUpgradableObjectSettings.h"
+
+namespace UpgradesTests {
+namespace {
+
+using Tundralis::ResourcePacksByUpgradableObjectSettings;
+using Tundralis::UpgradableObjectId;
+
+constexpr const char* Products = R"({"packs":[{"productName":"ResourcesPack1"},{"productName":"ResourcesPack2"}]})";
+
+struct PacksCase {
+    const char* name;
+    std::string text;
+    std::string fakeCamp;  // the pack of FakeCampNearestTownOne
+    std::string kitchen;   // the pack of Kitchen
+    size_t errors;
+};
+
+void PrintTo(const PacksCase& c, std::ostream* out) { *out << c.name; }
+
+class ResourcePacksTexts : public ::testing::TestWithParam<PacksCase> {};
+
+TEST_P(ResourcePacksTexts, MapObjectsToKnownProductsOnly) {
+    Brask::BraskLogCapture log;
+    ResourcePacksByUpgradableObjectSettings packs(GetParam().text, Products);
+    EXPECT_EQ(packs.GetPackName(UpgradableObjectId::FakeCampNearestTownOne), GetParam().fakeCamp);
+    EXPECT_EQ(packs.GetPackName(UpgradableObjectId::Kitchen), GetParam().kitchen);
+    EXPECT_EQ(packs.GetPackName(UpgradableObjectId::Sofa), "");
+    EXPECT_EQ(log.Messages(Engine::LogLevel::Error).size(), GetParam().errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Upgrades, ResourcePacksTexts,
+    ::testing::Values(
+        PacksCase{"TheBuiltInDefault", std::string(ResourcePacksByUpgradableObjectSettings::BuiltInDefault), "ResourcesPack2", "", 0},
+        PacksCase{"NotJsonFallsBackToTheDefault", "{\"resourcePacks\":", "ResourcesPack2", "", 1},
+        PacksCase{"NoListFallsBackToTheDefault", R"({"packs":[]})", "ResourcesPack2", "", 1},
+        PacksCase{"TheFirstEntryOfAnObjectWins",
+                  R"({"resourcePacks":[{"upgradableObjectId":"Kitchen","resourcesPackProductId":"ResourcesPack1"},)"
+                  R"({"upgradableObjectId":"Kitchen","resourcesPackProductId":"ResourcesPack2"}]})",
+                  "", "ResourcesPack1", 0},
+        PacksCase{"UnknownObjectOrProductIsDropped",
+                  R"({"resourcePacks":[{"upgradableObjectId":"NoSuchObject","resourcesPackProductId":"ResourcesPack1"},)"
+                  R"({"upgradableObjectId":"Kitchen","resourcesPackProductId":"NoSuchPack"},)"
+                  R"({"upgradableObjectId":"kitchen","resourcesPackProductId":"ResourcesPack1"}]})",
+                  "", "", 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace UpgradesTests
