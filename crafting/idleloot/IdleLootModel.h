@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,7 +49,8 @@ public:
         IStorePurchases* storePurchases = nullptr;
         IStoreBuyer* storeBuyer = nullptr;
         ICraftAnalytics* analytics = nullptr;
-        IIdleLootGoWindows* goWindows = nullptr;
+        // Shows the go windows over unlocked generators; none without the UI.
+        std::shared_ptr<IIdleLootGoWindows> goWindows;
         // The story task's number over all scenes (-1 for an unknown GUID), and the last number.
         std::function<int(std::string_view guid)> absoluteTaskNumber;
         std::function<int()> absoluteLastTaskNumber;

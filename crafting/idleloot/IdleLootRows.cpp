@@ -2,9 +2,22 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "composition/session/IGameplaySessionTasks.h"
+#include "crafting/idleloot/IdleLootButtonView.h"
 #include "crafting/idleloot/IdleLootGenerator.h"
+#include "crafting/idleloot/IdleLootGoWindow.h"
+#include "crafting/idleloot/IdleLootGoWindows.h"
+#include "crafting/idleloot/IdleLootItemView.h"
+#include "crafting/idleloot/IdleLootWindow.h"
+#include "crafting/idleloot/IdleLootWindowItemView.h"
+#include "hud/IItemsPanelFlights.h"
+#include "items/catalogue/ItemsSettings.h"
+#include "platform/core/Runtime.h"
+#include "player/character/IInteractionEndedSource.h"
+#include "player/character/IInteractionStartedSource.h"
+#include "ui_framework/facade/UIModel.h"
 #include "crafting/idleloot/IdleLootHostCalls.h"
 #include "crafting/idleloot/IdleLootModel.h"
 #include "crafting/idleloot/IdleLootSettings.h"
@@ -46,6 +59,20 @@ GameplayModelRow::Made CreateIdleLootModel(GameplayRowsState& state) {
     c.analytics = state.FindProvider<ICraftAnalytics>();
     c.absoluteTaskNumber = [settingsModel](std::string_view guid) { return settingsModel->GetAbsoluteTaskNumber(guid); };
     c.absoluteLastTaskNumber = [settingsModel] { return settingsModel->GetAbsoluteLastTaskNumber(); };
+    // The go windows need the scene's UI facade component.
+    if (Engine::Runtime* runtime = Engine::Runtime::TryCurrent()) {
+        const std::vector<Brask::UICore::UIModel*> ui = runtime->FindObjectsOfType<Brask::UICore::UIModel>();
+        if (!ui.empty()) {
+            IdleLootUiContext context;
+            context.items = settingsModel->Local().Items<ItemsSettings>();
+            context.time = c.time;
+            context.flights = state.FindProvider<IItemsPanelFlights>();
+            context.interactionStarted = state.FindProvider<Gameplay::IInteractionStartedSource>();
+            context.interactionEnded = state.FindProvider<Gameplay::IInteractionEndedSource>();
+            context.store = c.storeBuyer;
+            c.goWindows = std::make_shared<IdleLootGoWindows>(*ui.front(), context);
+        }
+    }
     return GameplayModelRow::Made::Of(std::make_unique<IdleLootModel>(*settings, *inventory, std::move(c)));
 }
 
@@ -66,6 +93,11 @@ GameplayModelRow::Made CreateLootDeliveryGeneratorModel(GameplayRowsState& state
 void RegisterIdleLootTypes(Engine::TypeRegistry& types) {
     types.Register<IdleLootSettings>("Tundralis.IdleLootSettings");
     types.Register<IdleLootGenerator>("Tundralis.IdleLootGenerator");
+    types.Register<IdleLootItemView>("Tundralis.IdleLootItemView");
+    types.Register<IdleLootWindowItemView>("Tundralis.IdleLootWindowItemView");
+    types.Register<IdleLootWindow>("Tundralis.IdleLootWindow");
+    types.Register<IdleLootGoWindow>("Tundralis.IdleLootGoWindow");
+    types.Register<IdleLootButtonView>("Tundralis.IdleLootButtonView");
     RegisterGameplayModelRow("IdleLootModel", CreateIdleLootModel);
     RegisterGameplayModelRow("LootDeliveryGeneratorModel", CreateLootDeliveryGeneratorModel);
     RegisterIdleLootHostCalls();

@@ -6,6 +6,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "player/character/CharacterCombatFlags.h"
+#include "player/character/IInteractionEndedSource.h"
 #include "player/character/IInteractionStartedSource.h"
 #include "spine/models/ModelBase.h"
 
@@ -17,7 +18,8 @@ class IInteractable;
 // Relays the avatar's trigger events as the start and end of interactions,
 // to which every feature with interactables of its own listens (in the order
 // they subscribed), relays the flare-zone signals and holds who may attack.
-class CharacterInteractionModel : public ModelBase, public Brask::IDisposable, public IInteractionStartedSource {
+class CharacterInteractionModel : public ModelBase, public Brask::IDisposable, public IInteractionStartedSource,
+                                  public IInteractionEndedSource {
 public:
     static inline const char* const SameCombatFlagMessage =
         "[CharacterInteractionModel] Trying to set the same combat flag: {0}, ignoring";
@@ -31,6 +33,7 @@ public:
     Engine::Event<> OnFlareZoneEnter;
     Engine::Event<> OnFlareZoneExit;
     Engine::Event<IInteractable&>& InteractionStartedEvent() override { return InteractionStarted; }
+    Engine::Event<IInteractable&>& InteractionEndedEvent() override { return InteractionEnded; }
 
     // The interactables under the avatar, in entry order, once per trigger
     // collider. An interactable freed while the avatar stood in it (its

@@ -30,7 +30,7 @@ inline constexpr std::int64_t IdleT0 = 1'800'000'000;
 
 inline const char* const IdleCatalogue = R"({
     "_resources": [
-        {"_id": "Wood", "_namePlural": "Wood"}, {"_id": "Water", "_namePlural": "Water"},
+        {"_id": "Wood", "_namePlural": "Wood"}, {"_id": "Water", "_namePlural": "Water", "_icon": "Sprites/Items/Water"},
         {"_id": "Metal", "_namePlural": "Metal"}],
     "_currencies": [{"_id": "Gems", "_category": "Currency"}]
 })";
@@ -112,6 +112,9 @@ struct FakeStore : IStorePurchases, IStoreBuyer {
         asked.push_back(static_cast<int>(product));
         if (succeeds) bought = true;
         done(succeeds);
+    }
+    std::string GetPrice(StoreProductName product) const override {
+        return product == StoreProductName::DoubleIdleLoot ? "$4.99" : "";
     }
     bool bought = false;
     bool succeeds = true;

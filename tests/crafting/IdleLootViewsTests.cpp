@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "crafting/RegisterCraftingTypes.h"
+#include "crafting/idleloot/IdleLootGenerator.h"
+#include "crafting/idleloot/IdleLootGoWindow.h"
+#include "crafting/idleloot/IdleLootGoWindowViewModel.h"
+#include "crafting/idleloot/IdleLootItemView.h"
+#include "crafting/idleloot/IdleLootWindow.h"
+#include "crafting/idleloot/IdleLootWindowItemView.h"
+#include "crafting/idleloot/IdleLootWindowViewModel.h"
+#include "hud/IItemsPanelFlights.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/RegisterPlatformUiInputTypes.h"
+#include "platform/ui/RegisterPlatformUiTypes.h"
+#include "platform/ui/Text.h"
+#include "tests/crafting/IdleLootTestSupport.h"
+#include "tests/support/ShippedContent.h"
+#include "ui_framework/RegisterUiFrameworkTypes.h"
+#include "ui_framework/entity/UIEntityNotification.h"
+
+namespace CraftingTests {
+namespace {
+
+using Events = std::vector<std::string>;
+constexpr auto Water = IdleLootGeneratorGroupId::Water;
+
+std::string ShippedTemplate(const std::string& name) {
+    std::ifstream in(Tests::ShippedContentDir() / "templates" / (name + ".json"));
+    EXPECT_TRUE(in.good()) << "no template " << name;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Flights : IItemsPanelFlights {
+    void StartFlightToItemsPanel(ItemId id, int count, glm::vec3, int maxIcons) override {
+        flown.push_back(ItemIdText(id) + " x" + std::to_string(count) + " max " + std::to_string(maxIcons));
+    }
+    Events flown;
+};
+
+// The shipped idle-loot templates, drawn headless over a Water group of 12 in 600 s.
+class IdleLootViewsTest : public IdleLootFixture {
+protected:
+    IdleLootViewsTest() {
+        auto& types = Engine::TypeRegistry::Global();
+        Engine::RegisterPlatformUiTypes(types);
+        Engine::RegisterPlatformUiInputTypes(types);
+        Brask::UICore::RegisterUiFrameworkTypes(types);
+        RegisterCraftingTypes(types);
+        for (const char* name : {"IdleLootItemView", "IdleLootWindow", "IdleLootWindowItemView",
+                                 "IdleLootGeneratorGroupInfoView", "IdleLootGoWindow", "IdleLootButton", "SkipTimeWindow"})
+            host.WriteContent(std::string("templates/") + name + ".json", ShippedTemplate(name));
+        host.GetRuntime().CreateScene("Base");
+        WaterGroup(600, 12);
+        settings.Set({Group(Water, 600, {CraftingTests::Generator(IdleLootGeneratorId::WaterTank, {{ItemId::Water, 12}})})},
+                     {{IdleLootGeneratorType::SnowMelter, "Snow melter"}});
+        Make().OnSecondsTick();  // the first cycle is full
+    }
+    IdleLootUiContext Context() {
+        IdleLootUiContext context;
+        context.idleLoot = model.get();
+        context.items = items;
+        context.flights = &flights;
+        return context;
+    }
+    template <typename V>
+    V* Instantiate(const char* name) {
+        Engine::GameObject* made = host.GetRuntime().Instantiate(host.GetRuntime().LoadTemplate(name));
+        V* view = made != nullptr ? made->GetComponent<V>() : nullptr;
+        // As the window stack makes it: its bindings follow changes from now on.
+        if (view != nullptr) view->Notify(Brask::UICore::UIEntityNotification::Created, nullptr);
+        return view;
+    }
+    static std::string TextAt(Engine::Component& root, const std::string& path) { return TextAt(*root.GetGameObject(), path); }
+    static std::string TextAt(Engine::GameObject& root, const std::string& path) {
+        Engine::Transform* found = root.GetTransform().Find(path);
+        auto* text = found != nullptr ? found->GetGameObject()->GetComponent<Engine::Text>() : nullptr;
+        return text != nullptr ? text->GetText() : "<no text at " + path + ">";
+    }
+    static bool ActiveAt(Engine::Component& root, const std::string& path) {
+        Engine::Transform* found = root.GetGameObject()->GetTransform().Find(path);
+        return found != nullptr && found->GetGameObject()->IsActiveSelf();
+    }
+
+    Flights flights;
+};
+
+TEST_F(IdleLootViewsTest, TheWindowDrawsAnEntryWithItsCellInfoLineAndTexts) {
+    IdleLootWindow* window = Instantiate<IdleLootWindow>("IdleLootWindow");
+    ASSERT_NE(window, nullptr);
+    window->Init(std::make_shared<IdleLootWindowViewModel>(Context()));
+    ASSERT_EQ(window->Entries().size(), 1u);
+    IdleLootWindowItemView& entry = *window->Entries()[0].Get();
+    EXPECT_EQ(TextAt(entry, "Header/Title"), "Snow melter");
+    EXPECT_EQ(TextAt(entry, "Buttons/ClaimInactive/TimeUntilClaim"), "CLAIM");
+    EXPECT_TRUE(ActiveAt(entry, "Completed"));
+    EXPECT_FALSE(ActiveAt(entry, "Progress"));
+    EXPECT_TRUE(ActiveAt(entry, "Buttons/Claim"));
+    ASSERT_EQ(entry.Cells().Items().size(), 1u);
+    EXPECT_EQ(entry.Cells().Items()[0]->AmountLabel()->GetText(), "12");
+    ASSERT_EQ(entry.InfoLines().size(), 1u);
+    EXPECT_EQ(TextAt(*entry.InfoLines()[0].Get(), "Count"), "x1");
+    EXPECT_EQ(TextAt(*entry.InfoLines()[0].Get(), "Rate"), "+72");
+
+    entry.HandleClaimButtonClick();
+    host.StepFrames(1);  // the bindings apply their changes in the frame
+    EXPECT_EQ(flights.flown, (Events{"Water x12 max 10"}));
+    EXPECT_EQ(added, (Events{"Water 12 IdleLootReward"}));
+    EXPECT_EQ(entry.Cells().Items()[0]->AmountLabel()->GetText(), "0");
+    EXPECT_TRUE(ActiveAt(entry, "Progress"));
+    EXPECT_TRUE(ActiveAt(*window, "Panel/Multiply"));
+}
+
+TEST_F(IdleLootViewsTest, TheGoWindowSwitchesBetweenBadgeAndPopup) {
+    Engine::GameObject* tankObject = Engine::GameObject::Create("WaterTank");
+    auto* tank = tankObject->AddComponent<IdleLootGenerator>();
+    IdleLootGoWindow* window = Instantiate<IdleLootGoWindow>("IdleLootGoWindow");
+    ASSERT_NE(window, nullptr);
+    auto viewModel = std::make_shared<IdleLootGoWindowViewModel>(Context(), *tank);
+    window->Init(viewModel);
+    EXPECT_TRUE(ActiveAt(*window, "Compact"));
+    EXPECT_FALSE(ActiveAt(*window, "Popup"));
+    EXPECT_EQ(TextAt(*window, "Popup/Title"), "Snow melter");
+    ASSERT_EQ(window->Cells().Items().size(), 1u);
+    EXPECT_TRUE(ActiveAt(*window, "Popup/Claim"));
+    EXPECT_FALSE(ActiveAt(*window, "Popup/TimeToClaim"));
+    viewModel->CompactViewModel().OnSecondsTick();
+    host.StepFrames(1);
+    EXPECT_TRUE(ActiveAt(*window, "Compact/Completed"));
+    EXPECT_FALSE(ActiveAt(*window, "Compact/Bar"));
+
+    window->HandleClaimButtonClick();
+    host.StepFrames(1);
+    EXPECT_EQ(flights.flown, (Events{"Water x12 max 10"}));
+    EXPECT_FALSE(ActiveAt(*window, "Popup/Claim"));
+    EXPECT_TRUE(ActiveAt(*window, "Popup/TimeToClaim"));
+}
+
+}  // namespace
+}  // namespace CraftingTests
