@@ -34,6 +34,9 @@
 #include "hud/dev/ScreenshotCapture.h"
 #include "hud/rewards/RewardsWindow.h"
 #include "hud/windows/AdIcon.h"
+#include "hud/windows/BigObjectiveMicroTask.h"
+#include "hud/windows/BigObjectiveRows.h"
+#include "hud/windows/BigObjectiveWindow.h"
 #include "hud/windows/ComingSoonGoWindow.h"
 #include "hud/windows/DestroyTaskGoWindow.h"
 #include "hud/windows/DisplayItemsWindow.h"
@@ -51,6 +54,8 @@ namespace Tundralis::UI {
 
 void RegisterHudWindowTypes(Engine::TypeRegistry& types) {
     types.Register<CinematicWindow>("Tundralis.UI.CinematicWindow");
+    types.Register<BigObjectiveWindow>("Tundralis.UI.BigObjectiveWindow");
+    types.Register<BigObjectiveMicroTask>("Tundralis.UI.BigObjectiveMicroTask");
     types.Register<SimpleButtonGoWindow>("Tundralis.UI.SimpleButtonGoWindow");
     types.Register<DestroyTaskGoWindow>("Tundralis.UI.DestroyTaskGoWindow");
     types.Register<ComingSoonGoWindow>("Tundralis.UI.ComingSoonGoWindow");
@@ -77,6 +82,7 @@ void RegisterHudWindowTypes(Engine::TypeRegistry& types) {
     types.Register<ClickablePanelAnimation>("Tundralis.UI.ClickablePanelAnimation");
     types.Register<AnimatedProgress>("Tundralis.UI.AnimatedProgress");
     SharedWorldWindows::RegisterRows();
+    RegisterBigObjectiveRows();
     types.Register<Debug::DebugSceneSwitchView>("Tundralis.Debug.DebugSceneSwitchView");
     types.Register<Debug::DebugExpeditionSelectView>("Tundralis.Debug.DebugExpeditionSelectView");
     types.Register<Debug::DebugFocusCameraCutsceneView>("Tundralis.Debug.DebugFocusCameraCutsceneView");

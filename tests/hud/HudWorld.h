@@ -80,7 +80,8 @@ public:
 
         for (const char* name :
              {"PersistentUI", "GameLoadingWindow", "SceneLoadingWindow", "GameEndWindow", "FloatingTextPanel",
-              "VisionBlockPanel", "GameplayWindow"}) {
+              "VisionBlockPanel", "GameplayWindow", "SimpleButtonGoWindow", "InteractableProgressionWindow",
+              "DestroyTaskGoWindow", "CinematicWindow", "BigObjectiveWindow"}) {
             const std::string file = std::string("templates/") + name + ".json";
             host.WriteContent(file, ReadSourceFile("content/" + file));
         }

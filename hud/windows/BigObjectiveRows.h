@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Tundralis::UI {
+
+// Fills the world-window row of big objectives: the window of the active
+// range, or a wait while no range holds the current task.
+void RegisterBigObjectiveRows();
+
+}  // namespace Tundralis::UI

@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "composition/session/IGameplaySessionTasks.h"
+#include "hud/UIModelPersistentAdapter.h"
+#include "hud/windows/BigObjectiveHeader.h"
+#include "hud/windows/BigObjectiveMicroTask.h"
+#include "hud/windows/BigObjectiveRows.h"
+#include "hud/windows/BigObjectiveWindow.h"
+#include "hud/worldwindows/WorldWindowRow.h"
+#include "platform/core/FieldReader.h"
+#include "spine/models/ModelBase.h"
+#include "spine/scenes/ScenesModel.h"
+#include "spine/settings/LocalSettingsCollection.h"
+#include "spine/settings/SettingsModel.h"
+#include "tasks/core/ITaskLookup.h"
+#include "tasks/core/TaskSettings.h"
+#include "tests/tasks/TasksTestSupport.h"
+#include "tests/ui_framework/facade_Fixture.h"
+#include "world/objectives/BigObjective.h"
+#include "world/objectives/BigObjectiveTaskConfig.h"
+
+namespace HudTests {
+namespace {
+
+using Tundralis::Gameplay::BigObjective;
+using Tundralis::Gameplay::BigObjectiveTaskConfig;
+using Tundralis::Gameplay::Tasks::Task;
+using Tundralis::Gameplay::Tasks::TaskSettings;
+using Tundralis::UI::BigObjectiveWindow;
+
+class StoryTask : public TaskSettings {
+public:
+    StoryTask(const std::string& name, const std::string& description, const std::string& icon) {
+        SetName(name);
+        const nlohmann::json fields = {{"_guid", name}, {"_description", description}, {"_mainIcon", icon}};
+        Engine::FieldReader reader(&fields, nullptr, name);
+        ReadFields(reader);
+    }
+    std::type_index TaskType() const override { return typeid(StoryTask); }
+};
+
+// Tasks "T0" to "T5" ("Fix T<i>", icon "Icons/T<i>"), a settable current
+// index, and the completed ones.
+class Story : public Tundralis::ModelBase,
+              public Tundralis::IGameplaySessionTasks,
+              public Tundralis::Gameplay::Tasks::ITaskLookup {
+public:
+    Story() {
+        for (int i = 0; i < 6; ++i) {
+            const std::string name = "T" + std::to_string(i);
+            owned.push_back(std::make_unique<StoryTask>(name, "Fix " + name, "Icons/" + name));
+        }
+        for (const auto& task : owned) settings.push_back(task.get());
+    }
+    Task* CurrentTask() const override { return nullptr; }
+    const std::vector<const TaskSettings*>& CurrentTaskSettings() const override { return settings; }
+    int LatestReachedTaskIndex() const override { return 0; }
+    int CurrentTaskIndex() const override { return current; }
+    Engine::Event<Task*, Task*>& CurrentTaskChangedEvent() override { return changed; }
+    bool CheckTaskCompleted(const std::string& guid) const {
+        for (const std::string& done : completed)
+            if (done == guid) return true;
+        return false;
+    }
+    Task* GetTask(const std::string& guid) const override {
+        ++lookups;
+        (void)guid;
+        return nullptr;
+    }
+    void MoveTo(int index) {
+        current = index;
+        changed.Raise(nullptr, nullptr);
+    }
+
+    std::vector<std::unique_ptr<StoryTask>> owned;
+    std::vector<const TaskSettings*> settings;
+    std::vector<std::string> completed;
+    int current = 0;
+    mutable int lookups = 0;
+    Engine::Event<Task*, Task*> changed;
+};
+
+BigObjectiveTaskConfig Config(const std::string& json) {
+    const nlohmann::json fields = nlohmann::json::parse(json);
+    Engine::FieldReader reader(&fields, nullptr, "Config");
+    BigObjectiveTaskConfig config;
+    config.ReadFields(reader);
+    return config;
+}
+
+struct HeaderCase {
+    const char* name;
+    const char* config;
+    const char* description;
+    const char* icon;
+    float scale;
+    friend void PrintTo(const HeaderCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class BigObjectiveHeaders : public ::testing::TestWithParam<HeaderCase> {};
+
+TEST_P(BigObjectiveHeaders, OverridesWinAndTheTaskToEndFillsTheRest) {
+    Story story;
+    const auto header = Tundralis::UI::BigObjectiveHeader::Of(Config(GetParam().config), story.CurrentTaskSettings());
+    EXPECT_EQ(header.description, GetParam().description);
+    EXPECT_EQ(header.icon, GetParam().icon);
+    EXPECT_FLOAT_EQ(header.iconScale, GetParam().scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, BigObjectiveHeaders,
+    ::testing::Values(
+        HeaderCase{"EmptyOverridesShowTheTaskToEnd", R"({"_taskToEnd": "T3"})", "Fix T3", "Icons/T3", 1.0f},
+        HeaderCase{"OverridesReplaceTextAndIcon",
+                   R"({"_taskToEnd": "T3", "_overrideText": "Repair the radio", "_overrideIcon": "Icons/Radio", "_taskIconScale": 1.5})",
+                   "Repair the radio", "Icons/Radio", 1.5f},
+        HeaderCase{"AScaleOfZeroOrBelowIsOne", R"({"_taskToEnd": "T1", "_taskIconScale": -2})", "Fix T1", "Icons/T1", 1.0f}),
+    [](const ::testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
+
+std::vector<std::pair<std::string, std::string>> BigObjectiveTemplates() {
+    Engine::TypeRegistry::Global().Register<BigObjectiveWindow>("Tundralis.UI.BigObjectiveWindow");
+    return {{"Big", FacadeTests::WorldWindowTemplate("Big", "Tundralis.UI.BigObjectiveWindow")}};
+}
+
+class BigObjectiveWindowTest : public ::testing::Test, public FacadeTests::FacadeWorld {
+protected:
+    BigObjectiveWindowTest() : FacadeWorld(BigObjectiveTemplates()) {
+        Tundralis::UI::RegisterBigObjectiveRows();
+        models.Add<Tundralis::UI::UIModelPersistentAdapter>(*ui);
+        story = &models.Add<Story>();
+        owner = MakeOwner("Generator", {0, 0, 10});
+        objective = owner->GetGameObject()->AddComponent<BigObjective>();
+        BigObjectiveTaskConfig range = Config(R"({"_taskToEnd": "T3", "_overrideTitleText": "Generator"})");
+        range.SetRange("T1", "T3");
+        objective->Setup({range}, nullptr);
+        objective->UpdateState(*story, settings, scenes);
+    }
+    ~BigObjectiveWindowTest() override { Tundralis::UI::UnregisterWorldWindowRow(6); }
+
+    Tundralis::UI::WorldWindowStart Start() {
+        for (const auto& row : Tundralis::UI::WorldWindowRows())
+            if (row.row == 6) return row.start(*objective, models);
+        ADD_FAILURE() << "no row 6";
+        return Tundralis::UI::WorldWindowStart::Nothing;
+    }
+    BigObjectiveWindow* Window() {
+        BigObjectiveWindow* window = nullptr;
+        return ui->TryGetWorldWindow<BigObjectiveWindow>(owner, window) ? window : nullptr;
+    }
+
+    Tundralis::LocalSettingsCollection collection;
+    Tundralis::SettingsModel settings{collection};
+    Tundralis::ScenesModel scenes{nullptr};
+    TasksTests::FakeModels models;
+    Story* story = nullptr;
+    Brask::UICore::UIOwner* owner = nullptr;
+    BigObjective* objective = nullptr;
+};
+
+TEST_F(BigObjectiveWindowTest, OutsideItsRangesTheObjectiveWaitsAndInsideItShowsItsHeader) {
+    story->current = 0;
+    EXPECT_EQ(Start(), Tundralis::UI::WorldWindowStart::Wait);
+    story->current = 2;
+    EXPECT_EQ(Start(), Tundralis::UI::WorldWindowStart::Shown);
+    Frames(3);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(Window()->ViewModel()->TaskDescription(), "Fix T3");
+    EXPECT_EQ(Window()->ViewModel()->TaskTitle(), "Generator");
+    EXPECT_EQ(Start(), Tundralis::UI::WorldWindowStart::Nothing) << "a window is shown already";
+}
+
+TEST_F(BigObjectiveWindowTest, TheWindowClosesByItselfWhenTheStoryPassesTheEndOfTheRange) {
+    story->current = 2;
+    Start();
+    Frames(3);
+    ASSERT_NE(Window(), nullptr);
+    const size_t listening = story->changed.ListenerCount();
+    story->MoveTo(3);
+    Frames(3);
+    EXPECT_NE(Window(), nullptr) << "the end task is still in the range";
+    story->MoveTo(4);
+    Frames(3);
+    EXPECT_EQ(Window(), nullptr);
+    EXPECT_EQ(story->changed.ListenerCount(), listening - 1) << "the view model stopped following the story";
+}
+
+}  // namespace
+}  // namespace HudTests
