@@ -16,9 +16,12 @@ std::string Key(Brask::CompositeDataKey prefix, BoosterType type) {
 }  // namespace
 
 BoostersModelData::BoostersModelData() {
-    for (BoosterType type : AvailableBoosters) {
+    for (std::size_t i = 0; i < AvailableBoosters.size(); ++i) {
+        const BoosterType type = AvailableBoosters[i];
         _boostersTimeLeft[type] = 0.0f;
         _boostersActivatedCount[type] = 0;
+        _timeLeftKeys[i] = TimeLeftKey(type);
+        _activatedCountKeys[i] = ActivatedCountKey(type);
     }
 }
 
@@ -41,9 +44,9 @@ std::int32_t BoostersModelData::ActivatedCount(BoosterType type) const {
 }
 
 void BoostersModelData::ProvideUpdates() {
-    for (BoosterType type : AvailableBoosters) {
-        AddUpdate(TimeLeftKey(type), TimeLeft(type), true);
-        AddUpdate(ActivatedCountKey(type), ActivatedCount(type), true);
+    for (std::size_t i = 0; i < AvailableBoosters.size(); ++i) {
+        AddUpdate(_timeLeftKeys[i], TimeLeft(AvailableBoosters[i]), true);
+        AddUpdate(_activatedCountKeys[i], ActivatedCount(AvailableBoosters[i]), true);
     }
 }
 

@@ -38,6 +38,10 @@ protected:
 private:
     std::map<BoosterType, float> _boostersTimeLeft;
     std::map<BoosterType, std::int32_t> _boostersActivatedCount;
+    // Both keys of each available booster, in its order, made once: a save
+    // builds no key texts.
+    std::array<std::string, AvailableBoosters.size()> _timeLeftKeys;
+    std::array<std::string, AvailableBoosters.size()> _activatedCountKeys;
 };
 
 }  // namespace Tundralis::Gameplay
