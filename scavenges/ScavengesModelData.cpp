@@ -5,13 +5,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/save/DataKeysHelper.h"
 #include "framework/save/SavedRecordReader.h"
+#include "platform/core/JsonText.h"
 
 namespace Tundralis {
 
 namespace {
 
 using Brask::SimpleDataKey;
+using Engine::JsonText;
 
 using Reader = Brask::SavedRecordReader;
 
@@ -27,20 +30,51 @@ void ReadTable(const std::string& text, SimpleDataKey key, Table& table,
 }  // namespace
 
 std::string ScavengesModelData::ProgressJson() const {
-    nlohmann::json list = nlohmann::json::array();
-    for (const auto& entry : _scavengesAttemptCounts)
-        list.push_back({{"_scene", static_cast<int>(entry.first)}, {"_attemptCount", entry.second}});
-    return nlohmann::json{{"_scavenges", std::move(list)}}.dump();
+    std::string text;
+    AppendProgressJson(text);
+    return text;
 }
 
 std::string ScavengesModelData::LastShownObjectsJson() const {
-    nlohmann::json list = nlohmann::json::array();
-    for (const auto& scene : _lastShownObjects) {
-        nlohmann::json groups = nlohmann::json::array();
-        for (const auto& group : scene.second) groups.push_back({{"_groupGuid", group.first}, {"_index", group.second}});
-        list.push_back({{"_scene", static_cast<int>(scene.first)}, {"_groups", std::move(groups)}});
+    std::string text;
+    AppendLastShownObjectsJson(text);
+    return text;
+}
+
+void ScavengesModelData::AppendProgressJson(std::string& out) const {
+    out += "{\"_scavenges\":[";
+    bool first = true;
+    for (const auto& entry : _scavengesAttemptCounts) {
+        out += first ? "{\"_attemptCount\":" : ",{\"_attemptCount\":";
+        first = false;
+        JsonText::AppendInteger(out, entry.second);
+        out += ",\"_scene\":";
+        JsonText::AppendInteger(out, static_cast<int>(entry.first));
+        out += '}';
     }
-    return nlohmann::json{{"_scavenges", std::move(list)}}.dump();
+    out += "]}";
+}
+
+void ScavengesModelData::AppendLastShownObjectsJson(std::string& out) const {
+    out += "{\"_scavenges\":[";
+    bool firstScene = true;
+    for (const auto& scene : _lastShownObjects) {
+        out += firstScene ? "{\"_groups\":[" : ",{\"_groups\":[";
+        firstScene = false;
+        bool firstGroup = true;
+        for (const auto& group : scene.second) {
+            out += firstGroup ? "{\"_groupGuid\":" : ",{\"_groupGuid\":";
+            firstGroup = false;
+            JsonText::AppendString(out, group.first, JsonText::BrokenUtf8::PerSequence);
+            out += ",\"_index\":";
+            JsonText::AppendInteger(out, group.second);
+            out += '}';
+        }
+        out += "],\"_scene\":";
+        JsonText::AppendInteger(out, static_cast<int>(scene.first));
+        out += '}';
+    }
+    out += "]}";
 }
 
 void ScavengesModelData::ReadProgress(const std::string& text) {
@@ -66,8 +100,13 @@ void ScavengesModelData::ReadLastShownObjects(const std::string& text) {
 }
 
 void ScavengesModelData::ProvideUpdates() {
-    AddUpdate(SimpleDataKey::ScavengesProgress, Brask::DataValue(ProgressJson()));
-    AddUpdate(SimpleDataKey::ScavengesLastShownObjects, Brask::DataValue(LastShownObjectsJson()));
+    _progressText.clear();
+    AppendProgressJson(_progressText);
+    AddTextUpdate(Brask::DataKeysHelper::SimpleKeyToString(SimpleDataKey::ScavengesProgress), _progressText, false);
+    _lastShownObjectsText.clear();
+    AppendLastShownObjectsJson(_lastShownObjectsText);
+    AddTextUpdate(Brask::DataKeysHelper::SimpleKeyToString(SimpleDataKey::ScavengesLastShownObjects),
+                  _lastShownObjectsText, false);
 }
 
 void ScavengesModelData::OnDataLoaded(const Brask::IModelDataUpdates& data) {

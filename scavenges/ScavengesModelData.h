@@ -23,9 +23,12 @@ public:
     LastShownObjects& GetLastShownObjects() { return _lastShownObjects; }
     const LastShownObjects& GetLastShownObjects() const { return _lastShownObjects; }
 
-    // The JSON texts of the two keys, as saved.
+    // The JSON texts of the two keys, as saved (the JSON library's form, keys
+    // in name order), appended without a document tree.
     std::string ProgressJson() const;
     std::string LastShownObjectsJson() const;
+    void AppendProgressJson(std::string& out) const;
+    void AppendLastShownObjectsJson(std::string& out) const;
     // Each fills its table from a saved text: empty text, an empty table; a
     // text not of the written form, an error naming the key and an empty table.
     void ReadProgress(const std::string& text);
@@ -38,6 +41,9 @@ protected:
 private:
     AttemptCounts _scavengesAttemptCounts;
     LastShownObjects _lastShownObjects;
+    // Reused by every save: unchanged tables cost no allocation.
+    std::string _progressText;
+    std::string _lastShownObjectsText;
 };
 
 }  // namespace Tundralis

@@ -1,6 +1,9 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
 #include "framework/BraskLogCapture.h"
 #include "scavenges/ScavengesModelData.h"
 #include "tests/spine/saving_Fakes.h"
@@ -45,6 +48,31 @@ TEST_F(ScavengesDataTest, TheTablesGoThroughTheSaveFileInTheirOrder) {
             groups.push_back(std::to_string(static_cast<int>(scene.first)) + "/" + group.first + "=" +
                              std::to_string(group.second));
     EXPECT_EQ(groups, (std::vector<std::string>{"300/b-group=1", "300/a-group=0", "304/c=2"}));
+}
+
+// The texts are written without a JSON tree: they must be the documents the
+// JSON library writes (its objects keep their keys in name order).
+TEST(ScavengesDataTexts, AreTheJsonLibrarysDocuments) {
+    ScavengesModelData data;
+    data.ScavengesAttemptCounts()[Scene::E2_Scav_Diner] = 3;
+    data.ScavengesAttemptCounts()[Scene::E2_Scav_Park] = -1;
+    data.GetLastShownObjects()[Scene::E2_Scav_Park].insert_or_assign("b-group", 1);
+    data.GetLastShownObjects()[Scene::E2_Scav_Park].insert_or_assign("quote \" caf\xC3\xA9", 0);
+    data.GetLastShownObjects()[Scene::E3_Scav_Military];
+    data.GetLastShownObjects()[Scene::E2_Scav_Diner].insert_or_assign("c", 2147483647);
+
+    nlohmann::json progress = nlohmann::json::array();
+    for (const auto& entry : data.ScavengesAttemptCounts())
+        progress.push_back({{"_scene", static_cast<int>(entry.first)}, {"_attemptCount", entry.second}});
+    nlohmann::json shown = nlohmann::json::array();
+    for (const auto& scene : data.GetLastShownObjects()) {
+        nlohmann::json groups = nlohmann::json::array();
+        for (const auto& group : scene.second) groups.push_back({{"_groupGuid", group.first}, {"_index", group.second}});
+        shown.push_back({{"_scene", static_cast<int>(scene.first)}, {"_groups", std::move(groups)}});
+    }
+    EXPECT_EQ(data.ProgressJson(), nlohmann::json({{"_scavenges", progress}}).dump());
+    EXPECT_EQ(data.LastShownObjectsJson(), nlohmann::json({{"_scavenges", shown}}).dump());
+    EXPECT_EQ(ScavengesModelData().LastShownObjectsJson(), R"({"_scavenges":[]})");
 }
 
 struct BadValue {
