@@ -54,7 +54,10 @@ Engine::Component* TypesPool::Take(std::type_index type) {
     }
     if (entity == nullptr) entity = InstantiateEntity(*_prototypesByType.at(type));
     if (entity == nullptr) return nullptr;
-    _activeEntities[type].emplace_back(entity);
+    // Copies destroyed with the objects they were shown on never come back: forget them.
+    std::vector<Engine::Ref<Engine::Component>>& active = _activeEntities[type];
+    PoolTemplates::DropDestroyed(active);
+    active.emplace_back(entity);
     return entity;
 }
 

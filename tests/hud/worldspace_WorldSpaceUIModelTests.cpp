@@ -297,6 +297,13 @@ TEST_F(WorldSpaceUITest, ElementsDestroyedWithTheirOwnersObjectLeaveTheLists) {
     EXPECT_EQ(model->HidingByTimeCount(), 0u);
     EXPECT_EQ(owner->ViewCount(), 0u);
     EXPECT_EQ(host.GetLog().Count(Engine::LogLevel::Error), 0u);
+
+    // The pool forgets them too once it hands out the next one.
+    Engine::GameObject* other = Engine::GameObject::Create("OtherCanvas");
+    WorldSpaceUIOwner otherOwner(*other);
+    TimedElement* next = nullptr;
+    ASSERT_TRUE(model->Show(otherOwner, false, next));
+    EXPECT_EQ(pool->ActiveCount(std::type_index(typeid(TimedElement))), 1u);
 }
 
 TEST_F(WorldSpaceUITest, AFailureInTheExpiryPassIsLoggedAndLaterFramesGoOn) {
