@@ -77,7 +77,9 @@ void BaseLevelUpgradesModelData::ReadAcquireOrder(const std::string& text) {
             const nlohmann::json* id = entry.is_object() && entry.contains("_id") ? &entry["_id"] : nullptr;
             ItemId item{};
             // An entry whose name is no item is dropped; the rest stay.
-            if (id == nullptr || !id->is_string() || !TryParseItemId(id->get<std::string>(), item)) continue;
+            if (id == nullptr || !id->is_string() || !TryParseItemId(id->get<std::string>(), item) ||
+                !Brask::IsDefined(item))
+                continue;
             try {
                 _baseLevelUpgradeAcquireRegistry.insert_or_assign(item, J::Int(entry, "_idx"));
             } catch (const std::exception& error) {

@@ -150,7 +150,7 @@ TEST_F(BaseLevelUpgradesTest, SeenWorkshopsAreKeptOnceInOrder) {
 
 TEST(BaseLevelUpgradesDataTest, AnAcquireOrderEntryThatNamesNoItemIsDroppedAndTheNextIndexKeepsUp) {
     BaseLevelUpgradesModelData data;
-    data.ReadAcquireOrder(R"({"_entries":[{"_id":"BaseUpgrade_Bed","_idx":0},{"_id":"NoSuchThing","_idx":1},)"
+    data.ReadAcquireOrder(R"({"_entries":[{"_id":"BaseUpgrade_Bed","_idx":0},{"_id":"NoSuchThing","_idx":1},{"_id":"99999","_idx":7},)"
                           R"({"_id":"BaseUpgrade_Chest","_idx":2}],"_nextIndex":1})");
     EXPECT_EQ(data._baseLevelUpgradeAcquireRegistry.size(), 2u);
     EXPECT_EQ(data._baseLevelUpgradeAcquireRegistry.at(ItemId::BaseUpgrade_Chest), 2);

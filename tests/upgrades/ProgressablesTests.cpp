@@ -167,9 +167,21 @@ protected:
         driver->_id = Busdriver;
         driver->_category = ProgressableCategory::NPC;
         driver->_upgrades = {Upgrade(1.0f, {})};
+        auto bed = std::make_unique<ProgressableSettingsWithAbilities>();
+        bed->_id = DogBed;
+        bed->_category = ProgressableCategory::Companion;
+        bed->_upgrades = {Upgrade(1.0f, {})};
+        bed->_abilities.resize(2);
+        bed->_abilities[0]._unlocks.push_back(
+            std::make_unique<ModifyAbilityAction>(ProgressableAbilityUnlockType::DogAbbilityTriggerInterval, 10.0f));
+        bed->_abilities[1]._unlocks.push_back(
+            std::make_unique<ModifyAbilityAction>(ProgressableAbilityUnlockType::DogAbbilityTriggerInterval, 25.0f));
+        bed->_abilities[1]._unlocks.push_back(
+            std::make_unique<ModifyAbilityAction>(ProgressableAbilityUnlockType::DogAbbilityTriggerInterval, 5.0f));
         std::vector<std::unique_ptr<ProgressableSettings>> list;
         list.push_back(std::move(plow));
         list.push_back(std::move(driver));
+        list.push_back(std::move(bed));
         settings.SetProgressables(std::move(list));
 
         auto* station = Engine::GameObject::Create("PlowStation");
@@ -382,6 +394,18 @@ TEST_F(ProgressablesModelTest, OvertakenComponentLoadsAreNotAppliedWhenTheyArriv
     host.StepFrames(4);
     // Both arrive after a newer request for the slot: neither is shown.
     EXPECT_EQ(hood->GetSharedMesh(), nullptr);
+}
+
+TEST_F(ProgressablesModelTest, TheDogBedsModifierIsTheStrongestUnlockedUpToItsLevel) {
+    ProgressablesModel& progressables = Model();
+    constexpr auto Interval = ProgressableAbilityUnlockType::DogAbbilityTriggerInterval;
+    EXPECT_FLOAT_EQ(progressables.GetMaxModifierOfModifyAbility(DogBed, Interval), 10.0f);
+    EXPECT_FLOAT_EQ(progressables.GetMaxModifierOfModifyAbility(DogBed, ProgressableAbilityUnlockType::UpgradeSniffAbility), 0.0f);
+    UpgradeOnce(DogBed);
+    EXPECT_FLOAT_EQ(progressables.GetMaxModifierOfModifyAbility(DogBed, Interval), 25.0f);
+    EXPECT_EQ(progressables.GetUnlockedAbilitiesOfType(DogBed, Interval).size(), 3u);
+    // A kind without abilities has none.
+    EXPECT_TRUE(progressables.GetUnlockedAbilitiesOfType(Plow, Interval).empty());
 }
 
 struct BadText {

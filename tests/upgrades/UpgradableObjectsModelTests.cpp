@@ -296,6 +296,16 @@ TEST_F(UpgradableObjectsModelTest, DuringAScavengeTheSceneKeepsItsAuthoredLook) 
     EXPECT_EQ(ShownVisuals(*sceneKitchen), (std::vector<bool>{true, false, false, false}));
 }
 
+TEST_F(UpgradableObjectsModelTest, AForcedUnlockShowsTheLastVisualButKeepsTheSavedLevel) {
+    UpgradableObjectsModel& objects = Model();
+    objects.IncreaseObjectLevel(Kitchen, false);
+    sceneKitchen->ForceMaxUpgrade();
+    EXPECT_EQ(ShownVisuals(*sceneKitchen), (std::vector<bool>{false, false, false, true}));
+    EXPECT_EQ(objects.GetUpgradableObject(Kitchen, false)->Level(), 1);
+    SaveAndRestart();
+    EXPECT_NE(SavedText(Kitchen).find("\"_level\":1,"), std::string::npos) << SavedText(Kitchen);
+}
+
 struct BadRecord {
     const char* name;
     std::string text;
