@@ -209,8 +209,8 @@ void LootDeliveryGeneratorModel::Finish(const SerializableGuid& source) {
 
 void LootDeliveryGeneratorModel::OnSecondsTick() {
     _tickSources.clear();
-    for (const auto& entry : _data.Generations()) _tickSources.push_back(entry.first);
-    for (const SerializableGuid& source : _tickSources) UpdateGeneratingSource(source, true);
+    for (const auto& entry : _data.Generations()) _tickSources.push_back(&entry.first);
+    for (const SerializableGuid* source : _tickSources) UpdateGeneratingSource(*source, true);
 }
 
 // ---- commands ----
@@ -288,8 +288,8 @@ void LootDeliveryGeneratorModel::OnGameLoaded() {
     if (_c.time != nullptr) _secondsTick = Engine::Subscription(_c.time->SecondsTick, [this](int) { OnSecondsTick(); });
     OnSecondsTick();
     _tickSources.clear();
-    for (const auto& entry : _data.Generations()) _tickSources.push_back(entry.first);
-    for (const SerializableGuid& source : _tickSources) ShowBadge(source);
+    for (const auto& entry : _data.Generations()) _tickSources.push_back(&entry.first);
+    for (const SerializableGuid* source : _tickSources) ShowBadge(*source);
     for (const auto& lockable : _lockables) {
         if (!lockable.first.IsAlive()) continue;
         const ILootDeliverable* related = lockable.second->RelatedLootDeliverable();

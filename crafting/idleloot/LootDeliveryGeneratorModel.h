@@ -98,7 +98,9 @@ private:
     AmountsTable _currentGeneratedAmounts;
     // The lockables registered when the model was made, in registry order.
     std::vector<std::pair<Engine::Ref<Engine::Object>, ILootDeliverableLockable*>> _lockables;
-    std::vector<SerializableGuid> _tickSources;
+    // The ids of the walk, pointing into the table (its entries stay put; a
+    // copy of a GUID text would allocate every tick).
+    std::vector<const SerializableGuid*> _tickSources;
     Engine::Subscription _secondsTick;
 };
 
