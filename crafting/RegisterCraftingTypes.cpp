@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "crafting/CraftHostCalls.h"
+#include "crafting/CraftInfoSettings.h"
 #include "crafting/CraftModel.h"
 #include "crafting/CraftSettings.h"
 #include "crafting/MultiCrafter.h"
@@ -69,6 +70,7 @@ void RegisterCraftingTypes(Engine::TypeRegistry& types) {
     types.Register<Workshop>("Tundralis.Workshop");
     types.Register<WorkshopAnimation>("Tundralis.WorkshopAnimation");
     types.Register<MultiCrafter>("Tundralis.MultiCrafter");
+    types.Register<CraftInfoSettings>("Tundralis.CraftInfoSettings");
     RegisterGameplayModelRow("CraftModel", CreateCraftModel);
     RegisterCraftHostCalls();
     RegisterIdleLootTypes(types);

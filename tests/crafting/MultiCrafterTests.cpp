@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "crafting/CraftInfoSettings.h"
+#include "crafting/MailmanMapWorkshopInfo.h"
 #include "crafting/MultiCrafter.h"
 #include "crafting/Workshop.h"
 #include "framework/BraskLogCapture.h"
@@ -137,6 +141,23 @@ TEST_F(MultiCrafterTest, TradingAWorkshopTheCrafterDoesNotOfferIsLoggedAndChange
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
                              "Trying to set workshop traded MechanicCraft_Battery for workshop that doesn't exist"));
     EXPECT_TRUE(stall.crafter->IsInteractable());
+}
+
+// The NPC map's entries: the asset's workshop and product win over the entry's own fields.
+TEST(MailmanMapWorkshopInfoTest, TheAssetWinsOverTheEntrysOwnFields) {
+    const nlohmann::json assetFields = {{"Id", "MechanicCraft_Battery"}, {"Product", "Nail"}};
+    Engine::FieldReader assetReader(&assetFields, nullptr, "CraftInfo");
+    Tundralis::CraftInfoSettings asset;
+    asset.ReadFields(assetReader);
+    const nlohmann::json entry = {{"_workshopId", 401}, {"_productId", "Wood"}};
+    Engine::FieldReader entryReader(&entry, nullptr, "Map");
+
+    const auto own = Tundralis::MailmanMapWorkshopInfo::Read(entryReader, nullptr);
+    EXPECT_EQ(own.WorkshopId(), WorkshopId::MechanicCraft_Bolts);
+    EXPECT_EQ(own.WorkshopProduct(), Tundralis::ItemId::Wood);
+    const auto withAsset = Tundralis::MailmanMapWorkshopInfo::Read(entryReader, &asset);
+    EXPECT_EQ(withAsset.WorkshopId(), WorkshopId::MechanicCraft_Battery);
+    EXPECT_EQ(withAsset.WorkshopProduct(), Tundralis::ItemId::Nail);
 }
 
 }  // namespace
