@@ -1,7 +1,9 @@
 // The craft model's frame with 50 running crafts and 4 big crafters of 4
-// queued slots each (nothing due: the steady frame), and one write of the
-// craft group (291 workshop keys, the counts, the slot lists). The frame
-// allocates nothing.
+// queued slots each (nothing due: the steady frame), the same frame over a
+// scene of 12 crafter NPCs with 4 running workshops each (every percent goes
+// through the workshop to its crafter's stages), and one write of the craft
+// group (291 workshop keys, the counts, the slot lists). The frames allocate
+// nothing.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -11,8 +13,14 @@
 #include "bench/AllocationCounter.h"
 #include "crafting/CraftModel.h"
 #include "crafting/CraftSettings.h"
+#include "crafting/MultiCrafter.h"
+#include "crafting/Workshop.h"
+#include "crafting/WorkshopAnimation.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "spine/registry/SceneObjectsRegistry.h"
 
 namespace {
 
@@ -73,6 +81,74 @@ void BM_CraftFrameWith50CraftsAnd16Slots(benchmark::State& state) {
     if (allocations != 0) state.SkipWithError("a frame allocated");
 }
 BENCHMARK(BM_CraftFrameWith50CraftsAnd16Slots)->Unit(benchmark::kMicrosecond);
+
+// 12 crafters of 4 workshops, each crafting for an hour with 1000 s units.
+struct CrafterScene {
+    CrafterScene() {
+        Engine::Clock::Set(T0);
+        SceneObjectsRegistry::Clear();
+        runtime = std::make_unique<Engine::Runtime>(".");
+        runtime->CreateScene("Bench");
+        std::vector<WorkshopId> workshops;
+        for (const auto& member : Brask::EnumTraits<WorkshopId>::Members)
+            if (member.value != WorkshopId::Workbench_Axe && member.value != WorkshopId::Workbench_Shovel &&
+                member.value != WorkshopId::None && workshops.size() < 48)
+                workshops.push_back(member.value);
+        const auto* crafterIds = Brask::EnumTraits<CrafterId>::Members;
+        for (int c = 0; c < 12; ++c) {
+            auto* object = Engine::GameObject::Create("Crafter" + std::to_string(c));
+            std::vector<Workshop*> listed;
+            for (int w = 0; w < 4; ++w) {
+                const WorkshopId id = workshops[static_cast<size_t>(4 * c + w)];
+                auto workshop = std::make_unique<Workshop>();
+                workshop->SetId(id);
+                listed.push_back(static_cast<Workshop*>(Engine::GameObject::Create("Workshop")->AttachComponent(std::move(workshop))));
+                settings._items.push_back(std::make_unique<ItemCraftSettings>(
+                    ItemId::Nail, id, 1000.0f, std::vector<ItemCraftRequirement>{{ItemId::Wood, 1, false}}));
+            }
+            auto* animation = object->AddComponent<WorkshopAnimation>();
+            std::vector<WorkshopAnimation::StageGroup> groups;
+            for (int stage = 0; stage < 3; ++stage)
+                groups.push_back({{Engine::Ref<Engine::GameObject>(Engine::GameObject::Create("Stage"))}, {stage}});
+            animation->Setup({0, 30, 70}, std::move(groups), false);
+            auto crafter = std::make_unique<MultiCrafter>();
+            crafter->Setup(crafterIds[c + 1].value, CrafterType::Converter, listed, false);
+            crafter->SetAnimations(animation, {});
+            object->AttachComponent(std::move(crafter));
+        }
+        settings.RebuildLookups();
+        inventory = std::make_unique<InventoryModel>(nullptr, nullptr);
+        inventory->Add(ItemId::Wood, 1000, "Bench");
+        model = std::make_unique<CraftModel>(settings, *inventory, CraftModel::Collaborators{});
+        model->SaveableData().SetIsLoaded(true);
+        for (WorkshopId id : workshops) model->StartCraft(id, ItemId::Nail, 4);
+        Engine::Clock::Set(T0 + 3100);  // the last unit: stages move
+        model->Update();
+    }
+    ~CrafterScene() {
+        model.reset();
+        runtime.reset();
+        SceneObjectsRegistry::Clear();
+        Engine::Clock::UseDeviceClock();
+    }
+
+    CraftSettings settings;
+    std::unique_ptr<Engine::Runtime> runtime;
+    std::unique_ptr<InventoryModel> inventory;
+    std::unique_ptr<CraftModel> model;
+};
+
+void BM_CraftFrameWith12SceneCrafters(benchmark::State& state) {
+    CrafterScene scene;
+    const long long before = BenchAllocations::count.load();
+    for (auto _ : state) scene.model->Update();
+    const long long allocations = BenchAllocations::count.load() - before;
+    state.counters["allocs_per_frame"] = state.iterations() ? double(allocations) / double(state.iterations()) : 0.0;
+    if (scene.model->GetCrafterId(scene.model->PhysicalWorkshops().front()->WorkshopId()) == CrafterId::Unassigned)
+        state.SkipWithError("the crafters were not found");
+    if (allocations != 0) state.SkipWithError("a frame allocated");
+}
+BENCHMARK(BM_CraftFrameWith12SceneCrafters)->Unit(benchmark::kMicrosecond);
 
 void BM_CraftGroupSave(benchmark::State& state) {
     Crafts crafts;
