@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "hud/IJoystickInputListener.h"
 #include "hud/bar/ResourcesPanelItemView.h"
 #include "hud/bar/ResourcesPanelViewModel.h"
 #include "hud/flying/IResourcesFlightDestination.h"
@@ -29,7 +30,9 @@ namespace Tundralis::UI {
 // The bar on screen and the HUD's landing place for item icons: the static
 // strip, the list (scrolling above 10 items, at least 800 minus the strip's
 // height tall) while extended, the recent strip while collapsed.
-class ResourcesPanelView : public Engine::Component, public IResourcesFlightDestination {
+class ResourcesPanelView : public Engine::Component,
+                           public IResourcesFlightDestination,
+                           public IJoystickInputListener {
 public:
     ENGINE_CLASS(ResourcesPanelView, Component)
     static constexpr float MaxPanelHeight = 800.0f;
@@ -57,7 +60,7 @@ public:
     // IResourcesFlightDestination
     Engine::RectTransform* GetDestination(ItemId id) override;
     // The HUD window's joystick press.
-    void OnJoystickInput();
+    void OnJoystickInput() override;
 
     ResourcesPanelItemView* ListView(ItemId id) const;
     ResourcesPanelItemView* RecentView(ItemId id) const;

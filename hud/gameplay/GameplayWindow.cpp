@@ -5,6 +5,11 @@
 #include "hud/IDamageReceivedView.h"
 #include "hud/IJoystickInputListener.h"
 #include "hud/IOffScreenTargetIndicators.h"
+#include "hud/bar/ResourcesPanelView.h"
+#include "hud/indicators/OffScreenTargetIndicatorsView.h"
+#include "hud/indicators/OffScreenTargetIndicatorsViewModel.h"
+#include "hud/strips/NotificationView.h"
+#include "hud/strips/NotificationViewModel.h"
 #include "hud/flying/IResourcesFlightDestination.h"
 #include "hud/gameplay/IGameplayWindowViewModel.h"
 #include "hud/input/FloatingJoystick.h"
@@ -128,6 +133,13 @@ void GameplayWindow::Init(std::shared_ptr<IGameplayWindowViewModel> viewModel) {
     SetActive(_resourcesPanel, vm->IsResourcePanelVisible());
     SetActive(_scavengeView, vm->IsScavengeViewVisible());
     SetActive(_notificationView, vm->NotificationViewModel() != nullptr);
+    if (auto bar = vm->ResourcesPanelViewModel())
+        if (auto* view = ComponentOn<ResourcesPanelView>(_resourcesPanel)) view->Init(bar, *this);
+    if (auto notification = vm->NotificationViewModel())
+        if (auto* view = ComponentOn<NotificationView>(_notificationView)) view->Init(notification, *this);
+    if (auto indicators = vm->OffScreenTargetIndicatorsViewModel())
+        if (auto* view = ComponentOn<OffScreenTargetIndicatorsView>(_offScreenTargetIndicatorsView))
+            view->Init(indicators, *this);
 }
 
 void GameplayWindow::OnEnable() {
@@ -188,7 +200,8 @@ void GameplayWindow::OnHidingStarted() {
 
 IOffScreenTargetIndicators* GameplayWindow::OffScreenTargetIndicators() {
     if (_viewModel != nullptr)
-        if (IOffScreenTargetIndicators* indicators = _viewModel->OffScreenTargetIndicatorsViewModel()) return indicators;
+        if (IOffScreenTargetIndicators* indicators = _viewModel->OffScreenTargetIndicatorsViewModel().get())
+            return indicators;
     return ComponentOn<IOffScreenTargetIndicators>(_offScreenTargetIndicatorsView);
 }
 

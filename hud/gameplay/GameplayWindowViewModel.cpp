@@ -1,5 +1,16 @@
 #include "hud/gameplay/GameplayWindowViewModel.h"
 
+#include "hud/IFlyingResources.h"
+#include "hud/UIModelPersistentAdapter.h"
+#include "hud/bar/IStoryProgressNumbers.h"
+#include "hud/bar/ResourcesPanelViewModel.h"
+#include "hud/facade/UIFacadeModel.h"
+#include "hud/indicators/OffScreenTargetIndicatorsViewModel.h"
+#include "hud/strips/NotificationViewModel.h"
+#include "items/inventory/InventoryModel.h"
+#include "items/renewable/RenewableItemsModel.h"
+#include "sdk/notifications/NotificationsModel.h"
+
 #include <any>
 #include <string>
 #include <typeindex>
@@ -80,6 +91,7 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models) : _model
                 _character = character->HealthComponent();
 
     _isResourcePanelVisible = true;
+    CreateHudPieces();
     _loadingChunkTextVisible.SetValue(false);
     _isScavengeViewVisible = IsScavengeActive();
     _isLeaveExpeditionButtonVisible.SetValue(IsExpeditionActive());
@@ -162,10 +174,54 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models) : _model
 
 GameplayWindowViewModel::~GameplayWindowViewModel() { Dispose(); }
 
+void GameplayWindowViewModel::CreateHudPieces() {
+    auto* adapter = _models.Get<UIModelPersistentAdapter>(true);
+    Brask::UICore::UIModel* ui = adapter != nullptr ? adapter->GetUIModel() : nullptr;
+    auto* time = _models.Get<TimeModel>(true);
+    auto* facade = _models.Get<UIFacadeModel>(true);
+    if (auto* inventory = _models.Get<InventoryModel>(true); inventory != nullptr && time != nullptr) {
+        _storyNumbers = std::make_unique<SessionStoryProgressNumbers>(_gameplaySessionModel, _settingsModel);
+        ResourcesPanelModels bar;
+        bar.inventory = inventory;
+        bar.time = time;
+        bar.flyingResources = Find<IFlyingResources>(_models);
+        bar.renewableItems = _models.Get<RenewableItemsModel>(true);
+        bar.story = _storyNumbers.get();
+        bar.uiFacade = facade;
+        bar.expeditions = _expeditionControllerModel;
+        bar.ui = ui;
+        _resourcesPanelViewModel = std::make_shared<UI::ResourcesPanelViewModel>(
+            bar, ResourcesPanelOptions{true, false, {},
+                                       {ItemCategory::Currency, ItemCategory::Resource, ItemCategory::UniqueResource,
+                                        ItemCategory::StoryItem, ItemCategory::Key}});
+    }
+    // Only a state with notifications has the strip.
+    if (auto* notifications = _models.Get<NotificationsModel>(true); notifications != nullptr && facade != nullptr)
+        _notificationViewModel = std::make_shared<UI::NotificationViewModel>(*notifications, _gameplayCameraModel, *facade);
+    if (_sceneModel != nullptr && time != nullptr && _settingsModel != nullptr) {
+        _offScreenTargetIndicatorsViewModel =
+            UI::OffScreenTargetIndicatorsViewModel::Create(*_sceneModel, ui, *time, *_settingsModel);
+        _dogLootCacheIndicatorViewModel =
+            UI::OffScreenTargetIndicatorsViewModel::Create(*_sceneModel, ui, *time, *_settingsModel);
+    }
+}
+
+std::shared_ptr<IResourcesPanelViewModel> GameplayWindowViewModel::ResourcesPanelViewModel() const {
+    return _resourcesPanelViewModel;
+}
+
+std::shared_ptr<INotificationViewModel> GameplayWindowViewModel::NotificationViewModel() const {
+    return _notificationViewModel;
+}
+
 void GameplayWindowViewModel::Dispose() {
     if (_disposed) return;
     _disposed = true;
     *_alive = false;
+    if (_resourcesPanelViewModel != nullptr) _resourcesPanelViewModel->Dispose();
+    if (_notificationViewModel != nullptr) _notificationViewModel->Dispose();
+    if (_offScreenTargetIndicatorsViewModel != nullptr) _offScreenTargetIndicatorsViewModel->Dispose();
+    if (_dogLootCacheIndicatorViewModel != nullptr) _dogLootCacheIndicatorViewModel->Dispose();
     _healthChanged = Engine::Subscription();
     if (auto* disposable = dynamic_cast<Brask::IDisposable*>(_taskViewModel.Value().get())) disposable->Dispose();
     // Scoped subscriptions stay safe when the model they listen to went first.

@@ -30,6 +30,10 @@ class Task;
 
 namespace Tundralis::UI {
 
+class IStoryProgressNumbers;
+class NotificationViewModel;
+class ResourcesPanelViewModel;
+
 // The HUD's root view model: built each time a gameplay state shows the HUD,
 // over that state's models holder. It keeps the HUD's flags up to date from
 // story progress, the scene, the expedition and scavenge state, offers,
@@ -76,8 +80,8 @@ public:
 
     // The children's subsystems are not built yet: none is made.
     IResourcesPackViewModel* ResourcesPackViewModel() const override { return nullptr; }
-    IResourcesPanelViewModel* ResourcesPanelViewModel() const override { return nullptr; }
-    INotificationViewModel* NotificationViewModel() const override { return nullptr; }
+    std::shared_ptr<IResourcesPanelViewModel> ResourcesPanelViewModel() const override;
+    std::shared_ptr<INotificationViewModel> NotificationViewModel() const override;
     IToolViewModel* GatheringToolViewModel() const override { return nullptr; }
     IToolViewModel* ShovelViewModel() const override { return nullptr; }
     ICraftingItemsViewModel* CraftingItemsViewModel() const override { return nullptr; }
@@ -87,8 +91,12 @@ public:
     IGameplayWindowBaseButtonViewModel* SniperMinigameReviewButtonViewModel() const override { return nullptr; }
     ITemperatureViewModel* TemperatureViewModel() const override { return nullptr; }
     IToolDamageOfferViewModel* ToolDamageOfferViewModel() const override { return nullptr; }
-    IOffScreenTargetIndicators* OffScreenTargetIndicatorsViewModel() const override { return nullptr; }
-    IOffScreenTargetIndicators* DogLootCacheIndicatorViewModel() const override { return nullptr; }
+    std::shared_ptr<UI::OffScreenTargetIndicatorsViewModel> OffScreenTargetIndicatorsViewModel() const override {
+        return _offScreenTargetIndicatorsViewModel;
+    }
+    std::shared_ptr<UI::OffScreenTargetIndicatorsViewModel> DogLootCacheIndicatorViewModel() const override {
+        return _dogLootCacheIndicatorViewModel;
+    }
     IDailyMissionsViewModel* DailyMissionsViewModel() const override { return nullptr; }
     IBattlePassViewModel* BattlePassViewModel() const override { return nullptr; }
     IBattlePassViewModel* ScavengePassViewModel() const override { return nullptr; }
@@ -146,6 +154,13 @@ private:
     void UpdateTutorial();
     void UpdateResourcesPackView(UpgradableObjectId upgradableObjectId, bool isInteractingWithUpgradable);
 
+    // The resource bar, the notification strip and the two indicator layers.
+    void CreateHudPieces();
+    std::unique_ptr<IStoryProgressNumbers> _storyNumbers;
+    std::shared_ptr<UI::ResourcesPanelViewModel> _resourcesPanelViewModel;
+    std::shared_ptr<UI::NotificationViewModel> _notificationViewModel;
+    std::shared_ptr<UI::OffScreenTargetIndicatorsViewModel> _offScreenTargetIndicatorsViewModel;
+    std::shared_ptr<UI::OffScreenTargetIndicatorsViewModel> _dogLootCacheIndicatorViewModel;
     IModelsHolder& _models;
     IGameplaySessionTasks* _gameplaySessionModel = nullptr;
     SettingsModel* _settingsModel = nullptr;

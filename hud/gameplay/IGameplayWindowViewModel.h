@@ -15,6 +15,7 @@ class IOffScreenTargetIndicators;
 // Children whose subsystems are not built yet; the HUD view model answers null for them.
 class IResourcesPackViewModel;
 class IResourcesPanelViewModel;
+class OffScreenTargetIndicatorsViewModel;
 class INotificationViewModel;
 class IToolViewModel;
 class ICraftingItemsViewModel;
@@ -73,8 +74,9 @@ public:
     virtual TaskViewModelProperty& TaskViewModel() = 0;
 
     virtual IResourcesPackViewModel* ResourcesPackViewModel() const = 0;
-    virtual IResourcesPanelViewModel* ResourcesPanelViewModel() const = 0;
-    virtual INotificationViewModel* NotificationViewModel() const = 0;
+    // Shared: the window's views register them as their sources.
+    virtual std::shared_ptr<IResourcesPanelViewModel> ResourcesPanelViewModel() const = 0;
+    virtual std::shared_ptr<INotificationViewModel> NotificationViewModel() const = 0;
     virtual IToolViewModel* GatheringToolViewModel() const = 0;
     virtual IToolViewModel* ShovelViewModel() const = 0;
     virtual ICraftingItemsViewModel* CraftingItemsViewModel() const = 0;
@@ -84,8 +86,8 @@ public:
     virtual IGameplayWindowBaseButtonViewModel* SniperMinigameReviewButtonViewModel() const = 0;
     virtual ITemperatureViewModel* TemperatureViewModel() const = 0;
     virtual IToolDamageOfferViewModel* ToolDamageOfferViewModel() const = 0;
-    virtual IOffScreenTargetIndicators* OffScreenTargetIndicatorsViewModel() const = 0;
-    virtual IOffScreenTargetIndicators* DogLootCacheIndicatorViewModel() const = 0;
+    virtual std::shared_ptr<UI::OffScreenTargetIndicatorsViewModel> OffScreenTargetIndicatorsViewModel() const = 0;
+    virtual std::shared_ptr<UI::OffScreenTargetIndicatorsViewModel> DogLootCacheIndicatorViewModel() const = 0;
     virtual IDailyMissionsViewModel* DailyMissionsViewModel() const = 0;
     virtual IBattlePassViewModel* BattlePassViewModel() const = 0;
     virtual IBattlePassViewModel* ScavengePassViewModel() const = 0;

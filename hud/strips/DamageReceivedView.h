@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hud/IDamageReceivedView.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -10,7 +11,7 @@ namespace Tundralis::UI {
 
 // The overlay that pulses when the player is hurt: up to _maxAlpha in 0.25 s,
 // held 0.2 s, gone in 0.85 s. Another hit restarts the pulse from clear.
-class DamageReceivedView : public Engine::Component {
+class DamageReceivedView : public Engine::Component, public IDamageReceivedView {
 public:
     ENGINE_CLASS(DamageReceivedView, Component)
     static constexpr float RiseSeconds = 0.25f;
@@ -19,7 +20,7 @@ public:
 
     void ReadFields(Engine::FieldReader& fields) override;
 
-    void Show();
+    void Show() override;
 
     bool IsFlashing() const { return _animation.IsActive(); }
     float MaxAlpha() const { return _maxAlpha; }

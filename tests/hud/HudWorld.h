@@ -81,7 +81,8 @@ public:
         for (const char* name :
              {"PersistentUI", "GameLoadingWindow", "SceneLoadingWindow", "GameEndWindow", "FloatingTextPanel",
               "VisionBlockPanel", "GameplayWindow", "SimpleButtonGoWindow", "InteractableProgressionWindow",
-              "DestroyTaskGoWindow", "CinematicWindow", "BigObjectiveWindow"}) {
+              "DestroyTaskGoWindow", "CinematicWindow", "BigObjectiveWindow", "ResourcesPanel",
+              "ResourcesPanelItemView", "OffScreenTargetIndicatorView"}) {
             const std::string file = std::string("templates/") + name + ".json";
             host.WriteContent(file, ReadSourceFile("content/" + file));
         }

@@ -39,7 +39,9 @@ protected:
         Engine::RegisterPlatformUiInputTypes(types);
         Brask::UICore::RegisterUiFrameworkTypes(types);
         Tundralis::UI::RegisterHudTypes(types);
-        host.WriteContent("templates/GameplayWindow.json", ReadSourceFile("content/templates/GameplayWindow.json"));
+        for (const char* name : {"GameplayWindow", "ResourcesPanel", "ResourcesPanelItemView", "OffScreenTargetIndicatorView"})
+            host.WriteContent(std::string("templates/") + name + ".json",
+                              ReadSourceFile(std::string("content/templates/") + name + ".json"));
         Engine::Runtime& runtime = host.GetRuntime();
         Engine::InstallUiEvents(runtime);
         runtime.SetActiveScene(&runtime.CreateScene("Hud"));

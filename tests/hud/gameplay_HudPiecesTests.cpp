@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "hud/bar/ResourcesPanelViewModel.h"
+#include "hud/facade/UIFacadeModel.h"
+#include "hud/gameplay/GameplayWindowViewModel.h"
+#include "hud/strips/NotificationViewModel.h"
+#include "sdk/notifications/Notification.h"
+#include "sdk/notifications/NotificationsModel.h"
+#include "spine/models/IModelsHolder.h"
+#include "tests/hud/ResourceBarFixture.h"
+
+namespace HudTests {
+namespace {
+
+using Tundralis::ItemId;
+using Tundralis::UI::GameplayWindowViewModel;
+
+// Models the test owns, lent to the HUD by type.
+class LentModels : public Tundralis::IModelsHolder {
+public:
+    template <typename T>
+    void Lend(T& model) {
+        _models.emplace_back(typeid(T), &model);
+    }
+    Tundralis::IModel* GetModelByType(std::type_index type, bool) override {
+        for (auto& [registered, model] : _models)
+            if (registered == type) return model;
+        return nullptr;
+    }
+    bool HasModelOfType(std::type_index type) const override {
+        for (const auto& entry : _models)
+            if (entry.first == type) return true;
+        return false;
+    }
+    std::vector<Tundralis::IModel*> EnumerateModels() const override {
+        std::vector<Tundralis::IModel*> models;
+        for (const auto& entry : _models) models.push_back(entry.second);
+        return models;
+    }
+    float GetProgress() const override { return 1.0f; }
+
+private:
+    std::vector<std::pair<std::type_index, Tundralis::IModel*>> _models;
+};
+
+class HudPiecesTest : public HudItemsFixture {
+protected:
+    HudPiecesTest() {
+        models.Lend(*inventory);
+        models.Lend(time);
+        models.Lend(*renewables);
+        models.Lend(facade);
+    }
+
+    LentModels models;
+    Tundralis::UI::UIFacadeModel facade{models};
+    Tundralis::NotificationsModel notifications{{}};
+};
+
+TEST_F(HudPiecesTest, TheHudMakesItsResourceBarAndTheStripOnlyWithANotificationsModel) {
+    inventory->Add(ItemId::Coins, 40, "Test");
+    GameplayWindowViewModel hud(models);
+    auto bar = hud.ResourcesPanelViewModel();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(Names(bar->StaticItemViewModels()), (std::vector<std::string>{"Crystal", "Gems", "Coins", "Fuel"}));
+    EXPECT_FALSE(bar->StaticItemViewModels()[0]->IsVisible()->Value());  // the HUD hides Crystal at 0
+    EXPECT_EQ(bar->StaticItemViewModels()[2]->Amount()->Value(), "40");
+    EXPECT_EQ(hud.NotificationViewModel(), nullptr);
+    EXPECT_EQ(hud.OffScreenTargetIndicatorsViewModel(), nullptr);  // no gameplay scene
+
+    hud.Dispose();
+    inventory->Add(ItemId::Coins, 2, "Test");
+    EXPECT_EQ(bar->StaticItemViewModels()[2]->Amount()->Value(), "40");  // disposed with the HUD
+
+    models.Lend(notifications);
+    GameplayWindowViewModel withNotices(models);
+    auto strip = withNotices.NotificationViewModel();
+    ASSERT_NE(strip, nullptr);
+    const Tundralis::Notification notice("Sprites/Nail", "NAIL CRAFT COMPLETE", nullptr, nullptr);
+    notifications.CurrentNotificationChanged.Raise(&notice);
+    EXPECT_EQ(strip->Text()->Value(), "NAIL CRAFT COMPLETE");
+}
+
+}  // namespace
+}  // namespace HudTests
