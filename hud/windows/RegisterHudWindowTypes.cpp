@@ -35,7 +35,9 @@
 #include "hud/rewards/RewardsWindow.h"
 #include "hud/windows/AdIcon.h"
 #include "hud/windows/BigObjectiveMicroTask.h"
+#include "hud/UIModelPersistentAdapter.h"
 #include "hud/windows/BigObjectiveRows.h"
+#include "hud/windows/BigObjectiveTaskListWindow.h"
 #include "hud/windows/BigObjectiveWindow.h"
 #include "hud/windows/ComingSoonGoWindow.h"
 #include "hud/windows/DestroyTaskGoWindow.h"
@@ -49,6 +51,7 @@
 #include "hud/windows/ProgressBarView.h"
 #include "hud/windows/TwoFillersSlider.h"
 #include "platform/core/TypeRegistry.h"
+#include "ui_framework/facade/UIModel.h"
 
 namespace Tundralis::UI {
 
@@ -56,6 +59,7 @@ void RegisterHudWindowTypes(Engine::TypeRegistry& types) {
     types.Register<CinematicWindow>("Tundralis.UI.CinematicWindow");
     types.Register<BigObjectiveWindow>("Tundralis.UI.BigObjectiveWindow");
     types.Register<BigObjectiveMicroTask>("Tundralis.UI.BigObjectiveMicroTask");
+    types.Register<BigObjectiveTaskListWindow>("Tundralis.UI.BigObjectiveTaskListWindow");
     types.Register<SimpleButtonGoWindow>("Tundralis.UI.SimpleButtonGoWindow");
     types.Register<DestroyTaskGoWindow>("Tundralis.UI.DestroyTaskGoWindow");
     types.Register<ComingSoonGoWindow>("Tundralis.UI.ComingSoonGoWindow");
@@ -83,6 +87,9 @@ void RegisterHudWindowTypes(Engine::TypeRegistry& types) {
     types.Register<AnimatedProgress>("Tundralis.UI.AnimatedProgress");
     SharedWorldWindows::RegisterRows();
     RegisterBigObjectiveRows();
+    UIModelPersistentAdapter::SetCinematicWindowOpener([](Brask::UICore::UIModel& ui) {
+        ui.ShowWindow<CinematicWindow>(Brask::UICore::ShowInHierarchyStrategy::HideAllCut);
+    });
     types.Register<Debug::DebugSceneSwitchView>("Tundralis.Debug.DebugSceneSwitchView");
     types.Register<Debug::DebugExpeditionSelectView>("Tundralis.Debug.DebugExpeditionSelectView");
     types.Register<Debug::DebugFocusCameraCutsceneView>("Tundralis.Debug.DebugFocusCameraCutsceneView");

@@ -12,9 +12,11 @@
 #include "hud/windows/BigObjectiveHeader.h"
 #include "hud/windows/BigObjectiveMicroTask.h"
 #include "hud/windows/BigObjectiveRows.h"
+#include "hud/windows/BigObjectiveTaskListWindow.h"
 #include "hud/windows/BigObjectiveWindow.h"
 #include "hud/worldwindows/WorldWindowRow.h"
 #include "platform/core/FieldReader.h"
+#include "platform/ui/RegisterPlatformUiTypes.h"
 #include "spine/models/ModelBase.h"
 #include "spine/scenes/ScenesModel.h"
 #include "spine/settings/LocalSettingsCollection.h"
@@ -37,9 +39,10 @@ using Tundralis::UI::BigObjectiveWindow;
 
 class StoryTask : public TaskSettings {
 public:
-    StoryTask(const std::string& name, const std::string& description, const std::string& icon) {
+    StoryTask(int index, const std::string& name, const std::string& description, const std::string& icon) {
         SetName(name);
-        const nlohmann::json fields = {{"_guid", name}, {"_description", description}, {"_mainIcon", icon}};
+        const std::string id = "00000000-0000-0000-0000-00000000000" + std::to_string(index);
+        const nlohmann::json fields = {{"_id", id}, {"_description", description}, {"_mainIcon", icon}};
         Engine::FieldReader reader(&fields, nullptr, name);
         ReadFields(reader);
     }
@@ -55,7 +58,7 @@ public:
     Story() {
         for (int i = 0; i < 6; ++i) {
             const std::string name = "T" + std::to_string(i);
-            owned.push_back(std::make_unique<StoryTask>(name, "Fix " + name, "Icons/" + name));
+            owned.push_back(std::make_unique<StoryTask>(i, name, "Fix " + name, "Icons/" + name));
         }
         for (const auto& task : owned) settings.push_back(task.get());
     }
@@ -64,9 +67,12 @@ public:
     int LatestReachedTaskIndex() const override { return 0; }
     int CurrentTaskIndex() const override { return current; }
     Engine::Event<Task*, Task*>& CurrentTaskChangedEvent() override { return changed; }
-    bool CheckTaskCompleted(const std::string& guid) const {
-        for (const std::string& done : completed)
-            if (done == guid) return true;
+    // By the task's name in `completed`.
+    bool CheckTaskCompleted(const std::string& guid) const override {
+        for (const auto& task : owned)
+            if (task->Guid() == guid)
+                for (const std::string& done : completed)
+                    if (done == task->GetName()) return true;
         return false;
     }
     Task* GetTask(const std::string& guid) const override {
@@ -189,6 +195,71 @@ TEST_F(BigObjectiveWindowTest, TheWindowClosesByItselfWhenTheStoryPassesTheEndOf
     Frames(3);
     EXPECT_EQ(Window(), nullptr);
     EXPECT_EQ(story->changed.ListenerCount(), listening - 1) << "the view model stopped following the story";
+}
+
+// --- the task list ---
+
+class TaskListTest : public ::testing::Test {
+protected:
+    TaskListTest() {
+        Engine::TypeRegistry::Global().Register<Tundralis::UI::BigObjectiveMicroTask>("Tundralis.UI.BigObjectiveMicroTask");
+        if (!Engine::TypeRegistry::Global().Contains("Engine.Text")) Engine::RegisterPlatformUiTypes(Engine::TypeRegistry::Global());
+        host.WriteContent("templates/Row.json", R"({"name": "Row", "components": [
+            {"$type": "Engine.RectTransform"},
+            {"$type": "Tundralis.UI.BigObjectiveMicroTask", "fields": {"_completeIcon": "Done", "_progress": "Progress"}}],
+          "children": [{"name": "Done", "components": [{"$type": "Engine.RectTransform"}]},
+                       {"name": "Progress", "components": [{"$type": "Engine.RectTransform"}, {"$type": "Engine.Text"}]}]})");
+        Engine::GameObject* object = Engine::GameObject::Create("TaskList");
+        object->SetActive(false);
+        window = object->AddComponent<Tundralis::UI::BigObjectiveTaskListWindow>();
+        Tundralis::UI::BigObjectiveTaskListWindow::Parts parts;
+        parts.templateTask = &host.GetRuntime().LoadTemplate("Row");
+        rows = Engine::GameObject::Create("Rows")->AddComponent<Engine::RectTransform>();
+        parts.parentTasks = rows;
+        window->SetParts(parts);
+        object->SetActive(true);
+        groups.push_back({"Power", "Icons/Power", {story.settings[0], story.settings[1], story.settings[2]}});
+        groups.push_back({"Roof", "Icons/Roof", {story.settings[3]}});
+    }
+
+    std::string ProgressOf(size_t row) const {
+        Engine::Transform* progress = window->Rows()[row]->GetTransform()->Find("Progress");
+        return progress->GetGameObject()->IsActiveSelf() ? progress->GetGameObject()->GetComponent<Engine::Text>()->GetText()
+                                                         : std::string("done");
+    }
+
+    Tests::TestHost host;
+    Story story;
+    std::vector<Tundralis::UI::BigObjectiveTaskGroup> groups;
+    Tundralis::UI::BigObjectiveTaskListWindow* window = nullptr;
+    Engine::RectTransform* rows = nullptr;
+};
+
+TEST_F(TaskListTest, EachGroupReadsDoneOverTotalUntilAllItsTasksAreDone) {
+    story.completed = {"T1", "T3"};
+    window->Init(std::make_shared<Tundralis::UI::BigObjectiveTaskListWindowViewModel>(
+        Config(R"({"_taskToEnd": "T3"})"), groups, &story, &story));
+    ASSERT_EQ(window->Rows().size(), 2u);
+    EXPECT_EQ(ProgressOf(0), "1/3");
+    EXPECT_EQ(ProgressOf(1), "done");
+    EXPECT_TRUE(window->Rows()[1]->GetTransform()->Find("Done")->GetGameObject()->IsActiveSelf());
+
+    story.completed = {"T0", "T1", "T2", "T3"};
+    window->LoadTasks();
+    ASSERT_EQ(window->Rows().size(), 2u) << "rebuilt from scratch, not added to";
+    EXPECT_EQ(rows->GetTransform()->GetChildCount(), 2) << "the old rows are destroyed at once";
+    EXPECT_EQ(ProgressOf(0), "done");
+}
+
+TEST_F(TaskListTest, TappingARowLooksUpOnlyTheFirstUnfinishedTaskAndDoesNothingWhenItIsNotRunning) {
+    story.completed = {"T0"};
+    window->Init(std::make_shared<Tundralis::UI::BigObjectiveTaskListWindowViewModel>(
+        Config(R"({"_taskToEnd": "T3"})"), groups, &story, &story));
+    window->Rows()[0]->Click();
+    EXPECT_EQ(story.lookups, 1) << "T1 is looked up, not found, and the walk stops";
+    story.completed = {"T3"};
+    window->Rows()[1]->Click();
+    EXPECT_EQ(story.lookups, 1) << "a finished group does nothing";
 }
 
 }  // namespace
