@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "composition/taskobjects/ITaskObjectLocker.h"
 #include "expeditions/IExpeditionActivity.h"
 #include "framework/ComponentExtensions.h"
 #include "framework/Guid.h"
@@ -274,6 +275,15 @@ void StateChangeableObject::Dispose() {
     if (_behaviour != nullptr) _behaviour->Dispose();
     _behaviour = nullptr;
     _inited = false;
+}
+
+void SceneStateChangableObject::ReadFields(Engine::FieldReader& fields) {
+    StateChangeableObject::ReadFields(fields);
+    fields.Reference("_locker", _locker);
+}
+
+ITaskObjectLocker* SceneStateChangableObject::Locker() const {
+    return _locker ? _locker->GetComponent<ITaskObjectLocker>() : nullptr;
 }
 
 void SceneStateChangableObject::Awake() {

@@ -7,6 +7,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "composition/taskobjects/IObjectLockableByTask.h"
 #include "platform/camera/Bounds.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -127,7 +128,9 @@ private:
 
 // A story scene's state-changeable object: the scene's model initialises,
 // restores and saves it; registered as a GUID owner while it exists.
-class SceneStateChangableObject : public StateChangeableObject, public ISceneStateChangableObject {
+class SceneStateChangableObject : public StateChangeableObject,
+                                  public ISceneStateChangableObject,
+                                  public IObjectLockableByTask {
 public:
     ENGINE_CLASS(SceneStateChangableObject, StateChangeableObject)
 
@@ -137,7 +140,12 @@ public:
     void OnInit(const StateChangeableObjectSettings& settings, IModelsHolder& models) override;
     void SetupWithData(const ChangeableObjectSaveData& data) override { StateChangeableObject::SetupWithData(data); }
     ChangeableObjectSaveData GetSavableData() const override { return StateChangeableObject::GetSavableData(); }
-    bool CanBeActivated() const { return true; }
+    bool CanBeActivated() const override { return true; }
+    // The story lock (`_locker`); the object's own interactability serves it.
+    ITaskObjectLocker* Locker() const override;
+    void SetInteractability(bool interactable) override { StateChangeableObject::SetInteractability(interactable); }
+    void ReadFields(Engine::FieldReader& fields) override;
+    void SetLockerObject(Engine::GameObject* locker) { _locker = Engine::Ref<Engine::GameObject>(locker); }
     bool RequiresNavmeshUpdateAfterGraphLoad() const override;
     // Shows or hides the whole construction (expedition chunks use it).
     void HandleStateChangableObject(bool enable);
@@ -147,6 +155,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    Engine::Ref<Engine::GameObject> _locker;
     std::string _idText;
     Engine::Event<ISceneStateChangableObject&> _allStatesFinished;
     Engine::Subscription _finished;

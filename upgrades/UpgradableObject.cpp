@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "composition/taskobjects/ITaskObjectLocker.h"
 #include "framework/ComponentExtensions.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
@@ -37,6 +38,11 @@ void UpgradableObject::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_interactableState", _interactableState);
     fields.Reference("_notInteractableState", _notInteractableState);
     fields.Reference("_uiOwner", _uiOwner);
+    fields.Reference("_locker", _locker);
+}
+
+ITaskObjectLocker* UpgradableObject::Locker() const {
+    return _locker ? _locker->GetComponent<ITaskObjectLocker>() : nullptr;
 }
 
 void UpgradableObject::SetLevels(std::vector<UpgradableObjectLevel*> levels) { _levels.assign(levels.begin(), levels.end()); }

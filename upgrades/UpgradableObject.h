@@ -8,6 +8,7 @@
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "composition/taskobjects/IObjectLockableByTask.h"
 #include "platform/core/Object.h"
 #include "player/character/IInteractable.h"
 #include "upgrades/IUpgradableForcable.h"
@@ -30,12 +31,13 @@ class UpgradableObjectLevel;
 // The scene side of one upgradable object: one visual per level, the one of
 // the current level shown. It keeps no saved data; the model pushes the saved
 // level and state in. Fields: `_id` (int), `_levels`, `_objectsMustBeUpgradedFirst`,
-// `_interactableState`, `_notInteractableState`, `_uiOwner` (paths), `_stateEvents`.
+// `_interactableState`, `_notInteractableState`, `_uiOwner`, `_locker` (paths), `_stateEvents`.
 class UpgradableObject : public Engine::Component,
                          public IUpgradableObject,
                          public Gameplay::IInteractable,
                          public Gameplay::INavmeshUpdater,
-                         public IUpgradableForcable {
+                         public IUpgradableForcable,
+                         public IObjectLockableByTask {
 public:
     ENGINE_CLASS(UpgradableObject, Component)
     static inline const char* const MissingBoundsMessage = "[UpgradableObject] No valid navmesh bounds. ";
@@ -62,8 +64,11 @@ public:
         return _isInteractionAllowedByTaskLocker && _isInteractionAllowedByOtherUpgradables;
     }
     // The task lock's switch (the task-dependent objects and expedition goals call it).
-    void SetInteractability(bool isInteractable);
-    bool CanBeActivated() const { return true; }
+    void SetInteractability(bool isInteractable) override;
+    bool CanBeActivated() const override { return true; }
+    // The story lock on the object (`_locker`); null without one.
+    ITaskObjectLocker* Locker() const override;
+    void SetLockerObject(Engine::GameObject* locker) { _locker = Engine::Ref<Engine::GameObject>(locker); }
 
     void SetLevel(int level, bool isInitialization);
     void StateChanged(UpgradableObjectState state);
@@ -104,6 +109,7 @@ private:
     Engine::Ref<Engine::GameObject> _interactableState;
     Engine::Ref<Engine::GameObject> _notInteractableState;
     Engine::Ref<Brask::UICore::UIOwner> _uiOwner;
+    Engine::Ref<Engine::GameObject> _locker;
     // Stable addresses: callers keep the entry AddStateEvent hands out.
     std::vector<std::unique_ptr<StateReachedEvent>> _stateEvents;
     std::vector<Engine::Subscription> _dependencySubscriptions;

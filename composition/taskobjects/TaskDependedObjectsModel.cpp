@@ -14,6 +14,8 @@
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/settings/SettingsModel.h"
 #include "tasks/core/Task.h"
+#include "upgrades/ISceneStateChangableObject.h"
+#include "upgrades/IUpgradableObject.h"
 
 namespace Tundralis {
 
@@ -37,7 +39,9 @@ TaskDependedObjectsModel::TaskDependedObjectsModel(SettingsModel& settingsModel,
     // defence NPCs, NPC interactions) join here, in that order around this
     // one, as their subsystems register them.
     AddCandidates(SceneObjectsRegistry::GetAllGuidOwners<Gameplay::CollectableObject>(), _objectsLockableByTasks);
+    AddCandidates(SceneObjectsRegistry::GetAllConfigurable<IUpgradableObject>(), _objectsLockableByTasks);
     AddCandidates(SceneObjectsRegistry::GetAllIdLess<Gameplay::InteractableLockTask>(), _objectsLockableByTasks);
+    AddCandidates(SceneObjectsRegistry::GetAllGuidOwners<ISceneStateChangableObject>(), _objectsLockableByTasks);
     AddCandidates(SceneObjectsRegistry::GetAllIdLess<IndependentSceneObject>(), _objectsLockableByTasks);
     UpdateObjectsVisibility();
     _currentTaskChanged = Engine::Subscription(gameplaySessionModel.CurrentTaskChanged,

@@ -5,6 +5,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "composition/taskobjects/ObjectTaskLocker.h"
 #include "framework/BraskLogCapture.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
@@ -203,6 +204,21 @@ TEST_F(StateChangeableObjectTest, AMissingFootprintIsLoggedOnceAndTheUpdateStill
                                        "MaxState=False, ParentActive=False, Collider=null"});
     object->RotateStateObject(5, glm::quat(1, 0, 0, 0));
     EXPECT_EQ(log.Messages(Engine::LogLevel::Error).back(), "RotateStateObject: Index 5 is out of range for states count 2");
+}
+
+TEST_F(StateChangeableObjectTest, TheStoryLockReachesTheObjectThroughItsLocker) {
+    SceneStateChangableObject* object = Make(3);
+    auto* lockerObject = Engine::GameObject::Create("Lock");
+    auto* locker = lockerObject->AddComponent<ObjectTaskLocker>();
+    IObjectLockableByTask* lockable = object;
+    EXPECT_EQ(lockable->Locker(), nullptr);
+    object->SetLockerObject(lockerObject);
+    EXPECT_EQ(lockable->Locker(), locker);
+    lockable->SetInteractability(false);
+    EXPECT_FALSE(object->IsInteractable());
+    EXPECT_FALSE(object->TryStartInteract());
+    lockable->SetInteractability(true);
+    EXPECT_TRUE(object->IsInteractable());
 }
 
 TEST(StatefullObjectsSettingsTest, AnObjectWithoutSettingsAnswersNoneAndIsLogged) {

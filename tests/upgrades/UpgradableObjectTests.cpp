@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "composition/taskobjects/ObjectTaskLocker.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/BoxCollider.h"
@@ -141,6 +142,16 @@ TEST_F(UpgradableFixture, ADependentObjectOpensOnlyWhenEveryDependencyIsPastLeve
     bridge->SetInteractability(false);
     EXPECT_FALSE(bridge->IsInteractable()) << "the task lock closes it whatever the dependencies";
     EXPECT_FALSE(shown->IsActiveSelf());
+
+    // The story's task objects reach the lock through the object's locker.
+    auto* lockerObject = Engine::GameObject::Create("Lock");
+    auto* locker = lockerObject->AddComponent<Tundralis::ObjectTaskLocker>();
+    Tundralis::IObjectLockableByTask* lockable = bridge;
+    EXPECT_EQ(lockable->Locker(), nullptr);
+    bridge->SetLockerObject(lockerObject);
+    EXPECT_EQ(lockable->Locker(), locker);
+    lockable->SetInteractability(true);
+    EXPECT_TRUE(bridge->IsInteractable());
 }
 
 TEST_F(UpgradableFixture, TheNavmeshBoxOnlyGrowsAndNamesTheParent) {
