@@ -300,6 +300,11 @@ void CharacterGatheringModel::OnEquippedItemsChanged(IEquipment& equipment, Reso
         visual->TryApplyToolsSkin(nullptr);
 }
 
+const GatheringToolItemSettings* CharacterGatheringModel::HeldToolSettings(GatheringToolType type) const {
+    const GatheringToolBase* tool = GetGatheringTool(type);
+    return tool != nullptr ? &tool->ToolSettings() : nullptr;
+}
+
 GatheringToolBase* CharacterGatheringModel::GetGatheringTool(GatheringToolType type) const {
     for (const auto& [kind, tool] : _toolsByType)
         if (kind == type) return tool;

@@ -21,6 +21,7 @@
 #include "player/gathering/GatheringTargetInfo.h"
 #include "player/gathering/ICharacterGathering.h"
 #include "player/gathering/ICharacterGatheringEvents.h"
+#include "player/gathering/IHeldToolsSource.h"
 #include "player/gathering/NextGatheringToolIdProvider.h"
 #include "sdk/statistics/IObjectDestroyedSource.h"
 #include "spine/models/IUpdateListener.h"
@@ -70,6 +71,7 @@ class CharacterGatheringModel final : public ModelBase,
                                       public IUpdateListener,
                                       public ICharacterGathering,
                                       public ICharacterGatheringEvents,
+                                      public IHeldToolsSource,
                                       public IObjectDestroyedSource {
 public:
     static constexpr float ConeCastCooldown = 0.1f;
@@ -159,6 +161,9 @@ public:
     bool TryStartGathering(GatheringToolBase& tool);
     GatheringToolBase* ToolInUse() const { return _toolInUse; }
     GatheringToolBase* GetGatheringTool(GatheringToolType type) const;
+    // IHeldToolsSource
+    const GatheringToolItemSettings* HeldToolSettings(GatheringToolType type) const override;
+    Engine::Event<IGatheringTool*>& AnyToolChangedEvent() override { return AnyToolChanged; }
     GatheringToolBase* GetMainTool() const;
     GatheringToolBase* GetShovelTool() const;
     // The held tool of the kind becomes the main tool, shovel or flamethrower:

@@ -8,6 +8,11 @@
 #include "crafting/CraftSettings.h"
 #include "crafting/views/CraftingItemViewModel.h"
 #include "crafting/views/CraftingItemsViewModel.h"
+#include "crafting/views/ToolViewModel.h"
+#include "items/catalogue/GatheringToolItemSettings.h"
+#include "player/gathering/BoosterType.h"
+#include "player/gathering/IHeldToolsSource.h"
+#include "player/gathering/IToolBooster.h"
 #include "framework/RemoteGameConfig.h"
 #include "hud/IToastPresenter.h"
 #include "scavenges/IScavengeActivity.h"
@@ -23,7 +28,9 @@ const char* const ToolsCatalogue = R"({
     "_resources": [
         {"_id": "Wood", "_namePlural": "Wood"}, {"_id": "Nail", "_namePlural": "Nails", "_icon": "Sprites/Items/Nail"},
         {"_id": "Rope", "_namePlural": "Rope"}],
-    "_gatheringTools": [{"_id": "GatheringTool2", "_category": "GatheringTool", "_type": "Main", "_level": 2}]
+    "_gatheringTools": [
+        {"_id": "GatheringTool0", "_category": "GatheringTool", "_type": "Main", "_level": 0},
+        {"_id": "GatheringTool2", "_category": "GatheringTool", "_type": "Main", "_level": 2, "_icon": "Sprites/Items/Axe2"}]
 })";
 
 struct Toasts : UI::IToastPresenter {
@@ -43,6 +50,21 @@ struct SkipWindows : ISkipTimeWindows {
     Events opened;
 };
 
+struct HeldTools : Gameplay::IHeldToolsSource {
+    const GatheringToolItemSettings* HeldToolSettings(GatheringToolType type) const override {
+        return type == GatheringToolType::Main ? main : nullptr;
+    }
+    Engine::Event<Gameplay::IGatheringTool*>& AnyToolChangedEvent() override { return changed; }
+    const GatheringToolItemSettings* main = nullptr;
+    Engine::Event<Gameplay::IGatheringTool*> changed;
+};
+
+struct Booster : Gameplay::IToolBooster {
+    bool IsBoosterActive(Gameplay::BoosterType) const override { return active; }
+    float ToolDamageMultiplier() const override { return 1.0f; }
+    bool active = false;
+};
+
 // The HUD strip over a craft model with nails (2 Wood, 12000 s each), rope
 // (1 Wood, 20 s) and the axe upgrade (a gathering tool at the axe workbench).
 class CraftingViewsTest : public ItemsTests::InventoryFixture {
@@ -58,7 +80,7 @@ protected:
         recipes._items.push_back(std::make_unique<ItemCraftSettings>(
             ItemId::Rope, WorkshopId::MechanicCraft_Bolts, 20.0f, std::vector<ItemCraftRequirement>{{ItemId::Wood, 1, false}}));
         recipes._items.push_back(std::make_unique<ItemCraftSettings>(
-            static_cast<ItemId>(102), WorkshopId::Workbench_Axe, 75.0f, std::vector<ItemCraftRequirement>{{ItemId::Wood, 1, false}}));
+            ItemId::GatheringTool2, WorkshopId::Workbench_Axe, 75.0f, std::vector<ItemCraftRequirement>{{ItemId::Wood, 1, false}}));
         recipes.RebuildLookups();
         CraftModel::Collaborators c;
         c.itemsSettings = catalogue;
@@ -96,7 +118,7 @@ TEST_F(CraftingViewsTest, TheStripFollowsTheCraftsButNotTheToolWorkbenches) {
     EXPECT_FALSE(strip.IsBubbleVisible().Value());
     EXPECT_FALSE(strip.IsCogsIconVisible().Value());
 
-    crafts->StartCraft(WorkshopId::Workbench_Axe, static_cast<ItemId>(102), 1);
+    crafts->StartCraft(WorkshopId::Workbench_Axe, ItemId::GatheringTool2, 1);
     EXPECT_FALSE(strip.IsVisible().Value());
     EXPECT_TRUE(strip.ItemsViewModels().Value()->empty());
 
@@ -174,6 +196,66 @@ TEST_F(CraftingViewsTest, ACraftWithoutARecipeShowsAFullBarNotNaN) {
     CraftingItemViewModel cell(Context(), WorkshopId::MechanicCraft_Lockpics);
     EXPECT_FLOAT_EQ(cell.UpgradeProgress().Value(), 1.0f);
     cell.Dispose();
+}
+
+// ---- the tool view ----
+
+struct ToolTimeCase {
+    const char* name;
+    float secondsLeft;
+    const char* text;
+};
+
+class ToolTimeTextTest : public ::testing::TestWithParam<ToolTimeCase> {};
+
+TEST_P(ToolTimeTextTest, MinutesAndSecondsFromAMinuteOnElseTheLargestUnit) {
+    EXPECT_EQ(ToolViewModel::UpgradeTimeText(GetParam().secondsLeft), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, ToolTimeTextTest,
+                         ::testing::Values(ToolTimeCase{"SeventyFiveSeconds", 75.0f, "01:15"},
+                                           ToolTimeCase{"MoreThanAnHourStaysInMinutes", 3700.0f, "61:40"},
+                                           ToolTimeCase{"UnderAMinute", 59.0f, "59s"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CraftingViewsTest, TheToolViewShowsAHeldToolAboveLevelZeroAndItsUpgrade) {
+    HeldTools held;
+    Booster booster;
+    Engine::Event<Gameplay::BoosterType, bool> boosterChanged;
+    held.main = dynamic_cast<const GatheringToolItemSettings*>(catalogue->Get(ItemId::GatheringTool0));
+    ASSERT_NE(held.main, nullptr);
+    ToolViewModel::Tool tool;
+    tool.held = &held;
+    tool.booster = &booster;
+    tool.boosterChanged = &boosterChanged;
+    ToolViewModel view(Context(), tool);
+    EXPECT_EQ(view.Workbench(), WorkshopId::Workbench_Axe);
+    EXPECT_FALSE(view.IsVisible().Value());  // the level-0 tool
+
+    held.main = dynamic_cast<const GatheringToolItemSettings*>(catalogue->Get(ItemId::GatheringTool2));
+    held.changed.Raise(nullptr);
+    EXPECT_TRUE(view.IsVisible().Value());
+    EXPECT_EQ(view.CurrentLevelText().Value(), "2");
+    EXPECT_EQ(view.CurrentToolIcon().Value(), "Sprites/Items/Axe2");
+
+    crafts->StartCraft(WorkshopId::Workbench_Axe, ItemId::GatheringTool2, 1);
+    EXPECT_TRUE(view.IsUpgradingStateVisible().Value());
+    view.UpdateProgress();
+    EXPECT_EQ(view.TimeLeft().Value(), "01:15");
+    Engine::Clock::Advance(16);
+    view.UpdateProgress();
+    EXPECT_EQ(view.TimeLeft().Value(), "59s");
+    EXPECT_TRUE(view.IsSkipTimeVisible().Value());
+    view.HandleSkipTimeClick();
+    EXPECT_EQ(skipWindows.opened, (Events{"Workbench_Axe"}));
+
+    boosterChanged.Raise(tool.boosterType, true);
+    EXPECT_TRUE(view.IsBoostActive().Value());
+    Engine::Clock::Advance(59);
+    crafts->Update();
+    EXPECT_FALSE(view.IsUpgradingStateVisible().Value());
+    EXPECT_TRUE(view.IsUpgradingCompleteStateVisible().Value());
+    view.Dispose();
 }
 
 }  // namespace
