@@ -18,6 +18,7 @@
 #include "tests/items/ItemsTestSupport.h"
 #include "tests/upgrades/UpgradesTestSupport.h"
 #include "upgrades/Progressable.h"
+#include "upgrades/ProgressableUpgradeCompletionTimeProvider.h"
 #include "upgrades/ProgressableComponentSettings.h"
 #include "upgrades/ProgressableWorkshop.h"
 #include "upgrades/ProgressablesModel.h"
@@ -296,6 +297,18 @@ TEST_F(ProgressablesModelTest, AnUpgradeTakesItsItemsRunsOnTheClockAndIsClaimedI
     EXPECT_TRUE(analytics.starts.empty());
     EXPECT_EQ(progressables.GetProgressableState(Plow), ProcessingState::Idle);
     EXPECT_TRUE(workshop->IsInteractable());
+}
+
+TEST_F(ProgressablesModelTest, TheSkipOffersDoneTimeFollowsTheRecordAndEndsWithTheClaim) {
+    ProgressablesModel& progressables = Model();
+    const ProgressableUpgradeCompletionTimeProvider done(progressables, Busdriver);
+    EXPECT_EQ(done.GetCompletionTimeStamp(), 0);
+    progressables.StartUpgrade(Busdriver);
+    EXPECT_EQ(done.GetCompletionTimeStamp(), T0 + 1);
+    Engine::Clock::Set(T0 + 1);
+    progressables.Update();
+    progressables.ClaimUpgrade(Busdriver);
+    EXPECT_EQ(done.GetCompletionTimeStamp(), 0);
 }
 
 TEST_F(ProgressablesModelTest, AtTheLastLevelNothingStartsAndTheStationLocks) {

@@ -12,6 +12,7 @@
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/items/ItemsTestSupport.h"
 #include "tests/upgrades/UpgradesTestSupport.h"
+#include "upgrades/ObjectUpgradeCompletionTimeProvider.h"
 #include "upgrades/UpgradableObjectsModel.h"
 #include "upgrades/UpgradableObjectsSettings.h"
 
@@ -240,8 +241,12 @@ TEST_F(UpgradableObjectsModelTest, SkippingPastTheEndStopsAtNowAndTheNextFrameFi
     HandOver(Kitchen, ItemId::Wood, 5);
     objects.Upgrade(Kitchen);
     Engine::Clock::Set(T0 + 10);
+    const ObjectUpgradeCompletionTimeProvider done(objects, Kitchen);
+    EXPECT_EQ(done.GetCompletionTimeStamp(), T0 + 90);
     objects.SkipTime(Kitchen, 500, true);
     EXPECT_EQ(objects.GetUpgradableObject(Kitchen, false)->UpgradeDoneTime(), T0 + 10);
+    EXPECT_EQ(done.GetCompletionTimeStamp(), T0 + 10);
+    EXPECT_EQ(ObjectUpgradeCompletionTimeProvider(objects, UpgradableObjectId::Sofa).GetCompletionTimeStamp(), 0);
     EXPECT_EQ(objects.GetUpgradableObject(Kitchen, false)->State(), UpgradableObjectState::Upgrading);
     ASSERT_EQ(analytics.skips.size(), 1u);
     EXPECT_EQ(analytics.skips[0].ZoneName, "Upgradable");
