@@ -316,7 +316,10 @@ void SceneStateChangableObject::HandleStateChangableObject(bool enable) {
 
 void StateChangableObjectEntity::OnEntitySpawned() {
     _isReadyToRelease = false;
+    Unregister();
     SetGuid(Brask::Guid::NewGuid().ToString());
+    _registeredGuid = GuidText();
+    SceneObjectsRegistry::IncludeGuidOwner<StateChangeableObject>(_registeredGuid, this);
     SetInteractability(true);
     ResetNavmeshBoundsCache();
     CacheNavmeshBounds();
@@ -326,6 +329,19 @@ void StateChangableObjectEntity::OnEntityReleased() {
     _isReadyToRelease = true;
     SetState(0, false);
     Dispose();
+    Unregister();
+}
+
+void StateChangableObjectEntity::Unregister() {
+    if (_registeredGuid.empty()) return;
+    if (SceneObjectsRegistry::GetGuidOwner<StateChangeableObject>(_registeredGuid, true) == this)
+        SceneObjectsRegistry::ExcludeGuidOwner<StateChangeableObject>(_registeredGuid);
+    _registeredGuid.clear();
+}
+
+void StateChangableObjectEntity::OnDestroy() {
+    Unregister();
+    StateChangeableObject::OnDestroy();
 }
 
 }  // namespace Tundralis

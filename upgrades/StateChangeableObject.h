@@ -173,10 +173,17 @@ public:
     void SetSpawnPointID(std::string id) { _spawnPointId = std::move(id); }
     void InjectAndInit(IModelsHolder& models) { Init(models); }
     void SetupEntityWithSettings(const StateChangeableObjectSettings& settings) { SetupWithSettings(settings); }
+    // A fresh GUID, registered as a GUID owner until the release.
     void OnEntitySpawned();
     void OnEntityReleased();
 
+protected:
+    void OnDestroy() override;
+
 private:
+    void Unregister();
+
+    std::string _registeredGuid;
     std::string _spawnPointId;
     bool _isReadyToRelease = false;
 };

@@ -221,6 +221,28 @@ TEST_F(StateChangeableObjectTest, TheStoryLockReachesTheObjectThroughItsLocker) 
     EXPECT_TRUE(object->IsInteractable());
 }
 
+TEST_F(StateChangeableObjectTest, ASpawnedObjectTakesAFreshGuidEachSpawnAndStartsOverWhenReleased) {
+    auto* root = Engine::GameObject::Create("Cache");
+    root->SetActive(false);
+    std::vector<UpgradableObjectLevel*> levels;
+    for (int i = 0; i < 3; ++i)
+        levels.push_back(Engine::GameObject::Create("State" + std::to_string(i), &root->GetTransform())->AddComponent<UpgradableObjectLevel>());
+    auto* entity = root->AddComponent<StateChangableObjectEntity>();
+    entity->SetStates(levels);
+    root->SetActive(true);
+    entity->OnEntitySpawned();
+    const std::string first = entity->GetSavableData().Id;
+    EXPECT_EQ(SceneObjectsRegistry::GetGuidOwner<StateChangeableObject>(first, true), entity);
+    entity->ForceNextState();
+    entity->OnEntityReleased();
+    EXPECT_TRUE(entity->IsReadyToRelease());
+    EXPECT_EQ(entity->CurrentStateIndex(), 0);
+    EXPECT_EQ(SceneObjectsRegistry::GetGuidOwner<StateChangeableObject>(first, true), nullptr);
+    entity->OnEntitySpawned();
+    EXPECT_NE(entity->GetSavableData().Id, first);
+    EXPECT_FALSE(entity->IsReadyToRelease());
+}
+
 TEST(StatefullObjectsSettingsTest, AnObjectWithoutSettingsAnswersNoneAndIsLogged) {
     Brask::BraskLogCapture log;
     StatefullObjectsSettings table;
