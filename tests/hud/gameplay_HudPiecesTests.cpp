@@ -6,7 +6,17 @@
 #include <utility>
 #include <vector>
 
+#include "hud/RegisterHudTypes.h"
+#include "hud/bar/ResourcesPanelView.h"
 #include "hud/bar/ResourcesPanelViewModel.h"
+#include "hud/gameplay/GameplayWindow.h"
+#include "hud/strips/DamageReceivedView.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/ui/RegisterPlatformUiInputTypes.h"
+#include "platform/ui/RegisterPlatformUiTypes.h"
+#include "tests/hud/HudWorld.h"
+#include "ui_framework/RegisterUiFrameworkTypes.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "hud/gameplay/GameplayWindowViewModel.h"
 #include "hud/strips/NotificationViewModel.h"
@@ -85,6 +95,32 @@ TEST_F(HudPiecesTest, TheHudMakesItsResourceBarAndTheStripOnlyWithANotifications
     const Tundralis::Notification notice("Sprites/Nail", "NAIL CRAFT COMPLETE", nullptr, nullptr);
     notifications.CurrentNotificationChanged.Raise(&notice);
     EXPECT_EQ(strip->Text()->Value(), "NAIL CRAFT COMPLETE");
+}
+
+TEST_F(HudPiecesTest, TheWindowBindsTheBarAndLandsIconsOnItsSlots) {
+    auto& types = Engine::TypeRegistry::Global();
+    Engine::RegisterPlatformUiTypes(types);
+    Engine::RegisterPlatformUiInputTypes(types);
+    Brask::UICore::RegisterUiFrameworkTypes(types);
+    Tundralis::UI::RegisterHudTypes(types);
+    for (const char* name : {"GameplayWindow", "ResourcesPanel", "ResourcesPanelItemView", "OffScreenTargetIndicatorView"})
+        host.WriteContent(std::string("templates/") + name + ".json",
+                          ReadSourceFile(std::string("content/templates/") + name + ".json"));
+    Engine::Runtime& runtime = host.GetRuntime();
+    runtime.SetActiveScene(&runtime.CreateScene("Hud"));
+    auto* window = runtime.Instantiate(runtime.LoadTemplate("GameplayWindow"))->GetComponent<Tundralis::UI::GameplayWindow>();
+    ASSERT_NE(window, nullptr);
+    inventory->Add(ItemId::Gems, 7, "Test");
+    window->Init(std::make_shared<GameplayWindowViewModel>(models));
+
+    auto* bar = window->GetGameObject()->GetComponentInChildren<Tundralis::UI::ResourcesPanelView>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->StaticView(ItemId::Gems), nullptr);
+    EXPECT_EQ(bar->StaticView(ItemId::Gems)->AmountLabel()->GetText(), "7");
+    Tundralis::UI::IResourcesFlightDestination* destination = window->GetResourcesFlightDestination(ItemId::Gems);
+    ASSERT_EQ(destination, bar);
+    EXPECT_EQ(destination->GetDestination(ItemId::Gems), bar->StaticView(ItemId::Gems)->IconRect());
+    EXPECT_NE(window->GetGameObject()->GetComponentInChildren<Tundralis::UI::DamageReceivedView>(), nullptr);
 }
 
 }  // namespace
