@@ -92,6 +92,17 @@ INSTANTIATE_TEST_SUITE_P(
         CacheCase{"PairsAppendedFillTheLastPieceThenANewOne", P + P / 4,
                   [](Dict& d, SerializedPairsCache&) { Fill(d, P + P / 4, 2 * P + P / 2); }, 2},
         CacheCase{"PairsAppendedAfterAFullPiece", P, [](Dict& d, SerializedPairsCache&) { Fill(d, P, P + 1); }, 1},
+        // The index of entries to pieces grows with the map: old and new entries are found after it grew.
+        CacheCase{"ValuesFoundAgainAfterTheMapGrewFiftyfold", 100,
+                  [](Dict& d, SerializedPairsCache& c) {
+                      Fill(d, 100, 5000);
+                      std::string grown;
+                      c.Append(d, grown);
+                      Set(d, c, 40, "early");
+                      Set(d, c, 4000, "late");
+                      Set(d, c, 4001, "late too");
+                  },
+                  2},
         CacheCase{"PairsAddedToAnEmptyMap", 0, [](Dict& d, SerializedPairsCache&) { Fill(d, 0, 5); }, 1},
         CacheCase{"EmptiedAndRefilledAfterAReset", 50,
                   [](Dict& d, SerializedPairsCache& c) {
