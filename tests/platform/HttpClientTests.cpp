@@ -60,11 +60,12 @@ TEST(HttpClientInFlight, WaitingCoversEveryClientAndTheAnswersComeWithTheNextPol
     HttpClient help;
     std::optional<HttpResponse> slow;
     std::optional<HttpResponse> fast;
+    // Timed from before the send: the server's 200 ms sleep then bounds the wait from below however the test is scheduled.
+    const auto started = WallClock::now();
     sdk.SendAsync(Get(server.Url("/slow"), 5), [&](const HttpResponse& response) { slow = response; });
     help.SendAsync(Get(server.Url("/fast"), 5), [&](const HttpResponse& response) { fast = response; });
     EXPECT_EQ(HttpClient::RequestsInFlight(), 2u);
 
-    const auto started = WallClock::now();
     HttpClient::WaitForRequestsInFlight();
     EXPECT_GE(SecondsSince(started), 0.15) << "returned before the slow answer";
     EXPECT_EQ(HttpClient::RequestsInFlight(), 0u);
