@@ -8,6 +8,7 @@
 #include "composition/session/IGameplaySessionTasks.h"
 #include "crafting/idleloot/IIdleLootGoWindows.h"
 #include "crafting/idleloot/IdleLootGenerator.h"
+#include "crafting/idleloot/SaturatingMath.h"
 #include "framework/BraskLogger.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/core/Clock.h"
@@ -21,39 +22,6 @@
 #include "upgrades/IProgressableLevels.h"
 
 namespace Tundralis {
-
-namespace {
-
-// A float of whole seconds as 64-bit, saturated (NaN gives 0).
-std::int64_t SaturatedSeconds(float value) {
-    if (!(value == value)) return 0;
-    if (value >= 9.2e18f) return std::numeric_limits<std::int64_t>::max();
-    if (value <= -9.2e18f) return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(value);
-}
-
-std::int64_t SaturatedAdd(std::int64_t a, std::int64_t b) {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum))
-        return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-    return sum;
-}
-
-std::int64_t SaturatedSub(std::int64_t a, std::int64_t b) {
-    std::int64_t difference = 0;
-    if (__builtin_sub_overflow(a, b, &difference))
-        return b > 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
-    return difference;
-}
-
-int SaturatedInt(float value) {
-    if (!(value == value)) return 0;
-    if (value >= 2147483520.0f) return std::numeric_limits<int>::max();
-    if (value <= -2147483648.0f) return std::numeric_limits<int>::min();
-    return static_cast<int>(value);
-}
-
-}  // namespace
 
 IdleLootModel::IdleLootModel(const IdleLootSettings& settings, InventoryModel& inventory, Collaborators collaborators)
     : _settings(settings), _inventory(inventory), _c(std::move(collaborators)) {
@@ -151,13 +119,13 @@ std::int64_t IdleLootModel::GetTimeToFinish(IdleLootGeneratorGroupId group) cons
     const IdleLootGeneratorGroupSettings* settings = _settings.GetGroup(group);
     const float base = settings != nullptr ? static_cast<float>(settings->_timeToFinish) : 0.0f;
     const float product = GetBaseLevelTimeMultiplier(group) * base;
-    return std::max<std::int64_t>(1, SaturatedSeconds(std::nearbyint(product)));
+    return std::max<std::int64_t>(1, SaturatingMath::Seconds(std::nearbyint(product)));
 }
 
 float IdleLootModel::GetTimeLeft(IdleLootGeneratorGroupId group) const {
     const IdleLootGeneratorsGroupSerializable* record = GetGeneratorGroup(group);
     if (record == nullptr) return 0.0f;
-    return std::max(0.0f, static_cast<float>(SaturatedSub(record->DoneTime(), Now())));
+    return std::max(0.0f, static_cast<float>(SaturatingMath::Sub(record->DoneTime(), Now())));
 }
 
 double IdleLootModel::GetRatioCompleted(IdleLootGeneratorGroupId group) const {
@@ -252,7 +220,7 @@ void IdleLootModel::UpdateGeneratorData() {
             const float size = GetBaseLevelSizeMultiplier(group._id);
             for (const ItemTypeAmountPair& pair : GetItemsToGenerate(group._id, generator._id)) {
                 int& entry = maxima[pair.Id()];
-                const int amount = SaturatedInt(std::nearbyint(size * static_cast<float>(pair.Amount())));
+                const int amount = SaturatingMath::Int(std::nearbyint(size * static_cast<float>(pair.Amount())));
                 const std::int64_t sum = static_cast<std::int64_t>(entry) +
                                          static_cast<std::int64_t>(std::max(amount, 0)) * multiplier;
                 entry = static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max()));
@@ -292,7 +260,7 @@ void IdleLootModel::UpdateGeneratingGroup(IdleLootGeneratorGroupId group, bool c
     }
     const bool claimed = record != nullptr && record->IsClaimed();
     for (const auto& entry : maxima->second) {
-        const int amount = claimed ? 0 : SaturatedInt(std::floor(ratio * static_cast<float>(entry.second)));
+        const int amount = claimed ? 0 : SaturatingMath::Int(std::floor(ratio * static_cast<float>(entry.second)));
         auto current = shown.find(entry.first);
         if (current != shown.end() && current->second == amount) continue;
         shown.insert_or_assign(entry.first, amount);
@@ -311,7 +279,7 @@ void IdleLootModel::OnSecondsTick() {
 void IdleLootModel::StartGenerating(IdleLootGeneratorGroupId group) {
     IdleLootGeneratorsGroupSerializable* record = FindRecord(group);
     if (record == nullptr) return;
-    record->SetDoneTime(SaturatedAdd(Now(), GetTimeToFinish(group)));
+    record->SetDoneTime(SaturatingMath::Add(Now(), GetTimeToFinish(group)));
     record->SetDone(false);
     UpdateGeneratingGroup(group, true);
     StartedGenerating.Raise(group);
@@ -335,7 +303,7 @@ void IdleLootModel::SkipTime(IdleLootGeneratorGroupId group, std::int64_t second
     IdleLootGeneratorsGroupSerializable* record = FindRecord(group);
     if (record == nullptr || record->IsDone()) return;
     const std::int64_t now = Now();
-    record->SetDoneTime(std::max(SaturatedSub(record->DoneTime(), secondsToSkip), now));
+    record->SetDoneTime(std::max(SaturatingMath::Sub(record->DoneTime(), secondsToSkip), now));
     UpdateGeneratingGroup(group, true);
     TimeSkipped.Raise(group);
     if (_c.analytics != nullptr) {
@@ -377,7 +345,7 @@ void IdleLootModel::OnIdleLootModifiersUpdated(IdleLootGeneratorGroupId group) {
     record = FindRecord(group);
     if (record != nullptr && !wasDone) {
         const float left = static_cast<float>(1.0 - ratio) * static_cast<float>(GetTimeToFinish(group));
-        record->SetDoneTime(SaturatedAdd(Now(), std::max<std::int64_t>(0, SaturatedSeconds(std::nearbyint(left)))));
+        record->SetDoneTime(SaturatingMath::Add(Now(), std::max<std::int64_t>(0, SaturatingMath::Seconds(std::nearbyint(left)))));
     }
     UpdateGeneratingGroup(group, false);
 }

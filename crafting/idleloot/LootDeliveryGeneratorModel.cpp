@@ -12,6 +12,7 @@
 
 #include "crafting/idleloot/ILootDeliverable.h"
 #include "crafting/idleloot/ILootDeliveryBadges.h"
+#include "crafting/idleloot/SaturatingMath.h"
 #include "framework/ArgumentError.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/core/Clock.h"
@@ -25,27 +26,6 @@ namespace Tundralis {
 namespace {
 
 std::int64_t Now() { return Engine::Clock::UtcNowSeconds(); }
-
-std::int64_t SaturatedSeconds(float value) {
-    if (!(value == value)) return 0;
-    if (value >= 9.2e18f) return std::numeric_limits<std::int64_t>::max();
-    if (value <= -9.2e18f) return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(value);
-}
-
-std::int64_t SaturatedAdd(std::int64_t a, std::int64_t b) {
-    std::int64_t sum = 0;
-    if (__builtin_add_overflow(a, b, &sum))
-        return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
-    return sum;
-}
-
-std::int64_t SaturatedSub(std::int64_t a, std::int64_t b) {
-    std::int64_t difference = 0;
-    if (__builtin_sub_overflow(a, b, &difference))
-        return b > 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
-    return difference;
-}
 
 // The class name without its namespaces.
 std::string TypeNameOf(const ILootDeliverable& source) {
@@ -106,21 +86,21 @@ double LootDeliveryGeneratorModel::GetRatioCompleted(const SerializableGuid& sou
     // A done time at or before now is the end, also when a skip in the start's
     // own second moved it onto the start.
     if (record->DoneTime() <= Now()) return 1.0;
-    const double passed = std::max(static_cast<double>(SaturatedSub(Now(), record->StartTime)), 0.0);
-    const double total = std::max(static_cast<double>(SaturatedSub(record->DoneTime(), record->StartTime)), 1.0);
+    const double passed = std::max(static_cast<double>(SaturatingMath::Sub(Now(), record->StartTime)), 0.0);
+    const double total = std::max(static_cast<double>(SaturatingMath::Sub(record->DoneTime(), record->StartTime)), 1.0);
     return std::min(passed / total, 1.0);
 }
 
 float LootDeliveryGeneratorModel::GetTimeLeft(const SerializableGuid& source) const {
     const auto* record = GetGeneration(source);
     if (record == nullptr || !record->IsStarted || record->IsClaimed || record->IsDone()) return 0.0f;
-    return std::max(0.0f, static_cast<float>(SaturatedSub(record->DoneTime(), Now())));
+    return std::max(0.0f, static_cast<float>(SaturatingMath::Sub(record->DoneTime(), Now())));
 }
 
 std::int64_t LootDeliveryGeneratorModel::GetModifiedTimeToFinish(const SerializableGuid& source) const {
     const auto* record = GetGeneration(source);
     if (record == nullptr) return 0;
-    return std::max<std::int64_t>(SaturatedSub(record->DoneTime(), record->StartTime), 1);
+    return std::max<std::int64_t>(SaturatingMath::Sub(record->DoneTime(), record->StartTime), 1);
 }
 
 double LootDeliveryGeneratorModel::GetTimeToClaim(const SerializableGuid& source) const {
@@ -222,8 +202,8 @@ bool LootDeliveryGeneratorModel::StartGenerating(const SerializableGuid& source,
     const std::int64_t start = Now();
     const float multiplier = _c.baseLevel != nullptr ? _c.baseLevel->GetLootDeliveryTimeMultiplier(source) : 1.0f;
     const std::int64_t duration =
-        std::max<std::int64_t>(1, SaturatedSeconds(std::nearbyint(multiplier * static_cast<float>(durationSeconds))));
-    const std::int64_t done = SaturatedAdd(start, duration);
+        std::max<std::int64_t>(1, SaturatingMath::Seconds(std::nearbyint(multiplier * static_cast<float>(durationSeconds))));
+    const std::int64_t done = SaturatingMath::Add(start, duration);
     if (LootDeliveryGenerationSerializable* record = FindRecord(source))
         record->Start(start, done, items);
     else
@@ -264,7 +244,7 @@ bool LootDeliveryGeneratorModel::Claim(const ILootDeliverable* source) { return 
 void LootDeliveryGeneratorModel::SkipTime(const SerializableGuid& source, std::int64_t secondsToSkip, bool withAds) {
     LootDeliveryGenerationSerializable* record = FindRecord(source);
     if (record == nullptr || !record->IsStarted || record->IsClaimed || record->IsDone() || secondsToSkip <= 0) return;
-    record->SetDoneTime(std::max(SaturatedSub(record->DoneTime(), secondsToSkip), Now()));
+    record->SetDoneTime(std::max(SaturatingMath::Sub(record->DoneTime(), secondsToSkip), Now()));
     UpdateGeneratingSource(source, true);
     TimeSkipped.Raise(source);
     if (_c.analytics != nullptr) {
