@@ -104,7 +104,7 @@ void RewardsWindow::AnimateInitializedItems() {
 
     _appearingSequence = Engine::Tweens::NewSequence();
     // Each step grows from nothing to its authored size; the start values are set now.
-    auto growX = [this](Engine::RectTransform* line, glm::vec3 full) {
+    auto growX = [](Engine::RectTransform* line, glm::vec3 full) {
         Engine::Transform& transform = *line->GetTransform();
         transform.SetLocalScale(glm::vec3(0.0f, full.y, full.z));
         return Engine::TransformTweens::Scale(transform, full, HeaderLinesDuration).SetEase(Engine::Ease::InCirc);
