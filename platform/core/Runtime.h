@@ -90,6 +90,12 @@ public:
         ForEachRoot([&](GameObject& root) { root.GetComponentsInChildren(found, includeInactive); });
         return found;
     }
+    // The same into a list the caller keeps (emptied first), for per-frame lookups.
+    template <typename T>
+    void FindObjectsOfType(std::vector<T*>& found, bool includeInactive = false) const {
+        found.clear();
+        ForEachRoot([&](GameObject& root) { root.GetComponentsInChildren(found, includeInactive); });
+    }
     // "Root/Child" in any loaded scene (the persistent scene last).
     GameObject* FindByPath(std::string_view path) const;
 

@@ -9,15 +9,14 @@ namespace Engine {
 
 namespace {
 // Visits the enabled groups up the chain; visit returns false to stop early.
+// Walks the components in place: pointer rays ask this of every element, every frame.
 template <typename F>
 void ForEachGroup(const GameObject& object, F&& visit) {
-    std::vector<CanvasGroup*> groups;
     for (const GameObject* node = &object; node != nullptr; node = node->GetParent()) {
-        groups.clear();
-        node->GetComponents(groups);
         bool stop = false;
-        for (CanvasGroup* group : groups) {
-            if (!group->IsEnabled()) continue;
+        for (const auto& component : node->Components()) {
+            auto* group = dynamic_cast<CanvasGroup*>(component.get());
+            if (group == nullptr || !group->IsEnabled()) continue;
             if (!visit(*group)) return;
             if (group->GetIgnoreParentGroups()) stop = true;
         }

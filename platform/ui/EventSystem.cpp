@@ -103,7 +103,10 @@ void EventSystem::RaycastAll(const glm::vec2& screenPoint, std::vector<RaycastRe
     Runtime* runtime = Runtime::TryCurrent();
     if (runtime == nullptr) return;
     int depth = 0;
-    for (Canvas* canvas : runtime->FindObjectsOfType<Canvas>()) {
+    // Kept between calls: every finger is ray-cast every frame.
+    static std::vector<Canvas*> canvases;
+    runtime->FindObjectsOfType(canvases);
+    for (Canvas* canvas : canvases) {
         if (!canvas->IsRootCanvas() || !canvas->IsActiveAndEnabled()) continue;
         Camera* camera = nullptr;
         if (!CameraFor(*canvas, camera)) continue;
@@ -111,7 +114,8 @@ void EventSystem::RaycastAll(const glm::vec2& screenPoint, std::vector<RaycastRe
         CollectTargets(*canvas->GetGameObject(), SortKey{canvas->GetSortingLayerID(), canvas->GetSortingOrder()},
                        overlay, camera, screenPoint, depth, results);
     }
-    std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
+    // Depths are unique, so the order is total and a plain sort keeps it.
+    std::sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.overlay != b.overlay) return a.overlay;
         if (a.sortingLayer != b.sortingLayer) return a.sortingLayer > b.sortingLayer;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
@@ -283,8 +287,10 @@ void EventSystem::RemovePointer(int pointerId) {
 }
 
 void EventSystem::ProcessTouches() {
-    std::vector<RaycastResult> results;
-    std::vector<int> seen;
+    // Kept between frames: a held finger costs no allocation.
+    static std::vector<RaycastResult> results;
+    static std::vector<int> seen;
+    seen.clear();
     for (int i = 0; i < Touches::Count(); ++i) {
         const Touch touch = Touches::Get(i);
         seen.push_back(touch.fingerId);

@@ -232,6 +232,8 @@ TEST_F(TaskPanelTest, TwoTaskChangesOneSecondApartRebuildOnce) {
     GameplayWindowViewModel& vm = Build();
     Frame();
     ASSERT_EQ(PanelViewModel::Built(), 1);
+    // Kept: the rebuild lets go of the old panel.
+    const std::shared_ptr<Tundralis::UI::ITaskViewModel> kept = vm.TaskViewModel().Value();
     PanelViewModel* first = Panel(vm);
 
     ChangeTask(3);
