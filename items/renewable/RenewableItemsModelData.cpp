@@ -9,7 +9,11 @@ namespace Tundralis {
 
 RenewableItemsModelData::RenewableItemsModelData(std::vector<ItemId> renewableItems)
     : _renewableItems(std::move(renewableItems)) {
-    for (ItemId id : _renewableItems) _itemRegenStartDictionary[id] = 0;
+    _keys.reserve(_renewableItems.size());
+    for (ItemId id : _renewableItems) {
+        _itemRegenStartDictionary[id] = 0;
+        _keys.push_back(GetKey(id));
+    }
 }
 
 std::string RenewableItemsModelData::GetKey(ItemId id) {
@@ -30,7 +34,7 @@ void RenewableItemsModelData::SetStart(ItemId id, std::int64_t unixSeconds) {
 
 void RenewableItemsModelData::ProvideUpdates() {
     // Every clock is written each time, changed or not.
-    for (ItemId id : _renewableItems) AddUpdate(GetKey(id), GetStart(id), true);
+    for (std::size_t i = 0; i < _renewableItems.size(); ++i) AddUpdate(_keys[i], GetStart(_renewableItems[i]), true);
 }
 
 void RenewableItemsModelData::OnDataLoaded(const Brask::IModelDataUpdates& data) {

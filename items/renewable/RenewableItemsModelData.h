@@ -33,6 +33,8 @@ protected:
 
 private:
     std::vector<ItemId> _renewableItems;
+    // Each item's key, in the items' order, made once: a save builds no key texts.
+    std::vector<std::string> _keys;
     std::map<ItemId, std::int64_t> _itemRegenStartDictionary;
 };
 
