@@ -13,6 +13,9 @@ namespace Tundralis {
 void IdleLootGoWindows::ShowGoWindow(IdleLootModel& model, IdleLootGenerator& generator) {
     Brask::UICore::UIOwner* owner = generator.GetUIOwner();
     if (owner == nullptr || _ui.WorldObjectHasWindow<IdleLootGoWindow>(owner)) return;
+    for (const auto& asked : _asked)
+        if (asked.Get() == owner) return;
+    _asked.emplace_back(owner);
     IdleLootUiContext context = _context;
     context.idleLoot = &model;
     Engine::Ref<IdleLootGenerator> source(&generator);

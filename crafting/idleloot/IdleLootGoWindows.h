@@ -1,10 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "crafting/idleloot/IIdleLootGoWindows.h"
 #include "crafting/idleloot/IdleLootUiContext.h"
+#include "platform/core/Object.h"
 
 namespace Brask::UICore {
 class UIModel;
+class UIOwner;
 }
 
 namespace Tundralis {
@@ -20,6 +24,9 @@ public:
 private:
     Brask::UICore::UIModel& _ui;
     IdleLootUiContext _context;
+    // Owners a window was asked for: a show completes later, so the stack's
+    // own check would ask twice within one frame.
+    std::vector<Engine::Ref<Brask::UICore::UIOwner>> _asked;
 };
 
 }  // namespace Tundralis

@@ -430,9 +430,15 @@ TEST_F(ShippedHost, IdleLootAccruesBetweenRunsByTheClockAndIsCappedAtTheCycle) {
         options.seconds = 5;
         options.clock = run.clock;
         options.inputFile = "tests/app/input/idle-loot-claim.json";
-        options.report = {"idle loot"};
+        options.report = {"idle loot", "ui shown"};
         const Outcome outcome = Run(options);
         ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+        // One go window over E1's water tank, every run.
+        size_t goWindows = 0;
+        for (size_t at = outcome.printed.find("ui shown: IdleLootGoWindow\n"); at != std::string::npos;
+             at = outcome.printed.find("ui shown: IdleLootGoWindow\n", at + 1))
+            ++goWindows;
+        EXPECT_EQ(goWindows, 1u) << outcome.printed;
         const std::int64_t claimedAt = run.clock + 3;
         bool found = false;
         for (const std::string& amount : run.claims)

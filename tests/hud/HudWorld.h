@@ -84,7 +84,11 @@ public:
               "DestroyTaskGoWindow", "CinematicWindow", "BigObjectiveWindow", "ResourcesPanel",
               "ResourcesPanelItemView", "OffScreenTargetIndicatorView"}) {
             const std::string file = std::string("templates/") + name + ".json";
-            host.WriteContent(file, ReadSourceFile("content/" + file));
+            std::string text = ReadSourceFile("content/" + file);
+            // This world registers no crafting or upgrades types: their windows leave the pool.
+            for (const char* other : {", \"IdleLootGoWindow\"", ", \"IdleLootWindow\"", ", \"SkipTimeWindow\""})
+                if (const size_t at = text.find(other); at != std::string::npos) text.erase(at, std::string(other).size());
+            host.WriteContent(file, text);
         }
         WriteSettings(loadingTextsFields);
 
