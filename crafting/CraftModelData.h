@@ -44,6 +44,9 @@ public:
     static std::string TraderProgressJson(CrafterId crafter, const std::vector<WorkshopId>& workshops);
     static std::string SlotsJson(const BigCrafterSlotsDataSerializable& slots);
 
+    // Reads a group's values as loading does, for readers outside the save store (the fuzz target).
+    void ReadValues(const Brask::IModelDataUpdates& data) { OnDataLoaded(data); }
+
 protected:
     void ProvideUpdates() override;
     void OnDataLoaded(const Brask::IModelDataUpdates& data) override;
