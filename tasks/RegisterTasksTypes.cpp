@@ -20,6 +20,8 @@
 #include "tasks/kinds/ListenToRadioTaskSettings.h"
 #include "tasks/kinds/UnfinishableTask.h"
 #include "tasks/kinds/UnfinishableTaskSettings.h"
+#include "tasks/kinds/UpgradeObjectTask.h"
+#include "tasks/kinds/UpgradeObjectTaskSettings.h"
 #include "tasks/requirements/ResourceOpeningTasksSettings.h"
 
 namespace Tundralis::Gameplay::Tasks {
@@ -51,6 +53,8 @@ void RegisterTasksTypes(Engine::TypeRegistry& types) {
     RegisterTaskType<ListenToRadioTask>(types, "Tundralis.Gameplay.Tasks.ListenToRadioTask");
     RegisterTaskSettingsType<UnfinishableTaskSettings>(types, "Tundralis.Gameplay.Tasks.UnfinishableTaskSettings");
     RegisterTaskType<UnfinishableTask>(types, "Tundralis.Gameplay.Tasks.UnfinishableTask");
+    RegisterTaskSettingsType<UpgradeObjectTaskSettings>(types, "Tundralis.Gameplay.Tasks.UpgradeObjectTaskSettings");
+    RegisterTaskType<UpgradeObjectTask>(types, "Tundralis.Gameplay.Tasks.UpgradeObjectTask");
 }
 
 }  // namespace Tundralis::Gameplay::Tasks

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "items/ItemId.h"
+#include "upgrades/UpgradableObjectState.h"
 
 namespace Tundralis {
 
@@ -10,6 +11,8 @@ public:
     virtual ~IUpgradableObjectData() = default;
 
     virtual int Level() const = 0;
+    virtual UpgradableObjectState State() const = 0;
+    virtual bool IsMaxLevelReached() const = 0;
     // How many of the item were applied to the object so far; 0 when none.
     virtual int GetAppliedItemsCount(ItemId id) const = 0;
 };

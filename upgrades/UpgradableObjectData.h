@@ -30,13 +30,13 @@ public:
     const std::string& Icon() const;
 
     int Level() const override { return _level; }
-    UpgradableObjectState State() const { return _state; }
+    UpgradableObjectState State() const override { return _state; }
     void SetState(UpgradableObjectState state) { _state = state; }
     float UpgradingDuration() const { return _upgradingDuration; }
     void SetUpgradingDuration(float seconds) { _upgradingDuration = seconds; }
     std::int64_t UpgradeDoneTime() const { return _upgradeDoneTime; }
     void SetUpgradeDoneTime(std::int64_t unixSeconds) { _upgradeDoneTime = unixSeconds; }
-    bool IsMaxLevelReached() const;
+    bool IsMaxLevelReached() const override;
     int ResourcesPackPurchasesCount() const { return _resourcesPackPurchasesCount; }
     void SetResourcesPackPurchasesCount(int count) { _resourcesPackPurchasesCount = count; }
     bool MilestoneState() const;

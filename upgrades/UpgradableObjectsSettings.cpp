@@ -82,6 +82,15 @@ const UpgradableObjectSettings* UpgradableObjectsSettings::Find(UpgradableObject
     return found == _upgradableObjectById.end() ? nullptr : found->second;
 }
 
+const std::vector<ItemTypeAmountPair>* UpgradableObjectsSettings::GetUpgradeSettingsForLevel(UpgradableObjectId id,
+                                                                                       int level) const {
+    const UpgradableObjectSettings* object = Find(id);
+    // Every level below the last has an entry once loaded; asking only there keeps the walk quiet.
+    if (object == nullptr || level < 0 || level >= object->MaxLevel()) return nullptr;
+    const ObjectUpgradeSettings* upgrade = object->GetUpgradeSettingsForLevel(level);
+    return upgrade != nullptr ? &upgrade->_requiredItems : nullptr;
+}
+
 const UpgradableObjectSettings* UpgradableObjectsSettings::Get(UpgradableObjectId id) const {
     const UpgradableObjectSettings* found = Find(id);
     if (found == nullptr)

@@ -10,6 +10,7 @@
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/OrderedMap.h"
+#include "upgrades/IUpgradableObjectUpgradeSettings.h"
 #include "upgrades/IUpgradableObjectsSettings.h"
 #include "upgrades/UpgradableObjectId.h"
 
@@ -49,7 +50,9 @@ private:
 };
 
 // Every upgradable object's designer data, looked up by id.
-class UpgradableObjectsSettings : public Engine::ScriptableObject, public IUpgradableObjectsSettings {
+class UpgradableObjectsSettings : public Engine::ScriptableObject,
+                                  public IUpgradableObjectsSettings,
+                                  public IUpgradableObjectUpgradeSettings {
 public:
     ENGINE_CLASS(UpgradableObjectsSettings, ScriptableObject)
     void ReadFields(Engine::FieldReader& fields) override;
@@ -66,6 +69,9 @@ public:
     // IUpgradableObjectsSettings
     std::string Name(UpgradableObjectId id) const override;
     std::string Icon(UpgradableObjectId id) const override;
+    // IUpgradableObjectUpgradeSettings: silent for an unknown object or a level at or past the last.
+    const std::vector<ItemTypeAmountPair>* GetUpgradeSettingsForLevel(UpgradableObjectId id,
+                                                                     int level) const override;
 
 private:
     void AfterLoad();

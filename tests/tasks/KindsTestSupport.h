@@ -35,7 +35,9 @@
 #include "tests/spine/settings_TestContent.h"
 #include "tests/tasks/TasksTestSupport.h"
 #include "upgrades/IUpgradableObject.h"
+#include "upgrades/IUpgradableObjectUpgradeSettings.h"
 #include "upgrades/IUpgradableObjectsModel.h"
+#include "upgrades/IUpgradableRequirementsDataProvider.h"
 #include "world/camera/IPointOfInterest.h"
 #include "world/effects/IShaderConstantBlink.h"
 
@@ -76,6 +78,19 @@ public:
     const Tundralis::IItemCraftSettings* Get(ItemId item, bool) const override {
         auto found = recipes.find(item);
         return found != recipes.end() ? &found->second : nullptr;
+    }
+};
+
+// Upgrade tables the test fills after loading: (object, level) -> items.
+class FakeUpgradeTable : public Engine::ScriptableObject, public Tundralis::IUpgradableObjectUpgradeSettings {
+public:
+    ENGINE_CLASS(FakeUpgradeTable, ScriptableObject)
+    std::map<std::pair<Tundralis::UpgradableObjectId, int>, std::vector<Tundralis::ItemTypeAmountPair>> levels;
+
+    const std::vector<Tundralis::ItemTypeAmountPair>* GetUpgradeSettingsForLevel(Tundralis::UpgradableObjectId id,
+                                                                                int level) const override {
+        auto found = levels.find({id, level});
+        return found != levels.end() ? &found->second : nullptr;
     }
 };
 
@@ -134,11 +149,17 @@ public:
     Tundralis::CrafterId GetCrafterId(Tundralis::WorkshopId) const override { return Tundralis::CrafterId::Unassigned; }
 };
 
-class FakeObjectData : public Tundralis::IUpgradableObjectData {
+class FakeObjectData : public Tundralis::IUpgradableObjectData, public Tundralis::IUpgradableRequirementsDataProvider {
 public:
     int level = 0;
+    Tundralis::UpgradableObjectState state = Tundralis::UpgradableObjectState::UpgradingNotStarted;
+    bool maxLevelReached = false;
     std::map<ItemId, int> applied;
     int Level() const override { return level; }
+    Tundralis::UpgradableObjectState State() const override { return state; }
+    bool IsMaxLevelReached() const override { return maxLevelReached; }
+    bool AreAllRequiredItemsApplied() const override { return false; }
+    int GetItemsRequirement(ItemId) const override { return 0; }
     int GetAppliedItemsCount(ItemId id) const override {
         auto found = applied.find(id);
         return found != applied.end() ? found->second : 0;
@@ -148,7 +169,11 @@ public:
 class FakeUpgradableObjectsModel : public Tundralis::ModelBase, public Tundralis::IUpgradableObjectsModel {
 public:
     std::map<Tundralis::UpgradableObjectId, FakeObjectData> objects;
-    Tundralis::IUpgradableObjectData* GetUpgradableObject(Tundralis::UpgradableObjectId id, bool) override {
+    // Asks that would log a missing object.
+    int loggedLookups = 0;
+    Tundralis::IUpgradableObjectData* GetUpgradableObject(Tundralis::UpgradableObjectId id,
+                                                         bool nullExpected) override {
+        if (!nullExpected && objects.find(id) == objects.end()) ++loggedLookups;
         auto found = objects.find(id);
         return found != objects.end() ? &found->second : nullptr;
     }
@@ -217,6 +242,7 @@ inline void RegisterKindsTestTypes() {
     TasksTests::RegisterTestTypes();
     types.Register<FakeCraftSettings>("KindsTests.CraftSettings");
     types.Register<FakeRadioSettings>("KindsTests.RadioSettings");
+    types.Register<FakeUpgradeTable>("KindsTests.UpgradeTable");
     types.Register<FakeBlink>(Tundralis::Gameplay::IShaderConstantBlink::ComponentTypeName);
 }
 

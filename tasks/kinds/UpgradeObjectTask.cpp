@@ -1,0 +1,150 @@
+#include "tasks/kinds/UpgradeObjectTask.h"
+
+#include "crafting/ICraftSettings.h"
+#include "framework/TextFormat.h"
+#include "hud/IFlyingResources.h"
+#include "items/inventory/InventoryModel.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "spine/registry/SceneObjectsRegistry.h"
+#include "spine/settings/SettingsModel.h"
+#include "tasks/core/ModelsHolderExtensions.h"
+#include "tasks/requirements/UpgradeObjectTaskRequirement.h"
+#include "upgrades/IUpgradableObject.h"
+#include "upgrades/IUpgradableObjectData.h"
+#include "upgrades/IUpgradableObjectUpgradeSettings.h"
+#include "upgrades/IUpgradableObjectsModel.h"
+#include "upgrades/IUpgradableRequirementsDataProvider.h"
+#include "world/effects/IShaderConstantBlink.h"
+
+namespace Tundralis::Gameplay::Tasks {
+
+UpgradeObjectTask::UpgradeObjectTask(int index, IModelsHolder* models, const TaskSettings* settings,
+                                     std::unique_ptr<IGameStateTaskDataRelatedProvider> provider)
+    : TaskWithResourceRequirements(index, models, settings, std::move(provider)) {
+    _upgradableObjectsModel = ModelsHolderExtensions::Find<IUpgradableObjectsModel>(models);
+    _settingsModel = ModelsHolderExtensions::Find<SettingsModel>(models);
+    _inventoryModel = ModelsHolderExtensions::Find<InventoryModel>(models);
+    _flyingResourceModel = ModelsHolderExtensions::Find<IFlyingResources>(models);
+    // A missing object is logged here, once, by the model.
+    if (_upgradableObjectsModel != nullptr)
+        _upgradableObject = _upgradableObjectsModel->GetUpgradableObject(_taskSettings->ObjectId(), false);
+}
+
+std::type_index UpgradeObjectTask::ViewModelType() const {
+    // The HUD's task view models are not part of the game yet.
+    return typeid(void);
+}
+
+void UpgradeObjectTask::CreateRequirements() {
+    _requirements = ITaskRequirement::List{};
+    if (_upgradableObject == nullptr) return;
+    const auto* upgrades = _settingsModel != nullptr
+                               ? _settingsModel->Local().UpgradableObjects<IUpgradableObjectUpgradeSettings>()
+                               : nullptr;
+    if (upgrades == nullptr) return;
+    const UpgradableObjectId id = _taskSettings->ObjectId();
+    // A running or finished upgrade already holds its level's items.
+    int level = _upgradableObject->Level();
+    if (_upgradableObject->State() != UpgradableObjectState::UpgradingNotStarted) ++level;
+    for (; level < _taskSettings->Level(); ++level) {
+        const std::vector<ItemTypeAmountPair>* items = upgrades->GetUpgradeSettingsForLevel(id, level);
+        if (items == nullptr) continue;
+        for (const ItemTypeAmountPair& pair : *items) UpdateRequirement(pair.Id(), pair.Amount());
+    }
+    // Nothing ahead: show the current upgrade's items, met at once.
+    if (_requirements->empty() && !_upgradableObject->IsMaxLevelReached()) {
+        if (const auto* items = upgrades->GetUpgradeSettingsForLevel(id, _upgradableObject->Level()))
+            for (const ItemTypeAmountPair& pair : *items) UpdateRequirement(pair.Id(), 0);
+    }
+}
+
+void UpgradeObjectTask::UpdateRequirement(ItemId item, int amount) {
+    for (const auto& entry : *_requirements) {
+        auto* line = dynamic_cast<UpgradeObjectTaskRequirement*>(entry.get());
+        if (line == nullptr || line->ResourceId() != item) continue;
+        line->UpdateRequiredAmount(amount);
+        line->UpdateRequirement();
+        return;
+    }
+    auto line = std::make_unique<UpgradeObjectTaskRequirement>(
+        _models, item, amount, dynamic_cast<IUpgradableRequirementsDataProvider*>(_upgradableObject));
+    line->UpdateRequirement();
+    line->CreateSubRequirements();
+    _requirements->push_back(std::move(line));
+}
+
+void UpgradeObjectTask::OnStarted() {
+    TaskWithResourceRequirements::OnStarted();
+    if (_inventoryModel != nullptr)
+        _itemChanged = Engine::Subscription(_inventoryModel->ItemChanged,
+                                            [this](ItemId id, int, const std::string&) { TryUpdateRequirements(id); });
+    if (_flyingResourceModel != nullptr)
+        _pendingChanged = Engine::Subscription(_flyingResourceModel->PendingResourceCountChanged(),
+                                               [this](ItemId id, int) { TryUpdateRequirements(id); });
+    if (_upgradableObjectsModel != nullptr)
+        _stateChanged = Engine::Subscription(
+            _upgradableObjectsModel->UpgradableObjectStateChanged(),
+            [this](UpgradableObjectId id, UpgradableObjectState) { OnObjectUpgradeStateChanged(id); });
+
+    auto* object = SceneObjectsRegistry::Get<IUpgradableObject>(static_cast<int>(_taskSettings->ObjectId()), true);
+    auto* component = dynamic_cast<Engine::Component*>(object);
+    Engine::GameObject* gameObject = component != nullptr ? component->GetGameObject() : nullptr;
+    if (!_taskSettings->MakeTargetBlinkConstantly() || gameObject == nullptr) return;
+    if (auto* existing = dynamic_cast<Engine::Component*>(gameObject->GetComponent<IShaderConstantBlink>())) {
+        _constantBlink = existing;
+        _destroyBlink = false;
+    } else {
+        _constantBlink = IShaderConstantBlink::AddTo(*gameObject);
+    }
+    if (IsAlreadyUpgradingThatObject()) ForceCompleteRequirements();
+}
+
+bool UpgradeObjectTask::IsAlreadyUpgradingThatObject() const {
+    return _upgradableObject != nullptr && _upgradableObject->State() != UpgradableObjectState::UpgradingNotStarted;
+}
+
+void UpgradeObjectTask::TryUpdateRequirements(ItemId item) {
+    if (!_requirements) return;
+    if (!_requirements->empty() && !TaskExtensions::HasRequirementWithItemId(*_requirements, item)) {
+        const ICraftSettings* craft =
+            _settingsModel != nullptr ? _settingsModel->Local().Craft<ICraftSettings>() : nullptr;
+        if (!TaskExtensions::CheckIsCraftComponent(this, item, TaskExtensions::ToItemIdsList(*_requirements), craft))
+            return;
+    }
+    UpdateRequirementWithId(item);
+}
+
+void UpgradeObjectTask::OnObjectUpgradeStateChanged(UpgradableObjectId id) {
+    if (id == _taskSettings->ObjectId()) UpdateAllRequirements();
+}
+
+bool UpgradeObjectTask::IsCompleted() {
+    return _upgradableObject != nullptr && _upgradableObject->Level() >= _taskSettings->Level();
+}
+
+void UpgradeObjectTask::OnComplete() {
+    TaskWithResourceRequirements::OnComplete();
+    // A blink the object had before the task stays.
+    if (_destroyBlink && _constantBlink) Engine::Destroy(_constantBlink.Get());
+    _constantBlink = nullptr;
+}
+
+std::optional<std::vector<ICameraFocusable*>> UpgradeObjectTask::ProvideCameraTarget() {
+    auto* object = SceneObjectsRegistry::Get<IUpgradableObject>(static_cast<int>(_taskSettings->ObjectId()));
+    return std::vector<ICameraFocusable*>{object};
+}
+
+std::string UpgradeObjectTask::GetLogString() const {
+    StringBuilder = Brask::TextFormat::Format("Fix object {0}", UpgradableObjectIdText(_taskSettings->ObjectId()));
+    return StringBuilder;
+}
+
+void UpgradeObjectTask::Dispose() {
+    TaskWithResourceRequirements::Dispose();
+    _itemChanged.Reset();
+    _pendingChanged.Reset();
+    _stateChanged.Reset();
+}
+
+}  // namespace Tundralis::Gameplay::Tasks
