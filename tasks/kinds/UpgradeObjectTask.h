@@ -5,7 +5,6 @@
 #include "platform/core/Object.h"
 #include "tasks/kinds/UpgradeObjectTaskSettings.h"
 #include "tasks/requirements/TaskWithResourceRequirements.h"
-#include "upgrades/UpgradableObjectState.h"
 
 namespace Tundralis {
 class IFlyingResources;
