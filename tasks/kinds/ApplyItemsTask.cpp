@@ -75,14 +75,7 @@ void ApplyItemsTask::OnObjectStateChanged(UpgradableObjectId id) {
 }
 
 void ApplyItemsTask::OnItemChanged(ItemId id) {
-    if (!_requirements) return;
-    if (!_requirements->empty() && !TaskExtensions::HasRequirementWithItemId(*_requirements, id)) {
-        const ICraftSettings* craft =
-            _settingsModel != nullptr ? _settingsModel->Local().Craft<ICraftSettings>() : nullptr;
-        if (!TaskExtensions::CheckIsCraftComponent(this, id, TaskExtensions::ToItemIdsList(*_requirements), craft))
-            return;
-    }
-    UpdateRequirementWithId(id);
+    TryUpdateRequirementsOf(id, _settingsModel != nullptr ? _settingsModel->Local().Craft<ICraftSettings>() : nullptr);
 }
 
 std::optional<std::vector<ICameraFocusable*>> ApplyItemsTask::ProvideCameraTarget() {

@@ -105,14 +105,8 @@ bool UpgradeObjectTask::IsAlreadyUpgradingThatObject() const {
 }
 
 void UpgradeObjectTask::TryUpdateRequirements(ItemId item) {
-    if (!_requirements) return;
-    if (!_requirements->empty() && !TaskExtensions::HasRequirementWithItemId(*_requirements, item)) {
-        const ICraftSettings* craft =
-            _settingsModel != nullptr ? _settingsModel->Local().Craft<ICraftSettings>() : nullptr;
-        if (!TaskExtensions::CheckIsCraftComponent(this, item, TaskExtensions::ToItemIdsList(*_requirements), craft))
-            return;
-    }
-    UpdateRequirementWithId(item);
+    const ICraftSettings* craft = _settingsModel != nullptr ? _settingsModel->Local().Craft<ICraftSettings>() : nullptr;
+    TryUpdateRequirementsOf(item, craft);
 }
 
 void UpgradeObjectTask::OnObjectUpgradeStateChanged(UpgradableObjectId id) {

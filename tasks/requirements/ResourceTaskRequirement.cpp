@@ -1,5 +1,8 @@
 #include "tasks/requirements/ResourceTaskRequirement.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "composition/taskobjects/ITaskObjectUnlocks.h"
 #include "crafting/ICraftModel.h"
 #include "crafting/ICraftSettings.h"
@@ -82,6 +85,13 @@ void ResourceTaskRequirement::Dispose() {
 
 int ResourceTaskRequirement::PendingAmount(ItemId id) const {
     return _flyingResourcesModel != nullptr ? _flyingResourcesModel->GetPendingResources(id) : 0;
+}
+
+int ResourceTaskRequirement::RemainingAfterDelivered(int delivered) const {
+    const std::int64_t held = _inventoryModel != nullptr ? _inventoryModel->GetAmount(_resourceId) : 0;
+    const std::int64_t remaining = static_cast<std::int64_t>(_requiredAmount) + PendingAmount(_resourceId) - held -
+                                   static_cast<std::int64_t>(delivered);
+    return static_cast<int>(std::max<std::int64_t>(0, remaining));
 }
 
 }  // namespace Tundralis::Gameplay::Tasks

@@ -47,6 +47,9 @@ public:
 protected:
     // The in-flight amount of the item; 0 without the flying-icons model.
     int PendingAmount(ItemId id) const;
+    // The required amount plus what is still flying, less what is held and the
+    // amount already handed over elsewhere; never below 0.
+    int RemainingAfterDelivered(int delivered) const;
 
     ItemId _resourceId;
     std::string _icon;

@@ -22,6 +22,18 @@ public:
         this->CallRequirementsUpdated();
     }
 
+    // Refreshes the item's lines when a line or sub-line is for it or it is an
+    // ingredient of a listed item; an empty list goes straight to the refresh,
+    // which then only raises RequirementsUpdated.
+    void TryUpdateRequirementsOf(ItemId id, const ICraftSettings* craft) {
+        if (!this->_requirements) return;
+        if (!this->_requirements->empty() && !TaskExtensions::HasRequirementWithItemId(*this->_requirements, id) &&
+            !TaskExtensions::CheckIsCraftComponent(this, id, TaskExtensions::ToItemIdsList(*this->_requirements),
+                                                   craft))
+            return;
+        UpdateRequirementWithId(id);
+    }
+
     std::optional<RequiredResources> GetRequiredResources() const override {
         if (!this->_requirements) return std::nullopt;
         RequiredResources resources;
