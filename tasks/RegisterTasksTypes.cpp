@@ -22,6 +22,8 @@
 #include "tasks/kinds/UnfinishableTaskSettings.h"
 #include "tasks/kinds/UpgradeObjectTask.h"
 #include "tasks/kinds/UpgradeObjectTaskSettings.h"
+#include "tasks/kinds/UpgradeProgressableTask.h"
+#include "tasks/kinds/UpgradeProgressableTaskSettings.h"
 #include "tasks/requirements/ResourceOpeningTasksSettings.h"
 
 namespace Tundralis::Gameplay::Tasks {
@@ -55,6 +57,9 @@ void RegisterTasksTypes(Engine::TypeRegistry& types) {
     RegisterTaskType<UnfinishableTask>(types, "Tundralis.Gameplay.Tasks.UnfinishableTask");
     RegisterTaskSettingsType<UpgradeObjectTaskSettings>(types, "Tundralis.Gameplay.Tasks.UpgradeObjectTaskSettings");
     RegisterTaskType<UpgradeObjectTask>(types, "Tundralis.Gameplay.Tasks.UpgradeObjectTask");
+    RegisterTaskSettingsType<UpgradeProgressableTaskSettings>(
+        types, "Tundralis.Gameplay.Tasks.UpgradeProgressableTaskSettings");
+    RegisterTaskType<UpgradeProgressableTask>(types, "Tundralis.Gameplay.Tasks.UpgradeProgressableTask");
 }
 
 }  // namespace Tundralis::Gameplay::Tasks

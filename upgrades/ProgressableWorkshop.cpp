@@ -36,11 +36,16 @@ void ProgressableWorkshop::SetInteractionState(bool enabled) {
 void ProgressableWorkshop::Awake() {
     SceneObjectsRegistry::Include<ProgressableWorkshop>(static_cast<int>(_id), this);
     _registered = SceneObjectsRegistry::Get<ProgressableWorkshop>(static_cast<int>(_id), true) == this;
+    // The story tasks frame the station through its narrow interface.
+    if (_registered) SceneObjectsRegistry::Include<IProgressableWorkshop>(static_cast<int>(_id), this);
 }
 
 void ProgressableWorkshop::OnDestroy() {
     // A refused duplicate leaves the registered station alone.
-    if (_registered) SceneObjectsRegistry::Exclude<ProgressableWorkshop>(static_cast<int>(_id));
+    if (_registered) {
+        SceneObjectsRegistry::Exclude<ProgressableWorkshop>(static_cast<int>(_id));
+        SceneObjectsRegistry::Exclude<IProgressableWorkshop>(static_cast<int>(_id));
+    }
     _registered = false;
 }
 

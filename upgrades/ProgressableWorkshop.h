@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "player/character/IInteractable.h"
+#include "upgrades/IProgressableWorkshop.h"
 #include "upgrades/ProgressableId.h"
 #include "world/camera/ICameraFocusable.h"
 
@@ -22,7 +23,7 @@ namespace Tundralis {
 // The station where a progressable is upgraded. Registers under its id while
 // it exists. Fields: `_id`, `_uiOwner`, `_effectParent`,
 // `_productionAvailableContainer`, `_progressableNotInteractableContainer` (paths).
-class ProgressableWorkshop : public Engine::Component, public Gameplay::IInteractable, public Gameplay::ICameraFocusable {
+class ProgressableWorkshop : public Engine::Component, public Gameplay::IInteractable, public IProgressableWorkshop {
 public:
     ENGINE_CLASS(ProgressableWorkshop, Component)
 

@@ -16,6 +16,7 @@
 #include "spine/models/IUpdateListener.h"
 #include "spine/models/ModelBase.h"
 #include "upgrades/IProgressableLevels.h"
+#include "upgrades/IProgressableUpgrades.h"
 #include "upgrades/IProgressableTimers.h"
 #include "upgrades/IUpgradingProgressable.h"
 #include "upgrades/ProgressableAbilitySettings.h"
@@ -54,7 +55,8 @@ class ProgressablesModel final : public ModelBase,
                                  public Brask::IDisposable,
                                  public IProgressableLevels,
                                  public IProgressableUpgradeSkips,
-                                 public IProgressableTimers {
+                                 public IProgressableTimers,
+                                 public IProgressableUpgrades {
 public:
     struct Collaborators {
         InventoryModel* inventory = nullptr;
@@ -73,10 +75,10 @@ public:
     const ProgressablesSettings& Settings() const { return _settings; }
 
     int GetCurrentLevel(ProgressableId id) const override;
-    bool CheckMaxLevelReached(ProgressableId id) const;
+    bool CheckMaxLevelReached(ProgressableId id) const override;
     const UpgradingProgressableSerializable* GetUpgradingProgressable(ProgressableId id) const override;
     const ProgressablesModelData::UpgradeTable& UpgradingProgressablesMap() const { return _data.Upgrades(); }
-    ProcessingState GetProgressableState(ProgressableId id) const;
+    ProcessingState GetProgressableState(ProgressableId id) const override;
     std::int64_t GetUpgradeDuration(ProgressableId id, int targetLevel) const override;
 
     void StartUpgrade(ProgressableId id);
@@ -92,7 +94,7 @@ public:
     Progressable* GetProgressable(ProgressableId id) const;
     static bool ShouldInvokeClaimEffect(ProgressableCategory category) { return category != ProgressableCategory::NPC; }
 
-    Engine::Event<ProgressableId>& UpgradeStarted() { return _upgradeStarted; }
+    Engine::Event<ProgressableId>& UpgradeStarted() override { return _upgradeStarted; }
     Engine::Event<ProgressableId>& UpgradeFinished() { return _upgradeFinished; }
     Engine::Event<ProgressableId>& UpgradeClaimed() { return _upgradeClaimed; }
     Engine::Event<ProgressableId>& UpgradeClaimedEvent() override { return _upgradeClaimed; }

@@ -53,6 +53,13 @@ const ProgressableSettings* ProgressablesSettings::Get(ProgressableId id) const 
     return found == _progressablesDict.end() ? nullptr : found->second;
 }
 
+const std::vector<ItemTypeAmountPair>* ProgressablesSettings::GetUpgradeForLevel(ProgressableId id, int level) const {
+    const ProgressableSettings* progressable = Get(id);
+    const ProgressableUpgradeSettings* upgrade =
+        progressable != nullptr ? progressable->GetUpgradeForLevel(level) : nullptr;
+    return upgrade != nullptr ? &upgrade->_requiredItems : nullptr;
+}
+
 const ProgressableViewData* ProgressablesSettings::GetViewData(ProgressableCategory category) const {
     auto found = _viewData.find(category);
     return found == _viewData.end() ? nullptr : &found->second;

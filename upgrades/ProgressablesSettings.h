@@ -9,6 +9,7 @@
 #include "platform/core/ClassBase.h"
 #include "platform/core/Color.h"
 #include "platform/core/OrderedMap.h"
+#include "upgrades/IProgressableUpgradeSettings.h"
 #include "upgrades/ProgressableSettings.h"
 
 namespace Tundralis {
@@ -21,13 +22,15 @@ struct ProgressableViewData {
 
 // Every progressable's designer data. Entries are typed ({"$type", "fields"});
 // a repeated id keeps its first entry (logged).
-class ProgressablesSettings : public Engine::ScriptableObject {
+class ProgressablesSettings : public Engine::ScriptableObject, public IProgressableUpgradeSettings {
 public:
     ENGINE_CLASS(ProgressablesSettings, ScriptableObject)
     void ReadFields(Engine::FieldReader& fields) override;
 
     // Null when the list has none.
     const ProgressableSettings* Get(ProgressableId id) const;
+    // IProgressableUpgradeSettings: null for an unknown progressable or a level no upgrade reaches.
+    const std::vector<ItemTypeAmountPair>* GetUpgradeForLevel(ProgressableId id, int level) const override;
     const ProgressableViewData* GetViewData(ProgressableCategory category) const;
     const std::vector<std::unique_ptr<ProgressableSettings>>& All() const { return _progressablesSettings; }
 

@@ -9,6 +9,7 @@
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/settings/SettingsModel.h"
 #include "tasks/core/ModelsHolderExtensions.h"
+#include "tasks/requirements/SummedRequirementLines.h"
 #include "tasks/requirements/UpgradeObjectTaskRequirement.h"
 #include "upgrades/IUpgradableObject.h"
 #include "upgrades/IUpgradableObjectData.h"
@@ -60,18 +61,10 @@ void UpgradeObjectTask::CreateRequirements() {
 }
 
 void UpgradeObjectTask::UpdateRequirement(ItemId item, int amount) {
-    for (const auto& entry : *_requirements) {
-        auto* line = dynamic_cast<UpgradeObjectTaskRequirement*>(entry.get());
-        if (line == nullptr || line->ResourceId() != item) continue;
-        line->UpdateRequiredAmount(amount);
-        line->UpdateRequirement();
-        return;
-    }
-    auto line = std::make_unique<UpgradeObjectTaskRequirement>(
-        _models, item, amount, dynamic_cast<IUpgradableRequirementsDataProvider*>(_upgradableObject));
-    line->UpdateRequirement();
-    line->CreateSubRequirements();
-    _requirements->push_back(std::move(line));
+    auto* provider = dynamic_cast<IUpgradableRequirementsDataProvider*>(_upgradableObject);
+    AddRequiredAmount<UpgradeObjectTaskRequirement>(*_requirements, item, amount, [this, provider](ItemId id, int n) {
+        return std::make_unique<UpgradeObjectTaskRequirement>(_models, id, n, provider);
+    });
 }
 
 void UpgradeObjectTask::OnStarted() {

@@ -1,0 +1,16 @@
+#include "tasks/kinds/UpgradeProgressableTaskSettings.h"
+
+#include "platform/core/FieldReader.h"
+#include "tasks/kinds/UpgradeProgressableTask.h"
+
+namespace Tundralis::Gameplay::Tasks {
+
+std::type_index UpgradeProgressableTaskSettings::TaskType() const { return typeid(UpgradeProgressableTask); }
+
+void UpgradeProgressableTaskSettings::ReadFields(Engine::FieldReader& fields) {
+    TaskSettings::ReadFields(fields);
+    _progressableId = static_cast<Tundralis::ProgressableId>(fields.Int("_progressableId"));
+    _level = fields.Int("_level");
+}
+
+}  // namespace Tundralis::Gameplay::Tasks

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "items/ItemId.h"
+#include "tasks/requirements/ITaskRequirement.h"
+
+namespace Tundralis::Gameplay::Tasks {
+
+// Adds an amount of an item to the list: to the item's line of that class when
+// there is one, else to a new line (made by `make`, updated before its
+// sub-lines are made). Walks over several levels sum into one line per item.
+template <typename Line, typename Make>
+void AddRequiredAmount(ITaskRequirement::List& requirements, ItemId item, int amount, Make&& make) {
+    for (const auto& entry : requirements) {
+        auto* line = dynamic_cast<Line*>(entry.get());
+        if (line == nullptr || line->ResourceId() != item) continue;
+        line->UpdateRequiredAmount(amount);
+        line->UpdateRequirement();
+        return;
+    }
+    std::unique_ptr<Line> line = make(item, amount);
+    line->UpdateRequirement();
+    line->CreateSubRequirements();
+    requirements.push_back(std::move(line));
+}
+
+}  // namespace Tundralis::Gameplay::Tasks

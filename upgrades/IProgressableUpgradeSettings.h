@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "items/ItemTypeAmountPair.h"
+
+namespace Tundralis {
+
+enum class ProgressableId : int;
+
+// The progressables' upgrade tables as story tasks walk them (ProgressablesSettings implements it).
+class IProgressableUpgradeSettings {
+public:
+    virtual ~IProgressableUpgradeSettings() = default;
+
+    // The RequiredItems of the upgrade that reaches that level; null when the
+    // progressable or that level has none.
+    virtual const std::vector<ItemTypeAmountPair>* GetUpgradeForLevel(ProgressableId id, int level) const = 0;
+};
+
+}  // namespace Tundralis
