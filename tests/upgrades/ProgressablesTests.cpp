@@ -454,5 +454,21 @@ INSTANTIATE_TEST_SUITE_P(
                       BadText{"LevelBelowOne", R"({"_progressables":[{"_id":2,"_currentLevel":0}]})", {}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Story tasks walk the levels and frame the station through narrow headers.
+TEST_F(ProgressablesModelTest, TheUpgradeTableAndTheStationServeTheStoryTasks) {
+    const IProgressableUpgradeSettings& table = settings;
+    const std::vector<ItemTypeAmountPair>* second = table.GetUpgradeForLevel(Plow, 2);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(second->size(), 1u);
+    EXPECT_EQ(second->at(0).Id(), ItemId::Wood);
+    ASSERT_NE(table.GetUpgradeForLevel(Plow, 3), nullptr);
+    EXPECT_EQ(table.GetUpgradeForLevel(Plow, 3)->at(0).Id(), ItemId::Metal);
+    EXPECT_EQ(table.GetUpgradeForLevel(Plow, 1), nullptr);
+    EXPECT_EQ(table.GetUpgradeForLevel(Plow, 4), nullptr);
+    EXPECT_EQ(table.GetUpgradeForLevel(static_cast<ProgressableId>(-5), 2), nullptr);
+    EXPECT_EQ(SceneObjectsRegistry::Get<IProgressableWorkshop>(static_cast<int>(Plow), true),
+              static_cast<IProgressableWorkshop*>(workshop));
+}
+
 }  // namespace
 }  // namespace UpgradesTests

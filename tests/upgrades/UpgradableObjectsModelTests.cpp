@@ -377,5 +377,22 @@ TEST(UpgradableObjectsSettingsTest, GapsAreFilledWithTheFirstEntryAndRepeatedIds
                                         "Upgradable object with id Sofa not found in the settings!"}));
 }
 
+// Story tasks walk the levels through the narrow table: past the last level or
+// for an object without upgrades the answer is empty, and nothing is logged.
+TEST_F(UpgradableObjectsModelTest, TheUpgradeTableHandsOutEachLevelsItemsQuietly) {
+    Brask::BraskLogCapture log;
+    const IUpgradableObjectUpgradeSettings& table = settings;
+    const std::vector<ItemTypeAmountPair>* second = table.GetUpgradeSettingsForLevel(Kitchen, 1);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(second->size(), 3u);
+    EXPECT_EQ(second->at(2).Id(), ItemId::Metal);
+    EXPECT_EQ(second->at(2).Amount(), 3);
+    EXPECT_EQ(table.GetUpgradeSettingsForLevel(Kitchen, 3), nullptr);
+    EXPECT_EQ(table.GetUpgradeSettingsForLevel(Kitchen, -1), nullptr);
+    EXPECT_EQ(table.GetUpgradeSettingsForLevel(Furnace, 0), nullptr);
+    EXPECT_EQ(table.GetUpgradeSettingsForLevel(UpgradableObjectId::Sofa, 0), nullptr);
+    EXPECT_TRUE(log.Messages(Engine::LogLevel::Error).empty());
+}
+
 }  // namespace
 }  // namespace UpgradesTests
