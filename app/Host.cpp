@@ -50,6 +50,7 @@
 #include "composition/RegisterCompositionTypes.h"
 #include "platform/physics/RegisterPlatformPhysicsTypes.h"
 #include "platform/navigation/RegisterPlatformNavigationTypes.h"
+#include "platform/bt/RegisterPlatformBtTypes.h"
 #include "platform/render/RegisterPlatformRenderTypes.h"
 #include "player/RegisterPlayerTypes.h"
 #include "upgrades/RegisterUpgradesTypes.h"
@@ -68,6 +69,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     KorvaneAudio::RegisterAudioTypes(registry);
     Engine::RegisterPlatformPhysicsTypes(registry);
     Engine::RegisterPlatformNavigationTypes(registry);
+    Engine::RegisterPlatformBtTypes(registry);
     Engine::RegisterPlatformAnimationTypes(registry);
     Engine::RegisterPlatformRenderTypes(registry);
     Brask::RegisterFrameworkTypes(registry);

@@ -1,0 +1,203 @@
+#include "platform/bt/BehaviourTree.h"
+
+#include <exception>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/bt/BtFieldReader.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/core/UntrustedJson.h"
+
+namespace Engine {
+
+namespace {
+
+// A content error: the node path it concerns and why.
+struct TreeError {
+    std::string node;
+    std::string reason;
+};
+
+void ReadVariables(const nlohmann::json& document, BtBlackboard& blackboard) {
+    auto variables = document.find("variables");
+    if (variables == document.end()) return;
+    if (!variables->is_array()) throw TreeError{"", "'variables' is not a list"};
+    for (std::size_t i = 0; i < variables->size(); ++i) {
+        const nlohmann::json& entry = (*variables)[i];
+        const std::string where = "variables[" + std::to_string(i) + "]";
+        if (!entry.is_object()) throw TreeError{"", where + " is not an object"};
+        auto name = entry.find("name");
+        auto type = entry.find("type");
+        if (name == entry.end() || !name->is_string() || name->get_ref<const std::string&>().empty())
+            throw TreeError{"", where + " has no name"};
+        const std::string& variableName = name->get_ref<const std::string&>();
+        BtVariableKind kind;
+        if (type == entry.end() || !type->is_string() || !TryParseBtVariableKind(type->get<std::string>(), kind))
+            throw TreeError{"", "variable '" + variableName + "' has unknown kind " +
+                                    (type == entry.end() ? std::string("(none)") : UntrustedJson::Quote(*type))};
+        BtValue value;
+        auto authored = entry.find("value");
+        if (!ReadBtValue(authored == entry.end() ? nlohmann::json() : *authored, kind, value)) {
+            if (authored != entry.end())
+                throw TreeError{"", "variable '" + variableName + "' has a value that is no " +
+                                        BtVariableKindName(kind) + ": " + UntrustedJson::Quote(*authored)};
+            ReadBtValue(kind == BtVariableKind::Vector3 ? nlohmann::json::array({0, 0, 0})
+                        : kind == BtVariableKind::Bool  ? nlohmann::json(false)
+                                                        : nlohmann::json(0),
+                        kind, value);
+        }
+        std::string objectClass;
+        auto cls = entry.find("class");
+        if (cls != entry.end() && cls->is_string()) objectClass = cls->get<std::string>();
+        if (blackboard.Add(variableName, std::move(value), std::move(objectClass)) < 0)
+            throw TreeError{"", "variable '" + variableName + "' is declared twice"};
+    }
+}
+
+std::unique_ptr<BtNode> ReadNode(const nlohmann::json& json, const std::string& path, std::size_t depth,
+                                 const TypeRegistry& types, BtBlackboard& blackboard) {
+    if (depth > BehaviourTree::MaxNodeDepth)
+        throw TreeError{path, "nodes nest deeper than " + std::to_string(BehaviourTree::MaxNodeDepth) + " levels"};
+    if (!json.is_object()) throw TreeError{path, "is not an object"};
+    auto type = json.find("$type");
+    if (type == json.end() || !type->is_string()) throw TreeError{path, "has no \"$type\""};
+    const std::string& typeName = type->get_ref<const std::string&>();
+    const std::string where = path + " (" + typeName + ")";
+    std::unique_ptr<BtNode> node;
+    if (!types.Is(typeName, typeid(BtNode))) throw TreeError{where, "unknown task class '" + typeName + "'"};
+    try {
+        node = types.Create<BtNode>(typeName);
+    } catch (const TypeError& error) {
+        throw TreeError{where, error.what()};
+    }
+    BtFieldReader fields(json, blackboard);
+    node->Bind(fields);
+    if (fields.Failed()) throw TreeError{where, fields.Error()};
+    auto children = json.find("children");
+    if (children != json.end()) {
+        if (!children->is_array()) throw TreeError{where, "'children' is not a list"};
+        const int most = node->MaxChildren();
+        if (most >= 0 && children->size() > static_cast<std::size_t>(most))
+            throw TreeError{where, "takes at most " + std::to_string(most) + " children, has " +
+                                       std::to_string(children->size())};
+        for (std::size_t i = 0; i < children->size(); ++i)
+            node->AddChild(
+                ReadNode((*children)[i], path + ".children[" + std::to_string(i) + "]", depth + 1, types, blackboard));
+    }
+    return node;
+}
+
+}  // namespace
+
+BehaviourTree::BehaviourTree() {
+    _context.tree = this;
+    _context.blackboard = &_blackboard;
+}
+
+BehaviourTree::~BehaviourTree() = default;
+
+void BehaviourTree::Clear() {
+    if (_root && _state != BtTreeState::Stopped) _root->Reset(_context);
+    _root.reset();
+    _blackboard.Clear();
+    _state = BtTreeState::Stopped;
+    _lastStatus = BtStatus::Failure;
+    _repeat = true;
+    _awake = false;
+    _clockVariable = -1;
+    _context.time = 0.0f;
+    _context.deltaTime = 0.0f;
+}
+
+bool BehaviourTree::Load(std::string_view text, std::string_view fileName, const TypeRegistry& types) {
+    Clear();
+    _fileName = std::string(fileName);
+    try {
+        nlohmann::json document;
+        if (auto error = UntrustedJson::Parse(text, document)) throw TreeError{"", *error};
+        if (!document.is_object()) throw TreeError{"", "the document is not an object"};
+        ReadVariables(document, _blackboard);
+        auto repeat = document.find("repeat");
+        if (repeat != document.end()) {
+            if (!repeat->is_boolean()) throw TreeError{"", "'repeat' is not true or false"};
+            _repeat = repeat->get<bool>();
+        }
+        auto clock = document.find("clockVariable");
+        if (clock != document.end()) {
+            if (!clock->is_string() || clock->get_ref<const std::string&>().empty())
+                throw TreeError{"", "'clockVariable' is not a variable name"};
+            const std::string& name = clock->get_ref<const std::string&>();
+            _clockVariable = _blackboard.IndexOf(name);
+            if (_clockVariable < 0) _clockVariable = _blackboard.Add(name, 0.0f);
+            else if (_blackboard.KindAt(static_cast<std::size_t>(_clockVariable)) != BtVariableKind::Float)
+                throw TreeError{"", "clock variable '" + name + "' is no float"};
+        }
+        auto root = document.find("root");
+        if (root == document.end()) throw TreeError{"", "there is no \"root\" node"};
+        _root = ReadNode(*root, "root", 1, types, _blackboard);
+        return true;
+    } catch (const TreeError& error) {
+        Log::Error("Behaviour tree '" + _fileName + "'" + (error.node.empty() ? "" : ": node " + error.node) + ": " +
+                   error.reason);
+    } catch (const std::exception& error) {
+        Log::Error("Behaviour tree '" + _fileName + "': " + UntrustedJson::Reason(error));
+    }
+    std::string name = std::move(_fileName);
+    Clear();
+    _fileName = std::move(name);
+    return false;
+}
+
+void BehaviourTree::Enable() {
+    if (_root == nullptr || _state == BtTreeState::Running) return;
+    if (!_awake) {
+        _awake = true;
+        _root->Awake(_context);
+    }
+    _state = BtTreeState::Running;
+}
+
+void BehaviourTree::Disable(BtDisableMode mode) {
+    if (_root == nullptr || _state == BtTreeState::Stopped) return;
+    if (mode == BtDisableMode::Pause) {
+        _state = BtTreeState::Paused;
+        return;
+    }
+    _root->Reset(_context);
+    _state = BtTreeState::Stopped;
+    _context.time = 0.0f;
+    WriteClock();
+}
+
+BtStatus BehaviourTree::Tick(float deltaTime) {
+    if (_state != BtTreeState::Running) return _lastStatus;
+    _context.deltaTime = deltaTime;
+    _context.time += deltaTime;
+    WriteClock();
+    _lastStatus = _root->Tick(_context);
+    if (_lastStatus != BtStatus::Running && !_repeat) _state = BtTreeState::Stopped;
+    return _lastStatus;
+}
+
+void BehaviourTree::WriteClock() {
+    if (_clockVariable >= 0) _blackboard.SetAt<float>(static_cast<std::size_t>(_clockVariable), _context.time);
+}
+
+void BehaviourTree::On(std::string_view event, std::function<void()> handler) {
+    auto found = _handlers.find(event);
+    if (found == _handlers.end()) found = _handlers.emplace(std::string(event), std::vector<std::function<void()>>()).first;
+    found->second.push_back(std::move(handler));
+}
+
+std::size_t BehaviourTree::SendEvent(std::string_view event) {
+    auto found = _handlers.find(event);
+    if (found == _handlers.end()) return 0;
+    // By index: a handler may add handlers to the same event.
+    const std::size_t count = found->second.size();
+    for (std::size_t i = 0; i < count; ++i) found->second[i]();
+    return count;
+}
+
+}  // namespace Engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/bt/BtBlackboard.h"
+#include "platform/bt/BtNode.h"
+#include "platform/bt/BtStatus.h"
+
+namespace Engine {
+
+class TypeRegistry;
+
+enum class BtTreeState { Stopped, Running, Paused };
+// Pause keeps where every node is; Stop aborts the running nodes and the next
+// Enable starts from the root with the clock at zero.
+enum class BtDisableMode { Pause, Stop };
+
+// A behaviour tree read from JSON:
+//   {"clockVariable": "name", "repeat": true,
+//    "variables": [{"name": "n", "type": "bool|int|float|vector3|transform|objectList|object",
+//                   "value": ..., "class": "for objects"}],
+//    "root": {"$type": "<registered node class>", "children": [...], "<field>": value | {"$var": "n"}}}
+// A tree that cannot be read logs one error naming the file and the node and is
+// left empty (no variables, no nodes); ticking it does nothing.
+class BehaviourTree {
+public:
+    static constexpr std::size_t MaxNodeDepth = 64;
+
+    BehaviourTree();
+    ~BehaviourTree();
+    BehaviourTree(const BehaviourTree&) = delete;
+    BehaviourTree& operator=(const BehaviourTree&) = delete;
+
+    // Replaces the tree; false (and an empty, stopped tree) on bad content.
+    bool Load(std::string_view text, std::string_view fileName, const TypeRegistry& types);
+    bool IsEmpty() const { return _root == nullptr; }
+    const std::string& FileName() const { return _fileName; }
+
+    void Enable();
+    void Disable(BtDisableMode mode);
+    BtTreeState State() const { return _state; }
+
+    // One frame: advances the tree's clock and ticks the root. A finished root
+    // starts again next tick when the asset repeats, else the tree stops.
+    BtStatus Tick(float deltaTime);
+    BtStatus LastStatus() const { return _lastStatus; }
+    float Clock() const { return _context.time; }
+
+    BtBlackboard& Blackboard() { return _blackboard; }
+    const BtBlackboard& Blackboard() const { return _blackboard; }
+    BtNode* Root() const { return _root.get(); }
+
+    // Events by name: handlers take no arguments and run at once, in the order added.
+    void On(std::string_view event, std::function<void()> handler);
+    // The number of handlers run.
+    std::size_t SendEvent(std::string_view event);
+
+private:
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    void Clear();
+    void WriteClock();
+
+    std::string _fileName;
+    std::unique_ptr<BtNode> _root;
+    BtBlackboard _blackboard;
+    BtContext _context;
+    BtTreeState _state = BtTreeState::Stopped;
+    BtStatus _lastStatus = BtStatus::Failure;
+    bool _repeat = true;
+    bool _awake = false;
+    int _clockVariable = -1;
+    std::unordered_map<std::string, std::vector<std::function<void()>>, NameHash, std::equal_to<>> _handlers;
+};
+
+}  // namespace Engine

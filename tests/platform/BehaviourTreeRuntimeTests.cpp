@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "bt_fixture.h"
+
+namespace BtTests {
+namespace {
+
+using Engine::BtStatus;
+
+const std::string WaitOneSecond =
+    Tree(Node("Sequence", {R"({"$type": "Engine.BT.Wait", "seconds": 1.0})", Step("after", 1)}), R"("repeat": false)");
+
+TEST_F(BtFixture, PauseKeepsTheRunningNodeAndTheClock) {
+    Load(WaitOneSecond);
+    EXPECT_EQ(tree.Tick(0.1f), BtStatus::Running);  // the wait starts here
+    EXPECT_EQ(tree.Tick(0.6f), BtStatus::Running);
+    tree.Disable(Engine::BtDisableMode::Pause);
+    EXPECT_EQ(tree.State(), Engine::BtTreeState::Paused);
+    tree.Tick(5.0f);  // a paused tree's clock stands still
+    EXPECT_FLOAT_EQ(tree.Clock(), 0.7f);
+    tree.Enable();
+    EXPECT_EQ(tree.Tick(0.5f), BtStatus::Success);
+}
+
+TEST_F(BtFixture, StopAbortsTheRunningNodesAndStartsOverOnEnable) {
+    Load(Tree(Node("Sequence", {Step("a", 1), Step("b", 0)})));
+    tree.Tick(0.1f);
+    tree.Disable(Engine::BtDisableMode::Stop);
+    EXPECT_EQ(tree.State(), Engine::BtTreeState::Stopped);
+    EXPECT_FLOAT_EQ(tree.Clock(), 0.0f);
+    tree.Enable();
+    tree.Tick(0.1f);
+    const std::vector<std::string> expected = {"a:awake", "b:awake", "a:start", "a:tick", "b:start", "b:tick",
+                                               "b:reset", "a:start", "a:tick",  "b:start", "b:tick"};
+    EXPECT_EQ(Journal(), expected);  // awake once; only the running step is reset
+}
+
+TEST_F(BtFixture, StoppedWaitRestartsFromZero) {
+    Load(WaitOneSecond);
+    tree.Tick(0.1f);
+    tree.Tick(0.6f);
+    tree.Disable(Engine::BtDisableMode::Stop);
+    tree.Enable();
+    EXPECT_EQ(tree.Tick(0.5f), BtStatus::Running);  // started again
+    EXPECT_EQ(tree.Tick(0.5f), BtStatus::Running);
+    EXPECT_EQ(tree.Tick(0.5f), BtStatus::Success);
+}
+
+TEST_F(BtFixture, TheClockIsWrittenToTheVariableTheAssetNames) {
+    Load(Tree(Step("a", 0), R"("clockVariable": "l_time", "variables": [{"name": "l_time", "type": "float"}])"));
+    tree.Tick(0.25f);
+    tree.Tick(0.5f);
+    EXPECT_FLOAT_EQ(*tree.Blackboard().Get<float>("l_time"), 0.75f);
+
+    Load(Tree(Step("a", 0), R"("clockVariable": "undeclared")"));  // declared for the asset when left out
+    tree.Tick(0.5f);
+    EXPECT_FLOAT_EQ(*tree.Blackboard().Get<float>("undeclared"), 0.5f);
+}
+
+TEST_F(BtFixture, EventsRunTheirHandlersAtOnceInOrder) {
+    Load(Tree(Node("Sequence", {R"({"$type": "Engine.BT.SendEvent", "event": "Howl"})", Step("after", 1)})));
+    std::vector<std::string> seen;
+    tree.On("Howl", [&seen] { seen.push_back("first:" + std::to_string(Journal().size())); });
+    tree.On("Howl", [&seen] { seen.push_back("second"); });
+    tree.On("Other", [&seen] { seen.push_back("other"); });
+    Journal().clear();
+
+    tree.Tick(0.1f);
+    // Both ran inside the tick, before the step after the event.
+    EXPECT_EQ(seen, (std::vector<std::string>{"first:0", "second"}));
+    EXPECT_EQ(Journal().front(), "after:start");
+    EXPECT_EQ(tree.SendEvent("Other"), 1u);
+    EXPECT_EQ(tree.SendEvent("Nobody"), 0u);
+    EXPECT_EQ(seen.back(), "other");
+}
+
+TEST_F(BtFixture, AFinishedRootStartsAgainWhenTheAssetRepeats) {
+    Load(Tree(Step("a", 1)));
+    tree.Tick(0.1f);
+    tree.Tick(0.1f);
+    EXPECT_EQ(tree.State(), Engine::BtTreeState::Running);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "a:start"), 2);
+}
+
+struct BadTreeCase {
+    const char* name;
+    std::string text;
+    const char* reason;  // part of the one logged error
+};
+
+class BadTreeTest : public BtFixture, public ::testing::WithParamInterface<BadTreeCase> {};
+
+TEST_P(BadTreeTest, LogsOneErrorAndLeavesAnEmptyTree) {
+    ASSERT_TRUE(tree.Load(Tree(Step("old", 0), R"("variables": [{"name": "old", "type": "int"}])"), "old.json", types));
+    ASSERT_FALSE(tree.Load(GetParam().text, "wolf.json", types));
+
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.ContainsSubstring(Engine::LogLevel::Error, "Behaviour tree 'wolf.json'"));
+    EXPECT_TRUE(log.ContainsSubstring(Engine::LogLevel::Error, GetParam().reason))
+        << (log.Entries().empty() ? "" : log.Entries()[0].message);
+    EXPECT_TRUE(tree.IsEmpty());
+    EXPECT_EQ(tree.Blackboard().Count(), 0u);
+    tree.Enable();
+    tree.Tick(0.1f);
+    EXPECT_EQ(tree.State(), Engine::BtTreeState::Stopped);
+    EXPECT_TRUE(Journal().empty());
+}
+
+std::string Nested(int depth) {
+    std::string text = Step("leaf", 1);
+    for (int i = 0; i < depth; ++i) text = Node("Inverter", {text});
+    return Tree(text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, BadTreeTest,
+    ::testing::Values(
+        BadTreeCase{"NotJson", "{\"root\": ", "syntax error"},
+        BadTreeCase{"NotAnObject", "[1, 2]", "the document is not an object"},
+        BadTreeCase{"NoRoot", "{}", "there is no \"root\" node"},
+        BadTreeCase{"UnknownTaskClass", Tree(Node("Sequence", {R"({"$type": "Game.Fly"})"})),
+                    "node root.children[0] (Game.Fly): unknown task class 'Game.Fly'"},
+        BadTreeCase{"NodeWithoutType", Tree(R"({"name": "x"})"), "node root: has no \"$type\""},
+        BadTreeCase{"UnknownVariableKind", Tree(Step("a", 1), R"("variables": [{"name": "v", "type": "quaternion"}])"),
+                    "variable 'v' has unknown kind \"quaternion\""},
+        BadTreeCase{"ValueOfAnotherKind", Tree(Step("a", 1), R"("variables": [{"name": "v", "type": "int", "value": "x"}])"),
+                    "variable 'v' has a value that is no int"},
+        BadTreeCase{"DuplicateVariable",
+                    Tree(Step("a", 1), R"("variables": [{"name": "v", "type": "int"}, {"name": "v", "type": "bool"}])"),
+                    "variable 'v' is declared twice"},
+        BadTreeCase{"BindingToMissingVariable",
+                    Tree(R"({"$type": "Engine.BT.Wait", "seconds": {"$var": "delay"}})"),
+                    "node root (Engine.BT.Wait): field 'seconds' is bound to unknown variable 'delay'"},
+        BadTreeCase{"BindingToVariableOfAnotherKind",
+                    Tree(R"({"$type": "Engine.BT.Wait", "seconds": {"$var": "delay"}})",
+                         R"("variables": [{"name": "delay", "type": "bool"}])"),
+                    "field 'seconds' needs a float but variable 'delay' is a bool"},
+        BadTreeCase{"FieldOfAnotherKind", Tree(R"({"$type": "Engine.BT.Wait", "seconds": "soon"})"),
+                    "field 'seconds' is not a float"},
+        BadTreeCase{"MissingRequiredField", Tree(R"({"$type": "Engine.BT.Wait"})"), "field 'seconds' is missing"},
+        BadTreeCase{"DecoratorWithTwoChildren", Tree(Node("Inverter", {Step("a", 1), Step("b", 1)})),
+                    "takes at most 1 children, has 2"},
+        BadTreeCase{"NegativeRepeatCount", Tree(Node("Repeat", {Step("a", 1)}, R"("count": -2)")),
+                    "field 'count' is negative"},
+        BadTreeCase{"ClockVariableOfAnotherKind",
+                    Tree(Step("a", 1), R"("clockVariable": "t", "variables": [{"name": "t", "type": "int"}])"),
+                    "clock variable 't' is no float"},
+        BadTreeCase{"NestedTooDeep", Nested(80), "nodes nest deeper than 64 levels"}),
+    [](const ::testing::TestParamInfo<BadTreeCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace BtTests
