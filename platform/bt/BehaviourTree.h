@@ -62,10 +62,6 @@ public:
     std::size_t SendEvent(std::string_view event);
 
 private:
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
     void Clear();
     void WriteClock();
 
@@ -78,7 +74,7 @@ private:
     bool _repeat = true;
     bool _awake = false;
     int _clockVariable = -1;
-    std::unordered_map<std::string, std::vector<std::function<void()>>, NameHash, std::equal_to<>> _handlers;
+    std::unordered_map<std::string, std::vector<std::function<void()>>, BtNameHash, std::equal_to<>> _handlers;
 };
 
 }  // namespace Engine

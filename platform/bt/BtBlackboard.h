@@ -38,6 +38,12 @@ constexpr BtVariableKind BtKindOf() {
     }
 }
 
+// Lets maps keyed by names be searched with a string_view, without allocating.
+struct BtNameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
 // One line of a blackboard listing.
 struct BtVariableInfo {
     std::string name;
@@ -101,15 +107,11 @@ public:
     std::vector<BtVariableInfo> List() const;
 
 private:
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
     void ReportMissing(std::string_view name) const;
     void ReportWrongType(std::string_view name, BtVariableKind asked) const;
 
     std::vector<Variable> _variables;
-    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> _byName;
+    std::unordered_map<std::string, std::size_t, BtNameHash, std::equal_to<>> _byName;
 };
 
 }  // namespace Engine
