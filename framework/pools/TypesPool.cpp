@@ -27,6 +27,11 @@ void TypesPool::Init(int itemsCountToPrewarm) {
             continue;
         }
         _prototypesByType.emplace(*key, original);
+        // Both lists exist and hold the prewarmed copies from now on, so taking
+        // and releasing within that number allocates nothing.
+        const size_t capacity = static_cast<size_t>(std::max(itemsCountToPrewarm, 1));
+        _activeEntities[*key].reserve(capacity);
+        _inactiveEntities[*key].reserve(capacity);
         for (int i = 0; i < itemsCountToPrewarm; ++i) {
             Engine::Component* entity = InstantiateEntity(*original);
             if (entity == nullptr) continue;
@@ -73,7 +78,6 @@ bool TypesPool::ReleaseEntity(Engine::Component* entity) {
     transform->SetLocalPosition(glm::vec3(0.0f));
     entity->GetGameObject()->SetActive(false);
     active->second.erase(found);
-    if (active->second.empty()) _activeEntities.erase(active);
     _inactiveEntities[type].emplace_back(entity);
     return true;
 }
@@ -84,6 +88,22 @@ void TypesPool::LogReleaseError(Engine::Component* entity) {
     const bool isFree = free != _inactiveEntities.end() &&
                         std::find(free->second.begin(), free->second.end(), entity) != free->second.end();
     if (!isFree) Engine::Destroy(entity);
+}
+
+std::vector<std::type_index> TypesPool::KeyTypes() const {
+    std::vector<std::type_index> types;
+    types.reserve(_prototypesByType.size());
+    for (const auto& entry : _prototypesByType) types.push_back(entry.first);
+    return types;
+}
+
+std::vector<Engine::Component*> TypesPool::Entities() const {
+    std::vector<Engine::Component*> entities;
+    for (const auto* lists : {&_activeEntities, &_inactiveEntities})
+        for (const auto& entry : *lists)
+            for (const auto& entity : entry.second)
+                if (Engine::Component* live = entity.Get()) entities.push_back(live);
+    return entities;
 }
 
 size_t TypesPool::ActiveCount(std::type_index type) const {

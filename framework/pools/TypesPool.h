@@ -60,6 +60,11 @@ public:
     // one of the free copies.
     void LogReleaseError(Engine::Component* entity);
 
+    // The key types of the recorded templates, and every copy the pool holds
+    // now (handed out or free), for set-up that must not wait for first use.
+    std::vector<std::type_index> KeyTypes() const;
+    std::vector<Engine::Component*> Entities() const;
+
     size_t ActiveCount(std::type_index type) const;
     size_t InactiveCount(std::type_index type) const;
 

@@ -1,12 +1,15 @@
 #include "hud/speech/SpeechBubbleBase.h"
 
 #include <string>
+#include <typeindex>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "framework/BraskLogger.h"
 #include "framework/pools/EffectObjectPool.h"
 #include "hud/speech/SpeechBubbleSettings.h"
+#include "hud/speech/SpeechBubbleView.h"
 #include "hud/worldspace/WorldSpaceUIOwner.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
@@ -51,7 +54,8 @@ void SpeechBubbleBase::Awake() {
     Engine::Transform* own = GetTransform();
     Engine::GameObject* canvas = Engine::Runtime::Current().Instantiate(*canvasTemplate, own);
     canvas->GetTransform().SetPosition(own->TransformPoint(_position));
-    _worldUiOwner = std::make_unique<WorldSpaceUIOwner>(*canvas);
+    // Its canvas only ever shows bubbles: their list is made now, not on first open.
+    _worldUiOwner = std::make_unique<WorldSpaceUIOwner>(*canvas, std::vector<std::type_index>{typeid(SpeechBubbleView)});
 }
 
 void SpeechBubbleBase::Open(const SpeechBubbleSettings& settings) { RequestOpen.Raise(*this, settings); }

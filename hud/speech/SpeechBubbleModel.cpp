@@ -22,8 +22,10 @@ SpeechBubbleModel::SpeechBubbleModel(Gameplay::CharacterInteractionModel& intera
     : _worldUi(worldUi) {
     _activeViews.reserve(16);
     _playerViewSpeechBubbles.reserve(4);
+    _logLine.reserve(256);
     if (auto* player = interaction.GetCharacter().GetComponent<SpeechBubblePlayer>()) {
         _playerSpeechBubble = player;
+        _activeViews.emplace(player, Active{});
         player->Init(temperature, interaction, modelsHolder);
         player->SetBubbleModel(this);
     }
@@ -75,14 +77,16 @@ void SpeechBubbleModel::OpenSpeechBubble(SpeechBubbleBase& bubble, const SpeechB
     if (overPlayer) _playerViewSpeechBubbles.emplace_back(&bubble);
     view->Init(settings);
     _activeViews[&bubble] = Active{Engine::Ref<SpeechBubbleBase>(&bubble), Engine::Ref<SpeechBubbleView>(view)};
-    Engine::Log::Info(std::string(ShownLogPrefix) + settings.Text);
+    _logLine.assign(ShownLogPrefix);
+    _logLine += settings.Text;
+    Engine::Log::Info(_logLine);
 }
 
 void SpeechBubbleModel::CloseSpeechBubble(SpeechBubbleBase& bubble) {
     auto found = _activeViews.find(&bubble);
     if (found == _activeViews.end()) return;
     SpeechBubbleView* view = found->second.view.Get();
-    _activeViews.erase(found);
+    found->second = Active{};
     if (view != nullptr) _worldUi.HideEntity(*view, true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -66,7 +67,10 @@ private:
     WorldSpaceUIModel& _worldUi;
     Engine::Ref<SpeechBubblePlayer> _playerSpeechBubble;
     std::vector<Engine::Ref<SpeechBubbleBase>> _playerViewSpeechBubbles;
+    // Entries are emptied, not erased, on close: a bubble opened again (the
+    // player's above all) reuses its entry.
     std::unordered_map<const SpeechBubbleBase*, Active> _activeViews;
+    std::string _logLine;  // reused for each shown line
     bool _enabled = true;
     bool _disposed = false;
     Engine::Subscription _interactionStarted;

@@ -28,7 +28,15 @@ void WorldSpaceUIModel::LoadAssets() {
     // The pool is shared with whoever else shows elements in this scene; it is
     // stocked once.
     Brask::TypesPool* pool = _worldSpaceUIPool.Get();
-    if (pool != nullptr && !pool->IsInitialized()) pool->Init(PrewarmCount);
+    if (pool == nullptr) return;
+    if (!pool->IsInitialized()) pool->Init(PrewarmCount);
+    // Lists and handlers made now, so that the first element shown or hidden
+    // in play allocates nothing.
+    _elementTypes = pool->KeyTypes();
+    _shownEntities.reserve(_elementTypes.size());
+    for (const std::type_index& type : _elementTypes) _shownEntities[type].reserve(PrewarmCount);
+    for (Engine::Component* component : pool->Entities())
+        if (auto* entity = dynamic_cast<WorldSpaceUIEntity*>(component)) HandlerOf(*entity);
 }
 
 WorldSpaceUIModel::ShownList* WorldSpaceUIModel::ListOf(std::type_index type) {
@@ -44,8 +52,31 @@ size_t WorldSpaceUIModel::ShownCount(std::type_index type) const {
 }
 
 void WorldSpaceUIModel::KeepShown(WorldSpaceUIEntity& entity) {
-    _releaseHandlers.erase(&entity);
+    CancelRelease(&entity);
     _hidingByTimeEntities.erase(&entity);
+}
+
+WorldSpaceUIModel::ReleaseHandler& WorldSpaceUIModel::HandlerOf(WorldSpaceUIEntity& entity) {
+    ReleaseHandler& handler = _releaseHandlers[&entity];
+    // A new element may sit where a destroyed one was.
+    if (handler.entity.Get() != &entity || !handler.completed.IsActive()) {
+        handler.entity = Engine::Ref<WorldSpaceUIEntity>(&entity);
+        handler.completed = Engine::Subscription(entity.HideAnimationCompleted,
+                                                 [this](WorldSpaceUIEntity& done) { OnHideCompleted(done); });
+        handler.pending = false;
+    }
+    return handler;
+}
+
+void WorldSpaceUIModel::CancelRelease(const WorldSpaceUIEntity* entity) {
+    auto found = _releaseHandlers.find(entity);
+    if (found != _releaseHandlers.end()) found->second.pending = false;
+}
+
+void WorldSpaceUIModel::OnHideCompleted(WorldSpaceUIEntity& entity) {
+    auto found = _releaseHandlers.find(&entity);
+    if (found == _releaseHandlers.end() || !found->second.pending) return;
+    Release(entity);
 }
 
 bool WorldSpaceUIModel::Place(WorldSpaceUIOwner& owner, WorldSpaceUIEntity& entity) {
@@ -82,10 +113,8 @@ void WorldSpaceUIModel::Present(WorldSpaceUIOwner& owner, WorldSpaceUIEntity& en
 }
 
 void WorldSpaceUIModel::SubscribeRelease(WorldSpaceUIEntity& entity) {
-    // Exactly once per element.
-    _releaseHandlers.erase(&entity);
-    _releaseHandlers.emplace(&entity, Engine::Subscription(entity.HideAnimationCompleted,
-                                                           [this](WorldSpaceUIEntity& done) { Release(done); }));
+    // Exactly once per element: the handler runs the release only while pending.
+    HandlerOf(entity).pending = true;
 }
 
 void WorldSpaceUIModel::HideEntity(WorldSpaceUIEntity& element, bool instantly) {
@@ -94,7 +123,7 @@ void WorldSpaceUIModel::HideEntity(WorldSpaceUIEntity& element, bool instantly) 
 }
 
 void WorldSpaceUIModel::Release(WorldSpaceUIEntity& entity) {
-    _releaseHandlers.erase(&entity);
+    CancelRelease(&entity);
     if (WorldSpaceUIOwner* owner = entity.Owner()) owner->UnRegister(entity);
     else Engine::Log::Error(OwnerNullOnReleaseMessage);
     entity.SetOwner(nullptr);
@@ -170,7 +199,7 @@ void WorldSpaceUIModel::Dispose() {
 }
 
 std::unique_ptr<IWorldSpaceUIOwner> WorldSpaceUIModel::CreateOwner(Engine::GameObject& canvas) {
-    return std::make_unique<WorldSpaceUIOwner>(canvas);
+    return std::make_unique<WorldSpaceUIOwner>(canvas, _elementTypes);
 }
 
 void WorldSpaceUIModel::HideCharacterHealthBar(IWorldSpaceUIOwner&) {}

@@ -158,7 +158,19 @@ private:
     std::unordered_map<std::type_index, ShownList> _shownEntities;
     std::vector<Shown> _entitiesToRemove;
     std::unordered_set<const WorldSpaceUIEntity*> _hidingByTimeEntities;
-    std::unordered_map<const WorldSpaceUIEntity*, Engine::Subscription> _releaseHandlers;
+    // One subscription per element for as long as it lives (made when the pool
+    // is stocked, so hiding allocates nothing); `pending` says whether its
+    // completed hide releases it.
+    struct ReleaseHandler {
+        Engine::Ref<WorldSpaceUIEntity> entity;
+        Engine::Subscription completed;
+        bool pending = false;
+    };
+    ReleaseHandler& HandlerOf(WorldSpaceUIEntity& entity);
+    void CancelRelease(const WorldSpaceUIEntity* entity);
+    void OnHideCompleted(WorldSpaceUIEntity& entity);
+    std::unordered_map<const WorldSpaceUIEntity*, ReleaseHandler> _releaseHandlers;
+    std::vector<std::type_index> _elementTypes;  // the pool's, for owners' lists
     bool _disposed = false;
 };
 

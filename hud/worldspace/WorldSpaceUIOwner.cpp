@@ -7,9 +7,11 @@
 
 namespace Tundralis::UI {
 
-WorldSpaceUIOwner::WorldSpaceUIOwner(Engine::GameObject& canvas)
+WorldSpaceUIOwner::WorldSpaceUIOwner(Engine::GameObject& canvas, const std::vector<std::type_index>& types)
     : _canvas(&canvas), _life(std::make_shared<WorldSpaceUIOwnerLife>()) {
     _life->owner = this;
+    _registry.reserve(types.size());
+    for (const std::type_index& type : types) _registry.emplace_back(type, Views()).second.reserve(1);
     CheckCanvas();
 }
 

@@ -30,7 +30,8 @@ struct WorldSpaceUIOwnerLife {
 // registered; a new owner's canvas starts inactive.
 class WorldSpaceUIOwner final : public IWorldSpaceUIOwner {
 public:
-    explicit WorldSpaceUIOwner(Engine::GameObject& canvas);
+    // Lists for the element types given are made now rather than on first show.
+    explicit WorldSpaceUIOwner(Engine::GameObject& canvas, const std::vector<std::type_index>& types = {});
     ~WorldSpaceUIOwner() override;
     WorldSpaceUIOwner(const WorldSpaceUIOwner&) = delete;
     WorldSpaceUIOwner& operator=(const WorldSpaceUIOwner&) = delete;

@@ -398,11 +398,10 @@ void CharacterVisual::SwitchKeyword(const char* keyword, bool enable, int mirror
 }
 
 void CharacterVisual::SetCurrentColdLevel(float level) {
-    Engine::MaterialPropertyBlock block;
     ForEachLiveRenderer([&](Engine::Renderer& renderer) {
-        renderer.GetPropertyBlock(block);
-        block.SetFloat(ColdLevel(), level);
-        renderer.SetPropertyBlock(block);
+        renderer.GetPropertyBlock(_coldBlock);
+        _coldBlock.SetFloat(ColdLevel(), level);
+        renderer.SetPropertyBlock(_coldBlock);
     });
 }
 

@@ -14,6 +14,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "platform/render/MaterialPropertyBlock.h"
 #include "player/character/CharacterAnimation.h"
 #include "player/gathering/CharacterGatheringToolHolder.h"
 #include "player/character/CharacterGunHolder.h"
@@ -171,6 +172,9 @@ private:
     bool _isInitialised = false;
     bool _areFootprintsActive = true;
     Engine::Subscription _animationEvents;
+    // Reused each frame the cold level changes: a fresh block would copy the
+    // renderer's values into new storage every time.
+    Engine::MaterialPropertyBlock _coldBlock;
 };
 
 }  // namespace Tundralis::Gameplay

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
@@ -255,6 +256,29 @@ TEST_F(WorldSpaceUITest, HideEntityAnimatedReleasesWhenItsHideEnds) {
     Frames(2);
     EXPECT_FALSE(element->IsAlive());
     EXPECT_EQ(Shown<TimedElement>(), 0u);
+}
+
+TEST_F(WorldSpaceUITest, AnElementBackFromThePoolIsReleasedAgainByItsNextAnimatedHide) {
+    TimedElement* element = nullptr;
+    model->Show(*owner, false, element);
+    model->HideEntity(*element, false);
+    Frames(6);
+    ASSERT_FALSE(element->IsAlive());
+    const size_t freeAfterFirst = Free<TimedElement>();
+
+    // First in, first out: take the free ones until the same element comes back.
+    TimedElement* again = nullptr;
+    std::vector<TimedElement*> taken;
+    for (size_t i = 0; i < freeAfterFirst; ++i) {
+        ASSERT_TRUE(model->Show(*owner, false, again));
+        taken.push_back(again);
+    }
+    ASSERT_EQ(again, element);
+    model->HideEntity(*element, false);
+    Frames(6);
+    EXPECT_FALSE(element->IsAlive());
+    EXPECT_EQ(Free<TimedElement>(), 1u);
+    EXPECT_EQ(Shown<TimedElement>(), taken.size() - 1);
 }
 
 TEST_F(WorldSpaceUITest, ATypeThePoolHasNoPrototypeOfShowsNothing) {
