@@ -10,6 +10,8 @@ namespace Tundralis::UI {
 WorldSpaceUIOwner::WorldSpaceUIOwner(Engine::GameObject& canvas, const std::vector<std::type_index>& types)
     : _canvas(&canvas), _life(std::make_shared<WorldSpaceUIOwnerLife>()) {
     _life->owner = this;
+    // Elements are parented here when first shown: room for one of each type now.
+    canvas.GetTransform().ReserveChildren(static_cast<size_t>(canvas.GetTransform().GetChildCount()) + types.size());
     _registry.reserve(types.size());
     for (const std::type_index& type : types) _registry.emplace_back(type, Views()).second.reserve(1);
     CheckCanvas();

@@ -30,6 +30,7 @@ Runtime::Runtime(std::filesystem::path contentRoot, TypeRegistry& types)
     _startBatch.reserve(256);
     _destroyQueue.reserve(256);
     _destroyBatch.reserve(256);
+    _baseCallbackTypes.resize(kBaseCallbackTypeSlots);
 }
 
 Runtime::~Runtime() {
@@ -74,10 +75,36 @@ void Runtime::RunFrameCallback(std::vector<Component*>& list) {
         else Invoke(component, "Update", [component] { component->Update(); });
         // A callback may free its own component (a scene unloaded at once): its slot is empty then.
         if (list[i] != component || (component->_baseCallbacks & baseFlag) == 0) continue;
-        _baseCallbackTypes[std::type_index(typeid(*component))] |= baseFlag;
+        LearnBaseCallback(typeid(*component), baseFlag);
         list[i] = nullptr;
         (Late ? component->_lateUpdateSlot : component->_updateSlot) = kNoSlot;
         _frameListsHaveGaps = true;
+    }
+}
+
+std::uint8_t Runtime::BaseCallbacksOf(const std::type_info& type) const {
+    const size_t mask = kBaseCallbackTypeSlots - 1;
+    for (size_t i = type.hash_code() & mask, probes = 0; probes < kBaseCallbackTypeSlots; i = (i + 1) & mask, ++probes) {
+        const BaseCallbackType& slot = _baseCallbackTypes[i];
+        if (slot.type == nullptr) return 0;
+        if (*slot.type == type) return slot.flags;
+    }
+    return 0;
+}
+
+void Runtime::LearnBaseCallback(const std::type_info& type, std::uint8_t flag) {
+    const size_t mask = kBaseCallbackTypeSlots - 1;
+    for (size_t i = type.hash_code() & mask, probes = 0; probes < kBaseCallbackTypeSlots; i = (i + 1) & mask, ++probes) {
+        BaseCallbackType& slot = _baseCallbackTypes[i];
+        if (slot.type != nullptr && *slot.type != type) continue;
+        if (slot.type == nullptr) {
+            // Half full at most, so lookups stay short.
+            if (_baseCallbackTypeCount * 2 >= kBaseCallbackTypeSlots) return;
+            slot.type = &type;
+            ++_baseCallbackTypeCount;
+        }
+        slot.flags |= flag;
+        return;
     }
 }
 
@@ -142,11 +169,7 @@ void Runtime::RemoveFrameHook(FrameHookId id) {
 void Runtime::Register(Component* component) {
     component->_slot = _frameList.size();
     _frameList.push_back(component);
-    std::uint8_t base = 0;
-    if (!_baseCallbackTypes.empty()) {
-        auto known = _baseCallbackTypes.find(std::type_index(typeid(*component)));
-        if (known != _baseCallbackTypes.end()) base = known->second;
-    }
+    const std::uint8_t base = _baseCallbackTypeCount == 0 ? 0 : BaseCallbacksOf(typeid(*component));
     if ((base & Component::BaseUpdate) == 0) {
         component->_updateSlot = _updateList.size();
         _updateList.push_back(component);

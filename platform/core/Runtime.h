@@ -154,8 +154,18 @@ private:
     std::vector<Component*> _updateList;
     std::vector<Component*> _lateUpdateList;
     bool _frameListsHaveGaps = false;
-    // Types seen running the empty Update or LateUpdate (Component's flags).
-    std::unordered_map<std::type_index, std::uint8_t> _baseCallbackTypes;
+    // Types seen running the empty Update or LateUpdate (Component's flags), in
+    // an open-addressed table sized once: learning a type mid-game allocates
+    // nothing. Full, it learns no more types (their components stay listed).
+    struct BaseCallbackType {
+        const std::type_info* type = nullptr;
+        std::uint8_t flags = 0;
+    };
+    static constexpr size_t kBaseCallbackTypeSlots = 1024;  // a power of two
+    std::vector<BaseCallbackType> _baseCallbackTypes;
+    size_t _baseCallbackTypeCount = 0;
+    std::uint8_t BaseCallbacksOf(const std::type_info& type) const;
+    void LearnBaseCallback(const std::type_info& type, std::uint8_t flag);
     std::vector<std::shared_ptr<ObjectLife>> _startQueue;
     std::vector<std::shared_ptr<ObjectLife>> _startBatch;
     std::vector<std::shared_ptr<ObjectLife>> _destroyQueue;

@@ -62,6 +62,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     self.RefreshActiveInHierarchy(self.ParentActive());
 }
 
+void Transform::ReserveChildren(size_t count) { _gameObject->_children.reserve(count); }
+
 int Transform::GetChildCount() const { return static_cast<int>(_gameObject->Children().size()); }
 
 Transform* Transform::GetChild(int index) const {

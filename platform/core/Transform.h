@@ -46,6 +46,8 @@ public:
     // worldPositionStays the world pose is kept, else the local one.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int GetChildCount() const;
+    // Room for `count` children, so parenting that many later allocates nothing.
+    void ReserveChildren(size_t count);
     Transform* GetChild(int index) const;
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);

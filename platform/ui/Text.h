@@ -18,7 +18,9 @@ public:
     void ReadFields(FieldReader& fields) override;
 
     const std::string& GetText() const { return _text; }
-    void SetText(std::string text) { _text = std::move(text); }
+    // An lvalue is assigned, so the label's storage is reused; an rvalue is taken over.
+    void SetText(const std::string& text) { _text = text; }
+    void SetText(std::string&& text) { _text = std::move(text); }
 
     const Color& GetColor() const { return _color; }
     void SetColor(const Color& color) { _color = color; }
