@@ -59,9 +59,9 @@ private:
     std::vector<std::pair<std::type_index, Tundralis::IModel*>> _models;
 };
 
-class HudPiecesTest : public HudItemsFixture {
+class HudWindowBindingTest : public HudItemsFixture {
 protected:
-    HudPiecesTest() {
+    HudWindowBindingTest() {
         models.Lend(*inventory);
         models.Lend(time);
         models.Lend(*renewables);
@@ -73,7 +73,7 @@ protected:
     Tundralis::NotificationsModel notifications{{}};
 };
 
-TEST_F(HudPiecesTest, TheHudMakesItsResourceBarAndTheStripOnlyWithANotificationsModel) {
+TEST_F(HudWindowBindingTest, TheHudMakesItsResourceBarAndTheStripOnlyWithANotificationsModel) {
     inventory->Add(ItemId::Coins, 40, "Test");
     GameplayWindowViewModel hud(models);
     auto bar = hud.ResourcesPanelViewModel();
@@ -97,7 +97,7 @@ TEST_F(HudPiecesTest, TheHudMakesItsResourceBarAndTheStripOnlyWithANotifications
     EXPECT_EQ(strip->Text()->Value(), "NAIL CRAFT COMPLETE");
 }
 
-TEST_F(HudPiecesTest, TheWindowBindsTheBarAndLandsIconsOnItsSlots) {
+TEST_F(HudWindowBindingTest, TheWindowBindsTheBarAndLandsIconsOnItsSlots) {
     auto& types = Engine::TypeRegistry::Global();
     Engine::RegisterPlatformUiTypes(types);
     Engine::RegisterPlatformUiInputTypes(types);
