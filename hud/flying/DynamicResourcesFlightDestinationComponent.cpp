@@ -7,20 +7,6 @@
 
 namespace Tundralis::UI {
 
-namespace {
-
-Engine::Tween AnchoredX(Engine::RectTransform& rect, float x, float duration) {
-    return Engine::PropertyTweens::Make(
-        rect, x, duration, [](Engine::RectTransform& r) { return r.GetAnchoredPosition().x; },
-        [](Engine::RectTransform& r, float value) {
-            glm::vec2 position = r.GetAnchoredPosition();
-            position.x = value;
-            r.SetAnchoredPosition(position);
-        });
-}
-
-}  // namespace
-
 void DynamicResourcesFlightDestinationComponent::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_inventoryRect", _inventoryRect);
     fields.Reference("_inventoryRectPivot", _inventoryRectPivot);
@@ -48,9 +34,9 @@ void DynamicResourcesFlightDestinationComponent::StartAppear() {
     Engine::RectTransform* panel = _inventoryRect.Get();
     if (panel == nullptr) return;
     _appearSequence = Engine::Tweens::NewSequence();
-    _appearSequence.Append(AnchoredX(*panel, _inventoryAppearXPos, SlideSeconds).SetEase(Engine::Ease::OutBack))
+    _appearSequence.Append(Engine::PropertyTweens::AnchoredPositionX(*panel, _inventoryAppearXPos, SlideSeconds).SetEase(Engine::Ease::OutBack))
         .AppendInterval(ShownSeconds)
-        .Append(AnchoredX(*panel, _inventoryDisappearXPos, SlideSeconds).SetEase(Engine::Ease::InBack))
+        .Append(Engine::PropertyTweens::AnchoredPositionX(*panel, _inventoryDisappearXPos, SlideSeconds).SetEase(Engine::Ease::InBack))
         .SetTarget(this);
 }
 

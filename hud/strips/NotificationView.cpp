@@ -19,20 +19,6 @@
 
 namespace Tundralis::UI {
 
-namespace {
-
-Engine::Tween AnchoredX(Engine::RectTransform& rect, float x, float duration) {
-    return Engine::PropertyTweens::Make(
-        rect, x, duration, [](Engine::RectTransform& r) { return r.GetAnchoredPosition().x; },
-        [](Engine::RectTransform& r, float value) {
-            glm::vec2 position = r.GetAnchoredPosition();
-            position.x = value;
-            r.SetAnchoredPosition(position);
-        });
-}
-
-}  // namespace
-
 void NotificationView::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_root", _root);
     fields.Reference("_canvasGroup", _canvasGroup);
@@ -92,7 +78,7 @@ void NotificationView::PlayShowAnimation() {
     root->SetAnchoredPosition(position);
 
     _showAnimation = Engine::Tweens::NewSequence();
-    _showAnimation.Append(AnchoredX(*root, 0.0f, SlideSeconds).SetEase(Engine::Ease::InOutBack));
+    _showAnimation.Append(Engine::PropertyTweens::AnchoredPositionX(*root, 0.0f, SlideSeconds).SetEase(Engine::Ease::InOutBack));
     if (group != nullptr)
         _showAnimation.Join(Engine::PropertyTweens::Alpha(*group, 1.0f, SlideSeconds).SetEase(Engine::Ease::InOutBounce));
     _showAnimation.AppendInterval(HoldSeconds).SetTarget(this).OnComplete([this] { PlayHideAnimation(); });
@@ -104,7 +90,7 @@ void NotificationView::PlayHideAnimation() {
     if (root == nullptr) return;
     Engine::CanvasGroup* group = _canvasGroup.Get();
     _hideAnimation = Engine::Tweens::NewSequence();
-    _hideAnimation.Append(AnchoredX(*root, OutsidePositionX(), SlideSeconds).SetEase(Engine::Ease::InOutBack));
+    _hideAnimation.Append(Engine::PropertyTweens::AnchoredPositionX(*root, OutsidePositionX(), SlideSeconds).SetEase(Engine::Ease::InOutBack));
     if (group != nullptr)
         _hideAnimation.Join(Engine::PropertyTweens::Alpha(*group, 0.0f, SlideSeconds).SetEase(Engine::Ease::OutQuad));
     _hideAnimation.SetTarget(this).OnComplete([this] {

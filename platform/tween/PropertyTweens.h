@@ -73,6 +73,18 @@ Tween AnchoredPosition(Rect& rect, const glm::vec2& end, float duration) {
         [](Rect& r, const glm::vec2& value) { r.SetAnchoredPosition(value); });
 }
 
+// Only the x of the anchored position; y stays as it is at each step.
+template <typename Rect>
+Tween AnchoredPositionX(Rect& rect, float endX, float duration) {
+    return Make(
+        rect, endX, duration, [](Rect& r) { return float(r.GetAnchoredPosition().x); },
+        [](Rect& r, float x) {
+            glm::vec2 position = r.GetAnchoredPosition();
+            position.x = x;
+            r.SetAnchoredPosition(position);
+        });
+}
+
 // Only the y of the anchored position; x stays as it is at each step.
 template <typename Rect>
 Tween AnchoredPositionY(Rect& rect, float endY, float duration) {
