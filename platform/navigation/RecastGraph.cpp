@@ -40,6 +40,7 @@ constexpr int MaxNodes = 2048;
 constexpr int MaxPathPolys = 256;
 constexpr int MaxCorners = 256;
 constexpr float QueryHalfExtents[3] = {2.0f, 4.0f, 2.0f};
+constexpr float MinCellSize = 0.01f;
 
 struct RecastScratch {
     rcHeightfield* solid = nullptr;
@@ -121,7 +122,9 @@ void RecastGraph::Layout() {
                         std::isfinite(s.tileSize) && std::isfinite(s.cellSize) && std::isfinite(s.cellHeight) &&
                         std::isfinite(s.characterRadius) && std::isfinite(s.walkableHeight) &&
                         std::isfinite(s.walkableClimb) && std::isfinite(s.maxSlope);
-    if (!finite || s.tileSize <= 0.0f || s.cellSize <= 0.0f || s.cellHeight <= 0.0f || s.forcedBoundsSize.x <= 0.0f ||
+    // Cells under a centimetre make a query box span millions of tiles, which Detour walks one by one.
+    if (!finite || s.tileSize <= 0.0f || s.cellSize < MinCellSize || s.cellHeight <= 0.0f ||
+        s.forcedBoundsSize.x <= 0.0f ||
         s.forcedBoundsSize.y <= 0.0f || s.forcedBoundsSize.z <= 0.0f || s.characterRadius < 0.0f ||
         s.walkableHeight <= 0.0f || s.walkableClimb < 0.0f)
         return;

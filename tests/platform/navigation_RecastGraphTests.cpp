@@ -154,6 +154,21 @@ TEST_F(NavigationWorld, ASavedGraphReadsBackWithItsTilesAndTags) {
     EXPECT_FLOAT_EQ(Path(after), length);
 }
 
+TEST_F(NavigationWorld, CellsUnderACentimetreMakeNoGridSoAPathQueryCannotWalkMillionsOfTiles) {
+    Engine::RecastGraphSettings settings = graph->Settings();
+    settings.forcedBoundsSize = {0.08f, 4, 0.08f};
+    settings.tileSize = 0.04f;
+    settings.cellSize = 0.001f;  // 40 cells a tile, but a 4 m query box spans 100 tiles a side
+    ReplaceGraph(settings);
+    EXPECT_FALSE(graph->Valid());
+    std::vector<glm::vec3> corners;
+    EXPECT_FALSE(graph->FindPath({0, 0, 0}, {0.05f, 0, 0.05f}, corners));
+    settings.cellSize = 0.01f;
+    settings.tileSize = 0.04f;
+    ReplaceGraph(settings);
+    EXPECT_TRUE(graph->Valid()) << "a centimetre is still a usable cell";
+}
+
 struct DamageCase {
     const char* name;
     // Changes the saved bytes; the graph in use must stay.
