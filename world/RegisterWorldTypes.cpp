@@ -52,6 +52,7 @@
 #include "world/temperature/TemperatureModel.h"
 #include "expeditions/IExpeditionActivity.h"
 #include "world/objectives/BigObjective.h"
+#include "world/objectives/BigObjectiveTaskList.h"
 #include "world/cinematics/SlowMotionSettings.h"
 #include "world/scene/InteractionMarkers.h"
 #include "world/scene/PlayEffectArea.h"
@@ -316,6 +317,7 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
     types.Register<ModifyingZoneModifierEquipmentVisualOverride>("Tundralis.Gameplay.ModifyingZoneModifierEquipmentVisualOverride");
     types.Register<SingleEnterTrigger>("Tundralis.Gameplay.SingleEnterTrigger");
     types.Register<BigObjective>("Tundralis.Gameplay.BigObjective");
+    types.Register<BigObjectiveTaskList>("Tundralis.Gameplay.BigObjectiveTaskList");
     types.Register<SlowMotionSettings>("Tundralis.Gameplay.SlowMotionSettings");
     types.Register<InteractionMarkers>("Tundralis.Gameplay.InteractionMarkers");
     types.Register<PlayEffectArea>("Tundralis.Gameplay.PlayEffectArea");

@@ -7,17 +7,22 @@
 
 #include "composition/session/IGameplaySessionTasks.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/TypeRegistry.h"
 #include "spine/scenes/ScenesModel.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
 #include "tasks/core/TaskSettings.h"
 #include "tests/support/TestHost.h"
 #include "world/objectives/BigObjective.h"
+#include "world/objectives/BigObjectiveTaskList.h"
 
 namespace {
 
 using Tundralis::Gameplay::BigObjective;
 using Tundralis::Gameplay::BigObjectiveTaskConfig;
+using Tundralis::Gameplay::BigObjectiveTaskList;
+using Tundralis::Gameplay::BigObjectiveTaskListTaskConfig;
 using Tundralis::Gameplay::Tasks::Task;
 using Tundralis::Gameplay::Tasks::TaskSettings;
 
@@ -126,6 +131,49 @@ TEST(BigObjective, ADisabledObjectiveStopsFollowingTheStory) {
     objective->SetEnabled(true);
     story.MoveTo(1);
     EXPECT_TRUE(sign->IsActiveSelf());
+}
+
+BigObjectiveTaskListTaskConfig ListRange(const std::string& start, const std::string& end) {
+    BigObjectiveTaskListTaskConfig config;
+    config.SetRange(start, end);
+    config.SetRequiredTasks({{"Fuel", "icon_fuel", {"T4", "T5"}}});
+    return config;
+}
+
+TEST_P(BigObjectiveRanges, ATaskListPicksTheSameRangesAsABigObjective) {
+    auto* shown = Engine::GameObject::Create("Board");
+    auto* list = Engine::GameObject::Create("TaskBoard")->AddComponent<BigObjectiveTaskList>();
+    list->Setup({ListRange("T3", "T5"), ListRange("T5", "T8")}, shown);
+    story.current = 0;
+    list->UpdateState(story, models.settings, models.scenes);
+    EXPECT_FALSE(shown->IsActiveSelf()) << "no range holds the first task";
+    story.MoveTo(GetParam().task);
+    EXPECT_EQ(list->GetActiveTask(), GetParam().active);
+    EXPECT_EQ(shown->IsActiveSelf(), GetParam().active >= 0);
+    EXPECT_EQ(list->DisableWhenInactive(), shown);
+}
+
+TEST(BigObjectiveTaskList, ReadsItsRangesAndTaskGroupsAndStaysDormantWithoutTheSession) {
+    Tests::TestHost host;
+    auto& types = Engine::TypeRegistry::Global();
+    if (!types.Contains("Tundralis.Gameplay.BigObjectiveTaskList"))
+        types.Register<BigObjectiveTaskList>("Tundralis.Gameplay.BigObjectiveTaskList");
+    host.WriteContent("scenes/Yard.json", R"({"objects": [{"name": "TaskBoard", "components": [
+        {"$type": "Tundralis.Gameplay.BigObjectiveTaskList", "fields": {"_givenTasks": [
+          {"_taskToStartShowWindow": "T1", "_taskToEnd": "T2", "_overrideTitleText": "Power", "_requiredTasks": [
+            {"title": "Wires", "icon": "wire", "tasks": ["T1", "T2"]}, {"title": "Fuse", "tasks": ["T2"]}]}]}}]}]})");
+    host.GetRuntime().LoadScene("Yard");
+    const auto lists = host.GetRuntime().FindObjectsOfType<BigObjectiveTaskList>();
+    ASSERT_EQ(lists.size(), 1u);
+    auto* list = lists.front();
+    ASSERT_EQ(list->GivenTasks().size(), 1u);
+    const auto& groups = list->GivenTasks()[0].RequiredTasks();
+    ASSERT_EQ(groups.size(), 2u);
+    EXPECT_EQ(groups[0].Title, "Wires");
+    EXPECT_EQ(groups[0].Tasks, (std::vector<std::string>{"T1", "T2"}));
+    EXPECT_EQ(groups[1].Icon, "");
+    EXPECT_EQ(list->GivenTasks()[0].OverrideTitleText(), "Power");
+    EXPECT_EQ(list->GetActiveTask(), -1) << "dormant before the session's first call";
 }
 
 }  // namespace
