@@ -23,6 +23,7 @@
 #include "crafting/RegisterCraftingTypes.h"
 #include "hud/RegisterHudTypes.h"
 #include "scavenges/RegisterScavengesTypes.h"
+#include "expeditions/RegisterExpeditionsTypes.h"
 #include "platform/FrameServices.h"
 #include "platform/animation/RegisterPlatformAnimationTypes.h"
 #include "platform/camera/RegisterPlatformCameraTypes.h"
@@ -83,6 +84,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Tundralis::UI::RegisterHudTypes(registry);
     Tundralis::RegisterUpgradesTypes(registry);
     Tundralis::RegisterScavengesTypes(registry);
+    Tundralis::Gameplay::RegisterExpeditionsTypes(registry);
     Tundralis::Gameplay::Tasks::RegisterTasksTypes(registry);
     Tundralis::RegisterCompositionTypes(registry);
 }
