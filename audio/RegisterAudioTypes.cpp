@@ -2,6 +2,12 @@
 
 #include "audio/core/AudioCore.h"
 #include "audio/core/DebugEnableAudio.h"
+#include "audio/mixer/AssetMixerResolver.h"
+#include "audio/mixer/AudioMixerControl.h"
+#include "audio/mixer/AudioSourceMixerBinder.h"
+#include "audio/modules/AudioPauseManager.h"
+#include "audio/modules/DynamicListener.h"
+#include "audio/modules/DynamicListenerHelper.h"
 #include "audio/playback/AudioPlayback.h"
 #include "audio/playback/PolyGroup.h"
 #include "audio/playback/SoundEffect.h"
@@ -23,6 +29,13 @@ void RegisterAudioTypes(Engine::TypeRegistry& types) {
     types.Register<SoundEffect>("KorvaneAudio.SoundEffect");
     types.Register<SoundSettings3D>("KorvaneAudio.SoundSettings3D");
     types.Register<PolyGroup>("KorvaneAudio.PolyGroup");
+    types.Register<AudioPauseManager>("KorvaneAudio.AudioPauseManager");
+    types.Register<DynamicListener>("KorvaneAudio.DynamicListener");
+    types.Register<DynamicListenerHelper>("KorvaneAudio.DynamicListenerHelper");
+    types.Register<AudioMixerControl>("KorvaneAudio.AudioMixerControl");
+    types.Register<AssetMixerResolver>("KorvaneAudio.AssetMixerResolver");
+    types.Register<AudioSourceMixerBinder>("KorvaneAudio.AudioSourceMixerBinder");
+    types.Register<LooseAudioSourceMixerPathResolver>("KorvaneAudio.LooseAudioSourceMixerPathResolver");
 }
 
 }  // namespace KorvaneAudio

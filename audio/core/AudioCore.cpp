@@ -72,6 +72,7 @@ void AudioCore::SetPlaybackModule(AudioPlayback* module) { playbackModule = modu
 void AudioCore::SetPauseManagerModule(IAudioPauseManager* module) { pauseManagerModule = module; }
 void AudioCore::SetMixerControlModule(IAudioMixerControl* module) { mixerControlModule = module; }
 void AudioCore::SetMusicPlayerModule(IMusicPlayer* module) { musicPlayerModule = module; }
+void AudioCore::SetListenerModule(IDynamicListener* module) { listenerModule = module; }
 
 IAudioCore* AudioCore::GetCore() {
     AudioCore* core = Instance();

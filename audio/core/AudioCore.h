@@ -40,6 +40,7 @@ public:
     void SetPauseManagerModule(IAudioPauseManager* module);
     void SetMixerControlModule(IAudioMixerControl* module);
     void SetMusicPlayerModule(IMusicPlayer* module);
+    void SetListenerModule(IDynamicListener* module);
 
 protected:
     void Awake() override;

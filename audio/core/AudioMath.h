@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/glm.hpp>
+
 namespace KorvaneAudio {
 
 class AudioMath {
@@ -11,6 +13,11 @@ public:
     static float LinearToDb(float linearVolume);
     // Anything below -80 dB gives 0.0001.
     static float DbToLinear(float db);
+    // The critically damped spring step: reaches `target` in about
+    // `smoothTime`, keeping its speed in `velocity`; no speed limit. A zero
+    // delta leaves everything where it is.
+    static glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity,
+                                float smoothTime, float deltaTime);
 };
 
 }  // namespace KorvaneAudio

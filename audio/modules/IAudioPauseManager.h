@@ -9,8 +9,8 @@ class AudioSource;
 
 namespace KorvaneAudio {
 
-// The audio pause module as the playback engine and its source pools use it:
-// the paused state, its two events, and the set of sources it pauses.
+// The audio pause module, reached as Audio::PauseManager(): a set of sources
+// it pauses together, remembering what each was doing, and resumes.
 class IAudioPauseManager {
 public:
     using SubscriptionId = std::uint64_t;
@@ -27,7 +27,13 @@ public:
     virtual void UnregisterAudioSource(Engine::AudioSource* source) = 0;
     virtual void ClearAudioSourceState(Engine::AudioSource* source) = 0;
 
+    virtual void PauseAllAudio() = 0;
+    // Re-initialises the audio output first, then restores each source.
+    virtual void ResumeAllAudio() = 0;
+    virtual void ResumeAllAudioWithoutReset() = 0;
+    virtual void ResumeAllAudio(bool resetAudioBeforeResume) = 0;
     virtual bool IsPaused() const = 0;
+    virtual void ResetAudioWorkaround() = 0;
 };
 
 }  // namespace KorvaneAudio

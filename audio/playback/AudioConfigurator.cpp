@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "audio/mixer/IMixerRoutingResolver.h"
+#include "audio/mixer/MixerRoutingResolver.h"
 #include "audio/modules/IActiveListenerManager.h"
 #include "audio/playback/SoundEffect.h"
 #include "audio/playback/SoundSettings3D.h"
@@ -60,10 +60,7 @@ bool AudioConfigurator::IsSoundWithinScaledMaxDistance(const SoundEffect* effect
 void AudioConfigurator::ConfigureAudioSource(Engine::AudioSource* source, const SoundEffect* effect,
                                              float pitchMultiplier, int clipIndex) const {
     if (source == nullptr || effect == nullptr) return;
-    Engine::AudioMixerGroup* group = effect->MixerRouting;
-    if (IMixerRoutingResolver* resolver = IMixerRoutingResolver::Current())
-        group = resolver->NormalizeGroup(effect->MixerRouting, effect->MixerGroupPath);
-    source->SetOutputAudioMixerGroup(group);
+    source->SetOutputAudioMixerGroup(MixerRoutingResolver::NormalizeGroup(effect->MixerRouting, effect->MixerGroupPath));
     source->SetPriority(effect->Priority);
     if (clipIndex < 0 || clipIndex >= int(effect->Clips.size())) {
         source->SetClip(nullptr);

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "audio/core/AudioCore.h"
-#include "audio/modules/IActiveListenerManager.h"
+#include "audio/modules/ActiveListenerManager.h"
 #include "audio/playback/SoundEffect.h"
 #include "platform/core/FieldReader.h"
 #include "platform/tween/Tweens.h"
@@ -27,6 +27,11 @@ void AudioPlayback::ReadFields(Engine::FieldReader& fields) {
 void AudioPlayback::Init() {
     // A module torn down with its core gets a fresh engine when a new core uses it.
     if (Live()) return;
+    // Without a holder given, its own one finds the scene's listener by the throttled search.
+    if (_listenerManager == nullptr) {
+        _ownListenerManager = std::make_unique<ActiveListenerManager>();
+        _listenerManager = _ownListenerManager.get();
+    }
     _engine = std::make_unique<SoundEffectManager>(_listenerManager, this, GetTransform(), initial2DSourcePoolSize,
                                                    initial3DSourcePoolSize, maximumTotalVoices);
     _engine->SetVisualDebug(visualDebugEnabled);

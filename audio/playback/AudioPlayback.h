@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "audio/core/AudioModuleBase.h"
+#include "audio/modules/IActiveListenerManager.h"
 #include "audio/modules/IAudioPauseManager.h"
 #include "audio/playback/IAudioPlayback.h"
 #include "audio/playback/SoundEffectManager.h"
@@ -10,7 +11,7 @@
 
 namespace KorvaneAudio {
 
-class IActiveListenerManager;
+
 
 // The playback module of the audio host: creates the playback engine, starts
 // each play's extra effects, ties the voices to the audio pause module and
@@ -23,7 +24,7 @@ public:
     void ReadFields(Engine::FieldReader& fields) override;
 
     // Where listener distances are measured from; set before Init. Without
-    // one, the listener is taken to be at the origin.
+    // one, the module finds the scene's listener itself.
     void SetListenerManager(IActiveListenerManager* listenerManager) { _listenerManager = listenerManager; }
 
     void Init() override;
@@ -97,6 +98,7 @@ private:
 
     std::unique_ptr<SoundEffectManager> _engine;
     IActiveListenerManager* _listenerManager = nullptr;
+    std::unique_ptr<IActiveListenerManager> _ownListenerManager;
     Engine::Ref<Engine::Object> _pauseManagerObject;
     bool _pauseManagerIsObject = false;
     IAudioPauseManager* _pauseManager = nullptr;

@@ -57,6 +57,10 @@ void AudioEngine::Step(float unscaledDelta) {
     for (size_t i = 0; i < _sources.size(); ++i) _sources[i]->Advance(unscaledDelta, _dspTime);
 }
 
+void AudioEngine::StopAll() {
+    for (AudioSource* source : _sources) source->Stop();
+}
+
 void AudioEngine::Add(AudioSource& source) {
     if (source._engine != nullptr) return;
     source._engine = this;

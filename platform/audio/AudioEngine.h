@@ -23,6 +23,8 @@ public:
     std::size_t SourceCount() const { return _sources.size(); }
 
     void Step(float unscaledDelta);
+    // What an output reset does: every enabled source stops.
+    void StopAll();
 
     ~AudioEngine();
 

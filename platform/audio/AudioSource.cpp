@@ -60,6 +60,7 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::SetClip(AudioClip* clip) {
+    if (clip == _clip.Get()) return;  // the clip it holds: it keeps playing where it is
     _clip = clip;
     _time = 0.0f;
 }

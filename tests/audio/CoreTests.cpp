@@ -13,7 +13,7 @@
 #include "audio/core/AudioRuntimeFlags.h"
 #include "audio/core/AudioServices.h"
 #include "audio/core/AudioWaitCache.h"
-#include "audio/modules/IAudioPauseManager.h"
+#include "audio/modules/AudioPauseManager.h"
 #include "audio/music/IMusicPlayer.h"
 #include "audio/playback/AudioPlayback.h"
 #include "audio/playback/SoundPlayRequest.h"
@@ -251,47 +251,13 @@ namespace AudioTests {
 namespace {
 
 // A pause module that records what the playback side asks of it.
-class RecordingPauseManager : public KorvaneAudio::AudioModuleBase, public KorvaneAudio::IAudioPauseManager {
-public:
-    SubscriptionId SubscribeOnAudioPaused(std::function<void()> handler) override {
-        return paused.Subscribe(std::move(handler));
-    }
-    void UnsubscribeOnAudioPaused(SubscriptionId id) override { paused.Unsubscribe(id); }
-    SubscriptionId SubscribeOnAudioResumed(std::function<void()> handler) override {
-        return resumed.Subscribe(std::move(handler));
-    }
-    void UnsubscribeOnAudioResumed(SubscriptionId id) override { resumed.Unsubscribe(id); }
-    void RegisterAudioSource(Engine::AudioSource* source) override { registered.insert(source); }
-    void UnregisterAudioSource(Engine::AudioSource* source) override { registered.erase(source); }
-    void ClearAudioSourceState(Engine::AudioSource*) override { ++cleared; }
-    bool IsPaused() const override { return isPaused; }
-
-    void PauseAll() {
-        isPaused = true;
-        paused.Raise();
-    }
-    void ResumeAll() {
-        isPaused = false;
-        resumed.Raise();
-    }
-
-    Engine::Event<> paused;
-    Engine::Event<> resumed;
-    std::set<Engine::AudioSource*> registered;
-    int cleared = 0;
-    bool isPaused = false;
-
-protected:
-    void InitModule() override {}
-};
-
 TEST(AudioCorePauseModule, PlaybackFollowsThePauseModule) {
     AudioServices::Clear();
     Tests::TestHost host;
     host.GetRuntime().CreateScene("Test");
     Engine::GameObject* object = Engine::GameObject::Create("Core");
     object->SetActive(false);
-    auto* pause = object->AddComponent<RecordingPauseManager>();
+    auto* pause = object->AddComponent<KorvaneAudio::AudioPauseManager>();
     auto* playback = object->AddComponent<KorvaneAudio::AudioPlayback>();
     playback->initial2DSourcePoolSize = 3;
     playback->initial3DSourcePoolSize = 2;
@@ -301,18 +267,18 @@ TEST(AudioCorePauseModule, PlaybackFollowsThePauseModule) {
     object->SetActive(true);
     host.StepFrames(1);
     ASSERT_NE(playback->GetEngine(), nullptr);
-    EXPECT_EQ(pause->registered.size(), 5u);  // every pooled source
+    EXPECT_EQ(pause->RegisteredCount(), 5u);  // every pooled source
 
     KorvaneAudio::SoundEffect effect;
     Engine::AudioClip clip("clip", 5.0f);
     effect.Clips.push_back(&clip);
     Engine::AudioSource* source = playback->Play(KorvaneAudio::SoundPlayRequest::Create2D(&effect));
     ASSERT_NE(source, nullptr);
-    pause->PauseAll();
+    pause->PauseAllAudio();
     const KorvaneAudio::Voice* voice = playback->GetEngine()->GetVoicePool().GetVoiceForSource(source);
     EXPECT_TRUE(voice->IsGloballyPaused);
     EXPECT_EQ(playback->Play(KorvaneAudio::SoundPlayRequest::Create2D(&effect)), nullptr);
-    pause->ResumeAll();
+    pause->ResumeAllAudioWithoutReset();
     EXPECT_FALSE(voice->IsGloballyPaused);
     EXPECT_NE(playback->Play(KorvaneAudio::SoundPlayRequest::Create2D(&effect)), nullptr);
 

@@ -40,6 +40,10 @@ class RecordingListener : public KorvaneAudio::IDynamicListener {
 public:
     void MoveToFocusTarget(Engine::Transform* target) override { at = target; }
     void ReturnFromFocusTarget() override { at = nullptr; }
+    void Init() override {}
+    void SetMainFollowTarget(KorvaneAudio::DynamicListenerHelper*) override {}
+    bool IsCurrentMainFollowTarget(const KorvaneAudio::DynamicListenerHelper*) const override { return false; }
+    void MoveToFocusTargetAutoReturn(Engine::Transform* target, float) override { at = target; }
     Engine::Transform* at = nullptr;
 };
 
