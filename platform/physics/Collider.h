@@ -13,8 +13,9 @@ namespace Engine {
 
 class PhysicsWorld;
 
-// The shapes the headless physics knows.
-enum class ColliderShape { Box = 0, Sphere = 1, Capsule = 2 };
+// The shapes the headless physics knows. A mesh collider's volume is its
+// mesh's box; only ray casts see its triangles.
+enum class ColliderShape { Box = 0, Sphere = 1, Capsule = 2, Mesh = 3 };
 
 // A collider in world space, as the overlap tests see it: a box (centre,
 // half extents, rotation), a sphere (centre, radius) or a capsule (segment

@@ -6,6 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/ShapeMath.h"
@@ -132,6 +133,9 @@ float RayBox(const glm::vec3& origin, const glm::vec3& direction, const Collider
 }
 
 bool CastRay(const Ray& ray, const ColliderVolume& volume, float maxDistance, RaycastHit& hit) {
+    hit.triangleIndex = -1;
+    hit.barycentricCoordinate = glm::vec3(0.0f);
+    hit.textureCoord = glm::vec2(0.0f);
     glm::vec3 closest;
     if (DistanceTo(volume, ray.origin, closest) <= 0.0f) return false;  // starts inside
     float t;
@@ -152,7 +156,17 @@ bool CastRay(const Ray& ray, const ColliderVolume& volume, float maxDistance, Ra
     return true;
 }
 
+// A ray against one collider: a mesh collider's triangles, any other's volume.
+bool CastRay(const Ray& ray, const Collider& collider, float maxDistance, RaycastHit& hit) {
+    if (collider.Shape() == ColliderShape::Mesh)
+        return static_cast<const MeshCollider&>(collider).Raycast(ray, maxDistance, hit);
+    return CastRay(ray, PhysicsWorld::ColliderVolumeOf(collider), maxDistance, hit);
+}
+
 bool CastSphere(const Ray& ray, float radius, const ColliderVolume& volume, float maxDistance, RaycastHit& hit) {
+    hit.triangleIndex = -1;
+    hit.barycentricCoordinate = glm::vec3(0.0f);
+    hit.textureCoord = glm::vec2(0.0f);
     glm::vec3 closest;
     if (DistanceTo(volume, ray.origin, closest) <= radius) return false;  // starts overlapping
     // Conservative advancement: never step past the surface.
@@ -201,7 +215,7 @@ int CastAll(const std::vector<Collider*>* candidates, std::span<RaycastHit> resu
     RaycastHit hit;
     for (Collider* collider : *candidates) {
         if (!Admitted(*collider, layerMask, triggers)) continue;
-        if (!cast(PhysicsWorld::ColliderVolumeOf(*collider), hit)) continue;
+        if (!cast(*collider, hit)) continue;
         hit.collider = collider;
         Keep(results, count, hit);
     }
@@ -217,7 +231,7 @@ bool CastNearest(const std::vector<Collider*>* candidates, RaycastHit& result, i
     bool found = false;
     for (Collider* collider : *candidates) {
         if (!Admitted(*collider, layerMask, triggers)) continue;
-        if (!cast(PhysicsWorld::ColliderVolumeOf(*collider), hit)) continue;
+        if (!cast(*collider, hit)) continue;
         if (found && hit.distance >= result.distance) continue;
         hit.collider = collider;
         result = hit;
@@ -231,8 +245,8 @@ bool CastNearest(const std::vector<Collider*>* candidates, RaycastHit& result, i
 bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
                       QueryTriggerInteraction triggers) {
     return CastNearest(AlongRay(ray, maxDistance, 0.0f), hit, layerMask, triggers,
-                       [&](const ColliderVolume& volume, RaycastHit& candidate) {
-                           return CastRay(ray, volume, maxDistance, candidate);
+                       [&](const Collider& collider, RaycastHit& candidate) {
+                           return CastRay(ray, collider, maxDistance, candidate);
                        });
 }
 
@@ -249,7 +263,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     RaycastHit hit;
     for (Collider* collider : *candidates) {
         if (!Admitted(*collider, layerMask, triggers)) continue;
-        if (!CastRay(ray, PhysicsWorld::ColliderVolumeOf(*collider), maxDistance, hit)) continue;
+        if (!CastRay(ray, *collider, maxDistance, hit)) continue;
         hit.collider = collider;
         hits.push_back(hit);
     }
@@ -259,24 +273,26 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
 int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance, int layerMask,
                              QueryTriggerInteraction triggers) {
     return CastAll(AlongRay(ray, maxDistance, 0.0f), results, layerMask, triggers,
-                   [&](const ColliderVolume& volume, RaycastHit& candidate) {
-                       return CastRay(ray, volume, maxDistance, candidate);
+                   [&](const Collider& collider, RaycastHit& candidate) {
+                       return CastRay(ray, collider, maxDistance, candidate);
                    });
 }
 
 bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int layerMask,
                          QueryTriggerInteraction triggers) {
     return CastNearest(AlongRay(ray, maxDistance, radius), hit, layerMask, triggers,
-                       [&](const ColliderVolume& volume, RaycastHit& candidate) {
-                           return CastSphere(ray, radius, volume, maxDistance, candidate);
+                       [&](const Collider& collider, RaycastHit& candidate) {
+                           return CastSphere(ray, radius, PhysicsWorld::ColliderVolumeOf(collider), maxDistance,
+                                             candidate);
                        });
 }
 
 int Physics::SphereCastNonAlloc(const Ray& ray, float radius, std::span<RaycastHit> results, float maxDistance,
                                 int layerMask, QueryTriggerInteraction triggers) {
     return CastAll(AlongRay(ray, maxDistance, radius), results, layerMask, triggers,
-                   [&](const ColliderVolume& volume, RaycastHit& candidate) {
-                       return CastSphere(ray, radius, volume, maxDistance, candidate);
+                   [&](const Collider& collider, RaycastHit& candidate) {
+                       return CastSphere(ray, radius, PhysicsWorld::ColliderVolumeOf(collider), maxDistance,
+                                         candidate);
                    });
 }
 

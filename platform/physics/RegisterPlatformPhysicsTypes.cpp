@@ -4,6 +4,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 
@@ -14,6 +15,7 @@ void RegisterPlatformPhysicsTypes(TypeRegistry& types) {
     types.Register<SphereCollider>("Engine.SphereCollider");
     types.Register<CapsuleCollider>("Engine.CapsuleCollider");
     types.Register<CharacterController>("Engine.CharacterController");
+    types.Register<MeshCollider>("Engine.MeshCollider");
     types.Register<Rigidbody>("Engine.Rigidbody");
 }
 

@@ -9,10 +9,32 @@
 #include "platform/core/ContentError.h"
 #include "platform/core/ContentFile.h"
 #include "platform/core/Runtime.h"
+#include "platform/render/Texture2D.h"
 
 namespace Engine {
 
 Material::Material(const Shader* shader, std::string name) : _shader(shader), _name(std::move(name)) {}
+
+int Material::MainTextureId() {
+    static const int id = Shader::PropertyToID("_MainTex");
+    return id;
+}
+
+void Material::SetTexture(int id, std::shared_ptr<const Texture2D> texture) {
+    for (auto it = _textures.begin(); it != _textures.end(); ++it)
+        if (it->first == id) {
+            if (texture == nullptr) _textures.erase(it);
+            else it->second = std::move(texture);
+            return;
+        }
+    if (texture != nullptr) _textures.emplace_back(id, std::move(texture));
+}
+
+const Texture2D* Material::GetTexture(int id) const {
+    for (const auto& [textureId, texture] : _textures)
+        if (textureId == id) return texture.get();
+    return nullptr;
+}
 
 void Material::EnableKeyword(std::string_view keyword) {
     if (!IsKeywordEnabled(keyword)) _keywords.emplace_back(keyword);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -14,8 +15,11 @@
 
 namespace Engine {
 
+class Texture2D;
+
 // A material: a shader by name, float/colour/vector properties by id and
-// local keywords. Nothing draws; the game and tests read the values back.
+// local keywords, and textures by id (set by code; "_MainTex" is the main
+// one). Nothing draws; the game and tests read the values back.
 // Renderers share materials (Renderer::SharedMaterials) until one asks for
 // its own instance. Documents under content/ read as
 // {"shader": name, "floats": {name: n}, "colors": {name: [r, g, b, a]}, "keywords": [name]}.
@@ -53,6 +57,17 @@ public:
         return HasFloat(id) || HasColor(id) || _properties.Has(id, MaterialProperties::Kind::Vector);
     }
 
+    // Null for an id without a texture.
+    void SetTexture(int id, std::shared_ptr<const Texture2D> texture);
+    void SetTexture(std::string_view name, std::shared_ptr<const Texture2D> texture) {
+        SetTexture(Shader::PropertyToID(name), std::move(texture));
+    }
+    const Texture2D* GetTexture(int id) const;
+    const Texture2D* GetTexture(std::string_view name) const { return GetTexture(Shader::PropertyToID(name)); }
+    const Texture2D* GetMainTexture() const { return GetTexture(MainTextureId()); }
+    void SetMainTexture(std::shared_ptr<const Texture2D> texture) { SetTexture(MainTextureId(), std::move(texture)); }
+    static int MainTextureId();
+
     void EnableKeyword(std::string_view keyword);
     void DisableKeyword(std::string_view keyword);
     bool IsKeywordEnabled(std::string_view keyword) const;
@@ -63,6 +78,7 @@ private:
     std::string _name;
     MaterialProperties _properties;
     std::vector<std::string> _keywords;
+    std::vector<std::pair<int, std::shared_ptr<const Texture2D>>> _textures;
 };
 
 }  // namespace Engine

@@ -40,6 +40,7 @@ std::vector<std::uint32_t> Mesh::AllTriangles() const {
 void Mesh::Clear() {
     _vertices.clear();
     _normals.clear();
+    _uv.clear();
     for (auto& subMesh : _subMeshes) subMesh.clear();
 }
 

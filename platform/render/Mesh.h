@@ -13,7 +13,8 @@
 namespace Engine {
 
 // A mesh: its name, local box and, for meshes built at run time, its
-// vertices, normals and sub-meshes of triangles (32-bit indices). Meshes
+// vertices, normals, texture coordinates (channel 0, one per vertex when
+// set) and sub-meshes of triangles (32-bit indices). Meshes
 // named by content are only a name and a box.
 class Mesh {
 public:
@@ -29,6 +30,8 @@ public:
 
     const std::vector<glm::vec3>& Vertices() const { return _vertices; }
     const std::vector<glm::vec3>& Normals() const { return _normals; }
+    const std::vector<glm::vec2>& UV() const { return _uv; }
+    void SetUVs(std::vector<glm::vec2> uv) { _uv = std::move(uv); }
     void SetVertices(std::vector<glm::vec3> vertices) { _vertices = std::move(vertices); }
     // Copies into the storage the mesh already has (no allocation once it has grown).
     void AssignVertices(const std::vector<glm::vec3>& vertices) { _vertices.assign(vertices.begin(), vertices.end()); }
@@ -49,6 +52,7 @@ private:
     Bounds _bounds;
     std::vector<glm::vec3> _vertices;
     std::vector<glm::vec3> _normals;
+    std::vector<glm::vec2> _uv;
     std::vector<std::vector<std::uint32_t>> _subMeshes;
 };
 

@@ -39,6 +39,21 @@ Color Texture2D::GetPixel(int x, int y) const {
     return Color(pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f);
 }
 
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+    if (_width == 0 || _height == 0 || !std::isfinite(u) || !std::isfinite(v)) return Color::Clear();
+    // Pixel centres sit at half steps; rows count from the top, v from the bottom.
+    const float x = (u - std::floor(u)) * static_cast<float>(_width) - 0.5f;
+    const float y = (v - std::floor(v)) * static_cast<float>(_height) - 0.5f;
+    const float x0 = std::floor(x), y0 = std::floor(y);
+    const float tx = x - x0, ty = y - y0;
+    const auto wrap = [](int i, int size) { return ((i % size) + size) % size; };
+    const int left = wrap(static_cast<int>(x0), _width), right = wrap(static_cast<int>(x0) + 1, _width);
+    const int low = wrap(static_cast<int>(y0), _height), high = wrap(static_cast<int>(y0) + 1, _height);
+    const Color bottom = Color::Lerp(GetPixel(left, _height - 1 - low), GetPixel(right, _height - 1 - low), tx);
+    const Color top = Color::Lerp(GetPixel(left, _height - 1 - high), GetPixel(right, _height - 1 - high), tx);
+    return Color::Lerp(bottom, top, ty);
+}
+
 std::string Texture2D::EncodeToPNG() const {
     if (_width == 0 || _height == 0) return {};
     png_image image;

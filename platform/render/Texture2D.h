@@ -18,6 +18,10 @@ public:
     const std::vector<std::uint8_t>& Pixels() const { return _pixels; }
     void SetPixel(int x, int y, const Color& color);
     Color GetPixel(int x, int y) const;
+    // The colour at texture coordinate (u, v), (0, 0) the image's lower left
+    // corner and (1, 1) its upper right, blended from the four nearest pixel
+    // centres; coordinates outside 0..1 repeat the image. Clear for an empty image.
+    Color GetPixelBilinear(float u, float v) const;
 
     // The image as a PNG file's bytes; empty when the encoder fails.
     std::string EncodeToPNG() const;

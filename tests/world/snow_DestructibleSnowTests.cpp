@@ -11,7 +11,13 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
+#include "platform/core/LayerMask.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture2D.h"
 #include "platform/render/Mesh.h"
 #include "tests/support/TestHost.h"
 #include "world/snow/DestructibleManyMeshController.h"
@@ -248,6 +254,155 @@ TEST_F(SnowFixture, DestroyersStayRegisteredOnceAndThroughAReload) {
     EXPECT_EQ(snow->FlattenedTileCount(), 0);  // every tile starts untouched
     snow->DeregisterDestroyer(destroyer);
     EXPECT_EQ(snow->DestroyerCount(), 0u);
+}
+
+// The authoring bake: a 20 x 20 textured ground quad half a metre below the
+// tiles on the "Ground" layer, its 2 x 2 texture blue at the lower left, green
+// at the upper right (red upper left, white lower right).
+class GroundColourFixture : public SnowFixture {
+protected:
+    GroundColourFixture() { Engine::LayerMask::Set({{"Ground", GroundLayer}}); }
+    ~GroundColourFixture() override { Engine::LayerMask::Set({}); }
+
+    static constexpr int GroundLayer = 11;
+    static std::shared_ptr<Engine::Mesh> Quad() {
+        auto mesh = std::make_shared<Engine::Mesh>("Ground quad");
+        mesh->SetVertices({{-1, 0, -1}, {1, 0, -1}, {1, 0, 1}, {-1, 0, 1}});
+        mesh->SetUVs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+        mesh->SetTriangles({0, 2, 1, 0, 3, 2});
+        mesh->RecalculateBounds();
+        return mesh;
+    }
+    Engine::GameObject* Ground(float y, int layer, bool textured = true) {
+        auto* object = Engine::GameObject::Create("Ground");
+        object->SetLayer(layer);
+        object->GetTransform().SetPosition({0, y, 0});
+        object->GetTransform().SetLocalScale({10, 1, 10});
+        object->AddComponent<Engine::MeshCollider>()->SetSharedMesh(Quad());
+        auto material = std::make_shared<Engine::Material>();
+        if (textured) {
+            auto texture = std::make_shared<Engine::Texture2D>(2, 2);
+            texture->SetPixel(0, 0, {1, 0, 0, 1});
+            texture->SetPixel(1, 0, {0, 1, 0, 1});
+            texture->SetPixel(0, 1, {0, 0, 1, 1});
+            texture->SetPixel(1, 1, {1, 1, 1, 1});
+            material->SetMainTexture(std::move(texture));
+        }
+        object->AddComponent<Engine::MeshRenderer>()->SetSharedMaterial(std::move(material));
+        return object;
+    }
+    // The word of the tile at a file position (the tiles sit in one batch here).
+    static std::uint32_t WordAt(const DestructibleManyMeshController& snow, glm::vec3 position) {
+        for (const auto& batch : snow.Batches())
+            for (size_t tile = 0; tile < batch.Elements.size(); ++tile)
+                if (glm::vec3(batch.Elements[tile][3]) == position) return batch.State[tile];
+        ADD_FAILURE() << "no tile at " << position.x << ", " << position.z;
+        return 0;
+    }
+};
+
+TEST_F(GroundColourFixture, EachTileTakesTheTexelUnderItAndKeepsItsFlattening) {
+    Ground(-0.5f, GroundLayer);
+    DestructibleManyMeshController* snow =
+        Make(SnowBytes({{-5, 0, -5}, {5, 0, 5}, {0, 0, 0}, {15, 0, 0}}), TileMesh(), 0.0f);
+    snow->SetBatchWidth(64);
+    snow->InitializeExternal();
+    ASSERT_EQ(snow->Batches().size(), 1u);
+    snow->RegisterDestroyer(Destroyer({-5, 0, -5}, 1.0f));
+    snow->Step(0.01f);
+    ASSERT_EQ(WordAt(*snow, {-5, 0, -5}), 255u);
+
+    snow->SampleGroundColors();
+    EXPECT_EQ(WordAt(*snow, {-5, 0, -5}), 0x0000FFFFu) << "blue below, flattening kept";
+    EXPECT_EQ(WordAt(*snow, {5, 0, 5}), 0x00FF0000u) << "green";
+    // The middle blends all four texels to 0.5: 127.5 rounds to 128.
+    EXPECT_EQ(WordAt(*snow, {0, 0, 0}), 0x80808000u);
+    EXPECT_EQ(WordAt(*snow, {15, 0, 0}), 0u) << "no ground under it";
+    EXPECT_TRUE(snow->Batches()[0].Dirty);
+}
+
+TEST_F(GroundColourFixture, OnlyATexturedMeshOnTheGroundLayerGivesAColour) {
+    struct Case {
+        const char* name;
+        int layer;
+        bool textured;
+        bool box;
+    };
+    const Case cases[] = {
+        {"a mesh on another layer", 0, true, false},
+        {"a mesh whose material has no main texture", GroundLayer, false, false},
+        {"a box on the ground layer", GroundLayer, true, true},
+    };
+    for (const Case& c : cases) {
+        Engine::GameObject* ground = Ground(-0.5f, c.layer, c.textured);
+        if (c.box) {
+            ground->GetComponent<Engine::MeshCollider>()->SetEnabled(false);
+            ground->AddComponent<Engine::BoxCollider>();
+        }
+        DestructibleManyMeshController* snow = Make(SnowBytes({{5, 0, 5}}));
+        snow->SampleGroundColors();
+        EXPECT_EQ(snow->Batches()[0].State[0], 0u) << c.name;
+        ground->SetActive(false);
+        snow->GetGameObject()->SetActive(false);
+    }
+    Engine::LayerMask::Set({});
+    DestructibleManyMeshController* snow = Make(SnowBytes({{5, 0, 5}}));
+    snow->SampleGroundColors();
+    EXPECT_TRUE(host.GetLog().ContainsSubstring(Engine::LogLevel::Warning, "No layer is named \"Ground\""));
+}
+
+TEST_F(SnowFixture, ThePreviewCopiesTheFileIntoInstancesAndBuildsTheSameBatches) {
+    const std::vector<glm::vec3> tiles{{0, 0, 0}, {30, 0, 0}, {1, 0, 25}, {2, 0, 0}};
+    DestructibleManyMeshController* played = Make(SnowBytes(tiles));
+    auto* object = Engine::GameObject::Create("Preview");
+    object->SetActive(false);
+    auto* preview = object->AddComponent<DestructibleManyMeshController>();
+    preview->SetManualInit(true);
+    preview->SetDataFile(std::make_shared<const Engine::DataAsset>("snow", SnowBytes(tiles)));
+    preview->SetMesh(TileMesh());
+    object->SetActive(true);
+    EXPECT_EQ(preview->TileCount(), 0) << "a manual controller waits";
+    preview->InitializePreview();
+
+    ASSERT_EQ(preview->Instances.size(), tiles.size());
+    for (size_t i = 0; i < tiles.size(); ++i) EXPECT_EQ(glm::vec3(preview->Instances[i][3]), tiles[i]) << i;
+    EXPECT_TRUE(played->Instances.empty()) << "play reads the file in place";
+    EXPECT_EQ(preview->HorizontalBatches(), played->HorizontalBatches());
+    EXPECT_EQ(preview->VerticalBatches(), played->VerticalBatches());
+    ASSERT_EQ(preview->Batches().size(), played->Batches().size());
+    for (size_t b = 0; b < played->Batches().size(); ++b)
+        EXPECT_EQ(preview->Batches()[b].Elements, played->Batches()[b].Elements) << b;
+    preview->DestroyData();
+    EXPECT_TRUE(preview->Instances.empty());
+    EXPECT_EQ(preview->TileCount(), 0);
+}
+
+TEST_F(SnowFixture, APreviewOfAShortFileSaysHowManyBytesItNeedsAndBuildsNothing) {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"one byte short", Cut(SnowBytes(ThreeTiles), 4 + 64 * 3 - 1),
+         "[DestructibleManyMeshController.LoadInstancesFromFile()] Invalid data size. Expected at least 196 bytes, "
+         "got 195 bytes."},
+        {"no count", Cut(SnowBytes(ThreeTiles), 3),
+         "[DestructibleManyMeshController.LoadInstancesFromFile()] Invalid data size. Expected at least 4 bytes, got "
+         "3 bytes."},
+        {"negative count", SnowBytes({}, -2), "Invalid snow data. Count: -2, expected: -124, actual: 4."},
+    };
+    for (const Case& c : cases) {
+        host.GetLog().Clear();
+        auto* object = Engine::GameObject::Create("Preview");
+        auto* preview = object->AddComponent<DestructibleManyMeshController>();
+        preview->SetDataFile(std::make_shared<const Engine::DataAsset>("snow", c.bytes));
+        preview->SetMesh(TileMesh());
+        preview->InitializePreview();
+        EXPECT_TRUE(preview->Instances.empty()) << c.name;
+        EXPECT_EQ(preview->TileCount(), 0) << c.name;
+        EXPECT_TRUE(host.GetLog().Contains(Engine::LogLevel::Error, c.error)) << c.name;
+    }
 }
 
 TEST(SnowNoiseTest, TheHashAndTheValueNoiseGiveTheirKnownValues) {

@@ -1,6 +1,7 @@
 #include "world/snow/DestructibleManyMeshController.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -9,14 +10,19 @@
 #include "items/catalogue/EnumField.h"
 #include "platform/assets/DataAsset.h"
 #include "platform/camera/Camera.h"
+#include "platform/camera/Renderer.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/LayerMask.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/Texture2D.h"
 #include "world/snow/MeshDestroyer.h"
 
 namespace Tundralis::Gameplay {
@@ -31,6 +37,11 @@ glm::mat4 ReadMatrix(const std::uint8_t* record) {
     static_assert(sizeof(glm::mat4) == RecordSize);
     std::memcpy(&matrix, record, RecordSize);  // column-major, as the file
     return matrix;
+}
+
+int SnowLayerNumber() {
+    const int named = Engine::LayerMask::NameToLayer("Snow");
+    return named >= 0 ? named : DestructibleManyMeshController::SnowLayer;
 }
 
 bool Finite(const glm::mat4& m) {
@@ -99,11 +110,51 @@ void DestructibleManyMeshController::Fail(const std::string& message) const {
 }
 
 void DestructibleManyMeshController::Initialize() {
+    _preview = false;
     if (!_camera) _camera = Engine::Ref<Engine::Camera>(Engine::Camera::Main());
     LoadInstancesFromFile();
-    _layer = SnowLayer;
+    _layer = SnowLayerNumber();
     BuildRenderMesh();
     _initialized = true;
+}
+
+void DestructibleManyMeshController::InitializePreview() {
+    _preview = true;
+    LoadPreviewInstancesFromFile();
+    _layer = SnowLayerNumber();
+    BuildRenderMesh();
+    _initialized = true;
+}
+
+void DestructibleManyMeshController::LoadPreviewInstancesFromFile() {
+    Instances.clear();
+    if (_dataFile == nullptr) {
+        Engine::Log::Error("[DestructibleManyMeshController.LoadInstacesFromFile()] No data file!", this);
+        return;
+    }
+    const std::span<const std::uint8_t> bytes = _dataFile->Bytes();
+    std::int32_t count = 0;
+    if (bytes.size() >= 4) std::memcpy(&count, bytes.data(), sizeof count);
+    // Under four bytes there is no count to read: that needs four at least.
+    const std::int64_t required = bytes.size() < 4 ? 4 : 4 + static_cast<std::int64_t>(RecordSize) * count;
+    if (count < 0) {
+        Engine::Log::Error("Invalid snow data. Count: " + std::to_string(count) + ", expected: " +
+                               std::to_string(required) + ", actual: " + std::to_string(bytes.size()) + ".",
+                           this);
+        return;
+    }
+    if (static_cast<std::int64_t>(bytes.size()) < required) {
+        Engine::Log::Error("[DestructibleManyMeshController.LoadInstancesFromFile()] Invalid data size. Expected at "
+                           "least " + std::to_string(required) + " bytes, got " + std::to_string(bytes.size()) +
+                               " bytes.",
+                           this);
+        return;
+    }
+    Instances.resize(static_cast<size_t>(count));
+    for (size_t i = 0; i < Instances.size(); ++i) Instances[i] = ReadMatrix(bytes.data() + 4 + i * RecordSize);
+    BuildRenderParams();
+    if (Instances.empty()) return;
+    BuildBatches({reinterpret_cast<const std::uint8_t*>(Instances.data()), Instances.size() * RecordSize}, count);
 }
 
 void DestructibleManyMeshController::LoadInstancesFromFile() {
@@ -242,6 +293,8 @@ void DestructibleManyMeshController::BuildRenderParams() {
 }
 
 void DestructibleManyMeshController::DestroyData() {
+    Instances.clear();
+    Instances.shrink_to_fit();
     _batches.clear();
     _batchBounds2d.clear();
     _affectedBatchMarks.clear();
@@ -410,6 +463,36 @@ void DestructibleManyMeshController::BakeStateWord(size_t batch, size_t tile, st
     if (batch >= _batches.size() || tile >= _batches[batch].State.size()) return;
     _batches[batch].State[tile] = word;
     _batches[batch].Dirty = true;
+}
+
+void DestructibleManyMeshController::SampleGroundColors() {
+    const int ground = Engine::LayerMask::NameToLayer("Ground");
+    if (ground < 0) {
+        Engine::Log::Warning(std::string(Prefix) + "No layer is named \"Ground\": no ground colours sampled.", this);
+        return;
+    }
+    const int mask = 1 << ground;
+    std::array<Engine::RaycastHit, 2> hits;
+    for (Batch& batch : _batches) {
+        if (!batch.Initialised) continue;
+        for (size_t tile = 0; tile < batch.Elements.size(); ++tile) {
+            const Engine::Ray down(glm::vec3(batch.Elements[tile][3]), glm::vec3(0.0f, -1.0f, 0.0f));
+            if (Engine::Physics::RaycastNonAlloc(down, hits, Engine::Physics::Infinity, mask) == 0) continue;
+            const Engine::Collider* collider = hits[0].GetCollider();
+            if (collider == nullptr || collider->Shape() != Engine::ColliderShape::Mesh) continue;
+            const auto* renderer = collider->GetGameObject()->GetComponent<Engine::Renderer>();
+            const Engine::Material* material = renderer != nullptr ? renderer->GetSharedMaterial() : nullptr;
+            const Engine::Texture2D* texture = material != nullptr ? material->GetMainTexture() : nullptr;
+            if (texture == nullptr) continue;
+            const Engine::Color colour = texture->GetPixelBilinear(hits[0].textureCoord.x, hits[0].textureCoord.y);
+            const auto channel = [](float value) {
+                return static_cast<std::uint32_t>(std::nearbyint(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+            };
+            std::uint32_t& state = batch.State[tile];
+            state = (channel(colour.r) << 24) | (channel(colour.g) << 16) | (channel(colour.b) << 8) | (state & 0xFFu);
+            batch.Dirty = true;
+        }
+    }
 }
 
 void DestructibleManyMeshController::LogState() const {

@@ -37,7 +37,7 @@ class MeshDestroyer;
 class DestructibleManyMeshController : public Engine::Component {
 public:
     ENGINE_CLASS(DestructibleManyMeshController, Engine::Component)
-    static constexpr int SnowLayer = 10;  // until layers are named in content
+    static constexpr int SnowLayer = 10;  // when the project names no "Snow" layer
     static constexpr int MaxBatches = 16384;
 
     struct Batch {
@@ -68,8 +68,20 @@ public:
     // The authoring bake of a tile's state word (the ground colour in bits 8-31);
     // the batch uploads it with its next state upload.
     void BakeStateWord(size_t batch, size_t tile, std::uint32_t word);
+    // Bakes into every tile the colour of the ground under it: a ray straight
+    // down against the "Ground" layer; on a mesh collider whose renderer's
+    // material has a main texture, the texel at the hit (bits 24-31 red, 16-23
+    // green, 8-15 blue; the flattening byte stays). Other tiles keep their word.
+    void SampleGroundColors();
     // Logs "[batch,tile] = state word" for every tile.
     void LogState() const;
+
+    // The authoring preview: reads the data file into `Instances` (a copy,
+    // not a view) and builds the same batches from it; no camera is taken.
+    // The game itself loads through InitializeExternal or on creation.
+    void InitializePreview();
+    // The preview's tile matrices in file order (empty in play).
+    std::vector<glm::mat4> Instances;
 
     // What the host and tests read.
     bool IsInitialized() const { return _initialized; }
@@ -115,6 +127,7 @@ private:
 
     void Initialize();
     void LoadInstancesFromFile();
+    void LoadPreviewInstancesFromFile();
     void BuildRenderMesh();
     void BuildBatches(std::span<const std::uint8_t> matrices, std::int32_t count);
     void BuildRenderParams();
@@ -160,6 +173,7 @@ private:
     Engine::RenderParams _renderParams;
     int _layer = SnowLayer;
     bool _initialized = false;
+    bool _preview = false;
     int _drawnBatches = 0;
 };
 
