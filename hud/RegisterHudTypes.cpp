@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "composition/session/IGameplaySessionTasks.h"
+#include "crafting/CraftSettings.h"
+#include "crafting/idleloot/IdleLootModel.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/IDestroyTaskWindows.h"
 #include "hud/facade/UIFacadeModel.h"
@@ -19,6 +21,7 @@
 #include "hud/input/TouchDetectorUI.h"
 #include "spine/root/PersistentModelsHolder.h"
 #include "hud/itemsource/ItemSourceModel.h"
+#include "tasks/requirements/ResourceOpeningTasksSettings.h"
 #include "hud/worldwindows/WorldWindowsModel.h"
 #include "hud/speech/SpeechBubbleInteractable.h"
 #include "hud/speech/SpeechBubbleModel.h"
@@ -120,6 +123,10 @@ GameplayModelRow::Made CreateItemSourceModel(GameplayRowsState& state) {
             return current != nullptr ? settings->GetAbsoluteTaskNumber(std::string_view(current->Settings().Guid())) : -1;
         };
     c.lastTaskNumber = settings->GetAbsoluteLastTaskNumber();
+    c.craft = settings->Local().Craft<CraftSettings>();
+    if (auto* idleLoot = state.Get<IdleLootModel>(true))
+        c.waterGeneratorsRatio = [idleLoot] { return idleLoot->GetRatioCompleted(IdleLootGeneratorGroupId::Water); };
+    c.openingTasks = settings->Local().ResourceOpeningTasksSettings<Gameplay::Tasks::ResourceOpeningTasksSettings>();
     return GameplayModelRow::Made::Of(std::make_unique<ItemSourceModel>(std::move(c)));
 }
 

@@ -6,6 +6,8 @@
 #include "hud/IFlyingResources.h"
 #include "hud/ILeaveAreaPrompt.h"
 #include "hud/UIModelPersistentAdapter.h"
+#include "crafting/ICraftModel.h"
+#include "crafting/ICraftSettings.h"
 #include "hud/itemsource/ItemSourceModel.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/InventoryModel.h"
@@ -65,7 +67,11 @@ GameplayModelRow::Made CreateScavengeModel(GameplayRowsState& state) {
     c.itemSource = state.Get<ItemSourceModel>(true);
     c.flyingResources = state.FindProvider<IFlyingResources>();
     c.inventory = state.Get<InventoryModel>(true);
-    if (auto* settings = state.Get<SettingsModel>(true)) c.items = settings->Local().Items<ItemsSettings>();
+    if (auto* settings = state.Get<SettingsModel>(true)) {
+        c.items = settings->Local().Items<ItemsSettings>();
+        c.craft = settings->Local().Craft<ICraftSettings>();
+    }
+    c.craftModel = state.FindProvider<ICraftModel>();
     c.interaction = state.Get<Gameplay::CharacterInteractionModel>(true);
     c.camera = state.Get<Gameplay::GameplayCameraModel>(true);
     if (auto* adapter = state.Get<UI::UIModelPersistentAdapter>(true))

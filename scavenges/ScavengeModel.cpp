@@ -5,6 +5,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "crafting/ICraftModel.h"
+#include "crafting/ICraftSettings.h"
 #include "framework/BraskLogger.h"
 #include "hud/IFlyingResources.h"
 #include "hud/IGameplayWindow.h"
@@ -174,11 +176,21 @@ std::optional<std::vector<ItemId>> ScavengeModel::GetRequiredRemainingResources(
     const auto required = _resourceTask->GetRequiredResources();
     if (!required) return std::nullopt;
     std::vector<ItemId> missing;
+    const auto listOnce = [&missing](ItemId item) {
+        if (std::find(missing.begin(), missing.end(), item) == missing.end()) missing.push_back(item);
+    };
     for (const auto& entry : *required) {
-        // Crafted parts list their ingredients once the craft subsystem is built; until then the part itself.
+        const IItemCraftSettings* recipe =
+            _c.craft != nullptr && _c.craftModel != nullptr ? _c.craft->Get(entry.first, true) : nullptr;
+        if (recipe != nullptr) {
+            for (const ItemCraftRequirement& ingredient : recipe->Items())
+                if (_c.craftModel->GetAmountRemaining(ingredient, entry.first, entry.second,
+                                                      recipe->IsBigCrafterCraft()) > 0)
+                    listOnce(ingredient.Id);
+            continue;
+        }
         const int held = _c.inventory != nullptr ? _c.inventory->GetAmount(entry.first) : 0;
-        if (held < entry.second && std::find(missing.begin(), missing.end(), entry.first) == missing.end())
-            missing.push_back(entry.first);
+        if (held < entry.second) listOnce(entry.first);
     }
     return missing;
 }

@@ -41,6 +41,8 @@ class IOffScreenTargetIndicators;
 namespace Tundralis {
 
 class ICompanionScavengeCaches;
+class ICraftModel;
+class ICraftSettings;
 class IFlyingResources;
 class IModelsHolder;
 class InventoryModel;
@@ -70,6 +72,9 @@ public:
         IFlyingResources* flyingResources = nullptr;
         InventoryModel* inventory = nullptr;
         const ItemsSettings* items = nullptr;
+        // A craftable requirement stands for its missing ingredients (both needed).
+        const ICraftSettings* craft = nullptr;
+        const ICraftModel* craftModel = nullptr;
         Gameplay::CharacterInteractionModel* interaction = nullptr;
         Gameplay::IGameplayCameraFocus* camera = nullptr;
         Brask::UICore::IUICallbacksBridge* uiEvents = nullptr;
@@ -93,7 +98,9 @@ public:
     void Update() override { CheckScavengeTaskCompleted(); }
     void CheckScavengeTaskCompleted();
 
-    // The items still missing for the resource task; none without one.
+    // The items still missing for the resource task, in its order: a
+    // craftable item's missing ingredients in its place (never the item
+    // itself), any other item held short; none without a task.
     std::optional<std::vector<ItemId>> GetRequiredRemainingResources() const;
     // The source each item's indicator stands on.
     const Engine::OrderedMap<ItemId, Gameplay::DestructibleObject*>& Indicators() const { return _indicators; }

@@ -5,6 +5,15 @@
 
 #include <glm/geometric.hpp>
 
+#include "composition/session/IGameplaySessionTasks.h"
+#include "crafting/CraftSettings.h"
+#include "crafting/IMultiCrafter.h"
+#include "crafting/IWorkshopAvailability.h"
+#include "crafting/IWorkshopInfo.h"
+#include "crafting/ItemCraftSettings.h"
+#include "crafting/MultiCrafter.h"
+#include "crafting/Workshop.h"
+#include "crafting/idleloot/IdleLootGenerator.h"
 #include "hud/IToastPresenter.h"
 #include "items/catalogue/ItemSettings.h"
 #include "items/catalogue/ItemsSettings.h"
@@ -16,6 +25,8 @@
 #include "scavenges/IScavengeEntrance.h"
 #include "scavenges/IScavengeExit.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tasks/core/TaskSettings.h"
+#include "tasks/requirements/ResourceOpeningTasksSettings.h"
 #include "ui_framework/IOverlayState.h"
 #include "world/camera/IGameplayCameraFocus.h"
 
@@ -182,22 +193,56 @@ bool ItemSourceModel::TryFocusOnNearestResourceSourceByCategory(ItemId item, Ite
 }
 
 bool ItemSourceModel::TryFocusOnWaterSource() {
-    // The idle-loot generators join this search with their subsystem; until
-    // then water is found at a scavenge or not yet at all. It counts as shown
-    // only when something was focused or said.
+    // Counts as shown only when something was focused or said.
+    if (_c.waterGeneratorsRatio && _c.waterGeneratorsRatio() >= 1.0)
+        return TryFocusOnIdleLootGenerator();
     if (_c.scavenges != nullptr && _c.session != nullptr &&
         _c.scavenges->IsScavengeTypeUnlocked(ScavengeType::Military, *_c.session) &&
         TryFocusOnScavengeEntranceOfType(ScavengeType::Military))
         return true;
     if (TryFocusOnScavengeEntranceWithItem(ItemId::Water)) return true;
+    // Water no task opens is open from the start.
+    const Gameplay::Tasks::TaskSettings* opening =
+        _c.openingTasks != nullptr ? _c.openingTasks->GetOpeningTask(ItemId::Water) : nullptr;
+    const bool open = opening == nullptr || (_c.session != nullptr && _c.session->CheckTaskCompleted(opening->Guid()));
+    if (open && TryFocusOnIdleLootGenerator()) return true;
+    // Not open yet, or open with no generator to show: nothing here yet.
     if (_c.toasts == nullptr) return false;
     ShowToast(ProgressToUnlockText);
     return true;
 }
 
+bool ItemSourceModel::TryFocusOnIdleLootGenerator() {
+    const std::vector<IdleLootGenerator*> generators = SceneObjectsRegistry::GetAllConfigurable<IdleLootGenerator>();
+    if (generators.empty() || _c.camera == nullptr) return false;
+    FocusCameraOnObject(generators.front(), nullptr);
+    return true;
+}
+
+Gameplay::ICameraFocusable* ItemSourceModel::FindCrafter(ItemId item) const {
+    if (_c.craft == nullptr) return nullptr;
+    if (const ItemCraftSettings* recipe = _c.craft->Get(item, true);
+        recipe != nullptr && recipe->Workshop() != WorkshopId::None) {
+        auto* available = SceneObjectsRegistry::Get<IWorkshopAvailability>(static_cast<int>(recipe->Workshop()), true);
+        if (auto* workshop = dynamic_cast<Workshop*>(available)) return workshop;
+    }
+    for (IMultiCrafter* entry : SceneObjectsRegistry::GetAllConfigurable<IMultiCrafter>()) {
+        auto* crafter = dynamic_cast<MultiCrafter*>(entry);
+        if (crafter == nullptr) continue;
+        for (const IWorkshopInfo* info : crafter->WorkshopsInfo()) {
+            const ItemCraftSettings* made = info != nullptr ? _c.craft->Get(info->WorkshopId()) : nullptr;
+            if (made != nullptr && made->Product() == item) return crafter;
+        }
+    }
+    return nullptr;
+}
+
 bool ItemSourceModel::ShowGeneralItemSource(ItemId item) {
-    // Workshops, crafters, expeditions and the huntress join the search with
-    // their subsystems.
+    if (Gameplay::ICameraFocusable* crafter = FindCrafter(item)) {
+        FocusCameraOnObject(crafter, nullptr);
+        return true;
+    }
+    // Expeditions and the huntress join the search with their subsystems.
     if (_c.scavenges != nullptr && _c.scavenges->IsScavengeActive()) {
         FocusOnScavengeExit();
         return true;

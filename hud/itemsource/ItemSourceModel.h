@@ -17,6 +17,9 @@ class Transform;
 }  // namespace Engine
 
 namespace Tundralis::Gameplay {
+namespace Tasks {
+class ResourceOpeningTasksSettings;
+}
 class DestructibleObject;
 class ICameraFocusable;
 class IGameplayCameraFocus;
@@ -25,6 +28,7 @@ class IGatheringTool;
 
 namespace Tundralis {
 
+class CraftSettings;
 class IGameplaySessionTasks;
 class IOverlayState;
 class IScavengeItemSources;
@@ -35,8 +39,9 @@ class IToastPresenter;
 }
 
 // Where an item can be had in this scene: the find buttons turn the gameplay
-// camera to the nearest breakable source, the scavenge exit or an entrance
-// whose scavenge yields it, or show a toast. It also finds the nearest source
+// camera to the nearest breakable source, the workshop or crafter that makes
+// it, the water generators, the scavenge exit or an entrance whose scavenge
+// yields it, or show a toast. It also finds the nearest source
 // for the scavenge's indicators and answers whether a list can still yield an
 // item. Every collaborator may be missing: a search that needs one fails.
 class ItemSourceModel final : public ModelBase, public IItemSource {
@@ -63,6 +68,12 @@ public:
         // The current task's number over the whole story (-1 without one) and the last task's.
         std::function<int()> currentTaskNumber;
         int lastTaskNumber = -1;
+        // The recipes: which workshop or crafter makes an item.
+        const CraftSettings* craft = nullptr;
+        // How full the water generators are (1 or more: full); null: not full.
+        std::function<double()> waterGeneratorsRatio;
+        // Which story task makes an item obtainable (water).
+        const Gameplay::Tasks::ResourceOpeningTasksSettings* openingTasks = nullptr;
     };
 
     explicit ItemSourceModel(Collaborators collaborators);
@@ -105,6 +116,10 @@ private:
     bool TryFocusOnNearestResourceSource(ItemId item);
     bool TryFocusOnNearestResourceSourceByCategory(ItemId item, ItemCategory category);
     bool TryFocusOnWaterSource();
+    bool TryFocusOnIdleLootGenerator();
+    // The workshop whose recipe makes the item, else the first crafter one of
+    // whose workshops does; null when neither.
+    Gameplay::ICameraFocusable* FindCrafter(ItemId item) const;
     bool TryFocusOnScavengeEntranceOfType(ScavengeType type);
     bool TryFocusOnScavengeEntranceWithItem(ItemId item);
     void FocusOnScavengeExit();

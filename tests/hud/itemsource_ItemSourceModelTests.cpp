@@ -6,12 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "crafting/CraftSettings.h"
+#include "crafting/CrafterId.h"
+#include "crafting/CrafterType.h"
+#include "crafting/MultiCrafter.h"
+#include "crafting/RegisterCraftingTypes.h"
+#include "crafting/Workshop.h"
+#include "crafting/idleloot/IdleLootGenerator.h"
 #include "hud/IToastPresenter.h"
 #include "hud/itemsource/ItemSourceModel.h"
 #include "items/catalogue/ItemSettings.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistry.h"
 #include "player/ILockableArea.h"
 #include "player/character/Health.h"
 #include "player/destructibles/DestructibleDrop.h"
@@ -69,7 +77,9 @@ protected:
         Tundralis::SceneObjectsRegistry::PauseExcluding(false);
         character = Engine::GameObject::Create("Character");
         const nlohmann::json catalogue = nlohmann::json::parse(R"({
-            "_resources": [{"_id": "Wood", "_category": "Resource"}, {"_id": "Metal", "_category": "Resource"}],
+            "_resources": [{"_id": "Wood", "_category": "Resource"}, {"_id": "Metal", "_category": "Resource"},
+                           {"_id": "Nail", "_category": "Resource"}, {"_id": "Bolts", "_category": "Resource"},
+                           {"_id": "Water", "_category": "Resource"}],
             "_currencies": [{"_id": "Coins", "_category": "Currency"}],
             "_blueprintItems": [{"_id": "PistolBlueprint", "_category": "Blueprint"}]})");
         Engine::FieldReader reader(&catalogue, nullptr, "Items");
@@ -107,6 +117,8 @@ protected:
         c.toasts = &toasts;
         c.currentTaskNumber = [this] { return currentTask; };
         c.lastTaskNumber = 9;
+        c.craft = &recipes;
+        c.waterGeneratorsRatio = [this] { return waterRatio; };
         return std::make_unique<ItemSourceModel>(std::move(c));
     }
 
@@ -121,6 +133,8 @@ protected:
     FakeCamera camera;
     FakeToasts toasts;
     int currentTask = 3;
+    double waterRatio = 0.0;
+    Tundralis::CraftSettings recipes;
     std::vector<DestructibleObject*> all;
     std::vector<std::string> blinked;
 };
@@ -245,6 +259,91 @@ TEST_F(ItemSourceTest, OnlyResourcesUniqueResourcesAndBlueprintsHaveASearch) {
     EXPECT_TRUE(model->TryShowItemSource(ItemId::PistolBlueprint));
     EXPECT_EQ(toasts.shown, std::vector<std::string>{"Progress to unlock."});
 }
+
+// Nails are made at the nail bench, bolts at the mechanic's bolt bench.
+class MadeItemSourceTest : public ItemSourceTest {
+protected:
+    MadeItemSourceTest() {
+        Tundralis::RegisterCraftingTypes(Engine::TypeRegistry::Global());
+        const auto recipe = [](const char* item, const char* workshop) {
+            return nlohmann::json{{"_itemId", item}, {"_workshopId", workshop}, {"_duration", 5.0f},
+                                  {"_requirements", {{"_items", nlohmann::json::array()}}}};
+        };
+        document = {{"_items", {recipe("Nail", "MechanicCraft_Nails"), recipe("Bolts", "MechanicCraft_Bolts")}}};
+        Engine::FieldReader reader(&document, nullptr, "Craft");
+        recipes.ReadFields(reader);
+    }
+    Tundralis::Workshop* Bench(const std::string& name, Tundralis::WorkshopId id, bool awake = true) {
+        auto* object = Engine::GameObject::Create(name);
+        object->SetActive(false);
+        auto* bench = object->AddComponent<Tundralis::Workshop>();
+        bench->SetId(id);
+        object->SetActive(awake);
+        return bench;
+    }
+    Tundralis::MultiCrafter* Crafter(const std::string& name, const std::vector<Tundralis::Workshop*>& workshops) {
+        auto* object = Engine::GameObject::Create(name);
+        object->SetActive(false);
+        auto* crafter = object->AddComponent<Tundralis::MultiCrafter>();
+        crafter->Setup(Tundralis::CrafterId::MechanicCraft, Tundralis::CrafterType::Converter, workshops, false);
+        object->SetActive(true);
+        return crafter;
+    }
+    void Generator() {
+        auto* object = Engine::GameObject::Create("WaterTank");
+        object->SetActive(false);
+        object->AddComponent<Tundralis::IdleLootGenerator>()->SetId(Tundralis::IdleLootGeneratorId::WaterTank);
+        object->SetActive(true);
+    }
+
+    nlohmann::json document;
+};
+
+TEST_F(MadeItemSourceTest, AnItemNoBreakableDropsIsFoundAtItsWorkshopElseAtTheCrafterWhoseBenchMakesIt) {
+    Bench("NailBench", Tundralis::WorkshopId::MechanicCraft_Nails);
+    // The bolt bench never woke (its stall is shut): the crafter offering it stands for it.
+    Crafter("Mechanic", {Bench("BoltBench", Tundralis::WorkshopId::MechanicCraft_Bolts, false)});
+    auto model = Model();
+    EXPECT_TRUE(model->TryShowItemSource(ItemId::Nail));
+    EXPECT_TRUE(model->TryShowItemSource(ItemId::Bolts));
+    EXPECT_EQ(camera.focused, (std::vector<std::string>{"NailBench", "Mechanic"}));
+    EXPECT_TRUE(toasts.shown.empty());
+    // Nothing makes metal: the toast.
+    EXPECT_TRUE(model->TryShowItemSource(ItemId::Metal));
+    EXPECT_EQ(toasts.shown, std::vector<std::string>{"Find this item at the location."});
+}
+
+struct WaterCase {
+    const char* name;
+    double ratio;
+    bool generator;
+    const char* focused;  // empty: none
+    const char* toast;    // empty: none
+};
+
+void PrintTo(const WaterCase& c, std::ostream* out) { *out << c.name; }
+
+class WaterSources : public MadeItemSourceTest, public ::testing::WithParamInterface<WaterCase> {};
+
+TEST_P(WaterSources, GoToTheGeneratorsOrSayWaterIsNotToBeHadYet) {
+    waterRatio = GetParam().ratio;
+    if (GetParam().generator) Generator();
+    auto model = Model();
+    EXPECT_TRUE(model->TryShowItemSource(ItemId::Water));
+    EXPECT_EQ(camera.focused, std::string(GetParam().focused).empty() ? std::vector<std::string>{}
+                                                                      : std::vector<std::string>{GetParam().focused});
+    EXPECT_EQ(toasts.shown, std::string(GetParam().toast).empty() ? std::vector<std::string>{}
+                                                                  : std::vector<std::string>{GetParam().toast});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ItemSource, WaterSources,
+    ::testing::Values(WaterCase{"FullGeneratorsAreShown", 1.0, true, "WaterTank", ""},
+                      WaterCase{"FullGeneratorsThatAreNotHereLeaveTheGeneralSearch", 1.0, false, "",
+                                "Find this item at the location."},
+                      WaterCase{"OpenWaterIsShownAtTheGenerators", 0.4, true, "WaterTank", ""},
+                      WaterCase{"WithoutGeneratorsWaterIsStillToUnlock", 0.4, false, "", "Progress to unlock."}),
+    [](const ::testing::TestParamInfo<WaterCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace HudTests

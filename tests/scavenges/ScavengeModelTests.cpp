@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "crafting/ICraftModel.h"
+#include "crafting/ICraftSettings.h"
 #include "hud/IFlyingResources.h"
 #include "hud/itemsource/ItemSourceModel.h"
 #include "platform/ui/RegisterPlatformUiTypes.h"
@@ -53,6 +55,44 @@ private:
     std::vector<Tundralis::ItemTypeAmountPair> _none;
 };
 
+// Rope is crafted from fibre and leather (not a big-crafter recipe).
+class Recipes : public Tundralis::ICraftSettings {
+public:
+    class Recipe : public Tundralis::IItemCraftSettings {
+    public:
+        ItemId Product() const override { return ItemId::Rope; }
+        Tundralis::WorkshopId Workshop() const override { return Tundralis::WorkshopId::None; }
+        const std::vector<Tundralis::ItemCraftRequirement>& Items() const override { return items; }
+        bool IsBigCrafterCraft() const override { return false; }
+        std::vector<Tundralis::ItemCraftRequirement> items{{ItemId::Fiber, 2, false}, {ItemId::Leather, 1, false}};
+    };
+    const Tundralis::IItemCraftSettings* Get(ItemId item, bool) const override {
+        return item == ItemId::Rope ? &rope : nullptr;
+    }
+    Recipe rope;
+};
+
+// What each ingredient still lacks, as the craft model would count it.
+class Crafts : public Tundralis::ICraftModel {
+public:
+    int GetAmountCrafting(ItemId) const override { return 0; }
+    int GetAmountRemaining(const Tundralis::ItemCraftRequirement& ingredient, ItemId product, int amount,
+                           bool bigCrafter) const override {
+        asked.push_back({ingredient.Id, product, amount, bigCrafter});
+        auto found = remaining.find(ingredient.Id);
+        return found == remaining.end() ? 0 : found->second;
+    }
+    Tundralis::CrafterId GetCrafterId(Tundralis::WorkshopId) const override { return Tundralis::CrafterId::Unassigned; }
+    struct Question {
+        ItemId ingredient, product;
+        int amount;
+        bool bigCrafter;
+        bool operator==(const Question&) const = default;
+    };
+    std::map<ItemId, int> remaining;
+    mutable std::vector<Question> asked;
+};
+
 // The holder the scavenge state gives: the fixture's models.
 class Holder : public Tundralis::IModelsHolder {
 public:
@@ -75,10 +115,10 @@ public:
 // drops wood, the exit, and the scene model over them.
 class ScavengeModelTest : public ScavengesFixture {
 protected:
-    void Start(bool withSource = true) {
+    void Start(bool withSource = true, const std::string& resources = R"([{"_id": "Wood", "_amount": 5}])") {
         Tundralis::Gameplay::Tasks::RegisterTasksTypes(Engine::TypeRegistry::Global());
         extraAssets.push_back({"Tasks/Collect", "Tundralis.Gameplay.Tasks.CollectItemsTaskSettings",
-                               R"({"_id": "00000000-0000-0000-0000-0000000000c1", "_resources": [{"_id": "Wood", "_amount": 5}]})"});
+                               R"({"_id": "00000000-0000-0000-0000-0000000000c1", "_resources": )" + resources + "}"});
         Load();
         if (withSource) {
             auto* object = Engine::GameObject::Create("WoodPile");
@@ -111,6 +151,10 @@ protected:
         c.flyingResources = &flights;
         c.inventory = inventory.get();
         c.camera = &camera;
+        if (withCrafts) {
+            c.craft = &recipes;
+            c.craftModel = &crafts;
+        }
         model = std::make_unique<ScavengeModel>(std::move(c));
         model->TaskCompletionStateChanged.Subscribe([this](bool done) { raised.push_back(done); });
     }
@@ -119,6 +163,9 @@ protected:
     }
 
     Holder holder;
+    Recipes recipes;
+    Crafts crafts;
+    bool withCrafts = false;
     Flights flights;
     Camera camera;
     Tool tool;
@@ -163,6 +210,23 @@ TEST_F(ScavengeModelTest, TheMissingResourcesAreTheRequirementsTheInventoryDoesN
     EXPECT_EQ(model->GetRequiredRemainingResources(), std::optional<std::vector<ItemId>>(std::vector<ItemId>{ItemId::Wood}));
     inventory->Add(ItemId::Wood, 5, "GatheringDrop");
     EXPECT_EQ(model->GetRequiredRemainingResources(), std::optional<std::vector<ItemId>>(std::vector<ItemId>{}));
+}
+
+TEST_F(ScavengeModelTest, ACraftableRequirementStandsForItsMissingIngredientsNeverForItself) {
+    withCrafts = true;
+    crafts.remaining = {{ItemId::Fiber, 4}, {ItemId::Leather, 0}};
+    Start(true, R"([{"_id": "Rope", "_amount": 2}, {"_id": "Wood", "_amount": 5}, {"_id": "Fiber", "_amount": 1}])");
+    const std::vector<ItemId> expected{ItemId::Fiber, ItemId::Wood};  // fibre once, leather covered
+    EXPECT_EQ(model->GetRequiredRemainingResources(), std::optional<std::vector<ItemId>>(expected));
+    ASSERT_FALSE(crafts.asked.empty());
+    EXPECT_EQ(crafts.asked.front(), (Crafts::Question{ItemId::Fiber, ItemId::Rope, 2, false}));
+
+    // The ingredients are covered: only the fibre asked for directly is short.
+    crafts.remaining.clear();
+    inventory->Add(ItemId::Wood, 5, "GatheringDrop");
+    EXPECT_EQ(model->GetRequiredRemainingResources(),
+              std::optional<std::vector<ItemId>>(std::vector<ItemId>{ItemId::Fiber}))
+        << "the rope itself is never listed, though none is held";
 }
 
 }  // namespace
