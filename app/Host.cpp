@@ -26,6 +26,7 @@
 #include "expeditions/RegisterExpeditionsTypes.h"
 #include "platform/FrameServices.h"
 #include "platform/animation/RegisterPlatformAnimationTypes.h"
+#include "platform/timeline/RegisterPlatformTimelineTypes.h"
 #include "platform/camera/RegisterPlatformCameraTypes.h"
 #include "platform/ui/InstallUiEvents.h"
 #include "platform/ui/RegisterPlatformUiInputTypes.h"
@@ -72,6 +73,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Engine::RegisterPlatformNavigationTypes(registry);
     Engine::RegisterPlatformBtTypes(registry);
     Engine::RegisterPlatformAnimationTypes(registry);
+    Engine::RegisterPlatformTimelineTypes(registry);
     Engine::RegisterPlatformRenderTypes(registry);
     Brask::RegisterFrameworkTypes(registry);
     Brask::UICore::RegisterUiFrameworkTypes(registry);
