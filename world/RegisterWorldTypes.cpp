@@ -53,6 +53,12 @@
 #include "expeditions/IExpeditionActivity.h"
 #include "world/objectives/BigObjective.h"
 #include "world/objectives/BigObjectiveTaskList.h"
+#include "world/cinematics/ActivationTrackWithIdentifier.h"
+#include "world/cinematics/AnimationTrackWithIdentifier.h"
+#include "world/cinematics/CinematicObjectSceneReferenceDatas.h"
+#include "world/cinematics/RoofVisibilityAsset.h"
+#include "world/cinematics/RoofVisibilityTrack.h"
+#include "world/cinematics/SceneCinematic.h"
 #include "world/cinematics/SlowMotionSettings.h"
 #include "world/scene/InteractionMarkers.h"
 #include "world/scene/PlayEffectArea.h"
@@ -319,6 +325,12 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
     types.Register<BigObjective>("Tundralis.Gameplay.BigObjective");
     types.Register<BigObjectiveTaskList>("Tundralis.Gameplay.BigObjectiveTaskList");
     types.Register<SlowMotionSettings>("Tundralis.Gameplay.SlowMotionSettings");
+    types.Register<SceneCinematic>("Tundralis.Gameplay.SceneCinematic");
+    types.Register<CinematicObjectSceneReferenceDatas>("Tundralis.Gameplay.CinematicObjectSceneReferenceDatas");
+    types.Register<ActivationTrackWithIdentifier>("Tundralis.Gameplay.ActivationTrackWithIdentifier");
+    types.Register<AnimationTrackWithIdentifier>("Tundralis.Gameplay.AnimationTrackWithIdentifier");
+    types.Register<RoofVisibilityTrack>("Tundralis.Gameplay.RoofVisibilityTrack");
+    types.Register<RoofVisibilityAsset>("Tundralis.Gameplay.RoofVisibilityAsset");
     types.Register<InteractionMarkers>("Tundralis.Gameplay.InteractionMarkers");
     types.Register<PlayEffectArea>("Tundralis.Gameplay.PlayEffectArea");
     types.Register<PlayerAnimationHandler>("Tundralis.Gameplay.PlayerAnimationHandler");
