@@ -36,6 +36,7 @@
 #include "spine/time/TimeModel.h"
 #include "upgrades/IBaseLevelMultipliers.h"
 #include "upgrades/IProgressableLevels.h"
+#include "upgrades/ISkipTimeWindows.h"
 
 namespace Tundralis {
 
@@ -70,6 +71,7 @@ GameplayModelRow::Made CreateIdleLootModel(GameplayRowsState& state) {
             context.interactionStarted = state.FindProvider<Gameplay::IInteractionStartedSource>();
             context.interactionEnded = state.FindProvider<Gameplay::IInteractionEndedSource>();
             context.store = c.storeBuyer;
+            context.skipWindows = state.FindProvider<ISkipTimeWindows>();
             c.goWindows = std::make_shared<IdleLootGoWindows>(*ui.front(), context);
         }
     }

@@ -26,6 +26,11 @@ void WarnMissing(UIFacadeScreen screen) {
                          " cannot be opened: its screen is not built yet");
 }
 
+UIFacadeModel::SkipTimeWindowsFactory& SkipTimeWindowsMaker() {
+    static UIFacadeModel::SkipTimeWindowsFactory make;
+    return make;
+}
+
 std::function<bool(IModelsHolder&)>& GetMoreOpenCheck() {
     static std::function<bool(IModelsHolder&)> check;
     return check;
@@ -49,8 +54,30 @@ void UIFacadeModel::UnregisterScreens() {
     GetMoreOpenCheck() = nullptr;
 }
 
+void UIFacadeModel::RegisterSkipTimeWindows(SkipTimeWindowsFactory make) { SkipTimeWindowsMaker() = std::move(make); }
+
 UIFacadeModel::UIFacadeModel(IModelsHolder& modelsHolder)
     : SharedWorldWindows(modelsHolder), _modelsHolder(modelsHolder) {}
+
+UIFacadeModel::~UIFacadeModel() = default;
+
+ISkipTimeWindows* UIFacadeModel::SkipTimeWindows() {
+    if (_skipTimeWindows == nullptr && SkipTimeWindowsMaker()) _skipTimeWindows = SkipTimeWindowsMaker()(_modelsHolder);
+    if (_skipTimeWindows == nullptr) Engine::Log::Warning("[UIFacadeModel] SkipTimeWindow cannot be opened: it is not built yet");
+    return _skipTimeWindows.get();
+}
+
+void UIFacadeModel::ShowCraftSkip(WorkshopId workshop) {
+    if (ISkipTimeWindows* skips = SkipTimeWindows()) skips->ShowCraftSkip(workshop);
+}
+
+void UIFacadeModel::ShowIdleLootSkip(IdleLootGeneratorGroupId group) {
+    if (ISkipTimeWindows* skips = SkipTimeWindows()) skips->ShowIdleLootSkip(group);
+}
+
+void UIFacadeModel::ShowLootDeliverySkip(const SerializableGuid& deliverySourceId) {
+    if (ISkipTimeWindows* skips = SkipTimeWindows()) skips->ShowLootDeliverySkip(deliverySourceId);
+}
 
 const UIFacadeScreenOpener* UIFacadeModel::Opener(UIFacadeScreen screen) const {
     auto found = Openers().find(screen);

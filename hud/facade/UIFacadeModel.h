@@ -11,6 +11,7 @@
 #include "hud/windows/SharedWorldWindows.h"
 #include "items/ItemTypeAmountPair.h"
 #include "spine/models/ModelBase.h"
+#include "upgrades/ISkipTimeWindows.h"
 
 namespace Tundralis {
 class IModelsHolder;
@@ -49,15 +50,23 @@ struct UIFacadeGetMoreItems {
 // opens a screen with one call. The screens come from their subsystems
 // (RegisterScreen); a missing one is a warning naming it. It also opens the
 // shared world windows others reach through narrow headers.
-class UIFacadeModel final : public ModelBase, public ICrafterWindows, public SharedWorldWindows {
+class UIFacadeModel final : public ModelBase,
+                            public ICrafterWindows,
+                            public SharedWorldWindows,
+                            public ISkipTimeWindows {
 public:
     static void RegisterScreen(UIFacadeScreen screen, UIFacadeScreenOpener opener);
     static void RegisterGetMoreItems(UIFacadeGetMoreItems opener);
     // Whether a get-more window is on the stack or queued; without one it counts as closed.
     static void RegisterGetMoreItemsOpenCheck(std::function<bool(IModelsHolder&)> isOnStackOrQueued);
     static void UnregisterScreens();
+    // The skip-time windows come from the upgrades library, made once per facade
+    // over its holder at the first skip; none registered: a skip opens nothing.
+    using SkipTimeWindowsFactory = std::function<std::unique_ptr<ISkipTimeWindows>(IModelsHolder&)>;
+    static void RegisterSkipTimeWindows(SkipTimeWindowsFactory make);
 
     explicit UIFacadeModel(IModelsHolder& modelsHolder);
+    ~UIFacadeModel() override;
 
     // Nothing while a shop window is on the stack or queued.
     void ShowShopWindow(UIFacadeRequest request);
@@ -71,8 +80,15 @@ public:
     void ShowCrafterWindow(ICrafterNPC& crafter) override { Show(UIFacadeScreen::Crafter, {"", std::any(&crafter)}); }
     bool IsGetMoreItemsWindowOpen() const;
 
+    void ShowCraftSkip(WorkshopId workshop) override;
+    void ShowIdleLootSkip(IdleLootGeneratorGroupId group) override;
+    void ShowLootDeliverySkip(const SerializableGuid& deliverySourceId) override;
+
 private:
     const UIFacadeScreenOpener* Opener(UIFacadeScreen screen) const;
+    ISkipTimeWindows* SkipTimeWindows();
+
+    std::unique_ptr<ISkipTimeWindows> _skipTimeWindows;
 
     IModelsHolder& _modelsHolder;
 };

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/IDisposable.h"
 #include "framework/reactive/IReactiveProperty.h"
+
+namespace Tundralis::UI {
+class IResourcesPanelViewModel;
+}
 
 namespace Tundralis {
 
@@ -18,6 +23,8 @@ public:
     virtual ISkipTimeViewModel* SkipTimeViewModel() = 0;
     virtual Brask::Reactive::IReactiveProperty<float>& Progress() = 0;
     virtual Brask::Reactive::IReactiveProperty<std::string>& TimeLeft() = 0;
+    // The currency panel; null when the timer was gone before it was built.
+    virtual std::shared_ptr<UI::IResourcesPanelViewModel> ResourcesPanelViewModel() = 0;
     virtual void HandleCloseButtonClick() = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "upgrades/skiptime/SkipTimeTypes.h"
 
+#include <memory>
 #include <string>
 
 #include "crafting/idleloot/IdleLootClaims.h"
@@ -17,6 +18,7 @@
 #include "upgrades/skiptime/SkipIdleLootTimeViewModel.h"
 #include "upgrades/skiptime/SkipTimeView.h"
 #include "upgrades/skiptime/SkipTimeWindow.h"
+#include "upgrades/skiptime/SkipTimeWindows.h"
 
 namespace Tundralis {
 
@@ -64,6 +66,8 @@ void RegisterSkipTimeTypes(Engine::TypeRegistry& types) {
     types.Register<SkipTimeWindow>("Tundralis.SkipTimeWindow");
     types.Register<PriceView>("Tundralis.PriceView");
     Engine::HostCalls::Register("SkipIdleLootForGems", SkipIdleLootForGems);
+    UI::UIFacadeModel::RegisterSkipTimeWindows(
+        [](IModelsHolder& models) { return std::make_unique<SkipTimeWindows>(models); });
 }
 
 }  // namespace Tundralis

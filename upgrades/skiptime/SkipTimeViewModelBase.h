@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/reactive/ReactiveProperty.h"
+#include "hud/bar/ResourcesPanelModels.h"
 #include "platform/core/Event.h"
 #include "upgrades/skiptime/ISkipTimeViewModel.h"
 #include "upgrades/skiptime/PriceViewModel.h"
@@ -33,6 +34,8 @@ struct SkipTimeOfferContext {
     std::function<void()> openGemsShop;
     // The Gems icon of the item settings.
     std::string gemsIcon;
+    // What the window's currency panel reads; without an inventory and a time model it has none.
+    UI::ResourcesPanelModels currencyPanel;
 };
 
 // The skip offer every timer kind shares: an advert skip and a gem skip of a

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "framework/reactive/IReactivePropertyObserver.h"
+#include "hud/bar/ResourcesPanelView.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
@@ -138,14 +139,17 @@ void SkipTimeWindow::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_progressImage", _progressImage);
     fields.Reference("_timeLeftLabel", _timeLeftLabel);
     fields.Reference("_skipTimeView", _skipTimeView);
+    fields.Reference("_resourcesPanelView", _resourcesPanelView);
 }
 
 void SkipTimeWindow::SetViews(Brask::UICore::UIButton* closeButton, Engine::Image* progressImage,
-                              Engine::Text* timeLeftLabel, SkipTimeView* skipTimeView) {
+                              Engine::Text* timeLeftLabel, SkipTimeView* skipTimeView,
+                              UI::ResourcesPanelView* resourcesPanelView) {
     _closeButton = closeButton;
     _progressImage = progressImage;
     _timeLeftLabel = timeLeftLabel;
     _skipTimeView = skipTimeView;
+    _resourcesPanelView = resourcesPanelView;
 }
 
 void SkipTimeWindow::Init(std::shared_ptr<ISkipTimeWindowViewModel> viewModel) {
@@ -159,10 +163,34 @@ void SkipTimeWindow::Init(std::shared_ptr<ISkipTimeWindowViewModel> viewModel) {
         if (Engine::Text* label = _timeLeftLabel.Get()) label->SetText(text);
     });
     if (SkipTimeView* view = _skipTimeView.Get()) view->Init(_viewModel->SkipTimeViewModel(), *this);
+    if (UI::ResourcesPanelView* panel = _resourcesPanelView.Get()) panel->Init(_viewModel->ResourcesPanelViewModel(), *this);
 }
 
 void SkipTimeWindow::HandleCloseButtonClick() {
     if (_viewModel != nullptr) _viewModel->HandleCloseButtonClick();
+}
+
+void SkipTimeWindow::Close(std::function<void()> hide) {
+    if (_shown) {
+        if (hide) hide();
+        return;
+    }
+    _pendingHide = std::move(hide);
+}
+
+void SkipTimeWindow::OnShowingCompleted() {
+    Window::OnShowingCompleted();
+    _shown = true;
+    if (!_pendingHide) return;
+    std::function<void()> hide = std::move(_pendingHide);
+    _pendingHide = nullptr;
+    hide();
+}
+
+void SkipTimeWindow::OnHidingStarted() {
+    Window::OnHidingStarted();
+    _shown = false;
+    _pendingHide = nullptr;
 }
 
 void SkipTimeWindow::OnEnable() {

@@ -7,6 +7,7 @@
 
 #include "framework/TimeSpan.h"
 #include "framework/TimeSpanExtensions.h"
+#include "hud/bar/ResourcesPanelViewModel.h"
 #include "platform/core/Clock.h"
 #include "spine/time/TimeModel.h"
 
@@ -20,6 +21,19 @@ SkipTimeWindowViewModelBase::~SkipTimeWindowViewModelBase() = default;
 void SkipTimeWindowViewModelBase::Dispose() {
     _frameTick = Engine::Subscription();
     if (_offer != nullptr) _offer->Dispose();
+    if (_panel != nullptr) _panel->Dispose();
+}
+
+std::shared_ptr<UI::IResourcesPanelViewModel> SkipTimeWindowViewModelBase::ResourcesPanelViewModel() { return _panel; }
+
+void SkipTimeWindowViewModelBase::SetOffer(std::unique_ptr<SkipTimeViewModelBase> offer) {
+    _offer = std::move(offer);
+    const UI::ResourcesPanelModels& models = _context.currencyPanel;
+    if (models.inventory == nullptr || models.time == nullptr) return;
+    // Every currency but these, zero amounts included, the static strip always shown.
+    UI::ResourcesPanelOptions options{false, true, {ItemId::Coins, ItemId::Fuel, ItemId::Crystal}, {ItemCategory::Currency}};
+    if (PanelExcludesGems()) options.itemsToExclude.insert(ItemId::Gems);
+    _panel = std::make_shared<UI::ResourcesPanelViewModel>(models, std::move(options));
 }
 
 void SkipTimeWindowViewModelBase::Begin() {

@@ -11,6 +11,10 @@
 #include "upgrades/skiptime/ISkipTimeWindowViewModel.h"
 #include "upgrades/skiptime/SkipTimeViewModelBase.h"
 
+namespace Tundralis::UI {
+class ResourcesPanelViewModel;
+}
+
 namespace Tundralis {
 
 // The window over one timer: its progress and time left each frame, the
@@ -23,6 +27,7 @@ public:
     ISkipTimeViewModel* SkipTimeViewModel() override { return _offer.get(); }
     Brask::Reactive::IReactiveProperty<float>& Progress() override { return _progress; }
     Brask::Reactive::IReactiveProperty<std::string>& TimeLeft() override { return _timeLeft; }
+    std::shared_ptr<UI::IResourcesPanelViewModel> ResourcesPanelViewModel() override;
     void HandleCloseButtonClick() override { Hide(); }
     void Dispose() override;
 
@@ -40,7 +45,10 @@ protected:
     virtual double TotalDuration() const = 0;
     virtual bool ShouldHide() const = 0;
 
-    void SetOffer(std::unique_ptr<SkipTimeViewModelBase> offer) { _offer = std::move(offer); }
+    // The offer and, with it, the currency panel.
+    void SetOffer(std::unique_ptr<SkipTimeViewModelBase> offer);
+    // The state-changeable kind's panel leaves Gems out as well.
+    virtual bool PanelExcludesGems() const { return false; }
     void Begin();
     void Hide();
     SkipTimeOfferContext& Context() { return _context; }
@@ -49,6 +57,7 @@ private:
     SkipTimeOfferContext _context;
     std::function<void()> _hideWindow;
     std::unique_ptr<SkipTimeViewModelBase> _offer;
+    std::shared_ptr<UI::ResourcesPanelViewModel> _panel;
     Brask::Reactive::ReactiveProperty<float> _progress;
     Brask::Reactive::ReactiveProperty<std::string> _timeLeft;
     // The text is rebuilt only when its whole second changes.

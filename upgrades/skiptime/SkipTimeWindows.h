@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "upgrades/ISkipTimeWindows.h"
+#include "upgrades/ProgressableId.h"
+#include "upgrades/UpgradableObjectId.h"
+#include "upgrades/skiptime/SkipTimeViewModelBase.h"
+
+namespace Tundralis {
+
+class IModelsHolder;
+class SkipTimeWindow;
+class SkipTimeWindowViewModelBase;
+
+// Opens SkipTimeWindow on top of the stack over one timer of a gameplay
+// state's models and binds it to a new window view model of the timer's kind.
+// The models are looked up at each show, so it may be made before them; a
+// kind whose model the state lacks logs and opens nothing. The windows it
+// opened are closed and their view models disposed when it goes, so none
+// outlives the models it reads.
+class SkipTimeWindows final : public ISkipTimeWindows {
+public:
+    explicit SkipTimeWindows(IModelsHolder& models);
+    ~SkipTimeWindows() override;
+
+    void ShowCraftSkip(WorkshopId workshop) override;
+    void ShowIdleLootSkip(IdleLootGeneratorGroupId group) override;
+    void ShowLootDeliverySkip(const SerializableGuid& deliverySourceId) override;
+    void ShowObjectUpgradeSkip(UpgradableObjectId id);
+    void ShowProgressableUpgradeSkip(ProgressableId id);
+
+    // The offer's collaborators as the state holds them: inventory, time,
+    // adverts, the gems shop, the Gems icon and the currency panel's models.
+    SkipTimeOfferContext OfferContext();
+
+private:
+    using HideWindow = std::function<void()>;
+    using MakeViewModel = std::function<std::shared_ptr<SkipTimeWindowViewModelBase>(SkipTimeOfferContext, HideWindow)>;
+    void Show(MakeViewModel make);
+
+    IModelsHolder& _models;
+    // Shared with the queued shows, which may complete after this is gone.
+    std::shared_ptr<std::vector<Engine::Ref<SkipTimeWindow>>> _opened =
+        std::make_shared<std::vector<Engine::Ref<SkipTimeWindow>>>();
+};
+
+}  // namespace Tundralis
