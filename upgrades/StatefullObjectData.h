@@ -23,6 +23,8 @@ public:
     const StateChangeableObjectSettings::ItemPerAmount& AppliedItems() const { return _appliedItems; }
     std::int64_t UpgradeDoneTime() const { return _upgradeDoneTime; }
     void SetUpgradeDoneTime(std::int64_t unixSeconds) { _upgradeDoneTime = unixSeconds; }
+    // The timer's whole length, as the settings give it.
+    float UpgradingDuration() const { return _settings.TimerDuration(); }
 
     // Adds to what is there, then raises ItemsApplied.
     void ApplyItems(ItemId item, int count);

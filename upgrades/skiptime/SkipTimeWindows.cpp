@@ -16,6 +16,7 @@
 #include "items/renewable/RenewableItemsModel.h"
 #include "platform/core/Log.h"
 #include "sdk/ads/IRewardedVideos.h"
+#include "sdk/analytics/IUpgradeAnalytics.h"
 #include "spine/models/IModelsHolder.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
@@ -25,6 +26,7 @@
 #include "upgrades/ProgressablesModel.h"
 #include "upgrades/UpgradableObjectsModel.h"
 #include "upgrades/skiptime/SkipObjectUpgradeTimeWindowViewModel.h"
+#include "upgrades/skiptime/SkipStatefullObjectUpgradeTimeWindowViewModel.h"
 #include "upgrades/skiptime/SkipTimeWindow.h"
 #include "upgrades/skiptime/SkipTimeWindowViewModels.h"
 
@@ -153,6 +155,15 @@ void SkipTimeWindows::ShowProgressableUpgradeSkip(ProgressableId id) {
     Show([id, progressables](SkipTimeOfferContext context, HideWindow hide) {
         return std::make_shared<SkipProgressableUpgradeTimeWindowViewModel>(std::move(context), std::move(hide), id,
                                                                             *progressables);
+    });
+}
+
+void SkipTimeWindows::ShowStatefullObjectSkip(const SerializableGuid& objectGuid, UpgradableObjectId id) {
+    const auto* expeditions = Find<Gameplay::Expeditions::IExpeditionActivity>(_models);
+    auto* analytics = Find<IUpgradeAnalytics>(_models);
+    Show([objectGuid, id, expeditions, analytics](SkipTimeOfferContext context, HideWindow hide) {
+        return std::make_shared<SkipStatefullObjectUpgradeTimeWindowViewModel>(std::move(context), std::move(hide),
+                                                                               objectGuid, id, expeditions, analytics);
     });
 }
 

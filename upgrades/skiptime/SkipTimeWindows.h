@@ -32,6 +32,7 @@ public:
     void ShowLootDeliverySkip(const SerializableGuid& deliverySourceId) override;
     void ShowObjectUpgradeSkip(UpgradableObjectId id);
     void ShowProgressableUpgradeSkip(ProgressableId id);
+    void ShowStatefullObjectSkip(const SerializableGuid& objectGuid, UpgradableObjectId id);
 
     // The offer's collaborators as the state holds them: inventory, time,
     // adverts, the gems shop, the Gems icon and the currency panel's models.
