@@ -10,6 +10,9 @@
 #include "crafting/Workshop.h"
 #include "crafting/WorkshopAnimation.h"
 #include "crafting/idleloot/IdleLootRows.h"
+#include "crafting/views/CraftingItemView.h"
+#include "crafting/views/CraftingItemsView.h"
+#include "crafting/views/ToolView.h"
 #include "hud/ICrafterWindows.h"
 #include "hud/IFlyingResources.h"
 #include "items/catalogue/ItemsSettings.h"
@@ -71,6 +74,9 @@ void RegisterCraftingTypes(Engine::TypeRegistry& types) {
     types.Register<WorkshopAnimation>("Tundralis.WorkshopAnimation");
     types.Register<MultiCrafter>("Tundralis.MultiCrafter");
     types.Register<CraftInfoSettings>("Tundralis.CraftInfoSettings");
+    types.Register<CraftingItemsView>("Tundralis.CraftingItemsView");
+    types.Register<CraftingItemView>("Tundralis.CraftingItemView");
+    types.Register<ToolView>("Tundralis.ToolView");
     RegisterGameplayModelRow("CraftModel", CreateCraftModel);
     RegisterCraftHostCalls();
     RegisterIdleLootTypes(types);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,21 @@
 #include "crafting/views/CraftingItemViewModel.h"
 #include "crafting/views/CraftingItemsViewModel.h"
 #include "crafting/views/ToolViewModel.h"
+#include "crafting/RegisterCraftingTypes.h"
+#include "crafting/views/CraftingItemView.h"
+#include "crafting/views/CraftingItemsView.h"
+#include "crafting/views/ToolView.h"
+#include "framework/reactive/ComponentReactiveObserver.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RegisterPlatformUiInputTypes.h"
+#include "platform/ui/RegisterPlatformUiTypes.h"
+#include "platform/ui/Text.h"
+#include "tests/support/ShippedContent.h"
+#include "ui_framework/RegisterUiFrameworkTypes.h"
+#include "ui_framework/widgets/UIButton.h"
 #include "items/catalogue/GatheringToolItemSettings.h"
 #include "player/gathering/BoosterType.h"
 #include "player/gathering/IHeldToolsSource.h"
@@ -256,6 +273,150 @@ TEST_F(CraftingViewsTest, TheToolViewShowsAHeldToolAboveLevelZeroAndItsUpgrade) 
     EXPECT_FALSE(view.IsUpgradingStateVisible().Value());
     EXPECT_TRUE(view.IsUpgradingCompleteStateVisible().Value());
     view.Dispose();
+}
+
+// ---- the views, from the shipped templates ----
+
+class Observer : public Brask::Reactive::ComponentReactiveObserver {};
+
+class CraftingHudViewsTest : public CraftingViewsTest {
+protected:
+    CraftingHudViewsTest() {
+        auto& types = Engine::TypeRegistry::Global();
+        Engine::RegisterPlatformUiTypes(types);
+        Engine::RegisterPlatformUiInputTypes(types);
+        Brask::UICore::RegisterUiFrameworkTypes(types);
+        RegisterCraftingTypes(types);
+        for (const char* name : {"CraftingItemsView", "CraftingItemView", "ToolView"}) {
+            std::ifstream in(Tests::ShippedContentDir() / "templates" / (std::string(name) + ".json"));
+            EXPECT_TRUE(in.good()) << "no template " << name;
+            std::stringstream text;
+            text << in.rdbuf();
+            host.WriteContent(std::string("templates/") + name + ".json", text.str());
+        }
+        host.GetRuntime().CreateScene("Hud");
+        hud = Engine::GameObject::Create("Hud");
+        observer = hud->AddComponent<Observer>();
+    }
+    template <typename V>
+    V* Make(const char* name) {
+        Engine::Runtime& runtime = host.GetRuntime();
+        Engine::GameObject* made = runtime.Instantiate(runtime.LoadTemplate(name), &hud->GetTransform());
+        return made != nullptr ? made->GetComponent<V>() : nullptr;
+    }
+    static Engine::GameObject* At(Engine::Component& view, const std::string& path) {
+        Engine::Transform* found = view.GetGameObject()->GetTransform().Find(path);
+        return found != nullptr ? found->GetGameObject() : nullptr;
+    }
+    static bool Shown(Engine::Component& view, const std::string& path) {
+        Engine::GameObject* object = At(view, path);
+        return object != nullptr && object->IsActiveSelf();
+    }
+    static std::string TextAt(Engine::Component& view, const std::string& path) {
+        Engine::GameObject* object = At(view, path);
+        auto* text = object != nullptr ? object->GetComponent<Engine::Text>() : nullptr;
+        return text != nullptr ? text->GetText() : "<no text at " + path + ">";
+    }
+    static void Click(Engine::Component& view, const std::string& path) {
+        At(view, path)->GetComponent<Brask::UICore::UIButton>()->onClick().Invoke();
+    }
+    void Frame() { host.StepFrames(1); }
+
+    Engine::GameObject* hud = nullptr;
+    Observer* observer = nullptr;
+};
+
+TEST_F(CraftingHudViewsTest, TheStripDrawsACellPerRecordAndReusesItsCellsAfterACollapse) {
+    crafts->StartCraft(WorkshopId::MechanicCraft_Nails, ItemId::Nail, 1);
+    crafts->StartCraft(WorkshopId::MechanicCraft_Bolts, ItemId::Rope, 3);
+    auto* strip = Make<CraftingItemsView>("CraftingItemsView");
+    ASSERT_NE(strip, nullptr);
+    strip->Init(std::make_shared<CraftingItemsViewModel>(Context()), *observer);
+    Frame();
+    EXPECT_TRUE(Shown(*strip, "Root"));
+    EXPECT_TRUE(Shown(*strip, "Root/ShowAll/Cogs"));
+    EXPECT_FALSE(Shown(*strip, "Root/ShowAll/Bubble"));
+    EXPECT_FALSE(Shown(*strip, "Root/Content"));
+    // The cells are drawn while collapsed too: the holder itself stays active.
+    ASSERT_EQ(strip->Cells().size(), 2u);
+    CraftingItemView* first = strip->Cells()[0].Get();
+
+    Click(*strip, "Root/ShowAll");
+    Frame();
+    EXPECT_TRUE(Shown(*strip, "Root/Content"));
+    ASSERT_EQ(strip->Cells().size(), 2u) << "the rebuilt list reuses the cells";
+    EXPECT_EQ(strip->Cells()[0].Get(), first);
+    CraftingItemView& nails = *strip->Cells()[0].Get();
+    CraftingItemView& rope = *strip->Cells()[1].Get();
+    EXPECT_EQ(TextAt(nails, "Count"), "1");
+    EXPECT_EQ(TextAt(nails, "Crafting/TimeLeft"), "3h");
+    EXPECT_EQ(At(nails, "Icon")->GetComponent<Engine::Image>()->GetSprite(), "Sprites/Items/Nail");
+    EXPECT_TRUE(Shown(nails, "Crafting"));
+    EXPECT_TRUE(Shown(nails, "Crafting/Skip"));
+    EXPECT_TRUE(Shown(nails, "Crafting/SkipLabel"));
+    EXPECT_FALSE(Shown(nails, "Complete"));
+    EXPECT_EQ(TextAt(rope, "Count"), "3");
+
+    strip->OnJoystickInput();
+    Frame();
+    EXPECT_FALSE(Shown(*strip, "Root/Content"));
+    Engine::Clock::Advance(60);
+    crafts->Update();
+    crafts->ClaimCraftResult(WorkshopId::MechanicCraft_Bolts);
+    Click(*strip, "Root/ShowAll");
+    Frame();
+    ASSERT_EQ(strip->Cells().size(), 2u) << "no new cell is made while enough exist";
+    EXPECT_EQ(strip->Cells()[0].Get(), &nails);
+    EXPECT_TRUE(nails.GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(rope.GetGameObject()->IsActiveSelf());
+}
+
+TEST_F(CraftingHudViewsTest, ACellsButtonsOpenTheSkipWindowAndLeadToTheWorkshop) {
+    crafts->StartCraft(WorkshopId::MechanicCraft_Nails, ItemId::Nail, 1);
+    auto* strip = Make<CraftingItemsView>("CraftingItemsView");
+    ASSERT_NE(strip, nullptr);
+    strip->Init(std::make_shared<CraftingItemsViewModel>(Context()), *observer);
+    strip->HandleShowAllButtonClick();
+    Frame();
+    ASSERT_EQ(strip->Cells().size(), 1u);
+    CraftingItemView& cell = *strip->Cells()[0].Get();
+    Click(cell, "Crafting/Skip");
+    cell.GetGameObject()->GetComponent<Brask::UICore::UIButton>()->onClick().Invoke();  // the whole cell
+    EXPECT_EQ(skipWindows.opened, (Events{"MechanicCraft_Nails"}));
+    EXPECT_EQ(shown, (Events{"MechanicCraft_Nails"}));
+}
+
+TEST_F(CraftingHudViewsTest, TheToolViewShowsTheHeldToolItsUpgradeAndTakesFlyingIcons) {
+    HeldTools held;
+    Booster booster;
+    Engine::Event<Gameplay::BoosterType, bool> boosterChanged;
+    held.main = dynamic_cast<const GatheringToolItemSettings*>(catalogue->Get(ItemId::GatheringTool2));
+    ToolViewModel::Tool tool;
+    tool.held = &held;
+    tool.booster = &booster;
+    tool.boosterChanged = &boosterChanged;
+    crafts->StartCraft(WorkshopId::Workbench_Axe, ItemId::GatheringTool2, 1);
+    auto* view = Make<ToolView>("ToolView");
+    ASSERT_NE(view, nullptr);
+    auto viewModel = std::make_shared<ToolViewModel>(Context(), tool);
+    view->Init(viewModel, *observer);
+    viewModel->UpdateProgress();
+    Frame();
+    EXPECT_TRUE(Shown(*view, "Root"));
+    EXPECT_EQ(TextAt(*view, "Root/Level"), "2");
+    EXPECT_EQ(At(*view, "Root/Icon")->GetComponent<Engine::Image>()->GetSprite(), "Sprites/Items/Axe2");
+    EXPECT_TRUE(Shown(*view, "Root/Upgrading"));
+    EXPECT_EQ(TextAt(*view, "Root/Upgrading/TimeLeft"), "01:15");
+    EXPECT_FALSE(Shown(*view, "Root/Glow"));
+    boosterChanged.Raise(tool.boosterType, true);
+    Frame();
+    EXPECT_TRUE(Shown(*view, "Root/Glow"));
+
+    Click(*view, "Root/Upgrading/Skip");
+    EXPECT_EQ(skipWindows.opened, (Events{"Workbench_Axe"}));
+    Engine::RectTransform* icon = At(*view, "Root/Icon")->GetComponent<Engine::RectTransform>();
+    EXPECT_EQ(view->GetDestination(ItemId::Wood), icon);
+    EXPECT_EQ(view->GetDestination(ItemId::GatheringTool2), icon);
 }
 
 }  // namespace
