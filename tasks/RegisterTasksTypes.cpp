@@ -11,6 +11,8 @@
 #include "tasks/kinds/ApproachPointOfInterestTask.h"
 #include "tasks/kinds/ApproachPointOfInterestTaskSettings.h"
 #include "tasks/kinds/CollectItemsTask.h"
+#include "tasks/kinds/CraftItemTask.h"
+#include "tasks/kinds/CraftItemTaskSettings.h"
 #include "tasks/kinds/CollectItemsTaskSettings.h"
 #include "tasks/kinds/DestroyObjectTask.h"
 #include "tasks/kinds/DestroyObjectTaskSettings.h"
@@ -20,6 +22,8 @@
 #include "tasks/kinds/ListenToRadioTaskSettings.h"
 #include "tasks/kinds/UnfinishableTask.h"
 #include "tasks/kinds/UnfinishableTaskSettings.h"
+#include "tasks/kinds/UpgradeGatheringToolTask.h"
+#include "tasks/kinds/UpgradeGatheringToolTaskSettings.h"
 #include "tasks/kinds/UpgradeObjectTask.h"
 #include "tasks/kinds/UpgradeObjectTaskSettings.h"
 #include "tasks/kinds/UpgradeProgressableTask.h"
@@ -60,6 +64,11 @@ void RegisterTasksTypes(Engine::TypeRegistry& types) {
     RegisterTaskSettingsType<UpgradeProgressableTaskSettings>(
         types, "Tundralis.Gameplay.Tasks.UpgradeProgressableTaskSettings");
     RegisterTaskType<UpgradeProgressableTask>(types, "Tundralis.Gameplay.Tasks.UpgradeProgressableTask");
+    RegisterTaskSettingsType<UpgradeGatheringToolTaskSettings>(
+        types, "Tundralis.Gameplay.Tasks.UpgradeGatheringToolTaskSettings");
+    RegisterTaskType<UpgradeGatheringToolTask>(types, "Tundralis.Gameplay.Tasks.UpgradeGatheringToolTask");
+    RegisterTaskSettingsType<CraftItemTaskSettings>(types, "Tundralis.Gameplay.Tasks.CraftItemTaskSettings");
+    RegisterTaskType<CraftItemTask>(types, "Tundralis.Gameplay.Tasks.CraftItemTask");
 }
 
 }  // namespace Tundralis::Gameplay::Tasks

@@ -1,6 +1,7 @@
 #include "tasks/kinds/UpgradeObjectTaskSettings.h"
 
 #include "platform/core/FieldReader.h"
+#include "tasks/core/EnumFields.h"
 #include "tasks/kinds/UpgradeObjectTask.h"
 
 namespace Tundralis::Gameplay::Tasks {
@@ -9,7 +10,7 @@ std::type_index UpgradeObjectTaskSettings::TaskType() const { return typeid(Upgr
 
 void UpgradeObjectTaskSettings::ReadFields(Engine::FieldReader& fields) {
     TaskSettings::ReadFields(fields);
-    _objectId = static_cast<UpgradableObjectId>(fields.Int("_objectId"));
+    _objectId = EnumFields::Read(fields, "_objectId", UpgradableObjectId::None);
     _level = fields.Int("_level");
     _makeTargetBlinkConstantly = fields.Bool("_makeTargetBlinkConstantly");
 }

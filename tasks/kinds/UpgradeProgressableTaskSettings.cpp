@@ -1,7 +1,9 @@
 #include "tasks/kinds/UpgradeProgressableTaskSettings.h"
 
 #include "platform/core/FieldReader.h"
+#include "tasks/core/EnumFields.h"
 #include "tasks/kinds/UpgradeProgressableTask.h"
+#include "upgrades/ProgressableId.h"
 
 namespace Tundralis::Gameplay::Tasks {
 
@@ -9,7 +11,7 @@ std::type_index UpgradeProgressableTaskSettings::TaskType() const { return typei
 
 void UpgradeProgressableTaskSettings::ReadFields(Engine::FieldReader& fields) {
     TaskSettings::ReadFields(fields);
-    _progressableId = static_cast<Tundralis::ProgressableId>(fields.Int("_progressableId"));
+    _progressableId = EnumFields::Read(fields, "_progressableId", Tundralis::ProgressableId{});
     _level = fields.Int("_level");
 }
 

@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "crafting/CraftSettings.h"
 #include "crafting/ICraftModel.h"
+#include "crafting/RegisterCraftingTypes.h"
 #include "crafting/ICraftSettings.h"
 #include "crafting/IRadioSettings.h"
 #include "crafting/IRadioSpot.h"
@@ -239,6 +241,7 @@ inline void RegisterKindsTestTypes() {
     auto& types = Engine::TypeRegistry::Global();
     Tundralis::RegisterItemsTypes(types);
     Tundralis::RegisterSettingsTypes(types);
+    Tundralis::RegisterCraftingTypes(types);
     TasksTests::RegisterTestTypes();
     types.Register<FakeCraftSettings>("KindsTests.CraftSettings");
     types.Register<FakeRadioSettings>("KindsTests.RadioSettings");
@@ -291,8 +294,8 @@ protected:
     // its fields) and the inventory.
     void Load(const std::string& extraLocalFields = "") {
         if (inventory != nullptr) return;
-        AddAsset("Settings/Items", "Tundralis.ItemsSettings", Catalogue);
-        AddAsset("Settings/Craft", "KindsTests.CraftSettings", "{}");
+        AddAsset("Settings/Items", "Tundralis.ItemsSettings", catalogueJson);
+        AddAsset("Settings/Craft", craftType, craftFields);
         AddAsset("Settings/Radio", "KindsTests.RadioSettings", R"({"RadioSpotGuid": ")" + RadioGuid + "\"}");
         AddAsset("Settings/Local", "Tundralis.LocalSettingsCollection",
                  R"({"Items": "Settings/Items", "Craft": "Settings/Craft", "RadioSettings": "Settings/Radio")" +
@@ -301,8 +304,9 @@ protected:
         Engine::AssetHandle local = catalogue.LoadAsset("Settings/Local");
         auto* collection = local.ResultAs<Tundralis::LocalSettingsCollection>();
         _handles.push_back(std::move(local));
-        ASSERT_NE(collection, nullptr);
+        ASSERT_NE(collection, nullptr) << (host.GetLog().Entries().empty() ? "" : host.GetLog().Entries().back().message);
         craft = collection->Craft<FakeCraftSettings>();
+        craftSettings = collection->Craft<Tundralis::CraftSettings>();
         settings = &models.Add<Tundralis::SettingsModel>(*collection);
         inventory = &models.Add<Tundralis::InventoryModel>(collection->Items<Tundralis::ItemsSettings>(), nullptr);
         inventory->LoadSync();
@@ -329,11 +333,18 @@ protected:
 
     static inline const std::string RadioGuid = "7a6b5c4d-0000-0000-0000-00000000aa01";
 
+    // What Load writes: the item catalogue and the recipe book (the test's own
+    // recipes by default; "Tundralis.CraftSettings" reads real recipe fields).
+    std::string catalogueJson = Catalogue;
+    std::string craftType = "KindsTests.CraftSettings";
+    std::string craftFields = "{}";
+
     Engine::AssetCatalogue catalogue{host.GetRuntime()};
     TasksTests::FakeModels models;
     Tundralis::SettingsModel* settings = nullptr;
     Tundralis::InventoryModel* inventory = nullptr;
     FakeCraftSettings* craft = nullptr;
+    Tundralis::CraftSettings* craftSettings = nullptr;
     std::vector<std::string> messages;
 
 private:

@@ -95,3 +95,35 @@ TEST_F(KindsTest, AnUnknownItemNameFailsTheAsset) {
 
 }  // namespace
 }  // namespace KindsTests
+
+namespace KindsTests {
+namespace {
+
+struct UnknownValueCase {
+    const char* kind;
+    const char* fields;
+    const char* error;  // part of the logged line
+};
+
+TEST_F(KindsTest, AnUnknownEnumValueFailsTheAssetNamingTheField) {
+    const std::vector<UnknownValueCase> cases = {
+        {"UpgradeGatheringToolTaskSettings", R"("_tool": "Excalibur")", "field 'fields._tool': 'Excalibur' is no ItemId"},
+        {"CraftItemTaskSettings", R"("_workshop": 5000)", "field 'fields._workshop': 5000 is no WorkshopId"},
+        {"UpgradeObjectTaskSettings", R"("_objectId": 99999, "_level": 2)",
+         "field 'fields._objectId': 99999 is no UpgradableObjectId"},
+        {"UpgradeProgressableTaskSettings", R"("_progressableId": "Moon", "_level": 2)",
+         "field 'fields._progressableId': 'Moon' is no ProgressableId"},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) AddTask("Broken" + std::to_string(i), cases[i].kind, cases[i].fields);
+    Load();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].kind);
+        Engine::AssetHandle handle = catalogue.LoadAsset("Tasks/Broken" + std::to_string(i));
+        EXPECT_EQ(handle.ResultAs<TaskSettings>(), nullptr);
+        EXPECT_TRUE(host.GetLog().ContainsSubstring(Engine::LogLevel::Error, cases[i].error));
+        handle.Release();
+    }
+}
+
+}  // namespace
+}  // namespace KindsTests

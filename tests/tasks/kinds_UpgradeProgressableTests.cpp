@@ -21,8 +21,8 @@ using Tundralis::ItemTypeAmountPair;
 using Tundralis::ProcessingState;
 using Tundralis::ProgressableId;
 
-const auto Stove = static_cast<ProgressableId>(7);
-const auto OtherProgressable = static_cast<ProgressableId>(8);
+const auto Stove = static_cast<ProgressableId>(11);
+const auto OtherProgressable = static_cast<ProgressableId>(12);
 
 using Lines = std::vector<std::pair<ItemId, int>>;
 
@@ -80,7 +80,7 @@ protected:
 
     void Declare(const std::string& name, int targetLevel) {
         AddTask(name, "UpgradeProgressableTaskSettings",
-                R"("_progressableId": 7, "_level": )" + std::to_string(targetLevel));
+                R"("_progressableId": 11, "_level": )" + std::to_string(targetLevel));
         _declared.push_back(name);
     }
 
@@ -216,9 +216,9 @@ TEST_F(UpgradeProgressableTest, CameraTargetIsTheWorkshopAndAMissingOneIsNamed) 
     UpgradeProgressableTask& task = Task(2);
     EXPECT_EQ(*task.ProvideCameraTarget(), std::vector<ICameraFocusable*>{nullptr});
     EXPECT_EQ(messages,
-              std::vector<std::string>{"Object with id 7 of type IProgressableWorkshop is not found in the registry."});
+              std::vector<std::string>{"Object with id 11 of type IProgressableWorkshop is not found in the registry."});
     auto* workshop = Spawn<FakeWorkshop>("Stove");
-    SceneObjectsRegistry::Include<Tundralis::IProgressableWorkshop>(7, workshop);
+    SceneObjectsRegistry::Include<Tundralis::IProgressableWorkshop>(11, workshop);
     EXPECT_EQ(*task.ProvideCameraTarget(), std::vector<ICameraFocusable*>{workshop});
 }
 
