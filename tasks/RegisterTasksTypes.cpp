@@ -20,6 +20,8 @@
 #include "tasks/kinds/DestructibleObjectGroupTaskSettings.h"
 #include "tasks/kinds/ListenToRadioTask.h"
 #include "tasks/kinds/ListenToRadioTaskSettings.h"
+#include "tasks/kinds/SceneStateChangeableObjectsTask.h"
+#include "tasks/kinds/SceneStateChangeableObjectsTaskSettings.h"
 #include "tasks/kinds/UnfinishableTask.h"
 #include "tasks/kinds/UnfinishableTaskSettings.h"
 #include "tasks/kinds/UpgradeGatheringToolTask.h"
@@ -69,6 +71,9 @@ void RegisterTasksTypes(Engine::TypeRegistry& types) {
     RegisterTaskType<UpgradeGatheringToolTask>(types, "Tundralis.Gameplay.Tasks.UpgradeGatheringToolTask");
     RegisterTaskSettingsType<CraftItemTaskSettings>(types, "Tundralis.Gameplay.Tasks.CraftItemTaskSettings");
     RegisterTaskType<CraftItemTask>(types, "Tundralis.Gameplay.Tasks.CraftItemTask");
+    RegisterTaskSettingsType<SceneStateChangeableObjectsTaskSettings>(
+        types, "Tundralis.Gameplay.Tasks.SceneStateChangeableObjectsTaskSettings");
+    RegisterTaskType<SceneStateChangeableObjectsTask>(types, "Tundralis.Gameplay.Tasks.SceneStateChangeableObjectsTask");
 }
 
 }  // namespace Tundralis::Gameplay::Tasks

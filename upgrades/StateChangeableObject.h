@@ -14,6 +14,7 @@
 #include "player/character/SimpleInteractable.h"
 #include "upgrades/ISceneStateChangableObject.h"
 #include "upgrades/IUpgradableForcable.h"
+#include "upgrades/IStateChangeableObject.h"
 #include "upgrades/StatefullObjectData.h"
 #include "upgrades/UpgradableObjectId.h"
 #include "world/camera/ICameraFocusable.h"
@@ -39,7 +40,8 @@ class UpgradableObjectLevel;
 class StateChangeableObject : public Gameplay::SimpleInteractable,
                               public Gameplay::INavmeshUpdater,
                               public IUpgradableForcable,
-                              public Gameplay::ICameraFocusable {
+                              public Gameplay::ICameraFocusable,
+                              public IStateChangeableObject {
 public:
     ENGINE_CLASS(StateChangeableObject, SimpleInteractable)
     static inline const char* const MissingBoundsMessage = "[StateChangeableObject] No valid navmesh bounds. ";
@@ -49,12 +51,17 @@ public:
     Engine::Event<StateChangeableObject&> AfterUpdate;
     Engine::Event<> AfterNavmeshUpdate;
 
-    int CurrentStateIndex() const { return _stateIndex; }
+    int CurrentStateIndex() const override { return _stateIndex; }
     int StatesAmount() const { return static_cast<int>(_states.size()); }
-    bool MaxState() const { return _stateIndex >= StatesAmount() - 1; }
+    bool MaxState() const override { return _stateIndex >= StatesAmount() - 1; }
     bool IsInteractable() const override { return _interactable && _stateIndex < StatesAmount() - 1; }
     UpgradableObjectId GetUpgradableId() const { return _upgradableId; }
-    StatefullObjectData* ObjectData() const { return _data.get(); }
+    StatefullObjectData* ObjectData() const override { return _data.get(); }
+    Engine::Subscription SubscribeStateChanged(std::function<void()> handler) override {
+        return Engine::Subscription(StateChanged, [handler = std::move(handler)](StateChangeableObject&) { handler(); });
+    }
+    UpgradableObjectId UpgradableId() const override { return _upgradableId; }
+    std::string GuidText() const override { return _id.Value.value_or(std::string()); }
     IStateChangeableObjectBehaviour* Behaviour() const { return _behaviour; }
     bool AffectsNavmesh() const { return _affectsNavmesh; }
     Engine::GameObject* ParentObject() const;
@@ -99,7 +106,6 @@ protected:
     void Awake() override;
     void OnDestroy() override;
     void OnAllStatesFinished();
-    std::string GuidText() const { return _id.Value.value_or(std::string()); }
     IModelsHolder* Models() const { return _models; }
 
 private:

@@ -6,13 +6,13 @@
 #include "items/ItemId.h"
 #include "platform/core/Event.h"
 #include "platform/core/OrderedMap.h"
-#include "upgrades/IUpgradableRequirementsDataProvider.h"
+#include "upgrades/IStatefullObjectData.h"
 #include "upgrades/StateChangeableObjectSettings.h"
 
 namespace Tundralis {
 
 // The items put into a state-changeable object so far and its timer.
-class StatefullObjectData final : public IUpgradableRequirementsDataProvider {
+class StatefullObjectData final : public IStatefullObjectData {
 public:
     StatefullObjectData(std::string objectId, const StateChangeableObjectSettings& settings)
         : _objectId(std::move(objectId)), _settings(settings) {}
@@ -35,6 +35,9 @@ public:
     bool AreAllRequiredItemsApplied() const override;
     int GetItemsRequirement(ItemId id) const override;
     int GetAppliedItemsCount(ItemId id) const override;
+    const StateChangeableObjectSettings::ItemPerAmount& RequiredItems() const override {
+        return _settings.RequiredItems();
+    }
 
 private:
     std::string _objectId;

@@ -1,0 +1,121 @@
+#include "tasks/kinds/SceneStateChangeableObjectsTask.h"
+
+#include "crafting/ICraftSettings.h"
+#include "framework/BraskLogger.h"
+#include "framework/TextFormat.h"
+#include "hud/IFlyingResources.h"
+#include "items/inventory/InventoryModel.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "spine/registry/SceneObjectsRegistry.h"
+#include "spine/settings/SettingsModel.h"
+#include "tasks/core/ModelsHolderExtensions.h"
+#include "tasks/requirements/SummedRequirementLines.h"
+#include "tasks/requirements/UpgradeObjectTaskRequirement.h"
+#include "upgrades/ISceneStateChangableObject.h"
+#include "upgrades/IStateChangeableObject.h"
+#include "world/effects/IShaderConstantBlink.h"
+
+namespace Tundralis::Gameplay::Tasks {
+
+SceneStateChangeableObjectsTask::SceneStateChangeableObjectsTask(
+    int index, IModelsHolder* models, const TaskSettings* settings,
+    std::unique_ptr<IGameStateTaskDataRelatedProvider> provider)
+    : TaskWithResourceRequirements(index, models, settings, std::move(provider)) {
+    _settingsModel = ModelsHolderExtensions::Find<SettingsModel>(models);
+    _inventoryModel = ModelsHolderExtensions::Find<InventoryModel>(models);
+    _flyingResourceModel = ModelsHolderExtensions::Find<IFlyingResources>(models);
+    // Only the story scene's kind counts; a miss is expected and not logged.
+    ISceneStateChangableObject* owner = nullptr;
+    if (!_taskSettings->ObjectId().empty() &&
+        SceneObjectsRegistry::TryGetGuidOwner<ISceneStateChangableObject>(_taskSettings->ObjectId(), owner))
+        _stateChangeableObject = dynamic_cast<IStateChangeableObject*>(owner);
+    // Said once here: the task then waits for nothing.
+    if (_stateChangeableObject == nullptr)
+        Brask::BraskLogger::LogError(Brask::TextFormat::Format(
+            "[SceneStateChangeableObjectsTask] No state-changeable object {0} in the scene", _taskSettings->ObjectId()));
+}
+
+std::type_index SceneStateChangeableObjectsTask::ViewModelType() const {
+    // The HUD's task view models are not part of the game yet.
+    return typeid(void);
+}
+
+void SceneStateChangeableObjectsTask::CreateRequirements() {
+    _requirements = ITaskRequirement::List{};
+    if (_stateChangeableObject == nullptr || _stateChangeableObject->ObjectData() == nullptr) return;
+    for (const auto& [item, count] : _stateChangeableObject->ObjectData()->RequiredItems())
+        UpdateRequirement(item, count);
+}
+
+void SceneStateChangeableObjectsTask::UpdateRequirement(ItemId item, int amount) {
+    IUpgradableRequirementsDataProvider* provider = _stateChangeableObject->ObjectData();
+    AddRequiredAmount<UpgradeObjectTaskRequirement>(*_requirements, item, amount, [this, provider](ItemId id, int n) {
+        return std::make_unique<UpgradeObjectTaskRequirement>(_models, id, n, provider);
+    });
+}
+
+void SceneStateChangeableObjectsTask::OnStarted() {
+    TaskWithResourceRequirements::OnStarted();
+    if (_stateChangeableObject == nullptr) return;
+    if (_inventoryModel != nullptr)
+        _itemChanged = Engine::Subscription(_inventoryModel->ItemChanged,
+                                            [this](ItemId id, int, const std::string&) { TryUpdateRequirements(id); });
+    if (_flyingResourceModel != nullptr)
+        _pendingChanged = Engine::Subscription(_flyingResourceModel->PendingResourceCountChanged(),
+                                               [this](ItemId id, int) { TryUpdateRequirements(id); });
+    // The object's own event: every raise is about this object.
+    _stateChanged = _stateChangeableObject->SubscribeStateChanged([this] { UpdateAllRequirements(); });
+    // Past its first state the object already holds the items.
+    if (_stateChangeableObject->CurrentStateIndex() != 0) ForceCompleteRequirements();
+    if (!_taskSettings->MakeTargetBlinkConstantly()) return;
+    auto* component = dynamic_cast<Engine::Component*>(_stateChangeableObject);
+    Engine::GameObject* gameObject = component != nullptr ? component->GetGameObject() : nullptr;
+    if (gameObject == nullptr) return;
+    if (auto* existing = dynamic_cast<Engine::Component*>(gameObject->GetComponent<IShaderConstantBlink>())) {
+        _constantBlink = existing;
+        _destroyBlink = false;
+    } else {
+        _constantBlink = IShaderConstantBlink::AddTo(*gameObject);
+    }
+}
+
+void SceneStateChangeableObjectsTask::TryUpdateRequirements(ItemId item) {
+    const ICraftSettings* craft = _settingsModel != nullptr ? _settingsModel->Local().Craft<ICraftSettings>() : nullptr;
+    TryUpdateRequirementsOf(item, craft);
+}
+
+bool SceneStateChangeableObjectsTask::IsCompleted() {
+    return _stateChangeableObject != nullptr && _stateChangeableObject->MaxState();
+}
+
+void SceneStateChangeableObjectsTask::OnComplete() {
+    TaskWithResourceRequirements::OnComplete();
+    // A blink the object had before the task stays.
+    if (_destroyBlink && _constantBlink) Engine::Destroy(_constantBlink.Get());
+    _constantBlink = nullptr;
+}
+
+std::optional<std::vector<ICameraFocusable*>> SceneStateChangeableObjectsTask::ProvideCameraTarget() {
+    return std::vector<ICameraFocusable*>{dynamic_cast<ICameraFocusable*>(_stateChangeableObject)};
+}
+
+std::string SceneStateChangeableObjectsTask::GetLogString() const {
+    // Without the object the asset's GUID is all there is to name.
+    if (_stateChangeableObject == nullptr)
+        StringBuilder = Brask::TextFormat::Format("Fix object {0} with id {1}", "None", _taskSettings->ObjectId());
+    else
+        StringBuilder = Brask::TextFormat::Format("Fix object {0} with id {1}",
+                                                  UpgradableObjectIdText(_stateChangeableObject->UpgradableId()),
+                                                  _stateChangeableObject->GuidText());
+    return StringBuilder;
+}
+
+void SceneStateChangeableObjectsTask::Dispose() {
+    TaskWithResourceRequirements::Dispose();
+    _itemChanged.Reset();
+    _pendingChanged.Reset();
+    _stateChanged.Reset();
+}
+
+}  // namespace Tundralis::Gameplay::Tasks
