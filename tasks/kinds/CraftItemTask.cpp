@@ -78,12 +78,7 @@ void CraftItemTask::CreateRequirements() {
 
 void CraftItemTask::OnStarted() {
     TaskWithResourceRequirements::OnStarted();
-    if (_inventoryModel != nullptr)
-        _itemChanged = Engine::Subscription(_inventoryModel->ItemChanged,
-                                            [this](ItemId id, int, const std::string&) { TryUpdateRequirements(id); });
-    if (_flyingResourcesModel != nullptr)
-        _pendingChanged = Engine::Subscription(_flyingResourcesModel->PendingResourceCountChanged(),
-                                               [this](ItemId id, int) { TryUpdateRequirements(id); });
+    _itemChanges.Subscribe(_inventoryModel, _flyingResourcesModel, [this](ItemId id) { TryUpdateRequirements(id); });
     if (_craftModel != nullptr)
         _craftStarted = Engine::Subscription(_craftModel->CraftStarted(),
                                              [this](WorkshopId workshop, ItemId) { TryUpdateRequirements(workshop); });
@@ -155,8 +150,7 @@ std::string CraftItemTask::GetLogString() const {
 
 void CraftItemTask::Dispose() {
     TaskWithResourceRequirements::Dispose();
-    _itemChanged.Reset();
-    _pendingChanged.Reset();
+    _itemChanges.Reset();
     _craftStarted.Reset();
 }
 

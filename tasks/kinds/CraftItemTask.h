@@ -2,6 +2,7 @@
 
 #include "platform/core/Event.h"
 #include "tasks/kinds/CraftItemTaskSettings.h"
+#include "tasks/requirements/ItemChangeSubscriptions.h"
 #include "tasks/requirements/TaskWithResourceRequirements.h"
 
 namespace Tundralis {
@@ -49,8 +50,7 @@ private:
     InventoryModel* _inventoryModel = nullptr;
     IFlyingResources* _flyingResourcesModel = nullptr;
     bool _missingRecipeLogged = false;
-    Engine::Subscription _itemChanged;
-    Engine::Subscription _pendingChanged;
+    ItemChangeSubscriptions _itemChanges;
     Engine::Subscription _craftStarted;
 };
 

@@ -58,26 +58,13 @@ void SceneStateChangeableObjectsTask::UpdateRequirement(ItemId item, int amount)
 void SceneStateChangeableObjectsTask::OnStarted() {
     TaskWithResourceRequirements::OnStarted();
     if (_stateChangeableObject == nullptr) return;
-    if (_inventoryModel != nullptr)
-        _itemChanged = Engine::Subscription(_inventoryModel->ItemChanged,
-                                            [this](ItemId id, int, const std::string&) { TryUpdateRequirements(id); });
-    if (_flyingResourceModel != nullptr)
-        _pendingChanged = Engine::Subscription(_flyingResourceModel->PendingResourceCountChanged(),
-                                               [this](ItemId id, int) { TryUpdateRequirements(id); });
+    _itemChanges.Subscribe(_inventoryModel, _flyingResourceModel, [this](ItemId id) { TryUpdateRequirements(id); });
     // The object's own event: every raise is about this object.
     _stateChanged = _stateChangeableObject->SubscribeStateChanged([this] { UpdateAllRequirements(); });
     // Past its first state the object already holds the items.
     if (_stateChangeableObject->CurrentStateIndex() != 0) ForceCompleteRequirements();
     if (!_taskSettings->MakeTargetBlinkConstantly()) return;
-    auto* component = dynamic_cast<Engine::Component*>(_stateChangeableObject);
-    Engine::GameObject* gameObject = component != nullptr ? component->GetGameObject() : nullptr;
-    if (gameObject == nullptr) return;
-    if (auto* existing = dynamic_cast<Engine::Component*>(gameObject->GetComponent<IShaderConstantBlink>())) {
-        _constantBlink = existing;
-        _destroyBlink = false;
-    } else {
-        _constantBlink = IShaderConstantBlink::AddTo(*gameObject);
-    }
+    _constantBlink.Attach(dynamic_cast<Engine::Component*>(_stateChangeableObject));
 }
 
 void SceneStateChangeableObjectsTask::TryUpdateRequirements(ItemId item) {
@@ -92,8 +79,7 @@ bool SceneStateChangeableObjectsTask::IsCompleted() {
 void SceneStateChangeableObjectsTask::OnComplete() {
     TaskWithResourceRequirements::OnComplete();
     // A blink the object had before the task stays.
-    if (_destroyBlink && _constantBlink) Engine::Destroy(_constantBlink.Get());
-    _constantBlink = nullptr;
+    _constantBlink.Release();
 }
 
 std::optional<std::vector<ICameraFocusable*>> SceneStateChangeableObjectsTask::ProvideCameraTarget() {
@@ -113,8 +99,7 @@ std::string SceneStateChangeableObjectsTask::GetLogString() const {
 
 void SceneStateChangeableObjectsTask::Dispose() {
     TaskWithResourceRequirements::Dispose();
-    _itemChanged.Reset();
-    _pendingChanged.Reset();
+    _itemChanges.Reset();
     _stateChanged.Reset();
 }
 

@@ -4,6 +4,8 @@
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "tasks/kinds/SceneStateChangeableObjectsTaskSettings.h"
+#include "tasks/kinds/TaskTargetBlink.h"
+#include "tasks/requirements/ItemChangeSubscriptions.h"
 #include "tasks/requirements/TaskWithResourceRequirements.h"
 
 namespace Tundralis {
@@ -47,11 +49,8 @@ private:
     InventoryModel* _inventoryModel = nullptr;
     IFlyingResources* _flyingResourceModel = nullptr;
     IStateChangeableObject* _stateChangeableObject = nullptr;
-    // False when the object already blinked before the task.
-    bool _destroyBlink = true;
-    Engine::Ref<Engine::Component> _constantBlink;
-    Engine::Subscription _itemChanged;
-    Engine::Subscription _pendingChanged;
+    TaskTargetBlink _constantBlink;
+    ItemChangeSubscriptions _itemChanges;
     Engine::Subscription _stateChanged;
 };
 

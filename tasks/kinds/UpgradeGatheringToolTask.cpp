@@ -118,12 +118,7 @@ void UpgradeGatheringToolTask::UpdateRequirement(ItemId item, int amount) {
 
 void UpgradeGatheringToolTask::OnStarted() {
     TaskWithResourceRequirements::OnStarted();
-    if (_inventoryModel != nullptr)
-        _itemChanged = Engine::Subscription(_inventoryModel->ItemChanged,
-                                            [this](ItemId id, int, const std::string&) { TryUpdateRequirements(id); });
-    if (_flyingResourcesModel != nullptr)
-        _pendingChanged = Engine::Subscription(_flyingResourcesModel->PendingResourceCountChanged(),
-                                               [this](ItemId id, int) { TryUpdateRequirements(id); });
+    _itemChanges.Subscribe(_inventoryModel, _flyingResourcesModel, [this](ItemId id) { TryUpdateRequirements(id); });
     if (_craftModel != nullptr)
         _craftedItemsClaimed = Engine::Subscription(_craftModel->CraftedItemsClaimed(),
                                                     [this](WorkshopId workshop, ItemId, int) {
@@ -178,8 +173,7 @@ std::string UpgradeGatheringToolTask::GetLogString() const {
 
 void UpgradeGatheringToolTask::Dispose() {
     TaskWithResourceRequirements::Dispose();
-    _itemChanged.Reset();
-    _pendingChanged.Reset();
+    _itemChanges.Reset();
     _craftedItemsClaimed.Reset();
 }
 

@@ -6,6 +6,7 @@
 #include "items/GatheringToolType.h"
 #include "platform/core/Event.h"
 #include "tasks/kinds/UpgradeGatheringToolTaskSettings.h"
+#include "tasks/requirements/ItemChangeSubscriptions.h"
 #include "tasks/requirements/TaskWithResourceRequirements.h"
 
 namespace Tundralis {
@@ -66,8 +67,7 @@ private:
     const ItemsSettings* _itemsSettings = nullptr;
     std::unordered_map<ItemId, int> _toolsLevels;
     const GatheringToolItemSettings* _toolItem = nullptr;
-    Engine::Subscription _itemChanged;
-    Engine::Subscription _pendingChanged;
+    ItemChangeSubscriptions _itemChanges;
     Engine::Subscription _craftedItemsClaimed;
 };
 

@@ -69,12 +69,7 @@ void UpgradeObjectTask::UpdateRequirement(ItemId item, int amount) {
 
 void UpgradeObjectTask::OnStarted() {
     TaskWithResourceRequirements::OnStarted();
-    if (_inventoryModel != nullptr)
-        _itemChanged = Engine::Subscription(_inventoryModel->ItemChanged,
-                                            [this](ItemId id, int, const std::string&) { TryUpdateRequirements(id); });
-    if (_flyingResourceModel != nullptr)
-        _pendingChanged = Engine::Subscription(_flyingResourceModel->PendingResourceCountChanged(),
-                                               [this](ItemId id, int) { TryUpdateRequirements(id); });
+    _itemChanges.Subscribe(_inventoryModel, _flyingResourceModel, [this](ItemId id) { TryUpdateRequirements(id); });
     if (_upgradableObjectsModel != nullptr)
         _stateChanged = Engine::Subscription(
             _upgradableObjectsModel->UpgradableObjectStateChanged(),
@@ -82,14 +77,9 @@ void UpgradeObjectTask::OnStarted() {
 
     auto* object = SceneObjectsRegistry::Get<IUpgradableObject>(static_cast<int>(_taskSettings->ObjectId()), true);
     auto* component = dynamic_cast<Engine::Component*>(object);
-    Engine::GameObject* gameObject = component != nullptr ? component->GetGameObject() : nullptr;
-    if (!_taskSettings->MakeTargetBlinkConstantly() || gameObject == nullptr) return;
-    if (auto* existing = dynamic_cast<Engine::Component*>(gameObject->GetComponent<IShaderConstantBlink>())) {
-        _constantBlink = existing;
-        _destroyBlink = false;
-    } else {
-        _constantBlink = IShaderConstantBlink::AddTo(*gameObject);
-    }
+    if (!_taskSettings->MakeTargetBlinkConstantly() || component == nullptr || component->GetGameObject() == nullptr)
+        return;
+    _constantBlink.Attach(component);
     if (IsAlreadyUpgradingThatObject()) ForceCompleteRequirements();
 }
 
@@ -113,8 +103,7 @@ bool UpgradeObjectTask::IsCompleted() {
 void UpgradeObjectTask::OnComplete() {
     TaskWithResourceRequirements::OnComplete();
     // A blink the object had before the task stays.
-    if (_destroyBlink && _constantBlink) Engine::Destroy(_constantBlink.Get());
-    _constantBlink = nullptr;
+    _constantBlink.Release();
 }
 
 std::optional<std::vector<ICameraFocusable*>> UpgradeObjectTask::ProvideCameraTarget() {
@@ -129,8 +118,7 @@ std::string UpgradeObjectTask::GetLogString() const {
 
 void UpgradeObjectTask::Dispose() {
     TaskWithResourceRequirements::Dispose();
-    _itemChanged.Reset();
-    _pendingChanged.Reset();
+    _itemChanges.Reset();
     _stateChanged.Reset();
 }
 

@@ -3,7 +3,9 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "tasks/kinds/TaskTargetBlink.h"
 #include "tasks/kinds/UpgradeObjectTaskSettings.h"
+#include "tasks/requirements/ItemChangeSubscriptions.h"
 #include "tasks/requirements/TaskWithResourceRequirements.h"
 
 namespace Tundralis {
@@ -48,11 +50,8 @@ private:
     IUpgradableObjectData* _upgradableObject = nullptr;
     InventoryModel* _inventoryModel = nullptr;
     IFlyingResources* _flyingResourceModel = nullptr;
-    // False when the object already blinked before the task.
-    bool _destroyBlink = true;
-    Engine::Ref<Engine::Component> _constantBlink;
-    Engine::Subscription _itemChanged;
-    Engine::Subscription _pendingChanged;
+    TaskTargetBlink _constantBlink;
+    ItemChangeSubscriptions _itemChanges;
     Engine::Subscription _stateChanged;
 };
 

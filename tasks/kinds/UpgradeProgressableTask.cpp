@@ -61,12 +61,7 @@ void UpgradeProgressableTask::UpdateRequirement(ItemId item, int amount) {
 
 void UpgradeProgressableTask::OnStarted() {
     TaskWithResourceRequirements::OnStarted();
-    if (_inventoryModel != nullptr)
-        _itemChanged = Engine::Subscription(_inventoryModel->ItemChanged,
-                                            [this](ItemId id, int, const std::string&) { TryUpdateRequirements(id); });
-    if (_flyingResourcesModel != nullptr)
-        _pendingChanged = Engine::Subscription(_flyingResourcesModel->PendingResourceCountChanged(),
-                                               [this](ItemId id, int) { TryUpdateRequirements(id); });
+    _itemChanges.Subscribe(_inventoryModel, _flyingResourcesModel, [this](ItemId id) { TryUpdateRequirements(id); });
     if (_progressablesModel != nullptr)
         _upgradeStarted = Engine::Subscription(_progressablesModel->UpgradeStarted(),
                                                [this](ProgressableId id) { OnUpgradeStarted(id); });
@@ -107,8 +102,7 @@ std::string UpgradeProgressableTask::GetLogString() const {
 
 void UpgradeProgressableTask::Dispose() {
     TaskWithResourceRequirements::Dispose();
-    _itemChanged.Reset();
-    _pendingChanged.Reset();
+    _itemChanges.Reset();
     _upgradeStarted.Reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Event.h"
 #include "tasks/kinds/UpgradeProgressableTaskSettings.h"
+#include "tasks/requirements/ItemChangeSubscriptions.h"
 #include "tasks/requirements/TaskWithResourceRequirements.h"
 
 namespace Tundralis {
@@ -42,8 +43,7 @@ private:
     SettingsModel* _settingsModel = nullptr;
     InventoryModel* _inventoryModel = nullptr;
     IFlyingResources* _flyingResourcesModel = nullptr;
-    Engine::Subscription _itemChanged;
-    Engine::Subscription _pendingChanged;
+    ItemChangeSubscriptions _itemChanges;
     Engine::Subscription _upgradeStarted;
 };
 

@@ -33,6 +33,7 @@
 #include "tasks/RegisterTasksTypes.h"
 #include "tasks/core/DefaultTaskDataRelatedProvider.h"
 #include "tasks/core/TaskSettings.h"
+#include "tasks/requirements/ITaskWithRequirements.h"
 #include "tests/spine/saving_Fakes.h"
 #include "tests/spine/settings_TestContent.h"
 #include "tests/tasks/TasksTestSupport.h"
@@ -352,6 +353,24 @@ private:
     std::vector<Engine::AssetHandle> _handles;
     std::vector<std::unique_ptr<Task>> _tasks;
 };
+
+// (item, required amount) of each line, in list order.
+template <typename Line>
+std::vector<std::pair<ItemId, int>> RequiredLines(const ITaskWithRequirements& task) {
+    std::vector<std::pair<ItemId, int>> lines;
+    for (const auto& entry : *task.TaskRequirements()) {
+        const auto& line = dynamic_cast<const Line&>(*entry);
+        lines.emplace_back(line.ResourceId(), line.RequiredAmount());
+    }
+    return lines;
+}
+
+// Every line of the list is marked met (an empty list too).
+inline bool AllLinesMet(const ITaskWithRequirements& task) {
+    for (const auto& line : *task.TaskRequirements())
+        if (!line->IsCompleted().Value()) return false;
+    return true;
+}
 
 // Counts the raises of an event while it lives.
 class RaiseCounter {

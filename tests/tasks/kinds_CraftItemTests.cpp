@@ -90,19 +90,8 @@ protected:
         crafts->ClaimCraftResult(workshop);
     }
 
-    static Lines LinesOf(const CraftItemTask& task) {
-        Lines lines;
-        for (const auto& entry : *task.TaskRequirements()) {
-            const auto& line = dynamic_cast<const CraftTaskRequirement&>(*entry);
-            lines.emplace_back(line.ResourceId(), line.RequiredAmount());
-        }
-        return lines;
-    }
-    static bool AllMet(const CraftItemTask& task) {
-        for (const auto& line : *task.TaskRequirements())
-            if (!line->IsCompleted().Value()) return false;
-        return true;
-    }
+    static Lines LinesOf(const CraftItemTask& task) { return RequiredLines<CraftTaskRequirement>(task); }
+    static bool AllMet(const CraftItemTask& task) { return AllLinesMet(task); }
 
     FakeFlyingResources* flying = nullptr;
     CraftModel* crafts = nullptr;

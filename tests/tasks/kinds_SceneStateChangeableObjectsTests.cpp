@@ -114,11 +114,7 @@ protected:
         }
         return lines;
     }
-    static bool AllMet(const SceneStateChangeableObjectsTask& task) {
-        for (const auto& line : *task.TaskRequirements())
-            if (!line->IsCompleted().Value()) return false;
-        return true;
-    }
+    static bool AllMet(const SceneStateChangeableObjectsTask& task) { return AllLinesMet(task); }
 
     FakeShed* shed = nullptr;
     Brask::BraskLogCapture log;

@@ -97,19 +97,8 @@ protected:
 
     void Hold(GatheringToolType type, int level) { held->levels[type] = level; }
 
-    static Lines LinesOf(const UpgradeGatheringToolTask& task) {
-        Lines lines;
-        for (const auto& entry : *task.TaskRequirements()) {
-            const auto& line = dynamic_cast<const UpgradeToolTaskItemRequirement&>(*entry);
-            lines.emplace_back(line.ResourceId(), line.RequiredAmount());
-        }
-        return lines;
-    }
-    static bool AllMet(const UpgradeGatheringToolTask& task) {
-        for (const auto& line : *task.TaskRequirements())
-            if (!line->IsCompleted().Value()) return false;
-        return true;
-    }
+    static Lines LinesOf(const UpgradeGatheringToolTask& task) { return RequiredLines<UpgradeToolTaskItemRequirement>(task); }
+    static bool AllMet(const UpgradeGatheringToolTask& task) { return AllLinesMet(task); }
 
     FakeHeldTools* held = nullptr;
     CraftModel* crafts = nullptr;

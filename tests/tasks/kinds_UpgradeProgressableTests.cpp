@@ -98,19 +98,8 @@ protected:
         return Make<UpgradeProgressableTask>(name);
     }
 
-    static Lines LinesOf(const UpgradeProgressableTask& task) {
-        Lines lines;
-        for (const auto& entry : *task.TaskRequirements()) {
-            const auto& line = dynamic_cast<const UpgradeProgressableTaskItemRequirement&>(*entry);
-            lines.emplace_back(line.ResourceId(), line.RequiredAmount());
-        }
-        return lines;
-    }
-    static bool AllMet(const UpgradeProgressableTask& task) {
-        for (const auto& line : *task.TaskRequirements())
-            if (!line->IsCompleted().Value()) return false;
-        return true;
-    }
+    static Lines LinesOf(const UpgradeProgressableTask& task) { return RequiredLines<UpgradeProgressableTaskItemRequirement>(task); }
+    static bool AllMet(const UpgradeProgressableTask& task) { return AllLinesMet(task); }
 
     FakeProgressables* progressables = nullptr;
     FakeProgressableUpgrades* table = nullptr;
