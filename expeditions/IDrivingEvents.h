@@ -8,8 +8,8 @@ namespace Tundralis::Gameplay::Expeditions {
 class IDrivingEvents {
 public:
     virtual ~IDrivingEvents() = default;
-    virtual Engine::Event<>& OnSetupDriverOnBike() = 0;
-    virtual Engine::Event<>& OnDriverOffBike() = 0;
+    virtual Engine::Event<>& OnSetupDriverOnBikeEvent() = 0;
+    virtual Engine::Event<>& OnDriverOffBikeEvent() = 0;
     virtual bool IsDriveActive() const = 0;
 };
 

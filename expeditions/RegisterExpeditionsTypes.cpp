@@ -1,16 +1,81 @@
 #include "expeditions/RegisterExpeditionsTypes.h"
 
+#include <memory>
+
+#include "combat/ICharacterCombatSwitch.h"
+#include "companion/IDrivingCompanion.h"
+#include "expeditions/driving/DriveVehicle.h"
+#include "expeditions/driving/DriveVehicleAnimations.h"
+#include "expeditions/driving/DriveVehicleEffects.h"
+#include "expeditions/driving/DriveVehicleSounds.h"
+#include "expeditions/driving/DrivingDestructible.h"
+#include "expeditions/driving/DrivingModel.h"
+#include "expeditions/driving/DrivingSettings.h"
+#include "expeditions/driving/DrivingSpline.h"
+#include "expeditions/driving/DrivingStarter.h"
+#include "expeditions/driving/DrivingWindow.h"
 #include "expeditions/goals/ChunkGoalHandlerData.h"
 #include "expeditions/goals/ChunkGoalSettings.h"
 #include "expeditions/goals/ChunkStateData.h"
+#include "hud/UIModelPersistentAdapter.h"
 #include "platform/core/TypeRegistry.h"
+#include "player/character/CharacterInteractionModel.h"
+#include "player/character/CharacterMovementModel.h"
+#include "player/character/InputModel.h"
+#include "player/destructibles/ItemsDropModel.h"
+#include "player/gathering/CharacterGatheringModel.h"
+#include "spine/gameplay/GameplayModelRow.h"
+#include "spine/gameplay/GameplayRowsState.h"
+#include "spine/gameplay/GameplaySceneContext.h"
+#include "spine/scenes/ScenesModel.h"
+#include "spine/settings/SettingsModel.h"
+#include "world/camera/GameplayCameraModel.h"
 
 namespace Tundralis::Gameplay {
+
+namespace {
+
+// Every gameplay state has one; outside an expedition it has no path and does nothing.
+GameplayModelRow::Made CreateDrivingModel(GameplayRowsState& state) {
+    DrivingModel::Collaborators c;
+    c.interaction = state.Get<CharacterInteractionModel>(true);
+    if (c.interaction == nullptr) return {};
+    c.input = state.Get<InputModel>(true);
+    c.movement = state.Get<CharacterMovementModel>(true);
+    c.camera = state.Get<GameplayCameraModel>(true);
+    c.gathering = state.Get<CharacterGatheringModel>(true);
+    c.combat = state.FindProvider<ICharacterCombatSwitch>();
+    c.itemsDrop = state.Get<ItemsDropModel>(true);
+    if (auto* settings = state.Get<SettingsModel>(true)) c.settings = settings->Local().Driving<DrivingSettings>();
+    if (auto* scenes = state.Get<ScenesModel>(true))
+        if (auto* context = scenes->TryGetActiveSceneContext<GameplaySceneContext>(true))
+            c.spline = dynamic_cast<DrivingSpline*>(context->DrivingSpline());
+    if (auto* adapter = state.Get<UI::UIModelPersistentAdapter>(true)) c.ui = adapter->GetUIModel();
+    if (auto* source = state.FindProvider<IDrivingCompanionSource>()) c.companion = source->GetDrivingCompanion();
+    return GameplayModelRow::Made::Of(std::make_unique<DrivingModel>(std::move(c)));
+}
+
+}  // namespace
 
 void RegisterExpeditionsTypes(Engine::TypeRegistry& types) {
     types.Register<ChunkStateData>("Tundralis.Gameplay.ChunkStateData, Assembly-CSharp");
     types.Register<ChunkGoalHandlerData>("Tundralis.Gameplay.ChunkGoalHandlerData, Assembly-CSharp");
     types.Register<CinematicChunkGoalSettings>("Tundralis.Gameplay.CinematicChunkGoalSettings");
+
+    types.Register<DrivingSettings>("Tundralis.Gameplay.DrivingSettings");
+    types.Register<DrivingSpline, Expeditions::IDrivingPath>("Tundralis.Gameplay.DrivingSpline");
+    types.Register<DrivingStarter>("Tundralis.Gameplay.DrivingStarter");
+    types.Register<DriveVehicle>("Tundralis.Gameplay.DriveVehicle");
+    types.Register<DriveVehicleAnimations>("Tundralis.Gameplay.DriveVehicleAnimations");
+    types.Register<DriveVehicleEffects>("Tundralis.Gameplay.DriveVehicleEffects");
+    types.Register<DriveVehicleSounds>("Tundralis.Gameplay.DriveVehicleSounds");
+    types.Register<DrivingDestructible>("Tundralis.Gameplay.DrivingDestructible");
+    types.Register<ContinueDriveWindow>("Tundralis.Gameplay.ContinueDriveWindow");
+    types.Register<LeaveExpeditionByVehicleWindow>("Tundralis.Gameplay.LeaveExpeditionByVehicleWindow");
+    types.Register<StartDrivingWindow>("Tundralis.Gameplay.StartDrivingWindow");
+    DriveVehicleAnimations::DeclareEventMethods();
+
+    RegisterGameplayModelRow("DrivingModel", CreateDrivingModel);
 }
 
 }  // namespace Tundralis::Gameplay

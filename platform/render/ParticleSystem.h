@@ -17,8 +17,18 @@ public:
         float rateOverTime = 10.0f;
     };
 
+    // Spin of each particle over its life, radians per second about each axis.
+    struct RotationOverLifetimeModule {
+        bool enabled = false;
+        float x = 0.0f;
+        float y = 0.0f;
+        float z = 0.0f;
+    };
+
     EmissionModule& Emission() { return _emission; }
     const EmissionModule& Emission() const { return _emission; }
+    RotationOverLifetimeModule& RotationOverLifetime() { return _rotationOverLifetime; }
+    const RotationOverLifetimeModule& RotationOverLifetime() const { return _rotationOverLifetime; }
 
     bool IsPlaying() const { return _playing; }
     // Particles leave the system only while it plays with its emission on.
@@ -37,6 +47,7 @@ protected:
 
 private:
     EmissionModule _emission;
+    RotationOverLifetimeModule _rotationOverLifetime;
     bool _playOnAwake = true;
     bool _playing = false;
     int _playCount = 0;

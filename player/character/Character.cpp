@@ -143,6 +143,27 @@ void Character::SetAnimateGetOnVehicleActive(bool active, bool isFromLeft) {
     animation->UpdateDrivingIsClimbing(active);
 }
 
+void Character::StartDriving(Engine::Transform& vehicle) {
+    if (!_isDriving) _parentBeforeDriving = GetTransform()->GetParent();
+    _isDriving = true;
+    GetTransform()->SetParent(&vehicle, true);
+    if (ICharacterAnimation* animation = Animation()) animation->UpdateDrivingState(true);
+}
+
+void Character::StopDriving(Engine::Transform& vehicle) {
+    if (!_isDriving) return;
+    _isDriving = false;
+    if (GetTransform()->GetParent() == &vehicle) GetTransform()->SetParent(_parentBeforeDriving.Get(), true);
+    if (ICharacterAnimation* animation = Animation()) {
+        animation->UpdateDrivingState(false);
+        animation->UpdateDrivingLook(0.0f);
+    }
+}
+
+void Character::SetDrivingLook(float value) {
+    if (ICharacterAnimation* animation = Animation()) animation->UpdateDrivingLook(value);
+}
+
 void Character::SetAnimateGetOffVehicleActive(bool active) {
     ICharacterAnimation* animation = Animation();
     if (animation == nullptr) return;

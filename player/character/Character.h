@@ -101,6 +101,12 @@ public:
     void SetAnimateGetOnVehicleActive(bool active, bool isFromLeft);
     void SetAnimateGetOffVehicleActive(bool active);
     void ApplyDriveLeanAnimation(float sideLean, float forwardLean);
+    // Into the driving pose on the vehicle: the avatar rides under its seat
+    // transform (movement stays with the ride) until StopDriving.
+    void StartDriving(Engine::Transform& vehicle);
+    void StopDriving(Engine::Transform& vehicle);
+    bool IsDriving() const { return _isDriving; }
+    void SetDrivingLook(float value);
 
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerExit(Engine::Collider& other) override;
@@ -143,6 +149,8 @@ private:
     std::unique_ptr<UI::IWorldSpaceUIOwner> _worldSpaceUIOwner;
     CollisionSolver _collisionSolver;
     bool _actionsLocked = false;
+    bool _isDriving = false;
+    Engine::Ref<Engine::Transform> _parentBeforeDriving;
     Engine::Subscription _solverEnter;
     Engine::Subscription _solverExit;
     Engine::Subscription _animationEvents;

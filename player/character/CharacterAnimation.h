@@ -79,14 +79,14 @@ public:
     void UpdateColdRatio(float coldRatio) override;
     void UpdateWarmthPointRatio(float warmthPointRatio) override;
     void SetCurrentColdLevel(float) override {}  // the visual's part of the cold look
-    void UpdateDrivingState(bool isDriving);
+    void UpdateDrivingState(bool isDriving) override;
     void UpdateDrivingSideLean(float amount);
     void UpdateDrivingForwardLean(float amount);
     void ApplyDriveLean(float sideLean, float forwardLean) override;
     void UpdateGetOnVehicle(bool isGetOn, bool isFromLeft) override;
     void UpdateGetOffVehicle(bool isGetOff) override;
     void UpdateDrivingIsClimbing(bool isClimbing) override;
-    void UpdateDrivingLook(float value);
+    void UpdateDrivingLook(float value) override;
     void UpdateMeleeState(bool isMelee);
     void UpdateWallHeading(float heading);
     void UpdateIsIntroducing(bool isIntroducing);

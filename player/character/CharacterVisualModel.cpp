@@ -86,11 +86,11 @@ CharacterVisualModel::CharacterVisualModel(Collaborators collaborators) : _c(std
                                         UpdateEquipmentVisibility();
                                     });
     if (_c.driving != nullptr) {
-        _subscriptions.emplace_back(_c.driving->OnSetupDriverOnBike(), [this] {
+        _subscriptions.emplace_back(_c.driving->OnSetupDriverOnBikeEvent(), [this] {
             StopInterrupt();
             StopRoutine();
         });
-        _subscriptions.emplace_back(_c.driving->OnDriverOffBike(), [this] { UpdateAnimations(); });
+        _subscriptions.emplace_back(_c.driving->OnDriverOffBikeEvent(), [this] { UpdateAnimations(); });
     }
     if (_c.movementStarted != nullptr) _subscriptions.emplace_back(*_c.movementStarted, [this] { StopInterrupt(); });
     _subscriptions.emplace_back(_c.character->Died, [this] { StopInterrupt(); });

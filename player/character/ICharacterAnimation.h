@@ -16,6 +16,9 @@ public:
     virtual void UpdateGetOffVehicle(bool active) = 0;
     virtual void UpdateDrivingIsClimbing(bool active) = 0;
     virtual void ApplyDriveLean(float sideLean, float forwardLean) = 0;
+    virtual void UpdateDrivingState(bool isDriving) = 0;
+    // The rider's look behind, signed; 0 looks ahead.
+    virtual void UpdateDrivingLook(float value) = 0;
 };
 
 }  // namespace Tundralis::Gameplay

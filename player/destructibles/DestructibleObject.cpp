@@ -14,6 +14,7 @@
 #include "player/destructibles/DestructibleCategoryDrop.h"
 #include "player/destructibles/DestructibleDropBase.h"
 #include "player/destructibles/DestructibleObjectSettings.h"
+#include "player/destructibles/IDrivingExclusive.h"
 #include "player/destructibles/StatesMechanism.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "ui_framework/world/UIOwner.h"
@@ -63,6 +64,8 @@ void DestructibleObject::Awake() {
     if (!_health) _health = GetComponent<Health>();
     if (!_statesMechanism) _statesMechanism = GetComponent<StatesMechanism>();
     _drop = GetComponent<DestructibleDropBase>();
+    if (const auto* exclusive = GetGameObject()->GetComponent<IDrivingExclusive>())
+        _canBeDestroyedWithTools = !exclusive->IsExclusiveToDrive();
     _itemCategories.clear();
     if (const auto* categoryDrop = dynamic_cast<const DestructibleCategoryDrop*>(_drop.Get()))
         for (const auto& config : categoryDrop->Categories())
