@@ -2,7 +2,8 @@
 
 #include <glm/glm.hpp>
 
-#include "audio/mixer/IMixerRoutingResolver.h"
+#include "audio/mixer/MixerGuard.h"
+#include "audio/mixer/MixerRoutingResolver.h"
 #include "platform/async/Routine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/FieldReader.h"
@@ -78,20 +79,18 @@ void DriveVehicleSounds::UpdateSource(Engine::AudioSource* source, float basePit
     source->SetVolume(Clamp01(minVolume + (maxVolume - minVolume) * ratio));
 }
 
-Engine::AudioMixerGroup* DriveVehicleSounds::Resolve(const Channel& channel,
-                                                     Engine::AudioMixerGroup* defaultGroup) const {
+// The group at the channel's path (the default path when it has none); when
+// none is found, the fallback group made canonical for that path.
+Engine::AudioMixerGroup* DriveVehicleSounds::Resolve(const Channel& channel, Engine::AudioMixerGroup* defaultGroup) const {
     const std::string& path = channel.path.empty() ? _default.path : channel.path;
     Engine::AudioMixerGroup* fallback = channel.group != nullptr ? channel.group : defaultGroup;
-    auto* resolver = KorvaneAudio::IMixerRoutingResolver::Current();
-    if (resolver == nullptr) return fallback;
-    Engine::AudioMixerGroup* resolved = resolver->NormalizeGroup(fallback, path);
-    return resolved != nullptr ? resolved : fallback;
+    if (Engine::AudioMixerGroup* resolved = KorvaneAudio::MixerRoutingResolver::ResolveByPath(path)) return resolved;
+    if (fallback == nullptr) return nullptr;
+    return KorvaneAudio::MixerGuard::EnsureCanonical(fallback, path);
 }
 
 void DriveVehicleSounds::RebindOutputs() {
-    Engine::AudioMixerGroup* defaultGroup = _default.group;
-    if (auto* resolver = KorvaneAudio::IMixerRoutingResolver::Current())
-        if (auto* resolved = resolver->NormalizeGroup(_default.group, _default.path)) defaultGroup = resolved;
+    Engine::AudioMixerGroup* defaultGroup = Resolve(_default, _default.group);
     auto bind = [defaultGroup](Engine::AudioSource* source, Engine::AudioMixerGroup* group) {
         if (source != nullptr) source->SetOutputAudioMixerGroup(group != nullptr ? group : defaultGroup);
     };
@@ -104,13 +103,13 @@ void DriveVehicleSounds::RebindOutputs() {
 }
 
 Engine::Routine DriveVehicleSounds::WaitForMixer() {
-    while (KorvaneAudio::IMixerRoutingResolver::Current() == nullptr) co_yield nullptr;
+    while (KorvaneAudio::MixerGuard::CanonicalMixer() == nullptr) co_yield nullptr;
     RebindOutputs();
 }
 
 void DriveVehicleSounds::OnEnable() {
     RebindOutputs();
-    if (KorvaneAudio::IMixerRoutingResolver::Current() == nullptr) _waitForMixer = Engine::StartRoutine(*this, WaitForMixer());
+    if (KorvaneAudio::MixerGuard::CanonicalMixer() == nullptr) _waitForMixer = Engine::StartRoutine(*this, WaitForMixer());
     for (Engine::AudioSource* source : {_engineIdleSource.Get(), _engineRevSource.Get(), _steerSource.Get(),
                                         _sledSource.Get(), _windSource.Get()})
         if (source != nullptr && !source->IsPlaying()) source->Play();
