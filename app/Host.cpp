@@ -24,6 +24,7 @@
 #include "hud/RegisterHudTypes.h"
 #include "scavenges/RegisterScavengesTypes.h"
 #include "expeditions/RegisterExpeditionsTypes.h"
+#include "combat/RegisterCombatTypes.h"
 #include "platform/FrameServices.h"
 #include "platform/animation/RegisterPlatformAnimationTypes.h"
 #include "platform/timeline/RegisterPlatformTimelineTypes.h"
@@ -87,6 +88,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Tundralis::RegisterUpgradesTypes(registry);
     Tundralis::RegisterScavengesTypes(registry);
     Tundralis::Gameplay::RegisterExpeditionsTypes(registry);
+    Tundralis::RegisterCombatTypes(registry);
     Tundralis::Gameplay::Tasks::RegisterTasksTypes(registry);
     Tundralis::RegisterCompositionTypes(registry);
 }

@@ -1,0 +1,64 @@
+#include "combat/RegisterCombatTypes.h"
+
+#include <memory>
+#include <vector>
+
+#include "combat/enemies/EnemiesSettings.h"
+#include "combat/enemies/EnemySettings.h"
+#include "combat/enemies/EnemyTypes.h"
+#include "combat/spawn/EntitiesSpawnModel.h"
+#include "combat/spawn/EntitiesSpawnResolversFactorySettings.h"
+#include "combat/spawn/EntitySpawnPoint.h"
+#include "combat/spawn/EntitySubType.h"
+#include "combat/spawn/ISpawnEntityParam.h"
+#include "platform/core/TypeRegistry.h"
+#include "spine/gameplay/GameplayModelRow.h"
+#include "spine/gameplay/GameplayRowsState.h"
+#include "spine/gameplay/SceneWithEntitiesContext.h"
+#include "spine/scenes/ScenesModel.h"
+#include "spine/settings/LocalSettingsCollection.h"
+#include "spine/settings/SettingsModel.h"
+
+namespace Tundralis {
+
+namespace {
+
+using namespace EntitiesSpawnSystem;
+
+// Row 12: the points of the active scene context, when it is one with entities.
+GameplayModelRow::Made CreateEntitiesSpawnModel(GameplayRowsState& state) {
+    auto* settingsModel = state.Get<SettingsModel>(true);
+    auto* scenes = state.Get<ScenesModel>(true);
+    const auto* settings = settingsModel != nullptr
+                               ? settingsModel->Local().FactorySettings<EntitiesSpawnResolversFactorySettings>()
+                               : nullptr;
+    if (settings == nullptr || scenes == nullptr) return {};
+    std::vector<EntitySpawnPoint*> points;
+    if (auto* context = scenes->TryGetActiveSceneContext<Gameplay::SceneWithEntitiesContext>(true))
+        for (const auto& point : context->ExistingEntitiesSpawnPoints())
+            if (auto* spawnPoint = dynamic_cast<EntitySpawnPoint*>(point.Get())) points.push_back(spawnPoint);
+    return GameplayModelRow::Made::Of(std::make_unique<EntitiesSpawnModel>(static_cast<IModelsHolder&>(state), *settings,
+                                                                           scenes->CurrentScene(), points));
+}
+
+}  // namespace
+
+void RegisterCombatTypes(Engine::TypeRegistry& types) {
+    types.Register<EntitySpawnPoint, Gameplay::IEntitySpawnPoint>("Tundralis.EntitiesSpawnSystem.EntitySpawnPoint");
+    types.Register<EntitiesSpawnResolversFactorySettings>(
+        "Tundralis.EntitiesSpawnSystem.EntitiesSpawnResolversFactorySettings");
+    types.Register<EntitySubType>("Tundralis.EntitiesSpawnSystem.EntitySubType");
+    types.Register<EnemyType>("Tundralis.EntitiesSpawnSystem.EnemyType");
+    types.Register<WolfEnemyStupid>("Tundralis.EntitiesSpawnSystem.WolfEnemyStupid");
+    types.Register<WolfEnemyNormal>("Tundralis.EntitiesSpawnSystem.WolfEnemyNormal");
+    types.Register<WolfEnemyCorrupted>("Tundralis.EntitiesSpawnSystem.WolfEnemyCorrupted");
+
+    using namespace Gameplay::Enemies;
+    types.Register<EnemiesSettings>("Tundralis.Gameplay.Enemies.EnemiesSettings");
+    types.Register<EnemySettings>("Tundralis.Gameplay.Enemies.EnemySettings");
+    types.Register<WanderingEnemySettings>("Tundralis.Gameplay.Enemies.WanderingEnemySettings");
+    types.Register<WolfSettings>("Tundralis.Gameplay.Enemies.WolfSettings");
+    RegisterGameplayModelRow("EntitiesSpawnModel", CreateEntitiesSpawnModel);
+}
+
+}  // namespace Tundralis

@@ -1,0 +1,50 @@
+#include "combat/enemies/EnemiesSettings.h"
+
+#include "combat/enemies/EnemySettings.h"
+#include "framework/BraskLogger.h"
+#include "framework/SerializableType.h"
+#include "framework/TypeExtensions.h"
+#include "platform/core/FieldReader.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace Tundralis::Gameplay::Enemies {
+
+EnemiesSettings::EnemiesSettings() = default;
+EnemiesSettings::~EnemiesSettings() = default;
+
+void EnemiesSettings::ReadFields(Engine::FieldReader& fields) {
+    _enemies.clear();
+    const Engine::TypeRegistry& types = Engine::TypeRegistry::Global();
+    for (std::size_t i = 0, n = fields.ArraySize("_enemies"); i < n; ++i) {
+        const Engine::FieldReader entry = fields.Element("_enemies", i);
+        const std::string label = "_enemies[" + std::to_string(i) + "]";
+        const std::string typeName = entry.String("EnemyType");
+        const auto enemyType = SerializableType::GetTypeFromStr(typeName);
+        if (!enemyType) fields.Fail(label + ".EnemyType", "'" + typeName + "' is no enemy type");
+        const Engine::FieldReader settingsEntry = entry.Child("EnemySettings");
+        const std::string settingsClass = settingsEntry.String("$type", "Tundralis.Gameplay.Enemies.EnemySettings");
+        if (!types.Is(settingsClass, typeid(EnemySettings)))
+            fields.Fail(label + ".EnemySettings", "'" + settingsClass + "' is no enemy settings class");
+        std::unique_ptr<EnemySettings> settings = types.Create<EnemySettings>(settingsClass);
+        Engine::FieldReader settingsFields = settingsEntry.Child("fields");
+        settings->ReadFields(settingsFields);
+        settings->SetName(GetName() + "/" + Brask::TypeExtensions::GetName(*enemyType));
+        Add(*enemyType, std::move(settings));
+    }
+}
+
+void EnemiesSettings::Add(std::type_index enemyType, std::unique_ptr<EnemySettings> settings) {
+    for (const auto& entry : _enemies)
+        if (entry.first == enemyType) return;
+    _enemies.emplace_back(enemyType, std::move(settings));
+}
+
+const EnemySettings* EnemiesSettings::Get(std::type_index enemyType) const {
+    for (const auto& entry : _enemies)
+        if (entry.first == enemyType) return entry.second.get();
+    Brask::BraskLogger::LogError("Settings for enemy type " + Brask::TypeExtensions::GetName(enemyType) +
+                                 " are not found.");
+    return nullptr;
+}
+
+}  // namespace Tundralis::Gameplay::Enemies

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+namespace Tundralis {
+class IModelsHolder;
+}
+
+namespace Tundralis::EntitiesSpawnSystem {
+
+class EntitiesSpawnResolversFactorySettings;
+class IEntitySpawnResolver;
+
+// The live resolvers by entity class, built once from the settings: only the
+// most general entity classes keep a resolver (a later, more general entry
+// replaces earlier, more specific ones). A resolver class that is not built
+// is logged once and its entity class left out.
+class EntitySpawnResolverFactory {
+public:
+    using Entry = std::pair<std::type_index, std::unique_ptr<IEntitySpawnResolver>>;
+
+    EntitySpawnResolverFactory(const EntitiesSpawnResolversFactorySettings& settings, IModelsHolder& models);
+    ~EntitySpawnResolverFactory();
+
+    // In build order.
+    const std::vector<Entry>& Resolvers() const { return _resolvers; }
+    // The first resolver whose entity class is `type` or a base or interface of it; null when none.
+    IEntitySpawnResolver* Find(std::type_index type) const;
+    void Dispose() { _resolvers.clear(); }
+
+private:
+    std::vector<Entry> _resolvers;
+};
+
+}  // namespace Tundralis::EntitiesSpawnSystem
