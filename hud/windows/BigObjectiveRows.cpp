@@ -1,15 +1,22 @@
 #include "hud/windows/BigObjectiveRows.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "composition/session/IGameplaySessionTasks.h"
+#include "hud/windows/BigObjectiveTaskListWindow.h"
+#include "hud/windows/BigObjectiveTaskListWindowViewModel.h"
 #include "hud/windows/BigObjectiveWindow.h"
 #include "hud/windows/BigObjectiveWindowViewModel.h"
 #include "hud/windows/SharedWorldWindows.h"
 #include "hud/worldwindows/WorldWindowRow.h"
 #include "spine/models/IModelsHolder.h"
 #include "ui_framework/facade/UIModel.h"
+#include "tasks/core/ITaskLookup.h"
+#include "tasks/core/TaskSettings.h"
 #include "world/objectives/BigObjective.h"
+#include "world/objectives/BigObjectiveTaskList.h"
 
 namespace Tundralis::UI {
 
@@ -19,6 +26,70 @@ IGameplaySessionTasks* SessionOf(IModelsHolder& models) {
     for (IModel* model : models.EnumerateModels())
         if (auto* session = dynamic_cast<IGameplaySessionTasks*>(model)) return session;
     return nullptr;
+}
+
+const Gameplay::Tasks::ITaskLookup* TasksOf(IModelsHolder& models) {
+    for (IModel* model : models.EnumerateModels())
+        if (auto* tasks = dynamic_cast<const Gameplay::Tasks::ITaskLookup*>(model)) return tasks;
+    return nullptr;
+}
+
+Brask::UICore::UIOwner* OwnerOf(Gameplay::BigObjectiveTaskList& list) {
+    return list.UIOwner() != nullptr ? list.UIOwner() : list.GetComponent<Brask::UICore::UIOwner>();
+}
+
+// The config's groups with their tasks (named by GUID or by name) among the
+// scene's tasks; a task not in the scene is left out.
+std::vector<BigObjectiveTaskGroup> GroupsOf(const Gameplay::BigObjectiveTaskListTaskConfig& config,
+                                            const IGameplaySessionTasks& session) {
+    std::vector<BigObjectiveTaskGroup> groups;
+    for (const auto& authored : config.RequiredTasks()) {
+        BigObjectiveTaskGroup group{authored.Title, authored.Icon, {}};
+        for (const std::string& named : authored.Tasks)
+            for (const Gameplay::Tasks::TaskSettings* task : session.CurrentTaskSettings())
+                if (task != nullptr && (task->Guid() == named || task->GetName() == named)) {
+                    group.Tasks.push_back(task);
+                    break;
+                }
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+void RegisterTaskListRow() {
+    WorldWindowRowFiller filler;
+    filler.matches = [](Gameplay::IInteractable& i) {
+        return dynamic_cast<Gameplay::BigObjectiveTaskList*>(&i) != nullptr;
+    };
+    filler.start = [](Gameplay::IInteractable& i, IModelsHolder& models) {
+        auto& list = dynamic_cast<Gameplay::BigObjectiveTaskList&>(i);
+        Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
+        Brask::UICore::UIOwner* owner = OwnerOf(list);
+        IGameplaySessionTasks* session = SessionOf(models);
+        if (ui == nullptr || owner == nullptr || session == nullptr || list.GivenTasks().empty() ||
+            ui->WorldObjectHasWindow<BigObjectiveTaskListWindow>(owner))
+            return WorldWindowStart::Nothing;
+        const int active = list.GetActiveTask();
+        if (active < 0) return WorldWindowStart::Wait;
+        Engine::Ref<Gameplay::BigObjectiveTaskList> weak(&list);
+        const Gameplay::Tasks::ITaskLookup* tasks = TasksOf(models);
+        ui->ShowWorldWindow<BigObjectiveTaskListWindow>(
+            owner, [session, tasks, weak, active](BigObjectiveTaskListWindow* window) {
+                Gameplay::BigObjectiveTaskList* live = weak.Get();
+                if (live == nullptr || static_cast<size_t>(active) >= live->GivenTasks().size()) return;
+                const Gameplay::BigObjectiveTaskListTaskConfig& config = live->GivenTasks()[static_cast<size_t>(active)];
+                window->Init(std::make_shared<BigObjectiveTaskListWindowViewModel>(config, GroupsOf(config, *session),
+                                                                                   session, tasks));
+            });
+        return WorldWindowStart::Shown;
+    };
+    filler.end = [](Gameplay::IInteractable& i, IModelsHolder& models) {
+        auto& list = dynamic_cast<Gameplay::BigObjectiveTaskList&>(i);
+        Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
+        Brask::UICore::UIOwner* owner = OwnerOf(list);
+        if (ui != nullptr && owner != nullptr) ui->HideWorldWindow<BigObjectiveTaskListWindow>(owner);
+    };
+    RegisterWorldWindowRow(7, std::move(filler));
 }
 
 }  // namespace
@@ -52,6 +123,7 @@ void RegisterBigObjectiveRows() {
         if (ui != nullptr && owner != nullptr) ui->HideWorldWindow<BigObjectiveWindow>(owner);
     };
     RegisterWorldWindowRow(6, std::move(filler));
+    RegisterTaskListRow();
 }
 
 }  // namespace Tundralis::UI

@@ -2,8 +2,8 @@
 
 namespace Tundralis::UI {
 
-// Fills the world-window row of big objectives: the window of the active
-// range, or a wait while no range holds the current task.
+// Fills the world-window rows of big objectives and their task lists: the
+// window of the active range, or a wait while no range holds the current task.
 void RegisterBigObjectiveRows();
 
 }  // namespace Tundralis::UI

@@ -28,6 +28,7 @@ public:
     void ReadFields(Engine::FieldReader& fields) override;
 
     void Init(std::shared_ptr<BigObjectiveTaskListWindowViewModel> viewModel);
+    const BigObjectiveTaskListWindowViewModel* ViewModel() const { return _model.get(); }
     void LoadTasks();
     void OnTaskClick(BigObjectiveMicroTask* row);
     const std::vector<Engine::Ref<BigObjectiveMicroTask>>& Rows() const { return _rows; }

@@ -27,6 +27,8 @@
 #include "tests/ui_framework/facade_Fixture.h"
 #include "world/objectives/BigObjective.h"
 #include "world/objectives/BigObjectiveTaskConfig.h"
+#include "world/objectives/BigObjectiveTaskList.h"
+#include "world/objectives/BigObjectiveTaskListTaskConfig.h"
 
 namespace HudTests {
 namespace {
@@ -195,6 +197,90 @@ TEST_F(BigObjectiveWindowTest, TheWindowClosesByItselfWhenTheStoryPassesTheEndOf
     Frames(3);
     EXPECT_EQ(Window(), nullptr);
     EXPECT_EQ(story->changed.ListenerCount(), listening - 1) << "the view model stopped following the story";
+}
+
+// --- the task list's world window (row 7) ---
+
+std::vector<std::pair<std::string, std::string>> TaskListTemplates() {
+    Engine::TypeRegistry::Global().Register<Tundralis::UI::BigObjectiveTaskListWindow>(
+        "Tundralis.UI.BigObjectiveTaskListWindow");
+    return {{"List", FacadeTests::WorldWindowTemplate("List", "Tundralis.UI.BigObjectiveTaskListWindow")}};
+}
+
+// A workbench list over T1..T3 whose one group names T0 by GUID, T2 by name
+// and a task this scene does not have.
+class TaskListRowTest : public ::testing::Test, public FacadeTests::FacadeWorld {
+protected:
+    TaskListRowTest() : FacadeWorld(TaskListTemplates()) {
+        Tundralis::UI::RegisterBigObjectiveRows();
+        models.Add<Tundralis::UI::UIModelPersistentAdapter>(*ui);
+        story = &models.Add<Story>();
+        owner = MakeOwner("Workbench", {0, 0, 10});
+        list = owner->GetGameObject()->AddComponent<Tundralis::Gameplay::BigObjectiveTaskList>();
+        const nlohmann::json fields = nlohmann::json::parse(R"({"_taskToEnd": "T3", "_requiredTasks": [
+            {"title": "Power", "icon": "Icons/Power",
+             "tasks": ["00000000-0000-0000-0000-000000000000", "T2", "Elsewhere"]}]})");
+        Engine::FieldReader reader(&fields, nullptr, "Config");
+        Tundralis::Gameplay::BigObjectiveTaskListTaskConfig range;
+        range.ReadFields(reader);
+        range.SetRange("T1", "T3");
+        list->Setup({range}, nullptr);
+    }
+    ~TaskListRowTest() override {
+        Tundralis::UI::UnregisterWorldWindowRow(6);
+        Tundralis::UI::UnregisterWorldWindowRow(7);
+    }
+
+    const Tundralis::UI::WorldWindowRow& Row() {
+        rows = Tundralis::UI::WorldWindowRows();
+        return rows[6];
+    }
+    Tundralis::UI::BigObjectiveTaskListWindow* Window() {
+        Tundralis::UI::BigObjectiveTaskListWindow* window = nullptr;
+        return ui->TryGetWorldWindow<Tundralis::UI::BigObjectiveTaskListWindow>(owner, window) ? window : nullptr;
+    }
+
+    Tundralis::LocalSettingsCollection collection;
+    Tundralis::SettingsModel settings{collection};
+    Tundralis::ScenesModel scenes{nullptr};
+    TasksTests::FakeModels models;
+    Story* story = nullptr;
+    Brask::UICore::UIOwner* owner = nullptr;
+    Tundralis::Gameplay::BigObjectiveTaskList* list = nullptr;
+    std::vector<Tundralis::UI::WorldWindowRow> rows;
+};
+
+TEST_F(TaskListRowTest, TheListWaitsOutsideItsRangesAndInsideShowsItsGroupsOfTheScenesTasks) {
+    const Tundralis::UI::WorldWindowRow& row = Row();
+    ASSERT_EQ(row.row, 7);
+    ASSERT_TRUE(row.IsFilled());
+    EXPECT_TRUE(row.matches(*list));
+    story->current = 0;
+    list->UpdateState(*story, settings, scenes);
+    EXPECT_EQ(row.start(*list, models), Tundralis::UI::WorldWindowStart::Wait);
+
+    story->current = 2;
+    list->UpdateState(*story, settings, scenes);
+    EXPECT_EQ(row.start(*list, models), Tundralis::UI::WorldWindowStart::Shown);
+    Frames(3);
+    ASSERT_NE(Window(), nullptr);
+    const auto& model = *Window()->ViewModel();
+    EXPECT_EQ(model.TaskDescription, "Fix T3");
+    ASSERT_EQ(model.RequiredTasks.size(), 1u);
+    EXPECT_EQ(model.RequiredTasks[0].Title, "Power");
+    ASSERT_EQ(model.RequiredTasks[0].Tasks.size(), 2u) << "a task this scene lacks is left out";
+    EXPECT_EQ(model.RequiredTasks[0].Tasks[0]->GetName(), "T0");
+    EXPECT_EQ(model.RequiredTasks[0].Tasks[1]->GetName(), "T2");
+    EXPECT_EQ(row.start(*list, models), Tundralis::UI::WorldWindowStart::Nothing) << "a window is shown already";
+
+    row.end(*list, models);
+    Frames(3);
+    EXPECT_EQ(Window(), nullptr);
+}
+
+TEST_F(TaskListRowTest, AListWithoutRangesGetsNoWindowAndDoesNotWait) {
+    list->Setup({}, nullptr);
+    EXPECT_EQ(Row().start(*list, models), Tundralis::UI::WorldWindowStart::Nothing);
 }
 
 // --- the task list ---
