@@ -136,6 +136,8 @@ GameplayModelRow::Made CreateWorldWindowsModel(GameplayRowsState& state) {
     c.interaction = state.Get<Gameplay::CharacterInteractionModel>(true);
     c.session = dynamic_cast<IGameplaySessionTasks*>(state.ModelOfRow(GameplayRowsState::SessionRow));
     c.destroyTaskWindows = state.FindProvider<IDestroyTaskWindows>();
+    if (auto* gathering = state.Get<Gameplay::CharacterGatheringModel>(true))
+        c.toolCapReached = &gathering->ToolCapForLocationReached;
     if (auto* settings = state.Get<SettingsModel>(true))
         c.showDestroyTaskWindows = [settings] {
             const auto* general = settings->HasRemote() ? settings->Remote().General() : nullptr;

@@ -57,6 +57,7 @@ std::vector<WorldWindowRow> WorldWindowRows() {
             row.start = filler->second.start;
             row.end = filler->second.end;
             row.initialObjects = filler->second.initialObjects;
+            row.hide = filler->second.hide;
         }
         rows.push_back(std::move(row));
     }

@@ -30,6 +30,7 @@ struct WorldWindowRow {
     using Start = std::function<WorldWindowStart(Gameplay::IInteractable&, IModelsHolder&)>;
     using End = std::function<void(Gameplay::IInteractable&, IModelsHolder&)>;
     using InitialObjects = std::function<std::vector<Gameplay::IInteractable*>(IModelsHolder&)>;
+    using Hide = std::function<void(Gameplay::IInteractable&, IModelsHolder&)>;
 
     int row = 0;
     const char* className = "";
@@ -41,6 +42,9 @@ struct WorldWindowRow {
     End end;
     // The objects whose work still runs, shown at scene start (null: none).
     InitialObjects initialObjects;
+    // Hides the row's window on the object if it shows one (the workbenches'
+    // tool-upgrade windows once the tool reaches the scene's cap; null: none).
+    Hide hide;
 
     bool IsFilled() const { return matches && start; }
 };
@@ -51,6 +55,7 @@ struct WorldWindowRowFiller {
     WorldWindowRow::Start start;
     WorldWindowRow::End end;
     WorldWindowRow::InitialObjects initialObjects;
+    WorldWindowRow::Hide hide;
 };
 
 // Rows 1 to 15 in their fixed order, with the fillers registered so far.

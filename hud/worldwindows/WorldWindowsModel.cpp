@@ -4,12 +4,16 @@
 #include <utility>
 
 #include "composition/session/IGameplaySessionTasks.h"
+#include "crafting/IWorkshopAvailability.h"
+#include "crafting/Workshop.h"
+#include "crafting/WorkshopId.h"
 #include "hud/IDestroyTaskWindows.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "player/character/CharacterInteractionModel.h"
 #include "player/character/IInteractable.h"
 #include "player/destructibles/IDestructibleObject.h"
+#include "player/gathering/IGatheringTool.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tasks/core/Task.h"
 #include "tasks/kinds/DestroyObjectTaskSettings.h"
@@ -36,10 +40,26 @@ WorldWindowsModel::WorldWindowsModel(Collaborators collaborators) : _c(std::move
             [this](Gameplay::Tasks::Task* previous, Gameplay::Tasks::Task* current) {
                 OnCurrentTaskChanged(previous, current);
             });
+    // Only a scene with a tool workbench has a window to hide at the cap.
+    const auto workbench = [](WorkshopId id) {
+        return SceneObjectsRegistry::Get<IWorkshopAvailability>(static_cast<int>(id), true) != nullptr;
+    };
+    if (_c.toolCapReached != nullptr && (workbench(WorkshopId::Workbench_Axe) || workbench(WorkshopId::Workbench_Shovel)))
+        _toolCapReached = Engine::Subscription(*_c.toolCapReached,
+                                               [this](Gameplay::IGatheringTool* tool) { OnToolMaxLevelReached(tool); });
     SetInitialStates();
 }
 
 WorldWindowsModel::~WorldWindowsModel() { Dispose(); }
+
+void WorldWindowsModel::OnToolMaxLevelReached(Gameplay::IGatheringTool* tool) {
+    if (tool == nullptr || _c.models == nullptr) return;
+    const WorkshopId id = Workshop::GetWorkshopIdForTool(tool->Type());
+    auto* workbench = dynamic_cast<Workshop*>(SceneObjectsRegistry::Get<IWorkshopAvailability>(static_cast<int>(id), true));
+    if (workbench == nullptr) return;
+    for (const WorldWindowRow& row : _c.rows)
+        if ((row.row == 2 || row.row == 3) && row.hide) row.hide(*workbench, *_c.models);
+}
 
 const WorldWindowRow* WorldWindowsModel::RowOf(IInteractable& interactable) {
     for (const WorldWindowRow& row : _c.rows)
@@ -166,6 +186,7 @@ void WorldWindowsModel::Dispose() {
     _interactionStarted = Engine::Subscription();
     _interactionEnded = Engine::Subscription();
     _currentTaskChanged = Engine::Subscription();
+    _toolCapReached = Engine::Subscription();
     _waitingInteractables.clear();
 }
 

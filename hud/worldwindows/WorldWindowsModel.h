@@ -12,6 +12,7 @@
 
 namespace Tundralis::Gameplay {
 class CharacterInteractionModel;
+class IGatheringTool;
 class IInteractable;
 namespace Tasks {
 class Task;
@@ -47,6 +48,9 @@ public:
         std::function<int()> showDestroyTaskWindows;
         // WorldWindowRows() when empty.
         std::vector<WorldWindowRow> rows;
+        // CharacterGatheringModel.ToolCapForLocationReached: followed only
+        // when the scene has a tool workbench.
+        Engine::Event<Gameplay::IGatheringTool*>* toolCapReached = nullptr;
     };
 
     explicit WorldWindowsModel(Collaborators collaborators);
@@ -59,6 +63,10 @@ public:
     void OnCurrentTaskChanged(Gameplay::Tasks::Task* previous, Gameplay::Tasks::Task* current);
     // The flare model's refresh: a replay is due when a flare waits.
     void OnFlareInteractionRefreshed();
+    // The tool reached this scene's cap: its workbench's tool-upgrade window
+    // (rows 2 and 3) is hidden if shown.
+    void OnToolMaxLevelReached(Gameplay::IGatheringTool* tool);
+    bool FollowsToolCap() const { return _toolCapReached.IsActive(); }
 
     bool IsLoaded() const override { return ModelBase::IsLoaded(); }
     void Update() override;
@@ -92,6 +100,7 @@ private:
     Engine::Subscription _interactionStarted;
     Engine::Subscription _interactionEnded;
     Engine::Subscription _currentTaskChanged;
+    Engine::Subscription _toolCapReached;
     bool _disposed = false;
 };
 

@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "composition/session/IGameplaySessionTasks.h"
+#include "crafting/Workshop.h"
+#include "crafting/WorkshopId.h"
 #include "hud/worldwindows/WorldWindowsModel.h"
 #include "platform/core/GameObject.h"
 #include "player/character/IInteractable.h"
+#include "player/gathering/IGatheringTool.h"
+#include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/support/TestHost.h"
 #include "tests/tasks/TasksTestSupport.h"
 
@@ -84,10 +88,17 @@ protected:
             }
             if (row.row == 4)
                 row.initialObjects = [this](Tundralis::IModelsHolder&) { return running; };
+            if (row.row == 2 || row.row == 3) {
+                const std::string kind = row.row == 2 ? "shovel" : "axe";
+                row.hide = [kind](IInteractable& x, Tundralis::IModelsHolder&) {
+                    Journal().push_back(kind + " window hidden on " + Name(x));
+                };
+            }
         }
         WorldWindowsModel::Collaborators c;
         c.models = &models;
         c.session = &session;
+        c.toolCapReached = &toolCap;
         c.rows = std::move(rows);
         return std::make_unique<WorldWindowsModel>(std::move(c));
     }
@@ -103,6 +114,35 @@ protected:
     FakeSession session;
     WorldWindowStart ladderStart = WorldWindowStart::Shown;
     std::vector<IInteractable*> running;
+    Engine::Event<Tundralis::Gameplay::IGatheringTool*> toolCap;
+};
+
+class Tool : public Tundralis::Gameplay::IGatheringTool {
+public:
+    explicit Tool(Tundralis::GatheringToolType type) : _type(type) {}
+    std::int32_t Level() const override { return 3; }
+    const Engine::Template* View() const override { return nullptr; }
+    Tundralis::GatheringToolType Type() const override { return _type; }
+    const std::vector<Tundralis::ItemTypeAmountPair>& ItemsToSpendPerHit() const override { return _none; }
+
+private:
+    Tundralis::GatheringToolType _type;
+    std::vector<Tundralis::ItemTypeAmountPair> _none;
+};
+
+class ToolCapTest : public WorldWindowsTest {
+protected:
+    ToolCapTest() {
+        Tundralis::SceneObjectsRegistry::Clear();
+        Tundralis::SceneObjectsRegistry::PauseExcluding(false);
+    }
+    ~ToolCapTest() override { Tundralis::SceneObjectsRegistry::Clear(); }
+    void Workbench(const std::string& name, Tundralis::WorkshopId id) {
+        auto* object = Engine::GameObject::Create(name);
+        object->SetActive(false);
+        object->AddComponent<Tundralis::Workshop>()->SetId(id);
+        object->SetActive(true);
+    }
 };
 
 TEST_F(WorldWindowsTest, AFailedStartWaitsOnceAndIsRetriedOnlyOnTheFrameAfterATaskChange) {
@@ -211,6 +251,40 @@ TEST_F(WorldWindowsTest, ObjectsWhoseWorkRunsStartAtSceneStartAndDisposeEmptiesT
     model->Dispose();
     EXPECT_EQ(model->WaitingCount(), 0u);
     EXPECT_EQ(session.changed.ListenerCount(), 0u);
+}
+
+TEST_F(ToolCapTest, AToolAtTheScenesCapHidesTheUpgradeWindowsOnItsOwnWorkbench) {
+    Workbench("AxeBench", Tundralis::WorkshopId::Workbench_Axe);
+    Workbench("ShovelBench", Tundralis::WorkshopId::Workbench_Shovel);
+    auto model = Model();
+    ASSERT_TRUE(model->FollowsToolCap());
+    Tool shovel(Tundralis::GatheringToolType::Shovel);
+    toolCap.Raise(&shovel);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"shovel window hidden on ShovelBench", "axe window hidden on ShovelBench"}))
+        << "either kind of tool-upgrade window goes";
+    Journal().clear();
+    Tool axe(Tundralis::GatheringToolType::Main);
+    toolCap.Raise(&axe);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"shovel window hidden on AxeBench", "axe window hidden on AxeBench"}));
+    model->Dispose();
+    EXPECT_EQ(toolCap.ListenerCount(), 0u);
+}
+
+TEST_F(ToolCapTest, WithoutAToolWorkbenchTheCapIsNotFollowed) {
+    Workbench("NailBench", Tundralis::WorkshopId::MechanicCraft_Nails);
+    auto model = Model();
+    EXPECT_FALSE(model->FollowsToolCap());
+    Tool axe(Tundralis::GatheringToolType::Main);
+    toolCap.Raise(&axe);
+    EXPECT_TRUE(Journal().empty());
+}
+
+TEST_F(ToolCapTest, AShovelAtTheCapWithOnlyAnAxeBenchHidesNothing) {
+    Workbench("AxeBench", Tundralis::WorkshopId::Workbench_Axe);
+    auto model = Model();
+    Tool shovel(Tundralis::GatheringToolType::Shovel);
+    toolCap.Raise(&shovel);
+    EXPECT_TRUE(Journal().empty());
 }
 
 }  // namespace
