@@ -13,8 +13,11 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
+#include "platform/core/Transform.h"
 #include "platform/navigation/NavigationData.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Mesh.h"
 
 static_assert(std::endian::native == std::endian::little, "navigation bytes are little-endian");
 
@@ -254,6 +257,44 @@ void RecastGraph::RebuildAll() {
     for (int z = 0; z < _tilesZ; ++z)
         for (int x = 0; x < _tilesX; ++x) BuildTile(x, z);
 }
+void RecastGraph::AddMeshTriangles(const MeshCollider& collider, const float (&bmin)[3], const float (&bmax)[3]) {
+    const Mesh* mesh = collider.GetSharedMesh().get();
+    if (mesh == nullptr || mesh->Vertices().empty()) return;
+    const glm::mat4& toWorld = collider.GetTransform()->LocalToWorldMatrix();
+    // A mirroring transform turns the winding; the slope test reads the winding.
+    const bool mirrored = glm::determinant(glm::mat3(toWorld)) < 0.0f;
+    const std::vector<glm::vec3>& vertices = mesh->Vertices();
+    const int base = static_cast<int>(_scratchVerts.size() / 3);
+    for (const glm::vec3& vertex : vertices) {
+        const glm::vec3 local = ToLocal(glm::vec3(toWorld * glm::vec4(vertex, 1.0f)));
+        _scratchVerts.push_back(local.x);
+        _scratchVerts.push_back(local.y);
+        _scratchVerts.push_back(local.z);
+    }
+    const auto at = [this, base](std::uint32_t index) {
+        const size_t i = static_cast<size_t>(base) * 3 + static_cast<size_t>(index) * 3;
+        return glm::vec3(_scratchVerts[i], _scratchVerts[i + 1], _scratchVerts[i + 2]);
+    };
+    const size_t before = _scratchTris.size();
+    for (int subMesh = 0; subMesh < mesh->SubMeshCount(); ++subMesh) {
+        const std::vector<std::uint32_t>& indices = mesh->Triangles(subMesh);
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
+            if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
+            const glm::vec3 pa = at(a), pb = at(b), pc = at(c);
+            if (!Finite(pa) || !Finite(pb) || !Finite(pc)) continue;
+            // Only triangles over the tile's area (with its border) are rasterised.
+            const glm::vec3 low = glm::min(pa, glm::min(pb, pc)), high = glm::max(pa, glm::max(pb, pc));
+            if (high.x < bmin[0] || low.x > bmax[0] || high.z < bmin[2] || low.z > bmax[2]) continue;
+            _scratchTris.push_back(base + static_cast<int>(a));
+            _scratchTris.push_back(base + static_cast<int>(mirrored ? c : b));
+            _scratchTris.push_back(base + static_cast<int>(mirrored ? b : c));
+        }
+    }
+    // No triangle over the tile: its vertices go again.
+    if (_scratchTris.size() == before) _scratchVerts.resize(static_cast<size_t>(base) * 3);
+}
+
 
 void RecastGraph::BuildTile(int x, int z) {
     const RecastGraphSettings& s = _settings;
@@ -286,6 +327,10 @@ void RecastGraph::BuildTile(int x, int z) {
                                         {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
         for (Collider* collider : world->Gather(query, false)) {
             if (collider == nullptr || collider->IsTrigger()) continue;
+            if (collider->Shape() == ColliderShape::Mesh) {
+                AddMeshTriangles(static_cast<const MeshCollider&>(*collider), bmin, bmax);
+                continue;
+            }
             glm::vec3 corners[8];
             VolumeCorners(PhysicsWorld::ColliderVolumeOf(*collider), corners);
             glm::vec3 centre(0.0f);

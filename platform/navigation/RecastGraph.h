@@ -19,6 +19,7 @@ namespace Engine {
 
 class ByteReader;
 class ByteWriter;
+class MeshCollider;
 
 // How a tiled graph is laid out and built. The forced bounds are a box in
 // the graph's own frame (its rotation, Euler degrees, turns it in the world).
@@ -107,6 +108,8 @@ public:
 private:
     void Layout();
     void BuildTile(int x, int z);
+    // A mesh collider's triangles over the tile (local box bmin..bmax), as wound.
+    void AddMeshTriangles(const MeshCollider& collider, const float (&bmin)[3], const float (&bmax)[3]);
     void InstallTile(int x, int z, std::unique_ptr<NavTileData> data);
     glm::vec3 ToLocal(const glm::vec3& world) const;
     glm::vec3 ToWorld(const glm::vec3& local) const;

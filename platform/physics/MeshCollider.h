@@ -14,8 +14,9 @@ class Mesh;
 // A collider made of a mesh's triangles (every sub-mesh), placed by the
 // object's transform. Ray casts meet the triangles from their front side (the
 // side their winding faces) and report the triangle, its barycentric point
-// and the interpolated texture coordinate. Everything else (overlaps, sphere
-// casts, character controllers, the navigation mesh) sees the mesh's box.
+// and the interpolated texture coordinate; the navigation mesh rasterises
+// the triangles. Overlaps, sphere casts and character controllers see the
+// mesh's box.
 // Without a mesh of its own it takes the MeshFilter's on the same object when
 // it is enabled.
 class MeshCollider : public Collider {

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "platform/navigation/NavigationService.h"
 #include "platform/navigation/RecastGraph.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/Mesh.h"
 #include "tests/support/TestHost.h"
 
 namespace {
@@ -91,6 +94,63 @@ TEST_F(NavigationWorld, APathGoesRoundTheClosedGateAndThroughItOnceItsTilesAreRe
     const float open = Path(corners);
     EXPECT_NEAR(open, 12.0f, 0.8f);
 }
+
+// A 24 x 24 mesh floor with a 2 m gap across it at z 11..13, bridged only at
+// x 18..24: the mesh's box would cover the gap, its triangles do not.
+struct MeshFloorCase {
+    const char* name;
+    glm::vec3 position;
+    glm::vec3 scale;
+    friend void PrintTo(const MeshFloorCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class MeshFloorNavigation : public ::testing::TestWithParam<MeshFloorCase> {
+protected:
+    static std::shared_ptr<Engine::Mesh> GappedFloor() {
+        auto mesh = std::make_shared<Engine::Mesh>("Gapped floor");
+        std::vector<glm::vec3> vertices;
+        std::vector<std::uint32_t> triangles;
+        const auto quad = [&](float x0, float z0, float x1, float z1) {
+            const auto base = static_cast<std::uint32_t>(vertices.size());
+            vertices.insert(vertices.end(), {{x0, 0, z0}, {x1, 0, z0}, {x1, 0, z1}, {x0, 0, z1}});
+            triangles.insert(triangles.end(), {base, base + 2, base + 1, base, base + 3, base + 2});  // facing up
+        };
+        quad(0, 0, 24, 11);
+        quad(0, 13, 24, 24);
+        quad(18, 11, 24, 13);
+        mesh->SetVertices(std::move(vertices));
+        mesh->SetTriangles(std::move(triangles));
+        mesh->RecalculateBounds();
+        return mesh;
+    }
+
+    Tests::TestHost host;
+};
+
+TEST_P(MeshFloorNavigation, APathCrossesTheGapOnlyWhereTheMeshBridgesIt) {
+    auto* floor = Engine::GameObject::Create("Floor");
+    floor->GetTransform().SetPosition(GetParam().position);
+    floor->GetTransform().SetLocalScale(GetParam().scale);
+    floor->AddComponent<Engine::MeshCollider>()->SetSharedMesh(GappedFloor());
+    auto* service = Engine::GameObject::Create("Navigation")->AddComponent<Engine::NavigationService>();
+    Engine::RecastGraphSettings settings;
+    settings.forcedBoundsCenter = {12, 0, 12};
+    settings.forcedBoundsSize = {24, 4, 24};
+    settings.tileSize = 6.0f;
+    settings.cellSize = 0.25f;
+    settings.characterRadius = 0.4f;
+    service->SetGraphSettings(settings);
+    host.StepFrames(1);
+    service->Scan();
+    std::vector<glm::vec3> corners;
+    ASSERT_TRUE(service->Graph()->FindPath({12, 0, 6}, {12, 0, 18}, corners)) << "the floor is walkable as wound";
+    EXPECT_GT(PathLength(corners), 15.0f) << "round by the bridge, not straight over the gap";
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, MeshFloorNavigation,
+                         ::testing::Values(MeshFloorCase{"AsAuthored", {0, 0, 0}, {1, 1, 1}},
+                                           MeshFloorCase{"MirroredOnX", {24, 0, 0}, {-1, 1, 1}}),
+                         [](const ::testing::TestParamInfo<MeshFloorCase>& info) { return std::string(info.param.name); });
 
 TEST_F(NavigationWorld, AGraphWithoutTilesHasNoPath) {
     std::vector<glm::vec3> corners;

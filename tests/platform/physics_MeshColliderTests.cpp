@@ -1,5 +1,6 @@
 #include <array>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,7 @@ struct MissCase {
     glm::vec3 direction;
     float maxDistance;
     glm::vec3 scale;
+    friend void PrintTo(const MissCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class MeshColliderMissTest : public MeshColliderTest, public ::testing::WithParamInterface<MissCase> {};

@@ -1,5 +1,6 @@
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@ struct SampleCase {
     const char* name;
     float u, v;
     Engine::Color expected;
+    friend void PrintTo(const SampleCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class BilinearSampleTest : public ::testing::TestWithParam<SampleCase> {};
