@@ -137,20 +137,38 @@ std::vector<std::pair<std::string, std::string>> BigObjectiveTemplates() {
     return {{"Big", FacadeTests::WorldWindowTemplate("Big", "Tundralis.UI.BigObjectiveWindow")}};
 }
 
-class BigObjectiveWindowTest : public ::testing::Test, public FacadeTests::FacadeWorld {
+// The UI world with the big-objective rows, the story and an owner in view.
+class ObjectiveWorld : public ::testing::Test, public FacadeTests::FacadeWorld {
 protected:
-    BigObjectiveWindowTest() : FacadeWorld(BigObjectiveTemplates()) {
+    ObjectiveWorld(std::vector<std::pair<std::string, std::string>> templates, const char* ownerName)
+        : FacadeWorld(std::move(templates)) {
         Tundralis::UI::RegisterBigObjectiveRows();
         models.Add<Tundralis::UI::UIModelPersistentAdapter>(*ui);
         story = &models.Add<Story>();
-        owner = MakeOwner("Generator", {0, 0, 10});
+        owner = MakeOwner(ownerName, {0, 0, 10});
+    }
+    ~ObjectiveWorld() override {
+        Tundralis::UI::UnregisterWorldWindowRow(6);
+        Tundralis::UI::UnregisterWorldWindowRow(7);
+    }
+
+    Tundralis::LocalSettingsCollection collection;
+    Tundralis::SettingsModel settings{collection};
+    Tundralis::ScenesModel scenes{nullptr};
+    TasksTests::FakeModels models;
+    Story* story = nullptr;
+    Brask::UICore::UIOwner* owner = nullptr;
+};
+
+class BigObjectiveWindowTest : public ObjectiveWorld {
+protected:
+    BigObjectiveWindowTest() : ObjectiveWorld(BigObjectiveTemplates(), "Generator") {
         objective = owner->GetGameObject()->AddComponent<BigObjective>();
         BigObjectiveTaskConfig range = Config(R"({"_taskToEnd": "T3", "_overrideTitleText": "Generator"})");
         range.SetRange("T1", "T3");
         objective->Setup({range}, nullptr);
         objective->UpdateState(*story, settings, scenes);
     }
-    ~BigObjectiveWindowTest() override { Tundralis::UI::UnregisterWorldWindowRow(6); }
 
     Tundralis::UI::WorldWindowStart Start() {
         for (const auto& row : Tundralis::UI::WorldWindowRows())
@@ -163,12 +181,6 @@ protected:
         return ui->TryGetWorldWindow<BigObjectiveWindow>(owner, window) ? window : nullptr;
     }
 
-    Tundralis::LocalSettingsCollection collection;
-    Tundralis::SettingsModel settings{collection};
-    Tundralis::ScenesModel scenes{nullptr};
-    TasksTests::FakeModels models;
-    Story* story = nullptr;
-    Brask::UICore::UIOwner* owner = nullptr;
     BigObjective* objective = nullptr;
 };
 
@@ -209,13 +221,9 @@ std::vector<std::pair<std::string, std::string>> TaskListTemplates() {
 
 // A workbench list over T1..T3 whose one group names T0 by GUID, T2 by name
 // and a task this scene does not have.
-class TaskListRowTest : public ::testing::Test, public FacadeTests::FacadeWorld {
+class TaskListRowTest : public ObjectiveWorld {
 protected:
-    TaskListRowTest() : FacadeWorld(TaskListTemplates()) {
-        Tundralis::UI::RegisterBigObjectiveRows();
-        models.Add<Tundralis::UI::UIModelPersistentAdapter>(*ui);
-        story = &models.Add<Story>();
-        owner = MakeOwner("Workbench", {0, 0, 10});
+    TaskListRowTest() : ObjectiveWorld(TaskListTemplates(), "Workbench") {
         list = owner->GetGameObject()->AddComponent<Tundralis::Gameplay::BigObjectiveTaskList>();
         const nlohmann::json fields = nlohmann::json::parse(R"({"_taskToEnd": "T3", "_requiredTasks": [
             {"title": "Power", "icon": "Icons/Power",
@@ -225,10 +233,6 @@ protected:
         range.ReadFields(reader);
         range.SetRange("T1", "T3");
         list->Setup({range}, nullptr);
-    }
-    ~TaskListRowTest() override {
-        Tundralis::UI::UnregisterWorldWindowRow(6);
-        Tundralis::UI::UnregisterWorldWindowRow(7);
     }
 
     const Tundralis::UI::WorldWindowRow& Row() {
@@ -240,12 +244,6 @@ protected:
         return ui->TryGetWorldWindow<Tundralis::UI::BigObjectiveTaskListWindow>(owner, window) ? window : nullptr;
     }
 
-    Tundralis::LocalSettingsCollection collection;
-    Tundralis::SettingsModel settings{collection};
-    Tundralis::ScenesModel scenes{nullptr};
-    TasksTests::FakeModels models;
-    Story* story = nullptr;
-    Brask::UICore::UIOwner* owner = nullptr;
     Tundralis::Gameplay::BigObjectiveTaskList* list = nullptr;
     std::vector<Tundralis::UI::WorldWindowRow> rows;
 };

@@ -18,6 +18,17 @@
 
 namespace {
 
+// A 24 x 24 graph of 6 m tiles over the origin's quadrant.
+Engine::RecastGraphSettings Field24() {
+    Engine::RecastGraphSettings settings;
+    settings.forcedBoundsCenter = {12, 0, 12};
+    settings.forcedBoundsSize = {24, 4, 24};
+    settings.tileSize = 6.0f;
+    settings.cellSize = 0.25f;
+    settings.characterRadius = 0.4f;
+    return settings;
+}
+
 float PathLength(const std::vector<glm::vec3>& corners) {
     float length = 0.0f;
     for (size_t i = 1; i < corners.size(); ++i) length += glm::distance(corners[i - 1], corners[i]);
@@ -36,13 +47,7 @@ protected:
         auto* object = Engine::GameObject::Create("Navigation");
         service = object->AddComponent<Engine::NavigationService>();
         graph = service->Graph();
-        Engine::RecastGraphSettings settings;
-        settings.forcedBoundsCenter = {12, 0, 12};
-        settings.forcedBoundsSize = {24, 4, 24};
-        settings.tileSize = 6.0f;
-        settings.cellSize = 0.25f;
-        settings.characterRadius = 0.4f;
-        ReplaceGraph(settings);
+        ReplaceGraph(Field24());
         host.StepFrames(1);
     }
 
@@ -133,13 +138,7 @@ TEST_P(MeshFloorNavigation, APathCrossesTheGapOnlyWhereTheMeshBridgesIt) {
     floor->GetTransform().SetLocalScale(GetParam().scale);
     floor->AddComponent<Engine::MeshCollider>()->SetSharedMesh(GappedFloor());
     auto* service = Engine::GameObject::Create("Navigation")->AddComponent<Engine::NavigationService>();
-    Engine::RecastGraphSettings settings;
-    settings.forcedBoundsCenter = {12, 0, 12};
-    settings.forcedBoundsSize = {24, 4, 24};
-    settings.tileSize = 6.0f;
-    settings.cellSize = 0.25f;
-    settings.characterRadius = 0.4f;
-    service->SetGraphSettings(settings);
+    service->SetGraphSettings(Field24());
     host.StepFrames(1);
     service->Scan();
     std::vector<glm::vec3> corners;
