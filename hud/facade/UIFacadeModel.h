@@ -78,6 +78,14 @@ public:
     void ShowGetMoreItemsWindow(const std::vector<ItemTypeAmountPair>& requiredItems, const std::string& placement);
     // The crafter screen, with the crafter as its argument (a virtual workshop's Show).
     void ShowCrafterWindow(ICrafterNPC& crafter) override { Show(UIFacadeScreen::Crafter, {"", std::any(&crafter)}); }
+    void ShowTraderWindow(ICrafterNPC& crafter) override { Show(UIFacadeScreen::Trader, {"", std::any(&crafter)}); }
+    void ShowBigCrafterWindow(ICrafterNPC& crafter) override { Show(UIFacadeScreen::BigCrafter, {"", std::any(&crafter)}); }
+    void ShowWeaponTraderWindow(ICrafterNPC& crafter) override {
+        Show(UIFacadeScreen::WeaponTrader, {"", std::any(&crafter)});
+    }
+    void ShowBaseLevelUpgradesTraderWindow(ICrafterNPC& crafter) override {
+        Show(UIFacadeScreen::BaseLevelUpgradesTrader, {"", std::any(&crafter)});
+    }
     bool IsGetMoreItemsWindowOpen() const;
 
     void ShowCraftSkip(WorkshopId workshop) override;

@@ -14,6 +14,7 @@
 #include "crafting/VirtualWorkshop.h"
 #include "crafting/Workshop.h"
 #include "framework/BraskLogCapture.h"
+#include "crafting/views/CraftingWorkshopGuide.h"
 #include "hud/ICrafterWindows.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/core/Clock.h"
@@ -243,8 +244,17 @@ TEST_F(CraftModelSceneTest, AClaimWithoutAWorkshopOrWithoutTheDropFliesNoIcons) 
 }
 
 struct FakeCrafterWindows : ICrafterWindows {
-    void ShowCrafterWindow(ICrafterNPC& crafter) override { shown.push_back(&crafter); }
+    void ShowCrafterWindow(ICrafterNPC& crafter) override { Record("crafter", crafter); }
+    void ShowTraderWindow(ICrafterNPC& crafter) override { Record("trader", crafter); }
+    void ShowBigCrafterWindow(ICrafterNPC& crafter) override { Record("big crafter", crafter); }
+    void ShowWeaponTraderWindow(ICrafterNPC& crafter) override { Record("weapon trader", crafter); }
+    void ShowBaseLevelUpgradesTraderWindow(ICrafterNPC& crafter) override { Record("base-level trader", crafter); }
+    void Record(const char* window, ICrafterNPC& crafter) {
+        shown.push_back(&crafter);
+        windows.emplace_back(window);
+    }
     std::vector<ICrafterNPC*> shown;
+    std::vector<std::string> windows;
 };
 
 TEST_F(CraftModelSceneTest, AVirtualWorkshopOpensItsCraftersWindow) {
@@ -255,6 +265,52 @@ TEST_F(CraftModelSceneTest, AVirtualWorkshopOpensItsCraftersWindow) {
     EXPECT_EQ(workshop.WorkshopId(), WorkshopId::MechanicCraft_Bolts);
     workshop.Show();
     EXPECT_EQ(windows.shown, std::vector<ICrafterNPC*>{stall.crafter});
+}
+
+// ---- the crafting cell's go-to button ----
+
+struct GuideCase {
+    const char* name;
+    const char* crafterType;
+    const char* window;  // empty: the camera turns to the crafter instead
+};
+
+class CraftingWorkshopGuideTest : public CraftModelSceneTest, public ::testing::WithParamInterface<GuideCase> {};
+
+TEST_P(CraftingWorkshopGuideTest, TheCraftersKindDecidesBetweenTheCameraAndItsWindow) {
+    stall.Load(host, false, GetParam().crafterType);
+    FakeCrafterWindows windows;
+    CraftingWorkshopGuide guide(Model(), &camera, &windows);
+    guide.ShowWorkshop(WorkshopId::MechanicCraft_Bolts);
+    if (std::string(GetParam().window).empty()) {
+        ASSERT_EQ(camera.focused.size(), 1u);
+        EXPECT_EQ(camera.focused[0], static_cast<Gameplay::ICameraFocusable*>(stall.crafter));
+        EXPECT_FALSE(camera.hidOverlay) << "the overlay is kept";
+        EXPECT_TRUE(windows.windows.empty());
+    } else {
+        EXPECT_TRUE(camera.focused.empty());
+        EXPECT_EQ(windows.windows, std::vector<std::string>{GetParam().window});
+        EXPECT_EQ(windows.shown, std::vector<ICrafterNPC*>{stall.crafter});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Crafters, CraftingWorkshopGuideTest,
+    ::testing::Values(GuideCase{"AConverterTurnsTheCamera", "Converter", ""},
+                      GuideCase{"TheThermoSuitStationTurnsTheCamera", "Thermosuit", ""},
+                      GuideCase{"ATraderOpensItsWindow", "Trader", "trader"},
+                      GuideCase{"ABigCrafterOpensItsWindow", "BigCrafter", "big crafter"},
+                      GuideCase{"TheWeaponTraderOpensItsWindow", "WeaponTrader", "weapon trader"},
+                      GuideCase{"TheBaseLevelTraderOpensItsWindow", "BaseLevelUpgradesTrader", "base-level trader"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CraftModelSceneTest, AWorkshopNoCrafterOwnsLeadsNowhere) {
+    stall.Load(host, false, "Trader");
+    FakeCrafterWindows windows;
+    CraftingWorkshopGuide guide(Model(), &camera, &windows);
+    guide.ShowWorkshop(WorkshopId::MechanicCraft_Battery);
+    EXPECT_TRUE(camera.focused.empty());
+    EXPECT_TRUE(windows.shown.empty());
 }
 
 }  // namespace

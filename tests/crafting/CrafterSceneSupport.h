@@ -28,7 +28,7 @@ constexpr int SeeThroughLayer = 12;
 
 // The mechanic's stall: three scene workshops (nails, bolts, lock picks) offered by one crafter
 // NPC whose animation has stages [0, 50, 100] and whose workbench has a hidden drawer.
-inline std::string MechanicScene(bool oneTimeCraft) {
+inline std::string MechanicScene(bool oneTimeCraft, const std::string& crafterType = "Converter") {
     return std::string(R"({"objects": [
         {"name": "Nails", "position": [1, 0, 2],
          "components": [{"$type": "Tundralis.Workshop", "fields": {"_id": "MechanicCraft_Nails", "_craftResultPosition": "Nails/Out"}}],
@@ -42,7 +42,7 @@ inline std::string MechanicScene(bool oneTimeCraft) {
                                  {"Objects": ["Mechanic/Stage1"], "ActiveStages": [1]},
                                  {"Objects": ["Mechanic/Stage2"], "ActiveStages": [2]}]}},
             {"$type": "Tundralis.MultiCrafter", "fields": {
-                "_crafterId": "MechanicCraft", "_crafterType": "Converter", "_npcSettings": "Npc/Mechanic",
+                "_crafterId": "MechanicCraft", "_crafterType": ")" + crafterType + R"(", "_npcSettings": "Npc/Mechanic",
                 "_workshops": [{"_workshop": "Nails"}, {"_workshop": "Bolts"}, {"_workshop": "Lockpics"}],
                 "_oneTimeCraft": )") +
            (oneTimeCraft ? "true" : "false") + R"(,
@@ -69,8 +69,8 @@ public:
         return {address, "Tests.Crafting.TestNpcAsset", "{}"};
     }
 
-    void Load(Tests::TestHost& host, bool oneTimeCraft) {
-        host.WriteContent("scenes/Stall.json", MechanicScene(oneTimeCraft));
+    void Load(Tests::TestHost& host, bool oneTimeCraft, const std::string& crafterType = "Converter") {
+        host.WriteContent("scenes/Stall.json", MechanicScene(oneTimeCraft, crafterType));
         scene = &host.GetRuntime().LoadScene("Stall");
         crafter = scene->FindByPath("Mechanic")->GetComponent<Tundralis::MultiCrafter>();
         nails = Bench("Nails");
