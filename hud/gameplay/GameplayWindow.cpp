@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "crafting/views/CraftingItemsView.h"
+#include "crafting/views/ToolView.h"
 #include "hud/IDamageReceivedView.h"
 #include "hud/IJoystickInputListener.h"
 #include "hud/IOffScreenTargetIndicators.h"
@@ -137,6 +139,12 @@ void GameplayWindow::Init(std::shared_ptr<IGameplayWindowViewModel> viewModel) {
         if (auto* view = ComponentOn<ResourcesPanelView>(_resourcesPanel)) view->Init(bar, *this);
     if (auto notification = vm->NotificationViewModel())
         if (auto* view = ComponentOn<NotificationView>(_notificationView)) view->Init(notification, *this);
+    if (auto strip = vm->CraftingItemsViewModel())
+        if (auto* view = ComponentOn<CraftingItemsView>(_currentCraftingItemsView)) view->Init(strip, *this);
+    if (auto tool = vm->GatheringToolViewModel())
+        if (auto* view = ComponentOn<ToolView>(_gatheringToolView)) view->Init(tool, *this);
+    if (auto shovel = vm->ShovelViewModel())
+        if (auto* view = ComponentOn<ToolView>(_shovelView)) view->Init(shovel, *this);
     if (auto indicators = vm->OffScreenTargetIndicatorsViewModel())
         if (auto* view = ComponentOn<OffScreenTargetIndicatorsView>(_offScreenTargetIndicatorsView))
             view->Init(indicators, *this);

@@ -1,6 +1,19 @@
 #include "hud/gameplay/GameplayWindowViewModel.h"
 
+#include "crafting/CraftModel.h"
+#include "crafting/views/CraftingItemsViewModel.h"
+#include "crafting/views/CraftingWorkshopGuide.h"
+#include "crafting/views/ToolViewModel.h"
 #include "hud/IFlyingResources.h"
+#include "hud/IToastPresenter.h"
+#include "items/catalogue/ItemsSettings.h"
+#include "player/gathering/BoostersModel.h"
+#include "player/gathering/GatheringToolTypeSettings.h"
+#include "player/gathering/GatheringToolsSettings.h"
+#include "player/gathering/IHeldToolsSource.h"
+#include "scavenges/IScavengeActivity.h"
+#include "spine/settings/LocalSettingsCollection.h"
+#include "world/camera/IGameplayCameraFocus.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/bar/IStoryProgressNumbers.h"
 #include "hud/bar/ResourcesPanelViewModel.h"
@@ -179,6 +192,7 @@ void GameplayWindowViewModel::CreateHudPieces() {
     Brask::UICore::UIModel* ui = adapter != nullptr ? adapter->GetUIModel() : nullptr;
     auto* time = _models.Get<TimeModel>(true);
     auto* facade = _models.Get<UIFacadeModel>(true);
+    CreateCraftingPieces(facade);
     if (auto* inventory = _models.Get<InventoryModel>(true); inventory != nullptr && time != nullptr) {
         _storyNumbers = std::make_unique<SessionStoryProgressNumbers>(_gameplaySessionModel, _settingsModel);
         ResourcesPanelModels bar;
@@ -206,6 +220,39 @@ void GameplayWindowViewModel::CreateHudPieces() {
     }
 }
 
+void GameplayWindowViewModel::CreateCraftingPieces(UIFacadeModel* facade) {
+    auto* crafts = _models.Get<CraftModel>(true);
+    if (crafts == nullptr) return;
+    _workshopGuide = std::make_unique<CraftingWorkshopGuide>(*crafts, Find<Gameplay::IGameplayCameraFocus>(_models), facade);
+    CraftingViewsContext context;
+    context.crafts = crafts;
+    context.items = _settingsModel != nullptr ? _settingsModel->Local().Items<ItemsSettings>() : nullptr;
+    context.time = _models.Get<TimeModel>(true);
+    context.skipWindows = facade;
+    context.toast = Find<IToastPresenter>(_models);
+    context.expeditions = _expeditionControllerModel;
+    context.scavenges = Find<IScavengeActivity>(_models);
+    context.showWorkshop = [guide = _workshopGuide.get()](WorkshopId workshop) { guide->ShowWorkshop(workshop); };
+    _craftingItemsViewModel = std::make_shared<::Tundralis::CraftingItemsViewModel>(context);
+
+    const auto* toolSettings =
+        _settingsModel != nullptr ? _settingsModel->Local().GatheringTools<Gameplay::GatheringToolsSettings>() : nullptr;
+    auto* boosters = _models.Get<Gameplay::BoostersModel>(true);
+    auto makeTool = [&](GatheringToolType type) {
+        ToolViewModel::Tool tool;
+        tool.type = type;
+        if (toolSettings != nullptr)
+            if (const Gameplay::GatheringToolTypeSettings* settings = toolSettings->GetSettingsForType(type))
+                tool.boosterType = settings->BoosterType;
+        tool.held = Find<Gameplay::IHeldToolsSource>(_models);
+        tool.booster = boosters;
+        tool.boosterChanged = boosters != nullptr ? &boosters->BoosterStateChange : nullptr;
+        return std::make_shared<ToolViewModel>(context, tool);
+    };
+    _gatheringToolViewModel = makeTool(GatheringToolType::Main);
+    _shovelViewModel = makeTool(GatheringToolType::Shovel);
+}
+
 std::shared_ptr<IResourcesPanelViewModel> GameplayWindowViewModel::ResourcesPanelViewModel() const {
     return _resourcesPanelViewModel;
 }
@@ -222,6 +269,9 @@ void GameplayWindowViewModel::Dispose() {
     if (_notificationViewModel != nullptr) _notificationViewModel->Dispose();
     if (_offScreenTargetIndicatorsViewModel != nullptr) _offScreenTargetIndicatorsViewModel->Dispose();
     if (_dogLootCacheIndicatorViewModel != nullptr) _dogLootCacheIndicatorViewModel->Dispose();
+    if (_craftingItemsViewModel != nullptr) _craftingItemsViewModel->Dispose();
+    if (_gatheringToolViewModel != nullptr) _gatheringToolViewModel->Dispose();
+    if (_shovelViewModel != nullptr) _shovelViewModel->Dispose();
     _healthChanged = Engine::Subscription();
     if (auto* disposable = dynamic_cast<Brask::IDisposable*>(_taskViewModel.Value().get())) disposable->Dispose();
     // Scoped subscriptions stay safe when the model they listen to went first.

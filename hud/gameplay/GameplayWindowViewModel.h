@@ -10,6 +10,7 @@
 #include "upgrades/IUpgradableObjectsModel.h"
 
 namespace Tundralis {
+class CraftingWorkshopGuide;
 class IModelsHolder;
 class IGameplaySessionTasks;
 class IActiveScavengeSource;
@@ -32,6 +33,7 @@ namespace Tundralis::UI {
 
 class IStoryProgressNumbers;
 class NotificationViewModel;
+class UIFacadeModel;
 class ResourcesPanelViewModel;
 
 // The HUD's root view model: built each time a gameplay state shows the HUD,
@@ -82,9 +84,11 @@ public:
     IResourcesPackViewModel* ResourcesPackViewModel() const override { return nullptr; }
     std::shared_ptr<IResourcesPanelViewModel> ResourcesPanelViewModel() const override;
     std::shared_ptr<INotificationViewModel> NotificationViewModel() const override;
-    IToolViewModel* GatheringToolViewModel() const override { return nullptr; }
-    IToolViewModel* ShovelViewModel() const override { return nullptr; }
-    ICraftingItemsViewModel* CraftingItemsViewModel() const override { return nullptr; }
+    std::shared_ptr<::Tundralis::ToolViewModel> GatheringToolViewModel() const override { return _gatheringToolViewModel; }
+    std::shared_ptr<::Tundralis::ToolViewModel> ShovelViewModel() const override { return _shovelViewModel; }
+    std::shared_ptr<::Tundralis::CraftingItemsViewModel> CraftingItemsViewModel() const override {
+        return _craftingItemsViewModel;
+    }
     IInventoryButtonViewModel* InventoryButtonViewModel() const override { return nullptr; }
     IGameplayWindowBaseButtonViewModel* SpecialEquipmentsButtonViewModel() const override { return nullptr; }
     IGameplayWindowBaseButtonViewModel* DogShopReviewButtonViewModel() const override { return nullptr; }
@@ -156,11 +160,17 @@ private:
 
     // The resource bar, the notification strip and the two indicator layers.
     void CreateHudPieces();
+    // The crafting strip and the tool views over the state's craft model.
+    void CreateCraftingPieces(UIFacadeModel* facade);
     std::unique_ptr<IStoryProgressNumbers> _storyNumbers;
     std::shared_ptr<UI::ResourcesPanelViewModel> _resourcesPanelViewModel;
     std::shared_ptr<UI::NotificationViewModel> _notificationViewModel;
     std::shared_ptr<UI::OffScreenTargetIndicatorsViewModel> _offScreenTargetIndicatorsViewModel;
     std::shared_ptr<UI::OffScreenTargetIndicatorsViewModel> _dogLootCacheIndicatorViewModel;
+    std::unique_ptr<::Tundralis::CraftingWorkshopGuide> _workshopGuide;
+    std::shared_ptr<::Tundralis::CraftingItemsViewModel> _craftingItemsViewModel;
+    std::shared_ptr<::Tundralis::ToolViewModel> _gatheringToolViewModel;
+    std::shared_ptr<::Tundralis::ToolViewModel> _shovelViewModel;
     IModelsHolder& _models;
     IGameplaySessionTasks* _gameplaySessionModel = nullptr;
     SettingsModel* _settingsModel = nullptr;

@@ -8,6 +8,11 @@
 #include "framework/IDisposable.h"
 #include "framework/reactive/IReactiveProperty.h"
 
+namespace Tundralis {
+class CraftingItemsViewModel;
+class ToolViewModel;
+}  // namespace Tundralis
+
 namespace Tundralis::UI {
 
 class ITaskViewModel;
@@ -17,8 +22,6 @@ class IResourcesPackViewModel;
 class IResourcesPanelViewModel;
 class OffScreenTargetIndicatorsViewModel;
 class INotificationViewModel;
-class IToolViewModel;
-class ICraftingItemsViewModel;
 class IInventoryButtonViewModel;
 class IGameplayWindowBaseButtonViewModel;
 class ITemperatureViewModel;
@@ -77,9 +80,10 @@ public:
     // Shared: the window's views register them as their sources.
     virtual std::shared_ptr<IResourcesPanelViewModel> ResourcesPanelViewModel() const = 0;
     virtual std::shared_ptr<INotificationViewModel> NotificationViewModel() const = 0;
-    virtual IToolViewModel* GatheringToolViewModel() const = 0;
-    virtual IToolViewModel* ShovelViewModel() const = 0;
-    virtual ICraftingItemsViewModel* CraftingItemsViewModel() const = 0;
+    // The crafting strip and the two tool views; null without a craft model.
+    virtual std::shared_ptr<::Tundralis::ToolViewModel> GatheringToolViewModel() const = 0;
+    virtual std::shared_ptr<::Tundralis::ToolViewModel> ShovelViewModel() const = 0;
+    virtual std::shared_ptr<::Tundralis::CraftingItemsViewModel> CraftingItemsViewModel() const = 0;
     virtual IInventoryButtonViewModel* InventoryButtonViewModel() const = 0;
     virtual IGameplayWindowBaseButtonViewModel* SpecialEquipmentsButtonViewModel() const = 0;
     virtual IGameplayWindowBaseButtonViewModel* DogShopReviewButtonViewModel() const = 0;

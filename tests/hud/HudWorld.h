@@ -17,6 +17,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "crafting/RegisterCraftingTypes.h"
 #include "hud/RegisterHudTypes.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "platform/assets/AssetCatalogue.h"
@@ -75,6 +76,7 @@ public:
         Brask::UICore::RegisterUiFrameworkTypes(types);
         Tundralis::RegisterSpineTypes(types);
         Tundralis::UI::RegisterHudTypes(types);
+        Tundralis::RegisterCraftingTypes(types);
         Pellumo::PellumoSpace::PellumoManager::initialized = false;
         Pellumo::PellumoSpace::PellumoManager::appVersion.clear();
 
@@ -82,7 +84,8 @@ public:
              {"PersistentUI", "GameLoadingWindow", "SceneLoadingWindow", "GameEndWindow", "FloatingTextPanel",
               "VisionBlockPanel", "GameplayWindow", "SimpleButtonGoWindow", "InteractableProgressionWindow",
               "DestroyTaskGoWindow", "CinematicWindow", "BigObjectiveWindow", "ResourcesPanel",
-              "ResourcesPanelItemView", "OffScreenTargetIndicatorView"}) {
+              "ResourcesPanelItemView", "OffScreenTargetIndicatorView", "CraftingItemsView", "CraftingItemView",
+              "ToolView"}) {
             const std::string file = std::string("templates/") + name + ".json";
             std::string text = ReadSourceFile("content/" + file);
             // This world registers no crafting or upgrades types: their windows leave the pool.

@@ -6,6 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "crafting/CraftModel.h"
+#include "crafting/CraftSettings.h"
+#include "crafting/RegisterCraftingTypes.h"
+#include "crafting/views/CraftingItemView.h"
+#include "crafting/views/CraftingItemViewModel.h"
+#include "crafting/views/CraftingItemsView.h"
+#include "platform/core/Transform.h"
+#include "ui_framework/entity/UIEntityNotification.h"
 #include "hud/RegisterHudTypes.h"
 #include "hud/bar/ResourcesPanelView.h"
 #include "hud/bar/ResourcesPanelViewModel.h"
@@ -97,18 +105,25 @@ TEST_F(HudWindowBindingTest, TheHudMakesItsResourceBarAndTheStripOnlyWithANotifi
     EXPECT_EQ(strip->Text()->Value(), "NAIL CRAFT COMPLETE");
 }
 
-TEST_F(HudWindowBindingTest, TheWindowBindsTheBarAndLandsIconsOnItsSlots) {
+// The shipped HUD window, made from its template.
+Tundralis::UI::GameplayWindow* MakeHudWindow(Tests::TestHost& host) {
     auto& types = Engine::TypeRegistry::Global();
     Engine::RegisterPlatformUiTypes(types);
     Engine::RegisterPlatformUiInputTypes(types);
     Brask::UICore::RegisterUiFrameworkTypes(types);
     Tundralis::UI::RegisterHudTypes(types);
-    for (const char* name : {"GameplayWindow", "ResourcesPanel", "ResourcesPanelItemView", "OffScreenTargetIndicatorView"})
+    Tundralis::RegisterCraftingTypes(types);
+    for (const char* name : {"GameplayWindow", "ResourcesPanel", "ResourcesPanelItemView", "OffScreenTargetIndicatorView",
+                             "CraftingItemsView", "CraftingItemView", "ToolView"})
         host.WriteContent(std::string("templates/") + name + ".json",
                           ReadSourceFile(std::string("content/templates/") + name + ".json"));
     Engine::Runtime& runtime = host.GetRuntime();
     runtime.SetActiveScene(&runtime.CreateScene("Hud"));
-    auto* window = runtime.Instantiate(runtime.LoadTemplate("GameplayWindow"))->GetComponent<Tundralis::UI::GameplayWindow>();
+    return runtime.Instantiate(runtime.LoadTemplate("GameplayWindow"))->GetComponent<Tundralis::UI::GameplayWindow>();
+}
+
+TEST_F(HudWindowBindingTest, TheWindowBindsTheBarAndLandsIconsOnItsSlots) {
+    auto* window = MakeHudWindow(host);
     ASSERT_NE(window, nullptr);
     inventory->Add(ItemId::Gems, 7, "Test");
     window->Init(std::make_shared<GameplayWindowViewModel>(models));
@@ -121,6 +136,49 @@ TEST_F(HudWindowBindingTest, TheWindowBindsTheBarAndLandsIconsOnItsSlots) {
     ASSERT_EQ(destination, bar);
     EXPECT_EQ(destination->GetDestination(ItemId::Gems), bar->StaticView(ItemId::Gems)->IconRect());
     EXPECT_NE(window->GetGameObject()->GetComponentInChildren<Tundralis::UI::DamageReceivedView>(), nullptr);
+}
+
+TEST_F(HudWindowBindingTest, WithACraftModelTheWindowBindsTheCraftingStripAndTheToolViews) {
+    Tundralis::CraftSettings recipes;
+    recipes._items.push_back(std::make_unique<Tundralis::ItemCraftSettings>(
+        ItemId::Nail, Tundralis::WorkshopId::MechanicCraft_Nails, 90.0f,
+        std::vector<Tundralis::ItemCraftRequirement>{{ItemId::Wood, 1, false}}));
+    recipes.RebuildLookups();
+    Tundralis::CraftModel::Collaborators c;
+    c.itemsSettings = items;
+    Tundralis::CraftModel crafts(recipes, *inventory, std::move(c));
+    crafts.LoadSync();
+    models.Lend(crafts);
+    inventory->Add(ItemId::Wood, 1, "Test");
+    crafts.StartCraft(Tundralis::WorkshopId::MechanicCraft_Nails, ItemId::Nail, 1);
+
+    auto* window = MakeHudWindow(host);
+    ASSERT_NE(window, nullptr);
+    // As the window stack makes it: its bindings follow changes from now on.
+    window->Notify(Brask::UICore::UIEntityNotification::Created, nullptr);
+    auto viewModel = std::make_shared<GameplayWindowViewModel>(models);
+    ASSERT_NE(viewModel->CraftingItemsViewModel(), nullptr);
+    ASSERT_NE(viewModel->GatheringToolViewModel(), nullptr);
+    ASSERT_NE(viewModel->ShovelViewModel(), nullptr);
+    window->Init(viewModel);
+    host.StepFrames(1);
+
+    auto* strip = window->GetGameObject()->GetComponentInChildren<Tundralis::CraftingItemsView>();
+    ASSERT_NE(strip, nullptr);
+    Engine::Transform& root = window->GetGameObject()->GetTransform();
+    EXPECT_TRUE(root.Find("Panels/CraftingItemsView/View/Root")->GetGameObject()->IsActiveSelf());
+    ASSERT_EQ(strip->Cells().size(), 1u);
+    EXPECT_EQ(strip->Cells()[0]->ViewModel()->Workshop(), Tundralis::WorkshopId::MechanicCraft_Nails);
+    // No tool above level 0 is held: both tool views stay hidden.
+    EXPECT_FALSE(root.Find("Panels/GatheringToolView/View/Root")->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(root.Find("Panels/ShovelView/View/Root")->GetGameObject()->IsActiveSelf());
+    // The joystick collapses the strip through the window.
+    strip->HandleShowAllButtonClick();
+    host.StepFrames(1);
+    EXPECT_TRUE(root.Find("Panels/CraftingItemsView/View/Root/Content")->GetGameObject()->IsActiveSelf());
+    window->OnJoystickPointerDown();
+    host.StepFrames(1);
+    EXPECT_FALSE(root.Find("Panels/CraftingItemsView/View/Root/Content")->GetGameObject()->IsActiveSelf());
 }
 
 }  // namespace

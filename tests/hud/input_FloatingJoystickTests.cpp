@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "crafting/RegisterCraftingTypes.h"
 #include "hud/RegisterHudTypes.h"
 #include "hud/gameplay/GameplayWindow.h"
 #include "hud/input/FloatingJoystick.h"
@@ -39,7 +40,9 @@ protected:
         Engine::RegisterPlatformUiInputTypes(types);
         Brask::UICore::RegisterUiFrameworkTypes(types);
         Tundralis::UI::RegisterHudTypes(types);
-        for (const char* name : {"GameplayWindow", "ResourcesPanel", "ResourcesPanelItemView", "OffScreenTargetIndicatorView"})
+        Tundralis::RegisterCraftingTypes(types);
+        for (const char* name : {"GameplayWindow", "ResourcesPanel", "ResourcesPanelItemView", "OffScreenTargetIndicatorView",
+                                 "CraftingItemsView", "CraftingItemView", "ToolView"})
             host.WriteContent(std::string("templates/") + name + ".json",
                               ReadSourceFile(std::string("content/templates/") + name + ".json"));
         Engine::Runtime& runtime = host.GetRuntime();
