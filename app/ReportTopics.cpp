@@ -4,6 +4,7 @@
 #include "app/CraftTopic.h"
 #include "app/IdleLootTopic.h"
 #include "app/LoadingTopic.h"
+#include "app/MusicTopic.h"
 #include "app/NavmeshPathTopic.h"
 #include "app/SnowTopic.h"
 #include "app/Reporter.h"
@@ -40,6 +41,9 @@ void RegisterReportTopics(ReportTopics& topics) {
     topics.AddPrintedByHost("input", "each delivered --input entry", true);
     topics.Add<UiShownTopic>("ui shown", "the class of each UI entity whose show has completed", false);
     topics.Add<UiHiddenTopic>("ui hidden", "the class of each UI entity whose hide has completed", false);
+    topics.Add<MusicTopic>("music", "each change of the music heard: its state and sub-state, or stopped", true);
+    topics.Add<SoundVolumeTopic>("sound volume", "each sound volume the mixer module is given", true);
+    topics.Add<MusicVolumeTopic>("music volume", "each music volume the mixer module is given", true);
 }
 
 }  // namespace Tundralis::Host

@@ -8,6 +8,16 @@
 #include "audio/modules/AudioPauseManager.h"
 #include "audio/modules/DynamicListener.h"
 #include "audio/modules/DynamicListenerHelper.h"
+#include "audio/game/AudioModel.h"
+#include "audio/game/TaskBasedMusicSwitchModel.h"
+#include "audio/game/TaskToMusicMap.h"
+#include "composition/session/IGameplaySessionTasks.h"
+#include "spine/gameplay/GameplayModelRow.h"
+#include "spine/gameplay/GameplayRowsState.h"
+#include "spine/settings/SettingsModel.h"
+#include "audio/music/MusicPlayer.h"
+#include "audio/music/MusicState.h"
+#include "spine/root/PersistentModelStep.h"
 #include "audio/playback/AudioPlayback.h"
 #include "audio/playback/PolyGroup.h"
 #include "audio/playback/SoundEffect.h"
@@ -18,6 +28,21 @@
 #include "platform/core/TypeRegistry.h"
 
 namespace KorvaneAudio {
+
+namespace {
+
+// After the session (row 31): the map of the local settings, which may be absent.
+Tundralis::GameplayModelRow::Made CreateTaskBasedMusicSwitchModel(Tundralis::GameplayRowsState& state) {
+    auto* session = state.FindProvider<Tundralis::IGameplaySessionTasks>();
+    if (session == nullptr) return {};
+    auto* settings = state.Get<Tundralis::SettingsModel>(true);
+    const auto* map =
+        settings != nullptr ? settings->Local().TaskToMusicMap<Tundralis::Gameplay::TaskToMusicMap>() : nullptr;
+    return Tundralis::GameplayModelRow::Made::Of(std::make_unique<Tundralis::Gameplay::TaskBasedMusicSwitchModel>(
+        *session, map, session->TaskBuildCompletedEvent()));
+}
+
+}  // namespace
 
 void RegisterAudioTypes(Engine::TypeRegistry& types) {
     Engine::RegisterPlatformAudioTypes(types);
@@ -36,6 +61,16 @@ void RegisterAudioTypes(Engine::TypeRegistry& types) {
     types.Register<AssetMixerResolver>("KorvaneAudio.AssetMixerResolver");
     types.Register<AudioSourceMixerBinder>("KorvaneAudio.AudioSourceMixerBinder");
     types.Register<LooseAudioSourceMixerPathResolver>("KorvaneAudio.LooseAudioSourceMixerPathResolver");
+    types.Register<MusicPlayer>("KorvaneAudio.MusicPlayer");
+    types.Register<MusicState>("KorvaneAudio.MusicState");
+    types.Register<MusicSubState>("KorvaneAudio.MusicSubState");
+    types.Register<Tundralis::Gameplay::TaskToMusicMap>("Tundralis.TaskToMusicMap");
+    Tundralis::RegisterGameplayModelRow("TaskBasedMusicSwitchModel", CreateTaskBasedMusicSwitchModel);
+    // The switches' model, the 23rd persistent model.
+    Tundralis::RegisterPersistentModelStep(Tundralis::PersistentModelStep::Routine(
+        "AudioModel", [](Tundralis::PersistentModelsHolder&, Tundralis::IGameStatesSwitcher&) {
+            return Tundralis::CreatedModel::Own(std::make_unique<Tundralis::Gameplay::AudioModel>());
+        }));
 }
 
 }  // namespace KorvaneAudio

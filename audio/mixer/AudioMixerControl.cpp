@@ -6,6 +6,7 @@
 
 #include "audio/core/AudioMath.h"
 #include "audio/core/AudioTweenIds.h"
+#include "audio/core/AudioTweens.h"
 #include "audio/mixer/MixerGuard.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/audio/AudioMixer.h"
@@ -117,11 +118,7 @@ void AudioMixerControl::SetMixerFloat(const std::string& parameter, float value,
 }
 
 void AudioMixerControl::DelayedClear(bool& flag, float seconds, std::string_view tag) {
-    Engine::Tween wait = Engine::Tweens::Create(
-        Engine::TweenBlend::Lerp, Engine::TweenAccessor([](bool, glm::vec4&) { return true; }), glm::vec4(0.0f),
-        std::max(seconds, 0.0f));
-    wait.SetUnscaled(true).SetTarget(this).OnComplete([&flag] { flag = false; });
-    if (const std::int64_t id = AudioTweenId(tag); id != 0) wait.SetId(id);
+    AudioTweens::DelayedCall(seconds, this, tag, [&flag] { flag = false; });
 }
 
 void AudioMixerControl::SetSoundVolume(float value) {

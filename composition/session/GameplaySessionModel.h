@@ -72,6 +72,7 @@ public:
     Engine::Event<Task*, Task*>& CurrentTaskChangedEvent() override { return CurrentTaskChanged; }
     // End of the task build, during the data load.
     Engine::Event<> TaskBuildCompleted;
+    Engine::Event<>* TaskBuildCompletedEvent() override { return &TaskBuildCompleted; }
     // Not raised here: its listeners are the callback of each interstitial attempt.
     Engine::Event<> InterstitialEnded;
     // Once, on the first frame the chain is finished.

@@ -38,6 +38,8 @@ public:
     virtual bool CanSpawnCompanion(FriendshipableObjectId /*companion*/) const { return false; }
     // (previous, current) at every change of the current task.
     virtual Engine::Event<Gameplay::Tasks::Task*, Gameplay::Tasks::Task*>& CurrentTaskChangedEvent() = 0;
+    // The end of the task build; null when the session raises none.
+    virtual Engine::Event<>* TaskBuildCompletedEvent() { return nullptr; }
 };
 
 }  // namespace Tundralis

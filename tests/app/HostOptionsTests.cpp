@@ -75,7 +75,7 @@ std::vector<std::string> ReportOf(std::vector<std::string> arguments) {
 TEST(HostReportOption, PicksListedTopicsAllOrNone) {
     EXPECT_EQ(ReportOf({}), (std::vector<std::string>{"states", "tasks", "status", "avatar animation", "avatar at",
                                                      "camera", "zones", "navmesh path", "snow", "craft", "upgrades",
-                                                     "input"}));
+                                                     "input", "music", "sound volume", "music volume"}));
     EXPECT_EQ(ReportOf({"--report", "status,states,status"}), (std::vector<std::string>{"states", "status"}));
     EXPECT_EQ(ReportOf({"--report", "none"}), std::vector<std::string>{});
     std::vector<std::string> all;

@@ -14,7 +14,7 @@
 #include "audio/core/AudioServices.h"
 #include "audio/core/AudioWaitCache.h"
 #include "audio/modules/AudioPauseManager.h"
-#include "audio/music/IMusicPlayer.h"
+#include "audio/music/MusicPlayer.h"
 #include "audio/playback/AudioPlayback.h"
 #include "audio/playback/SoundPlayRequest.h"
 #include "audio/playback/SoundRoutineHelper.h"
@@ -33,7 +33,7 @@ using KorvaneAudio::AudioCore;
 using KorvaneAudio::AudioServices;
 
 // A module that counts its lifecycle.
-class CountingMusicPlayer : public KorvaneAudio::AudioModuleBase, public KorvaneAudio::IMusicPlayer {
+class CountingMusicPlayer : public KorvaneAudio::MusicPlayer {
 public:
     int inits = 0;
     int cleanups = 0;
