@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "app/StateModelTopicFind.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
-#include "spine/root/Game.h"
-#include "spine/root/GameStateBase.h"
 #include "world/camera/GameplayCameraModel.h"
 
 namespace Tundralis::Host {
+
+template class StateModelTopic<Gameplay::GameplayCameraModel>;
 
 namespace {
 
@@ -18,46 +19,16 @@ std::string NameOf(const Engine::Transform* target) {
 
 }  // namespace
 
-void CameraTopic::Attach(Game& game) {
-    _game = Engine::Ref<Game>(&game);
-    game.StateSwitched.Subscribe([this, alive = Alive()](GameStateType, GameStateType) {
-        if (!alive) return;
-        // The old state's models are disposed at its next update: leave them now.
-        Release();
-        _state = _game ? _game->GetState() : nullptr;
-        TryListen();
-    });
-}
-
-void CameraTopic::Frame() {
-    if (_game && _camera == nullptr) TryListen();
-}
-
-void CameraTopic::TryListen() {
-    if (_camera != nullptr || _state == nullptr || !_game || _state != _game->GetState()) return;
-    auto* camera = _state->Get<Gameplay::GameplayCameraModel>(true);
-    if (camera == nullptr) return;
-    _camera = camera;
-    _focus = camera->OnCameraFocus.Subscribe([this, alive = Alive()](Engine::Transform* target, bool) {
+void CameraTopic::Listen(Gameplay::GameplayCameraModel& camera, GameStateBase&) {
+    Keep(Engine::Subscription(camera.OnCameraFocus, [this, alive = Alive()](Engine::Transform* target, bool) {
         if (alive) Print("focus started: " + NameOf(target));
-    });
-    _reached = camera->OnCameraFocusTargetReached.Subscribe([this, alive = Alive()](Engine::Transform* target) {
+    }));
+    Keep(Engine::Subscription(camera.OnCameraFocusTargetReached, [this, alive = Alive()](Engine::Transform* target) {
         if (alive) Print("target reached: " + NameOf(target));
-    });
-    _unfocus = camera->OnCameraUnFocus.Subscribe([this, alive = Alive()] {
+    }));
+    Keep(Engine::Subscription(camera.OnCameraUnFocus, [this, alive = Alive()] {
         if (alive) Print("unfocused");
-    });
-}
-
-void CameraTopic::Release() {
-    if (_camera != nullptr) {
-        _camera->OnCameraFocus.Unsubscribe(_focus);
-        _camera->OnCameraFocusTargetReached.Unsubscribe(_reached);
-        _camera->OnCameraUnFocus.Unsubscribe(_unfocus);
-    }
-    _camera = nullptr;
-    _focus = _reached = _unfocus = 0;
-    _state = nullptr;
+    }));
 }
 
 }  // namespace Tundralis::Host

@@ -2,28 +2,18 @@
 
 #include <string>
 
+#include "app/StateModelTopicFind.h"
 #include "crafting/CraftModel.h"
 #include "crafting/IMultiCrafter.h"
 #include "crafting/MultiCrafter.h"
-#include "spine/root/Game.h"
-#include "spine/root/GameStateBase.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 
 namespace Tundralis::Host {
 
-void CraftTopic::Attach(Game& game) {
-    _game = Engine::Ref<Game>(&game);
-    game.StateSwitched.Subscribe([this, alive = Alive()](GameStateType, GameStateType) {
-        if (!alive) return;
-        // The old state's models are disposed at its next update: leave them now.
-        Release();
-        _state = _game ? _game->GetState() : nullptr;
-        TryListen();
-    });
-}
+template class StateModelTopic<CraftModel>;
 
 void CraftTopic::Frame() {
-    if (_game && _crafts == nullptr) TryListen();
+    StateModelTopic::Frame();
     for (Crafter& entry : _crafters) {
         const MultiCrafter* crafter = entry.crafter.Get();
         if (crafter == nullptr) continue;
@@ -40,38 +30,24 @@ ProcessingState CraftTopic::LookOf(const MultiCrafter& crafter) {
     return ProcessingState::Idle;
 }
 
-void CraftTopic::TryListen() {
-    if (_crafts != nullptr || _state == nullptr || !_game || _state != _game->GetState()) return;
-    auto* crafts = _state->Get<CraftModel>(true);
-    if (crafts == nullptr) return;
-    _crafts = crafts;
+void CraftTopic::Listen(CraftModel& crafts, GameStateBase&) {
     for (IMultiCrafter* registered : SceneObjectsRegistry::GetAllConfigurable<IMultiCrafter>())
         if (auto* crafter = dynamic_cast<MultiCrafter*>(registered))
             _crafters.push_back({Engine::Ref<MultiCrafter>(crafter), LookOf(*crafter)});
-    _started = crafts->CraftStarted().Subscribe([this, alive = Alive()](WorkshopId workshop, ItemId item) {
-        if (!alive || _crafts == nullptr) return;
-        const ICraftingItem* record = _crafts->GetCraftingItem(workshop);
+    Keep(Engine::Subscription(crafts.CraftStarted(), [this, alive = Alive()](WorkshopId workshop, ItemId item) {
+        if (!alive || Model() == nullptr) return;
+        const ICraftingItem* record = Model()->GetCraftingItem(workshop);
         Print("started " + ItemIdText(item) + " x" + std::to_string(record ? record->Count() : 0) + " at " +
               WorkshopIdText(workshop) + ", done at " + std::to_string(record ? record->CraftDoneTime() : 0));
-    });
-    _finished = crafts->CraftFinished().Subscribe([this, alive = Alive()](WorkshopId workshop, ItemId item) {
+    }));
+    Keep(Engine::Subscription(crafts.CraftFinished(), [this, alive = Alive()](WorkshopId workshop, ItemId item) {
         if (alive) Print("finished " + ItemIdText(item) + " at " + WorkshopIdText(workshop));
-    });
-    _claimed = crafts->CraftedItemsClaimed().Subscribe([this, alive = Alive()](WorkshopId workshop, ItemId item, int count) {
+    }));
+    Keep(Engine::Subscription(crafts.CraftedItemsClaimed(), [this, alive = Alive()](WorkshopId workshop, ItemId item, int count) {
         if (alive) Print("claimed " + ItemIdText(item) + " x" + std::to_string(count) + " at " + WorkshopIdText(workshop));
-    });
+    }));
 }
 
-void CraftTopic::Release() {
-    if (_crafts != nullptr) {
-        _crafts->CraftStarted().Unsubscribe(_started);
-        _crafts->CraftFinished().Unsubscribe(_finished);
-        _crafts->CraftedItemsClaimed().Unsubscribe(_claimed);
-    }
-    _crafts = nullptr;
-    _started = _finished = _claimed = 0;
-    _crafters.clear();
-    _state = nullptr;
-}
+void CraftTopic::Unlisten() { _crafters.clear(); }
 
 }  // namespace Tundralis::Host

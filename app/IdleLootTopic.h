@@ -2,38 +2,22 @@
 
 #include <string>
 
-#include "app/ReportTopic.h"
-#include "platform/core/Event.h"
-#include "platform/core/Object.h"
+#include "app/StateModelTopic.h"
 
 namespace Tundralis {
-class Game;
-class GameStateBase;
 class IdleLootModel;
-class InventoryModel;
-}  // namespace Tundralis
+}
 
 namespace Tundralis::Host {
 
 // "idle loot": each idle-loot cycle finished, claimed (with the amounts) and skipped in the current gameplay state.
-class IdleLootTopic : public ReportTopic {
-public:
-    void Attach(Game& game) override;
-    void Frame() override;
-
+class IdleLootTopic : public StateModelTopic<IdleLootModel> {
 private:
-    void TryListen();
-    void Release();
+    void Listen(IdleLootModel& idle, GameStateBase& state) override;
+    void Unlisten() override { _claimedItems.clear(); }
 
-    Engine::Ref<Game> _game;
-    GameStateBase* _state = nullptr;
-    IdleLootModel* _idle = nullptr;
     // The claim's inventory additions, printed with the claim.
     std::string _claimedItems;
-    Engine::Subscription _finished;
-    Engine::Subscription _claimed;
-    Engine::Subscription _skipped;
-    Engine::Subscription _added;
 };
 
 }  // namespace Tundralis::Host

@@ -4,15 +4,17 @@
 #include <cstdio>
 #include <string>
 
+#include "app/StateModelTopicFind.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "spine/root/Game.h"
-#include "spine/root/GameStateBase.h"
 #include "world/temperature/TemperatureModel.h"
 #include "world/zones/ModifyingZone.h"
 #include "world/zones/ModifyingZoneModel.h"
 
 namespace Tundralis::Host {
+
+template class StateModelTopic<Gameplay::ModifyingZoneModel>;
 
 namespace {
 
@@ -25,51 +27,27 @@ std::string OneDecimal(float value) {
 
 }  // namespace
 
-void ZonesTopic::Attach(Game& game) {
-    _game = Engine::Ref<Game>(&game);
-    game.StateSwitched.Subscribe([this, alive = Alive()](GameStateType, GameStateType) {
-        if (!alive) return;
-        // The old state's models are disposed at its next update: leave them now.
-        Release();
-        _state = _game ? _game->GetState() : nullptr;
-        TryListen();
-    });
-}
-
 void ZonesTopic::Frame() {
-    if (!_game) return;
-    if (_zones == nullptr) TryListen();
+    Game* game = CurrentGame();
+    if (game == nullptr) return;
+    StateModelTopic::Frame();
     // Small epsilon: 90 fixed deltas of 1/90 may add up to a hair under one second.
     const auto second = static_cast<std::int64_t>(std::floor(static_cast<double>(Engine::Time::ScaledTime()) + 1e-4));
     if (second <= _secondsPrinted) return;
     _secondsPrinted = second;
-    GameStateBase* state = _game->GetState();
+    GameStateBase* state = game->GetState();
     auto* temperature = state != nullptr ? state->Get<Gameplay::TemperatureModel>(true) : nullptr;
     if (temperature != nullptr && temperature->Enabled())
         Print("body temperature " + OneDecimal(temperature->GetTemperature()));
 }
 
-void ZonesTopic::TryListen() {
-    if (_zones != nullptr || _state == nullptr || !_game || _state != _game->GetState()) return;
-    auto* zones = _state->Get<Gameplay::ModifyingZoneModel>(true);
-    if (zones == nullptr) return;
-    _zones = zones;
-    _entered = zones->ZoneEntered.Subscribe([this, alive = Alive()](Gameplay::ModifyingZone& zone) {
+void ZonesTopic::Listen(Gameplay::ModifyingZoneModel& zones, GameStateBase&) {
+    Keep(Engine::Subscription(zones.ZoneEntered, [this, alive = Alive()](Gameplay::ModifyingZone& zone) {
         if (alive) Print("zone entered: " + zone.GetGameObject()->GetName());
-    });
-    _left = zones->ZoneLeft.Subscribe([this, alive = Alive()](Gameplay::ModifyingZone& zone) {
+    }));
+    Keep(Engine::Subscription(zones.ZoneLeft, [this, alive = Alive()](Gameplay::ModifyingZone& zone) {
         if (alive) Print("zone left: " + zone.GetGameObject()->GetName());
-    });
-}
-
-void ZonesTopic::Release() {
-    if (_zones != nullptr) {
-        _zones->ZoneEntered.Unsubscribe(_entered);
-        _zones->ZoneLeft.Unsubscribe(_left);
-    }
-    _zones = nullptr;
-    _entered = _left = 0;
-    _state = nullptr;
+    }));
 }
 
 }  // namespace Tundralis::Host

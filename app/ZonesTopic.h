@@ -2,14 +2,7 @@
 
 #include <cstdint>
 
-#include "app/ReportTopic.h"
-#include "platform/core/Event.h"
-#include "platform/core/Object.h"
-
-namespace Tundralis {
-class Game;
-class GameStateBase;
-}  // namespace Tundralis
+#include "app/StateModelTopic.h"
 
 namespace Tundralis::Gameplay {
 class ModifyingZoneModel;
@@ -19,20 +12,13 @@ namespace Tundralis::Host {
 
 // "zones": each game second the body temperature while a temperature model
 // runs, and each modifying zone the avatar enters or leaves.
-class ZonesTopic : public ReportTopic {
+class ZonesTopic : public StateModelTopic<Gameplay::ModifyingZoneModel> {
 public:
-    void Attach(Game& game) override;
     void Frame() override;
 
 private:
-    void TryListen();
-    void Release();
+    void Listen(Gameplay::ModifyingZoneModel& zones, GameStateBase& state) override;
 
-    Engine::Ref<Game> _game;
-    GameStateBase* _state = nullptr;
-    Gameplay::ModifyingZoneModel* _zones = nullptr;
-    Engine::SubscriptionId _entered = 0;
-    Engine::SubscriptionId _left = 0;
     std::int64_t _secondsPrinted = 0;
 };
 
