@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/BraskLogger.h"
+#include "framework/save/DataKeysHelper.h"
+#include "platform/core/JsonText.h"
 #include "upgrades/SavedRecordJson.h"
 
 namespace Tundralis {
@@ -14,13 +16,22 @@ namespace {
 using J = SavedRecordJson;
 
 template <typename E>
-std::string IdList(const char* field, const std::vector<E>& ids) {
-    std::string text = std::string("{\"") + field + "\":[";
+void AppendIdList(std::string& out, const char* field, const std::vector<E>& ids) {
+    out += "{\"";
+    out += field;
+    out += "\":[";
     for (size_t i = 0; i < ids.size(); ++i) {
-        if (i > 0) text += ',';
-        text += std::to_string(static_cast<int>(ids[i]));
+        if (i > 0) out += ',';
+        Engine::JsonText::AppendInteger(out, static_cast<int>(ids[i]));
     }
-    return text + "]}";
+    out += "]}";
+}
+
+template <typename Append>
+std::string Written(Append append) {
+    std::string text;
+    append(text);
+    return text;
 }
 
 // The ids under `field`; one that names no member is logged and skipped.
@@ -44,19 +55,37 @@ std::vector<E> ReadIdList(const char* key, const char* field, const std::string&
 
 }  // namespace
 
-std::string BaseLevelUpgradesModelData::OwnedJson() const { return IdList("_ownedBaseLevelUpgrades", _ownedBaseLevelUpgrades); }
+std::string BaseLevelUpgradesModelData::OwnedJson() const {
+    return Written([this](std::string& out) { AppendOwnedJson(out); });
+}
 std::string BaseLevelUpgradesModelData::SeenJson() const {
-    return IdList("_seenBaseLevelUpgradeWorkshops", _seenBaseLevelUpgradeWorkshops);
+    return Written([this](std::string& out) { AppendSeenJson(out); });
+}
+std::string BaseLevelUpgradesModelData::AcquireOrderJson() const {
+    return Written([this](std::string& out) { AppendAcquireOrderJson(out); });
 }
 
-std::string BaseLevelUpgradesModelData::AcquireOrderJson() const {
-    nlohmann::json entries = nlohmann::json::array();
-    for (const auto& entry : _baseLevelUpgradeAcquireRegistry)
-        entries.push_back({{"_id", std::string(ItemIdName(entry.first))}, {"_idx", entry.second}});
-    nlohmann::ordered_json document;
-    document["_entries"] = entries;
-    document["_nextIndex"] = _nextAcquireIndex;
-    return document.dump();
+void BaseLevelUpgradesModelData::AppendOwnedJson(std::string& out) const {
+    AppendIdList(out, "_ownedBaseLevelUpgrades", _ownedBaseLevelUpgrades);
+}
+void BaseLevelUpgradesModelData::AppendSeenJson(std::string& out) const {
+    AppendIdList(out, "_seenBaseLevelUpgradeWorkshops", _seenBaseLevelUpgradeWorkshops);
+}
+
+void BaseLevelUpgradesModelData::AppendAcquireOrderJson(std::string& out) const {
+    out += "{\"_entries\":[";
+    bool first = true;
+    for (const auto& entry : _baseLevelUpgradeAcquireRegistry) {
+        out += first ? "{\"_id\":" : ",{\"_id\":";
+        first = false;
+        Engine::JsonText::AppendString(out, ItemIdName(entry.first), Engine::JsonText::BrokenUtf8::PerSequence);
+        out += ",\"_idx\":";
+        Engine::JsonText::AppendInteger(out, entry.second);
+        out += '}';
+    }
+    out += "],\"_nextIndex\":";
+    Engine::JsonText::AppendInteger(out, _nextAcquireIndex);
+    out += '}';
 }
 
 void BaseLevelUpgradesModelData::ReadOwned(const std::string& text) {
@@ -94,9 +123,18 @@ void BaseLevelUpgradesModelData::ReadAcquireOrder(const std::string& text) {
 
 void BaseLevelUpgradesModelData::ProvideUpdates() {
     AddUpdate(Brask::SimpleDataKey::LastAppliedBaseLevel, Brask::DataValue(_lastAppliedBaseLevel));
-    AddUpdate(Brask::SimpleDataKey::OwnedBaseLevelUpgrades, Brask::DataValue(OwnedJson()));
-    AddUpdate(Brask::SimpleDataKey::SeenBaseLevelUpgradeWorkshops, Brask::DataValue(SeenJson()));
-    AddUpdate(Brask::SimpleDataKey::BaseLevelUpgradeAcquireOrder, Brask::DataValue(AcquireOrderJson()));
+    using Brask::DataKeysHelper;
+    _ownedText.clear();
+    AppendOwnedJson(_ownedText);
+    AddTextUpdate(DataKeysHelper::SimpleKeyToString(Brask::SimpleDataKey::OwnedBaseLevelUpgrades), _ownedText, false);
+    _seenText.clear();
+    AppendSeenJson(_seenText);
+    AddTextUpdate(DataKeysHelper::SimpleKeyToString(Brask::SimpleDataKey::SeenBaseLevelUpgradeWorkshops), _seenText,
+                  false);
+    _acquireOrderText.clear();
+    AppendAcquireOrderJson(_acquireOrderText);
+    AddTextUpdate(DataKeysHelper::SimpleKeyToString(Brask::SimpleDataKey::BaseLevelUpgradeAcquireOrder),
+                  _acquireOrderText, false);
 }
 
 void BaseLevelUpgradesModelData::OnDataLoaded(const Brask::IModelDataUpdates& data) {

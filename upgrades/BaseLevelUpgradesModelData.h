@@ -26,6 +26,10 @@ public:
     std::string OwnedJson() const;
     std::string SeenJson() const;
     std::string AcquireOrderJson() const;
+    // The same texts appended to `out`.
+    void AppendOwnedJson(std::string& out) const;
+    void AppendSeenJson(std::string& out) const;
+    void AppendAcquireOrderJson(std::string& out) const;
     // Each replaces its list; a text that does not parse leaves it empty (logged
     // naming the key); an entry that names nothing is skipped (logged).
     void ReadOwned(const std::string& text);
@@ -35,6 +39,12 @@ public:
 protected:
     void ProvideUpdates() override;
     void OnDataLoaded(const Brask::IModelDataUpdates& data) override;
+
+private:
+    // The texts a save writes, kept so unchanged ones cost no allocation.
+    std::string _ownedText;
+    std::string _seenText;
+    std::string _acquireOrderText;
 };
 
 }  // namespace Tundralis

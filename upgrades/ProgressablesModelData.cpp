@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/BraskLogger.h"
+#include "framework/save/DataKeysHelper.h"
+#include "platform/core/JsonText.h"
 #include "upgrades/SavedRecordJson.h"
 
 namespace Tundralis {
@@ -39,30 +41,46 @@ void ReadList(const char* key, const std::string& text, Add add) {
 }  // namespace
 
 std::string ProgressablesModelData::ProgressJson() const {
-    std::string text = "{\"_progressables\":[";
-    bool first = true;
-    for (const auto& entry : _progressablesLevels) {
-        if (!first) text += ',';
-        first = false;
-        text += "{\"_id\":" + std::to_string(static_cast<int>(entry.first)) +
-                ",\"_currentLevel\":" + std::to_string(entry.second) + "}";
-    }
-    return text + "]}";
+    std::string text;
+    AppendProgressJson(text);
+    return text;
 }
 
 std::string ProgressablesModelData::UpgradesJson() const {
-    std::string text = "{\"_progressables\":[";
+    std::string text;
+    AppendUpgradesJson(text);
+    return text;
+}
+
+void ProgressablesModelData::AppendProgressJson(std::string& out) const {
+    out += "{\"_progressables\":[";
+    bool first = true;
+    for (const auto& entry : _progressablesLevels) {
+        out += first ? "{\"_id\":" : ",{\"_id\":";
+        first = false;
+        Engine::JsonText::AppendInteger(out, static_cast<int>(entry.first));
+        out += ",\"_currentLevel\":";
+        Engine::JsonText::AppendInteger(out, entry.second);
+        out += '}';
+    }
+    out += "]}";
+}
+
+void ProgressablesModelData::AppendUpgradesJson(std::string& out) const {
+    out += "{\"_progressables\":[";
     bool first = true;
     for (const auto& entry : _upgradingProgressables) {
         const UpgradingProgressableSerializable& record = entry.second;
-        if (!first) text += ',';
+        out += first ? "{\"_id\":" : ",{\"_id\":";
         first = false;
-        text += "{\"_id\":" + std::to_string(static_cast<int>(record.Id())) +
-                ",\"_targetLevel\":" + std::to_string(record.TargetLevel()) +
-                ",\"_doneTime\":" + std::to_string(record.DoneTime()) +
-                ",\"_isDone\":" + (record.IsDone() ? "true" : "false") + "}";
+        Engine::JsonText::AppendInteger(out, static_cast<int>(record.Id()));
+        out += ",\"_targetLevel\":";
+        Engine::JsonText::AppendInteger(out, record.TargetLevel());
+        out += ",\"_doneTime\":";
+        Engine::JsonText::AppendInteger(out, record.DoneTime());
+        out += record.IsDone() ? ",\"_isDone\":true}" : ",\"_isDone\":false}";
     }
-    return text + "]}";
+    out += "]}";
 }
 
 void ProgressablesModelData::ReadProgress(const std::string& text) {
@@ -86,8 +104,13 @@ void ProgressablesModelData::ReadUpgrades(const std::string& text) {
 }
 
 void ProgressablesModelData::ProvideUpdates() {
-    AddUpdate(Brask::SimpleDataKey::ProgressablesProgress, Brask::DataValue(ProgressJson()));
-    AddUpdate(Brask::SimpleDataKey::UpgradingProgressables, Brask::DataValue(UpgradesJson()));
+    using Brask::DataKeysHelper;
+    _progressText.clear();
+    AppendProgressJson(_progressText);
+    AddTextUpdate(DataKeysHelper::SimpleKeyToString(Brask::SimpleDataKey::ProgressablesProgress), _progressText, false);
+    _upgradesText.clear();
+    AppendUpgradesJson(_upgradesText);
+    AddTextUpdate(DataKeysHelper::SimpleKeyToString(Brask::SimpleDataKey::UpgradingProgressables), _upgradesText, false);
 }
 
 void ProgressablesModelData::OnDataLoaded(const Brask::IModelDataUpdates& data) {

@@ -25,6 +25,9 @@ public:
 
     std::string ProgressJson() const;
     std::string UpgradesJson() const;
+    // The same texts appended to `out`.
+    void AppendProgressJson(std::string& out) const;
+    void AppendUpgradesJson(std::string& out) const;
     // Each replaces its table; a text that does not parse empties it (logged
     // naming the key); bad entries and repeated ids (after the first) are skipped.
     void ReadProgress(const std::string& text);
@@ -37,6 +40,9 @@ protected:
 private:
     LevelTable _progressablesLevels;
     UpgradeTable _upgradingProgressables;
+    // The texts a save writes, kept so unchanged ones cost no allocation.
+    std::string _progressText;
+    std::string _upgradesText;
 };
 
 }  // namespace Tundralis

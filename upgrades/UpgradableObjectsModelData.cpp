@@ -4,6 +4,7 @@
 
 #include "framework/BraskLogger.h"
 #include "framework/save/DataKeysHelper.h"
+#include "platform/core/JsonText.h"
 #include "upgrades/SavedRecordJson.h"
 #include "upgrades/UpgradableObjectsSettings.h"
 
@@ -50,25 +51,37 @@ bool UpgradableObjectsModelData::ApplyResource(UpgradableObjectId id, const Item
 }
 
 std::string UpgradableObjectsModelData::ToJson(const UpgradableObjectData& object) {
-    std::string text = "{\"_collection\":[";
+    std::string text;
+    AppendJson(text, object);
+    return text;
+}
+
+void UpgradableObjectsModelData::AppendJson(std::string& out, const UpgradableObjectData& object) {
+    using Engine::JsonText;
+    out += "{\"_collection\":[";
     bool first = true;
     for (const auto& entry : object.AppliedItemsById()) {
-        if (!first) text += ',';
+        out += first ? "{\"_id\":" : ",{\"_id\":";
         first = false;
-        text += "{\"_id\":" + std::to_string(static_cast<int>(entry.second.Id())) +
-                ",\"_amount\":" + std::to_string(entry.second.Amount()) + "}";
+        JsonText::AppendInteger(out, static_cast<int>(entry.second.Id()));
+        out += ",\"_amount\":";
+        JsonText::AppendInteger(out, entry.second.Amount());
+        out += '}';
     }
-    text += "],\"_upgradeDoneTime\":" + std::to_string(object.UpgradeDoneTime()) +
-            ",\"_level\":" + std::to_string(object.Level()) +
-            ",\"_upgradableObjectState\":" + std::to_string(static_cast<int>(object.State())) + "}";
-    return text;
+    out += "],\"_upgradeDoneTime\":";
+    JsonText::AppendInteger(out, object.UpgradeDoneTime());
+    out += ",\"_level\":";
+    JsonText::AppendInteger(out, object.Level());
+    out += ",\"_upgradableObjectState\":";
+    JsonText::AppendInteger(out, static_cast<int>(object.State()));
+    out += '}';
 }
 
 void UpgradableObjectsModelData::ProvideUpdates() {
     for (const auto& entry : _upgradableObjects) {
-        const std::string& key = _keys.at(entry.first);
-        _text = ToJson(*entry.second);
-        AddTextUpdate(key, _text, true);
+        _text.clear();
+        AppendJson(_text, *entry.second);
+        AddTextUpdate(_keys.at(entry.first), _text, true);
     }
 }
 

@@ -35,6 +35,8 @@ public:
 
     static std::string GetKey(Scene scene, UpgradableObjectId id);
     static std::string ToJson(const UpgradableObjectData& object);
+    // The same text appended to `out`.
+    static void AppendJson(std::string& out, const UpgradableObjectData& object);
 
 protected:
     void ProvideUpdates() override;

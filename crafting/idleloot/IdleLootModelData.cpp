@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "crafting/idleloot/SavedJson.h"
+#include "framework/save/DataKeysHelper.h"
+#include "platform/core/JsonText.h"
 
 namespace Tundralis {
 
@@ -11,17 +13,23 @@ constexpr std::string_view Key = "IdleLootGeneratorGroups";
 }
 
 std::string IdleLootModelData::ToJson() const {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    std::string text;
+    AppendJson(text);
+    return text;
+}
+
+void IdleLootModelData::AppendJson(std::string& out) const {
+    out += "{\"_generatorGroups\":[";
+    bool first = true;
     for (const auto& entry : _generatorGroups) {
-        nlohmann::ordered_json record = nlohmann::ordered_json::object();
-        record["_id"] = static_cast<int>(entry.second.Id());
-        record["_doneTime"] = entry.second.DoneTime();
-        record["_isClaimed"] = entry.second.IsClaimed();
-        list.push_back(std::move(record));
+        out += first ? "{\"_id\":" : ",{\"_id\":";
+        first = false;
+        Engine::JsonText::AppendInteger(out, static_cast<int>(entry.second.Id()));
+        out += ",\"_doneTime\":";
+        Engine::JsonText::AppendInteger(out, entry.second.DoneTime());
+        out += entry.second.IsClaimed() ? ",\"_isClaimed\":true}" : ",\"_isClaimed\":false}";
     }
-    nlohmann::ordered_json wrapper = nlohmann::ordered_json::object();
-    wrapper["_generatorGroups"] = std::move(list);
-    return wrapper.dump();
+    out += "]}";
 }
 
 void IdleLootModelData::ReadJson(const std::string& text) {
@@ -50,7 +58,12 @@ void IdleLootModelData::ReadJson(const std::string& text) {
     }
 }
 
-void IdleLootModelData::ProvideUpdates() { AddUpdate(Brask::SimpleDataKey::IdleLootGeneratorGroups, Brask::DataValue(ToJson())); }
+void IdleLootModelData::ProvideUpdates() {
+    _savedText.clear();
+    AppendJson(_savedText);
+    AddTextUpdate(Brask::DataKeysHelper::SimpleKeyToString(Brask::SimpleDataKey::IdleLootGeneratorGroups), _savedText,
+                  false);
+}
 
 void IdleLootModelData::OnDataLoaded(const Brask::IModelDataUpdates& data) {
     ReadJson(data.GetString(Brask::SimpleDataKey::IdleLootGeneratorGroups, std::string(), false));

@@ -20,6 +20,8 @@ public:
 
     // {"_generatorGroups":[{"_id":0,"_doneTime":...,"_isClaimed":false},...]}
     std::string ToJson() const;
+    // The same text appended to `out`.
+    void AppendJson(std::string& out) const;
     // Clears the table and reads the text: an unreadable text is logged naming
     // the key; unreadable entries and unknown ids are logged and skipped; a
     // repeated id keeps its first record.
@@ -31,6 +33,8 @@ protected:
 
 private:
     GroupsTable _generatorGroups;
+    // The text a save writes, kept so an unchanged one costs no allocation.
+    std::string _savedText;
 };
 
 }  // namespace Tundralis

@@ -3,6 +3,8 @@
 #include <exception>
 
 #include "crafting/idleloot/SavedJson.h"
+#include "framework/save/DataKeysHelper.h"
+#include "platform/core/JsonText.h"
 
 namespace Tundralis {
 
@@ -11,31 +13,41 @@ constexpr std::string_view Key = "LootDeliveryGenerations";
 }
 
 std::string LootDeliveryGeneratorModelData::ToJson() const {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    std::string text;
+    AppendJson(text);
+    return text;
+}
+
+void LootDeliveryGeneratorModelData::AppendJson(std::string& out) const {
+    using Engine::JsonText;
+    out += "{\"Generations\":[";
+    bool first = true;
     for (const auto& entry : _generations) {
         const LootDeliveryGenerationSerializable& record = entry.second;
-        nlohmann::ordered_json items = nlohmann::ordered_json::array();
+        out += first ? "{\"SourceId\":{\"Value\":" : ",{\"SourceId\":{\"Value\":";
+        first = false;
+        JsonText::AppendString(out, record.SourceId.Value ? std::string_view(*record.SourceId.Value) : std::string_view(),
+                               JsonText::BrokenUtf8::PerSequence);
+        out += "},\"StartTime\":";
+        JsonText::AppendInteger(out, record.StartTime);
+        out += record.IsStarted ? ",\"IsStarted\":true" : ",\"IsStarted\":false";
+        out += record.IsClaimed ? ",\"IsClaimed\":true" : ",\"IsClaimed\":false";
+        out += ",\"_doneTime\":";
+        JsonText::AppendInteger(out, record.DoneTime());
+        out += record.IsDone() ? ",\"_isDone\":true" : ",\"_isDone\":false";
+        out += ",\"_itemsToGenerate\":[";
+        bool firstItem = true;
         for (const ItemTypeAmountPair& pair : record.ItemsToGenerate()) {
-            nlohmann::ordered_json item = nlohmann::ordered_json::object();
-            item["_id"] = static_cast<int>(pair.Id());
-            item["_amount"] = pair.Amount();
-            items.push_back(std::move(item));
+            out += firstItem ? "{\"_id\":" : ",{\"_id\":";
+            firstItem = false;
+            JsonText::AppendInteger(out, static_cast<int>(pair.Id()));
+            out += ",\"_amount\":";
+            JsonText::AppendInteger(out, pair.Amount());
+            out += '}';
         }
-        nlohmann::ordered_json source = nlohmann::ordered_json::object();
-        source["Value"] = record.SourceId.Value.value_or(std::string());
-        nlohmann::ordered_json object = nlohmann::ordered_json::object();
-        object["SourceId"] = std::move(source);
-        object["StartTime"] = record.StartTime;
-        object["IsStarted"] = record.IsStarted;
-        object["IsClaimed"] = record.IsClaimed;
-        object["_doneTime"] = record.DoneTime();
-        object["_isDone"] = record.IsDone();
-        object["_itemsToGenerate"] = std::move(items);
-        list.push_back(std::move(object));
+        out += "]}";
     }
-    nlohmann::ordered_json wrapper = nlohmann::ordered_json::object();
-    wrapper["Generations"] = std::move(list);
-    return wrapper.dump();
+    out += "]}";
 }
 
 void LootDeliveryGeneratorModelData::ReadJson(const std::string& text) {
@@ -75,7 +87,10 @@ void LootDeliveryGeneratorModelData::ReadJson(const std::string& text) {
 }
 
 void LootDeliveryGeneratorModelData::ProvideUpdates() {
-    AddUpdate(Brask::SimpleDataKey::LootDeliveryGenerations, Brask::DataValue(ToJson()));
+    _savedText.clear();
+    AppendJson(_savedText);
+    AddTextUpdate(Brask::DataKeysHelper::SimpleKeyToString(Brask::SimpleDataKey::LootDeliveryGenerations), _savedText,
+                  false);
 }
 
 void LootDeliveryGeneratorModelData::OnDataLoaded(const Brask::IModelDataUpdates& data) {

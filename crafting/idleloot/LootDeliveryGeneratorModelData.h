@@ -21,6 +21,8 @@ public:
     // {"Generations":[{"SourceId":{"Value":"..."},"StartTime":...,"IsStarted":...,"IsClaimed":...,
     //   "_doneTime":...,"_isDone":...,"_itemsToGenerate":[{"_id":...,"_amount":...}]},...]}
     std::string ToJson() const;
+    // The same text appended to `out`.
+    void AppendJson(std::string& out) const;
     // Clears the table and reads the text: an unreadable text is logged naming
     // the key; unreadable entries are logged and skipped, empty source ids
     // skipped, and a later record of a source replaces an earlier one.
@@ -32,6 +34,8 @@ protected:
 
 private:
     GenerationsTable _generations;
+    // The text a save writes, kept so an unchanged one costs no allocation.
+    std::string _savedText;
 };
 
 }  // namespace Tundralis

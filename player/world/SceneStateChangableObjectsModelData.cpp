@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/BraskLogger.h"
+#include "framework/save/DataKeysHelper.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/UntrustedJson.h"
 
 namespace Tundralis::Gameplay {
@@ -12,8 +14,6 @@ namespace Tundralis::Gameplay {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-Json GuidJson(const std::string& id) { return Json{{"Value", id}}; }
 
 bool ReadGuid(const Json& value, std::string& id) {
     if (!value.is_object()) return false;
@@ -65,20 +65,40 @@ bool ReadRecord(const Json& value, ChangeableObjectSaveData& record) {
 }  // namespace
 
 std::string SceneStateChangableObjectsModelData::Write(const Records& records) {
-    Json entries = Json::array();
-    for (const auto& [key, record] : records) {
-        Json items = Json::array();
-        for (const auto& item : record.AppliedItems)
-            items.push_back(Json{{"_id", static_cast<int>(item.Id())}, {"_amount", item.Amount()}});
-        Json value;
-        value["Id"] = GuidJson(record.Id);
-        value["CurrentStateIndex"] = record.CurrentStateIndex;
-        value["AppliedItems"] = std::move(items);
-        value["UpgradeDoneTime"] = record.UpgradeDoneTime;
-        value["UpgradeProcessDone"] = record.UpgradeProcessDone;
-        entries.push_back(Json{{"key", GuidJson(key)}, {"value", std::move(value)}});
+    std::string text;
+    AppendJson(text, records);
+    return text;
+}
+
+void SceneStateChangableObjectsModelData::AppendJson(std::string& out, const Records& records) {
+    using Engine::JsonText;
+    constexpr auto Rule = JsonText::BrokenUtf8::PerSequence;
+    out += "{\"entries\":[";
+    bool first = true;
+    for (const auto& entry : records) {
+        const ChangeableObjectSaveData& record = entry.second;
+        out += first ? "{\"key\":{\"Value\":" : ",{\"key\":{\"Value\":";
+        first = false;
+        JsonText::AppendString(out, entry.first, Rule);
+        out += "},\"value\":{\"Id\":{\"Value\":";
+        JsonText::AppendString(out, record.Id, Rule);
+        out += "},\"CurrentStateIndex\":";
+        JsonText::AppendInteger(out, record.CurrentStateIndex);
+        out += ",\"AppliedItems\":[";
+        bool firstItem = true;
+        for (const auto& item : record.AppliedItems) {
+            out += firstItem ? "{\"_id\":" : ",{\"_id\":";
+            firstItem = false;
+            JsonText::AppendInteger(out, static_cast<int>(item.Id()));
+            out += ",\"_amount\":";
+            JsonText::AppendInteger(out, item.Amount());
+            out += '}';
+        }
+        out += "],\"UpgradeDoneTime\":";
+        JsonText::AppendInteger(out, record.UpgradeDoneTime);
+        out += record.UpgradeProcessDone ? ",\"UpgradeProcessDone\":true}}" : ",\"UpgradeProcessDone\":false}}";
     }
-    return Json{{"entries", std::move(entries)}}.dump();
+    out += "]}";
 }
 
 std::optional<SceneStateChangableObjectsModelData::Records> SceneStateChangableObjectsModelData::Read(
@@ -145,11 +165,14 @@ void SceneStateChangableObjectsModelData::OnDataLoaded(const Brask::IModelDataUp
 
 void SceneStateChangableObjectsModelData::ProvideUpdates() {
     OnBeforeProvideUpdates.Raise();
+    const std::string& key = Brask::DataKeysHelper::SimpleKeyToString(Brask::SimpleDataKey::SceneStateChangableObjects);
     if (_unreadableText) {
-        AddUpdate(Brask::SimpleDataKey::SceneStateChangableObjects, Brask::DataValue(*_unreadableText));
+        AddTextUpdate(key, *_unreadableText, false);
         return;
     }
-    AddUpdate(Brask::SimpleDataKey::SceneStateChangableObjects, Brask::DataValue(Write(_sceneObjectsData)));
+    _savedText.clear();
+    AppendJson(_savedText, _sceneObjectsData);
+    AddTextUpdate(key, _savedText, false);
 }
 
 }  // namespace Tundralis::Gameplay

@@ -34,6 +34,8 @@ public:
     // The wrapper text of the records, and the records of a wrapper text
     // (none when it is no wrapper).
     static std::string Write(const Records& records);
+    // The same text appended to `out`.
+    static void AppendJson(std::string& out, const Records& records);
     static std::optional<Records> Read(const std::string& text, std::string& why);
 
 protected:
@@ -43,6 +45,8 @@ protected:
 private:
     Records _sceneObjectsData;
     std::optional<std::string> _unreadableText;
+    // The text a save writes, kept so an unchanged one costs no allocation.
+    std::string _savedText;
 };
 
 }  // namespace Tundralis::Gameplay

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "crafting/idleloot/ILootDeliverable.h"
 #include "crafting/idleloot/ILootDeliveryBadges.h"
@@ -318,6 +321,68 @@ INSTANTIATE_TEST_SUITE_P(Texts, LootDeliveryTextTest,
                                            DeliveryTextCase{"AnEmptySourceIsSkipped", EmptyId.c_str(), {H}, 7, 0},
                                            DeliveryTextCase{"AnUnknownItemSkipsItsRecord", BadItem.c_str(), {H}, 4, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the saved text against the JSON library's writer ----
+
+struct WrittenSourceCase {
+    const char* name;
+    std::string source;
+    std::int64_t startTime;
+    std::int64_t doneTime;
+};
+
+class LootDeliveryWrittenTest : public ::testing::TestWithParam<WrittenSourceCase> {};
+
+// The library's form of the same records; a broken UTF-8 byte becomes U+FFFD
+// (the library's own writer refuses such a text, which failed the whole save).
+std::string LibraryForm(const LootDeliveryGeneratorModelData& data) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const auto& entry : data.Generations()) {
+        const LootDeliveryGenerationSerializable& record = entry.second;
+        nlohmann::ordered_json items = nlohmann::ordered_json::array();
+        for (const ItemTypeAmountPair& pair : record.ItemsToGenerate())
+            items.push_back(nlohmann::ordered_json{{"_id", static_cast<int>(pair.Id())}, {"_amount", pair.Amount()}});
+        nlohmann::ordered_json object;
+        object["SourceId"] = nlohmann::ordered_json{{"Value", record.SourceId.Value.value_or("")}};
+        object["StartTime"] = record.StartTime;
+        object["IsStarted"] = record.IsStarted;
+        object["IsClaimed"] = record.IsClaimed;
+        object["_doneTime"] = record.DoneTime();
+        object["_isDone"] = record.IsDone();
+        object["_itemsToGenerate"] = std::move(items);
+        list.push_back(std::move(object));
+    }
+    return nlohmann::ordered_json{{"Generations", std::move(list)}}.dump(-1, ' ', false,
+                                                                          nlohmann::json::error_handler_t::replace);
+}
+
+TEST_P(LootDeliveryWrittenTest, TheSavedTextIsWhatTheJsonLibraryWrites) {
+    LootDeliveryGeneratorModelData data;
+    LootDeliveryGenerationSerializable record;
+    record.SourceId = SerializableGuid(GetParam().source);
+    record.Start(GetParam().startTime, GetParam().doneTime, {{ItemId::Wood, 3}, {ItemId::Metal, -2}});
+    data.Generations().insert_or_assign(record.SourceId, record);
+    record.SourceId = SerializableGuid(GetParam().source + "-2");
+    record.IsClaimed = true;
+    record.SetDone(true);
+    record.SetItems({});
+    data.Generations().insert_or_assign(record.SourceId, record);
+    EXPECT_EQ(data.ToJson(), LibraryForm(data));
+    LootDeliveryGeneratorModelData again;
+    again.ReadJson(data.ToJson());
+    EXPECT_EQ(again.ToJson(), data.ToJson());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, LootDeliveryWrittenTest,
+    ::testing::Values(WrittenSourceCase{"AGuid", *Huntress.Value, 1'800'000'000, 1'800'000'060},
+                      WrittenSourceCase{"QuotesAndBackslashes", R"(a"b\c/d)", 0, -1},
+                      WrittenSourceCase{"ControlCharacters", std::string("tab\tnl\n\x01\x1f"), -5, 5},
+                      WrittenSourceCase{"NonAscii", "h\u00fctte-\u96ea-\U0001F43A", 1, 2},
+                      WrittenSourceCase{"BrokenUtf8", std::string("bad\xff\xc3(end"), 3, 4},
+                      WrittenSourceCase{"ExtremeTimes", "t", std::numeric_limits<std::int64_t>::min(),
+                                        std::numeric_limits<std::int64_t>::max()}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace CraftingTests

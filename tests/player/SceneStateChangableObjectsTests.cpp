@@ -1,3 +1,5 @@
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -212,6 +214,55 @@ TEST_F(StateChangeableFixture, AScavengeInitialisesButNeitherRestoresNorSaves) {
     const nlohmann::json saved = nlohmann::json::parse(Saved(*model));
     EXPECT_EQ(saved["entries"][0]["value"]["CurrentStateIndex"], 2) << "the record stays as read";
 }
+
+struct WrittenIdCase {
+    const char* name;
+    std::string id;
+};
+
+class SceneStateWrittenTest : public ::testing::TestWithParam<WrittenIdCase> {};
+
+// The JSON library's form of the same records; a broken UTF-8 byte becomes
+// U+FFFD (the library's own writer refuses such a text, which failed the save).
+std::string LibraryForm(const SceneStateChangableObjectsModelData::Records& records) {
+    using Json = nlohmann::ordered_json;
+    Json entries = Json::array();
+    for (const auto& [key, record] : records) {
+        Json items = Json::array();
+        for (const auto& item : record.AppliedItems)
+            items.push_back(Json{{"_id", static_cast<int>(item.Id())}, {"_amount", item.Amount()}});
+        Json value;
+        value["Id"] = Json{{"Value", record.Id}};
+        value["CurrentStateIndex"] = record.CurrentStateIndex;
+        value["AppliedItems"] = std::move(items);
+        value["UpgradeDoneTime"] = record.UpgradeDoneTime;
+        value["UpgradeProcessDone"] = record.UpgradeProcessDone;
+        entries.push_back(Json{{"key", Json{{"Value", key}}}, {"value", std::move(value)}});
+    }
+    return Json{{"entries", std::move(entries)}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+TEST_P(SceneStateWrittenTest, TheSavedTextIsWhatTheJsonLibraryWrites) {
+    SceneStateChangableObjectsModelData::Records records;
+    ChangeableObjectSaveData first{GetParam().id, 2, {{ItemId::Wood, 3}, {ItemId::Metal, -1}}, -7, true};
+    ChangeableObjectSaveData second{GetParam().id + "2", 0, {}, std::numeric_limits<std::int64_t>::max(), false};
+    records.insert_or_assign(first.Id, first);
+    records.insert_or_assign(second.Id, second);
+    const std::string written = SceneStateChangableObjectsModelData::Write(records);
+    EXPECT_EQ(written, LibraryForm(records));
+    std::string why;
+    const auto again = SceneStateChangableObjectsModelData::Read(written, why);
+    ASSERT_TRUE(again.has_value()) << why;
+    EXPECT_EQ(SceneStateChangableObjectsModelData::Write(*again), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, SceneStateWrittenTest,
+                         ::testing::Values(WrittenIdCase{"AGuid", "1c5e2f7a-0b4d-4e8a-9f61-3d2c7b8e9010"},
+                                           WrittenIdCase{"QuotesAndBackslashes", R"(a"b\c)"},
+                                           WrittenIdCase{"ControlCharacters", "tab\tnl\n\x02"},
+                                           WrittenIdCase{"NonAscii", "h\u00fctte-\U0001F43A"},
+                                           WrittenIdCase{"BrokenUtf8", "bad\xfe\xe2\x82(end"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace PlayerTests

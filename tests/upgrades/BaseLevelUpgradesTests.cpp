@@ -11,6 +11,7 @@
 #include "upgrades/BaseLevelUpgradeUnlocksSettings.h"
 #include "upgrades/BaseLevelUpgradesInfoModel.h"
 #include "upgrades/BaseLevelUpgradesModel.h"
+#include "upgrades/BaseLevelUpgradesModelData.h"
 
 namespace UpgradesTests {
 namespace {
@@ -179,6 +180,27 @@ TEST(BaseLevelUpgradesInfoTest, HoldsTheFirstWorkshopUntilSetAndNoneOnceDisposed
     EXPECT_EQ(info.LastSuggestedUpgradeWorkshop(), WorkshopId::BL_DeerTrophy_5);
     info.Dispose();
     EXPECT_EQ(info.LastSuggestedUpgradeWorkshop(), WorkshopId::None);
+}
+
+TEST(BaseLevelUpgradesDataTest, TheSavedTextsListEveryEntryInOrderAndReadBack) {
+    BaseLevelUpgradesModelData data;
+    data._ownedBaseLevelUpgrades = {ItemId::BaseUpgrade_Sofa, ItemId::BaseUpgrade_Bed};
+    data._seenBaseLevelUpgradeWorkshops = {WorkshopId::BL_IdleLootExtraItemsModifierUnlock,
+                                           WorkshopId::BL_IdleLootOutputSizeModifier};
+    data._baseLevelUpgradeAcquireRegistry.insert_or_assign(ItemId::BaseUpgrade_Sofa, 0);
+    data._baseLevelUpgradeAcquireRegistry.insert_or_assign(ItemId::BaseUpgrade_Bed, 1);
+    data._nextAcquireIndex = 2;
+    EXPECT_EQ(data.OwnedJson(), R"({"_ownedBaseLevelUpgrades":[1207,1203]})");
+    EXPECT_EQ(data.SeenJson(), R"({"_seenBaseLevelUpgradeWorkshops":[851,850]})");
+    EXPECT_EQ(data.AcquireOrderJson(),
+              R"({"_entries":[{"_id":"BaseUpgrade_Sofa","_idx":0},{"_id":"BaseUpgrade_Bed","_idx":1}],"_nextIndex":2})");
+    BaseLevelUpgradesModelData again;
+    again.ReadOwned(data.OwnedJson());
+    again.ReadSeen(data.SeenJson());
+    again.ReadAcquireOrder(data.AcquireOrderJson());
+    EXPECT_EQ(again._ownedBaseLevelUpgrades, data._ownedBaseLevelUpgrades);
+    EXPECT_EQ(again._seenBaseLevelUpgradeWorkshops, data._seenBaseLevelUpgradeWorkshops);
+    EXPECT_EQ(again.AcquireOrderJson(), data.AcquireOrderJson());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "upgrades/ProgressableComponentSettings.h"
 #include "upgrades/ProgressableWorkshop.h"
 #include "upgrades/ProgressablesModel.h"
+#include "upgrades/ProgressablesModelData.h"
 #include "upgrades/ProgressablesSettings.h"
 #include "upgrades/RegisterUpgradesTypes.h"
 #include "world/effects/IVisualEffects.h"
@@ -468,6 +470,24 @@ TEST_F(ProgressablesModelTest, TheUpgradeTableAndTheStationServeTheStoryTasks) {
     EXPECT_EQ(table.GetUpgradeForLevel(static_cast<ProgressableId>(-5), 2), nullptr);
     EXPECT_EQ(SceneObjectsRegistry::Get<IProgressableWorkshop>(static_cast<int>(Plow), true),
               static_cast<IProgressableWorkshop*>(workshop));
+}
+
+TEST(ProgressablesDataTest, TheSavedTextsListEveryRecordInOrderAndReadBack) {
+    ProgressablesModelData data;
+    data.Levels().insert(ProgressableId::SnowmobileBody, 3);
+    data.Levels().insert(ProgressableId::SnowmobilePlow, 2);
+    data.Upgrades().insert(ProgressableId::SnowmobileBody,
+                           UpgradingProgressableSerializable(ProgressableId::SnowmobileBody, 4, std::numeric_limits<std::int64_t>::max(), true));
+    data.Upgrades().insert(ProgressableId::SnowmobileEngine,
+                           UpgradingProgressableSerializable(ProgressableId::SnowmobileEngine, 2, -1, false));
+    EXPECT_EQ(data.ProgressJson(), R"({"_progressables":[{"_id":2,"_currentLevel":3},{"_id":0,"_currentLevel":2}]})");
+    EXPECT_EQ(data.UpgradesJson(), R"({"_progressables":[{"_id":2,"_targetLevel":4,"_doneTime":9223372036854775807,"_isDone":true},)"
+                                   R"({"_id":1,"_targetLevel":2,"_doneTime":-1,"_isDone":false}]})");
+    ProgressablesModelData again;
+    again.ReadProgress(data.ProgressJson());
+    again.ReadUpgrades(data.UpgradesJson());
+    EXPECT_EQ(again.ProgressJson(), data.ProgressJson());
+    EXPECT_EQ(again.UpgradesJson(), data.UpgradesJson());
 }
 
 }  // namespace

@@ -1,0 +1,178 @@
+// The save writing of the model datas whose values are texts of their own:
+// idle loot, loot deliveries, progressables, base-level upgrades, upgradable
+// objects and scene state-changeable objects, each holding a late game's
+// records. A gathering with nothing changed since the last one (what every
+// save-all does to them most of the time) must allocate nothing: it fails the
+// benchmark. Counters: allocs per steady gathering, and per gathering after
+// one record changed (the changed text is written over the held one).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/AllocationCounter.h"
+#include "crafting/idleloot/IdleLootModelData.h"
+#include "crafting/idleloot/LootDeliveryGeneratorModelData.h"
+#include "player/world/SceneStateChangableObjectsModelData.h"
+#include "spine/saving/SavingModel.h"
+#include "upgrades/BaseLevelUpgradesModelData.h"
+#include "upgrades/ProgressablesModelData.h"
+#include "upgrades/UpgradableObjectsModelData.h"
+#include "upgrades/UpgradableObjectsSettings.h"
+
+namespace {
+
+using namespace Tundralis;
+
+constexpr std::int64_t T0 = 1'800'000'000;
+
+// One data filled with records, and a change of one of them.
+struct Saved {
+    std::unique_ptr<ModelDataBase> data;
+    std::function<void(int round)> changeOne;
+};
+
+Saved IdleLoot() {
+    auto data = std::make_unique<IdleLootModelData>();
+    for (auto id : {IdleLootGeneratorGroupId::Water, IdleLootGeneratorGroupId::Defense, IdleLootGeneratorGroupId::Delivery})
+        data->GeneratorGroups().insert(id, IdleLootGeneratorsGroupSerializable(id, T0 + 600));
+    auto* raw = data.get();
+    return {std::move(data), [raw](int round) {
+                raw->GeneratorGroups().at(IdleLootGeneratorGroupId::Water).SetDoneTime(T0 + 600 + round);
+            }};
+}
+
+Saved LootDeliveries() {
+    auto data = std::make_unique<LootDeliveryGeneratorModelData>();
+    for (int i = 0; i < 8; ++i) {
+        SerializableGuid source("6f1c1a52-6a55-4d7e-9a8b-0f3f9d3c2a" + std::to_string(10 + i));
+        LootDeliveryGenerationSerializable record;
+        record.SourceId = source;
+        record.Start(T0, T0 + 60 * i, {{ItemId::Wood, 3 + i}, {ItemId::Metal, 1}});
+        data->Generations().insert_or_assign(source, std::move(record));
+    }
+    auto* raw = data.get();
+    return {std::move(data), [raw](int round) { raw->Generations().begin()->second.SetDoneTime(T0 + round); }};
+}
+
+Saved Progressables() {
+    auto data = std::make_unique<ProgressablesModelData>();
+    for (int i = 0; i < 12; ++i) {
+        const auto id = static_cast<ProgressableId>(i);
+        data->Levels().insert(id, 2 + i % 3);
+        if (i % 3 == 0) data->Upgrades().insert(id, UpgradingProgressableSerializable(id, 3, T0 + 3600 * i));
+    }
+    auto* raw = data.get();
+    return {std::move(data), [raw](int round) { raw->Levels().begin()->second = 2 + round % 5; }};
+}
+
+Saved BaseLevelUpgrades() {
+    auto data = std::make_unique<BaseLevelUpgradesModelData>();
+    int index = 0;
+    for (ItemId item : {ItemId::BaseUpgrade_Bed, ItemId::BaseUpgrade_Chest, ItemId::BaseUpgrade_Dryer,
+                        ItemId::BaseUpgrade_BigRug, ItemId::BaseUpgrade_Sofa}) {
+        data->_ownedBaseLevelUpgrades.push_back(item);
+        data->_baseLevelUpgradeAcquireRegistry.insert_or_assign(item, index++);
+    }
+    data->_nextAcquireIndex = index;
+    data->_seenBaseLevelUpgradeWorkshops = {WorkshopId::BL_IdleLootOutputSizeModifier,
+                                            WorkshopId::BL_IdleLootExtraItemsModifierUnlock,
+                                            WorkshopId::BL_IdleLootGenerationTimeModifierUnlock};
+    data->_lastAppliedBaseLevel = 4;
+    auto* raw = data.get();
+    return {std::move(data), [raw](int round) { raw->_nextAcquireIndex = 5 + round % 7; }};
+}
+
+// The settings outlive the data that reads them.
+UpgradableObjectsSettings& ObjectSettings() {
+    static UpgradableObjectsSettings settings;
+    if (settings.Get(static_cast<UpgradableObjectId>(2000)) == nullptr) {
+        std::vector<UpgradableObjectSettings> objects;
+        for (int i = 0; i < 40; ++i) {
+            UpgradableObjectSettings object;
+            object._id = static_cast<UpgradableObjectId>(2000 + i);
+            object._name = "Object" + std::to_string(i);
+            objects.push_back(std::move(object));
+        }
+        settings.SetObjects(std::move(objects));
+    }
+    return settings;
+}
+
+Saved UpgradableObjects() {
+    std::vector<UpgradableObjectId> ids;
+    for (int i = 0; i < 40; ++i) ids.push_back(static_cast<UpgradableObjectId>(2000 + i));
+    auto data = std::make_unique<UpgradableObjectsModelData>(ObjectSettings(), Scene::E1_TheBeginning, ids);
+    for (const auto& entry : data->UpgradableObjects()) {
+        entry.second->SetLevel(1);
+        entry.second->ApplyItem({ItemId::Wood, 4});
+    }
+    auto* raw = data.get();
+    return {std::move(data), [raw](int round) { raw->UpgradableObjects().begin()->second->SetUpgradeDoneTime(T0 + round); }};
+}
+
+Saved SceneStateObjects() {
+    auto data = std::make_unique<Gameplay::SceneStateChangableObjectsModelData>();
+    for (int i = 0; i < 30; ++i) {
+        ChangeableObjectSaveData record;
+        record.Id = "1c5e2f7a-0b4d-4e8a-9f61-3d2c7b8e90" + std::to_string(10 + i);
+        record.CurrentStateIndex = i % 3;
+        record.AppliedItems = {{ItemId::Wood, 2}, {ItemId::Metal, i}};
+        record.UpgradeDoneTime = T0 + i;
+        data->SaveOrUpdateObjectData(record);
+    }
+    auto* raw = data.get();
+    ChangeableObjectSaveData changed;
+    raw->TryGetObjectData("1c5e2f7a-0b4d-4e8a-9f61-3d2c7b8e9010", changed);
+    return {std::move(data), [raw, changed](int round) mutable {
+                changed.UpgradeDoneTime = T0 + round;
+                raw->SaveOrUpdateObjectData(changed);
+            }};
+}
+
+void SteadySave(benchmark::State& state, Saved (*make)()) {
+    SavingModel::DestroyInstance();
+    Saved saved = make();
+    ModelDataBase& data = *saved.data;
+    data.SetIsLoaded(true);
+    data.GatherChanges();  // the first one makes the held values and registers the keys
+    data.GatherChanges();
+    long long steady = 0, changed = 0;
+    int round = 0;
+    for (auto _ : state) {
+        long long before = BenchAllocations::count.load();
+        benchmark::DoNotOptimize(data.GatherChanges().Count());
+        steady += BenchAllocations::count.load() - before;
+        state.PauseTiming();
+        saved.changeOne(++round);
+        before = BenchAllocations::count.load();
+        benchmark::DoNotOptimize(data.GatherChanges().Count());
+        changed += BenchAllocations::count.load() - before;
+        state.ResumeTiming();
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["allocs_steady"] = static_cast<double>(steady) / iterations;
+    state.counters["allocs_one_changed"] = static_cast<double>(changed) / iterations;
+    if (steady != 0) {
+        // The message carries the count: an error drops the counters.
+        const std::string why = "a gathering with nothing changed allocated " +
+                                std::to_string(static_cast<double>(steady) / iterations) + " times";
+        state.SkipWithError(why.c_str());
+    }
+    saved.data.reset();
+    SavingModel::DestroyInstance();
+}
+
+BENCHMARK_CAPTURE(SteadySave, IdleLoot, IdleLoot)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SteadySave, LootDeliveries, LootDeliveries)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SteadySave, Progressables, Progressables)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SteadySave, BaseLevelUpgrades, BaseLevelUpgrades)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SteadySave, UpgradableObjects, UpgradableObjects)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SteadySave, SceneStateObjects, SceneStateObjects)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
