@@ -59,10 +59,10 @@ public:
 };
 
 // Owners with a canvas each, half showing the gun badge and half the
-// low-level badge without a time limit (the badges the game keeps up), a
-// camera, and the flying icons' pool, holder and destination.
+// low-level badge without a time limit (the badges the game keeps up) unless
+// told to show none, a camera, and the flying icons' pool, holder and destination.
 struct World {
-    explicit World(int elements)
+    explicit World(int elements, bool showBadges = true)
         : content(std::filesystem::temp_directory_path() /
                   ("tundralis-bench-worldspace-" + std::to_string(::getpid()))) {
         auto& types = Engine::TypeRegistry::Global();
@@ -101,6 +101,7 @@ struct World {
             Engine::GameObject* canvas = Engine::GameObject::Create("Canvas", &object->GetTransform());
             canvas->AddComponent<Engine::RectTransform>();
             owners.push_back(std::make_unique<WorldSpaceUIOwner>(*canvas));
+            if (!showBadges) continue;
             if (i % 2 == 0) {
                 model->ShowGunRequired(*owners.back());
             } else {
@@ -221,6 +222,40 @@ void BM_WorldSpacePasses(benchmark::State& state) {
     Report(state, BenchAllocations::count.load() - before, frames);
 }
 BENCHMARK(BM_WorldSpacePasses)->Arg(Elements)->Arg(1)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// Timed badges over and over: each of 50 owners shows a gun badge for half a
+// second, which expires, hides and goes back to the pool within the
+// cycle's second of frames. After a first cycle that warms up, neither the
+// shows nor the frames allocate. The time is per cycle.
+void BM_WorldSpaceTimedBadgesCycle(benchmark::State& state) {
+    World world(Elements, false);
+    long long step = 0;
+    auto cycle = [&world, &step] {
+        for (auto& owner : world.owners) {
+            GunRequiredView* badge = nullptr;
+            world.model->Show(*owner, 0.5f, true, badge);
+        }
+        for (int i = 0; i < 90; ++i) world.Frame(step++);
+    };
+    cycle();
+    if (world.model->ShownCount(typeid(GunRequiredView)) != 0 || world.model->HidingByTimeCount() != 0)
+        state.SkipWithError("the timed badges were not all released within the cycle");
+    const long long before = BenchAllocations::count.load();
+    long long cycles = 0;
+    for (auto _ : state) {
+        cycle();
+        ++cycles;
+    }
+    const double perCycle =
+        cycles ? static_cast<double>(BenchAllocations::count.load() - before) / static_cast<double>(cycles) : 0;
+    state.counters["allocs_per_cycle"] = perCycle;
+    if (perCycle != 0) {
+        // The message carries the count: an error drops the counters.
+        const std::string why = "a timed badge's cycle allocated " + std::to_string(perCycle) + " times";
+        state.SkipWithError(why.c_str());
+    }
+}
+BENCHMARK(BM_WorldSpaceTimedBadgesCycle)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

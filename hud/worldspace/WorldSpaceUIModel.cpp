@@ -18,7 +18,6 @@ namespace Tundralis::UI {
 WorldSpaceUIModel::WorldSpaceUIModel(Brask::TypesPool* pool, Engine::Camera* camera)
     : _worldSpaceUIPool(pool), _mainCamera(camera) {
     _entitiesToRemove.reserve(64);
-    _hidingByTimeEntities.reserve(64);
     _releaseHandlers.reserve(64);
 }
 
@@ -53,7 +52,7 @@ size_t WorldSpaceUIModel::ShownCount(std::type_index type) const {
 
 void WorldSpaceUIModel::KeepShown(WorldSpaceUIEntity& entity) {
     CancelRelease(&entity);
-    _hidingByTimeEntities.erase(&entity);
+    StopHidingByTime(&entity);
 }
 
 WorldSpaceUIModel::ReleaseHandler& WorldSpaceUIModel::HandlerOf(WorldSpaceUIEntity& entity) {
@@ -64,8 +63,25 @@ WorldSpaceUIModel::ReleaseHandler& WorldSpaceUIModel::HandlerOf(WorldSpaceUIEnti
         handler.completed = Engine::Subscription(entity.HideAnimationCompleted,
                                                  [this](WorldSpaceUIEntity& done) { OnHideCompleted(done); });
         handler.pending = false;
+        StopHidingByTime(handler);
     }
     return handler;
+}
+
+bool WorldSpaceUIModel::IsHidingByTime(const WorldSpaceUIEntity* entity) const {
+    auto found = _releaseHandlers.find(entity);
+    return found != _releaseHandlers.end() && found->second.hidingByTime;
+}
+
+void WorldSpaceUIModel::StopHidingByTime(ReleaseHandler& handler) {
+    if (!handler.hidingByTime) return;
+    handler.hidingByTime = false;
+    --_hidingByTimeCount;
+}
+
+void WorldSpaceUIModel::StopHidingByTime(const WorldSpaceUIEntity* entity) {
+    auto found = _releaseHandlers.find(entity);
+    if (found != _releaseHandlers.end()) StopHidingByTime(found->second);
 }
 
 void WorldSpaceUIModel::CancelRelease(const WorldSpaceUIEntity* entity) {
@@ -129,7 +145,7 @@ void WorldSpaceUIModel::Release(WorldSpaceUIEntity& entity) {
     entity.SetOwner(nullptr);
     if (ShownList* list = ListOf(std::type_index(typeid(entity))))
         std::erase_if(*list, [&entity](const Shown& shown) { return shown.raw == &entity; });
-    _hidingByTimeEntities.erase(&entity);
+    StopHidingByTime(&entity);
     ReturnToPool(entity);
 }
 
@@ -141,7 +157,7 @@ void WorldSpaceUIModel::ReturnToPool(WorldSpaceUIEntity& entity) {
 void WorldSpaceUIModel::DropDestroyed(ShownList& list) {
     for (const Shown& shown : list) {
         if (shown.ref) continue;
-        _hidingByTimeEntities.erase(shown.raw);
+        StopHidingByTime(shown.raw);
         _releaseHandlers.erase(shown.raw);
     }
     std::erase_if(list, [](const Shown& shown) { return !shown.ref; });
@@ -163,15 +179,19 @@ void WorldSpaceUIModel::RunExpiryPass() {
         _entitiesToRemove.clear();
         DropDestroyed(list);
         for (const Shown& shown : list)
-            if (shown.raw->LifetimeEnd() <= now && !_hidingByTimeEntities.contains(shown.raw))
+            if (shown.raw->LifetimeEnd() <= now && !IsHidingByTime(shown.raw))
                 _entitiesToRemove.push_back(shown);
         // A hide may release at once and so change the list: work on the copy.
         for (const Shown& expired : _entitiesToRemove) {
             WorldSpaceUIEntity* entity = expired.ref.Get();
             if (entity == nullptr) continue;
             entity->GetGameObject()->SetActive(true);
-            SubscribeRelease(*entity);
-            _hidingByTimeEntities.insert(entity);
+            ReleaseHandler& handler = HandlerOf(*entity);
+            handler.pending = true;  // as SubscribeRelease does
+            if (!handler.hidingByTime) {
+                handler.hidingByTime = true;
+                ++_hidingByTimeCount;
+            }
             entity->Hide(false);
         }
     }
@@ -195,7 +215,7 @@ void WorldSpaceUIModel::Dispose() {
     // Every handler goes, not only those of timed hides: a hide asked for by a
     // caller may end after this model.
     _releaseHandlers.clear();
-    _hidingByTimeEntities.clear();
+    _hidingByTimeCount = 0;
 }
 
 std::unique_ptr<IWorldSpaceUIOwner> WorldSpaceUIModel::CreateOwner(Engine::GameObject& canvas) {

@@ -7,7 +7,6 @@
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -95,7 +94,7 @@ public:
 
     // Live shown elements of that type.
     size_t ShownCount(std::type_index type) const;
-    size_t HidingByTimeCount() const { return _hidingByTimeEntities.size(); }
+    size_t HidingByTimeCount() const { return _hidingByTimeCount; }
 
 protected:
     void LoadAssets() override;
@@ -157,20 +156,26 @@ private:
     Engine::Ref<Engine::Camera> _mainCamera;
     std::unordered_map<std::type_index, ShownList> _shownEntities;
     std::vector<Shown> _entitiesToRemove;
-    std::unordered_set<const WorldSpaceUIEntity*> _hidingByTimeEntities;
     // One subscription per element for as long as it lives (made when the pool
     // is stocked, so hiding allocates nothing); `pending` says whether its
-    // completed hide releases it.
+    // completed hide releases it, `hidingByTime` whether its lifetime's end
+    // started that hide (kept here rather than in a set of its own, which
+    // would allocate a node per timed hide).
     struct ReleaseHandler {
         Engine::Ref<WorldSpaceUIEntity> entity;
         Engine::Subscription completed;
         bool pending = false;
+        bool hidingByTime = false;
     };
     ReleaseHandler& HandlerOf(WorldSpaceUIEntity& entity);
     void CancelRelease(const WorldSpaceUIEntity* entity);
+    bool IsHidingByTime(const WorldSpaceUIEntity* entity) const;
+    void StopHidingByTime(ReleaseHandler& handler);
+    void StopHidingByTime(const WorldSpaceUIEntity* entity);
     void OnHideCompleted(WorldSpaceUIEntity& entity);
     std::unordered_map<const WorldSpaceUIEntity*, ReleaseHandler> _releaseHandlers;
     std::vector<std::type_index> _elementTypes;  // the pool's, for owners' lists
+    size_t _hidingByTimeCount = 0;
     bool _disposed = false;
 };
 
