@@ -21,6 +21,12 @@ void SpeechBubbleView::ReadFields(Engine::FieldReader& fields) {
     fields.References("_backgroundColorableElements", _backgroundColorableElements);
 }
 
+void SpeechBubbleView::Awake() {
+    WorldSpaceUIEntity::Awake();
+    // Pooled views wake when the pool is stocked: the first text shown in play then allocates nothing.
+    if (Engine::Text* label = _label.Get()) label->ReserveText(LabelCapacity);
+}
+
 void SpeechBubbleView::Init(const SpeechBubbleSettings& settings) {
     // A sprite left empty keeps the template's look.
     if (settings.OverrideIcon && !settings.Icon.empty()) {

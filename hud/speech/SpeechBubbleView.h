@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "hud/worldspace/WorldSpaceUIEntity.h"
@@ -23,6 +24,9 @@ class SpeechBubbleView final : public WorldSpaceUIEntity {
 public:
     ENGINE_CLASS(SpeechBubbleView, WorldSpaceUIEntity)
     static constexpr float OpenSeconds = 0.25f;
+    // Bytes the label holds without growing: more than any bubble text the
+    // content has (its label fits two short lines), with room for translations.
+    static constexpr std::size_t LabelCapacity = 256;
 
     // Fields: "_icon", "_background", "_arrow", "_decoration", "_label",
     // "_backgroundColorableElements" (paths).
@@ -34,6 +38,7 @@ public:
     Engine::Text* Label() const { return _label.Get(); }
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
 

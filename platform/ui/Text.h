@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 
@@ -21,6 +22,9 @@ public:
     // An lvalue is assigned, so the label's storage is reused; an rvalue is taken over.
     void SetText(const std::string& text) { _text = text; }
     void SetText(std::string&& text) { _text = std::move(text); }
+    // Room for texts up to `bytes` long, so setting them later allocates nothing.
+    void ReserveText(std::size_t bytes) { _text.reserve(bytes); }
+    std::size_t TextCapacity() const { return _text.capacity(); }
 
     const Color& GetColor() const { return _color; }
     void SetColor(const Color& color) { _color = color; }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +41,7 @@
 #include "player/character/InputModel.h"
 #include "spine/models/IModelsHolder.h"
 #include "tests/player/player_fixture.h"
+#include "tests/support/ShippedContent.h"
 #include "world/temperature/TemperatureModel.h"
 #include "world/temperature/TemperatureSettings.h"
 
@@ -416,6 +420,55 @@ TEST_F(SpeechBubbleTest, TheViewPopsOpenEachTimeItIsShown) {
     }
     ASSERT_EQ(model->ViewOf(*sign), view);
     EXPECT_FLOAT_EQ(view->GetTransform()->GetLocalScale().x, 0.0f);
+}
+
+TEST_F(SpeechBubbleTest, APooledViewShowsItsFirstTextOfFullLengthInTheStorageItWokeWith) {
+    Make();
+    // Stocked at load: every pooled view's label already has its room.
+    std::vector<const char*> storage;
+    for (Engine::Component* entity : typesPool->Entities())
+        if (auto* view = dynamic_cast<SpeechBubbleView*>(entity)) {
+            ASSERT_GE(view->Label()->TextCapacity(), SpeechBubbleView::LabelCapacity);
+            storage.push_back(view->Label()->GetText().data());
+        }
+    ASSERT_FALSE(storage.empty());
+    const std::string longest(SpeechBubbleView::LabelCapacity, 'a');
+    SpeechBubbleInteractable* sign =
+        MakeBubble("Sign", false, R"({"_settings": {"Text": ")" + longest + R"("}})");
+    interaction->InteractionStarted.Raise(*sign);
+    SpeechBubbleView* view = model->ViewOf(*sign);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->Label()->GetText(), longest);
+    // Not moved to a larger block: the text was copied into the room it had.
+    EXPECT_NE(std::find(storage.begin(), storage.end(), view->Label()->GetText().data()), storage.end());
+}
+
+// Bubble settings anywhere in a document: members named "_settings..." holding a "Text".
+void CollectBubbleTexts(const nlohmann::json& value, std::vector<std::string>& texts, int depth) {
+    if (depth > 64) return;
+    if (value.is_array()) {
+        for (const nlohmann::json& item : value) CollectBubbleTexts(item, texts, depth + 1);
+        return;
+    }
+    if (!value.is_object()) return;
+    for (auto member = value.begin(); member != value.end(); ++member) {
+        if (member.key().rfind("_settings", 0) == 0 && member->is_object() && member->contains("Text") &&
+            (*member)["Text"].is_string())
+            texts.push_back((*member)["Text"].get<std::string>());
+        CollectBubbleTexts(*member, texts, depth + 1);
+    }
+}
+
+TEST(SpeechBubbleContent, EveryShippedBubbleTextFitsTheRoomALabelWakesWith) {
+    std::vector<std::string> texts;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Tests::ShippedContentDir())) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream file(entry.path());
+        CollectBubbleTexts(nlohmann::json::parse(file, nullptr, false), texts, 0);
+    }
+    ASSERT_GE(texts.size(), 7u);  // the avatar's six remarks and the tracks' bubble at least
+    for (const std::string& text : texts)
+        EXPECT_LE(text.size(), SpeechBubbleView::LabelCapacity) << "raise SpeechBubbleView::LabelCapacity for: " << text;
 }
 
 struct TargetCase {
