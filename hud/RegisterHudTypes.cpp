@@ -1,3 +1,4 @@
+#include "hud/gameplay/IdleLootScreen.h"
 #include "hud/RegisterHudTypes.h"
 #include "hud/windows/RegisterHudWindowTypes.h"
 
@@ -234,6 +235,7 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
     RegisterGameplayModelRow("ItemSourceModel", CreateItemSourceModel);
     RegisterGameplayModelRow("WorldWindowsModel", CreateWorldWindowsModel);
     RegisterHudWindowTypes(types);
+    RegisterIdleLootScreen();
     RegisterGameplayModelRow("WorldSpaceUIModel", CreateWorldSpaceUIModel);
     RegisterGameplayModelRow("SpeechBubbleModel", CreateSpeechBubbleModel);
 }

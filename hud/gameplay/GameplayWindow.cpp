@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "crafting/idleloot/IdleLootButtonView.h"
 #include "crafting/views/CraftingItemsView.h"
 #include "crafting/views/ToolView.h"
 #include "hud/IDamageReceivedView.h"
@@ -145,6 +146,9 @@ void GameplayWindow::Init(std::shared_ptr<IGameplayWindowViewModel> viewModel) {
         if (auto* view = ComponentOn<ToolView>(_gatheringToolView)) view->Init(tool, *this);
     if (auto shovel = vm->ShovelViewModel())
         if (auto* view = ComponentOn<ToolView>(_shovelView)) view->Init(shovel, *this);
+    if (auto button = vm->IdleLootButtonViewModel())
+        if (Engine::GameObject* holder = _idleLootButtonView.Get())
+            if (auto* view = holder->GetComponentInChildren<IdleLootButtonView>(true)) view->Init(button, *this);
     if (auto indicators = vm->OffScreenTargetIndicatorsViewModel())
         if (auto* view = ComponentOn<OffScreenTargetIndicatorsView>(_offScreenTargetIndicatorsView))
             view->Init(indicators, *this);

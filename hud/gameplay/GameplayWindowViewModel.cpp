@@ -1,7 +1,9 @@
 #include "hud/gameplay/GameplayWindowViewModel.h"
 
 #include "crafting/CraftModel.h"
+#include "crafting/idleloot/IdleLootButtonViewModel.h"
 #include "crafting/views/CraftingItemsViewModel.h"
+#include "hud/gameplay/IdleLootScreen.h"
 #include "crafting/views/CraftingWorkshopGuide.h"
 #include "crafting/views/ToolViewModel.h"
 #include "hud/IFlyingResources.h"
@@ -193,6 +195,8 @@ void GameplayWindowViewModel::CreateHudPieces() {
     auto* time = _models.Get<TimeModel>(true);
     auto* facade = _models.Get<UIFacadeModel>(true);
     CreateCraftingPieces(facade);
+    if (IdleLootUiContext idleLoot = MakeIdleLootUiContext(_models); idleLoot.idleLoot != nullptr)
+        _idleLootButtonViewModel = std::make_shared<::Tundralis::IdleLootButtonViewModel>(idleLoot);
     if (auto* inventory = _models.Get<InventoryModel>(true); inventory != nullptr && time != nullptr) {
         _storyNumbers = std::make_unique<SessionStoryProgressNumbers>(_gameplaySessionModel, _settingsModel);
         ResourcesPanelModels bar;
@@ -272,6 +276,7 @@ void GameplayWindowViewModel::Dispose() {
     if (_craftingItemsViewModel != nullptr) _craftingItemsViewModel->Dispose();
     if (_gatheringToolViewModel != nullptr) _gatheringToolViewModel->Dispose();
     if (_shovelViewModel != nullptr) _shovelViewModel->Dispose();
+    if (_idleLootButtonViewModel != nullptr) _idleLootButtonViewModel->Dispose();
     _healthChanged = Engine::Subscription();
     if (auto* disposable = dynamic_cast<Brask::IDisposable*>(_taskViewModel.Value().get())) disposable->Dispose();
     // Scoped subscriptions stay safe when the model they listen to went first.

@@ -111,7 +111,9 @@ public:
     IHintedButtonViewModel* NpcCraftButtonViewModel() const override { return nullptr; }
     IHintedButtonViewModel* ExpeditionButtonViewModel() const override { return nullptr; }
     IHintedButtonViewModel* ScavengeButtonViewModel() const override { return nullptr; }
-    IIdleLootButtonViewModel* IdleLootButtonViewModel() const override { return nullptr; }
+    std::shared_ptr<::Tundralis::IdleLootButtonViewModel> IdleLootButtonViewModel() const override {
+        return _idleLootButtonViewModel;
+    }
     ILeaveToBaseButtonViewModel* LeaveExpeditionButtonViewModel() const override { return nullptr; }
     IDogScavengeButtonViewModel* DogScavengeButtonViewModel() const override { return nullptr; }
     IDefenseObjectViewModel* DefenseObjectViewModel() const override { return nullptr; }
@@ -171,6 +173,7 @@ private:
     std::shared_ptr<::Tundralis::CraftingItemsViewModel> _craftingItemsViewModel;
     std::shared_ptr<::Tundralis::ToolViewModel> _gatheringToolViewModel;
     std::shared_ptr<::Tundralis::ToolViewModel> _shovelViewModel;
+    std::shared_ptr<::Tundralis::IdleLootButtonViewModel> _idleLootButtonViewModel;
     IModelsHolder& _models;
     IGameplaySessionTasks* _gameplaySessionModel = nullptr;
     SettingsModel* _settingsModel = nullptr;

@@ -10,6 +10,7 @@
 
 namespace Tundralis {
 class CraftingItemsViewModel;
+class IdleLootButtonViewModel;
 class ToolViewModel;
 }  // namespace Tundralis
 
@@ -32,7 +33,6 @@ class IBattlePassesCompactViewModel;
 class IGameAdButtonViewModel;
 class IScavengeViewModel;
 class IHintedButtonViewModel;
-class IIdleLootButtonViewModel;
 class ILeaveToBaseButtonViewModel;
 class IDogScavengeButtonViewModel;
 class IDefenseObjectViewModel;
@@ -102,7 +102,8 @@ public:
     virtual IHintedButtonViewModel* NpcCraftButtonViewModel() const = 0;
     virtual IHintedButtonViewModel* ExpeditionButtonViewModel() const = 0;
     virtual IHintedButtonViewModel* ScavengeButtonViewModel() const = 0;
-    virtual IIdleLootButtonViewModel* IdleLootButtonViewModel() const = 0;
+    // Null without idle loot in the state.
+    virtual std::shared_ptr<::Tundralis::IdleLootButtonViewModel> IdleLootButtonViewModel() const = 0;
     virtual ILeaveToBaseButtonViewModel* LeaveExpeditionButtonViewModel() const = 0;
     virtual IDogScavengeButtonViewModel* DogScavengeButtonViewModel() const = 0;
     virtual IDefenseObjectViewModel* DefenseObjectViewModel() const = 0;

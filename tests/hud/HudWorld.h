@@ -85,7 +85,7 @@ public:
               "VisionBlockPanel", "GameplayWindow", "SimpleButtonGoWindow", "InteractableProgressionWindow",
               "DestroyTaskGoWindow", "CinematicWindow", "BigObjectiveWindow", "ResourcesPanel",
               "ResourcesPanelItemView", "OffScreenTargetIndicatorView", "CraftingItemsView", "CraftingItemView",
-              "ToolView"}) {
+              "ToolView", "IdleLootButton"}) {
             const std::string file = std::string("templates/") + name + ".json";
             std::string text = ReadSourceFile("content/" + file);
             // This world registers no crafting or upgrades types: their windows leave the pool.

@@ -114,7 +114,7 @@ Tundralis::UI::GameplayWindow* MakeHudWindow(Tests::TestHost& host) {
     Tundralis::UI::RegisterHudTypes(types);
     Tundralis::RegisterCraftingTypes(types);
     for (const char* name : {"GameplayWindow", "ResourcesPanel", "ResourcesPanelItemView", "OffScreenTargetIndicatorView",
-                             "CraftingItemsView", "CraftingItemView", "ToolView"})
+                             "CraftingItemsView", "CraftingItemView", "ToolView", "IdleLootButton"})
         host.WriteContent(std::string("templates/") + name + ".json",
                           ReadSourceFile(std::string("content/templates/") + name + ".json"));
     Engine::Runtime& runtime = host.GetRuntime();

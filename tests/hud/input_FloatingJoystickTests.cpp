@@ -42,7 +42,7 @@ protected:
         Tundralis::UI::RegisterHudTypes(types);
         Tundralis::RegisterCraftingTypes(types);
         for (const char* name : {"GameplayWindow", "ResourcesPanel", "ResourcesPanelItemView", "OffScreenTargetIndicatorView",
-                                 "CraftingItemsView", "CraftingItemView", "ToolView"})
+                                 "CraftingItemsView", "CraftingItemView", "ToolView", "IdleLootButton"})
             host.WriteContent(std::string("templates/") + name + ".json",
                               ReadSourceFile(std::string("content/templates/") + name + ".json"));
         Engine::Runtime& runtime = host.GetRuntime();

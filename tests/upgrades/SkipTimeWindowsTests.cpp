@@ -9,7 +9,12 @@
 #include <utility>
 #include <vector>
 
+#include "crafting/RegisterCraftingTypes.h"
+#include "crafting/idleloot/IdleLootButtonViewModel.h"
 #include "crafting/idleloot/IdleLootModel.h"
+#include "crafting/idleloot/IdleLootWindow.h"
+#include "crafting/idleloot/IdleLootWindowItemView.h"
+#include "hud/gameplay/GameplayWindowViewModel.h"
 #include "hud/RegisterHudTypes.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/bar/ResourcesPanelItemView.h"
@@ -50,7 +55,9 @@ std::vector<std::pair<std::string, std::string>> SkipWindowTemplate() {
     Engine::RegisterPlatformUiInputTypes(types);
     UI::RegisterHudTypes(types);
     RegisterSkipTimeTypes(types);
-    return {{"SkipTimeWindow", Shipped("templates/SkipTimeWindow.json")}};
+    RegisterCraftingTypes(types);
+    return {{"SkipTimeWindow", Shipped("templates/SkipTimeWindow.json")},
+            {"IdleLootWindow", Shipped("templates/IdleLootWindow.json")}};
 }
 
 // The gameplay state's models as the skip windows find them, lent by the test.
@@ -88,6 +95,9 @@ protected:
         // The window's currency panel is built from these when the window is made.
         FacadeWorld::host.WriteContent("templates/ResourcesPanel.json", Shipped("templates/ResourcesPanel.json"));
         FacadeWorld::host.WriteContent("templates/ResourcesPanelItemView.json", Shipped("templates/ResourcesPanelItemView.json"));
+        for (const char* name : {"IdleLootWindowItemView", "IdleLootItemView", "IdleLootGeneratorGroupInfoView"})
+            FacadeWorld::host.WriteContent(std::string("templates/") + name + ".json",
+                                           Shipped(std::string("templates/") + name + ".json"));
         WaterGroup(1200, 12);
         Make().StartGenerating(Water);
         adapter = std::make_unique<UI::UIModelPersistentAdapter>(*ui);
@@ -206,6 +216,26 @@ TEST_F(SkipTimeWindowsTest, WithoutRegisteredSkipWindowsTheFacadeWarnsAndOpensNo
     EXPECT_EQ(Window(), nullptr);
     EXPECT_TRUE(log.ContainsSubstring(Engine::LogLevel::Warning, "SkipTimeWindow cannot be opened"));
     RegisterSkipTimeTypes(Engine::TypeRegistry::Global());
+}
+
+TEST_F(SkipTimeWindowsTest, TheHudButtonOpensTheIdleLootWindowWhoseSkipButtonOpensTheSkipWindowOnTop) {
+    UI::GameplayWindowViewModel hud(models);
+    std::shared_ptr<IdleLootButtonViewModel> button = hud.IdleLootButtonViewModel();
+    ASSERT_NE(button, nullptr);
+    button->HandleButtonClick();
+    Frames(3);
+    auto* idleLoot = ui->GetWindow<IdleLootWindow>();
+    ASSERT_NE(idleLoot, nullptr);
+    ASSERT_EQ(idleLoot->Entries().size(), 1u);
+    idleLoot->Entries()[0]->HandleSkipTimeButtonClick();
+    Frames(3);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(ui->GetWindowOnTop(), Window()) << "the skip window opens over the idle-loot window";
+    EXPECT_EQ(Label("Panel/TimeLeft"), "20m 0s");
+    Click("Panel/Close");
+    Frames(3);
+    EXPECT_EQ(ui->GetWindowOnTop(), idleLoot);
+    hud.Dispose();
 }
 
 }  // namespace
