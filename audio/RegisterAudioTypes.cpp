@@ -6,6 +6,9 @@
 #include "audio/mixer/AudioMixerControl.h"
 #include "audio/mixer/AudioSourceMixerBinder.h"
 #include "audio/modules/AudioPauseManager.h"
+#include "audio/modules/AudioResources.h"
+#include "audio/modules/FlyingCurrencySounds.h"
+#include "audio/modules/Sounds.h"
 #include "audio/modules/DynamicListener.h"
 #include "audio/modules/DynamicListenerHelper.h"
 #include "audio/game/AudioModel.h"
@@ -17,7 +20,15 @@
 #include "spine/settings/SettingsModel.h"
 #include "audio/music/MusicPlayer.h"
 #include "audio/music/MusicState.h"
+#include "audio/music/StingerCue.h"
+#include "audio/music/StingerPlayer.h"
 #include "spine/root/PersistentModelStep.h"
+#include "audio/scene/AcousticPropagationProcessor.h"
+#include "audio/scene/AmbienceSourcePlayer.h"
+#include "audio/scene/AirAbsorptionFilterHolder.h"
+#include "audio/scene/AmbientPresetPlayer.h"
+#include "audio/scene/AmbientSoundPreset.h"
+#include "audio/scene/RoomOcclusionId.h"
 #include "audio/playback/AudioPlayback.h"
 #include "audio/playback/PolyGroup.h"
 #include "audio/playback/SoundEffect.h"
@@ -64,6 +75,19 @@ void RegisterAudioTypes(Engine::TypeRegistry& types) {
     types.Register<MusicPlayer>("KorvaneAudio.MusicPlayer");
     types.Register<MusicState>("KorvaneAudio.MusicState");
     types.Register<MusicSubState>("KorvaneAudio.MusicSubState");
+    types.Register<StingerPlayer>("KorvaneAudio.StingerPlayer");
+    types.Register<StingerCue>("KorvaneAudio.StingerCue");
+    types.Register<AudioResources>("KorvaneAudio.AudioResources");
+    types.Register<Sounds>("KorvaneAudio.Sounds");
+    types.Register<FlyingCurrencySounds>("KorvaneAudio.FlyingCurrencySounds");
+    types.Register<FlyingCurrencyData>("KorvaneAudio.FlyingCurrencyData");
+    types.Register<AmbientPresetPlayer>("KorvaneAudio.AmbientPresetPlayer");
+    types.Register<AmbientSoundPreset>("KorvaneAudio.AmbientSoundPreset");
+    types.Register<AmbienceSourcePlayer>("KorvaneAudio.AmbienceSourcePlayer");
+    types.Register<AcousticPropagationProcessor>("KorvaneAudio.AcousticPropagationProcessor");
+    types.Register<RoomOcclusionId>("KorvaneAudio.RoomOcclusionId");
+    types.Register<RoomOcclusionParent>("KorvaneAudio.RoomOcclusionParent");
+    types.Register<AirAbsorptionFilterHolder>("KorvaneAudio.AirAbsorptionFilterHolder");
     types.Register<Tundralis::Gameplay::TaskToMusicMap>("Tundralis.TaskToMusicMap");
     Tundralis::RegisterGameplayModelRow("TaskBasedMusicSwitchModel", CreateTaskBasedMusicSwitchModel);
     // The switches' model, the 23rd persistent model.

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "audio/core/Audio.h"
+#include "audio/core/AudioRuntimeFlags.h"
 #include "audio/modules/IAudioPauseManager.h"
+#include "audio/scene/AirAbsorptionFilterHolder.h"
+#include "platform/audio/AudioLowPassFilter.h"
 #include "platform/core/Runtime.h"
 
 namespace KorvaneAudio {
@@ -54,6 +57,12 @@ Engine::AudioSource* AudioSourcePool::Create() {
     Engine::GameObject* object = Engine::GameObject::Create("-_" + _baseName, &root->GetTransform());
     object->SetActive(false);
     auto* source = object->AddComponent<Engine::AudioSource>();
+    // Air absorption needs a filter beside every pooled source, off until used.
+    if (_precreateAirAbsorption || AudioRuntimeFlags::PrecreateAirAbsorptionLPF) {
+        auto* filter = object->AddComponent<Engine::AudioLowPassFilter>();
+        filter->SetEnabled(false);
+        object->AddComponent<AirAbsorptionFilterHolder>()->SetFilter(filter);
+    }
     ResetSource(*source);
     _all[source] = source;
     if (IAudioPauseManager* pause = Audio::PauseManager()) pause->RegisterAudioSource(source);
@@ -63,6 +72,9 @@ Engine::AudioSource* AudioSourcePool::Create() {
 void AudioSourcePool::ResetSource(Engine::AudioSource& source) const {
     if (IAudioPauseManager* pause = Audio::PauseManager()) pause->ClearAudioSourceState(&source);
     if (source.IsPlaying() || source.IsPaused()) source.Stop();
+    if (Engine::GameObject* object = source.GetGameObject())
+        if (auto* holder = object->GetComponent<AirAbsorptionFilterHolder>())
+            if (Engine::AudioLowPassFilter* filter = holder->Filter()) filter->SetEnabled(false);
     source.SetClip(nullptr);
     source.SetOutputAudioMixerGroup(nullptr);
     source.SetBypassEffects(false);

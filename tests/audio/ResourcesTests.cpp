@@ -1,0 +1,145 @@
+// The common sounds table, the pitch scales, the buttons' click and the
+// flying-currency sounds with their queues.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/IUiClickSound.h"
+#include "audio/core/AudioServices.h"
+#include "audio/modules/AudioResources.h"
+#include "audio/modules/FlyingCurrencySounds.h"
+#include "audio/modules/Sounds.h"
+#include "tests/audio/audio_fixture.h"
+
+namespace AudioTests {
+namespace {
+
+using KorvaneAudio::FlyingCurrencyData;
+using KorvaneAudio::FlyingCurrencySounds;
+
+class ResourcesTest : public PlaybackTest {
+protected:
+    void SetUp() override {
+        PlaybackTest::SetUp();
+        KorvaneAudio::AudioServices::Register<KorvaneAudio::IAudioPlayback>(playback);
+        data.DefaultsSounds.Spawn = MakeEffect(5.0f);
+        data.DefaultsSounds.Count = MakeEffect(5.0f);
+        flying = Engine::GameObject::Create("Flying")->AddComponent<FlyingCurrencySounds>();
+        flying->SetData(&data);
+        flying->InitializeModule();
+    }
+    void TearDown() override {
+        KorvaneAudio::IUiClickSound::SetCurrent(nullptr);
+        PlaybackTest::TearDown();
+    }
+    KorvaneAudio::SoundEffect* Map(const std::string& item, bool spawn, bool count) {
+        KorvaneAudio::ItemSoundPair pair;
+        pair.ItemId = item;
+        if (spawn) pair.Sound.Spawn = MakeEffect(5.0f);
+        if (count) pair.Sound.Count = MakeEffect(5.0f);
+        data.FlyingResourceMappings.push_back(pair);
+        return spawn ? pair.Sound.Spawn : pair.Sound.Count;
+    }
+
+    FlyingCurrencyData data;
+    FlyingCurrencySounds* flying = nullptr;
+};
+
+TEST_F(ResourcesTest, UnmappedItemsAndMissingKindsFallBackToTheDefaults) {
+    KorvaneAudio::SoundEffect* coins = Map("Coins", true, false);
+    flying->SpawnSoundNoQueue("Coins", nullptr);
+    flying->CountSoundNoQueue("Coins", nullptr);  // no count of its own
+    flying->SpawnSoundNoQueue("Gems", nullptr);   // no mapping
+    EXPECT_EQ(VoicesOf(coins), 1u);
+    EXPECT_EQ(VoicesOf(data.DefaultsSounds.Count), 1u);
+    EXPECT_EQ(VoicesOf(data.DefaultsSounds.Spawn), 1u);
+}
+
+TEST_F(ResourcesTest, AFullQueueDropsItsOldestAndTheRestFollowOnePerDelay) {
+    std::vector<KorvaneAudio::SoundEffect*> sounds;
+    for (int i = 0; i < 12; ++i) sounds.push_back(Map("Item" + std::to_string(i), true, false));
+    for (int i = 0; i < 12; ++i) flying->SpawnSoundQueued("Item" + std::to_string(i), nullptr, 0.1f);
+    EXPECT_EQ(VoicesOf(sounds[0]), 1u);  // the routine starts with it
+    EXPECT_EQ(flying->QueuedCount(false), 10u);
+    Step(3);
+    EXPECT_EQ(VoicesOf(sounds[2]), 0u);
+    Step(5);  // past 0.1 s
+    EXPECT_EQ(VoicesOf(sounds[2]), 1u);
+    EXPECT_EQ(VoicesOf(sounds[3]), 0u);
+    Step(60);
+    EXPECT_EQ(VoicesOf(sounds[1]), 0u);  // dropped by the twelfth
+    for (int i = 2; i < 12; ++i) EXPECT_EQ(VoicesOf(sounds[std::size_t(i)]), 1u) << "sound " << i;
+    EXPECT_EQ(flying->QueuedCount(false), 0u);
+}
+
+TEST_F(ResourcesTest, QueuedSoundsWaitWhileTheGameIsPaused) {
+    KorvaneAudio::SoundEffect* first = Map("A", false, true);
+    KorvaneAudio::SoundEffect* second = Map("B", false, true);
+    flying->CountSoundQueued("A", nullptr, 0.2f);
+    flying->CountSoundQueued("B", nullptr, 0.2f);
+    EXPECT_EQ(VoicesOf(first), 1u);
+    Engine::Time::SetTimeScale(0.0f);
+    Step(60);
+    EXPECT_EQ(VoicesOf(second), 0u);
+    Engine::Time::SetTimeScale(1.0f);
+    Step(15);
+    EXPECT_EQ(VoicesOf(second), 1u);
+}
+
+TEST_F(ResourcesTest, DisablingForgetsEveryQueue) {
+    KorvaneAudio::SoundEffect* later = Map("Later", true, false);
+    flying->SpawnSoundQueued("Gems", nullptr, 0.5f);
+    flying->SpawnSoundQueued("Later", nullptr, 0.5f);
+    flying->GetGameObject()->SetActive(false);
+    EXPECT_EQ(flying->QueuedCount(false), 0u);
+    flying->GetGameObject()->SetActive(true);
+    Step(60);
+    EXPECT_EQ(VoicesOf(later), 0u);
+}
+
+TEST_F(ResourcesTest, TheTableFindsOnlyKeysWithEffects) {
+    KorvaneAudio::Sounds sounds;
+    KorvaneAudio::SoundEffect* perk = MakeEffect();
+    sounds.SetSound("", MakeEffect());
+    sounds.SetSound(std::string(KorvaneAudio::SoundEventKeys::PerkUnlocked), perk);
+    sounds.SetSound("Empty", nullptr);
+    KorvaneAudio::SoundEffect* found = perk;
+    EXPECT_FALSE(sounds.TryGetSound("", found));
+    EXPECT_EQ(found, nullptr);
+    EXPECT_FALSE(sounds.TryGetSound("Empty", found));
+    EXPECT_FALSE(sounds.TryGetSound("Absent", found));
+    EXPECT_TRUE(sounds.TryGetSound("PerkUnlocked", found));
+    EXPECT_EQ(found, perk);
+    sounds.Play2D("PerkUnlocked");
+    sounds.Play3D("PerkUnlocked", nullptr);  // no transform: nothing
+    EXPECT_EQ(VoicesOf(perk), 1u);
+}
+
+TEST_F(ResourcesTest, PitchScalesAndTheButtonsClick) {
+    auto* resources = Engine::GameObject::Create("Resources")->AddComponent<KorvaneAudio::AudioResources>();
+    const auto wholeTone = resources->GetPitchScale(KorvaneAudio::ScaleId::WholeTone);
+    EXPECT_EQ(wholeTone.size(), 6u);
+    EXPECT_FLOAT_EQ(wholeTone[3], 1.414f);
+    const auto fallback = resources->GetPitchScale(static_cast<KorvaneAudio::ScaleId>(9));
+    ASSERT_EQ(fallback.size(), 5u);
+    EXPECT_FLOAT_EQ(fallback[4], 1.667f);
+
+    ASSERT_EQ(KorvaneAudio::IUiClickSound::Current(), resources);
+    Engine::GameObject* button = Engine::GameObject::Create("Button");
+    resources->PlayClick(*button);  // no table yet: nothing
+    KorvaneAudio::Sounds table;
+    table.Click = MakeEffect();
+    resources->SetSounds(&table);
+    KorvaneAudio::IUiClickSound::Current()->PlayClick(*button);
+    ASSERT_EQ(VoicesOf(table.Click), 1u);
+    const KorvaneAudio::Voice* voice = Voices().GetVoicesForEffect(table.Click).front();
+    EXPECT_EQ(voice->Context.Object(), button);
+    Engine::Destroy(resources->GetGameObject());
+    Step(1);
+    EXPECT_EQ(KorvaneAudio::IUiClickSound::Current(), nullptr);
+}
+
+}  // namespace
+}  // namespace AudioTests
