@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "combat/enemies/EnemiesSettings.h"
+#include "combat/enemies/Enemy.h"
+#include "combat/enemies/EnemyAnimation.h"
+#include "combat/enemies/EnemyPathfindingBehaviour.h"
 #include "combat/enemies/EnemySettings.h"
 #include "combat/enemies/EnemyTypes.h"
 #include "combat/spawn/EntitiesSpawnModel.h"
@@ -58,6 +61,12 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
     types.Register<EnemySettings>("Tundralis.Gameplay.Enemies.EnemySettings");
     types.Register<WanderingEnemySettings>("Tundralis.Gameplay.Enemies.WanderingEnemySettings");
     types.Register<WolfSettings>("Tundralis.Gameplay.Enemies.WolfSettings");
+    types.Register<Enemy, ISpawnableEntity, ICombatTarget, Gameplay::ICameraFocusable>("Tundralis.Gameplay.Enemies.Enemy");
+    types.Register<Wolf, ISpawnableEntity, ICombatTarget, Gameplay::ICameraFocusable>("Tundralis.Gameplay.Enemies.Wolf");
+    types.Register<EnemyPathfindingBehaviour>("Tundralis.Gameplay.Enemies.EnemyPathfindingBehaviour");
+    types.Register<EnemyInteraction>("Tundralis.Gameplay.Enemies.EnemyInteraction");
+    types.Register<EnemyViewHandler>("Tundralis.Gameplay.Enemies.EnemyViewHandler");
+    types.Register<EnemyAnimation>("Tundralis.Gameplay.Enemies.EnemyAnimation");
     RegisterGameplayModelRow("EntitiesSpawnModel", CreateEntitiesSpawnModel);
 }
 

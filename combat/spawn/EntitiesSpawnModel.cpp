@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "combat/IEnemiesDropModel.h"
+#include "combat/enemies/Enemy.h"
 #include "combat/spawn/EntitiesSpawnResolversFactorySettings.h"
 #include "combat/spawn/EntitySpawnPoint.h"
 #include "combat/spawn/ISpawnEntityParam.h"
@@ -16,6 +18,9 @@
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/GameObject.h"
+#include "player/character/CharacterInteractionModel.h"
+#include "spine/models/IModelsHolder.h"
+#include "spine/settings/SettingsModel.h"
 
 namespace Tundralis::EntitiesSpawnSystem {
 
@@ -303,6 +308,19 @@ std::optional<EntitiesSpawnModel::Points> EntitiesSpawnModel::GetSpawnPointsByTy
 
 void EntitiesSpawnModel::SetEnabled(bool enabled) {
     for (const auto& entry : _factory.Resolvers()) entry.second->SetResolverEnabled(enabled);
+}
+
+void EntitiesSpawnModel::InjectModelsIntoLiveEnemies(IModelsHolder& models) {
+    // Silent without a resolver: the game-loaded step runs in every gameplay state.
+    IEntitySpawnResolver* resolver = _factory.Find(typeid(Gameplay::Enemies::Enemy));
+    if (resolver == nullptr) return;
+    auto* interaction = models.Get<Gameplay::CharacterInteractionModel>(true);
+    auto* settings = models.Get<SettingsModel>(true);
+    Gameplay::Enemies::IEnemiesDropModel* drops = nullptr;
+    for (IModel* model : models.EnumerateModels())
+        if ((drops = dynamic_cast<Gameplay::Enemies::IEnemiesDropModel*>(model)) != nullptr) break;
+    for (ISpawnableEntity* entity : resolver->SpawnedEntities())
+        if (auto* enemy = dynamic_cast<Gameplay::Enemies::Enemy*>(entity)) enemy->InjectModels(interaction, drops, settings);
 }
 
 void EntitiesSpawnModel::Dispose() {

@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "combat/IEnemiesModelsInjection.h"
 #include "combat/IEntitiesSpawnModel.h"
 #include "combat/spawn/EntitiesSpawnModelData.h"
 #include "combat/spawn/EntitySpawnResolverFactory.h"
@@ -34,7 +35,10 @@ class ISpawnableEntity;
 // entity's class, relays the resolvers' events and keeps, per scene and
 // entity class, which points were used and whether their entity was
 // released (group 11, written by the general save-all).
-class EntitiesSpawnModel final : public ModelBase, public Brask::IDisposable, public IEntitiesSpawnModel {
+class EntitiesSpawnModel final : public ModelBase,
+                                 public Brask::IDisposable,
+                                 public IEntitiesSpawnModel,
+                                 public IEnemiesModelsInjection {
 public:
     using Points = SpawnPointsRegistry::Points;
     struct Request {
@@ -95,6 +99,8 @@ public:
     const EntitySpawnResolverFactory& Factory() const { return _factory; }
 
     void Dispose() override;
+    // The interaction, drop and settings models into every live enemy (none without an enemy resolver).
+    void InjectModelsIntoLiveEnemies(IModelsHolder& models) override;
 
     // One point of the candidates: the prioritised one, else a random prioritised
     // one, else a random one; null for none.

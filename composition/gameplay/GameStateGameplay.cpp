@@ -5,6 +5,7 @@
 #include "backend/cloudsave/ICloudSaveFlowStarter.h"
 #include "composition/session/GameplaySessionModel.h"
 #include "composition/taskobjects/TaskDependedObjectsModel.h"
+#include "combat/IEnemiesModelsInjection.h"
 #include "crafting/idleloot/ILootDeliveriesLoading.h"
 #include "hud/IGameplayWindowsPresenter.h"
 #include "sdk/analytics/IGameLoadTimeLogger.h"
@@ -164,8 +165,9 @@ void GameStateGameplay::OnModelsLoaded() {
     if (auto* ui = FindProvider<UI::IGameplayWindowsPresenter>()) ui->ForceUpdateWorldWindowsPositions();
     if (auto* pellumo = FindProvider<IGameLoadTimeLogger>()) pellumo->TryLogGameLoadTime();
     if (auto* deliveries = FindOwnProvider<ILootDeliveriesLoading>()) deliveries->OnGameLoaded();
+    if (auto* enemies = FindOwnProvider<IEnemiesModelsInjection>()) enemies->InjectModelsIntoLiveEnemies(*this);
     // The game-loaded calls of the character interaction, temperature and
-    // companion models and the enemies' model injection join here with those models.
+    // companion models join here with those models.
     auto* loading = Get<GameLoadingModel>(true);
     // Without a loading model there is no loading screen to wait for.
     if (loading == nullptr || loading->IsLoadingFinished()) StartGameplay();

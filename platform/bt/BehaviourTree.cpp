@@ -113,6 +113,7 @@ void BehaviourTree::Clear() {
 
 bool BehaviourTree::Load(std::string_view text, std::string_view fileName, const TypeRegistry& types) {
     Clear();
+    ++_generation;
     _fileName = std::string(fileName);
     try {
         nlohmann::json document;
@@ -185,19 +186,80 @@ void BehaviourTree::WriteClock() {
     if (_clockVariable >= 0) _blackboard.SetAt<float>(static_cast<std::size_t>(_clockVariable), _context.time);
 }
 
-void BehaviourTree::On(std::string_view event, std::function<void()> handler) {
+BtHandlerId BehaviourTree::On(std::string_view event, std::function<void()> handler) {
+    const BtHandlerId id = _nextHandlerId++;
+    if (_sending > 0) {
+        _pendingHandlers.emplace_back(std::string(event), Handler{id, std::move(handler)});
+        return id;
+    }
+    CompactHandlers();
     auto found = _handlers.find(event);
-    if (found == _handlers.end()) found = _handlers.emplace(std::string(event), std::vector<std::function<void()>>()).first;
-    found->second.push_back(std::move(handler));
+    if (found == _handlers.end()) found = _handlers.emplace(std::string(event), std::vector<Handler>()).first;
+    found->second.push_back(Handler{id, std::move(handler)});
+    return id;
+}
+
+bool BehaviourTree::Off(BtHandlerId id) {
+    if (id == 0) return false;
+    for (auto& pending : _pendingHandlers)
+        if (pending.second.id == id) {
+            pending.second.id = 0;
+            return true;
+        }
+    for (auto& entry : _handlers)
+        for (Handler& handler : entry.second)
+            if (handler.id == id) {
+                // Left in place while an event is sent: the sender walks by index.
+                handler.id = 0;
+                if (_sending == 0) handler.run = nullptr;
+                _removedHandlers = true;
+                CompactHandlers();
+                return true;
+            }
+    return false;
+}
+
+void BehaviourTree::CompactHandlers() {
+    if (_sending > 0) return;
+    if (!_pendingHandlers.empty()) {
+        std::vector<std::pair<std::string, Handler>> pending = std::move(_pendingHandlers);
+        _pendingHandlers.clear();
+        for (auto& entry : pending) {
+            if (entry.second.id == 0) continue;
+            auto found = _handlers.find(entry.first);
+            if (found == _handlers.end()) found = _handlers.emplace(entry.first, std::vector<Handler>()).first;
+            found->second.push_back(std::move(entry.second));
+        }
+    }
+    if (!_removedHandlers) return;
+    _removedHandlers = false;
+    for (auto& entry : _handlers)
+        std::erase_if(entry.second, [](const Handler& handler) { return handler.id == 0; });
 }
 
 std::size_t BehaviourTree::SendEvent(std::string_view event) {
     auto found = _handlers.find(event);
     if (found == _handlers.end()) return 0;
-    // By index: a handler may add handlers to the same event.
-    const std::size_t count = found->second.size();
-    for (std::size_t i = 0; i < count; ++i) found->second[i]();
-    return count;
+    // By index: a handler may add handlers to the same event (they run from the next send).
+    std::vector<Handler>& handlers = found->second;
+    const std::size_t count = handlers.size();
+    std::size_t ran = 0;
+    ++_sending;
+    try {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (handlers[i].id == 0) continue;
+            ++ran;
+            // Stays in place: removals during the send only mark it, additions wait.
+            handlers[i].run();
+        }
+    } catch (...) {
+        --_sending;
+        CompactHandlers();
+        throw;
+    }
+    --_sending;
+    CompactHandlers();
+    return ran;
 }
 
 }  // namespace Engine

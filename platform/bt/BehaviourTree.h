@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@ namespace Engine {
 class TypeRegistry;
 
 enum class BtTreeState { Stopped, Running, Paused };
+// Names a handler added with On, to remove it; 0 is no handler.
+using BtHandlerId = std::uint32_t;
 // Pause keeps where every node is; Stop aborts the running nodes and the next
 // Enable starts from the root with the clock at zero.
 enum class BtDisableMode { Pause, Stop };
@@ -39,6 +42,8 @@ public:
 
     // Replaces the tree; false (and an empty, stopped tree) on bad content.
     bool Load(std::string_view text, std::string_view fileName, const TypeRegistry& types);
+    // Moves on with every Load: what was read of the old variables no longer holds.
+    std::uint32_t Generation() const { return _generation; }
     bool IsEmpty() const { return _root == nullptr; }
     const std::string& FileName() const { return _fileName; }
 
@@ -57,7 +62,10 @@ public:
     BtNode* Root() const { return _root.get(); }
 
     // Events by name: handlers take no arguments and run at once, in the order added.
-    void On(std::string_view event, std::function<void()> handler);
+    BtHandlerId On(std::string_view event, std::function<void()> handler);
+    // Removes a handler (one removed while its event is sent does not run
+    // after it); false for an unknown or removed id.
+    bool Off(BtHandlerId id);
     // The number of handlers run.
     std::size_t SendEvent(std::string_view event);
 
@@ -74,7 +82,19 @@ private:
     bool _repeat = true;
     bool _awake = false;
     int _clockVariable = -1;
-    std::unordered_map<std::string, std::vector<std::function<void()>>, BtNameHash, std::equal_to<>> _handlers;
+    struct Handler {
+        BtHandlerId id = 0;
+        std::function<void()> run;
+    };
+    void CompactHandlers();
+
+    // Handlers added while an event is sent wait here, so no running handler moves.
+    std::vector<std::pair<std::string, Handler>> _pendingHandlers;
+    std::unordered_map<std::string, std::vector<Handler>, BtNameHash, std::equal_to<>> _handlers;
+    BtHandlerId _nextHandlerId = 1;
+    int _sending = 0;
+    bool _removedHandlers = false;
+    std::uint32_t _generation = 0;
 };
 
 }  // namespace Engine

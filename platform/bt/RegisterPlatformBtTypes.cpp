@@ -2,6 +2,7 @@
 
 #include "platform/bt/BtComposite.h"
 #include "platform/bt/BtDecorator.h"
+#include "platform/bt/BehaviourTreeOwner.h"
 #include "platform/bt/BtStandardTasks.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -16,6 +17,7 @@ void RegisterPlatformBtTypes(TypeRegistry& types) {
     types.Register<BtSetBool>("Engine.BT.SetBool");
     types.Register<BtSendEvent>("Engine.BT.SendEvent");
     types.Register<BtCheckBool>("Engine.BT.CheckBool");
+    types.Register<BehaviourTreeOwner>("Engine.BehaviourTree");
 }
 
 }  // namespace Engine

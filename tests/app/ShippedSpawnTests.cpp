@@ -1,0 +1,42 @@
+// The spawn system's save as the shipped game writes it.
+#include <fstream>
+#include <map>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/app/HostRunFixture.h"
+#include "tests/support/ShippedContent.h"
+
+namespace {
+
+class ShippedSpawn : public HostTests::HostRunFixture {
+protected:
+    std::map<std::string, std::string> SavedPairs() {
+        std::map<std::string, std::string> pairs;
+        std::ifstream file(DataDir() + "/Save/CombinedSave.txt");
+        const nlohmann::json save = nlohmann::json::parse(file, nullptr, false);
+        if (save.is_object() && save.contains("_serializedData") && save["_serializedData"].is_array())
+            for (const nlohmann::json& pair : save["_serializedData"])
+                if (pair.is_object()) pairs[pair.value("_k", "")] = pair.value("_v", "");
+        return pairs;
+    }
+};
+
+TEST_F(ShippedSpawn, TheFirstEpisodeSavesItsEnemySpawnKeyEmptyAndListsItWithTheGroupsCompositeKeys) {
+    auto options = Options();
+    options.contentDir = Tests::ShippedContentDir().string();
+    options.frames.reset();
+    options.seconds = 5;
+    options.logLevel = Engine::LogLevel::Error;
+    const Outcome outcome = Run(options);
+    ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+    const std::string key = "SpawnedEntitiesData_10_Tundralis.Gameplay.Enemies.Enemy";
+    const std::map<std::string, std::string> save = SavedPairs();
+    ASSERT_EQ(save.count(key), 1u);
+    EXPECT_EQ(save.at(key), "");
+    ASSERT_EQ(save.count("DataGroupCompositeKey_11"), 1u);
+    EXPECT_NE(save.at("DataGroupCompositeKey_11").find(key), std::string::npos);
+}
+
+}  // namespace
