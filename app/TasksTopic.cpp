@@ -16,11 +16,21 @@ std::string TasksTopic::Describe(const Task* task) {
     return "#" + std::to_string(task->Index()) + " " + task->Settings().Guid() + " (" + task->GetLogString() + ")";
 }
 
-void TasksTopic::Listen(GameplaySessionModel& session, GameStateBase&) {
+void TasksTopic::Listen(GameplaySessionModel& session, GameStateBase& state) {
     Keep(Engine::Subscription(session.CurrentTaskChanged, [this, alive = Alive()](Task* previous, Task* current) {
-        if (alive) Print(Describe(previous) + " -> " + Describe(current));
+        if (!alive) return;
+        Print(Describe(previous) + " -> " + Describe(current));
+        _taskView.OnTaskChanged(current);
     }));
     Print("current " + Describe(session.CurrentTask()));
+    _taskView.Start(session.CurrentTask(), state);
+}
+
+void TasksTopic::Unlisten() { _taskView.Release(); }
+
+void TasksTopic::Frame() {
+    StateModelTopicBase::Frame();
+    _taskView.Frame();
 }
 
 }  // namespace Tundralis::Host

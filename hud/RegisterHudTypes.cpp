@@ -14,6 +14,7 @@
 #include "hud/flying/FlyingResourceView.h"
 #include "hud/flying/FlyingResourcesFacadeModel.h"
 #include "hud/flying/FlyingResourcesModel.h"
+#include "hud/gameplay/TaskViewModelTypes.h"
 #include "hud/gameplay/GameplayWindow.h"
 #include "hud/gameplay/RectFlightDestination.h"
 #include "hud/gameplay/WorkshopCameraTarget.h"
@@ -72,6 +73,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/TypeRegistry.h"
 #include "spine/root/PersistentModelStep.h"
+#include "tasks/view_models/TaskViewModelFactories.h"
 #include "ui_framework/entity/UIEntity.h"
 #include "ui_framework/entity/Window.h"
 #include "ui_framework/facade/UIModel.h"
@@ -192,6 +194,8 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
     using Brask::UICore::UIEntity;
     using Brask::UICore::Window;
     using Engine::Component;
+    // The task panel's view models, by the type each task kind names.
+    for (const auto& entry : Tasks::TaskViewModelFactories::All()) TaskViewModelTypes::Register(entry.type, entry.factory);
     types.Register<GameLoadingWindow>("Tundralis.UI.GameLoadingWindow");
     types.Register<SceneLoadingWindow>("Tundralis.UI.SceneLoadingWindow");
     types.Register<GameEndWindow>("Tundralis.UI.GameEndWindow");

@@ -31,6 +31,7 @@
 #include "tasks/kinds/UpgradeProgressableTask.h"
 #include "tasks/kinds/UpgradeProgressableTaskSettings.h"
 #include "tasks/requirements/ResourceOpeningTasksSettings.h"
+#include "tasks/view_models/TaskItemRequirementView.h"
 
 namespace Tundralis::Gameplay::Tasks {
 
@@ -43,6 +44,7 @@ void RegisterTasksTypes(Engine::TypeRegistry& types) {
         "Tundralis.Gameplay.Tasks.ExpeditionSegmentCompletedTaskCompletionSource");
     types.Register<ResourceOpeningTasksSettings>(
         "Tundralis.Gameplay.Tasks.ResourceOpeningTasksSettings");
+    types.Register<UI::Tasks::TaskItemRequirementView>("Tundralis.UI.Tasks.TaskItemRequirementView");
 
     // The task kinds: each settings class names its runtime class.
     RegisterTaskSettingsType<ApplyItemsTaskSettings>(types, "Tundralis.Gameplay.Tasks.ApplyItemsTaskSettings");

@@ -86,7 +86,7 @@ public:
     Engine::Event<> FocusingOnScavengeExitStarted;
 
     // False, showing nothing, for items that are no resource, unique resource or blueprint.
-    bool TryShowItemSource(ItemId item);
+    bool TryShowItemSource(ItemId item) override;
     void FocusCameraOnObject(Gameplay::ICameraFocusable* object, const std::vector<Engine::GameObject*>* blink);
 
     // The nearest live, unlocked object the main tool can break that drops

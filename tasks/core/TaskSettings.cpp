@@ -8,11 +8,9 @@ namespace Tundralis::Gameplay::Tasks {
 
 namespace {
 
+// A member's name or number.
 GatheringToolType ReadTool(const Engine::FieldReader& fields) {
-    const int value = fields.Int("_requiredTool", static_cast<int>(GatheringToolType::Main));
-    if (value < static_cast<int>(GatheringToolType::Undefined) || value > static_cast<int>(GatheringToolType::Shovel))
-        fields.Fail("_requiredTool", std::to_string(value) + " is no GatheringToolType");
-    return static_cast<GatheringToolType>(value);
+    return EnumFields::Read(fields, "_requiredTool", GatheringToolType::Main);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "spine/settings/SettingsModel.h"
 #include "tasks/core/ModelsHolderExtensions.h"
 #include "tasks/requirements/ApplyTaskItemRequirement.h"
+#include "tasks/view_models/ApplyItemsTaskViewModel.h"
 #include "upgrades/IUpgradableObject.h"
 #include "upgrades/IUpgradableObjectsModel.h"
 
@@ -27,8 +28,7 @@ ApplyItemsTask::ApplyItemsTask(int index, IModelsHolder* models, const TaskSetti
 }
 
 std::type_index ApplyItemsTask::ViewModelType() const {
-    // The HUD's task view models are not part of the game yet.
-    return typeid(void);
+    return typeid(UI::Tasks::ApplyItemsTaskViewModel);
 }
 
 void ApplyItemsTask::OnStarted() {

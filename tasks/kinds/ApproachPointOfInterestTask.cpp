@@ -3,14 +3,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tasks/view_models/ApproachPointOfInterestTaskViewModel.h"
 #include "world/camera/IPointOfInterest.h"
 #include "world/effects/IShaderConstantBlink.h"
 
 namespace Tundralis::Gameplay::Tasks {
 
 std::type_index ApproachPointOfInterestTask::ViewModelType() const {
-    // The HUD's task view models are not part of the game yet.
-    return typeid(void);
+    return typeid(UI::Tasks::ApproachPointOfInterestTaskViewModel);
 }
 
 void ApproachPointOfInterestTask::OnStarted() {

@@ -10,6 +10,7 @@
 #include "spine/settings/SettingsModel.h"
 #include "tasks/core/ModelsHolderExtensions.h"
 #include "tasks/requirements/CollectTaskItemRequirement.h"
+#include "tasks/view_models/CollectTaskViewModel.h"
 
 namespace Tundralis::Gameplay::Tasks {
 
@@ -22,8 +23,7 @@ CollectItemsTask::CollectItemsTask(int index, IModelsHolder* models, const TaskS
 }
 
 std::type_index CollectItemsTask::ViewModelType() const {
-    // The HUD's task view models are not part of the game yet.
-    return typeid(void);
+    return typeid(UI::Tasks::CollectTaskViewModel);
 }
 
 void CollectItemsTask::OnStarted() {

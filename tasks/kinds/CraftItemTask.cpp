@@ -14,6 +14,7 @@
 #include "spine/settings/SettingsModel.h"
 #include "tasks/core/ModelsHolderExtensions.h"
 #include "tasks/requirements/CraftTaskRequirement.h"
+#include "tasks/view_models/CraftItemTaskViewModel.h"
 
 namespace Tundralis::Gameplay::Tasks {
 
@@ -27,8 +28,7 @@ CraftItemTask::CraftItemTask(int index, IModelsHolder* models, const TaskSetting
 }
 
 std::type_index CraftItemTask::ViewModelType() const {
-    // The HUD's task view models are not part of the game yet.
-    return typeid(void);
+    return typeid(UI::Tasks::CraftItemTaskViewModel);
 }
 
 const ItemCraftSettings* CraftItemTask::Recipe() {

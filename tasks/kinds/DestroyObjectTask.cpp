@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "player/destructibles/IDestructibleObject.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tasks/view_models/DestroyObjectTaskViewModel.h"
 #include "world/effects/IShaderConstantBlink.h"
 
 namespace Tundralis::Gameplay::Tasks {
@@ -14,8 +15,7 @@ DestroyObjectTask::DestroyObjectTask(int index, IModelsHolder* models, const Tas
     : TypedTask(index, models, settings, std::move(provider)), _objectToDestroyId(_taskSettings->ObjectId()) {}
 
 std::type_index DestroyObjectTask::ViewModelType() const {
-    // The HUD's task view models are not part of the game yet.
-    return typeid(void);
+    return typeid(UI::Tasks::DestroyObjectTaskViewModel);
 }
 
 bool DestroyObjectTask::IsCompleted() {

@@ -3,6 +3,7 @@
 #include "framework/TextFormat.h"
 #include "player/destructibles/IDestructibleObjectGroup.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tasks/view_models/DestructibleObjectGroupTaskViewModel.h"
 
 namespace Tundralis::Gameplay::Tasks {
 
@@ -18,8 +19,7 @@ IDestructibleObjectGroup* DestructibleObjectGroupTask::Target() const {
 }
 
 std::type_index DestructibleObjectGroupTask::ViewModelType() const {
-    // The HUD's task view models are not part of the game yet.
-    return typeid(void);
+    return typeid(UI::Tasks::DestructibleObjectGroupTaskViewModel);
 }
 
 void DestructibleObjectGroupTask::OnStarted() {

@@ -6,6 +6,7 @@
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/settings/SettingsModel.h"
 #include "tasks/core/ModelsHolderExtensions.h"
+#include "tasks/view_models/ListenToRadioTaskViewModel.h"
 
 namespace Tundralis::Gameplay::Tasks {
 
@@ -22,8 +23,7 @@ ListenToRadioTask::ListenToRadioTask(int index, IModelsHolder* models, const Tas
 }
 
 std::type_index ListenToRadioTask::ViewModelType() const {
-    // The HUD's task view models are not part of the game yet.
-    return typeid(void);
+    return typeid(UI::Tasks::ListenToRadioTaskViewModel);
 }
 
 std::string ListenToRadioTask::GetLogString() const {

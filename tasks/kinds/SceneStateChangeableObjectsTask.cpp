@@ -12,6 +12,7 @@
 #include "tasks/core/ModelsHolderExtensions.h"
 #include "tasks/requirements/SummedRequirementLines.h"
 #include "tasks/requirements/UpgradeObjectTaskRequirement.h"
+#include "tasks/view_models/SceneStateChangableObjectsTaskViewModel.h"
 #include "upgrades/ISceneStateChangableObject.h"
 #include "upgrades/IStateChangeableObject.h"
 #include "world/effects/IShaderConstantBlink.h"
@@ -37,8 +38,7 @@ SceneStateChangeableObjectsTask::SceneStateChangeableObjectsTask(
 }
 
 std::type_index SceneStateChangeableObjectsTask::ViewModelType() const {
-    // The HUD's task view models are not part of the game yet.
-    return typeid(void);
+    return typeid(UI::Tasks::SceneStateChangableObjectsTaskViewModel);
 }
 
 void SceneStateChangeableObjectsTask::CreateRequirements() {

@@ -1,10 +1,11 @@
 #include "tasks/kinds/UnfinishableTask.h"
 
+#include "tasks/view_models/UnfinishableTaskViewModel.h"
+
 namespace Tundralis::Gameplay::Tasks {
 
 std::type_index UnfinishableTask::ViewModelType() const {
-    // The HUD's task view models are not part of the game yet.
-    return typeid(void);
+    return typeid(UI::Tasks::UnfinishableTaskViewModel);
 }
 
 std::string UnfinishableTask::GetLogString() const {

@@ -15,6 +15,7 @@
 #include "tasks/core/ModelsHolderExtensions.h"
 #include "tasks/requirements/SummedRequirementLines.h"
 #include "tasks/requirements/UpgradeToolTaskItemRequirement.h"
+#include "tasks/view_models/UpgradeToolTaskViewModel.h"
 
 namespace Tundralis::Gameplay::Tasks {
 
@@ -61,8 +62,7 @@ UpgradeGatheringToolTask::UpgradeGatheringToolTask(int index, IModelsHolder* mod
 }
 
 std::type_index UpgradeGatheringToolTask::ViewModelType() const {
-    // The HUD's task view models are not part of the game yet.
-    return typeid(void);
+    return typeid(UI::Tasks::UpgradeToolTaskViewModel);
 }
 
 int UpgradeGatheringToolTask::TargetLevel() const {

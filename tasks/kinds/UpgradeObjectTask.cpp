@@ -11,6 +11,7 @@
 #include "tasks/core/ModelsHolderExtensions.h"
 #include "tasks/requirements/SummedRequirementLines.h"
 #include "tasks/requirements/UpgradeObjectTaskRequirement.h"
+#include "tasks/view_models/UpgradeObjectTaskViewModel.h"
 #include "upgrades/IUpgradableObject.h"
 #include "upgrades/IUpgradableObjectData.h"
 #include "upgrades/IUpgradableObjectUpgradeSettings.h"
@@ -33,8 +34,7 @@ UpgradeObjectTask::UpgradeObjectTask(int index, IModelsHolder* models, const Tas
 }
 
 std::type_index UpgradeObjectTask::ViewModelType() const {
-    // The HUD's task view models are not part of the game yet.
-    return typeid(void);
+    return typeid(UI::Tasks::UpgradeObjectTaskViewModel);
 }
 
 void UpgradeObjectTask::CreateRequirements() {

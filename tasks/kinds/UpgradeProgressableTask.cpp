@@ -9,6 +9,7 @@
 #include "tasks/core/ModelsHolderExtensions.h"
 #include "tasks/requirements/SummedRequirementLines.h"
 #include "tasks/requirements/UpgradeProgressableTaskItemRequirement.h"
+#include "tasks/view_models/UpgradeProgressableTaskViewModel.h"
 #include "upgrades/IProgressableUpgradeSettings.h"
 #include "upgrades/IProgressableUpgrades.h"
 #include "upgrades/IProgressableWorkshop.h"
@@ -26,8 +27,7 @@ UpgradeProgressableTask::UpgradeProgressableTask(int index, IModelsHolder* model
 }
 
 std::type_index UpgradeProgressableTask::ViewModelType() const {
-    // The HUD's task view models are not part of the game yet.
-    return typeid(void);
+    return typeid(UI::Tasks::UpgradeProgressableTaskViewModel);
 }
 
 void UpgradeProgressableTask::CreateRequirements() {

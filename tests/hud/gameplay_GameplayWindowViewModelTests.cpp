@@ -9,6 +9,8 @@
 
 #include "hud/facade/UIFacadeModel.h"
 #include "hud/gameplay/ITaskViewModel.h"
+#include "framework/reactive/ReactiveListProperty.h"
+#include "framework/reactive/ReactiveProperty.h"
 #include "hud/gameplay/TaskViewModelTypes.h"
 #include "items/IInventory.h"
 #include "shop/ShopCategory.h"
@@ -187,6 +189,21 @@ public:
     PanelViewModel(Task& task, Tundralis::IModelsHolder&) : guid(task.Settings().Guid()) { ++Built(); }
     void ViewModelCreated() override { created = true; }
     void Dispose() override { disposed = true; }
+    bool HasRequirements() const override { return false; }
+    bool IsToolLevelRequirementVisible() const override { return false; }
+    const std::string& TaskDescription() const override { return guid; }
+    const std::string& MainIcon() const override { return guid; }
+    Tundralis::UI::Tasks::IToolLevelRequirementViewModel* ToolRequirementViewModel() const override { return nullptr; }
+    Brask::Reactive::IReactiveProperty<bool>& ShowCompletedState() override { return flag; }
+    Brask::Reactive::IReactiveProperty<bool>& IsProgressBarVisible() override { return flag; }
+    Brask::Reactive::IReactiveProperty<float>& Progress() override { return progress; }
+    Brask::Reactive::IReactiveProperty<std::string>& ProgressText() override { return text; }
+    Rows& TaskItemRequirementViewModels() override { return rows; }
+    void HandleShowGoalButtonClick() override {}
+    Brask::Reactive::ReactiveProperty<bool> flag;
+    Brask::Reactive::ReactiveProperty<float> progress;
+    Brask::Reactive::ReactiveProperty<std::string> text;
+    Brask::Reactive::ReactiveListProperty<std::shared_ptr<Tundralis::UI::Tasks::ITaskItemRequirementViewModel>> rows;
     static int& Built() {
         static int built = 0;
         return built;

@@ -19,11 +19,13 @@
 #include "items/catalogue/ItemIdHelper.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/InventoryModel.h"
+#include "items/catalogue/GatheringToolItemSettings.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "player/destructibles/IDestructibleObject.h"
+#include "player/gathering/IHeldToolsSource.h"
 #include "player/destructibles/IDestructibleObjectGroup.h"
 #include "scavenges/IScavengeActivity.h"
 #include "spine/registry/SceneObjectsRegistry.h"
@@ -185,6 +187,20 @@ public:
         return stateChanged;
     }
     Engine::Event<Tundralis::UpgradableObjectId, Tundralis::UpgradableObjectState> stateChanged;
+};
+
+// The tools the player holds, by type, as the catalogue has them.
+class FakeHeldTools : public Tundralis::ModelBase, public Tundralis::Gameplay::IHeldToolsSource {
+public:
+    const Tundralis::ItemsSettings* items = nullptr;
+    std::map<Tundralis::GatheringToolType, int> levels;
+    const Tundralis::GatheringToolItemSettings* HeldToolSettings(Tundralis::GatheringToolType type) const override {
+        auto found = levels.find(type);
+        return found != levels.end() && items != nullptr ? items->GetGatheringToolForLevel(type, found->second)
+                                                         : nullptr;
+    }
+    Engine::Event<Tundralis::Gameplay::IGatheringTool*>& AnyToolChangedEvent() override { return changed; }
+    Engine::Event<Tundralis::Gameplay::IGatheringTool*> changed;
 };
 
 // ---- scene objects -------------------------------------------------------------

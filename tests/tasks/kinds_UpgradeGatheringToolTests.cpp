@@ -11,7 +11,6 @@
 #include "crafting/IWorkshopAvailability.h"
 #include "framework/BraskLogCapture.h"
 #include "items/catalogue/GatheringToolItemSettings.h"
-#include "player/gathering/IHeldToolsSource.h"
 #include "tasks/kinds/UpgradeGatheringToolTask.h"
 #include "tasks/requirements/UpgradeToolTaskItemRequirement.h"
 #include "tests/tasks/KindsTestSupport.h"
@@ -25,20 +24,6 @@ using Tundralis::GatheringToolType;
 using Tundralis::WorkshopId;
 
 using Lines = std::vector<std::pair<ItemId, int>>;
-
-// The tools the player holds, by type.
-class FakeHeldTools : public Tundralis::ModelBase, public Tundralis::Gameplay::IHeldToolsSource {
-public:
-    const Tundralis::ItemsSettings* items = nullptr;
-    std::map<GatheringToolType, int> levels;
-    const GatheringToolItemSettings* HeldToolSettings(GatheringToolType type) const override {
-        auto found = levels.find(type);
-        return found != levels.end() && items != nullptr ? items->GetGatheringToolForLevel(type, found->second)
-                                                         : nullptr;
-    }
-    Engine::Event<Tundralis::Gameplay::IGatheringTool*>& AnyToolChangedEvent() override { return changed; }
-    Engine::Event<Tundralis::Gameplay::IGatheringTool*> changed;
-};
 
 class FakeWorkbench : public Engine::Component, public Tundralis::IWorkshopAvailability, public ICameraFocusable {
 public:

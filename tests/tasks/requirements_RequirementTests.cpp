@@ -117,6 +117,7 @@ public:
     bool CheckCanBeObtained(ItemId item, const std::vector<Tundralis::IDestructibleObject*>&) const override {
         return std::find(obtainable.begin(), obtainable.end(), item) != obtainable.end();
     }
+    bool TryShowItemSource(ItemId) override { return false; }
 };
 
 class FakeScavenge : public Tundralis::ModelBase, public Tundralis::IScavengeTaskObjects {
