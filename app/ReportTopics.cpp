@@ -2,6 +2,7 @@
 #include "app/AvatarPositionTopic.h"
 #include "app/CameraTopic.h"
 #include "app/CraftTopic.h"
+#include "app/DrivingTopic.h"
 #include "app/IdleLootTopic.h"
 #include "app/LoadingTopic.h"
 #include "app/MusicTopic.h"
@@ -38,6 +39,8 @@ void RegisterReportTopics(ReportTopics& topics) {
     topics.Add<UpgradesTopic>("upgrades", "the upgradable objects' levels restored from the save and each state change",
                               true);
     topics.Add<IdleLootTopic>("idle loot", "each idle-loot cycle finished, claimed (with its amounts) and skipped", false);
+    topics.Add<DrivingTopic>("driving", "the expedition ride's events: activation, get-on, switch points, stops and get-off",
+                             false);
     topics.AddPrintedByHost("input", "each delivered --input entry", true);
     topics.Add<UiShownTopic>("ui shown", "the class of each UI entity whose show has completed", false);
     topics.Add<UiHiddenTopic>("ui hidden", "the class of each UI entity whose hide has completed", false);

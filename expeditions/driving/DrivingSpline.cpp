@@ -40,6 +40,12 @@ float TurnAngle(const glm::vec3& a, const glm::vec3& b) {
     return glm::degrees(2.0f * std::acos(dot));
 }
 
+template <typename T>
+void CopyChannel(const Engine::SplineData<T>* from, Engine::SplineData<T>& to) {
+    if (from != nullptr) to = *from;
+    else to.Clear();
+}
+
 }  // namespace
 
 void DrivingSpline::ReadFields(Engine::FieldReader& fields) {
@@ -154,9 +160,10 @@ bool DrivingSpline::Activate() {
     const auto* stops = path->FindFloat4Data(StopsChannel);
     const auto* switches = path->FindFloat4Data(SwitchPointsChannel);
     const auto* offsets = path->FindFloatData(OffsetsChannel);
-    _stopsData = stops != nullptr ? *stops : Engine::SplineData<glm::vec4>();
-    _switchPointsData = switches != nullptr ? *switches : Engine::SplineData<glm::vec4>();
-    _maxOffsetData = offsets != nullptr ? *offsets : Engine::SplineData<float>();
+    // Copied in place: a later leg reuses the storage of the first.
+    CopyChannel(stops, _stopsData);
+    CopyChannel(switches, _switchPointsData);
+    CopyChannel(offsets, _maxOffsetData);
     RefreshNextSwitchPointIndex();
 
     _isDriving = true;
