@@ -88,8 +88,9 @@ public:
               "ToolView", "IdleLootButton"}) {
             const std::string file = std::string("templates/") + name + ".json";
             std::string text = ReadSourceFile("content/" + file);
-            // This world registers no crafting or upgrades types: their windows leave the pool.
-            for (const char* other : {", \"IdleLootGoWindow\"", ", \"IdleLootWindow\"", ", \"SkipTimeWindow\""})
+            // This world registers no crafting, upgrades or expeditions types: their windows leave the pool.
+            for (const char* other : {", \"IdleLootGoWindow\"", ", \"IdleLootWindow\"", ", \"SkipTimeWindow\"",
+                                      ", \"ContinueDriveWindow\"", ", \"LeaveExpeditionByVehicleWindow\""})
                 if (const size_t at = text.find(other); at != std::string::npos) text.erase(at, std::string(other).size());
             host.WriteContent(file, text);
         }
