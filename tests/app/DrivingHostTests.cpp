@@ -3,6 +3,7 @@
 // before stop 1); its input walks into the vehicle, taps the continue button
 // and rides to stop 1.
 #include <cstdlib>
+#include <filesystem>
 #include <regex>
 #include <string>
 
@@ -11,16 +12,45 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// The folder as the test runs it: every entry of tests/content/driving linked
+// into a temporary folder, and a settings file the shipped content gained
+// since the folder's links were made linked in too, so a new settings asset
+// elsewhere never breaks this run.
 class DrivingHost : public HostTests::HostRunFixture {
 protected:
-    static std::filesystem::path DrivingContent() {
-        return Tests::ShippedContentDir().parent_path() / "tests" / "content" / "driving";
+    static fs::path DrivingContent() { return Tests::ShippedContentDir().parent_path() / "tests" / "content" / "driving"; }
+
+    fs::path Mirror() const {
+        const fs::path mirror = folder.Path() / "driving";
+        Link(DrivingContent(), Tests::ShippedContentDir(), mirror, "");
+        return mirror;
+    }
+
+private:
+    // Links each entry of `from` under `to`; the settings folders are made
+    // entry by entry and topped up from the shipped folder of the same name.
+    static void Link(const fs::path& from, const fs::path& shipped, const fs::path& to, const std::string& relative) {
+        fs::create_directories(to);
+        for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+            const std::string name = entry.path().filename().string();
+            const std::string path = relative.empty() ? name : relative + "/" + name;
+            if ((path == "settings" || path == "settings/tasks") && !fs::is_symlink(entry.path()))
+                Link(entry.path(), shipped / name, to / name, path);
+            else
+                fs::create_symlink(fs::canonical(entry.path()), to / name);
+        }
+        if (relative.empty() || !fs::is_directory(shipped)) return;
+        for (const fs::directory_entry& entry : fs::directory_iterator(shipped))
+            if (!fs::exists(to / entry.path().filename()))
+                fs::create_symlink(fs::canonical(entry.path()), to / entry.path().filename());
     }
 };
 
 TEST_F(DrivingHost, TheRideToStopOnePrintsItsEventsInOrder) {
     auto options = Options();
-    options.contentDir = DrivingContent().string();
+    options.contentDir = Mirror().string();
     options.inputFile = (DrivingContent() / "input.json").string();
     options.frames.reset();
     options.seconds = 20;
