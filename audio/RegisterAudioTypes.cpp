@@ -12,6 +12,15 @@
 #include "audio/modules/DynamicListener.h"
 #include "audio/modules/DynamicListenerHelper.h"
 #include "audio/game/AudioModel.h"
+#include "audio/game/FlameThrowerSounds.h"
+#include "audio/game/GatheringToolCombatSounds.h"
+#include "audio/game/GunSound.h"
+#include "audio/game/PlayerSounds.h"
+#include "audio/game/SniperModeWindowSounds.h"
+#include "audio/game/ThermoSuitAudioModel.h"
+#include "player/character/Character.h"
+#include "player/character/CharacterAnimation.h"
+#include "player/character/CharacterInteractionModel.h"
 #include "audio/game/TaskBasedMusicSwitchModel.h"
 #include "audio/game/TaskToMusicMap.h"
 #include "composition/session/IGameplaySessionTasks.h"
@@ -53,6 +62,19 @@ Tundralis::GameplayModelRow::Made CreateTaskBasedMusicSwitchModel(Tundralis::Gam
         *session, map, session->TaskBuildCompletedEvent()));
 }
 
+// The player's character when there is one; without it the model stays inert.
+Tundralis::GameplayModelRow::Made CreateThermoSuitAudioModel(Tundralis::GameplayRowsState& state) {
+    auto* interaction = state.Get<Tundralis::Gameplay::CharacterInteractionModel>(true);
+    auto* settings = state.Get<Tundralis::SettingsModel>(true);
+    AmbientSoundPreset* cold = settings != nullptr ? settings->Local().ThermoSuitColdAmbience<AmbientSoundPreset>() : nullptr;
+    Engine::ScriptableObject* footsteps = settings != nullptr ? settings->Local().ThermoSuitFootsteps() : nullptr;
+    Tundralis::Gameplay::Character* character = interaction != nullptr ? &interaction->GetCharacter() : nullptr;
+    return Tundralis::GameplayModelRow::Made::Of(std::make_unique<Tundralis::Gameplay::ThermoSuitAudioModel>(
+        character != nullptr ? character->GetGameObject() : nullptr,
+        character != nullptr ? dynamic_cast<Tundralis::Gameplay::CharacterAnimation*>(character->Animation()) : nullptr,
+        cold, footsteps));
+}
+
 }  // namespace
 
 void RegisterAudioTypes(Engine::TypeRegistry& types) {
@@ -89,7 +111,15 @@ void RegisterAudioTypes(Engine::TypeRegistry& types) {
     types.Register<RoomOcclusionParent>("KorvaneAudio.RoomOcclusionParent");
     types.Register<AirAbsorptionFilterHolder>("KorvaneAudio.AirAbsorptionFilterHolder");
     types.Register<Tundralis::Gameplay::TaskToMusicMap>("Tundralis.TaskToMusicMap");
+    types.Register<Tundralis::Gameplay::GunSound>("Tundralis.Gameplay.GunSound");
+    types.Register<Tundralis::Gameplay::PlayerSounds>("Tundralis.Gameplay.PlayerSounds");
+    types.Register<Tundralis::Gameplay::UiEntitySounds>("Tundralis.Gameplay.UiEntitySounds");
+    types.Register<Tundralis::Gameplay::UiWindowSounds>("Tundralis.Gameplay.UiWindowSounds");
+    types.Register<Tundralis::Gameplay::SniperModeWindowSounds>("Tundralis.Gameplay.SniperModeWindowSounds");
+    types.Register<Tundralis::Gameplay::FlameThrowerSounds>("Tundralis.Gameplay.FlameThrowerSounds");
+    types.Register<Tundralis::Gameplay::GatheringToolCombatSounds>("Tundralis.Gameplay.GatheringToolCombatSounds");
     Tundralis::RegisterGameplayModelRow("TaskBasedMusicSwitchModel", CreateTaskBasedMusicSwitchModel);
+    Tundralis::RegisterGameplayModelRow("ThermoSuitAudioModel", CreateThermoSuitAudioModel);
     // The switches' model, the 23rd persistent model.
     Tundralis::RegisterPersistentModelStep(Tundralis::PersistentModelStep::Routine(
         "AudioModel", [](Tundralis::PersistentModelsHolder&, Tundralis::IGameStatesSwitcher&) {
