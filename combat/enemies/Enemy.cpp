@@ -84,6 +84,7 @@ void Enemy::SetParts(const Parts& parts) {
     _headRotationTarget = parts.headRotationTarget;
     _rotationTarget = parts.rotationTarget;
     _headRotationConstraint = parts.headRotationConstraint;
+    _uiFollower = parts.uiFollower;
     _enemyType = parts.enemyType;
 }
 

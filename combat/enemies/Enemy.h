@@ -203,6 +203,7 @@ public:
         Engine::Transform* headRotationTarget = nullptr;
         Engine::Transform* rotationTarget = nullptr;
         Engine::Component* headRotationConstraint = nullptr;
+        TargetFollower* uiFollower = nullptr;
         std::optional<std::type_index> enemyType;
     };
     void SetParts(const Parts& parts);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -94,9 +95,16 @@ public:
     bool ResolverEnabled() const override { return _enabled; }
     void SetResolverEnabled(bool enabled) override { _enabled = enabled; }
 
+    // What PerformSpawn places; a fresh TestCreature unless a test says otherwise.
+    static std::function<ISpawnableEntity*()>& MakeEntity() {
+        static std::function<ISpawnableEntity*()> make;
+        return make;
+    }
+
     void PerformSpawn(EntitySpawnPoint& point, std::optional<std::type_index>, const SpawnParams& params) override {
-        auto* object = Engine::GameObject::Create("Creature" + std::to_string(_entities.size()));
-        auto* creature = object->AddComponent<TestCreature>();
+        ISpawnableEntity* creature = nullptr;
+        if (MakeEntity()) creature = MakeEntity()();
+        else creature = Engine::GameObject::Create("Creature" + std::to_string(_entities.size()))->AddComponent<TestCreature>();
         _entities.push_back(creature);
         _points[creature] = point.SpawnPointKey();
         _data->Released.insert_or_assign(point.SpawnPointKey(), false);

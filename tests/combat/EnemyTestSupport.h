@@ -10,8 +10,10 @@
 #include "combat/enemies/EnemySettings.h"
 #include "platform/bt/BehaviourTreeOwner.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistry.h"
 #include "player/character/Character.h"
 #include "player/character/Health.h"
+#include "world/camera/TargetFollower.h"
 
 namespace CombatTests {
 
@@ -51,6 +53,7 @@ struct EnemyParts {
     bool interaction = true;
     bool view = true;
     bool animation = true;
+    bool animationActiveAtStartup = true;
 };
 
 // An enemy object as a template would make it, of class T (Enemy or Wolf).
@@ -66,7 +69,7 @@ T* MakeEnemy(const std::string& name, const std::string& treeText, EnemyParts pa
     if (parts.pathfinding) object->AddComponent<EnemyPathfindingBehaviour>()->SetActiveAtStartup(true);
     if (parts.interaction) object->AddComponent<EnemyInteraction>()->SetActiveAtStartup(true);
     if (parts.view) object->AddComponent<EnemyViewHandler>()->SetActiveAtStartup(true);
-    if (parts.animation) object->AddComponent<EnemyAnimation>()->SetActiveAtStartup(true);
+    if (parts.animation) object->AddComponent<EnemyAnimation>()->SetActiveAtStartup(parts.animationActiveAtStartup);
     auto* enemy = object->AddComponent<T>();
     Enemy::Parts refs;
     refs.health = health;

@@ -459,3 +459,54 @@ TEST_F(EnemyTest, ACacheLivesAsLongAsItsTree) {
 
 }  // namespace
 }  // namespace CombatTests
+
+namespace CombatTests {
+namespace {
+
+// ---- components and the UI follower ----
+
+class EnemyComponentsTest : public EnemyTest {};
+
+TEST_F(EnemyComponentsTest, OnlyActiveComponentsAreInitialisedAndDisposeDeactivatesTheOthersOnly) {
+    EnemyParts parts;
+    parts.animationActiveAtStartup = false;
+    Enemy* enemy = MakeEnemy<Enemy>("Wolf", ContractTree, parts);
+    auto* animation = enemy->GetEnemyComponentOfType<EnemyAnimation>();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_FALSE(animation->IsComponentActive());
+    enemy->InjectModels(nullptr, &drops, nullptr);
+    enemy->Init(player, &settings);
+    EXPECT_EQ(animation->Owner(), nullptr);  // skipped: a spawn parameter may activate it later
+    EXPECT_EQ(enemy->Pathfinding()->Owner(), enemy);
+    EXPECT_EQ(Var<Engine::Ref<Engine::Object>>(*enemy, V::cPathfinding).Get(), enemy->Pathfinding());
+
+    animation->ActivateComponent();
+    enemy->Dispose();
+    EXPECT_FALSE(animation->IsComponentActive());
+    EXPECT_FALSE(animation->IsEnabled());
+    EXPECT_TRUE(enemy->Pathfinding()->IsComponentActive());  // active at start-up: kept
+}
+
+TEST_F(EnemyComponentsTest, TheUiFollowerFollowsHealthChangesOnlySoARespawnKeepsTheLastLifesState) {
+    Enemy* enemy = MakeEnemy<Enemy>("Wolf", ContractTree);
+    auto* follower = Engine::GameObject::Create("Bar")->AddComponent<TargetFollower>();
+    Enemy::Parts parts;
+    parts.health = enemy->HealthComponent();
+    parts.behaviorTree = enemy->BehaviorTree();
+    parts.uiFollower = follower;
+    enemy->SetParts(parts);
+    enemy->InjectModels(nullptr, &drops, nullptr);
+    enemy->Init(player, &settings);
+    Hit(*enemy, 10.0f);
+    EXPECT_TRUE(follower->IsEnabled());
+    Hit(*enemy, 500.0f);
+    EXPECT_FALSE(follower->IsEnabled());
+    enemy->Dispose();
+    enemy->Init(player, &settings);
+    EXPECT_FALSE(follower->IsEnabled());
+    Hit(*enemy, 1.0f);
+    EXPECT_TRUE(follower->IsEnabled());
+}
+
+}  // namespace
+}  // namespace CombatTests
