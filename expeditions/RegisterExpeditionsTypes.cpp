@@ -17,6 +17,9 @@
 #include "expeditions/goals/ChunkGoalHandlerData.h"
 #include "expeditions/goals/ChunkGoalSettings.h"
 #include "expeditions/goals/ChunkStateData.h"
+#include "expeditions/goals/LeaveChunkGoal.h"
+#include "expeditions/goals/LeaveGoalHandler.h"
+#include "expeditions/goals/LeaveGoalSettings.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "platform/core/TypeRegistry.h"
 #include "player/character/CharacterInteractionModel.h"
@@ -61,6 +64,12 @@ void RegisterExpeditionsTypes(Engine::TypeRegistry& types) {
     types.Register<ChunkStateData>("Tundralis.Gameplay.ChunkStateData, Assembly-CSharp");
     types.Register<ChunkGoalHandlerData>("Tundralis.Gameplay.ChunkGoalHandlerData, Assembly-CSharp");
     types.Register<CinematicChunkGoalSettings>("Tundralis.Gameplay.CinematicChunkGoalSettings");
+    types.Register<LeaveAreaGoalSettings>("Tundralis.Gameplay.LeaveAreaGoalSettings");
+    types.Register<LeaveExpeditionGoalSettings>("Tundralis.Gameplay.LeaveExpeditionGoalSettings");
+    RegisterChunkGoal<LeaveAreaChunkGoal>(types, LeaveAreaGoalSettings::GoalTypeName);
+    RegisterChunkGoal<LeaveExpeditionChunkGoal>(types, LeaveExpeditionGoalSettings::GoalTypeName);
+    types.Register<LeaveAreaGoalHandler>("Tundralis.LeaveAreaGoalHandler");
+    types.Register<LeaveExpeditionGoalHandler>("Tundralis.LeaveExpeditionGoalHandler");
 
     types.Register<DrivingSettings>("Tundralis.Gameplay.DrivingSettings");
     types.Register<DrivingSpline, Expeditions::IDrivingPath>("Tundralis.Gameplay.DrivingSpline");

@@ -9,20 +9,12 @@
 #include "expeditions/goals/ChunkGoalT.h"
 #include "framework/BraskLogCapture.h"
 #include "platform/core/TypeRegistry.h"
-#include "spine/models/IModelsHolder.h"
+#include "tests/expeditions/NoModels.h"
 
 namespace ExpeditionsTests {
 namespace {
 
 using namespace Tundralis::Gameplay;
-
-class NoModels : public Tundralis::IModelsHolder {
-public:
-    Tundralis::IModel* GetModelByType(std::type_index, bool) override { return nullptr; }
-    bool HasModelOfType(std::type_index) const override { return false; }
-    std::vector<Tundralis::IModel*> EnumerateModels() const override { return {}; }
-    float GetProgress() const override { return 1.0f; }
-};
 
 class PoiSettings : public ChunkGoalSettings {
 public:

@@ -1,0 +1,158 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "expeditions/goals/ChunkGoalHandlerData.h"
+#include "expeditions/goals/LeaveChunkGoal.h"
+#include "expeditions/goals/LeaveGoalHandler.h"
+#include "expeditions/goals/LeaveGoalSettings.h"
+#include "hud/IGameplayWindow.h"
+#include "hud/IOffScreenTargetIndicators.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "tests/expeditions/NoModels.h"
+#include "tests/support/TestHost.h"
+#include "ui_framework/entity/UICallbacksBridge.h"
+#include "ui_framework/entity/Window.h"
+
+namespace ExpeditionsTests {
+namespace {
+
+using namespace Tundralis::Gameplay;
+using Tundralis::UI::IOffScreenTargetIndicators;
+
+class Indicators : public IOffScreenTargetIndicators {
+public:
+    void AddIndicator(Engine::Transform* target, const std::string& icon, IndicatorType type, float scale) override {
+        added.push_back({target, icon, type, scale});
+    }
+    void RemoveIndicator(Engine::Transform* target) override { removed.push_back(target); }
+    void UpdateIndicatorContent(Engine::Transform*, const std::string&, IndicatorType, float) override {}
+    void AddDistanceBasedIndicator(Engine::Transform*, const std::string&, IndicatorType, float) override {}
+    void RemoveDistanceBasedIndicator(Engine::Transform*) override {}
+    void Enable() override {}
+    void Disable() override {}
+    struct Added {
+        Engine::Transform* target;
+        std::string icon;
+        IndicatorType type;
+        float scale;
+    };
+    std::vector<Added> added;
+    std::vector<Engine::Transform*> removed;
+};
+
+// The HUD's window as the UI shows it.
+class HudWindow : public Brask::UICore::Window, public Tundralis::UI::IGameplayWindow {
+public:
+    IOffScreenTargetIndicators* OffScreenTargetIndicators() override { return indicators; }
+    IOffScreenTargetIndicators* indicators = nullptr;
+};
+
+class LeaveGoalTest : public ::testing::Test {
+protected:
+    LeaveGoalTest() {
+        backPoint = &Engine::GameObject::Create("BackPoint")->GetTransform();
+        settings.SetGoalID(SerializableGuid("leave-1"));
+    }
+
+    std::unique_ptr<LeaveAreaChunkGoal> Make() {
+        LeaveGoalContext context;
+        context.uiEvents = &bridge;
+        context.vehicleBackPoint = backPoint;
+        context.snowMobileIcon = "Icons/SnowMobile";
+        return std::make_unique<LeaveAreaChunkGoal>(settings, models, context);
+    }
+    void ShowHud() {
+        auto* window = Engine::GameObject::Create("GameplayWindow")->AddComponent<HudWindow>();
+        window->indicators = &indicators;
+        bridge.UIEntityShowingCompleted.Raise(window);
+    }
+
+    Tests::TestHost host;
+    NoModels models;
+    LeaveAreaGoalSettings settings;
+    Brask::UICore::UICallbacksBridge bridge;
+    Indicators indicators;
+    Engine::Transform* backPoint = nullptr;
+};
+
+TEST_F(LeaveGoalTest, ForcedTwiceCompletesOnceAndTakesTheIndicatorAway) {
+    auto goal = Make();
+    ShowHud();
+    int completed = 0;
+    Engine::Subscription counting(goal->Completed, [&completed](const SerializableGuid&) { ++completed; });
+    goal->Activate();
+    ASSERT_EQ(indicators.added.size(), 1u);
+    EXPECT_EQ(indicators.added[0].target, backPoint);
+    EXPECT_EQ(indicators.added[0].icon, "Icons/SnowMobile");
+    EXPECT_EQ(indicators.added[0].type, IOffScreenTargetIndicators::IndicatorType::Defaultindicator);
+    EXPECT_FLOAT_EQ(indicators.added[0].scale, 1.0f);
+    EXPECT_FALSE(goal->IsBlockingProgress());
+    goal->ForceComplete();
+    goal->ForceComplete();
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(indicators.removed, (std::vector<Engine::Transform*>{backPoint}));
+    EXPECT_EQ(goal->GetProgress(), std::make_pair(1, 1));
+}
+
+TEST_F(LeaveGoalTest, ASavedOneRestoresNothing) {
+    auto goal = Make();
+    goal->LoadProgress(1);
+    EXPECT_FALSE(goal->CheckCompletion());
+    EXPECT_EQ(goal->GetProgress(), std::make_pair(0, 1));
+}
+
+TEST_F(LeaveGoalTest, BeforeTheHudShowsAnActivationPointsNowhereAfterItDoes) {
+    auto goal = Make();
+    goal->Activate();
+    EXPECT_TRUE(indicators.added.empty());
+    auto* other = Engine::GameObject::Create("Shop")->AddComponent<Brask::UICore::Window>();
+    bridge.UIEntityShowingCompleted.Raise(other);
+    EXPECT_EQ(goal->IndicatorViewModel(), nullptr);
+    ShowHud();
+    EXPECT_EQ(goal->IndicatorViewModel(), &indicators);
+    goal->Activate();
+    EXPECT_EQ(indicators.added.size(), 1u);
+    goal->Dispose();
+}
+
+class LeaveHandlerTest : public LeaveGoalTest {};
+
+TEST_F(LeaveHandlerTest, KeepsItsKindHandsSavedValuesByIdAndFiresEventsByGoal) {
+    auto area = Make();
+    LeaveExpeditionGoalSettings homeSettings;
+    homeSettings.SetGoalID(SerializableGuid("home-1"));
+    LeaveExpeditionChunkGoal home(homeSettings, models, LeaveGoalContext{});
+    auto* handler = Engine::GameObject::Create("Chunk")->AddComponent<LeaveAreaGoalHandler>();
+    int started = 0;
+    int completed = 0;
+    auto& startedEvent = handler->GoalsStartedEvents().emplace_back();
+    startedEvent.goal = &settings;
+    Engine::Subscription onStart(startedEvent.event, [&started] { ++started; });
+    auto& completedEvent = handler->GoalsCompletedEvents().emplace_back();
+    completedEvent.goal = &settings;
+    Engine::Subscription onComplete(completedEvent.event, [&completed] { ++completed; });
+    handler->SetCompletedDelay(true, 1.0f);
+
+    handler->Init(models, {area.get(), &home});
+    ASSERT_EQ(handler->Goals().size(), 1u);
+    EXPECT_EQ(handler->ChunkGoalType(), std::type_index(typeid(LeaveAreaChunkGoal)));
+    area->Activate();
+    EXPECT_EQ(started, 1);
+    area->ForceComplete();
+    host.StepFrames(45);
+    EXPECT_EQ(completed, 0) << "half of the delay";
+    host.StepFrames(60);
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(handler->ProvideCameraTargets(area->GetGoalID()).empty()) << "no vehicle in this scene";
+    handler->Dispose();
+    EXPECT_TRUE(handler->Goals().empty());
+    area->Activate();
+    EXPECT_EQ(started, 1) << "a disposed handler listens no more";
+}
+
+}  // namespace
+}  // namespace ExpeditionsTests
