@@ -1,7 +1,7 @@
 // The save writing of the model datas whose values are texts of their own:
 // idle loot, loot deliveries, progressables, base-level upgrades, upgradable
-// objects and scene state-changeable objects, each holding a late game's
-// records. A gathering with nothing changed since the last one (what every
+// objects, scene state-changeable objects and the story session, each holding
+// a late game's records. A gathering with nothing changed since the last one (what every
 // save-all does to them most of the time) must allocate nothing: it fails the
 // benchmark. Counters: allocs per steady gathering, and per gathering after
 // one record changed (the changed text is written over the held one).
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "composition/session/GameplaySessionModelData.h"
 #include "crafting/idleloot/IdleLootModelData.h"
 #include "crafting/idleloot/LootDeliveryGeneratorModelData.h"
 #include "player/world/SceneStateChangableObjectsModelData.h"
@@ -133,6 +134,15 @@ Saved SceneStateObjects() {
             }};
 }
 
+Saved StorySession() {
+    auto data = std::make_unique<GameplaySessionModelData>();
+    for (int i = 0; i < 60; ++i) data->CompletedTasksGuids().push_back("3f1c9a2e-5b7d-4c8e-9a1f-2d6b8c0e4a" + std::to_string(10 + i));
+    data->SetCurrentTaskGuid("3f1c9a2e-5b7d-4c8e-9a1f-2d6b8c0e4a70");
+    data->SetLatestReachedTaskGuid("3f1c9a2e-5b7d-4c8e-9a1f-2d6b8c0e4a70");
+    auto* raw = data.get();
+    return {std::move(data), [raw](int round) { raw->CompletedTasksGuids().back().back() = static_cast<char>('a' + round % 6); }};
+}
+
 void SteadySave(benchmark::State& state, Saved (*make)()) {
     SavingModel::DestroyInstance();
     Saved saved = make();
@@ -172,6 +182,7 @@ BENCHMARK_CAPTURE(SteadySave, Progressables, Progressables)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(SteadySave, BaseLevelUpgrades, BaseLevelUpgrades)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SteadySave, UpgradableObjects, UpgradableObjects)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SteadySave, SceneStateObjects, SceneStateObjects)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SteadySave, StorySession, StorySession)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,14 +1,20 @@
 #include "composition/session/GameplaySessionModelData.h"
 
+#include "framework/save/DataKeysHelper.h"
+
 namespace Tundralis {
 
 std::string GameplaySessionModelData::JoinCompleted(const std::vector<std::string>& guids) {
     std::string joined;
-    for (size_t i = 0; i < guids.size(); ++i) {
-        if (i > 0) joined += CompletedTasksGuidsDelimiter;
-        joined += guids[i];
-    }
+    AppendCompleted(joined, guids);
     return joined;
+}
+
+void GameplaySessionModelData::AppendCompleted(std::string& out, const std::vector<std::string>& guids) {
+    for (size_t i = 0; i < guids.size(); ++i) {
+        if (i > 0) out += CompletedTasksGuidsDelimiter;
+        out += guids[i];
+    }
 }
 
 std::vector<std::string> GameplaySessionModelData::SplitCompleted(std::string_view text) {
@@ -27,9 +33,13 @@ std::vector<std::string> GameplaySessionModelData::SplitCompleted(std::string_vi
 }
 
 void GameplaySessionModelData::ProvideUpdates() {
-    AddUpdate(Brask::SimpleDataKey::CurrentTaskGuid, Brask::DataValue(_currentTaskGuid));
-    AddUpdate(Brask::SimpleDataKey::LatestReachedTaskGuid, Brask::DataValue(_latestReachedTaskGuid));
-    AddUpdate(Brask::SimpleDataKey::CompletedTasksGuids, Brask::DataValue(JoinCompleted(_completedTasksGuids)));
+    using Brask::DataKeysHelper;
+    AddTextUpdate(DataKeysHelper::SimpleKeyToString(Brask::SimpleDataKey::CurrentTaskGuid), _currentTaskGuid, false);
+    AddTextUpdate(DataKeysHelper::SimpleKeyToString(Brask::SimpleDataKey::LatestReachedTaskGuid), _latestReachedTaskGuid,
+                  false);
+    _completedText.clear();
+    AppendCompleted(_completedText, _completedTasksGuids);
+    AddTextUpdate(DataKeysHelper::SimpleKeyToString(Brask::SimpleDataKey::CompletedTasksGuids), _completedText, false);
 }
 
 void GameplaySessionModelData::OnDataLoaded(const Brask::IModelDataUpdates& data) {

@@ -26,6 +26,8 @@ public:
 
     // The list joined with the delimiter, no trailing one; empty for an empty list.
     static std::string JoinCompleted(const std::vector<std::string>& guids);
+    // The same text appended to `out`.
+    static void AppendCompleted(std::string& out, const std::vector<std::string>& guids);
     // Split at every delimiter keeping empty pieces; the empty text gives an empty list.
     static std::vector<std::string> SplitCompleted(std::string_view text);
 
@@ -37,6 +39,8 @@ private:
     std::string _currentTaskGuid;
     std::string _latestReachedTaskGuid;
     std::vector<std::string> _completedTasksGuids;
+    // The joined list a save writes, kept so an unchanged one costs no allocation.
+    std::string _completedText;
 };
 
 }  // namespace Tundralis

@@ -134,7 +134,9 @@ void SerializedPairsCache::Append(const Dict& dict, std::string& out) {
         size += piece.text.size();
     }
     _dirtyPieces = 0;
-    out.reserve(size);
+    // Room to spare: a document a few bytes longer than the last (a grown
+    // counter) then fits the buffer the writer hands back.
+    if (out.capacity() < size) out.reserve(size + size / 16);
     out += kHead;
     for (std::size_t i = 0; i < _pieces.size(); ++i) {
         if (i > 0) out += ',';

@@ -66,7 +66,7 @@ public:
     static std::int32_t ParseProperty(std::string_view property);
 
     // IItemInstancesHolder
-    std::vector<ItemId> KnownIds() const override { return _knownIds; }
+    const std::vector<ItemId>& KnownIds() const override { return _knownIds; }
     IItem* GetFirst(ItemId id) override { return Get(id); }
     IItem* CreateNew(ItemId id) override { return CreateNewEquipment(id, true, false); }
     void Load(ItemId, const std::string& savedText) override { LoadItemsFromString(savedText); }

@@ -39,7 +39,10 @@ public:
     void LoadFromString(std::string_view data);
 
     // IItemInstancesHolder
-    std::vector<ItemId> KnownIds() const override { return {}; }
+    const std::vector<ItemId>& KnownIds() const override {
+        static const std::vector<ItemId> none;
+        return none;
+    }
     IItem* GetFirst(ItemId id) override { return Get(id); }
     IItem* CreateNew(ItemId id) override { return Create(id, true, false); }
     void Load(ItemId, const std::string& savedText) override { LoadFromString(savedText); }

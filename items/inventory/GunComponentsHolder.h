@@ -63,7 +63,10 @@ public:
     static std::int32_t ParseProperty(std::string_view property);
 
     // IItemInstancesHolder
-    std::vector<ItemId> KnownIds() const override { return {}; }
+    const std::vector<ItemId>& KnownIds() const override {
+        static const std::vector<ItemId> none;
+        return none;
+    }
     IItem* GetFirst(ItemId id) override { return Get(id); }
     IItem* CreateNew(ItemId id) override { return CreateNewGunComponent(id, true, false); }
     void Load(ItemId, const std::string& savedText) override { LoadComponentsFromString(savedText); }

@@ -20,7 +20,7 @@ public:
     // The ids the holder loads and writes for itself (the equipment holder:
     // one per equipment settings record); empty for a holder driven by the
     // catalogue's lists.
-    virtual std::vector<ItemId> KnownIds() const = 0;
+    virtual const std::vector<ItemId>& KnownIds() const = 0;
 
     // The first instance of the id, or null.
     virtual IItem* GetFirst(ItemId id) = 0;

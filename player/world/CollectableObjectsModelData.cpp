@@ -7,8 +7,10 @@
 namespace Tundralis::Gameplay {
 
 CollectableObjectsModelData::CollectableObjectsModelData(Scene scene) : _scene(scene) {
-    for (CollectableObject* collectable : SceneObjectsRegistry::GetAllGuidOwners<CollectableObject>())
+    for (CollectableObject* collectable : SceneObjectsRegistry::GetAllGuidOwners<CollectableObject>()) {
         _collectableObjects.emplace_back(collectable);
+        _keys.push_back(GetKey(scene, collectable->Guid()));
+    }
 }
 
 std::string CollectableObjectsModelData::GetKey(Scene scene, const std::string& collectableObjectId) {
@@ -18,19 +20,19 @@ std::string CollectableObjectsModelData::GetKey(Scene scene, const std::string& 
 }
 
 void CollectableObjectsModelData::OnDataLoaded(const Brask::IModelDataUpdates& data) {
-    for (const auto& ref : _collectableObjects) {
-        CollectableObject* collectable = ref.Get();
+    for (size_t i = 0; i < _collectableObjects.size(); ++i) {
+        CollectableObject* collectable = _collectableObjects[i].Get();
         if (collectable == nullptr) continue;
         // A missing or unreadable flag reads as not collected.
-        collectable->Init(data.GetBool(GetKey(_scene, collectable->Guid()), false, false));
+        collectable->Init(data.GetBool(_keys[i], false, false));
     }
 }
 
 void CollectableObjectsModelData::ProvideUpdates() {
-    for (const auto& ref : _collectableObjects) {
-        const CollectableObject* collectable = ref.Get();
+    for (size_t i = 0; i < _collectableObjects.size(); ++i) {
+        const CollectableObject* collectable = _collectableObjects[i].Get();
         if (collectable == nullptr) continue;
-        AddUpdate(GetKey(_scene, collectable->Guid()), collectable->IsCollected(), true);
+        AddUpdate(_keys[i], collectable->IsCollected(), true);
     }
 }
 

@@ -29,6 +29,8 @@ protected:
 private:
     Scene _scene;
     std::vector<Engine::Ref<CollectableObject>> _collectableObjects;
+    // Each object's key, made once: a save builds no text for an unchanged flag.
+    std::vector<std::string> _keys;
 };
 
 }  // namespace Tundralis::Gameplay

@@ -47,7 +47,10 @@ class TestInstancesHolder : public Tundralis::IItemInstancesHolder {
 public:
     explicit TestInstancesHolder(const Tundralis::ItemsSettings& items) : _items(items) {}
 
-    std::vector<ItemId> KnownIds() const override { return {}; }
+    const std::vector<ItemId>& KnownIds() const override {
+        static const std::vector<ItemId> none;
+        return none;
+    }
     IItem* GetFirst(ItemId id) override {
         auto it = instances.find(id);
         return it == instances.end() || it->second.empty() ? nullptr : it->second.front().get();
