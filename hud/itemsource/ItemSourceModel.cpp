@@ -21,6 +21,7 @@
 #include "platform/core/Transform.h"
 #include "player/ILockableArea.h"
 #include "player/destructibles/DestructibleObject.h"
+#include "player/world/CollectableObject.h"
 #include "player/gathering/IGatheringTool.h"
 #include "scavenges/IScavengeEntrance.h"
 #include "scavenges/IScavengeExit.h"
@@ -153,8 +154,48 @@ void ItemSourceModel::ShowResourceSource(ItemId item) {
 }
 
 void ItemSourceModel::ShowUniqueResourceSource(ItemId item) {
-    // Collectables join the search with their subsystem.
+    if (Gameplay::CollectableObject* collectable = FindCollectable(item)) {
+        FocusCameraOnObject(collectable, nullptr);
+        return;
+    }
     ShowGeneralItemSource(item);
+}
+
+Gameplay::CollectableObject* ItemSourceModel::FindCollectable(ItemId item) {
+    // One already taken is gone from the scene: nothing to show there.
+    for (Gameplay::CollectableObject* collectable : SceneObjectsRegistry::GetAllGuidOwners<Gameplay::CollectableObject>())
+        if (!collectable->IsCollected() && collectable->Drop().HasResource(item)) return collectable;
+    return nullptr;
+}
+
+std::unique_ptr<ResourceSourceSequence> ItemSourceModel::GetResourceSource(ItemId item) {
+    const ItemSettings* settings = _c.items != nullptr ? _c.items->Get(item, true) : nullptr;
+    if (settings == nullptr) return nullptr;
+    std::vector<ResourceSourceSequence::Step> steps;
+    if (settings->Category() == ItemCategory::UniqueResource) {
+        if (FindCollectable(item) != nullptr)
+            steps.emplace_back([item]() -> Gameplay::ICameraFocusable* { return FindCollectable(item); });
+    } else if (settings->Category() == ItemCategory::Resource) {
+        if (!SceneObjectsRegistry::GetAllGuidOwners<DestructibleObject>().empty())
+            steps.emplace_back([this, item]() -> Gameplay::ICameraFocusable* {
+                return GetClosestResourceSource(SceneObjectsRegistry::GetAllGuidOwners<DestructibleObject>(), item,
+                                                nullptr);
+            });
+    } else {
+        return nullptr;
+    }
+    steps.emplace_back([this, item] { return GeneralTarget(item); });
+    return std::make_unique<ResourceSourceSequence>(std::move(steps));
+}
+
+Gameplay::ICameraFocusable* ItemSourceModel::GeneralTarget(ItemId item) const {
+    if (Gameplay::ICameraFocusable* crafter = FindCrafter(item)) return crafter;
+    if (_c.scavenges != nullptr && _c.scavenges->IsScavengeActive()) {
+        const std::vector<IScavengeExit*> exits = SceneObjectsRegistry::GetAllConfigurable<IScavengeExit>();
+        if (!exits.empty()) return exits.front();
+    }
+    // The huntress joins with her subsystem.
+    return FindScavengeEntranceWithItem(item);
 }
 
 void ItemSourceModel::ShowBlueprintResourceSource(ItemId item) {
@@ -262,12 +303,17 @@ bool ItemSourceModel::TryFocusOnScavengeEntranceOfType(ScavengeType type) {
     return false;
 }
 
-bool ItemSourceModel::TryFocusOnScavengeEntranceWithItem(ItemId item) {
-    if (_c.scavenges == nullptr || _c.session == nullptr) return false;
+IScavengeEntrance* ItemSourceModel::FindScavengeEntranceWithItem(ItemId item) const {
+    if (_c.scavenges == nullptr || _c.session == nullptr) return nullptr;
     IScavengeEntrance* found = nullptr;
     // The last matching entrance wins.
     for (IScavengeEntrance* entrance : SceneObjectsRegistry::GetAllConfigurable<IScavengeEntrance>())
         if (_c.scavenges->DoesScavengeYield(entrance->GetScavengeType(), item, *_c.session)) found = entrance;
+    return found;
+}
+
+bool ItemSourceModel::TryFocusOnScavengeEntranceWithItem(ItemId item) {
+    IScavengeEntrance* found = FindScavengeEntranceWithItem(item);
     if (found == nullptr) return false;
     FocusCameraOnObject(found, nullptr);
     FocusingOnScavengeItemSourceStarted.Raise(found->GetScavengeType());

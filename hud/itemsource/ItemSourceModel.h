@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ namespace Tundralis::Gameplay {
 namespace Tasks {
 class ResourceOpeningTasksSettings;
 }
+class CollectableObject;
 class DestructibleObject;
 class ICameraFocusable;
 class IGameplayCameraFocus;
@@ -31,12 +33,31 @@ namespace Tundralis {
 class CraftSettings;
 class IGameplaySessionTasks;
 class IOverlayState;
+class IScavengeEntrance;
 class IScavengeItemSources;
 class ItemsSettings;
 
 namespace UI {
 class IToastPresenter;
 }
+
+// Camera targets for a resource task, worked out one at a time as they are
+// asked for; a target may be none. It cannot be reset.
+class ResourceSourceSequence {
+public:
+    using Step = std::function<Gameplay::ICameraFocusable*()>;
+    explicit ResourceSourceSequence(std::vector<Step> steps) : _steps(std::move(steps)) {}
+    // False once every target was given.
+    bool Next(Gameplay::ICameraFocusable*& target) {
+        if (_next >= _steps.size()) return false;
+        target = _steps[_next++]();
+        return true;
+    }
+
+private:
+    std::vector<Step> _steps;
+    size_t _next = 0;
+};
 
 // Where an item can be had in this scene: the find buttons turn the gameplay
 // camera to the nearest breakable source, the workshop or crafter that makes
@@ -98,6 +119,12 @@ public:
     Gameplay::DestructibleObject* GetClosestResourceSource(const std::vector<Gameplay::DestructibleObject*>& objects,
                                                  ItemCategory category) const;
     bool CheckCanBeObtained(ItemId item, const std::vector<IDestructibleObject*>& destructibles) const override;
+    // A unique resource's collectable, then the general target; a resource's
+    // nearest breakable source (when the scene has breakables), then the
+    // general target (the workshop or crafter that makes it, the exit inside
+    // a scavenge, an entrance whose scavenge yields it). Null for other
+    // categories; good while the model lives.
+    std::unique_ptr<ResourceSourceSequence> GetResourceSource(ItemId item);
 
     std::string GetErrorMessage() const;
 
@@ -116,6 +143,11 @@ private:
     bool TryFocusOnNearestResourceSource(ItemId item);
     bool TryFocusOnNearestResourceSourceByCategory(ItemId item, ItemCategory category);
     bool TryFocusOnWaterSource();
+    // The first collectable not yet taken whose drop holds the item.
+    static Gameplay::CollectableObject* FindCollectable(ItemId item);
+    // Of the entrances whose scavenge yields the item, the last one.
+    IScavengeEntrance* FindScavengeEntranceWithItem(ItemId item) const;
+    Gameplay::ICameraFocusable* GeneralTarget(ItemId item) const;
     bool TryFocusOnIdleLootGenerator();
     // The workshop whose recipe makes the item, else the first crafter one of
     // whose workshops does; null when neither.

@@ -25,6 +25,7 @@
 #include "player/destructibles/DestructibleDrop.h"
 #include "player/destructibles/DestructibleObject.h"
 #include "player/gathering/IGatheringTool.h"
+#include "player/world/CollectableObject.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/support/TestHost.h"
 #include "world/camera/IGameplayCameraFocus.h"
@@ -80,6 +81,7 @@ protected:
             "_resources": [{"_id": "Wood", "_category": "Resource"}, {"_id": "Metal", "_category": "Resource"},
                            {"_id": "Nail", "_category": "Resource"}, {"_id": "Bolts", "_category": "Resource"},
                            {"_id": "Water", "_category": "Resource"}],
+            "_uniqueResources": [{"_id": "Chip", "_category": "UniqueResource"}],
             "_currencies": [{"_id": "Coins", "_category": "Currency"}],
             "_blueprintItems": [{"_id": "PistolBlueprint", "_category": "Blueprint"}]})");
         Engine::FieldReader reader(&catalogue, nullptr, "Items");
@@ -311,6 +313,57 @@ TEST_F(MadeItemSourceTest, AnItemNoBreakableDropsIsFoundAtItsWorkshopElseAtTheCr
     // Nothing makes metal: the toast.
     EXPECT_TRUE(model->TryShowItemSource(ItemId::Metal));
     EXPECT_EQ(toasts.shown, std::vector<std::string>{"Find this item at the location."});
+}
+
+TEST_F(MadeItemSourceTest, AUniqueResourceIsShownAtTheCollectableThatHoldsItUntilItIsTaken) {
+    auto* object = Engine::GameObject::Create("ChipCrate");
+    object->SetActive(false);
+    auto* crate = object->AddComponent<Tundralis::Gameplay::CollectableObject>();
+    crate->SetGuid("crate");
+    crate->SetDrop(Tundralis::Gameplay::ItemsDropConfig({{ItemId::Chip, 1}}));
+    object->SetActive(true);
+    auto model = Model();
+    EXPECT_TRUE(model->TryShowItemSource(ItemId::Chip));
+    EXPECT_EQ(camera.focused, std::vector<std::string>{"ChipCrate"});
+    crate->Collect();
+    EXPECT_TRUE(model->TryShowItemSource(ItemId::Chip));
+    EXPECT_EQ(camera.focused.size(), 1u) << "a taken collectable is not shown again";
+    EXPECT_EQ(toasts.shown, std::vector<std::string>{"Find this item at the location."});
+}
+
+// The names of a sequence's targets in order ("none" for an empty one).
+std::vector<std::string> Targets(Tundralis::ResourceSourceSequence& sequence) {
+    std::vector<std::string> names;
+    Tundralis::Gameplay::ICameraFocusable* target = nullptr;
+    while (sequence.Next(target)) names.push_back(target != nullptr ? target->FocusableObject()->GetName() : "none");
+    return names;
+}
+
+TEST_F(MadeItemSourceTest, AResourceTasksCameraTargetsAreTheNearestSourceThenWhereTheItemIsMade) {
+    Bench("NailBench", Tundralis::WorkshopId::MechanicCraft_Nails);
+    Breakable("FarNails", {9, 0, 0}, ItemId::Nail);
+    Breakable("NearNails", {2, 0, 0}, ItemId::Nail);
+    auto model = Model();
+    auto nails = model->GetResourceSource(ItemId::Nail);
+    ASSERT_NE(nails, nullptr);
+    EXPECT_EQ(Targets(*nails), (std::vector<std::string>{"NearNails", "NailBench"}));
+    auto metal = model->GetResourceSource(ItemId::Metal);
+    ASSERT_NE(metal, nullptr);
+    EXPECT_EQ(Targets(*metal), (std::vector<std::string>{"none", "none"})) << "nothing drops or makes metal";
+    EXPECT_EQ(model->GetResourceSource(ItemId::Coins), nullptr);
+    EXPECT_EQ(model->GetResourceSource(ItemId::PistolBlueprint), nullptr);
+    EXPECT_TRUE(camera.focused.empty()) << "the targets are only named, never focused";
+}
+
+TEST_F(MadeItemSourceTest, TheTargetsAreWorkedOutWhenAskedFor) {
+    Breakable("Nails", {2, 0, 0}, ItemId::Nail);
+    auto model = Model();
+    auto nails = model->GetResourceSource(ItemId::Nail);
+    ASSERT_NE(nails, nullptr);
+    Bench("NailBench", Tundralis::WorkshopId::MechanicCraft_Nails);  // after the sequence was made
+    EXPECT_EQ(Targets(*nails), (std::vector<std::string>{"Nails", "NailBench"}));
+    Tundralis::Gameplay::ICameraFocusable* target = nullptr;
+    EXPECT_FALSE(nails->Next(target)) << "it does not start over";
 }
 
 struct WaterCase {
