@@ -10,6 +10,7 @@
 #include "crafting/idleloot/IdleLootModel.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/IDestroyTaskWindows.h"
+#include "hud/facade/SettingsScreen.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "hud/flying/FlyingResourceView.h"
 #include "hud/flying/FlyingResourcesFacadeModel.h"
@@ -237,6 +238,7 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
         return GameplayModelRow::Made::Of(std::make_unique<UIFacadeModel>(static_cast<IModelsHolder&>(state)));
     });
     RegisterGameplayModelRow("ItemSourceModel", CreateItemSourceModel);
+    RegisterSettingsScreen();
     RegisterGameplayModelRow("WorldWindowsModel", CreateWorldWindowsModel);
     RegisterHudWindowTypes(types);
     RegisterIdleLootScreen();

@@ -46,6 +46,7 @@
 #include "hud/windows/InteractableProgressionWindow.h"
 #include "hud/windows/SharedWorldWindows.h"
 #include "hud/windows/ShowItemsSimpleWindow.h"
+#include "hud/windows/SettingsWindow.h"
 #include "hud/windows/SimpleButtonGoWindow.h"
 #include "hud/windows/CinematicWindow.h"
 #include "hud/windows/ProgressBarView.h"
@@ -61,6 +62,7 @@ void RegisterHudWindowTypes(Engine::TypeRegistry& types) {
     types.Register<BigObjectiveMicroTask>("Tundralis.UI.BigObjectiveMicroTask");
     types.Register<BigObjectiveTaskListWindow>("Tundralis.UI.BigObjectiveTaskListWindow");
     types.Register<SimpleButtonGoWindow>("Tundralis.UI.SimpleButtonGoWindow");
+    types.Register<SettingsWindow>("Tundralis.UI.SettingsWindow");
     types.Register<DestroyTaskGoWindow>("Tundralis.UI.DestroyTaskGoWindow");
     types.Register<ComingSoonGoWindow>("Tundralis.UI.ComingSoonGoWindow");
     types.Register<EmptyWorldWindow>("Tundralis.UI.EmptyWorldWindow");

@@ -85,7 +85,7 @@ public:
               "VisionBlockPanel", "GameplayWindow", "SimpleButtonGoWindow", "InteractableProgressionWindow",
               "DestroyTaskGoWindow", "CinematicWindow", "BigObjectiveWindow", "ResourcesPanel",
               "ResourcesPanelItemView", "OffScreenTargetIndicatorView", "CraftingItemsView", "CraftingItemView",
-              "ToolView", "IdleLootButton"}) {
+              "ToolView", "IdleLootButton", "SettingsWindow"}) {
             const std::string file = std::string("templates/") + name + ".json";
             std::string text = ReadSourceFile("content/" + file);
             // This world registers no crafting, upgrades or expeditions types: their windows leave the pool.

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "hud/facade/SettingsScreen.h"
+#include "hud/facade/UIFacadeModel.h"
 #include "hud/windows/InteractableProgressionWindow.h"
+#include "hud/windows/SettingsWindow.h"
 #include "hud/windows/SharedWorldWindows.h"
 #include "hud/windows/SimpleButtonGoWindow.h"
 #include "hud/worldwindows/WorldWindowRow.h"
@@ -10,9 +13,11 @@
 #include "platform/camera/Renderer.h"
 #include "platform/ui/Text.h"
 #include "player/world/LadderPoint.h"
+#include "spine/root/Game.h"
 #include "tests/hud/HudWorld.h"
 #include "tests/tasks/TasksTestSupport.h"
 #include "ui_framework/world/UIOwner.h"
+#include "world/temperature/UnitModel.h"
 
 namespace HudTests {
 namespace {
@@ -78,6 +83,26 @@ TEST_F(ShippedWindowsTest, AnUnblockedLadderShowsOneSpinnerThatTurnsUntilTheClim
     EXPECT_LT(spinner->Angle(), before) << "clockwise";
     ladder.end(*point, models);
     EXPECT_TRUE(FramesUntil([&] { return !ui->WorldObjectHasWindow<InteractableProgressionWindow>(owner); }));
+}
+
+TEST_F(ShippedWindowsTest, ThePauseMenuOpensFromTheShippedTemplateWithEveryControlBound) {
+    auto& units = models.Add<Tundralis::Gameplay::UnitModel>();
+    Tundralis::UI::UIFacadeModel::UnregisterScreens();
+    Tundralis::UI::RegisterSettingsScreen();
+    Tundralis::UI::UIFacadeModel facade(models);
+    facade.Show(Tundralis::UI::UIFacadeScreen::Settings, {"OnTop", {}});
+    ASSERT_TRUE(FramesUntil([&] { return ui->GetWindow<Tundralis::UI::SettingsWindow>() != nullptr; }));
+    auto* window = ui->GetWindow<Tundralis::UI::SettingsWindow>();
+    ASSERT_NE(window->ViewModel(), nullptr);
+    EXPECT_TRUE(FramesUntil([] { return Tundralis::Game::IsPaused(); }));
+    Engine::Transform* fahrenheit = window->GetTransform()->Find("Fahrenheit");
+    ASSERT_NE(fahrenheit, nullptr);
+    fahrenheit->GetGameObject()->GetComponent<Brask::UICore::UIButton>()->onClick().Invoke();
+    EXPECT_EQ(units.CurrentUnits(), Tundralis::Gameplay::TemperatureUnit::Imperial);
+    window->GetTransform()->Find("Close")->GetGameObject()->GetComponent<Brask::UICore::UIButton>()->onClick().Invoke();
+    EXPECT_FALSE(Tundralis::Game::IsPaused());
+    EXPECT_TRUE(FramesUntil([&] { return ui->GetWindow<Tundralis::UI::SettingsWindow>() == nullptr; }));
+    Tundralis::UI::UIFacadeModel::UnregisterScreens();
 }
 
 }  // namespace

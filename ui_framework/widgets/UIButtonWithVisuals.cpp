@@ -22,12 +22,16 @@ void UIButtonWithVisuals::SetSprites(std::string activeSprite, std::string inAct
 
 void UIButtonWithVisuals::SetInteractable(bool interactable) {
     UIButton::SetInteractable(interactable);
+    ToggleVisualState(interactable);
+}
+
+void UIButtonWithVisuals::ToggleVisualState(bool active) {
     Engine::Image* target = _targetOverride.Get() != nullptr ? _targetOverride.Get() : _buttonImage.Get();
     if (target == nullptr) {
         Engine::Log::Error("UIButtonWithVisuals has no image to show its sprite on", this);
         return;
     }
-    target->SetSprite(interactable ? _activeSprite : _inActiveSprite);
+    target->SetSprite(active ? _activeSprite : _inActiveSprite);
 }
 
 }  // namespace Brask::UICore

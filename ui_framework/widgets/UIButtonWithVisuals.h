@@ -17,6 +17,8 @@ public:
     void ReadFields(Engine::FieldReader& fields) override;
 
     void SetInteractable(bool interactable) override;
+    // Shows the active or the inactive sprite and leaves the button interactable as it is.
+    void ToggleVisualState(bool active);
 
     void SetSprites(std::string activeSprite, std::string inActiveSprite);
     void SetTargetOverride(Engine::Image* image) { _targetOverride = image; }

@@ -1,0 +1,79 @@
+#include "hud/facade/SettingsScreen.h"
+
+#include <memory>
+
+#include "audio/game/AudioModel.h"
+#include "expeditions/IExpeditionActivity.h"
+#include "expeditions/IExpeditionsController.h"
+#include "hud/facade/UIFacadeModel.h"
+#include "hud/windows/SettingsWindow.h"
+#include "hud/windows/SettingsWindowViewModel.h"
+#include "hud/windows/SharedWorldWindows.h"
+#include "scavenges/IActiveScavengeSource.h"
+#include "scavenges/IScavengeLeaveSummary.h"
+#include "sdk/ICommunityPageOpener.h"
+#include "sdk/device/GraphicsQualityModel.h"
+#include "sdk/device/HapticModel.h"
+#include "spine/loading/ISupportPageOpener.h"
+#include "spine/migration/IAppVersionProvider.h"
+#include "spine/models/IModelsHolder.h"
+#include "spine/settings/SettingsModel.h"
+#include "spine/settings/remote/SupportRemoteSettings.h"
+#include "ui_framework/controllers/ShowInHierarchyStrategy.h"
+#include "ui_framework/facade/UIModel.h"
+#include "world/temperature/UnitModel.h"
+
+namespace Tundralis::UI {
+
+namespace {
+
+template <typename T>
+T* Find(IModelsHolder& models) {
+    for (IModel* model : models.EnumerateModels())
+        if (auto* found = dynamic_cast<T*>(model)) return found;
+    return nullptr;
+}
+
+SettingsWindowViewModel::Collaborators CollaboratorsOf(IModelsHolder& models, Brask::UICore::UIModel* ui) {
+    SettingsWindowViewModel::Collaborators c;
+    c.ui = ui;
+    c.audio = Find<Gameplay::AudioModel>(models);
+    c.haptic = Find<HapticModel>(models);
+    c.quality = Find<GraphicsQualityModel>(models);
+    c.units = Find<Gameplay::UnitModel>(models);
+    c.support = Find<ISupportPageOpener>(models);
+    c.community = Find<ICommunityPageOpener>(models);
+    c.expeditions = Find<Gameplay::Expeditions::IExpeditionActivity>(models);
+    c.expeditionExit = Find<Gameplay::Expeditions::IExpeditionsController>(models);
+    c.scavenges = Find<IActiveScavengeSource>(models);
+    if (IScavengeLeaveSummary* leave = Find<IScavengeLeaveSummary>(models))
+        c.showScavengeLeaveWindow = [leave] { leave->ShowScavengeLeaveWindow(); };
+    if (const auto* version = Find<IAppVersionProvider>(models))
+        c.appVersion = [version] { return version->GetAppVersionInEngineFormat(); };
+    if (const SettingsModel* settings = Find<SettingsModel>(models))
+        c.isDiscordEnabled = [settings] {
+            const SupportRemoteSettings* support = settings->HasRemote() ? settings->Remote().Support() : nullptr;
+            return support == nullptr || support->DiscordButtonState();
+        };
+    return c;
+}
+
+}  // namespace
+
+void RegisterSettingsScreen() {
+    UIFacadeScreenOpener opener;
+    opener.show = [](IModelsHolder& models, UIFacadeModel&, const UIFacadeRequest&) {
+        Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
+        if (ui == nullptr) return;
+        auto viewModel = std::make_shared<SettingsWindowViewModel>(CollaboratorsOf(models, ui));
+        ui->ShowWindow<SettingsWindow>(Brask::UICore::ShowInHierarchyStrategy::OnTop,
+                                       [viewModel](SettingsWindow* window) { window->Init(viewModel); });
+    };
+    opener.isOnStackOrQueued = [](IModelsHolder& models) {
+        Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
+        return ui != nullptr && ui->HasWindow<SettingsWindow>();
+    };
+    UIFacadeModel::RegisterScreen(UIFacadeScreen::Settings, std::move(opener));
+}
+
+}  // namespace Tundralis::UI
