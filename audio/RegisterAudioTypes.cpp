@@ -33,6 +33,16 @@
 #include "audio/music/StingerPlayer.h"
 #include "spine/root/PersistentModelStep.h"
 #include "audio/scene/AcousticPropagationProcessor.h"
+#include "audio/scene/SoundEmitter.h"
+#include "audio/scene/SoundOnEnableDisable.h"
+#include "audio/scene/SimpleSoundTrigger.h"
+#include "audio/scene/AudioSourcePauseable.h"
+#include "audio/scene/AudioSourceHelper.h"
+#include "audio/scene/CinematicAudioStateActivation.h"
+#include "audio/scene/CinematicMusicClip.h"
+#include "audio/scene/CinematicMusicClips.h"
+#include "audio/scene/Muffle.h"
+#include "audio/scene/AudioLoadingMuteObject.h"
 #include "audio/scene/AmbienceSourcePlayer.h"
 #include "audio/scene/AirAbsorptionFilterHolder.h"
 #include "audio/scene/AmbientPresetPlayer.h"
@@ -110,6 +120,16 @@ void RegisterAudioTypes(Engine::TypeRegistry& types) {
     types.Register<RoomOcclusionId>("KorvaneAudio.RoomOcclusionId");
     types.Register<RoomOcclusionParent>("KorvaneAudio.RoomOcclusionParent");
     types.Register<AirAbsorptionFilterHolder>("KorvaneAudio.AirAbsorptionFilterHolder");
+    types.Register<SoundEmitter>("KorvaneAudio.SoundEmitter");
+    types.Register<SoundOnEnableDisable>("KorvaneAudio.SoundOnEnableDisable");
+    types.Register<SimpleSoundTrigger>("KorvaneAudio.SimpleSoundTrigger");
+    types.Register<AudioSourcePauseable>("KorvaneAudio.AudioSourcePauseable");
+    types.Register<AudioSourceHelper>("KorvaneAudio.AudioSourceHelper");
+    types.Register<CinematicAudioStateActivation>("KorvaneAudio.CinematicAudioStateActivation");
+    types.Register<CinematicMusicClip>("KorvaneAudio.CinematicMusicClip");
+    types.Register<CinematicMusicClips>("KorvaneAudio.CinematicMusicClips");
+    types.Register<Muffle>("KorvaneAudio.Muffle");
+    types.Register<AudioLoadingMuteObject>("KorvaneAudio.AudioLoadingMuteObject");
     types.Register<Tundralis::Gameplay::TaskToMusicMap>("Tundralis.TaskToMusicMap");
     types.Register<Tundralis::Gameplay::GunSound>("Tundralis.Gameplay.GunSound");
     types.Register<Tundralis::Gameplay::PlayerSounds>("Tundralis.Gameplay.PlayerSounds");
