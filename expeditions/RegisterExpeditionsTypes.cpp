@@ -17,9 +17,21 @@
 #include "expeditions/goals/ChunkGoalHandlerData.h"
 #include "expeditions/goals/ChunkGoalSettings.h"
 #include "expeditions/goals/ChunkStateData.h"
+#include "expeditions/goals/ExpeditionChunkConfig.h"
+#include "expeditions/goals/ExpeditionCombatStatRequirement.h"
+#include "expeditions/goals/ExpeditionGatheringToolRequirement.h"
+#include "expeditions/goals/ExpeditionGlobalStatRequirement.h"
+#include "expeditions/goals/ExpeditionProgressableObjectRequirement.h"
+#include "expeditions/goals/ExpeditionRequirementTypeDataSettings.h"
+#include "expeditions/goals/ExpeditionResourceRequirement.h"
+#include "expeditions/goals/ExpeditionSegmentContentData.h"
+#include "expeditions/goals/ExpeditionSegmentInfoData.h"
+#include "expeditions/goals/ExpeditionUpgradableItemLevelRequirement.h"
+#include "expeditions/goals/ExpeditionUpgradableObjectRequirement.h"
 #include "expeditions/goals/LeaveChunkGoal.h"
 #include "expeditions/goals/LeaveGoalHandler.h"
 #include "expeditions/goals/LeaveGoalSettings.h"
+#include "expeditions/goals/SimpleExpeditionReward.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "platform/core/TypeRegistry.h"
 #include "player/character/CharacterInteractionModel.h"
@@ -70,6 +82,19 @@ void RegisterExpeditionsTypes(Engine::TypeRegistry& types) {
     RegisterChunkGoal<LeaveExpeditionChunkGoal>(types, LeaveExpeditionGoalSettings::GoalTypeName);
     types.Register<LeaveAreaGoalHandler>("Tundralis.LeaveAreaGoalHandler");
     types.Register<LeaveExpeditionGoalHandler>("Tundralis.LeaveExpeditionGoalHandler");
+
+    types.Register<ExpeditionResourceRequirement>("Tundralis.Gameplay.ExpeditionResourceRequirement");
+    types.Register<ExpeditionGatheringToolRequirement>("Tundralis.Gameplay.ExpeditionGatheringToolRequirement");
+    types.Register<ExpeditionProgressableObjectRequirement>("Tundralis.Gameplay.ExpeditionProgressableObjectRequirement");
+    types.Register<ExpeditionUpgradableItemLevelRequirement>("Tundralis.Gameplay.ExpeditionUpgradableItemLevelRequirement");
+    types.Register<ExpeditionGlobalStatRequirement>("Tundralis.Gameplay.ExpeditionGlobalStatRequirement");
+    types.Register<ExpeditionCombatStatRequirement>("Tundralis.Gameplay.ExpeditionCombatStatRequirement");
+    types.Register<ExpeditionUpgradableObjectRequirement>("Tundralis.Gameplay.ExpeditionUpgradableObjectRequirement");
+    types.Register<SimpleExpeditionReward>("Tundralis.Gameplay.SimpleExpeditionReward");
+    types.Register<ExpeditionChunkConfig>("Tundralis.Gameplay.ExpeditionChunkConfig");
+    types.Register<ExpeditionSegmentInfoData>("Tundralis.Gameplay.ExpeditionSegmentInfoData");
+    types.Register<ExpeditionSegmentContentData>("Tundralis.Gameplay.ExpeditionSegmentContentData");
+    types.Register<ExpeditionRequirementTypeDataSettings>("Tundralis.Gameplay.ExpeditionRequirementTypeDataSettings");
 
     types.Register<DrivingSettings>("Tundralis.Gameplay.DrivingSettings");
     types.Register<DrivingSpline, Expeditions::IDrivingPath>("Tundralis.Gameplay.DrivingSpline");

@@ -1,0 +1,12 @@
+#include "expeditions/goals/ExpeditionChunkConfig.h"
+
+#include "platform/core/FieldReader.h"
+
+namespace Tundralis::Gameplay {
+
+void ExpeditionChunkConfig::ReadFields(Engine::FieldReader& fields) {
+    ScriptableObject::ReadFields(fields);
+    if (fields.Has("ChunkID")) _chunkID = SerializableGuid(fields.String("ChunkID"));
+}
+
+}  // namespace Tundralis::Gameplay

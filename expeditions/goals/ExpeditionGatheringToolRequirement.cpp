@@ -1,0 +1,12 @@
+#include "expeditions/goals/ExpeditionGatheringToolRequirement.h"
+
+#include "expeditions/goals/ReadRequirementKey.h"
+
+namespace Tundralis::Gameplay {
+
+void ExpeditionGatheringToolRequirement::ReadFields(const Engine::FieldReader& fields) {
+    ExpeditionRequirement::ReadFields(fields);
+    ReadRequirementKey(fields, _requirementKey, _value);
+}
+
+}  // namespace Tundralis::Gameplay

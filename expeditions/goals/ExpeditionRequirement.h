@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "framework/SerializableGuid.h"
+
+namespace Engine {
+class FieldReader;
+}
+
+namespace Tundralis::Gameplay {
+
+// One thing the player must meet before a segment starts; the kinds are
+// plain records the task and window layers check.
+class ExpeditionRequirement {
+public:
+    ExpeditionRequirement() = default;
+    explicit ExpeditionRequirement(const Brask::Guid& id) : _requirementId(SerializableGuid::FromGuid(id)) {}
+    virtual ~ExpeditionRequirement() = default;
+
+    const SerializableGuid& RequirementId() const { return _requirementId; }
+    void SetRequirementId(SerializableGuid id) { _requirementId = std::move(id); }
+    // A debug description.
+    virtual std::string GetLogString() const = 0;
+    virtual void ReadFields(const Engine::FieldReader& fields);
+
+private:
+    SerializableGuid _requirementId;
+};
+
+}  // namespace Tundralis::Gameplay
