@@ -55,7 +55,7 @@ void WarnMissing(const char* model) {
 SkipTimeWindows::SkipTimeWindows(IModelsHolder& models) : _models(models) {}
 
 SkipTimeWindows::~SkipTimeWindows() {
-    Brask::UICore::UIModel* ui = UiOf(_models);
+    Brask::UICore::UIModel* ui = _ui.Get();
     for (const Engine::Ref<SkipTimeWindow>& opened : *_opened) {
         SkipTimeWindow* window = opened.Get();
         if (window == nullptr) continue;
@@ -93,6 +93,7 @@ void SkipTimeWindows::Show(MakeViewModel make) {
         WarnMissing("UI facade");
         return;
     }
+    _ui = ui;
     // Dropped windows leave the list so it stays as long as the windows open at once.
     std::erase_if(*_opened, [](const Engine::Ref<SkipTimeWindow>& window) { return window.Get() == nullptr; });
     Engine::Ref<Brask::UICore::UIModel> uiRef(ui);

@@ -10,6 +10,10 @@
 #include "upgrades/UpgradableObjectId.h"
 #include "upgrades/skiptime/SkipTimeViewModelBase.h"
 
+namespace Brask::UICore {
+class UIModel;
+}
+
 namespace Tundralis {
 
 class IModelsHolder;
@@ -44,6 +48,9 @@ private:
     void Show(MakeViewModel make);
 
     IModelsHolder& _models;
+    // The facade the windows were shown on; the state's holder is not asked
+    // again while it is being torn down.
+    Engine::Ref<Brask::UICore::UIModel> _ui;
     // Shared with the queued shows, which may complete after this is gone.
     std::shared_ptr<std::vector<Engine::Ref<SkipTimeWindow>>> _opened =
         std::make_shared<std::vector<Engine::Ref<SkipTimeWindow>>>();
