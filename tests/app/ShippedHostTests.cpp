@@ -305,6 +305,32 @@ TEST_F(ShippedHost, TheSupportTapShowsAToastThatHidesItselfAndTheSaveHoldsTheSca
 
 namespace {
 
+// The HUD's pause button opens the settings window; Fahrenheit there is saved
+// with the unit model and the close button hides the window.
+TEST_F(ShippedHost, ThePauseButtonOpensTheSettingsWindowWhoseUnitChoiceIsSaved) {
+    auto options = ShippedOptions();
+    options.seconds = 9;
+    options.inputFile = (Tests::ShippedContentDir() / "input" / "E1_Settings.json").string();
+    options.report = {"ui shown", "ui hidden", "input"};
+    const Outcome outcome = Run(options);
+    ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+    const std::string& printed = outcome.printed;
+    const size_t pause = printed.find("input: 4.00 tap UI/Canvas/Windows/GameplayWindow/Buttons/PauseButton\n");
+    ASSERT_NE(pause, std::string::npos) << printed;
+    const size_t shown = printed.find("ui shown: SettingsWindow\n", pause);
+    ASSERT_NE(shown, std::string::npos) << printed;
+    const size_t close = printed.find("input: 7.00 tap UI/Canvas/Windows/SettingsWindow/Close\n", shown);
+    ASSERT_NE(close, std::string::npos) << printed;
+    EXPECT_NE(printed.find("ui hidden: SettingsWindow\n", close), std::string::npos) << printed;
+    const std::map<std::string, std::string> save = SavedPairs(DataDir());
+    ASSERT_TRUE(save.count("Units")) << "the unit model's key";
+    EXPECT_EQ(save.at("Units"), "1") << "Fahrenheit";
+}
+
+}  // namespace
+
+namespace {
+
 // The shipped park scavenge: entered from E1 for fuel, left back to E1; the
 // save counts the visit and remembers which wreck of the random group showed,
 // and the next visit shows the other one.
