@@ -20,6 +20,12 @@
 #include "tasks/kinds/DestructibleObjectGroupTaskSettings.h"
 #include "tasks/kinds/ListenToRadioTask.h"
 #include "tasks/kinds/ListenToRadioTaskSettings.h"
+#include "tasks/kinds/ReachCombatStatTask.h"
+#include "tasks/kinds/ReachCombatStatTaskSettings.h"
+#include "tasks/kinds/ReachCraftableLevelTask.h"
+#include "tasks/kinds/ReachCraftableLevelTaskSettings.h"
+#include "tasks/kinds/ReachGlobalStatTask.h"
+#include "tasks/kinds/ReachGlobalStatTaskSettings.h"
 #include "tasks/kinds/SceneStateChangeableObjectsTask.h"
 #include "tasks/kinds/SceneStateChangeableObjectsTaskSettings.h"
 #include "tasks/kinds/UnfinishableTask.h"
@@ -76,6 +82,12 @@ void RegisterTasksTypes(Engine::TypeRegistry& types) {
     RegisterTaskSettingsType<SceneStateChangeableObjectsTaskSettings>(
         types, "Tundralis.Gameplay.Tasks.SceneStateChangeableObjectsTaskSettings");
     RegisterTaskType<SceneStateChangeableObjectsTask>(types, "Tundralis.Gameplay.Tasks.SceneStateChangeableObjectsTask");
+    RegisterTaskSettingsType<ReachCombatStatTaskSettings>(types, "Tundralis.Gameplay.Tasks.ReachCombatStatTaskSettings");
+    RegisterTaskType<ReachCombatStatTask>(types, "Tundralis.Gameplay.Tasks.ReachCombatStatTask");
+    RegisterTaskSettingsType<ReachGlobalStatTaskSettings>(types, "Tundralis.Gameplay.Tasks.ReachGlobalStatTaskSettings");
+    RegisterTaskType<ReachGlobalStatTask>(types, "Tundralis.Gameplay.Tasks.ReachGlobalStatTask");
+    RegisterTaskSettingsType<ReachCraftableLevelTaskSettings>(types, "Tundralis.Gameplay.Tasks.ReachCraftableLevelTaskSettings");
+    RegisterTaskType<ReachCraftableLevelTask>(types, "Tundralis.Gameplay.Tasks.ReachCraftableLevelTask");
 }
 
 }  // namespace Tundralis::Gameplay::Tasks

@@ -12,6 +12,9 @@
 #include "tasks/view_models/DestroyObjectTaskViewModel.h"
 #include "tasks/view_models/DestructibleObjectGroupTaskViewModel.h"
 #include "tasks/view_models/ListenToRadioTaskViewModel.h"
+#include "tasks/view_models/ReachCombatStatTaskViewModel.h"
+#include "tasks/view_models/ReachCraftableLevelTaskViewModel.h"
+#include "tasks/view_models/ReachGlobalStatTaskViewModel.h"
 #include "tasks/view_models/SceneStateChangableObjectsTaskViewModel.h"
 #include "tasks/view_models/UnfinishableTaskViewModel.h"
 #include "tasks/view_models/UpgradeObjectTaskViewModel.h"
@@ -49,6 +52,9 @@ const std::vector<TaskViewModelFactories::Entry>& TaskViewModelFactories::All() 
         EntryOf<DestroyObjectTaskViewModel, DestroyObjectTask>(),
         EntryOf<DestructibleObjectGroupTaskViewModel, DestructibleObjectGroupTask>(),
         EntryOf<ListenToRadioTaskViewModel, ListenToRadioTask>(),
+        EntryOf<ReachCombatStatTaskViewModel, ReachCombatStatTask>(),
+        EntryOf<ReachCraftableLevelTaskViewModel, ReachCraftableLevelTask>(),
+        EntryOf<ReachGlobalStatTaskViewModel, ReachGlobalStatTask>(),
         EntryOf<SceneStateChangableObjectsTaskViewModel, SceneStateChangeableObjectsTask>(),
         EntryOf<UnfinishableTaskViewModel, UnfinishableTask>(),
         EntryOf<UpgradeObjectTaskViewModel, UpgradeObjectTask>(),

@@ -19,6 +19,7 @@
 #include "items/catalogue/ItemIdHelper.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/InventoryModel.h"
+#include "items/inventory/InventoryModelPartsFactory.h"
 #include "items/catalogue/GatheringToolItemSettings.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/ClassBase.h"
@@ -325,7 +326,10 @@ protected:
         craft = collection->Craft<FakeCraftSettings>();
         craftSettings = collection->Craft<Tundralis::CraftSettings>();
         settings = &models.Add<Tundralis::SettingsModel>(*collection);
-        inventory = &models.Add<Tundralis::InventoryModel>(collection->Items<Tundralis::ItemsSettings>(), nullptr);
+        const auto* items = collection->Items<Tundralis::ItemsSettings>();
+        inventory = withEquipment ? &models.Add<Tundralis::InventoryModel>(
+                                        items, nullptr, Tundralis::MakeInventoryModelParts(items, nullptr, nullptr))
+                                  : &models.Add<Tundralis::InventoryModel>(items, nullptr);
         inventory->LoadSync();
     }
 
@@ -355,6 +359,8 @@ protected:
     std::string catalogueJson = Catalogue;
     std::string craftType = "KindsTests.CraftSettings";
     std::string craftFields = "{}";
+    // The inventory with its real equipment and global stats managers.
+    bool withEquipment = false;
 
     Engine::AssetCatalogue catalogue{host.GetRuntime()};
     TasksTests::FakeModels models;
