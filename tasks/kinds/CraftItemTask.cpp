@@ -89,7 +89,7 @@ void CraftItemTask::TryUpdateRequirements(ItemId item) {
     if (!_requirements) return;
     const auto* craft = _settingsModel != nullptr ? _settingsModel->Local().Craft<ICraftSettings>() : nullptr;
     if (!_requirements->empty() && !TaskExtensions::HasRequirementWithItemId(*_requirements, item) &&
-        !TaskExtensions::CheckIsCraftComponent(this, item, TaskExtensions::ToItemIdsList(*_requirements), craft))
+        !TaskExtensions::CheckIsCraftComponent(item, *_requirements, craft))
         return;
     if (!IsAlreadyCraftingThatItem()) UpdateRequirementWithId(item);
 }

@@ -93,7 +93,7 @@ void ReachCraftableLevelTask::TryUpdateRequirements(ItemId item) {
         return;
     }
     const auto* recipes = _settingsModel != nullptr ? _settingsModel->Local().Craft<ICraftSettings>() : nullptr;
-    if (TaskExtensions::CheckIsCraftComponent(this, item, TaskExtensions::ToItemIdsList(*_requirements), recipes))
+    if (TaskExtensions::CheckIsCraftComponent(item, *_requirements, recipes))
         UpdateRequirementWithId(item);
     else
         CallRequirementsUpdated();

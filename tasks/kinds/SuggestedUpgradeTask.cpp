@@ -94,8 +94,7 @@ template <typename SettingsType>
 void SuggestedUpgradeTask<SettingsType>::TryUpdateRequirements(ItemId item) {
     if (!this->_requirements || this->_requirements->empty()) return;
     if (!TaskExtensions::HasRequirementWithItemId(*this->_requirements, item) &&
-        !TaskExtensions::CheckIsCraftComponent(this, item, TaskExtensions::ToItemIdsList(*this->_requirements),
-                                               Recipes()))
+        !TaskExtensions::CheckIsCraftComponent(item, *this->_requirements, Recipes()))
         return;
     this->UpdateRequirementWithId(item);
 }

@@ -9,6 +9,13 @@ namespace Tundralis::Gameplay::Tasks {
 std::vector<ResourceTaskRequirement*> TaskExtensions::FindRequirementsWithItemId(
     const ITaskRequirement::List& requirements, ItemId id) {
     std::vector<ResourceTaskRequirement*> found;
+    FindRequirementsWithItemId(requirements, id, found);
+    return found;
+}
+
+void TaskExtensions::FindRequirementsWithItemId(const ITaskRequirement::List& requirements, ItemId id,
+                                                std::vector<ResourceTaskRequirement*>& found) {
+    found.clear();
     for (const auto& entry : requirements) {
         auto* requirement = dynamic_cast<ResourceTaskRequirement*>(entry.get());
         if (requirement == nullptr) continue;
@@ -18,7 +25,15 @@ std::vector<ResourceTaskRequirement*> TaskExtensions::FindRequirementsWithItemId
             if (sub != nullptr && sub->ResourceId() == id && !sub->IsParentReqCompleted()) found.push_back(sub);
         }
     }
-    return found;
+}
+
+bool TaskExtensions::CheckIsCraftComponent(ItemId itemId, const ITaskRequirement::List& requirements,
+                                           const ICraftSettings* craftSettings) {
+    if (craftSettings == nullptr) return false;
+    for (const auto& entry : requirements)
+        if (const auto* requirement = dynamic_cast<const ResourceTaskRequirement*>(entry.get()))
+            if (IsIngredientOf(itemId, requirement->ResourceId(), *craftSettings)) return true;
+    return false;
 }
 
 std::vector<ItemId> TaskExtensions::ToItemIdsList(const ITaskRequirement::List& requirements) {

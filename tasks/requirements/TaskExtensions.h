@@ -22,6 +22,9 @@ public:
     // the item whose parent is not completed; other entries are skipped.
     static std::vector<ResourceTaskRequirement*> FindRequirementsWithItemId(const ITaskRequirement::List& requirements,
                                                                             ItemId id);
+    // The same into the caller's list (emptied first), so a kept list with room allocates nothing.
+    static void FindRequirementsWithItemId(const ITaskRequirement::List& requirements, ItemId id,
+                                           std::vector<ResourceTaskRequirement*>& found);
     // The item of every line, in order; entries that are no resource lines are skipped.
     static std::vector<ItemId> ToItemIdsList(const ITaskRequirement::List& requirements);
     // A resource line on the item, or one whose sub-lines hold one at any depth.
@@ -31,6 +34,9 @@ public:
     static bool CheckIsCraftComponent(const Task* task, ItemId itemId, const std::vector<ItemId>& requiredItems,
                                       const ICraftSettings* craftSettings);
     static bool CheckIsCraftComponent(const Task* task, ItemId itemId, const std::vector<ItemTypeAmountPair>& resources,
+                                      const ICraftSettings* craftSettings);
+    // Over the items of the resource lines themselves, without listing them first.
+    static bool CheckIsCraftComponent(ItemId itemId, const ITaskRequirement::List& requirements,
                                       const ICraftSettings* craftSettings);
 
 private:

@@ -16,9 +16,19 @@ public:
     // Re-evaluates every line and ingredient sub-line on the item, met or not.
     void UpdateRequirementWithId(ItemId id) {
         if (!this->_requirements) return;
-        for (ResourceTaskRequirement* requirement :
-             TaskExtensions::FindRequirementsWithItemId(*this->_requirements, id))
-            this->UpdateRequirement(requirement);
+        // The kept list: item events allocate nothing once it has room. A
+        // refresh started from a handler of this one takes a list of its own.
+        if (_updatingLines) {
+            for (ResourceTaskRequirement* requirement :
+                 TaskExtensions::FindRequirementsWithItemId(*this->_requirements, id))
+                this->UpdateRequirement(requirement);
+        } else {
+            _updatingLines = true;
+            TaskExtensions::FindRequirementsWithItemId(*this->_requirements, id, _linesOfItem);
+            for (ResourceTaskRequirement* requirement : _linesOfItem) this->UpdateRequirement(requirement);
+            _linesOfItem.clear();
+            _updatingLines = false;
+        }
         this->CallRequirementsUpdated();
     }
 
@@ -28,8 +38,7 @@ public:
     void TryUpdateRequirementsOf(ItemId id, const ICraftSettings* craft) {
         if (!this->_requirements) return;
         if (!this->_requirements->empty() && !TaskExtensions::HasRequirementWithItemId(*this->_requirements, id) &&
-            !TaskExtensions::CheckIsCraftComponent(this, id, TaskExtensions::ToItemIdsList(*this->_requirements),
-                                                   craft))
+            !TaskExtensions::CheckIsCraftComponent(id, *this->_requirements, craft))
             return;
         UpdateRequirementWithId(id);
     }
@@ -45,6 +54,10 @@ public:
         }
         return resources;
     }
+
+private:
+    std::vector<ResourceTaskRequirement*> _linesOfItem;
+    bool _updatingLines = false;
 };
 
 }  // namespace Tundralis::Gameplay::Tasks
