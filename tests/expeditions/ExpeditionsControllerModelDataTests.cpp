@@ -136,7 +136,8 @@ TEST_F(ExpeditionsDataTest, ASegmentRecordGoesThroughTheSaveFileWithItsRecordCla
     EXPECT_EQ(state->destroyed, 4);
     const auto& goals = segment->CurrentChunkGoalModelData.currentChunkGoalHandlerDatas;
     ASSERT_EQ(goals.size(), 2u);
-    EXPECT_EQ(typeid(*goals[0]), typeid(ChunkGoalHandlerData));
+    const ChunkGoalHandlerData& plain = *goals[0];
+    EXPECT_EQ(typeid(plain), typeid(ChunkGoalHandlerData));
     EXPECT_EQ(goals[0]->goalID, Goal1);
     EXPECT_EQ(goals[0]->currentValue, 1);
     auto* special = dynamic_cast<TestGoalRecord*>(goals[1].get());
