@@ -245,6 +245,22 @@ TEST_F(DrivingModelTest, TheJoystickSteersSidewaysAndLeansAtTheLeanSpeed) {
     EXPECT_FLOAT_EQ(driving.SideLean(), 1.0f) << "lands on the stick and stays";
 }
 
+TEST_F(DrivingModelTest, AnAwaitedStartRidesOnceItsConditionHolds) {
+    DrivingModel& driving = Make();
+    vehicle->CanInteractWithVehicle = false;
+    bool go = false;
+    driving.ContinueDrivingAawaitable([&go] { return go; });
+    EXPECT_EQ(events, (std::vector<std::string>{"Activated", "AfterActivated", "SetupDriverOnBike"}));
+    FinishGetOn();
+    Frames(10);
+    EXPECT_FALSE(driving.IsOnVehicle()) << "the condition does not hold yet";
+    go = true;
+    Frames(1);
+    EXPECT_TRUE(driving.IsOnVehicle());
+    EXPECT_TRUE(spline->IsDriving());
+    EXPECT_TRUE(vehicle->CanInteractWithVehicle);
+}
+
 class LeaveByVehicle : public DrivingModelTest {
 protected:
     LeaveByVehicle() {
