@@ -6,7 +6,9 @@
 #include "combat/enemies/EnemiesSettings.h"
 #include "combat/enemies/Enemy.h"
 #include "combat/enemies/EnemyAnimation.h"
+#include "combat/enemies/EnemyDamagablePart.h"
 #include "combat/enemies/EnemyPathfindingBehaviour.h"
+#include "combat/enemies/EnemyRagdoll.h"
 #include "combat/enemies/EnemySettings.h"
 #include "combat/enemies/EnemyTypes.h"
 #include "combat/spawn/EntitiesSpawnModel.h"
@@ -67,6 +69,13 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
     types.Register<EnemyInteraction>("Tundralis.Gameplay.Enemies.EnemyInteraction");
     types.Register<EnemyViewHandler>("Tundralis.Gameplay.Enemies.EnemyViewHandler");
     types.Register<EnemyAnimation>("Tundralis.Gameplay.Enemies.EnemyAnimation");
+    types.Register<EnemyRagdoll>("Tundralis.Gameplay.Enemies.EnemyRagdoll");
+    types.Register<EnemyDamagablePart, IDamageablePart>("Tundralis.Gameplay.Enemies.EnemyDamagablePart");
+    types.Register<EnemyHeadDamagable, IDamageablePart>("Tundralis.Gameplay.Enemies.EnemyHeadDamagable");
+    types.Register<EnemyTorsoDamagable, IDamageablePart>("Tundralis.Gameplay.Enemies.EnemyTorsoDamagable");
+    types.Register<EnemyArmDamagable, IDamageablePart>("Tundralis.Gameplay.Enemies.EnemyArmDamagable");
+    types.Register<EnemyLegDamagable, IDamageablePart>("Tundralis.Gameplay.Enemies.EnemyLegDamagable");
+    types.Register<EnemyWholeDamagable, IDamageablePart>("Tundralis.Gameplay.Enemies.EnemyWholeDamagable");
     RegisterGameplayModelRow("EntitiesSpawnModel", CreateEntitiesSpawnModel);
 }
 

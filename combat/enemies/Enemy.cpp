@@ -13,6 +13,7 @@
 #include "combat/enemies/EnemyAIVariables.h"
 #include "combat/enemies/EnemyAnimation.h"
 #include "combat/enemies/EnemyPathfindingBehaviour.h"
+#include "combat/enemies/EnemyRagdoll.h"
 #include "combat/enemies/EnemySettingOverride.h"
 #include "combat/player/IDamageablePart.h"
 #include "framework/ArgumentError.h"
@@ -34,6 +35,9 @@
 #include "player/character/Character.h"
 #include "player/character/CharacterInteractionModel.h"
 #include "player/character/Health.h"
+#include "spine/settings/ISettingsProvider.h"
+#include "spine/settings/SettingsModel.h"
+#include "spine/settings/remote/CombatRemoteSettings.h"
 #include "world/IShaderFlash.h"
 #include "world/camera/TargetFollower.h"
 
@@ -86,6 +90,8 @@ void Enemy::SetParts(const Parts& parts) {
     _headRotationConstraint = parts.headRotationConstraint;
     _uiFollower = parts.uiFollower;
     _enemyType = parts.enemyType;
+    if (parts.collider != nullptr) _collider = parts.collider;
+    if (parts.rigidbody != nullptr) _rigidbody = parts.rigidbody;
 }
 
 void Enemy::Awake() { FindComponents(); }
@@ -429,12 +435,26 @@ void Enemy::ApplyDamage(const CombatDamage& damage, bool isRanged, bool shouldFo
         Ext::TrySetVariableValue(tree, V::rKnockbackEndTime,
                                  now + damage.KnockbackForce * EnemySettings::KnockbackDurationCoefficient * _knockbackReduction);
         if (shouldForceEncounter && tree != nullptr) tree->Tree().SendEvent("ForceEnemyEncounter");
-    } else if (wasAlive && shouldDrop) {
-        // No ragdoll yet, so no death blow to store.
-        if (_dropModel == nullptr) Engine::Log::Warning("[Enemy] drop model is null.", this);
-        else _dropModel->ResolveDrop(*this);
+    } else if (wasAlive) {
+        // The fall starts a frame after the death, so the blow is stored in time.
+        if (auto* ragdoll = GetEnemyComponentOfType<EnemyRagdoll>())
+            ragdoll->SetDeathBlowForce(damage.DamageDealer, damage.DeathBlowForce * GlobalDeathBlowForceMultiplier(),
+                                       damage.DamagedPart, isRanged);
+        if (shouldDrop) {
+            if (_dropModel == nullptr) Engine::Log::Warning("[Enemy] drop model is null.", this);
+            else _dropModel->ResolveDrop(*this);
+        }
     }
     _events->ReleaseHeld();
+}
+
+float Enemy::GlobalDeathBlowForceMultiplier() const {
+    if (_settingsModel == nullptr) {
+        Engine::Log::Warning("[Enemy] settings model is null.", this);
+        return 1.0f;
+    }
+    const CombatRemoteSettings* combat = _settingsModel->HasRemote() ? _settingsModel->Remote().Combat() : nullptr;
+    return combat != nullptr ? combat->GlobalDeathBlowForceMultiplier() : 1.0f;
 }
 
 void Enemy::HandleDeath() {
@@ -443,7 +463,15 @@ void Enemy::HandleDeath() {
     _deathHandled = true;
     _isReadyToRelease = true;
     _events->HoldRelease();
-    if (auto* animation = GetEnemyComponentOfType<EnemyAnimation>()) animation->Die();
+    auto* animation = GetEnemyComponentOfType<EnemyAnimation>();
+    if (auto* ragdoll = GetEnemyComponentOfType<EnemyRagdoll>()) {
+        Engine::Ref<EnemyAnimation> sinking(animation);
+        ragdoll->OnDeath([sinking] {
+            if (EnemyAnimation* a = sinking.Get()) a->TweenEnemyWhenDead();
+        });
+    } else if (animation != nullptr) {
+        animation->Die();
+    }
     DeathSetUp();
     _events->ReleaseHeld();
 }

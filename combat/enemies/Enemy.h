@@ -179,6 +179,7 @@ public:
     Character* GetCharacter() const { return _character.Get(); }
     Engine::BehaviourTreeOwner* BehaviorTree() const { return _behaviorTree.Get(); }
     Gameplay::Health* HealthComponent() const { return _health.Get(); }
+    Engine::Rigidbody* MainRigidbody() const { return _rigidbody.Get(); }
     EnemyPathfindingBehaviour* Pathfinding() const { return _pathfinding.Get(); }
     EnemyViewHandler* EnemyView() const { return _enemyView.Get(); }
     bool IsWarmedUp() const { return _runtimeWarmedUp; }
@@ -205,12 +206,16 @@ public:
         Engine::Component* headRotationConstraint = nullptr;
         TargetFollower* uiFollower = nullptr;
         std::optional<std::type_index> enemyType;
+        Engine::CapsuleCollider* collider = nullptr;
+        Engine::Rigidbody* rigidbody = nullptr;
     };
     void SetParts(const Parts& parts);
 
 protected:
     virtual void TargetChanged();
     virtual void OnDispose();
+    // The remote death-blow factor; 1 (and a warning) without a settings model.
+    float GlobalDeathBlowForceMultiplier() const;
     void SetBehaviorTreeVariables(Character* character, const EnemySettings& settings, bool alive);
     void DeathSetUp();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -79,6 +80,7 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class Physics;
     void OnTransformChanged(Transform& transform) override;
 
     bool _isTrigger = false;
@@ -94,6 +96,7 @@ private:
     bool _large = false;           // too big (or not finite) for the grid
     bool _pending = false;         // moved since the world last read it
     std::uint32_t _stamp = 0;      // the last gather that found it
+    std::vector<Ref<Collider>> _ignoredColliders;  // pairs set by Physics::IgnoreCollision
 };
 
 }  // namespace Engine

@@ -88,4 +88,25 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
 
 void Physics::ResetLayerCollisions() { std::fill(std::begin(_ignored), std::end(_ignored), 0u); }
 
+namespace {
+
+void SetIgnored(std::vector<Ref<Collider>>& list, Collider& other, bool ignore) {
+    // Freed colliders leave with the next change.
+    std::erase_if(list, [&other](const Ref<Collider>& entry) { return !entry || entry.Get() == &other; });
+    if (ignore) list.emplace_back(&other);
+}
+
+}  // namespace
+
+void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+    SetIgnored(a._ignoredColliders, b, ignore);
+    if (&a != &b) SetIgnored(b._ignoredColliders, a, ignore);
+}
+
+bool Physics::GetIgnoreCollision(const Collider& a, const Collider& b) {
+    for (const Ref<Collider>& entry : a._ignoredColliders)
+        if (entry.Get() == &b) return true;
+    return false;
+}
+
 }  // namespace Engine

@@ -67,6 +67,11 @@ public:
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
     // Every pair collides again.
     static void ResetLayerCollisions();
+    // Whether contacts between these two colliders are ignored. Bodies here
+    // never collide with one another, so the pair is kept for those who ask;
+    // it ends with either collider.
+    static void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
+    static bool GetIgnoreCollision(const Collider& a, const Collider& b);
 
     // Whether the two volumes overlap (touching counts).
     static bool Overlaps(const ColliderVolume& a, const ColliderVolume& b);

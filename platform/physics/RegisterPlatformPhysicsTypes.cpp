@@ -4,6 +4,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/CharacterJoint.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -15,6 +16,7 @@ void RegisterPlatformPhysicsTypes(TypeRegistry& types) {
     types.Register<SphereCollider>("Engine.SphereCollider");
     types.Register<CapsuleCollider>("Engine.CapsuleCollider");
     types.Register<CharacterController>("Engine.CharacterController");
+    types.Register<CharacterJoint>("Engine.CharacterJoint");
     types.Register<MeshCollider>("Engine.MeshCollider");
     types.Register<Rigidbody>("Engine.Rigidbody");
 }

@@ -11,6 +11,18 @@ namespace Engine {
 void Rigidbody::ReadFields(FieldReader& fields) {
     _useGravity = fields.Bool("useGravity", true);
     _isKinematic = fields.Bool("isKinematic", false);
+    SetMass(fields.Float("mass", 1.0f));
+}
+
+void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
+    if (_isKinematic) return;
+    switch (mode) {
+        case ForceMode::Impulse: _velocity += force / _mass; break;
+        case ForceMode::VelocityChange: _velocity += force; break;
+        case ForceMode::Force: _velocity += force / _mass * Time::DeltaTime(); break;
+        case ForceMode::Acceleration: _velocity += force * Time::DeltaTime(); break;
+    }
+    _resting = false;
 }
 
 void Rigidbody::Update() { Step(Time::DeltaTime()); }

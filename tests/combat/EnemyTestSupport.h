@@ -7,6 +7,7 @@
 #include "combat/enemies/Enemy.h"
 #include "combat/enemies/EnemyAnimation.h"
 #include "combat/enemies/EnemyPathfindingBehaviour.h"
+#include "combat/enemies/EnemyRagdoll.h"
 #include "combat/enemies/EnemySettings.h"
 #include "platform/bt/BehaviourTreeOwner.h"
 #include "platform/core/GameObject.h"
@@ -54,6 +55,7 @@ struct EnemyParts {
     bool view = true;
     bool animation = true;
     bool animationActiveAtStartup = true;
+    bool ragdoll = false;
 };
 
 // An enemy object as a template would make it, of class T (Enemy or Wolf).
@@ -70,6 +72,7 @@ T* MakeEnemy(const std::string& name, const std::string& treeText, EnemyParts pa
     if (parts.interaction) object->AddComponent<EnemyInteraction>()->SetActiveAtStartup(true);
     if (parts.view) object->AddComponent<EnemyViewHandler>()->SetActiveAtStartup(true);
     if (parts.animation) object->AddComponent<EnemyAnimation>()->SetActiveAtStartup(parts.animationActiveAtStartup);
+    if (parts.ragdoll) object->AddComponent<EnemyRagdoll>()->SetActiveAtStartup(true);
     auto* enemy = object->AddComponent<T>();
     Enemy::Parts refs;
     refs.health = health;
