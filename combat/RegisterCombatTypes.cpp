@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "combat/enemies/EnemiesSettings.h"
+#include "combat/enemies/EnemiesVisualPresetsSettings.h"
 #include "combat/enemies/Enemy.h"
 #include "combat/enemies/EnemyAnimation.h"
 #include "combat/enemies/EnemyDamagablePart.h"
@@ -11,6 +12,7 @@
 #include "combat/enemies/EnemyRagdoll.h"
 #include "combat/enemies/EnemySettings.h"
 #include "combat/enemies/EnemyTypes.h"
+#include "combat/enemies/EnemyViewHandler.h"
 #include "combat/spawn/EntitiesSpawnModel.h"
 #include "combat/spawn/EntitiesSpawnResolversFactorySettings.h"
 #include "combat/spawn/EntitySpawnPoint.h"
@@ -69,6 +71,7 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
     types.Register<EnemyInteraction>("Tundralis.Gameplay.Enemies.EnemyInteraction");
     types.Register<EnemyViewHandler>("Tundralis.Gameplay.Enemies.EnemyViewHandler");
     types.Register<EnemyAnimation>("Tundralis.Gameplay.Enemies.EnemyAnimation");
+    types.Register<EnemiesVisualPresetsSettings>("Tundralis.Gameplay.Enemies.EnemiesVisualPresetsSettings");
     types.Register<EnemyRagdoll>("Tundralis.Gameplay.Enemies.EnemyRagdoll");
     types.Register<EnemyDamagablePart, IDamageablePart>("Tundralis.Gameplay.Enemies.EnemyDamagablePart");
     types.Register<EnemyHeadDamagable, IDamageablePart>("Tundralis.Gameplay.Enemies.EnemyHeadDamagable");

@@ -15,6 +15,7 @@
 #include "combat/enemies/EnemyPathfindingBehaviour.h"
 #include "combat/enemies/EnemyRagdoll.h"
 #include "combat/enemies/EnemySettingOverride.h"
+#include "combat/enemies/EnemyViewHandler.h"
 #include "combat/player/IDamageablePart.h"
 #include "framework/ArgumentError.h"
 #include "framework/SerializableType.h"
@@ -92,6 +93,7 @@ void Enemy::SetParts(const Parts& parts) {
     _enemyType = parts.enemyType;
     if (parts.collider != nullptr) _collider = parts.collider;
     if (parts.rigidbody != nullptr) _rigidbody = parts.rigidbody;
+    if (parts.renderer != nullptr) _renderer = parts.renderer;
 }
 
 void Enemy::Awake() { FindComponents(); }

@@ -180,6 +180,7 @@ public:
     Engine::BehaviourTreeOwner* BehaviorTree() const { return _behaviorTree.Get(); }
     Gameplay::Health* HealthComponent() const { return _health.Get(); }
     Engine::Rigidbody* MainRigidbody() const { return _rigidbody.Get(); }
+    Engine::Renderer* MainRenderer() const { return _renderer.Get(); }
     EnemyPathfindingBehaviour* Pathfinding() const { return _pathfinding.Get(); }
     EnemyViewHandler* EnemyView() const { return _enemyView.Get(); }
     bool IsWarmedUp() const { return _runtimeWarmedUp; }
@@ -208,6 +209,7 @@ public:
         std::optional<std::type_index> enemyType;
         Engine::CapsuleCollider* collider = nullptr;
         Engine::Rigidbody* rigidbody = nullptr;
+        Engine::Renderer* renderer = nullptr;
     };
     void SetParts(const Parts& parts);
 

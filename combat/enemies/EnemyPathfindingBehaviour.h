@@ -1,14 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include <glm/vec3.hpp>
 
 #include "combat/enemies/EnemyComponent.h"
-
-namespace Engine {
-class Renderer;
-}
 
 namespace Tundralis::Gameplay::Enemies {
 
@@ -40,21 +34,6 @@ private:
 class EnemyInteraction : public EnemyComponent {
 public:
     ENGINE_CLASS(EnemyInteraction, EnemyComponent)
-};
-
-// The enemy's visuals: shown or hidden when it goes on or off screen.
-class EnemyViewHandler : public EnemyComponent {
-public:
-    ENGINE_CLASS(EnemyViewHandler, EnemyComponent)
-    void TryEnableView();
-    void TryDisableView();
-    bool IsViewEnabled() const { return _viewEnabled; }
-
-private:
-    void SetRenderersEnabled(bool enabled);
-
-    bool _viewEnabled = true;
-    std::vector<Engine::Renderer*> _renderers;  // reused
 };
 
 }  // namespace Tundralis::Gameplay::Enemies

@@ -9,6 +9,7 @@
 #include "combat/enemies/EnemyPathfindingBehaviour.h"
 #include "combat/enemies/EnemyRagdoll.h"
 #include "combat/enemies/EnemySettings.h"
+#include "combat/enemies/EnemyViewHandler.h"
 #include "platform/bt/BehaviourTreeOwner.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
