@@ -34,6 +34,7 @@
 #include "spine/root/PersistentModelStep.h"
 #include "audio/scene/AcousticPropagationProcessor.h"
 #include "audio/scene/SoundEmitter.h"
+#include "audio/scene/SoundOnParticlePlay.h"
 #include "audio/scene/SoundOnEnableDisable.h"
 #include "audio/scene/SimpleSoundTrigger.h"
 #include "audio/scene/AudioSourcePauseable.h"
@@ -121,6 +122,7 @@ void RegisterAudioTypes(Engine::TypeRegistry& types) {
     types.Register<RoomOcclusionParent>("KorvaneAudio.RoomOcclusionParent");
     types.Register<AirAbsorptionFilterHolder>("KorvaneAudio.AirAbsorptionFilterHolder");
     types.Register<SoundEmitter>("KorvaneAudio.SoundEmitter");
+    types.Register<SoundOnParticlePlay>("KorvaneAudio.SoundOnParticlePlay");
     types.Register<SoundOnEnableDisable>("KorvaneAudio.SoundOnEnableDisable");
     types.Register<SimpleSoundTrigger>("KorvaneAudio.SimpleSoundTrigger");
     types.Register<AudioSourcePauseable>("KorvaneAudio.AudioSourcePauseable");

@@ -1,6 +1,10 @@
 #include "platform/render/ParticleSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/FieldReader.h"
+#include "platform/core/Time.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 
@@ -10,6 +14,25 @@ void ParticleSystem::ReadFields(FieldReader& fields) {
     _emission.enabled = fields.Bool("emissionEnabled", _emission.enabled);
     _emission.rateOverTime = fields.Float("rateOverTime", _emission.rateOverTime);
     _playOnAwake = fields.Bool("playOnAwake", _playOnAwake);
+    _main.loop = fields.Bool("loop", _main.loop);
+    _main.duration = std::max(fields.Float("duration", _main.duration), 0.0f);
+}
+
+void ParticleSystem::Update() {
+    if (!_playing) return;
+    _time += Time::DeltaTime();
+    if (_time < _main.duration) return;
+    if (!_main.loop) {
+        _time = _main.duration;
+        _playing = false;
+    } else {
+        _time = _main.duration > 0.0f ? std::fmod(_time, _main.duration) : 0.0f;
+    }
+}
+
+// A stopped system starts its pass from the beginning.
+void ParticleSystem::Restart() {
+    if (!_playing) _time = 0.0f;
 }
 
 void ParticleSystem::Awake() {
@@ -32,11 +55,13 @@ void ForEachSystem(GameObject& object, const F& visit) {
 }  // namespace
 
 void ParticleSystem::Play(bool withChildren) {
+    Restart();
     _playing = true;
     ++_playCount;
     if (!withChildren) return;
     ForEachSystem(*GetGameObject(), [this](ParticleSystem& child) {
         if (&child == this) return;
+        child.Restart();
         child._playing = true;
         ++child._playCount;
     });
@@ -44,8 +69,12 @@ void ParticleSystem::Play(bool withChildren) {
 
 void ParticleSystem::Stop(bool withChildren) {
     _playing = false;
+    _time = 0.0f;
     if (!withChildren) return;
-    ForEachSystem(*GetGameObject(), [](ParticleSystem& child) { child._playing = false; });
+    ForEachSystem(*GetGameObject(), [](ParticleSystem& child) {
+        child._playing = false;
+        child._time = 0.0f;
+    });
 }
 
 }  // namespace Engine

@@ -12,6 +12,12 @@ class ParticleSystem : public Component {
 public:
     ENGINE_CLASS(ParticleSystem, Component)
 
+    // How long one pass lasts and whether the system starts over after it.
+    struct MainModule {
+        bool loop = true;
+        float duration = 5.0f;
+    };
+
     struct EmissionModule {
         bool enabled = true;
         float rateOverTime = 10.0f;
@@ -25,6 +31,8 @@ public:
         float z = 0.0f;
     };
 
+    MainModule& Main() { return _main; }
+    const MainModule& Main() const { return _main; }
     EmissionModule& Emission() { return _emission; }
     const EmissionModule& Emission() const { return _emission; }
     RotationOverLifetimeModule& RotationOverLifetime() { return _rotationOverLifetime; }
@@ -34,23 +42,31 @@ public:
     // Particles leave the system only while it plays with its emission on.
     bool IsEmitting() const { return _playing && _emission.enabled && _emission.rateOverTime > 0.0f; }
     int PlayCount() const { return _playCount; }
+    // Seconds of game time into the current pass; a loop wraps to 0 after
+    // its duration, a single pass stops there.
+    float GetTime() const { return _time; }
 
     // With children, every particle system below this object plays too.
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true);
 
-    // `emissionEnabled`, `rateOverTime`, `playOnAwake`.
+    // `emissionEnabled`, `rateOverTime`, `playOnAwake`, `loop`, `duration`.
     void ReadFields(FieldReader& fields) override;
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
+    void Restart();
+
+    MainModule _main;
     EmissionModule _emission;
     RotationOverLifetimeModule _rotationOverLifetime;
     bool _playOnAwake = true;
     bool _playing = false;
     int _playCount = 0;
+    float _time = 0.0f;
 };
 
 }  // namespace Engine
