@@ -34,6 +34,10 @@
 #include "spine/root/PersistentModelStep.h"
 #include "audio/scene/AcousticPropagationProcessor.h"
 #include "audio/scene/SoundEmitter.h"
+#include "audio/scene/DynamicFootstepsProcessor.h"
+#include "audio/scene/FootstepSoundsData.h"
+#include "audio/scene/FootstepsSurfaceId.h"
+#include "audio/scene/TriggerType.h"
 #include "audio/scene/SoundOnParticlePlay.h"
 #include "audio/scene/SoundOnEnableDisable.h"
 #include "audio/scene/SimpleSoundTrigger.h"
@@ -122,6 +126,12 @@ void RegisterAudioTypes(Engine::TypeRegistry& types) {
     types.Register<RoomOcclusionParent>("KorvaneAudio.RoomOcclusionParent");
     types.Register<AirAbsorptionFilterHolder>("KorvaneAudio.AirAbsorptionFilterHolder");
     types.Register<SoundEmitter>("KorvaneAudio.SoundEmitter");
+    types.Register<TriggerType>("KorvaneAudio.TriggerType");
+    types.Register<FootstepTriggerType>("KorvaneAudio.FootstepTriggerType");
+    types.Register<AmbientTriggerType>("KorvaneAudio.AmbientTriggerType");
+    types.Register<FootstepsSurfaceId>("KorvaneAudio.FootstepsSurfaceId");
+    types.Register<FootstepSoundsData>("KorvaneAudio.FootstepSoundsData");
+    types.Register<DynamicFootstepsProcessor>("KorvaneAudio.DynamicFootstepsProcessor");
     types.Register<SoundOnParticlePlay>("KorvaneAudio.SoundOnParticlePlay");
     types.Register<SoundOnEnableDisable>("KorvaneAudio.SoundOnEnableDisable");
     types.Register<SimpleSoundTrigger>("KorvaneAudio.SimpleSoundTrigger");
