@@ -111,4 +111,20 @@ TEST_F(ShippedGame, TheStoryAdvancesAndTheNextRunResumesAtTheSavedTask) {
     EXPECT_EQ(second.find("tasks: #0 "), std::string::npos) << second;
 }
 
+// The task panel's view model follows the story as the HUD holds it: the
+// first task's view, its completed state once the next task is current, then
+// 2.5 s later the next task's view with its row.
+TEST_F(ShippedGame, TheTaskPanelShowsEachTaskItsRowsAndTheCompletedState) {
+    const std::string printed = Run(6);
+    const size_t first = printed.find("tasks: task view: CollectTaskViewModel \"");
+    ASSERT_NE(first, std::string::npos) << printed;
+    const size_t completed = printed.find("tasks: task view completed: CollectTaskViewModel", first);
+    ASSERT_NE(completed, std::string::npos) << printed;
+    const size_t next = printed.find("tasks: task view: CollectTaskViewModel \"", completed);
+    ASSERT_NE(next, std::string::npos) << printed;
+    EXPECT_NE(printed.find(" open\n", next), std::string::npos) << printed;
+    // One view per task: the first view is not built twice.
+    EXPECT_EQ(printed.find("tasks: task view: ", first + 1), next) << printed;
+}
+
 }  // namespace
