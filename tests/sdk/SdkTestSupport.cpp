@@ -14,6 +14,7 @@
 #include "platform/io/Application.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/AnalyticsNativeWrapper.h"
+#include "platform/services/AttributionTracker.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/services/PellumoJava.h"
 #include "sdk/core/Pellumo.h"
@@ -146,6 +147,7 @@ void SdkTest::SetUp() {
     Engine::DeviceInfo::Reset();
     Engine::PellumoJava::Reset();
     Engine::AnalyticsNativeWrapper::Reset();
+    Engine::AttributionTracker::Reset();
     PellumoManager::ResetState();
     _host = std::make_unique<Tests::TestHost>();
     _config = std::make_unique<Brask::RemoteGameConfig>();
