@@ -38,6 +38,7 @@
 #include "hud/worldspace/WorldSpaceUIModel.h"
 #include "world/camera/GameplayCameras.h"
 #include "player/character/CharacterInteractionModel.h"
+#include "player/character/FlareModel.h"
 #include "spine/settings/ISettingsProvider.h"
 #include "spine/settings/remote/GeneralRemoteSettings.h"
 #include "items/catalogue/ItemsSettings.h"
@@ -142,6 +143,11 @@ GameplayModelRow::Made CreateWorldWindowsModel(GameplayRowsState& state) {
     c.destroyTaskWindows = state.FindProvider<IDestroyTaskWindows>();
     if (auto* gathering = state.Get<Gameplay::CharacterGatheringModel>(true))
         c.toolCapReached = &gathering->ToolCapForLocationReached;
+    if (auto* flares = state.Get<Gameplay::FlareModel>(true)) c.flareRefresh = &flares->RefreshFlareInteraction;
+    if (auto* adapter = state.Get<UIModelPersistentAdapter>(true)) c.ui = adapter->GetUIModel();
+    if (auto* scenes = state.Get<ScenesModel>(true))
+        if (auto* context = scenes->TryGetActiveSceneContext<Gameplay::GameplaySceneContext>(true))
+            if (auto* cameras = dynamic_cast<Gameplay::GameplayCameras*>(context->Cameras())) c.camera = cameras->Main();
     if (auto* settings = state.Get<SettingsModel>(true))
         c.showDestroyTaskWindows = [settings] {
             const auto* general = settings->HasRemote() ? settings->Remote().General() : nullptr;

@@ -17,6 +17,7 @@
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tasks/core/Task.h"
 #include "tasks/kinds/DestroyObjectTaskSettings.h"
+#include "ui_framework/facade/UIModel.h"
 #include "ui_framework/world/UIOwner.h"
 
 namespace Tundralis::UI {
@@ -27,6 +28,7 @@ WorldWindowsModel::WorldWindowsModel(Collaborators collaborators) : _c(std::move
     _waitingInteractables.reserve(WaitingCapacity);
     _replay.reserve(WaitingCapacity);
     if (_c.rows.empty()) _c.rows = WorldWindowRows();
+    if (_c.ui != nullptr && _c.camera != nullptr) _c.ui->InjectCameraForWorldWindows(_c.camera);
     if (_c.interaction != nullptr) {
         _interactionStarted = Engine::Subscription(_c.interaction->InteractionStarted,
                                                    [this](IInteractable& entry) { OnInteractionStarted(entry); });
@@ -40,6 +42,8 @@ WorldWindowsModel::WorldWindowsModel(Collaborators collaborators) : _c(std::move
             [this](Gameplay::Tasks::Task* previous, Gameplay::Tasks::Task* current) {
                 OnCurrentTaskChanged(previous, current);
             });
+    if (_c.flareRefresh != nullptr)
+        _flareRefresh = Engine::Subscription(*_c.flareRefresh, [this] { OnFlareInteractionRefreshed(); });
     // Only a scene with a tool workbench has a window to hide at the cap.
     const auto workbench = [](WorkshopId id) {
         return SceneObjectsRegistry::Get<IWorkshopAvailability>(static_cast<int>(id), true) != nullptr;
@@ -187,6 +191,7 @@ void WorldWindowsModel::Dispose() {
     _interactionEnded = Engine::Subscription();
     _currentTaskChanged = Engine::Subscription();
     _toolCapReached = Engine::Subscription();
+    _flareRefresh = Engine::Subscription();
     _waitingInteractables.clear();
 }
 

@@ -10,6 +10,14 @@
 #include "spine/models/IUpdateListener.h"
 #include "spine/models/ModelBase.h"
 
+namespace Brask::UICore {
+class UIModel;
+}
+
+namespace Engine {
+class Camera;
+}
+
 namespace Tundralis::Gameplay {
 class CharacterInteractionModel;
 class IGatheringTool;
@@ -51,6 +59,11 @@ public:
         // CharacterGatheringModel.ToolCapForLocationReached: followed only
         // when the scene has a tool workbench.
         Engine::Event<Gameplay::IGatheringTool*>* toolCapReached = nullptr;
+        // FlareModel.RefreshFlareInteraction.
+        Engine::Event<>* flareRefresh = nullptr;
+        // The scene's main camera goes to the UI model: world windows are placed with it.
+        Brask::UICore::UIModel* ui = nullptr;
+        Engine::Camera* camera = nullptr;
     };
 
     explicit WorldWindowsModel(Collaborators collaborators);
@@ -101,6 +114,7 @@ private:
     Engine::Subscription _interactionEnded;
     Engine::Subscription _currentTaskChanged;
     Engine::Subscription _toolCapReached;
+    Engine::Subscription _flareRefresh;
     bool _disposed = false;
 };
 

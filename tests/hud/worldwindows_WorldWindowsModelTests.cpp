@@ -14,6 +14,7 @@
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/support/TestHost.h"
 #include "tests/tasks/TasksTestSupport.h"
+#include "tests/ui_framework/facade_Fixture.h"
 
 namespace HudTests {
 namespace {
@@ -99,6 +100,7 @@ protected:
         c.models = &models;
         c.session = &session;
         c.toolCapReached = &toolCap;
+        c.flareRefresh = &flareRefresh;
         c.rows = std::move(rows);
         return std::make_unique<WorldWindowsModel>(std::move(c));
     }
@@ -115,6 +117,7 @@ protected:
     WorldWindowStart ladderStart = WorldWindowStart::Shown;
     std::vector<IInteractable*> running;
     Engine::Event<Tundralis::Gameplay::IGatheringTool*> toolCap;
+    Engine::Event<> flareRefresh;
 };
 
 class Tool : public Tundralis::Gameplay::IGatheringTool {
@@ -240,6 +243,18 @@ TEST_F(WorldWindowsTest, AFlareRefreshReplaysOnlyWhenAFlareWaits) {
     EXPECT_EQ(Journal(), (std::vector<std::string>{"start Door", "flare window Flare"}));
 }
 
+TEST_F(WorldWindowsTest, TheFlareModelsRefreshReachesTheModelUntilItIsDisposed) {
+    auto model = Model();
+    model->Update();
+    auto* flare = Make<Flare>("Flare");
+    model->OnInteractionStarted(*flare);
+    flareRefresh.Raise();
+    EXPECT_TRUE(model->IsReplayDue());
+    model->Update();
+    model->Dispose();
+    EXPECT_EQ(flareRefresh.ListenerCount(), 0u);
+}
+
 TEST_F(WorldWindowsTest, ObjectsWhoseWorkRunsStartAtSceneStartAndDisposeEmptiesTheList) {
     auto* workshop = Make<SelfStarting>("Workshop");
     running = {workshop};
@@ -285,6 +300,28 @@ TEST_F(ToolCapTest, AShovelAtTheCapWithOnlyAnAxeBenchHidesNothing) {
     Tool shovel(Tundralis::GatheringToolType::Shovel);
     toolCap.Raise(&shovel);
     EXPECT_TRUE(Journal().empty());
+}
+
+// The scene's main camera reaches the UI model: world windows are placed.
+class WorldWindowsCameraTest : public ::testing::Test, public FacadeTests::FacadeWorld {};
+
+TEST_F(WorldWindowsCameraTest, TheModelGivesTheUIModelTheScenesCameraSoWorldWindowsArePlaced) {
+    TasksTests::FakeModels models;
+    Brask::UICore::UIOwner* owner = MakeOwner("Workbench", {0, 0, 10});
+    ui->ShowWorldWindow<FacadeTests::TestWorldWindow>(owner);
+    Frames(2);
+    FacadeTests::TestWorldWindow* window = nullptr;
+    ASSERT_TRUE(ui->TryGetWorldWindow<FacadeTests::TestWorldWindow>(owner, window));
+    EXPECT_FALSE(window->IsPositionInitialized()) << "no camera yet";
+
+    WorldWindowsModel::Collaborators c;
+    c.models = &models;
+    c.ui = ui;
+    c.camera = gameplayCamera;
+    WorldWindowsModel model(std::move(c));
+    Frames(2);
+    EXPECT_TRUE(window->IsPositionInitialized());
+    model.Dispose();
 }
 
 }  // namespace
