@@ -238,5 +238,25 @@ TEST_F(SkipTimeWindowsTest, TheHudButtonOpensTheIdleLootWindowWhoseSkipButtonOpe
     hud.Dispose();
 }
 
+TEST_F(SkipTimeWindowsTest, APooledWindowShownAgainByAnotherFacadeStaysWhenTheFirstGoes) {
+    facade->ShowIdleLootSkip(Water);
+    Frames(3);
+    SkipTimeWindow* first = Window();
+    ASSERT_NE(first, nullptr);
+    Click("Panel/Close");
+    Frames(3);
+    ASSERT_EQ(Window(), nullptr);
+    UI::UIFacadeModel other(models);
+    other.ShowIdleLootSkip(Water);
+    Frames(3);
+    ASSERT_EQ(Window(), first) << "the pool hands out the same window";
+    ISkipTimeWindowViewModel* shown = Window()->ViewModel();
+    facade.reset();
+    Pass(300);
+    ASSERT_NE(Window(), nullptr) << "the window the other facade showed stays open";
+    EXPECT_EQ(Window()->ViewModel(), shown);
+    EXPECT_EQ(Label("Panel/TimeLeft"), "15m 0s") << "and its timer still runs";
+}
+
 }  // namespace
 }  // namespace UpgradesTests

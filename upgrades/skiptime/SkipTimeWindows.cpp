@@ -28,6 +28,7 @@
 #include "upgrades/skiptime/SkipObjectUpgradeTimeWindowViewModel.h"
 #include "upgrades/skiptime/SkipStatefullObjectUpgradeTimeWindowViewModel.h"
 #include "upgrades/skiptime/SkipTimeWindow.h"
+#include "upgrades/skiptime/SkipTimeWindowViewModelBase.h"
 #include "upgrades/skiptime/SkipTimeWindowViewModels.h"
 
 namespace Tundralis {
@@ -56,10 +57,11 @@ SkipTimeWindows::SkipTimeWindows(IModelsHolder& models) : _models(models) {}
 
 SkipTimeWindows::~SkipTimeWindows() {
     Brask::UICore::UIModel* ui = _ui.Get();
-    for (const Engine::Ref<SkipTimeWindow>& opened : *_opened) {
-        SkipTimeWindow* window = opened.Get();
-        if (window == nullptr) continue;
-        if (ISkipTimeWindowViewModel* viewModel = window->ViewModel()) viewModel->Dispose();
+    for (const Opened& opened : *_opened) {
+        SkipTimeWindow* window = opened.window.Get();
+        std::shared_ptr<SkipTimeWindowViewModelBase> viewModel = opened.viewModel.lock();
+        if (window == nullptr || viewModel == nullptr || window->ViewModel() != viewModel.get()) continue;
+        viewModel->Dispose();
         if (ui != nullptr) ui->HideWindow(window);
     }
 }
@@ -95,14 +97,16 @@ void SkipTimeWindows::Show(MakeViewModel make) {
     }
     _ui = ui;
     // Dropped windows leave the list so it stays as long as the windows open at once.
-    std::erase_if(*_opened, [](const Engine::Ref<SkipTimeWindow>& window) { return window.Get() == nullptr; });
+    std::erase_if(*_opened, [](const Opened& opened) {
+        return opened.window.Get() == nullptr || opened.viewModel.expired() ||
+               opened.window->ViewModel() != opened.viewModel.lock().get();
+    });
     Engine::Ref<Brask::UICore::UIModel> uiRef(ui);
     SkipTimeOfferContext context = OfferContext();
     ui->ShowWindow<SkipTimeWindow>(
         Brask::UICore::ShowInHierarchyStrategy::OnTop,
         [opened = _opened, uiRef, context = std::move(context), make = std::move(make)](SkipTimeWindow* window) {
             if (window == nullptr) return;
-            opened->emplace_back(window);
             Engine::Ref<SkipTimeWindow> self(window);
             // Hides this window, not whichever skip window is on top by then.
             HideWindow hide = [uiRef, self] {
@@ -113,7 +117,9 @@ void SkipTimeWindows::Show(MakeViewModel make) {
                     if (live != nullptr && self.Get() != nullptr) live->HideWindow(self.Get());
                 });
             };
-            window->Init(make(context, std::move(hide)));
+            std::shared_ptr<SkipTimeWindowViewModelBase> viewModel = make(context, std::move(hide));
+            opened->push_back({self, viewModel});
+            window->Init(std::move(viewModel));
         });
 }
 

@@ -51,9 +51,14 @@ private:
     // The facade the windows were shown on; the state's holder is not asked
     // again while it is being torn down.
     Engine::Ref<Brask::UICore::UIModel> _ui;
-    // Shared with the queued shows, which may complete after this is gone.
-    std::shared_ptr<std::vector<Engine::Ref<SkipTimeWindow>>> _opened =
-        std::make_shared<std::vector<Engine::Ref<SkipTimeWindow>>>();
+    // A window and the view model this gave it: a pooled window shown again by
+    // someone else holds another. Shared with the queued shows, which may
+    // complete after this is gone.
+    struct Opened {
+        Engine::Ref<SkipTimeWindow> window;
+        std::weak_ptr<SkipTimeWindowViewModelBase> viewModel;
+    };
+    std::shared_ptr<std::vector<Opened>> _opened = std::make_shared<std::vector<Opened>>();
 };
 
 }  // namespace Tundralis
