@@ -7,6 +7,7 @@
 #include "combat/ICharacterCombatSwitch.h"
 #include "companion/IDrivingCompanion.h"
 #include "expeditions/IExpeditionsController.h"
+#include "platform/animation/AnimationCurve.h"
 #include "expeditions/driving/DriveVehicle.h"
 #include "expeditions/driving/DriveVehicleAnimations.h"
 #include "expeditions/driving/DrivingModel.h"
@@ -259,6 +260,23 @@ TEST_F(DrivingModelTest, AnAwaitedStartRidesOnceItsConditionHolds) {
     EXPECT_TRUE(driving.IsOnVehicle());
     EXPECT_TRUE(spline->IsDriving());
     EXPECT_TRUE(vehicle->CanInteractWithVehicle);
+}
+
+TEST_F(DrivingModelTest, TheRiderLooksBackAtTheCheckEveryHalfSecondForTheLookDuration) {
+    settings.SetLookingBehind(true, 1.0f, 0.2f, Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f));
+    DrivingModel& driving = Make();
+    driving.ContinueDriving();
+    FinishGetOn();
+    ASSERT_TRUE(driving.IsOnVehicle());
+    Frames(1);
+    EXPECT_TRUE(driving.IsLookingBehind()) << "a certain chance starts a look at the first check";
+    Frames(27);
+    EXPECT_FALSE(driving.IsLookingBehind()) << "0.3 s in, the 0.2 s look is over";
+    Frames(20);
+    EXPECT_TRUE(driving.IsLookingBehind()) << "the next check, half a second on, starts another";
+    for (int i = 0; i < 2000 && driving.IsOnVehicle(); ++i) Frames(1);
+    Frames(60);
+    EXPECT_FALSE(driving.IsLookingBehind()) << "off the vehicle, no look";
 }
 
 class LeaveByVehicle : public DrivingModelTest {
