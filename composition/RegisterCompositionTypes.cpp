@@ -1,5 +1,6 @@
 #include "composition/RegisterCompositionTypes.h"
 
+#include "composition/gameplay/CinematicModelRows.h"
 #include "composition/taskobjects/RegisterTaskObjectsTypes.h"
 #include "spine/root/GameStateCreators.h"
 
@@ -7,6 +8,7 @@ namespace Tundralis {
 
 void RegisterCompositionTypes(Engine::TypeRegistry& types) {
     RegisterTaskObjectsTypes(types);
+    RegisterCinematicModelRows();
     GameStateCreators::SetDefault(&GameStateCreators::AllStates);
 }
 

@@ -28,8 +28,11 @@ public:
     // ShowWindow<GameplayWindow> with the default strategy; once created the
     // window is initialised with a new GameplayWindowViewModel over `models`.
     virtual void ShowGameplayWindow(IModelsHolder& models, GameplayWindowOptions options) = 0;
-    // ShowWindow<CinematicWindow> with the HideAllCut strategy.
-    virtual void ShowCinematicWindow() = 0;
+    // ShowWindow<CinematicWindow> with the HideAllCut strategy; without black
+    // bars it is shown with the movie-without-black-bars transition.
+    virtual void ShowCinematicWindow(bool withoutBlackBars = false) = 0;
+    // HideWindow<CinematicWindow>.
+    virtual void HideCinematicWindow() = 0;
     // ShowWindow<GameEndWindow> with UITransitionNone as its show transition
     // and the ReleaseAllCut strategy.
     virtual void ShowGameEndWindowImmediately() = 0;

@@ -117,10 +117,19 @@ UIModelPersistentAdapter::CinematicWindowOpener& CinematicOpener() {
     return opener;
 }
 
+UIModelPersistentAdapter::CinematicWindowCloser& CinematicCloser() {
+    static UIModelPersistentAdapter::CinematicWindowCloser closer;
+    return closer;
+}
+
 }  // namespace
 
 void UIModelPersistentAdapter::SetCinematicWindowOpener(CinematicWindowOpener opener) {
     CinematicOpener() = std::move(opener);
+}
+
+void UIModelPersistentAdapter::SetCinematicWindowCloser(CinematicWindowCloser closer) {
+    CinematicCloser() = std::move(closer);
 }
 
 void UIModelPersistentAdapter::ForceUpdateWorldWindowsPositions() {
@@ -145,14 +154,19 @@ void UIModelPersistentAdapter::ShowGameplayWindow(IModelsHolder& models, Gamepla
     });
 }
 
-void UIModelPersistentAdapter::ShowCinematicWindow() {
+void UIModelPersistentAdapter::ShowCinematicWindow(bool withoutBlackBars) {
     Brask::UICore::UIModel* ui = GetUIModel();
     if (ui == nullptr) return;
     if (!CinematicOpener()) {
         Engine::Log::Warning("[UIModel] CinematicWindow cannot be shown: its window is not built yet");
         return;
     }
-    CinematicOpener()(*ui);
+    CinematicOpener()(*ui, withoutBlackBars);
+}
+
+void UIModelPersistentAdapter::HideCinematicWindow() {
+    Brask::UICore::UIModel* ui = GetUIModel();
+    if (ui != nullptr && CinematicCloser()) CinematicCloser()(*ui);
 }
 
 void UIModelPersistentAdapter::ShowGameEndWindowImmediately() {

@@ -35,8 +35,10 @@ class UIModelPersistentAdapter final : public ModelBase,
 public:
     // Shows the cinematic window on the facade; the window's library sets it.
     // Static: survives a whole-game reload.
-    using CinematicWindowOpener = std::function<void(Brask::UICore::UIModel&)>;
+    using CinematicWindowOpener = std::function<void(Brask::UICore::UIModel&, bool withoutBlackBars)>;
     static void SetCinematicWindowOpener(CinematicWindowOpener opener);
+    using CinematicWindowCloser = std::function<void(Brask::UICore::UIModel&)>;
+    static void SetCinematicWindowCloser(CinematicWindowCloser closer);
 
     explicit UIModelPersistentAdapter(Brask::UICore::UIModel& uiModel);
     ~UIModelPersistentAdapter() override;
@@ -76,7 +78,8 @@ public:
     // new GameplayWindowViewModel over `models`.
     void ShowGameplayWindow(IModelsHolder& models, GameplayWindowOptions options) override;
     // The cinematic window through its opener (a warning while none is set).
-    void ShowCinematicWindow() override;
+    void ShowCinematicWindow(bool withoutBlackBars = false) override;
+    void HideCinematicWindow() override;
     // GameEndWindow without a show transition, with ReleaseAllCut.
     void ShowGameEndWindowImmediately() override;
 

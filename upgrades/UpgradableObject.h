@@ -13,6 +13,7 @@
 #include "player/character/IInteractable.h"
 #include "upgrades/IUpgradableForcable.h"
 #include "upgrades/IUpgradableObject.h"
+#include "upgrades/IUpgradableObjectLevel.h"
 #include "upgrades/UpgradableObjectState.h"
 #include "world/navigation/INavmeshUpdater.h"
 
@@ -37,7 +38,8 @@ class UpgradableObject : public Engine::Component,
                          public Gameplay::IInteractable,
                          public Gameplay::INavmeshUpdater,
                          public IUpgradableForcable,
-                         public IObjectLockableByTask {
+                         public IObjectLockableByTask,
+                         public IUpgradableObjectLevel {
 public:
     ENGINE_CLASS(UpgradableObject, Component)
     static inline const char* const MissingBoundsMessage = "[UpgradableObject] No valid navmesh bounds. ";
@@ -53,7 +55,7 @@ public:
     Engine::Event<> Initialized;
 
     UpgradableObjectId Id() const override { return _id; }
-    int Level() const { return _level; }
+    int Level() const override { return _level; }
     // Index of the last visual, at least 0.
     int MaxLevel() const;
     bool IsInitialized() const { return _isInitialized; }
@@ -70,7 +72,7 @@ public:
     ITaskObjectLocker* Locker() const override;
     void SetLockerObject(Engine::GameObject* locker) { _locker = Engine::Ref<Engine::GameObject>(locker); }
 
-    void SetLevel(int level, bool isInitialization);
+    void SetLevel(int level, bool isInitialization) override;
     void StateChanged(UpgradableObjectState state);
     // The visual of the current level clamped into range; null without visuals.
     UpgradableObjectLevel* GetCurrentLevel() const;

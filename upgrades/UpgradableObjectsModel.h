@@ -10,6 +10,7 @@
 #include "platform/core/Event.h"
 #include "spine/models/IUpdateListener.h"
 #include "spine/models/ModelBase.h"
+#include "upgrades/IUpgradableObjectLevels.h"
 #include "upgrades/IUpgradableObjectTimers.h"
 #include "upgrades/IUpgradableObjectsModel.h"
 #include "upgrades/ResourcePacksByUpgradableObjectSettings.h"
@@ -36,7 +37,8 @@ class UpgradableObject;
 class UpgradableObjectsModel final : public ModelBase,
                                      public IUpdateListener,
                                      public IUpgradableObjectsModel,
-                                     public IUpgradableObjectTimers {
+                                     public IUpgradableObjectTimers,
+                                     public IUpgradableObjectLevels {
 public:
     struct Collaborators {
         InventoryModel* inventory = nullptr;
@@ -71,7 +73,7 @@ public:
     bool ApplyItem(UpgradableObjectId id, const ItemTypeAmountPair& item);
     void Upgrade(UpgradableObjectId id);
     void ConfirmUpgrade(UpgradableObjectId id);
-    void IncreaseObjectLevel(UpgradableObjectId id, bool skipRedraw);
+    void IncreaseObjectLevel(UpgradableObjectId id, bool skipRedraw) override;
     void SkipTime(UpgradableObjectId id, std::int64_t secondsToSkip, bool withAds);
 
     // The store product offered for the object's items; empty when none.

@@ -2,6 +2,9 @@
 
 #include "hud/IGameplayWindowsPresenter.h"
 #include "spine/loading/GameLoadingModel.h"
+#include "spine/progress/GlobalProgressModel.h"
+#include "spine/scenes/ScenesModel.h"
+#include "world/cinematics/CinematicSceneModel.h"
 #include "world/cinematics/ICinematicScenePlayer.h"
 
 namespace Tundralis {
@@ -20,8 +23,11 @@ I* FindIn(const std::vector<IModel*>& models) {
 std::vector<GameplayModelRow> GameStateCinematic::CinematicRows() { return {{1, "CinematicSceneModel", {}}}; }
 
 Engine::Routine GameStateCinematic::CreateModelsAsync() {
-    // The cinematic scene model (scenes model, story progress) joins here.
-    co_return;
+    auto* scenes = Get<ScenesModel>(true);
+    auto* progress = Get<GlobalProgressModel>(true);
+    // Without them the count check names the missing row.
+    if (scenes == nullptr || progress == nullptr) co_return;
+    co_yield LoadModel(std::make_unique<Gameplay::CinematicSceneModel>(*scenes, *progress));
 }
 
 void GameStateCinematic::OnModelsLoaded() {

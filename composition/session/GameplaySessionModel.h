@@ -114,8 +114,9 @@ public:
     // Reads the saved completed list at the moment of the call; false when the
     // saving coordinator is not ready.
     static bool CheckTaskCompleted_Static(const std::string& guid);
-    void EnableAutoShowTaskTarget(bool enabled);
-    void ForceAutoShowTaskTarget();
+    void EnableAutoShowTaskTarget(bool enabled) override;
+    void ForceAutoShowTaskTarget() override;
+    Engine::Event<>* LevelCompletedEvent() override { return &LevelCompleted; }
 
     const GameplaySessionModelData& Data() const { return _data; }
     // Null before the task build.

@@ -40,6 +40,12 @@ public:
     virtual Engine::Event<Gameplay::Tasks::Task*, Gameplay::Tasks::Task*>& CurrentTaskChangedEvent() = 0;
     // The end of the task build; null when the session raises none.
     virtual Engine::Event<>* TaskBuildCompletedEvent() { return nullptr; }
+    // Raised once when the scene's task chain is finished; null when the story has no end to report.
+    virtual Engine::Event<>* LevelCompletedEvent() { return nullptr; }
+    // The automatic camera focus on the task target, switched off around cinematics.
+    virtual void EnableAutoShowTaskTarget(bool /*enabled*/) {}
+    // Shows the task target soon (1 s of gameplay time) once automatic showing is back on.
+    virtual void ForceAutoShowTaskTarget() {}
 };
 
 }  // namespace Tundralis

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/IDisposable.h"
+#include "hud/ISpeechBubblesSwitch.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "spine/models/ModelBase.h"
@@ -30,7 +31,7 @@ class WorldSpaceUIModel;
 // Owns the open speech bubbles of a gameplay state: every bubble asks it
 // through the shared events, it shows their views through the world-space
 // UI and keeps at most one bubble over the avatar. Logs each bubble it shows.
-class SpeechBubbleModel final : public ModelBase, public Brask::IDisposable {
+class SpeechBubbleModel final : public ModelBase, public Brask::IDisposable, public ISpeechBubblesSwitch {
 public:
     static constexpr const char* ShownLogPrefix = "speech bubble: ";
 
@@ -40,7 +41,7 @@ public:
 
     bool Enabled() const { return _enabled; }
     // Off closes the bubbles over the avatar; on only lets bubbles open again.
-    void SetEnabled(bool enabled);
+    void SetEnabled(bool enabled) override;
 
     void OpenSpeechBubble(SpeechBubbleBase& bubble, const SpeechBubbleSettings& settings);
     void CloseSpeechBubble(SpeechBubbleBase& bubble);

@@ -49,6 +49,7 @@
 #include "hud/windows/SettingsWindow.h"
 #include "hud/windows/SimpleButtonGoWindow.h"
 #include "hud/windows/CinematicWindow.h"
+#include "ui_framework/transitions/UITransitionMovieWithoutBlackBarsAppearance.h"
 #include "hud/windows/ProgressBarView.h"
 #include "hud/windows/TwoFillersSlider.h"
 #include "platform/core/TypeRegistry.h"
@@ -89,9 +90,15 @@ void RegisterHudWindowTypes(Engine::TypeRegistry& types) {
     types.Register<AnimatedProgress>("Tundralis.UI.AnimatedProgress");
     SharedWorldWindows::RegisterRows();
     RegisterBigObjectiveRows();
-    UIModelPersistentAdapter::SetCinematicWindowOpener([](Brask::UICore::UIModel& ui) {
-        ui.ShowWindow<CinematicWindow>(Brask::UICore::ShowInHierarchyStrategy::HideAllCut);
+    UIModelPersistentAdapter::SetCinematicWindowOpener([](Brask::UICore::UIModel& ui, bool withoutBlackBars) {
+        if (withoutBlackBars)
+            ui.ShowWindowWithCustomAppearance<CinematicWindow, Brask::UICore::UITransitionMovieWithoutBlackBarsAppearance>(
+                Brask::UICore::ShowInHierarchyStrategy::HideAllCut);
+        else
+            ui.ShowWindow<CinematicWindow>(Brask::UICore::ShowInHierarchyStrategy::HideAllCut);
     });
+    UIModelPersistentAdapter::SetCinematicWindowCloser(
+        [](Brask::UICore::UIModel& ui) { ui.HideWindow<CinematicWindow>(); });
     types.Register<Debug::DebugSceneSwitchView>("Tundralis.Debug.DebugSceneSwitchView");
     types.Register<Debug::DebugExpeditionSelectView>("Tundralis.Debug.DebugExpeditionSelectView");
     types.Register<Debug::DebugFocusCameraCutsceneView>("Tundralis.Debug.DebugFocusCameraCutsceneView");

@@ -2,6 +2,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/TypeRegistry.h"
+#include "spine/gameplay/CinematicSceneContext.h"
 #include "spine/gameplay/E1_TheBeginning_SceneContext.h"
 #include "spine/gameplay/E2_TheRoad.h"
 #include "spine/gameplay/ExpeditionSceneContext.h"
@@ -18,6 +19,7 @@ void RegisterGameplayTypes(Engine::TypeRegistry& types) {
     // creates them as components, so each also lists Engine::Component.
     types.Register<SceneContext>("Tundralis.SceneContext");
     types.Register<GameplaySceneContext>("Tundralis.Gameplay.GameplaySceneContext");
+    types.Register<CinematicSceneContext>("Tundralis.Gameplay.CinematicSceneContext");
     types.Register<SceneWithEntitiesContext>("Tundralis.Gameplay.SceneWithEntitiesContext");
     types.Register<E1_TheBeginning_SceneContext>(
         "Tundralis.Gameplay.E1_TheBeginning_SceneContext");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Event.h"
+#include "spine/progress/IStoryProgress.h"
 #include "spine/models/ModelBase.h"
 #include "spine/progress/GlobalProgressData.h"
 #include "spine/root/GameStateType.h"
@@ -17,7 +18,7 @@ class SceneSwitchingModel;
 // The story's position: which scene of the designers' sequence is current
 // (GameCompletedScene past the end), the game state belonging to it, and the
 // move to the next scene.
-class GlobalProgressModel final : public ModelBase {
+class GlobalProgressModel final : public ModelBase, public IStoryProgress {
 public:
     GlobalProgressModel(IGameStatesSwitcher& gameStatesController, const LocalSettingsCollection& localSettings,
                         SceneSwitchingModel& sceneSwitchingModel, IGameEndWindowPresenter& uiModel);
@@ -30,9 +31,9 @@ public:
     // the current scene; GameCompleted for None and for a scene no state requires.
     GameStateType GetCurrentGameState() const;
     // Advances the story by one scene; saved with the next save of the group.
-    void CompleteScene();
+    void CompleteScene() override;
     // Switches to the current scene and its state, or shows the end-of-game window.
-    void LoadNextScene();
+    void LoadNextScene() override;
 
     ModelDataBase& SaveableData() override { return _data; }
 

@@ -7,6 +7,7 @@ namespace Tundralis {
 // The scene objects that story tasks point at; the values are scene data.
 enum class TaskObjectId : int {
     None = 0,
+    InspectPistol = 2004,
 };
 
 // "None" for 0, the number otherwise.

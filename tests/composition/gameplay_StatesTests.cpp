@@ -32,7 +32,8 @@ public:
         _journal.push_back("ui.Hud");
         if (options.shown) options.shown();
     }
-    void ShowCinematicWindow() override { _journal.push_back("ui.Cinematic"); }
+    void ShowCinematicWindow(bool) override { _journal.push_back("ui.Cinematic"); }
+    void HideCinematicWindow() override { _journal.push_back("ui.HideCinematic"); }
     void ShowGameEndWindowImmediately() override { _journal.push_back("ui.GameEnd"); }
 
 private:

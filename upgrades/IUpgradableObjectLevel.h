@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Tundralis {
+
+// An upgradable scene object's level (UpgradableObject implements it).
+class IUpgradableObjectLevel {
+public:
+    virtual ~IUpgradableObjectLevel() = default;
+    virtual int Level() const = 0;
+    // A normal level change plays the level's effects; an initialisation does not.
+    virtual void SetLevel(int level, bool isInitialization) = 0;
+};
+
+}  // namespace Tundralis
