@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Event.h"
+
 namespace Tundralis {
 
 // An upgradable scene object's level (UpgradableObject implements it).
@@ -9,6 +11,8 @@ public:
     virtual int Level() const = 0;
     // A normal level change plays the level's effects; an initialisation does not.
     virtual void SetLevel(int level, bool isInitialization) = 0;
+    // (the new level) after each upgrade.
+    virtual Engine::Event<int>& UpgradedEvent() = 0;
 };
 
 }  // namespace Tundralis

@@ -52,6 +52,7 @@ public:
     };
 
     Engine::Event<int> Upgraded;
+    Engine::Event<int>& UpgradedEvent() override { return Upgraded; }
     Engine::Event<> Initialized;
 
     UpgradableObjectId Id() const override { return _id; }

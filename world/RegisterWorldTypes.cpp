@@ -60,7 +60,11 @@
 #include "world/cinematics/RoofVisibilityTrack.h"
 #include "world/cinematics/SceneCinematic.h"
 #include "world/cinematics/SlowMotionSettings.h"
+#include "world/scene/ComingSoonTrigger.h"
 #include "world/scene/InteractionMarkers.h"
+#include "world/scene/NpcPropView.h"
+#include "world/scene/PropView.h"
+#include "world/scene/RailwayAnimation.h"
 #include "world/scene/PlayEffectArea.h"
 #include "world/scene/SingleEnterTrigger.h"
 #include "world/scene/SingleEnterTriggerModel.h"
@@ -333,6 +337,10 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
     types.Register<RoofVisibilityAsset>("Tundralis.Gameplay.RoofVisibilityAsset");
     types.Register<InteractionMarkers>("Tundralis.Gameplay.InteractionMarkers");
     types.Register<PlayEffectArea>("Tundralis.Gameplay.PlayEffectArea");
+    types.Register<PropView>("Tundralis.Gameplay.PropView");
+    types.Register<NpcPropView>("Tundralis.Gameplay.NpcPropView");
+    types.Register<ComingSoonTrigger>("Tundralis.Gameplay.ComingSoonTrigger");
+    types.Register<RailwayAnimation>("Tundralis.Gameplay.RailwayAnimation");
     types.Register<PlayerAnimationHandler>("Tundralis.Gameplay.PlayerAnimationHandler");
     types.Register<WallHeadingZone>("Tundralis.Gameplay.WallHeadingZone");
     types.Register<AnimatorZoneSwitcher>("Tundralis.Gameplay.AnimatorZoneSwitcher");

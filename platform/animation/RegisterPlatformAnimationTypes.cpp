@@ -1,5 +1,6 @@
 #include "platform/animation/RegisterPlatformAnimationTypes.h"
 
+#include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -7,6 +8,7 @@ namespace Engine {
 
 void RegisterPlatformAnimationTypes(TypeRegistry& types) {
     types.Register<Animator>("Engine.Animator");
+    types.Register<Animation>("Engine.Animation");
 }
 
 }  // namespace Engine
