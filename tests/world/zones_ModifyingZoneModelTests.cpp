@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/animation/ScaleToSizeAnimation.h"
+#include "platform/physics/BoxCollider.h"
+
 #include "platform/camera/Renderer.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -68,6 +71,26 @@ INSTANTIATE_TEST_SUITE_P(Goals, OverlappingTemperatureZones,
                                            OverlapCase{"ColderSecondZoneWaits", 15.0f, 5.0f, 15.0f},
                                            OverlapCase{"EqualGoalsKeepTheFirst", 5.0f, 5.0f, 5.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ModifyingZoneModelTest, ATemperatureZonesEffectGrowsOnEntryAndShrinksOnceTheBodyReachesItsGoal) {
+    ModifyingZoneModifierTemperature* zone = TemperatureZone("Fire", ZoneA, 18.0f);
+    zone->GetGameObject()->AddComponent<Engine::BoxCollider>()->SetSize({4, 2, 4});
+    auto* glow = Engine::GameObject::Create("Glow")->AddComponent<Brask::ScaleToSizeAnimation>();
+    zone->SetTemperatureAnimation(glow);
+    ASSERT_TRUE(zone->HasTemperatureAnimation());
+    WalkTo(InA);
+    EXPECT_TRUE(glow->GetGameObject()->IsActiveSelf()) << "shown at its base size";
+    EXPECT_EQ(glow->AnimationState(), 1) << "growing to half the zone's smaller side";
+    temperature->UpdateTemperature(10.0f);
+    EXPECT_EQ(glow->AnimationState(), 1) << "not there yet";
+    temperature->UpdateTemperature(18.0f);
+    EXPECT_EQ(glow->AnimationState(), 0) << "the goal is reached";
+    WalkTo(InA);
+    WalkTo(WorldTests::Outside);
+    EXPECT_EQ(glow->AnimationState(), 0);
+    zone->SetTemperatureAnimation(nullptr);
+    EXPECT_FALSE(zone->HasTemperatureAnimation());
+}
 
 TEST_F(ModifyingZoneModelTest, AKindWhoseWinnerChangesIsReleasedBeforeTheNewWinnerApplies) {
     Engine::GameObject* a = MakeZoneObject("A", ZoneA);

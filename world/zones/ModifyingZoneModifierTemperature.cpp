@@ -1,7 +1,11 @@
 #include "world/zones/ModifyingZoneModifierTemperature.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
+#include "framework/animation/ScaleToSizeAnimation.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
@@ -19,6 +23,26 @@ void ModifyingZoneModifierTemperature::ReadFields(Engine::FieldReader& fields) {
     _manual->ReadFields(fields.Child("_manual"));
     _hasWarmthPoint = fields.Bool("_hasWarmthPoint");
     _warmthPointOffset = fields.Vec3("_warmthPointOffset");
+    _hasTemperatureAnimation = fields.Bool("_hasTemperatureAnimation");
+    fields.Reference("_temperatureAnimation", _temperatureAnimation);
+}
+
+bool ModifyingZoneModifierTemperature::HasTemperatureAnimation() {
+    if (_hasTemperatureAnimation && _temperatureAnimation.Get() == nullptr) _hasTemperatureAnimation = false;
+    return _hasTemperatureAnimation;
+}
+
+void ModifyingZoneModifierTemperature::OnTemperatureChanged(float temperature) {
+    if (std::fabs(temperature - GetTemperature()->Temperature) < std::numeric_limits<float>::epsilon())
+        PlayClipTemperatureReached();
+}
+
+void ModifyingZoneModifierTemperature::PlayClipEnter() {
+    if (Brask::ScaleToSizeAnimation* animation = _temperatureAnimation.Get()) animation->AnimateToMax();
+}
+
+void ModifyingZoneModifierTemperature::PlayClipTemperatureReached() {
+    if (Brask::ScaleToSizeAnimation* animation = _temperatureAnimation.Get()) animation->AnimateToMin();
 }
 
 void ModifyingZoneModifierTemperature::Awake() {
@@ -54,6 +78,14 @@ void ModifyingZoneModifierTemperature::Apply() {
     if (model == nullptr) return;
     model->SetTemperature(GetTemperature());
     if (_hasWarmthPoint) model->SetWarmthPoint(WarmthPointPosition());
+    Engine::Bounds box;
+    Brask::ScaleToSizeAnimation* animation = _temperatureAnimation.Get();
+    if (animation == nullptr || !GetMyBounds(box)) return;
+    _temperatureChanged =
+        Engine::Subscription(model->TemperatureChanged, [this](float temperature) { OnTemperatureChanged(temperature); });
+    const glm::vec3 size = box.GetSize();
+    animation->Init(0.0f, std::min(size.x, size.y) * 0.5f);
+    animation->AnimateToMax();
 }
 
 void ModifyingZoneModifierTemperature::Release() {
@@ -61,6 +93,10 @@ void ModifyingZoneModifierTemperature::Release() {
     if (model == nullptr) return;
     model->ReleaseTemperature(GetTemperature());
     if (_hasWarmthPoint) model->ReleaseWarmthPoint();
+    if (Brask::ScaleToSizeAnimation* animation = _temperatureAnimation.Get()) {
+        _temperatureChanged.Reset();
+        animation->AnimateToMin();
+    }
 }
 
 bool ModifyingZoneModifierTemperature::ShouldOverride(ModifyingZoneModifier& other) {

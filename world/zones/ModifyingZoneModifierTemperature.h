@@ -9,6 +9,8 @@
 #include "platform/assets/AssetHandle.h"
 #include "platform/camera/Bounds.h"
 #include "platform/core/Event.h"
+#include "framework/animation/ScaleToSizeAnimation.h"
+#include "platform/core/Object.h"
 #include "world/zones/ModifyingZoneModifier.h"
 
 namespace Tundralis::Gameplay {
@@ -33,6 +35,17 @@ public:
     glm::vec3 WarmthPointPosition() const;
     // The world box of the colliders on the modifier's object, computed once.
     bool GetMyBounds(Engine::Bounds& box);
+    // The flag with an animation; a set flag without one is cleared.
+    bool HasTemperatureAnimation();
+    // The zone's effect shrinks once the body has reached the zone's goal.
+    void OnTemperatureChanged(float temperature);
+    // The zone effect to its maximum and to its minimum (scene bindings call them).
+    void PlayClipEnter();
+    void PlayClipTemperatureReached();
+    void SetTemperatureAnimation(Brask::ScaleToSizeAnimation* animation) {
+        _temperatureAnimation = animation;
+        _hasTemperatureAnimation = animation != nullptr;
+    }
 
     void SetManual(std::shared_ptr<TemperatureInfo> goal) { _manual = std::move(goal); }
     void SetTemplate(const TemperatureZoneSettings* settings) { _template = settings; }
@@ -41,7 +54,8 @@ public:
         _warmthPointOffset = localOffset;
     }
 
-    // `_template` (settings address), `_manual`, `_hasWarmthPoint`, `_warmthPointOffset`.
+    // `_template` (settings address), `_manual`, `_hasWarmthPoint`, `_warmthPointOffset`,
+    // `_hasTemperatureAnimation`, `_temperatureAnimation` (an object path).
     void ReadFields(Engine::FieldReader& fields) override;
 
 protected:
@@ -54,8 +68,11 @@ private:
     std::shared_ptr<TemperatureInfo> _manual;
     bool _hasWarmthPoint = false;
     glm::vec3 _warmthPointOffset{0.0f};
+    bool _hasTemperatureAnimation = false;
+    Engine::Ref<Brask::ScaleToSizeAnimation> _temperatureAnimation;
     int _hasBounds = -1;
     Engine::Bounds _myBounds;
+    Engine::Subscription _temperatureChanged;
 };
 
 }  // namespace Tundralis::Gameplay
