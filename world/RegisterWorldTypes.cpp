@@ -50,6 +50,7 @@
 #include "world/temperature/ColdAreaZone.h"
 #include "world/temperature/ColdAreaZonesModel.h"
 #include "world/temperature/TemperatureModel.h"
+#include "combat/ICharacterGunRange.h"
 #include "expeditions/IExpeditionActivity.h"
 #include "world/objectives/BigObjective.h"
 #include "world/objectives/BigObjectiveTaskList.h"
@@ -80,6 +81,7 @@
 #include "world/zones/ModifyingZoneModifierAnimatorLayer.h"
 #include "world/zones/ModifyingZoneModifierWallHeading.h"
 #include "world/zones/ModifyingZoneModifierWorldObjectActive.h"
+#include "world/zones/ModifyingZoneModifierPlayerGunRange.h"
 #include "world/zones/ModifyingZoneModifierPush.h"
 #include "world/zones/ModifyingZoneModifierCamera.h"
 #include "world/zones/ModifyingZoneModifierCameraPanning.h"
@@ -265,6 +267,7 @@ GameplayModelRow::Made CreateModifyingZoneModel(GameplayRowsState& state) {
     context.CharacterVisual = state.Get<CharacterVisualModel>(true);
     context.ColdAreaZones = state.Get<ColdAreaZonesModel>(true);
     context.Camera = state.FindProvider<IGameplayCameraEvents>();
+    context.CombatGunRange = state.FindProvider<ICharacterGunRange>();
     return GameplayModelRow::Made::Of(std::make_unique<ModifyingZoneModel>(context));
 }
 
@@ -321,6 +324,7 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
     types.Register<ModifyingZoneModifierWallHeading>("Tundralis.Gameplay.ModifyingZoneModifierWallHeading");
     types.Register<ModifyingZoneModifierWorldObjectActive>("Tundralis.Gameplay.ModifyingZoneModifierWorldObjectActive");
     types.Register<ModifyingZoneModifierPush>("Tundralis.Gameplay.ModifyingZoneModifierPush");
+    types.Register<ModifyingZoneModifierPlayerGunRange>("Tundralis.Gameplay.ModifyingZoneModifierPlayerGunRange");
     types.Register<ModifyingZoneModifierCamera>("Tundralis.Gameplay.ModifyingZoneModifierCamera");
     types.Register<ModifyingZoneModifierCameraPanning>("Tundralis.Gameplay.ModifyingZoneModifierCameraPanning");
     types.Register<ModifyingZoneModifierFootprints>("Tundralis.Gameplay.ModifyingZoneModifierFootprints");

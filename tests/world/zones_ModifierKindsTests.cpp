@@ -7,6 +7,7 @@
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/GameObject.h"
 #include "tests/world/zones_fixture.h"
+#include "world/zones/ModifyingZoneModifierPlayerGunRange.h"
 #include "world/zones/ModifyingZoneModifierAnimatorLayer.h"
 #include "world/zones/ModifyingZoneModifierCamera.h"
 #include "world/zones/ModifyingZoneModifierPush.h"
@@ -179,6 +180,17 @@ TEST_F(ModifierKindsTest, ThePushMovesTheAvatarOutwardButNotFromTheExactCentre) 
     WalkTo({0, 0, 1.1f});
     EXPECT_NEAR(push->LastMove().z, 2.5f, 1e-4f);
     EXPECT_NEAR(push->LastMove().x, 0.0f, 1e-6f);
+}
+
+TEST_F(ModifierKindsTest, TheGunRangeKindOverridesTheRangeInsideAndGivesTheGunItsOwnBackOutside) {
+    Engine::GameObject* object = MakeZoneObject("Range", {0, 1, 0});
+    object->AddComponent<Tundralis::Gameplay::ModifyingZoneModifierPlayerGunRange>()->SetNewRangeValue(25.0f);
+    Finish(object);
+    WalkTo({0, 0, 0});
+    EXPECT_EQ(gunRange.calls, (std::vector<std::string>{"overriden", "range 25", "refresh"}));
+    WalkTo(WorldTests::Outside);
+    EXPECT_EQ(gunRange.calls,
+              (std::vector<std::string>{"overriden", "range 25", "refresh", "own range", "refresh"}));
 }
 
 TEST_F(ModifierKindsTest, TheCameraKindUsesACopyOfTheFollowCameraOnePriorityHigher) {

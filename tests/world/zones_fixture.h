@@ -1,5 +1,7 @@
 #pragma once
 
+#include "combat/ICharacterGunRange.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +74,15 @@ using KindB = JournalModifier<1>;
 // The avatar outside every zone with the models a zone acts on, a scene
 // snowfall with a default and a cold-zone system, and the zone model
 // listening to the avatar's interactions and the camera.
+// The player combat's gun range, as the zones drive it.
+class RecordingGunRange : public Tundralis::Gameplay::ICharacterGunRange {
+public:
+    void SetGunRangeOverriden(bool overriden) override { calls.push_back(overriden ? "overriden" : "own range"); }
+    void OverrideGunRange(float range) override { calls.push_back("range " + std::to_string(static_cast<int>(range))); }
+    void RefreshGun() override { calls.push_back("refresh"); }
+    std::vector<std::string> calls;
+};
+
 class ZonesFixture : public WorldTests::WorldFixture {
 public:
     ZonesFixture() : movement(characterSettings, input, *character, {}), interaction(*character) {
@@ -97,6 +108,7 @@ public:
         context.AmbientSnowfall = snowfallModel.get();
         context.CharacterInteraction = &interaction;
         context.Camera = &camera;
+        context.CombatGunRange = &gunRange;
         zones = std::make_unique<ModifyingZoneModel>(context);
         interaction.OnGameLoaded();
     }
@@ -149,6 +161,7 @@ public:
     AmbientSnowfall* snowfall = nullptr;
     std::unique_ptr<AmbientSnowfallModel> snowfallModel;
     CameraEvents camera;
+    RecordingGunRange gunRange;
     std::unique_ptr<ModifyingZoneModel> zones;
     std::vector<std::string> journal;
 };

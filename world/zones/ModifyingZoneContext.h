@@ -13,6 +13,7 @@ class CharacterMovementModel;
 class CharacterVisualModel;
 class ColdAreaZonesModel;
 class GameplaySceneContext;
+class ICharacterGunRange;
 class IGameplayCameraEvents;
 class TemperatureModel;
 
@@ -29,6 +30,8 @@ struct ModifyingZoneContext {
     CharacterInteractionModel* CharacterInteraction = nullptr;
     ColdAreaZonesModel* ColdAreaZones = nullptr;
     IGameplayCameraEvents* Camera = nullptr;
+    // The player combat model, once combat is built.
+    ICharacterGunRange* CombatGunRange = nullptr;
 };
 
 }  // namespace Tundralis::Gameplay

@@ -1,0 +1,27 @@
+#include "world/zones/ModifyingZoneModifierPlayerGunRange.h"
+
+#include "combat/ICharacterGunRange.h"
+#include "platform/core/FieldReader.h"
+
+namespace Tundralis::Gameplay {
+
+void ModifyingZoneModifierPlayerGunRange::ReadFields(Engine::FieldReader& fields) {
+    _newRangeValue = fields.Float("_newRangeValue");
+}
+
+void ModifyingZoneModifierPlayerGunRange::Apply() {
+    ICharacterGunRange* combat = Context.CombatGunRange;
+    if (combat == nullptr) return;
+    combat->SetGunRangeOverriden(true);
+    combat->OverrideGunRange(_newRangeValue);
+    combat->RefreshGun();
+}
+
+void ModifyingZoneModifierPlayerGunRange::Release() {
+    ICharacterGunRange* combat = Context.CombatGunRange;
+    if (combat == nullptr) return;
+    combat->SetGunRangeOverriden(false);
+    combat->RefreshGun();
+}
+
+}  // namespace Tundralis::Gameplay
