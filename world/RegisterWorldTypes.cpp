@@ -51,6 +51,8 @@
 #include "world/temperature/ColdAreaZonesModel.h"
 #include "world/temperature/TemperatureModel.h"
 #include "combat/ICharacterGunRange.h"
+#include "companion/ICompanionsManagementModel.h"
+#include "companion/ICompanionsSpawnModel.h"
 #include "expeditions/IExpeditionActivity.h"
 #include "world/objectives/BigObjective.h"
 #include "world/objectives/BigObjectiveTaskList.h"
@@ -81,6 +83,8 @@
 #include "world/zones/ModifyingZoneModifierAnimatorLayer.h"
 #include "world/zones/ModifyingZoneModifierWallHeading.h"
 #include "world/zones/ModifyingZoneModifierWorldObjectActive.h"
+#include "world/zones/ModifyingZoneModifierCompanionColdZone.h"
+#include "world/zones/ModifyingZoneModifierCompanionRestPoint.h"
 #include "world/zones/ModifyingZoneModifierPlayerGunRange.h"
 #include "world/zones/ModifyingZoneModifierPush.h"
 #include "world/zones/ModifyingZoneModifierCamera.h"
@@ -268,6 +272,8 @@ GameplayModelRow::Made CreateModifyingZoneModel(GameplayRowsState& state) {
     context.ColdAreaZones = state.Get<ColdAreaZonesModel>(true);
     context.Camera = state.FindProvider<IGameplayCameraEvents>();
     context.CombatGunRange = state.FindProvider<ICharacterGunRange>();
+    context.CompanionsSpawn = state.FindProvider<ICompanionsSpawnModel>();
+    context.CompanionsManagement = state.FindProvider<ICompanionsManagementModel>();
     return GameplayModelRow::Made::Of(std::make_unique<ModifyingZoneModel>(context));
 }
 
@@ -325,6 +331,10 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
     types.Register<ModifyingZoneModifierWorldObjectActive>("Tundralis.Gameplay.ModifyingZoneModifierWorldObjectActive");
     types.Register<ModifyingZoneModifierPush>("Tundralis.Gameplay.ModifyingZoneModifierPush");
     types.Register<ModifyingZoneModifierPlayerGunRange>("Tundralis.Gameplay.ModifyingZoneModifierPlayerGunRange");
+    types.Register<ModifyingZoneModifierCompanionRestPoint>("Tundralis.Gameplay.ModifyingZoneModifierCompanionRestPoint");
+    types.Register<ModifyingZoneModifierCompanionSwitchToIdle>(
+        "Tundralis.Gameplay.ModifyingZoneModifierCompanionSwitchToIdle");
+    types.Register<ModifyingZoneModifierCompanionColdZone>("Tundralis.Gameplay.ModifyingZoneModifierCompanionColdZone");
     types.Register<ModifyingZoneModifierCamera>("Tundralis.Gameplay.ModifyingZoneModifierCamera");
     types.Register<ModifyingZoneModifierCameraPanning>("Tundralis.Gameplay.ModifyingZoneModifierCameraPanning");
     types.Register<ModifyingZoneModifierFootprints>("Tundralis.Gameplay.ModifyingZoneModifierFootprints");

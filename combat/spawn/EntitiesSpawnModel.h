@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "combat/IEntitiesSpawnSwitch.h"
 #include "combat/IEnemiesModelsInjection.h"
 #include "combat/IEntitiesSpawnModel.h"
 #include "combat/spawn/EntitiesSpawnModelData.h"
@@ -38,7 +39,8 @@ class ISpawnableEntity;
 class EntitiesSpawnModel final : public ModelBase,
                                  public Brask::IDisposable,
                                  public IEntitiesSpawnModel,
-                                 public IEnemiesModelsInjection {
+                                 public IEnemiesModelsInjection,
+                                 public IEntitiesSpawnSwitch {
 public:
     using Points = SpawnPointsRegistry::Points;
     struct Request {
@@ -92,7 +94,7 @@ public:
     void RegisterSpawnPoint(EntitySpawnPoint* point) { _registry.Register(point); }
     void UnregisterSpawnPoint(EntitySpawnPoint* point) { _registry.Unregister(point); }
     // Every resolver on or off (for enemies: shown or hidden).
-    void SetEnabled(bool enabled);
+    void SetEnabled(bool enabled) override;
 
     // The resolver serving the class; null when none.
     IEntitySpawnResolver* FindResolver(std::type_index entityType) const { return _factory.Find(entityType); }

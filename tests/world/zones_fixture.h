@@ -1,6 +1,11 @@
 #pragma once
 
 #include "combat/ICharacterGunRange.h"
+#include "companion/ICompanionControl.h"
+#include "companion/ICompanionsManagementModel.h"
+#include "companion/ICompanionsSpawnModel.h"
+#include "platform/camera/Bounds.h"
+#include "world/temperature/ColdAreaZonesModel.h"
 
 #include <memory>
 #include <string>
@@ -83,6 +88,39 @@ public:
     std::vector<std::string> calls;
 };
 
+// The dog as the zones steer it: what it is told, and whether it waits idle yet.
+class RecordingCompanion : public Tundralis::Gameplay::ICompanionControl {
+public:
+    void SetRestPoint(Engine::Transform* restPoint) override { calls.push_back(restPoint ? "rest point" : "no rest point"); }
+    void ResetRestPoint() override { calls.push_back("reset rest point"); }
+    void SetIdleWaiting(bool waiting, bool force) override {
+        calls.push_back(std::string(waiting ? "wait idle" : "stop waiting") + (force ? " forced" : ""));
+    }
+    void ForceQuitCurrentState() override { calls.push_back("quit state"); }
+    bool IsWaitingIdle() const override { return waitingIdle; }
+    void RequestForceUnstuck() override { calls.push_back("unstuck"); }
+    bool MainRendererBounds(Engine::Bounds& box) const override {
+        box = Engine::Bounds(position, glm::vec3(0.5f));
+        return true;
+    }
+    std::vector<std::string> calls;
+    bool waitingIdle = false;
+    glm::vec3 position{0.0f};
+};
+
+// The companion models: the dog while it is spawned, and its bed.
+class Companions : public Tundralis::Gameplay::ICompanionsSpawnModel,
+                   public Tundralis::Gameplay::ICompanionsManagementModel {
+public:
+    Tundralis::Gameplay::ICompanionControl* GetCompanion(Tundralis::FriendshipableObjectId id) override {
+        return spawned && id == Tundralis::FriendshipableObjectId::DogCompanion ? &dog : nullptr;
+    }
+    Engine::Transform* ProvideCompanionRestPoint(Tundralis::FriendshipableObjectId) override { return bed; }
+    RecordingCompanion dog;
+    bool spawned = true;
+    Engine::Transform* bed = nullptr;
+};
+
 class ZonesFixture : public WorldTests::WorldFixture {
 public:
     ZonesFixture() : movement(characterSettings, input, *character, {}), interaction(*character) {
@@ -109,6 +147,10 @@ public:
         context.CharacterInteraction = &interaction;
         context.Camera = &camera;
         context.CombatGunRange = &gunRange;
+        context.CompanionsSpawn = &companions;
+        context.CompanionsManagement = &companions;
+        coldZones = std::make_unique<Tundralis::Gameplay::ColdAreaZonesModel>(character);
+        context.ColdAreaZones = coldZones.get();
         zones = std::make_unique<ModifyingZoneModel>(context);
         interaction.OnGameLoaded();
     }
@@ -162,6 +204,8 @@ public:
     std::unique_ptr<AmbientSnowfallModel> snowfallModel;
     CameraEvents camera;
     RecordingGunRange gunRange;
+    Companions companions;
+    std::unique_ptr<Tundralis::Gameplay::ColdAreaZonesModel> coldZones;
     std::unique_ptr<ModifyingZoneModel> zones;
     std::vector<std::string> journal;
 };

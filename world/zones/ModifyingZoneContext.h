@@ -14,6 +14,8 @@ class CharacterVisualModel;
 class ColdAreaZonesModel;
 class GameplaySceneContext;
 class ICharacterGunRange;
+class ICompanionsManagementModel;
+class ICompanionsSpawnModel;
 class IGameplayCameraEvents;
 class TemperatureModel;
 
@@ -32,6 +34,9 @@ struct ModifyingZoneContext {
     IGameplayCameraEvents* Camera = nullptr;
     // The player combat model, once combat is built.
     ICharacterGunRange* CombatGunRange = nullptr;
+    // The companion models, once the companion is built.
+    ICompanionsSpawnModel* CompanionsSpawn = nullptr;
+    ICompanionsManagementModel* CompanionsManagement = nullptr;
 };
 
 }  // namespace Tundralis::Gameplay
