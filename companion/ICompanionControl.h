@@ -1,7 +1,7 @@
 #pragma once
 
 namespace Engine {
-class Bounds;
+struct Bounds;
 class Transform;
 }  // namespace Engine
 
