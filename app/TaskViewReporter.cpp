@@ -57,7 +57,8 @@ void TaskViewReporter::Rebuild() {
     _viewModel = (*factory)(*_current, *_models);
     if (_viewModel == nullptr) return;
     _viewModel->ViewModelCreated();
-    _className = Brask::TypeExtensions::GetName(typeid(*_viewModel));
+    const UI::ITaskViewModel& made = *_viewModel;
+    _className = Brask::TypeExtensions::GetName(typeid(made));
     _print("task view: " + _className + " \"" + _viewModel->TaskDescription() + "\"");
 }
 

@@ -6,7 +6,7 @@
 
 namespace Tundralis::Gameplay {
 
-CollectableObjectsModelData::CollectableObjectsModelData(Scene scene) : _scene(scene) {
+CollectableObjectsModelData::CollectableObjectsModelData(Scene scene) {
     for (CollectableObject* collectable : SceneObjectsRegistry::GetAllGuidOwners<CollectableObject>()) {
         _collectableObjects.emplace_back(collectable);
         _keys.push_back(GetKey(scene, collectable->Guid()));

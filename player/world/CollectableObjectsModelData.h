@@ -27,7 +27,6 @@ protected:
     void OnDataLoaded(const Brask::IModelDataUpdates& data) override;
 
 private:
-    Scene _scene;
     std::vector<Engine::Ref<CollectableObject>> _collectableObjects;
     // Each object's key, made once: a save builds no text for an unchanged flag.
     std::vector<std::string> _keys;
