@@ -38,6 +38,9 @@
 #include "audio/scene/FootstepSoundsData.h"
 #include "audio/scene/FootstepsSurfaceId.h"
 #include "audio/scene/TriggerType.h"
+#include "audio/scene/AmbientAreaId.h"
+#include "audio/scene/AmbientAreaSoundData.h"
+#include "audio/scene/DynamicAmbienceProcessor.h"
 #include "audio/scene/SoundOnParticlePlay.h"
 #include "audio/scene/SoundOnEnableDisable.h"
 #include "audio/scene/SimpleSoundTrigger.h"
@@ -132,6 +135,9 @@ void RegisterAudioTypes(Engine::TypeRegistry& types) {
     types.Register<FootstepsSurfaceId>("KorvaneAudio.FootstepsSurfaceId");
     types.Register<FootstepSoundsData>("KorvaneAudio.FootstepSoundsData");
     types.Register<DynamicFootstepsProcessor>("KorvaneAudio.DynamicFootstepsProcessor");
+    types.Register<AmbientAreaId>("KorvaneAudio.AmbientAreaId");
+    types.Register<AmbientAreaSoundData>("KorvaneAudio.AmbientAreaSoundData");
+    types.Register<DynamicAmbienceProcessor>("KorvaneAudio.DynamicAmbienceProcessor");
     types.Register<SoundOnParticlePlay>("KorvaneAudio.SoundOnParticlePlay");
     types.Register<SoundOnEnableDisable>("KorvaneAudio.SoundOnEnableDisable");
     types.Register<SimpleSoundTrigger>("KorvaneAudio.SimpleSoundTrigger");

@@ -28,11 +28,24 @@ public:
     void SetMaxDistance(float distance) { _maxDistance = std::max(_minDistance, distance); }
     AudioReverbPreset GetReverbPreset() const { return _preset; }
     void SetReverbPreset(AudioReverbPreset preset) { _preset = preset; }
+    // Levels in millibels and references in Hz, as the user preset reads them.
+    int GetRoom() const { return _room; }
+    void SetRoom(int room) { _room = room; }
+    int GetReverb() const { return _reverb; }
+    void SetReverb(int reverb) { _reverb = reverb; }
+    float GetHFReference() const { return _hfReference; }
+    void SetHFReference(float hertz) { _hfReference = hertz; }
+    float GetLFReference() const { return _lfReference; }
+    void SetLFReference(float hertz) { _lfReference = hertz; }
 
 private:
     float _minDistance = 10.0f;
     float _maxDistance = 15.0f;
     AudioReverbPreset _preset = AudioReverbPreset::Generic;
+    int _room = -1000;
+    int _reverb = 0;
+    float _hfReference = 5000.0f;
+    float _lfReference = 250.0f;
 };
 
 }  // namespace Engine
