@@ -45,7 +45,9 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/io/Application.h"
 #include "platform/io/PlayerPrefs.h"
+#include "platform/services/AdMediationStandIn.h"
 #include "platform/services/HttpClient.h"
+#include "sdk/ads/PellumoAds.h"
 #include "sdk/core/Pellumo.h"
 #include "sdk/core/PellumoManager.h"
 #include "sdk/core/SdkTypes.h"
@@ -188,6 +190,13 @@ int RunHost(const HostOptions& options, std::ostream& errors) {
         // The engine's start-up hook: the SDK starts before the first scene
         // loads, from nothing, as in a new process.
         Pellumo::PellumoSpace::PellumoManager::ResetState();
+        // The advert layer over the mediation stand-in, in place before the SDK starts.
+        Engine::AdMediationStandIn mediation(
+            Engine::AdMediationSettings::Load(std::filesystem::path(options.contentDir) /
+                                             Engine::AdMediationSettings::kContentFile));
+        auto ads = std::make_unique<Pellumo::PellumoSpace::PellumoAds>(
+            mediation, [&mediation] { mediation.Step(Engine::Time::RealtimeSinceStartup()); });
+        Pellumo::PellumoSpace::PellumoManager::SetAdsLayer(ads.get());
         Pellumo::Pellumo::SetServerUrl(options.sdkServer);
         Pellumo::Pellumo::Init(Brask::PellumoConfig::gameId, Brask::PellumoConfig::remoteConfig());
         runtime->LoadScene(sceneName, Engine::LoadSceneMode::Additive);
@@ -218,6 +227,7 @@ int RunHost(const HostOptions& options, std::ostream& errors) {
         runtime->SendApplicationQuit();
         Engine::PlayerPrefs::Save();
         catalogue.reset();
+        ads.reset();
         runtime.reset();
     } catch (const Engine::ContentError& error) {
         errors << "content error: " << error.what() << "\n";

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <stdexcept>
 #include <utility>
 
@@ -11,6 +12,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/JsonText.h"
+#include "platform/core/Time.h"
 #include "platform/core/UntrustedJson.h"
 #include "platform/io/Application.h"
 
@@ -72,6 +74,17 @@ namespace {
 // {"name":…,"envelope":…,"fps":…} as the JSON library writes it. An envelope
 // that is JSON exactly as the library writes it back goes in as it is;
 // anything else takes the library's own read and write.
+// The engine's unscaled seconds since start, as the JSON library writes the
+// double of the float's shortest text (35.1, not 35.099998474121094).
+void AppendTime(std::string& out) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof(text), Time::UnscaledTime());
+    double seconds = 0.0;
+    std::from_chars(text, written.ptr, seconds);
+    out += ",\"time\":";
+    JsonText::AppendNumber(out, seconds);
+}
+
 void AppendEventLine(std::string& out, std::string_view eventName, std::string_view envelope, std::string_view fps) {
     if (JsonText::IsAsWritten(envelope)) {
         out += "{\"name\":";
@@ -80,6 +93,7 @@ void AppendEventLine(std::string& out, std::string_view eventName, std::string_v
         out += envelope;
         out += ",\"fps\":";
         JsonText::AppendString(out, fps, JsonText::BrokenUtf8::PerSequence);
+        AppendTime(out);
         out += '}';
         return;
     }
@@ -90,6 +104,9 @@ void AppendEventLine(std::string& out, std::string_view eventName, std::string_v
     else line["envelope"] = std::move(parsed);
     line["fps"] = std::string(fps);
     out += line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    out.pop_back();
+    AppendTime(out);
+    out += '}';
 }
 
 }  // namespace

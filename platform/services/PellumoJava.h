@@ -15,7 +15,8 @@ namespace Engine {
 
 // Stand-in for the publishing SDK's native part (the class
 // com.Pellumo.PellumoJava and its activity's start time). Deterministic: every
-// event is appended as one JSON line {"name":…,"envelope":{…},"fps":"…"} to
+// event is appended as one JSON line {"name":…,"envelope":{…},"fps":"…","time":t}
+// (t: the unscaled seconds since start when the event came) to
 // sdk-events.jsonl in the persistent data folder and only the most recent
 // ones are kept in memory (a long run must not grow without bound); the
 // consent popup answers through the message receiver (the "[Pellumo]"

@@ -34,7 +34,7 @@ TEST(PellumoJava, KeepsOnlyTheRecentEventsInMemoryAndEveryOneInTheFile) {
         ++lines;
     }
     EXPECT_EQ(lines, sent);
-    EXPECT_EQ(first, R"({"name":"e0","envelope":{"n":0},"fps":"[60]"})");
+    EXPECT_EQ(first, R"({"name":"e0","envelope":{"n":0},"fps":"[60]","time":0.0})");
     PellumoJava::Reset();
 }
 
@@ -56,6 +56,7 @@ std::string LibraryLine(const EventLineCase& c) {
     if (parsed.is_discarded()) line["envelope"] = c.envelope;
     else line["envelope"] = std::move(parsed);
     line["fps"] = c.fps;
+    line["time"] = 0.0;  // no frame has run
     return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
