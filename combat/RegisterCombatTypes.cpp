@@ -10,6 +10,7 @@
 #include "combat/enemies/EnemyDamagablePart.h"
 #include "combat/enemies/EnemyPathfindingBehaviour.h"
 #include "combat/enemies/EnemyRagdoll.h"
+#include "combat/enemies/EnemySounds.h"
 #include "combat/enemies/EnemySettings.h"
 #include "combat/enemies/EnemyTypes.h"
 #include "combat/enemies/EnemyViewHandler.h"
@@ -72,6 +73,7 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
     types.Register<EnemyViewHandler>("Tundralis.Gameplay.Enemies.EnemyViewHandler");
     types.Register<EnemyAnimation>("Tundralis.Gameplay.Enemies.EnemyAnimation");
     types.Register<EnemiesVisualPresetsSettings>("Tundralis.Gameplay.Enemies.EnemiesVisualPresetsSettings");
+    types.Register<EnemySounds>("Tundralis.Gameplay.Enemies.EnemySounds");
     types.Register<EnemyRagdoll>("Tundralis.Gameplay.Enemies.EnemyRagdoll");
     types.Register<EnemyDamagablePart, IDamageablePart>("Tundralis.Gameplay.Enemies.EnemyDamagablePart");
     types.Register<EnemyHeadDamagable, IDamageablePart>("Tundralis.Gameplay.Enemies.EnemyHeadDamagable");

@@ -8,6 +8,7 @@
 #include "combat/enemies/EnemyAnimation.h"
 #include "combat/enemies/EnemyPathfindingBehaviour.h"
 #include "combat/enemies/EnemyRagdoll.h"
+#include "combat/enemies/EnemySounds.h"
 #include "combat/enemies/EnemySettings.h"
 #include "combat/enemies/EnemyViewHandler.h"
 #include "platform/bt/BehaviourTreeOwner.h"
@@ -57,6 +58,7 @@ struct EnemyParts {
     bool animation = true;
     bool animationActiveAtStartup = true;
     bool ragdoll = false;
+    bool sounds = false;
 };
 
 // An enemy object as a template would make it, of class T (Enemy or Wolf).
@@ -74,6 +76,7 @@ T* MakeEnemy(const std::string& name, const std::string& treeText, EnemyParts pa
     if (parts.view) object->AddComponent<EnemyViewHandler>()->SetActiveAtStartup(true);
     if (parts.animation) object->AddComponent<EnemyAnimation>()->SetActiveAtStartup(parts.animationActiveAtStartup);
     if (parts.ragdoll) object->AddComponent<EnemyRagdoll>()->SetActiveAtStartup(true);
+    if (parts.sounds) object->AddComponent<EnemySounds>()->SetActiveAtStartup(true);
     auto* enemy = object->AddComponent<T>();
     Enemy::Parts refs;
     refs.health = health;
