@@ -30,7 +30,7 @@
 #include "hud/strips/NotificationViewModel.h"
 #include "sdk/notifications/Notification.h"
 #include "sdk/notifications/NotificationsModel.h"
-#include "spine/models/IModelsHolder.h"
+#include "tests/support/ModelsByType.h"
 #include "tests/hud/ResourceBarFixture.h"
 
 namespace HudTests {
@@ -39,41 +39,15 @@ namespace {
 using Tundralis::ItemId;
 using Tundralis::UI::GameplayWindowViewModel;
 
-// Models the test owns, lent to the HUD by type.
-class LentModels : public Tundralis::IModelsHolder {
-public:
-    template <typename T>
-    void Lend(T& model) {
-        _models.emplace_back(typeid(T), &model);
-    }
-    Tundralis::IModel* GetModelByType(std::type_index type, bool) override {
-        for (auto& [registered, model] : _models)
-            if (registered == type) return model;
-        return nullptr;
-    }
-    bool HasModelOfType(std::type_index type) const override {
-        for (const auto& entry : _models)
-            if (entry.first == type) return true;
-        return false;
-    }
-    std::vector<Tundralis::IModel*> EnumerateModels() const override {
-        std::vector<Tundralis::IModel*> models;
-        for (const auto& entry : _models) models.push_back(entry.second);
-        return models;
-    }
-    float GetProgress() const override { return 1.0f; }
-
-private:
-    std::vector<std::pair<std::type_index, Tundralis::IModel*>> _models;
-};
+using LentModels = Tests::ModelsByType;
 
 class HudWindowBindingTest : public HudItemsFixture {
 protected:
     HudWindowBindingTest() {
-        models.Lend(*inventory);
-        models.Lend(time);
-        models.Lend(*renewables);
-        models.Lend(facade);
+        models.Add(*inventory);
+        models.Add(time);
+        models.Add(*renewables);
+        models.Add(facade);
     }
 
     LentModels models;
@@ -96,7 +70,7 @@ TEST_F(HudWindowBindingTest, TheHudMakesItsResourceBarAndTheStripOnlyWithANotifi
     inventory->Add(ItemId::Coins, 2, "Test");
     EXPECT_EQ(bar->StaticItemViewModels()[2]->Amount()->Value(), "40");  // disposed with the HUD
 
-    models.Lend(notifications);
+    models.Add(notifications);
     GameplayWindowViewModel withNotices(models);
     auto strip = withNotices.NotificationViewModel();
     ASSERT_NE(strip, nullptr);
@@ -148,7 +122,7 @@ TEST_F(HudWindowBindingTest, WithACraftModelTheWindowBindsTheCraftingStripAndThe
     c.itemsSettings = items;
     Tundralis::CraftModel crafts(recipes, *inventory, std::move(c));
     crafts.LoadSync();
-    models.Lend(crafts);
+    models.Add(crafts);
     inventory->Add(ItemId::Wood, 1, "Test");
     crafts.StartCraft(Tundralis::WorkshopId::MechanicCraft_Nails, ItemId::Nail, 1);
 
