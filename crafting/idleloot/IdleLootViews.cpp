@@ -10,6 +10,7 @@
 #include "crafting/idleloot/IdleLootWindowItemView.h"
 #include "crafting/idleloot/IdleLootWindowItemViewModel.h"
 #include "crafting/idleloot/IdleLootWindowViewModel.h"
+#include "crafting/views/ViewBindings.h"
 #include "framework/reactive/IReactivePropertyObserver.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
@@ -23,44 +24,7 @@
 
 namespace Tundralis {
 
-namespace {
-
-void SetActive(Engine::GameObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
-
-void SetText(Engine::Text* label, const std::string& text) {
-    if (label != nullptr) label->SetText(text);
-}
-
-template <typename T>
-void Listen(const Engine::Ref<Brask::UICore::UIButton>& button, T* owner, void (T::*method)(), bool add) {
-    Brask::UICore::UIButton* live = button.Get();
-    if (live == nullptr) return;
-    if (add)
-        live->onClick().AddListener({owner, method});
-    else
-        live->onClick().RemoveListener({owner, method});
-}
-
-// Makes views from the template under the holder until there are `count`; false when none can be made.
-template <typename V>
-void Grow(std::vector<Engine::Ref<V>>& views, size_t count, const Engine::Template* prototype, Engine::RectTransform* holder,
-          const char* owner) {
-    while (views.size() < count) {
-        if (prototype == nullptr || holder == nullptr) return;
-        Engine::GameObject* made = Engine::Instantiate(*prototype, holder->GetTransform());
-        V* view = made != nullptr ? made->GetComponent<V>() : nullptr;
-        if (view == nullptr) {
-            Engine::Log::Error(std::string(owner) + ": the item template has no view of its kind");
-            if (made != nullptr) Engine::Destroy(made);
-            return;
-        }
-        views.emplace_back(view);
-    }
-}
-
-}  // namespace
+using namespace ViewBindings;
 
 // ---- a cell ----
 
@@ -99,7 +63,7 @@ Tundralis::ItemId IdleLootItemView::ItemId() const {
 void IdleLootItemsRow::Draw(const std::vector<std::shared_ptr<IIdleLootItemViewModel>>& viewModels,
                             const Engine::Template* prototype, Engine::RectTransform* holder,
                             Brask::Reactive::IReactivePropertyObserver& observer) {
-    Grow(_items, viewModels.size(), prototype, holder, "IdleLootItemsRow");
+    Grow(_items, viewModels.size(), prototype, holder, "IdleLootItemsRow: the item template has no view of its kind");
     _icons.clear();
     for (size_t i = 0; i < _items.size(); ++i) {
         IdleLootItemView* view = _items[i].Get();
@@ -336,7 +300,8 @@ void IdleLootWindow::Init(std::shared_ptr<IdleLootWindowViewModel> viewModel) {
     });
     SetText(_multiplierPriceLabel.Get(), _viewModel->MultiplierPriceText());
     const auto& entries = _viewModel->ItemsViewModels();
-    Grow(_entries, entries.size(), _itemPrototype, _itemsHolder.Get(), "IdleLootWindow");
+    Grow(_entries, entries.size(), _itemPrototype, _itemsHolder.Get(),
+         "IdleLootWindow: the item template has no view of its kind");
     for (size_t i = 0; i < _entries.size(); ++i) {
         IdleLootWindowItemView* view = _entries[i].Get();
         if (view == nullptr) continue;

@@ -7,6 +7,7 @@
 #include "crafting/views/CraftingItemsViewModel.h"
 #include "crafting/views/ToolView.h"
 #include "crafting/views/ToolViewModel.h"
+#include "crafting/views/ViewBindings.h"
 #include "framework/reactive/IReactivePropertyObserver.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
@@ -20,39 +21,7 @@
 
 namespace Tundralis {
 
-namespace {
-
-void SetActive(Engine::GameObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
-
-void SetActive(Brask::UICore::UIButton* button, bool active) {
-    if (button != nullptr) button->GetGameObject()->SetActive(active);
-}
-
-void SetText(Engine::Text* label, const std::string& text) {
-    if (label != nullptr) label->SetText(text);
-}
-
-void SetSprite(Engine::Image* image, const std::string& sprite) {
-    if (image != nullptr && !sprite.empty()) image->SetSprite(sprite);
-}
-
-void SetFill(Engine::Image* image, float fill) {
-    if (image != nullptr) image->SetFillAmount(fill);
-}
-
-template <typename T>
-void Listen(const Engine::Ref<Brask::UICore::UIButton>& button, T* owner, void (T::*method)(), bool add) {
-    Brask::UICore::UIButton* live = button.Get();
-    if (live == nullptr) return;
-    if (add)
-        live->onClick().AddListener({owner, method});
-    else
-        live->onClick().RemoveListener({owner, method});
-}
-
-}  // namespace
+using namespace ViewBindings;
 
 // ---- a cell of the strip ----
 
@@ -163,17 +132,7 @@ void CraftingItemsView::Redraw() {
     Engine::RectTransform* holder = _itemsHolder.Get();
     if (list == nullptr || holder == nullptr || !holder->GetGameObject()->IsActiveSelf()) return;
     // Views are made only when more cells are wanted than exist.
-    while (_cells.size() < list->size()) {
-        if (_itemPrototype == nullptr) break;
-        Engine::GameObject* made = Engine::Instantiate(*_itemPrototype, holder->GetTransform());
-        CraftingItemView* cell = made != nullptr ? made->GetComponent<CraftingItemView>() : nullptr;
-        if (cell == nullptr) {
-            Engine::Log::Error("CraftingItemsView: the item template has no CraftingItemView");
-            if (made != nullptr) Engine::Destroy(made);
-            break;
-        }
-        _cells.emplace_back(cell);
-    }
+    Grow(_cells, list->size(), _itemPrototype, holder, "CraftingItemsView: the item template has no CraftingItemView");
     for (size_t i = 0; i < _cells.size(); ++i) {
         CraftingItemView* cell = _cells[i].Get();
         if (cell == nullptr) continue;
