@@ -4,8 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "expeditions/SplinePoints.h"
 #include "expeditions/driving/DriveVehicle.h"
 #include "expeditions/driving/DriveVehicleAnimations.h"
 #include "expeditions/driving/DrivingStarter.h"
@@ -56,16 +55,7 @@ void DrivingSpline::ReadFields(Engine::FieldReader& fields) {
     _engagedSpeedMultiplier = fields.Float("_engagedSpeedMultiplier", _engagedSpeedMultiplier);
     _splineIndex = fields.Int("_splineIndex", _splineIndex);
     fields.References("_stops", _stops);
-    _splinePoints.clear();
-    if (const nlohmann::json* points = fields.Raw("_splinePoints")) {
-        if (!points->is_array()) fields.Fail("_splinePoints", "expected a list of [x, y, z] points");
-        for (const nlohmann::json& point : *points) {
-            if (!point.is_array() || point.size() != 3 || !point[0].is_number() || !point[1].is_number() ||
-                !point[2].is_number())
-                fields.Fail("_splinePoints", "expected a list of [x, y, z] points");
-            _splinePoints.emplace_back(point[0].get<float>(), point[1].get<float>(), point[2].get<float>());
-        }
-    }
+    _splinePoints = ReadSplinePoints(fields, "_splinePoints");
     _stopIndexes = fields.Ints("_stopIndexes");
     _offsets = fields.Floats("_offsets");
     _switchPointIndexes = fields.Floats("_switchPointIndexes");

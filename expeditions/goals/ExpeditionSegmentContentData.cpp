@@ -1,7 +1,6 @@
 #include "expeditions/goals/ExpeditionSegmentContentData.h"
 
-#include <nlohmann/json.hpp>
-
+#include "expeditions/SplinePoints.h"
 #include "expeditions/goals/ExpeditionChunkConfig.h"
 #include "platform/core/FieldReader.h"
 
@@ -12,16 +11,7 @@ void ExpeditionSegmentContentData::ReadFields(Engine::FieldReader& fields) {
     std::vector<ExpeditionChunkConfig*> chunks;
     ReadAssets(fields, "_chunks", chunks);
     _chunks.assign(chunks.begin(), chunks.end());
-    _splinePoints.clear();
-    if (const nlohmann::json* points = fields.Raw("_splinePoints")) {
-        if (!points->is_array()) fields.Fail("_splinePoints", "expected a list of [x, y, z] points");
-        for (const nlohmann::json& point : *points) {
-            if (!point.is_array() || point.size() != 3 || !point[0].is_number() || !point[1].is_number() ||
-                !point[2].is_number())
-                fields.Fail("_splinePoints", "expected a list of [x, y, z] points");
-            _splinePoints.emplace_back(point[0].get<float>(), point[1].get<float>(), point[2].get<float>());
-        }
-    }
+    _splinePoints = ReadSplinePoints(fields, "_splinePoints");
     _stopIndexes = fields.Ints("_stopIndexes");
     _offsets = fields.Floats("_offsets");
     _switchPointIndexes = fields.Floats("_switchPointIndexes");
