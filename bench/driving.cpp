@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/SteadyFrames.h"
 #include "expeditions/driving/DriveVehicle.h"
 #include "expeditions/driving/DriveVehicleAnimations.h"
 #include "expeditions/driving/DriveVehicleEffects.h"
@@ -96,16 +97,8 @@ void BM_RidingFrame(benchmark::State& state) {
         // Warm-up: a whole pass of the path and a restart grow every list once.
         for (int i = 0; i < 30000; ++i) step();
 
-        const long long before = BenchAllocations::count.load();
-        long long frames = 0;
-        for (auto _ : state) {
-            step();
-            ++frames;
-        }
-        const long long allocations = BenchAllocations::count.load() - before;
-        state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+        BenchAllocations::RunSteadyFrames(state, step, "the steady-state riding frame allocated");
         state.counters["knots"] = benchmark::Counter(double(KnotCount));
-        if (allocations != 0) state.SkipWithError("the steady-state riding frame allocated");
         Engine::LayerMask::Set({});
     }
     std::filesystem::remove_all(root);

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
+#include "bench/SteadyFrames.h"
 #include "platform/FrameServices.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
@@ -66,15 +67,7 @@ void BM_GameplayCameraFrame(benchmark::State& state) {
         // Warm-up: a few whole focuses grow every list once.
         for (int i = 0; i < 2000; ++i) step();
 
-        const long long before = BenchAllocations::count.load();
-        long long frames = 0;
-        for (auto _ : state) {
-            step();
-            ++frames;
-        }
-        const long long allocations = BenchAllocations::count.load() - before;
-        state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
-        if (allocations != 0) state.SkipWithError("the steady-state frame allocated");
+        BenchAllocations::RunSteadyFrames(state, step, "the steady-state frame allocated");
     }
     std::filesystem::remove_all(root);
 }
