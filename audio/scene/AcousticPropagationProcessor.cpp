@@ -49,6 +49,22 @@ int OverlapDetector::Overlap(OverlapShape shape, const glm::vec3& position, floa
     return int(count);
 }
 
+Engine::Collider* OverlapDetector::Nearest(const glm::vec3& position, std::span<Engine::Collider* const> results,
+                                           int count) {
+    Engine::Collider* nearest = nullptr;
+    float best = std::numeric_limits<float>::infinity();
+    for (int i = 0; i < count && std::size_t(i) < results.size(); ++i) {
+        Engine::Collider* collider = results[std::size_t(i)];
+        if (collider == nullptr) continue;
+        const float distance = DistanceSquared(Engine::Physics::ClosestPoint(position, *collider), position);
+        if (distance < best) {
+            best = distance;
+            nearest = collider;
+        }
+    }
+    return nearest;
+}
+
 std::pair<glm::vec3, glm::vec3> OverlapDetector::CalculateCapsulePoints(const glm::vec3& position, float radius,
                                                                         float capsuleHeight) {
     const float half = std::max(capsuleHeight * 0.5f - radius, 0.0f);
@@ -100,17 +116,7 @@ float AcousticPropagationProcessor::RoomFactorOf(const Engine::AudioSource* sour
 AcousticPropagationProcessor::Room AcousticPropagationProcessor::ResolveRoom(const glm::vec3& position) {
     const int count = OverlapDetector::Overlap(overlapShape, position, overlapRadius, capsuleHeight, roomLayerMask,
                                                _colliders, _capsuleScratch);
-    Engine::Collider* nearest = nullptr;
-    float best = std::numeric_limits<float>::infinity();
-    for (int i = 0; i < count; ++i) {
-        Engine::Collider* collider = _colliders[std::size_t(i)];
-        if (collider == nullptr) continue;
-        const float distance = DistanceSquared(Engine::Physics::ClosestPoint(position, *collider), position);
-        if (distance < best) {
-            best = distance;
-            nearest = collider;
-        }
-    }
+    Engine::Collider* nearest = OverlapDetector::Nearest(position, _colliders, count);
     if (nearest == nullptr) return {};
     ColliderTag* cached = _roomTags.Find(nearest);
     if (cached == nullptr || cached->collider.Get() != nearest) {

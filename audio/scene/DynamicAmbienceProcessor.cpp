@@ -1,6 +1,5 @@
 #include "audio/scene/DynamicAmbienceProcessor.h"
 
-#include <limits>
 
 #include "audio/core/Audio.h"
 #include "audio/mixer/IAudioMixerControl.h"
@@ -108,17 +107,7 @@ void DynamicAmbienceProcessor::CheckArea() {
     const glm::vec3 position = GetTransform()->GetPosition();
     const int count = OverlapDetector::Overlap(overlapShape, position, overlapRadius, capsuleHeight, areaLayerMask,
                                                _colliders, _capsuleScratch);
-    Engine::Collider* nearest = nullptr;
-    float best = std::numeric_limits<float>::infinity();
-    for (int i = 0; i < count; ++i) {
-        Engine::Collider* collider = _colliders[std::size_t(i)];
-        if (collider == nullptr) continue;
-        const glm::vec3 d = Engine::Physics::ClosestPoint(position, *collider) - position;
-        if (glm::dot(d, d) < best) {
-            best = glm::dot(d, d);
-            nearest = collider;
-        }
-    }
+    Engine::Collider* nearest = OverlapDetector::Nearest(position, _colliders, count);
     if (nearest == nullptr) {
         RevertIfNeeded();
         return;

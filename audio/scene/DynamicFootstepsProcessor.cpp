@@ -1,6 +1,5 @@
 #include "audio/scene/DynamicFootstepsProcessor.h"
 
-#include <limits>
 
 #include "audio/core/Audio.h"
 #include "audio/playback/IAudioPlayback.h"
@@ -123,17 +122,7 @@ void DynamicFootstepsProcessor::CheckSurface() {
     const glm::vec3 position = GetTransform()->GetPosition();
     const int count = OverlapDetector::Overlap(overlapShape, position, overlapRadius, capsuleHeight, surfaceLayerMask,
                                                _colliders, _capsuleScratch);
-    Engine::Collider* surface = nullptr;
-    float best = std::numeric_limits<float>::infinity();
-    for (int i = 0; i < count; ++i) {
-        Engine::Collider* collider = _colliders[std::size_t(i)];
-        if (collider == nullptr) continue;
-        const glm::vec3 d = Engine::Physics::ClosestPoint(position, *collider) - position;
-        if (glm::dot(d, d) < best) {
-            best = glm::dot(d, d);
-            surface = collider;
-        }
-    }
+    Engine::Collider* surface = OverlapDetector::Nearest(position, _colliders, count);
     if (surface == nullptr) {
         Engine::RaycastHit hit;
         const Engine::Ray down(position + glm::vec3(0.0f, RayStartAbove, 0.0f), glm::vec3(0.0f, -1.0f, 0.0f));

@@ -21,6 +21,9 @@ public:
     // order. `scratch` holds a capsule's full result (keep it reserved).
     static int Overlap(OverlapShape shape, const glm::vec3& position, float radius, float capsuleHeight, int layerMask,
                        std::span<Engine::Collider*> results, std::vector<Engine::Collider*>& scratch);
+    // The first `count` results' collider whose closest point is nearest to
+    // `position` (the first of equals); null when there is none.
+    static Engine::Collider* Nearest(const glm::vec3& position, std::span<Engine::Collider* const> results, int count);
     static std::pair<glm::vec3, glm::vec3> CalculateCapsulePoints(const glm::vec3& position, float radius,
                                                                   float capsuleHeight);
 };
