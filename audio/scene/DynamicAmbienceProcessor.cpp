@@ -1,6 +1,5 @@
 #include "audio/scene/DynamicAmbienceProcessor.h"
 
-
 #include "audio/core/Audio.h"
 #include "audio/mixer/IAudioMixerControl.h"
 #include "audio/music/IMusicPlayer.h"

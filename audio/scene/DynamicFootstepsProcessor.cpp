@@ -1,6 +1,5 @@
 #include "audio/scene/DynamicFootstepsProcessor.h"
 
-
 #include "audio/core/Audio.h"
 #include "audio/playback/IAudioPlayback.h"
 #include "audio/playback/SoundEffect.h"
