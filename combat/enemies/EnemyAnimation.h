@@ -6,6 +6,7 @@
 #include "combat/enemies/EnemyComponent.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "platform/tween/Sequence.h"
 
 namespace Engine {
 class Animator;
@@ -42,9 +43,18 @@ public:
     // What the animator's clip events call.
     void RaiseAnimationEvent(EnemyAnimationEventType type, int index = 0) { AnimationEvent.Raise(type, index); }
 
+    static constexpr float SinkDelay = 0.5f;
+    static constexpr float SinkDepth = 2.0f;
+    static constexpr float SinkDuration = 2.0f;
+
+    void Dispose() override;
+    void OnDestroy() override;
+
     virtual void Die();
-    // The ragdoll's callback once its fall has ended.
+    // The body sinks: after 0.5 s it goes 2 down over 2 s (in-quad), then the
+    // death is reported complete. The ragdoll's hand-over and the legged death clip start it.
     virtual void TweenEnemyWhenDead();
+    bool IsSinking() const { return _deathSequence.IsActive(); }
     // The length of the clip of that state; below 0 when there is none.
     virtual float ClipLength(std::string_view state) const;
 
@@ -56,6 +66,7 @@ private:
     Engine::Animator* FindAnimator();
     Engine::Ref<Engine::Animator> _animator;
     bool _searched = false;
+    Engine::Sequence _deathSequence;
 };
 
 }  // namespace Tundralis::Gameplay::Enemies

@@ -110,6 +110,13 @@ protected:
         for (; released == 0 && run < frames; ++run) host.StepFrames(1, Frame);
         return run;
     }
+    // The same until the fall hands over to the sinking.
+    int RunUntilHandedOver(int frames) {
+        int run = 0;
+        for (; !HandedOver() && run < frames; ++run) host.StepFrames(1, Frame);
+        return run;
+    }
+    bool HandedOver() const { return animation->IsSinking() || released > 0; }
 
     bool BoneIsAnimated(Engine::Rigidbody* body) {
         return body->IsKinematic() && body->GetGameObject()->GetComponent<Engine::SphereCollider>()->IsTrigger() &&
@@ -210,8 +217,8 @@ TEST_F(RagdollTest, TheBlowLandsAFrameLaterAndTheSettledBodyHandsOverFrozenWithT
     host.StepFrames(1, Frame);
     // Pushed away from the avatar at +x (with gravity already pulling).
     EXPECT_LT(hip->GetVelocity().x, -1.0f);
-    const int took = RunUntilReleased(120);
-    EXPECT_EQ(released, 1);
+    const int took = RunUntilHandedOver(120);
+    EXPECT_TRUE(animation->IsSinking());
     // The bones lie on the floor well before the cap (3 s).
     EXPECT_LT(took, 60);
     EXPECT_TRUE(BoneIsAnimated(hip));
@@ -225,21 +232,39 @@ TEST_F(RagdollTest, ABodyAlreadyAtRestIsHandedOverAfterOneCheck) {
     hip->SetUseGravity(false);
     leg->SetUseGravity(false);
     Kill(player->GetTransform(), false, 0.0f);
-    RunUntilReleased(9);  // 0.45 s
-    EXPECT_EQ(released, 0);
-    RunUntilReleased(4);  // by 0.65 s: one check at 0.55 s
-    EXPECT_EQ(released, 1);
+    RunUntilHandedOver(9);  // 0.45 s
+    EXPECT_FALSE(HandedOver());
+    RunUntilHandedOver(4);  // by 0.65 s: one check at 0.55 s
+    EXPECT_TRUE(HandedOver());
 }
 
 TEST_F(RagdollTest, ABodyThatNeverSettlesIsHandedOverAfterTenChecks) {
     // No floor under a bone that falls from far away: it moves at every check.
     hip->GetTransform()->SetPosition(glm::vec3(0.0f, 5000.0f, 0.0f));
     Kill(player->GetTransform());
-    RunUntilReleased(98);  // 4.9 s
-    EXPECT_EQ(released, 0) << "handed over before the tenth check";
-    RunUntilReleased(8);  // by 5.3 s
-    EXPECT_EQ(released, 1) << "not handed over at the tenth check";
+    RunUntilHandedOver(98);  // 4.9 s
+    EXPECT_FALSE(HandedOver()) << "handed over before the tenth check";
+    RunUntilHandedOver(8);  // by 5.3 s
+    EXPECT_TRUE(HandedOver()) << "not handed over at the tenth check";
     EXPECT_TRUE(BoneIsAnimated(hip));
+}
+
+TEST_F(RagdollTest, TheBodySinksTwoDownAfterHalfASecondAndIsThenReleased) {
+    hip->SetUseGravity(false);
+    leg->SetUseGravity(false);
+    Kill(player->GetTransform(), false, 0.0f);
+    RunUntilHandedOver(40);
+    ASSERT_TRUE(animation->IsSinking());
+    const float startY = enemy->GetTransform()->GetPosition().y;
+    host.StepFrames(9, Frame);  // within the 0.5 s pause
+    EXPECT_NEAR(enemy->GetTransform()->GetPosition().y, startY, 1e-4f);
+    host.StepFrames(21, Frame);  // 1 s into the 2 s sinking: in-quad is a quarter down
+    EXPECT_NEAR(enemy->GetTransform()->GetPosition().y, startY - 0.5f, 0.1f);
+    EXPECT_EQ(released, 0);
+    RunUntilReleased(30);
+    EXPECT_EQ(released, 1);
+    EXPECT_NEAR(enemy->GetTransform()->GetPosition().y, startY - 2.0f, 1e-4f);
+    EXPECT_FALSE(animation->IsSinking());
 }
 
 TEST_F(RagdollTest, ASecondDeathRestartsTheFallAndOnlyItsCallbackRuns) {
