@@ -40,6 +40,7 @@
 #include "hud/windows/BigObjectiveTaskListWindow.h"
 #include "hud/windows/BigObjectiveWindow.h"
 #include "hud/windows/ComingSoonGoWindow.h"
+#include "hud/windows/ComingSoonRow.h"
 #include "hud/windows/DestroyTaskGoWindow.h"
 #include "hud/windows/DisplayItemsWindow.h"
 #include "hud/windows/EmptyWorldWindow.h"
@@ -90,6 +91,7 @@ void RegisterHudWindowTypes(Engine::TypeRegistry& types) {
     types.Register<AnimatedProgress>("Tundralis.UI.AnimatedProgress");
     SharedWorldWindows::RegisterRows();
     RegisterBigObjectiveRows();
+    RegisterComingSoonRow();
     UIModelPersistentAdapter::SetCinematicWindowOpener([](Brask::UICore::UIModel& ui, bool withoutBlackBars) {
         if (withoutBlackBars)
             ui.ShowWindowWithCustomAppearance<CinematicWindow, Brask::UICore::UITransitionMovieWithoutBlackBarsAppearance>(

@@ -1,0 +1,66 @@
+#include "hud/windows/ComingSoonRow.h"
+
+#include <memory>
+#include <utility>
+
+#include "hud/windows/ComingSoonGoWindow.h"
+#include "hud/windows/ComingSoonGoWindowViewModel.h"
+#include "hud/windows/SharedWorldWindows.h"
+#include "hud/worldwindows/WorldWindowRow.h"
+#include "sdk/ICommunityPageOpener.h"
+#include "spine/models/IModelsHolder.h"
+#include "spine/settings/ISettingsProvider.h"
+#include "spine/settings/SettingsModel.h"
+#include "ui_framework/facade/UIModel.h"
+#include "ui_framework/world/UIOwner.h"
+#include "world/scene/ComingSoonTrigger.h"
+
+namespace Tundralis::UI {
+
+namespace {
+
+template <typename T>
+T* Find(IModelsHolder& models) {
+    for (IModel* model : models.EnumerateModels())
+        if (auto* found = dynamic_cast<T*>(model)) return found;
+    return nullptr;
+}
+
+Brask::UICore::UIOwner* OwnerOf(Gameplay::ComingSoonTrigger& trigger) {
+    return trigger.UIOwner() != nullptr ? trigger.UIOwner() : trigger.GetComponent<Brask::UICore::UIOwner>();
+}
+
+}  // namespace
+
+void RegisterComingSoonRow() {
+    WorldWindowRowFiller filler;
+    filler.matches = [](Gameplay::IInteractable& i) {
+        return dynamic_cast<Gameplay::ComingSoonTrigger*>(&i) != nullptr;
+    };
+    // No test for a window already shown: the show releases the owner's
+    // other windows, so a second entry leaves one sign.
+    filler.start = [](Gameplay::IInteractable& i, IModelsHolder& models) {
+        auto& trigger = dynamic_cast<Gameplay::ComingSoonTrigger&>(i);
+        Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
+        Brask::UICore::UIOwner* owner = OwnerOf(trigger);
+        if (ui == nullptr || owner == nullptr) return WorldWindowStart::Nothing;
+        // Looked up now, the view model is built when the window is made.
+        ICommunityPageOpener* community = Find<ICommunityPageOpener>(models);
+        const SettingsModel* settings = Find<SettingsModel>(models);
+        ui->ShowWorldWindow<ComingSoonGoWindow>(owner, [community, settings](ComingSoonGoWindow* window) {
+            const GameAdsRemoteSettings* gameAds =
+                settings != nullptr && settings->HasRemote() ? settings->Remote().GameAdsRemoteSettings() : nullptr;
+            window->Init(std::make_shared<ComingSoonGoWindowViewModel>(community, gameAds));
+        });
+        return WorldWindowStart::Shown;
+    };
+    filler.end = [](Gameplay::IInteractable& i, IModelsHolder& models) {
+        auto& trigger = dynamic_cast<Gameplay::ComingSoonTrigger&>(i);
+        Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
+        Brask::UICore::UIOwner* owner = OwnerOf(trigger);
+        if (ui != nullptr && owner != nullptr) ui->HideWorldWindow<ComingSoonGoWindow>(owner);
+    };
+    RegisterWorldWindowRow(11, std::move(filler));
+}
+
+}  // namespace Tundralis::UI
