@@ -5,6 +5,7 @@
 #include "audio/game/AudioModel.h"
 #include "expeditions/IExpeditionActivity.h"
 #include "expeditions/IExpeditionsController.h"
+#include "hud/HolderModels.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "hud/windows/SettingsWindow.h"
 #include "hud/windows/SettingsWindowViewModel.h"
@@ -27,30 +28,23 @@ namespace Tundralis::UI {
 
 namespace {
 
-template <typename T>
-T* Find(IModelsHolder& models) {
-    for (IModel* model : models.EnumerateModels())
-        if (auto* found = dynamic_cast<T*>(model)) return found;
-    return nullptr;
-}
-
 SettingsWindowViewModel::Collaborators CollaboratorsOf(IModelsHolder& models, Brask::UICore::UIModel* ui) {
     SettingsWindowViewModel::Collaborators c;
     c.ui = ui;
-    c.audio = Find<Gameplay::AudioModel>(models);
-    c.haptic = Find<HapticModel>(models);
-    c.quality = Find<GraphicsQualityModel>(models);
-    c.units = Find<Gameplay::UnitModel>(models);
-    c.support = Find<ISupportPageOpener>(models);
-    c.community = Find<ICommunityPageOpener>(models);
-    c.expeditions = Find<Gameplay::Expeditions::IExpeditionActivity>(models);
-    c.expeditionExit = Find<Gameplay::Expeditions::IExpeditionsController>(models);
-    c.scavenges = Find<IActiveScavengeSource>(models);
-    if (IScavengeLeaveSummary* leave = Find<IScavengeLeaveSummary>(models))
+    c.audio = FindHolderModel<Gameplay::AudioModel>(models);
+    c.haptic = FindHolderModel<HapticModel>(models);
+    c.quality = FindHolderModel<GraphicsQualityModel>(models);
+    c.units = FindHolderModel<Gameplay::UnitModel>(models);
+    c.support = FindHolderModel<ISupportPageOpener>(models);
+    c.community = FindHolderModel<ICommunityPageOpener>(models);
+    c.expeditions = FindHolderModel<Gameplay::Expeditions::IExpeditionActivity>(models);
+    c.expeditionExit = FindHolderModel<Gameplay::Expeditions::IExpeditionsController>(models);
+    c.scavenges = FindHolderModel<IActiveScavengeSource>(models);
+    if (IScavengeLeaveSummary* leave = FindHolderModel<IScavengeLeaveSummary>(models))
         c.showScavengeLeaveWindow = [leave] { leave->ShowScavengeLeaveWindow(); };
-    if (const auto* version = Find<IAppVersionProvider>(models))
+    if (const auto* version = FindHolderModel<IAppVersionProvider>(models))
         c.appVersion = [version] { return version->GetAppVersionInEngineFormat(); };
-    if (const SettingsModel* settings = Find<SettingsModel>(models))
+    if (const SettingsModel* settings = FindHolderModel<SettingsModel>(models))
         c.isDiscordEnabled = [settings] {
             const SupportRemoteSettings* support = settings->HasRemote() ? settings->Remote().Support() : nullptr;
             return support == nullptr || support->DiscordButtonState();

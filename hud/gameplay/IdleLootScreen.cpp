@@ -5,6 +5,7 @@
 #include "crafting/idleloot/IdleLootModel.h"
 #include "crafting/idleloot/IdleLootWindow.h"
 #include "crafting/idleloot/IdleLootWindowViewModel.h"
+#include "hud/HolderModels.h"
 #include "hud/IItemsPanelFlights.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/facade/UIFacadeModel.h"
@@ -25,13 +26,6 @@ namespace Tundralis::UI {
 
 namespace {
 
-template <typename I>
-I* Find(IModelsHolder& models) {
-    for (IModel* model : models.EnumerateModels())
-        if (auto* found = dynamic_cast<I*>(model)) return found;
-    return nullptr;
-}
-
 Brask::UICore::UIModel* UiOf(IModelsHolder& models) {
     auto* adapter = models.Get<UIModelPersistentAdapter>(true);
     return adapter != nullptr ? adapter->GetUIModel() : nullptr;
@@ -47,12 +41,12 @@ IdleLootUiContext MakeIdleLootUiContext(IModelsHolder& models) {
         context.backgrounds = settings->Local().ItemBackground<ItemBackgroundSettings>();
     }
     context.time = models.Get<TimeModel>(true);
-    context.flights = Find<IItemsPanelFlights>(models);
+    context.flights = FindHolderModel<IItemsPanelFlights>(models);
     UIFacadeModel* facade = models.Get<UIFacadeModel>(true);
     context.skipWindows = facade;
-    context.interactionStarted = Find<Gameplay::IInteractionStartedSource>(models);
-    context.interactionEnded = Find<Gameplay::IInteractionEndedSource>(models);
-    context.store = Find<IStoreBuyer>(models);
+    context.interactionStarted = FindHolderModel<Gameplay::IInteractionStartedSource>(models);
+    context.interactionEnded = FindHolderModel<Gameplay::IInteractionEndedSource>(models);
+    context.store = FindHolderModel<IStoreBuyer>(models);
     Engine::Ref<Brask::UICore::UIModel> ui(UiOf(models));
     context.hideIdleLootWindow = [ui] {
         if (Brask::UICore::UIModel* live = ui.Get()) live->HideWindow<IdleLootWindow>();

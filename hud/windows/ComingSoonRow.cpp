@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "hud/HolderModels.h"
 #include "hud/windows/ComingSoonGoWindow.h"
 #include "hud/windows/ComingSoonGoWindowViewModel.h"
 #include "hud/windows/SharedWorldWindows.h"
@@ -18,13 +19,6 @@
 namespace Tundralis::UI {
 
 namespace {
-
-template <typename T>
-T* Find(IModelsHolder& models) {
-    for (IModel* model : models.EnumerateModels())
-        if (auto* found = dynamic_cast<T*>(model)) return found;
-    return nullptr;
-}
 
 Brask::UICore::UIOwner* OwnerOf(Gameplay::ComingSoonTrigger& trigger) {
     return trigger.UIOwner() != nullptr ? trigger.UIOwner() : trigger.GetComponent<Brask::UICore::UIOwner>();
@@ -45,8 +39,8 @@ void RegisterComingSoonRow() {
         Brask::UICore::UIOwner* owner = OwnerOf(trigger);
         if (ui == nullptr || owner == nullptr) return WorldWindowStart::Nothing;
         // Looked up now, the view model is built when the window is made.
-        ICommunityPageOpener* community = Find<ICommunityPageOpener>(models);
-        const SettingsModel* settings = Find<SettingsModel>(models);
+        ICommunityPageOpener* community = FindHolderModel<ICommunityPageOpener>(models);
+        const SettingsModel* settings = FindHolderModel<SettingsModel>(models);
         ui->ShowWorldWindow<ComingSoonGoWindow>(owner, [community, settings](ComingSoonGoWindow* window) {
             const GameAdsRemoteSettings* gameAds =
                 settings != nullptr && settings->HasRemote() ? settings->Remote().GameAdsRemoteSettings() : nullptr;
