@@ -144,6 +144,8 @@ TEST_F(SnowFixture, UnusableContentNamesTheControllerAndBuildsNoSnow) {
          0.35f, "zero bounds"},
         {"FullOverlap", SnowBytes(ThreeTiles), TileMesh(), 1.0f, "_overlap must be below 1"},
         {"GridOverTheCap", SnowBytes({{0, 0, 0}, {1e6f, 0, 1e6f}}), TileMesh(), 0.35f, "over the cap"},
+        // So far apart that the batch counts are past any integer type: the message still names them.
+        {"GridPastAnyInteger", SnowBytes({{-3e38f, 0, 0}, {3e38f, 0, 1}}), TileMesh(), 0.35f, "over the cap"},
     };
     for (const Case& c : cases) {
         host.GetLog().Clear();

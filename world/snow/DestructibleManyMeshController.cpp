@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include "framework/EnumTraits.h"
 #include "items/catalogue/EnumField.h"
@@ -42,6 +44,13 @@ glm::mat4 ReadMatrix(const std::uint8_t* record) {
 int SnowLayerNumber() {
     const int named = Engine::LayerMask::NameToLayer("Snow");
     return named >= 0 ? named : DestructibleManyMeshController::SnowLayer;
+}
+
+// A batch count for a message: far past any integer type when the tiles are spread absurdly.
+std::string WholeNumberText(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.0f", value);
+    return text;
 }
 
 bool Finite(const glm::mat4& m) {
@@ -220,9 +229,8 @@ void DestructibleManyMeshController::BuildBatches(std::span<const std::uint8_t> 
     const double columns = std::max(1.0, std::ceil(std::fabs(static_cast<double>(maxX) - minX) / _batchSize.x));
     const double rows = std::max(1.0, std::ceil(std::fabs(static_cast<double>(maxZ) - minZ) / _batchSize.z));
     if (columns * rows > MaxBatches)
-        return Fail("a grid of " + std::to_string(static_cast<long long>(columns)) + " x " +
-                    std::to_string(static_cast<long long>(rows)) + " batches is over the cap of " +
-                    std::to_string(MaxBatches) + ".");
+        return Fail("a grid of " + WholeNumberText(columns) + " x " + WholeNumberText(rows) +
+                    " batches is over the cap of " + std::to_string(MaxBatches) + ".");
     _hBatches = static_cast<int>(columns);
     _vBatches = static_cast<int>(rows);
     const size_t batchCount = static_cast<size_t>(_hBatches) * static_cast<size_t>(_vBatches);
