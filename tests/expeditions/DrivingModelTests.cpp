@@ -71,6 +71,14 @@ public:
         ++asked;
         closed = std::move(onAfterClose);
     }
+    // The run's side of the controller; the driving model never reaches it.
+    SerializableGuid ChoosenExpeditionID() const override { return {}; }
+    SerializableGuid ChoosenSegmentID() const override { return {}; }
+    const Expeditions::IExpeditionSettings* PreloadedChoosenSettings() const override { return nullptr; }
+    std::int32_t ChoosenExpeditionSegmentsCount() const override { return -1; }
+    ExpeditionsControllerModelData* ControllerData() override { return nullptr; }
+    void SetIsExpeditionActive(bool) override {}
+    void OnExpeditionLoaded(const SerializableGuid&, const SerializableGuid&) override {}
     int asked = 0;
     std::function<void()> closed;
 };

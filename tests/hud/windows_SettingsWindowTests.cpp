@@ -48,6 +48,16 @@ class Expeditions : public Tundralis::ModelBase,
 public:
     bool IsExpeditionActive() const override { return active; }
     void TryExitExpedition(std::function<void()>) override { Journal().push_back("expedition exit"); }
+    // The run's side of the controller; the settings window never reaches it.
+    SerializableGuid ChoosenExpeditionID() const override { return {}; }
+    SerializableGuid ChoosenSegmentID() const override { return {}; }
+    const Tundralis::Gameplay::Expeditions::IExpeditionSettings* PreloadedChoosenSettings() const override {
+        return nullptr;
+    }
+    std::int32_t ChoosenExpeditionSegmentsCount() const override { return -1; }
+    Tundralis::Gameplay::ExpeditionsControllerModelData* ControllerData() override { return nullptr; }
+    void SetIsExpeditionActive(bool value) override { active = value; }
+    void OnExpeditionLoaded(const SerializableGuid&, const SerializableGuid&) override {}
     bool active = false;
 };
 

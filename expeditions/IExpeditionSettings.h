@@ -1,0 +1,26 @@
+#pragma once
+
+#include "scavenges/NpcType.h"
+
+class SerializableGuid;
+
+namespace Engine {
+class AssetReference;
+}
+
+namespace Tundralis::Gameplay::Expeditions {
+
+// One expedition's settings asset as the run reads it (ExpeditionSettings
+// implements it).
+class IExpeditionSettings {
+public:
+    virtual ~IExpeditionSettings() = default;
+    // The NPC the expedition rescues; None without NPC settings.
+    virtual Tundralis::NpcType NpcType() const = 0;
+    // The segment's content reference; false (logged by the settings) when
+    // the segment or its reference is missing.
+    virtual bool TryGetExpeditionContentDataRefById(const SerializableGuid& segmentId,
+                                                    Engine::AssetReference& reference) const = 0;
+};
+
+}  // namespace Tundralis::Gameplay::Expeditions
