@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "combat/enemies/EnemiesPool.h"
 #include "combat/enemies/EnemiesSettings.h"
 #include "combat/enemies/EnemiesVisualPresetsSettings.h"
 #include "combat/enemies/Enemy.h"
@@ -11,14 +12,19 @@
 #include "combat/enemies/EnemyPathfindingBehaviour.h"
 #include "combat/enemies/EnemyRagdoll.h"
 #include "combat/enemies/EnemySounds.h"
+#include "combat/enemies/EnemySettingOverrides.h"
 #include "combat/enemies/EnemySettings.h"
 #include "combat/enemies/EnemyTypes.h"
 #include "combat/enemies/EnemyViewHandler.h"
 #include "combat/spawn/EntitiesSpawnModel.h"
 #include "combat/spawn/EntitiesSpawnResolversFactorySettings.h"
+#include "combat/spawn/EntitySpawnParams.h"
 #include "combat/spawn/EntitySpawnPoint.h"
 #include "combat/spawn/EntitySubType.h"
 #include "combat/spawn/ISpawnEntityParam.h"
+#include "combat/spawn/SimpleMultipleTypePool.h"
+#include "combat/spawn/SimpleMultipleTypePoolSettings.h"
+#include "combat/spawn/SimpleObjectType.h"
 #include "platform/core/TypeRegistry.h"
 #include "spine/gameplay/GameplayModelRow.h"
 #include "spine/gameplay/GameplayRowsState.h"
@@ -60,6 +66,22 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
     types.Register<WolfEnemyStupid>("Tundralis.EntitiesSpawnSystem.WolfEnemyStupid");
     types.Register<WolfEnemyNormal>("Tundralis.EntitiesSpawnSystem.WolfEnemyNormal");
     types.Register<WolfEnemyCorrupted>("Tundralis.EntitiesSpawnSystem.WolfEnemyCorrupted");
+    types.Register<StupidEnemy>("Tundralis.EntitiesSpawnSystem.StupidEnemy");
+    types.Register<FeralEnemy>("Tundralis.EntitiesSpawnSystem.FeralEnemy");
+    types.Register<SimpleObjectType>("Tundralis.EntitiesSpawnSystem.SimpleObjectType");
+    types.Register<LootCache>("Tundralis.EntitiesSpawnSystem.LootCache");
+    types.Register<LootCrate>("Tundralis.EntitiesSpawnSystem.LootCrate");
+    types.Register<WanderingEnemy, ISpawnEntityParam, IEntityBehaviourParam>("Tundralis.EntitiesSpawnSystem.WanderingEnemy");
+    types.Register<SittingEnemy, ISpawnEntityParam, IEntityBehaviourParam>("Tundralis.EntitiesSpawnSystem.SittingEnemy");
+    types.Register<DiggableLootCache, ISpawnEntityParam, IEntityBehaviourParam>(
+        "Tundralis.EntitiesSpawnSystem.DiggableLootCache");
+    types.Register<LockedChest, ISpawnEntityParam, IEntityBehaviourParam>("Tundralis.EntitiesSpawnSystem.LockedChest");
+    types.Register<ExcludeWolfFromPackParam, ISpawnEntityParam, IEntityBehaviourParam>(
+        "Tundralis.EntitiesSpawnSystem.ExcludeWolfFromPackParam");
+    types.Register<EnemyTheme_Military_Param, ISpawnEntityParam, IEntityBehaviourParam>(
+        "Tundralis.EntitiesSpawnSystem.EnemyTheme_Military_Param");
+    types.Register<SimpleMultipleTypePool>("Tundralis.EntitiesSpawnSystem.SimpleMultipleTypePool");
+    types.Register<SimpleMultipleTypePoolSettings>("Tundralis.EntitiesSpawnSystem.SimpleMultipleTypePoolSettings");
 
     using namespace Gameplay::Enemies;
     types.Register<EnemiesSettings>("Tundralis.Gameplay.Enemies.EnemiesSettings");
@@ -75,6 +97,10 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
     types.Register<EnemiesVisualPresetsSettings>("Tundralis.Gameplay.Enemies.EnemiesVisualPresetsSettings");
     types.Register<EnemySounds>("Tundralis.Gameplay.Enemies.EnemySounds");
     types.Register<EnemyRagdoll>("Tundralis.Gameplay.Enemies.EnemyRagdoll");
+    types.Register<EnemiesPool>("Tundralis.Gameplay.Enemies.EnemiesPool");
+    types.Register<EnemyHealthOverride>("Tundralis.Gameplay.Enemies.EnemyHealthOverride");
+    types.Register<EnemyVisualOverride>("Tundralis.Gameplay.Enemies.EnemyVisualOverride");
+    types.Register<EnemySoundsOverride>("Tundralis.Gameplay.Enemies.EnemySoundsOverride");
     types.Register<EnemyDamagablePart, IDamageablePart>("Tundralis.Gameplay.Enemies.EnemyDamagablePart");
     types.Register<EnemyHeadDamagable, IDamageablePart>("Tundralis.Gameplay.Enemies.EnemyHeadDamagable");
     types.Register<EnemyTorsoDamagable, IDamageablePart>("Tundralis.Gameplay.Enemies.EnemyTorsoDamagable");

@@ -1,14 +1,44 @@
 #pragma once
 
+#include <string>
+#include <typeindex>
+#include <utility>
+
 #include "combat/spawn/EntitySubType.h"
 #include "platform/core/ClassBase.h"
 
 namespace Tundralis::EntitiesSpawnSystem {
 
-// The enemy sub-types: each keys an enemy's template, settings, pool and drops.
+// The enemy sub-types: each keys an enemy's template, settings, pool and drops,
+// and carries its display names (a class without its own shows its base's).
 class EnemyType : public EntitySubType {
 public:
     ENGINE_CLASS(EnemyType, EntitySubType)
+
+    // (singular, plural). Brask::ArgumentError "Type must derive from EnemyType"
+    // for another class; std::logic_error when neither the class nor an enemy
+    // base declares names.
+    static const std::pair<std::string, std::string>& GetDisplayNames(std::type_index type);
+    static const std::string& GetSingular(std::type_index type) { return GetDisplayNames(type).first; }
+    static const std::string& GetPlural(std::type_index type) { return GetDisplayNames(type).second; }
+    template <typename T>
+    static const std::string& GetSingular() {
+        return GetSingular(typeid(T));
+    }
+    template <typename T>
+    static const std::string& GetPlural() {
+        return GetPlural(typeid(T));
+    }
+};
+
+class StupidEnemy : public EnemyType {
+public:
+    ENGINE_CLASS(StupidEnemy, EnemyType)
+};
+
+class FeralEnemy : public EnemyType {
+public:
+    ENGINE_CLASS(FeralEnemy, EnemyType)
 };
 
 class WolfEnemyStupid : public EnemyType {

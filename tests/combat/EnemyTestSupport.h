@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,9 +62,11 @@ struct EnemyParts {
     bool sounds = false;
 };
 
-// An enemy object as a template would make it, of class T (Enemy or Wolf).
+// An enemy object as a template would make it, of class T (Enemy or Wolf);
+// `extra` adds more parts before the enemy looks for its components.
 template <typename T>
-T* MakeEnemy(const std::string& name, const std::string& treeText, EnemyParts parts = {}) {
+T* MakeEnemy(const std::string& name, const std::string& treeText, EnemyParts parts = {},
+             const std::function<void(Engine::GameObject&)>& extra = {}) {
     auto* object = Engine::GameObject::Create(name);
     object->SetActive(false);
     auto* health = object->AddComponent<Tundralis::Gameplay::Health>();
@@ -77,6 +80,7 @@ T* MakeEnemy(const std::string& name, const std::string& treeText, EnemyParts pa
     if (parts.animation) object->AddComponent<EnemyAnimation>()->SetActiveAtStartup(parts.animationActiveAtStartup);
     if (parts.ragdoll) object->AddComponent<EnemyRagdoll>()->SetActiveAtStartup(true);
     if (parts.sounds) object->AddComponent<EnemySounds>()->SetActiveAtStartup(true);
+    if (extra) extra(*object);
     auto* enemy = object->AddComponent<T>();
     Enemy::Parts refs;
     refs.health = health;
