@@ -4,6 +4,13 @@
 
 #include "combat/ICharacterCombatSwitch.h"
 #include "companion/IDrivingCompanion.h"
+#include "expeditions/chunks/AdventureChunk.h"
+#include "expeditions/chunks/AdventureChunkConfig.h"
+#include "expeditions/chunks/AdventureChunkData.h"
+#include "expeditions/chunks/AdventureChunkSavable.h"
+#include "expeditions/chunks/ExpeditionChunk.h"
+#include "expeditions/chunks/OutOfChunkTriggerPoint.h"
+#include "expeditions/chunks/SavingNPCChunkConfig.h"
 #include "expeditions/driving/DriveVehicle.h"
 #include "expeditions/driving/DriveVehicleAnimations.h"
 #include "expeditions/driving/DriveVehicleEffects.h"
@@ -92,6 +99,17 @@ void RegisterExpeditionsTypes(Engine::TypeRegistry& types) {
     types.Register<ExpeditionUpgradableObjectRequirement>("Tundralis.Gameplay.ExpeditionUpgradableObjectRequirement");
     types.Register<SimpleExpeditionReward>("Tundralis.Gameplay.SimpleExpeditionReward");
     types.Register<ExpeditionChunkConfig>("Tundralis.Gameplay.ExpeditionChunkConfig");
+    types.Register<AdventureChunkConfig>("Tundralis.Gameplay.AdventureChunkConfig");
+    types.Register<SavingNPCChunkConfig>("Tundralis.Gameplay.SavingNPCChunkConfig");
+    types.Register<AdventureChunkData>(AdventureChunkData::TypeName);
+    types.Register<ExpeditionChunk>("Tundralis.Gameplay.ExpeditionChunk");
+    types.Register<ExpeditionStartingChunk>("Tundralis.Gameplay.ExpeditionStartingChunk");
+    types.Register<ExpeditionJointChunk>("Tundralis.Gameplay.ExpeditionJointChunk");
+    types.Register<AdventureChunk>("Tundralis.Gameplay.AdventureChunk");
+    types.Register<SavingNPCChunk>("Tundralis.Gameplay.SavingNPCChunk");
+    types.Register<AdventureChunkSavable>("Tundralis.Gameplay.AdventureChunkSavable");
+    types.Register<OutOfChunkTriggerPoint>("Tundralis.Gameplay.OutOfChunkTriggerPoint");
+    types.Register<ChunkDrivingStartTriggerPoint>("Tundralis.Gameplay.ChunkDrivingStartTriggerPoint");
     types.Register<ExpeditionSegmentInfoData>("Tundralis.Gameplay.ExpeditionSegmentInfoData");
     types.Register<ExpeditionSegmentContentData>("Tundralis.Gameplay.ExpeditionSegmentContentData");
     types.Register<ExpeditionRequirementTypeDataSettings>("Tundralis.Gameplay.ExpeditionRequirementTypeDataSettings");

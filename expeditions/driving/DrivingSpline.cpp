@@ -84,21 +84,42 @@ bool DrivingSpline::BuildPath(const std::vector<glm::vec3>& worldPoints, const s
                               const std::vector<float>& offsets, const std::vector<float>& switchPointIndexes) {
     Engine::Spline path;
     const Engine::Transform& space = *GetTransform();
+    // keptKnot[i]: the knot content point i ended up on; a dropped point joins the last kept one.
+    std::vector<float> keptKnot;
+    keptKnot.reserve(worldPoints.size());
     for (const glm::vec3& point : worldPoints) {
         const glm::vec3 local = space.InverseTransformPoint(point);
-        if (path.Count() > 0 && glm::distance(local, path.Knots().back().position) < MinKnotSpacing) continue;
-        path.Add(Engine::Spline::Knot{local, glm::vec3(0.0f, 1.0f, 0.0f)});
+        if (path.Count() == 0 || glm::distance(local, path.Knots().back().position) > MinKnotSpacing)
+            path.Add(Engine::Spline::Knot{local, glm::vec3(0.0f, 1.0f, 0.0f)});
+        keptKnot.push_back(static_cast<float>(path.Count() - 1));
     }
     if (path.Count() < 2) {
         Brask::BraskLogger::LogError(NotEnoughPointsMessage);
         return false;
     }
-    for (size_t i = 0; i < offsets.size(); ++i) path.FloatData(OffsetsChannel).Add(static_cast<float>(i), offsets[i]);
+    // Content indexes name content points; the channels name knots.
+    auto toKnot = [&keptKnot](float index) {
+        if (!(index > 0.0f)) return keptKnot.front() + std::min(index, 0.0f);
+        const float last = static_cast<float>(keptKnot.size() - 1);
+        if (index >= last) return keptKnot.back() + (index - last);
+        const size_t low = static_cast<size_t>(index);
+        const float fraction = index - static_cast<float>(low);
+        return keptKnot[low] + fraction * (keptKnot[low + 1] - keptKnot[low]);
+    };
+    auto& offsetData = path.FloatData(OffsetsChannel);
+    float lastOffsetKnot = -1.0f;
+    for (size_t i = 0; i < offsets.size(); ++i) {
+        const float knot = toKnot(static_cast<float>(i));
+        // Of the points that share a knot, the first one's offset stands.
+        if (knot == lastOffsetKnot) continue;
+        offsetData.Add(knot, offsets[i]);
+        lastOffsetKnot = knot;
+    }
     auto& stops = path.Float4Data(StopsChannel);
-    for (std::int32_t index : stopIndexes) stops.Add(static_cast<float>(index), glm::vec4(0.0f));
+    for (std::int32_t index : stopIndexes) stops.Add(toKnot(static_cast<float>(index)), glm::vec4(0.0f));
     auto& switches = path.Float4Data(SwitchPointsChannel);
     for (size_t i = 0; i < switchPointIndexes.size(); ++i)
-        switches.Add(switchPointIndexes[i], glm::vec4(static_cast<float>(i), 0.0f, 0.0f, 0.0f));
+        switches.Add(toKnot(switchPointIndexes[i]), glm::vec4(static_cast<float>(i), 0.0f, 0.0f, 0.0f));
     _spline.Clear();
     while (_spline.Count() <= std::max(_splineIndex, 0)) _spline.Add();
     *_spline.Get(std::max(_splineIndex, 0)) = std::move(path);
@@ -111,7 +132,7 @@ bool DrivingSpline::BuildPath(const std::vector<glm::vec3>& worldPoints, const s
     for (size_t k = 0; k < stopIndexes.size(); ++k) {
         Engine::GameObject* object =
             Engine::GameObject::Create(Brask::TextFormat::Format("STOP [{0}]", static_cast<int>(k)), GetTransform());
-        const float knot = std::clamp(static_cast<float>(stopIndexes[k]), 0.0f, static_cast<float>(built.Count() - 1));
+        const float knot = std::clamp(toKnot(static_cast<float>(stopIndexes[k])), 0.0f, static_cast<float>(built.Count() - 1));
         object->GetTransform().SetPosition(space.TransformPoint(built.EvaluatePosition(built.ConvertIndexToNormalizedDistance(knot))));
         auto* starter = object->AddComponent<DrivingStarter>();
         starter->Init(*this, static_cast<std::int32_t>(k) + 1);

@@ -67,8 +67,9 @@ public:
     float CorneringSpeedMultiplier() const { return _corneringSpeedMultiplier; }
     int NextSwitchPointIndex() const { return _nextSwitchPointIndex; }
 
-    // Replaces the path with one through `worldPoints` (a point closer than
-    // 0.05 to the last kept one is skipped), its three data channels and its
+    // Replaces the path with one through `worldPoints` (a point within 0.05 of
+    // the last kept one is dropped, and the stop, offset and switch-point
+    // indexes move onto the kept knots), its three data channels and its
     // stop markers "STOP [k]", marker k driving to stop k + 1. False, logged,
     // with fewer than two points left.
     bool BuildPath(const std::vector<glm::vec3>& worldPoints, const std::vector<std::int32_t>& stopIndexes,
