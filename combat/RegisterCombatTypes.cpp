@@ -9,6 +9,9 @@
 #include "combat/enemies/Enemy.h"
 #include "combat/enemies/EnemyAnimation.h"
 #include "combat/enemies/EnemyDamagablePart.h"
+#include "combat/enemies/EnemyInteraction.h"
+#include "combat/enemies/EnemyInteractionModel.h"
+#include "combat/enemies/EnemyLineOfSightComponent.h"
 #include "combat/enemies/EnemyPathfindingBehaviour.h"
 #include "combat/enemies/EnemyRagdoll.h"
 #include "combat/enemies/EnemySounds.h"
@@ -55,6 +58,13 @@ GameplayModelRow::Made CreateEntitiesSpawnModel(GameplayRowsState& state) {
                                                                            scenes->CurrentScene(), points));
 }
 
+// Row 64: every enemy's interaction reports, over the spawn model.
+GameplayModelRow::Made CreateEnemyInteractionModel(GameplayRowsState& state) {
+    auto* spawnModel = state.Get<EntitiesSpawnModel>(true);
+    if (spawnModel == nullptr) return {};
+    return GameplayModelRow::Made::Of(std::make_unique<Gameplay::Enemies::EnemyInteractionModel>(*spawnModel));
+}
+
 }  // namespace
 
 void RegisterCombatTypes(Engine::TypeRegistry& types) {
@@ -92,6 +102,7 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
     types.Register<Wolf, ISpawnableEntity, ICombatTarget, Gameplay::ICameraFocusable>("Tundralis.Gameplay.Enemies.Wolf");
     types.Register<EnemyPathfindingBehaviour>("Tundralis.Gameplay.Enemies.EnemyPathfindingBehaviour");
     types.Register<EnemyInteraction>("Tundralis.Gameplay.Enemies.EnemyInteraction");
+    types.Register<EnemyLineOfSightComponent>("Tundralis.Gameplay.Enemies.EnemyLineOfSightComponent");
     types.Register<EnemyViewHandler>("Tundralis.Gameplay.Enemies.EnemyViewHandler");
     types.Register<EnemyAnimation>("Tundralis.Gameplay.Enemies.EnemyAnimation");
     types.Register<EnemiesVisualPresetsSettings>("Tundralis.Gameplay.Enemies.EnemiesVisualPresetsSettings");
@@ -108,6 +119,7 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
     types.Register<EnemyLegDamagable, IDamageablePart>("Tundralis.Gameplay.Enemies.EnemyLegDamagable");
     types.Register<EnemyWholeDamagable, IDamageablePart>("Tundralis.Gameplay.Enemies.EnemyWholeDamagable");
     RegisterGameplayModelRow("EntitiesSpawnModel", CreateEntitiesSpawnModel);
+    RegisterGameplayModelRow("EnemyInteractionModel", CreateEnemyInteractionModel);
 }
 
 }  // namespace Tundralis

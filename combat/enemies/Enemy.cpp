@@ -12,6 +12,8 @@
 #include "combat/enemies/BehaviorExtensions.h"
 #include "combat/enemies/EnemyAIVariables.h"
 #include "combat/enemies/EnemyAnimation.h"
+#include "combat/enemies/EnemyInteraction.h"
+#include "combat/enemies/EnemyLineOfSightComponent.h"
 #include "combat/enemies/EnemyPathfindingBehaviour.h"
 #include "combat/enemies/EnemyRagdoll.h"
 #include "combat/enemies/EnemySettingOverride.h"
@@ -31,6 +33,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Time.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/RectTransform.h"
 #include "player/character/Character.h"
@@ -41,6 +44,7 @@
 #include "spine/settings/remote/CombatRemoteSettings.h"
 #include "world/IShaderFlash.h"
 #include "world/camera/TargetFollower.h"
+#include "world/navigation/IPathfindingService.h"
 
 namespace Tundralis::Gameplay::Enemies {
 
@@ -383,13 +387,22 @@ glm::vec3 Enemy::GetTargetHitPosition() const {
     return target != nullptr ? target->GetTransform()->GetPosition() : glm::vec3(0.0f);
 }
 
-bool Enemy::IsTargetReachable() const {
-    // The mover's path requester answers; a mover without one reaches nothing.
-    const EnemyPathfindingBehaviour* mover = _pathfinding.Get();
-    return mover != nullptr && mover->HasPathRequester();
-}
+bool Enemy::IsTargetReachable() const { return IsTargetReachable(true); }
 
-bool Enemy::IsTargetReachableNoConstraint() const { return IsTargetReachable(); }
+bool Enemy::IsTargetReachableNoConstraint() const { return IsTargetReachable(false); }
+
+bool Enemy::IsTargetReachable(bool walkableTarget) const {
+    const IPathfindingService* service = IPathfindingService::Active();
+    const EnemyPathfindingBehaviour* mover = _pathfinding.Get();
+    const Character* player = _character.Get();
+    if (service == nullptr || mover == nullptr || !mover->HasPathRequester() || player == nullptr ||
+        service->IsUpdatingGraphs())
+        return false;
+    const IPathfindingService::NearestNode from = service->GetNearest(GetTransform()->GetPosition(), true);
+    const IPathfindingService::NearestNode to = service->GetNearest(player->GetTransform()->GetPosition(), walkableTarget);
+    if (!from.found || !to.found) return false;
+    return service->IsPathPossible(from.position, to.position);
+}
 
 bool Enemy::IsTargetInRayastReach(bool requiresLineOfSight) const {
     const Character* player = _character.Get();
@@ -397,9 +410,20 @@ bool Enemy::IsTargetInRayastReach(bool requiresLineOfSight) const {
     return IsInLineOfSight(requiresLineOfSight ? player->HeadTransform() : player->ChestTransform(), false);
 }
 
-bool Enemy::IsInLineOfSight(Engine::Transform*, bool) const {
-    // The line-of-sight component casts the ray; an enemy without one sees nothing.
-    return false;
+bool Enemy::IsInLineOfSight(Engine::Transform* targetPoint, bool requireConeOfSight) const {
+    const auto* sight = GetEnemyComponentOfType<EnemyLineOfSightComponent>();
+    if (sight == nullptr || targetPoint == nullptr) return false;
+    const glm::vec3 head = sight->HeadPosition();
+    const glm::vec3 target = targetPoint->GetPosition();
+    const Engine::Ray ray = requireConeOfSight ? sight->LineOfSightRay() : Engine::Ray(head, target - head);
+    const int mask = _config ? _config->Aggro().LineOfSightMask : Engine::Physics::AllLayers;
+    Engine::RaycastHit hit;
+    if (!Engine::Physics::Raycast(ray, hit, glm::distance(head, target) * 1.1f, mask,
+                                  Engine::QueryTriggerInteraction::Ignore))
+        return false;
+    const Engine::Collider* collider = hit.GetCollider();
+    const Engine::GameObject* object = collider != nullptr ? collider->GetGameObject() : nullptr;
+    return object != nullptr && object->GetComponent<Character>() != nullptr;
 }
 
 // ---- hits and death ----

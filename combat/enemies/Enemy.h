@@ -223,6 +223,8 @@ protected:
 
 private:
     void FindComponents();
+    // With `walkableTarget` only walkable nodes count for the player's point.
+    bool IsTargetReachable(bool walkableTarget) const;
     void OnHealthChanged(float delta);
     void OnTargetDied();
     void OnAttackStarted(Enemy& enemy, int index);

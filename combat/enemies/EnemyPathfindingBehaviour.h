@@ -30,10 +30,4 @@ private:
     glm::vec3 _destination{0.0f};
 };
 
-// The enemy's trigger contacts with interactables (doors, ...): enabled while the AI runs.
-class EnemyInteraction : public EnemyComponent {
-public:
-    ENGINE_CLASS(EnemyInteraction, EnemyComponent)
-};
-
 }  // namespace Tundralis::Gameplay::Enemies

@@ -402,7 +402,7 @@ void RecastGraph::BuildTile(int x, int z) {
             std::copy(mesh.bmax, mesh.bmax + 3, built->bmax);
             built->verts.assign(mesh.verts, mesh.verts + mesh.nverts * 3);
             built->polys.assign(mesh.polys, mesh.polys + mesh.npolys * mesh.nvp * 2);
-            built->flags.assign(static_cast<size_t>(mesh.npolys), 1);
+            built->flags.assign(static_cast<size_t>(mesh.npolys), WalkableFlag);
             built->areas.resize(static_cast<size_t>(mesh.npolys));
             for (int i = 0; i < mesh.npolys; ++i) built->areas[i] = mesh.areas[i] == RC_WALKABLE_AREA ? 0 : mesh.areas[i];
             const rcPolyMeshDetail& detail = *scratch.detail;
@@ -529,6 +529,43 @@ int RecastGraph::TagAt(const glm::vec3& point) const {
     const dtPoly* poly = nullptr;
     if (dtStatusFailed(_mesh->getTileAndPolyByRef(ref, &tile, &poly))) return -1;
     return poly->getArea();
+}
+
+bool RecastGraph::GetNearest(const glm::vec3& point, bool walkableOnly, glm::vec3& nearest, bool* walkable) const {
+    if (walkable != nullptr) *walkable = false;
+    if (!_valid || !Finite(point)) return false;
+    dtQueryFilter filter;
+    filter.setIncludeFlags(walkableOnly ? WalkableFlag : 0xFFFF);
+    const glm::vec3 local = ToLocal(point);
+    dtPolyRef ref = 0;
+    float found[3];
+    if (dtStatusFailed(_query->findNearestPoly(&local.x, QueryHalfExtents, &filter, &ref, found)) || ref == 0)
+        return false;
+    nearest = ToWorld(glm::vec3(found[0], found[1], found[2]));
+    if (walkable != nullptr) {
+        const dtMeshTile* tile = nullptr;
+        const dtPoly* poly = nullptr;
+        *walkable = dtStatusSucceed(_mesh->getTileAndPolyByRef(ref, &tile, &poly)) && (poly->flags & WalkableFlag) != 0;
+    }
+    return true;
+}
+
+bool RecastGraph::IsPathPossible(const glm::vec3& from, const glm::vec3& to) const {
+    if (!_valid || !Finite(from) || !Finite(to)) return false;
+    dtQueryFilter filter;
+    const glm::vec3 start = ToLocal(from), end = ToLocal(to);
+    dtPolyRef startRef = 0, endRef = 0;
+    float startPoint[3], endPoint[3];
+    if (dtStatusFailed(_query->findNearestPoly(&start.x, QueryHalfExtents, &filter, &startRef, startPoint)) ||
+        dtStatusFailed(_query->findNearestPoly(&end.x, QueryHalfExtents, &filter, &endRef, endPoint)) ||
+        startRef == 0 || endRef == 0)
+        return false;
+    if (startRef == endRef) return true;
+    dtPolyRef path[MaxPathPolys];
+    int pathCount = 0;
+    const dtStatus status =
+        _query->findPath(startRef, endRef, startPoint, endPoint, &filter, path, &pathCount, MaxPathPolys);
+    return dtStatusSucceed(status) && pathCount > 0 && path[pathCount - 1] == endRef;
 }
 
 int RecastGraph::BuiltTileCount() const {

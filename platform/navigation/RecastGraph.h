@@ -95,6 +95,14 @@ public:
     bool FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners) const;
     // The tag of the polygon nearest to a world point, -1 without one.
     int TagAt(const glm::vec3& point) const;
+    // The mesh point nearest to a world point within the query box (2 x 4 x 2
+    // around it); false without a polygon there. `walkableOnly` limits the
+    // search to walkable polygons; `walkable` tells whether the one found is.
+    bool GetNearest(const glm::vec3& point, bool walkableOnly, glm::vec3& nearest, bool* walkable = nullptr) const;
+    // Whether a path joins the polygons nearest to the two points.
+    bool IsPathPossible(const glm::vec3& from, const glm::vec3& to) const;
+    // Polygon flag of walkable polygons (every built polygon carries it).
+    static constexpr std::uint16_t WalkableFlag = 1;
     int BuiltTileCount() const;
     int PolygonCount() const;
 

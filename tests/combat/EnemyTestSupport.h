@@ -7,6 +7,8 @@
 #include "combat/IEnemiesDropModel.h"
 #include "combat/enemies/Enemy.h"
 #include "combat/enemies/EnemyAnimation.h"
+#include "combat/enemies/EnemyInteraction.h"
+#include "combat/enemies/EnemyLineOfSightComponent.h"
 #include "combat/enemies/EnemyPathfindingBehaviour.h"
 #include "combat/enemies/EnemyRagdoll.h"
 #include "combat/enemies/EnemySounds.h"
@@ -60,6 +62,8 @@ struct EnemyParts {
     bool animationActiveAtStartup = true;
     bool ragdoll = false;
     bool sounds = false;
+    // A sight pivot 1 m up looking along the enemy's forward, cone 90 degrees.
+    bool lineOfSight = false;
 };
 
 // An enemy object as a template would make it, of class T (Enemy or Wolf);
@@ -80,6 +84,13 @@ T* MakeEnemy(const std::string& name, const std::string& treeText, EnemyParts pa
     if (parts.animation) object->AddComponent<EnemyAnimation>()->SetActiveAtStartup(parts.animationActiveAtStartup);
     if (parts.ragdoll) object->AddComponent<EnemyRagdoll>()->SetActiveAtStartup(true);
     if (parts.sounds) object->AddComponent<EnemySounds>()->SetActiveAtStartup(true);
+    if (parts.lineOfSight) {
+        auto* pivot = Engine::GameObject::Create("SightPivot", &object->GetTransform());
+        pivot->GetTransform().SetLocalPosition(glm::vec3(0.0f, 1.0f, 0.0f));
+        auto* sight = object->AddComponent<EnemyLineOfSightComponent>();
+        sight->SetActiveAtStartup(true);
+        sight->SetSight(&pivot->GetTransform(), &object->GetTransform(), 90.0f);
+    }
     if (extra) extra(*object);
     auto* enemy = object->AddComponent<T>();
     Enemy::Parts refs;

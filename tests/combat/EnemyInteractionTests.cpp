@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "combat/RegisterCombatTypes.h"
+#include "combat/enemies/EnemyInteraction.h"
+#include "combat/enemies/EnemyInteractionModel.h"
+#include "combat/spawn/EntitiesSpawnResolversFactorySettings.h"
+#include "combat/spawn/EntitiesSpawnModel.h"
+#include "platform/bt/RegisterPlatformBtTypes.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/physics/BoxCollider.h"
+#include "player/character/IInteractable.h"
+#include "tests/combat/EnemyTestSupport.h"
+#include "tests/support/ModelsByType.h"
+#include "tests/support/TestHost.h"
+
+namespace CombatTests {
+namespace {
+
+constexpr float Frame = 0.05f;
+
+class TestDoor : public Engine::Component, public IInteractable {
+public:
+    ENGINE_CLASS(TestDoor, Component)
+    bool IsInteractable() const override { return true; }
+};
+
+// An enemy at the origin with its interaction scan, and what it reports.
+class InteractionTest : public ::testing::Test {
+protected:
+    InteractionTest() {
+        Engine::RegisterPlatformBtTypes(Engine::TypeRegistry::Global());
+        Tundralis::RegisterCombatTypes(Engine::TypeRegistry::Global());
+        settings.Edit()._baseHp = 50.0f;
+        player = MakePlayer({20.0f, 0.0f, 0.0f});
+        enemy = MakeEnemy<Enemy>("Wolf", ContractTree);
+        enemy->Init(player, &settings);
+        enemy->ToggleAiComponents(true, false);
+        interaction = enemy->GetEnemyComponentOfType<EnemyInteraction>();
+        entered = Engine::Subscription(interaction->TriggerEntered, [this](Enemy&, IInteractable& what) {
+            reports.push_back("entered " + dynamic_cast<TestDoor&>(what).GetGameObject()->GetName());
+        });
+        exited = Engine::Subscription(interaction->TriggerExited, [this](Enemy&, IInteractable& what) {
+            reports.push_back("exited " + dynamic_cast<TestDoor&>(what).GetGameObject()->GetName());
+        });
+    }
+
+    Engine::GameObject* Door(const std::string& name, glm::vec3 position, int colliders = 1) {
+        auto* door = Engine::GameObject::Create(name);
+        door->GetTransform().SetPosition(position);
+        for (int i = 0; i < colliders; ++i) door->AddComponent<Engine::BoxCollider>()->SetSize(glm::vec3(0.5f));
+        door->AddComponent<TestDoor>();
+        return door;
+    }
+
+    Tests::TestHost host;
+    EnemySettings settings;
+    Character* player = nullptr;
+    Enemy* enemy = nullptr;
+    EnemyInteraction* interaction = nullptr;
+    std::vector<std::string> reports;
+    Engine::Subscription entered;
+    Engine::Subscription exited;
+};
+
+TEST_F(InteractionTest, ADoorInReachIsReportedOnceAndItsLeavingAtTheNextScan) {
+    auto* door = Door("Door", {1.5f, 0.0f, 0.0f});
+    host.StepFrames(1, Frame);
+    EXPECT_TRUE(reports.empty()) << "no scan before a tenth of a second";
+    host.StepFrames(20, Frame);
+    EXPECT_EQ(reports, std::vector<std::string>{"entered Door"});
+    door->GetTransform().SetPosition({5.0f, 0.0f, 0.0f});
+    host.StepFrames(2, Frame);
+    EXPECT_EQ(reports, (std::vector<std::string>{"entered Door", "exited Door"}));
+    host.StepFrames(10, Frame);
+    EXPECT_EQ(reports.size(), 2u);
+}
+
+TEST_F(InteractionTest, TwoCollidersOfOneDoorAreTwoReportsAndThingsOutOfReachNone) {
+    Door("Double", {0.0f, 0.0f, 1.0f}, 2);
+    Door("Far", {0.0f, 0.0f, 3.5f});
+    auto* plain = Engine::GameObject::Create("Rock");
+    plain->AddComponent<Engine::BoxCollider>();
+    host.StepFrames(3, Frame);
+    EXPECT_EQ(reports, (std::vector<std::string>{"entered Double", "entered Double"}));
+    EXPECT_EQ(interaction->ActiveCount(), 2u);
+}
+
+TEST_F(InteractionTest, ADisabledScanKeepsWhatItLastSaw) {
+    auto* door = Door("Door", {1.0f, 0.0f, 0.0f});
+    host.StepFrames(3, Frame);
+    enemy->ToggleAiComponents(false, false);
+    door->GetTransform().SetPosition({9.0f, 0.0f, 0.0f});
+    host.StepFrames(5, Frame);
+    EXPECT_EQ(reports, std::vector<std::string>{"entered Door"});
+    EXPECT_EQ(interaction->ActiveCount(), 1u);
+}
+
+// The model republishes every spawned enemy's reports with the enemy's
+// transform, until the enemy is released or the model disposed.
+class InteractionModelTest : public InteractionTest {
+protected:
+    InteractionModelTest() {
+        spawnModel = std::make_unique<Tundralis::EntitiesSpawnSystem::EntitiesSpawnModel>(
+            models, factory, Tundralis::Scene::E1_TheBeginning, std::vector<Tundralis::EntitiesSpawnSystem::EntitySpawnPoint*>{});
+        model = std::make_unique<EnemyInteractionModel>(*spawnModel);
+        started = Engine::Subscription(model->InteractionStarted(), [this](IInteractable&, Engine::Transform& who) {
+            republished.push_back("started " + who.GetName());
+        });
+        ended = Engine::Subscription(model->InteractionEnded(), [this](IInteractable&, Engine::Transform& who) {
+            republished.push_back("ended " + who.GetName());
+        });
+    }
+    ~InteractionModelTest() override {
+        started.Reset();
+        ended.Reset();
+        model.reset();
+        if (spawnModel) spawnModel->Dispose();
+    }
+
+    Tests::ModelsByType models;
+    Tundralis::EntitiesSpawnSystem::EntitiesSpawnResolversFactorySettings factory;
+    std::unique_ptr<Tundralis::EntitiesSpawnSystem::EntitiesSpawnModel> spawnModel;
+    std::unique_ptr<EnemyInteractionModel> model;
+    std::vector<std::string> republished;
+    Engine::Subscription started;
+    Engine::Subscription ended;
+};
+
+TEST_F(InteractionModelTest, RepublishesASpawnedEnemysReportsUntilItIsReleased) {
+    auto* door = Door("Door", {1.0f, 0.0f, 0.0f});
+    spawnModel->EntitySpawned.Raise(*enemy);
+    EXPECT_EQ(model->WatchedEnemies(), 1u);
+    host.StepFrames(3, Frame);
+    door->GetTransform().SetPosition({9.0f, 0.0f, 0.0f});
+    host.StepFrames(3, Frame);
+    EXPECT_EQ(republished, (std::vector<std::string>{"started Wolf", "ended Wolf"}));
+    spawnModel->EntityReleased.Raise(*enemy);
+    door->GetTransform().SetPosition({1.0f, 0.0f, 0.0f});
+    host.StepFrames(3, Frame);
+    EXPECT_EQ(republished.size(), 2u);
+    EXPECT_EQ(reports.size(), 3u) << "the enemy itself still scans";
+}
+
+TEST_F(InteractionModelTest, DisposeLetsGoOfLiveEnemiesToo) {
+    spawnModel->EntitySpawned.Raise(*enemy);
+    model->Dispose();
+    EXPECT_EQ(model->WatchedEnemies(), 0u);
+    Door("Door", {1.0f, 0.0f, 0.0f});
+    host.StepFrames(3, Frame);
+    EXPECT_TRUE(republished.empty());
+    EXPECT_EQ(reports, std::vector<std::string>{"entered Door"});
+}
+
+}  // namespace
+}  // namespace CombatTests
