@@ -60,6 +60,14 @@ struct RecastScratch {
     }
 };
 
+// The polygons nearest to both local points (within the query box); false when either has none.
+bool NearestEnds(const dtNavMeshQuery& query, const glm::vec3& start, const glm::vec3& end, const dtQueryFilter& filter,
+                 dtPolyRef& startRef, float (&startPoint)[3], dtPolyRef& endRef, float (&endPoint)[3]) {
+    return dtStatusSucceed(query.findNearestPoly(&start.x, QueryHalfExtents, &filter, &startRef, startPoint)) &&
+           dtStatusSucceed(query.findNearestPoly(&end.x, QueryHalfExtents, &filter, &endRef, endPoint)) &&
+           startRef != 0 && endRef != 0;
+}
+
 bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 int TileCells(const RecastGraphSettings& settings) {
@@ -495,13 +503,9 @@ bool RecastGraph::FindPath(const glm::vec3& from, const glm::vec3& to, std::vect
     corners.clear();
     if (!_valid || !Finite(from) || !Finite(to)) return false;
     dtQueryFilter filter;
-    const glm::vec3 start = ToLocal(from), end = ToLocal(to);
     dtPolyRef startRef = 0, endRef = 0;
     float startPoint[3], endPoint[3];
-    if (dtStatusFailed(_query->findNearestPoly(&start.x, QueryHalfExtents, &filter, &startRef, startPoint)) ||
-        dtStatusFailed(_query->findNearestPoly(&end.x, QueryHalfExtents, &filter, &endRef, endPoint)) ||
-        startRef == 0 || endRef == 0)
-        return false;
+    if (!NearestEnds(*_query, ToLocal(from), ToLocal(to), filter, startRef, startPoint, endRef, endPoint)) return false;
     dtPolyRef path[MaxPathPolys];
     int pathCount = 0;
     const dtStatus status =
@@ -553,13 +557,9 @@ bool RecastGraph::GetNearest(const glm::vec3& point, bool walkableOnly, glm::vec
 bool RecastGraph::IsPathPossible(const glm::vec3& from, const glm::vec3& to) const {
     if (!_valid || !Finite(from) || !Finite(to)) return false;
     dtQueryFilter filter;
-    const glm::vec3 start = ToLocal(from), end = ToLocal(to);
     dtPolyRef startRef = 0, endRef = 0;
     float startPoint[3], endPoint[3];
-    if (dtStatusFailed(_query->findNearestPoly(&start.x, QueryHalfExtents, &filter, &startRef, startPoint)) ||
-        dtStatusFailed(_query->findNearestPoly(&end.x, QueryHalfExtents, &filter, &endRef, endPoint)) ||
-        startRef == 0 || endRef == 0)
-        return false;
+    if (!NearestEnds(*_query, ToLocal(from), ToLocal(to), filter, startRef, startPoint, endRef, endPoint)) return false;
     if (startRef == endRef) return true;
     dtPolyRef path[MaxPathPolys];
     int pathCount = 0;

@@ -100,6 +100,29 @@ TEST_F(NavigationWorld, APathGoesRoundTheClosedGateAndThroughItOnceItsTilesAreRe
     EXPECT_NEAR(open, 12.0f, 0.8f);
 }
 
+// The walled floor and an island 6 m beyond its edge: nearest points snap
+// to the mesh within the query box, and only the floor's points join up.
+TEST_F(NavigationWorld, NearestPointsSnapWithinTheQueryBoxAndPathsJoinOnlyConnectedPolygons) {
+    Box("Island", {34, -0.5f, 6}, {6, 1, 6});
+    ReplaceGraph([] {
+        Engine::RecastGraphSettings settings = Field24();
+        settings.forcedBoundsCenter = {20, 0, 12};
+        settings.forcedBoundsSize = {40, 8, 24};
+        return settings;
+    }());
+    service->Scan();
+    glm::vec3 nearest{0.0f};
+    bool walkable = false;
+    ASSERT_TRUE(graph->GetNearest({6, 1.5f, 3}, true, nearest, &walkable));
+    EXPECT_TRUE(walkable);
+    EXPECT_NEAR(nearest.y, 0.0f, 0.3f);
+    EXPECT_NEAR(nearest.x, 6.0f, 0.01f);
+    EXPECT_FALSE(graph->GetNearest({6, 0, -10}, true, nearest)) << "12 m off the floor, outside the query box";
+    EXPECT_TRUE(graph->IsPathPossible(from, to)) << "round the wall";
+    EXPECT_FALSE(graph->IsPathPossible(from, {34, 0, 6})) << "the island is not joined";
+    EXPECT_TRUE(graph->IsPathPossible({33, 0, 5}, {35, 0, 7}));
+}
+
 // A 24 x 24 mesh floor with a 2 m gap across it at z 11..13, bridged only at
 // x 18..24: the mesh's box would cover the gap, its triangles do not.
 struct MeshFloorCase {
