@@ -1,9 +1,12 @@
 #include "combat/RegisterCombatTypes.h"
 
 #include <memory>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 #include "combat/enemies/EnemiesPool.h"
+#include "combat/spawn/ComponentEventDrivenEntitySpawnHandler.h"
 #include "combat/enemies/EnemiesSettings.h"
 #include "combat/enemies/EnemiesVisualPresetsSettings.h"
 #include "combat/enemies/Enemy.h"
@@ -19,6 +22,7 @@
 #include "combat/enemies/EnemySettings.h"
 #include "combat/enemies/EnemyTypes.h"
 #include "combat/enemies/EnemyViewHandler.h"
+#include "combat/spawn/EnemiesSpawnResolver.h"
 #include "combat/spawn/EntitiesSpawnModel.h"
 #include "combat/spawn/EntitiesSpawnResolversFactorySettings.h"
 #include "combat/spawn/EntitySpawnParams.h"
@@ -27,6 +31,7 @@
 #include "combat/spawn/ISpawnEntityParam.h"
 #include "combat/spawn/SimpleMultipleTypePool.h"
 #include "combat/spawn/SimpleMultipleTypePoolSettings.h"
+#include "combat/spawn/LootCache.h"
 #include "combat/spawn/SimpleObjectType.h"
 #include "platform/core/TypeRegistry.h"
 #include "spine/gameplay/GameplayModelRow.h"
@@ -90,6 +95,9 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
         "Tundralis.EntitiesSpawnSystem.ExcludeWolfFromPackParam");
     types.Register<EnemyTheme_Military_Param, ISpawnEntityParam, IEntityBehaviourParam>(
         "Tundralis.EntitiesSpawnSystem.EnemyTheme_Military_Param");
+    types.Register<EnemiesSpawnResolver, IEntitySpawnResolver>("Tundralis.EntitiesSpawnSystem.EnemiesSpawnResolver");
+    types.RegisterConstructor<EnemiesSpawnResolver, IEntitySpawnResolver>(
+        std::type_identity<std::tuple<IModelsHolder*>>{});
     types.Register<SimpleMultipleTypePool>("Tundralis.EntitiesSpawnSystem.SimpleMultipleTypePool");
     types.Register<SimpleMultipleTypePoolSettings>("Tundralis.EntitiesSpawnSystem.SimpleMultipleTypePoolSettings");
 
@@ -109,6 +117,10 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
     types.Register<EnemySounds>("Tundralis.Gameplay.Enemies.EnemySounds");
     types.Register<EnemyRagdoll>("Tundralis.Gameplay.Enemies.EnemyRagdoll");
     types.Register<EnemiesPool>("Tundralis.Gameplay.Enemies.EnemiesPool");
+    types.Register<SpawnPointLoadedHandler>("Tundralis.Gameplay.Enemies.SpawnPointLoadedHandler");
+    types.Register<OnAreaUnlockedEntitySpawn>("Tundralis.Gameplay.Enemies.OnAreaUnlockedEntitySpawn");
+    types.Register<OnObjectDestroyedEnitySpawn>("Tundralis.Gameplay.Enemies.OnObjectDestroyedEnitySpawn");
+    types.Register<DebugEventDrivenEntitySpawn>("Tundralis.Gameplay.Enemies.DebugEventDrivenEntitySpawn");
     types.Register<EnemyHealthOverride>("Tundralis.Gameplay.Enemies.EnemyHealthOverride");
     types.Register<EnemyVisualOverride>("Tundralis.Gameplay.Enemies.EnemyVisualOverride");
     types.Register<EnemySoundsOverride>("Tundralis.Gameplay.Enemies.EnemySoundsOverride");

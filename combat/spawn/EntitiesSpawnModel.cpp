@@ -233,9 +233,10 @@ void EntitiesSpawnModel::SpawnEntity(EntitySpawnPoint* point, std::type_index en
         Engine::Log::Error("There is no spawn resolver implemented for " + SpawnTypeName(entityType));
         return;
     }
-    resolver->PerformSpawn(*point, subType, params);
-    // Used at once, even when the resolver places the entity in a later frame.
+    // Used at once, even when the resolver places the entity in a later frame; marked
+    // first, so that a request failing inside the resolver can free it again.
     point->SetEntityAlreadySpawned(true);
+    resolver->PerformSpawn(*point, subType, params);
 }
 
 void EntitiesSpawnModel::OnEntitySpawned(ISpawnableEntity& entity, EntitySpawnPoint& point, const SpawnParams& params) {

@@ -1,10 +1,14 @@
 #pragma once
 
-#include "combat/spawn/EntitySubType.h"
+#include "combat/spawn/SimpleObjectType.h"
+#include "platform/core/ClassBase.h"
 
 namespace Tundralis::EntitiesSpawnSystem {
 
-// The sub-type of the dog's diggable loot caches among spawned state-changeable objects.
-class LootCache : public EntitySubType {};
+// The sub-type of loot caches (the dog's diggable ones among them) in the simple pool.
+class LootCache : public SimpleObjectType {
+public:
+    ENGINE_CLASS(LootCache, SimpleObjectType)
+};
 
 }  // namespace Tundralis::EntitiesSpawnSystem

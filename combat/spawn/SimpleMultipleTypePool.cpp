@@ -32,6 +32,12 @@ void SimpleMultipleTypePool::ReadFields(Engine::FieldReader& fields) {
     else Engine::Log::Error("The simple pool's settings '" + address + "' are not found.", this);
 }
 
+void SimpleMultipleTypePool::Awake() { SetCurrent(this); }
+
+void SimpleMultipleTypePool::OnDestroy() {
+    if (Current() == this) SetCurrent(nullptr);
+}
+
 SimpleMultipleTypePool* SimpleMultipleTypePool::Instance() {
     if (SimpleMultipleTypePool* stored = _instance.Get()) return stored;
     for (SimpleMultipleTypePool* pool : Engine::Runtime::Current().FindObjectsOfType<SimpleMultipleTypePool>()) {

@@ -4,6 +4,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "combat/ISimpleMultipleTypePool.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/async/Task.h"
 #include "platform/core/ClassBase.h"
@@ -23,11 +24,14 @@ class SimpleMultipleTypePoolSettings;
 // The scene's pooled simple objects (loot caches, crates, collectables) per
 // SimpleObjectType class; a scene singleton found on demand. Field
 // `_settings`: the address of a SimpleMultipleTypePoolSettings asset.
-class SimpleMultipleTypePool : public Engine::Component {
+class SimpleMultipleTypePool : public Engine::Component, public Gameplay::ISimpleMultipleTypePool {
 public:
     ENGINE_CLASS(SimpleMultipleTypePool, Component)
 
     void ReadFields(Engine::FieldReader& fields) override;
+    // Takes the scene's Current slot while it lives.
+    void Awake() override;
+    void OnDestroy() override;
     // For pools made by code; before the first use.
     void SetSettings(const SimpleMultipleTypePoolSettings* settings) { _settings = settings; }
 
@@ -40,7 +44,7 @@ public:
     void Init();
     // Fills the lists over frames, waiting one frame after every
     // `instancesPerFrame` copies. A second call waits for the first.
-    Engine::Task<void> PrewarmAsync(int instancesPerFrame);
+    Engine::Task<void> PrewarmAsync(int instancesPerFrame) override;
     bool IsInitialized() const { return _initialized; }
 
     // The most recently returned free instance, activated; a fresh copy (in no

@@ -12,11 +12,6 @@ public:
     ENGINE_CLASS(SimpleObjectType, EntitySubType)
 };
 
-class LootCache : public SimpleObjectType {
-public:
-    ENGINE_CLASS(LootCache, SimpleObjectType)
-};
-
 class LootCrate : public SimpleObjectType {
 public:
     ENGINE_CLASS(LootCrate, SimpleObjectType)

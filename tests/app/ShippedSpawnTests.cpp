@@ -23,20 +23,28 @@ protected:
     }
 };
 
-TEST_F(ShippedSpawn, TheFirstEpisodeSavesItsEnemySpawnKeyEmptyAndListsItWithTheGroupsCompositeKeys) {
+// The three wolf dens of the first episode, each with its wolf alive.
+const char* const ThreeLiveWolves =
+    "3f2b9c1e-7d4a-4e8b-9a61-5c0d2e7f1a01:False|3f2b9c1e-7d4a-4e8b-9a61-5c0d2e7f1a02:False|"
+    "3f2b9c1e-7d4a-4e8b-9a61-5c0d2e7f1a03:False|";
+
+TEST_F(ShippedSpawn, TheFirstEpisodePlacesItsThreeWolvesAndPlacesThemAgainOnTheSamePointsAfterARestart) {
     auto options = Options();
     options.contentDir = Tests::ShippedContentDir().string();
     options.frames.reset();
     options.seconds = 5;
     options.logLevel = Engine::LogLevel::Error;
-    const Outcome outcome = Run(options);
-    ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
     const std::string key = "SpawnedEntitiesData_10_Tundralis.Gameplay.Enemies.Enemy";
-    const std::map<std::string, std::string> save = SavedPairs();
-    ASSERT_EQ(save.count(key), 1u);
-    EXPECT_EQ(save.at(key), "");
-    ASSERT_EQ(save.count("DataGroupCompositeKey_11"), 1u);
-    EXPECT_NE(save.at("DataGroupCompositeKey_11").find(key), std::string::npos);
+    for (int run = 1; run <= 2; ++run) {
+        const Outcome outcome = Run(options);
+        ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+        EXPECT_EQ(outcome.errors.find("Error spawning enemy"), std::string::npos) << outcome.errors;
+        const std::map<std::string, std::string> save = SavedPairs();
+        ASSERT_EQ(save.count(key), 1u);
+        EXPECT_EQ(save.at(key), ThreeLiveWolves) << "run " << run;
+        ASSERT_EQ(save.count("DataGroupCompositeKey_11"), 1u);
+        EXPECT_NE(save.at("DataGroupCompositeKey_11").find(key), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "combat/enemies/EnemyTypes.h"
 #include "combat/enemies/IEnemySpawnBehaviours.h"
 #include "combat/spawn/EntitySpawnParams.h"
+#include "combat/spawn/LootCache.h"
 #include "combat/spawn/SimpleObjectType.h"
 #include "framework/ArgumentError.h"
 #include "platform/bt/RegisterPlatformBtTypes.h"

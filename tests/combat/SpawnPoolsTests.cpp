@@ -10,6 +10,7 @@
 #include "combat/enemies/EnemyTypes.h"
 #include "combat/spawn/SimpleMultipleTypePool.h"
 #include "combat/spawn/SimpleMultipleTypePoolSettings.h"
+#include "combat/spawn/LootCache.h"
 #include "combat/spawn/SimpleObjectType.h"
 #include "framework/BraskLogCapture.h"
 #include "platform/async/Task.h"
