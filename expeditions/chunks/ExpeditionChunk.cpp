@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "expeditions/SplinePoints.h"
 #include "expeditions/driving/DriveVehicle.h"
 #include "scavenges/ICargo.h"
 #include "expeditions/goals/ChunkStateData.h"
@@ -32,9 +33,7 @@ void ExpeditionChunk::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_startPoint", _startPoint);
     fields.Reference("_endPoint", _endPoint);
     _additionalSplinePoints = fields.Int("_additionalSplinePoints", 2);
-    _splinePoints.clear();
-    for (size_t i = 0, n = fields.ArraySize("_splinePoints"); i < n; ++i)
-        _splinePoints.push_back(fields.Element("_splinePoints", i).Vec3("value"));
+    _splinePoints = ReadSplinePoints(fields, "_splinePoints");
     _splinePointsOffsets.clear();
     for (size_t i = 0, n = fields.ArraySize("_splinePointsOffsets"); i < n; ++i) {
         const Engine::FieldReader entry = fields.Element("_splinePointsOffsets", i);
