@@ -11,6 +11,7 @@
 #include "hud/toast/FloatingTextPanelViewModel.h"
 #include "platform/core/Log.h"
 #include "ui_framework/controllers/ShowInHierarchyStrategy.h"
+#include "ui_framework/entity/UICallbacksBridge.h"
 #include "ui_framework/facade/UIModel.h"
 #include "ui_framework/transitions/UITransitionFadeIn.h"
 #include "ui_framework/transitions/UITransitionFadeOut.h"
@@ -173,6 +174,17 @@ void UIModelPersistentAdapter::ShowGameEndWindowImmediately() {
     if (Brask::UICore::UIModel* ui = GetUIModel())
         ui->ShowWindowWithCustomAppearance<GameEndWindow, Brask::UICore::UITransitionNone>(
             ShowInHierarchyStrategy::ReleaseAllCut);
+}
+
+IGameplayWindow* UIModelPersistentAdapter::FindGameplayWindow() const {
+    Brask::UICore::UIModel* ui = GetUIModel();
+    return ui != nullptr ? ui->GetWindow<GameplayWindow>() : nullptr;
+}
+
+Engine::Event<UIEntity*>* UIModelPersistentAdapter::UIEntityShowingCompletedEvent() {
+    Brask::UICore::UIModel* ui = GetUIModel();
+    auto* bridge = ui != nullptr ? dynamic_cast<Brask::UICore::UICallbacksBridge*>(&ui->Events()) : nullptr;
+    return bridge != nullptr ? &bridge->UIEntityShowingCompleted : nullptr;
 }
 
 }  // namespace Tundralis::UI

@@ -6,6 +6,7 @@
 #include "platform/core/Event.h"
 #include "hud/IGameplayWindowsPresenter.h"
 #include "hud/IToastPresenter.h"
+#include "hud/IGameplayWindowSource.h"
 #include "hud/IVisionBlockPanel.h"
 #include "hud/strips/VisionBlockPanelPresenter.h"
 #include "platform/core/Object.h"
@@ -31,7 +32,8 @@ class UIModelPersistentAdapter final : public ModelBase,
                                        public IGameEndWindowPresenter,
                                        public IToastPresenter,
                                        public IVisionBlockPanel,
-                                       public IGameplayWindowsPresenter {
+                                       public IGameplayWindowsPresenter,
+                                       public IGameplayWindowSource {
 public:
     // Shows the cinematic window on the facade; the window's library sets it.
     // Static: survives a whole-game reload.
@@ -45,6 +47,8 @@ public:
 
     // Null once the facade's object is gone or before its set-up.
     Brask::UICore::UIModel* GetUIModel() const;
+    IGameplayWindow* FindGameplayWindow() const override;
+    Engine::Event<Brask::UICore::UIEntity*>* UIEntityShowingCompletedEvent() override;
 
     // ShowWindow<GameLoadingWindow> with ReleaseAll.
     void ShowGameLoadingWindow(ILoadingWindowPresenter::WindowCreatedHandler onCreated) override;

@@ -18,6 +18,8 @@
 #include "tasks/kinds/DestroyObjectTaskSettings.h"
 #include "tasks/kinds/DestructibleObjectGroupTask.h"
 #include "tasks/kinds/DestructibleObjectGroupTaskSettings.h"
+#include "tasks/kinds/KillEnemiesTask.h"
+#include "tasks/kinds/KillEnemiesTaskSettings.h"
 #include "tasks/kinds/ListenToRadioTask.h"
 #include "tasks/kinds/ListenToRadioTaskSettings.h"
 #include "tasks/kinds/ReachCombatStatTask.h"
@@ -79,6 +81,8 @@ void RegisterTasksTypes(Engine::TypeRegistry& types) {
     RegisterTaskType<UpgradeGatheringToolTask>(types, "Tundralis.Gameplay.Tasks.UpgradeGatheringToolTask");
     RegisterTaskSettingsType<CraftItemTaskSettings>(types, "Tundralis.Gameplay.Tasks.CraftItemTaskSettings");
     RegisterTaskType<CraftItemTask>(types, "Tundralis.Gameplay.Tasks.CraftItemTask");
+    RegisterTaskSettingsType<KillEnemiesTaskSettings>(types, "Tundralis.Gameplay.Tasks.KillEnemiesTaskSettings");
+    RegisterTaskType<KillEnemiesTask>(types, "Tundralis.Gameplay.Tasks.KillEnemiesTask");
     RegisterTaskSettingsType<SceneStateChangeableObjectsTaskSettings>(
         types, "Tundralis.Gameplay.Tasks.SceneStateChangeableObjectsTaskSettings");
     RegisterTaskType<SceneStateChangeableObjectsTask>(types, "Tundralis.Gameplay.Tasks.SceneStateChangeableObjectsTask");

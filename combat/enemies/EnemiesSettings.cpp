@@ -47,4 +47,9 @@ const EnemySettings* EnemiesSettings::Get(std::type_index enemyType) const {
     return nullptr;
 }
 
+std::string EnemiesSettings::GetEnemyIcon(std::type_index enemyType) const {
+    const EnemySettings* settings = Get(enemyType);
+    return settings != nullptr ? settings->Get()._icon : std::string();
+}
+
 }  // namespace Tundralis::Gameplay::Enemies

@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "combat/IEnemy.h"
 #include "combat/enemies/EnemyComponent.h"
 #include "combat/enemies/EnemyEventController.h"
 #include "combat/enemies/EnemySettings.h"
@@ -74,7 +75,8 @@ class EnemyViewHandler;
 class Enemy : public Engine::Component,
               public EntitiesSpawnSystem::ISpawnableEntity,
               public ICombatTarget,
-              public ICameraFocusable {
+              public ICameraFocusable,
+              public IEnemy {
 public:
     ENGINE_CLASS(Enemy, Component)
     static constexpr float AnimTransitionTime = 0.33f;
@@ -98,7 +100,7 @@ public:
     // Undoes Init; nothing when not initialised for a spawn.
     void Dispose();
     virtual void OnRelease();
-    std::optional<std::type_index> EnemyType() const { return _enemyType; }
+    std::optional<std::type_index> EnemyType() const override { return _enemyType; }
 
     bool IsReadyToRelease() const override { return _isReadyToRelease; }
     void SetIsReadyToRelease(bool ready) override { _isReadyToRelease = ready; }

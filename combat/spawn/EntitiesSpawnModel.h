@@ -9,6 +9,7 @@
 #include "combat/IEntitiesSpawnSwitch.h"
 #include "combat/IEnemiesModelsInjection.h"
 #include "combat/IEntitiesSpawnModel.h"
+#include "combat/IEntitiesSpawnTracking.h"
 #include "combat/spawn/EntitiesSpawnModelData.h"
 #include "combat/spawn/EntitySpawnResolverFactory.h"
 #include "combat/spawn/IEntitySpawnResolver.h"
@@ -40,7 +41,8 @@ class EntitiesSpawnModel final : public ModelBase,
                                  public Brask::IDisposable,
                                  public IEntitiesSpawnModel,
                                  public IEnemiesModelsInjection,
-                                 public IEntitiesSpawnSwitch {
+                                 public IEntitiesSpawnSwitch,
+                                 public IEntitiesSpawnTracking {
 public:
     using Points = SpawnPointsRegistry::Points;
     struct Request {
@@ -73,7 +75,8 @@ public:
                            const std::vector<std::string>& spawnParams) override;
     void SpawnEntities(const std::vector<Request>& requests);
     void ForceEntitySpawn(std::type_index entityType, std::optional<std::type_index> subType, const SpawnParams& params,
-                          const SerializableGuid& pointId, bool ignoreAlreadySpawned, bool exactTypesForSpawnPointsOnly);
+                          const SerializableGuid& pointId, bool ignoreAlreadySpawned,
+                          bool exactTypesForSpawnPointsOnly) override;
     void ForceEntitySpawn(std::type_index entityType, std::optional<std::type_index> subType, const SpawnParams& params,
                           const Points& points, bool ignoreAlreadySpawned);
     void ForceEntitySpawnOnPoolOfPoints(std::type_index entityType, std::optional<std::type_index> subType,
@@ -89,7 +92,7 @@ public:
     bool TryGetDataSaveDataFromResolver(std::type_index entityType, std::shared_ptr<ResolverSaveData>& data) const;
     // std::runtime_error "Not existing resolver type" when no point of the class is registered.
     bool WasEntitySpawnedOnPoint(std::type_index entityType, const SerializableGuid& pointId) const;
-    bool WasEntityReleasedOnPoint(std::type_index entityType, const SerializableGuid& pointId) const;
+    bool WasEntityReleasedOnPoint(std::type_index entityType, const SerializableGuid& pointId) const override;
     std::optional<Points> GetSpawnPointsByType(std::type_index entityType, bool exactOnly) const;
     void RegisterSpawnPoint(EntitySpawnPoint* point) { _registry.Register(point); }
     void UnregisterSpawnPoint(EntitySpawnPoint* point) { _registry.Unregister(point); }
@@ -101,6 +104,14 @@ public:
     const EntitySpawnResolverFactory& Factory() const { return _factory; }
 
     void Dispose() override;
+
+    // ---- what the kill tasks read (EntitiesSpawnModelTracking.cpp) ----
+    Engine::Event<ISpawnableEntity&, const SerializableGuid&>& EntityOnPointSpawnedWithId() override;
+    Engine::Event<ISpawnableEntity&>& BeforeReleasedEvent() override { return BeforeReleased; }
+    std::optional<std::vector<SerializableGuid>> GetSpawnPointIdsByType(std::type_index entityType,
+                                                                        bool exactOnly) const override;
+    bool TryGetPopulatedSpawnPointsWithState(std::type_index entityType, PopulatedPoints& points) const override;
+
     // The interaction, drop and settings models into every live enemy (none without an enemy resolver).
     void InjectModelsIntoLiveEnemies(IModelsHolder& models) override;
 
@@ -127,6 +138,8 @@ private:
     EntitiesSpawnModelData _data;
     std::vector<Engine::Ref<EntitySpawnPoint>> _scenePoints;
     std::vector<Engine::Subscription> _relays;
+    Engine::Event<ISpawnableEntity&, const SerializableGuid&> _entityOnPointSpawnedWithId;
+    Engine::Subscription _pointSpawnedWithIdRelay;
     bool _disposed = false;
 };
 

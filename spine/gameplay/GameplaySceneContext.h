@@ -29,6 +29,8 @@ public:
 
     Engine::Component* Cameras() const { return _cameras.Get(); }
     Engine::Component* Character() const { return _characterView.Get(); }
+    // For contexts made by code (tests).
+    void SetCharacter(Engine::Component* character) { _characterView = character; }
     Brask::SimplePool* DroppableMaterialsPool() const { return _droppableMaterialsPool.Get(); }
     Brask::TypesPool* WorldSpaceUIPool() const { return _worldSpaceUIPool.Get(); }
     Engine::Component* SpawnPointsSettings() const { return _spawnPointsSettings.Get(); }

@@ -11,6 +11,7 @@
 #include "tasks/view_models/CraftItemTaskViewModel.h"
 #include "tasks/view_models/DestroyObjectTaskViewModel.h"
 #include "tasks/view_models/DestructibleObjectGroupTaskViewModel.h"
+#include "tasks/view_models/KillEnemiesTaskViewModel.h"
 #include "tasks/view_models/ListenToRadioTaskViewModel.h"
 #include "tasks/view_models/ReachCombatStatTaskViewModel.h"
 #include "tasks/view_models/ReachCraftableLevelTaskViewModel.h"
@@ -51,6 +52,7 @@ const std::vector<TaskViewModelFactories::Entry>& TaskViewModelFactories::All() 
         EntryOf<CraftItemTaskViewModel, CraftItemTask>(),
         EntryOf<DestroyObjectTaskViewModel, DestroyObjectTask>(),
         EntryOf<DestructibleObjectGroupTaskViewModel, DestructibleObjectGroupTask>(),
+        EntryOf<KillEnemiesTaskViewModel, KillEnemiesTask>(),
         EntryOf<ListenToRadioTaskViewModel, ListenToRadioTask>(),
         EntryOf<ReachCombatStatTaskViewModel, ReachCombatStatTask>(),
         EntryOf<ReachCraftableLevelTaskViewModel, ReachCraftableLevelTask>(),

@@ -267,6 +267,35 @@ TEST_F(SpawnModelTest, AReleaseIsRelayedAndMarksThePointReleased) {
     EXPECT_THROW(spawn.WasEntitySpawnedOnPoint(Wolf, SerializableGuid(GuidOf(1))), std::runtime_error);
 }
 
+TEST_F(SpawnModelTest, TheKillTasksViewNamesThePointsByIdAndTheirSavedState) {
+    Point("A", 1);
+    Point("B", 2);
+    auto& spawn = Model();
+    Tundralis::IEntitiesSpawnTracking& tracking = spawn;
+    std::vector<std::string> journal;
+    Engine::Subscription a(tracking.EntityOnPointSpawnedWithId(), [&](ISpawnableEntity&, const SerializableGuid& id) {
+        journal.push_back("spawned on " + id.ToString());
+    });
+    Engine::Subscription b(tracking.BeforeReleasedEvent(), [&](ISpawnableEntity&) { journal.push_back("released"); });
+    Tundralis::IEntitiesSpawnTracking::PopulatedPoints populated;
+    ASSERT_TRUE(tracking.TryGetPopulatedSpawnPointsWithState(Creature, populated));
+    EXPECT_TRUE(populated.empty());
+
+    tracking.ForceEntitySpawn(Creature, std::nullopt, {}, SerializableGuid(GuidOf(2)), false, false);
+    spawn.ReleaseEntity(*resolver->SpawnedEntities().front());
+    EXPECT_EQ(journal, (std::vector<std::string>{"spawned on " + GuidOf(2), "released"}));
+    ASSERT_TRUE(tracking.TryGetPopulatedSpawnPointsWithState(Creature, populated));
+    EXPECT_EQ(populated, (Tundralis::IEntitiesSpawnTracking::PopulatedPoints{{GuidOf(2), true}}));
+    EXPECT_TRUE(tracking.WasEntityReleasedOnPoint(Creature, SerializableGuid(GuidOf(2))));
+
+    const auto ids = tracking.GetSpawnPointIdsByType(Creature, false);
+    ASSERT_TRUE(ids.has_value());
+    EXPECT_EQ(*ids, (std::vector<SerializableGuid>{SerializableGuid(GuidOf(1)), SerializableGuid(GuidOf(2))}));
+    const std::type_index unserved = typeid(NotSpawnable);
+    EXPECT_FALSE(tracking.GetSpawnPointIdsByType(unserved, false).has_value());
+    EXPECT_FALSE(tracking.TryGetPopulatedSpawnPointsWithState(unserved, populated));
+}
+
 // ---- the registry ----
 
 TEST_F(SpawnModelTest, FamilyQueriesFindSubclassPointsButNotTheOtherWayRound) {

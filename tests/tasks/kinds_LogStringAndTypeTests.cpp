@@ -113,6 +113,10 @@ TEST_F(KindsTest, AnUnknownEnumValueFailsTheAssetNamingTheField) {
          "field 'fields._objectId': 99999 is no UpgradableObjectId"},
         {"UpgradeProgressableTaskSettings", R"("_progressableId": "Moon", "_level": 2)",
          "field 'fields._progressableId': 'Moon' is no ProgressableId"},
+        {"KillEnemiesTaskSettings", R"("_enemiesToKillData": [{"EnemyType": "Tundralis.Gameplay.Enemies.Yeti"}])",
+         "field 'fields._enemiesToKillData[0].EnemyType': 'Tundralis.Gameplay.Enemies.Yeti' is no registered class"},
+        {"KillEnemiesTaskSettings", R"("_enemiesToKillData": [{}])",
+         "field 'fields._enemiesToKillData[0].EnemyType': no enemy class"},
     };
     for (size_t i = 0; i < cases.size(); ++i) AddTask("Broken" + std::to_string(i), cases[i].kind, cases[i].fields);
     Load();
