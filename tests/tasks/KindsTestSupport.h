@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "composition/session/IGameplaySessionTasks.h"
 #include "crafting/CraftSettings.h"
 #include "crafting/ICraftModel.h"
 #include "crafting/RegisterCraftingTypes.h"
@@ -202,6 +203,23 @@ public:
     }
     Engine::Event<Tundralis::Gameplay::IGatheringTool*>& AnyToolChangedEvent() override { return changed; }
     Engine::Event<Tundralis::Gameplay::IGatheringTool*> changed;
+};
+
+// The story session as the view models see it: the task change event only.
+class FakeSessionTasks : public Tundralis::ModelBase, public Tundralis::IGameplaySessionTasks {
+public:
+    Task* current = nullptr;
+    std::vector<const TaskSettings*> settings;
+    Task* CurrentTask() const override { return current; }
+    const std::vector<const TaskSettings*>& CurrentTaskSettings() const override { return settings; }
+    int LatestReachedTaskIndex() const override { return 0; }
+    Engine::Event<Task*, Task*>& CurrentTaskChangedEvent() override { return changed; }
+    void Change(Task* next) {
+        Task* previous = current;
+        current = next;
+        changed.Raise(previous, next);
+    }
+    Engine::Event<Task*, Task*> changed;
 };
 
 // ---- scene objects -------------------------------------------------------------

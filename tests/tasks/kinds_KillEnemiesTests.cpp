@@ -12,7 +12,6 @@
 #include "combat/IEnemyIcons.h"
 #include "combat/IEntitiesSpawnTracking.h"
 #include "combat/spawn/ISpawnableEntity.h"
-#include "composition/session/IGameplaySessionTasks.h"
 #include "hud/IGameplayWindow.h"
 #include "hud/IGameplayWindowSource.h"
 #include "hud/IOffScreenTargetIndicators.h"
@@ -121,17 +120,6 @@ public:
 
     Engine::Event<ISpawnableEntity&, const SerializableGuid&> spawned;
     Engine::Event<ISpawnableEntity&> beforeReleased;
-};
-
-class FakeSessionTasks : public Tundralis::ModelBase, public Tundralis::IGameplaySessionTasks {
-public:
-    Task* current = nullptr;
-    std::vector<const TaskSettings*> settings;
-    Task* CurrentTask() const override { return current; }
-    const std::vector<const TaskSettings*>& CurrentTaskSettings() const override { return settings; }
-    int LatestReachedTaskIndex() const override { return 0; }
-    Engine::Event<Task*, Task*>& CurrentTaskChangedEvent() override { return changed; }
-    Engine::Event<Task*, Task*> changed;
 };
 
 class FakeIndicators : public IOffScreenTargetIndicators {

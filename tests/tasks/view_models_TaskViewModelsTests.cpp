@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "composition/session/IGameplaySessionTasks.h"
 #include "framework/BraskLogCapture.h"
 #include "tasks/kinds/CollectItemsTask.h"
 #include "tasks/kinds/DestructibleObjectGroupTask.h"
@@ -26,23 +25,6 @@ namespace {
 using Tundralis::GatheringToolType;
 using Tundralis::UI::ITaskViewModel;
 using namespace Tundralis::UI::Tasks;
-
-// The story session as the view models see it: the task change event only.
-class FakeSessionTasks : public Tundralis::ModelBase, public Tundralis::IGameplaySessionTasks {
-public:
-    Task* current = nullptr;
-    std::vector<const TaskSettings*> settings;
-    Task* CurrentTask() const override { return current; }
-    const std::vector<const TaskSettings*>& CurrentTaskSettings() const override { return settings; }
-    int LatestReachedTaskIndex() const override { return 0; }
-    Engine::Event<Task*, Task*>& CurrentTaskChangedEvent() override { return changed; }
-    void Change(Task* next) {
-        Task* previous = current;
-        current = next;
-        changed.Raise(previous, next);
-    }
-    Engine::Event<Task*, Task*> changed;
-};
 
 class TaskViewModelTest : public KindsFixture {
 protected:
