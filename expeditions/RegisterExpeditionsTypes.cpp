@@ -39,6 +39,7 @@
 #include "expeditions/goals/LeaveGoalHandler.h"
 #include "expeditions/goals/LeaveGoalSettings.h"
 #include "expeditions/goals/SimpleExpeditionReward.h"
+#include "expeditions/hub/RegisterHubTypes.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "platform/core/TypeRegistry.h"
 #include "player/character/CharacterInteractionModel.h"
@@ -128,6 +129,7 @@ void RegisterExpeditionsTypes(Engine::TypeRegistry& types) {
     DriveVehicleAnimations::DeclareEventMethods();
 
     RegisterGameplayModelRow("DrivingModel", CreateDrivingModel);
+    RegisterExpeditionsHubTypes(types);
 }
 
 }  // namespace Tundralis::Gameplay

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "expeditions/goals/ExpeditionGatheringToolRequirement.h"
+#include "expeditions/ui/ExpeditionRequirementViewModelBase.h"
+
+namespace Tundralis {
+class IModelsHolder;
+class ItemSourceModel;
+}  // namespace Tundralis
+
+namespace Tundralis::Gameplay {
+
+class CharacterGatheringModel;
+class GatheringToolBase;
+
+// The line asking for a gathering tool of some level: "lvl {0}"; its search
+// points the camera at the workshop that makes the tool.
+class ExpeditionGatherToolLevelRequirementViewModel final
+    : public ExpeditionRequirementViewModelBase<ExpeditionGatheringToolRequirement> {
+public:
+    ExpeditionGatherToolLevelRequirementViewModel(IModelsHolder* models, ExpeditionsControllerModelData* data,
+                                                  const ExpeditionRequirement* requirement);
+
+    // The tool's singular name; empty, it is "Shovel", "Axe" or the type's name.
+    std::string RequirementName() const override;
+    std::string RequirementDescription() const override;
+    std::string RequirementIcon() const override;
+    bool IsRequirementMet() const override;
+    void HandleSearchButtonClick() override;
+    void Dispose() override;
+
+private:
+    const GatheringToolBase* Tool() const;
+
+    CharacterGatheringModel* _gathering = nullptr;
+    ItemSourceModel* _itemSource = nullptr;
+};
+
+}  // namespace Tundralis::Gameplay

@@ -1,0 +1,86 @@
+#include "expeditions/ui/ExpeditionRequirementItemView.h"
+
+#include <utility>
+
+#include "platform/core/FieldReader.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Tundralis::Gameplay {
+
+void ExpeditionRequirementItemView::ReadFields(Engine::FieldReader& fields) {
+    fields.Reference("_nameText", _nameText);
+    fields.Reference("_requirementInfoText", _requirementInfoText);
+    _textRedColor = fields.ColorValue("_textRedColor", _textRedColor);
+    _textGreenColor = fields.ColorValue("_textGreenColor", _textGreenColor);
+    fields.Reference("_itemImage", _itemImage);
+    fields.Reference("_addButton", _addButton);
+    fields.Reference("_addButtonImage", _addButtonImage);
+    _addButtonActiveSprite = fields.String("_addButtonActiveSprite");
+    _addButtonInactiveSprite = fields.String("_addButtonInactiveSprite");
+    fields.Reference("_searchButton", _searchButton);
+    fields.Reference("_checkmark", _checkmark);
+    fields.Reference("_findIcon", _findIcon);
+}
+
+void ExpeditionRequirementItemView::Init(std::shared_ptr<IExpeditionRequirementItemViewModel> viewModel,
+                                         std::function<void()> onRequirementUpdated) {
+    GetGameObject()->SetActive(true);
+    _viewModel = std::move(viewModel);
+    _onRequirementUpdated = std::move(onRequirementUpdated);
+    _refresh.Reset();
+    if (_viewModel == nullptr) return;
+    if (Engine::Text* name = _nameText.Get()) name->SetText(_viewModel->RequirementName());
+    if (Engine::Image* image = _itemImage.Get()) image->SetSprite(_viewModel->RequirementIcon());
+    Redraw();
+    _refresh = Engine::Subscription(_viewModel->OnForceRefreshView, [this] { Redraw(); });
+}
+
+void ExpeditionRequirementItemView::Redraw() {
+    if (_viewModel == nullptr) return;
+    const bool met = _viewModel->IsRequirementMet();
+    if (Engine::Text* info = _requirementInfoText.Get()) {
+        info->SetText(_viewModel->RequirementDescription());
+        info->SetColor(met ? Engine::Color::White() : _viewModel->IsUpdatable() ? _textGreenColor : _textRedColor);
+    }
+    if (Engine::Image* image = _addButtonImage.Get())
+        image->SetSprite(_viewModel->CanBeAdded() ? _addButtonActiveSprite : _addButtonInactiveSprite);
+    if (Engine::GameObject* checkmark = _checkmark.Get()) checkmark->SetActive(met);
+    if (Engine::GameObject* find = _findIcon.Get()) find->SetActive(!met);
+    if (Brask::UICore::UIButton* search = _searchButton.Get()) search->SetInteractable(!met);
+    if (Brask::UICore::UIButton* add = _addButton.Get()) add->GetGameObject()->SetActive(!met && _viewModel->IsAddable());
+}
+
+void ExpeditionRequirementItemView::OnSearchClicked() {
+    if (_viewModel != nullptr) _viewModel->HandleSearchButtonClick();
+}
+
+void ExpeditionRequirementItemView::OnAddClicked() {
+    if (_viewModel == nullptr) return;
+    _viewModel->HandleActionButtonClick(this);
+    Redraw();
+    if (_onRequirementUpdated) _onRequirementUpdated();
+}
+
+Engine::RectTransform* ExpeditionRequirementItemView::GetDestination(ItemId) {
+    Engine::Image* image = _itemImage.Get();
+    return image != nullptr ? image->GetGameObject()->GetComponent<Engine::RectTransform>() : nullptr;
+}
+
+void ExpeditionRequirementItemView::OnEnable() {
+    if (Brask::UICore::UIButton* search = _searchButton.Get()) {
+        _search = Brask::UICore::UIButtonEvent::Action(this, &ExpeditionRequirementItemView::OnSearchClicked);
+        search->onClick().AddListener(_search);
+    }
+    if (Brask::UICore::UIButton* add = _addButton.Get()) {
+        _add = Brask::UICore::UIButtonEvent::Action(this, &ExpeditionRequirementItemView::OnAddClicked);
+        add->onClick().AddListener(_add);
+    }
+}
+
+void ExpeditionRequirementItemView::OnDisable() {
+    if (Brask::UICore::UIButton* search = _searchButton.Get()) search->onClick().RemoveListener(_search);
+    if (Brask::UICore::UIButton* add = _addButton.Get()) add->onClick().RemoveListener(_add);
+}
+
+}  // namespace Tundralis::Gameplay

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "expeditions/ui/IExpeditionRequirementItemViewModel.h"
+#include "hud/flying/IResourcesFlightDestination.h"
+#include "platform/core/ClassBase.h"
+#include "platform/core/Color.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "ui_framework/widgets/UIButton.h"
+#include "ui_framework/widgets/UIButtonEvent.h"
+
+namespace Tundralis::Gameplay {
+
+// One requirement line: name, "have/need" text coloured by state, the
+// checkmark or the find icon, the add button of resource lines and the
+// search button; a resource's icons fly to its item image.
+class ExpeditionRequirementItemView : public Engine::Component, public UI::IResourcesFlightDestination {
+public:
+    ENGINE_CLASS(ExpeditionRequirementItemView, Component)
+    void ReadFields(Engine::FieldReader& fields) override;
+
+    void Init(std::shared_ptr<IExpeditionRequirementItemViewModel> viewModel, std::function<void()> onRequirementUpdated);
+    void Redraw();
+    void OnSearchClicked();
+    void OnAddClicked();
+    Engine::RectTransform* GetDestination(ItemId id) override;
+
+    IExpeditionRequirementItemViewModel* ViewModel() const { return _viewModel.get(); }
+    Engine::Text* InfoText() const { return _requirementInfoText.Get(); }
+    Engine::GameObject* Checkmark() const { return _checkmark.Get(); }
+    Brask::UICore::UIButton* AddButton() const { return _addButton.Get(); }
+    Brask::UICore::UIButton* SearchButton() const { return _searchButton.Get(); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Engine::Ref<Engine::Text> _nameText;
+    Engine::Ref<Engine::Text> _requirementInfoText;
+    Engine::Color _textRedColor = Engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
+    Engine::Color _textGreenColor = Engine::Color(0.0f, 1.0f, 0.0f, 1.0f);
+    Engine::Ref<Engine::Image> _itemImage;
+    Engine::Ref<Brask::UICore::UIButton> _addButton;
+    Engine::Ref<Engine::Image> _addButtonImage;
+    std::string _addButtonActiveSprite;
+    std::string _addButtonInactiveSprite;
+    Engine::Ref<Brask::UICore::UIButton> _searchButton;
+    Engine::Ref<Engine::GameObject> _checkmark;
+    Engine::Ref<Engine::GameObject> _findIcon;
+
+    std::shared_ptr<IExpeditionRequirementItemViewModel> _viewModel;
+    std::function<void()> _onRequirementUpdated;
+    Engine::Subscription _refresh;
+    Brask::UICore::UIButtonEvent::Action _search;
+    Brask::UICore::UIButtonEvent::Action _add;
+};
+
+}  // namespace Tundralis::Gameplay

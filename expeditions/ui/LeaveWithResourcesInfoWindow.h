@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "expeditions/ui/ILeaveWithResourcesInfoWindowViewModel.h"
+#include "items/views/InventoryItemViewComponent.h"
+#include "platform/core/ClassBase.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui_framework/entity/Window.h"
+#include "ui_framework/widgets/UIButton.h"
+#include "ui_framework/widgets/UIButtonEvent.h"
+
+namespace Engine {
+class Template;
+}
+
+namespace Tundralis::Gameplay {
+
+// The leave summary: the items collected (or the no-items look), the title,
+// the NPC's name and portrait, the theme picture and the completed graphic,
+// with a leave and a close button.
+class LeaveWithResourcesInfoWindow : public Brask::UICore::Window {
+public:
+    ENGINE_CLASS(LeaveWithResourcesInfoWindow, Window)
+    void ReadFields(Engine::FieldReader& fields) override;
+
+    void Init(std::shared_ptr<ILeaveWithResourcesInfoWindowViewModel> viewModel);
+    ILeaveWithResourcesInfoWindowViewModel* ViewModel() const { return _viewModel.get(); }
+    void OnLeaveClicked();
+    void OnCloseClicked();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnShowingCompleted() override;
+    void OnHidingStarted() override;
+
+private:
+    Engine::Ref<Engine::Text> _title;
+    Engine::Ref<Engine::Text> _npcName;
+    Engine::Ref<Engine::Image> _npcAvatar;
+    Engine::Ref<Engine::Image> _themeImage;
+    Engine::Ref<Engine::GameObject> _completedGraphic;
+    Engine::Ref<Engine::GameObject> _noItems;
+    Engine::Ref<Brask::UICore::UIButton> _leaveButton;
+    Engine::Ref<Brask::UICore::UIButton> _closeButton;
+    const Engine::Template* _itemPrototype = nullptr;
+    Engine::Ref<Engine::RectTransform> _itemsHolder;
+    std::vector<Engine::Ref<InventoryItemViewComponent>> _items;
+    std::shared_ptr<ILeaveWithResourcesInfoWindowViewModel> _viewModel;
+    Brask::UICore::UIButtonEvent::Action _leave;
+    Brask::UICore::UIButtonEvent::Action _close;
+};
+
+}  // namespace Tundralis::Gameplay
