@@ -49,9 +49,14 @@ void ExpeditionsCargoModel::PutIn(const std::vector<CargoData>& list) {
 }
 
 void ExpeditionsCargoModel::ExpeditionStarted(const SerializableGuid& expedition, const SerializableGuid& segment) {
+    PutInAndCount(expedition, segment, MissingOnStartMessage);
+}
+
+void ExpeditionsCargoModel::PutInAndCount(const SerializableGuid& expedition, const SerializableGuid& segment,
+                                          const char* missingMessage) {
     std::vector<CargoData>* list = _data.GetExpeditionCargo(expedition, segment);
     if (list == nullptr) {
-        Brask::BraskLogger::LogError(Brask::TextFormat::Format(MissingOnStartMessage, IdText(expedition)));
+        Brask::BraskLogger::LogError(Brask::TextFormat::Format(missingMessage, IdText(expedition)));
         return;
     }
     ExpeditionCargo* cargo = _data.GetCargo(expedition);
@@ -88,19 +93,7 @@ void ExpeditionsCargoModel::RemoveCargoFromInventory(const SerializableGuid& exp
 }
 
 void ExpeditionsCargoModel::BringBackCargoToInventory(const SerializableGuid& expedition, const SerializableGuid& segment) {
-    std::vector<CargoData>* list = _data.GetExpeditionCargo(expedition, segment);
-    if (list == nullptr) {
-        Brask::BraskLogger::LogError(Brask::TextFormat::Format(MissingMessage, IdText(expedition)));
-        return;
-    }
-    ExpeditionCargo* cargo = _data.GetCargo(expedition);
-    if (!cargo->IsInInventory(segment)) {
-        PutIn(*list);
-        cargo->SetInInventory(segment, true);
-    }
-    _itemChanged = Engine::Subscription(_inventory.ItemChanged, [this](ItemId item, int delta, const std::string&) {
-        OnInventoryItemChanged(item, delta);
-    });
+    PutInAndCount(expedition, segment, MissingMessage);
 }
 
 void ExpeditionsCargoModel::ExpedititonEnded(const SerializableGuid& expedition, const SerializableGuid& segment) {

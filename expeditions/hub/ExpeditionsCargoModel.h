@@ -59,6 +59,8 @@ public:
 
 private:
     void PutIn(const std::vector<CargoData>& list);
+    // The remainder into the inventory unless it is in already, then use is counted.
+    void PutInAndCount(const SerializableGuid& expedition, const SerializableGuid& segment, const char* missingMessage);
     void OnInventoryItemChanged(ItemId item, int delta);
 
     InventoryModel& _inventory;

@@ -84,8 +84,9 @@ void ExpeditionsNavigationWindowViewModel::LoadRequirements() {
     ExpeditionsControllerModelData* data = &_expeditionsControllerModel->Data();
     const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global();
     for (const auto& requirement : _expeditionInfoData->SegmentRequirements()) {
-        if (requirement == nullptr) continue;
-        const std::type_index kind(typeid(*requirement));
+        const ExpeditionRequirement* current = requirement.get();
+        if (current == nullptr) continue;
+        const std::type_index kind(typeid(*current));
         std::optional<std::type_index> lineType;
         const Engine::TypeRegistry::TypeInfo* info = nullptr;
         if (types != nullptr && types->TryGetWindowItemViewModelType(kind, lineType) && lineType)
@@ -94,7 +95,7 @@ void ExpeditionsNavigationWindowViewModel::LoadRequirements() {
         if (info != nullptr) {
             try {
                 line = registry.CreateAs<IExpeditionRequirementItemViewModel, IModelsHolder*, ExpeditionsControllerModelData*,
-                                         const ExpeditionRequirement*>(*info, &_modelsHolder, data, requirement.get());
+                                         const ExpeditionRequirement*>(*info, &_modelsHolder, data, current);
             } catch (const Engine::TypeError&) {
                 line.reset();
             }
