@@ -42,6 +42,11 @@
 #include "hud/windows/ComingSoonGoWindow.h"
 #include "hud/windows/ComingSoonRow.h"
 #include "hud/windows/DestroyTaskGoWindow.h"
+#include "hud/windows/GatheringToolUpgradeWorldWindow.h"
+#include "hud/windows/ShovelUpgradeWorldWindow.h"
+#include "hud/windows/ToolUpgradeAvailableView.h"
+#include "hud/windows/ToolUpgradeRows.h"
+#include "hud/windows/UpgradeRequirementView.h"
 #include "hud/windows/DisplayItemsWindow.h"
 #include "hud/windows/EmptyWorldWindow.h"
 #include "hud/windows/InteractableProgressionWindow.h"
@@ -67,6 +72,12 @@ void RegisterHudWindowTypes(Engine::TypeRegistry& types) {
     types.Register<SettingsWindow>("Tundralis.UI.SettingsWindow");
     types.Register<DestroyTaskGoWindow>("Tundralis.UI.DestroyTaskGoWindow");
     types.Register<ComingSoonGoWindow>("Tundralis.UI.ComingSoonGoWindow");
+    types.Register<CraftWorldWindowBase>("Tundralis.UI.CraftWorldWindowBase");
+    types.Register<ToolUpgradeWorldWindow>("Tundralis.UI.ToolUpgradeWorldWindow");
+    types.Register<GatheringToolUpgradeWorldWindow>("Tundralis.UI.GatheringToolUpgradeWorldWindow");
+    types.Register<ShovelUpgradeWorldWindow>("Tundralis.UI.ShovelUpgradeWorldWindow");
+    types.Register<ToolUpgradeAvailableView>("Tundralis.UI.ToolUpgradeAvailableView");
+    types.Register<UpgradeRequirementView>("Tundralis.UI.UpgradeRequirementView");
     types.Register<EmptyWorldWindow>("Tundralis.UI.EmptyWorldWindow");
     types.Register<InteractableProgressionWindow>("Tundralis.UI.InteractableProgressionWindow");
     types.Register<ShowItemsSimpleWindow>("Tundralis.UI.ShowItemsSimpleWindow");
@@ -92,6 +103,7 @@ void RegisterHudWindowTypes(Engine::TypeRegistry& types) {
     SharedWorldWindows::RegisterRows();
     RegisterBigObjectiveRows();
     RegisterComingSoonRow();
+    RegisterToolUpgradeRows();
     UIModelPersistentAdapter::SetCinematicWindowOpener([](Brask::UICore::UIModel& ui, bool withoutBlackBars) {
         if (withoutBlackBars)
             ui.ShowWindowWithCustomAppearance<CinematicWindow, Brask::UICore::UITransitionMovieWithoutBlackBarsAppearance>(

@@ -174,8 +174,8 @@ void WorldWindowsModel::Update() {
 
 void WorldWindowsModel::SetInitialStates() {
     if (_c.models == nullptr) return;
-    // Craft views, crafters, upgradable objects, progressable stations.
-    for (int row : {4, 8, 9, 10, 1, 5}) {
+    // Craft views (the tool workbenches first), crafters, upgradable objects, progressable stations.
+    for (int row : {2, 3, 4, 8, 9, 10, 1, 5}) {
         for (const WorldWindowRow& entry : _c.rows) {
             if (entry.row != row || !entry.initialObjects) continue;
             for (IInteractable* object : entry.initialObjects(*_c.models))

@@ -85,7 +85,8 @@ public:
               "VisionBlockPanel", "GameplayWindow", "SimpleButtonGoWindow", "InteractableProgressionWindow",
               "DestroyTaskGoWindow", "CinematicWindow", "BigObjectiveWindow", "ResourcesPanel",
               "ResourcesPanelItemView", "OffScreenTargetIndicatorView", "CraftingItemsView", "CraftingItemView",
-              "ToolView", "IdleLootButton", "SettingsWindow"}) {
+              "ToolView", "IdleLootButton", "SettingsWindow", "GatheringToolUpgradeWorldWindow",
+              "ShovelUpgradeWorldWindow", "UpgradeRequirementView"}) {
             const std::string file = std::string("templates/") + name + ".json";
             std::string text = ReadSourceFile("content/" + file);
             // This world registers no crafting, upgrades or expeditions types: their windows leave the pool.

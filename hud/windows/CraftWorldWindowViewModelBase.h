@@ -1,0 +1,167 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "crafting/ItemCraftRequirement.h"
+#include "crafting/WorkshopId.h"
+#include "framework/reactive/ReactiveProperty.h"
+#include "hud/windows/ICraftWorldWindowViewModel.h"
+#include "items/ItemId.h"
+#include "items/ItemTypeAmountPair.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
+
+namespace Tundralis {
+class CraftModel;
+class CraftProgressViewModel;
+class CraftSettings;
+class IItemIdProvider;
+class IItemSource;
+class IItemsForAd;
+class IItemsPanelFlights;
+class IRewardedVideos;
+class ISkipTimeWindows;
+class InventoryModel;
+class ItemBackgroundSettings;
+class ItemsSettings;
+class TimeModel;
+class Workshop;
+namespace Gameplay {
+class CharacterInteractionModel;
+class IInteractable;
+}  // namespace Gameplay
+}  // namespace Tundralis
+
+namespace Tundralis::UI {
+
+// What a station window's view model works with. The craft model, the
+// inventory, the workshop and the product are needed; without the others no
+// advert is offered, nothing flies, no skip or get-more window opens and the
+// player counts as away until an interaction starts.
+struct CraftWorldWindowCollaborators {
+    CraftModel* crafts = nullptr;
+    InventoryModel* inventory = nullptr;
+    const ItemsSettings* items = nullptr;
+    const CraftSettings* recipes = nullptr;
+    const ItemBackgroundSettings* backgrounds = nullptr;
+    TimeModel* time = nullptr;
+    Gameplay::CharacterInteractionModel* interaction = nullptr;
+    IRewardedVideos* adverts = nullptr;
+    IItemsPanelFlights* flights = nullptr;
+    IItemSource* itemSource = nullptr;
+    ISkipTimeWindows* skipWindows = nullptr;
+    IItemsForAd* itemsForAd = nullptr;
+    // The UI facade's get-more-items window (the missing items, the placement).
+    std::function<void(const std::vector<ItemTypeAmountPair>&, const std::string&)> showGetMoreItems;
+    Workshop* workshop = nullptr;
+    // Read at each rebuild: a tool workbench's next tool moves on after a claim.
+    const IItemIdProvider* product = nullptr;
+};
+
+// A workshop's world window: one of three panels (the offer, the running
+// craft, the finished craft) and the buttons that go with the craft record
+// and with the player standing at the workshop. The concrete window fills
+// the hooks: its advert placements, how it hides, whether an advert resource
+// is offered when nothing is missing, the claim follow-up and the stop.
+class CraftWorldWindowViewModelBase : public ICraftWorldWindowViewModel {
+public:
+    static constexpr int MaxFlyingIcons = 10;
+    static constexpr const char* RewardedAdSource = "RewardedAd";
+
+    explicit CraftWorldWindowViewModelBase(CraftWorldWindowCollaborators collaborators);
+    ~CraftWorldWindowViewModelBase() override;
+
+    Property<bool>* IsCraftAvailableViewVisible() override { return &_isCraftAvailableViewVisible; }
+    Property<bool>* IsCraftProgressViewVisible() override { return &_isCraftProgressViewVisible; }
+    Property<bool>* IsCraftCompletedViewVisible() override { return &_isCraftCompletedViewVisible; }
+    Property<bool>* IsCraftButtonVisible() override { return &_isCraftButtonVisible; }
+    Property<bool>* IsStopCraftButtonVisible() override { return &_isStopCraftButtonVisible; }
+    Property<bool>* IsClaimButtonVisible() override { return &_isClaimButtonVisible; }
+    Property<bool>* IsSkipButtonVisible() override { return &_isSkipButtonVisible; }
+    Property<bool>* IsGetResourcesButtonVisible() override { return &_isGetResourcesButtonVisible; }
+    Property<std::string>* ItemsForAdSprite() override { return &_itemsForAdSprite; }
+    Property<std::string>* ItemsForAdAmount() override { return &_itemsForAdAmount; }
+    Property<std::shared_ptr<IToolUpgradeAvailableViewModel>>* ToolUpgradeAvailableViewModel() override {
+        return &_toolUpgradeAvailableViewModel;
+    }
+    Property<std::shared_ptr<IProgressViewModel>>* CraftProgressViewModel() override { return &_craftProgressViewModel; }
+    Property<std::shared_ptr<ICompleteViewModel>>* CraftCompletedViewModel() override {
+        return &_craftCompletedViewModel;
+    }
+    Property<bool>* IsGetItemsAdLoadingVisible() override { return &_isGetItemsAdLoadingVisible; }
+
+    void HandleCraftButtonClick() override;
+    void HandleGetResourcesButtonClick(Engine::RectTransform* origin) override;
+    void HandleClaimButtonClick() override;
+    void HandleSkipTimeButtonClick() override;
+    void HandleVisibilityChanged(bool isVisible) override;
+    void Dispose() override;
+
+    bool IsPlayerNearby() const { return _isPlayerNearby; }
+    WorkshopId GetWorkshopId() const;
+
+protected:
+    virtual std::string GetAdditionalItemsAdPlacement() const = 0;
+    virtual std::string GetAdditionalItemsPopupAdPlacement() const = 0;
+    virtual void HideWindow() = 0;
+    virtual bool GiveResourcesForAdIfRequirementFulfilled() const = 0;
+    virtual void OnClaimButtonClicked() {}
+
+    // Call at the end of the concrete constructor: the rebuild reads the hooks.
+    void Start();
+    const CraftWorldWindowCollaborators& Collaborators() const { return _c; }
+    Workshop* GetWorkshop() const { return _workshop.Get(); }
+    ItemId ProductId() const;
+    void UpdateElementsVisibility();
+
+private:
+    bool IsThisWorkshop(Gameplay::IInteractable& interactable) const;
+    void OnInteractionStarted(Gameplay::IInteractable& interactable);
+    void OnInteractionEnded(Gameplay::IInteractable& interactable);
+    bool CheckResources(const std::vector<ItemCraftRequirement>* instant) const;
+    ItemId SelectResourceGivenForAd() const;
+    const ItemCraftRequirement* Missing(const std::vector<ItemCraftRequirement>& items) const;
+    void DisposeProgress();
+    void DisposeToolUpgrade();
+
+    CraftWorldWindowCollaborators _c;
+    Engine::Ref<Workshop> _workshop;
+    bool _isResultingItemGatheringTool = false;
+    bool _isPlayerNearby = false;
+    bool _isVisible = true;
+    bool _hasEnoughResources = false;
+    bool _disposed = false;
+    ItemId _itemsGivenForAd = ItemId::Undefined;
+    Engine::Ref<Engine::RectTransform> _itemsFlightOrigin;
+    // Dropped on dispose: an advert answered after the window went grants nothing.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+
+    Brask::Reactive::ReactiveProperty<bool> _isCraftAvailableViewVisible;
+    Brask::Reactive::ReactiveProperty<bool> _isCraftProgressViewVisible;
+    Brask::Reactive::ReactiveProperty<bool> _isCraftCompletedViewVisible;
+    Brask::Reactive::ReactiveProperty<bool> _isCraftButtonVisible;
+    Brask::Reactive::ReactiveProperty<bool> _isStopCraftButtonVisible;
+    Brask::Reactive::ReactiveProperty<bool> _isClaimButtonVisible;
+    Brask::Reactive::ReactiveProperty<bool> _isSkipButtonVisible;
+    Brask::Reactive::ReactiveProperty<bool> _isGetResourcesButtonVisible;
+    Brask::Reactive::ReactiveProperty<bool> _isGetItemsAdLoadingVisible;
+    Brask::Reactive::ReactiveProperty<std::string> _itemsForAdSprite;
+    Brask::Reactive::ReactiveProperty<std::string> _itemsForAdAmount;
+    Brask::Reactive::ReactiveProperty<std::shared_ptr<IToolUpgradeAvailableViewModel>> _toolUpgradeAvailableViewModel;
+    Brask::Reactive::ReactiveProperty<std::shared_ptr<IProgressViewModel>> _craftProgressViewModel;
+    Brask::Reactive::ReactiveProperty<std::shared_ptr<ICompleteViewModel>> _craftCompletedViewModel;
+    std::shared_ptr<Tundralis::CraftProgressViewModel> _progress;
+
+    Engine::Subscription _craftStarted;
+    Engine::Subscription _craftFinished;
+    Engine::Subscription _craftedItemsClaimed;
+    Engine::Subscription _itemChanged;
+    Engine::Subscription _interactionStarted;
+    Engine::Subscription _interactionEnded;
+    Engine::Subscription _rewardedAdAvailable;
+};
+
+}  // namespace Tundralis::UI

@@ -1,0 +1,150 @@
+#include "hud/windows/ToolUpgradeRows.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "crafting/CraftModel.h"
+#include "crafting/CraftSettings.h"
+#include "crafting/PhysicalWorkshop.h"
+#include "crafting/Workshop.h"
+#include "crafting/WorkshopId.h"
+#include "hud/HolderModels.h"
+#include "hud/IItemSource.h"
+#include "hud/IItemsPanelFlights.h"
+#include "hud/facade/UIFacadeModel.h"
+#include "hud/windows/GatheringToolUpgradeWorldWindow.h"
+#include "hud/windows/ShovelUpgradeWorldWindow.h"
+#include "hud/windows/ToolUpgradeWorldWindowViewModel.h"
+#include "hud/worldwindows/WorldWindowRow.h"
+#include "items/catalogue/GatheringToolItemSettings.h"
+#include "items/catalogue/ItemBackgroundSettings.h"
+#include "items/catalogue/ItemsSettings.h"
+#include "items/inventory/InventoryModel.h"
+#include "player/character/CharacterInteractionModel.h"
+#include "player/gathering/CharacterGatheringModel.h"
+#include "player/gathering/GatheringToolsSettings.h"
+#include "sdk/ads/IRewardedVideos.h"
+#include "shop/IItemsForAd.h"
+#include "spine/models/IModelsHolder.h"
+#include "spine/scenes/ScenesModel.h"
+#include "spine/settings/LocalSettingsCollection.h"
+#include "spine/settings/SettingsModel.h"
+#include "spine/time/TimeModel.h"
+#include "ui_framework/facade/UIModel.h"
+#include "ui_framework/world/UIOwner.h"
+#include "upgrades/ISkipTimeWindows.h"
+#include "hud/windows/SharedWorldWindows.h"
+
+namespace Tundralis::UI {
+
+namespace {
+
+using Gameplay::CharacterGatheringModel;
+using Gameplay::IInteractable;
+
+Workshop* BenchOf(IInteractable& interactable, WorkshopId id) {
+    auto* workshop = dynamic_cast<Workshop*>(&interactable);
+    return workshop != nullptr && workshop->WorkshopId() == id ? workshop : nullptr;
+}
+
+Brask::UICore::UIOwner* OwnerOf(Workshop& workshop) {
+    return workshop.UIOwner() != nullptr ? workshop.UIOwner() : workshop.GetComponent<Brask::UICore::UIOwner>();
+}
+
+// The window's collaborators from the holder, looked up when the bench is entered.
+CraftWorldWindowCollaborators CollaboratorsOf(IModelsHolder& models, Workshop& workshop, const IItemIdProvider& product) {
+    CraftWorldWindowCollaborators c;
+    c.crafts = FindHolderModel<CraftModel>(models);
+    c.inventory = FindHolderModel<InventoryModel>(models);
+    if (const SettingsModel* settings = FindHolderModel<SettingsModel>(models)) {
+        c.items = settings->Local().Items<ItemsSettings>();
+        c.recipes = settings->Local().Craft<CraftSettings>();
+        c.backgrounds = settings->Local().ItemBackground<ItemBackgroundSettings>();
+    }
+    c.time = FindHolderModel<TimeModel>(models);
+    c.interaction = FindHolderModel<Gameplay::CharacterInteractionModel>(models);
+    c.adverts = FindHolderModel<IRewardedVideos>(models);
+    c.flights = FindHolderModel<IItemsPanelFlights>(models);
+    c.itemSource = FindHolderModel<IItemSource>(models);
+    c.skipWindows = FindHolderModel<ISkipTimeWindows>(models);
+    c.itemsForAd = FindHolderModel<IItemsForAd>(models);
+    if (UIFacadeModel* facade = FindHolderModel<UIFacadeModel>(models))
+        c.showGetMoreItems = [facade](const std::vector<ItemTypeAmountPair>& items, const std::string& placement) {
+            facade->ShowGetMoreItemsWindow(items, placement);
+        };
+    c.workshop = &workshop;
+    c.product = &product;
+    return c;
+}
+
+// The next tool of the kind, when there is one and this scene's cap allows it.
+bool NextToolWithinCap(IModelsHolder& models, const IItemIdProvider& next, bool shovel) {
+    if (next.Id() == ItemId::Undefined) return false;
+    const SettingsModel* settings = FindHolderModel<SettingsModel>(models);
+    const ScenesModel* scenes = FindHolderModel<ScenesModel>(models);
+    if (settings == nullptr || scenes == nullptr) return false;
+    const auto* items = settings->Local().Items<ItemsSettings>();
+    const auto* caps = settings->Local().GatheringTools<Gameplay::GatheringToolsSettings>();
+    const auto* tool = items != nullptr ? dynamic_cast<const GatheringToolItemSettings*>(items->Get(next.Id(), true)) : nullptr;
+    if (tool == nullptr || caps == nullptr) return false;
+    const Scene scene = scenes->CurrentScene();
+    return tool->Level() <= (shovel ? caps->GetShovelCap(scene) : caps->GetMainToolCap(scene));
+}
+
+template <typename Window>
+WorldWindowRowFiller BenchRow(WorkshopId bench, bool shovel) {
+    WorldWindowRowFiller filler;
+    filler.matches = [bench](IInteractable& i) { return BenchOf(i, bench) != nullptr; };
+    filler.start = [bench, shovel](IInteractable& i, IModelsHolder& models) {
+        Workshop* workshop = BenchOf(i, bench);
+        Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
+        CharacterGatheringModel* gathering = FindHolderModel<CharacterGatheringModel>(models);
+        Brask::UICore::UIOwner* owner = workshop != nullptr ? OwnerOf(*workshop) : nullptr;
+        if (ui == nullptr || owner == nullptr || gathering == nullptr) return WorldWindowStart::Wait;
+        const IItemIdProvider& next = shovel ? gathering->NextShovel : gathering->NextGatheringTool;
+        // Either kind of tool window on the bench counts as shown.
+        if (!NextToolWithinCap(models, next, shovel) || ui->WorldObjectHasWindow<ToolUpgradeWorldWindow>(owner))
+            return WorldWindowStart::Wait;
+        CraftWorldWindowCollaborators c = CollaboratorsOf(models, *workshop, next);
+        if (c.crafts == nullptr || c.inventory == nullptr) return WorldWindowStart::Wait;
+        // Built at once: it follows the bench from the moment the player walks in.
+        auto viewModel = std::make_shared<ToolUpgradeWorldWindowViewModel>(std::move(c), ui);
+        ui->ShowWorldWindow<Window>(owner, [viewModel](Window* window) { window->Init(viewModel); });
+        return WorldWindowStart::Shown;
+    };
+    filler.hide = [bench](IInteractable& i, IModelsHolder& models) {
+        Workshop* workshop = BenchOf(i, bench);
+        Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
+        Brask::UICore::UIOwner* owner = workshop != nullptr ? OwnerOf(*workshop) : nullptr;
+        if (ui != nullptr && owner != nullptr && ui->WorldObjectHasWindow<ToolUpgradeWorldWindow>(owner))
+            ui->HideWorldWindow<ToolUpgradeWorldWindow>(owner);
+    };
+    // At scene start: the bench the player stands at, or whose craft still runs.
+    filler.initialObjects = [bench](IModelsHolder& models) {
+        std::vector<IInteractable*> objects;
+        CraftModel* crafts = FindHolderModel<CraftModel>(models);
+        auto* interaction = FindHolderModel<Gameplay::CharacterInteractionModel>(models);
+        PhysicalWorkshop* physical = crafts != nullptr ? crafts->GetPhysicalWorkshop(bench) : nullptr;
+        Workshop* view = physical != nullptr ? physical->WorkshopView.Get() : nullptr;
+        if (view == nullptr) return objects;
+        bool under = false;
+        if (interaction != nullptr) {
+            const auto& current = interaction->ObjectsUnderInteraction();
+            under = std::find(current.begin(), current.end(), static_cast<IInteractable*>(view)) != current.end();
+        }
+        if (under || (crafts->GetCraftingItem(bench) != nullptr && OwnerOf(*view) != nullptr)) objects.push_back(view);
+        return objects;
+    };
+    return filler;
+}
+
+}  // namespace
+
+void RegisterToolUpgradeRows() {
+    RegisterWorldWindowRow(2, BenchRow<ShovelUpgradeWorldWindow>(WorkshopId::Workbench_Shovel, true));
+    RegisterWorldWindowRow(3, BenchRow<GatheringToolUpgradeWorldWindow>(WorkshopId::Workbench_Axe, false));
+}
+
+}  // namespace Tundralis::UI

@@ -1,0 +1,636 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "crafting/CraftModel.h"
+#include "crafting/CraftSettings.h"
+#include "crafting/RegisterCraftingTypes.h"
+#include "crafting/Workshop.h"
+#include "framework/reactive/ComponentReactiveObserver.h"
+#include "hud/IItemSource.h"
+#include "hud/IItemsPanelFlights.h"
+#include "hud/RegisterHudTypes.h"
+#include "hud/UIModelPersistentAdapter.h"
+#include "hud/windows/GatheringToolUpgradeWorldWindow.h"
+#include "hud/windows/ShovelUpgradeWorldWindow.h"
+#include "hud/windows/ToolUpgradeAvailableView.h"
+#include "hud/windows/ToolUpgradeAvailableViewModel.h"
+#include "hud/windows/ToolUpgradeRows.h"
+#include "hud/windows/ToolUpgradeWorldWindowViewModel.h"
+#include "hud/windows/UpgradeRequirementView.h"
+#include "hud/windows/UpgradeRequirementViewModel.h"
+#include "hud/worldwindows/WorldWindowRow.h"
+#include "hud/worldwindows/WorldWindowsModel.h"
+#include "items/catalogue/ItemsSettings.h"
+#include "items/catalogue/ShovelToolItemSettings.h"
+#include "items/inventory/InventoryModel.h"
+#include "platform/core/Clock.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RegisterPlatformUiInputTypes.h"
+#include "player/RegisterPlayerTypes.h"
+#include "player/character/Character.h"
+#include "player/character/CharacterInteractionModel.h"
+#include "player/gathering/CharacterGatheringModel.h"
+#include "player/destructibles/IItems2dDrop.h"
+#include "player/gathering/ShovelTool.h"
+#include "sdk/ads/IRewardedVideos.h"
+#include "shop/IItemsForAd.h"
+#include "spine/RegisterSpineTypes.h"
+#include "spine/models/ModelBase.h"
+#include "spine/registry/SceneObjectsRegistry.h"
+#include "spine/scenes/ScenesModel.h"
+#include "spine/settings/LocalSettingsCollection.h"
+#include "spine/settings/SettingsModel.h"
+#include "spine/time/TimeModel.h"
+#include "tests/items/ItemsTestSupport.h"
+#include "tests/spine/settings_TestContent.h"
+#include "tests/support/ModelsByType.h"
+#include "tests/support/ShippedContent.h"
+#include "tests/ui_framework/facade_Fixture.h"
+#include "upgrades/ICompleteViewModel.h"
+#include "ui_framework/widgets/UIButton.h"
+
+namespace HudTests {
+namespace {
+
+using namespace Tundralis;
+using Tundralis::UI::CraftWorldWindowCollaborators;
+using Tundralis::UI::GatheringToolUpgradeWorldWindow;
+using Tundralis::UI::ShovelUpgradeWorldWindow;
+using Tundralis::UI::ToolUpgradeWorldWindow;
+using Tundralis::UI::ToolUpgradeWorldWindowViewModel;
+using Tundralis::UI::WorldWindowsModel;
+
+constexpr std::int64_t T0 = 1'800'000'000;
+
+// Axes of levels 0 to 3 and shovels 0 and 1; the next axe (level 2) takes 3
+// Wood and 2 Metal at its start and 60 s; the shovel 1 Wood.
+const char* const Catalogue = R"({
+    "_resources": [
+        {"_id": "Wood", "_category": "Resource", "_namePlural": "Wood", "_icon": "Sprites/Items/Wood"},
+        {"_id": "Metal", "_category": "Resource", "_namePlural": "Metal", "_icon": "Sprites/Items/Metal"}],
+    "_gatheringTools": [
+        {"_id": "GatheringTool0", "_category": "GatheringTool", "_type": "Main", "_level": 0},
+        {"_id": "GatheringTool1", "_category": "GatheringTool", "_type": "Main", "_level": 1},
+        {"_id": "GatheringTool2", "_category": "GatheringTool", "_type": "Main", "_level": 2,
+         "_namePlural": "Axes", "_icon": "Sprites/Items/Axe2"},
+        {"_id": "GatheringTool3", "_category": "GatheringTool", "_type": "Main", "_level": 3}],
+    "_shovelTools": [
+        {"_id": "Shovel0", "_category": "Shovel", "_type": "Shovel", "_level": 0},
+        {"_id": "Shovel1", "_category": "Shovel", "_type": "Shovel", "_level": 1, "_icon": "Sprites/Items/Shovel1"}]
+})";
+
+const char* const Recipes = R"({"_items": [
+    {"_itemId": "GatheringTool2", "_workshopId": "Workbench_Axe", "_duration": 60,
+     "_requirements": {"_items": [{"_id": "Wood", "_count": 3}, {"_id": "Metal", "_count": 2}]}},
+    {"_itemId": "GatheringTool3", "_workshopId": "Workbench_Axe", "_duration": 60,
+     "_requirements": {"_items": [{"_id": "Wood", "_count": 5}]}},
+    {"_itemId": "Shovel1", "_workshopId": "Workbench_Shovel", "_duration": 30,
+     "_requirements": {"_items": [{"_id": "Wood", "_count": 1}]}}]})";
+
+// In E1 the axe may reach level 2, the shovel level 1.
+const char* const Caps = R"({"_capsByScene": [
+    {"_scene": "E1_TheBeginning", "_maxGatheringToolLevel": 2, "_maxShovelLevel": 1}]})";
+
+// The shipped window and row templates.
+std::string Shipped(const std::string& relative) {
+    std::ifstream in(Tests::ShippedContentDir() / relative);
+    EXPECT_TRUE(in.good()) << "cannot read " << relative;
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::pair<std::string, std::string>> BenchTemplates() {
+    auto& types = Engine::TypeRegistry::Global();
+    Engine::RegisterPlatformUiInputTypes(types);
+    UI::RegisterHudTypes(types);
+    RegisterCraftingTypes(types);
+    RegisterSpineTypes(types);
+    RegisterPlayerTypes(types);
+    return {{"GatheringToolUpgradeWorldWindow", Shipped("templates/GatheringToolUpgradeWorldWindow.json")},
+            {"ShovelUpgradeWorldWindow", Shipped("templates/ShovelUpgradeWorldWindow.json")}};
+}
+
+struct ItemSource : IItemSource {
+    bool CheckCanBeObtained(ItemId, const std::vector<IDestructibleObject*>&) const override { return false; }
+    bool TryShowItemSource(ItemId item) override {
+        asked.push_back(item);
+        return true;
+    }
+    std::vector<ItemId> asked;
+};
+
+// A rewarded advert that is ready and answers as the test says.
+struct Adverts : ModelBase, IRewardedVideos {
+    bool IsRewardedVideoAvailable(std::string_view) const override { return ready; }
+    void ShowRewardedVideo(std::string_view placement, std::function<void(bool)> watched) override {
+        shown.emplace_back(placement);
+        pending = std::move(watched);
+    }
+    Engine::Event<const std::string&, bool>& RewardedAdHasBecameAvailable() override { return availability; }
+    bool ready = true;
+    std::vector<std::string> shown;
+    std::function<void(bool)> pending;
+    Engine::Event<const std::string&, bool> availability;
+};
+
+// Wood for 50 per advert; Metal neither for adverts nor for gems.
+struct ItemsForAd : ModelBase, IItemsForAd {
+    int GetAmount(ItemId item) const override { return item == ItemId::Wood ? 50 : 0; }
+    bool CheckIfGivenForGemsOrAds(ItemId item) const override { return GetAmount(item) > 0; }
+};
+
+struct Drops : Gameplay::IItems2dDrop {
+    void Drop2dItem(ItemId, int, const glm::vec3&, bool, bool) override { ++dropped; }
+    int dropped = 0;
+};
+
+struct Flights : ModelBase, IItemsPanelFlights {
+    void StartFlightToItemsPanel(ItemId id, int count, glm::vec3, int maxIcons) override {
+        flown.push_back({id, count, maxIcons});
+    }
+    struct Flight {
+        ItemId id;
+        int count;
+        int maxIcons;
+        bool operator==(const Flight&) const = default;
+    };
+    std::vector<Flight> flown;
+};
+
+// The two tool workbenches with their shipped windows on a real window stack, over the settings,
+// inventory, craft and gathering models the rows read from the holder.
+class ToolBenchTest : public ItemsTests::InventoryFixture, public FacadeTests::FacadeWorld {
+protected:
+    ToolBenchTest() : FacadeWorld(BenchTemplates()) {
+        Engine::Clock::Set(T0);
+        FacadeWorld::host.WriteContent("templates/UpgradeRequirementView.json", Shipped("templates/UpgradeRequirementView.json"));
+        SettingsTests::WriteSettingsContent(
+            InventoryFixture::host,
+            {{"Items", "Tundralis.ItemsSettings", Catalogue},
+             {"Craft", "Tundralis.CraftSettings", Recipes},
+             {"Tools", "Tundralis.Gameplay.GatheringToolsSettings", Caps},
+             {"Local", "Tundralis.LocalSettingsCollection", R"({"Items": "Items", "Craft": "Craft", "GatheringTools": "Tools"})"}});
+        localHandle = catalogue.LoadAsset<LocalSettingsCollection>("Local");
+        auto* local = localHandle.ResultAs<LocalSettingsCollection>();
+        if (local == nullptr) throw std::runtime_error("the test settings did not load");
+        settings = std::make_unique<SettingsModel>(*local);
+        items = local->Items<ItemsSettings>();
+        inventory = std::make_unique<InventoryModel>(items, nullptr);
+        inventory->LoadSync();
+        SceneObjectsRegistry::Clear();
+        SceneObjectsRegistry::PauseExcluding(false);
+        // Made before the craft model: it takes the scene's workshops when made.
+        axeBench = Bench("AxeBench", WorkshopId::Workbench_Axe, {0, 0, 10});
+        shovelBench = Bench("ShovelBench", WorkshopId::Workbench_Shovel, {3, 0, 10});
+        CraftModel::Collaborators c;
+        c.itemsSettings = items;
+        c.drops = &drops;
+        crafts = std::make_unique<CraftModel>(*local->Craft<CraftSettings>(), *inventory, std::move(c));
+        crafts->LoadSync();
+        scenes.SetCurrentScene(Scene::E1_TheBeginning);
+        Engine::GameObject* avatar = Engine::GameObject::Create("Avatar");
+        character = avatar->AddComponent<Gameplay::Character>();
+        character->Init(100.0f);
+        interaction = std::make_unique<Gameplay::CharacterInteractionModel>(*character);
+        gathering.NextGatheringTool.SetId(ItemId::GatheringTool2);
+        gathering.NextShovel.SetId(ItemId::Shovel1);
+        adapter = std::make_unique<UI::UIModelPersistentAdapter>(*ui);
+        models.Add(*adapter);
+        models.Add(*settings);
+        models.Add(*inventory);
+        models.Add(*crafts);
+        models.Add(scenes);
+        models.Add(time);
+        models.Add(*interaction);
+        models.Add(gathering);
+        UI::RegisterToolUpgradeRows();
+    }
+    ~ToolBenchTest() override {
+        worldWindows.reset();
+        viewModel.reset();
+        UI::UnregisterWorldWindowRow(2);
+        UI::UnregisterWorldWindowRow(3);
+        SceneObjectsRegistry::Clear();
+        Engine::Clock::UseDeviceClock();
+    }
+
+    Workshop* Bench(const char* name, WorkshopId id, const glm::vec3& at) {
+        Brask::UICore::UIOwner* owner = MakeOwner(name, at);
+        Engine::GameObject* object = owner->GetGameObject();
+        object->SetActive(false);
+        auto* bench = object->AddComponent<Workshop>();
+        bench->SetId(id);
+        object->SetActive(true);
+        return bench;
+    }
+    WorldWindowsModel& Windows() {
+        WorldWindowsModel::Collaborators c;
+        c.models = &models;
+        c.interaction = interaction.get();
+        c.toolCapReached = &gathering.ToolCapForLocationReached;
+        worldWindows = std::make_unique<WorldWindowsModel>(std::move(c));
+        return *worldWindows;
+    }
+    template <typename W>
+    W* WindowOn(Workshop* bench) {
+        W* window = nullptr;
+        return ui->TryGetWorldWindow<W>(bench->UIOwner() != nullptr ? bench->UIOwner()
+                                                                    : bench->GetComponent<Brask::UICore::UIOwner>(),
+                                        window)
+                   ? window
+                   : nullptr;
+    }
+    static Engine::GameObject* Part(Brask::UICore::UIEntity* window, const std::string& path) {
+        Engine::Transform* found = window->GetGameObject()->GetTransform().Find(path);
+        return found != nullptr ? found->GetGameObject() : nullptr;
+    }
+    static bool Shown(Brask::UICore::UIEntity* window, const std::string& path) {
+        Engine::GameObject* part = Part(window, path);
+        return part != nullptr && part->IsActiveSelf();
+    }
+    static void Click(Brask::UICore::UIEntity* window, const std::string& path) {
+        Part(window, path)->GetComponent<Brask::UICore::UIButton>()->onClick().Invoke();
+    }
+    // The axe bench's view model built directly, the player standing at it.
+    ToolUpgradeWorldWindowViewModel& StandAtAxeBench() {
+        viewModel = std::make_unique<ToolUpgradeWorldWindowViewModel>(Collaborators(), ui);
+        character->TriggerEntered.Raise(*axeBench);
+        return *viewModel;
+    }
+    CraftWorldWindowCollaborators Collaborators() {
+        CraftWorldWindowCollaborators c;
+        c.crafts = crafts.get();
+        c.inventory = inventory.get();
+        c.items = items;
+        c.recipes = settings->Local().Craft<CraftSettings>();
+        c.interaction = interaction.get();
+        c.time = &time;
+        c.adverts = &adverts;
+        c.itemsForAd = itemsForAd;
+        c.flights = &flights;
+        c.itemSource = &source;
+        c.showGetMoreItems = [this](const std::vector<ItemTypeAmountPair>& missing, const std::string& placement) {
+            getMore.push_back({placement, missing});
+        };
+        c.workshop = axeBench;
+        c.product = &gathering.NextGatheringTool;
+        return c;
+    }
+    void FinishCraft() {
+        Engine::Clock::Advance(61.0);
+        crafts->Update();
+    }
+
+    Drops drops;
+    Engine::AssetHandle localHandle;
+    std::unique_ptr<SettingsModel> settings;
+    const ItemsSettings* items = nullptr;
+    std::unique_ptr<InventoryModel> inventory;
+    std::unique_ptr<CraftModel> crafts;
+    ScenesModel scenes{nullptr};
+    TimeModel time;
+    Gameplay::Character* character = nullptr;
+    std::unique_ptr<Gameplay::CharacterInteractionModel> interaction;
+    Gameplay::CharacterGatheringModel gathering{Gameplay::CharacterGatheringModel::Collaborators{}};
+    std::unique_ptr<UI::UIModelPersistentAdapter> adapter;
+    Tests::ModelsByType models;
+    Workshop* axeBench = nullptr;
+    Workshop* shovelBench = nullptr;
+    std::unique_ptr<WorldWindowsModel> worldWindows;
+    std::unique_ptr<ToolUpgradeWorldWindowViewModel> viewModel;
+    Adverts adverts;
+    ItemsForAd itemsForAdModel;
+    IItemsForAd* itemsForAd = &itemsForAdModel;
+    Flights flights;
+    ItemSource source;
+    struct GetMore {
+        std::string placement;
+        std::vector<ItemTypeAmountPair> missing;
+    };
+    std::vector<GetMore> getMore;
+};
+
+// --- the rows ---
+
+TEST_F(ToolBenchTest, TheAxeBenchWithinTheCapOpensItsWindowWithTheNextToolsOffer) {
+    inventory->Add(ItemId::Wood, 3, "Test");
+    WorldWindowsModel& windows = Windows();
+    character->TriggerEntered.Raise(*axeBench);
+    EXPECT_FALSE(windows.IsWaiting(*axeBench));
+    Frames(3);
+    auto* window = WindowOn<GatheringToolUpgradeWorldWindow>(axeBench);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(Shown(window, "Panel/Offer"));
+    EXPECT_EQ(Part(window, "Panel/Offer/Level")->GetComponent<Engine::Text>()->GetText(),
+              "TO LVL <size=120%><color=#f4c63f>2</color>");
+    EXPECT_EQ(Part(window, "Panel/Offer/Icon")->GetComponent<Engine::Image>()->GetSprite(), "Sprites/Items/Axe2");
+    auto* offer = Part(window, "Panel/Offer")->GetComponent<UI::ToolUpgradeAvailableView>();
+    ASSERT_EQ(offer->RequirementViews().size(), 2u) << "Wood and Metal";
+    Engine::Text* wood = offer->RequirementViews()[0]->GetGameObject()->GetTransform().Find("Count")->GetGameObject()->GetComponent<Engine::Text>();
+    Engine::Text* metal = offer->RequirementViews()[1]->GetGameObject()->GetTransform().Find("Count")->GetGameObject()->GetComponent<Engine::Text>();
+    EXPECT_EQ(wood->GetText(), "3");
+    EXPECT_EQ(wood->GetColor(), Engine::Color(1, 1, 1, 1)) << "3 Wood held";
+    EXPECT_EQ(metal->GetText(), "2");
+    EXPECT_EQ(metal->GetColor(), Engine::Color(1, 0, 0, 1)) << "no Metal";
+    EXPECT_FALSE(Shown(window, "Panel/Craft")) << "Metal is short and the shop does not sell it";
+    EXPECT_EQ(WindowOn<ShovelUpgradeWorldWindow>(axeBench), nullptr);
+}
+
+struct WaitCase {
+    const char* name;
+    ItemId next;  // the next axe
+    bool windowAlreadyShown;
+    friend void PrintTo(const WaitCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class BenchWaits : public ToolBenchTest, public ::testing::WithParamInterface<WaitCase> {};
+
+TEST_P(BenchWaits, TheBenchWaitsWithoutAWindowAndOpensOnTheFrameAfterATaskChangeOnceItMay) {
+    gathering.NextGatheringTool.SetId(GetParam().next);
+    WorldWindowsModel& windows = Windows();
+    windows.Update();
+    if (GetParam().windowAlreadyShown) {
+        ui->ShowWorldWindow<ShovelUpgradeWorldWindow>(axeBench->GetComponent<Brask::UICore::UIOwner>());
+        Frames(3);
+    }
+    character->TriggerEntered.Raise(*axeBench);
+    Frames(3);
+    EXPECT_TRUE(windows.IsWaiting(*axeBench));
+    EXPECT_EQ(WindowOn<GatheringToolUpgradeWorldWindow>(axeBench), nullptr);
+
+    if (GetParam().windowAlreadyShown) ui->HideWorldWindow<ToolUpgradeWorldWindow>(axeBench->GetComponent<Brask::UICore::UIOwner>());
+    gathering.NextGatheringTool.SetId(ItemId::GatheringTool2);
+    Frames(3);
+    windows.OnCurrentTaskChanged(nullptr, nullptr);
+    EXPECT_EQ(WindowOn<GatheringToolUpgradeWorldWindow>(axeBench), nullptr) << "not at the change itself";
+    windows.Update();
+    Frames(3);
+    EXPECT_NE(WindowOn<GatheringToolUpgradeWorldWindow>(axeBench), nullptr);
+    EXPECT_FALSE(windows.IsWaiting(*axeBench));
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, BenchWaits,
+                         ::testing::Values(WaitCase{"NoNextTool", ItemId::Undefined, false},
+                                           WaitCase{"NextToolAboveTheScenesCap", ItemId::GatheringTool3, false},
+                                           WaitCase{"AToolWindowOfEitherKindShowsThere", ItemId::GatheringTool2, true}),
+                         [](const ::testing::TestParamInfo<WaitCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ToolBenchTest, TheShovelBenchOpensTheShovelWindowAndTheShovelsCapHidesIt) {
+    WorldWindowsModel& windows = Windows();
+    ASSERT_TRUE(windows.FollowsToolCap());
+    character->TriggerEntered.Raise(*shovelBench);
+    character->TriggerEntered.Raise(*axeBench);
+    Frames(3);
+    ASSERT_NE(WindowOn<ShovelUpgradeWorldWindow>(shovelBench), nullptr);
+    ASSERT_NE(WindowOn<GatheringToolUpgradeWorldWindow>(axeBench), nullptr);
+
+    ShovelToolItemSettings shovelSettings;
+    shovelSettings.SetType(GatheringToolType::Shovel);
+    shovelSettings.SetLevel(1);
+    Gameplay::ShovelTool shovel(shovelSettings, nullptr, 1, 1, true, false);
+    gathering.ToolCapForLocationReached.Raise(&shovel);
+    Frames(3);
+    EXPECT_EQ(WindowOn<ShovelUpgradeWorldWindow>(shovelBench), nullptr);
+    EXPECT_NE(WindowOn<GatheringToolUpgradeWorldWindow>(axeBench), nullptr) << "the axe is not at its cap";
+}
+
+TEST_F(ToolBenchTest, LeavingAnIdleBenchClosesItsWindowWhileARunningCraftKeepsItWithoutItsButtons) {
+    inventory->Add(ItemId::Wood, 3, "Test");
+    inventory->Add(ItemId::Metal, 2, "Test");
+    WorldWindowsModel& windows = Windows();
+    character->TriggerEntered.Raise(*axeBench);
+    Frames(3);
+    auto* window = WindowOn<GatheringToolUpgradeWorldWindow>(axeBench);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(Shown(window, "Panel/Craft"));
+    character->TriggerExited.Raise(*axeBench);
+    Frames(3);
+    EXPECT_EQ(WindowOn<GatheringToolUpgradeWorldWindow>(axeBench), nullptr);
+
+    character->TriggerEntered.Raise(*axeBench);
+    Frames(3);
+    window = WindowOn<GatheringToolUpgradeWorldWindow>(axeBench);
+    ASSERT_NE(window, nullptr);
+    Click(window, "Panel/Craft");
+    Frames(3);
+    EXPECT_EQ(inventory->GetAmount(ItemId::Wood), 0) << "the start takes the items";
+    EXPECT_TRUE(Shown(window, "Panel/Progress"));
+    EXPECT_TRUE(Shown(window, "Panel/Skip"));
+    EXPECT_FALSE(Shown(window, "Panel/Offer"));
+    character->TriggerExited.Raise(*axeBench);
+    Frames(3);
+    ASSERT_EQ(WindowOn<GatheringToolUpgradeWorldWindow>(axeBench), window) << "a running craft keeps its window";
+    EXPECT_TRUE(Shown(window, "Panel/Progress"));
+    EXPECT_FALSE(Shown(window, "Panel/Skip")) << "no skip from afar";
+    EXPECT_EQ(windows.WaitingCount(), 0u);
+}
+
+TEST_F(ToolBenchTest, AtSceneStartABenchWithACraftRunningShowsItsWindowFromAfar) {
+    inventory->Add(ItemId::Wood, 3, "Test");
+    inventory->Add(ItemId::Metal, 2, "Test");
+    crafts->StartCraft(WorkshopId::Workbench_Axe, ItemId::GatheringTool2, 1);
+    Windows();
+    Frames(3);
+    auto* window = WindowOn<GatheringToolUpgradeWorldWindow>(axeBench);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(Shown(window, "Panel/Progress"));
+    EXPECT_EQ(WindowOn<ShovelUpgradeWorldWindow>(shovelBench), nullptr) << "an idle bench far away stays closed";
+}
+
+// --- the view model ---
+
+struct StateCase {
+    const char* name;
+    int wood;
+    int metal;
+    enum { Idle, Running, Finished } craft;
+    bool near;
+    // offer, progress, completed, craft, skip, claim, get resources
+    std::vector<bool> shown;
+    friend void PrintTo(const StateCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class BenchStates : public ToolBenchTest, public ::testing::WithParamInterface<StateCase> {};
+
+TEST_P(BenchStates, PanelsAndButtonsFollowTheRecordAndThePlayersPlace) {
+    const StateCase& c = GetParam();
+    if (c.craft != StateCase::Idle) {
+        inventory->Add(ItemId::Wood, 3, "Test");
+        inventory->Add(ItemId::Metal, 2, "Test");
+        crafts->StartCraft(WorkshopId::Workbench_Axe, ItemId::GatheringTool2, 1);
+        if (c.craft == StateCase::Finished) FinishCraft();
+    }
+    inventory->Add(ItemId::Wood, c.wood, "Test");
+    inventory->Add(ItemId::Metal, c.metal, "Test");
+    ToolUpgradeWorldWindowViewModel& vm = c.near ? StandAtAxeBench()
+                                                 : *(viewModel = std::make_unique<ToolUpgradeWorldWindowViewModel>(Collaborators(), ui));
+    const std::vector<bool> shown{vm.IsCraftAvailableViewVisible()->Value(), vm.IsCraftProgressViewVisible()->Value(),
+                                  vm.IsCraftCompletedViewVisible()->Value(), vm.IsCraftButtonVisible()->Value(),
+                                  vm.IsSkipButtonVisible()->Value(),         vm.IsClaimButtonVisible()->Value(),
+                                  vm.IsGetResourcesButtonVisible()->Value()};
+    EXPECT_EQ(shown, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, BenchStates,
+    ::testing::Values(
+        // Wood is short and sold for adverts: the craft button leads to the get-more window, the advert offers Wood.
+        StateCase{"ShortOfWoodThatAdvertsGive", 1, 2, StateCase::Idle, true, {true, false, false, true, false, false, true}},
+        // Metal is short and sold nowhere: no craft button, and Wood is held, so no advert.
+        StateCase{"ShortOfMetalSoldNowhere", 3, 0, StateCase::Idle, true, {true, false, false, false, false, false, false}},
+        // Everything held: no advert resource on a tool bench.
+        StateCase{"EverythingHeld", 3, 2, StateCase::Idle, true, {true, false, false, true, false, false, false}},
+        StateCase{"RunningWithThePlayerAtTheBench", 0, 0, StateCase::Running, true, {false, true, false, false, true, false, false}},
+        StateCase{"RunningWithThePlayerAway", 0, 0, StateCase::Running, false, {false, true, false, false, false, false, false}},
+        StateCase{"FinishedWithThePlayerAtTheBench", 0, 0, StateCase::Finished, true, {false, false, true, false, false, true, false}},
+        StateCase{"FinishedWithThePlayerAway", 0, 0, StateCase::Finished, false, {false, false, true, false, false, false, false}}),
+    [](const ::testing::TestParamInfo<StateCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ToolBenchTest, TheCraftTapStartsOneToolWhenEverythingIsHeldElseAsksForTheMissingStartItems) {
+    inventory->Add(ItemId::Wood, 1, "Test");
+    ToolUpgradeWorldWindowViewModel& vm = StandAtAxeBench();
+    vm.HandleCraftButtonClick();
+    EXPECT_EQ(crafts->GetCraftingItem(WorkshopId::Workbench_Axe), nullptr);
+    ASSERT_EQ(getMore.size(), 1u);
+    EXPECT_EQ(getMore[0].placement, "rew_GetRes_ToolUpgrade_Popup");
+    EXPECT_EQ(getMore[0].missing, (std::vector<ItemTypeAmountPair>{{ItemId::Wood, 3}, {ItemId::Metal, 2}}))
+        << "each missing item in its full amount, in recipe order";
+
+    inventory->Add(ItemId::Wood, 2, "Test");
+    inventory->Add(ItemId::Metal, 2, "Test");
+    vm.HandleCraftButtonClick();
+    const ICraftingItem* record = crafts->GetCraftingItem(WorkshopId::Workbench_Axe);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->ItemId(), ItemId::GatheringTool2);
+    EXPECT_EQ(record->Count(), 1);
+    EXPECT_TRUE(vm.IsCraftProgressViewVisible()->Value());
+    ASSERT_NE(vm.CraftProgressViewModel()->Value(), nullptr);
+    EXPECT_EQ(getMore.size(), 1u);
+}
+
+TEST_F(ToolBenchTest, StoppingAToolCraftOnlyLogsItsErrorAndTheClaimHandsTheToolOverWithoutADroppedCopy) {
+    inventory->Add(ItemId::Wood, 3, "Test");
+    inventory->Add(ItemId::Metal, 2, "Test");
+    ToolUpgradeWorldWindowViewModel& vm = StandAtAxeBench();
+    vm.HandleCraftButtonClick();
+    vm.HandleStopCraftButtonClick();
+    EXPECT_TRUE(InventoryFixture::host.GetLog().Contains(Engine::LogLevel::Error, "Crafting of tools cannot be stopped!") ||
+                FacadeWorld::host.GetLog().Contains(Engine::LogLevel::Error, "Crafting of tools cannot be stopped!"));
+    ASSERT_NE(crafts->GetCraftingItem(WorkshopId::Workbench_Axe), nullptr) << "the craft runs on";
+
+    FinishCraft();
+    EXPECT_TRUE(vm.IsClaimButtonVisible()->Value());
+    ASSERT_NE(vm.CraftCompletedViewModel()->Value(), nullptr);
+    EXPECT_EQ(vm.CraftCompletedViewModel()->Value()->LabelText(), "Axes");
+    // The gathering model moves the next tool on once the axe is held.
+    gathering.NextGatheringTool.SetId(ItemId::GatheringTool3);
+    std::vector<ItemId> claimed;
+    Engine::Subscription onClaim(crafts->CraftedItemsClaimed(),
+                                 [&claimed](WorkshopId, ItemId item, int count) { claimed.insert(claimed.end(), count, item); });
+    vm.HandleClaimButtonClick();
+    EXPECT_EQ(claimed, (std::vector<ItemId>{ItemId::GatheringTool2}));
+    EXPECT_EQ(drops.dropped, 0) << "a workbench hands the tool over without a dropped copy";
+    EXPECT_EQ(crafts->GetCraftingItem(WorkshopId::Workbench_Axe), nullptr);
+    EXPECT_TRUE(vm.IsCraftAvailableViewVisible()->Value());
+    ASSERT_NE(vm.ToolUpgradeAvailableViewModel()->Value(), nullptr);
+    EXPECT_EQ(vm.ToolUpgradeAvailableViewModel()->Value()->Level(), 3) << "the offer moved to the next level";
+}
+
+TEST_F(ToolBenchTest, AWatchedAdvertGrantsTheOfferedWoodAndFliesItAnUnwatchedOrLateOneGrantsNothing) {
+    ToolUpgradeWorldWindowViewModel& vm = StandAtAxeBench();
+    ASSERT_TRUE(vm.IsGetResourcesButtonVisible()->Value());
+    EXPECT_EQ(vm.ItemsForAdAmount()->Value(), "+50");
+    EXPECT_EQ(vm.ItemsForAdSprite()->Value(), "Sprites/Items/Wood");
+    auto* origin = Engine::GameObject::Create("Origin")->AddComponent<Engine::RectTransform>();
+
+    vm.HandleGetResourcesButtonClick(origin);
+    ASSERT_EQ(adverts.shown, (std::vector<std::string>{"rew_GetRes_ToolUpgrade"}));
+    adverts.pending(false);
+    EXPECT_EQ(inventory->GetAmount(ItemId::Wood), 0);
+    vm.HandleGetResourcesButtonClick(origin);
+    adverts.pending(true);
+    EXPECT_EQ(inventory->GetAmount(ItemId::Wood), 50);
+    EXPECT_EQ(flights.flown, (std::vector<Flights::Flight>{{ItemId::Wood, 50, 10}}));
+    EXPECT_FALSE(vm.IsGetResourcesButtonVisible()->Value()) << "Wood is held now and Metal is not sold";
+
+    inventory->Remove(ItemId::Wood, 50, "Test");
+    vm.HandleGetResourcesButtonClick(origin);
+    viewModel->Dispose();
+    adverts.pending(true);
+    EXPECT_EQ(inventory->GetAmount(ItemId::Wood), 0) << "the window went before the advert ended";
+
+    adverts.availability.Raise("rew_GetRes_ToolUpgrade", false);
+    EXPECT_FALSE(vm.IsGetItemsAdLoadingVisible()->Value()) << "a disposed view model follows nothing";
+}
+
+TEST_F(ToolBenchTest, TheAdvertBadgeFollowsOnlyTheToolUpgradePlacement) {
+    ToolUpgradeWorldWindowViewModel& vm = StandAtAxeBench();
+    EXPECT_FALSE(vm.IsGetItemsAdLoadingVisible()->Value());
+    adverts.availability.Raise("rew_GetRes_Craft", false);
+    EXPECT_FALSE(vm.IsGetItemsAdLoadingVisible()->Value());
+    adverts.availability.Raise("rew_GetRes_ToolUpgrade", false);
+    EXPECT_TRUE(vm.IsGetItemsAdLoadingVisible()->Value());
+}
+
+// --- the offer panel's rows ---
+
+TEST_F(ToolBenchTest, ARequirementRowFollowsTheInventoryAndItsFindTapWorksOnlyWhileShort) {
+    inventory->Add(ItemId::Metal, 1, "Test");
+    auto row = std::make_shared<UI::UpgradeRequirementViewModel>(items, *inventory, &source,
+                                                                 ItemTypeAmountPair(ItemId::Metal, 2));
+    Engine::GameObject* object = Engine::GameObject::Create("Row");
+    auto* view = object->AddComponent<UI::UpgradeRequirementView>();
+    UI::UpgradeRequirementView::Parts parts;
+    parts.countLabel = Engine::GameObject::Create("Count")->AddComponent<Engine::Text>();
+    parts.enoughColor = Engine::Color(0, 1, 0, 1);
+    parts.notEnoughColor = Engine::Color(1, 0, 0, 1);
+    view->SetParts(parts);
+    auto* observer = object->AddComponent<Brask::Reactive::ComponentReactiveObserver>();
+    view->Init(row, *observer);
+    EXPECT_EQ(parts.countLabel->GetText(), "2");
+    EXPECT_EQ(parts.countLabel->GetColor(), Engine::Color(1, 0, 0, 1));
+    view->OnFindButtonClick();
+    EXPECT_EQ(source.asked, (std::vector<ItemId>{ItemId::Metal}));
+
+    inventory->Add(ItemId::Metal, 1, "Test");
+    EXPECT_EQ(parts.countLabel->GetColor(), Engine::Color(0, 1, 0, 1));
+    view->OnFindButtonClick();
+    EXPECT_EQ(source.asked.size(), 1u) << "nothing to find once held";
+}
+
+TEST_F(ToolBenchTest, AShorterOfferHidesTheSurplusRowsAndKeepsThem) {
+    Engine::GameObject* object = Engine::GameObject::Create("Offer");
+    auto* view = object->AddComponent<UI::ToolUpgradeAvailableView>();
+    UI::ToolUpgradeAvailableView::Parts parts;
+    parts.requirementViewPrototype = &FacadeWorld::host.GetRuntime().LoadTemplate("UpgradeRequirementView");
+    parts.requirementsHolder = Engine::GameObject::Create("Rows")->AddComponent<Engine::RectTransform>();
+    view->SetParts(parts);
+    auto* observer = object->AddComponent<Brask::Reactive::ComponentReactiveObserver>();
+    const auto rows = [this](int count) {
+        UI::IToolUpgradeAvailableViewModel::Requirements list;
+        for (int i = 0; i < count; ++i)
+            list.push_back(std::make_shared<UI::UpgradeRequirementViewModel>(items, *inventory, &source,
+                                                                             ItemTypeAmountPair(ItemId::Wood, i + 1)));
+        return list;
+    };
+    view->RedrawRequirements(rows(5), *observer);
+    ASSERT_EQ(view->RequirementViews().size(), 5u);
+    view->RedrawRequirements(rows(3), *observer);
+    ASSERT_EQ(view->RequirementViews().size(), 5u) << "rows are hidden, never removed";
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(view->RequirementViews()[i]->GetGameObject()->IsActiveSelf(), i < 3) << "row " << i;
+    EXPECT_EQ(view->GetLevelText(3), "TO LVL <size=120%><color=#f4c63f>3</color>");
+}
+
+}  // namespace
+}  // namespace HudTests
