@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <stdexcept>
 #include <memory>
 #include <string>
@@ -102,11 +100,9 @@ const char* const Caps = R"({"_capsByScene": [
 
 // The shipped window and row templates.
 std::string Shipped(const std::string& relative) {
-    std::ifstream in(Tests::ShippedContentDir() / relative);
-    EXPECT_TRUE(in.good()) << "cannot read " << relative;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text = Tests::ShippedText(relative);
+    EXPECT_FALSE(text.empty()) << "cannot read " << relative;
+    return text;
 }
 
 std::vector<std::pair<std::string, std::string>> BenchTemplates() {

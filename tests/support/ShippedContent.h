@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -14,6 +16,15 @@ namespace Tests {
 inline std::filesystem::path ShippedContentDir() {
     const char* root = std::getenv("TUNDRALIS_SOURCE_DIR");
     return (root != nullptr ? std::filesystem::path(root) : std::filesystem::current_path()) / "content";
+}
+
+// The text of a shipped content file (`relative` to content/); empty, with a
+// failed expectation left to the caller, when it cannot be read.
+inline std::string ShippedText(const std::string& relative) {
+    std::ifstream in(ShippedContentDir() / relative);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 // The shipped catalogue's entry of `address`; null when there is none.

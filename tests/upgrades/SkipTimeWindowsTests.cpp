@@ -43,11 +43,9 @@ using CraftingTests::IdleT0;
 constexpr auto Water = IdleLootGeneratorGroupId::Water;
 
 std::string Shipped(const std::string& relative) {
-    std::ifstream in(Tests::ShippedContentDir() / relative);
-    EXPECT_TRUE(in.good()) << "cannot read " << relative;
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text = Tests::ShippedText(relative);
+    EXPECT_FALSE(text.empty()) << "cannot read " << relative;
+    return text;
 }
 
 std::vector<std::pair<std::string, std::string>> SkipWindowTemplate() {
