@@ -55,26 +55,33 @@ void CraftWorldWindowViewModelBase::Start() {
     } else if (_c.crafts->GetCraftingItem(GetWorkshopId()) != nullptr) {
         UpdateElementsVisibility();
     }
-    const auto forThisWorkshop = [this](WorkshopId id) {
-        if (id == GetWorkshopId()) UpdateElementsVisibility();
+    // A raise runs the listeners it started with: a view model disposed by an earlier listener of the same
+    // event (its window released) is still called, and must not touch itself then.
+    std::weak_ptr<bool> alive = _alive;
+    const auto forThisWorkshop = [this, alive](WorkshopId id) {
+        if (!alive.expired() && id == GetWorkshopId()) UpdateElementsVisibility();
     };
     _craftStarted = Engine::Subscription(_c.crafts->CraftStarted(), [forThisWorkshop](WorkshopId id, ItemId) { forThisWorkshop(id); });
     _craftFinished = Engine::Subscription(_c.crafts->CraftFinished(), [forThisWorkshop](WorkshopId id, ItemId) { forThisWorkshop(id); });
     _craftedItemsClaimed = Engine::Subscription(_c.crafts->CraftedItemsClaimed(),
                                                 [forThisWorkshop](WorkshopId id, ItemId, int) { forThisWorkshop(id); });
-    _itemChanged = Engine::Subscription(_c.inventory->ItemChanged, [this](ItemId, int, const std::string&) {
-        if (_isPlayerNearby) UpdateElementsVisibility();
+    _itemChanged = Engine::Subscription(_c.inventory->ItemChanged, [this, alive](ItemId, int, const std::string&) {
+        if (!alive.expired() && _isPlayerNearby) UpdateElementsVisibility();
     });
     if (_c.interaction != nullptr) {
         _interactionStarted = Engine::Subscription(_c.interaction->InteractionStarted,
-                                                   [this](Gameplay::IInteractable& entry) { OnInteractionStarted(entry); });
+                                                   [this, alive](Gameplay::IInteractable& entry) {
+                                                       if (!alive.expired()) OnInteractionStarted(entry);
+                                                   });
         _interactionEnded = Engine::Subscription(_c.interaction->InteractionEnded,
-                                                 [this](Gameplay::IInteractable& entry) { OnInteractionEnded(entry); });
+                                                 [this, alive](Gameplay::IInteractable& entry) {
+                                                     if (!alive.expired()) OnInteractionEnded(entry);
+                                                 });
     }
     if (_c.adverts != nullptr)
         _rewardedAdAvailable = Engine::Subscription(_c.adverts->RewardedAdHasBecameAvailable(),
-                                                    [this](const std::string& placement, bool available) {
-                                                        if (placement == GetAdditionalItemsAdPlacement())
+                                                    [this, alive](const std::string& placement, bool available) {
+                                                        if (!alive.expired() && placement == GetAdditionalItemsAdPlacement())
                                                             _isGetItemsAdLoadingVisible.SetValue(!available);
                                                     });
 }

@@ -136,7 +136,7 @@ private:
     bool _disposed = false;
     ItemId _itemsGivenForAd = ItemId::Undefined;
     Engine::Ref<Engine::RectTransform> _itemsFlightOrigin;
-    // Dropped on dispose: an advert answered after the window went grants nothing.
+    // Dropped on dispose: an advert answered or an event raised after the window went does nothing.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 
     Brask::Reactive::ReactiveProperty<bool> _isCraftAvailableViewVisible;

@@ -1,5 +1,7 @@
 #include "hud/windows/UpgradeRequirementViewModel.h"
 
+#include <memory>
+
 #include "hud/IItemSource.h"
 #include "items/catalogue/ItemSettings.h"
 #include "items/catalogue/ItemsSettings.h"
@@ -13,8 +15,11 @@ UpgradeRequirementViewModel::UpgradeRequirementViewModel(const ItemsSettings* se
     if (settings != nullptr)
         if (const ItemSettings* item = settings->Get(_requirement.Id(), true)) _icon = item->Icon();
     UpdateCount();
-    _itemChanged = Engine::Subscription(_inventory.ItemChanged, [this](ItemId id, int, const std::string&) {
-        if (id == _requirement.Id()) UpdateCount();
+    // A raise runs the listeners it started with: a row disposed by an earlier listener of the same change
+    // (its panel rebuilt) is still called, and must not touch itself then.
+    std::weak_ptr<bool> alive = _alive;
+    _itemChanged = Engine::Subscription(_inventory.ItemChanged, [this, alive](ItemId id, int, const std::string&) {
+        if (!alive.expired() && id == _requirement.Id()) UpdateCount();
     });
 }
 

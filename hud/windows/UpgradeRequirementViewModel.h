@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/reactive/ReactiveProperty.h"
@@ -31,7 +32,10 @@ public:
     void HandleFindButtonClick() override;
     void UpdateCount();
     const ItemTypeAmountPair& Requirement() const { return _requirement; }
-    void Dispose() override { _itemChanged.Reset(); }
+    void Dispose() override {
+        _alive.reset();
+        _itemChanged.Reset();
+    }
 
 private:
     InventoryModel& _inventory;
@@ -40,6 +44,7 @@ private:
     std::string _icon;
     Brask::Reactive::ReactiveProperty<std::string> _count;
     Brask::Reactive::ReactiveProperty<bool> _hasEnough;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     Engine::Subscription _itemChanged;
 };
 
