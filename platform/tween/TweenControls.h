@@ -16,7 +16,7 @@ using TweenCallback = SmallFunction<void(), 48>;
 namespace TweenDetail {
 
 enum class Kind : std::uint8_t { Tween = 0, Sequence = 1 };
-enum class Callback : std::uint8_t { Update = 0, Complete = 1, Kill = 2 };
+enum class Callback : std::uint8_t { Update = 0, Complete = 1, Kill = 2, Start = 3 };
 
 // Slot index plus the slot's generation when the handle was made; generation
 // 0 is never issued, so a default handle is always inactive.
@@ -105,6 +105,12 @@ public:
     Self& SetTarget(const void* target) { return Apply(TweenDetail::SetTarget, target); }
     const void* Target() const { return TweenDetail::GetTarget(_handle); }
 
+    // When the playhead first passes the delay, before the first step's
+    // callbacks (a sequence starts again after a rewind).
+    template <typename F>
+    Self& OnStart(F&& callback) {
+        return SetCallback(TweenDetail::Callback::Start, std::forward<F>(callback));
+    }
     // Every step the tween takes (after the new value is written).
     template <typename F>
     Self& OnUpdate(F&& callback) {

@@ -56,8 +56,10 @@ struct Callbacks {
     TweenCallback onUpdate;
     TweenCallback onComplete;
     TweenCallback onKill;
+    TweenCallback onStart;
 
     void Reset() {
+        onStart.Reset();
         onUpdate.Reset();
         onComplete.Reset();
         onKill.Reset();
@@ -355,6 +357,10 @@ void GotoTween(const Handle& handle, TweenSlot& slot, double position, bool ownC
             TargetGone(handle, slot);
             return;
         }
+        if (ownCallbacks) {
+            Fire(handle, &Callbacks::onStart);
+            if (!core.alive) return;
+        }
     }
     const double t = position - core.delay;
     const bool yoyo = core.loopType == LoopType::Yoyo;
@@ -467,7 +473,12 @@ void GotoSequence(const Handle& handle, SequenceSlot& slot, double position, boo
         }
         return;
     }
+    const bool starting = !core.started;
     core.started = true;
+    if (starting && ownCallbacks) {
+        Fire(handle, &Callbacks::onStart);
+        if (!core.alive) return;
+    }
     const double duration = core.duration;
     const double t = position - core.delay;
     const double previousT = std::max(0.0, previous - core.delay);
@@ -703,6 +714,7 @@ void SetCallback(Handle handle, Callback which, TweenCallback&& callback) {
         case Callback::Update: callbacks->onUpdate = std::move(callback); break;
         case Callback::Complete: callbacks->onComplete = std::move(callback); break;
         case Callback::Kill: callbacks->onKill = std::move(callback); break;
+        case Callback::Start: callbacks->onStart = std::move(callback); break;
     }
 }
 

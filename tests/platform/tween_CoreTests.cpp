@@ -104,6 +104,29 @@ TEST_F(TweenCore, DelayHoldsTheTweenBeforeItsFirstLoop) {
     EXPECT_FLOAT_EQ(tween.Duration(), 1.0f);
 }
 
+TEST_F(TweenCore, StartFiresOnceWhenTheDelayIsOverBeforeTheFirstUpdateOfATweenOrASequence) {
+    Box box;
+    Tween tween = FloatTo(box, 1.0f, 0.5f)
+                      .SetDelay(0.5f)
+                      .SetLoops(2)
+                      .OnStart([&] { events.push_back("start"); })
+                      .OnUpdate([&] { events.push_back("update"); });
+    Step(0.25f);
+    EXPECT_TRUE(events.empty()) << "still in its delay";
+    // 0.5 s: the delay is over (start, then the first step at progress 0); two loops end at 1.5 s.
+    Step(0.25f, 6);
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "update", "update", "update", "update", "update"}))
+        << "once, not again for the second loop";
+    EXPECT_FALSE(tween.IsActive());
+
+    events.clear();
+    Box other;
+    Engine::Sequence sequence = Tweens::NewSequence();
+    sequence.Append(FloatTo(other, 1.0f, 0.5f)).SetDelay(0.25f).OnStart([&] { events.push_back("sequence start"); });
+    Step(0.25f, 4);
+    EXPECT_EQ(events, (std::vector<std::string>{"sequence start"}));
+}
+
 TEST_F(TweenCore, LoopsRestartAndYoyo) {
     struct Case {
         int loops;

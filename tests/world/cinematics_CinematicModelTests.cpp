@@ -15,6 +15,7 @@
 #include "platform/timeline/PlayableDirector.h"
 #include "platform/timeline/RegisterPlatformTimelineTypes.h"
 #include "platform/timeline/TimelineAsset.h"
+#include "platform/tween/Tweens.h"
 #include "spine/gameplay/CinematicSceneContext.h"
 #include "spine/gameplay/GameplaySceneContext.h"
 #include "spine/registry/SceneObjectsRegistry.h"
@@ -371,6 +372,44 @@ TEST_F(CinematicModelTest, DisposingWhilePlayingStopsItAndEndsTheMixerStateWitho
     session.levelCompleted.Raise();
     EXPECT_EQ(journal, (Journal{"mixer gameplay 0.00"})) << "no longer listening";
 }
+
+struct TweenCase {
+    const char* name;
+    // What happens 0.4 s in, halfway through a tween that waits 0.2 s and then runs 0.5 s.
+    enum { RunsOn, Killed, ModelDisposed } midway;
+    bool killedInItsDelay;
+    Journal expected;
+};
+
+class TweenCinematics : public CinematicModelTest, public ::testing::WithParamInterface<TweenCase> {};
+
+TEST_P(TweenCinematics, GameplayGoesOffWhenTheTweenStartsAndComesBackOnceWhenItEnds) {
+    LoadScene();
+    auto& cinematics = Make();
+    float value = 0.0f;
+    Engine::Tween tween =
+        Engine::Tweens::To([&value] { return value; }, [&value](float v) { value = v; }, 1.0f, 0.5f).SetDelay(0.2f);
+    cinematics.PlayTweenCinematic(tween);
+    EXPECT_TRUE(journal.empty()) << "nothing before the tween starts";
+    if (GetParam().killedInItsDelay) {
+        host.StepFrames(1, 0.1f);
+        tween.Kill();
+    }
+    host.StepFrames(4, 0.1f);
+    if (GetParam().midway == TweenCase::Killed) tween.Kill();
+    if (GetParam().midway == TweenCase::ModelDisposed) cinematics.Dispose();
+    host.StepFrames(10, 0.1f);
+    EXPECT_EQ(journal, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, TweenCinematics,
+    ::testing::Values(TweenCase{"Completes", TweenCase::RunsOn, false, With(BaseDisable, BaseEnable)},
+                      // Killed midway: gameplay would otherwise stay off for good.
+                      TweenCase{"KilledMidway", TweenCase::Killed, false, With(BaseDisable, BaseEnable)},
+                      TweenCase{"KilledBeforeItStarted", TweenCase::RunsOn, true, {}},
+                      TweenCase{"ModelDisposedMidway", TweenCase::ModelDisposed, false, BaseDisable}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CinematicModelTest, ADirectorlessConfigIsLoggedAndSwitchesNothingOff) {
     LoadScene();

@@ -80,12 +80,34 @@ CinematicModelBase::~CinematicModelBase() { Dispose(); }
 void CinematicModelBase::Dispose() {
     if (_disposed) return;
     _disposed = true;
+    _life.reset();
+    _playingTween.Kill();
     if (_playingCinematic.Get() != nullptr) {
         ForceStopPlaying();
         if (KorvaneAudio::IAudioMixerControl* mixer = Mixer()) mixer->CinematicEnd(0.0f);
     }
     _levelCompleted.Reset();
     _currentTaskChanged.Reset();
+}
+
+void CinematicModelBase::PlayTweenCinematic(Engine::Tween tween) {
+    if (_disposed || !tween.IsActive()) return;
+    _playingTween = tween;
+    // Shared by the three callbacks (0 waiting, 1 started, 2 ended): gameplay goes off once and comes back once.
+    auto phase = std::make_shared<int>(0);
+    std::weak_ptr<bool> life = _life;
+    const auto end = [this, life, phase] {
+        if (life.expired() || *phase != 1) return;
+        *phase = 2;
+        EnableGameplay();
+    };
+    tween.OnStart([this, life, phase] {
+             if (life.expired() || *phase != 0) return;
+             *phase = 1;
+             DisableGameplay();
+         })
+        .OnComplete(end)
+        .OnKill(end);
 }
 
 KorvaneAudio::IAudioMixerControl* CinematicModelBase::Mixer() const {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/IDisposable.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "platform/tween/Tween.h"
 #include "spine/models/ModelBase.h"
 #include "world/cinematics/CinematicModelContext.h"
 #include "world/cinematics/CinematicModelData.h"
@@ -49,6 +51,11 @@ public:
     bool TryShowIntro() override;
     bool TryShowOutro();
     void PlayCinematic(const CinematicConfig& cinematic, bool disableFrost);
+    // Plays a tween as a cinematic: gameplay off when the tween starts, on
+    // again when it completes. A tween killed before it completes switches
+    // gameplay back on too (it would stay off for good); disposal kills it
+    // without either.
+    void PlayTweenCinematic(Engine::Tween tween);
     // The director now playing; null when idle.
     Engine::PlayableDirector* PlayingCinematic() const { return _playingCinematic.Get(); }
 
@@ -98,6 +105,9 @@ private:
     std::vector<Engine::Ref<SceneCinematic>> _sceneCinematics;
     Engine::Subscription _levelCompleted;
     Engine::Subscription _currentTaskChanged;
+    Engine::Tween _playingTween;
+    // Dropped on disposal: a tween cinematic's callbacks then reach nothing.
+    std::shared_ptr<bool> _life = std::make_shared<bool>(true);
     bool _disposed = false;
 };
 
