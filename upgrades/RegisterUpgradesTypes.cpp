@@ -24,11 +24,16 @@
 #include "upgrades/ProgressableWorkshop.h"
 #include "upgrades/ProgressablesModel.h"
 #include "upgrades/ProgressablesSettings.h"
+#include "crafting/CraftModel.h"
+#include "crafting/CraftSettings.h"
 #include "crafting/IUpgradableItemsCraftSettings.h"
 #include "items/inventory/GlobalStatsManager.h"
 #include "spine/root/PersistentModelStep.h"
 #include "upgrades/BaseLevelUpgradeUnlocksSettings.h"
 #include "upgrades/BaseLevelUpgradesInfoModel.h"
+#include "upgrades/WeaponTraderInfoModel.h"
+#include "upgrades/WeaponTraderModel.h"
+#include "upgrades/WeaponsVisibilityController.h"
 #include "upgrades/BaseLevelUpgradesModel.h"
 #include "upgrades/StateChangeableObject.h"
 #include "upgrades/StatefullObjectsSettings.h"
@@ -119,6 +124,20 @@ CreatedModel CreateBaseLevelUpgradesInfoModel(PersistentModelsHolder&, IGameStat
     return CreatedModel::Own(std::make_unique<BaseLevelUpgradesInfoModel>());
 }
 
+CreatedModel CreateWeaponTraderInfoModel(PersistentModelsHolder&, IGameStatesSwitcher&) {
+    return CreatedModel::Own(std::make_unique<WeaponTraderInfoModel>());
+}
+
+// Row 18: after the craft model (row 17); the scene's display controllers
+// have registered by then.
+GameplayModelRow::Made CreateWeaponTraderModel(GameplayRowsState& state) {
+    auto* crafts = state.Get<CraftModel>(true);
+    auto* settingsModel = state.Get<SettingsModel>(true);
+    if (crafts == nullptr || settingsModel == nullptr) return {};
+    return GameplayModelRow::Made::Of(
+        std::make_unique<WeaponTraderModel>(crafts, settingsModel->Local().Craft<CraftSettings>()));
+}
+
 }  // namespace
 
 void RegisterUpgradesTypes(Engine::TypeRegistry& types) {
@@ -158,6 +177,9 @@ void RegisterUpgradesTypes(Engine::TypeRegistry& types) {
     types.Register<StateChangableObjectEntity>("Tundralis.StateChangableObjectEntity");
     RegisterGameplayModelRow("BaseLevelUpgradesModel", CreateBaseLevelUpgradesModel);
     RegisterPersistentModelStep(PersistentModelStep::Routine("BaseLevelUpgradesInfoModel", CreateBaseLevelUpgradesInfoModel));
+    RegisterPersistentModelStep(PersistentModelStep::Routine("WeaponTraderInfoModel", CreateWeaponTraderInfoModel));
+    types.Register<WeaponsVisibilityController>("Tundralis.WeaponsVisibilityController");
+    RegisterGameplayModelRow("WeaponTraderModel", CreateWeaponTraderModel);
     RegisterUpgradesHostCalls();
     RegisterSkipTimeTypes(types);
 }
