@@ -6,6 +6,20 @@
 #include <vector>
 
 #include "combat/enemies/EnemiesPool.h"
+#include "combat/enemies/SoundWaveSource.h"
+#include "combat/enemies/SoundWavesDetectorModel.h"
+#include "combat/player/HealthProgressBarView.h"
+#include "combat/player/ReceivedDamageView.h"
+#include "combat/population/EnemiesCombatModel.h"
+#include "combat/population/EnemiesDropModel.h"
+#include "combat/population/EnemiesDropSettings.h"
+#include "hud/worldspace/WorldSpaceUIModel.h"
+#include "platform/core/GameObject.h"
+#include "player/character/Character.h"
+#include "sdk/device/HapticModel.h"
+#include "spine/gameplay/GameplaySceneContext.h"
+#include "upgrades/IPerkStats.h"
+#include "world/effects/IVisualEffects.h"
 #include "combat/spawn/ComponentEventDrivenEntitySpawnHandler.h"
 #include "combat/enemies/EnemiesSettings.h"
 #include "combat/enemies/EnemiesVisualPresetsSettings.h"
@@ -70,6 +84,40 @@ GameplayModelRow::Made CreateEnemyInteractionModel(GameplayRowsState& state) {
     return GameplayModelRow::Made::Of(std::make_unique<Gameplay::Enemies::EnemyInteractionModel>(*spawnModel));
 }
 
+Gameplay::Character* SceneCharacter(ScenesModel* scenes) {
+    auto* context = scenes != nullptr ? scenes->TryGetActiveSceneContext<Gameplay::GameplaySceneContext>(true) : nullptr;
+    Engine::Component* view = context != nullptr ? context->Character() : nullptr;
+    if (view == nullptr) return nullptr;
+    if (auto* character = dynamic_cast<Gameplay::Character*>(view)) return character;
+    return view->GetGameObject()->GetComponent<Gameplay::Character>();
+}
+
+// Row 3: the scene's sound-wave sources.
+GameplayModelRow::Made CreateSoundWavesDetectorModel(GameplayRowsState& state) {
+    return GameplayModelRow::Made::Of(
+        std::make_unique<Gameplay::SoundWaveDetection::SoundWavesDetectorModel>(state.Get<ScenesModel>(true)));
+}
+
+// Row 26: the enemy population; made after the spawn model (row 12) and the sound waves (row 3).
+GameplayModelRow::Made CreateEnemiesCombatModel(GameplayRowsState& state) {
+    Gameplay::Enemies::EnemiesCombatModel::Collaborators c;
+    c.spawnModel = state.FindOwnProvider<EntitiesSpawnModel>();
+    c.worldSpaceUI = state.FindOwnProvider<UI::WorldSpaceUIModel>();
+    c.visualEffects = state.FindProvider<Gameplay::IVisualEffects>();
+    c.haptics = state.Get<HapticModel>(true);
+    c.perks = state.FindProvider<IPerkStats>();
+    c.soundWaves = state.FindOwnProvider<Gameplay::SoundWaveDetection::SoundWavesDetectorModel>();
+    c.settings = state.Get<SettingsModel>(true);
+    c.character = SceneCharacter(state.Get<ScenesModel>(true));
+    return GameplayModelRow::Made::Of(std::make_unique<Gameplay::Enemies::EnemiesCombatModel>(c));
+}
+
+// Row 28: what killed enemies drop.
+GameplayModelRow::Made CreateEnemiesDropModel(GameplayRowsState& state) {
+    return GameplayModelRow::Made::Of(
+        std::make_unique<Gameplay::Enemies::EnemiesDropModel>(static_cast<IModelsHolder&>(state)));
+}
+
 }  // namespace
 
 void RegisterCombatTypes(Engine::TypeRegistry& types) {
@@ -117,6 +165,15 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
     types.Register<EnemySounds>("Tundralis.Gameplay.Enemies.EnemySounds");
     types.Register<EnemyRagdoll>("Tundralis.Gameplay.Enemies.EnemyRagdoll");
     types.Register<EnemiesPool>("Tundralis.Gameplay.Enemies.EnemiesPool");
+    types.Register<EnemiesDropSettings>("Tundralis.Gameplay.Enemies.EnemiesDropSettings");
+    types.Register<EnemiesResourcesDropData, EnemiesDropData>("Tundralis.Gameplay.Enemies.EnemiesResourcesDropData");
+    types.Register<EnemiesGemsDropData, EnemiesDropData>("Tundralis.Gameplay.Enemies.EnemiesGemsDropData");
+    types.Register<Gameplay::SoundWaveDetection::SoundWaveSource>(
+        "Tundralis.Gameplay.SoundWaveDetection.SoundWaveSource");
+    types.Register<Gameplay::HealthProgressBarView>("Tundralis.Gameplay.HealthProgressBarView");
+    types.Register<Gameplay::CharacterHealthProgressBarView>("Tundralis.Gameplay.CharacterHealthProgressBarView");
+    types.Register<Gameplay::EnemyHealthProgressBarView>("Tundralis.Gameplay.EnemyHealthProgressBarView");
+    types.Register<Gameplay::ReceivedDamageView>("Tundralis.Gameplay.ReceivedDamageView");
     types.Register<SpawnPointLoadedHandler>("Tundralis.Gameplay.Enemies.SpawnPointLoadedHandler");
     types.Register<OnAreaUnlockedEntitySpawn>("Tundralis.Gameplay.Enemies.OnAreaUnlockedEntitySpawn");
     types.Register<OnObjectDestroyedEnitySpawn>("Tundralis.Gameplay.Enemies.OnObjectDestroyedEnitySpawn");
@@ -131,6 +188,9 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
     types.Register<EnemyLegDamagable, IDamageablePart>("Tundralis.Gameplay.Enemies.EnemyLegDamagable");
     types.Register<EnemyWholeDamagable, IDamageablePart>("Tundralis.Gameplay.Enemies.EnemyWholeDamagable");
     RegisterGameplayModelRow("EntitiesSpawnModel", CreateEntitiesSpawnModel);
+    RegisterGameplayModelRow("SoundWavesDetectorModel", CreateSoundWavesDetectorModel);
+    RegisterGameplayModelRow("EnemiesCombatModel", CreateEnemiesCombatModel);
+    RegisterGameplayModelRow("EnemiesDropModel", CreateEnemiesDropModel);
     RegisterGameplayModelRow("EnemyInteractionModel", CreateEnemyInteractionModel);
 }
 

@@ -4,6 +4,7 @@ namespace Tundralis {
 
 // The perk stats other features read; the perks model answers them.
 enum class PerkStatType : int {
+    DamageResistance = 3,
     GatheringCritChance = 4,
     ExtraDropChance = 5,
 };
