@@ -23,6 +23,17 @@
 #include "expeditions/driving/DrivingWindow.h"
 #include "expeditions/goals/ChunkGoalHandlerData.h"
 #include "expeditions/goals/ChunkGoalSettings.h"
+#include "expeditions/goals/ChunkGoalsObjectLocker.h"
+#include "expeditions/goals/CollectItemChunkGoalSettings.h"
+#include "expeditions/goals/DestroyObjectChunkGoalSettings.h"
+#include "expeditions/goals/EnemyHordeChunkGoalSettings.h"
+#include "expeditions/goals/FocusToChunkGoalSettings.h"
+#include "expeditions/goals/KillEnemiesChunkGoalSettings.h"
+#include "expeditions/goals/NPCInteractionGoalSettings.h"
+#include "expeditions/goals/PointOfInterestChunkGoalSettings.h"
+#include "expeditions/goals/SceneObjectsChunkGoalSettings.h"
+#include "expeditions/goals/SniperModeStartGoalSettings.h"
+#include "expeditions/goals/SpawnedObjectsChunkGoalSettings.h"
 #include "expeditions/goals/ChunkStateData.h"
 #include "expeditions/goals/ExpeditionChunkConfig.h"
 #include "expeditions/goals/ExpeditionCombatStatRequirement.h"
@@ -86,6 +97,16 @@ void RegisterExpeditionsTypes(Engine::TypeRegistry& types) {
     types.Register<CinematicChunkGoalSettings>("Tundralis.Gameplay.CinematicChunkGoalSettings");
     types.Register<LeaveAreaGoalSettings>("Tundralis.Gameplay.LeaveAreaGoalSettings");
     types.Register<LeaveExpeditionGoalSettings>("Tundralis.Gameplay.LeaveExpeditionGoalSettings");
+    types.Register<CollectItemChunkGoalSettings>("Tundralis.Gameplay.CollectItemChunkGoalSettings");
+    types.Register<DestroyObjectChunkGoalSettings>("Tundralis.Gameplay.DestroyObjectChunkGoalSettings");
+    types.Register<EnemyHordeChunkGoalSettings>("Tundralis.Gameplay.EnemyHordeChunkGoalSettings");
+    types.Register<FocusToChunkGoalSettings>("Tundralis.Gameplay.FocusToChunkGoalSettings");
+    types.Register<KillEnemiesChunkGoalSettings>("Tundralis.Gameplay.KillEnemiesChunkGoalSettings");
+    types.Register<NPCInteractionGoalSettings>("Tundralis.Gameplay.NPCInteractionGoalSettings");
+    types.Register<PointOfInterestChunkGoalSettings>("Tundralis.Gameplay.PointOfInterestChunkGoalSettings");
+    types.Register<SceneObjectsChunkGoalSettings>("Tundralis.Gameplay.SceneObjectsChunkGoalSettings");
+    types.Register<SniperModeStartGoalSettings>("Tundralis.Gameplay.SniperModeStartGoalSettings");
+    types.Register<SpawnedObjectsChunkGoalSettings>("Tundralis.Gameplay.SpawnedObjectsChunkGoalSettings");
     RegisterChunkGoal<LeaveAreaChunkGoal>(types, LeaveAreaGoalSettings::GoalTypeName);
     RegisterChunkGoal<LeaveExpeditionChunkGoal>(types, LeaveExpeditionGoalSettings::GoalTypeName);
     types.Register<LeaveAreaGoalHandler>("Tundralis.LeaveAreaGoalHandler");
@@ -109,6 +130,7 @@ void RegisterExpeditionsTypes(Engine::TypeRegistry& types) {
     types.Register<AdventureChunk>("Tundralis.Gameplay.AdventureChunk");
     types.Register<SavingNPCChunk>("Tundralis.Gameplay.SavingNPCChunk");
     types.Register<AdventureChunkSavable>("Tundralis.Gameplay.AdventureChunkSavable");
+    types.Register<ChunkGoalsObjectLocker>("Tundralis.Gameplay.ChunkGoalsObjectLocker");
     types.Register<OutOfChunkTriggerPoint>("Tundralis.Gameplay.OutOfChunkTriggerPoint");
     types.Register<ChunkDrivingStartTriggerPoint>("Tundralis.Gameplay.ChunkDrivingStartTriggerPoint");
     types.Register<ExpeditionSegmentInfoData>("Tundralis.Gameplay.ExpeditionSegmentInfoData");

@@ -60,7 +60,9 @@ public:
         _subscriptions.clear();
         _goals.clear();
         _models = nullptr;
-        Engine::StopRoutine(_delayed);
+        // Every completion still waiting for its delay is cancelled.
+        for (Engine::RoutineHandle& delayed : _delayed) Engine::StopRoutine(delayed);
+        _delayed.clear();
     }
 
     const std::vector<G*>& Goals() const { return _goals; }
@@ -87,7 +89,9 @@ private:
             Fire(_goalsCompletedEvents, id);
             return;
         }
-        _delayed = Engine::StartRoutine(*this, FireLater(this, id, _delay));
+        // Finished waits are dropped so the list holds only what can still fire.
+        std::erase_if(_delayed, [](const Engine::RoutineHandle& handle) { return !handle.IsRunning(); });
+        _delayed.push_back(Engine::StartRoutine(*this, FireLater(this, id, _delay)));
     }
     static Engine::Routine FireLater(ChunkGoalHandlerBase* self, SerializableGuid id, float seconds) {
         co_yield Engine::WaitForSeconds(seconds);
@@ -101,7 +105,7 @@ private:
     IModelsHolder* _models = nullptr;
     std::vector<G*> _goals;
     std::vector<Engine::Subscription> _subscriptions;
-    Engine::RoutineHandle _delayed;
+    std::vector<Engine::RoutineHandle> _delayed;
 };
 
 }  // namespace Tundralis::Gameplay

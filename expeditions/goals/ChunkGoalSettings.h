@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,0 +1,13 @@
+#include "expeditions/goals/EnemyHordeChunkGoalSettings.h"
+
+#include "platform/core/FieldReader.h"
+
+namespace Tundralis::Gameplay {
+
+void EnemyHordeChunkGoalSettings::ReadFields(Engine::FieldReader& fields) {
+    ChunkGoalSettings::ReadFields(fields);
+    _hordeAreaID = fields.Has("_hordeAreaID") ? SerializableGuid(fields.String("_hordeAreaID")) : SerializableGuid();
+    _waveSettings = fields.String("_waveSettings");
+}
+
+}  // namespace Tundralis::Gameplay
