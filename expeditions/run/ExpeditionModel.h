@@ -1,0 +1,119 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "expeditions/IExpeditionLoading.h"
+#include "expeditions/IRunningExpedition.h"
+#include "expeditions/goals/ExpeditionsControllerModelData.h"
+#include "framework/IDisposable.h"
+#include "framework/SerializableGuid.h"
+#include "platform/async/Task.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
+#include "spine/models/ModelBase.h"
+
+namespace Tundralis {
+class ICompanionScavengeCaches;
+class IModelsHolder;
+class StateChangeableObject;
+}
+
+namespace Tundralis::Gameplay {
+
+class AdventureChunk;
+class AdventureChunkConfig;
+class Character;
+class CharacterSpawnPoint;
+class DriveVehicle;
+class DrivingModel;
+class DrivingSpline;
+class ExpeditionChunkGoalModel;
+class ExpeditionLoaderModel;
+class GameplayCameraModel;
+class InputModel;
+class PathFindModel;
+
+namespace Expeditions {
+class IExpeditionsController;
+}
+
+// The expedition segment being played: loads it through the loader, makes or
+// reuses its saved record and hands the run to the controller; places the
+// vehicle and the player; follows the adventure chunks driven into; after
+// every stop moves the respawn point to the parked vehicle and cuts the
+// vehicle out of the navigation mesh; builds the progress snapshot every
+// save stores and saves at each drive activation.
+class ExpeditionModel : public ModelBase,
+                        public Brask::IDisposable,
+                        public Expeditions::IExpeditionLoading,
+                        public Expeditions::IRunningExpedition {
+public:
+    static inline const char* const ChunkChangedMessage = "[Expedition] adventure chunk changed, chunk loaded";
+    static inline const char* const NoStartingChunkMessage = "Starting chunk is null, sth went wrong during loading";
+
+    struct Collaborators {
+        Expeditions::IExpeditionsController* controller = nullptr;
+        ExpeditionLoaderModel* loader = nullptr;
+        ExpeditionChunkGoalModel* goals = nullptr;
+        DrivingModel* driving = nullptr;
+        DrivingSpline* spline = nullptr;
+        Character* character = nullptr;
+        GameplayCameraModel* camera = nullptr;
+        PathFindModel* pathFind = nullptr;
+        InputModel* input = nullptr;
+        CharacterSpawnPoint* expeditionSpawnPoint = nullptr;
+        ICompanionScavengeCaches* scavengeCaches = nullptr;
+    };
+
+    explicit ExpeditionModel(IModelsHolder& models);
+    explicit ExpeditionModel(Collaborators collaborators);
+    ~ExpeditionModel() override;
+
+    Engine::Event<StateChangeableObject&> ExpeditionStateChangableObjectChanged;
+
+    Engine::Task<void> LoadExpedition() override;
+    void OnExpeditionLoadedInitial() override;
+
+    AdventureChunk* CurrentAdventureChunk() const { return _currentAdventureChunk.Get(); }
+    const AdventureChunkConfig* CurrentAdventureChunkConfig() const { return _currentAdventureChunkConfig; }
+    std::int32_t CharacterDeaths() const override { return _characterDeaths; }
+    bool ExpeditionLoaded() const { return _expeditionLoaded; }
+
+    bool IsActiveExpeditionSegmentCompleted() const override;
+    bool IsCurrentChunkSavingNpc() const override;
+    ExpeditionsControllerModelData::ProgressPtr GetSegmentProggres(const SerializableGuid& segmentId) override;
+    void OnBeforeExpeditionExit() override;
+    void TeleportCharacterAtSpawnPosition();
+    void OnStateChangableObjectChanged(StateChangeableObject& object) { ExpeditionStateChangableObjectChanged.Raise(object); }
+    void Dispose() override;
+
+private:
+    void OnAdventureChunkChanged(AdventureChunk* chunk, const AdventureChunkConfig* config);
+    void OnLoadedOnAdventureChunk();
+    void OnLoadedOnStartingChunk();
+    void TriggerSwitchOnDrivingActivated();
+    void UpdatePlayerSpawnPoint();
+    void UpdateNavmeshWithSnowbikeCollision();
+    void UpdateExpeditionData();
+    DriveVehicle* Vehicle() const;
+
+    Collaborators _c;
+    ExpeditionsControllerModelData* _expeditionData = nullptr;
+    Engine::Ref<AdventureChunk> _currentAdventureChunk;
+    const AdventureChunkConfig* _currentAdventureChunkConfig = nullptr;
+    bool _beforeAdventureChunkChanged = false;
+    std::int32_t _characterDeaths = 0;
+    SerializableGuid loadedExpeditionId;
+    SerializableGuid loadedSegmentId;
+    bool _expeditionLoaded = false;
+    std::vector<Engine::Subscription> _subscriptions;
+    Engine::Subscription _switchOnActivation;
+    Engine::Subscription _beforeProvideUpdates;
+    // The navigation batches closing after stops; freed with the model.
+    std::vector<Engine::Task<void>> _navmeshBatches;
+    bool _disposed = false;
+};
+
+}  // namespace Tundralis::Gameplay

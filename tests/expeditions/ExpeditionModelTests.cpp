@@ -1,0 +1,165 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "expeditions/chunks/AdventureChunk.h"
+#include "expeditions/driving/DrivingModel.h"
+#include "expeditions/goals/ExpeditionChunkGoalModel.h"
+#include "expeditions/run/ExpeditionModel.h"
+#include "platform/core/Transform.h"
+#include "player/character/CharacterSpawnPoint.h"
+#include "tests/expeditions/ExpeditionRunFixture.h"
+
+namespace ExpeditionsTests {
+namespace {
+
+using namespace Tundralis::Gameplay;
+using Data = ExpeditionsControllerModelData;
+
+// The run over a written segment: its loader, goal model and ride.
+class ExpeditionModelTest : public ExpeditionRunFixture {
+protected:
+    void Start(const std::vector<std::string>& kinds) {
+        WriteSegment(Road(kinds));
+        loader = std::make_unique<ExpeditionLoaderModel>(models, Collaborators());
+        ExpeditionChunkGoalModel::Collaborators g;
+        g.driving = &driving;
+        g.loader = loader.get();
+        g.spline = spline;
+        goals = std::make_unique<ExpeditionChunkGoalModel>(models, std::move(g));
+        ExpeditionModel::Collaborators c;
+        c.controller = &controller;
+        c.loader = loader.get();
+        c.goals = goals.get();
+        c.driving = &driving;
+        c.spline = spline;
+        c.expeditionSpawnPoint = Engine::GameObject::Create("ExpeditionSpawn")->AddComponent<CharacterSpawnPoint>();
+        spawnPoint = c.expeditionSpawnPoint;
+        run = std::make_unique<ExpeditionModel>(c);
+        Engine::Task<void> load = run->LoadExpedition();
+        RunUntilDone(load);
+    }
+    void SwitchChunk() {
+        spline->OnSwitchPointReached.Raise();
+        for (int i = 0; i < 10 && loader->IsSwitchingPart(); ++i) host.StepFrames(1);
+    }
+    Data::ProgressPtr Saved() const {
+        Data::ProgressPtr record;
+        const auto* expedition = controller.data.ExpeditionsProgress().Find(RunExpedition);
+        if (expedition != nullptr) expedition->TryGetSegmentProgress(RunSegment, record);
+        return record;
+    }
+
+    DrivingModel driving{DrivingModel::Collaborators{}};
+    std::unique_ptr<ExpeditionLoaderModel> loader;
+    std::unique_ptr<ExpeditionChunkGoalModel> goals;
+    std::unique_ptr<ExpeditionModel> run;
+    CharacterSpawnPoint* spawnPoint = nullptr;
+};
+
+TEST_F(ExpeditionModelTest, AFreshLoadMakesATriedRecordAndHandsTheRunToTheController) {
+    Start({"Starting", "Adventure", "Adventure", "Joint"});
+    EXPECT_TRUE(controller.isActive);
+    EXPECT_EQ(controller.loaded, 1);
+    Data::ProgressPtr record = Saved();
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->SegmentTried);
+    EXPECT_TRUE(record->CurrentChunkID.IsEmpty()) << "nothing to resume before an adventure chunk";
+    EXPECT_EQ(run->GetSegmentProggres(RunSegment), nullptr);
+
+    run->OnExpeditionLoadedInitial();
+    EXPECT_TRUE(run->ExpeditionLoaded());
+    EXPECT_EQ(vehicle->GetTransform()->GetPosition(), loader->CurrentPart().PartChunk()->StartPoint()->GetPosition());
+}
+
+struct SnapshotCase {
+    const char* name;
+    bool driving;
+    bool switchFired;
+};
+
+class ExpeditionSnapshot : public ExpeditionModelTest, public ::testing::WithParamInterface<SnapshotCase> {};
+
+TEST_P(ExpeditionSnapshot, StoresTheStopToResumeFrom) {
+    Start({"Starting", "Adventure", "Adventure", "Joint"});
+    SwitchChunk();
+    ASSERT_EQ(run->CurrentAdventureChunk(), loader->CurrentPart().PartChunk());
+    spline->SetCurrentStopIndex(1);
+    spline->InitializeDrivingSpline(spline->GetPreviousStopProgress());
+    if (GetParam().driving) {
+        ASSERT_TRUE(spline->Activate());
+    }
+    if (GetParam().switchFired) driving.OnDrivingActivated.Raise();
+    const float previous = spline->GetPreviousStopProgress();
+    const float next = spline->NextStopProgress();
+    const float parked = spline->Progress();
+
+    Data::ProgressPtr snapshot = run->GetSegmentProggres(RunSegment);
+    ASSERT_NE(snapshot, nullptr);
+    EXPECT_EQ(snapshot->CurrentChunkID, SerializableGuid("chunk-1"));
+    if (!GetParam().driving) {
+        EXPECT_EQ(snapshot->CurrentStopIndex, 1);
+        EXPECT_FLOAT_EQ(snapshot->DrvingProgress, parked);
+    } else if (GetParam().switchFired) {
+        EXPECT_EQ(snapshot->CurrentStopIndex, 1);
+        EXPECT_FLOAT_EQ(snapshot->DrvingProgress, previous);
+    } else {
+        EXPECT_EQ(snapshot->CurrentStopIndex, 2);
+        EXPECT_FLOAT_EQ(snapshot->DrvingProgress, next);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Expeditions, ExpeditionSnapshot,
+                         ::testing::Values(SnapshotCase{"Parked", false, false},
+                                           SnapshotCase{"DrivingBeforeTheSwitch", true, false},
+                                           SnapshotCase{"DrivingAfterTheSwitch", true, true}),
+                         [](const ::testing::TestParamInfo<SnapshotCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ExpeditionModelTest, EveryWriteOfTheDataStoresAFreshSnapshot) {
+    Start({"Starting", "Adventure", "Adventure", "Joint"});
+    SwitchChunk();
+    controller.data.OnBeforeProvideUpdates.Raise();
+    ASSERT_NE(Saved(), nullptr);
+    EXPECT_EQ(Saved()->CurrentChunkID, SerializableGuid("chunk-1"));
+}
+
+TEST_F(ExpeditionModelTest, TheLastChunkWithItsGoalsDoneCompletesTheSegmentAndSavesTheRescuedNpc) {
+    controller.settings.npc = Tundralis::NpcType::Policeman;
+    Start({"Starting", "Adventure", "Joint"});
+    SwitchChunk();
+    EXPECT_TRUE(loader->IsCurrentChunkLast());
+    EXPECT_TRUE(run->IsActiveExpeditionSegmentCompleted()) << "an adventure chunk without goals is done";
+    EXPECT_FALSE(run->IsCurrentChunkSavingNpc());
+    Data::ProgressPtr snapshot = run->GetSegmentProggres(RunSegment);
+    ASSERT_NE(snapshot, nullptr);
+    EXPECT_TRUE(snapshot->SegmentDone);
+    EXPECT_EQ(snapshot->SavedNpcType, 0) << "only a rescue chunk saves the NPC";
+}
+
+TEST_F(ExpeditionModelTest, TheRespawnPointFollowsTheVehicleAtEveryStop) {
+    Start({"Starting", "Adventure", "Adventure", "Joint"});
+    SwitchChunk();
+    vehicle->GetTransform()->SetPosition(glm::vec3(3, 0, 30));
+    spline->OnStop.Raise();
+    EXPECT_EQ(spawnPoint->GetTransform()->GetPosition(), vehicle->GetExitPosition());
+    vehicle->GetTransform()->SetPosition(glm::vec3(3, 0, 34));
+    spline->OnStop.Raise();
+    EXPECT_EQ(spawnPoint->GetTransform()->GetPosition(), vehicle->GetExitPosition()) << "not only at the first stop";
+}
+
+TEST_F(ExpeditionModelTest, LeavingCompletesTheExitGoalAndDisposingReleasesTheChunks) {
+    Start({"Starting", "Adventure", "Joint"});
+    run->OnExpeditionLoadedInitial();
+    run->OnBeforeExpeditionExit();
+    EXPECT_FALSE(run->ExpeditionLoaded());
+    Engine::Ref<ExpeditionChunk> current(loader->CurrentPart().PartChunk());
+    run->Dispose();
+    host.StepFrames(1);
+    EXPECT_FALSE(current);
+    run->Dispose();
+}
+
+}  // namespace
+}  // namespace ExpeditionsTests
