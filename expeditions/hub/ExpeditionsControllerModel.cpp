@@ -195,6 +195,12 @@ Engine::Task<void> ExpeditionsControllerModel::ReloadChoosenData(SerializableGui
     co_await PreloadChosenData();
 }
 
+void ExpeditionsControllerModel::StartReloadChoosenData(const SerializableGuid& expeditionId,
+                                                       const SerializableGuid& segmentId) {
+    _reload = ReloadChoosenData(expeditionId, segmentId);
+    _reload.Start();
+}
+
 void ExpeditionsControllerModel::ClearChoosenData() {
     BraskLogger::Log("[Expedition] clearing data");
     _data.SetChoosenExpeditionId(Brask::Guid());
@@ -463,6 +469,7 @@ void ExpeditionsControllerModel::Dispose() {
     _advertSubscriptions.clear();
     _itemChanged.Reset();
     _initialLoad = Engine::Task<void>();
+    _reload = Engine::Task<void>();
     _isInitialDataReady = false;
 }
 

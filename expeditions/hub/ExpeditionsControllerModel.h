@@ -122,6 +122,8 @@ public:
     // Preloads the current choice. Asked while a preload runs, it waits for
     // that one and then loads the current choice when it differs.
     Engine::Task<void> PreloadChosenData();
+    // ReloadChoosenData run by the controller itself (a later call replaces an unfinished one).
+    void StartReloadChoosenData(const SerializableGuid& expeditionId, const SerializableGuid& segmentId);
 
     void RefreshExpeditionAvailability();
     void TryPromptReturnToExpedition();
@@ -214,6 +216,7 @@ private:
     SerializableGuid _loadedSegmentId;
 
     Engine::Task<void> _initialLoad;
+    Engine::Task<void> _reload;
     Engine::Event<> _expeditionLoaded;
     Engine::Subscription _sceneLoadStarted;
     std::vector<Engine::Subscription> _advertSubscriptions;

@@ -11,6 +11,7 @@
 #include "expeditions/hub/ExpeditionsCargoModel.h"
 #include "expeditions/hub/ExpeditionsCollection.h"
 #include "expeditions/hub/ExpeditionsControllerModel.h"
+#include "expeditions/hub/ExpeditionsHostCalls.h"
 #include "expeditions/ui/ExpeditionEntranceGoWindow.h"
 #include "expeditions/ui/ExpeditionGatherToolLevelRequirementViewModel.h"
 #include "expeditions/ui/ExpeditionRequirementItemView.h"
@@ -95,6 +96,7 @@ void RegisterExpeditionsHubTypes(Engine::TypeRegistry& types) {
     types.RegisterConstructor<ExpeditionSimpleRewardItemViewModel, IExpeditionRewardItemViewModel>(
         std::type_identity<RewardArguments>());
 
+    RegisterExpeditionsHostCalls();
     RegisterPersistentModelStep(PersistentModelStep::Routine("ExpeditionsControllerModel", CreateExpeditionsController));
     RegisterPersistentModelStep(PersistentModelStep::Routine("ExpeditionsCargoModel", CreateExpeditionsCargo));
 }

@@ -7,6 +7,7 @@
 #include <regex>
 #include <string>
 
+#include "tests/app/ContentMirror.h"
 #include "tests/app/HostRunFixture.h"
 #include "tests/support/ShippedContent.h"
 
@@ -24,27 +25,8 @@ protected:
 
     fs::path Mirror() const {
         const fs::path mirror = folder.Path() / "driving";
-        Link(DrivingContent(), Tests::ShippedContentDir(), mirror, "");
+        HostTests::MirrorContent(DrivingContent(), Tests::ShippedContentDir(), mirror);
         return mirror;
-    }
-
-private:
-    // Links each entry of `from` under `to`; the settings folders are made
-    // entry by entry and topped up from the shipped folder of the same name.
-    static void Link(const fs::path& from, const fs::path& shipped, const fs::path& to, const std::string& relative) {
-        fs::create_directories(to);
-        for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
-            const std::string name = entry.path().filename().string();
-            const std::string path = relative.empty() ? name : relative + "/" + name;
-            if ((path == "settings" || path == "settings/tasks") && !fs::is_symlink(entry.path()))
-                Link(entry.path(), shipped / name, to / name, path);
-            else
-                fs::create_symlink(fs::canonical(entry.path()), to / name);
-        }
-        if (relative.empty() || !fs::is_directory(shipped)) return;
-        for (const fs::directory_entry& entry : fs::directory_iterator(shipped))
-            if (!fs::exists(to / entry.path().filename()))
-                fs::create_symlink(fs::canonical(entry.path()), to / entry.path().filename());
     }
 };
 

@@ -91,7 +91,9 @@ public:
             std::string text = ReadSourceFile("content/" + file);
             // This world registers no crafting, upgrades or expeditions types: their windows leave the pool.
             for (const char* other : {", \"IdleLootGoWindow\"", ", \"IdleLootWindow\"", ", \"SkipTimeWindow\"",
-                                      ", \"ContinueDriveWindow\"", ", \"LeaveExpeditionByVehicleWindow\""})
+                                      ", \"ContinueDriveWindow\"", ", \"LeaveExpeditionByVehicleWindow\"",
+                                      ", \"ExpeditionEntranceGoWindow\"", ", \"ExpeditionsNavigationWindow\"",
+                                      ", \"LeaveWithResourcesInfoWindow\"", ", \"ReturnToExpeditionWindow\""})
                 if (const size_t at = text.find(other); at != std::string::npos) text.erase(at, std::string(other).size());
             host.WriteContent(file, text);
         }

@@ -1,0 +1,80 @@
+// The hub side under the host: tests/content/expedition starts its story at a
+// test hub E2_TheRoad whose first task grants Fuel and Wood; its input chooses
+// the segment (as the expedition-stage tasks will), walks into the entrance,
+// taps enter, puts the Wood into the cargo and starts the segment.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/app/ContentMirror.h"
+#include "tests/app/HostRunFixture.h"
+#include "tests/support/ShippedContent.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* ExpeditionId = "7c1e3a52-4d8b-4f0e-9a61-2b5d8e0f1a01";
+constexpr const char* SegmentId = "7c1e3a52-4d8b-4f0e-9a61-2b5d8e0f1b01";
+
+class ExpeditionHost : public HostTests::HostRunFixture {
+protected:
+    static fs::path ExpeditionContent() {
+        return Tests::ShippedContentDir().parent_path() / "tests" / "content" / "expedition";
+    }
+
+    // The value saved under `key`; empty when the save has none.
+    std::string Saved(const std::string& key) const {
+        std::ifstream in(fs::path(DataDir()) / "Save" / "CombinedSave.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        const nlohmann::json save = nlohmann::json::parse(text.str(), nullptr, false);
+        if (!save.is_object() || !save.contains("_serializedData")) return {};
+        for (const auto& entry : save["_serializedData"])
+            if (entry.value("_k", "") == key) return entry.value("_v", "");
+        return {};
+    }
+};
+
+TEST_F(ExpeditionHost, TheHubRunReservesTheWoodAndSwitchesToTheExpedition) {
+    auto options = Options();
+    const fs::path mirror = folder.Path() / "expedition";
+    HostTests::MirrorContent(ExpeditionContent(), Tests::ShippedContentDir(), mirror);
+    options.contentDir = mirror.string();
+    options.inputFile = (ExpeditionContent() / "input.json").string();
+    options.frames.reset();
+    options.seconds = 12;
+    options.report = {"states", "ui shown"};
+    options.logLevel = Engine::LogLevel::Info;
+    // The log goes to the error stream.
+    testing::internal::CaptureStderr();
+    const Outcome outcome = Run(options);
+    const std::string logged = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+    const std::string& printed = outcome.printed;
+
+    EXPECT_NE(logged.find("[info] [Expedition] InfoData loaded\n"), std::string::npos) << logged;
+    const size_t prompt = printed.find("ui shown: ExpeditionEntranceGoWindow\n");
+    const size_t window = printed.find("ui shown: ExpeditionsNavigationWindow\n");
+    const size_t switched = printed.find("states: ScenesSwitching -> Expedition\n");
+    ASSERT_NE(prompt, std::string::npos) << printed;
+    ASSERT_NE(window, std::string::npos) << printed;
+    ASSERT_NE(switched, std::string::npos) << printed;
+    EXPECT_LT(prompt, window);
+    EXPECT_LT(window, switched);
+
+    EXPECT_EQ(Saved("ChoosenExpeditionId"), ExpeditionId);
+    EXPECT_EQ(Saved("ChoosenSegmentId"), SegmentId);
+    const nlohmann::json cargo =
+        nlohmann::json::parse(Saved(std::string("SingleExpeditionCargo_") + ExpeditionId), nullptr, false);
+    ASSERT_TRUE(cargo.is_object()) << Saved(std::string("SingleExpeditionCargo_") + ExpeditionId);
+    const auto& segment = cargo["ExpeditionSegmentsCargo"][std::string("\"") + SegmentId + "\""];
+    ASSERT_EQ(segment.size(), 1u) << cargo.dump();
+    EXPECT_EQ(segment[0].value("ItemId", 0), 10);
+    EXPECT_EQ(segment[0].value("ReservedAmount", 0), 5);
+}
+
+}  // namespace
