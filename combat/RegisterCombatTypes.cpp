@@ -5,6 +5,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "combat/enemies/BlockableNavmeshMover.h"
+#include "combat/enemies/BlockablePathMover.h"
 #include "combat/enemies/EnemiesPool.h"
 #include "combat/enemies/SoundWaveSource.h"
 #include "combat/enemies/SoundWavesDetectorModel.h"
@@ -31,11 +33,14 @@
 #include "combat/enemies/EnemyLineOfSightComponent.h"
 #include "combat/enemies/EnemyPathfindingBehaviour.h"
 #include "combat/enemies/EnemyRagdoll.h"
-#include "combat/enemies/EnemySounds.h"
 #include "combat/enemies/EnemySettingOverrides.h"
 #include "combat/enemies/EnemySettings.h"
+#include "combat/enemies/EnemySounds.h"
 #include "combat/enemies/EnemyTypes.h"
 #include "combat/enemies/EnemyViewHandler.h"
+#include "combat/enemies/LeggedEnemyAnimation.h"
+#include "combat/enemies/WolfAnimation.h"
+#include "combat/spawn/ComponentEventDrivenEntitySpawnHandler.h"
 #include "combat/spawn/EnemiesSpawnResolver.h"
 #include "combat/spawn/EntitiesSpawnModel.h"
 #include "combat/spawn/EntitiesSpawnResolversFactorySettings.h"
@@ -43,9 +48,9 @@
 #include "combat/spawn/EntitySpawnPoint.h"
 #include "combat/spawn/EntitySubType.h"
 #include "combat/spawn/ISpawnEntityParam.h"
+#include "combat/spawn/LootCache.h"
 #include "combat/spawn/SimpleMultipleTypePool.h"
 #include "combat/spawn/SimpleMultipleTypePoolSettings.h"
-#include "combat/spawn/LootCache.h"
 #include "combat/spawn/SimpleObjectType.h"
 #include "platform/core/TypeRegistry.h"
 #include "spine/gameplay/GameplayModelRow.h"
@@ -161,6 +166,13 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
     types.Register<EnemyLineOfSightComponent>("Tundralis.Gameplay.Enemies.EnemyLineOfSightComponent");
     types.Register<EnemyViewHandler>("Tundralis.Gameplay.Enemies.EnemyViewHandler");
     types.Register<EnemyAnimation>("Tundralis.Gameplay.Enemies.EnemyAnimation");
+    types.Register<LeggedEnemyAnimation>("Tundralis.Gameplay.Enemies.LeggedEnemyAnimation");
+    types.Register<WolfAnimation>("Tundralis.Gameplay.Enemies.WolfAnimation");
+    EnemyAnimation::DeclareClipEventReceivers();
+    LeggedEnemyAnimation::DeclareClipEventReceivers();
+    WolfAnimation::DeclareClipEventReceivers();
+    types.Register<BlockableNavmeshMover, IBlockableUpdate>("Tundralis.Gameplay.Enemies.BlockableNavmeshMover");
+    types.Register<BlockablePathMover, IBlockableUpdate>("Tundralis.Gameplay.Enemies.BlockablePathMover");
     types.Register<EnemiesVisualPresetsSettings>("Tundralis.Gameplay.Enemies.EnemiesVisualPresetsSettings");
     types.Register<EnemySounds>("Tundralis.Gameplay.Enemies.EnemySounds");
     types.Register<EnemyRagdoll>("Tundralis.Gameplay.Enemies.EnemyRagdoll");

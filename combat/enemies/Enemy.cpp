@@ -317,9 +317,7 @@ void Enemy::LoseTarget(bool completely) {
         _previousTarget = nullptr;
         IsAggroRangeIncreased = false;
         if (auto* animation = GetEnemyComponentOfType<EnemyAnimation>()) {
-            animation->ResetTrigger("Attack");
-            animation->ResetTrigger("FakeAttack");
-            animation->ResetTrigger("AgroedShout");
+            animation->ResetTriggers();
         }
     }
     TargetChanged();
@@ -526,7 +524,7 @@ void Enemy::ReactToSniperHit() {
 
 Engine::Task<void> Enemy::SniperHitReaction(Engine::CancellationToken token) {
     auto* animation = GetEnemyComponentOfType<EnemyAnimation>();
-    if (animation != nullptr) animation->SetBool("SnipeHit", true);
+    if (animation != nullptr) animation->PlaySnipeHit();
     if (EnemyPathfindingBehaviour* mover = _pathfinding.Get()) mover->BlockMovement();
     const float seconds = _config ? _config->Get()._snipeHitReactionSec : 3.0f;
     try {
@@ -535,7 +533,7 @@ Engine::Task<void> Enemy::SniperHitReaction(Engine::CancellationToken token) {
         co_return;
     }
     if (token.IsCancellationRequested()) co_return;
-    if (animation != nullptr) animation->SetBool("SnipeHit", false);
+    if (animation != nullptr) animation->ResetSnipeHit();
     if (IsAlive())
         if (EnemyPathfindingBehaviour* mover = _pathfinding.Get()) mover->AllowMovement();
 }

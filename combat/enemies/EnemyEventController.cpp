@@ -20,7 +20,7 @@ EnemyEventController::EnemyEventController(Enemy& enemy, Engine::BehaviourTreeOw
         // AttackTriggered: the event, then the animator's trigger.
         [](EnemyEventController& c) {
             c.AttackTriggered.Raise(c._enemy);
-            if (c._enemyAnimation != nullptr) c._enemyAnimation->SetTrigger("Attack");
+            if (c._enemyAnimation != nullptr) c._enemyAnimation->PlayAttack();
         },
         [](EnemyEventController& c) { c.OnAggroTriggered(); },
         [](EnemyEventController& c) { c._enemy.HandleLookingAroundRoutine(); },
@@ -52,7 +52,7 @@ void EnemyEventController::Init() {
     if (Gameplay::Health* health = _enemy.HealthComponent())
         _healthChanged = Engine::Subscription(health->HealthChanged(), [this](float delta) { OnEnemyHealthChanged(delta); });
     if (_enemyAnimation != nullptr)
-        _animationEvents = Engine::Subscription(_enemyAnimation->AnimationEvent, [this](EnemyAnimationEventType type, int index) {
+        _animationEvents = Engine::Subscription(_enemyAnimation->EventReceived, [this](EnemyAnimationEventType type, int index) {
             EnemyAnimationOnEventReceived(type, index);
         });
     _isInitialized = true;
@@ -96,35 +96,35 @@ void EnemyEventController::OnAggroTriggered() {
         _enemy.OnStartChasingTarget();
         return;
     }
-    if (_enemyAnimation != nullptr) _enemyAnimation->SetTrigger("AgroedShout");
+    if (_enemyAnimation != nullptr) _enemyAnimation->PlayAgroShout();
     _enemy.RotateTowardsTargetOnAgroShout();
     AgroedTriggered.Raise(_enemy);
 }
 
 void EnemyEventController::ToggleFocused(bool focused) {
     _enemy.EnemyFocused(focused);
-    if (_enemyAnimation != nullptr) _enemyAnimation->SetBool("IsFocused", focused);
+    if (_enemyAnimation != nullptr) _enemyAnimation->TurnFocused(focused);
     OnFocusChanged.Raise(_enemy, focused);
 }
 
 void EnemyEventController::OnEnterAgitatedState() {
-    if (_enemyAnimation != nullptr) _enemyAnimation->SetBool("IsAgitated", true);
+    if (_enemyAnimation != nullptr) _enemyAnimation->ToggleAgitatedState(true);
 }
 
 void EnemyEventController::OnExitAgitatedState() {
-    if (_enemyAnimation != nullptr) _enemyAnimation->SetBool("IsAgitated", false);
+    if (_enemyAnimation != nullptr) _enemyAnimation->ToggleAgitatedState(false);
 }
 
 void EnemyEventController::OnLookingAroundTriggered() {
     if (_enemyAnimation != nullptr) {
-        _enemyAnimation->SetBool("IsAgitated", false);
-        _enemyAnimation->SetBool("IsLookingAround", true);
+        _enemyAnimation->ToggleAgitatedState(false);
+        _enemyAnimation->TurnLookingAround(true);
     }
     LookingAroundTriggered.Raise(_enemy);
 }
 
 void EnemyEventController::OnLookingAroundStopped() {
-    if (_enemyAnimation != nullptr) _enemyAnimation->SetBool("IsLookingAround", false);
+    if (_enemyAnimation != nullptr) _enemyAnimation->TurnLookingAround(false);
     Engine::BehaviourTreeOwner* tree = _behaviorTree.Get();
     BehaviorExtensions::TrySetVariableValue(tree, V::lAnimationBlockedState, false);
     BehaviorExtensions::TrySetVariableValue(tree, V::lIsLookingAround, false);

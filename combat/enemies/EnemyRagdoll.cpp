@@ -15,6 +15,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/character/Character.h"
+#include "world/navigation/INavigationMover.h"
 
 namespace Tundralis::Gameplay::Enemies {
 
@@ -55,6 +56,14 @@ void EnemyRagdoll::ReadFields(Engine::FieldReader& fields) {
     }
     _movementThreshold = fields.Float("_movementThreshold", 0.01f);
     _checkInterval = fields.Float("_checkInterval", 0.5f);
+    _nonRagdollGravitySettings = fields.Vec3("_nonRagdollGravitySettings", _nonRagdollGravitySettings);
+    _ragdollGravitySettings = fields.Vec3("_ragdollGravitySettings", _ragdollGravitySettings);
+}
+
+void EnemyRagdoll::SetMoverGravity(const glm::vec3& gravity) {
+    const Engine::GameObject* object = Owner() != nullptr ? Owner()->GetGameObject() : GetGameObject();
+    if (object == nullptr) return;
+    if (auto* mover = object->GetComponentInParent<INavigationMover>(true)) mover->SetGravity(gravity);
 }
 
 void EnemyRagdoll::SetUp(std::vector<EnemyRagdollPart> bones,
@@ -102,6 +111,7 @@ void EnemyRagdoll::SetMainBodyActive(bool active) {
 }
 
 void EnemyRagdoll::EnableRagdoll() {
+    SetMoverGravity(_ragdollGravitySettings);
     for (const auto& component : _enemyNonRagdollComponents)
         if (Engine::Component* c = component.Get()) c->SetEnabled(false);
     for (const auto& component : _animationComponents)
@@ -113,6 +123,7 @@ void EnemyRagdoll::EnableRagdoll() {
 }
 
 void EnemyRagdoll::DisableRagdoll(bool withAnimator) {
+    SetMoverGravity(_nonRagdollGravitySettings);
     if (withAnimator)
         for (const auto& component : _animationComponents)
             if (Engine::Component* c = component.Get()) c->SetEnabled(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -81,12 +82,17 @@ public:
 private:
     Engine::Routine DeathRoutine(std::function<void()> onDeathDone);
     void SetMainBodyActive(bool active);
+    // The enemy's mover (on its object or above) falls with the ragdoll's gravity or the scene's.
+    void SetMoverGravity(const glm::vec3& gravity);
 
     std::vector<Engine::Ref<Engine::Component>> _animationComponents;
     std::vector<Engine::Ref<Engine::Component>> _enemyNonRagdollComponents;
     std::vector<EnemyRagdollPart> enemyRagdollSetup;
     float _movementThreshold = 0.01f;
     float _checkInterval = 0.5f;
+    // All NaN: the scene's gravity.
+    glm::vec3 _nonRagdollGravitySettings{std::numeric_limits<float>::quiet_NaN()};
+    glm::vec3 _ragdollGravitySettings{0.0f};
     DeathBlowHandler _deathBlowHandler;
     bool _hasDeathBlow = false;
     Engine::RoutineHandle _deathRoutine;

@@ -211,6 +211,19 @@ TEST_F(RagdollTest, TheDeathSwitchesThePhysicsBodyOnAndTheAnimatedBodyOff) {
     EXPECT_EQ(released, 0);
 }
 
+// The mover falls with no gravity of its own while the bones fall, and with
+// the scene's (all NaN) once the animated body is back.
+TEST_F(RagdollTest, TheMoversGravityIsOffDuringTheFallAndTheScenesAfterIt) {
+    auto* navigation = enemy->GetGameObject()->GetComponent<RecordingMover>();
+    ASSERT_NE(navigation, nullptr);
+    EXPECT_TRUE(std::isnan(navigation->Gravity().x) && std::isnan(navigation->Gravity().y) &&
+                std::isnan(navigation->Gravity().z));
+    Kill(player->GetTransform());
+    EXPECT_EQ(navigation->Gravity(), glm::vec3(0.0f));
+    RunUntilReleased(400);
+    EXPECT_TRUE(std::isnan(navigation->Gravity().y));
+}
+
 TEST_F(RagdollTest, TheBlowLandsAFrameLaterAndTheSettledBodyHandsOverFrozenWithTheAnimatorOff) {
     Kill(player->GetTransform());
     EXPECT_EQ(hip->GetVelocity(), glm::vec3(0.0f));

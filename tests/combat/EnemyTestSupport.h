@@ -6,6 +6,7 @@
 
 #include "combat/IEnemiesDropModel.h"
 #include "combat/enemies/Enemy.h"
+#include "combat/enemies/BlockableNavmeshMover.h"
 #include "combat/enemies/EnemyAnimation.h"
 #include "combat/enemies/EnemyInteraction.h"
 #include "combat/enemies/EnemyLineOfSightComponent.h"
@@ -19,6 +20,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "player/character/Character.h"
 #include "player/character/Health.h"
+#include "tests/combat/RecordingMover.h"
 #include "world/camera/TargetFollower.h"
 
 namespace CombatTests {
@@ -64,6 +66,8 @@ struct EnemyParts {
     bool sounds = false;
     // A sight pivot 1 m up looking along the enemy's forward, cone 90 degrees.
     bool lineOfSight = false;
+    // With the pathfinding component: a recording mover and its holdable layer.
+    bool mover = true;
 };
 
 // An enemy object as a template would make it, of class T (Enemy or Wolf);
@@ -78,6 +82,10 @@ T* MakeEnemy(const std::string& name, const std::string& treeText, EnemyParts pa
     tree->Tree().Load(treeText, "ContractTree", Engine::TypeRegistry::Global());
     auto* head = Engine::GameObject::Create("Head", &object->GetTransform());
     head->GetTransform().SetLocalPosition(glm::vec3(0.0f, 1.0f, 0.5f));
+    if (parts.pathfinding && parts.mover) {
+        object->AddComponent<RecordingMover>();
+        object->AddComponent<BlockableNavmeshMover>();
+    }
     if (parts.pathfinding) object->AddComponent<EnemyPathfindingBehaviour>()->SetActiveAtStartup(true);
     if (parts.interaction) object->AddComponent<EnemyInteraction>()->SetActiveAtStartup(true);
     if (parts.view) object->AddComponent<EnemyViewHandler>()->SetActiveAtStartup(true);
