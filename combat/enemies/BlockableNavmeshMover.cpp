@@ -12,22 +12,6 @@
 
 namespace Tundralis::Gameplay::Enemies {
 
-INavigationMover* BlockableNavmeshMover::Mover() const {
-    const Engine::GameObject* object = GetGameObject();
-    return object != nullptr ? object->GetComponent<INavigationMover>() : nullptr;
-}
-
-bool BlockableNavmeshMover::Enabled() const {
-    const INavigationMover* mover = Mover();
-    return IsEnabled() && mover != nullptr && mover->IsMoverEnabled();
-}
-
-void BlockableNavmeshMover::SetEnabledState(bool enabled) { SetEnabled(enabled); }
-
-void BlockableNavmeshMover::OnEnable() {
-    if (INavigationMover* mover = Mover()) mover->SetMoverEnabled(true);
-}
-
 void BlockableNavmeshMover::OnDisable() {
     INavigationMover* mover = Mover();
     if (mover == nullptr) return;

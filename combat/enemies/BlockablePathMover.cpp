@@ -5,22 +5,6 @@
 
 namespace Tundralis::Gameplay::Enemies {
 
-INavigationMover* BlockablePathMover::Mover() const {
-    const Engine::GameObject* object = GetGameObject();
-    return object != nullptr ? object->GetComponent<INavigationMover>() : nullptr;
-}
-
-bool BlockablePathMover::Enabled() const {
-    const INavigationMover* mover = Mover();
-    return IsEnabled() && mover != nullptr && mover->IsMoverEnabled();
-}
-
-void BlockablePathMover::SetEnabledState(bool enabled) { SetEnabled(enabled); }
-
-void BlockablePathMover::OnEnable() {
-    if (INavigationMover* mover = Mover()) mover->SetMoverEnabled(true);
-}
-
 void BlockablePathMover::OnDisable() {
     if (INavigationMover* mover = Mover()) mover->SetMoverEnabled(false);
 }
