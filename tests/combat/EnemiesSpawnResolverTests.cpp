@@ -33,6 +33,7 @@ using Tundralis::EntitiesSpawnSystem::WolfEnemyStupid;
 const char* const WolfTemplate = R"({"name": "TestWolf", "components": [
     {"$type": "Tundralis.Gameplay.Health", "fields": {"_maxHealth": 100}},
     {"$type": "Engine.BehaviourTree", "fields": {"asset": "bt/TestTree.json"}},
+    {"$type": "Tests.RecordingMover"}, {"$type": "Tundralis.Gameplay.Enemies.BlockableNavmeshMover"},
     {"$type": "Tundralis.Gameplay.Enemies.EnemyPathfindingBehaviour", "fields": {"_activeAtStartup": true}},
     {"$type": "Tundralis.Gameplay.Enemies.EnemyInteraction", "fields": {"_activeAtStartup": true}},
     {"$type": "Tundralis.Gameplay.Enemies.EnemyViewHandler", "fields": {"_activeAtStartup": true}},
@@ -62,6 +63,7 @@ protected:
         RegisterSpawnTestTypes();
         Engine::RegisterPlatformBtTypes(Engine::TypeRegistry::Global());
         Tundralis::RegisterPlayerTypes(Engine::TypeRegistry::Global());
+        RegisterRecordingMover();
         Engine::TypeRegistry& types = Engine::TypeRegistry::Global();
         if (!types.Contains("Tests.SceneEnemiesResolver")) {
             types.Register<SceneEnemiesResolver, IEntitySpawnResolver>("Tests.SceneEnemiesResolver");

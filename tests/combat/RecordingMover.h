@@ -10,6 +10,7 @@
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeRegistry.h"
 #include "world/navigation/INavigationMover.h"
 
 namespace CombatTests {
@@ -93,5 +94,12 @@ public:
     int resets = 0;
     int enabledChanges = 0;
 };
+
+// For templates in tests: "Tests.RecordingMover".
+inline void RegisterRecordingMover() {
+    Engine::TypeRegistry& types = Engine::TypeRegistry::Global();
+    if (!types.Contains("Tests.RecordingMover"))
+        types.Register<RecordingMover, Tundralis::Gameplay::INavigationMover>("Tests.RecordingMover");
+}
 
 }  // namespace CombatTests
