@@ -124,6 +124,7 @@
 #include "world/navigation/EnemyClimbLink.h"
 #include "world/navigation/InstantGraphUpdateScene.h"
 #include "world/navigation/PathFindModel.h"
+#include "world/navigation/RecastNavigationMover.h"
 
 namespace Tundralis::Gameplay {
 
@@ -363,6 +364,7 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
     types.Register<InstantGraphUpdateScene>("Tundralis.Gameplay.InstantGraphUpdateScene");
     types.Register<DynamicNavMeshCollider>("Tundralis.Gameplay.DynamicNavMeshCollider");
     types.Register<EnemyClimbLink>("Tundralis.Gameplay.EnemyClimbLink");
+    types.Register<RecastNavigationMover, INavigationMover>("Tundralis.Gameplay.RecastNavigationMover");
 
     types.Register<VisualEffectsSettings>("Tundralis.Gameplay.VisualEffectsSettings");
     types.Register<VisualEffectView>("Tundralis.Gameplay.VisualEffectView");

@@ -2,6 +2,7 @@
 
 #include "platform/core/TypeRegistry.h"
 #include "platform/navigation/NavigationService.h"
+#include "platform/navigation/NavmeshMover.h"
 #include "platform/navigation/NavmeshSnapshot.h"
 
 namespace Engine {
@@ -9,6 +10,7 @@ namespace Engine {
 void RegisterPlatformNavigationTypes(TypeRegistry& types) {
     types.Register<NavigationService>("Engine.NavigationService");
     types.Register<NavmeshSnapshot>("Engine.NavmeshSnapshot");
+    types.Register<NavmeshMover>("Engine.NavmeshMover");
 }
 
 }  // namespace Engine

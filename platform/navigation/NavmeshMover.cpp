@@ -1,0 +1,143 @@
+#include "platform/navigation/NavmeshMover.h"
+
+#include <cmath>
+#include <limits>
+
+#include <glm/geometric.hpp>
+
+#include "platform/core/FieldReader.h"
+#include "platform/core/Math.h"
+#include "platform/core/Time.h"
+#include "platform/core/Transform.h"
+#include "platform/navigation/NavigationService.h"
+#include "platform/navigation/RecastGraph.h"
+
+namespace Engine {
+
+namespace {
+
+float FlatDistance(const glm::vec3& a, const glm::vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+RecastGraph* ActiveGraph() {
+    NavigationService* service = NavigationService::Active();
+    return service != nullptr ? service->Graph() : nullptr;
+}
+
+}  // namespace
+
+NavmeshMover::NavmeshMover() : _gravity(std::numeric_limits<float>::quiet_NaN()) { _corners.reserve(MaxCorners); }
+
+void NavmeshMover::ReadFields(FieldReader& fields) {
+    Component::ReadFields(fields);
+    _maxSpeed = fields.Float("maxSpeed", _maxSpeed);
+    _acceleration = fields.Float("acceleration", _acceleration);
+    _endReachedDistance = fields.Float("endReachedDistance", _endReachedDistance);
+    _rotationSpeed = fields.Float("rotationSpeed", _rotationSpeed);
+    _canMove = fields.Bool("canMove", _canMove);
+    _crowdedDestination = fields.Bool("crowdedDestination", _crowdedDestination);
+}
+
+glm::vec3 NavmeshMover::GetPosition() const { return GetTransform()->GetPosition(); }
+
+void NavmeshMover::SetDestination(const glm::vec3& destination) {
+    _destination = destination;
+    _hasDestination = true;
+    if (glm::distance(destination, _pathDestination) > RepathDistance) _pathValid = false;
+}
+
+glm::vec3 NavmeshMover::OnMesh(const glm::vec3& point) const {
+    const RecastGraph* graph = ActiveGraph();
+    glm::vec3 nearest = point;
+    if (graph != nullptr && graph->GetNearest(point, true, nearest)) return nearest;
+    return point;
+}
+
+void NavmeshMover::RequestPath(const glm::vec3& from) {
+    _corners.clear();
+    _corner = 0;
+    _pathValid = true;
+    _pathDestination = _destination;
+    const RecastGraph* graph = ActiveGraph();
+    ++_pathRequests;
+    if (graph == nullptr || !graph->FindPath(from, _destination, _corners)) {
+        _corners.clear();
+        return;
+    }
+    // The first corner is where the mover stands.
+    if (!_corners.empty() && FlatDistance(_corners.front(), from) <= _endReachedDistance) _corner = 1;
+}
+
+void NavmeshMover::Update() {
+    const float dt = Time::DeltaTime();
+    Transform* body = GetTransform();
+    glm::vec3 position = body->GetPosition();
+    if (!_canMove || dt <= 0.0f || !_hasDestination) return;
+    if (!_pathValid) RequestPath(position);
+    const bool atEnd = _corner >= _corners.size();
+    const glm::vec3 end = _corners.empty() ? position : _corners.back();
+    const float remaining = FlatDistance(position, end);
+    _reachedEndOfPath = atEnd || (_corner + 1 == _corners.size() && remaining <= _endReachedDistance);
+    _reachedDestination = _reachedEndOfPath && FlatDistance(position, _destination) <= _endReachedDistance + 0.05f;
+    glm::vec3 desired(0.0f);
+    if (!_reachedEndOfPath) {
+        // Corners passed within a step are dropped, so the mover never turns back to one.
+        while (_corner + 1 < _corners.size() && FlatDistance(position, _corners[_corner]) <= _maxSpeed * dt + 1e-3f)
+            ++_corner;
+        glm::vec3 toCorner = _corners[_corner] - position;
+        toCorner.y = 0.0f;
+        const float length = glm::length(toCorner);
+        if (length > 1e-5f) desired = toCorner / length * _maxSpeed;
+        // Slow down over the last stretch so the end is not overshot.
+        if (_corner + 1 == _corners.size() && length < _maxSpeed * dt) desired = toCorner / dt;
+    }
+    const glm::vec3 flat(_velocity.x, 0.0f, _velocity.z);
+    glm::vec3 change = desired - flat;
+    const float maxChange = _acceleration * dt;
+    const float changeLength = glm::length(change);
+    if (changeLength > maxChange && changeLength > 0.0f) change *= maxChange / changeLength;
+    _velocity = flat + change;
+    _velocity.y = 0.0f;
+    if (glm::length(_velocity) > 1e-5f) {
+        position = OnMesh(position + _velocity * dt);
+        body->SetPosition(position);
+        const glm::quat wanted = Math::LookRotation(glm::normalize(glm::vec3(_velocity.x, 0.0f, _velocity.z)));
+        const glm::quat current = body->GetRotation();
+        const float angle = glm::degrees(glm::angle(glm::inverse(current) * wanted));
+        const float step = _rotationSpeed * dt;
+        body->SetRotation(angle <= step || angle <= 0.0f ? wanted : glm::slerp(current, wanted, step / angle));
+    }
+    if (_crowdedDestination && _reachedEndOfPath && glm::length(_velocity) < 0.1f &&
+        FlatDistance(position, _destination) <= _endReachedDistance * 2.0f)
+        _crowdedReached = true;
+}
+
+void NavmeshMover::Teleport(const glm::vec3& position, bool clearPath) {
+    GetTransform()->SetPosition(position);
+    _velocity = glm::vec3(0.0f);
+    if (clearPath) {
+        _corners.clear();
+        _corner = 0;
+        _pathValid = false;
+    }
+}
+
+void NavmeshMover::Move(const glm::vec3& displacement) {
+    Transform* body = GetTransform();
+    body->SetPosition(OnMesh(body->GetPosition() + displacement));
+}
+
+void NavmeshMover::FinalizeMovement(const glm::vec3& position, const glm::quat& rotation) {
+    GetTransform()->SetPositionAndRotation(position, rotation);
+    _pathValid = false;
+}
+
+void NavmeshMover::ResetMovementState() {
+    _velocity = glm::vec3(0.0f);
+    _reachedEndOfPath = false;
+    _reachedDestination = false;
+    _pathValid = false;
+}
+
+void NavmeshMover::OnDisable() { ResetMovementState(); }
+
+}  // namespace Engine
