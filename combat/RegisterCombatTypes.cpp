@@ -40,7 +40,6 @@
 #include "combat/enemies/EnemyViewHandler.h"
 #include "combat/enemies/LeggedEnemyAnimation.h"
 #include "combat/enemies/WolfAnimation.h"
-#include "combat/spawn/ComponentEventDrivenEntitySpawnHandler.h"
 #include "combat/spawn/EnemiesSpawnResolver.h"
 #include "combat/spawn/EntitiesSpawnModel.h"
 #include "combat/spawn/EntitiesSpawnResolversFactorySettings.h"
