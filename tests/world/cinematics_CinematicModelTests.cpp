@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,10 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/timeline/PlayableDirector.h"
 #include "platform/timeline/RegisterPlatformTimelineTypes.h"
+#include "platform/timeline/TrackAsset.h"
+#include "tests/support/ShippedContent.h"
+#include "platform/render/RegisterPlatformRenderTypes.h"
+#include "platform/camera/RegisterPlatformCameraTypes.h"
 #include "platform/timeline/TimelineAsset.h"
 #include "platform/tween/Tweens.h"
 #include "spine/gameplay/CinematicSceneContext.h"
@@ -492,6 +497,53 @@ TEST_F(CinematicSceneTest, ItsDirectorsEndAdvancesTheStoryAndLoadsTheNextScene) 
     EXPECT_TRUE(journal.empty()) << "waits for Begin";
     model.Begin();
     host.StepFrames(7, 0.1f);
+    EXPECT_EQ(journal, (Journal{"scene completed", "next scene"}));
+}
+
+// E1's shipped opening: every track bound to an object of its scene, the set
+// switching along its 12 s and the story moving on at its end.
+TEST(ShippedIntroCinematic, ItsTracksDriveTheSetForTwelveSecondsAndItsEndMovesTheStoryOn) {
+    auto& types = Engine::TypeRegistry::Global();
+    Engine::RegisterPlatformTimelineTypes(types);
+    Engine::RegisterPlatformCameraTypes(types);
+    Engine::RegisterPlatformRenderTypes(types);
+    types.Register<Tundralis::Gameplay::CinematicSceneContext>("Tundralis.Gameplay.CinematicSceneContext");
+    Tests::TestHost host(Tests::ShippedContentDir());
+    Journal journal;
+    FakeProgress progress{journal};
+    Tundralis::ScenesModel scenes{nullptr};
+    Engine::Scene& scene = host.GetRuntime().LoadScene("E1_cinematic_Intro");
+    auto contexts = host.GetRuntime().FindObjectsOfType<Tundralis::Gameplay::CinematicSceneContext>(true);
+    ASSERT_EQ(contexts.size(), 1u);
+    Engine::PlayableDirector* director = contexts.front()->Cinematic();
+    ASSERT_NE(director, nullptr);
+    ASSERT_NE(director->GetPlayableAsset(), nullptr);
+    EXPECT_DOUBLE_EQ(director->GetDuration(), 12.0);
+    std::vector<const Engine::TrackAsset*> unbound;
+    std::function<void(const Engine::TrackAsset&)> walk = [&](const Engine::TrackAsset& track) {
+        if (track.GetChildTracks().empty() && director->GetGenericBinding(&track) == nullptr) unbound.push_back(&track);
+        for (const auto& child : track.GetChildTracks()) walk(*child);
+    };
+    for (const auto& track : director->GetPlayableAsset()->GetRootTracks()) walk(*track);
+    EXPECT_TRUE(unbound.empty()) << unbound.size() << " tracks name no object of the scene";
+
+    scenes.SetActiveSceneContext(contexts.front());
+    Tundralis::Gameplay::CinematicSceneModel model(scenes, progress);
+    model.Begin();
+    const auto shown = [&scene](const char* path) {
+        Engine::GameObject* object = scene.FindByPath(path);
+        return object != nullptr && object->IsActiveSelf();
+    };
+    host.StepFrames(50, 0.1f);  // 5 s
+    EXPECT_TRUE(shown("Set/Blizzard"));
+    EXPECT_TRUE(shown("Set/Snowmobile"));
+    EXPECT_FALSE(shown("TitleCard"));
+    host.StepFrames(50, 0.1f);  // 10 s
+    EXPECT_FALSE(shown("Set/Blizzard"));
+    EXPECT_TRUE(shown("Set/Cabin/Light"));
+    EXPECT_TRUE(shown("TitleCard"));
+    EXPECT_TRUE(journal.empty()) << "still playing";
+    host.StepFrames(25, 0.1f);
     EXPECT_EQ(journal, (Journal{"scene completed", "next scene"}));
 }
 
