@@ -9,9 +9,12 @@
 // time) and allocs per save-all (the frame thread's). A timer frame that is
 // not due must not allocate. Instruction counts, steadier still, come from
 // valgrind --tool=callgrind --toggle-collect='*TimedSaveAll*' (the plain
-// write's work is the kernel's, which callgrind does not see).
+// write's work is the kernel's, which callgrind does not see). A changed
+// record is rebuilt in its own buffer, as the game's models do: what is timed
+// besides the framework is the models' re-adding, not string allocation.
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -83,15 +86,27 @@ protected:
                 default:
                     // A record is the model's own text: only a changed one is built
                     // again, and an unchanged one is not copied.
+                    // Built in its own buffer, as the game's models write their texts.
                     if (i >= _records.size()) _records.resize(i + 1);
-                    if (_records[i].empty() || bump != 0)
-                        _records[i] = R"({"id":")" + std::to_string(i) + R"(","state":)" + std::to_string(2 + bump) +
-                                      R"(,"hp":[40,20]})";
-                    AddTextUpdate(_keys[i], _records[i], true);
+                    std::string& record = _records[i];
+                    if (record.empty() || bump != 0) {
+                        record.clear();
+                        record += R"({"id":")";
+                        AppendNumber(record, static_cast<long long>(i));
+                        record += R"(","state":)";
+                        AppendNumber(record, 2 + bump);
+                        record += R"(,"hp":[40,20]})";
+                    }
+                    AddTextUpdate(_keys[i], record, true);
             }
         }
     }
     void OnDataLoaded(const Brask::IModelDataUpdates&) override {}
+
+    static void AppendNumber(std::string& out, long long value) {
+        char buffer[24];
+        out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+    }
 
 private:
     Brask::DataGroupKey _group;

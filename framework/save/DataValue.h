@@ -56,6 +56,8 @@ public:
     }
     // The written form; empty for a missing value.
     std::string ToText() const;
+    // The written form appended to a caller's buffer (nothing for a missing value).
+    void AppendText(std::string& out) const;
 
     bool operator==(const DataValue&) const = default;
 

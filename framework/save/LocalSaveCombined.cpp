@@ -94,10 +94,11 @@ bool LocalSaveCombined::LoadFromDisk() {
 
 void LocalSaveCombined::SetString(DataGroupKey, const std::string& key, const std::string& value) {
     try {
-        if (!FieldJson::IsValidUtf8(key)) throw std::invalid_argument("Key is not valid UTF-8");
-        if (!FieldJson::IsValidUtf8(value)) throw std::invalid_argument("Value is not valid UTF-8");
         auto& dict = _data.Dict;
         auto it = _nextValid ? dict.find(key, _next) : dict.find(key);
+        // A held key was checked when it came in (or read from a document).
+        if (it == dict.end() && !FieldJson::IsValidUtf8(key)) throw std::invalid_argument("Key is not valid UTF-8");
+        if (!FieldJson::IsValidUtf8(value)) throw std::invalid_argument("Value is not valid UTF-8");
         if (it == dict.end()) {
             dict.insert(key, value);
             _nextValid = false;

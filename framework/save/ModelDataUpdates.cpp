@@ -1,5 +1,7 @@
 #include "framework/save/ModelDataUpdates.h"
 
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "framework/BraskLogger.h"
@@ -39,7 +41,9 @@ ModelDataUpdates::ModelDataUpdates(const ModelDataUpdates& other)
     : _dict(other._dict),
       _dataGroupKey(other._dataGroupKey),
       _dataVersionKey(other._dataVersionKey),
-      _dataVersion(other._dataVersion) {}
+      _dataVersion(other._dataVersion) {
+    RebuildOrder();
+}
 
 ModelDataUpdates& ModelDataUpdates::operator=(const ModelDataUpdates& other) {
     if (this == &other) return *this;
@@ -47,24 +51,90 @@ ModelDataUpdates& ModelDataUpdates::operator=(const ModelDataUpdates& other) {
     _dataGroupKey = other._dataGroupKey;
     _dataVersionKey = other._dataVersionKey;
     _dataVersion = other._dataVersion;
+    RebuildOrder();
     MarkAllChanged();
     _versionChanged = true;
     _touched = 0;
-    _next.valid = false;
     return *this;
+}
+
+void ModelDataUpdates::RebuildOrder() {
+    _order.clear();
+    _indexOf.clear();
+    _cursor = 0;
+    _order.reserve(_dict.size());
+    _indexOf.reserve(_dict.size());
+    for (auto it = _dict.begin(); it != _dict.end(); ++it) {
+        _indexOf.emplace(std::string_view(it->first), _order.size());
+        _order.push_back(Slot{it, it->first.data(), it->first.size()});
+    }
+}
+
+namespace {
+
+// Keys are a few dozen bytes: word compares beat a call into the library.
+bool SameBytes(const char* a, const char* b, std::size_t size) {
+    if (size >= 8) {
+        std::size_t at = 0;
+        for (; at + 8 <= size; at += 8) {
+            std::uint64_t x, y;
+            std::memcpy(&x, a + at, 8);
+            std::memcpy(&y, b + at, 8);
+            if (x != y) return false;
+        }
+        if (at == size) return true;
+        // The last word overlaps the one before: those bytes are equal already.
+        std::uint64_t x, y;
+        std::memcpy(&x, a + size - 8, 8);
+        std::memcpy(&y, b + size - 8, 8);
+        return x == y;
+    }
+    for (std::size_t at = 0; at < size; ++at)
+        if (a[at] != b[at]) return false;
+    return true;
+}
+
+}  // namespace
+
+std::size_t ModelDataUpdates::Locate(const std::string& key) {
+    std::size_t at = _cursor;
+    if (at >= _order.size() || _order[at].size != key.size() || !SameBytes(_order[at].key, key.data(), key.size())) {
+        auto found = _indexOf.find(std::string_view(key));
+        if (found == _indexOf.end()) return NotHeld;
+        at = found->second;
+    }
+    _cursor = at + 1;
+    // The slots are read in order, the nodes and key bytes they point to are
+    // not: fetch those a few keys ahead so the walk does not wait on each.
+    constexpr std::size_t Ahead = 8;
+    if (at + Ahead < _order.size()) {
+        const Slot& later = _order[at + Ahead];
+        __builtin_prefetch(later.key);
+        __builtin_prefetch(&later.entry->second);
+    }
+    return at;
+}
+
+std::size_t ModelDataUpdates::Append(const std::string& key) {
+    auto inserted = _dict.insert(key, DataValue()).first;
+    const std::size_t at = _order.size();
+    _order.push_back(Slot{inserted, inserted->first.data(), inserted->first.size()});
+    _indexOf.emplace(std::string_view(inserted->first), at);
+    return at;
 }
 
 template <typename Same, typename Assign>
 bool ModelDataUpdates::Store(const std::string& key, const Same& same, const Assign& assign) {
     ++_touched;
-    auto it = Find(key);
-    if (it == _dict.end()) {
-        auto inserted = _dict.insert(key, DataValue()).first;
+    const std::size_t at = Locate(key);
+    if (at == NotHeld) {
+        // The cursor stays: the keys after a new one still follow the held order.
+        auto inserted = _order[Append(key)].entry;
         assign(inserted->second);
         if (!_allChanged) _changed.push_back(inserted);
         return true;
     }
-    if (_next.valid) _next.Set(std::next(it));
+    auto it = _order[at].entry;
     if (same(it->second)) return false;
     assign(it->second);
     // A list longer than the map means changes pile up untaken: all changed then.
@@ -75,10 +145,12 @@ bool ModelDataUpdates::Store(const std::string& key, const Same& same, const Ass
     return false;
 }
 
-bool ModelDataUpdates::Put(const std::string& key, DataValue&& value) {
+template <typename V>
+bool ModelDataUpdates::Put(const std::string& key, V&& value) {
+    // A held value equal to the new one is neither copied nor moved.
     return Store(
         key, [&value](const DataValue& held) { return held == value; },
-        [&value](DataValue& slot) { slot = std::move(value); });
+        [&value](DataValue& slot) { slot = std::forward<V>(value); });
 }
 
 bool ModelDataUpdates::AddText(const std::string& key, std::string_view text) {
@@ -91,10 +163,14 @@ bool ModelDataUpdates::AddText(const std::string& key, std::string_view text) {
         [text](DataValue& slot) { slot.SetText(text); });
 }
 
-bool ModelDataUpdates::Add(const std::string& key, DataValue value) { return Put(key, std::move(value)); }
+bool ModelDataUpdates::Add(const std::string& key, DataValue&& value) { return Put(key, std::move(value)); }
+bool ModelDataUpdates::Add(const std::string& key, const DataValue& value) { return Put(key, value); }
 
-bool ModelDataUpdates::Add(SimpleDataKey key, DataValue value) {
+bool ModelDataUpdates::Add(SimpleDataKey key, DataValue&& value) {
     return Put(DataKeysHelper::SimpleKeyToString(key), std::move(value));
+}
+bool ModelDataUpdates::Add(SimpleDataKey key, const DataValue& value) {
+    return Put(DataKeysHelper::SimpleKeyToString(key), value);
 }
 
 void ModelDataUpdates::VerifyDataUpdates() const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/save/IModelDataUpdates.h"
@@ -43,15 +44,19 @@ public:
 
     // Adds the pair, or replaces the value of a present key in its place.
     // Answers whether the key is new.
-    bool Add(const std::string& key, DataValue value);
-    bool Add(SimpleDataKey key, DataValue value);
+    bool Add(const std::string& key, DataValue&& value);
+    bool Add(const std::string& key, const DataValue& value);
+    bool Add(SimpleDataKey key, DataValue&& value);
+    bool Add(SimpleDataKey key, const DataValue& value);
     // The same for a text the caller keeps: an equal held text is no change
     // and nothing is copied.
     bool AddText(const std::string& key, std::string_view text);
     // Empties the values; everything counts as changed.
     void Clear() {
         _dict.clear();
-        _next.valid = false;
+        _order.clear();
+        _indexOf.clear();
+        _cursor = 0;
         MarkAllChanged();
     }
 
@@ -62,17 +67,16 @@ public:
     // a gathering that leaves another out goes unnoticed: the left-out value
     // then stays in the bag, as it stays in the store.
     // A gathering that re-adds the keys in the bag's order finds each one
-    // without hashing.
+    // without hashing, reading the held keys from one array.
     void BeginGathering() {
         _touched = 0;
-        _next.Set(_dict.begin());
+        _cursor = 0;
     }
     bool EndGathering() const { return _touched == _dict.size(); }
     // Counts a held key as re-added with its value unchanged; false when absent.
     bool Touch(const std::string& key) {
-        auto it = Find(key);
-        if (it == _dict.end()) return false;
-        _next.Set(std::next(it));
+        const std::size_t at = Locate(key);
+        if (at == NotHeld) return false;
         ++_touched;
         return true;
     }
@@ -122,31 +126,31 @@ private:
     template <typename T, typename Parse>
     T Get(const std::string& key, T defaultValue, bool logErrorIfDefaultUsed, Parse parse) const;
 
-    bool Put(const std::string& key, DataValue&& value);
+    template <typename V>
+    bool Put(const std::string& key, V&& value);
     // Re-adds or adds the key: `same` tells an unchanged held value, `assign` sets a new one.
     template <typename Same, typename Assign>
     bool Store(const std::string& key, const Same& same, const Assign& assign);
-    Pairs::iterator Find(const std::string& key) { return _next.valid ? _dict.find(key, _next.at) : _dict.find(key); }
 
-    // Where the gathering's next key is expected; a copied or moved bag has
-    // none (the entry may belong to another map).
-    struct Cursor {
-        Pairs::iterator at;
-        bool valid = false;
-        Cursor() = default;
-        Cursor(const Cursor&) noexcept {}
-        Cursor& operator=(const Cursor&) noexcept {
-            valid = false;
-            return *this;
-        }
-        void Set(Pairs::iterator next) {
-            at = next;
-            valid = true;
-        }
+    // The held entries in the map's order with where each key's bytes are,
+    // so a gathering in that order compares keys from one array and never
+    // walks the map's nodes; a key's bytes stay where the node put them.
+    struct Slot {
+        Pairs::iterator entry;
+        const char* key = nullptr;
+        std::size_t size = 0;
     };
+    static constexpr std::size_t NotHeld = static_cast<std::size_t>(-1);
+    // The key's slot, trying the gathering's cursor first, and the cursor
+    // moved past it; NotHeld when absent.
+    std::size_t Locate(const std::string& key);
+    std::size_t Append(const std::string& key);
+    void RebuildOrder();
 
     Pairs _dict;
-    Cursor _next;
+    std::vector<Slot> _order;
+    std::unordered_map<std::string_view, std::size_t> _indexOf;
+    std::size_t _cursor = 0;  // the slot the gathering's next key is expected in
     std::vector<Pairs::const_iterator> _changed;
     std::size_t _touched = 0;
     bool _allChanged = true;

@@ -187,6 +187,15 @@ bool SavedText::TryParseFloat(std::string_view text, float& value) {
     return true;
 }
 
+void SavedText::AppendFloat(std::string& out, float value) { Engine::Invariant::AppendTo(out, value); }
+void SavedText::AppendDouble(std::string& out, double value) { Engine::Invariant::AppendTo(out, value); }
+
+void SavedText::AppendInteger(std::string& out, std::int64_t value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    out.append(buffer, result.ptr);
+}
+
 std::string SavedText::FromBool(bool value) { return value ? "True" : "False"; }
 std::string SavedText::FromFloat(float value) { return Engine::Invariant::ToString(value); }
 std::string SavedText::FromDouble(double value) { return Engine::Invariant::ToString(value); }

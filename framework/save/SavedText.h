@@ -27,6 +27,10 @@ public:
     static std::string FromBool(bool value);
     static std::string FromFloat(float value);
     static std::string FromDouble(double value);
+    // The same forms appended to a caller's buffer, building no string.
+    static void AppendFloat(std::string& out, float value);
+    static void AppendDouble(std::string& out, double value);
+    static void AppendInteger(std::string& out, std::int64_t value);
 };
 
 }  // namespace Brask

@@ -1,6 +1,7 @@
 #include "framework/save/SerializedPairsCache.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <string_view>
 
@@ -107,10 +108,37 @@ void SerializedPairsCache::Cover(const Dict& dict) {
     }
 }
 
+namespace {
+
+bool IsPlain(std::string_view text) { return FieldJson::SkipPlainAscii(text, 0) == text.size(); }
+
+char* Put(char* to, std::string_view bytes) {
+    if (!bytes.empty()) std::memcpy(to, bytes.data(), bytes.size());
+    return to + bytes.size();
+}
+
+}  // namespace
+
 void SerializedPairsCache::Serialise(Piece& piece) {
+    constexpr std::string_view open = "{\"_k\":\"", middle = "\",\"_v\":\"", close = "\"}";
     piece.text.clear();
     auto it = piece.first;
     for (std::size_t i = 0; i < piece.count; ++i, ++it) {
+        // A pair that needs no escape (nearly every one) is copied in one go.
+        if (IsPlain(it->first) && IsPlain(it->second)) {
+            const std::size_t start = piece.text.size();
+            const std::size_t comma = i == 0 ? 0 : 1;
+            piece.text.resize(start + comma + open.size() + it->first.size() + middle.size() + it->second.size() +
+                              close.size());
+            char* to = piece.text.data() + start;
+            if (comma != 0) *to++ = ',';
+            to = Put(to, open);
+            to = Put(to, it->first);
+            to = Put(to, middle);
+            to = Put(to, it->second);
+            Put(to, close);
+            continue;
+        }
         piece.text += i == 0 ? "{\"_k\":" : ",{\"_k\":";
         FieldJson::AppendString(piece.text, it->first);
         piece.text += ",\"_v\":";

@@ -9,26 +9,42 @@
 namespace Engine::Invariant {
 
 namespace {
+// Exponent form like the managed runtime writes it: 1E+20, 1E-05.
+template <typename F>
+void AppendFloatText(std::string& out, F value) {
+    if (std::isnan(value)) {
+        out += "NaN";
+        return;
+    }
+    if (std::isinf(value)) {
+        out += value > 0 ? "Infinity" : "-Infinity";
+        return;
+    }
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t e = text.find('e');
+    if (e == std::string_view::npos) {
+        out += text;
+        return;
+    }
+    out.append(text.data(), e);
+    out += 'E';
+    std::string_view exponent = text.substr(e + 1);
+    char sign = '+';
+    if (!exponent.empty() && (exponent.front() == '-' || exponent.front() == '+')) {
+        sign = exponent.front();
+        exponent.remove_prefix(1);
+    }
+    out += sign;
+    if (exponent.size() < 2) out.append(2 - exponent.size(), '0');
+    out += exponent;
+}
+
 template <typename F>
 std::string FloatText(F value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-    std::string text(buffer, result.ptr);
-    // Exponent form like the managed runtime writes it: 1E+20, 1E-05.
-    auto e = text.find('e');
-    if (e != std::string::npos) {
-        std::string mantissa = text.substr(0, e);
-        std::string exponent = text.substr(e + 1);
-        char sign = '+';
-        if (!exponent.empty() && (exponent[0] == '-' || exponent[0] == '+')) {
-            sign = exponent[0];
-            exponent = exponent.substr(1);
-        }
-        while (exponent.size() < 2) exponent.insert(exponent.begin(), '0');
-        text = mantissa + "E" + sign + exponent;
-    }
+    std::string text;
+    AppendFloatText(text, value);
     return text;
 }
 
@@ -61,6 +77,8 @@ bool ParseInt(std::string_view text, I& value) {
 }  // namespace
 
 std::string ToString(float value) { return FloatText(value); }
+void AppendTo(std::string& out, float value) { AppendFloatText(out, value); }
+void AppendTo(std::string& out, double value) { AppendFloatText(out, value); }
 std::string ToString(double value) { return FloatText(value); }
 std::string ToString(std::int64_t value) { return std::to_string(value); }
 std::string ToString(int value) { return std::to_string(value); }

@@ -16,6 +16,9 @@ std::string ToString(float value);
 std::string ToString(double value);
 std::string ToString(std::int64_t value);
 std::string ToString(int value);
+// The same texts appended to a caller's buffer, building no string.
+void AppendTo(std::string& out, float value);
+void AppendTo(std::string& out, double value);
 
 // Fixed count of decimals, rounded half to even on the value's exact binary form.
 std::string ToFixed(double value, int decimals);

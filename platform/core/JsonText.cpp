@@ -84,12 +84,16 @@ constexpr auto kPlain = [] {
 // (printable ASCII but '"' and '\\'), or the end; eight bytes at a time.
 // Each test marks the high bit of a byte that needs a look; a borrow can mark
 // bytes after a marked one but never before it, so the lowest mark is exact.
+std::uint64_t SpecialMarks(std::uint64_t word) {
+    const std::uint64_t control = (word - kOnes * 0x20) & ~word & kHighs;
+    return (word & kHighs) | control | ZeroByte(word ^ (kOnes * '"')) | ZeroByte(word ^ (kOnes * '\\'));
+}
+
 std::size_t NextSpecial(std::string_view text, std::size_t at) {
-    while (at + 8 <= text.size()) {
-        const std::uint64_t word = Word(text, at);
-        const std::uint64_t control = (word - kOnes * 0x20) & ~word & kHighs;
-        const std::uint64_t marks =
-            (word & kHighs) | control | ZeroByte(word ^ (kOnes * '"')) | ZeroByte(word ^ (kOnes * '\\'));
+    const std::size_t size = text.size();
+    const std::size_t from = at;
+    while (at + 8 <= size) {
+        const std::uint64_t marks = SpecialMarks(Word(text, at));
         if (marks != 0) {
             if constexpr (std::endian::native == std::endian::little)
                 return at + static_cast<std::size_t>(std::countr_zero(marks) >> 3);
@@ -97,7 +101,16 @@ std::size_t NextSpecial(std::string_view text, std::size_t at) {
         }
         at += 8;
     }
-    while (at < text.size() && kPlain[static_cast<std::uint8_t>(text[at])]) ++at;
+    if constexpr (std::endian::native == std::endian::little) {
+        // The short rest as the last eight bytes when those before `at` were
+        // read here and found plain: they mark nothing, so the lowest mark is
+        // still exact.
+        if (at < size && size >= from + 8) {
+            const std::uint64_t marks = SpecialMarks(Word(text, size - 8));
+            return marks == 0 ? size : size - 8 + static_cast<std::size_t>(std::countr_zero(marks) >> 3);
+        }
+    }
+    while (at < size && kPlain[static_cast<std::uint8_t>(text[at])]) ++at;
     return at;
 }
 
@@ -265,7 +278,82 @@ private:
 
 }  // namespace
 
+namespace {
+
+// A short text with escapes (a record's quotes), written byte by byte into
+// room for the worst case: every byte six ("\u001f"), or three for a byte
+// replaced by U+FFFD. The same bytes as the general loop below.
+void AppendShortEscaped(std::string& out, std::string_view text, std::size_t plain, JsonText::BrokenUtf8 rule) {
+    const std::size_t start = out.size();
+    const std::size_t size = text.size();
+    out.resize(start + 2 + plain + (size - plain) * 6);
+    char* to = out.data() + start;
+    *to++ = '"';
+    std::memcpy(to, text.data(), plain);
+    to += plain;
+    for (std::size_t at = plain; at < size;) {
+        const auto c = static_cast<std::uint8_t>(text[at]);
+        if (kPlain[c]) {
+            *to++ = static_cast<char>(c);
+            ++at;
+            continue;
+        }
+        if (c >= 0x80) {
+            const Lead lead = LeadOf(c);
+            const std::size_t taken = FittingBytes(text, at, lead);
+            if (lead.length != 0 && taken == static_cast<std::size_t>(lead.length)) {
+                std::memcpy(to, text.data() + at, taken);
+                to += taken;
+                at += taken;
+            } else {
+                std::memcpy(to, kReplacement.data(), kReplacement.size());
+                to += kReplacement.size();
+                at += rule == JsonText::BrokenUtf8::PerSequence && taken > 0 ? taken : 1;
+            }
+            continue;
+        }
+        *to++ = '\\';
+        switch (c) {
+            case '"': *to++ = '"'; break;
+            case '\\': *to++ = '\\'; break;
+            case '\b': *to++ = 'b'; break;
+            case '\f': *to++ = 'f'; break;
+            case '\n': *to++ = 'n'; break;
+            case '\r': *to++ = 'r'; break;
+            case '\t': *to++ = 't'; break;
+            default:
+                *to++ = 'u';
+                *to++ = '0';
+                *to++ = '0';
+                *to++ = kHex[c >> 4];
+                *to++ = kHex[c & 0xF];
+        }
+        ++at;
+    }
+    *to++ = '"';
+    out.resize(static_cast<std::size_t>(to - out.data()));
+}
+
+}  // namespace
+
 void JsonText::AppendString(std::string& out, std::string_view text, BrokenUtf8 rule) {
+    // Most texts (keys, numbers) need no escape: one copy between the quotes.
+    const std::size_t plain = NextSpecial(text, 0);
+    if (plain == text.size()) {
+        const std::size_t start = out.size();
+        out.resize(start + text.size() + 2);
+        char* to = out.data() + start;
+        to[0] = '"';
+        if (!text.empty()) std::memcpy(to + 1, text.data(), text.size());
+        to[text.size() + 1] = '"';
+        return;
+    }
+    // The worst-case room stays small for a short text.
+    constexpr std::size_t ShortText = 1024;
+    if (text.size() <= ShortText) {
+        AppendShortEscaped(out, text, plain, rule);
+        return;
+    }
     out += '"';
     std::size_t run = 0;  // start of the bytes copied as they are
     std::size_t at = 0;
@@ -328,7 +416,12 @@ void JsonText::AppendNumber(std::string& out, double value) {
 std::size_t JsonText::Utf8SequenceLength(std::string_view text, std::size_t at) { return SequenceLength(text, at); }
 
 bool JsonText::IsValidUtf8(std::string_view text) {
-    for (std::size_t at = SkipAsciiWords(text, 0); at < text.size(); at = SkipAsciiWords(text, at)) {
+    // An ASCII text: whole words, then its last eight bytes.
+    const std::size_t ascii = SkipAsciiWords(text, 0);
+    if (ascii == text.size() ||
+        (ascii + 8 > text.size() && text.size() >= 8 && (Word(text, text.size() - 8) & kHighs) == 0))
+        return true;
+    for (std::size_t at = ascii; at < text.size(); at = SkipAsciiWords(text, at)) {
         if (static_cast<std::uint8_t>(text[at]) < 0x80) {
             ++at;
             continue;

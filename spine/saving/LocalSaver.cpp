@@ -39,10 +39,14 @@ void LocalSaver::StoreValue(Brask::DataGroupKey group, const std::string& key, c
         Engine::Log::Error("Update " + key + " you are trying to save is deprecated or corrupted");
         return;
     }
-    if (const std::string* text = value.AsText())
+    if (const std::string* text = value.AsText()) {
         _localSave->SetString(group, key, *text);
-    else
-        _localSave->SetString(group, key, value.ToText());
+        return;
+    }
+    // Numbers and flags become text in one reused buffer.
+    _text.clear();
+    value.AppendText(_text);
+    _localSave->SetString(group, key, _text);
 }
 
 void LocalSaver::Save(const Brask::IModelDataUpdates& values, bool writeOnDisk) {

@@ -59,6 +59,7 @@ private:
     void StoreValue(Brask::DataGroupKey group, const std::string& key, const Brask::DataValue& value);
 
     std::unique_ptr<Brask::LocalSaveCombined> _localSave;
+    std::string _text;  // a number's or flag's text on its way to the store
     bool _storeEverything = false;
 };
 

@@ -63,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         StringCase{"TwoByteLeadAlone", "\xC3", "\"" + R + "\""},
         StringCase{"Overlong", "\xE0\x80\xAF", "\"" + R + R + R + "\""},
         StringCase{"Surrogate", "\xED\xA0\x80", "\"" + R + R + R + "\""},
-        StringCase{"PastTheLastCodePoint", "\xF4\x90\x80\x80", "\"" + R + R + R + R + "\""}),
+        StringCase{"PastTheLastCodePoint", "\xF4\x90\x80\x80", "\"" + R + R + R + R + "\""},
+        StringCase{"LongTextWithEscapes", std::string(1100, 'a') + "\"\n\xC3\xA9\xE2\x82",
+                   "\"" + std::string(1100, 'a') + "\\\"\\n\xC3\xA9" + R + R + "\""}),
     [](const ::testing::TestParamInfo<StringCase>& info) { return std::string(info.param.name); });
 
 TEST(JsonTextStrings, ASpecialByteAtEveryWordOffsetIsSeen) {
@@ -72,6 +74,25 @@ TEST(JsonTextStrings, ASpecialByteAtEveryWordOffsetIsSeen) {
             std::string text(20, 'a');
             text.insert(at, special);
             EXPECT_EQ(Written(text, Rule::PerSequence), Library(text)) << "offset " << at;
+        }
+    }
+}
+
+// The rest after the whole words is read as the text's last eight bytes:
+// every length and every place of the special byte in it.
+TEST(JsonTextStrings, ASpecialByteInTheRestOfAnyLengthIsSeen) {
+    for (const std::string special : {"\"", "\x01", "\xC3\xA9", "\xFF"}) {
+        for (std::size_t length = 1; length <= 24; ++length) {
+            for (std::size_t at = 0; at < length; ++at) {
+                std::string text(length - 1, 'k');
+                text.insert(at, special);
+                EXPECT_EQ(Written(text, Rule::PerSequence), Library(text)) << "length " << length << " at " << at;
+                EXPECT_EQ(JsonText::SkipPlainAscii(text, 0), at) << "length " << length << " at " << at;
+                EXPECT_EQ(JsonText::IsValidUtf8(text), special != "\xFF") << "length " << length << " at " << at;
+                // The scan after a special byte starts inside the last word.
+                const std::string twice = text + special;
+                EXPECT_EQ(Written(twice, Rule::PerSequence), Library(twice)) << "length " << length << " at " << at;
+            }
         }
     }
 }
