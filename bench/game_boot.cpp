@@ -32,6 +32,7 @@
 #include "platform/io/Application.h"
 #include "platform/io/FileWriter.h"
 #include "platform/io/PlayerPrefs.h"
+#include "platform/services/PellumoJava.h"
 #include "platform/ui/InstallUiEvents.h"
 #include "spine/root/Game.h"
 #include "spine/root/GameStateBase.h"
@@ -158,6 +159,7 @@ struct FrameRecord {
     std::vector<long> preemptions;
     std::vector<long long> allocations;
     std::vector<bool> saving;
+    std::vector<bool> ping;  // the SDK's session ping was sent in the frame
 };
 
 struct ThreadUsage {
@@ -187,6 +189,7 @@ bool RunStoryFrames(benchmark::State& state, int frameCount, FrameRecord& record
     record.micros.assign(static_cast<std::size_t>(frameCount), 0.0);
     record.allocations.assign(static_cast<std::size_t>(frameCount), 0);
     record.saving.assign(static_cast<std::size_t>(frameCount), false);
+    record.ping.assign(static_cast<std::size_t>(frameCount), false);
     record.cpuMicros.assign(static_cast<std::size_t>(frameCount), 0.0);
     record.faults.assign(static_cast<std::size_t>(frameCount), 0);
     record.preemptions.assign(static_cast<std::size_t>(frameCount), 0);
@@ -205,6 +208,7 @@ bool RunStoryFrames(benchmark::State& state, int frameCount, FrameRecord& record
     for (int i = 0; i < frameCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
         const long long writesBefore = writer.HandedCount();
+        const int eventsBefore = Engine::PellumoJava::CallCount("SendEvent");
         const ThreadUsage usageBefore = ThreadUsage::Now();
         const long long before = BenchAllocations::count.load();
         BenchAllocations::traceOnThisThread = traced[at];
@@ -219,6 +223,9 @@ bool RunStoryFrames(benchmark::State& state, int frameCount, FrameRecord& record
         record.faults[at] = usageAfter.faults - usageBefore.faults;
         record.preemptions[at] = usageAfter.preemptions - usageBefore.preemptions;
         record.saving[at] = writer.HandedCount() != writesBefore;
+        const auto& events = Engine::PellumoJava::SentEvents();
+        record.ping[at] = Engine::PellumoJava::CallCount("SendEvent") != eventsBefore && !events.empty() &&
+                          events.back().name == "ping";
     }
     return true;
 }
@@ -230,8 +237,13 @@ void Report(benchmark::State& state, const FrameRecord& record) {
         return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(fraction * static_cast<double>(sorted.size())))];
     };
     long long quietAllocations = 0, savingAllocations = 0, savingFrames = 0, maxSavingAllocations = 0;
+    long long pingFrames = 0, maxPingAllocations = 0;
     double maxSavingMicros = 0;
     for (std::size_t i = 0; i < record.micros.size(); ++i) {
+        if (record.ping[i]) {
+            ++pingFrames;
+            maxPingAllocations = std::max(maxPingAllocations, record.allocations[i]);
+        }
         if (record.saving[i]) {
             ++savingFrames;
             savingAllocations += record.allocations[i];
@@ -274,6 +286,8 @@ void Report(benchmark::State& state, const FrameRecord& record) {
     state.counters["allocs_per_saving_frame"] =
         savingFrames ? static_cast<double>(savingAllocations) / static_cast<double>(savingFrames) : 0;
     state.counters["max_allocs_saving_frame"] = static_cast<double>(maxSavingAllocations);
+    state.counters["ping_frames"] = static_cast<double>(pingFrames);
+    state.counters["max_allocs_ping_frame"] = static_cast<double>(maxPingAllocations);
     if (std::getenv("TUNDRALIS_BENCH_FRAMES") != nullptr)
         for (const auto& [name, counter] : state.counters) std::fprintf(stderr, "%s=%g\n", name.c_str(), counter.value);
     if (quietAllocations != 0) state.SkipWithError("heap allocations in a story frame that saves nothing");

@@ -22,7 +22,7 @@ namespace {
 struct State {
     PellumoJava::Script script;
     PellumoJava::MessageReceiver receiver;
-    std::deque<PellumoJava::SentEvent> events;
+    PellumoJava::RecentEvents events;
     std::map<std::string, int, std::less<>> calls;
     std::string sessionId;
     std::string appToken;
@@ -115,16 +115,10 @@ void PellumoJava::SendEvent(std::string_view eventName, std::string_view envelop
     Count("SendEvent");
     State& state = Current();
     ++state.eventSeq;
-    // Once the memory is full, the oldest record's texts take the new one.
-    SentEvent record;
-    if (state.events.size() >= kRecentEvents) {
-        record = std::move(state.events.front());
-        state.events.pop_front();
-    }
+    SentEvent& record = state.events.Push();
     record.name.assign(eventName);
     record.envelope.assign(envelope);
     record.fps.assign(fps);
-    state.events.push_back(std::move(record));
 
     state.line.clear();
     AppendEventLine(state.line, eventName, envelope, fps);
@@ -190,7 +184,23 @@ std::int64_t PellumoJava::getApplicationStartTimestamp() {
     return state.script.applicationStartTimestamp.value_or(state.startTimestamp);
 }
 
-const std::deque<PellumoJava::SentEvent>& PellumoJava::SentEvents() { return Current().events; }
+PellumoJava::SentEvent& PellumoJava::RecentEvents::Push() {
+    if (_slots.empty()) {
+        // Room for an envelope and its frame-rate list, made before any frame needs it.
+        _slots.resize(kRecentEvents);
+        for (SentEvent& slot : _slots) {
+            slot.name.reserve(32);
+            slot.envelope.reserve(1024);
+            slot.fps.reserve(160);
+        }
+    }
+    if (_count < _slots.size()) return _slots[(_first + _count++) % _slots.size()];
+    SentEvent& oldest = _slots[_first];
+    _first = (_first + 1) % _slots.size();
+    return oldest;
+}
+
+const PellumoJava::RecentEvents& PellumoJava::SentEvents() { return Current().events; }
 
 int PellumoJava::CallCount(std::string_view call) {
     const auto& calls = Current().calls;
@@ -205,6 +215,12 @@ std::filesystem::path PellumoJava::EventsFilePath() {
     return Application::PersistentDataPath() / std::string(kEventsFileName);
 }
 
-void PellumoJava::Reset() { Current() = State{}; }
+void PellumoJava::Reset() {
+    // The event records are kept (emptied): making them again for every test costs.
+    RecentEvents events = std::move(Current().events);
+    events.Clear();
+    Current() = State{};
+    Current().events = std::move(events);
+}
 
 }  // namespace Engine

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -52,6 +51,47 @@ public:
         std::string fps;
     };
 
+    // The last kRecentEvents events, oldest first. The records and the room
+    // of their texts are made once and reused, so a steady run (the 20 s
+    // ping) sends without allocating.
+    class RecentEvents {
+    public:
+        class const_iterator {
+        public:
+            const_iterator(const RecentEvents* events, std::size_t at) : _events(events), _at(at) {}
+            const SentEvent& operator*() const { return (*_events)[_at]; }
+            const SentEvent* operator->() const { return &(*_events)[_at]; }
+            const_iterator& operator++() {
+                ++_at;
+                return *this;
+            }
+            bool operator==(const const_iterator& other) const = default;
+
+        private:
+            const RecentEvents* _events;
+            std::size_t _at;
+        };
+
+        std::size_t size() const { return _count; }
+        bool empty() const { return _count == 0; }
+        const SentEvent& operator[](std::size_t at) const { return _slots[(_first + at) % _slots.size()]; }
+        const SentEvent& front() const { return (*this)[0]; }
+        const SentEvent& back() const { return (*this)[_count - 1]; }
+        const_iterator begin() const { return {this, 0}; }
+        const_iterator end() const { return {this, _count}; }
+
+        // The record for a new event: the next free one, or the oldest once
+        // all are taken (its texts' room is kept).
+        SentEvent& Push();
+        // Forgets the events and keeps the records.
+        void Clear() { _first = _count = 0; }
+
+    private:
+        std::vector<SentEvent> _slots;
+        std::size_t _first = 0;
+        std::size_t _count = 0;
+    };
+
     static Script& Scripted();
     static void SetMessageReceiver(MessageReceiver receiver);
     // Calls a method of the receiver as the native part does (tests).
@@ -77,7 +117,7 @@ public:
     static std::int64_t getApplicationStartTimestamp();
 
     // What the stand-in saw (tests): the last kRecentEvents events, oldest first.
-    static const std::deque<SentEvent>& SentEvents();
+    static const RecentEvents& SentEvents();
     static int CallCount(std::string_view call);
     static const std::string& LastInitAppToken();
     static const std::string& LastInitGameId();
