@@ -46,10 +46,13 @@
 #include "expeditions/goals/ExpeditionSegmentInfoData.h"
 #include "expeditions/goals/ExpeditionUpgradableItemLevelRequirement.h"
 #include "expeditions/goals/ExpeditionUpgradableObjectRequirement.h"
+#include "expeditions/goals/ExpeditionChunkGoalModel.h"
 #include "expeditions/goals/LeaveChunkGoal.h"
 #include "expeditions/goals/LeaveGoalHandler.h"
 #include "expeditions/goals/LeaveGoalSettings.h"
 #include "expeditions/goals/SimpleExpeditionReward.h"
+#include "expeditions/run/ExpeditionLoaderModel.h"
+#include "expeditions/run/ExpeditionModel.h"
 #include "expeditions/hub/RegisterHubTypes.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "platform/core/TypeRegistry.h"
@@ -151,6 +154,17 @@ void RegisterExpeditionsTypes(Engine::TypeRegistry& types) {
     DriveVehicleAnimations::DeclareEventMethods();
 
     RegisterGameplayModelRow("DrivingModel", CreateDrivingModel);
+    // The expedition state's run: the loader first, then the goals and the
+    // running expedition, which subscribe to the loader as they are made.
+    RegisterGameplayModelRow("ExpeditionLoaderModel", [](GameplayRowsState& state) {
+        return GameplayModelRow::Made::Of(std::make_unique<ExpeditionLoaderModel>(state));
+    });
+    RegisterGameplayModelRow("ExpeditionChunkGoalModel", [](GameplayRowsState& state) {
+        return GameplayModelRow::Made::Of(std::make_unique<ExpeditionChunkGoalModel>(state));
+    });
+    RegisterGameplayModelRow("ExpeditionModel", [](GameplayRowsState& state) {
+        return GameplayModelRow::Made::Of(std::make_unique<ExpeditionModel>(state));
+    });
     RegisterExpeditionsHubTypes(types);
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "expeditions/IExpeditionChunkGoals.h"
 #include "expeditions/IExpeditionLoading.h"
 #include "platform/async/WaitUntil.h"
 #include "platform/core/Log.h"
@@ -68,6 +69,8 @@ void GameState_Expedition::StartGameplayInternal() {
     // The dog-scavenge hint and, once shown, the chunk goal and the target
     // indicators join here with the expedition and companion models.
     ShowGameplayHud();
+    // The panel shows the chunk's goal before the first stop, without starting it.
+    if (auto* goals = FindOwnProvider<Gameplay::Expeditions::IExpeditionChunkGoals>()) goals->UpdateCurrentGoal(false);
 }
 
 }  // namespace Tundralis
