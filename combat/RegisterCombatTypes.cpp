@@ -27,6 +27,11 @@
 #include "combat/enemies/EnemiesVisualPresetsSettings.h"
 #include "combat/enemies/Enemy.h"
 #include "combat/enemies/EnemyAnimation.h"
+#include "combat/enemies/EnemyClimbBehaviour.h"
+#include "combat/enemies/EnemyIdleInteruptBehaviour.h"
+#include "combat/enemies/EnemySimpleMovementBehavior.h"
+#include "combat/enemies/EnemyTraversingBehavior.h"
+#include "combat/enemies/EnemyWanderingBehaviour.h"
 #include "combat/enemies/EnemyDamagablePart.h"
 #include "combat/enemies/EnemyInteraction.h"
 #include "combat/enemies/EnemyInteractionModel.h"
@@ -170,6 +175,11 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
     EnemyAnimation::DeclareClipEventReceivers();
     LeggedEnemyAnimation::DeclareClipEventReceivers();
     WolfAnimation::DeclareClipEventReceivers();
+    types.Register<EnemySimpleMovementBehavior>("Tundralis.Gameplay.Enemies.EnemySimpleMovementBehavior");
+    types.Register<EnemyClimbBehaviour>("Tundralis.Gameplay.Enemies.EnemyClimbBehaviour");
+    types.Register<EnemyTraversingBehavior>("Tundralis.Gameplay.Enemies.EnemyTraversingBehavior");
+    types.Register<EnemyWanderingBehaviour, IEnemyWanderingSetup>("Tundralis.Gameplay.Enemies.EnemyWanderingBehaviour");
+    types.Register<EnemyIdleInteruptBehaviour>("Tundralis.Gameplay.Enemies.EnemyIdleInteruptBehaviour");
     types.Register<BlockableNavmeshMover, IBlockableUpdate>("Tundralis.Gameplay.Enemies.BlockableNavmeshMover");
     types.Register<BlockablePathMover, IBlockableUpdate>("Tundralis.Gameplay.Enemies.BlockablePathMover");
     types.Register<EnemiesVisualPresetsSettings>("Tundralis.Gameplay.Enemies.EnemiesVisualPresetsSettings");

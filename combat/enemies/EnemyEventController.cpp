@@ -7,6 +7,7 @@
 #include "combat/enemies/Enemy.h"
 #include "combat/enemies/EnemyAIVariables.h"
 #include "combat/enemies/EnemyAnimation.h"
+#include "combat/enemies/EnemyIdleInteruptBehaviour.h"
 #include "platform/bt/BehaviourTreeOwner.h"
 #include "player/character/Health.h"
 
@@ -152,7 +153,9 @@ void EnemyEventController::EnemyAnimationOnEventReceived(EnemyAnimationEventType
             _enemy.OnStartChasingTarget();
             AgroShoutCompleted.Raise(_enemy);
             return;
-        case EnemyAnimationEventType::IdleInteruptionDone: return;  // the idle-interruption component's, when there is one
+        case EnemyAnimationEventType::IdleInteruptionDone:
+            if (auto* idle = _enemy.GetEnemyComponentOfType<EnemyIdleInteruptBehaviour>()) idle->ToggleIdleInteruption(false);
+            return;
         case EnemyAnimationEventType::ClimbCompleted: ClimbCompleted.Raise(_enemy); return;
     }
     throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'ev')");
