@@ -3,6 +3,7 @@
 #include "app/CameraTopic.h"
 #include "app/CraftTopic.h"
 #include "app/DrivingTopic.h"
+#include "app/ExpeditionTopic.h"
 #include "app/IdleLootTopic.h"
 #include "app/LoadingTopic.h"
 #include "app/MusicTopic.h"
@@ -41,6 +42,10 @@ void RegisterReportTopics(ReportTopics& topics) {
     topics.Add<IdleLootTopic>("idle loot", "each idle-loot cycle finished, claimed (with its amounts) and skipped", false);
     topics.Add<DrivingTopic>("driving", "the expedition ride's events: activation, get-on, switch points, stops and get-off",
                              false);
+    topics.Add<ExpeditionTopic>("expedition",
+                                "the expedition run's adventure chunks (id, whether last) and each goal shown and "
+                                "completed",
+                                false);
     topics.AddPrintedByHost("input", "each delivered --input entry", true);
     topics.Add<UiShownTopic>("ui shown", "the class of each UI entity whose show has completed", false);
     topics.Add<UiHiddenTopic>("ui hidden", "the class of each UI entity whose hide has completed", false);

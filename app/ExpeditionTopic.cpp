@@ -1,0 +1,59 @@
+#include "app/ExpeditionTopic.h"
+
+#include <memory>
+#include <string>
+
+#include "app/StateModelTopicFind.h"
+#include "expeditions/chunks/AdventureChunk.h"
+#include "expeditions/chunks/AdventureChunkConfig.h"
+#include "expeditions/goals/ChunkGoal.h"
+#include "expeditions/goals/ChunkGoalSettings.h"
+#include "expeditions/goals/ExpeditionChunkGoalModel.h"
+#include "expeditions/run/ExpeditionLoaderModel.h"
+
+namespace Tundralis::Host {
+
+template class StateModelTopic<Gameplay::ExpeditionChunkGoalModel>;
+
+namespace {
+
+// The goal's class as its settings name it, without the namespace.
+std::string ClassOf(const Gameplay::ChunkGoal& goal) {
+    const std::string name = goal.GetChunkSettings().GoalType();
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(dot + 1);
+}
+
+}  // namespace
+
+void ExpeditionTopic::Listen(Gameplay::ExpeditionChunkGoalModel& goals, GameStateBase& state) {
+    if (auto* loader = state.Get<Gameplay::ExpeditionLoaderModel>(true)) {
+        // The goals go with their chunk.
+        Keep(Engine::Subscription(loader->OnAdventureChunkUnloaded, [this, alive = Alive()] {
+            if (alive) _goalsCompleted.clear();
+        }));
+        Keep(Engine::Subscription(loader->OnAdventureChunkChanged,
+                                  [this, loader, alive = Alive()](Gameplay::AdventureChunk*,
+                                                                  const Gameplay::AdventureChunkConfig* config) {
+                                      if (!alive) return;
+                                      const std::string id =
+                                          config != nullptr ? config->ChunkID().Value.value_or("") : std::string("none");
+                                      Print("chunk " + id + " last=" + (loader->IsCurrentChunkLast() ? "true" : "false"));
+                                  }));
+    }
+    Keep(Engine::Subscription(
+        goals.GoalViewModelChanged,
+        [this, alive = Alive()](const std::shared_ptr<Gameplay::ExpeditionTaskGoalViewModel>& viewModel) {
+            if (!alive || viewModel == nullptr || viewModel->Goal() == nullptr) return;
+            Gameplay::ChunkGoal& goal = *viewModel->Goal();
+            const std::string name = ClassOf(goal);
+            Print("goal " + name + " \"" + viewModel->TaskDescription() + "\"");
+            for (const auto& entry : _goalsCompleted)
+                if (entry.first == &goal) return;
+            _goalsCompleted.emplace_back(&goal, Engine::Subscription(goal.Completed, [this, name, alive](const SerializableGuid&) {
+                if (alive) Print("goal completed " + name);
+            }));
+        }));
+}
+
+}  // namespace Tundralis::Host
