@@ -12,9 +12,12 @@
 #include "combat/enemies/SoundWavesDetectorModel.h"
 #include "combat/player/HealthProgressBarView.h"
 #include "combat/player/ReceivedDamageView.h"
+#include "combat/population/EnemiesAutoAgroTrigger.h"
 #include "combat/population/EnemiesCombatModel.h"
 #include "combat/population/EnemiesDropModel.h"
 #include "combat/population/EnemiesDropSettings.h"
+#include "combat/population/EnemiesVisibilityModel.h"
+#include "world/camera/GameplayCameras.h"
 #include "hud/worldspace/WorldSpaceUIModel.h"
 #include "platform/core/GameObject.h"
 #include "player/character/Character.h"
@@ -121,6 +124,16 @@ GameplayModelRow::Made CreateEnemiesCombatModel(GameplayRowsState& state) {
     return GameplayModelRow::Made::Of(std::make_unique<Gameplay::Enemies::EnemiesCombatModel>(c));
 }
 
+// Row 27: which enemies are on screen, over the scene's main gameplay camera.
+GameplayModelRow::Made CreateEnemiesVisibilityModel(GameplayRowsState& state) {
+    auto* scenes = state.Get<ScenesModel>(true);
+    auto* context = scenes != nullptr ? scenes->TryGetActiveSceneContext<Gameplay::GameplaySceneContext>(true) : nullptr;
+    Engine::Component* cameras = context != nullptr ? context->Cameras() : nullptr;
+    auto* gameplayCameras = cameras != nullptr ? cameras->GetGameObject()->GetComponent<Gameplay::GameplayCameras>() : nullptr;
+    return GameplayModelRow::Made::Of(std::make_unique<Gameplay::Enemies::EnemiesVisibilityModel>(
+        state.FindOwnProvider<EntitiesSpawnModel>(), gameplayCameras != nullptr ? gameplayCameras->Main() : nullptr));
+}
+
 // Row 28: what killed enemies drop.
 GameplayModelRow::Made CreateEnemiesDropModel(GameplayRowsState& state) {
     return GameplayModelRow::Made::Of(
@@ -186,6 +199,7 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
     types.Register<EnemySounds>("Tundralis.Gameplay.Enemies.EnemySounds");
     types.Register<EnemyRagdoll>("Tundralis.Gameplay.Enemies.EnemyRagdoll");
     types.Register<EnemiesPool>("Tundralis.Gameplay.Enemies.EnemiesPool");
+    types.Register<EnemiesAutoAgroTrigger>("Tundralis.Gameplay.Enemies.EnemiesAutoAgroTrigger");
     types.Register<EnemiesDropSettings>("Tundralis.Gameplay.Enemies.EnemiesDropSettings");
     types.Register<EnemiesResourcesDropData, EnemiesDropData>("Tundralis.Gameplay.Enemies.EnemiesResourcesDropData");
     types.Register<EnemiesGemsDropData, EnemiesDropData>("Tundralis.Gameplay.Enemies.EnemiesGemsDropData");
@@ -211,6 +225,7 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
     RegisterGameplayModelRow("EntitiesSpawnModel", CreateEntitiesSpawnModel);
     RegisterGameplayModelRow("SoundWavesDetectorModel", CreateSoundWavesDetectorModel);
     RegisterGameplayModelRow("EnemiesCombatModel", CreateEnemiesCombatModel);
+    RegisterGameplayModelRow("EnemiesVisibilityModel", CreateEnemiesVisibilityModel);
     RegisterGameplayModelRow("EnemiesDropModel", CreateEnemiesDropModel);
     RegisterGameplayModelRow("EnemyInteractionModel", CreateEnemyInteractionModel);
 }

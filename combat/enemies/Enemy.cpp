@@ -215,6 +215,10 @@ void Enemy::SetBehaviorTreeVariables(Character* character, const EnemySettings& 
     if (Engine::Transform* head = _headRotationTarget.Get()) Ext::TrySetVariableValue(tree, V::cRotationTargetHead, head);
 }
 
+void Enemy::ApplyConfigInstance() {
+    if (_config) Ext::TrySetVariableValue(_behaviorTree.Get(), V::cSettings, static_cast<Engine::Object*>(_config.get()));
+}
+
 void Enemy::ResolveTheme(EnemiesTheme theme, IModelsHolder& models) {
     if (!_config) return;
     const EnemySettings::EnemyOverridesPerTheme* overrides = _config->TryGetOverridesForTheme(theme);

@@ -97,6 +97,8 @@ public:
     // One spawn; a second Init without Dispose throws.
     virtual void Init(Character* character, const EnemySettings* enemyConfig);
     void ResolveTheme(EnemiesTheme theme, IModelsHolder& models);
+    // Hands this spawn's settings copy to the tree again after a change to it.
+    void ApplyConfigInstance();
     // Undoes Init; nothing when not initialised for a spawn.
     void Dispose();
     virtual void OnRelease();

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "combat/IEnemiesVisibility.h"
+#include "framework/IDisposable.h"
+#include "platform/camera/GeometryUtility.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
+#include "spine/models/IUpdateListener.h"
+#include "spine/models/ModelBase.h"
+
+namespace Engine {
+class Camera;
+class Renderer;
+}  // namespace Engine
+
+namespace Tundralis::EntitiesSpawnSystem {
+class EntitiesSpawnModel;
+}
+
+namespace Tundralis::Gameplay::Enemies {
+
+class Enemy;
+class EnemyViewHandler;
+
+// Which live enemies are on screen (gameplay row 27), with a hysteresis: an
+// enemy enters when its bounds touch the view widened by 0.12 of the
+// viewport per side and leaves only when they are wholly outside the view
+// widened by 0.18. Enemies well off screen that may be culled get their view
+// and AI switched off, and back on once seen; each switch happens only when
+// the state really changes. Plane sets are computed at most once per frame.
+class EnemiesVisibilityModel final : public ModelBase,
+                                     public IUpdateListener,
+                                     public Brask::IDisposable,
+                                     public IEnemiesVisibility {
+public:
+    static constexpr float ViewportMarginToEnable = 0.12f;
+    static constexpr float ViewportMarginToDisable = 0.18f;
+
+    EnemiesVisibilityModel(EntitiesSpawnSystem::EntitiesSpawnModel* spawnModel, Engine::Camera* mainCamera);
+
+    bool IsLoaded() const override { return ModelBase::IsLoaded(); }
+    void Update() override;
+
+    bool IsEnemyVisible(Enemy& enemy) override;
+    Engine::Event<bool>& VisibilityChanged() override { return OnVisibilityChanged; }
+    Engine::Event<Enemy&, bool>& EnemyVisibilityChanged() override { return OnEnemyVisibilityChanged; }
+    Engine::Event<bool> OnVisibilityChanged;
+    Engine::Event<Enemy&, bool> OnEnemyVisibilityChanged;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsCountedVisible(Enemy& enemy) const { return _visibleEnemies.contains(&enemy); }
+    int PlaneComputations() const { return _planeComputations; }
+    void Dispose() override;
+
+    // The planes of the camera's view widened by `margin` of the viewport per side.
+    static void CalculateViewportPlanes(const Engine::Camera& camera, float margin,
+                                        Engine::GeometryUtility::FrustumPlanes& planes);
+
+private:
+    void EnsureViewportPlanes(float margin, Engine::GeometryUtility::FrustumPlanes& planes, std::int64_t& frameStamp);
+    void CheckEnemiesVisibilityOnScreen();
+    void ManageEnemiesLogicOffScreen();
+    void Leave(Enemy& enemy);
+    void Enter(Enemy& enemy);
+    void SetEnemyLogicEnabledState(Enemy& enemy, bool enabled);
+    EnemyViewHandler* ViewHandlerOf(Enemy& enemy);
+    bool Inside(const Engine::GeometryUtility::FrustumPlanes& planes, const Engine::Renderer& renderer) const;
+
+    EntitiesSpawnSystem::EntitiesSpawnModel* _spawnModel;
+    Engine::Ref<Engine::Camera> _mainCamera;
+    std::unordered_set<Enemy*> _visibleEnemies;
+    bool _enabled = true;
+    Engine::GeometryUtility::FrustumPlanes _enablePlanes{};
+    Engine::GeometryUtility::FrustumPlanes _disablePlanes{};
+    std::int64_t _enablePlanesFrame = -1;
+    std::int64_t _disablePlanesFrame = -1;
+    int _planeComputations = 0;
+    std::unordered_map<const Enemy*, bool> _enemyLogicEnabledState;
+    std::unordered_map<const Enemy*, Engine::Ref<EnemyViewHandler>> _enemyViewHandlers;
+};
+
+}  // namespace Tundralis::Gameplay::Enemies
