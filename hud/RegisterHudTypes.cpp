@@ -18,6 +18,9 @@
 #include "hud/gameplay/TaskViewModelTypes.h"
 #include "hud/gameplay/GameplayWindow.h"
 #include "hud/gameplay/RectFlightDestination.h"
+#include "hud/gameplay/TaskView.h"
+#include "hud/gameplay/TaskViewAnimations.h"
+#include "hud/gameplay/ToolLevelRequirementView.h"
 #include "hud/gameplay/WorkshopCameraTarget.h"
 #include "hud/input/FloatingJoystick.h"
 #include "hud/input/ScreenEdgeTouchDetectorUI.h"
@@ -234,6 +237,9 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
     types.Register<TouchDetectorUI>("Tundralis.UI.TouchDetectorUI");
     types.Register<ScreenEdgeTouchDetectorUI>("Tundralis.UI.ScreenEdgeTouchDetectorUI");
     types.Register<RectFlightDestination>("Tundralis.UI.RectFlightDestination");
+    types.Register<TaskView>("Tundralis.UI.TaskView");
+    types.Register<TaskViewAnimations>("Tundralis.UI.TaskViewAnimations");
+    types.Register<ToolLevelRequirementView>("Tundralis.UI.ToolLevelRequirementView");
     types.Register<WorkshopCameraTarget>("Tundralis.UI.WorkshopCameraTarget");
 
     RegisterPersistentModelStep(PersistentModelStep::Sync("UIModel", CreateUIModelAdapter));

@@ -15,6 +15,7 @@
 #include "hud/strips/NotificationViewModel.h"
 #include "hud/flying/IResourcesFlightDestination.h"
 #include "hud/gameplay/IGameplayWindowViewModel.h"
+#include "hud/gameplay/TaskView.h"
 #include "hud/input/FloatingJoystick.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
@@ -105,6 +106,10 @@ void GameplayWindow::Init(std::shared_ptr<IGameplayWindowViewModel> viewModel) {
     if (vm == nullptr) return;
 
     BindActive(vm->IsTaskViewVisible(), _taskView);
+    // Only on changes: the HUD view model builds each task's view model later.
+    SubscribeWithoutImmediateCall(&vm->TaskViewModel(), this, [this](const std::shared_ptr<ITaskViewModel>& task) {
+        if (auto* view = ComponentOn<TaskView>(_taskView)) view->Init(task, *this);
+    });
     BindActive(vm->ShowInputTutorial(), _inputTutorial);
     BindActive(vm->IsNoAdsPurchaseAvailable(), _noAdsButton);
     BindActive(vm->IsShopAvailable(), _shopButton);

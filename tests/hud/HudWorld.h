@@ -86,7 +86,8 @@ public:
               "DestroyTaskGoWindow", "CinematicWindow", "BigObjectiveWindow", "ResourcesPanel",
               "ResourcesPanelItemView", "OffScreenTargetIndicatorView", "CraftingItemsView", "CraftingItemView",
               "ToolView", "IdleLootButton", "SettingsWindow", "GatheringToolUpgradeWorldWindow",
-              "ShovelUpgradeWorldWindow", "UpgradeRequirementView"}) {
+              "ShovelUpgradeWorldWindow", "UpgradeRequirementView", "TaskItemRequirementView",
+              "TaskItemRequirementSubView"}) {
             const std::string file = std::string("templates/") + name + ".json";
             std::string text = ReadSourceFile("content/" + file);
             // This world registers no crafting, upgrades or expeditions types: their windows leave the pool.

@@ -88,7 +88,8 @@ Tundralis::UI::GameplayWindow* MakeHudWindow(Tests::TestHost& host) {
     Tundralis::UI::RegisterHudTypes(types);
     Tundralis::RegisterCraftingTypes(types);
     for (const char* name : {"GameplayWindow", "ResourcesPanel", "ResourcesPanelItemView", "OffScreenTargetIndicatorView",
-                             "CraftingItemsView", "CraftingItemView", "ToolView", "IdleLootButton"})
+                             "CraftingItemsView", "CraftingItemView", "ToolView", "IdleLootButton",
+                             "TaskItemRequirementView", "TaskItemRequirementSubView"})
         host.WriteContent(std::string("templates/") + name + ".json",
                           ReadSourceFile(std::string("content/templates/") + name + ".json"));
     Engine::Runtime& runtime = host.GetRuntime();

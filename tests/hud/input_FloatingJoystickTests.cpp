@@ -42,7 +42,8 @@ protected:
         Tundralis::UI::RegisterHudTypes(types);
         Tundralis::RegisterCraftingTypes(types);
         for (const char* name : {"GameplayWindow", "ResourcesPanel", "ResourcesPanelItemView", "OffScreenTargetIndicatorView",
-                                 "CraftingItemsView", "CraftingItemView", "ToolView", "IdleLootButton"})
+                                 "CraftingItemsView", "CraftingItemView", "ToolView", "IdleLootButton",
+                             "TaskItemRequirementView", "TaskItemRequirementSubView"})
             host.WriteContent(std::string("templates/") + name + ".json",
                               ReadSourceFile(std::string("content/templates/") + name + ".json"));
         Engine::Runtime& runtime = host.GetRuntime();
