@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +23,7 @@
 #include "tasks/view_models/TaskItemRequirementView.h"
 #include "tests/support/ShippedContent.h"
 #include "tests/support/TestHost.h"
+#include "tests/tasks/FakeRequirementRow.h"
 #include "ui_framework/RegisterUiFrameworkTypes.h"
 
 namespace HudTests {
@@ -35,24 +34,9 @@ using Tundralis::UI::TaskView;
 using Tundralis::UI::TaskViewAnimations;
 using Tundralis::UI::Tasks::ITaskItemRequirementViewModel;
 using Tundralis::UI::Tasks::IToolLevelRequirementViewModel;
+using TasksTests::FakeRow;
 
 class Observer : public Brask::Reactive::ComponentReactiveObserver {};
-
-class FakeRow : public ITaskItemRequirementViewModel {
-public:
-    explicit FakeRow(std::string text) { description.SetValue(std::move(text)); }
-    Brask::Reactive::IReactiveProperty<std::string>& Icon() override { return icon; }
-    Brask::Reactive::IReactiveProperty<std::string>& Description() override { return description; }
-    Brask::Reactive::IReactiveProperty<bool>& IsCompleted() override { return completed; }
-    Rows& SubRequirementsViews() override { return subRows; }
-    void HandleShowSourceButtonClick() override {}
-    void Dispose() override {}
-
-    Brask::Reactive::ReactiveProperty<std::string> icon;
-    Brask::Reactive::ReactiveProperty<std::string> description;
-    Brask::Reactive::ReactiveProperty<bool> completed;
-    Brask::Reactive::ReactiveListProperty<std::shared_ptr<ITaskItemRequirementViewModel>> subRows;
-};
 
 class FakeTool : public IToolLevelRequirementViewModel {
 public:
@@ -99,13 +83,6 @@ public:
     int disposed = 0;
 };
 
-std::string ReadShipped(const std::string& name) {
-    std::ifstream in(Tests::ShippedContentDir() / "templates" / name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The panel built by code under a window that observes its bindings.
 class TaskViewTest : public testing::Test {
 protected:
@@ -118,7 +95,7 @@ protected:
         Brask::UICore::RegisterUiFrameworkTypes(types);
         Tundralis::Gameplay::Tasks::RegisterTasksTypes(types);
         for (const char* name : {"TaskItemRequirementView.json", "TaskItemRequirementSubView.json"})
-            host.WriteContent(std::string("templates/") + name, ReadShipped(name));
+            host.WriteContent(std::string("templates/") + name, Tests::ShippedText(std::string("templates/") + name));
         host.GetRuntime().CreateScene("Hud");
         Engine::GameObject* window = Engine::GameObject::Create("Window");
         observer = window->AddComponent<Observer>();

@@ -19,6 +19,7 @@
 #include "tasks/RegisterTasksTypes.h"
 #include "tasks/view_models/TaskItemRequirementView.h"
 #include "tests/support/ShippedContent.h"
+#include "tests/tasks/FakeRequirementRow.h"
 #include "tests/support/TestHost.h"
 #include "ui_framework/RegisterUiFrameworkTypes.h"
 
@@ -26,38 +27,10 @@ namespace ViewModelTests {
 namespace {
 
 using Tundralis::UI::Tasks::ITaskItemRequirementViewModel;
+using TasksTests::FakeRow;
 using Tundralis::UI::Tasks::TaskItemRequirementView;
 
 class Observer : public Brask::Reactive::ComponentReactiveObserver {};
-
-// A row whose state the test sets.
-class FakeRow : public ITaskItemRequirementViewModel {
-public:
-    explicit FakeRow(std::string text, bool done = false) {
-        description.SetValue(std::move(text));
-        completed.SetValue(done);
-    }
-    Brask::Reactive::IReactiveProperty<std::string>& Icon() override { return icon; }
-    Brask::Reactive::IReactiveProperty<std::string>& Description() override { return description; }
-    Brask::Reactive::IReactiveProperty<bool>& IsCompleted() override { return completed; }
-    Rows& SubRequirementsViews() override { return subRows; }
-    void HandleShowSourceButtonClick() override { ++taps; }
-    void Dispose() override { ++disposed; }
-
-    Brask::Reactive::ReactiveProperty<std::string> icon;
-    Brask::Reactive::ReactiveProperty<std::string> description;
-    Brask::Reactive::ReactiveProperty<bool> completed;
-    Brask::Reactive::ReactiveListProperty<std::shared_ptr<ITaskItemRequirementViewModel>> subRows;
-    int taps = 0;
-    int disposed = 0;
-};
-
-std::string ReadShipped(const std::string& name) {
-    std::ifstream in(Tests::ShippedContentDir() / "templates" / name);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class TaskItemRequirementViewTest : public testing::Test {
 protected:
@@ -70,7 +43,7 @@ protected:
         Brask::UICore::RegisterUiFrameworkTypes(types);
         Tundralis::Gameplay::Tasks::RegisterTasksTypes(types);
         for (const char* name : {"TaskItemRequirementView.json", "TaskItemRequirementSubView.json"})
-            host.WriteContent(std::string("templates/") + name, ReadShipped(name));
+            host.WriteContent(std::string("templates/") + name, Tests::ShippedText(std::string("templates/") + name));
         host.GetRuntime().CreateScene("Hud");
         window = Engine::GameObject::Create("Window");
         observer = window->AddComponent<Observer>();
