@@ -28,10 +28,11 @@ std::string ClassOf(const Gameplay::ChunkGoal& goal) {
 
 void ExpeditionTopic::Listen(Gameplay::ExpeditionChunkGoalModel& goals, GameStateBase& state) {
     if (auto* loader = state.Get<Gameplay::ExpeditionLoaderModel>(true)) {
-        // The goals go with their chunk.
-        Keep(Engine::Subscription(loader->OnAdventureChunkUnloaded, [this, alive = Alive()] {
-            if (alive) _goalsCompleted.clear();
-        }));
+        // A new chunk's goals replace the last one's (which may go without an unload).
+        Keep(Engine::Subscription(loader->OnAdventureChunkInitialized,
+                                  [this, alive = Alive()](Gameplay::AdventureChunk&, const Gameplay::AdventureChunkConfig&) {
+                                      if (alive) _goalsCompleted.clear();
+                                  }));
         Keep(Engine::Subscription(loader->OnAdventureChunkChanged,
                                   [this, loader, alive = Alive()](Gameplay::AdventureChunk*,
                                                                   const Gameplay::AdventureChunkConfig* config) {

@@ -132,6 +132,9 @@ ExpeditionChunkGoalModel::~ExpeditionChunkGoalModel() { Dispose(); }
 DriveVehicle* ExpeditionChunkGoalModel::Vehicle() const { return _c.spline != nullptr ? _c.spline->GetVehicle() : nullptr; }
 
 void ExpeditionChunkGoalModel::OnChunkInitialized(AdventureChunk& chunk, const AdventureChunkConfig& config) {
+    // Two adventure chunks in a row bring no unload between them: the goals
+    // of the chunk left go before the new ones come.
+    if (_adventureChunk && _adventureChunk.Get() != &chunk) ClearChunkData();
     _adventureChunk = &chunk;
     _adventureConfig = &config;
     if (!config.GoalSettings().empty() && _c.driving != nullptr) _c.driving->ChangeGoalBlockerState(true);

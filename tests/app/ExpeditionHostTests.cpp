@@ -1,11 +1,14 @@
 // The hub side under the host: tests/content/expedition starts its story at a
 // test hub E2_TheRoad whose first task grants Fuel and Wood; its input chooses
 // the segment (as the expedition-stage tasks will), walks into the entrance,
-// taps enter, puts the Wood into the cargo and starts the segment.
+// taps enter, puts the Wood into the cargo and starts the segment; then it
+// rides through adventure chunk A (its leave-area goal shown, completed at the
+// next drive), stops in B, leaves by the vehicle and the summary's leave button.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -75,6 +78,48 @@ TEST_F(ExpeditionHost, TheHubRunReservesTheWoodAndSwitchesToTheExpedition) {
     ASSERT_EQ(segment.size(), 1u) << cargo.dump();
     EXPECT_EQ(segment[0].value("ItemId", 0), 10);
     EXPECT_EQ(segment[0].value("ReservedAmount", 0), 5);
+}
+
+TEST_F(ExpeditionHost, TheRunRidesThroughBothChunksAndLeavesBackToTheHub) {
+    auto options = Options();
+    const fs::path mirror = folder.Path() / "expedition";
+    HostTests::MirrorContent(ExpeditionContent(), Tests::ShippedContentDir(), mirror);
+    options.contentDir = mirror.string();
+    options.inputFile = (ExpeditionContent() / "input.json").string();
+    options.frames.reset();
+    options.seconds = 52;
+    options.report = {"states", "expedition"};
+    options.logLevel = Engine::LogLevel::Error;
+    const Outcome outcome = Run(options);
+    ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+    const std::string& printed = outcome.printed;
+
+    constexpr const char* ChunkA = "4b9e2c71-0d3a-4e85-b6f1-7a2c9d5e3f02";
+    constexpr const char* ChunkB = "4b9e2c71-0d3a-4e85-b6f1-7a2c9d5e3f03";
+    const std::vector<std::string> lines = {
+        "states: ScenesSwitching -> Expedition\n",
+        std::string("expedition: chunk ") + ChunkA + " last=false\n",
+        "expedition: goal LeaveAreaChunkGoal \"Drive on to the next area\"\n",
+        "expedition: goal completed LeaveAreaChunkGoal\n",
+        std::string("expedition: chunk ") + ChunkB + " last=true\n",
+        "expedition: goal LeaveExpeditionChunkGoal \"Ride back home\"\n",
+        "states: Expedition -> ScenesSwitching\n",
+        "states: ScenesSwitching -> E2_TheRoad\n",
+    };
+    size_t at = 0;
+    for (const std::string& line : lines) {
+        const size_t found = printed.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << printed;
+        at = found + line.size();
+    }
+
+    EXPECT_EQ(Saved("IsExpeditionActive"), "False");
+    const nlohmann::json progress = nlohmann::json::parse(Saved("ExpeditionProgress"), nullptr, false);
+    ASSERT_TRUE(progress.is_object()) << Saved("ExpeditionProgress");
+    const auto& segment = progress["ExpeditionsProgresses"][0]["SegmentsProgress"][0];
+    EXPECT_EQ(segment["SegmentId"]["Value"], SegmentId);
+    EXPECT_EQ(segment["SegmentDone"], true);
+    EXPECT_EQ(segment["CurrentChunkID"]["Value"], ChunkB);
 }
 
 }  // namespace

@@ -129,6 +129,17 @@ TEST_F(ChunkGoalModelTest, ClearingTheChunkCancelsPendingAdvancesAndDisposesHand
     EXPECT_EQ(views.front()->Goal(), nullptr) << "view models of the old goals let go of them";
 }
 
+TEST_F(ChunkGoalModelTest, TheNextAdventureChunkReplacesTheGoalsOfTheOneLeftWithoutAnUnload) {
+    Initialise({&Settings("a")});
+    auto* next = Engine::GameObject::Create("Chunk B")->AddComponent<AdventureChunk>();
+    AdventureChunkConfig nextConfig;
+    nextConfig.SetGoalSettings({&Settings("b")});
+    loader.OnAdventureChunkInitialized.Raise(*next, nextConfig);
+    ASSERT_EQ(Model().AllChunkGoals().size(), 1u) << "adjacent adventure chunks: no unload comes between them";
+    EXPECT_EQ(Goal(0)->GetGoalID(), SerializableGuid("b"));
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "disposed"), 1) << "the chunk left lets go of its handlers";
+}
+
 TEST_F(ChunkGoalModelTest, SettingsListedTwiceMakeOneGoalAndAKindWithoutGoalClassMakesNone) {
     TestGoalSettings& a = Settings("a");
     KillEnemiesChunkGoalSettings kill;
