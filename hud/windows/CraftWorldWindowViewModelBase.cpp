@@ -9,6 +9,7 @@
 #include "crafting/ICraftingItem.h"
 #include "crafting/Workshop.h"
 #include "hud/IItemsPanelFlights.h"
+#include "hud/windows/CraftAvailableViewModel.h"
 #include "hud/windows/CraftCompletedViewModel.h"
 #include "hud/windows/ToolUpgradeAvailableViewModel.h"
 #include "items/IItemIdProvider.h"
@@ -21,6 +22,7 @@
 #include "player/character/CharacterInteractionModel.h"
 #include "sdk/ads/IRewardedVideos.h"
 #include "shop/IItemsForAd.h"
+#include "ui_framework/world/UIOwner.h"
 #include "upgrades/ISkipTimeWindows.h"
 
 namespace Tundralis::UI {
@@ -33,6 +35,11 @@ CraftWorldWindowViewModelBase::CraftWorldWindowViewModelBase(CraftWorldWindowCol
 }
 
 CraftWorldWindowViewModelBase::~CraftWorldWindowViewModelBase() { Dispose(); }
+
+Brask::UICore::UIOwner* CraftWorldWindowViewModelBase::OwnerOf(Workshop* workshop) {
+    if (workshop == nullptr) return nullptr;
+    return workshop->UIOwner() != nullptr ? workshop->UIOwner() : workshop->GetComponent<Brask::UICore::UIOwner>();
+}
 
 ItemId CraftWorldWindowViewModelBase::ProductId() const {
     return _c.product != nullptr ? _c.product->Id() : ItemId::Undefined;
@@ -146,6 +153,11 @@ void CraftWorldWindowViewModelBase::DisposeProgress() {
     _progress.reset();
 }
 
+void CraftWorldWindowViewModelBase::DisposeCraftAvailable() {
+    if (_craftAvailable != nullptr) _craftAvailable->Dispose();
+    _craftAvailable.reset();
+}
+
 void CraftWorldWindowViewModelBase::DisposeToolUpgrade() {
     if (const auto& current = _toolUpgradeAvailableViewModel.Value()) current->Dispose();
 }
@@ -158,6 +170,7 @@ void CraftWorldWindowViewModelBase::UpdateElementsVisibility() {
     const ItemCraftSettings* productRecipe = _c.recipes != nullptr ? _c.recipes->Get(ProductId(), true) : nullptr;
     if (record != nullptr) {
         DisposeProgress();
+        DisposeCraftAvailable();
         if (record->IsCrafted()) {
             _craftCompletedViewModel.SetValue(std::make_shared<Tundralis::UI::CraftCompletedViewModel>(_c.items, _c.backgrounds, *record));
         } else if (_c.time != nullptr) {
@@ -176,6 +189,22 @@ void CraftWorldWindowViewModelBase::UpdateElementsVisibility() {
             DisposeToolUpgrade();
             _toolUpgradeAvailableViewModel.SetValue(std::make_shared<Tundralis::UI::ToolUpgradeAvailableViewModel>(
                 *_c.inventory, _c.items, _c.recipes, _c.itemSource, ProductId()));
+        } else if (productRecipe != nullptr) {
+            DisposeCraftAvailable();
+            Tundralis::UI::CraftAvailableViewModel::Inputs in;
+            in.crafts = _c.crafts;
+            in.inventory = _c.inventory;
+            in.items = _c.items;
+            in.backgrounds = _c.backgrounds;
+            in.haptics = _c.haptics;
+            in.flights = _c.flights;
+            in.itemSource = _c.itemSource;
+            in.workshop = workshop;
+            in.product = ProductId();
+            in.title = _workshop.Get() != nullptr ? _workshop.Get()->Name() : std::string();
+            in.craftLimit = _c.craftLimit;
+            _craftAvailable = std::make_shared<Tundralis::UI::CraftAvailableViewModel>(std::move(in), *productRecipe);
+            _craftAvailableViewModel.SetValue(_craftAvailable);
         }
     }
     const bool inProgress = record != nullptr && !record->IsCrafted();
@@ -206,8 +235,9 @@ void CraftWorldWindowViewModelBase::UpdateElementsVisibility() {
 void CraftWorldWindowViewModelBase::HandleCraftButtonClick() {
     if (_c.crafts == nullptr || _c.inventory == nullptr) return;
     if (_hasEnoughResources) {
-        // The amount slider of an ordinary workshop's offer is not built: one unit.
-        _c.crafts->StartCraft(GetWorkshopId(), ProductId(), 1);
+        // A tool is one; a product the amount chosen on the offer's slider.
+        const int count = _isResultingItemGatheringTool ? 1 : _craftAvailable != nullptr ? _craftAvailable->SelectedItemCount() : 0;
+        if (count >= 1) _c.crafts->StartCraft(GetWorkshopId(), ProductId(), count);
         return;
     }
     const ItemCraftSettings* recipe = _c.recipes != nullptr ? _c.recipes->Get(ProductId(), true) : nullptr;
@@ -267,6 +297,7 @@ void CraftWorldWindowViewModelBase::Dispose() {
     _interactionEnded.Reset();
     _rewardedAdAvailable.Reset();
     DisposeProgress();
+    DisposeCraftAvailable();
     DisposeToolUpgrade();
 }
 

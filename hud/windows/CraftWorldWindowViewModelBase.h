@@ -14,10 +14,15 @@
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 
+namespace Brask::UICore {
+class UIOwner;
+}
+
 namespace Tundralis {
 class CraftModel;
 class CraftProgressViewModel;
 class CraftSettings;
+class HapticModel;
 class IItemIdProvider;
 class IItemSource;
 class IItemsForAd;
@@ -37,6 +42,8 @@ class IInteractable;
 
 namespace Tundralis::UI {
 
+class CraftAvailableViewModel;
+
 // What a station window's view model works with. The craft model, the
 // inventory, the workshop and the product are needed; without the others no
 // advert is offered, nothing flies, no skip or get-more window opens and the
@@ -54,6 +61,9 @@ struct CraftWorldWindowCollaborators {
     IItemSource* itemSource = nullptr;
     ISkipTimeWindows* skipWindows = nullptr;
     IItemsForAd* itemsForAd = nullptr;
+    HapticModel* haptics = nullptr;
+    // The scene's crafting limit of the product (0 when none is configured).
+    int craftLimit = 0;
     // The UI facade's get-more-items window (the missing items, the placement).
     std::function<void(const std::vector<ItemTypeAmountPair>&, const std::string&)> showGetMoreItems;
     Workshop* workshop = nullptr;
@@ -84,6 +94,9 @@ public:
     Property<bool>* IsGetResourcesButtonVisible() override { return &_isGetResourcesButtonVisible; }
     Property<std::string>* ItemsForAdSprite() override { return &_itemsForAdSprite; }
     Property<std::string>* ItemsForAdAmount() override { return &_itemsForAdAmount; }
+    Property<std::shared_ptr<ICraftAvailableViewModel>>* CraftAvailableViewModel() override {
+        return &_craftAvailableViewModel;
+    }
     Property<std::shared_ptr<IToolUpgradeAvailableViewModel>>* ToolUpgradeAvailableViewModel() override {
         return &_toolUpgradeAvailableViewModel;
     }
@@ -101,6 +114,8 @@ public:
     void Dispose() override;
 
     bool IsPlayerNearby() const { return _isPlayerNearby; }
+    // The workshop's authored UI owner, else the one on its own object; null without either.
+    static Brask::UICore::UIOwner* OwnerOf(Workshop* workshop);
     WorkshopId GetWorkshopId() const;
 
 protected:
@@ -126,6 +141,7 @@ private:
     const ItemCraftRequirement* Missing(const std::vector<ItemCraftRequirement>& items) const;
     void DisposeProgress();
     void DisposeToolUpgrade();
+    void DisposeCraftAvailable();
 
     CraftWorldWindowCollaborators _c;
     Engine::Ref<Workshop> _workshop;
@@ -150,6 +166,8 @@ private:
     Brask::Reactive::ReactiveProperty<bool> _isGetItemsAdLoadingVisible;
     Brask::Reactive::ReactiveProperty<std::string> _itemsForAdSprite;
     Brask::Reactive::ReactiveProperty<std::string> _itemsForAdAmount;
+    Brask::Reactive::ReactiveProperty<std::shared_ptr<ICraftAvailableViewModel>> _craftAvailableViewModel;
+    std::shared_ptr<Tundralis::UI::CraftAvailableViewModel> _craftAvailable;
     Brask::Reactive::ReactiveProperty<std::shared_ptr<IToolUpgradeAvailableViewModel>> _toolUpgradeAvailableViewModel;
     Brask::Reactive::ReactiveProperty<std::shared_ptr<IProgressViewModel>> _craftProgressViewModel;
     Brask::Reactive::ReactiveProperty<std::shared_ptr<ICompleteViewModel>> _craftCompletedViewModel;

@@ -17,6 +17,7 @@ class IProgressViewModel;
 
 namespace Tundralis::UI {
 
+class ICraftAvailableViewModel;
 class IToolUpgradeAvailableViewModel;
 
 // What a station's world window binds: which panel and buttons show, the
@@ -36,6 +37,7 @@ public:
     virtual Property<bool>* IsGetResourcesButtonVisible() = 0;
     virtual Property<std::string>* ItemsForAdSprite() = 0;
     virtual Property<std::string>* ItemsForAdAmount() = 0;
+    virtual Property<std::shared_ptr<ICraftAvailableViewModel>>* CraftAvailableViewModel() = 0;
     virtual Property<std::shared_ptr<IToolUpgradeAvailableViewModel>>* ToolUpgradeAvailableViewModel() = 0;
     virtual Property<std::shared_ptr<IProgressViewModel>>* CraftProgressViewModel() = 0;
     virtual Property<std::shared_ptr<ICompleteViewModel>>* CraftCompletedViewModel() = 0;

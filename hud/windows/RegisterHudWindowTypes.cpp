@@ -41,11 +41,14 @@
 #include "hud/windows/BigObjectiveWindow.h"
 #include "hud/windows/ComingSoonGoWindow.h"
 #include "hud/windows/ComingSoonRow.h"
+#include "hud/windows/CraftAvailableView.h"
+#include "hud/windows/CraftItemView.h"
+#include "hud/windows/CraftWorldWindow.h"
 #include "hud/windows/DestroyTaskGoWindow.h"
 #include "hud/windows/GatheringToolUpgradeWorldWindow.h"
 #include "hud/windows/ShovelUpgradeWorldWindow.h"
 #include "hud/windows/ToolUpgradeAvailableView.h"
-#include "hud/windows/ToolUpgradeRows.h"
+#include "hud/windows/WorkshopRows.h"
 #include "hud/windows/UpgradeRequirementView.h"
 #include "hud/windows/DisplayItemsWindow.h"
 #include "hud/windows/EmptyWorldWindow.h"
@@ -73,6 +76,9 @@ void RegisterHudWindowTypes(Engine::TypeRegistry& types) {
     types.Register<DestroyTaskGoWindow>("Tundralis.UI.DestroyTaskGoWindow");
     types.Register<ComingSoonGoWindow>("Tundralis.UI.ComingSoonGoWindow");
     types.Register<CraftWorldWindowBase>("Tundralis.UI.CraftWorldWindowBase");
+    types.Register<CraftWorldWindow>("Tundralis.UI.CraftWorldWindow");
+    types.Register<CraftAvailableView>("Tundralis.UI.CraftAvailableView");
+    types.Register<CraftItemView>("Tundralis.UI.CraftItemView");
     types.Register<ToolUpgradeWorldWindow>("Tundralis.UI.ToolUpgradeWorldWindow");
     types.Register<GatheringToolUpgradeWorldWindow>("Tundralis.UI.GatheringToolUpgradeWorldWindow");
     types.Register<ShovelUpgradeWorldWindow>("Tundralis.UI.ShovelUpgradeWorldWindow");
@@ -103,7 +109,7 @@ void RegisterHudWindowTypes(Engine::TypeRegistry& types) {
     SharedWorldWindows::RegisterRows();
     RegisterBigObjectiveRows();
     RegisterComingSoonRow();
-    RegisterToolUpgradeRows();
+    RegisterWorkshopRows();
     UIModelPersistentAdapter::SetCinematicWindowOpener([](Brask::UICore::UIModel& ui, bool withoutBlackBars) {
         if (withoutBlackBars)
             ui.ShowWindowWithCustomAppearance<CinematicWindow, Brask::UICore::UITransitionMovieWithoutBlackBarsAppearance>(

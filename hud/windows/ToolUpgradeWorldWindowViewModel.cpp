@@ -24,9 +24,7 @@ void ToolUpgradeWorldWindowViewModel::HandleStopCraftButtonClick() { Engine::Log
 void ToolUpgradeWorldWindowViewModel::HideWindow() {
     Brask::UICore::UIModel* ui = _ui.Get();
     Workshop* workshop = GetWorkshop();
-    Brask::UICore::UIOwner* owner = workshop == nullptr            ? nullptr
-                                    : workshop->UIOwner() != nullptr ? workshop->UIOwner()
-                                                                     : workshop->GetComponent<Brask::UICore::UIOwner>();
+    Brask::UICore::UIOwner* owner = OwnerOf(workshop);
     if (ui != nullptr && owner != nullptr) ui->HideWorldWindow<ToolUpgradeWorldWindow>(owner);
 }
 

@@ -18,8 +18,11 @@ void Slider::ReadFields(FieldReader& fields) {
 
 void Slider::SetValue(float value) {
     if (std::isnan(value)) return;
-    _value = std::clamp(value, _minValue, _maxValue);
+    const float clamped = std::clamp(value, _minValue, _maxValue);
+    const bool changed = clamped != _value;
+    _value = clamped;
     UpdateFill();
+    if (changed) onValueChanged.Raise(_value);
 }
 
 void Slider::SetRange(float minValue, float maxValue) {

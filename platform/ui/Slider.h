@@ -2,6 +2,7 @@
 
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
 
@@ -15,6 +16,7 @@ public:
     void ReadFields(FieldReader& fields) override;
 
     float GetValue() const { return _value; }
+    // Raises onValueChanged when the clamped value differs from the current one.
     void SetValue(float value);
     float GetMinValue() const { return _minValue; }
     float GetMaxValue() const { return _maxValue; }
@@ -22,6 +24,9 @@ public:
     float GetNormalizedValue() const;
     RectTransform* GetFillRect() const { return _fillRect.Get(); }
     void SetFillRect(RectTransform* fill);
+
+    // The new value, whoever set it (a drag or the code).
+    Event<float> onValueChanged;
 
 private:
     void UpdateFill();

@@ -1,5 +1,6 @@
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RegisterPlatformUiTypes.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/SortingLayer.h"
 #include "platform/ui/Text.h"
 #include "tests/support/TestHost.h"
@@ -150,6 +152,18 @@ TEST_F(UiComponents, AScreenResolutionResetsTheSafeAreaToTheWholeScreen) {
     Engine::Screen::Reset();
     EXPECT_EQ(Engine::Screen::Width(), Engine::Screen::DefaultWidth);
     EXPECT_EQ(Engine::Screen::Height(), Engine::Screen::DefaultHeight);
+}
+
+TEST_F(UiComponents, ASliderTellsEachChangeOfItsClampedValueOnce) {
+    auto* slider = Engine::GameObject::Create("Amount")->AddComponent<Engine::Slider>();
+    slider->SetRange(0.0f, 10.0f);
+    std::vector<float> told;
+    slider->onValueChanged.Subscribe([&told](float value) { told.push_back(value); });
+    slider->SetValue(4.0f);
+    slider->SetValue(4.0f);
+    slider->SetValue(25.0f);
+    slider->SetRange(0.0f, 6.0f);
+    EXPECT_EQ(told, (std::vector<float>{4.0f, 10.0f, 6.0f})) << "the same value again is no change; a range change clamps";
 }
 
 }  // namespace

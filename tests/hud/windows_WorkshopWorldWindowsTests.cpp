@@ -12,16 +12,21 @@
 #include "crafting/CraftSettings.h"
 #include "crafting/RegisterCraftingTypes.h"
 #include "crafting/Workshop.h"
+#include "framework/BraskLogCapture.h"
 #include "framework/reactive/ComponentReactiveObserver.h"
 #include "hud/IItemSource.h"
 #include "hud/IItemsPanelFlights.h"
 #include "hud/RegisterHudTypes.h"
 #include "hud/UIModelPersistentAdapter.h"
+#include "hud/windows/CraftAvailableView.h"
+#include "hud/windows/CraftAvailableViewModel.h"
+#include "hud/windows/CraftWorldWindow.h"
+#include "hud/windows/CraftWorldWindowViewModel.h"
 #include "hud/windows/GatheringToolUpgradeWorldWindow.h"
 #include "hud/windows/ShovelUpgradeWorldWindow.h"
 #include "hud/windows/ToolUpgradeAvailableView.h"
 #include "hud/windows/ToolUpgradeAvailableViewModel.h"
-#include "hud/windows/ToolUpgradeRows.h"
+#include "hud/windows/WorkshopRows.h"
 #include "hud/windows/ToolUpgradeWorldWindowViewModel.h"
 #include "hud/windows/UpgradeRequirementView.h"
 #include "hud/windows/UpgradeRequirementViewModel.h"
@@ -33,6 +38,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RegisterPlatformUiInputTypes.h"
+#include "platform/ui/Slider.h"
 #include "player/RegisterPlayerTypes.h"
 #include "player/character/Character.h"
 #include "player/character/CharacterInteractionModel.h"
@@ -70,11 +76,14 @@ using Tundralis::UI::WorldWindowsModel;
 constexpr std::int64_t T0 = 1'800'000'000;
 
 // Axes of levels 0 to 3 and shovels 0 and 1; the next axe (level 2) takes 3
-// Wood and 2 Metal at its start and 60 s; the shovel 1 Wood.
+// Wood and 2 Metal at its start and 60 s; the shovel 1 Wood; a nail 2 Wood
+// and 20 s; rope 1 Wood and 3 Metal.
 const char* const Catalogue = R"({
     "_resources": [
         {"_id": "Wood", "_category": "Resource", "_namePlural": "Wood", "_icon": "Sprites/Items/Wood"},
-        {"_id": "Metal", "_category": "Resource", "_namePlural": "Metal", "_icon": "Sprites/Items/Metal"}],
+        {"_id": "Metal", "_category": "Resource", "_namePlural": "Metal", "_icon": "Sprites/Items/Metal"},
+        {"_id": "Nail", "_category": "Resource", "_namePlural": "Nails", "_icon": "Sprites/Items/Nail"},
+        {"_id": "Rope", "_category": "Resource", "_namePlural": "Rope"}],
     "_gatheringTools": [
         {"_id": "GatheringTool0", "_category": "GatheringTool", "_type": "Main", "_level": 0},
         {"_id": "GatheringTool1", "_category": "GatheringTool", "_type": "Main", "_level": 1},
@@ -92,7 +101,11 @@ const char* const Recipes = R"({"_items": [
     {"_itemId": "GatheringTool3", "_workshopId": "Workbench_Axe", "_duration": 60,
      "_requirements": {"_items": [{"_id": "Wood", "_count": 5}]}},
     {"_itemId": "Shovel1", "_workshopId": "Workbench_Shovel", "_duration": 30,
-     "_requirements": {"_items": [{"_id": "Wood", "_count": 1}]}}]})";
+     "_requirements": {"_items": [{"_id": "Wood", "_count": 1}]}},
+    {"_itemId": "Nail", "_workshopId": "MechanicCraft_Nails", "_duration": 20,
+     "_requirements": {"_items": [{"_id": "Wood", "_count": 2}]}},
+    {"_itemId": "Rope", "_workshopId": "MechanicCraft_Bolts", "_duration": 20,
+     "_requirements": {"_items": [{"_id": "Wood", "_count": 1}, {"_id": "Metal", "_count": 3}]}}]})";
 
 // In E1 the axe may reach level 2, the shovel level 1.
 const char* const Caps = R"({"_capsByScene": [
@@ -112,7 +125,8 @@ std::vector<std::pair<std::string, std::string>> BenchTemplates() {
     RegisterCraftingTypes(types);
     RegisterSpineTypes(types);
     RegisterPlayerTypes(types);
-    return {{"GatheringToolUpgradeWorldWindow", Shipped("templates/GatheringToolUpgradeWorldWindow.json")},
+    return {{"CraftWorldWindow", Shipped("templates/CraftWorldWindow.json")},
+            {"GatheringToolUpgradeWorldWindow", Shipped("templates/GatheringToolUpgradeWorldWindow.json")},
             {"ShovelUpgradeWorldWindow", Shipped("templates/ShovelUpgradeWorldWindow.json")}};
 }
 
@@ -163,7 +177,7 @@ struct Flights : ModelBase, IItemsPanelFlights {
     std::vector<Flight> flown;
 };
 
-// The two tool workbenches with their shipped windows on a real window stack, over the settings,
+// The two tool workbenches and a nail bench with their shipped windows on a real window stack, over the settings,
 // inventory, craft and gathering models the rows read from the holder.
 class ToolBenchTest : public ItemsTests::InventoryFixture, public FacadeTests::FacadeWorld {
 protected:
@@ -188,6 +202,7 @@ protected:
         // Made before the craft model: it takes the scene's workshops when made.
         axeBench = Bench("AxeBench", WorkshopId::Workbench_Axe, {0, 0, 10});
         shovelBench = Bench("ShovelBench", WorkshopId::Workbench_Shovel, {3, 0, 10});
+        nailBench = Bench("NailBench", WorkshopId::MechanicCraft_Nails, {-3, 0, 10});
         CraftModel::Collaborators c;
         c.itemsSettings = items;
         c.drops = &drops;
@@ -209,13 +224,14 @@ protected:
         models.Add(time);
         models.Add(*interaction);
         models.Add(gathering);
-        UI::RegisterToolUpgradeRows();
+        UI::RegisterWorkshopRows();
     }
     ~ToolBenchTest() override {
         worldWindows.reset();
         viewModel.reset();
         UI::UnregisterWorldWindowRow(2);
         UI::UnregisterWorldWindowRow(3);
+        UI::UnregisterWorldWindowRow(4);
         SceneObjectsRegistry::Clear();
         Engine::Clock::UseDeviceClock();
     }
@@ -302,6 +318,7 @@ protected:
     Tests::ModelsByType models;
     Workshop* axeBench = nullptr;
     Workshop* shovelBench = nullptr;
+    Workshop* nailBench = nullptr;
     std::unique_ptr<WorldWindowsModel> worldWindows;
     std::unique_ptr<ToolUpgradeWorldWindowViewModel> viewModel;
     Adverts adverts;
@@ -441,6 +458,102 @@ TEST_F(ToolBenchTest, AtSceneStartABenchWithACraftRunningShowsItsWindowFromAfar)
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(Shown(window, "Panel/Progress"));
     EXPECT_EQ(WindowOn<ShovelUpgradeWorldWindow>(shovelBench), nullptr) << "an idle bench far away stays closed";
+}
+
+
+// --- an ordinary workshop (row 4) ---
+
+struct OfferCase {
+    const char* name;
+    int wood;  // a nail takes 2
+    int maximum;
+    int amount;
+    bool slider;
+    const char* requiredCount;  // the chosen amount's need when enough, else what is owned
+    friend void PrintTo(const OfferCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class NailOffers : public ToolBenchTest, public ::testing::WithParamInterface<OfferCase> {};
+
+TEST_P(NailOffers, TheSliderStartsAtHalfTheMaximumPlusOneAndTheCellsShowThatAmount) {
+    const OfferCase& c = GetParam();
+    inventory->Add(ItemId::Wood, c.wood, "Test");
+    CraftWorldWindowCollaborators in = Collaborators();
+    in.workshop = nailBench;
+    UI::CraftWorldWindowViewModel vm(std::move(in), ItemId::Nail, ui);
+    interaction->InteractionStarted.Raise(*nailBench);
+    ASSERT_TRUE(vm.IsCraftAvailableViewVisible()->Value());
+    const auto& offer = vm.CraftAvailableViewModel()->Value();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->MaxSliderValue()->Value(), c.maximum);
+    EXPECT_EQ(offer->MinSliderValue()->Value(), std::min(c.maximum, 1));
+    EXPECT_EQ(offer->SliderValue()->Value(), c.amount);
+    EXPECT_EQ(offer->IsSliderVisible()->Value(), c.slider);
+    EXPECT_EQ(offer->DoesHaveEnoughResources()->Value(), c.maximum > 0);
+    EXPECT_EQ(offer->ResultingItemViewModel()->Value()->Count(), std::to_string(c.amount));
+    EXPECT_EQ(offer->ResultingItemViewModel()->Value()->HasEnough()->Value(), c.maximum > 0);
+    EXPECT_EQ(offer->RequiredItemViewModel()->Value()->Count(), c.requiredCount);
+    EXPECT_EQ(offer->TooMuchItemsText(), "You don't need that many nails.");
+    EXPECT_EQ(offer->IsTooMuchItemsObjectVisible()->Value(), c.maximum >= 1) << "no limit configured counts as 0";
+}
+
+INSTANTIATE_TEST_SUITE_P(Maximums, NailOffers,
+                         ::testing::Values(OfferCase{"NothingToMake", 1, 0, 0, false, "1"},
+                                           OfferCase{"One", 2, 1, 1, false, "2"},
+                                           OfferCase{"Four", 8, 4, 3, true, "6"},
+                                           OfferCase{"Seven", 15, 7, 4, true, "8"}),
+                         [](const ::testing::TestParamInfo<OfferCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ToolBenchTest, AnOfferOfSeveralRequirementsLogsThatOneIsSupportedAndCountsThemAll) {
+    Brask::BraskLogCapture log;
+    inventory->Add(ItemId::Wood, 10, "Test");
+    inventory->Add(ItemId::Metal, 6, "Test");
+    UI::CraftAvailableViewModel::Inputs in;
+    in.crafts = crafts.get();
+    in.inventory = inventory.get();
+    in.items = items;
+    in.workshop = WorkshopId::MechanicCraft_Bolts;
+    in.product = ItemId::Rope;
+    in.craftLimit = 10;
+    UI::CraftAvailableViewModel offer(std::move(in), *settings->Local().Craft<CraftSettings>()->Get(ItemId::Rope, false));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, UI::CraftAvailableViewModel::SingleRequirementError));
+    EXPECT_EQ(offer.MaxSliderValue()->Value(), 2) << "6 Metal at 3 each runs out before 10 Wood";
+    EXPECT_FALSE(offer.IsTooMuchItemsObjectVisible()->Value()) << "2 of a limit of 10";
+}
+
+TEST_F(ToolBenchTest, TheNailBenchsWindowCraftsTheChosenAmountAndAStopFliesTheItemsBackFromItsCells) {
+    inventory->Add(ItemId::Wood, 8, "Test");
+    models.Add(flights);
+    Windows();
+    character->TriggerEntered.Raise(*nailBench);
+    Frames(3);
+    auto* window = WindowOn<UI::CraftWorldWindow>(nailBench);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Shown(window, "Panel/Offer"));
+    EXPECT_EQ(Part(window, "Panel/Offer/Title")->GetComponent<Engine::Text>()->GetText(), nailBench->Name());
+    auto* slider = Part(window, "Panel/Offer/Slider")->GetComponent<Engine::Slider>();
+    EXPECT_FLOAT_EQ(slider->GetValue(), 3.0f) << "4 can be made: 3 by default";
+    slider->SetValue(2.0f);  // the player's drag
+    EXPECT_EQ(Part(window, "Panel/Offer/Resulting/Count")->GetComponent<Engine::Text>()->GetText(), "2");
+    EXPECT_EQ(Part(window, "Panel/Offer/Required/Count")->GetComponent<Engine::Text>()->GetText(), "4");
+    Click(window, "Panel/Craft");
+    Frames(3);
+    const ICraftingItem* record = crafts->GetCraftingItem(WorkshopId::MechanicCraft_Nails);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->Count(), 2);
+    EXPECT_EQ(inventory->GetAmount(ItemId::Wood), 4);
+    EXPECT_TRUE(Shown(window, "Panel/Stop"));
+    EXPECT_FALSE(Shown(window, "Panel/Offer"));
+
+    Click(window, "Panel/Stop");
+    Frames(3);
+    EXPECT_EQ(crafts->GetCraftingItem(WorkshopId::MechanicCraft_Nails), nullptr);
+    EXPECT_EQ(inventory->GetAmount(ItemId::Wood), 8) << "a stop at once returns the items";
+    EXPECT_EQ(flights.flown, (std::vector<Flights::Flight>{{ItemId::Wood, 4, 10}})) << "from the requirement cell";
+    EXPECT_TRUE(Shown(window, "Panel/Offer")) << "the offer is back";
+    character->TriggerExited.Raise(*nailBench);
+    Frames(3);
+    EXPECT_EQ(WindowOn<UI::CraftWorldWindow>(nailBench), nullptr) << "an idle workshop closes when left";
 }
 
 // --- the view model ---

@@ -1,4 +1,4 @@
-#include "hud/windows/ToolUpgradeRows.h"
+#include "hud/windows/WorkshopRows.h"
 
 #include <algorithm>
 #include <memory>
@@ -14,9 +14,13 @@
 #include "hud/IItemSource.h"
 #include "hud/IItemsPanelFlights.h"
 #include "hud/facade/UIFacadeModel.h"
+#include "crafting/CraftingLimits.h"
+#include "hud/windows/CraftWorldWindow.h"
+#include "hud/windows/CraftWorldWindowViewModel.h"
 #include "hud/windows/GatheringToolUpgradeWorldWindow.h"
 #include "hud/windows/ShovelUpgradeWorldWindow.h"
 #include "hud/windows/ToolUpgradeWorldWindowViewModel.h"
+#include "hud/windows/SharedWorldWindows.h"
 #include "hud/worldwindows/WorldWindowRow.h"
 #include "items/catalogue/GatheringToolItemSettings.h"
 #include "items/catalogue/ItemBackgroundSettings.h"
@@ -26,6 +30,8 @@
 #include "player/gathering/CharacterGatheringModel.h"
 #include "player/gathering/GatheringToolsSettings.h"
 #include "sdk/ads/IRewardedVideos.h"
+#include "sdk/device/HapticModel.h"
+#include "spine/settings/ISettingsProvider.h"
 #include "shop/IItemsForAd.h"
 #include "spine/models/IModelsHolder.h"
 #include "spine/scenes/ScenesModel.h"
@@ -35,7 +41,6 @@
 #include "ui_framework/facade/UIModel.h"
 #include "ui_framework/world/UIOwner.h"
 #include "upgrades/ISkipTimeWindows.h"
-#include "hud/windows/SharedWorldWindows.h"
 
 namespace Tundralis::UI {
 
@@ -49,12 +54,10 @@ Workshop* BenchOf(IInteractable& interactable, WorkshopId id) {
     return workshop != nullptr && workshop->WorkshopId() == id ? workshop : nullptr;
 }
 
-Brask::UICore::UIOwner* OwnerOf(Workshop& workshop) {
-    return workshop.UIOwner() != nullptr ? workshop.UIOwner() : workshop.GetComponent<Brask::UICore::UIOwner>();
-}
+Brask::UICore::UIOwner* OwnerOf(Workshop& workshop) { return CraftWorldWindowViewModelBase::OwnerOf(&workshop); }
 
 // The window's collaborators from the holder, looked up when the bench is entered.
-CraftWorldWindowCollaborators CollaboratorsOf(IModelsHolder& models, Workshop& workshop, const IItemIdProvider& product) {
+CraftWorldWindowCollaborators CollaboratorsOf(IModelsHolder& models, Workshop& workshop, const IItemIdProvider* product) {
     CraftWorldWindowCollaborators c;
     c.crafts = FindHolderModel<CraftModel>(models);
     c.inventory = FindHolderModel<InventoryModel>(models);
@@ -70,12 +73,13 @@ CraftWorldWindowCollaborators CollaboratorsOf(IModelsHolder& models, Workshop& w
     c.itemSource = FindHolderModel<IItemSource>(models);
     c.skipWindows = FindHolderModel<ISkipTimeWindows>(models);
     c.itemsForAd = FindHolderModel<IItemsForAd>(models);
+    c.haptics = FindHolderModel<HapticModel>(models);
     if (UIFacadeModel* facade = FindHolderModel<UIFacadeModel>(models))
         c.showGetMoreItems = [facade](const std::vector<ItemTypeAmountPair>& items, const std::string& placement) {
             facade->ShowGetMoreItemsWindow(items, placement);
         };
     c.workshop = &workshop;
-    c.product = &product;
+    c.product = product;
     return c;
 }
 
@@ -107,7 +111,7 @@ WorldWindowRowFiller BenchRow(WorkshopId bench, bool shovel) {
         // Either kind of tool window on the bench counts as shown.
         if (!NextToolWithinCap(models, next, shovel) || ui->WorldObjectHasWindow<ToolUpgradeWorldWindow>(owner))
             return WorldWindowStart::Wait;
-        CraftWorldWindowCollaborators c = CollaboratorsOf(models, *workshop, next);
+        CraftWorldWindowCollaborators c = CollaboratorsOf(models, *workshop, &next);
         if (c.crafts == nullptr || c.inventory == nullptr) return WorldWindowStart::Wait;
         // Built at once: it follows the bench from the moment the player walks in.
         auto viewModel = std::make_shared<ToolUpgradeWorldWindowViewModel>(std::move(c), ui);
@@ -140,11 +144,70 @@ WorldWindowRowFiller BenchRow(WorkshopId bench, bool shovel) {
     return filler;
 }
 
+bool IsBench(WorkshopId id) { return id == WorkshopId::Workbench_Axe || id == WorkshopId::Workbench_Shovel; }
+
+Workshop* PlainWorkshopOf(IInteractable& interactable) {
+    auto* workshop = dynamic_cast<Workshop*>(&interactable);
+    return workshop != nullptr && !IsBench(workshop->WorkshopId()) ? workshop : nullptr;
+}
+
+// The scene's crafting limit of the product from the remote configuration; 0 without one.
+int CraftLimitOf(IModelsHolder& models, ItemId product) {
+    const SettingsModel* settings = FindHolderModel<SettingsModel>(models);
+    const ScenesModel* scenes = FindHolderModel<ScenesModel>(models);
+    if (settings == nullptr || scenes == nullptr || !settings->HasRemote()) return 0;
+    const CraftingLimitsSettings* limits = settings->Remote().CraftingLimits();
+    return limits != nullptr ? CraftingLimits::Of(*limits).GetForScene(scenes->CurrentScene()).GetLimit(product) : 0;
+}
+
+WorldWindowRowFiller CraftRow() {
+    WorldWindowRowFiller filler;
+    filler.matches = [](IInteractable& i) { return PlainWorkshopOf(i) != nullptr; };
+    filler.start = [](IInteractable& i, IModelsHolder& models) {
+        Workshop* workshop = PlainWorkshopOf(i);
+        Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
+        Brask::UICore::UIOwner* owner = workshop != nullptr ? OwnerOf(*workshop) : nullptr;
+        const SettingsModel* settings = FindHolderModel<SettingsModel>(models);
+        const CraftSettings* recipes = settings != nullptr ? settings->Local().Craft<CraftSettings>() : nullptr;
+        // A workshop whose id has no recipe opens nothing.
+        const ItemCraftSettings* recipe = recipes != nullptr && workshop != nullptr ? recipes->Get(workshop->WorkshopId()) : nullptr;
+        if (ui == nullptr || owner == nullptr || recipe == nullptr || ui->WorldObjectHasWindow<CraftWorldWindow>(owner))
+            return WorldWindowStart::Nothing;
+        CraftWorldWindowCollaborators c = CollaboratorsOf(models, *workshop, nullptr);
+        if (c.crafts == nullptr || c.inventory == nullptr) return WorldWindowStart::Nothing;
+        c.craftLimit = CraftLimitOf(models, recipe->ItemId());
+        auto viewModel = std::make_shared<CraftWorldWindowViewModel>(std::move(c), recipe->ItemId(), ui);
+        ui->ShowWorldWindow<CraftWorldWindow>(owner, [viewModel](CraftWorldWindow* window) { window->Init(viewModel); });
+        return WorldWindowStart::Shown;
+    };
+    // At scene start: every plain workshop the player stands at, or whose craft still runs.
+    filler.initialObjects = [](IModelsHolder& models) {
+        std::vector<IInteractable*> objects;
+        CraftModel* crafts = FindHolderModel<CraftModel>(models);
+        if (crafts == nullptr) return objects;
+        auto* interaction = FindHolderModel<Gameplay::CharacterInteractionModel>(models);
+        for (PhysicalWorkshop* physical : crafts->PhysicalWorkshops()) {
+            Workshop* view = physical != nullptr ? physical->WorkshopView.Get() : nullptr;
+            if (view == nullptr || IsBench(view->WorkshopId())) continue;
+            bool under = false;
+            if (interaction != nullptr) {
+                const auto& current = interaction->ObjectsUnderInteraction();
+                under = std::find(current.begin(), current.end(), static_cast<IInteractable*>(view)) != current.end();
+            }
+            if (under || (crafts->GetCraftingItem(view->WorkshopId()) != nullptr && OwnerOf(*view) != nullptr))
+                objects.push_back(view);
+        }
+        return objects;
+    };
+    return filler;
+}
+
 }  // namespace
 
-void RegisterToolUpgradeRows() {
+void RegisterWorkshopRows() {
     RegisterWorldWindowRow(2, BenchRow<ShovelUpgradeWorldWindow>(WorkshopId::Workbench_Shovel, true));
     RegisterWorldWindowRow(3, BenchRow<GatheringToolUpgradeWorldWindow>(WorkshopId::Workbench_Axe, false));
+    RegisterWorldWindowRow(4, CraftRow());
 }
 
 }  // namespace Tundralis::UI
