@@ -1,5 +1,6 @@
 #include "framework/save/LocalSaveCombined.h"
 
+#include <atomic>
 #include <exception>
 #include <stdexcept>
 #include <utility>
@@ -31,6 +32,10 @@ LocalSaveCombined::LocalSaveCombined() {
 }
 
 void LocalSaveCombined::Forget() {
+    // One counter for all stores: a hint of a store that is gone never
+    // matches the one that took its place.
+    static std::atomic<std::uint64_t> generations{0};
+    _generation = ++generations;
     _pieces.Reset();
     _nextValid = false;
 }
@@ -92,7 +97,7 @@ bool LocalSaveCombined::LoadFromDisk() {
     return false;
 }
 
-void LocalSaveCombined::SetString(DataGroupKey, const std::string& key, const std::string& value) {
+SerializedPairsCache::Dict::value_type* LocalSaveCombined::Put(const std::string& key, const std::string& value) {
     try {
         auto& dict = _data.Dict;
         auto it = _nextValid ? dict.find(key, _next) : dict.find(key);
@@ -100,19 +105,41 @@ void LocalSaveCombined::SetString(DataGroupKey, const std::string& key, const st
         if (it == dict.end() && !FieldJson::IsValidUtf8(key)) throw std::invalid_argument("Key is not valid UTF-8");
         if (!FieldJson::IsValidUtf8(value)) throw std::invalid_argument("Value is not valid UTF-8");
         if (it == dict.end()) {
-            dict.insert(key, value);
             _nextValid = false;
-            return;
+            return &*dict.insert(key, value).first;
         }
         _next = std::next(it);
         _nextValid = true;
-        if (it->second == value) return;
-        it->second = value;
-        _pieces.Changed(*it);
+        if (it->second != value) {
+            it->second = value;
+            _pieces.Changed(*it);
+        }
+        return &*it;
     } catch (const std::exception& error) {
         // Never the value: it may be an account token.
         Engine::Log::Error(kLogPrefix + error.what() + " with key " + FieldJson::Sanitized(key));
+        return nullptr;
     }
+}
+
+void LocalSaveCombined::SetString(DataGroupKey, const std::string& key, const std::string& value) { Put(key, value); }
+
+void LocalSaveCombined::SetString(const std::string& key, const std::string& value, SavedEntryHint& hint) {
+    if (hint.entry == nullptr || hint.generation != _generation) {
+        hint.entry = Put(key, value);
+        hint.generation = _generation;
+        return;
+    }
+    // Entries stay where they are until the map is emptied or replaced, which
+    // moves the generation on: the hinted entry is this key's.
+    auto* entry = static_cast<SerializedPairsCache::Dict::value_type*>(hint.entry);
+    if (entry->second == value) return;
+    if (!FieldJson::IsValidUtf8(value)) {
+        Engine::Log::Error(kLogPrefix + "Value is not valid UTF-8 with key " + FieldJson::Sanitized(key));
+        return;
+    }
+    entry->second = value;
+    _pieces.Changed(*entry);
 }
 
 std::string LocalSaveCombined::GetString(DataGroupKey, const std::string& key, const std::string& defaultValue) const {
@@ -127,8 +154,9 @@ std::string LocalSaveCombined::GetString(DataGroupKey, const std::string& key, c
 
 void LocalSaveCombined::WriteOnDisk() {
     auto& writer = Engine::FileWriter::Shared();
-    std::string bytes = writer.TakeBuffer();
+    std::string bytes = writer.TakeBuffer(_lastWritten);
     _pieces.Append(_data.Dict, bytes);
+    _lastWritten = bytes.size();
     writer.Write(_target, std::move(bytes));
 }
 

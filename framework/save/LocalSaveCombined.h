@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "framework/save/ILocalSave.h"
+#include "framework/save/SavedEntryHint.h"
 #include "framework/save/SerializableData.h"
 #include "framework/save/SerializedPairsCache.h"
 
@@ -33,6 +35,9 @@ public:
     // A value that is not valid UTF-8 (or a key that is not) is refused and
     // logged with the key only: values may be account tokens.
     void SetString(DataGroupKey dataGroupKey, const std::string& key, const std::string& value) override;
+    // The same for a value stored again and again: `hint` remembers its
+    // entry, so the next time needs no lookup (a stale hint is looked up).
+    void SetString(const std::string& key, const std::string& value, SavedEntryHint& hint);
     std::string GetString(DataGroupKey dataGroupKey, const std::string& key,
                           const std::string& defaultValue) const override;
     // Hands the whole document to the engine's file writer and returns: the
@@ -61,8 +66,11 @@ private:
     void PreserveCorruptFile();
     std::filesystem::path WithSuffix(std::string_view suffix) const;
 
-    // The map changed other than by SetString: nothing known is kept.
+    // The map changed other than by SetString: nothing known is kept, and
+    // every hint given out goes stale.
     void Forget();
+    // Stores the value; its entry, or null when refused (logged).
+    SerializedPairsCache::Dict::value_type* Put(const std::string& key, const std::string& value);
 
     SerializableData _data;
     // The document's text of the last write, so the next one serialises only
@@ -72,8 +80,11 @@ private:
     // the store's order, and a match skips the hashing.
     SerializedPairsCache::Dict::iterator _next;
     bool _nextValid = false;
+    // Which state of the map hints belong to: unique over every store of the process.
+    std::uint64_t _generation = 0;
     std::filesystem::path _saveFilePath;
     std::size_t _target = 0;  // the file writer's id of the save file
+    std::size_t _lastWritten = 0;  // the last document's size: the room the next one asks for
 };
 
 }  // namespace Brask

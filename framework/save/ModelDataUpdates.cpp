@@ -66,7 +66,7 @@ void ModelDataUpdates::RebuildOrder() {
     _indexOf.reserve(_dict.size());
     for (auto it = _dict.begin(); it != _dict.end(); ++it) {
         _indexOf.emplace(std::string_view(it->first), _order.size());
-        _order.push_back(Slot{it, it->first.data(), it->first.size()});
+        _order.push_back(Slot{it, it->first.data(), it->first.size(), {}});
     }
 }
 
@@ -118,7 +118,7 @@ std::size_t ModelDataUpdates::Locate(const std::string& key) {
 std::size_t ModelDataUpdates::Append(const std::string& key) {
     auto inserted = _dict.insert(key, DataValue()).first;
     const std::size_t at = _order.size();
-    _order.push_back(Slot{inserted, inserted->first.data(), inserted->first.size()});
+    _order.push_back(Slot{inserted, inserted->first.data(), inserted->first.size(), {}});
     _indexOf.emplace(std::string_view(inserted->first), at);
     return at;
 }
@@ -129,9 +129,9 @@ bool ModelDataUpdates::Store(const std::string& key, const Same& same, const Ass
     const std::size_t at = Locate(key);
     if (at == NotHeld) {
         // The cursor stays: the keys after a new one still follow the held order.
-        auto inserted = _order[Append(key)].entry;
-        assign(inserted->second);
-        if (!_allChanged) _changed.push_back(inserted);
+        const std::size_t added = Append(key);
+        assign(_order[added].entry->second);
+        if (!_allChanged) _changed.push_back(added);
         return true;
     }
     auto it = _order[at].entry;
@@ -140,7 +140,7 @@ bool ModelDataUpdates::Store(const std::string& key, const Same& same, const Ass
     // A list longer than the map means changes pile up untaken: all changed then.
     if (!_allChanged) {
         if (_changed.size() >= _dict.size()) MarkAllChanged();
-        else _changed.push_back(it);
+        else _changed.push_back(at);
     }
     return false;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/save/IModelDataUpdates.h"
+#include "framework/save/SavedEntryHint.h"
 
 namespace Brask {
 
@@ -81,10 +82,16 @@ public:
         return true;
     }
 
-    // The changed entries since the last TakeChanges (all of them when
-    // AllChanged). Valid until the next change to the map.
+    // The entries in the map's order, by place: the saver's way through them.
+    std::size_t SlotCount() const { return _order.size(); }
+    const Pairs::value_type& EntryAt(std::size_t slot) const { return *_order[slot].entry; }
+    // Where the store keeps the entry's value; the store fills it.
+    SavedEntryHint& HintAt(std::size_t slot) { return _order[slot].hint; }
+
+    // The places of the changed entries since the last TakeChanges (every
+    // place when AllChanged).
     bool AllChanged() const { return _allChanged; }
-    const std::vector<Pairs::const_iterator>& Changed() const { return _changed; }
+    const std::vector<std::size_t>& Changed() const { return _changed; }
     bool VersionChanged() const { return _allChanged || _versionChanged; }
     void MarkAllChanged() {
         _allChanged = true;
@@ -139,6 +146,7 @@ private:
         Pairs::iterator entry;
         const char* key = nullptr;
         std::size_t size = 0;
+        SavedEntryHint hint;
     };
     static constexpr std::size_t NotHeld = static_cast<std::size_t>(-1);
     // The key's slot, trying the gathering's cursor first, and the cursor
@@ -151,7 +159,7 @@ private:
     std::vector<Slot> _order;
     std::unordered_map<std::string_view, std::size_t> _indexOf;
     std::size_t _cursor = 0;  // the slot the gathering's next key is expected in
-    std::vector<Pairs::const_iterator> _changed;
+    std::vector<std::size_t> _changed;
     std::size_t _touched = 0;
     bool _allChanged = true;
     bool _versionChanged = true;

@@ -10,6 +10,13 @@
 namespace Brask {
 
 namespace {
+bool IsPlain(std::string_view text) { return FieldJson::SkipPlainAscii(text, 0) == text.size(); }
+
+char* Put(char* to, std::string_view bytes) {
+    if (!bytes.empty()) std::memcpy(to, bytes.data(), bytes.size());
+    return to + bytes.size();
+}
+
 constexpr std::string_view kHead = "{\"_serializedData\":[";
 constexpr std::string_view kTail = "]}";
 }  // namespace
@@ -96,36 +103,26 @@ void SerializedPairsCache::Cover(const Dict& dict) {
     for (; it != dict.end(); ++it) {
         if (_pieces.empty() || _pieces.back().count == PairsPerPiece) {
             _pieces.emplace_back();
-            _pieces.back().first = it;
             ++_dirtyPieces;
         }
         Piece& piece = _pieces.back();
         MarkDirty(piece);
-        ++piece.count;
+        if (IsPlain(it->first)) piece.plainKeys |= 1u << piece.count;
+        piece.entries[piece.count++] = &*it;
         _pieceOf.Insert(&*it, static_cast<std::uint32_t>(_pieces.size() - 1));
         _last = it;
         ++_covered;
     }
 }
 
-namespace {
-
-bool IsPlain(std::string_view text) { return FieldJson::SkipPlainAscii(text, 0) == text.size(); }
-
-char* Put(char* to, std::string_view bytes) {
-    if (!bytes.empty()) std::memcpy(to, bytes.data(), bytes.size());
-    return to + bytes.size();
-}
-
-}  // namespace
-
 void SerializedPairsCache::Serialise(Piece& piece) {
     constexpr std::string_view open = "{\"_k\":\"", middle = "\",\"_v\":\"", close = "\"}";
     piece.text.clear();
-    auto it = piece.first;
-    for (std::size_t i = 0; i < piece.count; ++i, ++it) {
+    for (std::size_t i = 0; i < piece.count; ++i) {
+        const Dict::value_type* it = piece.entries[i];
+        if (i + 2 < piece.count) __builtin_prefetch(piece.entries[i + 2]);
         // A pair that needs no escape (nearly every one) is copied in one go.
-        if (IsPlain(it->first) && IsPlain(it->second)) {
+        if ((piece.plainKeys & (1u << i)) != 0 && IsPlain(it->second)) {
             const std::size_t start = piece.text.size();
             const std::size_t comma = i == 0 ? 0 : 1;
             piece.text.resize(start + comma + open.size() + it->first.size() + middle.size() + it->second.size() +

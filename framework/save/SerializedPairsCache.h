@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -32,9 +33,11 @@ public:
 
 private:
     struct Piece {
-        Dict::const_iterator first;
+        // The pairs' entries: read from one array, not by walking the map.
+        std::array<const Dict::value_type*, PairsPerPiece> entries{};
         std::size_t count = 0;
-        std::string text;  // the pairs joined by ","
+        std::uint32_t plainKeys = 0;  // bit i: entry i's key needs no escape (keys never change)
+        std::string text;             // the pairs joined by ","
         bool dirty = true;
     };
 

@@ -1,5 +1,6 @@
 #include "platform/io/FileWriter.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <system_error>
@@ -79,17 +80,32 @@ const std::filesystem::path& FileWriter::PathOf(TargetId target) const {
     return _targets.at(target).file;
 }
 
-std::string FileWriter::TakeBuffer() {
+std::string FileWriter::TakeBuffer(std::size_t capacity) {
     std::lock_guard lock(_mutex);
     if (_spares.empty()) return {};
-    std::string buffer = std::move(_spares.back());
-    _spares.pop_back();
+    // No size asked for: the last one handed back, as it always was.
+    std::size_t best = capacity == 0 ? _spares.size() - 1 : 0;
+    for (std::size_t i = 1; capacity != 0 && i < _spares.size(); ++i) {
+        const std::size_t have = _spares[i].capacity(), held = _spares[best].capacity();
+        const bool fits = have >= capacity, heldFits = held >= capacity;
+        if (fits ? (!heldFits || have < held) : (!heldFits && have > held)) best = i;
+    }
+    std::string buffer = std::move(_spares[best]);
+    _spares.erase(_spares.begin() + static_cast<std::ptrdiff_t>(best));
     return buffer;
 }
 
 void FileWriter::Recycle(std::string&& buffer) {
     buffer.clear();
-    if (_spares.size() < kMaxSpareBuffers) _spares.push_back(std::move(buffer));
+    if (_spares.size() < kMaxSpareBuffers) {
+        _spares.push_back(std::move(buffer));
+        return;
+    }
+    // Full: the smallest room goes.
+    auto smallest = std::min_element(_spares.begin(), _spares.end(), [](const std::string& a, const std::string& b) {
+        return a.capacity() < b.capacity();
+    });
+    if (smallest->capacity() < buffer.capacity()) *smallest = std::move(buffer);
 }
 
 void FileWriter::Write(TargetId id, std::string&& bytes) {

@@ -63,8 +63,10 @@ public:
     const std::filesystem::path& PathOf(TargetId target) const;
 
     // An empty buffer with the capacity of an earlier write's, so building the
-    // next bytes allocates nothing in steady state.
-    std::string TakeBuffer();
+    // next bytes allocates nothing in steady state: the smallest spare with
+    // room for `capacity` bytes, else the largest (files of very different
+    // sizes share the spares); without a size, the last one handed back.
+    std::string TakeBuffer(std::size_t capacity = 0);
     void Write(TargetId target, std::string&& bytes);
 
     // Blocks until every handed write has finished (or the writer was killed).

@@ -31,6 +31,7 @@ struct Store {
     std::optional<std::filesystem::path> loadedFrom;  // data folder the entries came from
     FileWriter::TargetId target = 0;                  // the writer's id of that folder's file
     std::filesystem::path folder;                     // the file's folder, made again if it went
+    std::size_t lastWritten = 0;                      // the last file's size: the room the next asks for
 };
 
 Store& State() {
@@ -222,8 +223,9 @@ bool PlayerPrefs::Save() {
     if (!store.dirty && !writer.HasFailed(store.target)) return true;
     try {
         if (!store.folder.empty() && !Directory::Exists(store.folder)) Directory::CreateDirectory(store.folder);
-        std::string bytes = writer.TakeBuffer();
+        std::string bytes = writer.TakeBuffer(store.lastWritten);
         Serialize(store.entries, bytes);
+        store.lastWritten = bytes.size();
         writer.Write(store.target, std::move(bytes));
     } catch (const IOException& error) {
         Log::Error(std::string("PlayerPrefs: failed to save: ") + error.what());

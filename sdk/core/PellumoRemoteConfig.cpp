@@ -252,7 +252,7 @@ void PellumoRemoteConfig::EmbedConfig(std::string_view jsonString, std::string_v
         // by the writer and the hash no longer matches, so the next start
         // downloads again.
         auto& writer = Engine::FileWriter::Shared();
-        std::string bytes = writer.TakeBuffer();
+        std::string bytes = writer.TakeBuffer(jsonString.size());
         bytes.assign(jsonString);
         writer.Write(CacheTarget(std::filesystem::path(configCachePath)), std::move(bytes));
         Engine::PlayerPrefs::SetString("pellumo_config_hash", ComputeHash(jsonString));

@@ -56,14 +56,39 @@ void LocalSaver::Save(const Brask::IModelDataUpdates& values, bool writeOnDisk) 
     if (writeOnDisk) _localSave->WriteOnDisk(group);
 }
 
-void LocalSaver::SaveChanges(Brask::ModelDataUpdates& bag) {
-    if (bag.AllChanged()) {
-        Save(bag, false);
-    } else {
-        const Brask::DataGroupKey group = bag.DataGroupKey();
-        for (const auto& entry : bag.Changed()) StoreValue(group, entry->first, entry->second);
-        if (bag.VersionChanged()) _localSave->SetString(group, bag.DataVersionKey(), bag.DataVersion().ToString());
+void LocalSaver::StoreSlot(Brask::ModelDataUpdates& bag, std::size_t slot) {
+    const auto& [key, value] = bag.EntryAt(slot);
+    if (value.IsMissing()) {
+        Engine::Log::Error("Update " + key + " you are trying to save is deprecated or corrupted");
+        return;
     }
+    if (const std::string* text = value.AsText()) {
+        _localSave->SetString(key, *text, bag.HintAt(slot));
+        return;
+    }
+    _text.clear();
+    value.AppendText(_text);
+    _localSave->SetString(key, _text, bag.HintAt(slot));
+}
+
+void LocalSaver::SaveChanges(Brask::ModelDataUpdates& bag) {
+    // Each entry keeps where the store holds its value: a steady save-all
+    // neither hashes keys nor walks the store.
+    if (bag.AllChanged()) {
+        for (std::size_t slot = 0; slot < bag.SlotCount(); ++slot) {
+            if (slot + 4 < bag.SlotCount()) __builtin_prefetch(bag.HintAt(slot + 4).entry);
+            StoreSlot(bag, slot);
+        }
+    } else {
+        const auto& changed = bag.Changed();
+        for (std::size_t i = 0; i < changed.size(); ++i) {
+            // The store's entries lie anywhere: fetch a few ahead.
+            if (i + 4 < changed.size()) __builtin_prefetch(bag.HintAt(changed[i + 4]).entry);
+            StoreSlot(bag, changed[i]);
+        }
+    }
+    if (bag.VersionChanged())
+        _localSave->SetString(bag.DataGroupKey(), bag.DataVersionKey(), bag.DataVersion().ToString());
     bag.TakeChanges();
 }
 

@@ -57,6 +57,7 @@ public:
 private:
     void Add(Brask::ModelDataUpdates& bag, std::span<const std::string> keys) const;
     void StoreValue(Brask::DataGroupKey group, const std::string& key, const Brask::DataValue& value);
+    void StoreSlot(Brask::ModelDataUpdates& bag, std::size_t slot);
 
     std::unique_ptr<Brask::LocalSaveCombined> _localSave;
     std::string _text;  // a number's or flag's text on its way to the store

@@ -131,7 +131,7 @@ TEST(ModelDataUpdatesValues, AddReplacesInPlaceAndClearEmpties) {
 
 std::vector<std::string> ChangedKeys(const ModelDataUpdates& updates) {
     std::vector<std::string> keys;
-    for (const auto& entry : updates.Changed()) keys.push_back(entry->first);
+    for (std::size_t slot : updates.Changed()) keys.push_back(updates.EntryAt(slot).first);
     return keys;
 }
 

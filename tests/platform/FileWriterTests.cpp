@@ -93,6 +93,25 @@ TEST_F(FileWriterTest, BuffersComeBackWithTheirCapacityForTheNextWrite) {
     EXPECT_EQ(Read(Path("buffer.txt")), std::string(4096, 'x'));
 }
 
+// A small file's write must not take the big save's buffer (it would grow a
+// small one for the save), and a big one must not take a small one.
+TEST_F(FileWriterTest, ABufferIsTakenByTheRoomItIsAskedFor) {
+    const auto small = Target("small.txt"), big = Target("big.txt"), middle = Target("middle.txt");
+    for (int i = 0; i < 8; ++i) writer.TakeBuffer();  // the spares of earlier writes go
+    for (auto [target, size] : {std::pair{small, std::size_t{64}}, {big, std::size_t{100000}}, {middle, std::size_t{5000}}}) {
+        writer.Write(target, std::string(size, 'x'));
+        writer.WaitIdle();
+    }
+    std::string forBig = writer.TakeBuffer(90000);
+    EXPECT_GE(forBig.capacity(), 100000u);
+    std::string forSmall = writer.TakeBuffer(40);
+    EXPECT_GE(forSmall.capacity(), 64u);
+    EXPECT_LT(forSmall.capacity(), 5000u);
+    // Nothing fits: the largest left.
+    const std::string forHuge = writer.TakeBuffer(1000000);
+    EXPECT_GE(forHuge.capacity(), 5000u);
+}
+
 TEST_F(FileWriterTest, AFailedStepIsLoggedKeepsTheOldFileAndTheNextWriteRetries) {
     const auto target = Target("prefs.json", true);
     writer.Write(target, "old");

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Brask {
+
+// Where the save store keeps one value, remembered by whoever stores it again
+// and again (a data group's bag), so a steady save finds the entry without
+// hashing its key or walking the store. Only the store reads it: a hint of an
+// emptied, replaced or other store is stale and simply ignored.
+struct SavedEntryHint {
+    void* entry = nullptr;
+    std::uint64_t generation = 0;
+};
+
+}  // namespace Brask
