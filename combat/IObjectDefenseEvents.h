@@ -1,6 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Event.h"
+
+namespace Tundralis::Gameplay {
+// The defended building's id (combat/population/DefenseObjectId.h names its values).
+enum class DefenseObjectId : std::int32_t;
+}  // namespace Tundralis::Gameplay
 
 namespace Tundralis {
 
@@ -9,9 +16,9 @@ namespace Tundralis {
 class IObjectDefenseEvents {
 public:
     virtual ~IObjectDefenseEvents() = default;
-    virtual Engine::Event<int>& DefenseStarted() = 0;
-    virtual Engine::Event<int>& DefenseFinished() = 0;
-    virtual Engine::Event<int>& ObjectDestroyed() = 0;
+    virtual Engine::Event<Gameplay::DefenseObjectId>& DefenseStarted() = 0;
+    virtual Engine::Event<Gameplay::DefenseObjectId>& DefenseFinished() = 0;
+    virtual Engine::Event<Gameplay::DefenseObjectId>& ObjectDestroyed() = 0;
 };
 
 }  // namespace Tundralis

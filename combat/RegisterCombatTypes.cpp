@@ -48,6 +48,7 @@
 #include "combat/enemies/EnemyViewHandler.h"
 #include "combat/enemies/LeggedEnemyAnimation.h"
 #include "combat/enemies/WolfAnimation.h"
+#include "combat/population/RegisterPopulationTypes.h"
 #include "combat/spawn/EnemiesSpawnResolver.h"
 #include "combat/spawn/EntitiesSpawnModel.h"
 #include "combat/spawn/EntitiesSpawnResolversFactorySettings.h"
@@ -228,6 +229,7 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
     RegisterGameplayModelRow("EnemiesVisibilityModel", CreateEnemiesVisibilityModel);
     RegisterGameplayModelRow("EnemiesDropModel", CreateEnemiesDropModel);
     RegisterGameplayModelRow("EnemyInteractionModel", CreateEnemyInteractionModel);
+    RegisterPopulationTypes(types);
 }
 
 }  // namespace Tundralis

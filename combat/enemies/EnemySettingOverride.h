@@ -1,7 +1,15 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
+#include <string_view>
+
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/ClassBase.h"
+
+namespace Engine {
+class FieldReader;
+}
 
 namespace Tundralis {
 class IModelsHolder;
@@ -17,6 +25,11 @@ class EnemySettingOverride : public Engine::ScriptableObject {
 public:
     ENGINE_CLASS(EnemySettingOverride, ScriptableObject)
     virtual void ApplyOverride(IModelsHolder& models, Enemy& enemy) = 0;
+
+    // Entry `index` of the list field: its registered "$type" made and its "fields" read;
+    // a type that is no override fails the read naming the entry.
+    static std::shared_ptr<EnemySettingOverride> Read(const Engine::FieldReader& list, std::string_view field,
+                                                      std::size_t index);
 };
 
 }  // namespace Tundralis::Gameplay::Enemies

@@ -48,15 +48,7 @@ EnemySettings::AggroSettings ReadAggro(const Engine::FieldReader& fields) {
 }
 
 std::shared_ptr<EnemySettingOverride> ReadOverride(const Engine::FieldReader& list, std::size_t index) {
-    const Engine::FieldReader entry = list.Element("_overrides", index);
-    const std::string label = "_overrides[" + std::to_string(index) + "]";
-    const std::string typeName = entry.String("$type");
-    const Engine::TypeRegistry& types = Engine::TypeRegistry::Global();
-    if (!types.Is(typeName, typeid(EnemySettingOverride))) list.Fail(label, "'" + typeName + "' is no enemy setting override");
-    std::shared_ptr<EnemySettingOverride> made = types.Create<EnemySettingOverride>(typeName);
-    Engine::FieldReader overrideFields = entry.Child("fields");
-    made->ReadFields(overrideFields);
-    return made;
+    return EnemySettingOverride::Read(list, "_overrides", index);
 }
 
 }  // namespace

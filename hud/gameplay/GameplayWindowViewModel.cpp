@@ -157,12 +157,13 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models) : _model
                 if (state == UpgradableObjectState::Upgrading) UpdateResourcesPackView(id, false);
             });
     if (auto* defense = Find<IObjectDefenseEvents>(models)) {
-        _defenseStarted =
-            Engine::Subscription(defense->DefenseStarted(), [this](int) { _isDefenseObjectViewVisible.SetValue(true); });
+        using DefenseId = Gameplay::DefenseObjectId;
+        _defenseStarted = Engine::Subscription(defense->DefenseStarted(),
+                                               [this](DefenseId) { _isDefenseObjectViewVisible.SetValue(true); });
         _defenseFinished = Engine::Subscription(defense->DefenseFinished(),
-                                                [this](int) { _isDefenseObjectViewVisible.SetValue(false); });
+                                                [this](DefenseId) { _isDefenseObjectViewVisible.SetValue(false); });
         _objectDestroyed = Engine::Subscription(defense->ObjectDestroyed(),
-                                                [this](int) { _isDefenseObjectViewVisible.SetValue(false); });
+                                                [this](DefenseId) { _isDefenseObjectViewVisible.SetValue(false); });
     }
     if (_expeditionEvents != nullptr)
         _expeditionLoaded = Engine::Subscription(_expeditionEvents->ExpeditionLoaded(), [this] {

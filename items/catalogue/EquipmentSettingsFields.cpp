@@ -5,7 +5,6 @@
 #include "items/catalogue/EquipmentComponentSettings.h"
 #include "items/catalogue/EquipmentSettings.h"
 #include "items/catalogue/GunComponentSettings.h"
-#include "items/catalogue/GunSettings.h"
 #include "items/catalogue/OutfitSettings.h"
 #include "items/catalogue/SniperRifleSettings.h"
 #include "items/catalogue/SnowbikeSkinSettings.h"
@@ -73,12 +72,6 @@ void SpecialEquipmentItemSettings::ReadFields(const Engine::FieldReader& fields)
     _startingLevel = fields.Int("_startingLevel");
     headerBackground = fields.String("headerBackground");
     _accentColor = fields.ColorValue("_accentColor", Engine::Color::White());
-}
-
-void GunSettings::ReadFields(const Engine::FieldReader& fields) {
-    EquipmentSettings::ReadFields(fields);
-    _startingLevel = fields.Int("_startingLevel");
-    _startingWeaponPower = fields.Int("_startingWeaponPower");
 }
 
 void SniperRifleSettings::ReadFields(const Engine::FieldReader& fields) {

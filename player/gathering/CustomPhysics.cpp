@@ -17,9 +17,22 @@ bool CloserFirst(const Engine::RaycastHit& a, const Engine::RaycastHit& b) { ret
 
 // Calls cast(ray direction) for every ray of the fan, left to right.
 template <typename Cast>
-void ForEachRay(float angle, const glm::vec3& direction, Cast&& cast) {
+void ForEachRay(float angle, const glm::vec3& direction, Cast&& cast,
+                CustomPhysics::FanEdges edges = CustomPhysics::FanEdges::BelowRightEdge) {
     const float half = angle * 0.5f;
     if (!(half > -half)) return;
+    if (edges == CustomPhysics::FanEdges::ThroughRightEdge) {
+        // Counted from the left edge, so no sum of steps drifts past the right one; a fan
+        // wider than a full turn casts one turn.
+        const float last = half + 1e-3f;
+        constexpr int MaxRays = static_cast<int>(360.0f / CustomPhysics::Accuracy) + 1;
+        for (int i = 0; i < MaxRays; ++i) {
+            const float a = -half + static_cast<float>(i) * CustomPhysics::Accuracy;
+            if (!(a <= last)) break;
+            cast(glm::angleAxis(glm::radians(a), WorldUp) * direction);
+        }
+        return;
+    }
     for (float a = -half; a < half; a += CustomPhysics::Accuracy) {
         // Positive angles about world up turn forward (+Z) towards right (+X).
         cast(glm::angleAxis(glm::radians(a), WorldUp) * direction);
@@ -51,15 +64,15 @@ std::vector<RaycastPassInfo>& CustomPhysics::PassCache() {
     return cache;
 }
 
-int CustomPhysics::RayCount(float angle) {
+int CustomPhysics::RayCount(float angle, FanEdges edges) {
     int count = 0;
-    ForEachRay(angle, glm::vec3(0.0f, 0.0f, 1.0f), [&](const glm::vec3&) { ++count; });
+    ForEachRay(angle, glm::vec3(0.0f, 0.0f, 1.0f), [&](const glm::vec3&) { ++count; }, edges);
     return count;
 }
 
 bool CustomPhysics::ConeCastNonAllocPassing(const glm::vec3& origin, float angle, const glm::vec3& direction,
                                             float maxDistance, int passingLayer,
-                                            std::vector<Engine::RaycastHit>& hits) {
+                                            std::vector<Engine::RaycastHit>& hits, FanEdges edges) {
     auto& buffer = RaycastHits();
     auto& passed = RaycastCache();
     auto& records = PassCache();
@@ -84,7 +97,7 @@ bool CustomPhysics::ConeCastNonAllocPassing(const glm::vec3& origin, float angle
                                            [object](const RaycastPassInfo& record) { return record.Go == object; });
             if (!known) records.push_back(RaycastPassInfo{object, hit, 1, 0, 0});
         }
-    });
+    }, edges);
     hits.clear();
     for (const auto& record : records) hits.push_back(record.LastRay);
     return !hits.empty();

@@ -325,12 +325,12 @@ TEST_F(HudViewModelFixture, TheDamageFlagIsClearedOnTheFirstFrameWithoutAChange)
 TEST_F(HudViewModelFixture, DefenceEventsShowAndHideTheDefenceBar) {
     auto& defense = models.Add<FakeDefense>();
     GameplayWindowViewModel& vm = Build();
-    defense.started.Raise(4);
+    defense.started.Raise(FakeDefense::Id{4});
     EXPECT_TRUE(vm.IsDefenseObjectViewVisible().Value());
-    defense.destroyed.Raise(9);
+    defense.destroyed.Raise(FakeDefense::Id{9});
     EXPECT_FALSE(vm.IsDefenseObjectViewVisible().Value());
-    defense.started.Raise(4);
-    defense.finished.Raise(4);
+    defense.started.Raise(FakeDefense::Id{4});
+    defense.finished.Raise(FakeDefense::Id{4});
     EXPECT_FALSE(vm.IsDefenseObjectViewVisible().Value());
 }
 
@@ -358,7 +358,7 @@ TEST_F(HudViewModelFixture, ADisposedViewModelNoLongerFollowsItsModels) {
     GameplayWindowViewModel& vm = Build();
     vm.Dispose();
     vm.Dispose();
-    defense.started.Raise(1);
+    defense.started.Raise(FakeDefense::Id{1});
     SetCurrent(4);
     session->changed.Raise(nullptr, session->current);
     EXPECT_FALSE(vm.IsDefenseObjectViewVisible().Value());

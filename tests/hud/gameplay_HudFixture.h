@@ -155,10 +155,11 @@ public:
 
 class FakeDefense : public Tundralis::ModelBase, public Tundralis::IObjectDefenseEvents {
 public:
-    Engine::Event<int> started, finished, destroyed;
-    Engine::Event<int>& DefenseStarted() override { return started; }
-    Engine::Event<int>& DefenseFinished() override { return finished; }
-    Engine::Event<int>& ObjectDestroyed() override { return destroyed; }
+    using Id = Tundralis::Gameplay::DefenseObjectId;
+    Engine::Event<Id> started, finished, destroyed;
+    Engine::Event<Id>& DefenseStarted() override { return started; }
+    Engine::Event<Id>& DefenseFinished() override { return finished; }
+    Engine::Event<Id>& ObjectDestroyed() override { return destroyed; }
 };
 
 using Models = TasksTests::FakeModels;

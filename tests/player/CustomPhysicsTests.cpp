@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,26 @@ INSTANTIATE_TEST_SUITE_P(Angles, ConeCastFanTest,
                                            FanCase{"Five", 5.0f, 1}, FanCase{"TwentyFive", 25.0f, 3},
                                            FanCase{"Ninety", 90.0f, 9}, FanCase{"FullCircle", 360.0f, 36}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+class SymmetricFanTest : public ::testing::TestWithParam<FanCase> {};
+
+TEST_P(SymmetricFanTest, CastsOneRayEveryTenDegreesThroughTheRightEdge) {
+    EXPECT_EQ(CustomPhysics::RayCount(GetParam().angle, CustomPhysics::FanEdges::ThroughRightEdge), GetParam().rays);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, SymmetricFanTest,
+                         ::testing::Values(FanCase{"Zero", 0.0f, 0}, FanCase{"NotANumber", std::nanf(""), 0},
+                                           FanCase{"Thirty", 30.0f, 4}, FanCase{"TwentyFive", 25.0f, 3},
+                                           FanCase{"Ninety", 90.0f, 10}, FanCase{"BeyondATurn", 1e30f, 37}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConeCastTest, ASymmetricThirtyDegreeFanReachesBothEdges) {
+    SphereOnRay("LeftEdge", -15.0f, 5.0f, 0.1f);
+    SphereOnRay("RightEdge", 15.0f, 5.0f, 0.1f);
+    ASSERT_TRUE(CustomPhysics::ConeCastNonAllocPassing(glm::vec3(0.0f), 30.0f, {0, 0, 1}, 20.0f, DestructibleMask, hits,
+                                                       CustomPhysics::FanEdges::ThroughRightEdge));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"LeftEdge", "RightEdge"}));
+}
 
 TEST_F(ConeCastTest, AZeroAngleCastsNothing) {
     SphereOnRay("Ahead", 0.0f, 3.0f);
