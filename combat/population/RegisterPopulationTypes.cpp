@@ -2,7 +2,10 @@
 
 #include <memory>
 
+#include "combat/IEnemiesCombatModel.h"
+#include "combat/IEnemiesVisibility.h"
 #include "combat/enemies/WolfPackMember.h"
+#include "combat/player/CharacterCombatModel.h"
 #include "combat/population/CombatDummy.h"
 #include "combat/population/CombatDummyDamagablePart.h"
 #include "combat/population/DefenseObject.h"
@@ -13,11 +16,69 @@
 #include "combat/population/ObjectDefenseModel.h"
 #include "combat/population/WolfPackAreaBehavior.h"
 #include "combat/spawn/EntitiesSpawnModel.h"
+#include "hud/IEnemyHealthBars.h"
+#include "hud/IGatheringFeedbackViews.h"
+#include "hud/IWorldSpaceUI.h"
+#include "items/inventory/EquipmentManager.h"
+#include "items/inventory/InventoryModel.h"
 #include "platform/core/TypeRegistry.h"
+#include "player/character/Character.h"
+#include "player/character/CharacterAnimation.h"
+#include "player/character/CharacterInteractionModel.h"
+#include "player/character/CharacterSettings.h"
+#include "player/gathering/CharacterGatheringModel.h"
+#include "sdk/device/HapticModel.h"
+#include "spine/connection/GameplayTime.h"
 #include "spine/gameplay/GameplayModelRow.h"
 #include "spine/gameplay/GameplayRowsState.h"
+#include "spine/gameplay/GameplaySceneContext.h"
+#include "spine/scenes/ScenesModel.h"
+#include "spine/settings/ISettingsProvider.h"
+#include "spine/settings/LocalSettingsCollection.h"
+#include "spine/settings/SettingsModel.h"
+#include "world/camera/GameplayCameraModel.h"
+#include "world/effects/IVisualEffects.h"
 
 namespace Tundralis {
+
+namespace {
+
+// Row 29: the avatar of the active gameplay scene and whatever of its collaborators the state has.
+GameplayModelRow::Made CreateCharacterCombatModel(GameplayRowsState& state) {
+    using namespace Gameplay;
+    auto* scenes = state.Get<ScenesModel>(true);
+    auto* context = scenes != nullptr ? scenes->TryGetActiveSceneContext<GameplaySceneContext>(false) : nullptr;
+    Engine::Component* named = context != nullptr ? context->Character() : nullptr;
+    Character* character = named == nullptr ? nullptr
+                           : dynamic_cast<Character*>(named) != nullptr ? static_cast<Character*>(named)
+                                                                         : named->GetComponent<Character>();
+    if (character == nullptr) return {};
+    CharacterCombatModel::Collaborators c;
+    c.character = character;
+    c.animation = dynamic_cast<CharacterAnimation*>(character->AnimationComponent());
+    c.gathering = state.FindOwnProvider<CharacterGatheringModel>();
+    if (auto* inventory = state.FindProvider<InventoryModel>())
+        c.equipment = dynamic_cast<EquipmentManager*>(inventory->EquipmentManager());
+    c.spawn = state.FindOwnProvider<EntitiesSpawnSystem::EntitiesSpawnModel>();
+    c.enemies = state.FindOwnProvider<Enemies::IEnemiesCombatModel>();
+    c.visibility = state.FindOwnProvider<Enemies::IEnemiesVisibility>();
+    c.views = state.FindOwnProvider<UI::IGatheringFeedbackViews>();
+    c.healthBars = state.FindOwnProvider<UI::IEnemyHealthBars>();
+    c.worldUi = state.FindOwnProvider<UI::IWorldSpaceUI>();
+    c.effects = state.FindOwnProvider<IVisualEffects>();
+    c.camera = state.FindOwnProvider<GameplayCameraModel>();
+    c.haptic = state.FindProvider<HapticModel>();
+    c.interaction = state.FindOwnProvider<CharacterInteractionModel>();
+    if (auto* settings = state.Get<SettingsModel>(true)) {
+        if (settings->HasRemote()) c.combat = settings->Remote().Combat();
+        if (const auto* characterSettings = settings->Local().Character<CharacterSettings>())
+            c.shootThroughLayerMask = characterSettings->ShootThroughLayerMask();
+    }
+    c.clock = [] { return GameplayTime::Now(); };
+    return GameplayModelRow::Made::Of(std::make_unique<CharacterCombatModel>(std::move(c)));
+}
+
+}  // namespace
 
 void RegisterPopulationTypes(Engine::TypeRegistry& types) {
     using namespace Gameplay::Enemies;
@@ -33,6 +94,7 @@ void RegisterPopulationTypes(Engine::TypeRegistry& types) {
     types.Register<Gameplay::DefenseObject>("Tundralis.Gameplay.DefenseObject");
     types.Register<DefenseObjectsSettings>("Tundralis.DefenseObjectsSettings");
 
+    RegisterGameplayModelRow("CharacterCombatModel", CreateCharacterCombatModel);
     // Row 33: the areas of the scene, and those chunks register.
     RegisterGameplayModelRow("EnemiesAreasModel", [](GameplayRowsState& state) {
         return GameplayModelRow::Made::Of(std::make_unique<Areas::EnemiesAreasModel>(

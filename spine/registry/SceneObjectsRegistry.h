@@ -125,6 +125,15 @@ public:
     static std::vector<T*> GetAllIdLess() {
         return All<T>(IdLessObjects());
     }
+    // Calls visit(T*) for each live id-less T in insertion order, without a list;
+    // visit must not change the registry.
+    template <typename T, typename Visit>
+    static void ForEachIdLess(Visit&& visit) {
+        auto inner = IdLessObjects().find(Key<T>());
+        if (inner == IdLessObjects().end()) return;
+        for (const auto& entry : inner->second)
+            if (T* object = dynamic_cast<T*>(entry.second.Get())) visit(object);
+    }
     template <typename T>
     static bool HasGuidOwnersOfType() {
         return GetGuidOwners<T>() != nullptr;
