@@ -55,12 +55,15 @@ public:
     int flashes = 0;
 };
 
-// A target at `position` with a sphere of `radius` on `layer`.
-inline TestTarget* MakeTarget(const std::string& name, const glm::vec3& position, float radius = 0.4f, int layer = 0) {
+// A target at `position` with a sphere of `radius` on `layer`, `center` above its position.
+inline TestTarget* MakeTarget(const std::string& name, const glm::vec3& position, float radius = 0.4f, int layer = 0,
+                              const glm::vec3& center = glm::vec3(0.0f)) {
     auto* object = Engine::GameObject::Create(name);
     object->SetLayer(layer);
     object->GetTransform().SetPosition(position);
-    object->AddComponent<Engine::SphereCollider>()->SetRadius(radius);
+    auto* sphere = object->AddComponent<Engine::SphereCollider>();
+    sphere->SetRadius(radius);
+    sphere->SetCenter(center);
     return object->AddComponent<TestTarget>();
 }
 
