@@ -25,7 +25,17 @@
 #include "spine/settings/SettingsModel.h"
 #include "spine/switching/ISceneLoadingWindowPresenter.h"
 #include "spine/switching/SceneSwitchingModel.h"
+#include "hud/RegisterHudTypes.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/ui/RegisterPlatformUiInputTypes.h"
+#include "platform/ui/RegisterPlatformUiTypes.h"
+#include "platform/ui/Screen.h"
+#include "spine/RegisterSpineTypes.h"
 #include "tests/spine/root_StillController.h"
+#include "tests/support/ShippedContent.h"
+#include "ui_framework/RegisterUiFrameworkTypes.h"
+#include "ui_framework/facade/UIModel.h"
 #include "tests/spine/saving_Fakes.h"
 #include "tests/spine/settings_TestContent.h"
 
@@ -94,10 +104,13 @@ protected:
         "_currencies": [{"_id": "Fuel", "_category": "Currency", "_namePlural": "Fuel", "_icon": "Sprites/Fuel"}]
     })";
 
-    static std::string SegmentInfo(int price, const std::string& requirements) {
+    static std::string SegmentInfo(int price, const std::string& requirements, int rewards = 1) {
+        std::string list;
+        for (int i = 0; i < rewards; ++i)
+            list += std::string(i > 0 ? "," : "") +
+                    R"({"$type": "Tundralis.Gameplay.SimpleExpeditionReward", "fields": {"_rewardId": "Metal", "_rewardValue": 3}})";
         return R"({"_startSegmentPrice": )" + std::to_string(price) + R"(, "_segmentRequirements": [)" + requirements +
-               R"(], "_segmentRewards": [{"$type": "Tundralis.Gameplay.SimpleExpeditionReward",
-                   "fields": {"_rewardId": "Metal", "_rewardValue": 3}}]})";
+               R"(], "_segmentRewards": [)" + list + "]}";
     }
     static std::string WoodRequirement(int amount, const char* id = "00000000-0000-0000-0000-00000000a001") {
         return R"({"$type": "Tundralis.Gameplay.ExpeditionResourceRequirement", "fields": {"_requirementId": ")" +
@@ -151,9 +164,16 @@ protected:
                                "ItemViewModelType": "Tundralis.ExpeditionResourceRequirementViewModel"},
                               {"ExpeditionRequirementType": "Tundralis.Gameplay.ExpeditionGatheringToolRequirement",
                                "ItemViewModelType": "Tundralis.ExpeditionGatherToolLevelRequirementViewModel"}]})"});
+        // Unique items first: Metal is one.
+        assets.push_back({"Settings/Backgrounds", "Tundralis.ItemBackgroundSettings",
+                          R"({"_types": [{"_type": "Unique", "_background": "Bg/Unique"}, {"_type": "Common", "_background": "Bg/Common"}],
+                              "_items": [{"_backgroundType": "Unique", "_items": ["Metal"]}]})"});
+        assets.push_back({"Settings/Icons", "Tundralis.IconsCollection",
+                          R"({"_expeditionCompleteIllustrationIcon": "Sprites/Rescued"})"});
         assets.push_back({"Settings/Local", "Tundralis.LocalSettingsCollection",
                           R"({"Items": "Settings/Items", "ExpeditionsCollection": "Settings/Expeditions",
-                              "ExpeditionDataTypeSettings": "Settings/RequirementTypes"})"});
+                              "ExpeditionDataTypeSettings": "Settings/RequirementTypes", "ItemBackground": "Settings/Backgrounds",
+                              "IconsCollection": "Settings/Icons"})"});
         SettingsTests::WriteSettingsContent(host, assets);
         Engine::AssetHandle local = catalogue.LoadAsset("Settings/Local");
         collection = local.ResultAs<Tundralis::LocalSettingsCollection>();
@@ -171,6 +191,7 @@ protected:
         c.switching = switching.get();
         c.scenes = scenes.get();
         c.states = &still;
+        if (withUi) c.ui = MakeUi();
         c.cargo = [this] { return cargo.get(); };
         c.running = [this]() -> Tundralis::Gameplay::Expeditions::IRunningExpedition* { return runActive ? &run : nullptr; };
         controller = std::make_unique<ExpeditionsControllerModel>(std::move(c));
@@ -199,6 +220,36 @@ protected:
 
     int Amount(ItemId item) const { return inventory->GetAmount(item); }
 
+    // The shipped UI root with only the expedition windows and the toast in its pool.
+    Brask::UICore::UIModel* MakeUi() {
+        Engine::Screen::Reset();
+        auto& types = Engine::TypeRegistry::Global();
+        Engine::RegisterPlatformUiTypes(types);
+        Engine::RegisterPlatformUiInputTypes(types);
+        Brask::UICore::RegisterUiFrameworkTypes(types);
+        Tundralis::RegisterSpineTypes(types);
+        Tundralis::UI::RegisterHudTypes(types);
+        for (const char* name : {"ExpeditionEntranceGoWindow", "ExpeditionsNavigationWindow", "LeaveWithResourcesInfoWindow",
+                                 "ReturnToExpeditionWindow", "ExpeditionItemView", "ExpeditionRequirementItemView",
+                                 "ExpeditionRewardItemView", "FloatingTextPanel"}) {
+            const std::string file = std::string("templates/") + name + ".json";
+            host.WriteContent(file, Tests::ShippedText(file));
+        }
+        std::string root = Tests::ShippedText("templates/PersistentUI.json");
+        const size_t from = root.find("\"_prototypes\": [");
+        const size_t to = root.find(']', from);
+        root.replace(from, to - from + 1,
+                     R"("_prototypes": ["ExpeditionEntranceGoWindow", "ExpeditionsNavigationWindow", "LeaveWithResourcesInfoWindow",
+                                        "ReturnToExpeditionWindow", "FloatingTextPanel"])");
+        host.WriteContent("templates/PersistentUI.json", root);
+        Engine::Runtime& runtime = host.GetRuntime();
+        runtime.SetActiveScene(&runtime.CreateScene("PersistentScene"));
+        Engine::GameObject* object = runtime.Instantiate(runtime.LoadTemplate("PersistentUI"));
+        ui = object != nullptr ? object->GetComponent<Brask::UICore::UIModel>() : nullptr;
+        EXPECT_NE(ui, nullptr);
+        return ui;
+    }
+
     Engine::AssetCatalogue catalogue{host.GetRuntime()};
     SpineTests::StillController still;
     QuietLoadingPresenter loading;
@@ -211,6 +262,8 @@ protected:
     std::unique_ptr<ExpeditionsCargoModel> cargo;
     FakeRun run;
     bool runActive = false;
+    bool withUi = false;
+    Brask::UICore::UIModel* ui = nullptr;
     Brask::BraskLogCapture brask;
 
 private:
