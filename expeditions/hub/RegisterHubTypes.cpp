@@ -12,6 +12,11 @@
 #include "expeditions/hub/ExpeditionsCollection.h"
 #include "expeditions/hub/ExpeditionsControllerModel.h"
 #include "expeditions/hub/ExpeditionsHostCalls.h"
+#include "expeditions/ui/ExpeditionCombatStatRequirementViewModel.h"
+#include "expeditions/ui/ExpeditionGlobalStatRequirementViewModel.h"
+#include "expeditions/ui/ExpeditionProgressableObjectRequirementViewModel.h"
+#include "expeditions/ui/ExpeditionUpgradableItemRequirementViewModel.h"
+#include "expeditions/ui/ExpeditionUpgradableObjectRequirementViewModel.h"
 #include "expeditions/ui/ExpeditionEntranceGoWindow.h"
 #include "expeditions/ui/ExpeditionGatherToolLevelRequirementViewModel.h"
 #include "expeditions/ui/ExpeditionRequirementItemView.h"
@@ -91,6 +96,11 @@ void RegisterExpeditionsHubTypes(Engine::TypeRegistry& types) {
     RegisterLine<ExpeditionResourceRequirementViewModel>(types, "Tundralis.ExpeditionResourceRequirementViewModel");
     RegisterLine<ExpeditionGatherToolLevelRequirementViewModel>(types,
                                                                "Tundralis.ExpeditionGatherToolLevelRequirementViewModel");
+    RegisterLine<ExpeditionCombatStatRequirementViewModel>(types, "Tundralis.ExpeditionCombatStatRequirementViewModel");
+    RegisterLine<ExpeditionGlobalStatRequirementViewModel>(types, "Tundralis.ExpeditionGlobalStatRequirementViewModel");
+    RegisterLine<ExpeditionProgressableObjectRequirementViewModel>(types, "Tundralis.ExpeditionProgressableObjectRequirementViewModel");
+    RegisterLine<ExpeditionUpgradableItemRequirementViewModel>(types, "Tundralis.ExpeditionUpgradableItemRequirementViewModel");
+    RegisterLine<ExpeditionUpgradableObjectRequirementViewModel>(types, "Tundralis.ExpeditionUpgradableObjectRequirementViewModel");
     types.Register<ExpeditionSimpleRewardItemViewModel, IExpeditionRewardItemViewModel>(
         SimpleExpeditionReward::ViewModelName);
     types.RegisterConstructor<ExpeditionSimpleRewardItemViewModel, IExpeditionRewardItemViewModel>(

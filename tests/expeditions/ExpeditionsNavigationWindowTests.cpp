@@ -186,6 +186,36 @@ TEST_F(Navigation, UnmetLinesComeFirstAndTheStateFollowsFuelAndLines) {
     EXPECT_EQ(window->RewardItems().front()->RewardIcon(), "Sprites/Metal");
 }
 
+std::string Requirement(const char* type, const std::string& fields, int n) {
+    return std::string(R"({"$type": "Tundralis.Gameplay.)") + type + R"(", "fields": {"_requirementId": "00000000-0000-0000-0000-0000000002)" +
+           std::to_string(10 + n) + "\", " + fields + "}}";
+}
+
+// Each kind gets its line class through the type settings; a kind the settings leave out is skipped, said once.
+TEST_F(Navigation, EveryListedKindGetsItsLine) {
+    const std::string requirements =
+        Requirement("ExpeditionCombatStatRequirement", R"("_requirementKey": "WeaponPower", "_value": 7)", 1) + "," +
+        Requirement("ExpeditionGlobalStatRequirement", R"("_requirementKey": "BaseLevel", "_value": 3)", 2) + "," +
+        Requirement("ExpeditionProgressableObjectRequirement", R"("_requirementKey": "RadioLevel", "_value": 2)", 3) + "," +
+        Requirement("ExpeditionUpgradableItemLevelRequirement", R"("_requirementKey": "Wood", "_value": 1)", 4) + "," +
+        Requirement("ExpeditionUpgradableItemLevelRequirement", R"("_requirementKey": "Metal", "_value": 1)", 5) + "," +
+        Requirement("ExpeditionUpgradableObjectRequirement", R"("_upgradableObjectId": "IceMeltBlockade")", 6) + "," +
+        Requirement("ExpeditionUpgradableObjectRequirement", R"("_upgradableObjectId": "IceMeltBlockade")", 7);
+    Open(SegmentInfo(5, requirements), 5, 1);
+    std::vector<std::string> lines;
+    for (const auto& line : window->RequirementLines())
+        lines.push_back(line->RequirementName() + "|" + line->RequirementDescription() + "|" +
+                        (line->IsRequirementMet() ? "met" : "unmet"));
+    // Without an equipment manager, stats or the progressables the stat lines are unmet;
+    // the item without levels counts as held when owned (Wood), not when not (Metal).
+    EXPECT_EQ(lines, (std::vector<std::string>{"|7|unmet", "|lvl 3|unmet", "|lvl 2|unmet", "|lvl 1|unmet", "Log|lvl 1|met"}));
+    const auto warnings = brask.Messages(Engine::LogLevel::Warning);
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(),
+                         "[Expedition] no requirement line is set for Tundralis.Gameplay.ExpeditionUpgradableObjectRequirement; "
+                         "the line is left out"),
+              1);
+}
+
 TEST_F(Navigation, WithoutPreloadedInfoTheWindowIsEmpty) {
     Load();
     models.Add(*controller);

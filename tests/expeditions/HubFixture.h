@@ -163,7 +163,15 @@ protected:
                               {"ExpeditionRequirementType": "Tundralis.Gameplay.ExpeditionResourceRequirement",
                                "ItemViewModelType": "Tundralis.ExpeditionResourceRequirementViewModel"},
                               {"ExpeditionRequirementType": "Tundralis.Gameplay.ExpeditionGatheringToolRequirement",
-                               "ItemViewModelType": "Tundralis.ExpeditionGatherToolLevelRequirementViewModel"}]})"});
+                               "ItemViewModelType": "Tundralis.ExpeditionGatherToolLevelRequirementViewModel"},
+                              {"ExpeditionRequirementType": "Tundralis.Gameplay.ExpeditionCombatStatRequirement",
+                               "ItemViewModelType": "Tundralis.ExpeditionCombatStatRequirementViewModel"},
+                              {"ExpeditionRequirementType": "Tundralis.Gameplay.ExpeditionGlobalStatRequirement",
+                               "ItemViewModelType": "Tundralis.ExpeditionGlobalStatRequirementViewModel"},
+                              {"ExpeditionRequirementType": "Tundralis.Gameplay.ExpeditionProgressableObjectRequirement",
+                               "ItemViewModelType": "Tundralis.ExpeditionProgressableObjectRequirementViewModel"},
+                              {"ExpeditionRequirementType": "Tundralis.Gameplay.ExpeditionUpgradableItemLevelRequirement",
+                               "ItemViewModelType": "Tundralis.ExpeditionUpgradableItemRequirementViewModel"}]})"});
         // Unique items first: Metal is one.
         assets.push_back({"Settings/Backgrounds", "Tundralis.ItemBackgroundSettings",
                           R"({"_types": [{"_type": "Unique", "_background": "Bg/Unique"}, {"_type": "Common", "_background": "Bg/Common"}],

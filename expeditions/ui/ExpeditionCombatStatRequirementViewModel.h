@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "expeditions/goals/ExpeditionCombatStatRequirement.h"
+#include "expeditions/ui/ExpeditionRequirementViewModelBase.h"
+
+namespace Tundralis {
+class IModelsHolder;
+class ItemSourceModel;
+class ICombatStatsSource;
+struct CombatStatSettings;
+}  // namespace Tundralis
+
+namespace Tundralis::Gameplay {
+
+// The line asking for a combat stat of some value: the stat's long label and the value; its search points the
+// camera at the crafter of the stat, when that crafter is in the scene.
+class ExpeditionCombatStatRequirementViewModel final : public ExpeditionRequirementViewModelBase<ExpeditionCombatStatRequirement> {
+public:
+    ExpeditionCombatStatRequirementViewModel(IModelsHolder* models, ExpeditionsControllerModelData* data, const ExpeditionRequirement* requirement);
+
+    std::string RequirementName() const override;
+    std::string RequirementDescription() const override;
+    std::string RequirementIcon() const override;
+    bool IsRequirementMet() const override;
+    void HandleSearchButtonClick() override;
+    void Dispose() override;
+
+private:
+    const ICombatStatsSource* _stats = nullptr;
+    const CombatStatSettings* _statSettings = nullptr;
+    ItemSourceModel* _itemSource = nullptr;
+};
+
+}  // namespace Tundralis::Gameplay
