@@ -19,6 +19,7 @@
 #include "expeditions/ui/ExpeditionUpgradableObjectRequirementViewModel.h"
 #include "expeditions/ui/ExpeditionEntranceGoWindow.h"
 #include "expeditions/ui/ExpeditionGatherToolLevelRequirementViewModel.h"
+#include "expeditions/ui/ExpeditionNotificationWindow.h"
 #include "expeditions/ui/ExpeditionRequirementItemView.h"
 #include "expeditions/ui/ExpeditionResourceRequirementViewModel.h"
 #include "expeditions/ui/ExpeditionRewardItemView.h"
@@ -92,6 +93,7 @@ void RegisterExpeditionsHubTypes(Engine::TypeRegistry& types) {
     types.Register<ExpeditionRewardItemView>("Tundralis.Gameplay.ExpeditionRewardItemView");
     types.Register<LeaveWithResourcesInfoWindow>("Tundralis.Gameplay.LeaveWithResourcesInfoWindow");
     types.Register<ReturnToExpeditionWindow>("Tundralis.Gameplay.ReturnToExpeditionWindow");
+    types.Register<ExpeditionNotificationWindow>("Tundralis.Gameplay.ExpeditionNotificationWindow");
 
     RegisterLine<ExpeditionResourceRequirementViewModel>(types, "Tundralis.ExpeditionResourceRequirementViewModel");
     RegisterLine<ExpeditionGatherToolLevelRequirementViewModel>(types,

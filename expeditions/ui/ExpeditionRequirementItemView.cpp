@@ -4,6 +4,9 @@
 
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/tween/Tweens.h"
+#include "platform/tween/TransformTweens.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Tundralis::Gameplay {
@@ -21,6 +24,13 @@ void ExpeditionRequirementItemView::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_searchButton", _searchButton);
     fields.Reference("_checkmark", _checkmark);
     fields.Reference("_findIcon", _findIcon);
+    fields.Reference("_animationContent", _animationContent);
+    _animationDelay = fields.Float("_animationDelay", _animationDelay);
+    _animationDuration = fields.Float("_animationDuration", _animationDuration);
+    _animationEase = static_cast<Engine::Ease>(fields.Int("_animationEase", static_cast<int>(_animationEase)));
+    _attentionAnimationDuration = fields.Float("_attentionAnimationDuration", _attentionAnimationDuration);
+    _attentionAnimationEase =
+        static_cast<Engine::Ease>(fields.Int("_attentionAnimationEase", static_cast<int>(_attentionAnimationEase)));
 }
 
 void ExpeditionRequirementItemView::Init(std::shared_ptr<IExpeditionRequirementItemViewModel> viewModel,
@@ -34,6 +44,37 @@ void ExpeditionRequirementItemView::Init(std::shared_ptr<IExpeditionRequirementI
     if (Engine::Image* image = _itemImage.Get()) image->SetSprite(_viewModel->RequirementIcon());
     Redraw();
     _refresh = Engine::Subscription(_viewModel->OnForceRefreshView, [this] { Redraw(); });
+    // A view made for this line was enabled before it had one to listen to;
+    // the line is seen now.
+    if (IsActiveAndEnabled()) {
+        ListenForAttention();
+        PlayAppearAnimation();
+    }
+}
+
+void ExpeditionRequirementItemView::ListenForAttention() {
+    _attention.Reset();
+    if (_viewModel != nullptr)
+        _attention = Engine::Subscription(_viewModel->OnAttentionAnimation, [this] { PlayAttentionAnimation(); });
+}
+
+void ExpeditionRequirementItemView::PlayAppearAnimation() {
+    // The met test comes first, so a met line keeps its one animation.
+    if (_viewModel == nullptr || _viewModel->IsRequirementMet() || !_viewModel->IsAnimationActive()) return;
+    const float place = static_cast<float>(GetTransform()->GetSiblingIndex() + 1);
+    Scale(_animationDelay * place, _animationDuration, _animationEase);
+}
+
+void ExpeditionRequirementItemView::PlayAttentionAnimation() { Scale(0.0f, _attentionAnimationDuration, _attentionAnimationEase); }
+
+void ExpeditionRequirementItemView::Scale(float delay, float duration, Engine::Ease ease) {
+    _sequence.Kill();
+    Engine::Transform* content = _animationContent.Get();
+    if (content == nullptr) return;
+    content->SetLocalScale(glm::vec3(0.0f));
+    _sequence = Engine::Tweens::NewSequence();
+    if (delay > 0.0f) _sequence.AppendInterval(delay);
+    _sequence.Append(Engine::TransformTweens::Scale(*content, 1.0f, duration).SetEase(ease));
 }
 
 void ExpeditionRequirementItemView::Redraw() {
@@ -68,6 +109,8 @@ Engine::RectTransform* ExpeditionRequirementItemView::GetDestination(ItemId) {
 }
 
 void ExpeditionRequirementItemView::OnEnable() {
+    ListenForAttention();
+    PlayAppearAnimation();
     if (Brask::UICore::UIButton* search = _searchButton.Get()) {
         _search = Brask::UICore::UIButtonEvent::Action(this, &ExpeditionRequirementItemView::OnSearchClicked);
         search->onClick().AddListener(_search);
@@ -78,7 +121,14 @@ void ExpeditionRequirementItemView::OnEnable() {
     }
 }
 
+void ExpeditionRequirementItemView::OnDestroy() {
+    _sequence.Kill();
+    Component::OnDestroy();
+}
+
 void ExpeditionRequirementItemView::OnDisable() {
+    _attention.Reset();
+    _sequence.Kill();
     if (Brask::UICore::UIButton* search = _searchButton.Get()) search->onClick().RemoveListener(_search);
     if (Brask::UICore::UIButton* add = _addButton.Get()) add->onClick().RemoveListener(_add);
 }

@@ -10,6 +10,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "platform/tween/Ease.h"
+#include "platform/tween/Sequence.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui_framework/widgets/UIButton.h"
@@ -36,12 +38,22 @@ public:
     Engine::GameObject* Checkmark() const { return _checkmark.Get(); }
     Brask::UICore::UIButton* AddButton() const { return _addButton.Get(); }
     Brask::UICore::UIButton* SearchButton() const { return _searchButton.Get(); }
+    // The appear animation, when a line is bound or shown again: scales the
+    // content up from zero after a delay by the view's place among its
+    // siblings, unless the line is met or has played it for its segment before.
+    void PlayAppearAnimation();
+    void PlayAttentionAnimation();
+    bool IsAnimating() const { return _sequence.IsActive(); }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
+    void ListenForAttention();
+    void Scale(float delay, float duration, Engine::Ease ease);
+
     Engine::Ref<Engine::Text> _nameText;
     Engine::Ref<Engine::Text> _requirementInfoText;
     Engine::Color _textRedColor = Engine::Color(1.0f, 0.0f, 0.0f, 1.0f);
@@ -54,10 +66,18 @@ private:
     Engine::Ref<Brask::UICore::UIButton> _searchButton;
     Engine::Ref<Engine::GameObject> _checkmark;
     Engine::Ref<Engine::GameObject> _findIcon;
+    Engine::Ref<Engine::Transform> _animationContent;
+    float _animationDelay = 0.05f;
+    float _animationDuration = 0.25f;
+    Engine::Ease _animationEase = Engine::Ease::OutBack;
+    float _attentionAnimationDuration = 0.3f;
+    Engine::Ease _attentionAnimationEase = Engine::Ease::OutBack;
 
     std::shared_ptr<IExpeditionRequirementItemViewModel> _viewModel;
     std::function<void()> _onRequirementUpdated;
     Engine::Subscription _refresh;
+    Engine::Subscription _attention;
+    Engine::Sequence _sequence;
     Brask::UICore::UIButtonEvent::Action _search;
     Brask::UICore::UIButtonEvent::Action _add;
 };

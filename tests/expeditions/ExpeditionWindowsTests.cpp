@@ -147,28 +147,49 @@ struct ScrollCase {
 
 void PrintTo(const ScrollCase& c, std::ostream* os) { *os << c.name; }
 
-class NavigationWindowScroll : public HubFixture, public ::testing::WithParamInterface<ScrollCase> {};
+// The navigation window opened over the real UI root.
+class NavigationWindowView : public HubFixture {
+protected:
+    ~NavigationWindowView() override {
+        if (window != nullptr && window->ViewModel() != nullptr) window->ViewModel()->Dispose();
+    }
+    ExpeditionsNavigationWindow* OpenWindow(const std::string& segmentInfo) {
+        withUi = true;
+        Load(segmentInfo);
+        Choose(Segment1);
+        adapter = std::make_unique<Tundralis::UI::UIModelPersistentAdapter>(*ui);
+        models.Add(*controller);
+        models.Add(*cargo);
+        models.Add(*inventory);
+        models.Add(*settings);
+        models.Add(*adapter);
+        return Reopen();
+    }
+    ExpeditionsNavigationWindow* Reopen() {
+        ExpeditionsNavigationWindow::Open(models, nullptr);
+        window = nullptr;
+        for (int i = 0; i < 10 && window == nullptr; ++i, host.StepFrames(1)) window = ui->GetWindow<ExpeditionsNavigationWindow>();
+        return window;
+    }
+    void Close() {
+        window->ViewModel()->HandleCloseButtonClick();
+        for (int i = 0; i < 10 && ui->GetWindow<ExpeditionsNavigationWindow>() != nullptr; ++i) host.StepFrames(1);
+        window = nullptr;
+    }
+    std::unique_ptr<Tundralis::UI::UIModelPersistentAdapter> adapter;
+    Tests::ModelsByType models;
+    ExpeditionsNavigationWindow* window = nullptr;
+};
+
+class NavigationWindowScroll : public NavigationWindowView, public ::testing::WithParamInterface<ScrollCase> {};
 
 TEST_P(NavigationWindowScroll, TurnsOnPastItsThreshold) {
-    withUi = true;
     std::string lines;
     for (int i = 0; i < GetParam().lines; ++i) {
         const std::string id = "00000000-0000-0000-0000-0000000001" + std::to_string(10 + i);
         lines += (i > 0 ? "," : "") + WoodRequirement(1, id.c_str());
     }
-    Load(SegmentInfo(5, lines, GetParam().rewards));
-    Choose(Segment1);
-    Tundralis::UI::UIModelPersistentAdapter adapter(*ui);
-    Tests::ModelsByType models;
-    models.Add(*controller);
-    models.Add(*cargo);
-    models.Add(*inventory);
-    models.Add(*settings);
-    models.Add(adapter);
-    ExpeditionsNavigationWindow::Open(models, nullptr);
-    ExpeditionsNavigationWindow* window = nullptr;
-    for (int i = 0; i < 10 && window == nullptr; ++i, host.StepFrames(1)) window = ui->GetWindow<ExpeditionsNavigationWindow>();
-    ASSERT_NE(window, nullptr);
+    ASSERT_NE(OpenWindow(SegmentInfo(5, lines, GetParam().rewards)), nullptr);
     ExpeditionsNavigationWindow::Open(models, nullptr);  // one is open: nothing more
     host.StepFrames(2);
     const auto* requirements = host.GetRuntime().FindByPath("UI/Canvas/Windows/ExpeditionsNavigationWindow/Requirements");
@@ -179,13 +200,56 @@ TEST_P(NavigationWindowScroll, TurnsOnPastItsThreshold) {
     EXPECT_EQ(rewards->GetComponent<Engine::ScrollRect>()->IsEnabled(), GetParam().rewardsScroll);
     EXPECT_EQ(window->RequirementViews().size(), static_cast<size_t>(GetParam().lines));
     EXPECT_EQ(window->RewardViews().size(), static_cast<size_t>(GetParam().rewards));
-    window->ViewModel()->Dispose();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, NavigationWindowScroll,
                          ::testing::Values(ScrollCase{"FourLinesSixRewards", 4, 6, false, false},
                                            ScrollCase{"FiveLinesSevenRewards", 5, 7, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NavigationWindowView, AnUnmetLineAppearsAnimatedOncePerSegmentAndAMetOneNever) {
+    const std::string lines = WoodRequirement(0, "00000000-0000-0000-0000-00000000a101") + "," +
+                              WoodRequirement(3, "00000000-0000-0000-0000-00000000a102");
+    ASSERT_NE(OpenWindow(SegmentInfo(5, lines)), nullptr);
+    ASSERT_EQ(window->RequirementViews().size(), 2u);
+    // Unmet first.
+    Tundralis::Gameplay::ExpeditionRequirementItemView* unmet = window->RequirementViews()[0].Get();
+    Tundralis::Gameplay::ExpeditionRequirementItemView* met = window->RequirementViews()[1].Get();
+    ASSERT_NE(unmet, nullptr);
+    ASSERT_NE(met, nullptr);
+    EXPECT_EQ(unmet->InfoText()->GetText(), "0/3");
+    EXPECT_FALSE(unmet->Checkmark()->IsActiveSelf());
+    EXPECT_TRUE(met->Checkmark()->IsActiveSelf());
+    EXPECT_FALSE(met->AddButton()->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(met->SearchButton()->Interactable());
+    EXPECT_TRUE(unmet->IsAnimating());
+    EXPECT_FALSE(met->IsAnimating());
+
+    Close();
+    ASSERT_NE(Reopen(), nullptr);
+    EXPECT_FALSE(window->RequirementViews()[0].Get()->IsAnimating());
+    EXPECT_FALSE(window->RequirementViews()[1].Get()->IsAnimating());
+    // The record says the unmet line has played; the met one was never asked.
+    auto& record = controller->Data().ExpeditionIU();
+    EXPECT_FALSE(record.CheckIRequirementItemAnimationState(ExpeditionId.ToGuid(), Segment1.ToGuid(),
+                                                            SerializableGuid("00000000-0000-0000-0000-00000000a102").ToGuid()));
+    EXPECT_TRUE(record.CheckIRequirementItemAnimationState(ExpeditionId.ToGuid(), Segment1.ToGuid(),
+                                                           SerializableGuid("00000000-0000-0000-0000-00000000a101").ToGuid()));
+}
+
+TEST_F(NavigationWindowView, TheAttentionAnimationPlaysOnTheUnmetLine) {
+    ASSERT_NE(OpenWindow(SegmentInfo(0, R"({"$type": "Tundralis.Gameplay.ExpeditionGatheringToolRequirement", "fields":
+        {"_requirementId": "00000000-0000-0000-0000-00000000b101", "_requirementKey": "Main", "_value": 2}})")), nullptr);
+    host.StepFrames(60);
+    Tundralis::Gameplay::ExpeditionRequirementItemView* line = window->RequirementViews().front().Get();
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(line->IsAnimating());
+    window->ViewModel()->HandleStartButtonClick();
+    EXPECT_TRUE(line->IsAnimating());
+    EXPECT_EQ(line->GetTransform()->GetLocalScale(), glm::vec3(0.0f));
+    host.StepFrames(60);
+    EXPECT_EQ(line->GetTransform()->GetLocalScale(), glm::vec3(1.0f));
+}
 
 }  // namespace
 }  // namespace ExpeditionsTests

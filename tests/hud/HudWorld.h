@@ -94,7 +94,8 @@ public:
             for (const char* other : {", \"IdleLootGoWindow\"", ", \"IdleLootWindow\"", ", \"SkipTimeWindow\"",
                                       ", \"ContinueDriveWindow\"", ", \"LeaveExpeditionByVehicleWindow\"",
                                       ", \"ExpeditionEntranceGoWindow\"", ", \"ExpeditionsNavigationWindow\"",
-                                      ", \"LeaveWithResourcesInfoWindow\"", ", \"ReturnToExpeditionWindow\""})
+                                      ", \"LeaveWithResourcesInfoWindow\"", ", \"ReturnToExpeditionWindow\"",
+                                      ", \"ExpeditionNotificationWindow\""})
                 if (const size_t at = text.find(other); at != std::string::npos) text.erase(at, std::string(other).size());
             host.WriteContent(file, text);
         }
