@@ -20,6 +20,8 @@
 #include "expeditions/ui/ExpeditionEntranceGoWindow.h"
 #include "expeditions/ui/ExpeditionGatherToolLevelRequirementViewModel.h"
 #include "expeditions/ui/ExpeditionNotificationWindow.h"
+#include "expeditions/ui/ExpeditionNpcView.h"
+#include "expeditions/ui/ExpeditionRadarView.h"
 #include "expeditions/ui/ExpeditionRequirementItemView.h"
 #include "expeditions/ui/ExpeditionResourceRequirementViewModel.h"
 #include "expeditions/ui/ExpeditionRewardItemView.h"
@@ -94,6 +96,9 @@ void RegisterExpeditionsHubTypes(Engine::TypeRegistry& types) {
     types.Register<LeaveWithResourcesInfoWindow>("Tundralis.Gameplay.LeaveWithResourcesInfoWindow");
     types.Register<ReturnToExpeditionWindow>("Tundralis.Gameplay.ReturnToExpeditionWindow");
     types.Register<ExpeditionNotificationWindow>("Tundralis.Gameplay.ExpeditionNotificationWindow");
+    types.Register<ExpeditionRadarView>("Tundralis.Gameplay.ExpeditionRadarView");
+    types.Register<ExpeditionNpcView>("Tundralis.Gameplay.ExpeditionNpcView");
+    types.Register<ExpeditionNpcItemView>("Tundralis.Gameplay.ExpeditionNpcItemView");
 
     RegisterLine<ExpeditionResourceRequirementViewModel>(types, "Tundralis.ExpeditionResourceRequirementViewModel");
     RegisterLine<ExpeditionGatherToolLevelRequirementViewModel>(types,

@@ -71,6 +71,8 @@ void ExpeditionsNavigationWindow::ReadFields(Engine::FieldReader& fields) {
     _rewardItem = fields.TemplateRef("_rewardItem");
     fields.Reference("_rewardItemContainer", _rewardItemContainer);
     fields.Reference("_rewardsScrollRect", _rewardsScrollRect);
+    fields.Reference("_navigationRadarView", _navigationRadarView);
+    fields.Reference("_npcView", _npcView);
 }
 
 void ExpeditionsNavigationWindow::Init(std::shared_ptr<IExpeditionsNavigationWindowViewModel> viewModel) {
@@ -82,6 +84,12 @@ void ExpeditionsNavigationWindow::Init(std::shared_ptr<IExpeditionsNavigationWin
     SetRewardItems();
     SetExpeditionInfo();
     RefreshStartButton();
+    if (ExpeditionRadarView* radar = _navigationRadarView.Get(); radar != nullptr && _viewModel->RadarViewModel() != nullptr) {
+        radar->GetGameObject()->SetActive(true);
+        radar->Init(*_viewModel->RadarViewModel(), *this);
+    }
+    if (ExpeditionNpcView* npcs = _npcView.Get(); npcs != nullptr && _viewModel->NpcViewModel() != nullptr)
+        npcs->Init(*_viewModel->NpcViewModel());
 }
 
 void ExpeditionsNavigationWindow::SetPriceState() {

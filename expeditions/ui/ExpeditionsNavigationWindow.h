@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "expeditions/ui/ExpeditionNpcView.h"
+#include "expeditions/ui/ExpeditionRadarView.h"
 #include "expeditions/ui/ExpeditionRequirementItemView.h"
 #include "expeditions/ui/ExpeditionRewardItemView.h"
 #include "expeditions/ui/IExpeditionsNavigationWindowViewModel.h"
@@ -75,6 +77,8 @@ private:
     const Engine::Template* _rewardItem = nullptr;
     Engine::Ref<Engine::RectTransform> _rewardItemContainer;
     Engine::Ref<Engine::ScrollRect> _rewardsScrollRect;
+    Engine::Ref<ExpeditionRadarView> _navigationRadarView;
+    Engine::Ref<ExpeditionNpcView> _npcView;
     VoidEventChannelSO* _hideWindowEventChannel = nullptr;
 
     std::vector<Engine::Ref<ExpeditionRequirementItemView>> _requirementItems;

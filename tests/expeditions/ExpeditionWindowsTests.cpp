@@ -8,6 +8,9 @@
 #include "expeditions/ui/ExpeditionsNavigationWindow.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "platform/ui/ScrollRect.h"
+#include "crafting/IRadioCoordinates.h"
+#include "platform/ui/Text.h"
+#include "spine/models/ModelBase.h"
 #include "tests/support/ModelsByType.h"
 #include "expeditions/ui/LeaveWithResourcesInfoWindow.h"
 #include "expeditions/ui/ReturnToExpeditionWindow.h"
@@ -249,6 +252,50 @@ TEST_F(NavigationWindowView, TheAttentionAnimationPlaysOnTheUnmetLine) {
     EXPECT_EQ(line->GetTransform()->GetLocalScale(), glm::vec3(0.0f));
     host.StepFrames(60);
     EXPECT_EQ(line->GetTransform()->GetLocalScale(), glm::vec3(1.0f));
+}
+
+class FixedRadio : public Tundralis::ModelBase, public Tundralis::IRadioCoordinates {
+public:
+    const std::vector<Tundralis::RadioCoordinates>& RadioData() const override { return data; }
+    int CurrentRadioDataIndex() const override { return current; }
+    std::vector<Tundralis::RadioCoordinates> data;
+    int current = -1;
+};
+
+TEST_F(NavigationWindowView, TheRadarPointsAtTheTargetAndTheStripMarksTheNpcToRescue) {
+    FixedRadio radio;
+    radio.data = {{1.5, 2.0, {3.0f, 4.0f}, {0.0f, 0.0f}}};
+    radio.current = 0;
+    models.Add(radio);
+    ASSERT_NE(OpenWindow(SegmentInfo(5, "")), nullptr);
+    Engine::Runtime& runtime = host.GetRuntime();
+    auto text = [&runtime](const char* path) {
+        auto* object = runtime.FindByPath(std::string("UI/Canvas/Windows/ExpeditionsNavigationWindow/") + path);
+        return object != nullptr ? object->GetComponent<Engine::Text>()->GetText() : std::string("<none>");
+    };
+    auto active = [&runtime](const char* path) {
+        auto* object = runtime.FindByPath(std::string("UI/Canvas/Windows/ExpeditionsNavigationWindow/") + path);
+        return object != nullptr && object->IsActiveSelf();
+    };
+    auto width = [&runtime](const char* path) {
+        auto* object = runtime.FindByPath(std::string("UI/Canvas/Windows/ExpeditionsNavigationWindow/") + path);
+        return object != nullptr ? object->GetComponent<Engine::RectTransform>()->GetSizeDelta().x : -1.0f;
+    };
+    EXPECT_EQ(text("Title"), "Expedition 1");
+    EXPECT_EQ(text("Start/Price"), "5");
+    EXPECT_EQ(text("Radar/Segment"), "STAGE 1/3");
+    EXPECT_EQ(text("Radar/Coordinates"), "COORDS:   1.5   2");
+    EXPECT_EQ(text("Radar/Timer"), "");
+    EXPECT_TRUE(active("Radar/CampUp"));
+    EXPECT_FALSE(active("Radar/CampDown"));
+    EXPECT_TRUE(active("Radar/TargetLeft"));
+    EXPECT_FALSE(active("Radar/TargetRight"));
+    EXPECT_FLOAT_EQ(width("Radar/Background"), 400.0f);
+    EXPECT_FLOAT_EQ(width("Radar/Background/Filler"), 100.0f);
+    EXPECT_TRUE(active("Npcs/Pete"));
+    EXPECT_TRUE(active("Npcs/Pete/Circle"));
+    EXPECT_FALSE(active("Npcs/Pete/Checkmark"));
+    EXPECT_FALSE(active("Npcs/Policeman"));
 }
 
 }  // namespace
