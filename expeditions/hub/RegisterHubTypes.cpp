@@ -22,6 +22,7 @@
 #include "expeditions/ui/ExpeditionNotificationWindow.h"
 #include "expeditions/ui/ExpeditionNpcView.h"
 #include "expeditions/ui/ExpeditionRadarView.h"
+#include "expeditions/ui/ExpeditionWindowGallery.h"
 #include "expeditions/ui/ExpeditionRequirementItemView.h"
 #include "expeditions/ui/ExpeditionResourceRequirementViewModel.h"
 #include "expeditions/ui/ExpeditionRewardItemView.h"
@@ -99,6 +100,9 @@ void RegisterExpeditionsHubTypes(Engine::TypeRegistry& types) {
     types.Register<ExpeditionRadarView>("Tundralis.Gameplay.ExpeditionRadarView");
     types.Register<ExpeditionNpcView>("Tundralis.Gameplay.ExpeditionNpcView");
     types.Register<ExpeditionNpcItemView>("Tundralis.Gameplay.ExpeditionNpcItemView");
+    types.Register<ExpeditionWindowGallery>("Tundralis.Gameplay.ExpeditionWindowGallery");
+    types.Register<ExpeditionWindowGalleryContent>("Tundralis.Gameplay.ExpeditionWindowGalleryContent");
+    types.Register<ExpeditionWindowGalleryItemKnob>("Tundralis.Gameplay.ExpeditionWindowGalleryItemKnob");
 
     RegisterLine<ExpeditionResourceRequirementViewModel>(types, "Tundralis.ExpeditionResourceRequirementViewModel");
     RegisterLine<ExpeditionGatherToolLevelRequirementViewModel>(types,
