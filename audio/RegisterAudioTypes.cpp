@@ -43,6 +43,8 @@
 #include "audio/scene/DynamicAmbienceProcessor.h"
 #include "audio/scene/SoundOnParticlePlay.h"
 #include "audio/scene/SoundOnEnableDisable.h"
+#include "audio/scene/AnimationSound.h"
+#include "audio/scene/AudioAirAbsorption.h"
 #include "audio/scene/SimpleSoundTrigger.h"
 #include "audio/scene/AudioSourcePauseable.h"
 #include "audio/scene/AudioSourceHelper.h"
@@ -140,6 +142,10 @@ void RegisterAudioTypes(Engine::TypeRegistry& types) {
     types.Register<DynamicAmbienceProcessor>("KorvaneAudio.DynamicAmbienceProcessor");
     types.Register<SoundOnParticlePlay>("KorvaneAudio.SoundOnParticlePlay");
     types.Register<SoundOnEnableDisable>("KorvaneAudio.SoundOnEnableDisable");
+    types.Register<AnimationSound>("KorvaneAudio.AnimationSound");
+    AnimationSound::DeclareClipEventReceivers();
+    types.Register<HorseAnimationEventsListener>("KorvaneAudio.HorseAnimationEventsListener");
+    types.Register<AudioAirAbsorption>("KorvaneAudio.AudioAirAbsorption");
     types.Register<SimpleSoundTrigger>("KorvaneAudio.SimpleSoundTrigger");
     types.Register<AudioSourcePauseable>("KorvaneAudio.AudioSourcePauseable");
     types.Register<AudioSourceHelper>("KorvaneAudio.AudioSourceHelper");

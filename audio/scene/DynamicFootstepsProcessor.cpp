@@ -6,6 +6,7 @@
 #include "audio/playback/SoundPlayRequest.h"
 #include "audio/scene/FootstepSoundsData.h"
 #include "audio/scene/FootstepsSurfaceId.h"
+#include "audio/scene/RaycastUtils.h"
 #include "audio/scene/TriggerType.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/camera/Ray.h"
@@ -124,8 +125,9 @@ void DynamicFootstepsProcessor::CheckSurface() {
     Engine::Collider* surface = OverlapDetector::Nearest(position, _colliders, count);
     if (surface == nullptr) {
         Engine::RaycastHit hit;
-        const Engine::Ray down(position + glm::vec3(0.0f, RayStartAbove, 0.0f), glm::vec3(0.0f, -1.0f, 0.0f));
-        if (Engine::Physics::Raycast(down, hit, RayLength, surfaceLayerMask)) surface = hit.GetCollider();
+        if (RaycastUtils::TryPerformRaycast(position + glm::vec3(0.0f, RayStartAbove, 0.0f), glm::vec3(0.0f, -1.0f, 0.0f),
+                                            hit, RayLength, surfaceLayerMask))
+            surface = hit.GetCollider();
     }
     const FootstepSoundsData* data = ActiveData();
     const TriggerType* type = surface != nullptr ? SurfaceOf(*surface) : (data != nullptr ? data->DefaultType : nullptr);

@@ -1,0 +1,65 @@
+#include "audio/scene/AnimationSound.h"
+
+#include "audio/core/Audio.h"
+#include "audio/playback/IAudioPlayback.h"
+#include "audio/playback/SoundEffect.h"
+#include "platform/core/FieldReader.h"
+#include "platform/core/Log.h"
+#include "platform/core/MethodRegistry.h"
+
+namespace KorvaneAudio {
+
+void AnimationSound::DeclareClipEventReceivers() {
+    auto& methods = Engine::MethodRegistry::Global();
+    if (methods.Declared(typeid(AnimationSound)) != nullptr) return;
+    methods.Declare("Sfx", &AnimationSound::Sfx);
+    methods.Declare("Sfx3D", &AnimationSound::Sfx3D);
+    methods.Declare("PlaySound", &AnimationSound::PlaySound);
+    methods.Declare("PlaySound3D", &AnimationSound::PlaySound3D);
+}
+
+void AnimationSound::ReadFields(Engine::FieldReader& fields) {
+    animationSoundPairs.clear();
+    const size_t count = fields.ArraySize("animationSoundPairs");
+    for (size_t i = 0; i < count; ++i) {
+        const Engine::FieldReader pair = fields.Element("animationSoundPairs", i);
+        const std::string argument = pair.String("argument");
+        // The first entry of an argument wins.
+        if (!argument.empty() && !animationSoundPairs.contains(argument))
+            animationSoundPairs.emplace(argument, _sounds.Read(pair, "effect"));
+    }
+}
+
+void AnimationSound::Sfx(SoundEffect* effect) {
+    if (effect != nullptr) effect->Play2D({}, GetTransform());
+}
+
+void AnimationSound::Sfx3D(SoundEffect* effect) {
+    if (effect != nullptr) effect->Play3D(GetTransform(), GetTransform());
+}
+
+SoundEffect* AnimationSound::Find(const std::string& argument) const {
+    const auto found = animationSoundPairs.find(argument);
+    return found != animationSoundPairs.end() ? found->second : nullptr;
+}
+
+void AnimationSound::PlaySound(std::string argument) {
+    if (argument.empty()) return;
+    Sfx(Find(argument));
+}
+
+void AnimationSound::PlaySound3D(std::string argument) {
+    if (argument.empty()) return;
+    if (!animationSoundPairs.contains(argument)) {
+        Engine::Log::Warning(std::string(MissingArgumentWarning) + argument, this);
+        return;
+    }
+    Sfx3D(Find(argument));
+}
+
+void AnimationSound::FadeOutSfx(SoundEffect* effect, float time) {
+    IAudioPlayback* playback = Audio::Playback();
+    if (effect != nullptr && playback != nullptr) playback->FadeoutStopAllEffectForOwner(effect, GetTransform(), time);
+}
+
+}  // namespace KorvaneAudio
