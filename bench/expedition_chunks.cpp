@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -77,93 +78,95 @@ void Register() {
     RegisterExpeditionsTypes(types);
 }
 
-void BM_LoadChunk(benchmark::State& state) {
-    Register();
-    const std::filesystem::path root = WriteChunkTemplate("tundralis-bench-chunk-load");
-    {
-        Engine::Runtime runtime(root);
-        Engine::InstallFrameServices(runtime);
-        runtime.CreateScene("Bench");
-        Tundralis::ScenesModel scenes{nullptr};
-        PathFindModel pathFind(scenes);
-        ChunkModels models(pathFind);
-        AdventureChunkConfig config;
-        const Engine::Template& chunkTemplate = runtime.LoadTemplate("Chunk");
-        // No navigation graph in the bench scene: the model logs that at every load.
+// A bench world over the chunk template: the runtime, the path-finding model
+// the chunks register with, an empty adventure config; quiet logs, as the
+// bench scene has no navigation graph and the model says so at every load.
+struct ChunkWorld {
+    explicit ChunkWorld(const std::string& name) : root(WriteChunkTemplate(name)), runtime(Start(root)) {
+        chunkTemplate = &runtime->LoadTemplate("Chunk");
         Engine::Log::SetMinimumLevel(Engine::LogLevel::None);
-        long long frames = 0;
-        for (auto _ : state) {
-            Engine::GameObject* object = Engine::Instantiate(chunkTemplate);
-            auto* chunk = object->GetComponent<AdventureChunk>();
-            chunk->PreInit(models);
-            chunk->Init(models, &config);
-            Engine::Task<void> navmesh = chunk->LoadNavmeshAsync();
-            navmesh.Start();
-            while (!navmesh.IsCompleted()) {
-                runtime.Step(1.0f / 90.0f);
-                ++frames;
-            }
-            state.PauseTiming();
-            chunk->DeInit(models);
-            Engine::Destroy(object);
-            runtime.Step(1.0f / 90.0f);
-            state.ResumeTiming();
-        }
-        Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
-        state.counters["objects"] = benchmark::Counter(double(ObjectsPerChunk));
-        state.counters["frames_per_load"] =
-            benchmark::Counter(state.iterations() ? double(frames) / double(state.iterations()) : 0.0);
     }
-    std::filesystem::remove_all(root);
+    static std::unique_ptr<Engine::Runtime> Start(const std::filesystem::path& root) {
+        Register();
+        auto runtime = std::make_unique<Engine::Runtime>(root);
+        Engine::InstallFrameServices(*runtime);
+        runtime->CreateScene("Bench");
+        return runtime;
+    }
+    ~ChunkWorld() {
+        Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
+        models.reset();
+        pathFind.reset();
+        runtime.reset();
+        std::filesystem::remove_all(root);
+    }
+    AdventureChunk* Place(float z) const {
+        Engine::GameObject* object = Engine::Instantiate(*chunkTemplate);
+        object->GetTransform().SetPosition(glm::vec3(0.0f, 0.0f, z));
+        auto* chunk = object->GetComponent<AdventureChunk>();
+        chunk->PreInit(*models);
+        return chunk;
+    }
+
+    std::filesystem::path root;
+    std::unique_ptr<Engine::Runtime> runtime;
+    Tundralis::ScenesModel scenes{nullptr};
+    std::unique_ptr<PathFindModel> pathFind = std::make_unique<PathFindModel>(scenes);
+    std::unique_ptr<ChunkModels> models = std::make_unique<ChunkModels>(*pathFind);
+    AdventureChunkConfig config;
+    const Engine::Template* chunkTemplate = nullptr;
+};
+
+void BM_LoadChunk(benchmark::State& state) {
+    ChunkWorld world("tundralis-bench-chunk-load");
+    long long frames = 0;
+    for (auto _ : state) {
+        AdventureChunk* chunk = world.Place(0.0f);
+        chunk->Init(*world.models, &world.config);
+        Engine::Task<void> navmesh = chunk->LoadNavmeshAsync();
+        navmesh.Start();
+        while (!navmesh.IsCompleted()) {
+            world.runtime->Step(1.0f / 90.0f);
+            ++frames;
+        }
+        state.PauseTiming();
+        chunk->DeInit(*world.models);
+        Engine::Destroy(chunk->GetGameObject());
+        world.runtime->Step(1.0f / 90.0f);
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = benchmark::Counter(double(ObjectsPerChunk));
+    state.counters["frames_per_load"] =
+        benchmark::Counter(state.iterations() ? double(frames) / double(state.iterations()) : 0.0);
 }
 BENCHMARK(BM_LoadChunk)->Unit(benchmark::kMicrosecond);
 
 void BM_RidingFrameThroughThreeChunks(benchmark::State& state) {
-    Register();
-    const std::filesystem::path root = WriteChunkTemplate("tundralis-bench-chunk-ride");
-    {
-        Engine::Runtime runtime(root);
-        Engine::InstallFrameServices(runtime);
-        runtime.CreateScene("Bench");
-        Tundralis::ScenesModel scenes{nullptr};
-        PathFindModel pathFind(scenes);
-        ChunkModels models(pathFind);
-        AdventureChunkConfig config;
-        const Engine::Template& chunkTemplate = runtime.LoadTemplate("Chunk");
-        Engine::Log::SetMinimumLevel(Engine::LogLevel::None);
-        std::vector<AdventureChunk*> chunks;
-        for (int c = 0; c < 3; ++c) {
-            Engine::GameObject* object = Engine::Instantiate(chunkTemplate);
-            object->GetTransform().SetPosition(glm::vec3(0.0f, 0.0f, 20.0f * float(c)));
-            auto* chunk = object->GetComponent<AdventureChunk>();
-            chunk->PreInit(models);
-            chunks.push_back(chunk);
-        }
-        chunks[1]->Init(models, &config);
+    ChunkWorld world("tundralis-bench-chunk-ride");
+    std::vector<AdventureChunk*> chunks;
+    for (int c = 0; c < 3; ++c) chunks.push_back(world.Place(20.0f * float(c)));
+    chunks[1]->Init(*world.models, &world.config);
 
-        auto* vehicle = Engine::GameObject::Create("Snowmobile")->AddComponent<DriveVehicle>();
-        auto* path = Engine::GameObject::Create("Path")->AddComponent<DrivingSpline>();
-        path->SetVehicle(vehicle);
-        std::vector<glm::vec3> points;
-        for (int k = 0; k <= 60; ++k) points.emplace_back(0.0f, 0.0f, float(k));
-        path->BuildPath(points, {0}, {3.0f}, {19.5f, 39.5f});
-        auto restart = [path] {
-            path->Deactivate();
-            path->InitializeDrivingSpline(0.0f);
-            path->Activate();
-        };
+    auto* vehicle = Engine::GameObject::Create("Snowmobile")->AddComponent<DriveVehicle>();
+    auto* path = Engine::GameObject::Create("Path")->AddComponent<DrivingSpline>();
+    path->SetVehicle(vehicle);
+    std::vector<glm::vec3> points;
+    for (int k = 0; k <= 60; ++k) points.emplace_back(0.0f, 0.0f, float(k));
+    path->BuildPath(points, {0}, {3.0f}, {19.5f, 39.5f});
+    // One leg to the path end; each end starts the path again.
+    auto restart = [path] {
+        path->Deactivate();
         path->InitializeDrivingSpline(0.0f);
         path->Activate();
-        Engine::Subscription stop(path->OnStop, [&restart] { restart(); });
-        auto step = [&] { runtime.Step(1.0f / 90.0f); };
-        for (int i = 0; i < 5000; ++i) step();
+    };
+    restart();
+    Engine::Subscription stop(path->OnStop, [&restart] { restart(); });
+    auto step = [&world] { world.runtime->Step(1.0f / 90.0f); };
+    for (int i = 0; i < 5000; ++i) step();
 
-        BenchAllocations::RunSteadyFrames(state, step, "the steady-state riding frame with three chunks allocated");
-        state.counters["chunks"] = benchmark::Counter(3.0);
-        for (AdventureChunk* chunk : chunks) chunk->DeInit(models);
-        Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
-    }
-    std::filesystem::remove_all(root);
+    BenchAllocations::RunSteadyFrames(state, step, "the steady-state riding frame with three chunks allocated");
+    state.counters["chunks"] = benchmark::Counter(3.0);
+    for (AdventureChunk* chunk : chunks) chunk->DeInit(*world.models);
 }
 BENCHMARK(BM_RidingFrameThroughThreeChunks)->Unit(benchmark::kMicrosecond);
 

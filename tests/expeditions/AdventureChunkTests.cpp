@@ -1,0 +1,109 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "combat/spawn/EntitySpawnPoint.h"
+#include "expeditions/chunks/AdventureChunk.h"
+#include "expeditions/chunks/AdventureChunkConfig.h"
+#include "framework/BraskLogCapture.h"
+#include "framework/TextFormat.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/SphereCollider.h"
+#include "player/character/Health.h"
+#include "player/destructibles/DestructibleObject.h"
+#include "player/destructibles/DestructibleObjectSettings.h"
+#include "tests/expeditions/NoModels.h"
+#include "tests/support/TestHost.h"
+#include "world/temperature/ColdAreaZone.h"
+
+namespace ExpeditionsTests {
+namespace {
+
+using namespace Tundralis::Gameplay;
+using Tundralis::EntitiesSpawnSystem::EntitySpawnPoint;
+
+// An adventure chunk with three cold zones and a config that knows two of them.
+class AdventureChunkTest : public ::testing::Test {
+protected:
+    AdventureChunkTest() {
+        chunk = Engine::GameObject::Create("Chunk A")->AddComponent<AdventureChunk>();
+        config.SetChunkID(SerializableGuid("chunk-a"));
+        config.SetColdZoneSettings({{SerializableGuid("lake"), "Lake", true}, {SerializableGuid("cave"), "Cave", false}});
+    }
+    ColdAreaZone* Zone(const std::string& id, glm::vec3 at, float radius) {
+        Engine::GameObject* object = Engine::GameObject::Create("Zone " + id, chunk->GetTransform());
+        object->GetTransform().SetPosition(at);
+        auto* sphere = object->AddComponent<Engine::SphereCollider>();
+        sphere->SetRadius(radius);
+        auto* zone = object->AddComponent<ColdAreaZone>();
+        zone->SetId(id);
+        zone->SetMainCollider(sphere);
+        return zone;
+    }
+    EntitySpawnPoint* Point(const std::string& id, glm::vec3 at) {
+        Engine::GameObject* object = Engine::GameObject::Create("Point " + id, chunk->GetTransform());
+        object->GetTransform().SetPosition(at);
+        auto* point = object->AddComponent<EntitySpawnPoint>();
+        point->Setup(SerializableGuid(id), std::nullopt);
+        return point;
+    }
+
+    Tests::TestHost host;
+    Brask::BraskLogCapture brask;
+    NoModels models;
+    AdventureChunk* chunk = nullptr;
+    AdventureChunkConfig config;
+};
+
+TEST_F(AdventureChunkTest, ColdZonesFollowTheConfigAndOneWithoutSettingsIsSwitchedOff) {
+    ColdAreaZone* lake = Zone("lake", glm::vec3(0, 0, 0), 3.0f);
+    ColdAreaZone* cave = Zone("cave", glm::vec3(10, 0, 0), 3.0f);
+    ColdAreaZone* unknown = Zone("ridge", glm::vec3(20, 0, 0), 3.0f);
+    chunk->PreInit(models);
+    chunk->Init(models, &config);
+    EXPECT_TRUE(lake->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(cave->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(unknown->GetGameObject()->IsActiveSelf());
+    EXPECT_TRUE(brask.Contains(Engine::LogLevel::Error, Brask::TextFormat::Format(AdventureChunk::NoZoneSettingsMessage, "ridge")));
+    EXPECT_EQ(chunk->ColdAreaZones().size(), 3u) << "inactive zones are the chunk's too";
+}
+
+TEST_F(AdventureChunkTest, LootCachePointsInsideAnActiveColdZoneOrNotListedAreLeftOut) {
+    Zone("lake", glm::vec3(0, 0, 0), 3.0f);
+    Zone("cave", glm::vec3(10, 0, 0), 3.0f);
+    EntitySpawnPoint* inLake = Point("p1", glm::vec3(1, 0, 0));
+    EntitySpawnPoint* inCave = Point("p2", glm::vec3(10, 0, 0));
+    EntitySpawnPoint* open = Point("p3", glm::vec3(30, 0, 0));
+    EntitySpawnPoint* unlisted = Point("p4", glm::vec3(40, 0, 0));
+    chunk->PreInit(models);
+    chunk->Init(models, &config);
+    const auto valid = chunk->ValidatePossiblePoints(
+        {inLake, inCave, open, unlisted}, {SerializableGuid("p1"), SerializableGuid("p2"), SerializableGuid("p3")});
+    EXPECT_EQ(valid, (std::vector<EntitySpawnPoint*>{inCave, open})) << "the cave is off in this chunk";
+}
+
+TEST_F(AdventureChunkTest, DestructiblesWithoutATableKeepTheirOwnMaximum) {
+    Engine::GameObject* crate = Engine::GameObject::Create("Crate", chunk->GetTransform());
+    crate->SetActive(false);
+    auto* health = crate->AddComponent<Health>();
+    health->Init(40.0f);
+    auto* destructible = crate->AddComponent<DestructibleObject>();
+    DestructibleObjectSettings thresholds;
+    destructible->SetSettings(&thresholds);
+    destructible->SetGuid("crate-1");
+    crate->SetActive(true);
+    destructible->ApplyDamage(35.0f, false, false);
+    ASSERT_FLOAT_EQ(health->Current(), 5.0f);
+    chunk->PreInit(models);
+    chunk->Init(models, &config);
+    ASSERT_EQ(chunk->ChunkDestructibles().size(), 1u);
+    EXPECT_FLOAT_EQ(health->Current(), 40.0f) << "a fresh chunk starts with whole objects";
+    chunk->DeInit(models);
+    EXPECT_TRUE(chunk->ChunkDestructibles().empty());
+}
+
+}  // namespace
+}  // namespace ExpeditionsTests
