@@ -23,6 +23,11 @@
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/combat/CombatTargetFixture.h"
 #include "tests/combat/EnemyTestSupport.h"
+#include "combat/spawn/EntitiesSpawnModel.h"
+#include "combat/spawn/EntitiesSpawnResolversFactorySettings.h"
+#include "platform/bt/RegisterPlatformBtTypes.h"
+#include "tests/combat/CombatTestSupport.h"
+#include "tests/spine/saving_Fakes.h"
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
@@ -32,6 +37,7 @@ using Tundralis::Gameplay::CharacterCombatModel;
 using Tundralis::Gameplay::CharacterCombatState;
 using Tundralis::Gameplay::GunDamage;
 using Tundralis::Gameplay::GunDamageTypeValuePair;
+using Tundralis::EntitiesSpawnSystem::EntitiesSpawnResolversFactorySettings;
 
 class RecordingSubStates : public KorvaneAudio::IMusicPlayer {
 public:
@@ -61,7 +67,7 @@ constexpr int VisionBlockLayer = 12;
 // The avatar at the origin with a burst rifle (first shot after 0.3 s, then
 // every 0.2 s, bursts of 3, 1 s of rest, range 8, 10 damage) and targets in
 // the registry. Each frame advances the gameplay clock by 0.05 s.
-class CharacterCombatTest : public ::testing::Test {
+class CharacterCombatTest : public SpineTests::SpineFixture {
 protected:
     CharacterCombatTest() {
         Tundralis::SceneObjectsRegistry::Clear();
@@ -78,6 +84,8 @@ protected:
     }
     ~CharacterCombatTest() override {
         if (model) model->Dispose();
+        if (spawn) spawn->Dispose();
+        RecordingResolver::MakeEntity() = nullptr;
         KorvaneAudio::AudioServices::Clear();
         Engine::LayerMask::Set({});
         Tundralis::SceneObjectsRegistry::Clear();
@@ -97,6 +105,7 @@ protected:
         c.interaction = interaction.get();
         c.shootThroughLayerMask = shootThrough;
         c.clock = [this] { return now; };
+        c.spawn = spawn.get();
         model = std::make_unique<CharacterCombatModel>(std::move(c));
         model->StateChanged().Subscribe([this](CharacterCombatState state) { states.push_back(state); });
         model->OnShot().Subscribe([this](bool on) {
@@ -129,7 +138,6 @@ protected:
     void ShotLands() { model->HandleAnimationEvent(Tundralis::Gameplay::CharacterAnimationEventType::GunShot); }
 
     static constexpr float Step = 0.05f;
-    Tests::TestHost host;
     RecordingSubStates music;
     Character* player = nullptr;
     std::unique_ptr<Tundralis::Gameplay::CharacterInteractionModel> interaction;
@@ -137,6 +145,7 @@ protected:
     Tundralis::GunComponentsHolder components{nullptr};
     Tundralis::EquipmentManager equipment{holder, components};
     Tundralis::RifleSettings rifleSettings;
+    std::unique_ptr<Tundralis::EntitiesSpawnSystem::EntitiesSpawnModel> spawn;
     std::unique_ptr<CharacterCombatModel> model;
     float now = 0.0f;
     std::vector<CharacterCombatState> states;
@@ -302,6 +311,53 @@ INSTANTIATE_TEST_SUITE_P(
                       SightCase{"WithinHalfAUnitBehindAnything", {0, 0, 0.4f}, WallLayer, false, 0, true},
                       SightCase{"BeyondTheSightRay", {0, 0, 12}, -1, false, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CharacterCombatTest, AShotThatKillsAnEnemyRaisesOnEnemyKilledOnceAndAShotAtTheDeadDoesNothing) {
+    RegisterSpawnTestTypes();
+    Engine::RegisterPlatformBtTypes(Engine::TypeRegistry::Global());
+    ReadySaving();
+    EntitiesSpawnResolversFactorySettings factory;
+    factory.Add(typeid(Enemy), std::type_index(typeid(RecordingResolver)), "Tests.RecordingResolver");
+    RecordingResolver::MakeEntity() = [] {
+        Enemy* wolf = MakeEnemy<Enemy>("Wolf", ContractTree);
+        wolf->GetTransform()->SetPosition({0.0f, 0.0f, 5.0f});
+        auto* sphere = wolf->GetGameObject()->AddComponent<Engine::SphereCollider>();
+        sphere->SetRadius(0.4f);
+        sphere->SetCenter({0.0f, 1.0f, 0.0f});
+        return wolf;
+    };
+    auto* den = Engine::GameObject::Create("Den");
+    den->SetActive(false);
+    auto* point = den->AddComponent<Tundralis::EntitiesSpawnSystem::EntitySpawnPoint>();
+    point->Setup(SerializableGuid("3f2b9c1e-7d4a-4e8b-9a61-5c0d2e7f1a02"), std::type_index(typeid(Enemy)));
+    den->SetActive(true);
+    Tests::ModelsByType models;
+    spawn = std::make_unique<Tundralis::EntitiesSpawnSystem::EntitiesSpawnModel>(
+        models, factory, Tundralis::Scene::E1_TheBeginning,
+        std::vector<Tundralis::EntitiesSpawnSystem::EntitySpawnPoint*>{point});
+    spawn->LoadSync();
+    spawn->SpawnSingleEntity(typeid(Enemy), std::nullopt, {});
+    const auto* live = spawn->GetEntitiesByType(typeid(Enemy));
+    ASSERT_TRUE(live != nullptr && live->size() == 1u);
+    auto* wolf = dynamic_cast<Enemy*>(live->front());
+    EnemySettings settings;
+    settings.Edit()._baseHp = 10.0f;
+    wolf->Init(player, &settings);
+    ASSERT_TRUE(wolf->IsAlive());
+
+    EquipRifle();
+    Make();
+    int kills = 0;
+    model->OnEnemyKilled().Subscribe([&kills] { ++kills; });
+    Frames(2);
+    ASSERT_EQ(model->CurrentTarget(), wolf);
+    while (shots.empty() && now < 5.0f) Frames(1);
+    ShotLands();
+    EXPECT_FALSE(wolf->IsAlive());
+    EXPECT_EQ(kills, 1);
+    ShotLands();
+    EXPECT_EQ(kills, 1);
+}
 
 TEST_F(CharacterCombatTest, RegenerationWaitsFiveSecondsAfterDamageThenHealsATenthEachSecondUpToTheMaximum) {
     Make();
