@@ -1,6 +1,7 @@
 #include "app/AvatarAnimationTopic.h"
 #include "app/AvatarPositionTopic.h"
 #include "app/CameraTopic.h"
+#include "app/CombatTopic.h"
 #include "app/CraftTopic.h"
 #include "app/DrivingTopic.h"
 #include "app/ExpeditionTopic.h"
@@ -30,6 +31,7 @@ void RegisterReportTopics(ReportTopics& topics) {
     topics.Add<AvatarAnimationTopic>("avatar animation", "each change of the avatar's base-layer animation state", true);
     topics.Add<AvatarPositionTopic>("avatar at", "each game second while there is an avatar: its position", true);
     topics.Add<CameraTopic>("camera", "each camera focus: its start, its reached target and its end", true);
+    topics.Add<CombatTopic>("combat", "each state change of the player's combat and each enemy it kills", false);
     topics.Add<ZonesTopic>("zones", "each game second the body temperature; each modifying zone entered and left", true);
     topics.Add<NavmeshPathTopic>("navmesh path",
                                  "the path between World/NavProbeFrom and World/NavProbeTo after the scene-start scan "
