@@ -49,6 +49,7 @@
 #include "combat/enemies/LeggedEnemyAnimation.h"
 #include "combat/enemies/WolfAnimation.h"
 #include "combat/population/RegisterPopulationTypes.h"
+#include "combat/enemies/tasks/RegisterEnemyTreeTasks.h"
 #include "combat/spawn/EnemiesSpawnResolver.h"
 #include "combat/spawn/EntitiesSpawnModel.h"
 #include "combat/spawn/EntitiesSpawnResolversFactorySettings.h"
@@ -189,6 +190,7 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
     EnemyAnimation::DeclareClipEventReceivers();
     LeggedEnemyAnimation::DeclareClipEventReceivers();
     WolfAnimation::DeclareClipEventReceivers();
+    RegisterEnemyTreeTasks(types);
     types.Register<EnemySimpleMovementBehavior>("Tundralis.Gameplay.Enemies.EnemySimpleMovementBehavior");
     types.Register<EnemyClimbBehaviour>("Tundralis.Gameplay.Enemies.EnemyClimbBehaviour");
     types.Register<EnemyTraversingBehavior>("Tundralis.Gameplay.Enemies.EnemyTraversingBehavior");

@@ -15,6 +15,7 @@
 
 namespace Engine {
 
+class GameObject;
 class TypeRegistry;
 
 enum class BtTreeState { Stopped, Running, Paused };
@@ -57,6 +58,9 @@ public:
     BtStatus LastStatus() const { return _lastStatus; }
     float Clock() const { return _context.time; }
 
+    // The scene object running the tree, which its nodes see as their owner.
+    void SetOwner(GameObject* owner) { _context.owner = owner; }
+    GameObject* Owner() const { return _context.owner; }
     BtBlackboard& Blackboard() { return _blackboard; }
     const BtBlackboard& Blackboard() const { return _blackboard; }
     BtNode* Root() const { return _root.get(); }

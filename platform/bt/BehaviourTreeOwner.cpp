@@ -30,6 +30,8 @@ bool BehaviourTreeOwner::LoadAsset(const std::string& path) {
     return _tree.Load(text, path, TypeRegistry::Global());
 }
 
+void BehaviourTreeOwner::Awake() { _tree.SetOwner(GetGameObject()); }
+
 void BehaviourTreeOwner::Update() {
     if (_tree.State() == BtTreeState::Running) _tree.Tick(Time::DeltaTime());
 }

@@ -17,6 +17,7 @@ class BehaviourTreeOwner : public Component {
 public:
     ENGINE_CLASS(BehaviourTreeOwner, Component)
     void ReadFields(FieldReader& fields) override;
+    void Awake() override;
     void Update() override;
 
     // Reads the document at that path under the content folder; false (logged) when it cannot.

@@ -10,6 +10,7 @@ namespace Engine {
 class BehaviourTree;
 class BtBlackboard;
 class BtFieldReader;
+class GameObject;
 
 // What a node sees while it runs: its tree, the tree's variables and the tree's clock.
 struct BtContext {
@@ -17,6 +18,7 @@ struct BtContext {
     BtBlackboard* blackboard = nullptr;
     float time = 0.0f;       // seconds the tree has run (pauses excluded)
     float deltaTime = 0.0f;  // this tick's step
+    GameObject* owner = nullptr;  // the scene object that runs the tree, when one does
 };
 
 // A node of a behaviour tree. A node starts on the first tick after it was

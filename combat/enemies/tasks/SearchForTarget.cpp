@@ -1,0 +1,88 @@
+#include "combat/enemies/tasks/SearchForTarget.h"
+
+#include "combat/enemies/Enemy.h"
+#include "combat/enemies/EnemyEventController.h"
+#include "combat/enemies/EnemySettings.h"
+#include "platform/core/Transform.h"
+#include "player/character/Character.h"
+
+namespace Tundralis {
+
+using Gameplay::Character;
+using Gameplay::Enemies::Enemy;
+using Gameplay::Enemies::EnemySettings;
+
+void SearchForTarget::Bind(Engine::BtFieldReader& fields) {
+    fields.Param("_settings", _settings);
+    fields.Param("_expectedTarget", _expectedTarget);
+    fields.Param("_self", _self);
+    fields.Param("_ignoreYAxis", _ignoreYAxis);
+}
+
+void SearchForTarget::OnAwake(Engine::BtContext& context) { _meTransform = OwnerTransform(context); }
+
+Engine::BtStatus SearchForTarget::OnTick(Engine::BtContext& context) {
+    const auto* settings = Get<EnemySettings>(context, _settings, "_settings");
+    if (settings == nullptr || !settings->Aggro().Aggressive) return Engine::BtStatus::Failure;
+    return TestForSepcifiedRange(context) ? Engine::BtStatus::Success : Engine::BtStatus::Failure;
+}
+
+bool SearchForTarget::TargetDistance(Engine::BtContext& context, float& squared) {
+    const Character* target = Peek<Character>(context, _expectedTarget);
+    const Engine::Transform* me = _meTransform.Get();
+    if (target == nullptr || !target->IsAlive() || me == nullptr) return false;
+    squared = SquaredDistance(me->GetPosition(), target->GetTransform()->GetPosition(),
+                              _ignoreYAxis.Get(*context.blackboard));
+    return true;
+}
+
+bool SearchForTarget_Agroed::TestForSepcifiedRange(Engine::BtContext& context) {
+    float squared = 0.0f;
+    if (!TargetDistance(context, squared)) return false;
+    Enemy* self = Get<Enemy>(context, _self, "_self");
+    const auto* settings = Peek<EnemySettings>(context, _settings);
+    if (self == nullptr || settings == nullptr) return false;
+    const auto& aggro = settings->Aggro();
+    const float range = aggro.GetEffectiveAggroRange(self->IsAggroRangeIncreased);
+    if (squared > range * range) return false;
+    // Both are asked, sight first: the ray test is always made.
+    const bool sight = self->IsTargetInRayastReach(aggro.RequiresLineOfSightToSearchAggro);
+    const bool reach = aggro.RequiresReachable ? self->IsTargetReachableNoConstraint() : true;
+    if (!sight || !reach) return false;
+    self->AggroChanged(true);
+    self->Events().OnEnterAgitatedState();
+    self->FocusChanged(false);
+    return true;
+}
+
+Engine::BtStatus SearchForTarget_Focused::OnTick(Engine::BtContext& context) {
+    const auto* settings = Get<EnemySettings>(context, _settings, "_settings");
+    if (settings == nullptr || !settings->Aggro().CanFocusOnPlayer) return Engine::BtStatus::Failure;
+    return SearchForTarget::OnTick(context);
+}
+
+bool SearchForTarget_Focused::TestForSepcifiedRange(Engine::BtContext& context) {
+    float squared = 0.0f;
+    if (!TargetDistance(context, squared)) return false;
+    Enemy* self = Get<Enemy>(context, _self, "_self");
+    const auto* settings = Peek<EnemySettings>(context, _settings);
+    if (self == nullptr || settings == nullptr) return false;
+    const auto& aggro = settings->Aggro();
+    const float range = aggro.GetEffectiveAggroRange(self->IsAggroRangeIncreased);
+    if (squared <= aggro.EnemyFocusRange * aggro.EnemyFocusRange && squared > range * range) {
+        self->FocusChanged(true);
+        return true;
+    }
+    return false;
+}
+
+bool SearchForTarget_Reachable::TestForSepcifiedRange(Engine::BtContext& context) {
+    float squared = 0.0f;
+    if (!TargetDistance(context, squared)) return false;
+    Enemy* self = Get<Enemy>(context, _self, "_self");
+    const auto* settings = Peek<EnemySettings>(context, _settings);
+    if (self == nullptr || settings == nullptr) return false;
+    return settings->Aggro().RequiresReachable ? self->IsTargetReachable() : true;
+}
+
+}  // namespace Tundralis
