@@ -159,7 +159,7 @@ struct FrameRecord {
     std::vector<long> preemptions;
     std::vector<long long> allocations;
     std::vector<bool> saving;
-    std::vector<bool> ping;  // the SDK's session ping was sent in the frame
+    std::vector<bool> ping;  // the SDK's session ping was sent in the frame, and no other file written
 };
 
 struct ThreadUsage {
@@ -224,8 +224,10 @@ bool RunStoryFrames(benchmark::State& state, int frameCount, FrameRecord& record
         record.preemptions[at] = usageAfter.preemptions - usageBefore.preemptions;
         record.saving[at] = writer.HandedCount() != writesBefore;
         const auto& events = Engine::PellumoJava::SentEvents();
+        // A ping that shares its frame with a save-all (the ping follows real
+        // time) is that save-all's frame: its allocations are the save's.
         record.ping[at] = Engine::PellumoJava::CallCount("SendEvent") != eventsBefore && !events.empty() &&
-                          events.back().name == "ping";
+                          events.back().name == "ping" && writer.HandedCount() - writesBefore == 1;
     }
     return true;
 }
@@ -266,6 +268,10 @@ void Report(benchmark::State& state, const FrameRecord& record) {
         for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
         std::partial_sort(order.begin(), order.begin() + std::min<std::size_t>(12, order.size()), order.end(),
                           [&record](std::size_t a, std::size_t b) { return record.micros[a] > record.micros[b]; });
+        for (std::size_t f = 0; f < record.micros.size(); ++f)
+            if (record.ping[f] && record.allocations[f] != 0)
+                std::fprintf(stderr, "ping frame %zu (%.2f s) allocated %lld times\n", f, static_cast<double>(f) / 90.0,
+                             record.allocations[f]);
         for (std::size_t f = 0; f < record.micros.size(); ++f)
             if (!record.saving[f] && record.allocations[f] != 0)
                 std::fprintf(stderr, "quiet frame %zu (%.2f s) allocated %lld times\n", f, static_cast<double>(f) / 90.0,

@@ -223,7 +223,11 @@ bool PlayerPrefs::Save() {
     if (!store.dirty && !writer.HasFailed(store.target)) return true;
     try {
         if (!store.folder.empty() && !Directory::Exists(store.folder)) Directory::CreateDirectory(store.folder);
-        std::string bytes = writer.TakeBuffer(store.lastWritten);
+        // Room to spare: a file a few bytes longer than the last (a grown
+        // counter) then fits the buffer the writer hands back.
+        const std::size_t room = store.lastWritten + store.lastWritten / 8;
+        std::string bytes = writer.TakeBuffer(room);
+        bytes.reserve(room);
         Serialize(store.entries, bytes);
         store.lastWritten = bytes.size();
         writer.Write(store.target, std::move(bytes));
