@@ -35,9 +35,10 @@ public:
     virtual void ForceEntitySpawn(std::type_index entityType, std::optional<std::type_index> subType,
                                   const SpawnParams& params, const SerializableGuid& pointId,
                                   bool ignoreAlreadySpawned, bool exactTypesForSpawnPointsOnly) = 0;
-    // GetSpawnPointsByType as ids; none when the registry has no list for the class.
-    virtual std::optional<std::vector<SerializableGuid>> GetSpawnPointIdsByType(std::type_index entityType,
-                                                                                bool exactOnly) const = 0;
+    // GetSpawnPointsByType as ids, into the caller's list (cleared first, so a
+    // list kept by the caller is reused); false when the registry has no list for the class.
+    virtual bool GetSpawnPointIdsByType(std::type_index entityType, bool exactOnly,
+                                        std::vector<SerializableGuid>& ids) const = 0;
     // TryGetDataSaveDataFromResolver's PopulatedSpawnPointsWithState; false without a resolver for the class.
     virtual bool TryGetPopulatedSpawnPointsWithState(std::type_index entityType, PopulatedPoints& points) const = 0;
     // Spawned on the point and marked released in the resolver's save data.

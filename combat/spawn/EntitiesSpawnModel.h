@@ -108,8 +108,8 @@ public:
     // ---- what the kill tasks read (EntitiesSpawnModelTracking.cpp) ----
     Engine::Event<ISpawnableEntity&, const SerializableGuid&>& EntityOnPointSpawnedWithId() override;
     Engine::Event<ISpawnableEntity&>& BeforeReleasedEvent() override { return BeforeReleased; }
-    std::optional<std::vector<SerializableGuid>> GetSpawnPointIdsByType(std::type_index entityType,
-                                                                        bool exactOnly) const override;
+    bool GetSpawnPointIdsByType(std::type_index entityType, bool exactOnly,
+                                std::vector<SerializableGuid>& ids) const override;
     bool TryGetPopulatedSpawnPointsWithState(std::type_index entityType, PopulatedPoints& points) const override;
 
     // The interaction, drop and settings models into every live enemy (none without an enemy resolver).

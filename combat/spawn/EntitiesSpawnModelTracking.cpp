@@ -15,15 +15,9 @@ Engine::Event<ISpawnableEntity&, const SerializableGuid&>& EntitiesSpawnModel::E
     return _entityOnPointSpawnedWithId;
 }
 
-std::optional<std::vector<SerializableGuid>> EntitiesSpawnModel::GetSpawnPointIdsByType(std::type_index entityType,
-                                                                                        bool exactOnly) const {
-    const std::optional<Points> points = GetSpawnPointsByType(entityType, exactOnly);
-    if (!points) return std::nullopt;
-    std::vector<SerializableGuid> ids;
-    ids.reserve(points->size());
-    for (const EntitySpawnPoint* point : *points)
-        if (point != nullptr) ids.push_back(point->SpawnPointId());
-    return ids;
+bool EntitiesSpawnModel::GetSpawnPointIdsByType(std::type_index entityType, bool exactOnly,
+                                                std::vector<SerializableGuid>& ids) const {
+    return _registry.CollectSpawnPointIdsByType(entityType, exactOnly, ids);
 }
 
 bool EntitiesSpawnModel::TryGetPopulatedSpawnPointsWithState(std::type_index entityType,

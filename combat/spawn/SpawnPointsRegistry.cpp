@@ -60,20 +60,35 @@ void SpawnPointsRegistry::Unregister(EntitySpawnPoint* point) {
     if (points.empty()) _pointsByFamily.erase(family);
 }
 
-std::optional<SpawnPointsRegistry::Points> SpawnPointsRegistry::GetSpawnPointsByType(std::optional<std::type_index> type,
-                                                                                     bool exactOnly) const {
-    if (!type || !IsSpawnable(*type)) return std::nullopt;
+template <typename Visit>
+bool SpawnPointsRegistry::VisitSpawnPointsByType(std::optional<std::type_index> type, bool exactOnly,
+                                                 Visit&& visit) const {
+    if (!type || !IsSpawnable(*type)) return false;
     auto family = _pointsByFamily.find(FamilyKey(*type));
-    if (family == _pointsByFamily.end()) return std::nullopt;
-    Points points;
+    if (family == _pointsByFamily.end()) return false;
     for (const Engine::Ref<EntitySpawnPoint>& entry : family->second) {
         EntitySpawnPoint* point = entry.Get();
         if (point == nullptr || !point->EntityType()) continue;
         const std::type_index pointType = *point->EntityType();
         if (exactOnly ? pointType == *type : Brask::TypeExtensions::InheritsOrImplements(pointType, *type))
-            points.push_back(point);
+            visit(*point);
     }
+    return true;
+}
+
+std::optional<SpawnPointsRegistry::Points> SpawnPointsRegistry::GetSpawnPointsByType(std::optional<std::type_index> type,
+                                                                                     bool exactOnly) const {
+    Points points;
+    if (!VisitSpawnPointsByType(type, exactOnly, [&points](EntitySpawnPoint& point) { points.push_back(&point); }))
+        return std::nullopt;
     return points;
+}
+
+bool SpawnPointsRegistry::CollectSpawnPointIdsByType(std::optional<std::type_index> type, bool exactOnly,
+                                                     std::vector<SerializableGuid>& ids) const {
+    ids.clear();
+    return VisitSpawnPointsByType(type, exactOnly,
+                                  [&ids](EntitySpawnPoint& point) { ids.push_back(point.SpawnPointId()); });
 }
 
 bool SpawnPointsRegistry::TryGetSpawnPointsByType(std::optional<std::type_index> type, bool exactOnly,

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/SerializableGuid.h"
 #include "platform/core/Object.h"
 
 namespace Tundralis::EntitiesSpawnSystem {
@@ -32,8 +33,16 @@ public:
     // subclasses); none for a missing type or a family without points.
     std::optional<Points> GetSpawnPointsByType(std::optional<std::type_index> type, bool exactOnly) const;
     bool TryGetSpawnPointsByType(std::optional<std::type_index> type, bool exactOnly, Points& points) const;
+    // The same points' ids into `ids` (cleared first; no copy of the list is
+    // made, so a kept list polled every frame allocates nothing); false where
+    // GetSpawnPointsByType gives none.
+    bool CollectSpawnPointIdsByType(std::optional<std::type_index> type, bool exactOnly,
+                                    std::vector<SerializableGuid>& ids) const;
 
 private:
+    template <typename Visit>
+    bool VisitSpawnPointsByType(std::optional<std::type_index> type, bool exactOnly, Visit&& visit) const;
+
     // Weak: a point freed without unregistering reads empty and is skipped.
     std::unordered_map<std::type_index, std::vector<Engine::Ref<EntitySpawnPoint>>> _pointsByFamily;
 };

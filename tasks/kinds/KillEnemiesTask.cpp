@@ -147,10 +147,9 @@ void KillEnemiesTask::RemoveIndicator(ISpawnableEntity& enemy) {
 template <typename Visit>
 bool KillEnemiesTask::ForEachMatchingPoint(Visit&& visit) const {
     if (_entitiesSpawnModel == nullptr || !_enemyType) return false;
-    const std::optional<std::vector<SerializableGuid>> points =
-        _entitiesSpawnModel->GetSpawnPointIdsByType(*_enemyType, false);
-    if (!points) return false;
-    for (const SerializableGuid& point : *points)
+    // The kept list: progress and completion are polled while the task runs.
+    if (!_entitiesSpawnModel->GetSpawnPointIdsByType(*_enemyType, false, _matchingPointIds)) return false;
+    for (const SerializableGuid& point : _matchingPointIds)
         if (_taskSettings->HasSpawnPoint(point)) visit(point);
     return true;
 }

@@ -92,6 +92,7 @@ private:
     UI::IGameplayWindowSource* _uiWindows = nullptr;
     UI::IOffScreenTargetIndicators* _offScreenTargetIndicatorsViewModel = nullptr;
     std::vector<TrackedEnemy> _spawnedEnemies;
+    mutable std::vector<SerializableGuid> _matchingPointIds;  // reused by ForEachMatchingPoint
     // The registered enemy class; none when combat's types are not registered.
     std::optional<std::type_index> _enemyType;
     Engine::Subscription _entityOnPointSpawned;

@@ -288,11 +288,12 @@ TEST_F(SpawnModelTest, TheKillTasksViewNamesThePointsByIdAndTheirSavedState) {
     EXPECT_EQ(populated, (Tundralis::IEntitiesSpawnTracking::PopulatedPoints{{GuidOf(2), true}}));
     EXPECT_TRUE(tracking.WasEntityReleasedOnPoint(Creature, SerializableGuid(GuidOf(2))));
 
-    const auto ids = tracking.GetSpawnPointIdsByType(Creature, false);
-    ASSERT_TRUE(ids.has_value());
-    EXPECT_EQ(*ids, (std::vector<SerializableGuid>{SerializableGuid(GuidOf(1)), SerializableGuid(GuidOf(2))}));
+    std::vector<SerializableGuid> ids{SerializableGuid(GuidOf(9))};  // a kept list is cleared, never appended to
+    ASSERT_TRUE(tracking.GetSpawnPointIdsByType(Creature, false, ids));
+    EXPECT_EQ(ids, (std::vector<SerializableGuid>{SerializableGuid(GuidOf(1)), SerializableGuid(GuidOf(2))}));
     const std::type_index unserved = typeid(NotSpawnable);
-    EXPECT_FALSE(tracking.GetSpawnPointIdsByType(unserved, false).has_value());
+    EXPECT_FALSE(tracking.GetSpawnPointIdsByType(unserved, false, ids));
+    EXPECT_TRUE(ids.empty());
     EXPECT_FALSE(tracking.TryGetPopulatedSpawnPointsWithState(unserved, populated));
 }
 

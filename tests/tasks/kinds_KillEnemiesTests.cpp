@@ -103,11 +103,11 @@ public:
                           const SerializableGuid& point, bool ignoreAlreadySpawned, bool exactOnly) override {
         forced.push_back({type, subType, params, point.Value.value_or(""), ignoreAlreadySpawned, exactOnly});
     }
-    std::optional<std::vector<SerializableGuid>> GetSpawnPointIdsByType(std::type_index type, bool) const override {
-        if (!points || type != typeid(FakeEnemy)) return std::nullopt;
-        std::vector<SerializableGuid> ids;
+    bool GetSpawnPointIdsByType(std::type_index type, bool, std::vector<SerializableGuid>& ids) const override {
+        ids.clear();
+        if (!points || type != typeid(FakeEnemy)) return false;
         for (const std::string& point : *points) ids.emplace_back(point);
-        return ids;
+        return true;
     }
     bool TryGetPopulatedSpawnPointsWithState(std::type_index type, PopulatedPoints& out) const override {
         if (!saved || type != typeid(FakeEnemy)) return false;
