@@ -1,6 +1,6 @@
 #pragma once
 
-#include "spine/models/IModel.h"
+#include "spine/models/FindModel.h"
 #include "spine/models/IModelsHolder.h"
 
 namespace Tundralis::UI {
@@ -9,9 +9,7 @@ namespace Tundralis::UI {
 // windows opened by the HUD reach subsystems through what they implement.
 template <typename T>
 T* FindHolderModel(IModelsHolder& models) {
-    for (IModel* model : models.EnumerateModels())
-        if (auto* found = dynamic_cast<T*>(model)) return found;
-    return nullptr;
+    return FindModel<T>(models);
 }
 
 }  // namespace Tundralis::UI

@@ -6,19 +6,9 @@
 #include "spine/scenes/ScenesModel.h"
 #include "world/cinematics/CinematicSceneModel.h"
 #include "world/cinematics/ICinematicScenePlayer.h"
+#include "spine/models/FindModel.h"
 
 namespace Tundralis {
-
-namespace {
-
-template <typename I>
-I* FindIn(const std::vector<IModel*>& models) {
-    for (IModel* model : models)
-        if (auto* found = dynamic_cast<I*>(model)) return found;
-    return nullptr;
-}
-
-}  // namespace
 
 std::vector<GameplayModelRow> GameStateCinematic::CinematicRows() { return {{1, "CinematicSceneModel", {}}}; }
 
@@ -38,8 +28,8 @@ void GameStateCinematic::OnModelsLoaded() {
 }
 
 void GameStateCinematic::BeginCinematic() {
-    if (auto* ui = FindIn<UI::IGameplayWindowsPresenter>(EnumerateModels())) ui->ShowCinematicWindow();
-    if (auto* player = FindIn<Gameplay::ICinematicScenePlayer>(Models())) player->Begin();
+    if (auto* ui = FindModel<UI::IGameplayWindowsPresenter>(EnumerateModels())) ui->ShowCinematicWindow();
+    if (auto* player = FindModel<Gameplay::ICinematicScenePlayer>(Models())) player->Begin();
 }
 
 void GameStateCinematic::Dispose() {

@@ -1,18 +1,14 @@
 #include "composition/gameplay/GameStateGameCompleted.h"
 
 #include "hud/IGameplayWindowsPresenter.h"
+#include "spine/models/FindModel.h"
 
 namespace Tundralis {
 
 Engine::Routine GameStateGameCompleted::CreateModelsAsync() { co_yield nullptr; }
 
 void GameStateGameCompleted::OnModelsLoaded() {
-    for (IModel* model : EnumerateModels()) {
-        if (auto* ui = dynamic_cast<UI::IGameplayWindowsPresenter*>(model)) {
-            ui->ShowGameEndWindowImmediately();
-            return;
-        }
-    }
+    if (auto* ui = FindModel<UI::IGameplayWindowsPresenter>(*this)) ui->ShowGameEndWindowImmediately();
 }
 
 }  // namespace Tundralis

@@ -58,6 +58,7 @@
 #include "spine/connection/GameplayTime.h"
 #include "spine/connection/TutorialModel.h"
 #include "spine/gameplay/GameplaySceneContext.h"
+#include "spine/models/FindModel.h"
 #include "spine/models/IModelsHolder.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/root/Game.h"
@@ -79,24 +80,16 @@ namespace {
 
 using Gameplay::Tasks::Task;
 
-// The first model of the holder that implements I; null when none does.
-template <typename I>
-I* Find(IModelsHolder& models) {
-    for (IModel* model : models.EnumerateModels())
-        if (auto* found = dynamic_cast<I*>(model)) return found;
-    return nullptr;
-}
-
 const Brask::RemoteGameConfig& Remote() { return RemoteConfigSource::Live(); }
 
 }  // namespace
 
 GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models) : _models(models) {
-    _gameplaySessionModel = Find<IGameplaySessionTasks>(models);
-    _expeditionControllerModel = Find<Gameplay::Expeditions::IExpeditionActivity>(models);
-    _expeditionEvents = Find<Gameplay::Expeditions::IExpeditionsHudSource>(models);
+    _gameplaySessionModel = FindModel<IGameplaySessionTasks>(models);
+    _expeditionControllerModel = FindModel<Gameplay::Expeditions::IExpeditionActivity>(models);
+    _expeditionEvents = FindModel<Gameplay::Expeditions::IExpeditionsHudSource>(models);
     _gameplayCameraModel = models.Get<Gameplay::GameplayCameraModel>(true);
-    _scavengesModel = Find<IActiveScavengeSource>(models);
+    _scavengesModel = FindModel<IActiveScavengeSource>(models);
     _settingsModel = models.Get<SettingsModel>(true);
     _sceneModel = models.Get<ScenesModel>(true);
 
@@ -128,7 +121,7 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models) : _model
         _tutorialCompleted =
             Engine::Subscription(tutorial->TutorialCompleted, [this](TutorialType) { UpdateTutorial(); });
     }
-    if (auto* store = Find<IStorePurchases>(models))
+    if (auto* store = FindModel<IStorePurchases>(models))
         _purchaseCompleted = Engine::Subscription(store->PurchaseCompleted(), [this](StoreProductCategory category) {
             switch (category) {
                 case StoreProductCategory::NoAds: UpdateNoAdsButton(); break;
@@ -147,16 +140,16 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models) : _model
                 UpdateResourcesPackView(upgradable->Id(), false);
         });
     }
-    if (auto* offers = Find<ISpecialOffers>(models))
+    if (auto* offers = FindModel<ISpecialOffers>(models))
         _offerShown = Engine::Subscription(offers->OfferShown(), [this](SpecialOffer offer) {
             if (offer == SpecialOffer::NoAds) UpdateNoAdsButton();
         });
-    if (auto* upgradables = Find<IUpgradableObjectsModel>(models))
+    if (auto* upgradables = FindModel<IUpgradableObjectsModel>(models))
         _upgradableObjectStateChanged = Engine::Subscription(
             upgradables->UpgradableObjectStateChanged(), [this](UpgradableObjectId id, UpgradableObjectState state) {
                 if (state == UpgradableObjectState::Upgrading) UpdateResourcesPackView(id, false);
             });
-    if (auto* defense = Find<IObjectDefenseEvents>(models)) {
+    if (auto* defense = FindModel<IObjectDefenseEvents>(models)) {
         using DefenseId = Gameplay::DefenseObjectId;
         _defenseStarted = Engine::Subscription(defense->DefenseStarted(),
                                                [this](DefenseId) { _isDefenseObjectViewVisible.SetValue(true); });
@@ -203,7 +196,7 @@ void GameplayWindowViewModel::CreateHudPieces() {
         ResourcesPanelModels bar;
         bar.inventory = inventory;
         bar.time = time;
-        bar.flyingResources = Find<IFlyingResources>(_models);
+        bar.flyingResources = FindModel<IFlyingResources>(_models);
         bar.renewableItems = _models.Get<RenewableItemsModel>(true);
         bar.story = _storyNumbers.get();
         bar.uiFacade = facade;
@@ -228,15 +221,15 @@ void GameplayWindowViewModel::CreateHudPieces() {
 void GameplayWindowViewModel::CreateCraftingPieces(UIFacadeModel* facade) {
     auto* crafts = _models.Get<CraftModel>(true);
     if (crafts == nullptr) return;
-    _workshopGuide = std::make_unique<CraftingWorkshopGuide>(*crafts, Find<Gameplay::IGameplayCameraFocus>(_models), facade);
+    _workshopGuide = std::make_unique<CraftingWorkshopGuide>(*crafts, FindModel<Gameplay::IGameplayCameraFocus>(_models), facade);
     CraftingViewsContext context;
     context.crafts = crafts;
     context.items = _settingsModel != nullptr ? _settingsModel->Local().Items<ItemsSettings>() : nullptr;
     context.time = _models.Get<TimeModel>(true);
     context.skipWindows = facade;
-    context.toast = Find<IToastPresenter>(_models);
+    context.toast = FindModel<IToastPresenter>(_models);
     context.expeditions = _expeditionControllerModel;
-    context.scavenges = Find<IScavengeActivity>(_models);
+    context.scavenges = FindModel<IScavengeActivity>(_models);
     context.showWorkshop = [guide = _workshopGuide.get()](WorkshopId workshop) { guide->ShowWorkshop(workshop); };
     _craftingItemsViewModel = std::make_shared<::Tundralis::CraftingItemsViewModel>(context);
 
@@ -249,7 +242,7 @@ void GameplayWindowViewModel::CreateCraftingPieces(UIFacadeModel* facade) {
         if (toolSettings != nullptr)
             if (const Gameplay::GatheringToolTypeSettings* settings = toolSettings->GetSettingsForType(type))
                 tool.boosterType = settings->BoosterType;
-        tool.held = Find<Gameplay::IHeldToolsSource>(_models);
+        tool.held = FindModel<Gameplay::IHeldToolsSource>(_models);
         tool.booster = boosters;
         tool.boosterChanged = boosters != nullptr ? &boosters->BoosterStateChange : nullptr;
         return std::make_shared<ToolViewModel>(context, tool);
@@ -373,12 +366,12 @@ void GameplayWindowViewModel::UpdateBoostersButton() {
 }
 
 void GameplayWindowViewModel::UpdateToolDamageOffer() {
-    const ISpecialOffers* offers = Find<ISpecialOffers>(_models);
+    const ISpecialOffers* offers = FindModel<ISpecialOffers>(_models);
     _isToolDamageOfferVisible.SetValue(offers != nullptr && offers->CanShowInUI(SpecialOffer::ToolDamageBoost, false));
 }
 
 void GameplayWindowViewModel::UpdateNoAdsButton() {
-    const ISpecialOffers* offers = Find<ISpecialOffers>(_models);
+    const ISpecialOffers* offers = FindModel<ISpecialOffers>(_models);
     _isNoAdsPurchaseAvailable.SetValue(offers != nullptr && offers->CanShowInUI(SpecialOffer::NoAds, false));
 }
 
@@ -497,17 +490,17 @@ void GameplayWindowViewModel::HandlePauseButtonClick() {
 
 void GameplayWindowViewModel::HandleNoAdsButtonClick(glm::vec3 buttonPositon) {
     if (Brask::RemoteGameConfig::IsSwitchOn(Remote().additionalNoAdsPopupWhenTryToBuy)) {
-        if (auto* offers = Find<ISpecialOffers>(_models)) offers->TryShowSpecialOfferUI(SpecialOffer::NoAds);
+        if (auto* offers = FindModel<ISpecialOffers>(_models)) offers->TryShowSpecialOfferUI(SpecialOffer::NoAds);
         return;
     }
-    auto* store = Find<IStoreProductBuyer>(_models);
+    auto* store = FindModel<IStoreProductBuyer>(_models);
     if (store == nullptr) return;
     IModelsHolder* models = &_models;
     std::weak_ptr<bool> alive = _alive;
     store->BuyProduct(StoreProductName::NoAds, [models, alive, buttonPositon, this](bool success) {
         if (!success) return;
         const int amount = Remote().noAdsTicketsReward;
-        if (auto* inventory = Find<IInventory>(*models)) inventory->Add(ItemId::Gems, amount, NoAdsSource);
+        if (auto* inventory = FindModel<IInventory>(*models)) inventory->Add(ItemId::Gems, amount, NoAdsSource);
         if (auto* flying = models->Get<FlyingResourcesFacadeModel>(true))
             flying->StartFlightToItemsPanel(ItemId::Gems, amount, buttonPositon, NoAdsMaxFlyingIcons);
         // The button hides once the purchase is recorded, if the HUD is still there.

@@ -11,6 +11,7 @@
 #include "hud/windows/BigObjectiveWindowViewModel.h"
 #include "hud/windows/SharedWorldWindows.h"
 #include "hud/worldwindows/WorldWindowRow.h"
+#include "spine/models/FindModel.h"
 #include "spine/models/IModelsHolder.h"
 #include "ui_framework/facade/UIModel.h"
 #include "tasks/core/ITaskLookup.h"
@@ -22,16 +23,10 @@ namespace Tundralis::UI {
 
 namespace {
 
-IGameplaySessionTasks* SessionOf(IModelsHolder& models) {
-    for (IModel* model : models.EnumerateModels())
-        if (auto* session = dynamic_cast<IGameplaySessionTasks*>(model)) return session;
-    return nullptr;
-}
+IGameplaySessionTasks* SessionOf(IModelsHolder& models) { return FindModel<IGameplaySessionTasks>(models); }
 
 const Gameplay::Tasks::ITaskLookup* TasksOf(IModelsHolder& models) {
-    for (IModel* model : models.EnumerateModels())
-        if (auto* tasks = dynamic_cast<const Gameplay::Tasks::ITaskLookup*>(model)) return tasks;
-    return nullptr;
+    return FindModel<const Gameplay::Tasks::ITaskLookup>(models);
 }
 
 Brask::UICore::UIOwner* OwnerOf(Gameplay::BigObjectiveTaskList& list) {

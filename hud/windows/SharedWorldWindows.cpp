@@ -19,6 +19,7 @@
 #include "player/gathering/CharacterGatheringModel.h"
 #include "player/world/LadderPoint.h"
 #include "scavenges/IScavengeLeaveSummary.h"
+#include "spine/models/FindModel.h"
 #include "spine/models/IModelsHolder.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
@@ -31,17 +32,6 @@ namespace Tundralis::UI {
 using Brask::UICore::UIModel;
 using Brask::UICore::UIOwner;
 
-namespace {
-
-template <typename I>
-I* FindIn(IModelsHolder& models) {
-    for (IModel* model : models.EnumerateModels())
-        if (auto* found = dynamic_cast<I*>(model)) return found;
-    return nullptr;
-}
-
-}  // namespace
-
 UIModel* SharedWorldWindows::UIModelOf(IModelsHolder& models) {
     auto* adapter = models.Get<UIModelPersistentAdapter>(true);
     return adapter != nullptr ? adapter->GetUIModel() : nullptr;
@@ -50,7 +40,7 @@ UIModel* SharedWorldWindows::UIModelOf(IModelsHolder& models) {
 void SharedWorldWindows::ShowLeaveAreaPrompt(UIOwner* owner) {
     UIModel* ui = UIModelOf(_models);
     if (ui == nullptr || owner == nullptr) return;
-    IScavengeLeaveSummary* leaveSummary = FindIn<IScavengeLeaveSummary>(_models);
+    IScavengeLeaveSummary* leaveSummary = FindModel<IScavengeLeaveSummary>(_models);
     Engine::Ref<UIModel> uiRef(ui);
     Engine::Ref<UIOwner> ownerRef(owner);
     ui->ShowWorldWindow<SimpleButtonGoWindow>(owner, [leaveSummary, uiRef, ownerRef](SimpleButtonGoWindow* window) {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "spine/models/FindModel.h"
 #include "spine/root/GameStateBase.h"
 
 namespace Tundralis {
@@ -25,16 +26,12 @@ public:
     // The first model (own, then persistent) implementing I; null when none does.
     template <typename I>
     I* FindProvider() const {
-        for (IModel* model : EnumerateModels())
-            if (auto* provider = dynamic_cast<I*>(model)) return provider;
-        return nullptr;
+        return FindModel<I>(EnumerateModels());
     }
     // The same among the state's own models only.
     template <typename I>
     I* FindOwnProvider() const {
-        for (IModel* model : Models())
-            if (auto* provider = dynamic_cast<I*>(model)) return provider;
-        return nullptr;
+        return FindModel<I>(Models());
     }
 
 protected:

@@ -23,6 +23,7 @@
 #include "spine/switching/ISceneLoadingWindowPresenter.h"
 #include "spine/switching/SceneSwitchingModel.h"
 #include "spine/time/TimeModel.h"
+#include "spine/models/FindModel.h"
 
 namespace Tundralis {
 
@@ -57,9 +58,7 @@ constexpr const char* FixedOrder[] = {
 // facade, the SDK's models): the first persistent model implementing it.
 template <typename I>
 I* Provider(PersistentModelsHolder& holder) {
-    for (IModel* model : holder.EnumerateModels())
-        if (auto* provider = dynamic_cast<I*>(model)) return provider;
-    return nullptr;
+    return FindModel<I>(holder);
 }
 
 }  // namespace

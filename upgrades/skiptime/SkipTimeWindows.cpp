@@ -17,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "sdk/ads/IRewardedVideos.h"
 #include "sdk/analytics/IUpgradeAnalytics.h"
+#include "spine/models/FindModel.h"
 #include "spine/models/IModelsHolder.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
@@ -34,13 +35,6 @@
 namespace Tundralis {
 
 namespace {
-
-template <typename I>
-I* Find(IModelsHolder& models) {
-    for (IModel* model : models.EnumerateModels())
-        if (auto* found = dynamic_cast<I*>(model)) return found;
-    return nullptr;
-}
 
 Brask::UICore::UIModel* UiOf(IModelsHolder& models) {
     auto* adapter = models.Get<UI::UIModelPersistentAdapter>(true);
@@ -70,7 +64,7 @@ SkipTimeOfferContext SkipTimeWindows::OfferContext() {
     SkipTimeOfferContext context;
     context.inventory = _models.Get<InventoryModel>(true);
     context.time = _models.Get<TimeModel>(true);
-    context.adverts = Find<IRewardedVideos>(_models);
+    context.adverts = FindModel<IRewardedVideos>(_models);
     UI::UIFacadeModel* facade = _models.Get<UI::UIFacadeModel>(true);
     context.openGemsShop = [facade] {
         if (facade != nullptr) facade->ShowShopWindow(UI::UIFacadeRequest{"OnTop", std::string("Gems")});
@@ -81,10 +75,10 @@ SkipTimeOfferContext SkipTimeWindows::OfferContext() {
     UI::ResourcesPanelModels& panel = context.currencyPanel;
     panel.inventory = context.inventory;
     panel.time = context.time;
-    panel.flyingResources = Find<IFlyingResources>(_models);
+    panel.flyingResources = FindModel<IFlyingResources>(_models);
     panel.renewableItems = _models.Get<RenewableItemsModel>(true);
     panel.uiFacade = facade;
-    panel.expeditions = Find<Gameplay::Expeditions::IExpeditionActivity>(_models);
+    panel.expeditions = FindModel<Gameplay::Expeditions::IExpeditionActivity>(_models);
     panel.ui = UiOf(_models);
     return context;
 }
@@ -166,8 +160,8 @@ void SkipTimeWindows::ShowProgressableUpgradeSkip(ProgressableId id) {
 }
 
 void SkipTimeWindows::ShowStatefullObjectSkip(const SerializableGuid& objectGuid, UpgradableObjectId id) {
-    const auto* expeditions = Find<Gameplay::Expeditions::IExpeditionActivity>(_models);
-    auto* analytics = Find<IUpgradeAnalytics>(_models);
+    const auto* expeditions = FindModel<Gameplay::Expeditions::IExpeditionActivity>(_models);
+    auto* analytics = FindModel<IUpgradeAnalytics>(_models);
     Show([objectGuid, id, expeditions, analytics](SkipTimeOfferContext context, HideWindow hide) {
         return std::make_shared<SkipStatefullObjectUpgradeTimeWindowViewModel>(std::move(context), std::move(hide),
                                                                                objectGuid, id, expeditions, analytics);
