@@ -208,10 +208,15 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
     types.Register<EnemiesGemsDropData, EnemiesDropData>("Tundralis.Gameplay.Enemies.EnemiesGemsDropData");
     types.Register<Gameplay::SoundWaveDetection::SoundWaveSource>(
         "Tundralis.Gameplay.SoundWaveDetection.SoundWaveSource");
-    types.Register<Gameplay::HealthProgressBarView>("Tundralis.Gameplay.HealthProgressBarView");
-    types.Register<Gameplay::CharacterHealthProgressBarView>("Tundralis.Gameplay.CharacterHealthProgressBarView");
-    types.Register<Gameplay::EnemyHealthProgressBarView>("Tundralis.Gameplay.EnemyHealthProgressBarView");
-    types.Register<Gameplay::ReceivedDamageView>("Tundralis.Gameplay.ReceivedDamageView");
+    // World-space elements: their declared chain stops below Component.
+    types.Register<Gameplay::HealthProgressBarView, Engine::Component>(
+        "Tundralis.Gameplay.HealthProgressBarView");
+    types.Register<Gameplay::CharacterHealthProgressBarView, Engine::Component>(
+        "Tundralis.Gameplay.CharacterHealthProgressBarView");
+    types.Register<Gameplay::EnemyHealthProgressBarView, Engine::Component>(
+        "Tundralis.Gameplay.EnemyHealthProgressBarView");
+    types.Register<Gameplay::ReceivedDamageView, Engine::Component>(
+        "Tundralis.Gameplay.ReceivedDamageView");
     types.Register<SpawnPointLoadedHandler>("Tundralis.Gameplay.Enemies.SpawnPointLoadedHandler");
     types.Register<OnAreaUnlockedEntitySpawn>("Tundralis.Gameplay.Enemies.OnAreaUnlockedEntitySpawn");
     types.Register<OnObjectDestroyedEnitySpawn>("Tundralis.Gameplay.Enemies.OnObjectDestroyedEnitySpawn");

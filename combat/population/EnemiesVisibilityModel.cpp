@@ -58,15 +58,22 @@ void EnemiesVisibilityModel::Update() {
     if (_enabled) ManageEnemiesLogicOffScreen();
 }
 
-void EnemiesVisibilityModel::Leave(Enemy& enemy) {
-    _visibleEnemies.erase(&enemy);
-    OnVisibilityChanged.Raise(!_visibleEnemies.empty());
+bool EnemiesVisibilityModel::IsCountedVisible(const Enemy& enemy) const {
+    auto found = _states.find(&enemy);
+    return found != _states.end() && found->second.visible;
+}
+
+void EnemiesVisibilityModel::Leave(Enemy& enemy, EnemyState& state) {
+    state.visible = false;
+    --_visibleCount;
+    OnVisibilityChanged.Raise(_visibleCount > 0);
     OnEnemyVisibilityChanged.Raise(enemy, false);
 }
 
-void EnemiesVisibilityModel::Enter(Enemy& enemy) {
-    _visibleEnemies.insert(&enemy);
-    OnVisibilityChanged.Raise(!_visibleEnemies.empty());
+void EnemiesVisibilityModel::Enter(Enemy& enemy, EnemyState& state) {
+    state.visible = true;
+    ++_visibleCount;
+    OnVisibilityChanged.Raise(_visibleCount > 0);
     OnEnemyVisibilityChanged.Raise(enemy, true);
 }
 
@@ -78,34 +85,34 @@ void EnemiesVisibilityModel::CheckEnemiesVisibilityOnScreen() {
             auto* enemy = dynamic_cast<Enemy*>(entity);
             if (enemy == nullptr) continue;
             Engine::Renderer* renderer = enemy->MainRenderer();
-            const bool visible = _visibleEnemies.contains(enemy);
+            EnemyState& state = _states[enemy];
             if (renderer != nullptr && !renderer->IsEnabled()) {
-                if (visible) Leave(*enemy);
+                if (state.visible) Leave(*enemy, state);
                 continue;
             }
             considered = true;
             if (!enemy->IsAlive()) {
-                if (visible) Leave(*enemy);
+                if (state.visible) Leave(*enemy, state);
                 continue;
             }
             if (renderer == nullptr) continue;
-            if (visible) {
-                if (!Inside(_disablePlanes, *renderer)) Leave(*enemy);
+            if (state.visible) {
+                if (!Inside(_disablePlanes, *renderer)) Leave(*enemy, state);
             } else if (Inside(_enablePlanes, *renderer)) {
-                Enter(*enemy);
+                Enter(*enemy, state);
             }
         }
     // Enemies gone from the spawn system while seen are forgotten once none is left to consider.
-    if (!considered && !_visibleEnemies.empty()) {
-        _visibleEnemies.clear();
+    if (!considered && _visibleCount > 0) {
+        for (auto& entry : _states) entry.second.visible = false;
+        _visibleCount = 0;
         OnVisibilityChanged.Raise(false);
     }
 }
 
-EnemyViewHandler* EnemiesVisibilityModel::ViewHandlerOf(Enemy& enemy) {
-    Engine::Ref<EnemyViewHandler>& cached = _enemyViewHandlers[&enemy];
-    if (!cached) cached = enemy.GetEnemyComponentOfType<EnemyViewHandler>();
-    return cached.Get();
+EnemyViewHandler* EnemiesVisibilityModel::ViewHandlerOf(Enemy& enemy, EnemyState& state) {
+    if (!state.view) state.view = enemy.GetEnemyComponentOfType<EnemyViewHandler>();
+    return state.view.Get();
 }
 
 void EnemiesVisibilityModel::ManageEnemiesLogicOffScreen() {
@@ -114,13 +121,14 @@ void EnemiesVisibilityModel::ManageEnemiesLogicOffScreen() {
     for (ISpawnableEntity* entity : *live) {
         auto* enemy = dynamic_cast<Enemy*>(entity);
         if (enemy == nullptr) continue;
+        EnemyState& state = _states[enemy];
         if (!enemy->IsAlive()) {
             // A pooled enemy spawned again starts afresh.
-            _enemyLogicEnabledState.erase(enemy);
-            _enemyViewHandlers.erase(enemy);
+            state.logic = -1;
+            state.view = nullptr;
             continue;
         }
-        EnemyViewHandler* view = ViewHandlerOf(*enemy);
+        EnemyViewHandler* view = ViewHandlerOf(*enemy, state);
         if (view != nullptr && view->IgnoreOffScreenOptimization()) {
             SetEnemyLogicEnabledState(*enemy, true);
             continue;
@@ -134,9 +142,10 @@ void EnemiesVisibilityModel::ManageEnemiesLogicOffScreen() {
 }
 
 void EnemiesVisibilityModel::SetEnemyLogicEnabledState(Enemy& enemy, bool enabled) {
-    auto [state, added] = _enemyLogicEnabledState.try_emplace(&enemy, enabled);
-    if (!added && state->second == enabled) return;
-    state->second = enabled;
+    EnemyState& state = _states[&enemy];
+    const signed char wanted = enabled ? 1 : 0;
+    if (state.logic == wanted) return;
+    state.logic = wanted;
     enemy.HandleEnemyOffScreen(enabled);
 }
 
@@ -150,9 +159,8 @@ void EnemiesVisibilityModel::SetEnabled(bool enabled) {
 }
 
 void EnemiesVisibilityModel::Dispose() {
-    _visibleEnemies.clear();
-    _enemyLogicEnabledState.clear();
-    _enemyViewHandlers.clear();
+    _states.clear();
+    _visibleCount = 0;
 }
 
 }  // namespace Tundralis::Gameplay::Enemies

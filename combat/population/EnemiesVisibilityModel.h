@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "combat/IEnemiesVisibility.h"
 #include "framework/IDisposable.h"
@@ -53,7 +52,7 @@ public:
 
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
-    bool IsCountedVisible(Enemy& enemy) const { return _visibleEnemies.contains(&enemy); }
+    bool IsCountedVisible(const Enemy& enemy) const;
     int PlaneComputations() const { return _planeComputations; }
     void Dispose() override;
 
@@ -62,26 +61,34 @@ public:
                                         Engine::GeometryUtility::FrustumPlanes& planes);
 
 private:
+    struct EnemyState;
     void EnsureViewportPlanes(float margin, Engine::GeometryUtility::FrustumPlanes& planes, std::int64_t& frameStamp);
     void CheckEnemiesVisibilityOnScreen();
     void ManageEnemiesLogicOffScreen();
-    void Leave(Enemy& enemy);
-    void Enter(Enemy& enemy);
+    void Leave(Enemy& enemy, EnemyState& state);
+    void Enter(Enemy& enemy, EnemyState& state);
     void SetEnemyLogicEnabledState(Enemy& enemy, bool enabled);
-    EnemyViewHandler* ViewHandlerOf(Enemy& enemy);
+    EnemyViewHandler* ViewHandlerOf(Enemy& enemy, EnemyState& state);
     bool Inside(const Engine::GeometryUtility::FrustumPlanes& planes, const Engine::Renderer& renderer) const;
 
     EntitiesSpawnSystem::EntitiesSpawnModel* _spawnModel;
     Engine::Ref<Engine::Camera> _mainCamera;
-    std::unordered_set<Enemy*> _visibleEnemies;
+    // Per enemy seen so far: whether it counts as on screen, the last logic state
+    // applied (-1: none yet) and its view handler. Entries stay for the pooled
+    // instance's next life, so steady frames allocate nothing.
+    struct EnemyState {
+        bool visible = false;
+        signed char logic = -1;
+        Engine::Ref<EnemyViewHandler> view;
+    };
+    std::unordered_map<const Enemy*, EnemyState> _states;
+    int _visibleCount = 0;
     bool _enabled = true;
     Engine::GeometryUtility::FrustumPlanes _enablePlanes{};
     Engine::GeometryUtility::FrustumPlanes _disablePlanes{};
     std::int64_t _enablePlanesFrame = -1;
     std::int64_t _disablePlanesFrame = -1;
     int _planeComputations = 0;
-    std::unordered_map<const Enemy*, bool> _enemyLogicEnabledState;
-    std::unordered_map<const Enemy*, Engine::Ref<EnemyViewHandler>> _enemyViewHandlers;
 };
 
 }  // namespace Tundralis::Gameplay::Enemies
