@@ -10,6 +10,7 @@
 #include "app/MusicTopic.h"
 #include "app/NavmeshPathTopic.h"
 #include "app/SnowTopic.h"
+#include "app/SpawnsTopic.h"
 #include "app/Reporter.h"
 #include "app/StatesTopic.h"
 #include "app/StatusTopic.h"
@@ -38,6 +39,8 @@ void RegisterReportTopics(ReportTopics& topics) {
                                  "and each tile rebuild",
                                  true);
     topics.Add<SnowTopic>("snow", "each game second: the snow's tiles, flattened tiles and batches drawn", true);
+    topics.Add<SpawnsTopic>("spawns", "each entity the spawn system places (object, point, frame), each death and release",
+                            false);
     topics.Add<CraftTopic>("craft", "each craft started, finished and claimed", true);
     topics.Add<UpgradesTopic>("upgrades", "the upgradable objects' levels restored from the save and each state change",
                               true);

@@ -10,6 +10,7 @@
 #include "combat/enemies/EnemiesPool.h"
 #include "combat/enemies/SoundWaveSource.h"
 #include "combat/enemies/SoundWavesDetectorModel.h"
+#include "combat/player/AoeIndicator.h"
 #include "combat/player/HealthProgressBarView.h"
 #include "combat/player/ReceivedDamageView.h"
 #include "combat/population/EnemiesAutoAgroTrigger.h"
@@ -208,6 +209,7 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
     types.Register<EnemiesGemsDropData, EnemiesDropData>("Tundralis.Gameplay.Enemies.EnemiesGemsDropData");
     types.Register<Gameplay::SoundWaveDetection::SoundWaveSource>(
         "Tundralis.Gameplay.SoundWaveDetection.SoundWaveSource");
+    types.Register<AoeIndicator>("Tundralis.AoeIndicator");
     // World-space elements: their declared chain stops below Component.
     types.Register<Gameplay::HealthProgressBarView, Engine::Component>(
         "Tundralis.Gameplay.HealthProgressBarView");

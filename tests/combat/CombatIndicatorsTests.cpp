@@ -3,15 +3,24 @@
 #include <memory>
 #include <string>
 
+#include "combat/RegisterCombatTypes.h"
 #include "combat/player/HealthProgressBarView.h"
 #include "combat/player/HealthProgressBarViewModel.h"
 #include "combat/player/ReceivedDamageView.h"
+#include "framework/RegisterFrameworkTypes.h"
+#include "framework/pools/TypesPool.h"
 #include "hud/ITwoFillersSlider.h"
+#include "hud/RegisterHudTypes.h"
+#include "hud/worldspace/WorldSpaceUIModel.h"
+#include "hud/worldspace/WorldSpaceUIOwner.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/ui/RegisterPlatformUiTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/character/Health.h"
+#include "tests/support/ShippedContent.h"
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
@@ -78,6 +87,42 @@ TEST(ReceivedDamage, ACriticalNumberDropsItsFractionAndShowsLargeAndGolden) {
     EXPECT_EQ(label->GetText(), "12");
     EXPECT_FLOAT_EQ(label->GetFontSize(), 40.0f);
     EXPECT_EQ(label->GetColor(), ReceivedDamageView::DefaultColor());
+}
+
+// ---- as the first episode ships them ----
+
+TEST(ShippedCombatElements, TheHealthBarsAndTheDamageNumberOfTheFirstEpisodesPoolShowOnAnOwner) {
+    Tests::TestHost host(Tests::ShippedContentDir());
+    auto& types = Engine::TypeRegistry::Global();
+    Engine::RegisterPlatformUiTypes(types);
+    Brask::RegisterFrameworkTypes(types);
+    Tundralis::UI::RegisterHudTypes(types);
+    Tundralis::RegisterCombatTypes(types);
+    auto* pool = Engine::GameObject::Create("WorldSpaceUIPool")->AddComponent<Brask::TypesPool>();
+    pool->SetPrototypes({&host.GetRuntime().LoadTemplate("EnemyHealthBar"),
+                         &host.GetRuntime().LoadTemplate("CharacterHealthBar"),
+                         &host.GetRuntime().LoadTemplate("ReceivedDamageNumber")});
+    Tundralis::UI::WorldSpaceUIModel model(pool, nullptr);
+    model.LoadSync();
+    auto* canvas = Engine::GameObject::Create("Canvas");
+    Tundralis::UI::WorldSpaceUIOwner owner(*canvas);
+    auto* target = Engine::GameObject::Create("Target")->AddComponent<Health>();
+    target->Init(80.0f);
+
+    EnemyHealthProgressBarView* enemyBar = nullptr;
+    ASSERT_TRUE(model.Show(owner, 2.0f, true, enemyBar));
+    enemyBar->Init(std::make_shared<HealthProgressBarViewModel>(*target));
+    EnemyHealthProgressBarView* again = nullptr;
+    EXPECT_FALSE(model.Show(owner, 2.0f, true, again)) << "a unique bar is shown again, not made anew";
+    EXPECT_EQ(again, enemyBar);
+    CharacterHealthProgressBarView* own = nullptr;
+    EXPECT_TRUE(model.Show(owner, true, own));
+    ReceivedDamageView* number = nullptr;
+    ASSERT_TRUE(model.Show(owner, 1.0f, false, number));
+    number->Init(37.9f, true);
+    EXPECT_EQ(owner.ViewCount(), 3u);
+    EXPECT_EQ(host.GetLog().Count(Engine::LogLevel::Error), 0u);
+    model.Dispose();
 }
 
 }  // namespace

@@ -50,7 +50,10 @@ TEST(ShippedWorldSpaceElements, EveryPrototypeOfTheE1PoolShowsOnAnOwner) {
         if (object.value("name", "") == "Pools")
             for (const auto& child : object["children"])
                 if (child.value("name", "") == "WorldSpaceUIPool")
-                    prototypes = child["components"][0]["fields"]["_prototypes"].get<std::vector<std::string>>();
+                    for (const std::string name : child["components"][0]["fields"]["_prototypes"])
+                        // Combat's health bars and damage numbers are shown by tests/combat.
+                        if (name.find("HealthBar") == std::string::npos && name != "ReceivedDamageNumber")
+                            prototypes.push_back(name);
     ASSERT_EQ(prototypes.size(), 5u);
     std::vector<const Engine::Template*> templates;
     for (const std::string& name : prototypes) {
