@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include <glm/geometric.hpp>
+
+#include "combat/RegisterCombatTypes.h"
+#include "combat/enemies/BehaviorExtensions.h"
+#include "combat/enemies/EnemiesSettings.h"
+#include "combat/enemies/EnemyAIVariables.h"
+#include "combat/enemies/EnemyTypes.h"
+#include "combat/enemies/WolfAnimation.h"
+#include "platform/animation/RegisterPlatformAnimationTypes.h"
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/bt/RegisterPlatformBtTypes.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/navigation/NavigationService.h"
+#include "platform/navigation/RecastGraph.h"
+#include "platform/navigation/RegisterPlatformNavigationTypes.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/RegisterPlatformPhysicsTypes.h"
+#include "player/RegisterPlayerTypes.h"
+#include "tests/combat/EnemyTestSupport.h"
+#include "tests/support/ShippedContent.h"
+#include "tests/support/TestHost.h"
+#include "world/RegisterWorldTypes.h"
+
+namespace CombatTests {
+namespace {
+
+namespace V = EnemyAIVariables;
+
+constexpr const char* PlayerTemplate = R"({"name": "Player", "components": [
+    {"$type": "Tundralis.Gameplay.Health", "fields": {"_maxHealth": 100}},
+    {"$type": "Engine.CapsuleCollider", "fields": {"radius": 0.4, "height": 1.8, "center": [0, 0.9, 0]}},
+    {"$type": "Tundralis.Gameplay.Character", "fields": {"_chestTransform": "Chest", "_headTransform": "Head"}}],
+  "children": [{"name": "Chest", "position": [0, 1.1, 0]}, {"name": "Head", "position": [0, 1.6, 0]}]})";
+
+// The shipped wolf (template, tree, animation controller and settings) on a
+// 60 x 60 floor with its navigation mesh, and the avatar well away.
+class ShippedWolfTest : public ::testing::Test {
+protected:
+    ShippedWolfTest() : host(Tests::ShippedContentDir()) {
+        auto& types = Engine::TypeRegistry::Global();
+        Engine::RegisterPlatformBtTypes(types);
+        Engine::RegisterPlatformPhysicsTypes(types);
+        Engine::RegisterPlatformAnimationTypes(types);
+        Engine::RegisterPlatformNavigationTypes(types);
+        Tundralis::RegisterPlayerTypes(types);
+        Tundralis::Gameplay::RegisterWorldTypes(types);
+        Tundralis::RegisterCombatTypes(types);
+        auto* floor = Engine::GameObject::Create("Floor");
+        floor->GetTransform().SetPosition({0, -0.5f, 0});
+        floor->AddComponent<Engine::BoxCollider>()->SetSize({60, 1, 60});
+        auto* service = Engine::GameObject::Create("Navigation")->AddComponent<Engine::NavigationService>();
+        Engine::RecastGraphSettings graph;
+        graph.forcedBoundsSize = {64, 8, 64};
+        graph.cellSize = 0.5f;
+        service->SetGraphSettings(graph);
+        host.StepFrames(1);
+        service->Scan();
+        settingsHandle = catalogue.LoadAsset<EnemiesSettings>("Settings/EnemiesSettings");
+        const auto* all = settingsHandle.ResultAs<EnemiesSettings>();
+        settings = all != nullptr ? all->Get(typeid(Tundralis::EntitiesSpawnSystem::WolfEnemyNormal)) : nullptr;
+        player = Engine::Instantiate(PlayerTemplateOf())->GetComponent<Character>();
+        player->GetGameObject()->SetActive(true);
+        player->GetTransform()->SetPosition({0, 0, 25});
+        wolf = Engine::Instantiate(host.GetRuntime().LoadTemplate("Wolf"))->GetComponent<Wolf>();
+    }
+    const Engine::Template& PlayerTemplateOf() {
+        host.WriteContent("templates/TestPlayer.json", PlayerTemplate);
+        return host.GetRuntime().LoadTemplate("TestPlayer");
+    }
+    bool TreeBool(std::string_view name) const {
+        return BehaviorExtensions::GetVariableValue<bool>(wolf->BehaviorTree(), name);
+    }
+
+    Tests::TestHost host;
+    Engine::AssetCatalogue catalogue{host.GetRuntime()};
+    Engine::AssetHandle settingsHandle;
+    const EnemySettings* settings = nullptr;
+    Character* player = nullptr;
+    Wolf* wolf = nullptr;
+};
+
+// The avatar walks up to the wolf: it focuses first, aggroes within its
+// range, runs to the avatar on the mesh and its bite lands.
+TEST_F(ShippedWolfTest, FocusesAggroesChasesOnTheMeshAndBites) {
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(wolf, nullptr);
+    wolf->Init(player, settings);
+    wolf->ToggleAiComponents(true, false);
+    wolf->BehaviorTree()->Tree().Enable();
+    int bites = 0;
+    Engine::Subscription bite(wolf->Events().DamageCharacter, [&](Enemy&) { ++bites; });
+    host.StepFrames(30, 0.05f);
+    EXPECT_FALSE(TreeBool(V::rHasFocus)) << "25 m away is out of every range";
+
+    player->GetTransform()->SetPosition({0, 0, 12});
+    bool focused = false;
+    for (int i = 0; i < 40 && !focused; ++i) {
+        host.StepFrames(1, 0.05f);
+        focused = TreeBool(V::rHasFocus);
+    }
+    EXPECT_TRUE(focused);
+
+    player->GetTransform()->SetPosition({6, 0, 6});
+    bool aggro = false;
+    for (int i = 0; i < 100 && !aggro; ++i) {
+        host.StepFrames(1, 0.05f);
+        aggro = wolf->CurrentTarget() == player;
+    }
+    ASSERT_TRUE(aggro);
+    const glm::vec3 start = wolf->GetTransform()->GetPosition();
+    for (int i = 0; i < 400 && bites == 0; ++i) host.StepFrames(1, 0.05f);
+    EXPECT_GT(bites, 0) << "the wolf stands at " << wolf->GetTransform()->GetPosition().x << ", "
+                        << wolf->GetTransform()->GetPosition().z;
+    EXPECT_LT(glm::distance(wolf->GetTransform()->GetPosition(), glm::vec3(6, 0, 6)), 2.0f);
+    EXPECT_GT(glm::distance(wolf->GetTransform()->GetPosition(), start), 5.0f);
+    EXPECT_NEAR(wolf->GetTransform()->GetPosition().y, 0.0f, 0.3f);
+}
+
+}  // namespace
+}  // namespace CombatTests
