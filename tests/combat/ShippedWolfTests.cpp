@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
 
 #include "combat/RegisterCombatTypes.h"
 #include "combat/enemies/BehaviorExtensions.h"
@@ -15,6 +17,7 @@
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/bt/RegisterPlatformBtTypes.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Template.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/navigation/NavigationService.h"
 #include "platform/navigation/RecastGraph.h"
@@ -69,9 +72,11 @@ protected:
         player->GetTransform()->SetPosition({0, 0, 25});
         wolf = Engine::Instantiate(host.GetRuntime().LoadTemplate("Wolf"))->GetComponent<Wolf>();
     }
+    // Made here, never written into the shipped folder.
     const Engine::Template& PlayerTemplateOf() {
-        host.WriteContent("templates/TestPlayer.json", PlayerTemplate);
-        return host.GetRuntime().LoadTemplate("TestPlayer");
+        playerTemplate = std::make_unique<Engine::Template>(
+            "TestPlayer", "TestPlayer.json", std::make_unique<nlohmann::json>(nlohmann::json::parse(PlayerTemplate)));
+        return *playerTemplate;
     }
     bool TreeBool(std::string_view name) const {
         return BehaviorExtensions::GetVariableValue<bool>(wolf->BehaviorTree(), name);
@@ -80,6 +85,7 @@ protected:
     Tests::TestHost host;
     Engine::AssetCatalogue catalogue{host.GetRuntime()};
     Engine::AssetHandle settingsHandle;
+    std::unique_ptr<Engine::Template> playerTemplate;
     const EnemySettings* settings = nullptr;
     Character* player = nullptr;
     Wolf* wolf = nullptr;
