@@ -50,6 +50,17 @@ public:
     ENGINE_CLASS(NotSpawnable, Component)
 };
 
+// An active spawn point ("Den") for `type` under the tests' one point id; set
+// up while inactive, so it registers with its type on activation.
+inline EntitySpawnPoint* MakeDenPoint(std::type_index type) {
+    auto* object = Engine::GameObject::Create("Den");
+    object->SetActive(false);
+    auto* point = object->AddComponent<EntitySpawnPoint>();
+    point->Setup(SerializableGuid("3f2b9c1e-7d4a-4e8b-9a61-5c0d2e7f1a01"), type);
+    object->SetActive(true);
+    return point;
+}
+
 // A resolver that makes a creature at once on PerformSpawn and raises the
 // events in the simple objects' order (data, then spawned).
 class RecordingResolver : public IEntitySpawnResolver {

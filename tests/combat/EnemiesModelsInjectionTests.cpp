@@ -43,11 +43,7 @@ protected:
 TEST_F(EnemiesModelsInjection, EveryLiveEnemyGetsTheStatesDropModel) {
     EntitiesSpawnResolversFactorySettings factory;
     factory.Add(typeid(Enemy), std::type_index(typeid(RecordingResolver)), "Tests.RecordingResolver");
-    auto* object = Engine::GameObject::Create("Den");
-    object->SetActive(false);
-    auto* point = object->AddComponent<EntitySpawnPoint>();
-    point->Setup(SerializableGuid("3f2b9c1e-7d4a-4e8b-9a61-5c0d2e7f1a01"), std::type_index(typeid(Wolf)));
-    object->SetActive(true);
+    auto* point = MakeDenPoint(typeid(Wolf));
     FakeModels models;
     DropsModel drops;
     models.Add(drops);

@@ -48,11 +48,7 @@ protected:
             return enemy;
         };
         factory.Add(typeid(Enemy), std::type_index(typeid(RecordingResolver)), "Tests.RecordingResolver");
-        auto* object = Engine::GameObject::Create("Den");
-        object->SetActive(false);
-        point = object->AddComponent<EntitySpawnPoint>();
-        point->Setup(SerializableGuid("3f2b9c1e-7d4a-4e8b-9a61-5c0d2e7f1a01"), std::type_index(typeid(Enemy)));
-        object->SetActive(true);
+        point = MakeDenPoint(typeid(Enemy));
         spawn = std::make_unique<EntitiesSpawnModel>(models, factory, Tundralis::Scene::E1_TheBeginning,
                                                      std::vector<EntitySpawnPoint*>{point});
         spawn->LoadSync();
