@@ -226,9 +226,11 @@ int RunHost(const HostOptions& options, std::ostream& errors) {
         }
         runtime->SendApplicationQuit();
         Engine::PlayerPrefs::Save();
-        catalogue.reset();
+        // The game's teardown (models disposed as the runtime unloads its
+        // scenes) still reads loaded assets: the catalogue goes last.
         ads.reset();
         runtime.reset();
+        catalogue.reset();
     } catch (const Engine::ContentError& error) {
         errors << "content error: " << error.what() << "\n";
         return kExitBadContentOrOptions;

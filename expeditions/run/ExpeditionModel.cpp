@@ -59,7 +59,7 @@ ExpeditionModel::Collaborators Resolve(IModelsHolder& models) {
 
 ExpeditionModel::ExpeditionModel(IModelsHolder& models) : ExpeditionModel(Resolve(models)) {}
 
-ExpeditionModel::ExpeditionModel(Collaborators collaborators) : _c(std::move(collaborators)) {
+ExpeditionModel::ExpeditionModel(Collaborators collaborators) : _c(std::move(collaborators)), _splineAlive(_c.spline) {
     _expeditionData = _c.controller != nullptr ? _c.controller->ControllerData() : nullptr;
     if (_c.loader != nullptr) {
         _subscriptions.emplace_back(_c.loader->OnAdventureChunkChanged,
@@ -90,7 +90,10 @@ ExpeditionModel::ExpeditionModel(Collaborators collaborators) : _c(std::move(col
 
 ExpeditionModel::~ExpeditionModel() { Dispose(); }
 
-DriveVehicle* ExpeditionModel::Vehicle() const { return _c.spline != nullptr ? _c.spline->GetVehicle() : nullptr; }
+DriveVehicle* ExpeditionModel::Vehicle() const {
+    DrivingSpline* spline = _splineAlive.Get();
+    return spline != nullptr ? spline->GetVehicle() : nullptr;
+}
 
 Engine::Task<void> ExpeditionModel::LoadExpedition() {
     if (_c.controller == nullptr || _c.loader == nullptr || _expeditionData == nullptr)

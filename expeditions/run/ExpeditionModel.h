@@ -12,6 +12,7 @@
 #include "platform/async/Task.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "platform/core/Object.h"
 #include "spine/models/ModelBase.h"
 
 namespace Tundralis {
@@ -100,6 +101,8 @@ private:
     DriveVehicle* Vehicle() const;
 
     Collaborators _c;
+    // Weak: at quit the scene (and its path) can go before the state disposes this.
+    Engine::Ref<DrivingSpline> _splineAlive;
     ExpeditionsControllerModelData* _expeditionData = nullptr;
     Engine::Ref<AdventureChunk> _currentAdventureChunk;
     const AdventureChunkConfig* _currentAdventureChunkConfig = nullptr;
