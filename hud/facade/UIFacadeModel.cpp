@@ -57,7 +57,7 @@ void UIFacadeModel::UnregisterScreens() {
 void UIFacadeModel::RegisterSkipTimeWindows(SkipTimeWindowsFactory make) { SkipTimeWindowsMaker() = std::move(make); }
 
 UIFacadeModel::UIFacadeModel(IModelsHolder& modelsHolder)
-    : SharedWorldWindows(modelsHolder), _modelsHolder(modelsHolder) {}
+    : SharedWorldWindows(modelsHolder), ShopItemOffers(modelsHolder), _modelsHolder(modelsHolder) {}
 
 UIFacadeModel::~UIFacadeModel() = default;
 

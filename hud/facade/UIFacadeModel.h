@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hud/ICrafterWindows.h"
+#include "hud/facade/ShopItemOffers.h"
 #include "hud/facade/UIFacadeScreen.h"
 #include "hud/windows/SharedWorldWindows.h"
 #include "items/ItemTypeAmountPair.h"
@@ -49,11 +50,13 @@ struct UIFacadeGetMoreItems {
 // The openers of the feature screens in one place, so a button or a view model
 // opens a screen with one call. The screens come from their subsystems
 // (RegisterScreen); a missing one is a warning naming it. It also opens the
-// shared world windows others reach through narrow headers.
+// shared world windows others reach through narrow headers, and answers what
+// the shop gives of single items for adverts and gems.
 class UIFacadeModel final : public ModelBase,
                             public ICrafterWindows,
                             public SharedWorldWindows,
-                            public ISkipTimeWindows {
+                            public ISkipTimeWindows,
+                            public ShopItemOffers {
 public:
     static void RegisterScreen(UIFacadeScreen screen, UIFacadeScreenOpener opener);
     static void RegisterGetMoreItems(UIFacadeGetMoreItems opener);
