@@ -102,6 +102,27 @@ void BtFieldReader::Text(const char* key, std::string& text, bool required) {
     text = found->get<std::string>();
 }
 
+void BtFieldReader::AnyVariable(const char* key, int& variable, bool required) {
+    if (Failed()) return;
+    auto found = _node.find(key);
+    if (found == _node.end()) {
+        if (required) Fail(std::string("field '") + key + "' is missing");
+        return;
+    }
+    auto name = found->is_object() ? found->find("$var") : found->end();
+    if (!found->is_object() || name == found->end() || !name->is_string() || found->size() != 1) {
+        Fail(std::string("field '") + key + "' is not a {\"$var\": name} binding");
+        return;
+    }
+    const std::string& variableName = name->template get_ref<const std::string&>();
+    const int index = _blackboard.IndexOf(variableName);
+    if (index < 0) {
+        Fail(std::string("field '") + key + "' is bound to unknown variable '" + variableName + "'");
+        return;
+    }
+    variable = index;
+}
+
 void BtFieldReader::Fail(std::string message) {
     if (_error.empty()) _error = std::move(message);
 }

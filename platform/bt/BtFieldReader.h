@@ -37,6 +37,9 @@ public:
     template <typename T>
     void Param(const char* key, BtParam<T>& param, bool required = false);
     void Text(const char* key, std::string& text, bool required = false);
+    // Binds `key` to a variable of any kind ({"$var": name}); `variable` stays
+    // -1 when the field is left out. A literal value is an error.
+    void AnyVariable(const char* key, int& variable, bool required = false);
     void Fail(std::string message);
 
     bool Failed() const { return !_error.empty(); }

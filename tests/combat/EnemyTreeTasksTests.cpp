@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -8,9 +9,11 @@
 #include "combat/RegisterCombatTypes.h"
 #include "combat/enemies/BehaviorExtensions.h"
 #include "combat/enemies/EnemyAIVariables.h"
+#include "combat/enemies/EnemyLineOfSightComponent.h"
 #include "combat/enemies/EnemyWanderingBehaviour.h"
 #include "platform/bt/BehaviourTree.h"
 #include "platform/bt/RegisterPlatformBtTypes.h"
+#include "platform/core/Math.h"
 #include "platform/physics/RegisterPlatformPhysicsTypes.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TypeRegistry.h"
@@ -19,6 +22,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "player/RegisterPlayerTypes.h"
+#include "player/character/Health.h"
+#include "spine/connection/GameplayTime.h"
 #include "tests/combat/EnemyTestSupport.h"
 #include "tests/support/TestHost.h"
 
@@ -43,7 +48,13 @@ std::string TaskTree(const std::string& task) {
       {"name": "searchIndex", "type": "int"}, {"name": "lastSearchIndex", "type": "int", "value": -1},
       {"name": "idleCount", "type": "int"}, {"name": "wandering", "type": "bool"},
       {"name": "wanderDestination", "type": "vector3"}, {"name": "wanderEnd", "type": "float"},
-      {"name": "wanderTimeOut", "type": "float", "value": 4}],
+      {"name": "wanderTimeOut", "type": "float", "value": 4},
+      {"name": "health", "type": "object"}, {"name": "damage", "type": "float", "value": 15},
+      {"name": "objects", "type": "objectList"}, {"name": "root", "type": "transform"},
+      {"name": "lookTarget", "type": "transform"}, {"name": "blocked", "type": "bool"},
+      {"name": "allowed", "type": "bool", "value": true}, {"name": "stored", "type": "float"},
+      {"name": "point", "type": "vector3", "value": [1, 2, 3]}, {"name": "otherPoint", "type": "vector3"},
+      {"name": "emptyTransform", "type": "transform"}],
       "root": )" + task + "}";
 }
 
@@ -98,6 +109,7 @@ protected:
         board.Set("settings", Engine::Ref<Engine::Object>(enemy->Config()));
         board.Set("target", Engine::Ref<Engine::Object>(player));
         board.Set("path", Engine::Ref<Engine::Object>(enemy->Pathfinding()));
+        if (setUp) setUp(board);
         tree->Enable();
         return TickAgain(ticks, delta);
     }
@@ -116,6 +128,8 @@ protected:
     Character* player = nullptr;
     Enemy* enemy = nullptr;
     std::unique_ptr<Engine::BehaviourTree> tree;
+    // More variables a test sets before the first tick.
+    std::function<void(Engine::BtBlackboard&)> setUp;
 };
 
 struct RangeCase {
@@ -307,5 +321,291 @@ TEST_F(TreeTaskTest, TryWanderAsksTheZoneForTheNextPointAndSetsTheEndTime) {
     EXPECT_FLOAT_EQ(*tree->Blackboard().Get<float>("wanderEnd"), 0.5f + 4.0f);
 }
 
+
+Engine::Ref<Engine::Object> AsObject(Engine::Object* object) { return Engine::Ref<Engine::Object>(object); }
+Engine::Ref<Engine::Transform> AsTransform(Engine::Transform* transform) { return Engine::Ref<Engine::Transform>(transform); }
+Engine::Ref<Engine::Transform> AsTransformOf(Engine::GameObject* object) { return AsTransform(&object->GetTransform()); }
+
+// The yaw of a transform's forward, degrees, +x side positive.
+float Yaw(const Engine::Transform& t) {
+    const glm::vec3 f = t.Forward();
+    return glm::degrees(std::atan2(f.x, f.z));
+}
+
+namespace Effects {
+
+using Engine::BtStatus;
+
+class EffectTaskTest : public TreeTaskTest {};
+
+TEST_F(EffectTaskTest, ApplyDamageTakesItsAmountAndDieTakesWhatIsLeftOnlyWhileAlive) {
+    auto* crate = Engine::GameObject::Create("Crate")->AddComponent<Tundralis::Gameplay::Health>();
+    crate->Init(50.0f);
+    int changes = 0;
+    crate->HealthChanged().Subscribe([&](float) { ++changes; });
+    setUp = [&](Engine::BtBlackboard& board) { board.Set("health", AsObject(crate)); };
+    EXPECT_EQ(Tick(R"({"$type": "Tundralis.ApplyDamage", "_health": {"$var": "health"}, "_damage": {"$var": "damage"}})"),
+              BtStatus::Success);
+    EXPECT_FLOAT_EQ(crate->Current(), 35.0f);
+    EXPECT_TRUE(crate->IsDirty());
+    const std::string die = R"({"$type": "Tundralis.Die", "_health": {"$var": "health"}})";
+    EXPECT_EQ(Tick(die), BtStatus::Success);
+    EXPECT_FLOAT_EQ(crate->Current(), 0.0f);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(Tick(die), BtStatus::Success);
+    EXPECT_EQ(changes, 2) << "a dead health is not hit again";
+}
+
+TEST_F(EffectTaskTest, ActivateObjectsSwitchesEveryListedObjectAndToleratesAMissingList) {
+    auto* lamp = Engine::GameObject::Create("Lamp");
+    auto* door = Engine::GameObject::Create("Door")->AddComponent<Engine::BoxCollider>();
+    setUp = [&](Engine::BtBlackboard& board) {
+        board.Set("objects", Engine::BtObjectList{AsObject(lamp), AsObject(door), AsObject(nullptr)});
+    };
+    EXPECT_EQ(Tick(R"({"$type": "Tundralis.ActivateObjects", "_worldObjects": {"$var": "objects"}, "_active": false})"),
+              BtStatus::Success);
+    EXPECT_FALSE(lamp->IsActiveSelf());
+    EXPECT_FALSE(door->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(Tick(R"({"$type": "Tundralis.ActivateObjects", "_worldObjects": {"$var": "objects"}, "_active": true})"),
+              BtStatus::Success);
+    EXPECT_TRUE(lamp->IsActiveSelf());
+    EXPECT_TRUE(door->GetGameObject()->IsActiveSelf());
+    setUp = nullptr;
+    EXPECT_EQ(Tick(R"({"$type": "Tundralis.ActivateObjects", "_active": false})"), BtStatus::Success);
+}
+
+struct LookCase {
+    std::string name;
+    std::string task;
+    bool turns;
+};
+
+void PrintTo(const LookCase& c, std::ostream* out) { *out << c.name; }
+
+class LookTasks : public TreeTaskTest, public ::testing::WithParamInterface<LookCase> {};
+
+// The root at the origin looks along +z; the target stands at +x.
+TEST_P(LookTasks, TurnTheRootOnlyWhenTheirConditionsHold) {
+    auto* root = Engine::GameObject::Create("Root");
+    auto* target = Engine::GameObject::Create("LookTarget");
+    target->GetTransform().SetPosition({4, 0, 0});
+    setUp = [&](Engine::BtBlackboard& board) {
+        board.Set("root", AsTransform(&root->GetTransform()));
+        board.Set("lookTarget", AsTransform(&target->GetTransform()));
+        board.Set("blocked", GetParam().name.find("Blocked") != std::string::npos);
+        board.Set("allowed", GetParam().name.find("NotAllowed") == std::string::npos);
+    };
+    EXPECT_EQ(Tick(GetParam().task), BtStatus::Success);
+    EXPECT_NEAR(Yaw(root->GetTransform()), GetParam().turns ? 90.0f : 0.0f, 0.01f);
+}
+
+const std::string LookAtTask = R"({"$type": "Tundralis.LookAt", "_target": {"$var": "lookTarget"}, "_rotationRoot": {"$var": "root"}})";
+const std::string ConditionalTask = R"({"$type": "Tundralis.ConditionalLookAt", "_target": {"$var": "lookTarget"},
+    "_rotationRoot": {"$var": "root"}, "_blocked": {"$var": "blocked"}, "_allowed": {"$var": "allowed"}})";
+const std::string NoTargetTask = R"({"$type": "Tundralis.LookAt", "_target": {"$var": "emptyTransform"}, "_rotationRoot": {"$var": "root"}})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tasks, LookTasks,
+    ::testing::Values(LookCase{"LookAt", LookAtTask, true}, LookCase{"LookAtWithoutATarget", NoTargetTask, false},
+                      LookCase{"ConditionalAllowed", ConditionalTask, true},
+                      LookCase{"ConditionalBlocked", ConditionalTask, false},
+                      LookCase{"ConditionalNotAllowed", ConditionalTask, false}),
+    [](const ::testing::TestParamInfo<LookCase>& info) { return info.param.name; });
+
+TEST_F(EffectTaskTest, ScaleKnockbackJumpsToItsFactorAndEasesBackToOne) {
+    const std::string task = R"({"$type": "Tundralis.ScaleKnockback", "_scaleFactor": 0.5, "_duration": 0.5})";
+    Engine::Transform& body = enemy->GetGameObject()->GetTransform();
+    EXPECT_EQ(Tick(task), BtStatus::Success);
+    EXPECT_EQ(body.GetLocalScale(), glm::vec3(0.5f));
+    host.StepFrames(20, 0.0125f);
+    const float halfway = body.GetLocalScale().x;
+    EXPECT_GT(halfway, 0.5f);
+    EXPECT_LT(halfway, 1.0f);
+    // A second knockback before the first has eased back starts over from its factor.
+    EXPECT_EQ(TickAgain(), BtStatus::Success);
+    EXPECT_EQ(body.GetLocalScale(), glm::vec3(0.5f));
+    host.StepFrames(50, 0.0125f);
+    EXPECT_EQ(body.GetLocalScale(), glm::vec3(1.0f));
+}
+
+TEST_F(EffectTaskTest, GetGameplaySessionTimeStoresTheGameplayClock) {
+    const float before = Tundralis::GameplayTime::Now();
+    Tundralis::GameplayTime::Advance(1.25f);
+    EXPECT_EQ(Tick(R"({"$type": "Tundralis.GetGameplaySessionTime", "_storeResult": {"$var": "stored"}})"),
+              BtStatus::Success);
+    EXPECT_FLOAT_EQ(*tree->Blackboard().Get<float>("stored"), before + 1.25f);
+}
+
+struct CheckCase {
+    std::string name;
+    std::string variable;  // empty: the field left out
+    bool checkForNull;
+    BtStatus expected;
+};
+
+void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
+
+class CheckValues : public TreeTaskTest, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(CheckValues, CountNumbersAsSetAndEmptyObjectsAsNull) {
+    const CheckCase& c = GetParam();
+    std::string task = R"({"$type": "Tundralis.CheckValue", "_checkForNull": )" + std::string(c.checkForNull ? "true" : "false");
+    if (!c.variable.empty()) task += R"(, "_object": {"$var": ")" + c.variable + R"("})";
+    EXPECT_EQ(Tick(task + "}"), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, CheckValues,
+    ::testing::Values(CheckCase{"ZeroFloatIsSet", "stored", false, BtStatus::Success},
+                      CheckCase{"ZeroFloatIsNotNull", "stored", true, BtStatus::Failure},
+                      CheckCase{"FalseBoolIsSet", "blocked", false, BtStatus::Success},
+                      CheckCase{"HeldObjectIsSet", "self", false, BtStatus::Success},
+                      CheckCase{"HeldObjectIsNotNull", "self", true, BtStatus::Failure},
+                      CheckCase{"EmptyObjectIsNotSet", "empty", false, BtStatus::Failure},
+                      CheckCase{"EmptyObjectIsNull", "empty", true, BtStatus::Success},
+                      CheckCase{"EmptyTransformIsNull", "emptyTransform", true, BtStatus::Success},
+                      CheckCase{"UnboundFieldIsNull", "", true, BtStatus::Success},
+                      CheckCase{"UnboundFieldIsNotSet", "", false, BtStatus::Failure}),
+    [](const ::testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+
+TEST_F(EffectTaskTest, CheckValueRefusesALiteralInPlaceOfAVariable) {
+    Engine::BehaviourTree literal;
+    EXPECT_FALSE(literal.Load(TaskTree(R"({"$type": "Tundralis.CheckValue", "_object": 3})"), "TaskTree",
+                              Engine::TypeRegistry::Global()));
+}
+
+TEST_F(EffectTaskTest, SetSharedObjectCopiesOneVariableIntoAnother) {
+    EXPECT_EQ(Tick(R"({"$type": "Tundralis.SetSharedObject<vector3>", "targetValue": {"$var": "point"},
+                       "targetVariable": {"$var": "otherPoint"}})"),
+              BtStatus::Success);
+    EXPECT_EQ(*tree->Blackboard().Get<glm::vec3>("otherPoint"), glm::vec3(1, 2, 3));
+    EXPECT_EQ(Tick(R"({"$type": "Tundralis.SetSharedObject<object>", "targetValue": {"$var": "self"},
+                       "targetVariable": {"$var": "health"}})"),
+              BtStatus::Success);
+    EXPECT_EQ(tree->Blackboard().GetObject<Enemy>("health"), enemy);
+}
+
+}  // namespace Effects
+
+namespace Motion {
+
+using Engine::BtStatus;
+
+class MotionTaskTest : public TreeTaskTest {
+protected:
+    RecordingMover* Mover() { return enemy->GetGameObject()->GetComponent<RecordingMover>(); }
+};
+
+const std::string Knockback = R"({"$type": "Tundralis.KnockbackAction", "_path": {"$var": "path"},
+    "_knockbackStrength": 2, "_knockback": {"$var": "allowed"}, "_isRangeAttack": {"$var": "blocked"}})";
+
+// Heading for (0, 0, 10) at top speed 3: a 0.1 s tick of strength 2 pushes the
+// wolf 0.6 back; without a ranged hit it stays.
+TEST_F(MotionTaskTest, KnockbackPushesTheEnemyBackFromItsDestinationOnlyAfterARangedHit) {
+    Mover()->destination = {0, 0, 10};
+    Mover()->maxSpeed = 3.0f;
+    EXPECT_EQ(Tick(Knockback), BtStatus::Success);
+    EXPECT_TRUE(Mover()->moves.empty());
+    setUp = [](Engine::BtBlackboard& board) { board.Set("blocked", true); };
+    Mover()->destination = {0, 0, 10};
+    EXPECT_EQ(Tick(Knockback), BtStatus::Success);
+    ASSERT_EQ(Mover()->moves.size(), 1u);
+    EXPECT_NEAR(Mover()->moves[0].z, -0.6f, 1e-5f);
+    EXPECT_NEAR(Mover()->moves[0].x, 0.0f, 1e-5f);
+}
+
+struct HeadCase {
+    std::string name;
+    float startYaw;
+    float speed;  // x the 0.1 s tick
+    float expectedYaw;
+};
+
+void PrintTo(const HeadCase& c, std::ostream* out) { *out << c.name; }
+
+class HeadTurns : public MotionTaskTest, public ::testing::WithParamInterface<HeadCase> {};
+
+// The wolf looks along +z with a 90 degree cone; the player stands at +x, 90 degrees off.
+TEST_P(HeadTurns, FollowTheTargetAtTheirSpeedButNeverPastTheCone) {
+    const HeadCase& c = GetParam();
+    auto* head = Engine::GameObject::Create("HeadRoot", &enemy->GetGameObject()->GetTransform());
+    head->GetTransform().SetLocalPosition({0, 1, 0});
+    head->GetTransform().SetRotation(Engine::Math::Euler({0, c.startYaw, 0}));
+    player->GetTransform()->SetPosition({6, 0, 0});
+    setUp = [&](Engine::BtBlackboard& board) { board.Set("root", AsTransformOf(head)); };
+    const std::string task = R"({"$type": "Tundralis.LookHeadAtTarget", "_target": {"$var": "target"},
+        "_rotationRoot": {"$var": "root"}, "_self": {"$var": "self"}, "_rotationSpeed": )" + std::to_string(c.speed) + "}";
+    EXPECT_EQ(Tick(task), BtStatus::Success);
+    EXPECT_NEAR(Yaw(head->GetTransform()), c.expectedYaw, 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cone, HeadTurns,
+    ::testing::Values(HeadCase{"HalfwayAtHalfSpeed", 0.0f, 5.0f, 45.0f},
+                      HeadCase{"AllTheWayInsideTheCone", 30.0f, 10.0f, 90.0f},
+                      HeadCase{"PulledBackToTheConeEdgeFromOutside", 60.0f, 10.0f, 45.0f}),
+    [](const ::testing::TestParamInfo<HeadCase>& info) { return info.param.name; });
+
+TEST_F(MotionTaskTest, TheHeadStaysWhileTheLineOfSightIsOff) {
+    auto* head = Engine::GameObject::Create("HeadRoot", &enemy->GetGameObject()->GetTransform());
+    player->GetTransform()->SetPosition({6, 0, 0});
+    enemy->GetGameObject()->GetComponent<EnemyLineOfSightComponent>()->SetEnabled(false);
+    setUp = [&](Engine::BtBlackboard& board) { board.Set("root", AsTransformOf(head)); };
+    EXPECT_EQ(Tick(R"({"$type": "Tundralis.LookHeadAtTarget", "_target": {"$var": "target"},
+                       "_rotationRoot": {"$var": "root"}, "_self": {"$var": "self"}, "_rotationSpeed": 10})"),
+              BtStatus::Success);
+    EXPECT_NEAR(Yaw(head->GetTransform()), 0.0f, 0.01f);
+}
+
+// A floater whose target is 10 away along +x: it steps `_horizontalSpeed` x 0.1
+// towards the point `_minDistanceFromTarget` short of it, and, with a vertical
+// step of 10 x 0.1, lands on its wanted height at once.
+std::string Float(const std::string& more) {
+    return R"({"$type": "Tundralis.FloatTowards", "_target": {"$var": "lookTarget"}, "_horizontalSpeed": 5,
+        "_verticalSpeed": 10, "_minClimbingHeight": 2, "_minDistanceFromTarget": 3, "_climbingHeightReduction": 0,
+        "_height": 4, "_movementInversionForce": 2)" + more + "}";
+}
+
+struct FloatCase {
+    std::string name;
+    float startY;
+    std::string more;
+    glm::vec3 expected;
+};
+
+void PrintTo(const FloatCase& c, std::ostream* out) { *out << c.name; }
+
+class FloatMoves : public MotionTaskTest, public ::testing::WithParamInterface<FloatCase> {};
+
+TEST_P(FloatMoves, KeepTheirClearanceAboveWhatLiesBelow) {
+    const FloatCase& c = GetParam();
+    auto* floater = Engine::GameObject::Create("Floater");
+    floater->GetTransform().SetPosition({-20, c.startY, 20});
+    auto* target = Engine::GameObject::Create("FloatTarget");
+    target->GetTransform().SetPosition({-10, c.startY, 20});
+    tree = std::make_unique<Engine::BehaviourTree>();
+    ASSERT_TRUE(tree->Load(TaskTree(Float(c.more)), "TaskTree", Engine::TypeRegistry::Global()));
+    tree->SetOwner(floater);
+    tree->Blackboard().Set("lookTarget", AsTransformOf(target));
+    tree->Enable();
+    EXPECT_EQ(tree->Tick(0.1f), BtStatus::Success);
+    const glm::vec3 p = floater->GetTransform().GetPosition();
+    EXPECT_NEAR(p.x, c.expected.x, 1e-4f);
+    EXPECT_NEAR(p.y, c.expected.y, 1e-4f);
+    EXPECT_NEAR(p.z, c.expected.z, 1e-4f);
+}
+
+// The floor's top is at height 0.
+INSTANTIATE_TEST_SUITE_P(
+    Heights, FloatMoves,
+    ::testing::Values(FloatCase{"TenAboveTheGroundAimsFourAboveIt", 10.0f, "", {-19.5f, 4.0f, 20.0f}},
+                      FloatCase{"NothingWithinReachBelowKeepsItsHeight", 40.0f, "", {-19.5f, 40.0f, 20.0f}},
+                      FloatCase{"InvertedMovesBackTwiceAsFar", 10.0f, R"(, "_invertMovement": true)",
+                                {-21.0f, 22.0f, 20.0f}},
+                      FloatCase{"ExactlyAtItsDistanceStaysPut", 10.0f, R"(, "_minDistanceFromTarget": 10)",
+                                {-20.0f, 10.0f, 20.0f}}),
+    [](const ::testing::TestParamInfo<FloatCase>& info) { return info.param.name; });
+
+}  // namespace Motion
 }  // namespace
 }  // namespace CombatTests

@@ -9,14 +9,6 @@
 // answers at once (none of the game's tasks keeps running).
 namespace Tundralis {
 
-#define TUNDRALIS_ENEMY_TASK(Name, Base)                                  \
-public:                                                                   \
-    ENGINE_CLASS(Name, Base)                                              \
-    void Bind(Engine::BtFieldReader& fields) override;                    \
-                                                                          \
-protected:                                                                \
-    std::string_view TaskName() const override { return #Name; }
-
 // Lets the target go (not completely); `Returned` false.
 class LoseTarget : public Engine::BtActionTask, public EnemyTaskVariables {
     TUNDRALIS_ENEMY_TASK(LoseTarget, BtActionTask)
@@ -174,7 +166,5 @@ private:
     Engine::BtParam<Engine::Ref<Engine::Transform>> _rotationRoot;
     Engine::BtParam<bool> _ignoreYDistance{true};
 };
-
-#undef TUNDRALIS_ENEMY_TASK
 
 }  // namespace Tundralis

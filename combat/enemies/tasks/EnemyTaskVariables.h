@@ -48,3 +48,14 @@ private:
 };
 
 }  // namespace Tundralis
+
+// The head of a game task class: its registry name, its field binding and the
+// name its empty-variable report carries.
+#define TUNDRALIS_ENEMY_TASK(Name, Base)                                  \
+public:                                                                   \
+    ENGINE_CLASS(Name, Base)                                              \
+    void Bind(Engine::BtFieldReader& fields) override;                    \
+                                                                          \
+protected:                                                                \
+    std::string_view TaskName() const override { return #Name; }
+

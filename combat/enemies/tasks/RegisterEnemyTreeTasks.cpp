@@ -1,8 +1,11 @@
 #include "combat/enemies/tasks/RegisterEnemyTreeTasks.h"
 
+#include "combat/enemies/tasks/EnemyEffectTasks.h"
+#include "combat/enemies/tasks/EnemyMotionTasks.h"
 #include "combat/enemies/tasks/EnemyOneStepTasks.h"
 #include "combat/enemies/tasks/IsObjectInRange.h"
 #include "combat/enemies/tasks/SearchForTarget.h"
+#include "combat/enemies/tasks/SetSharedObject.h"
 #include "combat/enemies/tasks/TargetFoundAction.h"
 #include "combat/enemies/tasks/TryLoseCheck.h"
 #include "combat/enemies/tasks/TrySearch.h"
@@ -40,6 +43,25 @@ void RegisterEnemyTreeTasks(Engine::TypeRegistry& types) {
     types.Register<ResetTargetlessBehaviourConfig, BtNode>("Tundralis.ResetTargetlessBehaviourConfig");
     types.Register<LookAtTarget, BtNode>("Tundralis.LookAtTarget");
     types.Register<IsObjectInRange<Gameplay::Character>, BtNode>("Tundralis.IsObjectInRange<Character>");
+    types.Register<ActivateObjects, BtNode>("Tundralis.ActivateObjects");
+    types.Register<ApplyDamage, BtNode>("Tundralis.ApplyDamage");
+    types.Register<Die, BtNode>("Tundralis.Die");
+    types.Register<LookAt, BtNode>("Tundralis.LookAt");
+    types.Register<ConditionalLookAt, BtNode>("Tundralis.ConditionalLookAt");
+    types.Register<ScaleKnockback, BtNode>("Tundralis.ScaleKnockback");
+    types.Register<GetGameplaySessionTime, BtNode>("Tundralis.GetGameplaySessionTime");
+    types.Register<CheckValue, BtNode>("Tundralis.CheckValue");
+    types.Register<KnockbackAction, BtNode>("Tundralis.KnockbackAction");
+    types.Register<LookHeadAtTarget, BtNode>("Tundralis.LookHeadAtTarget");
+    types.Register<FloatTowards, BtNode>("Tundralis.FloatTowards");
+    // One per kind of tree variable, named after the kind.
+    types.Register<SetSharedObject<bool>, BtNode>("Tundralis.SetSharedObject<bool>");
+    types.Register<SetSharedObject<int>, BtNode>("Tundralis.SetSharedObject<int>");
+    types.Register<SetSharedObject<float>, BtNode>("Tundralis.SetSharedObject<float>");
+    types.Register<SetSharedObject<glm::vec3>, BtNode>("Tundralis.SetSharedObject<vector3>");
+    types.Register<SetSharedObject<Engine::Ref<Engine::Transform>>, BtNode>("Tundralis.SetSharedObject<transform>");
+    types.Register<SetSharedObject<Engine::BtObjectList>, BtNode>("Tundralis.SetSharedObject<objectList>");
+    types.Register<SetSharedObject<Engine::Ref<Engine::Object>>, BtNode>("Tundralis.SetSharedObject<object>");
 }
 
 }  // namespace Tundralis
