@@ -8,6 +8,7 @@
 #include "combat/enemies/EnemyAIVariables.h"
 #include "combat/enemies/EnemyAnimation.h"
 #include "combat/enemies/EnemyIdleInteruptBehaviour.h"
+#include "combat/enemies/EnemyTraversingBehavior.h"
 #include "platform/bt/BehaviourTreeOwner.h"
 #include "player/character/Health.h"
 
@@ -36,9 +37,16 @@ EnemyEventController::EnemyEventController(Enemy& enemy, Engine::BehaviourTreeOw
             c.OnReturnedToOrigin.Raise(c._enemy);
             c._enemy.LeftOriginArea = false;
         },
-        // The traversing component comes with the movement behaviours; without it nothing changes.
-        [](EnemyEventController&) {},
-        [](EnemyEventController&) {},
+        // Without a traversing component the two traversing events change nothing.
+        [](EnemyEventController& c) {
+            if (auto* traversing = c._enemy.GetEnemyComponentOfType<EnemyTraversingBehavior>()) {
+                traversing->OnTraversingEnded();
+                c._enemy.IsTraversing = false;
+            }
+        },
+        [](EnemyEventController& c) {
+            if (c._enemy.GetEnemyComponentOfType<EnemyTraversingBehavior>() != nullptr) c._enemy.IsTraversing = true;
+        },
     };
 }
 

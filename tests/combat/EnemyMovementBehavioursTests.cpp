@@ -277,5 +277,37 @@ TEST_F(MovementTest, TheWanderZoneGoesToTheTreeAndFollowsATraversal) {
     EXPECT_FALSE(Var<bool>(V::cCanWander));
 }
 
+// The tree's own traversing events: the start marks the enemy, the end runs
+// the component's ending (event, tree flag) and clears the mark.
+TEST_F(MovementTest, TheTreesTraversingEventsMarkTheEnemyAndEndTheTraversal) {
+    std::vector<std::string> ended;
+    Engine::Subscription done(traversing->TraversingEnded, [&](Enemy& e) { ended.push_back(e.GetName()); });
+    traversing->StartTraversing({9, 0, 9});
+    EXPECT_FALSE(enemy->IsTraversing);
+    enemy->BehaviorTree()->Tree().SendEvent("TraversingStart");
+    EXPECT_TRUE(enemy->IsTraversing);
+    EXPECT_TRUE(ended.empty());
+    enemy->BehaviorTree()->Tree().SendEvent("TraversingDone");
+    EXPECT_FALSE(enemy->IsTraversing);
+    EXPECT_FALSE(traversing->IsTraversing);
+    EXPECT_FALSE(Var<bool>(V::rIsTraversing));
+    EXPECT_EQ(ended, std::vector<std::string>{"Wolf"});
+}
+
+TEST(TraversingEvents, AnEnemyWithoutATraversingComponentIgnoresThem) {
+    Tests::TestHost host;
+    Engine::RegisterPlatformBtTypes(Engine::TypeRegistry::Global());
+    Tundralis::RegisterCombatTypes(Engine::TypeRegistry::Global());
+    EnemySettings settings;
+    settings.Edit()._baseHp = 10.0f;
+    auto* enemy = MakeEnemy<Enemy>("Plain", ContractTree);
+    enemy->Init(MakePlayer({5, 0, 0}), &settings);
+    enemy->BehaviorTree()->Tree().SendEvent("TraversingStart");
+    EXPECT_FALSE(enemy->IsTraversing);
+    enemy->IsTraversing = true;
+    enemy->BehaviorTree()->Tree().SendEvent("TraversingDone");
+    EXPECT_TRUE(enemy->IsTraversing) << "only the traversing component's end clears it";
+}
+
 }  // namespace
 }  // namespace CombatTests
