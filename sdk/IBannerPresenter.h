@@ -1,10 +1,7 @@
 #pragma once
 
+#include "sdk/ReachedTask.h"
 #include "spine/scenes/Scene.h"
-
-namespace Tundralis::Gameplay::Tasks {
-class Task;
-}
 
 namespace Tundralis {
 
@@ -15,7 +12,7 @@ public:
     virtual ~IBannerPresenter() = default;
 
     // latestReachedTask may be null.
-    virtual void TryShowBanner(Scene currentScene, const Gameplay::Tasks::Task* latestReachedTask) = 0;
+    virtual void TryShowBanner(Scene currentScene, const ReachedTask* latestReachedTask) = 0;
 };
 
 }  // namespace Tundralis

@@ -2,11 +2,8 @@
 
 #include <functional>
 
+#include "sdk/ReachedTask.h"
 #include "spine/scenes/Scene.h"
-
-namespace Tundralis::Gameplay::Tasks {
-class Task;
-}
 
 namespace Tundralis {
 
@@ -16,7 +13,7 @@ public:
     virtual ~IInterstitialPresenter() = default;
 
     // Whether one was scheduled; onEnded runs when it ends. latestReachedTask may be null.
-    virtual bool TryShowGameplayInterstitial(Scene currentScene, const Gameplay::Tasks::Task* latestReachedTask,
+    virtual bool TryShowGameplayInterstitial(Scene currentScene, const ReachedTask* latestReachedTask,
                                              std::function<void()> onEnded) = 0;
 };
 

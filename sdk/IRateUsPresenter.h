@@ -1,8 +1,6 @@
 #pragma once
 
-namespace Tundralis::Gameplay::Tasks {
-class Task;
-}
+#include "sdk/ReachedTask.h"
 
 namespace Tundralis {
 
@@ -13,7 +11,7 @@ public:
     virtual ~IRateUsPresenter() = default;
 
     // latestReachedTask may be null.
-    virtual void TryShowRateUs(const Gameplay::Tasks::Task* latestReachedTask) = 0;
+    virtual void TryShowRateUs(const ReachedTask* latestReachedTask) = 0;
 };
 
 }  // namespace Tundralis

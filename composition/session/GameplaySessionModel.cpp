@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <utility>
 
 #include "backend/ICloudUploadRequester.h"
@@ -187,8 +188,10 @@ void GameplaySessionModel::RunCompletionSequence() {
     Task* next = CurrentTask();
     if (next != nullptr) SendTaskStarted(*next);
     _timeToShowTaskTarget = Time() + GlobalConstants::TaskViewUpdateDelay();
-    if (_banner != nullptr) _banner->TryShowBanner(CurrentScene(), LatestReachedTask());
-    if (_rateUs != nullptr) _rateUs->TryShowRateUs(LatestReachedTask());
+    const std::optional<ReachedTask> latest = LatestReachedTaskInfo();
+    const ReachedTask* reached = latest ? &*latest : nullptr;
+    if (_banner != nullptr) _banner->TryShowBanner(CurrentScene(), reached);
+    if (_rateUs != nullptr) _rateUs->TryShowRateUs(reached);
     if (_scavenges != nullptr) _scavenges->UpdateScavengeEntrancesVisibility(*this);
     if (_cloudSave != nullptr) _cloudSave->RequestUpload();
     CurrentTaskChanged.Raise(previous, next);
@@ -223,7 +226,9 @@ int GameplaySessionModel::InterstitialLogic() const {
 void GameplaySessionModel::TryShowInterstitial() {
     if (_interstitials == nullptr) return;
     // The callback is the listeners present at the attempt, as a copied delegate would be.
-    _interstitials->TryShowGameplayInterstitial(CurrentScene(), LatestReachedTask(), InterstitialEnded.Snapshot());
+    const std::optional<ReachedTask> latest = LatestReachedTaskInfo();
+    _interstitials->TryShowGameplayInterstitial(CurrentScene(), latest ? &*latest : nullptr,
+                                                InterstitialEnded.Snapshot());
 }
 
 // Gathering destroyed an object: with interstitial logic 0 any object that no
@@ -250,6 +255,12 @@ Gameplay::Tasks::Task* GameplaySessionModel::CurrentTask() const {
 
 Gameplay::Tasks::Task* GameplaySessionModel::LatestReachedTask() const {
     return _tasksSequence != nullptr ? _tasksSequence->LatestReachedTask() : nullptr;
+}
+
+std::optional<ReachedTask> GameplaySessionModel::LatestReachedTaskInfo() const {
+    const Task* latest = LatestReachedTask();
+    if (latest == nullptr) return std::nullopt;
+    return ReachedTask{latest->Index(), latest->Settings().Guid(), latest->Settings().GetName()};
 }
 
 int GameplaySessionModel::CurrentTaskIndex() const {

@@ -2,11 +2,13 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/IDisposable.h"
 #include "platform/core/Event.h"
+#include "sdk/ReachedTask.h"
 #include "spine/connection/GameplayTime.h"
 #include "spine/models/IOnApplicationFocusListener.h"
 #include "spine/models/IUpdateListener.h"
@@ -95,6 +97,8 @@ public:
     Task* CurrentTask() const override;
     // Null when no task has the latest reached GUID.
     Task* LatestReachedTask() const;
+    // The same as the advert model reads it; no value when there is none.
+    std::optional<ReachedTask> LatestReachedTaskInfo() const;
     // The number of tasks when there is no current task.
     int CurrentTaskIndex() const override;
     // 0 when there is no latest reached task.

@@ -1,12 +1,17 @@
 #include "sdk/core/SdkTypes.h"
 
 #include <memory>
+#include <utility>
 
+#include "hud/IInterstitialPanelPresenter.h"
 #include "items/ICombatStatReportPanel.h"
 #include "items/inventory/ICombatStatsSource.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/assets/ScriptableObject.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/TypeRegistry.h"
+#include "sdk/ads/PellumoModel.h"
+#include "sdk/ads/RateUsWindow.h"
 #include "sdk/core/HelpRequestSettings.h"
 #include "sdk/core/PellumoLogModel.h"
 #include "sdk/core/PellumoServerTimeSource.h"
@@ -20,10 +25,12 @@
 #include "sdk/statistics/StatisticsRows.h"
 #include "sdk/statistics/StatsReportModel.h"
 #include "spine/connection/InternetConnectionModel.h"
+#include "spine/models/FindModel.h"
 #include "spine/root/PersistentModelStep.h"
 #include "spine/root/PersistentModelsHolder.h"
 #include "spine/settings/SettingsModel.h"
 #include "spine/time/TimeModel.h"
+#include "ui_framework/facade/UIModel.h"
 
 namespace Pellumo {
 
@@ -35,9 +42,23 @@ void RegisterSdkTypes(Engine::TypeRegistry& registry) {
     registry.Register<Tundralis::LocalNotificationsSettings>(
         Tundralis::LocalNotificationsSettings::kTypeName);
 
-    // The SDK's persistent models, 10th and 12th of the start-up.
+    registry.Register<Tundralis::RateUsWindow>(Tundralis::RateUsWindow::kTypeName);
+
+    // The SDK's persistent models, 9th, 10th and 12th of the start-up.
     using Holder = Tundralis::PersistentModelsHolder;
     using Controller = Tundralis::IGameStatesSwitcher;
+    Tundralis::RegisterPersistentModelStep(
+        Tundralis::PersistentModelStep::Routine("PellumoModel", [](Holder& holder, Controller&) {
+            auto* settings = holder.Get<Tundralis::SettingsModel>(true);
+            if (settings == nullptr) return Tundralis::CreatedModel();
+            Tundralis::PellumoModel::Collaborators c;
+            c.settings = settings;
+            // The facade is a component of the persistent scene; the HUD's countdown panel a model before this one.
+            const auto facades = Engine::Runtime::Current().FindObjectsOfType<Brask::UICore::UIModel>();
+            c.ui = facades.empty() ? nullptr : facades.front();
+            c.interstitialPanel = Tundralis::FindModel<Tundralis::UI::IInterstitialPanelPresenter>(holder);
+            return Tundralis::CreatedModel::Own(std::make_unique<Tundralis::PellumoModel>(std::move(c)));
+        }));
     Tundralis::RegisterPersistentModelStep(
         Tundralis::PersistentModelStep::Routine("PellumoLogModel", [](Holder&, Controller&) {
             return Tundralis::CreatedModel::Own(std::make_unique<PellumoSpace::PellumoLogModel>());

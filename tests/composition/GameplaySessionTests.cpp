@@ -23,7 +23,7 @@ using Tundralis::TaskObjectId;
 
 class FakeInterstitials : public Tundralis::ModelBase, public Tundralis::IInterstitialPresenter {
 public:
-    bool TryShowGameplayInterstitial(Scene, const Task*, std::function<void()> onEnded) override {
+    bool TryShowGameplayInterstitial(Scene, const Tundralis::ReachedTask*, std::function<void()> onEnded) override {
         endings.push_back(std::move(onEnded));
         return true;
     }

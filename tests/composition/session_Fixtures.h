@@ -118,13 +118,15 @@ public:
 };
 class FakeBanner : public Tundralis::ModelBase, public Tundralis::IBannerPresenter {
 public:
-    void TryShowBanner(Scene, const Task* latest) override {
-        Journal().push_back("Banner " + (latest ? latest->GetTaskId() : "-"));
+    void TryShowBanner(Scene, const Tundralis::ReachedTask* latest) override {
+        Journal().push_back("Banner " + (latest ? std::string(latest->guid) : "-"));
     }
 };
 class FakeRateUs : public Tundralis::ModelBase, public Tundralis::IRateUsPresenter {
 public:
-    void TryShowRateUs(const Task* latest) override { Journal().push_back("RateUs " + (latest ? latest->GetTaskId() : "-")); }
+    void TryShowRateUs(const Tundralis::ReachedTask* latest) override {
+        Journal().push_back("RateUs " + (latest ? std::string(latest->guid) : "-"));
+    }
 };
 class FakeScavenges : public Tundralis::ModelBase, public Tundralis::IScavengeEntrancesRefresher {
 public:

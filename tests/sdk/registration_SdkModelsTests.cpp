@@ -28,8 +28,8 @@ class SdkModelsRegistration : public ::testing::Test {
 protected:
     SdkModelsRegistration() { Pellumo::RegisterSdkTypes(Engine::TypeRegistry::Global()); }
     ~SdkModelsRegistration() override {
-        for (const char* name : {"PellumoLogModel", "PellumoSupportModel", "StatisticsModel", "StatsReportModel",
-                                 "HapticModel", "GraphicsQualityModel"})
+        for (const char* name : {"PellumoModel", "PellumoLogModel", "PellumoSupportModel", "StatisticsModel",
+                                 "StatsReportModel", "HapticModel", "GraphicsQualityModel"})
             Tundralis::UnregisterPersistentModelStep(name);
         for (const char* name : {"LocalNotificationsModel", "StatisticsMonitoringModel", "NotificationsModel"})
             Tundralis::UnregisterGameplayModelRow(name);
@@ -39,7 +39,8 @@ protected:
 TEST_F(SdkModelsRegistration, ThePersistentModelsTakeTheirPlacesInTheFixedOrder) {
     std::vector<std::string> steps;
     for (const auto& step : Tundralis::DefaultPersistentModelSteps()) steps.push_back(step.name);
-    const std::vector<std::string> ours{"StatisticsModel", "StatsReportModel", "HapticModel", "GraphicsQualityModel"};
+    const std::vector<std::string> ours{"PellumoModel", "StatisticsModel", "StatsReportModel", "HapticModel",
+                                        "GraphicsQualityModel"};
     std::vector<size_t> places;
     for (const std::string& name : ours) {
         SCOPED_TRACE(name);
