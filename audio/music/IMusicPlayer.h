@@ -36,6 +36,8 @@ public:
                                    float fadeOutDuration, float fadeInDuration, float optionalDelay,
                                    bool ignoreIfSameState) = 0;
     virtual bool IsLayeredMode() const = 0;
+    // A state is playing (or starting): ApplySubState has something to switch.
+    virtual bool HasActiveMusicState() const = 0;
     virtual void PlayOverlay(std::string_view state, std::span<const float> initialLayerVolumes,
                              float fadeInDuration) = 0;
     virtual void StopOverlay(float fadeOutDuration) = 0;

@@ -63,6 +63,7 @@ public:
     void ApplyMusicLayered(std::string_view state, std::span<const float> initialLayerVolumes, float fadeOutDuration,
                            float fadeInDuration, float optionalDelay, bool ignoreIfSameState) override;
     bool IsLayeredMode() const override { return _isLayeredMode; }
+    bool HasActiveMusicState() const override { return _currentMusicStateAsset != nullptr; }
     void PlayOverlay(std::string_view state, std::span<const float> initialLayerVolumes,
                      float fadeInDuration) override;
     void StopOverlay(float fadeOutDuration) override;

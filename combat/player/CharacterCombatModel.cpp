@@ -192,7 +192,10 @@ void CharacterCombatModel::UpdateCameraDistance() {
 }
 
 void CharacterCombatModel::ApplyMusicSubState(const char* subState) {
-    if (KorvaneAudio::IMusicPlayer* music = KorvaneAudio::Audio::MusicPlayer())
+    // The model is made before the scene's music starts: the calm it enters
+    // then has no music to switch yet.
+    KorvaneAudio::IMusicPlayer* music = KorvaneAudio::Audio::MusicPlayer();
+    if (music != nullptr && music->HasActiveMusicState())
         music->ApplySubState(subState, MusicFadeOut, MusicFadeIn, true);
 }
 

@@ -159,6 +159,7 @@ public:
     void SetLayerVolumes(std::span<const float>, float) override {}
     void ApplyMusicLayered(std::string_view, std::span<const float>, float, float, float, bool) override {}
     bool IsLayeredMode() const override { return false; }
+    bool HasActiveMusicState() const override { return true; }
     void PlayOverlay(std::string_view, std::span<const float>, float) override {}
     void StopOverlay(float) override {}
     void SetOverlayLayerVolumes(std::span<const float>, float) override {}

@@ -42,6 +42,7 @@ using Tundralis::EntitiesSpawnSystem::EntitiesSpawnResolversFactorySettings;
 class RecordingSubStates : public KorvaneAudio::IMusicPlayer {
 public:
     std::vector<std::string> subStates;
+    bool playing = true;
     void RegisterState(KorvaneAudio::MusicState*) override {}
     void StopMusic() override {}
     void StopMusic(float) override {}
@@ -56,6 +57,7 @@ public:
     void SetLayerVolumes(std::span<const float>, float) override {}
     void ApplyMusicLayered(std::string_view, std::span<const float>, float, float, float, bool) override {}
     bool IsLayeredMode() const override { return false; }
+    bool HasActiveMusicState() const override { return playing; }
     void PlayOverlay(std::string_view, std::span<const float>, float) override {}
     void StopOverlay(float) override {}
     void SetOverlayLayerVolumes(std::span<const float>, float) override {}
@@ -179,6 +181,19 @@ TEST_F(CharacterCombatTest, CalmAtTheStartThenABurstOfThreeWithTheRiflesTimingsA
     EXPECT_TRUE(wolf->hits[0].isRanged);
     EXPECT_TRUE(wolf->hits[0].shouldForceEncounter);
     EXPECT_EQ(wolf->hits[0].value, 10.0f);
+}
+
+TEST_F(CharacterCombatTest, BeforeTheScenesMusicPlaysTheCalmAsksNothingAndTheFirstFightAfterItDoes) {
+    EquipRifle();
+    music.playing = false;
+    Make();
+    EXPECT_EQ(model->State(), CharacterCombatState::NotInCombat);
+    EXPECT_TRUE(music.subStates.empty());
+    music.playing = true;
+    Target("Wolf", {0.0f, 0.0f, 5.0f});
+    Frames(1);
+    EXPECT_EQ(model->State(), CharacterCombatState::InCombat);
+    EXPECT_EQ(music.subStates, std::vector<std::string>{"Combat"});
 }
 
 TEST_F(CharacterCombatTest, TheLastTargetDyingWhileShootingGoesBackToCombatThenCalmTwoSecondsLater) {
