@@ -11,6 +11,9 @@
 #include "combat/population/DefenseObject.h"
 #include "combat/population/DefenseObjectsSettings.h"
 #include "combat/population/EnemiesAreasModel.h"
+#include "combat/population/EnemiesWavesModel.h"
+#include "combat/population/EnemiesWavesSettings.h"
+#include "combat/population/EnemiesWavesTest.h"
 #include "combat/population/EnemiesWithOverridesAreaBehavior.h"
 #include "combat/population/EnemyArea.h"
 #include "combat/population/ObjectDefenseModel.h"
@@ -19,7 +22,9 @@
 #include "hud/IEnemyHealthBars.h"
 #include "hud/IGatheringFeedbackViews.h"
 #include "hud/IWorldSpaceUI.h"
+#include "composition/session/IGameplaySessionTasks.h"
 #include "items/inventory/EquipmentManager.h"
+#include "platform/assets/AssetCatalogue.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/core/TypeRegistry.h"
 #include "player/character/Character.h"
@@ -32,10 +37,12 @@
 #include "spine/gameplay/GameplayModelRow.h"
 #include "spine/gameplay/GameplayRowsState.h"
 #include "spine/gameplay/GameplaySceneContext.h"
+#include "spine/gameplay/SceneWithEntitiesContext.h"
 #include "spine/scenes/ScenesModel.h"
 #include "spine/settings/ISettingsProvider.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
+#include "spine/settings/remote/EnemiesRemoteSettings.h"
 #include "world/camera/GameplayCameraModel.h"
 #include "world/effects/IVisualEffects.h"
 
@@ -78,6 +85,31 @@ GameplayModelRow::Made CreateCharacterCombatModel(GameplayRowsState& state) {
     return GameplayModelRow::Made::Of(std::make_unique<CharacterCombatModel>(std::move(c)));
 }
 
+// Row 79 of the base-building episodes: the waves of the active scene's settings asset.
+GameplayModelRow::Made CreateEnemiesWavesModel(GameplayRowsState& state) {
+    using namespace Gameplay::Enemies;
+    WaveSystem::EnemiesWavesModel::Collaborators c;
+    auto* scenes = state.Get<ScenesModel>(true);
+    auto* context =
+        scenes != nullptr ? scenes->TryGetActiveSceneContext<Gameplay::SceneWithEntitiesContext>(false) : nullptr;
+    Engine::AssetCatalogue* catalogue = Engine::AssetCatalogue::TryCurrent();
+    if (context != nullptr && !context->WavesSettings().empty() && catalogue != nullptr) {
+        c.settingsHandle = catalogue->LoadAsset<WaveSystem::EnemiesWavesSettings>(context->WavesSettings());
+        if (c.settingsHandle.IsValid()) c.settings = c.settingsHandle.ResultAs<WaveSystem::EnemiesWavesSettings>();
+    }
+    c.session = state.FindOwnProvider<IGameplaySessionTasks>();
+    c.spawn = state.FindOwnProvider<EntitiesSpawnSystem::EntitiesSpawnModel>();
+    c.areas = state.FindOwnProvider<Areas::EnemiesAreasModel>();
+    if (auto* settings = state.Get<SettingsModel>(true)) {
+        c.absoluteTaskNumber = [settings](std::string_view guid) { return settings->GetAbsoluteTaskNumber(guid); };
+        c.absoluteLastTaskNumber = settings->GetAbsoluteLastTaskNumber();
+        if (settings->HasRemote())
+            if (const EnemiesRemoteSettings* enemies = settings->Remote().Enemies())
+                c.autokillMinutes = [enemies] { return enemies->TimeAfterWaveEnemyWillBeAutokilled(); };
+    }
+    return GameplayModelRow::Made::Of(std::make_unique<WaveSystem::EnemiesWavesModel>(std::move(c)));
+}
+
 }  // namespace
 
 void RegisterPopulationTypes(Engine::TypeRegistry& types) {
@@ -93,6 +125,9 @@ void RegisterPopulationTypes(Engine::TypeRegistry& types) {
         "Tundralis.Gameplay.Enemies.Areas.WolfPackAreaBehavior");
     types.Register<Gameplay::DefenseObject>("Tundralis.Gameplay.DefenseObject");
     types.Register<DefenseObjectsSettings>("Tundralis.DefenseObjectsSettings");
+    types.Register<WaveSystem::EnemiesWavesSettings>(
+        "Tundralis.Gameplay.Enemies.WaveSystem.EnemiesWavesSettings");
+    types.Register<WaveSystem::EnemiesWavesTest>("Tundralis.Gameplay.Enemies.WaveSystem.EnemiesWavesTest");
 
     RegisterGameplayModelRow("CharacterCombatModel", CreateCharacterCombatModel);
     // Row 33: the areas of the scene, and those chunks register.
@@ -100,6 +135,7 @@ void RegisterPopulationTypes(Engine::TypeRegistry& types) {
         return GameplayModelRow::Made::Of(std::make_unique<Areas::EnemiesAreasModel>(
             static_cast<IModelsHolder&>(state), state.Get<EntitiesSpawnSystem::EntitiesSpawnModel>(true)));
     });
+    RegisterGameplayModelRow("EnemiesWavesModel", CreateEnemiesWavesModel);
     RegisterGameplayModelRow("ObjectDefenseModel", [](GameplayRowsState&) {
         return GameplayModelRow::Made::Of(std::make_unique<Gameplay::ObjectDefenseModel>());
     });

@@ -1,5 +1,6 @@
 #include "composition/gameplay/GameStateGameplay_E3_TheBase.h"
 
+#include "combat/IEnemyWavesStart.h"
 #include "expeditions/IExpeditionAvailability.h"
 
 namespace Tundralis {
@@ -19,7 +20,7 @@ void GameStateGameplay_E3_TheBase::StartGameplayInternal() {
     if (!TryShowIntro()) ShowGameplayHud();
     if (auto* expeditions = FindProvider<Gameplay::Expeditions::IExpeditionAvailability>())
         expeditions->InitializeExpeditionAvailability();
-    // The enemy waves model's game-loaded call joins here with that model.
+    if (auto* waves = FindOwnProvider<IEnemyWavesStart>()) waves->OnGameLoaded();
 }
 
 }  // namespace Tundralis
