@@ -17,6 +17,11 @@ EnemiesAreasModel::EnemiesAreasModel(IModelsHolder& models, EntitiesSpawnSystem:
         _beforeReleased = Engine::Subscription(
             _spawnModel->BeforeReleased, [this](EntitiesSpawnSystem::ISpawnableEntity& entity) { OnBeforeReleased(entity); });
     }
+}
+
+// Once the model is in its holder: an area's behaviours may look the model up
+// while they are initialised (a horde zone listens to its registrations).
+void EnemiesAreasModel::OnEverythingLoaded() {
     for (EnemyArea* area : SceneObjectsRegistry::GetAllGuidOwners<EnemyArea>()) RegisterArea(*area);
 }
 

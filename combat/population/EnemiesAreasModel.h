@@ -27,8 +27,8 @@ class EnemyArea;
 
 // Registers each spawned enemy in the known areas whose box it stands in (at
 // spawn time only) and drops it from them when it dies; an area left without
-// enemies is cleared. Scene areas are known from the start, chunk areas while
-// their chunk is loaded.
+// enemies is cleared. Scene areas are known once the model has loaded, chunk
+// areas while their chunk is loaded.
 class EnemiesAreasModel final : public ModelBase, public Brask::IDisposable, public IEnemiesAreas {
 public:
     // Without a spawn model no enemy is ever registered.
@@ -54,6 +54,9 @@ public:
     std::vector<EnemyArea*> Areas() const;
 
     void Dispose() override;
+
+protected:
+    void OnEverythingLoaded() override;
 
 private:
     struct AreaEnemies {

@@ -11,6 +11,11 @@
 #include "combat/population/DefenseObject.h"
 #include "combat/population/DefenseObjectsSettings.h"
 #include "combat/population/EnemiesAreasModel.h"
+#include "combat/population/EnemiesHordeModel.h"
+#include "combat/population/EnemyHordeAreaBehavior.h"
+#include "combat/population/HordeDestinationZoneWithInteraction.h"
+#include "combat/population/HordeDestinationZoneWithTraversingEnd.h"
+#include "combat/population/LoopAttackOnTraversingBlocked.h"
 #include "combat/population/EnemiesWavesModel.h"
 #include "combat/population/EnemiesWavesSettings.h"
 #include "combat/population/EnemiesWavesTest.h"
@@ -123,6 +128,14 @@ void RegisterPopulationTypes(Engine::TypeRegistry& types) {
         "Tundralis.Gameplay.Enemies.Areas.EnemiesWithOverridesAreaBehavior");
     types.Register<Areas::WolfPackAreaBehavior, Areas::IEnemyAreaBehavior>(
         "Tundralis.Gameplay.Enemies.Areas.WolfPackAreaBehavior");
+    types.Register<Areas::EnemyHordeAreaBehavior, Areas::IEnemyAreaBehavior>(
+        "Tundralis.Gameplay.Enemies.Areas.EnemyHordeAreaBehavior");
+    types.Register<Areas::HordeDestinationZone>("Tundralis.Gameplay.Enemies.Areas.HordeDestinationZone");
+    types.Register<Areas::HordeDestinationZoneWithInteraction>(
+        "Tundralis.Gameplay.Enemies.Areas.HordeDestinationZoneWithInteraction");
+    types.Register<Areas::HordeDestinationZoneWithTraversingEnd>(
+        "Tundralis.Gameplay.Enemies.Areas.HordeDestinationZoneWithTraversingEnd");
+    types.Register<LoopAttackOnTraversingBlocked>("Tundralis.Gameplay.Enemies.Areas.LoopAttackOnTraversingBlocked");
     types.Register<Gameplay::DefenseObject>("Tundralis.Gameplay.DefenseObject");
     types.Register<DefenseObjectsSettings>("Tundralis.DefenseObjectsSettings");
     types.Register<WaveSystem::EnemiesWavesSettings>(
@@ -134,6 +147,11 @@ void RegisterPopulationTypes(Engine::TypeRegistry& types) {
     RegisterGameplayModelRow("EnemiesAreasModel", [](GameplayRowsState& state) {
         return GameplayModelRow::Made::Of(std::make_unique<Areas::EnemiesAreasModel>(
             static_cast<IModelsHolder&>(state), state.Get<EntitiesSpawnSystem::EntitiesSpawnModel>(true)));
+    });
+    // Row 38: the hordes, on the enemies' on-screen test.
+    RegisterGameplayModelRow("EnemiesHordeModel", [](GameplayRowsState& state) {
+        return GameplayModelRow::Made::Of(
+            std::make_unique<EnemiesHordeModel>(state.FindOwnProvider<IEnemiesVisibility>()));
     });
     RegisterGameplayModelRow("EnemiesWavesModel", CreateEnemiesWavesModel);
     RegisterGameplayModelRow("ObjectDefenseModel", [](GameplayRowsState&) {

@@ -53,7 +53,10 @@ protected:
         object->SetActive(true);
         return area;
     }
-    void MakeModel() { areas = std::make_unique<EnemiesAreasModel>(models, spawn.get()); }
+    void MakeModel() {
+        areas = std::make_unique<EnemiesAreasModel>(models, spawn.get());
+        areas->LoadSync();
+    }
 
     // A live enemy with a capsule of radius 0.5 standing at `position`.
     Enemy* Spawn(const std::string& name, glm::vec3 position, bool packMember = false) {

@@ -125,6 +125,7 @@ protected:
             models, factory, Tundralis::Scene::E3_TheBase, scenePoints);
         spawn->LoadSync();
         areas = std::make_unique<EnemiesAreasModel>(models, spawn.get());
+        areas->LoadSync();
     }
     void MakeModel(const EnemiesWavesSettings* waveSettings) {
         EnemiesWavesModel::Collaborators c;
