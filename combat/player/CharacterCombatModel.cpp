@@ -14,6 +14,7 @@
 #include "combat/IEnemiesCombatModel.h"
 #include "combat/IEnemiesVisibility.h"
 #include "combat/player/CombatStates.h"
+#include "combat/player/GunView.h"
 #include "combat/player/ICombatTarget.h"
 #include "combat/spawn/EntitiesSpawnModel.h"
 #include "hud/IEnemyHealthBars.h"
@@ -399,6 +400,8 @@ void CharacterCombatModel::ResolveGunShot() {
         return;
     GunCombat::GetDamagedTargets(*_currentGun, *character, target, _damagedTargets);
     ApplyHits(_damagedTargets, true, true);
+    if (auto* visual = dynamic_cast<CharacterVisual*>(character->Visual()))
+        if (auto* view = dynamic_cast<GunView*>(visual->GunView())) view->PlayShootEffects(_c.effects);
     if (auto* emitter = dynamic_cast<ISoundWaveEmitter*>(character->GunSoundSource()))
         emitter->OnSoundPlayed(_currentGun->SoundWaveRange(), LayerBit("Enemy"));
     if (_c.haptic != nullptr) _c.haptic->Play(Vibration::Type::Light);

@@ -6,6 +6,7 @@
 #include "combat/IEnemiesVisibility.h"
 #include "combat/enemies/WolfPackMember.h"
 #include "combat/player/CharacterCombatModel.h"
+#include "combat/player/GunView.h"
 #include "combat/population/CombatDummy.h"
 #include "combat/population/CombatDummyDamagablePart.h"
 #include "combat/population/DefenseObject.h"
@@ -136,6 +137,7 @@ void RegisterPopulationTypes(Engine::TypeRegistry& types) {
     types.Register<Areas::HordeDestinationZoneWithTraversingEnd>(
         "Tundralis.Gameplay.Enemies.Areas.HordeDestinationZoneWithTraversingEnd");
     types.Register<LoopAttackOnTraversingBlocked>("Tundralis.Gameplay.Enemies.Areas.LoopAttackOnTraversingBlocked");
+    types.Register<Gameplay::GunView>("Tundralis.Gameplay.GunView");
     types.Register<Gameplay::DefenseObject>("Tundralis.Gameplay.DefenseObject");
     types.Register<DefenseObjectsSettings>("Tundralis.DefenseObjectsSettings");
     types.Register<WaveSystem::EnemiesWavesSettings>(
