@@ -176,7 +176,9 @@ std::vector<const MethodInfo*> InvokeComponentMethodsSMB::GetCandidateMethods(st
 }
 
 bool InvokeComponentMethodsSMB::IsSupportedSerializedParameterType(MethodParameterKind kind) {
-    return kind != MethodParameterKind::None && kind != MethodParameterKind::Animator && kind != MethodParameterKind::Other;
+    // The animator and a clip event are handed by the engine, never authored.
+    return kind != MethodParameterKind::None && kind != MethodParameterKind::Animator &&
+           kind != MethodParameterKind::Other && kind != MethodParameterKind::AnimationEvent;
 }
 
 bool InvokeComponentMethodsSMB::IsAllowedSignature(const MethodInfo& method) {

@@ -2,12 +2,17 @@
 
 #include <string>
 
+#include "platform/animation/AnimatorClipInfo.h"
+#include "platform/animation/AnimatorStateInfo.h"
+
 namespace Engine {
 
 class Object;
 
 // A named call a clip makes when its play time crosses `time` (seconds). The
-// receiving method takes nothing or one of the three values (or an object).
+// receiving method takes nothing, one of the three values (or an object), or
+// the whole event: then it also reads the clip that raised it and the state
+// playing that clip, filled in as the animator fires it.
 struct AnimationEvent {
     float time = 0.0f;
     std::string functionName;
@@ -15,6 +20,9 @@ struct AnimationEvent {
     float floatParameter = 0.0f;
     std::string stringParameter;
     Object* objectReferenceParameter = nullptr;
+
+    AnimatorClipInfo animatorClipInfo;
+    AnimatorStateInfo animatorStateInfo;  // empty when fired by hand
 };
 
 }  // namespace Engine

@@ -1,7 +1,9 @@
 #include "platform/animation/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationWorld.h"
@@ -262,6 +264,45 @@ bool Animator::IsInTransition(int layer) const {
     return ControllerLayer(layer) != nullptr && _layers[static_cast<size_t>(layer)].next >= 0;
 }
 
+float Animator::CurrentBlend(const LayerState& runtime) const {
+    if (runtime.next < 0 || runtime.transitionDuration <= 0.0f) return 1.0f;
+    return std::clamp(1.0f - runtime.transitionElapsed / runtime.transitionDuration, 0.0f, 1.0f);
+}
+
+void Animator::ClipInfoOf(int layer, int state, float weight, std::vector<AnimatorClipInfo>& clips) const {
+    clips.clear();
+    const AnimatorControllerLayer* definition = ControllerLayer(layer);
+    if (definition == nullptr || state < 0) return;
+    if (const AnimationClip* clip = ClipOf(definition->states[static_cast<size_t>(state)]))
+        clips.push_back(AnimatorClipInfo{clip, weight});
+}
+
+void Animator::GetCurrentAnimatorClipInfo(int layer, std::vector<AnimatorClipInfo>& clips) const {
+    if (ControllerLayer(layer) == nullptr) return clips.clear();
+    const LayerState& runtime = _layers[static_cast<size_t>(layer)];
+    ClipInfoOf(layer, runtime.current, CurrentBlend(runtime), clips);
+}
+
+void Animator::GetNextAnimatorClipInfo(int layer, std::vector<AnimatorClipInfo>& clips) const {
+    if (ControllerLayer(layer) == nullptr) return clips.clear();
+    const LayerState& runtime = _layers[static_cast<size_t>(layer)];
+    ClipInfoOf(layer, runtime.next, 1.0f - CurrentBlend(runtime), clips);
+}
+
+int Animator::GetCurrentAnimatorClipInfoCount(int layer) const {
+    const AnimatorControllerLayer* definition = ControllerLayer(layer);
+    if (definition == nullptr) return 0;
+    const int state = _layers[static_cast<size_t>(layer)].current;
+    return state >= 0 && ClipOf(definition->states[static_cast<size_t>(state)]) != nullptr ? 1 : 0;
+}
+
+int Animator::GetNextAnimatorClipInfoCount(int layer) const {
+    const AnimatorControllerLayer* definition = ControllerLayer(layer);
+    if (definition == nullptr) return 0;
+    const int state = _layers[static_cast<size_t>(layer)].next;
+    return state >= 0 && ClipOf(definition->states[static_cast<size_t>(state)]) != nullptr ? 1 : 0;
+}
+
 // Stepping
 
 void Animator::Update(float deltaTime) {
@@ -425,10 +466,15 @@ void Animator::FireClipEvents(int layerIndex, const AnimatorState& state, float 
     if (layerIndex > 0 && _layers[static_cast<size_t>(layerIndex)].weight <= 0.0f) return;
     if (to < from) return;  // backwards play fires nothing
     const float length = clip->GetLength();
+    const LayerState& runtime = _layers[static_cast<size_t>(layerIndex)];
+    const bool isCurrent = &state == &ControllerLayer(layerIndex)->states[static_cast<size_t>(runtime.current)];
+    const float blend = CurrentBlend(runtime);
+    const float weight = isCurrent ? blend : 1.0f - blend;
     const auto fireRange = [&](float start, float end, bool inclusive) {
         for (const AnimationEvent& event : clip->GetEvents()) {
             if (event.time > end) break;
-            if (event.time > start || (inclusive && event.time == start)) FireEvent(event, *clip);
+            if (event.time > start || (inclusive && event.time == start))
+                FireEvent(event, *clip, weight, InfoOf(state, event.time));
         }
     };
     if (!clip->IsLooping()) {
@@ -450,8 +496,15 @@ void Animator::FireClipEvents(int layerIndex, const AnimatorState& state, float 
 }
 
 void Animator::FireEvent(const AnimationEvent& event, const AnimationClip& clip) {
+    FireEvent(event, clip, 1.0f, AnimatorStateInfo{});
+}
+
+void Animator::FireEvent(const AnimationEvent& event, const AnimationClip& clip, float weight,
+                         const AnimatorStateInfo& state) {
     GameObject* object = GetGameObject();
     if (object == nullptr) return;
+    // The whole event, with where it comes from, only for receivers that take it.
+    std::optional<AnimationEvent> whole;
     bool received = false;
     const MethodRegistry& methods = MethodRegistry::Global();
     const auto& components = object->Components();
@@ -468,6 +521,14 @@ void Animator::FireEvent(const AnimationEvent& event, const AnimationClip& clip)
             case MethodParameterKind::String: value = event.stringParameter; break;
             case MethodParameterKind::Object: value = event.objectReferenceParameter; break;
             case MethodParameterKind::Animator: value = this; break;
+            case MethodParameterKind::AnimationEvent:
+                if (!whole) {
+                    whole.emplace(event);
+                    whole->animatorClipInfo = AnimatorClipInfo{&clip, weight};
+                    whole->animatorStateInfo = state;
+                }
+                value = static_cast<const AnimationEvent*>(&*whole);
+                break;
             default: break;
         }
         received = true;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/animation/AnimationEvent.h"
+#include "platform/animation/AnimatorClipInfo.h"
 #include "platform/animation/AnimatorStateInfo.h"
 #include "platform/animation/AnimatorUpdateMode.h"
 #include "platform/core/ClassBase.h"
@@ -92,6 +93,13 @@ public:
     // Empty (hashes 0) outside a transition.
     AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
     bool IsInTransition(int layer) const;
+    // The clips the layer's current state (next: the state a transition
+    // enters) plays, with their weights; `clips` is cleared first and keeps
+    // its capacity. Empty for a state without a clip or a missing layer.
+    void GetCurrentAnimatorClipInfo(int layer, std::vector<AnimatorClipInfo>& clips) const;
+    void GetNextAnimatorClipInfo(int layer, std::vector<AnimatorClipInfo>& clips) const;
+    int GetCurrentAnimatorClipInfoCount(int layer) const;
+    int GetNextAnimatorClipInfoCount(int layer) const;
 
     // Steps by `deltaTime` seconds of this animator's clock (times its speed).
     void Update(float deltaTime);
@@ -108,7 +116,8 @@ public:
 
     // Calls `functionName` on every component of the object that declares a
     // fitting method; the first unreceived name per animator is logged once.
-    // Clip events and playable graphs come through here.
+    // Clip events and playable graphs come through here. A receiver taking
+    // the whole event sees `clip` as its clip (weight 1, no state).
     void FireEvent(const AnimationEvent& event, const AnimationClip& clip);
 
     void ReadFields(FieldReader& fields) override;
@@ -152,6 +161,10 @@ private:
     bool ConditionsHold(const AnimatorStateTransition& transition) const;
     void ConsumeTriggers(const AnimatorStateTransition& transition);
     void FireClipEvents(int layerIndex, const AnimatorState& state, float from, float to, bool includeStart);
+    void FireEvent(const AnimationEvent& event, const AnimationClip& clip, float weight, const AnimatorStateInfo& state);
+    // Weight of the current state's clips through a transition (1 outside one).
+    float CurrentBlend(const LayerState& runtime) const;
+    void ClipInfoOf(int layer, int state, float weight, std::vector<AnimatorClipInfo>& clips) const;
     using Callback = void (StateMachineBehaviour::*)(Animator&, const AnimatorStateInfo&, int);
     void Notify(int layerIndex, int state, float time, Callback callback);
     void Enter(int layerIndex, int state, float time);

@@ -17,6 +17,7 @@
 namespace Engine {
 
 class Animator;
+struct AnimationEvent;
 
 // What a declared method takes, as data can name it.
 enum class MethodParameterKind {
@@ -33,11 +34,12 @@ enum class MethodParameterKind {
     Enum = 10,    // passed as its number
     Object = 11,  // a pointer to an engine object type
     Other = 12,   // anything data cannot supply
+    AnimationEvent = 13,  // the whole clip event (const AnimationEvent& or pointer); only clip events supply it
 };
 
 // A value handed to a declared method; an enumeration travels as int.
 using MethodValue = std::variant<std::monostate, bool, int, float, std::string, glm::vec2, glm::vec3, glm::vec4,
-                                 Color, Object*, Animator*>;
+                                 Color, Object*, Animator*, const AnimationEvent*>;
 
 // One method a class declares for data to call by name: animation events and
 // state behaviours reach components this way, as a managed engine would
@@ -98,6 +100,8 @@ template <typename P>
 constexpr MethodParameterKind MethodRegistry::KindOf() {
     using D = std::remove_cvref_t<P>;
     if constexpr (std::is_same_v<D, Animator*> || std::is_same_v<D, Animator>) return MethodParameterKind::Animator;
+    else if constexpr (std::is_same_v<D, AnimationEvent> || std::is_same_v<D, const AnimationEvent*>)
+        return MethodParameterKind::AnimationEvent;
     else if constexpr (std::is_same_v<D, bool>) return MethodParameterKind::Bool;
     else if constexpr (std::is_same_v<D, int>) return MethodParameterKind::Int;
     else if constexpr (std::is_same_v<D, float>) return MethodParameterKind::Float;
@@ -121,6 +125,12 @@ P MethodRegistry::Convert(const MethodValue& value) {
     } else if constexpr (std::is_same_v<D, Animator>) {
         // A method taking the animator by reference is only called with one.
         return **std::get_if<Animator*>(&value);
+    } else if constexpr (std::is_same_v<D, const AnimationEvent*>) {
+        const auto* event = std::get_if<const AnimationEvent*>(&value);
+        return event ? *event : nullptr;
+    } else if constexpr (std::is_same_v<D, AnimationEvent>) {
+        // A method taking the event by reference is only called with one.
+        return **std::get_if<const AnimationEvent*>(&value);
     } else if constexpr (std::is_enum_v<D>) {
         const auto* number = std::get_if<int>(&value);
         return static_cast<D>(number ? *number : 0);

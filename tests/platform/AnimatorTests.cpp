@@ -30,6 +30,16 @@ public:
     void Mark(std::string text) { Journal().push_back("event:" + text); }
 };
 
+// Receives the same events whole: where each came from.
+class WholeEventMarker : public Engine::Component {
+public:
+    void Mark(const Engine::AnimationEvent& event) {
+        const Engine::AnimationClip* clip = event.animatorClipInfo.clip;
+        Journal().push_back("whole:" + event.stringParameter + " clip=" + (clip ? clip->GetName() : "none") +
+                            " state=" + std::string(Engine::Animator::HashName(event.animatorStateInfo.shortNameHash)));
+    }
+};
+
 // Writes enter/exit of the state it sits on.
 class RecordingBehaviour : public Engine::StateMachineBehaviour {
 public:
@@ -64,6 +74,8 @@ protected:
             types.Register<RecordingBehaviour>("Tests.RecordingBehaviour");
         auto& methods = Engine::MethodRegistry::Global();
         if (methods.Declared(typeid(Marker)) == nullptr) methods.Declare("Mark", &Marker::Mark);
+        if (methods.Declared(typeid(WholeEventMarker)) == nullptr)
+            methods.Declare("Mark", &WholeEventMarker::Mark);
         host.WriteContent("animation/Idle.json", R"({"name": "Idle", "length": 1, "loop": true, "events": [
             {"time": 0, "function": "Mark", "string": "idle0"}, {"time": 0.5, "function": "Mark", "string": "idleHalf"}]})");
         host.WriteContent("animation/Jump.json", R"({"name": "Jump", "length": 0.5, "events": [
@@ -220,6 +232,61 @@ TEST_F(AnimatorTest, ClipCurvesMoveTheNamedChildren) {
     EXPECT_NEAR(hand->GetTransform().GetLocalPosition().y, 0.5f, 1e-5f);
     animator->Update(2.0f);  // a clip that does not loop holds its last key
     EXPECT_NEAR(hand->GetTransform().GetLocalPosition().y, 2.0f, 1e-5f);
+}
+
+TEST_F(AnimatorTest, AReceiverTakingTheWholeEventReadsItsClipAndStateBesidesTheValues) {
+    Engine::Animator& animator = MakeAnimator();
+    animator.GetGameObject()->AddComponent<WholeEventMarker>();
+    animator.Update(0.0f);
+    animator.Play("Jump");
+    animator.Update(0.0f);
+    animator.Update(0.45f);
+    EXPECT_EQ(Lines("whole:"), (std::vector<std::string>{"whole:idle0 clip=Idle state=Idle",
+                                                          "whole:jumpLate clip=Jump state=Jump"}));
+    EXPECT_EQ(Lines("event:"), (std::vector<std::string>{"event:idle0", "event:jumpLate"}));
+
+    // Fired by hand: the clip given, no state.
+    Journal().clear();
+    Engine::AnimationClip door("Door", 1.0f, false);
+    Engine::AnimationEvent event;
+    event.functionName = "Mark";
+    event.stringParameter = "hand";
+    animator.FireEvent(event, door);
+    EXPECT_EQ(Lines("whole:"), (std::vector<std::string>{"whole:hand clip=Door state="}));
+}
+
+TEST_F(AnimatorTest, ClipInfoNamesEachLayersClipsAndSharesTheWeightThroughATransition) {
+    Engine::Animator& animator = MakeAnimator();
+    std::vector<Engine::AnimatorClipInfo> clips;
+    const auto names = [&clips] {
+        std::string text;
+        for (const auto& info : clips) text += info.clip->GetName() + "@" + std::to_string(info.weight).substr(0, 4) + " ";
+        return text;
+    };
+    animator.Update(0.0f);
+    animator.GetCurrentAnimatorClipInfo(0, clips);
+    EXPECT_EQ(names(), "Idle@1.00 ");
+    animator.GetNextAnimatorClipInfo(0, clips);
+    EXPECT_EQ(names(), "");
+    animator.GetCurrentAnimatorClipInfo(1, clips);  // a silent layer still plays its state
+    EXPECT_EQ(names(), "Wave@1.00 ");
+
+    animator.SetTrigger("Jump");
+    animator.Update(0.05f);  // the 0.1 s cross-fade starts
+    animator.Update(0.05f);  // halfway
+    animator.GetCurrentAnimatorClipInfo(0, clips);
+    EXPECT_EQ(names(), "Idle@0.50 ");
+    animator.GetNextAnimatorClipInfo(0, clips);
+    EXPECT_EQ(names(), "Jump@0.50 ");
+    EXPECT_EQ(animator.GetNextAnimatorClipInfoCount(0), 1);
+
+    animator.Update(0.06f);  // over
+    animator.GetCurrentAnimatorClipInfo(0, clips);
+    EXPECT_EQ(names(), "Jump@1.00 ");
+    EXPECT_EQ(animator.GetNextAnimatorClipInfoCount(0), 0);
+    animator.GetCurrentAnimatorClipInfo(7, clips);
+    EXPECT_TRUE(clips.empty());
+    EXPECT_EQ(animator.GetCurrentAnimatorClipInfoCount(7), 0);
 }
 
 struct BrokenController {
