@@ -36,6 +36,7 @@
 #include "audio/scene/SoundEmitter.h"
 #include "audio/scene/DynamicFootstepsProcessor.h"
 #include "audio/scene/FootstepSoundsData.h"
+#include "audio/scene/DynamicFootstepsAnimEventReceiver.h"
 #include "audio/scene/FootstepsSurfaceId.h"
 #include "audio/scene/TriggerType.h"
 #include "audio/scene/AmbientAreaId.h"
@@ -137,6 +138,8 @@ void RegisterAudioTypes(Engine::TypeRegistry& types) {
     types.Register<FootstepsSurfaceId>("KorvaneAudio.FootstepsSurfaceId");
     types.Register<FootstepSoundsData>("KorvaneAudio.FootstepSoundsData");
     types.Register<DynamicFootstepsProcessor>("KorvaneAudio.DynamicFootstepsProcessor");
+    types.Register<DynamicFootstepsAnimEventReceiver>("KorvaneAudio.DynamicFootstepsAnimEventReceiver");
+    DynamicFootstepsAnimEventReceiver::DeclareClipEventReceivers();
     types.Register<AmbientAreaId>("KorvaneAudio.AmbientAreaId");
     types.Register<AmbientAreaSoundData>("KorvaneAudio.AmbientAreaSoundData");
     types.Register<DynamicAmbienceProcessor>("KorvaneAudio.DynamicAmbienceProcessor");

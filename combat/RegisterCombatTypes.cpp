@@ -45,6 +45,7 @@
 #include "combat/enemies/EnemySettingOverrides.h"
 #include "combat/enemies/EnemySettings.h"
 #include "combat/enemies/EnemySounds.h"
+#include "combat/enemies/WolfSounds.h"
 #include "combat/enemies/EnemyTypes.h"
 #include "combat/enemies/EnemyViewHandler.h"
 #include "combat/enemies/LeggedEnemyAnimation.h"
@@ -201,6 +202,7 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
     types.Register<BlockablePathMover, IBlockableUpdate>("Tundralis.Gameplay.Enemies.BlockablePathMover");
     types.Register<EnemiesVisualPresetsSettings>("Tundralis.Gameplay.Enemies.EnemiesVisualPresetsSettings");
     types.Register<EnemySounds>("Tundralis.Gameplay.Enemies.EnemySounds");
+    types.Register<Gameplay::WolfSounds>("Tundralis.Gameplay.WolfSounds");
     types.Register<EnemyRagdoll>("Tundralis.Gameplay.Enemies.EnemyRagdoll");
     types.Register<EnemiesPool>("Tundralis.Gameplay.Enemies.EnemiesPool");
     types.Register<EnemiesAutoAgroTrigger>("Tundralis.Gameplay.Enemies.EnemiesAutoAgroTrigger");

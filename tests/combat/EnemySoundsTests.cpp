@@ -8,6 +8,7 @@
 #include "audio/playback/Voice.h"
 #include "combat/RegisterCombatTypes.h"
 #include "combat/enemies/EnemySounds.h"
+#include "combat/enemies/WolfSounds.h"
 #include "platform/bt/RegisterPlatformBtTypes.h"
 #include "platform/core/TypeRegistry.h"
 #include "tests/audio/audio_fixture.h"
@@ -119,6 +120,30 @@ TEST_F(EnemySoundsTest, UnsetSoundsPlayNothingAndTheAddOnStaysAcrossSpawns) {
     Spawn();
     Hit(20.0f);
     EXPECT_EQ(Playing(), std::vector<std::string>{"Addon"});
+}
+
+// A wolf whose sound component is made by its authored type name, as the
+// wolf template names it.
+TEST_F(EnemySoundsTest, TheWolfsOwnSoundComponentIsTheEnemySoundComponent) {
+    EnemyParts parts;
+    Enemy* wolf = MakeEnemy<Enemy>("AuthoredWolf", ContractTree, parts, [](Engine::GameObject& object) {
+        auto component =
+            Engine::TypeRegistry::Global().Create<Engine::Component>("Tundralis.Gameplay.WolfSounds");
+        auto* added = static_cast<EnemyComponent*>(object.AttachComponent(std::move(component)));
+        added->SetActiveAtStartup(true);
+    });
+    auto* wolfSounds = wolf->GetEnemyComponentOfType<Tundralis::Gameplay::WolfSounds>();
+    ASSERT_NE(wolfSounds, nullptr);
+    ASSERT_EQ(wolf->GetEnemyComponentOfType<EnemySounds>(), wolfSounds);  // what the theme's override looks for
+    EnemySounds::Effects wolfEffects = effects;
+    wolfEffects.bodyHitAddon = nullptr;
+    wolfSounds->SetEffects(wolfEffects);
+    wolfSounds->SetBodyHitAddon(effects.bodyHitAddon);
+
+    wolf->InjectModels(nullptr, &drops, nullptr);
+    wolf->Init(player, &wolfSettings);
+    wolf->ApplyDamage(CombatDamage(500.0f, false, 0.0f, nullptr, player->GetTransform(), 0.0f), false, false, false);
+    EXPECT_EQ(Playing(), (std::vector<std::string>{"BodyHit", "Addon", "Death"}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "audio/scene/DynamicFootstepsAnimEventReceiver.h"
 #include "combat/ICharacterCombatEvents.h"
 #include "framework/RegisterFrameworkTypes.h"
 #include "framework/animation/CustomAnimationPlayer.h"
@@ -97,6 +98,8 @@ protected:
         Engine::RegisterPlatformRenderTypes(types);
         Tundralis::RegisterItemsTypes(types);
         Tundralis::RegisterPlayerTypes(types);
+        // The shared character template plays its footsteps through this receiver.
+        types.Register<KorvaneAudio::DynamicFootstepsAnimEventReceiver>("KorvaneAudio.DynamicFootstepsAnimEventReceiver");
         CharacterAnimation::DeclareEventMethods();
         avatar = host.GetRuntime().Instantiate(host.GetRuntime().LoadTemplate("Character"));
         character = avatar->GetComponent<Character>();

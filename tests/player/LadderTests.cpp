@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/scene/DynamicFootstepsAnimEventReceiver.h"
 #include "companion/ILadderCompanion.h"
 #include "framework/RegisterFrameworkTypes.h"
 #include "framework/animation/CustomAnimationPlayer.h"
@@ -98,6 +99,8 @@ protected:
         Engine::RegisterPlatformCameraTypes(types);
         Engine::RegisterPlatformRenderTypes(types);
         Tundralis::RegisterPlayerTypes(types);
+        // The shared character template plays its footsteps through this receiver.
+        types.Register<KorvaneAudio::DynamicFootstepsAnimEventReceiver>("KorvaneAudio.DynamicFootstepsAnimEventReceiver");
         CharacterAnimation::DeclareEventMethods();
         auto* ground = Engine::GameObject::Create("Ground");
         ground->GetTransform().SetPosition({0, -0.5f, 0});
