@@ -45,6 +45,7 @@
 #include "audio/scene/SoundOnParticlePlay.h"
 #include "audio/scene/SoundOnEnableDisable.h"
 #include "audio/scene/AnimationSound.h"
+#include "audio/scene/AnimationSoundReceiver.h"
 #include "audio/scene/AudioAirAbsorption.h"
 #include "audio/scene/SimpleSoundTrigger.h"
 #include "audio/scene/AudioSourcePauseable.h"
@@ -147,6 +148,8 @@ void RegisterAudioTypes(Engine::TypeRegistry& types) {
     types.Register<SoundOnEnableDisable>("KorvaneAudio.SoundOnEnableDisable");
     types.Register<AnimationSound>("KorvaneAudio.AnimationSound");
     AnimationSound::DeclareClipEventReceivers();
+    types.Register<AnimationSoundReceiver>("KorvaneAudio.AnimationSoundReceiver");
+    AnimationSoundReceiver::DeclareClipEventReceivers();
     types.Register<HorseAnimationEventsListener>("KorvaneAudio.HorseAnimationEventsListener");
     types.Register<AudioAirAbsorption>("KorvaneAudio.AudioAirAbsorption");
     types.Register<SimpleSoundTrigger>("KorvaneAudio.SimpleSoundTrigger");

@@ -16,6 +16,7 @@ void AnimationSound::DeclareClipEventReceivers() {
     methods.Declare("Sfx3D", &AnimationSound::Sfx3D);
     methods.Declare("PlaySound", &AnimationSound::PlaySound);
     methods.Declare("PlaySound3D", &AnimationSound::PlaySound3D);
+    methods.Declare("FadeOutSfx", &AnimationSound::FadeOutSfxEvent);
 }
 
 void AnimationSound::ReadFields(Engine::FieldReader& fields) {
@@ -60,6 +61,10 @@ void AnimationSound::PlaySound3D(std::string argument) {
 void AnimationSound::FadeOutSfx(SoundEffect* effect, float time) {
     IAudioPlayback* playback = Audio::Playback();
     if (effect != nullptr && playback != nullptr) playback->FadeoutStopAllEffectForOwner(effect, GetTransform(), time);
+}
+
+void AnimationSound::FadeOutSfxEvent(const Engine::AnimationEvent& event) {
+    FadeOutSfx(dynamic_cast<SoundEffect*>(event.objectReferenceParameter), event.floatParameter);
 }
 
 }  // namespace KorvaneAudio

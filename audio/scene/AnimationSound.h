@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "audio/game/AuthoredSounds.h"
+#include "platform/animation/AnimationEvent.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -31,9 +32,10 @@ public:
     void PlaySound(std::string argument);
     // The same, with a warning for an argument without an entry.
     void PlaySound3D(std::string argument);
-    // Fade-stops this component's voices of the effect. Two arguments: for
-    // code, clip events carry one.
+    // Fade-stops this component's voices of the effect.
     void FadeOutSfx(SoundEffect* effect, float time);
+    // The clip event's form: its object is the effect, its float the time.
+    void FadeOutSfxEvent(const Engine::AnimationEvent& event);
 
     std::unordered_map<std::string, SoundEffect*> animationSoundPairs;
 

@@ -36,11 +36,12 @@ protected:
         sounds = object->AddComponent<AnimationSound>();
     }
     // The event as the door's clip raises it.
-    void Raise(const char* function, std::string text = {}, Engine::Object* effect = nullptr) {
+    void Raise(const char* function, std::string text = {}, Engine::Object* effect = nullptr, float number = 0.0f) {
         Engine::AnimationEvent event;
         event.functionName = function;
         event.stringParameter = std::move(text);
         event.objectReferenceParameter = effect;
+        event.floatParameter = number;
         animator->FireEvent(event, clip);
     }
     const Engine::Transform* OwnerOf(const KorvaneAudio::SoundEffect* effect) {
@@ -65,7 +66,7 @@ TEST_F(AnimationSoundTest, ClipEventsPlayTheirEffectOwnedByTheComponentIn2DOr3D)
     Raise("Sfx");  // an event without an effect
     EXPECT_EQ(ActiveCount(), 2u);
 
-    sounds->FadeOutSfx(slam, 0.1f);
+    Raise("FadeOutSfx", {}, slam, 0.1f);  // the effect and the time travel in one event
     Step(12);
     EXPECT_EQ(VoicesOf(slam), 0u);
     EXPECT_EQ(VoicesOf(creak), 1u);
