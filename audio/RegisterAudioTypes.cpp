@@ -46,6 +46,7 @@
 #include "audio/scene/SoundOnEnableDisable.h"
 #include "audio/scene/AnimationSound.h"
 #include "audio/scene/AnimationSoundReceiver.h"
+#include "audio/scene/PropIdleSoundTrigger.h"
 #include "audio/scene/AudioAirAbsorption.h"
 #include "audio/scene/SimpleSoundTrigger.h"
 #include "audio/scene/AudioSourcePauseable.h"
@@ -150,6 +151,7 @@ void RegisterAudioTypes(Engine::TypeRegistry& types) {
     AnimationSound::DeclareClipEventReceivers();
     types.Register<AnimationSoundReceiver>("KorvaneAudio.AnimationSoundReceiver");
     AnimationSoundReceiver::DeclareClipEventReceivers();
+    types.Register<PropIdleSoundTrigger>("KorvaneAudio.PropIdleSoundTrigger");
     types.Register<HorseAnimationEventsListener>("KorvaneAudio.HorseAnimationEventsListener");
     types.Register<AudioAirAbsorption>("KorvaneAudio.AudioAirAbsorption");
     types.Register<SimpleSoundTrigger>("KorvaneAudio.SimpleSoundTrigger");
