@@ -20,15 +20,7 @@ void AnimationSound::DeclareClipEventReceivers() {
 }
 
 void AnimationSound::ReadFields(Engine::FieldReader& fields) {
-    animationSoundPairs.clear();
-    const size_t count = fields.ArraySize("animationSoundPairs");
-    for (size_t i = 0; i < count; ++i) {
-        const Engine::FieldReader pair = fields.Element("animationSoundPairs", i);
-        const std::string argument = pair.String("argument");
-        // The first entry of an argument wins.
-        if (!argument.empty() && !animationSoundPairs.contains(argument))
-            animationSoundPairs.emplace(argument, _sounds.Read(pair, "effect"));
-    }
+    ReadAnimationSoundPairs(fields, _sounds, animationSoundPairs);
 }
 
 void AnimationSound::Sfx(SoundEffect* effect) {
@@ -39,14 +31,9 @@ void AnimationSound::Sfx3D(SoundEffect* effect) {
     if (effect != nullptr) effect->Play3D(GetTransform(), GetTransform());
 }
 
-SoundEffect* AnimationSound::Find(const std::string& argument) const {
-    const auto found = animationSoundPairs.find(argument);
-    return found != animationSoundPairs.end() ? found->second : nullptr;
-}
-
 void AnimationSound::PlaySound(std::string argument) {
     if (argument.empty()) return;
-    Sfx(Find(argument));
+    Sfx(FindAnimationSound(animationSoundPairs, argument));
 }
 
 void AnimationSound::PlaySound3D(std::string argument) {
@@ -55,7 +42,7 @@ void AnimationSound::PlaySound3D(std::string argument) {
         Engine::Log::Warning(std::string(MissingArgumentWarning) + argument, this);
         return;
     }
-    Sfx3D(Find(argument));
+    Sfx3D(FindAnimationSound(animationSoundPairs, argument));
 }
 
 void AnimationSound::FadeOutSfx(SoundEffect* effect, float time) {

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "audio/game/AuthoredSounds.h"
+#include "audio/scene/AnimationSoundPairs.h"
 #include "platform/animation/AnimationEvent.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
@@ -37,10 +38,9 @@ public:
     // The clip event's form: its object is the effect, its float the time.
     void FadeOutSfxEvent(const Engine::AnimationEvent& event);
 
-    std::unordered_map<std::string, SoundEffect*> animationSoundPairs;
+    AnimationSoundPairs animationSoundPairs;
 
 private:
-    SoundEffect* Find(const std::string& argument) const;
     AuthoredSounds _sounds;
 };
 

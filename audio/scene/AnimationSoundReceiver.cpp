@@ -5,6 +5,7 @@
 #include "audio/core/Audio.h"
 #include "audio/playback/IAudioPlayback.h"
 #include "audio/playback/SoundEffect.h"
+#include "audio/scene/AnimationSoundPairs.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/FieldReader.h"
@@ -30,14 +31,7 @@ void AnimationSoundReceiver::DeclareClipEventReceivers() {
 void AnimationSoundReceiver::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("animator", animator);
     fields.Reference("animation", animation);
-    animationSoundPairs.clear();
-    const size_t count = fields.ArraySize("animationSoundPairs");
-    for (size_t i = 0; i < count; ++i) {
-        const Engine::FieldReader pair = fields.Element("animationSoundPairs", i);
-        const std::string argument = pair.String("argument");
-        if (!argument.empty() && !animationSoundPairs.contains(argument))
-            animationSoundPairs.emplace(argument, _sounds.Read(pair, "effect"));
-    }
+    ReadAnimationSoundPairs(fields, _sounds, animationSoundPairs);
     fadeStopTimeOnForceStop = fields.Float("fadeStopTimeOnForceStop", fadeStopTimeOnForceStop);
     animatorLayerIndex = fields.Int("animatorLayerIndex", animatorLayerIndex);
 }
@@ -141,17 +135,12 @@ Engine::Routine AnimationSoundReceiver::PlayWhenSettled(Engine::Ref<SoundEffect>
     _stopOnClipChanged.push_back(SoundState{effect, CurrentStateId()});
 }
 
-SoundEffect* AnimationSoundReceiver::Find(const std::string& argument) const {
-    const auto found = animationSoundPairs.find(argument);
-    return found != animationSoundPairs.end() ? found->second : nullptr;
-}
-
 void AnimationSoundReceiver::PlaySound(std::string argument) {
-    if (!argument.empty()) PlaySfx(Find(argument));
+    if (!argument.empty()) PlaySfx(FindAnimationSound(animationSoundPairs, argument));
 }
 
 void AnimationSoundReceiver::PlaySound3D(std::string argument) {
-    if (!argument.empty()) PlaySfx3D(Find(argument));
+    if (!argument.empty()) PlaySfx3D(FindAnimationSound(animationSoundPairs, argument));
 }
 
 void AnimationSoundReceiver::FadeOutSfx(SoundEffect* effect, float time) {

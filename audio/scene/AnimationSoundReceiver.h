@@ -1,10 +1,10 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "audio/game/AuthoredSounds.h"
+#include "audio/scene/AnimationSoundPairs.h"
 #include "platform/animation/AnimationEvent.h"
 #include "platform/async/RoutineHost.h"
 #include "platform/core/ClassBase.h"
@@ -68,7 +68,7 @@ public:
 
     Engine::Ref<Engine::Animator> animator;
     Engine::Ref<Engine::Animation> animation;
-    std::unordered_map<std::string, SoundEffect*> animationSoundPairs;
+    AnimationSoundPairs animationSoundPairs;
     float fadeStopTimeOnForceStop = 0.3f;
     int animatorLayerIndex = 0;
 
@@ -81,7 +81,6 @@ private:
     void Play(SoundEffect* effect, SoundModeTypeId mode);
     void PlayStopOnDisable(SoundEffect* effect, SoundModeTypeId mode);
     Engine::Routine PlayWhenSettled(Engine::Ref<SoundEffect> effect, SoundModeTypeId mode);
-    SoundEffect* Find(const std::string& argument) const;
     int Layer() const;
     bool HasController() const;
     bool HasAnimation() const;
