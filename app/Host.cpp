@@ -46,6 +46,7 @@
 #include "platform/io/Application.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/AdMediationStandIn.h"
+#include "platform/services/AdPrebiddingStandIn.h"
 #include "platform/services/HttpClient.h"
 #include "sdk/ads/PellumoAds.h"
 #include "sdk/core/Pellumo.h"
@@ -194,8 +195,15 @@ int RunHost(const HostOptions& options, std::ostream& errors) {
         Engine::AdMediationStandIn mediation(
             Engine::AdMediationSettings::Load(std::filesystem::path(options.contentDir) /
                                              Engine::AdMediationSettings::kContentFile));
+        // Bids answer at once; they are asked for only when the configuration names a pre-bidding app.
+        Engine::AdPrebiddingStandIn prebidding;
         auto ads = std::make_unique<Pellumo::PellumoSpace::PellumoAds>(
-            mediation, [&mediation] { mediation.Step(Engine::Time::RealtimeSinceStartup()); });
+            mediation,
+            [&mediation, &prebidding] {
+                mediation.Step(Engine::Time::RealtimeSinceStartup());
+                prebidding.Step();
+            },
+            &prebidding);
         Pellumo::PellumoSpace::PellumoManager::SetAdsLayer(ads.get());
         Pellumo::Pellumo::SetServerUrl(options.sdkServer);
         Pellumo::Pellumo::Init(Brask::PellumoConfig::gameId, Brask::PellumoConfig::remoteConfig());

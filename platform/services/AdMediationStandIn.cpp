@@ -63,7 +63,7 @@ AdMediationStandIn::Unit& AdMediationStandIn::UnitFor(std::string_view adUnit, F
 AdInfo AdMediationStandIn::InfoFor(const std::string& adUnit, const Unit& unit) const {
     AdInfo info;
     info.adUnitIdentifier = adUnit;
-    info.format = unit.format == Format::Interstitial ? "INTER" : "REWARDED";
+    info.format = unit.format == Format::Interstitial ? "INTER" : unit.format == Format::Rewarded ? "REWARDED" : "APPOPEN";
     info.networkName = kNetworkName;
     info.networkPlacement = "standin_" + adUnit;
     info.creativeIdentifier = "standin_creative";
@@ -104,7 +104,8 @@ void AdMediationStandIn::Show(std::string_view adUnit, Format format, std::strin
         AdErrorInfo error{"Advert not ready", -24, {}};
         const AdInfo info = InfoFor(std::string(adUnit), unit);
         if (format == Format::Interstitial) OnInterstitialDisplayFailed.Raise(info, error);
-        else OnRewardedAdDisplayFailed.Raise(info, error);
+        else if (format == Format::Rewarded) OnRewardedAdDisplayFailed.Raise(info, error);
+        else OnAppOpenAdDisplayFailed.Raise(info, error);
         return;
     }
     unit.ready = false;
@@ -120,6 +121,22 @@ void AdMediationStandIn::ShowInterstitial(std::string_view adUnit, std::string_v
 void AdMediationStandIn::ShowRewardedAd(std::string_view adUnit, std::string_view placement,
                                         std::string_view customData) {
     Show(adUnit, Format::Rewarded, placement, customData);
+}
+
+void AdMediationStandIn::LoadAppOpenAd(std::string_view adUnit) { Load(adUnit, Format::AppOpen); }
+bool AdMediationStandIn::IsAppOpenAdReady(std::string_view adUnit) const { return IsInterstitialReady(adUnit); }
+void AdMediationStandIn::ShowAppOpenAd(std::string_view adUnit, std::string_view placement,
+                                       std::string_view customData) {
+    Show(adUnit, Format::AppOpen, placement, customData);
+}
+
+void AdMediationStandIn::SetLocalExtraParameter(std::string_view adUnit, std::string_view key, std::string_view value) {
+    _extraParameters.insert_or_assign(std::string(adUnit) + "\n" + std::string(key), std::string(value));
+}
+
+std::string AdMediationStandIn::LocalExtraParameter(std::string_view adUnit, std::string_view key) const {
+    const auto found = _extraParameters.find(std::string(adUnit) + "\n" + std::string(key));
+    return found == _extraParameters.end() ? std::string() : found->second;
 }
 
 int AdMediationStandIn::LoadRequests(std::string_view adUnit) const {
@@ -143,38 +160,44 @@ void AdMediationStandIn::HideBanner(std::string_view adUnit) {
 }
 
 void AdMediationStandIn::StepUnit(const std::string& adUnit, Unit& unit, double realNow) {
-    const bool interstitial = unit.format == Format::Interstitial;
+    const Format format = unit.format;
     if (unit.loading && realNow >= unit.loadAnswerAt) {
         unit.loading = false;
         if (_settings.fill) {
             unit.ready = true;
             const AdInfo info = InfoFor(adUnit, unit);
-            if (interstitial) OnInterstitialLoaded.Raise(adUnit, info);
-            else OnRewardedAdLoaded.Raise(adUnit, info);
+            if (format == Format::Interstitial) OnInterstitialLoaded.Raise(adUnit, info);
+            else if (format == Format::Rewarded) OnRewardedAdLoaded.Raise(adUnit, info);
+            else OnAppOpenAdLoaded.Raise(adUnit, info);
         } else {
             const AdErrorInfo error{"No fill", 204, InfoFor(adUnit, unit).waterfall};
-            if (interstitial) OnInterstitialLoadFailed.Raise(adUnit, error);
-            else OnRewardedAdLoadFailed.Raise(adUnit, error);
+            if (format == Format::Interstitial) OnInterstitialLoadFailed.Raise(adUnit, error);
+            else if (format == Format::Rewarded) OnRewardedAdLoadFailed.Raise(adUnit, error);
+            else OnAppOpenAdLoadFailed.Raise(adUnit, error);
         }
     }
     if (!unit.showing) return;
     if (!unit.displayedSent) {
         unit.displayedSent = true;
         const AdInfo info = InfoFor(adUnit, unit);
-        if (interstitial) {
+        if (format == Format::Interstitial) {
             OnInterstitialDisplayed.Raise(adUnit, info);
             OnInterstitialRevenuePaid.Raise(adUnit, info);
-        } else {
+        } else if (format == Format::Rewarded) {
             OnRewardedAdReceivedReward.Raise(adUnit, info);
             OnRewardedAdRevenuePaid.Raise(adUnit, info);
+        } else {
+            OnAppOpenAdDisplayed.Raise(adUnit, info);
+            OnAppOpenAdRevenuePaid.Raise(adUnit, info);
         }
         return;
     }
     if (realNow >= unit.showStartedAt + _settings.showSeconds) {
         unit.showing = false;
         const AdInfo info = InfoFor(adUnit, unit);
-        if (interstitial) OnInterstitialHidden.Raise(adUnit, info);
-        else OnRewardedAdHidden.Raise(adUnit, info);
+        if (format == Format::Interstitial) OnInterstitialHidden.Raise(adUnit, info);
+        else if (format == Format::Rewarded) OnRewardedAdHidden.Raise(adUnit, info);
+        else OnAppOpenAdHidden.Raise(adUnit, info);
     }
 }
 

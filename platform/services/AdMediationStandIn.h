@@ -44,7 +44,8 @@ public:
     bool IsInitialized() const override { return _initialized; }
     void SetVerboseLogging(bool enabled) override { _verbose = enabled; }
     void SetInvokeEventsOnMainThread(bool enabled) override { _mainThread = enabled; }
-    bool IsTablet() const override { return false; }
+    bool IsTablet() const override { return _tablet; }
+    void SetTablet(bool tablet) { _tablet = tablet; }
     std::vector<MediatedNetwork> AvailableMediatedNetworks() const override;
     void ShowMediationDebugger() override { ++_debuggerShown; }
 
@@ -54,6 +55,11 @@ public:
     void LoadRewardedAd(std::string_view adUnit) override;
     bool IsRewardedAdReady(std::string_view adUnit) const override;
     void ShowRewardedAd(std::string_view adUnit, std::string_view placement, std::string_view customData) override;
+
+    void LoadAppOpenAd(std::string_view adUnit) override;
+    bool IsAppOpenAdReady(std::string_view adUnit) const override;
+    void ShowAppOpenAd(std::string_view adUnit, std::string_view placement, std::string_view customData) override;
+    void SetLocalExtraParameter(std::string_view adUnit, std::string_view key, std::string_view value) override;
 
     void CreateBanner(std::string_view adUnit, BannerPosition position) override;
     void SetBannerCustomData(std::string_view adUnit, std::string_view customData) override;
@@ -69,6 +75,8 @@ public:
     bool VerboseLogging() const { return _verbose; }
     int LoadRequests(std::string_view adUnit) const;
     int DebuggerShown() const { return _debuggerShown; }
+    // The last value set under the key for the ad unit; "" when none.
+    std::string LocalExtraParameter(std::string_view adUnit, std::string_view key) const;
     const std::string& LastShowPlacement() const { return _lastShowPlacement; }
     const std::string& LastCustomData() const { return _lastCustomData; }
     bool BannerCreated() const { return _bannerCreated; }
@@ -79,7 +87,7 @@ public:
     Color BannerBackground() const { return _bannerColor; }
 
 private:
-    enum class Format { Interstitial, Rewarded };
+    enum class Format { Interstitial, Rewarded, AppOpen };
     struct Unit {
         Format format = Format::Interstitial;
         bool loading = false;
@@ -104,6 +112,7 @@ private:
     bool _initialized = false;
     bool _verbose = true;
     bool _mainThread = false;
+    bool _tablet = false;
     int _debuggerShown = 0;
     std::string _userId;
     std::map<std::string, Unit, std::less<>> _units;
@@ -117,6 +126,7 @@ private:
     float _bannerWidth = 0.0f;
     Color _bannerColor{};
     bool _bannerPaid = false;
+    std::map<std::string, std::string, std::less<>> _extraParameters;  // "unit\nkey" -> value
 };
 
 }  // namespace Engine

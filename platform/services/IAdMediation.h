@@ -73,6 +73,14 @@ public:
     virtual bool IsRewardedAdReady(std::string_view adUnit) const = 0;
     virtual void ShowRewardedAd(std::string_view adUnit, std::string_view placement, std::string_view customData) = 0;
 
+    virtual void LoadAppOpenAd(std::string_view adUnit) = 0;
+    virtual bool IsAppOpenAdReady(std::string_view adUnit) const = 0;
+    virtual void ShowAppOpenAd(std::string_view adUnit, std::string_view placement, std::string_view customData) = 0;
+
+    // A value the mediation hands to its pre-bidding adapter with the next
+    // load of the (interstitial, rewarded or banner) ad unit.
+    virtual void SetLocalExtraParameter(std::string_view adUnit, std::string_view key, std::string_view value) = 0;
+
     virtual void CreateBanner(std::string_view adUnit, BannerPosition position) = 0;
     virtual void SetBannerCustomData(std::string_view adUnit, std::string_view customData) = 0;
     virtual void SetBannerWidth(std::string_view adUnit, float width) = 0;
@@ -101,6 +109,14 @@ public:
     Event<const std::string&, const AdInfo&> OnRewardedAdRevenuePaid;
     Event<const std::string&, const AdInfo&> OnRewardedAdClicked;
     Event<const std::string&, const std::string&, const AdInfo&> OnRewardedAdReviewCreativeIdGenerated;
+
+    Event<const std::string&, const AdInfo&> OnAppOpenAdLoaded;
+    Event<const std::string&, const AdErrorInfo&> OnAppOpenAdLoadFailed;
+    Event<const AdInfo&, const AdErrorInfo&> OnAppOpenAdDisplayFailed;
+    Event<const std::string&, const AdInfo&> OnAppOpenAdDisplayed;
+    Event<const std::string&, const AdInfo&> OnAppOpenAdHidden;
+    Event<const std::string&, const AdInfo&> OnAppOpenAdRevenuePaid;
+    Event<const std::string&, const AdInfo&> OnAppOpenAdClicked;
 
     Event<const std::string&, const AdInfo&> OnBannerLoaded;
     Event<const std::string&, const AdErrorInfo&> OnBannerLoadFailed;

@@ -8,6 +8,8 @@
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/IAdMediation.h"
 #include "sdk/ads/PellumoAdsReports.h"
+#include "sdk/ads/PellumoAppOpenAds.h"
+#include "sdk/ads/PellumoPrebidding.h"
 #include "sdk/ads/PellumoAdsRunner.h"
 #include "sdk/core/PellumoManager.h"
 #include "sdk/core/PellumoPlatformManager.h"
@@ -36,8 +38,17 @@ void PellumoAdsRunner::Update() {
     if (_ads != nullptr) _ads->Tick();
 }
 
-PellumoAds::PellumoAds(Engine::IAdMediation& mediation, std::function<void()> beforeFrame)
-    : _mediation(mediation), _beforeFrame(std::move(beforeFrame)) {}
+void PellumoAdsRunner::OnApplicationPause(bool paused) {
+    if (_ads != nullptr) _ads->OnApplicationPause(paused);
+}
+
+PellumoAds::PellumoAds(Engine::IAdMediation& mediation, std::function<void()> beforeFrame,
+                       Engine::IAdPrebidding* prebidding)
+    : _mediation(mediation),
+      _beforeFrame(std::move(beforeFrame)),
+      _prebidding(std::make_unique<PellumoPrebidding>(mediation, prebidding)),
+      _appOpen(std::make_unique<PellumoAppOpenAds>(mediation, _revenue,
+                                                   [this] { return _interstitialShowing || _rewardedShowing; })) {}
 
 PellumoAds::~PellumoAds() {
     _subscriptions.clear();
@@ -64,6 +75,8 @@ void PellumoAds::Start() {
 void PellumoAds::Tick() {
     if (_beforeFrame) _beforeFrame();
     StepStart();
+    _prebidding->Tick();
+    _appOpen->Tick();
     StepLoop(_interstitialLoop, true);
     StepLoop(_rewardedLoop, false);
     StepBanner();
@@ -80,6 +93,7 @@ void PellumoAds::StepStart() {
             // Debug builds ask for notifications on the main thread; ours are always there.
             _adsSdkInitialized = true;
         });
+        _prebidding->Init();
         _mediation.SetUserId(PellumoManager::deviceId);
         _mediation.Initialize();
         _mediation.SetVerboseLogging(false);
@@ -88,6 +102,7 @@ void PellumoAds::StepStart() {
     if (_startStep == StartStep::WaitMediation) {
         if (!_adsSdkInitialized || !_mediation.IsInitialized()) return;
         PellumoPlatformManager::CrashReportCustomKey("mediation_init", "");
+        if (!AdConfig().disable_appopen) _appOpen->Init();
         _startStep = StartStep::WaitSdk;
     }
     if (_startStep == StartStep::WaitSdk) {
@@ -107,6 +122,10 @@ void PellumoAds::StepStart() {
         _startStep = StartStep::Done;
     }
 }
+
+void PellumoAds::OnApplicationPause(bool paused) { _appOpen->OnApplicationPause(paused); }
+
+bool PellumoAds::isAppOpenShowing() const { return _appOpen->isAppOpenShowing(); }
 
 void PellumoAds::SetupInterstitialsAndBanner() {
     InitInterstitial();
@@ -148,8 +167,10 @@ void PellumoAds::RequestInterstitial() {
     if (_interstitialAdUnits.empty() || _interstitialFetched || _interstitialFetching) return;
     _interstitialFetching = true;
     _interstitialLoop.fetchCount += 1.0f;
-    // The pre-bidding step is not built: every load goes to the mediation.
-    _mediation.LoadInterstitial(_interstitialAdUnits);
+    if (!PellumoRemoteConfig::adsInternalSettings.prebid_app_id.empty())
+        _prebidding->RequestInterstitial(_interstitialAdUnits);
+    else
+        _mediation.LoadInterstitial(_interstitialAdUnits);
     PellumoManager::SendAdEvent("int_fetch", "", "", true);
 }
 
@@ -158,7 +179,10 @@ void PellumoAds::RequestRewarded() {
     PellumoManager::SendAdEvent("rew_fetch", "", "", true);
     _rewardedFetching = true;
     _rewardedLoop.fetchCount += 1.0f;
-    _mediation.LoadRewardedAd(_rewardedVideoAdUnits);
+    if (!PellumoRemoteConfig::adsInternalSettings.prebid_app_id.empty())
+        _prebidding->RequestRewarded(_rewardedVideoAdUnits);
+    else
+        _mediation.LoadRewardedAd(_rewardedVideoAdUnits);
 }
 
 // ---- interstitials --------------------------------------------------------------
@@ -433,7 +457,10 @@ void PellumoAds::StepBanner() {
     _bannerStep = BannerStep::Done;
     if (_bannerAdUnits.empty() || _bannerShowing || PellumoManager::noAds) return;
     SubscribeBanner();
-    CreateBanner();
+    if (!PellumoRemoteConfig::adsInternalSettings.prebid_app_id.empty())
+        _prebidding->RequestBanner(_bannerAdUnits, [this] { CreateBanner(); });
+    else
+        CreateBanner();
     PellumoManager::SendAdEvent("banner_init", "", "", true);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,11 +14,14 @@
 
 namespace Engine {
 class IAdMediation;
+class IAdPrebidding;
 }
 
 namespace Pellumo::PellumoSpace {
 
 class PellumoAdsRunner;
+class PellumoAppOpenAds;
+class PellumoPrebidding;
 
 // The SDK's advert layer: starts the mediation SDK, keeps an interstitial and
 // a rewarded advert loaded, paces interstitials, shows rewarded adverts and
@@ -32,9 +36,11 @@ public:
     static constexpr float kTimeBetweenFetch = 35.0f;
     static constexpr double kBannerDelaySeconds = 5.0;
 
-    // The mediation outlives the layer. `beforeFrame` runs first in each of
-    // the layer's frames (the host steps its mediation stand-in there).
-    explicit PellumoAds(Engine::IAdMediation& mediation, std::function<void()> beforeFrame = {});
+    // The mediation (and the pre-bidding service, when given) outlive the
+    // layer. `beforeFrame` runs first in each of the layer's frames (the
+    // host steps its stand-ins there).
+    explicit PellumoAds(Engine::IAdMediation& mediation, std::function<void()> beforeFrame = {},
+                        Engine::IAdPrebidding* prebidding = nullptr);
     ~PellumoAds() override;
     PellumoAds(const PellumoAds&) = delete;
     PellumoAds& operator=(const PellumoAds&) = delete;
@@ -67,6 +73,11 @@ public:
 
     // One frame of the layer's routines.
     void Tick();
+    // The engine's pause notification on "[Ads]" (the app-open advert's return).
+    void OnApplicationPause(bool paused);
+    bool isAppOpenShowing() const;
+    const PellumoAppOpenAds& AppOpen() const { return *_appOpen; }
+    const PellumoPrebidding& Prebidding() const { return *_prebidding; }
 
     // Read back by tests and the host.
     bool adsSdkInitialized() const { return _adsSdkInitialized; }
@@ -111,6 +122,8 @@ private:
     Engine::Ref<PellumoAdsRunner> _runner;
     std::vector<Engine::Subscription> _subscriptions;
     PellumoAdsRevenue _revenue;
+    std::unique_ptr<PellumoPrebidding> _prebidding;
+    std::unique_ptr<PellumoAppOpenAds> _appOpen;
 
     StartStep _startStep = StartStep::NotStarted;
     BannerStep _bannerStep = BannerStep::NotStarted;

@@ -13,6 +13,7 @@ public:
 
 protected:
     void Update() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     PellumoAds* _ads = nullptr;  // the layer detaches itself before it goes
