@@ -23,6 +23,7 @@
 #include "sdk/ads/IInterstitialCountdown.h"
 #include "sdk/ads/IRewardedVideos.h"
 #include "sdk/ads/PellumoData.h"
+#include "sdk/analytics/IAnalyticsEventSink.h"
 #include "sdk/analytics/IGameLoadTimeLogger.h"
 #include "spine/migration/IAppVersionProvider.h"
 #include "spine/models/IOnApplicationFocusListener.h"
@@ -61,6 +62,7 @@ class PellumoModel final : public ModelBase,
                            public ICommunityPageOpener,
                            public IGameLoadTimeLogger,
                            public IAppVersionProvider,
+                           public IAnalyticsEventSink,
                            public Pellumo::ILevelProgressReporter,
                            public Pellumo::IAdBannerAutoRefresh,
                            public Pellumo::IInterstitialsSwitch,
@@ -145,11 +147,11 @@ public:
     // The session has already turned the task into its 1-based level.
     void LevelStart(int level) override;
     void LevelComplete(int level) override;
-    void SendEvent(std::string_view eventName, std::string_view context);
-    void SendSoftIncomeEvent(std::int64_t amount, std::int64_t total, std::string_view place);
-    void SendSoftOutcomeEvent(std::int64_t amount, std::int64_t total, std::string_view place);
-    void SendHardIncomeEvent(std::int64_t amount, std::int64_t total, std::string_view place);
-    void SendHardOutcomeEvent(std::int64_t amount, std::int64_t total, std::string_view place);
+    void SendEvent(std::string_view eventName, std::string_view context) override;
+    void SendSoftIncomeEvent(std::int64_t amount, std::int64_t total, std::string_view place) override;
+    void SendSoftOutcomeEvent(std::int64_t amount, std::int64_t total, std::string_view place) override;
+    void SendHardIncomeEvent(std::int64_t amount, std::int64_t total, std::string_view place) override;
+    void SendHardOutcomeEvent(std::int64_t amount, std::int64_t total, std::string_view place) override;
     void TryLogGameLoadTime() override;
 
     // ---- versions and no-ads ----

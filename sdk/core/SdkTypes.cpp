@@ -12,6 +12,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "sdk/ads/PellumoModel.h"
 #include "sdk/ads/RateUsWindow.h"
+#include "sdk/analytics/AnalyticsRows.h"
 #include "sdk/core/HelpRequestSettings.h"
 #include "sdk/core/PellumoLogModel.h"
 #include "sdk/core/PellumoServerTimeSource.h"
@@ -111,6 +112,7 @@ void RegisterSdkTypes(Engine::TypeRegistry& registry) {
 
     // Their gameplay-state models.
     Tundralis::RegisterStatisticsRows();
+    Tundralis::RegisterAnalyticsRows();
     Tundralis::RegisterNotificationsRows();
 }
 

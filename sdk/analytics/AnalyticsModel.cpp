@@ -1,0 +1,233 @@
+#include "sdk/analytics/AnalyticsModel.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "expeditions/IExpeditionActivity.h"
+#include "framework/EnumTraits.h"
+#include "items/IItem.h"
+#include "items/IUpgradableItem.h"
+#include "items/catalogue/GatheringToolItemSettings.h"
+#include "items/catalogue/ItemsSettings.h"
+#include "items/inventory/EquipmentManager.h"
+#include "items/inventory/EquipmentSlot.h"
+#include "items/inventory/EquipmentType.h"
+#include "items/inventory/IEquipment.h"
+#include "items/inventory/InventoryModel.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "sdk/analytics/CurrencyParameters.h"
+#include "sdk/analytics/IAnalyticsEventSink.h"
+#include "spine/scenes/ScenesModel.h"
+#include "spine/settings/SettingsModel.h"
+#include "spine/settings/remote/AnalyticsRemoteSettings.h"
+
+namespace Tundralis {
+
+namespace {
+
+// Stands in for a missing sink, so the batcher always has one.
+class NoSink final : public IAnalyticsEventSink {
+public:
+    void SendEvent(std::string_view, std::string_view) override {}
+    void SendSoftIncomeEvent(std::int64_t, std::int64_t, std::string_view) override {}
+    void SendSoftOutcomeEvent(std::int64_t, std::int64_t, std::string_view) override {}
+    void SendHardIncomeEvent(std::int64_t, std::int64_t, std::string_view) override {}
+    void SendHardOutcomeEvent(std::int64_t, std::int64_t, std::string_view) override {}
+};
+
+NoSink& Nowhere() {
+    static NoSink sink;
+    return sink;
+}
+
+// A failing record is dropped; play goes on.
+template <typename F>
+void Guarded(const char* what, F&& body) {
+    try {
+        body();
+    } catch (const std::exception& error) {
+        Engine::Log::Warning(std::string("[Analytics] ") + what + " dropped: " + error.what());
+    }
+}
+
+std::string ItemName(ItemId id) { return std::string(ItemIdName(id)); }
+
+}  // namespace
+
+AnalyticsModel::AnalyticsModel(Collaborators collaborators) : _c(collaborators) {
+    const AnalyticsRemoteSettings* remote =
+        _c.settings != nullptr && _c.settings->HasRemote() ? _c.settings->Remote().AnalyticsSettings() : nullptr;
+    const AnalyticsRemoteSettings builtIn;
+    const AnalyticsRemoteSettings& analytics = remote != nullptr ? *remote : builtIn;
+    _batcher = std::make_unique<AnalyticsBatcher>(_c.sink != nullptr ? *_c.sink : Nowhere(),
+                                                  analytics.AnalyticsBatchSendWaitTime(),
+                                                  analytics.AnalyticsBatchEnabled() == 1, true);
+    if (_c.inventory != nullptr) {
+        // Twice, as two listeners: the currency record, then the movement.
+        _subscriptions.emplace_back(_c.inventory->ItemChanged,
+                                    [this](ItemId id, int delta, const std::string& source) {
+                                        OnCurrencyChanged(id, delta, source);
+                                    });
+        _subscriptions.emplace_back(_c.inventory->ItemChanged,
+                                    [this](ItemId id, int delta, const std::string& source) {
+                                        OnResourceMovement(id, delta, source);
+                                    });
+        _equipment = dynamic_cast<EquipmentManager*>(_c.inventory->EquipmentManager());
+    }
+    if (_equipment != nullptr) {
+        auto movement = [this](IEquipment& equipment, ResourceMovementType type, const std::string& source) {
+            OnEquipmentMovement(equipment, type, source);
+        };
+        _subscriptions.emplace_back(_equipment->EquippedItemsChanged, movement);
+        _subscriptions.emplace_back(_equipment->EquipmentModified, movement);
+        _subscriptions.emplace_back(_equipment->EquipmentCreated, movement);
+    }
+}
+
+AnalyticsModel::~AnalyticsModel() { Dispose(); }
+
+void AnalyticsModel::Dispose() {
+    if (std::exchange(_isDisposed, true)) return;
+    _batcher->SendAll();
+    _subscriptions.clear();
+}
+
+void AnalyticsModel::Update() { _batcher->Step(Engine::Time::UnscaledDeltaTime()); }
+
+void AnalyticsModel::OnApplicationFocus(bool focus) {
+    if (focus) QueueStateEvents();
+    else _batcher->SendAll();
+}
+
+void AnalyticsModel::OnApplicationPause(bool pause) {
+    if (pause) _batcher->SendAll();
+}
+
+void AnalyticsModel::OnApplicationQuit() {
+    QueueStateEvents();
+    _batcher->SendAll();
+}
+
+void AnalyticsModel::AddEvent(std::unique_ptr<IBatch> record) { _batcher->Queue(std::move(record)); }
+
+void AnalyticsModel::SendInitialEvents(bool isFirstLoad) {
+    if (isFirstLoad) QueueStateEvents();
+}
+
+// ---- zone ----
+
+std::string AnalyticsModel::SceneName() const {
+    return _c.scenes != nullptr ? SceneText(_c.scenes->CurrentScene()) : SceneText(Scene::None);
+}
+
+std::string AnalyticsModel::ZoneName() const {
+    if (_c.expeditions != nullptr && _c.expeditions->IsExpeditionActive()) return ExpeditionZone;
+    return SceneName();
+}
+
+// ---- state events ----
+
+void AnalyticsModel::QueueStateEvents() {
+    // The player state needs the gathering model's tool levels, which it does not reach: skipped.
+    QueueResourceState();
+    QueueEquipmentState();
+}
+
+void AnalyticsModel::QueueResourceState() {
+    if (_c.inventory == nullptr) return;
+    AnalyticsRecords::NamedAmounts resources;
+    for (const IItem* item : _c.inventory->ExistingItems())
+        if (item != nullptr) resources.emplace_back(ItemName(item->Id()), item->Amount());
+    AddEvent(AnalyticsRecords::ResourceState(resources));
+}
+
+void AnalyticsModel::QueueEquipmentState() {
+    if (_equipment == nullptr) return;
+    std::vector<EquipmentStateEntry> entries;
+    for (const Equipment* owned : _equipment->GetAllEquipment()) {
+        const auto* equipment = dynamic_cast<const IEquipment*>(owned);
+        if (equipment == nullptr) continue;
+        entries.push_back({equipment->NameSingular(), equipment->Level(), static_cast<int>(equipment->Rarity()),
+                           std::string(Brask::EnumName(equipment->EquipmentType())),
+                           std::string(Brask::EnumName(equipment->Slot()))});
+    }
+    AddEvent(AnalyticsRecords::EquipmentState(entries));
+}
+
+// ---- inventory and equipment movements ----
+
+void AnalyticsModel::OnCurrencyChanged(ItemId id, int delta, const std::string& source) {
+    Guarded("currency change", [&] {
+        if (delta == 0 || _c.inventory == nullptr) return;
+        const bool soft = id == ItemId::Coins;
+        if (!soft && id != ItemId::Gems) return;
+        const std::int64_t balance = _c.inventory->GetAmount(id);
+        const std::int64_t total = balance - delta;  // the balance before the change
+        const bool incoming = delta >= 1;
+        AddEvent(std::make_unique<CurrencyParameters>(soft, incoming, incoming ? delta : -std::int64_t(delta), total,
+                                                      source));
+    });
+}
+
+void AnalyticsModel::OnResourceMovement(ItemId id, int delta, const std::string& source) {
+    Guarded("resource movement", [&] {
+        if (delta == 0 || _c.inventory == nullptr) return;
+        std::string resource = ItemName(id);
+        const ItemsSettings* items = _c.settings != nullptr ? _c.settings->Local().Items<ItemsSettings>() : nullptr;
+        if (const ItemSettings* settings = items != nullptr ? items->Get(id, true) : nullptr)
+            if (const auto* tool = dynamic_cast<const GatheringToolItemSettings*>(settings))
+                resource = "Tool_" + std::to_string(tool->Level());
+        const int total = _c.inventory->GetAmount(id) - delta;
+        AddEvent(AnalyticsRecords::ResourceMovement(ZoneName(), delta < 0 ? "Outcome" : "Income", resource,
+                                                    delta < 0 ? -delta : delta, total, source, GameMode));
+    });
+}
+
+void AnalyticsModel::OnEquipmentMovement(IEquipment& equipment, ResourceMovementType type, const std::string& source) {
+    Guarded("equipment movement", [&] {
+        if (source == "EquipmentEquipped" || source == "EquipmentUnequipped" || _equipment == nullptr) return;
+        const int owned = static_cast<int>(_equipment->GetAllEquipmentWithId(equipment.Id()).size());
+        int total = 0;
+        if (type == ResourceMovementType::Outcome) total = owned + 1;
+        else if (type == ResourceMovementType::Income) total = std::max(0, owned - 1);
+        AddEvent(AnalyticsRecords::ResourceMovement(ZoneName(), Brask::EnumName(type), ItemName(equipment.Id()), 1,
+                                                    total, source, GameMode));
+    });
+}
+
+// ---- craft records of the workshops and upgrades ----
+
+void AnalyticsModel::AddCraftStart(const CraftStartEvent& event) {
+    std::vector<SpentResource> spent;
+    for (const CraftResourceEntry& entry : event.Resources)
+        spent.push_back({ItemName(entry.Item), entry.AmountBefore, entry.AmountAfter});
+    AddEvent(AnalyticsRecords::WorkshopStart(event.ZoneName, event.Duration, spent, ItemName(event.Item), event.Source));
+}
+
+void AnalyticsModel::AddCraftClaim(const CraftClaimEvent& event) {
+    AddEvent(AnalyticsRecords::WorkshopClaim(event.ZoneName, ItemName(event.Item), event.RewardAmount));
+}
+
+void AnalyticsModel::AddTimeSkipped(const TimeSkippedEvent& event) {
+    const std::string item = event.ItemName.empty() ? ItemName(event.Item) : event.ItemName;
+    AddEvent(AnalyticsRecords::WorkshopSkipTime(event.ZoneName, event.Type, item));
+}
+
+void AnalyticsModel::AddUpgradeStart(const UpgradeStartEvent& event) {
+    std::vector<SpentResource> spent;
+    for (const CraftResourceEntry& entry : event.Resources)
+        spent.push_back({ItemName(entry.Item), entry.AmountBefore, entry.AmountAfter});
+    AddEvent(AnalyticsRecords::WorkshopStart(event.ZoneName, event.Duration, spent, event.Item, event.Source));
+}
+
+void AnalyticsModel::AddUpgradeClaim(const UpgradeClaimEvent& event) {
+    AddEvent(AnalyticsRecords::WorkshopClaim(event.ZoneName, event.Item, event.RewardAmount));
+}
+
+void AnalyticsModel::AddUpgradeTimeSkipped(const UpgradeTimeSkippedEvent& event) {
+    AddEvent(AnalyticsRecords::WorkshopSkipTime(event.ZoneName, event.Type, event.Item));
+}
+
+}  // namespace Tundralis
