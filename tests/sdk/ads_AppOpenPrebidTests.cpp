@@ -14,6 +14,7 @@
 #include "sdk/core/PellumoManager.h"
 #include "sdk/core/PellumoRemoteConfig.h"
 #include "tests/sdk/SdkTestSupport.h"
+#include "tests/sdk/ads_LayerFixture.h"
 
 namespace {
 
@@ -25,46 +26,16 @@ using Pellumo::PellumoSpace::PellumoManager;
 using Pellumo::PellumoSpace::PellumoPrebidding;
 using Pellumo::PellumoSpace::PellumoRemoteConfig;
 
-constexpr float kFrame = 0.25f;
-
-// The advert layer with its two companions over the stand-ins; the
-// configuration and the SDK already in place.
-class AdsCompanions : public SdkTests::SdkTest {
+// The advert layer with its two companions, the pre-bidding stand-in given.
+class AdsCompanions : public SdkTests::AdsLayerTest {
 protected:
-    void SetUp() override {
-        SdkTest::SetUp();
-        PellumoRemoteConfig::initialized = true;
-        PellumoRemoteConfig::adsInternalSettings.interstitial_id = "int-unit";
-        PellumoRemoteConfig::adsInternalSettings.rewarded_id = "rew-unit";
-        PellumoRemoteConfig::adsInternalSettings.banner_id = "ban-unit";
-        PellumoManager::initialized = true;
-        PellumoManager::deviceId = "device-1";
-    }
-    void TearDown() override {
-        _ads.reset();
-        SdkTest::TearDown();
-    }
     void UseAppOpen() {
         PellumoRemoteConfig::adsConfig.disable_appopen = false;
         PellumoRemoteConfig::adsInternalSettings.appopen_id = "open-unit";
     }
     void Begin(AdMediationSettings settings = {}, bool withBidder = true) {
-        _mediation = std::make_unique<AdMediationStandIn>(settings);
-        _ads = std::make_unique<PellumoAds>(
-            *_mediation,
-            [this] {
-                _mediation->Step(Engine::Time::RealtimeSinceStartup());
-                _bidder.Step();
-            },
-            withBidder ? &_bidder : nullptr);
-        PellumoManager::SetAdsLayer(_ads.get());
-        _ads->Start();
+        AdsLayerTest::Begin(settings, withBidder);
     }
-    void Run(float seconds) { _host->StepFrames(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
-
-    AdPrebiddingStandIn _bidder;
-    std::unique_ptr<AdMediationStandIn> _mediation;
-    std::unique_ptr<PellumoAds> _ads;
 };
 
 // ---- app-open ----

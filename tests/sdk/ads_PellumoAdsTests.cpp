@@ -12,6 +12,7 @@
 #include "sdk/core/PellumoManager.h"
 #include "sdk/core/PellumoRemoteConfig.h"
 #include "tests/sdk/SdkTestSupport.h"
+#include "tests/sdk/ads_LayerFixture.h"
 
 namespace {
 
@@ -22,48 +23,8 @@ using Pellumo::PellumoSpace::PellumoManager;
 using Pellumo::PellumoSpace::PellumoRemoteConfig;
 using Engine::Time;
 
-constexpr float kFrame = 0.25f;
-
-// The layer over the mediation stand-in, with the configuration and the SDK
-// already in place: what remains is the layer's own start-up.
-class AdsLayer : public SdkTests::SdkTest {
-protected:
-    void SetUp() override {
-        SdkTest::SetUp();
-        PellumoRemoteConfig::initialized = true;
-        PellumoRemoteConfig::adsInternalSettings.interstitial_id = "int-unit";
-        PellumoRemoteConfig::adsInternalSettings.rewarded_id = "rew-unit";
-        PellumoRemoteConfig::adsInternalSettings.banner_id = "ban-unit";
-        PellumoManager::initialized = true;
-        PellumoManager::deviceId = "device-1";
-    }
-    void TearDown() override {
-        _ads.reset();
-        SdkTest::TearDown();
-    }
-    void Begin(AdMediationSettings settings = {}) {
-        _mediation = std::make_unique<AdMediationStandIn>(settings);
-        _ads = std::make_unique<PellumoAds>(*_mediation, [this] { _mediation->Step(Time::RealtimeSinceStartup()); });
-        PellumoManager::SetAdsLayer(_ads.get());
-        _ads->Start();
-    }
-    void RunTo(float unscaled) {
-        while (Time::UnscaledTime() + kFrame / 2 < unscaled) _host->StepFrames(1, kFrame);
-    }
-    void Run(float seconds) { _host->StepFrames(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
-    // Steps until the condition holds; false after `seconds`.
-    template <typename F>
-    bool RunUntil(F condition, float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-            if (condition()) return true;
-            _host->StepFrames(1, kFrame);
-        }
-        return condition();
-    }
-
-    std::unique_ptr<AdMediationStandIn> _mediation;
-    std::unique_ptr<PellumoAds> _ads;
-};
+using AdsLayer = SdkTests::AdsLayerTest;
+constexpr float kFrame = SdkTests::AdsLayerTest::kFrame;
 
 TEST_F(AdsLayer, StartsTheMediationWithTheDeviceIdAndReportsTheNetworks) {
     Begin();
