@@ -7,6 +7,7 @@
 
 #include "combat/enemies/BlockableNavmeshMover.h"
 #include "combat/enemies/BlockablePathMover.h"
+#include "combat/enemies/DestructibleForEnemy.h"
 #include "combat/enemies/EnemiesPool.h"
 #include "combat/enemies/SoundWaveSource.h"
 #include "combat/enemies/SoundWavesDetectorModel.h"
@@ -33,6 +34,8 @@
 #include "combat/enemies/EnemyAnimation.h"
 #include "combat/enemies/EnemyClimbBehaviour.h"
 #include "combat/enemies/EnemyIdleInteruptBehaviour.h"
+#include "combat/enemies/EnemySittingBehaviour.h"
+#include "combat/enemies/EnemySnowInteractionBehaviour.h"
 #include "combat/enemies/EnemySimpleMovementBehavior.h"
 #include "combat/enemies/EnemyTraversingBehavior.h"
 #include "combat/enemies/EnemyWanderingBehaviour.h"
@@ -198,6 +201,9 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
     types.Register<EnemyTraversingBehavior>("Tundralis.Gameplay.Enemies.EnemyTraversingBehavior");
     types.Register<EnemyWanderingBehaviour, IEnemyWanderingSetup>("Tundralis.Gameplay.Enemies.EnemyWanderingBehaviour");
     types.Register<EnemyIdleInteruptBehaviour>("Tundralis.Gameplay.Enemies.EnemyIdleInteruptBehaviour");
+    types.Register<EnemySittingBehaviour, IEnemySittingSetup>("Tundralis.Gameplay.Enemies.EnemySittingBehaviour");
+    types.Register<DestructibleForEnemy>("Tundralis.Gameplay.Enemies.DestructibleForEnemy");
+    types.Register<EnemySnowInteractionBehaviour>("Tundralis.Gameplay.Enemies.EnemySnowInteractionBehaviour");
     types.Register<BlockableNavmeshMover, IBlockableUpdate>("Tundralis.Gameplay.Enemies.BlockableNavmeshMover");
     types.Register<BlockablePathMover, IBlockableUpdate>("Tundralis.Gameplay.Enemies.BlockablePathMover");
     types.Register<EnemiesVisualPresetsSettings>("Tundralis.Gameplay.Enemies.EnemiesVisualPresetsSettings");

@@ -5,6 +5,7 @@
 #include "combat/enemies/Enemy.h"
 #include "combat/enemies/EnemySettings.h"
 #include "combat/player/IDamageablePart.h"
+#include "platform/assets/Resources.h"
 #include "platform/async/WaitForSeconds.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/Transform.h"
@@ -58,6 +59,17 @@ void EnemyRagdoll::ReadFields(Engine::FieldReader& fields) {
     _checkInterval = fields.Float("_checkInterval", 0.5f);
     _nonRagdollGravitySettings = fields.Vec3("_nonRagdollGravitySettings", _nonRagdollGravitySettings);
     _ragdollGravitySettings = fields.Vec3("_ragdollGravitySettings", _ragdollGravitySettings);
+    _hasBaseLineSetup = fields.Bool("_hasBaseLineSetup");
+    _baselinesJson = fields.String("_baselinesJson");
+}
+
+const std::string& EnemyRagdoll::JsonBaselineData() const {
+    if (!_baselineRead) {
+        _baselineRead = true;
+        if (!_baselinesJson.empty())
+            if (auto asset = Engine::Resources::LoadText(_baselinesJson)) _baselineText = asset->GetText();
+    }
+    return _baselineText;
 }
 
 void EnemyRagdoll::SetMoverGravity(const glm::vec3& gravity) {

@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
 #include "combat/enemies/EnemyComponent.h"
+#include "combat/enemies/IBaselineProvider.h"
 #include "platform/async/Routine.h"
 #include "platform/async/RoutineHandle.h"
 #include "platform/core/Object.h"
@@ -29,8 +31,9 @@ class IDamageablePart;
 // lie still (or after 5 s) they freeze and the sinking takes over.
 // Fields: `_animationComponents`, `_enemyNonRagdollComponents` (behaviours off
 // while the ragdoll is on), `enemyRagdollSetup` (bones: `_body`, `_collider`,
-// `_includeJoint`, `_joint`), `_movementThreshold`, `_checkInterval`.
-class EnemyRagdoll : public EnemyComponent {
+// `_includeJoint`, `_joint`), `_movementThreshold`, `_checkInterval`,
+// `_hasBaseLineSetup`, `_baselinesJson` (a text resource, read when first asked for).
+class EnemyRagdoll : public EnemyComponent, public IBaselineProvider {
 public:
     ENGINE_CLASS(EnemyRagdoll, EnemyComponent)
     static constexpr float MaxDeathDuration = 5.0f;
@@ -74,6 +77,9 @@ public:
     bool IsDeathRunning() const { return _deathRoutine.IsRunning(); }
     const DeathBlowHandler* DeathBlow() const { return _hasDeathBlow ? &_deathBlowHandler : nullptr; }
     std::vector<EnemyRagdollPart>& Bones() { return enemyRagdollSetup; }
+    bool HasBaseLineSetup() const { return _hasBaseLineSetup; }
+    // The text of `_baselinesJson`; empty without one, or when it cannot be read (logged once).
+    const std::string& JsonBaselineData() const override;
 
     // For enemies made by code (tests): what the template would give.
     void SetUp(std::vector<EnemyRagdollPart> bones, std::vector<Engine::Ref<Engine::Component>> animationComponents,
@@ -85,6 +91,11 @@ private:
     // The enemy's mover (on its object or above) falls with the ragdoll's gravity or the scene's.
     void SetMoverGravity(const glm::vec3& gravity);
 
+    bool _hasBaseLineSetup = false;
+    std::string _baselinesJson;
+    // Read on first use: pooled enemies share a template, and most never ask.
+    mutable std::string _baselineText;
+    mutable bool _baselineRead = false;
     std::vector<Engine::Ref<Engine::Component>> _animationComponents;
     std::vector<Engine::Ref<Engine::Component>> _enemyNonRagdollComponents;
     std::vector<EnemyRagdollPart> enemyRagdollSetup;

@@ -12,6 +12,7 @@
 #include "combat/enemies/EnemyClimbBehaviour.h"
 #include "combat/enemies/EnemyIdleInteruptBehaviour.h"
 #include "combat/enemies/EnemySimpleMovementBehavior.h"
+#include "combat/enemies/EnemySnowInteractionBehaviour.h"
 #include "combat/enemies/EnemyTraversingBehavior.h"
 #include "combat/enemies/EnemyWanderingBehaviour.h"
 #include "framework/animation/CustomAnimationPlayer.h"
@@ -26,6 +27,8 @@
 #include "tests/combat/EnemyTestSupport.h"
 #include "tests/support/TestHost.h"
 #include "world/navigation/EnemyClimbLink.h"
+#include "world/snow/DestructibleManyMeshController.h"
+#include "world/snow/MeshDestroyer.h"
 
 namespace CombatTests {
 namespace {
@@ -307,6 +310,26 @@ TEST(TraversingEvents, AnEnemyWithoutATraversingComponentIgnoresThem) {
     enemy->IsTraversing = true;
     enemy->BehaviorTree()->Tree().SendEvent("TraversingDone");
     EXPECT_TRUE(enemy->IsTraversing) << "only the traversing component's end clears it";
+}
+
+// The destroyers join the snow in order and leave it again; one already there is not added twice.
+TEST(SnowInteraction, HandsTheEnemysDestroyersToTheSnowAndTakesThemBack) {
+    Tests::TestHost host;
+    Tundralis::RegisterCombatTypes(Engine::TypeRegistry::Global());
+    auto* snowObject = Engine::GameObject::Create("Snow");
+    snowObject->SetActive(false);
+    auto* snow = snowObject->AddComponent<Tundralis::Gameplay::DestructibleManyMeshController>();
+    auto* object = Engine::GameObject::Create("Wolf");
+    auto* paw = Engine::GameObject::Create("Paw", &object->GetTransform())->AddComponent<Tundralis::Gameplay::MeshDestroyer>();
+    auto* belly = Engine::GameObject::Create("Belly", &object->GetTransform())->AddComponent<Tundralis::Gameplay::MeshDestroyer>();
+    auto* behaviour = object->AddComponent<EnemySnowInteractionBehaviour>();
+    behaviour->SetSnowDestroyers({Engine::Ref<Tundralis::Gameplay::MeshDestroyer>(paw),
+                                  Engine::Ref<Tundralis::Gameplay::MeshDestroyer>(belly)});
+    snow->RegisterDestroyer(paw);
+    behaviour->EnableSnowInteraction(*snow);
+    EXPECT_EQ(snow->DestroyerCount(), 2u);
+    behaviour->DisableSnowInteraction(*snow);
+    EXPECT_EQ(snow->DestroyerCount(), 0u);
 }
 
 }  // namespace

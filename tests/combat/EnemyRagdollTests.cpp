@@ -11,6 +11,7 @@
 #include "combat/enemies/EnemyDamagablePart.h"
 #include "combat/enemies/EnemyRagdoll.h"
 #include "platform/bt/RegisterPlatformBtTypes.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -323,6 +324,31 @@ TEST_F(RagdollTest, ANewSpawnAnimatesTheBodyAgain) {
     EXPECT_TRUE(mover->IsEnabled());
     EXPECT_TRUE(mainCollider->IsEnabled());
     EXPECT_TRUE(mainBody->DetectCollisions());
+}
+
+// The baseline text is read from its resource when first asked for; a
+// template without one, or one naming a missing resource, gives no text.
+TEST(RagdollBaselines, AreTheAuthoredResourcesTextReadWhenAskedFor) {
+    Tests::TestHost host;
+    Tundralis::RegisterCombatTypes(Engine::TypeRegistry::Global());
+    host.WriteContent("resources/Baselines/Wolf.json", R"({"bones": [1, 2]})");
+    host.WriteContent("templates/Bones.json", R"({"name": "Bones", "components": [
+        {"$type": "Tundralis.Gameplay.Enemies.EnemyRagdoll", "fields": {"_hasBaseLineSetup": true, "_baselinesJson": "Baselines/Wolf"}},
+        {"$type": "Tundralis.Gameplay.Enemies.EnemyRagdoll", "fields": {}},
+        {"$type": "Tundralis.Gameplay.Enemies.EnemyRagdoll", "fields": {"_baselinesJson": "Baselines/Bear"}}]})");
+    auto* object = Engine::Instantiate(host.GetRuntime().LoadTemplate("Bones"));
+    std::vector<EnemyRagdoll*> ragdolls;
+    object->GetComponents(ragdolls);
+    ASSERT_EQ(ragdolls.size(), 3u);
+    const IBaselineProvider& authored = *ragdolls[0];
+    EXPECT_TRUE(ragdolls[0]->HasBaseLineSetup());
+    EXPECT_EQ(authored.JsonBaselineData(), R"({"bones": [1, 2]})");
+    EXPECT_FALSE(ragdolls[1]->HasBaseLineSetup());
+    EXPECT_EQ(ragdolls[1]->JsonBaselineData(), "");
+    EXPECT_TRUE(host.GetLog().Messages(Engine::LogLevel::Error).empty());
+    EXPECT_EQ(ragdolls[2]->JsonBaselineData(), "");
+    EXPECT_EQ(ragdolls[2]->JsonBaselineData(), "");
+    EXPECT_EQ(host.GetLog().Messages(Engine::LogLevel::Error).size(), 1u) << "the missing resource, once";
 }
 
 }  // namespace
