@@ -226,7 +226,7 @@ void EnemyAnimation::OnDestroy() {
 float EnemyAnimation::ClipLength(std::string_view) const { return -1.0f; }
 
 Brask::CustomAnimationPlayer* EnemyAnimation::CustomAnimationPlayer() const {
-    return dynamic_cast<Brask::CustomAnimationPlayer*>(_customAnimationPlayer.Get());
+    return _customAnimationPlayer.Get();
 }
 
 void EnemyAnimation::SetCustomAnimationPlayer(Brask::CustomAnimationPlayer* player) { _customAnimationPlayer = player; }

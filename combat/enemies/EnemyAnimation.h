@@ -156,7 +156,7 @@ private:
     mutable Engine::Ref<Engine::Animator> _animator;
     mutable bool _searched = false;
     EnemyAnimationsContainer _container;
-    Engine::Ref<Engine::Component> _customAnimationPlayer;
+    Engine::Ref<Brask::CustomAnimationPlayer> _customAnimationPlayer;
     std::shared_ptr<const Engine::RuntimeAnimatorController> _baseController;
     std::shared_ptr<Engine::AnimatorOverrideController> _animatorOverrideController;
     AnimationClipOverrides _clipOverrides{0};

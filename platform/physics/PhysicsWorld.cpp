@@ -35,6 +35,7 @@ enum Kind { Enter = 0, Stay = 1, Exit = 2 };
 constexpr float CellSize = 4.0f;
 constexpr int MaxCells = 256;
 constexpr size_t BucketCount = 4096;  // a power of two
+constexpr size_t MinBucketCapacity = 8;
 constexpr float CellLimit = 1.0e6f;   // cell indices beyond this are not placed
 // Bounds grow by a little so that rounding in them never hides a touch.
 constexpr float BoundsMargin = 1e-3f;
@@ -197,7 +198,13 @@ void PhysicsWorld::Place(Collider& collider) {
         _large.push_back(&collider);
         return;
     }
-    if (_buckets.empty()) _buckets.resize(BucketCount);
+    if (_buckets.empty()) {
+        // Every bucket has room for a small crowd from the start: movers keep
+        // entering cells they never stood in, and a bucket first grown then
+        // would allocate on frames long after the scene began.
+        _buckets.resize(BucketCount);
+        for (std::vector<Collider*>& bucket : _buckets) bucket.reserve(MinBucketCapacity);
+    }
     if (_usedCells[2] < _usedCells[0]) {
         std::copy(cells, cells + 4, _usedCells);
     } else {

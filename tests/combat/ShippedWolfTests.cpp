@@ -13,6 +13,7 @@
 #include "combat/enemies/EnemyAIVariables.h"
 #include "combat/enemies/EnemyTypes.h"
 #include "combat/enemies/WolfAnimation.h"
+#include "framework/RegisterFrameworkTypes.h"
 #include "platform/animation/RegisterPlatformAnimationTypes.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/bt/RegisterPlatformBtTypes.h"
@@ -50,6 +51,7 @@ protected:
         Engine::RegisterPlatformBtTypes(types);
         Engine::RegisterPlatformPhysicsTypes(types);
         Engine::RegisterPlatformAnimationTypes(types);
+        Brask::RegisterFrameworkTypes(types);
         Engine::RegisterPlatformNavigationTypes(types);
         Tundralis::RegisterPlayerTypes(types);
         Tundralis::Gameplay::RegisterWorldTypes(types);
