@@ -500,6 +500,70 @@ TEST_F(CinematicSceneTest, ItsDirectorsEndAdvancesTheStoryAndLoadsTheNextScene) 
     EXPECT_EQ(journal, (Journal{"scene completed", "next scene"}));
 }
 
+// How a playback of the opening ends, 0.2 s into its 0.5 s: only its own end
+// or a stop moves the story on; a scene torn down under it (a quit or an
+// unload) leaves the story where it was.
+struct OpeningEnd {
+    const char* name;
+    std::function<void(std::optional<Tests::TestHost>&, Engine::PlayableDirector&)> end;
+    bool storyMovesOn;
+};
+void PrintTo(const OpeningEnd& end, std::ostream* out) { *out << end.name; }
+
+class CinematicSceneEnd : public ::testing::TestWithParam<OpeningEnd> {};
+
+TEST_P(CinematicSceneEnd, OnlyAPlaybackThatEndsMovesTheStoryOn) {
+    std::optional<Tests::TestHost> host(std::in_place);
+    Journal journal;
+    FakeProgress progress{journal};
+    Tundralis::ScenesModel scenes{nullptr};
+    Engine::Runtime& runtime = host->GetRuntime();
+    runtime.SetActiveScene(&runtime.CreateScene("Opening"));
+    auto* director = Engine::GameObject::Create("Director")->AddComponent<Engine::PlayableDirector>();
+    auto timeline = std::make_shared<Engine::TimelineAsset>();
+    timeline->SetDuration(0.5);
+    director->SetPlayableAsset(timeline);
+    auto* context = Engine::GameObject::Create("Context")->AddComponent<Tundralis::Gameplay::CinematicSceneContext>();
+    context->SetCinematic(director);
+    scenes.SetActiveSceneContext(context);
+    Tundralis::Gameplay::CinematicSceneModel model(scenes, progress);
+    model.Begin();
+    host->StepFrames(2, 0.1f);
+    ASSERT_TRUE(journal.empty());
+
+    GetParam().end(host, *director);
+    if (host) host->StepFrames(2, 0.1f);
+    const Journal movedOn{"scene completed", "next scene"};
+    EXPECT_EQ(journal, GetParam().storyMovesOn ? movedOn : Journal{});
+    model.Dispose();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, CinematicSceneEnd,
+    ::testing::Values(
+        OpeningEnd{"ItPlaysToItsEnd",
+                   [](std::optional<Tests::TestHost>& host, Engine::PlayableDirector&) { host->StepFrames(4, 0.1f); },
+                   true},
+        OpeningEnd{"ItIsStopped", [](std::optional<Tests::TestHost>&, Engine::PlayableDirector& d) { d.Stop(); },
+                   true},
+        OpeningEnd{"ItsObjectIsDestroyed",
+                   [](std::optional<Tests::TestHost>&, Engine::PlayableDirector& d) {
+                       Engine::Destroy(d.GetGameObject());
+                   },
+                   false},
+        OpeningEnd{"ItsSceneIsUnloaded",
+                   [](std::optional<Tests::TestHost>& host, Engine::PlayableDirector&) {
+                       host->GetRuntime().UnloadSceneAsync("Opening");
+                   },
+                   false},
+        OpeningEnd{"TheGameQuits",
+                   [](std::optional<Tests::TestHost>& host, Engine::PlayableDirector&) {
+                       host->GetRuntime().SendApplicationQuit();
+                       host.reset();
+                   },
+                   false}),
+    [](const ::testing::TestParamInfo<OpeningEnd>& info) { return std::string(info.param.name); });
+
 // E1's shipped opening: every track bound to an object of its scene, the set
 // switching along its 12 s and the story moving on at its end.
 TEST(ShippedIntroCinematic, ItsTracksDriveTheSetForTwelveSecondsAndItsEndMovesTheStoryOn) {

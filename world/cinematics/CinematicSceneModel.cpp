@@ -18,7 +18,12 @@ CinematicSceneModel::CinematicSceneModel(ScenesModel& scenes, IStoryProgress& gl
         return;
     }
     director->Stop();
-    _stoppedId = director->Stopped.Subscribe([this](Engine::PlayableDirector*) { OnStopped(); });
+    _stoppedId = director->Stopped.Subscribe([this](Engine::PlayableDirector* stopped) {
+        // A director stopped because its scene is going away (a quit or an
+        // unload mid-playback) did not finish: the story stays where it is.
+        if (stopped != nullptr && stopped->IsMarkedForDestroy()) return;
+        OnStopped();
+    });
 }
 
 CinematicSceneModel::~CinematicSceneModel() { Dispose(); }

@@ -18,7 +18,8 @@ class ScenesModel;
 namespace Tundralis::Gameplay {
 
 // The one model of the cinematic state: plays the cinematic scene's director
-// and, when it stops, moves the story on to the next scene.
+// and, when it stops, moves the story on to the next scene. A playback cut
+// short by the teardown of its scene does not count as the end.
 class CinematicSceneModel final : public ModelBase, public Brask::IDisposable, public ICinematicScenePlayer {
 public:
     static inline const char* const NoContextMessage = "NO CINEMATIC SCENE CONTEXT";
