@@ -128,8 +128,9 @@ void BM_BootToPersistentModelsLoaded(benchmark::State& state) {
 }
 BENCHMARK(BM_BootToPersistentModelsLoaded)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Boots the game to a loaded E1 state and lets the one-off work after its
-// start settle (the new task's camera focus comes 2.5 s after it).
+// Boots a new game (through E1's intro) to a loaded E1 state and lets the
+// one-off work after its start settle (the new task's camera focus comes
+// 2.5 s after it).
 bool ReachStory(BootedGame& game) {
     game.LoadPersistentScene();
     Tundralis::Game* root = game.Root();

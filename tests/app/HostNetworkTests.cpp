@@ -134,7 +134,8 @@ TEST_F(HostNetwork, AServedConfigurationReachesAFastRunAndIsCachedForTheNext) {
     ConfigServer server(Answer::Served);
     const Outcome first = Run(ServerOptions(server.BaseUrl()));
     ASSERT_EQ(first.code, Tundralis::Host::kExitOk) << first.errors;
-    EXPECT_NE(first.printed.find("states: GameLoading -> E1_TheBeginning"), std::string::npos) << first.printed;
+    EXPECT_NE(first.printed.find("states: GameLoading -> Cinematic"), std::string::npos) << "the story's opening\n"
+                                                                                         << first.printed;
     EXPECT_EQ(CachedDocument(), kDocument);
     EXPECT_EQ(RemoteConfigContexts(), std::vector<std::string>{"remote"});
     const std::vector<std::string> seen = server.Seen();
@@ -173,7 +174,8 @@ TEST_P(HostNetworkFailures, TheRunReachesGameplayOnTheBuiltInConfigurationInTime
     const double took = std::chrono::duration<double>(Clock::now() - started).count();
 
     ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
-    EXPECT_NE(outcome.printed.find("states: GameLoading -> E1_TheBeginning"), std::string::npos) << outcome.printed;
+    EXPECT_NE(outcome.printed.find("states: GameLoading -> Cinematic"), std::string::npos) << "the story's opening\n"
+                                                                                           << outcome.printed;
     EXPECT_EQ(RemoteConfigContexts(), std::vector<std::string>{"cached"});
     EXPECT_EQ(CachedDocument(), "") << "nothing was downloaded";
     // The time limit and a little grace, not the game's 5 s nor a hang.

@@ -1,7 +1,6 @@
-// The story's opening under the host: a story that starts at E1's intro
-// cinematic plays it in the cinematic state with the cinematic window over
-// it, and its end moves the story on to E1.
-#include <filesystem>
+// The story's opening under the host: a new game plays E1's intro cinematic
+// in the cinematic state with the cinematic window over it, and its end moves
+// the story on to E1.
 #include <fstream>
 #include <string>
 
@@ -12,28 +11,16 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// The shipped content with the story sequence of a new game: the intro, then E1.
 class IntroCinematicHost : public HostTests::HostRunFixture {
 protected:
-    static constexpr const char* StoryWithIntro = R"({"$type": "Tundralis.GlobalProgressSettings",
-        "fields": {"_scenesSequence": ["E1_cinematic_Intro", "E1_TheBeginning"]}})";
-
-    // Every shipped entry linked into a folder of the test's, the settings
-    // file by file, with the story sequence written in place of the shipped one.
-    fs::path ContentWithIntro() {
-        const fs::path shipped = Tests::ShippedContentDir();
-        const fs::path mirror = folder.Path() / "content";
-        fs::create_directories(mirror / "settings");
-        for (const fs::directory_entry& entry : fs::directory_iterator(shipped))
-            if (entry.path().filename() != "settings")
-                fs::create_symlink(fs::canonical(entry.path()), mirror / entry.path().filename());
-        for (const fs::directory_entry& entry : fs::directory_iterator(shipped / "settings"))
-            if (entry.path().filename() != "GlobalProgressSettings.json")
-                fs::create_symlink(fs::canonical(entry.path()), mirror / "settings" / entry.path().filename());
-        std::ofstream(mirror / "settings" / "GlobalProgressSettings.json") << StoryWithIntro;
-        return mirror;
+    Tundralis::Host::HostOptions ShippedOptions(double seconds) const {
+        auto options = Options();
+        options.contentDir = Tests::ShippedContentDir().string();
+        options.frames.reset();
+        options.seconds = seconds;
+        options.report = {"states", "ui shown", "status"};
+        options.logLevel = Engine::LogLevel::Error;
+        return options;
     }
 
     // The saved story scene index; -1 without one.
@@ -49,13 +36,7 @@ protected:
 };
 
 TEST_F(IntroCinematicHost, TheTwelveSecondIntroPlaysUnderTheCinematicWindowAndThenTheStoryEntersE1) {
-    auto options = Options();
-    options.contentDir = ContentWithIntro().string();
-    options.frames.reset();
-    options.seconds = 25;
-    options.report = {"states", "ui shown", "status"};
-    options.logLevel = Engine::LogLevel::Error;
-    const Outcome outcome = Run(options);
+    const Outcome outcome = Run(ShippedOptions(14));
     ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
     const std::string& printed = outcome.printed;
 
@@ -76,6 +57,22 @@ TEST_F(IntroCinematicHost, TheTwelveSecondIntroPlaysUnderTheCinematicWindowAndTh
     EXPECT_LT(switching, thirteen) << printed;
     EXPECT_NE(printed.find("ui shown: GameplayWindow\n", e1), std::string::npos) << "E1 plays on\n" << printed;
     EXPECT_EQ(SavedSceneIndex(), 1) << "the intro counted as the story's first scene";
+}
+
+// A game closed during the intro has not seen it: the quit's teardown stops
+// the intro's director, which must not count as its end, and the next run
+// opens with the intro again.
+TEST_F(IntroCinematicHost, AGameClosedDuringTheIntroOpensWithItAgain) {
+    const Outcome closed = Run(ShippedOptions(5));
+    ASSERT_EQ(closed.code, Tundralis::Host::kExitOk) << closed.errors;
+    ASSERT_NE(closed.printed.find("states: GameLoading -> Cinematic\n"), std::string::npos) << closed.printed;
+    EXPECT_EQ(closed.printed.find("states: Cinematic -> "), std::string::npos) << closed.printed;
+    EXPECT_EQ(SavedSceneIndex(), 0);
+
+    const Outcome again = Run(ShippedOptions(2));
+    ASSERT_EQ(again.code, Tundralis::Host::kExitOk) << again.errors;
+    EXPECT_NE(again.printed.find("states: GameLoading -> Cinematic\n"), std::string::npos) << again.printed;
+    EXPECT_EQ(SavedSceneIndex(), 0) << "closed during the intro once more";
 }
 
 }  // namespace

@@ -36,7 +36,9 @@ protected:
 };
 
 TEST_F(MusicHost, AFreshGameIsHeardAtFullVolumeAndTheStoryEndsOnWork) {
-    const Outcome outcome = Run(ShippedOptions());
+    auto options = ShippedOptions();
+    options.seconds = Tests::IntroSeconds + 8;
+    const Outcome outcome = Run(options);
     ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
     EXPECT_NE(outcome.printed.find("sound volume: 1\n"), std::string::npos) << outcome.printed;
     EXPECT_NE(outcome.printed.find("music volume: 1\n"), std::string::npos) << outcome.printed;

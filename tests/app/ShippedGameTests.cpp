@@ -72,15 +72,18 @@ TEST_F(ShippedGame, TheFrameworkLogReachesTheConsoleAtTheLogLevel) {
     }
 }
 
-TEST_F(ShippedGame, BootsThroughTheLoadingScreenIntoTheFirstEpisode) {
-    const std::string printed = Run(5);
+// A new game: the loading screen, the intro cinematic, then E1.
+TEST_F(ShippedGame, BootsThroughTheLoadingScreenAndTheIntroIntoTheFirstEpisode) {
+    const std::string printed = Run(Tests::IntroSeconds + 5);
     const auto at = [&printed](const std::string& line) { return printed.find(line); };
     ASSERT_NE(at("states: None -> GameLoading"), std::string::npos) << printed;
     ASSERT_NE(at("loading: progress"), std::string::npos) << printed;
-    ASSERT_NE(at("states: GameLoading -> E1_TheBeginning"), std::string::npos) << printed;
+    ASSERT_NE(at("states: GameLoading -> Cinematic"), std::string::npos) << printed;
     ASSERT_NE(at("loading: completed"), std::string::npos) << printed;
+    ASSERT_NE(at("states: ScenesSwitching -> E1_TheBeginning"), std::string::npos) << printed;
     EXPECT_LT(at("states: None -> GameLoading"), at("loading: progress"));
-    EXPECT_LT(at("states: GameLoading -> E1_TheBeginning"), at("loading: completed"));
+    EXPECT_LT(at("states: GameLoading -> Cinematic"), at("loading: completed"));
+    EXPECT_LT(at("loading: completed"), at("states: ScenesSwitching -> E1_TheBeginning"));
     EXPECT_NE(at("loading: progress 1.00"), std::string::npos) << printed;
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "data" / "Save" / "CombinedSave.txt"));
 }
@@ -100,7 +103,7 @@ TEST_F(ShippedGame, TheNextRunCarriesOnFromTheSave) {
 // The first task is met by the starting money; the next run resumes at the
 // second task instead of starting the chain again.
 TEST_F(ShippedGame, TheStoryAdvancesAndTheNextRunResumesAtTheSavedTask) {
-    const std::string first = Run(4);
+    const std::string first = Run(Tests::IntroSeconds + 4);
     EXPECT_NE(first.find("tasks: current #0 "), std::string::npos) << first;
     const size_t change = first.find("tasks: #0 ");
     ASSERT_NE(change, std::string::npos) << first;
@@ -115,7 +118,7 @@ TEST_F(ShippedGame, TheStoryAdvancesAndTheNextRunResumesAtTheSavedTask) {
 // first task's view, its completed state once the next task is current, then
 // 2.5 s later the next task's view with its row.
 TEST_F(ShippedGame, TheTaskPanelShowsEachTaskItsRowsAndTheCompletedState) {
-    const std::string printed = Run(6);
+    const std::string printed = Run(Tests::IntroSeconds + 6);
     const size_t first = printed.find("tasks: task view: CollectTaskViewModel \"");
     ASSERT_NE(first, std::string::npos) << printed;
     const size_t completed = printed.find("tasks: task view completed: CollectTaskViewModel", first);

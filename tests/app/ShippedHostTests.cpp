@@ -41,13 +41,14 @@ TEST_F(ShippedHost, FastPaceWithoutAServerIsFarFasterThanRealTime) {
 
 TEST_F(ShippedHost, TheShippedWalkMovesTheAvatarAndPrintsEachEntry) {
     auto options = ShippedOptions();
+    options.seconds = Tests::IntroSeconds + 10;
     options.inputFile = (Tests::ShippedContentDir() / "input" / "walk.json").string();
     const Outcome outcome = Run(options);
     ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
     const std::string& printed = outcome.printed;
     EXPECT_NE(printed.find("input: 0.50 tap UI/Canvas/Windows/GameLoadingWindow/SupportButton\n"), std::string::npos)
         << "the example's tap path exists:\n" << printed;
-    EXPECT_NE(printed.find("input: 9.00 quit\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("input: 21.00 quit\n"), std::string::npos) << printed;
     EXPECT_NE(printed.find("status: item Wood +5 = "), std::string::npos) << "the call entry reached the inventory";
 
     const std::regex status(R"(status: \d+s frame \d+ position (\([-0-9., ]+\)) health [0-9.]+/[0-9.]+ temperature)");
@@ -65,24 +66,24 @@ TEST_F(ShippedHost, TheShippedWalkMovesTheAvatarAndPrintsEachEntry) {
 // A finger on the HUD's joystick steers the avatar while it is down.
 TEST_F(ShippedHost, ATouchDragOnTheJoystickMovesTheAvatarWhileHeldAndNotAfterTheLift) {
     auto options = ShippedOptions();
-    options.seconds = 7;
+    options.seconds = Tests::IntroSeconds + 7;
     options.report = {"ui shown", "avatar at", "input"};
-    Write("drag.json", R"([{"time": 2.0, "type": "touch", "phase": "begin", "x": 540, "y": 480},
-                           {"time": 2.1, "type": "touch", "phase": "move", "x": 540, "y": 530},
-                           {"time": 4.0, "type": "touch", "phase": "end"}])");
+    Write("drag.json", R"([{"time": 14.0, "type": "touch", "phase": "begin", "x": 540, "y": 480},
+                           {"time": 14.1, "type": "touch", "phase": "move", "x": 540, "y": 530},
+                           {"time": 16.0, "type": "touch", "phase": "end"}])");
     options.inputFile = (folder.Path() / "drag.json").string();
     const Outcome outcome = Run(options);
     ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
     const std::string& printed = outcome.printed;
     const size_t shown = printed.find("ui shown: GameplayWindow\n");
     ASSERT_NE(shown, std::string::npos) << printed;
-    EXPECT_LT(shown, printed.find("input: 2.00 touch begin (540.00, 480.00)\n")) << "the HUD is up before the drag";
+    EXPECT_LT(shown, printed.find("input: 14.00 touch begin (540.00, 480.00)\n")) << "the HUD is up before the drag";
 
     const std::regex at(R"(avatar at: ([-0-9.]+) ([-0-9.]+) ([-0-9.]+)\n)");
     std::vector<glm::vec3> seconds;
     for (auto it = std::sregex_iterator(printed.begin(), printed.end(), at); it != std::sregex_iterator(); ++it)
         seconds.emplace_back(std::stof((*it)[1]), std::stof((*it)[2]), std::stof((*it)[3]));
-    ASSERT_GE(seconds.size(), 6u) << printed;  // from second 1 on
+    ASSERT_GE(seconds.size(), 6u) << printed;  // from second 13 on, once E1 has its avatar
     EXPECT_EQ(seconds[0], seconds[1]) << "before the touch";
     EXPECT_GT(seconds[2].z, seconds[1].z + 1.0f) << "up on the stick walks along +z";
     EXPECT_GT(seconds[3].z, seconds[2].z + 1.0f) << "still held";
@@ -91,7 +92,7 @@ TEST_F(ShippedHost, ATouchDragOnTheJoystickMovesTheAvatarWhileHeldAndNotAfterThe
 
 TEST_F(ShippedHost, TheWoodTaskFocusesTheCameraOnTheWoodPileOnce) {
     auto options = ShippedOptions();
-    options.seconds = 15;
+    options.seconds = Tests::IntroSeconds + 15;
     const Outcome outcome = Run(options);
     ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
     const std::string& printed = outcome.printed;
@@ -119,7 +120,7 @@ TEST_F(ShippedHost, TheZonesWalkWarmsAndChillsTheBodyByTenDegreesEachWay) {
     std::vector<float> temperatures;
     for (auto it = std::sregex_iterator(printed.begin(), printed.end(), line); it != std::sregex_iterator(); ++it)
         temperatures.push_back(std::stof((*it)[1]));
-    ASSERT_GE(temperatures.size(), 35u) << printed;
+    ASSERT_GE(temperatures.size(), 25u) << "one a second while E1 plays, after the intro:\n" << printed;
     const float first = temperatures.front();
     EXPECT_GE(*std::max_element(temperatures.begin(), temperatures.end()), first + 10.0f) << printed;
     EXPECT_LE(*std::min_element(temperatures.begin(), temperatures.end()), first - 10.0f) << printed;
@@ -139,13 +140,13 @@ TEST_F(ShippedHost, TheZonesWalkWarmsAndChillsTheBodyByTenDegreesEachWay) {
 // then rebuilt and the path goes straight through.
 TEST_F(ShippedHost, OpeningTheNavGateShortensTheNavmeshPath) {
     auto options = ShippedOptions();
-    options.seconds = 8;
+    options.seconds = Tests::IntroSeconds + 8;
     options.inputFile = (Tests::ShippedContentDir() / "input" / "E1_NavGate.json").string();
     const Outcome outcome = Run(options);
     ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
     const std::string& printed = outcome.printed;
     const std::regex path(R"(navmesh path: (\d+) corners, length ([0-9.]+)\n)");
-    const size_t opened = printed.find("input: 6.00 active World/NavGate false\n");
+    const size_t opened = printed.find("input: 18.00 active World/NavGate false\n");
     ASSERT_NE(opened, std::string::npos) << printed;
     std::vector<std::pair<size_t, double>> lengths;
     for (auto it = std::sregex_iterator(printed.begin(), printed.end(), path); it != std::sregex_iterator(); ++it)
@@ -309,17 +310,17 @@ namespace {
 // with the unit model and the close button hides the window.
 TEST_F(ShippedHost, ThePauseButtonOpensTheSettingsWindowWhoseUnitChoiceIsSaved) {
     auto options = ShippedOptions();
-    options.seconds = 9;
+    options.seconds = Tests::IntroSeconds + 9;
     options.inputFile = (Tests::ShippedContentDir() / "input" / "E1_Settings.json").string();
     options.report = {"ui shown", "ui hidden", "input"};
     const Outcome outcome = Run(options);
     ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
     const std::string& printed = outcome.printed;
-    const size_t pause = printed.find("input: 4.00 tap UI/Canvas/Windows/GameplayWindow/Buttons/PauseButton\n");
+    const size_t pause = printed.find("input: 16.00 tap UI/Canvas/Windows/GameplayWindow/Buttons/PauseButton\n");
     ASSERT_NE(pause, std::string::npos) << printed;
     const size_t shown = printed.find("ui shown: SettingsWindow\n", pause);
     ASSERT_NE(shown, std::string::npos) << printed;
-    const size_t close = printed.find("input: 7.00 tap UI/Canvas/Windows/SettingsWindow/Close\n", shown);
+    const size_t close = printed.find("input: 19.00 tap UI/Canvas/Windows/SettingsWindow/Close\n", shown);
     ASSERT_NE(close, std::string::npos) << printed;
     EXPECT_NE(printed.find("ui hidden: SettingsWindow\n", close), std::string::npos) << printed;
     const std::map<std::string, std::string> save = SavedPairs(DataDir());
@@ -338,7 +339,7 @@ TEST_F(ShippedHost, AParkScavengeIsEnteredLeftAndRememberedAndTheNextVisitShowsT
     auto options = ShippedOptions();
     options.inputFile = (Tests::ShippedContentDir() / "input" / "E1_scavenge.json").string();
     options.report = {"states"};
-    options.seconds = 15;
+    options.seconds = Tests::IntroSeconds + 15;
     const std::string group = "2b7c4e91-0d3a-4f58-9a6e-5c1b8d2f7e03";
     std::vector<int> shown;
     std::vector<int> fuel;
@@ -372,12 +373,12 @@ TEST_F(ShippedHost, AParkScavengeIsEnteredLeftAndRememberedAndTheNextVisitShowsT
 // A craft started in one run goes on while the game is closed and is claimed in the next.
 TEST_F(ShippedHost, ACraftStartedInOneRunIsFinishedAndClaimedInTheNext) {
     auto options = ShippedOptions();
-    options.seconds = 10;
+    options.seconds = Tests::IntroSeconds + 10;
     options.clock = 1'800'000'000;
     options.inputFile = "tests/app/input/craft-start.json";
     Outcome outcome = Run(options);
     ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
-    EXPECT_NE(outcome.printed.find("craft: started Nail x2 at MechanicCraft_Nails, done at 180000004"),
+    EXPECT_NE(outcome.printed.find("craft: started Nail x2 at MechanicCraft_Nails, done at 180000005"),
               std::string::npos)
         << outcome.printed;
     // E1's mechanic offers workshop 402 and works while it crafts.
@@ -389,7 +390,7 @@ TEST_F(ShippedHost, ACraftStartedInOneRunIsFinishedAndClaimedInTheNext) {
     const auto workshops = std::count_if(save.begin(), save.end(),
                                          [](const auto& pair) { return pair.first.rfind("Workshop_", 0) == 0; });
     EXPECT_EQ(workshops, 291);
-    EXPECT_NE(save["Workshop_402"].find("\"_craftDoneTime\":180000004"), std::string::npos) << save["Workshop_402"];
+    EXPECT_NE(save["Workshop_402"].find("\"_craftDoneTime\":180000005"), std::string::npos) << save["Workshop_402"];
 
     options.clock = 1'800'000'100;
     options.inputFile = "tests/app/input/craft-claim.json";
@@ -412,12 +413,12 @@ TEST_F(ShippedHost, ACraftStartedInOneRunIsFinishedAndClaimedInTheNext) {
 // level 1; the next run takes the level back from the save.
 TEST_F(ShippedHost, AnUpgradedWindowIsSavedAndRestoredAtItsLevel) {
     auto options = ShippedOptions();
-    options.seconds = 12;
+    options.seconds = Tests::IntroSeconds + 12;
     options.clock = 1'800'000'000;
     options.inputFile = "tests/app/input/upgrade-object.json";
     Outcome outcome = Run(options);
     ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
-    const size_t upgrading = outcome.printed.find("upgrades: WindowBroken1 Upgrading at level 0, done at 1800000008\n");
+    const size_t upgrading = outcome.printed.find("upgrades: WindowBroken1 Upgrading at level 0, done at 1800000020\n");
     const size_t upgraded = outcome.printed.find("upgrades: WindowBroken1 Upgraded at level 0\n");
     const size_t confirmed = outcome.printed.find("upgrades: WindowBroken1 MaxLevelReached at level 1\n");
     ASSERT_NE(upgrading, std::string::npos) << outcome.printed;
@@ -453,7 +454,7 @@ TEST_F(ShippedHost, IdleLootAccruesBetweenRunsByTheClockAndIsCappedAtTheCycle) {
     for (const Run_& run : runs) {
         SCOPED_TRACE(run.clock);
         auto options = ShippedOptions();
-        options.seconds = 5;
+        options.seconds = Tests::IntroSeconds + 5;
         options.clock = run.clock;
         options.inputFile = "tests/app/input/idle-loot-claim.json";
         options.report = {"idle loot", "ui shown"};
@@ -465,7 +466,7 @@ TEST_F(ShippedHost, IdleLootAccruesBetweenRunsByTheClockAndIsCappedAtTheCycle) {
              at = outcome.printed.find("ui shown: IdleLootGoWindow\n", at + 1))
             ++goWindows;
         EXPECT_EQ(goWindows, 1u) << outcome.printed;
-        const std::int64_t claimedAt = run.clock + 3;
+        const std::int64_t claimedAt = run.clock + 15;  // the input's claim
         bool found = false;
         for (const std::string& amount : run.claims)
             found = found || outcome.printed.find("idle loot: claimed Water: " + amount + ", next done at " +

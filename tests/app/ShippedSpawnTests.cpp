@@ -32,10 +32,11 @@ TEST_F(ShippedSpawn, TheFirstEpisodePlacesItsThreeWolvesAndPlacesThemAgainOnTheS
     auto options = Options();
     options.contentDir = Tests::ShippedContentDir().string();
     options.frames.reset();
-    options.seconds = 5;
     options.logLevel = Engine::LogLevel::Error;
     const std::string key = "SpawnedEntitiesData_10_Tundralis.Gameplay.Enemies.Enemy";
     for (int run = 1; run <= 2; ++run) {
+        // The first run is a new game (the intro first); the second resumes in E1.
+        options.seconds = run == 1 ? Tests::IntroSeconds + 5 : 5;
         const Outcome outcome = Run(options);
         ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
         EXPECT_EQ(outcome.errors.find("Error spawning enemy"), std::string::npos) << outcome.errors;

@@ -9,11 +9,12 @@ namespace {
 
 class SpeechBubbleHost : public HostTests::HostRunFixture {
 protected:
-    Tundralis::Host::HostOptions ShippedOptions(int seconds) const {
+    // `seconds` of a new game after its intro.
+    Tundralis::Host::HostOptions ShippedOptions(double seconds) const {
         auto options = Options();
         options.contentDir = Tests::ShippedContentDir().string();
         options.frames.reset();
-        options.seconds = seconds;
+        options.seconds = Tests::IntroSeconds + seconds;
         options.logLevel = Engine::LogLevel::Info;
         options.report = {"status", "input"};
         return options;
@@ -52,7 +53,7 @@ TEST_F(SpeechBubbleHost, TheWalkEastPassesTheTracksAndShowsTheirBubble) {
     options.inputFile = (Tests::ShippedContentDir() / "input" / "E1_explore.json").string();
     const Outcome outcome = RunWithLog(options);
     ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
-    ASSERT_NE(outcome.printed.find("input: 1.00 joystick (1.00, 0.00)\n"), std::string::npos) << outcome.printed;
+    ASSERT_NE(outcome.printed.find("input: 13.00 joystick (1.00, 0.00)\n"), std::string::npos) << outcome.printed;
     const std::string& log = outcome.errors;
     const size_t tracks = log.find(kTracks);
     ASSERT_NE(tracks, std::string::npos) << log;

@@ -11,6 +11,12 @@
 
 namespace Tests {
 
+// A new game of the shipped content opens with E1's intro cinematic: E1
+// starts this much later than it would without it (its 12 s timeline; the
+// loads around it add a few frames). Host runs of a fresh data folder that
+// play E1 add it to their length; the shipped inputs are timed the same way.
+inline constexpr double IntroSeconds = 12.0;
+
 // The repository's content/ folder, for tests of the shipped data. CTest
 // names the source folder; run by hand, the program starts in it.
 inline std::filesystem::path ShippedContentDir() {
