@@ -244,6 +244,8 @@ void AdventureChunk::OnLootCacheSpawned(EntitiesSpawnSystem::ISpawnableEntity& e
     }
 }
 
+void AdventureChunk::SetNavmeshTemplate(Engine::NavmeshSnapshot* snapshot) { _navmeshTemplate = snapshot; }
+
 Engine::Task<void> AdventureChunk::LoadNavmeshAsync() {
     IModelsHolder* models = Models();
     PathFindModel* pathFind = models != nullptr ? models->Get<PathFindModel>(true) : nullptr;
@@ -264,6 +266,9 @@ Engine::Task<void> AdventureChunk::LoadNavmeshAsync() {
         failure = std::current_exception();
     }
     co_await pathFind->EndNavmeshUpdateBatchAsync();
+    // The chunk's tiles go with it when it is disabled or destroyed, also
+    // after a failed update step: they are in the graph either way.
+    if (Engine::NavmeshSnapshot* snapshot = _navmeshTemplate.Get()) snapshot->SetRemoveTilesWhenDisabled(true);
     if (failure) std::rethrow_exception(failure);
 }
 

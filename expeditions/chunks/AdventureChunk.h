@@ -65,6 +65,7 @@ public:
 
     Engine::Transform* StopPoint() const { return _stopPoint.Get(); }
     Engine::NavmeshSnapshot* NavmeshTemplate() const { return _navmeshTemplate.Get(); }
+    void SetNavmeshTemplate(Engine::NavmeshSnapshot* snapshot);
     const AdventureChunkConfig* GetAdventureChunkConfig() const { return _adventureChunkConfig; }
     const std::vector<SceneStateChangableObject*>& ChunkSceneUpgradables() const { return _chunkSceneUpgradables; }
     const std::vector<DestructibleObject*>& ChunkDestructibles() const { return _chunkDestructibles; }

@@ -19,7 +19,25 @@ void NavmeshSnapshot::ApplyTiles(RecastGraph& graph) const {
     const RecastGraphSettings baked = RecastGraph::ReadSettings(in);
     if (baked.tileSize != graph.Settings().tileSize || baked.cellSize != graph.Settings().cellSize)
         throw NavigationDataError("the snapshot's tiles do not fit the graph");
-    graph.ReadTiles(in);
+    _appliedTiles.clear();
+    _appliedGraph = graph.Serial();
+    graph.ReadTiles(in, &_appliedTiles);
+}
+
+void NavmeshSnapshot::OnDisable() {
+    if (_removeTilesWhenDisabled) RemoveAppliedTiles();
+}
+
+void NavmeshSnapshot::OnDestroy() {
+    if (_removeTilesWhenDisabled) RemoveAppliedTiles();
+}
+
+void NavmeshSnapshot::RemoveAppliedTiles() {
+    NavigationService* service = NavigationService::Active();
+    RecastGraph* graph = service != nullptr ? service->FirstTiledGraph() : nullptr;
+    if (graph != nullptr && graph->Serial() == _appliedGraph) graph->RemoveTiles(_appliedTiles);
+    _appliedTiles.clear();
+    _appliedGraph = 0;
 }
 
 void NavmeshSnapshot::ReadFields(FieldReader& fields) {

@@ -636,7 +636,13 @@ void RecastGraph::WriteTiles(ByteWriter& out) const {
     }
 }
 
-void RecastGraph::ReadTiles(ByteReader& in) {
+void RecastGraph::RemoveTiles(const std::vector<std::pair<int, int>>& tiles) {
+    if (!_valid) return;
+    for (const auto& [x, z] : tiles)
+        if (x >= 0 && z >= 0 && x < _tilesX && z < _tilesZ) InstallTile(x, z, nullptr);
+}
+
+void RecastGraph::ReadTiles(ByteReader& in, std::vector<std::pair<int, int>>* installed) {
     if (!_valid) throw NavigationDataError("the graph settings make no usable grid");
     const auto count = in.Get<std::uint32_t>();
     if (count > static_cast<std::uint32_t>(_tilesX * _tilesZ)) throw NavigationDataError("too many tiles");
@@ -702,6 +708,7 @@ void RecastGraph::ReadTiles(ByteReader& in) {
         const size_t index = static_cast<size_t>(x) + static_cast<size_t>(z) * _tilesX;
         InstallTile(x, z, std::move(data));
         if (_tiles[index] == nullptr) throw NavigationDataError(where + "refused by the navigation mesh");
+        if (installed != nullptr) installed->emplace_back(x, z);
     }
 }
 

@@ -111,7 +111,10 @@ public:
     void WriteSettings(ByteWriter& out) const;
     void WriteTiles(ByteWriter& out) const;
     static RecastGraphSettings ReadSettings(ByteReader& in);
-    void ReadTiles(ByteReader& in);
+    // `installed`, when given, gets the (x, z) of each tile read in.
+    void ReadTiles(ByteReader& in, std::vector<std::pair<int, int>>* installed = nullptr);
+    // Drops the tiles at these (x, z); coordinates off the grid are skipped.
+    void RemoveTiles(const std::vector<std::pair<int, int>>& tiles);
 
 private:
     void Layout();

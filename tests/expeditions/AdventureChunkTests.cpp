@@ -9,14 +9,21 @@
 #include "expeditions/chunks/AdventureChunkConfig.h"
 #include "framework/BraskLogCapture.h"
 #include "framework/TextFormat.h"
+#include "platform/async/Task.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/navigation/NavigationService.h"
+#include "platform/navigation/NavmeshSnapshot.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "player/character/Health.h"
 #include "player/destructibles/DestructibleObject.h"
 #include "player/destructibles/DestructibleObjectSettings.h"
+#include "spine/scenes/ScenesModel.h"
 #include "tests/expeditions/NoModels.h"
+#include "tests/support/ModelsByType.h"
 #include "tests/support/TestHost.h"
+#include "world/navigation/PathFindModel.h"
 #include "world/temperature/ColdAreaZone.h"
 
 namespace ExpeditionsTests {
@@ -103,6 +110,45 @@ TEST_F(AdventureChunkTest, DestructiblesWithoutATableKeepTheirOwnMaximum) {
     EXPECT_FLOAT_EQ(health->Current(), 40.0f) << "a fresh chunk starts with whole objects";
     chunk->DeInit(models);
     EXPECT_TRUE(chunk->ChunkDestructibles().empty());
+}
+
+// The chunk's baked mesh goes into the graph at load and leaves it with the
+// chunk: another chunk's graph is not left with this one's tiles.
+TEST_F(AdventureChunkTest, ItsBakedNavmeshLeavesTheGraphWithTheChunk) {
+    auto* floor = Engine::GameObject::Create("Floor")->AddComponent<Engine::BoxCollider>();
+    floor->GetTransform()->SetPosition({8, -0.5f, 8});
+    floor->SetSize({16, 1, 16});
+    auto* service = Engine::GameObject::Create("Navigation")->AddComponent<Engine::NavigationService>();
+    Engine::RecastGraphSettings settings;
+    settings.forcedBoundsCenter = {8, 0, 8};
+    settings.forcedBoundsSize = {16, 4, 16};
+    settings.tileSize = 4.0f;
+    settings.cellSize = 0.25f;
+    service->SetGraphSettings(settings);
+    service->Scan();
+    const auto baked = std::make_shared<const std::vector<std::uint8_t>>(service->SerializeGraphs());
+    Tundralis::ScenesModel scenes{nullptr};
+    Tundralis::Gameplay::PathFindModel pathFind(scenes);  // keeps the empty graph's settings
+    Tests::ModelsByType holder;
+    holder.Add(pathFind);
+    auto* snapshot = Engine::GameObject::Create("Mesh", chunk->GetTransform())->AddComponent<Engine::NavmeshSnapshot>();
+    snapshot->SetLocalBox(Engine::Bounds({8, 0, 8}, {16, 4, 16}));
+    snapshot->SetData(baked);
+    chunk->SetNavmeshTemplate(snapshot);
+    chunk->PreInit(holder);
+    chunk->Init(holder, &config);
+    Engine::Task<void> load = chunk->LoadNavmeshAsync();
+    load.Start();
+    host.StepFrames(4);
+    ASSERT_TRUE(load.IsCompleted());
+    EXPECT_TRUE(snapshot->RemoveTilesWhenDisabled());
+    ASSERT_EQ(service->Graph()->BuiltTileCount(), 16);
+
+    chunk->DeInit(holder);
+    Engine::Destroy(chunk->GetGameObject());
+    host.StepFrames(1);
+    EXPECT_EQ(service->Graph()->BuiltTileCount(), 0);
+    pathFind.Dispose();
 }
 
 }  // namespace

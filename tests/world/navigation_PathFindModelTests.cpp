@@ -1,3 +1,4 @@
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <ostream>
@@ -314,6 +315,56 @@ TEST_F(PathFindFixture, ABakedSnapshotLoadsIntoTheEmptyGraphAndABrokenOneFallsBa
     EXPECT_TRUE(host.GetLog().ContainsSubstring(Engine::LogLevel::Error, "Loading full graph fallback."));
     EXPECT_EQ(service->Graph()->BuiltTileCount(), 16);  // from the fallback bytes
 }
+
+// A snapshot set to take its tiles along when it goes, or not: disabling or
+// destroying it empties the graph its tiles went into, and only that graph.
+struct SnapshotGoes {
+    const char* name;
+    bool removeTiles;
+    bool graphSwappedFirst;  // another graph was loaded after the snapshot's
+    std::function<void(Engine::NavmeshSnapshot&)> go;
+    int tilesLeft;
+};
+void PrintTo(const SnapshotGoes& c, std::ostream* out) { *out << c.name; }
+
+class SnapshotRemovesItsTiles : public PathFindFixture, public ::testing::WithParamInterface<SnapshotGoes> {};
+
+TEST_P(SnapshotRemovesItsTiles, OnlyWhenFlaggedAndOnlyFromTheGraphTheyWentInto) {
+    service->Scan();
+    const auto baked = std::make_shared<const std::vector<std::uint8_t>>(service->SerializeGraphs());
+    Model();
+    service->SetGraphSettings(service->Graph()->Settings());
+    auto* snapshot = Engine::GameObject::Create("Chunk")->AddComponent<Engine::NavmeshSnapshot>();
+    snapshot->SetLocalBox(Engine::Bounds({8, 0, 8}, {16, 4, 16}));
+    snapshot->SetData(baked);
+    Engine::Task<void> load = Model().LoadNavmeshFromNavmeshTemplateAsync(snapshot, nullptr);
+    load.Start();
+    host.StepFrames(3);
+    ASSERT_TRUE(load.IsCompleted());
+    ASSERT_EQ(service->Graph()->BuiltTileCount(), 16);
+    snapshot->SetRemoveTilesWhenDisabled(GetParam().removeTiles);
+    if (GetParam().graphSwappedFirst) service->DeserializeGraphs(*baked);
+
+    GetParam().go(*snapshot);
+    host.StepFrames(1);
+    EXPECT_EQ(service->Graph()->BuiltTileCount(), GetParam().tilesLeft);
+    std::vector<glm::vec3> corners;
+    EXPECT_EQ(service->Graph()->FindPath({1, 0, 1}, {15, 0, 15}, corners), GetParam().tilesLeft > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Goes, SnapshotRemovesItsTiles,
+    ::testing::Values(
+        SnapshotGoes{"FlaggedAndDeactivated", true, false,
+                     [](Engine::NavmeshSnapshot& s) { s.GetGameObject()->SetActive(false); }, 0},
+        SnapshotGoes{"FlaggedAndDestroyed", true, false,
+                     [](Engine::NavmeshSnapshot& s) { Engine::Destroy(s.GetGameObject()); }, 0},
+        SnapshotGoes{"FlaggedAndSwitchedOff", true, false, [](Engine::NavmeshSnapshot& s) { s.SetEnabled(false); }, 0},
+        SnapshotGoes{"NotFlagged", false, false,
+                     [](Engine::NavmeshSnapshot& s) { Engine::Destroy(s.GetGameObject()); }, 16},
+        SnapshotGoes{"FlaggedButAnotherGraphCameSince", true, true,
+                     [](Engine::NavmeshSnapshot& s) { Engine::Destroy(s.GetGameObject()); }, 16}),
+    [](const ::testing::TestParamInfo<SnapshotGoes>& info) { return std::string(info.param.name); });
 
 TEST_F(PathFindFixture, AnAuthoredDataFileFeedsTheSnapshotAndAMissingOneIsAContentError) {
     service->Scan();
