@@ -10,7 +10,10 @@
 #include "expeditions/run/ExpeditionModel.h"
 #include "platform/core/Transform.h"
 #include "player/character/CharacterSpawnPoint.h"
+#include "spine/saving/SavingModel.h"
 #include "tests/expeditions/ExpeditionRunFixture.h"
+#include "tests/spine/saving_Fakes.h"
+#include "tests/support/ScopedDataFolder.h"
 
 namespace ExpeditionsTests {
 namespace {
@@ -123,6 +126,41 @@ TEST_F(ExpeditionModelTest, EveryWriteOfTheDataStoresAFreshSnapshot) {
     controller.data.OnBeforeProvideUpdates.Raise();
     ASSERT_NE(Saved(), nullptr);
     EXPECT_EQ(Saved()->CurrentChunkID, SerializableGuid("chunk-1"));
+}
+
+// A ride that starts writes the run to the save at once: a fresh read of the
+// group finds the chunk and the stop the ride leaves from, which it did not
+// before the activation.
+TEST_F(ExpeditionModelTest, EveryDriveActivationWritesTheSnapshotToTheSave) {
+    Tests::ScopedDataFolder dataFolder;
+    SpineTests::FakeState state;
+    SpineTests::FakeController states;
+    states.state = &state;
+    Tundralis::SavingModel::DestroyInstance();
+    state.models.push_back(&Tundralis::SavingModel::Instance());
+    Tundralis::SavingModel::Instance().InjectDependencies(states);
+    Tundralis::SavingModel::Instance().LoadSync();
+    controller.data.Load();
+    ASSERT_TRUE(controller.data.IsLoaded());
+    const auto savedChunk = [] {
+        Data fresh;
+        fresh.Load();
+        Data::ProgressPtr record;
+        const auto* expedition = fresh.ExpeditionsProgress().Find(RunExpedition);
+        if (expedition != nullptr) expedition->TryGetSegmentProgress(RunSegment, record);
+        return record != nullptr ? record->CurrentChunkID : SerializableGuid("none saved");
+    };
+
+    Start({"Starting", "Adventure", "Adventure", "Joint"});
+    SwitchChunk();
+    spline->SetCurrentStopIndex(1);
+    spline->InitializeDrivingSpline(spline->GetPreviousStopProgress());
+    EXPECT_NE(savedChunk(), SerializableGuid("chunk-1")) << "nothing saved the chunk yet";
+
+    driving.OnAfterDrivingActivated.Raise();
+    EXPECT_EQ(savedChunk(), SerializableGuid("chunk-1"));
+    run.reset();
+    Tundralis::SavingModel::DestroyInstance();
 }
 
 TEST_F(ExpeditionModelTest, TheLastChunkWithItsGoalsDoneCompletesTheSegmentAndSavesTheRescuedNpc) {
