@@ -9,7 +9,6 @@
 #include "combat/ISniperModeEvents.h"
 #include "combat/ISniperModeState.h"
 #include "composition/taskobjects/IObjectLockableByTask.h"
-#include "expeditions/IExpeditionNotice.h"
 #include "expeditions/IExpeditionsController.h"
 #include "expeditions/chunks/AdventureChunk.h"
 #include "expeditions/chunks/AdventureChunkConfig.h"
@@ -24,6 +23,7 @@
 #include "expeditions/goals/IChunkGoalObjectsHandler.h"
 #include "expeditions/goals/LeaveChunkGoal.h"
 #include "expeditions/run/ExpeditionLoaderModel.h"
+#include "expeditions/ui/ExpeditionNotificationWindow.h"
 #include "framework/BraskLogger.h"
 #include "framework/TextFormat.h"
 #include "hud/UIModelPersistentAdapter.h"
@@ -71,11 +71,13 @@ ExpeditionChunkGoalModel::Collaborators Resolve(IModelsHolder& models) {
         KorvaneAudio::Sounds* sounds = resources != nullptr ? resources->GetSounds() : nullptr;
         if (sounds != nullptr && sounds->ExpGoalDone != nullptr) sounds->ExpGoalDone->Play2D({}, nullptr, 1.0f, 1.0f);
     };
-    auto* notice = ModelsHolderExtensions::Find<Expeditions::IExpeditionNotice>(&models);
-    c.showNotice = [notice](DriveVehicle& vehicle) {
-        if (notice != nullptr && vehicle.UIOwner() != nullptr)
-            notice->ShowNotice(*vehicle.UIOwner(), ExpeditionChunkGoalModel::NotificationTitle,
-                               ExpeditionChunkGoalModel::NotificationDescription);
+    c.showNotice = [ui](DriveVehicle& vehicle) {
+        if (ui == nullptr || vehicle.UIOwner() == nullptr) return;
+        auto viewModel = std::make_shared<ExpeditionNotificationWindowViewModel>(
+            ExpeditionChunkGoalModel::NotificationTitle, ExpeditionChunkGoalModel::NotificationDescription);
+        ui->ShowWorldWindow<ExpeditionNotificationWindow>(vehicle.UIOwner(), [viewModel](ExpeditionNotificationWindow* window) {
+            if (window != nullptr) window->Init(viewModel);
+        });
     };
     auto* controller = ModelsHolderExtensions::Find<Expeditions::IExpeditionsController>(&models);
     DrivingModel* driving = c.driving;
@@ -87,11 +89,12 @@ ExpeditionChunkGoalModel::Collaborators Resolve(IModelsHolder& models) {
             if (window != nullptr) window->Init(viewModel);
         });
     };
-    c.hideVehicleWindows = [ui, notice](DriveVehicle& vehicle) {
+    c.hideVehicleWindows = [ui](DriveVehicle& vehicle) {
         Brask::UICore::UIOwner* owner = vehicle.UIOwner();
-        if (owner == nullptr) return;
-        if (notice != nullptr) notice->HideNotice(*owner);
-        if (ui != nullptr && ui->WorldObjectHasWindow<LeaveExpeditionByVehicleWindow>(owner))
+        if (owner == nullptr || ui == nullptr) return;
+        if (ui->WorldObjectHasWindow<ExpeditionNotificationWindow>(owner))
+            ui->HideWorldWindow<ExpeditionNotificationWindow>(owner);
+        if (ui->WorldObjectHasWindow<LeaveExpeditionByVehicleWindow>(owner))
             ui->HideWorldWindow<LeaveExpeditionByVehicleWindow>(owner);
     };
     return c;
