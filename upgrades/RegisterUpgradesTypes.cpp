@@ -47,6 +47,11 @@
 #include "upgrades/UpgradesHostCalls.h"
 #include "world/navigation/INavmeshUpdateBatch.h"
 #include "upgrades/skiptime/SkipTimeTypes.h"
+#include "upgrades/windows/ApplyItemsView.h"
+#include "upgrades/windows/ItemView.h"
+#include "upgrades/windows/ItemsForAdView.h"
+#include "upgrades/windows/UpgradeObjectGoWindow.h"
+#include "upgrades/windows/UpgradeObjectRow.h"
 
 namespace Tundralis {
 
@@ -182,6 +187,11 @@ void RegisterUpgradesTypes(Engine::TypeRegistry& types) {
     RegisterGameplayModelRow("WeaponTraderModel", CreateWeaponTraderModel);
     RegisterUpgradesHostCalls();
     RegisterSkipTimeTypes(types);
+    types.Register<UpgradeObjectGoWindow>("Tundralis.UpgradeObjectGoWindow");
+    types.Register<ApplyItemsView>("Tundralis.ApplyItemsView");
+    types.Register<ItemView>("Tundralis.ItemView");
+    types.Register<ItemsForAdView>("Tundralis.ItemsForAdView");
+    RegisterUpgradeObjectRow();
 }
 
 }  // namespace Tundralis

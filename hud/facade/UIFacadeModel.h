@@ -94,6 +94,8 @@ public:
     void ShowCraftSkip(WorkshopId workshop) override;
     void ShowIdleLootSkip(IdleLootGeneratorGroupId group) override;
     void ShowLootDeliverySkip(const SerializableGuid& deliverySourceId) override;
+    // The skip-time windows (made at the first call); null when none is registered.
+    ISkipTimeWindows* SkipWindows() { return SkipTimeWindows(); }
 
 private:
     const UIFacadeScreenOpener* Opener(UIFacadeScreen screen) const;

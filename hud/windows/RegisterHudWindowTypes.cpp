@@ -43,7 +43,9 @@
 #include "hud/windows/ComingSoonRow.h"
 #include "hud/windows/CraftAvailableView.h"
 #include "hud/windows/CraftItemView.h"
+#include "hud/windows/CompleteView.h"
 #include "hud/windows/CraftWorldWindow.h"
+#include "hud/windows/ProgressView.h"
 #include "hud/windows/DestroyTaskGoWindow.h"
 #include "hud/windows/GatheringToolUpgradeWorldWindow.h"
 #include "hud/windows/ShovelUpgradeWorldWindow.h"
@@ -84,6 +86,8 @@ void RegisterHudWindowTypes(Engine::TypeRegistry& types) {
     types.Register<ShovelUpgradeWorldWindow>("Tundralis.UI.ShovelUpgradeWorldWindow");
     types.Register<ToolUpgradeAvailableView>("Tundralis.UI.ToolUpgradeAvailableView");
     types.Register<UpgradeRequirementView>("Tundralis.UI.UpgradeRequirementView");
+    types.Register<CompleteView>("Tundralis.UI.CompleteView");
+    types.Register<ProgressView>("Tundralis.UI.ProgressView");
     types.Register<EmptyWorldWindow>("Tundralis.UI.EmptyWorldWindow");
     types.Register<InteractableProgressionWindow>("Tundralis.UI.InteractableProgressionWindow");
     types.Register<ShowItemsSimpleWindow>("Tundralis.UI.ShowItemsSimpleWindow");

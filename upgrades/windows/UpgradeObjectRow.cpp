@@ -1,0 +1,120 @@
+#include "upgrades/windows/UpgradeObjectRow.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "hud/HolderModels.h"
+#include "hud/IItemSource.h"
+#include "hud/facade/UIFacadeModel.h"
+#include "hud/flying/FlyingResourcesFacadeModel.h"
+#include "hud/windows/SharedWorldWindows.h"
+#include "hud/worldwindows/WorldWindowRow.h"
+#include "items/catalogue/ItemsSettings.h"
+#include "items/inventory/InventoryModel.h"
+#include "platform/core/GameObject.h"
+#include "player/character/CharacterInteractionModel.h"
+#include "sdk/ads/IRewardedVideos.h"
+#include "shop/IItemsForAd.h"
+#include "spine/models/IModelsHolder.h"
+#include "spine/settings/ISettingsProvider.h"
+#include "spine/settings/LocalSettingsCollection.h"
+#include "spine/settings/SettingsModel.h"
+#include "spine/settings/remote/GeneralRemoteSettings.h"
+#include "spine/time/TimeModel.h"
+#include "ui_framework/facade/UIModel.h"
+#include "upgrades/IUpgradableObject.h"
+#include "upgrades/UpgradableBlocker.h"
+#include "upgrades/UpgradableObject.h"
+#include "upgrades/UpgradableObjectsModel.h"
+#include "upgrades/skiptime/SkipTimeWindows.h"
+#include "upgrades/windows/UpgradeObjectGoWindow.h"
+#include "upgrades/windows/UpgradeObjectGoWindowViewModel.h"
+#include "spine/registry/SceneObjectsRegistry.h"
+
+namespace Tundralis {
+
+namespace {
+
+using Gameplay::IInteractable;
+using UI::FindHolderModel;
+
+UpgradeObjectWindowContext ContextOf(IModelsHolder& models, Brask::UICore::UIModel* ui) {
+    UpgradeObjectWindowContext c;
+    c.objects = FindHolderModel<UpgradableObjectsModel>(models);
+    c.inventory = FindHolderModel<InventoryModel>(models);
+    if (const SettingsModel* settings = FindHolderModel<SettingsModel>(models)) {
+        c.items = settings->Local().Items<ItemsSettings>();
+        if (settings->HasRemote())
+            if (const GeneralRemoteSettings* general = settings->Remote().General())
+                c.disableVideo = general->UseFallbackForUIVideoPlayer();
+    }
+    c.time = FindHolderModel<TimeModel>(models);
+    c.interaction = FindHolderModel<Gameplay::CharacterInteractionModel>(models);
+    c.adverts = FindHolderModel<IRewardedVideos>(models);
+    c.itemsForAd = FindHolderModel<IItemsForAd>(models);
+    c.flights = FindHolderModel<UI::FlyingResourcesFacadeModel>(models);
+    c.itemSource = FindHolderModel<IItemSource>(models);
+    c.ui = ui;
+    if (UI::UIFacadeModel* facade = FindHolderModel<UI::UIFacadeModel>(models)) {
+        c.showGetMoreItems = [facade](const std::vector<ItemTypeAmountPair>& items, const std::string& placement) {
+            facade->ShowGetMoreItemsWindow(items, placement);
+        };
+        c.showSkip = [facade](UpgradableObjectId id) {
+            if (auto* skips = dynamic_cast<SkipTimeWindows*>(facade->SkipWindows())) skips->ShowObjectUpgradeSkip(id);
+        };
+    }
+    return c;
+}
+
+UI::WorldWindowStart Start(IInteractable& interactable, IModelsHolder& models) {
+    auto* object = dynamic_cast<UpgradableObject*>(&interactable);
+    if (object == nullptr || object->GetComponent<UpgradableBlocker>() != nullptr) return UI::WorldWindowStart::Nothing;
+    Brask::UICore::UIModel* ui = UI::SharedWorldWindows::UIModelOf(models);
+    Brask::UICore::UIOwner* owner = UpgradeObjectGoWindowViewModel::OwnerOf(*object);
+    if (ui == nullptr || owner == nullptr) return UI::WorldWindowStart::Nothing;
+    if (ui->WorldObjectHasWindow<UpgradeObjectGoWindow>(owner)) {
+        ui->EnsureWorldWindowOnTop<UpgradeObjectGoWindow>(owner);
+        return UI::WorldWindowStart::Wait;
+    }
+    UpgradeObjectWindowContext c = ContextOf(models, ui);
+    if (c.objects == nullptr || c.inventory == nullptr) return UI::WorldWindowStart::Nothing;
+    // Built at once: it follows the object from the moment the player walks in.
+    auto viewModel = std::make_shared<UpgradeObjectGoWindowViewModel>(*object, std::move(c));
+    ui->ShowWorldWindow<UpgradeObjectGoWindow>(owner, [viewModel](UpgradeObjectGoWindow* window) { window->Init(viewModel); });
+    return UI::WorldWindowStart::Shown;
+}
+
+// The objects the player stands at, or whose upgrade runs or is finished.
+std::vector<IInteractable*> InitialObjects(IModelsHolder& models) {
+    std::vector<IInteractable*> objects;
+    auto* model = FindHolderModel<UpgradableObjectsModel>(models);
+    if (model == nullptr) return objects;
+    auto* interaction = FindHolderModel<Gameplay::CharacterInteractionModel>(models);
+    for (const UpgradableObjectTimer& timer : model->AllUpgradableObjects()) {
+        auto* object = dynamic_cast<UpgradableObject*>(
+            SceneObjectsRegistry::Get<IUpgradableObject>(static_cast<int>(timer.Id), true));
+        if (object == nullptr || UpgradeObjectGoWindowViewModel::OwnerOf(*object) == nullptr) continue;
+        bool under = false;
+        if (interaction != nullptr) {
+            const auto& current = interaction->ObjectsUnderInteraction();
+            under = std::find(current.begin(), current.end(), static_cast<IInteractable*>(object)) != current.end();
+        }
+        if (under || timer.State == UpgradableObjectState::Upgrading || timer.State == UpgradableObjectState::Upgraded)
+            objects.push_back(object);
+    }
+    return objects;
+}
+
+}  // namespace
+
+void RegisterUpgradeObjectRow() {
+    UI::WorldWindowRowFiller filler;
+    filler.matches = [](IInteractable& i) { return dynamic_cast<UpgradableObject*>(&i) != nullptr; };
+    filler.start = Start;
+    filler.initialObjects = InitialObjects;
+    UI::RegisterWorldWindowRow(1, std::move(filler));
+}
+
+}  // namespace Tundralis
