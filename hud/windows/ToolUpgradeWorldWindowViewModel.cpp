@@ -29,10 +29,11 @@ void ToolUpgradeWorldWindowViewModel::HideWindow() {
 }
 
 void ToolUpgradeWorldWindowViewModel::OnClaimButtonClicked() {
-    const ItemsSettings* items = Collaborators().items;
-    if (!_showUpgradedPanel || items == nullptr || ProductId() == ItemId::Undefined) return;
-    if (const auto* tool = dynamic_cast<const GatheringToolItemSettings*>(items->Get(ProductId(), true)))
-        _showUpgradedPanel(tool->Type());
+    // The bench's kind, not the product's: the claim has already moved the next tool on (none after the last).
+    if (!_showUpgradedPanel) return;
+    const WorkshopId bench = GetWorkshopId();
+    if (bench == WorkshopId::Workbench_Shovel) _showUpgradedPanel(GatheringToolType::Shovel);
+    else if (bench == WorkshopId::Workbench_Axe) _showUpgradedPanel(GatheringToolType::Main);
 }
 
 }  // namespace Tundralis::UI

@@ -20,6 +20,9 @@
 #include "hud/windows/GatheringToolUpgradeWorldWindow.h"
 #include "hud/windows/ShovelUpgradeWorldWindow.h"
 #include "hud/windows/ToolUpgradeWorldWindowViewModel.h"
+#include "hud/windows/ToolUpgradedPanelViewModel.h"
+#include "hud/windows/UpgradedPanel.h"
+#include "spine/connection/IGameplayClock.h"
 #include "hud/windows/SharedWorldWindows.h"
 #include "hud/worldwindows/WorldWindowRow.h"
 #include "items/catalogue/GatheringToolItemSettings.h"
@@ -83,6 +86,24 @@ CraftWorldWindowCollaborators CollaboratorsOf(IModelsHolder& models, Workshop& w
     return c;
 }
 
+// After a claim: the upgraded panel below the windows with its view model over the holder's models.
+ToolUpgradeWorldWindowViewModel::ShowUpgradedPanel UpgradedPanelOpener(IModelsHolder& models, Brask::UICore::UIModel* ui) {
+    ToolUpgradedPanelViewModel::Collaborators c;
+    c.ui = ui;
+    if (const SettingsModel* settings = FindHolderModel<SettingsModel>(models)) {
+        c.items = settings->Local().Items<ItemsSettings>();
+        c.tools = settings->Local().GatheringTools<Gameplay::GatheringToolsSettings>();
+    }
+    c.time = FindHolderModel<TimeModel>(models);
+    c.clock = FindHolderModel<IGameplayClock>(models);
+    c.gathering = FindHolderModel<CharacterGatheringModel>(models);
+    return [c](GatheringToolType type) {
+        // Without the panel's template nothing is shown, and nothing covers the bench.
+        UpgradedPanel* panel = c.ui != nullptr ? c.ui->ShowUnderlyingPanel<UpgradedPanel>() : nullptr;
+        if (panel != nullptr) panel->Init(std::make_shared<ToolUpgradedPanelViewModel>(c, type));
+    };
+}
+
 // The next tool of the kind, when there is one and this scene's cap allows it.
 bool NextToolWithinCap(IModelsHolder& models, const IItemIdProvider& next, bool shovel) {
     if (next.Id() == ItemId::Undefined) return false;
@@ -114,7 +135,7 @@ WorldWindowRowFiller BenchRow(WorkshopId bench, bool shovel) {
         CraftWorldWindowCollaborators c = CollaboratorsOf(models, *workshop, &next);
         if (c.crafts == nullptr || c.inventory == nullptr) return WorldWindowStart::Wait;
         // Built at once: it follows the bench from the moment the player walks in.
-        auto viewModel = std::make_shared<ToolUpgradeWorldWindowViewModel>(std::move(c), ui);
+        auto viewModel = std::make_shared<ToolUpgradeWorldWindowViewModel>(std::move(c), ui, UpgradedPanelOpener(models, ui));
         ui->ShowWorldWindow<Window>(owner, [viewModel](Window* window) { window->Init(viewModel); });
         return WorldWindowStart::Shown;
     };

@@ -28,6 +28,7 @@
 #include "hud/windows/ToolUpgradeAvailableViewModel.h"
 #include "hud/windows/WorkshopRows.h"
 #include "hud/windows/ToolUpgradeWorldWindowViewModel.h"
+#include "hud/windows/ToolUpgradedPanelViewModel.h"
 #include "hud/windows/UpgradeRequirementView.h"
 #include "hud/windows/UpgradeRequirementViewModel.h"
 #include "hud/worldwindows/WorldWindowRow.h"
@@ -48,6 +49,9 @@
 #include "sdk/ads/IRewardedVideos.h"
 #include "shop/IItemsForAd.h"
 #include "spine/RegisterSpineTypes.h"
+#include "spine/connection/IGameplayClock.h"
+#include "hud/windows/EmptyWorldWindow.h"
+#include "hud/windows/UpgradedPanel.h"
 #include "spine/models/ModelBase.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/scenes/ScenesModel.h"
@@ -91,7 +95,7 @@ const char* const Catalogue = R"({
          "_namePlural": "Axes", "_icon": "Sprites/Items/Axe2"},
         {"_id": "GatheringTool3", "_category": "GatheringTool", "_type": "Main", "_level": 3}],
     "_shovelTools": [
-        {"_id": "Shovel0", "_category": "Shovel", "_type": "Shovel", "_level": 0},
+        {"_id": "Shovel0", "_category": "Shovel", "_type": "Shovel", "_level": 0, "_icon": "Sprites/Items/Shovel0"},
         {"_id": "Shovel1", "_category": "Shovel", "_type": "Shovel", "_level": 1, "_icon": "Sprites/Items/Shovel1"}]
 })";
 
@@ -109,7 +113,8 @@ const char* const Recipes = R"({"_items": [
 
 // In E1 the axe may reach level 2, the shovel level 1.
 const char* const Caps = R"({"_capsByScene": [
-    {"_scene": "E1_TheBeginning", "_maxGatheringToolLevel": 2, "_maxShovelLevel": 1}]})";
+    {"_scene": "E1_TheBeginning", "_maxGatheringToolLevel": 2, "_maxShovelLevel": 1}],
+    "_settingsByType": [{"_type": "Shovel", "_windowHeaderBackground": "UI/Headers/Shovel", "_windowAccentColor": [0, 0.5, 1, 1]}]})";
 
 // The shipped window and row templates.
 std::string Shipped(const std::string& relative) {
@@ -126,6 +131,8 @@ std::vector<std::pair<std::string, std::string>> BenchTemplates() {
     RegisterSpineTypes(types);
     RegisterPlayerTypes(types);
     return {{"CraftWorldWindow", Shipped("templates/CraftWorldWindow.json")},
+            {"EmptyWorldWindow", Shipped("templates/EmptyWorldWindow.json")},
+            {"UpgradedPanel", Shipped("templates/UpgradedPanel.json")},
             {"GatheringToolUpgradeWorldWindow", Shipped("templates/GatheringToolUpgradeWorldWindow.json")},
             {"ShovelUpgradeWorldWindow", Shipped("templates/ShovelUpgradeWorldWindow.json")}};
 }
@@ -157,6 +164,12 @@ struct Adverts : ModelBase, IRewardedVideos {
 struct ItemsForAd : ModelBase, IItemsForAd {
     int GetAmount(ItemId item) const override { return item == ItemId::Wood ? 50 : 0; }
     bool CheckIfGivenForGemsOrAds(ItemId item) const override { return GetAmount(item) > 0; }
+};
+
+// The gameplay clock, set by the test.
+struct GameplayClock : ModelBase, IGameplayClock {
+    float Time() const override { return now; }
+    float now = 100.0f;
 };
 
 struct Drops : Gameplay::IItems2dDrop {
@@ -224,6 +237,7 @@ protected:
         models.Add(time);
         models.Add(*interaction);
         models.Add(gathering);
+        models.Add(clock);
         UI::RegisterWorkshopRows();
     }
     ~ToolBenchTest() override {
@@ -326,6 +340,7 @@ protected:
     IItemsForAd* itemsForAd = &itemsForAdModel;
     Flights flights;
     ItemSource source;
+    GameplayClock clock;
     struct GetMore {
         std::string placement;
         std::vector<ItemTypeAmountPair> missing;
@@ -739,6 +754,72 @@ TEST_F(ToolBenchTest, AShorterOfferHidesTheSurplusRowsAndKeepsThem) {
     for (size_t i = 0; i < 5; ++i)
         EXPECT_EQ(view->RequirementViews()[i]->GetGameObject()->IsActiveSelf(), i < 3) << "row " << i;
     EXPECT_EQ(view->GetLevelText(3), "TO LVL <size=120%><color=#f4c63f>3</color>");
+}
+
+}  // namespace
+}  // namespace HudTests
+
+namespace HudTests {
+namespace {
+
+TEST_F(ToolBenchTest, AClaimedShovelShowsTheUpgradedPanelOverACoveredBenchUntilTwoGameplaySecondsAfterItIsIn) {
+    inventory->Add(ItemId::Wood, 1, "Test");
+    Windows();
+    character->TriggerEntered.Raise(*shovelBench);
+    Frames(3);
+    auto* window = WindowOn<ShovelUpgradeWorldWindow>(shovelBench);
+    ASSERT_NE(window, nullptr);
+    window->ViewModel()->HandleCraftButtonClick();
+    Engine::Clock::Advance(31.0);
+    crafts->Update();
+    // The gathering model holds the new shovel once it is handed over, and has no next shovel then.
+    ShovelToolItemSettings shovelSettings;
+    shovelSettings.SetType(GatheringToolType::Shovel);
+    shovelSettings.SetLevel(1);
+    shovelSettings.SetIcon("Sprites/Items/Shovel1");
+    Gameplay::ShovelTool shovel(shovelSettings, nullptr, 1, 1, true, false);
+    gathering.SetTool(shovel);
+    gathering.NextShovel.SetId(ItemId::Undefined);
+    ASSERT_TRUE(window->ViewModel()->IsClaimButtonVisible()->Value());
+    window->ViewModel()->HandleClaimButtonClick();
+    EXPECT_TRUE(ui->HasUnderlyingPanel<UI::UpgradedPanel>());
+    Frames(3);
+
+    std::vector<UI::UpgradedPanel*> panels = FacadeWorld::host.GetRuntime().FindObjectsOfType<UI::UpgradedPanel>();
+    ASSERT_EQ(panels.size(), 1u);
+    UI::UpgradedPanel* panel = panels.front();
+    const auto text = [panel](const char* path) {
+        return panel->GetGameObject()->GetTransform().Find(path)->GetGameObject()->GetComponent<Engine::Text>()->GetText();
+    };
+    const auto image = [panel](const char* path) {
+        return panel->GetGameObject()->GetTransform().Find(path)->GetGameObject()->GetComponent<Engine::Image>();
+    };
+    EXPECT_EQ(text("PreviousLevel"), "0");
+    EXPECT_EQ(text("NewLevel"), "1");
+    EXPECT_EQ(text("Header/Text"), "SHOVEL");
+    EXPECT_EQ(image("Header")->GetSprite(), "UI/Headers/Shovel");
+    EXPECT_EQ(image("Decoration")->GetColor(), Engine::Color(0, 0.5f, 1, 1));
+    EXPECT_EQ(image("Icon")->GetSprite(), "Sprites/Items/Shovel0") << "the old shovel first";
+    panel->ShowNewToolSprite();
+    EXPECT_EQ(image("Icon")->GetSprite(), "Sprites/Items/Shovel1");
+    EXPECT_NE(WindowOn<UI::EmptyWorldWindow>(shovelBench), nullptr) << "the bench's windows are covered";
+    EXPECT_FALSE(window->GetGameObject()->IsActiveSelf());
+
+    clock.now += 1.9f;
+    time.FrameTick.Raise(1);
+    Frames(2);
+    EXPECT_TRUE(ui->HasUnderlyingPanel<UI::UpgradedPanel>());
+    clock.now += 0.1f;
+    time.FrameTick.Raise(1);
+    Frames(3);
+    EXPECT_FALSE(ui->HasUnderlyingPanel<UI::UpgradedPanel>());
+    EXPECT_EQ(WindowOn<UI::EmptyWorldWindow>(shovelBench), nullptr);
+}
+
+TEST_F(ToolBenchTest, TheUpgradedPanelsHeaderNamesTheToolKind) {
+    EXPECT_STREQ(UI::ToolUpgradedPanelViewModel::GetHeaderText(GatheringToolType::Main), "AXE");
+    EXPECT_STREQ(UI::ToolUpgradedPanelViewModel::GetHeaderText(GatheringToolType::Shovel), "SHOVEL");
+    EXPECT_STREQ(UI::ToolUpgradedPanelViewModel::GetHeaderText(GatheringToolType::Undefined), "TOOL");
 }
 
 }  // namespace
