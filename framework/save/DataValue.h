@@ -61,6 +61,25 @@ public:
 
     bool operator==(const DataValue&) const = default;
 
+    // A value held as it came, without a DataValue made for it: the types a
+    // value is kept as (a int32_t, an int64_t, ...).
+    template <typename T>
+    static constexpr bool IsHeldType = std::is_same_v<T, bool> || std::is_same_v<T, std::int32_t> ||
+                                       std::is_same_v<T, std::int64_t> || std::is_same_v<T, float> ||
+                                       std::is_same_v<T, double>;
+    // Whether the value equals DataValue(value), as == would answer.
+    template <typename T>
+        requires IsHeldType<T>
+    bool Equals(T value) const {
+        const T* held = std::get_if<T>(&_value);
+        return held != nullptr && *held == value;
+    }
+    template <typename T>
+        requires IsHeldType<T>
+    void Set(T value) {
+        _value = value;
+    }
+
 private:
     std::variant<std::monostate, bool, std::int32_t, std::int64_t, float, double, std::string> _value;
 };

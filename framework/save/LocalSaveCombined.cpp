@@ -153,11 +153,12 @@ std::string LocalSaveCombined::GetString(DataGroupKey, const std::string& key, c
 }
 
 void LocalSaveCombined::WriteOnDisk() {
+    // The pieces go to the writer as they are: a 1.5 MB document is not
+    // joined on the frame.
     auto& writer = Engine::FileWriter::Shared();
-    std::string bytes = writer.TakeBuffer(_lastWritten);
-    _pieces.Append(_data.Dict, bytes);
-    _lastWritten = bytes.size();
-    writer.Write(_target, std::move(bytes));
+    Engine::WriteParts parts = writer.TakeParts();
+    _pieces.AppendParts(_data.Dict, parts);
+    writer.Write(_target, std::move(parts));
 }
 
 void LocalSaveCombined::WriteOnDiskAndWait() {

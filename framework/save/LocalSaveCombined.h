@@ -84,7 +84,6 @@ private:
     std::uint64_t _generation = 0;
     std::filesystem::path _saveFilePath;
     std::size_t _target = 0;  // the file writer's id of the save file
-    std::size_t _lastWritten = 0;  // the last document's size: the room the next one asks for
 };
 
 }  // namespace Brask

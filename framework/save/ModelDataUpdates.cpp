@@ -70,49 +70,13 @@ void ModelDataUpdates::RebuildOrder() {
     }
 }
 
-namespace {
-
-// Keys are a few dozen bytes: word compares beat a call into the library.
-bool SameBytes(const char* a, const char* b, std::size_t size) {
-    if (size >= 8) {
-        std::size_t at = 0;
-        for (; at + 8 <= size; at += 8) {
-            std::uint64_t x, y;
-            std::memcpy(&x, a + at, 8);
-            std::memcpy(&y, b + at, 8);
-            if (x != y) return false;
-        }
-        if (at == size) return true;
-        // The last word overlaps the one before: those bytes are equal already.
-        std::uint64_t x, y;
-        std::memcpy(&x, a + size - 8, 8);
-        std::memcpy(&y, b + size - 8, 8);
-        return x == y;
-    }
-    for (std::size_t at = 0; at < size; ++at)
-        if (a[at] != b[at]) return false;
-    return true;
-}
-
-}  // namespace
-
 std::size_t ModelDataUpdates::Locate(const std::string& key) {
-    std::size_t at = _cursor;
-    if (at >= _order.size() || _order[at].size != key.size() || !SameBytes(_order[at].key, key.data(), key.size())) {
-        auto found = _indexOf.find(std::string_view(key));
-        if (found == _indexOf.end()) return NotHeld;
-        at = found->second;
-    }
-    _cursor = at + 1;
-    // The slots are read in order, the nodes and key bytes they point to are
-    // not: fetch those a few keys ahead so the walk does not wait on each.
-    constexpr std::size_t Ahead = 8;
-    if (at + Ahead < _order.size()) {
-        const Slot& later = _order[at + Ahead];
-        __builtin_prefetch(later.key);
-        __builtin_prefetch(&later.entry->second);
-    }
-    return at;
+    const std::size_t at = AtCursor(key);
+    if (at != NotHeld) return at;
+    auto found = _indexOf.find(std::string_view(key));
+    if (found == _indexOf.end()) return NotHeld;
+    Passed(found->second);
+    return found->second;
 }
 
 std::size_t ModelDataUpdates::Append(const std::string& key) {
@@ -137,11 +101,7 @@ bool ModelDataUpdates::Store(const std::string& key, const Same& same, const Ass
     auto it = _order[at].entry;
     if (same(it->second)) return false;
     assign(it->second);
-    // A list longer than the map means changes pile up untaken: all changed then.
-    if (!_allChanged) {
-        if (_changed.size() >= _dict.size()) MarkAllChanged();
-        else _changed.push_back(at);
-    }
+    NoteChanged(at);
     return false;
 }
 
@@ -153,7 +113,7 @@ bool ModelDataUpdates::Put(const std::string& key, V&& value) {
         [&value](DataValue& slot) { slot = std::forward<V>(value); });
 }
 
-bool ModelDataUpdates::AddText(const std::string& key, std::string_view text) {
+bool ModelDataUpdates::AddTextElsewhere(const std::string& key, std::string_view text) {
     return Store(
         key,
         [text](const DataValue& held) {

@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "framework/save/DataValue.h"
 #include "framework/save/IModelDataUpdates.h"
 #include "framework/save/SavedEntryHint.h"
 
@@ -51,7 +53,32 @@ public:
     bool Add(SimpleDataKey key, const DataValue& value);
     // The same for a text the caller keeps: an equal held text is no change
     // and nothing is copied.
-    bool AddText(const std::string& key, std::string_view text);
+    bool AddText(const std::string& key, std::string_view text) {
+        const std::size_t at = AtCursor(key);
+        if (at == NotHeld) return AddTextElsewhere(key, text);
+        ++_touched;
+        DataValue& held = _order[at].entry->second;
+        const std::string* heldText = held.AsText();
+        if (heldText != nullptr && *heldText == text) return false;
+        held.SetText(text);
+        NoteChanged(at);
+        return false;
+    }
+    // The same for a flag or number, with no DataValue made for it: a
+    // gathering re-adds thousands, so the held key where the gathering stands
+    // is checked here and only a miss or a change goes further.
+    template <typename T>
+        requires DataValue::IsHeldType<T>
+    bool AddHeld(const std::string& key, T value) {
+        const std::size_t at = AtCursor(key);
+        if (at == NotHeld) return Add(key, DataValue(value));
+        ++_touched;
+        DataValue& held = _order[at].entry->second;
+        if (held.Equals(value)) return false;
+        held.Set(value);
+        NoteChanged(at);
+        return false;
+    }
     // Empties the values; everything counts as changed.
     void Clear() {
         _dict.clear();
@@ -149,6 +176,55 @@ private:
         SavedEntryHint hint;
     };
     static constexpr std::size_t NotHeld = static_cast<std::size_t>(-1);
+    // AddText of a key not where the gathering stands.
+    bool AddTextElsewhere(const std::string& key, std::string_view text);
+    // Keys are a few dozen bytes: word compares beat a call into the library.
+    static bool SameBytes(const char* a, const char* b, std::size_t size) {
+        if (size >= 8) {
+            std::size_t at = 0;
+            for (; at + 8 <= size; at += 8)
+                if (Word(a + at) != Word(b + at)) return false;
+            // The last word overlaps the one before: those bytes are equal already.
+            return at == size || Word(a + size - 8) == Word(b + size - 8);
+        }
+        for (std::size_t at = 0; at < size; ++at)
+            if (a[at] != b[at]) return false;
+        return true;
+    }
+    static std::uint64_t Word(const char* bytes) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes, sizeof word);
+        return word;
+    }
+    // The slot at the gathering's cursor when it holds the key (the cursor
+    // then moves past it), else NotHeld.
+    std::size_t AtCursor(const std::string& key) {
+        const std::size_t at = _cursor;
+        if (at >= _order.size()) return NotHeld;
+        const Slot& slot = _order[at];
+        if (slot.size != key.size() || !SameBytes(slot.key, key.data(), key.size())) return NotHeld;
+        Passed(at);
+        return at;
+    }
+    // The cursor moves past the slot. The slots are read in order, the nodes
+    // and key bytes they point to are not: fetch those a few keys ahead so
+    // the walk does not wait on each.
+    void Passed(std::size_t at) {
+        _cursor = at + 1;
+        constexpr std::size_t Ahead = 8;
+        if (at + Ahead < _order.size()) {
+            const Slot& later = _order[at + Ahead];
+            __builtin_prefetch(later.key);
+            __builtin_prefetch(&later.entry->second);
+        }
+    }
+    // A held entry's value changed.
+    void NoteChanged(std::size_t at) {
+        // A list longer than the map means changes pile up untaken: all changed then.
+        if (_allChanged) return;
+        if (_changed.size() >= _dict.size()) MarkAllChanged();
+        else _changed.push_back(at);
+    }
     // The key's slot, trying the gathering's cursor first, and the cursor
     // moved past it; NotHeld when absent.
     std::size_t Locate(const std::string& key);

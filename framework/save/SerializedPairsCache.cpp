@@ -115,19 +115,27 @@ void SerializedPairsCache::Cover(const Dict& dict) {
     }
 }
 
-void SerializedPairsCache::Serialise(Piece& piece) {
+void SerializedPairsCache::Serialise(Piece& piece, bool first) {
     constexpr std::string_view open = "{\"_k\":\"", middle = "\",\"_v\":\"", close = "\"}";
-    piece.text.clear();
+    if (!piece.text || Engine::WriteParts::IsHeldElsewhere(piece.text)) {
+        // A write still holds the bytes: they stay as handed.
+        auto fresh = std::make_shared<std::string>();
+        if (piece.text) fresh->reserve(piece.text->capacity());
+        piece.text = std::move(fresh);
+    }
+    std::string& text = *piece.text;
+    text.clear();
+    if (!first) text += ',';
     for (std::size_t i = 0; i < piece.count; ++i) {
         const Dict::value_type* it = piece.entries[i];
         if (i + 2 < piece.count) __builtin_prefetch(piece.entries[i + 2]);
         // A pair that needs no escape (nearly every one) is copied in one go.
         if ((piece.plainKeys & (1u << i)) != 0 && IsPlain(it->second)) {
-            const std::size_t start = piece.text.size();
+            const std::size_t start = text.size();
             const std::size_t comma = i == 0 ? 0 : 1;
-            piece.text.resize(start + comma + open.size() + it->first.size() + middle.size() + it->second.size() +
+            text.resize(start + comma + open.size() + it->first.size() + middle.size() + it->second.size() +
                               close.size());
-            char* to = piece.text.data() + start;
+            char* to = text.data() + start;
             if (comma != 0) *to++ = ',';
             to = Put(to, open);
             to = Put(to, it->first);
@@ -136,38 +144,51 @@ void SerializedPairsCache::Serialise(Piece& piece) {
             Put(to, close);
             continue;
         }
-        piece.text += i == 0 ? "{\"_k\":" : ",{\"_k\":";
-        FieldJson::AppendString(piece.text, it->first);
-        piece.text += ",\"_v\":";
-        FieldJson::AppendString(piece.text, it->second);
-        piece.text += '}';
+        text += i == 0 ? "{\"_k\":" : ",{\"_k\":";
+        FieldJson::AppendString(text, it->first);
+        text += ",\"_v\":";
+        FieldJson::AppendString(text, it->second);
+        text += '}';
     }
     piece.dirty = false;
+}
+
+std::size_t SerializedPairsCache::Rebuild() {
+    _lastRebuilt = 0;
+    std::size_t size = kHead.size() + kTail.size();
+    for (std::size_t i = 0; i < _pieces.size(); ++i) {
+        Piece& piece = _pieces[i];
+        if (piece.dirty) {
+            Serialise(piece, i == 0);
+            ++_lastRebuilt;
+        }
+        size += piece.text->size();
+    }
+    _dirtyPieces = 0;
+    return size;
 }
 
 void SerializedPairsCache::Append(const Dict& dict, std::string& out) {
     // Something the pieces cannot follow (pairs removed behind them): start over.
     if (dict.size() < _covered) Reset();
     Cover(dict);
-    _lastRebuilt = 0;
-    std::size_t size = out.size() + kHead.size() + kTail.size() + _pieces.size();
-    for (Piece& piece : _pieces) {
-        if (piece.dirty) {
-            Serialise(piece);
-            ++_lastRebuilt;
-        }
-        size += piece.text.size();
-    }
-    _dirtyPieces = 0;
+    const std::size_t size = out.size() + Rebuild();
     // Room to spare: a document a few bytes longer than the last (a grown
-    // counter) then fits the buffer the writer hands back.
+    // counter) then fits the same buffer next time.
     if (out.capacity() < size) out.reserve(size + size / 16);
     out += kHead;
-    for (std::size_t i = 0; i < _pieces.size(); ++i) {
-        if (i > 0) out += ',';
-        out += _pieces[i].text;
-    }
+    for (const Piece& piece : _pieces) out += *piece.text;
     out += kTail;
+}
+
+void SerializedPairsCache::AppendParts(const Dict& dict, Engine::WriteParts& parts) {
+    if (dict.size() < _covered) Reset();
+    Cover(dict);
+    Rebuild();
+    parts.Reserve(_pieces.size() + 2);
+    parts.AddConstant(kHead);
+    for (const Piece& piece : _pieces) parts.Add(piece.text);
+    parts.AddConstant(kTail);
 }
 
 }  // namespace Brask

@@ -3,10 +3,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/OrderedMap.h"
+#include "platform/io/WriteParts.h"
 
 namespace Brask {
 
@@ -27,6 +29,10 @@ public:
     // Appends {"_serializedData":[{"_k":..,"_v":..},...]} of `dict` to `out`:
     // the same bytes as SerializableData::AppendJson.
     void Append(const Dict& dict, std::string& out);
+    // The same bytes as parts sharing the pieces, for the file writer: nothing
+    // is joined. A piece the writer still holds when its pairs change is
+    // built anew, so a handed document never changes.
+    void AppendParts(const Dict& dict, Engine::WriteParts& parts);
 
     // Pieces serialised again by the last Append (for tests and benchmarks).
     std::size_t LastRebuiltPieces() const { return _lastRebuilt; }
@@ -37,13 +43,17 @@ private:
         std::array<const Dict::value_type*, PairsPerPiece> entries{};
         std::size_t count = 0;
         std::uint32_t plainKeys = 0;  // bit i: entry i's key needs no escape (keys never change)
-        std::string text;             // the pairs joined by ","
+        // The pairs joined by ",", after a "," unless it is the first piece;
+        // shared with the writes that hold it.
+        std::shared_ptr<std::string> text;
         bool dirty = true;
     };
 
     void Cover(const Dict& dict);
     void MarkDirty(Piece& piece);
-    static void Serialise(Piece& piece);
+    // Serialises the dirty pieces again; answers the document's size.
+    std::size_t Rebuild();
+    static void Serialise(Piece& piece, bool first);
 
     // Entry address to its piece: open addressing in one array, so covering
     // thousands of new pairs costs a few regrowths, not a node per pair.

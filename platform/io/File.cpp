@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,22 +40,45 @@ private:
     int _fd;
 };
 
-void WriteText(const std::filesystem::path& path, std::string_view text, bool durable) {
+void WritePieces(const std::filesystem::path& path, std::span<const std::string_view> pieces, bool durable) {
     FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (file.Get() < 0) throw IOException("Cannot write", path, SystemReason(errno));
-    const char* data = text.data();
-    size_t left = text.size();
-    while (left > 0) {
-        ssize_t written = ::write(file.Get(), data, left);
+    // Gathered writes of up to kBatch pieces; a short write goes on where it stopped.
+    constexpr std::size_t kBatch = 256;
+    iovec batch[kBatch];
+    std::size_t next = 0;       // the first piece not in a batch yet
+    std::size_t skip = 0;       // bytes of pieces[next] already written
+    while (next < pieces.size()) {
+        int count = 0;
+        std::size_t at = next, offset = skip;
+        for (; at < pieces.size() && count < static_cast<int>(kBatch); ++at, offset = 0) {
+            if (pieces[at].size() == offset) continue;
+            batch[count].iov_base = const_cast<char*>(pieces[at].data() + offset);
+            batch[count].iov_len = pieces[at].size() - offset;
+            ++count;
+        }
+        if (count == 0) break;
+        ssize_t written = ::writev(file.Get(), batch, count);
         if (written < 0) {
             if (errno == EINTR) continue;
             throw IOException("Cannot write", path, SystemReason(errno));
         }
-        data += written;
-        left -= static_cast<size_t>(written);
+        if (written == 0) throw IOException("Cannot write", path, "nothing was written");
+        // Moves past what was written.
+        auto left = static_cast<std::size_t>(written);
+        while (next < pieces.size() && left >= pieces[next].size() - skip) {
+            left -= pieces[next].size() - skip;
+            skip = 0;
+            ++next;
+        }
+        skip += left;
     }
     if (durable && ::fsync(file.Get()) != 0) throw IOException("Cannot flush", path, SystemReason(errno));
     if (::close(file.Release()) != 0) throw IOException("Cannot write", path, SystemReason(errno));
+}
+
+void WriteText(const std::filesystem::path& path, std::string_view text, bool durable) {
+    WritePieces(path, std::span<const std::string_view>(&text, 1), durable);
 }
 
 void SyncFolder(const std::filesystem::path& folder) {
@@ -105,6 +129,10 @@ void File::WriteAllText(const std::filesystem::path& path, std::string_view text
 
 void File::WriteAllTextDurable(const std::filesystem::path& path, std::string_view text) {
     WriteText(path, text, true);
+}
+
+void File::WriteAllPiecesDurable(const std::filesystem::path& path, std::span<const std::string_view> pieces) {
+    WritePieces(path, pieces, true);
 }
 
 void File::Copy(const std::filesystem::path& from, const std::filesystem::path& to, bool overwrite) {

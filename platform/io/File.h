@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,8 @@ public:
     // The same, and the data is on the disk (fsync) before it returns, so a
     // later rename of the file cannot publish an empty or partial one.
     static void WriteAllTextDurable(const std::filesystem::path& path, std::string_view text);
+    // The pieces one after another as the file's text, durable as above.
+    static void WriteAllPiecesDurable(const std::filesystem::path& path, std::span<const std::string_view> pieces);
 
     // Throws when `to` exists and overwrite is false.
     static void Copy(const std::filesystem::path& from, const std::filesystem::path& to, bool overwrite);

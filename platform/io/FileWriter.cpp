@@ -47,6 +47,7 @@ FileWriter& FileWriter::Shared() {
 FileWriter::FileWriter() {
     _queue.reserve(8);
     _spares.reserve(kMaxSpareBuffers);
+    _spareParts.reserve(kMaxSpareBuffers);
 }
 
 FileWriter::~FileWriter() {
@@ -108,7 +109,25 @@ void FileWriter::Recycle(std::string&& buffer) {
     if (smallest->capacity() < buffer.capacity()) *smallest = std::move(buffer);
 }
 
-void FileWriter::Write(TargetId id, std::string&& bytes) {
+void FileWriter::Recycle(Payload&& payload) {
+    if (payload.parts.Empty()) {
+        Recycle(std::move(payload.bytes));
+        return;
+    }
+    // The pieces are let go here: their owners may build on them again.
+    payload.parts.Clear();
+    if (_spareParts.size() < kMaxSpareBuffers) _spareParts.push_back(std::move(payload.parts));
+}
+
+WriteParts FileWriter::TakeParts() {
+    std::lock_guard lock(_mutex);
+    if (_spareParts.empty()) return {};
+    WriteParts parts = std::move(_spareParts.back());
+    _spareParts.pop_back();
+    return parts;
+}
+
+void FileWriter::Enqueue(TargetId id, Payload&& payload) {
     {
         std::lock_guard lock(_mutex);
         Target& target = _targets.at(id);
@@ -117,13 +136,24 @@ void FileWriter::Write(TargetId id, std::string&& bytes) {
             Recycle(std::move(*target.queued));
             std::erase(_queue, id);
         }
-        target.queued = std::move(bytes);
+        target.queued = std::move(payload);
         _queue.push_back(id);
         ++_handed;
         EnsureThread();
     }
     _wake.notify_one();
     DeliverLogs();
+}
+
+void FileWriter::Write(TargetId id, std::string&& bytes) { Enqueue(id, Payload{std::move(bytes), {}}); }
+
+void FileWriter::Write(TargetId id, WriteParts&& parts) {
+    // No parts is an empty file, which one empty buffer says as well.
+    if (parts.Empty()) {
+        Enqueue(id, Payload{});
+        return;
+    }
+    Enqueue(id, Payload{{}, std::move(parts)});
 }
 
 void FileWriter::EnsureThread() {
@@ -184,20 +214,20 @@ void FileWriter::Run() {
         const TargetId id = _queue.front();
         _queue.erase(_queue.begin());
         Target& target = _targets[id];
-        std::string bytes = std::move(*target.queued);
+        Payload payload = std::move(*target.queued);
         target.queued.reset();
         target.running = true;
         _busy = true;
         const FaultHook hook = _hook;
         lock.unlock();
 
-        const bool alive = Perform(target, bytes, hook, logs);
+        const bool alive = Perform(target, payload, hook, logs);
 
         lock.lock();
         target.running = false;
         for (auto& line : logs) _logs.push_back(std::move(line));
         logs.clear();
-        Recycle(std::move(bytes));
+        Recycle(std::move(payload));
         if (!alive) {
             // Died mid-write: what was queued dies with it.
             for (TargetId lost : _queue) {
@@ -237,6 +267,21 @@ void MoveFolderAside(const std::filesystem::path& path, const std::string& prefi
     }
 }
 
+// The first half of the bytes, for a write stopped halfway (tests only).
+std::string FirstHalf(std::span<const std::string_view> pieces) {
+    std::size_t size = 0;
+    for (std::string_view piece : pieces) size += piece.size();
+    std::string half;
+    for (std::string_view piece : pieces) {
+        if (half.size() + piece.size() > size / 2) {
+            half += piece.substr(0, size / 2 - half.size());
+            break;
+        }
+        half += piece;
+    }
+    return half;
+}
+
 void Stop(const FileWriter::FaultHook& hook, const std::filesystem::path& file, FileWriter::Step step) {
     if (!hook) return;
     switch (hook(file, step)) {
@@ -248,17 +293,20 @@ void Stop(const FileWriter::FaultHook& hook, const std::filesystem::path& file, 
 
 }  // namespace
 
-bool FileWriter::Perform(Target& target, const std::string& bytes, const FaultHook& hook,
+bool FileWriter::Perform(Target& target, const Payload& payload, const FaultHook& hook,
                          std::vector<std::pair<LogLevel, std::string>>& logs) {
     const std::string& prefix = target.options.logPrefix;
+    const std::string_view whole(payload.bytes);
+    const std::span<const std::string_view> pieces =
+        payload.parts.Empty() ? std::span<const std::string_view>(&whole, 1) : payload.parts.Views();
     bool failed = false;
     try {
         MoveFolderAside(target.tmp, prefix, logs);
         if (hook) {
-            File::WriteAllText(target.tmp, std::string_view(bytes).substr(0, bytes.size() / 2));
+            File::WriteAllText(target.tmp, FirstHalf(pieces));
             Stop(hook, target.file, Step::PartWritten);
         }
-        File::WriteAllTextDurable(target.tmp, bytes);
+        File::WriteAllPiecesDurable(target.tmp, pieces);
         Stop(hook, target.file, Step::TmpWritten);
         if (target.options.keepBackup && File::Exists(target.file)) {
             // A lost backup must not cost the write itself.

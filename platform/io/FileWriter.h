@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/io/WriteParts.h"
 
 namespace Engine {
 
@@ -68,6 +69,11 @@ public:
     // sizes share the spares); without a size, the last one handed back.
     std::string TakeBuffer(std::size_t capacity = 0);
     void Write(TargetId target, std::string&& bytes);
+    // The same for bytes in parts, written in order: the pieces are held
+    // until the write is done (or superseded), then let go.
+    void Write(TargetId target, WriteParts&& parts);
+    // An empty part list with the room of an earlier write's.
+    WriteParts TakeParts();
 
     // Blocks until every handed write has finished (or the writer was killed).
     void WaitIdle();
@@ -83,12 +89,17 @@ public:
     void SetFaultHook(FaultHook hook);
 
 private:
+    // A write's bytes: one buffer, or parts when there are any.
+    struct Payload {
+        std::string bytes;
+        WriteParts parts;
+    };
     struct Target {
         std::filesystem::path file;
         std::filesystem::path tmp;
         std::filesystem::path bak;
         TargetOptions options;
-        std::optional<std::string> queued;  // bytes not started yet
+        std::optional<Payload> queued;  // bytes not started yet
         bool running = false;
         bool failed = false;
     };
@@ -96,9 +107,11 @@ private:
     void Run();
     void EnsureThread();
     // Answers false when the writer was killed inside it.
-    bool Perform(Target& target, const std::string& bytes, const FaultHook& hook,
+    bool Perform(Target& target, const Payload& payload, const FaultHook& hook,
                  std::vector<std::pair<LogLevel, std::string>>& logs);
+    void Enqueue(TargetId id, Payload&& payload);
     void Recycle(std::string&& buffer);
+    void Recycle(Payload&& payload);
 
     mutable std::mutex _mutex;
     std::condition_variable _wake;
@@ -106,6 +119,7 @@ private:
     std::deque<Target> _targets;  // stable addresses: the thread holds one while the frame registers
     std::vector<TargetId> _queue;
     std::vector<std::string> _spares;
+    std::vector<WriteParts> _spareParts;
     std::vector<std::pair<LogLevel, std::string>> _logs;
     FaultHook _hook;
     std::thread _thread;

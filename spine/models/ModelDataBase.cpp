@@ -28,10 +28,13 @@ bool ModelDataBase::Save() {
     return SavingModel::Instance().Save(GatherChanges());
 }
 
-void ModelDataBase::PrepareUpdates() {
-    if (_hasUpdates) return;
+void ModelDataBase::BindUpdates() {
     _updates = Brask::ModelDataUpdates(DataGroupKey(), _version);
     _hasUpdates = true;
+}
+
+void ModelDataBase::RegisterKey(const std::string& compositeDataKey) {
+    SavingModel::Instance().RegisterCompositeDataKey(DataGroupKey(), compositeDataKey);
 }
 
 Brask::ModelDataUpdates ModelDataBase::GatherUpdates() {
@@ -79,13 +82,7 @@ void ModelDataBase::AddUpdate(const std::string& compositeDataKey, Brask::DataVa
     PrepareUpdates();
     // A key already held was registered when it came in.
     const bool isNew = _updates.Add(compositeDataKey, std::move(value));
-    if (registerKey && isNew) SavingModel::Instance().RegisterCompositeDataKey(DataGroupKey(), compositeDataKey);
-}
-
-void ModelDataBase::AddTextUpdate(const std::string& compositeDataKey, std::string_view text, bool registerKey) {
-    PrepareUpdates();
-    const bool isNew = _updates.AddText(compositeDataKey, text);
-    if (registerKey && isNew) SavingModel::Instance().RegisterCompositeDataKey(DataGroupKey(), compositeDataKey);
+    if (registerKey && isNew) RegisterKey(compositeDataKey);
 }
 
 }  // namespace Tundralis

@@ -74,14 +74,29 @@ protected:
     // Adds or replaces the value under a composite key text; registerKey makes
     // later loads read it back (the registration is saved too).
     void AddUpdate(const std::string& compositeDataKey, Brask::DataValue value, bool registerKey);
+    // The same for a flag or number of a type a value is held as: re-adding
+    // an unchanged one (a gathering's usual case) makes no DataValue.
+    template <typename T>
+        requires Brask::DataValue::IsHeldType<T>
+    void AddUpdate(const std::string& compositeDataKey, T value, bool registerKey) {
+        PrepareUpdates();
+        if (_updates.AddHeld(compositeDataKey, value) && registerKey) RegisterKey(compositeDataKey);
+    }
     // The same for a text the model keeps: an unchanged one copies nothing.
-    void AddTextUpdate(const std::string& compositeDataKey, std::string_view text, bool registerKey);
+    void AddTextUpdate(const std::string& compositeDataKey, std::string_view text, bool registerKey) {
+        PrepareUpdates();
+        if (_updates.AddText(compositeDataKey, text) && registerKey) RegisterKey(compositeDataKey);
+    }
     // Re-adds a held value unchanged without building it again; false when
     // the key is not held (then add it).
     bool KeepUpdate(const std::string& key);
 
 private:
-    void PrepareUpdates();
+    void PrepareUpdates() {
+        if (!_hasUpdates) BindUpdates();
+    }
+    void BindUpdates();
+    void RegisterKey(const std::string& compositeDataKey);
 
     Brask::ModelDataUpdates _updates;
     bool _hasUpdates = false;  // _updates is bound to the group (loaded or gathered once)

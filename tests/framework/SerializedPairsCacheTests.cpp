@@ -13,6 +13,7 @@
 #include "framework/save/SerializedPairsCache.h"
 #include "platform/io/File.h"
 #include "platform/io/FileWriter.h"
+#include "platform/io/WriteParts.h"
 #include "tests/support/ScopedDataFolder.h"
 
 namespace {
@@ -56,9 +57,13 @@ TEST_P(SerializedPairsCacheCases, TheSecondWriteHasTheMapsBytesAndRebuildsOnlyWh
     Dict dict;
     Fill(dict, 0, c.pairs);
     SerializedPairsCache cache;
+    // The first write in parts (as the store hands it over), the second joined.
+    Engine::WriteParts parts;
+    cache.AppendParts(dict, parts);
     std::string first;
-    cache.Append(dict, first);
+    parts.AppendTo(first);
     ASSERT_EQ(first, Plain(dict));
+    parts.Clear();
 
     c.change(dict, cache);
     std::string second = "kept|";  // appends after what the buffer holds
@@ -124,6 +129,43 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   1}),
     [](const testing::TestParamInfo<CacheCase>& info) { return std::string(info.param.name); });
+
+// A write on its way holds the pieces: a change after it was handed over
+// builds new pieces and leaves the handed bytes as they were; once the write
+// let them go, a piece is built again in its own storage.
+TEST(SerializedPairsCacheTest, APieceAWriteStillHoldsStaysAsHandedAndIsReusedOnceLetGo) {
+    Dict dict;
+    Fill(dict, 0, 3 * P);
+    SerializedPairsCache cache;
+    Engine::WriteParts held;
+    cache.AppendParts(dict, held);
+    const std::string before = Plain(dict);
+
+    Set(dict, cache, P + 1, "changed while written");
+    Engine::WriteParts next;
+    cache.AppendParts(dict, next);
+    std::string heldBytes, nextBytes;
+    held.AppendTo(heldBytes);
+    next.AppendTo(nextBytes);
+    EXPECT_EQ(heldBytes, before);
+    EXPECT_EQ(nextBytes, Plain(dict));
+    EXPECT_EQ(cache.LastRebuiltPieces(), 1u);
+    ASSERT_EQ(next.Views().size(), held.Views().size());
+    // Head, then the pieces: only the changed one lives elsewhere.
+    EXPECT_EQ(next.Views()[1].data(), held.Views()[1].data());
+    EXPECT_NE(next.Views()[2].data(), held.Views()[2].data());
+
+    held.Clear();
+    const char* storage = next.Views()[2].data();
+    next.Clear();
+    Set(dict, cache, P + 1, "changed while WRITTEN");  // as long as before: the room fits
+    Engine::WriteParts again;
+    cache.AppendParts(dict, again);
+    std::string againBytes;
+    again.AppendTo(againBytes);
+    EXPECT_EQ(againBytes, Plain(dict));
+    EXPECT_EQ(again.Views()[2].data(), storage) << "a piece nobody else holds is rebuilt in place";
+}
 
 TEST(SerializedPairsCacheTest, AnEmptyMapIsAnEmptyList) {
     Dict dict;

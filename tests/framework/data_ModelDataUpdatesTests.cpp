@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <utility>
@@ -221,23 +222,66 @@ TEST(ModelDataUpdatesChanges, GatheringsInAnyOrderFindTheHeldKeys) {
         {"touched in between", {{"a", -1}, {"b", 8}, {"c", -1}, {"d", 4}}, {"b"}, true},
         {"a new key in the middle", {{"a", 1}, {"e", 5}, {"b", 2}, {"c", 3}, {"d", 4}}, {"e"}, true},
     };
+    // Numbers re-added as values, and through the inline path for held types.
+    for (const bool inline_ : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (inline_ ? ", inline" : ""));
+            ModelDataUpdates held(DataGroupKey::StoreModel, "1.0");
+            for (const char* key : {"a", "b", "c", "d"}) held.Add(key, key[0] - 'a' + 1);
+            held.BeginGathering();
+            held.Add("a", 1);  // a cursor left inside the bag that is moved away
+            ModelDataUpdates updates = std::move(held);
+            updates.TakeChanges();
+            updates.BeginGathering();
+            for (const auto& [key, value] : c.added) {
+                if (value < 0) EXPECT_TRUE(updates.Touch(key));
+                else if (inline_) updates.AddHeld(key, value);
+                else updates.Add(key, value);
+            }
+            EXPECT_EQ(updates.EndGathering(), c.complete);
+            EXPECT_EQ(ChangedKeys(updates), c.changed);
+            EXPECT_FALSE(updates.Touch("absent"));
+        }
+}
+
+// The inline path must answer as == of the values would: another kind held
+// (a loaded text, a long for an int) is a change, NaN never equals itself.
+TEST(ModelDataUpdatesChanges, AHeldTypeReAddedInlineIsAChangeExactlyWhenTheValuesDiffer) {
+    struct Case {
+        const char* name;
+        DataValue held;
+        std::function<bool(ModelDataUpdates&)> readd;  // answers whether the key was new
+        bool changed;
+        const char* text;  // the value's text after
+    } cases[] = {
+        {"the same int", 5, [](ModelDataUpdates& u) { return u.AddHeld("v", 5); }, false, "5"},
+        {"another int", 5, [](ModelDataUpdates& u) { return u.AddHeld("v", 6); }, true, "6"},
+        {"an int over its loaded text", "5", [](ModelDataUpdates& u) { return u.AddHeld("v", 5); }, true, "5"},
+        {"a long over the same int", 5,
+         [](ModelDataUpdates& u) { return u.AddHeld("v", std::int64_t{5}); }, true, "5"},
+        {"the same float", 0.25f, [](ModelDataUpdates& u) { return u.AddHeld("v", 0.25f); }, false, "0.25"},
+        {"NaN again", std::nanf(""),
+         [](ModelDataUpdates& u) { return u.AddHeld("v", std::nanf("")); }, true, "NaN"},
+        {"the same flag", true, [](ModelDataUpdates& u) { return u.AddHeld("v", true); }, false, "True"},
+        {"a double over a text", "x", [](ModelDataUpdates& u) { return u.AddHeld("v", 1.5); }, true, "1.5"},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ModelDataUpdates held(DataGroupKey::StoreModel, "1.0");
-        for (const char* key : {"a", "b", "c", "d"}) held.Add(key, key[0] - 'a' + 1);
-        held.BeginGathering();
-        held.Add("a", 1);  // a cursor left inside the bag that is moved away
-        ModelDataUpdates updates = std::move(held);
+        ModelDataUpdates updates(DataGroupKey::StoreModel, "1.0");
+        updates.Add("before", 1);
+        updates.Add("v", c.held);
         updates.TakeChanges();
         updates.BeginGathering();
-        for (const auto& [key, value] : c.added) {
-            if (value < 0) EXPECT_TRUE(updates.Touch(key));
-            else updates.Add(key, value);
-        }
-        EXPECT_EQ(updates.EndGathering(), c.complete);
-        EXPECT_EQ(ChangedKeys(updates), c.changed);
-        EXPECT_FALSE(updates.Touch("absent"));
+        EXPECT_FALSE(updates.AddHeld("before", 1));
+        EXPECT_FALSE(c.readd(updates));
+        EXPECT_TRUE(updates.EndGathering());
+        EXPECT_EQ(ChangedKeys(updates), c.changed ? std::vector<std::string>{"v"} : std::vector<std::string>{});
+        EXPECT_EQ(updates.GetString("v", ""), c.text);
     }
+    ModelDataUpdates updates(DataGroupKey::StoreModel, "1.0");
+    updates.TakeChanges();
+    EXPECT_TRUE(updates.AddHeld("new", 3)) << "a key not held is added";
+    EXPECT_EQ(ChangedKeys(updates), std::vector<std::string>{"new"});
 }
 
 TEST(ModelDataUpdatesVersion, VersionsHaveTwoToFourNumbersElseZeroZero) {

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -10,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/io/File.h"
 #include "platform/io/FileWriter.h"
+#include "platform/io/WriteParts.h"
 #include "tests/support/ScopedDataFolder.h"
 
 namespace {
@@ -172,6 +174,90 @@ TEST_F(FileWriterTest, AWriterKilledAtEveryStepLeavesACompleteFileAndIsReplaced)
         writer.WaitIdle();
         EXPECT_EQ(Read(data.Path() / "save.txt"), "after") << "a new writer thread took over";
     }
+}
+
+// A document in parts reaches the file in order, and the writer lets its
+// pieces go when it is done, so their owner may change them again.
+TEST_F(FileWriterTest, PartsAreWrittenInOrderAndLetGoWhenTheWriteIsDone) {
+    struct Case {
+        const char* name;
+        int pieces;     // shared pieces, each after a constant ","
+        int pieceSize;  // bytes of each piece
+    } cases[] = {
+        {"no parts: an empty file", 0, 0},
+        {"one piece", 1, 5},
+        {"empty pieces among constants", 3, 0},
+        // More pieces than one gathered write takes.
+        {"a thousand pieces", 1000, 37},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto target = Target("parts.txt", true);
+        std::vector<std::shared_ptr<std::string>> owned;
+        Engine::WriteParts parts = writer.TakeParts();
+        std::string expected;
+        if (c.pieces > 0) parts.AddConstant("[");
+        for (int i = 0; i < c.pieces; ++i) {
+            owned.push_back(std::make_shared<std::string>());
+            for (int b = 0; b < c.pieceSize; ++b) owned.back()->push_back(static_cast<char>('a' + (i + b) % 26));
+            parts.AddConstant(",");
+            parts.Add(owned.back());
+            expected += "," + *owned.back();
+        }
+        if (c.pieces > 0) expected = "[" + expected;
+        EXPECT_EQ(parts.Size(), expected.size());
+        writer.Write(target, std::move(parts));
+        writer.WaitIdle();
+        EXPECT_EQ(Read(Path("parts.txt")), expected);
+        EXPECT_FALSE(writer.HasFailed(target));
+        for (const auto& piece : owned) EXPECT_FALSE(Engine::WriteParts::IsHeldElsewhere(piece));
+    }
+}
+
+TEST_F(FileWriterTest, ASupersededWriteInPartsLetsItsPiecesGoAndAKilledOneLeavesHalfItsBytes) {
+    const auto target = Target("save.txt", true);
+    std::mutex mutex;
+    std::condition_variable released;
+    bool go = false, killHalfway = false;
+    ScopedFaultHook hook([&](const std::filesystem::path& file, Step step) {
+        if (step != Step::PartWritten) return Fault::None;
+        if (killHalfway) return Fault::Kill;
+        std::unique_lock lock(mutex);
+        if (file.filename() == "first.txt") released.wait(lock, [&] { return go; });
+        return Fault::None;
+    });
+    auto piece = [](const char* text) { return std::make_shared<std::string>(text); };
+    auto partsOf = [&](const std::vector<std::shared_ptr<std::string>>& pieces) {
+        Engine::WriteParts parts = writer.TakeParts();
+        for (const auto& p : pieces) parts.Add(p);
+        return parts;
+    };
+
+    // The writer is held by another file, so the first save write waits and is superseded.
+    const auto first = Target("first.txt");
+    writer.Write(first, "1");
+    while (!writer.IsPending(first) || Read(Path("first.txt.tmp")) == "<none>") std::this_thread::yield();
+    const auto old = piece("old"), older = piece("-save");
+    writer.Write(target, partsOf({old, older}));
+    EXPECT_TRUE(Engine::WriteParts::IsHeldElsewhere(old));
+    const auto fresh = piece("new"), save = piece("-save"), tail = piece("!");
+    writer.Write(target, partsOf({fresh, save, tail}));
+    EXPECT_FALSE(Engine::WriteParts::IsHeldElsewhere(old)) << "the superseded write let its pieces go";
+    EXPECT_TRUE(Engine::WriteParts::IsHeldElsewhere(fresh));
+    {
+        std::lock_guard lock(mutex);
+        go = true;
+    }
+    released.notify_all();
+    writer.WaitIdle();
+    EXPECT_EQ(Read(Path("save.txt")), "new-save!");
+
+    // Killed halfway: .tmp holds the first half, cut inside a piece; the main file stays.
+    killHalfway = true;
+    writer.Write(target, partsOf({piece("abc"), piece("defgh"), piece("ijkl")}));
+    writer.WaitIdle();
+    EXPECT_EQ(Read(Path("save.txt.tmp")), "abcdef");
+    EXPECT_EQ(Read(Path("save.txt")), "new-save!");
 }
 
 }  // namespace
