@@ -11,9 +11,12 @@
 #include "combat/enemies/BehaviorExtensions.h"
 #include "combat/enemies/EnemiesSettings.h"
 #include "combat/enemies/EnemyAIVariables.h"
+#include "combat/enemies/EnemyClimbBehaviour.h"
 #include "combat/enemies/EnemyTypes.h"
 #include "combat/enemies/WolfAnimation.h"
 #include "framework/RegisterFrameworkTypes.h"
+#include "framework/animation/CustomAnimationPlayer.h"
+#include "platform/async/Routine.h"
 #include "platform/animation/RegisterPlatformAnimationTypes.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/bt/RegisterPlatformBtTypes.h"
@@ -128,6 +131,27 @@ TEST_F(ShippedWolfTest, FocusesAggroesChasesOnTheMeshAndBites) {
     EXPECT_LT(glm::distance(wolf->GetTransform()->GetPosition(), glm::vec3(6, 0, 6)), 2.0f);
     EXPECT_GT(glm::distance(wolf->GetTransform()->GetPosition(), start), 5.0f);
     EXPECT_NEAR(wolf->GetTransform()->GetPosition().y, 0.0f, 0.3f);
+}
+
+// The shipped wolf plays its climb clip on its own clip player (1.2 s), and
+// only then stands at the link's end.
+TEST_F(ShippedWolfTest, ClimbsALinkWithItsOwnClip) {
+    ASSERT_NE(settings, nullptr);
+    wolf->Init(player, settings);
+    auto* climb = wolf->GetEnemyComponentOfType<EnemyClimbBehaviour>();
+    ASSERT_NE(climb, nullptr);
+    ASSERT_NE(wolf->GetEnemyComponentOfType<EnemyAnimation>()->CustomAnimationPlayer(), nullptr);
+    Tundralis::Gameplay::OffMeshLinkTraversal link;
+    link.firstPosition = {1, 0, 0};
+    link.secondPosition = {1, 2, 3};
+    Engine::StartRoutine(*climb, climb->OnTraverseOffMeshLink(link));
+    host.StepFrames(2, 0.05f);
+    EXPECT_TRUE(climb->IsClimbing());
+    EXPECT_TRUE(wolf->GetEnemyComponentOfType<EnemyAnimation>()->CustomAnimationPlayer()->IsClipPlaying());
+    EXPECT_NE(wolf->GetTransform()->GetPosition(), glm::vec3(1, 2, 3));
+    host.StepFrames(24, 0.05f);
+    EXPECT_FALSE(climb->IsClimbing());
+    EXPECT_EQ(wolf->GetTransform()->GetPosition(), glm::vec3(1, 2, 3));
 }
 
 }  // namespace

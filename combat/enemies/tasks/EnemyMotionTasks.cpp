@@ -9,7 +9,6 @@
 #include "combat/enemies/EnemyLineOfSightComponent.h"
 #include "combat/enemies/EnemyPathfindingBehaviour.h"
 #include "platform/camera/Ray.h"
-#include "platform/core/GameObject.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/Math.h"
 #include "platform/core/Transform.h"
@@ -61,7 +60,7 @@ void LookHeadAtTarget::Bind(Engine::BtFieldReader& fields) {
 void LookHeadAtTarget::OnStart(Engine::BtContext& context) {
     const Enemy* self = Get<Enemy>(context, _self, "_self");
     _lineOfSight = Engine::Ref<EnemyLineOfSightComponent>(
-        self != nullptr ? self->GetGameObject()->GetComponentInChildren<EnemyLineOfSightComponent>(true) : nullptr);
+        self != nullptr ? self->GetEnemyComponentOfType<EnemyLineOfSightComponent>() : nullptr);
 }
 BtStatus LookHeadAtTarget::OnTick(Engine::BtContext& context) {
     const EnemyLineOfSightComponent* sight = _lineOfSight.Get();
