@@ -12,6 +12,7 @@
 #include "combat/enemies/EnemiesSettings.h"
 #include "combat/enemies/EnemyAIVariables.h"
 #include "combat/enemies/EnemyClimbBehaviour.h"
+#include "combat/enemies/EnemySnowInteractionBehaviour.h"
 #include "combat/enemies/EnemyTypes.h"
 #include "combat/enemies/WolfAnimation.h"
 #include "framework/RegisterFrameworkTypes.h"
@@ -33,6 +34,7 @@
 #include "tests/support/ShippedContent.h"
 #include "tests/support/TestHost.h"
 #include "world/RegisterWorldTypes.h"
+#include "world/snow/DestructibleManyMeshController.h"
 
 namespace CombatTests {
 namespace {
@@ -152,6 +154,18 @@ TEST_F(ShippedWolfTest, ClimbsALinkWithItsOwnClip) {
     host.StepFrames(24, 0.05f);
     EXPECT_FALSE(climb->IsClimbing());
     EXPECT_EQ(wolf->GetTransform()->GetPosition(), glm::vec3(1, 2, 3));
+}
+
+TEST_F(ShippedWolfTest, HandsItsBodysSnowDestroyerToTheScenesSnow) {
+    auto* snowObject = Engine::GameObject::Create("Snow");
+    snowObject->SetActive(false);
+    auto* snow = snowObject->AddComponent<Tundralis::Gameplay::DestructibleManyMeshController>();
+    auto* behaviour = wolf->GetEnemyComponentOfType<EnemySnowInteractionBehaviour>();
+    ASSERT_NE(behaviour, nullptr);
+    behaviour->EnableSnowInteraction(*snow);
+    EXPECT_EQ(snow->DestroyerCount(), 1u);
+    behaviour->DisableSnowInteraction(*snow);
+    EXPECT_EQ(snow->DestroyerCount(), 0u);
 }
 
 }  // namespace
