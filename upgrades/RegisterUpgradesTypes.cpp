@@ -52,6 +52,10 @@
 #include "upgrades/windows/ItemsForAdView.h"
 #include "upgrades/windows/UpgradeObjectGoWindow.h"
 #include "upgrades/windows/UpgradeObjectRow.h"
+#include "upgrades/windows/ProgressableTypeView.h"
+#include "upgrades/windows/ProgressableUpgradeAvailableView.h"
+#include "upgrades/windows/ProgressableUpgradeGoWindow.h"
+#include "upgrades/windows/ProgressableUpgradeRow.h"
 
 namespace Tundralis {
 
@@ -192,6 +196,10 @@ void RegisterUpgradesTypes(Engine::TypeRegistry& types) {
     types.Register<ItemView>("Tundralis.ItemView");
     types.Register<ItemsForAdView>("Tundralis.ItemsForAdView");
     RegisterUpgradeObjectRow();
+    types.Register<ProgressableUpgradeGoWindow>("Tundralis.ProgressableUpgradeGoWindow");
+    types.Register<ProgressableUpgradeAvailableView>("Tundralis.ProgressableUpgradeAvailableView");
+    types.Register<ProgressableTypeView>("Tundralis.ProgressableTypeView");
+    RegisterProgressableUpgradeRow();
 }
 
 }  // namespace Tundralis

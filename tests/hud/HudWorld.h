@@ -95,7 +95,7 @@ public:
                                       ", \"ContinueDriveWindow\"", ", \"LeaveExpeditionByVehicleWindow\"",
                                       ", \"ExpeditionEntranceGoWindow\"", ", \"ExpeditionsNavigationWindow\"",
                                       ", \"LeaveWithResourcesInfoWindow\"", ", \"ReturnToExpeditionWindow\"",
-                                      ", \"ExpeditionNotificationWindow\"", ", \"UpgradeObjectGoWindow\""})
+                                      ", \"ExpeditionNotificationWindow\"", ", \"UpgradeObjectGoWindow\"", ", \"ProgressableUpgradeGoWindow\""})
                 if (const size_t at = text.find(other); at != std::string::npos) text.erase(at, std::string(other).size());
             host.WriteContent(file, text);
         }

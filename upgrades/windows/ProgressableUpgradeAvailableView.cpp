@@ -1,0 +1,68 @@
+#include "upgrades/windows/ProgressableUpgradeAvailableView.h"
+
+#include "crafting/views/ViewBindings.h"
+#include "items/catalogue/EnumField.h"
+#include "framework/TextFormat.h"
+#include "hud/windows/UpgradeRequirementView.h"
+#include "platform/core/FieldReader.h"
+#include "platform/core/GameObject.h"
+#include "upgrades/windows/IProgressableUpgradeAvailableViewModel.h"
+#include "upgrades/windows/ProgressableTypeView.h"
+
+namespace Tundralis {
+
+using namespace ViewBindings;
+
+void ProgressableUpgradeAvailableView::ReadFields(Engine::FieldReader& fields) {
+    fields.Reference("_titleLabel", _titleLabel);
+    fields.Reference("_nextLevelLabel", _nextLevelLabel);
+    _requirementViewPrototype = fields.TemplateRef("_requirementViewPrototype");
+    fields.Reference("_requirementsHolder", _requirementsHolder);
+    fields.Reference("_headerBackground", _headerBackground);
+    fields.Reference("_decorator", _decorator);
+    // Sized first: references are filled in later, at the elements' final addresses.
+    _categoryPerViews.clear();
+    _categoryPerViews.resize(fields.ArraySize("_categoryPerViews"));
+    for (size_t i = 0; i < _categoryPerViews.size(); ++i) {
+        const Engine::FieldReader entry = fields.Element("_categoryPerViews", i);
+        _categoryPerViews[i].category = EnumField::Read(entry, "_category", ProgressableCategory::None);
+        entry.Reference("_view", _categoryPerViews[i].view);
+    }
+}
+
+void ProgressableUpgradeAvailableView::SetItem(const IProgressableUpgradeAvailableViewModel& viewModel) {
+    ProgressableTypeView* shown = nullptr;
+    for (CategoryView& entry : _categoryPerViews) {
+        ProgressableTypeView* view = entry.view.Get();
+        if (view == nullptr) continue;
+        view->GetGameObject()->SetActive(false);
+        view->Dispose();
+        if (entry.category == viewModel.Category()) shown = view;
+    }
+    if (shown != nullptr) {
+        shown->GetGameObject()->SetActive(true);
+        shown->Init(viewModel);
+    }
+    SetSprite(_headerBackground.Get(), viewModel.HeaderBackground());
+    if (Engine::Image* decorator = _decorator.Get()) decorator->SetColor(viewModel.AccentColor());
+    SetText(_nextLevelLabel.Get(), Brask::TextFormat::Format(LevelTextFormat, viewModel.Level()));
+    SetText(_titleLabel.Get(), viewModel.Title());
+}
+
+void ProgressableUpgradeAvailableView::Init(const std::shared_ptr<IProgressableUpgradeAvailableViewModel>& viewModel,
+                                            Brask::Reactive::IReactivePropertyObserver& observer) {
+    if (viewModel == nullptr) return;
+    SetItem(*viewModel);
+    const auto& requirements = viewModel->RequirementsViewModels();
+    Grow(_rows, requirements.size(), _requirementViewPrototype, _requirementsHolder.Get(),
+         "[ProgressableUpgradeAvailableView] The requirement template has no UpgradeRequirementView");
+    for (size_t i = 0; i < _rows.size(); ++i) {
+        UI::UpgradeRequirementView* row = _rows[i].Get();
+        if (row == nullptr) continue;
+        const bool used = i < requirements.size();
+        if (used) row->Init(requirements[i], observer);
+        row->GetGameObject()->SetActive(used);
+    }
+}
+
+}  // namespace Tundralis
