@@ -3,18 +3,12 @@
 #include "crafting/IWorkshopAvailability.h"
 #include "crafting/Workshop.h"
 #include "hud/windows/CraftWorldWindowViewModelBase.h"
-#include "hud/windows/EmptyWorldWindow.h"
-#include "hud/windows/UpgradedPanel.h"
 #include "items/catalogue/GatheringToolItemSettings.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "player/gathering/CharacterGatheringModel.h"
 #include "player/gathering/GatheringToolBase.h"
 #include "player/gathering/GatheringToolsSettings.h"
-#include "spine/connection/IGameplayClock.h"
 #include "spine/registry/SceneObjectsRegistry.h"
-#include "spine/time/TimeModel.h"
-#include "ui_framework/controllers/ShowInHierarchyStrategy.h"
-#include "ui_framework/facade/UIModel.h"
 
 namespace Tundralis::UI {
 
@@ -36,9 +30,8 @@ ToolUpgradedPanelViewModel::ToolUpgradedPanelViewModel(Collaborators collaborato
         _accentColor = look->WindowAccentColor;
     }
     // The bench's other windows hide behind an empty one while the panel is up.
-    if (Brask::UICore::UIOwner* owner = Owner(); owner != nullptr && _c.ui != nullptr)
-        _c.ui->ShowWorldWindow<EmptyWorldWindow>(owner, Brask::UICore::ShowInHierarchyStrategy::HideAllCut);
-    if (_c.time != nullptr) _frameTick = Engine::Subscription(_c.time->FrameTick, [this](int) { OnFrame(); });
+    _cover = std::make_unique<UpgradedPanelCover>(_c.ui, _c.time, _c.clock,
+                                                  CraftWorldWindowViewModelBase::OwnerOf(_workshop.Get()));
 }
 
 const char* ToolUpgradedPanelViewModel::GetHeaderText(GatheringToolType type) {
@@ -52,21 +45,12 @@ const char* ToolUpgradedPanelViewModel::GetHeaderText(GatheringToolType type) {
     }
 }
 
-Brask::UICore::UIOwner* ToolUpgradedPanelViewModel::Owner() const {
-    return CraftWorldWindowViewModelBase::OwnerOf(_workshop.Get());
-}
-
 void ToolUpgradedPanelViewModel::HandleShowCompleted() {
-    // The gameplay clock stops while paused: pausing delays the hiding.
-    if (_c.clock != nullptr) _hideTime = _c.clock->Time() + HideDelay;
+    if (_cover != nullptr) _cover->StartCountdown();
 }
 
-void ToolUpgradedPanelViewModel::OnFrame() {
-    if (!IsHideDue() || _c.clock == nullptr || _c.clock->Time() < _hideTime) return;
-    _hideTime = std::numeric_limits<float>::max();
-    if (_c.ui == nullptr) return;
-    if (Brask::UICore::UIOwner* owner = Owner()) _c.ui->HideWorldWindow<EmptyWorldWindow>(owner);
-    _c.ui->HideUnderlyingPanel<UpgradedPanel>();
+void ToolUpgradedPanelViewModel::Dispose() {
+    if (_cover != nullptr) _cover->Dispose();
 }
 
 }  // namespace Tundralis::UI

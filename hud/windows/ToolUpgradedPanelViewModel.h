@@ -1,9 +1,10 @@
 #pragma once
 
-#include <limits>
+#include <memory>
 #include <string>
 
 #include "hud/windows/IUpgradedPanelViewModel.h"
+#include "hud/windows/UpgradedPanelCover.h"
 #include "items/GatheringToolType.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -32,7 +33,7 @@ namespace Tundralis::UI {
 // window; two seconds of gameplay time after the panel is fully in, both go.
 class ToolUpgradedPanelViewModel final : public IUpgradedPanelViewModel {
 public:
-    static constexpr float HideDelay = 2.0f;
+    static constexpr float HideDelay = UpgradedPanelCover::HideDelay;
 
     struct Collaborators {
         Brask::UICore::UIModel* ui = nullptr;
@@ -56,14 +57,11 @@ public:
     const std::string& HeaderBackground() const override { return _headerBackground; }
     Engine::Color AccentColor() const override { return _accentColor; }
     void HandleShowCompleted() override;
-    void Dispose() override { _frameTick.Reset(); }
+    void Dispose() override;
 
-    bool IsHideDue() const { return _hideTime != std::numeric_limits<float>::max(); }
+    bool IsHideDue() const { return _cover != nullptr && _cover->IsHideDue(); }
 
 private:
-    Brask::UICore::UIOwner* Owner() const;
-    void OnFrame();
-
     Collaborators _c;
     Engine::Ref<Workshop> _workshop;
     std::string _toolIcon;
@@ -73,8 +71,7 @@ private:
     std::string _headerText;
     std::string _headerBackground;
     Engine::Color _accentColor = Engine::Color::White();
-    float _hideTime = std::numeric_limits<float>::max();
-    Engine::Subscription _frameTick;
+    std::unique_ptr<UpgradedPanelCover> _cover;
 };
 
 }  // namespace Tundralis::UI

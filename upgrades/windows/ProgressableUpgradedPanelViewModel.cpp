@@ -1,11 +1,5 @@
 #include "upgrades/windows/ProgressableUpgradedPanelViewModel.h"
 
-#include "hud/windows/EmptyWorldWindow.h"
-#include "hud/windows/UpgradedPanel.h"
-#include "spine/connection/IGameplayClock.h"
-#include "spine/time/TimeModel.h"
-#include "ui_framework/controllers/ShowInHierarchyStrategy.h"
-#include "ui_framework/facade/UIModel.h"
 #include "upgrades/ProgressableSettings.h"
 #include "upgrades/ProgressableWorkshop.h"
 #include "upgrades/ProgressablesModel.h"
@@ -17,7 +11,7 @@ namespace Tundralis {
 ProgressableUpgradedPanelViewModel::ProgressableUpgradedPanelViewModel(ProgressableId id, Brask::UICore::UIModel* ui,
                                                                        TimeModel* time, const IGameplayClock* clock,
                                                                        const ProgressablesModel& progressables)
-    : _ui(ui), _clock(clock), _workshop(progressables.GetWorkshop(id)), _newLevel(progressables.GetCurrentLevel(id)) {
+    : _workshop(progressables.GetWorkshop(id)), _newLevel(progressables.GetCurrentLevel(id)) {
     if (const ProgressableSettings* settings = progressables.Settings().Get(id)) {
         _icon = settings->Icon();
         _headerText = settings->Title();
@@ -26,26 +20,18 @@ ProgressableUpgradedPanelViewModel::ProgressableUpgradedPanelViewModel(Progressa
             _accentColor = look->AccentColor;
         }
     }
+    // The station's other windows hide behind an empty one while the panel is up.
     ProgressableWorkshop* station = _workshop.Get();
-    if (Brask::UICore::UIOwner* owner = station != nullptr ? ProgressableUpgradeGoWindowViewModel::OwnerOf(*station) : nullptr;
-        owner != nullptr && _ui != nullptr)
-        _ui->ShowWorldWindow<UI::EmptyWorldWindow>(owner, Brask::UICore::ShowInHierarchyStrategy::HideAllCut);
-    if (time != nullptr) _frameTick = Engine::Subscription(time->FrameTick, [this](int) { OnFrame(); });
+    _cover = std::make_unique<UI::UpgradedPanelCover>(
+        ui, time, clock, station != nullptr ? ProgressableUpgradeGoWindowViewModel::OwnerOf(*station) : nullptr);
 }
 
 void ProgressableUpgradedPanelViewModel::HandleShowCompleted() {
-    // The gameplay clock stops while paused: pausing delays the hiding.
-    if (_clock != nullptr) _hideTime = _clock->Time() + HideDelay;
+    if (_cover != nullptr) _cover->StartCountdown();
 }
 
-void ProgressableUpgradedPanelViewModel::OnFrame() {
-    if (_hideTime == std::numeric_limits<float>::max() || _clock == nullptr || _clock->Time() < _hideTime) return;
-    _hideTime = std::numeric_limits<float>::max();
-    if (_ui == nullptr) return;
-    ProgressableWorkshop* station = _workshop.Get();
-    if (Brask::UICore::UIOwner* owner = station != nullptr ? ProgressableUpgradeGoWindowViewModel::OwnerOf(*station) : nullptr)
-        _ui->HideWorldWindow<UI::EmptyWorldWindow>(owner);
-    _ui->HideUnderlyingPanel<UI::UpgradedPanel>();
+void ProgressableUpgradedPanelViewModel::Dispose() {
+    if (_cover != nullptr) _cover->Dispose();
 }
 
 }  // namespace Tundralis

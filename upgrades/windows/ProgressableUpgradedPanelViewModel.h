@@ -1,9 +1,10 @@
 #pragma once
 
-#include <limits>
+#include <memory>
 #include <string>
 
 #include "hud/windows/IUpgradedPanelViewModel.h"
+#include "hud/windows/UpgradedPanelCover.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "upgrades/ProgressableId.h"
@@ -26,7 +27,7 @@ class TimeModel;
 // both go.
 class ProgressableUpgradedPanelViewModel final : public UI::IUpgradedPanelViewModel {
 public:
-    static constexpr float HideDelay = 2.0f;
+    static constexpr float HideDelay = UI::UpgradedPanelCover::HideDelay;
 
     ProgressableUpgradedPanelViewModel(ProgressableId id, Brask::UICore::UIModel* ui, TimeModel* time,
                                        const IGameplayClock* clock, const ProgressablesModel& progressables);
@@ -40,21 +41,16 @@ public:
     const std::string& HeaderBackground() const override { return _headerBackground; }
     Engine::Color AccentColor() const override { return _accentColor; }
     void HandleShowCompleted() override;
-    void Dispose() override { _frameTick.Reset(); }
+    void Dispose() override;
 
 private:
-    void OnFrame();
-
-    Brask::UICore::UIModel* _ui;
-    const IGameplayClock* _clock;
     Engine::Ref<ProgressableWorkshop> _workshop;
     std::string _icon;
     int _newLevel = 0;
     std::string _headerText;
     std::string _headerBackground;
     Engine::Color _accentColor = Engine::Color::White();
-    float _hideTime = std::numeric_limits<float>::max();
-    Engine::Subscription _frameTick;
+    std::unique_ptr<UI::UpgradedPanelCover> _cover;
 };
 
 }  // namespace Tundralis
