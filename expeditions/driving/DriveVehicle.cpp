@@ -187,4 +187,6 @@ void DriveVehicle::TestDriveThrough() {
     }
 }
 
+void DriveVehicle::SetUIOwner(Brask::UICore::UIOwner* owner) { _uiOwner = owner; }
+
 }  // namespace Tundralis::Gameplay

@@ -86,6 +86,7 @@ public:
     Engine::Transform* BackPoint() const { return _backPoint.Get(); }
     Engine::Transform* Model() const { return _model.Get(); }
     Brask::UICore::UIOwner* UIOwner() const { return _uiOwner.Get(); }
+    void SetUIOwner(Brask::UICore::UIOwner* owner);
     DriveVehicleAnimations* Animations() const { return _animations.Get(); }
     DriveVehicleEffects* Effects() const { return _effects.Get(); }
     DriveVehicleSounds* Sounds() const { return _sounds.Get(); }

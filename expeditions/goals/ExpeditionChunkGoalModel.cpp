@@ -43,9 +43,7 @@
 
 namespace Tundralis::Gameplay {
 
-namespace {
-
-ExpeditionChunkGoalModel::Collaborators Resolve(IModelsHolder& models) {
+ExpeditionChunkGoalModel::Collaborators ExpeditionChunkGoalModel::CollaboratorsFrom(IModelsHolder& models) {
     using Tasks::ModelsHolderExtensions;
     ExpeditionChunkGoalModel::Collaborators c;
     c.driving = models.Get<DrivingModel>(true);
@@ -100,10 +98,8 @@ ExpeditionChunkGoalModel::Collaborators Resolve(IModelsHolder& models) {
     return c;
 }
 
-}  // namespace
-
 ExpeditionChunkGoalModel::ExpeditionChunkGoalModel(IModelsHolder& models)
-    : ExpeditionChunkGoalModel(models, Resolve(models)) {}
+    : ExpeditionChunkGoalModel(models, CollaboratorsFrom(models)) {}
 
 ExpeditionChunkGoalModel::ExpeditionChunkGoalModel(IModelsHolder& models, Collaborators collaborators)
     : _models(&models), _c(std::move(collaborators)) {

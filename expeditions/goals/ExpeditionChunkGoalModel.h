@@ -71,6 +71,10 @@ public:
         std::function<void(DriveVehicle&)> hideVehicleWindows;
     };
 
+    // What the state's holder gives: the models, and the windows over the
+    // vehicle through the UI model.
+    static Collaborators CollaboratorsFrom(IModelsHolder& models);
+
     explicit ExpeditionChunkGoalModel(IModelsHolder& models);
     ExpeditionChunkGoalModel(IModelsHolder& models, Collaborators collaborators);
     ~ExpeditionChunkGoalModel() override;
