@@ -10,23 +10,17 @@
 #include "expeditions/driving/DriveVehicle.h"
 #include "expeditions/goals/ExpeditionChunkGoalModel.h"
 #include "expeditions/ui/ExpeditionNotificationWindow.h"
-#include "hud/RegisterHudTypes.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Renderer.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
-#include "platform/ui/RegisterPlatformUiInputTypes.h"
-#include "platform/ui/RegisterPlatformUiTypes.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
-#include "spine/RegisterSpineTypes.h"
+#include "tests/expeditions/ShippedUi.h"
 #include "tests/support/ModelsByType.h"
-#include "tests/support/ShippedContent.h"
 #include "tests/support/TestHost.h"
-#include "ui_framework/RegisterUiFrameworkTypes.h"
 #include "ui_framework/facade/UIModel.h"
 #include "ui_framework/world/UIOwner.h"
 
@@ -40,26 +34,8 @@ using Tundralis::Gameplay::ExpeditionNotificationWindow;
 class ChunkGoalVehicleWindows : public ::testing::Test {
 protected:
     ChunkGoalVehicleWindows() {
-        Engine::Screen::Reset();
-        auto& types = Engine::TypeRegistry::Global();
-        Engine::RegisterPlatformUiTypes(types);
-        Engine::RegisterPlatformUiInputTypes(types);
-        Brask::UICore::RegisterUiFrameworkTypes(types);
-        Tundralis::RegisterSpineTypes(types);
-        Tundralis::UI::RegisterHudTypes(types);
-        Tundralis::Gameplay::RegisterExpeditionsTypes(types);
-        host.WriteContent("templates/ExpeditionNotificationWindow.json",
-                          Tests::ShippedText("templates/ExpeditionNotificationWindow.json"));
-        // The shipped UI root with only the notice in its pool.
-        std::string root = Tests::ShippedText("templates/PersistentUI.json");
-        const size_t from = root.find("\"_prototypes\": [");
-        const size_t to = root.find(']', from);
-        root.replace(from, to - from + 1, R"("_prototypes": ["ExpeditionNotificationWindow"])");
-        host.WriteContent("templates/PersistentUI.json", root);
-        Engine::Runtime& runtime = host.GetRuntime();
-        runtime.SetActiveScene(&runtime.CreateScene("PersistentScene"));
-        Engine::GameObject* uiObject = runtime.Instantiate(runtime.LoadTemplate("PersistentUI"));
-        ui = uiObject != nullptr ? uiObject->GetComponent<Brask::UICore::UIModel>() : nullptr;
+        Tundralis::Gameplay::RegisterExpeditionsTypes(Engine::TypeRegistry::Global());
+        ui = MakeShippedUi(host, {"ExpeditionNotificationWindow"}, {"ExpeditionNotificationWindow"});
         if (ui == nullptr) return;
         ui->InjectCameraForWorldWindows(Engine::GameObject::Create("GameplayCamera")->AddComponent<Engine::Camera>());
         adapter = std::make_unique<Tundralis::UI::UIModelPersistentAdapter>(*ui);

@@ -36,6 +36,7 @@
 #include "tests/support/ShippedContent.h"
 #include "ui_framework/RegisterUiFrameworkTypes.h"
 #include "ui_framework/facade/UIModel.h"
+#include "tests/expeditions/ShippedUi.h"
 #include "tests/spine/saving_Fakes.h"
 #include "tests/spine/settings_TestContent.h"
 
@@ -230,30 +231,12 @@ protected:
 
     // The shipped UI root with only the expedition windows and the toast in its pool.
     Brask::UICore::UIModel* MakeUi() {
-        Engine::Screen::Reset();
-        auto& types = Engine::TypeRegistry::Global();
-        Engine::RegisterPlatformUiTypes(types);
-        Engine::RegisterPlatformUiInputTypes(types);
-        Brask::UICore::RegisterUiFrameworkTypes(types);
-        Tundralis::RegisterSpineTypes(types);
-        Tundralis::UI::RegisterHudTypes(types);
-        for (const char* name : {"ExpeditionEntranceGoWindow", "ExpeditionsNavigationWindow", "LeaveWithResourcesInfoWindow",
-                                 "ReturnToExpeditionWindow", "ExpeditionItemView", "ExpeditionRequirementItemView",
-                                 "ExpeditionRewardItemView", "FloatingTextPanel"}) {
-            const std::string file = std::string("templates/") + name + ".json";
-            host.WriteContent(file, Tests::ShippedText(file));
-        }
-        std::string root = Tests::ShippedText("templates/PersistentUI.json");
-        const size_t from = root.find("\"_prototypes\": [");
-        const size_t to = root.find(']', from);
-        root.replace(from, to - from + 1,
-                     R"("_prototypes": ["ExpeditionEntranceGoWindow", "ExpeditionsNavigationWindow", "LeaveWithResourcesInfoWindow",
-                                        "ReturnToExpeditionWindow", "FloatingTextPanel"])");
-        host.WriteContent("templates/PersistentUI.json", root);
-        Engine::Runtime& runtime = host.GetRuntime();
-        runtime.SetActiveScene(&runtime.CreateScene("PersistentScene"));
-        Engine::GameObject* object = runtime.Instantiate(runtime.LoadTemplate("PersistentUI"));
-        ui = object != nullptr ? object->GetComponent<Brask::UICore::UIModel>() : nullptr;
+        ui = MakeShippedUi(host,
+                           {"ExpeditionEntranceGoWindow", "ExpeditionsNavigationWindow", "LeaveWithResourcesInfoWindow",
+                            "ReturnToExpeditionWindow", "ExpeditionItemView", "ExpeditionRequirementItemView",
+                            "ExpeditionRewardItemView", "FloatingTextPanel"},
+                           {"ExpeditionEntranceGoWindow", "ExpeditionsNavigationWindow", "LeaveWithResourcesInfoWindow",
+                            "ReturnToExpeditionWindow", "FloatingTextPanel"});
         EXPECT_NE(ui, nullptr);
         return ui;
     }
