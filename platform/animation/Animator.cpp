@@ -503,8 +503,12 @@ void Animator::FireEvent(const AnimationEvent& event, const AnimationClip& clip,
                          const AnimatorStateInfo& state) {
     GameObject* object = GetGameObject();
     if (object == nullptr) return;
-    // The whole event, with where it comes from, only for receivers that take it.
-    std::optional<AnimationEvent> whole;
+    // The whole event, with where it comes from, only for receivers that take
+    // it: built in a kept buffer (no allocation once it has room), or in a
+    // local one when a receiver fires another event from inside this one.
+    AnimationEvent* whole = nullptr;
+    std::optional<AnimationEvent> nested;
+    const bool outermost = !_firingWholeEvent;
     bool received = false;
     const MethodRegistry& methods = MethodRegistry::Global();
     const auto& components = object->Components();
@@ -522,18 +526,21 @@ void Animator::FireEvent(const AnimationEvent& event, const AnimationClip& clip,
             case MethodParameterKind::Object: value = event.objectReferenceParameter; break;
             case MethodParameterKind::Animator: value = this; break;
             case MethodParameterKind::AnimationEvent:
-                if (!whole) {
-                    whole.emplace(event);
+                if (whole == nullptr) {
+                    whole = outermost ? &_wholeEvent : &nested.emplace();
+                    *whole = event;
                     whole->animatorClipInfo = AnimatorClipInfo{&clip, weight};
                     whole->animatorStateInfo = state;
+                    if (outermost) _firingWholeEvent = true;
                 }
-                value = static_cast<const AnimationEvent*>(&*whole);
+                value = static_cast<const AnimationEvent*>(whole);
                 break;
             default: break;
         }
         received = true;
         method->invoke(*component, value);
     }
+    if (outermost) _firingWholeEvent = false;
     if (!received && _unreceivedEvents.find(event.functionName) == _unreceivedEvents.end()) {
         _unreceivedEvents.insert(event.functionName);
         Log::Warning("Animation event '" + event.functionName + "' of clip '" + clip.GetName() + "' on '" +

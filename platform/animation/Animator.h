@@ -176,6 +176,8 @@ private:
     std::unordered_map<int, int> _parameterIndex;
     std::vector<LayerState> _layers;
     std::unordered_set<std::string> _unreceivedEvents;
+    AnimationEvent _wholeEvent;  // handed to receivers taking the whole event
+    bool _firingWholeEvent = false;
     AnimatorUpdateMode _updateMode = AnimatorUpdateMode::Normal;
     float _speed = 1.0f;
     bool _keepStateOnDisable = false;

@@ -40,6 +40,19 @@ public:
     }
 };
 
+// Passes an event on as another clip's, then reads its own event again.
+class RelayingMarker : public Engine::Component {
+public:
+    void Relay(const Engine::AnimationEvent& event) {
+        Engine::AnimationEvent passed;
+        passed.functionName = "Mark";
+        passed.stringParameter = "relayed";
+        GetGameObject()->GetComponent<Engine::Animator>()->FireEvent(passed, relayClip);
+        Journal().push_back("relay:" + event.stringParameter + " clip=" + event.animatorClipInfo.clip->GetName());
+    }
+    Engine::AnimationClip relayClip{"Relay", 1.0f, false};
+};
+
 // Writes enter/exit of the state it sits on.
 class RecordingBehaviour : public Engine::StateMachineBehaviour {
 public:
@@ -76,6 +89,8 @@ protected:
         if (methods.Declared(typeid(Marker)) == nullptr) methods.Declare("Mark", &Marker::Mark);
         if (methods.Declared(typeid(WholeEventMarker)) == nullptr)
             methods.Declare("Mark", &WholeEventMarker::Mark);
+        if (methods.Declared(typeid(RelayingMarker)) == nullptr)
+            methods.Declare("Relay", &RelayingMarker::Relay);
         host.WriteContent("animation/Idle.json", R"({"name": "Idle", "length": 1, "loop": true, "events": [
             {"time": 0, "function": "Mark", "string": "idle0"}, {"time": 0.5, "function": "Mark", "string": "idleHalf"}]})");
         host.WriteContent("animation/Jump.json", R"({"name": "Jump", "length": 0.5, "events": [
@@ -253,6 +268,20 @@ TEST_F(AnimatorTest, AReceiverTakingTheWholeEventReadsItsClipAndStateBesidesTheV
     event.stringParameter = "hand";
     animator.FireEvent(event, door);
     EXPECT_EQ(Lines("whole:"), (std::vector<std::string>{"whole:hand clip=Door state="}));
+}
+
+TEST_F(AnimatorTest, AnEventFiredFromInsideAReceiverLeavesTheOuterEventAsItWas) {
+    Engine::Animator& animator = MakeAnimator();
+    animator.GetGameObject()->AddComponent<WholeEventMarker>();
+    animator.GetGameObject()->AddComponent<RelayingMarker>();
+    Engine::AnimationClip door("Door", 1.0f, false);
+    Engine::AnimationEvent event;
+    event.functionName = "Relay";
+    event.stringParameter = "outer";
+    animator.FireEvent(event, door);
+    animator.FireEvent(event, door);  // and the kept buffer is free again
+    EXPECT_EQ(Lines("whole:"), (std::vector<std::string>{"whole:relayed clip=Relay state=", "whole:relayed clip=Relay state="}));
+    EXPECT_EQ(Lines("relay:"), (std::vector<std::string>{"relay:outer clip=Door", "relay:outer clip=Door"}));
 }
 
 TEST_F(AnimatorTest, ClipInfoNamesEachLayersClipsAndSharesTheWeightThroughATransition) {
