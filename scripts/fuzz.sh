@@ -5,7 +5,7 @@
 #   scripts/fuzz.sh save_file 300    one target for 300 s
 #   scripts/fuzz.sh all 20           every target for 20 s (what CI runs)
 #   scripts/fuzz.sh list             the target names
-# FUZZ_JOBS targets run at once (default 4). Each run starts from the seeds in
+# FUZZ_JOBS targets run at once (default: one per core). Each run starts from the seeds in
 # fuzz/corpus/<target>/ and keeps what it finds in build/fuzz/corpus/<target>/;
 # a crash is left in build/fuzz/crashes/<target>/ and the script exits 1.
 # Reproduce one with: build/fuzz/fuzz/fuzz_<target> <crash file>
@@ -14,7 +14,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 which="${1:-all}"
 seconds="${2:-60}"
-jobs="${FUZZ_JOBS:-4}"
+jobs="${FUZZ_JOBS:-$(nproc)}"
 
 targets=()
 for source in fuzz/*.cpp; do targets+=("$(basename "$source" .cpp)"); done
