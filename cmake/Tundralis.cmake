@@ -35,7 +35,18 @@ function(tundralis_test folder)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   tundralis_warnings(${target})
-  # CTest names carry the case names, not a dump of the parameter.
-  gtest_discover_tests(${target} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                       PROPERTIES ENVIRONMENT "TUNDRALIS_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(TUNDRALIS_TEST_SHARDS GREATER 0)
+    # A sanitizer build spends most of a short case starting the process, so
+    # each program runs as a few shards of its cases rather than once per case.
+    math(EXPR last "${TUNDRALIS_TEST_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+      add_test(NAME ${target}/shard${shard} COMMAND ${target} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+      set_tests_properties(${target}/shard${shard} PROPERTIES ENVIRONMENT
+        "TUNDRALIS_SOURCE_DIR=${PROJECT_SOURCE_DIR};GTEST_TOTAL_SHARDS=${TUNDRALIS_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
+  else()
+    # CTest names carry the case names, not a dump of the parameter.
+    gtest_discover_tests(${target} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         PROPERTIES ENVIRONMENT "TUNDRALIS_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  endif()
 endfunction()

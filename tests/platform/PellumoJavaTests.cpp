@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Time.h"
 #include "platform/services/PellumoJava.h"
 #include "tests/support/ScopedDataFolder.h"
 
@@ -17,6 +18,7 @@ using Engine::PellumoJava;
 TEST(PellumoJava, KeepsOnlyTheRecentEventsInMemoryAndEveryOneInTheFile) {
     Tests::ScopedDataFolder data;
     PellumoJava::Reset();
+    Engine::Time::Reset();  // the lines carry the frame clock, which earlier cases in this process moved
     const std::size_t sent = PellumoJava::kRecentEvents + 500;
     for (std::size_t i = 0; i < sent; ++i)
         PellumoJava::SendEvent("e" + std::to_string(i), R"({"n":)" + std::to_string(i) + "}", "[60]");
