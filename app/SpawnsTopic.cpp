@@ -5,7 +5,7 @@
 #include "app/StateModelTopicFind.h"
 #include "combat/spawn/EntitiesSpawnModel.h"
 #include "combat/spawn/EntitySpawnPoint.h"
-#include "combat/spawn/ISpawnableEntity.h"
+#include "spine/spawn/ISpawnableEntity.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"

@@ -56,16 +56,18 @@
 #include "combat/population/RegisterPopulationTypes.h"
 #include "combat/enemies/tasks/RegisterEnemyTreeTasks.h"
 #include "combat/spawn/EnemiesSpawnResolver.h"
+#include "combat/spawn/SpawnableCollectablesSpawnResolver.h"
+#include "combat/spawn/StateChangeableObjectsSpawnResolver.h"
 #include "combat/spawn/EntitiesSpawnModel.h"
 #include "combat/spawn/EntitiesSpawnResolversFactorySettings.h"
 #include "combat/spawn/EntitySpawnParams.h"
 #include "combat/spawn/EntitySpawnPoint.h"
-#include "combat/spawn/EntitySubType.h"
+#include "spine/spawn/EntitySubType.h"
 #include "combat/spawn/ISpawnEntityParam.h"
-#include "combat/spawn/LootCache.h"
+#include "spine/spawn/LootCache.h"
 #include "combat/spawn/SimpleMultipleTypePool.h"
 #include "combat/spawn/SimpleMultipleTypePoolSettings.h"
-#include "combat/spawn/SimpleObjectType.h"
+#include "spine/spawn/SimpleObjectType.h"
 #include "platform/core/TypeRegistry.h"
 #include "spine/gameplay/GameplayModelRow.h"
 #include "spine/gameplay/GameplayRowsState.h"
@@ -174,6 +176,14 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
         "Tundralis.EntitiesSpawnSystem.EnemyTheme_Military_Param");
     types.Register<EnemiesSpawnResolver, IEntitySpawnResolver>("Tundralis.EntitiesSpawnSystem.EnemiesSpawnResolver");
     types.RegisterConstructor<EnemiesSpawnResolver, IEntitySpawnResolver>(
+        std::type_identity<std::tuple<IModelsHolder*>>{});
+    types.Register<SpawnableCollectablesSpawnResolver, IEntitySpawnResolver>(
+        "Tundralis.EntitiesSpawnSystem.SpawnableCollectablesSpawnResolver");
+    types.RegisterConstructor<SpawnableCollectablesSpawnResolver, IEntitySpawnResolver>(
+        std::type_identity<std::tuple<IModelsHolder*>>{});
+    types.Register<StateChangeableObjectsSpawnResolver, IEntitySpawnResolver>(
+        "Tundralis.EntitiesSpawnSystem.StateChangeableObjectsSpawnResolver");
+    types.RegisterConstructor<StateChangeableObjectsSpawnResolver, IEntitySpawnResolver>(
         std::type_identity<std::tuple<IModelsHolder*>>{});
     types.Register<SimpleMultipleTypePool>("Tundralis.EntitiesSpawnSystem.SimpleMultipleTypePool");
     types.Register<SimpleMultipleTypePoolSettings>("Tundralis.EntitiesSpawnSystem.SimpleMultipleTypePoolSettings");

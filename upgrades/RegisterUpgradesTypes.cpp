@@ -183,7 +183,8 @@ void RegisterUpgradesTypes(Engine::TypeRegistry& types) {
         "Tundralis.StateChangeableObjectForceMaxStateUnlock");
     types.Register<StatefullObjectsSettings>("Tundralis.StatefullObjectsSettings");
     types.Register<SceneStateChangableObject>("Tundralis.SceneStateChangableObject");
-    types.Register<StateChangableObjectEntity>("Tundralis.StateChangableObjectEntity");
+    types.Register<StateChangableObjectEntity, EntitiesSpawnSystem::ISimpleObjectSpawnable,
+                   EntitiesSpawnSystem::ISpawnableEntity>("Tundralis.StateChangableObjectEntity");
     RegisterGameplayModelRow("BaseLevelUpgradesModel", CreateBaseLevelUpgradesModel);
     RegisterPersistentModelStep(PersistentModelStep::Routine("BaseLevelUpgradesInfoModel", CreateBaseLevelUpgradesInfoModel));
     RegisterPersistentModelStep(PersistentModelStep::Routine("WeaponTraderInfoModel", CreateWeaponTraderInfoModel));

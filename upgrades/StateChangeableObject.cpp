@@ -8,6 +8,7 @@
 #include "expeditions/IExpeditionActivity.h"
 #include "framework/ComponentExtensions.h"
 #include "framework/Guid.h"
+#include "framework/SerializableType.h"
 #include "framework/TextFormat.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FieldReader.h"
@@ -17,6 +18,7 @@
 #include "sdk/analytics/IUpgradeAnalytics.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/scenes/ScenesModel.h"
+#include "spine/spawn/SimpleObjectType.h"
 #include "tasks/core/EnumFields.h"
 #include "tasks/core/ModelsHolderExtensions.h"
 #include "upgrades/IStateChangeableObjectBehaviour.h"
@@ -312,6 +314,20 @@ bool SceneStateChangableObject::RequiresNavmeshUpdateAfterGraphLoad() const {
 
 void SceneStateChangableObject::HandleStateChangableObject(bool enable) {
     if (Engine::GameObject* parent = ParentObject()) parent->SetActive(enable);
+}
+
+void StateChangableObjectEntity::ReadFields(Engine::FieldReader& fields) {
+    StateChangeableObject::ReadFields(fields);
+    _spawnableType = SerializableType::GetTypeFromStr(fields.String("_spawnableType"));
+}
+
+Engine::Transform& StateChangableObjectEntity::transform() {
+    Engine::GameObject* parent = ParentObject();
+    return parent != nullptr ? parent->GetTransform() : *GetTransform();
+}
+
+std::type_index StateChangableObjectEntity::SpawnableType() const {
+    return _spawnableType.value_or(std::type_index(typeid(EntitiesSpawnSystem::SimpleObjectType)));
 }
 
 void StateChangableObjectEntity::OnEntitySpawned() {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <typeindex>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "player/character/SimpleInteractable.h"
+#include "spine/spawn/ISimpleObjectSpawnable.h"
 #include "upgrades/ISceneStateChangableObject.h"
 #include "upgrades/IUpgradableForcable.h"
 #include "upgrades/IStateChangeableObject.h"
@@ -169,19 +172,28 @@ private:
 };
 
 // A spawned state-changeable object of expeditions and scavenges: a fresh
-// GUID on every spawn, reset to its first state when released.
-class StateChangableObjectEntity : public StateChangeableObject {
+// GUID on every spawn, reset to its first state when released. Its node is
+// the parent object's (its own without one). Field `_spawnableType`: the
+// simple-pool sub-type it returns under.
+class StateChangableObjectEntity : public StateChangeableObject, public EntitiesSpawnSystem::ISimpleObjectSpawnable {
 public:
     ENGINE_CLASS(StateChangableObjectEntity, StateChangeableObject)
 
-    bool IsReadyToRelease() const { return _isReadyToRelease; }
+    bool IsReadyToRelease() const override { return _isReadyToRelease; }
+    void SetIsReadyToRelease(bool ready) override { _isReadyToRelease = ready; }
+    Engine::Transform& transform() override;
+    // The authored sub-type; SimpleObjectType itself when none is authored.
+    std::type_index SpawnableType() const override;
+    void SetSpawnableType(std::type_index type) { _spawnableType = type; }
     const std::string& SpawnPointID() const { return _spawnPointId; }
     void SetSpawnPointID(std::string id) { _spawnPointId = std::move(id); }
     void InjectAndInit(IModelsHolder& models) { Init(models); }
     void SetupEntityWithSettings(const StateChangeableObjectSettings& settings) { SetupWithSettings(settings); }
     // A fresh GUID, registered as a GUID owner until the release.
-    void OnEntitySpawned();
-    void OnEntityReleased();
+    void OnEntitySpawned() override;
+    void OnEntityReleased() override;
+
+    void ReadFields(Engine::FieldReader& fields) override;
 
 protected:
     void OnDestroy() override;
@@ -189,6 +201,7 @@ protected:
 private:
     void Unregister();
 
+    std::optional<std::type_index> _spawnableType;
     std::string _registeredGuid;
     std::string _spawnPointId;
     bool _isReadyToRelease = false;

@@ -15,7 +15,7 @@
 #include "combat/enemies/EnemyEventController.h"
 #include "combat/enemies/EnemySettings.h"
 #include "combat/player/ICombatTarget.h"
-#include "combat/spawn/ISpawnableEntity.h"
+#include "spine/spawn/ISpawnableEntity.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/Routine.h"
 #include "platform/async/Task.h"

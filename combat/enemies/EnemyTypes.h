@@ -4,7 +4,7 @@
 #include <typeindex>
 #include <utility>
 
-#include "combat/spawn/EntitySubType.h"
+#include "spine/spawn/EntitySubType.h"
 #include "platform/core/ClassBase.h"
 
 namespace Tundralis::EntitiesSpawnSystem {

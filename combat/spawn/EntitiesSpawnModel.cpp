@@ -9,7 +9,7 @@
 #include "combat/spawn/EntitiesSpawnResolversFactorySettings.h"
 #include "combat/spawn/EntitySpawnPoint.h"
 #include "combat/spawn/ISpawnEntityParam.h"
-#include "combat/spawn/ISpawnableEntity.h"
+#include "spine/spawn/ISpawnableEntity.h"
 #include "framework/BraskLogger.h"
 #include "framework/SerializableType.h"
 #include "framework/SerializableTypesCollection.h"

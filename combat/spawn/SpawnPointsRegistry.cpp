@@ -4,7 +4,7 @@
 #include <string>
 
 #include "combat/spawn/EntitySpawnPoint.h"
-#include "combat/spawn/ISpawnableEntity.h"
+#include "spine/spawn/ISpawnableEntity.h"
 #include "combat/spawn/SpawnTypes.h"
 #include "framework/ArgumentError.h"
 #include "framework/TypeExtensions.h"

@@ -214,6 +214,11 @@ bool ExpeditionModel::IsCurrentChunkSavingNpc() const {
     return dynamic_cast<const SavingNPCChunkConfig*>(_currentAdventureChunkConfig) != nullptr;
 }
 
+bool ExpeditionModel::TryGetOverriddenSettings(UpgradableObjectId id, const StateChangeableObjectSettings*& settings) const {
+    settings = nullptr;
+    return _currentAdventureChunkConfig != nullptr && _currentAdventureChunkConfig->IsOverridden(id, settings);
+}
+
 ExpeditionsControllerModelData::ProgressPtr ExpeditionModel::GetSegmentProggres(const SerializableGuid& segmentId) {
     AdventureChunk* chunk = _currentAdventureChunk.Get();
     if (_currentAdventureChunkConfig == nullptr || chunk == nullptr) return nullptr;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "expeditions/IChunkObjectSettingsOverride.h"
 #include "expeditions/IExpeditionLoading.h"
 #include "expeditions/IRunningExpedition.h"
 #include "expeditions/goals/ExpeditionsControllerModelData.h"
@@ -49,7 +50,8 @@ class IExpeditionsController;
 class ExpeditionModel : public ModelBase,
                         public Brask::IDisposable,
                         public Expeditions::IExpeditionLoading,
-                        public Expeditions::IRunningExpedition {
+                        public Expeditions::IRunningExpedition,
+                        public Expeditions::IChunkObjectSettingsOverride {
 public:
     static inline const char* const ChunkChangedMessage = "[Expedition] adventure chunk changed, chunk loaded";
     static inline const char* const NoStartingChunkMessage = "Starting chunk is null, sth went wrong during loading";
@@ -84,6 +86,7 @@ public:
 
     bool IsActiveExpeditionSegmentCompleted() const override;
     bool IsCurrentChunkSavingNpc() const override;
+    bool TryGetOverriddenSettings(UpgradableObjectId id, const StateChangeableObjectSettings*& settings) const override;
     ExpeditionsControllerModelData::ProgressPtr GetSegmentProggres(const SerializableGuid& segmentId) override;
     void OnBeforeExpeditionExit() override;
     void TeleportCharacterAtSpawnPosition();

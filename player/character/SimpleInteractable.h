@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/SerializableGuid.h"
+#include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "player/character/IInteractable.h"
 
@@ -10,6 +11,7 @@ namespace Tundralis::Gameplay {
 // interactability on and off (the scene's state-changeable objects).
 class SimpleInteractable : public Engine::Component, public IInteractable {
 public:
+    ENGINE_CLASS(SimpleInteractable, Component)
     const SerializableGuid& Id() const { return _id; }
 
     bool IsInteractable() const override { return _interactable; }

@@ -3,6 +3,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "player/character/Flare.h"
 #include "player/character/FlareView.h"
+#include "player/world/Collectable.h"
 #include "player/world/CollectableObject.h"
 #include "player/world/Door.h"
 #include "player/world/DoorAnimationUpdateSwing.h"
@@ -25,7 +26,9 @@ void RegisterWorldObjects(Engine::TypeRegistry& types) {
     types.Register<Flare>("Tundralis.Gameplay.Flare");
     types.Register<FlareView>("Tundralis.Gameplay.FlareView");
     types.Register<CollectableObject>("Tundralis.Gameplay.CollectableObject");
-    types.Register<SpawnableCollectable>("Tundralis.Gameplay.SpawnableCollectable");
+    types.Register<Collectable>("Tundralis.Gameplay.Collectable");
+    types.Register<SpawnableCollectable, EntitiesSpawnSystem::ISimpleObjectSpawnable, EntitiesSpawnSystem::ISpawnableEntity>(
+        "Tundralis.Gameplay.SpawnableCollectable");
     types.Register<Door>("Tundralis.Gameplay.Door");
     types.Register<DoorAnimationUpdateSwing>("Tundralis.Gameplay.DoorAnimationUpdateSwing");
     types.Register<InteractableLockDestructible>("Tundralis.Gameplay.InteractableLockDestructible");

@@ -1,10 +1,13 @@
 #include "player/world/SpawnableCollectable.h"
 
 #include "framework/Guid.h"
+#include "player/world/Collectable.h"
 #include "platform/core/GameObject.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 
 namespace Tundralis::Gameplay {
+
+std::type_index SpawnableCollectable::SpawnableType() const { return typeid(Collectable); }
 
 void SpawnableCollectable::OnEntitySpawned() {
     Unregister();

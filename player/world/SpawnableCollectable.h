@@ -9,6 +9,7 @@
 #include "player/character/IInteractable.h"
 #include "player/destructibles/ItemsDropConfig.h"
 #include "player/gathering/ITouchCollectable.h"
+#include "spine/spawn/ISimpleObjectSpawnable.h"
 #include "world/camera/ICameraFocusable.h"
 
 namespace Tundralis::Gameplay {
@@ -19,13 +20,18 @@ namespace Tundralis::Gameplay {
 class SpawnableCollectable : public Engine::Component,
                              public IInteractable,
                              public ITouchCollectable,
-                             public ICameraFocusable {
+                             public ICameraFocusable,
+                             public EntitiesSpawnSystem::ISimpleObjectSpawnable {
 public:
     ENGINE_CLASS(SpawnableCollectable, Component)
     Engine::Event<SpawnableCollectable*> Collected;
 
     bool IsInteractable() const override { return _isInteractable; }
-    bool IsReadyToRelease() const { return _isReadyToRelease; }
+    bool IsReadyToRelease() const override { return _isReadyToRelease; }
+    void SetIsReadyToRelease(bool ready) override { _isReadyToRelease = ready; }
+    Engine::Transform& transform() override { return *GetTransform(); }
+    // Always the Collectable sub-type.
+    std::type_index SpawnableType() const override;
     const std::string& Id() const { return _id; }
     const std::string& ThisSpawnablePoint() const { return _thisSpawnablePoint; }
     const ItemsDropConfig& DropForCollectable() const { return _dropForCollectable; }
@@ -35,8 +41,8 @@ public:
     void SetDrop(ItemsDropConfig drop) { _dropForCollectable = std::move(drop); }
     void SetPointId(std::string pointId) { _thisSpawnablePoint = std::move(pointId); }
 
-    void OnEntitySpawned();
-    void OnEntityReleased();
+    void OnEntitySpawned() override;
+    void OnEntityReleased() override;
     // Raises Collected; the goal handler releases the object.
     void Collect();
 

@@ -7,7 +7,7 @@
 #include "combat/IEnemy.h"
 #include "combat/IEnemyIcons.h"
 #include "combat/IEntitiesSpawnTracking.h"
-#include "combat/spawn/ISpawnableEntity.h"
+#include "spine/spawn/ISpawnableEntity.h"
 #include "composition/session/IGameplaySessionTasks.h"
 #include "framework/SerializableType.h"
 #include "framework/TextFormat.h"

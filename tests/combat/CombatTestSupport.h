@@ -10,7 +10,7 @@
 #include "combat/spawn/EntitySpawnPoint.h"
 #include "combat/spawn/IEntitySpawnResolver.h"
 #include "combat/spawn/ISpawnEntityParam.h"
-#include "combat/spawn/ISpawnableEntity.h"
+#include "spine/spawn/ISpawnableEntity.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "tests/support/ModelsByType.h"

@@ -11,7 +11,7 @@
 #include "combat/IEnemy.h"
 #include "combat/IEnemyIcons.h"
 #include "combat/IEntitiesSpawnTracking.h"
-#include "combat/spawn/ISpawnableEntity.h"
+#include "spine/spawn/ISpawnableEntity.h"
 #include "hud/IGameplayWindow.h"
 #include "hud/IGameplayWindowSource.h"
 #include "hud/IOffScreenTargetIndicators.h"

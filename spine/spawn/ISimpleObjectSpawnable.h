@@ -2,7 +2,7 @@
 
 #include <typeindex>
 
-#include "combat/spawn/ISpawnableEntity.h"
+#include "spine/spawn/ISpawnableEntity.h"
 
 namespace Tundralis::EntitiesSpawnSystem {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/spawn/SimpleObjectType.h"
+#include "spine/spawn/SimpleObjectType.h"
 #include "platform/core/ClassBase.h"
 
 namespace Tundralis::EntitiesSpawnSystem {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/spawn/EntitySubType.h"
+#include "spine/spawn/EntitySubType.h"
 #include "platform/core/ClassBase.h"
 
 namespace Tundralis::EntitiesSpawnSystem {
