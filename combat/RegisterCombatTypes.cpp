@@ -12,6 +12,7 @@
 #include "combat/enemies/SoundWaveSource.h"
 #include "combat/enemies/SoundWavesDetectorModel.h"
 #include "combat/player/AoeIndicator.h"
+#include "combat/player/RangeIndicator.h"
 #include "combat/player/HealthProgressBarView.h"
 #include "combat/player/ReceivedDamageView.h"
 #include "combat/population/EnemiesAutoAgroTrigger.h"
@@ -228,6 +229,7 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
     types.Register<Gameplay::SoundWaveDetection::SoundWaveSource>(
         "Tundralis.Gameplay.SoundWaveDetection.SoundWaveSource");
     types.Register<AoeIndicator>("Tundralis.AoeIndicator");
+    types.Register<Gameplay::RangeIndicator, Gameplay::ICombatRangeIndicator>("Tundralis.Gameplay.RangeIndicator");
     // World-space elements: their declared chain stops below Component.
     types.Register<Gameplay::HealthProgressBarView, Engine::Component>(
         "Tundralis.Gameplay.HealthProgressBarView");

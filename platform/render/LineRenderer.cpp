@@ -5,7 +5,7 @@
 namespace Engine {
 
 void LineRenderer::ReadFields(FieldReader& fields) {
-    Component::ReadFields(fields);
+    Renderer::ReadFields(fields);
     if (fields.Has("positions")) {
         const std::vector<float> flat = fields.Floats("positions");
         if (flat.size() % 3 != 0) fields.Fail("positions", "expected x, y, z for each point");
@@ -15,6 +15,9 @@ void LineRenderer::ReadFields(FieldReader& fields) {
     _widthCurve = AnimationCurve::Read(fields, "widthCurve", _widthCurve);
     _widthMultiplier = fields.Float("widthMultiplier", _widthMultiplier);
     _useWorldSpace = fields.Bool("useWorldSpace", _useWorldSpace);
+    _startColor = fields.ColorValue("startColor", _startColor);
+    _endColor = fields.ColorValue("endColor", _endColor);
+    _loop = fields.Bool("loop", _loop);
 }
 
 }  // namespace Engine
