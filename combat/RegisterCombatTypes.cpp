@@ -57,6 +57,7 @@
 #include "combat/population/RegisterPopulationTypes.h"
 #include "combat/enemies/tasks/RegisterEnemyTreeTasks.h"
 #include "combat/spawn/EnemiesSpawnResolver.h"
+#include "combat/spawn/EnemySpawnOverrides.h"
 #include "combat/spawn/SpawnableCollectablesSpawnResolver.h"
 #include "combat/spawn/StateChangeableObjectsSpawnResolver.h"
 #include "combat/spawn/EntitiesSpawnModel.h"
@@ -240,6 +241,12 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
     types.Register<Gameplay::ReceivedDamageView, Engine::Component>(
         "Tundralis.Gameplay.ReceivedDamageView");
     types.Register<SpawnPointLoadedHandler>("Tundralis.Gameplay.Enemies.SpawnPointLoadedHandler");
+    types.Register<EnemySceneSnowInteractionOverride, ISpawnOverride>(
+        "Tundralis.Gameplay.Enemies.EnemySceneSnowInteractionOverride");
+    types.Register<EnemySittingSpawnOverride, ISpawnOverride>("Tundralis.Gameplay.Enemies.EnemySittingSpawnOverride");
+    types.Register<EnemySpecialActionSpawnOverride, ISpawnOverride>(
+        "Tundralis.Gameplay.Enemies.EnemySpecialActionSpawnOverride");
+    types.Register<EnemyWanderZoneSpawnOverride, ISpawnOverride>("Tundralis.Gameplay.Enemies.EnemyWanderZoneSpawnOverride");
     types.Register<OnAreaUnlockedEntitySpawn>("Tundralis.Gameplay.Enemies.OnAreaUnlockedEntitySpawn");
     types.Register<OnObjectDestroyedEnitySpawn>("Tundralis.Gameplay.Enemies.OnObjectDestroyedEnitySpawn");
     types.Register<DebugEventDrivenEntitySpawn>("Tundralis.Gameplay.Enemies.DebugEventDrivenEntitySpawn");

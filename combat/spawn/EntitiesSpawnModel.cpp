@@ -1,6 +1,8 @@
 #include "combat/spawn/EntitiesSpawnModel.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 #include <stdexcept>
 #include <utility>
 
@@ -9,6 +11,7 @@
 #include "combat/spawn/EntitiesSpawnResolversFactorySettings.h"
 #include "combat/spawn/EntitySpawnPoint.h"
 #include "combat/spawn/ISpawnEntityParam.h"
+#include "combat/spawn/ISpawnOverride.h"
 #include "spine/spawn/ISpawnableEntity.h"
 #include "framework/BraskLogger.h"
 #include "framework/SerializableType.h"
@@ -50,7 +53,10 @@ EntitiesSpawnModel::EntitiesSpawnModel(IModelsHolder& models, const EntitiesSpaw
                              [this](ISpawnableEntity& entity, EntitySpawnPoint& point, const SpawnParams& params) {
                                  OnEntitySpawned(entity, point, params);
                              });
-        _relays.emplace_back(resolver.OnReleased(), [this](ISpawnableEntity& entity) { EntityReleased.Raise(entity); });
+        _relays.emplace_back(resolver.OnReleased(), [this](ISpawnableEntity& entity) {
+            ReleaseSpawnOverrides(entity);
+            EntityReleased.Raise(entity);
+        });
         _relays.emplace_back(resolver.OnBeforeReleased(),
                              [this](ISpawnableEntity& entity) { BeforeReleased.Raise(entity); });
         _relays.emplace_back(resolver.OnDataUpdated(), [this, type, &resolver](ISpawnableEntity& entity) {
@@ -251,8 +257,42 @@ void EntitiesSpawnModel::OnEntitySpawned(ISpawnableEntity& entity, EntitySpawnPo
         }
     }
     if (point.InheritRotation()) entity.transform().SetRotation(point.GetGameObject()->GetTransform().GetRotation());
+    ApplySpawnOverrides(entity, point);
     EntitySpawned.Raise(entity);
     EntityOnPointSpawned.Raise(entity, point, params);
+}
+
+void EntitiesSpawnModel::ApplySpawnOverrides(ISpawnableEntity& entity, EntitySpawnPoint& point) {
+    std::vector<ISpawnOverride*> overrides;
+    point.GetGameObject()->GetComponents(overrides);
+    _overriddenSpawns.erase(&entity);
+    if (overrides.empty()) return;
+    _overriddenSpawns.emplace(&entity, Engine::Ref<EntitySpawnPoint>(&point));
+    for (ISpawnOverride* spawnOverride : overrides) {
+        try {
+            spawnOverride->OnEntitySpawned(entity, point);
+        } catch (const std::exception& error) {
+            // One broken override must not stop the spawn's events.
+            Engine::Log::Error(std::string("A spawn override on ") + point.GetName() + " failed: " + error.what());
+        }
+    }
+}
+
+void EntitiesSpawnModel::ReleaseSpawnOverrides(ISpawnableEntity& entity) {
+    auto found = _overriddenSpawns.find(&entity);
+    if (found == _overriddenSpawns.end()) return;
+    EntitySpawnPoint* point = found->second.Get();
+    _overriddenSpawns.erase(found);
+    if (point == nullptr) return;
+    std::vector<ISpawnOverride*> overrides;
+    point->GetGameObject()->GetComponents(overrides);
+    for (ISpawnOverride* spawnOverride : overrides) {
+        try {
+            spawnOverride->OnEntityReleased(entity, *point);
+        } catch (const std::exception& error) {
+            Engine::Log::Error(std::string("A spawn override on ") + point->GetName() + " failed: " + error.what());
+        }
+    }
 }
 
 void EntitiesSpawnModel::ReleaseEntity(ISpawnableEntity& entity) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "combat/IEntitiesSpawnSwitch.h"
@@ -130,6 +131,9 @@ private:
     void SpawnOnList(std::type_index entityType, std::optional<std::type_index> subType, const SpawnParams& params,
                      Points points, bool ignoreAlreadySpawned);
     void OnEntitySpawned(ISpawnableEntity& entity, EntitySpawnPoint& point, const SpawnParams& params);
+    // The ISpawnOverride components of the point's object, after each spawn there and at that entity's release.
+    void ApplySpawnOverrides(ISpawnableEntity& entity, EntitySpawnPoint& point);
+    void ReleaseSpawnOverrides(ISpawnableEntity& entity);
     std::vector<EntitySpawnPoint*> ScenePoints() const;
 
     IModelsHolder& _models;
@@ -140,6 +144,8 @@ private:
     std::vector<Engine::Subscription> _relays;
     Engine::Event<ISpawnableEntity&, const SerializableGuid&> _entityOnPointSpawnedWithId;
     Engine::Subscription _pointSpawnedWithIdRelay;
+    // Entities spawned on a point with overrides -> that point, until their release.
+    std::unordered_map<const ISpawnableEntity*, Engine::Ref<EntitySpawnPoint>> _overriddenSpawns;
     bool _disposed = false;
 };
 
