@@ -13,6 +13,7 @@
 #include "combat/enemies/SoundWavesDetectorModel.h"
 #include "combat/player/AoeIndicator.h"
 #include "combat/player/RangeIndicator.h"
+#include "combat/player/TrackingTextPanel.h"
 #include "combat/player/HealthProgressBarView.h"
 #include "combat/player/ReceivedDamageView.h"
 #include "combat/population/EnemiesAutoAgroTrigger.h"
@@ -231,6 +232,7 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
         "Tundralis.Gameplay.SoundWaveDetection.SoundWaveSource");
     types.Register<AoeIndicator>("Tundralis.AoeIndicator");
     types.Register<Gameplay::RangeIndicator, Gameplay::ICombatRangeIndicator>("Tundralis.Gameplay.RangeIndicator");
+    types.Register<UI::TrackingTextPanel>("Tundralis.UI.TrackingTextPanel");
     // World-space elements: their declared chain stops below Component.
     types.Register<Gameplay::HealthProgressBarView, Engine::Component>(
         "Tundralis.Gameplay.HealthProgressBarView");

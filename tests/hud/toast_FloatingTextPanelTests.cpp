@@ -7,6 +7,9 @@
 #include "hud/toast/FloatingTextPanel.h"
 #include "hud/toast/FloatingTextPanelViewModel.h"
 #include "platform/core/Time.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "tests/hud/HudWorld.h"
 #include "ui_framework/entity/IUICallbacksBridge.h"
 
