@@ -1,8 +1,8 @@
 #include "combat/spawn/EnemySpawnOverrides.h"
 
 #include "combat/enemies/Enemy.h"
+#include "combat/enemies/EnemySnowInteractionBehaviour.h"
 #include "combat/enemies/EnemyWanderingBehaviour.h"
-#include "combat/enemies/IEnemySnowInteraction.h"
 #include "combat/spawn/EntitySpawnPoint.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
@@ -34,14 +34,14 @@ void EnemySceneSnowInteractionOverride::OnEntitySpawned(EntitiesSpawnSystem::ISp
                                                          EntitiesSpawnSystem::EntitySpawnPoint&) {
     DestructibleManyMeshController* snow = _sceneSnow.Get();
     if (snow == nullptr) return;
-    if (auto* walker = EnemyPart<IEnemySnowInteraction>(entity)) walker->EnableSnowInteraction(*snow);
+    if (auto* walker = EnemyPart<EnemySnowInteractionBehaviour>(entity)) walker->EnableSnowInteraction(*snow);
 }
 
 void EnemySceneSnowInteractionOverride::OnEntityReleased(EntitiesSpawnSystem::ISpawnableEntity& entity,
                                                           EntitiesSpawnSystem::EntitySpawnPoint&) {
     DestructibleManyMeshController* snow = _sceneSnow.Get();
     if (snow == nullptr) return;
-    if (auto* walker = EnemyPart<IEnemySnowInteraction>(entity)) walker->DisableSnowInteraction(*snow);
+    if (auto* walker = EnemyPart<EnemySnowInteractionBehaviour>(entity)) walker->DisableSnowInteraction(*snow);
 }
 
 void EnemySittingSpawnOverride::ReadFields(Engine::FieldReader& fields) {

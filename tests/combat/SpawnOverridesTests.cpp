@@ -7,7 +7,7 @@
 
 #include "combat/enemies/BehaviorExtensions.h"
 #include "combat/enemies/EnemyWanderingBehaviour.h"
-#include "combat/enemies/IEnemySnowInteraction.h"
+#include "combat/enemies/EnemySnowInteractionBehaviour.h"
 #include "combat/spawn/EnemySpawnOverrides.h"
 #include "combat/spawn/EntitiesSpawnModel.h"
 #include "combat/spawn/EntitiesSpawnResolversFactorySettings.h"
@@ -18,6 +18,7 @@
 #include "tests/combat/EnemyTestSupport.h"
 #include "tests/spine/saving_Fakes.h"
 #include "world/snow/DestructibleManyMeshController.h"
+#include "world/snow/MeshDestroyer.h"
 
 namespace CombatTests {
 namespace {
@@ -26,15 +27,6 @@ using Tundralis::EnemyWanderZone;
 
 const char* const Den = "00000001-0000-4000-8000-00000000000a";
 const char* const Plain = "00000002-0000-4000-8000-00000000000b";
-
-// The enemy's snow walker: what it was told, in order.
-class RecordingSnowWalker : public Engine::Component, public IEnemySnowInteraction {
-public:
-    ENGINE_CLASS(RecordingSnowWalker, Component)
-    void EnableSnowInteraction(DestructibleManyMeshController& snow) override { calls.push_back("enable " + snow.GetName()); }
-    void DisableSnowInteraction(DestructibleManyMeshController& snow) override { calls.push_back("disable " + snow.GetName()); }
-    std::vector<std::string> calls;
-};
 
 // Records its calls beside the model's own events; can be made to throw.
 class RecordingOverride : public Engine::Component, public ISpawnOverride {
@@ -53,7 +45,7 @@ public:
 
 // Two enemy points: the den carries overrides (snow, a wander circle of 7, a
 // recording one), the plain point none. Wolves come with a wandering
-// behaviour and a snow walker.
+// behaviour and a snow interaction with one snow destroyer.
 class SpawnOverridesTest : public SpineTests::SpineFixture {
 protected:
     SpawnOverridesTest() {
@@ -67,7 +59,8 @@ protected:
                 Engine::GameObject::Create("Creature")->AddComponent<TestCreature>());
             Enemy* enemy = MakeEnemy<Enemy>("Wolf", ContractTree, {}, [](Engine::GameObject& object) {
                 object.AddComponent<EnemyWanderingBehaviour>()->SetActiveAtStartup(true);
-                object.AddComponent<RecordingSnowWalker>();
+                auto* destroyer = Engine::GameObject::Create("Paws", &object.GetTransform())->AddComponent<MeshDestroyer>();
+                object.AddComponent<EnemySnowInteractionBehaviour>()->SetSnowDestroyers({Engine::Ref<MeshDestroyer>(destroyer)});
             });
             enemy->Init(player, &settings);
             return static_cast<ISpawnableEntity*>(enemy);
@@ -78,8 +71,8 @@ protected:
 
         auto* snowObject = Engine::GameObject::Create("SceneSnow");
         snowObject->SetActive(false);  // no snow file to read
-        den->GetGameObject()->AddComponent<EnemySceneSnowInteractionOverride>()->SetSceneSnow(
-            snowObject->AddComponent<DestructibleManyMeshController>());
+        snow = snowObject->AddComponent<DestructibleManyMeshController>();
+        den->GetGameObject()->AddComponent<EnemySceneSnowInteractionOverride>()->SetSceneSnow(snow);
         EnemyWanderZone& zone = den->GetGameObject()->AddComponent<EnemyWanderZoneSpawnOverride>()->WanderZone();
         zone.ZoneType = EnemyWanderZone::Type::Circle;
         zone.Radius = 7.0f;
@@ -118,6 +111,7 @@ protected:
     EntitiesSpawnResolversFactorySettings factory;
     std::vector<EntitySpawnPoint*> points;
     EntitySpawnPoint* den = nullptr;
+    DestructibleManyMeshController* snow = nullptr;
     RecordingOverride* recorder = nullptr;
     bool plainCreature = false;
     std::unique_ptr<EntitiesSpawnModel> spawn;
@@ -128,10 +122,9 @@ protected:
 
 TEST_F(SpawnOverridesTest, ADensOverridesActBeforeTheSpawnEventsAndAgainAtThatEnemysRelease) {
     auto& wolf = dynamic_cast<Enemy&>(SpawnOn(Den));
-    auto* walker = wolf.GetGameObject()->GetComponent<RecordingSnowWalker>();
     auto* wandering = wolf.GetGameObject()->GetComponent<EnemyWanderingBehaviour>();
 
-    EXPECT_EQ(walker->calls, std::vector<std::string>{"enable SceneSnow"});
+    EXPECT_EQ(snow->DestroyerCount(), 1u);
     EXPECT_EQ(wandering->WanderConfig().ZoneType, EnemyWanderZone::Type::Circle);
     EXPECT_FLOAT_EQ(wandering->WanderConfig().Radius, 7.0f);
     EXPECT_EQ(wandering->WanderConfig().Origin, glm::vec3(12.0f, 0.0f, 5.0f));
@@ -139,12 +132,12 @@ TEST_F(SpawnOverridesTest, ADensOverridesActBeforeTheSpawnEventsAndAgainAtThatEn
     EXPECT_EQ(log, (std::vector<std::string>{"override spawned on Den", "spawned"}));
 
     spawn->ReleaseEntity(wolf);
-    EXPECT_EQ(walker->calls, (std::vector<std::string>{"enable SceneSnow", "disable SceneSnow"}));
+    EXPECT_EQ(snow->DestroyerCount(), 0u);
     EXPECT_EQ(log, (std::vector<std::string>{"override spawned on Den", "spawned", "override released on Den", "released"}));
 
     // A wolf on a point without overrides keeps its own zone and the snow alone.
     auto& other = dynamic_cast<Enemy&>(SpawnOn(Plain));
-    EXPECT_TRUE(other.GetGameObject()->GetComponent<RecordingSnowWalker>()->calls.empty());
+    EXPECT_EQ(snow->DestroyerCount(), 0u);
     EXPECT_EQ(other.GetGameObject()->GetComponent<EnemyWanderingBehaviour>()->WanderConfig().ZoneType,
               EnemyWanderZone::Type::Box);
     spawn->ReleaseEntity(other);
