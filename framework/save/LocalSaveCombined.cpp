@@ -97,13 +97,14 @@ bool LocalSaveCombined::LoadFromDisk() {
     return false;
 }
 
-SerializedPairsCache::Dict::value_type* LocalSaveCombined::Put(const std::string& key, const std::string& value) {
+SerializedPairsCache::Dict::value_type* LocalSaveCombined::Put(const std::string& key, const std::string& value,
+                                                               bool checkValue) {
     try {
         auto& dict = _data.Dict;
         auto it = _nextValid ? dict.find(key, _next) : dict.find(key);
         // A held key was checked when it came in (or read from a document).
         if (it == dict.end() && !FieldJson::IsValidUtf8(key)) throw std::invalid_argument("Key is not valid UTF-8");
-        if (!FieldJson::IsValidUtf8(value)) throw std::invalid_argument("Value is not valid UTF-8");
+        if (checkValue && !FieldJson::IsValidUtf8(value)) throw std::invalid_argument("Value is not valid UTF-8");
         if (it == dict.end()) {
             _nextValid = false;
             return &*dict.insert(key, value).first;
@@ -124,9 +125,20 @@ SerializedPairsCache::Dict::value_type* LocalSaveCombined::Put(const std::string
 
 void LocalSaveCombined::SetString(DataGroupKey, const std::string& key, const std::string& value) { Put(key, value); }
 
+void LocalSaveCombined::SetNumberText(const std::string& key, const std::string& text) { Put(key, text, false); }
+
+void LocalSaveCombined::SetNumberText(const std::string& key, const std::string& text, SavedEntryHint& hint) {
+    SetHinted(key, text, hint, false);
+}
+
 void LocalSaveCombined::SetString(const std::string& key, const std::string& value, SavedEntryHint& hint) {
+    SetHinted(key, value, hint, true);
+}
+
+void LocalSaveCombined::SetHinted(const std::string& key, const std::string& value, SavedEntryHint& hint,
+                                  bool checkValue) {
     if (hint.entry == nullptr || hint.generation != _generation) {
-        hint.entry = Put(key, value);
+        hint.entry = Put(key, value, checkValue);
         hint.generation = _generation;
         return;
     }
@@ -134,7 +146,7 @@ void LocalSaveCombined::SetString(const std::string& key, const std::string& val
     // moves the generation on: the hinted entry is this key's.
     auto* entry = static_cast<SerializedPairsCache::Dict::value_type*>(hint.entry);
     if (entry->second == value) return;
-    if (!FieldJson::IsValidUtf8(value)) {
+    if (checkValue && !FieldJson::IsValidUtf8(value)) {
         Engine::Log::Error(kLogPrefix + "Value is not valid UTF-8 with key " + FieldJson::Sanitized(key));
         return;
     }

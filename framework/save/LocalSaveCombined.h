@@ -38,6 +38,10 @@ public:
     // The same for a value stored again and again: `hint` remembers its
     // entry, so the next time needs no lookup (a stale hint is looked up).
     void SetString(const std::string& key, const std::string& value, SavedEntryHint& hint);
+    // The same for a number's or flag's invariant text, ASCII by making:
+    // stored without the UTF-8 check.
+    void SetNumberText(const std::string& key, const std::string& text);
+    void SetNumberText(const std::string& key, const std::string& text, SavedEntryHint& hint);
     std::string GetString(DataGroupKey dataGroupKey, const std::string& key,
                           const std::string& defaultValue) const override;
     // Hands the whole document to the engine's file writer and returns: the
@@ -70,7 +74,9 @@ private:
     // every hint given out goes stale.
     void Forget();
     // Stores the value; its entry, or null when refused (logged).
-    SerializedPairsCache::Dict::value_type* Put(const std::string& key, const std::string& value);
+    SerializedPairsCache::Dict::value_type* Put(const std::string& key, const std::string& value,
+                                                bool checkValue = true);
+    void SetHinted(const std::string& key, const std::string& value, SavedEntryHint& hint, bool checkValue);
 
     SerializableData _data;
     // The document's text of the last write, so the next one serialises only

@@ -37,17 +37,27 @@ Version ModelDataUpdates::ParseVersion(Brask::DataGroupKey group, std::string_vi
     return Version();
 }
 
+namespace {
+
+// A copy sizes the map's index once instead of regrowing it.
+template <typename Pairs>
+void CopyPairs(const Pairs& from, Pairs& to) {
+    to.clear();
+    to.reserve(from.size());
+    for (const auto& [key, value] : from) to.insert(key, value);
+}
+
+}  // namespace
+
 ModelDataUpdates::ModelDataUpdates(const ModelDataUpdates& other)
-    : _dict(other._dict),
-      _dataGroupKey(other._dataGroupKey),
-      _dataVersionKey(other._dataVersionKey),
-      _dataVersion(other._dataVersion) {
+    : _dataGroupKey(other._dataGroupKey), _dataVersionKey(other._dataVersionKey), _dataVersion(other._dataVersion) {
+    CopyPairs(other._dict, _dict);
     RebuildOrder();
 }
 
 ModelDataUpdates& ModelDataUpdates::operator=(const ModelDataUpdates& other) {
     if (this == &other) return *this;
-    _dict = other._dict;
+    CopyPairs(other._dict, _dict);
     _dataGroupKey = other._dataGroupKey;
     _dataVersionKey = other._dataVersionKey;
     _dataVersion = other._dataVersion;
@@ -60,19 +70,24 @@ ModelDataUpdates& ModelDataUpdates::operator=(const ModelDataUpdates& other) {
 
 void ModelDataUpdates::RebuildOrder() {
     _order.clear();
+    // The index is built on the first key not found at the cursor: a copy
+    // (a snapshot's bag) is read in order and never needs it. It is whole
+    // when it holds every slot (keys are unique).
     _indexOf.clear();
     _cursor = 0;
     _order.reserve(_dict.size());
-    _indexOf.reserve(_dict.size());
-    for (auto it = _dict.begin(); it != _dict.end(); ++it) {
-        _indexOf.emplace(std::string_view(it->first), _order.size());
-        _order.push_back(Slot{it, it->first.data(), it->first.size(), {}});
-    }
+    for (auto it = _dict.begin(); it != _dict.end(); ++it) _order.push_back(Slot{it, it->first.data(), it->first.size(), {}});
 }
 
 std::size_t ModelDataUpdates::Locate(const std::string& key) {
     const std::size_t at = AtCursor(key);
     if (at != NotHeld) return at;
+    if (_indexOf.size() != _order.size()) {
+        _indexOf.clear();
+        _indexOf.reserve(_order.size());
+        for (std::size_t slot = 0; slot < _order.size(); ++slot)
+            _indexOf.emplace(std::string_view(_order[slot].key, _order[slot].size), slot);
+    }
     auto found = _indexOf.find(std::string_view(key));
     if (found == _indexOf.end()) return NotHeld;
     Passed(found->second);
@@ -83,7 +98,8 @@ std::size_t ModelDataUpdates::Append(const std::string& key) {
     auto inserted = _dict.insert(key, DataValue()).first;
     const std::size_t at = _order.size();
     _order.push_back(Slot{inserted, inserted->first.data(), inserted->first.size(), {}});
-    _indexOf.emplace(std::string_view(inserted->first), at);
+    // Kept whole only when it was (else the next miss builds it).
+    if (_indexOf.size() == at) _indexOf.emplace(std::string_view(inserted->first), at);
     return at;
 }
 

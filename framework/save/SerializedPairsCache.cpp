@@ -12,9 +12,38 @@ namespace Brask {
 namespace {
 bool IsPlain(std::string_view text) { return FieldJson::SkipPlainAscii(text, 0) == text.size(); }
 
+// Keys and values are a few dozen bytes at most: overlapping word copies
+// instead of a call into the library.
 char* Put(char* to, std::string_view bytes) {
-    if (!bytes.empty()) std::memcpy(to, bytes.data(), bytes.size());
-    return to + bytes.size();
+    const std::size_t n = bytes.size();
+    const char* from = bytes.data();
+    auto copy8 = [](char* out, const char* in) {
+        std::uint64_t word;
+        std::memcpy(&word, in, 8);
+        std::memcpy(out, &word, 8);
+    };
+    if (n >= 8 && n <= 16) {
+        copy8(to, from);
+        copy8(to + n - 8, from + n - 8);
+    } else if (n > 16 && n <= 32) {
+        copy8(to, from);
+        copy8(to + 8, from + 8);
+        copy8(to + n - 16, from + n - 16);
+        copy8(to + n - 8, from + n - 8);
+    } else if (n >= 4 && n < 8) {
+        std::uint32_t first, last;
+        std::memcpy(&first, from, 4);
+        std::memcpy(&last, from + n - 4, 4);
+        std::memcpy(to, &first, 4);
+        std::memcpy(to + n - 4, &last, 4);
+    } else if (n > 0 && n < 4) {
+        to[0] = from[0];
+        to[n / 2] = from[n / 2];
+        to[n - 1] = from[n - 1];
+    } else if (n > 32) {
+        std::memcpy(to, from, n);
+    }
+    return to + n;
 }
 
 constexpr std::string_view kHead = "{\"_serializedData\":[";
@@ -145,7 +174,13 @@ void SerializedPairsCache::Serialise(Piece& piece, bool first) {
             continue;
         }
         text += i == 0 ? "{\"_k\":" : ",{\"_k\":";
-        FieldJson::AppendString(text, it->first);
+        if ((piece.plainKeys & (1u << i)) != 0) {
+            text += '"';
+            text += it->first;
+            text += '"';
+        } else {
+            FieldJson::AppendString(text, it->first);
+        }
         text += ",\"_v\":";
         FieldJson::AppendString(text, it->second);
         text += '}';

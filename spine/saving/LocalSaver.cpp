@@ -46,7 +46,7 @@ void LocalSaver::StoreValue(Brask::DataGroupKey group, const std::string& key, c
     // Numbers and flags become text in one reused buffer.
     _text.clear();
     value.AppendText(_text);
-    _localSave->SetString(group, key, _text);
+    _localSave->SetNumberText(key, _text);
 }
 
 void LocalSaver::Save(const Brask::IModelDataUpdates& values, bool writeOnDisk) {
@@ -68,7 +68,7 @@ void LocalSaver::StoreSlot(Brask::ModelDataUpdates& bag, std::size_t slot) {
     }
     _text.clear();
     value.AppendText(_text);
-    _localSave->SetString(key, _text, bag.HintAt(slot));
+    _localSave->SetNumberText(key, _text, bag.HintAt(slot));
 }
 
 void LocalSaver::SaveChanges(Brask::ModelDataUpdates& bag) {
