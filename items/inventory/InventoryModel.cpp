@@ -1,5 +1,6 @@
 #include "items/inventory/InventoryModel.h"
 
+#include "items/IEquipmentCreator.h"
 #include "items/catalogue/ItemIdHelper.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "spine/settings/SettingsModel.h"
@@ -101,7 +102,16 @@ void InventoryModel::OnDataLoaded() {
         if (const std::vector<ResourceSerializable>* initial = _initialResources ? _initialResources() : nullptr) {
             // A copy: a listener of ItemChanged may not change the list under us.
             const std::vector<ResourceSerializable> entries = *initial;
-            for (const ResourceSerializable& entry : entries) Add<IItem>(entry.Type(), entry.Amount(), InitialItemsSource);
+            for (const ResourceSerializable& entry : entries) {
+                // Starting equipment is made and worn as a granted piece is.
+                auto* creator = dynamic_cast<IEquipmentCreator*>(EquipmentManager());
+                if (creator != nullptr && DoesItemBelongToEquipment(entry.Type())) {
+                    for (int i = 0; i < entry.Amount(); ++i)
+                        creator->CreateNewEquipment(InitialItemsSource, entry.Type(), true);
+                    continue;
+                }
+                Add<IItem>(entry.Type(), entry.Amount(), InitialItemsSource);
+            }
         }
         _data.SetWereInitialItemsGranted(true);
     }

@@ -59,10 +59,14 @@ TEST_F(ShippedHost, TheShippedWalkMovesTheAvatarAndPrintsEachEntry) {
         positions.insert((*it)[1]);
     EXPECT_GE(positions.size(), 3u) << printed;
 
-    // The walk runs the avatar's animator out of idle and back.
-    const size_t moving = printed.find("avatar animation: Movement\n");
+    // The walk runs the avatar's animator out of idle and back; it walks
+    // towards the wolves by the spawn, so it may move and stand in combat.
+    size_t moving = printed.find("avatar animation: Movement\n");
+    if (moving == std::string::npos) moving = printed.find("avatar animation: CombatMovement\n");
     ASSERT_NE(moving, std::string::npos) << printed;
-    EXPECT_NE(printed.find("avatar animation: MainChar_Idle_vanila\n", moving), std::string::npos) << printed;
+    const size_t idle = std::min(printed.find("avatar animation: MainChar_Idle_vanila\n", moving),
+                                 printed.find("avatar animation: MainChar_combat_idle\n", moving));
+    EXPECT_NE(idle, std::string::npos) << printed;
 }
 
 // A finger on the HUD's joystick steers the avatar while it is down.

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "framework/save/ModelDataUpdates.h"
+#include "items/catalogue/ResourceSerializable.h"
 #include "items/inventory/EquipmentManager.h"
 #include "items/inventory/GlobalStatsManager.h"
 #include "items/inventory/InventoryModel.h"
@@ -73,6 +75,33 @@ TEST_F(InventoryEquipmentTest, AFreshSaveWritesTheFourComponentsAndTheNextRunKee
     }
     ASSERT_TRUE(SaveAll(*restored));
     EXPECT_EQ(ComponentTexts(*restored), first) << "nothing new written: the records read back are kept as they are";
+}
+
+// A fresh save's starting items: a gun among them is made and worn at once,
+// the counted items are added; a later run grants nothing again.
+TEST_F(InventoryEquipmentTest, StartingEquipmentIsMadeAndWornOnceOnAFreshSave) {
+    const std::vector<Tundralis::ResourceSerializable> starting{{"Wood", 5}, {"Handgun_block", 1}};
+    auto make = [&] {
+        auto model = std::make_unique<InventoryModel>(items, [&starting] { return &starting; },
+                                                      Tundralis::MakeInventoryModelParts(items, nullptr, {}));
+        model->LoadSync();
+        return model;
+    };
+    auto inventory = make();
+    const auto* gun = Manager(*inventory).GetEquipped<Tundralis::IEquipment>(Tundralis::EquipmentSlot::Gun);
+    ASSERT_NE(gun, nullptr);
+    EXPECT_EQ(gun->Id(), ItemId::Handgun_block);
+    EXPECT_EQ(inventory->GetAmount(ItemId::Wood), 5);
+    const std::string guid = gun->Guid();
+    ASSERT_TRUE(SaveAll(*inventory));
+
+    inventory.reset();
+    Restart();
+    auto restored = make();
+    const auto* worn = Manager(*restored).GetEquipped<Tundralis::IEquipment>(Tundralis::EquipmentSlot::Gun);
+    ASSERT_NE(worn, nullptr);
+    EXPECT_EQ(worn->Guid(), guid);
+    EXPECT_EQ(restored->GetAmount(ItemId::Wood), 5);
 }
 
 TEST_F(InventoryEquipmentTest, WornEquipmentAndComponentsComeBackAfterARestart) {
