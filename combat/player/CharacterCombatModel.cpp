@@ -9,8 +9,8 @@
 #include "audio/core/Audio.h"
 #include "audio/music/IMusicPlayer.h"
 #include "combat/ICombatRangeIndicator.h"
-#include "combat/ISoundWaveEmitter.h"
 #include "combat/enemies/Enemy.h"
+#include "combat/enemies/SoundWaveSource.h"
 #include "combat/IEnemiesCombatModel.h"
 #include "combat/IEnemiesVisibility.h"
 #include "combat/player/CombatStates.h"
@@ -402,7 +402,7 @@ void CharacterCombatModel::ResolveGunShot() {
     ApplyHits(_damagedTargets, true, true);
     if (auto* visual = dynamic_cast<CharacterVisual*>(character->Visual()))
         if (auto* view = dynamic_cast<GunView*>(visual->GunView())) view->PlayShootEffects(_c.effects);
-    if (auto* emitter = dynamic_cast<ISoundWaveEmitter*>(character->GunSoundSource()))
+    if (auto* emitter = dynamic_cast<SoundWaveDetection::SoundWaveSource*>(character->GunSoundSource()))
         emitter->OnSoundPlayed(_currentGun->SoundWaveRange(), LayerBit("Enemy"));
     if (_c.haptic != nullptr) _c.haptic->Play(Vibration::Type::Light);
     if (_currentTargetLife && target->IsAlive()) _shootingState->ContinueShooting();
