@@ -1,6 +1,6 @@
 #pragma once
 
-#include "spine/models/IModel.h"
+#include "spine/models/FindModel.h"
 #include "spine/models/IModelsHolder.h"
 
 namespace Tundralis::Gameplay::Tasks {
@@ -16,10 +16,7 @@ public:
         if (models->HasModel<I>()) {
             if (I* model = models->Get<I>(true)) return model;
         }
-        for (IModel* model : models->EnumerateModels()) {
-            if (I* found = dynamic_cast<I*>(model)) return found;
-        }
-        return nullptr;
+        return FindModel<I>(*models);
     }
 };
 

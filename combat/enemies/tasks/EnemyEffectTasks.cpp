@@ -14,6 +14,19 @@ namespace Tundralis {
 using Engine::BtStatus;
 using Gameplay::Health;
 
+namespace {
+
+// Both look-at tasks turn the same way once they decide to.
+void TurnTowards(const Engine::BtParam<Engine::Ref<Engine::Transform>>& targetParam,
+                 const Engine::BtParam<Engine::Ref<Engine::Transform>>& rootParam,
+                 const Engine::BtBlackboard& board) {
+    const Engine::Transform* target = targetParam.Get(board).Get();
+    Engine::Transform* root = rootParam.Get(board).Get();
+    if (target != nullptr && root != nullptr) root->LookAt(*target);
+}
+
+}  // namespace
+
 void ActivateObjects::Bind(Engine::BtFieldReader& fields) {
     fields.Param("_worldObjects", _worldObjects);
     fields.Param("_active", _active);
@@ -54,9 +67,7 @@ void LookAt::Bind(Engine::BtFieldReader& fields) {
     fields.Param("_rotationRoot", _rotationRoot);
 }
 BtStatus LookAt::OnTick(Engine::BtContext& context) {
-    const Engine::Transform* target = _target.Get(*context.blackboard).Get();
-    Engine::Transform* root = _rotationRoot.Get(*context.blackboard).Get();
-    if (target != nullptr && root != nullptr) root->LookAt(*target);
+    TurnTowards(_target, _rotationRoot, *context.blackboard);
     return BtStatus::Success;
 }
 
@@ -69,9 +80,7 @@ void ConditionalLookAt::Bind(Engine::BtFieldReader& fields) {
 BtStatus ConditionalLookAt::OnTick(Engine::BtContext& context) {
     const Engine::BtBlackboard& board = *context.blackboard;
     if (!_allowed.Get(board) || _blocked.Get(board)) return BtStatus::Success;
-    const Engine::Transform* target = _target.Get(board).Get();
-    Engine::Transform* root = _rotationRoot.Get(board).Get();
-    if (target != nullptr && root != nullptr) root->LookAt(*target);
+    TurnTowards(_target, _rotationRoot, board);
     return BtStatus::Success;
 }
 
