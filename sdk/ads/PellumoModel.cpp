@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/PellumoConfig.h"
+#include "hud/IGameplayWindowSource.h"
 #include "hud/IInterstitialPanelPresenter.h"
 #include "platform/core/Log.h"
 #include "platform/io/Application.h"
@@ -65,6 +66,9 @@ void PellumoModel::Update() {
     const float now = Now();
     if (now >= _timeToCheckRewardAdAvailability) PollRewardedAvailability();
     if (now >= _timeToShowInterstitial) StartPendingInterstitial();
+    if (_rateUsPending && !_data.IsAppRated() && _c.gameplayWindow != nullptr &&
+        _c.gameplayWindow->FindGameplayWindow() != nullptr)
+        ShowRateUsWindow();
 }
 
 void PellumoModel::OnApplicationFocus(bool focus) {
@@ -231,6 +235,17 @@ void PellumoModel::TryShowRateUs(const ReachedTask* latestReachedTask) {
     if (support == nullptr) return;
     const std::vector<int>& tasks = support->TasksToShowRateUs();
     if (std::find(tasks.begin(), tasks.end(), number) == tasks.end()) return;
+    // A task reached while the game still loads: the gameplay window, shown
+    // next, would release the prompt unseen; it waits for that window.
+    if (_c.gameplayWindow != nullptr && _c.gameplayWindow->FindGameplayWindow() == nullptr) {
+        _rateUsPending = true;
+        return;
+    }
+    ShowRateUsWindow();
+}
+
+void PellumoModel::ShowRateUsWindow() {
+    _rateUsPending = false;
     Brask::UICore::UIModel* ui = _uiModel.Get();
     if (ui == nullptr || ui->HasWindow<RateUsWindow>()) return;
     std::weak_ptr<PellumoModel*> alive = _alive;

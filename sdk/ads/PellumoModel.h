@@ -36,6 +36,7 @@ class UIModel;
 }
 
 namespace Tundralis::UI {
+class IGameplayWindowSource;
 class IInterstitialPanelPresenter;
 }
 
@@ -77,6 +78,8 @@ public:
         Brask::UICore::UIModel* ui = nullptr;
         // The countdown panel; none: the countdown runs without one.
         UI::IInterstitialPanelPresenter* interstitialPanel = nullptr;
+        // The HUD's gameplay window; the rate-us prompt waits until it is up. None: no wait.
+        UI::IGameplayWindowSource* gameplayWindow = nullptr;
         // None: the gameplay session's program-wide clock.
         const IGameplayClock* clock = nullptr;
         // The community invite address before the remote channel code.
@@ -174,6 +177,7 @@ private:
     void StartPendingInterstitial();
     void EndInterstitial();
     void UpdateBannerStatus();
+    void ShowRateUsWindow();
 
     Collaborators _c;
     Engine::Ref<Brask::UICore::UIModel> _uiModel;
@@ -189,6 +193,7 @@ private:
     bool _isBannerAutoRefreshEnabled = true;
     bool _isGameLoadTimeLogged = false;
     bool _interstitialsEnabled = true;
+    bool _rateUsPending = false;
     // Read by the SDK's callbacks: they do nothing once the model is gone.
     std::shared_ptr<PellumoModel*> _alive;
 };

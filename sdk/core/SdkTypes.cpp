@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "hud/IGameplayWindowSource.h"
 #include "hud/IInterstitialPanelPresenter.h"
 #include "items/ICombatStatReportPanel.h"
 #include "items/inventory/ICombatStatsSource.h"
@@ -58,6 +59,7 @@ void RegisterSdkTypes(Engine::TypeRegistry& registry) {
             const auto facades = Engine::Runtime::Current().FindObjectsOfType<Brask::UICore::UIModel>();
             c.ui = facades.empty() ? nullptr : facades.front();
             c.interstitialPanel = Tundralis::FindModel<Tundralis::UI::IInterstitialPanelPresenter>(holder);
+            c.gameplayWindow = Tundralis::FindModel<Tundralis::UI::IGameplayWindowSource>(holder);
             return Tundralis::CreatedModel::Own(std::make_unique<Tundralis::PellumoModel>(std::move(c)));
         }));
     Tundralis::RegisterPersistentModelStep(

@@ -95,7 +95,8 @@ public:
                                       ", \"ContinueDriveWindow\"", ", \"LeaveExpeditionByVehicleWindow\"",
                                       ", \"ExpeditionEntranceGoWindow\"", ", \"ExpeditionsNavigationWindow\"",
                                       ", \"LeaveWithResourcesInfoWindow\"", ", \"ReturnToExpeditionWindow\"",
-                                      ", \"ExpeditionNotificationWindow\"", ", \"UpgradeObjectGoWindow\"", ", \"ProgressableUpgradeGoWindow\""})
+                                      ", \"ExpeditionNotificationWindow\"", ", \"UpgradeObjectGoWindow\"", ", \"ProgressableUpgradeGoWindow\"",
+                                      ", \"RateUsWindow\""})
                 if (const size_t at = text.find(other); at != std::string::npos) text.erase(at, std::string(other).size());
             host.WriteContent(file, text);
         }
