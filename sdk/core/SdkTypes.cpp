@@ -11,6 +11,7 @@
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TypeRegistry.h"
+#include "sdk/ads/GameAdSettings.h"
 #include "sdk/ads/PellumoModel.h"
 #include "sdk/ads/RateUsWindow.h"
 #include "sdk/analytics/AnalyticsRows.h"
@@ -45,6 +46,7 @@ void RegisterSdkTypes(Engine::TypeRegistry& registry) {
         Tundralis::LocalNotificationsSettings::kTypeName);
 
     registry.Register<Tundralis::RateUsWindow>(Tundralis::RateUsWindow::kTypeName);
+    registry.Register<Tundralis::GameAdSettings>(Tundralis::GameAdSettings::kTypeName);
 
     // The SDK's persistent models, 9th, 10th and 12th of the start-up.
     using Holder = Tundralis::PersistentModelsHolder;

@@ -326,6 +326,7 @@ TEST_F(RemoteSectionsTest, SupportIsTakenAtBuild) {
 
     Config().tasksToShowRateUs = "[4,";
     EXPECT_EQ(Tundralis::SupportRemoteSettings().TasksToShowRateUs(), std::vector<int>{13});
+    EXPECT_TRUE(log.ContainsSubstring(Engine::LogLevel::Warning, "tasksToShowRateUs"));
     EXPECT_TRUE(Tundralis::SupportRemoteSettings().DiscordButtonState());
 }
 
