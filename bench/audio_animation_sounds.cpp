@@ -23,6 +23,7 @@
 #include "audio/scene/FootstepSoundsData.h"
 #include "audio/scene/TriggerType.h"
 #include "bench/AllocationCounter.h"
+#include "bench/SteadyFrames.h"
 #include "platform/FrameServices.h"
 #include "platform/animation/AnimationWorld.h"
 #include "platform/animation/Animator.h"
@@ -139,16 +140,12 @@ void BM_AnimationSoundsFrame(benchmark::State& state) {
     for (int frame = 0; frame < 600; ++frame) world.runtime->Step(FrameDelta);
     Engine::Log::SetMinimumLevel(Engine::LogLevel::Info);
 
-    const std::int64_t before = BenchAllocations::count.load();
-    for (auto _ : state) {
+    auto step = [&world] {
         world.runtime->Step(FrameDelta);
         benchmark::DoNotOptimize(world.playback);
-    }
-    const std::int64_t allocations = BenchAllocations::count.load() - before;
-    const double perFrame = state.iterations() > 0 ? double(allocations) / double(state.iterations()) : 0.0;
-    state.counters["allocations_per_frame"] = benchmark::Counter(perFrame);
+    };
+    BenchAllocations::RunSteadyFrames(state, step, "the steady state allocated on the heap");
     state.counters["voices"] = benchmark::Counter(double(world.playback->EnumerateActiveVoices().size()));
-    if (allocations != 0) state.SkipWithError("the steady state allocated on the heap");
 }
 BENCHMARK(BM_AnimationSoundsFrame)->Unit(benchmark::kMicrosecond);
 
