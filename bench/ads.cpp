@@ -17,6 +17,7 @@
 #include "sdk/ads/PellumoAds.h"
 #include "sdk/ads/PellumoModel.h"
 #include "sdk/analytics/AnalyticsBatcher.h"
+#include "sdk/analytics/AnalyticsRecord.h"
 #include "sdk/analytics/AnalyticsRecords.h"
 #include "sdk/analytics/IAnalyticsEventSink.h"
 #include "sdk/core/PellumoManager.h"
@@ -36,31 +37,47 @@ public:
 };
 
 // 1000 movements over 10 resources and 5 sources, as a busy frame of
-// gathering and crafting makes them; each frame's batch is sent before the next.
+// gathering and crafting makes them; each frame's batch is sent before the
+// next. 0: each movement written over one reused record and queued as a copy
+// (the batcher's own copies reused): no allocation once warm. 1: a new record
+// made per movement and queued itself (the cost of the making shows).
 void BM_AnalyticsBatcherQueue(benchmark::State& state) {
     const char* resources[] = {"Wood", "Herb", "Rubber", "Plywood", "Plastic", "Metal", "Fiber", "Leather", "Nail", "Money"};
     const char* sources[] = {"GatheringDrop", "PickUpFromGround", "EnemyDrop", "ResourceConverter", "TaskCompletion"};
+    const bool reused = state.range(0) == 0;
     CountingSink sink;
     Tundralis::AnalyticsBatcher batcher(sink, 15.0f, true, false);
+    Tundralis::AnalyticsRecord movement;
     long long sent = 0;
-    const long long before = BenchAllocations::count.load();
-    long long frames = 0;
-    for (auto _ : state) {
-        for (int i = 0; i < 1000; ++i)
-            batcher.Queue(Tundralis::AnalyticsRecords::ResourceMovement("E1_TheBeginning", i % 3 ? "Income" : "Outcome",
-                                                                         resources[i % 10], 1 + i % 7, 100 + i,
-                                                                         sources[i % 5], "Story"));
+    auto frame = [&] {
+        for (int i = 0; i < 1000; ++i) {
+            const char* type = i % 3 ? "Income" : "Outcome";
+            if (reused) {
+                Tundralis::AnalyticsRecords::ResourceMovement(movement, "E1_TheBeginning", type, resources[i % 10],
+                                                              1 + i % 7, 100 + i, sources[i % 5], "Story");
+                batcher.Queue(movement);
+            } else {
+                batcher.Queue(Tundralis::AnalyticsRecords::ResourceMovement(
+                    "E1_TheBeginning", type, resources[i % 10], 1 + i % 7, 100 + i, sources[i % 5], "Story"));
+            }
+        }
         sent += static_cast<long long>(batcher.QueuedCount());
         batcher.SendAll();
-        ++frames;
-    }
+    };
+    // Warm: the batcher's copies, its key table and the texts grow to their
+    // largest (a reused copy may first hold a shorter key than it gets).
+    for (int i = 0; i < 10; ++i) frame();
+    sent = 0;
+    const std::size_t bytesBefore = sink.bytes;
+    // Making a record per movement allocates by design: counted, not failed.
+    BenchAllocations::RunSteadyFrames(state, frame, reused ? "queueing and sending the movements allocated" : nullptr);
+    const double frames = static_cast<double>(state.iterations());
     state.counters["movements_per_frame"] = 1000;
-    state.counters["events_per_frame"] = frames ? static_cast<double>(sent) / static_cast<double>(frames) : 0;
-    state.counters["allocs_per_frame"] =
-        frames ? static_cast<double>(BenchAllocations::count.load() - before) / static_cast<double>(frames) : 0;
+    state.counters["events_per_frame"] = frames > 0 ? static_cast<double>(sent) / frames : 0;
+    state.counters["bytes_per_frame"] = frames > 0 ? static_cast<double>(sink.bytes - bytesBefore) / frames : 0;
     benchmark::DoNotOptimize(sink.bytes);
 }
-BENCHMARK(BM_AnalyticsBatcherQueue)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnalyticsBatcherQueue)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 class BenchClock final : public Tundralis::IGameplayClock {
 public:

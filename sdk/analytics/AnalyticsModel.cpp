@@ -166,8 +166,8 @@ void AnalyticsModel::OnCurrencyChanged(ItemId id, int delta, const std::string& 
         const std::int64_t balance = _c.inventory->GetAmount(id);
         const std::int64_t total = balance - delta;  // the balance before the change
         const bool incoming = delta >= 1;
-        AddEvent(std::make_unique<CurrencyParameters>(soft, incoming, incoming ? delta : -std::int64_t(delta), total,
-                                                      source));
+        _currency.Set(soft, incoming, incoming ? delta : -std::int64_t(delta), total, source);
+        _batcher->Queue(_currency);
     });
 }
 
@@ -180,8 +180,8 @@ void AnalyticsModel::OnResourceMovement(ItemId id, int delta, const std::string&
             if (const auto* tool = dynamic_cast<const GatheringToolItemSettings*>(settings))
                 resource = "Tool_" + std::to_string(tool->Level());
         const int total = _c.inventory->GetAmount(id) - delta;
-        AddEvent(AnalyticsRecords::ResourceMovement(ZoneName(), delta < 0 ? "Outcome" : "Income", resource,
-                                                    delta < 0 ? -delta : delta, total, source, GameMode));
+        _batcher->Queue(AnalyticsRecords::ResourceMovement(_movement, ZoneName(), delta < 0 ? "Outcome" : "Income",
+                                                           resource, delta < 0 ? -delta : delta, total, source, GameMode));
     });
 }
 
@@ -192,8 +192,8 @@ void AnalyticsModel::OnEquipmentMovement(IEquipment& equipment, ResourceMovement
         int total = 0;
         if (type == ResourceMovementType::Outcome) total = owned + 1;
         else if (type == ResourceMovementType::Income) total = std::max(0, owned - 1);
-        AddEvent(AnalyticsRecords::ResourceMovement(ZoneName(), Brask::EnumName(type), ItemName(equipment.Id()), 1,
-                                                    total, source, GameMode));
+        _batcher->Queue(AnalyticsRecords::ResourceMovement(_movement, ZoneName(), Brask::EnumName(type),
+                                                           ItemName(equipment.Id()), 1, total, source, GameMode));
     });
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/Event.h"
 #include "sdk/analytics/AnalyticsBatcher.h"
 #include "sdk/analytics/AnalyticsRecords.h"
+#include "sdk/analytics/CurrencyParameters.h"
 #include "sdk/analytics/ICraftAnalytics.h"
 #include "sdk/analytics/IInitialAnalyticsEvents.h"
 #include "sdk/analytics/IUpgradeAnalytics.h"
@@ -96,6 +97,9 @@ private:
     Collaborators _c;
     EquipmentManager* _equipment = nullptr;
     std::unique_ptr<AnalyticsBatcher> _batcher;
+    // Refilled for each movement and change; the batcher queues copies it reuses.
+    AnalyticsRecord _movement;
+    CurrencyParameters _currency{true, true, 0, 0, ""};
     std::vector<Engine::Subscription> _subscriptions;
     bool _isDisposed = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +15,9 @@ namespace Tundralis {
 // JSON object, in the order they were added. The builder calls name each
 // member and whether the merge key compares it; the count member is what a
 // merge adds the other record's Value to (serialised only where asked).
+// The members are kept flat (lists already as their JSON text) and the merge
+// key as bytes, so a record that is reset and refilled, copied over another
+// or sent allocates nothing once its buffers have grown.
 class AnalyticsRecord final : public IBatch {
 public:
     using FieldValue = std::variant<long long, std::string>;
@@ -25,10 +29,16 @@ public:
 
     // kind: the record class, part of the merge key.
     AnalyticsRecord(std::string_view kind, std::string_view eventName);
+    // An empty record to be filled after a Reset.
+    AnalyticsRecord();
     ~AnalyticsRecord() override;
     AnalyticsRecord(const AnalyticsRecord& other);
-    AnalyticsRecord& operator=(const AnalyticsRecord&) = delete;
+    // Reuses this record's buffers.
+    AnalyticsRecord& operator=(const AnalyticsRecord& other);
 
+    // Empties the record for a new one, keeping its buffers.
+    AnalyticsRecord& Reset(std::string_view kind, std::string_view eventName);
+    // A member named twice keeps its first place and takes the later value.
     AnalyticsRecord& Int(std::string_view member, long long value, bool key);
     AnalyticsRecord& Text(std::string_view member, std::string_view value, bool key);
     // A list of objects, each row's members in order; the record keeps its own copy.
@@ -37,15 +47,39 @@ public:
 
     const std::string& EventName() const;
     std::string Context() const;
+    // The context written into `out` (replacing what it held).
+    void WriteContext(std::string& out) const;
 
     int Value() const override;
     const std::string& MergeKey() const override;
     std::unique_ptr<IBatch> Add(const IBatch& other) const override;
     void SendEvent(IAnalyticsEventSink& sink, bool log) const override;
+    void Merge(const IBatch& other) override;
+    std::unique_ptr<IBatch> Clone() const override;
+    bool CopyInto(IBatch& into) const override;
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> _impl;
+    enum class Form : unsigned char { Number, Text, Json };
+    struct Member {
+        std::string name;
+        Form form = Form::Number;
+        long long number = 0;
+        std::string text;  // the text, or the list's JSON
+    };
+
+    Member& Place(std::string_view member);
+
+    std::string _kind;
+    std::string _eventName;
+    // Only the first _memberCount are the record's; the others keep their buffers for reuse.
+    std::vector<Member> _members;
+    std::size_t _memberCount = 0;
+    std::string _key;
+    std::string _countMember;
+    bool _countSerialised = false;
+    int _count = 0;
+    mutable std::string _context;
+    mutable std::string _line;
 };
 
 }  // namespace Tundralis

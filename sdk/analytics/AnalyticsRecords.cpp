@@ -126,15 +126,22 @@ std::unique_ptr<AnalyticsRecord> ScavengePassRewardClaimed(int bikeSkin) {
 std::unique_ptr<AnalyticsRecord> ResourceMovement(std::string_view zone, std::string_view movementType,
                                                   std::string_view resource, int amount, int totalAmount,
                                                   std::string_view source, std::string_view gameMode) {
-    auto record = Make("ResourceMovementParameters", "resource_movement");
-    record->Text("ZoneName", zone, true)
+    auto record = std::make_unique<AnalyticsRecord>();
+    ResourceMovement(*record, zone, movementType, resource, amount, totalAmount, source, gameMode);
+    return record;
+}
+
+AnalyticsRecord& ResourceMovement(AnalyticsRecord& into, std::string_view zone, std::string_view movementType,
+                                  std::string_view resource, int amount, int totalAmount, std::string_view source,
+                                  std::string_view gameMode) {
+    return into.Reset("ResourceMovementParameters", "resource_movement")
+        .Text("ZoneName", zone, true)
         .Text("ResourceMovementType", movementType, true)
         .Text("Resource", resource, true)
         .Count("Amount", amount, true)
         .Int("TotalAmount", totalAmount, false)
         .Text("Source", source, true)
         .Text("GameMode", gameMode, true);
-    return record;
 }
 
 std::unique_ptr<AnalyticsRecord> WorkshopStart(std::string_view zone, int duration,

@@ -64,6 +64,10 @@ std::unique_ptr<AnalyticsRecord> ScavengePassRewardClaimed(int bikeSkin);
 std::unique_ptr<AnalyticsRecord> ResourceMovement(std::string_view zone, std::string_view movementType,
                                                   std::string_view resource, int amount, int totalAmount,
                                                   std::string_view source, std::string_view gameMode);
+// The same movement written over `into` (its buffers reused), for a caller that queues copies.
+AnalyticsRecord& ResourceMovement(AnalyticsRecord& into, std::string_view zone, std::string_view movementType,
+                                  std::string_view resource, int amount, int totalAmount, std::string_view source,
+                                  std::string_view gameMode);
 std::unique_ptr<AnalyticsRecord> WorkshopStart(std::string_view zone, int duration,
                                                const std::vector<SpentResource>& resources, std::string_view item,
                                                std::string_view source);

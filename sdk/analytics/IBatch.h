@@ -20,6 +20,15 @@ public:
     // A new record: this one with the other's Value added (the other is of the same kind).
     virtual std::unique_ptr<IBatch> Add(const IBatch& other) const = 0;
     virtual void SendEvent(IAnalyticsEventSink& sink, bool log) const = 0;
+
+    // The batcher keeps the records it queued and reuses them, so a steady
+    // stream of events costs no allocation once its records exist.
+    // As Add, into this record itself.
+    virtual void Merge(const IBatch& other) = 0;
+    virtual std::unique_ptr<IBatch> Clone() const = 0;
+    // Makes `into` a copy of this record, reusing its buffers; false (and
+    // `into` untouched) when it is a record of another class.
+    virtual bool CopyInto(IBatch& into) const = 0;
 };
 
 }  // namespace Tundralis

@@ -10,7 +10,7 @@
 namespace AnalyticsTests {
 
 // Every event as "name context" or "soft_income amount total place".
-class RecordingSink final : public Tundralis::IAnalyticsEventSink {
+class RecordingSink : public Tundralis::IAnalyticsEventSink {
 public:
     void SendEvent(std::string_view eventName, std::string_view context) override {
         sent.push_back(std::string(eventName) + " " + std::string(context));
