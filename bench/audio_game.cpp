@@ -27,6 +27,7 @@
 #include "audio/scene/AmbientSoundPreset.h"
 #include "audio/scene/RoomOcclusionId.h"
 #include "bench/AllocationCounter.h"
+#include "bench/SteadyFrames.h"
 #include "platform/FrameServices.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioListener.h"
@@ -181,16 +182,12 @@ void BM_GameAudioFrame(benchmark::State& state) {
     // overlaps take a while to reach the voice pool's peak.
     for (; frame < 4000; ++frame) world.Frame(frame);
 
-    const std::int64_t before = BenchAllocations::count.load();
-    for (auto _ : state) {
+    auto step = [&] {
         world.Frame(frame++);
         benchmark::DoNotOptimize(world.playback);
-    }
-    const std::int64_t allocations = BenchAllocations::count.load() - before;
-    const double perFrame = state.iterations() > 0 ? double(allocations) / double(state.iterations()) : 0.0;
-    state.counters["allocations_per_frame"] = benchmark::Counter(perFrame);
+    };
+    BenchAllocations::RunSteadyFrames(state, step, "the steady state allocated on the heap");
     state.counters["voices"] = benchmark::Counter(double(world.playback->EnumerateActiveVoices().size()));
-    if (allocations != 0) state.SkipWithError("the steady state allocated on the heap");
 }
 BENCHMARK(BM_GameAudioFrame)->Unit(benchmark::kMicrosecond);
 

@@ -20,6 +20,7 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
 #include "player/character/CharacterInteractionModel.h"
+#include "player/character/InteractionWatch.h"
 #include "sdk/ads/IRewardedVideos.h"
 #include "shop/IItemsForAd.h"
 #include "ui_framework/world/UIOwner.h"
@@ -53,15 +54,10 @@ WorkshopId CraftWorldWindowViewModelBase::GetWorkshopId() const {
 void CraftWorldWindowViewModelBase::Start() {
     if (_c.crafts == nullptr || _c.inventory == nullptr) return;
     Workshop* workshop = _workshop.Get();
-    if (_c.interaction != nullptr && workshop != nullptr) {
-        const auto& under = _c.interaction->ObjectsUnderInteraction();
-        if (std::find(under.begin(), under.end(), static_cast<Gameplay::IInteractable*>(workshop)) != under.end())
-            OnInteractionStarted(*workshop);
-        else if (_c.crafts->GetCraftingItem(GetWorkshopId()) != nullptr)
-            UpdateElementsVisibility();
-    } else if (_c.crafts->GetCraftingItem(GetWorkshopId()) != nullptr) {
+    if (workshop != nullptr && Gameplay::InteractionWatch::IsUnder(_c.interaction, *workshop))
+        OnInteractionStarted(*workshop);
+    else if (_c.crafts->GetCraftingItem(GetWorkshopId()) != nullptr)
         UpdateElementsVisibility();
-    }
     // A raise runs the listeners it started with: a view model disposed by an earlier listener of the same
     // event (its window released) is still called, and must not touch itself then.
     std::weak_ptr<bool> alive = _alive;
@@ -75,16 +71,8 @@ void CraftWorldWindowViewModelBase::Start() {
     _itemChanged = Engine::Subscription(_c.inventory->ItemChanged, [this, alive](ItemId, int, const std::string&) {
         if (!alive.expired() && _isPlayerNearby) UpdateElementsVisibility();
     });
-    if (_c.interaction != nullptr) {
-        _interactionStarted = Engine::Subscription(_c.interaction->InteractionStarted,
-                                                   [this, alive](Gameplay::IInteractable& entry) {
-                                                       if (!alive.expired()) OnInteractionStarted(entry);
-                                                   });
-        _interactionEnded = Engine::Subscription(_c.interaction->InteractionEnded,
-                                                 [this, alive](Gameplay::IInteractable& entry) {
-                                                     if (!alive.expired()) OnInteractionEnded(entry);
-                                                 });
-    }
+    _interactions.Watch(_c.interaction, alive, this, &CraftWorldWindowViewModelBase::OnInteractionStarted,
+                        &CraftWorldWindowViewModelBase::OnInteractionEnded);
     if (_c.adverts != nullptr)
         _rewardedAdAvailable = Engine::Subscription(_c.adverts->RewardedAdHasBecameAvailable(),
                                                     [this, alive](const std::string& placement, bool available) {
@@ -293,8 +281,7 @@ void CraftWorldWindowViewModelBase::Dispose() {
     _craftFinished.Reset();
     _craftedItemsClaimed.Reset();
     _itemChanged.Reset();
-    _interactionStarted.Reset();
-    _interactionEnded.Reset();
+    _interactions.Reset();
     _rewardedAdAvailable.Reset();
     DisposeProgress();
     DisposeCraftAvailable();

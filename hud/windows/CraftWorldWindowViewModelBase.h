@@ -13,6 +13,7 @@
 #include "items/ItemTypeAmountPair.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "player/character/InteractionWatch.h"
 
 namespace Brask::UICore {
 class UIOwner;
@@ -177,8 +178,7 @@ private:
     Engine::Subscription _craftFinished;
     Engine::Subscription _craftedItemsClaimed;
     Engine::Subscription _itemChanged;
-    Engine::Subscription _interactionStarted;
-    Engine::Subscription _interactionEnded;
+    Gameplay::InteractionWatch _interactions;
     Engine::Subscription _rewardedAdAvailable;
 };
 

@@ -383,6 +383,25 @@ TEST_F(UpgradeWindowTest, LeavingAnIdleObjectClosesItsWindowWhileARunningUpgrade
     EXPECT_TRUE(Shown(running, "Panel/Skip")) << "back at the object";
 }
 
+// A raise runs the listeners it started with: a view model that an earlier
+// listener of the same start or end disposed is still called, and must not act.
+TEST_F(UpgradeWindowTest, AViewModelDisposedByAnEarlierListenerOfTheSameRaiseIgnoresIt) {
+    bool disposeOnRaise = false;
+    auto disposeFirst = [this, &disposeOnRaise](Gameplay::IInteractable&) {
+        if (disposeOnRaise && viewModel != nullptr) viewModel->Dispose();
+    };
+    Engine::Subscription started(interaction->InteractionStarted, disposeFirst);
+    Engine::Subscription ended(interaction->InteractionEnded, disposeFirst);
+    UpgradeObjectGoWindowViewModel& model = ViewModelFor(kitchen);
+    character->TriggerEntered.Raise(*kitchen);
+    ASSERT_TRUE(model.IsPlayerNearby()) << "a live view model follows the start";
+    character->TriggerExited.Raise(*kitchen);
+    ASSERT_FALSE(model.IsPlayerNearby()) << "and the end";
+    disposeOnRaise = true;
+    character->TriggerEntered.Raise(*kitchen);
+    EXPECT_FALSE(model.IsPlayerNearby()) << "disposed within the raise, it ignored the start";
+}
+
 TEST_F(UpgradeWindowTest, AMilestoneUpgradeShowsTheMilestoneLookWithItsNameOffsetAndOwnTimer) {
     HandOver(Furnace, ItemId::Wood, 10);
     objects->Upgrade(Furnace);

@@ -11,6 +11,7 @@
 #include "platform/core/Transform.h"
 #include "player/character/CharacterInteractionModel.h"
 #include "player/character/IInteractable.h"
+#include "player/character/InteractionWatch.h"
 #include "sdk/ads/IRewardedVideos.h"
 #include "shop/IItemsForAd.h"
 #include "ui_framework/facade/UIModel.h"
@@ -31,12 +32,7 @@ ProgressableUpgradeGoWindowViewModel::ProgressableUpgradeGoWindowViewModel(Progr
                                                                            ProgressableWindowContext context)
     : _station(&station), _id(station.Id()), _c(std::move(context)) {
     if (_c.progressables == nullptr || _c.inventory == nullptr) return;
-    bool under = false;
-    if (_c.interaction != nullptr) {
-        const auto& current = _c.interaction->ObjectsUnderInteraction();
-        under = std::find(current.begin(), current.end(), static_cast<Gameplay::IInteractable*>(&station)) != current.end();
-    }
-    if (under) OnInteractionStarted(station);
+    if (Gameplay::InteractionWatch::IsUnder(_c.interaction, station)) OnInteractionStarted(station);
     else if (_c.progressables->GetUpgradingProgressable(_id) != nullptr) UpdateElementVisibility();
     // A raise runs the listeners it started with: once disposed this must not touch itself.
     std::weak_ptr<bool> alive = _alive;
@@ -49,16 +45,8 @@ ProgressableUpgradeGoWindowViewModel::ProgressableUpgradeGoWindowViewModel(Progr
     _itemChanged = Engine::Subscription(_c.inventory->ItemChanged, [this, alive](ItemId, int, const std::string&) {
         if (!alive.expired() && _isPlayerNearby) UpdateElementVisibility();
     });
-    if (_c.interaction != nullptr) {
-        _interactionStarted = Engine::Subscription(_c.interaction->InteractionStarted,
-                                                   [this, alive](Gameplay::IInteractable& entry) {
-                                                       if (!alive.expired()) OnInteractionStarted(entry);
-                                                   });
-        _interactionEnded = Engine::Subscription(_c.interaction->InteractionEnded,
-                                                 [this, alive](Gameplay::IInteractable& entry) {
-                                                     if (!alive.expired()) OnInteractionEnded(entry);
-                                                 });
-    }
+    _interactions.Watch(_c.interaction, alive, this, &ProgressableUpgradeGoWindowViewModel::OnInteractionStarted,
+                        &ProgressableUpgradeGoWindowViewModel::OnInteractionEnded);
     if (_c.adverts != nullptr)
         _rewardedAdAvailable = Engine::Subscription(_c.adverts->RewardedAdHasBecameAvailable(),
                                                     [this, alive](const std::string& placement, bool available) {
@@ -231,8 +219,7 @@ void ProgressableUpgradeGoWindowViewModel::Dispose() {
     _upgradeFinished.Reset();
     _upgradeClaimed.Reset();
     _itemChanged.Reset();
-    _interactionStarted.Reset();
-    _interactionEnded.Reset();
+    _interactions.Reset();
     _rewardedAdAvailable.Reset();
     DisposeSections();
 }

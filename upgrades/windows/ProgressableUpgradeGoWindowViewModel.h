@@ -8,6 +8,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
+#include "player/character/InteractionWatch.h"
 #include "upgrades/windows/IProgressableUpgradeGoWindowViewModel.h"
 #include "upgrades/windows/ProgressableWindowContext.h"
 
@@ -111,8 +112,7 @@ private:
     Engine::Subscription _upgradeFinished;
     Engine::Subscription _upgradeClaimed;
     Engine::Subscription _itemChanged;
-    Engine::Subscription _interactionStarted;
-    Engine::Subscription _interactionEnded;
+    Gameplay::InteractionWatch _interactions;
     Engine::Subscription _rewardedAdAvailable;
 };
 

@@ -9,6 +9,7 @@
 #include "items/inventory/InventoryModel.h"
 #include "player/character/CharacterInteractionModel.h"
 #include "player/character/IInteractable.h"
+#include "player/character/InteractionWatch.h"
 #include "shop/IItemsForAd.h"
 #include "ui_framework/facade/UIModel.h"
 #include "ui_framework/world/UIOwner.h"
@@ -27,12 +28,7 @@ UpgradeObjectGoWindowViewModel::UpgradeObjectGoWindowViewModel(UpgradableObject&
     : _object(&object), _id(object.Id()), _c(std::move(context)) {
     if (_c.objects == nullptr || _c.inventory == nullptr) return;
     const UpgradableObjectData* data = Data();
-    bool under = false;
-    if (_c.interaction != nullptr) {
-        const auto& current = _c.interaction->ObjectsUnderInteraction();
-        under = std::find(current.begin(), current.end(), static_cast<Gameplay::IInteractable*>(&object)) != current.end();
-    }
-    if (under) OnInteractionStarted(object);
+    if (Gameplay::InteractionWatch::IsUnder(_c.interaction, object)) OnInteractionStarted(object);
     else if (data != nullptr && (data->State() == UpgradableObjectState::Upgrading ||
                                  data->State() == UpgradableObjectState::Upgraded))
         UpdateViews(data->State());
@@ -47,16 +43,8 @@ UpgradeObjectGoWindowViewModel::UpgradeObjectGoWindowViewModel(UpgradableObject&
         if (alive.expired() || !_isPlayerNearby) return;
         if (const UpgradableObjectData* current = Data()) UpdateViews(current->State());
     });
-    if (_c.interaction != nullptr) {
-        _interactionStarted = Engine::Subscription(_c.interaction->InteractionStarted,
-                                                   [this, alive](Gameplay::IInteractable& entry) {
-                                                       if (!alive.expired()) OnInteractionStarted(entry);
-                                                   });
-        _interactionEnded = Engine::Subscription(_c.interaction->InteractionEnded,
-                                                 [this, alive](Gameplay::IInteractable& entry) {
-                                                     if (!alive.expired()) OnInteractionEnded(entry);
-                                                 });
-    }
+    _interactions.Watch(_c.interaction, alive, this, &UpgradeObjectGoWindowViewModel::OnInteractionStarted,
+                        &UpgradeObjectGoWindowViewModel::OnInteractionEnded);
 }
 
 Brask::UICore::UIOwner* UpgradeObjectGoWindowViewModel::OwnerOf(UpgradableObject& object) {
@@ -212,8 +200,7 @@ void UpgradeObjectGoWindowViewModel::Dispose() {
     _alive.reset();
     _stateChanged.Reset();
     _itemChanged.Reset();
-    _interactionStarted.Reset();
-    _interactionEnded.Reset();
+    _interactions.Reset();
     DisposeSections();
 }
 

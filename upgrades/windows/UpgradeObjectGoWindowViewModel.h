@@ -6,6 +6,7 @@
 #include "items/ItemId.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "player/character/InteractionWatch.h"
 #include "upgrades/windows/IUpgradeObjectGoWindowViewModel.h"
 #include "upgrades/UpgradableObjectId.h"
 #include "upgrades/UpgradableObjectState.h"
@@ -100,8 +101,7 @@ private:
 
     Engine::Subscription _stateChanged;
     Engine::Subscription _itemChanged;
-    Engine::Subscription _interactionStarted;
-    Engine::Subscription _interactionEnded;
+    Gameplay::InteractionWatch _interactions;
 };
 
 }  // namespace Tundralis
