@@ -72,12 +72,14 @@
 #include "hud/strips/DamageReceivedView.h"
 #include "hud/strips/NotificationView.h"
 #include "hud/strips/RegenerationTimerView.h"
+#include "hud/interstitial/InterstitialPanel.h"
 #include "hud/strips/VisionBlockPanel.h"
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TypeRegistry.h"
 #include "spine/root/PersistentModelStep.h"
+#include "spine/time/TimeModel.h"
 #include "tasks/view_models/TaskViewModelFactories.h"
 #include "ui_framework/entity/UIEntity.h"
 #include "ui_framework/entity/Window.h"
@@ -89,13 +91,18 @@ namespace {
 
 // The facade the persistent scene carries; without one the model is not
 // created and the holder's count check names it.
-CreatedModel CreateUIModelAdapter(PersistentModelsHolder&, IGameStatesSwitcher&) {
+CreatedModel CreateUIModelAdapter(PersistentModelsHolder& holder, IGameStatesSwitcher&) {
     const std::vector<Brask::UICore::UIModel*> found =
         Engine::Runtime::Current().FindObjectsOfType<Brask::UICore::UIModel>();
     if (found.empty()) return CreatedModel();
     if (found.size() > 1)
         Engine::Log::Warning("More than one UIModel in the loaded scenes; the first one found is used.");
-    return CreatedModel::Own(std::make_unique<UIModelPersistentAdapter>(*found.front()));
+    // The time model comes later in the start-up; the countdown panel asks for it when shown.
+    return CreatedModel::Own(std::make_unique<UIModelPersistentAdapter>(
+        *found.front(), [holder = Engine::Ref<PersistentModelsHolder>(&holder)]() -> TimeModel* {
+            PersistentModelsHolder* models = holder.Get();
+            return models != nullptr ? models->Get<TimeModel>(true) : nullptr;
+        }));
 }
 
 // The avatar is the Character on the object the scene context names.
@@ -212,6 +219,7 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
     types.Register<FloatingTextPanel>("Tundralis.UI.FloatingTextPanel");
     types.Register<FlyingResourceView>("Tundralis.UI.FlyingResourceView");
     types.Register<VisionBlockPanel>("Tundralis.UI.VisionBlockPanel");
+    types.Register<InterstitialPanel>("Tundralis.UI.InterstitialPanel");
     types.Register<DamageReceivedView>("Tundralis.UI.DamageReceivedView");
     types.Register<RegenerationTimerView>("Tundralis.UI.RegenerationTimerView");
     types.Register<NotificationView>("Tundralis.UI.NotificationView");

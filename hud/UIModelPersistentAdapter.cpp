@@ -22,8 +22,9 @@ namespace Tundralis::UI {
 using Brask::UICore::ShowInHierarchyStrategy;
 using Brask::UICore::UIEntity;
 
-UIModelPersistentAdapter::UIModelPersistentAdapter(Brask::UICore::UIModel& uiModel)
-    : _uiModel(&uiModel), _visionBlock(&uiModel) {}
+UIModelPersistentAdapter::UIModelPersistentAdapter(Brask::UICore::UIModel& uiModel,
+                                                   std::function<TimeModel*()> timeModel)
+    : _uiModel(&uiModel), _visionBlock(&uiModel), _interstitialPanel(&uiModel, std::move(timeModel)) {}
 
 UIModelPersistentAdapter::~UIModelPersistentAdapter() {
     Brask::UICore::UIModel* ui = _uiModel.Get();

@@ -7,7 +7,9 @@
 #include "hud/IGameplayWindowsPresenter.h"
 #include "hud/IToastPresenter.h"
 #include "hud/IGameplayWindowSource.h"
+#include "hud/IInterstitialPanelPresenter.h"
 #include "hud/IVisionBlockPanel.h"
+#include "hud/interstitial/InterstitialPanelPresenter.h"
 #include "hud/strips/VisionBlockPanelPresenter.h"
 #include "platform/core/Object.h"
 #include "spine/loading/ILoadingWindowPresenter.h"
@@ -17,6 +19,9 @@
 
 namespace Brask::UICore {
 class UIModel;
+}
+namespace Tundralis {
+class TimeModel;
 }
 
 namespace Tundralis::UI {
@@ -33,7 +38,8 @@ class UIModelPersistentAdapter final : public ModelBase,
                                        public IToastPresenter,
                                        public IVisionBlockPanel,
                                        public IGameplayWindowsPresenter,
-                                       public IGameplayWindowSource {
+                                       public IGameplayWindowSource,
+                                       public IInterstitialPanelPresenter {
 public:
     // Shows the cinematic window on the facade; the window's library sets it.
     // Static: survives a whole-game reload.
@@ -42,7 +48,9 @@ public:
     using CinematicWindowCloser = std::function<void(Brask::UICore::UIModel&)>;
     static void SetCinematicWindowCloser(CinematicWindowCloser closer);
 
-    explicit UIModelPersistentAdapter(Brask::UICore::UIModel& uiModel);
+    // `timeModel` finds the game clock the interstitial countdown panel
+    // refreshes on (made after this model); none: the panel shows its first reading.
+    explicit UIModelPersistentAdapter(Brask::UICore::UIModel& uiModel, std::function<TimeModel*()> timeModel = {});
     ~UIModelPersistentAdapter() override;
 
     // Null once the facade's object is gone or before its set-up.
@@ -77,6 +85,14 @@ public:
     void SetOpacity(float opacity) override { _visionBlock.SetOpacity(opacity); }
     VisionBlockPanelPresenter& VisionBlock() { return _visionBlock; }
 
+    // The countdown before an interstitial (InterstitialPanel on the overlaying layer).
+    void ShowInterstitialPanel(const IInterstitialCountdown& countdown) override {
+        _interstitialPanel.ShowInterstitialPanel(countdown);
+    }
+    void InterstitialStarts() override { _interstitialPanel.InterstitialStarts(); }
+    void HideInterstitialPanel() override { _interstitialPanel.HideInterstitialPanel(); }
+    InterstitialPanelPresenter& CountdownPanel() { return _interstitialPanel; }
+
     void ForceUpdateWorldWindowsPositions() override;
     // GameplayWindow with the default strategy; once created it is given a
     // new GameplayWindowViewModel over `models`.
@@ -94,6 +110,7 @@ private:
     // The bridge does not answer whether an id was its own.
     std::unordered_set<Engine::SubscriptionId> _showingCompletedIds;
     VisionBlockPanelPresenter _visionBlock;
+    InterstitialPanelPresenter _interstitialPanel;
 };
 
 }  // namespace Tundralis::UI

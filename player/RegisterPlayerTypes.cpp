@@ -54,6 +54,7 @@
 #include "player/gathering/CharacterGatheringModel.h"
 #include "hud/IGatheringFeedbackViews.h"
 #include "platform/camera/Camera.h"
+#include "sdk/analytics/AnalyticsModel.h"
 #include "sdk/device/HapticModel.h"
 #include "player/gathering/InflammableDamageView.h"
 #include "player/gathering/InflammableHealthProgressBarView.h"
@@ -260,7 +261,10 @@ void RegisterRows() {
         collaborators.feedback.character = character;
         collaborators.feedback.inventory = inventory;
         collaborators.feedback.mainCamera = Engine::Camera::Main();
-        return Made::Of(std::make_unique<CharacterGatheringModel>(std::move(collaborators)));
+        auto gathering = std::make_unique<CharacterGatheringModel>(std::move(collaborators));
+        // The state's analytics report the tool levels from now on.
+        if (auto* analytics = state.FindOwnProvider<AnalyticsModel>()) analytics->RegisterCharacterGatheringModel(gathering.get());
+        return Made::Of(std::move(gathering));
     });
 
     RegisterGameplayModelRow("BoostersModel", [](GameplayRowsState& state) {

@@ -196,6 +196,18 @@ Gameplay::Tasks::Task* ScavengesModel::ActiveScavengeTask() const {
     return _activeScavenge != nullptr ? _activeScavenge->GetTask() : nullptr;
 }
 
+std::string ScavengesModel::ScavengeZoneName(const Scavenge& scavenge) const {
+    const ScavengeLevelSettings& level = scavenge.ScavengeLevel();
+    return SceneText(scavenge.GetScene()) + "_" + level.Title() + "_" + std::to_string(level.Level());
+}
+
+std::vector<std::pair<ItemId, int>> ScavengesModel::CollectedItemsOfActiveScavenge() const {
+    std::vector<std::pair<ItemId, int>> collected;
+    if (_activeScavenge == nullptr) return collected;
+    for (const auto& [item, amount] : _activeScavenge->GetCollectedItems()) collected.emplace_back(item, amount);
+    return collected;
+}
+
 Scene ScavengesModel::ActiveScavengeScene() const {
     return _activeScavenge != nullptr ? _activeScavenge->GetScene() : Scene::None;
 }

@@ -13,6 +13,7 @@
 #include "scavenges/IScavengeEntrancesRefresher.h"
 #include "scavenges/IScavengeExitedSource.h"
 #include "scavenges/IScavengeItemSources.h"
+#include "scavenges/IScavengeMilestones.h"
 #include "scavenges/Scavenge.h"
 #include "scavenges/ScavengeStoryProgress.h"
 #include "scavenges/ScavengeType.h"
@@ -39,7 +40,8 @@ class ScavengesModel final : public ModelBase,
                              public IScavengeItemSources,
                              public IScavengeEntrancesRefresher,
                              public IScavengeExitedSource,
-                             public IActiveScavengeSource {
+                             public IActiveScavengeSource,
+                             public IScavengeMilestones {
 public:
     using TaskSettings = Gameplay::Tasks::TaskSettings;
 
@@ -54,6 +56,10 @@ public:
     Engine::Event<Scavenge*>& ScavengeExited() override { return _scavengeExited; }
     Engine::Event<Scavenge*>& ScavengeLoadedEvent() override { return ScavengeLoaded; }
     Gameplay::Tasks::Task* ActiveScavengeTask() const override;
+
+    // IScavengeMilestones
+    std::string ScavengeZoneName(const Scavenge& scavenge) const override;
+    std::vector<std::pair<ItemId, int>> CollectedItemsOfActiveScavenge() const override;
 
     Scavenge* ActiveScavenge() const { return _activeScavenge.get(); }
     bool IsScavengeActive() const override { return _activeScavenge != nullptr; }

@@ -320,6 +320,19 @@ ExpeditionsControllerModel::CollectedItems ExpeditionsControllerModel::GetCollec
     return collected;
 }
 
+std::vector<std::pair<ItemId, int>> ExpeditionsControllerModel::CollectedItemsOfExpedition() const {
+    std::vector<std::pair<ItemId, int>> collected;
+    for (const auto& [item, total] : _collectedItems)
+        if (total > 0) collected.emplace_back(item, total);
+    return collected;
+}
+
+std::int32_t ExpeditionsControllerModel::CurrentExpeditionDeaths() const {
+    if (!_isExpeditionActive) return 0;
+    const Expeditions::IRunningExpedition* running = GetCurrentExpeditionModel();
+    return running != nullptr ? running->CharacterDeaths() : 0;
+}
+
 std::string ExpeditionsControllerModel::ExitTitle(int index, int count, bool completed) {
     if (count == index + 1) return completed ? "EXPEDITION COMPLETED" : "EXPEDITION";
     return completed ? TextFormat::Format("STAGE COMPLETE {0}/{1}", index + 1, count) : "EXPEDITION";

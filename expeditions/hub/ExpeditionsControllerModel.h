@@ -11,6 +11,7 @@
 
 #include "expeditions/IExpeditionActivity.h"
 #include "expeditions/IExpeditionAvailability.h"
+#include "expeditions/IExpeditionMilestones.h"
 #include "expeditions/IExpeditionSegmentsProgress.h"
 #include "expeditions/IExpeditionsController.h"
 #include "expeditions/IExpeditionsHudSource.h"
@@ -67,6 +68,7 @@ class ExpeditionsControllerModel final : public ModelBase,
                                          public Expeditions::IExpeditionsController,
                                          public Expeditions::IExpeditionActivity,
                                          public Expeditions::IExpeditionAvailability,
+                                         public Expeditions::IExpeditionMilestones,
                                          public Expeditions::IExpeditionSegmentsProgress,
                                          public Expeditions::IExpeditionsHudSource,
                                          public Expeditions::IExpeditionsInitialData {
@@ -160,6 +162,14 @@ public:
     void OnExpeditionLoaded(const SerializableGuid& expeditionId, const SerializableGuid& segmentId) override;
     // IExpeditionActivity
     bool IsExpeditionActive() const override { return _isExpeditionActive; }
+    // IExpeditionMilestones
+    ExpeditionEvent& ExpeditionStartedEvent() override { return ExpeditionStarted; }
+    ExpeditionEvent& ExpeditionLoadedEvent() override { return ExpeditionLoadedWithIds; }
+    ExpeditionEvent& ExpeditionFailedEvent() override { return ExpeditionFailed; }
+    ExpeditionEvent& ExpeditionCompletedEvent() override { return ExpeditionCompleted; }
+    ExpeditionEvent& ExpeditionEndedEvent() override { return ExpeditionEnded; }
+    std::vector<std::pair<ItemId, int>> CollectedItemsOfExpedition() const override;
+    std::int32_t CurrentExpeditionDeaths() const override;
     // IExpeditionAvailability: refresh, return prompt, active flag cleared.
     void InitializeExpeditionAvailability() override;
     // IExpeditionSegmentsProgress

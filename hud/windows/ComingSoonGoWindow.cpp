@@ -10,11 +10,13 @@ void ComingSoonGoWindow::ReadFields(Engine::FieldReader& fields) {
     WorldWindow::ReadFields(fields);
     fields.Reference("_supportButton", _supportButton);
     fields.Reference("_gameAds", _gameAds);
+    fields.Reference("_gameAdButtonView", _gameAdButtonView);
 }
 
 void ComingSoonGoWindow::Init(std::shared_ptr<IComingSoonGoWindowViewModel> viewModel) {
     RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     if (_viewModel == nullptr) return;
+    if (GameAdButtonView* button = _gameAdButtonView.Get()) button->Init(_viewModel->GameAdButtonViewModel());
     if (Engine::GameObject* gameAds = _gameAds.Get()) gameAds->SetActive(_viewModel->IsGameAdsVisible());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "hud/windows/IComingSoonGoWindowViewModel.h"
 
 namespace Tundralis {
@@ -13,7 +15,10 @@ namespace Tundralis::UI {
 // block shows when the remote coming-soon switch is on (off without remote settings).
 class ComingSoonGoWindowViewModel final : public IComingSoonGoWindowViewModel {
 public:
-    ComingSoonGoWindowViewModel(ICommunityPageOpener* pellumoModel, const GameAdsRemoteSettings* gameAds);
+    ComingSoonGoWindowViewModel(ICommunityPageOpener* pellumoModel, const GameAdsRemoteSettings* gameAds,
+                                std::shared_ptr<IGameAdButtonViewModel> gameAdButton = nullptr);
+
+    std::shared_ptr<IGameAdButtonViewModel> GameAdButtonViewModel() const override { return _gameAdButton; }
 
     bool IsGameAdsVisible() const override { return _isGameAdsVisible; }
     // Logged when the page cannot be opened.
@@ -21,6 +26,7 @@ public:
 
 private:
     bool _isGameAdsVisible = false;
+    std::shared_ptr<IGameAdButtonViewModel> _gameAdButton;
     ICommunityPageOpener* _pellumoModel;
 };
 

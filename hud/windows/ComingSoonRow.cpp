@@ -9,6 +9,7 @@
 #include "hud/windows/SharedWorldWindows.h"
 #include "hud/worldwindows/WorldWindowRow.h"
 #include "sdk/ICommunityPageOpener.h"
+#include "sdk/ads/GameAdButtonViewModel.h"
 #include "spine/models/IModelsHolder.h"
 #include "spine/settings/ISettingsProvider.h"
 #include "spine/settings/SettingsModel.h"
@@ -44,7 +45,9 @@ void RegisterComingSoonRow() {
         ui->ShowWorldWindow<ComingSoonGoWindow>(owner, [community, settings](ComingSoonGoWindow* window) {
             const GameAdsRemoteSettings* gameAds =
                 settings != nullptr && settings->HasRemote() ? settings->Remote().GameAdsRemoteSettings() : nullptr;
-            window->Init(std::make_shared<ComingSoonGoWindowViewModel>(community, gameAds));
+            // Saltmere is the one promoted game.
+            window->Init(std::make_shared<ComingSoonGoWindowViewModel>(
+                community, gameAds, std::make_shared<GameAdButtonViewModel>(GameAdType::Saltmere, settings)));
         });
         return WorldWindowStart::Shown;
     };

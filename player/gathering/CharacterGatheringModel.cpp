@@ -317,6 +317,17 @@ GatheringToolBase* CharacterGatheringModel::GetShovelTool() const {
     return tool;
 }
 
+// Quiet, unlike GetMainTool: a report without a held tool is no fault.
+int CharacterGatheringModel::MainToolLevel() const {
+    const GatheringToolBase* tool = GetGatheringTool(GatheringToolType::Main);
+    return tool != nullptr ? tool->Level() : 0;
+}
+
+int CharacterGatheringModel::ShovelToolLevel() const {
+    const GatheringToolBase* tool = GetGatheringTool(GatheringToolType::Shovel);
+    return tool != nullptr ? tool->Level() : 0;
+}
+
 GatheringToolBase* CharacterGatheringModel::GetMainTool() const {
     GatheringToolBase* tool = GetGatheringTool(GatheringToolType::Main);
     if (tool == nullptr) Brask::BraskLogger::LogError("Main tool was requested, but it is null.");

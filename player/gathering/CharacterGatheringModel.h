@@ -21,6 +21,7 @@
 #include "player/gathering/GatheringTargetInfo.h"
 #include "player/gathering/ICharacterGathering.h"
 #include "player/gathering/ICharacterGatheringEvents.h"
+#include "player/gathering/IGatheringToolLevels.h"
 #include "player/gathering/IHeldToolsSource.h"
 #include "player/gathering/NextGatheringToolIdProvider.h"
 #include "sdk/statistics/IObjectDestroyedSource.h"
@@ -72,6 +73,7 @@ class CharacterGatheringModel final : public ModelBase,
                                       public ICharacterGathering,
                                       public ICharacterGatheringEvents,
                                       public IHeldToolsSource,
+                                      public IGatheringToolLevels,
                                       public IObjectDestroyedSource {
 public:
     static constexpr float ConeCastCooldown = 0.1f;
@@ -166,6 +168,9 @@ public:
     Engine::Event<IGatheringTool*>& AnyToolChangedEvent() override { return AnyToolChanged; }
     GatheringToolBase* GetMainTool() const;
     GatheringToolBase* GetShovelTool() const;
+    // IGatheringToolLevels
+    int MainToolLevel() const override;
+    int ShovelToolLevel() const override;
     // The held tool of the kind becomes the main tool, shovel or flamethrower:
     // saved id, next level to craft, the workbench closed at the scene's cap
     // (ToolCapForLocationReached), the avatar's tool model, then the events.

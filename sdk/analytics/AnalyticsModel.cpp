@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "expeditions/IExpeditionActivity.h"
+#include "expeditions/IExpeditionMilestones.h"
 #include "framework/EnumTraits.h"
 #include "items/IItem.h"
 #include "items/IUpgradableItem.h"
@@ -15,6 +16,10 @@
 #include "items/inventory/EquipmentType.h"
 #include "items/inventory/IEquipment.h"
 #include "items/inventory/InventoryModel.h"
+#include "passes/IDailyMissionsEvents.h"
+#include "passes/IScavengePassEvents.h"
+#include "player/gathering/IGatheringToolLevels.h"
+#include "scavenges/IScavengeMilestones.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "sdk/analytics/CurrencyParameters.h"
@@ -84,6 +89,52 @@ AnalyticsModel::AnalyticsModel(Collaborators collaborators) : _c(collaborators) 
         _subscriptions.emplace_back(_equipment->EquipmentModified, movement);
         _subscriptions.emplace_back(_equipment->EquipmentCreated, movement);
     }
+    if (auto* expeditions = _c.expeditionMilestones) {
+        using Milestone = ExpeditionMilestone;
+        auto follow = [this](Gameplay::Expeditions::IExpeditionMilestones::MilestoneEvent& event, Milestone milestone) {
+            _subscriptions.emplace_back(event, [this, milestone](const SerializableGuid& expedition,
+                                                                 const SerializableGuid& segment,
+                                                                 const std::string& name) {
+                OnExpeditionMilestone(milestone, expedition, segment, name);
+            });
+        };
+        follow(expeditions->ExpeditionStartedEvent(), Milestone::Started);
+        follow(expeditions->ExpeditionLoadedEvent(), Milestone::Loaded);
+        follow(expeditions->ExpeditionFailedEvent(), Milestone::Failed);
+        follow(expeditions->ExpeditionCompletedEvent(), Milestone::Completed);
+        follow(expeditions->ExpeditionEndedEvent(), Milestone::Ended);
+    }
+    if (auto* scavenges = _c.scavenges) {
+        _subscriptions.emplace_back(scavenges->ScavengeLoadedEvent(),
+                                    [this](Scavenge* scavenge) { OnScavengeMilestone(scavenge, true); });
+        _subscriptions.emplace_back(scavenges->ScavengeExited(),
+                                    [this](Scavenge* scavenge) { OnScavengeMilestone(scavenge, false); });
+    }
+    if (_c.dailyMissions != nullptr)
+        _subscriptions.emplace_back(_c.dailyMissions->MissionClaimed(),
+                                    [this](const std::string& name, const std::string& type, int points) {
+                                        AddEvent(AnalyticsRecords::MissionCompleted(name, type, points));
+                                    });
+    if (_c.scavengePass != nullptr)
+        _subscriptions.emplace_back(_c.scavengePass->RewardClaimed(), [this](ItemId item) {
+            AddEvent(AnalyticsRecords::ScavengePassRewardClaimed(static_cast<int>(item)));
+        });
+}
+
+const std::vector<EquipmentSlot>& AnalyticsModel::WeaponEquipmentSlots() {
+    static const std::vector<EquipmentSlot> slots = {EquipmentSlot::Gun, EquipmentSlot::SpecialWeapon,
+                                                     EquipmentSlot::Sniper};
+    return slots;
+}
+
+const std::vector<EquipmentSlot>& AnalyticsModel::GearEquipmentSlots() {
+    static const std::vector<EquipmentSlot> slots = {EquipmentSlot::Outfit, EquipmentSlot::Backpack,
+                                                     EquipmentSlot::AxeSkin, EquipmentSlot::ShovelSkin};
+    return slots;
+}
+
+void AnalyticsModel::RegisterCharacterGatheringModel(const Gameplay::IGatheringToolLevels* gathering) {
+    if (!_isDisposed) _gathering = gathering;
 }
 
 AnalyticsModel::~AnalyticsModel() { Dispose(); }
@@ -92,6 +143,8 @@ void AnalyticsModel::Dispose() {
     if (std::exchange(_isDisposed, true)) return;
     _batcher->SendAll();
     _subscriptions.clear();
+    // The gathering model may go before this one.
+    _gathering = nullptr;
 }
 
 void AnalyticsModel::Update() { _batcher->Step(Engine::Time::UnscaledDeltaTime()); }
@@ -130,9 +183,45 @@ std::string AnalyticsModel::ZoneName() const {
 // ---- state events ----
 
 void AnalyticsModel::QueueStateEvents() {
-    // The player state needs the gathering model's tool levels, which it does not reach: skipped.
+    QueuePlayerState();
     QueueResourceState();
     QueueEquipmentState();
+}
+
+int AnalyticsModel::CombatStatValue(CombatStat stat) const {
+    return _equipment != nullptr ? _equipment->GetCombatStatValue(stat) : 0;
+}
+
+void AnalyticsModel::FillEquipmentLists() {
+    _equippedWeapons.clear();
+    _equippedGear.clear();
+    if (_equipment == nullptr) return;
+    const auto listed = [](const std::vector<EquipmentSlot>& slots, EquipmentSlot slot) {
+        return std::find(slots.begin(), slots.end(), slot) != slots.end();
+    };
+    for (const Equipment* equipped : _equipment->GetAllEquippedItems()) {
+        const auto* equipment = dynamic_cast<const IEquipment*>(equipped);
+        if (equipment == nullptr) continue;
+        if (listed(WeaponEquipmentSlots(), equipment->Slot()))
+            _equippedWeapons.push_back({equipment->NameSingular(), equipment->Level()});
+        else if (listed(GearEquipmentSlots(), equipment->Slot()))
+            _equippedGear.push_back({equipment->NameSingular(), equipment->Level()});
+    }
+}
+
+void AnalyticsModel::QueuePlayerState() {
+    if (_gathering == nullptr) return;
+    FillEquipmentLists();
+    int bikeSkin = 0;
+    if (_equipment != nullptr)
+        for (const Equipment* equipped : _equipment->GetAllEquippedItems()) {
+            const auto* equipment = dynamic_cast<const IEquipment*>(equipped);
+            if (equipment != nullptr && equipment->Slot() == EquipmentSlot::SnowbikeSkin)
+                bikeSkin = static_cast<int>(equipment->Id());
+        }
+    AddEvent(AnalyticsRecords::PlayerState(CombatStatValue(CombatStat::WeaponPower),
+                                           CombatStatValue(CombatStat::SniperLevel), _gathering->MainToolLevel(),
+                                           _gathering->ShovelToolLevel(), _equippedWeapons, _equippedGear, bikeSkin));
 }
 
 void AnalyticsModel::QueueResourceState() {
@@ -154,6 +243,66 @@ void AnalyticsModel::QueueEquipmentState() {
                            std::string(Brask::EnumName(equipment->Slot()))});
     }
     AddEvent(AnalyticsRecords::EquipmentState(entries));
+}
+
+// ---- expedition and scavenge milestones ----
+
+void AnalyticsModel::FillCollectedResources() {
+    _collectedResources.clear();
+    std::vector<std::pair<ItemId, int>> collected;
+    if (_c.expeditionMilestones != nullptr && _c.expeditionMilestones->IsExpeditionActive())
+        collected = _c.expeditionMilestones->CollectedItemsOfExpedition();
+    else if (_c.scavenges != nullptr && _c.scavenges->IsScavengeActive())
+        collected = _c.scavenges->CollectedItemsOfActiveScavenge();
+    for (const auto& entry : collected) _collectedResources.emplace_back(ItemName(entry.first), entry.second);
+}
+
+void AnalyticsModel::OnScavengeMilestone(Scavenge* scavenge, bool started) {
+    if (scavenge == nullptr || _c.scavenges == nullptr) return;
+    Guarded(started ? "scavenge_started" : "scavenge_ended", [&] {
+        if (_gathering == nullptr) return;
+        const std::string zone = _c.scavenges->ScavengeZoneName(*scavenge);
+        FillEquipmentLists();
+        AddEvent(AnalyticsRecords::ScavengeEvent(started ? "scavenge_started" : "scavenge_ended", zone,
+                                                 _gathering->MainToolLevel(),
+                                                 CombatStatValue(CombatStat::WeaponPower), _equippedWeapons));
+    });
+}
+
+void AnalyticsModel::OnExpeditionMilestone(ExpeditionMilestone milestone, const SerializableGuid& expeditionId,
+                                           const SerializableGuid& segmentId, const std::string& expeditionName) {
+    Guarded("expedition milestone", [&] {
+        if (_gathering == nullptr || _c.expeditionMilestones == nullptr) return;
+        const std::string zone = expeditionName + " id: " + expeditionId.ToString();
+        const std::string segment = segmentId.ToString();
+        FillEquipmentLists();
+        const int toolLevel = _gathering->MainToolLevel();
+        const int combatPower = CombatStatValue(CombatStat::WeaponPower);
+        const auto& expeditions = *_c.expeditionMilestones;
+        const int deaths = expeditions.IsExpeditionActive() ? expeditions.CurrentExpeditionDeaths() : 0;
+        switch (milestone) {
+            case ExpeditionMilestone::Started:
+                AddEvent(AnalyticsRecords::ExpeditionStarted(zone, segment, toolLevel, combatPower, _equippedWeapons,
+                                                             _equippedGear));
+                break;
+            case ExpeditionMilestone::Loaded:
+                AddEvent(AnalyticsRecords::ExpeditionLoaded("expedition_loaded", zone, segment));
+                break;
+            case ExpeditionMilestone::Failed:
+                AddEvent(AnalyticsRecords::ExpeditionLoaded("expedition_fail", zone, segment));
+                break;
+            case ExpeditionMilestone::Completed:
+            case ExpeditionMilestone::Ended: {
+                const bool ended = milestone == ExpeditionMilestone::Ended;
+                if (ended) QueueResourceState();
+                FillCollectedResources();
+                AddEvent(AnalyticsRecords::ExpeditionCompleted(ended ? "expedition_ended" : "expedition_complete",
+                                                               zone, toolLevel, combatPower, _equippedWeapons,
+                                                               _equippedGear, _collectedResources, deaths));
+                break;
+            }
+        }
+    });
 }
 
 // ---- inventory and equipment movements ----

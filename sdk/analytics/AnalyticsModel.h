@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "framework/IDisposable.h"
+#include "framework/SerializableGuid.h"
 #include "items/ItemId.h"
+#include "items/inventory/CombatStat.h"
+#include "items/inventory/EquipmentSlot.h"
 #include "items/inventory/ResourceMovementType.h"
 #include "platform/core/Event.h"
 #include "sdk/analytics/AnalyticsBatcher.h"
@@ -19,25 +22,36 @@
 #include "spine/models/IUpdateListenerNotPausable.h"
 #include "spine/models/ModelBase.h"
 
+namespace Tundralis::Gameplay {
+class IGatheringToolLevels;
+}
 namespace Tundralis::Gameplay::Expeditions {
 class IExpeditionActivity;
+class IExpeditionMilestones;
 }
 
 namespace Tundralis {
 
 class EquipmentManager;
 class IAnalyticsEventSink;
+class IDailyMissionsEvents;
 class IEquipment;
+class IScavengeMilestones;
+class IScavengePassEvents;
 class InventoryModel;
+class Scavenge;
 class ScenesModel;
 class SettingsModel;
 
 // Turns what happens in play into the game's analytics records and hands
 // them to the batcher: every inventory change as a resource movement (and
 // Coins and Gems as currency records), every equipment movement, the
-// inventory and equipment snapshots, and the craft records the workshops and
-// upgrades build. One per gameplay state; handlers of play events run
-// guarded, so a failing record is dropped and play goes on.
+// player, inventory and equipment snapshots, the expedition and scavenge
+// milestones, claimed daily missions and the scavenge pass's bike skin, and
+// the craft records the workshops and upgrades build. One per gameplay
+// state; handlers of play events run guarded, so a failing record is dropped
+// and play goes on. An event whose source is absent is never raised, and
+// those that need the tool levels wait for the gathering model.
 class AnalyticsModel final : public ModelBase,
                              public IUpdateListenerNotPausable,
                              public IOnApplicationFocusListener,
@@ -58,7 +72,16 @@ public:
         SettingsModel* settings = nullptr;
         // None: no expedition is ever active.
         const Gameplay::Expeditions::IExpeditionActivity* expeditions = nullptr;
+        // The sources of the milestone and claim events; each may be absent.
+        Gameplay::Expeditions::IExpeditionMilestones* expeditionMilestones = nullptr;
+        IScavengeMilestones* scavenges = nullptr;
+        IDailyMissionsEvents* dailyMissions = nullptr;
+        IScavengePassEvents* scavengePass = nullptr;
     };
+
+    // The slots whose items the state and milestone events list as weapons and gear.
+    static const std::vector<EquipmentSlot>& WeaponEquipmentSlots();
+    static const std::vector<EquipmentSlot>& GearEquipmentSlots();
 
     explicit AnalyticsModel(Collaborators collaborators);
     ~AnalyticsModel() override;
@@ -73,6 +96,9 @@ public:
 
     void AddEvent(std::unique_ptr<IBatch> record);
     void SendInitialEvents(bool isFirstLoad) override;
+    // The gathering model of the state, made after this one; until then no
+    // player state, expedition or scavenge event is built.
+    void RegisterCharacterGatheringModel(const Gameplay::IGatheringToolLevels* gathering);
 
     void AddCraftStart(const CraftStartEvent& event) override;
     void AddCraftClaim(const CraftClaimEvent& event) override;
@@ -87,8 +113,16 @@ private:
     std::string ZoneName() const;
     std::string SceneName() const;
     void QueueStateEvents();
+    void QueuePlayerState();
     void QueueResourceState();
     void QueueEquipmentState();
+    void FillEquipmentLists();
+    int CombatStatValue(CombatStat stat) const;
+    void OnScavengeMilestone(Scavenge* scavenge, bool started);
+    enum class ExpeditionMilestone { Started, Loaded, Failed, Completed, Ended };
+    void OnExpeditionMilestone(ExpeditionMilestone milestone, const SerializableGuid& expeditionId,
+                               const SerializableGuid& segmentId, const std::string& expeditionName);
+    void FillCollectedResources();
     void OnItemChanged(ItemId id, int delta, const std::string& source);
     void OnCurrencyChanged(ItemId id, int delta, const std::string& source);
     void OnResourceMovement(ItemId id, int delta, const std::string& source);
@@ -96,6 +130,11 @@ private:
 
     Collaborators _c;
     EquipmentManager* _equipment = nullptr;
+    const Gameplay::IGatheringToolLevels* _gathering = nullptr;
+    // Refilled for each event; the records copy them.
+    std::vector<EquipmentParameter> _equippedWeapons;
+    std::vector<EquipmentParameter> _equippedGear;
+    AnalyticsRecords::NamedAmounts _collectedResources;
     std::unique_ptr<AnalyticsBatcher> _batcher;
     // Refilled for each movement and change; the batcher queues copies it reuses.
     AnalyticsRecord _movement;

@@ -3,7 +3,11 @@
 #include <memory>
 
 #include "expeditions/IExpeditionActivity.h"
+#include "expeditions/IExpeditionMilestones.h"
 #include "items/inventory/InventoryModel.h"
+#include "passes/IDailyMissionsEvents.h"
+#include "passes/IScavengePassEvents.h"
+#include "scavenges/IScavengeMilestones.h"
 #include "sdk/analytics/AnalyticsModel.h"
 #include "sdk/analytics/IAnalyticsEventSink.h"
 #include "spine/gameplay/GameplayModelRow.h"
@@ -21,6 +25,10 @@ void RegisterAnalyticsRows() {
         c.scenes = state.Get<ScenesModel>(true);
         c.settings = state.Get<SettingsModel>(true);
         c.expeditions = state.FindProvider<Gameplay::Expeditions::IExpeditionActivity>();
+        c.expeditionMilestones = state.FindProvider<Gameplay::Expeditions::IExpeditionMilestones>();
+        c.scavenges = state.FindProvider<IScavengeMilestones>();
+        c.dailyMissions = state.FindProvider<IDailyMissionsEvents>();
+        c.scavengePass = state.FindProvider<IScavengePassEvents>();
         if (c.sink == nullptr) return GameplayModelRow::Made{};
         return GameplayModelRow::Made::Of(std::make_unique<AnalyticsModel>(c));
     });

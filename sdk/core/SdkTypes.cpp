@@ -11,6 +11,7 @@
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TypeRegistry.h"
+#include "sdk/ads/GameAdButtonView.h"
 #include "sdk/ads/GameAdSettings.h"
 #include "sdk/ads/PellumoModel.h"
 #include "sdk/ads/RateUsWindow.h"
@@ -47,6 +48,7 @@ void RegisterSdkTypes(Engine::TypeRegistry& registry) {
 
     registry.Register<Tundralis::RateUsWindow>(Tundralis::RateUsWindow::kTypeName);
     registry.Register<Tundralis::GameAdSettings>(Tundralis::GameAdSettings::kTypeName);
+    registry.Register<Tundralis::UI::GameAdButtonView>(Tundralis::UI::GameAdButtonView::kTypeName);
 
     // The SDK's persistent models, 9th, 10th and 12th of the start-up.
     using Holder = Tundralis::PersistentModelsHolder;

@@ -12,6 +12,8 @@
 #include "hud/worldwindows/WorldWindowsModel.h"
 #include "platform/core/Runtime.h"
 #include "sdk/ICommunityPageOpener.h"
+#include "sdk/ads/GameAdButtonView.h"
+#include "sdk/ads/GameAdButtonViewModel.h"
 #include "spine/models/ModelBase.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
@@ -36,15 +38,19 @@ public:
 // The sign with its support button and the promoted game's block.
 std::vector<std::pair<std::string, std::string>> SignTemplates() {
     Engine::TypeRegistry::Global().Register<ComingSoonGoWindow>("Tundralis.UI.ComingSoonGoWindow");
+    Engine::TypeRegistry::Global().Register<Tundralis::UI::GameAdButtonView>(Tundralis::UI::GameAdButtonView::kTypeName);
     return {{"Sign", R"({"name": "Sign", "components": [
         {"$type": "Engine.RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}},
         {"$type": "Engine.Canvas"},
         {"$type": "Tundralis.UI.ComingSoonGoWindow", "fields": {"_canvas": ".", "_rectTransform": "Panel",
-            "_supportButton": "Panel/Support", "_gameAds": "Panel/GameAds"}}],
+            "_supportButton": "Panel/Support", "_gameAds": "Panel/GameAds", "_gameAdButtonView": "Panel/GameAds/Button"}}],
       "children": [{"name": "Panel", "components": [{"$type": "Engine.RectTransform", "fields": {"sizeDelta": [100, 50]}}],
         "children": [
           {"name": "Support", "components": [{"$type": "Engine.RectTransform"}, {"$type": "Brask.UICore.UIButton"}]},
-          {"name": "GameAds", "components": [{"$type": "Engine.RectTransform"}]}]}]})"}};
+          {"name": "GameAds", "components": [{"$type": "Engine.RectTransform"}],
+           "children": [{"name": "Button", "components": [{"$type": "Engine.RectTransform"}, {"$type": "Engine.Image"},
+             {"$type": "Brask.UICore.UIButton"},
+             {"$type": "Tundralis.UI.GameAdButtonView", "fields": {"_button": "Panel/GameAds/Button", "_icon": "Panel/GameAds/Button"}}]}]}]}]})"}};
 }
 
 // The UI world with the coming-soon row, a world-windows model over it and a
@@ -96,6 +102,14 @@ TEST_F(ComingSoonRowTest, WalkingInOpensTheSignWhoseSupportButtonOpensTheHolders
 
     panel->Find("Support")->GetGameObject()->GetComponent<Brask::UICore::UIButton>()->onClick().Invoke();
     EXPECT_EQ(page->opened, 1);
+
+    // The promoted game's button is bound to Saltmere; without remote links a tap only warns.
+    ASSERT_NE(sign->GameAdButton(), nullptr);
+    auto* promoted = dynamic_cast<Tundralis::UI::GameAdButtonViewModel*>(sign->GameAdButton()->ViewModel());
+    ASSERT_NE(promoted, nullptr);
+    EXPECT_EQ(promoted->Type(), Tundralis::GameAdType::Saltmere);
+    promoted->OnButtonClicked();
+    EXPECT_TRUE(host.GetLog().ContainsSubstring(Engine::LogLevel::Warning, "[GameAd] no store link"));
 }
 
 TEST_F(ComingSoonRowTest, WalkingInAgainLeavesOneSignAndLeavingHidesIt) {

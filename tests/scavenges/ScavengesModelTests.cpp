@@ -201,6 +201,12 @@ TEST_F(ScavengesModelTest, StartPaysTheFuelCountsTheAttemptAndThenSwitchesToTheS
     EXPECT_EQ(active->HubScene(), Scene::E1_TheBeginning);
     EXPECT_EQ(active->GetTaskSettings(), hubTask);
     EXPECT_EQ(scavenges->GetActiveScavengeAttemptCount(), 1);
+
+    // As the analytics name and count it: scene, title (none here) and level; only collecting sources count.
+    EXPECT_EQ(scavenges->ScavengeZoneName(*active), "E2_Scav_Park__1");
+    inventory->Add(ItemId::Wood, 3, "PickUpFromGround");
+    inventory->Add(ItemId::Metal, 2, "Test");
+    EXPECT_EQ(scavenges->CollectedItemsOfActiveScavenge(), (std::vector<std::pair<ItemId, int>>{{ItemId::Wood, 3}}));
 }
 
 struct RefusalCase {

@@ -53,3 +53,99 @@ TEST(CrossPromotionIcons, TheFirstRowOfATypeGivesTheIcon) {
 }
 
 }  // namespace
+
+// ---- the cross-promotion button over the settings model ----
+
+#include "platform/core/GameObject.h"
+#include "platform/io/Application.h"
+#include "platform/ui/Image.h"
+#include "sdk/ads/GameAdButtonView.h"
+#include "sdk/ads/GameAdButtonViewModel.h"
+#include "tests/sdk/ads_PellumoModelFixture.h"
+#include "ui_framework/widgets/UIButton.h"
+
+namespace {
+
+using Tundralis::UI::GameAdButtonView;
+using Tundralis::UI::GameAdButtonViewModel;
+
+// The loaded settings model with a local cross-promotion table (or none) and
+// the remote links the test sets.
+class CrossPromotionButtonTest : public AdsModelTests::PellumoModelTest {
+protected:
+    void BuildSettings(const char* gameAdsFields) {
+        Engine::TypeRegistry::Global().Register<Tundralis::GameAdSettings>(Tundralis::GameAdSettings::kTypeName);
+        std::string local = R"("Tasks": "Settings/Tasks", "GlobalProgress": "Settings/Story")";
+        std::string entries = R"(
+            {"address": "Settings/Story", "type": "Tundralis.GlobalProgressSettings", "file": "settings/Story.json"},
+            {"address": "Settings/Tasks", "type": "AdsModelTests.FixedNumbering", "file": "settings/Tasks.json"},
+            {"address": "Settings/Local", "type": "Tundralis.LocalSettingsCollection", "file": "settings/Local.json"})";
+        if (gameAdsFields != nullptr) {
+            host.WriteContent("settings/GameAds.json",
+                              std::string(R"({"$type": "Tundralis.GameAdSettings", "fields": )") + gameAdsFields + "}");
+            local += R"(, "GameAds": "Settings/GameAds")";
+            entries += R"(, {"address": "Settings/GameAds", "type": "Tundralis.GameAdSettings", "file": "settings/GameAds.json"})";
+        }
+        host.WriteContent("settings/Local.json",
+                          R"({"$type": "Tundralis.LocalSettingsCollection", "fields": {)" + local + "}}");
+        host.WriteContent("catalogue.json", "{\"entries\": [" + entries + "]}");
+        Build();
+        Engine::Application::ResetOpenedURL();
+    }
+
+    // An inactive object gets its parts before it is enabled, as a template would.
+    GameAdButtonView& MakeView(std::shared_ptr<GameAdButtonViewModel> viewModel) {
+        Engine::GameObject* object = Engine::GameObject::Create("GameAdButton");
+        object->SetActive(false);
+        auto* button = object->AddComponent<Brask::UICore::UIButton>();
+        auto* icon = object->AddComponent<Engine::Image>();
+        auto* view = object->AddComponent<GameAdButtonView>();
+        view->SetParts(button, icon);
+        view->Init(std::move(viewModel));
+        object->SetActive(true);
+        return *view;
+    }
+    static void Tap(GameAdButtonView& view) { view.Button()->onClick().Invoke(); }
+};
+
+TEST_F(CrossPromotionButtonTest, TheButtonShowsTheLocalIconAndATapOpensTheFirstRemoteStoreLink) {
+    Config().gameAdsConfig = R"({"ads": [{"type": 0, "iosUrl": "ios-first", "androidUrl": "https://play.example/saltmere"},
+                                         {"type": 0, "iosUrl": "ios-second", "androidUrl": "https://play.example/other"}]})";
+    BuildSettings(R"({"_ads": [{"_type": 0, "_icon": "Sprites/CrossPromo/Saltmere"}]})");
+    GameAdButtonView& view =
+        MakeView(std::make_shared<GameAdButtonViewModel>(Tundralis::GameAdType::Saltmere, settings.get()));
+    EXPECT_EQ(view.Icon()->GetSprite(), "Sprites/CrossPromo/Saltmere");
+
+    Tap(view);
+    EXPECT_EQ(Engine::Application::LastOpenedURL(), "https://play.example/saltmere");
+
+    Engine::Application::ResetOpenedURL();
+    view.GetGameObject()->SetActive(false);
+    Tap(view);  // a disabled button forwards nothing
+    EXPECT_EQ(Engine::Application::LastOpenedURL(), "");
+    view.GetGameObject()->SetActive(true);
+    Tap(view);
+    EXPECT_EQ(Engine::Application::LastOpenedURL(), "https://play.example/saltmere") << "listening once more";
+}
+
+TEST_F(CrossPromotionButtonTest, WithoutARowOrALinkTheButtonHasNoIconAndATapOnlyWarns) {
+    Config().gameAdsConfig = R"({"ads": [{"type": 3, "iosUrl": "ios", "androidUrl": "https://play.example/another"}]})";
+    BuildSettings(nullptr);
+    struct Row {
+        const char* name;
+        const Tundralis::SettingsModel* settings;
+    };
+    for (const Row& row : {Row{"no settings model", nullptr},
+                           Row{"no local table and only another game linked", settings.get()}}) {
+        SCOPED_TRACE(row.name);
+        host.GetLog().Clear();
+        GameAdButtonViewModel viewModel(Tundralis::GameAdType::Saltmere, row.settings);
+        EXPECT_EQ(viewModel.Icon(), "");
+        viewModel.OnButtonClicked();
+        EXPECT_EQ(Engine::Application::LastOpenedURL(), "");
+        EXPECT_TRUE(host.GetLog().ContainsSubstring(Engine::LogLevel::Warning,
+                                                    "[GameAd] no store link for the promoted game Saltmere"));
+    }
+}
+
+}  // namespace
