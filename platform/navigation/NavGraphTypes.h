@@ -56,6 +56,14 @@ struct GraphUpdateObject {
 
 using GraphUpdatePtr = std::shared_ptr<GraphUpdateObject>;
 
+// What a path corner is for the mover: a plain turn (link 0), or where an
+// off-mesh link is entered (the next corner is where it is left), with the
+// link's id and whether it is crossed from its end to its start.
+struct NavCornerLink {
+    std::uint32_t link = 0;
+    bool reverse = false;
+};
+
 // The highest tag a polygon can carry (the area ids of the navigation mesh).
 inline constexpr std::uint32_t MaxNavTag = 63;
 

@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/navigation/NavigationService.h"
+#include "platform/navigation/NavmeshLink.h"
 #include "platform/navigation/RecastGraph.h"
 
 namespace Engine {
@@ -25,7 +26,10 @@ RecastGraph* ActiveGraph() {
 
 }  // namespace
 
-NavmeshMover::NavmeshMover() : _gravity(std::numeric_limits<float>::quiet_NaN()) { _corners.reserve(MaxCorners); }
+NavmeshMover::NavmeshMover() : _gravity(std::numeric_limits<float>::quiet_NaN()) {
+    _corners.reserve(MaxCorners);
+    _cornerLinks.reserve(MaxCorners);
+}
 
 void NavmeshMover::ReadFields(FieldReader& fields) {
     Component::ReadFields(fields);
@@ -54,20 +58,83 @@ glm::vec3 NavmeshMover::OnMesh(const glm::vec3& point) const {
 
 void NavmeshMover::RequestPath(const glm::vec3& from) {
     _corners.clear();
+    _cornerLinks.clear();
     _corner = 0;
     _pathValid = true;
     _pathDestination = _destination;
     const RecastGraph* graph = ActiveGraph();
     ++_pathRequests;
-    if (graph == nullptr || !graph->FindPath(from, _destination, _corners)) {
+    if (graph == nullptr || !graph->FindPath(from, _destination, _corners, &_cornerLinks) ||
+        _cornerLinks.size() != _corners.size()) {
         _corners.clear();
+        _cornerLinks.clear();
         return;
     }
-    // The first corner is where the mover stands.
-    if (!_corners.empty() && FlatDistance(_corners.front(), from) <= _endReachedDistance) _corner = 1;
+    // The first corner is where the mover stands, unless a link starts there.
+    if (!_corners.empty() && _cornerLinks.front().link == 0 && FlatDistance(_corners.front(), from) <= _endReachedDistance)
+        _corner = 1;
+}
+
+void NavmeshMover::SetLinkHandler(LinkHandler handler) {
+    _linkHandler = std::move(handler);
+    // The routine came from the handler being replaced (its owner may be going away).
+    if (_crossing) StopRoutine(_crossingRoutine);
+}
+
+void NavmeshMover::BeginCrossing(size_t corner) {
+    NavLinkCrossing crossing;
+    crossing.firstPosition = _corners[corner];
+    crossing.secondPosition = _corners[corner + 1];
+    crossing.reverse = _cornerLinks[corner].reverse;
+    crossing.link = NavmeshLink::Find(_cornerLinks[corner].link);
+    const Transform* entry = nullptr;
+    const Transform* exit = nullptr;
+    if (crossing.link != nullptr) {
+        entry = crossing.reverse ? crossing.link->EndPoint() : crossing.link->StartPoint();
+        exit = crossing.reverse ? crossing.link->StartPoint() : crossing.link->EndPoint();
+    }
+    crossing.firstRotation = entry != nullptr ? entry->GetRotation() : GetTransform()->GetRotation();
+    crossing.secondRotation = exit != nullptr ? exit->GetRotation() : crossing.firstRotation;
+    _corner = corner + 1;
+    _velocity = glm::vec3(0.0f);
+    _reachedEndOfPath = false;
+    _reachedDestination = false;
+    _crossing = true;
+    ++_linkCrossings;
+    Routine routine = _linkHandler ? _linkHandler(crossing) : Routine();
+    if (!routine) routine = CrossStraight(crossing);
+    _crossingRoutine = StartRoutine(*this, std::move(routine));
+}
+
+void NavmeshMover::EndCrossing() {
+    _crossing = false;
+    _crossingRoutine = RoutineHandle();
+    // Planned again from wherever the crossing left the mover.
+    _pathValid = false;
+}
+
+Routine NavmeshMover::CrossStraight(NavLinkCrossing crossing) {
+    // Runs on this component, so it ends before the component goes.
+    for (;;) {
+        Transform* body = GetTransform();
+        const glm::vec3 position = body->GetPosition();
+        const glm::vec3 toExit = crossing.secondPosition - position;
+        const float distance = glm::length(toExit);
+        const float step = _maxSpeed * Time::DeltaTime();
+        if (distance <= step || _maxSpeed <= 0.0f) {
+            body->SetPosition(crossing.secondPosition);
+            co_return;
+        }
+        body->SetPosition(position + toExit / distance * step);
+        co_yield nullptr;
+    }
 }
 
 void NavmeshMover::Update() {
+    if (_crossing) {
+        if (_crossingRoutine.IsRunning()) return;
+        EndCrossing();
+    }
     const float dt = Time::DeltaTime();
     Transform* body = GetTransform();
     glm::vec3 position = body->GetPosition();
@@ -81,8 +148,13 @@ void NavmeshMover::Update() {
     glm::vec3 desired(0.0f);
     if (!_reachedEndOfPath) {
         // Corners passed within a step are dropped, so the mover never turns back to one.
-        while (_corner + 1 < _corners.size() && FlatDistance(position, _corners[_corner]) <= _maxSpeed * dt + 1e-3f)
+        while (_corner + 1 < _corners.size() && FlatDistance(position, _corners[_corner]) <= _maxSpeed * dt + 1e-3f) {
+            if (_cornerLinks[_corner].link != 0) {
+                BeginCrossing(_corner);
+                return;
+            }
             ++_corner;
+        }
         glm::vec3 toCorner = _corners[_corner] - position;
         toCorner.y = 0.0f;
         const float length = glm::length(toCorner);
@@ -115,7 +187,10 @@ void NavmeshMover::Teleport(const glm::vec3& position, bool clearPath) {
     GetTransform()->SetPosition(position);
     _velocity = glm::vec3(0.0f);
     if (clearPath) {
+        if (_crossing) StopRoutine(_crossingRoutine);
+        _crossing = false;
         _corners.clear();
+        _cornerLinks.clear();
         _corner = 0;
         _pathValid = false;
     }
@@ -138,6 +213,11 @@ void NavmeshMover::ResetMovementState() {
     _pathValid = false;
 }
 
-void NavmeshMover::OnDisable() { ResetMovementState(); }
+void NavmeshMover::OnDisable() {
+    // A crossing's routine ends with its host.
+    _crossing = false;
+    _crossingRoutine = RoutineHandle();
+    ResetMovementState();
+}
 
 }  // namespace Engine

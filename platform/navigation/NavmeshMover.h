@@ -6,10 +6,27 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/async/Routine.h"
+#include "platform/async/RoutineHandle.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
+#include "platform/navigation/NavGraphTypes.h"
 
 namespace Engine {
+
+class NavmeshLink;
+
+// An off-mesh link as a mover crosses it: where it is entered and left (on
+// the mesh), the poses of the link's objects at those ends, and whether it is
+// crossed from its end to its start.
+struct NavLinkCrossing {
+    glm::vec3 firstPosition{0.0f};
+    glm::quat firstRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 secondPosition{0.0f};
+    glm::quat secondRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool reverse = false;
+    NavmeshLink* link = nullptr;
+};
 
 // A path follower on the active navigation service's graph: it asks the
 // graph for a path to its destination when the destination changes (or its
@@ -21,6 +38,11 @@ namespace Engine {
 // "rotationSpeed" (degrees per second), "crowdedDestination" (the rule that
 // counts the destination reached when others stand on it: here, reached
 // within twice the end-reached distance once the mover has nearly stopped).
+// At a corner that enters an off-mesh link it stops steering and runs the
+// routine its link handler returns (on itself, so it ends when the mover is
+// disabled); without a handler it moves straight over the link at its
+// maximum speed. When the routine ends it plans again from wherever the
+// routine left it, so a handler is to leave it at the link's far end.
 class NavmeshMover : public Component {
 public:
     ENGINE_CLASS(NavmeshMover, Component)
@@ -60,6 +82,13 @@ public:
     void SetGravity(const glm::vec3& gravity) { _gravity = gravity; }
     void ResetMovementState();
 
+    using LinkHandler = std::function<Routine(const NavLinkCrossing&)>;
+    // A new handler (or none) ends a crossing under way.
+    void SetLinkHandler(LinkHandler handler);
+    bool IsCrossingLink() const { return _crossing; }
+    // How many link crossings began.
+    int LinkCrossings() const { return _linkCrossings; }
+
     void ReadFields(FieldReader& fields) override;
 
 protected:
@@ -68,6 +97,9 @@ protected:
 
 private:
     void RequestPath(const glm::vec3& from);
+    void BeginCrossing(size_t corner);
+    void EndCrossing();
+    Routine CrossStraight(NavLinkCrossing crossing);
     glm::vec3 OnMesh(const glm::vec3& point) const;
 
     float _maxSpeed = 1.0f;
@@ -82,7 +114,12 @@ private:
     glm::vec3 _velocity{0.0f};
     glm::vec3 _gravity;
     std::vector<glm::vec3> _corners;  // reused; never above MaxCorners
+    std::vector<NavCornerLink> _cornerLinks;  // one per corner
     size_t _corner = 0;
+    LinkHandler _linkHandler;
+    RoutineHandle _crossingRoutine;
+    bool _crossing = false;
+    int _linkCrossings = 0;
     bool _pathValid = false;
     bool _reachedEndOfPath = false;
     bool _reachedDestination = false;

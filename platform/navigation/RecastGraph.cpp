@@ -15,6 +15,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Transform.h"
 #include "platform/navigation/NavigationData.h"
+#include "platform/navigation/NavmeshLink.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Mesh.h"
@@ -429,7 +430,30 @@ void RecastGraph::InstallTile(int x, int z, std::unique_ptr<NavTileData> data) {
     if (data == nullptr) return;
     const RecastGraphSettings& s = _settings;
     const int polyCount = static_cast<int>(data->areas.size());
-    if (polyCount > _mesh->getParams()->maxPolys) {
+    // The enabled links whose start lies over this tile; Detour keeps a link in its start's tile.
+    _linkVerts.clear();
+    _linkRadii.clear();
+    _linkFlags.clear();
+    _linkAreas.clear();
+    _linkDirections.clear();
+    _linkIds.clear();
+    for (const auto& [id, link] : NavmeshLink::Enabled()) {
+        const Transform* end = link->EndPoint();
+        if (end == nullptr) continue;
+        const glm::vec3 start = ToLocal(link->StartPoint()->GetPosition());
+        const glm::vec3 finish = ToLocal(end->GetPosition());
+        if (!Finite(start) || !Finite(finish)) continue;
+        if (std::floor(start.x / s.tileSize) != static_cast<float>(x) ||
+            std::floor(start.z / s.tileSize) != static_cast<float>(z))
+            continue;
+        _linkVerts.insert(_linkVerts.end(), {start.x, start.y, start.z, finish.x, finish.y, finish.z});
+        _linkRadii.push_back(link->Radius());
+        _linkFlags.push_back(WalkableFlag);
+        _linkAreas.push_back(0);
+        _linkDirections.push_back(link->IsBidirectional() ? static_cast<unsigned char>(DT_OFFMESH_CON_BIDIR) : 0);
+        _linkIds.push_back(id);
+    }
+    if (polyCount + static_cast<int>(_linkIds.size()) > _mesh->getParams()->maxPolys) {
         Log::Warning("The navigation tile (" + std::to_string(x) + ", " + std::to_string(z) + ") has " +
                      std::to_string(polyCount) + " polygons, more than a tile holds; it is left empty.");
         return;
@@ -458,6 +482,13 @@ void RecastGraph::InstallTile(int x, int z, std::unique_ptr<NavTileData> data) {
     params.cs = CellSize(s);
     params.ch = s.cellHeight;
     params.buildBvTree = true;
+    params.offMeshConVerts = _linkVerts.data();
+    params.offMeshConRad = _linkRadii.data();
+    params.offMeshConFlags = _linkFlags.data();
+    params.offMeshConAreas = _linkAreas.data();
+    params.offMeshConDir = _linkDirections.data();
+    params.offMeshConUserID = _linkIds.data();
+    params.offMeshConCount = static_cast<int>(_linkIds.size());
     unsigned char* bytes = nullptr;
     int size = 0;
     if (!dtCreateNavMeshData(&params, &bytes, &size)) return;
@@ -466,6 +497,33 @@ void RecastGraph::InstallTile(int x, int z, std::unique_ptr<NavTileData> data) {
         return;
     }
     _tiles[index] = std::move(data);
+}
+
+bool RecastGraph::RefreshTileAt(const glm::vec3& point) {
+    if (!_valid || !Finite(point)) return false;
+    const glm::vec3 local = ToLocal(point);
+    const double tx = std::floor(local.x / _settings.tileSize), tz = std::floor(local.z / _settings.tileSize);
+    if (tx < 0 || tz < 0 || tx >= _tilesX || tz >= _tilesZ) return false;
+    const int x = static_cast<int>(tx), z = static_cast<int>(tz);
+    const size_t index = static_cast<size_t>(x) + static_cast<size_t>(z) * static_cast<size_t>(_tilesX);
+    if (_tiles[index] == nullptr) return false;
+    // The painted tags live in Detour's copy: they go back into the data first.
+    if (const dtMeshTile* live = _mesh->getTileAt(x, z, 0); live != nullptr && live->header != nullptr)
+        for (int i = 0; i < live->header->polyCount && i < static_cast<int>(_tiles[index]->areas.size()); ++i)
+            _tiles[index]->areas[i] = live->polys[i].getArea();
+    std::unique_ptr<NavTileData> data = std::move(_tiles[index]);
+    InstallTile(x, z, std::move(data));
+    return _tiles[index] != nullptr;
+}
+
+int RecastGraph::LinkCount() const {
+    int count = 0;
+    if (!_valid) return 0;
+    for (int z = 0; z < _tilesZ; ++z)
+        for (int x = 0; x < _tilesX; ++x)
+            if (const dtMeshTile* tile = _mesh->getTileAt(x, z, 0); tile != nullptr && tile->header != nullptr)
+                count += tile->header->offMeshConCount;
+    return count;
 }
 
 int RecastGraph::PaintTag(const Bounds& worldBox, const std::vector<glm::vec3>& shape, std::uint32_t tag) {
@@ -482,7 +540,8 @@ int RecastGraph::PaintTag(const Bounds& worldBox, const std::vector<glm::vec3>& 
             const dtPolyRef base = _mesh->getPolyRefBase(tile);
             for (int i = 0; i < tile->header->polyCount; ++i) {
                 const dtPoly& poly = tile->polys[i];
-                if (poly.vertCount == 0) continue;
+                // Links keep their own tag: they lie over no ground.
+                if (poly.vertCount == 0 || poly.getType() == DT_POLYTYPE_OFFMESH_CONNECTION) continue;
                 glm::vec3 centre(0.0f);
                 for (int v = 0; v < poly.vertCount; ++v) {
                     const float* p = &tile->verts[poly.verts[v] * 3];
@@ -499,8 +558,10 @@ int RecastGraph::PaintTag(const Bounds& worldBox, const std::vector<glm::vec3>& 
     return painted;
 }
 
-bool RecastGraph::FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners) const {
+bool RecastGraph::FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners,
+                           std::vector<NavCornerLink>* links) const {
     corners.clear();
+    if (links != nullptr) links->clear();
     if (!_valid || !Finite(from) || !Finite(to)) return false;
     dtQueryFilter filter;
     dtPolyRef startRef = 0, endRef = 0;
@@ -512,12 +573,28 @@ bool RecastGraph::FindPath(const glm::vec3& from, const glm::vec3& to, std::vect
         _query->findPath(startRef, endRef, startPoint, endPoint, &filter, path, &pathCount, MaxPathPolys);
     if (dtStatusFailed(status) || pathCount == 0 || path[pathCount - 1] != endRef) return false;
     float straight[MaxCorners * 3];
+    unsigned char flags[MaxCorners];
+    dtPolyRef refs[MaxCorners];
     int cornerCount = 0;
-    if (dtStatusFailed(_query->findStraightPath(startPoint, endPoint, path, pathCount, straight, nullptr, nullptr,
+    if (dtStatusFailed(_query->findStraightPath(startPoint, endPoint, path, pathCount, straight, flags, refs,
                                                 &cornerCount, MaxCorners)))
         return false;
-    for (int i = 0; i < cornerCount; ++i)
-        corners.push_back(ToWorld(glm::vec3(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2])));
+    for (int i = 0; i < cornerCount; ++i) {
+        const glm::vec3 local(straight[i * 3], straight[i * 3 + 1], straight[i * 3 + 2]);
+        corners.push_back(ToWorld(local));
+        if (links == nullptr) continue;
+        NavCornerLink corner;
+        const dtOffMeshConnection* link =
+            (flags[i] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) != 0 ? _mesh->getOffMeshConnectionByRef(refs[i]) : nullptr;
+        if (link != nullptr) {
+            corner.link = link->userId;
+            // Entered at the end nearer to the corner.
+            const glm::vec3 a(link->pos[0], link->pos[1], link->pos[2]), b(link->pos[3], link->pos[4], link->pos[5]);
+            const glm::vec3 da = local - a, db = local - b;
+            corner.reverse = glm::dot(db, db) < glm::dot(da, da);
+        }
+        links->push_back(corner);
+    }
     return cornerCount > 0;
 }
 

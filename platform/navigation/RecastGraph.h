@@ -86,13 +86,22 @@ public:
     // Re-rasterises the tiles of the rectangle and raises OnRecalculateTiles.
     void RebuildTiles(const NavTileRect& rect);
     void RebuildAll();
+    // Installs the built tile holding a world point again, with the enabled
+    // off-mesh links that start in it now (no rasterising); false when the
+    // point is off the grid or its tile is empty.
+    bool RefreshTileAt(const glm::vec3& point);
+    // The off-mesh links the installed tiles carry.
+    int LinkCount() const;
     // Writes `tag` on the polygons whose centre lies in the box (x and z)
     // and in the outline when it has three points; returns how many.
     int PaintTag(const Bounds& worldBox, const std::vector<glm::vec3>& shape, std::uint32_t tag);
 
     // The straight path between the nearest mesh points of two world
     // positions (corners include both ends); false without a connection.
-    bool FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners) const;
+    // `links`, when given, gets one entry per corner: which corners enter an
+    // off-mesh link (NavmeshLink) and which way.
+    bool FindPath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners,
+                  std::vector<NavCornerLink>* links = nullptr) const;
     // The tag of the polygon nearest to a world point, -1 without one.
     int TagAt(const glm::vec3& point) const;
     // The mesh point nearest to a world point within the query box (2 x 4 x 2
@@ -139,6 +148,13 @@ private:
     std::vector<float> _scratchVerts;
     std::vector<int> _scratchTris;
     std::vector<unsigned char> _scratchAreas;
+    // The off-mesh links of the tile being installed.
+    std::vector<float> _linkVerts;
+    std::vector<float> _linkRadii;
+    std::vector<unsigned short> _linkFlags;
+    std::vector<unsigned char> _linkAreas;
+    std::vector<unsigned char> _linkDirections;
+    std::vector<unsigned int> _linkIds;
 };
 
 }  // namespace Engine

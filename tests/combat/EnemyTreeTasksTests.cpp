@@ -11,6 +11,7 @@
 #include "combat/enemies/EnemyAIVariables.h"
 #include "combat/enemies/EnemyLineOfSightComponent.h"
 #include "combat/enemies/EnemyWanderingBehaviour.h"
+#include "companion/ICompanionPathfinding.h"
 #include "platform/bt/BehaviourTree.h"
 #include "platform/bt/RegisterPlatformBtTypes.h"
 #include "platform/core/Math.h"
@@ -54,7 +55,7 @@ std::string TaskTree(const std::string& task) {
       {"name": "lookTarget", "type": "transform"}, {"name": "blocked", "type": "bool"},
       {"name": "allowed", "type": "bool", "value": true}, {"name": "stored", "type": "float"},
       {"name": "point", "type": "vector3", "value": [1, 2, 3]}, {"name": "otherPoint", "type": "vector3"},
-      {"name": "emptyTransform", "type": "transform"}],
+      {"name": "emptyTransform", "type": "transform"}, {"name": "dog", "type": "object"}],
       "root": )" + task + "}";
 }
 
@@ -297,6 +298,40 @@ TEST_F(TreeTaskTest, GoingToTheCharacterStopsTheAttackRangeShortWhenTheSettingsS
     enemy->Config()->Edit()._offsetEnemyDstPosition = true;
     EXPECT_EQ(Tick(task), BtStatus::Success);
     EXPECT_EQ(enemy->Pathfinding()->NextDestination(), glm::vec3(0, 0, 7));
+}
+
+// The dog's path-finding as the companion feature will give it: what it was asked.
+class RecordingCompanionPathfinding : public Engine::Component, public Tundralis::Gameplay::ICompanionPathfinding {
+public:
+    ENGINE_CLASS(RecordingCompanionPathfinding, Component)
+    void SetNextDestination(const glm::vec3& point, bool setInstant) override {
+        ++calls;
+        destination = point;
+        instant = setInstant;
+    }
+    int calls = 0;
+    glm::vec3 destination{-1.0f};
+    bool instant = true;
+};
+
+TEST_F(TreeTaskTest, TheDogGoesToTheCharacterNotInstantlyAndAnEnemyPathfindingIsNoDogs) {
+    PlayerAt(8.0f);
+    auto* dog = Engine::GameObject::Create("Dog")->AddComponent<RecordingCompanionPathfinding>();
+    setUp = [dog](Engine::BtBlackboard& board) { board.Set("dog", Engine::Ref<Engine::Object>(dog)); };
+    const std::string task = R"({"$type": "Tundralis.PathfindingCompanionGoToCharacter", "_pathFinding": {"$var": "dog"},
+        "_destination": {"$var": "target"}, "_self": {"$var": "empty"}})";
+    EXPECT_EQ(Tick(task), BtStatus::Success);
+    EXPECT_EQ(dog->calls, 1);
+    EXPECT_EQ(dog->destination, glm::vec3(0, 0, 8));
+    EXPECT_FALSE(dog->instant);
+    // The wolf's own path-finding is not the dog's: the task fails and the wolf is not sent anywhere.
+    const glm::vec3 before = enemy->Pathfinding()->NextDestination();
+    setUp = nullptr;
+    const std::string onWolf = R"({"$type": "Tundralis.PathfindingCompanionGoToCharacter", "_pathFinding": {"$var": "path"},
+        "_destination": {"$var": "target"}, "_self": {"$var": "self"}})";
+    EXPECT_EQ(Tick(onWolf), BtStatus::Failure);
+    EXPECT_EQ(enemy->Pathfinding()->NextDestination(), before);
+    EXPECT_EQ(host.GetLog().Messages(Engine::LogLevel::Error).size(), 1u);
 }
 
 TEST_F(TreeTaskTest, TryWanderAsksTheZoneForTheNextPointAndSetsTheEndTime) {

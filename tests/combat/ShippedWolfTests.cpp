@@ -12,7 +12,9 @@
 #include "combat/enemies/EnemiesSettings.h"
 #include "combat/enemies/EnemyAIVariables.h"
 #include "combat/enemies/EnemyClimbBehaviour.h"
+#include "combat/enemies/EnemySittingBehaviour.h"
 #include "combat/enemies/EnemySnowInteractionBehaviour.h"
+#include "combat/enemies/DestructibleForEnemy.h"
 #include "combat/enemies/EnemyTypes.h"
 #include "combat/enemies/WolfAnimation.h"
 #include "framework/RegisterFrameworkTypes.h"
@@ -21,15 +23,20 @@
 #include "platform/animation/RegisterPlatformAnimationTypes.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/bt/RegisterPlatformBtTypes.h"
+#include "platform/core/LayerMask.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Template.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/navigation/NavigationService.h"
+#include "platform/navigation/NavmeshLink.h"
 #include "platform/navigation/RecastGraph.h"
 #include "platform/navigation/RegisterPlatformNavigationTypes.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RegisterPlatformPhysicsTypes.h"
 #include "player/RegisterPlayerTypes.h"
+#include "player/character/Health.h"
+#include "player/destructibles/DestructibleObject.h"
+#include "player/destructibles/DestructibleObjectSettings.h"
 #include "tests/combat/EnemyTestSupport.h"
 #include "tests/support/ShippedContent.h"
 #include "tests/support/TestHost.h"
@@ -156,6 +163,41 @@ TEST_F(ShippedWolfTest, ClimbsALinkWithItsOwnClip) {
     EXPECT_EQ(wolf->GetTransform()->GetPosition(), glm::vec3(1, 2, 3));
 }
 
+// A ledge 2 m up across the whole floor, reached only by a link: the wolf
+// sent up there walks to the link, its mover hands the link to the climb
+// behaviour, which plays the climb clip, and the wolf goes on upstairs.
+TEST_F(ShippedWolfTest, ClimbsOntoALedgeOverTheMeshsLinkAndGoesOn) {
+    ASSERT_NE(settings, nullptr);
+    auto* ledge = Engine::GameObject::Create("Ledge");
+    ledge->GetTransform().SetPosition({0, 1, 10});
+    ledge->AddComponent<Engine::BoxCollider>()->SetSize({60, 2, 10});
+    auto* foot = Engine::GameObject::Create("LinkFoot");
+    foot->GetTransform().SetPosition({0, 0, 3.5f});
+    auto* lip = Engine::GameObject::Create("LinkLip");
+    lip->GetTransform().SetPosition({0, 2, 6.5f});
+    foot->AddComponent<Engine::NavmeshLink>()->SetEnd(&lip->GetTransform());
+    Engine::NavigationService::Active()->Scan();
+    const glm::vec3 upstairs{0, 2, 11};
+    ASSERT_TRUE(Engine::NavigationService::Active()->Graph()->IsPathPossible({0, 0, 0}, upstairs));
+
+    wolf->Init(player, settings);
+    auto* climb = wolf->GetEnemyComponentOfType<EnemyClimbBehaviour>();
+    ASSERT_NE(climb, nullptr);
+    wolf->Pathfinding()->SetNextDestination(upstairs, true);
+    int climbingFrames = 0;
+    for (int i = 0; i < 300; ++i) {
+        host.StepFrames(1, 0.05f);
+        climbingFrames += climb->IsClimbing() ? 1 : 0;
+        if (!climb->IsClimbing() && wolf->Pathfinding()->IsCurrentDestinationReached()) break;
+    }
+    // The 1.2 s clip at 0.05 s frames.
+    EXPECT_GE(climbingFrames, 20);
+    EXPECT_LE(climbingFrames, 26);
+    const glm::vec3 at = wolf->GetTransform()->GetPosition();
+    EXPECT_NEAR(at.y, 2.0f, 0.3f);
+    EXPECT_LT(std::hypot(at.x - upstairs.x, at.z - upstairs.z), 0.6f) << at.x << ", " << at.z;
+}
+
 TEST_F(ShippedWolfTest, HandsItsBodysSnowDestroyerToTheScenesSnow) {
     auto* snowObject = Engine::GameObject::Create("Snow");
     snowObject->SetActive(false);
@@ -166,6 +208,56 @@ TEST_F(ShippedWolfTest, HandsItsBodysSnowDestroyerToTheScenesSnow) {
     EXPECT_EQ(snow->DestroyerCount(), 1u);
     behaviour->DisableSnowInteraction(*snow);
     EXPECT_EQ(snow->DestroyerCount(), 0u);
+}
+
+// Seated by the sitting spawn parameter next to a crate, the shipped wolf
+// idles on its seated clip and stands up through its sit-to-stand shout;
+// the shout's end puts its standing idles back.
+TEST_F(ShippedWolfTest, SitsBesideACrateAndStandsUpThroughItsShout) {
+    ASSERT_NE(settings, nullptr);
+    // The shipped game's layer names, for this test only.
+    struct ShippedLayers {
+        ShippedLayers() { Engine::LayerMask::Set({{"Default", 0}, {"Destructible", 9}}); }
+        ~ShippedLayers() { Engine::LayerMask::Set({}); }
+    } layers;
+    Tundralis::Gameplay::DestructibleObjectSettings thresholds;
+    auto* crate = Engine::GameObject::Create("Crate");
+    crate->SetActive(false);
+    crate->SetLayer(9);
+    crate->GetTransform().SetPosition({2, 0.5f, 0});
+    crate->AddComponent<Engine::BoxCollider>()->SetSize({1, 1, 1});
+    crate->AddComponent<Tundralis::Gameplay::Health>()->Init(10.0f);
+    auto* destructible = crate->AddComponent<Tundralis::Gameplay::DestructibleObject>();
+    destructible->SetGuid("crate");
+    destructible->SetSettings(&thresholds);
+    crate->AddComponent<DestructibleForEnemy>();
+    crate->SetActive(true);
+    wolf->Init(player, settings);
+    auto* sitting = wolf->GetEnemyComponentOfType<EnemySittingBehaviour>();
+    ASSERT_NE(sitting, nullptr);
+    EXPECT_FALSE(sitting->IsComponentActive()) << "only the sitting spawn parameter seats a wolf";
+    sitting->ActivateComponent();
+    EnemyComponent::InitValues values = wolf->GetInitValues();
+    sitting->Init(values);
+    sitting->PrepareDestructibleForEnemy();
+    auto* animation = wolf->GetEnemyComponentOfType<EnemyAnimation>();
+    const auto clip = [animation](EnemyAnimationStateTypes state) {
+        EnemyAnimation::Clip found;
+        return animation->TryGetStateAnimationClip(state, found) && found ? found->GetName() : std::string();
+    };
+    EXPECT_TRUE(sitting->CanSitOnDestructible());
+    EXPECT_EQ(clip(EnemyAnimationStateTypes::Idle), "WolfSitIdle");
+    EXPECT_EQ(clip(EnemyAnimationStateTypes::AgroShout), "WolfSitToStand");
+    EXPECT_TRUE(host.GetLog().Messages(Engine::LogLevel::Warning).empty());
+
+    int shouts = 0;
+    Engine::Subscription shouted(wolf->Events().AgroShoutCompleted, [&](Enemy&) { ++shouts; });
+    animation->PlayAgroShout();
+    for (int i = 0; i < 40 && shouts == 0; ++i) host.StepFrames(1, 0.05f);
+    EXPECT_EQ(shouts, 1) << "the sit-to-stand clip ends the shout";
+    const std::string idle = clip(EnemyAnimationStateTypes::Idle);
+    EXPECT_TRUE(idle == "WolfIdle" || idle == "WolfIdle2") << idle;
+    EXPECT_EQ(clip(EnemyAnimationStateTypes::AgroShout), "WolfShout");
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
+#include "platform/async/Routine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
 #include "platform/navigation/NavigationService.h"
+#include "platform/navigation/NavmeshLink.h"
 #include "platform/navigation/NavmeshMover.h"
 #include "platform/navigation/RecastGraph.h"
 #include "platform/physics/BoxCollider.h"
@@ -19,7 +23,7 @@ class NavmeshMoverTest : public ::testing::Test {
 protected:
     NavmeshMoverTest() {
         Box("Floor", {12, -0.5f, 12}, {24, 1, 24});
-        Box("Wall", {8, 1, 12}, {16, 2, 0.6f});
+        wall = Box("Wall", {8, 1, 12}, {16, 2, 0.6f});
         auto* navigation = Engine::GameObject::Create("Navigation")->AddComponent<Engine::NavigationService>();
         Engine::RecastGraphSettings settings;
         settings.forcedBoundsCenter = {12, 0, 12};
@@ -36,10 +40,11 @@ protected:
         mover->SetAcceleration(30.0f);
         mover->SetEndReachedDistance(0.3f);
     }
-    void Box(const std::string& name, glm::vec3 position, glm::vec3 size) {
+    Engine::GameObject* Box(const std::string& name, glm::vec3 position, glm::vec3 size) {
         auto* object = Engine::GameObject::Create(name);
         object->GetTransform().SetPosition(position);
         object->AddComponent<Engine::BoxCollider>()->SetSize(size);
+        return object;
     }
     // Frames until the destination is reached or `limit` ran; the largest speed seen.
     float Walk(int limit, int& frames) {
@@ -53,6 +58,7 @@ protected:
 
     Tests::TestHost host;
     Engine::NavmeshMover* mover = nullptr;
+    Engine::GameObject* wall = nullptr;
 };
 
 TEST_F(NavmeshMoverTest, WalksRoundTheWallToItsDestinationAtItsSpeedAndStops) {
@@ -103,6 +109,153 @@ TEST_F(NavmeshMoverTest, AMoveIsPutBackOnTheMesh) {
     mover->Move({2, 3, 0});
     EXPECT_NEAR(mover->GetPosition().x, 6.0f, 1e-4f);
     EXPECT_NEAR(mover->GetPosition().y, 0.0f, 0.3f);
+}
+
+// A lower floor (y 0, z 0..14) and an upper one (y 2, z 14..24) across the
+// whole width, so only the link from (6, 0, 11) up to (6, 2, 15) joins them;
+// its two ends lie in neighbouring 12 m tiles. The walker starts at (6, 0, 4).
+class TwoFloorsTest : public NavmeshMoverTest {
+protected:
+    TwoFloorsTest() {
+        wall->SetActive(false);
+        Box("Upper", {12, 1, 19}, {24, 2, 10});
+        auto* start = Engine::GameObject::Create("LinkStart");
+        start->GetTransform().SetPosition({6, 0, 11});
+        auto* end = Engine::GameObject::Create("LinkEnd");
+        end->GetTransform().SetPositionAndRotation({6, 2, 15}, Engine::Math::Euler({0, 90, 0}));
+        link = start->AddComponent<Engine::NavmeshLink>();
+        link->SetEnd(&end->GetTransform());
+        service = Engine::NavigationService::Active();
+        service->Scan();
+        mover->Teleport({6, 0, 4}, true);
+    }
+    Engine::RecastGraph& Graph() const { return *service->Graph(); }
+    // The corner that enters a link, or -1; `links` as the path gave them.
+    int LinkCorner(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners,
+                   std::vector<Engine::NavCornerLink>& links) const {
+        if (!Graph().FindPath(from, to, corners, &links)) return -1;
+        for (size_t i = 0; i + 1 < links.size(); ++i)
+            if (links[i].link != 0) return static_cast<int>(i);
+        return -1;
+    }
+    float FlatGap(const glm::vec3& a, const glm::vec3& b) const { return std::hypot(a.x - b.x, a.z - b.z); }
+
+    Engine::NavigationService* service = nullptr;
+    Engine::NavmeshLink* link = nullptr;
+    const glm::vec3 bottom{6, 0, 4};
+    const glm::vec3 top{6, 2, 20};
+};
+
+TEST_F(TwoFloorsTest, TheLinkJoinsTheFloorsBothWaysWhileEnabledAndOneWayWhenToldSo) {
+    std::vector<glm::vec3> corners;
+    std::vector<Engine::NavCornerLink> links;
+    EXPECT_EQ(Graph().LinkCount(), 1);
+    int at = LinkCorner(bottom, top, corners, links);
+    ASSERT_GE(at, 0) << "no path over the link";
+    EXPECT_EQ(links.size(), corners.size());
+    EXPECT_EQ(links[at].link, link->Id());
+    EXPECT_FALSE(links[at].reverse);
+    EXPECT_LE(FlatGap(corners[at], {6, 0, 11}), 0.6f);
+    EXPECT_LE(FlatGap(corners[at + 1], {6, 2, 15}), 0.6f);
+    EXPECT_NEAR(corners[at + 1].y, 2.0f, 0.3f);
+
+    at = LinkCorner(top, bottom, corners, links);
+    ASSERT_GE(at, 0) << "no path back down";
+    EXPECT_TRUE(links[at].reverse);
+    EXPECT_LE(FlatGap(corners[at], {6, 2, 15}), 0.6f);
+
+    link->SetBidirectional(false);
+    EXPECT_FALSE(Graph().IsPathPossible(top, bottom));
+    EXPECT_TRUE(Graph().IsPathPossible(bottom, top));
+
+    link->GetGameObject()->SetActive(false);
+    EXPECT_FALSE(Graph().IsPathPossible(bottom, top));
+    EXPECT_EQ(Graph().LinkCount(), 0);
+    // A graph scanned while the link is away has none; enabling it puts it in.
+    service->Scan();
+    EXPECT_FALSE(Graph().IsPathPossible(bottom, top));
+    link->GetGameObject()->SetActive(true);
+    EXPECT_TRUE(Graph().IsPathPossible(bottom, top));
+}
+
+// The handler's routine holds the walker for half a second at the link's
+// foot, then puts it on the far end; the walker goes on to its destination.
+TEST_F(TwoFloorsTest, AWalkerHandsTheLinkToItsHandlerAndArrivesUpstairs) {
+    std::vector<Engine::NavLinkCrossing> crossings;
+    Engine::Transform* body = mover->GetTransform();
+    mover->SetLinkHandler([&crossings, body](const Engine::NavLinkCrossing& crossing) -> Engine::Routine {
+        crossings.push_back(crossing);
+        return [](Engine::Transform* walker, glm::vec3 end) -> Engine::Routine {
+            co_yield Engine::WaitForSeconds(0.5f);
+            walker->SetPosition(end);
+        }(body, crossing.secondPosition);
+    });
+    mover->SetDestination(top);
+    int frames = 0;
+    for (; frames < 200 && !mover->IsCrossingLink(); ++frames) host.StepFrames(1, 0.05f);
+    ASSERT_TRUE(mover->IsCrossingLink()) << "at " << mover->GetPosition().z;
+    ASSERT_EQ(crossings.size(), 1u);
+    const Engine::NavLinkCrossing& crossing = crossings.front();
+    EXPECT_EQ(crossing.link, link);
+    EXPECT_FALSE(crossing.reverse);
+    EXPECT_LE(FlatGap(crossing.firstPosition, {6, 0, 11}), 0.6f);
+    EXPECT_LE(FlatGap(crossing.secondPosition, {6, 2, 15}), 0.6f);
+    EXPECT_EQ(crossing.firstRotation, link->StartPoint()->GetRotation());
+    EXPECT_EQ(crossing.secondRotation, link->EndPoint()->GetRotation());
+    const glm::vec3 held = mover->GetPosition();
+    host.StepFrames(8, 0.05f);
+    EXPECT_TRUE(mover->IsCrossingLink());
+    EXPECT_EQ(mover->GetPosition(), held) << "the walker keeps still while the handler has it";
+    Walk(200, frames);
+    ASSERT_TRUE(mover->ReachedDestination()) << "at " << mover->GetPosition().x << ", " << mover->GetPosition().z;
+    EXPECT_NEAR(mover->GetPosition().y, 2.0f, 0.3f);
+    EXPECT_LE(FlatGap(mover->GetPosition(), top), 0.35f);
+    EXPECT_EQ(crossings.size(), 1u);
+    EXPECT_EQ(mover->LinkCrossings(), 1);
+}
+
+TEST_F(TwoFloorsTest, WithoutAHandlerTheWalkerCrossesTheLinkItselfBothWays) {
+    int frames = 0;
+    mover->SetDestination(top);
+    Walk(300, frames);
+    ASSERT_TRUE(mover->ReachedDestination()) << "at " << mover->GetPosition().x << ", " << mover->GetPosition().z;
+    EXPECT_NEAR(mover->GetPosition().y, 2.0f, 0.3f);
+    mover->SetDestination(bottom);
+    host.StepFrames(1, 0.05f);
+    Walk(300, frames);
+    ASSERT_TRUE(mover->ReachedDestination()) << "at " << mover->GetPosition().x << ", " << mover->GetPosition().z;
+    EXPECT_NEAR(mover->GetPosition().y, 0.0f, 0.3f);
+    EXPECT_EQ(mover->LinkCrossings(), 2);
+}
+
+// A handler replaced mid-crossing (its owner going away) takes its routine
+// along; the walker plans again and crosses on its own.
+TEST_F(TwoFloorsTest, ReplacingTheHandlerEndsItsRoutineAndTheWalkerGoesOn) {
+    bool routineAlive = false;
+    struct Alive {
+        bool& flag;
+        explicit Alive(bool& f) : flag(f) { flag = true; }
+        ~Alive() { flag = false; }
+    };
+    mover->SetLinkHandler([&routineAlive](const Engine::NavLinkCrossing&) -> Engine::Routine {
+        return [](bool& flag) -> Engine::Routine {
+            Alive alive(flag);
+            for (;;) co_yield nullptr;
+        }(routineAlive);
+    });
+    mover->SetDestination(top);
+    for (int i = 0; i < 200 && !mover->IsCrossingLink(); ++i) host.StepFrames(1, 0.05f);
+    ASSERT_TRUE(mover->IsCrossingLink());
+    host.StepFrames(5, 0.05f);
+    EXPECT_TRUE(routineAlive);
+    mover->SetLinkHandler({});
+    host.StepFrames(1, 0.05f);
+    EXPECT_FALSE(routineAlive);
+    int frames = 0;
+    Walk(300, frames);
+    EXPECT_TRUE(mover->ReachedDestination());
+    EXPECT_NEAR(mover->GetPosition().y, 2.0f, 0.3f);
+    EXPECT_EQ(mover->LinkCrossings(), 2);
 }
 
 }  // namespace

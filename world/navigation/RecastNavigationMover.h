@@ -1,13 +1,14 @@
 #pragma once
 
+#include "platform/navigation/NavmeshLink.h"
 #include "platform/navigation/NavmeshMover.h"
 #include "world/navigation/INavigationMover.h"
 
 namespace Tundralis::Gameplay {
 
 // The game's mesh mover: the platform's Recast/Detour path follower seen
-// through INavigationMover. Our graphs carry no off-mesh links, so the link
-// handler is kept but never called.
+// through INavigationMover. The link handler gets the crossings of the
+// scene's off-mesh links (Engine::NavmeshLink) the mover's paths run over.
 class RecastNavigationMover : public Engine::NavmeshMover, public INavigationMover {
 public:
     ENGINE_CLASS(RecastNavigationMover, NavmeshMover)
@@ -43,11 +44,23 @@ public:
     glm::vec3 Gravity() const override { return GetGravity(); }
     void SetGravity(const glm::vec3& gravity) override { NavmeshMover::SetGravity(gravity); }
     void ResetMovementState() override { NavmeshMover::ResetMovementState(); }
-    void SetOffMeshLinkHandler(OffMeshLinkHandler handler) override { _linkHandler = std::move(handler); }
+    void SetOffMeshLinkHandler(OffMeshLinkHandler handler) override {
+        if (!handler) {
+            SetLinkHandler({});
+            return;
+        }
+        SetLinkHandler([handler = std::move(handler)](const Engine::NavLinkCrossing& crossing) {
+            OffMeshLinkTraversal link;
+            link.firstPosition = crossing.firstPosition;
+            link.firstRotation = crossing.firstRotation;
+            link.secondPosition = crossing.secondPosition;
+            link.secondRotation = crossing.secondRotation;
+            link.reverse = crossing.reverse;
+            link.link = crossing.link;
+            return handler(link);
+        });
+    }
     unsigned TraversableTags() const override { return ~0u; }
-
-private:
-    OffMeshLinkHandler _linkHandler;
 };
 
 }  // namespace Tundralis::Gameplay

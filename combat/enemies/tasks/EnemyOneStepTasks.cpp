@@ -4,6 +4,7 @@
 
 #include "combat/enemies/Enemy.h"
 #include "combat/enemies/EnemyPathfindingBehaviour.h"
+#include "companion/ICompanionPathfinding.h"
 #include "platform/core/Transform.h"
 #include "player/character/Character.h"
 
@@ -75,6 +76,19 @@ BtStatus PathfindingGoToCharacter::OnTick(Engine::BtContext& context) {
         offset = away * _enemyAttackRange.Get(*context.blackboard) *
                  _attackRangeDistanceMultiplier.Get(*context.blackboard);
     pathfinding->SetNextDestination(target + offset, false, false);
+    return BtStatus::Success;
+}
+
+void PathfindingCompanionGoToCharacter::Bind(Engine::BtFieldReader& fields) {
+    fields.Param("_pathFinding", _pathFinding);
+    fields.Param("_destination", _destination);
+    fields.Param("_self", _self);
+}
+BtStatus PathfindingCompanionGoToCharacter::OnTick(Engine::BtContext& context) {
+    auto* pathfinding = Get<Gameplay::ICompanionPathfinding>(context, _pathFinding, "_pathFinding");
+    const Character* character = Get<Character>(context, _destination, "_destination");
+    if (pathfinding == nullptr || character == nullptr) return BtStatus::Failure;
+    pathfinding->SetNextDestination(character->GetTransform()->GetPosition(), false);
     return BtStatus::Success;
 }
 

@@ -63,6 +63,19 @@ private:
     Engine::BtParam<float> _attackRangeDistanceMultiplier{1.0f};
 };
 
+// The dog towards the character (not instantly). Fields `_pathFinding` (the
+// dog's path-finding component), `_destination` (the character), `_self`
+// (the dog; bound for the tree, not read).
+class PathfindingCompanionGoToCharacter : public Engine::BtActionTask, public EnemyTaskVariables {
+    TUNDRALIS_ENEMY_TASK(PathfindingCompanionGoToCharacter, BtActionTask)
+    Engine::BtStatus OnTick(Engine::BtContext& context) override;
+
+private:
+    ObjectParam _pathFinding;
+    ObjectParam _destination;
+    ObjectParam _self;
+};
+
 class PathfindingGoToVector3 : public Engine::BtActionTask, public EnemyTaskVariables {
     TUNDRALIS_ENEMY_TASK(PathfindingGoToVector3, BtActionTask)
     Engine::BtStatus OnTick(Engine::BtContext& context) override;

@@ -32,6 +32,7 @@ void RegisterEnemyTreeTasks(Engine::TypeRegistry& types) {
     types.Register<IsInRange, BtNode>("Tundralis.IsInRange");
     types.Register<IsDestinationReached, BtNode>("Tundralis.IsDestinationReached");
     types.Register<PathfindingGoToCharacter, BtNode>("Tundralis.PathfindingGoToCharacter");
+    types.Register<PathfindingCompanionGoToCharacter, BtNode>("Tundralis.PathfindingCompanionGoToCharacter");
     types.Register<PathfindingGoToVector3, BtNode>("Tundralis.PathfindingGoToVector3");
     types.Register<PathfindingGoToTransform, BtNode>("Tundralis.PathfindingGoToTransform");
     types.Register<ResetDestination, BtNode>("Tundralis.ResetDestination");
