@@ -2,9 +2,12 @@
 // off-screen logic switching over 50, 100 and 200 live wolves while the
 // camera turns (wolves enter and leave the view), and the population model
 // taking a bite from every tenth wolf each frame; heap allocations are
-// counted in steady state (there must be none). Then the frames the enemy
-// resolver needs to place 20 wolves requested in one frame, with the pool
-// warm and cold (its warm-up of one pooled wolf per frame first).
+// counted in steady state (there must be none). Then 100 shipped wolves
+// chasing and biting the avatar on a navigation mesh while the player's
+// combat shoots bursts at the nearest, with culling and the population model
+// running. Then the frames the enemy resolver needs to place 20 wolves
+// requested in one frame, with the pool warm and cold (its warm-up of one
+// pooled wolf per frame first).
 #include <cmath>
 #include <cstdio>
 #include <tuple>
@@ -21,6 +24,7 @@
 #include "bench/AllocationCounter.h"
 #include "bench/SteadyFrames.h"
 #include "combat/RegisterCombatTypes.h"
+#include "combat/player/CharacterCombatModel.h"
 #include "combat/enemies/EnemiesPool.h"
 #include "combat/enemies/EnemiesSettings.h"
 #include "combat/enemies/Enemy.h"
@@ -32,6 +36,22 @@
 #include "combat/spawn/EntitiesSpawnModel.h"
 #include "combat/spawn/EntitiesSpawnResolversFactorySettings.h"
 #include "combat/spawn/EntitySpawnPoint.h"
+#include "framework/RegisterFrameworkTypes.h"
+#include "items/Rarity.h"
+#include "items/ItemId.h"
+#include "items/catalogue/RifleSettings.h"
+#include "items/inventory/EquipmentHolder.h"
+#include "items/inventory/EquipmentManager.h"
+#include "items/inventory/Gun.h"
+#include "items/inventory/GunComponentsHolder.h"
+#include "items/inventory/GunFactory.h"
+#include "platform/animation/RegisterPlatformAnimationTypes.h"
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/core/Time.h"
+#include "platform/navigation/NavigationService.h"
+#include "platform/navigation/RecastGraph.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/FrameServices.h"
 #include "platform/bt/RegisterPlatformBtTypes.h"
 #include "platform/camera/RegisterPlatformCameraTypes.h"
@@ -48,6 +68,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "player/RegisterPlayerTypes.h"
 #include "player/character/Character.h"
+#include "player/character/CharacterAnimationEventType.h"
 #include "player/character/CharacterInteractionModel.h"
 #include "player/character/Health.h"
 #include "spine/models/IModelsHolder.h"
@@ -108,6 +129,8 @@ void RegisterTypes() {
     Engine::RegisterPlatformPhysicsTypes(types);
     Engine::RegisterPlatformNavigationTypes(types);
     Engine::RegisterPlatformRenderTypes(types);
+    Engine::RegisterPlatformAnimationTypes(types);
+    Brask::RegisterFrameworkTypes(types);
     RegisterPlayerTypes(types);
     RegisterWorldTypes(types);
     RegisterCombatTypes(types);
@@ -215,6 +238,157 @@ void BM_EnemiesCombatFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_EnemiesCombatFrame)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// `count` shipped wolves (template, tree, controller, settings) in a ring of
+// 20 m around an avatar that cannot die, on a floor with its navigation mesh,
+// all hunting it; the avatar holds a burst rifle whose rounds do no damage, so
+// the fight stands still: wolves crowd and bite, the rifle aims, fires and
+// rests, and the shots land as the shot animation would report them.
+struct Fight {
+    explicit Fight(int count) : runtime(TUNDRALIS_CONTENT_DIR) {
+        RegisterTypes();
+        Engine::InstallFrameServices(runtime);
+        Engine::Log::SetMinimumLevel(Engine::LogLevel::Error);
+        auto* floor = Engine::GameObject::Create("Floor");
+        floor->GetTransform().SetPosition({0, -0.5f, 0});
+        floor->AddComponent<Engine::BoxCollider>()->SetSize({100, 1, 100});
+        auto* navigation = Engine::GameObject::Create("Navigation")->AddComponent<Engine::NavigationService>();
+        Engine::RecastGraphSettings graph;
+        graph.forcedBoundsSize = {104, 8, 104};
+        graph.cellSize = 0.5f;
+        navigation->SetGraphSettings(graph);
+        runtime.Step(kDelta);
+        navigation->Scan();
+        // The catalogue names classes of libraries this benchmark leaves out; those entries only are skipped.
+        Engine::Log::SetMinimumLevel(Engine::LogLevel::None);
+        settingsHandle = catalogue.LoadAsset<EnemiesSettings>("Settings/EnemiesSettings");
+        Engine::Log::SetMinimumLevel(Engine::LogLevel::Error);
+        const auto* all = settingsHandle.ResultAs<EnemiesSettings>();
+        settings = all != nullptr ? all->Get(typeid(WolfEnemyNormal)) : nullptr;
+
+        auto* avatar = Engine::GameObject::Create("Player");
+        avatar->AddComponent<Health>()->Init(1.0e9f);
+        avatar->AddComponent<Engine::CapsuleCollider>();
+        player = avatar->AddComponent<Character>();
+        interaction = std::make_unique<CharacterInteractionModel>(*player);
+        camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
+        camera->GetTransform()->SetPosition({0, 25, -25});
+        camera->GetTransform()->SetRotation(glm::angleAxis(0.785f, glm::vec3(1, 0, 0)));
+        auto* den = Engine::GameObject::Create("Den");
+        den->SetActive(false);
+        point = den->AddComponent<EntitySpawnPoint>();
+        point->Setup(SerializableGuid("3f2b9c1e-7d4a-4e8b-9a61-5c0d2e7f1a01"), std::type_index(typeid(Enemy)));
+        den->SetActive(true);
+        factory.Add(typeid(Enemy), std::type_index(typeid(ListResolver)), "Bench.ListResolver");
+        spawn = std::make_unique<EntitiesSpawnModel>(models, factory, Scene::E1_TheBeginning,
+                                                     std::vector<EntitySpawnPoint*>{point});
+        if (settings == nullptr) return;
+        const Engine::Template& wolfTemplate = runtime.LoadTemplate("Wolf");
+        for (int i = 0; i < count; ++i) {
+            auto* wolf = Engine::Instantiate(wolfTemplate)->GetComponent<Enemy>();
+            const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
+            wolf->GetTransform()->SetPosition(glm::vec3(20.0f * std::cos(angle), 0.0f, 20.0f * std::sin(angle)));
+            wolf->InjectModels(interaction.get(), nullptr, nullptr);
+            wolf->Init(player, settings);
+            wolf->ToggleAiComponents(true, false);
+            wolf->BehaviorTree()->Tree().Enable();
+            wolf->GainTarget(player);
+            wolves.push_back(wolf);
+        }
+        EnemiesCombatModel::Collaborators enemies;
+        enemies.spawnModel = spawn.get();
+        enemies.character = player;
+        population = std::make_unique<EnemiesCombatModel>(enemies);
+        for (Enemy* wolf : wolves) ListResolver::Last()->Add(*wolf, *point);
+        visibility = std::make_unique<EnemiesVisibilityModel>(spawn.get(), camera);
+
+        rifle.SetEquipmentSlot(EquipmentSlot::Gun);
+        rifle.SetTimings(0.3f, 0.2f);
+        rifle.SetBurst(3, 1.0f);
+        rifle.SetRange(9.0f);
+        rifle.SetDamage({GunDamageTypeValuePair{GunDamage::Default, 0.0f}});
+        auto made = GunFactory::CreateGunFromSettings("rifle", Rarity::Common, rifle, nullptr, 0, 0, false);
+        Gun* gun = made.get();
+        holder.AddItem(ItemId::Rifle_m, std::move(made));
+        equipment.EquipItem(*gun);
+        CharacterCombatModel::Collaborators c;
+        c.character = player;
+        c.equipment = &equipment;
+        c.spawn = spawn.get();
+        c.enemies = population.get();
+        c.visibility = visibility.get();
+        c.interaction = interaction.get();
+        c.clock = [] { return Engine::Time::ScaledTime(); };
+        combat = std::make_unique<CharacterCombatModel>(std::move(c));
+        shotStarted = Engine::Subscription(combat->OnShot(), [this](bool on) { shotPending = on; });
+    }
+    ~Fight() {
+        if (combat) combat->Dispose();
+        if (visibility) visibility->Dispose();
+        if (population) population->Dispose();
+        spawn->Dispose();
+    }
+
+    void Step() {
+        runtime.Step(kDelta);
+        visibility->Update();
+        combat->Update();
+        // The shot animation reports its impact on the frame after it starts.
+        if (shotPending) {
+            shotPending = false;
+            combat->HandleAnimationEvent(CharacterAnimationEventType::GunShot);
+        }
+    }
+    int Biting() const {
+        int biting = 0;
+        for (const Enemy* wolf : wolves)
+            if (glm::length(wolf->GetTransform()->GetPosition() - player->GetTransform()->GetPosition()) < 3.0f) ++biting;
+        return biting;
+    }
+
+    Engine::Runtime runtime;
+    Engine::AssetCatalogue catalogue{runtime};
+    Engine::AssetHandle settingsHandle;
+    const EnemySettings* settings = nullptr;
+    Character* player = nullptr;
+    std::unique_ptr<CharacterInteractionModel> interaction;
+    Engine::Camera* camera = nullptr;
+    EntitySpawnPoint* point = nullptr;
+    NoModels models;
+    EntitiesSpawnResolversFactorySettings factory;
+    std::unique_ptr<EntitiesSpawnModel> spawn;
+    std::vector<Enemy*> wolves;
+    std::unique_ptr<EnemiesCombatModel> population;
+    std::unique_ptr<EnemiesVisibilityModel> visibility;
+    RifleSettings rifle;
+    EquipmentHolder holder{nullptr};
+    GunComponentsHolder components{nullptr};
+    EquipmentManager equipment{holder, components};
+    std::unique_ptr<CharacterCombatModel> combat;
+    Engine::Subscription shotStarted;
+    bool shotPending = false;
+};
+
+void BM_WolvesHuntTheAvatarUnderFire(benchmark::State& state) {
+    Fight fight(static_cast<int>(state.range(0)));
+    if (fight.settings == nullptr) {
+        state.SkipWithError("the shipped wolf settings did not load");
+        return;
+    }
+    long long shots = 0;
+    Engine::Subscription counted(fight.combat->OnShot(), [&shots](bool on) { shots += on ? 1 : 0; });
+    auto step = [&] { fight.Step(); };
+    // Twenty seconds: the pack has arrived and bites; the rifle fires its bursts.
+    for (int i = 0; i < 1800; ++i) step();
+    shots = 0;
+    BenchAllocations::RunSteadyFrames(state, step, "heap allocation in steady state");
+    state.counters["wolves"] = static_cast<double>(fight.wolves.size());
+    state.counters["biting"] = static_cast<double>(fight.Biting());
+    state.counters["in_combat"] = fight.combat->State() != CharacterCombatState::NotInCombat ? 1.0 : 0.0;
+    state.counters["shots"] = static_cast<double>(shots);
+}
+
+BENCHMARK(BM_WolvesHuntTheAvatarUnderFire)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // Frames from 20 requests in one frame until all 20 wolves are placed.
 void BM_TwentySpawnRequests(benchmark::State& state) {

@@ -15,11 +15,15 @@
 #include "combat/IEnemiesVisibility.h"
 #include "combat/player/CombatStates.h"
 #include "combat/player/GunView.h"
+#include "combat/player/HealthProgressBarView.h"
+#include "combat/player/HealthProgressBarViewModel.h"
 #include "combat/player/ICombatTarget.h"
 #include "combat/spawn/EntitiesSpawnModel.h"
 #include "hud/IEnemyHealthBars.h"
 #include "hud/IGatheringFeedbackViews.h"
 #include "hud/IWorldSpaceUI.h"
+#include "hud/worldspace/WorldSpaceUIModel.h"
+#include "hud/worldspace/WorldSpaceUIOwner.h"
 #include "items/inventory/EquipmentManager.h"
 #include "items/inventory/Gun.h"
 #include "items/inventory/IEquipment.h"
@@ -369,9 +373,7 @@ void CharacterCombatModel::RefreshGun() {
 void CharacterCombatModel::SetEnabled(bool enabled) {
     _enabled = enabled;
     if (enabled) return;
-    Character* character = _characterRef.Get();
-    if (_c.worldUi != nullptr && character != nullptr && character->WorldSpaceUIOwner() != nullptr)
-        _c.worldUi->HideCharacterHealthBar(*character->WorldSpaceUIOwner());
+    if (Character* character = _characterRef.Get()) HideCharacterHealthBar(*character, true);
     if (ICombatRangeIndicator* ring = Ring()) ring->Show(false);
 }
 
@@ -457,7 +459,25 @@ void CharacterCombatModel::TryProcessCharacterHealthRegeneration() {
     const float fraction = _c.combat != nullptr ? _c.combat->CharacterHealthPercentRegenerationPerTick() : 0.1f;
     const float amount = std::min(health->Max() * fraction, health->Max() - health->Current());
     if (amount > 0.0f) character->ApplyDamage(-amount);
+    // The last step's heal hid a full bar: shown again, it stands for its lifetime.
+    ShowCharacterHealthBar(*character);
     _healthRegenerationTime = Now() + HealthRegenCooldown;
+}
+
+void CharacterCombatModel::ShowCharacterHealthBar(Character& character) {
+    UI::IWorldSpaceUIOwner* owner = character.WorldSpaceUIOwner();
+    IHealth* health = character.GetHealth();
+    if (_c.worldSpaceUI == nullptr || owner == nullptr || health == nullptr) return;
+    CharacterHealthProgressBarView* bar = nullptr;
+    // A bar already shown keeps its view model; only its lifetime starts again.
+    if (_c.worldSpaceUI->Show(*owner, HealthBarLifetime, true, bar) && bar != nullptr)
+        bar->Init(std::make_shared<HealthProgressBarViewModel>(*health));
+}
+
+void CharacterCombatModel::HideCharacterHealthBar(Character& character, bool instantly) {
+    auto* owner = dynamic_cast<UI::WorldSpaceUIOwner*>(character.WorldSpaceUIOwner());
+    if (_c.worldSpaceUI == nullptr || owner == nullptr) return;
+    if (auto* bar = owner->GetView<CharacterHealthProgressBarView>()) _c.worldSpaceUI->HideEntity(*bar, instantly);
 }
 
 void CharacterCombatModel::OnHealthChanged(float delta) {
@@ -467,9 +487,7 @@ void CharacterCombatModel::OnHealthChanged(float delta) {
     }
     Character* character = _characterRef.Get();
     IHealth* health = character != nullptr ? character->GetHealth() : nullptr;
-    if (health != nullptr && health->Current() >= health->Max() && _c.worldUi != nullptr &&
-        character->WorldSpaceUIOwner() != nullptr)
-        _c.worldUi->HideCharacterHealthBar(*character->WorldSpaceUIOwner());
+    if (health != nullptr && health->Current() >= health->Max()) HideCharacterHealthBar(*character, false);
 }
 
 }  // namespace Tundralis::Gameplay

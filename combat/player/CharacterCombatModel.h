@@ -37,7 +37,7 @@ class EntitiesSpawnModel;
 namespace Tundralis::UI {
 class IEnemyHealthBars;
 class IGatheringFeedbackViews;
-class IWorldSpaceUI;
+class WorldSpaceUIModel;
 }  // namespace Tundralis::UI
 
 namespace Tundralis::Gameplay::Enemies {
@@ -94,7 +94,8 @@ public:
         Enemies::IEnemiesVisibility* visibility = nullptr;
         UI::IGatheringFeedbackViews* views = nullptr;
         UI::IEnemyHealthBars* healthBars = nullptr;
-        UI::IWorldSpaceUI* worldUi = nullptr;
+        // Shows and hides the avatar's own health bar.
+        UI::WorldSpaceUIModel* worldSpaceUI = nullptr;
         IVisualEffects* effects = nullptr;
         GameplayCameraModel* camera = nullptr;
         HapticModel* haptic = nullptr;
@@ -169,6 +170,8 @@ private:
     void ResolveMeleeHit();
     void ApplyHits(const Enemies::DamagedTargets& targets, bool isRanged, bool shouldForceEncounter);
     void OnHealthChanged(float delta);
+    void ShowCharacterHealthBar(Character& character);
+    void HideCharacterHealthBar(Character& character, bool instantly);
     ICombatRangeIndicator* Ring() const;
     void SetRingRange(float range);
     void SetGatheringEnabled(bool enabled);

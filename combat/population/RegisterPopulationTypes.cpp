@@ -27,7 +27,7 @@
 #include "combat/spawn/EntitiesSpawnModel.h"
 #include "hud/IEnemyHealthBars.h"
 #include "hud/IGatheringFeedbackViews.h"
-#include "hud/IWorldSpaceUI.h"
+#include "hud/worldspace/WorldSpaceUIModel.h"
 #include "composition/session/IGameplaySessionTasks.h"
 #include "items/inventory/EquipmentManager.h"
 #include "platform/assets/AssetCatalogue.h"
@@ -77,7 +77,7 @@ GameplayModelRow::Made CreateCharacterCombatModel(GameplayRowsState& state) {
     c.visibility = state.FindOwnProvider<Enemies::IEnemiesVisibility>();
     c.views = state.FindOwnProvider<UI::IGatheringFeedbackViews>();
     c.healthBars = state.FindOwnProvider<UI::IEnemyHealthBars>();
-    c.worldUi = state.FindOwnProvider<UI::IWorldSpaceUI>();
+    c.worldSpaceUI = state.FindOwnProvider<UI::WorldSpaceUIModel>();
     c.effects = state.FindOwnProvider<IVisualEffects>();
     c.camera = state.FindOwnProvider<GameplayCameraModel>();
     c.haptic = state.FindProvider<HapticModel>();

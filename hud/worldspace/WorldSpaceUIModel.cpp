@@ -11,6 +11,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Tundralis::UI {
@@ -222,7 +223,15 @@ std::unique_ptr<IWorldSpaceUIOwner> WorldSpaceUIModel::CreateOwner(Engine::GameO
     return std::make_unique<WorldSpaceUIOwner>(canvas, _elementTypes);
 }
 
-void WorldSpaceUIModel::HideCharacterHealthBar(IWorldSpaceUIOwner&) {}
+void WorldSpaceUIModel::HideCharacterHealthBar(IWorldSpaceUIOwner& anyOwner) {
+    auto* owner = dynamic_cast<WorldSpaceUIOwner*>(&anyOwner);
+    if (owner == nullptr) return;
+    // The bar's class belongs to combat, above this model: it is known here by
+    // the name it is registered under (none registered, none shown).
+    const Engine::TypeRegistry::TypeInfo* bar = Engine::TypeRegistry::Global().Find(CharacterHealthBarTypeName);
+    if (bar == nullptr) return;
+    if (WorldSpaceUIEntity* shown = owner->GetView(bar->type)) HideEntity(*shown, true);
+}
 
 void WorldSpaceUIModel::ShowGunRequired(IWorldSpaceUIOwner& owner) {
     GunRequiredView* badge = nullptr;

@@ -75,7 +75,9 @@ public:
     void Dispose() override;
 
     std::unique_ptr<IWorldSpaceUIOwner> CreateOwner(Engine::GameObject& canvas) override;
-    // The avatar's health bar comes with the combat views; until then no owner shows one.
+    // The registered name of the avatar's own health bar (a combat view).
+    static constexpr const char* CharacterHealthBarTypeName = "Tundralis.Gameplay.CharacterHealthProgressBarView";
+    // Hides the owner's avatar health bar at once, if it shows one.
     void HideCharacterHealthBar(IWorldSpaceUIOwner& owner) override;
 
     void ShowGunRequired(IWorldSpaceUIOwner& owner) override;

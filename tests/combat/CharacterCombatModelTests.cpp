@@ -6,7 +6,14 @@
 
 #include "audio/core/AudioServices.h"
 #include "audio/music/IMusicPlayer.h"
+#include "combat/RegisterCombatTypes.h"
 #include "combat/player/CharacterCombatModel.h"
+#include "combat/player/HealthProgressBarView.h"
+#include "combat/player/IHealthProgressBarViewModel.h"
+#include "framework/RegisterFrameworkTypes.h"
+#include "framework/pools/TypesPool.h"
+#include "hud/worldspace/WorldSpaceUIModel.h"
+#include "hud/worldspace/WorldSpaceUIOwner.h"
 #include "items/Rarity.h"
 #include "items/catalogue/RifleSettings.h"
 #include "items/inventory/EquipmentHolder.h"
@@ -17,6 +24,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/LayerMask.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/ui/RegisterPlatformUiTypes.h"
+#include "player/RegisterPlayerTypes.h"
 #include "player/character/CharacterAnimationEventType.h"
 #include "player/character/CharacterInteractionModel.h"
 #include "player/character/Health.h"
@@ -86,6 +95,7 @@ protected:
     }
     ~CharacterCombatTest() override {
         if (model) model->Dispose();
+        if (worldSpaceUI) worldSpaceUI->Dispose();
         if (spawn) spawn->Dispose();
         RecordingResolver::MakeEntity() = nullptr;
         KorvaneAudio::AudioServices::Clear();
@@ -108,6 +118,7 @@ protected:
         c.shootThroughLayerMask = shootThrough;
         c.clock = [this] { return now; };
         c.spawn = spawn.get();
+        c.worldSpaceUI = worldSpaceUI.get();
         model = std::make_unique<CharacterCombatModel>(std::move(c));
         model->StateChanged().Subscribe([this](CharacterCombatState state) { states.push_back(state); });
         model->OnShot().Subscribe([this](bool on) {
@@ -134,6 +145,7 @@ protected:
             now += Step;
             host.StepFrames(1, Step);
             model->Update();
+            if (worldSpaceUI) worldSpaceUI->Update();
         }
     }
     // Frames until the animation would report the shot's impact, then the event.
@@ -148,6 +160,7 @@ protected:
     Tundralis::EquipmentManager equipment{holder, components};
     Tundralis::RifleSettings rifleSettings;
     std::unique_ptr<Tundralis::EntitiesSpawnSystem::EntitiesSpawnModel> spawn;
+    std::unique_ptr<Tundralis::UI::WorldSpaceUIModel> worldSpaceUI;
     std::unique_ptr<CharacterCombatModel> model;
     float now = 0.0f;
     std::vector<CharacterCombatState> states;
@@ -392,6 +405,82 @@ TEST_F(CharacterCombatTest, RegenerationWaitsFiveSecondsAfterDamageThenHealsATen
     EXPECT_FLOAT_EQ(health->Current(), 100.0f);
     Frames(static_cast<int>(2.0f / Step));
     EXPECT_FLOAT_EQ(health->Current(), 100.0f);
+}
+
+// The avatar as its template makes it, with a canvas, over a world-space UI
+// whose pool holds the avatar's own bar (with a fading hide).
+class CharacterHealthBarTest : public CharacterCombatTest {
+protected:
+    using Bar = Tundralis::Gameplay::CharacterHealthProgressBarView;
+
+    CharacterHealthBarTest() {
+        auto& types = Engine::TypeRegistry::Global();
+        if (!types.Contains("Engine.RectTransform")) Engine::RegisterPlatformUiTypes(types);
+        if (!types.Contains("Brask.TypesPool")) Brask::RegisterFrameworkTypes(types);
+        if (!types.Contains("Tundralis.Gameplay.Character")) Tundralis::RegisterPlayerTypes(types);
+        if (!types.Contains(Tundralis::UI::WorldSpaceUIModel::CharacterHealthBarTypeName))
+            Tundralis::RegisterCombatTypes(types);
+        host.WriteContent("templates/Canvas.json", R"({"name": "Canvas", "components": [{"$type": "Engine.RectTransform"}]})");
+        host.WriteContent("templates/Avatar.json", R"({"name": "Avatar", "components": [
+            {"$type": "Tundralis.Gameplay.Health", "fields": {"_maxHealth": 100}},
+            {"$type": "Tundralis.Gameplay.Character", "fields": {"_health": ".", "_canvasPrototype": "Canvas"}}]})");
+        host.WriteContent("templates/Bar.json", R"({"name": "Bar", "components": [
+            {"$type": "Tundralis.Gameplay.CharacterHealthProgressBarView", "fields": {"_root": ".", "_canvasGroup": "."}},
+            {"$type": "Engine.RectTransform"}, {"$type": "Engine.CanvasGroup"}]})");
+        Engine::Runtime& runtime = host.GetRuntime();
+        auto* pool = Engine::GameObject::Create("WorldSpaceUIPool")->AddComponent<Brask::TypesPool>();
+        pool->SetPrototypes({&runtime.LoadTemplate("Bar")});
+        worldSpaceUI = std::make_unique<Tundralis::UI::WorldSpaceUIModel>(pool, nullptr);
+        worldSpaceUI->LoadSync();
+        player = runtime.Instantiate(runtime.LoadTemplate("Avatar"))->GetComponent<Character>();
+        player->Init(100.0f, worldSpaceUI.get());
+        interaction = std::make_unique<Tundralis::Gameplay::CharacterInteractionModel>(*player);
+    }
+    size_t Bars() const { return worldSpaceUI->ShownCount(std::type_index(typeid(Bar))); }
+    float BarProgress() const {
+        auto* owner = dynamic_cast<Tundralis::UI::WorldSpaceUIOwner*>(player->WorldSpaceUIOwner());
+        Bar* bar = owner != nullptr ? owner->GetView<Bar>() : nullptr;
+        return bar != nullptr && bar->ViewModel() != nullptr ? bar->ViewModel()->HealthProgress()->Value() : -1.0f;
+    }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds / Step + 0.5f)); }
+};
+
+TEST_F(CharacterHealthBarTest, EachRegenerationStepShowsTheAvatarsBarForTwoSecondsAndTheLastOneStandsAfterTheHeal) {
+    Make();
+    player->ApplyDamage(15.0f);
+    Seconds(4.9f);
+    EXPECT_EQ(Bars(), 0u) << "damage alone shows no bar here";
+    Seconds(0.2f);
+    ASSERT_FLOAT_EQ(player->GetHealth()->Current(), 95.0f);
+    EXPECT_EQ(Bars(), 1u);
+    EXPECT_FLOAT_EQ(BarProgress(), 0.95f);
+    // The heal to full hides the bar; the same step shows it again for its lifetime.
+    Seconds(1.0f);
+    ASSERT_FLOAT_EQ(player->GetHealth()->Current(), 100.0f);
+    EXPECT_EQ(Bars(), 1u);
+    EXPECT_FLOAT_EQ(BarProgress(), 1.0f);
+    Seconds(1.7f);
+    EXPECT_EQ(Bars(), 1u);
+    // Its lifetime ends, it fades out and no further step brings it back.
+    Seconds(1.0f);
+    EXPECT_EQ(Bars(), 0u);
+    Seconds(3.0f);
+    EXPECT_EQ(Bars(), 0u);
+}
+
+TEST_F(CharacterHealthBarTest, SwitchingCombatOffAndTheAvatarsDeathHideItsBarAtOnce) {
+    Make();
+    player->ApplyDamage(50.0f);
+    Seconds(5.1f);
+    ASSERT_EQ(Bars(), 1u);
+    model->SetEnabled(false);
+    EXPECT_EQ(Bars(), 0u);
+    model->SetEnabled(true);
+    Seconds(1.0f);
+    ASSERT_EQ(Bars(), 1u);
+    // What the avatar's spawn model calls when the death animation ends.
+    worldSpaceUI->HideCharacterHealthBar(*player->WorldSpaceUIOwner());
+    EXPECT_EQ(Bars(), 0u);
 }
 
 }  // namespace

@@ -5,9 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/RegisterAudioTypes.h"
+#include "audio/core/AudioServices.h"
+#include "audio/game/GunSound.h"
+#include "audio/playback/IAudioPlayback.h"
+#include "audio/playback/Voice.h"
+#include "combat/RegisterCombatTypes.h"
 #include "combat/player/GunView.h"
+#include "platform/assets/AssetCatalogue.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeRegistry.h"
+#include "tests/audio/audio_fixture.h"
+#include "tests/support/ShippedContent.h"
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
@@ -78,6 +89,53 @@ INSTANTIATE_TEST_SUITE_P(
                                {VisualEffectType::ShotgunShotStatic}},
                       ShotCase{"Silent", VisualEffectType::None, VisualEffectType::None, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The rifle as the catalogue ships it, over a playback module the audio facade reaches.
+class ShippedRifleSound : public ::testing::Test {
+protected:
+    void SetUp() override {
+        KorvaneAudio::AudioServices::Clear();
+        auto& types = Engine::TypeRegistry::Global();
+        if (!types.Contains("Tundralis.Gameplay.GunSound")) KorvaneAudio::RegisterAudioTypes(types);
+        if (!types.Contains("Tundralis.Gameplay.GunView")) Tundralis::RegisterCombatTypes(types);
+        host.GetRuntime().CreateScene("Test");
+        playback = Engine::GameObject::Create("Audio")->AddComponent<KorvaneAudio::AudioPlayback>();
+        playback->SetListenerManager(&listener);
+        playback->Init();
+        KorvaneAudio::AudioServices::Register<KorvaneAudio::IAudioPlayback>(
+            static_cast<KorvaneAudio::IAudioPlayback*>(playback));
+    }
+    void TearDown() override { KorvaneAudio::AudioServices::Clear(); }
+
+    std::vector<const KorvaneAudio::SoundEffect*> Playing() {
+        std::vector<const KorvaneAudio::SoundEffect*> playing;
+        for (const KorvaneAudio::Voice* voice : playback->GetEngine()->GetVoicePool().EnumerateActiveVoices())
+            playing.push_back(voice->Effect.Get());
+        return playing;
+    }
+
+    Tests::TestHost host{Tests::ShippedContentDir()};
+    Engine::AssetCatalogue catalogue{host.GetRuntime()};
+    AudioTests::TestListener listener;
+    KorvaneAudio::AudioPlayback* playback = nullptr;
+};
+
+TEST_F(ShippedRifleSound, EachShotOfTheRifleViewPlaysItsShotSoundAndNothingPlaysBefore) {
+    Engine::GameObject* rifle = host.GetRuntime().Instantiate(host.GetRuntime().LoadTemplate("RifleView"));
+    host.StepFrames(1, AudioTests::Frame);
+    auto* view = rifle->GetComponent<GunView>();
+    auto* sound = rifle->GetComponent<Tundralis::Gameplay::GunSound>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(sound, nullptr);
+    ASSERT_NE(sound->shootSfx, nullptr) << "the shot sound resolves from the catalogue";
+    EXPECT_FALSE(sound->shootSfx->Clips.empty());
+    EXPECT_TRUE(Playing().empty());
+
+    view->PlayShootEffects(nullptr);
+    EXPECT_EQ(Playing(), std::vector<const KorvaneAudio::SoundEffect*>{sound->shootSfx});
+    view->PlayShootEffects(nullptr);
+    EXPECT_EQ(Playing().size(), 2u) << "a burst's shots overlap";
+}
 
 }  // namespace
 }  // namespace CombatTests

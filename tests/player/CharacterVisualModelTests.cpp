@@ -5,27 +5,20 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "audio/scene/DynamicFootstepsAnimEventReceiver.h"
 #include "combat/ICharacterCombatEvents.h"
-#include "framework/RegisterFrameworkTypes.h"
 #include "framework/animation/CustomAnimationPlayer.h"
 #include "items/RegisterItemsTypes.h"
 #include "items/catalogue/EquipmentVisualOverridesSettings.h"
 #include "platform/animation/Animator.h"
-#include "platform/animation/RegisterPlatformAnimationTypes.h"
 #include "platform/assets/AssetCatalogue.h"
-#include "platform/camera/RegisterPlatformCameraTypes.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/RegisterPlatformPhysicsTypes.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/RegisterPlatformRenderTypes.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-#include "player/RegisterPlayerTypes.h"
 #include "player/character/Character.h"
 #include "player/character/CharacterAnimation.h"
 #include "player/character/CharacterInteractionModel.h"
@@ -35,6 +28,7 @@
 #include "player/character/FlareModel.h"
 #include "player/gathering/GatheringToolView.h"
 #include "player/gathering/ICharacterGatheringEvents.h"
+#include "tests/player/CharacterTemplateTypes.h"
 #include "tests/support/ShippedContent.h"
 #include "tests/support/TestHost.h"
 
@@ -91,16 +85,8 @@ class VisualModelFixture : public ::testing::Test {
 protected:
     VisualModelFixture() {
         auto& types = Engine::TypeRegistry::Global();
-        Engine::RegisterPlatformPhysicsTypes(types);
-        Engine::RegisterPlatformAnimationTypes(types);
-        Brask::RegisterFrameworkTypes(types);
-        Engine::RegisterPlatformCameraTypes(types);
-        Engine::RegisterPlatformRenderTypes(types);
         Tundralis::RegisterItemsTypes(types);
-        Tundralis::RegisterPlayerTypes(types);
-        // The shared character template plays its footsteps through this receiver.
-        types.Register<KorvaneAudio::DynamicFootstepsAnimEventReceiver>("KorvaneAudio.DynamicFootstepsAnimEventReceiver");
-        CharacterAnimation::DeclareEventMethods();
+        RegisterCharacterTemplateTypes(types);
         avatar = host.GetRuntime().Instantiate(host.GetRuntime().LoadTemplate("Character"));
         character = avatar->GetComponent<Character>();
         visual = dynamic_cast<CharacterVisual*>(character->Visual());

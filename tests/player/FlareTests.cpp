@@ -3,21 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "audio/scene/DynamicFootstepsAnimEventReceiver.h"
 #include "combat/ICharacterCombatEvents.h"
 #include "framework/animation/CustomAnimationPlayer.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimationWorld.h"
-#include "platform/animation/RegisterPlatformAnimationTypes.h"
-#include "platform/physics/RegisterPlatformPhysicsTypes.h"
-#include "framework/RegisterFrameworkTypes.h"
-#include "platform/camera/RegisterPlatformCameraTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/render/RegisterPlatformRenderTypes.h"
-#include "player/RegisterPlayerTypes.h"
 #include "player/character/Character.h"
 #include "player/character/CharacterAnimation.h"
 #include "player/character/CharacterInteractionModel.h"
@@ -25,6 +18,7 @@
 #include "player/character/FlareModel.h"
 #include "player/character/FlareView.h"
 #include "player/character/Health.h"
+#include "tests/player/CharacterTemplateTypes.h"
 #include "tests/support/ShippedContent.h"
 #include "tests/support/TestHost.h"
 
@@ -57,15 +51,7 @@ class FlareFixture : public ::testing::Test {
 protected:
     FlareFixture() {
         auto& types = Engine::TypeRegistry::Global();
-        Engine::RegisterPlatformPhysicsTypes(types);
-        Engine::RegisterPlatformAnimationTypes(types);
-        Brask::RegisterFrameworkTypes(types);
-        Engine::RegisterPlatformCameraTypes(types);
-        Engine::RegisterPlatformRenderTypes(types);
-        Tundralis::RegisterPlayerTypes(types);
-        // The shared character template plays its footsteps through this receiver.
-        types.Register<KorvaneAudio::DynamicFootstepsAnimEventReceiver>("KorvaneAudio.DynamicFootstepsAnimEventReceiver");
-        CharacterAnimation::DeclareEventMethods();
+        RegisterCharacterTemplateTypes(types);
         auto* ground = Engine::GameObject::Create("Ground");
         ground->GetTransform().SetPosition({0, -0.5f, 0});
         ground->AddComponent<Engine::BoxCollider>()->SetSize({100, 1, 100});

@@ -4,21 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "audio/scene/DynamicFootstepsAnimEventReceiver.h"
 #include "companion/ILadderCompanion.h"
-#include "framework/RegisterFrameworkTypes.h"
 #include "framework/animation/CustomAnimationPlayer.h"
 #include "hud/IVisionBlockPanel.h"
 #include "platform/animation/AnimationWorld.h"
-#include "platform/animation/RegisterPlatformAnimationTypes.h"
-#include "platform/camera/RegisterPlatformCameraTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/RegisterPlatformPhysicsTypes.h"
-#include "platform/render/RegisterPlatformRenderTypes.h"
-#include "player/RegisterPlayerTypes.h"
 #include "player/character/Character.h"
 #include "player/character/CharacterAnimation.h"
 #include "player/character/CharacterInteractionModel.h"
@@ -29,6 +22,7 @@
 #include "player/world/LadderTransitionCharacterAnimation.h"
 #include "player/world/LadderTransitionScreenFade.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tests/player/CharacterTemplateTypes.h"
 #include "tests/support/ShippedContent.h"
 #include "tests/support/TestHost.h"
 #include "world/camera/ILadderCamera.h"
@@ -93,15 +87,7 @@ protected:
     LadderFixture() {
         Tundralis::SceneObjectsRegistry::Clear();
         auto& types = Engine::TypeRegistry::Global();
-        Engine::RegisterPlatformPhysicsTypes(types);
-        Engine::RegisterPlatformAnimationTypes(types);
-        Brask::RegisterFrameworkTypes(types);
-        Engine::RegisterPlatformCameraTypes(types);
-        Engine::RegisterPlatformRenderTypes(types);
-        Tundralis::RegisterPlayerTypes(types);
-        // The shared character template plays its footsteps through this receiver.
-        types.Register<KorvaneAudio::DynamicFootstepsAnimEventReceiver>("KorvaneAudio.DynamicFootstepsAnimEventReceiver");
-        CharacterAnimation::DeclareEventMethods();
+        RegisterCharacterTemplateTypes(types);
         auto* ground = Engine::GameObject::Create("Ground");
         ground->GetTransform().SetPosition({0, -0.5f, 0});
         ground->AddComponent<Engine::BoxCollider>()->SetSize({100, 1, 100});
