@@ -22,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/AllocationCounter.h"
+#include "audio/RegisterAudioTypes.h"
 #include "bench/SteadyFrames.h"
 #include "combat/RegisterCombatTypes.h"
 #include "combat/player/CharacterCombatModel.h"
@@ -53,6 +54,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/FrameServices.h"
+#include "platform/bt/BehaviourTreeOwner.h"
 #include "platform/bt/RegisterPlatformBtTypes.h"
 #include "platform/camera/RegisterPlatformCameraTypes.h"
 #include "platform/navigation/RegisterPlatformNavigationTypes.h"
@@ -131,6 +133,7 @@ void RegisterTypes() {
     Engine::RegisterPlatformRenderTypes(types);
     Engine::RegisterPlatformAnimationTypes(types);
     Brask::RegisterFrameworkTypes(types);
+    KorvaneAudio::RegisterAudioTypes(types);
     RegisterPlayerTypes(types);
     RegisterWorldTypes(types);
     RegisterCombatTypes(types);
@@ -239,8 +242,8 @@ void BM_EnemiesCombatFrame(benchmark::State& state) {
 
 BENCHMARK(BM_EnemiesCombatFrame)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-// `count` shipped wolves (template, tree, controller, settings) in a ring of
-// 20 m around an avatar that cannot die, on a floor with its navigation mesh,
+// `count` shipped wolves (template, tree, controller, settings) in rings of
+// 4 to 8 m around an avatar that cannot die, on a floor with its navigation mesh,
 // all hunting it; the avatar holds a burst rifle whose rounds do no damage, so
 // the fight stands still: wolves crowd and bite, the rifle aims, fires and
 // rests, and the shots land as the shot animation would report them.
@@ -286,8 +289,10 @@ struct Fight {
         const Engine::Template& wolfTemplate = runtime.LoadTemplate("Wolf");
         for (int i = 0; i < count; ++i) {
             auto* wolf = Engine::Instantiate(wolfTemplate)->GetComponent<Enemy>();
+            // Three rings, 4 to 8 m out: within the rifle's reach and the wolves' aggro.
             const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
-            wolf->GetTransform()->SetPosition(glm::vec3(20.0f * std::cos(angle), 0.0f, 20.0f * std::sin(angle)));
+            const float radius = 4.0f + 2.0f * static_cast<float>(i % 3);
+            wolf->GetTransform()->SetPosition(glm::vec3(radius * std::cos(angle), 0.0f, radius * std::sin(angle)));
             wolf->InjectModels(interaction.get(), nullptr, nullptr);
             wolf->Init(player, settings);
             wolf->ToggleAiComponents(true, false);

@@ -35,14 +35,20 @@ protected:
     }
 };
 
-TEST_F(MusicHost, AFreshGameIsHeardAtFullVolumeAndTheStoryEndsOnWork) {
+TEST_F(MusicHost, AFreshGameIsHeardAtFullVolumeStartsCalmAndTheFightByTheSpawnTurnsItToCombat) {
     auto options = ShippedOptions();
     options.seconds = Tests::IntroSeconds + 8;
     const Outcome outcome = Run(options);
     ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
     EXPECT_NE(outcome.printed.find("sound volume: 1\n"), std::string::npos) << outcome.printed;
     EXPECT_NE(outcome.printed.find("music volume: 1\n"), std::string::npos) << outcome.printed;
-    EXPECT_EQ(LastMusicLine(outcome.printed), "music: E1_Theme Work") << outcome.printed;
+    // The story opens calm; the wolves by the spawn start the fight's sub-state, and the story's
+    // switch to work, asked for while that crossfade runs, is dropped.
+    const std::size_t calm = outcome.printed.find("music: E1_Theme Calm\n");
+    ASSERT_NE(calm, std::string::npos) << outcome.printed;
+    EXPECT_EQ(outcome.printed.find("music: ", calm + 1), outcome.printed.find("music: E1_Theme Combat\n", calm))
+        << outcome.printed;
+    EXPECT_EQ(LastMusicLine(outcome.printed), "music: E1_Theme Combat") << outcome.printed;
     EXPECT_NE(ReadSave().find(R"({"_k":"IsMusicEnabled","_v":"True"})"), std::string::npos);
 }
 

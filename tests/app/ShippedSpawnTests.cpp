@@ -85,7 +85,8 @@ TEST_F(ShippedSpawn, TheAvatarShootsTheWolvesByItsSpawnAndEachKillIsSavedAndCoun
     options.contentDir = Tests::ShippedContentDir().string();
     options.frames.reset();
     options.seconds = 30;
-    options.report = {"combat", "spawns"};
+    options.report = {"combat", "spawns", "music"};
+    options.logLevel = Engine::LogLevel::Warning;
     const Outcome outcome = Run(options);
     ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
     const std::string& printed = outcome.printed;
@@ -97,6 +98,11 @@ TEST_F(ShippedSpawn, TheAvatarShootsTheWolvesByItsSpawnAndEachKillIsSavedAndCoun
     const std::size_t shooting = printed.find("combat: Shooting\n");
     ASSERT_NE(shooting, std::string::npos) << printed;
     EXPECT_NE(printed.find("combat: NotInCombat\n", shooting), std::string::npos) << "the area is cleared";
+    // The theme has the fight's sub-states: the combat music, then the main one after the fight, and no warning.
+    const std::size_t fightMusic = printed.find("music: E1_Theme Combat\n");
+    ASSERT_NE(fightMusic, std::string::npos) << printed;
+    EXPECT_NE(printed.find("music: E1_Theme Main\n", fightMusic), std::string::npos) << printed;
+    EXPECT_EQ((printed + outcome.errors).find("[MusicPlayer]"), std::string::npos) << outcome.errors;
     const std::map<std::string, std::string> save = SavedPairs();
     const std::map<std::string, std::string> states = PointStates(save.at(SpawnKey));
     for (const char* den : NearDens) EXPECT_EQ(states.at(den), "True") << den;
