@@ -23,6 +23,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "audio/RegisterAudioTypes.h"
+#include "bench/ShippedWolfGround.h"
 #include "bench/SteadyFrames.h"
 #include "combat/RegisterCombatTypes.h"
 #include "combat/player/CharacterCombatModel.h"
@@ -146,6 +147,39 @@ std::unique_ptr<Engine::Template> MakeWolfTemplate() {
                                                                         nlohmann::json::parse(WolfTemplate)));
 }
 
+// One den whose spawn model lists the benchmark's wolves, then the population
+// model over them and the on-screen test of a camera.
+struct ListedWolves {
+    ~ListedWolves() {
+        if (visibility) visibility->Dispose();
+        if (population) population->Dispose();
+        if (spawn) spawn->Dispose();
+    }
+    void Watch(Character& player, const std::vector<Enemy*>& wolves, Engine::Camera* camera) {
+        auto* den = Engine::GameObject::Create("Den");
+        den->SetActive(false);
+        point = den->AddComponent<EntitySpawnPoint>();
+        point->Setup(SerializableGuid("3f2b9c1e-7d4a-4e8b-9a61-5c0d2e7f1a01"), std::type_index(typeid(Enemy)));
+        den->SetActive(true);
+        factory.Add(typeid(Enemy), std::type_index(typeid(ListResolver)), "Bench.ListResolver");
+        spawn = std::make_unique<EntitiesSpawnModel>(models, factory, Scene::E1_TheBeginning,
+                                                     std::vector<EntitySpawnPoint*>{point});
+        EnemiesCombatModel::Collaborators c;
+        c.spawnModel = spawn.get();
+        c.character = &player;
+        population = std::make_unique<EnemiesCombatModel>(c);
+        for (Enemy* wolf : wolves) ListResolver::Last()->Add(*wolf, *point);
+        visibility = std::make_unique<EnemiesVisibilityModel>(spawn.get(), camera);
+    }
+
+    NoModels models;
+    EntitySpawnPoint* point = nullptr;
+    EntitiesSpawnResolversFactorySettings factory;
+    std::unique_ptr<EntitiesSpawnModel> spawn;
+    std::unique_ptr<EnemiesCombatModel> population;
+    std::unique_ptr<EnemiesVisibilityModel> visibility;
+};
+
 // `count` initialised wolves in a ring of 30 m around an avatar, listed by a spawn model.
 struct Population {
     explicit Population(int count) : runtime(TUNDRALIS_CONTENT_DIR) {
@@ -160,14 +194,6 @@ struct Population {
         settings.Edit()._baseDps = 1.0f;
         settings.Edit()._meleeAttackRange = 100.0f;
         camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
-        auto* den = Engine::GameObject::Create("Den");
-        den->SetActive(false);
-        point = den->AddComponent<EntitySpawnPoint>();
-        point->Setup(SerializableGuid("3f2b9c1e-7d4a-4e8b-9a61-5c0d2e7f1a01"), std::type_index(typeid(Enemy)));
-        den->SetActive(true);
-        factory.Add(typeid(Enemy), std::type_index(typeid(ListResolver)), "Bench.ListResolver");
-        spawn = std::make_unique<EntitiesSpawnModel>(models, factory, Scene::E1_TheBeginning,
-                                                     std::vector<EntitySpawnPoint*>{point});
         for (int i = 0; i < count; ++i) {
             auto* wolf = Engine::Instantiate(*wolfTemplate)->GetComponent<Enemy>();
             const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
@@ -177,17 +203,7 @@ struct Population {
             wolf->GainTarget(player);
             wolves.push_back(wolf);
         }
-        EnemiesCombatModel::Collaborators c;
-        c.spawnModel = spawn.get();
-        c.character = player;
-        combat = std::make_unique<EnemiesCombatModel>(c);
-        for (Enemy* wolf : wolves) ListResolver::Last()->Add(*wolf, *point);
-        visibility = std::make_unique<EnemiesVisibilityModel>(spawn.get(), camera);
-    }
-    ~Population() {
-        visibility->Dispose();
-        combat->Dispose();
-        spawn->Dispose();
+        listed.Watch(*player, wolves, camera);
     }
 
     Engine::Runtime runtime;
@@ -196,13 +212,8 @@ struct Population {
     std::unique_ptr<CharacterInteractionModel> interaction;
     WolfSettings settings;
     Engine::Camera* camera = nullptr;
-    EntitySpawnPoint* point = nullptr;
-    NoModels models;
-    EntitiesSpawnResolversFactorySettings factory;
-    std::unique_ptr<EntitiesSpawnModel> spawn;
+    ListedWolves listed;
     std::vector<Enemy*> wolves;
-    std::unique_ptr<EnemiesCombatModel> combat;
-    std::unique_ptr<EnemiesVisibilityModel> visibility;
 };
 
 void BM_EnemiesVisibilityFrame(benchmark::State& state) {
@@ -214,7 +225,7 @@ void BM_EnemiesVisibilityFrame(benchmark::State& state) {
         const float yaw = 6.2831853f * static_cast<float>(frame % 360) / 360.0f;
         population.camera->GetTransform()->SetRotation(glm::angleAxis(yaw, glm::vec3(0.0f, 1.0f, 0.0f)));
         population.runtime.Step(kDelta);
-        population.visibility->Update();
+        population.listed.visibility->Update();
     };
     for (int i = 0; i < 720; ++i) step();
     state.counters["wolves"] = static_cast<double>(state.range(0));
@@ -250,41 +261,12 @@ BENCHMARK(BM_EnemiesCombatFrame)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::k
 struct Fight {
     explicit Fight(int count) : runtime(TUNDRALIS_CONTENT_DIR) {
         RegisterTypes();
-        Engine::InstallFrameServices(runtime);
-        Engine::Log::SetMinimumLevel(Engine::LogLevel::Error);
-        auto* floor = Engine::GameObject::Create("Floor");
-        floor->GetTransform().SetPosition({0, -0.5f, 0});
-        floor->AddComponent<Engine::BoxCollider>()->SetSize({100, 1, 100});
-        auto* navigation = Engine::GameObject::Create("Navigation")->AddComponent<Engine::NavigationService>();
-        Engine::RecastGraphSettings graph;
-        graph.forcedBoundsSize = {104, 8, 104};
-        graph.cellSize = 0.5f;
-        navigation->SetGraphSettings(graph);
-        runtime.Step(kDelta);
-        navigation->Scan();
-        // The catalogue names classes of libraries this benchmark leaves out; those entries only are skipped.
-        Engine::Log::SetMinimumLevel(Engine::LogLevel::None);
-        settingsHandle = catalogue.LoadAsset<EnemiesSettings>("Settings/EnemiesSettings");
-        Engine::Log::SetMinimumLevel(Engine::LogLevel::Error);
-        const auto* all = settingsHandle.ResultAs<EnemiesSettings>();
-        settings = all != nullptr ? all->Get(typeid(WolfEnemyNormal)) : nullptr;
-
-        auto* avatar = Engine::GameObject::Create("Player");
-        avatar->AddComponent<Health>()->Init(1.0e9f);
-        avatar->AddComponent<Engine::CapsuleCollider>();
-        player = avatar->AddComponent<Character>();
+        settings = BenchWolves::PrepareWolfWorld(runtime, kDelta, TUNDRALIS_CONTENT_DIR, catalogue, settingsHandle);
+        player = BenchWolves::MakeAvatar(1.0e9f);
         interaction = std::make_unique<CharacterInteractionModel>(*player);
         camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
         camera->GetTransform()->SetPosition({0, 25, -25});
         camera->GetTransform()->SetRotation(glm::angleAxis(0.785f, glm::vec3(1, 0, 0)));
-        auto* den = Engine::GameObject::Create("Den");
-        den->SetActive(false);
-        point = den->AddComponent<EntitySpawnPoint>();
-        point->Setup(SerializableGuid("3f2b9c1e-7d4a-4e8b-9a61-5c0d2e7f1a01"), std::type_index(typeid(Enemy)));
-        den->SetActive(true);
-        factory.Add(typeid(Enemy), std::type_index(typeid(ListResolver)), "Bench.ListResolver");
-        spawn = std::make_unique<EntitiesSpawnModel>(models, factory, Scene::E1_TheBeginning,
-                                                     std::vector<EntitySpawnPoint*>{point});
         if (settings == nullptr) return;
         const Engine::Template& wolfTemplate = runtime.LoadTemplate("Wolf");
         for (int i = 0; i < count; ++i) {
@@ -300,12 +282,7 @@ struct Fight {
             wolf->GainTarget(player);
             wolves.push_back(wolf);
         }
-        EnemiesCombatModel::Collaborators enemies;
-        enemies.spawnModel = spawn.get();
-        enemies.character = player;
-        population = std::make_unique<EnemiesCombatModel>(enemies);
-        for (Enemy* wolf : wolves) ListResolver::Last()->Add(*wolf, *point);
-        visibility = std::make_unique<EnemiesVisibilityModel>(spawn.get(), camera);
+        listed.Watch(*player, wolves, camera);
 
         rifle.SetEquipmentSlot(EquipmentSlot::Gun);
         rifle.SetTimings(0.3f, 0.2f);
@@ -319,9 +296,9 @@ struct Fight {
         CharacterCombatModel::Collaborators c;
         c.character = player;
         c.equipment = &equipment;
-        c.spawn = spawn.get();
-        c.enemies = population.get();
-        c.visibility = visibility.get();
+        c.spawn = listed.spawn.get();
+        c.enemies = listed.population.get();
+        c.visibility = listed.visibility.get();
         c.interaction = interaction.get();
         c.clock = [] { return Engine::Time::ScaledTime(); };
         combat = std::make_unique<CharacterCombatModel>(std::move(c));
@@ -329,14 +306,11 @@ struct Fight {
     }
     ~Fight() {
         if (combat) combat->Dispose();
-        if (visibility) visibility->Dispose();
-        if (population) population->Dispose();
-        spawn->Dispose();
     }
 
     void Step() {
         runtime.Step(kDelta);
-        visibility->Update();
+        listed.visibility->Update();
         combat->Update();
         // The shot animation reports its impact on the frame after it starts.
         if (shotPending) {
@@ -358,13 +332,8 @@ struct Fight {
     Character* player = nullptr;
     std::unique_ptr<CharacterInteractionModel> interaction;
     Engine::Camera* camera = nullptr;
-    EntitySpawnPoint* point = nullptr;
-    NoModels models;
-    EntitiesSpawnResolversFactorySettings factory;
-    std::unique_ptr<EntitiesSpawnModel> spawn;
+    ListedWolves listed;
     std::vector<Enemy*> wolves;
-    std::unique_ptr<EnemiesCombatModel> population;
-    std::unique_ptr<EnemiesVisibilityModel> visibility;
     RifleSettings rifle;
     EquipmentHolder holder{nullptr};
     GunComponentsHolder components{nullptr};

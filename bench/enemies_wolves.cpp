@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/AllocationCounter.h"
+#include "bench/ShippedWolfGround.h"
 #include "bench/SteadyFrames.h"
 #include "combat/RegisterCombatTypes.h"
 #include "combat/enemies/EnemiesSettings.h"
@@ -68,29 +69,9 @@ void RegisterTypes() {
 struct Pack {
     explicit Pack(int count) : runtime(TUNDRALIS_CONTENT_DIR) {
         RegisterTypes();
-        Engine::InstallFrameServices(runtime);
-        Engine::Log::SetMinimumLevel(Engine::LogLevel::Error);
-        auto* floor = Engine::GameObject::Create("Floor");
-        floor->GetTransform().SetPosition({0, -0.5f, 0});
-        floor->AddComponent<Engine::BoxCollider>()->SetSize({100, 1, 100});
-        auto* service = Engine::GameObject::Create("Navigation")->AddComponent<Engine::NavigationService>();
-        Engine::RecastGraphSettings graph;
-        graph.forcedBoundsSize = {104, 8, 104};
-        graph.cellSize = 0.5f;
-        service->SetGraphSettings(graph);
-        runtime.Step(kDelta);
-        service->Scan();
-        // The catalogue names classes of libraries this benchmark leaves out; those entries only are skipped.
-        Engine::Log::SetMinimumLevel(Engine::LogLevel::None);
-        settingsHandle = catalogue.LoadAsset<EnemiesSettings>("Settings/EnemiesSettings");
-        Engine::Log::SetMinimumLevel(Engine::LogLevel::Error);
-        const auto* all = settingsHandle.ResultAs<EnemiesSettings>();
-        settings = all != nullptr ? all->Get(typeid(EntitiesSpawnSystem::WolfEnemyNormal)) : nullptr;
-        auto* avatar = Engine::GameObject::Create("Player");
-        avatar->AddComponent<Health>()->Init(100.0f);
-        avatar->AddComponent<Engine::CapsuleCollider>();
-        player = avatar->AddComponent<Character>();
-        avatar->GetTransform().SetPosition({0, 0, 400});
+        settings = BenchWolves::PrepareWolfWorld(runtime, kDelta, TUNDRALIS_CONTENT_DIR, catalogue, settingsHandle);
+        player = BenchWolves::MakeAvatar(100.0f);
+        player->GetTransform()->SetPosition({0, 0, 400});
         const Engine::Template& wolfTemplate = runtime.LoadTemplate("Wolf");
         const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
         for (int i = 0; i < count; ++i) {

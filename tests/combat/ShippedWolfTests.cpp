@@ -59,6 +59,8 @@ constexpr const char* PlayerTemplate = R"({"name": "Player", "components": [
 class ShippedWolfTest : public ::testing::Test {
 protected:
     ShippedWolfTest() : host(Tests::ShippedContentDir()) {
+        // The wolf template names the game's enemy layer.
+        Engine::LayerMask::Set(Tests::ShippedLayers());
         auto& types = Engine::TypeRegistry::Global();
         Engine::RegisterPlatformBtTypes(types);
         Engine::RegisterPlatformPhysicsTypes(types);
@@ -86,6 +88,7 @@ protected:
         player->GetTransform()->SetPosition({0, 0, 25});
         wolf = Engine::Instantiate(host.GetRuntime().LoadTemplate("Wolf"))->GetComponent<Wolf>();
     }
+    ~ShippedWolfTest() override { Engine::LayerMask::Set({}); }
     // Made here, never written into the shipped folder.
     const Engine::Template& PlayerTemplateOf() {
         playerTemplate = std::make_unique<Engine::Template>(

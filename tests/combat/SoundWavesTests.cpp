@@ -3,14 +3,29 @@
 #include <string>
 #include <vector>
 
+#include "audio/RegisterAudioTypes.h"
 #include "combat/RegisterCombatTypes.h"
+#include "combat/enemies/Enemy.h"
 #include "combat/enemies/SoundWaveSource.h"
 #include "combat/enemies/SoundWavesDetectorModel.h"
+#include "framework/RegisterFrameworkTypes.h"
+#include "platform/animation/RegisterPlatformAnimationTypes.h"
+#include "platform/bt/RegisterPlatformBtTypes.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/LayerMask.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/navigation/RegisterPlatformNavigationTypes.h"
+#include "platform/physics/RegisterPlatformPhysicsTypes.h"
+#include "platform/render/RegisterPlatformRenderTypes.h"
+#include "player/RegisterPlayerTypes.h"
+#include "player/character/Character.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tests/support/ShippedContent.h"
 #include "tests/support/TestHost.h"
+#include "world/RegisterWorldTypes.h"
 
 namespace CombatTests {
 namespace {
@@ -106,6 +121,45 @@ TEST_F(SoundWaveTest, TheDetectorListsRegisteredSourcesByKindEachOnce) {
     EXPECT_FALSE(detector.TryGetSourcesBytType(SoundWaveSourceType::None, guns));
     EXPECT_FALSE(SoundWaveSource::IsLayerInMask(1 << 3, 35 + 1)) << "bit 4 of the mask";
     EXPECT_TRUE(SoundWaveSource::IsLayerInMask(1 << 3, 35));
+}
+
+// The shipped avatar's gun source on the shipped game's layers: a shot's wave
+// over the enemy layer reaches the shipped wolf within its range, not the one
+// beyond it, nor the avatar.
+TEST(ShippedGunshotWave, TheAvatarsGunSourceReachesTheWolfInRangeOnTheEnemyLayer) {
+    Tundralis::SceneObjectsRegistry::Clear();
+    Tests::TestHost host(Tests::ShippedContentDir());
+    Engine::LayerMask::Set(Tests::ShippedLayers());
+    auto& types = Engine::TypeRegistry::Global();
+    Engine::RegisterPlatformBtTypes(types);
+    Engine::RegisterPlatformPhysicsTypes(types);
+    Engine::RegisterPlatformAnimationTypes(types);
+    Engine::RegisterPlatformNavigationTypes(types);
+    Engine::RegisterPlatformRenderTypes(types);
+    Brask::RegisterFrameworkTypes(types);
+    KorvaneAudio::RegisterAudioTypes(types);
+    Tundralis::RegisterPlayerTypes(types);
+    Tundralis::Gameplay::RegisterWorldTypes(types);
+    Tundralis::RegisterCombatTypes(types);
+    Engine::Runtime& runtime = host.GetRuntime();
+    Engine::GameObject* avatar = Engine::Instantiate(runtime.LoadTemplate("Character"));
+    auto* source = dynamic_cast<SoundWaveSource*>(avatar->GetComponent<Tundralis::Gameplay::Character>()->GunSoundSource());
+    ASSERT_NE(source, nullptr) << "the avatar template names its gun sound source";
+    EXPECT_EQ(source->SourceType(), SoundWaveSourceType::Gun);
+    Engine::GameObject* near = Engine::Instantiate(runtime.LoadTemplate("Wolf"));
+    near->GetTransform().SetPosition({0, 0, 6});
+    Engine::GameObject* far = Engine::Instantiate(runtime.LoadTemplate("Wolf"));
+    far->GetTransform().SetPosition({0, 0, 20});
+    host.StepFrames(1);
+    std::vector<Engine::GameObject*> heard;
+    Engine::Subscription wave(source->OnWaveHitAll, [&heard](std::span<Engine::Collider* const> hit) {
+        for (Engine::Collider* collider : hit) heard.push_back(collider->GetGameObject());
+    });
+    source->OnSoundPlayed(12.0f, Engine::LayerMask::GetMask({"Enemy"}));
+    host.StepFrames(2);
+    EXPECT_EQ(heard, std::vector<Engine::GameObject*>{near});
+    Engine::LayerMask::Set({});
+    Tundralis::SceneObjectsRegistry::Clear();
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -31,6 +33,18 @@ inline std::string ShippedText(const std::string& relative) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The physics layers the shipped game.json names (the host's table), for tests
+// that build shipped objects without the host: a template naming a layer the
+// table lacks does not build.
+inline std::vector<std::pair<std::string, int>> ShippedLayers() {
+    std::vector<std::pair<std::string, int>> layers;
+    const nlohmann::json game = nlohmann::json::parse(ShippedText("game.json"), nullptr, false);
+    if (!game.is_object() || !game.contains("layers") || !game["layers"].is_object()) return layers;
+    for (const auto& entry : game["layers"].items())
+        if (entry.value().is_number_integer()) layers.emplace_back(entry.key(), entry.value().get<int>());
+    return layers;
 }
 
 // The shipped catalogue's entry of `address`; null when there is none.
