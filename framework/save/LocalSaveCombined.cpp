@@ -151,7 +151,7 @@ void LocalSaveCombined::SetHinted(const std::string& key, const std::string& val
         return;
     }
     entry->second = value;
-    _pieces.Changed(*entry);
+    _pieces.Changed(*entry, hint.piece, hint.pieceEpoch);
 }
 
 std::string LocalSaveCombined::GetString(DataGroupKey, const std::string& key, const std::string& defaultValue) const {

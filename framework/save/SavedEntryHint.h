@@ -11,6 +11,10 @@ namespace Brask {
 struct SavedEntryHint {
     void* entry = nullptr;
     std::uint64_t generation = 0;
+    // Which piece of the written document holds the entry, learnt at its
+    // first change after a write covered it; pieceEpoch 0 is not known yet.
+    std::uint32_t piece = 0;
+    std::uint32_t pieceEpoch = 0;
 };
 
 }  // namespace Brask

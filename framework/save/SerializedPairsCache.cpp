@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "framework/save/FieldJson.h"
+#include "platform/core/JsonText.h"
 
 namespace Brask {
 
@@ -109,6 +110,8 @@ void SerializedPairsCache::Reset() {
     _pieceOf.Clear();
     _covered = 0;
     _dirtyPieces = 0;
+    // Never 0, which stands for "not known".
+    if (++_epoch == 0) _epoch = 1;
 }
 
 void SerializedPairsCache::MarkDirty(Piece& piece) {
@@ -122,6 +125,19 @@ void SerializedPairsCache::Changed(const Dict::value_type& entry) {
     if (_dirtyPieces == _pieces.size()) return;
     std::uint32_t piece = 0;
     if (_pieceOf.Find(&entry, piece)) MarkDirty(_pieces[piece]);
+}
+
+void SerializedPairsCache::Changed(const Dict::value_type& entry, std::uint32_t& piece, std::uint32_t& epoch) {
+    if (epoch == _epoch && piece < _pieces.size()) {
+        MarkDirty(_pieces[piece]);
+        return;
+    }
+    if (_dirtyPieces == _pieces.size()) return;
+    std::uint32_t found = 0;
+    if (!_pieceOf.Find(&entry, found)) return;
+    piece = found;
+    epoch = _epoch;
+    MarkDirty(_pieces[found]);
 }
 
 void SerializedPairsCache::Cover(const Dict& dict) {
@@ -146,44 +162,54 @@ void SerializedPairsCache::Cover(const Dict& dict) {
 
 void SerializedPairsCache::Serialise(Piece& piece, bool first) {
     constexpr std::string_view open = "{\"_k\":\"", middle = "\",\"_v\":\"", close = "\"}";
+    using Engine::JsonText;
     if (!piece.text || Engine::WriteParts::IsHeldElsewhere(piece.text)) {
         // A write still holds the bytes: they stay as handed.
         auto fresh = std::make_shared<std::string>();
         if (piece.text) fresh->reserve(piece.text->capacity());
         piece.text = std::move(fresh);
     }
+    // Nearly every pair has a plain key and a value of printable ASCII (a
+    // number, a flag, a record whose quotes take a backslash): its size is
+    // known before writing, so a run of them is sized once and written in
+    // place. Any other pair takes the general escaper.
+    std::array<std::size_t, PairsPerPiece> escaped{};
+    for (std::size_t i = 0; i < piece.count; ++i) {
+        if (i + 2 < piece.count) __builtin_prefetch(piece.entries[i + 2]);
+        escaped[i] = (piece.plainKeys & (1u << i)) != 0 ? JsonText::PrintableEscapedSize(piece.entries[i]->second)
+                                                         : JsonText::NotPrintable;
+    }
     std::string& text = *piece.text;
     text.clear();
     if (!first) text += ',';
-    for (std::size_t i = 0; i < piece.count; ++i) {
-        const Dict::value_type* it = piece.entries[i];
-        if (i + 2 < piece.count) __builtin_prefetch(piece.entries[i + 2]);
-        // A pair that needs no escape (nearly every one) is copied in one go.
-        if ((piece.plainKeys & (1u << i)) != 0 && IsPlain(it->second)) {
-            const std::size_t start = text.size();
-            const std::size_t comma = i == 0 ? 0 : 1;
-            text.resize(start + comma + open.size() + it->first.size() + middle.size() + it->second.size() +
-                              close.size());
-            char* to = text.data() + start;
-            if (comma != 0) *to++ = ',';
+    for (std::size_t i = 0; i < piece.count;) {
+        if (escaped[i] == JsonText::NotPrintable) {
+            const Dict::value_type* it = piece.entries[i];
+            text += i == 0 ? "{\"_k\":" : ",{\"_k\":";
+            FieldJson::AppendString(text, it->first);
+            text += ",\"_v\":";
+            FieldJson::AppendString(text, it->second);
+            text += '}';
+            ++i;
+            continue;
+        }
+        std::size_t end = i, run = 0;
+        for (; end < piece.count && escaped[end] != JsonText::NotPrintable; ++end)
+            run += (end == 0 ? 0 : 1) + open.size() + piece.entries[end]->first.size() + middle.size() + escaped[end] +
+                   close.size();
+        const std::size_t start = text.size();
+        text.resize(start + run + JsonText::EscapeSlack);
+        char* to = text.data() + start;
+        for (; i < end; ++i) {
+            const Dict::value_type* it = piece.entries[i];
+            if (i != 0) *to++ = ',';
             to = Put(to, open);
             to = Put(to, it->first);
             to = Put(to, middle);
-            to = Put(to, it->second);
-            Put(to, close);
-            continue;
+            to = escaped[i] == it->second.size() ? Put(to, it->second) : JsonText::PutPrintableEscaped(to, it->second);
+            to = Put(to, close);
         }
-        text += i == 0 ? "{\"_k\":" : ",{\"_k\":";
-        if ((piece.plainKeys & (1u << i)) != 0) {
-            text += '"';
-            text += it->first;
-            text += '"';
-        } else {
-            FieldJson::AppendString(text, it->first);
-        }
-        text += ",\"_v\":";
-        FieldJson::AppendString(text, it->second);
-        text += '}';
+        text.resize(start + run);
     }
     piece.dirty = false;
 }

@@ -26,6 +26,10 @@ public:
     // The entry's value changed in place. An entry the pieces do not cover yet
     // is serialised by the next Append anyway.
     void Changed(const Dict::value_type& entry);
+    // The same for a caller that keeps where the entry is: `piece` and
+    // `epoch` are filled once the entry is found, and later calls with them
+    // need no lookup. An epoch of 0 is not known yet.
+    void Changed(const Dict::value_type& entry, std::uint32_t& piece, std::uint32_t& epoch);
     // Appends {"_serializedData":[{"_k":..,"_v":..},...]} of `dict` to `out`:
     // the same bytes as SerializableData::AppendJson.
     void Append(const Dict& dict, std::string& out);
@@ -83,6 +87,8 @@ private:
     std::size_t _covered = 0;
     std::size_t _dirtyPieces = 0;
     std::size_t _lastRebuilt = 0;
+    // Moves on at each Reset: a piece number learnt before it is stale.
+    std::uint32_t _epoch = 1;
 };
 
 }  // namespace Brask

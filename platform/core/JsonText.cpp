@@ -116,6 +116,29 @@ std::size_t NextSpecial(std::string_view text, std::size_t at) {
 
 constexpr char kHex[] = "0123456789abcdef";
 
+// The high bit of each byte that is zero, and of no other byte (no borrow
+// crosses bytes, unlike ZeroByte): exact, so its bits can be counted.
+constexpr std::uint64_t ExactZeroBytes(std::uint64_t word) {
+    constexpr std::uint64_t lows = ~kHighs;
+    return ~(((word & lows) + lows) | word | lows);
+}
+
+// Marks the bytes that take an escape in a word of printable ASCII.
+constexpr std::uint64_t QuoteMarks(std::uint64_t word) {
+    return ExactZeroBytes(word ^ (kOnes * '"')) | ExactZeroBytes(word ^ (kOnes * '\\'));
+}
+
+// How many bytes are marked (a mark is the high bit of its byte): the marks
+// moved to the low bits summed by one multiply, as no target's popcount
+// instruction may be assumed.
+constexpr std::size_t MarkCount(std::uint64_t marks) { return static_cast<std::size_t>(((marks >> 7) * kOnes) >> 56); }
+
+// Non-zero when a byte of the word is a control or not ASCII. For ASCII
+// bytes adding 0x60 carries into the high bit exactly from 0x20 on.
+constexpr std::uint64_t OddBytes(std::uint64_t word) {
+    return (word & kHighs) | (~(word + kOnes * 0x60) & kHighs);
+}
+
 // ---- reading back what the writer writes ----
 
 // A recursive walk with a small depth and key budget: whatever exceeds them
@@ -292,6 +315,24 @@ void AppendShortEscaped(std::string& out, std::string_view text, std::size_t pla
     std::memcpy(to, text.data(), plain);
     to += plain;
     for (std::size_t at = plain; at < size;) {
+        // Eight bytes at a time up to the next byte that needs a look: a
+        // record's runs between quotes are a few bytes each. The room left is
+        // six bytes for each byte still to come, so a whole word always fits.
+        if (at + 8 <= size) {
+            const std::uint64_t word = Word(text, at);
+            const std::uint64_t marks = SpecialMarks(word);
+            std::memcpy(to, &word, sizeof word);
+            if (marks == 0) {
+                to += 8;
+                at += 8;
+                continue;
+            }
+            if constexpr (std::endian::native == std::endian::little) {
+                const auto run = static_cast<std::size_t>(std::countr_zero(marks) >> 3);
+                to += run;
+                at += run;
+            }
+        }
         const auto c = static_cast<std::uint8_t>(text[at]);
         if (kPlain[c]) {
             *to++ = static_cast<char>(c);
@@ -434,6 +475,70 @@ bool JsonText::IsValidUtf8(std::string_view text) {
 }
 
 std::size_t JsonText::SkipPlainAscii(std::string_view text, std::size_t at) { return NextSpecial(text, at); }
+
+std::size_t JsonText::PrintableEscapedSize(std::string_view text) {
+    const std::size_t size = text.size();
+    std::size_t escapes = 0, at = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; at + 8 <= size; at += 8) {
+            const std::uint64_t word = Word(text, at);
+            if (OddBytes(word) != 0) return NotPrintable;
+            escapes += MarkCount(QuoteMarks(word));
+        }
+        if (at < size && size >= 8) {
+            // The rest as the last eight bytes; those before `at` were counted.
+            const std::uint64_t word = Word(text, size - 8);
+            if (OddBytes(word) != 0) return NotPrintable;
+            const std::uint64_t fresh = ~std::uint64_t{0} << (8 * (8 - (size - at)));
+            return size + escapes + MarkCount(QuoteMarks(word) & fresh);
+        }
+        if (size >= 4 && size < 8) {
+            // Two overlapping halves: a number's text is settled in one test.
+            std::uint32_t low, high;
+            std::memcpy(&low, text.data(), 4);
+            std::memcpy(&high, text.data() + size - 4, 4);
+            const std::uint64_t word = low | (std::uint64_t{high} << 32);
+            if (OddBytes(word) != 0) return NotPrintable;
+            if (QuoteMarks(word) == 0) return size;
+        }
+    }
+    for (; at < size; ++at) {
+        const auto c = static_cast<std::uint8_t>(text[at]);
+        if (c < 0x20 || c >= 0x80) return NotPrintable;
+        if (c == '"' || c == '\\') ++escapes;
+    }
+    return size + escapes;
+}
+
+char* JsonText::PutPrintableEscaped(char* to, std::string_view text) {
+    const std::size_t size = text.size();
+    std::size_t at = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // A word is written whole; each quote in it gets its backslash and the
+        // word's bytes from the quote on are written again one place later.
+        for (; at + 8 <= size; at += 8) {
+            const std::uint64_t word = Word(text, at);
+            std::uint64_t marks = QuoteMarks(word);
+            std::memcpy(to, &word, sizeof word);
+            std::size_t shift = 0;
+            while (marks != 0) {
+                const auto byte = static_cast<std::size_t>(std::countr_zero(marks) >> 3);
+                marks &= marks - 1;
+                to[byte + shift] = '\\';
+                ++shift;
+                const std::uint64_t rest = word >> (8 * byte);
+                std::memcpy(to + byte + shift, &rest, sizeof rest);
+            }
+            to += 8 + shift;
+        }
+    }
+    for (; at < size; ++at) {
+        const char c = text[at];
+        if (c == '"' || c == '\\') *to++ = '\\';
+        *to++ = c;
+    }
+    return to;
+}
 
 bool JsonText::IsAsWritten(std::string_view text) { return AsWrittenCheck(text).Whole(); }
 

@@ -39,6 +39,18 @@ public:
     // it is (a quote, a backslash, a control or a non-ASCII byte), or the end.
     static std::size_t SkipPlainAscii(std::string_view text, std::size_t at);
 
+    // The length of the text's escaped form (without its quotes) when every
+    // byte is printable ASCII, so only quotes and backslashes take an escape
+    // (a record kept as text); npos when a control or non-ASCII byte is in it
+    // (then AppendString is the way).
+    static constexpr std::size_t NotPrintable = static_cast<std::size_t>(-1);
+    static std::size_t PrintableEscapedSize(std::string_view text);
+    // Writes that escaped form at `to` and answers where it ends. The room
+    // must hold PrintableEscapedSize(text) + EscapeSlack bytes: up to
+    // EscapeSlack bytes after the end may be overwritten.
+    static constexpr std::size_t EscapeSlack = 8;
+    static char* PutPrintableEscaped(char* to, std::string_view text);
+
     // True when the text is one JSON value exactly as the library's compact
     // writer writes it back after reading it (no spaces, no escapes it would
     // not write, numbers in its form, no repeated keys), so it can be copied

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -167,6 +168,38 @@ TEST(SerializedPairsCacheTest, APieceAWriteStillHoldsStaysAsHandedAndIsReusedOnc
     EXPECT_EQ(again.Views()[2].data(), storage) << "a piece nobody else holds is rebuilt in place";
 }
 
+// A caller keeps the piece its entry was found in: later changes go straight
+// to it, and a piece number learnt before the pieces started over is not
+// followed (it would rebuild the wrong piece and leave the change unwritten).
+TEST(SerializedPairsCacheTest, ALearntPieceIsUsedUntilThePiecesStartOver) {
+    Dict dict;
+    Fill(dict, 0, 5 * P);
+    SerializedPairsCache cache;
+    std::string out;
+    cache.Append(dict, out);
+    std::uint32_t piece = 0, epoch = 0;
+    auto change = [&](const std::string& value) {
+        auto it = dict.find(Key(4 * P));
+        it->second = value;
+        cache.Changed(*it, piece, epoch);
+        out.clear();
+        cache.Append(dict, out);
+        EXPECT_EQ(out, Plain(dict)) << value;
+        EXPECT_EQ(cache.LastRebuiltPieces(), 1u) << value;
+    };
+    change("found by its entry");
+    EXPECT_NE(epoch, 0u);
+    EXPECT_EQ(piece, 4u);
+    change("through the learnt piece");
+    EXPECT_EQ(piece, 4u);
+
+    // One pair fewer in front: the pieces start over and the entry now lies in piece 3.
+    dict.erase(Key(0));
+    cache.Append(dict, out);
+    change("after the pieces started over");
+    EXPECT_EQ(piece, 3u);
+}
+
 TEST(SerializedPairsCacheTest, AnEmptyMapIsAnEmptyList) {
     Dict dict;
     SerializedPairsCache cache;
@@ -243,6 +276,34 @@ TEST(LocalSaveCombinedPiecesTest, EveryWriteHoldsTheWholeMapAfterChangesClearsAn
     EXPECT_EQ(save.RawData().Dict.size(), 40u);
     Brask::LocalSaveCombined reread;
     EXPECT_EQ(reread.GetString(group, Key(300), ""), "back");
+}
+
+// Hints learn their entry's piece at the first change after a write: every
+// later write through them still holds the whole map, after the store was
+// emptied too.
+TEST(LocalSaveCombinedPiecesTest, ValuesStoredThroughHintsAreInEveryWrite) {
+    Tests::ScopedDataFolder folder;
+    Brask::LocalSaveCombined save;
+    std::vector<Brask::SavedEntryHint> hints(80);
+    auto store = [&](int step, const std::string& value) {
+        for (int i = 0; i < 80; i += step)
+            save.SetNumberText(Key(i), value + std::to_string(i), hints[static_cast<std::size_t>(i)]);
+    };
+    auto written = [&] {
+        save.WriteOnDiskAndWait();
+        return Engine::File::ReadAllText(save.GetSavePath());
+    };
+    store(1, "");
+    EXPECT_EQ(written(), save.RawData().ToJson());
+    for (const char* round : {"first", "second", "third"}) {
+        store(7, round);
+        EXPECT_EQ(written(), save.RawData().ToJson()) << round;
+    }
+    EXPECT_EQ(save.GetString(Brask::DataGroupKey::None, Key(77), ""), "third77");
+    save.DeleteAll();
+    store(3, "refilled");
+    EXPECT_EQ(written(), save.RawData().ToJson());
+    EXPECT_EQ(save.RawData().Dict.size(), 27u);
 }
 
 }  // namespace

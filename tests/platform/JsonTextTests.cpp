@@ -5,6 +5,7 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -95,6 +96,52 @@ TEST(JsonTextStrings, ASpecialByteInTheRestOfAnyLengthIsSeen) {
             }
         }
     }
+}
+
+// A short text with escapes is copied a word at a time between the bytes
+// that need a look: two of them at every pair of places, a word apart or in
+// one word, as a record's quotes are.
+TEST(JsonTextStrings, TwoSpecialBytesAtEveryPairOfPlacesAreTheLibrarysText) {
+    const std::string specials[] = {"\"", "\\", "\x01", "\xC3\xA9", "\xE2\x82\xAC", "\xFF"};
+    for (const std::string& first : specials) {
+        for (const std::string& second : specials) {
+            for (std::size_t at = 0; at <= 18; ++at) {
+                for (std::size_t next = at; next <= 18; ++next) {
+                    std::string text(18, 'r');
+                    text.insert(next, second);
+                    text.insert(at, first);
+                    EXPECT_EQ(Written(text, Rule::PerSequence), Library(text)) << "at " << at << " and " << next;
+                }
+            }
+        }
+    }
+}
+
+// The in-place escape of printable texts: its size is counted exactly, its
+// bytes are the general escaper's, and it writes nothing past the slack.
+TEST(JsonTextStrings, PrintableTextsAreEscapedInPlaceAsTheGeneralEscaperDoes) {
+    std::vector<std::string> texts = {"", "7", "True", "142.85715", R"({"id":"12","state":3,"hp":[40,20]})",
+                                      std::string(40, '"'), std::string(17, '\\'), "a\x7F delete is printable"};
+    for (std::size_t length = 1; length <= 24; ++length)
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string text(length, 'v');
+            text[at] = at % 2 == 0 ? '"' : '\\';
+            if (at + 3 < length) text[at + 3] = '"';
+            texts.push_back(text);
+        }
+    for (const std::string& text : texts) {
+        const std::string quoted = Written(text, Rule::PerByte);
+        const std::string expected = quoted.substr(1, quoted.size() - 2);
+        ASSERT_EQ(JsonText::PrintableEscapedSize(text), expected.size()) << text;
+        std::string room(expected.size() + JsonText::EscapeSlack + 16, '#');
+        char* end = JsonText::PutPrintableEscaped(room.data(), text);
+        EXPECT_EQ(std::string(room.data(), end), expected) << text;
+        EXPECT_EQ(room.substr(expected.size() + JsonText::EscapeSlack), std::string(16, '#')) << text;
+    }
+    const std::vector<std::string> odds = {"tab\there", "new\nline", std::string("nul\0", 4), "caf\xC3\xA9",
+                                           "a longer text with one \x01 control in it", "\xFF"};
+    for (const std::string& odd : odds)
+        EXPECT_EQ(JsonText::PrintableEscapedSize(odd), JsonText::NotPrintable) << odd;
 }
 
 TEST(JsonTextNumbers, NumbersAreTheLibrarysForm) {
