@@ -65,6 +65,7 @@
 #include "spine/scenes/SceneSettings.h"
 #include "spine/scenes/ScenesModel.h"
 #include "spine/scenes/ScenesSettings.h"
+#include "sdk/ads/GameAdButtonViewModel.h"
 #include "spine/settings/SettingsModel.h"
 #include "spine/settings/remote/RemoteConfigSource.h"
 #include "spine/time/TimeModel.h"
@@ -210,6 +211,7 @@ void GameplayWindowViewModel::CreateHudPieces() {
     // Only a state with notifications has the strip.
     if (auto* notifications = _models.Get<NotificationsModel>(true); notifications != nullptr && facade != nullptr)
         _notificationViewModel = std::make_shared<UI::NotificationViewModel>(*notifications, _gameplayCameraModel, *facade);
+    _gameAdButtonViewModel = std::make_shared<UI::GameAdButtonViewModel>(GameAdType::Saltmere, _settingsModel);
     if (_sceneModel != nullptr && time != nullptr && _settingsModel != nullptr) {
         _offScreenTargetIndicatorsViewModel =
             UI::OffScreenTargetIndicatorsViewModel::Create(*_sceneModel, ui, *time, *_settingsModel);
@@ -217,6 +219,8 @@ void GameplayWindowViewModel::CreateHudPieces() {
             UI::OffScreenTargetIndicatorsViewModel::Create(*_sceneModel, ui, *time, *_settingsModel);
     }
 }
+
+IGameAdButtonViewModel* GameplayWindowViewModel::GameAdButtonViewModel() const { return _gameAdButtonViewModel.get(); }
 
 void GameplayWindowViewModel::CreateCraftingPieces(UIFacadeModel* facade) {
     auto* crafts = _models.Get<CraftModel>(true);

@@ -105,7 +105,8 @@ public:
     IBattlePassViewModel* BattlePassViewModel() const override { return nullptr; }
     IBattlePassViewModel* ScavengePassViewModel() const override { return nullptr; }
     IBattlePassesCompactViewModel* BattlePassesCompactViewModel() const override { return nullptr; }
-    IGameAdButtonViewModel* GameAdButtonViewModel() const override { return nullptr; }
+    // Saltmere's cross-promotion button (the one promoted game); the window shows no button for it yet.
+    IGameAdButtonViewModel* GameAdButtonViewModel() const override;
     IScavengeViewModel* ScavengeViewModel() const override { return nullptr; }
     IHintedButtonViewModel* CraftButtonViewModel() const override { return nullptr; }
     IHintedButtonViewModel* NpcCraftButtonViewModel() const override { return nullptr; }
@@ -174,6 +175,7 @@ private:
     std::shared_ptr<::Tundralis::ToolViewModel> _gatheringToolViewModel;
     std::shared_ptr<::Tundralis::ToolViewModel> _shovelViewModel;
     std::shared_ptr<::Tundralis::IdleLootButtonViewModel> _idleLootButtonViewModel;
+    std::shared_ptr<IGameAdButtonViewModel> _gameAdButtonViewModel;
     IModelsHolder& _models;
     IGameplaySessionTasks* _gameplaySessionModel = nullptr;
     SettingsModel* _settingsModel = nullptr;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "sdk/ads/GameAdButtonViewModel.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "hud/gameplay/ITaskViewModel.h"
 #include "framework/reactive/ReactiveListProperty.h"
@@ -363,6 +364,14 @@ TEST_F(HudViewModelFixture, ADisposedViewModelNoLongerFollowsItsModels) {
     session->changed.Raise(nullptr, session->current);
     EXPECT_FALSE(vm.IsDefenseObjectViewVisible().Value());
     EXPECT_FALSE(vm.IsIdleLootButtonVisible().Value());
+}
+
+TEST_F(HudViewModelFixture, TheCrossPromotionButtonIsAlwaysBuiltForSaltmere) {
+    SetCurrent(3);
+    GameplayWindowViewModel& vm = Build();
+    const auto* button = dynamic_cast<const Tundralis::UI::GameAdButtonViewModel*>(vm.GameAdButtonViewModel());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Type(), Tundralis::GameAdType::Saltmere);
 }
 
 // ---- handlers -----------------------------------------------------------------------------

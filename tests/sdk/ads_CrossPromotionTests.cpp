@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "framework/RemoteGameConfig.h"
 #include "platform/core/FieldReader.h"
 #include "sdk/ads/GameAdSettings.h"
 #include "sdk/ads/GameAdsConfigCollection.h"
@@ -32,13 +33,33 @@ TEST(CrossPromotionConfigs, TheFirstEntryOfATypeGivesTheLinks) {
 }
 
 TEST(CrossPromotionConfigs, ADocumentOfAnotherShapeFallsBackToTheBuiltInLinks) {
-    for (const char* text : {"not json", R"({"ads": 5})", R"([1, 2])", R"({"ads": [{"iosUrl": "no type"}]})"}) {
+    for (const char* text : {"not json", R"({"ads": 5})", R"([1, 2])", R"({"ads": [{"iosUrl": "no type"}]})",
+                             R"({"ads": [{"type": "Elsewhere"}]})", R"({"ads": [7]})"}) {
         SCOPED_TRACE(text);
         const RemoteJsonDocument document = RemoteJsonDocument::Parse(text, kBuiltIn);
         const Tundralis::GameAdConfig* saltmere = document.As<GameAdsConfigCollection>().Get(GameAdType::Saltmere);
         ASSERT_NE(saltmere, nullptr);
         EXPECT_EQ(saltmere->Url(), "https://play.example/built-in");
     }
+}
+
+TEST(CrossPromotionConfigs, TheTypeMayBeANumberItsTextOrTheGamesName) {
+    for (const char* type : {"0", R"("0")", R"("Saltmere")"}) {
+        SCOPED_TRACE(type);
+        const RemoteJsonDocument document = RemoteJsonDocument::Parse(
+            std::string(R"({"ads": [{"type": )") + type + R"(, "iosUrl": "ios", "androidUrl": "play"}]})", kBuiltIn);
+        const Tundralis::GameAdConfig* saltmere = document.As<GameAdsConfigCollection>().Get(GameAdType::Saltmere);
+        ASSERT_NE(saltmere, nullptr);
+        EXPECT_EQ(saltmere->Url(), "play");
+    }
+}
+
+TEST(CrossPromotionConfigs, TheShippedBuiltInConfigurationLinksSaltmere) {
+    const Brask::RemoteGameConfig builtIn;
+    const RemoteJsonDocument document = RemoteJsonDocument::Parse(builtIn.gameAdsConfig, builtIn.gameAdsConfig);
+    const Tundralis::GameAdConfig* saltmere = document.As<GameAdsConfigCollection>().Get(GameAdType::Saltmere);
+    ASSERT_NE(saltmere, nullptr);
+    EXPECT_TRUE(saltmere->Url().starts_with("https://play.google.com/")) << saltmere->Url();
 }
 
 TEST(CrossPromotionIcons, TheFirstRowOfATypeGivesTheIcon) {
