@@ -24,7 +24,7 @@ ModelDataUpdates::ModelDataUpdates(Brask::DataGroupKey group, std::string_view v
     : ModelDataUpdates(group, ParseVersion(group, versionText)) {}
 
 ModelDataUpdates::ModelDataUpdates(Brask::DataGroupKey group, Version version)
-    : _dataGroupKey(group), _dataVersionKey(GetDataVersionSaveKey(group)), _dataVersion(version) {}
+    : _body(EmptyBody()), _dataGroupKey(group), _dataVersionKey(GetDataVersionSaveKey(group)), _dataVersion(version) {}
 
 std::string ModelDataUpdates::GetDataVersionSaveKey(Brask::DataGroupKey group) {
     return DataKeysHelper::DataVersionKey(group);
@@ -37,69 +37,108 @@ Version ModelDataUpdates::ParseVersion(Brask::DataGroupKey group, std::string_vi
     return Version();
 }
 
-namespace {
-
-// A copy sizes the map's index once instead of regrowing it.
-template <typename Pairs>
-void CopyPairs(const Pairs& from, Pairs& to) {
-    to.clear();
-    to.reserve(from.size());
-    for (const auto& [key, value] : from) to.insert(key, value);
+const std::shared_ptr<ModelDataUpdates::Body>& ModelDataUpdates::EmptyBody() {
+    // Outlives every bag that shares it: each holds its own reference.
+    static const std::shared_ptr<Body> empty = std::make_shared<Body>();
+    return empty;
 }
-
-}  // namespace
 
 ModelDataUpdates::ModelDataUpdates(const ModelDataUpdates& other)
-    : _dataGroupKey(other._dataGroupKey), _dataVersionKey(other._dataVersionKey), _dataVersion(other._dataVersion) {
-    CopyPairs(other._dict, _dict);
-    RebuildOrder();
-}
+    : _body(other._body),
+      _dataGroupKey(other._dataGroupKey),
+      _dataVersionKey(other._dataVersionKey),
+      _dataVersion(other._dataVersion) {}
 
 ModelDataUpdates& ModelDataUpdates::operator=(const ModelDataUpdates& other) {
     if (this == &other) return *this;
-    CopyPairs(other._dict, _dict);
+    _body = other._body;
     _dataGroupKey = other._dataGroupKey;
     _dataVersionKey = other._dataVersionKey;
     _dataVersion = other._dataVersion;
-    RebuildOrder();
+    _cursor = 0;
     MarkAllChanged();
     _versionChanged = true;
     _touched = 0;
     return *this;
 }
 
-void ModelDataUpdates::RebuildOrder() {
-    _order.clear();
-    // The index is built on the first key not found at the cursor: a copy
-    // (a snapshot's bag) is read in order and never needs it. It is whole
-    // when it holds every slot (keys are unique).
-    _indexOf.clear();
-    _cursor = 0;
-    _order.reserve(_dict.size());
-    for (auto it = _dict.begin(); it != _dict.end(); ++it) _order.push_back(Slot{it, it->first.data(), it->first.size(), {}});
+ModelDataUpdates::ModelDataUpdates(ModelDataUpdates&& other) noexcept
+    : _body(std::exchange(other._body, EmptyBody())),
+      _cursor(std::exchange(other._cursor, 0)),
+      _changed(std::move(other._changed)),
+      _touched(std::exchange(other._touched, 0)),
+      _allChanged(other._allChanged),
+      _versionChanged(other._versionChanged),
+      _dataGroupKey(other._dataGroupKey),
+      _dataVersionKey(std::move(other._dataVersionKey)),
+      _dataVersion(other._dataVersion) {
+    other._changed.clear();
+    other.MarkAllChanged();
+}
+
+ModelDataUpdates& ModelDataUpdates::operator=(ModelDataUpdates&& other) noexcept {
+    if (this == &other) return *this;
+    _body = std::exchange(other._body, EmptyBody());
+    _cursor = std::exchange(other._cursor, 0);
+    _changed = std::move(other._changed);
+    _touched = std::exchange(other._touched, 0);
+    _allChanged = other._allChanged;
+    _versionChanged = other._versionChanged;
+    _dataGroupKey = other._dataGroupKey;
+    _dataVersionKey = std::move(other._dataVersionKey);
+    _dataVersion = other._dataVersion;
+    other._changed.clear();
+    other.MarkAllChanged();
+    return *this;
+}
+
+void ModelDataUpdates::Unshare() {
+    // The copy sizes its map's index once instead of regrowing it; the hints
+    // name the same store entries, so they come along.
+    auto copy = std::make_shared<Body>();
+    copy->dict.reserve(_body->dict.size());
+    for (const auto& [key, value] : _body->dict) copy->dict.insert(key, value);
+    RebuildOrder(*copy);
+    const std::vector<Slot>& from = _body->order;
+    for (std::size_t slot = 0; slot < from.size(); ++slot) copy->order[slot].hint = from[slot].hint;
+    _body = std::move(copy);
+}
+
+void ModelDataUpdates::RebuildOrder(Body& body) {
+    body.order.clear();
+    // The index is built on the first key not found at the cursor: a bag
+    // read in order never needs it. It is whole when it holds every slot
+    // (keys are unique).
+    body.indexOf.clear();
+    body.order.reserve(body.dict.size());
+    for (auto it = body.dict.begin(); it != body.dict.end(); ++it)
+        body.order.push_back(Slot{it, it->first.data(), it->first.size(), {}});
 }
 
 std::size_t ModelDataUpdates::Locate(const std::string& key) {
     const std::size_t at = AtCursor(key);
     if (at != NotHeld) return at;
-    if (_indexOf.size() != _order.size()) {
-        _indexOf.clear();
-        _indexOf.reserve(_order.size());
-        for (std::size_t slot = 0; slot < _order.size(); ++slot)
-            _indexOf.emplace(std::string_view(_order[slot].key, _order[slot].size), slot);
+    // The index is a cache of the shared values, so it is built in place.
+    Body& body = *_body;
+    if (body.indexOf.size() != body.order.size()) {
+        body.indexOf.clear();
+        body.indexOf.reserve(body.order.size());
+        for (std::size_t slot = 0; slot < body.order.size(); ++slot)
+            body.indexOf.emplace(std::string_view(body.order[slot].key, body.order[slot].size), slot);
     }
-    auto found = _indexOf.find(std::string_view(key));
-    if (found == _indexOf.end()) return NotHeld;
+    auto found = body.indexOf.find(std::string_view(key));
+    if (found == body.indexOf.end()) return NotHeld;
     Passed(found->second);
     return found->second;
 }
 
 std::size_t ModelDataUpdates::Append(const std::string& key) {
-    auto inserted = _dict.insert(key, DataValue()).first;
-    const std::size_t at = _order.size();
-    _order.push_back(Slot{inserted, inserted->first.data(), inserted->first.size(), {}});
+    Body& body = Own();
+    auto inserted = body.dict.insert(key, DataValue()).first;
+    const std::size_t at = body.order.size();
+    body.order.push_back(Slot{inserted, inserted->first.data(), inserted->first.size(), {}});
     // Kept whole only when it was (else the next miss builds it).
-    if (_indexOf.size() == at) _indexOf.emplace(std::string_view(inserted->first), at);
+    if (body.indexOf.size() == at) body.indexOf.emplace(std::string_view(inserted->first), at);
     return at;
 }
 
@@ -110,13 +149,12 @@ bool ModelDataUpdates::Store(const std::string& key, const Same& same, const Ass
     if (at == NotHeld) {
         // The cursor stays: the keys after a new one still follow the held order.
         const std::size_t added = Append(key);
-        assign(_order[added].entry->second);
+        assign(_body->order[added].entry->second);
         if (!_allChanged) _changed.push_back(added);
         return true;
     }
-    auto it = _order[at].entry;
-    if (same(it->second)) return false;
-    assign(it->second);
+    if (same(_body->order[at].entry->second)) return false;
+    assign(Own().order[at].entry->second);
     NoteChanged(at);
     return false;
 }
@@ -150,15 +188,15 @@ bool ModelDataUpdates::Add(SimpleDataKey key, const DataValue& value) {
 }
 
 void ModelDataUpdates::VerifyDataUpdates() const {
-    for (const auto& [key, value] : _dict)
+    for (const auto& [key, value] : _body->dict)
         if (value.IsMissing())
             BraskLogger::LogError("Update " + key + " you are trying to verify is deprecated or corrupted");
 }
 
 template <typename T, typename Parse>
 T ModelDataUpdates::Get(const std::string& key, T defaultValue, bool logErrorIfDefaultUsed, Parse parse) const {
-    auto it = _dict.find(key);
-    if (it != _dict.end()) {
+    auto it = _body->dict.find(key);
+    if (it != _body->dict.end()) {
         T value{};
         const std::string* text = it->second.AsText();
         if (text ? parse(*text, value) : parse(it->second.ToText(), value)) return value;
@@ -201,8 +239,8 @@ float ModelDataUpdates::GetFloat(SimpleDataKey key, float defaultValue, bool log
 
 std::string ModelDataUpdates::GetString(const std::string& key, const std::string& defaultValue,
                                         bool logErrorIfDefaultUsed) const {
-    auto it = _dict.find(key);
-    if (it != _dict.end()) {
+    auto it = _body->dict.find(key);
+    if (it != _body->dict.end()) {
         const std::string* text = it->second.AsText();
         return text ? *text : it->second.ToText();
     }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,6 +18,10 @@ namespace Brask {
 // One data group's values with its version: what a model hands to the save
 // and gets back from it. A value type; copies are independent.
 //
+// Copies share the values until one of them changes a value (copy on write):
+// a save snapshot copies every model's bag, and only the few that change
+// again before the snapshot goes pay for a copy of their values.
+//
 // It also knows what changed since the saver last took the changes: a new key,
 // a value that differs from the one held, a new version. A copy counts as all
 // changed.
@@ -30,8 +35,9 @@ public:
     ModelDataUpdates(Brask::DataGroupKey group, Version version);
     ModelDataUpdates(const ModelDataUpdates& other);
     ModelDataUpdates& operator=(const ModelDataUpdates& other);
-    ModelDataUpdates(ModelDataUpdates&&) noexcept = default;
-    ModelDataUpdates& operator=(ModelDataUpdates&&) noexcept = default;
+    // The moved-from bag is left empty.
+    ModelDataUpdates(ModelDataUpdates&& other) noexcept;
+    ModelDataUpdates& operator=(ModelDataUpdates&& other) noexcept;
 
     // "DataVersion_" + the group's name (its number for one that is no member).
     static std::string GetDataVersionSaveKey(Brask::DataGroupKey group);
@@ -57,10 +63,10 @@ public:
         const std::size_t at = AtCursor(key);
         if (at == NotHeld) return AddTextElsewhere(key, text);
         ++_touched;
-        DataValue& held = _order[at].entry->second;
+        const DataValue& held = _body->order[at].entry->second;
         const std::string* heldText = held.AsText();
         if (heldText != nullptr && *heldText == text) return false;
-        held.SetText(text);
+        Own().order[at].entry->second.SetText(text);
         NoteChanged(at);
         return false;
     }
@@ -73,17 +79,21 @@ public:
         const std::size_t at = AtCursor(key);
         if (at == NotHeld) return Add(key, DataValue(value));
         ++_touched;
-        DataValue& held = _order[at].entry->second;
-        if (held.Equals(value)) return false;
-        held.Set(value);
+        if (_body->order[at].entry->second.Equals(value)) return false;
+        Own().order[at].entry->second.Set(value);
         NoteChanged(at);
         return false;
     }
     // Empties the values; everything counts as changed.
     void Clear() {
-        _dict.clear();
-        _order.clear();
-        _indexOf.clear();
+        // A shared body stays with its other holders.
+        if (_body.use_count() == 1) {
+            _body->dict.clear();
+            _body->order.clear();
+            _body->indexOf.clear();
+        } else {
+            _body = EmptyBody();
+        }
         _cursor = 0;
         MarkAllChanged();
     }
@@ -100,7 +110,7 @@ public:
         _touched = 0;
         _cursor = 0;
     }
-    bool EndGathering() const { return _touched == _dict.size(); }
+    bool EndGathering() const { return _touched == _body->dict.size(); }
     // Counts a held key as re-added with its value unchanged; false when absent.
     bool Touch(const std::string& key) {
         const std::size_t at = Locate(key);
@@ -110,10 +120,13 @@ public:
     }
 
     // The entries in the map's order, by place: the saver's way through them.
-    std::size_t SlotCount() const { return _order.size(); }
-    const Pairs::value_type& EntryAt(std::size_t slot) const { return *_order[slot].entry; }
-    // Where the store keeps the entry's value; the store fills it.
-    SavedEntryHint& HintAt(std::size_t slot) { return _order[slot].hint; }
+    std::size_t SlotCount() const { return _body->order.size(); }
+    const Pairs::value_type& EntryAt(std::size_t slot) const { return *_body->order[slot].entry; }
+    // Where the store keeps the entry's value; the store fills it. Copies
+    // sharing the values share the hints: they name the same entries, and a
+    // hint is only the store's shortcut (a stale one is looked up).
+    SavedEntryHint& HintAt(std::size_t slot) { return _body->order[slot].hint; }
+    const SavedEntryHint& HintAt(std::size_t slot) const { return _body->order[slot].hint; }
 
     // The places of the changed entries since the last TakeChanges (every
     // place when AllChanged).
@@ -130,8 +143,10 @@ public:
         _versionChanged = false;
         _changed.clear();
     }
-    std::size_t Count() const { return _dict.size(); }
-    bool ContainsKey(const std::string& key) const { return _dict.contains(key); }
+    std::size_t Count() const { return _body->dict.size(); }
+    bool ContainsKey(const std::string& key) const { return _body->dict.contains(key); }
+    // Whether another copy holds the same values (none was changed since).
+    bool SharesValuesWith(const ModelDataUpdates& other) const { return _body == other._body; }
 
     // Reports every key without a value to the framework log; changes nothing.
     void VerifyDataUpdates() const;
@@ -152,9 +167,9 @@ public:
     std::string GetString(SimpleDataKey key, const std::string& defaultValue,
                           bool logErrorIfDefaultUsed = true) const override;
 
-    const Pairs& GetPairs() const override { return _dict; }
-    Pairs::const_iterator begin() const { return _dict.begin(); }
-    Pairs::const_iterator end() const { return _dict.end(); }
+    const Pairs& GetPairs() const override { return _body->dict; }
+    Pairs::const_iterator begin() const { return _body->dict.begin(); }
+    Pairs::const_iterator end() const { return _body->dict.end(); }
 
 private:
     template <typename T, typename Parse>
@@ -175,6 +190,23 @@ private:
         std::size_t size = 0;
         SavedEntryHint hint;
     };
+    // The values, shared by copies until one changes them.
+    struct Body {
+        Pairs dict;
+        std::vector<Slot> order;
+        // Built when first needed; it names keys of `dict`, so it goes with it.
+        std::unordered_map<std::string_view, std::size_t> indexOf;
+    };
+    // The one empty body every new or emptied bag starts from: making a bag
+    // allocates nothing until it holds a value. Never changed (always shared).
+    static const std::shared_ptr<Body>& EmptyBody();
+    // The body for a change: a shared one is copied first (slots keep their
+    // places, so a slot number stays valid across it).
+    Body& Own() {
+        if (_body.use_count() != 1) Unshare();
+        return *_body;
+    }
+    void Unshare();
     static constexpr std::size_t NotHeld = static_cast<std::size_t>(-1);
     // AddText of a key not where the gathering stands.
     bool AddTextElsewhere(const std::string& key, std::string_view text);
@@ -200,8 +232,9 @@ private:
     // then moves past it), else NotHeld.
     std::size_t AtCursor(const std::string& key) {
         const std::size_t at = _cursor;
-        if (at >= _order.size()) return NotHeld;
-        const Slot& slot = _order[at];
+        const std::vector<Slot>& order = _body->order;
+        if (at >= order.size()) return NotHeld;
+        const Slot& slot = order[at];
         if (slot.size != key.size() || !SameBytes(slot.key, key.data(), key.size())) return NotHeld;
         Passed(at);
         return at;
@@ -212,8 +245,9 @@ private:
     void Passed(std::size_t at) {
         _cursor = at + 1;
         constexpr std::size_t Ahead = 8;
-        if (at + Ahead < _order.size()) {
-            const Slot& later = _order[at + Ahead];
+        const std::vector<Slot>& order = _body->order;
+        if (at + Ahead < order.size()) {
+            const Slot& later = order[at + Ahead];
             __builtin_prefetch(later.key);
             __builtin_prefetch(&later.entry->second);
         }
@@ -222,18 +256,16 @@ private:
     void NoteChanged(std::size_t at) {
         // A list longer than the map means changes pile up untaken: all changed then.
         if (_allChanged) return;
-        if (_changed.size() >= _dict.size()) MarkAllChanged();
+        if (_changed.size() >= _body->dict.size()) MarkAllChanged();
         else _changed.push_back(at);
     }
     // The key's slot, trying the gathering's cursor first, and the cursor
     // moved past it; NotHeld when absent.
     std::size_t Locate(const std::string& key);
     std::size_t Append(const std::string& key);
-    void RebuildOrder();
+    static void RebuildOrder(Body& body);
 
-    Pairs _dict;
-    std::vector<Slot> _order;
-    std::unordered_map<std::string_view, std::size_t> _indexOf;
+    std::shared_ptr<Body> _body;
     std::size_t _cursor = 0;  // the slot the gathering's next key is expected in
     std::vector<std::size_t> _changed;
     std::size_t _touched = 0;

@@ -38,7 +38,7 @@ void ModelDataBase::RegisterKey(const std::string& compositeDataKey) {
 }
 
 Brask::ModelDataUpdates ModelDataBase::GatherUpdates() {
-    // A copy: the kept map keeps its buckets for the next gathering.
+    // A copy sharing the values with the kept bag (until either changes).
     return GatherChanges();
 }
 

@@ -94,8 +94,15 @@ bool SavingModel::SaveAll() {
         if (state->CollectSaveables(_sources)) {
             SaveChangesOf(_sources);
         } else {
+            // Every value of the snapshot is stored; its bags share the
+            // models' values and store hints, so an unchanged one is compared
+            // where the store keeps it, without a lookup or a UTF-8 check.
             Brask::DataByGroups snapshot = state->GetDataUpdates();
-            _localSaver.SaveAllInternal(snapshot.DataByGroup());
+            for (auto& entry : snapshot.DataByGroup()) {
+                entry.second.MarkAllChanged();
+                _localSaver.SaveChanges(entry.second);
+            }
+            _localSaver.WriteOnDisk();
         }
         _nextSaveAllTime = Engine::Time::ScaledTime() + SaveAllPeriodicity;
         return true;

@@ -284,6 +284,76 @@ TEST(ModelDataUpdatesChanges, AHeldTypeReAddedInlineIsAChangeExactlyWhenTheValue
     EXPECT_EQ(ChangedKeys(updates), std::vector<std::string>{"new"});
 }
 
+// Copies share their values until one side changes one; whichever side
+// changes, the other keeps what it held, and a re-added equal value shares on.
+TEST(ModelDataUpdatesCopies, EachSideKeepsItsValuesWhicheverChanges) {
+    struct Case {
+        const char* name;
+        std::function<void(ModelDataUpdates&)> change;
+        const char* a;       // the changed side's "a" afterwards ("-" when absent)
+        std::size_t count;   // and its number of values
+        bool stillShared;
+    } cases[] = {
+        {"the same values re-added", [](ModelDataUpdates& u) {
+             u.BeginGathering();
+             u.AddHeld("a", 1);
+             u.AddText("b", "text");
+             u.Add("c", DataValue(2.5f));
+         }, "1", 3, true},
+        {"a number changed inline", [](ModelDataUpdates& u) { u.AddHeld("a", 7); }, "7", 3, false},
+        {"a text changed in place", [](ModelDataUpdates& u) { u.AddText("b", "other"); }, "1", 3, false},
+        {"a value replaced out of order", [](ModelDataUpdates& u) { u.Add("a", DataValue("x")); }, "x", 3, false},
+        {"a key added", [](ModelDataUpdates& u) { u.Add("d", 4); }, "1", 4, false},
+        {"emptied", [](ModelDataUpdates& u) { u.Clear(); }, "-", 0, false},
+    };
+    for (const bool changeTheCopy : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (changeTheCopy ? ", on the copy" : ", on the original"));
+            ModelDataUpdates original(DataGroupKey::StoreModel, "1.0");
+            original.Add("a", 1);
+            original.Add("b", "text");
+            original.Add("c", 2.5f);
+            original.HintAt(1).generation = 42;  // as the store would leave it
+            ModelDataUpdates copy = original;
+            EXPECT_TRUE(copy.SharesValuesWith(original));
+
+            ModelDataUpdates& changed = changeTheCopy ? copy : original;
+            const ModelDataUpdates& other = changeTheCopy ? original : copy;
+            c.change(changed);
+            EXPECT_EQ(changed.SharesValuesWith(other), c.stillShared);
+            EXPECT_EQ(changed.GetString("a", "-", false), c.a);
+            EXPECT_EQ(changed.Count(), c.count);
+            EXPECT_EQ(other.GetString("a", ""), "1");
+            EXPECT_EQ(other.GetString("b", ""), "text");
+            EXPECT_EQ(other.Count(), 3u);
+            EXPECT_EQ(other.HintAt(1).generation, 42u) << "the hints stay";
+            if (c.count == 3) {
+                EXPECT_EQ(changed.HintAt(1).generation, 42u) << "and come along a copy of the values";
+            }
+        }
+}
+
+TEST(ModelDataUpdatesCopies, AMovedFromBagIsEmptyAndFillsAgainOnItsOwn) {
+    ModelDataUpdates source(DataGroupKey::StoreModel, "1.0");
+    source.Add("a", 1);
+    ModelDataUpdates copy = source;
+    ModelDataUpdates moved = std::move(source);
+    EXPECT_TRUE(moved.SharesValuesWith(copy));
+    EXPECT_EQ(moved.GetInt("a", 0), 1);
+    EXPECT_EQ(source.Count(), 0u);  // NOLINT(bugprone-use-after-move): left empty on purpose
+    EXPECT_TRUE(source.Add("b", 2));
+    EXPECT_EQ(source.GetInt("b", 0), 2);
+    EXPECT_FALSE(moved.ContainsKey("b"));
+    EXPECT_FALSE(copy.ContainsKey("b"));
+
+    ModelDataUpdates assigned(DataGroupKey::AudioModel, "0.0");
+    assigned = std::move(moved);
+    EXPECT_EQ(assigned.GetInt("a", 0), 1);
+    EXPECT_EQ(moved.Count(), 0u);  // NOLINT(bugprone-use-after-move)
+    assigned.AddHeld("a", 5);
+    EXPECT_EQ(copy.GetInt("a", 0), 1) << "the copy kept its value";
+}
+
 TEST(ModelDataUpdatesVersion, VersionsHaveTwoToFourNumbersElseZeroZero) {
     struct Case {
         const char* text;
