@@ -20,6 +20,7 @@ void ProgressView::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_milestone", _milestone);
     fields.Reference("_milestoneText", _milestoneText);
     fields.Reference("_videoContent", _videoContent);
+    fields.Reference("_videoPlayer", _videoPlayer);
     fields.Reference("_progressImageWithMilestone", _progressImageWithMilestone);
     fields.Reference("_timeLeftLabelWithMilestone", _timeLeftLabelWithMilestone);
 }
@@ -52,8 +53,10 @@ void ProgressView::OnEnable() {
 void ProgressView::ApplyMilestoneLook() {
     Engine::GameObject* milestone = _milestone.Get();
     if (milestone == nullptr || _viewModel == nullptr) return;
+    UIVideoPlayer* video = _videoPlayer.Get();
     if (!_viewModel->MilestoneState()) {
         milestone->SetActive(false);
+        if (video != nullptr) video->GetGameObject()->SetActive(false);
         return;
     }
     if (Engine::RectTransform* video = _videoContent.Get()) video->SetAnchoredPosition(_viewModel->ContentOffset());
@@ -65,6 +68,10 @@ void ProgressView::ApplyMilestoneLook() {
     SetActive(_basicContent.Get(), false);
     milestone->SetActive(true);
     SetText(_milestoneText.Get(), _viewModel->MilestoneName());
+    if (video == nullptr) return;
+    video->GetGameObject()->SetActive(true);
+    video->Init(_viewModel->VideoClip(), _viewModel->VideoFirstFrame(),
+                _viewModel->DisableVideo() && UIVideoPlayer::ShouldDisableUiVideo());
 }
 
 }  // namespace Tundralis::UI

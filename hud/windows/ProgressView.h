@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/reactive/IReactivePropertyObserver.h"
+#include "hud/windows/UIVideoPlayer.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -20,7 +21,8 @@ namespace Tundralis::UI {
 // The progress panel of a running timer: the plain look (icon, fill, time
 // left, optional tier badge and count) or, for a milestone, the milestone look
 // (its own fill and time label, the milestone's name, the video area moved to
-// the view model's offset). The fill and the time follow the view model.
+// the view model's offset, playing the milestone's clip). The fill and the
+// time follow the view model.
 class ProgressView : public Engine::Component {
 public:
     ENGINE_CLASS(ProgressView, Component)
@@ -46,6 +48,7 @@ private:
     Engine::Ref<Engine::GameObject> _milestone;
     Engine::Ref<Engine::Text> _milestoneText;
     Engine::Ref<Engine::RectTransform> _videoContent;
+    Engine::Ref<UIVideoPlayer> _videoPlayer;
     Engine::Ref<Engine::Image> _progressImageWithMilestone;
     Engine::Ref<Engine::Text> _timeLeftLabelWithMilestone;
     Engine::Ref<Engine::Image> _currentFill;

@@ -46,6 +46,7 @@
 #include "hud/windows/CompleteView.h"
 #include "hud/windows/CraftWorldWindow.h"
 #include "hud/windows/ProgressView.h"
+#include "hud/windows/UIVideoPlayer.h"
 #include "hud/windows/UpgradedPanel.h"
 #include "hud/windows/DestroyTaskGoWindow.h"
 #include "hud/windows/GatheringToolUpgradeWorldWindow.h"
@@ -89,6 +90,7 @@ void RegisterHudWindowTypes(Engine::TypeRegistry& types) {
     types.Register<UpgradeRequirementView>("Tundralis.UI.UpgradeRequirementView");
     types.Register<CompleteView>("Tundralis.UI.CompleteView");
     types.Register<ProgressView>("Tundralis.UI.ProgressView");
+    types.Register<UIVideoPlayer>("Tundralis.UI.UIVideoPlayer");
     types.Register<UpgradedPanel>("Tundralis.UI.UpgradedPanel");
     types.Register<EmptyWorldWindow>("Tundralis.UI.EmptyWorldWindow");
     types.Register<InteractableProgressionWindow>("Tundralis.UI.InteractableProgressionWindow");

@@ -9,6 +9,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/VideoPlayer.h"
 
 namespace Engine {
 
@@ -21,6 +22,7 @@ void RegisterPlatformUiTypes(TypeRegistry& types) {
     types.Register<ParticleRenderer>("Engine.ParticleRenderer");
     types.Register<RawImage>("Engine.RawImage");
     types.Register<Slider>("Engine.Slider");
+    types.Register<VideoPlayer>("Engine.VideoPlayer");
 }
 
 }  // namespace Engine

@@ -19,6 +19,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/VideoPlayer.h"
 #include "platform/ui/RegisterPlatformUiInputTypes.h"
 #include "platform/ui/Text.h"
 #include "player/RegisterPlayerTypes.h"
@@ -155,6 +156,7 @@ protected:
         UpgradableObjectSettings furnaceSettings = Object(Furnace, "Furnace", {Upgrade(0, 10.0f, {{ItemId::Wood, 10}})});
         furnaceSettings._milestoneVideClip = "Videos/Furnace";
         furnaceSettings._milestoneName = "FIRST FIRE";
+        furnaceSettings._milestoneVideoFirstFrame = "Videos/FurnaceFirstFrame";
         furnaceSettings._contentOffset = {12.0f, -4.0f};
         settings.SetObjects({Object(Kitchen, "Kitchen", {Upgrade(0, 60.0f, {{ItemId::Wood, 5}, {ItemId::Metal, 2}}),
                                                          Upgrade(1, 10.0f, {{ItemId::Wood, 1}})}),
@@ -415,6 +417,15 @@ TEST_F(UpgradeWindowTest, AMilestoneUpgradeShowsTheMilestoneLookWithItsNameOffse
     EXPECT_EQ(TextOf(window, "Panel/Progress/Milestone/Name"), "FIRST FIRE");
     EXPECT_EQ(Part(window, "Panel/Progress/Milestone/Video")->GetComponent<Engine::RectTransform>()->GetAnchoredPosition(),
               glm::vec2(12.0f, -4.0f));
+    // The clip plays silently behind its first frame until it is ready.
+    auto* video = Part(window, "Panel/Progress/Milestone/Video")->GetComponent<Engine::VideoPlayer>();
+    ASSERT_NE(video, nullptr);
+    EXPECT_EQ(video->GetClip(), "Videos/Furnace");
+    EXPECT_EQ(video->GetAudioOutputMode(), Engine::VideoAudioOutputMode::None);
+    EXPECT_TRUE(video->IsPlaying());
+    auto* still = Part(window, "Panel/Progress/Milestone/Video/Placeholder")->GetComponent<Engine::Image>();
+    EXPECT_EQ(still->GetSprite(), "Videos/FurnaceFirstFrame");
+    EXPECT_FALSE(still->IsEnabled());
     Engine::Clock::Advance(4.0);
     time.FrameTick.Raise(1);
     EXPECT_EQ(TextOf(window, "Panel/Progress/Milestone/TimeLeft"), "6s");
