@@ -52,6 +52,7 @@
 #include "upgrades/windows/ItemsForAdView.h"
 #include "upgrades/windows/UpgradeObjectGoWindow.h"
 #include "upgrades/windows/UpgradeObjectRow.h"
+#include "upgrades/windows/CompanionProgressableTypeView.h"
 #include "upgrades/windows/ProgressableTypeView.h"
 #include "upgrades/windows/ProgressableUpgradeAvailableView.h"
 #include "upgrades/windows/ProgressableUpgradeGoWindow.h"
@@ -200,6 +201,7 @@ void RegisterUpgradesTypes(Engine::TypeRegistry& types) {
     types.Register<ProgressableUpgradeGoWindow>("Tundralis.ProgressableUpgradeGoWindow");
     types.Register<ProgressableUpgradeAvailableView>("Tundralis.ProgressableUpgradeAvailableView");
     types.Register<ProgressableTypeView>("Tundralis.ProgressableTypeView");
+    types.Register<CompanionProgressableTypeView, ProgressableTypeView>("Tundralis.CompanionProgressableTypeView");
     RegisterProgressableUpgradeRow();
 }
 

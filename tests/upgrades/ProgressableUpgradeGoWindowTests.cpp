@@ -12,6 +12,7 @@
 #include "hud/IItemSource.h"
 #include "hud/RegisterHudTypes.h"
 #include "hud/UIModelPersistentAdapter.h"
+#include "hud/facade/UIFacadeModel.h"
 #include "hud/windows/EmptyWorldWindow.h"
 #include "hud/windows/UpgradedPanel.h"
 #include "hud/worldwindows/WorldWindowRow.h"
@@ -46,6 +47,8 @@
 #include "upgrades/ProgressablesModel.h"
 #include "upgrades/ProgressablesSettings.h"
 #include "upgrades/RegisterUpgradesTypes.h"
+#include "upgrades/windows/IProgressableUpgradeAvailableViewModel.h"
+#include "upgrades/windows/ProgressableUpgradeAvailableView.h"
 #include "upgrades/windows/ProgressableUpgradeGoWindow.h"
 #include "upgrades/windows/ProgressableUpgradeGoWindowViewModel.h"
 #include "upgrades/windows/ProgressableUpgradeRow.h"
@@ -376,6 +379,67 @@ TEST_F(ProgressableWindowTest, AtTheMaximumLevelTheStationOpensNothingAndWaits) 
     Frames(3);
     EXPECT_EQ(WindowOn<ProgressableUpgradeGoWindow>(), nullptr);
     EXPECT_TRUE(windows.IsWaiting(*station));
+}
+
+// An offer of a category, as its station's view model hands it to the offer section.
+struct Offer : IProgressableUpgradeAvailableViewModel {
+    Offer(ProgressableId id, ProgressableCategory category, int level) : id(id), category(category), level(level) {}
+    const std::string& Title() const override { return title; }
+    int Level() const override { return level; }
+    const std::string& Icon() const override { return icon; }
+    ProgressableCategory Category() const override { return category; }
+    ProgressableId Id() const override { return id; }
+    const std::string& HeaderBackground() const override { return icon; }
+    Engine::Color AccentColor() const override { return Engine::Color::White(); }
+    const Requirements& RequirementsViewModels() const override { return requirements; }
+    void Dispose() override {}
+    ProgressableId id;
+    ProgressableCategory category;
+    int level;
+    std::string title = "DOG BED";
+    std::string icon = "Sprites/Progressables/DogBed";
+    Requirements requirements;
+};
+
+TEST_F(ProgressableWindowTest, TheDogBedsTypeViewOpensTheCompanionsAbilitiesUntilAnotherCategoryTakesTheSection) {
+    std::vector<ProgressableId> abilitiesOpened;
+    UI::UIFacadeModel::UnregisterScreens();
+    UI::UIFacadeScreenOpener opener;
+    opener.show = [&abilitiesOpened](IModelsHolder&, UI::UIFacadeModel&, const UI::UIFacadeRequest& request) {
+        if (const auto* id = std::any_cast<ProgressableId>(&request.arguments)) abilitiesOpened.push_back(*id);
+    };
+    UI::UIFacadeModel::RegisterScreen(UI::UIFacadeScreen::CompanionAbilities, std::move(opener));
+    UI::UIFacadeModel facade(models);
+    models.Add(facade);
+    inventory->Add(ItemId::Wood, 3, "Test");
+    Windows();
+    character->TriggerEntered.Raise(*station);
+    Frames(3);
+    auto* window = WindowOn<ProgressableUpgradeGoWindow>();
+    ASSERT_NE(window, nullptr);
+    auto* offerView = Part(window, "Panel/Offer")->GetComponent<ProgressableUpgradeAvailableView>();
+    ASSERT_NE(offerView, nullptr);
+
+    offerView->Init(std::make_shared<Offer>(ProgressableId::DogBedLevel, ProgressableCategory::Companion, 3), *window,
+                    &models);
+    EXPECT_TRUE(Shown(window, "Panel/Offer/Types/Companion"));
+    EXPECT_FALSE(Shown(window, "Panel/Offer/Types/General"));
+    EXPECT_EQ(TextOf(window, "Panel/Offer/Types/Companion/Level"), "lvl 2");
+    Click(window, "Panel/Offer/Types/Companion/Abilities");
+    EXPECT_EQ(abilitiesOpened, std::vector<ProgressableId>{ProgressableId::DogBedLevel});
+
+    // A second offer of the dog bed leaves one handler on the button.
+    offerView->Init(std::make_shared<Offer>(ProgressableId::DogBedLevel, ProgressableCategory::Companion, 4), *window,
+                    &models);
+    Click(window, "Panel/Offer/Types/Companion/Abilities");
+    EXPECT_EQ(abilitiesOpened.size(), 2u);
+
+    offerView->Init(std::make_shared<Offer>(Plow, ProgressableCategory::General, 2), *window, &models);
+    EXPECT_FALSE(Shown(window, "Panel/Offer/Types/Companion"));
+    Click(window, "Panel/Offer/Types/Companion/Abilities");
+    EXPECT_EQ(abilitiesOpened.size(), 2u) << "the disposed type view let go of the button";
+    worldWindows.reset();
+    UI::UIFacadeModel::UnregisterScreens();
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "upgrades/windows/ProgressableTypeView.h"
 
+#include <utility>
+
 #include "crafting/views/ViewBindings.h"
 #include "framework/TextFormat.h"
 #include "platform/core/FieldReader.h"
+#include "upgrades/windows/BaseProgressableTypeViewModel.h"
 #include "upgrades/windows/IProgressableUpgradeAvailableViewModel.h"
 
 namespace Tundralis {
@@ -14,9 +17,16 @@ void ProgressableTypeView::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_currentLevelLabel", _currentLevelLabel);
 }
 
-void ProgressableTypeView::Init(const IProgressableUpgradeAvailableViewModel& offer) {
-    SetSprite(_icon.Get(), offer.Icon());
-    SetText(_currentLevelLabel.Get(), Brask::TextFormat::Format(LevelFormat, offer.Level() - 1));
+std::shared_ptr<IProgressableTypeViewModel> ProgressableTypeView::MakeViewModel(
+    const IProgressableUpgradeAvailableViewModel& offer, IModelsHolder* models) const {
+    return std::make_shared<BaseProgressableTypeViewModel>(offer, models);
+}
+
+void ProgressableTypeView::Init(std::shared_ptr<IProgressableTypeViewModel> viewModel) {
+    _viewModel = std::move(viewModel);
+    if (_viewModel == nullptr) return;
+    SetSprite(_icon.Get(), _viewModel->Icon());
+    SetText(_currentLevelLabel.Get(), Brask::TextFormat::Format(LevelFormat, _viewModel->Level() - 1));
 }
 
 }  // namespace Tundralis

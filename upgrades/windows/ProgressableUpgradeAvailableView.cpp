@@ -30,7 +30,8 @@ void ProgressableUpgradeAvailableView::ReadFields(Engine::FieldReader& fields) {
     }
 }
 
-void ProgressableUpgradeAvailableView::SetItem(const IProgressableUpgradeAvailableViewModel& viewModel) {
+void ProgressableUpgradeAvailableView::SetItem(const IProgressableUpgradeAvailableViewModel& viewModel,
+                                               IModelsHolder* models) {
     ProgressableTypeView* shown = nullptr;
     for (CategoryView& entry : _categoryPerViews) {
         ProgressableTypeView* view = entry.view.Get();
@@ -41,7 +42,7 @@ void ProgressableUpgradeAvailableView::SetItem(const IProgressableUpgradeAvailab
     }
     if (shown != nullptr) {
         shown->GetGameObject()->SetActive(true);
-        shown->Init(viewModel);
+        shown->Init(shown->MakeViewModel(viewModel, models));
     }
     SetSprite(_headerBackground.Get(), viewModel.HeaderBackground());
     if (Engine::Image* decorator = _decorator.Get()) decorator->SetColor(viewModel.AccentColor());
@@ -50,9 +51,10 @@ void ProgressableUpgradeAvailableView::SetItem(const IProgressableUpgradeAvailab
 }
 
 void ProgressableUpgradeAvailableView::Init(const std::shared_ptr<IProgressableUpgradeAvailableViewModel>& viewModel,
-                                            Brask::Reactive::IReactivePropertyObserver& observer) {
+                                            Brask::Reactive::IReactivePropertyObserver& observer,
+                                            IModelsHolder* models) {
     if (viewModel == nullptr) return;
-    SetItem(*viewModel);
+    SetItem(*viewModel, models);
     const auto& requirements = viewModel->RequirementsViewModels();
     Grow(_rows, requirements.size(), _requirementViewPrototype, _requirementsHolder.Get(),
          "[ProgressableUpgradeAvailableView] The requirement template has no UpgradeRequirementView");

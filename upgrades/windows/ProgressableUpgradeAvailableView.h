@@ -23,6 +23,7 @@ class UpgradeRequirementView;
 
 namespace Tundralis {
 
+class IModelsHolder;
 class IProgressableUpgradeAvailableViewModel;
 class ProgressableTypeView;
 
@@ -35,8 +36,9 @@ public:
     static constexpr const char* LevelTextFormat = "TO LVL <size=120%><color=#f4c63f>{0}</color>";
     void ReadFields(Engine::FieldReader& fields) override;
 
+    // The models reach the type view's view model (the dog bed's opens the abilities window through them).
     void Init(const std::shared_ptr<IProgressableUpgradeAvailableViewModel>& viewModel,
-              Brask::Reactive::IReactivePropertyObserver& observer);
+              Brask::Reactive::IReactivePropertyObserver& observer, IModelsHolder* models);
     const std::vector<Engine::Ref<UI::UpgradeRequirementView>>& Rows() const { return _rows; }
 
 private:
@@ -44,7 +46,7 @@ private:
         ProgressableCategory category = ProgressableCategory::None;
         Engine::Ref<ProgressableTypeView> view;
     };
-    void SetItem(const IProgressableUpgradeAvailableViewModel& viewModel);
+    void SetItem(const IProgressableUpgradeAvailableViewModel& viewModel, IModelsHolder* models);
 
     Engine::Ref<Engine::Text> _titleLabel;
     Engine::Ref<Engine::Text> _nextLevelLabel;

@@ -38,7 +38,9 @@ void ProgressableUpgradeGoWindow::Appear(Engine::GameObject* part, bool visible)
     if (part != nullptr) Brask::ComponentExtensions::AnimateObjectAppear(visible, part, AppearDuration);
 }
 
-void ProgressableUpgradeGoWindow::Init(std::shared_ptr<IProgressableUpgradeGoWindowViewModel> viewModel) {
+void ProgressableUpgradeGoWindow::Init(std::shared_ptr<IProgressableUpgradeGoWindowViewModel> viewModel,
+                                       IModelsHolder* models) {
+    _models = models;
     RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     if (_viewModel == nullptr) return;
     IProgressableUpgradeGoWindowViewModel& vm = *_viewModel;
@@ -49,7 +51,7 @@ void ProgressableUpgradeGoWindow::Init(std::shared_ptr<IProgressableUpgradeGoWin
     Subscribe(vm.IsUpgradeAvailableViewVisible(), this, [this, object](const bool& v) {
         Appear(object(_upgradeAvailableView), v);
         if (ProgressableUpgradeAvailableView* view = _upgradeAvailableView.Get(); v && view != nullptr)
-            view->Init(_viewModel->UpgradeAvailableViewModel()->Value(), *this);
+            view->Init(_viewModel->UpgradeAvailableViewModel()->Value(), *this, _models);
     });
     Subscribe(vm.IsInProgressViewVisible(), this, [this](const bool& v) {
         Appear(_inProgressView.Get(), v);
@@ -73,7 +75,7 @@ void ProgressableUpgradeGoWindow::Init(std::shared_ptr<IProgressableUpgradeGoWin
                                   [this](const std::shared_ptr<IProgressableUpgradeAvailableViewModel>& offer) {
                                       if (ProgressableUpgradeAvailableView* view = _upgradeAvailableView.Get();
                                           view != nullptr && _viewModel->IsUpgradeAvailableViewVisible()->Value())
-                                          view->Init(offer, *this);
+                                          view->Init(offer, *this, _models);
                                   });
     SubscribeWithoutImmediateCall(vm.InProgressViewModel(), this,
                                   [this](const std::shared_ptr<ProgresableUpgradeProgressViewModel>& progress) {

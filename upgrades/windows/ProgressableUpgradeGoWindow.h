@@ -17,6 +17,7 @@ class AdIcon;
 
 namespace Tundralis {
 
+class IModelsHolder;
 class ProgressableUpgradeAvailableView;
 
 // The world window over a progressable station: the offer, running and
@@ -28,7 +29,8 @@ public:
     static constexpr float AppearDuration = 0.35f;
     void ReadFields(Engine::FieldReader& fields) override;
 
-    void Init(std::shared_ptr<IProgressableUpgradeGoWindowViewModel> viewModel);
+    // The models reach the offer's type view (null: a type view without them).
+    void Init(std::shared_ptr<IProgressableUpgradeGoWindowViewModel> viewModel, IModelsHolder* models = nullptr);
     IProgressableUpgradeGoWindowViewModel* ViewModel() const { return _viewModel.get(); }
 
 protected:
@@ -62,6 +64,7 @@ private:
     Engine::Ref<UI::AdIcon> _getItemsAdIcon;
     std::shared_ptr<IProgressableUpgradeGoWindowViewModel> _viewModel;
     std::shared_ptr<ProgresableUpgradeProgressViewModel> _progressViewModel;
+    IModelsHolder* _models = nullptr;
 };
 
 }  // namespace Tundralis

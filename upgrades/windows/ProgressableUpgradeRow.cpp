@@ -86,8 +86,9 @@ UI::WorldWindowStart Start(IInteractable& interactable, IModelsHolder& models) {
     }
     // Built at once: it follows the station from the moment the player walks in.
     auto viewModel = std::make_shared<ProgressableUpgradeGoWindowViewModel>(*station, std::move(c));
-    ui->ShowWorldWindow<ProgressableUpgradeGoWindow>(owner,
-                                                     [viewModel](ProgressableUpgradeGoWindow* window) { window->Init(viewModel); });
+    IModelsHolder* holder = &models;
+    ui->ShowWorldWindow<ProgressableUpgradeGoWindow>(
+        owner, [viewModel, holder](ProgressableUpgradeGoWindow* window) { window->Init(viewModel, holder); });
     return UI::WorldWindowStart::Shown;
 }
 
