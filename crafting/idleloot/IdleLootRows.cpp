@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "composition/session/IGameplaySessionTasks.h"
+#include "crafting/idleloot/BoostersWindow.h"
+#include "crafting/idleloot/IdleLootBoosterView.h"
 #include "crafting/idleloot/IdleLootButtonView.h"
 #include "crafting/idleloot/IdleLootGenerator.h"
 #include "crafting/idleloot/IdleLootGoWindow.h"
@@ -100,6 +102,8 @@ void RegisterIdleLootTypes(Engine::TypeRegistry& types) {
     types.Register<IdleLootWindow>("Tundralis.IdleLootWindow");
     types.Register<IdleLootGoWindow>("Tundralis.IdleLootGoWindow");
     types.Register<IdleLootButtonView>("Tundralis.IdleLootButtonView");
+    types.Register<BoostersWindow>("Tundralis.BoostersWindow");
+    types.Register<IdleLootBoosterView>("Tundralis.IdleLootBoosterView");
     RegisterGameplayModelRow("IdleLootModel", CreateIdleLootModel);
     RegisterGameplayModelRow("LootDeliveryGeneratorModel", CreateLootDeliveryGeneratorModel);
     RegisterIdleLootHostCalls();

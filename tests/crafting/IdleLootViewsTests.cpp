@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "crafting/RegisterCraftingTypes.h"
+#include "crafting/idleloot/BoostersWindow.h"
+#include "crafting/idleloot/BoostersWindowViewModel.h"
+#include "crafting/idleloot/IIdleLootBoosterViewModel.h"
 #include "crafting/idleloot/IdleLootGenerator.h"
 #include "crafting/idleloot/IdleLootGoWindow.h"
 #include "crafting/idleloot/IdleLootGoWindowViewModel.h"
@@ -26,6 +29,7 @@
 #include "tests/support/ShippedContent.h"
 #include "ui_framework/RegisterUiFrameworkTypes.h"
 #include "ui_framework/entity/UIEntityNotification.h"
+#include "ui_framework/widgets/UIButton.h"
 
 namespace CraftingTests {
 namespace {
@@ -58,7 +62,8 @@ protected:
         Brask::UICore::RegisterUiFrameworkTypes(types);
         RegisterCraftingTypes(types);
         for (const char* name : {"IdleLootItemView", "IdleLootWindow", "IdleLootWindowItemView",
-                                 "IdleLootGeneratorGroupInfoView", "IdleLootGoWindow", "IdleLootButton", "SkipTimeWindow"})
+                                 "IdleLootGeneratorGroupInfoView", "IdleLootGoWindow", "IdleLootButton", "SkipTimeWindow",
+                                 "BoostersWindow"})
             host.WriteContent(std::string("templates/") + name + ".json", ShippedTemplate(name));
         host.GetRuntime().CreateScene("Base");
         WaterGroup(600, 12);
@@ -144,6 +149,64 @@ TEST_F(IdleLootViewsTest, TheGoWindowSwitchesBetweenBadgeAndPopup) {
     EXPECT_EQ(flights.flown, (Events{"Water x12 max 10"}));
     EXPECT_FALSE(ActiveAt(*window, "Popup/Claim"));
     EXPECT_TRUE(ActiveAt(*window, "Popup/TimeToClaim"));
+}
+
+// ---- the boosters window ----
+
+struct BoosterCase {
+    const char* name;
+    bool ownedAtOpen;
+    bool purchaseGoesThrough;
+    bool buyableAfterTap;
+    int storeAsked;
+};
+
+void PrintTo(const BoosterCase& c, std::ostream* out) { *out << c.name; }
+
+class BoostersWindowTest : public IdleLootViewsTest, public ::testing::WithParamInterface<BoosterCase> {};
+
+TEST_P(BoostersWindowTest, TheDoubleLootOfferStaysBuyableUntilAPurchaseGoesThrough) {
+    const BoosterCase& c = GetParam();
+    store.bought = c.ownedAtOpen;
+    store.succeeds = c.purchaseGoesThrough;
+    BoostersWindow* window = Instantiate<BoostersWindow>("BoostersWindow");
+    ASSERT_NE(window, nullptr);
+    Events hidden;
+    window->Init(std::make_shared<BoostersWindowViewModel>(*model, &store, [&hidden] { hidden.push_back("hidden"); }));
+    host.StepFrames(1);
+    EXPECT_EQ(TextAt(*window, "Panel/IdleLootBooster/Buy/Price"), "$4.99");
+    EXPECT_EQ(ActiveAt(*window, "Panel/IdleLootBooster/Buy"), !c.ownedAtOpen);
+    EXPECT_EQ(ActiveAt(*window, "Panel/IdleLootBooster/Owned"), c.ownedAtOpen);
+
+    if (!c.ownedAtOpen)
+        window->GetGameObject()->GetTransform().Find("Panel/IdleLootBooster/Buy")->GetGameObject()
+            ->GetComponent<Brask::UICore::UIButton>()->onClick().Invoke();
+    else
+        window->ViewModel()->IdleLootBoosterViewModel()->OnBuyButtonClickHandler();  // the idle loot refuses a second buy
+    host.StepFrames(1);
+    EXPECT_EQ(static_cast<int>(store.asked.size()), c.storeAsked);
+    EXPECT_EQ(ActiveAt(*window, "Panel/IdleLootBooster/Buy"), c.buyableAfterTap);
+    EXPECT_EQ(ActiveAt(*window, "Panel/IdleLootBooster/Owned"), !c.buyableAfterTap);
+    EXPECT_EQ(model->AmountMultiplier(), c.buyableAfterTap ? 1 : 2);
+
+    window->GetGameObject()->GetTransform().Find("Panel/Back")->GetGameObject()
+        ->GetComponent<Brask::UICore::UIButton>()->onClick().Invoke();
+    EXPECT_EQ(hidden, Events{"hidden"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Boosters, BoostersWindowTest,
+                         ::testing::Values(BoosterCase{"APurchaseGoesThrough", false, true, false, 1},
+                                           BoosterCase{"APurchaseFailsOrIsCancelled", false, false, true, 1},
+                                           BoosterCase{"OwnedBeforeTheWindowOpened", true, true, false, 0}),
+                         [](const ::testing::TestParamInfo<BoosterCase>& info) { return std::string(info.param.name); });
+
+TEST_F(IdleLootViewsTest, AReleasedBoosterOfferNoLongerFollowsPurchases) {
+    auto windowModel = std::make_shared<BoostersWindowViewModel>(*model, &store, nullptr);
+    std::shared_ptr<IIdleLootBoosterViewModel> booster = windowModel->IdleLootBoosterViewModel();
+    windowModel->Dispose();
+    model->TryPurchaseMultiplier();
+    EXPECT_EQ(store.asked.size(), 1u);
+    EXPECT_TRUE(booster->IsActive().Value()) << "disposed: the purchase no longer reaches it";
 }
 
 }  // namespace
