@@ -11,6 +11,7 @@
 
 #include "expeditions/IExpeditionActivity.h"
 #include "expeditions/IExpeditionAvailability.h"
+#include "expeditions/IExpeditionItemSources.h"
 #include "expeditions/IExpeditionMilestones.h"
 #include "expeditions/IExpeditionSegmentsProgress.h"
 #include "expeditions/IExpeditionsController.h"
@@ -71,7 +72,8 @@ class ExpeditionsControllerModel final : public ModelBase,
                                          public Expeditions::IExpeditionMilestones,
                                          public Expeditions::IExpeditionSegmentsProgress,
                                          public Expeditions::IExpeditionsHudSource,
-                                         public Expeditions::IExpeditionsInitialData {
+                                         public Expeditions::IExpeditionsInitialData,
+                                         public Expeditions::IExpeditionItemSources {
 public:
     // Expedition id, segment id, the expedition settings' name (empty without settings).
     using ExpeditionEvent = Engine::Event<const SerializableGuid&, const SerializableGuid&, const std::string&>;
@@ -179,6 +181,11 @@ public:
     const Tasks::TaskSettings* ExpeditionActivateTask() const override;
     // IExpeditionsInitialData: also true once a failed start-up preload was logged.
     bool IsInitialDataReady() const override { return _isInitialDataReady; }
+
+    // IExpeditionItemSources
+    ICameraFocusable* FindSegmentRewardEntrance(ItemId item) const override;
+    void ShowVehicleNotice(Engine::Component& vehicle, const std::string& title, const std::string& description) override;
+    void HideVehicleNotice(Engine::Component& vehicle) override;
 
     void OnBeforeApplicationPause(bool pause) override;
     void Dispose() override;

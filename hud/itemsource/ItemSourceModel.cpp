@@ -14,6 +14,8 @@
 #include "crafting/MultiCrafter.h"
 #include "crafting/Workshop.h"
 #include "crafting/idleloot/IdleLootGenerator.h"
+#include "expeditions/IExpeditionActivity.h"
+#include "expeditions/IExpeditionItemSources.h"
 #include "hud/IToastPresenter.h"
 #include "items/catalogue/ItemSettings.h"
 #include "items/catalogue/ItemsSettings.h"
@@ -24,11 +26,14 @@
 #include "player/world/CollectableObject.h"
 #include "player/gathering/IGatheringTool.h"
 #include "scavenges/IScavengeEntrance.h"
+#include "scavenges/IHuntressItemSource.h"
+#include "scavenges/IHuntressNpc.h"
 #include "scavenges/IScavengeExit.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tasks/core/TaskSettings.h"
 #include "tasks/requirements/ResourceOpeningTasksSettings.h"
 #include "ui_framework/IOverlayState.h"
+#include "world/camera/IGameplayCameraEvents.h"
 #include "world/camera/IGameplayCameraFocus.h"
 
 namespace Tundralis {
@@ -39,6 +44,8 @@ ItemSourceModel::ItemSourceModel(Collaborators collaborators) : _c(collaborators
     _focusObjects.reserve(4);
     _addedBlinkCache.reserve(16);
 }
+
+ItemSourceModel::~ItemSourceModel() = default;
 
 // ---- the searches over breakable objects ----
 
@@ -194,8 +201,8 @@ Gameplay::ICameraFocusable* ItemSourceModel::GeneralTarget(ItemId item) const {
         const std::vector<IScavengeExit*> exits = SceneObjectsRegistry::GetAllConfigurable<IScavengeExit>();
         if (!exits.empty()) return exits.front();
     }
-    // The huntress joins with her subsystem.
-    return FindScavengeEntranceWithItem(item);
+    if (IScavengeEntrance* entrance = FindScavengeEntranceWithItem(item)) return entrance;
+    return HuntressWithItem(item);
 }
 
 void ItemSourceModel::ShowBlueprintResourceSource(ItemId item) {
@@ -205,12 +212,22 @@ void ItemSourceModel::ShowBlueprintResourceSource(ItemId item) {
             FocusOnScavengeExit();
         return;
     }
+    if (IsExpeditionActive()) {
+        TryFocusOnExpeditionExit();
+        return;
+    }
+    if (item == ItemId::BaseBlueprint) {
+        if (IHuntressNpc* huntress = FindHuntress()) {
+            FocusCameraOnObject(huntress, nullptr);
+            return;
+        }
+    }
     if (TryFocusOnScavengeEntranceOfType(ScavengeType::Military)) return;
     ShowToast(ProgressToUnlockText);
 }
 
 bool ItemSourceModel::TryFocusOnNearestResourceSource(ItemId item) {
-    if (item == ItemId::Water && (_c.scavenges == nullptr || !_c.scavenges->IsScavengeActive()))
+    if (item == ItemId::Water && (_c.scavenges == nullptr || !_c.scavenges->IsScavengeActive()) && !IsExpeditionActive())
         return TryFocusOnWaterSource();
     const std::vector<DestructibleObject*> objects = SceneObjectsRegistry::GetAllGuidOwners<DestructibleObject>();
     if (objects.empty()) return false;
@@ -283,14 +300,84 @@ bool ItemSourceModel::ShowGeneralItemSource(ItemId item) {
         FocusCameraOnObject(crafter, nullptr);
         return true;
     }
-    // Expeditions and the huntress join the search with their subsystems.
+    // On an expedition the way to more is out: done whether or not the vehicle is here.
+    if (IsExpeditionActive()) {
+        TryFocusOnExpeditionExit();
+        return true;
+    }
     if (_c.scavenges != nullptr && _c.scavenges->IsScavengeActive()) {
         FocusOnScavengeExit();
         return true;
     }
-    if (TryFocusOnScavengeEntranceWithItem(item)) return true;
+    if (TryFocusOnScavengeEntranceWithItem(item) || TryFocusOnExpeditionSegment(item) || TryFocusOnHuntress(item))
+        return true;
     ShowToast(GetErrorMessage());
     return false;
+}
+
+bool ItemSourceModel::IsExpeditionActive() const {
+    return _c.expeditions != nullptr && _c.expeditions->IsExpeditionActive();
+}
+
+bool ItemSourceModel::TryFocusOnExpeditionExit() {
+    Engine::Component* vehicle = _c.vehicle ? _c.vehicle() : nullptr;
+    auto* focusable = dynamic_cast<Gameplay::ICameraFocusable*>(vehicle);
+    if (focusable == nullptr || !_c.focusWithExtraTime) return false;
+    _focusedVehicle = vehicle;
+    if (_c.cameraEvents != nullptr) {
+        // Each handler goes once it has run; a refused focus leaves them for the next one.
+        _vehicleReached = Engine::Subscription(_c.cameraEvents->OnCameraFocusTargetReached,
+                                               [this](Engine::Transform*) { OnExpeditionVehicleCameraReached(); });
+        _vehicleUnFocus = Engine::Subscription(_c.cameraEvents->OnCameraUnFocus, [this] { OnExpeditionVehicleUnFocus(); });
+    }
+    _focusObjects.clear();
+    _focusObjects.push_back(focusable);
+    _c.focusWithExtraTime(_focusObjects, AdditionalFocusTime, _c.overlay != nullptr && _c.overlay->IsAnyOverlayOpened());
+    return true;
+}
+
+void ItemSourceModel::OnExpeditionVehicleCameraReached() {
+    _vehicleReached.Reset();
+    Engine::Component* vehicle = _focusedVehicle.Get();
+    if (vehicle != nullptr && _c.expeditionSources != nullptr)
+        _c.expeditionSources->ShowVehicleNotice(*vehicle, NotificationTitle, NotificationDescription);
+}
+
+void ItemSourceModel::OnExpeditionVehicleUnFocus() {
+    _vehicleUnFocus.Reset();
+    Engine::Component* vehicle = _focusedVehicle.Get();
+    if (vehicle != nullptr && _c.expeditionSources != nullptr) _c.expeditionSources->HideVehicleNotice(*vehicle);
+}
+
+bool ItemSourceModel::TryFocusOnExpeditionSegment(ItemId item) {
+    Gameplay::ICameraFocusable* entrance =
+        _c.expeditionSources != nullptr ? _c.expeditionSources->FindSegmentRewardEntrance(item) : nullptr;
+    if (entrance == nullptr) return false;
+    FocusCameraOnObject(entrance, nullptr);
+    return true;
+}
+
+IHuntressNpc* ItemSourceModel::HuntressWithItem(ItemId item) const {
+    IHuntressNpc* huntress = FindHuntress();
+    if (huntress == nullptr || !huntress->IsActiveInScene() || _huntressScavengeModel == nullptr ||
+        !_huntressScavengeModel->CanCurrentEventProvide(item))
+        return nullptr;
+    return huntress;
+}
+
+bool ItemSourceModel::TryFocusOnHuntress(ItemId item) {
+    IHuntressNpc* huntress = HuntressWithItem(item);
+    if (huntress == nullptr) return false;
+    FocusCameraOnObject(huntress, nullptr);
+    return true;
+}
+
+IHuntressNpc* ItemSourceModel::FindHuntress() {
+    IHuntressNpc* first = nullptr;
+    SceneObjectsRegistry::ForEachIdLess<IHuntressNpc>([&first](IHuntressNpc* npc) {
+        if (first == nullptr) first = npc;
+    });
+    return first;
 }
 
 bool ItemSourceModel::TryFocusOnScavengeEntranceOfType(ScavengeType type) {

@@ -9,10 +9,12 @@
 #include "items/ItemCategory.h"
 #include "items/ItemId.h"
 #include "platform/core/Event.h"
+#include "platform/core/Object.h"
 #include "scavenges/IScavengeItemSources.h"
 #include "spine/models/ModelBase.h"
 
 namespace Engine {
+class Component;
 class GameObject;
 class Transform;
 }  // namespace Engine
@@ -24,14 +26,21 @@ class ResourceOpeningTasksSettings;
 class CollectableObject;
 class DestructibleObject;
 class ICameraFocusable;
+class IGameplayCameraEvents;
 class IGameplayCameraFocus;
 class IGatheringTool;
+namespace Expeditions {
+class IExpeditionActivity;
+class IExpeditionItemSources;
+}
 }  // namespace Tundralis::Gameplay
 
 namespace Tundralis {
 
 class CraftSettings;
 class IGameplaySessionTasks;
+class IHuntressItemSource;
+class IHuntressNpc;
 class IOverlayState;
 class IScavengeEntrance;
 class IScavengeItemSources;
@@ -71,6 +80,10 @@ public:
     static constexpr const char* FindAtLocationText = "Find this item at the location.";
     // Within 2 units of the chosen source a matching object blinks with it.
     static constexpr float NeighbourSqrDistance = 4.0f;
+    // Seconds the camera holds on the expedition vehicle beyond its usual focus.
+    static constexpr float AdditionalFocusTime = 1.5f;
+    static constexpr const char* NotificationTitle = "Leave Area";
+    static constexpr const char* NotificationDescription = "Get more resources in Scavengers";
 
     struct Collaborators {
         const ItemsSettings* items = nullptr;
@@ -95,9 +108,23 @@ public:
         std::function<double()> waterGeneratorsRatio;
         // Which story task makes an item obtainable (water).
         const Gameplay::Tasks::ResourceOpeningTasksSettings* openingTasks = nullptr;
+        // Whether an expedition runs; null: none does.
+        const Gameplay::Expeditions::IExpeditionActivity* expeditions = nullptr;
+        // The segment's rewards and the vehicle's notice.
+        Gameplay::Expeditions::IExpeditionItemSources* expeditionSources = nullptr;
+        // The active scene's driving vehicle (a camera-focusable component), null outside driving scenes.
+        std::function<Engine::Component*()> vehicle;
+        // The camera's focus with an extra hold (GameplayCameraModel), and its events.
+        std::function<void(const std::vector<Gameplay::ICameraFocusable*>&, float additionalFocusTime, bool hideOverlay)>
+            focusWithExtraTime;
+        Gameplay::IGameplayCameraEvents* cameraEvents = nullptr;
     };
 
     explicit ItemSourceModel(Collaborators collaborators);
+    ~ItemSourceModel() override;
+
+    // The huntress's scavenge model registers itself when it is made; null forgets it.
+    void RegisterHuntressScavengeModel(IHuntressItemSource* huntress) { _huntressScavengeModel = huntress; }
 
     // (item, the source's transform), just before the camera goes to a breakable source.
     Engine::Event<ItemId, Engine::Transform*> FocusingOnResourceSourceStarted;
@@ -155,11 +182,27 @@ private:
     bool TryFocusOnScavengeEntranceOfType(ScavengeType type);
     bool TryFocusOnScavengeEntranceWithItem(ItemId item);
     void FocusOnScavengeExit();
+    bool IsExpeditionActive() const;
+    // The vehicle with the "Leave Area" notice once the camera is there; false without a vehicle.
+    bool TryFocusOnExpeditionExit();
+    void OnExpeditionVehicleCameraReached();
+    void OnExpeditionVehicleUnFocus();
+    // The expedition entrance when the current segment rewards the item.
+    bool TryFocusOnExpeditionSegment(ItemId item);
+    // The huntress when she is here and her current event collects the item.
+    bool TryFocusOnHuntress(ItemId item);
+    IHuntressNpc* HuntressWithItem(ItemId item) const;
+    // The first huntress registered in the scene, active or not.
+    static IHuntressNpc* FindHuntress();
     void ShowToast(const std::string& text);
 
     Collaborators _c;
     std::vector<Gameplay::ICameraFocusable*> _focusObjects;
     std::vector<Engine::GameObject*> _addedBlinkCache;
+    IHuntressItemSource* _huntressScavengeModel = nullptr;
+    Engine::Ref<Engine::Component> _focusedVehicle;
+    Engine::Subscription _vehicleReached;
+    Engine::Subscription _vehicleUnFocus;
 };
 
 }  // namespace Tundralis

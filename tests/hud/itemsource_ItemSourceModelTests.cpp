@@ -13,6 +13,8 @@
 #include "crafting/RegisterCraftingTypes.h"
 #include "crafting/Workshop.h"
 #include "crafting/idleloot/IdleLootGenerator.h"
+#include "expeditions/IExpeditionActivity.h"
+#include "expeditions/IExpeditionItemSources.h"
 #include "hud/IToastPresenter.h"
 #include "hud/itemsource/ItemSourceModel.h"
 #include "items/catalogue/ItemSettings.h"
@@ -26,8 +28,11 @@
 #include "player/destructibles/DestructibleObject.h"
 #include "player/gathering/IGatheringTool.h"
 #include "player/world/CollectableObject.h"
+#include "scavenges/IHuntressItemSource.h"
+#include "scavenges/IHuntressNpc.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/support/TestHost.h"
+#include "world/camera/IGameplayCameraEvents.h"
 #include "world/camera/IGameplayCameraFocus.h"
 
 namespace HudTests {
@@ -83,7 +88,8 @@ protected:
                            {"_id": "Water", "_category": "Resource"}],
             "_uniqueResources": [{"_id": "Chip", "_category": "UniqueResource"}],
             "_currencies": [{"_id": "Coins", "_category": "Currency"}],
-            "_blueprintItems": [{"_id": "PistolBlueprint", "_category": "Blueprint"}]})");
+            "_blueprintItems": [{"_id": "PistolBlueprint", "_category": "Blueprint"},
+                                {"_id": "BaseBlueprint", "_category": "Blueprint"}]})");
         Engine::FieldReader reader(&catalogue, nullptr, "Items");
         items.ReadFields(reader);
         EXPECT_NE(items.Get(ItemId::PistolBlueprint, true), nullptr);
@@ -397,6 +403,188 @@ INSTANTIATE_TEST_SUITE_P(
                       WaterCase{"OpenWaterIsShownAtTheGenerators", 0.4, true, "WaterTank", ""},
                       WaterCase{"WithoutGeneratorsWaterIsStillToUnlock", 0.4, false, "", "Progress to unlock."}),
     [](const ::testing::TestParamInfo<WaterCase>& info) { return std::string(info.param.name); });
+
+// ---- expeditions and the huntress ----
+
+class Focusable : public Engine::Component, public Tundralis::Gameplay::ICameraFocusable {};
+
+class Huntress : public Engine::Component, public Tundralis::IHuntressNpc {
+public:
+    bool IsActiveInScene() const override { return GetGameObject()->IsActiveInHierarchy(); }
+};
+
+class FakeExpeditions : public Tundralis::Gameplay::Expeditions::IExpeditionActivity,
+                        public Tundralis::Gameplay::Expeditions::IExpeditionItemSources {
+public:
+    bool IsExpeditionActive() const override { return active; }
+    Tundralis::Gameplay::ICameraFocusable* FindSegmentRewardEntrance(ItemId item) const override {
+        return item == segmentReward ? entrance : nullptr;
+    }
+    void ShowVehicleNotice(Engine::Component& vehicle, const std::string& title, const std::string& text) override {
+        journal.push_back("notice on " + vehicle.GetGameObject()->GetName() + ": " + title + " / " + text);
+    }
+    void HideVehicleNotice(Engine::Component& vehicle) override {
+        journal.push_back("notice off " + vehicle.GetGameObject()->GetName());
+    }
+    bool active = false;
+    ItemId segmentReward = ItemId::Undefined;
+    Tundralis::Gameplay::ICameraFocusable* entrance = nullptr;
+    std::vector<std::string> journal;
+};
+
+class FakeHuntressEvent : public Tundralis::IHuntressItemSource {
+public:
+    bool CanCurrentEventProvide(ItemId item) const override { return item == collects; }
+    ItemId collects = ItemId::Undefined;
+};
+
+class CameraEvents : public Tundralis::Gameplay::IGameplayCameraEvents {
+public:
+    bool Enabled() const override { return true; }
+    void SetEnabled(bool) override {}
+    Engine::VirtualCamera* FollowVirtualCamera() const override { return nullptr; }
+};
+
+// The hub or an expedition scene: a vehicle, an expedition entrance and a
+// huntress may stand there; nothing breakable drops metal.
+class ExpeditionItemSourceTest : public ItemSourceTest {
+protected:
+    template <typename T>
+    T* Place(const std::string& name) {
+        auto* object = Engine::GameObject::Create(name);
+        return object->AddComponent<T>();
+    }
+    Huntress* PlaceHuntress(bool active = true) {
+        auto* huntress = Place<Huntress>("Huntress");
+        Tundralis::SceneObjectsRegistry::IncludeIdLessObject<Tundralis::IHuntressNpc>(huntress);
+        huntress->GetGameObject()->SetActive(active);
+        return huntress;
+    }
+    ItemSourceModel::Collaborators Expedition() {
+        ItemSourceModel::Collaborators c;
+        c.items = &items;
+        c.camera = &camera;
+        c.mainTool = [this]() -> const Tundralis::Gameplay::IGatheringTool* { return &tool; };
+        c.character = &character->GetTransform();
+        c.toasts = &toasts;
+        c.currentTaskNumber = [this] { return currentTask; };
+        c.lastTaskNumber = 9;
+        c.expeditions = &expeditions;
+        c.expeditionSources = &expeditions;
+        c.vehicle = [this]() -> Engine::Component* { return vehicle; };
+        c.focusWithExtraTime = [this](const std::vector<Tundralis::Gameplay::ICameraFocusable*>& objects, float extra,
+                                      bool hideOverlay) {
+            for (auto* object : objects)
+                held.push_back(object->FocusableObject()->GetName() + " +" + std::to_string(extra).substr(0, 3) +
+                               (hideOverlay ? " hidden" : ""));
+        };
+        c.cameraEvents = &cameraEvents;
+        return c;
+    }
+
+    FakeExpeditions expeditions;
+    FakeHuntressEvent huntressEvent;
+    CameraEvents cameraEvents;
+    Engine::Component* vehicle = nullptr;
+    std::vector<std::string> held;
+};
+
+TEST_F(ExpeditionItemSourceTest, OnAnExpeditionTheSearchEndsAtTheVehicleWhichShowsTheLeaveNoticeWhileTheCameraIsThere) {
+    expeditions.active = true;
+    vehicle = Place<Focusable>("Snowmobile");
+    // Sources outside count for nothing on an expedition.
+    PlaceHuntress();
+    huntressEvent.collects = ItemId::Metal;
+    expeditions.segmentReward = ItemId::Metal;
+    expeditions.entrance = Place<Focusable>("ExpeditionGate");
+    ItemSourceModel model(Expedition());
+    model.RegisterHuntressScavengeModel(&huntressEvent);
+
+    EXPECT_TRUE(model.TryShowItemSource(ItemId::Metal));
+    EXPECT_EQ(held, std::vector<std::string>{"Snowmobile +1.5"});
+    EXPECT_TRUE(camera.focused.empty());
+    EXPECT_TRUE(toasts.shown.empty());
+    EXPECT_TRUE(expeditions.journal.empty()) << "the notice waits for the camera";
+
+    cameraEvents.OnCameraFocusTargetReached.Raise(nullptr);
+    cameraEvents.OnCameraFocusTargetReached.Raise(nullptr);
+    cameraEvents.OnCameraUnFocus.Raise();
+    cameraEvents.OnCameraUnFocus.Raise();
+    EXPECT_EQ(expeditions.journal, (std::vector<std::string>{"notice on Snowmobile: Leave Area / Get more resources in Scavengers",
+                                                             "notice off Snowmobile"}))
+        << "each handler runs once";
+
+    // Water and blueprints go the same way out.
+    EXPECT_TRUE(model.TryShowItemSource(ItemId::Water));
+    EXPECT_TRUE(model.TryShowItemSource(ItemId::BaseBlueprint));
+    EXPECT_EQ(held, (std::vector<std::string>{"Snowmobile +1.5", "Snowmobile +1.5", "Snowmobile +1.5"}));
+    EXPECT_TRUE(camera.focused.empty());
+}
+
+TEST_F(ExpeditionItemSourceTest, OnAnExpeditionWithoutAVehicleNothingIsShownNotEvenAToast) {
+    expeditions.active = true;
+    ItemSourceModel model(Expedition());
+    EXPECT_TRUE(model.TryShowItemSource(ItemId::Metal));
+    EXPECT_TRUE(held.empty());
+    EXPECT_TRUE(toasts.shown.empty());
+    cameraEvents.OnCameraFocusTargetReached.Raise(nullptr);
+    EXPECT_TRUE(expeditions.journal.empty());
+}
+
+struct LaterSourceCase {
+    const char* name;
+    bool segmentRewardsMetal;
+    bool huntressHere;
+    bool huntressActive;
+    bool huntressRegistered;
+    bool eventCollectsMetal;
+    const char* focused;     // empty: the toast
+    const char* taskTarget;  // a resource task's general target
+};
+
+void PrintTo(const LaterSourceCase& c, std::ostream* out) { *out << c.name; }
+
+class LaterSources : public ExpeditionItemSourceTest, public ::testing::WithParamInterface<LaterSourceCase> {};
+
+TEST_P(LaterSources, AfterTheScavengesComeTheSegmentsRewardsThenTheHuntressElseTheToast) {
+    const LaterSourceCase& c = GetParam();
+    if (c.segmentRewardsMetal) expeditions.segmentReward = ItemId::Metal;
+    expeditions.entrance = Place<Focusable>("ExpeditionGate");
+    if (c.huntressHere) PlaceHuntress(c.huntressActive);
+    if (c.eventCollectsMetal) huntressEvent.collects = ItemId::Metal;
+    ItemSourceModel model(Expedition());
+    if (c.huntressRegistered) model.RegisterHuntressScavengeModel(&huntressEvent);
+
+    EXPECT_TRUE(model.TryShowItemSource(ItemId::Metal));
+    const std::string focused = c.focused;
+    EXPECT_EQ(camera.focused, focused.empty() ? std::vector<std::string>{} : std::vector<std::string>{focused});
+    EXPECT_EQ(toasts.shown,
+              focused.empty() ? std::vector<std::string>{"Find this item at the location."} : std::vector<std::string>{});
+    auto targets = model.GetResourceSource(ItemId::Metal);
+    ASSERT_NE(targets, nullptr);
+    EXPECT_EQ(Targets(*targets), std::vector<std::string>{c.taskTarget})
+        << "a task's general target takes the huntress too, never the expedition entrance";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ItemSource, LaterSources,
+    ::testing::Values(LaterSourceCase{"TheSegmentRewardsIt", true, true, true, true, true, "ExpeditionGate", "Huntress"},
+                      LaterSourceCase{"HerCurrentEventCollectsIt", false, true, true, true, true, "Huntress", "Huntress"},
+                      LaterSourceCase{"HerEventCollectsSomethingElse", false, true, true, true, false, "", "none"},
+                      LaterSourceCase{"SheIsNotActiveHere", false, true, false, true, true, "", "none"},
+                      LaterSourceCase{"HerModelNeverRegistered", false, true, true, false, true, "", "none"},
+                      LaterSourceCase{"NoHuntressInTheScene", false, false, false, true, true, "", "none"}),
+    [](const ::testing::TestParamInfo<LaterSourceCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ExpeditionItemSourceTest, TheBaseBlueprintIsShownAtTheHuntressWhateverHerEventAndOtherBlueprintsAreNot) {
+    PlaceHuntress();
+    ItemSourceModel model(Expedition());
+    EXPECT_TRUE(model.TryShowItemSource(ItemId::BaseBlueprint));
+    EXPECT_EQ(camera.focused, std::vector<std::string>{"Huntress"});
+    EXPECT_TRUE(model.TryShowItemSource(ItemId::PistolBlueprint));
+    EXPECT_EQ(camera.focused.size(), 1u);
+    EXPECT_EQ(toasts.shown, std::vector<std::string>{"Progress to unlock."});
+}
 
 }  // namespace
 }  // namespace HudTests
