@@ -10,6 +10,9 @@
 #include "crafting/idleloot/IdleLootModel.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/IDestroyTaskWindows.h"
+#include "expeditions/IExpeditionActivity.h"
+#include "expeditions/IExpeditionItemSources.h"
+#include "hud/facade/BoostersScreen.h"
 #include "hud/facade/SettingsScreen.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "hud/flying/FlyingResourceView.h"
@@ -122,6 +125,10 @@ GameplayModelRow::Made CreateItemSourceModel(GameplayRowsState& state) {
         c.setAddedFocusBlink = [camera](const std::vector<Engine::GameObject*>& blink) {
             camera->SetAddedFocusBlink(blink);
         };
+        c.focusWithExtraTime = [camera](const std::vector<Gameplay::ICameraFocusable*>& objects, float extra, bool hide) {
+            camera->FocusObject(objects, extra, hide);
+        };
+        c.cameraEvents = camera;
     }
     if (auto* gathering = state.Get<Gameplay::CharacterGatheringModel>(true))
         c.mainTool = [gathering]() -> const Gameplay::IGatheringTool* { return gathering->GetMainTool(); };
@@ -142,6 +149,13 @@ GameplayModelRow::Made CreateItemSourceModel(GameplayRowsState& state) {
     if (auto* idleLoot = state.Get<IdleLootModel>(true))
         c.waterGeneratorsRatio = [idleLoot] { return idleLoot->GetRatioCompleted(IdleLootGeneratorGroupId::Water); };
     c.openingTasks = settings->Local().ResourceOpeningTasksSettings<Gameplay::Tasks::ResourceOpeningTasksSettings>();
+    c.expeditions = state.FindProvider<Gameplay::Expeditions::IExpeditionActivity>();
+    c.expeditionSources = state.FindProvider<Gameplay::Expeditions::IExpeditionItemSources>();
+    if (auto* scenes = state.Get<ScenesModel>(true))
+        c.vehicle = [scenes]() -> Engine::Component* {
+            auto* context = scenes->TryGetActiveSceneContext<Gameplay::GameplaySceneContext>(true);
+            return context != nullptr ? context->Vehicle() : nullptr;
+        };
     return GameplayModelRow::Made::Of(std::make_unique<ItemSourceModel>(std::move(c)));
 }
 
@@ -262,6 +276,7 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
     RegisterGameplayModelRow("WorldWindowsModel", CreateWorldWindowsModel);
     RegisterHudWindowTypes(types);
     RegisterIdleLootScreen();
+    RegisterBoostersScreen();
     RegisterGameplayModelRow("WorldSpaceUIModel", CreateWorldSpaceUIModel);
     RegisterGameplayModelRow("SpeechBubbleModel", CreateSpeechBubbleModel);
 }
