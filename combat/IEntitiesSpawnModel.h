@@ -3,6 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Event.h"
+
+namespace Tundralis::EntitiesSpawnSystem {
+class ISpawnableEntity;
+}
+
 namespace Tundralis {
 
 // The spawn system as scavenge content uses it: one entity of a type and
@@ -12,6 +18,8 @@ public:
     virtual ~IEntitiesSpawnModel() = default;
     virtual void SpawnSingleEntity(const std::string& entityType, const std::string& entitySubType,
                                    const std::vector<std::string>& spawnParams) = 0;
+    // Raised for every entity once it is placed and set up.
+    virtual Engine::Event<EntitiesSpawnSystem::ISpawnableEntity&>& EntitySpawnedEvent() = 0;
 };
 
 }  // namespace Tundralis

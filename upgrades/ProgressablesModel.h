@@ -15,6 +15,7 @@
 #include "platform/core/OrderedMap.h"
 #include "spine/models/IUpdateListener.h"
 #include "spine/models/ModelBase.h"
+#include "upgrades/IProgressableAbilityModifiers.h"
 #include "upgrades/IProgressableLevels.h"
 #include "upgrades/IProgressableUpgrades.h"
 #include "upgrades/IProgressableTimers.h"
@@ -56,7 +57,8 @@ class ProgressablesModel final : public ModelBase,
                                  public IProgressableLevels,
                                  public IProgressableUpgradeSkips,
                                  public IProgressableTimers,
-                                 public IProgressableUpgrades {
+                                 public IProgressableUpgrades,
+                                 public IProgressableAbilityModifiers {
 public:
     struct Collaborators {
         InventoryModel* inventory = nullptr;
@@ -86,7 +88,7 @@ public:
     void SkipTime(ProgressableId id, std::int64_t secondsToSkip, bool withAds) override;
 
     // The highest modifier among the level's modify unlocks of that type; 0 without one.
-    float GetMaxModifierOfModifyAbility(ProgressableId id, ProgressableAbilityUnlockType type) const;
+    float GetMaxModifierOfModifyAbility(ProgressableId id, ProgressableAbilityUnlockType type) const override;
     // The unlocks up to the current level of that type; empty without ability settings.
     std::vector<const IProgressableAbilityUnlock*> GetUnlockedAbilitiesOfType(ProgressableId id,
                                                                              ProgressableAbilityUnlockType type) const;

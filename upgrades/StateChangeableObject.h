@@ -17,6 +17,7 @@
 #include "spine/spawn/ISimpleObjectSpawnable.h"
 #include "upgrades/ISceneStateChangableObject.h"
 #include "upgrades/IUpgradableForcable.h"
+#include "upgrades/IStateChangeableBehaviourOwner.h"
 #include "upgrades/IStateChangeableObject.h"
 #include "upgrades/StatefullObjectData.h"
 #include "upgrades/UpgradableObjectId.h"
@@ -44,7 +45,8 @@ class StateChangeableObject : public Gameplay::SimpleInteractable,
                               public Gameplay::INavmeshUpdater,
                               public IUpgradableForcable,
                               public Gameplay::ICameraFocusable,
-                              public IStateChangeableObject {
+                              public IStateChangeableObject,
+                              public IStateChangeableBehaviourOwner {
 public:
     ENGINE_CLASS(StateChangeableObject, SimpleInteractable)
     static inline const char* const MissingBoundsMessage = "[StateChangeableObject] No valid navmesh bounds. ";
@@ -65,7 +67,7 @@ public:
     }
     UpgradableObjectId UpgradableId() const override { return _upgradableId; }
     std::string GuidText() const override { return _id.Value.value_or(std::string()); }
-    IStateChangeableObjectBehaviour* Behaviour() const { return _behaviour; }
+    IStateChangeableObjectBehaviour* Behaviour() const override { return _behaviour; }
     bool AffectsNavmesh() const { return _affectsNavmesh; }
     Engine::GameObject* ParentObject() const;
 

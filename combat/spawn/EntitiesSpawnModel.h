@@ -62,6 +62,7 @@ public:
 
     Engine::Event<ISpawnableEntity&, EntitySpawnPoint&, const SpawnParams&> EntityOnPointSpawned;
     Engine::Event<ISpawnableEntity&> EntitySpawned;
+    Engine::Event<ISpawnableEntity&>& EntitySpawnedEvent() override { return EntitySpawned; }
     // Back in its pool.
     Engine::Event<ISpawnableEntity&> EntityReleased;
     // Before the release proper (an enemy: at death, its body still in the scene).

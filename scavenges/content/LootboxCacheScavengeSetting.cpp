@@ -5,10 +5,16 @@
 #include "combat/IEntitiesSpawnModel.h"
 #include "companion/FriendshipableObjectId.h"
 #include "companion/ICompanionScavengeCaches.h"
-#include "composition/session/GameplaySessionModel.h"
+#include "companion/IFriendshipUpgrades.h"
+#include "composition/session/IGameplaySessionTasks.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/Random.h"
+#include "spine/spawn/ISpawnableEntity.h"
 #include "tasks/core/ModelsHolderExtensions.h"
+#include "upgrades/ILootCacheBehaviour.h"
+#include "upgrades/IProgressableAbilityModifiers.h"
+#include "upgrades/IStateChangeableBehaviourOwner.h"
+#include "upgrades/IStateChangeableObjectBehaviour.h"
 
 namespace Tundralis {
 
@@ -19,13 +25,15 @@ void LootboxCacheScavengeSetting::ReadFields(const Engine::FieldReader& fields) 
     _spawnParams = params.Strings("_spawnParams");
     const Engine::FieldReader range = fields.Child("_countRange");
     _countRange = Tundralis::CountRange(range.Int("_min"), range.Int("_max"));
-    _diggableLootCacheDropBundle = fields.String("_diggableLootCacheDropBundle");
+    _diggableLootCacheDropBundle.ReadFields(fields.Child("_diggableLootCacheDropBundle"));
 }
 
-void LootboxCacheScavengeSetting::Configure(std::string type, std::string subType, Tundralis::CountRange range) {
+void LootboxCacheScavengeSetting::Configure(std::string type, std::string subType, Tundralis::CountRange range,
+                                            Tundralis::DiggableLootCacheDropBundle bundle) {
     _stateChangeableObjectType = std::move(type);
     _stateChangeableObjectSubType = std::move(subType);
     _countRange = range;
+    _diggableLootCacheDropBundle = std::move(bundle);
 }
 
 void LootboxCacheScavengeSettingHandler::Init(const IScavengeSetting& setting, IModelsHolder& modelsHolder) {
@@ -33,13 +41,41 @@ void LootboxCacheScavengeSettingHandler::Init(const IScavengeSetting& setting, I
     if (caches == nullptr) return;
     using Gameplay::Tasks::ModelsHolderExtensions;
     auto* spawn = ModelsHolderExtensions::Find<IEntitiesSpawnModel>(&modelsHolder);
-    auto* session = ModelsHolderExtensions::Find<GameplaySessionModel>(&modelsHolder);
+    auto* session = ModelsHolderExtensions::Find<IGameplaySessionTasks>(&modelsHolder);
     if (spawn == nullptr || session == nullptr) return;
+    const auto* progressables = ModelsHolderExtensions::Find<IProgressableAbilityModifiers>(&modelsHolder);
+    const auto* friendship = ModelsHolderExtensions::Find<IFriendshipUpgrades>(&modelsHolder);
+    // Only the caches this setting spawns roll its loot: the listening ends
+    // with the spawning, also when the dog cannot be in the game yet.
+    Engine::Subscription spawned(spawn->EntitySpawnedEvent(),
+                                 [caches, progressables, friendship](EntitiesSpawnSystem::ISpawnableEntity& entity) {
+                                     RollLoot(entity, *caches, progressables, friendship);
+                                 });
     const int count = CacheCount(*caches, session->CanSpawnCompanion(FriendshipableObjectId::DogCompanion),
                                  ModelsHolderExtensions::Find<ICompanionScavengeCaches>(&modelsHolder));
     for (int i = 0; i < count; ++i)
         spawn->SpawnSingleEntity(caches->StateChangeableObjectType(), caches->StateChangeableObjectSubType(),
                                  caches->SpawnParams());
+}
+
+void LootboxCacheScavengeSettingHandler::RollLoot(EntitiesSpawnSystem::ISpawnableEntity& entity,
+                                                  const LootboxCacheScavengeSetting& setting,
+                                                  const IProgressableAbilityModifiers* progressables,
+                                                  const IFriendshipUpgrades* friendship) {
+    const auto* owner = dynamic_cast<const IStateChangeableBehaviourOwner*>(&entity);
+    auto* cache = owner != nullptr ? dynamic_cast<ILootCacheBehaviour*>(owner->Behaviour()) : nullptr;
+    if (cache == nullptr) return;
+    const float chance = progressables != nullptr ? progressables->GetMaxModifierOfModifyAbility(
+                                                        ProgressableId::DogBedLevel, ProgressableAbilityUnlockType::UpgradeSniffAbility)
+                                                  : 0.0f;
+    // Without the friendship model no upgrade is active: its answer is then 1.
+    const float multiplier = friendship != nullptr ? friendship->GetUpgradeMultiplier(FriendshipableObjectId::DogCompanion,
+                                                                                      FriendshipUpgradeType::HiddenCacheLootModifier)
+                                                   : 1.0f;
+    bool isRare = false;
+    std::vector<ItemTypeAmountPair> drop = setting.DiggableLootCacheDropBundle().GetDropBasedOnChances(isRare, chance, multiplier);
+    cache->SetLootCacheDrop(drop, isRare);
+    cache->LootCacheSpawned();
 }
 
 int LootboxCacheScavengeSettingHandler::CacheCount(const LootboxCacheScavengeSetting& setting, bool dogCanBeInTheGame,

@@ -4,12 +4,20 @@
 #include <vector>
 
 #include "items/rewards/CountRange.h"
+#include "platform/core/Event.h"
 #include "scavenges/IScavengeSetting.h"
 #include "scavenges/IScavengeSettingHandler.h"
+#include "scavenges/content/DiggableLootCacheDropBundle.h"
+
+namespace Tundralis::EntitiesSpawnSystem {
+class ISpawnableEntity;
+}
 
 namespace Tundralis {
 
 class ICompanionScavengeCaches;
+class IFriendshipUpgrades;
+class IProgressableAbilityModifiers;
 
 // The dog's diggable loot caches of a scavenge: what to spawn, how many when
 // the dog's model gives no count, and the loot table they roll from.
@@ -24,26 +32,32 @@ public:
     const std::string& StateChangeableObjectSubType() const { return _stateChangeableObjectSubType; }
     const std::vector<std::string>& SpawnParams() const { return _spawnParams; }
     const Tundralis::CountRange& CountRange() const { return _countRange; }
-    // The loot table's asset (DiggableLootCacheDropBundle).
-    const std::string& DiggableLootCacheDropBundle() const { return _diggableLootCacheDropBundle; }
+    // The caches' loot table.
+    const Tundralis::DiggableLootCacheDropBundle& DiggableLootCacheDropBundle() const { return _diggableLootCacheDropBundle; }
 
-    void Configure(std::string type, std::string subType, Tundralis::CountRange range);
+    void Configure(std::string type, std::string subType, Tundralis::CountRange range,
+                   Tundralis::DiggableLootCacheDropBundle bundle = {});
 
 private:
     std::string _stateChangeableObjectType;
     std::string _stateChangeableObjectSubType;
     std::vector<std::string> _spawnParams;
     Tundralis::CountRange _countRange;
-    std::string _diggableLootCacheDropBundle;
+    Tundralis::DiggableLootCacheDropBundle _diggableLootCacheDropBundle;
 };
 
 // Spawns the caches once the dog may be in the game: the dog model's count
 // when it gives one, else a draw from the setting's range (both bounds
-// included). The caches' loot roll joins with the dog's friendship, the
-// progressables and the loot cache behaviour.
+// included). Each cache spawned meanwhile rolls its loot from the setting's
+// table: the dog bed's sniffing upgrade is the rare list's chance, the
+// friendship's hidden-cache upgrade the amounts' bonus.
 class LootboxCacheScavengeSettingHandler : public IScavengeSettingHandler {
 public:
     void Init(const IScavengeSetting& setting, IModelsHolder& modelsHolder) override;
+
+    // Gives a spawned cache its rolled loot; other entities are left alone.
+    static void RollLoot(EntitiesSpawnSystem::ISpawnableEntity& entity, const LootboxCacheScavengeSetting& setting,
+                         const IProgressableAbilityModifiers* progressables, const IFriendshipUpgrades* friendship);
 
     // How many caches to spawn: none without the dog, the dog model's count
     // when it gives one, else a draw from the range.

@@ -1,11 +1,26 @@
+#include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "combat/IEntitiesSpawnModel.h"
+#include "framework/BraskLogCapture.h"
+#include "platform/core/FieldReader.h"
 #include "platform/core/Random.h"
 #include "scavenges/ScavengeModel.h"
 #include "companion/ICompanionScavengeCaches.h"
+#include "companion/IFriendshipUpgrades.h"
+#include "composition/session/IGameplaySessionTasks.h"
+#include "platform/core/GameObject.h"
+#include "scavenges/content/DiggableLootCacheDropBundle.h"
+#include "spine/spawn/ISpawnableEntity.h"
+#include "upgrades/ILootCacheBehaviour.h"
+#include "upgrades/IProgressableAbilityModifiers.h"
+#include "upgrades/IStateChangeableBehaviourOwner.h"
+#include "upgrades/IStateChangeableObjectBehaviour.h"
 #include "scavenges/content/EnemyCountScavengeSetting.h"
 #include "scavenges/content/LootboxCacheScavengeSetting.h"
 #include "scavenges/content/ScavengeDynamicContent.h"
@@ -146,8 +161,13 @@ public:
     void SpawnSingleEntity(const std::string& type, const std::string& subType,
                            const std::vector<std::string>&) override {
         spawned.push_back(type + "/" + subType);
+        if (makeEntity) placed.Raise(makeEntity());
     }
+    Engine::Event<Tundralis::EntitiesSpawnSystem::ISpawnableEntity&>& EntitySpawnedEvent() override { return placed; }
     std::vector<std::string> spawned;
+    // What the spawn places, when the test gives one.
+    std::function<Tundralis::EntitiesSpawnSystem::ISpawnableEntity&()> makeEntity;
+    Engine::Event<Tundralis::EntitiesSpawnSystem::ISpawnableEntity&> placed;
 };
 
 class UnknownSetting : public Tundralis::IScavengeSetting {
@@ -223,6 +243,226 @@ TEST(ScavengeLootCaches, NoneBeforeTheDogThenTheDogsCountOverTheLevelsRange) {
     dog.hasCount = true;
     dog.count = 5;
     EXPECT_EQ(Handler::CacheCount(setting, true, &dog), 5);
+}
+
+// ---- the caches' loot roll ----
+
+using Tundralis::DiggableLootCacheDrop;
+using Tundralis::DiggableLootCacheDropBundle;
+using Tundralis::ItemId;
+using Tundralis::ItemTypeAmountPair;
+
+std::string Text(const std::vector<ItemTypeAmountPair>& items) {
+    std::string text;
+    for (const ItemTypeAmountPair& pair : items)
+        text += (text.empty() ? "" : ", ") + Tundralis::ItemIdText(pair.Id()) + " " + std::to_string(pair.Amount());
+    return text.empty() ? "nothing" : text;
+}
+
+// Usual loot: Wood 2 and Metal 5; rare loot: Gems 1.
+DiggableLootCacheDropBundle Bundle(bool withUsual = true, bool withRare = true) {
+    DiggableLootCacheDropBundle bundle;
+    std::vector<DiggableLootCacheDrop> usual;
+    std::vector<DiggableLootCacheDrop> rare;
+    if (withUsual) usual.emplace_back(std::vector<ItemTypeAmountPair>{{ItemId::Wood, 2}, {ItemId::Metal, 5}});
+    if (withRare) rare.emplace_back(std::vector<ItemTypeAmountPair>{{ItemId::Gems, 1}});
+    bundle.Set(std::move(usual), std::move(rare));
+    return bundle;
+}
+
+struct RollCase {
+    const char* name;
+    bool withUsual;
+    bool withRare;
+    float chance;
+    float multiplier;
+    const char* loot;
+    bool rare;
+};
+
+void PrintTo(const RollCase& c, std::ostream* out) { *out << c.name; }
+
+class LootRolls : public ::testing::TestWithParam<RollCase> {};
+
+TEST_P(LootRolls, TheChancePicksTheListAndTheFriendshipBonusGrowsTheAmounts) {
+    const RollCase& c = GetParam();
+    const DiggableLootCacheDropBundle bundle = Bundle(c.withUsual, c.withRare);
+    Brask::BraskLogCapture log;
+    for (int seed = 1; seed <= 20; ++seed) {
+        Engine::Random::InitState(static_cast<std::uint32_t>(seed));
+        bool rare = !c.rare;
+        EXPECT_EQ(Text(bundle.GetDropBasedOnChances(rare, c.chance, c.multiplier)), c.loot) << "seed " << seed;
+        EXPECT_EQ(rare, c.rare) << "seed " << seed;
+    }
+    const bool empty = std::string(c.loot) == "nothing";
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), empty ? 20u : 0u);
+    if (empty) {
+        EXPECT_TRUE(log.ContainsSubstring(Engine::LogLevel::Error, DiggableLootCacheDropBundle::NoDropsError));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scavenges, LootRolls,
+    ::testing::Values(RollCase{"NoSniffingUpgradeGivesTheUsualLoot", true, true, 0.0f, 1.0f, "Wood 2, Metal 5", false},
+                      RollCase{"AFullChanceGivesTheRareLoot", true, true, 100.0f, 1.0f, "Gems 1", true},
+                      RollCase{"AnEmptyRareListFallsBackToTheUsualLoot", true, false, 100.0f, 1.0f, "Wood 2, Metal 5", false},
+                      RollCase{"TheFriendshipBonusRoundsUp", true, true, 0.0f, 20.0f, "Wood 3, Metal 6", false},
+                      RollCase{"AnEmptyTableLogsAndGivesNothing", false, false, 50.0f, 20.0f, "nothing", false}),
+    [](const ::testing::TestParamInfo<RollCase>& info) { return std::string(info.param.name); });
+
+TEST(ScavengeLootCaches, AHalfChanceGivesBothListsOverManyRolls) {
+    const DiggableLootCacheDropBundle bundle = Bundle();
+    Engine::Random::InitState(7u);
+    int rares = 0;
+    for (int roll = 0; roll < 400; ++roll) {
+        bool rare = false;
+        bundle.GetDropBasedOnChances(rare, 50.0f, 1.0f);
+        rares += rare ? 1 : 0;
+    }
+    EXPECT_GT(rares, 150);
+    EXPECT_LT(rares, 250);
+}
+
+TEST(ScavengeLootCaches, TheTableIsReadFromTheLevelsSetting) {
+    const nlohmann::json document = nlohmann::json::parse(R"({
+        "_stateChangeableObjectParams": {"_stateChangeableObjectType": "StateChangableObjectEntity",
+                                         "_stateChangeableObjectSubType": "LootCache"},
+        "_countRange": {"_min": 1, "_max": 3},
+        "_diggableLootCacheDropBundle": {
+            "_basePossibleDrops": [{"_drop": [{"_id": "Wood", "_amount": 4}]}, {"_drop": [{"_id": "Metal", "_amount": 1}]}],
+            "_bigPossibleDrops": [{"_drop": [{"_id": "Gems", "_amount": 2}]}]}})");
+    Engine::FieldReader reader(&document, nullptr, "Caches");
+    Tundralis::LootboxCacheScavengeSetting setting;
+    setting.ReadFields(reader);
+    const DiggableLootCacheDropBundle& bundle = setting.DiggableLootCacheDropBundle();
+    ASSERT_EQ(bundle.BasePossibleDrops().size(), 2u);
+    EXPECT_EQ(Text(bundle.BasePossibleDrops()[1].Drop()), "Metal 1");
+    ASSERT_EQ(bundle.BigPossibleDrops().size(), 1u);
+    EXPECT_EQ(Text(bundle.BigPossibleDrops()[0].Drop()), "Gems 2");
+}
+
+// A spawned loot cache: the entity and its loot behaviour, recording what it was given.
+class LootCache : public Tundralis::EntitiesSpawnSystem::ISpawnableEntity,
+                  public Tundralis::IStateChangeableBehaviourOwner,
+                  public Tundralis::IStateChangeableObjectBehaviour,
+                  public Tundralis::ILootCacheBehaviour {
+public:
+    explicit LootCache(bool isCache) : _isCache(isCache) {}
+    // ISpawnableEntity
+    bool IsReadyToRelease() const override { return false; }
+    void SetIsReadyToRelease(bool) override {}
+    Engine::Transform& transform() override { return _object->GetTransform(); }
+    void OnEntitySpawned() override {}
+    void OnEntityReleased() override {}
+    // the behaviour owner: a cache's behaviour is its loot behaviour, another object has none
+    Tundralis::IStateChangeableObjectBehaviour* Behaviour() const override {
+        return _isCache ? const_cast<LootCache*>(this) : nullptr;
+    }
+    // IStateChangeableObjectBehaviour
+    bool IsUpgraded() const override { return false; }
+    void SetIsUpgraded(bool) override {}
+    bool TryStartInteract() override { return false; }
+    void ForceInteractWindow() override {}
+    void EndInteraction() override {}
+    Engine::Event<bool>& StateChangeRequested() override { return _stateChange; }
+    Brask::UICore::UIOwner* UIOwner() const override { return nullptr; }
+    void Dispose() override {}
+    void OnLoadedWithAllStateFinished() override {}
+    // ILootCacheBehaviour
+    void SetLootCacheDrop(const std::vector<ItemTypeAmountPair>& items, bool isRareDrop) override {
+        journal.push_back("loot " + Text(items) + (isRareDrop ? " (rare)" : ""));
+    }
+    void LootCacheSpawned() override { journal.push_back("spawned"); }
+
+    std::vector<std::string> journal;
+
+private:
+    bool _isCache;
+    Engine::GameObject* _object = Engine::GameObject::Create("Cache");
+    Engine::Event<bool> _stateChange;
+};
+
+struct DogBed : Tundralis::ModelBase, Tundralis::IProgressableAbilityModifiers {
+    float GetMaxModifierOfModifyAbility(Tundralis::ProgressableId id, Tundralis::ProgressableAbilityUnlockType type) const override {
+        return id == Tundralis::ProgressableId::DogBedLevel && type == Tundralis::ProgressableAbilityUnlockType::UpgradeSniffAbility
+                   ? sniffing
+                   : 0.0f;
+    }
+    float sniffing = 0.0f;
+};
+
+struct Friendship : Tundralis::ModelBase, Tundralis::IFriendshipUpgrades {
+    float GetUpgradeMultiplier(Tundralis::FriendshipableObjectId object, Tundralis::FriendshipUpgradeType type) const override {
+        return object == Tundralis::FriendshipableObjectId::DogCompanion &&
+                       type == Tundralis::FriendshipUpgradeType::HiddenCacheLootModifier
+                   ? bonus
+                   : 1.0f;
+    }
+    float bonus = 1.0f;
+};
+
+struct Session : Tundralis::ModelBase, Tundralis::IGameplaySessionTasks {
+    Tundralis::Gameplay::Tasks::Task* CurrentTask() const override { return nullptr; }
+    const std::vector<const Tundralis::Gameplay::Tasks::TaskSettings*>& CurrentTaskSettings() const override { return none; }
+    int LatestReachedTaskIndex() const override { return 0; }
+    bool CanSpawnCompanion(Tundralis::FriendshipableObjectId companion) const override {
+        return dogCanBeHere && companion == Tundralis::FriendshipableObjectId::DogCompanion;
+    }
+    Engine::Event<Tundralis::Gameplay::Tasks::Task*, Tundralis::Gameplay::Tasks::Task*>& CurrentTaskChangedEvent() override {
+        return changed;
+    }
+    bool dogCanBeHere = true;
+    std::vector<const Tundralis::Gameplay::Tasks::TaskSettings*> none;
+    Engine::Event<Tundralis::Gameplay::Tasks::Task*, Tundralis::Gameplay::Tasks::Task*> changed;
+};
+
+class LootCacheSpawns : public ScavengeContentTest {
+protected:
+    LootCacheSpawns() {
+        setting = std::make_shared<Tundralis::LootboxCacheScavengeSetting>();
+        setting->Configure("StateChangableObjectEntity", "LootCache", Tundralis::CountRange(2, 2), Bundle());
+        level._settingInstances = {setting};
+        spawn.makeEntity = [this]() -> Tundralis::EntitiesSpawnSystem::ISpawnableEntity& {
+            return caches.emplace_back(true);
+        };
+    }
+
+    TasksTests::FakeModels models;
+    FakeSpawn& spawn = models.Add<FakeSpawn>();
+    Session& session = models.Add<Session>();
+    DogBed& dogBed = models.Add<DogBed>();
+    Friendship& friendship = models.Add<Friendship>();
+    std::shared_ptr<Tundralis::LootboxCacheScavengeSetting> setting;
+    Tundralis::ScavengeLevelSettings level;
+    std::deque<LootCache> caches;
+};
+
+TEST_F(LootCacheSpawns, EachSpawnedCacheRollsItsLootWithTheDogBedsChanceAndTheFriendshipsBonus) {
+    dogBed.sniffing = 100.0f;
+    friendship.bonus = 100.0f;
+    ScavengeModel::ApplySettingInstances(level, models);
+    ASSERT_EQ(caches.size(), 2u);
+    for (const LootCache& cache : caches) EXPECT_EQ(cache.journal, (std::vector<std::string>{"loot Gems 2 (rare)", "spawned"}));
+
+    // Spawned later by anything else: not this setting's loot.
+    LootCache later(true);
+    spawn.placed.Raise(later);
+    EXPECT_TRUE(later.journal.empty());
+}
+
+TEST_F(LootCacheSpawns, WithoutTheDogNothingSpawnsAndOtherEntitiesAreLeftAlone) {
+    session.dogCanBeHere = false;
+    ScavengeModel::ApplySettingInstances(level, models);
+    EXPECT_TRUE(spawn.spawned.empty());
+    LootCache later(true);
+    spawn.placed.Raise(later);
+    EXPECT_TRUE(later.journal.empty()) << "the handler does not stay listening";
+
+    session.dogCanBeHere = true;
+    spawn.makeEntity = [this]() -> Tundralis::EntitiesSpawnSystem::ISpawnableEntity& { return caches.emplace_back(false); };
+    ScavengeModel::ApplySettingInstances(level, models);
+    ASSERT_EQ(caches.size(), 2u);
+    EXPECT_TRUE(caches[0].journal.empty()) << "an object without a loot-cache behaviour gets no loot";
 }
 
 }  // namespace
