@@ -1,6 +1,7 @@
 #include "combat/population/EnemiesAreasModel.h"
 
 #include <algorithm>
+#include <array>
 
 #include "combat/enemies/Enemy.h"
 #include "combat/population/EnemyArea.h"
@@ -93,12 +94,19 @@ void EnemiesAreasModel::OnEntitySpawned(EntitiesSpawnSystem::ISpawnableEntity& e
 void EnemiesAreasModel::OnBeforeReleased(EntitiesSpawnSystem::ISpawnableEntity& entity) {
     auto* enemy = dynamic_cast<Enemy*>(&entity);
     if (enemy == nullptr) return;
-    std::vector<Engine::Ref<EnemyArea>> holding;
-    for (const AreaEnemies& entry : _enemiesPerArea)
-        if (std::find(entry.enemies.begin(), entry.enemies.end(), enemy) != entry.enemies.end())
-            holding.push_back(entry.area);
-    for (const auto& held : holding) {
-        EnemyArea* area = held.Get();
+    // The areas first (the raises below may change the list): an enemy is
+    // mostly in one, so a few are held on the stack and a kill allocates nothing.
+    constexpr std::size_t Few = 4;
+    std::array<Engine::Ref<EnemyArea>, Few> few;
+    std::size_t fewCount = 0;
+    std::vector<Engine::Ref<EnemyArea>> more;
+    for (const AreaEnemies& entry : _enemiesPerArea) {
+        if (std::find(entry.enemies.begin(), entry.enemies.end(), enemy) == entry.enemies.end()) continue;
+        if (fewCount < Few) few[fewCount++] = entry.area;
+        else more.push_back(entry.area);
+    }
+    for (std::size_t i = 0; i < fewCount + more.size(); ++i) {
+        EnemyArea* area = (i < fewCount ? few[i] : more[i - fewCount]).Get();
         AreaEnemies* entry = area != nullptr ? Find(*area) : nullptr;
         if (entry == nullptr) continue;
         area->OnEnemyReleasedFromArea(*enemy);

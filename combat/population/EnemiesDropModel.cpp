@@ -104,10 +104,16 @@ EnemiesDropModel::EnemiesDropModel(IModelsHolder& models, const EnemiesDropSetti
 EnemiesDropModel::~EnemiesDropModel() = default;
 
 std::optional<ItemsDropConfig> EnemiesDropModel::GetDrops(const Enemy& enemy) const {
-    if (_settings == nullptr || !enemy.EnemyType()) return std::nullopt;
-    const auto* entry = _settings->TryGetDropDataForEnemy(*enemy.EnemyType());
-    if (entry == nullptr) return std::nullopt;
     std::vector<ItemDropConfig> drops;
+    if (!CollectDrops(enemy, drops)) return std::nullopt;
+    return ItemsDropConfig(std::move(drops));
+}
+
+bool EnemiesDropModel::CollectDrops(const Enemy& enemy, std::vector<ItemDropConfig>& drops) const {
+    drops.clear();
+    if (_settings == nullptr || !enemy.EnemyType()) return false;
+    const auto* entry = _settings->TryGetDropDataForEnemy(*enemy.EnemyType());
+    if (entry == nullptr) return false;
     for (const auto& data : entry->EnemiesDropData) {
         if (!data) continue;
         const EnemiesDropData& kind = *data;
@@ -118,12 +124,22 @@ std::optional<ItemsDropConfig> EnemiesDropModel::GetDrops(const Enemy& enemy) co
         if (provider == _dropTypePerProvider.end()) continue;
         if (std::optional<ItemDropConfig> drop = provider->second->GetDrops(kind)) drops.push_back(*drop);
     }
-    return ItemsDropConfig(std::move(drops));
+    return true;
 }
 
 void EnemiesDropModel::ResolveDrop(Enemy& enemy) {
-    const std::optional<ItemsDropConfig> drops = GetDrops(enemy);
-    if (!drops || drops->Items().empty()) {
+    std::vector<ItemDropConfig> nested;
+    std::vector<ItemDropConfig>& drops = _resolving ? nested : _drops;
+    const bool outermost = !_resolving;
+    _resolving = true;
+    struct Done {
+        bool& resolving;
+        bool outermost;
+        ~Done() {
+            if (outermost) resolving = false;
+        }
+    } done{_resolving, outermost};
+    if (!CollectDrops(enemy, drops) || drops.empty()) {
         Engine::Log::Warning("There is no drops config for " +
                                  (enemy.EnemyType() ? EntitiesSpawnSystem::SpawnTypeName(*enemy.EnemyType())
                                                     : std::string("Enemy")),
@@ -133,7 +149,7 @@ void EnemiesDropModel::ResolveDrop(Enemy& enemy) {
     if (_itemsDropModel == nullptr) return;
     auto* ragdoll = enemy.GetEnemyComponentOfType<EnemyRagdoll>();
     const glm::vec3 position = enemy.GetTransform()->GetPosition();
-    for (const ItemDropConfig& drop : drops->Items()) {
+    for (const ItemDropConfig& drop : drops) {
         const float pickups = static_cast<float>(std::min(drop.Amount(), Max3dDropCount));
         const auto& flying = _itemsDropModel->Drop3dItem(drop, position, DropSource, pickups);
         if (ragdoll == nullptr) continue;

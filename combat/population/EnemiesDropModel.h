@@ -69,11 +69,18 @@ public:
     std::optional<ItemsDropConfig> GetDrops(const Enemy& enemy) const;
 
 private:
+    // False when the enemy's class has no entry; else its drops in `out` (emptied first).
+    bool CollectDrops(const Enemy& enemy, std::vector<ItemDropConfig>& out) const;
+
     ItemsDropModel* _itemsDropModel = nullptr;
     SettingsModel* _settingsModel = nullptr;
     const EnemiesDropSettings* _settings = nullptr;
     IModelsHolder& _modelsHolder;
     std::vector<std::pair<std::type_index, std::unique_ptr<IEnemyDropsProvider>>> _dropTypePerProvider;
+    // A kill's drops, reused (a kill allocates nothing); a kill made while
+    // one is resolved uses a list of its own.
+    std::vector<ItemDropConfig> _drops;
+    bool _resolving = false;
 };
 
 }  // namespace Tundralis::Gameplay::Enemies

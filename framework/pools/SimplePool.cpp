@@ -12,6 +12,11 @@ namespace Brask {
 void SimplePool::ReadFields(Engine::FieldReader& fields) { _template = fields.TemplateRef("_template"); }
 
 void SimplePool::Init(int itemsCountToPrewarm) {
+    // Room for every prewarmed copy in either list: handing them out and back allocates nothing.
+    if (itemsCountToPrewarm > 0) {
+        _activeObjects.reserve(_activeObjects.size() + static_cast<size_t>(itemsCountToPrewarm));
+        _inactiveObjects.reserve(_inactiveObjects.size() + static_cast<size_t>(itemsCountToPrewarm));
+    }
     for (int i = 0; i < itemsCountToPrewarm; ++i) {
         Engine::GameObject* copy = CreateCopy();
         copy->GetTransform().SetLocalPosition(glm::vec3(0.0f));

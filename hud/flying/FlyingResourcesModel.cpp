@@ -39,10 +39,8 @@ FlyingResourcesModel::FlyingResourcesModel(Brask::SimplePool& pool, const ItemsS
 FlyingResourcesModel::~FlyingResourcesModel() { StopAllRoutines(); }
 
 void FlyingResourcesModel::ChangedPendingResourcesCount(ItemId id, int delta) {
-    auto [it, added] = _pendingResources.try_emplace(id, 0);
-    (void)added;
-    it->second += delta;
-    if (it->second == 0) _pendingResources.erase(it);
+    // An item's entry stays at 0 once nothing is pending, so the next drop allocates nothing.
+    _pendingResources[id] += delta;
     _pendingResourceCountChanged.Raise(id, delta);
 }
 
@@ -59,7 +57,7 @@ void FlyingResourcesModel::DropPending(ItemId id, int amount) {
 
 FlyingResourcesModel::ViewModels FlyingResourcesModel::StartFlight(const FlightArgs& args,
                                                                    FlyingResourceViewModel::Landed onLanded) {
-    if (!_pendingResources.contains(args.itemId)) return {};
+    if (GetPendingResources(args.itemId) == 0) return {};
     Engine::RectTransform* target = args.destination != nullptr ? args.destination->GetDestination(args.itemId) : nullptr;
     const int count = std::min(args.amount, args.maxFlyingItemsCount);
     Brask::SimplePool* pool = _poolRef.Get();
@@ -158,7 +156,9 @@ void FlyingResourcesModel::ForceFinishFlight() {
     flying.reserve(_flyingViews.size());
     for (const auto& entry : _flyingViews) flying.push_back(entry.second.viewModel);
     for (const auto& viewModel : flying) ItemReachedDestination(*viewModel);
-    std::vector<std::pair<ItemId, int>> pending(_pendingResources.begin(), _pendingResources.end());
+    std::vector<std::pair<ItemId, int>> pending;
+    for (const auto& entry : _pendingResources)
+        if (entry.second != 0) pending.push_back(entry);
     for (const auto& entry : pending) ChangedPendingResourcesCount(entry.first, -entry.second);
     StopAllRoutines();
 }

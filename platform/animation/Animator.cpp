@@ -79,6 +79,7 @@ void Animator::ReadFields(FieldReader& fields) {
 
 void Animator::OnEnable() {
     if (Runtime* runtime = Runtime::TryCurrent()) AnimationWorld::For(*runtime).Add(*this);
+    PrepareEventReceivers();
 }
 
 void Animator::OnDisable() {
@@ -102,6 +103,26 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     _layers.resize(definition.Layers().size());
     _unreceivedEvents.clear();
     Rebind();
+    PrepareEventReceivers();
+}
+
+void Animator::PrepareEventReceivers() const {
+    const GameObject* object = GetGameObject();
+    if (!_controller || object == nullptr) return;
+    const MethodRegistry& methods = MethodRegistry::Global();
+    const auto& components = object->Components();
+    for (size_t layer = 0; layer < _layers.size(); ++layer) {
+        const auto* definition = ControllerLayer(static_cast<int>(layer));
+        if (definition == nullptr) continue;
+        for (const AnimatorState& state : definition->states) {
+            const AnimationClip* clip = ClipOf(state);
+            if (clip == nullptr) continue;
+            for (const AnimationEvent& event : clip->GetEvents())
+                for (const auto& owned : components)
+                    if (const Component* component = owned.get())
+                        (void)methods.FindCallable(typeid(*component), event.functionName);
+        }
+    }
 }
 
 void Animator::Rebind() {

@@ -154,6 +154,10 @@ private:
     const AnimatorControllerLayer* ControllerLayer(int layer) const;
     float ClipLength(const AnimatorState& state) const;
     const AnimationClip* ClipOf(const AnimatorState& state) const;
+    // Looks up every clip event's receivers on the object's components once,
+    // when the animator binds or is enabled, so the lookups the events make
+    // while playing are all answered from the cache.
+    void PrepareEventReceivers() const;
     AnimatorStateInfo InfoOf(const AnimatorState& state, float time) const;
     void StepLayer(int layerIndex, float deltaTime);
     const AnimatorStateTransition* FindTransition(const AnimatorControllerLayer& layer, const LayerState& runtime,

@@ -6,6 +6,7 @@ namespace Engine {
 
 namespace {
 struct State {
+    State() { calls.reserve(Vibrator::KeptCalls); }
     Vibrator vibrator;
     bool available = true;
     std::vector<Vibrator::Call> calls;
@@ -14,6 +15,12 @@ struct State {
 State& Current() {
     static State state;
     return state;
+}
+
+void Record(Vibrator::Call call) {
+    std::vector<Vibrator::Call>& calls = Current().calls;
+    if (calls.size() == Vibrator::KeptCalls) calls.erase(calls.begin());
+    calls.push_back(std::move(call));
 }
 }  // namespace
 
@@ -34,7 +41,7 @@ void Vibrator::Vibrate(std::int64_t milliseconds) {
     Call call;
     call.kind = Call::Kind::Duration;
     call.milliseconds = milliseconds;
-    Current().calls.push_back(std::move(call));
+    Record(std::move(call));
 }
 
 void Vibrator::Vibrate(const std::vector<std::int64_t>& pattern, int repeat) {
@@ -42,14 +49,14 @@ void Vibrator::Vibrate(const std::vector<std::int64_t>& pattern, int repeat) {
     call.kind = Call::Kind::Pattern;
     call.pattern = pattern;
     call.repeat = repeat;
-    Current().calls.push_back(std::move(call));
+    Record(std::move(call));
 }
 
 void Vibrator::Vibrate(const VibrationEffect& effect) {
     Call call;
     call.kind = Call::Kind::Effect;
     call.effect = effect;
-    Current().calls.push_back(std::move(call));
+    Record(std::move(call));
 }
 
 const std::vector<Vibrator::Call>& Vibrator::Calls() { return Current().calls; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,8 +19,9 @@ struct VibrationEffect {
 };
 
 // The device's vibrator, as the current activity's "vibrator" system service
-// gives it. The headless stand-in records every call; a test can take the
-// vibrator away (a device without one). Reset() brings a fresh one back.
+// gives it. The headless stand-in records the last KeptCalls calls (a long
+// session neither grows without end nor allocates per call); a test can take
+// the vibrator away (a device without one). Reset() brings a fresh one back.
 class Vibrator {
 public:
     // One "vibrate" call: a plain duration, a pattern with its repeat index
@@ -41,7 +43,8 @@ public:
     void Vibrate(const std::vector<std::int64_t>& pattern, int repeat);
     void Vibrate(const VibrationEffect& effect);
 
-    // Every call since the last Reset, in order.
+    static constexpr std::size_t KeptCalls = 256;
+    // The calls since the last Reset, in order (the last KeptCalls of them).
     static const std::vector<Call>& Calls();
     static void Reset();
 };

@@ -197,6 +197,16 @@ TEST_F(AndroidServiceTest, OnApiLevel25OneShotsAreDurationsAndWaveformsIgnoreThe
     EXPECT_FALSE(service.LastEffect().has_value());
 }
 
+TEST_F(AndroidServiceTest, ALongSessionKeepsOnlyTheLatestCallsInOrder) {
+    Engine::Vibrator* vibrator = Engine::Vibrator::SystemService();
+    ASSERT_NE(vibrator, nullptr);
+    const auto kept = static_cast<std::int64_t>(Engine::Vibrator::KeptCalls);
+    for (std::int64_t i = 0; i < kept + 10; ++i) vibrator->Vibrate(i);
+    ASSERT_EQ(Engine::Vibrator::Calls().size(), Engine::Vibrator::KeptCalls);
+    EXPECT_EQ(Engine::Vibrator::Calls().front().milliseconds, 10) << "the ten oldest went";
+    EXPECT_EQ(Engine::Vibrator::Calls().back().milliseconds, kept + 9);
+}
+
 TEST_F(AndroidServiceTest, NoneAndUnknownValuesPlayNothing) {
     AndroidVibrationService service("Android OS / API-30");
     service.Play(Type::None);
