@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,19 @@ TEST_F(TwoFloorsTest, TheLinkJoinsTheFloorsBothWaysWhileEnabledAndOneWayWhenTold
     EXPECT_FALSE(Graph().IsPathPossible(bottom, top));
     link->GetGameObject()->SetActive(true);
     EXPECT_TRUE(Graph().IsPathPossible(bottom, top));
+}
+
+// Saved graph bytes hold no links: a graph read back takes the scene's
+// links as its tiles go in, and so drops one that has left the scene.
+TEST_F(TwoFloorsTest, ASavedGraphReadBackTakesTheLinksOfTheSceneAsItIsThen) {
+    const std::vector<std::uint8_t> bytes = service->SerializeGraphs();
+    service->DeserializeGraphs(bytes);
+    EXPECT_TRUE(Graph().IsPathPossible(bottom, top));
+    EXPECT_EQ(Graph().LinkCount(), 1);
+    link->GetGameObject()->SetActive(false);
+    service->DeserializeGraphs(bytes);
+    EXPECT_FALSE(Graph().IsPathPossible(bottom, top));
+    EXPECT_EQ(Graph().LinkCount(), 0);
 }
 
 // The handler's routine holds the walker for half a second at the link's
