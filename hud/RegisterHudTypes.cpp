@@ -12,6 +12,7 @@
 #include "hud/IDestroyTaskWindows.h"
 #include "expeditions/IExpeditionActivity.h"
 #include "expeditions/IExpeditionItemSources.h"
+#include "hud/crafters/CrafterRows.h"
 #include "hud/facade/BoostersScreen.h"
 #include "hud/facade/SettingsScreen.h"
 #include "hud/facade/UIFacadeModel.h"
@@ -275,6 +276,7 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
     RegisterSettingsScreen();
     RegisterGameplayModelRow("WorldWindowsModel", CreateWorldWindowsModel);
     RegisterHudWindowTypes(types);
+    RegisterCrafterWindowTypes(types);
     RegisterIdleLootScreen();
     RegisterBoostersScreen();
     RegisterGameplayModelRow("WorldSpaceUIModel", CreateWorldSpaceUIModel);

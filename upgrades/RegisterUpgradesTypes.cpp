@@ -56,6 +56,9 @@
 #include "upgrades/windows/ProgressableTypeView.h"
 #include "upgrades/windows/ProgressableUpgradeAvailableView.h"
 #include "upgrades/windows/ProgressableUpgradeGoWindow.h"
+#include "upgrades/windows/ThermoSuitRow.h"
+#include "upgrades/windows/ThermoSuitUpgradeAvailableView.h"
+#include "upgrades/windows/ThermoSuitUpgradeWorldWindow.h"
 #include "upgrades/windows/ProgressableUpgradeRow.h"
 
 namespace Tundralis {
@@ -203,6 +206,9 @@ void RegisterUpgradesTypes(Engine::TypeRegistry& types) {
     types.Register<ProgressableTypeView>("Tundralis.ProgressableTypeView");
     types.Register<CompanionProgressableTypeView, ProgressableTypeView>("Tundralis.CompanionProgressableTypeView");
     RegisterProgressableUpgradeRow();
+    types.Register<ThermoSuitUpgradeWorldWindow>("Tundralis.ThermoSuitUpgradeWorldWindow");
+    types.Register<ThermoSuitUpgradeAvailableView>("Tundralis.ThermoSuitUpgradeAvailableView");
+    RegisterThermoSuitRow();
 }
 
 }  // namespace Tundralis

@@ -55,13 +55,15 @@ CraftAvailableViewModel::CraftAvailableViewModel(Inputs inputs, const ItemCraftS
 
 int CraftAvailableViewModel::DefaultAmount(int maximum) { return std::max(0, std::min(maximum, maximum / 2 + 1)); }
 
-int CraftAvailableViewModel::MaxCraftable() const {
-    const auto& all = _craftSettings.Requirements().AllItems();
+int CraftAvailableViewModel::MaxCraftable() const { return MaxCraftable(*_in.inventory, _craftSettings); }
+
+int CraftAvailableViewModel::MaxCraftable(const InventoryModel& inventory, const ItemCraftSettings& recipe) {
+    const auto& all = recipe.Requirements().AllItems();
     if (all.size() != 1) Brask::BraskLogger::LogError(SingleRequirementError);
     if (all.empty()) return 0;
     int maximum = -1;
     for (const ItemCraftRequirement& entry : all) {
-        const int units = entry.Amount > 0 ? _in.inventory->GetAmount(entry.Id) / entry.Amount : 0;
+        const int units = entry.Amount > 0 ? inventory.GetAmount(entry.Id) / entry.Amount : 0;
         maximum = maximum < 0 ? units : std::min(maximum, units);
     }
     return std::max(0, maximum);

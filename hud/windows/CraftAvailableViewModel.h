@@ -74,6 +74,8 @@ public:
     void Dispose() override;
 
     static int DefaultAmount(int maximum);
+    // The smallest owned / needed over the recipe's requirements (logged unless there is exactly one).
+    static int MaxCraftable(const InventoryModel& inventory, const ItemCraftSettings& recipe);
 
 private:
     int MaxCraftable() const;

@@ -53,9 +53,9 @@ WorkshopId CraftWorldWindowViewModelBase::GetWorkshopId() const {
 
 void CraftWorldWindowViewModelBase::Start() {
     if (_c.crafts == nullptr || _c.inventory == nullptr) return;
-    Workshop* workshop = _workshop.Get();
-    if (workshop != nullptr && Gameplay::InteractionWatch::IsUnder(_c.interaction, *workshop))
-        OnInteractionStarted(*workshop);
+    Gameplay::IInteractable* station = Interactable();
+    if (station != nullptr && Gameplay::InteractionWatch::IsUnder(_c.interaction, *station))
+        OnInteractionStarted(*station);
     else if (_c.crafts->GetCraftingItem(GetWorkshopId()) != nullptr)
         UpdateElementsVisibility();
     // A raise runs the listeners it started with: a view model disposed by an earlier listener of the same
@@ -81,19 +81,42 @@ void CraftWorldWindowViewModelBase::Start() {
                                                     });
 }
 
-bool CraftWorldWindowViewModelBase::IsThisWorkshop(Gameplay::IInteractable& interactable) const {
+Gameplay::IInteractable* CraftWorldWindowViewModelBase::Interactable() const { return _workshop.Get(); }
+
+bool CraftWorldWindowViewModelBase::IsThisStation(Gameplay::IInteractable& interactable) const {
     const auto* workshop = dynamic_cast<const Workshop*>(&interactable);
     return workshop != nullptr && workshop->WorkshopId() == GetWorkshopId();
 }
 
+const ItemCraftSettings* CraftWorldWindowViewModelBase::ProductRecipe() const {
+    return _c.recipes != nullptr ? _c.recipes->Get(ProductId(), true) : nullptr;
+}
+
+float CraftWorldWindowViewModelBase::TotalDuration(const ICraftingItem& record) const {
+    const ItemCraftSettings* recipe = _c.recipes != nullptr ? _c.recipes->Get(record.ItemId(), true) : nullptr;
+    return recipe != nullptr ? recipe->Duration() * static_cast<float>(record.Count()) : 0.0f;
+}
+
+std::shared_ptr<IToolUpgradeAvailableViewModel> CraftWorldWindowViewModelBase::MakeUpgradeOffer() const {
+    if (!_isResultingItemGatheringTool) return nullptr;
+    return std::make_shared<Tundralis::UI::ToolUpgradeAvailableViewModel>(*_c.inventory, _c.items, _c.recipes,
+                                                                          _c.itemSource, ProductId());
+}
+
+void CraftWorldWindowViewModelBase::StartCraft() {
+    // A tool is one; a product the amount chosen on the offer's slider.
+    const int count = _isResultingItemGatheringTool ? 1 : _craftAvailable != nullptr ? _craftAvailable->SelectedItemCount() : 0;
+    if (count >= 1) _c.crafts->StartCraft(GetWorkshopId(), ProductId(), count);
+}
+
 void CraftWorldWindowViewModelBase::OnInteractionStarted(Gameplay::IInteractable& interactable) {
-    if (!IsThisWorkshop(interactable)) return;
+    if (!IsThisStation(interactable)) return;
     _isPlayerNearby = true;
     UpdateElementsVisibility();
 }
 
 void CraftWorldWindowViewModelBase::OnInteractionEnded(Gameplay::IInteractable& interactable) {
-    if (!IsThisWorkshop(interactable)) return;
+    if (!IsThisStation(interactable)) return;
     _isPlayerNearby = false;
     // An idle workshop closes its window; a running or finished craft keeps it, without its buttons.
     if (_c.crafts->GetCraftingItem(GetWorkshopId()) == nullptr) {
@@ -119,7 +142,7 @@ bool CraftWorldWindowViewModelBase::CheckResources(const std::vector<ItemCraftRe
 }
 
 ItemId CraftWorldWindowViewModelBase::SelectResourceGivenForAd() const {
-    const ItemCraftSettings* recipe = _c.recipes != nullptr ? _c.recipes->Get(ProductId(), true) : nullptr;
+    const ItemCraftSettings* recipe = ProductRecipe();
     if (recipe == nullptr || _c.itemsForAd == nullptr || _c.items == nullptr) return ItemId::Undefined;
     const auto isResource = [this](ItemId id) {
         const ItemSettings* item = _c.items->Get(id, true);
@@ -155,15 +178,14 @@ void CraftWorldWindowViewModelBase::UpdateElementsVisibility() {
         return;
     const WorkshopId workshop = GetWorkshopId();
     const ICraftingItem* record = _c.crafts->GetCraftingItem(workshop);
-    const ItemCraftSettings* productRecipe = _c.recipes != nullptr ? _c.recipes->Get(ProductId(), true) : nullptr;
+    const ItemCraftSettings* productRecipe = ProductRecipe();
     if (record != nullptr) {
         DisposeProgress();
         DisposeCraftAvailable();
         if (record->IsCrafted()) {
             _craftCompletedViewModel.SetValue(std::make_shared<Tundralis::UI::CraftCompletedViewModel>(_c.items, _c.backgrounds, *record));
         } else if (_c.time != nullptr) {
-            const ItemCraftSettings* recipe = _c.recipes != nullptr ? _c.recipes->Get(record->ItemId(), true) : nullptr;
-            const float total = recipe != nullptr ? recipe->Duration() * static_cast<float>(record->Count()) : 0.0f;
+            const float total = TotalDuration(*record);
             _progress = std::make_shared<Tundralis::CraftProgressViewModel>(*_c.time, _c.items, _c.backgrounds, *_c.crafts,
                                                                              workshop, total);
             _progress->SetVisibility(_isVisible);
@@ -173,10 +195,9 @@ void CraftWorldWindowViewModelBase::UpdateElementsVisibility() {
     } else {
         // A product without a recipe cannot be started.
         _hasEnoughResources = productRecipe != nullptr && Missing(productRecipe->Requirements().AllItems()) == nullptr;
-        if (_isResultingItemGatheringTool) {
+        if (std::shared_ptr<IToolUpgradeAvailableViewModel> offer = MakeUpgradeOffer()) {
             DisposeToolUpgrade();
-            _toolUpgradeAvailableViewModel.SetValue(std::make_shared<Tundralis::UI::ToolUpgradeAvailableViewModel>(
-                *_c.inventory, _c.items, _c.recipes, _c.itemSource, ProductId()));
+            _toolUpgradeAvailableViewModel.SetValue(std::move(offer));
         } else if (productRecipe != nullptr) {
             DisposeCraftAvailable();
             Tundralis::UI::CraftAvailableViewModel::Inputs in;
@@ -220,15 +241,20 @@ void CraftWorldWindowViewModelBase::UpdateElementsVisibility() {
     _itemsForAdSprite.SetValue(item != nullptr ? item->Icon() : std::string());
 }
 
+void CraftWorldWindowViewModelBase::HideAllElements() {
+    for (Brask::Reactive::ReactiveProperty<bool>* flag :
+         {&_isCraftAvailableViewVisible, &_isCraftProgressViewVisible, &_isCraftCompletedViewVisible, &_isCraftButtonVisible,
+          &_isStopCraftButtonVisible, &_isClaimButtonVisible, &_isSkipButtonVisible, &_isGetResourcesButtonVisible})
+        flag->SetValue(false);
+}
+
 void CraftWorldWindowViewModelBase::HandleCraftButtonClick() {
     if (_c.crafts == nullptr || _c.inventory == nullptr) return;
     if (_hasEnoughResources) {
-        // A tool is one; a product the amount chosen on the offer's slider.
-        const int count = _isResultingItemGatheringTool ? 1 : _craftAvailable != nullptr ? _craftAvailable->SelectedItemCount() : 0;
-        if (count >= 1) _c.crafts->StartCraft(GetWorkshopId(), ProductId(), count);
+        StartCraft();
         return;
     }
-    const ItemCraftSettings* recipe = _c.recipes != nullptr ? _c.recipes->Get(ProductId(), true) : nullptr;
+    const ItemCraftSettings* recipe = ProductRecipe();
     if (recipe == nullptr || !_c.showGetMoreItems) return;
     std::vector<ItemTypeAmountPair> missing;
     for (const ItemCraftRequirement& entry : recipe->Requirements().InstantlyRequiredItems())

@@ -24,6 +24,8 @@ class CraftModel;
 class CraftProgressViewModel;
 class CraftSettings;
 class HapticModel;
+class ICraftingItem;
+class ItemCraftSettings;
 class IItemIdProvider;
 class IItemSource;
 class IItemsForAd;
@@ -117,7 +119,8 @@ public:
     bool IsPlayerNearby() const { return _isPlayerNearby; }
     // The workshop's authored UI owner, else the one on its own object; null without either.
     static Brask::UICore::UIOwner* OwnerOf(Workshop* workshop);
-    WorkshopId GetWorkshopId() const;
+    // The workshop whose record the window follows.
+    virtual WorkshopId GetWorkshopId() const;
 
 protected:
     virtual std::string GetAdditionalItemsAdPlacement() const = 0;
@@ -125,16 +128,28 @@ protected:
     virtual void HideWindow() = 0;
     virtual bool GiveResourcesForAdIfRequirementFulfilled() const = 0;
     virtual void OnClaimButtonClicked() {}
+    // The station the player walks into (the workshop unless a derived window says otherwise).
+    virtual Gameplay::IInteractable* Interactable() const;
+    virtual bool IsThisStation(Gameplay::IInteractable& interactable) const;
+    virtual ItemId ProductId() const;
+    // The recipe the offer, the resource checks and the get-more window read.
+    virtual const ItemCraftSettings* ProductRecipe() const;
+    // The whole duration of the running craft.
+    virtual float TotalDuration(const ICraftingItem& record) const;
+    // The offer while no craft runs: an upgrade offer, or null for the slider offer over the recipe.
+    virtual std::shared_ptr<IToolUpgradeAvailableViewModel> MakeUpgradeOffer() const;
+    // The craft button with every requirement held.
+    virtual void StartCraft();
 
     // Call at the end of the concrete constructor: the rebuild reads the hooks.
     void Start();
     const CraftWorldWindowCollaborators& Collaborators() const { return _c; }
     Workshop* GetWorkshop() const { return _workshop.Get(); }
-    ItemId ProductId() const;
     void UpdateElementsVisibility();
+    // Every panel and button hidden: the station has nothing left to offer.
+    void HideAllElements();
 
 private:
-    bool IsThisWorkshop(Gameplay::IInteractable& interactable) const;
     void OnInteractionStarted(Gameplay::IInteractable& interactable);
     void OnInteractionEnded(Gameplay::IInteractable& interactable);
     bool CheckResources(const std::vector<ItemCraftRequirement>* instant) const;

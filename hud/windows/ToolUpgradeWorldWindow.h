@@ -23,11 +23,12 @@ protected:
     void OnEnabled() override;
     void OnDisabled() override;
 
-private:
-    void ShowOffer(bool visible);
-
+    // Read by the derived windows under their own field names.
     Engine::Ref<ToolUpgradeAvailableView> _toolUpgradeAvailableView;
     Engine::Ref<Brask::UICore::UIButton> _skipTimeButton;
+
+private:
+    void ShowOffer(bool visible);
 };
 
 }  // namespace Tundralis::UI

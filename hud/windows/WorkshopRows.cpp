@@ -59,33 +59,6 @@ Workshop* BenchOf(IInteractable& interactable, WorkshopId id) {
 
 Brask::UICore::UIOwner* OwnerOf(Workshop& workshop) { return CraftWorldWindowViewModelBase::OwnerOf(&workshop); }
 
-// The window's collaborators from the holder, looked up when the bench is entered.
-CraftWorldWindowCollaborators CollaboratorsOf(IModelsHolder& models, Workshop& workshop, const IItemIdProvider* product) {
-    CraftWorldWindowCollaborators c;
-    c.crafts = FindHolderModel<CraftModel>(models);
-    c.inventory = FindHolderModel<InventoryModel>(models);
-    if (const SettingsModel* settings = FindHolderModel<SettingsModel>(models)) {
-        c.items = settings->Local().Items<ItemsSettings>();
-        c.recipes = settings->Local().Craft<CraftSettings>();
-        c.backgrounds = settings->Local().ItemBackground<ItemBackgroundSettings>();
-    }
-    c.time = FindHolderModel<TimeModel>(models);
-    c.interaction = FindHolderModel<Gameplay::CharacterInteractionModel>(models);
-    c.adverts = FindHolderModel<IRewardedVideos>(models);
-    c.flights = FindHolderModel<IItemsPanelFlights>(models);
-    c.itemSource = FindHolderModel<IItemSource>(models);
-    c.skipWindows = FindHolderModel<ISkipTimeWindows>(models);
-    c.itemsForAd = FindHolderModel<IItemsForAd>(models);
-    c.haptics = FindHolderModel<HapticModel>(models);
-    if (UIFacadeModel* facade = FindHolderModel<UIFacadeModel>(models))
-        c.showGetMoreItems = [facade](const std::vector<ItemTypeAmountPair>& items, const std::string& placement) {
-            facade->ShowGetMoreItemsWindow(items, placement);
-        };
-    c.workshop = &workshop;
-    c.product = product;
-    return c;
-}
-
 // After a claim: the upgraded panel below the windows with its view model over the holder's models.
 ToolUpgradeWorldWindowViewModel::ShowUpgradedPanel UpgradedPanelOpener(IModelsHolder& models, Brask::UICore::UIModel* ui) {
     ToolUpgradedPanelViewModel::Collaborators c;
@@ -132,7 +105,7 @@ WorldWindowRowFiller BenchRow(WorkshopId bench, bool shovel) {
         // Either kind of tool window on the bench counts as shown.
         if (!NextToolWithinCap(models, next, shovel) || ui->WorldObjectHasWindow<ToolUpgradeWorldWindow>(owner))
             return WorldWindowStart::Wait;
-        CraftWorldWindowCollaborators c = CollaboratorsOf(models, *workshop, &next);
+        CraftWorldWindowCollaborators c = CraftWorldWindowCollaboratorsOf(models, workshop, &next);
         if (c.crafts == nullptr || c.inventory == nullptr) return WorldWindowStart::Wait;
         // Built at once: it follows the bench from the moment the player walks in.
         auto viewModel = std::make_shared<ToolUpgradeWorldWindowViewModel>(std::move(c), ui, UpgradedPanelOpener(models, ui));
@@ -194,7 +167,7 @@ WorldWindowRowFiller CraftRow() {
         const ItemCraftSettings* recipe = recipes != nullptr && workshop != nullptr ? recipes->Get(workshop->WorkshopId()) : nullptr;
         if (ui == nullptr || owner == nullptr || recipe == nullptr || ui->WorldObjectHasWindow<CraftWorldWindow>(owner))
             return WorldWindowStart::Nothing;
-        CraftWorldWindowCollaborators c = CollaboratorsOf(models, *workshop, nullptr);
+        CraftWorldWindowCollaborators c = CraftWorldWindowCollaboratorsOf(models, workshop, nullptr);
         if (c.crafts == nullptr || c.inventory == nullptr) return WorldWindowStart::Nothing;
         c.craftLimit = CraftLimitOf(models, recipe->ItemId());
         auto viewModel = std::make_shared<CraftWorldWindowViewModel>(std::move(c), recipe->ItemId(), ui);
@@ -224,6 +197,33 @@ WorldWindowRowFiller CraftRow() {
 }
 
 }  // namespace
+
+CraftWorldWindowCollaborators CraftWorldWindowCollaboratorsOf(IModelsHolder& models, Workshop* workshop,
+                                                              const IItemIdProvider* product) {
+    CraftWorldWindowCollaborators c;
+    c.crafts = FindHolderModel<CraftModel>(models);
+    c.inventory = FindHolderModel<InventoryModel>(models);
+    if (const SettingsModel* settings = FindHolderModel<SettingsModel>(models)) {
+        c.items = settings->Local().Items<ItemsSettings>();
+        c.recipes = settings->Local().Craft<CraftSettings>();
+        c.backgrounds = settings->Local().ItemBackground<ItemBackgroundSettings>();
+    }
+    c.time = FindHolderModel<TimeModel>(models);
+    c.interaction = FindHolderModel<Gameplay::CharacterInteractionModel>(models);
+    c.adverts = FindHolderModel<IRewardedVideos>(models);
+    c.flights = FindHolderModel<IItemsPanelFlights>(models);
+    c.itemSource = FindHolderModel<IItemSource>(models);
+    c.skipWindows = FindHolderModel<ISkipTimeWindows>(models);
+    c.itemsForAd = FindHolderModel<IItemsForAd>(models);
+    c.haptics = FindHolderModel<HapticModel>(models);
+    if (UIFacadeModel* facade = FindHolderModel<UIFacadeModel>(models))
+        c.showGetMoreItems = [facade](const std::vector<ItemTypeAmountPair>& items, const std::string& placement) {
+            facade->ShowGetMoreItemsWindow(items, placement);
+        };
+    c.workshop = workshop;
+    c.product = product;
+    return c;
+}
 
 void RegisterWorkshopRows() {
     RegisterWorldWindowRow(2, BenchRow<ShovelUpgradeWorldWindow>(WorkshopId::Workbench_Shovel, true));

@@ -1,6 +1,17 @@
 #pragma once
 
+#include "hud/windows/CraftWorldWindowViewModelBase.h"
+
+namespace Tundralis {
+class IModelsHolder;
+}
+
 namespace Tundralis::UI {
+
+// A station window's collaborators looked up in the holder, for the workshop
+// (null for a station that is no workshop) and its product provider.
+CraftWorldWindowCollaborators CraftWorldWindowCollaboratorsOf(IModelsHolder& models, Workshop* workshop,
+                                                              const IItemIdProvider* product);
 
 // Fills the world-window rows of the workshops: the shovel and axe benches
 // (rows 2 and 3: the tool-upgrade window while the next tool of the kind

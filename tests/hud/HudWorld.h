@@ -87,7 +87,8 @@ public:
               "ResourcesPanelItemView", "OffScreenTargetIndicatorView", "CraftingItemsView", "CraftingItemView",
               "ToolView", "IdleLootButton", "SettingsWindow", "GatheringToolUpgradeWorldWindow",
               "ShovelUpgradeWorldWindow", "UpgradeRequirementView", "CraftWorldWindow", "TaskItemRequirementView",
-              "TaskItemRequirementSubView", "EmptyWorldWindow", "UpgradedPanel", "InterstitialPanel", "BoostersWindow"}) {
+              "TaskItemRequirementSubView", "EmptyWorldWindow", "UpgradedPanel", "InterstitialPanel", "BoostersWindow",
+              "CrafterGoWindow", "CrafterCompactGoWindow", "CrafterWindowItemView", "CrafterGoWindowItemCompactView"}) {
             const std::string file = std::string("templates/") + name + ".json";
             std::string text = ReadSourceFile("content/" + file);
             // This world registers no crafting, upgrades or expeditions types: their windows leave the pool.
@@ -96,7 +97,7 @@ public:
                                       ", \"ExpeditionEntranceGoWindow\"", ", \"ExpeditionsNavigationWindow\"",
                                       ", \"LeaveWithResourcesInfoWindow\"", ", \"ReturnToExpeditionWindow\"",
                                       ", \"ExpeditionNotificationWindow\"", ", \"UpgradeObjectGoWindow\"", ", \"ProgressableUpgradeGoWindow\"",
-                                      ", \"RateUsWindow\""})
+                                      ", \"RateUsWindow\"", ", \"ThermoSuitUpgradeWorldWindow\""})
                 if (const size_t at = text.find(other); at != std::string::npos) text.erase(at, std::string(other).size());
             host.WriteContent(file, text);
         }

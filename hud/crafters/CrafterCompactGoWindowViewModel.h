@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "crafting/CrafterType.h"
+#include "framework/reactive/ReactiveProperty.h"
+#include "hud/crafters/CrafterWindowContext.h"
+#include "hud/crafters/ICrafterCompactGoWindowViewModel.h"
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
+#include "player/character/InteractionWatch.h"
+
+namespace Tundralis {
+class MultiCrafter;
+namespace Gameplay {
+class IInteractable;
+}
+}  // namespace Tundralis
+
+namespace Tundralis::UI {
+
+// The compact world window of a trader, big crafter, weapon trader or
+// base-level trader: the NPC's portrait, a verb title (the crafter's label
+// override, else by its type) and its name (override, else the NPC's) over
+// the interact button that opens the crafter's screen window; while the player
+// is away with something crafting there, the strip of its items in work; it
+// closes when the player leaves with nothing crafting.
+class CrafterCompactGoWindowViewModel final : public ICrafterCompactGoWindowViewModel {
+public:
+    CrafterCompactGoWindowViewModel(const CrafterWindowContext& context, MultiCrafter& crafter);
+    ~CrafterCompactGoWindowViewModel() override { Dispose(); }
+
+    const std::string& Image() const override { return _image; }
+    const std::string& TitleText() const override { return _titleText; }
+    const std::string& NameText() const override { return _nameText; }
+    Brask::Reactive::IReactiveProperty<std::shared_ptr<ICrafterGoWindowItemsCompactViewModel>>* ItemsCompactViewModel() override {
+        return &_itemsCompactViewModel;
+    }
+    Brask::Reactive::IReactiveProperty<bool>* IsProgressVisible() override { return &_isProgressVisible; }
+    void HandleInteractButtonClick() override;
+    void Dispose() override;
+
+    // The verb of a crafter type without a label override.
+    static const char* TitleOf(CrafterType type);
+
+private:
+    bool IsThisCrafter(Gameplay::IInteractable& interactable) const;
+    void EnableProgressView();
+    void DisableProgressView();
+    void DisposeStrip();
+    void OnInteractionStarted(Gameplay::IInteractable& interactable);
+    void OnInteractionEnded(Gameplay::IInteractable& interactable);
+
+    CrafterWindowContext _c;
+    Engine::Ref<MultiCrafter> _crafter;
+    std::string _image;
+    std::string _titleText;
+    std::string _nameText;
+    bool _isPlayerNearby = true;
+    bool _disposed = false;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    Brask::Reactive::ReactiveProperty<std::shared_ptr<ICrafterGoWindowItemsCompactViewModel>> _itemsCompactViewModel;
+    Brask::Reactive::ReactiveProperty<bool> _isProgressVisible;
+    Gameplay::InteractionWatch _interactions;
+};
+
+}  // namespace Tundralis::UI

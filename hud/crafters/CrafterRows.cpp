@@ -1,0 +1,78 @@
+#include "hud/crafters/CrafterRows.h"
+
+#include <memory>
+#include <utility>
+
+#include "crafting/MultiCrafter.h"
+#include "hud/crafters/CrafterCompactGoWindow.h"
+#include "hud/crafters/CrafterCompactGoWindowViewModel.h"
+#include "hud/crafters/CrafterGoWindow.h"
+#include "hud/crafters/CrafterGoWindowItemCompactView.h"
+#include "hud/crafters/CrafterGoWindowItemsCompactView.h"
+#include "hud/crafters/CrafterGoWindowItemsView.h"
+#include "hud/crafters/CrafterGoWindowViewModel.h"
+#include "hud/crafters/CrafterWindowContext.h"
+#include "hud/crafters/CrafterWindowItemView.h"
+#include "hud/crafters/CrafterWindowsSupport.h"
+#include "hud/worldwindows/WorldWindowRow.h"
+#include "platform/core/TypeRegistry.h"
+#include "ui_framework/facade/UIModel.h"
+
+namespace Tundralis::UI {
+
+namespace {
+
+using Gameplay::IInteractable;
+
+bool IsCompactKind(CrafterType type) {
+    return type == CrafterType::Trader || type == CrafterType::BigCrafter || type == CrafterType::WeaponTrader ||
+           type == CrafterType::BaseLevelUpgradesTrader;
+}
+
+// Every crafter that is neither compact nor handled by a window of its own (the thermo-suit station).
+bool IsFullKind(CrafterType type) { return !IsCompactKind(type) && type != CrafterType::Thermosuit; }
+
+template <bool (*Kind)(CrafterType)>
+MultiCrafter* CrafterOf(IInteractable& interactable) {
+    auto* crafter = dynamic_cast<MultiCrafter*>(&interactable);
+    return crafter != nullptr && Kind(crafter->CrafterType()) ? crafter : nullptr;
+}
+
+template <typename Window, typename ViewModel, bool (*Kind)(CrafterType)>
+WorldWindowRowFiller CrafterRow() {
+    WorldWindowRowFiller filler;
+    filler.matches = [](IInteractable& i) { return CrafterOf<Kind>(i) != nullptr; };
+    filler.start = [](IInteractable& i, IModelsHolder& models) {
+        MultiCrafter* crafter = CrafterOf<Kind>(i);
+        CrafterWindowContext c = CrafterWindowContext::Of(models);
+        Brask::UICore::UIOwner* owner = crafter != nullptr ? CrafterOwnerOf(*crafter) : nullptr;
+        if (c.ui == nullptr || owner == nullptr || c.crafts == nullptr || c.inventory == nullptr ||
+            c.ui->WorldObjectHasWindow<Window>(owner))
+            return WorldWindowStart::Nothing;
+        // Built at once: it follows the crafter from the moment the player walks in.
+        auto viewModel = std::make_shared<ViewModel>(c, *crafter);
+        c.ui->ShowWorldWindow<Window>(owner, [viewModel](Window* window) { window->Init(viewModel); });
+        return WorldWindowStart::Shown;
+    };
+    filler.initialObjects = [](IModelsHolder& models) { return InitialCrafters(models, Kind); };
+    return filler;
+}
+
+}  // namespace
+
+void RegisterCrafterRows() {
+    RegisterWorldWindowRow(8, CrafterRow<CrafterCompactGoWindow, CrafterCompactGoWindowViewModel, IsCompactKind>());
+    RegisterWorldWindowRow(10, CrafterRow<CrafterGoWindow, CrafterGoWindowViewModel, IsFullKind>());
+}
+
+void RegisterCrafterWindowTypes(Engine::TypeRegistry& types) {
+    types.Register<CrafterWindowItemView>("Tundralis.UI.CrafterWindowItemView");
+    types.Register<CrafterGoWindowItemCompactView>("Tundralis.UI.CrafterGoWindowItemCompactView");
+    types.Register<CrafterGoWindowItemsCompactView>("Tundralis.UI.CrafterGoWindowItemsCompactView");
+    types.Register<CrafterGoWindowItemsView>("Tundralis.UI.CrafterGoWindowItemsView");
+    types.Register<CrafterGoWindow>("Tundralis.UI.CrafterGoWindow");
+    types.Register<CrafterCompactGoWindow>("Tundralis.UI.CrafterCompactGoWindow");
+    RegisterCrafterRows();
+}
+
+}  // namespace Tundralis::UI
