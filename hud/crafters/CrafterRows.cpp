@@ -11,6 +11,8 @@
 #include "hud/crafters/CrafterGoWindowItemsCompactView.h"
 #include "hud/crafters/CrafterGoWindowItemsView.h"
 #include "hud/crafters/CrafterGoWindowViewModel.h"
+#include "hud/crafters/CrafterScreen.h"
+#include "hud/crafters/CrafterWindow.h"
 #include "hud/crafters/CrafterWindowContext.h"
 #include "hud/crafters/CrafterWindowItemView.h"
 #include "hud/crafters/CrafterWindowsSupport.h"
@@ -72,7 +74,9 @@ void RegisterCrafterWindowTypes(Engine::TypeRegistry& types) {
     types.Register<CrafterGoWindowItemsView>("Tundralis.UI.CrafterGoWindowItemsView");
     types.Register<CrafterGoWindow>("Tundralis.UI.CrafterGoWindow");
     types.Register<CrafterCompactGoWindow>("Tundralis.UI.CrafterCompactGoWindow");
+    types.Register<CrafterWindow>("Tundralis.UI.CrafterWindow");
     RegisterCrafterRows();
+    RegisterCrafterScreen();
 }
 
 }  // namespace Tundralis::UI

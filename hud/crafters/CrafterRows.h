@@ -12,7 +12,7 @@ namespace Tundralis::UI {
 // (each unless one shows on the crafter's owner; at scene start for the
 // crafters the player stands at or with any craft record).
 void RegisterCrafterRows();
-// The crafter windows' view types, then the rows.
+// The crafter windows' view types, then the rows and the UI facade's crafter screen.
 void RegisterCrafterWindowTypes(Engine::TypeRegistry& types);
 
 }  // namespace Tundralis::UI

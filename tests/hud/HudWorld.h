@@ -88,7 +88,7 @@ public:
               "ToolView", "IdleLootButton", "SettingsWindow", "GatheringToolUpgradeWorldWindow",
               "ShovelUpgradeWorldWindow", "UpgradeRequirementView", "CraftWorldWindow", "TaskItemRequirementView",
               "TaskItemRequirementSubView", "EmptyWorldWindow", "UpgradedPanel", "InterstitialPanel", "BoostersWindow",
-              "CrafterGoWindow", "CrafterCompactGoWindow", "CrafterWindowItemView", "CrafterGoWindowItemCompactView"}) {
+              "CrafterGoWindow", "CrafterCompactGoWindow", "CrafterWindowItemView", "CrafterGoWindowItemCompactView", "CrafterWindow"}) {
             const std::string file = std::string("templates/") + name + ".json";
             std::string text = ReadSourceFile("content/" + file);
             // This world registers no crafting, upgrades or expeditions types: their windows leave the pool.

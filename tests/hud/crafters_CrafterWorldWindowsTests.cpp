@@ -31,7 +31,11 @@
 #include "hud/crafters/CrafterGoWindowViewModel.h"
 #include "hud/crafters/CrafterRows.h"
 #include "hud/crafters/CrafterWindowContext.h"
+#include "hud/crafters/CrafterWindow.h"
+#include "hud/crafters/CrafterWindowItemView.h"
 #include "hud/crafters/CrafterWindowItemViewModel.h"
+#include "hud/crafters/CrafterWindowViewModel.h"
+#include "hud/facade/UIFacadeModel.h"
 #include "hud/windows/ICraftItemViewModel.h"
 #include "hud/worldwindows/WorldWindowRow.h"
 #include "hud/worldwindows/WorldWindowsModel.h"
@@ -126,7 +130,8 @@ std::vector<std::pair<std::string, std::string>> Templates() {
     RegisterPlayerTypes(types);
     types.Register<TaskStandIn>("Tests.Hud.TaskStandIn");
     return {{"CrafterGoWindow", Shipped("templates/CrafterGoWindow.json")},
-            {"CrafterCompactGoWindow", Shipped("templates/CrafterCompactGoWindow.json")}};
+            {"CrafterCompactGoWindow", Shipped("templates/CrafterCompactGoWindow.json")},
+            {"CrafterWindow", Shipped("templates/CrafterWindow.json")}};
 }
 
 struct Adverts : ModelBase, IRewardedVideos {
@@ -557,6 +562,51 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"BaseLevelUpgradesTrader", CrafterType::BaseLevelUpgradesTrader, "TRADE", "BaseLevelUpgradesTrader"},
                       KindCase{"Thermosuit", CrafterType::Thermosuit, "", "Crafter"}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+
+// --- the NPC crafter screen window ---
+
+TEST_F(CrafterWindowsTest, TheFacadeOpensTheCrafterWindowWithARowPerWorkshopReusedForTheNextCrafter) {
+    UI::UIFacadeModel facade(models);
+    facade.ShowCrafterWindow(*mechanic);
+    Frames(3);
+    auto* window = ui->GetWindow<UI::CrafterWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->ViewModel()->Title(), "MECHANIC TABLE");
+    ASSERT_EQ(window->RowViews().size(), 3u) << "every offered workshop, locked or not";
+    for (const auto& row : window->RowViews()) EXPECT_TRUE(row->GetGameObject()->IsActiveSelf());
+
+    window->Init(std::make_shared<UI::CrafterWindowViewModel>(Context(), *trader));
+    ASSERT_EQ(window->RowViews().size(), 3u) << "rows are reused, not made again";
+    EXPECT_TRUE(window->RowViews()[0]->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(window->RowViews()[1]->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(window->RowViews()[2]->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(window->RowViews()[0]->ViewModel(), window->ViewModel()->ItemsViewModels()[0].get());
+
+    window->ViewModel()->HandleBackButtonClick();
+    Frames(3);
+    EXPECT_EQ(ui->GetWindow<UI::CrafterWindow>(), nullptr);
+    UI::UIFacadeModel::UnregisterScreens();
+}
+
+TEST_F(CrafterWindowsTest, TheCrafterWindowFliesClaimsFromTheLastClaimedIconOnly) {
+    inventory->Add(ItemId::Wood, 4, "Test");
+    UI::CrafterWindowViewModel window(Context(), *mechanic);
+    EXPECT_EQ(window.HeaderBackground(), "") << "no background settings in this holder";
+    crafts->StartCraft(WorkshopId::MechanicCraft_Nails, ItemId::Nail, 1);
+    Advance(21);
+    crafts->ClaimCraftResult(WorkshopId::MechanicCraft_Nails);
+    EXPECT_TRUE(flights.flown.empty()) << "claimed elsewhere before any claim here: nothing flies";
+
+    crafts->StartCraft(WorkshopId::MechanicCraft_Nails, ItemId::Nail, 1);
+    Advance(21);
+    Engine::GameObject* icon = Engine::GameObject::Create("ProductIcon");
+    icon->GetTransform().SetPosition({4, 5, 6});
+    window.ItemsViewModels()[0]->HandleClaimButtonClick(icon->AddComponent<Engine::RectTransform>());
+    ASSERT_EQ(flights.flown.size(), 1u);
+    EXPECT_EQ(flights.flown[0].id, ItemId::Nail);
+    EXPECT_EQ(flights.flown[0].from, glm::vec3(4, 5, 6));
+    EXPECT_EQ(flights.flown[0].maxIcons, 10);
+}
 
 }  // namespace
 }  // namespace HudTests
