@@ -10,13 +10,10 @@
 #include "crafting/ItemCraftSettings.h"
 #include "crafting/WorkshopLockSettings.h"
 #include "framework/BraskLogger.h"
-#include "hud/IItemsPanelFlights.h"
 #include "hud/crafters/CrafterWindowItemViewModel.h"
 #include "items/catalogue/ItemSettings.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/InventoryModel.h"
-#include "platform/core/Transform.h"
-#include "platform/ui/RectTransform.h"
 #include "sdk/ads/IRewardedVideos.h"
 #include "shop/IItemsForAd.h"
 
@@ -24,7 +21,7 @@ namespace Tundralis::UI {
 
 CrafterGoWindowItemsViewModel::CrafterGoWindowItemsViewModel(const CrafterWindowContext& context,
                                                              const ICrafterNPC& crafter)
-    : _c(context), _crafterId(crafter.CrafterId()) {
+    : _c(context), _crafterId(crafter.CrafterId()), _flights(context.crafts, context.flights, crafter) {
     for (const IWorkshopInfo* info : crafter.WorkshopsInfo())
         if (info != nullptr) _workshops.push_back(info->WorkshopId());
     if (_c.crafts == nullptr || _c.inventory == nullptr) return;
@@ -47,17 +44,9 @@ CrafterGoWindowItemsViewModel::CrafterGoWindowItemsViewModel(const CrafterWindow
     for (WorkshopId workshop : _workshops) {
         if (IsLocked(workshop)) continue;
         _rows.push_back(std::make_shared<CrafterWindowItemViewModel>(_c, workshop, [this, alive](Engine::RectTransform* icon) {
-            if (!alive.expired()) _itemsFlightOrigin = icon;
+            if (!alive.expired()) _flights.SetOrigin(icon);
         }));
     }
-    _craftedItemsClaimed = Engine::Subscription(_c.crafts->CraftedItemsClaimed(), [this, alive](WorkshopId id, ItemId item, int count) {
-        if (!alive.expired() && IsCraftersWorkshop(id)) FlyFromOrigin(item, count);
-    });
-    _craftStopped = Engine::Subscription(
-        _c.crafts->CraftStopped(), [this, alive](WorkshopId id, const CraftModel::RefundMap& returned, ItemId, int) {
-            if (alive.expired() || !IsCraftersWorkshop(id)) return;
-            for (const auto& [item, amount] : returned) FlyFromOrigin(item, amount);
-        });
     if (_c.adverts != nullptr)
         _rewardedAdAvailable = Engine::Subscription(_c.adverts->RewardedAdHasBecameAvailable(),
                                                     [this, alive](const std::string& placement, bool available) {
@@ -77,19 +66,9 @@ bool CrafterGoWindowItemsViewModel::IsLocked(WorkshopId workshop) const {
     return reached < unlock || reached >= disappear;
 }
 
-bool CrafterGoWindowItemsViewModel::IsCraftersWorkshop(WorkshopId workshop) const {
-    return std::find(_workshops.begin(), _workshops.end(), workshop) != _workshops.end();
-}
-
-void CrafterGoWindowItemsViewModel::FlyFromOrigin(ItemId item, int count) {
-    Engine::RectTransform* origin = _itemsFlightOrigin.Get();
-    if (origin == nullptr || _c.flights == nullptr || count < 1) return;
-    _c.flights->StartFlightToItemsPanel(item, count, origin->GetTransform()->GetPosition(), MaxFlyingIcons);
-}
-
 void CrafterGoWindowItemsViewModel::HandleGetResourceButtonClick(Engine::RectTransform* itemsFlightOrigin) {
     if (_disposed) return;
-    _itemsFlightOrigin = itemsFlightOrigin;
+    _flights.SetOrigin(itemsFlightOrigin);
     if (_itemForAd == ItemId::Undefined || _c.adverts == nullptr || !_c.adverts->IsRewardedVideoAvailable(AdPlacement))
         return;
     std::weak_ptr<bool> alive = _alive;
@@ -98,7 +77,7 @@ void CrafterGoWindowItemsViewModel::HandleGetResourceButtonClick(Engine::RectTra
         // The amount is read again: the remote table may have changed while the advert played.
         const int amount = _c.itemsForAd != nullptr ? _c.itemsForAd->GetAmount(_itemForAd) : 0;
         _c.inventory->Add(_itemForAd, amount, RewardedAdSource);
-        FlyFromOrigin(_itemForAd, amount);
+        _flights.Fly(_itemForAd, amount);
     });
 }
 
@@ -106,8 +85,7 @@ void CrafterGoWindowItemsViewModel::Dispose() {
     if (_disposed) return;
     _disposed = true;
     _alive.reset();
-    _craftedItemsClaimed.Reset();
-    _craftStopped.Reset();
+    _flights.Dispose();
     _rewardedAdAvailable.Reset();
     for (const auto& row : _rows) row->Dispose();
 }

@@ -7,12 +7,12 @@
 #include "crafting/CrafterId.h"
 #include "crafting/WorkshopId.h"
 #include "framework/reactive/ReactiveProperty.h"
+#include "hud/crafters/CrafterClaimFlights.h"
 #include "hud/crafters/CrafterWindowContext.h"
 #include "hud/crafters/ICrafterGoWindowItemsViewModel.h"
 #include "items/ItemId.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-#include "platform/core/OrderedMap.h"
 
 namespace Tundralis {
 class ICrafterNPC;
@@ -30,7 +30,6 @@ public:
     static constexpr const char* AdPlacement = "rew_GetRes_Craft";
     static constexpr const char* RewardedAdSource = "RewardedAd";
     static constexpr const char* SingleRequirementError = "Only single resource requirement is supported for crafter UI.";
-    static constexpr int MaxFlyingIcons = 10;
 
     CrafterGoWindowItemsViewModel(const CrafterWindowContext& context, const ICrafterNPC& crafter);
     ~CrafterGoWindowItemsViewModel() override { Dispose(); }
@@ -47,8 +46,6 @@ public:
 
 private:
     bool IsLocked(WorkshopId workshop) const;
-    bool IsCraftersWorkshop(WorkshopId workshop) const;
-    void FlyFromOrigin(ItemId item, int count);
 
     CrafterWindowContext _c;
     CrafterId _crafterId;
@@ -59,11 +56,9 @@ private:
     std::string _resourceForAdAmountText;
     Brask::Reactive::ReactiveProperty<bool> _isGetButtonLoading;
     Rows _rows;
-    Engine::Ref<Engine::RectTransform> _itemsFlightOrigin;
+    CrafterClaimFlights _flights;
     bool _disposed = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
-    Engine::Subscription _craftedItemsClaimed;
-    Engine::Subscription _craftStopped;
     Engine::Subscription _rewardedAdAvailable;
 };
 
