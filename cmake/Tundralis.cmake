@@ -10,6 +10,13 @@ function(tundralis_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
 endfunction()
 
+function(tundralis_test_flags target)
+  if(TUNDRALIS_TEST_FLAGS)
+    separate_arguments(flags NATIVE_COMMAND "${TUNDRALIS_TEST_FLAGS}")
+    target_compile_options(${target} PRIVATE ${flags})
+  endif()
+endfunction()
+
 # tundralis_library(<name> [DEPS ...]): a static library of every .cpp below the
 # calling folder; headers are included as "<folder>/<path>.h" from the source root.
 function(tundralis_library name)
@@ -35,6 +42,7 @@ function(tundralis_test folder)
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   tundralis_warnings(${target})
+  tundralis_test_flags(${target})
   if(TUNDRALIS_TEST_SHARDS GREATER 0)
     # A sanitizer build spends most of a short case starting the process, so
     # each program runs as a few shards of its cases rather than once per case.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (clang, -fsanitize=fuzzer,address,undefined) and
-# runs one or all of them.
+# Builds the libFuzzer targets (clang, -fsanitize=fuzzer,address,undefined: the
+# asan preset, which builds the sanitizer tests too) and runs one or all of them.
 #   scripts/fuzz.sh                  every target for 60 s
 #   scripts/fuzz.sh save_file 300    one target for 300 s
 #   scripts/fuzz.sh all 20           every target for 20 s (what CI runs)
@@ -8,7 +8,7 @@
 # FUZZ_JOBS targets run at once (default: one per core). Each run starts from the seeds in
 # fuzz/corpus/<target>/ and keeps what it finds in build/fuzz/corpus/<target>/;
 # a crash is left in build/fuzz/crashes/<target>/ and the script exits 1.
-# Reproduce one with: build/fuzz/fuzz/fuzz_<target> <crash file>
+# Reproduce one with: build/asan/fuzz/fuzz_<target> <crash file>
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -25,9 +25,10 @@ if [ "$which" != all ]; then
 fi
 
 "$root/scripts/install-deps.sh"
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target "${targets[@]/#/fuzz_}"
+cmake --preset asan >/dev/null
+cmake --build --preset asan --target "${targets[@]/#/fuzz_}"
 
+bin="$root/build/asan/fuzz"
 out="$root/build/fuzz"
 run_one() {
   local target="$1"
@@ -37,7 +38,7 @@ run_one() {
   # New inputs go to the first folder; the checked-in seeds are only read.
   if ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:${ASAN_OPTIONS:-}" \
      UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:${UBSAN_OPTIONS:-}" \
-     "$out/fuzz/fuzz_$target" "$out/corpus/$target" "fuzz/corpus/$target" "${dict[@]}" \
+     "$bin/fuzz_$target" "$out/corpus/$target" "fuzz/corpus/$target" "${dict[@]}" \
        -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
        -artifact_prefix="$out/crashes/$target/" >"$out/logs/$target.log" 2>&1; then
     echo "ok"

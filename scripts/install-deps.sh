@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages only what is missing.
 set -euo pipefail
-# clang-14 and its runtimes (libFuzzer, the sanitizers) build the clang and fuzz presets.
+# clang-14 and its runtimes (libFuzzer, the sanitizers) build the clang and asan presets (the asan preset also builds the fuzz targets).
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           nlohmann-json3-dev libglm-dev libcpp-httplib-dev librecast-dev libpng-dev clang-14 libclang-rt-14-dev)
 missing=()
