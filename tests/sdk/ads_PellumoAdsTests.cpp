@@ -24,7 +24,6 @@ using Pellumo::PellumoSpace::PellumoRemoteConfig;
 using Engine::Time;
 
 using AdsLayer = SdkTests::AdsLayerTest;
-constexpr float kFrame = SdkTests::AdsLayerTest::kFrame;
 
 TEST_F(AdsLayer, StartsTheMediationWithTheDeviceIdAndReportsTheNetworks) {
     Begin();
