@@ -26,28 +26,10 @@ namespace Tundralis::UI {
 
 CrafterWindowContext CrafterWindowContext::Of(IModelsHolder& models) {
     CrafterWindowContext c;
+    static_cast<CraftWindowModels&>(c) = CraftWindowModels::Of(models);
     c.ui = SharedWorldWindows::UIModelOf(models);
-    c.crafts = FindHolderModel<CraftModel>(models);
-    c.inventory = FindHolderModel<InventoryModel>(models);
-    const SettingsModel* settings = FindHolderModel<SettingsModel>(models);
-    if (settings != nullptr) {
-        c.items = settings->Local().Items<ItemsSettings>();
-        c.recipes = settings->Local().Craft<CraftSettings>();
-        c.backgrounds = settings->Local().ItemBackground<ItemBackgroundSettings>();
-    }
-    c.time = FindHolderModel<TimeModel>(models);
-    c.interaction = FindHolderModel<Gameplay::CharacterInteractionModel>(models);
-    c.adverts = FindHolderModel<IRewardedVideos>(models);
-    c.itemsForAd = FindHolderModel<IItemsForAd>(models);
-    c.flights = FindHolderModel<IItemsPanelFlights>(models);
-    c.itemSource = FindHolderModel<IItemSource>(models);
-    c.skipWindows = FindHolderModel<ISkipTimeWindows>(models);
-    c.haptics = FindHolderModel<HapticModel>(models);
     c.crafterWindows = FindHolderModel<ICrafterWindows>(models);
-    if (UIFacadeModel* facade = FindHolderModel<UIFacadeModel>(models))
-        c.showGetMoreItems = [facade](const std::vector<ItemTypeAmountPair>& items, const std::string& placement) {
-            facade->ShowGetMoreItemsWindow(items, placement);
-        };
+    const SettingsModel* settings = FindHolderModel<SettingsModel>(models);
     const IGameplaySessionTasks* session = FindHolderModel<IGameplaySessionTasks>(models);
     if (settings != nullptr) {
         c.latestReachedTaskNumber = [settings, session] {

@@ -8,6 +8,7 @@
 #include "crafting/ItemCraftRequirement.h"
 #include "crafting/WorkshopId.h"
 #include "framework/reactive/ReactiveProperty.h"
+#include "hud/windows/CraftWindowModels.h"
 #include "hud/windows/ICraftWorldWindowViewModel.h"
 #include "items/ItemId.h"
 #include "items/ItemTypeAmountPair.h"
@@ -47,28 +48,11 @@ namespace Tundralis::UI {
 
 class CraftAvailableViewModel;
 
-// What a station window's view model works with. The craft model, the
-// inventory, the workshop and the product are needed; without the others no
-// advert is offered, nothing flies, no skip or get-more window opens and the
-// player counts as away until an interaction starts.
-struct CraftWorldWindowCollaborators {
-    CraftModel* crafts = nullptr;
-    InventoryModel* inventory = nullptr;
-    const ItemsSettings* items = nullptr;
-    const CraftSettings* recipes = nullptr;
-    const ItemBackgroundSettings* backgrounds = nullptr;
-    TimeModel* time = nullptr;
-    Gameplay::CharacterInteractionModel* interaction = nullptr;
-    IRewardedVideos* adverts = nullptr;
-    IItemsPanelFlights* flights = nullptr;
-    IItemSource* itemSource = nullptr;
-    ISkipTimeWindows* skipWindows = nullptr;
-    IItemsForAd* itemsForAd = nullptr;
-    HapticModel* haptics = nullptr;
+// What a station window's view model works with: the craft window models
+// (see there), and the workshop and the product, which are needed too.
+struct CraftWorldWindowCollaborators : CraftWindowModels {
     // The scene's crafting limit of the product (0 when none is configured).
     int craftLimit = 0;
-    // The UI facade's get-more-items window (the missing items, the placement).
-    std::function<void(const std::vector<ItemTypeAmountPair>&, const std::string&)> showGetMoreItems;
     Workshop* workshop = nullptr;
     // Read at each rebuild: a tool workbench's next tool moves on after a claim.
     const IItemIdProvider* product = nullptr;

@@ -201,25 +201,7 @@ WorldWindowRowFiller CraftRow() {
 CraftWorldWindowCollaborators CraftWorldWindowCollaboratorsOf(IModelsHolder& models, Workshop* workshop,
                                                               const IItemIdProvider* product) {
     CraftWorldWindowCollaborators c;
-    c.crafts = FindHolderModel<CraftModel>(models);
-    c.inventory = FindHolderModel<InventoryModel>(models);
-    if (const SettingsModel* settings = FindHolderModel<SettingsModel>(models)) {
-        c.items = settings->Local().Items<ItemsSettings>();
-        c.recipes = settings->Local().Craft<CraftSettings>();
-        c.backgrounds = settings->Local().ItemBackground<ItemBackgroundSettings>();
-    }
-    c.time = FindHolderModel<TimeModel>(models);
-    c.interaction = FindHolderModel<Gameplay::CharacterInteractionModel>(models);
-    c.adverts = FindHolderModel<IRewardedVideos>(models);
-    c.flights = FindHolderModel<IItemsPanelFlights>(models);
-    c.itemSource = FindHolderModel<IItemSource>(models);
-    c.skipWindows = FindHolderModel<ISkipTimeWindows>(models);
-    c.itemsForAd = FindHolderModel<IItemsForAd>(models);
-    c.haptics = FindHolderModel<HapticModel>(models);
-    if (UIFacadeModel* facade = FindHolderModel<UIFacadeModel>(models))
-        c.showGetMoreItems = [facade](const std::vector<ItemTypeAmountPair>& items, const std::string& placement) {
-            facade->ShowGetMoreItemsWindow(items, placement);
-        };
+    static_cast<CraftWindowModels&>(c) = CraftWindowModels::Of(models);
     c.workshop = workshop;
     c.product = product;
     return c;
