@@ -25,6 +25,7 @@
 #include "scavenges/RegisterScavengesTypes.h"
 #include "expeditions/RegisterExpeditionsTypes.h"
 #include "combat/RegisterCombatTypes.h"
+#include "companion/RegisterCompanionTypes.h"
 #include "platform/FrameServices.h"
 #include "platform/animation/RegisterPlatformAnimationTypes.h"
 #include "platform/timeline/RegisterPlatformTimelineTypes.h"
@@ -92,6 +93,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Tundralis::RegisterScavengesTypes(registry);
     Tundralis::Gameplay::RegisterExpeditionsTypes(registry);
     Tundralis::RegisterCombatTypes(registry);
+    Tundralis::RegisterCompanionTypes(registry);
     Tundralis::Gameplay::Tasks::RegisterTasksTypes(registry);
     Tundralis::RegisterCompositionTypes(registry);
 }
