@@ -175,7 +175,12 @@ void SerializedPairsCache::Serialise(Piece& piece, bool first) {
     // place. Any other pair takes the general escaper.
     std::array<std::size_t, PairsPerPiece> escaped{};
     for (std::size_t i = 0; i < piece.count; ++i) {
-        if (i + 2 < piece.count) __builtin_prefetch(piece.entries[i + 2]);
+        // The entries, then the key's and value's bytes once an entry has come in.
+        if (i + 3 < piece.count) __builtin_prefetch(piece.entries[i + 3]);
+        if (i + 1 < piece.count) {
+            __builtin_prefetch(piece.entries[i + 1]->first.data());
+            __builtin_prefetch(piece.entries[i + 1]->second.data());
+        }
         escaped[i] = (piece.plainKeys & (1u << i)) != 0 ? JsonText::PrintableEscapedSize(piece.entries[i]->second)
                                                          : JsonText::NotPrintable;
     }

@@ -71,19 +71,29 @@ void LocalSaver::StoreSlot(Brask::ModelDataUpdates& bag, std::size_t slot) {
     _localSave->SetNumberText(key, _text, bag.HintAt(slot));
 }
 
+namespace {
+// The bag's and the store's entries lie anywhere and were last read long
+// before (every bag is gathered before any is stored): both are fetched a
+// few values ahead. A hint may be stale: a prefetch of it reads nothing.
+void FetchAhead(Brask::ModelDataUpdates& bag, std::size_t slot) {
+    __builtin_prefetch(&bag.EntryAt(slot));
+    __builtin_prefetch(bag.HintAt(slot).entry);
+}
+}  // namespace
+
 void LocalSaver::SaveChanges(Brask::ModelDataUpdates& bag) {
     // Each entry keeps where the store holds its value: a steady save-all
     // neither hashes keys nor walks the store.
+    constexpr std::size_t Ahead = 6;
     if (bag.AllChanged()) {
         for (std::size_t slot = 0; slot < bag.SlotCount(); ++slot) {
-            if (slot + 4 < bag.SlotCount()) __builtin_prefetch(bag.HintAt(slot + 4).entry);
+            if (slot + Ahead < bag.SlotCount()) FetchAhead(bag, slot + Ahead);
             StoreSlot(bag, slot);
         }
     } else {
         const auto& changed = bag.Changed();
         for (std::size_t i = 0; i < changed.size(); ++i) {
-            // The store's entries lie anywhere: fetch a few ahead.
-            if (i + 4 < changed.size()) __builtin_prefetch(bag.HintAt(changed[i + 4]).entry);
+            if (i + Ahead < changed.size()) FetchAhead(bag, changed[i + Ahead]);
             StoreSlot(bag, changed[i]);
         }
     }
