@@ -172,6 +172,8 @@ void NavmeshMover::Update() {
     if (glm::length(_velocity) > 1e-5f) {
         position = OnMesh(position + _velocity * dt);
         body->SetPosition(position);
+    }
+    if (_updateRotation && glm::length(_velocity) > 1e-5f) {
         const glm::quat wanted = Math::LookRotation(glm::normalize(glm::vec3(_velocity.x, 0.0f, _velocity.z)));
         const glm::quat current = body->GetRotation();
         const float angle = glm::degrees(glm::angle(glm::inverse(current) * wanted));

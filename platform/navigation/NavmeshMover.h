@@ -58,6 +58,9 @@ public:
     float GetAcceleration() const { return _acceleration; }
     void SetAcceleration(float acceleration) { _acceleration = acceleration; }
     float GetEndReachedDistance() const { return _endReachedDistance; }
+    // Off: it still moves but keeps the rotation it has.
+    bool GetUpdateRotation() const { return _updateRotation; }
+    void SetUpdateRotation(bool update) { _updateRotation = update; }
     void SetEndReachedDistance(float distance) { _endReachedDistance = distance; }
 
     const glm::vec3& GetDestination() const { return _destination; }
@@ -107,6 +110,7 @@ private:
     float _endReachedDistance = 0.2f;
     float _rotationSpeed = 360.0f;
     bool _canMove = true;
+    bool _updateRotation = true;
     bool _crowdedDestination = false;
     glm::vec3 _destination{0.0f};
     bool _hasDestination = false;

@@ -12,6 +12,8 @@ void Rigidbody::ReadFields(FieldReader& fields) {
     _useGravity = fields.Bool("useGravity", true);
     _isKinematic = fields.Bool("isKinematic", false);
     SetMass(fields.Float("mass", 1.0f));
+    const int interpolation = fields.Int("interpolation", 0);
+    if (interpolation >= 0 && interpolation <= 2) _interpolation = static_cast<RigidbodyInterpolation>(interpolation);
 }
 
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {

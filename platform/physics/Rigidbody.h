@@ -10,6 +10,8 @@ namespace Engine {
 
 // How closely a body's moves are tested against colliders.
 enum class CollisionDetectionMode { Discrete = 0, Continuous = 1, ContinuousDynamic = 2, ContinuousSpeculative = 3 };
+// How a body's drawn pose follows its simulated one between steps.
+enum class RigidbodyInterpolation { None = 0, Interpolate = 1, Extrapolate = 2 };
 
 // A falling body: moves by its velocity each frame, gravity pulling it down,
 // and comes to rest on the first solid collider it meets. No bouncing, no
@@ -42,13 +44,15 @@ public:
     void SetDetectCollisions(bool detect) { _detectCollisions = detect; }
     CollisionDetectionMode GetCollisionDetectionMode() const { return _collisionDetection; }
     void SetCollisionDetectionMode(CollisionDetectionMode mode) { _collisionDetection = mode; }
+    RigidbodyInterpolation GetInterpolation() const { return _interpolation; }
+    void SetInterpolation(RigidbodyInterpolation interpolation) { _interpolation = interpolation; }
     // On a solid collider with no velocity left.
     bool IsResting() const { return _resting; }
 
     // One step of `delta` seconds (the frame's Update calls it with the scaled delta).
     void Step(float delta);
     void Update() override;
-    // `useGravity`, `isKinematic`, `mass`.
+    // `useGravity`, `isKinematic`, `mass`, `interpolation` (its number).
     void ReadFields(FieldReader& fields) override;
 
 private:
@@ -60,6 +64,7 @@ private:
     float _mass = 1.0f;
     bool _detectCollisions = true;
     CollisionDetectionMode _collisionDetection = CollisionDetectionMode::Discrete;
+    RigidbodyInterpolation _interpolation = RigidbodyInterpolation::None;
 };
 
 }  // namespace Engine

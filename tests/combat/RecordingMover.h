@@ -30,6 +30,8 @@ public:
     }
     bool CanMove() const override { return canMove; }
     void SetCanMove(bool value) override { canMove = value; }
+    bool UpdateRotation() const override { return updateRotation; }
+    void SetUpdateRotation(bool value) override { updateRotation = value; }
     float MaxSpeed() const override { return maxSpeed; }
     void SetMaxSpeed(float speed) override { maxSpeed = speed; }
     void SetAcceleration(float value) override { acceleration = value; }
@@ -75,6 +77,7 @@ public:
 
     Kind kind = Kind::NavmeshMover;
     bool canMove = true;
+    bool updateRotation = true;
     float maxSpeed = 0.0f;
     float acceleration = 0.0f;
     float endReachedDistance = 0.0f;

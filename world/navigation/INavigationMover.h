@@ -43,6 +43,9 @@ public:
     virtual void SetMoverEnabled(bool enabled) = 0;
     virtual bool CanMove() const = 0;
     virtual void SetCanMove(bool canMove) = 0;
+    // Whether it turns to face where it moves.
+    virtual bool UpdateRotation() const = 0;
+    virtual void SetUpdateRotation(bool update) = 0;
 
     virtual float MaxSpeed() const = 0;
     virtual void SetMaxSpeed(float speed) = 0;

@@ -18,6 +18,8 @@ public:
     void SetMoverEnabled(bool enabled) override { SetEnabled(enabled); }
     bool CanMove() const override { return GetCanMove(); }
     void SetCanMove(bool canMove) override { NavmeshMover::SetCanMove(canMove); }
+    bool UpdateRotation() const override { return GetUpdateRotation(); }
+    void SetUpdateRotation(bool update) override { NavmeshMover::SetUpdateRotation(update); }
     float MaxSpeed() const override { return GetMaxSpeed(); }
     void SetMaxSpeed(float speed) override { NavmeshMover::SetMaxSpeed(speed); }
     void SetAcceleration(float acceleration) override { NavmeshMover::SetAcceleration(acceleration); }
