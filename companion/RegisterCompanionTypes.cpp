@@ -1,11 +1,13 @@
 #include "companion/RegisterCompanionTypes.h"
 
+#include "companion/RegisterCompanionActorTypes.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace Tundralis {
 
 void RegisterCompanionTypes(Engine::TypeRegistry& types) {
     (void)types;
+    Gameplay::Companion::RegisterCompanionActorTypes(types);
 }
 
 }  // namespace Tundralis

@@ -79,6 +79,20 @@ TEST_F(NavmeshMoverTest, WalksRoundTheWallToItsDestinationAtItsSpeedAndStops) {
     EXPECT_LE(glm::distance(mover->GetPosition(), stopped), 0.05f);
 }
 
+TEST_F(NavmeshMoverTest, WithItsRotationSwitchedOffItWalksButKeepsFacingWhereItFaced) {
+    const glm::quat facing = mover->GetTransform()->GetRotation();
+    mover->SetUpdateRotation(false);
+    mover->SetDestination({10, 0, 6});
+    host.StepFrames(10, 0.05f);
+    EXPECT_GT(mover->GetPosition().x, 5.0f);
+    EXPECT_NEAR(glm::dot(mover->GetTransform()->GetRotation(), facing), 1.0f, 1e-5f);
+    // Back on, it turns towards its motion (along +x).
+    mover->SetUpdateRotation(true);
+    host.StepFrames(10, 0.05f);
+    const glm::vec3 forward = mover->GetTransform()->GetRotation() * glm::vec3(0, 0, 1);
+    EXPECT_GT(forward.x, 0.9f);
+}
+
 TEST_F(NavmeshMoverTest, TheSameDestinationAgainAsksForNoNewPath) {
     mover->SetDestination({20, 0, 6});
     host.StepFrames(1, 0.05f);

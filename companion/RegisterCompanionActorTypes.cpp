@@ -1,0 +1,15 @@
+#include "companion/RegisterCompanionActorTypes.h"
+
+#include "companion/CompanionAnimation.h"
+#include "companion/CompanionPathfindingBehaviour.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace Tundralis::Gameplay::Companion {
+
+void RegisterCompanionActorTypes(Engine::TypeRegistry& types) {
+    types.Register<CompanionPathfindingBehaviour>("Tundralis.Gameplay.Companion.CompanionPathfindingBehaviour");
+    types.Register<CompanionAnimation>("Tundralis.Gameplay.Companion.CompanionAnimation");
+    CompanionAnimation::DeclareClipEventReceivers();
+}
+
+}  // namespace Tundralis::Gameplay::Companion
