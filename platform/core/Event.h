@@ -10,10 +10,13 @@ namespace Engine {
 
 using SubscriptionId = std::uint64_t;
 
-// A multicast callback. The listener list is replaced whole on each change and
-// a raise walks the list it started with: a listener added during a raise runs
-// from the next raise, one removed during it still runs. Subscribing twice runs
-// twice. An exception from a listener ends the raise and reaches the raiser.
+// A multicast callback. A raise walks the list it started with: a listener
+// added during a raise runs from the next raise, one removed during it still
+// runs. Subscribing twice runs twice. An exception from a listener ends the
+// raise and reaches the raiser.
+// While a raise or a snapshot holds the list, a change replaces it whole; when
+// nothing else holds it, the change is made in place, so subscribing and
+// unsubscribing in a steady state allocate nothing.
 template <typename... Args>
 class Event {
 public:
@@ -24,17 +27,29 @@ public:
     Event& operator=(const Event&) = delete;
 
     SubscriptionId Subscribe(Handler handler) {
-        auto next = std::make_shared<List>(*_state->listeners);
         const SubscriptionId id = ++_state->lastId;
+        if (_state->listeners.use_count() == 1) {
+            _state->listeners->emplace_back(id, std::move(handler));
+            return id;
+        }
+        auto next = std::make_shared<List>(*_state->listeners);
         next->emplace_back(id, std::move(handler));
         _state->listeners = std::move(next);
         return id;
     }
 
     bool Unsubscribe(SubscriptionId id) {
-        const List& current = *_state->listeners;
+        List& current = *_state->listeners;
         for (size_t i = 0; i < current.size(); ++i) {
             if (current[i].first != id) continue;
+            if (_state->listeners.use_count() == 1) {
+                // The handler ends after the list is whole again: whatever its
+                // captures do when they go may reach this event.
+                Handler removed;
+                removed.swap(current[i].second);
+                current.erase(current.begin() + static_cast<std::ptrdiff_t>(i));
+                return true;
+            }
             auto next = std::make_shared<List>(current);
             next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
             _state->listeners = std::move(next);
@@ -45,14 +60,14 @@ public:
 
     void Raise(Args... args) const {
         // Holding the list keeps it alive even if a listener replaces it.
-        std::shared_ptr<const List> listeners = _state->listeners;
+        const std::shared_ptr<const List> listeners = _state->listeners;
         for (const auto& entry : *listeners) entry.second(args...);
     }
 
     // A handler that runs the listeners present now, as a delegate copied at
     // this moment would: later subscribes and unsubscribes do not change it.
     Handler Snapshot() const {
-        return [listeners = _state->listeners](Args... args) {
+        return [listeners = std::shared_ptr<const List>(_state->listeners)](Args... args) {
             for (const auto& entry : *listeners) entry.second(args...);
         };
     }
@@ -67,7 +82,7 @@ public:
 private:
     using List = std::vector<std::pair<SubscriptionId, Handler>>;
     struct State {
-        std::shared_ptr<const List> listeners = std::make_shared<List>();
+        std::shared_ptr<List> listeners = std::make_shared<List>();
         SubscriptionId lastId = 0;
     };
     std::shared_ptr<State> _state;

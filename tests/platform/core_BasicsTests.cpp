@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,6 +43,76 @@ TEST(EventRules, ListenerRemovedDuringRaiseStillRunsThatRaise) {
     event.Raise();
     event.Raise();
     EXPECT_EQ(second, 1);
+}
+
+TEST(EventRules, HandlerRemovingItselfRunsOnceAndTheOthersGoOn) {
+    Engine::Event<> event;
+    std::vector<std::string> calls;
+    Engine::SubscriptionId selfId = 0;
+    event.Subscribe([&] { calls.push_back("before"); });
+    selfId = event.Subscribe([&] {
+        calls.push_back("self");
+        EXPECT_TRUE(event.Unsubscribe(selfId));
+        EXPECT_FALSE(event.Unsubscribe(selfId));
+    });
+    event.Subscribe([&] { calls.push_back("after"); });
+    event.Raise();
+    event.Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"before", "self", "after", "before", "after"}));
+    EXPECT_EQ(event.ListenerCount(), 2u);
+}
+
+TEST(EventRules, SnapshotTakenBeforeAChangeKeepsTheOldList) {
+    Engine::Event<int> event;
+    std::vector<std::string> calls;
+    const Engine::SubscriptionId oldId = event.Subscribe([&](int) { calls.push_back("old"); });
+    const auto snapshot = event.Snapshot();
+    event.Subscribe([&](int) { calls.push_back("new"); });
+    EXPECT_TRUE(event.Unsubscribe(oldId));
+    snapshot(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"old"}));
+    calls.clear();
+    event.Raise(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"new"}));
+}
+
+TEST(EventRules, ChangesMadeBetweenRaisesKeepOrderAndIds) {
+    // Subscribes and unsubscribes made while nothing walks the list change it
+    // in place: the order of the rest and every id must survive that.
+    Engine::Event<> event;
+    std::string calls;
+    std::vector<Engine::SubscriptionId> ids;
+    for (const char name : std::string("abcde")) ids.push_back(event.Subscribe([&calls, name] { calls += name; }));
+    EXPECT_TRUE(event.Unsubscribe(ids[1]));
+    EXPECT_TRUE(event.Unsubscribe(ids[3]));
+    EXPECT_FALSE(event.Unsubscribe(ids[3]));
+    event.Subscribe([&] { calls += 'f'; });
+    EXPECT_TRUE(event.Unsubscribe(ids[0]));
+    event.Raise();
+    EXPECT_EQ(calls, "cef");
+    EXPECT_TRUE(event.Unsubscribe(ids[4]));
+    calls.clear();
+    event.Raise();
+    EXPECT_EQ(calls, "cf");
+}
+
+TEST(EventRules, RemovedHandlerWhoseEndReachesTheEventFindsTheListWhole) {
+    // A handler holding another listener's subscription: removing the handler
+    // ends that subscription too, from inside the first removal.
+    Engine::Event<> event;
+    std::string calls;
+    event.Subscribe([&] { calls += 'a'; });
+    auto held = std::make_shared<Engine::Subscription>(event, [&] { calls += 'h'; });
+    const Engine::SubscriptionId holderId = event.Subscribe([&calls, held] { calls += 'o'; });
+    held.reset();
+    for (const char name : std::string("xyz")) event.Subscribe([&calls, name] { calls += name; });
+    event.Raise();
+    EXPECT_EQ(calls, "ahoxyz");
+    EXPECT_TRUE(event.Unsubscribe(holderId));
+    EXPECT_EQ(event.ListenerCount(), 4u);
+    calls.clear();
+    event.Raise();
+    EXPECT_EQ(calls, "axyz");
 }
 
 TEST(EventRules, DoubleSubscriptionRunsTwiceAndThrowingListenerEndsRaise) {
