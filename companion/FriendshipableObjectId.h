@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "framework/EnumTraits.h"
+
 namespace Tundralis {
 
 // The companions the player can befriend.
@@ -18,3 +20,11 @@ constexpr std::string_view FriendshipableObjectIdText(FriendshipableObjectId id)
 }
 
 }  // namespace Tundralis
+
+template <>
+struct Brask::EnumTraits<Tundralis::FriendshipableObjectId> {
+    static constexpr std::string_view Name = "FriendshipableObjectId";
+    static constexpr Brask::EnumMember<Tundralis::FriendshipableObjectId> Members[] = {
+        {Tundralis::FriendshipableObjectId::DogCompanion, "DogCompanion"},
+    };
+};

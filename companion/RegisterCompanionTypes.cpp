@@ -1,6 +1,7 @@
 #include "companion/RegisterCompanionTypes.h"
 
 #include "companion/RegisterCompanionActorTypes.h"
+#include "companion/RegisterCompanionSpawnTypes.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace Tundralis {
@@ -8,6 +9,7 @@ namespace Tundralis {
 void RegisterCompanionTypes(Engine::TypeRegistry& types) {
     (void)types;
     Gameplay::Companion::RegisterCompanionActorTypes(types);
+    Gameplay::Companion::RegisterCompanionSpawnTypes(types);
 }
 
 }  // namespace Tundralis
