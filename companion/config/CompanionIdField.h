@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "companion/FriendshipableObjectId.h"
 
@@ -10,8 +13,11 @@ class FieldReader;
 
 namespace Tundralis::Gameplay::Companion {
 
-// An authored companion id: its name ("DogCompanion") or its number. Any
-// other value fails the read naming the field; a missing one is the dog.
+// A companion id written as its name ("DogCompanion") or its number; none for any other value.
+std::optional<FriendshipableObjectId> CompanionIdFromJson(const nlohmann::json& value);
+
+// An authored companion id; any other value fails the read naming the
+// field, a missing one is the dog.
 FriendshipableObjectId ReadCompanionId(const Engine::FieldReader& fields, std::string_view field);
 
 }  // namespace Tundralis::Gameplay::Companion

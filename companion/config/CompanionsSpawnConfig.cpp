@@ -4,19 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "companion/config/CompanionIdField.h"
+
 namespace Tundralis::Gameplay::Companion {
-
-namespace {
-
-FriendshipableObjectId IdOf(const nlohmann::json& id) {
-    for (const auto& member : Brask::EnumTraits<FriendshipableObjectId>::Members) {
-        if (id.is_string() && id.get_ref<const std::string&>() == member.name) return member.value;
-        if (id.is_number_integer() && id.get<long long>() == static_cast<long long>(member.value)) return member.value;
-    }
-    throw std::runtime_error("unknown companion id " + id.dump());
-}
-
-}  // namespace
 
 std::string CompanionsSpawnConfig::GetTaskId(FriendshipableObjectId id) const {
     for (const SpawnConfig& config : _spawnConfigs)
@@ -35,7 +25,9 @@ void ReadJson(const nlohmann::json& json, CompanionsSpawnConfig& config) {
     if (!list.is_array()) throw std::runtime_error("\"_spawnConfigs\" is no list");
     for (const nlohmann::json& entry : list) {
         CompanionsSpawnConfig::SpawnConfig spawn;
-        spawn.Id = IdOf(entry.at("Id"));
+        const auto id = CompanionIdFromJson(entry.at("Id"));
+        if (!id) throw std::runtime_error("unknown companion id " + entry.at("Id").dump());
+        spawn.Id = *id;
         // A null or missing task leaves the entry without one.
         if (const auto task = entry.find("TaskID"); task != entry.end() && !task->is_null())
             spawn.TaskID = task->get<std::string>();
