@@ -89,6 +89,13 @@ public:
         return static_cast<T&>(GetData(std::type_index(typeid(T))));
     }
 
+    // The container registered under exactly `dataType`, or null: for readers
+    // whose class comes from authored data.
+    Container* TryGetData(std::type_index dataType) const {
+        auto found = _containers.find(dataType);
+        return found == _containers.end() ? nullptr : found->second.get();
+    }
+
 private:
     void ChangeTo(std::type_index type) {
         auto found = _states.find(type);

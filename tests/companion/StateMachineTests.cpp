@@ -270,6 +270,9 @@ TEST_F(StateMachineTest, UnregisteredStateOrContainerIsAMissingKey) {
     EXPECT_THROW(sm.GetState<NeverRegisteredState>(), std::out_of_range);
     EXPECT_THROW(sm.GetData<OtherData>(), std::out_of_range);
     EXPECT_THROW(sm.GetData(typeid(OtherData)), std::out_of_range);
+    // The lookup for authored class names answers null instead.
+    EXPECT_EQ(sm.TryGetData(typeid(OtherData)), nullptr);
+    EXPECT_EQ(sm.TryGetData(typeid(WalkData)), &sm.GetData<WalkData>());
 }
 
 }  // namespace

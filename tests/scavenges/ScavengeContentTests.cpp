@@ -373,6 +373,13 @@ public:
         journal.push_back("loot " + Text(items) + (isRareDrop ? " (rare)" : ""));
     }
     void LootCacheSpawned() override { journal.push_back("spawned"); }
+    Engine::Transform* DogDiggingTransform() const override { return nullptr; }
+    Engine::Transform* DogWaitingForPettingTransform() const override { return nullptr; }
+    Engine::Collider* InteractionCollider() const override { return nullptr; }
+    bool IsClaimed() const override { return false; }
+    Tundralis::StateChangeableObject* Changable() const override { return nullptr; }
+    void OnDiggedUp() override { journal.push_back("dug up"); }
+    Engine::Event<Tundralis::StateChangeableObject&>& LootClaimed() override { return _claimed; }
 
     std::vector<std::string> journal;
 
@@ -380,6 +387,7 @@ private:
     bool _isCache;
     Engine::GameObject* _object = Engine::GameObject::Create("Cache");
     Engine::Event<bool> _stateChange;
+    Engine::Event<Tundralis::StateChangeableObject&> _claimed;
 };
 
 struct DogBed : Tundralis::ModelBase, Tundralis::IProgressableAbilityModifiers {
