@@ -2,14 +2,18 @@
 
 #include "companion/RegisterCompanionActorTypes.h"
 #include "companion/RegisterCompanionSpawnTypes.h"
+#include "companion/scavenge/LootCacheUpgradableBehaviour.h"
 #include "platform/core/TypeRegistry.h"
+#include "upgrades/ILootCacheBehaviour.h"
+#include "upgrades/IStateChangeableObjectBehaviour.h"
 
 namespace Tundralis {
 
 void RegisterCompanionTypes(Engine::TypeRegistry& types) {
-    (void)types;
     Gameplay::Companion::RegisterCompanionActorTypes(types);
     Gameplay::Companion::RegisterCompanionSpawnTypes(types);
+    types.Register<LootCacheUpgradableBehaviour, IStateChangeableObjectBehaviour, ILootCacheBehaviour>(
+        "Tundralis.LootCacheUpgradableBehaviour");
 }
 
 }  // namespace Tundralis
