@@ -20,6 +20,8 @@ void CompanionPathfindingBehaviour::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_companionAnimation", _companionAnimation);
 }
 
+void CompanionPathfindingBehaviour::SetAnimation(CompanionAnimation* animation) { _companionAnimation = animation; }
+
 bool CompanionPathfindingBehaviour::FindMover() {
     if (!_aiComponent || !_blockableComponent) {
         Engine::GameObject* object = GetGameObject();

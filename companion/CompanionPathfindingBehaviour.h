@@ -61,7 +61,7 @@ public:
 
     INavigationMover* Ai() const { return _ai; }
     CompanionAnimation* Animation() const { return _companionAnimation.Get(); }
-    void SetAnimation(CompanionAnimation* animation) { _companionAnimation = animation; }
+    void SetAnimation(CompanionAnimation* animation);
 
 protected:
     void Update() override;

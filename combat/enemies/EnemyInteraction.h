@@ -1,15 +1,9 @@
 #pragma once
 
-#include <array>
-#include <vector>
-
 #include "combat/enemies/EnemyComponent.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-
-namespace Engine {
-class Collider;
-}
+#include "player/character/InteractablesInReach.h"
 
 namespace Tundralis::Gameplay {
 class IInteractable;
@@ -26,7 +20,7 @@ public:
     ENGINE_CLASS(EnemyInteraction, EnemyComponent)
     static constexpr float _interval = 0.1f;
     static constexpr float Radius = 2.0f;
-    static constexpr int BufferSize = 32;
+    static constexpr int BufferSize = static_cast<int>(InteractablesInReach::BufferSize);
 
     EnemyInteraction();
 
@@ -36,30 +30,16 @@ public:
     void EnterInteractable(IInteractable& interactable);
     void ExitInteractable(IInteractable& interactable);
     // The colliders in reach now.
-    size_t ActiveCount() const { return _activeColliders.size(); }
+    size_t ActiveCount() const { return _reach.ActiveCount(); }
 
 protected:
     void Update() override;
 
 private:
-    struct Active {
-        Engine::Collider* collider = nullptr;
-        Engine::Ref<Engine::Collider> alive;
-        IInteractable* interactable = nullptr;
-        // The interactable's component, so a destroyed one is never reported.
-        Engine::Ref<Engine::Object> owner;
-    };
-    void Scan();
-    bool Found(const Engine::Collider* collider) const;
-    Active* FindActive(const Engine::Collider* collider);
     Enemy* Reporter();
 
     float _timer = 0.0f;
-    std::array<Engine::Collider*, BufferSize> _results{};
-    // In the order they came into reach.
-    std::vector<Active> _activeColliders;
-    std::vector<Engine::Collider*> foundThisFrame;
-    std::vector<Active> toRemoveThisFrame;
+    InteractablesInReach _reach;
 };
 
 }  // namespace Tundralis::Gameplay::Enemies

@@ -4,12 +4,12 @@
 
 namespace Tundralis::Gameplay {
 class CharacterCombatModel;
-class ICombatTarget;
-}  // namespace Tundralis::Gameplay
+}
 
 namespace Tundralis::Gameplay::Enemies {
 class EnemiesCombatModel;
-}
+class ICombatTarget;
+}  // namespace Tundralis::Gameplay::Enemies
 
 namespace Tundralis::Gameplay::Companion {
 
@@ -29,7 +29,7 @@ public:
     float CooldownReduceInPercent = 0.0f;
     // Seconds since the last target was lost (kept by the tree condition).
     float LostTargetForInSec = 0.0f;
-    ICombatTarget* Target = nullptr;
+    Enemies::ICombatTarget* Target = nullptr;
 
     bool HasTarget() const { return Target != nullptr; }
 };

@@ -11,6 +11,7 @@ void MeshFilter::ReadFields(FieldReader& fields) {
 void SkinnedMeshRenderer::ReadFields(FieldReader& fields) {
     Renderer::ReadFields(fields);
     if (fields.Has("mesh")) _mesh = Mesh::Named(fields.String("mesh"));
+    _updateWhenOffscreen = fields.Bool("updateWhenOffscreen", _updateWhenOffscreen);
 }
 
 }  // namespace Engine
