@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+
+#include "framework/EnumTraits.h"
 
 namespace Tundralis {
 
@@ -13,3 +16,14 @@ enum class FriendshipUpgradeType : std::int32_t {
 };
 
 }  // namespace Tundralis
+
+template <>
+struct Brask::EnumTraits<Tundralis::FriendshipUpgradeType> {
+    static constexpr std::string_view Name = "FriendshipUpgradeType";
+    static constexpr Brask::EnumMember<Tundralis::FriendshipUpgradeType> Members[] = {
+        {Tundralis::FriendshipUpgradeType::None, "None"},
+        {Tundralis::FriendshipUpgradeType::LootFromCacheModifier, "LootFromCacheModifier"},
+        {Tundralis::FriendshipUpgradeType::AttackDamageModifier, "AttackDamageModifier"},
+        {Tundralis::FriendshipUpgradeType::HiddenCacheLootModifier, "HiddenCacheLootModifier"},
+    };
+};

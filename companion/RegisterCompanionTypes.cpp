@@ -3,6 +3,7 @@
 #include "companion/RegisterCompanionActorTypes.h"
 #include "companion/RegisterCompanionSpawnTypes.h"
 #include "companion/scavenge/LootCacheUpgradableBehaviour.h"
+#include "companion/friendship/RegisterFriendshipTypes.h"
 #include "platform/core/TypeRegistry.h"
 #include "upgrades/ILootCacheBehaviour.h"
 #include "upgrades/IStateChangeableObjectBehaviour.h"
@@ -14,6 +15,7 @@ void RegisterCompanionTypes(Engine::TypeRegistry& types) {
     Gameplay::Companion::RegisterCompanionSpawnTypes(types);
     types.Register<LootCacheUpgradableBehaviour, IStateChangeableObjectBehaviour, ILootCacheBehaviour>(
         "Tundralis.LootCacheUpgradableBehaviour");
+    RegisterFriendshipTypes(types);
 }
 
 }  // namespace Tundralis

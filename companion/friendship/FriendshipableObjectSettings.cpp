@@ -1,0 +1,73 @@
+#include "companion/friendship/FriendshipableObjectSettings.h"
+
+#include <exception>
+#include <memory>
+
+#include "framework/BraskLogger.h"
+#include "framework/FloatFormatedStringVariable.h"
+#include "platform/core/FieldReader.h"
+#include "tasks/core/EnumFields.h"
+#include "tasks/requirements/ItemPairFields.h"
+
+namespace Tundralis {
+
+using Gameplay::Tasks::EnumFields;
+using Gameplay::Tasks::ItemPairFields;
+
+std::vector<int> FriendshipableObjectSettings::Tresholds() const {
+    std::vector<int> thresholds;
+    thresholds.reserve(PointsNeededToGetLevel.size());
+    int sum = 0;
+    for (const FriendshipPointsToLevelUpConfig& level : PointsNeededToGetLevel) {
+        sum += level.PointsNeeded;
+        thresholds.push_back(sum);
+    }
+    return thresholds;
+}
+
+std::string FriendshipableObjectSettings::GetFriendshipUpgradeDescription(FriendshipUpgradeType type,
+                                                                          float value) const {
+    for (const FriendshipUpgradeDescription& description : UpgradeDescriptions) {
+        if (description.Type != type) continue;
+        // The authored template stays as it is: a copy takes the value.
+        FormatedString text = description.Description.Clone();
+        text.SetVariable("value", std::make_unique<FloatFormatedStringVariable>("value", value));
+        try {
+            return text.Build();
+        } catch (const std::exception& error) {
+            // A template that does not fit its variable is the designer's fault; the window still shows a line.
+            Brask::BraskLogger::LogError("Friendship upgrade description '" + description.Description.Template() +
+                                         "' cannot be built: " + error.what());
+            return description.Description.Template();
+        }
+    }
+    return {};
+}
+
+FriendshipableObjectSettings FriendshipableObjectSettings::Read(const Engine::FieldReader& fields) {
+    FriendshipableObjectSettings settings;
+    settings.Id = EnumFields::Read(fields, "_id", settings.Id);
+    settings.FreeFriendshipPoints = fields.Int("_freeFriendshipPoints", settings.FreeFriendshipPoints);
+    settings.PaidFriendshipPoints = fields.Int("_paidFriendshipPoints", settings.PaidFriendshipPoints);
+    if (fields.Has("_paidFriendshipPointsPrice")) {
+        const Engine::FieldReader price = fields.Child("_paidFriendshipPointsPrice");
+        const ItemId item = price.Has("_id") ? ItemPairFields::ReadItemId(price, "_id") : settings.PaidFriendshipPointsPrice.Id();
+        settings.PaidFriendshipPointsPrice = ItemTypeAmountPair(item, price.Int("_amount", 0));
+    }
+    settings.EngagementCooldownInSec = fields.Int("_engagementCooldownInSec", settings.EngagementCooldownInSec);
+    for (size_t i = 0, n = fields.ArraySize("_pointsNeededToGetLevel"); i < n; ++i)
+        settings.PointsNeededToGetLevel.push_back({fields.Element("_pointsNeededToGetLevel", i).Int("_pointsNeeded")});
+    for (size_t i = 0, n = fields.ArraySize("_upgradesConfig"); i < n; ++i) {
+        const Engine::FieldReader entry = fields.Element("_upgradesConfig", i);
+        settings.UpgradesConfig.push_back({EnumFields::Read(entry, "_upgradeType", FriendshipUpgradeType::None),
+                                           entry.Float("_modifierRelativeToBaseInPercents")});
+    }
+    for (size_t i = 0, n = fields.ArraySize("_upgradeDescriptions"); i < n; ++i) {
+        const Engine::FieldReader entry = fields.Element("_upgradeDescriptions", i);
+        settings.UpgradeDescriptions.push_back(
+            {EnumFields::Read(entry, "_type", FriendshipUpgradeType::None), FormatedString(entry.String("_description"))});
+    }
+    return settings;
+}
+
+}  // namespace Tundralis

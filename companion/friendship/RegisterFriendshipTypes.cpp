@@ -1,0 +1,32 @@
+#include "companion/friendship/RegisterFriendshipTypes.h"
+
+#include <memory>
+
+#include "companion/friendship/FriendshipModel.h"
+#include "companion/friendship/FriendshipableObjectsSettings.h"
+#include "platform/core/TypeRegistry.h"
+#include "spine/gameplay/GameplayModelRow.h"
+#include "spine/gameplay/GameplayRowsState.h"
+#include "spine/scenes/ScenesModel.h"
+#include "spine/settings/SettingsModel.h"
+
+namespace Tundralis {
+
+namespace {
+
+// Row 50: the scenes and settings models; a missing friendship asset leaves the dog without levels.
+GameplayModelRow::Made CreateFriendshipModel(GameplayRowsState& state) {
+    auto* scenes = state.Get<ScenesModel>(true);
+    auto* settings = state.Get<SettingsModel>(true);
+    if (scenes == nullptr || settings == nullptr) return {};
+    return GameplayModelRow::Made::Of(std::make_unique<FriendshipModel>(*scenes, *settings));
+}
+
+}  // namespace
+
+void RegisterFriendshipTypes(Engine::TypeRegistry& types) {
+    types.Register<FriendshipableObjectsSettings>("Tundralis.FriendshipableObjectsSettings");
+    RegisterGameplayModelRow("FriendshipModel", CreateFriendshipModel);
+}
+
+}  // namespace Tundralis
