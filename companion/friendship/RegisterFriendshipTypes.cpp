@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "companion/friendship/CompanionFriendshipWindowTrigger.h"
 #include "companion/friendship/FriendshipModel.h"
 #include "companion/friendship/FriendshipableObjectsSettings.h"
 #include "platform/core/TypeRegistry.h"
@@ -25,7 +26,10 @@ GameplayModelRow::Made CreateFriendshipModel(GameplayRowsState& state) {
 }  // namespace
 
 void RegisterFriendshipTypes(Engine::TypeRegistry& types) {
+    using namespace Gameplay::Companion;
     types.Register<FriendshipableObjectsSettings>("Tundralis.FriendshipableObjectsSettings");
+    types.Register<CompanionFriendshipInspectTrigger>("Tundralis.Gameplay.Companion.CompanionFriendshipInspectTrigger");
+    types.Register<CompanionFriendshipUpgradeTrigger>("Tundralis.Gameplay.Companion.CompanionFriendshipUpgradeTrigger");
     RegisterGameplayModelRow("FriendshipModel", CreateFriendshipModel);
 }
 
