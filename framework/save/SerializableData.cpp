@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -198,19 +199,33 @@ public:
 
     bool Read(Engine::OrderedMap<std::string, std::string>& dict) {
         if (!Literal("{\"_serializedData\":[")) return false;
-        std::string key, value;
+        // Pairs go in a few behind the parse: each key's index slot is
+        // fetched when the key is read, so a large save does not wait on
+        // one cache miss per pair. Keys go in in document order, so the first
+        // of a repeated key still wins.
+        constexpr std::size_t Ahead = 8;
+        std::array<std::pair<std::string, std::string>, Ahead> pending;
+        std::size_t read = 0, added = 0;
         if (!Literal("]")) {
             do {
+                auto& [key, value] = pending[read % Ahead];
                 if (!Literal("{\"_k\":") || !String(key) || !Literal(",\"_v\":") || !String(value) || !Literal("}"))
                     return false;
-                dict.insert(key, std::move(value));
+                dict.Prefetch(key);
+                if (++read - added == Ahead) Add(dict, pending[added++ % Ahead]);
             } while (Literal(","));
             if (!Literal("]")) return false;
         }
-        return Literal("}") && _at == _text.size();
+        if (!Literal("}") || _at != _text.size()) return false;
+        while (added < read) Add(dict, pending[added++ % Ahead]);
+        return true;
     }
 
 private:
+    static void Add(Engine::OrderedMap<std::string, std::string>& dict, std::pair<std::string, std::string>& pair) {
+        dict.insert(pair.first, std::move(pair.second));
+    }
+
     bool Literal(std::string_view part) {
         if (_text.compare(_at, part.size(), part) != 0) return false;
         _at += part.size();
@@ -335,10 +350,16 @@ void SerializableData::AppendJson(std::string& json) const {
 SerializableData::ReadResult SerializableData::ReadJson(std::string_view json, std::string& failure) {
     Dict.clear();
     if (Engine::Invariant::Trim(json).empty()) return ReadResult::NoDocument;
-    // One pass to size the index: growing it pair by pair costs more than
-    // the parse of a large save.
+    // One pass to size the index, so it is never regrown: in the store's
+    // own form each pair starts with the only unescaped {"_k".
     size_t pairs = 0;
-    for (size_t at = json.find("\"_k\""); at != std::string_view::npos; at = json.find("\"_k\"", at + 4)) ++pairs;
+    constexpr std::string_view kPairStart = "{\"_k\"";
+    const char* at = json.data();
+    const char* const end = at + json.size();
+    while ((at = static_cast<const char*>(std::memchr(at, '{', static_cast<size_t>(end - at)))) != nullptr) {
+        if (std::string_view(at, static_cast<size_t>(end - at)).starts_with(kPairStart)) ++pairs;
+        ++at;
+    }
     Dict.reserve(pairs);
     if (CanonicalReader(json).Read(Dict)) return ReadResult::Document;
     Dict.clear();

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 
 // A hash map that iterates in insertion order (erasing and re-inserting a key
-// moves it to the end), as the design's dictionaries do.
+// moves it to the end), as the design's dictionaries do. Entries never move:
+// iterators and addresses stay valid until their entry is erased.
 template <typename K, typename V, typename Hash = std::hash<K>, typename Eq = std::equal_to<K>>
 class OrderedMap {
 public:
@@ -19,16 +24,31 @@ public:
     using const_iterator = typename List::const_iterator;
 
     OrderedMap() = default;
-    OrderedMap(const OrderedMap& other) { for (const auto& e : other) insert(e.first, e.second); }
+    OrderedMap(const OrderedMap& other) {
+        reserve(other.size());
+        for (const auto& e : other) insert(e.first, e.second);
+    }
     OrderedMap& operator=(const OrderedMap& other) {
         if (this != &other) {
             clear();
+            reserve(other.size());
             for (const auto& e : other) insert(e.first, e.second);
         }
         return *this;
     }
-    OrderedMap(OrderedMap&&) noexcept = default;
-    OrderedMap& operator=(OrderedMap&&) noexcept = default;
+    // The entries change hands (their addresses stay); the source is left empty.
+    OrderedMap(OrderedMap&& other) noexcept
+        : _items(std::move(other._items)), _slots(std::move(other._slots)) {
+        other.Empty();
+    }
+    OrderedMap& operator=(OrderedMap&& other) noexcept {
+        if (this != &other) {
+            _items = std::move(other._items);
+            _slots = std::move(other._slots);
+            other.Empty();
+        }
+        return *this;
+    }
 
     iterator begin() { return _items.begin(); }
     iterator end() { return _items.end(); }
@@ -37,21 +57,32 @@ public:
 
     size_t size() const { return _items.size(); }
     bool empty() const { return _items.empty(); }
+    // Keeps the index's room, as a reused map fills again to about its old size.
     void clear() {
-        _index.clear();
         _items.clear();
+        std::fill(_slots.begin(), _slots.end(), Slot{});
     }
-    void reserve(size_t count) { _index.reserve(count); }
+    void reserve(size_t count) {
+        size_t capacity = kMinCapacity;
+        while (count * 4 > capacity * 3) capacity *= 2;
+        if (capacity > _slots.size()) Rehash(capacity);
+    }
 
-    bool contains(const K& key) const { return _index.find(Ref(key)) != _index.end(); }
+    bool contains(const K& key) const { return Locate(key, HashOf(key)).found; }
 
     iterator find(const K& key) {
-        auto it = _index.find(Ref(key));
-        return it == _index.end() ? _items.end() : it->second;
+        auto at = Locate(key, HashOf(key));
+        return at.found ? _slots[at.slot].item : _items.end();
     }
     const_iterator find(const K& key) const {
-        auto it = _index.find(Ref(key));
-        return it == _index.end() ? _items.end() : const_iterator(it->second);
+        auto at = Locate(key, HashOf(key));
+        return at.found ? const_iterator(_slots[at.slot].item) : _items.end();
+    }
+
+    // Fetches the index slot a lookup of `key` reads first: a caller adding
+    // many keys asks a few keys ahead, so the index's cache misses overlap.
+    void Prefetch(const K& key) const {
+        if (!_slots.empty()) __builtin_prefetch(&_slots[Home(HashOf(key))]);
     }
 
     // The same trying `hint` first: a caller walking the keys in the map's
@@ -63,20 +94,25 @@ public:
 
     // Adds the pair when the key is new; keeps the existing value otherwise.
     std::pair<iterator, bool> insert(const K& key, V value) {
-        auto it = _index.find(Ref(key));
-        if (it != _index.end()) return {it->second, false};
+        const size_t hash = HashOf(key);
+        auto at = Locate(key, hash);
+        if (at.found) return {_slots[at.slot].item, false};
+        if ((_items.size() + 1) * 4 > _slots.size() * 3) {
+            Rehash(_slots.empty() ? kMinCapacity : _slots.size() * 2);
+            at = Locate(key, hash);
+        }
         _items.emplace_back(key, std::move(value));
         auto last = std::prev(_items.end());
-        _index.emplace(Ref(last->first), last);
+        _slots[at.slot] = Slot{hash, last};
         return {last, true};
     }
 
     // Replaces the value in place (keeping the key's position) or appends.
     iterator insert_or_assign(const K& key, V value) {
-        auto it = _index.find(Ref(key));
-        if (it != _index.end()) {
-            it->second->second = std::move(value);
-            return it->second;
+        auto it = find(key);
+        if (it != _items.end()) {
+            it->second = std::move(value);
+            return it;
         }
         return insert(key, std::move(value)).first;
     }
@@ -84,55 +120,112 @@ public:
     V& operator[](const K& key) { return insert(key, V{}).first->second; }
 
     V& at(const K& key) {
-        auto it = _index.find(Ref(key));
-        if (it == _index.end()) throw std::out_of_range("OrderedMap: key not found");
-        return it->second->second;
+        auto it = find(key);
+        if (it == _items.end()) throw std::out_of_range("OrderedMap: key not found");
+        return it->second;
     }
     const V& at(const K& key) const {
-        auto it = _index.find(Ref(key));
-        if (it == _index.end()) throw std::out_of_range("OrderedMap: key not found");
-        return it->second->second;
+        auto it = find(key);
+        if (it == _items.end()) throw std::out_of_range("OrderedMap: key not found");
+        return it->second;
     }
 
     bool TryGetValue(const K& key, V& value) const {
-        auto it = _index.find(Ref(key));
-        if (it == _index.end()) return false;
-        value = it->second->second;
+        auto it = find(key);
+        if (it == _items.end()) return false;
+        value = it->second;
         return true;
     }
 
     bool erase(const K& key) {
-        auto it = _index.find(Ref(key));
-        if (it == _index.end()) return false;
-        auto item = it->second;
-        _index.erase(it);
+        auto at = Locate(key, HashOf(key));
+        if (!at.found) return false;
+        auto item = _slots[at.slot].item;
+        Vacate(at.slot);
         _items.erase(item);
         return true;
     }
 
     iterator erase(iterator position) {
-        _index.erase(Ref(position->first));
+        // The entry's own slot, told apart from equal hashes by the node itself.
+        const size_t mask = _slots.size() - 1;
+        const size_t hash = HashOf(position->first);
+        size_t slot = Home(hash);
+        while (_slots[slot].item != position) slot = (slot + 1) & mask;
+        Vacate(slot);
         return _items.erase(position);
     }
 
 private:
-    // The index refers to the keys in the list's nodes (they never move)
-    // instead of holding a copy of each.
-    struct KeyRef {
-        const K* key;
+    // The index: open addressing with linear probing in one array, so a
+    // lookup reads one slot (the key's hash is kept beside it) and adding a
+    // key allocates nothing until the array grows. A power of two in size,
+    // at most three quarters full.
+    struct Slot {
+        size_t hash = 0;  // 0: empty
+        iterator item{};
     };
-    struct RefHash {
-        [[no_unique_address]] Hash hash;
-        size_t operator()(KeyRef ref) const { return hash(*ref.key); }
+    struct Location {
+        size_t slot = 0;  // the key's slot, or the empty one where it would go
+        bool found = false;
     };
-    struct RefEq {
-        [[no_unique_address]] Eq eq;
-        bool operator()(KeyRef a, KeyRef b) const { return eq(*a.key, *b.key); }
-    };
-    static KeyRef Ref(const K& key) { return KeyRef{&key}; }
+    static constexpr size_t kMinCapacity = 8;
+
+    static size_t HashOf(const K& key) {
+        const size_t hash = Hash{}(key);
+        return hash == 0 ? 1 : hash;
+    }
+    // Fibonacci hashing: the top bits of the product, so identity hashes of
+    // ids and pointers spread too.
+    size_t Home(size_t hash) const {
+        const auto mixed = static_cast<std::uint64_t>(hash) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(mixed >> (64 - std::countr_zero(_slots.size())));
+    }
+
+    Location Locate(const K& key, size_t hash) const {
+        if (_slots.empty()) return {};
+        const size_t mask = _slots.size() - 1;
+        for (size_t slot = Home(hash);; slot = (slot + 1) & mask) {
+            const Slot& s = _slots[slot];
+            if (s.hash == 0) return {slot, false};
+            if (s.hash == hash && Eq{}(s.item->first, key)) return {slot, true};
+        }
+    }
+
+    void Rehash(size_t capacity) {
+        std::vector<Slot> old(capacity);
+        old.swap(_slots);
+        const size_t mask = capacity - 1;
+        for (const Slot& s : old) {
+            if (s.hash == 0) continue;
+            size_t slot = Home(s.hash);
+            while (_slots[slot].hash != 0) slot = (slot + 1) & mask;
+            _slots[slot] = s;
+        }
+    }
+
+    // Empties a slot and pulls later entries of its run back, so every
+    // key stays reachable from its home without markers.
+    void Vacate(size_t hole) {
+        const size_t mask = _slots.size() - 1;
+        for (size_t next = (hole + 1) & mask; _slots[next].hash != 0; next = (next + 1) & mask) {
+            const size_t home = Home(_slots[next].hash);
+            // The entry may fill the hole when the hole lies between its home and it.
+            if (((next - home) & mask) >= ((next - hole) & mask)) {
+                _slots[hole] = _slots[next];
+                hole = next;
+            }
+        }
+        _slots[hole] = Slot{};
+    }
+
+    void Empty() noexcept {
+        _items.clear();
+        _slots.clear();
+    }
 
     List _items;
-    std::unordered_map<KeyRef, iterator, RefHash, RefEq> _index;
+    std::vector<Slot> _slots;
 };
 
 }  // namespace Engine
