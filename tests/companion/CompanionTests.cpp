@@ -186,6 +186,8 @@ TEST_F(CompanionTest, TheMachineTicksOnlyOnceTheDogIsReady) {
 
 TEST(CompanionStateList, AStateListedTwiceKeepsTheLaterStateTheFirstContainerAndTwoHandlers) {
     Tests::TestHost host;
+    if (!Engine::TypeRegistry::Global().Contains("Tundralis.Gameplay.Companion.Companion"))
+        RegisterCompanionActorTypes(Engine::TypeRegistry::Global());
     RegisterState<FollowState>("CompanionTests.FollowState");
     CompanionTests::DogRig rig{host};
     auto* tree = rig.object->AddComponent<Engine::BehaviourTreeOwner>();
