@@ -1,5 +1,6 @@
 // Per-frame cost of the routine and task scheduler, with heap allocations
-// counted in steady state (there must be none).
+// counted in steady state (there must be none), short routines and tasks
+// started each frame included.
 #include <filesystem>
 
 #include <benchmark/benchmark.h>
@@ -16,6 +17,23 @@ namespace {
 constexpr float kDelta = 1.0f / 90.0f;
 
 class BenchHost : public Engine::Component {};
+
+Engine::Routine OneFrame() { co_yield nullptr; }
+Engine::Task<> OneFrameTask() { co_await Engine::NextFrame(); }
+
+// Starts short routines and tasks each frame, as enemies do when their idle
+// is interrupted: their frames and states must be reused, not allocated.
+class Starter : public Engine::Component {
+public:
+    int routinesPerFrame = 0;
+    int tasksPerFrame = 0;
+
+protected:
+    void Update() override {
+        for (int i = 0; i < routinesPerFrame; ++i) Engine::StartRoutine(*this, OneFrame());
+        for (int i = 0; i < tasksPerFrame; ++i) OneFrameTask().Forget();
+    }
+};
 
 struct World {
     Engine::Runtime runtime{std::filesystem::temp_directory_path()};
@@ -92,6 +110,24 @@ void BM_ResumingTasks(benchmark::State& state) {
     MeasureFrames(state, world, count);
 }
 BENCHMARK(BM_ResumingTasks)->Arg(1000);
+
+// Routines that start, wait one frame and end, every frame.
+void BM_RoutinesStartedEachFrame(benchmark::State& state) {
+    World world;
+    const int count = static_cast<int>(state.range(0));
+    world.host->GetGameObject()->AddComponent<Starter>()->routinesPerFrame = count;
+    MeasureFrames(state, world, count);
+}
+BENCHMARK(BM_RoutinesStartedEachFrame)->Arg(10);
+
+// Forgotten tasks that start, wait one frame and end, every frame.
+void BM_TasksStartedEachFrame(benchmark::State& state) {
+    World world;
+    const int count = static_cast<int>(state.range(0));
+    world.host->GetGameObject()->AddComponent<Starter>()->tasksPerFrame = count;
+    MeasureFrames(state, world, count);
+}
+BENCHMARK(BM_TasksStartedEachFrame)->Arg(10);
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-
+#include "platform/core/Event.h"
 #include "sdk/ReachedTask.h"
 #include "spine/scenes/Scene.h"
 
@@ -12,9 +11,11 @@ class IInterstitialPresenter {
 public:
     virtual ~IInterstitialPresenter() = default;
 
-    // Whether one was scheduled; onEnded runs when it ends. latestReachedTask may be null.
+    // Whether one was scheduled; onEnded's listeners present when it is
+    // scheduled run when it ends (an attempt refused copies nothing).
+    // latestReachedTask may be null.
     virtual bool TryShowGameplayInterstitial(Scene currentScene, const ReachedTask* latestReachedTask,
-                                             std::function<void()> onEnded) = 0;
+                                             const Engine::Event<>& onEnded) = 0;
 };
 
 }  // namespace Tundralis

@@ -120,7 +120,12 @@ void EnemiesCombatModel::AdjustSeekersAmount(Enemy& enemy, bool focus) {
 }
 
 void EnemiesCombatModel::OnEnemyDied(Enemy& enemy) {
-    if (auto watched = _watched.find(&enemy); watched != _watched.end()) watched->second.died.Reset();
+    // Once a life. The subscription stays until the release: dropping it here,
+    // inside the enemy's own Died raise, would copy that event's listeners.
+    if (auto watched = _watched.find(&enemy); watched != _watched.end()) {
+        if (watched->second.dead) return;
+        watched->second.dead = true;
+    }
     _followers.erase(&enemy);
     if (auto* owner = dynamic_cast<UI::WorldSpaceUIOwner*>(enemy.WorldSpaceUIOwner()); owner != nullptr &&
                                                                                          _c.worldSpaceUI != nullptr)

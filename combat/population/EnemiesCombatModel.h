@@ -91,6 +91,7 @@ private:
         Engine::Subscription attackStarted;
         Engine::Subscription aggroChanged;
         Engine::Subscription focusChanged;
+        bool dead = false;  // its death is published; the next life is a new entry
     };
 
     void OnEnemySpawned(EntitiesSpawnSystem::ISpawnableEntity& entity);

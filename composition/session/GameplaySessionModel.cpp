@@ -225,10 +225,9 @@ int GameplaySessionModel::InterstitialLogic() const {
 
 void GameplaySessionModel::TryShowInterstitial() {
     if (_interstitials == nullptr) return;
-    // The callback is the listeners present at the attempt, as a copied delegate would be.
+    // The ending runs the listeners present at the attempt, as a copied delegate would.
     const std::optional<ReachedTask> latest = LatestReachedTaskInfo();
-    _interstitials->TryShowGameplayInterstitial(CurrentScene(), latest ? &*latest : nullptr,
-                                                InterstitialEnded.Snapshot());
+    _interstitials->TryShowGameplayInterstitial(CurrentScene(), latest ? &*latest : nullptr, InterstitialEnded);
 }
 
 // Gathering destroyed an object: with interstitial logic 0 any object that no

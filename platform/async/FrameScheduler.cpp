@@ -6,6 +6,7 @@
 
 #include "platform/async/FrameWait.h"
 #include "platform/async/Routine.h"
+#include "platform/async/RecycledBlocks.h"
 #include "platform/async/RoutineState.h"
 #include "platform/async/Task.h"
 #include "platform/core/Component.h"
@@ -204,7 +205,7 @@ RoutineHandle FrameScheduler::StartRoutine(Component& host, Routine routine) {
         return {};
     }
     if (_tearingDown) return {};
-    auto state = std::make_shared<detail::RoutineState>();
+    auto state = std::allocate_shared<detail::RoutineState>(detail::RecycledAllocator<detail::RoutineState>());
     state->root = state->leaf = routine.Release();
     state->host = Ref<Component>(&host);
     state->disableCount = host.GetDisableCount();

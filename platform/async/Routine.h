@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/async/RecycledBlocks.h"
 #include "platform/async/RoutineHandle.h"
 #include "platform/async/WaitCondition.h"
 #include "platform/async/WaitForFrames.h"
@@ -73,6 +74,10 @@ public:
     promise_type& operator=(const promise_type&) = delete;
     // Destroying a frame destroys the nested routine it waits for.
     ~promise_type();
+
+    // Frames are recycled: a routine started in a steady state allocates nothing.
+    static void* operator new(std::size_t size) { return detail::RecycledBlocks::Take(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { detail::RecycledBlocks::Give(frame, size); }
 
     Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -12,6 +12,7 @@
 #include "platform/async/FrameWait.h"
 #include "platform/async/NextFrame.h"
 #include "platform/async/OperationCanceled.h"
+#include "platform/async/RecycledBlocks.h"
 #include "platform/async/WaitForCancellation.h"
 #include "platform/async/WaitForOperation.h"
 #include "platform/async/WaitUntil.h"
@@ -47,6 +48,10 @@ public:
     TaskPromiseBase(const TaskPromiseBase&) = delete;
     TaskPromiseBase& operator=(const TaskPromiseBase&) = delete;
     ~TaskPromiseBase();
+
+    // Frames are recycled, as routine frames are.
+    static void* operator new(std::size_t size) { return RecycledBlocks::Take(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { RecycledBlocks::Give(frame, size); }
 
     class FinalAwaiter {
     public:

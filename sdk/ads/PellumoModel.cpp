@@ -134,6 +134,13 @@ bool PellumoModel::IsSceneOutOfSequence(Scene scene) const {
 
 bool PellumoModel::TryShowInterstitial(AdPlacement placement, Scene currentScene,
                                        const ReachedTask* latestReachedTask, std::function<void()> callback) {
+    if (!CanScheduleInterstitial(placement, currentScene, latestReachedTask)) return false;
+    ScheduleInterstitial(placement, std::move(callback));
+    return true;
+}
+
+bool PellumoModel::CanScheduleInterstitial(AdPlacement placement, Scene currentScene,
+                                           const ReachedTask* latestReachedTask) const {
     if (!_interstitialsEnabled || placement == AdPlacement::None || _interstitialPlacement != AdPlacement::None)
         return false;
     if (!Pellumo::Pellumo::InterstitialAvailable(NameOf(placement))) return false;
@@ -148,6 +155,10 @@ bool PellumoModel::TryShowInterstitial(AdPlacement placement, Scene currentScene
         if (ScenePosition(currentScene) < ads.SceneToStartShowInterstitials()) return false;
         if (latestReachedTask->index < ads.TaskToStartShowInterstitials()) return false;
     }
+    return true;
+}
+
+void PellumoModel::ScheduleInterstitial(AdPlacement placement, std::function<void()> callback) {
     if (_c.interstitialPanel != nullptr) {
         _c.interstitialPanel->ShowInterstitialPanel(*this);
         _interstitialPanelShown = true;
@@ -155,12 +166,15 @@ bool PellumoModel::TryShowInterstitial(AdPlacement placement, Scene currentScene
     _interstitialCallback = std::move(callback);
     _timeToShowInterstitial = Now() + InterstitialDelay();
     _interstitialPlacement = placement;
-    return true;
 }
 
 bool PellumoModel::TryShowGameplayInterstitial(Scene currentScene, const ReachedTask* latestReachedTask,
-                                               std::function<void()> onEnded) {
-    return TryShowInterstitial(AdPlacement::int_Gameplay, currentScene, latestReachedTask, std::move(onEnded));
+                                               const Engine::Event<>& onEnded) {
+    // The listeners are copied only for an interstitial that is coming: most
+    // attempts are refused, and every few seconds.
+    if (!CanScheduleInterstitial(AdPlacement::int_Gameplay, currentScene, latestReachedTask)) return false;
+    ScheduleInterstitial(AdPlacement::int_Gameplay, onEnded.Snapshot());
+    return true;
 }
 
 float PellumoModel::TimeLeftBeforeInterstitial() const {

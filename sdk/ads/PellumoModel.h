@@ -117,7 +117,7 @@ public:
     bool TryShowInterstitial(AdPlacement placement, Scene currentScene, const ReachedTask* latestReachedTask,
                              std::function<void()> callback);
     bool TryShowGameplayInterstitial(Scene currentScene, const ReachedTask* latestReachedTask,
-                                     std::function<void()> onEnded) override;
+                                     const Engine::Event<>& onEnded) override;
     bool IsInterstitialInProgress() const override { return _interstitialPlacement != AdPlacement::None; }
     float TimeLeftBeforeInterstitial() const override;
     float InterstitialDelay() const override;
@@ -174,6 +174,8 @@ private:
     // The scene's place in the story sequence; -1 when absent.
     int ScenePosition(Scene scene) const;
     bool IsSceneOutOfSequence(Scene scene) const;
+    bool CanScheduleInterstitial(AdPlacement placement, Scene currentScene, const ReachedTask* latestReachedTask) const;
+    void ScheduleInterstitial(AdPlacement placement, std::function<void()> callback);
     void StartPendingInterstitial();
     void EndInterstitial();
     void UpdateBannerStatus();

@@ -201,6 +201,8 @@ TEST_F(EnemiesCombatTest, AFollowerThatDiesLeavesAtOnceWithoutACountEventAndSeek
     wolf.ApplyDamage(CombatDamage(500.0f, false, 0.0f, nullptr, player->GetTransform(), 0.0f), false, false, false);
     EXPECT_TRUE(model->Followers().empty());
     EXPECT_EQ(died, std::vector<std::string>{"Wolf0 followers 0 counts 1"});
+    wolf.Events().OnDied();
+    EXPECT_EQ(died.size(), 1u) << "a death is published once a life";
     EXPECT_EQ(model->Seekers().size(), 1u) << "a seeker until released";
 
     spawn->ReleaseEntity(wolf);
@@ -209,6 +211,8 @@ TEST_F(EnemiesCombatTest, AFollowerThatDiesLeavesAtOnceWithoutACountEventAndSeek
 
     Enemy& other = Spawn();
     other.Events().TurnFocusOn();
+    other.Events().OnDied();
+    EXPECT_EQ(died.size(), 2u) << "another life's death is published again";
     model->Dispose();
     EXPECT_EQ(seekerStates, (std::vector<bool>{true, false, true})) << "disposal raises nothing";
 }

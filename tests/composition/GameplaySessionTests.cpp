@@ -23,8 +23,8 @@ using Tundralis::TaskObjectId;
 
 class FakeInterstitials : public Tundralis::ModelBase, public Tundralis::IInterstitialPresenter {
 public:
-    bool TryShowGameplayInterstitial(Scene, const Tundralis::ReachedTask*, std::function<void()> onEnded) override {
-        endings.push_back(std::move(onEnded));
+    bool TryShowGameplayInterstitial(Scene, const Tundralis::ReachedTask*, const Engine::Event<>& onEnded) override {
+        endings.push_back(onEnded.Snapshot());
         return true;
     }
     std::vector<std::function<void()>> endings;

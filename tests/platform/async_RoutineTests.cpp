@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/async/FrameScheduler.h"
+#include "platform/async/RecycledBlocks.h"
 #include "platform/async/Routine.h"
 #include "platform/async/RoutineHost.h"
 #include "platform/core/GameObject.h"
@@ -448,6 +450,53 @@ TEST(RoutineRuntimeEndTest, RuntimeDestroyedWithRunningRoutinesFreesThem) {
     EXPECT_FALSE(ticking.IsRunning());
     EXPECT_FALSE(nested.IsRunning());
     Engine::StopRoutine(nested);  // harmless once the runtime is gone
+}
+
+// ---- recycled frames -----------------------------------------------------------
+
+Routine CountTwice(int* count) {
+    ++*count;
+    co_yield nullptr;
+    ++*count;
+}
+
+TEST_F(RoutineLifetimeTest, AHandleToAnEndedRoutineNeverNamesTheOneStartedInItsPlace) {
+    // The next routine's frame and state take the ended one's memory: the
+    // old handle must still read ended and must not stop the new one.
+    int first = 0, second = 0;
+    const RoutineHandle ended = Engine::StartRoutine(*lamp, CountTwice(&first));
+    host.StepFrames(2);
+    ASSERT_FALSE(ended.IsRunning());
+    const RoutineHandle next = Engine::StartRoutine(*lamp, CountTwice(&second));
+    EXPECT_FALSE(ended.IsRunning());
+    EXPECT_TRUE(next.IsRunning());
+    EXPECT_FALSE(ended == next);
+    Engine::StopRoutine(ended);
+    host.StepFrames(1);
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(second, 2) << "the new routine ran to its end";
+    EXPECT_FALSE(next.IsRunning());
+}
+
+TEST(RecycledBlocksTest, ABlockGivenBackIsTakenAgainForAnySizeOfItsClassOnly) {
+    using Engine::detail::RecycledBlocks;
+    if (!RecycledBlocks::Recycles) GTEST_SKIP() << "blocks go straight to the heap under the address sanitizer";
+    // Measured after a take, so the class is below its cap however full.
+    void* block = RecycledBlocks::Take(100);
+    const std::size_t spare = RecycledBlocks::Spare(100);
+    RecycledBlocks::Give(block, 100);
+    EXPECT_EQ(RecycledBlocks::Spare(100), spare + 1);
+    void* other = RecycledBlocks::Take(40);  // the class below
+    EXPECT_NE(other, block);
+    void* again = RecycledBlocks::Take(128);  // the top of 100's class: the block must hold it
+    EXPECT_EQ(again, block);
+    std::memset(again, 0x5a, 128);
+    EXPECT_EQ(RecycledBlocks::Spare(100), spare);
+    void* large = RecycledBlocks::Take(RecycledBlocks::Largest + 1);
+    RecycledBlocks::Give(large, RecycledBlocks::Largest + 1);
+    EXPECT_EQ(RecycledBlocks::Spare(RecycledBlocks::Largest + 1), 0u) << "large blocks are not kept";
+    RecycledBlocks::Give(other, 40);
+    RecycledBlocks::Give(again, 128);
 }
 
 }  // namespace

@@ -177,6 +177,26 @@ TEST_F(PellumoModelTest, TheCountdownRunsOnGameplayTimeAndEndsWithTheClose) {
     EXPECT_FALSE(secondCalled);
 }
 
+TEST_F(PellumoModelTest, AGameplayInterstitialEndsForTheListenersPresentWhenItWasScheduled) {
+    Config().sceneToStartShowInterstitials = 0;
+    Config().taskToStartShowInterstitials = 0;
+    Build();
+    Engine::Event<> ended;
+    std::vector<std::string> journal;
+    const auto early = ended.Subscribe([&journal] { journal.push_back("early"); });
+    // Refused: nothing is kept, a later ending owes it nothing.
+    EXPECT_FALSE(model->TryShowGameplayInterstitial(Scene::E2_TheRoad, nullptr, ended));
+    const ReachedTask task = Task(0);
+    ASSERT_TRUE(model->TryShowGameplayInterstitial(Scene::E1_TheBeginning, &task, ended));
+    ended.Subscribe([&journal] { journal.push_back("late"); });
+    ended.Unsubscribe(early);
+    Play(5.0f);
+    ASSERT_EQ(layer.interstitialShows.size(), 1u);
+    EXPECT_EQ(layer.interstitialShows[0].placement, "int_Gameplay");
+    layer.CloseInterstitial();
+    EXPECT_EQ(journal, (std::vector<std::string>{"early"}));
+}
+
 struct DropCase {
     const char* name;
     bool stillReady;
