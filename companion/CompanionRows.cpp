@@ -1,0 +1,86 @@
+#include "companion/CompanionRows.h"
+
+#include <memory>
+#include <utility>
+
+#include "combat/player/CharacterCombatModel.h"
+#include "companion/IFriendshipUpgrades.h"
+#include "companion/combat/DogCompanionCombatModel.h"
+#include "companion/config/CompanionsConfigs.h"
+#include "companion/config/CompanionsSpawnConfig.h"
+#include "companion/config/CompanionsSpawnData.h"
+#include "companion/management/CompanionsManagementModel.h"
+#include "companion/spawn/CompanionsSpawnModel.h"
+#include "composition/session/IGameplaySessionTasks.h"
+#include "hud/IEnemyHealthBars.h"
+#include "hud/IGatheringFeedbackViews.h"
+#include "player/character/Character.h"
+#include "spine/gameplay/GameplayModelRow.h"
+#include "spine/gameplay/GameplayRowsState.h"
+#include "spine/gameplay/GameplaySceneContext.h"
+#include "spine/scenes/ScenesModel.h"
+#include "spine/settings/SettingsModel.h"
+#include "spine/settings/remote/CompanionsRemoteSettings.h"
+#include "upgrades/ProgressablesModel.h"
+#include "world/effects/IVisualEffects.h"
+
+namespace Tundralis::Gameplay::Companion {
+
+namespace {
+
+using Made = GameplayModelRow::Made;
+
+// The avatar is the Character on the object the scene context names.
+Gameplay::Character* SceneCharacter(GameplayRowsState& state) {
+    auto* scenes = state.Get<ScenesModel>(true);
+    auto* context = scenes != nullptr ? scenes->TryGetActiveSceneContext<GameplaySceneContext>(false) : nullptr;
+    Engine::Component* named = context != nullptr ? context->Character() : nullptr;
+    if (named == nullptr) return nullptr;
+    if (auto* character = dynamic_cast<Gameplay::Character*>(named)) return character;
+    return named->GetComponent<Gameplay::Character>();
+}
+
+// Row 49: made wherever the session is; the remote list falls back to a dog without task.
+Made CreateCompanionsSpawnModel(GameplayRowsState& state) {
+    CompanionsSpawnModel::Collaborators c;
+    c.models = &state;
+    c.session = state.FindOwnProvider<IGameplaySessionTasks>();
+    if (c.session == nullptr) return {};
+    c.character = SceneCharacter(state);
+    c.spawnConfig.SetDefault();
+    if (auto* settings = state.Get<SettingsModel>(true)) {
+        c.spawnData = settings->Local().CompanionsSpawnData<CompanionsSpawnData>();
+        c.configs = settings->Local().CompanionsConfigs<CompanionsConfigs>();
+        if (settings->HasRemote())
+            if (const CompanionsRemoteSettings* companions = settings->Remote().Companions())
+                c.spawnConfig = companions->SpawnConfig().As<CompanionsSpawnConfig>();
+    }
+    return Made::Of(std::make_unique<CompanionsSpawnModel>(std::move(c)));
+}
+
+Made CreateCompanionsManagementModel(GameplayRowsState& state) {
+    return Made::Of(std::make_unique<CompanionsManagementModel>(static_cast<IModelsHolder&>(state),
+                                                                SceneCharacter(state)));
+}
+
+Made CreateDogCompanionCombatModel(GameplayRowsState& state) {
+    DogCompanionCombatModel::Collaborators c;
+    c.characterCombat = state.FindOwnProvider<CharacterCombatModel>();
+    c.views = state.FindOwnProvider<UI::IGatheringFeedbackViews>();
+    c.healthBars = state.FindOwnProvider<UI::IEnemyHealthBars>();
+    c.effects = state.FindOwnProvider<IVisualEffects>();
+    c.progressables = state.FindOwnProvider<ProgressablesModel>();
+    c.friendship = state.FindProvider<const IFriendshipUpgrades>();
+    c.spawn = state.FindOwnProvider<CompanionsSpawnModel>();
+    return Made::Of(std::make_unique<DogCompanionCombatModel>(c));
+}
+
+}  // namespace
+
+void RegisterCompanionRows() {
+    RegisterGameplayModelRow("CompanionsSpawnModel", CreateCompanionsSpawnModel);
+    RegisterGameplayModelRow("CompanionsManagementModel", CreateCompanionsManagementModel);
+    RegisterGameplayModelRow("DogCompanionCombatModel", CreateDogCompanionCombatModel);
+}
+
+}  // namespace Tundralis::Gameplay::Companion
