@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "combat/RegisterCombatTypes.h"
+#include "companion/Companion.h"
+#include "companion/CompanionAnimation.h"
+#include "companion/CompanionInteraction.h"
+#include "companion/CompanionPathfindingBehaviour.h"
+#include "companion/CompanionViewHandler.h"
+#include "companion/HeadSightConeLimiter.h"
+#include "companion/RegisterCompanionTypes.h"
+#include "companion/config/CompanionConfig.h"
+#include "companion/friendship/CompanionFriendshipWindowTrigger.h"
+#include "framework/RegisterFrameworkTypes.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/RegisterPlatformAnimationTypes.h"
+#include "platform/bt/RegisterPlatformBtTypes.h"
+#include "platform/core/MethodRegistry.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Template.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/navigation/RegisterPlatformNavigationTypes.h"
+#include "platform/physics/RegisterPlatformPhysicsTypes.h"
+#include "platform/render/RegisterPlatformRenderTypes.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "player/RegisterPlayerTypes.h"
+#include "spine/registry/SceneObjectsRegistry.h"
+#include "tests/support/ShippedContent.h"
+#include "tests/support/TestHost.h"
+#include "ui_framework/RegisterUiFrameworkTypes.h"
+#include "world/RegisterWorldTypes.h"
+
+namespace {
+
+using namespace Tundralis::Gameplay::Companion;
+
+// The shipped dog template, built as the spawn model builds it.
+class ShippedDogTest : public ::testing::Test {
+protected:
+    ShippedDogTest() : host(Tests::ShippedContentDir()) {
+        Tundralis::SceneObjectsRegistry::Clear();
+        auto& types = Engine::TypeRegistry::Global();
+        Engine::RegisterPlatformBtTypes(types);
+        Engine::RegisterPlatformPhysicsTypes(types);
+        Engine::RegisterPlatformAnimationTypes(types);
+        Engine::RegisterPlatformRenderTypes(types);
+        Engine::RegisterPlatformNavigationTypes(types);
+        Brask::RegisterFrameworkTypes(types);
+        Brask::UICore::RegisterUiFrameworkTypes(types);
+        Tundralis::RegisterPlayerTypes(types);
+        Tundralis::Gameplay::RegisterWorldTypes(types);
+        Tundralis::RegisterCombatTypes(types);
+        Tundralis::RegisterCompanionTypes(types);
+        dog = Engine::Instantiate(host.GetRuntime().LoadTemplate("DogCompanion"))->GetComponent<Companion>();
+    }
+    ~ShippedDogTest() override { Tundralis::SceneObjectsRegistry::Clear(); }
+
+    Tests::TestHost host;
+    Companion* dog = nullptr;
+};
+
+TEST_F(ShippedDogTest, TheTemplateWiresTheDogsPartsAndRegistersItsSkin) {
+    ASSERT_NE(dog, nullptr);
+    EXPECT_NE(dog->PathfindingBehaviour(), nullptr);
+    ASSERT_NE(dog->Animation(), nullptr);
+    EXPECT_EQ(dog->Animation()->Pathfinding(), dog->PathfindingBehaviour());
+    EXPECT_NE(dog->Animation()->Animator(), nullptr);
+    ASSERT_NE(dog->ViewHandler(), nullptr);
+    ASSERT_NE(dog->ViewHandler()->MainRenderer(), nullptr);
+    EXPECT_EQ(dog->ViewHandler()->MainRenderer()->GetGameObject()->GetName(), "Body");
+    EXPECT_NE(dog->Interaction(), nullptr);
+    EXPECT_NE(dog->Rigidbody(), nullptr);
+    EXPECT_NE(dog->UiOwner(), nullptr);
+    EXPECT_NE(dog->SnowDestroyer(), nullptr);
+    EXPECT_NE(dog->GetGameObject()->GetComponent<Tundralis::HeadSightConeLimiter>(), nullptr);
+    EXPECT_EQ(dog->StateDataTypes().size(), 10u);
+    ASSERT_EQ(dog->EngagementTriggersData().size(), 2u);
+    for (const Companion::EngagementTriggerData& entry : dog->EngagementTriggersData()) {
+        ASSERT_NE(entry.Trigger.Get(), nullptr);
+        EXPECT_FALSE(entry.Trigger->IsInteractable());  // off until the dog's state asks for it
+        EXPECT_NE(entry.Trigger->CharacterEngagementPosition(), nullptr);
+    }
+    EXPECT_EQ(Tundralis::SceneObjectsRegistry::GetAllIdLess<ISkinable>().size(), 1u);
+}
+
+TEST_F(ShippedDogTest, TheControllerHasEveryParameterTheAnimationWrites) {
+    ASSERT_NE(dog, nullptr);
+    const Engine::Animator* animator = dog->Animation()->Animator();
+    const CompanionAnimatorHashes& hashes = CompanionAnimatorHashes::Get();
+    for (int hash : {hashes.Speed, hashes.LayDown, hashes.SitDown, hashes.StandUp, hashes.Sitting, hashes.IdleInterruption,
+                     hashes.IdleInterruptionIndex, hashes.SittingPetIndex, hashes.CanPetWhileSleeping, hashes.Pet,
+                     hashes.Digging, hashes.MeleeAttackTrigger, hashes.RangeAttackTrigger, hashes.GetOnVehicle,
+                     hashes.DrivingSideLean, hashes.IsSearchingForLoot, hashes.CombatBarkNoTarget})
+        EXPECT_TRUE(animator->HasParameter(hash)) << Engine::Animator::HashName(hash);
+}
+
+TEST(ShippedDogClips, EveryEventOfTheDogsClipsNamesAnEntryPointOfItsAnimation) {
+    CompanionAnimation::DeclareClipEventReceivers();
+    const nlohmann::json controller =
+        nlohmann::json::parse(Tests::ShippedText("animation/Dog.controller.json"), nullptr, false);
+    ASSERT_TRUE(controller.is_object());
+    std::set<std::string> declared;
+    if (const auto* methods = Engine::MethodRegistry::Global().Declared(typeid(CompanionAnimation)))
+        for (const Engine::MethodInfo& method : *methods) declared.insert(method.name);
+    int events = 0;
+    for (const auto& state : controller["layers"][0]["states"]) {
+        const nlohmann::json clip = nlohmann::json::parse(Tests::ShippedText(state["clip"].get<std::string>()), nullptr, false);
+        ASSERT_TRUE(clip.is_object()) << state["clip"];
+        for (const auto& event : clip.value("events", nlohmann::json::array())) {
+            ++events;
+            EXPECT_EQ(declared.count(event["function"].get<std::string>()), 1u) << event["function"];
+        }
+    }
+    EXPECT_GE(events, 17);
+}
+
+}  // namespace
