@@ -109,7 +109,7 @@ void ModelDataUpdates::RebuildOrder(Body& body) {
     // The index is built on the first key not found at the cursor: a bag
     // read in order never needs it. It is whole when it holds every slot
     // (keys are unique).
-    body.indexOf.clear();
+    body.indexOf.Clear();
     body.order.reserve(body.dict.size());
     for (auto it = body.dict.begin(); it != body.dict.end(); ++it)
         body.order.push_back(Slot{it, it->first.data(), it->first.size(), {}});
@@ -120,16 +120,19 @@ std::size_t ModelDataUpdates::Locate(const std::string& key) {
     if (at != NotHeld) return at;
     // The index is a cache of the shared values, so it is built in place.
     Body& body = *_body;
-    if (body.indexOf.size() != body.order.size()) {
-        body.indexOf.clear();
-        body.indexOf.reserve(body.order.size());
+    if (body.indexOf.Size() != body.order.size()) {
+        body.indexOf.Clear();
+        body.indexOf.Reserve(body.order.size());
         for (std::size_t slot = 0; slot < body.order.size(); ++slot)
-            body.indexOf.emplace(std::string_view(body.order[slot].key, body.order[slot].size), slot);
+            body.indexOf.Insert(KeyHash(std::string_view(body.order[slot].key, body.order[slot].size)), slot);
     }
-    auto found = body.indexOf.find(std::string_view(key));
-    if (found == body.indexOf.end()) return NotHeld;
-    Passed(found->second);
-    return found->second;
+    const std::vector<Slot>& order = body.order;
+    const std::size_t* found = body.indexOf.Find(KeyHash(key), [&order, &key](std::size_t slot) {
+        return order[slot].size == key.size() && SameBytes(order[slot].key, key.data(), key.size());
+    });
+    if (found == nullptr) return NotHeld;
+    Passed(*found);
+    return *found;
 }
 
 std::size_t ModelDataUpdates::Append(const std::string& key) {
@@ -138,7 +141,7 @@ std::size_t ModelDataUpdates::Append(const std::string& key) {
     const std::size_t at = body.order.size();
     body.order.push_back(Slot{inserted, inserted->first.data(), inserted->first.size(), {}});
     // Kept whole only when it was (else the next miss builds it).
-    if (body.indexOf.size() == at) body.indexOf.emplace(std::string_view(inserted->first), at);
+    if (body.indexOf.Size() == at) body.indexOf.Insert(KeyHash(inserted->first), at);
     return at;
 }
 

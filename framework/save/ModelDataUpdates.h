@@ -3,15 +3,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "framework/save/DataValue.h"
 #include "framework/save/IModelDataUpdates.h"
 #include "framework/save/SavedEntryHint.h"
+#include "platform/core/FlatIndex.h"
 
 namespace Brask {
 
@@ -90,7 +91,7 @@ public:
         if (_body.use_count() == 1) {
             _body->dict.clear();
             _body->order.clear();
-            _body->indexOf.clear();
+            _body->indexOf.Clear();
         } else {
             _body = EmptyBody();
         }
@@ -194,8 +195,9 @@ private:
     struct Body {
         Pairs dict;
         std::vector<Slot> order;
-        // Built when first needed; it names keys of `dict`, so it goes with it.
-        std::unordered_map<std::string_view, std::size_t> indexOf;
+        // Slot numbers by key, built when first needed; it names keys of
+        // `dict`, so it goes with it.
+        Engine::FlatIndex<std::size_t> indexOf;
     };
     // The one empty body every new or emptied bag starts from: making a bag
     // allocates nothing until it holds a value. Never changed (always shared).
@@ -223,6 +225,7 @@ private:
             if (a[at] != b[at]) return false;
         return true;
     }
+    static std::size_t KeyHash(std::string_view key) { return std::hash<std::string_view>{}(key); }
     static std::uint64_t Word(const char* bytes) {
         std::uint64_t word;
         std::memcpy(&word, bytes, sizeof word);

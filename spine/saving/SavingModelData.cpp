@@ -1,13 +1,19 @@
 #include "spine/saving/SavingModelData.h"
 
+#include <functional>
 #include <string_view>
 
 #include "framework/save/DataKeysHelper.h"
 
 namespace Tundralis {
 
+const std::size_t* SavingModelData::KeySet::Find(const std::string& key) const {
+    return _index.Find(std::hash<std::string>{}(key), [this, &key](std::size_t at) { return _keys[at] == key; });
+}
+
 bool SavingModelData::KeySet::Add(const std::string& key) {
-    if (!_index.insert(key).second) return false;
+    if (Find(key) != nullptr) return false;
+    _index.Insert(std::hash<std::string>{}(key), _keys.size());
     _keys.push_back(key);
     return true;
 }

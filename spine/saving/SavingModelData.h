@@ -2,10 +2,10 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "framework/save/DataGroupKey.h"
+#include "platform/core/FlatIndex.h"
 #include "platform/core/OrderedMap.h"
 #include "spine/models/ModelDataBase.h"
 
@@ -25,14 +25,17 @@ public:
     public:
         // False when the key was already there.
         bool Add(const std::string& key);
-        bool Contains(const std::string& key) const { return _index.contains(key); }
+        bool Contains(const std::string& key) const { return Find(key) != nullptr; }
         const std::vector<std::string>& Keys() const { return _keys; }
         bool Empty() const { return _keys.empty(); }
         std::size_t Size() const { return _keys.size(); }
 
     private:
+        const std::size_t* Find(const std::string& key) const;
+
         std::vector<std::string> _keys;
-        std::unordered_set<std::string> _index;
+        // Places in _keys by key: a key is kept once, in the list.
+        Engine::FlatIndex<std::size_t> _index;
     };
     using KeysByGroup = Engine::OrderedMap<Brask::DataGroupKey, KeySet>;
 

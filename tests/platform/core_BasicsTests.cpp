@@ -1,6 +1,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 
 #include "platform/core/ClassBase.h"
 #include "platform/core/Event.h"
+#include "platform/core/FlatIndex.h"
 #include "platform/core/Invariant.h"
 #include "platform/core/Math.h"
 #include "platform/core/OrderedMap.h"
@@ -160,6 +163,44 @@ TEST(OrderedMapTest, IteratesInInsertionOrderAfterEraseAndReinsert) {
     EXPECT_EQ(value, 3);
     EXPECT_FALSE(map.contains("z"));
     EXPECT_THROW(map.at("z"), std::out_of_range);
+}
+
+// Four hashes for every key: long runs of colliding entries that wrap past
+// the table's end, where a removal must move later entries back into its place.
+TEST(FlatIndexTest, CollidingEntriesStayFindableThroughManyInsertsAndErases) {
+    Engine::FlatIndex<int> index;
+    std::set<int> expected;
+    auto hash = [](int key) { return static_cast<std::size_t>(key % 4); };
+    auto is = [](int key) { return [key](int value) { return value == key; }; };
+    std::mt19937 random(7);
+    for (int step = 0; step < 4000; ++step) {
+        const int key = static_cast<int>(random() % 300);
+        const bool held = expected.count(key) == 1;
+        if (random() % 3 == 0) {
+            EXPECT_EQ(index.Erase(hash(key), is(key)), held) << "erase " << key << " at step " << step;
+            expected.erase(key);
+        } else if (!held) {
+            index.Insert(hash(key), key);
+            expected.insert(key);
+        }
+        ASSERT_EQ(index.Size(), expected.size());
+    }
+    for (int key = 0; key < 300; ++key) {
+        const int* found = index.Find(hash(key), is(key));
+        ASSERT_EQ(found != nullptr, expected.count(key) == 1) << "key " << key;
+        if (found != nullptr) {
+            EXPECT_EQ(*found, key);
+        }
+    }
+
+    // Moved away, the index is empty and fills again on its own.
+    Engine::FlatIndex<int> moved(std::move(index));
+    EXPECT_EQ(moved.Size(), expected.size());
+    EXPECT_EQ(index.Size(), 0u);
+    EXPECT_EQ(index.Find(hash(*expected.begin()), is(*expected.begin())), nullptr);
+    index.Insert(hash(5), 5);
+    EXPECT_NE(index.Find(hash(5), is(5)), nullptr);
+    EXPECT_NE(moved.Find(hash(*expected.begin()), is(*expected.begin())), nullptr);
 }
 
 struct Base {
