@@ -67,6 +67,7 @@
 #include "hud/loading/SceneLoadingWindow.h"
 #include "hud/toast/FloatingTextPanel.h"
 #include "hud/bar/ResourcePanelItemEffect.h"
+#include "hud/buttons/HintedButtonView.h"
 #include "hud/bar/ResourcesPanelItemView.h"
 #include "hud/bar/ResourcesPanelView.h"
 #include "hud/flying/DynamicResourcesFlightDestinationComponent.h"
@@ -264,6 +265,7 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
     types.Register<TaskViewAnimations>("Tundralis.UI.TaskViewAnimations");
     types.Register<ToolLevelRequirementView>("Tundralis.UI.ToolLevelRequirementView");
     types.Register<WorkshopCameraTarget>("Tundralis.UI.WorkshopCameraTarget");
+    types.Register<HintedButtonView>("Tundralis.UI.HintedButtonView");
 
     RegisterPersistentModelStep(PersistentModelStep::Sync("UIModel", CreateUIModelAdapter));
     RegisterPersistentModelStep(PersistentModelStep::Routine("FlyingResourcesModel", CreateFlyingResourcesModel));
