@@ -14,7 +14,9 @@
 #include "companion/config/CompanionConfig.h"
 #include "companion/friendship/CompanionFriendshipWindowTrigger.h"
 #include "companion/states/AttackStateDataContainer.h"
+#include "companion/states/DiggingLootState.h"
 #include "companion/states/DiggingLootStateDataContainer.h"
+#include "companion/states/ScavengeForLootCacheState.h"
 #include "companion/states/ForceUnstuckStateDataContainer.h"
 #include "companion/states/GoToRestPointStateDataContiner.h"
 #include "companion/states/IsInBedStateDataContainer.h"
@@ -252,12 +254,15 @@ void Companion::SetIsInBed(bool inBed) {
 }
 
 void Companion::GoToScavenge(StateChangableObjectEntity* lootCache) {
-    (void)lootCache;
-    if (_stateMachine) _stateMachine->GetData<ScavengeForLootCacheStateDataContainer>().IsScavenging = true;
+    if (!_stateMachine) return;
+    _stateMachine->GetData<ScavengeForLootCacheStateDataContainer>().IsScavenging = true;
+    if (auto* state = _stateMachine->TryGetState<ScavengeForLootCacheState>()) state->SetTargetLootCache(lootCache);
 }
 
 void Companion::CancelGoToScavenge() {
-    if (_stateMachine) _stateMachine->GetData<ScavengeForLootCacheStateDataContainer>().IsScavenging = false;
+    if (!_stateMachine) return;
+    _stateMachine->GetData<ScavengeForLootCacheStateDataContainer>().IsScavenging = false;
+    if (auto* state = _stateMachine->TryGetState<ScavengeForLootCacheState>()) state->SetTargetLootCache(nullptr);
 }
 
 void Companion::SetWaitingForPet(bool waiting, StateChangableObjectEntity* targetLootCache) {
@@ -286,6 +291,7 @@ bool Companion::TrySetDigging(bool digging, StateChangableObjectEntity* targetLo
         Engine::Log::Warning(FullyDugWarning, this);
         return false;
     }
+    if (auto* state = _stateMachine->TryGetState<DiggingLootState>()) state->SetTargetLootCache(digging ? targetLootCache : nullptr);
     _stateMachine->GetData<DiggingLootStateDataContainer>().IsDigging = digging;
     return true;
 }
@@ -294,6 +300,8 @@ void Companion::CancelDigging() {
     if (CompanionAnimation* animation = _companionAnimation.Get()) animation->SetDigging(false);
     TrySetDigging(false, nullptr);
     if (CompanionPathfindingBehaviour* pathfinding = _pathfindingBehaviour.Get()) pathfinding->SetAiBlocked(false, false);
+    if (_stateMachine)
+        if (auto* state = _stateMachine->TryGetState<DiggingLootState>()) state->DisposeDiggingToken();
     StopDiggingEffect();
 }
 

@@ -10,6 +10,8 @@ namespace Tundralis {
 class LocalClock {
 public:
     static std::int64_t NowSeconds();
+    // The same with the fraction of the second.
+    static double NowSecondsPrecise();
     // The local seconds of a UTC Unix time.
     static std::int64_t FromUtcSeconds(std::int64_t utcSeconds);
 };

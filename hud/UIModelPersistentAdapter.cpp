@@ -1,5 +1,7 @@
 #include "hud/UIModelPersistentAdapter.h"
 
+#include "companion/IDogScavengeButtonViewModel.h"
+
 #include <utility>
 
 #include "hud/gameplay/GameplayWindow.h"
@@ -142,9 +144,14 @@ void UIModelPersistentAdapter::ShowGameplayWindow(IModelsHolder& models, Gamepla
     Brask::UICore::UIModel* ui = GetUIModel();
     if (ui == nullptr) return;
     IModelsHolder* holder = &models;
-    ui->ShowWindow<GameplayWindow>([this, holder, shown = std::move(options.shown)](GameplayWindow* window) mutable {
+    ui->ShowWindow<GameplayWindow>([this, holder, hint = options.dogScavengeHintEnabled,
+                                    shown = std::move(options.shown)](GameplayWindow* window) mutable {
         if (window == nullptr) return;
-        window->Init(std::make_shared<GameplayWindowViewModel>(*holder));
+        auto viewModel = std::make_shared<GameplayWindowViewModel>(*holder);
+        // Before the window binds the dog button: its hint shows on open.
+        if (hint)
+            if (IDogScavengeButtonViewModel* dog = viewModel->DogScavengeButtonViewModel()) dog->SetHintEnabled(*hint);
+        window->Init(viewModel);
         _gameplayWindowShown = Engine::Subscription();
         if (!shown) return;
         _gameplayWindowShown =

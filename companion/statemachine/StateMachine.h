@@ -78,6 +78,13 @@ public:
         return static_cast<T&>(*Lookup(_states, std::type_index(typeid(T)), "state"));
     }
 
+    // The state registered under exactly T, or null.
+    template <typename T>
+    T* TryGetState() const {
+        auto found = _states.find(std::type_index(typeid(T)));
+        return found == _states.end() ? nullptr : static_cast<T*>(found->second.get());
+    }
+
     TState* GetCurrentState() const { return _currentState; }
     // Empty before the first change.
     std::optional<std::type_index> GetCurrentStateType() const { return _currentType; }

@@ -1,5 +1,7 @@
 #include "composition/gameplay/GameStateGameplay.h"
 
+#include "companion/ICompanionScavengeCaches.h"
+
 #include <utility>
 
 #include "backend/cloudsave/ICloudSaveFlowStarter.h"
@@ -184,12 +186,20 @@ void GameStateGameplay::StartGameplay() {
             context->OnGameLoaded();
     }
     if (auto* session = dynamic_cast<GameplaySessionModel*>(ModelOfRow(SessionRow))) session->OnGameLoaded();
+    if (auto* dogScavenge = FindOwnProvider<ICompanionScavengeCaches>()) dogScavenge->OnGameLoaded();
     StartGameplayInternal();
 }
 
 void GameStateGameplay::OnGameLoadingCompleted() {
     StartGameplay();
     _isFirstLoad = false;
+}
+
+std::optional<bool> GameStateGameplay::DogScavengeHint() const {
+    // Forced until the player has pressed the dog button once.
+    const auto* dogScavenge = FindOwnProvider<ICompanionScavengeCaches>();
+    if (dogScavenge == nullptr || dogScavenge->WasCompanionScavengeButtonHinted()) return std::nullopt;
+    return true;
 }
 
 void GameStateGameplay::ShowGameplayHud(std::optional<bool> dogScavengeHintEnabled, std::function<void()> shown) {

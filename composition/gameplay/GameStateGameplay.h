@@ -56,6 +56,8 @@ protected:
     // Makes, registers and loads the built rows one after another.
     Engine::Routine CreateRows(std::vector<GameplayModelRow> rows);
     // Showing the HUD: the gameplay window over this state's models.
+    // The dog button's hint on open: true until the player has pressed it once; none without the dog's model.
+    std::optional<bool> DogScavengeHint() const;
     void ShowGameplayHud(std::optional<bool> dogScavengeHintEnabled = std::nullopt,
                          std::function<void()> shown = {});
     // Tries the intro of the state's cinematic model; true when one plays.

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "companion/ICompanionScavengeCaches.h"
 #include "expeditions/IExpeditionChunkGoals.h"
 #include "expeditions/IExpeditionLoading.h"
 #include "platform/async/WaitUntil.h"
@@ -66,9 +67,8 @@ void GameState_Expedition::ReturnToStoryScene() {
 void GameState_Expedition::StartGameplayInternal() {
     if (auto* expedition = FindOwnProvider<Gameplay::Expeditions::IExpeditionLoading>())
         expedition->OnExpeditionLoadedInitial();
-    // The dog-scavenge hint and, once shown, the chunk goal and the target
-    // indicators join here with the expedition and companion models.
-    ShowGameplayHud();
+    // Once shown, the chunk goal and the target indicators join here with the expedition models.
+    ShowGameplayHud(DogScavengeHint());
     // The panel shows the chunk's goal before the first stop, without starting it.
     if (auto* goals = FindOwnProvider<Gameplay::Expeditions::IExpeditionChunkGoals>()) goals->UpdateCurrentGoal(false);
 }

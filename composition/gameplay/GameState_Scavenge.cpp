@@ -33,8 +33,7 @@ void GameState_Scavenge::StartGameplayInternal() {
 
 void GameState_Scavenge::IntroCinematicStopped() {
     UnsubscribeIntroStopped();
-    // The dog-scavenge hint joins here with the companion models.
-    ShowGameplayHud();
+    ShowGameplayHud(DogScavengeHint());
 }
 
 void GameState_Scavenge::UnsubscribeIntroStopped() {

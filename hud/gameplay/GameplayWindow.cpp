@@ -1,5 +1,8 @@
 #include "hud/gameplay/GameplayWindow.h"
 
+#include "companion/IDogScavengeButtonView.h"
+#include "companion/IDogScavengeButtonViewModel.h"
+
 #include <utility>
 
 #include "crafting/idleloot/IdleLootButtonView.h"
@@ -135,6 +138,8 @@ void GameplayWindow::Init(std::shared_ptr<IGameplayWindowViewModel> viewModel) {
     // Both drive the dog scavenge button; the second decides.
     BindActive(vm->IsScavengeExpeditionButtonVisible(), _companionGoToScavengeButtonView);
     BindActive(vm->IsDogScavengeButtonVisible(), _companionGoToScavengeButtonView);
+    if (IDogScavengeButtonViewModel* dog = vm->DogScavengeButtonViewModel())
+        if (auto* view = ComponentOn<IDogScavengeButtonView>(_companionGoToScavengeButtonView)) view->Init(*dog, *this, this);
     BindActive(vm->IsIdleLootButtonVisible(), _idleLootButtonView);
     BindActive(vm->IsDefenseObjectViewVisible(), _defenseObjectView);
 

@@ -1,5 +1,8 @@
 #include "hud/gameplay/GameplayWindowViewModel.h"
 
+#include "companion/IDogScavengeButtonSource.h"
+#include "companion/IDogScavengeButtonViewModel.h"
+
 #include "crafting/CraftModel.h"
 #include "crafting/idleloot/IdleLootButtonViewModel.h"
 #include "crafting/views/CraftingItemsViewModel.h"
@@ -180,6 +183,9 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models) : _model
     const bool dogScavenge = (IsExpeditionActive() || IsScavengeActive()) && _gameplaySessionModel != nullptr &&
                              _gameplaySessionModel->CanSpawnCompanion(FriendshipableObjectId::DogCompanion);
     _isDogScavengeButtonVisible.SetValue(dogScavenge);
+    if (dogScavenge)
+        if (auto* source = FindModel<IDogScavengeButtonSource>(models))
+            _dogScavengeButtonViewModel = source->CreateDogScavengeButtonViewModel(models, false);
 }
 
 GameplayWindowViewModel::~GameplayWindowViewModel() { Dispose(); }
@@ -271,6 +277,7 @@ void GameplayWindowViewModel::Dispose() {
     if (_notificationViewModel != nullptr) _notificationViewModel->Dispose();
     if (_offScreenTargetIndicatorsViewModel != nullptr) _offScreenTargetIndicatorsViewModel->Dispose();
     if (_dogLootCacheIndicatorViewModel != nullptr) _dogLootCacheIndicatorViewModel->Dispose();
+    if (_dogScavengeButtonViewModel != nullptr) _dogScavengeButtonViewModel->Dispose();
     if (_craftingItemsViewModel != nullptr) _craftingItemsViewModel->Dispose();
     if (_gatheringToolViewModel != nullptr) _gatheringToolViewModel->Dispose();
     if (_shovelViewModel != nullptr) _shovelViewModel->Dispose();

@@ -116,7 +116,8 @@ public:
         return _idleLootButtonViewModel;
     }
     ILeaveToBaseButtonViewModel* LeaveExpeditionButtonViewModel() const override { return nullptr; }
-    IDogScavengeButtonViewModel* DogScavengeButtonViewModel() const override { return nullptr; }
+    // The dog's model makes it; null outside expeditions and scavenges, or before the dog may come.
+    IDogScavengeButtonViewModel* DogScavengeButtonViewModel() const override { return _dogScavengeButtonViewModel.get(); }
     IDefenseObjectViewModel* DefenseObjectViewModel() const override { return nullptr; }
     Flag& IsLoadingChunkTextVisible() override { return _loadingChunkTextVisible; }
 
@@ -170,6 +171,7 @@ private:
     std::shared_ptr<UI::NotificationViewModel> _notificationViewModel;
     std::shared_ptr<UI::OffScreenTargetIndicatorsViewModel> _offScreenTargetIndicatorsViewModel;
     std::shared_ptr<UI::OffScreenTargetIndicatorsViewModel> _dogLootCacheIndicatorViewModel;
+    std::unique_ptr<IDogScavengeButtonViewModel> _dogScavengeButtonViewModel;
     std::unique_ptr<::Tundralis::CraftingWorkshopGuide> _workshopGuide;
     std::shared_ptr<::Tundralis::CraftingItemsViewModel> _craftingItemsViewModel;
     std::shared_ptr<::Tundralis::ToolViewModel> _gatheringToolViewModel;

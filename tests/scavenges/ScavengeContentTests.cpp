@@ -230,6 +230,9 @@ public:
         return hasCount;
     }
     void RefreshLootCaches() override {}
+    void ValidateScavengePossibility() override {}
+    bool WasCompanionScavengeButtonHinted() const override { return false; }
+    void OnGameLoaded() override {}
 };
 
 TEST(ScavengeLootCaches, NoneBeforeTheDogThenTheDogsCountOverTheLevelsRange) {
