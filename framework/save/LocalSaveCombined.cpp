@@ -38,6 +38,25 @@ void LocalSaveCombined::Forget() {
     _generation = ++generations;
     _pieces.Reset();
     _nextValid = false;
+    // Sized for every entry once: the first save-all numbers them all.
+    _numbers.Clear();
+    _numbers.Reserve(_data.Dict.size());
+    _stamps.clear();
+    _stamps.reserve(_data.Dict.size());
+}
+
+std::uint32_t LocalSaveCombined::NumberOf(const SerializedPairsCache::Dict::value_type& entry) {
+    std::uint32_t number = 0;
+    if (_numbers.Find(&entry, number)) return number;
+    number = static_cast<std::uint32_t>(_stamps.size());
+    _numbers.Insert(&entry, number);
+    _stamps.push_back(++_lastStamp);
+    return number;
+}
+
+void LocalSaveCombined::Restamp(const SerializedPairsCache::Dict::value_type& entry) {
+    std::uint32_t number = 0;
+    if (_numbers.Find(&entry, number)) _stamps[number] = ++_lastStamp;
 }
 
 void LocalSaveCombined::ReplaceData(Engine::OrderedMap<std::string, std::string> dict) {
@@ -114,6 +133,7 @@ SerializedPairsCache::Dict::value_type* LocalSaveCombined::Put(const std::string
         if (it->second != value) {
             it->second = value;
             _pieces.Changed(*it);
+            Restamp(*it);
         }
         return &*it;
     } catch (const std::exception& error) {
@@ -138,20 +158,31 @@ void LocalSaveCombined::SetString(const std::string& key, const std::string& val
 void LocalSaveCombined::SetHinted(const std::string& key, const std::string& value, SavedEntryHint& hint,
                                   bool checkValue) {
     if (hint.entry == nullptr || hint.generation != _generation) {
-        hint.entry = Put(key, value, checkValue);
+        auto* entry = Put(key, value, checkValue);
+        hint.entry = entry;
         hint.generation = _generation;
+        hint.stamp = 0;
+        if (entry != nullptr) {
+            hint.number = NumberOf(*entry);
+            hint.stamp = _stamps[hint.number];
+        }
         return;
     }
     // Entries stay where they are until the map is emptied or replaced, which
     // moves the generation on: the hinted entry is this key's.
     auto* entry = static_cast<SerializedPairsCache::Dict::value_type*>(hint.entry);
-    if (entry->second == value) return;
+    if (entry->second == value) {
+        hint.stamp = _stamps[hint.number];
+        return;
+    }
     if (checkValue && !FieldJson::IsValidUtf8(value)) {
         Engine::Log::Error(kLogPrefix + "Value is not valid UTF-8 with key " + FieldJson::Sanitized(key));
+        hint.stamp = 0;
         return;
     }
     entry->second = value;
     _pieces.Changed(*entry, hint.piece, hint.pieceEpoch);
+    hint.stamp = _stamps[hint.number] = ++_lastStamp;
 }
 
 std::string LocalSaveCombined::GetString(DataGroupKey, const std::string& key, const std::string& defaultValue) const {

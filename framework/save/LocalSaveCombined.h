@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "framework/save/EntryIndex.h"
 #include "framework/save/ILocalSave.h"
 #include "framework/save/SavedEntryHint.h"
 #include "framework/save/SerializableData.h"
@@ -44,6 +46,13 @@ public:
     void SetNumberText(const std::string& key, const std::string& text, SavedEntryHint& hint);
     std::string GetString(DataGroupKey dataGroupKey, const std::string& key,
                           const std::string& defaultValue) const override;
+    // Whether the value last stored (or found equal) through `hint` is still
+    // the stored one: nothing changed its entry since, by any way in. A saver
+    // holding the same value may then skip storing it.
+    bool HoldsHinted(const SavedEntryHint& hint) const {
+        return hint.stamp != 0 && hint.generation == _generation && hint.number < _stamps.size() &&
+               _stamps[hint.number] == hint.stamp;
+    }
     // Hands the whole document to the engine's file writer and returns: the
     // frame never waits for the disk. The writer goes through ".tmp" (flushed),
     // copies the old file to ".bak" (a failed copy is logged and the write goes
@@ -77,6 +86,10 @@ private:
     SerializedPairsCache::Dict::value_type* Put(const std::string& key, const std::string& value,
                                                 bool checkValue = true);
     void SetHinted(const std::string& key, const std::string& value, SavedEntryHint& hint, bool checkValue);
+    // The entry's number for change stamps, given on first asking.
+    std::uint32_t NumberOf(const SerializedPairsCache::Dict::value_type& entry);
+    // An entry's value changed: a hint's stamp of it goes stale.
+    void Restamp(const SerializedPairsCache::Dict::value_type& entry);
 
     SerializableData _data;
     // The document's text of the last write, so the next one serialises only
@@ -88,6 +101,11 @@ private:
     bool _nextValid = false;
     // Which state of the map hints belong to: unique over every store of the process.
     std::uint64_t _generation = 0;
+    // Per numbered entry the stamp of its last change (numbers are handed
+    // out to hinted entries); stamps never repeat within a generation.
+    EntryIndex _numbers;
+    std::vector<std::uint64_t> _stamps;
+    std::uint64_t _lastStamp = 0;
     std::filesystem::path _saveFilePath;
     std::size_t _target = 0;  // the file writer's id of the save file
 };

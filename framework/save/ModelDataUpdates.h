@@ -257,6 +257,7 @@ private:
     }
     // A held entry's value changed.
     void NoteChanged(std::size_t at) {
+        _body->order[at].hint.ValueChanged();
         // A list longer than the map means changes pile up untaken: all changed then.
         if (_allChanged) return;
         if (_changed.size() >= _body->dict.size()) MarkAllChanged();

@@ -11,10 +11,19 @@ namespace Brask {
 struct SavedEntryHint {
     void* entry = nullptr;
     std::uint64_t generation = 0;
+    // The entry's change stamp when the value last went in or was found equal
+    // there through this hint; 0 when the store may hold another value. The
+    // store answers from it whether it still holds the value, so a saver can
+    // skip an unchanged one without turning it into text to compare.
+    std::uint64_t stamp = 0;
+    std::uint32_t number = 0;  // the store's number of the entry (valid with the generation)
     // Which piece of the written document holds the entry, learnt at its
     // first change after a write covered it; pieceEpoch 0 is not known yet.
     std::uint32_t piece = 0;
     std::uint32_t pieceEpoch = 0;
+
+    // The holder's value changed: the store no longer holds it.
+    void ValueChanged() { stamp = 0; }
 };
 
 }  // namespace Brask

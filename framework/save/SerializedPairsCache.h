@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/save/EntryIndex.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/io/WriteParts.h"
 
@@ -59,30 +60,8 @@ private:
     std::size_t Rebuild();
     static void Serialise(Piece& piece, bool first);
 
-    // Entry address to its piece: open addressing in one array, so covering
-    // thousands of new pairs costs a few regrowths, not a node per pair.
-    class PieceIndex {
-    public:
-        void Clear();
-        void Reserve(std::size_t count);
-        void Insert(const void* entry, std::uint32_t piece);
-        // The entry's piece; false when the entry is not covered.
-        bool Find(const void* entry, std::uint32_t& piece) const;
-
-    private:
-        struct Slot {
-            const void* entry = nullptr;
-            std::uint32_t piece = 0;
-        };
-        std::size_t SlotOf(const void* entry) const;
-        void Grow(std::size_t capacity);
-
-        std::vector<Slot> _slots;  // a power of two in size, at most half full
-        std::size_t _count = 0;
-    };
-
     std::vector<Piece> _pieces;
-    PieceIndex _pieceOf;
+    EntryIndex _pieceOf;  // entry address to its piece
     Dict::const_iterator _last;  // the last pair covered (valid when _covered > 0)
     std::size_t _covered = 0;
     std::size_t _dirtyPieces = 0;

@@ -57,6 +57,8 @@ void LocalSaver::Save(const Brask::IModelDataUpdates& values, bool writeOnDisk) 
 }
 
 void LocalSaver::StoreSlot(Brask::ModelDataUpdates& bag, std::size_t slot) {
+    // A value the store provably still holds needs neither its text nor a compare.
+    if (_localSave->HoldsHinted(bag.HintAt(slot))) return;
     const auto& [key, value] = bag.EntryAt(slot);
     if (value.IsMissing()) {
         Engine::Log::Error("Update " + key + " you are trying to save is deprecated or corrupted");

@@ -79,6 +79,77 @@ INSTANTIATE_TEST_SUITE_P(
                   "kept"}),
     [](const ::testing::TestParamInfo<StaleCase>& info) { return std::string(info.param.name); });
 
+// The store tells a holder whether its entry still holds the value last
+// stored or found equal through the hint: any other way in that changes the
+// entry must make it answer no, or a saver skipping held values would leave
+// the other value in the save.
+struct HeldCase {
+    const char* name;
+    std::function<void(LocalSaveCombined&, SavedEntryHint&)> act;
+    bool held;
+};
+
+class SavedEntryHintHeld : public ::testing::TestWithParam<HeldCase> {
+protected:
+    Tests::ScopedDataFolder folder;
+};
+
+TEST_P(SavedEntryHintHeld, AnswersWhetherTheStoreStillHoldsTheHintsValue) {
+    LocalSaveCombined store;
+    SavedEntryHint hint;
+    EXPECT_FALSE(store.HoldsHinted(hint)) << "nothing stored yet";
+    store.SetString("Units", "1", hint);
+    store.SetString(DataGroupKey::None, "Other", "a");
+    ASSERT_TRUE(store.HoldsHinted(hint));
+
+    Engine::LogCapture log;
+    GetParam().act(store, hint);
+    EXPECT_EQ(store.HoldsHinted(hint), GetParam().held);
+
+    // Storing through the hint again makes it held whatever happened.
+    store.SetString("Units", "4", hint);
+    EXPECT_TRUE(store.HoldsHinted(hint));
+    EXPECT_EQ(Stored(store, "Units"), "4");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hints, SavedEntryHintHeld,
+    ::testing::Values(
+        HeldCase{"Untouched", [](LocalSaveCombined&, SavedEntryHint&) {}, true},
+        HeldCase{"OtherKeyChanged",
+                 [](LocalSaveCombined& s, SavedEntryHint&) { s.SetString(DataGroupKey::None, "Other", "b"); }, true},
+        HeldCase{"SameValueSetAgainWithoutHint",
+                 [](LocalSaveCombined& s, SavedEntryHint&) { s.SetString(DataGroupKey::None, "Units", "1"); }, true},
+        HeldCase{"FoundEqualThroughTheHint",
+                 [](LocalSaveCombined& s, SavedEntryHint& h) {
+                     s.SetString(DataGroupKey::None, "Units", "2");
+                     s.SetString("Units", "2", h);
+                 },
+                 true},
+        HeldCase{"ChangedWithoutHint",
+                 [](LocalSaveCombined& s, SavedEntryHint&) { s.SetString(DataGroupKey::None, "Units", "2"); }, false},
+        HeldCase{"NumberTextChangedWithoutHint",
+                 [](LocalSaveCombined& s, SavedEntryHint&) { s.SetNumberText("Units", "3"); }, false},
+        HeldCase{"ChangedThroughAnotherHint",
+                 [](LocalSaveCombined& s, SavedEntryHint&) {
+                     SavedEntryHint other;
+                     s.SetString("Units", "1", other);
+                     s.SetString("Units", "2", other);
+                 },
+                 false},
+        HeldCase{"HoldersValueChanged", [](LocalSaveCombined&, SavedEntryHint& h) { h.ValueChanged(); }, false},
+        HeldCase{"RefusedValueThroughTheHint",
+                 [](LocalSaveCombined& s, SavedEntryHint& h) { s.SetString("Units", "bad \xFF", h); }, false},
+        HeldCase{"StoreEmptied", [](LocalSaveCombined& s, SavedEntryHint&) { s.DeleteAll(); }, false},
+        HeldCase{"StoreReplacedWithTheSameValue",
+                 [](LocalSaveCombined& s, SavedEntryHint&) {
+                     Engine::OrderedMap<std::string, std::string> same;
+                     same.insert("Units", "1");
+                     s.ReplaceData(std::move(same));
+                 },
+                 false}),
+    [](const ::testing::TestParamInfo<HeldCase>& info) { return std::string(info.param.name); });
+
 TEST(SavedEntryHint, AValueThatIsNotUtf8IsRefusedThroughAGoodHintToo) {
     Tests::ScopedDataFolder folder;
     LocalSaveCombined store;

@@ -257,6 +257,44 @@ TEST_F(SaveAllTest, EachSaveAllStoresWhatChangedAndTheFileKeepsEveryValue) {
     }
 }
 
+// A snapshot save-all skips the values the store provably still holds; a
+// value something else changed in the store since is put back as before.
+TEST_F(SaveAllTest, ASnapshotSaveAllPutsBackWhatElseChangedInTheStore) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a direct save of the group",
+         [this] {
+             Brask::ModelDataUpdates bag(DataGroupKey::UnitModel, Brask::Version());
+             bag.Add("Units", Brask::DataValue(5));
+             ASSERT_TRUE(Saving().Save(bag));
+         }},
+        {"another bag of the group stored",
+         [this] {
+             Brask::ModelDataUpdates bag(DataGroupKey::UnitModel, Brask::Version());
+             bag.Add("Units", Brask::DataValue(6));
+             Saving().GetLocalSaver().SaveChanges(bag);
+         }},
+        {"the store set directly",
+         [this] { Saving().GetLocalSaver().Store().SetString(DataGroupKey::None, "Units", "7"); }},
+    };
+    state.listSaveables = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Saving().SaveAll());
+        ASSERT_TRUE(Saving().SaveAll());  // everything held now
+        c.change();
+        ASSERT_NE(Saving().GetLocalSaver().Store().GetString(DataGroupKey::None, "Units", ""), "1");
+        ASSERT_TRUE(Saving().SaveAll());
+        EXPECT_EQ(Saving().GetLocalSaver().Store().GetString(DataGroupKey::None, "Units", ""), "1");
+        Engine::FileWriter::Shared().WaitIdle();
+        EXPECT_EQ(Stored("Units"), "1");
+        EXPECT_EQ(Stored("IsSoundEnabled"), "True");
+    }
+}
+
 TEST_F(SaveAllTest, MissingValueIsReportedAndSkippedWhileTheRestIsWritten) {
     Brask::ModelDataUpdates bag(DataGroupKey::AudioModel, Brask::Version(1, 1));
     bag.Add("IsSoundEnabled", Brask::DataValue());
