@@ -22,6 +22,9 @@
 #include "expeditions/driving/DrivingStarter.h"
 #include "expeditions/driving/DrivingWindow.h"
 #include "expeditions/goals/ChunkGoalHandlerData.h"
+#include "expeditions/goals/CollectItemChunkGoal.h"
+#include "expeditions/goals/CollectItemChunkGoalHandler.h"
+#include "expeditions/goals/CollectedObjectsChunkGoalHandlerData.h"
 #include "expeditions/goals/ChunkGoalSettings.h"
 #include "expeditions/goals/ChunkGoalsObjectLocker.h"
 #include "expeditions/goals/CollectItemChunkGoalSettings.h"
@@ -111,6 +114,10 @@ void RegisterExpeditionsTypes(Engine::TypeRegistry& types) {
     types.Register<SniperModeStartGoalSettings>("Tundralis.Gameplay.SniperModeStartGoalSettings");
     types.Register<SpawnedObjectsChunkGoalSettings>("Tundralis.Gameplay.SpawnedObjectsChunkGoalSettings");
     RegisterChunkGoal<LeaveAreaChunkGoal>(types, LeaveAreaGoalSettings::GoalTypeName);
+    RegisterChunkGoal<CollectItemChunkGoal>(types, CollectItemChunkGoalSettings::GoalTypeName);
+    types.Register<CollectItemChunkGoalHandler>("Tundralis.CollectItemChunkGoalHandler");
+    types.Register<CollectedObjectsChunkGoalHandlerData>(
+        "Tundralis.Gameplay.CollectedObjectsChunkGoalHandlerData, Assembly-CSharp");
     RegisterChunkGoal<LeaveExpeditionChunkGoal>(types, LeaveExpeditionGoalSettings::GoalTypeName);
     types.Register<LeaveAreaGoalHandler>("Tundralis.LeaveAreaGoalHandler");
     types.Register<LeaveExpeditionGoalHandler>("Tundralis.LeaveExpeditionGoalHandler");

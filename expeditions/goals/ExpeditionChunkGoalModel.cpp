@@ -1,6 +1,7 @@
 #include "expeditions/goals/ExpeditionChunkGoalModel.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "audio/core/Audio.h"
 #include "audio/modules/IAudioResources.h"
@@ -20,11 +21,14 @@
 #include "expeditions/goals/ChunkGoal.h"
 #include "expeditions/goals/ChunkGoalSettings.h"
 #include "expeditions/goals/ChunkGoalsObjectLocker.h"
+#include "expeditions/goals/CollectItemChunkGoal.h"
+#include "expeditions/goals/CollectedObjectsChunkGoalHandlerData.h"
 #include "expeditions/goals/IChunkGoalObjectsHandler.h"
 #include "expeditions/goals/LeaveChunkGoal.h"
 #include "expeditions/run/ExpeditionLoaderModel.h"
 #include "expeditions/ui/ExpeditionNotificationWindow.h"
 #include "framework/BraskLogger.h"
+#include "framework/ComponentExtensions.h"
 #include "framework/TextFormat.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/gameplay/GameplayWindow.h"
@@ -34,8 +38,10 @@
 #include "player/character/IInteractionEndedSource.h"
 #include "player/character/IInteractionStartedSource.h"
 #include "player/character/IInteractable.h"
+#include "player/world/SpawnableCollectable.h"
 #include "spine/gameplay/ExpeditionSceneContext.h"
 #include "spine/models/IModelsHolder.h"
+#include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/scenes/ScenesModel.h"
 #include "tasks/core/ModelsHolderExtensions.h"
 #include "ui_framework/facade/UIModel.h"
@@ -337,11 +343,30 @@ void ExpeditionChunkGoalModel::Lock(IObjectLockableByTask& object, ChunkGoalsObj
         Brask::TextFormat::Format(UnknownStrategyMessage, static_cast<int>(locker.LockStrategy())));
 }
 
+std::vector<SerializableGuid> ExpeditionChunkGoalModel::NotCollectedObjectsPoints() const {
+    std::vector<SerializableGuid> points;
+    AdventureChunk* chunk = _adventureChunk.Get();
+    if (chunk == nullptr) return points;
+    for (SpawnableCollectable* collectable : Brask::ComponentExtensions::GetItemsThatAreChildsOfTransform(
+             SceneObjectsRegistry::GetAllGuidOwners<SpawnableCollectable>(), chunk->GetTransform(), false))
+        points.emplace_back(collectable->ThisSpawnablePoint());
+    return points;
+}
+
 ChunkGoalModelData ExpeditionChunkGoalModel::GetGoalsProgressData() const {
     ChunkGoalModelData data;
-    for (ChunkGoal* goal : _allGoals)
-        data.currentChunkGoalHandlerDatas.push_back(
-            std::make_shared<ChunkGoalHandlerData>(goal->GetGoalID(), goal->GetProgress().first));
+    // Every collect record carries the same list: worked out once.
+    std::optional<std::vector<SerializableGuid>> notCollected;
+    for (ChunkGoal* goal : _allGoals) {
+        const std::int32_t value = goal->GetProgress().first;
+        if (dynamic_cast<CollectItemChunkGoal*>(goal) != nullptr) {
+            if (!notCollected) notCollected = NotCollectedObjectsPoints();
+            data.currentChunkGoalHandlerDatas.push_back(
+                std::make_shared<CollectedObjectsChunkGoalHandlerData>(goal->GetGoalID(), value, *notCollected));
+            continue;
+        }
+        data.currentChunkGoalHandlerDatas.push_back(std::make_shared<ChunkGoalHandlerData>(goal->GetGoalID(), value));
+    }
     std::int32_t index = _currentDisplayedGoalIndex;
     const auto count = static_cast<std::int32_t>(_allGoals.size());
     if (index >= 0 && index < count - 1 && _allGoals[static_cast<size_t>(index)]->CheckCompletion()) ++index;

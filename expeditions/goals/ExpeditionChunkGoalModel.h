@@ -109,6 +109,8 @@ public:
     void Dispose() override;
 
 private:
+    // The points of the collectables still lying under the chunk (live GUID owners, active).
+    std::vector<SerializableGuid> NotCollectedObjectsPoints() const;
     void OnChunkInitialized(AdventureChunk& chunk, const AdventureChunkConfig& config);
     void OnChunkDataLoaded(const ChunkGoalModelData& data);
     void ClearChunkData();

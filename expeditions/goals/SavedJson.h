@@ -32,17 +32,18 @@ inline const Json* Find(const Json& object, const char* name) {
     return found == object.end() ? nullptr : &*found;
 }
 
-inline void Guid(const Json& object, const char* name, SerializableGuid& value) {
-    const Json* member = Find(object, name);
-    if (member == nullptr) return;
-    if (member->is_null()) {
-        value = SerializableGuid();
-        return;
-    }
-    const Json* text = member->is_object() ? Find(*member, "Value") : nullptr;
+// An id written as {"Value": text} (or null); `name` says what it is in the message.
+inline SerializableGuid GuidValue(const Json& member, const char* name) {
+    if (member.is_null()) return SerializableGuid();
+    const Json* text = member.is_object() ? Find(member, "Value") : nullptr;
     if (text == nullptr || !(text->is_null() || text->is_string()))
         throw Unreadable(std::string("'") + name + "' is no id");
-    value = text->is_null() ? SerializableGuid() : SerializableGuid(text->get<std::string>());
+    return text->is_null() ? SerializableGuid() : SerializableGuid(text->get<std::string>());
+}
+
+inline void Guid(const Json& object, const char* name, SerializableGuid& value) {
+    const Json* member = Find(object, name);
+    if (member != nullptr) value = GuidValue(*member, name);
 }
 
 inline void Bool(const Json& object, const char* name, bool& value) {
