@@ -65,7 +65,8 @@ void DogCompanionCombatModel::OnCompanionSpawned(Companion& companion) {
 
 void DogCompanionCombatModel::SetCompanionsTarget(CharacterCombatState state) {
     Companion* dog = _companion.Get();
-    if (dog == nullptr) return;
+    // A dog without the attack state never fights.
+    if (dog == nullptr || FindStateData<AttackStateDataContainer>(*dog) == nullptr) return;
     Enemies::ICombatTarget* target = _c.characterCombat != nullptr ? _c.characterCombat->CurrentTarget() : nullptr;
     const bool fighting = state == CharacterCombatState::InCombat || state == CharacterCombatState::Shooting ||
                           state == CharacterCombatState::Melee;
@@ -85,9 +86,15 @@ bool DogCompanionCombatModel::IsAllowedToAttackTarget(const Enemies::ICombatTarg
     return false;
 }
 
+Enemies::ICombatTarget* DogCompanionCombatModel::DogTarget() const {
+    Companion* dog = _companion.Get();
+    const auto* attack = dog != nullptr ? FindStateData<AttackStateDataContainer>(*dog) : nullptr;
+    return attack != nullptr ? attack->Target : nullptr;
+}
+
 bool DogCompanionCombatModel::IsInMeleeAttackRangeToTarget(float distanceModifier) const {
     Companion* dog = _companion.Get();
-    Enemies::ICombatTarget* target = dog != nullptr ? dog->GetCombatTarget() : nullptr;
+    Enemies::ICombatTarget* target = DogTarget();
     if (target == nullptr || !target->IsAlive() || target->Transform() == nullptr) return false;
     const float reach = dog->Config().MeleeAttackRange() * distanceModifier;
     const glm::vec3 offset = target->Transform()->GetPosition() - dog->GetTransform()->GetPosition();
@@ -118,8 +125,8 @@ void DogCompanionCombatModel::OnRangeHit() {
 
 void DogCompanionCombatModel::DoDamageToTarget(float damage) {
     Companion* dog = _companion.Get();
-    Enemies::ICombatTarget* target = dog != nullptr ? dog->GetCombatTarget() : nullptr;
-    if (target == nullptr || !target->IsAlive()) return;
+    Enemies::ICombatTarget* target = DogTarget();
+    if (dog == nullptr || target == nullptr || !target->IsAlive()) return;
     const Enemies::CombatDamage hit(damage, false, 0.0f, target->MainDamageablePart(), dog->GetTransform(),
                                     RemoteConfigSource::Live().globalDeathBlowForce);
     const bool wasAlive = target->IsAlive();

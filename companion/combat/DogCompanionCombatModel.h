@@ -69,6 +69,8 @@ public:
 private:
     void OnCompanionSpawned(Companion& companion);
     void SetCompanionsTarget(CharacterCombatState state);
+    // The dog's combat target; null without the dog or its attack state.
+    Enemies::ICombatTarget* DogTarget() const;
     void OnMeleeHit();
     void OnRangeHit();
     void DoDamageToTarget(float damage);

@@ -130,4 +130,35 @@ TEST_F(ShippedGame, TheTaskPanelShowsEachTaskItsRowsAndTheCompletedState) {
     EXPECT_EQ(printed.find("tasks: task view: ", first + 1), next) << printed;
 }
 
+// The shipped remote configuration names E1's wood task as the dog's: the
+// dog spawns once, when the gathering walk completes it, and in the next run,
+// whose story is past it, while the episode makes its models.
+TEST_F(ShippedGame, TheDogSpawnsInTheFirstEpisodeOnceItsTaskIsDone) {
+    const std::string spawned = "[info] [Companion] DogCompanion spawned";
+    const auto countIn = [&spawned](const std::string& console) {
+        int count = 0;
+        for (size_t at = console.find(spawned); at != std::string::npos; at = console.find(spawned, at + 1)) ++count;
+        return count;
+    };
+    for (const bool gathering : {true, false}) {
+        HostOptions options;
+        options.contentDir = Tests::ShippedContentDir().string();
+        options.dataDir = (folder.Path() / "data").string();
+        options.seconds = gathering ? 30.0 : 2.0;
+        if (gathering) options.inputFile = (Tests::ShippedContentDir() / "input" / "E1_gather.json").string();
+        options.logLevel = Engine::LogLevel::Info;
+        options.report = {"tasks"};
+        std::ostringstream errors;
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Tundralis::Host::RunHost(options, errors), Tundralis::Host::kExitOk) << errors.str();
+        const std::string printed = testing::internal::GetCapturedStdout();
+        const std::string console = printed + testing::internal::GetCapturedStderr();
+        if (gathering) {
+            EXPECT_NE(printed.find("(Collect resources: Wood, (50)) -> #2 "), std::string::npos) << printed;
+        }
+        EXPECT_EQ(countIn(console), 1) << (gathering ? "the gathering run\n" : "the next run\n") << console;
+    }
+}
+
 }  // namespace
