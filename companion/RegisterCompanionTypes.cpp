@@ -11,6 +11,7 @@
 #include "companion/states/ScavengeForLootCacheState.h"
 #include "companion/ui/CompanionGoToScavengeButtonView.h"
 #include "companion/friendship/RegisterFriendshipTypes.h"
+#include "companion/skins/RegisterSkinsTypes.h"
 #include "platform/core/TypeRegistry.h"
 #include "upgrades/ILootCacheBehaviour.h"
 #include "upgrades/IStateChangeableObjectBehaviour.h"
@@ -40,6 +41,7 @@ void RegisterCompanionTypes(Engine::TypeRegistry& types) {
     RegisterDogState<Gameplay::Companion::DiggingLootState>(types, "Tundralis.Gameplay.Companion.DiggingLootState");
     RegisterFriendshipTypes(types);
     Gameplay::Companion::RegisterCompanionScavengeRows();
+    RegisterSkinsTypes(types);
 }
 
 }  // namespace Tundralis
