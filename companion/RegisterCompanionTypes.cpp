@@ -10,6 +10,7 @@
 #include "companion/states/DiggingLootState.h"
 #include "companion/states/ScavengeForLootCacheState.h"
 #include "companion/ui/CompanionGoToScavengeButtonView.h"
+#include "companion/abilities/RegisterAbilitiesTypes.h"
 #include "companion/friendship/RegisterFriendshipTypes.h"
 #include "companion/skins/RegisterSkinsTypes.h"
 #include "platform/core/TypeRegistry.h"
@@ -41,6 +42,7 @@ void RegisterCompanionTypes(Engine::TypeRegistry& types) {
     RegisterDogState<Gameplay::Companion::DiggingLootState>(types, "Tundralis.Gameplay.Companion.DiggingLootState");
     RegisterFriendshipTypes(types);
     Gameplay::Companion::RegisterCompanionScavengeRows();
+    RegisterAbilitiesTypes(types);
     RegisterSkinsTypes(types);
 }
 

@@ -1,9 +1,8 @@
 #include "companion/friendship/FriendshipableObjectSettings.h"
 
-#include <exception>
 #include <memory>
 
-#include "framework/BraskLogger.h"
+#include "companion/FormatedStringFields.h"
 #include "framework/FloatFormatedStringVariable.h"
 #include "platform/core/FieldReader.h"
 #include "tasks/core/EnumFields.h"
@@ -32,14 +31,7 @@ std::string FriendshipableObjectSettings::GetFriendshipUpgradeDescription(Friend
         // The authored template stays as it is: a copy takes the value.
         FormatedString text = description.Description.Clone();
         text.SetVariable("value", std::make_unique<FloatFormatedStringVariable>("value", value));
-        try {
-            return text.Build();
-        } catch (const std::exception& error) {
-            // A template that does not fit its variable is the designer's fault; the window still shows a line.
-            Brask::BraskLogger::LogError("Friendship upgrade description '" + description.Description.Template() +
-                                         "' cannot be built: " + error.what());
-            return description.Description.Template();
-        }
+        return BuildOrTemplate(text);
     }
     return {};
 }
@@ -65,7 +57,7 @@ FriendshipableObjectSettings FriendshipableObjectSettings::Read(const Engine::Fi
     for (size_t i = 0, n = fields.ArraySize("_upgradeDescriptions"); i < n; ++i) {
         const Engine::FieldReader entry = fields.Element("_upgradeDescriptions", i);
         settings.UpgradeDescriptions.push_back(
-            {EnumFields::Read(entry, "_type", FriendshipUpgradeType::None), FormatedString(entry.String("_description"))});
+            {EnumFields::Read(entry, "_type", FriendshipUpgradeType::None), ReadFormatedString(entry, "_description")});
     }
     return settings;
 }

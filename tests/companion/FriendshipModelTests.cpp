@@ -378,7 +378,7 @@ TEST(FriendshipSettingsTest, AuthoredFieldsReadWithTheirDefaultsAndDescriptionsT
     EXPECT_EQ(settings.Get(Unknown), nullptr);
     EXPECT_EQ(log.Messages(Engine::LogLevel::Error),
               (std::vector<std::string>{"Duplicated id DogCompanion of upgradable object in settings!",
-                                        "Friendship upgrade description 'More loot' cannot be built: "
+                                        "Text template 'More loot' cannot be built: "
                                         "Unused variables provided: value",
                                         "Friendshipable object with id 7 not found in the settings!"}));
 }

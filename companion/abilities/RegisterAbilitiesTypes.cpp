@@ -1,0 +1,12 @@
+#include "companion/abilities/RegisterAbilitiesTypes.h"
+
+#include "companion/abilities/ProgressableAbilitiesDescriptionSettings.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace Tundralis {
+
+void RegisterAbilitiesTypes(Engine::TypeRegistry& types) {
+    types.Register<ProgressableAbilitiesDescriptionSettings>("Tundralis.ProgressableAbilitiesDescriptionSettings");
+}
+
+}  // namespace Tundralis
