@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "companion/FriendshipableObjectId.h"
+#include "framework/IDisposable.h"
+#include "framework/reactive/ReactiveProperty.h"
+#include "items/ItemTypeAmountPair.h"
+#include "platform/core/Event.h"
+
+namespace Tundralis {
+
+class FriendshipModel;
+class InventoryModel;
+class ItemsSettings;
+
+// The friendship upgrade window over the dog: a free petting and a paid one
+// (an item price for more points), each opening the increase window, adding
+// the points and starting the dog's petting. The maximum level is read once,
+// when the window opens; the price follows the inventory.
+class CompanionFriendshipUpgradeWindowViewModel : public Brask::IDisposable {
+public:
+    static constexpr const char* PriceSource = "FriendshipUpgrade";
+    static constexpr const char* GetMorePlacement = "rew_GetRes_FriendshipUpgrade";
+
+    struct Context {
+        FriendshipModel* friendship = nullptr;
+        InventoryModel* inventory = nullptr;
+        const ItemsSettings* items = nullptr;  // the price icon; null: none
+        std::string headerIcon;                // the companion's type icon
+        bool updateNextEngagementTime = true;  // false during an expedition or a scavenge
+        // Opens the increase window for the points about to be added.
+        std::function<void(int points)> openIncreaseWindow;
+        // Offers the missing price items (each amount the total to hold) with the advert placement.
+        std::function<void(const std::vector<ItemTypeAmountPair>&, const std::string&)> showGetMoreItems;
+    };
+
+    CompanionFriendshipUpgradeWindowViewModel(FriendshipableObjectId id, Context context);
+    ~CompanionFriendshipUpgradeWindowViewModel() override { Dispose(); }
+
+    virtual std::string WindowTitle() const = 0;
+    Brask::Reactive::ReactiveProperty<bool>& HasEnoughResources() { return _hasEnoughResources; }
+    Brask::Reactive::ReactiveProperty<bool>& CanIncrease() { return _canIncrease; }
+    const Brask::Reactive::ReactiveProperty<bool>& CanIncrease() const { return _canIncrease; }
+    virtual std::string PaidOptionBtnLabel() const = 0;
+    std::string FreeOptionBtnLabel() const { return _canIncrease.Value() ? "Free" : "Max level"; }
+    int FriendshipAmountForPaidOption() const { return _paidPoints; }
+    int FriendshipAmountForFreeOption() const { return _freePoints; }
+    const std::string& ResourceIconForPaidOption() const { return _priceIcon; }
+    const std::string& HeaderIcon() const { return _context.headerIcon; }
+
+    // The taps as the window hands them over: nothing past the maximum level;
+    // a paid tap without the price offers it instead.
+    void TapFree();
+    void TapPaid();
+    void HandleFreeUpgradeButtonClick();
+    void HandlePaidUpgradeButtonClick();
+    void OnNotEnoughResources();
+
+    void Dispose() override;
+
+protected:
+    int PricePaidAmount() const { return _price.Amount(); }
+
+private:
+    void UpdateHasEnoughResources();
+    void Pet(int points, bool paid);
+
+    FriendshipableObjectId _id;
+    Context _context;
+    ItemTypeAmountPair _price;
+    int _freePoints = 1;
+    int _paidPoints = 5;
+    std::string _priceIcon;
+    Brask::Reactive::ReactiveProperty<bool> _hasEnoughResources;
+    Brask::Reactive::ReactiveProperty<bool> _canIncrease;
+    Engine::Subscription _itemChanged;
+};
+
+// The dog's upgrade window.
+class DogCompanionFriendshipUpgradeWindowViewModel final : public CompanionFriendshipUpgradeWindowViewModel {
+public:
+    explicit DogCompanionFriendshipUpgradeWindowViewModel(Context context)
+        : CompanionFriendshipUpgradeWindowViewModel(FriendshipableObjectId::DogCompanion, std::move(context)) {}
+
+    std::string WindowTitle() const override { return "Pet your dog to increase bonding level"; }
+    std::string PaidOptionBtnLabel() const override;
+};
+
+}  // namespace Tundralis
