@@ -5,10 +5,18 @@
 #include <gtest/gtest.h>
 
 #include "combat/RegisterCombatTypes.h"
+#include "companion/abilities/CompanionProgressableSimpleAbilitiesViewModel.h"
 #include "companion/abilities/CompanionAbilityWindowViewModel.h"
 #include "companion/abilities/ProgressableAbilitiesDescriptionSettings.h"
 #include "framework/FloatFormatedStringVariable.h"
 #include "framework/StringFormatedStringVariable.h"
+#include "hud/facade/UIFacadeModel.h"
+#include "hud/facade/UIFacadeScreen.h"
+#include "spine/settings/LocalSettingsCollection.h"
+#include "spine/settings/SettingsModel.h"
+#include "tests/tasks/TasksTestSupport.h"
+#include "tests/support/TestHost.h"
+#include "upgrades/ProgressableId.h"
 #include "platform/core/TypeRegistry.h"
 #include "upgrades/ProgressableAbilitySettings.h"
 #include "upgrades/ProgressableSettings.h"
@@ -135,6 +143,37 @@ TEST_F(CompanionAbilitiesTest, TheBackButtonClosesTheWindowAndDisposalEmptiesThe
     CompanionAbilityWindowViewModel withoutSettings(nullptr, &descriptions, 3, nullptr);
     withoutSettings.HandleBackButtonClick();
     EXPECT_TRUE(withoutSettings.UnlockedAbilities().empty());
+}
+
+TEST(CompanionAbilitiesButtonTest, TheBedsButtonOpensTheAbilitiesOfItsProgressableAndTellsItsListeners) {
+    Tests::TestHost host;
+    std::vector<ProgressableId> opened;
+    UI::UIFacadeModel::UnregisterScreens();
+    UI::UIFacadeScreenOpener opener;
+    opener.show = [&opened](IModelsHolder&, UI::UIFacadeModel&, const UI::UIFacadeRequest& request) {
+        if (const auto* id = std::any_cast<ProgressableId>(&request.arguments)) opened.push_back(*id);
+    };
+    UI::UIFacadeModel::RegisterScreen(UI::UIFacadeScreen::CompanionAbilities, std::move(opener));
+    TasksTests::FakeModels models;
+    UI::UIFacadeModel facade(models);
+    LocalSettingsCollection collection;  // no companion configs: no icon
+    SettingsModel settings(collection);
+    CompanionProgressableSimpleAbilitiesViewModel button(&settings, &facade, ProgressableId::DogBedLevel,
+                                                         FriendshipableObjectId::DogCompanion);
+    int clicks = 0;
+    const Engine::SubscriptionId listener = button.ButtonClicked().Subscribe([&] { ++clicks; });
+    (void)listener;
+    EXPECT_EQ(button.ButtonText(), "Abilities");
+    EXPECT_FALSE(button.IsImageVisible());
+
+    button.HandlButtonClick();
+    EXPECT_EQ(opened, std::vector<ProgressableId>{ProgressableId::DogBedLevel});
+    EXPECT_EQ(clicks, 1);
+    button.Dispose();  // drops every listener
+    button.HandlButtonClick();
+    EXPECT_EQ(opened.size(), 2u);
+    EXPECT_EQ(clicks, 1);
+    UI::UIFacadeModel::UnregisterScreens();
 }
 
 }  // namespace
