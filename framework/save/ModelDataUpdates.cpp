@@ -115,7 +115,7 @@ void ModelDataUpdates::RebuildOrder(Body& body) {
         body.order.push_back(Slot{it, it->first.data(), it->first.size(), {}});
 }
 
-std::size_t ModelDataUpdates::Locate(const std::string& key) {
+std::size_t ModelDataUpdates::Locate(const std::string& key, std::size_t& hash) {
     const std::size_t at = AtCursor(key);
     if (at != NotHeld) return at;
     // The index is a cache of the shared values, so it is built in place.
@@ -127,7 +127,8 @@ std::size_t ModelDataUpdates::Locate(const std::string& key) {
             body.indexOf.Insert(KeyHash(std::string_view(body.order[slot].key, body.order[slot].size)), slot);
     }
     const std::vector<Slot>& order = body.order;
-    const std::size_t* found = body.indexOf.Find(KeyHash(key), [&order, &key](std::size_t slot) {
+    hash = KeyHash(key);
+    const std::size_t* found = body.indexOf.Find(hash, [&order, &key](std::size_t slot) {
         return order[slot].size == key.size() && SameBytes(order[slot].key, key.data(), key.size());
     });
     if (found == nullptr) return NotHeld;
@@ -135,23 +136,24 @@ std::size_t ModelDataUpdates::Locate(const std::string& key) {
     return *found;
 }
 
-std::size_t ModelDataUpdates::Append(const std::string& key) {
+std::size_t ModelDataUpdates::Append(const std::string& key, std::size_t hash) {
     Body& body = Own();
     auto inserted = body.dict.insert(key, DataValue()).first;
     const std::size_t at = body.order.size();
     body.order.push_back(Slot{inserted, inserted->first.data(), inserted->first.size(), {}});
     // Kept whole only when it was (else the next miss builds it).
-    if (body.indexOf.Size() == at) body.indexOf.Insert(KeyHash(inserted->first), at);
+    if (body.indexOf.Size() == at) body.indexOf.Insert(hash != 0 ? hash : KeyHash(inserted->first), at);
     return at;
 }
 
 template <typename Same, typename Assign>
 bool ModelDataUpdates::Store(const std::string& key, const Same& same, const Assign& assign) {
     ++_touched;
-    const std::size_t at = Locate(key);
+    std::size_t hash = 0;
+    const std::size_t at = Locate(key, hash);
     if (at == NotHeld) {
         // The cursor stays: the keys after a new one still follow the held order.
-        const std::size_t added = Append(key);
+        const std::size_t added = Append(key, hash);
         assign(_body->order[added].entry->second);
         if (!_allChanged) _changed.push_back(added);
         return true;

@@ -265,8 +265,14 @@ private:
     }
     // The key's slot, trying the gathering's cursor first, and the cursor
     // moved past it; NotHeld when absent.
-    std::size_t Locate(const std::string& key);
-    std::size_t Append(const std::string& key);
+    // `hash` gets the key's hash when the index was asked (else 0), so a
+    // key found absent is hashed once for the lookup and the filing.
+    std::size_t Locate(const std::string& key, std::size_t& hash);
+    std::size_t Locate(const std::string& key) {
+        std::size_t hash = 0;
+        return Locate(key, hash);
+    }
+    std::size_t Append(const std::string& key, std::size_t hash);
     static void RebuildOrder(Body& body);
 
     std::shared_ptr<Body> _body;

@@ -173,11 +173,12 @@ void FileWriter::WaitIdle() {
 }
 
 void FileWriter::DeliverLogs() {
+    if (!_hasLogs.load(std::memory_order_acquire)) return;
     std::vector<std::pair<LogLevel, std::string>> lines;
     {
         std::lock_guard lock(_mutex);
-        if (_logs.empty()) return;
         lines.swap(_logs);
+        _hasLogs.store(false, std::memory_order_relaxed);
     }
     for (const auto& [level, message] : lines) Log::Write(level, message);
 }
@@ -226,6 +227,7 @@ void FileWriter::Run() {
         lock.lock();
         target.running = false;
         for (auto& line : logs) _logs.push_back(std::move(line));
+        if (!_logs.empty()) _hasLogs.store(true, std::memory_order_release);
         logs.clear();
         Recycle(std::move(payload));
         if (!alive) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -121,6 +122,9 @@ private:
     std::vector<std::string> _spares;
     std::vector<WriteParts> _spareParts;
     std::vector<std::pair<LogLevel, std::string>> _logs;
+    // Set with _logs filled (under the mutex): a frame with nothing to deliver
+    // takes no lock.
+    std::atomic<bool> _hasLogs{false};
     FaultHook _hook;
     std::thread _thread;
     bool _threadAlive = false;

@@ -7,13 +7,15 @@
 
 namespace Tundralis {
 
-const std::size_t* SavingModelData::KeySet::Find(const std::string& key) const {
-    return _index.Find(std::hash<std::string>{}(key), [this, &key](std::size_t at) { return _keys[at] == key; });
+const std::size_t* SavingModelData::KeySet::Find(const std::string& key, std::size_t hash) const {
+    return _index.Find(hash, [this, &key](std::size_t at) { return _keys[at] == key; });
 }
 
 bool SavingModelData::KeySet::Add(const std::string& key) {
-    if (Find(key) != nullptr) return false;
-    _index.Insert(std::hash<std::string>{}(key), _keys.size());
+    // Hashed once for the lookup and the filing.
+    const std::size_t hash = std::hash<std::string>{}(key);
+    if (Find(key, hash) != nullptr) return false;
+    _index.Insert(hash, _keys.size());
     _keys.push_back(key);
     return true;
 }

@@ -25,13 +25,13 @@ public:
     public:
         // False when the key was already there.
         bool Add(const std::string& key);
-        bool Contains(const std::string& key) const { return Find(key) != nullptr; }
+        bool Contains(const std::string& key) const { return Find(key, std::hash<std::string>{}(key)) != nullptr; }
         const std::vector<std::string>& Keys() const { return _keys; }
         bool Empty() const { return _keys.empty(); }
         std::size_t Size() const { return _keys.size(); }
 
     private:
-        const std::size_t* Find(const std::string& key) const;
+        const std::size_t* Find(const std::string& key, std::size_t hash) const;
 
         std::vector<std::string> _keys;
         // Places in _keys by key: a key is kept once, in the list.
