@@ -65,6 +65,7 @@ public:
     // The spawned companions, in spawn order.
     std::vector<Companion*> SpawnedCompanions() const;
     Companion* GetCompanion(FriendshipableObjectId id) override;
+    Engine::Event<Companion&>* CompanionSpawnedEvent() override { return &CompanionSpawned; }
     IDrivingCompanion* GetDrivingCompanion() override { return GetCompanion(FriendshipableObjectId::DogCompanion); }
 
     bool Enabled() const { return _enabled; }
