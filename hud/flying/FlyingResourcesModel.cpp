@@ -156,10 +156,15 @@ void FlyingResourcesModel::ForceFinishFlight() {
     flying.reserve(_flyingViews.size());
     for (const auto& entry : _flyingViews) flying.push_back(entry.second.viewModel);
     for (const auto& viewModel : flying) ItemReachedDestination(*viewModel);
-    std::vector<std::pair<ItemId, int>> pending;
+    // A reused list (every drop ends here); a finish reached from inside this
+    // one finds it taken and uses its own.
+    std::vector<std::pair<ItemId, int>> pending = std::move(_pendingScratch);
+    pending.clear();
     for (const auto& entry : _pendingResources)
         if (entry.second != 0) pending.push_back(entry);
     for (const auto& entry : pending) ChangedPendingResourcesCount(entry.first, -entry.second);
+    pending.clear();
+    _pendingScratch = std::move(pending);
     StopAllRoutines();
 }
 

@@ -90,6 +90,7 @@ private:
     Engine::Ref<Brask::SimplePool> _poolRef;
     const ItemsSettings* _items;
     std::unordered_map<ItemId, int> _pendingResources;
+    std::vector<std::pair<ItemId, int>> _pendingScratch;
     std::unordered_map<const FlyingResourceViewModel*, Flying> _flyingViews;
     std::vector<Engine::RoutineHandle> _startFlightInNextFrameRoutines;
     Engine::Event<ItemId, int> _pendingResourceCountChanged;

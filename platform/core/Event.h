@@ -14,80 +14,136 @@ using SubscriptionId = std::uint64_t;
 // added during a raise runs from the next raise, one removed during it still
 // runs. Subscribing twice runs twice. An exception from a listener ends the
 // raise and reaches the raiser.
-// While a raise or a snapshot holds the list, a change replaces it whole; when
-// nothing else holds it, the change is made in place, so subscribing and
-// unsubscribing in a steady state allocate nothing.
+// When nothing else holds the list, a change is made in place. While a raise
+// or a snapshot holds it, an unsubscribe only marks the entry (walks started
+// before the mark still run it, later ones skip it; the entry goes once the
+// list is free again) and a subscribe replaces the list whole. So listeners
+// that come and go, also from inside a raise, allocate nothing.
 template <typename... Args>
 class Event {
 public:
     using Handler = std::function<void(Args...)>;
 
-    Event() : _state(std::make_shared<State>()) {}
+    Event() : _state(std::make_shared<State>()) { _state->listeners->owner = _state.get(); }
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
     SubscriptionId Subscribe(Handler handler) {
         const SubscriptionId id = ++_state->lastId;
+        DropRemoved(_state->listeners, 0);
         if (_state->listeners.use_count() == 1) {
-            _state->listeners->emplace_back(id, std::move(handler));
+            _state->listeners->entries.push_back(Entry{id, 0, std::move(handler)});
             return id;
         }
-        auto next = std::make_shared<List>(*_state->listeners);
-        next->emplace_back(id, std::move(handler));
-        _state->listeners = std::move(next);
+        const List& current = *_state->listeners;
+        auto next = std::make_shared<List>();
+        next->entries.reserve(current.entries.size() - current.removed + 1);
+        for (const Entry& entry : current.entries)
+            if (entry.removedAt == 0) next->entries.push_back(entry);
+        next->entries.push_back(Entry{id, 0, std::move(handler)});
+        Replace(std::move(next));
         return id;
     }
 
     bool Unsubscribe(SubscriptionId id) {
         List& current = *_state->listeners;
-        for (size_t i = 0; i < current.size(); ++i) {
-            if (current[i].first != id) continue;
+        for (size_t i = 0; i < current.entries.size(); ++i) {
+            Entry& entry = current.entries[i];
+            if (entry.id != id) continue;
+            if (entry.removedAt != 0) return false;
             if (_state->listeners.use_count() == 1) {
                 // The handler ends after the list is whole again: whatever its
                 // captures do when they go may reach this event.
                 Handler removed;
-                removed.swap(current[i].second);
-                current.erase(current.begin() + static_cast<std::ptrdiff_t>(i));
+                removed.swap(entry.handler);
+                current.entries.erase(current.entries.begin() + static_cast<std::ptrdiff_t>(i));
+                DropRemoved(_state->listeners, 0);
                 return true;
             }
-            auto next = std::make_shared<List>(current);
-            next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
-            _state->listeners = std::move(next);
+            entry.removedAt = ++_state->marks;
+            ++current.removed;
             return true;
         }
         return false;
     }
 
     void Raise(Args... args) const {
-        // Holding the list keeps it alive even if a listener replaces it.
-        const std::shared_ptr<const List> listeners = _state->listeners;
-        for (const auto& entry : *listeners) entry.second(args...);
+        // Holding the list keeps it alive even if a listener replaces it or
+        // the event goes; nothing changes its entries' places while it is held.
+        const std::shared_ptr<List> listeners = _state->listeners;
+        const std::uint64_t at = _state->marks;
+        for (const Entry& entry : listeners->entries)
+            if (RunsIn(entry, at)) entry.handler(args...);
+        // `this` may be gone by now: only the list is used.
+        if (listeners->removed != 0) DropRemoved(listeners, 1);
     }
 
     // A handler that runs the listeners present now, as a delegate copied at
     // this moment would: later subscribes and unsubscribes do not change it.
     Handler Snapshot() const {
-        return [listeners = std::shared_ptr<const List>(_state->listeners)](Args... args) {
-            for (const auto& entry : *listeners) entry.second(args...);
+        return [listeners = std::shared_ptr<const List>(_state->listeners), at = _state->marks](Args... args) {
+            for (const Entry& entry : listeners->entries)
+                if (RunsIn(entry, at)) entry.handler(args...);
         };
     }
 
-    size_t ListenerCount() const { return _state->listeners->size(); }
-    bool HasListeners() const { return !_state->listeners->empty(); }
-    void Clear() { _state->listeners = std::make_shared<List>(); }
+    size_t ListenerCount() const { return _state->listeners->entries.size() - _state->listeners->removed; }
+    bool HasListeners() const { return ListenerCount() != 0; }
+    void Clear() { Replace(std::make_shared<List>()); }
 
     // Lets a Subscription outlive the event safely.
     std::weak_ptr<void> Token() const { return _state; }
 
 private:
-    using List = std::vector<std::pair<SubscriptionId, Handler>>;
+    struct State;
+    struct Entry {
+        SubscriptionId id = 0;
+        std::uint64_t removedAt = 0;  // the mark of its unsubscribe; 0 while subscribed
+        Handler handler;
+    };
+    struct List {
+        std::vector<Entry> entries;
+        size_t removed = 0;       // entries marked removed
+        State* owner = nullptr;   // the live event whose current list this is
+    };
     struct State {
         std::shared_ptr<List> listeners = std::make_shared<List>();
         SubscriptionId lastId = 0;
+        std::uint64_t marks = 0;
+        State() = default;
+        State(const State&) = delete;
+        State& operator=(const State&) = delete;
+        ~State() { listeners->owner = nullptr; }
     };
+
+    // A walk started at mark `at` runs what was subscribed then.
+    static bool RunsIn(const Entry& entry, std::uint64_t at) { return entry.removedAt == 0 || entry.removedAt > at; }
+
+    void Replace(std::shared_ptr<List> next) {
+        next->owner = _state.get();
+        std::shared_ptr<List> previous = std::exchange(_state->listeners, std::move(next));
+        previous->owner = nullptr;
+        // `previous` ends here, after the new list is in place.
+    }
+
+    // Drops the marked entries of `list` while it is still its event's list
+    // and nothing but the event and `walkersDone` finished walks holds it. A
+    // dropped handler ends after its entry is gone, so it may reach the event.
+    static void DropRemoved(const std::shared_ptr<List>& list, long walkersDone) {
+        while (list->removed != 0 && list->owner != nullptr && list->owner->listeners == list &&
+               list.use_count() == 1 + walkersDone) {
+            std::vector<Entry>& entries = list->entries;
+            size_t i = 0;
+            while (entries[i].removedAt == 0) ++i;
+            Handler dropped;
+            dropped.swap(entries[i].handler);
+            entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(i));
+            --list->removed;
+        }
+    }
+
     std::shared_ptr<State> _state;
 };
-
 // Unsubscribes on destruction (or Reset). Harmless if the event went first.
 class Subscription {
 public:

@@ -1,10 +1,12 @@
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <random>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -116,6 +118,81 @@ TEST(EventRules, RemovedHandlerWhoseEndReachesTheEventFindsTheListWhole) {
     calls.clear();
     event.Raise();
     EXPECT_EQ(calls, "axyz");
+}
+
+TEST(EventRules, RemovalsDuringARaiseHoldForEveryWalkStartedAfterThem) {
+    // Removed inside a raise: that raise still runs it; a raise nested after
+    // the removal and a snapshot taken after it do not; a snapshot taken
+    // before it does; the count drops at once.
+    Engine::Event<> event;
+    std::vector<std::string> calls;
+    Engine::SubscriptionId removedId = 0;
+    std::function<void()> before, after;
+    int depth = 0;
+    bool removed = false;
+    event.Subscribe([&] {
+        calls.push_back(depth == 0 ? "first" : "nested first");
+        if (depth > 0 || std::exchange(removed, true)) return;
+        before = event.Snapshot();
+        EXPECT_TRUE(event.Unsubscribe(removedId));
+        EXPECT_FALSE(event.Unsubscribe(removedId));
+        EXPECT_EQ(event.ListenerCount(), 1u);
+        after = event.Snapshot();
+        ++depth;
+        event.Raise();
+        --depth;
+    });
+    removedId = event.Subscribe([&] { calls.push_back(depth == 0 ? "removed" : "nested removed"); });
+    event.Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "nested first", "removed"}));
+    calls.clear();
+    ++depth;
+    before();
+    EXPECT_EQ(calls, (std::vector<std::string>{"nested first", "nested removed"}));
+    calls.clear();
+    after();
+    EXPECT_EQ(calls, (std::vector<std::string>{"nested first"}));
+    --depth;
+    calls.clear();
+    event.Raise();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first"})) << "the removed one is gone for good";
+}
+
+TEST(EventRules, AHandlerRemovedDuringARaiseIsFreedWhenTheRaiseEnds) {
+    Engine::Event<> event;
+    auto held = std::make_shared<int>(0);
+    Engine::SubscriptionId holderId = 0;
+    bool ranAfterRemoval = false;
+    event.Subscribe([&] { event.Unsubscribe(holderId); });
+    holderId = event.Subscribe([held, &ranAfterRemoval] { ranAfterRemoval = true; });
+    event.Raise();
+    EXPECT_TRUE(ranAfterRemoval);
+    EXPECT_EQ(held.use_count(), 1) << "its captures went with the raise";
+    // While a snapshot holds the list, a removal waits for it; a subscribe copies.
+    auto snapshot = event.Snapshot();
+    const Engine::SubscriptionId lateId = event.Subscribe([held] {});
+    EXPECT_EQ(held.use_count(), 2);
+    EXPECT_TRUE(event.Unsubscribe(lateId));
+    EXPECT_EQ(held.use_count(), 1) << "the late one was only in the copy";
+    EXPECT_EQ(event.ListenerCount(), 1u);
+}
+
+TEST(EventRules, AnEventDestroyedByItsOwnListenerAfterARemovalEndsTheRaiseSafely) {
+    auto event = std::make_unique<Engine::Event<>>();
+    std::vector<std::string> calls;
+    Engine::Subscription removed, later;
+    event->Subscribe([&] {
+        calls.push_back("destroyer");
+        removed.Reset();
+        event.reset();
+    });
+    removed = Engine::Subscription(*event, [&] { calls.push_back("removed"); });
+    later = Engine::Subscription(*event, [&] { calls.push_back("later"); });
+    event->Raise();
+    // Subscribed when the raise began, so each still ran in it.
+    EXPECT_EQ(calls, (std::vector<std::string>{"destroyer", "removed", "later"}));
+    later.Reset();  // the event is gone: must not touch it
+    EXPECT_FALSE(later.IsActive());
 }
 
 TEST(EventRules, DoubleSubscriptionRunsTwiceAndThrowingListenerEndsRaise) {
