@@ -117,7 +117,10 @@ std::vector<std::unique_ptr<IBatch>>& AnalyticsBatcher::FreeOf(const IBatch& rec
     const std::type_index type(typeid(record));
     for (FreeList& list : _free)
         if (list.first == type) return list.second;
-    return _free.emplace_back(type, std::vector<std::unique_ptr<IBatch>>()).second;
+    std::vector<std::unique_ptr<IBatch>>& free = _free.emplace_back(type, std::vector<std::unique_ptr<IBatch>>()).second;
+    // Released copies come back when their batch is sent; room for them now.
+    free.reserve(16);
+    return free;
 }
 
 std::unique_ptr<IBatch> AnalyticsBatcher::CopyOf(const IBatch& record) {

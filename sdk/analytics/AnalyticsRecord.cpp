@@ -87,7 +87,12 @@ AnalyticsRecord::AnalyticsRecord(const AnalyticsRecord& other)
       _key(other._key),
       _countMember(other._countMember),
       _countSerialised(other._countSerialised),
-      _count(other._count) {}
+      _count(other._count) {
+    // A queued copy writes its event text when the batch goes, in a frame
+    // that should not allocate: the room is made with the copy.
+    _context.reserve(SentTextRoom);
+    _line.reserve(SentTextRoom);
+}
 
 AnalyticsRecord& AnalyticsRecord::operator=(const AnalyticsRecord& other) {
     if (this == &other) return *this;
