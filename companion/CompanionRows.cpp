@@ -10,6 +10,8 @@
 #include "companion/config/CompanionsSpawnConfig.h"
 #include "companion/config/CompanionsSpawnData.h"
 #include "companion/management/CompanionsManagementModel.h"
+#include "companion/models/CompanionInteractionModel.h"
+#include "companion/models/CompanionSpawnSource.h"
 #include "companion/spawn/CompanionsSpawnModel.h"
 #include "composition/session/IGameplaySessionTasks.h"
 #include "hud/IEnemyHealthBars.h"
@@ -75,12 +77,26 @@ Made CreateDogCompanionCombatModel(GameplayRowsState& state) {
     return Made::Of(std::make_unique<DogCompanionCombatModel>(c));
 }
 
+// The spawn model as the dog's scene models read it.
+CompanionSpawnSource SpawnSourceOf(CompanionsSpawnModel& spawn) {
+    return CompanionSpawnSource{[&spawn](FriendshipableObjectId id) { return spawn.GetCompanion(id); },
+                                &spawn.CompanionSpawned};
+}
+
+// Row 54: doors open for the dog through it (ICompanionInteractionEvents).
+Made CreateCompanionInteractionModel(GameplayRowsState& state) {
+    auto* spawn = state.FindOwnProvider<CompanionsSpawnModel>();
+    if (spawn == nullptr) return {};
+    return Made::Of(std::make_unique<CompanionInteractionModel>(SpawnSourceOf(*spawn)));
+}
+
 }  // namespace
 
 void RegisterCompanionRows() {
     RegisterGameplayModelRow("CompanionsSpawnModel", CreateCompanionsSpawnModel);
     RegisterGameplayModelRow("CompanionsManagementModel", CreateCompanionsManagementModel);
     RegisterGameplayModelRow("DogCompanionCombatModel", CreateDogCompanionCombatModel);
+    RegisterGameplayModelRow("CompanionInteractionModel", CreateCompanionInteractionModel);
 }
 
 }  // namespace Tundralis::Gameplay::Companion
