@@ -13,6 +13,7 @@
 #include "companion/abilities/RegisterAbilitiesTypes.h"
 #include "companion/friendship/RegisterFriendshipTypes.h"
 #include "companion/skins/RegisterSkinsTypes.h"
+#include "companion/states/RegisterCompanionStateTypes.h"
 #include "platform/core/TypeRegistry.h"
 #include "upgrades/ILootCacheBehaviour.h"
 #include "upgrades/IStateChangeableObjectBehaviour.h"
@@ -44,6 +45,7 @@ void RegisterCompanionTypes(Engine::TypeRegistry& types) {
     Gameplay::Companion::RegisterCompanionScavengeRows();
     RegisterAbilitiesTypes(types);
     RegisterSkinsTypes(types);
+    Gameplay::Companion::RegisterCompanionStateTypes(types);
 }
 
 }  // namespace Tundralis

@@ -7,8 +7,8 @@ class CharacterCombatModel;
 }
 
 namespace Tundralis::Gameplay::Enemies {
-class EnemiesCombatModel;
 class ICombatTarget;
+class IEnemiesCombatModel;
 }  // namespace Tundralis::Gameplay::Enemies
 
 namespace Tundralis::Gameplay::Companion {
@@ -22,7 +22,7 @@ public:
     explicit AttackStateDataContainer(Companion* source) : DataContainer(source) {}
 
     // Filled by the spawn resolver: the enemies chasing the player and the player's target.
-    Enemies::EnemiesCombatModel* EnemiesCombatModel = nullptr;
+    Enemies::IEnemiesCombatModel* EnemiesCombatModel = nullptr;
     Gameplay::CharacterCombatModel* CharacterCombatModel = nullptr;
     // Filled by the dog combat model when the dog spawns.
     DogCompanionCombatModel* CompanionCombatModel = nullptr;

@@ -97,6 +97,11 @@ public:
     Engine::Transform* NpcSavedPlace() const { return _npcSavedPlace.Get(); }
     Engine::Transform* DogPlace() const { return _dogPlace.Get(); }
     Engine::Transform* DogJumpPoint() const { return _dogJumpPoint.Get(); }
+    // For vehicles built by code: the dog's seat and where it jumps on from.
+    void SetDogPoints(Engine::Transform* place, Engine::Transform* jumpPoint) {
+        _dogPlace = place;
+        _dogJumpPoint = jumpPoint;
+    }
     float CollisionRadius() const { return _collisionRadius; }
     bool HasPendingGetOn() const { return static_cast<bool>(_finishGetOn); }
 
