@@ -17,8 +17,10 @@
 #include "companion/config/CompanionConfig.h"
 #include "companion/friendship/CompanionFriendshipWindowTrigger.h"
 #include "framework/RegisterFrameworkTypes.h"
+#include "framework/TypeExtensions.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/RegisterPlatformAnimationTypes.h"
+#include "platform/bt/BehaviourTreeOwner.h"
 #include "platform/bt/RegisterPlatformBtTypes.h"
 #include "platform/core/MethodRegistry.h"
 #include "platform/core/Runtime.h"
@@ -61,6 +63,7 @@ protected:
     ~ShippedDogTest() override { Tundralis::SceneObjectsRegistry::Clear(); }
 
     Tests::TestHost host;
+    CompanionConfig config;
     Companion* dog = nullptr;
 };
 
@@ -97,6 +100,28 @@ TEST_F(ShippedDogTest, TheControllerHasEveryParameterTheAnimationWrites) {
                      hashes.Digging, hashes.MeleeAttackTrigger, hashes.RangeAttackTrigger, hashes.GetOnVehicle,
                      hashes.DrivingSideLean, hashes.IsSearchingForLoot, hashes.CombatBarkNoTarget})
         EXPECT_TRUE(animator->HasParameter(hash)) << Engine::Animator::HashName(hash);
+}
+
+TEST_F(ShippedDogTest, TheShippedTreeStartsTheDogFollowingAndTakesAnIdleRequestThere) {
+    ASSERT_NE(dog, nullptr);
+    ASSERT_FALSE(dog->BehaviourTree()->Tree().IsEmpty());
+    dog->Init(nullptr, &config);
+    dog->SetIsReady(true);
+    dog->SetActiveBehaviourTree(true);
+    host.StepFrames(2);
+    const auto type = [this] { return dog->GetStateMachine()->GetCurrentStateType(); };
+    ASSERT_TRUE(type().has_value());
+    EXPECT_EQ(Brask::TypeExtensions::GetName(*type()), "FollowingCharacterState");
+
+    // Following accepts an unforced idle request; the tree then waits.
+    dog->SetIdleWaiting(true, false);
+    host.StepFrames(2);
+    EXPECT_EQ(Brask::TypeExtensions::GetName(*type()), "WaitingIdleState");
+    EXPECT_TRUE(dog->IsWaitingIdle());
+    // A forced quit of the waiting state withdraws the request and the dog follows again.
+    dog->ForceQuitCurrentState();
+    host.StepFrames(2);
+    EXPECT_EQ(Brask::TypeExtensions::GetName(*type()), "FollowingCharacterState");
 }
 
 TEST(ShippedDogClips, EveryEventOfTheDogsClipsNamesAnEntryPointOfItsAnimation) {
