@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "companion/conditions/CompanionStateCondition.h"
+#include "companion/states/AttackState.h"
 #include "companion/states/FollowingCharacterState.h"
 #include "companion/states/ForceUnstuckState.h"
 #include "companion/states/GoToRestPointState.h"
@@ -36,6 +37,7 @@ void RegisterCondition(Engine::TypeRegistry& types, const char* name) {
 }  // namespace
 
 void RegisterCompanionStateTypes(Engine::TypeRegistry& types) {
+    RegisterState<AttackState>(types, "AttackState");
     RegisterState<FollowingCharacterState>(types, "FollowingCharacterState");
     RegisterState<WaitingIdleState>(types, "WaitingIdleState");
     RegisterState<ForceUnstuckState>(types, "ForceUnstuckState");

@@ -20,6 +20,7 @@
 #include "companion/conditions/CompanionStateCondition.h"
 #include "companion/config/CompanionConfig.h"
 #include "companion/friendship/CompanionFriendshipWindowTrigger.h"
+#include "companion/states/AttackState.h"
 #include "companion/states/AttackStateDataContainer.h"
 #include "companion/states/DiggingLootStateDataContainer.h"
 #include "companion/states/FollowingCharacterState.h"
@@ -122,7 +123,6 @@ public:
         auto& types = Engine::TypeRegistry::Global();
         if (!types.Contains("Tundralis.Gameplay.Companion.Companion")) RegisterCompanionActorTypes(types);
         if (!types.Contains("Tundralis.Gameplay.Companion.FollowingCharacterState")) RegisterCompanionStateTypes(types);
-        RegisterTestState<ContainerOnlyState<AttackStateDataContainer>>("CompanionStatesTests.Attacking");
         RegisterTestState<ContainerOnlyState<DiggingLootStateDataContainer>>("CompanionStatesTests.Digging");
         RegisterTestState<ContainerOnlyState<ScavengeForLootCacheStateDataContainer>>("CompanionStatesTests.Scavenging");
         auto* playerObject = Engine::GameObject::Create("Player");
@@ -132,13 +132,12 @@ public:
         tree = rig.object->AddComponent<Engine::BehaviourTreeOwner>();
         companion = rig.object->AddComponent<Companion>();
         Companion::Parts parts;
-        for (const char* name : {"FollowingCharacterState", "WaitingIdleState", "ForceUnstuckState",
+        for (const char* name : {"AttackState", "FollowingCharacterState", "WaitingIdleState", "ForceUnstuckState",
                                  "GoToRestPointState", "IsInBedState", "IsWaitingForPetState",
                                  "SittingInTheSnowMobileState"})
             parts.stateDataTypes.push_back(*SerializableType::FromString(
                 std::string("Tundralis.Gameplay.Companion.") + name));
-        for (const char* name : {"CompanionStatesTests.Attacking", "CompanionStatesTests.Digging",
-                                 "CompanionStatesTests.Scavenging"})
+        for (const char* name : {"CompanionStatesTests.Digging", "CompanionStatesTests.Scavenging"})
             parts.stateDataTypes.push_back(*SerializableType::FromString(name));
         parts.behaviorTree = tree;
         parts.pathfinding = rig.pathfinding;
@@ -182,6 +181,112 @@ public:
     CompanionFriendshipInspectTrigger* petTrigger = nullptr;
     Companion* companion = nullptr;
 };
+
+// ---- attack ----
+
+struct AttackRangeCase {
+    const char* name;
+    float distance;
+    bool melee;
+    bool ranged;
+};
+
+class AttackRangeTest : public CompanionStatesTest, public ::testing::WithParamInterface<AttackRangeCase> {};
+
+TEST_P(AttackRangeTest, TheDistanceToTheTargetChoosesBiteLungeOrChase) {
+    const AttackRangeCase& c = GetParam();
+    TargetDummy* wolf = TargetAt({0.0f, 0.0f, c.distance});
+    companion->SetCombatTarget(wolf);
+    Enter("AttackState");
+    Frames(2);
+    EXPECT_EQ(Trigger("MeleeAttack"), c.melee);
+    EXPECT_EQ(Trigger("RangeAttack"), c.ranged);
+    EXPECT_EQ(State<AttackState>().IsAttacking(), c.melee || c.ranged);
+    EXPECT_EQ(rig.blockable->IsBlocked(), c.melee || c.ranged);
+    if (!c.melee && !c.ranged) {
+        EXPECT_EQ(rig.mover->destination, glm::vec3(0.0f, 0.0f, c.distance));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltInTuning, AttackRangeTest,
+                         ::testing::Values(AttackRangeCase{"MeleeAt0_9", 0.9f, true, false},
+                                           AttackRangeCase{"RangedAt2_9", 2.9f, false, true},
+                                           AttackRangeCase{"ChaseAt3_1", 3.1f, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CompanionStatesTest, TheCooldownShrinksByTheBedsPercentAndHoldsTheDogNearItsTarget) {
+    Data<AttackStateDataContainer>().CooldownReduceInPercent = 20.0f;
+    TargetDummy* wolf = TargetAt({0.0f, 0.0f, 0.9f});
+    companion->SetCombatTarget(wolf);
+    Enter("AttackState");
+    Frames(1);
+    ASSERT_TRUE(State<AttackState>().IsAttacking());
+    rig.animation->MeleeAttackEndedAnimationEventHappened.Raise();
+    EXPECT_FALSE(State<AttackState>().IsAttacking());
+    EXPECT_NEAR(State<AttackState>().NextAttackTime() - Engine::Time::ScaledTime(), 0.8f, 1e-4f);
+    rig.animator->ResetTrigger("MeleeAttack");
+    // Cooling down within the ranged range: it waits in place, no bite yet.
+    wolf->GetTransform()->SetPosition({0.0f, 0.0f, 2.5f});
+    Frames(60);
+    EXPECT_TRUE(rig.blockable->IsBlocked());
+    EXPECT_FALSE(Trigger("MeleeAttack"));
+    EXPECT_FALSE(Trigger("RangeAttack"));
+    // Further away it follows.
+    wolf->GetTransform()->SetPosition({0.0f, 0.0f, 6.0f});
+    Frames(2);
+    EXPECT_FALSE(rig.blockable->IsBlocked());
+    EXPECT_EQ(rig.mover->destination, glm::vec3(0.0f, 0.0f, 6.0f));
+    // Back within reach once the cooldown is over: it bites again.
+    wolf->GetTransform()->SetPosition({0.0f, 0.0f, 0.9f});
+    Frames(20);
+    EXPECT_TRUE(Trigger("MeleeAttack"));
+}
+
+TEST_F(CompanionStatesTest, LeavingDuringALungeRestoresTheMoversSpeedAndDistance) {
+    rig.mover->maxSpeed = 2.0f;
+    rig.mover->endReachedDistance = 1.5f;
+    companion->SetCombatTarget(TargetAt({0.0f, 0.0f, 2.9f}));
+    Enter("AttackState");
+    Frames(3);
+    EXPECT_FLOAT_EQ(rig.mover->maxSpeed, 2.0f * 1.3f);
+    EXPECT_GT(DogPosition().z, 0.0f);  // it jumps forward
+    Enter("WaitingIdleState");
+    EXPECT_FLOAT_EQ(rig.mover->maxSpeed, 2.0f);
+    EXPECT_FLOAT_EQ(rig.mover->endReachedDistance, 1.5f);
+}
+
+TEST_F(CompanionStatesTest, ALandingThatCutsTheLungeShortLeavesNoSpeedUpForTheNextLunge) {
+    rig.mover->maxSpeed = 2.0f;
+    TargetDummy* wolf = TargetAt({0.0f, 0.0f, 2.9f});
+    companion->SetCombatTarget(wolf);
+    Enter("AttackState");
+    Frames(2);
+    rig.animation->LandedAnimationEventHappened.Raise();
+    Frames(2);
+    EXPECT_FLOAT_EQ(rig.mover->maxSpeed, 2.0f);
+    EXPECT_TRUE(host.GetLog().ContainsSubstring(Engine::LogLevel::Info, AttackState::RangedCancelledMessage));
+    rig.animation->RangeAttackEndedAnimationEventHappened.Raise();
+    rig.animator->ResetTrigger("RangeAttack");
+    wolf->GetTransform()->SetPosition(DogPosition() + glm::vec3(0.0f, 0.0f, 2.9f));
+    Frames(100);  // past the cooldown: the second lunge
+    ASSERT_TRUE(Trigger("RangeAttack"));
+    EXPECT_FLOAT_EQ(rig.mover->maxSpeed, 2.0f * 1.3f);
+}
+
+TEST_F(CompanionStatesTest, ADeadTargetIsDroppedAndTheBarkStops) {
+    TargetDummy* wolf = TargetAt({0.0f, 0.0f, 5.0f});
+    companion->SetCombatTarget(wolf);
+    Enter("AttackState");
+    Frames(1);
+    wolf->alive = false;
+    Frames(1);
+    EXPECT_EQ(companion->GetCombatTarget(), nullptr);
+    EXPECT_FALSE(Trigger("CombatBarkNoTarget"));
+    // Without a target it stays by the player at the barking distance.
+    Frames(1);
+    EXPECT_FLOAT_EQ(rig.mover->endReachedDistance, config.NoTargetBarkingEndReachDistance());
+    EXPECT_EQ(rig.pathfinding->NextDestination(), player->GetTransform()->GetPosition());
+}
 
 // ---- following, idle waiting, unstuck ----
 
@@ -452,7 +557,7 @@ TEST_F(CompanionConditionsTest, UnstuckWaitsForTheMainFloorAndPullsBackOnlyAFoll
     EXPECT_TRUE(host.GetLog().Contains(Engine::LogLevel::Info, CompanionRequestedForceUnstuck::ForceRequestLine));
     // 25 m away: the attacking dog stays, the following one is pulled back.
     player->GetTransform()->SetPosition({0.0f, 0.0f, 25.0f});
-    Enter("Attacking");
+    Enter("AttackState");
     EXPECT_FALSE(run.Evaluate());
     Enter("FollowingCharacterState");
     EXPECT_TRUE(run.Evaluate());
