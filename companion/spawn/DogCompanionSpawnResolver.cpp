@@ -4,6 +4,7 @@
 #include "combat/population/EnemiesCombatModel.h"
 #include "companion/Companion.h"
 #include "companion/friendship/FriendshipModel.h"
+#include "companion/skins/SkinsModel.h"
 #include "companion/spawn/CompanionStateData.h"
 #include "companion/states/AttackStateDataContainer.h"
 #include "companion/states/DiggingLootStateDataContainer.h"
@@ -39,6 +40,8 @@ DestructibleManyMeshController* SceneSnow(IModelsHolder& models) {
 
 void DogCompanionSpawnResolver::ResolveSpawn(Companion& companionInstance, IModelsHolder& models) {
     _companionInstance = &companionInstance;
+    // The skins model is made before the dog: it learns of a later dog here.
+    if (auto* skins = FindModel<SkinsModel>(models)) skins->RegisterSkinable(companionInstance);
     // While the state is still making its models there is no friendship model
     // yet: it then finds the dog through the registry when it is made.
     if (auto* friendship = FindModel<FriendshipModel>(models)) {

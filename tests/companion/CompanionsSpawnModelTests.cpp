@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "companion/skins/SkinsModel.h"
 #include "companion/spawn/CompanionTeleporter.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -44,6 +45,22 @@ TEST_F(CompanionsSpawnModelTest, ADogWhoseTaskIsDoneSpawnsWhileTheModelIsMadeAnd
     EXPECT_EQ(announced, 0);
     EXPECT_EQ(DogsInScene(), 1u);
     EXPECT_EQ(spawn->SpawnedCompanions().size(), 1u);
+}
+
+TEST_F(CompanionsSpawnModelTest, ADogSpawnedAfterTheSkinsModelIsRegisteredAsItsSkinable) {
+    // The skins model is made first and knows no dog yet.
+    Tundralis::SkinsModel skins(static_cast<const Tundralis::SkinsSettings*>(nullptr));
+    models.Add(skins);
+    auto spawn = MakeSpawnModel();
+    Tundralis::SkinsModel::Skinable* found = nullptr;
+    EXPECT_FALSE(skins.TryGetSkinable(Tundralis::SkinableObjectId::DogCompanionSkin, found, false));
+
+    session.dogTaskDone = true;
+    session.ChangeTask();
+    Companion* dog = spawn->GetCompanion(FriendshipableObjectId::DogCompanion);
+    ASSERT_NE(dog, nullptr);
+    ASSERT_TRUE(skins.TryGetSkinable(Tundralis::SkinableObjectId::DogCompanionSkin, found, false));
+    EXPECT_EQ(found, static_cast<ISkinable*>(dog));
 }
 
 TEST_F(CompanionsSpawnModelTest, TheDogSpawnsOnceAtTheTaskChangeAfterItsTaskIsDone) {
