@@ -10,16 +10,29 @@
 #include "companion/config/CompanionsSpawnConfig.h"
 #include "companion/config/CompanionsSpawnData.h"
 #include "companion/management/CompanionsManagementModel.h"
+#include "companion/friendship/FriendshipModel.h"
+#include "companion/models/CompanionDogVisualModel.h"
 #include "companion/models/CompanionInteractionModel.h"
 #include "companion/models/CompanionSpawnSource.h"
+#include "companion/skins/SkinsModel.h"
+#include "companion/skins/SkinsSettings.h"
 #include "companion/spawn/CompanionsSpawnModel.h"
 #include "composition/session/IGameplaySessionTasks.h"
 #include "hud/IEnemyHealthBars.h"
+#include "hud/IGameplayWindowSource.h"
+#include "hud/gameplay/GameplayWindow.h"
+#include "hud/gameplay/IGameplayWindowViewModel.h"
+#include "hud/indicators/OffScreenTargetIndicatorsViewModel.h"
 #include "hud/IGatheringFeedbackViews.h"
+#include "items/inventory/EquipmentManager.h"
+#include "items/inventory/InventoryModel.h"
 #include "player/character/Character.h"
+#include "player/world/SceneStateChangableObjectsModel.h"
 #include "spine/gameplay/GameplayModelRow.h"
 #include "spine/gameplay/GameplayRowsState.h"
 #include "spine/gameplay/GameplaySceneContext.h"
+#include "spine/models/FindModel.h"
+#include "spine/root/GameStateType.h"
 #include "spine/scenes/ScenesModel.h"
 #include "spine/settings/SettingsModel.h"
 #include "spine/settings/remote/CompanionsRemoteSettings.h"
@@ -90,9 +103,33 @@ Made CreateCompanionInteractionModel(GameplayRowsState& state) {
     return Made::Of(std::make_unique<CompanionInteractionModel>(SpawnSourceOf(*spawn)));
 }
 
+// Row 52: the dog's look follows the player's dog equipment; its marker goes on the HUD's list.
+Made CreateCompanionDogVisualModel(GameplayRowsState& state) {
+    auto* spawn = state.FindOwnProvider<CompanionsSpawnModel>();
+    if (spawn == nullptr) return {};
+    CompanionDogVisualModel::Collaborators c;
+    auto* inventory = FindModel<InventoryModel>(static_cast<IModelsHolder&>(state));
+    c.equipment = inventory != nullptr ? dynamic_cast<EquipmentManager*>(inventory->EquipmentManager()) : nullptr;
+    c.skins = state.FindOwnProvider<SkinsModel>();
+    if (auto* settings = state.Get<SettingsModel>(true)) c.skinsSettings = settings->Local().Skins<SkinsSettings>();
+    c.spawn = SpawnSourceOf(*spawn);
+    c.friendship = state.FindOwnProvider<FriendshipModel>();
+    c.stateChangeables = state.FindOwnProvider<SceneStateChangableObjectsModel>();
+    const GameStateType type = state.GetStateType();
+    c.isExpeditionOrScavenge = [type] { return type == GameStateType::Expedition || type == GameStateType::Scavenge; };
+    auto* windows = FindModel<UI::IGameplayWindowSource>(static_cast<IModelsHolder&>(state));
+    c.hudIndicators = [windows]() -> UI::OffScreenTargetIndicatorsViewModel* {
+        auto* window = windows != nullptr ? dynamic_cast<UI::GameplayWindow*>(windows->FindGameplayWindow()) : nullptr;
+        UI::IGameplayWindowViewModel* hud = window != nullptr ? window->GameplayViewModel() : nullptr;
+        return hud != nullptr ? hud->OffScreenTargetIndicatorsViewModel().get() : nullptr;
+    };
+    return Made::Of(std::make_unique<CompanionDogVisualModel>(std::move(c)));
+}
+
 }  // namespace
 
 void RegisterCompanionRows() {
+    RegisterGameplayModelRow("CompanionDogVisualModel", CreateCompanionDogVisualModel);
     RegisterGameplayModelRow("CompanionsSpawnModel", CreateCompanionsSpawnModel);
     RegisterGameplayModelRow("CompanionsManagementModel", CreateCompanionsManagementModel);
     RegisterGameplayModelRow("DogCompanionCombatModel", CreateDogCompanionCombatModel);

@@ -500,8 +500,10 @@ void CompanionGoToScavengeModel::Dispose() {
     _combatStateChanged = Engine::Subscription();
     ResetScavengeState();
     _lootClaimed.clear();
-    Game::StopRoutine(_registerIndicatorsRoutine);
-    for (const Engine::RoutineHandle& handle : _validations) Game::StopRoutine(handle);
+    // Only routines that were started: stopping an empty handle is reported as a fault.
+    if (_registerIndicatorsRoutine) Game::StopRoutine(_registerIndicatorsRoutine);
+    for (const Engine::RoutineHandle& handle : _validations)
+        if (handle) Game::StopRoutine(handle);
     _validations.clear();
 }
 

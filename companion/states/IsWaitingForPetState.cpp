@@ -1,11 +1,14 @@
 #include "companion/states/IsWaitingForPetState.h"
 
+#include "companion/models/CompanionDogVisualModel.h"
+
 #include <glm/geometric.hpp>
 
 #include "companion/Companion.h"
 #include "companion/CompanionAnimation.h"
 #include "companion/CompanionPathfindingBehaviour.h"
 #include "companion/config/CompanionConfig.h"
+#include "companion/models/CompanionDogVisualModel.h"
 #include "companion/states/IsWaitingForPetStateDataContainer.h"
 #include "platform/core/Transform.h"
 #include "player/character/Character.h"
@@ -97,6 +100,8 @@ void IsWaitingForPetState::OnEngagementEnded() {
     _pettingDone = true;
     _engagementEnded.Reset();
     _companion->DisableEngagementTrigger();
+    if (_dataContainer->CompanionDogVisualModel != nullptr)
+        _dataContainer->CompanionDogVisualModel->DisableDogOffscreenTargetIndicator(true);
 }
 
 void IsWaitingForPetState::ForceQuit() { _companion->SetWaitingForPet(false, nullptr); }

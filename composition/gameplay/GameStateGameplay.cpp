@@ -1,5 +1,6 @@
 #include "composition/gameplay/GameStateGameplay.h"
 
+#include "companion/ICompanionDogVisualModel.h"
 #include "companion/ICompanionScavengeCaches.h"
 
 #include <utility>
@@ -187,6 +188,7 @@ void GameStateGameplay::StartGameplay() {
     }
     if (auto* session = dynamic_cast<GameplaySessionModel*>(ModelOfRow(SessionRow))) session->OnGameLoaded();
     if (auto* dogScavenge = FindOwnProvider<ICompanionScavengeCaches>()) dogScavenge->OnGameLoaded();
+    if (auto* dogLook = FindOwnProvider<Gameplay::ICompanionDogVisualModel>()) dogLook->OnGameLoaded();
     StartGameplayInternal();
 }
 
