@@ -480,7 +480,12 @@ TEST_F(RoutineLifetimeTest, AHandleToAnEndedRoutineNeverNamesTheOneStartedInItsP
 
 TEST(RecycledBlocksTest, ABlockGivenBackIsTakenAgainForAnySizeOfItsClassOnly) {
     using Engine::detail::RecycledBlocks;
-    if (!RecycledBlocks::Recycles) GTEST_SKIP() << "blocks go straight to the heap under the address sanitizer";
+    if (!RecycledBlocks::Recycles) {
+        // Under the address sanitizer every block goes back to the heap, so a use after free is caught there.
+        RecycledBlocks::Give(RecycledBlocks::Take(100), 100);
+        EXPECT_EQ(RecycledBlocks::Spare(100), 0u) << "no block is kept for reuse";
+        return;
+    }
     // Measured after a take, so the class is below its cap however full.
     void* block = RecycledBlocks::Take(100);
     const std::size_t spare = RecycledBlocks::Spare(100);
