@@ -14,7 +14,11 @@ std::size_t HashOf(const std::string& key) { return std::hash<std::string_view>{
 }  // namespace
 
 AnalyticsBatcher::AnalyticsBatcher(IAnalyticsEventSink& sink, float waitTime, bool batchingEnabled, bool log)
-    : _sink(sink), _waitTime(waitTime), _batchingEnabled(batchingEnabled), _log(log), _remaining(waitTime) {}
+    : _sink(sink), _waitTime(waitTime), _batchingEnabled(batchingEnabled), _log(log), _remaining(waitTime) {
+    // The two lists swap at each send: both get their room now, not on a frame.
+    _queued.reserve(QueueRoom);
+    _due.reserve(QueueRoom);
+}
 
 void AnalyticsBatcher::Queue(std::unique_ptr<IBatch> record) {
     if (record == nullptr) return;
@@ -119,7 +123,7 @@ std::vector<std::unique_ptr<IBatch>>& AnalyticsBatcher::FreeOf(const IBatch& rec
         if (list.first == type) return list.second;
     std::vector<std::unique_ptr<IBatch>>& free = _free.emplace_back(type, std::vector<std::unique_ptr<IBatch>>()).second;
     // Released copies come back when their batch is sent; room for them now.
-    free.reserve(16);
+    free.reserve(QueueRoom);
     return free;
 }
 

@@ -46,6 +46,8 @@ private:
     };
     using FreeList = std::pair<std::type_index, std::vector<std::unique_ptr<IBatch>>>;
     static constexpr std::size_t NotFound = static_cast<std::size_t>(-1);
+    // Records a batch round holds before its lists grow.
+    static constexpr std::size_t QueueRoom = 64;
 
     // The queued entry with this key, or NotFound.
     std::size_t Find(const std::string& key, std::size_t hash) const;

@@ -73,9 +73,15 @@ void AppendRowKey(std::string& key, const AnalyticsRecord::Row& row) {
 
 }  // namespace
 
-AnalyticsRecord::AnalyticsRecord(std::string_view kind, std::string_view eventName) { Reset(kind, eventName); }
+AnalyticsRecord::AnalyticsRecord(std::string_view kind, std::string_view eventName) {
+    Reset(kind, eventName);
+    // A queued record writes its event text when the batch goes, in a frame
+    // that should not allocate: the room is made with the record, as a copy's is.
+    _context.reserve(SentTextRoom);
+    _line.reserve(SentTextRoom);
+}
 
-AnalyticsRecord::AnalyticsRecord() { Reset({}, {}); }
+AnalyticsRecord::AnalyticsRecord() : AnalyticsRecord({}, {}) {}
 
 AnalyticsRecord::~AnalyticsRecord() = default;
 

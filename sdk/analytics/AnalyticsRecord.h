@@ -78,7 +78,7 @@ private:
     std::string _countMember;
     bool _countSerialised = false;
     int _count = 0;
-    static constexpr std::size_t SentTextRoom = 512;
+    static constexpr std::size_t SentTextRoom = 2048;
     mutable std::string _context;
     mutable std::string _line;
 };

@@ -113,6 +113,8 @@ void PellumoPlatformManager::SendEvent(std::string_view eventName, int level, in
     } release{outer};
     inUse = true;
     out.clear();
+    // Room for the longest envelope once, so the first big batch does not grow it on the frame.
+    if (outer && out.capacity() < kEventTextRoom) out.reserve(kEventTextRoom);
     envelope.AppendTo(out);
     Engine::PellumoJava::SendEvent(eventName, out, fps);
 }

@@ -12,6 +12,8 @@ namespace Pellumo::PellumoSpace {
 class PellumoPlatformManager {
 public:
     static constexpr size_t kMaxContextLength = 10000;
+    // The reused event text's room: an envelope with a context of a few kilobytes.
+    static constexpr size_t kEventTextRoom = 8192;
 
     static void SendEvent(std::string_view eventName, int level, int stage, std::string_view context,
                           std::string_view fps, std::string_view placement, std::string_view adNetwork,
