@@ -1,6 +1,8 @@
 #include "expeditions/run/ExpeditionModel.h"
 
+#include "companion/ICompanionDogVisualModel.h"
 #include "companion/ICompanionScavengeCaches.h"
+#include "companion/IDogScavengeButtonViewModel.h"
 #include "expeditions/IExpeditionSettings.h"
 #include "expeditions/IExpeditionsController.h"
 #include "expeditions/chunks/AdventureChunk.h"
@@ -14,6 +16,9 @@
 #include "expeditions/goals/ExpeditionChunkGoalModel.h"
 #include "expeditions/run/ExpeditionLoaderModel.h"
 #include "framework/BraskLogger.h"
+#include "hud/IGameplayWindowSource.h"
+#include "hud/gameplay/GameplayWindow.h"
+#include "hud/gameplay/IGameplayWindowViewModel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
@@ -44,6 +49,16 @@ ExpeditionModel::Collaborators Resolve(IModelsHolder& models) {
     c.pathFind = models.Get<PathFindModel>(true);
     c.input = models.Get<InputModel>(true);
     c.scavengeCaches = ModelsHolderExtensions::Find<ICompanionScavengeCaches>(&models);
+    c.dogLook = ModelsHolderExtensions::Find<ICompanionDogVisualModel>(&models);
+    auto* windows = ModelsHolderExtensions::Find<UI::IGameplayWindowSource>(&models);
+    c.forceDogButtonHint = [windows] {
+        auto* window = windows != nullptr ? dynamic_cast<UI::GameplayWindow*>(windows->FindGameplayWindow()) : nullptr;
+        UI::IGameplayWindowViewModel* hud = window != nullptr ? window->GameplayViewModel() : nullptr;
+        UI::IDogScavengeButtonViewModel* button = hud != nullptr ? hud->DogScavengeButtonViewModel() : nullptr;
+        if (button == nullptr) return false;
+        button->ForceHint();
+        return true;
+    };
     if (auto* scenes = models.Get<ScenesModel>(true))
         if (auto* context = scenes->TryGetActiveSceneContext<ExpeditionSceneContext>(true)) {
             c.spline = dynamic_cast<DrivingSpline*>(context->DrivingSpline());
@@ -74,11 +89,14 @@ ExpeditionModel::ExpeditionModel(Collaborators collaborators) : _c(std::move(col
             _currentAdventureChunkConfig = nullptr;
         });
     }
-    if (_c.driving != nullptr)
+    if (_c.driving != nullptr) {
         _subscriptions.emplace_back(_c.driving->OnAfterDrivingActivated, [this] {
+            if (_c.dogLook != nullptr) _c.dogLook->DisableDogOffscreenTargetIndicator(true);
             // Every drive activation saves at once, snapshot included.
             if (_expeditionData != nullptr) _expeditionData->Save();
         });
+        _subscriptions.emplace_back(_c.driving->OnStopDriving, [this] { OnDrivingStopped(); });
+    }
     // The respawn point and the navigation cut follow the vehicle at every stop.
     if (_c.spline != nullptr)
         _subscriptions.emplace_back(_c.spline->OnStop, [this] {
@@ -166,6 +184,14 @@ void ExpeditionModel::OnAdventureChunkChanged(AdventureChunk* chunk, const Adven
     if (_c.driving != nullptr)
         _switchOnActivation = Engine::Subscription(_c.driving->OnDrivingActivated, [this] { TriggerSwitchOnDrivingActivated(); });
     if (_c.scavengeCaches != nullptr) _c.scavengeCaches->RefreshLootCaches();
+}
+
+void ExpeditionModel::OnDrivingStopped() {
+    if (_c.scavengeCaches == nullptr) return;
+    // A stop may bring caches in reach: the dog button is checked again.
+    _c.scavengeCaches->ValidateScavengePossibility();
+    if (_dogButtonHintForced || _c.scavengeCaches->WasCompanionScavengeButtonHinted()) return;
+    if (_c.forceDogButtonHint && _c.forceDogButtonHint()) _dogButtonHintForced = true;
 }
 
 void ExpeditionModel::TriggerSwitchOnDrivingActivated() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,6 +34,7 @@ class DrivingModel;
 class DrivingSpline;
 class ExpeditionChunkGoalModel;
 class ExpeditionLoaderModel;
+class ICompanionDogVisualModel;
 class GameplayCameraModel;
 class InputModel;
 class PathFindModel;
@@ -68,6 +70,9 @@ public:
         InputModel* input = nullptr;
         CharacterSpawnPoint* expeditionSpawnPoint = nullptr;
         ICompanionScavengeCaches* scavengeCaches = nullptr;
+        ICompanionDogVisualModel* dogLook = nullptr;
+        // Forces the HUD dog button's press hint; false while the HUD window or its button is not there.
+        std::function<bool()> forceDogButtonHint;
     };
 
     explicit ExpeditionModel(IModelsHolder& models);
@@ -98,6 +103,7 @@ private:
     void OnLoadedOnAdventureChunk();
     void OnLoadedOnStartingChunk();
     void TriggerSwitchOnDrivingActivated();
+    void OnDrivingStopped();
     void UpdatePlayerSpawnPoint();
     void UpdateNavmeshWithSnowbikeCollision();
     void UpdateExpeditionData();
@@ -111,6 +117,8 @@ private:
     const AdventureChunkConfig* _currentAdventureChunkConfig = nullptr;
     bool _beforeAdventureChunkChanged = false;
     std::int32_t _characterDeaths = 0;
+    // The dog button's hint is forced once a run.
+    bool _dogButtonHintForced = false;
     SerializableGuid loadedExpeditionId;
     SerializableGuid loadedSegmentId;
     bool _expeditionLoaded = false;

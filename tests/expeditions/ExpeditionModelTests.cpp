@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "companion/ICompanionDogVisualModel.h"
+#include "companion/ICompanionScavengeCaches.h"
 #include "expeditions/chunks/AdventureChunk.h"
 #include "expeditions/driving/DrivingModel.h"
 #include "expeditions/goals/ExpeditionChunkGoalModel.h"
@@ -20,6 +22,22 @@ namespace {
 
 using namespace Tundralis::Gameplay;
 using Data = ExpeditionsControllerModelData;
+
+// The dog's scavenge model and look as the run tells them of its drives.
+class DogSide : public Tundralis::ICompanionScavengeCaches, public ICompanionDogVisualModel {
+public:
+    bool TryGetScavengeAttemptsCount(int&) override { return false; }
+    void RefreshLootCaches() override {}
+    void ValidateScavengePossibility() override { ++validations; }
+    bool WasCompanionScavengeButtonHinted() const override { return hinted; }
+    void OnGameLoaded() override {}
+    void EnableDogOffscreenTargetIndicator(bool) override {}
+    void DisableDogOffscreenTargetIndicator(bool force) override { forcedHides += force ? 1 : 0; }
+
+    int validations = 0;
+    int forcedHides = 0;
+    bool hinted = false;
+};
 
 // The run over a written segment: its loader, goal model and ride.
 class ExpeditionModelTest : public ExpeditionRunFixture {
@@ -39,6 +57,13 @@ protected:
         c.driving = &driving;
         c.spline = spline;
         c.expeditionSpawnPoint = Engine::GameObject::Create("ExpeditionSpawn")->AddComponent<CharacterSpawnPoint>();
+        c.scavengeCaches = &dog;
+        c.dogLook = &dog;
+        c.forceDogButtonHint = [this] {
+            if (!hudThere) return false;
+            ++forcedHints;
+            return true;
+        };
         spawnPoint = c.expeditionSpawnPoint;
         run = std::make_unique<ExpeditionModel>(c);
         Engine::Task<void> load = run->LoadExpedition();
@@ -60,7 +85,38 @@ protected:
     std::unique_ptr<ExpeditionChunkGoalModel> goals;
     std::unique_ptr<ExpeditionModel> run;
     CharacterSpawnPoint* spawnPoint = nullptr;
+    DogSide dog;
+    bool hudThere = false;
+    int forcedHints = 0;
 };
+
+TEST_F(ExpeditionModelTest, EachStopChecksTheDogButtonAndTheFirstStopWithTheHudForcesItsHintOnce) {
+    Start({"Starting", "Adventure", "Joint"});
+    driving.OnAfterDrivingActivated.Raise();
+    EXPECT_EQ(dog.forcedHides, 1) << "a drive hides the dog's marker";
+
+    driving.OnStopDriving.Raise();  // no HUD yet: the hint waits
+    EXPECT_EQ(dog.validations, 1);
+    EXPECT_EQ(forcedHints, 0);
+    hudThere = true;
+    driving.OnStopDriving.Raise();
+    driving.OnStopDriving.Raise();
+    EXPECT_EQ(dog.validations, 3);
+    EXPECT_EQ(forcedHints, 1) << "once a run";
+    run.reset();
+    Tundralis::SavingModel::DestroyInstance();
+}
+
+TEST_F(ExpeditionModelTest, ADogButtonPressedBeforeIsNotHintedAgain) {
+    dog.hinted = true;
+    hudThere = true;
+    Start({"Starting", "Adventure", "Joint"});
+    driving.OnStopDriving.Raise();
+    EXPECT_EQ(dog.validations, 1);
+    EXPECT_EQ(forcedHints, 0);
+    run.reset();
+    Tundralis::SavingModel::DestroyInstance();
+}
 
 TEST_F(ExpeditionModelTest, AFreshLoadMakesATriedRecordAndHandsTheRunToTheController) {
     Start({"Starting", "Adventure", "Adventure", "Joint"});
