@@ -27,7 +27,12 @@
 #include "spine/root/PersistentModelsHolder.h"
 #include "spine/settings/SettingsModel.h"
 #include "spine/time/TimeModel.h"
+#include "items/views/EquipmentItemView.h"
 #include "items/views/InventoryItemView.h"
+#include "items/views/InventoryListView.h"
+#include "items/views/ItemListView.h"
+#include "items/views/StatView.h"
+#include "items/views/TextView.h"
 
 namespace Tundralis {
 
@@ -113,6 +118,11 @@ void RegisterItemsTypes(Engine::TypeRegistry& types) {
     types.Register<ItemBackgroundSettings>("Tundralis.ItemBackgroundSettings");
     types.Register<InventoryItemViewComponent>("Tundralis.InventoryItemViewComponent");
     types.Register<InventoryItemView>("Tundralis.InventoryItemView");
+    types.Register<EquipmentItemView>("Tundralis.EquipmentItemView");
+    types.Register<InventoryListView>("Tundralis.InventoryListView");
+    types.Register<ItemListView>("Tundralis.ItemListView");
+    types.Register<StatView>("Tundralis.StatView");
+    types.Register<TextView>("Tundralis.TextView");
     RegisterSettingsKinds(types);
     RegisterPersistentSteps();
     RegisterInventoryHostCalls();

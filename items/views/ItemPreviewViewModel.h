@@ -2,8 +2,11 @@
 
 #include <string>
 
+#include "framework/reactive/ReactiveProperty.h"
+#include "items/ItemCategory.h"
 #include "items/ItemId.h"
 #include "items/views/IInventoryItemViewModel.h"
+#include "items/views/ItemViewSettings.h"
 
 namespace Tundralis {
 
@@ -11,30 +14,47 @@ class ItemBackgroundSettings;
 class ItemsSettings;
 class SettingsModel;
 
-// A static preview of an item and a count: the item's icon and background
-// (or the given ones), the count as its amount text. Not new, not clickable.
-class ItemPreviewViewModel final : public IInventoryItemViewModel {
+// A static preview of an item and a count (or of a generic item of a
+// category): the item's icon and background, or the given ones, and the count
+// in kilo form. Never new, holds nothing, a tap does nothing.
+class ItemPreviewViewModel : public IInventoryItemViewModel {
 public:
     ItemPreviewViewModel(ItemId itemId, int count, const SettingsModel* settings, std::string overrideIcon = {},
                          std::string overrideBackground = {});
     ItemPreviewViewModel(ItemId itemId, int count, const ItemsSettings* items, const ItemBackgroundSettings* backgrounds,
                          std::string overrideIcon = {}, std::string overrideBackground = {});
+    // Another preview's item and count.
+    ItemPreviewViewModel(const ItemPreviewViewModel& other, const ItemViewSettings& settings,
+                         std::string overrideIcon = {}, std::string overrideBackground = {});
+    // A generic item of the category; a negative count keeps its sign.
+    ItemPreviewViewModel(ItemCategory category, int count, const ItemViewSettings& settings);
 
-    bool IsNew() const override { return false; }
-    const std::string& Background() const override { return _background; }
-    Engine::Color TextBackgroundColor() const override { return Engine::Color::White(); }
-    const std::string& Amount() const override { return _amount; }
-    const std::string& Icon() const override { return _icon; }
+    Brask::Reactive::IReactiveProperty<bool>* IsNew() override { return &_isNew; }
+    Brask::Reactive::IReactiveProperty<std::string>* Background() override { return &_background; }
+    Brask::Reactive::IReactiveProperty<Engine::Color>* TextBackgroundColor() override { return &_textBackgroundColor; }
+    Brask::Reactive::IReactiveProperty<std::string>* Amount() override { return &_amount; }
+    Brask::Reactive::IReactiveProperty<std::string>* Icon() override { return &_icon; }
     void HandleClick() override {}
-    ItemId PreviewItemId() const override { return _itemId; }
-    int ItemCount() const override { return _count; }
+    ItemId PreviewItemId() const override { return _previewItemId; }
+    int ItemCount() const override { return _itemCount; }
+
+    // Stores the count and shows it in kilo form.
+    void UpdateAmount(int newAmount);
+
+protected:
+    void SetBackground(std::string background) { _background.SetValue(std::move(background)); }
 
 private:
-    ItemId _itemId;
-    int _count;
-    std::string _icon;
-    std::string _background;
-    std::string _amount;
+    void Build(ItemId itemId, int count, const ItemsSettings* items, const ItemBackgroundSettings* backgrounds,
+               std::string overrideIcon, std::string overrideBackground);
+
+    Brask::Reactive::ReactiveProperty<bool> _isNew;
+    Brask::Reactive::ReactiveProperty<std::string> _background;
+    Brask::Reactive::ReactiveProperty<Engine::Color> _textBackgroundColor;
+    Brask::Reactive::ReactiveProperty<std::string> _amount;
+    Brask::Reactive::ReactiveProperty<std::string> _icon;
+    ItemId _previewItemId = ItemId::Undefined;
+    int _itemCount = 0;
 };
 
 }  // namespace Tundralis

@@ -109,7 +109,7 @@ TEST_F(RewardsTest, RewardsHoldingTheSameItemShowOnePreviewWithTheSumWhereTheIte
     std::vector<std::pair<ItemId, int>> shown;
     for (const auto& preview : viewModel.ItemPreviews()) shown.emplace_back(preview->PreviewItemId(), preview->ItemCount());
     EXPECT_EQ(shown, (std::vector<std::pair<ItemId, int>>{{ItemId::Metal, 3}, {ItemId::Wood, 7}, {ItemId::Gems, 5}}));
-    EXPECT_EQ(viewModel.ItemPreviews()[1]->Amount(), "7");
+    EXPECT_EQ(viewModel.ItemPreviews()[1]->Amount()->Value(), "7");
 
     FixedReward other({{ItemId::Gems, 1}});
     RewardsWindowViewModel next(nullptr, &items, flights, &backpack, {&other}, DestinationSelectionStrategy::Default,

@@ -230,8 +230,8 @@ TEST_F(ItemListTest, ItemsAreGroupedByBackgroundTypeInTheSettingsOrderKeepingThe
     std::vector<int> amounts;
     for (const auto& item : list) amounts.push_back(item->ItemCount());
     EXPECT_EQ(amounts, (std::vector<int>{2, 5, 7, 9, 1, 3, 6, 8, 10})) << "Fuel's type is not listed: not shown";
-    EXPECT_EQ(list[0]->Background(), "Bg/Unique");
-    EXPECT_EQ(list[4]->Background(), "Bg/Common");
+    EXPECT_EQ(list[0]->Background()->Value(), "Bg/Unique");
+    EXPECT_EQ(list[4]->Background()->Value(), "Bg/Common");
 }
 
 TEST_F(ItemListTest, ASecondDrawWithFewerItemsHidesTheSurplusViews) {

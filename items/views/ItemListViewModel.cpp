@@ -1,0 +1,132 @@
+#include "items/views/ItemListViewModel.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "framework/EnumTraits.h"
+#include "items/IItem.h"
+#include "items/catalogue/EquipmentTypesSettings.h"
+#include "items/inventory/Equipment.h"
+#include "items/inventory/EquipmentManager.h"
+#include "items/inventory/InventoryModel.h"
+#include "items/views/EquipmentItemViewModel.h"
+#include "items/views/InventoryItemViewModel.h"
+
+namespace Tundralis {
+
+ItemListViewModel::ItemListViewModel(InventoryModel& inventoryModel, const ItemViewSettings& settings,
+                                     InventoryTabType initialTab, ClickHandler onItemClick,
+                                     std::set<EquipmentType> excludedEquipmentTypes)
+    : _inventoryModel(&inventoryModel), _equipment(dynamic_cast<EquipmentManager*>(inventoryModel.EquipmentManager())),
+      _settings(settings), _excludedEquipmentTypes(std::move(excludedEquipmentTypes)),
+      _onItemClick(std::move(onItemClick)) {
+    _categoryNames = {{ItemCategory::UniqueResource, "UNIQUE ITEMS"},
+                      {ItemCategory::StoryItem, "STORY ITEMS"},
+                      {ItemCategory::Blueprint, "BLUEPRINTS"}};
+    if (settings.equipmentTypes != nullptr)
+        for (const EquipmentTypeSettings& type : settings.equipmentTypes->EquipmentTypes())
+            _equipmentTypeNames[type.EquipmentType] = type.NamePlural;
+    UpdateTab(initialTab);
+    _itemChanged = Engine::Subscription(inventoryModel.ItemChanged,
+                                        _alive.Guard([this](ItemId id, int, const std::string&) { OnItemChanged(id); }));
+    if (_equipment != nullptr)
+        _equippedChanged = Engine::Subscription(_equipment->EquippedItemsChanged,
+                                                _alive.Guard([this](IEquipment&, ResourceMovementType, const std::string&) {
+                                                    OnEquippedItemsChanged();
+                                                }));
+}
+
+ItemListViewModel::~ItemListViewModel() = default;
+
+void ItemListViewModel::Dispose() {
+    _alive.Kill();
+    _itemChanged.Reset();
+    _equippedChanged.Reset();
+}
+
+bool ItemListViewModel::IsDogEquipmentType(EquipmentType type) {
+    return type == EquipmentType::DogBreed || type == EquipmentType::DogVest || type == EquipmentType::DogCollar;
+}
+
+void ItemListViewModel::UpdateTab(InventoryTabType tab) {
+    std::vector<ItemCategory> categories;
+    if (tab == InventoryTabType::Equipment) categories = {ItemCategory::Equipment};
+    else if (tab == InventoryTabType::Resources)
+        categories = {ItemCategory::Resource, ItemCategory::UniqueResource, ItemCategory::StoryItem,
+                      ItemCategory::Blueprint};
+    for (ItemCategory category : categories) UpdateList(category);
+    // Always announced, also for the same categories again.
+    _activeCategories.SetForced(std::move(categories));
+}
+
+void ItemListViewModel::UpdateList(ItemCategory category) {
+    _categoryUpdate.SetValue(ItemCategory::Undefined);
+    switch (category) {
+    case ItemCategory::Equipment:
+        UpdateEquipmentList();
+        break;
+    case ItemCategory::Resource:
+    case ItemCategory::UniqueResource:
+    case ItemCategory::StoryItem:
+    case ItemCategory::Blueprint:
+        UpdateItemList(category);
+        break;
+    default:
+        break;
+    }
+    _categoryUpdate.SetValue(category);
+}
+
+void ItemListViewModel::UpdateItemList(ItemCategory category) {
+    ItemCellList cells;
+    for (IItem* item : _inventoryModel->ExistingItems()) {
+        if (item->Category() != category) continue;
+        cells.push_back(std::make_shared<InventoryItemViewModel>(*item, *_inventoryModel, _settings, true, nullptr, true));
+        // Remembered from the rebuild, so the item running out later removes its cell.
+        _itemCounts[item->Id()] = item->Amount();
+    }
+    _itemLists[category] = std::move(cells);
+}
+
+void ItemListViewModel::UpdateEquipmentList() {
+    _equipmentTypeLists.clear();
+    if (_equipment == nullptr) return;
+    std::vector<Equipment*> pieces;
+    std::vector<Equipment*> dogPieces;
+    for (Equipment* piece : _equipment->GetAllEquipment())
+        (IsDogEquipmentType(piece->EquipmentType()) ? dogPieces : pieces).push_back(piece);
+    std::stable_sort(pieces.begin(), pieces.end(),
+                     [](const Equipment* a, const Equipment* b) { return a->PowerLevel() > b->PowerLevel(); });
+    std::stable_sort(dogPieces.begin(), dogPieces.end(), [](const Equipment* a, const Equipment* b) {
+        return static_cast<int>(a->EquipmentType()) < static_cast<int>(b->EquipmentType());
+    });
+    pieces.insert(pieces.end(), dogPieces.begin(), dogPieces.end());
+    for (Equipment* piece : pieces) {
+        const EquipmentType type = piece->EquipmentType();
+        if (_excludedEquipmentTypes.contains(type)) continue;
+        _equipmentTypeLists[type].push_back(
+            std::make_shared<EquipmentItemViewModel>(*piece, *_inventoryModel, _settings, true, _onItemClick, true));
+    }
+}
+
+bool ItemListViewModel::IsActive(ItemCategory category) const {
+    const std::vector<ItemCategory>& active = _activeCategories.Value();
+    return std::find(active.begin(), active.end(), category) != active.end();
+}
+
+void ItemListViewModel::OnItemChanged(ItemId id) {
+    IItem* item = _inventoryModel->Get(id);
+    if (item == nullptr || !IsActive(item->Category())) return;
+    const int amount = item->Amount();
+    const auto known = _itemCounts.find(id);
+    const int previous = known != _itemCounts.end() ? known->second : 0;
+    _itemCounts[id] = amount;
+    if ((previous > 0 && amount == 0) || (previous == 0 && amount > 0)) UpdateList(item->Category());
+}
+
+void ItemListViewModel::OnEquippedItemsChanged() {
+    if (IsActive(ItemCategory::Equipment)) UpdateList(ItemCategory::Equipment);
+}
+
+}  // namespace Tundralis
