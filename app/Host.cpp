@@ -55,6 +55,7 @@
 #include "sdk/core/SdkTypes.h"
 #include "items/RegisterItemsTypes.h"
 #include "composition/RegisterCompositionTypes.h"
+#include "backend/RegisterBackendTypes.h"
 #include "platform/physics/RegisterPlatformPhysicsTypes.h"
 #include "platform/navigation/RegisterPlatformNavigationTypes.h"
 #include "platform/bt/RegisterPlatformBtTypes.h"
@@ -95,6 +96,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Tundralis::RegisterCombatTypes(registry);
     Tundralis::RegisterCompanionTypes(registry);
     Tundralis::Gameplay::Tasks::RegisterTasksTypes(registry);
+    Tundralis::RegisterBackendTypes(registry);
     Tundralis::RegisterCompositionTypes(registry);
 }
 

@@ -1,7 +1,5 @@
 #include "hud/windows/RegisterHudWindowTypes.h"
 
-#include "backend/cloudsave/CloudLoginWarningWindow.h"
-#include "backend/cloudsave/CloudSaveSyncWindow.h"
 #include "hud/anim/AnchorMovementUITweenAnimation.h"
 #include "hud/anim/AnimatedProgress.h"
 #include "hud/anim/BounceAnimation.h"
@@ -97,8 +95,6 @@ void RegisterHudWindowTypes(Engine::TypeRegistry& types) {
     types.Register<ShowItemsSimpleWindow>("Tundralis.UI.ShowItemsSimpleWindow");
     types.Register<DisplayItemsWindow>("Tundralis.UI.DisplayItemsWindow");
     types.Register<RewardsWindow>("Tundralis.UI.RewardsWindow");
-    types.Register<CloudSaveSyncWindow>("Tundralis.UI.CloudSaveSyncWindow");
-    types.Register<CloudLoginWarningWindow>("Tundralis.UI.CloudLoginWarningWindow");
     types.Register<AdIcon>("Tundralis.UI.AdIcon");
     types.Register<ProgressBarView>("Tundralis.UI.ProgressBarView");
     types.Register<TwoFillersSlider>("Tundralis.UI.TwoFillersSlider");
