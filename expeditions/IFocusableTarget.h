@@ -17,6 +17,10 @@ public:
     virtual const std::string& Id() const = 0;
     // What the camera frames; null while unset.
     virtual Engine::Transform* CameraTarget() const = 0;
+    // The focus's three moments, for targets that react (an NPC turns, waves).
+    virtual void OnFocus() = 0;
+    virtual void OnFocusTargetReached() = 0;
+    virtual void OnUnFocus() = 0;
 };
 
 }  // namespace Tundralis::Expeditions

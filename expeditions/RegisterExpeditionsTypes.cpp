@@ -30,10 +30,15 @@
 #include "expeditions/goals/CollectItemChunkGoalSettings.h"
 #include "expeditions/goals/DestroyObjectChunkGoalSettings.h"
 #include "expeditions/goals/EnemyHordeChunkGoalSettings.h"
+#include "expeditions/goals/FocusToChunkGoal.h"
+#include "expeditions/goals/FocusToChunkGoalHandler.h"
 #include "expeditions/goals/FocusToChunkGoalSettings.h"
 #include "expeditions/goals/KillEnemiesChunkGoalSettings.h"
 #include "expeditions/goals/NPCInteractionGoalSettings.h"
+#include "expeditions/goals/PointOfInterestChunkGoal.h"
+#include "expeditions/goals/PointOfInterestChunkGoalHandler.h"
 #include "expeditions/goals/PointOfInterestChunkGoalSettings.h"
+#include "expeditions/chunks/ChunkPointOfInterest.h"
 #include "expeditions/goals/SceneObjectsChunkGoalSettings.h"
 #include "expeditions/goals/SniperModeStartGoalSettings.h"
 #include "expeditions/goals/SpawnedObjectsChunkGoalSettings.h"
@@ -121,6 +126,11 @@ void RegisterExpeditionsTypes(Engine::TypeRegistry& types) {
     RegisterChunkGoal<LeaveExpeditionChunkGoal>(types, LeaveExpeditionGoalSettings::GoalTypeName);
     types.Register<LeaveAreaGoalHandler>("Tundralis.LeaveAreaGoalHandler");
     types.Register<LeaveExpeditionGoalHandler>("Tundralis.LeaveExpeditionGoalHandler");
+    RegisterChunkGoal<PointOfInterestChunkGoal>(types, PointOfInterestChunkGoalSettings::GoalTypeName);
+    types.Register<PointOfInterestChunkGoalHandler>("Tundralis.PointOfInterestChunkGoalHandler");
+    types.Register<ChunkPointOfInterest>("Tundralis.ChunkPointOfInterest");
+    RegisterChunkGoal<FocusToChunkGoal>(types, FocusToChunkGoalSettings::GoalTypeName);
+    types.Register<FocusToChunkGoalHandler>("Tundralis.FocusToChunkGoalHandler");
 
     types.Register<ExpeditionResourceRequirement>("Tundralis.Gameplay.ExpeditionResourceRequirement");
     types.Register<ExpeditionGatheringToolRequirement>("Tundralis.Gameplay.ExpeditionGatheringToolRequirement");

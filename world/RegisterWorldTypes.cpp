@@ -40,6 +40,7 @@
 #include "world/camera/GameplayCameraSettings.h"
 #include "world/camera/GameplayCameras.h"
 #include "world/camera/MoveCameraToTargetOnTriggerPoint.h"
+#include "world/camera/FocusableTarget.h"
 #include "world/camera/PointOfInterest.h"
 #include "world/camera/TargetFollower.h"
 #include "world/camera/TriggerPoint.h"
@@ -296,6 +297,7 @@ GameplayModelRow::Made CreateVisualEffectsModel(GameplayRowsState& state) {
 void RegisterWorldTypes(Engine::TypeRegistry& types) {
     using Engine::Component;
     types.Register<PointOfInterest>("Tundralis.Gameplay.PointOfInterest");
+    types.Register<FocusableTarget>("Tundralis.Gameplay.FocusableTarget");
     types.Register<DirectionPointer>("Tundralis.Gameplay.DirectionPointer");
     types.Register<TriggerPoint>("Tundralis.Gameplay.TriggerPoint");
     types.Register<CollisionTriggerPoint>("Tundralis.Gameplay.CollisionTriggerPoint");

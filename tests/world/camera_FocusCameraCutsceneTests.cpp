@@ -9,38 +9,30 @@
 #include "tests/world/camera_fixture.h"
 #include "world/camera/FocusCameraCutsceneModel.h"
 #include "world/camera/FocusCameraCutsceneSettings.h"
+#include "world/camera/FocusableTarget.h"
 
 namespace {
 
 using namespace CameraTests;
 using Tundralis::Gameplay::FocusCameraCutsceneModel;
+using Tundralis::Gameplay::FocusableTarget;
 using Tundralis::Gameplay::FocusCameraCutsceneScenarioData;
 using Tundralis::Gameplay::FocusCameraCutsceneSegmentData;
 using Tundralis::Gameplay::FocusCameraCutsceneSettings;
 using Strings = std::vector<std::string>;
 
-class StubFocusableTarget : public Engine::Component, public Tundralis::Expeditions::IFocusableTarget {
-public:
-    void Register(std::string id) {
-        _id = std::move(id);
-        Tundralis::SceneObjectsRegistry::IncludeInterfaceGuidOwner<Tundralis::Expeditions::IFocusableTarget>(_id, this);
-    }
-    const std::string& Id() const override { return _id; }
-    Engine::Transform* CameraTarget() const override { return GetTransform(); }
-
-private:
-    std::string _id;
-};
-
 class CutsceneTest : public ::testing::Test {
 protected:
     CutsceneTest() { cutscene = std::make_unique<FocusCameraCutsceneModel>(*f.model, &settings); }
 
-    StubFocusableTarget* MakeTarget(const std::string& id, glm::vec3 position) {
+    // A target framed at its own object, live once its object is active.
+    FocusableTarget* MakeTarget(const std::string& id, glm::vec3 position) {
         auto* object = Engine::GameObject::Create(id);
+        object->SetActive(false);
         object->GetTransform().SetPosition(position);
-        auto* target = object->AddComponent<StubFocusableTarget>();
-        target->Register(id);
+        auto* target = object->AddComponent<FocusableTarget>();
+        target->Setup(SerializableGuid(id), &object->GetTransform());
+        object->SetActive(true);
         return target;
     }
     static FocusCameraCutsceneSegmentData Segment(const std::string& id, float zoom = 1.0f) {

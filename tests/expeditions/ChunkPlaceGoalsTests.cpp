@@ -1,0 +1,316 @@
+// The goals that send the player to a place of the chunk or show one: the
+// point-of-interest goal and its points, the focus goal and its targets.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "expeditions/chunks/ChunkPointOfInterest.h"
+#include "expeditions/goals/FocusToChunkGoal.h"
+#include "expeditions/goals/FocusToChunkGoalHandler.h"
+#include "expeditions/goals/FocusToChunkGoalSettings.h"
+#include "expeditions/goals/PointOfInterestChunkGoal.h"
+#include "expeditions/goals/PointOfInterestChunkGoalHandler.h"
+#include "expeditions/goals/PointOfInterestChunkGoalSettings.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "spine/registry/SceneObjectsRegistry.h"
+#include "tests/support/ModelsByType.h"
+#include "tests/world/camera_fixture.h"
+#include "world/camera/FocusableTarget.h"
+
+namespace ExpeditionsTests {
+namespace {
+
+using Tundralis::SceneObjectsRegistry;
+using Tundralis::Gameplay::ChunkGoal;
+using Tundralis::Gameplay::ChunkGoalHandlerData;
+using Tundralis::Gameplay::ChunkPointOfInterest;
+using Tundralis::Gameplay::FocusableTarget;
+using Tundralis::Gameplay::FocusToChunkGoal;
+using Tundralis::Gameplay::FocusToChunkGoalHandler;
+using Tundralis::Gameplay::FocusToChunkGoalSettings;
+using Tundralis::Gameplay::GameplayCameraModel;
+using Tundralis::Gameplay::ICameraFocusable;
+using Tundralis::Gameplay::PointOfInterestChunkGoal;
+using Tundralis::Gameplay::PointOfInterestChunkGoalHandler;
+using Tundralis::Gameplay::PointOfInterestChunkGoalSettings;
+
+// A scene with the gameplay camera and its avatar, a chunk object, and the
+// goals the test makes; each goal's events go to one journal.
+class PlaceGoalsFixture : public ::testing::Test {
+protected:
+    PlaceGoalsFixture() {
+        chunk = Engine::GameObject::Create("Chunk");
+        models.Add(*camera.model);
+        avatarCollider = camera.avatar->GetGameObject()->AddComponent<Engine::BoxCollider>();
+    }
+    ~PlaceGoalsFixture() override {
+        for (auto& goal : goals) goal->Dispose();
+    }
+
+    template <typename Goal, typename Settings>
+    Goal& MakeGoal(const std::string& id, std::unique_ptr<Settings> settings) {
+        settings->SetGoalID(SerializableGuid(id));
+        goals.push_back(std::make_unique<Goal>(*settings, models));
+        owned.push_back(std::move(settings));
+        auto& goal = static_cast<Goal&>(*goals.back());
+        subscriptions.emplace_back(goal.Completed, [this](const SerializableGuid& g) { journal.push_back("completed " + *g.Value); });
+        subscriptions.emplace_back(goal.ProgressChanged, [this, id] { journal.push_back("progress " + id); });
+        return goal;
+    }
+    std::vector<ChunkGoal*> All() const {
+        std::vector<ChunkGoal*> all;
+        for (const auto& goal : goals) all.push_back(goal.get());
+        return all;
+    }
+
+    CameraTests::CameraFixture camera;
+    Tests::ModelsByType models;
+    Engine::GameObject* chunk = nullptr;
+    Engine::BoxCollider* avatarCollider = nullptr;
+    std::vector<std::unique_ptr<ChunkGoal>> goals;
+    std::vector<std::unique_ptr<Tundralis::Gameplay::ChunkGoalSettings>> owned;
+    std::vector<Engine::Subscription> subscriptions;
+    std::vector<std::string> journal;
+};
+
+// ---- points of interest ----
+
+class PointOfInterestGoalsTest : public PlaceGoalsFixture {
+protected:
+    ChunkPointOfInterest* Point(const std::string& id, Engine::GameObject* parent,
+                                std::vector<Engine::GameObject*> focusOn = {}) {
+        auto* object = Engine::GameObject::Create("Poi " + id);
+        object->SetActive(false);
+        if (parent != nullptr) object->GetTransform().SetParent(&parent->GetTransform());
+        auto* point = object->AddComponent<ChunkPointOfInterest>();
+        point->Setup(SerializableGuid(id), std::move(focusOn));
+        object->SetActive(true);
+        return point;
+    }
+    PointOfInterestChunkGoal& Goal(const std::string& id, const std::string& pointId) {
+        auto settings = std::make_unique<PointOfInterestChunkGoalSettings>();
+        settings->SetTargetId(SerializableGuid(pointId));
+        return MakeGoal<PointOfInterestChunkGoal>(id, std::move(settings));
+    }
+    PointOfInterestChunkGoalHandler& Handler() {
+        if (handler == nullptr) {
+            handler = chunk->AddComponent<PointOfInterestChunkGoalHandler>();
+            handler->Init(models, All());
+        }
+        return *handler;
+    }
+    void Enter(ChunkPointOfInterest& point) { point.OnTriggerEnter(*avatarCollider); }
+    void Leave(ChunkPointOfInterest& point) { point.OnTriggerExit(*avatarCollider); }
+
+    PointOfInterestChunkGoalHandler* handler = nullptr;
+};
+
+TEST_F(PointOfInterestGoalsTest, AVisitCompletesTheFirstOpenGoalOfThePointOnceAndRetiresThePoint) {
+    ChunkPointOfInterest* cabin = Point("cabin", chunk);
+    PointOfInterestChunkGoal& first = Goal("goal-1", "cabin");
+    PointOfInterestChunkGoal& second = Goal("goal-2", "cabin");
+    Handler();
+
+    Enter(*cabin);
+
+    EXPECT_TRUE(first.CheckCompletion());
+    EXPECT_FALSE(second.CheckCompletion()) << "one visit serves one goal";
+    EXPECT_EQ(journal, (std::vector<std::string>{"progress goal-1", "completed goal-1"}));
+    EXPECT_FALSE(cabin->GetGameObject()->IsActiveSelf()) << "a point that served its goal leaves the scene";
+    EXPECT_EQ(first.GetProgress(), (std::pair<std::int32_t, std::int32_t>{1, 1}));
+
+    // The handler stopped listening to it: a later visit serves nothing.
+    cabin->MarkVisited(true);
+    EXPECT_FALSE(second.CheckCompletion());
+}
+
+TEST_F(PointOfInterestGoalsTest, OnlyThePlayerVisitsAndLeavingRearmsThePoint) {
+    ChunkPointOfInterest* lake = Point("lake", chunk);
+    int visits = 0;
+    Engine::Subscription counted(lake->OnVisited, [&](const SerializableGuid&) { ++visits; });
+    auto* stranger = Engine::GameObject::Create("Stranger")->AddComponent<Engine::BoxCollider>();
+
+    lake->OnTriggerEnter(*stranger);
+    EXPECT_EQ(visits, 0);
+    Enter(*lake);
+    Enter(*lake);  // still inside
+    EXPECT_EQ(visits, 1);
+    Leave(*lake);
+    EXPECT_FALSE(lake->WasVisited());
+    Enter(*lake);
+    EXPECT_EQ(visits, 2);
+}
+
+TEST_F(PointOfInterestGoalsTest, PointsOutsideTheChunkOrInactiveAtInitAreNotServed) {
+    auto* elsewhere = Engine::GameObject::Create("OtherChunk");
+    ChunkPointOfInterest* far = Point("far", elsewhere);
+    ChunkPointOfInterest* sleeping = Point("sleeping", chunk);
+    sleeping->GetGameObject()->SetActive(false);
+    ChunkPointOfInterest* near = Point("near", chunk);
+    PointOfInterestChunkGoal& farGoal = Goal("goal-far", "far");
+    PointOfInterestChunkGoal& sleepingGoal = Goal("goal-sleeping", "sleeping");
+    Handler();
+
+    EXPECT_EQ(handler->PointsOfInterest(), (std::vector<ChunkPointOfInterest*>{near}));
+    Enter(*far);
+    sleeping->MarkVisited(true);
+    EXPECT_FALSE(farGoal.CheckCompletion());
+    EXPECT_FALSE(sleepingGoal.CheckCompletion());
+    EXPECT_TRUE(far->GetGameObject()->IsActiveSelf());
+}
+
+TEST_F(PointOfInterestGoalsTest, ARestoredGoalRetiresItsPointWithoutEventsAndAZeroLeavesItListening) {
+    ChunkPointOfInterest* done = Point("done", chunk);
+    ChunkPointOfInterest* open = Point("open", chunk);
+    PointOfInterestChunkGoal& doneGoal = Goal("goal-done", "done");
+    PointOfInterestChunkGoal& openGoal = Goal("goal-open", "open");
+    Handler();
+    int visits = 0;
+    Engine::Subscription counted(done->OnVisited, [&](const SerializableGuid&) { ++visits; });
+
+    handler->LoadProgress(ChunkGoalHandlerData{SerializableGuid("goal-done"), 1});
+    handler->LoadProgress(ChunkGoalHandlerData{SerializableGuid("goal-open"), 0});
+
+    EXPECT_TRUE(doneGoal.CheckCompletion());
+    EXPECT_TRUE(done->WasVisited());
+    EXPECT_EQ(visits, 0);
+    EXPECT_FALSE(done->GetGameObject()->IsActiveSelf());
+    EXPECT_TRUE(journal.empty()) << "a restore raises nothing";
+    EXPECT_TRUE(open->GetGameObject()->IsActiveSelf());
+
+    Enter(*open);
+    EXPECT_TRUE(openGoal.CheckCompletion());
+}
+
+TEST_F(PointOfInterestGoalsTest, CameraTargetsAreTheListedFocusablesOrThePointItself) {
+    auto* board = camera.MakeTarget("Board", {1, 0, 1});
+    auto* bare = Engine::GameObject::Create("Bare");  // no focusable component
+    ChunkPointOfInterest* listed = Point("listed", chunk, {bare, board->GetGameObject()});
+    ChunkPointOfInterest* plain = Point("plain", chunk);
+    Point("empty", chunk, {bare});
+    Goal("goal-listed", "listed");
+    Goal("goal-plain", "plain");
+    Goal("goal-empty", "empty");
+    Goal("goal-missing", "nowhere");
+    Handler();
+
+    EXPECT_EQ(handler->ProvideCameraTargets(SerializableGuid("goal-listed")), (std::vector<ICameraFocusable*>{board}));
+    EXPECT_EQ(handler->ProvideCameraTargets(SerializableGuid("goal-plain")), (std::vector<ICameraFocusable*>{plain}));
+    EXPECT_TRUE(handler->ProvideCameraTargets(SerializableGuid("goal-empty")).empty())
+        << "only empty entries: nothing, not the point";
+    EXPECT_TRUE(handler->ProvideCameraTargets(SerializableGuid("goal-missing")).empty());
+    EXPECT_TRUE(handler->ProvideCameraTargets(SerializableGuid("no-goal")).empty());
+    (void)listed;
+}
+
+// ---- focus goals ----
+
+class FocusGoalsTest : public PlaceGoalsFixture {
+protected:
+    FocusableTarget* Target(const std::string& id, bool withCameraTarget = true) {
+        auto* object = Engine::GameObject::Create("Target " + id);
+        object->SetActive(false);
+        object->GetTransform().SetPosition({4, 0, 4});
+        auto* target = object->AddComponent<FocusableTarget>();
+        target->Setup(SerializableGuid(id), withCameraTarget ? &object->GetTransform() : nullptr);
+        object->SetActive(true);
+        return target;
+    }
+    FocusToChunkGoal& Goal(const std::string& id, const std::string& targetId) {
+        auto settings = std::make_unique<FocusToChunkGoalSettings>();
+        settings->SetTargetGuid(SerializableGuid(targetId));
+        settings->SetAdditionalFocusDuration(0.5f);
+        return MakeGoal<FocusToChunkGoal>(id, std::move(settings));
+    }
+    FocusToChunkGoalHandler& Handler() {
+        if (handler == nullptr) {
+            handler = chunk->AddComponent<FocusToChunkGoalHandler>();
+            handler->Init(models, All());
+        }
+        return *handler;
+    }
+
+    Engine::LogCapture log;
+    FocusToChunkGoalHandler* handler = nullptr;
+};
+
+TEST_F(FocusGoalsTest, ATargetRegistersUnderItsIdAndLeavesTheRegistryWithItsObject) {
+    FocusableTarget* tower = Target("tower");
+    EXPECT_EQ(SceneObjectsRegistry::GetGuidOwner<FocusableTarget>("tower", true), tower);
+    EXPECT_EQ(SceneObjectsRegistry::GetInterfaceGuidOwner<Tundralis::Expeditions::IFocusableTarget>("tower", true),
+              tower);
+    EXPECT_EQ(tower->FocusPoint(), tower->GetTransform());
+
+    camera.host.GetRuntime().Destroy(tower->GetGameObject());
+    camera.host.StepFrames(1);
+    EXPECT_EQ(SceneObjectsRegistry::GetGuidOwner<FocusableTarget>("tower", true), nullptr);
+}
+
+TEST_F(FocusGoalsTest, BeforeTheExpeditionIsLoadedTheCameraIsNotAskedAndAnyFocusEndCompletesTheGoal) {
+    FocusableTarget* tower = Target("tower");
+    FocusToChunkGoal& goal = Goal("goal-1", "tower");
+    Handler().OnGoalDisplayed(SerializableGuid("goal-1"));
+
+    EXPECT_FALSE(camera.model->IsFocusing()) << "no expedition model: the camera is left alone";
+    EXPECT_EQ(handler->CurrentDisplayedGoal(), &goal);
+    EXPECT_FALSE(goal.CheckCompletion());
+
+    // Whatever the camera was showing, the end of its focus ends the goal.
+    camera.model->OnCameraFocusTargetReached.Raise(nullptr);
+    camera.model->OnCameraUnFocus.Raise();
+    EXPECT_TRUE(goal.CheckCompletion());
+    EXPECT_EQ(journal, (std::vector<std::string>{"progress goal-1", "completed goal-1"}));
+    EXPECT_EQ(handler->CurrentDisplayedGoal(), nullptr);
+
+    camera.model->OnCameraUnFocus.Raise();  // no longer listening
+    EXPECT_EQ(journal.size(), 2u);
+    (void)tower;
+}
+
+TEST_F(FocusGoalsTest, ATargetWithoutCameraTargetCompletesAtOnceAndAMissingTargetNever) {
+    Target("blind", false);
+    FocusToChunkGoal& blind = Goal("goal-blind", "blind");
+    FocusToChunkGoal& lost = Goal("goal-lost", "nowhere");
+    Handler();
+
+    handler->OnGoalDisplayed(SerializableGuid("goal-blind"));
+    EXPECT_TRUE(blind.CheckCompletion());
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Camera target for FocusToTarget object is null"));
+
+    handler->OnGoalDisplayed(SerializableGuid("goal-lost"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "No target for focus camera with id nowhere"));
+    camera.model->OnCameraUnFocus.Raise();
+    EXPECT_FALSE(lost.CheckCompletion()) << "the handler did not listen for it";
+}
+
+TEST_F(FocusGoalsTest, ARestoredGoalFocusesAgainAndItsEndOnlyRaisesProgress) {
+    Target("tower");
+    FocusToChunkGoal& goal = Goal("goal-1", "tower");
+    Handler().LoadProgress(ChunkGoalHandlerData{SerializableGuid("goal-1"), 1});
+    EXPECT_TRUE(goal.CheckCompletion());
+
+    handler->OnGoalDisplayed(SerializableGuid("goal-1"));
+    camera.model->OnCameraUnFocus.Raise();
+    EXPECT_EQ(journal, (std::vector<std::string>{"progress goal-1"}));
+}
+
+TEST_F(FocusGoalsTest, CameraTargetsAreTheGoalsTargetFromTheWholeScene) {
+    auto* elsewhere = Engine::GameObject::Create("OtherChunk");
+    FocusableTarget* tower = Target("tower");
+    tower->GetTransform()->SetParent(&elsewhere->GetTransform());
+    Goal("goal-1", "tower");
+    Goal("goal-2", "nowhere");
+    Handler();
+
+    EXPECT_EQ(handler->ProvideCameraTargets(SerializableGuid("goal-1")), (std::vector<ICameraFocusable*>{tower}));
+    EXPECT_TRUE(handler->ProvideCameraTargets(SerializableGuid("goal-2")).empty());
+    EXPECT_TRUE(handler->ProvideCameraTargets(SerializableGuid("no-goal")).empty());
+}
+
+}  // namespace
+}  // namespace ExpeditionsTests
