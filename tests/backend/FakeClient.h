@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "backend/kit/ILogger.h"
 #include "backend/kit/ISessionHandler.h"
 #include "platform/services/backend/IClient.h"
 #include "platform/services/backend/TokenPayload.h"
@@ -21,6 +22,22 @@ using Engine::Backend::AccountPtr;
 using Engine::Backend::ApiResponseException;
 using Engine::Backend::SessionPtr;
 using Engine::Backend::SessionVars;
+
+// The kit logger's lines, "E: text" for errors, "W: " and "I: " for the rest.
+class RecordingLogger final : public Korvane::Ormavel::Logger::ILogger {
+public:
+    std::vector<std::string> lines;
+    void Info(std::string_view message, const Engine::Object*) override { lines.push_back("I: " + std::string(message)); }
+    void Warning(std::string_view message, const Engine::Object*) override {
+        lines.push_back("W: " + std::string(message));
+    }
+    void Error(std::string_view message, const Engine::Object*) override { lines.push_back("E: " + std::string(message)); }
+    bool Mentions(const std::string& text) const {
+        for (const std::string& line : lines)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    }
+};
 
 // A session whose tokens say what the test needs.
 inline SessionPtr MakeSession(const std::string& userId, std::int64_t expires, std::int64_t refreshExpires,

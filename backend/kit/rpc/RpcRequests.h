@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "backend/kit/IRpcHandler.h"
+#include "platform/core/UntrustedJson.h"
+
+namespace Korvane::Ormavel::Rpc {
+
+// The typed remote calls: a payload goes as the JSON library's default text
+// of the value (its to_json names), a result is read with from_json. A
+// result that is no JSON of T is a failed result.
+namespace Detail {
+template <typename T>
+Response<T> ReadResult(const Response<std::string>& text) {
+    if (text.Failed()) return Response<T>(text.Exception());
+    nlohmann::json document;
+    if (auto error = Engine::UntrustedJson::Parse(text.Payload(), document))
+        return Response<T>(MakeException("The call's result is no JSON: " + *error));
+    try {
+        return Response<T>(document.get<T>());
+    } catch (const std::exception& error) {
+        return Response<T>(MakeException(std::string("The call's result does not fit: ") + error.what()));
+    }
+}
+}  // namespace Detail
+
+template <typename T>
+Engine::Task<Response<T>> SendRequest(IRpcHandler& handler, std::string endpoint) {
+    Response<std::string> text = co_await handler.SendRequestText(std::move(endpoint));
+    co_return Detail::ReadResult<T>(text);
+}
+
+// A payload, no result (any value with a to_json converts).
+inline Engine::Task<Response<>> SendRequest(IRpcHandler& handler, std::string endpoint, const nlohmann::json& payload) {
+    return handler.SendRequest(std::move(endpoint), payload.dump());
+}
+
+template <typename T, typename P>
+Engine::Task<Response<T>> SendRequest(IRpcHandler& handler, std::string endpoint, P payload) {
+    Response<std::string> text = co_await handler.SendRequestText(std::move(endpoint), nlohmann::json(payload).dump());
+    co_return Detail::ReadResult<T>(text);
+}
+
+}  // namespace Korvane::Ormavel::Rpc
