@@ -58,7 +58,7 @@ public:
     UpgradableObjectId Id() const override { return _id; }
     int Level() const override { return _level; }
     // Index of the last visual, at least 0.
-    int MaxLevel() const;
+    int MaxLevel() const override;
     bool IsInitialized() const { return _isInitialized; }
     Brask::UICore::UIOwner* UIOwner() const;
 

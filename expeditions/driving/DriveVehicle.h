@@ -11,6 +11,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "expeditions/ISavedNpcVehicle.h"
 #include "player/character/IInteractable.h"
 #include "player/destructibles/ItemDropConfig.h"
 #include "world/camera/ICameraFocusable.h"
@@ -39,7 +40,7 @@ class InteractableLock;
 // frames, it plays the rider's get-on and get-off, breaks what it drives
 // through (every 0.1 s a sphere test into a fixed buffer of 16 colliders) and
 // carries seats for the dog, a rescued NPC and the sled cargo.
-class DriveVehicle : public Engine::Component, public IInteractable, public ICameraFocusable {
+class DriveVehicle : public Engine::Component, public IInteractable, public ICameraFocusable, public ISavedNpcVehicle {
 public:
     ENGINE_CLASS(DriveVehicle, Component)
     static constexpr float HighSpeedRatio = 0.9f;
@@ -79,7 +80,7 @@ public:
     void UpdateSpeed(float speedRatio);
     void UpdateSteer(float steerRatio) { _currentSteer = steerRatio; }
     void EnableCargoHeater();
-    void RemoveRsourcesFromSled();
+    void RemoveRsourcesFromSled() override;
     void DisposeVehicle();
 
     Engine::Transform* FocusPoint() const override { return _backPoint.Get(); }
@@ -94,7 +95,7 @@ public:
     ICargo* SledCargo() const;
     const std::vector<Engine::Ref<Engine::Collider>>& SnowbikeBounds() const { return _snowbikeColliders; }
     const std::vector<Engine::Ref<Engine::Collider>>& PlowColliders() const { return _plowColliders; }
-    Engine::Transform* NpcSavedPlace() const { return _npcSavedPlace.Get(); }
+    Engine::Transform* NpcSavedPlace() const override { return _npcSavedPlace.Get(); }
     Engine::Transform* DogPlace() const { return _dogPlace.Get(); }
     Engine::Transform* DogJumpPoint() const { return _dogJumpPoint.Get(); }
     // For vehicles built by code: the dog's seat and where it jumps on from.

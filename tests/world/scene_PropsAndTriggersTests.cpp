@@ -178,6 +178,7 @@ TEST(TriggerIdNames, ReadBackEveryValue) {
 class Handle : public Engine::Component, public Tundralis::IUpgradableObjectLevel {
 public:
     int Level() const override { return level; }
+    int MaxLevel() const override { return 1; }
     void SetLevel(int newLevel, bool) override {
         level = newLevel;
         Upgraded.Raise(newLevel);
