@@ -41,6 +41,9 @@
 #include "expeditions/chunks/ChunkPointOfInterest.h"
 #include "expeditions/goals/SceneObjectsChunkGoalSettings.h"
 #include "expeditions/goals/SniperModeStartGoalSettings.h"
+#include "expeditions/goals/SpawnedObjectsChunkGoal.h"
+#include "expeditions/goals/SpawnedObjectsChunkGoalHandler.h"
+#include "expeditions/goals/SpawnedObjectsChunkGoalHandlerData.h"
 #include "expeditions/goals/SpawnedObjectsChunkGoalSettings.h"
 #include "expeditions/goals/ChunkStateData.h"
 #include "expeditions/goals/ExpeditionChunkConfig.h"
@@ -131,6 +134,10 @@ void RegisterExpeditionsTypes(Engine::TypeRegistry& types) {
     types.Register<ChunkPointOfInterest>("Tundralis.ChunkPointOfInterest");
     RegisterChunkGoal<FocusToChunkGoal>(types, FocusToChunkGoalSettings::GoalTypeName);
     types.Register<FocusToChunkGoalHandler>("Tundralis.FocusToChunkGoalHandler");
+    RegisterChunkGoal<SpawnedObjectsChunkGoal>(types, SpawnedObjectsChunkGoalSettings::GoalTypeName);
+    types.Register<SpawnedObjectsChunkGoalHandler>("Tundralis.SpawnedObjectsChunkGoalHandler");
+    types.Register<SpawnedObjectsChunkGoalHandlerData>(
+        "Tundralis.Gameplay.SpawnedObjectsChunkGoalHandlerData, Assembly-CSharp");
 
     types.Register<ExpeditionResourceRequirement>("Tundralis.Gameplay.ExpeditionResourceRequirement");
     types.Register<ExpeditionGatheringToolRequirement>("Tundralis.Gameplay.ExpeditionGatheringToolRequirement");

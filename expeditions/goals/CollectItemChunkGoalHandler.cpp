@@ -5,16 +5,14 @@
 
 #include "combat/spawn/EntitiesSpawnModel.h"
 #include "expeditions/goals/CollectedObjectsChunkGoalHandlerData.h"
+#include "expeditions/goals/GoalIndicators.h"
 #include "framework/BraskLogger.h"
 #include "framework/TextFormat.h"
-#include "hud/IGameplayWindow.h"
 #include "hud/IOffScreenTargetIndicators.h"
-#include "hud/UIModelPersistentAdapter.h"
 #include "player/destructibles/ItemsDropConfig.h"
 #include "player/world/Collectable.h"
 #include "player/world/SpawnableCollectable.h"
 #include "spine/models/IModelsHolder.h"
-#include "ui_framework/facade/UIModel.h"
 
 namespace Tundralis::Gameplay {
 
@@ -128,12 +126,7 @@ SpawnableCollectable* CollectItemChunkGoalHandler::CollectableOf(const CollectIt
 }
 
 UI::IOffScreenTargetIndicators* CollectItemChunkGoalHandler::Indicators() const {
-    IModelsHolder* models = Models();
-    if (models == nullptr) return nullptr;
-    auto* adapter = models->Get<UI::UIModelPersistentAdapter>(true);
-    Brask::UICore::UIModel* ui = adapter != nullptr ? adapter->GetUIModel() : nullptr;
-    auto* window = ui != nullptr ? ui->GetWindow<UI::IGameplayWindow>() : nullptr;
-    return window != nullptr ? window->OffScreenTargetIndicators() : nullptr;
+    return GameplayWindowIndicators(Models());
 }
 
 void CollectItemChunkGoalHandler::OnGoalDisplayed(const SerializableGuid& goalId) {

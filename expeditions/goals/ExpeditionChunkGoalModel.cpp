@@ -23,6 +23,10 @@
 #include "expeditions/goals/ChunkGoalsObjectLocker.h"
 #include "expeditions/goals/CollectItemChunkGoal.h"
 #include "expeditions/goals/CollectedObjectsChunkGoalHandlerData.h"
+#include "expeditions/goals/SpawnedObjectsChunkGoal.h"
+#include "expeditions/goals/SpawnedObjectsChunkGoalHandlerData.h"
+#include "spine/spawn/LootCache.h"
+#include "upgrades/StateChangeableObject.h"
 #include "expeditions/goals/IChunkGoalObjectsHandler.h"
 #include "expeditions/goals/LeaveChunkGoal.h"
 #include "expeditions/run/ExpeditionLoaderModel.h"
@@ -353,12 +357,33 @@ std::vector<SerializableGuid> ExpeditionChunkGoalModel::NotCollectedObjectsPoint
     return points;
 }
 
+std::vector<SpawnedChangeableObjectSave> ExpeditionChunkGoalModel::SpawnedChangeableObjects() const {
+    std::vector<SpawnedChangeableObjectSave> saved;
+    AdventureChunk* chunk = _adventureChunk.Get();
+    if (chunk == nullptr) return saved;
+    for (StateChangeableObject* object : Brask::ComponentExtensions::GetItemsThatAreChildsOfTransform(
+             SceneObjectsRegistry::GetAllGuidOwners<StateChangeableObject>(), chunk->GetTransform(), false)) {
+        const auto* entity = dynamic_cast<const StateChangableObjectEntity*>(object);
+        if (entity == nullptr || entity->SpawnableType() == std::type_index(typeid(EntitiesSpawnSystem::LootCache))) continue;
+        saved.push_back({SerializableGuid(entity->SpawnPointID()), entity->GetSavableData()});
+    }
+    return saved;
+}
+
 ChunkGoalModelData ExpeditionChunkGoalModel::GetGoalsProgressData() const {
     ChunkGoalModelData data;
-    // Every collect record carries the same list: worked out once.
+    // Every collect record carries the same list, and every spawned-objects
+    // record the same objects: each worked out once.
     std::optional<std::vector<SerializableGuid>> notCollected;
+    std::optional<std::vector<SpawnedChangeableObjectSave>> spawned;
     for (ChunkGoal* goal : _allGoals) {
         const std::int32_t value = goal->GetProgress().first;
+        if (dynamic_cast<SpawnedObjectsChunkGoal*>(goal) != nullptr) {
+            if (!spawned) spawned = SpawnedChangeableObjects();
+            data.currentChunkGoalHandlerDatas.push_back(
+                std::make_shared<SpawnedObjectsChunkGoalHandlerData>(goal->GetGoalID(), value, *spawned));
+            continue;
+        }
         if (dynamic_cast<CollectItemChunkGoal*>(goal) != nullptr) {
             if (!notCollected) notCollected = NotCollectedObjectsPoints();
             data.currentChunkGoalHandlerDatas.push_back(

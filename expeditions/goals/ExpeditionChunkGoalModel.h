@@ -11,6 +11,7 @@
 #include "expeditions/IExpeditionChunkGoals.h"
 #include "expeditions/goals/ChunkGoalModelData.h"
 #include "expeditions/goals/ExpeditionTaskGoalViewModel.h"
+#include "expeditions/goals/SpawnedObjectsChunkGoalHandlerData.h"
 #include "framework/IDisposable.h"
 #include "framework/SerializableGuid.h"
 #include "platform/async/Task.h"
@@ -110,6 +111,8 @@ public:
 
 private:
     // The points of the collectables still lying under the chunk (live GUID owners, active).
+    // The chunk's spawned state-changeable objects (no loot caches) as the spawned-objects goals save them.
+    std::vector<SpawnedChangeableObjectSave> SpawnedChangeableObjects() const;
     std::vector<SerializableGuid> NotCollectedObjectsPoints() const;
     void OnChunkInitialized(AdventureChunk& chunk, const AdventureChunkConfig& config);
     void OnChunkDataLoaded(const ChunkGoalModelData& data);

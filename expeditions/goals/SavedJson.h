@@ -64,6 +64,22 @@ inline void Int(const Json& object, const char* name, std::int32_t& value) {
     value = static_cast<std::int32_t>(wide);
 }
 
+inline void Long(const Json& object, const char* name, std::int64_t& value) {
+    const Json* member = Find(object, name);
+    if (member == nullptr) return;
+    if (!member->is_number_integer() || (member->is_number_unsigned() && member->get<std::uint64_t>() > INT64_MAX))
+        throw Unreadable(std::string("'") + name + "' is no 64-bit integer");
+    value = member->get<std::int64_t>();
+}
+
+// A list member; null when missing or null.
+inline const Json* Array(const Json& object, const char* name) {
+    const Json* member = Find(object, name);
+    if (member == nullptr || member->is_null()) return nullptr;
+    if (!member->is_array()) throw Unreadable(std::string("'") + name + "' is no list");
+    return member;
+}
+
 inline void Float(const Json& object, const char* name, float& value) {
     const Json* member = Find(object, name);
     if (member == nullptr) return;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,17 @@
 #include "expeditions/goals/CollectItemChunkGoalHandler.h"
 #include "expeditions/goals/CollectItemChunkGoalSettings.h"
 #include "expeditions/goals/CollectedObjectsChunkGoalHandlerData.h"
+#include "expeditions/goals/SpawnedObjectsChunkGoal.h"
+#include "expeditions/goals/SpawnedObjectsChunkGoalHandler.h"
+#include "expeditions/goals/SpawnedObjectsChunkGoalHandlerData.h"
+#include "expeditions/goals/SpawnedObjectsChunkGoalSettings.h"
+#include "expeditions/IChunkObjectSettingsOverride.h"
+#include "combat/spawn/StateChangeableObjectsSpawnResolver.h"
+#include "spine/models/ModelBase.h"
+#include "spine/spawn/LootCache.h"
+#include "spine/spawn/SimpleObjectType.h"
+#include "upgrades/StateChangeableObject.h"
+#include "upgrades/StateChangeableObjectSettings.h"
 #include "framework/BraskLogCapture.h"
 #include "framework/JsonSerializer.h"
 #include "framework/SerializationConfig.h"
@@ -49,8 +61,15 @@ using Tundralis::Gameplay::CollectItemChunkGoalHandler;
 using Tundralis::Gameplay::CollectItemChunkGoalSettings;
 using Tundralis::Gameplay::Collectable;
 using Tundralis::Gameplay::SpawnableCollectable;
+using Tundralis::Gameplay::SpawnedChangeableObjectSave;
+using Tundralis::Gameplay::SpawnedObjectsChunkGoal;
+using Tundralis::Gameplay::SpawnedObjectsChunkGoalHandler;
+using Tundralis::Gameplay::SpawnedObjectsChunkGoalHandlerData;
+using Tundralis::Gameplay::SpawnedObjectsChunkGoalSettings;
+using Tundralis::StateChangableObjectEntity;
 
 const std::type_index CollectableEntity = typeid(SpawnableCollectable);
+const std::type_index ChangeableEntity = typeid(StateChangableObjectEntity);
 
 const char* const PointA = "6a1f0c2e-1111-4e8b-9a61-5c0d2e7f1a01";
 const char* const PointB = "6a1f0c2e-2222-4e8b-9a61-5c0d2e7f1a02";
@@ -116,6 +135,24 @@ protected:
         return found;
     }
 
+    // Keeps the goal made from `settings`; its completions and progress go to the journal.
+    template <typename Goal, typename Settings>
+    Goal& Keep(const std::string& id, std::unique_ptr<Settings> settings) {
+        settings->SetGoalID(SerializableGuid(id));
+        goals.push_back(std::make_unique<Goal>(*settings, models));
+        ownedSettings.push_back(std::move(settings));
+        auto& goal = static_cast<Goal&>(*goals.back());
+        subscriptions.emplace_back(goal.Completed, [this](const SerializableGuid& g) { journal.push_back("completed " + *g.Value); });
+        subscriptions.emplace_back(goal.ProgressChanged, [this, id] { journal.push_back("progress " + id); });
+        return goal;
+    }
+    void InitHandler(Tundralis::Gameplay::IChunkGoalObjectsHandler& handler) {
+        Model();
+        std::vector<ChunkGoal*> all;
+        for (auto& goal : goals) all.push_back(goal.get());
+        handler.Init(models, all);
+    }
+
     Brask::BraskLogCapture braskLog;
     Tests::ModelsByType models;
     SimpleMultipleTypePoolSettings poolSettings;
@@ -125,6 +162,9 @@ protected:
     std::unique_ptr<EntitiesSpawnModel> model;
     Engine::GameObject* chunk = nullptr;
     std::vector<std::unique_ptr<ChunkGoal>> goals;
+    std::vector<std::unique_ptr<Tundralis::Gameplay::ChunkGoalSettings>> ownedSettings;
+    std::vector<Engine::Subscription> subscriptions;
+    std::vector<std::string> journal;
 };
 
 // ---- collect goals ----
@@ -140,23 +180,12 @@ protected:
 
     CollectItemChunkGoal& Goal(const std::string& id, const char* point) {
         auto settings = std::make_unique<CollectItemChunkGoalSettings>();
-        settings->SetGoalID(SerializableGuid(id));
         settings->SetItemId(Tundralis::ItemId::Wood);
         settings->SetPointId(SerializableGuid(point));
-        goals.push_back(std::make_unique<CollectItemChunkGoal>(*settings, models));
-        owned.push_back(std::move(settings));
-        auto& goal = static_cast<CollectItemChunkGoal&>(*goals.back());
-        completions.emplace_back(goal.Completed, [this](const SerializableGuid& g) { journal.push_back("completed " + *g.Value); });
-        progress.emplace_back(goal.ProgressChanged, [this, id] { journal.push_back("progress " + id); });
-        return goal;
+        return Keep<CollectItemChunkGoal>(id, std::move(settings));
     }
 
-    void Init() {
-        Model();
-        std::vector<ChunkGoal*> all;
-        for (auto& goal : goals) all.push_back(goal.get());
-        handler->Init(models, all);
-    }
+    void Init() { InitHandler(*handler); }
 
     SpawnableCollectable* CollectableOn(const char* point) {
         for (ISpawnableEntity* entity : Listed(CollectableEntity))
@@ -171,10 +200,6 @@ protected:
     }
 
     CollectItemChunkGoalHandler* handler = nullptr;
-    std::vector<std::unique_ptr<CollectItemChunkGoalSettings>> owned;
-    std::vector<Engine::Subscription> completions;
-    std::vector<Engine::Subscription> progress;
-    std::vector<std::string> journal;
 };
 
 TEST_F(CollectGoalsTest, AFreshVisitPlacesOneCollectablePerGoalAndAPickUpCompletesItsGoalOnce) {
@@ -299,6 +324,178 @@ TEST(CollectedObjectsRecord, IsWrittenWithItsTypeAndPointsAndReadBackAsItsClass)
     EXPECT_EQ(record->goalID, SerializableGuid("goal-1"));
     ASSERT_EQ(record->notCollectedObjectsPoints.size(), 2u);
     EXPECT_EQ(record->notCollectedObjectsPoints[0], SerializableGuid(PointA));
+}
+
+// ---- spawned-objects goals ----
+
+// Crates (state-changeable objects of two states) spawned by the chunk's
+// goals, loot caches beside them, and the chunk's settings for both.
+class SpawnedObjectsGoalsTest : public SpawnedGoalsFixture {
+protected:
+    class ChunkSettings : public Tundralis::ModelBase,
+                          public Tundralis::Gameplay::Expeditions::IChunkObjectSettingsOverride {
+    public:
+        bool TryGetOverriddenSettings(Tundralis::UpgradableObjectId,
+                                      const Tundralis::StateChangeableObjectSettings*& settings) const override {
+            settings = &crateSettings;
+            return true;
+        }
+        Tundralis::StateChangeableObjectSettings crateSettings{"Crate", 0.0f, "", {}};
+    };
+
+    SpawnedObjectsGoalsTest() {
+        const char* entity = R"({"$type": "Tundralis.StateChangableObjectEntity", "fields": {
+            "_upgradableId": "LockedChest", "_spawnableType": "%s", "_states": ["Closed", "Open"]}})";
+        auto templateOf = [&](const char* name, const char* subType) {
+            char fields[512];
+            std::snprintf(fields, sizeof fields, entity, subType);
+            return std::string(R"({"name": ")") + name + R"(", "components": [)" + fields +
+                   R"(], "children": [{"name": "Closed", "components": [{"$type": "Tundralis.UpgradableObjectLevel"}]},
+                                      {"name": "Open", "components": [{"$type": "Tundralis.UpgradableObjectLevel"}]}]})";
+        };
+        host.WriteContent("templates/Crate.json", templateOf("Crate", "Tundralis.EntitiesSpawnSystem.LootCrate"));
+        host.WriteContent("templates/Cache.json", templateOf("Cache", "Tundralis.EntitiesSpawnSystem.LootCache"));
+        poolSettings.SetPoolItems({{typeid(Collectable), &host.GetRuntime().LoadTemplate("Gem"), 3},
+                                   {typeid(LootCrate), &host.GetRuntime().LoadTemplate("Crate"), 4},
+                                   {typeid(LootCache), &host.GetRuntime().LoadTemplate("Cache"), 1}});
+        pool->SetSettings(&poolSettings);
+        factory.Add(ChangeableEntity, std::type_index(typeid(StateChangeableObjectsSpawnResolver)));
+        models.Add(chunkSettings);
+        Point("PointA", PointA, ChangeableEntity);
+        Point("PointB", PointB, ChangeableEntity);
+        Point("PointC", PointC, ChangeableEntity);
+        handler = chunk->AddComponent<SpawnedObjectsChunkGoalHandler>();
+    }
+
+    SpawnedObjectsChunkGoal& Goal(const std::string& id, int count) {
+        auto settings = std::make_unique<SpawnedObjectsChunkGoalSettings>();
+        settings->SetObjectType("Tundralis.EntitiesSpawnSystem.LootCrate");
+        settings->SetObjectCount(count);
+        return Keep<SpawnedObjectsChunkGoal>(id, std::move(settings));
+    }
+    void Init() { InitHandler(*handler); }
+    std::vector<StateChangableObjectEntity*> Objects() {
+        std::vector<StateChangableObjectEntity*> objects;
+        for (ISpawnableEntity* entity : Listed(ChangeableEntity))
+            objects.push_back(dynamic_cast<StateChangableObjectEntity*>(entity));
+        return objects;
+    }
+    StateChangableObjectEntity* On(const char* point) {
+        for (StateChangableObjectEntity* object : Objects())
+            if (object->SpawnPointID() == point) return object;
+        return nullptr;
+    }
+
+    ChunkSettings chunkSettings;
+    SpawnedObjectsChunkGoalHandler* handler = nullptr;
+};
+
+TEST_F(SpawnedObjectsGoalsTest, AFreshChunkSpawnsTheCountAndTheLastFinishedObjectCompletesTheGoalOnce) {
+    SpawnedObjectsChunkGoal& goal = Goal("goal-1", 3);
+    Init();
+    handler->ChunkLoaded();
+    ASSERT_EQ(Objects().size(), 3u);
+
+    for (StateChangableObjectEntity* object : Objects()) object->ForceMaxUpgrade();
+
+    EXPECT_TRUE(goal.IsCompleted());
+    EXPECT_EQ(goal.GetProgress(), (std::pair<std::int32_t, std::int32_t>{3, 3}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"progress goal-1", "progress goal-1", "progress goal-1",
+                                                 "completed goal-1"}));
+    Objects()[0]->ForceMaxUpgrade();  // a finished object is no longer heard
+    EXPECT_EQ(goal.ObjectsInteracted(), 3);
+}
+
+TEST_F(SpawnedObjectsGoalsTest, ObjectsCountForTheFirstOpenGoalThenForTheNext) {
+    SpawnedObjectsChunkGoal& first = Goal("goal-1", 1);
+    SpawnedObjectsChunkGoal& second = Goal("goal-2", 2);
+    Init();
+    handler->ChunkLoaded();
+    ASSERT_EQ(Objects().size(), 3u);
+
+    Objects()[0]->ForceMaxUpgrade();
+    EXPECT_TRUE(first.IsCompleted());
+    EXPECT_EQ(second.ObjectsInteracted(), 0);
+    Objects()[1]->ForceMaxUpgrade();
+    Objects()[2]->ForceMaxUpgrade();
+    EXPECT_EQ(first.ObjectsInteracted(), 1);
+    EXPECT_TRUE(second.IsCompleted());
+}
+
+TEST_F(SpawnedObjectsGoalsTest, AResumedChunkBringsBackExactlyItsSavedObjectsOnTheirPointsAndStates) {
+    SpawnedObjectsChunkGoal& goal = Goal("goal-1", 3);
+    Init();
+    Tundralis::ChangeableObjectSaveData open;
+    open.CurrentStateIndex = 1;
+    std::vector<SpawnedChangeableObjectSave> saved = {{SerializableGuid(PointA), open},
+                                                      {SerializableGuid(PointC), Tundralis::ChangeableObjectSaveData{}}};
+    handler->LoadProgress(SpawnedObjectsChunkGoalHandlerData(SerializableGuid("goal-1"), 1, saved));
+    handler->ChunkLoaded();
+
+    EXPECT_EQ(goal.ObjectsInteracted(), 1);
+    ASSERT_EQ(Objects().size(), 2u) << "the saved objects, whatever the goal's count";
+    ASSERT_NE(On(PointA), nullptr);
+    ASSERT_NE(On(PointC), nullptr);
+    EXPECT_EQ(On(PointA)->CurrentStateIndex(), 1);
+    EXPECT_EQ(On(PointC)->CurrentStateIndex(), 0);
+    EXPECT_EQ(On(PointB), nullptr);
+}
+
+TEST_F(SpawnedObjectsGoalsTest, TheTotalIsClampedToTheObjectCount) {
+    SpawnedObjectsChunkGoal& goal = Goal("goal-1", 3);
+    for (const auto& [given, total] : std::vector<std::pair<int, int>>{{-1, 0}, {2, 2}, {10, 3}}) {
+        goal.SetTotalValue(given);
+        EXPECT_EQ(goal.TotalObjects(), total) << given;
+    }
+    goal.SetTotalValue(-1);
+    EXPECT_TRUE(goal.CheckCompletion()) << "a total of 0 is met at once";
+}
+
+TEST_F(SpawnedObjectsGoalsTest, LootCachesAreNoCameraTargetsButStillCountAndTheNearestObjectIsOffered) {
+    SpawnedObjectsChunkGoal& goal = Goal("goal-1", 2);
+    Init();
+    EXPECT_TRUE(handler->ProvideCameraTargets(SerializableGuid("goal-1")).empty()) << "nothing spawned yet";
+    Model().ForceEntitySpawn(ChangeableEntity, std::type_index(typeid(LootCache)), {}, SerializableGuid(PointA), false, false);
+    ASSERT_EQ(Objects().size(), 1u);
+    EXPECT_TRUE(handler->ProvideCameraTargets(SerializableGuid("goal-1")).empty());
+
+    Model().ForceEntitySpawn(ChangeableEntity, std::type_index(typeid(LootCrate)), {}, SerializableGuid(PointB), false, false);
+    Model().ForceEntitySpawn(ChangeableEntity, std::type_index(typeid(LootCrate)), {}, SerializableGuid(PointC), false, false);
+    On(PointB)->GetTransform()->SetPosition({30, 0, 0});
+    On(PointC)->GetTransform()->SetPosition({5, 0, 0});
+    EXPECT_EQ(handler->ProvideCameraTargets(SerializableGuid("any")),
+              (std::vector<Tundralis::Gameplay::ICameraFocusable*>{On(PointC)}));
+
+    On(PointA)->ForceMaxUpgrade();  // the loot cache is a spawned state-changeable object too
+    EXPECT_EQ(goal.ObjectsInteracted(), 1);
+}
+
+TEST(SpawnedObjectsRecord, IsWrittenWithItsTypeAndObjectsAndReadBackAsItsClass) {
+    auto& types = Engine::TypeRegistry::Global();
+    Tundralis::Gameplay::RegisterExpeditionsTypes(types);
+    const Brask::JsonSerializer serializer(SerializationConfig::BaseJsonSerializerSettings());
+    Tundralis::ChangeableObjectSaveData data;
+    data.Id = "9b0e5a34-52f1-4c55-8d1e-1f0e0d6a3c21";
+    data.CurrentStateIndex = 1;
+    data.AppliedItems.emplace_back(Tundralis::ItemId::Wood, 4);
+    data.UpgradeDoneTime = 1800000000;
+    std::vector<std::shared_ptr<ChunkGoalHandlerData>> records = {std::make_shared<SpawnedObjectsChunkGoalHandlerData>(
+        SerializableGuid("goal-1"), 2, std::vector<SpawnedChangeableObjectSave>{{SerializableGuid(PointA), data}})};
+    nlohmann::ordered_json json;
+    serializer.Write(json, records);
+    ASSERT_TRUE(json.is_array());
+    EXPECT_EQ(json[0].begin().key(), "$type");
+    EXPECT_EQ(json[0]["savedSpawnedChangeableObjects"][0]["spawnPointId"]["Value"], PointA);
+    EXPECT_EQ(json[0]["savedSpawnedChangeableObjects"][0]["saveData"]["CurrentStateIndex"], 1);
+
+    std::vector<std::shared_ptr<ChunkGoalHandlerData>> read;
+    serializer.Read(json, read);
+    ASSERT_EQ(read.size(), 1u);
+    auto* record = dynamic_cast<SpawnedObjectsChunkGoalHandlerData*>(read[0].get());
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->currentValue, 2);
+    ASSERT_EQ(record->savedSpawnedChangeableObjects.size(), 1u);
+    EXPECT_EQ(record->savedSpawnedChangeableObjects[0], (SpawnedChangeableObjectSave{SerializableGuid(PointA), data}));
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#include "expeditions/goals/GoalIndicators.h"
+
+#include "hud/IGameplayWindow.h"
+#include "hud/IOffScreenTargetIndicators.h"
+#include "hud/UIModelPersistentAdapter.h"
+#include "spine/models/IModelsHolder.h"
+#include "ui_framework/facade/UIModel.h"
+
+namespace Tundralis::Gameplay {
+
+UI::IOffScreenTargetIndicators* GameplayWindowIndicators(IModelsHolder* models) {
+    if (models == nullptr) return nullptr;
+    auto* adapter = models->Get<UI::UIModelPersistentAdapter>(true);
+    Brask::UICore::UIModel* ui = adapter != nullptr ? adapter->GetUIModel() : nullptr;
+    auto* window = ui != nullptr ? ui->GetWindow<UI::IGameplayWindow>() : nullptr;
+    return window != nullptr ? window->OffScreenTargetIndicators() : nullptr;
+}
+
+}  // namespace Tundralis::Gameplay
