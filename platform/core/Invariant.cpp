@@ -1,17 +1,192 @@
 #include "platform/core/Invariant.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <system_error>
+#include <type_traits>
 
 namespace Engine::Invariant {
 
 namespace {
+
+__extension__ using Wide = unsigned __int128;
+
+constexpr std::uint64_t kPowersOfTen[] = {1ull,
+                                          10ull,
+                                          100ull,
+                                          1000ull,
+                                          10000ull,
+                                          100000ull,
+                                          1000000ull,
+                                          10000000ull,
+                                          100000000ull,
+                                          1000000000ull,
+                                          10000000000ull,
+                                          100000000000ull,
+                                          1000000000000ull,
+                                          10000000000000ull,
+                                          100000000000000ull,
+                                          1000000000000000ull,
+                                          10000000000000000ull,
+                                          100000000000000000ull,
+                                          1000000000000000000ull,
+                                          10000000000000000000ull};
+
+// The range of p-decimal numbers (as integers) between the bounds low and
+// high (in units of 2^-s), the value's own p-decimal integer part and the
+// rest below it (in units of 2^-s); U holds the products.
+struct ScaledBounds {
+    std::uint64_t first, last, whole, rest;
+};
+
+template <typename U>
+ScaledBounds Scale(std::uint64_t low, std::uint64_t middle, std::uint64_t high, bool inclusive, int s,
+                   std::uint64_t scale) {
+    const U mask = (U{1} << s) - 1;
+    const U lowScaled = U{low} * scale, highScaled = U{high} * scale, exact = U{middle} * scale;
+    return {static_cast<std::uint64_t>(inclusive ? (lowScaled + mask) >> s : (lowScaled >> s) + 1),
+            static_cast<std::uint64_t>(inclusive ? highScaled >> s : (highScaled - 1) >> s),
+            static_cast<std::uint64_t>(exact >> s), static_cast<std::uint64_t>(exact & mask)};
+}
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the digits of `value` ending just before `end`; answers where they start.
+char* PutDigitsBackwards(char* end, std::uint64_t value) {
+    while (value >= 100) {
+        const auto pair = static_cast<std::size_t>(value % 100) * 2;
+        value /= 100;
+        *--end = kDigitPairs[pair + 1];
+        *--end = kDigitPairs[pair];
+    }
+    if (value >= 10) {
+        const auto pair = static_cast<std::size_t>(value) * 2;
+        *--end = kDigitPairs[pair + 1];
+        *--end = kDigitPairs[pair];
+    } else {
+        *--end = static_cast<char>('0' + value);
+    }
+    return end;
+}
+
+// The shortest text of a float that reads back to it, as std::to_chars
+// writes it (the fewest characters, fixed notation on a tie, the digits
+// nearest the value, an even last digit on an exact tie), with the exponent
+// as the managed runtime writes it. Found with exact integer arithmetic for
+// the floats saves are full of (magnitudes from about 1e-11 to 8e6, whole
+// numbers below 2^23 included); false for any other, which takes to_chars.
+// It is several times cheaper than the general conversion, and a save-all
+// writes thousands.
+bool AppendCommonFloat(std::string& out, float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const auto biased = static_cast<int>((bits >> 23) & 0xFF);
+    // value = m * 2^e with e in [-59, -1].
+    const int e = biased - 150;
+    if (e < -59 || e > -1) return false;
+    const std::uint64_t m = (bits & 0x7FFFFF) | 0x800000;
+    // The value and the bounds of the floats that read back to it, in units
+    // of 2^-s: halfway to each neighbour (the lower one is nearer above a
+    // power of two). An even m also owns its bounds (reading rounds to even).
+    const int s = 2 - e;
+    const std::uint64_t middle = 4 * m;
+    const std::uint64_t low = m == 0x800000 && biased > 1 ? middle - 1 : middle - 2;
+    const std::uint64_t high = middle + 2;
+    const bool inclusive = (m & 1) == 0;
+    // With p decimals at 10^p >= 2^s the bounds lie at least three steps
+    // apart, so some p-decimal number lies between them. Up to 2^-36 the
+    // products fit 64 bits.
+    int p = ((s * 78913) >> 18) + 1;  // floor(s * log10(2)) + 1
+    const std::uint64_t scale = kPowersOfTen[p];
+    const auto [lowest, highest, whole, rest] = s <= 36 ? Scale<std::uint64_t>(low, middle, high, inclusive, s, scale)
+                                                        : Scale<Wide>(low, middle, high, inclusive, s, scale);
+    std::uint64_t first = lowest, last = highest;
+    // One decimal fewer while some number of the range ends in a zero.
+    int dropped = 0;
+    while ((first + 9) / 10 <= last / 10) {
+        first = (first + 9) / 10;
+        last /= 10;
+        ++dropped;
+    }
+    p -= dropped;
+    // The value itself at p decimals, rounded to the nearest (ties to even),
+    // then kept within the range. The dropped digits weigh against half a
+    // unit first; the rest below them (under one of their units) only
+    // decides when they fall just at or below it.
+    const std::uint64_t divisor = kPowersOfTen[dropped];
+    std::uint64_t digits = whole / divisor;
+    const std::uint64_t twice = 2 * (whole % divisor);
+    const std::uint64_t half = std::uint64_t{1} << (s - 1);
+    const bool odd = (digits & 1) != 0;
+    const bool up = divisor == 1 ? rest > half || (rest == half && odd)
+                                 : twice > divisor || (twice == divisor && (rest != 0 || odd));
+    if (up) ++digits;
+    digits = std::clamp(digits, first, last);
+
+    // The digits, then the text built in one buffer. Digits, zeros and the
+    // rest are copied as whole words (the buffers have room past them).
+    char digitText[40];
+    char* const digitEnd = digitText + 24;
+    const char* const digitStart = PutDigitsBackwards(digitEnd, digits);
+    const int n = static_cast<int>(digitEnd - digitStart);
+    const int exponent = -p;  // value = digits * 10^exponent
+    const int scientific = n - 1 + exponent;
+    const int scientificLength = n + (n > 1 ? 1 : 0) + 4;  // |scientific| < 100 here
+    const int fixedLength = exponent >= 0 ? n + exponent : n + exponent > 0 ? n + 1 : 2 - exponent;
+    char text[64];
+    char* to = text;
+    if ((bits >> 31) != 0) *to++ = '-';
+    const auto count = static_cast<std::size_t>(n);
+    constexpr std::size_t Word = 16;
+    if (fixedLength <= scientificLength) {
+        // At most a few zeros: a longer run would make the exponent form shorter.
+        if (exponent >= 0) {
+            std::memcpy(to, digitStart, Word);
+            to += count;
+            std::memset(to, '0', Word);
+            to += exponent;
+        } else if (n + exponent > 0) {
+            const auto point = static_cast<std::size_t>(n + exponent);
+            std::memcpy(to, digitStart, Word);
+            to += point;
+            *to++ = '.';
+            std::memcpy(to, digitStart + point, Word);
+            to += count - point;
+        } else {
+            std::memset(to, '0', Word);
+            to[1] = '.';
+            to += 2 - (n + exponent);
+            std::memcpy(to, digitStart, Word);
+            to += count;
+        }
+    } else {
+        *to++ = digitStart[0];
+        *to = '.';
+        std::memcpy(to + 1, digitStart + 1, Word);
+        to += n > 1 ? count : 0;
+        *to++ = 'E';
+        *to++ = scientific < 0 ? '-' : '+';
+        const int magnitude = scientific < 0 ? -scientific : scientific;
+        *to++ = static_cast<char>('0' + magnitude / 10);
+        *to++ = static_cast<char>('0' + magnitude % 10);
+    }
+    out.append(text, to);
+    return true;
+}
+
 // Exponent form like the managed runtime writes it: 1E+20, 1E-05.
 template <typename F>
 void AppendFloatText(std::string& out, F value) {
+    if constexpr (std::is_same_v<F, float>) {
+        if (AppendCommonFloat(out, value)) return;
+    }
     if (std::isnan(value)) {
         out += "NaN";
         return;

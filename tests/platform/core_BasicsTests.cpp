@@ -1,4 +1,7 @@
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -6,6 +9,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -326,6 +330,58 @@ TEST(InvariantText, FloatsRoundTripAndParseStrictly) {
     EXPECT_FALSE(Engine::Invariant::TryParse("", value));
     int number = 0;
     EXPECT_FALSE(Engine::Invariant::TryParse("99999999999", number));
+}
+
+// The library's shortest form with the exponent written the managed way
+// ("1E+06", "1E-05"): what every float text must match.
+std::string LibraryFloatText(float value) {
+    char buffer[64];
+    const std::string_view text(buffer, static_cast<std::size_t>(std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer));
+    const std::size_t e = text.find('e');
+    if (e == std::string_view::npos) return std::string(text);
+    std::string exponent(text.substr(e + 2));
+    if (exponent.size() < 2) exponent.insert(0, 1, '0');
+    return std::string(text.substr(0, e)) + 'E' + text[e + 1] + exponent;
+}
+
+TEST(InvariantText, FloatsAreTheShortestTextThatReadsBack) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    // Fixed beside exponent form (the shorter wins, fixed on a tie), powers
+    // of two (a nearer lower neighbour), the smallest and largest of the
+    // cheap range and just past it.
+    const Case cases[] = {
+        {0.1f, "0.1"},           {0.5f, "0.5"},         {1.0f, "1"},
+        {-2.75f, "-2.75"},       {100.0f, "100"},       {12345.0f, "12345"},
+        {100000.0f, "1E+05"},    {1000000.0f, "1E+06"}, {1234000.0f, "1234000"},
+        {0.001f, "0.001"},       {0.0001f, "1E-04"},    {0.00012f, "0.00012"},
+        {1.0f / 3.0f, "0.33333334"}, {142.0f / 7.0f, "20.285715"}, {8388607.5f, "8388607.5"},
+        {8388608.0f, "8388608"}, {16777216.0f, "16777216"}, {1.5e-11f, "1.5E-11"},
+        {0.0f, "0"},             {-0.0f, "-0"},         {1e-40f, "1E-40"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Engine::Invariant::ToString(c.value), c.text) << c.text;
+    // Every exponent, a spread of significands each, both signs: the same
+    // text as the library's and one that reads back to the same bits.
+    std::string text;
+    int mismatches = 0;
+    for (std::uint32_t exponent = 0; exponent < 255; ++exponent) {
+        for (std::uint32_t significand = 0; significand < (1u << 23); significand += 40009) {
+            for (std::uint32_t sign = 0; sign < 2; ++sign) {
+                const std::uint32_t bits = sign << 31 | exponent << 23 | significand;
+                float value = 0;
+                std::memcpy(&value, &bits, sizeof value);
+                text.clear();
+                Engine::Invariant::AppendTo(text, value);
+                float back = 0;
+                const bool same = text == LibraryFloatText(value) && Engine::Invariant::TryParse(text, back) &&
+                                  std::memcmp(&back, &value, sizeof back) == 0;
+                if (!same && ++mismatches <= 5) ADD_FAILURE() << std::hex << bits << ": " << text;
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(MathTest, EulerRoundTripsInEngineOrder) {
