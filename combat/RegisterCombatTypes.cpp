@@ -56,6 +56,7 @@
 #include "combat/enemies/LeggedEnemyAnimation.h"
 #include "combat/enemies/WolfAnimation.h"
 #include "combat/population/RegisterPopulationTypes.h"
+#include "combat/sniper/RegisterSniperTypes.h"
 #include "combat/enemies/tasks/RegisterEnemyTreeTasks.h"
 #include "combat/spawn/EnemiesSpawnResolver.h"
 #include "combat/spawn/EnemySpawnOverrides.h"
@@ -268,6 +269,7 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
     RegisterGameplayModelRow("EnemiesDropModel", CreateEnemiesDropModel);
     RegisterGameplayModelRow("EnemyInteractionModel", CreateEnemyInteractionModel);
     RegisterPopulationTypes(types);
+    RegisterSniperTypes(types);
 }
 
 }  // namespace Tundralis

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "platform/render/Material.h"
+
 namespace Engine {
 
 namespace {
@@ -11,6 +13,7 @@ struct Values {
     float renderScale = RenderSettings::kAuthoredRenderScale;
     int renderScaleWrites = 0;
     std::set<std::string, std::less<>> keywords;
+    std::shared_ptr<Material> skybox;
 };
 
 Values& Current() {
@@ -39,6 +42,9 @@ void RenderSettings::DisableKeyword(const std::string& keyword) {
     if (it != Current().keywords.end()) Current().keywords.erase(it);
 }
 bool RenderSettings::IsKeywordEnabled(const std::string& keyword) { return Current().keywords.contains(keyword); }
+
+Material* RenderSettings::Skybox() { return Current().skybox.get(); }
+void RenderSettings::SetSkybox(std::shared_ptr<Material> material) { Current().skybox = std::move(material); }
 
 void RenderSettings::Reset() { Current() = Values{}; }
 

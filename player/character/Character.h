@@ -55,6 +55,8 @@ public:
     ICharacterAnimation* Animation() const;
     Engine::Component* AnimationComponent() const { return _characterAnimation.Get(); }
     Engine::Component* Visual() const { return _characterVisual.Get(); }
+    // For an avatar assembled in code.
+    void SetVisual(Engine::Component* visual) { _characterVisual = visual; }
     Engine::Component* RangeIndicator() const { return _rangeIndicator.Get(); }
     Engine::Component* SnowDestroyer() const { return _snowDestroyer.Get(); }
     Engine::Component* GunSoundSource() const { return _gunSoundSource.Get(); }
