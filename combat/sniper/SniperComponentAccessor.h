@@ -46,6 +46,7 @@ public:
     // The owner id of the effects it plays.
     int OwnerId() const;
     const SniperRifleSettings& RifleSettings() const { return _rifle; }
+    const SniperModeSettings* ModeSettings() const { return _modeSettings; }
 
 private:
     KorvaneAudio::SoundEffect* LoadSound(const Engine::AssetReference& reference, Engine::AssetHandle& handle);
