@@ -15,6 +15,7 @@
 #include "hud/crafters/CrafterRows.h"
 #include "hud/facade/BoostersScreen.h"
 #include "hud/facade/SettingsScreen.h"
+#include "hud/inventory/RegisterInventoryTypes.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "hud/flying/FlyingResourceView.h"
 #include "hud/flying/FlyingResourcesFacadeModel.h"
@@ -278,6 +279,7 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
     RegisterSettingsScreen();
     RegisterGameplayModelRow("WorldWindowsModel", CreateWorldWindowsModel);
     RegisterHudWindowTypes(types);
+    RegisterInventoryTypes(types);
     RegisterCrafterWindowTypes(types);
     RegisterIdleLootScreen();
     RegisterBoostersScreen();

@@ -27,7 +27,11 @@
 #include "spine/root/PersistentModelsHolder.h"
 #include "spine/settings/SettingsModel.h"
 #include "spine/time/TimeModel.h"
+#include "items/views/EquipmentItemShowcaseView.h"
 #include "items/views/EquipmentItemView.h"
+#include "items/views/EquipmentSlotView.h"
+#include "items/views/InventoryToolView.h"
+#include "items/views/OverrideEquipmentViewModel.h"
 #include "items/views/InventoryItemView.h"
 #include "items/views/InventoryListView.h"
 #include "items/views/ItemListView.h"
@@ -123,6 +127,10 @@ void RegisterItemsTypes(Engine::TypeRegistry& types) {
     types.Register<ItemListView>("Tundralis.ItemListView");
     types.Register<StatView>("Tundralis.StatView");
     types.Register<TextView>("Tundralis.TextView");
+    types.Register<EquipmentItemShowcaseView>("Tundralis.EquipmentItemShowcaseView");
+    types.Register<EquipmentSlotView>("Tundralis.EquipmentSlotView");
+    types.Register<OverrideEquipmentView>("Tundralis.OverrideEquipmentView");
+    types.Register<InventoryToolView>("Tundralis.InventoryToolView");
     RegisterSettingsKinds(types);
     RegisterPersistentSteps();
     RegisterInventoryHostCalls();

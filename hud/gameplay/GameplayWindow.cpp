@@ -17,6 +17,7 @@
 #include "hud/strips/NotificationView.h"
 #include "hud/strips/NotificationViewModel.h"
 #include "hud/flying/IResourcesFlightDestination.h"
+#include "hud/inventory/InventoryButtonView.h"
 #include "hud/gameplay/IGameplayWindowViewModel.h"
 #include "hud/gameplay/TaskView.h"
 #include "hud/input/FloatingJoystick.h"
@@ -159,6 +160,8 @@ void GameplayWindow::Init(std::shared_ptr<IGameplayWindowViewModel> viewModel) {
     if (auto button = vm->IdleLootButtonViewModel())
         if (Engine::GameObject* holder = _idleLootButtonView.Get())
             if (auto* view = holder->GetComponentInChildren<IdleLootButtonView>(true)) view->Init(button, *this);
+    if (auto inventory = vm->InventoryButtonViewModel())
+        if (auto* view = ComponentOn<InventoryButtonView>(_inventoryButtonView)) view->Init(inventory, *this);
     if (auto indicators = vm->OffScreenTargetIndicatorsViewModel())
         if (auto* view = ComponentOn<OffScreenTargetIndicatorsView>(_offScreenTargetIndicatorsView))
             view->Init(indicators, *this);

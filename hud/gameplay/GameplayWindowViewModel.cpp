@@ -45,6 +45,7 @@
 #include "hud/gameplay/ITaskViewModel.h"
 #include "hud/gameplay/TaskViewModelTypes.h"
 #include "hud/gameplay/WorkshopCameraTarget.h"
+#include "hud/inventory/InventoryButtonViewModel.h"
 #include "items/IInventory.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -61,6 +62,9 @@
 #include "spine/connection/GameplayTime.h"
 #include "spine/connection/TutorialModel.h"
 #include "spine/gameplay/GameplaySceneContext.h"
+#include "spine/settings/ISettingsProvider.h"
+#include "spine/settings/remote/EquipmentRemoteSettings.h"
+#include "upgrades/IPerkUnlocks.h"
 #include "spine/models/FindModel.h"
 #include "spine/models/IModelsHolder.h"
 #include "spine/registry/SceneObjectsRegistry.h"
@@ -198,6 +202,15 @@ void GameplayWindowViewModel::CreateHudPieces() {
     CreateCraftingPieces(facade);
     if (IdleLootUiContext idleLoot = MakeIdleLootUiContext(_models); idleLoot.idleLoot != nullptr)
         _idleLootButtonViewModel = std::make_shared<::Tundralis::IdleLootButtonViewModel>(idleLoot);
+    if (auto* inventory = _models.Get<InventoryModel>(true))
+        _inventoryButtonViewModel = std::make_shared<UI::InventoryButtonViewModel>(
+            inventory,
+            _settingsModel != nullptr && _settingsModel->HasRemote() ? _settingsModel->Remote().Equipment() : nullptr,
+            _gameplaySessionModel,
+            [facade] {
+                if (facade != nullptr) facade->Show(UIFacadeScreen::Inventory);
+            },
+            FindModel<IPerkUnlocks>(_models));
     if (auto* inventory = _models.Get<InventoryModel>(true); inventory != nullptr && time != nullptr) {
         _storyNumbers = std::make_unique<SessionStoryProgressNumbers>(_gameplaySessionModel, _settingsModel);
         ResourcesPanelModels bar;
@@ -282,6 +295,7 @@ void GameplayWindowViewModel::Dispose() {
     if (_gatheringToolViewModel != nullptr) _gatheringToolViewModel->Dispose();
     if (_shovelViewModel != nullptr) _shovelViewModel->Dispose();
     if (_idleLootButtonViewModel != nullptr) _idleLootButtonViewModel->Dispose();
+    if (_inventoryButtonViewModel != nullptr) _inventoryButtonViewModel->Dispose();
     _healthChanged = Engine::Subscription();
     if (auto* disposable = dynamic_cast<Brask::IDisposable*>(_taskViewModel.Value().get())) disposable->Dispose();
     // Scoped subscriptions stay safe when the model they listen to went first.

@@ -89,7 +89,9 @@ public:
     std::shared_ptr<::Tundralis::CraftingItemsViewModel> CraftingItemsViewModel() const override {
         return _craftingItemsViewModel;
     }
-    IInventoryButtonViewModel* InventoryButtonViewModel() const override { return nullptr; }
+    std::shared_ptr<IInventoryButtonViewModel> InventoryButtonViewModel() const override {
+        return _inventoryButtonViewModel;
+    }
     IGameplayWindowBaseButtonViewModel* SpecialEquipmentsButtonViewModel() const override { return nullptr; }
     IGameplayWindowBaseButtonViewModel* DogShopReviewButtonViewModel() const override { return nullptr; }
     IGameplayWindowBaseButtonViewModel* SniperMinigameReviewButtonViewModel() const override { return nullptr; }
@@ -177,6 +179,7 @@ private:
     std::shared_ptr<::Tundralis::ToolViewModel> _gatheringToolViewModel;
     std::shared_ptr<::Tundralis::ToolViewModel> _shovelViewModel;
     std::shared_ptr<::Tundralis::IdleLootButtonViewModel> _idleLootButtonViewModel;
+    std::shared_ptr<IInventoryButtonViewModel> _inventoryButtonViewModel;
     std::shared_ptr<IGameAdButtonViewModel> _gameAdButtonViewModel;
     IModelsHolder& _models;
     IGameplaySessionTasks* _gameplaySessionModel = nullptr;

@@ -84,7 +84,7 @@ public:
     virtual std::shared_ptr<::Tundralis::ToolViewModel> GatheringToolViewModel() const = 0;
     virtual std::shared_ptr<::Tundralis::ToolViewModel> ShovelViewModel() const = 0;
     virtual std::shared_ptr<::Tundralis::CraftingItemsViewModel> CraftingItemsViewModel() const = 0;
-    virtual IInventoryButtonViewModel* InventoryButtonViewModel() const = 0;
+    virtual std::shared_ptr<IInventoryButtonViewModel> InventoryButtonViewModel() const = 0;
     virtual IGameplayWindowBaseButtonViewModel* SpecialEquipmentsButtonViewModel() const = 0;
     virtual IGameplayWindowBaseButtonViewModel* DogShopReviewButtonViewModel() const = 0;
     virtual IGameplayWindowBaseButtonViewModel* SniperMinigameReviewButtonViewModel() const = 0;

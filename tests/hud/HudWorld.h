@@ -19,6 +19,7 @@
 
 #include "crafting/RegisterCraftingTypes.h"
 #include "hud/RegisterHudTypes.h"
+#include "items/RegisterItemsTypes.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/GameObject.h"
@@ -75,6 +76,7 @@ public:
         Engine::RegisterPlatformUiTypes(types);
         Brask::UICore::RegisterUiFrameworkTypes(types);
         Tundralis::RegisterSpineTypes(types);
+        Tundralis::RegisterItemsTypes(types);
         Tundralis::UI::RegisterHudTypes(types);
         Tundralis::RegisterCraftingTypes(types);
         Pellumo::PellumoSpace::PellumoManager::initialized = false;
@@ -88,7 +90,9 @@ public:
               "ToolView", "IdleLootButton", "SettingsWindow", "GatheringToolUpgradeWorldWindow",
               "ShovelUpgradeWorldWindow", "UpgradeRequirementView", "CraftWorldWindow", "TaskItemRequirementView",
               "TaskItemRequirementSubView", "EmptyWorldWindow", "UpgradedPanel", "InterstitialPanel", "BoostersWindow",
-              "CrafterGoWindow", "CrafterCompactGoWindow", "CrafterWindowItemView", "CrafterGoWindowItemCompactView", "CrafterWindow"}) {
+              "CrafterGoWindow", "CrafterCompactGoWindow", "CrafterWindowItemView", "CrafterGoWindowItemCompactView", "CrafterWindow",
+              "InventoryWindow", "EquipmentWindow", "InventoryItemView", "EquipmentItemView", "InventoryGrid",
+              "InventoryHeader"}) {
             const std::string file = std::string("templates/") + name + ".json";
             std::string text = ReadSourceFile("content/" + file);
             // This world registers no crafting, upgrades or expeditions types: their windows leave the pool.

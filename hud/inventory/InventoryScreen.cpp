@@ -1,0 +1,102 @@
+#include "hud/inventory/InventoryScreen.h"
+
+#include <memory>
+#include <utility>
+
+#include "composition/session/IGameplaySessionTasks.h"
+#include "expeditions/IExpeditionActivity.h"
+#include "hud/HolderModels.h"
+#include "hud/IFlyingResources.h"
+#include "hud/bar/IStoryProgressNumbers.h"
+#include "hud/bar/ResourcesPanelModels.h"
+#include "hud/bar/ResourcesPanelViewModel.h"
+#include "hud/facade/UIFacadeModel.h"
+#include "hud/inventory/InventoryWindow.h"
+#include "hud/inventory/InventoryWindowViewModel.h"
+#include "hud/windows/SharedWorldWindows.h"
+#include "items/inventory/InventoryModel.h"
+#include "items/renewable/RenewableItemsModel.h"
+#include "player/character/CharacterVisualModel.h"
+#include "player/gathering/CharacterGatheringModel.h"
+#include "player/gathering/GatheringToolBase.h"
+#include "spine/gameplay/GameplaySceneContext.h"
+#include "spine/models/IModelsHolder.h"
+#include "spine/scenes/ScenesModel.h"
+#include "spine/settings/SettingsModel.h"
+#include "spine/time/TimeModel.h"
+#include "ui_framework/controllers/ShowInHierarchyStrategy.h"
+#include "ui_framework/facade/UIModel.h"
+#include "world/camera/GameplayCameras.h"
+
+namespace Tundralis::UI {
+
+namespace {
+
+// The currency bar of the window: currencies only, Crystal left out, every slot shown.
+std::shared_ptr<IResourcesPanelViewModel> MakeCurrencyBar(IModelsHolder& models, UIFacadeModel& facade,
+                                                          Brask::UICore::UIModel* ui, InventoryModel& inventory) {
+    auto* time = FindHolderModel<TimeModel>(models);
+    if (time == nullptr) return nullptr;
+    ResourcesPanelModels bar;
+    bar.inventory = &inventory;
+    bar.time = time;
+    bar.flyingResources = FindHolderModel<IFlyingResources>(models);
+    bar.renewableItems = FindHolderModel<RenewableItemsModel>(models);
+    bar.uiFacade = &facade;
+    bar.expeditions = FindHolderModel<Gameplay::Expeditions::IExpeditionActivity>(models);
+    bar.ui = ui;
+    return std::make_shared<ResourcesPanelViewModel>(
+        bar, ResourcesPanelOptions{false, true, {ItemId::Crystal}, {ItemCategory::Currency}});
+}
+
+std::shared_ptr<InventoryWindowViewModel> MakeViewModel(IModelsHolder& models, UIFacadeModel& facade,
+                                                        Brask::UICore::UIModel* ui, InventoryModel& inventory) {
+    InventoryWindowViewModel::Collaborators c;
+    c.ui = ui;
+    c.inventory = &inventory;
+    c.settings = ItemViewSettings::From(FindHolderModel<SettingsModel>(models));
+    c.resourcesPanel = MakeCurrencyBar(models, facade, ui, inventory);
+    if (auto* gathering = FindHolderModel<Gameplay::CharacterGatheringModel>(models)) {
+        if (Gameplay::GatheringToolBase* tool = gathering->GetGatheringTool(GatheringToolType::Main)) {
+            c.mainTool = tool;
+            c.mainToolLevel = tool->Level();
+        }
+        if (Gameplay::GatheringToolBase* shovel = gathering->GetGatheringTool(GatheringToolType::Shovel)) {
+            c.shovel = shovel;
+            c.shovelLevel = shovel->Level();
+        }
+    }
+    if (auto* visual = FindHolderModel<Gameplay::CharacterVisualModel>(models))
+        c.overridesGroup = visual->EquipmentVisualOverridesGroup();
+    if (auto* session = FindHolderModel<IGameplaySessionTasks>(models))
+        c.isDogVisible = [session] { return session->CanSpawnCompanion(FriendshipableObjectId::DogCompanion); };
+    if (auto* scenes = FindHolderModel<ScenesModel>(models))
+        c.gameplayCamera = [scenes]() -> Engine::Camera* {
+            auto* context = scenes->TryGetActiveSceneContext<Gameplay::GameplaySceneContext>(true);
+            auto* cameras = context != nullptr ? dynamic_cast<Gameplay::GameplayCameras*>(context->Cameras()) : nullptr;
+            return cameras != nullptr ? cameras->Main() : nullptr;
+        };
+    return std::make_shared<InventoryWindowViewModel>(std::move(c));
+}
+
+}  // namespace
+
+void RegisterInventoryScreen() {
+    UIFacadeScreenOpener opener;
+    opener.show = [](IModelsHolder& models, UIFacadeModel& facade, const UIFacadeRequest&) {
+        Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
+        auto* inventory = FindHolderModel<InventoryModel>(models);
+        if (ui == nullptr || inventory == nullptr) return;
+        // Built now, while the state's models are certain to live.
+        auto viewModel = MakeViewModel(models, facade, ui, *inventory);
+        ui->ShowWindow<InventoryWindow>(Brask::UICore::ShowInHierarchyStrategy::HideAllCut,
+                                        [viewModel](InventoryWindow* window) { window->Init(viewModel); });
+    };
+    opener.isOnStackOrQueued = [](IModelsHolder& models) {
+        Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
+        return ui != nullptr && ui->HasWindow<InventoryWindow>();
+    };
+    UIFacadeModel::RegisterScreen(UIFacadeScreen::Inventory, std::move(opener));
+}
+
+}  // namespace Tundralis::UI

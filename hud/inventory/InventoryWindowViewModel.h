@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "framework/reactive/ReactiveProperty.h"
+#include "hud/inventory/IInventoryWindowViewModel.h"
+#include "hud/inventory/InventoryDetailsOpener.h"
+#include "items/views/ItemListViewModel.h"
+#include "items/views/ItemViewSettings.h"
+
+namespace Brask::UICore {
+class UIModel;
+}
+namespace Engine {
+class Camera;
+}
+namespace Tundralis {
+class EquipmentVisualOverridesGroupSettings;
+class IItem;
+class InventoryModel;
+}  // namespace Tundralis
+
+namespace Tundralis::UI {
+
+// Built at every opening of the pooled window; it starts on the equipment tab.
+class InventoryWindowViewModel final : public IInventoryWindowViewModel {
+public:
+    struct Collaborators {
+        Brask::UICore::UIModel* ui = nullptr;
+        InventoryModel* inventory = nullptr;  // required
+        ItemViewSettings settings;
+        std::shared_ptr<IResourcesPanelViewModel> resourcesPanel;
+        // The gathering model's held tools and their levels; null when not held.
+        const IItem* mainTool = nullptr;
+        int mainToolLevel = 0;
+        const IItem* shovel = nullptr;
+        int shovelLevel = 0;
+        // The character's applied look override (the thermal suit), or null.
+        const EquipmentVisualOverridesGroupSettings* overridesGroup = nullptr;
+        std::function<bool()> isDogVisible;
+        // The main camera of the active gameplay scene, for the way back to overlay mode.
+        std::function<Engine::Camera*()> gameplayCamera;
+    };
+
+    explicit InventoryWindowViewModel(Collaborators collaborators);
+    ~InventoryWindowViewModel() override;
+
+    std::shared_ptr<IItemListViewModel> ItemListViewModel() const override { return _itemListViewModel; }
+    std::shared_ptr<IResourcesPanelViewModel> ResourcesPanelViewModel() const override { return _c.resourcesPanel; }
+    const std::map<EquipmentSlot, std::shared_ptr<IEquipmentSlotViewModel>>& SlotViewsModels() const override {
+        return _slotViewsModels;
+    }
+    std::shared_ptr<IInventoryToolViewModel> GatheringToolViewModel() const override { return _gatheringTool; }
+    std::shared_ptr<IInventoryToolViewModel> ShovelViewModel() const override { return _shovel; }
+    std::shared_ptr<IStatViewModel> WPStatViewModel() const override { return _wpStat; }
+    std::shared_ptr<IStatViewModel> SLStatViewModel() const override { return _slStat; }
+    Brask::Reactive::IReactiveProperty<InventoryTabType>* SelectedTab() override { return &_selectedTab; }
+    bool IsDogVisibleInInventory() const override { return _c.isDogVisible && _c.isDogVisible(); }
+
+    void HandleBackButtonClick() override;
+    void HandleEquipmentTabButtonClick() override { SelectTab(InventoryTabType::Equipment); }
+    void HandleResourcesTabButtonClick() override { SelectTab(InventoryTabType::Resources); }
+    void HandleSkinsTabButtonClick() override { SelectTab(InventoryTabType::Skins); }
+    void HandleSnowbikeSkinsTabButtonClick() override { SelectTab(InventoryTabType::SnowbikeSkins); }
+    void HandleShow() override;
+    void HandleHide() override;
+    // The children are disposed by the window that registered them.
+    void Dispose() override {}
+
+    // The tap on an equipment or snowbike skin cell: marks it seen, then opens its details.
+    void HandleItemClick(IItem& item);
+
+private:
+    void SelectTab(InventoryTabType tab);
+
+    Collaborators _c;
+    InventoryDetailsOpener _details;
+    Brask::Reactive::ReactiveProperty<InventoryTabType> _selectedTab{InventoryTabType::Equipment};
+    std::shared_ptr<Tundralis::ItemListViewModel> _itemListViewModel;
+    std::map<EquipmentSlot, std::shared_ptr<IEquipmentSlotViewModel>> _slotViewsModels;
+    std::shared_ptr<IInventoryToolViewModel> _gatheringTool;
+    std::shared_ptr<IInventoryToolViewModel> _shovel;
+    std::shared_ptr<IStatViewModel> _wpStat;
+    std::shared_ptr<IStatViewModel> _slStat;
+};
+
+}  // namespace Tundralis::UI
