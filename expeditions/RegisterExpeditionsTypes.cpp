@@ -33,7 +33,10 @@
 #include "expeditions/goals/FocusToChunkGoal.h"
 #include "expeditions/goals/FocusToChunkGoalHandler.h"
 #include "expeditions/goals/FocusToChunkGoalSettings.h"
+#include "expeditions/goals/EnemiesChunkGoalHandler.h"
+#include "expeditions/goals/KillEnemiesChunkGoal.h"
 #include "expeditions/goals/KillEnemiesChunkGoalSettings.h"
+#include "expeditions/goals/SpawnInfoPerGoalData.h"
 #include "expeditions/goals/NPCInteractionGoalSettings.h"
 #include "expeditions/goals/PointOfInterestChunkGoal.h"
 #include "expeditions/goals/PointOfInterestChunkGoalHandler.h"
@@ -134,6 +137,9 @@ void RegisterExpeditionsTypes(Engine::TypeRegistry& types) {
     types.Register<ChunkPointOfInterest>("Tundralis.ChunkPointOfInterest");
     RegisterChunkGoal<FocusToChunkGoal>(types, FocusToChunkGoalSettings::GoalTypeName);
     types.Register<FocusToChunkGoalHandler>("Tundralis.FocusToChunkGoalHandler");
+    RegisterChunkGoal<KillEnemiesChunkGoal>(types, KillEnemiesChunkGoalSettings::GoalTypeName);
+    types.Register<EnemiesChunkGoalHandler>("Tundralis.EnemiesChunkGoalHandler");
+    types.Register<SpawnInfoPerGoalData>("Tundralis.Gameplay.SpawnInfoPerGoalData, Assembly-CSharp");
     RegisterChunkGoal<SpawnedObjectsChunkGoal>(types, SpawnedObjectsChunkGoalSettings::GoalTypeName);
     types.Register<SpawnedObjectsChunkGoalHandler>("Tundralis.SpawnedObjectsChunkGoalHandler");
     types.Register<SpawnedObjectsChunkGoalHandlerData>(

@@ -23,6 +23,8 @@
 #include "expeditions/goals/ChunkGoalsObjectLocker.h"
 #include "expeditions/goals/CollectItemChunkGoal.h"
 #include "expeditions/goals/CollectedObjectsChunkGoalHandlerData.h"
+#include "expeditions/goals/EnemiesChunkGoalHandler.h"
+#include "expeditions/goals/KillEnemiesChunkGoal.h"
 #include "expeditions/goals/SpawnedObjectsChunkGoal.h"
 #include "expeditions/goals/SpawnedObjectsChunkGoalHandlerData.h"
 #include "spine/spawn/LootCache.h"
@@ -370,6 +372,15 @@ std::vector<SpawnedChangeableObjectSave> ExpeditionChunkGoalModel::SpawnedChange
     return saved;
 }
 
+std::shared_ptr<SpawnInfoPerGoalData> ExpeditionChunkGoalModel::KillGoalRecord(const SerializableGuid& goalId) const {
+    std::shared_ptr<SpawnInfoPerGoalData> record;
+    if (AdventureChunk* chunk = _adventureChunk.Get())
+        for (IChunkGoalObjectsHandler* handler : chunk->ChunkGoalObjectsHandlers())
+            if (auto* enemies = dynamic_cast<EnemiesChunkGoalHandler*>(handler))
+                if (enemies->TryGetSpawnInfoData(goalId, record)) return record;
+    return nullptr;
+}
+
 ChunkGoalModelData ExpeditionChunkGoalModel::GetGoalsProgressData() const {
     ChunkGoalModelData data;
     // Every collect record carries the same list, and every spawned-objects
@@ -378,6 +389,14 @@ ChunkGoalModelData ExpeditionChunkGoalModel::GetGoalsProgressData() const {
     std::optional<std::vector<SpawnedChangeableObjectSave>> spawned;
     for (ChunkGoal* goal : _allGoals) {
         const std::int32_t value = goal->GetProgress().first;
+        if (dynamic_cast<KillEnemiesChunkGoal*>(goal) != nullptr) {
+            // The handler's own record, its value refreshed; none before any enemy spawned.
+            if (std::shared_ptr<SpawnInfoPerGoalData> record = KillGoalRecord(goal->GetGoalID())) {
+                record->currentValue = value;
+                data.currentChunkGoalHandlerDatas.push_back(std::move(record));
+            }
+            continue;
+        }
         if (dynamic_cast<SpawnedObjectsChunkGoal*>(goal) != nullptr) {
             if (!spawned) spawned = SpawnedChangeableObjects();
             data.currentChunkGoalHandlerDatas.push_back(

@@ -11,6 +11,7 @@
 #include "expeditions/IExpeditionChunkGoals.h"
 #include "expeditions/goals/ChunkGoalModelData.h"
 #include "expeditions/goals/ExpeditionTaskGoalViewModel.h"
+#include "expeditions/goals/SpawnInfoPerGoalData.h"
 #include "expeditions/goals/SpawnedObjectsChunkGoalHandlerData.h"
 #include "framework/IDisposable.h"
 #include "framework/SerializableGuid.h"
@@ -111,6 +112,8 @@ public:
 
 private:
     // The points of the collectables still lying under the chunk (live GUID owners, active).
+    // The chunk's enemies handler's record of a kill goal; null when it keeps none.
+    std::shared_ptr<SpawnInfoPerGoalData> KillGoalRecord(const SerializableGuid& goalId) const;
     // The chunk's spawned state-changeable objects (no loot caches) as the spawned-objects goals save them.
     std::vector<SpawnedChangeableObjectSave> SpawnedChangeableObjects() const;
     std::vector<SerializableGuid> NotCollectedObjectsPoints() const;

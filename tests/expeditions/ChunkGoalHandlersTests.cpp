@@ -23,6 +23,13 @@
 #include "expeditions/goals/CollectItemChunkGoalHandler.h"
 #include "expeditions/goals/CollectItemChunkGoalSettings.h"
 #include "expeditions/goals/CollectedObjectsChunkGoalHandlerData.h"
+#include "expeditions/goals/EnemiesChunkGoalHandler.h"
+#include "expeditions/goals/KillEnemiesChunkGoal.h"
+#include "expeditions/goals/KillEnemiesChunkGoalSettings.h"
+#include "expeditions/goals/SpawnInfoPerGoalData.h"
+#include "combat/enemies/Enemy.h"
+#include "combat/enemies/EnemyTypes.h"
+#include "combat/spawn/EntitySpawnParams.h"
 #include "expeditions/goals/SpawnedObjectsChunkGoal.h"
 #include "expeditions/goals/SpawnedObjectsChunkGoalHandler.h"
 #include "expeditions/goals/SpawnedObjectsChunkGoalHandlerData.h"
@@ -67,9 +74,16 @@ using Tundralis::Gameplay::SpawnedObjectsChunkGoalHandler;
 using Tundralis::Gameplay::SpawnedObjectsChunkGoalHandlerData;
 using Tundralis::Gameplay::SpawnedObjectsChunkGoalSettings;
 using Tundralis::StateChangableObjectEntity;
+using Tundralis::Gameplay::EnemiesChunkGoalHandler;
+using Tundralis::Gameplay::KillEnemiesChunkGoal;
+using Tundralis::Gameplay::KillEnemiesChunkGoalSettings;
+using Tundralis::Gameplay::SpawnInfo;
+using Tundralis::Gameplay::SpawnInfoPerGoalData;
+using Tundralis::Gameplay::Enemies::Enemy;
 
 const std::type_index CollectableEntity = typeid(SpawnableCollectable);
 const std::type_index ChangeableEntity = typeid(StateChangableObjectEntity);
+const std::type_index EnemyEntity = typeid(Enemy);
 
 const char* const PointA = "6a1f0c2e-1111-4e8b-9a61-5c0d2e7f1a01";
 const char* const PointB = "6a1f0c2e-2222-4e8b-9a61-5c0d2e7f1a02";
@@ -496,6 +510,167 @@ TEST(SpawnedObjectsRecord, IsWrittenWithItsTypeAndObjectsAndReadBackAsItsClass) 
     EXPECT_EQ(record->currentValue, 2);
     ASSERT_EQ(record->savedSpawnedChangeableObjects.size(), 1u);
     EXPECT_EQ(record->savedSpawnedChangeableObjects[0], (SpawnedChangeableObjectSave{SerializableGuid(PointA), data}));
+}
+
+// ---- kill goals ----
+
+// Enemies made from a template and announced by the spawn model as its
+// resolver would, on enemy points below the chunk's handler.
+class KillGoalsTest : public SpawnedGoalsFixture {
+protected:
+    KillGoalsTest() {
+        host.WriteContent("templates/Wolf.json", R"({"name": "Wolf", "components": [
+            {"$type": "Tundralis.Gameplay.Enemies.Enemy", "fields": {"_enemyType": "Tundralis.EntitiesSpawnSystem.WolfEnemyNormal"}}]})");
+        handler = chunk->AddComponent<EnemiesChunkGoalHandler>();
+        Point("PointA", PointA, EnemyEntity);
+        Point("PointB", PointB, EnemyEntity);
+        Point("PointC", PointC, EnemyEntity);
+    }
+
+    KillEnemiesChunkGoal& Goal(const std::string& id, std::vector<const char*> monitored) {
+        auto settings = std::make_unique<KillEnemiesChunkGoalSettings>();
+        std::vector<SerializableGuid> points;
+        for (const char* point : monitored) points.emplace_back(point);
+        settings->SetMonitoredSpawnPoints(std::move(points));
+        return Keep<KillEnemiesChunkGoal>(id, std::move(settings));
+    }
+    void Init() { InitHandler(*handler); }
+
+    Enemy* Spawn(const char* point, SpawnParams params = {}) {
+        Engine::GameObject* object = host.GetRuntime().Instantiate(host.GetRuntime().LoadTemplate("Wolf"));
+        auto* enemy = object->GetComponent<Enemy>();
+        enemy->SetIsReadyToRelease(false);  // as its resolver's spawn leaves it
+        for (EntitySpawnPoint* candidate : points)
+            if (candidate->SpawnPointId() == SerializableGuid(point)) Model().EntityOnPointSpawned.Raise(*enemy, *candidate, params);
+        return enemy;
+    }
+    void Kill(Enemy& enemy) { Model().BeforeReleased.Raise(enemy); }
+    std::vector<std::string> EntriesOf(const SerializableGuid& goal) {
+        std::vector<std::string> texts;
+        for (const auto& record : handler->SpawnInfoPerGoal())
+            if (record->goalID == goal)
+                for (const SpawnInfo& info : record->goalsSpawnInfo)
+                    texts.push_back(*info.spawnPointId.Value + (info.killed ? " dead" : " alive"));
+        return texts;
+    }
+
+    EnemiesChunkGoalHandler* handler = nullptr;
+};
+
+TEST_F(KillGoalsTest, AGoalCountsTheEnemiesOnItsPointsAndCompletesOnceWhenAllAreDead) {
+    KillEnemiesChunkGoal& goal = Goal("goal-1", {PointA, PointB});
+    Init();
+    EXPECT_FALSE(goal.IsValid()) << "no enemy yet: not shown, never complete";
+    EXPECT_FALSE(goal.CheckCompletion());
+
+    Enemy* first = Spawn(PointA);
+    Enemy* second = Spawn(PointB);
+    Enemy* stranger = Spawn(PointC);
+    EXPECT_EQ(goal.GetProgress(), (std::pair<std::int32_t, std::int32_t>{0, 2}));
+    EXPECT_EQ(EntriesOf(EnemiesChunkGoalHandler::UNTRACKED_GOAL_ID), std::vector<std::string>{std::string(PointC) + " alive"});
+
+    Kill(*stranger);
+    Kill(*first);
+    EXPECT_FALSE(goal.CheckCompletion());
+    Kill(*second);
+    EXPECT_TRUE(goal.CheckCompletion());
+    EXPECT_EQ(journal, (std::vector<std::string>{"progress goal-1", "progress goal-1", "completed goal-1"}))
+        << "the untracked death counts for nothing";
+
+    // A respawn on a counted point resets it without growing the total.
+    Enemy* again = Spawn(PointA);
+    EXPECT_EQ(goal.GetProgress(), (std::pair<std::int32_t, std::int32_t>{1, 2}));
+    Kill(*again);
+    EXPECT_EQ(journal.back(), "progress goal-1") << "completion is reported once";
+}
+
+TEST_F(KillGoalsTest, APointMonitoredTwiceCountsForTheFirstGoalAndAnUntrackedEntryMovesUnderItsGoal) {
+    KillEnemiesChunkGoal& first = Goal("goal-1", {PointA});
+    KillEnemiesChunkGoal& second = Goal("goal-2", {PointA, PointB});
+    // A loaded record left point B untracked.
+    auto untracked = std::make_shared<SpawnInfoPerGoalData>(EnemiesChunkGoalHandler::UNTRACKED_GOAL_ID, 0);
+    SpawnInfo old;
+    old.spawnPointId = SerializableGuid(PointB);
+    old.spawned = true;
+    old.killed = true;
+    untracked->goalsSpawnInfo.push_back(old);
+    Init();
+    handler->LoadProgress(*untracked);
+
+    Spawn(PointA);
+    Spawn(PointB);
+    EXPECT_EQ(first.TotalEnemies(), 1);
+    EXPECT_EQ(second.TotalEnemies(), 1) << "point A went to the first goal only";
+    EXPECT_EQ(EntriesOf(SerializableGuid("goal-2")), std::vector<std::string>{std::string(PointB) + " alive"});
+    EXPECT_TRUE(EntriesOf(EnemiesChunkGoalHandler::UNTRACKED_GOAL_ID).empty());
+}
+
+TEST_F(KillGoalsTest, CameraTargetsAreTheNearestLivingEnemyOfTheGoal) {
+    Goal("goal-1", {PointA, PointB});
+    Init();
+    EXPECT_TRUE(handler->ProvideCameraTargets(SerializableGuid("goal-1")).empty());
+    Enemy* far = Spawn(PointA);
+    Enemy* near = Spawn(PointB);
+    far->GetTransform()->SetPosition({40, 0, 0});
+    near->GetTransform()->SetPosition({3, 0, 0});
+    EXPECT_EQ(handler->ProvideCameraTargets(SerializableGuid("goal-1")),
+              (std::vector<Tundralis::Gameplay::ICameraFocusable*>{near}));
+    near->SetIsReadyToRelease(true);
+    EXPECT_EQ(handler->ProvideCameraTargets(SerializableGuid("goal-1")),
+              (std::vector<Tundralis::Gameplay::ICameraFocusable*>{far}));
+    far->SetIsReadyToRelease(true);
+    EXPECT_TRUE(handler->ProvideCameraTargets(SerializableGuid("goal-1")).empty());
+}
+
+TEST_F(KillGoalsTest, TheSavedRecordCarriesTheSpawnsAndTheUntrackedOneTheActivatedGroups) {
+    Goal("goal-1", {PointA});
+    Init();
+    std::shared_ptr<SpawnInfoPerGoalData> record;
+    EXPECT_FALSE(handler->TryGetSpawnInfoData(SerializableGuid("goal-1"), record)) << "nothing spawned yet";
+    Spawn(PointA, {typeid(Tundralis::EntitiesSpawnSystem::EnemyTheme_Military_Param)});
+    ASSERT_TRUE(handler->TryGetSpawnInfoData(SerializableGuid("goal-1"), record));
+    ASSERT_EQ(record->goalsSpawnInfo.size(), 1u);
+    const SpawnInfo& info = record->goalsSpawnInfo[0];
+    EXPECT_EQ(info.enemyTypeId, Engine::TypeRegistry::Global().NameOf(typeid(Enemy)));
+    EXPECT_EQ(info.enemySubTypeId,
+              Engine::TypeRegistry::Global().NameOf(typeid(Tundralis::EntitiesSpawnSystem::WolfEnemyNormal)));
+    ASSERT_TRUE(info.spawnParamIds.has_value());
+    EXPECT_EQ(info.spawnParamIds->size(), 1u);
+    EXPECT_FALSE(record->activatedGroupIds.has_value()) << "only the untracked record carries the groups";
+    std::shared_ptr<SpawnInfoPerGoalData> untracked;
+    ASSERT_TRUE(handler->TryGetSpawnInfoData(EnemiesChunkGoalHandler::UNTRACKED_GOAL_ID, untracked));
+    EXPECT_TRUE(untracked->activatedGroupIds.has_value());
+
+    const Brask::JsonSerializer serializer(SerializationConfig::BaseJsonSerializerSettings());
+    std::vector<std::shared_ptr<ChunkGoalHandlerData>> records = {record};
+    nlohmann::ordered_json json;
+    serializer.Write(json, records);
+    EXPECT_EQ(json[0].begin().key(), "$type");
+    EXPECT_FALSE(json[0]["goalsSpawnInfo"][0].contains("enemy")) << "the live enemy is not saved";
+    EXPECT_TRUE(json[0]["goalsSpawnInfo"][0]["groupId"].is_null());
+    std::vector<std::shared_ptr<ChunkGoalHandlerData>> read;
+    serializer.Read(json, read);
+    auto* back = dynamic_cast<SpawnInfoPerGoalData*>(read.at(0).get());
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->goalsSpawnInfo.size(), 1u);
+    EXPECT_EQ(back->goalsSpawnInfo[0].enemySubTypeId, info.enemySubTypeId);
+    EXPECT_EQ(back->goalsSpawnInfo[0].enemy.Get(), nullptr);
+}
+
+TEST_F(KillGoalsTest, ARestoredGoalIsCompleteFromItsRecordsWithoutRaisingCompletion) {
+    KillEnemiesChunkGoal& goal = Goal("goal-1", {PointA});
+    Init();
+    auto saved = std::make_shared<SpawnInfoPerGoalData>(SerializableGuid("goal-1"), 1);
+    SpawnInfo dead;
+    dead.spawnPointId = SerializableGuid(PointA);
+    dead.spawned = true;
+    dead.killed = true;
+    saved->goalsSpawnInfo.push_back(dead);
+    handler->LoadProgress(*saved);
+    EXPECT_TRUE(goal.CheckCompletion());
+    EXPECT_EQ(journal, std::vector<std::string>{"progress goal-1"});
+    handler->ChunkLoaded();  // no chunk config here: nothing to spawn or restore
+    EXPECT_EQ(goal.GetProgress(), (std::pair<std::int32_t, std::int32_t>{1, 1}));
 }
 
 }  // namespace

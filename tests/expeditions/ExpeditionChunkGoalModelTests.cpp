@@ -6,7 +6,6 @@
 
 #include "expeditions/goals/ChunkGoalsObjectLocker.h"
 #include "expeditions/goals/ExpeditionChunkGoalModel.h"
-#include "expeditions/goals/KillEnemiesChunkGoalSettings.h"
 #include "expeditions/goals/LeaveChunkGoal.h"
 #include "expeditions/goals/LeaveGoalHandler.h"
 #include "expeditions/goals/LeaveGoalSettings.h"
@@ -140,13 +139,19 @@ TEST_F(ChunkGoalModelTest, TheNextAdventureChunkReplacesTheGoalsOfTheOneLeftWith
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "disposed"), 1) << "the chunk left lets go of its handlers";
 }
 
+// Settings naming a goal class nobody registered.
+class UnknownGoalSettings : public Tundralis::Gameplay::ChunkGoalSettings {
+public:
+    const char* GoalType() const override { return "Tests.Expeditions.NoSuchGoal"; }
+};
+
 TEST_F(ChunkGoalModelTest, SettingsListedTwiceMakeOneGoalAndAKindWithoutGoalClassMakesNone) {
     TestGoalSettings& a = Settings("a");
-    KillEnemiesChunkGoalSettings kill;
-    Initialise({&a, &kill, &a});
+    UnknownGoalSettings unknown;
+    Initialise({&a, &unknown, &a});
     EXPECT_EQ(Model().AllChunkGoals().size(), 1u);
     EXPECT_TRUE(brask.ContainsSubstring(Engine::LogLevel::Warning, "are listed twice in chunk chunk-a"));
-    EXPECT_TRUE(brask.ContainsSubstring(Engine::LogLevel::Warning, "Tundralis.KillEnemiesChunkGoal"));
+    EXPECT_TRUE(brask.ContainsSubstring(Engine::LogLevel::Warning, "Tests.Expeditions.NoSuchGoal"));
 }
 
 TEST_F(ChunkGoalModelTest, AGoalWithoutAHandlerIsNotShown) {

@@ -1,0 +1,17 @@
+#include "expeditions/goals/KillEnemiesChunkGoal.h"
+
+namespace Tundralis::Gameplay {
+
+void KillEnemiesChunkGoal::LoadProgress(std::int32_t) {
+    OnProgressChanged();
+    if (IsCompleted() && !_isCompletedEventInvoked) _isCompletedEventInvoked = true;
+}
+
+void KillEnemiesChunkGoal::OnEnemyKilled() {
+    OnProgressChanged();
+    if (!IsCompleted() || _isCompletedEventInvoked) return;
+    OnGoalCompleted();
+    _isCompletedEventInvoked = true;
+}
+
+}  // namespace Tundralis::Gameplay
