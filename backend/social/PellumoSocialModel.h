@@ -86,6 +86,9 @@ protected:
     void LoadAssets() override;
 
 private:
+    void StartClosing(std::shared_ptr<Engine::Backend::ISocket> socket);
+    static Engine::Task<void> CloseQuietly(std::shared_ptr<Engine::Backend::ISocket> socket);
+
     Korvane::Ormavel::Logger::ILogger* _pellumoLogger;
     SettingsModel* _settingsModel;
     IGameStatesSwitcher* _gameStatesController;
@@ -104,6 +107,8 @@ private:
     std::shared_ptr<Korvane::Ormavel::Injection::IAccountLinkingService> _accountLinkingService;
     std::shared_ptr<Korvane::Ormavel::Injection::IRpcService> _rpcService;
     std::shared_ptr<Engine::Backend::ISocket> _socket;
+    // The application's exit: cancels remote calls still running when the model goes.
+    Engine::CancellationTokenSource _exitCancellation;
     // Sockets closing after a replacement or a reload, kept until their close ends.
     std::vector<Engine::Task<void>> _closing;
 };

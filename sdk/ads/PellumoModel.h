@@ -35,6 +35,10 @@ namespace Brask::UICore {
 class UIModel;
 }
 
+namespace Korvane::Ormavel::Injection {
+class ISessionService;
+}
+
 namespace Tundralis::UI {
 class IGameplayWindowSource;
 class IInterstitialPanelPresenter;
@@ -97,6 +101,11 @@ public:
     void OnApplicationFocus(bool focus) override;
     // Drops pending callbacks: an answer of the SDK after this reaches nobody.
     void Dispose() override;
+
+    // The back-end session service the social model hands over with each new
+    // one; kept for the model's readers, not used by the model itself.
+    void SetSessionService(Korvane::Ormavel::Injection::ISessionService* service) { _sessionService = service; }
+    Korvane::Ormavel::Injection::ISessionService* SessionService() const { return _sessionService; }
 
     // ---- rewarded videos ----
     bool IsRewardedVideoAvailable(AdPlacement placement) const;
@@ -170,6 +179,7 @@ protected:
     bool AreAssetsLoaded() override;
 
 private:
+    Korvane::Ormavel::Injection::ISessionService* _sessionService = nullptr;
     float Now() const;
     // The scene's place in the story sequence; -1 when absent.
     int ScenePosition(Scene scene) const;

@@ -148,7 +148,8 @@ public:
         lastIds = ids;
         co_return;
     }
-    std::shared_ptr<Engine::Backend::ISocket> NewSocket() override { return nullptr; }
+    std::shared_ptr<Engine::Backend::ISocket> NewSocket() override;
+    std::vector<std::shared_ptr<class FakeSocket>> sockets;
 
     std::string failUnlink;
 
@@ -159,6 +160,33 @@ private:
         return handler;
     }
 };
+
+// A socket that records its calls; a connect succeeds unless told to fail.
+class FakeSocket final : public Engine::Backend::ISocket {
+public:
+    bool connected = false;
+    bool failConnect = false;
+    std::vector<std::string> calls;
+
+    bool IsConnected() const override { return connected; }
+    Engine::Task<void> ConnectAsync(SessionPtr session, bool appearOnline, int timeout, std::string lang) override {
+        calls.push_back("Connect " + (session ? session->UserId() : std::string("null")) + " " +
+                        (appearOnline ? "online" : "hidden") + " " + std::to_string(timeout) + " " + lang);
+        if (failConnect) throw ApiResponseException(0, "socket refused");
+        connected = true;
+        co_return;
+    }
+    Engine::Task<void> CloseAsync() override {
+        calls.push_back("Close");
+        connected = false;
+        co_return;
+    }
+};
+
+inline std::shared_ptr<Engine::Backend::ISocket> FakeClient::NewSocket() {
+    sockets.push_back(std::make_shared<FakeSocket>());
+    return sockets.back();
+}
 
 // A session handler whose session and account the test sets.
 class FakeSessionHandler final : public Korvane::Ormavel::Sessions::ISessionHandler {
