@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "platform/core/Event.h"
@@ -20,6 +21,8 @@ public:
                                    const std::vector<std::string>& spawnParams) = 0;
     // Raised for every entity once it is placed and set up.
     virtual Engine::Event<EntitiesSpawnSystem::ISpawnableEntity&>& EntitySpawnedEvent() = 0;
+    // The live entities of a spawn class, in spawn order; null (logged) without a resolver for it.
+    virtual const std::vector<EntitiesSpawnSystem::ISpawnableEntity*>* GetEntitiesByType(std::type_index entityType) const = 0;
 };
 
 }  // namespace Tundralis

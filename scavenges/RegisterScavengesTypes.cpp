@@ -31,6 +31,7 @@
 #include "scavenges/ScavengeExit.h"
 #include "scavenges/ScavengesModel.h"
 #include "scavenges/NpcSettings.h"
+#include "scavenges/defence/RegisterDefenceTypes.h"
 #include "scavenges/npc/RegisterNpcTypes.h"
 #include "scavenges/ScavengesSettings.h"
 #include "spine/progress/GlobalProgressModel.h"
@@ -93,6 +94,7 @@ void RegisterScavengesTypes(Engine::TypeRegistry& types) {
     types.Register<ScavengesSettings>("Tundralis.ScavengesSettings");
     types.Register<NpcSettings>("Tundralis.NpcSettings");
     Gameplay::RegisterNpcTypes(types);
+    Gameplay::RegisterDefenceTypes(types);
     types.Register<ScavengeEntrance>("Tundralis.ScavengeEntrance");
     types.Register<ScavengeExit>("Tundralis.ScavengeExit");
     types.Register<ScavengeDynamicContent>("Tundralis.ScavengeDynamicContent");

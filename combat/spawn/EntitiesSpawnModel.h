@@ -89,7 +89,7 @@ public:
 
     void ReleaseEntity(ISpawnableEntity& entity);
     // The resolver's live list; null (logged) when no resolver serves the class.
-    const std::vector<ISpawnableEntity*>* GetEntitiesByType(std::type_index entityType) const;
+    const std::vector<ISpawnableEntity*>* GetEntitiesByType(std::type_index entityType) const override;
     const IEntitySpawnResolver::EntityPoints* GetEntityPerPointIdForType(std::type_index entityType) const;
     bool TryGetDataSaveDataFromResolver(std::type_index entityType, std::shared_ptr<ResolverSaveData>& data) const;
     // std::runtime_error "Not existing resolver type" when no point of the class is registered.

@@ -164,6 +164,9 @@ public:
         if (makeEntity) placed.Raise(makeEntity());
     }
     Engine::Event<Tundralis::EntitiesSpawnSystem::ISpawnableEntity&>& EntitySpawnedEvent() override { return placed; }
+    const std::vector<Tundralis::EntitiesSpawnSystem::ISpawnableEntity*>* GetEntitiesByType(std::type_index) const override {
+        return nullptr;
+    }
     std::vector<std::string> spawned;
     // What the spawn places, when the test gives one.
     std::function<Tundralis::EntitiesSpawnSystem::ISpawnableEntity&()> makeEntity;
