@@ -57,6 +57,7 @@
 #include "combat/enemies/WolfAnimation.h"
 #include "combat/population/RegisterPopulationTypes.h"
 #include "combat/sniper/RegisterSniperTypes.h"
+#include "combat/range/RegisterMiniGameTypes.h"
 #include "combat/enemies/tasks/RegisterEnemyTreeTasks.h"
 #include "combat/spawn/EnemiesSpawnResolver.h"
 #include "combat/spawn/EnemySpawnOverrides.h"
@@ -270,6 +271,7 @@ void RegisterCombatTypes(Engine::TypeRegistry& types) {
     RegisterGameplayModelRow("EnemyInteractionModel", CreateEnemyInteractionModel);
     RegisterPopulationTypes(types);
     RegisterSniperTypes(types);
+    RegisterMiniGameTypes(types);
 }
 
 }  // namespace Tundralis

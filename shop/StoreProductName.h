@@ -9,6 +9,7 @@ enum class StoreProductName : std::int32_t {
     NoAds = 1,
     ToolDamageBooster = 50,
     DoubleIdleLoot = 51,
+    SniperMiniGameUpgrade = 60,
 };
 
 }  // namespace Tundralis
