@@ -15,6 +15,7 @@ struct StoreProductsHelper {
             case StoreProductName::NoAds: return "tundralis.noads";
             case StoreProductName::ToolDamageBooster: return "tundralis.tooldamagebooster";
             case StoreProductName::DoubleIdleLoot: return "tundralis.doubleidleloot";
+            case StoreProductName::SniperMiniGameUpgrade: return "tundralis.sniperminigameupgrade";
         }
         return {};
     }
