@@ -1,14 +1,4 @@
 #pragma once
 
-#include "platform/core/ClassBase.h"
-#include "ui_framework/entity/Window.h"
-
-namespace Tundralis::UI {
-
-// The screen shown while the player's account is being linked.
-class CloudSaveSyncWindow : public Brask::UICore::Window {
-public:
-    ENGINE_CLASS(CloudSaveSyncWindow, Window)
-};
-
-}  // namespace Tundralis::UI
+// The window class lives with the HUD, which shows and hides it by type.
+#include "hud/windows/CloudSaveSyncWindow.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "backend/cloudsave/CloudLoginWarningWindow.h"
-#include "backend/cloudsave/CloudSaveSyncWindow.h"
+#include "hud/windows/CloudLoginWarningWindow.h"
+#include "hud/windows/CloudSaveSyncWindow.h"
 #include "backend/cloudsave/ICloudAccountLinking.h"
 #include "platform/core/Log.h"
 #include "spine/root/Game.h"

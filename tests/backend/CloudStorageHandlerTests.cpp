@@ -2,7 +2,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "backend/kit/StorageLoads.h"
 #include "backend/kit/injection/CloudStorageService.h"
 #include "platform/core/Clock.h"
 #include "tests/backend/FakeClient.h"
@@ -142,6 +144,40 @@ TEST_F(CloudStorage, AServerErrorIsLoggedAndReturned) {
     ASSERT_TRUE(result.Failed());
     EXPECT_EQ(ExceptionText(result.Exception()), "storage unavailable");
     EXPECT_TRUE(host.GetLog().Contains(Engine::LogLevel::Error, "storage unavailable"));
+}
+
+struct Progress {
+    int level = 0;
+};
+void from_json(const nlohmann::json& json, Progress& progress) { json.at("level").get_to(progress.level); }
+
+TEST_F(CloudStorage, TheTypedLoadParsesEveryObjectOrFailsWhole) {
+    std::vector<std::string> values = {R"({"level":4})", R"({"level":9})"};
+    client.read = [&values](const auto&) {
+        std::vector<StorageObject> objects;
+        for (const std::string& value : values) {
+            StorageObject object;
+            object.Key = "k";
+            object.Value = value;
+            objects.push_back(object);
+        }
+        return objects;
+    };
+    CloudStorageHandler storage(sessions, client);
+    auto good = Korvane::Ormavel::Storage::Load<Progress>(storage, FileInfo{});
+    const auto& parsed = RunToEnd(host, good);
+    ASSERT_FALSE(parsed.Failed());
+    ASSERT_EQ(parsed.Payload().size(), 2u);
+    EXPECT_EQ(parsed.Payload()[1].level, 9);
+
+    for (const std::string& bad : std::vector<std::string>{R"({"level":"x"})", "{broken"}) {
+        values = {R"({"level":1})", bad};
+        auto task = Korvane::Ormavel::Storage::Load<Progress>(storage, FileInfo{});
+        const auto& result = RunToEnd(host, task);
+        EXPECT_TRUE(result.Failed()) << bad;
+        EXPECT_TRUE(result.Payload().empty());
+    }
+    EXPECT_EQ(host.GetLog().Count(Engine::LogLevel::Error), 2u);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "backend/cloudsave/CloudLoginWarningWindow.h"
-#include "backend/cloudsave/CloudSaveSyncWindow.h"
+#include "hud/windows/CloudLoginWarningWindow.h"
+#include "hud/windows/CloudSaveSyncWindow.h"
 #include "backend/cloudsave/ICloudAccountLinking.h"
 #include "hud/windows/AdIcon.h"
 #include "hud/windows/CinematicWindow.h"
