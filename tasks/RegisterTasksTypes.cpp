@@ -6,6 +6,28 @@
 #include "tasks/core/TaskSettings.h"
 #include "tasks/core/TasksSettings.h"
 #include "tasks/core/TasksSettingsSequence.h"
+#include "tasks/expedition_tasks/ApplyExpeditionResourceTask.h"
+#include "tasks/expedition_tasks/ApplyExpeditionResourcesTaskSettings.h"
+#include "tasks/expedition_tasks/ClaimLootDeliveryTask.h"
+#include "tasks/expedition_tasks/ClaimLootDeliveryTaskSettings.h"
+#include "tasks/expedition_tasks/CombatStatRequirementsTaskListener.h"
+#include "tasks/expedition_tasks/CompleteExpeditionStageTask.h"
+#include "tasks/expedition_tasks/CompleteExpeditionStageTaskSettings.h"
+#include "tasks/expedition_tasks/ExpeditionGlobalStatTaskListener.h"
+#include "tasks/expedition_tasks/InspectExpeditionEntranceTask.h"
+#include "tasks/expedition_tasks/InspectExpeditionEntranceTaskSettings.h"
+#include "tasks/expedition_tasks/InspectLootDeliveryTask.h"
+#include "tasks/expedition_tasks/InspectLootDeliveryTaskSettings.h"
+#include "tasks/expedition_tasks/ProgressableUpdateRequirementsTaskListener.h"
+#include "tasks/expedition_tasks/RequirementProviders.h"
+#include "tasks/expedition_tasks/ResourceRelatedRequirementsTaskListener.h"
+#include "tasks/expedition_tasks/StartExpeditionStageTask.h"
+#include "tasks/expedition_tasks/StartExpeditionTaskSettings.h"
+#include "tasks/expedition_tasks/StartHuntressScavengeTask.h"
+#include "tasks/expedition_tasks/StartHuntressScavengeTaskSettings.h"
+#include "tasks/expedition_tasks/ToolLevelRequirementsTaskListener.h"
+#include "tasks/expedition_tasks/UpgradableItemRequirementsTaskListener.h"
+#include "tasks/expedition_tasks/UpgradableObjectRequirementsTaskListener.h"
 #include "tasks/kinds/ApplyItemsTask.h"
 #include "tasks/kinds/ApplyItemsTaskSettings.h"
 #include "tasks/kinds/ApproachPointOfInterestTask.h"
@@ -42,6 +64,68 @@
 #include "tasks/view_models/TaskItemRequirementView.h"
 
 namespace Tundralis::Gameplay::Tasks {
+
+namespace {
+
+using ExpeditionProviderArguments =
+    std::tuple<IModelsHolder*, SerializableGuid, SerializableGuid, const Expeditions::IExpeditionRequirement*>;
+using HuntressProviderArguments = std::tuple<IModelsHolder*, SerializableGuid, const Expeditions::IExpeditionRequirement*>;
+using ListenerArguments = std::tuple<IModelsHolder*, std::vector<ITaskRequirement*>>;
+
+template <typename TProvider, typename Arguments>
+void RegisterProvider(Engine::TypeRegistry& types, std::string name) {
+    types.Register<TProvider, ITaskRequirementProvider>(std::move(name));
+    types.RegisterConstructor<TProvider, ITaskRequirementProvider>(std::type_identity<Arguments>{});
+}
+
+template <typename TListener>
+void RegisterListener(Engine::TypeRegistry& types, std::string name) {
+    types.Register<TListener, IExpeditionRequirementChangeListener>(std::move(name));
+    types.RegisterConstructor<TListener, IExpeditionRequirementChangeListener>(std::type_identity<ListenerArguments>{});
+}
+
+// The classes the requirement type-data assets name.
+void RegisterRequirementClasses(Engine::TypeRegistry& types) {
+    const std::string prefix = "Tundralis.Gameplay.Tasks.";
+    RegisterProvider<ExpeditionCombatStatTaskRequirementProvider, ExpeditionProviderArguments>(
+        types, prefix + "ExpeditionCombatStatTaskRequirementProvider");
+    RegisterProvider<ExpeditionGatherResourceTaskRequirementProvider, ExpeditionProviderArguments>(
+        types, prefix + "ExpeditionGatherResourceTaskRequirementProvider");
+    RegisterProvider<ExpeditionResourceAppliedRequirementProvider, ExpeditionProviderArguments>(
+        types, prefix + "ExpeditionResourceAppliedRequirementProvider");
+    RegisterProvider<ExpeditionGlobalStatTaskRequirementProvider, ExpeditionProviderArguments>(
+        types, prefix + "ExpeditionGlobalStatTaskRequirementProvider");
+    RegisterProvider<ExpeditionProgressableUpdateTaskRequirementProvider, ExpeditionProviderArguments>(
+        types, prefix + "ExpeditionProgressableUpdateTaskRequirementProvider");
+    RegisterProvider<ExpeditionToolLevelTaskRequirementProvider, ExpeditionProviderArguments>(
+        types, prefix + "ExpeditionToolLevelTaskRequirementProvider");
+    RegisterProvider<ExpeditionUpgradableItemTaskRequirementProvider, ExpeditionProviderArguments>(
+        types, prefix + "ExpeditionUpgradableItemTaskRequirementProvider");
+    RegisterProvider<ExpeditionUpgradableObjectTaskRequirementProvider, ExpeditionProviderArguments>(
+        types, prefix + "ExpeditionUpgradableObjectTaskRequirementProvider");
+    RegisterProvider<HuntressScavengeCombatStatTaskRequirementProvider, HuntressProviderArguments>(
+        types, prefix + "HuntressScavengeCombatStatTaskRequirementProvider");
+    RegisterProvider<HuntressScavengeGatherResourceTaskRequirementProvider, HuntressProviderArguments>(
+        types, prefix + "HuntressScavengeGatherResourceTaskRequirementProvider");
+    RegisterProvider<HuntressScavengeResourceAppliedRequirementProvider, HuntressProviderArguments>(
+        types, prefix + "HuntressScavengeResourceAppliedRequirementProvider");
+    RegisterProvider<HuntressScavengeProgressableUpdateTaskRequirementProvider, HuntressProviderArguments>(
+        types, prefix + "HuntressScavengeProgressableUpdateTaskRequirementProvider");
+    RegisterProvider<HuntressScavengeToolLevelTaskRequirementProvider, HuntressProviderArguments>(
+        types, prefix + "HuntressScavengeToolLevelTaskRequirementProvider");
+    RegisterProvider<HuntressScavengeUpgradableObjectTaskRequirementProvider, HuntressProviderArguments>(
+        types, prefix + "HuntressScavengeUpgradableObjectTaskRequirementProvider");
+
+    RegisterListener<CombatStatRequirementsTaskListener>(types, prefix + "CombatStatRequirementsTaskListener");
+    RegisterListener<ExpeditionGlobalStatTaskListener>(types, prefix + "ExpeditionGlobalStatTaskListener");
+    RegisterListener<ProgressableUpdateRequirementsTaskListener>(types, prefix + "ProgressableUpdateRequirementsTaskListener");
+    RegisterListener<ResourceRelatedRequirementsTaskListener>(types, prefix + "ResourceRelatedRequirementsTaskListener");
+    RegisterListener<ToolLevelRequirementsTaskListener>(types, prefix + "ToolLevelRequirementsTaskListener");
+    RegisterListener<UpgradableItemRequirementsTaskListener>(types, prefix + "UpgradableItemRequirementsTaskListener");
+    RegisterListener<UpgradableObjectRequirementsTaskListener>(types, prefix + "UpgradableObjectRequirementsTaskListener");
+}
+
+}  // namespace
 
 void RegisterTasksTypes(Engine::TypeRegistry& types) {
     // Abstract: named so catalogue entries may declare any task asset by its base.
@@ -92,6 +176,25 @@ void RegisterTasksTypes(Engine::TypeRegistry& types) {
     RegisterTaskType<ReachGlobalStatTask>(types, "Tundralis.Gameplay.Tasks.ReachGlobalStatTask");
     RegisterTaskSettingsType<ReachCraftableLevelTaskSettings>(types, "Tundralis.Gameplay.Tasks.ReachCraftableLevelTaskSettings");
     RegisterTaskType<ReachCraftableLevelTask>(types, "Tundralis.Gameplay.Tasks.ReachCraftableLevelTask");
+    RegisterTaskSettingsType<InspectExpeditionEntranceTaskSettings>(
+        types, "Tundralis.Gameplay.Tasks.InspectExpeditionEntranceTaskSettings");
+    RegisterTaskType<InspectExpeditionEntranceTask>(types, "Tundralis.Gameplay.Tasks.InspectExpeditionEntranceTask");
+    RegisterTaskSettingsType<StartExpeditionTaskSettings>(types, "Tundralis.Gameplay.Tasks.StartExpeditionTaskSettings");
+    RegisterTaskType<StartExpeditionStageTask>(types, "Tundralis.Gameplay.Tasks.StartExpeditionStageTask");
+    RegisterTaskSettingsType<ApplyExpeditionResourcesTaskSettings>(
+        types, "Tundralis.Gameplay.Tasks.ApplyExpeditionResourcesTaskSettings");
+    RegisterTaskType<ApplyExpeditionResourceTask>(types, "Tundralis.Gameplay.Tasks.ApplyExpeditionResourceTask");
+    RegisterTaskSettingsType<CompleteExpeditionStageTaskSettings>(
+        types, "Tundralis.Gameplay.Tasks.CompleteExpeditionStageTaskSettings");
+    RegisterTaskType<CompleteExpeditionStageTask>(types, "Tundralis.Gameplay.Tasks.CompleteExpeditionStageTask");
+    RegisterTaskSettingsType<InspectLootDeliveryTaskSettings>(types, "Tundralis.Gameplay.Tasks.InspectLootDeliveryTaskSettings");
+    RegisterTaskType<InspectLootDeliveryTask>(types, "Tundralis.Gameplay.Tasks.InspectLootDeliveryTask");
+    RegisterTaskSettingsType<ClaimLootDeliveryTaskSettings>(types, "Tundralis.Gameplay.Tasks.ClaimLootDeliveryTaskSettings");
+    RegisterTaskType<ClaimLootDeliveryTask>(types, "Tundralis.Gameplay.Tasks.ClaimLootDeliveryTask");
+    RegisterTaskSettingsType<StartHuntressScavengeTaskSettings>(
+        types, "Tundralis.Gameplay.Tasks.StartHuntressScavengeTaskSettings");
+    RegisterTaskType<StartHuntressScavengeTask>(types, "Tundralis.Gameplay.Tasks.StartHuntressScavengeTask");
+    RegisterRequirementClasses(types);
 }
 
 }  // namespace Tundralis::Gameplay::Tasks

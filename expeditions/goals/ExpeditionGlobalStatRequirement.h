@@ -4,6 +4,7 @@
 #include <string>
 
 #include "crafting/CrafterId.h"
+#include "expeditions/IExpeditionCrafterRequirement.h"
 #include "expeditions/goals/RequirementWithValue.h"
 #include "items/inventory/GlobalStat.h"
 #include "platform/core/ClassBase.h"
@@ -11,11 +12,12 @@
 namespace Tundralis::Gameplay {
 
 // That global stat at that value or more.
-class ExpeditionGlobalStatRequirement : public RequirementWithValue<GlobalStat> {
+class ExpeditionGlobalStatRequirement : public RequirementWithValue<GlobalStat>,
+                                      public Expeditions::IExpeditionCrafterRequirement {
 public:
     ENGINE_CLASS(ExpeditionGlobalStatRequirement, RequirementWithValue<GlobalStat>)
     using RequirementWithValue::RequirementWithValue;
-    CrafterId GetCrafterId() const { return _crafterId; }
+    CrafterId GetCrafterId() const override { return _crafterId; }
     void ReadFields(const Engine::FieldReader& fields) override;
 
 protected:

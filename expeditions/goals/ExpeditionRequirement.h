@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "expeditions/IExpeditionRequirement.h"
 #include "framework/SerializableGuid.h"
 
 namespace Engine {
@@ -13,13 +14,13 @@ namespace Tundralis::Gameplay {
 
 // One thing the player must meet before a segment starts; the kinds are
 // plain records the task and window layers check.
-class ExpeditionRequirement {
+class ExpeditionRequirement : public Expeditions::IExpeditionRequirement {
 public:
     ExpeditionRequirement() = default;
     explicit ExpeditionRequirement(const Brask::Guid& id) : _requirementId(SerializableGuid::FromGuid(id)) {}
-    virtual ~ExpeditionRequirement() = default;
+    ~ExpeditionRequirement() override = default;
 
-    const SerializableGuid& RequirementId() const { return _requirementId; }
+    const SerializableGuid& RequirementId() const override { return _requirementId; }
     void SetRequirementId(SerializableGuid id) { _requirementId = std::move(id); }
     // A debug description.
     virtual std::string GetLogString() const = 0;

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "expeditions/IExpeditionRequirementTypeData.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/ClassBase.h"
 
@@ -12,7 +13,8 @@ namespace Tundralis::Gameplay {
 
 // For each requirement kind, the classes the task, window and listener layers
 // make for it. The first entry of a kind wins; later duplicates are ignored.
-class ExpeditionRequirementTypeDataSettings : public Engine::ScriptableObject {
+class ExpeditionRequirementTypeDataSettings : public Engine::ScriptableObject,
+                                              public Expeditions::IExpeditionRequirementTypeData {
 public:
     ENGINE_CLASS(ExpeditionRequirementTypeDataSettings, ScriptableObject)
     struct DataTypesPerRequirementType {
@@ -26,9 +28,9 @@ public:
     void ReadFields(Engine::FieldReader& fields) override;
     void SetEntries(std::vector<DataTypesPerRequirementType> entries);
 
-    bool TryGetProviderType(std::type_index type, std::optional<std::type_index>& providerType) const;
+    bool TryGetProviderType(std::type_index type, std::optional<std::type_index>& providerType) const override;
     bool TryGetWindowItemViewModelType(std::type_index type, std::optional<std::type_index>& requirementViewModelType) const;
-    bool TryGetListenerType(std::type_index type, std::optional<std::type_index>& listenerType) const;
+    bool TryGetListenerType(std::type_index type, std::optional<std::type_index>& listenerType) const override;
 
 private:
     void BuildMap();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "expeditions/IExpeditionResourceRequirement.h"
 #include "expeditions/goals/RequirementWithValue.h"
 #include "items/ItemId.h"
 #include "platform/core/ClassBase.h"
@@ -10,7 +11,8 @@
 namespace Tundralis::Gameplay {
 
 // That amount of the item put into the segment's cargo.
-class ExpeditionResourceRequirement : public RequirementWithValue<ItemId> {
+class ExpeditionResourceRequirement : public RequirementWithValue<ItemId>,
+                                      public Expeditions::IExpeditionResourceRequirement {
 public:
     ENGINE_CLASS(ExpeditionResourceRequirement, RequirementWithValue<ItemId>)
     using RequirementWithValue::RequirementWithValue;

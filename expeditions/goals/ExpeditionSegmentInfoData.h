@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "expeditions/IExpeditionRequirementsList.h"
 #include "expeditions/goals/ExpeditionRequirement.h"
 #include "expeditions/goals/ExpeditionReward.h"
 #include "framework/Guid.h"
@@ -14,7 +15,7 @@
 namespace Tundralis::Gameplay {
 
 // A segment's price, requirements and rewards (designer asset).
-class ExpeditionSegmentInfoData : public Engine::ScriptableObject {
+class ExpeditionSegmentInfoData : public Engine::ScriptableObject, public Expeditions::IExpeditionRequirementsList {
 public:
     ENGINE_CLASS(ExpeditionSegmentInfoData, ScriptableObject)
     using Requirements = std::vector<std::unique_ptr<ExpeditionRequirement>>;
@@ -32,6 +33,14 @@ public:
 
     // The first requirement of that id; std::out_of_range with the message above when none.
     const ExpeditionRequirement& GetRequirementWithId(const Brask::Guid& id) const;
+    // IExpeditionRequirementsList
+    std::size_t RequirementsCount() const override { return _segmentRequirements.size(); }
+    const Expeditions::IExpeditionRequirement* RequirementAt(std::size_t index) const override {
+        return index < _segmentRequirements.size() ? _segmentRequirements[index].get() : nullptr;
+    }
+    const Expeditions::IExpeditionRequirement& FindRequirementWithId(const Brask::Guid& id) const override {
+        return GetRequirementWithId(id);
+    }
     // Authoring: a new random id for every requirement.
     void SetupGuidsForRequirements();
 

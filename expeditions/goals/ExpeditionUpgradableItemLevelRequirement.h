@@ -4,6 +4,7 @@
 #include <string>
 
 #include "crafting/CrafterId.h"
+#include "expeditions/IExpeditionCrafterRequirement.h"
 #include "expeditions/goals/RequirementWithValue.h"
 #include "items/ItemId.h"
 #include "platform/core/ClassBase.h"
@@ -11,11 +12,12 @@
 namespace Tundralis::Gameplay {
 
 // That item at that level or higher (owned, for an item without levels), made at the crafter.
-class ExpeditionUpgradableItemLevelRequirement : public RequirementWithValue<ItemId> {
+class ExpeditionUpgradableItemLevelRequirement : public RequirementWithValue<ItemId>,
+                                               public Expeditions::IExpeditionCrafterRequirement {
 public:
     ENGINE_CLASS(ExpeditionUpgradableItemLevelRequirement, RequirementWithValue<ItemId>)
     using RequirementWithValue::RequirementWithValue;
-    CrafterId GetCrafterId() const { return _crafterId; }
+    CrafterId GetCrafterId() const override { return _crafterId; }
     void ReadFields(const Engine::FieldReader& fields) override;
 
 protected:

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "expeditions/IExpeditionUpgradableObjectRequirement.h"
 #include "expeditions/goals/ExpeditionRequirement.h"
 #include "framework/Guid.h"
 #include "platform/core/ClassBase.h"
@@ -11,13 +12,14 @@
 namespace Tundralis::Gameplay {
 
 // That upgradable base object at its maximum level.
-class ExpeditionUpgradableObjectRequirement : public ExpeditionRequirement {
+class ExpeditionUpgradableObjectRequirement : public ExpeditionRequirement,
+                                              public Expeditions::IExpeditionUpgradableObjectRequirement {
 public:
     ENGINE_CLASS(ExpeditionUpgradableObjectRequirement, ExpeditionRequirement)
     ExpeditionUpgradableObjectRequirement() = default;
     explicit ExpeditionUpgradableObjectRequirement(UpgradableObjectId id)
         : ExpeditionRequirement(Brask::Guid::NewGuid()), _upgradableObjectId(id) {}
-    UpgradableObjectId UpgradableId() const { return _upgradableObjectId; }
+    UpgradableObjectId UpgradableId() const override { return _upgradableObjectId; }
     // "Type {0}, Key:{1}".
     std::string GetLogString() const override;
     void ReadFields(const Engine::FieldReader& fields) override;

@@ -56,12 +56,15 @@ void ExpeditionEntrance::Register() {
     _registeredId = _id.Value.value_or("");
     if (_registeredId.empty()) return;
     SceneObjectsRegistry::IncludeGuidOwner<ExpeditionEntrance>(_registeredId, this);
+    SceneObjectsRegistry::IncludeGuidOwner<Expeditions::IExpeditionEntrance>(_registeredId, this);
 }
 
 void ExpeditionEntrance::Unregister() {
     if (_registeredId.empty()) return;
     if (SceneObjectsRegistry::GetGuidOwner<ExpeditionEntrance>(_registeredId, true) == this)
         SceneObjectsRegistry::ExcludeGuidOwner<ExpeditionEntrance>(_registeredId);
+    if (SceneObjectsRegistry::GetGuidOwner<Expeditions::IExpeditionEntrance>(_registeredId, true) == this)
+        SceneObjectsRegistry::ExcludeGuidOwner<Expeditions::IExpeditionEntrance>(_registeredId);
     _registeredId.clear();
 }
 

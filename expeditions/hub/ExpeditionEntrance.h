@@ -8,14 +8,14 @@
 #include "player/character/IInteractable.h"
 #include "spine/models/ModelsAccessibleComponent.h"
 #include "ui_framework/world/UIOwner.h"
-#include "world/camera/ICameraFocusable.h"
+#include "expeditions/IExpeditionEntrance.h"
 
 namespace Tundralis::Gameplay {
 
 // Where the player enters an expedition in the hub: walking in opens the
 // entrance prompt over its UI owner; it shows its normal look while open and
 // its locked look while not. Registered by its id for the controller.
-class ExpeditionEntrance : public ModelsAccessibleComponent, public IInteractable, public ICameraFocusable {
+class ExpeditionEntrance : public ModelsAccessibleComponent, public IInteractable, public Expeditions::IExpeditionEntrance {
 public:
     ENGINE_CLASS(ExpeditionEntrance, ModelsAccessibleComponent)
     // `_id`, `_uiOwner`, `_visualContainer`, `_visualContainerLocked`, `_interactable` (true by default).

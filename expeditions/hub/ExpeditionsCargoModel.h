@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "expeditions/IExpeditionsCargo.h"
 #include "expeditions/hub/ExpeditionsCargoModelData.h"
 #include "framework/IDisposable.h"
 #include "platform/core/Event.h"
@@ -21,7 +22,7 @@ class ExpeditionsCollection;
 // the inventory; while the segment runs they are back in it and what the
 // player spends of them is counted; what is left goes out again at a pause,
 // an advert and the exit, and comes back after a pause or advert.
-class ExpeditionsCargoModel final : public ModelBase, public Brask::IDisposable {
+class ExpeditionsCargoModel final : public ModelBase, public Brask::IDisposable, public Expeditions::IExpeditionsCargo {
 public:
     static constexpr const char* ReservingSource = "ReservingExpeditionResources";
     static inline const char* const MissingOnStartMessage = "Sth went wrong cargo for the expedition {0} don't exists";
@@ -40,7 +41,7 @@ public:
                             std::int32_t count, const std::string& source);
     void RemoveAllReservedData(const SerializableGuid& expedition, const SerializableGuid& segment);
     std::int32_t GetCountOfReservedDataForExpedition(const SerializableGuid& expedition,
-                                                     const SerializableGuid& segment, ItemId item) const;
+                                                     const SerializableGuid& segment, ItemId item) const override;
 
     // The segment has loaded: its remainder into the inventory, use counted from now.
     void ExpeditionStarted(const SerializableGuid& expedition, const SerializableGuid& segment);

@@ -11,6 +11,7 @@
 #include "expeditions/hub/ExpeditionsCargoModel.h"
 #include "expeditions/hub/ExpeditionsCollection.h"
 #include "expeditions/ui/ExpeditionLeaveWindowViewModel.h"
+#include "expeditions/ui/ExpeditionsNavigationWindow.h"
 #include "expeditions/ui/LeaveWithResourcesInfoWindow.h"
 #include "expeditions/ui/ReturnToExpeditionWindow.h"
 #include "expeditions/ui/ReturnToExpeditionWindowViewModel.h"
@@ -228,6 +229,14 @@ bool ExpeditionsControllerModel::CheckWasChosenSegmentDone() const {
 bool ExpeditionsControllerModel::CheckWasChosenSegmentTried() const {
     const auto* record = _data.ExpeditionsProgress().Find(ChoosenExpeditionID());
     return record != nullptr && record->WasSegmentTried(ChoosenSegmentID());
+}
+
+const Expeditions::IExpeditionRequirementsList* ExpeditionsControllerModel::ChoosenSegmentRequirements() const {
+    return _infoData;
+}
+
+void ExpeditionsControllerModel::ShowExpeditionsNavigationWindow(IModelsHolder& models) {
+    ExpeditionsNavigationWindow::Open(models, nullptr);
 }
 
 void ExpeditionsControllerModel::RefreshExpeditionAvailability() {

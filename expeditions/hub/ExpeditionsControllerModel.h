@@ -14,6 +14,7 @@
 #include "expeditions/IExpeditionItemSources.h"
 #include "expeditions/IExpeditionMilestones.h"
 #include "expeditions/IExpeditionSegmentsProgress.h"
+#include "expeditions/IExpeditionStages.h"
 #include "expeditions/IExpeditionsController.h"
 #include "expeditions/IExpeditionsHudSource.h"
 #include "expeditions/IExpeditionsInitialData.h"
@@ -71,6 +72,7 @@ class ExpeditionsControllerModel final : public ModelBase,
                                          public Expeditions::IExpeditionAvailability,
                                          public Expeditions::IExpeditionMilestones,
                                          public Expeditions::IExpeditionSegmentsProgress,
+                                         public Expeditions::IExpeditionStages,
                                          public Expeditions::IExpeditionsHudSource,
                                          public Expeditions::IExpeditionsInitialData,
                                          public Expeditions::IExpeditionItemSources {
@@ -122,14 +124,14 @@ public:
     void SetChosenExpeditionId(const SerializableGuid& id);
     void SetChosenSegmentId(const SerializableGuid& id);
     // Makes that segment the chosen one and preloads its assets.
-    Engine::Task<void> ReloadChoosenData(SerializableGuid expeditionId, SerializableGuid segmentId);
+    Engine::Task<void> ReloadChoosenData(SerializableGuid expeditionId, SerializableGuid segmentId) override;
     // Preloads the current choice. Asked while a preload runs, it waits for
     // that one and then loads the current choice when it differs.
     Engine::Task<void> PreloadChosenData();
     // ReloadChoosenData run by the controller itself (a later call replaces an unfinished one).
     void StartReloadChoosenData(const SerializableGuid& expeditionId, const SerializableGuid& segmentId);
 
-    void RefreshExpeditionAvailability();
+    void RefreshExpeditionAvailability() override;
     void TryPromptReturnToExpedition();
     bool CheckWasChosenSegmentDone() const;
     bool CheckWasChosenSegmentTried() const;
@@ -176,6 +178,9 @@ public:
     void InitializeExpeditionAvailability() override;
     // IExpeditionSegmentsProgress
     bool IsExpeditionSegmentCompleted(const Brask::Guid& expeditionId, const Brask::Guid& segmentId) const override;
+    // IExpeditionStages
+    const Expeditions::IExpeditionRequirementsList* ChoosenSegmentRequirements() const override;
+    void ShowExpeditionsNavigationWindow(IModelsHolder& models) override;
     // IExpeditionsHudSource
     Engine::Event<>& ExpeditionLoaded() override { return _expeditionLoaded; }
     const Tasks::TaskSettings* ExpeditionActivateTask() const override;

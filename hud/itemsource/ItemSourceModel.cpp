@@ -175,6 +175,15 @@ Gameplay::CollectableObject* ItemSourceModel::FindCollectable(ItemId item) {
     return nullptr;
 }
 
+std::optional<std::vector<Gameplay::ICameraFocusable*>> ItemSourceModel::GetResourceSourceTargets(ItemId item) {
+    std::unique_ptr<ResourceSourceSequence> sequence = GetResourceSource(item);
+    if (sequence == nullptr) return std::nullopt;
+    std::vector<Gameplay::ICameraFocusable*> targets;
+    Gameplay::ICameraFocusable* target = nullptr;
+    while (sequence->Next(target)) targets.push_back(target);
+    return targets;
+}
+
 std::unique_ptr<ResourceSourceSequence> ItemSourceModel::GetResourceSource(ItemId item) {
     const ItemSettings* settings = _c.items != nullptr ? _c.items->Get(item, true) : nullptr;
     if (settings == nullptr) return nullptr;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hud/IItemSource.h"
+#include "hud/IResourceCameraTargets.h"
 #include "items/ItemCategory.h"
 #include "items/ItemId.h"
 #include "platform/core/Event.h"
@@ -74,7 +75,7 @@ private:
 // yields it, or show a toast. It also finds the nearest source
 // for the scavenge's indicators and answers whether a list can still yield an
 // item. Every collaborator may be missing: a search that needs one fails.
-class ItemSourceModel final : public ModelBase, public IItemSource {
+class ItemSourceModel final : public ModelBase, public IItemSource, public IResourceCameraTargets {
 public:
     static constexpr const char* ProgressToUnlockText = "Progress to unlock.";
     static constexpr const char* FindAtLocationText = "Find this item at the location.";
@@ -152,6 +153,8 @@ public:
     // a scavenge, an entrance whose scavenge yields it). Null for other
     // categories; good while the model lives.
     std::unique_ptr<ResourceSourceSequence> GetResourceSource(ItemId item);
+    // IResourceCameraTargets: every target of GetResourceSource, worked out at once.
+    std::optional<std::vector<Gameplay::ICameraFocusable*>> GetResourceSourceTargets(ItemId item) override;
 
     std::string GetErrorMessage() const;
 

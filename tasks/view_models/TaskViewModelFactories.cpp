@@ -5,7 +5,14 @@
 #include "framework/BraskLogger.h"
 #include "framework/TypeExtensions.h"
 #include "tasks/core/TaskSettings.h"
+#include "tasks/view_models/ApplyExpeditionResourceTaskViewModel.h"
 #include "tasks/view_models/ApplyItemsTaskViewModel.h"
+#include "tasks/view_models/ClaimLootDeliveryTaskViewModel.h"
+#include "tasks/view_models/CompleteExpeditionTaskViewModel.h"
+#include "tasks/view_models/InspectExpeditionEntranceTaskViewModel.h"
+#include "tasks/view_models/InspectLootDeliveryTaskViewModel.h"
+#include "tasks/view_models/StartExpeditionStageTaskViewModel.h"
+#include "tasks/view_models/StartHuntressScavengeTaskViewModel.h"
 #include "tasks/view_models/ApproachPointOfInterestTaskViewModel.h"
 #include "tasks/view_models/CollectTaskViewModel.h"
 #include "tasks/view_models/CraftItemTaskViewModel.h"
@@ -62,6 +69,13 @@ const std::vector<TaskViewModelFactories::Entry>& TaskViewModelFactories::All() 
         EntryOf<UpgradeObjectTaskViewModel, UpgradeObjectTask>(),
         EntryOf<UpgradeProgressableTaskViewModel, UpgradeProgressableTask>(),
         EntryOf<UpgradeToolTaskViewModel, UpgradeGatheringToolTask>(),
+        EntryOf<InspectExpeditionEntranceTaskViewModel, InspectExpeditionEntranceTask>(),
+        EntryOf<StartExpeditionStageTaskViewModel, StartExpeditionStageTask>(),
+        EntryOf<ApplyExpeditionResourceTaskViewModel, ApplyExpeditionResourceTask>(),
+        EntryOf<CompleteExpeditionTaskViewModel, CompleteExpeditionStageTask>(),
+        EntryOf<InspectLootDeliveryTaskViewModel, InspectLootDeliveryTask>(),
+        EntryOf<ClaimLootDeliveryTaskViewModel, ClaimLootDeliveryTask>(),
+        EntryOf<StartHuntressScavengeTaskViewModel, StartHuntressScavengeTask>(),
     };
     return entries;
 }

@@ -6,7 +6,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "expeditions/IExpeditionCrafterRequirement.h"
+#include "expeditions/IExpeditionRequirementsList.h"
+#include "expeditions/IExpeditionResourceRequirement.h"
+#include "expeditions/IExpeditionUpgradableObjectRequirement.h"
+#include "expeditions/IRequirementWithValue.h"
 #include "expeditions/RegisterExpeditionsTypes.h"
+#include "expeditions/goals/ExpeditionUpgradableItemLevelRequirement.h"
 #include "expeditions/goals/ExpeditionChunkConfig.h"
 #include "expeditions/goals/ExpeditionCombatStatRequirement.h"
 #include "expeditions/goals/ExpeditionRequirementTypeDataSettings.h"
@@ -120,6 +126,41 @@ TEST_F(SegmentInfoTest, ReadsItsKindsAndFindsARequirementByIdOrSaysWhichIsMissin
     }
     info.SetupGuidsForRequirements();
     EXPECT_NE(info.SegmentRequirements()[0]->RequirementId(), info.SegmentRequirements()[1]->RequirementId());
+}
+
+TEST_F(SegmentInfoTest, TheStoryTasksReadEachKindThroughItsNarrowInterfaces) {
+    Read(R"({"_segmentRequirements": [
+               {"$type": "Tundralis.Gameplay.ExpeditionResourceRequirement",
+                "fields": {"_requirementId": "11111111-0000-0000-0000-000000000001", "_requirementKey": "Wood", "_value": 40}},
+               {"$type": "Tundralis.Gameplay.ExpeditionUpgradableItemLevelRequirement",
+                "fields": {"_requirementId": "11111111-0000-0000-0000-000000000002", "_requirementKey": "Metal", "_value": 3,
+                           "_crafterId": "GunShop"}},
+               {"$type": "Tundralis.Gameplay.ExpeditionUpgradableObjectRequirement",
+                "fields": {"_requirementId": "11111111-0000-0000-0000-000000000003", "_upgradableObjectId": "BrokenLadder"}}]})");
+    const Expeditions::IExpeditionRequirementsList& list = info;
+    ASSERT_EQ(list.RequirementsCount(), 3u);
+    EXPECT_EQ(list.RequirementAt(3), nullptr);
+    const auto* resource = list.RequirementAt(0);
+    const auto* item = list.RequirementAt(1);
+    ASSERT_NE(resource, nullptr);
+    ASSERT_NE(item, nullptr);
+    // Both keyed by item; only the resource is the cargo kind, only the item is made at a crafter.
+    EXPECT_NE(dynamic_cast<const Expeditions::IExpeditionResourceRequirement*>(resource), nullptr);
+    EXPECT_EQ(dynamic_cast<const Expeditions::IExpeditionResourceRequirement*>(item), nullptr);
+    const auto* itemLevel = dynamic_cast<const Expeditions::IRequirementWithValue<ItemId>*>(item);
+    ASSERT_NE(itemLevel, nullptr);
+    EXPECT_EQ(itemLevel->RequirementKey(), ItemId::Metal);
+    EXPECT_EQ(itemLevel->Value(), 3);
+    const auto* atCrafter = dynamic_cast<const Expeditions::IExpeditionCrafterRequirement*>(item);
+    ASSERT_NE(atCrafter, nullptr);
+    EXPECT_EQ(atCrafter->GetCrafterId(), Tundralis::CrafterId::GunShop);
+    const auto& object = list.FindRequirementWithId(Brask::Guid::Parse("11111111-0000-0000-0000-000000000003"));
+    const auto* upgradable = dynamic_cast<const Expeditions::IExpeditionUpgradableObjectRequirement*>(&object);
+    ASSERT_NE(upgradable, nullptr);
+    EXPECT_EQ(upgradable->UpgradableId(), Tundralis::UpgradableObjectId::BrokenLadder);
+    // The class is the kind the type-data assets key on.
+    EXPECT_EQ(std::type_index(typeid(object)), std::type_index(typeid(ExpeditionUpgradableObjectRequirement)));
+    EXPECT_THROW(list.FindRequirementWithId(Brask::Guid::Parse("99999999-0000-0000-0000-000000000003")), std::out_of_range);
 }
 
 TEST_F(SegmentInfoTest, AnUnknownKindFailsNamingTheEntry) {

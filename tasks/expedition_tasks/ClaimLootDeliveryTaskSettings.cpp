@@ -1,0 +1,10 @@
+#include "tasks/expedition_tasks/ClaimLootDeliveryTaskSettings.h"
+
+#include "expeditions/IExpeditionRequirement.h"
+#include "tasks/expedition_tasks/ClaimLootDeliveryTask.h"
+
+namespace Tundralis::Gameplay::Tasks {
+
+std::type_index ClaimLootDeliveryTaskSettings::TaskType() const { return typeid(ClaimLootDeliveryTask); }
+
+}  // namespace Tundralis::Gameplay::Tasks

@@ -1,0 +1,40 @@
+#include "tasks/expedition_tasks/ExpeditionProgressableUpdateTaskRequirement.h"
+
+#include "expeditions/IExpeditionRequirement.h"
+#include "framework/TextFormat.h"
+#include "tasks/core/ModelsHolderExtensions.h"
+#include "upgrades/IProgressableLevels.h"
+
+namespace Tundralis::Gameplay::Tasks {
+
+ExpeditionProgressableUpdateTaskRequirement::ExpeditionProgressableUpdateTaskRequirement(
+    IModelsHolder* models, const Expeditions::IExpeditionRequirement* requirement, const RequirementOwner&)
+    : TaskRequirement(models),
+      _expeditionRequirement(requirement),
+      _progressablesModel(ModelsHolderExtensions::Find<IProgressableLevels>(models)) {}
+
+const Expeditions::IRequirementWithValue<ProgressableId>* ExpeditionProgressableUpdateTaskRequirement::LevelRequirement()
+    const {
+    return dynamic_cast<const Expeditions::IRequirementWithValue<ProgressableId>*>(_expeditionRequirement);
+}
+
+std::string ExpeditionProgressableUpdateTaskRequirement::Description() const {
+    const auto* level = LevelRequirement();
+    return level != nullptr ? Brask::TextFormat::Format("lvl {0}", level->Value()) : std::string();
+}
+
+bool ExpeditionProgressableUpdateTaskRequirement::CheckCompletion() const {
+    const auto* level = LevelRequirement();
+    if (level == nullptr) return false;
+    // A progressable the model does not know, or no model at all, is at its first level.
+    const int current = _progressablesModel != nullptr ? _progressablesModel->GetCurrentLevel(level->RequirementKey()) : 1;
+    return current >= level->Value();
+}
+
+void ExpeditionProgressableUpdateTaskRequirement::Dispose() {
+    TaskRequirement::Dispose();
+    _expeditionRequirement = nullptr;
+    _progressablesModel = nullptr;
+}
+
+}  // namespace Tundralis::Gameplay::Tasks

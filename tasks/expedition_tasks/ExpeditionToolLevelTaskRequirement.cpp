@@ -1,0 +1,45 @@
+#include "tasks/expedition_tasks/ExpeditionToolLevelTaskRequirement.h"
+
+#include "expeditions/IExpeditionRequirement.h"
+#include "framework/TextFormat.h"
+#include "items/catalogue/GatheringToolItemSettings.h"
+#include "player/gathering/IHeldToolsSource.h"
+#include "tasks/core/ModelsHolderExtensions.h"
+
+namespace Tundralis::Gameplay::Tasks {
+
+ExpeditionToolLevelTaskRequirement::ExpeditionToolLevelTaskRequirement(
+    IModelsHolder* models, const Expeditions::IExpeditionRequirement* requirement, const RequirementOwner&)
+    : TaskRequirement(models),
+      _expeditionRequirement(requirement),
+      _gatheringTools(ModelsHolderExtensions::Find<IHeldToolsSource>(models)) {
+    const auto* tool = ToolRequirement();
+    const GatheringToolItemSettings* held =
+        tool != nullptr && _gatheringTools != nullptr ? _gatheringTools->HeldToolSettings(tool->RequirementKey()) : nullptr;
+    if (held != nullptr) _icon = held->Icon();
+}
+
+const Expeditions::IRequirementWithValue<GatheringToolType>* ExpeditionToolLevelTaskRequirement::ToolRequirement() const {
+    return dynamic_cast<const Expeditions::IRequirementWithValue<GatheringToolType>*>(_expeditionRequirement);
+}
+
+std::string ExpeditionToolLevelTaskRequirement::Description() const {
+    const auto* tool = ToolRequirement();
+    return tool != nullptr ? Brask::TextFormat::Format("lvl {0}", tool->Value()) : std::string();
+}
+
+bool ExpeditionToolLevelTaskRequirement::CheckCompletion() const {
+    const auto* tool = ToolRequirement();
+    if (tool == nullptr || _gatheringTools == nullptr) return false;
+    // The tool held now: an upgrade replaces the held tool of the type.
+    const GatheringToolItemSettings* held = _gatheringTools->HeldToolSettings(tool->RequirementKey());
+    return held != nullptr && held->Level() >= tool->Value();
+}
+
+void ExpeditionToolLevelTaskRequirement::Dispose() {
+    TaskRequirement::Dispose();
+    _expeditionRequirement = nullptr;
+    _gatheringTools = nullptr;
+}
+
+}  // namespace Tundralis::Gameplay::Tasks

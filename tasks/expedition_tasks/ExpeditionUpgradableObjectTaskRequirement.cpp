@@ -1,0 +1,36 @@
+#include "tasks/expedition_tasks/ExpeditionUpgradableObjectTaskRequirement.h"
+
+#include "expeditions/IExpeditionRequirement.h"
+#include "tasks/core/ModelsHolderExtensions.h"
+#include "upgrades/IUpgradableObjectData.h"
+#include "upgrades/IUpgradableObjectsModel.h"
+
+namespace Tundralis::Gameplay::Tasks {
+
+ExpeditionUpgradableObjectTaskRequirement::ExpeditionUpgradableObjectTaskRequirement(
+    IModelsHolder* models, const Expeditions::IExpeditionRequirement* requirement, const RequirementOwner&)
+    : TaskRequirement(models), _expeditionRequirement(requirement) {
+    const auto* object = ObjectRequirement();
+    auto* objects = ModelsHolderExtensions::Find<IUpgradableObjectsModel>(models);
+    // An unknown id is logged by the model.
+    if (object != nullptr && objects != nullptr) _upgradableObjectData = objects->GetUpgradableObject(object->UpgradableId(), false);
+}
+
+const Expeditions::IExpeditionUpgradableObjectRequirement* ExpeditionUpgradableObjectTaskRequirement::ObjectRequirement()
+    const {
+    return dynamic_cast<const Expeditions::IExpeditionUpgradableObjectRequirement*>(_expeditionRequirement);
+}
+
+std::string ExpeditionUpgradableObjectTaskRequirement::Description() const { return {}; }
+
+bool ExpeditionUpgradableObjectTaskRequirement::CheckCompletion() const {
+    return _upgradableObjectData != nullptr && _upgradableObjectData->IsMaxLevelReached();
+}
+
+void ExpeditionUpgradableObjectTaskRequirement::Dispose() {
+    TaskRequirement::Dispose();
+    _expeditionRequirement = nullptr;
+    _upgradableObjectData = nullptr;
+}
+
+}  // namespace Tundralis::Gameplay::Tasks

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "tasks/expedition_tasks/ExpeditionCombatStatTaskRequirement.h"
+#include "tasks/view_models/ExpeditionTaskRequirementViewModel.h"
+
+namespace Tundralis::UI::Tasks {
+
+// Its tap frames the crafter of the requirement.
+class ExpeditionCombatStatTaskRequirementViewModel : public ExpeditionTaskRequirementViewModel<Gameplay::Tasks::ExpeditionCombatStatTaskRequirement> {
+public:
+    using ExpeditionTaskRequirementViewModel::ExpeditionTaskRequirementViewModel;
+
+protected:
+    std::vector<Gameplay::ICameraFocusable*> ProvideCameraTarget() const override;
+};
+
+}  // namespace Tundralis::UI::Tasks
