@@ -3,10 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "expeditions/IExpeditionEntrance.h"
+#include "expeditions/IExpeditionRequirementsList.h"
+#include "expeditions/IExpeditionStages.h"
 #include "expeditions/goals/ExpeditionSegmentInfoData.h"
 #include "expeditions/hub/ExpeditionEntrance.h"
 #include "expeditions/hub/ExpeditionSettings.h"
 #include "platform/core/GameObject.h"
+#include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/expeditions/HubFixture.h"
 
 namespace ExpeditionsTests {
@@ -277,6 +281,24 @@ TEST_F(ControllerEntrances, ADoneSegmentLocksTheEntranceAndTheAvailabilityIsRais
     EXPECT_FALSE(normal->IsActiveSelf());
     EXPECT_TRUE(locked->IsActiveSelf());
     EXPECT_EQ(raised, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ControllerEntrances, TheStoryTasksSeeTheChosenSegmentsRequirementsAndTheEntrance) {
+    const Tundralis::Gameplay::Expeditions::IExpeditionStages& stages = *controller;
+    EXPECT_EQ(stages.ChoosenSegmentRequirements(), nullptr);
+    ExpeditionEntrance* entrance = MakeEntrance("e1000000-0000-0000-0000-000000000001");
+    EXPECT_EQ(Tundralis::SceneObjectsRegistry::GetAllGuidOwners<Tundralis::Gameplay::Expeditions::IExpeditionEntrance>(),
+              (std::vector<Tundralis::Gameplay::Expeditions::IExpeditionEntrance*>{entrance}));
+    Choose(Segment2);
+    EXPECT_EQ(stages.ChoosenSegmentRequirements(),
+              static_cast<const Tundralis::Gameplay::Expeditions::IExpeditionRequirementsList*>(controller->InfoData()));
+    entrance->Configure(SerializableGuid("e1000000-0000-0000-0000-000000000002"), nullptr, normal, locked);
+    EXPECT_EQ(Tundralis::SceneObjectsRegistry::GetGuidOwner<Tundralis::Gameplay::Expeditions::IExpeditionEntrance>(
+                  "e1000000-0000-0000-0000-000000000001", true),
+              nullptr);
+    EXPECT_EQ(Tundralis::SceneObjectsRegistry::GetGuidOwner<Tundralis::Gameplay::Expeditions::IExpeditionEntrance>(
+                  "e1000000-0000-0000-0000-000000000002", true),
+              entrance);
 }
 
 TEST_F(ControllerEntrances, WithoutEntrancesTheRefreshWarns) {
