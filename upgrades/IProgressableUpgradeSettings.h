@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "items/ItemTypeAmountPair.h"
@@ -8,7 +9,7 @@ namespace Tundralis {
 
 enum class ProgressableId : int;
 
-// The progressables' upgrade tables as story tasks walk them (ProgressablesSettings implements it).
+// The progressables' upgrade tables and icons as story tasks read them (ProgressablesSettings implements it).
 class IProgressableUpgradeSettings {
 public:
     virtual ~IProgressableUpgradeSettings() = default;
@@ -16,6 +17,8 @@ public:
     // The RequiredItems of the upgrade that reaches that level; null when the
     // progressable or that level has none.
     virtual const std::vector<ItemTypeAmountPair>* GetUpgradeForLevel(ProgressableId id, int level) const = 0;
+    // The progressable's icon; empty for one the settings do not list.
+    virtual std::string ProgressableIcon(ProgressableId) const { return {}; }
 };
 
 }  // namespace Tundralis

@@ -53,6 +53,11 @@ const ProgressableSettings* ProgressablesSettings::Get(ProgressableId id) const 
     return found == _progressablesDict.end() ? nullptr : found->second;
 }
 
+std::string ProgressablesSettings::ProgressableIcon(ProgressableId id) const {
+    const ProgressableSettings* settings = Get(id);
+    return settings != nullptr ? settings->Icon() : std::string();
+}
+
 const std::vector<ItemTypeAmountPair>* ProgressablesSettings::GetUpgradeForLevel(ProgressableId id, int level) const {
     const ProgressableSettings* progressable = Get(id);
     const ProgressableUpgradeSettings* upgrade =

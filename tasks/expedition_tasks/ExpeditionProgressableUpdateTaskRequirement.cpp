@@ -2,8 +2,10 @@
 
 #include "expeditions/IExpeditionRequirement.h"
 #include "framework/TextFormat.h"
+#include "spine/settings/SettingsModel.h"
 #include "tasks/core/ModelsHolderExtensions.h"
 #include "upgrades/IProgressableLevels.h"
+#include "upgrades/IProgressableUpgradeSettings.h"
 
 namespace Tundralis::Gameplay::Tasks {
 
@@ -11,7 +13,13 @@ ExpeditionProgressableUpdateTaskRequirement::ExpeditionProgressableUpdateTaskReq
     IModelsHolder* models, const Expeditions::IExpeditionRequirement* requirement, const RequirementOwner&)
     : TaskRequirement(models),
       _expeditionRequirement(requirement),
-      _progressablesModel(ModelsHolderExtensions::Find<IProgressableLevels>(models)) {}
+      _progressablesModel(ModelsHolderExtensions::Find<IProgressableLevels>(models)) {
+    const auto* level = LevelRequirement();
+    const auto* settings = ModelsHolderExtensions::Find<SettingsModel>(models);
+    const auto* progressables =
+        settings != nullptr ? settings->Local().Progressables<IProgressableUpgradeSettings>() : nullptr;
+    if (level != nullptr && progressables != nullptr) _icon = progressables->ProgressableIcon(level->RequirementKey());
+}
 
 const Expeditions::IRequirementWithValue<ProgressableId>* ExpeditionProgressableUpdateTaskRequirement::LevelRequirement()
     const {

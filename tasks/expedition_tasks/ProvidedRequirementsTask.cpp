@@ -120,8 +120,10 @@ void ProvidedRequirementsTask::PrepareListenerForRequirementType(const Brask::Gu
     if (provider == nullptr || !_requirements) return;
     // The lines of the first provider's line class, whichever requirement made them.
     ExpeditionRequirementUpdateListener::Lines watched;
-    for (const auto& line : *_requirements)
-        if (std::type_index(typeid(*line)) == provider->TaskRequirementType()) watched.push_back(line.get());
+    for (const auto& line : *_requirements) {
+        const ITaskRequirement& entry = *line;
+        if (std::type_index(typeid(entry)) == provider->TaskRequirementType()) watched.push_back(line.get());
+    }
     const auto& types = Engine::TypeRegistry::Global();
     const auto* info = types.FindByType(*listenerType);
     std::unique_ptr<IExpeditionRequirementChangeListener> listener;

@@ -35,6 +35,7 @@
 #include "scavenges/IScavengeExit.h"
 #include "tests/tasks/KindsTestSupport.h"
 #include "upgrades/IProgressableLevels.h"
+#include "upgrades/IProgressableUpgradeSettings.h"
 #include "upgrades/ProgressableId.h"
 #include "world/camera/IGameplayCameraFocus.h"
 
@@ -297,10 +298,25 @@ public:
 
 class FakeScavengeExit : public Engine::Component, public Tundralis::IScavengeExit {};
 
+// The progressables' icons; no upgrades.
+class FakeProgressableIcons : public Engine::ScriptableObject, public Tundralis::IProgressableUpgradeSettings {
+public:
+    ENGINE_CLASS(FakeProgressableIcons, ScriptableObject)
+    std::map<Tundralis::ProgressableId, std::string> icons;
+    const std::vector<Tundralis::ItemTypeAmountPair>* GetUpgradeForLevel(Tundralis::ProgressableId, int) const override {
+        return nullptr;
+    }
+    std::string ProgressableIcon(Tundralis::ProgressableId id) const override {
+        auto found = icons.find(id);
+        return found != icons.end() ? found->second : std::string();
+    }
+};
+
 inline void RegisterExpeditionTasksTestTypes() {
     auto& types = Engine::TypeRegistry::Global();
     types.Register<FakeTypeData>("ExpeditionTasksTests.TypeData");
     types.Register<FakeHuntressEvent>("ExpeditionTasksTests.HuntressEvent");
+    types.Register<FakeProgressableIcons>("ExpeditionTasksTests.ProgressableIcons");
     if (!types.Contains("Tundralis.VoidEventChannelSO"))
         types.Register<Tundralis::VoidEventChannelSO, Engine::ScriptableObject>("Tundralis.VoidEventChannelSO");
 }
@@ -316,11 +332,14 @@ protected:
         flying = &models.Add<KindsTests::FakeFlyingResources>();
         AddAsset("Settings/ExpeditionTypes", "ExpeditionTasksTests.TypeData", "{}");
         AddAsset("Settings/HuntressTypes", "ExpeditionTasksTests.TypeData", "{}");
+        AddAsset("Settings/Progressables", "ExpeditionTasksTests.ProgressableIcons", "{}");
     }
 
     void LoadWithTypes() {
         if (inventory != nullptr) return;
-        Load(R"("ExpeditionDataTypeSettings": "Settings/ExpeditionTypes", "HuntressScavengesTypeSettings": "Settings/HuntressTypes")");
+        Load(R"("ExpeditionDataTypeSettings": "Settings/ExpeditionTypes", "HuntressScavengesTypeSettings": "Settings/HuntressTypes", )"
+             R"("Progressables": "Settings/Progressables")");
+        progressableIcons = settings->Local().Progressables<FakeProgressableIcons>();
         expeditionTypes = settings->Local().ExpeditionDataTypeSettings<FakeTypeData>();
         huntressTypes = settings->Local().HuntressScavengesTypeSettings<FakeTypeData>();
     }
@@ -339,6 +358,7 @@ protected:
     KindsTests::FakeFlyingResources* flying = nullptr;
     FakeTypeData* expeditionTypes = nullptr;
     FakeTypeData* huntressTypes = nullptr;
+    FakeProgressableIcons* progressableIcons = nullptr;
     Brask::BraskLogCapture log;
 };
 

@@ -149,6 +149,7 @@ TEST_F(RequirementLinesTest, AHuntressAppliedLineIsMetOnlyWhenForced) {
 
 TEST_F(RequirementLinesTest, AProgressableNeverUpgradedIsAtLevelOne) {
     auto& progressables = models.Add<FakeProgressables>();
+    progressableIcons->icons[ProgressableId::SnowmobileEngine] = "Sprites/Engine";
     auto first = Line<ExpeditionProgressableUpdateTaskRequirementProvider>(
         data.Add<FakeProgressableRequirement>(1, ProgressableId::SnowmobileEngine, 1));
     auto second = Line<ExpeditionProgressableUpdateTaskRequirementProvider>(
@@ -156,6 +157,7 @@ TEST_F(RequirementLinesTest, AProgressableNeverUpgradedIsAtLevelOne) {
     EXPECT_TRUE(first->IsCompleted().Value());
     EXPECT_FALSE(second->IsCompleted().Value());
     EXPECT_EQ(second->Description(), "lvl 2");
+    EXPECT_EQ(second->Icon(), "Sprites/Engine");
     progressables.levels[ProgressableId::SnowmobileEngine] = 2;
     second->UpdateRequirement();
     EXPECT_TRUE(second->IsCompleted().Value());

@@ -164,6 +164,7 @@ protected:
         plow->_id = Plow;
         plow->_category = ProgressableCategory::General;
         plow->_title = "Plow";
+        plow->_icon = "Sprites/Plow";
         plow->_upgrades = {Upgrade(60.9f, {{ItemId::Wood, 3}}), Upgrade(5.0f, {{ItemId::Metal, 1}})};
         plow->_slots = {Slot(ProgressableComponentType::Hood, {{1, "Hood1"}, {2, "Hood2"}, {3, "NoSuchHood"}})};
         auto driver = std::make_unique<NPCProgressableSettings>();
@@ -272,6 +273,13 @@ protected:
     std::vector<std::string> journal;
     std::vector<Engine::Subscription> subscriptions;
 };
+
+TEST_F(ProgressablesModelTest, TheSettingsGiveTheStoryTasksAProgressablesIconAndNoneForAnUnlistedOne) {
+    const Tundralis::IProgressableUpgradeSettings& upgrades = settings;
+    EXPECT_EQ(upgrades.ProgressableIcon(Plow), "Sprites/Plow");
+    EXPECT_EQ(upgrades.ProgressableIcon(Busdriver), "");
+    EXPECT_EQ(upgrades.ProgressableIcon(static_cast<ProgressableId>(999)), "");
+}
 
 TEST_F(ProgressablesModelTest, AnUpgradeTakesItsItemsRunsOnTheClockAndIsClaimedInOrder) {
     ProgressablesModel& progressables = Model();
