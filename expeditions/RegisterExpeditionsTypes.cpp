@@ -37,6 +37,8 @@
 #include "expeditions/goals/KillEnemiesChunkGoal.h"
 #include "expeditions/goals/KillEnemiesChunkGoalSettings.h"
 #include "expeditions/goals/SpawnInfoPerGoalData.h"
+#include "expeditions/goals/NPCInteractionChunkGoal.h"
+#include "expeditions/goals/NPCInteractionChunkGoalHandler.h"
 #include "expeditions/goals/NPCInteractionGoalSettings.h"
 #include "expeditions/goals/PointOfInterestChunkGoal.h"
 #include "expeditions/goals/PointOfInterestChunkGoalHandler.h"
@@ -137,6 +139,8 @@ void RegisterExpeditionsTypes(Engine::TypeRegistry& types) {
     types.Register<ChunkPointOfInterest>("Tundralis.ChunkPointOfInterest");
     RegisterChunkGoal<FocusToChunkGoal>(types, FocusToChunkGoalSettings::GoalTypeName);
     types.Register<FocusToChunkGoalHandler>("Tundralis.FocusToChunkGoalHandler");
+    RegisterChunkGoal<NPCInteractionChunkGoal>(types, NPCInteractionGoalSettings::GoalTypeName);
+    types.Register<NPCInteractionChunkGoalHandler>("Tundralis.NPCInteractionChunkGoalHandler");
     RegisterChunkGoal<KillEnemiesChunkGoal>(types, KillEnemiesChunkGoalSettings::GoalTypeName);
     types.Register<EnemiesChunkGoalHandler>("Tundralis.EnemiesChunkGoalHandler");
     types.Register<SpawnInfoPerGoalData>("Tundralis.Gameplay.SpawnInfoPerGoalData, Assembly-CSharp");

@@ -10,6 +10,9 @@
 #include "expeditions/goals/FocusToChunkGoal.h"
 #include "expeditions/goals/FocusToChunkGoalHandler.h"
 #include "expeditions/goals/FocusToChunkGoalSettings.h"
+#include "expeditions/goals/NPCInteractionChunkGoal.h"
+#include "expeditions/goals/NPCInteractionChunkGoalHandler.h"
+#include "expeditions/goals/NPCInteractionGoalSettings.h"
 #include "expeditions/goals/PointOfInterestChunkGoal.h"
 #include "expeditions/goals/PointOfInterestChunkGoalHandler.h"
 #include "expeditions/goals/PointOfInterestChunkGoalSettings.h"
@@ -17,6 +20,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "scavenges/npc/BaseNPC.h"
+#include "scavenges/npc/NpcInteraction.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/support/ModelsByType.h"
 #include "tests/world/camera_fixture.h"
@@ -36,6 +41,11 @@ using Tundralis::Gameplay::FocusToChunkGoalSettings;
 using Tundralis::Gameplay::GameplayCameraModel;
 using Tundralis::Gameplay::ICameraFocusable;
 using Tundralis::Gameplay::PointOfInterestChunkGoal;
+using Tundralis::Gameplay::BaseNPC;
+using Tundralis::Gameplay::NpcInteraction;
+using Tundralis::Gameplay::NPCInteractionChunkGoal;
+using Tundralis::Gameplay::NPCInteractionChunkGoalHandler;
+using Tundralis::Gameplay::NPCInteractionGoalSettings;
 using Tundralis::Gameplay::PointOfInterestChunkGoalHandler;
 using Tundralis::Gameplay::PointOfInterestChunkGoalSettings;
 
@@ -310,6 +320,79 @@ TEST_F(FocusGoalsTest, CameraTargetsAreTheGoalsTargetFromTheWholeScene) {
     EXPECT_EQ(handler->ProvideCameraTargets(SerializableGuid("goal-1")), (std::vector<ICameraFocusable*>{tower}));
     EXPECT_TRUE(handler->ProvideCameraTargets(SerializableGuid("goal-2")).empty());
     EXPECT_TRUE(handler->ProvideCameraTargets(SerializableGuid("no-goal")).empty());
+}
+
+// ---- NPC-interaction goals ----
+
+class NpcInteractionGoalsTest : public PlaceGoalsFixture {
+protected:
+    static constexpr const char* Rescue = "a0a0a0a0-1111-4111-8111-000000000001";
+    static constexpr const char* Story = "b0b0b0b0-2222-4222-8222-000000000002";
+
+    // An NPC with one interaction of that id, below `parent` (none: the scene root).
+    BaseNPC* Npc(const std::string& npcId, const char* interactionId, Engine::GameObject* parent) {
+        auto* object = Engine::GameObject::Create("Npc " + npcId);
+        object->SetActive(false);
+        if (parent != nullptr) object->GetTransform().SetParent(&parent->GetTransform());
+        auto* pointObject = Engine::GameObject::Create("Point");
+        pointObject->GetTransform().SetParent(&object->GetTransform());
+        auto* interaction = pointObject->AddComponent<NpcInteraction>();
+        interaction->Setup(interactionId, {});
+        auto* npc = object->AddComponent<BaseNPC>();
+        npc->Setup(npcId, nullptr, {interaction});
+        object->SetActive(true);
+        return npc;
+    }
+    NPCInteractionChunkGoal& Goal(const std::string& id, const char* interactionId) {
+        auto settings = std::make_unique<NPCInteractionGoalSettings>();
+        settings->SetInteractionGuid(SerializableGuid(interactionId));
+        return MakeGoal<NPCInteractionChunkGoal>(id, std::move(settings));
+    }
+    NPCInteractionChunkGoalHandler& Handler() {
+        if (handler == nullptr) {
+            handler = chunk->AddComponent<NPCInteractionChunkGoalHandler>();
+            handler->Init(models, All());
+        }
+        return *handler;
+    }
+    static void Complete(BaseNPC& npc) {
+        NpcInteraction* interaction = npc.Interactions()[0].Get();
+        interaction->Completed.Raise(interaction->Id());
+    }
+
+    NPCInteractionChunkGoalHandler* handler = nullptr;
+};
+
+TEST_F(NpcInteractionGoalsTest, ACompletedInteractionCompletesTheFirstOpenGoalNamingItAndIsThenNoLongerHeard) {
+    BaseNPC* survivor = Npc("6e0f6a52-0000-4000-8000-000000000001", Rescue, chunk);
+    NPCInteractionChunkGoal& first = Goal("goal-1", Rescue);
+    NPCInteractionChunkGoal& second = Goal("goal-2", Rescue);
+    Handler();
+
+    Complete(*survivor);
+    EXPECT_TRUE(first.CheckCompletion());
+    EXPECT_FALSE(second.CheckCompletion());
+    Complete(*survivor);
+    EXPECT_FALSE(second.CheckCompletion()) << "the handler stopped listening to it";
+    EXPECT_EQ(journal, (std::vector<std::string>{"progress goal-1", "completed goal-1"}));
+}
+
+TEST_F(NpcInteractionGoalsTest, OnlyActiveNpcsBelowTheChunkAreHeardAndTheirNpcIsTheCameraTarget) {
+    BaseNPC* inside = Npc("6e0f6a52-0000-4000-8000-000000000001", Rescue, chunk);
+    BaseNPC* outside = Npc("6e0f6a52-0000-4000-8000-000000000002", Story, nullptr);
+    NPCInteractionChunkGoal& rescue = Goal("goal-rescue", Rescue);
+    NPCInteractionChunkGoal& story = Goal("goal-story", Story);
+    Goal("goal-odd", "not a guid");
+    Handler();
+
+    EXPECT_EQ(handler->Interactions().size(), 1u);
+    EXPECT_EQ(handler->ProvideCameraTargets(SerializableGuid("goal-rescue")), (std::vector<ICameraFocusable*>{inside}));
+    EXPECT_TRUE(handler->ProvideCameraTargets(SerializableGuid("goal-story")).empty());
+    EXPECT_TRUE(handler->ProvideCameraTargets(SerializableGuid("goal-odd")).empty());
+    Complete(*outside);
+    EXPECT_FALSE(story.CheckCompletion());
+    Complete(*inside);  // while another goal is shown, it still completes its own
+    EXPECT_TRUE(rescue.CheckCompletion());
 }
 
 }  // namespace
