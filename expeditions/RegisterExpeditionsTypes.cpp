@@ -29,6 +29,9 @@
 #include "expeditions/goals/ChunkGoalsObjectLocker.h"
 #include "expeditions/goals/CollectItemChunkGoalSettings.h"
 #include "expeditions/goals/DestroyObjectChunkGoalSettings.h"
+#include "expeditions/goals/EnemyHordeChunkDestroyGoalHandler.h"
+#include "expeditions/goals/EnemyHordeChunkGoal.h"
+#include "expeditions/goals/EnemyHordeChunkGoalHandler.h"
 #include "expeditions/goals/EnemyHordeChunkGoalSettings.h"
 #include "expeditions/goals/FocusToChunkGoal.h"
 #include "expeditions/goals/FocusToChunkGoalHandler.h"
@@ -141,6 +144,9 @@ void RegisterExpeditionsTypes(Engine::TypeRegistry& types) {
     types.Register<FocusToChunkGoalHandler>("Tundralis.FocusToChunkGoalHandler");
     RegisterChunkGoal<NPCInteractionChunkGoal>(types, NPCInteractionGoalSettings::GoalTypeName);
     types.Register<NPCInteractionChunkGoalHandler>("Tundralis.NPCInteractionChunkGoalHandler");
+    RegisterChunkGoal<EnemyHordeChunkGoal>(types, EnemyHordeChunkGoalSettings::GoalTypeName);
+    types.Register<EnemyHordeChunkGoalHandler>("Tundralis.EnemyHordeChunkGoalHandler");
+    types.Register<EnemyHordeChunkDestroyGoalHandler>("Tundralis.EnemyHordeChunkDestroyGoalHandler");
     RegisterChunkGoal<KillEnemiesChunkGoal>(types, KillEnemiesChunkGoalSettings::GoalTypeName);
     types.Register<EnemiesChunkGoalHandler>("Tundralis.EnemiesChunkGoalHandler");
     types.Register<SpawnInfoPerGoalData>("Tundralis.Gameplay.SpawnInfoPerGoalData, Assembly-CSharp");

@@ -7,7 +7,8 @@ namespace Tundralis::Gameplay {
 void EnemyHordeChunkGoalSettings::ReadFields(Engine::FieldReader& fields) {
     ChunkGoalSettings::ReadFields(fields);
     _hordeAreaID = fields.Has("_hordeAreaID") ? SerializableGuid(fields.String("_hordeAreaID")) : SerializableGuid();
-    _waveSettings = fields.String("_waveSettings");
+    _waveSettings = Enemies::WaveSystem::EnemyWave();
+    if (fields.Has("_waveSettings")) _waveSettings.ReadFields(fields.Child("_waveSettings"));
 }
 
 }  // namespace Tundralis::Gameplay

@@ -3,6 +3,7 @@
 #include <utility>
 #include <string>
 
+#include "combat/population/EnemyWave.h"
 #include "expeditions/goals/ChunkGoalSettings.h"
 #include "framework/SerializableGuid.h"
 #include "platform/core/ClassBase.h"
@@ -18,15 +19,15 @@ public:
     void ReadFields(Engine::FieldReader& fields) override;
 
     const SerializableGuid& AreaId() const { return _hordeAreaID; }
-    const std::string& WaveSettings() const { return _waveSettings; }
+    const Enemies::WaveSystem::EnemyWave& WaveSettings() const { return _waveSettings; }
 
     // For tests and tools that make assets in code.
     void SetAreaId(SerializableGuid value) { _hordeAreaID = std::move(value); }
-    void SetWaveSettings(std::string value) { _waveSettings = std::move(value); }
+    void SetWaveSettings(Enemies::WaveSystem::EnemyWave value) { _waveSettings = std::move(value); }
 
 private:
     SerializableGuid _hordeAreaID;
-    std::string _waveSettings;
+    Enemies::WaveSystem::EnemyWave _waveSettings;
 };
 
 }  // namespace Tundralis::Gameplay

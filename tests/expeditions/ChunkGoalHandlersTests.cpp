@@ -24,6 +24,14 @@
 #include "expeditions/goals/CollectItemChunkGoalSettings.h"
 #include "expeditions/goals/CollectedObjectsChunkGoalHandlerData.h"
 #include "expeditions/goals/EnemiesChunkGoalHandler.h"
+#include "expeditions/goals/EnemyHordeChunkGoal.h"
+#include "expeditions/goals/EnemyHordeChunkGoalHandler.h"
+#include "expeditions/goals/EnemyHordeChunkGoalSettings.h"
+#include "combat/population/EnemiesAreasModel.h"
+#include "combat/population/EnemyArea.h"
+#include "combat/population/EnemyHordeAreaBehavior.h"
+#include "combat/population/HordeDestinationZone.h"
+#include "platform/camera/VirtualCamera.h"
 #include "expeditions/goals/KillEnemiesChunkGoal.h"
 #include "expeditions/goals/KillEnemiesChunkGoalSettings.h"
 #include "expeditions/goals/SpawnInfoPerGoalData.h"
@@ -80,6 +88,13 @@ using Tundralis::Gameplay::KillEnemiesChunkGoalSettings;
 using Tundralis::Gameplay::SpawnInfo;
 using Tundralis::Gameplay::SpawnInfoPerGoalData;
 using Tundralis::Gameplay::Enemies::Enemy;
+using Tundralis::Gameplay::EnemyHordeChunkGoal;
+using Tundralis::Gameplay::EnemyHordeChunkGoalHandler;
+using Tundralis::Gameplay::EnemyHordeChunkGoalSettings;
+using Tundralis::Gameplay::Enemies::Areas::EnemiesAreasModel;
+using Tundralis::Gameplay::Enemies::Areas::EnemyArea;
+using Tundralis::Gameplay::Enemies::Areas::EnemyHordeAreaBehavior;
+using Tundralis::Gameplay::Enemies::Areas::HordeDestinationZone;
 
 const std::type_index CollectableEntity = typeid(SpawnableCollectable);
 const std::type_index ChangeableEntity = typeid(StateChangableObjectEntity);
@@ -671,6 +686,128 @@ TEST_F(KillGoalsTest, ARestoredGoalIsCompleteFromItsRecordsWithoutRaisingComplet
     EXPECT_EQ(journal, std::vector<std::string>{"progress goal-1"});
     handler->ChunkLoaded();  // no chunk config here: nothing to spawn or restore
     EXPECT_EQ(goal.GetProgress(), (std::pair<std::int32_t, std::int32_t>{1, 1}));
+}
+
+// ---- enemy horde goals ----
+
+// A horde area with two spawn points (switched on only while the horde is
+// out) and its destination zone, the areas model, and the chunk's handler.
+class HordeGoalsTest : public SpawnedGoalsFixture {
+protected:
+    static constexpr const char* AreaId = "5a5a5a5a-0000-4000-8000-0000000000aa";
+
+    HordeGoalsTest() {
+        host.WriteContent("templates/Wolf.json", R"({"name": "Wolf", "components": [
+            {"$type": "Tundralis.Gameplay.Enemies.Enemy", "fields": {"_enemyType": "Tundralis.EntitiesSpawnSystem.WolfEnemyNormal"}}]})");
+        Point("PointA", PointA, EnemyEntity);
+        Point("PointB", PointB, EnemyEntity);
+        auto* zoneObject = Engine::GameObject::Create("Destination");
+        zone = zoneObject->AddComponent<HordeDestinationZone>();
+        auto* areaObject = Engine::GameObject::Create("HordeArea");
+        areaObject->SetActive(false);
+        auto* behaviourObject = Engine::GameObject::Create("HordeBehaviour");
+        behaviourObject->GetTransform().SetParent(&areaObject->GetTransform());
+        behaviourObject->AddComponent<EnemyHordeAreaBehavior>()->Setup(zone, false, {}, {}, true);
+        area = areaObject->AddComponent<EnemyArea>();
+        area->Setup(SerializableGuid(AreaId), {10, 10, 10}, {SerializableGuid(PointA), SerializableGuid(PointB)},
+                    {behaviourObject});
+        areaObject->SetActive(true);
+        areas = std::make_unique<EnemiesAreasModel>(models, &Model());
+        models.Add(*areas);
+        areas->RegisterArea(*area);
+        vcam = Engine::GameObject::Create("ActionCam")->AddComponent<Engine::VirtualCamera>();
+        vcam->SetEnabled(false);
+        handler = chunk->AddComponent<EnemyHordeChunkGoalHandler>();
+        handler->Setup(nullptr, vcam);
+        reached = Engine::Subscription(handler->_enemiesHordeReachedDestination, [this] { ++arrivals; });
+        restarted = Engine::Subscription(handler->_hordeRestarted, [this] { ++restarts; });
+    }
+    ~HordeGoalsTest() override {
+        if (handler != nullptr) handler->Dispose();
+        if (areas) areas->Dispose();
+    }
+
+    EnemyHordeChunkGoal& Goal(const std::string& id, const char* areaId = AreaId) {
+        auto settings = std::make_unique<EnemyHordeChunkGoalSettings>();
+        settings->SetAreaId(SerializableGuid(areaId));
+        Tundralis::Gameplay::Enemies::WaveSystem::EnemyWave wave;
+        wave.Setup(std::type_index(typeid(Enemy)), std::type_index(typeid(Tundralis::EntitiesSpawnSystem::WolfEnemyNormal)), {});
+        settings->SetWaveSettings(wave);
+        return Keep<EnemyHordeChunkGoal>(id, std::move(settings));
+    }
+    void Init() { InitHandler(*handler); }
+    bool PointLive(const char* id) {
+        for (EntitySpawnPoint* point : points)
+            if (point->SpawnPointId() == SerializableGuid(id)) return point->GetGameObject()->IsActiveSelf();
+        return false;
+    }
+    Enemy* Wolf() {
+        Engine::GameObject* object = host.GetRuntime().Instantiate(host.GetRuntime().LoadTemplate("Wolf"));
+        return object->GetComponent<Enemy>();
+    }
+
+    HordeDestinationZone* zone = nullptr;
+    EnemyArea* area = nullptr;
+    std::unique_ptr<EnemiesAreasModel> areas;
+    Engine::VirtualCamera* vcam = nullptr;
+    EnemyHordeChunkGoalHandler* handler = nullptr;
+    Engine::Subscription reached;
+    Engine::Subscription restarted;
+    int arrivals = 0;
+    int restarts = 0;
+};
+
+TEST_F(HordeGoalsTest, ClearingTheHordesAreaCompletesTheGoalOnceSwitchesItsPointsOffAndFreesTheRecord) {
+    EnemyHordeChunkGoal& goal = Goal("goal-1");
+    Init();
+    ASSERT_EQ(handler->GoalsAreas().size(), 1u);
+    EXPECT_EQ(handler->GoalsAreas()[0].area.Get(), area);
+    EXPECT_EQ(handler->ProvideCameraTargets(SerializableGuid("goal-1")),
+              (std::vector<Tundralis::Gameplay::ICameraFocusable*>{zone}));
+
+    handler->StartHorde(goal.Settings());
+    EXPECT_TRUE(handler->GoalsAreas()[0].inProgress);
+    EXPECT_TRUE(PointLive(PointA));
+
+    auto* elsewhere = Engine::GameObject::Create("OtherArea")->AddComponent<EnemyArea>();
+    areas->AreaCleared.Raise(*elsewhere);
+    EXPECT_FALSE(goal.CheckCompletion()) << "another area's clearing changes nothing";
+
+    areas->AreaCleared.Raise(*area);
+    EXPECT_TRUE(goal.CheckCompletion());
+    EXPECT_EQ(journal, (std::vector<std::string>{"progress goal-1", "completed goal-1"}));
+    EXPECT_FALSE(handler->GoalsAreas()[0].inProgress);
+    EXPECT_FALSE(PointLive(PointA));
+    EXPECT_FALSE(PointLive(PointB));
+
+    handler->StartHorde(goal.Settings());  // a completed goal sends nothing
+    EXPECT_FALSE(handler->GoalsAreas()[0].inProgress);
+}
+
+TEST_F(HordeGoalsTest, ASecondArrivalDuringTheFailureIsIgnoredAndTheSequenceHandsBackWithTheActionCameraOff) {
+    EnemyHordeChunkGoal& goal = Goal("goal-1");
+    Init();
+    handler->StartHorde(goal.Settings());
+    Enemy* first = Wolf();
+    Enemy* second = Wolf();
+
+    handler->AnyEnemyReachedDestination(*first);
+    handler->AnyEnemyReachedDestination(*second);
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_TRUE(handler->ResetInProgress());
+    EXPECT_TRUE(vcam->IsEnabled());
+    EXPECT_TRUE(first->Events().IgnoreEvents);
+    EXPECT_FALSE(second->Events().IgnoreEvents);
+
+    // The failure no longer hears the area: a wipe does not complete the goal.
+    areas->AreaCleared.Raise(*area);
+    EXPECT_FALSE(goal.CheckCompletion());
+
+    host.StepFrames(120);  // past the slow-motion delay (no slow motion without a time model)
+    EXPECT_EQ(restarts, 1);
+    EXPECT_FALSE(vcam->IsEnabled());
+    // No goal is shown by a chunk goal model here: the horde is not reset.
+    EXPECT_TRUE(handler->ResetInProgress());
 }
 
 }  // namespace
