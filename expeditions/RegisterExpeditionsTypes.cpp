@@ -48,6 +48,8 @@
 #include "expeditions/goals/PointOfInterestChunkGoalSettings.h"
 #include "expeditions/chunks/ChunkPointOfInterest.h"
 #include "expeditions/goals/SceneObjectsChunkGoalSettings.h"
+#include "expeditions/goals/SniperModeStartChunkGoalHandler.h"
+#include "expeditions/goals/SniperModeStartGoal.h"
 #include "expeditions/goals/SniperModeStartGoalSettings.h"
 #include "expeditions/goals/SpawnedObjectsChunkGoal.h"
 #include "expeditions/goals/SpawnedObjectsChunkGoalHandler.h"
@@ -131,6 +133,8 @@ void RegisterExpeditionsTypes(Engine::TypeRegistry& types) {
     types.Register<SpawnedObjectsChunkGoalSettings>("Tundralis.Gameplay.SpawnedObjectsChunkGoalSettings");
     RegisterChunkGoal<LeaveAreaChunkGoal>(types, LeaveAreaGoalSettings::GoalTypeName);
     RegisterChunkGoal<CollectItemChunkGoal>(types, CollectItemChunkGoalSettings::GoalTypeName);
+    RegisterChunkGoal<SniperModeStartGoal>(types, SniperModeStartGoalSettings::GoalTypeName);
+    types.Register<SniperModeStartChunkGoalHandler>("Tundralis.SniperModeStartChunkGoalHandler");
     types.Register<CollectItemChunkGoalHandler>("Tundralis.CollectItemChunkGoalHandler");
     types.Register<CollectedObjectsChunkGoalHandlerData>(
         "Tundralis.Gameplay.CollectedObjectsChunkGoalHandlerData, Assembly-CSharp");

@@ -10,6 +10,10 @@
 #include "combat/sniper/SniperModeSettings.h"
 #include "combat/sniper/SniperPosition.h"
 #include "combat/sniper/SniperRifleView.h"
+#include "combat/sniper/windows/SniperModeGoWindow.h"
+#include "combat/sniper/windows/SniperModeWindows.h"
+#include "combat/sniper/windows/SniperModeWindow.h"
+#include "combat/sniper/windows/SniperTaskView.h"
 #include "companion/ICompanionsSpawnModel.h"
 #include "items/inventory/EquipmentManager.h"
 #include "items/inventory/InventoryModel.h"
@@ -56,6 +60,7 @@ GameplayModelRow::Made CreateSniperModeModel(GameplayRowsState& state) {
         c.settings = settings->Local().SniperModeSettings<SniperModeSettings>();
     GameplayRowsState* owner = &state;
     c.companions = [owner] { return owner->FindOwnProvider<ICompanionsSpawnModel>(); };
+    c.windows = UI::SniperModeWindows::Make(static_cast<IModelsHolder&>(state));
     return GameplayModelRow::Made::Of(std::make_unique<SniperModeModel>(std::move(c)));
 }
 
@@ -70,6 +75,9 @@ void RegisterSniperTypes(Engine::TypeRegistry& types) {
     types.Register<SniperHandsAnimation>("Tundralis.Gameplay.SniperHandsAnimation");
     types.Register<SniperRifleView>("Tundralis.Gameplay.SniperRifleView");
     SniperHandsAnimation::DeclareClipEventReceivers();
+    types.Register<UI::SniperModeGoWindow>("Tundralis.UI.SniperModeGoWindow");
+    types.Register<UI::SniperModeWindow>("Tundralis.UI.SniperModeWindow");
+    types.Register<UI::SniperTaskView>("Tundralis.UI.SniperTaskView");
     RegisterGameplayModelRow("SniperModeModel", CreateSniperModeModel);
 }
 

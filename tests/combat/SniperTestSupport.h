@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,7 @@ protected:
         };
         c.windows.showSniperWindow = [this](SniperModeModel&) { windowCalls.push_back("show sniper"); };
         c.windows.hideSniperWindow = [this] { windowCalls.push_back("hide sniper"); };
+        if (realWindows) c.windows = *realWindows;
         model = std::make_unique<SniperModeModel>(std::move(c));
         model->ActiveStateChanged().Subscribe([this](bool active) { activeStates.push_back(active); });
         parts.position->SniperPositionActivated.Subscribe(
@@ -220,6 +222,8 @@ protected:
     PositionParts parts;
     std::unique_ptr<SniperModeModel> model;
     std::vector<std::string> windowCalls;
+    // The UI facade's windows instead of the recorded calls, when set before Make.
+    std::optional<SniperModeModel::Windows> realWindows;
     std::vector<bool> activeStates;
     std::vector<std::string> activations;
 };

@@ -95,13 +95,14 @@ public:
               "InventoryHeader"}) {
             const std::string file = std::string("templates/") + name + ".json";
             std::string text = ReadSourceFile("content/" + file);
-            // This world registers no crafting, upgrades or expeditions types: their windows leave the pool.
+            // This world registers no upgrades, expeditions or combat types: their windows leave the pool.
             for (const char* other : {", \"IdleLootGoWindow\"", ", \"IdleLootWindow\"", ", \"SkipTimeWindow\"",
                                       ", \"ContinueDriveWindow\"", ", \"LeaveExpeditionByVehicleWindow\"",
                                       ", \"ExpeditionEntranceGoWindow\"", ", \"ExpeditionsNavigationWindow\"",
                                       ", \"LeaveWithResourcesInfoWindow\"", ", \"ReturnToExpeditionWindow\"",
                                       ", \"ExpeditionNotificationWindow\"", ", \"UpgradeObjectGoWindow\"", ", \"ProgressableUpgradeGoWindow\"",
-                                      ", \"RateUsWindow\"", ", \"ThermoSuitUpgradeWorldWindow\""})
+                                      ", \"RateUsWindow\"", ", \"ThermoSuitUpgradeWorldWindow\"",
+                                      ", \"SniperModeGoWindow\"", ", \"SniperModeWindow\""})
                 if (const size_t at = text.find(other); at != std::string::npos) text.erase(at, std::string(other).size());
             host.WriteContent(file, text);
         }
