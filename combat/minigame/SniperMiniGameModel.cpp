@@ -13,12 +13,16 @@
 #include "combat/ISniperModeControls.h"
 #include "combat/ISniperModeEvents.h"
 #include "combat/minigame/SniperMiniGameRewardsSettings.h"
+#include "combat/minigame/SniperMiniGameRewardsWindow.h"
+#include "combat/minigame/SniperMiniGameRewardsWindowViewModel.h"
+#include "combat/minigame/SniperMiniGameWindow.h"
 #include "combat/minigame/SniperMiniGameSettings.h"
 #include "combat/range/DailyChallengeDummy.h"
 #include "combat/range/ShootingRangePosition.h"
 #include "combat/player/TrackingTextPanel.h"
 #include "combat/player/TrackingTextPanelViewModel.h"
 #include "hud/IResourcesPool.h"
+#include "hud/flying/DynamicResourcesFlightDestinationComponent.h"
 #include "hud/flying/FlyingResourcesFacadeModel.h"
 #include "items/catalogue/ItemSettings.h"
 #include "items/catalogue/ItemsSettings.h"
@@ -31,6 +35,7 @@
 #include "shop/IStoreBuyer.h"
 #include "shop/IStorePurchases.h"
 #include "spine/time/TimeModel.h"
+#include "ui_framework/controllers/ShowInHierarchyStrategy.h"
 #include "ui_framework/facade/UIModel.h"
 
 namespace Tundralis::Gameplay {
@@ -311,13 +316,42 @@ void SniperMiniGameModel::ShowRewardsWindow(int score) {
     ShowRewardsWindowView(score, upgraded);
 }
 
-void SniperMiniGameModel::ShowMiniGameWindow() {}
+void SniperMiniGameModel::ShowMiniGameWindow() {
+    if (_c.uiModel == nullptr) return;
+    // The window is made by a queued command: the model may be gone by then.
+    _c.uiModel->ShowWindow<UI::SniperMiniGameWindow>(
+        Brask::UICore::ShowInHierarchyStrategy::OnTop, [this, alive = LifeToken()](UI::SniperMiniGameWindow* window) {
+            if (alive.expired() || window == nullptr) return;
+            window->Init(std::make_shared<UI::SniperMiniGameWindowViewModel>(
+                _c.uiModel, this, *_c.localSettings, _c.blackout ? &*_c.blackout : nullptr, _c.storePurchases,
+                _c.storeBuyer, _c.session, _c.settingsModel, _c.rewardedVideos, _c.timeModel));
+            _windowFlightDestination = window->DynamicResourcesFlightDestination();
+        });
+}
 
-void SniperMiniGameModel::HideMiniGameWindow() { _windowFlightDestination = nullptr; }
+void SniperMiniGameModel::HideMiniGameWindow() {
+    _windowFlightDestination = nullptr;
+    if (_c.uiModel != nullptr) _c.uiModel->HideWindow<UI::SniperMiniGameWindow>();
+}
 
-void SniperMiniGameModel::ShowRewardsWindowView(int score, bool) { _rewardsWindowScore = score; }
+void SniperMiniGameModel::ShowRewardsWindowView(int score, bool upgraded) {
+    _rewardsWindowScore = score;
+    if (_c.uiModel == nullptr) return;
+    const std::string price =
+        _c.storeBuyer != nullptr ? _c.storeBuyer->GetPrice(StoreProductName::SniperMiniGameUpgrade) : std::string();
+    _c.uiModel->ShowWindow<UI::SniperMiniGameRewardsWindow>(
+        Brask::UICore::ShowInHierarchyStrategy::OnTop,
+        [this, alive = LifeToken(), score, price, upgraded](UI::SniperMiniGameRewardsWindow* window) {
+            if (alive.expired() || window == nullptr) return;
+            window->Init(std::make_shared<UI::SniperMiniGameRewardsWindowViewModel>(this, _c.settingsModel, _pendingItems),
+                         score, price, upgraded);
+        });
+}
 
-void SniperMiniGameModel::HideRewardsWindow() { _rewardsWindowScore = -1; }
+void SniperMiniGameModel::HideRewardsWindow() {
+    _rewardsWindowScore = -1;
+    if (_c.uiModel != nullptr) _c.uiModel->HideWindow<UI::SniperMiniGameRewardsWindow>();
+}
 
 void SniperMiniGameModel::ClaimRewards(Engine::RectTransform* button) {
     const glm::vec3 origin =

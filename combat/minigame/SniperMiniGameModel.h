@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "combat/minigame/DailyDummyCloseReason.h"
 #include "combat/minigame/SniperMiniGameMode.h"
 #include "combat/minigame/SniperMiniGameModelData.h"
+#include "combat/minigame/SniperMiniGameWindowViewModel.h"
 #include "framework/IDisposable.h"
 #include "items/ItemTypeAmountPair.h"
 #include "items/rewards/Reward.h"
@@ -83,6 +85,8 @@ public:
         Engine::Camera* mainCamera = nullptr;
         // Where items that are no currency fly when the mini-game window is gone.
         std::function<UI::IDynamicResourcesFlightDestination*()> hudFlightDestination;
+        // The sniper mode's blackout timings for the window; none shows it at once.
+        std::optional<UI::SniperBlackoutTiming> blackout;
         // The resources random rewards may give; kept by the model for its rewards.
         std::shared_ptr<const IResourcesPool> resourcesPool;
     };
@@ -123,6 +127,8 @@ public:
     const Collaborators& Models() const { return _c; }
     // The items the rewards window shows (all items of the pending rewards, in order).
     const std::vector<ItemTypeAmountPair>& PendingItems() const { return _pendingItems; }
+    // Expires when the model goes: callbacks that may come later hold it.
+    std::weak_ptr<const void> LifeToken() const { return _life; }
     // The score the rewards window waits to be claimed for, or -1.
     int RewardsWindowScore() const { return _rewardsWindowScore; }
     // Set by the mini-game window while it is shown.
@@ -152,6 +158,7 @@ private:
     DateTime NowUtc() const;
 
     Collaborators _c;
+    std::shared_ptr<const void> _life = std::make_shared<int>(0);
     SniperMiniGameModelData _data;
     std::unique_ptr<RewardsFactory> _rewardsFactory;
     std::vector<std::unique_ptr<Reward>> _pendingRewards;

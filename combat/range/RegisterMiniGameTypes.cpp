@@ -10,6 +10,8 @@
 #include "combat/ISniperModeControls.h"
 #include "combat/ISniperModeEvents.h"
 #include "combat/minigame/SniperMiniGameModel.h"
+#include "combat/minigame/SniperMiniGameRewardsWindow.h"
+#include "combat/minigame/SniperMiniGameWindow.h"
 #include "combat/minigame/SniperMiniGameRewardsSettings.h"
 #include "combat/minigame/SniperMiniGameSettings.h"
 #include "combat/player/ICombatTarget.h"
@@ -18,6 +20,7 @@
 #include "combat/range/DailyChallengeDummyDynamicMoveBehaviour.h"
 #include "combat/range/ShootingRangeDummy.h"
 #include "combat/range/ShootingRangePosition.h"
+#include "combat/sniper/SniperModeSettings.h"
 #include "composition/session/IGameplaySessionTasks.h"
 #include "crafting/ICraftSettings.h"
 #include "hud/UIModelPersistentAdapter.h"
@@ -99,6 +102,16 @@ GameplayModelRow::Made CreateSniperMiniGameModel(GameplayRowsState& state) {
     c.session = state.FindProvider<IGameplaySessionTasks>();
     c.rewardedVideos = state.FindProvider<IRewardedVideos>();
     c.mainCamera = MainCamera(scenes);
+    if (const auto* mode = dynamic_cast<const Gameplay::SniperModeSettings*>(sniperMode->SniperSettingsAsset())) {
+        UI::SniperBlackoutTiming blackout;
+        blackout.fadeOutDelay = mode->TransitionCameraFadeOutDelay;
+        blackout.fadeOutTime = mode->TransitionCameraFadeOutTime;
+        blackout.fadeOutEase = mode->TransitionCameraFadeOutEase;
+        blackout.fadeInDelay = mode->TransitionCameraFadeInDelay;
+        blackout.fadeInTime = mode->TransitionCameraFadeInTime;
+        blackout.fadeInEase = mode->TransitionCameraFadeInEase;
+        c.blackout = blackout;
+    }
     return GameplayModelRow::Made::Of(std::make_unique<SniperMiniGameModel>(std::move(c)));
 }
 
@@ -113,6 +126,8 @@ void RegisterMiniGameTypes(Engine::TypeRegistry& types) {
     types.Register<DailyChallengeDummyAutoCloseBehaviour>("Tundralis.Gameplay.DailyChallengeDummyAutoCloseBehaviour");
     types.Register<DailyChallengeDummyDynamicMoveBehaviour>(
         "Tundralis.Gameplay.DailyChallengeDummyDynamicMoveBehaviour");
+    types.Register<UI::SniperMiniGameWindow>("Tundralis.UI.SniperMiniGameWindow");
+    types.Register<UI::SniperMiniGameRewardsWindow>("Tundralis.SniperMiniGameRewardsWindow");
     RegisterGameplayModelRow("SniperMiniGameModel", CreateSniperMiniGameModel);
 }
 

@@ -30,7 +30,7 @@ ShootingRangePosition::ShootingRangePosition() = default;
 ShootingRangePosition::~ShootingRangePosition() = default;
 
 void ShootingRangePosition::ReadFields(Engine::FieldReader& fields) {
-    Component::ReadFields(fields);
+    SniperPosition::ReadFields(fields);
     fields.References("_freePracticeDummies", _freePracticeDummies);
     // Sized first: the references are filled later into these very elements.
     _dailyChallengeRowHolders.assign(fields.ArraySize("_dailyChallengeRowHolders"), ShootingRangeRow());
@@ -52,6 +52,7 @@ void ShootingRangePosition::SetFreePracticeDummies(std::vector<ShootingRangeDumm
 void ShootingRangePosition::SetRows(std::vector<ShootingRangeRow> rows) { _dailyChallengeRowHolders = std::move(rows); }
 
 void ShootingRangePosition::Awake() {
+    SniperPosition::Awake();
     for (const ShootingRangeRow& row : _dailyChallengeRowHolders) {
         _shootingRangeConfigsPerRow.insert_or_assign(row.RowIndex, row.Config);
         _dailyDummiesPerRow.insert_or_assign(row.RowIndex, {});
@@ -63,6 +64,7 @@ void ShootingRangePosition::OnDestroy() {
     for (const Engine::RoutineHandle& respawn : _respawns) Engine::StopRoutine(respawn);
     _respawns.clear();
     _spawnedDummies.clear();
+    SniperPosition::OnDestroy();
 }
 
 void ShootingRangePosition::BuildSpawnSlotsForRow(int rowIndex, const ShootingRangeRowConfig& config) {

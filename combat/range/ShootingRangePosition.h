@@ -11,7 +11,7 @@
 #include "combat/range/ShootingRangeRow.h"
 #include "platform/async/Routine.h"
 #include "platform/core/ClassBase.h"
-#include "platform/core/Component.h"
+#include "combat/sniper/SniperPosition.h"
 #include "platform/core/Event.h"
 #include "platform/core/OrderedMap.h"
 
@@ -25,9 +25,9 @@ class SniperMiniGameSettings;
 // rows on which the daily challenge raises pooled dummies on free slots,
 // keeping as many up as the challenge's progress asks, with a cap on
 // survivors. Every hit and close request goes to the mini-game.
-class ShootingRangePosition : public Engine::Component {
+class ShootingRangePosition : public SniperPosition {
 public:
-    ENGINE_CLASS(ShootingRangePosition, Component)
+    ENGINE_CLASS(ShootingRangePosition, SniperPosition)
     // World units between spawn slots.
     static constexpr float DailyDummiesSpawnOffset = 0.9f;
 

@@ -97,6 +97,9 @@ public:
         auto* object = Engine::GameObject::Create("Range");
         object->SetActive(false);
         auto* range = object->AddComponent<ShootingRangePosition>();
+        // Each its own id: positions are registered by it.
+        range->SetSniperPositionId(SerializableGuid("5a1e0000-0000-4000-8000-00000000000" +
+                                                               std::to_string(_ranges++ % 10)));
         std::vector<ShootingRangeRow> authored;
         for (const auto& [index, row] : rows) authored.push_back({index, {row.holder, row.a, row.b}});
         range->SetRows(std::move(authored));
@@ -107,6 +110,9 @@ public:
 
     Brask::EffectObjectPool* pool = nullptr;
     bool instanceFound = false;
+
+private:
+    int _ranges = 0;
 };
 
 }  // namespace CombatTests

@@ -24,6 +24,7 @@
 #include "spine/time/DateTimeExtensions.h"
 #include "spine/time/TimeModel.h"
 #include "tests/combat/ShootingRangeTestSupport.h"
+#include "tests/combat/SniperMiniGameTestSupport.h"
 #include "tests/items/ItemsTestSupport.h"
 
 namespace CombatTests {
@@ -40,47 +41,6 @@ constexpr std::int64_t NextReset = T0 + 14 * 3600;
 class PlainSniperPosition : public Engine::Component {
 public:
     ENGINE_CLASS(PlainSniperPosition, Component)
-};
-
-class FakeSniperMode : public ISniperModeControls, public ISniperModeEvents {
-public:
-    Engine::Component* ActiveSniperPositionComponent() const override { return position; }
-    void SetControlsLocked(bool locked) override { controlsLocked = locked; }
-    void SetTaskViewForcedHidden(bool hidden) override { taskViewHidden = hidden; }
-    void SetScopeCameraActive(bool active) override { cameraActive = active; }
-    const Engine::ScriptableObject* SniperSettingsAsset() const override { return nullptr; }
-    Engine::Event<bool>& ActiveStateChanged() override { return activeStateChanged; }
-
-    void Enter(Engine::Component* at) {
-        position = at;
-        activeStateChanged.Raise(true);
-    }
-    void Leave() { activeStateChanged.Raise(false); }
-
-    Engine::Component* position = nullptr;
-    Engine::Event<bool> activeStateChanged;
-    bool controlsLocked = false;
-    bool taskViewHidden = false;
-    bool cameraActive = true;
-};
-
-class FakeStore : public IStorePurchases, public IStoreBuyer {
-public:
-    bool WasNonConsumablePurchased(StoreProductName product) const override {
-        return bought && product == StoreProductName::SniperMiniGameUpgrade;
-    }
-    Engine::Event<StoreProductCategory>& PurchaseCompleted() override { return purchaseCompleted; }
-    void BuyProduct(StoreProductName product, std::function<void(bool)> completed) override {
-        asked.push_back(product);
-        if (answer) bought = true;
-        completed(answer);
-    }
-    std::string GetPrice(StoreProductName) const override { return "$1.99"; }
-
-    bool bought = false;
-    bool answer = true;
-    std::vector<StoreProductName> asked;
-    Engine::Event<StoreProductCategory> purchaseCompleted;
 };
 
 class SniperMiniGameTest : public ItemsTests::InventoryFixture {
@@ -163,7 +123,7 @@ protected:
     SniperMiniGameSettings settings;
     ShootingRangePosition* range = nullptr;
     FakeSniperMode sniper;
-    FakeStore store;
+    FakeUpgradeStore store;
     std::unique_ptr<SniperMiniGameModel> model;
     std::vector<std::string> log;
     std::vector<int> scores;
