@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "scavenges/NpcType.h"
 
 class SerializableGuid;
@@ -17,6 +19,8 @@ public:
     virtual ~IExpeditionSettings() = default;
     // The NPC the expedition rescues; None without NPC settings.
     virtual Tundralis::NpcType NpcType() const = 0;
+    // The rescued NPC's picture for its interaction window; empty without one.
+    virtual std::string NpcSprite() const { return {}; }
     // The segment's content reference; false (logged by the settings) when
     // the segment or its reference is missing.
     virtual bool TryGetExpeditionContentDataRefById(const SerializableGuid& segmentId,

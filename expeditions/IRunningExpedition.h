@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "expeditions/goals/ExpeditionsControllerModelData.h"
+#include "player/destructibles/ItemDropConfig.h"
 
 namespace Tundralis::Gameplay::Expeditions {
 
@@ -16,6 +18,14 @@ public:
     virtual bool IsActiveExpeditionSegmentCompleted() const = 0;
     // The current adventure chunk's config is one that rescues an NPC.
     virtual bool IsCurrentChunkSavingNpc() const = 0;
+    // The current chunk's trade with its NPC when the chunk rescues one: what
+    // the player hands over and what the NPC gives; false in any other chunk.
+    virtual bool TryGetNpcExchange(const std::vector<ItemDropConfig>*& playerDrops,
+                                   const std::vector<ItemDropConfig>*& npcDrops) const {
+        (void)playerDrops;
+        (void)npcDrops;
+        return false;
+    }
     // The progress snapshot of the run; null while no adventure chunk is current.
     virtual ExpeditionsControllerModelData::ProgressPtr GetSegmentProggres(const SerializableGuid& segmentId) = 0;
     // Completes the exit goal and marks the run not loaded.

@@ -35,7 +35,7 @@ public:
     // None without NPC settings.
     Tundralis::NpcType NpcType() const override;
     // The portrait; empty without NPC settings.
-    std::string NpcSprite() const;
+    std::string NpcSprite() const override;
     const NpcSettings* Npc() const { return _npcSettings; }
     const std::vector<ExpeditionSegmentsData>& ExpeditionSegmentsRefs() const { return _expeditionSegmentsRefs; }
 

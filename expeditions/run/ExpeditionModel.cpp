@@ -240,6 +240,15 @@ bool ExpeditionModel::IsCurrentChunkSavingNpc() const {
     return dynamic_cast<const SavingNPCChunkConfig*>(_currentAdventureChunkConfig) != nullptr;
 }
 
+bool ExpeditionModel::TryGetNpcExchange(const std::vector<ItemDropConfig>*& playerDrops,
+                                        const std::vector<ItemDropConfig>*& npcDrops) const {
+    const auto* saving = dynamic_cast<const SavingNPCChunkConfig*>(_currentAdventureChunkConfig);
+    if (saving == nullptr) return false;
+    playerDrops = &saving->ExchangeConfig().PlayerDropConfig;
+    npcDrops = &saving->ExchangeConfig().NpcDropConfig;
+    return true;
+}
+
 bool ExpeditionModel::TryGetOverriddenSettings(UpgradableObjectId id, const StateChangeableObjectSettings*& settings) const {
     settings = nullptr;
     return _currentAdventureChunkConfig != nullptr && _currentAdventureChunkConfig->IsOverridden(id, settings);

@@ -91,6 +91,8 @@ public:
 
     bool IsActiveExpeditionSegmentCompleted() const override;
     bool IsCurrentChunkSavingNpc() const override;
+    bool TryGetNpcExchange(const std::vector<ItemDropConfig>*& playerDrops,
+                           const std::vector<ItemDropConfig>*& npcDrops) const override;
     bool TryGetOverriddenSettings(UpgradableObjectId id, const StateChangeableObjectSettings*& settings) const override;
     ExpeditionsControllerModelData::ProgressPtr GetSegmentProggres(const SerializableGuid& segmentId) override;
     void OnBeforeExpeditionExit() override;

@@ -16,6 +16,7 @@
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "scavenges/defence/DefenceNpcComponent.h"
 #include "scavenges/defence/DefenceNpcSettings.h"
 
 namespace Engine {
@@ -36,7 +37,6 @@ class ICombatTarget;
 
 namespace Tundralis::Gameplay {
 
-class DefenceNpcComponent;
 class IVisualEffects;
 
 // An armed survivor guarding the base on its own. Its behaviour tree decides;

@@ -6,6 +6,7 @@
 #include "scavenges/npc/AttackingNPC.h"
 #include "scavenges/npc/Cargo.h"
 #include "scavenges/npc/ExpeditionNPC.h"
+#include "scavenges/npc/NonInteractableNpc.h"
 #include "scavenges/npc/NpcAttackBehaviour.h"
 #include "scavenges/npc/NpcAttendBehaviour.h"
 #include "scavenges/npc/NpcBehaviorModel.h"
@@ -13,7 +14,10 @@
 #include "scavenges/npc/NpcChangeAttentionOnObjectUpgradeBehaviour.h"
 #include "scavenges/npc/NpcCrafterAnimationBehaviour.h"
 #include "scavenges/npc/NpcDeathEventBehavior.h"
+#include "scavenges/npc/NpcInteractWindow.h"
 #include "scavenges/npc/NpcInteraction.h"
+#include "scavenges/npc/NpcResourceExchangeBehaviour.h"
+#include "scavenges/npc/NpcSaveBehaviour.h"
 #include "scavenges/npc/NpcPeriodicInterruptBehaviour.h"
 #include "scavenges/npc/NpcSavedEventBehavior.h"
 #include "scavenges/npc/ResourceExchangeExpeditionNPC.h"
@@ -40,6 +44,8 @@ void RegisterNpcTypes(Engine::TypeRegistry& types) {
     types.Register<StoryExpeditionNpc>("Tundralis.Gameplay.StoryExpeditionNpc");
     types.Register<NpcInteraction>("Tundralis.Gameplay.NpcInteraction");
     types.Register<Cargo>("Tundralis.Gameplay.Cargo");
+    types.Register<NonInteractableNpc>("Tundralis.Gameplay.NonInteractableNpc");
+    types.Register<NpcInteractWindow>("Tundralis.Gameplay.NpcInteractWindow");
 
     NpcBehaviourTypes::Register<NpcLookBehaviour>(types, "Tundralis.Gameplay.NpcLookBehaviour");
     NpcBehaviourTypes::Register<NpcTradeBehaviour>(types, "Tundralis.Gameplay.NpcTradeBehaviour");
@@ -56,6 +62,9 @@ void RegisterNpcTypes(Engine::TypeRegistry& types) {
                                                                "Tundralis.Gameplay.NpcPeriodicInterruptBehaviour");
     NpcBehaviourTypes::Register<NpcSavedEventBehavior>(types, "Tundralis.Gameplay.NpcSavedEventBehavior");
     NpcBehaviourTypes::Register<NpcDeathEventBehavior>(types, "Tundralis.Gameplay.NpcDeathEventBehavior");
+
+    NpcBehaviourTypes::Register<NpcSaveBehaviour>(types, "Tundralis.Gameplay.NpcSaveBehaviour");
+    NpcBehaviourTypes::Register<NpcResourceExchangeBehaviour>(types, "Tundralis.Gameplay.NpcResourceExchangeBehaviour");
 
     RegisterGameplayModelRow("NpcBehaviorModel", CreateNpcBehaviorModel);
 }
