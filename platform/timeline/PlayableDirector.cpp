@@ -211,8 +211,44 @@ void PlayableDirector::Play() {
     _state = PlayState::Playing;
     if (!_inPlayback) {
         _inPlayback = true;
+        // Markers before a later start fire only when retroactive.
+        _signalsUpTo = _time > 0.0 ? _time : -1.0;
+        _firedOnce.clear();
         Played.Raise(this);
     }
+}
+
+void PlayableDirector::FireSignals(double time) {
+    if (_asset == nullptr) return;
+    _pendingSignals.clear();
+    const double from = _signalsUpTo;
+    ForEachPlayingTrack(*_asset, [this, time, from](const TrackAsset& track) {
+        const auto* signals = dynamic_cast<const SignalTrack*>(&track);
+        if (signals == nullptr) return;
+        auto* receiver = dynamic_cast<INotificationReceiver*>(GetGenericBinding(&track));
+        if (receiver == nullptr) return;
+        const auto& markers = signals->GetMarkers();
+        for (size_t i = 0; i < markers.size(); ++i) {
+            const SignalEmitter& marker = markers[i];
+            if (marker.time > time) continue;
+            const bool passed = marker.time > from;
+            const std::pair<const TrackAsset*, size_t> key{&track, i};
+            const bool fired = _firedOnce.count(key) != 0;
+            if (!(passed || (marker.retroactive && !fired)) || (marker.emitOnce && fired)) continue;
+            _firedOnce.insert(key);
+            _pendingSignals.push_back({Ref<Object>(GetGenericBinding(&track)), marker});
+        }
+    });
+    _signalsUpTo = time;
+    // Notified after the walk: a receiver may stop or change this director
+    // (or play it again); the list keeps its room for the next pass.
+    std::vector<PendingSignal> pending;
+    pending.swap(_pendingSignals);
+    for (const PendingSignal& signal : pending)
+        if (auto* receiver = dynamic_cast<INotificationReceiver*>(signal.receiver.Get()))
+            receiver->OnNotify(*this, signal.marker, this);
+    pending.clear();
+    if (_pendingSignals.capacity() < pending.capacity()) _pendingSignals.swap(pending);
 }
 
 void PlayableDirector::Pause() {
@@ -243,12 +279,20 @@ void PlayableDirector::Update() {
     const double duration = GetDuration();
     if (_time >= duration) {
         if (_wrapMode == WrapMode::None) {
-            Stop();
+            // The markers up to the very end still fire before the playback ends.
+            FireSignals(duration);
+            if (_state == PlayState::Playing && _inPlayback) Stop();
             return;
         }
-        _time = _wrapMode == WrapMode::Loop && duration > 0.0 ? std::fmod(_time, duration) : duration;
+        if (_wrapMode == WrapMode::Loop && duration > 0.0) {
+            _time = std::fmod(_time, duration);
+            _signalsUpTo = -1.0;
+        } else {
+            _time = duration;
+        }
     }
     EvaluateAt(_time);
+    if (_state == PlayState::Playing) FireSignals(_time);
     _time += Time::DeltaTime();
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
+#include "platform/timeline/SignalTrack.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 
@@ -95,6 +98,8 @@ private:
 
     void BuildGraph();
     void DestroyGraph();
+    // Notifies the receivers of the signal markers passed since the last call.
+    void FireSignals(double time);
     void EvaluateAt(double time);
     void EndPlayback();
     void ApplyAuthoredBindings();
@@ -113,6 +118,15 @@ private:
     std::unordered_map<std::string, Ref<Object>> _references;
     std::vector<AuthoredBinding> _authoredBindings;
     std::vector<AuthoredReference> _authoredReferences;
+    // Signals: the time up to which markers have fired in this playback, the
+    // emit-once markers fired, and the notifications of one pass (reused).
+    struct PendingSignal {
+        Ref<Object> receiver;
+        SignalEmitter marker;
+    };
+    double _signalsUpTo = -1.0;
+    std::set<std::pair<const TrackAsset*, size_t>> _firedOnce;
+    std::vector<PendingSignal> _pendingSignals;
 };
 
 }  // namespace Engine

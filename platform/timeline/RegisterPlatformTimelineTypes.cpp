@@ -2,6 +2,7 @@
 
 #include "platform/core/TypeRegistry.h"
 #include "platform/timeline/PlayableDirector.h"
+#include "platform/timeline/SignalTrack.h"
 #include "platform/timeline/TrackAsset.h"
 
 namespace Engine {
@@ -13,6 +14,7 @@ void RegisterPlatformTimelineTypes(TypeRegistry& types) {
     types.Register<ActivationTrack>("Engine.ActivationTrack");
     types.Register<AnimationTrack>("Engine.AnimationTrack");
     types.Register<PlayableTrack>("Engine.PlayableTrack");
+    types.Register<SignalTrack>("Engine.SignalTrack");
 }
 
 }  // namespace Engine

@@ -29,6 +29,14 @@ TrackAsset* TimelineAsset::AddRootTrack(std::unique_ptr<TrackAsset> track) {
     return _roots.back().get();
 }
 
+std::shared_ptr<TimelineAsset> TimelineAsset::Clone(std::string name) const {
+    auto copy = std::make_shared<TimelineAsset>();
+    copy->_name = std::move(name);
+    copy->_duration = _duration;
+    for (const auto& track : _roots) copy->_roots.push_back(track->Clone());
+    return copy;
+}
+
 std::vector<TrackAsset*> TimelineAsset::GetOutputTracks() const {
     std::vector<TrackAsset*> tracks;
     for (const auto& track : _roots) Collect(*track, tracks);

@@ -22,6 +22,11 @@ public:
     void SetDuration(double duration) { _duration = duration; }
     const std::vector<std::unique_ptr<TrackAsset>>& GetRootTracks() const { return _roots; }
     TrackAsset* AddRootTrack(std::unique_ptr<TrackAsset> track);
+    // A deep copy (tracks of the same kinds, clip assets shared) named `name`.
+    std::shared_ptr<TimelineAsset> Clone(std::string name) const;
+    // Run-time copies are marked not to be saved.
+    bool DontSave() const { return _dontSave; }
+    void SetDontSave(bool dontSave) { _dontSave = dontSave; }
     // Every track, depth-first, parents before their children.
     std::vector<TrackAsset*> GetOutputTracks() const;
 
@@ -34,6 +39,7 @@ public:
 private:
     std::string _name;
     double _duration = -1.0;
+    bool _dontSave = false;
     std::vector<std::unique_ptr<TrackAsset>> _roots;
 };
 

@@ -28,6 +28,22 @@ double TrackAsset::End() const {
     return end;
 }
 
+void TrackAsset::CopyContentFrom(const TrackAsset& other) {
+    _name = other._name;
+    _muted = other._muted;
+    _clips = other._clips;
+    _children.clear();
+    for (const auto& child : other._children) AddChild(child->Clone());
+}
+
+std::unique_ptr<TrackAsset> TrackAsset::Clone() const {
+    const TypeRegistry::TypeInfo* info = TypeRegistry::Global().FindByType(typeid(*this));
+    if (info == nullptr) throw TypeError("The track kind is not registered");
+    std::unique_ptr<TrackAsset> copy = TypeRegistry::Global().CreateAs<TrackAsset>(*info);
+    copy->CopyContentFrom(*this);
+    return copy;
+}
+
 void TrackAsset::ReadFields(FieldReader& fields) {
     _name = fields.String("name");
     _muted = fields.Bool("muted");

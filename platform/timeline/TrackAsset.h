@@ -43,7 +43,12 @@ public:
     TrackAsset* AddChild(std::unique_ptr<TrackAsset> child);
     TrackAsset* GetParent() const { return _parent; }
     // The end of its last clip, children included.
-    double End() const;
+    virtual double End() const;
+    // Takes the other track's name, mute, clips (sharing their assets) and
+    // copies of its children; a kind with more data extends it.
+    virtual void CopyContentFrom(const TrackAsset& other);
+    // A deep copy of the same registered kind.
+    std::unique_ptr<TrackAsset> Clone() const;
 
     // `name`, `muted`, `clips` (each `name`, `start`, `duration`, `clip`, and an
     // `asset` with `$type` and `fields` on custom clips), `children` (tracks).

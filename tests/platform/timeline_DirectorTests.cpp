@@ -12,6 +12,7 @@
 #include "platform/timeline/PlayableAsset.h"
 #include "platform/timeline/PlayableDirector.h"
 #include "platform/timeline/RegisterPlatformTimelineTypes.h"
+#include "platform/timeline/SignalTrack.h"
 #include "platform/timeline/TimelineAsset.h"
 #include "tests/support/TestHost.h"
 
@@ -176,6 +177,93 @@ TEST(TimelineAsset, ItsLengthIsTheAuthoredOneElseTheEndOfItsLastClipAndTracksLis
     EXPECT_DOUBLE_EQ(timeline.GetDuration(), 2.0);
     EXPECT_EQ(timeline.GetOutputTracks(), (std::vector<Engine::TrackAsset*>{group, inner, second}));
     EXPECT_EQ(inner->GetParent(), group);
+}
+
+// Records each signal it hears with the director's time.
+class SignalReceiver : public Engine::Component, public Engine::INotificationReceiver {
+public:
+    void OnNotify(PlayableDirector& origin, const Engine::SignalEmitter& marker, Engine::Object* context) override {
+        heard.push_back(marker.signal->GetName());
+        times.push_back(origin.GetTime());
+        contexts.push_back(context);
+        if (stopOnHear) origin.Stop();
+    }
+    std::vector<std::string> heard;
+    std::vector<double> times;
+    std::vector<Engine::Object*> contexts;
+    bool stopOnHear = false;
+};
+
+TEST_F(TimelineDirector, SignalMarkersNotifyTheBoundReceiverAsThePlayheadPassesThemAndTheEndStillFires) {
+    PlayableDirector* director = LoadDoorScene();
+    ASSERT_NE(director, nullptr);
+    auto* track = static_cast<Engine::SignalTrack*>(
+        director->GetPlayableAsset()->AddRootTrack(std::make_unique<Engine::SignalTrack>()));
+    auto start = std::make_shared<Engine::SignalAsset>("Start");
+    auto middle = std::make_shared<Engine::SignalAsset>("Middle");
+    auto end = std::make_shared<Engine::SignalAsset>("End");
+    track->CreateMarker(0.0, start, false, true);
+    track->CreateMarker(0.45, middle, false, true);
+    track->CreateMarker(1.0 - 0.0001, end, false, true);
+    auto* receiver = Engine::GameObject::Create("Receiver")->AddComponent<SignalReceiver>();
+    director->SetGenericBinding(track, receiver);
+
+    director->Play();
+    Frames(12);
+    EXPECT_EQ(receiver->heard, (std::vector<std::string>{"Start", "Middle", "End"}))
+        << "a marker just before the end fires although no frame lands on it";
+    ASSERT_EQ(receiver->contexts.size(), 3u);
+    EXPECT_EQ(receiver->contexts[0], director);
+
+    // A playback that starts past a marker skips it unless it is retroactive.
+    receiver->heard.clear();
+    track->CreateMarker(0.1, std::make_shared<Engine::SignalAsset>("Late"), true, true);
+    director->SetTime(0.5);
+    director->Play();
+    Frames(8);
+    EXPECT_EQ(receiver->heard, (std::vector<std::string>{"Late", "End"}));
+}
+
+TEST_F(TimelineDirector, AReceiverMayStopTheDirectorWhileItIsNotified) {
+    PlayableDirector* director = LoadDoorScene();
+    auto* track = static_cast<Engine::SignalTrack*>(
+        director->GetPlayableAsset()->AddRootTrack(std::make_unique<Engine::SignalTrack>()));
+    track->CreateMarker(0.2, std::make_shared<Engine::SignalAsset>("Cut"), false, true);
+    track->CreateMarker(0.2, std::make_shared<Engine::SignalAsset>("Also"), false, true);
+    auto* receiver = Engine::GameObject::Create("Receiver")->AddComponent<SignalReceiver>();
+    receiver->stopOnHear = true;
+    director->SetGenericBinding(track, receiver);
+    int stopped = 0;
+    director->Stopped.Subscribe([&](PlayableDirector*) { ++stopped; });
+    director->Play();
+    Frames(6);
+    EXPECT_EQ(receiver->heard, (std::vector<std::string>{"Cut", "Also"})) << "the pass's notifications all go out";
+    EXPECT_EQ(stopped, 1);
+}
+
+TEST(TimelineAsset, ACloneCopiesTheTracksOfTheirKindsWithTheirMarkersAndLeavesTheOriginalAlone) {
+    Engine::RegisterPlatformTimelineTypes(Engine::TypeRegistry::Global());
+    TimelineAsset original;
+    original.SetName("Intro");
+    auto* group = original.AddRootTrack(std::make_unique<Engine::GroupTrack>());
+    group->SetName("Props");
+    group->AddChild(std::make_unique<Engine::ActivationTrack>())->AddClip(TimelineClip{"door", 0.2, 0.4, "", nullptr});
+    auto* signals = static_cast<Engine::SignalTrack*>(original.AddRootTrack(std::make_unique<Engine::SignalTrack>()));
+    signals->CreateMarker(0.5, std::make_shared<Engine::SignalAsset>("Go"), false, true);
+
+    std::shared_ptr<TimelineAsset> copy = original.Clone("Intro (Runtime)");
+    EXPECT_EQ(copy->GetName(), "Intro (Runtime)");
+    ASSERT_EQ(copy->GetRootTracks().size(), 2u);
+    ASSERT_EQ(copy->GetRootTracks()[0]->GetChildTracks().size(), 1u);
+    EXPECT_NE(dynamic_cast<Engine::ActivationTrack*>(copy->GetRootTracks()[0]->GetChildTracks()[0].get()), nullptr);
+    EXPECT_EQ(copy->GetRootTracks()[0]->GetChildTracks()[0]->GetParent(), copy->GetRootTracks()[0].get());
+    auto* copied = dynamic_cast<Engine::SignalTrack*>(copy->GetRootTracks()[1].get());
+    ASSERT_NE(copied, nullptr);
+    ASSERT_EQ(copied->GetMarkers().size(), 1u);
+    EXPECT_DOUBLE_EQ(copy->GetDuration(), 0.6);
+
+    copied->CreateMarker(0.9, std::make_shared<Engine::SignalAsset>("More"), false, true);
+    EXPECT_EQ(signals->GetMarkers().size(), 1u) << "the copy's markers are its own";
 }
 
 }  // namespace
