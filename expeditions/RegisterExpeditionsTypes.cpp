@@ -22,7 +22,10 @@
 #include "expeditions/driving/DrivingStarter.h"
 #include "expeditions/driving/DrivingWindow.h"
 #include "expeditions/goals/ChunkGoalHandlerData.h"
+#include "expeditions/goals/CinematicChunkGoal.h"
 #include "expeditions/goals/CollectItemChunkGoal.h"
+#include "expeditions/goals/NpcInteracionWithCinematicChunkGoalHandler.h"
+#include "expeditions/goals/SimpleCinematicChunkGoalHandler.h"
 #include "expeditions/goals/CollectItemChunkGoalHandler.h"
 #include "expeditions/goals/CollectedObjectsChunkGoalHandlerData.h"
 #include "expeditions/goals/ChunkGoalSettings.h"
@@ -148,6 +151,9 @@ void RegisterExpeditionsTypes(Engine::TypeRegistry& types) {
     types.Register<FocusToChunkGoalHandler>("Tundralis.FocusToChunkGoalHandler");
     RegisterChunkGoal<NPCInteractionChunkGoal>(types, NPCInteractionGoalSettings::GoalTypeName);
     types.Register<NPCInteractionChunkGoalHandler>("Tundralis.NPCInteractionChunkGoalHandler");
+    RegisterChunkGoal<CinematicChunkGoal>(types, CinematicChunkGoalSettings::GoalTypeName);
+    types.Register<SimpleCinematicChunkGoalHandler>("Tundralis.SimpleCinematicChunkGoalHandler");
+    types.Register<NpcInteracionWithCinematicChunkGoalHandler>("Tundralis.NpcInteracionWithCinematicChunkGoalHandler");
     RegisterChunkGoal<EnemyHordeChunkGoal>(types, EnemyHordeChunkGoalSettings::GoalTypeName);
     types.Register<EnemyHordeChunkGoalHandler>("Tundralis.EnemyHordeChunkGoalHandler");
     types.Register<EnemyHordeChunkDestroyGoalHandler>("Tundralis.EnemyHordeChunkDestroyGoalHandler");
