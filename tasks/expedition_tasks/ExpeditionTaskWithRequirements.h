@@ -32,6 +32,7 @@ protected:
     void OnStageStarted() override {
         ExpeditionStageTask<T>::OnStageStarted();
         CreateRequirements();
+        MarkLinesReady();
         CallRequirementsUpdated();
     }
 

@@ -27,6 +27,7 @@ protected:
     void OnStarted() override {
         LootDeliveryTask<T>::OnStarted();
         CreateRequirements();
+        MarkLinesReady();
         CallRequirementsUpdated();
     }
 

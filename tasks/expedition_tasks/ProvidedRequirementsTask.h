@@ -53,6 +53,9 @@ public:
     void UpdateRequirement(ITaskRequirement* requirement);
     void CallRequirementsUpdated() { _requirementsUpdated.Raise(); }
     void ForceCompleteRequirements();
+    // The lines are all made, with their listeners and sub-lines (the list
+    // grows while they are built, and raises its updates as it goes).
+    bool AreLinesReady() const { return _linesReady; }
 
 protected:
     // The data requirement of an id; throws std::out_of_range when the source has none.
@@ -87,6 +90,9 @@ protected:
     // Providers and listeners go; the lines stay with the task.
     void DisposeProvidersAndListeners();
 
+    // Called by the kind once its lines are made, before it raises the final update.
+    void MarkLinesReady() { _linesReady = true; }
+
     std::optional<ITaskRequirement::List> _requirements;
     IModelsHolder* _models;
     const Expeditions::IExpeditionRequirementTypeData* _dataTypeSettings;
@@ -107,6 +113,7 @@ private:
     // In the order they were made; a task has few.
     std::vector<HeldListener> _taskRequirementListeners;
     Engine::Event<> _requirementsUpdated;
+    bool _linesReady = false;
 };
 
 }  // namespace Tundralis::Gameplay::Tasks

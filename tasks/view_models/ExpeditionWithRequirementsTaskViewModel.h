@@ -19,6 +19,23 @@ public:
         this->TryUpdateProgress();
     }
 
+    // An expedition task builds its lines only once its segment's data is
+    // there: a panel made before then gets its rows when the lines are ready.
+    void ViewModelCreated() override {
+        TaskWithRequirementsViewModel<TaskType, SettingsType>::ViewModelCreated();
+        if (this->_task.AreLinesReady()) return;
+        _linesReady = Engine::Subscription(this->_task.RequirementsUpdated(), [this] {
+            if (!this->_task.AreLinesReady()) return;
+            _linesReady.Reset();
+            CreateRequirementsViews();
+        });
+    }
+
+    void Dispose() override {
+        _linesReady.Reset();
+        TaskWithRequirementsViewModel<TaskType, SettingsType>::Dispose();
+    }
+
 protected:
     void CreateRequirementsViews() override {
         auto& rows = this->_taskItemRequirementViewModels;
@@ -61,6 +78,9 @@ protected:
         this->_progress.SetValue(total > 0 ? static_cast<float>(met) / static_cast<float>(total) : 0.0f);
         this->_progressText.SetValue(this->Ratio(met, total));
     }
+
+private:
+    Engine::Subscription _linesReady;
 };
 
 // The same for the loot-delivery tasks with requirements.

@@ -122,6 +122,25 @@ TEST_F(ExpeditionViewModelsTest, TheStartTaskShowsItsMetRequirementsAndItsBarEve
     EXPECT_EQ(view.ProgressText().Value(), "2/3");
 }
 
+TEST_F(ExpeditionViewModelsTest, APanelMadeBeforeTheSegmentDataGetsItsRowsOnceTheLinesAreReady) {
+    controller->loaded = false;
+    controller->segment.Add<FakeResourceRequirement>(1, ItemId::Wood, 2);
+    controller->segment.Add<FakeProgressableRequirement>(2, ProgressableId::SnowmobileEngine, 1);
+    auto& task = StartTask();
+    auto& view = View<StartExpeditionStageTaskViewModel>(task);
+    EXPECT_EQ(view.TaskItemRequirementViewModels().Count(), 0);
+    EXPECT_EQ(view.ProgressText().Value(), "0/0");
+    controller->loaded = true;
+    host.StepFrames(2);
+    EXPECT_EQ(view.TaskItemRequirementViewModels().Count(), 2);
+    EXPECT_EQ(view.ProgressText().Value(), "1/2");
+    // Built once: later updates keep the same rows.
+    ITaskItemRequirementViewModel* first = &Row(view, 0);
+    task.UpdateAllRequirements();
+    EXPECT_EQ(view.TaskItemRequirementViewModels().Count(), 2);
+    EXPECT_EQ(&Row(view, 0), first);
+}
+
 TEST_F(ExpeditionViewModelsTest, ALineOfNoDataRequirementGetsNoRowButCountsInTheBar) {
     controller->segment.Add<FakeProgressableRequirement>(1, ProgressableId::SnowmobileEngine, 1);
     auto& task = StartTask();
