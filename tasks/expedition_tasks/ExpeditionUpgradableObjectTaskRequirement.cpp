@@ -1,9 +1,11 @@
 #include "tasks/expedition_tasks/ExpeditionUpgradableObjectTaskRequirement.h"
 
 #include "expeditions/IExpeditionRequirement.h"
+#include "spine/settings/SettingsModel.h"
 #include "tasks/core/ModelsHolderExtensions.h"
 #include "upgrades/IUpgradableObjectData.h"
 #include "upgrades/IUpgradableObjectsModel.h"
+#include "upgrades/IUpgradableObjectsSettings.h"
 
 namespace Tundralis::Gameplay::Tasks {
 
@@ -13,7 +15,11 @@ ExpeditionUpgradableObjectTaskRequirement::ExpeditionUpgradableObjectTaskRequire
     const auto* object = ObjectRequirement();
     auto* objects = ModelsHolderExtensions::Find<IUpgradableObjectsModel>(models);
     // An unknown id is logged by the model.
-    if (object != nullptr && objects != nullptr) _upgradableObjectData = objects->GetUpgradableObject(object->UpgradableId(), false);
+    if (object == nullptr) return;
+    if (objects != nullptr) _upgradableObjectData = objects->GetUpgradableObject(object->UpgradableId(), false);
+    const auto* settings = ModelsHolderExtensions::Find<SettingsModel>(models);
+    const auto* display = settings != nullptr ? settings->Local().UpgradableObjects<IUpgradableObjectsSettings>() : nullptr;
+    if (_upgradableObjectData != nullptr && display != nullptr) _icon = display->Icon(object->UpgradableId());
 }
 
 const Expeditions::IExpeditionUpgradableObjectRequirement* ExpeditionUpgradableObjectTaskRequirement::ObjectRequirement()

@@ -36,6 +36,7 @@
 #include "tests/tasks/KindsTestSupport.h"
 #include "upgrades/IProgressableLevels.h"
 #include "upgrades/IProgressableUpgradeSettings.h"
+#include "upgrades/IUpgradableObjectsSettings.h"
 #include "upgrades/ProgressableId.h"
 #include "world/camera/IGameplayCameraFocus.h"
 
@@ -298,6 +299,18 @@ public:
 
 class FakeScavengeExit : public Engine::Component, public Tundralis::IScavengeExit {};
 
+// The upgradable objects' icons.
+class FakeObjectIcons : public Engine::ScriptableObject, public Tundralis::IUpgradableObjectsSettings {
+public:
+    ENGINE_CLASS(FakeObjectIcons, ScriptableObject)
+    std::map<Tundralis::UpgradableObjectId, std::string> icons;
+    std::string Name(Tundralis::UpgradableObjectId) const override { return {}; }
+    std::string Icon(Tundralis::UpgradableObjectId id) const override {
+        auto found = icons.find(id);
+        return found != icons.end() ? found->second : std::string();
+    }
+};
+
 // The progressables' icons; no upgrades.
 class FakeProgressableIcons : public Engine::ScriptableObject, public Tundralis::IProgressableUpgradeSettings {
 public:
@@ -317,6 +330,7 @@ inline void RegisterExpeditionTasksTestTypes() {
     types.Register<FakeTypeData>("ExpeditionTasksTests.TypeData");
     types.Register<FakeHuntressEvent>("ExpeditionTasksTests.HuntressEvent");
     types.Register<FakeProgressableIcons>("ExpeditionTasksTests.ProgressableIcons");
+    types.Register<FakeObjectIcons>("ExpeditionTasksTests.ObjectIcons");
     if (!types.Contains("Tundralis.VoidEventChannelSO"))
         types.Register<Tundralis::VoidEventChannelSO, Engine::ScriptableObject>("Tundralis.VoidEventChannelSO");
 }
@@ -333,13 +347,15 @@ protected:
         AddAsset("Settings/ExpeditionTypes", "ExpeditionTasksTests.TypeData", "{}");
         AddAsset("Settings/HuntressTypes", "ExpeditionTasksTests.TypeData", "{}");
         AddAsset("Settings/Progressables", "ExpeditionTasksTests.ProgressableIcons", "{}");
+        AddAsset("Settings/UpgradableObjects", "ExpeditionTasksTests.ObjectIcons", "{}");
     }
 
     void LoadWithTypes() {
         if (inventory != nullptr) return;
         Load(R"("ExpeditionDataTypeSettings": "Settings/ExpeditionTypes", "HuntressScavengesTypeSettings": "Settings/HuntressTypes", )"
-             R"("Progressables": "Settings/Progressables")");
+             R"("Progressables": "Settings/Progressables", "UpgradableObjects": "Settings/UpgradableObjects")");
         progressableIcons = settings->Local().Progressables<FakeProgressableIcons>();
+        objectIcons = settings->Local().UpgradableObjects<FakeObjectIcons>();
         expeditionTypes = settings->Local().ExpeditionDataTypeSettings<FakeTypeData>();
         huntressTypes = settings->Local().HuntressScavengesTypeSettings<FakeTypeData>();
     }
@@ -359,6 +375,7 @@ protected:
     FakeTypeData* expeditionTypes = nullptr;
     FakeTypeData* huntressTypes = nullptr;
     FakeProgressableIcons* progressableIcons = nullptr;
+    FakeObjectIcons* objectIcons = nullptr;
     Brask::BraskLogCapture log;
 };
 

@@ -184,10 +184,12 @@ TEST_F(RequirementLinesTest, AToolLineReadsTheToolHeldNow) {
 TEST_F(RequirementLinesTest, AnUpgradableObjectLineIsMetOnlyAtTheLastLevel) {
     auto& objects = models.Add<KindsTests::FakeUpgradableObjectsModel>();
     objects.objects[UpgradableObjectId::HeaterGenerator].level = 3;
+    objectIcons->icons[UpgradableObjectId::HeaterGenerator] = "Sprites/Heater";
     auto line = Line<ExpeditionUpgradableObjectTaskRequirementProvider>(
         data.Add<FakeObjectRequirement>(1, UpgradableObjectId::HeaterGenerator));
     EXPECT_FALSE(line->IsCompleted().Value());
     EXPECT_EQ(line->Description(), "");
+    EXPECT_EQ(line->Icon(), "Sprites/Heater");
     objects.objects[UpgradableObjectId::HeaterGenerator].maxLevelReached = true;
     line->UpdateRequirement();
     EXPECT_TRUE(line->IsCompleted().Value());
@@ -199,6 +201,7 @@ TEST_F(RequirementLinesTest, AnUnknownUpgradableObjectIsLoggedByItsModelAndNever
         data.Add<FakeObjectRequirement>(1, UpgradableObjectId::HeaterGenerator));
     EXPECT_EQ(objects.loggedLookups, 1);
     EXPECT_FALSE(line->IsCompleted().Value());
+    EXPECT_EQ(line->Icon(), "");
 }
 
 TEST_F(RequirementLinesTest, AnUpgradableItemNotHeldWhenMadeIsMetOnceHeldAtAnyLevel) {
