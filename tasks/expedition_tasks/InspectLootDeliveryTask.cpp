@@ -21,7 +21,7 @@ void InspectLootDeliveryTask::OnStarted() {
         _channel = Engine::Subscription(channel->OnEvent, [this] { _inspected = true; });
     if (_lootDeliveryModel != nullptr)
         _startedGenerating = Engine::Subscription(_lootDeliveryModel->StartedGenerating, [this](const SerializableGuid& source) {
-            if (_deliverable == nullptr || !(source == _deliverable->Id())) return;
+            if (!(source == _deliverableId)) return;
             _startedGenerating.Reset();
             _inspected = true;
         });

@@ -23,6 +23,7 @@ public:
         : TypedTask<T>(index, models, settings, std::move(provider)) {
         const std::string id = this->_taskSettings->LootDeliverableId().Value.value_or("");
         if (!id.empty()) _deliverable = SceneObjectsRegistry::GetInterfaceGuidOwner<ILootDeliverable>(id, true);
+        if (_deliverable != nullptr) _deliverableId = _deliverable->Id();
     }
 
     std::optional<std::vector<ICameraFocusable*>> ProvideCameraTarget() override {
@@ -33,6 +34,8 @@ public:
 
 protected:
     ILootDeliverable* _deliverable = nullptr;
+    // Its id, kept so events are matched without reading the scene object.
+    SerializableGuid _deliverableId;
 };
 
 }  // namespace Tundralis::Gameplay::Tasks
