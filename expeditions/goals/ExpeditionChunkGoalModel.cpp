@@ -243,6 +243,7 @@ void ExpeditionChunkGoalModel::UpdateCurrentGoal(bool shouldActivate) {
     _goalViewModel = MakeViewModel(*goal, handler, cached);
     _lastGoal = goal;
     GoalViewModelChanged.Raise(_goalViewModel);
+    _goalTaskViewModelChanged.Raise(std::shared_ptr<UI::ITaskViewModel>(_goalViewModel));
     // The panel holds the new one now: the old one must not replay its sound or camera.
     if (previous != nullptr) previous->Dispose();
     if (shouldActivate) goal->Activate();
@@ -262,6 +263,8 @@ std::shared_ptr<ExpeditionTaskGoalViewModel> ExpeditionChunkGoalModel::GetExpedi
     const bool cached = _goalViewModel != nullptr && _lastGoal == goal && _goalViewModel->WasTargetShown();
     return MakeViewModel(*goal, handler, cached);
 }
+
+std::shared_ptr<UI::ITaskViewModel> ExpeditionChunkGoalModel::GoalTaskViewModel() { return GetExpeditionTaskViewModel(); }
 
 void ExpeditionChunkGoalModel::OnGoalCompleted() {
     auto advance = AdvanceLater();

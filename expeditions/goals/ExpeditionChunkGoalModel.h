@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "expeditions/IExpeditionChunkGoals.h"
+#include "expeditions/IExpeditionGoalTaskPanel.h"
 #include "expeditions/goals/ChunkGoalModelData.h"
 #include "expeditions/goals/ExpeditionTaskGoalViewModel.h"
 #include "expeditions/goals/SpawnInfoPerGoalData.h"
@@ -47,7 +48,10 @@ class IInteractionStartedSource;
 // blocked until every blocking goal is done (on the segment's last chunk it
 // stays blocked and the vehicle offers the way home instead); goal lockers;
 // the goal part of the saved segment record.
-class ExpeditionChunkGoalModel : public ModelBase, public Brask::IDisposable, public Expeditions::IExpeditionChunkGoals {
+class ExpeditionChunkGoalModel : public ModelBase,
+                                 public Brask::IDisposable,
+                                 public Expeditions::IExpeditionChunkGoals,
+                                 public Expeditions::IExpeditionGoalTaskPanel {
 public:
     static constexpr int GoalChangeDelay = 2000;
     static inline const char* const NotificationTitle = "ON A MISSION!";
@@ -99,6 +103,11 @@ public:
     // A new view model of the current goal for the caller to own (and dispose);
     // none without a current goal or its handler.
     std::shared_ptr<ExpeditionTaskGoalViewModel> GetExpeditionTaskViewModel();
+    // IExpeditionGoalTaskPanel
+    std::shared_ptr<UI::ITaskViewModel> GoalTaskViewModel() override;
+    Engine::Event<const std::shared_ptr<UI::ITaskViewModel>&>& GoalTaskViewModelChanged() override {
+        return _goalTaskViewModelChanged;
+    }
     ChunkGoal* GetCurrentGoal() const;
     bool IsCurrentGoalValid() const;
     // The first goal of exactly that class; none without one.
@@ -155,6 +164,7 @@ private:
     std::vector<Engine::Task<void>> _pendingAdvances;
     std::vector<Engine::Subscription> _subscriptions;
     bool _disposed = false;
+    Engine::Event<const std::shared_ptr<UI::ITaskViewModel>&> _goalTaskViewModelChanged;
 };
 
 }  // namespace Tundralis::Gameplay

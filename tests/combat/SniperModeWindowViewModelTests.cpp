@@ -9,6 +9,8 @@
 #include "combat/sniper/windows/SniperModeGoWindowViewModel.h"
 #include "combat/sniper/windows/SniperModeWindowViewModel.h"
 #include "composition/session/IGameplaySessionTasks.h"
+#include "expeditions/IExpeditionActivity.h"
+#include "expeditions/IExpeditionGoalTaskPanel.h"
 #include "framework/reactive/ReactiveListProperty.h"
 #include "hud/gameplay/ITaskViewModel.h"
 #include "hud/gameplay/TaskViewModelTypes.h"
@@ -92,6 +94,23 @@ public:
     Engine::Event<Tundralis::Gameplay::Tasks::Task*, Tundralis::Gameplay::Tasks::Task*> changed;
 };
 
+class FakeExpedition : public Tundralis::Gameplay::Expeditions::IExpeditionActivity,
+                       public Tundralis::Gameplay::Expeditions::IExpeditionGoalTaskPanel {
+public:
+    bool IsExpeditionActive() const override { return active; }
+    std::shared_ptr<Tundralis::UI::ITaskViewModel> GoalTaskViewModel() override {
+        ++asked;
+        return next;
+    }
+    Engine::Event<const std::shared_ptr<Tundralis::UI::ITaskViewModel>&>& GoalTaskViewModelChanged() override {
+        return changed;
+    }
+    bool active = true;
+    int asked = 0;
+    std::shared_ptr<Tundralis::UI::ITaskViewModel> next;
+    Engine::Event<const std::shared_ptr<Tundralis::UI::ITaskViewModel>&> changed;
+};
+
 // The sniper window's view model over an entered position; the frame tick and
 // the gameplay clock are the test's (each Frames step moves both by 1/60 s).
 class SniperWindowTest : public SniperModeFixture {
@@ -123,6 +142,10 @@ protected:
         c.clock = [this] { return now; };
         c.visionBlock.show = [this](std::shared_ptr<Tundralis::UI::VisionBlockPanelViewModel>) { ++panelShows; };
         c.visionBlock.hide = [this] { ++panelHides; };
+        if (expedition) {
+            c.expeditions = expedition.get();
+            c.goalTaskPanel = expedition.get();
+        }
         viewModel = std::make_unique<SniperModeWindowViewModel>(std::move(c));
     }
     void Frames(int count) {
@@ -140,6 +163,7 @@ protected:
     bool Shot() const { return viewModel->ReloadProgress().Value() < 1.0f; }
 
     FakeSession session;
+    std::unique_ptr<FakeExpedition> expedition;
     Engine::Event<int> frameTick;
     ObjectDefenseModel defense;
     std::unique_ptr<SniperModeWindowViewModel> viewModel;
@@ -282,6 +306,44 @@ TEST_F(SniperWindowTest, TheTaskPanelWaitsAfterATaskChangeAndStaysHiddenWhileFor
     EXPECT_FALSE(viewModel->IsTaskViewVisible().Value());
     model->SetTaskViewForcedHidden(false);
     EXPECT_TRUE(viewModel->IsTaskViewVisible().Value());
+}
+
+TEST_F(SniperWindowTest, DuringAnExpeditionTheDisplayedGoalIsThePanelAndANewGoalRebindsIt) {
+    PanelTaskSettings storySettings;
+    PanelTask story(storySettings);
+    session.current = &story;
+    PanelTaskSettings goalSettings;
+    PanelTask goalTask(goalSettings);
+    expedition = std::make_unique<FakeExpedition>();
+    auto own = std::make_shared<PanelViewModel>(goalTask);
+    expedition->next = own;
+    MakeViewModel();
+    Frames(1);
+    EXPECT_EQ(expedition->asked, 1);
+    EXPECT_EQ(viewModel->TaskViewModel().Value(), own);
+    EXPECT_TRUE(viewModel->IsTaskViewVisible().Value());
+    // The goal model's own panel replaces it; the one made for this window is disposed, the shared one is not.
+    auto shared = std::make_shared<PanelViewModel>(goalTask);
+    int rebinds = 0;
+    viewModel->TaskViewModel().Changed.Subscribe([&] { ++rebinds; });
+    expedition->changed.Raise(shared);
+    EXPECT_EQ(viewModel->TaskViewModel().Value(), shared);
+    EXPECT_EQ(rebinds, 2);  // through none
+    EXPECT_EQ(own->disposed, 1);
+    session.Change(&story);
+    Frames(160);
+    EXPECT_EQ(shared->disposed, 0);
+    EXPECT_EQ(expedition->asked, 2);
+    expedition->changed.Raise(nullptr);
+    EXPECT_FALSE(viewModel->IsTaskViewVisible().Value());
+}
+
+TEST_F(SniperWindowTest, AnExpeditionWithoutADisplayedGoalHidesThePanel) {
+    expedition = std::make_unique<FakeExpedition>();
+    MakeViewModel();
+    Frames(1);
+    EXPECT_EQ(expedition->asked, 1);
+    EXPECT_FALSE(viewModel->IsTaskViewVisible().Value());
 }
 
 TEST_F(SniperWindowTest, AForcedHiddenStartKeepsTheStoryPanelHidden) {

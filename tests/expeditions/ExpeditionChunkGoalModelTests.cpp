@@ -42,6 +42,22 @@ TEST_F(ChunkGoalModelTest, GoalsFollowTheConfigAndBlockTheRideUntilDone) {
     EXPECT_TRUE(vehicle->CanInteractWithVehicle);
 }
 
+TEST_F(ChunkGoalModelTest, TheDisplayedGoalIsOfferedAsATaskPanelToPanelsOutsideTheHud) {
+    Initialise({&Settings("a"), &Settings("b")});
+    Expeditions::IExpeditionGoalTaskPanel& panel = Model();
+    std::vector<std::shared_ptr<Tundralis::UI::ITaskViewModel>> offered;
+    panel.GoalTaskViewModelChanged().Subscribe(
+        [&](const std::shared_ptr<Tundralis::UI::ITaskViewModel>& viewModel) { offered.push_back(viewModel); });
+    spline->OnStop.Raise();
+    ASSERT_EQ(offered.size(), 1u);
+    ASSERT_EQ(views.size(), 1u);
+    EXPECT_EQ(offered[0].get(), static_cast<Tundralis::UI::ITaskViewModel*>(views[0].get()));
+    const std::shared_ptr<Tundralis::UI::ITaskViewModel> fresh = panel.GoalTaskViewModel();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, offered[0]);
+    EXPECT_EQ(fresh->TaskDescription(), "Goal a");
+}
+
 TEST_F(ChunkGoalModelTest, AChunkWithoutGoalsIsDoneAtOnceAndBlocksOnlyOnTheLastChunk) {
     Model().SetIsLastChunk(true);
     Initialise({});

@@ -12,6 +12,7 @@
 #include "combat/sniper/SniperPosition.h"
 #include "composition/session/IGameplaySessionTasks.h"
 #include "expeditions/IExpeditionActivity.h"
+#include "expeditions/IExpeditionGoalTaskPanel.h"
 #include "framework/IDisposable.h"
 #include "hud/gameplay/ITaskViewModel.h"
 #include "hud/gameplay/TaskViewModelTypes.h"
@@ -47,6 +48,7 @@ void AfterRealSeconds(const void* owner, float seconds, F&& callback) {
 SniperModeWindowViewModel::SniperModeWindowViewModel(Collaborators collaborators) : _c(std::move(collaborators)) {
     if (!_c.clock) _c.clock = [] { return GameplayTime::Now(); };
     Gameplay::SniperModeModel* mode = _c.sniperMode;
+    if (_c.expeditions != nullptr && _c.expeditions->IsExpeditionActive()) _goalTaskPanel = _c.goalTaskPanel;
     _forceHideTaskView = mode != nullptr && mode->IsTaskViewForcedHidden();
     _updateTaskViewModelTime = Now();
     StartBlackout();
@@ -69,6 +71,20 @@ SniperModeWindowViewModel::SniperModeWindowViewModel(Collaborators collaborators
         _currentTaskChanged = Engine::Subscription(
             _c.session->CurrentTaskChangedEvent(),
             [this](Gameplay::Tasks::Task*, Gameplay::Tasks::Task*) { _updateTaskViewModelTime = Now() + TaskViewUpdateDelay; });
+    if (_goalTaskPanel != nullptr)
+        _goalViewModelChanged = Engine::Subscription(
+            _goalTaskPanel->GoalTaskViewModelChanged(), [this](const std::shared_ptr<ITaskViewModel>& viewModel) {
+                if (viewModel == nullptr) {
+                    _isTaskViewVisible.SetValue(false);
+                    return;
+                }
+                DisposeTaskViewModel();
+                // Through none, so the panel binds again even to the same object.
+                _taskViewModel.SetValue(nullptr);
+                _taskViewModel.SetValue(viewModel);
+                _ownsTaskViewModel = false;
+                _isTaskViewVisible.SetValue(true);
+            });
     if (_c.frameTick != nullptr) _frameTick = Engine::Subscription(*_c.frameTick, [this](int) { OnFrameTick(); });
     if (_c.objectDefense != nullptr) {
         _defenseStarted = Engine::Subscription(_c.objectDefense->DefenseStarted(),
@@ -221,7 +237,9 @@ void SniperModeWindowViewModel::UpdateScopeEdge() {
 }
 
 void SniperModeWindowViewModel::DisposeTaskViewModel() {
+    if (!_ownsTaskViewModel) return;
     if (auto* disposable = dynamic_cast<Brask::IDisposable*>(_taskViewModel.Value().get())) disposable->Dispose();
+    _ownsTaskViewModel = false;
 }
 
 void SniperModeWindowViewModel::UpdateTaskViewModel() {
@@ -230,10 +248,16 @@ void SniperModeWindowViewModel::UpdateTaskViewModel() {
     if (_c.scavenges != nullptr && _c.scavenges->IsScavengeActive()) task = _c.scavenges->ActiveScavengeTask();
     else if (_c.session != nullptr) task = _c.session->CurrentTask();
     DisposeTaskViewModel();
-    // The chunk goals give an expedition's panel; until they are reachable from here it stays hidden there.
+    // During an expedition the displayed chunk goal is the panel.
     if (_c.expeditions != nullptr && _c.expeditions->IsExpeditionActive()) {
-        _shouldShowTaskView = false;
-        _isTaskViewVisible.SetValue(false);
+        std::shared_ptr<ITaskViewModel> goal = _goalTaskPanel != nullptr ? _goalTaskPanel->GoalTaskViewModel() : nullptr;
+        if (goal == nullptr) {
+            _isTaskViewVisible.SetValue(false);
+            return;
+        }
+        _taskViewModel.SetValue(std::move(goal));
+        _ownsTaskViewModel = true;
+        _isTaskViewVisible.SetValue(true);
         return;
     }
     std::shared_ptr<ITaskViewModel> viewModel;
@@ -243,6 +267,7 @@ void SniperModeWindowViewModel::UpdateTaskViewModel() {
     if (viewModel != nullptr) {
         viewModel->ViewModelCreated();
         _taskViewModel.SetValue(std::move(viewModel));
+        _ownsTaskViewModel = true;
         _shouldShowTaskView = true;
     } else {
         _shouldShowTaskView = false;
@@ -267,6 +292,7 @@ void SniperModeWindowViewModel::Dispose() {
     _defenseStarted = Engine::Subscription();
     _defenseFinished = Engine::Subscription();
     _objectDestroyed = Engine::Subscription();
+    _goalViewModelChanged = Engine::Subscription();
     if (_defenseObjectViewModel) _defenseObjectViewModel->Dispose();
     // A window closed under the blackout must not leave the screen covered.
     if (_visionBlock) _visionBlock->Dispose();

@@ -22,6 +22,7 @@ class SniperCamera;
 class SniperModeModel;
 namespace Expeditions {
 class IExpeditionActivity;
+class IExpeditionGoalTaskPanel;
 }
 }  // namespace Tundralis::Gameplay
 
@@ -52,6 +53,8 @@ public:
         IGameplaySessionTasks* session = nullptr;
         IActiveScavengeSource* scavenges = nullptr;
         Gameplay::Expeditions::IExpeditionActivity* expeditions = nullptr;
+        // The chunk goals' panel; used only when an expedition is active at creation.
+        Gameplay::Expeditions::IExpeditionGoalTaskPanel* goalTaskPanel = nullptr;
         Engine::Event<int>* frameTick = nullptr;
         Gameplay::ObjectDefenseModel* objectDefense = nullptr;
         const DefenseObjectsSettings* defenseSettings = nullptr;
@@ -121,6 +124,10 @@ private:
     bool _isTouchInputActive = false;
     bool _forceHideTaskView = false;
     bool _shouldShowTaskView = false;
+    // Panels this view model made itself are its to dispose; a goal's panel handed
+    // over by the goal model is shared with the HUD.
+    bool _ownsTaskViewModel = false;
+    Gameplay::Expeditions::IExpeditionGoalTaskPanel* _goalTaskPanel = nullptr;
     float _updateTaskViewModelTime = 0.0f;
     float _reloadValue = 1.0f;
     Engine::Tween _reloadTween;
@@ -133,6 +140,7 @@ private:
     Engine::Subscription _defenseStarted;
     Engine::Subscription _defenseFinished;
     Engine::Subscription _objectDestroyed;
+    Engine::Subscription _goalViewModelChanged;
 };
 
 }  // namespace Tundralis::UI

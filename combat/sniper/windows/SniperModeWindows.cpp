@@ -11,6 +11,7 @@
 #include "combat/sniper/windows/SniperModeWindow.h"
 #include "composition/session/IGameplaySessionTasks.h"
 #include "expeditions/IExpeditionActivity.h"
+#include "expeditions/IExpeditionGoalTaskPanel.h"
 #include "hud/strips/VisionBlockPanel.h"
 #include "hud/strips/VisionBlockPanelViewModel.h"
 #include "hud/windows/SharedWorldWindows.h"
@@ -36,6 +37,7 @@ SniperModeWindowViewModel::Collaborators SniperModeWindows::WindowCollaborators(
     c.session = FindModel<IGameplaySessionTasks>(models);
     c.scavenges = FindModel<IActiveScavengeSource>(models);
     c.expeditions = FindModel<Gameplay::Expeditions::IExpeditionActivity>(models);
+    c.goalTaskPanel = FindModel<Gameplay::Expeditions::IExpeditionGoalTaskPanel>(models);
     if (auto* time = models.Get<TimeModel>(true)) c.frameTick = &time->FrameTick;
     c.objectDefense = FindModel<Gameplay::ObjectDefenseModel>(models);
     if (auto* settings = models.Get<SettingsModel>(true))
