@@ -238,4 +238,56 @@ TEST_F(Wire, RemoteCallsAndTheSocketRunOnTheSession) {
     EXPECT_EQ(server.SocketCloses(), 1);
 }
 
+struct AnswerCase {
+    std::string name;
+    std::string path;
+    std::string body;
+    bool fails;
+};
+
+class WireAnswers : public Wire, public ::testing::WithParamInterface<AnswerCase> {};
+
+// Whatever the server sends, a read fails cleanly or reads what fits; it never crashes or throws past the task.
+TEST_P(WireAnswers, ABrokenAnswerFailsTheCallOrReadsWhatFits) {
+    auto restore = sessions.RestoreSession();
+    ASSERT_FALSE(RunWire(host, restore).Failed());
+    server.AnswerNext(GetParam().path, GetParam().body);
+    bool failed = false;
+    if (GetParam().path == "/v2/account") {
+        auto fetch = client.GetAccountAsync(sessions.Session(), {});
+        Drive(host, fetch);
+        ASSERT_TRUE(fetch.IsCompleted());
+        failed = fetch.IsFaulted();
+        if (!failed) {
+            EXPECT_EQ(fetch.Result()->User.Id, "");
+        }
+    } else if (GetParam().path == "/v2/storage") {
+        auto read = client.ReadStorageObjectsAsync(sessions.Session(), {Engine::Backend::StorageObjectId{"c", "k", {}, "u"}});
+        Drive(host, read);
+        ASSERT_TRUE(read.IsCompleted());
+        failed = read.IsFaulted();
+        if (!failed) {
+            EXPECT_LE(read.Result().size(), 1u);
+        }
+    } else {
+        auto login = client.AuthenticateDeviceAsync("hw-2", std::nullopt, true, {});
+        Drive(host, login);
+        ASSERT_TRUE(login.IsCompleted());
+        failed = login.IsFaulted();
+    }
+    EXPECT_EQ(failed, GetParam().fails);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, WireAnswers,
+    ::testing::Values(AnswerCase{"AccountNotJson", "/v2/account", "<html>", true},
+                      AnswerCase{"AccountArray", "/v2/account", "[1,2]", true},
+                      AnswerCase{"AccountDeep", "/v2/account", std::string(5000, '[') + std::string(5000, ']'), true},
+                      AnswerCase{"AccountWrongKinds", "/v2/account", R"({"user":5,"devices":"x"})", false},
+                      AnswerCase{"StorageMixed", "/v2/storage", R"({"objects":[7,{"key":"k","value":3}]})", false},
+                      AnswerCase{"StorageNotObject", "/v2/storage", R"("objects")", true},
+                      AnswerCase{"LoginTokenNotText", "/v2/account/authenticate/device", R"({"token":5})", true},
+                      AnswerCase{"LoginTokenGarbage", "/v2/account/authenticate/device", R"({"token":"a.b"})", true}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace

@@ -50,6 +50,11 @@ public:
         std::lock_guard lock(_mutex);
         _failNext[path] = status;
     }
+    // The next call to the path answers 200 with this body, whatever it is.
+    void AnswerNext(const std::string& path, std::string body) {
+        std::lock_guard lock(_mutex);
+        _answerNext[path] = std::move(body);
+    }
     void SetRpc(const std::string& id, std::function<std::string(const std::string&)> handler) {
         std::lock_guard lock(_mutex);
         _rpcs[id] = std::move(handler);
@@ -145,6 +150,12 @@ private:
                 const int status = it->second;
                 _failNext.erase(it);
                 return Fail(response, status, "scripted failure");
+            }
+            if (auto it = _answerNext.find(request.path); it != _answerNext.end()) {
+                response.status = 200;
+                response.set_content(it->second, "application/json");
+                _answerNext.erase(it);
+                return;
             }
             Json body = Json::object();
             if (!request.body.empty()) {
@@ -304,6 +315,7 @@ private:
     std::map<std::tuple<std::string, std::string, std::string>, Stored> _storage;
     std::map<std::string, std::function<std::string(const std::string&)>> _rpcs;
     std::map<std::string, int> _failNext;
+    std::map<std::string, std::string> _answerNext;
     std::vector<std::string> _requests;
     std::vector<std::string> _bodies;
     Json _lastVars = Json::object();
