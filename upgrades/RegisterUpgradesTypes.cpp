@@ -34,6 +34,11 @@
 #include "upgrades/WeaponTraderInfoModel.h"
 #include "upgrades/WeaponTraderModel.h"
 #include "upgrades/WeaponsVisibilityController.h"
+#include "upgrades/buildings/Building.h"
+#include "upgrades/buildings/BuildingEntrance.h"
+#include "upgrades/buildings/BuildingModel.h"
+#include "spine/gameplay/GameplaySceneContext.h"
+#include "world/camera/IGameplayCameraEvents.h"
 #include "upgrades/BaseLevelUpgradesModel.h"
 #include "upgrades/StateChangeableObject.h"
 #include "upgrades/StatefullObjectsSettings.h"
@@ -151,6 +156,15 @@ GameplayModelRow::Made CreateWeaponTraderModel(GameplayRowsState& state) {
         std::make_unique<WeaponTraderModel>(crafts, settingsModel->Local().Craft<CraftSettings>()));
 }
 
+// Row 39: the active scene's buildings and the gameplay camera; without
+// either the model stands idle (no list, or no focus to pass on).
+GameplayModelRow::Made CreateBuildingModel(GameplayRowsState& state) {
+    auto* scenes = state.Get<ScenesModel>(true);
+    auto* context = scenes != nullptr ? scenes->TryGetActiveSceneContext<Gameplay::GameplaySceneContext>(true) : nullptr;
+    return GameplayModelRow::Made::Of(std::make_unique<Gameplay::BuildingModel>(
+        context != nullptr ? &context->Buildings() : nullptr, state.FindProvider<Gameplay::IGameplayCameraEvents>()));
+}
+
 }  // namespace
 
 void RegisterUpgradesTypes(Engine::TypeRegistry& types) {
@@ -194,6 +208,10 @@ void RegisterUpgradesTypes(Engine::TypeRegistry& types) {
     RegisterPersistentModelStep(PersistentModelStep::Routine("WeaponTraderInfoModel", CreateWeaponTraderInfoModel));
     types.Register<WeaponsVisibilityController>("Tundralis.WeaponsVisibilityController");
     RegisterGameplayModelRow("WeaponTraderModel", CreateWeaponTraderModel);
+    types.Register<Gameplay::Building>("Tundralis.Gameplay.Building");
+    types.Register<Gameplay::BuildingEntrance>("Tundralis.Gameplay.BuildingEntrance");
+    types.Register<Gameplay::BuildingExit>("Tundralis.Gameplay.BuildingExit");
+    RegisterGameplayModelRow("BuildingModel", CreateBuildingModel);
     RegisterUpgradesHostCalls();
     RegisterSkipTimeTypes(types);
     types.Register<UpgradeObjectGoWindow>("Tundralis.UpgradeObjectGoWindow");
