@@ -31,7 +31,9 @@
 #include "expeditions/goals/ChunkGoalSettings.h"
 #include "expeditions/goals/ChunkGoalsObjectLocker.h"
 #include "expeditions/goals/CollectItemChunkGoalSettings.h"
+#include "expeditions/goals/DestroyObjectChunkGoal.h"
 #include "expeditions/goals/DestroyObjectChunkGoalSettings.h"
+#include "expeditions/goals/DestructiblesChunkGoalHandler.h"
 #include "expeditions/goals/EnemyHordeChunkDestroyGoalHandler.h"
 #include "expeditions/goals/EnemyHordeChunkGoal.h"
 #include "expeditions/goals/EnemyHordeChunkGoalHandler.h"
@@ -50,6 +52,8 @@
 #include "expeditions/goals/PointOfInterestChunkGoalHandler.h"
 #include "expeditions/goals/PointOfInterestChunkGoalSettings.h"
 #include "expeditions/chunks/ChunkPointOfInterest.h"
+#include "expeditions/goals/SceneObjectsChunkGoal.h"
+#include "expeditions/goals/SceneObjectsChunkGoalHandler.h"
 #include "expeditions/goals/SceneObjectsChunkGoalSettings.h"
 #include "expeditions/goals/SniperModeStartChunkGoalHandler.h"
 #include "expeditions/goals/SniperModeStartGoal.h"
@@ -151,6 +155,10 @@ void RegisterExpeditionsTypes(Engine::TypeRegistry& types) {
     types.Register<FocusToChunkGoalHandler>("Tundralis.FocusToChunkGoalHandler");
     RegisterChunkGoal<NPCInteractionChunkGoal>(types, NPCInteractionGoalSettings::GoalTypeName);
     types.Register<NPCInteractionChunkGoalHandler>("Tundralis.NPCInteractionChunkGoalHandler");
+    RegisterChunkGoal<DestroyObjectChunkGoal>(types, DestroyObjectChunkGoalSettings::GoalTypeName);
+    types.Register<DestructiblesChunkGoalHandler>("Tundralis.DestructiblesChunkGoalHandler");
+    RegisterChunkGoal<SceneObjectsChunkGoal>(types, SceneObjectsChunkGoalSettings::GoalTypeName);
+    types.Register<SceneObjectsChunkGoalHandler>("Tundralis.SceneObjectsChunkGoalHandler");
     RegisterChunkGoal<CinematicChunkGoal>(types, CinematicChunkGoalSettings::GoalTypeName);
     types.Register<SimpleCinematicChunkGoalHandler>("Tundralis.SimpleCinematicChunkGoalHandler");
     types.Register<NpcInteracionWithCinematicChunkGoalHandler>("Tundralis.NpcInteracionWithCinematicChunkGoalHandler");

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "expeditions/chunks/ChunkPointOfInterest.h"
+#include "expeditions/goals/DestroyObjectChunkGoal.h"
+#include "expeditions/goals/DestroyObjectChunkGoalSettings.h"
+#include "expeditions/goals/DestructiblesChunkGoalHandler.h"
 #include "expeditions/goals/FocusToChunkGoal.h"
 #include "expeditions/goals/FocusToChunkGoalHandler.h"
 #include "expeditions/goals/FocusToChunkGoalSettings.h"
@@ -16,6 +19,13 @@
 #include "expeditions/goals/PointOfInterestChunkGoal.h"
 #include "expeditions/goals/PointOfInterestChunkGoalHandler.h"
 #include "expeditions/goals/PointOfInterestChunkGoalSettings.h"
+#include "expeditions/goals/SceneObjectsChunkGoal.h"
+#include "expeditions/goals/SceneObjectsChunkGoalHandler.h"
+#include "expeditions/goals/SceneObjectsChunkGoalSettings.h"
+#include "player/character/Health.h"
+#include "player/destructibles/DestructibleObject.h"
+#include "upgrades/RegisterUpgradesTypes.h"
+#include "upgrades/StateChangeableObject.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -41,6 +51,14 @@ using Tundralis::Gameplay::FocusToChunkGoalSettings;
 using Tundralis::Gameplay::GameplayCameraModel;
 using Tundralis::Gameplay::ICameraFocusable;
 using Tundralis::Gameplay::PointOfInterestChunkGoal;
+using Tundralis::SceneStateChangableObject;
+using Tundralis::Gameplay::DestroyObjectChunkGoal;
+using Tundralis::Gameplay::DestroyObjectChunkGoalSettings;
+using Tundralis::Gameplay::DestructibleObject;
+using Tundralis::Gameplay::DestructiblesChunkGoalHandler;
+using Tundralis::Gameplay::SceneObjectsChunkGoal;
+using Tundralis::Gameplay::SceneObjectsChunkGoalHandler;
+using Tundralis::Gameplay::SceneObjectsChunkGoalSettings;
 using Tundralis::Gameplay::BaseNPC;
 using Tundralis::Gameplay::NpcInteraction;
 using Tundralis::Gameplay::NPCInteractionChunkGoal;
@@ -54,6 +72,7 @@ using Tundralis::Gameplay::PointOfInterestChunkGoalSettings;
 class PlaceGoalsFixture : public ::testing::Test {
 protected:
     PlaceGoalsFixture() {
+        Tundralis::RegisterUpgradesTypes(Engine::TypeRegistry::Global());
         chunk = Engine::GameObject::Create("Chunk");
         models.Add(*camera.model);
         avatarCollider = camera.avatar->GetGameObject()->AddComponent<Engine::BoxCollider>();
@@ -393,6 +412,131 @@ TEST_F(NpcInteractionGoalsTest, OnlyActiveNpcsBelowTheChunkAreHeardAndTheirNpcIs
     EXPECT_FALSE(story.CheckCompletion());
     Complete(*inside);  // while another goal is shown, it still completes its own
     EXPECT_TRUE(rescue.CheckCompletion());
+}
+
+// ---- destroy-object goals ----
+
+class DestroyGoalsTest : public PlaceGoalsFixture {
+protected:
+    DestructibleObject* Rock(const std::string& guid, Engine::GameObject* parent, float health = 10.0f) {
+        auto* object = Engine::GameObject::Create("Rock " + guid);
+        object->SetActive(false);
+        if (parent != nullptr) object->GetTransform().SetParent(&parent->GetTransform());
+        object->AddComponent<Tundralis::Gameplay::Health>()->Init(health);
+        auto* rock = object->AddComponent<DestructibleObject>();
+        rock->SetGuid(guid);
+        object->SetActive(true);
+        return rock;
+    }
+    DestroyObjectChunkGoal& Goal(const std::string& id, std::vector<std::string> listed) {
+        auto settings = std::make_unique<DestroyObjectChunkGoalSettings>();
+        std::vector<SerializableGuid> ids;
+        for (const std::string& guid : listed) ids.emplace_back(guid);
+        settings->SetDestructibleObjects(std::move(ids));
+        return MakeGoal<DestroyObjectChunkGoal>(id, std::move(settings));
+    }
+    DestructiblesChunkGoalHandler& Handler() {
+        if (handler == nullptr) {
+            handler = chunk->AddComponent<DestructiblesChunkGoalHandler>();
+            handler->Init(models, All());
+        }
+        return *handler;
+    }
+    static void Destroy(DestructibleObject& rock) { rock.Destroyed.Raise(&rock); }
+
+    DestructiblesChunkGoalHandler* handler = nullptr;
+};
+
+TEST_F(DestroyGoalsTest, TotalsCountTheListedObjectsOfTheChunkAndADestructionCountsForTheFirstOpenGoal) {
+    DestructibleObject* a = Rock("rock-a", chunk);
+    DestructibleObject* b = Rock("rock-b", chunk);
+    auto* elsewhere = Engine::GameObject::Create("Elsewhere");
+    Rock("rock-far", elsewhere);
+    DestroyObjectChunkGoal& first = Goal("goal-1", {"rock-a"});
+    DestroyObjectChunkGoal& second = Goal("goal-2", {"rock-a", "rock-b", "rock-b", "rock-far"});
+    DestroyObjectChunkGoal& none = Goal("goal-none", {"rock-missing"});
+    Handler();
+
+    EXPECT_EQ(first.TotalDestructibleObjects(), 1);
+    EXPECT_EQ(second.TotalDestructibleObjects(), 3) << "a GUID listed twice counts twice; the far rock is not the chunk's";
+    EXPECT_EQ(none.TotalDestructibleObjects(), 0);
+    EXPECT_TRUE(none.CheckCompletion()) << "nothing of its list exists: done at once";
+
+    Destroy(*a);
+    EXPECT_TRUE(first.CheckCompletion());
+    EXPECT_EQ(second.Destroyed(), 0) << "one destruction counts for one goal";
+    Destroy(*a);  // no longer heard
+    Destroy(*b);
+    EXPECT_EQ(second.Destroyed(), 1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"progress goal-1", "completed goal-1", "progress goal-2"}));
+}
+
+TEST_F(DestroyGoalsTest, CameraTargetsAreTheGoalsLivingListedObjects) {
+    DestructibleObject* a = Rock("rock-a", chunk);
+    Rock("rock-dead", chunk, 0.0f);
+    DestructibleObject* b = Rock("rock-b", chunk);
+    Goal("goal-1", {"rock-b", "rock-dead", "rock-a"});
+    Handler();
+    EXPECT_EQ(handler->ProvideCameraTargets(SerializableGuid("goal-1")), (std::vector<ICameraFocusable*>{b, a}));
+    EXPECT_TRUE(handler->ProvideCameraTargets(SerializableGuid("goal-x")).empty());
+}
+
+// ---- scene-object goals ----
+
+class SceneObjectGoalsTest : public PlaceGoalsFixture {
+protected:
+    SceneStateChangableObject* Box(const std::string& id, Engine::GameObject* parent) {
+        std::string text = R"({"name": "Box", "components": [
+            {"$type": "Tundralis.SceneStateChangableObject", "fields": {"_id": ")" + id + R"(", "_upgradableId": "LockedChest",
+             "_states": ["Closed", "Open"]}}],
+            "children": [{"name": "Closed", "components": [{"$type": "Tundralis.UpgradableObjectLevel"}]},
+                         {"name": "Open", "components": [{"$type": "Tundralis.UpgradableObjectLevel"}]}]})";
+        camera.host.WriteContent("templates/Box" + id + ".json", text);
+        Engine::GameObject* object = camera.host.GetRuntime().Instantiate(camera.host.GetRuntime().LoadTemplate("Box" + id));
+        if (parent != nullptr) object->GetTransform().SetParent(&parent->GetTransform());
+        auto* box = object->GetComponent<SceneStateChangableObject>();
+        box->Init(models);
+        return box;
+    }
+    SceneObjectsChunkGoal& Goal(const std::string& id, std::vector<std::string> listed) {
+        auto settings = std::make_unique<SceneObjectsChunkGoalSettings>();
+        std::vector<SerializableGuid> ids;
+        for (const std::string& guid : listed) ids.emplace_back(guid);
+        settings->SetSceneObjectsGuids(std::move(ids));
+        return MakeGoal<SceneObjectsChunkGoal>(id, std::move(settings));
+    }
+    SceneObjectsChunkGoalHandler& Handler() {
+        if (handler == nullptr) {
+            handler = chunk->AddComponent<SceneObjectsChunkGoalHandler>();
+            handler->Init(models, All());
+        }
+        return *handler;
+    }
+
+    SceneObjectsChunkGoalHandler* handler = nullptr;
+};
+
+constexpr const char* BoxA = "0b0b0b0b-aaaa-4aaa-8aaa-00000000000a";
+constexpr const char* BoxB = "0b0b0b0b-bbbb-4bbb-8bbb-00000000000b";
+
+TEST_F(SceneObjectGoalsTest, AFinishedObjectCountsForTheFirstOpenGoalListingItAndAnEmptyListIsDoneAtOnce) {
+    SceneStateChangableObject* a = Box(BoxA, chunk);
+    SceneStateChangableObject* b = Box(BoxB, chunk);
+    SceneObjectsChunkGoal& first = Goal("goal-1", {BoxA});
+    SceneObjectsChunkGoal& second = Goal("goal-2", {BoxA, BoxB});
+    SceneObjectsChunkGoal& empty = Goal("goal-empty", {});
+    Handler();
+    EXPECT_TRUE(empty.CheckCompletion());
+    EXPECT_EQ(handler->SceneUpgradablesObjects().size(), 2u);
+
+    a->ForceMaxUpgrade();
+    EXPECT_TRUE(first.CheckCompletion());
+    EXPECT_EQ(second.ObjectsInteracted(), 0);
+    EXPECT_EQ(handler->ProvideCameraTargets(SerializableGuid("goal-2")), (std::vector<ICameraFocusable*>{b}))
+        << "an object in its last state is no target";
+    b->ForceMaxUpgrade();
+    EXPECT_EQ(second.ObjectsInteracted(), 1);
+    EXPECT_EQ(second.TotalObjects(), 2) << "the total stays the list's length";
 }
 
 }  // namespace
