@@ -40,6 +40,7 @@
 #include "world/navigation/PathFindModel.h"
 #include "world/temperature/ColdAreaZone.h"
 #include "world/temperature/ColdAreaZonesModel.h"
+#include "scavenges/npc/BaseNPC.h"
 
 namespace Tundralis::Gameplay {
 
@@ -92,6 +93,7 @@ void AdventureChunk::Init(IModelsHolder& models, const ExpeditionChunkConfig* co
     ClearLists();
     _chunkSceneUpgradables = Under<SceneStateChangableObject>(root);
     _chunkDestructibles = Under<DestructibleObject>(root);
+    _npcsOnChunk = Under<BaseNPC>(root);
     _independentChunkObjects = Under<IndependentSceneObject>(root);
     _graphUpdateObjects = Under<InstantGraphUpdateScene>(root);
     for (Door* door : Under<Door>(root))
@@ -138,6 +140,15 @@ void AdventureChunk::Init(IModelsHolder& models, const ExpeditionChunkConfig* co
     for (EntitySpawnPoint* point : _entitySpawnPoints) {
         if (entities != nullptr) entities->RegisterSpawnPoint(point);
         point->InitSpawnPoint();
+    }
+
+    for (BaseNPC* npc : _npcsOnChunk) {
+        try {
+            npc->Init(models);
+        } catch (const std::exception& error) {
+            // An NPC authored with a behaviour that does not fit it leaves the chunk's other NPCs working.
+            Brask::BraskLogger::LogError(error.what());
+        }
     }
 
     _coldAreaZones = Under<ColdAreaZone>(root, true);
@@ -334,6 +345,7 @@ void AdventureChunk::DeInit(IModelsHolder& models) {
 void AdventureChunk::ClearLists() {
     _chunkSceneUpgradables.clear();
     _chunkDestructibles.clear();
+    _npcsOnChunk.clear();
     _entitySpawnPoints.clear();
     _enemiesAreas.clear();
     _independentChunkObjects.clear();

@@ -28,6 +28,7 @@ class ISpawnableEntity;
 namespace Tundralis::Gameplay {
 
 class AdventureChunkConfig;
+class BaseNPC;
 class ColdAreaZone;
 class DestructibleObject;
 class Door;
@@ -71,6 +72,7 @@ public:
     const std::vector<DestructibleObject*>& ChunkDestructibles() const { return _chunkDestructibles; }
     const std::vector<StateChangableObjectEntity*>& DiggableLootCaches() const { return _diggableLootCaches; }
     const std::vector<ColdAreaZone*>& ColdAreaZones() const { return _coldAreaZones; }
+    const std::vector<BaseNPC*>& NpcsOnChunk() const { return _npcsOnChunk; }
 
     void SpawnDiggableLoots(EntitiesSpawnSystem::EntitiesSpawnModel& entitiesModel);
     // The points, in order, that a setting lists and that lie in none of this chunk's cold zones.
@@ -92,6 +94,7 @@ private:
     const AdventureChunkConfig* _adventureChunkConfig = nullptr;
     std::vector<SceneStateChangableObject*> _chunkSceneUpgradables;
     std::vector<DestructibleObject*> _chunkDestructibles;
+    std::vector<BaseNPC*> _npcsOnChunk;
     std::vector<EntitiesSpawnSystem::EntitySpawnPoint*> _entitySpawnPoints;
     std::vector<IEnemyArea*> _enemiesAreas;
     std::vector<IndependentSceneObject*> _independentChunkObjects;

@@ -33,6 +33,8 @@
 #include "world/camera/GameplayCameraModel.h"
 #include "world/camera/TriggerPoint.h"
 #include "world/navigation/PathFindModel.h"
+#include "player/character/CharacterInteractionModel.h"
+#include "scavenges/npc/NpcInteraction.h"
 
 namespace Tundralis::Gameplay {
 
@@ -50,6 +52,7 @@ ExpeditionModel::Collaborators Resolve(IModelsHolder& models) {
     c.input = models.Get<InputModel>(true);
     c.scavengeCaches = ModelsHolderExtensions::Find<ICompanionScavengeCaches>(&models);
     c.dogLook = ModelsHolderExtensions::Find<ICompanionDogVisualModel>(&models);
+    c.interaction = models.Get<CharacterInteractionModel>(true);
     auto* windows = ModelsHolderExtensions::Find<UI::IGameplayWindowSource>(&models);
     c.forceDogButtonHint = [windows] {
         auto* window = windows != nullptr ? dynamic_cast<UI::GameplayWindow*>(windows->FindGameplayWindow()) : nullptr;
@@ -104,6 +107,16 @@ ExpeditionModel::ExpeditionModel(Collaborators collaborators) : _c(std::move(col
             UpdateNavmeshWithSnowbikeCollision();
         });
     if (_c.character != nullptr) _subscriptions.emplace_back(_c.character->Died, [this] { ++_characterDeaths; });
+    if (_c.interaction != nullptr) {
+        _subscriptions.emplace_back(_c.interaction->InteractionStarted, [](IInteractable& interactable) {
+            auto* point = dynamic_cast<NpcInteraction*>(&interactable);
+            if (point != nullptr && point->IsInteractable()) point->StartInteracting();
+        });
+        _subscriptions.emplace_back(_c.interaction->InteractionEnded, [](IInteractable& interactable) {
+            auto* point = dynamic_cast<NpcInteraction*>(&interactable);
+            if (point != nullptr && point->IsInteractable()) point->EndInteracting();
+        });
+    }
 }
 
 ExpeditionModel::~ExpeditionModel() { Dispose(); }

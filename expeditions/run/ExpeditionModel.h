@@ -28,6 +28,7 @@ namespace Tundralis::Gameplay {
 class AdventureChunk;
 class AdventureChunkConfig;
 class Character;
+class CharacterInteractionModel;
 class CharacterSpawnPoint;
 class DriveVehicle;
 class DrivingModel;
@@ -71,6 +72,8 @@ public:
         CharacterSpawnPoint* expeditionSpawnPoint = nullptr;
         ICompanionScavengeCaches* scavengeCaches = nullptr;
         ICompanionDogVisualModel* dogLook = nullptr;
+        // Its start and end of interactions reach the NPC interaction points.
+        CharacterInteractionModel* interaction = nullptr;
         // Forces the HUD dog button's press hint; false while the HUD window or its button is not there.
         std::function<bool()> forceDogButtonHint;
     };

@@ -8,6 +8,7 @@
 #include "expeditions/chunks/AdventureChunk.h"
 #include "expeditions/chunks/AdventureChunkConfig.h"
 #include "framework/BraskLogCapture.h"
+#include "framework/Guid.h"
 #include "framework/TextFormat.h"
 #include "platform/async/Task.h"
 #include "platform/core/GameObject.h"
@@ -19,6 +20,14 @@
 #include "player/character/Health.h"
 #include "player/destructibles/DestructibleObject.h"
 #include "player/destructibles/DestructibleObjectSettings.h"
+#include "expeditions/run/ExpeditionModel.h"
+#include "player/character/Character.h"
+#include "player/character/CharacterInteractionModel.h"
+#include "scavenges/npc/BaseNPCBehavior.h"
+#include "scavenges/npc/ExpeditionNPC.h"
+#include "scavenges/npc/NpcBehaviourTypes.h"
+#include "scavenges/npc/NpcInteraction.h"
+#include "scavenges/npc/RegisterNpcTypes.h"
 #include "spine/scenes/ScenesModel.h"
 #include "tests/expeditions/NoModels.h"
 #include "tests/support/ModelsByType.h"
@@ -110,6 +119,82 @@ TEST_F(AdventureChunkTest, DestructiblesWithoutATableKeepTheirOwnMaximum) {
     EXPECT_FLOAT_EQ(health->Current(), 40.0f) << "a fresh chunk starts with whole objects";
     chunk->DeInit(models);
     EXPECT_TRUE(chunk->ChunkDestructibles().empty());
+}
+
+// An expedition NPC of class `npcClass` with one interaction point running `behaviour`, under `parent`.
+template <typename Npc>
+NpcInteraction* MakeNpc(const std::string& name, Engine::Transform* parent, const std::string& behaviour) {
+    Engine::GameObject* object = Engine::GameObject::Create(name, parent);
+    object->SetActive(false);
+    auto* npc = object->AddComponent<Npc>();
+    auto* point = object->AddComponent<NpcInteraction>();
+    point->Setup(Brask::Guid::NewGuid().ToString(), {behaviour});
+    npc->Setup(Brask::Guid::NewGuid().ToString(), nullptr, {point});
+    object->SetActive(true);
+    return point;
+}
+
+TEST_F(AdventureChunkTest, TheNpcsUnderTheChunkBuildTheirBehavioursAndAMisfitOneIsLogged) {
+    Tundralis::Gameplay::RegisterNpcTypes(Engine::TypeRegistry::Global());
+    NpcInteraction* misfit = MakeNpc<BaseNPC>("Stranger", chunk->GetTransform(), "Tundralis.Gameplay.NpcSaveBehaviour");
+    NpcInteraction* survivor =
+        MakeNpc<ExpeditionNPC>("Survivor", chunk->GetTransform(), "Tundralis.Gameplay.NpcSaveBehaviour");
+    NpcInteraction* elsewhere = MakeNpc<ExpeditionNPC>("Elsewhere", nullptr, "Tundralis.Gameplay.NpcSaveBehaviour");
+    chunk->PreInit(models);
+    chunk->Init(models, &config);
+    EXPECT_EQ(chunk->NpcsOnChunk().size(), 2u);
+    EXPECT_TRUE(misfit->Behaviours().empty());
+    EXPECT_TRUE(brask.ContainsSubstring(Engine::LogLevel::Error, "Constructor on 'Tundralis.Gameplay.NpcSaveBehaviour'"));
+    EXPECT_EQ(survivor->Behaviours().size(), 1u);
+    EXPECT_TRUE(elsewhere->Behaviours().empty());
+    chunk->DeInit(models);
+    EXPECT_TRUE(chunk->NpcsOnChunk().empty());
+}
+
+// Counts the starts and ends the run routes to its point.
+class CountingBehaviour : public BaseNPCBehavior<BaseNPC> {
+public:
+    using BaseNPCBehavior::BaseNPCBehavior;
+    bool CanBeCompleted() const override { return false; }
+    void TryStart() override { ++Starts(); }
+    void End() override { ++Ends(); }
+    static int& Starts() {
+        static int count = 0;
+        return count;
+    }
+    static int& Ends() {
+        static int count = 0;
+        return count;
+    }
+};
+
+TEST_F(AdventureChunkTest, TheRunRoutesTheAvatarsInteractionsToInteractableNpcPointsOnly) {
+    auto& types = Engine::TypeRegistry::Global();
+    Tundralis::Gameplay::RegisterNpcTypes(types);
+    if (!types.Contains("Tests.Expeditions.CountingBehaviour"))
+        NpcBehaviourTypes::Register<CountingBehaviour>(types, "Tests.Expeditions.CountingBehaviour");
+    CountingBehaviour::Starts() = 0;
+    CountingBehaviour::Ends() = 0;
+    NpcInteraction* point = MakeNpc<ExpeditionNPC>("Survivor", chunk->GetTransform(), "Tests.Expeditions.CountingBehaviour");
+    chunk->PreInit(models);
+    chunk->Init(models, &config);
+    Engine::GameObject* avatar = Engine::GameObject::Create("Avatar");
+    avatar->AddComponent<Health>()->Init(10.0f);
+    auto* character = avatar->AddComponent<Character>();
+    CharacterInteractionModel interaction(*character);
+    ExpeditionModel::Collaborators c;
+    c.interaction = &interaction;
+    ExpeditionModel run(c);
+
+    interaction.InteractionStarted.Raise(*point);
+    interaction.InteractionEnded.Raise(*point);
+    point->SetInteractability(false);
+    interaction.InteractionStarted.Raise(*point);
+    interaction.InteractionEnded.Raise(*point);
+    EXPECT_EQ(CountingBehaviour::Starts(), 1);
+    EXPECT_EQ(CountingBehaviour::Ends(), 1);
+    run.Dispose();
+    interaction.Dispose();
 }
 
 // The chunk's baked mesh goes into the graph at load and leaves it with the
