@@ -5,13 +5,26 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/RegisterCombatTypes.h"
+#include "framework/RegisterFrameworkTypes.h"
+#include "hud/RegisterHudTypes.h"
+#include "items/RegisterItemsTypes.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/ui/RegisterPlatformUiInputTypes.h"
+#include "platform/ui/RegisterPlatformUiTypes.h"
+#include "ui_framework/RegisterUiFrameworkTypes.h"
+#include "tests/support/ShippedContent.h"
+#include "ui_framework/widgets/UIButton.h"
+
 #include "combat/minigame/SniperMiniGameModel.h"
 #include "combat/minigame/SniperMiniGameModelData.h"
 #include "combat/minigame/SniperMiniGameRewardsSettings.h"
+#include "combat/minigame/SniperMiniGameRewardsWindow.h"
 #include "combat/minigame/SniperMiniGameRewardsWindowViewModel.h"
 #include "combat/minigame/SniperMiniGameSettings.h"
 #include "combat/minigame/SniperMiniGameWindow.h"
 #include "combat/minigame/SniperMiniGameWindowViewModel.h"
+#include "framework/reactive/ReactiveProperty.h"
 #include "hud/strips/VisionBlockPanelViewModel.h"
 #include "ui_framework/entity/UIEntityNotification.h"
 #include "platform/core/Clock.h"
@@ -282,6 +295,92 @@ TEST_F(SniperMiniGameWindowViewTest, TheBarJumpsOnEntryAndGlidesOnTicksAndTheCou
     EXPECT_LT(slider->GetValue(), 1.0f);
     Step(host, 0.2f);
     EXPECT_FLOAT_EQ(slider->GetValue(), 0.5f);
+}
+
+// A view model of fixed values, for the shipped templates.
+class FixedWindowViewModel : public Tundralis::UI::ISniperMiniGameWindowViewModel {
+public:
+    Brask::Reactive::IReactiveProperty<bool>* AreElementsVisible() override { return &visible; }
+    Brask::Reactive::IReactiveProperty<bool>* ShowDailyChallengeContent() override { return &daily; }
+    Brask::Reactive::IReactiveProperty<bool>* IsDailyAvailable() override { return &available; }
+    Brask::Reactive::IReactiveProperty<bool>* IsTryAgainAvailable() override { return &retry; }
+    Brask::Reactive::IReactiveProperty<bool>* IsTryAgainExhausted() override { return &exhausted; }
+    Brask::Reactive::IReactiveProperty<std::string>* ResetTimeText() override { return &reset; }
+    Brask::Reactive::IReactiveProperty<std::string>* CountdownText() override { return &countdown; }
+    Brask::Reactive::IReactiveProperty<TimerChange>* TimeLeft() override { return &timeLeft; }
+    Brask::Reactive::IReactiveProperty<int>* Score() override { return &score; }
+    int ChallengeDuration() const override { return 60; }
+    void StartDailyChallenge() override { ++starts; }
+    void TryAgainDailyChallenge() override {}
+    bool IsUpgradePurchased() const override { return true; }
+    void HandleReviewUpgradePurchased(std::function<void()>) override {}
+    bool IsReviewContentVisible() const override { return true; }
+    std::string UpgradeButtonPriceLabel() const override { return "$4.99"; }
+
+    Brask::Reactive::ReactiveProperty<bool> visible{true}, daily{true}, available{true}, retry{false}, exhausted{false};
+    Brask::Reactive::ReactiveProperty<std::string> reset{std::string("Resets in: 1h 2m 3s")}, countdown{std::string("2")};
+    Brask::Reactive::ReactiveProperty<TimerChange> timeLeft{TimerChange{30, true}};
+    Brask::Reactive::ReactiveProperty<int> score{42};
+    int starts = 0;
+};
+
+Engine::GameObject* Find(Engine::GameObject& root, const std::string& path) {
+    Engine::Transform* found = root.GetTransform().Find(path);
+    return found != nullptr ? found->GetGameObject() : nullptr;
+}
+
+TEST(ShippedSniperMiniGameWindows, TheWindowTemplateBindsEveryPartItNames) {
+    Tests::TestHost host(Tests::ShippedContentDir());
+    auto& types = Engine::TypeRegistry::Global();
+    Engine::RegisterPlatformUiTypes(types);
+    Engine::RegisterPlatformUiInputTypes(types);
+    Brask::RegisterFrameworkTypes(types);
+    Brask::UICore::RegisterUiFrameworkTypes(types);
+    Tundralis::UI::RegisterHudTypes(types);
+    Tundralis::RegisterItemsTypes(types);
+    Tundralis::RegisterCombatTypes(types);
+    for (const char* name : {"SniperMiniGameWindow", "SniperMiniGameRewardsWindow"})
+        ASSERT_NE(Engine::Instantiate(host.GetRuntime().LoadTemplate(name)), nullptr) << name;
+    Engine::GameObject* root = Engine::Instantiate(host.GetRuntime().LoadTemplate("SniperMiniGameWindow"));
+    auto* window = root->GetComponent<Tundralis::UI::SniperMiniGameWindow>();
+    ASSERT_NE(window, nullptr);
+    window->Notify(Brask::UICore::UIEntityNotification::Created, nullptr);
+    auto viewModel = std::make_shared<FixedWindowViewModel>();
+    window->Init(viewModel);
+    EXPECT_TRUE(Find(*root, "Elements")->IsActiveSelf());
+    EXPECT_TRUE(Find(*root, "Elements/Daily")->IsActiveSelf());
+    EXPECT_TRUE(Find(*root, "Elements/Start")->IsActiveSelf());
+    EXPECT_FALSE(Find(*root, "Elements/TryAgain")->IsActiveSelf());
+    EXPECT_FALSE(Find(*root, "Elements/FakeTryAgain")->IsActiveSelf());
+    EXPECT_EQ(Find(*root, "Elements/ResetsIn")->GetComponent<Engine::Text>()->GetText(), "Resets in: 1h 2m 3s");
+    EXPECT_EQ(Find(*root, "Elements/Daily/Countdown")->GetComponent<Engine::Text>()->GetText(), "2");
+    EXPECT_EQ(Find(*root, "Elements/Daily/TimeLeft")->GetComponent<Engine::Text>()->GetText(), "30s");
+    EXPECT_FLOAT_EQ(Find(*root, "Elements/Daily/TimeBar")->GetComponent<Engine::Slider>()->GetValue(), 0.5f);
+    EXPECT_EQ(Find(*root, "Elements/Daily/Score")->GetComponent<Engine::Text>()->GetText(), "42");
+    EXPECT_TRUE(Find(*root, "Elements/Review")->IsActiveSelf());
+    EXPECT_EQ(Find(*root, "Elements/Review/Upgrade/Price")->GetComponent<Engine::Text>()->GetText(), "$4.99");
+    EXPECT_FALSE(Find(*root, "Elements/Review/Upgrade")->IsActiveSelf());  // bought
+    EXPECT_TRUE(Find(*root, "Elements/Review/Bought")->IsActiveSelf());
+    Find(*root, "Elements/Start")->GetComponent<Brask::UICore::UIButton>()->onClick().Invoke();
+    EXPECT_EQ(viewModel->starts, 1);
+
+    Engine::GameObject* rewardsRoot = Engine::Instantiate(host.GetRuntime().LoadTemplate("SniperMiniGameRewardsWindow"));
+    auto* rewards = rewardsRoot->GetComponent<Tundralis::UI::SniperMiniGameRewardsWindow>();
+    ASSERT_NE(rewards, nullptr);
+    rewards->Notify(Brask::UICore::UIEntityNotification::Created, nullptr);
+    rewards->Init(std::make_shared<Tundralis::UI::SniperMiniGameRewardsWindowViewModel>(
+                      nullptr, nullptr, std::vector<Tundralis::ItemTypeAmountPair>{}),
+                  57, "$4.99", false);
+    EXPECT_EQ(Find(*rewardsRoot, "Panel/Title")->GetComponent<Engine::Text>()->GetText(), "Rewards!");
+    EXPECT_EQ(Find(*rewardsRoot, "Panel/Claim/Label")->GetComponent<Engine::Text>()->GetText(), "Claim");
+    EXPECT_EQ(Find(*rewardsRoot, "Panel/Score")->GetComponent<Engine::Text>()->GetText(), "57");
+    EXPECT_EQ(Find(*rewardsRoot, "Panel/Upgrade/Price")->GetComponent<Engine::Text>()->GetText(), "$4.99");
+    EXPECT_TRUE(Find(*rewardsRoot, "Panel/Upgrade")->IsActiveSelf());
+    EXPECT_FALSE(Find(*rewardsRoot, "Panel/Bought")->IsActiveSelf());
+    rewards->UpgradePurchased.Raise();  // the bought state follows a purchase at once
+    EXPECT_FALSE(Find(*rewardsRoot, "Panel/Upgrade")->IsActiveSelf());
+    EXPECT_TRUE(Find(*rewardsRoot, "Panel/Bought")->IsActiveSelf());
+    EXPECT_FALSE(host.GetLog().ContainsSubstring(Engine::LogLevel::Error, "SniperMiniGame"));
 }
 
 }  // namespace

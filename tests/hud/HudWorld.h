@@ -102,7 +102,8 @@ public:
                                       ", \"LeaveWithResourcesInfoWindow\"", ", \"ReturnToExpeditionWindow\"",
                                       ", \"ExpeditionNotificationWindow\"", ", \"UpgradeObjectGoWindow\"", ", \"ProgressableUpgradeGoWindow\"",
                                       ", \"RateUsWindow\"", ", \"ThermoSuitUpgradeWorldWindow\"",
-                                      ", \"SniperModeGoWindow\"", ", \"SniperModeWindow\""})
+                                      ", \"SniperModeGoWindow\"", ", \"SniperModeWindow\"",
+                                      ", \"SniperMiniGameWindow\"", ", \"SniperMiniGameRewardsWindow\""})
                 if (const size_t at = text.find(other); at != std::string::npos) text.erase(at, std::string(other).size());
             host.WriteContent(file, text);
         }
