@@ -1,7 +1,9 @@
 #include "crafting/CraftModelData.h"
 
 #include <functional>
+#include <iterator>
 #include <limits>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -38,6 +40,19 @@ void ReadValue(const std::string& key, const std::string& text, const std::funct
 
 std::string Key(CompositeDataKey prefix, int id) {
     return DataKeysHelper::CompositeKeyToString(prefix) + std::to_string(id);
+}
+
+// Every workshop's record key in member order, made once: each gathering
+// re-adds all of them, and the first one after a new game adds them all.
+const std::vector<std::string>& WorkshopKeys() {
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> made;
+        made.reserve(std::size(Brask::EnumTraits<WorkshopId>::Members));
+        for (const auto& member : Brask::EnumTraits<WorkshopId>::Members)
+            made.push_back(Key(CompositeDataKey::Workshop_, static_cast<int>(member.value)));
+        return made;
+    }();
+    return keys;
 }
 
 }  // namespace
@@ -95,10 +110,14 @@ std::string CraftModelData::SlotsJson(const BigCrafterSlotsDataSerializable& slo
 }
 
 void CraftModelData::ProvideUpdates() {
+    const std::vector<std::string>& keys = WorkshopKeys();
+    std::size_t at = 0;
     for (const auto& member : Brask::EnumTraits<WorkshopId>::Members) {
+        // An idle workshop's empty text is re-added without a value made for it.
+        const std::string& key = keys[at++];
         auto record = _craftingItems.find(member.value);
-        AddUpdate(GetCraftingInProcessKey(member.value),
-                  Brask::DataValue(record == _craftingItems.end() ? std::string() : ToJson(record->second)), true);
+        if (record == _craftingItems.end()) AddTextUpdate(key, std::string_view(), true);
+        else AddTextUpdate(key, ToJson(record->second), true);
     }
     for (const auto& entry : _craftedCount)
         AddUpdate(GetCraftedCountKey(entry.first), Brask::DataValue(CraftedCountJson(entry.first, entry.second)), true);
@@ -109,13 +128,19 @@ void CraftModelData::ProvideUpdates() {
         AddUpdate(GetBigCrafterSlotsDataKey(entry.first), Brask::DataValue(SlotsJson(entry.second)), true);
 }
 
+void CraftModelData::RegisterKnownKeys() {
+    for (const std::string& key : WorkshopKeys()) RegisterKey(key);
+}
+
 void CraftModelData::OnDataLoaded(const Brask::IModelDataUpdates& data) {
     _craftingItems.clear();
     _craftedCount.clear();
     _tradersTradedWorkshops.clear();
     _bigCraftersSlotsData.clear();
+    const std::vector<std::string>& keys = WorkshopKeys();
+    std::size_t at = 0;
     for (const auto& member : Brask::EnumTraits<WorkshopId>::Members) {
-        const std::string key = GetCraftingInProcessKey(member.value);
+        const std::string& key = keys[at++];
         ReadValue(key, data.GetString(key, std::string(), false), [this, &member](const nlohmann::json& document) {
             _craftingItems.insert_or_assign(member.value, ReadRecord(document));
         });

@@ -50,6 +50,8 @@ public:
 protected:
     void ProvideUpdates() override;
     void OnDataLoaded(const Brask::IModelDataUpdates& data) override;
+    // Every workshop's record key: each gathering adds them all, first of all.
+    void RegisterKnownKeys() override;
 
 private:
     CraftingItemsTable _craftingItems;

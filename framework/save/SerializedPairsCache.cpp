@@ -108,7 +108,6 @@ void SerializedPairsCache::Cover(const Dict& dict) {
 
 void SerializedPairsCache::Serialise(Piece& piece, bool first) {
     constexpr std::string_view open = "{\"_k\":\"", middle = "\",\"_v\":\"", close = "\"}";
-    using Engine::JsonText;
     if (!piece.text || Engine::WriteParts::IsHeldElsewhere(piece.text)) {
         // A write still holds the bytes: they stay as handed.
         auto fresh = std::make_shared<std::string>();
@@ -116,10 +115,12 @@ void SerializedPairsCache::Serialise(Piece& piece, bool first) {
         piece.text = std::move(fresh);
     }
     // Nearly every pair has a plain key and a value of printable ASCII (a
-    // number, a flag, a record whose quotes take a backslash): its size is
-    // known before writing, so a run of them is sized once and written in
-    // place. Any other pair takes the general escaper.
-    std::array<std::size_t, PairsPerPiece> escaped{};
+    // number, a flag, a record whose quotes take a backslash): it is written
+    // in place into room for its worst case (every value byte escaped), its
+    // value's bytes checked as they are copied. A pair that fails the check
+    // is written again by the general escaper.
+    std::array<std::size_t, PairsPerPiece> worst{};
+    std::size_t room = 0;
     for (std::size_t i = 0; i < piece.count; ++i) {
         // The entries, then the key's and value's bytes once an entry has come in.
         if (i + 3 < piece.count) __builtin_prefetch(piece.entries[i + 3]);
@@ -127,41 +128,43 @@ void SerializedPairsCache::Serialise(Piece& piece, bool first) {
             __builtin_prefetch(piece.entries[i + 1]->first.data());
             __builtin_prefetch(piece.entries[i + 1]->second.data());
         }
-        escaped[i] = (piece.plainKeys & (1u << i)) != 0 ? JsonText::PrintableEscapedSize(piece.entries[i]->second)
-                                                         : JsonText::NotPrintable;
+        const Dict::value_type* it = piece.entries[i];
+        worst[i] = 1 + open.size() + it->first.size() + middle.size() + 2 * it->second.size() + close.size();
+        room += worst[i];
     }
     std::string& text = *piece.text;
     text.clear();
     if (!first) text += ',';
-    for (std::size_t i = 0; i < piece.count;) {
-        if (escaped[i] == JsonText::NotPrintable) {
-            const Dict::value_type* it = piece.entries[i];
-            text += i == 0 ? "{\"_k\":" : ",{\"_k\":";
-            FieldJson::AppendString(text, it->first);
-            text += ",\"_v\":";
-            FieldJson::AppendString(text, it->second);
-            text += '}';
-            ++i;
-            continue;
-        }
-        std::size_t end = i, run = 0;
-        for (; end < piece.count && escaped[end] != JsonText::NotPrintable; ++end)
-            run += (end == 0 ? 0 : 1) + open.size() + piece.entries[end]->first.size() + middle.size() + escaped[end] +
-                   close.size();
-        const std::size_t start = text.size();
-        text.resize(start + run + JsonText::EscapeSlack);
-        char* to = text.data() + start;
-        for (; i < end; ++i) {
-            const Dict::value_type* it = piece.entries[i];
+    std::size_t start = text.size();
+    text.resize(start + room + Engine::JsonText::EscapeSlack);
+    char* to = text.data() + start;
+    for (std::size_t i = 0; i < piece.count; ++i) {
+        const Dict::value_type* it = piece.entries[i];
+        room -= worst[i];
+        char* const pair = to;
+        if ((piece.plainKeys & (1u << i)) != 0) {
             if (i != 0) *to++ = ',';
             to = Put(to, open);
             to = Put(to, it->first);
             to = Put(to, middle);
-            to = escaped[i] == it->second.size() ? Put(to, it->second) : JsonText::PutPrintableEscaped(to, it->second);
-            to = Put(to, close);
+            to = Engine::JsonText::TryPutPrintableEscaped(to, it->second);
+            if (to != nullptr) {
+                to = Put(to, close);
+                continue;
+            }
         }
-        text.resize(start + run);
+        text.resize(static_cast<std::size_t>(pair - text.data()));
+        text += i == 0 ? "{\"_k\":" : ",{\"_k\":";
+        FieldJson::AppendString(text, it->first);
+        text += ",\"_v\":";
+        FieldJson::AppendString(text, it->second);
+        text += '}';
+        // Room again for the pairs after it.
+        start = text.size();
+        text.resize(start + room + Engine::JsonText::EscapeSlack);
+        to = text.data() + start;
     }
+    text.resize(static_cast<std::size_t>(to - text.data()));
     piece.dirty = false;
 }
 

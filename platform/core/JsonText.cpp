@@ -540,6 +540,66 @@ char* JsonText::PutPrintableEscaped(char* to, std::string_view text) {
     return to;
 }
 
+namespace {
+// Writes a word of printable ASCII at `to`, each quote and backslash of it
+// after a backslash (the word's bytes from there on written again one place
+// later); `count` of its low bytes are the text's. Answers the end.
+[[gnu::always_inline]] inline char* PutEscapedWord(char* to, std::uint64_t word, std::size_t count) {
+    std::uint64_t marks = QuoteMarks(word) & (count == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * count)) - 1);
+    std::memcpy(to, &word, sizeof word);
+    std::size_t shift = 0;
+    while (marks != 0) {
+        const auto byte = static_cast<std::size_t>(std::countr_zero(marks) >> 3);
+        marks &= marks - 1;
+        to[byte + shift] = '\\';
+        ++shift;
+        const std::uint64_t rest = word >> (8 * byte);
+        std::memcpy(to + byte + shift, &rest, sizeof rest);
+    }
+    return to + count + shift;
+}
+}  // namespace
+
+char* JsonText::TryPutPrintableEscaped(char* to, std::string_view text) {
+    const std::size_t size = text.size();
+    if constexpr (std::endian::native == std::endian::little) {
+        if (size >= 8) {
+            std::size_t at = 0;
+            for (; at + 8 <= size; at += 8) {
+                const std::uint64_t word = Word(text, at);
+                if (OddBytes(word) != 0) return nullptr;
+                to = PutEscapedWord(to, word, 8);
+            }
+            if (at == size) return to;
+            // The rest as the top of the last eight bytes, checked whole.
+            const std::uint64_t last = Word(text, size - 8);
+            if (OddBytes(last) != 0) return nullptr;
+            const std::size_t rest = size - at;
+            return PutEscapedWord(to, last >> (8 * (8 - rest)), rest);
+        }
+        if (size >= 4) {
+            // Two overlapping halves settle a number's text in one test.
+            std::uint32_t low, high;
+            std::memcpy(&low, text.data(), 4);
+            std::memcpy(&high, text.data() + size - 4, 4);
+            const std::uint64_t word = low | (std::uint64_t{high} << 32);
+            if (OddBytes(word) != 0) return nullptr;
+            if (QuoteMarks(word) == 0) {
+                std::memcpy(to, &low, 4);
+                std::memcpy(to + size - 4, &high, 4);
+                return to + size;
+            }
+        }
+    }
+    for (const char c : text) {
+        const auto byte = static_cast<std::uint8_t>(c);
+        if (byte < 0x20 || byte >= 0x80) return nullptr;
+        if (c == '"' || c == '\\') *to++ = '\\';
+        *to++ = c;
+    }
+    return to;
+}
+
 bool JsonText::IsAsWritten(std::string_view text) { return AsWrittenCheck(text).Whole(); }
 
 }  // namespace Engine

@@ -50,6 +50,11 @@ public:
     // EscapeSlack bytes after the end may be overwritten.
     static constexpr std::size_t EscapeSlack = 8;
     static char* PutPrintableEscaped(char* to, std::string_view text);
+    // The same in one pass over the text, checking its bytes as they are
+    // copied: null when a control or non-ASCII byte is in it (the bytes
+    // written by then are left for the caller to overwrite). The room must
+    // hold twice the text's size + EscapeSlack bytes.
+    static char* TryPutPrintableEscaped(char* to, std::string_view text);
 
     // True when the text is one JSON value exactly as the library's compact
     // writer writes it back after reading it (no spaces, no escapes it would

@@ -20,6 +20,7 @@ void ModelDataBase::Load() {
         _updates = std::move(values);
         _hasUpdates = true;
         _isLoaded = true;
+        RegisterKnownKeys();
     });
 }
 

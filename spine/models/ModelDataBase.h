@@ -90,13 +90,19 @@ protected:
     // Re-adds a held value unchanged without building it again; false when
     // the key is not held (then add it).
     bool KeepUpdate(const std::string& key);
+    // Runs when the group's values have been read and delivered (after
+    // OnDataLoaded). A data whose composite keys are known then may register
+    // them here (in the order its gathering adds them), so its first
+    // gathering only finds them registered: the work is done at load, not
+    // on a frame that saves.
+    virtual void RegisterKnownKeys() {}
+    void RegisterKey(const std::string& compositeDataKey);
 
 private:
     void PrepareUpdates() {
         if (!_hasUpdates) BindUpdates();
     }
     void BindUpdates();
-    void RegisterKey(const std::string& compositeDataKey);
 
     Brask::ModelDataUpdates _updates;
     bool _hasUpdates = false;  // _updates is bound to the group (loaded or gathered once)

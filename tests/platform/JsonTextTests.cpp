@@ -144,6 +144,38 @@ TEST(JsonTextStrings, PrintableTextsAreEscapedInPlaceAsTheGeneralEscaperDoes) {
         EXPECT_EQ(JsonText::PrintableEscapedSize(odd), JsonText::NotPrintable) << odd;
 }
 
+// The checked one-pass escape: the general escaper's bytes for a printable
+// text, nothing written past its room, and null for a control or non-ASCII
+// byte wherever it stands (in a whole word, the last short word or a short text).
+TEST(JsonTextStrings, CheckedEscapeWritesPrintableTextsAndRefusesTheRest) {
+    std::vector<std::string> texts = {"", "7", "True", "False", "142.85715", R"({"id":"12","state":3,"hp":[40,20]})",
+                                      std::string(40, '"'), std::string(17, '\\'), "a\x7F delete is printable"};
+    std::vector<std::string> odds = {"tab\there", std::string("nul\0", 4), "caf\xC3\xA9", "\xFF"};
+    for (std::size_t length = 1; length <= 24; ++length)
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string text(length, 'v');
+            text[at] = at % 2 == 0 ? '"' : '\\';
+            if (at + 3 < length) text[at + 3] = '"';
+            texts.push_back(text);
+            text[at] = at % 3 == 0 ? '\n' : at % 3 == 1 ? '\x1F' : '\x80';
+            odds.push_back(text);
+        }
+    for (const std::string& text : texts) {
+        const std::string quoted = Written(text, Rule::PerByte);
+        const std::string expected = quoted.substr(1, quoted.size() - 2);
+        const std::size_t room = 2 * text.size() + JsonText::EscapeSlack;
+        std::string out(room + 16, '#');
+        char* end = JsonText::TryPutPrintableEscaped(out.data(), text);
+        ASSERT_NE(end, nullptr) << text;
+        EXPECT_EQ(std::string(out.data(), end), expected) << text;
+        EXPECT_EQ(out.substr(room), std::string(16, '#')) << text;
+    }
+    for (const std::string& odd : odds) {
+        std::string out(2 * odd.size() + JsonText::EscapeSlack + 16, '#');
+        EXPECT_EQ(JsonText::TryPutPrintableEscaped(out.data(), odd), nullptr) << odd;
+    }
+}
+
 TEST(JsonTextNumbers, NumbersAreTheLibrarysForm) {
     const double doubles[] = {0.0, -0.0, 1.0, 0.1, 0.5, 12.25, -3.75, 1e-7, 1e21, 123456789012345678.0,
                               std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min()};
