@@ -129,7 +129,9 @@ void CraftModelData::ProvideUpdates() {
 }
 
 void CraftModelData::RegisterKnownKeys() {
-    for (const std::string& key : WorkshopKeys()) RegisterKey(key);
+    const std::vector<std::string>& keys = WorkshopKeys();
+    ReserveUpdates(keys.size() + _craftedCount.size() + _tradersTradedWorkshops.size() + _bigCraftersSlotsData.size());
+    for (const std::string& key : keys) RegisterKey(key);
 }
 
 void CraftModelData::OnDataLoaded(const Brask::IModelDataUpdates& data) {

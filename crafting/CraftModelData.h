@@ -50,7 +50,8 @@ public:
 protected:
     void ProvideUpdates() override;
     void OnDataLoaded(const Brask::IModelDataUpdates& data) override;
-    // Every workshop's record key: each gathering adds them all, first of all.
+    // Every workshop's record key (each gathering adds them all, first of
+    // all), and room for every value the gathering adds.
     void RegisterKnownKeys() override;
 
 private:

@@ -1,6 +1,9 @@
 #include "framework/save/DataValue.h"
 
-#include "framework/save/SavedText.h"
+#include <charconv>
+#include <cstring>
+
+#include "platform/core/Invariant.h"
 
 namespace Brask {
 
@@ -12,15 +15,29 @@ std::string DataValue::ToText() const {
 }
 
 void DataValue::AppendText(std::string& out) const {
-    switch (GetKind()) {
-        case Kind::Missing: return;
-        case Kind::Bool: out += std::get<bool>(_value) ? "True" : "False"; return;
-        case Kind::Int: SavedText::AppendInteger(out, std::get<std::int32_t>(_value)); return;
-        case Kind::Long: SavedText::AppendInteger(out, std::get<std::int64_t>(_value)); return;
-        case Kind::Float: SavedText::AppendFloat(out, std::get<float>(_value)); return;
-        case Kind::Double: SavedText::AppendDouble(out, std::get<double>(_value)); return;
-        case Kind::Text: out += std::get<std::string>(_value); return;
+    if (const std::string* text = AsText()) {
+        out += *text;
+        return;
     }
+    char room[MaxNumberText];
+    out.append(room, PutNumberText(room));
+}
+
+char* DataValue::PutNumberText(char* to) const {
+    switch (GetKind()) {
+        case Kind::Missing: return to;
+        case Kind::Bool: {
+            const std::string_view text = std::get<bool>(_value) ? "True" : "False";
+            std::memcpy(to, text.data(), text.size());
+            return to + text.size();
+        }
+        case Kind::Int: return std::to_chars(to, to + MaxNumberText, std::get<std::int32_t>(_value)).ptr;
+        case Kind::Long: return std::to_chars(to, to + MaxNumberText, std::get<std::int64_t>(_value)).ptr;
+        case Kind::Float: return Engine::Invariant::PutTo(to, std::get<float>(_value));
+        case Kind::Double: return Engine::Invariant::PutTo(to, std::get<double>(_value));
+        case Kind::Text: return to;
+    }
+    return to;
 }
 
 }  // namespace Brask

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -58,6 +59,10 @@ public:
     std::string ToText() const;
     // The written form appended to a caller's buffer (nothing for a missing value).
     void AppendText(std::string& out) const;
+    // A flag's or number's written form at `to` (room for MaxNumberText
+    // bytes); answers its end. Nothing is written for a text or a missing value.
+    static constexpr std::size_t MaxNumberText = 32;
+    char* PutNumberText(char* to) const;
 
     bool operator==(const DataValue&) const = default;
 

@@ -1,8 +1,10 @@
 #include "framework/save/LocalSaveCombined.h"
 
 #include <atomic>
+#include <cstring>
 #include <exception>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "framework/save/FieldJson.h"
@@ -17,7 +19,17 @@ namespace Brask {
 
 namespace {
 const std::string kLogPrefix = "[LocalSaveCombined] ";
+
+// The stored text becomes `value` (which never lies inside it): a changed
+// number or record mostly keeps its length, and then it is one copy.
+void Overwrite(std::string& held, std::string_view value) {
+    if (held.size() == value.size()) {
+        if (!value.empty()) std::memcpy(held.data(), value.data(), value.size());
+        return;
+    }
+    held.assign(value.data(), value.size());
 }
+}  // namespace
 
 LocalSaveCombined::LocalSaveCombined() {
     auto directory = Engine::Application::PersistentDataPath() / SaveDirectoryName;
@@ -116,7 +128,7 @@ bool LocalSaveCombined::LoadFromDisk() {
     return false;
 }
 
-SerializedPairsCache::Dict::value_type* LocalSaveCombined::Put(const std::string& key, const std::string& value,
+SerializedPairsCache::Dict::value_type* LocalSaveCombined::Put(const std::string& key, std::string_view value,
                                                                bool checkValue) {
     try {
         auto& dict = _data.Dict;
@@ -126,12 +138,12 @@ SerializedPairsCache::Dict::value_type* LocalSaveCombined::Put(const std::string
         if (checkValue && !FieldJson::IsValidUtf8(value)) throw std::invalid_argument("Value is not valid UTF-8");
         if (it == dict.end()) {
             _nextValid = false;
-            return &*dict.insert(key, value).first;
+            return &*dict.insert(key, std::string(value)).first;
         }
         _next = std::next(it);
         _nextValid = true;
         if (it->second != value) {
-            it->second = value;
+            Overwrite(it->second, value);
             _pieces.Changed(*it);
             Restamp(*it);
         }
@@ -147,7 +159,7 @@ void LocalSaveCombined::SetString(DataGroupKey, const std::string& key, const st
 
 void LocalSaveCombined::SetNumberText(const std::string& key, const std::string& text) { Put(key, text, false); }
 
-void LocalSaveCombined::SetNumberText(const std::string& key, const std::string& text, SavedEntryHint& hint) {
+void LocalSaveCombined::SetNumberText(const std::string& key, std::string_view text, SavedEntryHint& hint) {
     SetHinted(key, text, hint, false);
 }
 
@@ -155,7 +167,7 @@ void LocalSaveCombined::SetString(const std::string& key, const std::string& val
     SetHinted(key, value, hint, true);
 }
 
-void LocalSaveCombined::SetHinted(const std::string& key, const std::string& value, SavedEntryHint& hint,
+void LocalSaveCombined::SetHinted(const std::string& key, std::string_view value, SavedEntryHint& hint,
                                   bool checkValue) {
     if (hint.entry == nullptr || hint.generation != _generation) {
         auto* entry = Put(key, value, checkValue);
@@ -180,7 +192,7 @@ void LocalSaveCombined::SetHinted(const std::string& key, const std::string& val
         hint.stamp = 0;
         return;
     }
-    entry->second = value;
+    Overwrite(entry->second, value);
     _pieces.Changed(*entry, hint.piece, hint.pieceEpoch);
     hint.stamp = _stamps[hint.number] = ++_lastStamp;
 }
@@ -213,6 +225,13 @@ void LocalSaveCombined::WriteOnDiskAndWait() {
 }
 
 void LocalSaveCombined::WriteOnDisk(DataGroupKey) { WriteOnDisk(); }
+
+void LocalSaveCombined::Reserve(std::size_t entries) {
+    _data.Dict.reserve(entries);
+    _numbers.Reserve(entries);
+    _stamps.reserve(entries);
+    _pieces.Reserve(entries);
+}
 
 void LocalSaveCombined::DeleteAll() {
     _data.Dict.clear();

@@ -43,7 +43,8 @@ public:
     // The same for a number's or flag's invariant text, ASCII by making:
     // stored without the UTF-8 check.
     void SetNumberText(const std::string& key, const std::string& text);
-    void SetNumberText(const std::string& key, const std::string& text, SavedEntryHint& hint);
+    // The text is copied only when it differs from the stored one.
+    void SetNumberText(const std::string& key, std::string_view text, SavedEntryHint& hint);
     std::string GetString(DataGroupKey dataGroupKey, const std::string& key,
                           const std::string& defaultValue) const override;
     // Whether the value last stored (or found equal) through `hint` is still
@@ -65,6 +66,9 @@ public:
     void WriteOnDiskAndWait();
     // Forgets every value in memory; the file keeps them until the next write.
     void DeleteAll() override;
+    // Room for `entries` values in the map, its entry numbers and the
+    // document's pieces: a save that brings that many new keys does not grow them.
+    void Reserve(std::size_t entries);
 
     const SerializableData& RawData() const { return _data; }
     // Replaces every value in memory (the file keeps them until the next write).
@@ -83,9 +87,9 @@ private:
     // every hint given out goes stale.
     void Forget();
     // Stores the value; its entry, or null when refused (logged).
-    SerializedPairsCache::Dict::value_type* Put(const std::string& key, const std::string& value,
+    SerializedPairsCache::Dict::value_type* Put(const std::string& key, std::string_view value,
                                                 bool checkValue = true);
-    void SetHinted(const std::string& key, const std::string& value, SavedEntryHint& hint, bool checkValue);
+    void SetHinted(const std::string& key, std::string_view value, SavedEntryHint& hint, bool checkValue);
     // The entry's number for change stamps, given on first asking.
     std::uint32_t NumberOf(const SerializedPairsCache::Dict::value_type& entry);
     // An entry's value changed: a hint's stamp of it goes stale.

@@ -104,6 +104,14 @@ void ModelDataUpdates::Unshare() {
     _body = std::move(copy);
 }
 
+void ModelDataUpdates::Reserve(std::size_t count) {
+    if (count <= _body->order.capacity()) return;
+    Body& body = Own();
+    body.dict.reserve(count);
+    body.order.reserve(count);
+    body.indexOf.Reserve(count);
+}
+
 void ModelDataUpdates::RebuildOrder(Body& body) {
     body.order.clear();
     // The index is built on the first key not found at the cursor: a bag

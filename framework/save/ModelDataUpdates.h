@@ -85,6 +85,9 @@ public:
         NoteChanged(at);
         return false;
     }
+    // Makes room for `count` values, so a bag that will hold them does not
+    // grow while they come in (a model that knows its keys when loaded).
+    void Reserve(std::size_t count);
     // Empties the values; everything counts as changed.
     void Clear() {
         // A shared body stays with its other holders.

@@ -60,6 +60,11 @@ void SerializedPairsCache::Reset() {
     if (++_epoch == 0) _epoch = 1;
 }
 
+void SerializedPairsCache::Reserve(std::size_t pairs) {
+    _pieces.reserve(pairs / PairsPerPiece + 1);
+    _pieceOf.Reserve(pairs);
+}
+
 void SerializedPairsCache::MarkDirty(Piece& piece) {
     if (piece.dirty) return;
     piece.dirty = true;

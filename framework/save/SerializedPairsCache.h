@@ -24,6 +24,8 @@ public:
 
     // Forgets every piece: the next Append serialises every pair.
     void Reset();
+    // Room for the pieces of `pairs` pairs, so covering them does not grow the lists.
+    void Reserve(std::size_t pairs);
     // The entry's value changed in place. An entry the pieces do not cover yet
     // is serialised by the next Append anyway.
     void Changed(const Dict::value_type& entry);

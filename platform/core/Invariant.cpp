@@ -83,14 +83,15 @@ char* PutDigitsBackwards(char* end, std::uint64_t value) {
 // the floats saves are full of (magnitudes from about 1e-11 to 8e6, whole
 // numbers below 2^23 included); false for any other, which takes to_chars.
 // It is several times cheaper than the general conversion, and a save-all
-// writes thousands.
-bool AppendCommonFloat(std::string& out, float value) {
+// writes thousands. Writes at `to` (room for MaxFloatText bytes) and answers
+// the end, or null.
+char* PutCommonFloat(char* to, float value) {
     std::uint32_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     const auto biased = static_cast<int>((bits >> 23) & 0xFF);
     // value = m * 2^e with e in [-59, -1].
     const int e = biased - 150;
-    if (e < -59 || e > -1) return false;
+    if (e < -59 || e > -1) return nullptr;
     const std::uint64_t m = (bits & 0x7FFFFF) | 0x800000;
     // The value and the bounds of the floats that read back to it, in units
     // of 2^-s: halfway to each neighbour (the lower one is nearer above a
@@ -140,8 +141,11 @@ bool AppendCommonFloat(std::string& out, float value) {
     const int scientific = n - 1 + exponent;
     const int scientificLength = n + (n > 1 ? 1 : 0) + 4;  // |scientific| < 100 here
     const int fixedLength = exponent >= 0 ? n + exponent : n + exponent > 0 ? n + 1 : 2 - exponent;
+    // Copies of whole words write up to Word bytes past the text's end:
+    // written here first when the caller's room may not hold them.
     char text[64];
-    char* to = text;
+    char* const start = to;
+    to = text;
     if ((bits >> 31) != 0) *to++ = '-';
     const auto count = static_cast<std::size_t>(n);
     constexpr std::size_t Word = 16;
@@ -177,43 +181,55 @@ bool AppendCommonFloat(std::string& out, float value) {
         *to++ = static_cast<char>('0' + magnitude / 10);
         *to++ = static_cast<char>('0' + magnitude % 10);
     }
-    out.append(text, to);
-    return true;
+    const auto length = static_cast<std::size_t>(to - text);
+    std::memcpy(start, text, length);
+    return start + length;
 }
 
 // Exponent form like the managed runtime writes it: 1E+20, 1E-05.
 template <typename F>
-void AppendFloatText(std::string& out, F value) {
+char* PutFloatText(char* to, F value) {
     if constexpr (std::is_same_v<F, float>) {
-        if (AppendCommonFloat(out, value)) return;
+        if (char* end = PutCommonFloat(to, value)) return end;
     }
+    auto put = [&to](std::string_view text) {
+        std::memcpy(to, text.data(), text.size());
+        to += text.size();
+    };
     if (std::isnan(value)) {
-        out += "NaN";
-        return;
+        put("NaN");
+        return to;
     }
     if (std::isinf(value)) {
-        out += value > 0 ? "Infinity" : "-Infinity";
-        return;
+        put(value > 0 ? "Infinity" : "-Infinity");
+        return to;
     }
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const std::size_t e = text.find('e');
     if (e == std::string_view::npos) {
-        out += text;
-        return;
+        put(text);
+        return to;
     }
-    out.append(text.data(), e);
-    out += 'E';
+    put(text.substr(0, e));
+    *to++ = 'E';
     std::string_view exponent = text.substr(e + 1);
     char sign = '+';
     if (!exponent.empty() && (exponent.front() == '-' || exponent.front() == '+')) {
         sign = exponent.front();
         exponent.remove_prefix(1);
     }
-    out += sign;
-    if (exponent.size() < 2) out.append(2 - exponent.size(), '0');
-    out += exponent;
+    *to++ = sign;
+    if (exponent.size() < 2) *to++ = '0';
+    put(exponent);
+    return to;
+}
+
+template <typename F>
+void AppendFloatText(std::string& out, F value) {
+    char text[MaxFloatText];
+    out.append(text, PutFloatText(text, value));
 }
 
 template <typename F>
@@ -254,6 +270,8 @@ bool ParseInt(std::string_view text, I& value) {
 std::string ToString(float value) { return FloatText(value); }
 void AppendTo(std::string& out, float value) { AppendFloatText(out, value); }
 void AppendTo(std::string& out, double value) { AppendFloatText(out, value); }
+char* PutTo(char* to, float value) { return PutFloatText(to, value); }
+char* PutTo(char* to, double value) { return PutFloatText(to, value); }
 std::string ToString(double value) { return FloatText(value); }
 std::string ToString(std::int64_t value) { return std::to_string(value); }
 std::string ToString(int value) { return std::to_string(value); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +20,11 @@ std::string ToString(int value);
 // The same texts appended to a caller's buffer, building no string.
 void AppendTo(std::string& out, float value);
 void AppendTo(std::string& out, double value);
+// The same texts written at `to`, which has room for MaxFloatText bytes;
+// answers where the text ends.
+constexpr std::size_t MaxFloatText = 32;
+char* PutTo(char* to, float value);
+char* PutTo(char* to, double value);
 
 // Fixed count of decimals, rounded half to even on the value's exact binary form.
 std::string ToFixed(double value, int decimals);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -97,6 +98,11 @@ protected:
     // on a frame that saves.
     virtual void RegisterKnownKeys() {}
     void RegisterKey(const std::string& compositeDataKey);
+    // Room in the held values for `count` of them (see RegisterKnownKeys).
+    void ReserveUpdates(std::size_t count) {
+        PrepareUpdates();
+        _updates.Reserve(count);
+    }
 
 private:
     void PrepareUpdates() {

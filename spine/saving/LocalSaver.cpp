@@ -1,5 +1,6 @@
 #include "spine/saving/LocalSaver.h"
 
+#include <string_view>
 #include <utility>
 
 #include "framework/save/DataKeysHelper.h"
@@ -68,9 +69,10 @@ void LocalSaver::StoreSlot(Brask::ModelDataUpdates& bag, std::size_t slot) {
         _localSave->SetString(key, *text, bag.HintAt(slot));
         return;
     }
-    _text.clear();
-    value.AppendText(_text);
-    _localSave->SetNumberText(key, _text, bag.HintAt(slot));
+    // Written on the stack and compared there: the store copies it only when it changed.
+    char text[Brask::DataValue::MaxNumberText];
+    const char* const end = value.PutNumberText(text);
+    _localSave->SetNumberText(key, std::string_view(text, static_cast<std::size_t>(end - text)), bag.HintAt(slot));
 }
 
 namespace {

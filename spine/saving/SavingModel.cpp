@@ -1,5 +1,7 @@
 #include "spine/saving/SavingModel.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -70,6 +72,18 @@ void SavingModel::Load(Brask::DataGroupKey group, const LoadCallback& callback) 
     Brask::ModelDataUpdates values = _localSaver.Load(group, Brask::SimpleDataKeyStorage::GetSimpleKeysOfGroup(group),
                                                       _data.GetCompositeKeysOfGroup(group).Keys());
     callback(values);
+    // The store makes room at load for every key known by now (the loaded
+    // model may have registered its own): the first save-all of a new game
+    // brings hundreds, and its frame then grows no lists.
+    _localSaver.Store().Reserve(KnownKeyCount());
+}
+
+std::size_t SavingModel::KnownKeyCount() const {
+    std::size_t count = _localSaver.Store().RawData().Dict.size();
+    std::size_t known = 0;
+    for (const auto& [group, keys] : _data.CompositeKeysByGroup()) known += keys.Size() + 1;  // and its version
+    for (const auto& [group, keys] : Brask::SimpleDataKeyStorage::SimpleKeysStringsByGroup()) known += keys.size();
+    return std::max(count, known);
 }
 
 bool SavingModel::Save(const Brask::ModelDataUpdates& values) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -86,6 +87,9 @@ private:
     friend class SingletonModel<SavingModel>;
     SavingModel();
 
+    // The store's entries plus every key that may come in: the registered
+    // composite keys, the version keys and the simple keys.
+    std::size_t KnownKeyCount() const;
     // Gathers each source in place, then stores what changed, coordinator last.
     void SaveChangesOf(const std::vector<Brask::ISaveableDataSource*>& sources);
 

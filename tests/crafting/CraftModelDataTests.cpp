@@ -8,6 +8,8 @@
 #include "framework/BraskLogCapture.h"
 #include "framework/save/DataValue.h"
 #include "framework/save/IModelDataUpdates.h"
+#include "spine/saving/SavingModel.h"
+#include "spine/saving/SavingModelData.h"
 #include "tests/spine/saving_Fakes.h"
 
 namespace CraftingTests {
@@ -60,6 +62,35 @@ TEST_F(CraftDataTest, AGameWithoutCraftsWritesOneEmptyKeyPerWorkshopAndNothingEl
     EXPECT_EQ(updates.Count(), 291u);
     EXPECT_EQ(CraftModelData::GetCraftingInProcessKey(WorkshopId::KitchenFood_Steak), "Workshop_450");
     EXPECT_EQ(CraftModelData::GetBigCrafterSlotsDataKey(CrafterId::KitchenFood), "BigCrafterSlots_6");
+}
+
+// Loading makes the coordinator know every workshop key at once, in member
+// order, and the gathering's own new keys follow them: the saved list is the
+// one the first gathering registered before.
+TEST_F(CraftDataTest, LoadingRegistersTheWorkshopKeysAheadOfTheFirstGatheringInItsOrder) {
+    const auto registered = [this] { return Saving().Data().GetCompositeKeysOfGroup(Brask::DataGroupKey::CraftModel).Keys(); };
+    CraftModelData data;
+    EXPECT_TRUE(registered().empty());
+    data.Load();
+    std::vector<std::string> expected;
+    for (const auto& member : Brask::EnumTraits<WorkshopId>::Members)
+        expected.push_back(CraftModelData::GetCraftingInProcessKey(member.value));
+    EXPECT_EQ(registered(), expected);
+    data.CraftedCount()[ItemId::Nail] = 7;
+    ASSERT_TRUE(data.Save());
+    expected.push_back(CraftModelData::GetCraftedCountKey(ItemId::Nail));
+    EXPECT_EQ(registered(), expected);
+    ASSERT_TRUE(Saving().SaveAll());
+    std::string list;
+    for (const std::string& key : expected) list += (list.empty() ? "" : ",") + key;
+    EXPECT_EQ(Saving().GetLocalSaver().Store().GetString(
+                  Brask::DataGroupKey::None, SavingModelData::GetGroupCompositeKeysKey(Brask::DataGroupKey::CraftModel), ""),
+              list);
+    Restart();
+    CraftModelData again;
+    again.Load();
+    EXPECT_EQ(again.CraftedCount().at(ItemId::Nail), 7);
+    EXPECT_EQ(registered(), expected);
 }
 
 TEST_F(CraftDataTest, RecordsGoThroughTheSaveInTheirExactTextAndComeBackUnfinished) {
