@@ -4,6 +4,9 @@ namespace Tundralis {
 
 // The perk stats other features read; the perks model answers them.
 enum class PerkStatType : int {
+    DamageCritChance = 0,
+    AdditionalDamage = 1,
+    CritDamage = 2,
     DamageResistance = 3,
     GatheringCritChance = 4,
     ExtraDropChance = 5,

@@ -14,7 +14,12 @@
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/scenes/ScenesModel.h"
 #include "spine/settings/LocalSettingsCollection.h"
+#include "spine/root/PersistentModelsHolder.h"
 #include "spine/settings/SettingsModel.h"
+#include "spine/settings/remote/PerksSettingsRemote.h"
+#include "upgrades/perks/PerksModel.h"
+#include "upgrades/perks/PerksRemoteTable.h"
+#include "upgrades/perks/PerksSettings.h"
 #include "spine/settings/remote/RemoteConfigSource.h"
 #include "tasks/kinds/ApplyItemsTaskSettings.h"
 #include "audio/IClaimSound.h"
@@ -142,6 +147,17 @@ CreatedModel CreateBaseLevelUpgradesInfoModel(PersistentModelsHolder&, IGameStat
     return CreatedModel::Own(std::make_unique<BaseLevelUpgradesInfoModel>());
 }
 
+CreatedModel CreatePerksModel(PersistentModelsHolder& holder, IGameStatesSwitcher&) {
+    auto* inventory = holder.Get<InventoryModel>(true);
+    auto* settings = holder.Get<SettingsModel>(true);
+    if (inventory == nullptr || settings == nullptr) return CreatedModel();
+    return CreatedModel::Own(std::make_unique<PerksModel>(
+        *inventory, settings->Local().Perks<PerksSettings>(), [settings]() -> const PerksRemoteTable* {
+            const PerksSettingsRemote* remote = settings->HasRemote() ? settings->Remote().Perks() : nullptr;
+            return remote != nullptr ? &remote->Document().As<PerksRemoteTable>() : nullptr;
+        }));
+}
+
 CreatedModel CreateWeaponTraderInfoModel(PersistentModelsHolder&, IGameStatesSwitcher&) {
     return CreatedModel::Own(std::make_unique<WeaponTraderInfoModel>());
 }
@@ -206,6 +222,8 @@ void RegisterUpgradesTypes(Engine::TypeRegistry& types) {
     RegisterGameplayModelRow("BaseLevelUpgradesModel", CreateBaseLevelUpgradesModel);
     RegisterPersistentModelStep(PersistentModelStep::Routine("BaseLevelUpgradesInfoModel", CreateBaseLevelUpgradesInfoModel));
     RegisterPersistentModelStep(PersistentModelStep::Routine("WeaponTraderInfoModel", CreateWeaponTraderInfoModel));
+    RegisterPersistentModelStep(PersistentModelStep::Routine("PerksModel", CreatePerksModel));
+    types.Register<PerksSettings>("Tundralis.PerksSettings");
     types.Register<WeaponsVisibilityController>("Tundralis.WeaponsVisibilityController");
     RegisterGameplayModelRow("WeaponTraderModel", CreateWeaponTraderModel);
     types.Register<Gameplay::Building>("Tundralis.Gameplay.Building");
