@@ -65,9 +65,9 @@ void CloudSaveDataConflictWindow::ReadFields(Engine::FieldReader& fields) {
 
 void CloudSaveDataConflictWindow::AddSection(DataSaveType type, CloudSaveDataConflictSaveSection* section) {
     const bool wasSubscribed = !_selections.empty();
-    Unsubscribe();
+    UnsubscribeSections();
     _dataSections.push_back({type, Engine::Ref<CloudSaveDataConflictSaveSection>(section)});
-    if (wasSubscribed || IsActiveAndEnabled()) Subscribe();
+    if (wasSubscribed || IsActiveAndEnabled()) SubscribeSections();
 }
 
 CloudSaveDataConflictSaveSection* CloudSaveDataConflictWindow::SectionOf(DataSaveType type) const {
@@ -96,8 +96,8 @@ void CloudSaveDataConflictWindow::Init(std::shared_ptr<CloudSaveDataConflictView
     Configure(cloud, DataSaveType::Cloud, cloudSummary, recommended == DataSaveType::Cloud);
 }
 
-void CloudSaveDataConflictWindow::Subscribe() {
-    Unsubscribe();
+void CloudSaveDataConflictWindow::SubscribeSections() {
+    UnsubscribeSections();
     for (const DataConflictSaveSection& entry : _dataSections)
         if (CloudSaveDataConflictSaveSection* section = entry.SaveSection.Get())
             _selections.emplace_back(section->OnSaveTypeSelected, [this](DataSaveType type) {
@@ -105,15 +105,15 @@ void CloudSaveDataConflictWindow::Subscribe() {
             });
 }
 
-void CloudSaveDataConflictWindow::Unsubscribe() { _selections.clear(); }
+void CloudSaveDataConflictWindow::UnsubscribeSections() { _selections.clear(); }
 
 void CloudSaveDataConflictWindow::OnEnable() {
     Window::OnEnable();
-    Subscribe();
+    SubscribeSections();
 }
 
 void CloudSaveDataConflictWindow::OnDisable() {
-    Unsubscribe();
+    UnsubscribeSections();
     Window::OnDisable();
 }
 

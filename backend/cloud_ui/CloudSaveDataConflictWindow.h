@@ -38,8 +38,8 @@ protected:
 
 private:
     CloudSaveDataConflictSaveSection* SectionOf(DataSaveType type) const;
-    void Subscribe();
-    void Unsubscribe();
+    void SubscribeSections();
+    void UnsubscribeSections();
 
     std::vector<DataConflictSaveSection> _dataSections;
     std::shared_ptr<CloudSaveDataConflictViewModel> _viewModel;
