@@ -63,6 +63,8 @@
 #include "upgrades/windows/UpgradeObjectGoWindow.h"
 #include "upgrades/windows/UpgradeObjectRow.h"
 #include "upgrades/windows/CompanionProgressableTypeView.h"
+#include "upgrades/windows/ProgressBarAnimatedSettings.h"
+#include "upgrades/windows/ProgressBarViewAnimated.h"
 #include "upgrades/windows/ProgressableTypeView.h"
 #include "upgrades/windows/ProgressableUpgradeAvailableView.h"
 #include "upgrades/windows/ProgressableUpgradeGoWindow.h"
@@ -185,6 +187,8 @@ GameplayModelRow::Made CreateBuildingModel(GameplayRowsState& state) {
 
 void RegisterUpgradesTypes(Engine::TypeRegistry& types) {
     types.Register<UpgradableObject>("Tundralis.UpgradableObject");
+    types.Register<ProgressBarAnimatedSettings>("Tundralis.ProgressBarAnimatedSettings");
+    types.Register<ProgressBarViewAnimated>("Tundralis.ProgressBarViewAnimated");
     types.Register<UpgradableObjectLevel>("Tundralis.UpgradableObjectLevel");
     types.Register<UpgradableBlocker>("Tundralis.UpgradableBlocker");
     types.Register<UpgradableUnlocker>("Tundralis.UpgradableUnlocker");

@@ -5,7 +5,6 @@
 #include "companion/friendship/CompanionFriendshipWindowTrigger.h"
 #include "companion/friendship/FriendshipModel.h"
 #include "companion/friendship/FriendshipableObjectsSettings.h"
-#include "companion/windows/ProgressBarAnimatedSettings.h"
 #include "platform/core/TypeRegistry.h"
 #include "spine/gameplay/GameplayModelRow.h"
 #include "spine/gameplay/GameplayRowsState.h"
@@ -29,7 +28,6 @@ GameplayModelRow::Made CreateFriendshipModel(GameplayRowsState& state) {
 void RegisterFriendshipTypes(Engine::TypeRegistry& types) {
     using namespace Gameplay::Companion;
     types.Register<FriendshipableObjectsSettings>("Tundralis.FriendshipableObjectsSettings");
-    types.Register<ProgressBarAnimatedSettings>("Tundralis.ProgressBarAnimatedSettings");
     types.Register<CompanionFriendshipInspectTrigger>("Tundralis.Gameplay.Companion.CompanionFriendshipInspectTrigger");
     types.Register<CompanionFriendshipUpgradeTrigger>("Tundralis.Gameplay.Companion.CompanionFriendshipUpgradeTrigger");
     RegisterGameplayModelRow("FriendshipModel", CreateFriendshipModel);

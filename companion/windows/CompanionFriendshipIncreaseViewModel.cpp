@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "companion/friendship/FriendshipModel.h"
-#include "companion/windows/ProgressBarAnimatedSettings.h"
+#include "upgrades/windows/ProgressBarAnimatedSettings.h"
 #include "platform/async/WaitForSeconds.h"
 #include "ui_framework/hints/IRoutineRunner.h"
 #include "world/effects/IVisualEffects.h"
@@ -26,7 +26,7 @@ CompanionFriendshipIncreaseViewModel::CompanionFriendshipIncreaseViewModel(Frien
         maxLevel = _context.friendship->GetMaxLevel(_id);
     }
     _progressBar = std::make_unique<ProgressBarAnimatedViewModel>(std::move(thresholds), points, level, maxLevel,
-                                                                  _context.barSettings, _context.runner);
+                                                                  _context.barSettings);
 }
 
 void CompanionFriendshipIncreaseViewModel::IncreasePoints(int points, std::function<void()> started,

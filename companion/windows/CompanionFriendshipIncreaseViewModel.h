@@ -6,7 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include "companion/FriendshipableObjectId.h"
-#include "companion/windows/ProgressBarAnimatedViewModel.h"
+#include "upgrades/windows/ProgressBarAnimatedViewModel.h"
 #include "framework/IDisposable.h"
 #include "platform/async/Routine.h"
 #include "platform/async/RoutineHandle.h"
@@ -36,7 +36,7 @@ public:
     struct Context {
         FriendshipModel* friendship = nullptr;
         const ProgressBarAnimatedSettings* barSettings = nullptr;  // null: the defaults
-        Brask::UICore::IRoutineRunner* runner = nullptr;            // null: no bar animation, no wait
+        Brask::UICore::IRoutineRunner* runner = nullptr;            // null: no wait after the bar
         Gameplay::IVisualEffects* effects = nullptr;
         Engine::Transform* dog = nullptr;        // the effect's parent
         std::function<glm::vec3()> effectPosition;  // where on the dog (bed, cache or the dog itself)

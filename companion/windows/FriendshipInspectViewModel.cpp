@@ -6,7 +6,7 @@
 #include "companion/FriendshipableObject.h"
 #include "companion/LocalClock.h"
 #include "companion/friendship/FriendshipModel.h"
-#include "companion/windows/ProgressBarAnimatedViewModel.h"
+#include "upgrades/windows/ProgressBarAnimatedViewModel.h"
 #include "framework/TimeSpan.h"
 #include "framework/TimeSpanExtensions.h"
 #include "platform/core/OrderedMap.h"
@@ -26,7 +26,7 @@ FriendshipInspectViewModel::FriendshipInspectViewModel(FriendshipableObjectId id
     _canIncrease.SetValue(friendship->GetCurrentLevel(_id) < friendship->GetMaxLevel(_id));
     _progressBar.SetValue(std::make_shared<ProgressBarAnimatedViewModel>(
         settings != nullptr ? settings->Tresholds() : std::vector<int>(), friendship->GetCurrentPoints(_id),
-        friendship->GetCurrentLevel(_id), friendship->GetMaxLevel(_id), _context.barSettings, _context.runner));
+        friendship->GetCurrentLevel(_id), friendship->GetMaxLevel(_id), _context.barSettings));
     _freeOptionBtnLabel.SetValue(_canIncrease.Value() ? "Free" : "Max level");
     PrepareAbilities(_currentLevel.Value());
 }
@@ -63,7 +63,7 @@ void FriendshipInspectViewModel::PrepareAbilities(int level) {
 
 void FriendshipInspectViewModel::TapFree() {
     const auto& bar = _progressBar.Value();
-    if (bar != nullptr && bar->AnimationInProgress().Value()) return;
+    if (bar != nullptr && bar->AnimationInProgress()) return;
     HandleFreeOptionButtonClick();
 }
 

@@ -7,8 +7,9 @@
 #include "companion/friendship/FriendshipModel.h"
 #include "companion/friendship/FriendshipableObjectsSettings.h"
 #include "companion/windows/CompanionFriendshipIncreaseViewModel.h"
-#include "companion/windows/ProgressBarAnimatedSettings.h"
-#include "companion/windows/ProgressBarAnimatedViewModel.h"
+#include "upgrades/windows/ProgressBarAnimatedSettings.h"
+#include "upgrades/windows/ProgressBarAnimatedViewModel.h"
+#include "upgrades/windows/ProgressBarViewAnimated.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -38,17 +39,23 @@ struct RecordingEffects : Gameplay::IVisualEffects {
     std::vector<VisualEffectType> played;
 };
 
-// A bar over thresholds 3, 8 and 16 filling at 20 points a second, on frames of 0.1 s.
+// A bar over thresholds 3, 8 and 16 filling at 20 points a second (2 times the bar's 10), on frames of 0.1 s.
 class ProgressBarTest : public ::testing::Test {
 protected:
-    ProgressBarTest() { runner = Engine::GameObject::Create("Runner")->AddComponent<Runner>(); }
+    ProgressBarTest() {
+        runner = Engine::GameObject::Create("Runner")->AddComponent<Runner>();
+        settings.PointsPerSecond = 2.0f;
+    }
     ~ProgressBarTest() override { Engine::Time::SetTimeScale(1.0f); }
 
-    std::unique_ptr<ProgressBarAnimatedViewModel> Bar(int points, int level, Brask::UICore::IRoutineRunner* run) {
-        auto bar = std::make_unique<ProgressBarAnimatedViewModel>(std::vector<int>{3, 8, 16}, points, level, 3, &settings,
-                                                                  run);
+    std::unique_ptr<ProgressBarAnimatedViewModel> Bar(int points, int level) {
+        auto bar = std::make_unique<ProgressBarAnimatedViewModel>(std::vector<int>{3, 8, 16}, points, level, 3, &settings);
         levels = Engine::Subscription(bar->Level().Changed, [this, raw = bar.get()] { seen.push_back(raw->Level().Value()); });
         return bar;
+    }
+
+    static float Fill(ProgressBarAnimatedViewModel& bar) {
+        return ProgressBarViewAnimated::FillAmount(bar.Min().Value(), bar.Max().Value(), bar.Current().Value());
     }
 
     Tests::TestHost host;
@@ -60,21 +67,21 @@ protected:
 };
 
 TEST_F(ProgressBarTest, AnAdditionFillsOverTimePassingEachThresholdAndEndsOnce) {
-    auto bar = Bar(2, 0, runner);
+    auto bar = Bar(2, 0);
     bar->AnimatePointsAdd(7, [&] { calls.push_back("started"); }, [&] { calls.push_back("ended"); });
     EXPECT_EQ(calls, (std::vector<std::string>{"started"}));
-    EXPECT_TRUE(bar->AnimationInProgress().Value());
+    EXPECT_TRUE(bar->AnimationInProgress());
     host.StepFrames(2, Frame);
-    EXPECT_GT(bar->ShownValue(), 2.0f);
-    EXPECT_LT(bar->ShownValue(), 9.0f);
+    EXPECT_GT(bar->Current().Value(), 2.0f);
+    EXPECT_LT(bar->Current().Value(), 9.0f);
 
     host.StepFrames(5, Frame);  // 7 points at 20 a second: 0.35 s
 
     EXPECT_EQ(calls, (std::vector<std::string>{"started", "ended"}));
-    EXPECT_FALSE(bar->AnimationInProgress().Value());
+    EXPECT_FALSE(bar->AnimationInProgress());
     EXPECT_EQ(seen, (std::vector<int>{1, 2}));
-    EXPECT_FLOAT_EQ(bar->ShownValue(), 9.0f);
-    EXPECT_FLOAT_EQ(bar->Fill().Value(), 1.0f / 8.0f);
+    EXPECT_FLOAT_EQ(bar->Current().Value(), 9.0f);
+    EXPECT_FLOAT_EQ(Fill(*bar), 1.0f / 8.0f);
 }
 
 TEST_F(ProgressBarTest, TheTotalStaysWithinTheThresholdsAndNoMovementEndsAtOnce) {
@@ -93,11 +100,12 @@ TEST_F(ProgressBarTest, TheTotalStaysWithinTheThresholdsAndNoMovementEndsAtOnce)
                         {"AlreadyFull", 16, 5, 16.0f, 3, 1.0f, false}};
     for (const Row& row : rows) {
         calls.clear();
-        auto bar = Bar(row.points, row.level, nullptr);
+        auto bar = Bar(row.points, row.level);
         bar->AnimatePointsAdd(row.add, [&] { calls.push_back("started"); }, [&] { calls.push_back("ended"); });
-        EXPECT_FLOAT_EQ(bar->ShownValue(), row.shown) << row.name;
+        host.StepFrames(10, Frame);
+        EXPECT_FLOAT_EQ(bar->Current().Value(), row.shown) << row.name;
         EXPECT_EQ(bar->Level().Value(), row.level) << row.name;
-        EXPECT_FLOAT_EQ(bar->Fill().Value(), row.fill) << row.name;
+        EXPECT_FLOAT_EQ(Fill(*bar), row.fill) << row.name;
         EXPECT_EQ(calls, row.started ? (std::vector<std::string>{"started", "ended"}) : (std::vector<std::string>{"ended"}))
             << row.name;
     }
@@ -149,7 +157,7 @@ TEST_F(FriendshipIncreaseTest, TheBarStartsBeforeThePettingAndTheEffectTellsWhet
         effects.played.clear();
         const float before = static_cast<float>(friendship->GetCurrentPoints(Dog));
         auto increase = Petting(row.points);
-        EXPECT_FLOAT_EQ(increase->ProgressBar().ShownValue(), before) << row.name;
+        EXPECT_FLOAT_EQ(increase->ProgressBar().Current().Value(), before) << row.name;
         increase->IncreasePoints(row.points, [&] { calls.push_back("started"); }, [&] { calls.push_back("completed"); });
         host.StepFrames(2, Frame);
         EXPECT_EQ(calls, (std::vector<std::string>{"started", "completed"})) << row.name << ": waiting";

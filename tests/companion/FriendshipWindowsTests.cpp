@@ -12,7 +12,7 @@
 #include "companion/friendship/FriendshipModel.h"
 #include "companion/friendship/FriendshipableObjectsSettings.h"
 #include "companion/windows/FriendshipInspectViewModel.h"
-#include "companion/windows/ProgressBarAnimatedViewModel.h"
+#include "upgrades/windows/ProgressBarAnimatedViewModel.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"

@@ -1,6 +1,7 @@
-#include "companion/windows/ProgressBarAnimatedSettings.h"
+#include "upgrades/windows/ProgressBarAnimatedSettings.h"
 
-#include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "platform/core/FieldReader.h"
 
@@ -8,12 +9,9 @@ namespace Tundralis {
 
 void ProgressBarAnimatedSettings::ReadFields(Engine::FieldReader& fields) {
     PointsPerSecond = fields.Float("PointsPerSecond", PointsPerSecond);
+    if (!std::isfinite(PointsPerSecond)) PointsPerSecond = 20.0f;
     AfterIncreaseDelay = fields.Float("AfterIncreaseDelay", AfterIncreaseDelay);
-}
-
-float ProgressBarAnimatedSettings::Ease(float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    return t * t * (3.0f - 2.0f * t);
+    EaseCurve = Engine::AnimationCurve::Read(fields, "EaseCurve", std::move(EaseCurve));
 }
 
 }  // namespace Tundralis
