@@ -18,6 +18,8 @@
 #include "hud/strips/NotificationViewModel.h"
 #include "hud/flying/IResourcesFlightDestination.h"
 #include "hud/inventory/InventoryButtonView.h"
+#include "hud/temperature/TemperatureFreezingView.h"
+#include "hud/temperature/TemperatureView.h"
 #include "hud/gameplay/IGameplayWindowViewModel.h"
 #include "hud/gameplay/TaskView.h"
 #include "hud/input/FloatingJoystick.h"
@@ -73,6 +75,8 @@ void GameplayWindow::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_leaveExpeditionButtonView", _leaveExpeditionButtonView);
     fields.Reference("_companionGoToScavengeButtonView", _companionGoToScavengeButtonView);
     fields.Reference("_inventoryButtonView", _inventoryButtonView);
+    fields.Reference("_temperatureView", _temperatureView);
+    fields.Reference("_temperatureFreezingView", _temperatureFreezingView);
     fields.Reference("_shopExclamationRect", _shopExclamationRect);
     fields.Reference("_damageReceivedView", _damageReceivedView);
     fields.Reference("_resourcesPackView", _resourcesPackView);
@@ -162,6 +166,10 @@ void GameplayWindow::Init(std::shared_ptr<IGameplayWindowViewModel> viewModel) {
             if (auto* view = holder->GetComponentInChildren<IdleLootButtonView>(true)) view->Init(button, *this);
     if (auto inventory = vm->InventoryButtonViewModel())
         if (auto* view = ComponentOn<InventoryButtonView>(_inventoryButtonView)) view->Init(inventory, *this);
+    if (auto temperature = vm->TemperatureViewModel()) {
+        if (auto* view = ComponentOn<TemperatureView>(_temperatureView)) view->Init(temperature, *this);
+        if (auto* frost = ComponentOn<TemperatureFreezingView>(_temperatureFreezingView)) frost->Init(temperature);
+    }
     if (auto indicators = vm->OffScreenTargetIndicatorsViewModel())
         if (auto* view = ComponentOn<OffScreenTargetIndicatorsView>(_offScreenTargetIndicatorsView))
             view->Init(indicators, *this);

@@ -106,6 +106,8 @@ private:
     Engine::Ref<Engine::GameObject> _leaveExpeditionButtonView;
     Engine::Ref<Engine::GameObject> _companionGoToScavengeButtonView;
     Engine::Ref<Engine::GameObject> _inventoryButtonView;
+    Engine::Ref<Engine::GameObject> _temperatureView;
+    Engine::Ref<Engine::GameObject> _temperatureFreezingView;
     Engine::Ref<Engine::GameObject> _shopExclamationRect;
     Engine::Ref<Engine::GameObject> _damageReceivedView;
     Engine::Ref<Engine::GameObject> _resourcesPackView;

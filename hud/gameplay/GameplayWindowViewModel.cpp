@@ -66,6 +66,7 @@
 #include "spine/settings/remote/EquipmentRemoteSettings.h"
 #include "upgrades/IPerkUnlocks.h"
 #include "spine/models/FindModel.h"
+#include "hud/temperature/TemperatureViewModel.h"
 #include "spine/models/IModelsHolder.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/root/Game.h"
@@ -81,6 +82,8 @@
 #include "tasks/core/TaskSettings.h"
 #include "upgrades/IUpgradableObject.h"
 #include "world/camera/GameplayCameraModel.h"
+#include "world/temperature/TemperatureModel.h"
+#include "world/temperature/UnitModel.h"
 
 namespace Tundralis::UI {
 
@@ -231,6 +234,9 @@ void GameplayWindowViewModel::CreateHudPieces() {
     if (auto* notifications = _models.Get<NotificationsModel>(true); notifications != nullptr && facade != nullptr)
         _notificationViewModel = std::make_shared<UI::NotificationViewModel>(*notifications, _gameplayCameraModel, *facade);
     _gameAdButtonViewModel = std::make_shared<UI::GameAdButtonViewModel>(GameAdType::Saltmere, _settingsModel);
+    if (auto* temperature = _models.Get<Gameplay::TemperatureModel>(true); temperature != nullptr && _settingsModel != nullptr)
+        if (auto* units = FindModel<Gameplay::UnitModel>(_models))
+            _temperatureViewModel = std::make_shared<UI::TemperatureViewModel>(*temperature, *_settingsModel, *units);
     if (_sceneModel != nullptr && time != nullptr && _settingsModel != nullptr) {
         _offScreenTargetIndicatorsViewModel =
             UI::OffScreenTargetIndicatorsViewModel::Create(*_sceneModel, ui, *time, *_settingsModel);
@@ -296,6 +302,7 @@ void GameplayWindowViewModel::Dispose() {
     if (_shovelViewModel != nullptr) _shovelViewModel->Dispose();
     if (_idleLootButtonViewModel != nullptr) _idleLootButtonViewModel->Dispose();
     if (_inventoryButtonViewModel != nullptr) _inventoryButtonViewModel->Dispose();
+    if (_temperatureViewModel != nullptr) _temperatureViewModel->Dispose();
     _healthChanged = Engine::Subscription();
     if (auto* disposable = dynamic_cast<Brask::IDisposable*>(_taskViewModel.Value().get())) disposable->Dispose();
     // Scoped subscriptions stay safe when the model they listen to went first.

@@ -95,7 +95,8 @@ public:
     IGameplayWindowBaseButtonViewModel* SpecialEquipmentsButtonViewModel() const override { return nullptr; }
     IGameplayWindowBaseButtonViewModel* DogShopReviewButtonViewModel() const override { return nullptr; }
     IGameplayWindowBaseButtonViewModel* SniperMinigameReviewButtonViewModel() const override { return nullptr; }
-    ITemperatureViewModel* TemperatureViewModel() const override { return nullptr; }
+    // Made when the state has the temperature model (and the unit and settings models).
+    std::shared_ptr<ITemperatureViewModel> TemperatureViewModel() const override { return _temperatureViewModel; }
     IToolDamageOfferViewModel* ToolDamageOfferViewModel() const override { return nullptr; }
     std::shared_ptr<UI::OffScreenTargetIndicatorsViewModel> OffScreenTargetIndicatorsViewModel() const override {
         return _offScreenTargetIndicatorsViewModel;
@@ -181,6 +182,7 @@ private:
     std::shared_ptr<::Tundralis::IdleLootButtonViewModel> _idleLootButtonViewModel;
     std::shared_ptr<IInventoryButtonViewModel> _inventoryButtonViewModel;
     std::shared_ptr<IGameAdButtonViewModel> _gameAdButtonViewModel;
+    std::shared_ptr<ITemperatureViewModel> _temperatureViewModel;
     IModelsHolder& _models;
     IGameplaySessionTasks* _gameplaySessionModel = nullptr;
     SettingsModel* _settingsModel = nullptr;

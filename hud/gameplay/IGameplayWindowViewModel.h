@@ -88,7 +88,7 @@ public:
     virtual IGameplayWindowBaseButtonViewModel* SpecialEquipmentsButtonViewModel() const = 0;
     virtual IGameplayWindowBaseButtonViewModel* DogShopReviewButtonViewModel() const = 0;
     virtual IGameplayWindowBaseButtonViewModel* SniperMinigameReviewButtonViewModel() const = 0;
-    virtual ITemperatureViewModel* TemperatureViewModel() const = 0;
+    virtual std::shared_ptr<ITemperatureViewModel> TemperatureViewModel() const = 0;
     virtual IToolDamageOfferViewModel* ToolDamageOfferViewModel() const = 0;
     virtual std::shared_ptr<UI::OffScreenTargetIndicatorsViewModel> OffScreenTargetIndicatorsViewModel() const = 0;
     virtual std::shared_ptr<UI::OffScreenTargetIndicatorsViewModel> DogLootCacheIndicatorViewModel() const = 0;

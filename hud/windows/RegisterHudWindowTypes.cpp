@@ -63,6 +63,8 @@
 #include "ui_framework/transitions/UITransitionMovieWithoutBlackBarsAppearance.h"
 #include "hud/windows/ProgressBarView.h"
 #include "hud/windows/TwoFillersSlider.h"
+#include "hud/temperature/TemperatureFreezingView.h"
+#include "hud/temperature/TemperatureView.h"
 #include "platform/core/TypeRegistry.h"
 #include "ui_framework/facade/UIModel.h"
 
@@ -101,6 +103,8 @@ void RegisterHudWindowTypes(Engine::TypeRegistry& types) {
     types.Register<PulsationAnimation>("Tundralis.UI.PulsationAnimation");
     types.Register<FloatWithFadeAnimation>("Tundralis.UI.FloatWithFadeAnimation");
     types.Register<PunchAnimation>("Tundralis.UI.PunchAnimation");
+    types.Register<TemperatureView>("Tundralis.UI.TemperatureView");
+    types.Register<TemperatureFreezingView>("Tundralis.UI.TemperatureFreezingView");
     types.Register<RotateAnimation>("Tundralis.UI.RotateAnimation");
     types.Register<ScaleUpDownAnimation>("Tundralis.UI.ScaleUpDownAnimation");
     types.Register<ShakingAnimation>("Tundralis.UI.ShakingAnimation");
