@@ -35,6 +35,11 @@ void BaseAimingBehavior::Awake() {
     handler->Init(_directionSource.Get());
 }
 
+// The running turn's completion calls back into this behaviour.
+void BaseAimingBehavior::OnDestroy() {
+    if (TargetingBehavior* targeting = _targetingBehavior.Get()) targeting->CancelRotation();
+}
+
 void BaseAimingBehavior::OnEnable() { _initialRotation = GetTransform()->GetRotation(); }
 
 bool BaseAimingBehavior::IsTargetOutsideOfLimits(Engine::Transform& target) const {

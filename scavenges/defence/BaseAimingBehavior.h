@@ -41,6 +41,7 @@ protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void Aim();

@@ -102,6 +102,8 @@ void DefenceNpc::Awake() {
 }
 
 void DefenceNpc::OnDestroy() {
+    // A pending after-kill wait must not outlive the NPC.
+    if (_stopCombatCts) _stopCombatCts->Cancel();
     CancelShooting();
     if (_registered) SceneObjectsRegistry::ExcludeGuidOwner<DefenceNpc>(_idText);
     _registered = false;

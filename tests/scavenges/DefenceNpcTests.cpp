@@ -17,6 +17,7 @@
 #include "platform/bt/BehaviourTreeOwner.h"
 #include "platform/bt/RegisterPlatformBtTypes.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "player/character/Health.h"
@@ -380,6 +381,21 @@ TEST_F(DefenceNpcTest, PartsAreFoundByTheirExactClass) {
     Tundralis::Gameplay::DefenceNpcComponent* base = nullptr;
     EXPECT_FALSE(guard->TryGetNpcComponent(base));
     EXPECT_EQ(base, nullptr);
+}
+
+TEST_F(DefenceNpcTest, AGuardDestroyedDuringItsAfterKillCooldownLeavesNoWaitBehind) {
+    Load();
+    MakeModel();
+    FakeEnemy* wolf = Enemy("Wolf", {0.0f, 0.0f, 5.0f});
+    guard->RegisterNewTarget(wolf);
+    guard->StartCombat();
+    wolf->health = 0.0f;
+    guard->StopCombat();
+    guard->StartCombat();
+    host.StepFrames(20, 0.01f);
+    Engine::Destroy(guard->GetGameObject());
+    host.StepFrames(300, 0.01f);
+    EXPECT_EQ(Tundralis::SceneObjectsRegistry::GetGuidOwner<DefenceNpc>(GuardId, true), nullptr);
 }
 
 class DefenceInterruptionTest : public DefenceNpcTest {
