@@ -35,6 +35,7 @@
 #include "spine/spawn/ISpawnableEntity.h"
 #include "world/scene/NpcPropView.h"
 #include "tests/items/ItemsTestSupport.h"
+#include "tests/support/ShippedContent.h"
 
 namespace DefenceTests {
 namespace {
@@ -396,6 +397,38 @@ TEST_F(DefenceNpcTest, AGuardDestroyedDuringItsAfterKillCooldownLeavesNoWaitBehi
     Engine::Destroy(guard->GetGameObject());
     host.StepFrames(300, 0.01f);
     EXPECT_EQ(Tundralis::SceneObjectsRegistry::GetGuidOwner<DefenceNpc>(GuardId, true), nullptr);
+}
+
+TEST_F(DefenceNpcTest, TheShippedTreeEngagesAnEnemyInAggroRangeAndStandsDownOnceItIsDead) {
+    const std::string tree = Tests::ShippedText("bt/DefenceNpcTree.json");
+    ASSERT_FALSE(tree.empty());
+    host.WriteContent("bt/Guard.json", tree);
+    Load();
+    MakeModel();
+    FakeEnemy* wolf = Enemy("Wolf", {0.0f, 0.0f, 8.0f});
+    host.StepFrames(3, 0.01f);
+    // Seen but beyond the aggro range (6 m): nothing happens.
+    EXPECT_TRUE(guard->IsIdle());
+    EXPECT_FALSE(guard->IsAgroed());
+    wolf->GetTransform()->SetPosition({0.0f, 0.0f, 5.0f});
+    host.StepFrames(3, 0.01f);
+    EXPECT_TRUE(guard->IsAgroed());
+    EXPECT_FALSE(guard->IsIdle());
+    EXPECT_EQ(guard->CurrentTarget(), wolf);
+    EXPECT_TRUE(Animator()->GetBool("IsAiming"));
+    EXPECT_TRUE(Animator()->GetBool("Shoot"));
+
+    // A dead enemy is marked for release by the spawn system.
+    wolf->health = 0.0f;
+    wolf->healthComponent->Init(0.0f);
+    wolf->releasing = true;
+    host.StepFrames(3, 0.01f);
+    EXPECT_FALSE(guard->IsAgroed());
+    EXPECT_EQ(guard->CurrentTarget(), nullptr);
+    EXPECT_TRUE(guard->JustKilledEnemyInEncounter());
+    host.StepFrames(110, 0.01f);
+    EXPECT_TRUE(guard->IsIdle());
+    EXPECT_FALSE(guard->JustKilledEnemyInEncounter());
 }
 
 class DefenceInterruptionTest : public DefenceNpcTest {
