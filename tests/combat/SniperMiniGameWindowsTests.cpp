@@ -24,6 +24,7 @@
 #include "combat/minigame/SniperMiniGameSettings.h"
 #include "combat/minigame/SniperMiniGameWindow.h"
 #include "combat/minigame/SniperMiniGameWindowViewModel.h"
+#include "combat/player/TrackingTextPanel.h"
 #include "framework/reactive/ReactiveProperty.h"
 #include "hud/strips/VisionBlockPanelViewModel.h"
 #include "ui_framework/entity/UIEntityNotification.h"
@@ -339,8 +340,12 @@ TEST(ShippedSniperMiniGameWindows, TheWindowTemplateBindsEveryPartItNames) {
     Tundralis::UI::RegisterHudTypes(types);
     Tundralis::RegisterItemsTypes(types);
     Tundralis::RegisterCombatTypes(types);
-    for (const char* name : {"SniperMiniGameWindow", "SniperMiniGameRewardsWindow"})
+    for (const char* name : {"SniperMiniGameWindow", "SniperMiniGameRewardsWindow", "TrackingTextPanel"})
         ASSERT_NE(Engine::Instantiate(host.GetRuntime().LoadTemplate(name)), nullptr) << name;
+    // The score texts' panel, shown over the hit dummies.
+    EXPECT_NE(Engine::Instantiate(host.GetRuntime().LoadTemplate("TrackingTextPanel"))
+                  ->GetComponent<Tundralis::UI::TrackingTextPanel>(),
+              nullptr);
     Engine::GameObject* root = Engine::Instantiate(host.GetRuntime().LoadTemplate("SniperMiniGameWindow"));
     auto* window = root->GetComponent<Tundralis::UI::SniperMiniGameWindow>();
     ASSERT_NE(window, nullptr);

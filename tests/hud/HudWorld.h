@@ -103,7 +103,8 @@ public:
                                       ", \"ExpeditionNotificationWindow\"", ", \"UpgradeObjectGoWindow\"", ", \"ProgressableUpgradeGoWindow\"",
                                       ", \"RateUsWindow\"", ", \"ThermoSuitUpgradeWorldWindow\"",
                                       ", \"SniperModeGoWindow\"", ", \"SniperModeWindow\"",
-                                      ", \"SniperMiniGameWindow\"", ", \"SniperMiniGameRewardsWindow\""})
+                                      ", \"SniperMiniGameWindow\"", ", \"SniperMiniGameRewardsWindow\"",
+                                      ", \"TrackingTextPanel\""})
                 if (const size_t at = text.find(other); at != std::string::npos) text.erase(at, std::string(other).size());
             host.WriteContent(file, text);
         }
