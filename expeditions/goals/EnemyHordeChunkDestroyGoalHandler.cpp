@@ -71,11 +71,7 @@ void EnemyHordeChunkDestroyGoalHandler::AnyEnemyReachedDestination(Enemy& enemy)
 
 Engine::Task<void> EnemyHordeChunkDestroyGoalHandler::OnEnemyReachedNpc(Engine::Ref<Enemy> enemyRef,
                                                                         Engine::CancellationToken token) {
-    if (Enemy* enemy = enemyRef.Get()) {
-        enemy->Events().IgnoreEvents = true;
-        enemy->ToggleAiComponents(false, true);
-        enemy->SetBehaviourAnimationStateBlocked(true);
-    }
+    if (Enemy* enemy = enemyRef.Get()) FreezeEnemy(*enemy);
     try {
         co_await Engine::NextFrame(token);
     } catch (const Engine::OperationCanceled&) {

@@ -212,13 +212,15 @@ void EnemyHordeChunkGoalHandler::AnyEnemyReachedDestination(Enemy& enemy) {
     OnEnemyReachedNpc(Engine::Ref<Enemy>(&enemy), RestartSequenceToken()).Forget();
 }
 
+void EnemyHordeChunkGoalHandler::FreezeEnemy(Enemy& enemy) {
+    enemy.Events().IgnoreEvents = true;
+    enemy.ToggleAiComponents(false, true);
+    enemy.SetBehaviourAnimationStateBlocked(true);
+}
+
 Engine::Task<void> EnemyHordeChunkGoalHandler::OnEnemyReachedNpc(Engine::Ref<Enemy> enemyRef,
                                                                  Engine::CancellationToken token) {
-    if (Enemy* enemy = enemyRef.Get()) {
-        enemy->Events().IgnoreEvents = true;
-        enemy->ToggleAiComponents(false, true);
-        enemy->SetBehaviourAnimationStateBlocked(true);
-    }
+    if (Enemy* enemy = enemyRef.Get()) FreezeEnemy(*enemy);
     try {
         co_await Engine::NextFrame(token);
     } catch (const Engine::OperationCanceled&) {

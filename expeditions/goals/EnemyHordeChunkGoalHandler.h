@@ -103,6 +103,8 @@ protected:
     virtual Engine::Task<void> ResetHorde(Engine::Ref<Enemies::Enemy> enemy);
 
     void SetupHordeSpawn(SpawnedHordeData& record, EnemyHordeChunkGoal& goal);
+    // The arriving enemy stops hearing its tree and stands still in its pose.
+    static void FreezeEnemy(Enemies::Enemy& enemy);
     void DisposeAreaPoints(Enemies::Areas::EnemyArea& area);
     // Sniper mode left, the action camera on (steps shared with the destroy variant).
     void BeginFailure();

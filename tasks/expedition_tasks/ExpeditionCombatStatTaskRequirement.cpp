@@ -12,7 +12,7 @@ namespace Tundralis::Gameplay::Tasks {
 
 ExpeditionCombatStatTaskRequirement::ExpeditionCombatStatTaskRequirement(
     IModelsHolder* models, const Expeditions::IExpeditionRequirement* requirement, const RequirementOwner&)
-    : TaskRequirement(models), _expeditionRequirement(requirement) {
+    : ExpeditionItemTaskRequirement(models, requirement) {
     const auto* inventory = ModelsHolderExtensions::Find<InventoryModel>(models);
     _equipmentManager = inventory != nullptr ? dynamic_cast<const ICombatStatsSource*>(inventory->EquipmentManager()) : nullptr;
     const auto* settings = ModelsHolderExtensions::Find<SettingsModel>(models);
@@ -23,7 +23,7 @@ ExpeditionCombatStatTaskRequirement::ExpeditionCombatStatTaskRequirement(
 }
 
 const Expeditions::IRequirementWithValue<CombatStat>* ExpeditionCombatStatTaskRequirement::StatRequirement() const {
-    return dynamic_cast<const Expeditions::IRequirementWithValue<CombatStat>*>(_expeditionRequirement);
+    return RequirementAs<Expeditions::IRequirementWithValue<CombatStat>>();
 }
 
 std::string ExpeditionCombatStatTaskRequirement::Description() const {
@@ -38,8 +38,7 @@ bool ExpeditionCombatStatTaskRequirement::CheckCompletion() const {
 }
 
 void ExpeditionCombatStatTaskRequirement::Dispose() {
-    TaskRequirement::Dispose();
-    _expeditionRequirement = nullptr;
+    ExpeditionItemTaskRequirement::Dispose();
     _equipmentManager = nullptr;
 }
 

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "tasks/expedition_tasks/IExpeditionTaskItemRequirement.h"
+#include "tasks/expedition_tasks/ExpeditionItemTaskRequirement.h"
 #include "tasks/expedition_tasks/RequirementOwner.h"
-#include "tasks/requirements/TaskRequirement.h"
 #include "expeditions/IRequirementWithValue.h"
 #include "items/inventory/CombatStat.h"
 
@@ -15,14 +14,11 @@ class ICombatStatsSource;
 namespace Tundralis::Gameplay::Tasks {
 
 // The player's combat stat at the value or more; the text is the bare value.
-class ExpeditionCombatStatTaskRequirement : public TaskRequirement, public IExpeditionTaskItemRequirement {
+class ExpeditionCombatStatTaskRequirement : public ExpeditionItemTaskRequirement {
 public:
     ExpeditionCombatStatTaskRequirement(IModelsHolder* models, const Expeditions::IExpeditionRequirement* requirement,
                                         const RequirementOwner& owner = {});
 
-    const Expeditions::IExpeditionRequirement* ExpeditionRequirement() const override { return _expeditionRequirement; }
-    bool HasSubRequirements() const override { return false; }
-    const std::string& Icon() const override { return _icon; }
     std::string Description() const override;
     bool CheckCompletion() const override;
     void Dispose() override;
@@ -30,8 +26,6 @@ public:
     const Expeditions::IRequirementWithValue<CombatStat>* StatRequirement() const;
 
 private:
-    const Expeditions::IExpeditionRequirement* _expeditionRequirement;
-    std::string _icon;
     const ICombatStatsSource* _equipmentManager = nullptr;
 };
 

@@ -12,7 +12,7 @@ namespace Tundralis::Gameplay::Tasks {
 
 ExpeditionGlobalStatTaskRequirement::ExpeditionGlobalStatTaskRequirement(
     IModelsHolder* models, const Expeditions::IExpeditionRequirement* requirement, const RequirementOwner&)
-    : TaskRequirement(models), _expeditionRequirement(requirement) {
+    : ExpeditionItemTaskRequirement(models, requirement) {
     const auto* inventory = ModelsHolderExtensions::Find<InventoryModel>(models);
     _globalStatsManager =
         inventory != nullptr ? dynamic_cast<const GlobalStatsManager*>(inventory->GlobalStatsManager()) : nullptr;
@@ -24,7 +24,7 @@ ExpeditionGlobalStatTaskRequirement::ExpeditionGlobalStatTaskRequirement(
 }
 
 const Expeditions::IRequirementWithValue<GlobalStat>* ExpeditionGlobalStatTaskRequirement::StatRequirement() const {
-    return dynamic_cast<const Expeditions::IRequirementWithValue<GlobalStat>*>(_expeditionRequirement);
+    return RequirementAs<Expeditions::IRequirementWithValue<GlobalStat>>();
 }
 
 std::string ExpeditionGlobalStatTaskRequirement::Description() const {

@@ -11,8 +11,7 @@ namespace Tundralis::Gameplay::Tasks {
 
 ExpeditionProgressableUpdateTaskRequirement::ExpeditionProgressableUpdateTaskRequirement(
     IModelsHolder* models, const Expeditions::IExpeditionRequirement* requirement, const RequirementOwner&)
-    : TaskRequirement(models),
-      _expeditionRequirement(requirement),
+    : ExpeditionItemTaskRequirement(models, requirement),
       _progressablesModel(ModelsHolderExtensions::Find<IProgressableLevels>(models)) {
     const auto* level = LevelRequirement();
     const auto* settings = ModelsHolderExtensions::Find<SettingsModel>(models);
@@ -23,7 +22,7 @@ ExpeditionProgressableUpdateTaskRequirement::ExpeditionProgressableUpdateTaskReq
 
 const Expeditions::IRequirementWithValue<ProgressableId>* ExpeditionProgressableUpdateTaskRequirement::LevelRequirement()
     const {
-    return dynamic_cast<const Expeditions::IRequirementWithValue<ProgressableId>*>(_expeditionRequirement);
+    return RequirementAs<Expeditions::IRequirementWithValue<ProgressableId>>();
 }
 
 std::string ExpeditionProgressableUpdateTaskRequirement::Description() const {
@@ -40,8 +39,7 @@ bool ExpeditionProgressableUpdateTaskRequirement::CheckCompletion() const {
 }
 
 void ExpeditionProgressableUpdateTaskRequirement::Dispose() {
-    TaskRequirement::Dispose();
-    _expeditionRequirement = nullptr;
+    ExpeditionItemTaskRequirement::Dispose();
     _progressablesModel = nullptr;
 }
 

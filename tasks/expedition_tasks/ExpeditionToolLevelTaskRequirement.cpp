@@ -10,8 +10,7 @@ namespace Tundralis::Gameplay::Tasks {
 
 ExpeditionToolLevelTaskRequirement::ExpeditionToolLevelTaskRequirement(
     IModelsHolder* models, const Expeditions::IExpeditionRequirement* requirement, const RequirementOwner&)
-    : TaskRequirement(models),
-      _expeditionRequirement(requirement),
+    : ExpeditionItemTaskRequirement(models, requirement),
       _gatheringTools(ModelsHolderExtensions::Find<IHeldToolsSource>(models)) {
     const auto* tool = ToolRequirement();
     const GatheringToolItemSettings* held =
@@ -20,7 +19,7 @@ ExpeditionToolLevelTaskRequirement::ExpeditionToolLevelTaskRequirement(
 }
 
 const Expeditions::IRequirementWithValue<GatheringToolType>* ExpeditionToolLevelTaskRequirement::ToolRequirement() const {
-    return dynamic_cast<const Expeditions::IRequirementWithValue<GatheringToolType>*>(_expeditionRequirement);
+    return RequirementAs<Expeditions::IRequirementWithValue<GatheringToolType>>();
 }
 
 std::string ExpeditionToolLevelTaskRequirement::Description() const {
@@ -37,8 +36,7 @@ bool ExpeditionToolLevelTaskRequirement::CheckCompletion() const {
 }
 
 void ExpeditionToolLevelTaskRequirement::Dispose() {
-    TaskRequirement::Dispose();
-    _expeditionRequirement = nullptr;
+    ExpeditionItemTaskRequirement::Dispose();
     _gatheringTools = nullptr;
 }
 

@@ -32,8 +32,7 @@ const IUpgradableItem* FindUpgradable(const InventoryModel* inventory, ItemId id
 
 ExpeditionUpgradableItemLevelTaskRequirement::ExpeditionUpgradableItemLevelTaskRequirement(
     IModelsHolder* models, const Expeditions::IExpeditionRequirement* requirement, const RequirementOwner&)
-    : TaskRequirement(models),
-      _expeditionRequirement(requirement),
+    : ExpeditionItemTaskRequirement(models, requirement),
       _inventoryModel(ModelsHolderExtensions::Find<InventoryModel>(models)) {
     const auto* level = LevelRequirement();
     if (level == nullptr) return;
@@ -46,7 +45,7 @@ ExpeditionUpgradableItemLevelTaskRequirement::ExpeditionUpgradableItemLevelTaskR
 }
 
 const Expeditions::IRequirementWithValue<ItemId>* ExpeditionUpgradableItemLevelTaskRequirement::LevelRequirement() const {
-    return dynamic_cast<const Expeditions::IRequirementWithValue<ItemId>*>(_expeditionRequirement);
+    return RequirementAs<Expeditions::IRequirementWithValue<ItemId>>();
 }
 
 std::string ExpeditionUpgradableItemLevelTaskRequirement::Description() const {
@@ -70,8 +69,7 @@ bool ExpeditionUpgradableItemLevelTaskRequirement::CheckCompletion() const {
 }
 
 void ExpeditionUpgradableItemLevelTaskRequirement::Dispose() {
-    TaskRequirement::Dispose();
-    _expeditionRequirement = nullptr;
+    ExpeditionItemTaskRequirement::Dispose();
     _inventoryModel = nullptr;
     _upgradableItem = nullptr;
 }

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "tasks/expedition_tasks/IExpeditionTaskItemRequirement.h"
+#include "tasks/expedition_tasks/ExpeditionItemTaskRequirement.h"
 #include "tasks/expedition_tasks/RequirementOwner.h"
-#include "tasks/requirements/TaskRequirement.h"
 #include "expeditions/IRequirementWithValue.h"
 #include "items/ItemId.h"
 
@@ -18,23 +17,18 @@ namespace Tundralis::Gameplay::Tasks {
 // An upgradable item at the level or more ("lvl {0}"). Whether a piece is held
 // is fixed when the line is made: with one, the first held piece's level
 // counts; without, holding the item at all meets it.
-class ExpeditionUpgradableItemLevelTaskRequirement : public TaskRequirement, public IExpeditionTaskItemRequirement {
+class ExpeditionUpgradableItemLevelTaskRequirement : public ExpeditionItemTaskRequirement {
 public:
     ExpeditionUpgradableItemLevelTaskRequirement(IModelsHolder* models,
                                                  const Expeditions::IExpeditionRequirement* requirement,
                                                  const RequirementOwner& owner = {});
 
-    const Expeditions::IExpeditionRequirement* ExpeditionRequirement() const override { return _expeditionRequirement; }
-    bool HasSubRequirements() const override { return false; }
-    const std::string& Icon() const override { return _icon; }
     std::string Description() const override;
     bool CheckCompletion() const override;
     void Dispose() override;
     const Expeditions::IRequirementWithValue<ItemId>* LevelRequirement() const;
 
 private:
-    const Expeditions::IExpeditionRequirement* _expeditionRequirement;
-    std::string _icon;
     const InventoryModel* _inventoryModel = nullptr;
     const IUpgradableItem* _upgradableItem = nullptr;
     ItemId _upgradableItemId = ItemId::Undefined;

@@ -11,7 +11,7 @@ namespace Tundralis::Gameplay::Tasks {
 
 ExpeditionUpgradableObjectTaskRequirement::ExpeditionUpgradableObjectTaskRequirement(
     IModelsHolder* models, const Expeditions::IExpeditionRequirement* requirement, const RequirementOwner&)
-    : TaskRequirement(models), _expeditionRequirement(requirement) {
+    : ExpeditionItemTaskRequirement(models, requirement) {
     const auto* object = ObjectRequirement();
     auto* objects = ModelsHolderExtensions::Find<IUpgradableObjectsModel>(models);
     // An unknown id is logged by the model.
@@ -24,7 +24,7 @@ ExpeditionUpgradableObjectTaskRequirement::ExpeditionUpgradableObjectTaskRequire
 
 const Expeditions::IExpeditionUpgradableObjectRequirement* ExpeditionUpgradableObjectTaskRequirement::ObjectRequirement()
     const {
-    return dynamic_cast<const Expeditions::IExpeditionUpgradableObjectRequirement*>(_expeditionRequirement);
+    return RequirementAs<Expeditions::IExpeditionUpgradableObjectRequirement>();
 }
 
 std::string ExpeditionUpgradableObjectTaskRequirement::Description() const { return {}; }
@@ -34,8 +34,7 @@ bool ExpeditionUpgradableObjectTaskRequirement::CheckCompletion() const {
 }
 
 void ExpeditionUpgradableObjectTaskRequirement::Dispose() {
-    TaskRequirement::Dispose();
-    _expeditionRequirement = nullptr;
+    ExpeditionItemTaskRequirement::Dispose();
     _upgradableObjectData = nullptr;
 }
 

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "tasks/expedition_tasks/IExpeditionTaskItemRequirement.h"
+#include "tasks/expedition_tasks/ExpeditionItemTaskRequirement.h"
 #include "tasks/expedition_tasks/RequirementOwner.h"
-#include "tasks/requirements/TaskRequirement.h"
 #include "expeditions/IExpeditionUpgradableObjectRequirement.h"
 
 namespace Tundralis {
@@ -14,15 +13,12 @@ class IUpgradableObjectData;
 namespace Tundralis::Gameplay::Tasks {
 
 // An upgradable base object at its last level; no text. The object's data is the provider's.
-class ExpeditionUpgradableObjectTaskRequirement : public TaskRequirement, public IExpeditionTaskItemRequirement {
+class ExpeditionUpgradableObjectTaskRequirement : public ExpeditionItemTaskRequirement {
 public:
     ExpeditionUpgradableObjectTaskRequirement(IModelsHolder* models,
                                               const Expeditions::IExpeditionRequirement* requirement,
                                               const RequirementOwner& owner = {});
 
-    const Expeditions::IExpeditionRequirement* ExpeditionRequirement() const override { return _expeditionRequirement; }
-    bool HasSubRequirements() const override { return false; }
-    const std::string& Icon() const override { return _icon; }
     std::string Description() const override;
     bool CheckCompletion() const override;
     void Dispose() override;
@@ -30,8 +26,6 @@ public:
     const IUpgradableObjectData* ObjectData() const { return _upgradableObjectData; }
 
 private:
-    const Expeditions::IExpeditionRequirement* _expeditionRequirement;
-    std::string _icon;
     const IUpgradableObjectData* _upgradableObjectData = nullptr;
 };
 
