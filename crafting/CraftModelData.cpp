@@ -116,8 +116,9 @@ void CraftModelData::ProvideUpdates() {
         // An idle workshop's empty text is re-added without a value made for it.
         const std::string& key = keys[at++];
         auto record = _craftingItems.find(member.value);
-        if (record == _craftingItems.end()) AddTextUpdate(key, std::string_view(), true);
-        else AddTextUpdate(key, ToJson(record->second), true);
+        const bool registerKey = !_workshopKeysRegistered;
+        if (record == _craftingItems.end()) AddTextUpdate(key, std::string_view(), registerKey);
+        else AddTextUpdate(key, ToJson(record->second), registerKey);
     }
     for (const auto& entry : _craftedCount)
         AddUpdate(GetCraftedCountKey(entry.first), Brask::DataValue(CraftedCountJson(entry.first, entry.second)), true);
@@ -132,6 +133,7 @@ void CraftModelData::RegisterKnownKeys() {
     const std::vector<std::string>& keys = WorkshopKeys();
     ReserveUpdates(keys.size() + _craftedCount.size() + _tradersTradedWorkshops.size() + _bigCraftersSlotsData.size());
     for (const std::string& key : keys) RegisterKey(key);
+    _workshopKeysRegistered = true;
 }
 
 void CraftModelData::OnDataLoaded(const Brask::IModelDataUpdates& data) {

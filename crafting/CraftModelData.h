@@ -55,6 +55,8 @@ protected:
     void RegisterKnownKeys() override;
 
 private:
+    // Set once the workshop keys are registered: the gathering then adds them unregistered.
+    bool _workshopKeysRegistered = false;
     CraftingItemsTable _craftingItems;
     CraftedCountTable _craftedCount;
     TradedWorkshopsTable _tradersTradedWorkshops;

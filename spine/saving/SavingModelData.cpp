@@ -28,7 +28,10 @@ SavingModelData::SavingModelData() {
 }
 
 void SavingModelData::RegisterCompositeKey(Brask::DataGroupKey group, const std::string& key) {
-    _compositeKeysByGroup[group].Add(key);
+    // Every member group has its set from the start: no empty set is made to look one up.
+    auto it = _compositeKeysByGroup.find(group);
+    if (it == _compositeKeysByGroup.end()) it = _compositeKeysByGroup.insert(group, KeySet()).first;
+    it->second.Add(key);
 }
 
 const SavingModelData::KeySet& SavingModelData::GetCompositeKeysOfGroup(Brask::DataGroupKey group) const {
