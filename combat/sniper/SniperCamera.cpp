@@ -100,18 +100,15 @@ float SniperCamera::RecoilKickTime() const {
 float SniperCamera::RecoilRecoverTime() const {
     return _sniperComponentAccessor != nullptr ? _sniperComponentAccessor->RecoilRecoverTime() : 0.0f;
 }
-float SniperCamera::DragSpeed() const {
-    return _sniperModeSettings != nullptr ? _sniperModeSettings->SniperCameraDragSpeed : 0.0f;
+// A mode without its settings asset (a broken one is refused at load) aims with the defaults.
+const SniperModeSettings& SniperCamera::Settings() const {
+    static const SniperModeSettings defaults;
+    return _sniperModeSettings != nullptr ? *_sniperModeSettings : defaults;
 }
-float SniperCamera::LerpSpeed() const {
-    return _sniperModeSettings != nullptr ? _sniperModeSettings->SniperCameraLerpSpeed : 0.0f;
-}
-float SniperCamera::InertiaDumping() const {
-    return _sniperModeSettings != nullptr ? _sniperModeSettings->SniperCameraInertiaDumping() : 0.0f;
-}
-float SniperCamera::EdgeSpeed() const {
-    return _sniperModeSettings != nullptr ? _sniperModeSettings->SniperCameraEdgeMovementSpeed : 0.0f;
-}
+float SniperCamera::DragSpeed() const { return Settings().SniperCameraDragSpeed; }
+float SniperCamera::LerpSpeed() const { return Settings().SniperCameraLerpSpeed; }
+float SniperCamera::InertiaDumping() const { return Settings().SniperCameraInertiaDumping(); }
+float SniperCamera::EdgeSpeed() const { return Settings().SniperCameraEdgeMovementSpeed; }
 
 void SniperCamera::Activate(ISniperComponentAccessor* accessor, const SniperModeSettings* settings,
                             GameplayCameraModel* cameraModel, std::function<void()> cameraMoveCompleted) {
@@ -138,6 +135,8 @@ void SniperCamera::Activate(ISniperComponentAccessor* accessor, const SniperMode
 void SniperCamera::Deactivate(GameplayCameraModel* cameraModel) {
     if (Engine::VirtualCamera* camera = _camera.Get()) camera->SetEnabled(false);
     _isCameraActive = false;
+    // The mode drops the rifle's accessor on leaving and frees it at the next entry.
+    _sniperComponentAccessor = nullptr;
     if (Engine::Material* sky = Engine::RenderSettings::Skybox(); sky != nullptr) {
         const int id = Engine::Shader::PropertyToID(SkyBoxRotationProperty);
         if (sky->HasFloat(id)) sky->SetFloat(id, _defaultSkyBoxRotation);
@@ -152,8 +151,7 @@ void SniperCamera::PlayEngageFlight(GameplayCameraModel* cameraModel, std::funct
         if (cameraMoveCompleted) cameraMoveCompleted();
         return;
     }
-    const SniperModeSettings defaults;
-    const SniperModeSettings& settings = _sniperModeSettings != nullptr ? *_sniperModeSettings : defaults;
+    const SniperModeSettings& settings = Settings();
     Engine::Ref<SniperCamera> self(this);
     cameraModel->MakeTransition([&](Engine::VirtualCamera& transition) {
         Engine::Ref<Engine::VirtualCamera> flying(&transition);
@@ -223,9 +221,7 @@ void SniperCamera::UpdateZoomStatus(bool zoomIn) {
     _zoomIn = zoomIn;
     Engine::VirtualCamera* camera = _camera.Get();
     if (camera == nullptr) return;
-    const SniperModeSettings defaults;
-    const Engine::Ease ease =
-        _sniperModeSettings != nullptr ? _sniperModeSettings->FovChangeAnimEase : defaults.FovChangeAnimEase;
+    const Engine::Ease ease = Settings().FovChangeAnimEase;
     const float time = FovChangeAnimTime();
     // An earlier field-of-view tween runs on: the newer one ends last and decides.
     FovTween(*camera, zoomIn ? _zoomInFOV : _zoomOutFOV, time).SetEase(ease);

@@ -84,6 +84,7 @@ protected:
     void Update() override;
 
 private:
+    const SniperModeSettings& Settings() const;
     void PlayEngageFlight(GameplayCameraModel* cameraModel, std::function<void()> cameraMoveCompleted);
     void PlayReturnFlight(GameplayCameraModel* cameraModel);
     float ClampAngle(float current, float velocity, float offset, float range) const;

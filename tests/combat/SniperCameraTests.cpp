@@ -125,6 +125,18 @@ TEST_F(SniperCameraTest, HoldingTheRightEdgeSettlesWhereTheAdditionMatchesTheDec
     EXPECT_LT(parts.camera->CurrentRotationVelocity().y, 1e-5f);
 }
 
+TEST_F(SniperCameraTest, WithoutTheSettingsAssetTheScopeStillTurnsWithTheDefaults) {
+    parts.camera->Activate(accessor.get(), nullptr, nullptr, nullptr);
+    parts.camera->UpdateAdditionalHorizontalMovementDirection(1);
+    host.StepFrames(200, Frame);
+    const float k = std::pow(0.5f, 60.0f * Frame);
+    EXPECT_NEAR(parts.camera->CurrentRotationVelocity().y, 10.0f * k / (1.0f - k), 1e-3f);
+    // Leaving lets go of the rifle: its timings read as none afterwards.
+    EXPECT_FLOAT_EQ(parts.camera->FovChangeAnimTime(), 0.15f);
+    parts.camera->Deactivate(nullptr);
+    EXPECT_FLOAT_EQ(parts.camera->FovChangeAnimTime(), 0.0f);
+}
+
 TEST_F(SniperCameraTest, AFrozenCameraDoesNotTurn) {
     Activate();
     parts.camera->SetIsCameraActive(false);
