@@ -32,6 +32,8 @@ public:
     virtual float Get0DegreeNormalizedPosition() const = 0;
     // Switches between Celsius and Fahrenheit.
     virtual void HandleChangeUnitsButtonClick() = 0;
+    // After Dispose the model may be gone: whoever still holds this stops reading it.
+    virtual bool IsDisposed() const = 0;
 };
 
 }  // namespace Tundralis::UI

@@ -13,7 +13,7 @@ void TemperatureFreezingView::ReadFields(Engine::FieldReader& fields) {
 
 void TemperatureFreezingView::LateUpdate() {
     Engine::CanvasGroup* group = _group.Get();
-    if (group == nullptr || _model == nullptr) return;
+    if (group == nullptr || _model == nullptr || _model->IsDisposed()) return;
     const Gameplay::TemperatureModel& model = _model->GetModel();
     group->SetAlpha(model.GetColdVisualConfig().Get(model.GetTemperature()));
 }

@@ -66,11 +66,13 @@ void TemperatureViewModel::OnUnitsChanged() {
 }
 
 void TemperatureViewModel::HandleChangeUnitsButtonClick() {
+    if (_disposed) return;
     _unitModel.SetUnits(_unitModel.CurrentUnits() == UnitModel::Unit::Metric ? UnitModel::Unit::Imperial
                                                                               : UnitModel::Unit::Metric);
 }
 
 void TemperatureViewModel::Dispose() {
+    _disposed = true;
     _temperatureChanged = Engine::Subscription();
     _temperatureStabilized = Engine::Subscription();
     _unitsChanged = Engine::Subscription();

@@ -37,6 +37,7 @@ public:
     Gameplay::TemperatureModel& GetModel() override { return _temperatureModel; }
     float Get0DegreeNormalizedPosition() const override { return Ratio(0.0f); }
     void HandleChangeUnitsButtonClick() override;
+    bool IsDisposed() const override { return _disposed; }
 
     // Drops the three subscriptions; a second call does nothing.
     void Dispose() override;
@@ -61,6 +62,7 @@ private:
     Engine::Subscription _temperatureChanged;
     Engine::Subscription _temperatureStabilized;
     Engine::Subscription _unitsChanged;
+    bool _disposed = false;
 };
 
 }  // namespace Tundralis::UI

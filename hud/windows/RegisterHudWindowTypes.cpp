@@ -63,6 +63,8 @@
 #include "ui_framework/transitions/UITransitionMovieWithoutBlackBarsAppearance.h"
 #include "hud/windows/ProgressBarView.h"
 #include "hud/windows/TwoFillersSlider.h"
+#include "hud/anim/RotatingElement.h"
+#include "hud/anim/StatViewAnimationController.h"
 #include "hud/temperature/TemperatureFreezingView.h"
 #include "hud/temperature/TemperatureView.h"
 #include "platform/core/TypeRegistry.h"
@@ -104,6 +106,8 @@ void RegisterHudWindowTypes(Engine::TypeRegistry& types) {
     types.Register<FloatWithFadeAnimation>("Tundralis.UI.FloatWithFadeAnimation");
     types.Register<PunchAnimation>("Tundralis.UI.PunchAnimation");
     types.Register<TemperatureView>("Tundralis.UI.TemperatureView");
+    types.Register<RotatingElement>("Tundralis.UI.RotatingElement");
+    types.Register<StatViewAnimationController>("Tundralis.UI.StatViewAnimationController");
     types.Register<TemperatureFreezingView>("Tundralis.UI.TemperatureFreezingView");
     types.Register<RotateAnimation>("Tundralis.UI.RotateAnimation");
     types.Register<ScaleUpDownAnimation>("Tundralis.UI.ScaleUpDownAnimation");

@@ -279,6 +279,11 @@ TEST_F(TemperaturePanelTest, TheFrostFollowsTheColdVisualFadeAfterEveryFrame) {
         host.StepFrames(1);
         EXPECT_FLOAT_EQ(group->GetAlpha(), row.alpha) << row.celsius;
     }
+    // A released HUD disposes the view model; the frost no longer reads the model it may outlive.
+    viewModel->Dispose();
+    model->UpdateTemperature(5.0f);
+    host.StepFrames(1);
+    EXPECT_FLOAT_EQ(group->GetAlpha(), 1.0f);
 }
 
 TEST_F(TemperaturePanelTest, TheShippedHudWindowShowsTheThermometerAndHandsTheFrostTheSameModel) {
