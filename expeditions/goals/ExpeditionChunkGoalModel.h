@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "expeditions/IExpeditionChunkGoals.h"
+#include "expeditions/IExpeditionGoalChanges.h"
 #include "expeditions/IExpeditionGoalTaskPanel.h"
 #include "expeditions/goals/ChunkGoalModelData.h"
 #include "expeditions/goals/ExpeditionTaskGoalViewModel.h"
@@ -51,7 +52,8 @@ class IInteractionStartedSource;
 class ExpeditionChunkGoalModel : public ModelBase,
                                  public Brask::IDisposable,
                                  public Expeditions::IExpeditionChunkGoals,
-                                 public Expeditions::IExpeditionGoalTaskPanel {
+                                 public Expeditions::IExpeditionGoalTaskPanel,
+                                 public Expeditions::IExpeditionGoalChanges {
 public:
     static constexpr int GoalChangeDelay = 2000;
     static inline const char* const NotificationTitle = "ON A MISSION!";
@@ -88,6 +90,9 @@ public:
     // A new view model each time a goal is (re)displayed; the model keeps it
     // and disposes it when it raises the next one.
     Engine::Event<const std::shared_ptr<ExpeditionTaskGoalViewModel>&> GoalViewModelChanged;
+    Engine::Event<const std::shared_ptr<ExpeditionTaskGoalViewModel>&>& GoalViewModelChangedEvent() override {
+        return GoalViewModelChanged;
+    }
 
     const std::vector<ChunkGoal*>& AllChunkGoals() const { return _allGoals; }
     const AdventureChunkConfig* AdventureConfig() const { return _adventureConfig; }

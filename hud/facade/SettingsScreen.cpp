@@ -60,8 +60,12 @@ void RegisterSettingsScreen() {
         Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
         if (ui == nullptr) return;
         auto viewModel = std::make_shared<SettingsWindowViewModel>(CollaboratorsOf(models, ui));
+        IModelsHolder* holder = &models;
         ui->ShowWindow<SettingsWindow>(Brask::UICore::ShowInHierarchyStrategy::OnTop,
-                                       [viewModel](SettingsWindow* window) { window->Init(viewModel); });
+                                       [viewModel, holder](SettingsWindow* window) {
+                                           window->Init(viewModel);
+                                           window->InitCloudSaveSection(*holder);
+                                       });
     };
     opener.isOnStackOrQueued = [](IModelsHolder& models) {
         Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);

@@ -17,17 +17,16 @@ namespace Tundralis::UI {
 // hides the sync window, so the player is not left behind it.
 class CloudLoginWarningWindowViewModel final : public ICloudLoginWarningWindowViewModel {
 public:
-    CloudLoginWarningWindowViewModel(Brask::UICore::UIModel* uiModel, ICloudAccountLinking& cloudSaveRunModel)
-        : _uiModel(uiModel), _cloudSaveRunModel(cloudSaveRunModel) {}
+    // The cloud save's windows open and close through the run model, which owns them.
+    CloudLoginWarningWindowViewModel(Brask::UICore::UIModel* /*uiModel*/, ICloudAccountLinking& cloudSaveRunModel)
+        : _cloudSaveRunModel(cloudSaveRunModel) {}
 
     void HandleLoginButtonClick() override;
     void HandleCloseButtonClick() override;
 
 private:
-    static Engine::Task<void> LoginAsync(Engine::Ref<Brask::UICore::UIModel> uiModel, ICloudAccountLinking* linking);
-    static void HideSyncWindow(const Engine::Ref<Brask::UICore::UIModel>& uiModel);
+    static Engine::Task<void> LoginAsync(ICloudAccountLinking* linking);
 
-    Engine::Ref<Brask::UICore::UIModel> _uiModel;
     ICloudAccountLinking& _cloudSaveRunModel;
 };
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "backend/cloudsave/ICloudSaveSettingsSection.h"
+
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 
@@ -31,6 +33,13 @@ void SettingsWindow::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_copyTokenButton", _copyTokenButton);
     fields.Reference("_discordButton", _discordButton);
     fields.Reference("_leaveAreaButton", _leaveAreaButton);
+    fields.Reference("_cloudSaveModule", _cloudSaveModule);
+}
+
+void SettingsWindow::InitCloudSaveSection(IModelsHolder& models) {
+    Engine::GameObject* object = _cloudSaveModule.Get();
+    if (object == nullptr) return;
+    if (auto* section = object->GetComponent<CloudSave::ICloudSaveSettingsSection>()) section->InitFromModels(models);
 }
 
 void SettingsWindow::Init(std::shared_ptr<ISettingsWindowViewModel> viewModel) {

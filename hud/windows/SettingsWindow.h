@@ -14,12 +14,16 @@
 #include "ui_framework/widgets/UITogglesGroup.h"
 #include "ui_framework/widgets/UIToggle.h"
 
+namespace Tundralis {
+class IModelsHolder;
+}
+
 namespace Tundralis::UI {
 
 // The pause menu: sound, music and vibration toggles, the quality and unit
 // groups (a group's index is the enum's value), the version, the store,
-// support, privacy, community and copy-id buttons, and the leave-area button
-// inside an expedition or a scavenge. Each toggle shows what its model holds
+// support, privacy, community and copy-id buttons, the leave-area button
+// inside an expedition or a scavenge, and the cloud-save section. Each toggle shows what its model holds
 // after a tap. The game pauses once the menu has shown and resumes once it
 // has hidden.
 class SettingsWindow : public Brask::UICore::Window {
@@ -28,8 +32,10 @@ public:
     // The fields named as the controls below (`_lowToggle` ... `_leaveAreaButton`).
     void ReadFields(Engine::FieldReader& fields) override;
 
-    // The cloud-save section initialises itself with its subsystem.
     void Init(std::shared_ptr<ISettingsWindowViewModel> viewModel);
+    // The cloud-save section binds itself over the models of the state the
+    // window opens in; a window without the section does nothing.
+    void InitCloudSaveSection(IModelsHolder& models);
     ISettingsWindowViewModel* ViewModel() const { return _viewModel.get(); }
 
 protected:
@@ -62,6 +68,7 @@ private:
     Engine::Ref<Brask::UICore::UIButton> _copyTokenButton;
     Engine::Ref<Brask::UICore::UIButton> _discordButton;
     Engine::Ref<Brask::UICore::UIButtonWithVisuals> _leaveAreaButton;
+    Engine::Ref<Engine::GameObject> _cloudSaveModule;
     std::shared_ptr<ISettingsWindowViewModel> _viewModel;
     std::vector<std::pair<Engine::Ref<Brask::UICore::UIButton>, Brask::UICore::UIButtonEvent::Action>> _bound;
 };

@@ -17,6 +17,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "backend/cloudsave/RegisterCloudSaveTypes.h"
 #include "crafting/RegisterCraftingTypes.h"
 #include "hud/RegisterHudTypes.h"
 #include "items/RegisterItemsTypes.h"
@@ -79,6 +80,8 @@ public:
         Tundralis::RegisterItemsTypes(types);
         Tundralis::UI::RegisterHudTypes(types);
         Tundralis::RegisterCraftingTypes(types);
+        // The settings window carries the cloud-save section.
+        Tundralis::CloudSave::RegisterCloudSaveViewTypes(types);
         Pellumo::PellumoSpace::PellumoManager::initialized = false;
         Pellumo::PellumoSpace::PellumoManager::appVersion.clear();
 
@@ -104,7 +107,10 @@ public:
                                       ", \"RateUsWindow\"", ", \"ThermoSuitUpgradeWorldWindow\"",
                                       ", \"SniperModeGoWindow\"", ", \"SniperModeWindow\"",
                                       ", \"SniperMiniGameWindow\"", ", \"SniperMiniGameRewardsWindow\"",
-                                      ", \"TrackingTextPanel\""})
+                                      ", \"TrackingTextPanel\"",
+                                      ", \"CloudSaveSyncWindow\"", ", \"CloudLoginWarningWindow\"",
+                                      ", \"CloudSaveDataConflictWindow\"", ", \"CloudSaveSignInConflictWindow\"",
+                                      ", \"CloudSaveConfirmSelectionWindow\""})
                 if (const size_t at = text.find(other); at != std::string::npos) text.erase(at, std::string(other).size());
             host.WriteContent(file, text);
         }

@@ -39,9 +39,11 @@ std::vector<std::pair<std::string, std::string>> SmallWindowTemplates() {
             {"Warning", UiTests::EntityTemplate("Warning", "Tundralis.UI.CloudLoginWarningWindow", false)}};
 }
 
-// The run model's linking: answers when the test opens the gate, or fails.
+// The run model's linking: answers when the test opens the gate, or fails;
+// its windows are the cloud save's, on the test's UI facade.
 class Linking : public Tundralis::ICloudAccountLinking {
 public:
+    explicit Linking(Brask::UICore::UIModel* uiModel) : ui(uiModel) {}
     Engine::Task<void> LinkAccountAsync(std::function<void(AccountLinkResult)> onComplete) override {
         ++links;
         return Answer(gate, std::move(onComplete), result, fails);
@@ -51,6 +53,13 @@ public:
         ++reloads;
     }
 
+    void ShowSyncWindow() override { ui->ShowWindow<CloudSaveSyncWindow>(ShowInHierarchyStrategy::OnTop); }
+    void HideSyncWindow() override { ui->HideWindow<CloudSaveSyncWindow>(); }
+    void HideLoginWarningWindow() override {
+        ui->HideWindow<CloudLoginWarningWindow>(Brask::UICore::HideInHierarchyStrategy::ActivateAllPreviousCut);
+    }
+
+    Brask::UICore::UIModel* ui;
     Engine::TaskCompletionSource<> gate;
     AccountLinkResult result = AccountLinkResult::Linked;
     bool fails = false;
@@ -83,7 +92,7 @@ protected:
         ASSERT_EQ(ui->GetWindow<CloudLoginWarningWindow>(), nullptr) << "the warning closes at once";
     }
 
-    Linking linking;
+    Linking linking{ui};
     CloudLoginWarningWindowViewModel viewModel{ui, linking};
 };
 
