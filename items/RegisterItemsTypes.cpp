@@ -32,6 +32,7 @@
 #include "items/views/EquipmentSlotView.h"
 #include "items/views/InventoryToolView.h"
 #include "items/views/OverrideEquipmentViewModel.h"
+#include "items/views/SnowbikeSkinsView.h"
 #include "items/views/InventoryItemView.h"
 #include "items/views/InventoryListView.h"
 #include "items/views/ItemListView.h"
@@ -131,6 +132,8 @@ void RegisterItemsTypes(Engine::TypeRegistry& types) {
     types.Register<EquipmentSlotView>("Tundralis.EquipmentSlotView");
     types.Register<OverrideEquipmentView>("Tundralis.OverrideEquipmentView");
     types.Register<InventoryToolView>("Tundralis.InventoryToolView");
+    types.Register<SnowbikeSkinsView>("Tundralis.SnowbikeSkinsView");
+    types.Register<SnowbikeSkinSetView>("Tundralis.SnowbikeSkinSetView");
     RegisterSettingsKinds(types);
     RegisterPersistentSteps();
     RegisterInventoryHostCalls();

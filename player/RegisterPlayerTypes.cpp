@@ -106,6 +106,11 @@
 #include "scavenges/IScavengeActivity.h"
 #include "player/world/PathBlockagesModel.h"
 #include "player/world/RegisterWorldObjects.h"
+#include "player/snowbike/SnowbikeHandler.h"
+#include "player/snowbike/SnowbikePreviewHandler.h"
+#include "player/snowbike/SnowbikeVisualModel.h"
+#include "spine/settings/ISettingsProvider.h"
+#include "spine/settings/remote/ScavengePassRemoteSettings.h"
 #include "combat/IEnemyInteractionEvents.h"
 #include "companion/ICompanionInteractionEvents.h"
 #include "hud/IGunRequiredBadge.h"
@@ -411,12 +416,30 @@ void RegisterWorldObjectRows() {
         collaborators.badge = state.FindProvider<UI::IGunRequiredBadge>();
         return Made::Of(std::make_unique<PathBlockagesModel>(std::move(collaborators)));
     });
+
+    RegisterGameplayModelRow("SnowbikeVisualModel", [](GameplayRowsState& state) {
+        auto* inventory = state.Get<InventoryModel>(true);
+        auto* settings = state.Get<SettingsModel>(true);
+        auto* equipment = inventory != nullptr ? dynamic_cast<EquipmentManager*>(inventory->EquipmentManager()) : nullptr;
+        if (equipment == nullptr || settings == nullptr) return Made{};
+        SnowbikeVisualModel::Collaborators collaborators;
+        collaborators.equipment = equipment;
+        collaborators.items = settings->Local().Items<ItemsSettings>();
+        collaborators.session = dynamic_cast<IGameplaySessionTasks*>(state.ModelOfRow(GameplayRowsState::SessionRow));
+        collaborators.gateTaskGuid = [settings] {
+            const ScavengePassRemoteSettings* pass = settings->HasRemote() ? settings->Remote().ScavengePass() : nullptr;
+            return pass != nullptr ? pass->TaskToShowScavengePassButton() : std::string();
+        };
+        return Made::Of(std::make_unique<SnowbikeVisualModel>(std::move(collaborators)));
+    });
 }
 
 }  // namespace
 
 void RegisterPlayerTypes(Engine::TypeRegistry& types) {
     types.Register<Character>("Tundralis.Gameplay.Character");
+    types.Register<SnowbikeHandler>("Tundralis.Gameplay.SnowbikeHandler");
+    types.Register<SnowbikePreviewHandler>("Tundralis.Gameplay.SnowbikePreviewHandler");
     types.Register<Health>("Tundralis.Gameplay.Health");
     types.Register<CharacterAnimation>("Tundralis.Gameplay.CharacterAnimation");
     types.Register<CharacterVisual>("Tundralis.Gameplay.CharacterVisual");

@@ -6,10 +6,14 @@ namespace Tundralis {
 
 // Store products by name; the values other features use so far.
 enum class StoreProductName : std::int32_t {
+    None = -1,
     NoAds = 1,
     ToolDamageBooster = 50,
     DoubleIdleLoot = 51,
     SniperMiniGameUpgrade = 60,
+    Outfit = 150,
+    Backpack = 151,
+    ToolSkin = 152,
 };
 
 }  // namespace Tundralis

@@ -16,6 +16,7 @@ struct StoreProductsHelper {
             case StoreProductName::ToolDamageBooster: return "tundralis.tooldamagebooster";
             case StoreProductName::DoubleIdleLoot: return "tundralis.doubleidleloot";
             case StoreProductName::SniperMiniGameUpgrade: return "tundralis.sniperminigameupgrade";
+            default: break;
         }
         return {};
     }

@@ -11,6 +11,7 @@
 #include "items/views/IStatViewModel.h"
 #include "items/views/InventoryTabType.h"
 #include "items/views/InventoryToolViewModel.h"
+#include "items/views/SnowbikeSkinsViewModel.h"
 
 namespace Tundralis::UI {
 
@@ -22,6 +23,7 @@ class IResourcesPanelViewModel;
 class IInventoryWindowViewModel : public Brask::IDisposable {
 public:
     virtual std::shared_ptr<IItemListViewModel> ItemListViewModel() const = 0;
+    virtual std::shared_ptr<ISnowbikeSkinsViewModel> SnowbikeSkinsViewModel() const = 0;
     virtual std::shared_ptr<IResourcesPanelViewModel> ResourcesPanelViewModel() const = 0;
     virtual const std::map<EquipmentSlot, std::shared_ptr<IEquipmentSlotViewModel>>& SlotViewsModels() const = 0;
     virtual std::shared_ptr<IInventoryToolViewModel> GatheringToolViewModel() const = 0;

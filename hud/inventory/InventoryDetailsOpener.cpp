@@ -4,13 +4,16 @@
 
 #include "hud/inventory/EquipmentWindow.h"
 #include "hud/inventory/EquipmentWindowViewModel.h"
+#include "hud/inventory/SkinWindow.h"
+#include "hud/inventory/SkinWindowViewModel.h"
+#include "hud/inventory/SnowbikeInventoryPreviewWindow.h"
+#include "hud/inventory/SnowbikeInventoryPreviewWindowViewModel.h"
 #include "items/inventory/DogSkin.h"
 #include "items/inventory/IEquipment.h"
 #include "items/inventory/Outfit.h"
 #include "items/inventory/SnowbikeSkin.h"
 #include "items/inventory/SpecialEquipment.h"
 #include "items/inventory/ToolSkin.h"
-#include "platform/core/Log.h"
 #include "ui_framework/controllers/ShowInHierarchyStrategy.h"
 #include "ui_framework/facade/UIModel.h"
 
@@ -29,7 +32,10 @@ void InventoryDetailsOpener::Open(IItem& item) const {
     auto* equipment = dynamic_cast<IEquipment*>(&item);
     if (equipment == nullptr || _uiModel == nullptr) return;
     if (dynamic_cast<Outfit*>(equipment) != nullptr || dynamic_cast<ToolSkin*>(equipment) != nullptr) {
-        Engine::Log::Warning("[InventoryWindow] SkinWindow cannot be opened: it is not built yet");
+        auto viewModel =
+            std::make_shared<SkinWindowViewModel>(*equipment, _uiModel, *_inventoryModel, _settings, _store, false);
+        _uiModel->ShowWindow<SkinWindow>(Brask::UICore::ShowInHierarchyStrategy::OnTop,
+                                         [viewModel](SkinWindow* window) { window->Init(viewModel); });
         return;
     }
     if (dynamic_cast<DogSkin*>(equipment) != nullptr) {
@@ -37,8 +43,11 @@ void InventoryDetailsOpener::Open(IItem& item) const {
                                                                                      *_inventoryModel, _settings));
         return;
     }
-    if (dynamic_cast<SnowbikeSkin*>(equipment) != nullptr) {
-        Engine::Log::Warning("[InventoryWindow] SnowbikeInventoryPreviewWindow cannot be opened: it is not built yet");
+    if (auto* bike = dynamic_cast<SnowbikeSkin*>(equipment)) {
+        auto viewModel = std::make_shared<SnowbikeInventoryPreviewWindowViewModel>(*bike, *_inventoryModel, _settings, _uiModel);
+        _uiModel->ShowWindow<SnowbikeInventoryPreviewWindow>(
+            Brask::UICore::ShowInHierarchyStrategy::OnTop,
+            [viewModel](SnowbikeInventoryPreviewWindow* window) { window->Init(viewModel); });
         return;
     }
     if (dynamic_cast<SpecialEquipment*>(equipment) != nullptr) {

@@ -14,6 +14,7 @@
 #include "hud/inventory/InventoryWindow.h"
 #include "hud/inventory/InventoryWindowViewModel.h"
 #include "hud/windows/SharedWorldWindows.h"
+#include "shop/IStoreBuyer.h"
 #include "items/inventory/InventoryModel.h"
 #include "items/renewable/RenewableItemsModel.h"
 #include "player/character/CharacterVisualModel.h"
@@ -56,6 +57,7 @@ std::shared_ptr<InventoryWindowViewModel> MakeViewModel(IModelsHolder& models, U
     c.inventory = &inventory;
     c.settings = ItemViewSettings::From(FindHolderModel<SettingsModel>(models));
     c.resourcesPanel = MakeCurrencyBar(models, facade, ui, inventory);
+    c.store = FindHolderModel<IStoreBuyer>(models);
     if (auto* gathering = FindHolderModel<Gameplay::CharacterGatheringModel>(models)) {
         if (Gameplay::GatheringToolBase* tool = gathering->GetGatheringTool(GatheringToolType::Main)) {
             c.mainTool = tool;

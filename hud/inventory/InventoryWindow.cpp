@@ -67,6 +67,8 @@ void InventoryWindow::Init(std::shared_ptr<IInventoryWindowViewModel> viewModel)
     if (_viewModel == nullptr) return;
     Subscribe(_viewModel->SelectedTab(), this, [this](const InventoryTabType& tab) { UpdateTabs(tab); });
     if (ItemListView* list = _itemListView.Get()) list->Init(_viewModel->ItemListViewModel(), *this, _scrollRect.Get());
+    if (SnowbikeSkinsView* bikes = _snowbikeSkinsView.Get())
+        bikes->Init(_viewModel->SnowbikeSkinsViewModel(), *this, _scrollRect.Get());
     if (ResourcesPanelView* bar = _resourcePanel.Get())
         if (auto panel = _viewModel->ResourcesPanelViewModel()) bar->Init(panel, *this);
     if (StatView* wp = _wpStatView.Get()) wp->Init(_viewModel->WPStatViewModel(), *this);
@@ -81,7 +83,8 @@ void InventoryWindow::UpdateTabs(InventoryTabType tab) {
     const bool list = tab == InventoryTabType::Equipment || tab == InventoryTabType::Resources;
     if (ItemListView* view = _itemListView.Get()) view->GetGameObject()->SetActive(list);
     SetActive(_skinsView.Get(), tab == InventoryTabType::Skins);
-    SetActive(_snowbikeSkinsView.Get(), tab == InventoryTabType::SnowbikeSkins);
+    if (SnowbikeSkinsView* bikes = _snowbikeSkinsView.Get())
+        bikes->GetGameObject()->SetActive(tab == InventoryTabType::SnowbikeSkins);
     if (Brask::UICore::UITogglesGroup* group = _tabToggleGroup.Get()) group->SetActiveToggle(static_cast<int>(tab));
 }
 

@@ -9,6 +9,7 @@
 #include "items/views/EquipmentSlotView.h"
 #include "items/views/InventoryToolView.h"
 #include "items/views/ItemListView.h"
+#include "items/views/SnowbikeSkinsView.h"
 #include "items/views/StatView.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/GameObject.h"
@@ -36,6 +37,7 @@ public:
     void Init(std::shared_ptr<IInventoryWindowViewModel> viewModel);
     IInventoryWindowViewModel* ViewModel() const { return _viewModel.get(); }
     ItemListView* ItemList() const { return _itemListView.Get(); }
+    SnowbikeSkinsView* SnowbikeSkins() const { return _snowbikeSkinsView.Get(); }
 
 protected:
     void OnEnable() override;
@@ -62,7 +64,7 @@ private:
     Engine::Ref<Brask::UICore::UIToggle> _snowBikeSkinsToggle;
     Engine::Ref<ItemListView> _itemListView;
     Engine::Ref<Engine::GameObject> _skinsView;
-    Engine::Ref<Engine::GameObject> _snowbikeSkinsView;
+    Engine::Ref<SnowbikeSkinsView> _snowbikeSkinsView;
     Engine::Ref<Engine::ScrollRect> _scrollRect;
     Engine::Ref<ResourcesPanelView> _resourcePanel;
     Engine::Ref<StatView> _wpStatView;

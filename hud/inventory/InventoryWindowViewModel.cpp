@@ -15,12 +15,14 @@
 namespace Tundralis::UI {
 
 InventoryWindowViewModel::InventoryWindowViewModel(Collaborators collaborators)
-    : _c(std::move(collaborators)), _details(_c.ui, *_c.inventory, _c.settings) {
+    : _c(std::move(collaborators)), _details(_c.ui, *_c.inventory, _c.settings, _c.store) {
     InventoryModel& inventory = *_c.inventory;
     const std::set<EquipmentType> excluded{EquipmentType::Outfit, EquipmentType::Backpack, EquipmentType::ToolSkin,
                                            EquipmentType::SnowBikeSkin};
     _itemListViewModel = std::make_shared<Tundralis::ItemListViewModel>(
         inventory, _c.settings, _selectedTab.Value(), [this](IItem& item) { HandleItemClick(item); }, excluded);
+    _snowbikeSkins = std::make_shared<Tundralis::SnowbikeSkinsViewModel>(_c.settings, inventory,
+                                                                         [this](IItem& item) { HandleItemClick(item); });
     _wpStat = std::make_shared<CombatStatViewModel>(CombatStat::WeaponPower, inventory, _c.settings,
                                                     StatNameLength::Short, true);
     _slStat = std::make_shared<CombatStatViewModel>(CombatStat::SniperLevel, inventory, _c.settings,

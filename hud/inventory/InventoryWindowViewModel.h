@@ -19,6 +19,7 @@ class Camera;
 namespace Tundralis {
 class EquipmentVisualOverridesGroupSettings;
 class IItem;
+class IStoreBuyer;
 class InventoryModel;
 }  // namespace Tundralis
 
@@ -32,6 +33,8 @@ public:
         InventoryModel* inventory = nullptr;  // required
         ItemViewSettings settings;
         std::shared_ptr<IResourcesPanelViewModel> resourcesPanel;
+        // Prices and buys skins; may be null.
+        IStoreBuyer* store = nullptr;
         // The gathering model's held tools and their levels; null when not held.
         const IItem* mainTool = nullptr;
         int mainToolLevel = 0;
@@ -48,6 +51,7 @@ public:
     ~InventoryWindowViewModel() override;
 
     std::shared_ptr<IItemListViewModel> ItemListViewModel() const override { return _itemListViewModel; }
+    std::shared_ptr<ISnowbikeSkinsViewModel> SnowbikeSkinsViewModel() const override { return _snowbikeSkins; }
     std::shared_ptr<IResourcesPanelViewModel> ResourcesPanelViewModel() const override { return _c.resourcesPanel; }
     const std::map<EquipmentSlot, std::shared_ptr<IEquipmentSlotViewModel>>& SlotViewsModels() const override {
         return _slotViewsModels;
@@ -79,6 +83,7 @@ private:
     InventoryDetailsOpener _details;
     Brask::Reactive::ReactiveProperty<InventoryTabType> _selectedTab{InventoryTabType::Equipment};
     std::shared_ptr<Tundralis::ItemListViewModel> _itemListViewModel;
+    std::shared_ptr<ISnowbikeSkinsViewModel> _snowbikeSkins;
     std::map<EquipmentSlot, std::shared_ptr<IEquipmentSlotViewModel>> _slotViewsModels;
     std::shared_ptr<IInventoryToolViewModel> _gatheringTool;
     std::shared_ptr<IInventoryToolViewModel> _shovel;

@@ -4,6 +4,9 @@
 #include "hud/inventory/InventoryButtonView.h"
 #include "hud/inventory/InventoryScreen.h"
 #include "hud/inventory/InventoryWindow.h"
+#include "hud/inventory/SkinWindow.h"
+#include "hud/inventory/SnowbikeInventoryPreviewWindow.h"
+#include "hud/inventory/SnowbikePreviewView.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace Tundralis::UI {
@@ -12,6 +15,9 @@ void RegisterInventoryTypes(Engine::TypeRegistry& types) {
     types.Register<InventoryWindow>("Tundralis.UI.InventoryWindow");
     types.Register<EquipmentWindow>("Tundralis.UI.EquipmentWindow");
     types.Register<InventoryButtonView>("Tundralis.UI.InventoryButtonView");
+    types.Register<SkinWindow>("Tundralis.UI.SkinWindow");
+    types.Register<SnowbikeInventoryPreviewWindow>("Tundralis.UI.SnowbikeInventoryPreviewWindow");
+    types.Register<SnowbikePreviewView>("Tundralis.UI.SnowbikePreviewView");
     RegisterInventoryScreen();
 }
 

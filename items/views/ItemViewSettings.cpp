@@ -1,6 +1,7 @@
 #include "items/views/ItemViewSettings.h"
 
 #include "items/catalogue/CombatStatsSettings.h"
+#include "items/catalogue/EquipmentSetsSettings.h"
 #include "items/catalogue/EquipmentTypesSettings.h"
 #include "items/catalogue/IconsCollection.h"
 #include "items/catalogue/ItemBackgroundSettings.h"
@@ -19,6 +20,7 @@ ItemViewSettings ItemViewSettings::From(const SettingsModel* settings) {
     views.equipmentTypes = local.EquipmentTypesSettings<Tundralis::EquipmentTypesSettings>();
     views.combatStats = local.CombatStats<CombatStatsSettings>();
     views.icons = local.IconsCollection<Tundralis::IconsCollection>();
+    views.equipmentSets = local.EquipmentSets<EquipmentSetsSettings>();
     return views;
 }
 

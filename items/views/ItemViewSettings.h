@@ -3,6 +3,7 @@
 namespace Tundralis {
 
 class CombatStatsSettings;
+class EquipmentSetsSettings;
 class EquipmentTypesSettings;
 class IconsCollection;
 class ItemBackgroundSettings;
@@ -16,6 +17,7 @@ struct ItemViewSettings {
     const EquipmentTypesSettings* equipmentTypes = nullptr;
     const CombatStatsSettings* combatStats = nullptr;
     const IconsCollection* icons = nullptr;
+    const EquipmentSetsSettings* equipmentSets = nullptr;
 
     static ItemViewSettings From(const SettingsModel* settings);
 };

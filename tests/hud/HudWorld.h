@@ -95,7 +95,7 @@ public:
               "TaskItemRequirementSubView", "EmptyWorldWindow", "UpgradedPanel", "InterstitialPanel", "BoostersWindow",
               "CrafterGoWindow", "CrafterCompactGoWindow", "CrafterWindowItemView", "CrafterGoWindowItemCompactView", "CrafterWindow",
               "InventoryWindow", "EquipmentWindow", "InventoryItemView", "EquipmentItemView", "InventoryGrid",
-              "InventoryHeader"}) {
+              "InventoryHeader", "SkinWindow", "SnowbikeInventoryPreviewWindow", "SnowbikeSkinSetView"}) {
             const std::string file = std::string("templates/") + name + ".json";
             std::string text = ReadSourceFile("content/" + file);
             // This world registers no upgrades, expeditions or combat types: their windows leave the pool.

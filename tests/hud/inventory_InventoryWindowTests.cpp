@@ -15,6 +15,8 @@
 #include "hud/inventory/InventoryScreen.h"
 #include "hud/inventory/InventoryWindow.h"
 #include "hud/inventory/InventoryWindowViewModel.h"
+#include "hud/inventory/SkinWindow.h"
+#include "hud/inventory/SnowbikeInventoryPreviewWindow.h"
 #include "items/inventory/Equipment.h"
 #include "items/inventory/EquipmentManager.h"
 #include "items/inventory/InventoryModelPartsFactory.h"
@@ -267,6 +269,55 @@ TEST_F(InventoryWindowTest, WithoutTheDogTheSurvivorStandsAtTheOrigin) {
     Open(true);
     EXPECT_EQ(Object("Preview/Stage/Character")->GetTransform().GetLocalPosition(), glm::vec3(0.35f, 0.0f, 0.0f));
     EXPECT_TRUE(Object("Preview/Stage/Dog")->IsActiveSelf());
+}
+
+TEST_F(InventoryWindowTest, TheSnowbikeTabListsOwnedSkinsAndItsCellOpensTheBikesWindow) {
+    Create(ItemId::SnowbikeSkin_Base, true);
+    Tundralis::Equipment& speeder = Create(ItemId::SnowbikeSkin_Speeder);
+    Open();
+    Tap("Tabs/SnowbikeSkins");
+    EXPECT_EQ(viewModel->SelectedTab()->Value(), InventoryTabType::SnowbikeSkins);
+    EXPECT_FALSE(Object("Scroll/Viewport/Items")->IsActiveSelf());
+    ASSERT_TRUE(Object("Scroll/Viewport/SnowbikeSkins")->IsActiveSelf());
+    const auto& rows = Window()->SnowbikeSkins()->Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1].Get()->GetTransform()->Find("Title")->GetGameObject()->GetComponent<Engine::Text>()->GetText(), "Speeder");
+    Tundralis::EquipmentItemView* cell = rows[1].Get()->SkinView();
+    ASSERT_NE(cell, nullptr);
+    cell->GetComponent<Brask::UICore::UIButton>()->onClick().Invoke();
+    EXPECT_FALSE(speeder.IsNew());
+    HudWorld::Frames(3);
+    auto* bike = ui->GetWindow<Tundralis::UI::SnowbikeInventoryPreviewWindow>();
+    ASSERT_NE(bike, nullptr);
+    EXPECT_EQ(bike->GetTransform()->Find("Header")->GetGameObject()->GetComponent<Engine::Text>()->GetText(), "Snowbike Skin");
+    EXPECT_EQ(bike->GetTransform()->Find("Preview/BikeName")->GetGameObject()->GetComponent<Engine::Text>()->GetText(),
+              "Speeder skin");
+    bike->GetTransform()->Find("Equip")->GetGameObject()->GetComponent<Brask::UICore::UIButton>()->onClick().Invoke();
+    HudWorld::Frames(3);
+    EXPECT_EQ(ui->GetWindow<Tundralis::UI::SnowbikeInventoryPreviewWindow>(), nullptr);
+    EXPECT_TRUE(Manager().IsEquipped(speeder));
+}
+
+TEST_F(InventoryWindowTest, AWornOutfitInItsSlotOpensTheSkinWindowWithoutAPurchase) {
+    Tundralis::Equipment& outfit = Create(ItemId::SkierOutfit, true);
+    Open();
+    Engine::GameObject* cell = Object("Preview/Slots/Outfit/Cell");
+    ASSERT_TRUE(cell->IsActiveSelf()) << "the worn outfit fills its slot";
+    EXPECT_FALSE(Object("Preview/Slots/Gun/Cell")->IsActiveSelf()) << "an empty slot shows its icon";
+    EXPECT_EQ(Object("Preview/Slots/Gun/Empty")->GetComponent<Engine::Image>()->GetSprite(), "Slots/Gun");
+    cell->GetComponent<Brask::UICore::UIButton>()->onClick().Invoke();
+    EXPECT_FALSE(outfit.IsNew()) << "marked seen first";
+    HudWorld::Frames(3);
+    auto* skin = ui->GetWindow<Tundralis::UI::SkinWindow>();
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(skin->GetTransform()->Find("Panel/Header/Label")->GetGameObject()->GetComponent<Engine::Text>()->GetText(),
+              "ITEM DETAILS");
+    EXPECT_FALSE(skin->GetTransform()->Find("Panel/Purchase")->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(skin->GetTransform()->Find("Panel/SetName")->GetGameObject()->GetComponent<Engine::Text>()->GetText(), "Skier");
+    skin->GetTransform()->Find("Background")->GetGameObject()->GetComponent<Brask::UICore::UIButton>()->onClick().Invoke();
+    HudWorld::Frames(3);
+    EXPECT_EQ(ui->GetWindow<Tundralis::UI::SkinWindow>(), nullptr) << "the background closes it";
+    EXPECT_TRUE(Manager().IsEquipped(outfit));
 }
 
 // --- the details window's view models ---

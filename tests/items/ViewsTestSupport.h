@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "items/catalogue/CombatStatsSettings.h"
+#include "items/catalogue/EquipmentSetsSettings.h"
 #include "items/catalogue/EquipmentTypesSettings.h"
 #include "items/catalogue/ItemBackgroundSettings.h"
 #include "items/inventory/EquipmentManager.h"
@@ -35,7 +36,18 @@ inline const char* const ViewsCatalogueFields = R"({
          "_equipmentType": "Rifle", "_equipmentSlot": "Gun", "_startingLevel": 1, "_startingWeaponPower": 1}],
     "_dogCosmeticsSettings": [{"_id": "CompanionDog_WarmVest", "_category": "Equipment", "_equipmentType": "DogVest",
                                "_equipmentSlot": "DogVest"}],
-    "_outfits": [{"_id": "SkierOutfit", "_category": "Equipment", "_equipmentType": "Outfit", "_equipmentSlot": "Outfit"}],
+    "_outfits": [{"_id": "SkierOutfit", "_category": "Equipment", "_equipmentType": "Outfit", "_equipmentSlot": "Outfit",
+                  "_icon": "Icons/Skier"},
+                 {"_id": "SkierBackpack", "_category": "Equipment", "_equipmentType": "Backpack", "_equipmentSlot": "Backpack"}],
+    "_toolSkins": [{"_id": "IceAxe", "_category": "Equipment", "_equipmentType": "ToolSkin", "_equipmentSlot": "AxeSkin",
+                    "_toolType": "Main", "_icon": "Icons/IceAxe"},
+                   {"_id": "HockeyStick", "_category": "Equipment", "_equipmentType": "ToolSkin",
+                    "_equipmentSlot": "ShovelSkin", "_toolType": "Shovel", "_icon": "Icons/Stick"}],
+    "_snowbikeSkinSettingsList": [
+        {"_id": "SnowbikeSkin_Base", "_category": "Equipment", "_equipmentType": "SnowBikeSkin",
+         "_equipmentSlot": "SnowbikeSkin", "_nameSingular": "Base Skin", "SkinMesh": "Meshes/BikeBase"},
+        {"_id": "SnowbikeSkin_Speeder", "_category": "Equipment", "_equipmentType": "SnowBikeSkin",
+         "_equipmentSlot": "SnowbikeSkin", "_nameSingular": "Speeder skin", "SkinMesh": "Meshes/BikeSpeeder"}],
     "_specialEquipmentItems": [{"$type": "Tundralis.ThermoSuitSettings", "_id": "ThermoSuit", "_category": "Equipment",
                                 "_equipmentType": "SpecialEquipment", "_equipmentSlot": "SpecialEquipment"}]
 })";
@@ -53,11 +65,15 @@ protected:
                         "_equipment": [{"_equipmentBackgroundType": "Default", "_background": "Bg/Gun"},
                                        {"_equipmentBackgroundType": "Sniper", "_background": "Bg/Sniper"}],
                         "_categories": [{"_backgroundType": "EquipmentComponent", "_itemCategories": ["Equipment"]}],
+                        "_inventorySlotIcons": [{"_slot": "Outfit", "_icon": "Slots/Outfit"},
+                                                {"_slot": "Gun", "_icon": "Slots/Gun"}],
                         "_gradientBackgroundColor": "#336699FF"})"},
                    {"Types", "Tundralis.EquipmentTypesSettings",
                     R"({"_equipmentTypes": [{"_type": "Pistol", "_nameSingular": "Pistol", "_namePlural": "PISTOLS"},
                                             {"_type": "Shotgun", "_nameSingular": "Shotgun", "_namePlural": "SHOTGUNS"},
                                             {"_type": "Pistol", "_namePlural": "HANDGUNS"}]})"},
+                   {"Sets", "Tundralis.EquipmentSetsSettings",
+                    R"({"_sets": [{"_id": "Skier", "_name": "Skier", "_pieces": ["SkierOutfit", "SkierBackpack"]}]})"},
                    {"Stats", "Tundralis.CombatStatsSettings",
                     R"({"_combatStats": [{"_type": "WeaponPower", "_shortLabel": "WP", "_longLabel": "Power",
                                           "_fullLabel": "Weapon power", "_icon": "Icons/WP"}]})"}});
@@ -65,11 +81,13 @@ protected:
         _handles.push_back(catalogue.LoadAsset<Tundralis::ItemBackgroundSettings>("Backgrounds"));
         _handles.push_back(catalogue.LoadAsset<Tundralis::EquipmentTypesSettings>("Types"));
         _handles.push_back(catalogue.LoadAsset<Tundralis::CombatStatsSettings>("Stats"));
+        _handles.push_back(catalogue.LoadAsset<Tundralis::EquipmentSetsSettings>("Sets"));
         items = _handles[0].ResultAs<Tundralis::ItemsSettings>();
         settings.items = items;
         settings.backgrounds = _handles[1].ResultAs<Tundralis::ItemBackgroundSettings>();
         settings.equipmentTypes = _handles[2].ResultAs<Tundralis::EquipmentTypesSettings>();
         settings.combatStats = _handles[3].ResultAs<Tundralis::CombatStatsSettings>();
+        settings.equipmentSets = _handles[4].ResultAs<Tundralis::EquipmentSetsSettings>();
         inventory = std::make_unique<Tundralis::InventoryModel>(
             items, [] { return nullptr; }, Tundralis::MakeInventoryModelParts(items, nullptr, {}));
         inventory->LoadSync();
