@@ -30,6 +30,7 @@
 #include "items/views/EquipmentItemShowcaseView.h"
 #include "items/views/EquipmentItemView.h"
 #include "items/views/EquipmentSlotView.h"
+#include "items/views/HidableEquipmentItemView.h"
 #include "items/views/InventoryToolView.h"
 #include "items/views/OverrideEquipmentViewModel.h"
 #include "items/views/SnowbikeSkinsView.h"
@@ -130,6 +131,7 @@ void RegisterItemsTypes(Engine::TypeRegistry& types) {
     types.Register<TextView>("Tundralis.TextView");
     types.Register<EquipmentItemShowcaseView>("Tundralis.EquipmentItemShowcaseView");
     types.Register<EquipmentSlotView>("Tundralis.EquipmentSlotView");
+    types.Register<HidableEquipmentItemView>("Tundralis.HidableEquipmentItemView");
     types.Register<OverrideEquipmentView>("Tundralis.OverrideEquipmentView");
     types.Register<InventoryToolView>("Tundralis.InventoryToolView");
     types.Register<SnowbikeSkinsView>("Tundralis.SnowbikeSkinsView");

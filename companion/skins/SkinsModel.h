@@ -1,5 +1,6 @@
 #pragma once
 
+#include "companion/ISkinsSource.h"
 #include <vector>
 
 #include "companion/AccessoryId.h"
@@ -29,7 +30,7 @@ struct SkinSettings;
 // The breed and accessories of each skinable object (the dog): saved in the
 // group SkinsModels and shown by asking the object to change its skin to the
 // breed's base layer with the accessories' layers over it.
-class SkinsModel : public ModelBase, public Brask::IDisposable {
+class SkinsModel : public ModelBase, public Brask::IDisposable, public Gameplay::Companion::ISkinsSource {
 public:
     using Skinable = Gameplay::Companion::ISkinable;
 
@@ -45,7 +46,8 @@ public:
 
     void RegisterSkinable(Skinable& skinable);
     // The first registered skinable of that id; false (warned whatever `logWarning` says) when none.
-    bool TryGetSkinable(SkinableObjectId id, Skinable*& skinable, bool logWarning) const;
+    bool TryGetSkinable(SkinableObjectId id, Skinable*& skinable, bool logWarning) const override;
+    Engine::Event<Skinable&>& SkinableChanged() override { return OnSkinableChanged; }
 
     void ChangeSkin(SkinableObjectId id, SkinId skinId);
     // At most one accessory per type is worn: one of the same type comes off first.

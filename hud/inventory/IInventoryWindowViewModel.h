@@ -12,6 +12,9 @@
 #include "items/views/InventoryTabType.h"
 #include "items/views/InventoryToolViewModel.h"
 #include "items/views/SnowbikeSkinsViewModel.h"
+#include "hud/inventory/CharacterViewModel.h"
+#include "hud/inventory/DogInventoryViewModel.h"
+#include "hud/inventory/SkinsViewModel.h"
 
 namespace Tundralis::UI {
 
@@ -23,7 +26,10 @@ class IResourcesPanelViewModel;
 class IInventoryWindowViewModel : public Brask::IDisposable {
 public:
     virtual std::shared_ptr<IItemListViewModel> ItemListViewModel() const = 0;
+    virtual std::shared_ptr<ISkinsViewModel> SkinsViewModel() const = 0;
     virtual std::shared_ptr<ISnowbikeSkinsViewModel> SnowbikeSkinsViewModel() const = 0;
+    virtual std::shared_ptr<ICharacterViewModel> CharacterViewModel() const = 0;
+    virtual std::shared_ptr<IDogInventoryViewModel> DogViewModel() const = 0;
     virtual std::shared_ptr<IResourcesPanelViewModel> ResourcesPanelViewModel() const = 0;
     virtual const std::map<EquipmentSlot, std::shared_ptr<IEquipmentSlotViewModel>>& SlotViewsModels() const = 0;
     virtual std::shared_ptr<IInventoryToolViewModel> GatheringToolViewModel() const = 0;

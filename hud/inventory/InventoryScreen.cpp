@@ -14,7 +14,13 @@
 #include "hud/inventory/InventoryWindow.h"
 #include "hud/inventory/InventoryWindowViewModel.h"
 #include "hud/windows/SharedWorldWindows.h"
+#include "companion/ISkinsSource.h"
+#include "player/character/CharacterSettings.h"
+#include "spine/settings/LocalSettingsCollection.h"
 #include "shop/IStoreBuyer.h"
+#include "passes/IBattlePassSkinSets.h"
+#include "spine/settings/ISettingsProvider.h"
+#include "spine/settings/remote/BattlePassRemoteSettings.h"
 #include "items/inventory/InventoryModel.h"
 #include "items/renewable/RenewableItemsModel.h"
 #include "player/character/CharacterVisualModel.h"
@@ -68,8 +74,19 @@ std::shared_ptr<InventoryWindowViewModel> MakeViewModel(IModelsHolder& models, U
             c.shovelLevel = shovel->Level();
         }
     }
-    if (auto* visual = FindHolderModel<Gameplay::CharacterVisualModel>(models))
+    if (auto* visual = FindHolderModel<Gameplay::CharacterVisualModel>(models)) {
         c.overridesGroup = visual->EquipmentVisualOverridesGroup();
+        c.characterVisual = visual;
+    }
+    if (const SettingsModel* settings = FindHolderModel<SettingsModel>(models))
+        c.characterSettings = settings->Local().Character<Gameplay::CharacterSettings>();
+    c.skins = FindHolderModel<Gameplay::Companion::ISkinsSource>(models);
+    c.battlePass = FindHolderModel<IBattlePassSkinSets>(models);
+    if (const SettingsModel* settings = FindHolderModel<SettingsModel>(models))
+        c.areAllSkinSetsAvailable = [settings] {
+            const BattlePassRemoteSettings* pass = settings->HasRemote() ? settings->Remote().BattlePass() : nullptr;
+            return pass != nullptr && pass->AreAllSkinSetsAvailable();
+        };
     if (auto* session = FindHolderModel<IGameplaySessionTasks>(models))
         c.isDogVisible = [session] { return session->CanSpawnCompanion(FriendshipableObjectId::DogCompanion); };
     if (auto* scenes = FindHolderModel<ScenesModel>(models))

@@ -11,10 +11,6 @@ namespace Tundralis::UI {
 
 namespace {
 
-void SetActive(Engine::GameObject* object, bool active) {
-    if (object != nullptr) object->SetActive(active);
-}
-
 void Place(Engine::GameObject* object, const glm::vec3& position, const glm::vec3& rotation) {
     if (object == nullptr) return;
     object->GetTransform().SetLocalPosition(position);
@@ -67,6 +63,7 @@ void InventoryWindow::Init(std::shared_ptr<IInventoryWindowViewModel> viewModel)
     if (_viewModel == nullptr) return;
     Subscribe(_viewModel->SelectedTab(), this, [this](const InventoryTabType& tab) { UpdateTabs(tab); });
     if (ItemListView* list = _itemListView.Get()) list->Init(_viewModel->ItemListViewModel(), *this, _scrollRect.Get());
+    if (SkinsView* skins = _skinsView.Get()) skins->Init(_viewModel->SkinsViewModel(), *this, _scrollRect.Get());
     if (SnowbikeSkinsView* bikes = _snowbikeSkinsView.Get())
         bikes->Init(_viewModel->SnowbikeSkinsViewModel(), *this, _scrollRect.Get());
     if (ResourcesPanelView* bar = _resourcePanel.Get())
@@ -82,7 +79,7 @@ void InventoryWindow::Init(std::shared_ptr<IInventoryWindowViewModel> viewModel)
 void InventoryWindow::UpdateTabs(InventoryTabType tab) {
     const bool list = tab == InventoryTabType::Equipment || tab == InventoryTabType::Resources;
     if (ItemListView* view = _itemListView.Get()) view->GetGameObject()->SetActive(list);
-    SetActive(_skinsView.Get(), tab == InventoryTabType::Skins);
+    if (SkinsView* skins = _skinsView.Get()) skins->GetGameObject()->SetActive(tab == InventoryTabType::Skins);
     if (SnowbikeSkinsView* bikes = _snowbikeSkinsView.Get())
         bikes->GetGameObject()->SetActive(tab == InventoryTabType::SnowbikeSkins);
     if (Brask::UICore::UITogglesGroup* group = _tabToggleGroup.Get()) group->SetActiveToggle(static_cast<int>(tab));
@@ -99,10 +96,15 @@ void InventoryWindow::SetupSlots() {
 
 void InventoryWindow::SetupCharactersViews() {
     const bool dog = _viewModel->IsDogVisibleInInventory();
-    if (dog) Place(_characterView.Get(), _characterViewWithCompanionPosition, _characterViewWithCompanionRotation);
-    else Place(_characterView.Get(), glm::vec3(0.0f), glm::vec3(0.0f));
-    Place(_dogView.Get(), _companionViewPosition, _companionViewRotation);
-    SetActive(_dogView.Get(), dog);
+    CharacterView* character = _characterView.Get();
+    DogInventoryView* companion = _dogView.Get();
+    Engine::GameObject* characterObject = character != nullptr ? character->GetGameObject() : nullptr;
+    if (dog) Place(characterObject, _characterViewWithCompanionPosition, _characterViewWithCompanionRotation);
+    else Place(characterObject, glm::vec3(0.0f), glm::vec3(0.0f));
+    Place(companion != nullptr ? companion->GetGameObject() : nullptr, _companionViewPosition, _companionViewRotation);
+    if (character != nullptr) character->Init(_viewModel->CharacterViewModel(), *this);
+    // It shows the dog only when it may be spawned.
+    if (companion != nullptr) companion->Init(_viewModel->DogViewModel(), *this);
 }
 
 void InventoryWindow::Bind(Brask::UICore::UIButton* button, void (IInventoryWindowViewModel::*handler)()) {

@@ -6,6 +6,9 @@
 #include <glm/glm.hpp>
 
 #include "hud/inventory/IInventoryWindowViewModel.h"
+#include "hud/inventory/CharacterView.h"
+#include "hud/inventory/DogInventoryView.h"
+#include "hud/inventory/SkinsView.h"
 #include "items/views/EquipmentSlotView.h"
 #include "items/views/InventoryToolView.h"
 #include "items/views/ItemListView.h"
@@ -38,6 +41,7 @@ public:
     IInventoryWindowViewModel* ViewModel() const { return _viewModel.get(); }
     ItemListView* ItemList() const { return _itemListView.Get(); }
     SnowbikeSkinsView* SnowbikeSkins() const { return _snowbikeSkinsView.Get(); }
+    SkinsView* Skins() const { return _skinsView.Get(); }
 
 protected:
     void OnEnable() override;
@@ -55,15 +59,15 @@ private:
     Engine::Ref<Brask::UICore::UIButton> _backButton;
     Engine::Ref<InventoryToolView> _gatheringToolView;
     Engine::Ref<InventoryToolView> _shovelView;
-    Engine::Ref<Engine::GameObject> _characterView;
-    Engine::Ref<Engine::GameObject> _dogView;
+    Engine::Ref<CharacterView> _characterView;
+    Engine::Ref<DogInventoryView> _dogView;
     Engine::Ref<Brask::UICore::UITogglesGroup> _tabToggleGroup;
     Engine::Ref<Brask::UICore::UIToggle> _equipmentToggle;
     Engine::Ref<Brask::UICore::UIToggle> _resourceToggle;
     Engine::Ref<Brask::UICore::UIToggle> _skinsToggle;
     Engine::Ref<Brask::UICore::UIToggle> _snowBikeSkinsToggle;
     Engine::Ref<ItemListView> _itemListView;
-    Engine::Ref<Engine::GameObject> _skinsView;
+    Engine::Ref<SkinsView> _skinsView;
     Engine::Ref<SnowbikeSkinsView> _snowbikeSkinsView;
     Engine::Ref<Engine::ScrollRect> _scrollRect;
     Engine::Ref<ResourcesPanelView> _resourcePanel;

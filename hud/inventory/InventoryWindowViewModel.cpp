@@ -21,8 +21,18 @@ InventoryWindowViewModel::InventoryWindowViewModel(Collaborators collaborators)
                                            EquipmentType::SnowBikeSkin};
     _itemListViewModel = std::make_shared<Tundralis::ItemListViewModel>(
         inventory, _c.settings, _selectedTab.Value(), [this](IItem& item) { HandleItemClick(item); }, excluded);
+    SkinsContext skins;
+    skins.ui = _c.ui;
+    skins.inventory = &inventory;
+    skins.settings = _c.settings;
+    skins.store = _c.store;
+    skins.battlePass = _c.battlePass;
+    skins.areAllSkinSetsAvailable = _c.areAllSkinSetsAvailable;
+    _skins = std::make_shared<Tundralis::UI::SkinsViewModel>(skins);
     _snowbikeSkins = std::make_shared<Tundralis::SnowbikeSkinsViewModel>(_c.settings, inventory,
                                                                          [this](IItem& item) { HandleItemClick(item); });
+    _characterViewModel = std::make_shared<Tundralis::UI::CharacterViewModel>(_c.characterSettings, inventory, _c.characterVisual);
+    _dogViewModel = std::make_shared<DogInventoryViewModel>(_c.isDogVisible, _c.skins);
     _wpStat = std::make_shared<CombatStatViewModel>(CombatStat::WeaponPower, inventory, _c.settings,
                                                     StatNameLength::Short, true);
     _slStat = std::make_shared<CombatStatViewModel>(CombatStat::SniperLevel, inventory, _c.settings,
@@ -39,6 +49,8 @@ InventoryWindowViewModel::InventoryWindowViewModel(Collaborators collaborators)
 }
 
 InventoryWindowViewModel::~InventoryWindowViewModel() = default;
+
+void InventoryWindowViewModel::Dispose() { _characterViewModel->Dispose(); }
 
 void InventoryWindowViewModel::SelectTab(InventoryTabType tab) {
     if (_selectedTab.Value() == tab) return;

@@ -18,10 +18,19 @@ class Camera;
 }
 namespace Tundralis {
 class EquipmentVisualOverridesGroupSettings;
+class IBattlePassSkinSets;
 class IItem;
 class IStoreBuyer;
 class InventoryModel;
 }  // namespace Tundralis
+
+namespace Tundralis::Gameplay {
+class CharacterSettings;
+class CharacterVisualModel;
+}  // namespace Tundralis::Gameplay
+namespace Tundralis::Gameplay::Companion {
+class ISkinsSource;
+}
 
 namespace Tundralis::UI {
 
@@ -43,6 +52,12 @@ public:
         // The character's applied look override (the thermal suit), or null.
         const EquipmentVisualOverridesGroupSettings* overridesGroup = nullptr;
         std::function<bool()> isDogVisible;
+        const Gameplay::CharacterSettings* characterSettings = nullptr;
+        const Gameplay::CharacterVisualModel* characterVisual = nullptr;
+        Gameplay::Companion::ISkinsSource* skins = nullptr;
+        // The skins tab lists nothing without the battle passes.
+        IBattlePassSkinSets* battlePass = nullptr;
+        std::function<bool()> areAllSkinSetsAvailable;
         // The main camera of the active gameplay scene, for the way back to overlay mode.
         std::function<Engine::Camera*()> gameplayCamera;
     };
@@ -51,7 +66,10 @@ public:
     ~InventoryWindowViewModel() override;
 
     std::shared_ptr<IItemListViewModel> ItemListViewModel() const override { return _itemListViewModel; }
+    std::shared_ptr<ISkinsViewModel> SkinsViewModel() const override { return _skins; }
     std::shared_ptr<ISnowbikeSkinsViewModel> SnowbikeSkinsViewModel() const override { return _snowbikeSkins; }
+    std::shared_ptr<ICharacterViewModel> CharacterViewModel() const override { return _characterViewModel; }
+    std::shared_ptr<IDogInventoryViewModel> DogViewModel() const override { return _dogViewModel; }
     std::shared_ptr<IResourcesPanelViewModel> ResourcesPanelViewModel() const override { return _c.resourcesPanel; }
     const std::map<EquipmentSlot, std::shared_ptr<IEquipmentSlotViewModel>>& SlotViewsModels() const override {
         return _slotViewsModels;
@@ -61,7 +79,7 @@ public:
     std::shared_ptr<IStatViewModel> WPStatViewModel() const override { return _wpStat; }
     std::shared_ptr<IStatViewModel> SLStatViewModel() const override { return _slStat; }
     Brask::Reactive::IReactiveProperty<InventoryTabType>* SelectedTab() override { return &_selectedTab; }
-    bool IsDogVisibleInInventory() const override { return _c.isDogVisible && _c.isDogVisible(); }
+    bool IsDogVisibleInInventory() const override { return _dogViewModel->IsDogVisibleInInventory(); }
 
     void HandleBackButtonClick() override;
     void HandleEquipmentTabButtonClick() override { SelectTab(InventoryTabType::Equipment); }
@@ -70,8 +88,8 @@ public:
     void HandleSnowbikeSkinsTabButtonClick() override { SelectTab(InventoryTabType::SnowbikeSkins); }
     void HandleShow() override;
     void HandleHide() override;
-    // The children are disposed by the window that registered them.
-    void Dispose() override {}
+    // The other children are disposed by the window that registered them.
+    void Dispose() override;
 
     // The tap on an equipment or snowbike skin cell: marks it seen, then opens its details.
     void HandleItemClick(IItem& item);
@@ -83,7 +101,10 @@ private:
     InventoryDetailsOpener _details;
     Brask::Reactive::ReactiveProperty<InventoryTabType> _selectedTab{InventoryTabType::Equipment};
     std::shared_ptr<Tundralis::ItemListViewModel> _itemListViewModel;
+    std::shared_ptr<ISkinsViewModel> _skins;
     std::shared_ptr<ISnowbikeSkinsViewModel> _snowbikeSkins;
+    std::shared_ptr<ICharacterViewModel> _characterViewModel;
+    std::shared_ptr<IDogInventoryViewModel> _dogViewModel;
     std::map<EquipmentSlot, std::shared_ptr<IEquipmentSlotViewModel>> _slotViewsModels;
     std::shared_ptr<IInventoryToolViewModel> _gatheringTool;
     std::shared_ptr<IInventoryToolViewModel> _shovel;

@@ -17,7 +17,7 @@ class IEquipment;
 // The cell of one owned equipment piece: no amount, its level as "lv N"
 // (rewritten when the piece is upgraded) and, when asked, the "equipped"
 // mark, which follows equipping and unequipping in its slot.
-class EquipmentItemViewModel : public InventoryItemViewModel, public IEquipmentItemViewModel {
+class EquipmentItemViewModel : public InventoryItemViewModel, public virtual IEquipmentItemViewModel {
 public:
     EquipmentItemViewModel(IEquipment& item, InventoryModel& inventoryModel, const ItemViewSettings& settings,
                            bool shouldShowEquipped, ClickHandler onClick, bool showNew);

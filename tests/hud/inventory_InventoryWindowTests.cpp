@@ -21,6 +21,7 @@
 #include "items/inventory/EquipmentManager.h"
 #include "items/inventory/InventoryModelPartsFactory.h"
 #include "items/views/EquipmentItemView.h"
+#include "platform/render/RegisterPlatformRenderTypes.h"
 #include "platform/ui/RegisterPlatformUiInputTypes.h"
 #include "platform/ui/Text.h"
 #include "spine/settings/remote/EquipmentRemoteSettings.h"
@@ -127,6 +128,8 @@ protected:
     InventoryWindowTest() {
         // The currency bar's layout components.
         Engine::RegisterPlatformUiInputTypes(Engine::TypeRegistry::Global());
+        // The preview dog's renderer.
+        Engine::RegisterPlatformRenderTypes(Engine::TypeRegistry::Global());
         Tundralis::UI::UIFacadeModel::UnregisterScreens();
         Tundralis::UI::RegisterInventoryScreen();
         models.Add<Tundralis::UI::UIModelPersistentAdapter>(*ui);
@@ -263,12 +266,13 @@ TEST_F(InventoryWindowTest, TheBackButtonClosesAndMarksEverythingSeen) {
 TEST_F(InventoryWindowTest, WithoutTheDogTheSurvivorStandsAtTheOrigin) {
     Open(false);
     EXPECT_EQ(Object("Preview/Stage/Character")->GetTransform().GetLocalPosition(), glm::vec3(0.0f));
-    EXPECT_FALSE(Object("Preview/Stage/Dog")->IsActiveSelf());
+    EXPECT_FALSE(Object("Preview/Stage/Dog/Mesh")->IsActiveSelf());
     Tap("Back");
     HudWorld::Frames(3);
     Open(true);
     EXPECT_EQ(Object("Preview/Stage/Character")->GetTransform().GetLocalPosition(), glm::vec3(0.35f, 0.0f, 0.0f));
-    EXPECT_TRUE(Object("Preview/Stage/Dog")->IsActiveSelf());
+    EXPECT_TRUE(Object("Preview/Stage/Dog/Mesh")->IsActiveSelf());
+    EXPECT_EQ(Object("Preview/Stage/Dog")->GetTransform().GetLocalPosition(), glm::vec3(-0.3f, 0.0f, 0.45f));
 }
 
 TEST_F(InventoryWindowTest, TheSnowbikeTabListsOwnedSkinsAndItsCellOpensTheBikesWindow) {

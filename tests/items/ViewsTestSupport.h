@@ -73,7 +73,10 @@ protected:
                                             {"_type": "Shotgun", "_nameSingular": "Shotgun", "_namePlural": "SHOTGUNS"},
                                             {"_type": "Pistol", "_namePlural": "HANDGUNS"}]})"},
                    {"Sets", "Tundralis.EquipmentSetsSettings",
-                    R"({"_sets": [{"_id": "Skier", "_name": "Skier", "_pieces": ["SkierOutfit", "SkierBackpack"]}]})"},
+                    R"({"_sets": [{"_id": "Skier", "_name": "Skier", "_relatedBattlePassGuid": "pass-1",
+                                   "_pieces": ["SkierOutfit", "SkierBackpack"]},
+                                  {"_id": "Hiker", "_name": "Hiker", "_relatedBattlePassGuid": "pass-2",
+                                   "_pieces": ["IceAxe"]}]})"},
                    {"Stats", "Tundralis.CombatStatsSettings",
                     R"({"_combatStats": [{"_type": "WeaponPower", "_shortLabel": "WP", "_longLabel": "Power",
                                           "_fullLabel": "Weapon power", "_icon": "Icons/WP"}]})"}});
