@@ -63,24 +63,10 @@ void RpcHandler::LogError(const std::string& endpoint, const std::optional<std::
 }
 
 Engine::Task<Response<>> RpcHandler::SendRequestInternal(std::string endpoint, std::optional<std::string> payload) {
-    std::exception_ptr failure;
-    try {
-        // Named first: g++ 12 destroys a capturing temporary of a co_await twice.
-        std::function<Engine::Task<Engine::Backend::RpcResult>()> call = [this, endpoint, payload] {
-            return RpcAsync(endpoint, payload);
-        };
-        Response<Engine::Backend::RpcResult> response =
-            co_await _rpcExecutor.Execute<Engine::Backend::RpcResult>(std::move(call));
-        if (_cancellationToken.IsCancellationRequested()) throw Engine::OperationCanceled();
-        if (!response.Failed()) co_return Response<>();
-        failure = response.Exception();
-    } catch (const Engine::OperationCanceled&) {
-        throw;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    LogError(endpoint, payload, failure);
-    co_return Response<>(failure);
+    // The same call and failure log; only the answer's payload is dropped.
+    Response<std::string> response = co_await SendResponseRequestInternal(std::move(endpoint), std::move(payload));
+    if (response.Failed()) co_return Response<>(response.Exception());
+    co_return Response<>();
 }
 
 Engine::Task<Response<std::string>> RpcHandler::SendResponseRequestInternal(std::string endpoint,
