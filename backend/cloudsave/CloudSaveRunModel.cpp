@@ -46,7 +46,18 @@ CloudSaveRunModel::CloudSaveRunModel(SavingModel& savingModel, Collaborators col
                                                   [this](const StoreProduct& product) { OnStorePurchaseCompleted(product); });
 }
 
-CloudSaveRunModel::~CloudSaveRunModel() { Dispose(); }
+CloudSaveRunModel::~CloudSaveRunModel() {
+    Dispose();
+    // The storage service listens to the session service it was made over,
+    // which the cloud-save service may hold last: both stay alive here until
+    // the services over them are gone.
+    const auto session = _cloudSaveService != nullptr ? _cloudSaveService->CurrentSessionService() : nullptr;
+    const auto own = _sessionService;
+    _stepsProcessor.reset();
+    _cloudLinkingService.reset();
+    _cloudSaveService.reset();
+    _storageService.reset();
+}
 
 ICloudLinkingService* CloudSaveRunModel::GetCloudLinkingService() const { return _cloudLinkingService.get(); }
 

@@ -36,7 +36,6 @@ std::vector<std::pair<std::string, std::string>> ConflictWindowTemplates() {
 class StepsTest : public ::testing::Test {
 protected:
     StepsTest() : playTime(Brask::DataGroupKey::PlayTimeModel) {
-        SavingModel::DestroyInstance();
         controller.state = &state;
         state.models.push_back(&SavingModel::Instance());
         SavingModel::Instance().InjectDependencies(controller);
@@ -66,6 +65,10 @@ protected:
         ASSERT_NE(Window(), nullptr);
     }
 
+    // First: the steps below take the saving coordinator made after it.
+    struct FreshSaving {
+        FreshSaving() { SavingModel::DestroyInstance(); }
+    } freshSaving;
     Tests::ScopedDataFolder folder;
     FacadeTests::FacadeWorld world{ConflictWindowTemplates()};
     SpineTests::FakeState state;

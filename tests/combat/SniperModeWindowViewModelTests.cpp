@@ -285,7 +285,9 @@ TEST_F(SniperWindowTest, TheTaskPanelWaitsAfterATaskChangeAndStaysHiddenWhileFor
     session.current = &first;
     MakeViewModel();
     Frames(1);
-    auto* shown = dynamic_cast<PanelViewModel*>(viewModel->TaskViewModel().Value().get());
+    // Held here: the window lets go of it when the next panel comes.
+    const auto shownHeld = viewModel->TaskViewModel().Value();
+    auto* shown = dynamic_cast<PanelViewModel*>(shownHeld.get());
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->task, &first);
     EXPECT_EQ(shown->created, 1);
