@@ -16,6 +16,8 @@
 #include "hud/crafters/CrafterWindowContext.h"
 #include "hud/crafters/CrafterWindowItemView.h"
 #include "hud/crafters/CrafterWindowsSupport.h"
+#include "hud/crafters/DistantNpcCraftScreen.h"
+#include "hud/crafters/DistantNpcInteractionCraftWindow.h"
 #include "hud/worldwindows/WorldWindowRow.h"
 #include "platform/core/TypeRegistry.h"
 #include "ui_framework/facade/UIModel.h"
@@ -75,8 +77,10 @@ void RegisterCrafterWindowTypes(Engine::TypeRegistry& types) {
     types.Register<CrafterGoWindow>("Tundralis.UI.CrafterGoWindow");
     types.Register<CrafterCompactGoWindow>("Tundralis.UI.CrafterCompactGoWindow");
     types.Register<CrafterWindow>("Tundralis.UI.CrafterWindow");
+    types.Register<DistantNpcInteractionCraftWindow>("Tundralis.UI.DistantNpcInteractionCraftWindow");
     RegisterCrafterRows();
     RegisterCrafterScreen();
+    RegisterDistantNpcCraftScreen();
 }
 
 }  // namespace Tundralis::UI

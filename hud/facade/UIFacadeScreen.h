@@ -24,6 +24,7 @@ enum class UIFacadeScreen : std::int32_t {
     Settings,
     Boosters,
     ResourcesPacks,
+    DistantNpcCraft,
 };
 
 }  // namespace Tundralis::UI
@@ -49,5 +50,6 @@ struct Brask::EnumTraits<Tundralis::UI::UIFacadeScreen> {
         {E::Settings, "SettingsWindow"},
         {E::Boosters, "BoostersWindow"},
         {E::ResourcesPacks, "ResourcesPacksWindow"},
+        {E::DistantNpcCraft, "DistantNpcInteractionCraftWindow"},
     };
 };

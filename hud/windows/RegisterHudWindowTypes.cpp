@@ -59,6 +59,7 @@
 #include "hud/windows/ShowItemsSimpleWindow.h"
 #include "hud/windows/SettingsWindow.h"
 #include "hud/windows/SimpleButtonGoWindow.h"
+#include "hud/windows/SimpleNpcGoWindow.h"
 #include "hud/windows/CinematicWindow.h"
 #include "ui_framework/transitions/UITransitionMovieWithoutBlackBarsAppearance.h"
 #include "hud/windows/ProgressBarView.h"
@@ -78,6 +79,7 @@ void RegisterHudWindowTypes(Engine::TypeRegistry& types) {
     types.Register<BigObjectiveMicroTask>("Tundralis.UI.BigObjectiveMicroTask");
     types.Register<BigObjectiveTaskListWindow>("Tundralis.UI.BigObjectiveTaskListWindow");
     types.Register<SimpleButtonGoWindow>("Tundralis.UI.SimpleButtonGoWindow");
+    types.Register<SimpleNpcGoWindow>("Tundralis.UI.SimpleNpcGoWindow");
     types.Register<SettingsWindow>("Tundralis.UI.SettingsWindow");
     types.Register<DestroyTaskGoWindow>("Tundralis.UI.DestroyTaskGoWindow");
     types.Register<ComingSoonGoWindow>("Tundralis.UI.ComingSoonGoWindow");

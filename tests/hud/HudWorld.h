@@ -87,13 +87,13 @@ public:
 
         for (const char* name :
              {"PersistentUI", "GameLoadingWindow", "SceneLoadingWindow", "GameEndWindow", "FloatingTextPanel",
-              "VisionBlockPanel", "GameplayWindow", "SimpleButtonGoWindow", "InteractableProgressionWindow",
+              "VisionBlockPanel", "GameplayWindow", "SimpleButtonGoWindow", "SimpleNpcGoWindow", "InteractableProgressionWindow",
               "DestroyTaskGoWindow", "CinematicWindow", "BigObjectiveWindow", "ResourcesPanel",
               "ResourcesPanelItemView", "OffScreenTargetIndicatorView", "CraftingItemsView", "CraftingItemView",
               "ToolView", "IdleLootButton", "SettingsWindow", "GatheringToolUpgradeWorldWindow",
               "ShovelUpgradeWorldWindow", "UpgradeRequirementView", "CraftWorldWindow", "TaskItemRequirementView",
               "TaskItemRequirementSubView", "EmptyWorldWindow", "UpgradedPanel", "InterstitialPanel", "BoostersWindow",
-              "CrafterGoWindow", "CrafterCompactGoWindow", "CrafterWindowItemView", "CrafterGoWindowItemCompactView", "CrafterWindow",
+              "CrafterGoWindow", "CrafterCompactGoWindow", "CrafterWindowItemView", "CrafterGoWindowItemCompactView", "CrafterWindow", "DistantNpcInteractionCraftWindow",
               "InventoryWindow", "EquipmentWindow", "InventoryItemView", "EquipmentItemView", "InventoryGrid",
               "InventoryHeader", "SkinWindow", "SnowbikeInventoryPreviewWindow", "SnowbikeSkinSetView", "SkinsSetView",
               "HidableEquipmentItemView"}) {
