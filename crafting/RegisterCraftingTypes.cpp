@@ -10,6 +10,7 @@
 #include "crafting/Workshop.h"
 #include "crafting/WorkshopAnimation.h"
 #include "crafting/idleloot/IdleLootRows.h"
+#include "crafting/radio/RegisterRadioTypes.h"
 #include "crafting/views/CraftingItemView.h"
 #include "crafting/views/CraftingItemsView.h"
 #include "crafting/views/ToolView.h"
@@ -80,6 +81,7 @@ void RegisterCraftingTypes(Engine::TypeRegistry& types) {
     RegisterGameplayModelRow("CraftModel", CreateCraftModel);
     RegisterCraftHostCalls();
     RegisterIdleLootTypes(types);
+    RegisterRadioTypes(types);
 }
 
 }  // namespace Tundralis

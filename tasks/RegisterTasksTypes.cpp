@@ -43,6 +43,7 @@
 #include "tasks/kinds/KillEnemiesTask.h"
 #include "tasks/kinds/KillEnemiesTaskSettings.h"
 #include "tasks/kinds/ListenToRadioTask.h"
+#include "tasks/kinds/RadioTaskSequence.h"
 #include "tasks/kinds/ListenToRadioTaskSettings.h"
 #include "tasks/kinds/ReachCombatStatTask.h"
 #include "tasks/kinds/ReachCombatStatTaskSettings.h"
@@ -195,6 +196,7 @@ void RegisterTasksTypes(Engine::TypeRegistry& types) {
         types, "Tundralis.Gameplay.Tasks.StartHuntressScavengeTaskSettings");
     RegisterTaskType<StartHuntressScavengeTask>(types, "Tundralis.Gameplay.Tasks.StartHuntressScavengeTask");
     RegisterRequirementClasses(types);
+    RegisterRadioModelRow();
 }
 
 }  // namespace Tundralis::Gameplay::Tasks

@@ -1,0 +1,14 @@
+#include "crafting/radio/RegisterRadioTypes.h"
+
+#include "crafting/radio/RadioSettings.h"
+#include "crafting/radio/RadioSpot.h"
+#include "platform/core/TypeRegistry.h"
+
+namespace Tundralis {
+
+void RegisterRadioTypes(Engine::TypeRegistry& types) {
+    types.Register<RadioSettings>("Tundralis.RadioSettings");
+    types.Register<RadioSpot>("Tundralis.RadioSpot");
+}
+
+}  // namespace Tundralis
