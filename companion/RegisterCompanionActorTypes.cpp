@@ -11,6 +11,8 @@
 #include "companion/CompanionPathfindingBehaviour.h"
 #include "companion/CompanionViewHandler.h"
 #include "companion/HeadSightConeLimiter.h"
+#include "companion/IVisualLayersBaker.h"
+#include "companion/VisualLayersBaker.h"
 #include "companion/states/AttackStateDataContainer.h"
 #include "companion/states/DiggingLootStateDataContainer.h"
 #include "companion/states/FollowingCharacterStateDataContainer.h"
@@ -47,6 +49,7 @@ void RegisterCompanionActorTypes(Engine::TypeRegistry& types) {
     types.Register<CompanionInteraction>("Tundralis.Gameplay.Companion.CompanionInteraction");
     types.Register<CompanionNoGoZone, IInteractable, ICompanionNoGoZone>("Tundralis.Gameplay.Companion.CompanionNoGoZone");
     types.Register<HeadSightConeLimiter>("Tundralis.HeadSightConeLimiter");
+    types.Register<Gameplay::VisualLayersBaker, Gameplay::IVisualLayersBaker>("Tundralis.VisualLayersBaker");
     CompanionAnimation::DeclareClipEventReceivers();
 
     RegisterContainer<AttackStateDataContainer>(types, "AttackStateDataContainer");

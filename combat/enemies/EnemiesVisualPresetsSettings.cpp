@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "companion/VisualLayerFields.h"
 #include "framework/SerializableType.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/FieldReader.h"
@@ -14,20 +15,9 @@ namespace Tundralis::Gameplay::Enemies {
 namespace {
 
 std::vector<VisualLayer> ReadLayers(const Engine::FieldReader& preset, const char* field) {
-    std::vector<VisualLayer> layers(preset.ArraySize(field));
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-        const Engine::FieldReader layer = preset.Element(field, i);
-        if (layer.Has("material")) {
-            try {
-                layers[i].Material = Engine::Material::Load(layer.String("material"));
-            } catch (const Engine::ContentError& error) {
-                layer.Fail("material", error.what());
-            }
-        }
-        layers[i].Entries.resize(layer.ArraySize("Entries"));
-        for (std::size_t e = 0; e < layers[i].Entries.size(); ++e)
-            layers[i].Entries[e].Mesh = Engine::Mesh::Named(layer.Element("Entries", e).String("Mesh"));
-    }
+    std::vector<VisualLayer> layers;
+    for (std::size_t i = 0, n = preset.ArraySize(field); i < n; ++i)
+        layers.push_back(VisualLayerFields::Read(preset.Element(field, i)));
     return layers;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "companion/VisualLayerFields.h"
 #include "framework/BraskLogger.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/FieldReader.h"
@@ -18,22 +19,10 @@ using Gameplay::Tasks::ItemPairFields;
 
 namespace {
 
-// A layer as authored: {"material": "...", "Entries": [{"Mesh": "..."}]}.
 std::vector<VisualLayer> ReadVisualLayers(const Engine::FieldReader& owner, const char* field) {
     std::vector<VisualLayer> layers;
-    for (std::size_t i = 0, n = owner.ArraySize(field); i < n; ++i) {
-        const Engine::FieldReader authored = owner.Element(field, i);
-        VisualLayer& layer = layers.emplace_back();
-        if (authored.Has("material")) {
-            try {
-                layer.Material = Engine::Material::Load(authored.String("material"));
-            } catch (const Engine::ContentError& error) {
-                authored.Fail("material", error.what());
-            }
-        }
-        for (std::size_t e = 0, entries = authored.ArraySize("Entries"); e < entries; ++e)
-            layer.Entries.push_back({Engine::Mesh::Named(authored.Element("Entries", e).String("Mesh"))});
-    }
+    for (std::size_t i = 0, n = owner.ArraySize(field); i < n; ++i)
+        layers.push_back(Gameplay::VisualLayerFields::Read(owner.Element(field, i)));
     return layers;
 }
 
