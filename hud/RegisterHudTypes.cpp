@@ -13,6 +13,7 @@
 #include "expeditions/IExpeditionActivity.h"
 #include "expeditions/IExpeditionItemSources.h"
 #include "hud/crafters/CrafterRows.h"
+#include "hud/traders/TraderScreen.h"
 #include "hud/facade/BoostersScreen.h"
 #include "hud/facade/SettingsScreen.h"
 #include "hud/inventory/RegisterInventoryTypes.h"
@@ -281,6 +282,7 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
     RegisterHudWindowTypes(types);
     RegisterInventoryTypes(types);
     RegisterCrafterWindowTypes(types);
+    RegisterTraderScreen(types);
     RegisterIdleLootScreen();
     RegisterBoostersScreen();
     RegisterGameplayModelRow("WorldSpaceUIModel", CreateWorldSpaceUIModel);

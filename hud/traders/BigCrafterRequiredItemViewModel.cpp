@@ -1,0 +1,32 @@
+#include "hud/traders/BigCrafterRequiredItemViewModel.h"
+
+#include <utility>
+
+#include "hud/IItemSource.h"
+#include "items/inventory/InventoryModel.h"
+
+namespace Tundralis::UI {
+
+BigCrafterRequiredItemViewModel::BigCrafterRequiredItemViewModel(const ItemCraftRequirement& requirement, CraftItemLook look,
+                                                                 InventoryModel& inventory, IItemSource* itemSource)
+    : _requirement(requirement),
+      _look(std::move(look)),
+      _inventory(inventory),
+      _itemSource(itemSource),
+      _count(std::to_string(requirement.Amount)) {
+    _hasEnough.SetValue(_inventory.HasEnough(_requirement.Id, _requirement.Amount));
+    _itemChanged = Engine::Subscription(_inventory.ItemChanged, _alive.Guard([this](ItemId item, int, const std::string&) {
+        if (item == _requirement.Id) _hasEnough.SetValue(_inventory.HasEnough(_requirement.Id, _requirement.Amount));
+    }));
+}
+
+void BigCrafterRequiredItemViewModel::HandleFindButtonClick() {
+    if (!_hasEnough.Value() && _itemSource != nullptr) _itemSource->TryShowItemSource(_requirement.Id);
+}
+
+void BigCrafterRequiredItemViewModel::Dispose() {
+    _alive.Kill();
+    _itemChanged.Reset();
+}
+
+}  // namespace Tundralis::UI
