@@ -14,6 +14,7 @@
 #include "player/character/CharacterInteractionModel.h"
 #include "scavenges/ScavengeModel.h"
 #include "scavenges/ScavengesHostCalls.h"
+#include "scavenges/huntress/RegisterHuntressWindowTypes.h"
 #include "scavenges/content/EnemyCountScavengeSetting.h"
 #include "scavenges/content/LootboxCacheScavengeSetting.h"
 #include "scavenges/content/ObjectsRandomToggleGroup.h"
@@ -109,6 +110,7 @@ void RegisterScavengesTypes(Engine::TypeRegistry& types) {
         LootboxCacheScavengeSetting::Handler);
     RegisterGameplayModelRow("ScavengeModel", CreateScavengeModel);
     RegisterScavengesHostCalls();
+    RegisterHuntressWindowTypes(types);
     RegisterPersistentModelStep(PersistentModelStep::Routine("ScavengesModel", CreateScavengesModel));
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "expeditions/ui/IExpeditionRequirementItemView.h"
 #include "expeditions/ui/IExpeditionRequirementItemViewModel.h"
 #include "hud/flying/IResourcesFlightDestination.h"
 #include "platform/core/ClassBase.h"
@@ -22,12 +23,15 @@ namespace Tundralis::Gameplay {
 // One requirement line: name, "have/need" text coloured by state, the
 // checkmark or the find icon, the add button of resource lines and the
 // search button; a resource's icons fly to its item image.
-class ExpeditionRequirementItemView : public Engine::Component, public UI::IResourcesFlightDestination {
+class ExpeditionRequirementItemView : public Engine::Component,
+                                     public IExpeditionRequirementItemView,
+                                     public UI::IResourcesFlightDestination {
 public:
     ENGINE_CLASS(ExpeditionRequirementItemView, Component)
     void ReadFields(Engine::FieldReader& fields) override;
 
-    void Init(std::shared_ptr<IExpeditionRequirementItemViewModel> viewModel, std::function<void()> onRequirementUpdated);
+    void Init(std::shared_ptr<IExpeditionRequirementItemViewModel> viewModel,
+              std::function<void()> onRequirementUpdated) override;
     void Redraw();
     void OnSearchClicked();
     void OnAddClicked();

@@ -10,6 +10,7 @@
 #include "crafting/idleloot/ILootDeliverable.h"
 #include "crafting/idleloot/ILootDeliveryBadges.h"
 #include "crafting/idleloot/LootDeliveryGeneratorModel.h"
+#include "crafting/idleloot/LootDeliveryItemViewModel.h"
 #include "framework/ArgumentError.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -219,6 +220,41 @@ TEST_F(LootDeliveryTest, TimeToClaimCountsToTheFirstWholeUnit) {
     PassDelivery(15);
     EXPECT_DOUBLE_EQ(model.GetTimeToClaim(Huntress), 0.0);
     EXPECT_DOUBLE_EQ(model.GetTimeToClaim(Trader), 0.0);
+}
+
+// ---- a delivery's item cell ----
+
+TEST_F(LootDeliveryTest, ACellFollowsItsSourcesItemShowingNoNumberAtZeroAndComesBackToZeroOnTheClaim) {
+    LootDeliveryGeneratorModel& model = MakeDeliveries();
+    LootDeliveryItemViewModel water(ItemId::Water, Huntress, items, nullptr, model);
+    LootDeliveryItemViewModel wood(ItemId::Wood, Huntress, items, nullptr, model);
+    EXPECT_TRUE(water.NoValueWhenAmountIsZero());
+    EXPECT_EQ(water.ItemId(), ItemId::Water);
+    EXPECT_EQ(water.Icon(), "Sprites/Items/Water");
+    EXPECT_EQ(water.Amount().Value(), 0);
+
+    ASSERT_TRUE(model.StartGenerating(Huntress, 100, {{ItemId::Water, 10}, {ItemId::Metal, 4}}));
+    ASSERT_TRUE(model.StartGenerating(Trader, 100, {{ItemId::Water, 40}, {ItemId::Wood, 8}}));
+    PassDelivery(50);
+    EXPECT_EQ(water.Amount().Value(), 5) << "the huntress's half, not the trader's";
+    EXPECT_EQ(wood.Amount().Value(), 0) << "an item the huntress's delivery does not hold";
+
+    model.SkipTime(Huntress, 100, false);
+    EXPECT_EQ(water.Amount().Value(), 10);
+    ASSERT_TRUE(model.Claim(Huntress));
+    EXPECT_EQ(water.Amount().Value(), 0);
+}
+
+TEST_F(LootDeliveryTest, ADisposedCellNoLongerFollowsTheDelivery) {
+    LootDeliveryGeneratorModel& model = MakeDeliveries();
+    LootDeliveryItemViewModel water(ItemId::Water, Huntress, items, nullptr, model);
+    ASSERT_TRUE(model.StartGenerating(Huntress, 100, {{ItemId::Water, 10}}));
+    PassDelivery(30);
+    EXPECT_EQ(water.Amount().Value(), 3);
+    water.Dispose();
+    PassDelivery(30);
+    model.SkipTime(Huntress, 100, false);
+    EXPECT_EQ(water.Amount().Value(), 3);
 }
 
 // ---- sources by object ----
