@@ -66,6 +66,7 @@
 #include "hud/windows/TwoFillersSlider.h"
 #include "hud/anim/RotatingElement.h"
 #include "hud/anim/StatViewAnimationController.h"
+#include "hud/anim/TimeSliceOscilloscopeBars.h"
 #include "hud/temperature/TemperatureFreezingView.h"
 #include "hud/temperature/TemperatureView.h"
 #include "platform/core/TypeRegistry.h"
@@ -110,6 +111,7 @@ void RegisterHudWindowTypes(Engine::TypeRegistry& types) {
     types.Register<TemperatureView>("Tundralis.UI.TemperatureView");
     types.Register<RotatingElement>("Tundralis.UI.RotatingElement");
     types.Register<StatViewAnimationController>("Tundralis.UI.StatViewAnimationController");
+    types.Register<TimeSliceOscilloscopeBars>("Tundralis.UI.TimeSliceOscilloscopeBars");
     types.Register<TemperatureFreezingView>("Tundralis.UI.TemperatureFreezingView");
     types.Register<RotateAnimation>("Tundralis.UI.RotateAnimation");
     types.Register<ScaleUpDownAnimation>("Tundralis.UI.ScaleUpDownAnimation");

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/audio/AudioEngine.h"
+#include "platform/audio/AudioSettings.h"
+#include "platform/audio/AudioSpectrum.h"
+#include "platform/core/Log.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/Runtime.h"
 
@@ -141,6 +145,42 @@ void AudioSource::Advance(float unscaledDelta, double dspTime) {
     if (_time < length) return;
     if (_loop) _time = std::fmod(_time, length);
     else Stop();
+}
+
+void AudioSource::GetOutputData(std::span<float> samples, int channel) const {
+    std::fill(samples.begin(), samples.end(), 0.0f);
+    const AudioClip* clip = GetClip();
+    if (clip == nullptr || !IsPlaying() || IsScheduled() || _mute || channel < 0 || channel >= clip->GetChannels())
+        return;
+    const int rate = AudioSettings::GetConfiguration().sampleRate;
+    if (rate <= 0 || samples.empty()) return;
+    // Clip time runs at the pitch; the read-out looks back from the playback position.
+    const double step = std::abs(double(_pitch)) / rate;
+    const double length = clip->GetLength();
+    const double tone = clip->GetTone();
+    const size_t count = samples.size();
+    for (size_t i = 0; i < count; ++i) {
+        double at = double(_time) - double(count - 1 - i) * step;
+        if (at < 0.0) {
+            if (!_loop || length <= 0.0) continue;
+            at = std::fmod(at, length) + length;
+        }
+        const float level = clip->GetLevelAt(float(at));
+        samples[i] = _volume * level * float(std::sin(2.0 * std::numbers::pi * tone * at));
+    }
+}
+
+void AudioSource::GetSpectrumData(std::span<float> samples, int channel, FFTWindow window) const {
+    std::fill(samples.begin(), samples.end(), 0.0f);
+    const size_t count = samples.size();
+    if (count < 64 || count > 8192 || !AudioSpectrum::IsPowerOfTwo(count)) {
+        Log::Error("GetSpectrumData: the sample count must be a power of two from 64 to 8192, not " +
+                   std::to_string(count));
+        return;
+    }
+    _spectrumSamples.resize(count * 2);
+    GetOutputData(_spectrumSamples, channel);
+    AudioSpectrum::Magnitudes(_spectrumSamples, window, samples, _spectrumScratch);
 }
 
 }  // namespace Engine

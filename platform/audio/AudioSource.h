@@ -1,14 +1,18 @@
 #pragma once
 
+#include <complex>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "platform/assets/AssetHandle.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioCurve.h"
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioRolloffMode.h"
+#include "platform/audio/FFTWindow.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 
@@ -102,6 +106,18 @@ public:
     const std::shared_ptr<const AudioCurve>& GetSpatialBlendCurve() const { return _blendCurve; }
     void SetSpatialBlendCurve(std::shared_ptr<const AudioCurve> curve) { _blendCurve = std::move(curve); }
 
+    // Output read-out. A sounding source puts out its clip's tone at the
+    // clip's loudness there (AudioClip::GetLevelAt) times its volume; one that
+    // is stopped, paused, waiting for its start or muted is silent, and so is
+    // a channel the clip lacks. GetOutputData fills `samples` with the latest
+    // output samples at the output rate, oldest first, the last one at the
+    // playback position.
+    void GetOutputData(std::span<float> samples, int channel) const;
+    // The magnitude spectrum (AudioSpectrum) of the latest 2 x count output
+    // samples: bin k is the amplitude at k x rate / (2 x count). The count is
+    // a power of two from 64 to 8192; another logs an error and reads 0s.
+    void GetSpectrumData(std::span<float> samples, int channel, FFTWindow window) const;
+
     // One step of the audio engine.
     void Advance(float unscaledDelta, double dspTime);
 
@@ -146,6 +162,9 @@ private:
     float _time = 0.0f;
     double _scheduledStart = -1.0;  // DSP time of a scheduled start, -1 when none
     AudioEngine* _engine = nullptr;  // while enabled
+    // The spectrum read-out's buffers; they grow once per count.
+    mutable std::vector<float> _spectrumSamples;
+    mutable std::vector<std::complex<float>> _spectrumScratch;
     std::size_t _engineSlot = static_cast<std::size_t>(-1);
 };
 
