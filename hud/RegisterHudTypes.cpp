@@ -59,6 +59,7 @@
 #include "spine/gameplay/GameplayRowsState.h"
 #include "spine/gameplay/GameplaySceneContext.h"
 #include "spine/scenes/ScenesModel.h"
+#include "items/inventory/InventoryModel.h"
 #include "spine/settings/SettingsModel.h"
 #include "tasks/core/Task.h"
 #include "tasks/core/TaskSettings.h"
@@ -105,11 +106,21 @@ CreatedModel CreateUIModelAdapter(PersistentModelsHolder& holder, IGameStatesSwi
     if (found.size() > 1)
         Engine::Log::Warning("More than one UIModel in the loaded scenes; the first one found is used.");
     // The time model comes later in the start-up; the countdown panel asks for it when shown.
-    return CreatedModel::Own(std::make_unique<UIModelPersistentAdapter>(
+    auto adapter = std::make_unique<UIModelPersistentAdapter>(
         *found.front(), [holder = Engine::Ref<PersistentModelsHolder>(&holder)]() -> TimeModel* {
             PersistentModelsHolder* models = holder.Get();
             return models != nullptr ? models->Get<TimeModel>(true) : nullptr;
-        }));
+        });
+    // Likewise the inventory and settings the stat reports read.
+    adapter->CombatStatReport().SetModels([holder = Engine::Ref<PersistentModelsHolder>(&holder)] {
+        CombatStatReportPanelPresenter::Models models;
+        if (PersistentModelsHolder* live = holder.Get()) {
+            models.inventory = live->Get<InventoryModel>(true);
+            models.settings = live->Get<SettingsModel>(true);
+        }
+        return models;
+    });
+    return CreatedModel::Own(std::move(adapter));
 }
 
 // The avatar is the Character on the object the scene context names.

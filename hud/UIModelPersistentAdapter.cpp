@@ -26,7 +26,10 @@ using Brask::UICore::UIEntity;
 
 UIModelPersistentAdapter::UIModelPersistentAdapter(Brask::UICore::UIModel& uiModel,
                                                    std::function<TimeModel*()> timeModel)
-    : _uiModel(&uiModel), _visionBlock(&uiModel), _interstitialPanel(&uiModel, std::move(timeModel)) {}
+    : _uiModel(&uiModel),
+      _visionBlock(&uiModel),
+      _interstitialPanel(&uiModel, std::move(timeModel)),
+      _combatStatReport(&uiModel) {}
 
 UIModelPersistentAdapter::~UIModelPersistentAdapter() {
     Brask::UICore::UIModel* ui = _uiModel.Get();

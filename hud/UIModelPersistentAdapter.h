@@ -10,6 +10,7 @@
 #include "hud/IInterstitialPanelPresenter.h"
 #include "hud/IVisionBlockPanel.h"
 #include "hud/interstitial/InterstitialPanelPresenter.h"
+#include "hud/inventory/CombatStatReportPanelPresenter.h"
 #include "hud/strips/VisionBlockPanelPresenter.h"
 #include "platform/core/Object.h"
 #include "spine/loading/ILoadingWindowPresenter.h"
@@ -39,7 +40,8 @@ class UIModelPersistentAdapter final : public ModelBase,
                                        public IVisionBlockPanel,
                                        public IGameplayWindowsPresenter,
                                        public IGameplayWindowSource,
-                                       public IInterstitialPanelPresenter {
+                                       public IInterstitialPanelPresenter,
+                                       public ICombatStatReportPanelSource {
 public:
     // Shows the cinematic window on the facade; the window's library sets it.
     // Static: survives a whole-game reload.
@@ -93,6 +95,10 @@ public:
     void HideInterstitialPanel() override { _interstitialPanel.HideInterstitialPanel(); }
     InterstitialPanelPresenter& CountdownPanel() { return _interstitialPanel; }
 
+    // The stats report's panel (CombatStatReportPanel on the overlaying layer).
+    ICombatStatReportPanel* CombatStatReportPanel() override { return &_combatStatReport; }
+    CombatStatReportPanelPresenter& CombatStatReport() { return _combatStatReport; }
+
     void ForceUpdateWorldWindowsPositions() override;
     // GameplayWindow with the default strategy; once created it is given a
     // new GameplayWindowViewModel over `models`.
@@ -111,6 +117,7 @@ private:
     std::unordered_set<Engine::SubscriptionId> _showingCompletedIds;
     VisionBlockPanelPresenter _visionBlock;
     InterstitialPanelPresenter _interstitialPanel;
+    CombatStatReportPanelPresenter _combatStatReport;
 };
 
 }  // namespace Tundralis::UI

@@ -30,4 +30,11 @@ public:
     virtual void Hide() = 0;
 };
 
+// A model that holds the panel (the UI facade's), for the stats report to find.
+class ICombatStatReportPanelSource {
+public:
+    virtual ~ICombatStatReportPanelSource() = default;
+    virtual ICombatStatReportPanel* CombatStatReportPanel() = 0;
+};
+
 }  // namespace Tundralis

@@ -30,6 +30,10 @@
 #include "platform/core/TypeRegistry.h"
 #include "scavenges/ScavengeEntrance.h"
 #include "scavenges/ScavengeExit.h"
+#include "scavenges/ui/CostButtonComponent.h"
+#include "scavenges/ui/ItemDisplayComponent.h"
+#include "scavenges/ui/ScavengeEntranceGoWindow.h"
+#include "scavenges/ui/ScavengeEntranceWindow.h"
 #include "scavenges/ScavengesModel.h"
 #include "scavenges/NpcSettings.h"
 #include "scavenges/defence/RegisterDefenceTypes.h"
@@ -98,6 +102,10 @@ void RegisterScavengesTypes(Engine::TypeRegistry& types) {
     Gameplay::RegisterDefenceTypes(types);
     types.Register<ScavengeEntrance>("Tundralis.ScavengeEntrance");
     types.Register<ScavengeExit>("Tundralis.ScavengeExit");
+    types.Register<ScavengeEntranceGoWindow>("Tundralis.ScavengeEntranceGoWindow");
+    types.Register<ScavengeEntranceWindow>("Tundralis.ScavengeEntranceWindow");
+    types.Register<CostButtonComponent>("Tundralis.CostButtonComponent");
+    types.Register<ItemDisplayComponent>("Tundralis.ItemDisplayComponent");
     types.Register<ScavengeDynamicContent>("Tundralis.ScavengeDynamicContent");
     types.Register<ObjectsRandomToggleGroup>("Tundralis.ObjectsRandomToggleGroup");
     types.Register<ObjectsStoryToggleGroup>("Tundralis.ObjectsStoryToggleGroup");

@@ -1,5 +1,6 @@
 #include "scavenges/ScavengeEntrance.h"
 
+#include <memory>
 #include <utility>
 
 #include "items/catalogue/ItemSettings.h"
@@ -7,14 +8,16 @@
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
-#include "scavenges/IScavengeEntranceWindows.h"
 #include "scavenges/ScavengeLevelSettings.h"
 #include "scavenges/ScavengesModel.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "composition/session/GameplaySessionModel.h"
 #include "spine/settings/SettingsModel.h"
 #include "tasks/core/EnumFields.h"
-#include "tasks/core/ModelsHolderExtensions.h"
+#include "hud/UIModelPersistentAdapter.h"
+#include "scavenges/ui/ScavengeEntranceGoWindow.h"
+#include "scavenges/ui/ScavengeEntranceGoWindowViewModel.h"
+#include "ui_framework/facade/UIModel.h"
 #include "ui_framework/world/UIOwner.h"
 
 namespace Tundralis {
@@ -83,18 +86,29 @@ bool ScavengeEntrance::IsShown() const {
     return object != nullptr && object->IsActiveInHierarchy();
 }
 
+namespace {
+
+Brask::UICore::UIModel* ScavengeEntranceUI(IModelsHolder* models) {
+    auto* adapter = models != nullptr ? models->Get<UI::UIModelPersistentAdapter>(true) : nullptr;
+    return adapter != nullptr ? adapter->GetUIModel() : nullptr;
+}
+
+}  // namespace
+
 bool ScavengeEntrance::TryStartInteract() {
     IModelsHolder* models = InvokeRetriveModels();
-    if (models == nullptr) return true;
-    if (auto* windows = Gameplay::Tasks::ModelsHolderExtensions::Find<IScavengeEntranceWindows>(models))
-        windows->ShowScavengeEntranceGoWindow(_uiOwner.Get(), _scavengeType, *models);
+    Brask::UICore::UIModel* ui = ScavengeEntranceUI(models);
+    if (ui == nullptr || _uiOwner.Get() == nullptr) return true;
+    const ScavengeType type = _scavengeType;
+    ui->ShowWorldWindow<ScavengeEntranceGoWindow>(_uiOwner.Get(), [models, type](ScavengeEntranceGoWindow* window) {
+        if (window != nullptr) window->Init(std::make_shared<ScavengeEntranceGoWindowViewModel>(type, *models));
+    });
     return true;
 }
 
 void ScavengeEntrance::EndInteract() {
-    IModelsHolder* models = InvokeRetriveModels();
-    if (auto* windows = Gameplay::Tasks::ModelsHolderExtensions::Find<IScavengeEntranceWindows>(models))
-        windows->HideScavengeEntranceGoWindow(_uiOwner.Get());
+    Brask::UICore::UIModel* ui = ScavengeEntranceUI(InvokeRetriveModels());
+    if (ui != nullptr && _uiOwner.Get() != nullptr) ui->HideWorldWindow<ScavengeEntranceGoWindow>(_uiOwner.Get());
 }
 
 void ScavengeEntrance::UpdateVisibility(bool locked) {

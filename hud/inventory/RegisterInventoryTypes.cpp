@@ -1,6 +1,7 @@
 #include "hud/inventory/RegisterInventoryTypes.h"
 
 #include "hud/inventory/CharacterView.h"
+#include "hud/inventory/CombatStatReportPanel.h"
 #include "hud/inventory/DogInventoryView.h"
 #include "hud/inventory/EquipmentWindow.h"
 #include "hud/inventory/InventoryButtonView.h"
@@ -16,6 +17,7 @@ namespace Tundralis::UI {
 
 void RegisterInventoryTypes(Engine::TypeRegistry& types) {
     types.Register<InventoryWindow>("Tundralis.UI.InventoryWindow");
+    types.Register<CombatStatReportPanel>("Tundralis.UI.CombatStatReportPanel");
     types.Register<EquipmentWindow>("Tundralis.UI.EquipmentWindow");
     types.Register<InventoryButtonView>("Tundralis.UI.InventoryButtonView");
     types.Register<SkinWindow>("Tundralis.UI.SkinWindow");

@@ -100,8 +100,11 @@ void RegisterSdkTypes(Engine::TypeRegistry& registry) {
             if (inventory == nullptr) return Tundralis::CreatedModel();
             auto* stats = dynamic_cast<Tundralis::ICombatStatsSource*>(inventory->EquipmentManager());
             Tundralis::ICombatStatReportPanel* panel = nullptr;
-            for (Tundralis::IModel* model : holder.EnumerateModels())
+            for (Tundralis::IModel* model : holder.EnumerateModels()) {
                 if ((panel = dynamic_cast<Tundralis::ICombatStatReportPanel*>(model)) != nullptr) break;
+                if (auto* source = dynamic_cast<Tundralis::ICombatStatReportPanelSource*>(model))
+                    if ((panel = source->CombatStatReportPanel()) != nullptr) break;
+            }
             return Tundralis::CreatedModel::Own(std::make_unique<Tundralis::StatsReportModel>(stats, panel));
         }));
     Tundralis::RegisterPersistentModelStep(

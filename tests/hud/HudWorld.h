@@ -97,7 +97,7 @@ public:
               "TraderWindow", "TraderWindowItemView", "TraderRequiredItemView",
               "InventoryWindow", "EquipmentWindow", "InventoryItemView", "EquipmentItemView", "InventoryGrid",
               "InventoryHeader", "SkinWindow", "SnowbikeInventoryPreviewWindow", "SnowbikeSkinSetView", "SkinsSetView",
-              "HidableEquipmentItemView"}) {
+              "HidableEquipmentItemView", "CombatStatReportPanel"}) {
             const std::string file = std::string("templates/") + name + ".json";
             std::string text = ReadSourceFile("content/" + file);
             // This world registers no upgrades, expeditions or combat types: their windows leave the pool.
@@ -112,7 +112,8 @@ public:
                                       ", \"TrackingTextPanel\"",
                                       ", \"CloudSaveSyncWindow\"", ", \"CloudLoginWarningWindow\"",
                                       ", \"CloudSaveDataConflictWindow\"", ", \"CloudSaveSignInConflictWindow\"",
-                                      ", \"CloudSaveConfirmSelectionWindow\""})
+                                      ", \"CloudSaveConfirmSelectionWindow\"",
+                                      ", \"ScavengeEntranceGoWindow\"", ", \"ScavengeEntranceWindow\""})
                 if (const size_t at = text.find(other); at != std::string::npos) text.erase(at, std::string(other).size());
             host.WriteContent(file, text);
         }

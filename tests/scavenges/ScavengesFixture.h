@@ -135,11 +135,11 @@ protected:
         for (int number : {1, 2, 3, 4, 11, 12, 13, 14})
             assets.push_back({"Tasks/T" + std::to_string(number), "Tests.Tasks.TestTaskSettings",
                               "{\"_id\": \"" + TasksTests::GuidText(number) + "\"}"});
-        assets.push_back({"Settings/Items", "Tundralis.ItemsSettings", Catalogue});
+        assets.push_back({"Settings/Items", "Tundralis.ItemsSettings", itemsCatalogue});
         assets.push_back({"Settings/Scavenges", "Tundralis.ScavengesSettings", scavengesFields});
         for (const auto& extra : extraAssets) assets.push_back(extra);
         assets.push_back({"Settings/Local", "Tundralis.LocalSettingsCollection",
-                          R"({"Items": "Settings/Items", "Scavenges": "Settings/Scavenges"})"});
+                          R"({"Items": "Settings/Items", "Scavenges": "Settings/Scavenges")" + localExtraFields + "}"});
         SettingsTests::WriteSettingsContent(host, assets);
         Engine::AssetHandle local = catalogue.LoadAsset("Settings/Local");
         collection = local.ResultAs<Tundralis::LocalSettingsCollection>();
@@ -199,6 +199,9 @@ protected:
     std::unique_ptr<ScavengesModel> scavenges;
     Brask::BraskLogCapture brask;
     std::vector<SettingsTests::TestAsset> extraAssets;
+    // The item catalogue's fields, and more entries of the local collection (", \"Key\": \"Address\"").
+    std::string itemsCatalogue = Catalogue;
+    std::string localExtraFields;
 
 private:
     std::vector<Engine::AssetHandle> _handles;
