@@ -113,7 +113,7 @@ void PellumoAds::StepStart() {
         if (internals.interstitial_enabled && !PellumoManager::noAds) InitInterstitial();
         if (internals.rewarded_enabled) SetupRewarded();
         if (!IsBannerEnabled() || PellumoManager::noAds) {
-            if (!IsBannerEnabled()) PellumoManager::SendEvent("banner_disabled", "Banner disabled in remote config.");
+            SendBannerRemoteDisabledEvent();
         } else {
             InitializeBanner();
         }
@@ -433,6 +433,10 @@ void PellumoAds::ShowRewarded(std::string_view placementIn, std::function<void(b
 }
 
 // ---- banner ---------------------------------------------------------------------
+
+void PellumoAds::SendBannerRemoteDisabledEvent() {
+    if (!IsBannerEnabled()) PellumoManager::SendEvent("banner_disabled", "Banner disabled in remote config.");
+}
 
 bool PellumoAds::IsBannerEnabled() const {
     if (PellumoRemoteConfig::gameInternalSettings.use_banner_version_settings)

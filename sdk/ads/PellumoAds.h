@@ -68,6 +68,8 @@ public:
     void InitInterstitial();
     void InitializeBanner();
     bool IsBannerEnabled() const;
+    // "banner_disabled" when the remote configuration switches the banner off.
+    void SendBannerRemoteDisabledEvent();
     // The start delay in force (after_first_start on a first installation).
     float StartDelay() const;
 

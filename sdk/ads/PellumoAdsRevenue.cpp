@@ -6,8 +6,8 @@
 
 #include "framework/TextFormat.h"
 #include "platform/io/PlayerPrefs.h"
-#include "platform/services/AnalyticsNativeWrapper.h"
 #include "platform/services/AttributionTracker.h"
+#include "sdk/core/PellumoPlatformManager.h"
 #include "sdk/core/PellumoRemoteConfig.h"
 
 namespace Pellumo::PellumoSpace {
@@ -33,8 +33,8 @@ bool ContainsIgnoringCase(std::string_view text, std::string_view word) {
 void PellumoAdsRevenue::Forward(Format format, const Engine::AdInfo& info) {
     SendAdInfoAttribution(info);
     if (!PellumoRemoteConfig::gameInternalSettings.analytics_ads_events_enabled) return;
-    Engine::AnalyticsNativeWrapper::analyticsAdRevenue(info.format, info.revenue, info.networkName,
-                                                       info.adUnitIdentifier, format == Format::Banner);
+    PellumoPlatformManager::AnalyticsAdRevenue(info.format, info.revenue, info.networkName, info.adUnitIdentifier,
+                                               format == Format::Banner);
     if (format == Format::Interstitial || format == Format::Rewarded) LogAggregatedAdRevenue(info);
 }
 
@@ -67,7 +67,7 @@ void PellumoAdsRevenue::LogAggregatedAdRevenue(const Engine::AdInfo& info) {
     if (std::isfinite(info.revenue)) _sumAdsRewarded += info.revenue;
     SaveRevenueData();
     if (_counterForAdsRevenue != kAggregateSize) return;
-    Engine::AnalyticsNativeWrapper::analyticsCustomLogEvent("AdsShown10", {{"RevenueAdsShown10", _sumAdsRewarded}});
+    PellumoPlatformManager::AnalyticsCustomLogEvent("AdsShown10", {{"RevenueAdsShown10", _sumAdsRewarded}});
     _counterForAdsRevenue = 0;
     _sumAdsRewarded = 0.0;
     SaveRevenueData();

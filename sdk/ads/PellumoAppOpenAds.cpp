@@ -19,11 +19,11 @@ void SendInfo(std::string_view name, std::string_view placement, const Engine::A
     PellumoManager::SendAdEvent(name, placement, info.networkName, info.networkPlacement, info.revenue, context, false);
 }
 
-std::string HContext(const Engine::AdInfo& info) {
-    return Reports::AdInfoContext(PellumoAdsReports::InfoContext::AppOpen, info, PellumoAppOpenAds::AppOpenPlacement);
-}
-
 }  // namespace
+
+std::string PellumoAppOpenAds::AdInfoJson(const Engine::AdInfo& info) {
+    return Reports::AdInfoContext(PellumoAdsReports::InfoContext::AppOpen, info, AppOpenPlacement);
+}
 
 PellumoAppOpenAds::PellumoAppOpenAds(Engine::IAdMediation& mediation, PellumoAdsRevenue& revenue,
                                      std::function<bool()> otherAdShowing)
@@ -77,7 +77,7 @@ void PellumoAppOpenAds::Subscribe() {
     auto& m = _mediation;
     _subscriptions.emplace_back(m.OnAppOpenAdLoaded, [this](const std::string& unit, const Engine::AdInfo& info) {
         if (unit != _appOpenAdUnitId) return;
-        SendInfo("appopen_loaded", "", info, HContext(info));
+        SendInfo("appopen_loaded", "", info, AdInfoJson(info));
         if (std::exchange(_showOnLoad, false)) Show();
     });
     _subscriptions.emplace_back(m.OnAppOpenAdLoadFailed, [this](const std::string& unit, const Engine::AdErrorInfo& error) {
@@ -102,17 +102,17 @@ void PellumoAppOpenAds::Subscribe() {
         // A second hidden, or one for another unit, is ignored.
         if (unit != _appOpenAdUnitId || !_appOpenShowing) return;
         _appOpenShowing = false;
-        SendInfo("appopen_closed", "", info, HContext(info));
+        SendInfo("appopen_closed", "", info, AdInfoJson(info));
         Load();
     });
     _subscriptions.emplace_back(m.OnAppOpenAdRevenuePaid, [this](const std::string& unit, const Engine::AdInfo& info) {
         if (unit != _appOpenAdUnitId) return;
-        SendInfo("appopen_paid", AppOpenPlacement, info, HContext(info));
+        SendInfo("appopen_paid", AppOpenPlacement, info, AdInfoJson(info));
         _revenue.Forward(PellumoAdsRevenue::Format::AppOpen, info);
     });
     _subscriptions.emplace_back(m.OnAppOpenAdClicked, [this](const std::string& unit, const Engine::AdInfo& info) {
         if (unit != _appOpenAdUnitId) return;
-        SendInfo("appopen_clicked", "", info, HContext(info));
+        SendInfo("appopen_clicked", "", info, AdInfoJson(info));
     });
 }
 

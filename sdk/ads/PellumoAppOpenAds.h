@@ -9,6 +9,7 @@
 
 namespace Engine {
 class IAdMediation;
+struct AdInfo;
 }
 
 namespace Pellumo::PellumoSpace {
@@ -23,6 +24,9 @@ class PellumoAppOpenAds {
 public:
     static constexpr const char* AppOpenPlacement = "app_open";
     static constexpr double kReloadDelaySeconds = 5.0;
+
+    // The context of the app-open advert's events: placement "app_open" and the advert's details.
+    static std::string AdInfoJson(const Engine::AdInfo& info);
 
     // otherAdShowing: an interstitial or rewarded advert is on screen.
     PellumoAppOpenAds(Engine::IAdMediation& mediation, PellumoAdsRevenue& revenue,

@@ -127,6 +127,27 @@ void PellumoPlatformManager::CrashReportSetUserId(std::string_view userId) {
     Engine::AnalyticsNativeWrapper::crashReportSetUserId(userId);
 }
 
+void PellumoPlatformManager::AnalyticsAdRevenue(std::string_view adType, double adRevenue, std::string_view adNetworkName,
+                                                std::string_view adUnitIdentifier, bool banner) {
+    Engine::AnalyticsNativeWrapper::analyticsAdRevenue(adType, adRevenue, adNetworkName, adUnitIdentifier, banner);
+}
+
+void PellumoPlatformManager::AnalyticsCustomLogEvent(std::string_view eventName,
+                                                     const std::vector<std::pair<std::string, std::any>>& parameters) {
+    using Value = Engine::AnalyticsNativeWrapper::Value;
+    std::vector<std::pair<std::string, Value>> bundle;
+    bundle.reserve(parameters.size());
+    for (const auto& [key, value] : parameters) {
+        if (const int* i = std::any_cast<int>(&value)) bundle.emplace_back(key, *i);
+        else if (const float* f = std::any_cast<float>(&value)) bundle.emplace_back(key, *f);
+        else if (const double* d = std::any_cast<double>(&value)) bundle.emplace_back(key, *d);
+        else if (const std::string* s = std::any_cast<std::string>(&value)) bundle.emplace_back(key, *s);
+        else if (const std::int64_t* l = std::any_cast<std::int64_t>(&value)) bundle.emplace_back(key, *l);
+        else if (const bool* b = std::any_cast<bool>(&value)) bundle.emplace_back(key, *b);
+    }
+    Engine::AnalyticsNativeWrapper::analyticsCustomLogEvent(eventName, std::move(bundle));
+}
+
 void PellumoPlatformManager::AnalyticsLevelEnd(std::int64_t levelNum) {
     Engine::AnalyticsNativeWrapper::analyticsLevelEnd(levelNum);
 }

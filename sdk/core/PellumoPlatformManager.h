@@ -1,9 +1,12 @@
 #pragma once
 
+#include <any>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace Pellumo::PellumoSpace {
 
@@ -29,7 +32,13 @@ public:
 
     static void CrashReportCustomKey(std::string_view key, std::string_view value);
     static void CrashReportSetUserId(std::string_view userId);
+    static void AnalyticsAdRevenue(std::string_view adType, double adRevenue, std::string_view adNetworkName,
+                                   std::string_view adUnitIdentifier, bool banner);
     static void AnalyticsLevelEnd(std::int64_t levelNum);
+    // The parameters go over as a native bundle: int, float, double, text, 64-bit integer and bool
+    // values by their type; an empty value or one of any other type is left out.
+    static void AnalyticsCustomLogEvent(std::string_view eventName,
+                                        const std::vector<std::pair<std::string, std::any>>& parameters);
     static void AnalyticsNotifications();
 };
 

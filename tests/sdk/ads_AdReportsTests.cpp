@@ -1,4 +1,7 @@
+#include <any>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +12,7 @@
 #include "sdk/ads/PellumoAdsReports.h"
 #include "sdk/ads/PellumoAdsRevenue.h"
 #include "sdk/core/PellumoManager.h"
+#include "sdk/core/PellumoPlatformManager.h"
 #include "sdk/core/PellumoRemoteConfig.h"
 #include "tests/sdk/SdkTestSupport.h"
 
@@ -215,5 +219,21 @@ INSTANTIATE_TEST_SUITE_P(
                       WatchedCase{"GameInterstitialName", "int_Gameplay", false, ""},
                       WatchedCase{"Empty", "", false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the service's custom events -------------------------------------------
+
+TEST_F(AdRevenue, CustomEventBundleKeepsEachKnownTypeAndLeavesOutTheRest) {
+    using Pellumo::PellumoSpace::PellumoPlatformManager;
+    using Value = Engine::AnalyticsNativeWrapper::Value;
+    PellumoPlatformManager::AnalyticsCustomLogEvent(
+        "custom", {{"i", 3}, {"f", 1.5f}, {"d", 2.25}, {"s", std::string("text")}, {"l", std::int64_t{1} << 40},
+                   {"b", true}, {"null", std::any()}, {"chars", "not a string object"}, {"u", 7u}});
+    const auto& events = Engine::AnalyticsNativeWrapper::CustomEvents();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].name, "custom");
+    const std::vector<std::pair<std::string, Value>> expected = {
+        {"i", 3}, {"f", 1.5f}, {"d", 2.25}, {"s", std::string("text")}, {"l", std::int64_t{1} << 40}, {"b", true}};
+    EXPECT_EQ(events[0].parameters, expected);
+}
 
 }  // namespace
