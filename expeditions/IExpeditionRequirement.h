@@ -2,6 +2,10 @@
 
 #include "framework/SerializableGuid.h"
 
+namespace Engine {
+class FieldReader;
+}
+
 namespace Tundralis::Gameplay::Expeditions {
 
 // One data requirement of a segment or a huntress event, as the story tasks
@@ -11,6 +15,8 @@ class IExpeditionRequirement {
 public:
     virtual ~IExpeditionRequirement() = default;
     virtual const SerializableGuid& RequirementId() const = 0;
+    // The authored fields, for lists read as this interface (a huntress event's).
+    virtual void ReadFields(const Engine::FieldReader& fields) { (void)fields; }
 };
 
 }  // namespace Tundralis::Gameplay::Expeditions

@@ -173,13 +173,13 @@ void RegisterExpeditionsTypes(Engine::TypeRegistry& types) {
     types.Register<SpawnedObjectsChunkGoalHandlerData>(
         "Tundralis.Gameplay.SpawnedObjectsChunkGoalHandlerData, Assembly-CSharp");
 
-    types.Register<ExpeditionResourceRequirement>("Tundralis.Gameplay.ExpeditionResourceRequirement");
-    types.Register<ExpeditionGatheringToolRequirement>("Tundralis.Gameplay.ExpeditionGatheringToolRequirement");
-    types.Register<ExpeditionProgressableObjectRequirement>("Tundralis.Gameplay.ExpeditionProgressableObjectRequirement");
-    types.Register<ExpeditionUpgradableItemLevelRequirement>("Tundralis.Gameplay.ExpeditionUpgradableItemLevelRequirement");
-    types.Register<ExpeditionGlobalStatRequirement>("Tundralis.Gameplay.ExpeditionGlobalStatRequirement");
-    types.Register<ExpeditionCombatStatRequirement>("Tundralis.Gameplay.ExpeditionCombatStatRequirement");
-    types.Register<ExpeditionUpgradableObjectRequirement>("Tundralis.Gameplay.ExpeditionUpgradableObjectRequirement");
+    types.Register<ExpeditionResourceRequirement, Expeditions::IExpeditionRequirement>("Tundralis.Gameplay.ExpeditionResourceRequirement");
+    types.Register<ExpeditionGatheringToolRequirement, Expeditions::IExpeditionRequirement>("Tundralis.Gameplay.ExpeditionGatheringToolRequirement");
+    types.Register<ExpeditionProgressableObjectRequirement, Expeditions::IExpeditionRequirement>("Tundralis.Gameplay.ExpeditionProgressableObjectRequirement");
+    types.Register<ExpeditionUpgradableItemLevelRequirement, Expeditions::IExpeditionRequirement>("Tundralis.Gameplay.ExpeditionUpgradableItemLevelRequirement");
+    types.Register<ExpeditionGlobalStatRequirement, Expeditions::IExpeditionRequirement>("Tundralis.Gameplay.ExpeditionGlobalStatRequirement");
+    types.Register<ExpeditionCombatStatRequirement, Expeditions::IExpeditionRequirement>("Tundralis.Gameplay.ExpeditionCombatStatRequirement");
+    types.Register<ExpeditionUpgradableObjectRequirement, Expeditions::IExpeditionRequirement>("Tundralis.Gameplay.ExpeditionUpgradableObjectRequirement");
     types.Register<SimpleExpeditionReward>("Tundralis.Gameplay.SimpleExpeditionReward");
     types.Register<ExpeditionChunkConfig>("Tundralis.Gameplay.ExpeditionChunkConfig");
     types.Register<AdventureChunkConfig>("Tundralis.Gameplay.AdventureChunkConfig");

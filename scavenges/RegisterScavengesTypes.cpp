@@ -37,6 +37,7 @@
 #include "scavenges/ScavengesModel.h"
 #include "scavenges/NpcSettings.h"
 #include "scavenges/defence/RegisterDefenceTypes.h"
+#include "scavenges/huntress/RegisterHuntressTypes.h"
 #include "scavenges/npc/RegisterNpcTypes.h"
 #include "scavenges/ScavengesSettings.h"
 #include "spine/progress/GlobalProgressModel.h"
@@ -100,6 +101,7 @@ void RegisterScavengesTypes(Engine::TypeRegistry& types) {
     types.Register<NpcSettings>("Tundralis.NpcSettings");
     Gameplay::RegisterNpcTypes(types);
     Gameplay::RegisterDefenceTypes(types);
+    RegisterHuntressTypes(types);
     types.Register<ScavengeEntrance>("Tundralis.ScavengeEntrance");
     types.Register<ScavengeExit>("Tundralis.ScavengeExit");
     types.Register<ScavengeEntranceGoWindow>("Tundralis.ScavengeEntranceGoWindow");

@@ -24,7 +24,7 @@ public:
     void SetRequirementId(SerializableGuid id) { _requirementId = std::move(id); }
     // A debug description.
     virtual std::string GetLogString() const = 0;
-    virtual void ReadFields(const Engine::FieldReader& fields);
+    void ReadFields(const Engine::FieldReader& fields) override;
 
 private:
     SerializableGuid _requirementId;
