@@ -6,6 +6,7 @@
 
 #include "crafting/CraftersGroupSettings.h"
 #include "crafting/ICraftSettings.h"
+#include "crafting/IUpgradableItemsCraftSettings.h"
 #include "crafting/ItemCraftSettings.h"
 #include "crafting/WorkshopLockSettings.h"
 #include "platform/assets/ScriptableObject.h"
@@ -17,7 +18,7 @@ namespace Tundralis {
 // Every craft recipe of the game, the workshop locks, the NPC-map crafter groups
 // and the crafter window label overrides (the Craft entry of the local settings).
 // The authored lists become lookup tables whenever they are read or set.
-class CraftSettings : public Engine::ScriptableObject, public ICraftSettings {
+class CraftSettings : public Engine::ScriptableObject, public ICraftSettings, public IUpgradableItemsCraftSettings {
 public:
     ENGINE_CLASS(CraftSettings, ScriptableObject)
     using RecipeList = std::vector<std::unique_ptr<ItemCraftSettings>>;
@@ -33,7 +34,7 @@ public:
     // The workshop's recipe, or null; the two tool workbenches have none here.
     const ItemCraftSettings* Get(WorkshopId workshop) const;
     const EquipmentItemCraftSettings* GetEquipmentItem(WorkshopId workshop) const;
-    const UpgradableItemCraftSettings* GetUpgradableItem(WorkshopId workshop) const;
+    const UpgradableItemCraftSettings* GetUpgradableItem(WorkshopId workshop) const override;
     const SpecialEquipmentCraftSettings* GetSpecialEquipmentItem(StoreProductName product) const;
     const WorkshopLockSettings* GetWorkshopLock(WorkshopId workshop) const;
     const EquipmentWorkshopLockSettings* GetEquipmentWorkshopLock(WorkshopId workshop) const;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "crafting/CraftRequirements.h"
+#include "crafting/IUpgradableItemCraftSettings.h"
 #include "crafting/EquipmentCraftType.h"
 #include "crafting/IItemCraftSettings.h"
 #include "crafting/WorkshopId.h"
@@ -123,11 +124,11 @@ private:
 };
 
 // An item whose level rises on claim (the thermo suit).
-class UpgradableItemCraftSettings : public ItemCraftSettings {
+class UpgradableItemCraftSettings : public ItemCraftSettings, public IUpgradableItemCraftSettings {
 public:
     using ItemCraftSettings::ItemCraftSettings;
 
-    bool IsMaxedOut() const { return _isMaxedOut; }
+    bool IsMaxedOut() const override { return _isMaxedOut; }
     void ReadFields(const Engine::FieldReader& fields) override;
 
 private:

@@ -14,6 +14,7 @@
 #include "expeditions/IExpeditionItemSources.h"
 #include "hud/crafters/CrafterRows.h"
 #include "hud/traders/TraderScreen.h"
+#include "hud/traders/TraderWindowTypes.h"
 #include "hud/facade/BoostersScreen.h"
 #include "hud/facade/SettingsScreen.h"
 #include "hud/inventory/RegisterInventoryTypes.h"
@@ -294,6 +295,7 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
     RegisterInventoryTypes(types);
     RegisterCrafterWindowTypes(types);
     RegisterTraderScreen(types);
+    RegisterTraderWindowTypes(types);
     RegisterIdleLootScreen();
     RegisterBoostersScreen();
     RegisterGameplayModelRow("WorldSpaceUIModel", CreateWorldSpaceUIModel);

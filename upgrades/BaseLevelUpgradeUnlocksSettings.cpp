@@ -58,6 +58,7 @@ void StateChangeableObjectForceMaxStateUnlock::ReadFields(const Engine::FieldRea
 void BaseLevelUpgradeUnlocksSettings::ReadFields(Engine::FieldReader& fields) {
     _byLevel.clear();
     _byItem.clear();
+    _cameraTargets.clear();
     for (size_t i = 0, n = fields.ArraySize("_baseLevelUpgradeUnlocks"); i < n; ++i) {
         const Engine::FieldReader entry = fields.Element("_baseLevelUpgradeUnlocks", i);
         AddLevel(entry.Int("Level"), ReadUnlocks(entry, "Unlocks"));
@@ -65,6 +66,11 @@ void BaseLevelUpgradeUnlocksSettings::ReadFields(Engine::FieldReader& fields) {
     for (size_t i = 0, n = fields.ArraySize("_unlocksOnPurchase"); i < n; ++i) {
         const Engine::FieldReader entry = fields.Element("_unlocksOnPurchase", i);
         AddPurchase(Gameplay::Tasks::ItemPairFields::ReadItemId(entry, "ItemId"), ReadUnlocks(entry, "Unlocks"));
+    }
+    for (size_t i = 0, n = fields.ArraySize("_cameraTargets"); i < n; ++i) {
+        const Engine::FieldReader entry = fields.Element("_cameraTargets", i);
+        AddCameraTarget(Gameplay::Tasks::ItemPairFields::ReadItemId(entry, "ItemId"),
+                        EnumFields::Read(entry, "CameraTargetId", UpgradableObjectId::None));
     }
 }
 
@@ -77,6 +83,17 @@ void BaseLevelUpgradeUnlocksSettings::AddPurchase(ItemId item, BaseLevelUnlockLi
     if (!_byItem.emplace(item, std::move(unlocks)).second)
         Brask::BraskLogger::LogError("Base level unlocks list the purchase of " + ItemIdText(item) +
                                      " twice; the first is kept");
+}
+
+void BaseLevelUpgradeUnlocksSettings::AddCameraTarget(ItemId item, UpgradableObjectId target) {
+    if (!_cameraTargets.emplace(item, target).second)
+        Brask::BraskLogger::LogError("Base level unlocks list the camera target of " + ItemIdText(item) +
+                                     " twice; the first is kept");
+}
+
+UpgradableObjectId BaseLevelUpgradeUnlocksSettings::GetCameraTarget(ItemId item) const {
+    auto found = _cameraTargets.find(item);
+    return found == _cameraTargets.end() ? UpgradableObjectId::None : found->second;
 }
 
 const BaseLevelUnlockList* BaseLevelUpgradeUnlocksSettings::GetUnlocks(int baseLevel) const {

@@ -7,13 +7,16 @@
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/ClassBase.h"
 #include "upgrades/BaseLevelUnlocks.h"
+#include "upgrades/UpgradableObjectId.h"
 
 namespace Tundralis {
 
 // The unlocks of each base level, and those each base-level upgrade item
 // brings when first acquired (kept here: the item settings sit below the
-// upgrades and cannot hold their unlock kinds). Fields: `_baseLevelUpgradeUnlocks`
-// [{"Level", "Unlocks"}], `_unlocksOnPurchase` [{"ItemId", "Unlocks"}].
+// upgrades and cannot hold their unlock kinds), and the scene object the camera
+// shows for each item (for the same reason). Fields: `_baseLevelUpgradeUnlocks`
+// [{"Level", "Unlocks"}], `_unlocksOnPurchase` [{"ItemId", "Unlocks"}],
+// `_cameraTargets` [{"ItemId", "CameraTargetId"}].
 class BaseLevelUpgradeUnlocksSettings : public Engine::ScriptableObject {
 public:
     ENGINE_CLASS(BaseLevelUpgradeUnlocksSettings, ScriptableObject)
@@ -24,13 +27,18 @@ public:
     // Null when the item has no entry (the first entry of an item counts).
     const BaseLevelUnlockList* GetUnlocksOnPurchase(ItemId item) const;
 
+    // None when the item has no entry (the first entry of an item counts).
+    UpgradableObjectId GetCameraTarget(ItemId item) const;
+
     // For settings made in code; a repeated level or item keeps the first (logged).
     void AddLevel(int level, BaseLevelUnlockList unlocks);
     void AddPurchase(ItemId item, BaseLevelUnlockList unlocks);
+    void AddCameraTarget(ItemId item, UpgradableObjectId target);
 
 private:
     std::map<int, BaseLevelUnlockList> _byLevel;
     std::map<ItemId, BaseLevelUnlockList> _byItem;
+    std::map<ItemId, UpgradableObjectId> _cameraTargets;
 };
 
 }  // namespace Tundralis

@@ -57,6 +57,7 @@
 #include "upgrades/UpgradesHostCalls.h"
 #include "world/navigation/INavmeshUpdateBatch.h"
 #include "upgrades/skiptime/SkipTimeTypes.h"
+#include "upgrades/windows/BaseLevelUpgradesTraderScreen.h"
 #include "upgrades/windows/ApplyItemsView.h"
 #include "upgrades/windows/ItemView.h"
 #include "upgrades/windows/ItemsForAdView.h"
@@ -249,6 +250,7 @@ void RegisterUpgradesTypes(Engine::TypeRegistry& types) {
     types.Register<ThermoSuitUpgradeWorldWindow>("Tundralis.ThermoSuitUpgradeWorldWindow");
     types.Register<ThermoSuitUpgradeAvailableView>("Tundralis.ThermoSuitUpgradeAvailableView");
     RegisterThermoSuitRow();
+    RegisterBaseLevelUpgradesTraderScreen();
 }
 
 }  // namespace Tundralis

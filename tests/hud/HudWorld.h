@@ -94,7 +94,8 @@ public:
               "ShovelUpgradeWorldWindow", "UpgradeRequirementView", "CraftWorldWindow", "TaskItemRequirementView",
               "TaskItemRequirementSubView", "EmptyWorldWindow", "UpgradedPanel", "InterstitialPanel", "BoostersWindow",
               "CrafterGoWindow", "CrafterCompactGoWindow", "CrafterWindowItemView", "CrafterGoWindowItemCompactView", "CrafterWindow", "DistantNpcInteractionCraftWindow",
-              "TraderWindow", "TraderWindowItemView", "TraderRequiredItemView",
+              "TraderWindow", "TraderWindowItemView", "TraderRequiredItemView", "BaseLevelUpgradesTraderWindow",
+              "BaseLevelUpgradeItemView",
               "InventoryWindow", "EquipmentWindow", "InventoryItemView", "EquipmentItemView", "InventoryGrid",
               "InventoryHeader", "SkinWindow", "SnowbikeInventoryPreviewWindow", "SnowbikeSkinSetView", "SkinsSetView",
               "HidableEquipmentItemView", "CombatStatReportPanel"}) {
