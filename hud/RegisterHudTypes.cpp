@@ -9,6 +9,9 @@
 #include "crafting/CraftSettings.h"
 #include "crafting/idleloot/IdleLootModel.h"
 #include "hud/UIModelPersistentAdapter.h"
+#include "hud/gameplay/GameplayWindowBaseButtonView.h"
+#include "hud/gameplay/LeaveToBaseButtonView.h"
+#include "hud/gameplay/ScavengeView.h"
 #include "hud/IDestroyTaskWindows.h"
 #include "expeditions/IExpeditionActivity.h"
 #include "expeditions/IExpeditionItemSources.h"
@@ -280,6 +283,9 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
     types.Register<ToolLevelRequirementView>("Tundralis.UI.ToolLevelRequirementView");
     types.Register<WorkshopCameraTarget>("Tundralis.UI.WorkshopCameraTarget");
     types.Register<HintedButtonView>("Tundralis.UI.HintedButtonView");
+    types.Register<GameplayWindowBaseButtonView>("Tundralis.UI.GameplayWindowBaseButtonView");
+    types.Register<LeaveToBaseButtonView>("Tundralis.UI.LeaveToBaseButtonView");
+    types.Register<ScavengeView>("Tundralis.UI.ScavengeView");
 
     RegisterPersistentModelStep(PersistentModelStep::Sync("UIModel", CreateUIModelAdapter));
     RegisterPersistentModelStep(PersistentModelStep::Routine("FlyingResourcesModel", CreateFlyingResourcesModel));

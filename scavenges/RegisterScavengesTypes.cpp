@@ -34,6 +34,8 @@
 #include "scavenges/ui/ItemDisplayComponent.h"
 #include "scavenges/ui/ScavengeEntranceGoWindow.h"
 #include "scavenges/ui/ScavengeEntranceWindow.h"
+#include "scavenges/ui/ScavengeMapLocationView.h"
+#include "scavenges/ui/ScavengeMapWindow.h"
 #include "scavenges/ScavengesModel.h"
 #include "scavenges/NpcSettings.h"
 #include "scavenges/defence/RegisterDefenceTypes.h"
@@ -108,6 +110,8 @@ void RegisterScavengesTypes(Engine::TypeRegistry& types) {
     types.Register<ScavengeEntranceWindow>("Tundralis.ScavengeEntranceWindow");
     types.Register<CostButtonComponent>("Tundralis.CostButtonComponent");
     types.Register<ItemDisplayComponent>("Tundralis.ItemDisplayComponent");
+    types.Register<ScavengeMapWindow>("Tundralis.ScavengeMapWindow");
+    types.Register<ScavengeMapLocationView>("Tundralis.ScavengeMapLocationView");
     types.Register<ScavengeDynamicContent>("Tundralis.ScavengeDynamicContent");
     types.Register<ObjectsRandomToggleGroup>("Tundralis.ObjectsRandomToggleGroup");
     types.Register<ObjectsStoryToggleGroup>("Tundralis.ObjectsStoryToggleGroup");

@@ -10,6 +10,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/core/OrderedMap.h"
+#include "scavenges/IScavengeTaskCompletion.h"
 #include "scavenges/IScavengeTaskObjects.h"
 #include "spine/models/IUpdateListener.h"
 #include "spine/models/ModelBase.h"
@@ -63,7 +64,8 @@ struct ScavengeLevelSettings;
 class ScavengeModel final : public ModelBase,
                             public Brask::IDisposable,
                             public IUpdateListener,
-                            public IScavengeTaskObjects {
+                            public IScavengeTaskObjects,
+                            public IScavengeTaskCompletion {
 public:
     struct Collaborators {
         IModelsHolder* models = nullptr;  // the state's holder, for the task and the content handlers
@@ -90,6 +92,7 @@ public:
     ~ScavengeModel() override;
 
     Engine::Event<bool> TaskCompletionStateChanged;
+    Engine::Event<bool>& TaskCompletionStateChangedEvent() override { return TaskCompletionStateChanged; }
 
     const std::vector<IDestructibleObject*>& TaskRelevantDestructibleObjects() const override {
         return _taskRelevantDestructibleObjects;

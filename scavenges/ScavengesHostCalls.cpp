@@ -8,6 +8,7 @@
 #include "platform/core/HostCalls.h"
 #include "platform/core/Runtime.h"
 #include "scavenges/ScavengesModel.h"
+#include "scavenges/ui/ScavengeMapWindow.h"
 #include "spine/root/Game.h"
 #include "spine/root/GameStateBase.h"
 #include "spine/root/PersistentModelsHolder.h"
@@ -48,11 +49,21 @@ void StartScavenge(const Engine::FieldReader& args) {
 
 void ExitScavenge(const Engine::FieldReader&) { RunningScavenges(RunningGame()).ExitScavenge(); }
 
+// What the HUD's scavenge button will open: the map over the story state's models.
+void ShowScavengeMapWindow(const Engine::FieldReader&) {
+    Game& game = RunningGame();
+    GameStateBase* state = game.GetState();
+    if (state == nullptr || state->Get<GameplaySessionModel>(true) == nullptr)
+        throw std::runtime_error("no story scene is being played");
+    ScavengeMapWindow::Open(*state, false, ScavengeType::None);
+}
+
 }  // namespace
 
 void RegisterScavengesHostCalls() {
     Engine::HostCalls::Register("StartScavenge", StartScavenge);
     Engine::HostCalls::Register("ExitScavenge", ExitScavenge);
+    Engine::HostCalls::Register("ShowScavengeMapWindow", ShowScavengeMapWindow);
 }
 
 }  // namespace Tundralis

@@ -1,5 +1,11 @@
 #include "hud/gameplay/GameplayWindow.h"
 
+#include "hud/flying/IResourcesFlightDestination.h"
+#include "hud/gameplay/GameplayWindowBaseButtonView.h"
+#include "hud/gameplay/IGameplayWindowBaseButtonViewModel.h"
+#include "hud/gameplay/IScavengeViewModel.h"
+#include "hud/gameplay/ScavengeView.h"
+
 #include "companion/IDogScavengeButtonView.h"
 #include "companion/IDogScavengeButtonViewModel.h"
 
@@ -87,6 +93,9 @@ void GameplayWindow::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_scavengePassView", _scavengePassView);
     fields.Reference("_battlePassesCompactView", _battlePassesCompactView);
     fields.Reference("_scavengeView", _scavengeView);
+    fields.Reference("_specialEquipmentsButtonView", _specialEquipmentsButtonView);
+    fields.Reference("_dogShopReviewButtonView", _dogShopReviewButtonView);
+    fields.Reference("_sniperMinigameReviewButtonView", _sniperMinigameReviewButtonView);
     fields.Reference("_defenseObjectView", _defenseObjectView);
     fields.Reference("_loadingChunkText", _loadingChunkText);
 }
@@ -150,6 +159,15 @@ void GameplayWindow::Init(std::shared_ptr<IGameplayWindowViewModel> viewModel) {
 
     SetActive(_resourcesPanel, vm->IsResourcePanelVisible());
     SetActive(_scavengeView, vm->IsScavengeViewVisible());
+    if (auto scavenge = vm->ScavengeViewModel())
+        if (auto* view = ComponentOn<ScavengeView>(_scavengeView)) view->Init(scavenge, *this, this);
+    // Bought items fly to the inventory button.
+    auto* flights = ComponentOn<IResourcesFlightDestination>(_inventoryButtonView);
+    for (auto [button, view] : {std::pair{vm->SpecialEquipmentsButtonViewModel(), &_specialEquipmentsButtonView},
+                                std::pair{vm->DogShopReviewButtonViewModel(), &_dogShopReviewButtonView},
+                                std::pair{vm->SniperMinigameReviewButtonViewModel(), &_sniperMinigameReviewButtonView}})
+        if (button != nullptr)
+            if (auto* buttonView = ComponentOn<GameplayWindowBaseButtonView>(*view)) buttonView->Init(button, flights, *this);
     SetActive(_notificationView, vm->NotificationViewModel() != nullptr);
     if (auto bar = vm->ResourcesPanelViewModel())
         if (auto* view = ComponentOn<ResourcesPanelView>(_resourcesPanel)) view->Init(bar, *this);

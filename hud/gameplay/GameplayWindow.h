@@ -118,6 +118,9 @@ private:
     Engine::Ref<Engine::GameObject> _scavengePassView;
     Engine::Ref<Engine::GameObject> _battlePassesCompactView;
     Engine::Ref<Engine::GameObject> _scavengeView;
+    Engine::Ref<Engine::GameObject> _specialEquipmentsButtonView;
+    Engine::Ref<Engine::GameObject> _dogShopReviewButtonView;
+    Engine::Ref<Engine::GameObject> _sniperMinigameReviewButtonView;
     Engine::Ref<Engine::GameObject> _defenseObjectView;
     Engine::Ref<Engine::GameObject> _loadingChunkText;
     std::shared_ptr<IGameplayWindowViewModel> _viewModel;

@@ -1,5 +1,9 @@
 #include "hud/gameplay/GameplayWindowViewModel.h"
 
+#include "hud/gameplay/ReviewDogShopButtonViewModel.h"
+#include "hud/gameplay/ScavengeViewModel.h"
+#include "hud/gameplay/SpecialEquipmentsButtonViewModel.h"
+
 #include "companion/IDogScavengeButtonSource.h"
 #include "companion/IDogScavengeButtonViewModel.h"
 
@@ -113,6 +117,14 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models) : _model
     CreateHudPieces();
     _loadingChunkTextVisible.SetValue(false);
     _isScavengeViewVisible = IsScavengeActive();
+    if (_isScavengeViewVisible) _scavengeViewModel = std::make_shared<UI::ScavengeViewModel>(models);
+    {
+        auto* facade = models.Get<UIFacadeModel>(true);
+        _specialEquipmentsButtonViewModel =
+            std::make_shared<UI::SpecialEquipmentsButtonViewModel>(_gameplaySessionModel, _settingsModel, facade);
+        _reviewDogShopButtonViewModel =
+            std::make_shared<UI::ReviewDogShopButtonViewModel>(_gameplaySessionModel, _settingsModel, facade);
+    }
     _isLeaveExpeditionButtonVisible.SetValue(IsExpeditionActive());
 
     OnCurrentTaskChanged();
@@ -284,6 +296,16 @@ std::shared_ptr<IResourcesPanelViewModel> GameplayWindowViewModel::ResourcesPane
     return _resourcesPanelViewModel;
 }
 
+std::shared_ptr<IGameplayWindowBaseButtonViewModel> GameplayWindowViewModel::SpecialEquipmentsButtonViewModel() const {
+    return _specialEquipmentsButtonViewModel;
+}
+
+std::shared_ptr<IGameplayWindowBaseButtonViewModel> GameplayWindowViewModel::DogShopReviewButtonViewModel() const {
+    return _reviewDogShopButtonViewModel;
+}
+
+std::shared_ptr<IScavengeViewModel> GameplayWindowViewModel::ScavengeViewModel() const { return _scavengeViewModel; }
+
 std::shared_ptr<INotificationViewModel> GameplayWindowViewModel::NotificationViewModel() const {
     return _notificationViewModel;
 }
@@ -303,6 +325,9 @@ void GameplayWindowViewModel::Dispose() {
     if (_idleLootButtonViewModel != nullptr) _idleLootButtonViewModel->Dispose();
     if (_inventoryButtonViewModel != nullptr) _inventoryButtonViewModel->Dispose();
     if (_temperatureViewModel != nullptr) _temperatureViewModel->Dispose();
+    if (_specialEquipmentsButtonViewModel != nullptr) _specialEquipmentsButtonViewModel->Dispose();
+    if (_reviewDogShopButtonViewModel != nullptr) _reviewDogShopButtonViewModel->Dispose();
+    if (_scavengeViewModel != nullptr) _scavengeViewModel->Dispose();
     _healthChanged = Engine::Subscription();
     if (auto* disposable = dynamic_cast<Brask::IDisposable*>(_taskViewModel.Value().get())) disposable->Dispose();
     // Scoped subscriptions stay safe when the model they listen to went first.

@@ -92,9 +92,12 @@ public:
     std::shared_ptr<IInventoryButtonViewModel> InventoryButtonViewModel() const override {
         return _inventoryButtonViewModel;
     }
-    IGameplayWindowBaseButtonViewModel* SpecialEquipmentsButtonViewModel() const override { return nullptr; }
-    IGameplayWindowBaseButtonViewModel* DogShopReviewButtonViewModel() const override { return nullptr; }
-    IGameplayWindowBaseButtonViewModel* SniperMinigameReviewButtonViewModel() const override { return nullptr; }
+    std::shared_ptr<IGameplayWindowBaseButtonViewModel> SpecialEquipmentsButtonViewModel() const override;
+    std::shared_ptr<IGameplayWindowBaseButtonViewModel> DogShopReviewButtonViewModel() const override;
+    // The sniper mini-game preview is not built: no button.
+    std::shared_ptr<IGameplayWindowBaseButtonViewModel> SniperMinigameReviewButtonViewModel() const override {
+        return nullptr;
+    }
     // Made when the state has the temperature model (and the unit and settings models).
     std::shared_ptr<ITemperatureViewModel> TemperatureViewModel() const override { return _temperatureViewModel; }
     IToolDamageOfferViewModel* ToolDamageOfferViewModel() const override { return nullptr; }
@@ -110,7 +113,8 @@ public:
     IBattlePassesCompactViewModel* BattlePassesCompactViewModel() const override { return nullptr; }
     // Saltmere's cross-promotion button (the one promoted game); the window shows no button for it yet.
     IGameAdButtonViewModel* GameAdButtonViewModel() const override;
-    IScavengeViewModel* ScavengeViewModel() const override { return nullptr; }
+    // Made while a scavenge is active.
+    std::shared_ptr<IScavengeViewModel> ScavengeViewModel() const override;
     IHintedButtonViewModel* CraftButtonViewModel() const override { return nullptr; }
     IHintedButtonViewModel* NpcCraftButtonViewModel() const override { return nullptr; }
     IHintedButtonViewModel* ExpeditionButtonViewModel() const override { return nullptr; }
@@ -183,6 +187,9 @@ private:
     std::shared_ptr<IInventoryButtonViewModel> _inventoryButtonViewModel;
     std::shared_ptr<IGameAdButtonViewModel> _gameAdButtonViewModel;
     std::shared_ptr<ITemperatureViewModel> _temperatureViewModel;
+    std::shared_ptr<IGameplayWindowBaseButtonViewModel> _specialEquipmentsButtonViewModel;
+    std::shared_ptr<IGameplayWindowBaseButtonViewModel> _reviewDogShopButtonViewModel;
+    std::shared_ptr<IScavengeViewModel> _scavengeViewModel;
     IModelsHolder& _models;
     IGameplaySessionTasks* _gameplaySessionModel = nullptr;
     SettingsModel* _settingsModel = nullptr;

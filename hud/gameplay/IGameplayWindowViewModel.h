@@ -85,9 +85,9 @@ public:
     virtual std::shared_ptr<::Tundralis::ToolViewModel> ShovelViewModel() const = 0;
     virtual std::shared_ptr<::Tundralis::CraftingItemsViewModel> CraftingItemsViewModel() const = 0;
     virtual std::shared_ptr<IInventoryButtonViewModel> InventoryButtonViewModel() const = 0;
-    virtual IGameplayWindowBaseButtonViewModel* SpecialEquipmentsButtonViewModel() const = 0;
-    virtual IGameplayWindowBaseButtonViewModel* DogShopReviewButtonViewModel() const = 0;
-    virtual IGameplayWindowBaseButtonViewModel* SniperMinigameReviewButtonViewModel() const = 0;
+    virtual std::shared_ptr<IGameplayWindowBaseButtonViewModel> SpecialEquipmentsButtonViewModel() const = 0;
+    virtual std::shared_ptr<IGameplayWindowBaseButtonViewModel> DogShopReviewButtonViewModel() const = 0;
+    virtual std::shared_ptr<IGameplayWindowBaseButtonViewModel> SniperMinigameReviewButtonViewModel() const = 0;
     virtual std::shared_ptr<ITemperatureViewModel> TemperatureViewModel() const = 0;
     virtual IToolDamageOfferViewModel* ToolDamageOfferViewModel() const = 0;
     virtual std::shared_ptr<UI::OffScreenTargetIndicatorsViewModel> OffScreenTargetIndicatorsViewModel() const = 0;
@@ -97,7 +97,7 @@ public:
     virtual IBattlePassViewModel* ScavengePassViewModel() const = 0;
     virtual IBattlePassesCompactViewModel* BattlePassesCompactViewModel() const = 0;
     virtual IGameAdButtonViewModel* GameAdButtonViewModel() const = 0;
-    virtual IScavengeViewModel* ScavengeViewModel() const = 0;
+    virtual std::shared_ptr<IScavengeViewModel> ScavengeViewModel() const = 0;
     virtual IHintedButtonViewModel* CraftButtonViewModel() const = 0;
     virtual IHintedButtonViewModel* NpcCraftButtonViewModel() const = 0;
     virtual IHintedButtonViewModel* ExpeditionButtonViewModel() const = 0;

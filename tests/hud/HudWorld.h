@@ -114,7 +114,8 @@ public:
                                       ", \"CloudSaveSyncWindow\"", ", \"CloudLoginWarningWindow\"",
                                       ", \"CloudSaveDataConflictWindow\"", ", \"CloudSaveSignInConflictWindow\"",
                                       ", \"CloudSaveConfirmSelectionWindow\"",
-                                      ", \"ScavengeEntranceGoWindow\"", ", \"ScavengeEntranceWindow\""})
+                                      ", \"ScavengeEntranceGoWindow\"", ", \"ScavengeEntranceWindow\"",
+                                      ", \"ScavengeMapWindow\""})
                 if (const size_t at = text.find(other); at != std::string::npos) text.erase(at, std::string(other).size());
             host.WriteContent(file, text);
         }
