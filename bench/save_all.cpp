@@ -6,8 +6,9 @@
 // bytes. Counters: file_kb, vs_plain / vs_plain_fsync (the save-all's time
 // over the plain write without and with fsync), vs_plain_cpu (the same ratio
 // of thread CPU times, which a busy machine disturbs far less than wall
-// time) and allocs per save-all (the frame thread's). A timer frame that is
-// not due must not allocate. Instruction counts, steadier still, come from
+// time), cpu_us and plain_cpu_us (those CPU times per save-all) and allocs
+// per save-all (the frame thread's). A timer frame that is not due must not
+// allocate. Instruction counts, steadier still, come from
 // valgrind --tool=callgrind --toggle-collect='*TimedSaveAll*' (the plain
 // write's work is the kernel's, which callgrind does not see). A changed
 // record is rebuilt in its own buffer, as the game's models do: what is timed
@@ -217,6 +218,8 @@ void BM_SaveAll(benchmark::State& state) {
     state.counters["vs_plain"] = plain > 0 ? saveAll / plain : 0;
     state.counters["vs_plain_fsync"] = plainFsync > 0 ? saveAll / plainFsync : 0;
     state.counters["vs_plain_cpu"] = plainCpu > 0 ? saveAllCpu / plainCpu : 0;
+    state.counters["cpu_us"] = saveAllCpu / iterations * 1e6;
+    state.counters["plain_cpu_us"] = plainCpu / iterations * 1e6;
     state.counters["allocs"] = static_cast<double>(allocations) / iterations;
 }
 BENCHMARK(BM_SaveAll)

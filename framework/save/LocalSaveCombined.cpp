@@ -132,13 +132,21 @@ SerializedPairsCache::Dict::value_type* LocalSaveCombined::Put(const std::string
                                                                bool checkValue) {
     try {
         auto& dict = _data.Dict;
-        auto it = _nextValid ? dict.find(key, _next) : dict.find(key);
+        // A key where the last one was found needs no hashing; one that is
+        // new is hashed once for the lookup and the filing.
+        auto it = dict.end();
+        if (_nextValid && _next != dict.end() && _next->first == key) it = _next;
+        std::size_t hash = 0;
+        if (it == dict.end()) {
+            hash = SerializedPairsCache::Dict::HashOf(key);
+            it = dict.find_hashed(key, hash);
+        }
         // A held key was checked when it came in (or read from a document).
         if (it == dict.end() && !FieldJson::IsValidUtf8(key)) throw std::invalid_argument("Key is not valid UTF-8");
         if (checkValue && !FieldJson::IsValidUtf8(value)) throw std::invalid_argument("Value is not valid UTF-8");
         if (it == dict.end()) {
             _nextValid = false;
-            return &*dict.insert(key, std::string(value)).first;
+            return &*dict.insert_hashed(key, std::string(value), hash).first;
         }
         _next = std::next(it);
         _nextValid = true;

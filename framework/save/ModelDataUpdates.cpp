@@ -146,11 +146,13 @@ std::size_t ModelDataUpdates::Locate(const std::string& key, std::size_t& hash) 
 
 std::size_t ModelDataUpdates::Append(const std::string& key, std::size_t hash) {
     Body& body = Own();
-    auto inserted = body.dict.insert(key, DataValue()).first;
+    // The key is hashed once: its lookup's hash files it in the map too.
+    if (hash == 0) hash = KeyHash(key);
+    auto inserted = body.dict.insert_hashed(key, DataValue(), hash == 0 ? 1 : hash).first;
     const std::size_t at = body.order.size();
     body.order.push_back(Slot{inserted, inserted->first.data(), inserted->first.size(), {}});
     // Kept whole only when it was (else the next miss builds it).
-    if (body.indexOf.Size() == at) body.indexOf.Insert(hash != 0 ? hash : KeyHash(inserted->first), at);
+    if (body.indexOf.Size() == at) body.indexOf.Insert(hash, at);
     return at;
 }
 

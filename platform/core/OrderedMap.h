@@ -10,16 +10,20 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/NodePool.h"
+
 namespace Engine {
 
 // A hash map that iterates in insertion order (erasing and re-inserting a key
 // moves it to the end), as the design's dictionaries do. Entries never move:
-// iterators and addresses stay valid until their entry is erased.
+// iterators and addresses stay valid until their entry is erased. The
+// entries come from the map's own node pool: adding hundreds of keys makes a
+// few allocations, and reserve makes room for the entries too.
 template <typename K, typename V, typename Hash = std::hash<K>, typename Eq = std::equal_to<K>>
 class OrderedMap {
 public:
     using value_type = std::pair<const K, V>;
-    using List = std::list<value_type>;
+    using List = std::list<value_type, NodePoolAllocator<value_type>>;
     using iterator = typename List::iterator;
     using const_iterator = typename List::const_iterator;
 
@@ -66,9 +70,29 @@ public:
         size_t capacity = kMinCapacity;
         while (count * 4 > capacity * 3) capacity *= 2;
         if (capacity > _slots.size()) Rehash(capacity);
+        if (count <= _items.size()) return;
+        std::shared_ptr<NodePool> pool = _items.get_allocator().Pool();
+        if (!pool) {
+            // No entry was ever made, so the list is empty: it takes a pool now.
+            pool = std::make_shared<NodePool>();
+            List empty{NodePoolAllocator<value_type>(pool)};
+            _items.swap(empty);
+        }
+        pool->Reserve(count);
     }
 
     bool contains(const K& key) const { return Locate(key, HashOf(key)).found; }
+
+    // A key's hash as the map takes it in the calls below: a caller that
+    // looks a key up and then adds it, or files it elsewhere too, hashes it once.
+    static size_t HashOf(const K& key) {
+        const size_t hash = Hash{}(key);
+        return hash == 0 ? 1 : hash;
+    }
+    iterator find_hashed(const K& key, size_t hash) {
+        auto at = Locate(key, hash);
+        return at.found ? _slots[at.slot].item : _items.end();
+    }
 
     iterator find(const K& key) {
         auto at = Locate(key, HashOf(key));
@@ -94,7 +118,10 @@ public:
 
     // Adds the pair when the key is new; keeps the existing value otherwise.
     std::pair<iterator, bool> insert(const K& key, V value) {
-        const size_t hash = HashOf(key);
+        return insert_hashed(key, std::move(value), HashOf(key));
+    }
+    // The same with the key's HashOf.
+    std::pair<iterator, bool> insert_hashed(const K& key, V value, size_t hash) {
         auto at = Locate(key, hash);
         if (at.found) return {_slots[at.slot].item, false};
         if ((_items.size() + 1) * 4 > _slots.size() * 3) {
@@ -171,10 +198,6 @@ private:
     };
     static constexpr size_t kMinCapacity = 8;
 
-    static size_t HashOf(const K& key) {
-        const size_t hash = Hash{}(key);
-        return hash == 0 ? 1 : hash;
-    }
     // Fibonacci hashing: the top bits of the product, so identity hashes of
     // ids and pointers spread too.
     size_t Home(size_t hash) const {

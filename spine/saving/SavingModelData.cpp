@@ -25,6 +25,14 @@ SavingModelData::SavingModelData() {
         _compositeKeysByGroup.insert(group, KeySet());
         RegisterCompositeKey(DataGroup, GetGroupCompositeKeysKey(group));
     }
+    // Each member group's list key is made here once, in the sets' order (the
+    // order the save-all writes them in), not by the first save-all.
+    _listKeys.reserve(_compositeKeysByGroup.size());
+    _writtenCounts.reserve(_compositeKeysByGroup.size());
+    for (const auto& [group, keys] : _compositeKeysByGroup) {
+        _listKeys.push_back(GetGroupCompositeKeysKey(group));
+        _writtenCounts.push_back(0);
+    }
 }
 
 void SavingModelData::RegisterCompositeKey(Brask::DataGroupKey group, const std::string& key) {
