@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "items/ItemId.h"
 #include "upgrades/UpgradableObjectState.h"
 
@@ -15,6 +17,9 @@ public:
     virtual bool IsMaxLevelReached() const = 0;
     // How many of the item were applied to the object so far; 0 when none.
     virtual int GetAppliedItemsCount(ItemId id) const = 0;
+    // The object's name and icon as the requirement lines show them.
+    virtual std::string DisplayName() const { return {}; }
+    virtual std::string DisplayIcon() const { return {}; }
 };
 
 }  // namespace Tundralis

@@ -35,7 +35,7 @@ public:
 
     void SetState(ProcessingState state) { _currentState = state; }
     // Shows the production-available container when enabled, the other one when not.
-    void SetInteractionState(bool enabled);
+    void SetInteractionState(bool enabled) override;
 
     // Test seams, before the object first becomes active.
     void SetId(ProgressableId id) { _id = id; }

@@ -58,6 +58,21 @@ std::string ProgressablesSettings::ProgressableIcon(ProgressableId id) const {
     return settings != nullptr ? settings->Icon() : std::string();
 }
 
+std::string ProgressablesSettings::ProgressableTitle(ProgressableId id) const {
+    const ProgressableSettings* settings = Get(id);
+    return settings != nullptr ? settings->Title() : std::string();
+}
+
+std::string ProgressablesSettings::NpcProgressableName(ProgressableId id) const {
+    const auto* npc = dynamic_cast<const NPCProgressableSettings*>(Get(id));
+    return npc != nullptr ? npc->NpcProgressableName() : std::string();
+}
+
+std::string ProgressablesSettings::ProgressableUpgradeViewIcon(ProgressableId id) const {
+    const ProgressableSettings* settings = Get(id);
+    return settings != nullptr ? settings->IconForProgressableUpgradeView() : std::string();
+}
+
 const std::vector<ItemTypeAmountPair>* ProgressablesSettings::GetUpgradeForLevel(ProgressableId id, int level) const {
     const ProgressableSettings* progressable = Get(id);
     const ProgressableUpgradeSettings* upgrade =

@@ -32,6 +32,9 @@ public:
     // IProgressableUpgradeSettings: null for an unknown progressable or a level no upgrade reaches.
     const std::vector<ItemTypeAmountPair>* GetUpgradeForLevel(ProgressableId id, int level) const override;
     std::string ProgressableIcon(ProgressableId id) const override;
+    std::string ProgressableTitle(ProgressableId id) const override;
+    std::string NpcProgressableName(ProgressableId id) const override;
+    std::string ProgressableUpgradeViewIcon(ProgressableId id) const override;
     const ProgressableViewData* GetViewData(ProgressableCategory category) const;
     const std::vector<std::unique_ptr<ProgressableSettings>>& All() const { return _progressablesSettings; }
 

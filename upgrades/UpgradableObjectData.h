@@ -28,6 +28,8 @@ public:
     // "THE " + the settings' name when the settings ask for the article.
     const std::string& Name() const { return _name; }
     const std::string& Icon() const;
+    std::string DisplayName() const override { return Name(); }
+    std::string DisplayIcon() const override { return Icon(); }
 
     int Level() const override { return _level; }
     UpgradableObjectState State() const override { return _state; }

@@ -3,16 +3,32 @@
 #include <memory>
 
 #include "platform/core/TypeRegistry.h"
+#include "scavenges/npc/NpcBehaviourTypes.h"
+#include "expeditions/ui/IExpeditionRequirementItemViewModel.h"
 #include "scavenges/huntress/HuntressAnimationHandler.h"
+#include "scavenges/huntress/HuntressInteractionBehavior.h"
 #include "scavenges/huntress/HuntressNpc.h"
 #include "scavenges/huntress/HuntressScavengeEvent.h"
+#include "scavenges/huntress/HuntressScavengeLocker.h"
 #include "scavenges/huntress/HuntressScavengeModel.h"
+#include "scavenges/huntress/HuntressScavengeRequirementLines.h"
 #include "scavenges/huntress/HuntressScavengesData.h"
 #include "scavenges/huntress/HuntressTruckAnimationHandler.h"
 #include "spine/gameplay/GameplayModelRow.h"
 #include "spine/gameplay/GameplayRowsState.h"
 
 namespace Tundralis {
+
+namespace {
+
+// A requirement line made by class through the type-data asset.
+template <typename Line>
+void RegisterHuntressLine(Engine::TypeRegistry& types, const char* name) {
+    types.Register<Line, Gameplay::IExpeditionRequirementItemViewModel>(name);
+    types.RegisterConstructor<Line, Gameplay::IExpeditionRequirementItemViewModel>(std::type_identity<HuntressLineArguments>());
+}
+
+}  // namespace
 
 void RegisterHuntressTypes(Engine::TypeRegistry& types) {
     types.Register<HuntressScavengeEvent, IHuntressScavengeEvent>("Tundralis.HuntressScavengeEvent");
@@ -24,6 +40,19 @@ void RegisterHuntressTypes(Engine::TypeRegistry& types) {
     types.Register<Gameplay::HuntressTruckAnimationHandler>("Tundralis.Gameplay.HuntressTruckAnimationHandler");
     Gameplay::HuntressAnimationHandler::DeclareEventMethods();
     Gameplay::HuntressTruckAnimationHandler::DeclareEventMethods();
+    types.Register<Gameplay::HuntressScavengeLocker>("Tundralis.Gameplay.HuntressScavengeLocker");
+    Gameplay::NpcBehaviourTypes::Register<Gameplay::HuntressInteractionBehavior>(
+        types, "Tundralis.Gameplay.HuntressInteractionBehavior");
+    RegisterHuntressLine<HuntressScavengeCombatStatRequirementViewModel>(
+        types, "Tundralis.HuntressScavengeCombatStatRequirementViewModel");
+    RegisterHuntressLine<HuntressScavengeGatherToolLevelRequirementViewModel>(
+        types, "Tundralis.HuntressScavengeGatherToolLevelRequirementViewModel");
+    RegisterHuntressLine<HuntressScavengeProgressableObjectRequirementViewModel>(
+        types, "Tundralis.HuntressScavengeProgressableObjectRequirementViewModel");
+    RegisterHuntressLine<HuntressScavengeResourceRequirementViewModel>(
+        types, "Tundralis.HuntressScavengeResourceRequirementViewModel");
+    RegisterHuntressLine<HuntressScavengeUpgradableObjectRequirementViewModel>(
+        types, "Tundralis.HuntressScavengeUpgradableObjectRequirementViewModel");
     // Row 72 of every gameplay state.
     RegisterGameplayModelRow("HuntressScavengeModel", [](GameplayRowsState& state) {
         return GameplayModelRow::Made::Of(std::make_unique<HuntressScavengeModel>(state));

@@ -38,6 +38,7 @@
 #include "tests/spine/settings_TestContent.h"
 #include "tests/support/ModelsByType.h"
 #include "upgrades/IProgressableLevels.h"
+#include "upgrades/IProgressableWorkshop.h"
 
 namespace HuntressTests {
 
@@ -75,6 +76,17 @@ private:
     SerializableGuid _id;
     ItemId _item = ItemId::Undefined;
     std::int32_t _value = 0;
+};
+
+// A progressable's station, as far as the locker switches it.
+class TestWorkshop : public Engine::Component, public Tundralis::IProgressableWorkshop {
+public:
+    ENGINE_CLASS(TestWorkshop, Component)
+    bool IsInteractable() const override { return _interactable; }
+    void SetInteractionState(bool enabled) override { _interactable = enabled; }
+
+private:
+    bool _interactable = true;
 };
 
 // Levels the test sets; 1 for one never upgraded.
@@ -126,6 +138,7 @@ protected:
         if (!types.Contains("Tests.Huntress.Requirement"))
             types.Register<TestRequirement, Tundralis::Gameplay::Expeditions::IExpeditionRequirement>(
                 "Tests.Huntress.Requirement");
+        if (!types.Contains("Tests.Huntress.Workshop")) types.Register<TestWorkshop>("Tests.Huntress.Workshop");
         ReadySaving();
         Tundralis::SceneObjectsRegistry::Clear();
         Tundralis::SceneObjectsRegistry::PauseExcluding(false);
@@ -197,8 +210,8 @@ protected:
         models.Add(progressables);
     }
 
-    // The huntress, her body (renderer and collider) and her truck.
-    HuntressNpc* LoadHuntress() {
+    // The huntress, her body (renderer and collider), her truck and `extraObjects` (",{...}, ...").
+    HuntressNpc* LoadHuntress(const std::string& extraObjects = "") {
         const std::string document = std::string(R"({"objects": [{"name": "Huntress", "components": [
             {"$type": "Engine.Animator", "fields": {"controller": "animation/Huntress.controller.json"}},
             {"$type": "Tundralis.Gameplay.HuntressAnimationHandler", "fields": {"_huntressNpc": "Huntress"}},
@@ -209,7 +222,8 @@ protected:
                          {"name": "Feet", "components": [{"$type": "Engine.BoxCollider"}]}]},
             {"name": "Truck", "components": [
             {"$type": "Engine.Animator", "fields": {"controller": "animation/Truck.controller.json"}},
-            {"$type": "Tundralis.Gameplay.HuntressTruckAnimationHandler", "fields": {"_truckAnimator": "Truck"}}]}]})";
+            {"$type": "Tundralis.Gameplay.HuntressTruckAnimationHandler", "fields": {"_truckAnimator": "Truck"}}]})" +
+                                     extraObjects + "]}";
         host.WriteContent("scenes/Huntress.json", document);
         scene = &host.GetRuntime().LoadScene("Huntress");
         huntress = scene->FindByPath("Huntress")->GetComponent<HuntressNpc>();

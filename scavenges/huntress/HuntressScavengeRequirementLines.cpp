@@ -1,0 +1,318 @@
+#include "scavenges/huntress/HuntressScavengeRequirementLines.h"
+
+#include <algorithm>
+
+#include "crafting/IMultiCrafter.h"
+#include "crafting/IWorkshopAvailability.h"
+#include "crafting/Workshop.h"
+#include "expeditions/IExpeditionCrafterRequirement.h"
+#include "framework/EnumTraits.h"
+#include "framework/TextFormat.h"
+#include "hud/HolderModels.h"
+#include "hud/IItemSource.h"
+#include "hud/facade/UIFacadeModel.h"
+#include "hud/flying/FlyingResourcesFacadeModel.h"
+#include "hud/itemsource/ItemSourceModel.h"
+#include "items/ItemTypeAmountPair.h"
+#include "items/catalogue/CombatStatsSettings.h"
+#include "items/catalogue/ItemSettings.h"
+#include "items/catalogue/ItemsSettings.h"
+#include "items/inventory/ICombatStatsSource.h"
+#include "items/inventory/InventoryModel.h"
+#include "player/gathering/CharacterGatheringModel.h"
+#include "player/gathering/GatheringToolBase.h"
+#include "spine/models/IModelsHolder.h"
+#include "spine/registry/SceneObjectsRegistry.h"
+#include "spine/settings/LocalSettingsCollection.h"
+#include "spine/settings/SettingsModel.h"
+#include "spine/settings/remote/GeneralRemoteSettings.h"
+#include "upgrades/IProgressableLevels.h"
+#include "upgrades/IProgressableUpgradeSettings.h"
+#include "upgrades/IProgressableWorkshop.h"
+#include "upgrades/IUpgradableObject.h"
+#include "upgrades/IUpgradableObjectsModel.h"
+#include "world/camera/ICameraFocusable.h"
+
+namespace Tundralis {
+
+namespace {
+
+template <typename Requirement>
+int HuntressLineValue(const Requirement* requirement) {
+    return requirement != nullptr ? requirement->Value() : 0;
+}
+
+const SettingsModel* HuntressLineSettings(IModelsHolder* models) {
+    return models != nullptr ? UI::FindHolderModel<SettingsModel>(*models) : nullptr;
+}
+
+}  // namespace
+
+// ---- combat stat ----
+
+HuntressScavengeCombatStatRequirementViewModel::HuntressScavengeCombatStatRequirementViewModel(
+    IModelsHolder* models, SerializableGuid eventId, HuntressScavengeModelData* data,
+    const Gameplay::Expeditions::IExpeditionRequirement* requirement)
+    : HuntressScavengeRequirementViewModelBase(models, std::move(eventId), data, requirement) {
+    if (models == nullptr || _expeditionRequirement == nullptr) return;
+    if (auto* inventory = UI::FindHolderModel<InventoryModel>(*models))
+        _stats = dynamic_cast<const ICombatStatsSource*>(inventory->EquipmentManager());
+    if (const SettingsModel* settings = HuntressLineSettings(models))
+        if (const auto* stats = settings->Local().CombatStats<CombatStatsSettings>())
+            _statSettings = stats->GetCombatStat(_expeditionRequirement->RequirementKey());
+    _itemSource = UI::FindHolderModel<ItemSourceModel>(*models);
+}
+
+std::string HuntressScavengeCombatStatRequirementViewModel::RequirementName() const {
+    return _statSettings != nullptr ? _statSettings->LongLabel : std::string();
+}
+
+std::string HuntressScavengeCombatStatRequirementViewModel::RequirementDescription() const {
+    return Brask::TextFormat::Format("{0}", HuntressLineValue(_expeditionRequirement));
+}
+
+std::string HuntressScavengeCombatStatRequirementViewModel::RequirementIcon() const {
+    return _statSettings != nullptr ? _statSettings->Icon : std::string();
+}
+
+bool HuntressScavengeCombatStatRequirementViewModel::IsRequirementMet() const {
+    return _stats != nullptr && _expeditionRequirement != nullptr &&
+           _stats->GetCombatStatValue(_expeditionRequirement->RequirementKey()) >= _expeditionRequirement->Value();
+}
+
+void HuntressScavengeCombatStatRequirementViewModel::HandleSearchButtonClick() {
+    // The crafter is shown whatever the remote switch says, when it is there.
+    const auto* crafterRequirement = dynamic_cast<const Gameplay::Expeditions::IExpeditionCrafterRequirement*>(_requirement);
+    if (_itemSource == nullptr || crafterRequirement == nullptr) return;
+    auto* crafter = SceneObjectsRegistry::Get<IMultiCrafter>(static_cast<int>(crafterRequirement->GetCrafterId()), true);
+    if (crafter != nullptr) _itemSource->FocusCameraOnObject(dynamic_cast<Gameplay::ICameraFocusable*>(crafter), nullptr);
+}
+
+void HuntressScavengeCombatStatRequirementViewModel::Dispose() {
+    _stats = nullptr;
+    _statSettings = nullptr;
+    _itemSource = nullptr;
+}
+
+// ---- gathering tool ----
+
+HuntressScavengeGatherToolLevelRequirementViewModel::HuntressScavengeGatherToolLevelRequirementViewModel(
+    IModelsHolder* models, SerializableGuid eventId, HuntressScavengeModelData* data,
+    const Gameplay::Expeditions::IExpeditionRequirement* requirement)
+    : HuntressScavengeRequirementViewModelBase(models, std::move(eventId), data, requirement) {
+    if (models == nullptr) return;
+    _gathering = UI::FindHolderModel<Gameplay::CharacterGatheringModel>(*models);
+    _itemSource = UI::FindHolderModel<ItemSourceModel>(*models);
+}
+
+const Gameplay::GatheringToolBase* HuntressScavengeGatherToolLevelRequirementViewModel::Tool() const {
+    if (_gathering == nullptr || _expeditionRequirement == nullptr) return nullptr;
+    return _gathering->GetGatheringTool(_expeditionRequirement->RequirementKey());
+}
+
+std::string HuntressScavengeGatherToolLevelRequirementViewModel::RequirementName() const {
+    if (const Gameplay::GatheringToolBase* tool = Tool(); tool != nullptr && !tool->Settings().NameSingular().empty())
+        return tool->Settings().NameSingular();
+    const GatheringToolType type =
+        _expeditionRequirement != nullptr ? _expeditionRequirement->RequirementKey() : GatheringToolType::Undefined;
+    if (type == GatheringToolType::Main) return "Axe";
+    if (type == GatheringToolType::Shovel) return "Shovel";
+    return std::string(Brask::EnumName(type));
+}
+
+std::string HuntressScavengeGatherToolLevelRequirementViewModel::RequirementDescription() const {
+    return Brask::TextFormat::Format("lvl {0}", HuntressLineValue(_expeditionRequirement));
+}
+
+std::string HuntressScavengeGatherToolLevelRequirementViewModel::RequirementIcon() const {
+    const Gameplay::GatheringToolBase* tool = Tool();
+    return tool != nullptr ? tool->Settings().Icon() : std::string();
+}
+
+bool HuntressScavengeGatherToolLevelRequirementViewModel::IsRequirementMet() const {
+    const Gameplay::GatheringToolBase* tool = Tool();
+    return tool != nullptr && _expeditionRequirement != nullptr && tool->Level() >= _expeditionRequirement->Value();
+}
+
+void HuntressScavengeGatherToolLevelRequirementViewModel::HandleSearchButtonClick() {
+    if (_itemSource == nullptr || _expeditionRequirement == nullptr || !GeneralRemoteSettings().GoToObjectOnFix()) return;
+    const WorkshopId workshop = Workshop::GetWorkshopIdForTool(_expeditionRequirement->RequirementKey());
+    auto* availability = SceneObjectsRegistry::Get<IWorkshopAvailability>(static_cast<int>(workshop), true);
+    _itemSource->FocusCameraOnObject(dynamic_cast<Gameplay::ICameraFocusable*>(availability), nullptr);
+}
+
+void HuntressScavengeGatherToolLevelRequirementViewModel::Dispose() {
+    _gathering = nullptr;
+    _itemSource = nullptr;
+}
+
+// ---- progressable ----
+
+HuntressScavengeProgressableObjectRequirementViewModel::HuntressScavengeProgressableObjectRequirementViewModel(
+    IModelsHolder* models, SerializableGuid eventId, HuntressScavengeModelData* data,
+    const Gameplay::Expeditions::IExpeditionRequirement* requirement)
+    : HuntressScavengeRequirementViewModelBase(models, std::move(eventId), data, requirement) {
+    if (models == nullptr) return;
+    _progressables = UI::FindHolderModel<IProgressableLevels>(*models);
+    if (const SettingsModel* settings = HuntressLineSettings(models))
+        _settings = settings->Local().Progressables<IProgressableUpgradeSettings>();
+    _itemSource = UI::FindHolderModel<ItemSourceModel>(*models);
+}
+
+std::string HuntressScavengeProgressableObjectRequirementViewModel::RequirementName() const {
+    return _settings != nullptr && _expeditionRequirement != nullptr
+               ? _settings->ProgressableTitle(_expeditionRequirement->RequirementKey())
+               : std::string();
+}
+
+std::string HuntressScavengeProgressableObjectRequirementViewModel::RequirementDescription() const {
+    return Brask::TextFormat::Format("lvl {0}", HuntressLineValue(_expeditionRequirement));
+}
+
+std::string HuntressScavengeProgressableObjectRequirementViewModel::RequirementIcon() const {
+    return _settings != nullptr && _expeditionRequirement != nullptr
+               ? _settings->ProgressableIcon(_expeditionRequirement->RequirementKey())
+               : std::string();
+}
+
+bool HuntressScavengeProgressableObjectRequirementViewModel::IsRequirementMet() const {
+    return _progressables != nullptr && _expeditionRequirement != nullptr &&
+           _progressables->GetCurrentLevel(_expeditionRequirement->RequirementKey()) >= _expeditionRequirement->Value();
+}
+
+void HuntressScavengeProgressableObjectRequirementViewModel::HandleSearchButtonClick() {
+    if (_itemSource == nullptr || _expeditionRequirement == nullptr || !GeneralRemoteSettings().GoToObjectOnFix()) return;
+    auto* workshop =
+        SceneObjectsRegistry::Get<IProgressableWorkshop>(static_cast<int>(_expeditionRequirement->RequirementKey()), true);
+    _itemSource->FocusCameraOnObject(workshop, nullptr);
+}
+
+void HuntressScavengeProgressableObjectRequirementViewModel::Dispose() {
+    _progressables = nullptr;
+    _settings = nullptr;
+    _itemSource = nullptr;
+}
+
+// ---- resource ----
+
+HuntressScavengeResourceRequirementViewModel::HuntressScavengeResourceRequirementViewModel(
+    IModelsHolder* models, SerializableGuid eventId, HuntressScavengeModelData* data,
+    const Gameplay::Expeditions::IExpeditionRequirement* requirement)
+    : HuntressScavengeRequirementViewModelBase(models, std::move(eventId), data, requirement) {
+    if (models == nullptr) return;
+    _inventory = UI::FindHolderModel<InventoryModel>(*models);
+    _flying = UI::FindHolderModel<UI::FlyingResourcesFacadeModel>(*models);
+    _itemSourceService = UI::FindHolderModel<IItemSource>(*models);
+    _facade = UI::FindHolderModel<UI::UIFacadeModel>(*models);
+    if (const SettingsModel* settings = HuntressLineSettings(models))
+        if (const auto* items = settings->Local().Items<ItemsSettings>()) _item = items->Get(GetItemId(), true);
+    if (_inventory != nullptr)
+        _itemChanged = Engine::Subscription(_inventory->ItemChanged, [this](ItemId, int, const std::string&) {
+            OnForceRefreshView.Raise();
+        });
+}
+
+HuntressScavengeResourceRequirementViewModel::~HuntressScavengeResourceRequirementViewModel() { Dispose(); }
+
+ItemId HuntressScavengeResourceRequirementViewModel::GetItemId() const {
+    return _expeditionRequirement != nullptr ? _expeditionRequirement->RequirementKey() : ItemId::Undefined;
+}
+
+int HuntressScavengeResourceRequirementViewModel::Required() const { return HuntressLineValue(_expeditionRequirement); }
+
+int HuntressScavengeResourceRequirementViewModel::Owned() const {
+    return _inventory != nullptr ? _inventory->GetAmount(GetItemId()) : 0;
+}
+
+int HuntressScavengeResourceRequirementViewModel::AppliedCount() const {
+    return _data != nullptr ? _data->GetAppliedResourceCount(_data->CurrentScavengeEventId(), GetItemId()) : 0;
+}
+
+std::string HuntressScavengeResourceRequirementViewModel::RequirementName() const {
+    return _item != nullptr ? _item->NameSingular() : std::string();
+}
+
+std::string HuntressScavengeResourceRequirementViewModel::RequirementDescription() const {
+    return Brask::TextFormat::Format("{0}/{1}", AppliedCount(), Required());
+}
+
+std::string HuntressScavengeResourceRequirementViewModel::RequirementIcon() const {
+    return _item != nullptr ? _item->Icon() : std::string();
+}
+
+void HuntressScavengeResourceRequirementViewModel::HandleActionButtonClick(UI::IResourcesFlightDestination* destination) {
+    const int owned = Owned();
+    const int notApplied = NotAppliedItemsCount();
+    if (owned <= 0) {
+        if (_facade != nullptr) _facade->ShowGetMoreItemsWindow({ItemTypeAmountPair(GetItemId(), notApplied)}, AdPlacement);
+        return;
+    }
+    if (notApplied <= 0 || _data == nullptr || _inventory == nullptr) return;
+    // Items go only to an event that still takes them: once it has left its
+    // preparation the hand-over is refused and nothing may leave the inventory.
+    const HuntressScavengeModelData::ScavengeEventProgressData* record = nullptr;
+    if (!_data->TryGetDataById(_data->CurrentScavengeEventId(), record) ||
+        record->State != HuntressScavengeState::Preparation)
+        return;
+    const int count = std::min(notApplied, owned);
+    if (_flying != nullptr && destination != nullptr)
+        _flying->StartFlightFromItemsPanel(GetItemId(), count, *destination, MaxFlyingIcons);
+    _data->AddAppliedResource(_data->CurrentScavengeEventId(), GetItemId(), count);
+    _inventory->Remove(GetItemId(), count, ApplySource);
+    OnForceRefreshView.Raise();
+}
+
+void HuntressScavengeResourceRequirementViewModel::HandleSearchButtonClick() {
+    if (_itemSourceService != nullptr && GeneralRemoteSettings().GoToObjectOnFix())
+        _itemSourceService->TryShowItemSource(GetItemId());
+}
+
+void HuntressScavengeResourceRequirementViewModel::Dispose() {
+    _itemChanged.Reset();
+    _inventory = nullptr;
+    _flying = nullptr;
+    _itemSourceService = nullptr;
+    _facade = nullptr;
+    _item = nullptr;
+}
+
+// ---- upgradable object ----
+
+HuntressScavengeUpgradableObjectRequirementViewModel::HuntressScavengeUpgradableObjectRequirementViewModel(
+    IModelsHolder* models, SerializableGuid eventId, HuntressScavengeModelData* data,
+    const Gameplay::Expeditions::IExpeditionRequirement* requirement)
+    : HuntressScavengeRequirementViewModelBase(models, std::move(eventId), data, requirement) {
+    if (models == nullptr || _expeditionRequirement == nullptr) return;
+    if (auto* objects = UI::FindHolderModel<IUpgradableObjectsModel>(*models))
+        _object = objects->GetUpgradableObject(_expeditionRequirement->UpgradableId(), true);
+    _itemSource = UI::FindHolderModel<ItemSourceModel>(*models);
+}
+
+std::string HuntressScavengeUpgradableObjectRequirementViewModel::RequirementName() const {
+    return _object != nullptr ? _object->DisplayName() : std::string();
+}
+
+std::string HuntressScavengeUpgradableObjectRequirementViewModel::RequirementDescription() const {
+    return Brask::TextFormat::Format("{0}/1", IsRequirementMet() ? 1 : 0);
+}
+
+std::string HuntressScavengeUpgradableObjectRequirementViewModel::RequirementIcon() const {
+    return _object != nullptr ? _object->DisplayIcon() : std::string();
+}
+
+bool HuntressScavengeUpgradableObjectRequirementViewModel::IsRequirementMet() const {
+    return _object != nullptr && _object->IsMaxLevelReached();
+}
+
+void HuntressScavengeUpgradableObjectRequirementViewModel::HandleSearchButtonClick() {
+    if (_itemSource == nullptr || _expeditionRequirement == nullptr || !GeneralRemoteSettings().GoToObjectOnFix()) return;
+    auto* object = SceneObjectsRegistry::Get<IUpgradableObject>(static_cast<int>(_expeditionRequirement->UpgradableId()), true);
+    _itemSource->FocusCameraOnObject(dynamic_cast<Gameplay::ICameraFocusable*>(object), nullptr);
+}
+
+void HuntressScavengeUpgradableObjectRequirementViewModel::Dispose() {
+    _object = nullptr;
+    _itemSource = nullptr;
+}
+
+}  // namespace Tundralis

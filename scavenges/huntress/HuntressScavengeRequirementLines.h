@@ -1,0 +1,161 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "expeditions/IExpeditionUpgradableObjectRequirement.h"
+#include "expeditions/IRequirementWithValue.h"
+#include "items/GatheringToolType.h"
+#include "items/ItemId.h"
+#include "items/inventory/CombatStat.h"
+#include "platform/core/Event.h"
+#include "scavenges/huntress/HuntressScavengeRequirementViewModelBase.h"
+
+namespace Tundralis {
+
+class ICombatStatsSource;
+class IItemSource;
+class IProgressableLevels;
+class IProgressableUpgradeSettings;
+class IUpgradableObjectData;
+class InventoryModel;
+class ItemSourceModel;
+class ItemSettings;
+struct CombatStatSettings;
+enum class ProgressableId : int;
+namespace Gameplay {
+class CharacterGatheringModel;
+class GatheringToolBase;
+}  // namespace Gameplay
+namespace UI {
+class FlyingResourcesFacadeModel;
+class UIFacadeModel;
+}  // namespace UI
+
+using HuntressLineArguments = std::tuple<IModelsHolder*, SerializableGuid, HuntressScavengeModelData*,
+                                         const Gameplay::Expeditions::IExpeditionRequirement*>;
+
+// A combat stat at a value at least; its search finds the crafter that raises it.
+class HuntressScavengeCombatStatRequirementViewModel final
+    : public HuntressScavengeRequirementViewModelBase<Gameplay::Expeditions::IRequirementWithValue<CombatStat>> {
+public:
+    HuntressScavengeCombatStatRequirementViewModel(IModelsHolder* models, SerializableGuid eventId,
+                                                   HuntressScavengeModelData* data,
+                                                   const Gameplay::Expeditions::IExpeditionRequirement* requirement);
+    std::string RequirementName() const override;
+    std::string RequirementDescription() const override;
+    std::string RequirementIcon() const override;
+    bool IsRequirementMet() const override;
+    void HandleSearchButtonClick() override;
+    void Dispose() override;
+
+private:
+    const ICombatStatsSource* _stats = nullptr;
+    const CombatStatSettings* _statSettings = nullptr;
+    ItemSourceModel* _itemSource = nullptr;
+};
+
+// A gathering tool at a level at least.
+class HuntressScavengeGatherToolLevelRequirementViewModel final
+    : public HuntressScavengeRequirementViewModelBase<Gameplay::Expeditions::IRequirementWithValue<GatheringToolType>> {
+public:
+    HuntressScavengeGatherToolLevelRequirementViewModel(IModelsHolder* models, SerializableGuid eventId,
+                                                        HuntressScavengeModelData* data,
+                                                        const Gameplay::Expeditions::IExpeditionRequirement* requirement);
+    std::string RequirementName() const override;
+    std::string RequirementDescription() const override;
+    std::string RequirementIcon() const override;
+    bool IsRequirementMet() const override;
+    void HandleSearchButtonClick() override;
+    void Dispose() override;
+
+private:
+    // Found again on every read: a tool may be replaced.
+    const Gameplay::GatheringToolBase* Tool() const;
+
+    Gameplay::CharacterGatheringModel* _gathering = nullptr;
+    ItemSourceModel* _itemSource = nullptr;
+};
+
+// A progressable at a level at least.
+class HuntressScavengeProgressableObjectRequirementViewModel final
+    : public HuntressScavengeRequirementViewModelBase<Gameplay::Expeditions::IRequirementWithValue<ProgressableId>> {
+public:
+    HuntressScavengeProgressableObjectRequirementViewModel(IModelsHolder* models, SerializableGuid eventId,
+                                                           HuntressScavengeModelData* data,
+                                                           const Gameplay::Expeditions::IExpeditionRequirement* requirement);
+    std::string RequirementName() const override;
+    std::string RequirementDescription() const override;
+    std::string RequirementIcon() const override;
+    bool IsRequirementMet() const override;
+    void HandleSearchButtonClick() override;
+    void Dispose() override;
+
+private:
+    IProgressableLevels* _progressables = nullptr;
+    const IProgressableUpgradeSettings* _settings = nullptr;
+    ItemSourceModel* _itemSource = nullptr;
+};
+
+// Resources handed over to the current event: "handed/required".
+class HuntressScavengeResourceRequirementViewModel final
+    : public HuntressScavengeRequirementViewModelBase<Gameplay::Expeditions::IRequirementWithValue<ItemId>> {
+public:
+    static constexpr const char* AdPlacement = "rew_GetRes_Expedition_Popup";
+    static constexpr const char* ApplySource = "HuntressApplyResourceRequirements";
+    static constexpr int MaxFlyingIcons = 10;
+
+    HuntressScavengeResourceRequirementViewModel(IModelsHolder* models, SerializableGuid eventId,
+                                                 HuntressScavengeModelData* data,
+                                                 const Gameplay::Expeditions::IExpeditionRequirement* requirement);
+    ~HuntressScavengeResourceRequirementViewModel() override;
+
+    std::string RequirementName() const override;
+    std::string RequirementDescription() const override;
+    std::string RequirementIcon() const override;
+    bool IsRequirementMet() const override { return AppliedCount() >= Required(); }
+    bool IsAddable() const override { return true; }
+    bool CanBeAdded() const override { return Required() >= 1 && Owned() > 0; }
+    bool IsUpdatable() const override { return Owned() > 0; }
+    void HandleActionButtonClick(UI::IResourcesFlightDestination* destination) override;
+    void HandleSearchButtonClick() override;
+    void Dispose() override;
+
+    ItemId GetItemId() const;
+    // Handed over to the current event already.
+    int AppliedCount() const;
+    int NotAppliedItemsCount() const { return Required() - AppliedCount(); }
+
+private:
+    int Required() const;
+    int Owned() const;
+
+    InventoryModel* _inventory = nullptr;
+    const ItemSettings* _item = nullptr;
+    UI::FlyingResourcesFacadeModel* _flying = nullptr;
+    IItemSource* _itemSourceService = nullptr;
+    UI::UIFacadeModel* _facade = nullptr;
+    Engine::Subscription _itemChanged;
+};
+
+// An upgradable base object at its last level: "0/1" until then, "1/1".
+class HuntressScavengeUpgradableObjectRequirementViewModel final
+    : public HuntressScavengeRequirementViewModelBase<Gameplay::Expeditions::IExpeditionUpgradableObjectRequirement> {
+public:
+    HuntressScavengeUpgradableObjectRequirementViewModel(IModelsHolder* models, SerializableGuid eventId,
+                                                         HuntressScavengeModelData* data,
+                                                         const Gameplay::Expeditions::IExpeditionRequirement* requirement);
+    std::string RequirementName() const override;
+    std::string RequirementDescription() const override;
+    std::string RequirementIcon() const override;
+    bool IsRequirementMet() const override;
+    void HandleSearchButtonClick() override;
+    void Dispose() override;
+
+private:
+    IUpgradableObjectData* _object = nullptr;
+    ItemSourceModel* _itemSource = nullptr;
+};
+
+}  // namespace Tundralis

@@ -1,0 +1,197 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "expeditions/IExpeditionUpgradableObjectRequirement.h"
+#include "scavenges/huntress/HuntressScavengeRequirementLines.h"
+#include "tests/scavenges/HuntressFixture.h"
+#include "upgrades/IUpgradableObjectData.h"
+#include "upgrades/IUpgradableObjectsModel.h"
+
+namespace HuntressTests {
+namespace {
+
+using Tundralis::HuntressScavengeGatherToolLevelRequirementViewModel;
+using Tundralis::HuntressScavengeProgressableObjectRequirementViewModel;
+using Tundralis::HuntressScavengeResourceRequirementViewModel;
+using Tundralis::HuntressScavengeUpgradableObjectRequirementViewModel;
+namespace Exp = Tundralis::Gameplay::Expeditions;
+
+template <typename Key>
+class KeyedRequirement : public Exp::IExpeditionRequirement, public Exp::IRequirementWithValue<Key> {
+public:
+    KeyedRequirement(const char* id, Key key, int value) : _id(id), _key(key), _value(value) {}
+    const SerializableGuid& RequirementId() const override { return _id; }
+    Key RequirementKey() const override { return _key; }
+    std::int32_t Value() const override { return _value; }
+
+private:
+    SerializableGuid _id;
+    Key _key;
+    int _value;
+};
+
+class ObjectRequirement : public Exp::IExpeditionRequirement, public Exp::IExpeditionUpgradableObjectRequirement {
+public:
+    const SerializableGuid& RequirementId() const override { return _id; }
+    Tundralis::UpgradableObjectId UpgradableId() const override { return static_cast<Tundralis::UpgradableObjectId>(3); }
+
+private:
+    SerializableGuid _id{RequirementB};
+};
+
+struct ObjectData : Tundralis::IUpgradableObjectData {
+    int Level() const override { return 1; }
+    Tundralis::UpgradableObjectState State() const override { return {}; }
+    bool IsMaxLevelReached() const override { return maxed; }
+    int GetAppliedItemsCount(ItemId) const override { return 0; }
+    std::string DisplayName() const override { return "Furnace"; }
+    bool maxed = false;
+};
+
+struct Objects : Tundralis::ModelBase, Tundralis::IUpgradableObjectsModel {
+    Tundralis::IUpgradableObjectData* GetUpgradableObject(Tundralis::UpgradableObjectId id, bool) override {
+        return static_cast<int>(id) == 3 ? &data : nullptr;
+    }
+    Engine::Event<Tundralis::UpgradableObjectId, Tundralis::UpgradableObjectState>& UpgradableObjectStateChanged() override {
+        return changed;
+    }
+    ObjectData data;
+    Engine::Event<Tundralis::UpgradableObjectId, Tundralis::UpgradableObjectState> changed;
+};
+
+class HuntressLinesTest : public HuntressFixture {
+protected:
+    void SetUp() override {
+        WriteContent();
+        LoadSettings();
+        MakeModel();
+        changes = Engine::Subscription(inventory->ItemChanged, [this](ItemId item, int delta, const std::string& source) {
+            journal.push_back(std::to_string(static_cast<int>(item)) + " " + std::to_string(delta) + " " + source);
+        });
+    }
+    std::unique_ptr<HuntressScavengeResourceRequirementViewModel> ResourceLine(int value) {
+        wood = std::make_unique<KeyedRequirement<ItemId>>(RequirementA, ItemId::Wood, value);
+        return std::make_unique<HuntressScavengeResourceRequirementViewModel>(&models, SerializableGuid(EventA),
+                                                                              &model->SaveableData(), wood.get());
+    }
+    HuntressScavengeModelData& D() { return model->SaveableData(); }
+
+    std::unique_ptr<KeyedRequirement<ItemId>> wood;
+    std::vector<std::string> journal;
+    Engine::Subscription changes;
+};
+
+struct Hand {
+    const char* name;
+    int applied;
+    int held;
+    int handed;
+    const char* description;
+    bool met;
+};
+
+class HuntressHandOverTest : public HuntressLinesTest, public ::testing::WithParamInterface<Hand> {};
+
+TEST_P(HuntressHandOverTest, HandsOverWhatIsMissingAndHeld) {
+    auto line = ResourceLine(5);
+    D().AddAppliedResource(G(EventA), ItemId::Wood, GetParam().applied);
+    inventory->Add(ItemId::Wood, GetParam().held, "test");
+    journal.clear();
+    int refreshed = 0;
+    Engine::Subscription counted(line->OnForceRefreshView, [&refreshed] { ++refreshed; });
+    EXPECT_TRUE(line->CanBeAdded());
+    line->HandleActionButtonClick(nullptr);
+    EXPECT_EQ(D().GetAppliedResourceCount(G(EventA), ItemId::Wood), GetParam().applied + GetParam().handed);
+    EXPECT_EQ(inventory->GetAmount(ItemId::Wood), GetParam().held - GetParam().handed);
+    const std::vector<std::string> expected =
+        GetParam().handed > 0 ? std::vector<std::string>{std::to_string(static_cast<int>(ItemId::Wood)) + " " +
+                                                         std::to_string(-GetParam().handed) + " HuntressApplyResourceRequirements"}
+                              : std::vector<std::string>{};
+    EXPECT_EQ(journal, expected);
+    EXPECT_EQ(line->RequirementDescription(), GetParam().description);
+    EXPECT_EQ(line->IsRequirementMet(), GetParam().met);
+    // The inventory's change and the line's own refresh.
+    EXPECT_EQ(refreshed, GetParam().handed > 0 ? 2 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, HuntressHandOverTest,
+                         ::testing::Values(Hand{"MoreThanMissing", 2, 10, 3, "5/5", true},
+                                           Hand{"LessThanMissing", 2, 1, 1, "3/5", false},
+                                           Hand{"AlreadyAll", 5, 4, 0, "5/5", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HuntressLinesTest, AResourceLineCountsForTheCurrentEventOnly) {
+    auto line = ResourceLine(4);
+    EXPECT_EQ(line->RequirementDescription(), "0/4");
+    EXPECT_FALSE(line->CanBeAdded());
+    EXPECT_FALSE(line->IsUpdatable());
+    EXPECT_TRUE(line->IsAddable());
+    inventory->Add(ItemId::Wood, 1, "test");
+    EXPECT_TRUE(line->IsUpdatable());
+    EXPECT_EQ(line->NotAppliedItemsCount(), 4);
+    // Once the event runs, nothing more is handed over and nothing leaves the inventory.
+    generator->StartedGenerating.Raise(SerializableGuid(HuntressId));  // no huntress: ignored
+    D().OnStartScavengeEvent(G(EventA));
+    line->HandleActionButtonClick(nullptr);
+    EXPECT_EQ(inventory->GetAmount(ItemId::Wood), 1);
+    EXPECT_EQ(line->RequirementDescription(), "0/4");
+}
+
+TEST_F(HuntressLinesTest, EachLineDrawsAttentionOncePerEventAcrossSaves) {
+    auto line = ResourceLine(4);
+    EXPECT_TRUE(line->IsAnimationActive());
+    EXPECT_FALSE(line->IsAnimationActive());
+    auto again = ResourceLine(4);
+    EXPECT_FALSE(again->IsAnimationActive());
+    // The same requirement under another event plays again.
+    HuntressScavengeResourceRequirementViewModel other(&models, SerializableGuid(EventB), &D(), wood.get());
+    EXPECT_TRUE(other.IsAnimationActive());
+    ASSERT_TRUE(D().Save());
+    model->Dispose();
+    MakeModel();
+    HuntressScavengeResourceRequirementViewModel reloaded(&models, SerializableGuid(EventA), &model->SaveableData(), wood.get());
+    EXPECT_FALSE(reloaded.IsAnimationActive());
+}
+
+TEST_F(HuntressLinesTest, AToolLineNamesTheToolTypeWithoutAToolItem) {
+    struct Case {
+        Tundralis::GatheringToolType type;
+        const char* name;
+    };
+    for (const Case& c : {Case{Tundralis::GatheringToolType::Flamethrower, "Flamethrower"},
+                          Case{Tundralis::GatheringToolType::Main, "Axe"}, Case{Tundralis::GatheringToolType::Shovel, "Shovel"}}) {
+        KeyedRequirement<Tundralis::GatheringToolType> tool(RequirementA, c.type, 3);
+        HuntressScavengeGatherToolLevelRequirementViewModel line(&models, SerializableGuid(EventA), &D(), &tool);
+        EXPECT_EQ(line.RequirementName(), c.name);
+        EXPECT_EQ(line.RequirementDescription(), "lvl 3");
+        EXPECT_FALSE(line.IsRequirementMet());
+        EXPECT_FALSE(line.IsAddable());
+    }
+}
+
+TEST_F(HuntressLinesTest, AProgressableLineIsMetAtItsLevel) {
+    KeyedRequirement<Tundralis::ProgressableId> level(RequirementA, static_cast<Tundralis::ProgressableId>(22), 2);
+    HuntressScavengeProgressableObjectRequirementViewModel line(&models, SerializableGuid(EventA), &D(), &level);
+    EXPECT_EQ(line.RequirementDescription(), "lvl 2");
+    EXPECT_FALSE(line.IsRequirementMet());
+    progressables.levels[22] = 2;
+    EXPECT_TRUE(line.IsRequirementMet());
+}
+
+TEST_F(HuntressLinesTest, AnUpgradableObjectLineCountsItsLastLevel) {
+    Objects objects;
+    models.Add(objects);
+    ObjectRequirement requirement;
+    HuntressScavengeUpgradableObjectRequirementViewModel line(&models, SerializableGuid(EventA), &D(), &requirement);
+    EXPECT_EQ(line.RequirementName(), "Furnace");
+    EXPECT_EQ(line.RequirementDescription(), "0/1");
+    objects.data.maxed = true;
+    EXPECT_EQ(line.RequirementDescription(), "1/1");
+    EXPECT_TRUE(line.IsRequirementMet());
+}
+
+}  // namespace
+}  // namespace HuntressTests
