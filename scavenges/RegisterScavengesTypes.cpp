@@ -21,6 +21,7 @@
 #include "scavenges/content/ObjectsStoryToggleGroup.h"
 #include "scavenges/content/ScavengeDynamicContent.h"
 #include "scavenges/content/ScavengeObjects.h"
+#include "scavenges/npcmap/NpcMapScreen.h"
 #include "spine/gameplay/GameplayModelRow.h"
 #include "spine/gameplay/GameplayRowsState.h"
 #include "spine/gameplay/ScavengeSceneContext.h"
@@ -104,6 +105,7 @@ void RegisterScavengesTypes(Engine::TypeRegistry& types) {
     Gameplay::RegisterNpcTypes(types);
     Gameplay::RegisterDefenceTypes(types);
     RegisterHuntressTypes(types);
+    UI::RegisterNpcMapTypes(types);
     types.Register<ScavengeEntrance>("Tundralis.ScavengeEntrance");
     types.Register<ScavengeExit>("Tundralis.ScavengeExit");
     types.Register<ScavengeEntranceGoWindow>("Tundralis.ScavengeEntranceGoWindow");

@@ -14,6 +14,7 @@
 #include "crafting/idleloot/IdleLootItemView.h"
 #include "crafting/idleloot/IdleLootWindow.h"
 #include "crafting/idleloot/IdleLootWindowItemView.h"
+#include "crafting/idleloot/LootDeliverySettings.h"
 #include "hud/IItemsPanelFlights.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "platform/core/Runtime.h"
@@ -96,6 +97,7 @@ GameplayModelRow::Made CreateLootDeliveryGeneratorModel(GameplayRowsState& state
 
 void RegisterIdleLootTypes(Engine::TypeRegistry& types) {
     types.Register<IdleLootSettings>("Tundralis.IdleLootSettings");
+    types.Register<LootDeliverySettings>("Tundralis.LootDeliverySettings");
     types.Register<IdleLootGenerator>("Tundralis.IdleLootGenerator");
     types.Register<IdleLootItemView>("Tundralis.IdleLootItemView");
     types.Register<IdleLootWindowItemView>("Tundralis.IdleLootWindowItemView");

@@ -89,6 +89,8 @@ public:
     void ShowBaseLevelUpgradesTraderWindow(ICrafterNPC& crafter) override {
         Show(UIFacadeScreen::BaseLevelUpgradesTrader, {"", std::any(&crafter)});
     }
+    // The NPC map, on top (the HUD's NPC map button).
+    void ShowNpcMapWindow() { Show(UIFacadeScreen::NpcMap); }
     bool IsGetMoreItemsWindowOpen() const;
 
     void ShowCraftSkip(WorkshopId workshop) override;

@@ -115,7 +115,7 @@ public:
                                       ", \"CloudSaveDataConflictWindow\"", ", \"CloudSaveSignInConflictWindow\"",
                                       ", \"CloudSaveConfirmSelectionWindow\"",
                                       ", \"ScavengeEntranceGoWindow\"", ", \"ScavengeEntranceWindow\"",
-                                      ", \"ScavengeMapWindow\""})
+                                      ", \"ScavengeMapWindow\"", ", \"NpcMapWindow\""})
                 if (const size_t at = text.find(other); at != std::string::npos) text.erase(at, std::string(other).size());
             host.WriteContent(file, text);
         }

@@ -50,6 +50,8 @@ protected:
     class NpcStandIn : public Engine::ScriptableObject, public Tundralis::INpcLook {
     public:
         ENGINE_CLASS(NpcStandIn, ScriptableObject)
+        NpcStandIn() = default;
+        explicit NpcStandIn(std::string name) : _name(name), _portrait("Sprites/Npc/" + name) {}
         const std::string& Name() const override { return _name; }
         const std::string& Portrait() const override { return _portrait; }
 
