@@ -11,23 +11,23 @@ void LootDeliverySettings::ReadFields(Engine::FieldReader& fields) {
     _typeIcon = fields.String("_typeIcon");
     _typeBackgroundIcon = fields.String("_typeBackgroundIcon");
     _buttonLabelText = fields.String("_buttonLabelText");
-    std::vector<LootDeliveryContactSettings> contacts;
+    std::vector<LootDeliveryContact> contacts;
     for (size_t i = 0, n = fields.ArraySize("_contacts"); i < n; ++i) {
         const Engine::FieldReader entry = fields.Element("_contacts", i);
-        LootDeliveryContactSettings contact;
+        LootDeliveryContact contact;
         contact.deliverableId = SerializableGuid::FromString(entry.String("deliverableId"));
-        contact._name = entry.String("_name");
-        contact._picture = entry.String("_picture");
-        contact._charPicture = entry.String("_charPicture");
-        contact._locationName = entry.String("_locationName");
-        contact._locationIcon = entry.String("_locationIcon");
+        contact.name = entry.String("_name");
+        contact.picture = entry.String("_picture");
+        contact.charPicture = entry.String("_charPicture");
+        contact.locationName = entry.String("_locationName");
+        contact.locationIcon = entry.String("_locationIcon");
         Engine::ScriptableObject* task = nullptr;
         ReadAsset(entry, "_taskToUnlock", task);
-        contact._taskToUnlock = task;
+        contact.taskToUnlock = task;
         for (const std::string& name : entry.Strings("_persistentLootToAcquire")) {
             ItemId item = ItemId::Undefined;
             if (TryParseItemId(name, item))
-                contact._persistentLootToAcquire.push_back(item);
+                contact.persistentLootToAcquire.push_back(item);
             else
                 Brask::BraskLogger::LogError("Loot delivery settings name no item '" + name + "'; it is left out");
         }
@@ -42,7 +42,7 @@ void LootDeliverySettings::SetButton(std::string typeIcon, std::string typeBackg
     _buttonLabelText = std::move(buttonLabelText);
 }
 
-void LootDeliverySettings::SetContacts(std::vector<LootDeliveryContactSettings> contacts) {
+void LootDeliverySettings::SetContacts(std::vector<LootDeliveryContact> contacts) {
     _contacts = std::move(contacts);
     RebuildLookup();
 }
@@ -55,7 +55,7 @@ void LootDeliverySettings::RebuildLookup() {
                                          " twice; the first is kept");
 }
 
-const LootDeliveryContactSettings* LootDeliverySettings::Get(const SerializableGuid& id) const {
+const LootDeliveryContact* LootDeliverySettings::Get(const SerializableGuid& id) const {
     auto found = _byId.find(id);
     return found == _byId.end() ? nullptr : &_contacts[found->second];
 }

@@ -58,10 +58,10 @@ void NpcMapItemViewModel::Dispose() {
 }
 
 NpcMapDeliveryItemViewModel::NpcMapDeliveryItemViewModel(const NpcMapContext& context,
-                                                         const LootDeliveryContactSettings& contact)
-    : _npcIcon(contact._picture), _npcName(contact._name) {
+                                                         const LootDeliveryContact& contact)
+    : _npcIcon(contact.picture), _npcName(contact.name) {
     _buttons.push_back(
-        std::make_shared<NpcMapItemDeliveryLootButtonViewModel>(context, contact.deliverableId, contact._taskToUnlock));
+        std::make_shared<NpcMapItemDeliveryLootButtonViewModel>(context, contact.deliverableId, contact.taskToUnlock));
 }
 
 void NpcMapDeliveryItemViewModel::Dispose() {

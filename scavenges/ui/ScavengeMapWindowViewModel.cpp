@@ -82,7 +82,7 @@ ScavengeMapWindowViewModel::ScavengeMapWindowViewModel(Context context, bool was
             ILootDeliverable* source = _c.findDeliverable ? _c.findDeliverable(contact) : nullptr;
             if (source == nullptr) continue;
             const int reached = _c.latestReachedTaskNumber ? _c.latestReachedTaskNumber() : -1;
-            const int needed = _c.taskNumber ? _c.taskNumber(contact.taskToUnlock) : -1;
+            const int needed = _c.taskNumber ? _c.taskNumber(dynamic_cast<const Gameplay::Tasks::TaskSettings*>(contact.taskToUnlock)) : -1;
             // Reached, not necessarily completed, unlocks the contact.
             const bool unlocked = reached >= needed;
             _locationViewModels.push_back(std::make_shared<DeliveryMapLocationViewModel>(

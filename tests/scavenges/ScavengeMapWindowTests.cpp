@@ -94,8 +94,8 @@ protected:
         models.Add(*inventory);
         models.Add(*settings);
         models.Add(*adapter);
-        contacts.list = {{SerializableGuid(Here), "Sprites/Dock", "Dock", "Sprites/Pete", Task(2), {ItemId::Wood, ItemId::Nail}},
-                         {SerializableGuid(Elsewhere), "Sprites/Farm", "Farm", "Sprites/Ann", Task(1), {ItemId::Metal}}};
+        contacts.list = {{SerializableGuid(Here), "Sprites/Dock", "Dock", "Sprites/Pete", Task(2), {ItemId::Wood, ItemId::Nail}, "Pete", ""},
+                         {SerializableGuid(Elsewhere), "Sprites/Farm", "Farm", "Sprites/Ann", Task(1), {ItemId::Metal}, "Ann", ""}};
     }
 
     static constexpr const char* Here = "de000000-0000-0000-0000-000000000001";

@@ -116,14 +116,14 @@ protected:
         return source;
     }
     void Contacts(const TaskStandIn* huntressTask) {
-        LootDeliveryContactSettings huntress;
+        LootDeliveryContact huntress;
         huntress.deliverableId = HuntressId;
-        huntress._name = "Huntress";
-        huntress._picture = "Sprites/Npc/Huntress";
-        huntress._taskToUnlock = huntressTask;
-        LootDeliveryContactSettings absent;
+        huntress.name = "Huntress";
+        huntress.picture = "Sprites/Npc/Huntress";
+        huntress.taskToUnlock = huntressTask;
+        LootDeliveryContact absent;
         absent.deliverableId = AbsentId;
-        absent._name = "Trapper";
+        absent.name = "Trapper";
         deliverySettings.SetButton("Sprites/Types/Hunt", "Sprites/Types/HuntBg", "HUNT");
         deliverySettings.SetContacts({huntress, absent});
         LootDeliveryGeneratorModel::Collaborators c;
