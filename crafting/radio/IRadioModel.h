@@ -11,6 +11,8 @@ class Transform;
 
 namespace Tundralis {
 
+class RadioData;
+
 // What the radio windows call of the radio model.
 class IRadioModel {
 public:
@@ -26,6 +28,8 @@ public:
     virtual RadioState GetRadioState(const std::string& radioTaskId) const = 0;
     // (tasks gone since the last radio message, tasks between it and the next).
     virtual std::pair<int, int> GetRadioProgress() const = 0;
+    // The GUID of a message's listen task, which names it to GetRadioState.
+    virtual std::string RadioTaskId(const RadioData& data) const = 0;
 };
 
 }  // namespace Tundralis

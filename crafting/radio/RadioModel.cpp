@@ -48,6 +48,12 @@ RadioModel::RadioModel(const RadioSettings& settings, std::shared_ptr<IRadioTask
 RadioModel::~RadioModel() { Dispose(); }
 
 void RadioModel::Dispose() {
+    // Windows over a model that is gone would call it.
+    if (_c.windows != nullptr) {
+        if (RadioSpot* spot = _radioSpot.Get()) _c.windows->HideGoWindow(*spot);
+        _c.windows->HideRadioPanel();
+        _c.windows.reset();
+    }
     _interactionStarted.Reset();
     _interactionEnded.Reset();
     _currentTaskChanged.Reset();
@@ -83,6 +89,10 @@ RadioState RadioModel::StateOf(const Entry& entry) const {
     if (_tasks.IsTaskCompleted(entry.completeTask)) return RadioState::Finished;
     if (_tasks.IsTaskCompleted(entry.listenTask)) return RadioState::Played;
     return RadioState::ToPlay;
+}
+
+std::string RadioModel::RadioTaskId(const Tundralis::RadioData& data) const {
+    return _tasks.TaskAssetGuid(data.StartRadioTaskSettings());
 }
 
 RadioState RadioModel::GetRadioState(const std::string& radioTaskId) const {

@@ -50,6 +50,7 @@ public:
     Engine::Transform* RadioSpotTransform() const override;
     RadioState GetRadioState(const std::string& radioTaskId) const override;
     std::pair<int, int> GetRadioProgress() const override;
+    std::string RadioTaskId(const Tundralis::RadioData& data) const override;
 
     // The current listen task's message, else the first message heard or out
     // of the sequence; null when none qualifies.

@@ -5,6 +5,8 @@
 #include "composition/session/IGameplaySessionTasks.h"
 #include "crafting/radio/RadioModel.h"
 #include "crafting/radio/RadioSettings.h"
+#include "crafting/radio/RadioWindows.h"
+#include "platform/core/Runtime.h"
 #include "player/character/IInteractionEndedSource.h"
 #include "player/character/IInteractionStartedSource.h"
 #include "spine/gameplay/GameplayModelRow.h"
@@ -15,6 +17,7 @@
 #include "tasks/core/TaskSettings.h"
 #include "tasks/kinds/ListenToRadioTask.h"
 #include "tasks/kinds/ListenToRadioTaskSettings.h"
+#include "ui_framework/facade/UIModel.h"
 
 namespace Tundralis::Gameplay::Tasks {
 
@@ -76,6 +79,11 @@ GameplayModelRow::Made CreateRadioModel(GameplayRowsState& state) {
     RadioModel::Collaborators c;
     c.interactionStarted = state.FindProvider<IInteractionStartedSource>();
     c.interactionEnded = state.FindProvider<IInteractionEndedSource>();
+    // The windows need the persistent scene's UI facade component.
+    if (Engine::Runtime* runtime = Engine::Runtime::TryCurrent()) {
+        const std::vector<Brask::UICore::UIModel*> ui = runtime->FindObjectsOfType<Brask::UICore::UIModel>();
+        if (!ui.empty()) c.windows = std::make_shared<RadioWindows>(*ui.front());
+    }
     return GameplayModelRow::Made::Of(
         std::make_unique<RadioModel>(*settings, std::make_shared<RadioTaskSequence>(*session), std::move(c)));
 }

@@ -268,6 +268,18 @@ TEST_F(RadioModelTest, TheGoWindowFollowsTheSpotAndThePanelMarksTheMessagePlayed
     EXPECT_EQ(windows->calls.size(), 10u);
 }
 
+TEST_F(RadioModelTest, DisposingClosesItsWindowsAndStopsListening) {
+    sequenceText = "s0 Lb c2";
+    Message("s0", "Lb", "c2", "Hello");
+    Tundralis::RadioSpot* spot = Spot();
+    current = 1;
+    Make().Dispose();
+    EXPECT_EQ(windows->calls, (std::vector<std::string>{"go hidden " + RadioSpotGuid, "panel hidden"}));
+    interaction.started.Raise(*spot);
+    model->Dispose();
+    EXPECT_EQ(windows->calls.size(), 2u);
+}
+
 TEST_F(RadioModelTest, APlayedPanelMarksNothingOutsideAListenTask) {
     sequenceText = "s0 Lb c2";
     Message("s0", "Lb", "c2", "Hello");

@@ -98,7 +98,7 @@ public:
               "BaseLevelUpgradeItemView",
               "InventoryWindow", "EquipmentWindow", "InventoryItemView", "EquipmentItemView", "InventoryGrid",
               "InventoryHeader", "SkinWindow", "SnowbikeInventoryPreviewWindow", "SnowbikeSkinSetView", "SkinsSetView",
-              "HidableEquipmentItemView", "CombatStatReportPanel"}) {
+              "HidableEquipmentItemView", "CombatStatReportPanel", "RadioGoWindow", "RadioWindow"}) {
             const std::string file = std::string("templates/") + name + ".json";
             std::string text = ReadSourceFile("content/" + file);
             // This world registers no upgrades, expeditions or combat types: their windows leave the pool.
