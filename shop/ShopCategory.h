@@ -7,6 +7,7 @@ namespace Tundralis {
 // The shop's categories a caller can open it scrolled to; the values other features use so far.
 enum class ShopCategory : std::int32_t {
     None = 0,
+    DogVests = 12,
     DogBreeds = 13,
 };
 

@@ -5,6 +5,14 @@
 #include "companion/friendship/CompanionFriendshipWindowTrigger.h"
 #include "companion/friendship/FriendshipModel.h"
 #include "companion/friendship/FriendshipableObjectsSettings.h"
+#include "companion/windows/AbilityView.h"
+#include "companion/windows/CompanionFriendshipRows.h"
+#include "companion/windows/CompanionFriendshipUpgradeWindow.h"
+#include "companion/windows/FriendshipIncreaseWindow.h"
+#include "companion/windows/FriendshipInspectWindow.h"
+#include "companion/windows/HiddenAbilitiesGroupView.h"
+#include "companion/windows/LockedAbilitiesGroupView.h"
+#include "companion/windows/UnlockedAbilitiesGroupView.h"
 #include "platform/core/TypeRegistry.h"
 #include "spine/gameplay/GameplayModelRow.h"
 #include "spine/gameplay/GameplayRowsState.h"
@@ -31,6 +39,14 @@ void RegisterFriendshipTypes(Engine::TypeRegistry& types) {
     types.Register<CompanionFriendshipInspectTrigger>("Tundralis.Gameplay.Companion.CompanionFriendshipInspectTrigger");
     types.Register<CompanionFriendshipUpgradeTrigger>("Tundralis.Gameplay.Companion.CompanionFriendshipUpgradeTrigger");
     RegisterGameplayModelRow("FriendshipModel", CreateFriendshipModel);
+    types.Register<FriendshipInspectWindow>("Tundralis.FriendshipInspectWindow");
+    types.Register<FriendshipIncreaseWindow>("Tundralis.FriendshipIncreaseWindow");
+    types.Register<CompanionFriendshipUpgradeWindow>("Tundralis.CompanionFriendshipUpgradeWindow");
+    types.Register<AbilityView>("Tundralis.AbilityView");
+    types.Register<UnlockedAbilitiesGroupView>("Tundralis.UnlockedAbilitiesGroupView");
+    types.Register<LockedAbilitiesGroupView>("Tundralis.LockedAbilitiesGroupView");
+    types.Register<HiddenAbilitiesGroupView>("Tundralis.HiddenAbilitiesGroupView");
+    RegisterCompanionFriendshipRows();
 }
 
 }  // namespace Tundralis

@@ -7,6 +7,7 @@
 #include "platform/core/ClassBase.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/ui/TextAnchor.h"
 
 namespace Engine {
 
@@ -37,11 +38,16 @@ public:
     float GetFontSize() const { return _fontSize; }
     void SetFontSize(float size) { _fontSize = size; }
 
+    // Where the text sits in its box (authored "alignment": "MiddleCenter" ...).
+    TextAnchor GetAlignment() const { return _alignment; }
+    void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
+
 private:
     std::string _text;
     Color _color = Color::White();
     bool _richText = true;
     float _fontSize = 36.0f;
+    TextAnchor _alignment = TextAnchor::UpperLeft;
 };
 
 }  // namespace Engine
