@@ -21,6 +21,8 @@ void DogBedProgressable::SetPoints(Engine::Transform* bedRestPoint, Engine::Tran
     _defaultRestPoint = defaultRestPoint;
 }
 
+void DogBedProgressable::SetOwner(Brask::UICore::UIOwner* owner) { _owner = owner; }
+
 void DogBedProgressable::SetInteraction(Engine::Collider* collider, Engine::GameObject* interactionState) {
     _colliderForDogBedMaxedOutInteraction = collider;
     _interactionState = interactionState;

@@ -39,6 +39,7 @@ public:
     // For code and tests: what the fields would give.
     void SetPoints(Engine::Transform* bedRestPoint, Engine::Transform* defaultRestPoint);
     void SetInteraction(Engine::Collider* collider, Engine::GameObject* interactionState);
+    void SetOwner(Brask::UICore::UIOwner* owner);
 
 protected:
     void Awake() override;

@@ -7,12 +7,17 @@
 #include "companion/management/DogBedProgressable.h"
 #include "companion/spawn/CompanionStateData.h"
 #include "companion/states/IsInBedStateDataContainer.h"
+#include "hud/facade/UIFacadeModel.h"
+#include "hud/windows/SharedWorldWindows.h"
 #include "platform/async/NextFrame.h"
 #include "platform/core/Transform.h"
 #include "player/world/SceneStateChangableObjectsModel.h"
+#include "player/character/IInteractionEndedSource.h"
+#include "player/character/IInteractionStartedSource.h"
 #include "scavenges/IScavengeActivity.h"
 #include "spine/models/FindModel.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "spine/settings/SettingsModel.h"
 #include "upgrades/ISceneStateChangableObject.h"
 #include "upgrades/IStateChangeableObject.h"
 #include "upgrades/ProgressablesModel.h"
@@ -51,6 +56,16 @@ void DogCompanionRestingResolver::OnCompanionSpawned() {
     if (_progressablesModel != nullptr)
         _upgradeClaimed = Engine::Subscription(_progressablesModel->UpgradeClaimed(),
                                                [this](ProgressableId id) { ValidateDogBedMaxState(id); });
+    _abilitiesPrompt.emplace(UI::SharedWorldWindows::UIModelOf(_models), FindModel<SettingsModel>(_models),
+                             FindModel<UI::UIFacadeModel>(_models));
+    if (auto* started = FindModel<IInteractionStartedSource>(_models))
+        _interactionStarted = Engine::Subscription(started->InteractionStartedEvent(), [this](IInteractable& object) {
+            if (_abilitiesPrompt) _abilitiesPrompt->InteractionStarted(object);
+        });
+    if (auto* ended = FindModel<IInteractionEndedSource>(_models))
+        _interactionEnded = Engine::Subscription(ended->InteractionEndedEvent(), [this](IInteractable& object) {
+            if (_abilitiesPrompt) _abilitiesPrompt->InteractionEnded(object);
+        });
     _placement = PlaceCompanion();
     _placement.Start();
 }
@@ -134,6 +149,9 @@ void DogCompanionRestingResolver::Dispose() {
     ForgetCompanion();
     _objectChanged = Engine::Subscription();
     _upgradeClaimed = Engine::Subscription();
+    _interactionStarted = Engine::Subscription();
+    _interactionEnded = Engine::Subscription();
+    _abilitiesPrompt.reset();
     _placement = Engine::Task<void>();
     _move = Engine::Task<void>();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "companion/management/CompanionManageBaseResolver.h"
+#include "companion/management/DogBedAbilitiesPrompt.h"
 #include "companion/management/ICompanionManageResolver.h"
 #include "framework/IDisposable.h"
 #include "platform/async/Task.h"
@@ -23,7 +26,8 @@ namespace Tundralis::Gameplay::Companion {
 // when the scene has a dog bed, the scavenge spawn point inside a scavenge,
 // else next to the player) and switches its behaviour tree on; it follows
 // the bed object and the bed's level, moving the dog to the bed once built
-// and switching the bed's maxed-out interaction on.
+// and switching the bed's maxed-out interaction on, whose trigger shows the
+// dog's abilities button over the bed.
 class DogCompanionRestingResolver : public CompanionManageBaseResolver,
                                     public ICompanionRestingResolver,
                                     public Brask::IDisposable {
@@ -58,6 +62,10 @@ private:
     const IScavengeActivity* _scavenges = nullptr;
     Engine::Subscription _objectChanged;
     Engine::Subscription _upgradeClaimed;
+    // The bed's abilities button while the player stands at a levelled bed.
+    std::optional<DogBedAbilitiesPrompt> _abilitiesPrompt;
+    Engine::Subscription _interactionStarted;
+    Engine::Subscription _interactionEnded;
     // The running placement and rest-point move: freed with the resolver.
     Engine::Task<void> _placement;
     Engine::Task<void> _move;

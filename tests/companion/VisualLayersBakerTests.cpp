@@ -10,9 +10,13 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <nlohmann/json.hpp>
+
 #include "companion/VisualLayer.h"
+#include "companion/VisualLayerFields.h"
 #include "companion/VisualLayersBaker.h"
 #include "framework/BraskLogCapture.h"
+#include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
@@ -424,6 +428,28 @@ TEST_F(VisualLayersBakerTest, VerifyReportsBrokenMeshesWithoutChangingTheBake) {
     log.Clear();
     Bake({&base});
     EXPECT_FALSE(log.ContainsSubstring(LogLevel::Error, "missing bones"));
+}
+
+TEST(VisualLayerFieldsTest, AnAuthoredEntryReadsItsMeshBoneNamesAndBounds) {
+    const nlohmann::json authored = nlohmann::json::parse(R"({"Entries": [
+        {"Mesh": "Vest_Husky", "BoneNames": ["Hips", "", "Spine"], "HasOverrideBounds": true,
+         "OverrideBounds": {"center": [0, 0.5, 0], "extents": [1, 2, 3]}},
+        {"Mesh": ""}]})");
+    const Engine::FieldReader reader(&authored, nullptr, "Skins/Vest");
+    const VisualLayer layer = Tundralis::Gameplay::VisualLayerFields::Read(reader);
+    EXPECT_EQ(layer.Material, nullptr);
+    ASSERT_EQ(layer.Entries.size(), 2u);
+    const VisualLayer::MeshEntry& vest = layer.Entries[0];
+    ASSERT_NE(vest.Mesh, nullptr);
+    EXPECT_EQ(vest.Mesh->GetName(), "Vest_Husky");
+    EXPECT_EQ(vest.BoneNames, (std::vector<std::string>{"Hips", "", "Spine"}));
+    EXPECT_TRUE(vest.HasOverrideBounds);
+    EXPECT_EQ(vest.OverrideBounds.center, glm::vec3(0, 0.5f, 0));
+    EXPECT_EQ(vest.OverrideBounds.extents, glm::vec3(1, 2, 3));
+    // An entry without a mesh name has no mesh: the bake skips it.
+    EXPECT_EQ(layer.Entries[1].Mesh, nullptr);
+    EXPECT_TRUE(layer.Entries[1].BoneNames.empty());
+    EXPECT_FALSE(layer.Entries[1].HasOverrideBounds);
 }
 
 }  // namespace

@@ -115,7 +115,9 @@ public:
                                       ", \"CloudSaveDataConflictWindow\"", ", \"CloudSaveSignInConflictWindow\"",
                                       ", \"CloudSaveConfirmSelectionWindow\"",
                                       ", \"ScavengeEntranceGoWindow\"", ", \"ScavengeEntranceWindow\"",
-                                      ", \"ScavengeMapWindow\"", ", \"NpcMapWindow\""})
+                                      ", \"ScavengeMapWindow\"", ", \"NpcMapWindow\"",
+                                      ", \"FriendshipInspectWindow\"", ", \"FriendshipIncreaseWindow\"",
+                                      ", \"CompanionFriendshipUpgradeWindow\"", ", \"CompanionAbilitiesWindow\""})
                 if (const size_t at = text.find(other); at != std::string::npos) text.erase(at, std::string(other).size());
             host.WriteContent(file, text);
         }
