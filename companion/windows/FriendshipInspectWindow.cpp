@@ -54,8 +54,10 @@ void FriendshipInspectWindow::Init(std::shared_ptr<FriendshipInspectViewModel> v
         if (bar == nullptr) return;
         if (ProgressBarViewAnimated* view = _progressBarView.Get()) view->Init(bar, *this);
         // The label follows the bar's level, bound under the label so a new bar replaces the binding.
-        Unsubscribe(_levelLabel.Get());
-        Subscribe(&bar->Level(), _levelLabel.Get(), [this](int level) { SetLevel(level); });
+        Engine::Text* label = _levelLabel.Get();
+        if (label == nullptr) return;
+        Unsubscribe(label);
+        Subscribe(&bar->Level(), label, [this](int level) { SetLevel(level); });
     });
     Subscribe(&_viewModel->CanIncrease(), this, [this](bool) { UpdateButtons(); });
     Subscribe(&_viewModel->FreeOptionBtnLabel(), this, [this](const std::string&) { UpdateButtons(); });
