@@ -13,6 +13,7 @@
 #include "combat/sniper/SniperComponentAccessor.h"
 #include "combat/sniper/SniperModeSettings.h"
 #include "combat/sniper/SniperPosition.h"
+#include "spine/registry/SceneObjectsRegistry.h"
 #include "companion/ICompanionControl.h"
 #include "companion/ICompanionsSpawnModel.h"
 #include "items/inventory/EquipmentManager.h"
@@ -87,6 +88,20 @@ void SniperModeModel::HandleCharacterInteractionEnd(IInteractable& interactable)
 
 void SniperModeModel::ShowGoWindow(SniperPosition& position) {
     if (_c.windows.showGoWindow) _c.windows.showGoWindow(*this, position);
+}
+
+bool SniperModeModel::HasSniperPosition(const std::string& positionId) const {
+    return SceneObjectsRegistry::GetGuidOwner<SniperPosition>(positionId, true) != nullptr;
+}
+
+void SniperModeModel::ActivateSniperModeAt(const std::string& positionId) {
+    if (SniperPosition* position = SceneObjectsRegistry::GetGuidOwner<SniperPosition>(positionId, true))
+        ActivateSniperMode(*position);
+}
+
+void SniperModeModel::HideSniperPositionGoWindow(const std::string& positionId) {
+    SniperPosition* position = SceneObjectsRegistry::GetGuidOwner<SniperPosition>(positionId, true);
+    if (position != nullptr && _c.windows.hideGoWindow) _c.windows.hideGoWindow(*position);
 }
 
 void SniperModeModel::ActivateSniperMode(SniperPosition& position) {

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "combat/ISniperModePreview.h"
 #include "combat/ISniperModeControls.h"
 #include "combat/ISniperModeEvents.h"
 #include "combat/ISniperModeState.h"
@@ -52,7 +53,8 @@ class SniperModeModel final : public ModelBase,
                               public Brask::IDisposable,
                               public ISniperModeState,
                               public ISniperModeEvents,
-                              public ISniperModeControls {
+                              public ISniperModeControls,
+                              public ISniperModePreview {
 public:
     // The windows of the mode, opened through the UI facade.
     struct Windows {
@@ -107,6 +109,10 @@ public:
 
     // Nothing without a sniper rifle in the sniper slot.
     void ActivateSniperMode(SniperPosition& position);
+    // ISniperModePreview: the scene's positions by id.
+    bool HasSniperPosition(const std::string& positionId) const override;
+    void ActivateSniperModeAt(const std::string& positionId) override;
+    void HideSniperPositionGoWindow(const std::string& positionId) override;
     // The character's visual comes back after `characterAppearDelay` seconds of real time.
     void DeactivateSniperMode(float characterAppearDelay);
     // Nothing unless active and the controls are free.

@@ -296,6 +296,9 @@ void ExpeditionChunkGoalModel::CheckCompletion() {
 void ExpeditionChunkGoalModel::OnChunkLoaded() {
     if (_c.driving != nullptr) _c.driving->ChangeGoalBlockerState(_isLastChunk);
     for (auto& entry : _chunkGoalHandlers) entry.second->ChunkLoaded();
+    if (!_isLastChunk) return;
+    if (auto* leave = dynamic_cast<LeaveExpeditionChunkGoal*>(GetChunkGoalByType(typeid(LeaveExpeditionChunkGoal))))
+        _lastChunkLeaveGoalLoaded.Raise(*leave);
 }
 
 void ExpeditionChunkGoalModel::OnInteractionStarted(IInteractable& interactable) {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "expeditions/IExpeditionLeaveGoals.h"
 #include "expeditions/IExpeditionChunkGoals.h"
 #include "expeditions/IExpeditionGoalChanges.h"
 #include "expeditions/IExpeditionGoalTaskPanel.h"
@@ -53,7 +54,8 @@ class ExpeditionChunkGoalModel : public ModelBase,
                                  public Brask::IDisposable,
                                  public Expeditions::IExpeditionChunkGoals,
                                  public Expeditions::IExpeditionGoalTaskPanel,
-                                 public Expeditions::IExpeditionGoalChanges {
+                                 public Expeditions::IExpeditionGoalChanges,
+                                 public Expeditions::IExpeditionLeaveGoals {
 public:
     static constexpr int GoalChangeDelay = 2000;
     static inline const char* const NotificationTitle = "ON A MISSION!";
@@ -101,8 +103,10 @@ public:
     bool CurrentChunkGoalsCompleted() const { return _currentChunkGoalsCompleted; }
     std::int32_t CurrentDisplayedGoalIndex() const { return _currentDisplayedGoalIndex; }
 
-    // The player has entered the chunk (after IsLastChunk was set for it).
+    // The player has entered the chunk (after IsLastChunk was set for it); on
+    // the last one its leave goal, if any, is handed to the HUD.
     void OnChunkLoaded();
+    Engine::Event<Expeditions::IExpeditionLeaveGoal&>& LastChunkLeaveGoalLoaded() override { return _lastChunkLeaveGoalLoaded; }
     void UpdateCurrentGoal(bool shouldActivate) override;
     void FocusCurrentGoalTarget();
     // A new view model of the current goal for the caller to own (and dispose);
@@ -159,6 +163,7 @@ private:
     std::unordered_map<std::type_index, IChunkGoalObjectsHandler*> _chunkGoalHandlers;
     std::int32_t _currentDisplayedGoalIndex = -1;
     bool _isLastChunk = false;
+    Engine::Event<Expeditions::IExpeditionLeaveGoal&> _lastChunkLeaveGoalLoaded;
     bool _currentChunkGoalsCompleted = false;
     std::shared_ptr<ExpeditionTaskGoalViewModel> _goalViewModel;
     // Every view model handed out: detached from their goals when the goals go.

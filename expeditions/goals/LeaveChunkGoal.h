@@ -1,5 +1,6 @@
 #pragma once
 
+#include "expeditions/IExpeditionLeaveGoals.h"
 #include <string>
 
 #include "expeditions/goals/ChunkGoalT.h"
@@ -69,10 +70,14 @@ public:
     using LeaveChunkGoal::LeaveChunkGoal;
 };
 
-class LeaveExpeditionChunkGoal : public LeaveChunkGoal<LeaveExpeditionGoalSettings> {
+class LeaveExpeditionChunkGoal : public LeaveChunkGoal<LeaveExpeditionGoalSettings>,
+                                 public Expeditions::IExpeditionLeaveGoal {
 public:
     ENGINE_CLASS(LeaveExpeditionChunkGoal, LeaveChunkGoal<LeaveExpeditionGoalSettings>)
     using LeaveChunkGoal::LeaveChunkGoal;
+
+    Engine::Event<const SerializableGuid&>& StartedEvent() override { return Started; }
+    Engine::Event<>& TargetShownEvent() override { return TargetShown; }
 };
 
 extern template class LeaveChunkGoal<LeaveAreaGoalSettings>;

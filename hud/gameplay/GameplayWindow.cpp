@@ -3,7 +3,9 @@
 #include "hud/flying/IResourcesFlightDestination.h"
 #include "hud/gameplay/GameplayWindowBaseButtonView.h"
 #include "hud/gameplay/IGameplayWindowBaseButtonViewModel.h"
+#include "hud/gameplay/ILeaveToBaseButtonViewModel.h"
 #include "hud/gameplay/IScavengeViewModel.h"
+#include "hud/gameplay/LeaveToBaseButtonView.h"
 #include "hud/gameplay/ScavengeView.h"
 
 #include "companion/IDogScavengeButtonView.h"
@@ -159,6 +161,8 @@ void GameplayWindow::Init(std::shared_ptr<IGameplayWindowViewModel> viewModel) {
 
     SetActive(_resourcesPanel, vm->IsResourcePanelVisible());
     SetActive(_scavengeView, vm->IsScavengeViewVisible());
+    if (auto leave = vm->LeaveExpeditionButtonViewModel())
+        if (auto* view = ComponentOn<LeaveToBaseButtonView>(_leaveExpeditionButtonView)) view->Init(leave, *this, this);
     if (auto scavenge = vm->ScavengeViewModel())
         if (auto* view = ComponentOn<ScavengeView>(_scavengeView)) view->Init(scavenge, *this, this);
     // Bought items fly to the inventory button.

@@ -1,7 +1,9 @@
 #include "hud/gameplay/GameplayWindowViewModel.h"
 
+#include "hud/gameplay/LeaveExpeditionButtonViewModel.h"
 #include "hud/gameplay/ReviewDogShopButtonViewModel.h"
 #include "hud/gameplay/ScavengeViewModel.h"
+#include "hud/gameplay/SniperMingameReviewButtonViewModel.h"
 #include "hud/gameplay/SpecialEquipmentsButtonViewModel.h"
 
 #include "companion/IDogScavengeButtonSource.h"
@@ -124,8 +126,10 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models) : _model
             std::make_shared<UI::SpecialEquipmentsButtonViewModel>(_gameplaySessionModel, _settingsModel, facade);
         _reviewDogShopButtonViewModel =
             std::make_shared<UI::ReviewDogShopButtonViewModel>(_gameplaySessionModel, _settingsModel, facade);
+        _sniperMinigameReviewButtonViewModel = std::make_shared<UI::SniperMingameReviewButtonViewModel>(models);
     }
     _isLeaveExpeditionButtonVisible.SetValue(IsExpeditionActive());
+    if (IsExpeditionActive()) _leaveExpeditionButtonViewModel = std::make_shared<UI::LeaveExpeditionButtonViewModel>(models);
 
     OnCurrentTaskChanged();
     UpdateTutorial();
@@ -306,6 +310,14 @@ std::shared_ptr<IGameplayWindowBaseButtonViewModel> GameplayWindowViewModel::Dog
 
 std::shared_ptr<IScavengeViewModel> GameplayWindowViewModel::ScavengeViewModel() const { return _scavengeViewModel; }
 
+std::shared_ptr<IGameplayWindowBaseButtonViewModel> GameplayWindowViewModel::SniperMinigameReviewButtonViewModel() const {
+    return _sniperMinigameReviewButtonViewModel;
+}
+
+std::shared_ptr<ILeaveToBaseButtonViewModel> GameplayWindowViewModel::LeaveExpeditionButtonViewModel() const {
+    return _leaveExpeditionButtonViewModel;
+}
+
 std::shared_ptr<INotificationViewModel> GameplayWindowViewModel::NotificationViewModel() const {
     return _notificationViewModel;
 }
@@ -327,7 +339,9 @@ void GameplayWindowViewModel::Dispose() {
     if (_temperatureViewModel != nullptr) _temperatureViewModel->Dispose();
     if (_specialEquipmentsButtonViewModel != nullptr) _specialEquipmentsButtonViewModel->Dispose();
     if (_reviewDogShopButtonViewModel != nullptr) _reviewDogShopButtonViewModel->Dispose();
+    if (_sniperMinigameReviewButtonViewModel != nullptr) _sniperMinigameReviewButtonViewModel->Dispose();
     if (_scavengeViewModel != nullptr) _scavengeViewModel->Dispose();
+    if (_leaveExpeditionButtonViewModel != nullptr) _leaveExpeditionButtonViewModel->Dispose();
     _healthChanged = Engine::Subscription();
     if (auto* disposable = dynamic_cast<Brask::IDisposable*>(_taskViewModel.Value().get())) disposable->Dispose();
     // Scoped subscriptions stay safe when the model they listen to went first.

@@ -94,10 +94,7 @@ public:
     }
     std::shared_ptr<IGameplayWindowBaseButtonViewModel> SpecialEquipmentsButtonViewModel() const override;
     std::shared_ptr<IGameplayWindowBaseButtonViewModel> DogShopReviewButtonViewModel() const override;
-    // The sniper mini-game preview is not built: no button.
-    std::shared_ptr<IGameplayWindowBaseButtonViewModel> SniperMinigameReviewButtonViewModel() const override {
-        return nullptr;
-    }
+    std::shared_ptr<IGameplayWindowBaseButtonViewModel> SniperMinigameReviewButtonViewModel() const override;
     // Made when the state has the temperature model (and the unit and settings models).
     std::shared_ptr<ITemperatureViewModel> TemperatureViewModel() const override { return _temperatureViewModel; }
     IToolDamageOfferViewModel* ToolDamageOfferViewModel() const override { return nullptr; }
@@ -122,7 +119,8 @@ public:
     std::shared_ptr<::Tundralis::IdleLootButtonViewModel> IdleLootButtonViewModel() const override {
         return _idleLootButtonViewModel;
     }
-    ILeaveToBaseButtonViewModel* LeaveExpeditionButtonViewModel() const override { return nullptr; }
+    // Made while an expedition is active.
+    std::shared_ptr<ILeaveToBaseButtonViewModel> LeaveExpeditionButtonViewModel() const override;
     // The dog's model makes it; null outside expeditions and scavenges, or before the dog may come.
     IDogScavengeButtonViewModel* DogScavengeButtonViewModel() const override { return _dogScavengeButtonViewModel.get(); }
     IDefenseObjectViewModel* DefenseObjectViewModel() const override { return nullptr; }
@@ -189,7 +187,9 @@ private:
     std::shared_ptr<ITemperatureViewModel> _temperatureViewModel;
     std::shared_ptr<IGameplayWindowBaseButtonViewModel> _specialEquipmentsButtonViewModel;
     std::shared_ptr<IGameplayWindowBaseButtonViewModel> _reviewDogShopButtonViewModel;
+    std::shared_ptr<IGameplayWindowBaseButtonViewModel> _sniperMinigameReviewButtonViewModel;
     std::shared_ptr<IScavengeViewModel> _scavengeViewModel;
+    std::shared_ptr<ILeaveToBaseButtonViewModel> _leaveExpeditionButtonViewModel;
     IModelsHolder& _models;
     IGameplaySessionTasks* _gameplaySessionModel = nullptr;
     SettingsModel* _settingsModel = nullptr;

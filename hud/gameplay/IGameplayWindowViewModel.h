@@ -104,7 +104,7 @@ public:
     virtual IHintedButtonViewModel* ScavengeButtonViewModel() const = 0;
     // Null without idle loot in the state.
     virtual std::shared_ptr<::Tundralis::IdleLootButtonViewModel> IdleLootButtonViewModel() const = 0;
-    virtual ILeaveToBaseButtonViewModel* LeaveExpeditionButtonViewModel() const = 0;
+    virtual std::shared_ptr<ILeaveToBaseButtonViewModel> LeaveExpeditionButtonViewModel() const = 0;
     virtual IDogScavengeButtonViewModel* DogScavengeButtonViewModel() const = 0;
     virtual IDefenseObjectViewModel* DefenseObjectViewModel() const = 0;
     virtual Flag& IsLoadingChunkTextVisible() = 0;

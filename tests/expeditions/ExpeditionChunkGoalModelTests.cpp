@@ -196,6 +196,28 @@ TEST_F(ChunkGoalModelTest, StartingARideCompletesTheLeaveAreaGoalAndExitComplete
     EXPECT_TRUE(Model().AllChunkGoals()[1]->CheckCompletion());
 }
 
+TEST_F(ChunkGoalModelTest, EnteringTheLastChunkHandsItsLeaveExpeditionGoalToTheHud) {
+    chunk->GetGameObject()->AddComponent<LeaveExpeditionGoalHandler>();
+    chunk->GatherHandlers();
+    LeaveExpeditionGoalSettings leaveExpedition;
+    leaveExpedition.SetGoalID(SerializableGuid("leave-expedition"));
+    Initialise({&leaveExpedition});
+    std::vector<Tundralis::Gameplay::Expeditions::IExpeditionLeaveGoal*> handed;
+    Model().LastChunkLeaveGoalLoaded().Subscribe(
+        [&handed](Tundralis::Gameplay::Expeditions::IExpeditionLeaveGoal& goal) { handed.push_back(&goal); });
+    Model().SetIsLastChunk(false);
+    Model().OnChunkLoaded();
+    EXPECT_TRUE(handed.empty()) << "not the last chunk";
+    Model().SetIsLastChunk(true);
+    Model().OnChunkLoaded();
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(dynamic_cast<Tundralis::Gameplay::ChunkGoal*>(handed[0]), Model().AllChunkGoals()[0]);
+    int started = 0;
+    handed[0]->StartedEvent().Subscribe([&started](const SerializableGuid&) { ++started; });
+    Model().AllChunkGoals()[0]->Activate();
+    EXPECT_EQ(started, 1);
+}
+
 TEST_F(ChunkGoalModelTest, ALockTiedToTheLastGoalAppliesAsSoonAsItCompletes) {
     Engine::GameObject* shelter = Engine::GameObject::Create("Shelter", chunk->GetTransform());
     auto* locker = shelter->AddComponent<ChunkGoalsObjectLocker>();

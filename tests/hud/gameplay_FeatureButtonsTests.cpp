@@ -78,7 +78,6 @@ TEST_P(FeatureButtonVisibility, FollowsTheCurrentTaskNumberAgainstItsKey) {
     ASSERT_NE(vm.DogShopReviewButtonViewModel(), nullptr);
     EXPECT_EQ(vm.SpecialEquipmentsButtonViewModel()->IsVisible().Value(), c.equipment);
     EXPECT_EQ(vm.DogShopReviewButtonViewModel()->IsVisible().Value(), c.dogShop);
-    EXPECT_EQ(vm.SniperMinigameReviewButtonViewModel(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
