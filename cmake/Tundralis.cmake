@@ -6,6 +6,12 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   add_compile_options(-fno-sanitize=function)
 endif()
 
+# A unity build compiles several .cpp files as one unit, so g++ sees each of them as an
+# included file and warns of its coroutine frames holding file-local types.
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-subobject-linkage)
+endif()
+
 function(tundralis_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
 endfunction()
@@ -40,6 +46,11 @@ function(tundralis_test folder)
   endif()
   set(target tests_${folder})
   add_executable(${target} ${sources})
+  # Test files keep file-local fakes and fixtures of the same names, so each compiles alone.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
+  # Every test file parses the test framework and the JSON library: once a program instead.
+  target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>
+                            <glm/glm.hpp> <functional> <map> <memory> <string> <vector>)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   tundralis_warnings(${target})
   tundralis_test_flags(${target})

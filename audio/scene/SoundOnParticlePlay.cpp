@@ -10,7 +10,7 @@
 namespace KorvaneAudio {
 
 namespace {
-constexpr float AtOnce = 0.0001f;  // the playback module reads 0 as the effect's own fade
+constexpr float ParticleSoundAtOnce = 0.0001f;  // the playback module reads 0 as the effect's own fade
 }
 
 void SoundOnParticlePlay::ReadFields(Engine::FieldReader& fields) {
@@ -56,7 +56,7 @@ void SoundOnParticlePlay::Update() {
         _playing = false;
         if (stopPlaySoundOnStop && onPlaySound != nullptr)
             if (IAudioPlayback* playback = Audio::Playback())
-                playback->FadeoutStopAllEffectForOwner(onPlaySound, GetTransform(), AtOnce);
+                playback->FadeoutStopAllEffectForOwner(onPlaySound, GetTransform(), ParticleSoundAtOnce);
         PlayHere(onStopSound);
     }
 }

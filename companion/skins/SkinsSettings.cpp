@@ -31,7 +31,7 @@ AccessoryId ReadAccessory(const Engine::FieldReader& fields, const char* field) 
 }
 
 template <typename E>
-std::string NameOf(E value) {
+std::string SkinsSettingsNameOf(E value) {
     const std::string_view name = Brask::EnumName(value);
     return name.empty() ? std::to_string(static_cast<int>(value)) : std::string(name);
 }
@@ -82,7 +82,7 @@ void SkinsSettings::ReadFields(Engine::FieldReader& fields) {
 const SkinableObjectSettings* SkinsSettings::Get(SkinableObjectId id) const {
     for (const SkinableObjectSettings& object : _skinableObjects)
         if (object.SkinableId == id) return &object;
-    Brask::BraskLogger::LogError("[SkinsSettings] Skinable object with id " + NameOf(id) + " not found in the settings!");
+    Brask::BraskLogger::LogError("[SkinsSettings] Skinable object with id " + SkinsSettingsNameOf(id) + " not found in the settings!");
     return nullptr;
 }
 

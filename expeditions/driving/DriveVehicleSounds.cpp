@@ -7,13 +7,13 @@
 #include "platform/async/Routine.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/FieldReader.h"
+#include "platform/core/Math.h"
 #include "platform/core/Time.h"
 
 namespace Tundralis::Gameplay {
 
 namespace {
 
-float Clamp01(float value) { return glm::clamp(value, 0.0f, 1.0f); }
 
 }  // namespace
 
@@ -49,11 +49,11 @@ void DriveVehicleSounds::ReadFields(Engine::FieldReader& fields) {
 }
 
 void DriveVehicleSounds::UpdateVehicleAudio(float speedRatio, float steerRatio) {
-    const float s = Clamp01(speedRatio);
-    const float k = Clamp01(steerRatio);
-    const float g = Clamp01(speedRatio / _engineRevMaxPitchIncrease);
+    const float s = Engine::Math::Clamp01(speedRatio);
+    const float k = Engine::Math::Clamp01(steerRatio);
+    const float g = Engine::Math::Clamp01(speedRatio / _engineRevMaxPitchIncrease);
     const float e = _engineMinVolume + s * (_engineMaxVolume - _engineMinVolume);
-    const float f = Clamp01(_smoothSpeed * Engine::Time::DeltaTime());
+    const float f = Engine::Math::Clamp01(_smoothSpeed * Engine::Time::DeltaTime());
     if (auto* idle = _engineIdleSource.Get()) {
         idle->SetPitch(_engineIdlePitch);
         idle->SetVolume(e * (1.0f - g));
@@ -76,7 +76,7 @@ void DriveVehicleSounds::UpdateSource(Engine::AudioSource* source, float basePit
                                       float minVolume, float maxVolume, float ratio) {
     if (source == nullptr) return;
     source->SetPitch(basePitch + maxPitchIncrease * ratio);
-    source->SetVolume(Clamp01(minVolume + (maxVolume - minVolume) * ratio));
+    source->SetVolume(Engine::Math::Clamp01(minVolume + (maxVolume - minVolume) * ratio));
 }
 
 // The group at the channel's path (the default path when it has none); when

@@ -23,7 +23,7 @@ namespace {
 
 constexpr float ZeroLength = 0.00001f;
 
-float Clamp01(float value) { return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f; }
+float FiniteClamp01(float value) { return std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f; }
 
 glm::vec3 NormalizedOrZero(const glm::vec3& v) {
     const float length = glm::length(v);
@@ -155,7 +155,7 @@ glm::vec3 DrivingSpline::BackPointPosition() const {
 
 void DrivingSpline::InitializeDrivingSpline(float progress) {
     _vehicleBackPointPosition = BackPointPosition();
-    _progress = Clamp01(progress);
+    _progress = FiniteClamp01(progress);
     RefreshNextSwitchPointIndex();
     EvalForCurrentProgress();
 }
@@ -310,11 +310,11 @@ void DrivingSpline::CheckSwitchPoints(float previous, float current) {
 void DrivingSpline::EvalForCurrentProgress() {
     const Engine::Spline* path = Path();
     if (path == nullptr) return;
-    const float t = Clamp01(_progress);
+    const float t = FiniteClamp01(_progress);
     glm::vec3 position, tangent, up;
     if (!path->Evaluate(t, position, tangent, up)) return;
     const glm::vec3 direction = NormalizedOrZero(tangent);
-    const glm::vec3 ahead = NormalizedOrZero(path->EvaluateTangent(Clamp01(_progress + _futureTangentTest)));
+    const glm::vec3 ahead = NormalizedOrZero(path->EvaluateTangent(FiniteClamp01(_progress + _futureTangentTest)));
     const float angle = TurnAngle(direction, ahead);
     _corneringSpeedMultiplier = 1.0f - CornerSlowdown * std::clamp(angle / CornerAngle, 0.0f, 1.0f);
 

@@ -24,7 +24,7 @@ const Brask::JsonSerializer& Serializer() {
     return serializer;
 }
 
-std::string IdText(const SerializableGuid& id) { return id.Value.value_or(std::string()); }
+std::string ControllerDataIdText(const SerializableGuid& id) { return id.Value.value_or(std::string()); }
 
 // A stored id text: empty or missing is the all-zero id, anything else is kept as it stands.
 SerializableGuid ReadId(const Brask::IModelDataUpdates& data, SimpleDataKey key) {
@@ -178,8 +178,8 @@ void Data::OnExpeditionLoaded(const SerializableGuid& expeditionId, const Serial
         if (initialProgress == nullptr) return;
         ProgressPtr same;
         if (expedition.TryGetSegmentProgress(initialProgress->SegmentId, same)) {
-            Brask::BraskLogger::Log(TextFormat::Format(SegmentAlreadyStartedMessage, IdText(initialProgress->SegmentId),
-                                                       IdText(expeditionId)));
+            Brask::BraskLogger::Log(TextFormat::Format(SegmentAlreadyStartedMessage, ControllerDataIdText(initialProgress->SegmentId),
+                                                       ControllerDataIdText(expeditionId)));
             return;
         }
         initialProgress->SegmentTried = true;
@@ -209,23 +209,23 @@ void Data::SetProgress(const SerializableGuid& expeditionId, ProgressPtr progres
             return;
         }
     Brask::BraskLogger::LogError(
-        TextFormat::Format(SegmentNotStartedMessage, IdText(progress->SegmentId), IdText(expeditionId)));
+        TextFormat::Format(SegmentNotStartedMessage, ControllerDataIdText(progress->SegmentId), ControllerDataIdText(expeditionId)));
 }
 
 void Data::OnExpeditionSegmentDone(const SerializableGuid& expeditionId, const SerializableGuid& segmentId) {
     ExpeditionProgressWithId* record = _expeditionsProgress.Find(expeditionId);
     if (record == nullptr) {
-        Brask::BraskLogger::LogError(TextFormat::Format(ExpeditionNotStartedMessage, IdText(expeditionId)));
+        Brask::BraskLogger::LogError(TextFormat::Format(ExpeditionNotStartedMessage, ControllerDataIdText(expeditionId)));
         return;
     }
     ProgressPtr progress;
     if (!record->TryGetSegmentProgress(segmentId, progress)) {
         Brask::BraskLogger::LogError(
-            TextFormat::Format(CompleteNotStartedMessage, IdText(segmentId), IdText(expeditionId)));
+            TextFormat::Format(CompleteNotStartedMessage, ControllerDataIdText(segmentId), ControllerDataIdText(expeditionId)));
         return;
     }
     if (progress->SegmentDone) {
-        Brask::BraskLogger::Log(TextFormat::Format(SegmentAlreadyDoneMessage, IdText(segmentId), IdText(expeditionId)));
+        Brask::BraskLogger::Log(TextFormat::Format(SegmentAlreadyDoneMessage, ControllerDataIdText(segmentId), ControllerDataIdText(expeditionId)));
         return;
     }
     progress->SegmentDone = true;
@@ -322,8 +322,8 @@ void Data::ReadUI(const std::string& text) {
 
 void Data::ProvideUpdates() {
     OnBeforeProvideUpdates.Raise();
-    AddUpdate(SimpleDataKey::ChoosenExpeditionId, Brask::DataValue(IdText(_choosenExpeditionId)));
-    AddUpdate(SimpleDataKey::ChoosenSegmentId, Brask::DataValue(IdText(_choosenSegmentId)));
+    AddUpdate(SimpleDataKey::ChoosenExpeditionId, Brask::DataValue(ControllerDataIdText(_choosenExpeditionId)));
+    AddUpdate(SimpleDataKey::ChoosenSegmentId, Brask::DataValue(ControllerDataIdText(_choosenSegmentId)));
     AddUpdate(SimpleDataKey::IsExpeditionActive, Brask::DataValue(_isExpeditionActive));
     AddUpdate(SimpleDataKey::ExpeditionProgress, Brask::DataValue(ProgressJson()));
     AddUpdate(SimpleDataKey::ExpeditionUI, Brask::DataValue(UIJson()));

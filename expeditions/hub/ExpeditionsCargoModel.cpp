@@ -9,7 +9,7 @@ namespace Tundralis::Gameplay {
 
 namespace {
 
-std::string IdText(const SerializableGuid& id) { return id.Value.value_or(""); }
+std::string CargoIdText(const SerializableGuid& id) { return id.Value.value_or(""); }
 
 }  // namespace
 
@@ -56,7 +56,7 @@ void ExpeditionsCargoModel::PutInAndCount(const SerializableGuid& expedition, co
                                           const char* missingMessage) {
     std::vector<CargoData>* list = _data.GetExpeditionCargo(expedition, segment);
     if (list == nullptr) {
-        Brask::BraskLogger::LogError(Brask::TextFormat::Format(missingMessage, IdText(expedition)));
+        Brask::BraskLogger::LogError(Brask::TextFormat::Format(missingMessage, CargoIdText(expedition)));
         return;
     }
     ExpeditionCargo* cargo = _data.GetCargo(expedition);
@@ -80,7 +80,7 @@ void ExpeditionsCargoModel::RemoveCargoFromInventory(const SerializableGuid& exp
     _itemChanged.Reset();
     std::vector<CargoData>* list = _data.GetExpeditionCargo(expedition, segment);
     if (list == nullptr) {
-        Brask::BraskLogger::LogError(Brask::TextFormat::Format(MissingMessage, IdText(expedition)));
+        Brask::BraskLogger::LogError(Brask::TextFormat::Format(MissingMessage, CargoIdText(expedition)));
         return;
     }
     ExpeditionCargo* cargo = _data.GetCargo(expedition);

@@ -50,7 +50,7 @@ std::string KeyOf(const ExpeditionChunkConfig* config) {
     return config != nullptr ? config->TemplateRef().RuntimeKey() : std::string();
 }
 
-ExpeditionLoaderModel::Collaborators Resolve(IModelsHolder& models) {
+ExpeditionLoaderModel::Collaborators ResolveLoader(IModelsHolder& models) {
     ExpeditionLoaderModel::Collaborators c;
     if (auto* scenes = models.Get<ScenesModel>(true))
         if (auto* context = scenes->TryGetActiveSceneContext<ExpeditionSceneContext>(true))
@@ -113,7 +113,7 @@ void ExpeditionLoaderModel::ExpeditionPart::Dispose() {
 
 // ---- loader ----
 
-ExpeditionLoaderModel::ExpeditionLoaderModel(IModelsHolder& models) : ExpeditionLoaderModel(models, Resolve(models)) {}
+ExpeditionLoaderModel::ExpeditionLoaderModel(IModelsHolder& models) : ExpeditionLoaderModel(models, ResolveLoader(models)) {}
 
 ExpeditionLoaderModel::ExpeditionLoaderModel(IModelsHolder& models, Collaborators collaborators)
     : _modelsHolder(&models),

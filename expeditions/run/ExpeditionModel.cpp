@@ -40,7 +40,7 @@ namespace Tundralis::Gameplay {
 
 namespace {
 
-ExpeditionModel::Collaborators Resolve(IModelsHolder& models) {
+ExpeditionModel::Collaborators ResolveExpedition(IModelsHolder& models) {
     using Tasks::ModelsHolderExtensions;
     ExpeditionModel::Collaborators c;
     c.controller = ModelsHolderExtensions::Find<Expeditions::IExpeditionsController>(&models);
@@ -75,7 +75,7 @@ ExpeditionModel::Collaborators Resolve(IModelsHolder& models) {
 
 }  // namespace
 
-ExpeditionModel::ExpeditionModel(IModelsHolder& models) : ExpeditionModel(Resolve(models)) {}
+ExpeditionModel::ExpeditionModel(IModelsHolder& models) : ExpeditionModel(ResolveExpedition(models)) {}
 
 ExpeditionModel::ExpeditionModel(Collaborators collaborators) : _c(std::move(collaborators)), _splineAlive(_c.spline) {
     _expeditionData = _c.controller != nullptr ? _c.controller->ControllerData() : nullptr;

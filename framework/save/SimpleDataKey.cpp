@@ -5,28 +5,28 @@
 namespace Brask {
 
 namespace {
-const EnumNameTable<SimpleDataKey>& Names() {
+const EnumNameTable<SimpleDataKey>& SimpleDataKeyNames() {
     static const EnumNameTable<SimpleDataKey> table;
     return table;
 }
 }  // namespace
 
-std::string_view NameOf(SimpleDataKey value) { return Names().NameOf(value); }
-std::string ToString(SimpleDataKey value) { return Names().ToString(value); }
-bool TryParse(std::string_view text, SimpleDataKey& value) { return Names().TryParse(text, value); }
-bool IsMember(SimpleDataKey value) { return Names().Find(value) != nullptr; }
+std::string_view NameOf(SimpleDataKey value) { return SimpleDataKeyNames().NameOf(value); }
+std::string ToString(SimpleDataKey value) { return SimpleDataKeyNames().ToString(value); }
+bool TryParse(std::string_view text, SimpleDataKey& value) { return SimpleDataKeyNames().TryParse(text, value); }
+bool IsMember(SimpleDataKey value) { return SimpleDataKeyNames().Find(value) != nullptr; }
 
 const std::vector<SimpleDataKey>& SimpleDataKeyMembers() {
     static const std::vector<SimpleDataKey> members = [] {
         std::vector<SimpleDataKey> list;
-        for (const auto& member : Names().Members()) list.push_back(member.first);
+        for (const auto& member : SimpleDataKeyNames().Members()) list.push_back(member.first);
         return list;
     }();
     return members;
 }
 
 const std::string& SimpleDataKeyExtensions::GetString(SimpleDataKey key) {
-    return Names().NameOrThrow(key, "SimpleDataKey");
+    return SimpleDataKeyNames().NameOrThrow(key, "SimpleDataKey");
 }
 
 }  // namespace Brask

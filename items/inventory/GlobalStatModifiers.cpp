@@ -12,8 +12,8 @@ namespace Tundralis {
 
 namespace {
 
-constexpr char ItemDelimiter = ';';
-constexpr char PropertyDelimiter = ',';
+constexpr char ModifierDelimiter = ';';
+constexpr char ModifierPropertyDelimiter = ',';
 constexpr size_t PropertyCount = 4;
 
 std::string FailedMessage(ItemId id) {
@@ -106,13 +106,13 @@ const std::string& GlobalStatModifiersHolder::CreateSaveString(ItemId id) const 
     std::string& text = SavedRecords::SharedTextBuilder();
     text.clear();
     for (const auto& item : GetAll(id)) {
-        if (!text.empty()) text += ItemDelimiter;
+        if (!text.empty()) text += ModifierDelimiter;
         SavedRecords::AppendInt(text, static_cast<std::int32_t>(id));
-        text += PropertyDelimiter;
+        text += ModifierPropertyDelimiter;
         SavedRecords::AppendInt(text, item->Level());
-        text += PropertyDelimiter;
+        text += ModifierPropertyDelimiter;
         SavedRecords::AppendInt(text, item->StatLevel());
-        text += PropertyDelimiter;
+        text += ModifierPropertyDelimiter;
         text += item->IsNew() ? '1' : '0';
     }
     return text;
@@ -122,9 +122,9 @@ void GlobalStatModifiersHolder::LoadFromString(std::string_view data) {
     if (data.empty()) return;
     std::vector<std::string_view> records;
     std::vector<std::string_view> fields;
-    SavedRecords::Split(data, ItemDelimiter, records);
+    SavedRecords::Split(data, ModifierDelimiter, records);
     for (std::string_view record : records) {
-        SavedRecords::Split(record, PropertyDelimiter, fields);
+        SavedRecords::Split(record, ModifierPropertyDelimiter, fields);
         if (fields.size() < PropertyCount) continue;
         std::int32_t values[PropertyCount] = {};
         bool parsed = true;

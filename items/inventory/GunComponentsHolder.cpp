@@ -13,10 +13,10 @@ namespace Tundralis {
 
 namespace {
 
-constexpr char ItemDelimiter = ';';
-constexpr char PropertyDelimiter = ',';
-constexpr char EquippedDelimiter = ',';
-constexpr size_t PropertiesCount = 5;
+constexpr char GunComponentDelimiter = ';';
+constexpr char GunPropertyDelimiter = ',';
+constexpr char GunEquippedDelimiter = ',';
+constexpr size_t GunPropertiesCount = 5;
 
 using SavedRecords::SplitBuffer;
 
@@ -136,22 +136,22 @@ const std::string& GunComponentsHolder::CreateComponentsSaveString(ItemId id) co
     auto it = _componentDict.find(id);
     if (it == _componentDict.end()) return text;
     for (const auto& [guid, component] : it->second) {
-        if (!text.empty()) text += ItemDelimiter;
+        if (!text.empty()) text += GunComponentDelimiter;
         SavedRecords::AppendInt(text, static_cast<std::int32_t>(id));
-        text += PropertyDelimiter;
+        text += GunPropertyDelimiter;
         text += guid;
-        text += PropertyDelimiter;
+        text += GunPropertyDelimiter;
         SavedRecords::AppendInt(text, component->Level());
-        text += PropertyDelimiter;
+        text += GunPropertyDelimiter;
         SavedRecords::AppendInt(text, component->PowerLevel());
-        text += PropertyDelimiter;
+        text += GunPropertyDelimiter;
         text += component->IsNew() ? '1' : '0';
     }
     return text;
 }
 
 const std::string& GunComponentsHolder::CreateEquippedSaveString() const {
-    return SavedRecords::JoinEquipped(_equippedItems, EquippedDelimiter);
+    return SavedRecords::JoinEquipped(_equippedItems, GunEquippedDelimiter);
 }
 
 std::int32_t GunComponentsHolder::ParseProperty(std::string_view property) {
@@ -161,14 +161,14 @@ std::int32_t GunComponentsHolder::ParseProperty(std::string_view property) {
 void GunComponentsHolder::LoadComponentsFromString(std::string_view data) {
     if (data.empty()) return;
     std::vector<std::string_view>& records = SplitBuffer(0);
-    SavedRecords::Split(data, ItemDelimiter, records);
+    SavedRecords::Split(data, GunComponentDelimiter, records);
     for (std::string_view record : records) LoadRecord(record);
 }
 
 void GunComponentsHolder::LoadRecord(std::string_view record) {
     std::vector<std::string_view>& fields = SplitBuffer(1);
-    SavedRecords::Split(record, PropertyDelimiter, fields);
-    if (fields.size() != PropertiesCount) return;
+    SavedRecords::Split(record, GunPropertyDelimiter, fields);
+    if (fields.size() != GunPropertiesCount) return;
     const auto id = static_cast<ItemId>(ParseProperty(fields[0]));
     std::string guid(fields[1]);
     const std::int32_t level = ParseProperty(fields[2]);
@@ -189,7 +189,7 @@ void GunComponentsHolder::LoadRecord(std::string_view record) {
 void GunComponentsHolder::LoadEquippedFromString(std::string_view list) {
     if (list.empty()) return;
     std::vector<std::string_view> guids;
-    SavedRecords::Split(list, EquippedDelimiter, guids);
+    SavedRecords::Split(list, GunEquippedDelimiter, guids);
     for (std::string_view guid : guids)
         if (GunComponent* component = GetComponent(std::string(guid))) {
             _equippedItems.insert_or_assign(component->Slot(), component->Guid());

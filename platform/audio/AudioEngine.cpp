@@ -10,13 +10,13 @@
 namespace Engine {
 
 namespace {
-struct RuntimeEntry {
+struct AudioEngineEntry {
     Runtime* runtime;
     AudioEngine* engine;
 };
 
-std::vector<RuntimeEntry>& Engines() {
-    static std::vector<RuntimeEntry> entries;
+std::vector<AudioEngineEntry>& Engines() {
+    static std::vector<AudioEngineEntry> entries;
     return entries;
 }
 }  // namespace
@@ -32,16 +32,16 @@ AudioEngine::~AudioEngine() {
     }
     auto& entries = Engines();
     entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                 [this](const RuntimeEntry& entry) { return entry.engine == this; }),
+                                 [this](const AudioEngineEntry& entry) { return entry.engine == this; }),
                   entries.end());
 }
 
 AudioEngine& AudioEngine::For(Runtime& runtime) {
-    for (const RuntimeEntry& entry : Engines())
+    for (const AudioEngineEntry& entry : Engines())
         if (entry.runtime == &runtime) return *entry.engine;
     std::shared_ptr<AudioEngine> owned(new AudioEngine(runtime));
     AudioEngine* engine = owned.get();
-    Engines().push_back(RuntimeEntry{&runtime, engine});
+    Engines().push_back(AudioEngineEntry{&runtime, engine});
     runtime.AddFrameHook(FramePhase::BeforeUpdate, [owned = std::move(owned)] { owned->Step(Time::UnscaledDeltaTime()); });
     return *engine;
 }

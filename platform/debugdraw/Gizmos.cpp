@@ -4,19 +4,19 @@ namespace Engine {
 
 namespace {
 
-struct State {
+struct GizmosState {
     Color color = Color::White();
     glm::mat4 matrix{1.0f};
     std::vector<Gizmos::Command> commands;
 };
 
-State& Current() {
-    static State state;
+GizmosState& CurrentGizmos() {
+    static GizmosState state;
     return state;
 }
 
 void Record(Gizmos::Command command) {
-    State& state = Current();
+    GizmosState& state = CurrentGizmos();
     if (state.commands.size() >= Gizmos::MaxCommands)
         state.commands.erase(state.commands.begin(), state.commands.begin() + Gizmos::MaxCommands / 2);
     command.color = state.color;
@@ -35,10 +35,10 @@ Gizmos::Command Of(Gizmos::Kind kind, const glm::vec3& a, const glm::vec3& b, fl
 
 }  // namespace
 
-Color Gizmos::GetColor() { return Current().color; }
-void Gizmos::SetColor(const Color& color) { Current().color = color; }
-const glm::mat4& Gizmos::GetMatrix() { return Current().matrix; }
-void Gizmos::SetMatrix(const glm::mat4& matrix) { Current().matrix = matrix; }
+Color Gizmos::GetColor() { return CurrentGizmos().color; }
+void Gizmos::SetColor(const Color& color) { CurrentGizmos().color = color; }
+const glm::mat4& Gizmos::GetMatrix() { return CurrentGizmos().matrix; }
+void Gizmos::SetMatrix(const glm::mat4& matrix) { CurrentGizmos().matrix = matrix; }
 
 void Gizmos::DrawLine(const glm::vec3& from, const glm::vec3& to) { Record(Of(Kind::Line, from, to)); }
 void Gizmos::DrawRay(const glm::vec3& origin, const glm::vec3& direction) {
@@ -61,11 +61,11 @@ void Gizmos::DrawFrustum(const glm::vec3& center, float fov, float farClip, floa
     Record(command);
 }
 
-const std::vector<Gizmos::Command>& Gizmos::Commands() { return Current().commands; }
-void Gizmos::ClearCommands() { Current().commands.clear(); }
+const std::vector<Gizmos::Command>& Gizmos::Commands() { return CurrentGizmos().commands; }
+void Gizmos::ClearCommands() { CurrentGizmos().commands.clear(); }
 
 void Gizmos::Reset() {
-    State& state = Current();
+    GizmosState& state = CurrentGizmos();
     state.commands.clear();
     state.color = Color::White();
     state.matrix = glm::mat4(1.0f);

@@ -30,6 +30,11 @@ NavigationService::~NavigationService() { std::erase(Instances(), this); }
 
 NavigationService* NavigationService::Active() { return Instances().empty() ? nullptr : Instances().back(); }
 
+RecastGraph* NavigationService::ActiveGraph() {
+    NavigationService* service = Active();
+    return service != nullptr ? service->Graph() : nullptr;
+}
+
 RecastGraph* NavigationService::FirstTiledGraph() const {
     return _graph != nullptr && _graph->Settings().useTiles ? _graph.get() : nullptr;
 }

@@ -28,6 +28,8 @@ public:
     ~NavigationService() override;
 
     static NavigationService* Active();
+    // The active service's graph, or null when no service is up.
+    static RecastGraph* ActiveGraph();
 
     // The first tiled graph; null without one.
     RecastGraph* FirstTiledGraph() const;

@@ -16,11 +16,6 @@ std::map<std::uint32_t, NavmeshLink*>& Links() {
     return links;
 }
 
-RecastGraph* ActiveGraph() {
-    NavigationService* service = NavigationService::Active();
-    return service != nullptr ? service->Graph() : nullptr;
-}
-
 }  // namespace
 
 NavmeshLink::NavmeshLink() {
@@ -76,7 +71,7 @@ void NavmeshLink::Join() {
     _joined = true;
     Links()[_id] = this;
     _joinedAt = GetTransform()->GetPosition();
-    if (RecastGraph* graph = ActiveGraph()) graph->RefreshTileAt(_joinedAt);
+    if (RecastGraph* graph = NavigationService::ActiveGraph()) graph->RefreshTileAt(_joinedAt);
 }
 
 void NavmeshLink::Leave() {
@@ -84,7 +79,7 @@ void NavmeshLink::Leave() {
     _joined = false;
     Links().erase(_id);
     // Whichever graph is active now may have taken the link into that tile.
-    if (RecastGraph* graph = ActiveGraph()) graph->RefreshTileAt(_joinedAt);
+    if (RecastGraph* graph = NavigationService::ActiveGraph()) graph->RefreshTileAt(_joinedAt);
 }
 
 void NavmeshLink::OnEnable() { Join(); }

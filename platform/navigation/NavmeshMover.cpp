@@ -19,11 +19,6 @@ namespace {
 
 float FlatDistance(const glm::vec3& a, const glm::vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
-RecastGraph* ActiveGraph() {
-    NavigationService* service = NavigationService::Active();
-    return service != nullptr ? service->Graph() : nullptr;
-}
-
 }  // namespace
 
 NavmeshMover::NavmeshMover() : _gravity(std::numeric_limits<float>::quiet_NaN()) {
@@ -50,7 +45,7 @@ void NavmeshMover::SetDestination(const glm::vec3& destination) {
 }
 
 glm::vec3 NavmeshMover::OnMesh(const glm::vec3& point) const {
-    const RecastGraph* graph = ActiveGraph();
+    const RecastGraph* graph = NavigationService::ActiveGraph();
     glm::vec3 nearest = point;
     if (graph != nullptr && graph->GetNearest(point, true, nearest)) return nearest;
     return point;
@@ -62,7 +57,7 @@ void NavmeshMover::RequestPath(const glm::vec3& from) {
     _corner = 0;
     _pathValid = true;
     _pathDestination = _destination;
-    const RecastGraph* graph = ActiveGraph();
+    const RecastGraph* graph = NavigationService::ActiveGraph();
     ++_pathRequests;
     if (graph == nullptr || !graph->FindPath(from, _destination, _corners, &_cornerLinks) ||
         _cornerLinks.size() != _corners.size()) {

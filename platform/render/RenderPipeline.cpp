@@ -14,7 +14,7 @@ namespace Engine {
 
 namespace {
 
-struct State {
+struct RenderPipelineState {
     RenderPipelineAsset asset;
     bool loaded = false;
 };
@@ -48,8 +48,8 @@ void Read(const nlohmann::json& document, RenderPipelineAsset& asset) {
     asset.EditRendererDataList() = std::move(list);
 }
 
-State& Pipeline() {
-    static State state;
+RenderPipelineState& Pipeline() {
+    static RenderPipelineState state;
     if (!state.loaded) {
         state.loaded = true;
         if (Runtime* runtime = Runtime::TryCurrent()) {
@@ -94,7 +94,7 @@ void RenderPipeline::AddFeature(std::string name, bool active) {
 }
 
 void RenderPipeline::Reset() {
-    State& state = Pipeline();
+    RenderPipelineState& state = Pipeline();
     state.asset.ClearRendererDataList();
     state.loaded = false;
 }

@@ -3,7 +3,7 @@
 namespace Engine {
 
 namespace {
-struct State {
+struct AnalyticsNativeWrapperState {
     std::map<std::string, std::string, std::less<>> customKeys;
     std::string userId;
     std::vector<AnalyticsNativeWrapper::AdRevenue> adRevenues;
@@ -12,47 +12,47 @@ struct State {
     std::vector<AnalyticsNativeWrapper::CustomEvent> customEvents;
 };
 
-State& Current() {
-    static State state;
+AnalyticsNativeWrapperState& CurrentAnalyticsNativeWrapper() {
+    static AnalyticsNativeWrapperState state;
     return state;
 }
 }  // namespace
 
 void AnalyticsNativeWrapper::crashReportCustomKey(std::string_view key, std::string_view value) {
-    Current().customKeys.insert_or_assign(std::string(key), std::string(value));
+    CurrentAnalyticsNativeWrapper().customKeys.insert_or_assign(std::string(key), std::string(value));
 }
 
-void AnalyticsNativeWrapper::crashReportSetUserId(std::string_view userId) { Current().userId = std::string(userId); }
+void AnalyticsNativeWrapper::crashReportSetUserId(std::string_view userId) { CurrentAnalyticsNativeWrapper().userId = std::string(userId); }
 
 void AnalyticsNativeWrapper::analyticsAdRevenue(std::string_view adType, double adRevenue,
                                                 std::string_view adNetworkName, std::string_view adUnitIdentifier,
                                                 bool banner) {
-    Current().adRevenues.push_back(AdRevenue{std::string(adType), adRevenue, std::string(adNetworkName),
+    CurrentAnalyticsNativeWrapper().adRevenues.push_back(AdRevenue{std::string(adType), adRevenue, std::string(adNetworkName),
                                              std::string(adUnitIdentifier), banner});
 }
 
-void AnalyticsNativeWrapper::analyticsLevelEnd(std::int64_t levelNum) { Current().levelEnds.push_back(levelNum); }
+void AnalyticsNativeWrapper::analyticsLevelEnd(std::int64_t levelNum) { CurrentAnalyticsNativeWrapper().levelEnds.push_back(levelNum); }
 
-void AnalyticsNativeWrapper::analyticsNotifications() { Current().notificationsStarted = true; }
+void AnalyticsNativeWrapper::analyticsNotifications() { CurrentAnalyticsNativeWrapper().notificationsStarted = true; }
 
 void AnalyticsNativeWrapper::analyticsCustomLogEvent(std::string_view eventName,
                                                      std::vector<std::pair<std::string, Value>> bundle) {
-    Current().customEvents.push_back(CustomEvent{std::string(eventName), std::move(bundle)});
+    CurrentAnalyticsNativeWrapper().customEvents.push_back(CustomEvent{std::string(eventName), std::move(bundle)});
 }
 
 const std::map<std::string, std::string, std::less<>>& AnalyticsNativeWrapper::CustomKeys() {
-    return Current().customKeys;
+    return CurrentAnalyticsNativeWrapper().customKeys;
 }
-const std::string& AnalyticsNativeWrapper::UserId() { return Current().userId; }
+const std::string& AnalyticsNativeWrapper::UserId() { return CurrentAnalyticsNativeWrapper().userId; }
 const std::vector<AnalyticsNativeWrapper::AdRevenue>& AnalyticsNativeWrapper::AdRevenues() {
-    return Current().adRevenues;
+    return CurrentAnalyticsNativeWrapper().adRevenues;
 }
-const std::vector<std::int64_t>& AnalyticsNativeWrapper::LevelEnds() { return Current().levelEnds; }
-bool AnalyticsNativeWrapper::NotificationsStarted() { return Current().notificationsStarted; }
+const std::vector<std::int64_t>& AnalyticsNativeWrapper::LevelEnds() { return CurrentAnalyticsNativeWrapper().levelEnds; }
+bool AnalyticsNativeWrapper::NotificationsStarted() { return CurrentAnalyticsNativeWrapper().notificationsStarted; }
 const std::vector<AnalyticsNativeWrapper::CustomEvent>& AnalyticsNativeWrapper::CustomEvents() {
-    return Current().customEvents;
+    return CurrentAnalyticsNativeWrapper().customEvents;
 }
 
-void AnalyticsNativeWrapper::Reset() { Current() = State{}; }
+void AnalyticsNativeWrapper::Reset() { CurrentAnalyticsNativeWrapper() = AnalyticsNativeWrapperState{}; }
 
 }  // namespace Engine

@@ -21,7 +21,7 @@ struct Store {
     std::map<std::string, std::string, std::less<>> values;
 };
 
-Store& State() {
+Store& CredentialState() {
     static Store store;
     return store;
 }
@@ -44,7 +44,7 @@ void Load(Store& store) {
 }
 
 Store& Loaded() {
-    Store& store = State();
+    Store& store = CredentialState();
     if (!store.loaded || store.loadedFrom != CredentialStore::FilePath()) Load(store);
     return store;
 }
@@ -110,6 +110,6 @@ bool CredentialStore::Delete(std::string_view key) {
     return Write(store);
 }
 
-void CredentialStore::Reload() { Load(State()); }
+void CredentialStore::Reload() { Load(CredentialState()); }
 
 }  // namespace Engine

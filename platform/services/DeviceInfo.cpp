@@ -5,7 +5,7 @@
 namespace Engine {
 
 namespace {
-struct Values {
+struct DeviceValues {
     std::string deviceModel = "Headless";
     std::string operatingSystem = "Linux (headless)";
     std::string deviceUniqueIdentifier = "7d3f0c52a9e14b6c8e215f40b9a6c001";
@@ -16,30 +16,30 @@ struct Values {
     std::string defaultLocaleLanguage = "en";
 };
 
-Values& Current() {
-    static Values values;
+DeviceValues& CurrentDeviceValues() {
+    static DeviceValues values;
     return values;
 }
 }  // namespace
 
-const std::string& DeviceInfo::DeviceModel() { return Current().deviceModel; }
-const std::string& DeviceInfo::OperatingSystem() { return Current().operatingSystem; }
-const std::string& DeviceInfo::DeviceUniqueIdentifier() { return Current().deviceUniqueIdentifier; }
-const std::string& DeviceInfo::ApplicationIdentifier() { return Current().applicationIdentifier; }
-const std::string& DeviceInfo::ApplicationVersion() { return Current().applicationVersion; }
-const std::string& DeviceInfo::AbsoluteUrl() { return Current().absoluteUrl; }
-int DeviceInfo::SystemLanguage() { return Current().systemLanguage; }
-const std::string& DeviceInfo::DefaultLocaleLanguage() { return Current().defaultLocaleLanguage; }
+const std::string& DeviceInfo::DeviceModel() { return CurrentDeviceValues().deviceModel; }
+const std::string& DeviceInfo::OperatingSystem() { return CurrentDeviceValues().operatingSystem; }
+const std::string& DeviceInfo::DeviceUniqueIdentifier() { return CurrentDeviceValues().deviceUniqueIdentifier; }
+const std::string& DeviceInfo::ApplicationIdentifier() { return CurrentDeviceValues().applicationIdentifier; }
+const std::string& DeviceInfo::ApplicationVersion() { return CurrentDeviceValues().applicationVersion; }
+const std::string& DeviceInfo::AbsoluteUrl() { return CurrentDeviceValues().absoluteUrl; }
+int DeviceInfo::SystemLanguage() { return CurrentDeviceValues().systemLanguage; }
+const std::string& DeviceInfo::DefaultLocaleLanguage() { return CurrentDeviceValues().defaultLocaleLanguage; }
 
-void DeviceInfo::SetDeviceModel(std::string value) { Current().deviceModel = std::move(value); }
-void DeviceInfo::SetOperatingSystem(std::string value) { Current().operatingSystem = std::move(value); }
-void DeviceInfo::SetDeviceUniqueIdentifier(std::string value) { Current().deviceUniqueIdentifier = std::move(value); }
-void DeviceInfo::SetApplicationIdentifier(std::string value) { Current().applicationIdentifier = std::move(value); }
-void DeviceInfo::SetApplicationVersion(std::string value) { Current().applicationVersion = std::move(value); }
-void DeviceInfo::SetAbsoluteUrl(std::string value) { Current().absoluteUrl = std::move(value); }
-void DeviceInfo::SetSystemLanguage(int language) { Current().systemLanguage = language; }
-void DeviceInfo::SetDefaultLocaleLanguage(std::string value) { Current().defaultLocaleLanguage = std::move(value); }
+void DeviceInfo::SetDeviceModel(std::string value) { CurrentDeviceValues().deviceModel = std::move(value); }
+void DeviceInfo::SetOperatingSystem(std::string value) { CurrentDeviceValues().operatingSystem = std::move(value); }
+void DeviceInfo::SetDeviceUniqueIdentifier(std::string value) { CurrentDeviceValues().deviceUniqueIdentifier = std::move(value); }
+void DeviceInfo::SetApplicationIdentifier(std::string value) { CurrentDeviceValues().applicationIdentifier = std::move(value); }
+void DeviceInfo::SetApplicationVersion(std::string value) { CurrentDeviceValues().applicationVersion = std::move(value); }
+void DeviceInfo::SetAbsoluteUrl(std::string value) { CurrentDeviceValues().absoluteUrl = std::move(value); }
+void DeviceInfo::SetSystemLanguage(int language) { CurrentDeviceValues().systemLanguage = language; }
+void DeviceInfo::SetDefaultLocaleLanguage(std::string value) { CurrentDeviceValues().defaultLocaleLanguage = std::move(value); }
 
-void DeviceInfo::Reset() { Current() = Values{}; }
+void DeviceInfo::Reset() { CurrentDeviceValues() = DeviceValues{}; }
 
 }  // namespace Engine

@@ -6,7 +6,7 @@ namespace Engine {
 
 namespace {
 
-struct State {
+struct GameServicesState {
     bool activated = false;
     bool debugLog = false;
     bool supported = true;
@@ -17,8 +17,8 @@ struct State {
     int manualSignIns = 0;
 };
 
-State& Current() {
-    static State state;
+GameServicesState& CurrentGameServices() {
+    static GameServicesState state;
     return state;
 }
 
@@ -34,14 +34,14 @@ const char* GameServices::StatusName(SignInStatus status) {
     return "Unknown";
 }
 
-void GameServices::Activate() { Current().activated = true; }
-bool GameServices::IsActivated() { return Current().activated; }
-void GameServices::SetDebugLogEnabled(bool enabled) { Current().debugLog = enabled; }
-bool GameServices::DebugLogEnabled() { return Current().debugLog; }
-bool GameServices::IsSupported() { return Current().supported; }
+void GameServices::Activate() { CurrentGameServices().activated = true; }
+bool GameServices::IsActivated() { return CurrentGameServices().activated; }
+void GameServices::SetDebugLogEnabled(bool enabled) { CurrentGameServices().debugLog = enabled; }
+bool GameServices::DebugLogEnabled() { return CurrentGameServices().debugLog; }
+bool GameServices::IsSupported() { return CurrentGameServices().supported; }
 
 void GameServices::ManuallyAuthenticate(const std::function<void(SignInStatus)>& onDone) {
-    State& state = Current();
+    GameServicesState& state = CurrentGameServices();
     ++state.manualSignIns;
     const SignInStatus status = state.supported ? state.status : SignInStatus::NotSupported;
     state.signedIn = status == SignInStatus::Success;
@@ -49,17 +49,17 @@ void GameServices::ManuallyAuthenticate(const std::function<void(SignInStatus)>&
 }
 
 void GameServices::RequestServerSideAccess(bool, const std::function<void(std::string)>& onDone) {
-    const State& state = Current();
+    const GameServicesState& state = CurrentGameServices();
     if (onDone) onDone(state.signedIn ? state.code : std::string());
 }
 
-std::string GameServices::GetUserId() { return Current().signedIn ? Current().playerId : std::string(); }
+std::string GameServices::GetUserId() { return CurrentGameServices().signedIn ? CurrentGameServices().playerId : std::string(); }
 
-void GameServices::SetSupported(bool supported) { Current().supported = supported; }
-void GameServices::SetSignInStatus(SignInStatus status) { Current().status = status; }
-void GameServices::SetServerCode(std::string code) { Current().code = std::move(code); }
-void GameServices::SetPlayerId(std::string id) { Current().playerId = std::move(id); }
-int GameServices::ManualSignIns() { return Current().manualSignIns; }
-void GameServices::Reset() { Current() = State(); }
+void GameServices::SetSupported(bool supported) { CurrentGameServices().supported = supported; }
+void GameServices::SetSignInStatus(SignInStatus status) { CurrentGameServices().status = status; }
+void GameServices::SetServerCode(std::string code) { CurrentGameServices().code = std::move(code); }
+void GameServices::SetPlayerId(std::string id) { CurrentGameServices().playerId = std::move(id); }
+int GameServices::ManualSignIns() { return CurrentGameServices().manualSignIns; }
+void GameServices::Reset() { CurrentGameServices() = GameServicesState(); }
 
 }  // namespace Engine

@@ -3,26 +3,26 @@
 namespace Engine {
 
 namespace {
-struct Values {
+struct GraphicsDeviceValues {
     int systemMemorySize = 8192;
     int graphicsShaderLevel = 50;
     int maxTextureSize = 8192;
 };
 
-Values& Current() {
-    static Values values;
+GraphicsDeviceValues& CurrentGraphicsDevice() {
+    static GraphicsDeviceValues values;
     return values;
 }
 }  // namespace
 
-int GraphicsDevice::SystemMemorySize() { return Current().systemMemorySize; }
-int GraphicsDevice::GraphicsShaderLevel() { return Current().graphicsShaderLevel; }
-int GraphicsDevice::MaxTextureSize() { return Current().maxTextureSize; }
+int GraphicsDevice::SystemMemorySize() { return CurrentGraphicsDevice().systemMemorySize; }
+int GraphicsDevice::GraphicsShaderLevel() { return CurrentGraphicsDevice().graphicsShaderLevel; }
+int GraphicsDevice::MaxTextureSize() { return CurrentGraphicsDevice().maxTextureSize; }
 
-void GraphicsDevice::SetSystemMemorySize(int megabytes) { Current().systemMemorySize = megabytes; }
-void GraphicsDevice::SetGraphicsShaderLevel(int level) { Current().graphicsShaderLevel = level; }
-void GraphicsDevice::SetMaxTextureSize(int size) { Current().maxTextureSize = size; }
+void GraphicsDevice::SetSystemMemorySize(int megabytes) { CurrentGraphicsDevice().systemMemorySize = megabytes; }
+void GraphicsDevice::SetGraphicsShaderLevel(int level) { CurrentGraphicsDevice().graphicsShaderLevel = level; }
+void GraphicsDevice::SetMaxTextureSize(int size) { CurrentGraphicsDevice().maxTextureSize = size; }
 
-void GraphicsDevice::Reset() { Current() = Values{}; }
+void GraphicsDevice::Reset() { CurrentGraphicsDevice() = GraphicsDeviceValues{}; }
 
 }  // namespace Engine

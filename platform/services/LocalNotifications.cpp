@@ -5,7 +5,7 @@
 namespace Engine {
 
 namespace {
-struct State {
+struct LocalNotificationsState {
     std::vector<LocalNotifications::Channel> channels;
     int channelRegistrations = 0;
     std::vector<LocalNotifications::Scheduled> scheduled;
@@ -13,40 +13,40 @@ struct State {
     int nextId = 1;
 };
 
-State& Current() {
-    static State state;
+LocalNotificationsState& CurrentLocalNotifications() {
+    static LocalNotificationsState state;
     return state;
 }
 }  // namespace
 
 void LocalNotifications::RegisterChannel(const Channel& channel) {
-    auto& channels = Current().channels;
+    auto& channels = CurrentLocalNotifications().channels;
     auto it = std::find_if(channels.begin(), channels.end(), [&](const Channel& c) { return c.id == channel.id; });
     if (it != channels.end())
         *it = channel;
     else
         channels.push_back(channel);
-    ++Current().channelRegistrations;
+    ++CurrentLocalNotifications().channelRegistrations;
 }
 
 int LocalNotifications::SendNotification(const Notification& notification, const std::string& channelId) {
-    const int id = Current().nextId++;
-    Current().scheduled.push_back(Scheduled{id, channelId, notification});
+    const int id = CurrentLocalNotifications().nextId++;
+    CurrentLocalNotifications().scheduled.push_back(Scheduled{id, channelId, notification});
     return id;
 }
 
 void LocalNotifications::CancelAllNotifications() {
-    Current().scheduled.clear();
-    ++Current().cancelAllCount;
+    CurrentLocalNotifications().scheduled.clear();
+    ++CurrentLocalNotifications().cancelAllCount;
 }
 
-const std::vector<LocalNotifications::Channel>& LocalNotifications::Channels() { return Current().channels; }
-int LocalNotifications::ChannelRegistrations() { return Current().channelRegistrations; }
+const std::vector<LocalNotifications::Channel>& LocalNotifications::Channels() { return CurrentLocalNotifications().channels; }
+int LocalNotifications::ChannelRegistrations() { return CurrentLocalNotifications().channelRegistrations; }
 const std::vector<LocalNotifications::Scheduled>& LocalNotifications::ScheduledNotifications() {
-    return Current().scheduled;
+    return CurrentLocalNotifications().scheduled;
 }
-int LocalNotifications::CancelAllCount() { return Current().cancelAllCount; }
+int LocalNotifications::CancelAllCount() { return CurrentLocalNotifications().cancelAllCount; }
 
-void LocalNotifications::Reset() { Current() = State{}; }
+void LocalNotifications::Reset() { CurrentLocalNotifications() = LocalNotificationsState{}; }
 
 }  // namespace Engine

@@ -3,16 +3,16 @@
 namespace Engine {
 
 namespace {
-NetworkReachability& Current() {
+NetworkReachability& CurrentNetworkReachability() {
     static NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     return reachability;
 }
 }  // namespace
 
-NetworkReachability Network::Reachability() { return Current(); }
+NetworkReachability Network::Reachability() { return CurrentNetworkReachability(); }
 
-void Network::SetReachability(NetworkReachability reachability) { Current() = reachability; }
+void Network::SetReachability(NetworkReachability reachability) { CurrentNetworkReachability() = reachability; }
 
-void Network::Reset() { Current() = NetworkReachability::ReachableViaLocalAreaNetwork; }
+void Network::Reset() { CurrentNetworkReachability() = NetworkReachability::ReachableViaLocalAreaNetwork; }
 
 }  // namespace Engine

@@ -19,7 +19,7 @@
 namespace Engine {
 
 namespace {
-struct State {
+struct PellumoJavaState {
     PellumoJava::Script script;
     PellumoJava::MessageReceiver receiver;
     PellumoJava::RecentEvents events;
@@ -38,32 +38,32 @@ struct State {
     std::string eventsFile;
 };
 
-State& Current() {
-    static State state;
+PellumoJavaState& CurrentPellumoJava() {
+    static PellumoJavaState state;
     return state;
 }
 
 void Count(std::string_view call) {
-    auto& calls = Current().calls;
+    auto& calls = CurrentPellumoJava().calls;
     auto it = calls.find(call);
     if (it == calls.end()) calls.emplace(std::string(call), 1);
     else ++it->second;
 }
 }  // namespace
 
-PellumoJava::Script& PellumoJava::Scripted() { return Current().script; }
+PellumoJava::Script& PellumoJava::Scripted() { return CurrentPellumoJava().script; }
 
-void PellumoJava::SetMessageReceiver(MessageReceiver receiver) { Current().receiver = std::move(receiver); }
+void PellumoJava::SetMessageReceiver(MessageReceiver receiver) { CurrentPellumoJava().receiver = std::move(receiver); }
 
 void PellumoJava::SendMessageToReceiver(const std::string& method, const std::string& argument) {
     // A copy: the receiver may replace itself.
-    MessageReceiver receiver = Current().receiver;
+    MessageReceiver receiver = CurrentPellumoJava().receiver;
     if (receiver) receiver(method, argument);
 }
 
 void PellumoJava::Init(std::string_view appToken, std::string_view gameId) {
     Count("Init");
-    State& state = Current();
+    PellumoJavaState& state = CurrentPellumoJava();
     state.appToken = std::string(appToken);
     state.gameId = std::string(gameId);
     state.sessionId = "session-" + std::to_string(++state.sessionCount);
@@ -113,7 +113,7 @@ void AppendEventLine(std::string& out, std::string_view eventName, std::string_v
 
 void PellumoJava::SendEvent(std::string_view eventName, std::string_view envelope, std::string_view fps) {
     Count("SendEvent");
-    State& state = Current();
+    PellumoJavaState& state = CurrentPellumoJava();
     ++state.eventSeq;
     SentEvent& record = state.events.Push();
     record.name.assign(eventName);
@@ -141,16 +141,16 @@ void PellumoJava::SendEvent(std::string_view eventName, std::string_view envelop
     ::close(file);
 }
 
-std::string PellumoJava::getSessionId() { return Current().sessionId; }
-int PellumoJava::getEventSeq() { return Current().eventSeq; }
-std::string PellumoJava::getBuildVersionCode() { return Current().script.buildVersionCode; }
-std::string PellumoJava::getInstallStore() { return Current().script.installStore; }
-int PellumoJava::getGDPRStatus() { return Current().script.gdprStatus; }
-std::string PellumoJava::getIABTCFPurposeConsents() { return Current().script.purposeConsents; }
+std::string PellumoJava::getSessionId() { return CurrentPellumoJava().sessionId; }
+int PellumoJava::getEventSeq() { return CurrentPellumoJava().eventSeq; }
+std::string PellumoJava::getBuildVersionCode() { return CurrentPellumoJava().script.buildVersionCode; }
+std::string PellumoJava::getInstallStore() { return CurrentPellumoJava().script.installStore; }
+int PellumoJava::getGDPRStatus() { return CurrentPellumoJava().script.gdprStatus; }
+std::string PellumoJava::getIABTCFPurposeConsents() { return CurrentPellumoJava().script.purposeConsents; }
 
 void PellumoJava::ShowConsentPopup() {
     Count("ShowConsentPopup");
-    const std::optional<std::string> reply = Current().script.consentReply;
+    const std::optional<std::string> reply = CurrentPellumoJava().script.consentReply;
     if (reply) SendMessageToReceiver("ConsentPopupCallback", *reply);
 }
 
@@ -158,7 +158,7 @@ void PellumoJava::ShowConsentPrivacyOptions() { Count("ShowConsentPrivacyOptions
 
 void PellumoJava::determineAdvertisingInfo() {
     Count("determineAdvertisingInfo");
-    State& state = Current();
+    PellumoJavaState& state = CurrentPellumoJava();
     state.idfaReadsLeft = state.script.idfaBusyReads;
     state.checkIdfa = state.idfaReadsLeft != 0;
 }
@@ -167,7 +167,7 @@ void PellumoJava::showRatePopup() { Count("showRatePopup"); }
 void PellumoJava::initializeSocial() { Count("initializeSocial"); }
 
 bool PellumoJava::CheckIdfa() {
-    State& state = Current();
+    PellumoJavaState& state = CurrentPellumoJava();
     if (state.script.checkIdfaFails) throw std::runtime_error("CheckIdfa could not be read");
     const bool busy = state.checkIdfa;
     if (busy && state.idfaReadsLeft > 0 && --state.idfaReadsLeft == 0) state.checkIdfa = false;
@@ -175,12 +175,12 @@ bool PellumoJava::CheckIdfa() {
 }
 
 std::string PellumoJava::IDFA() {
-    if (Current().script.idfaFails) throw std::runtime_error("IDFA could not be read");
-    return Current().script.idfa;
+    if (CurrentPellumoJava().script.idfaFails) throw std::runtime_error("IDFA could not be read");
+    return CurrentPellumoJava().script.idfa;
 }
 
 std::int64_t PellumoJava::getApplicationStartTimestamp() {
-    const State& state = Current();
+    const PellumoJavaState& state = CurrentPellumoJava();
     return state.script.applicationStartTimestamp.value_or(state.startTimestamp);
 }
 
@@ -200,16 +200,16 @@ PellumoJava::SentEvent& PellumoJava::RecentEvents::Push() {
     return oldest;
 }
 
-const PellumoJava::RecentEvents& PellumoJava::SentEvents() { return Current().events; }
+const PellumoJava::RecentEvents& PellumoJava::SentEvents() { return CurrentPellumoJava().events; }
 
 int PellumoJava::CallCount(std::string_view call) {
-    const auto& calls = Current().calls;
+    const auto& calls = CurrentPellumoJava().calls;
     auto it = calls.find(call);
     return it == calls.end() ? 0 : it->second;
 }
 
-const std::string& PellumoJava::LastInitAppToken() { return Current().appToken; }
-const std::string& PellumoJava::LastInitGameId() { return Current().gameId; }
+const std::string& PellumoJava::LastInitAppToken() { return CurrentPellumoJava().appToken; }
+const std::string& PellumoJava::LastInitGameId() { return CurrentPellumoJava().gameId; }
 
 std::filesystem::path PellumoJava::EventsFilePath() {
     return Application::PersistentDataPath() / std::string(kEventsFileName);
@@ -217,10 +217,10 @@ std::filesystem::path PellumoJava::EventsFilePath() {
 
 void PellumoJava::Reset() {
     // The event records are kept (emptied): making them again for every test costs.
-    RecentEvents events = std::move(Current().events);
+    RecentEvents events = std::move(CurrentPellumoJava().events);
     events.Clear();
-    Current() = State{};
-    Current().events = std::move(events);
+    CurrentPellumoJava() = PellumoJavaState{};
+    CurrentPellumoJava().events = std::move(events);
 }
 
 }  // namespace Engine

@@ -7,7 +7,7 @@
 namespace Engine {
 
 namespace {
-struct Values {
+struct RenderSettingsValues {
     int qualityLevel = 2;
     int qualityLevelWrites = 0;
     float renderScale = RenderSettings::kAuthoredRenderScale;
@@ -16,36 +16,36 @@ struct Values {
     std::shared_ptr<Material> skybox;
 };
 
-Values& Current() {
-    static Values values;
+RenderSettingsValues& CurrentRenderSettings() {
+    static RenderSettingsValues values;
     return values;
 }
 }  // namespace
 
-int RenderSettings::QualityLevel() { return Current().qualityLevel; }
+int RenderSettings::QualityLevel() { return CurrentRenderSettings().qualityLevel; }
 void RenderSettings::SetQualityLevel(int level) {
-    Current().qualityLevel = level;
-    ++Current().qualityLevelWrites;
+    CurrentRenderSettings().qualityLevel = level;
+    ++CurrentRenderSettings().qualityLevelWrites;
 }
-int RenderSettings::QualityLevelWrites() { return Current().qualityLevelWrites; }
+int RenderSettings::QualityLevelWrites() { return CurrentRenderSettings().qualityLevelWrites; }
 
-float RenderSettings::RenderScale() { return Current().renderScale; }
+float RenderSettings::RenderScale() { return CurrentRenderSettings().renderScale; }
 void RenderSettings::SetRenderScale(float scale) {
-    Current().renderScale = scale;
-    ++Current().renderScaleWrites;
+    CurrentRenderSettings().renderScale = scale;
+    ++CurrentRenderSettings().renderScaleWrites;
 }
-int RenderSettings::RenderScaleWrites() { return Current().renderScaleWrites; }
+int RenderSettings::RenderScaleWrites() { return CurrentRenderSettings().renderScaleWrites; }
 
-void RenderSettings::EnableKeyword(const std::string& keyword) { Current().keywords.insert(keyword); }
+void RenderSettings::EnableKeyword(const std::string& keyword) { CurrentRenderSettings().keywords.insert(keyword); }
 void RenderSettings::DisableKeyword(const std::string& keyword) {
-    auto it = Current().keywords.find(keyword);
-    if (it != Current().keywords.end()) Current().keywords.erase(it);
+    auto it = CurrentRenderSettings().keywords.find(keyword);
+    if (it != CurrentRenderSettings().keywords.end()) CurrentRenderSettings().keywords.erase(it);
 }
-bool RenderSettings::IsKeywordEnabled(const std::string& keyword) { return Current().keywords.contains(keyword); }
+bool RenderSettings::IsKeywordEnabled(const std::string& keyword) { return CurrentRenderSettings().keywords.contains(keyword); }
 
-Material* RenderSettings::Skybox() { return Current().skybox.get(); }
-void RenderSettings::SetSkybox(std::shared_ptr<Material> material) { Current().skybox = std::move(material); }
+Material* RenderSettings::Skybox() { return CurrentRenderSettings().skybox.get(); }
+void RenderSettings::SetSkybox(std::shared_ptr<Material> material) { CurrentRenderSettings().skybox = std::move(material); }
 
-void RenderSettings::Reset() { Current() = Values{}; }
+void RenderSettings::Reset() { CurrentRenderSettings() = RenderSettingsValues{}; }
 
 }  // namespace Engine

@@ -5,20 +5,20 @@
 namespace Engine {
 
 namespace {
-struct State {
-    State() { calls.reserve(Vibrator::KeptCalls); }
+struct VibratorState {
+    VibratorState() { calls.reserve(Vibrator::KeptCalls); }
     Vibrator vibrator;
     bool available = true;
     std::vector<Vibrator::Call> calls;
 };
 
-State& Current() {
-    static State state;
+VibratorState& CurrentVibrator() {
+    static VibratorState state;
     return state;
 }
 
 void Record(Vibrator::Call call) {
-    std::vector<Vibrator::Call>& calls = Current().calls;
+    std::vector<Vibrator::Call>& calls = CurrentVibrator().calls;
     if (calls.size() == Vibrator::KeptCalls) calls.erase(calls.begin());
     calls.push_back(std::move(call));
 }
@@ -33,9 +33,9 @@ VibrationEffect VibrationEffect::CreateWaveform(std::vector<std::int64_t> timing
     return VibrationEffect{std::move(timings), std::move(amplitudes), repeat};
 }
 
-Vibrator* Vibrator::SystemService() { return Current().available ? &Current().vibrator : nullptr; }
+Vibrator* Vibrator::SystemService() { return CurrentVibrator().available ? &CurrentVibrator().vibrator : nullptr; }
 
-void Vibrator::SetAvailable(bool available) { Current().available = available; }
+void Vibrator::SetAvailable(bool available) { CurrentVibrator().available = available; }
 
 void Vibrator::Vibrate(std::int64_t milliseconds) {
     Call call;
@@ -59,11 +59,11 @@ void Vibrator::Vibrate(const VibrationEffect& effect) {
     Record(std::move(call));
 }
 
-const std::vector<Vibrator::Call>& Vibrator::Calls() { return Current().calls; }
+const std::vector<Vibrator::Call>& Vibrator::Calls() { return CurrentVibrator().calls; }
 
 void Vibrator::Reset() {
-    Current().available = true;
-    Current().calls.clear();
+    CurrentVibrator().available = true;
+    CurrentVibrator().calls.clear();
 }
 
 }  // namespace Engine

@@ -25,7 +25,7 @@ constexpr int DefaultSequenceCapacity = 128;
 constexpr size_t ReservedItems = 8;  // per pooled sequence; more grows its list once
 constexpr double Infinity = std::numeric_limits<double>::infinity();
 
-// State shared by tweens and sequences.
+// TweensState shared by tweens and sequences.
 struct Core {
     std::uint32_t generation = 1;
     bool alive = false;
@@ -136,7 +136,7 @@ struct Pool {
     }
 };
 
-struct State {
+struct TweensState {
     Pool<TweenSlot> tweens;
     Pool<SequenceSlot> sequences;
     std::vector<Handle> running;   // top-level tweens and sequences, oldest first
@@ -156,9 +156,9 @@ struct State {
 };
 
 // Constant-initialised: no start-up order to get wrong and no guard on each use.
-constinit State g_lib;
+constinit TweensState g_lib;
 
-State& Lib() { return g_lib; }
+TweensState& Lib() { return g_lib; }
 
 void EnsureStorage() {
     if (g_lib.tweens.capacity == 0) g_lib.Reserve(0, 0);
@@ -171,7 +171,7 @@ void RecycleSlot(Handle handle);
 struct Busy {
     Busy() { ++Lib().busy; }
     ~Busy() {
-        State& lib = Lib();
+        TweensState& lib = Lib();
         if (lib.busy == 1) {
             while (!lib.released.empty()) {
                 const Handle handle = lib.released.back();
@@ -186,7 +186,7 @@ struct Busy {
 };
 
 Core* FindCore(const Handle& handle) {
-    State& lib = Lib();
+    TweensState& lib = Lib();
     if (handle.kind == Kind::Tween) {
         TweenSlot* slot = lib.tweens.Find(handle);
         return slot ? &slot->core : nullptr;
@@ -196,7 +196,7 @@ Core* FindCore(const Handle& handle) {
 }
 
 Callbacks* FindCallbacks(const Handle& handle) {
-    State& lib = Lib();
+    TweensState& lib = Lib();
     if (handle.kind == Kind::Tween) {
         TweenSlot* slot = lib.tweens.Find(handle);
         return slot ? &slot->callbacks : nullptr;
@@ -212,7 +212,7 @@ void ResetCore(Core& core) {
 }
 
 void RecycleSlot(Handle handle) {
-    State& lib = Lib();
+    TweensState& lib = Lib();
     if (handle.kind == Kind::Tween) {
         TweenSlot& slot = lib.tweens.At(handle.index);
         slot.accessor.Reset();
@@ -405,7 +405,7 @@ void RewindItems(SequenceSlot& slot) {
 }
 
 void Rewind(const Handle& handle) {
-    State& lib = Lib();
+    TweensState& lib = Lib();
     if (handle.kind == Kind::Tween) {
         TweenSlot* slot = lib.tweens.Find(handle);
         if (slot == nullptr || !slot->core.started) return;
@@ -526,7 +526,7 @@ void GotoSequence(const Handle& handle, SequenceSlot& slot, double position, boo
 }
 
 void Goto(const Handle& handle, double position, bool ownCallbacks, bool innerCallbacks) {
-    State& lib = Lib();
+    TweensState& lib = Lib();
     if (handle.kind == Kind::Tween) {
         if (TweenSlot* slot = lib.tweens.Find(handle)) GotoTween(handle, *slot, position, ownCallbacks);
     } else if (SequenceSlot* slot = lib.sequences.Find(handle)) {
@@ -537,7 +537,7 @@ void Goto(const Handle& handle, double position, bool ownCallbacks, bool innerCa
 // ---- life -----------------------------------------------------------------
 
 void KillNow(const Handle& handle) {
-    State& lib = Lib();
+    TweensState& lib = Lib();
     Core* core = FindCore(handle);
     if (core == nullptr) return;
     core->alive = false;
@@ -563,7 +563,7 @@ Slot& Allocate(Pool<Slot>& pool, Kind kind, Handle& handle) {
     EnsureStorage();
     if (pool.freeSlots.empty()) {
         const std::uint32_t old = pool.capacity;
-        State& lib = Lib();
+        TweensState& lib = Lib();
         const int tweens = int(lib.tweens.capacity) * (kind == Kind::Tween ? 2 : 1);
         const int sequences = int(lib.sequences.capacity) * (kind == Kind::Sequence ? 2 : 1);
         lib.Reserve(tweens, sequences);
@@ -898,7 +898,7 @@ Sequence Tweens::NewSequence() {
 }
 
 void Tweens::Update(float scaledDelta, float unscaledDelta) {
-    State& lib = Lib();
+    TweensState& lib = Lib();
     if (lib.busy > 0) {
         Log::Error("Tweens::Update called from a tween callback; ignored.");
         return;
@@ -928,7 +928,7 @@ namespace {
 template <typename Match>
 int KillMatching(Match match, bool complete) {
     Busy busy;
-    State& lib = Lib();
+    TweensState& lib = Lib();
     int killed = 0;
     const size_t count = lib.running.size();
     for (size_t i = 0; i < count; ++i) {
@@ -967,7 +967,7 @@ bool Tweens::IsTweening(const void* target) {
 }
 
 void Tweens::Reset() {
-    State& lib = Lib();
+    TweensState& lib = Lib();
     if (lib.busy > 0) {
         Log::Error("Tweens::Reset called from a tween callback; ignored.");
         return;

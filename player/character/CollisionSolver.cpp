@@ -12,7 +12,7 @@ namespace Tundralis::Gameplay {
 
 namespace {
 
-constexpr size_t kCapacity = 32;
+constexpr size_t kContactCapacity = 32;
 
 template <typename List>
 auto FindCollider(List& list, const Engine::Collider* collider) {
@@ -22,10 +22,10 @@ auto FindCollider(List& list, const Engine::Collider* collider) {
 }  // namespace
 
 CollisionSolver::CollisionSolver() {
-    _enteredTriggers.reserve(kCapacity);
-    _intermediateList.reserve(kCapacity);
-    _overlapResults.reserve(kCapacity);
-    _colliderEnterQueue.reserve(kCapacity);
+    _enteredTriggers.reserve(kContactCapacity);
+    _intermediateList.reserve(kContactCapacity);
+    _overlapResults.reserve(kContactCapacity);
+    _colliderEnterQueue.reserve(kContactCapacity);
 }
 
 void CollisionSolver::Init(Character& character) {

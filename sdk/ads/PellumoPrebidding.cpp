@@ -11,7 +11,7 @@ namespace Pellumo::PellumoSpace {
 
 namespace {
 
-double RealNow() { return Engine::Time::RealtimeSinceStartup(); }
+double PrebiddingNow() { return Engine::Time::RealtimeSinceStartup(); }
 const PellumoAdsInternals& Internals() { return PellumoRemoteConfig::adsInternalSettings; }
 
 constexpr const char* LoadedEvents[] = {"prebid_int_loaded", "prebid_rew_loaded", "prebid_banner_loaded"};
@@ -35,7 +35,7 @@ void PellumoPrebidding::Tick() {
         _initRequested = false;
         StartService();
     }
-    const double now = RealNow();
+    const double now = PrebiddingNow();
     for (int slot = 0; slot < 3; ++slot) {
         Pending& pending = _pending[slot];
         if (!pending.active || now < pending.deadline) continue;
@@ -90,7 +90,7 @@ void PellumoPrebidding::Bid(Slot slot, const std::string& slotId, Engine::Prebid
     pending.active = true;
     pending.adUnit = adUnit;
     pending.proceed = std::move(proceed);
-    pending.deadline = RealNow() + kBidTimeoutSeconds;
+    pending.deadline = PrebiddingNow() + kBidTimeoutSeconds;
     // Each answer names its bid: a late answer of a replaced or timed-out bid is ignored.
     const int generation = ++_generation;
     pending.generation = generation;

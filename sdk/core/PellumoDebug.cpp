@@ -13,13 +13,13 @@
 namespace Pellumo::PellumoSpace {
 
 namespace {
-struct State {
+struct PellumoDebugState {
     float lastEventTimestamp = 0.0f;
     std::vector<PellumoExceptionReport> exceptionList;
 };
 
-State& Current() {
-    static State state;
+PellumoDebugState& CurrentPellumoDebug() {
+    static PellumoDebugState state;
     return state;
 }
 
@@ -53,7 +53,7 @@ std::string PellumoExceptionReport::ToJson() const {
 
 void PellumoDebug::LogCallback(std::string_view condition, std::string_view stackTrace, std::string_view type) {
     if (type != "exception") return;
-    State& state = Current();
+    PellumoDebugState& state = CurrentPellumoDebug();
 
     PellumoExceptionReport report;
     if (Engine::Runtime* runtime = Engine::Runtime::TryCurrent())
@@ -93,8 +93,8 @@ void PellumoDebug::LogCallback(std::string_view condition, std::string_view stac
     state.lastEventTimestamp = now;
 }
 
-float PellumoDebug::lastEventTimestamp() { return Current().lastEventTimestamp; }
-const std::vector<PellumoExceptionReport>& PellumoDebug::exceptionList() { return Current().exceptionList; }
-void PellumoDebug::Reset() { Current() = State{}; }
+float PellumoDebug::lastEventTimestamp() { return CurrentPellumoDebug().lastEventTimestamp; }
+const std::vector<PellumoExceptionReport>& PellumoDebug::exceptionList() { return CurrentPellumoDebug().exceptionList; }
+void PellumoDebug::Reset() { CurrentPellumoDebug() = PellumoDebugState{}; }
 
 }  // namespace Pellumo::PellumoSpace

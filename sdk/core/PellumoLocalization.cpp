@@ -12,14 +12,14 @@ namespace {
 
 using L = PellumoLanguages;
 
-struct State {
+struct PellumoLocalizationState {
     PellumoLanguages currentLanguage = L::English;
     std::map<std::string, std::map<PellumoLanguages, std::string>, std::less<>> localizationTexts;
     bool keyNotFound = false;
 };
 
-State& Current() {
-    static State state;
+PellumoLocalizationState& CurrentPellumoLocalization() {
+    static PellumoLocalizationState state;
     return state;
 }
 
@@ -33,7 +33,7 @@ const std::vector<PellumoLanguages>& PellumoLocalization::supportedLanguages() {
 }
 
 void PellumoLocalization::Setup(const std::vector<LocalizationData>& rows) {
-    State& state = Current();
+    PellumoLocalizationState& state = CurrentPellumoLocalization();
     state.localizationTexts.clear();
 
     auto language = static_cast<PellumoLanguages>(Engine::DeviceInfo::SystemLanguage());
@@ -67,7 +67,7 @@ std::string PellumoLocalization::GetLocalizedText(std::string_view key, const st
                                                   const std::optional<std::string>& val3,
                                                   const std::optional<std::string>& val4,
                                                   const std::optional<std::string>& val5) {
-    State& state = Current();
+    PellumoLocalizationState& state = CurrentPellumoLocalization();
     state.keyNotFound = false;
     auto entry = state.localizationTexts.find(key);
     if (entry == state.localizationTexts.end()) {
@@ -86,9 +86,9 @@ std::string PellumoLocalization::GetLocalizedText(std::string_view key, const st
     return text;
 }
 
-void PellumoLocalization::OverrideLanguage(PellumoLanguages language) { Current().currentLanguage = language; }
-PellumoLanguages PellumoLocalization::currentLanguage() { return Current().currentLanguage; }
-bool PellumoLocalization::keyNotFound() { return Current().keyNotFound; }
-void PellumoLocalization::Reset() { Current() = State{}; }
+void PellumoLocalization::OverrideLanguage(PellumoLanguages language) { CurrentPellumoLocalization().currentLanguage = language; }
+PellumoLanguages PellumoLocalization::currentLanguage() { return CurrentPellumoLocalization().currentLanguage; }
+bool PellumoLocalization::keyNotFound() { return CurrentPellumoLocalization().keyNotFound; }
+void PellumoLocalization::Reset() { CurrentPellumoLocalization() = PellumoLocalizationState{}; }
 
 }  // namespace Pellumo::PellumoSpace

@@ -11,7 +11,7 @@
 namespace Pellumo::PellumoSpace {
 
 namespace {
-struct State {
+struct PellumoOfflineManagerState {
     float startTime = 0.0f;
     bool isServerOffline = false;
     bool isTracking = false;
@@ -21,8 +21,8 @@ struct State {
     double nextPassAt = 0.0;
 };
 
-State& Current() {
-    static State state;
+PellumoOfflineManagerState& CurrentPellumoOfflineManager() {
+    static PellumoOfflineManagerState state;
     return state;
 }
 
@@ -30,7 +30,7 @@ constexpr double kLoopSeconds = 1.0;
 }  // namespace
 
 void PellumoOfflineManager::StartTracking() {
-    State& state = Current();
+    PellumoOfflineManagerState& state = CurrentPellumoOfflineManager();
     state.isTracking = true;
     ++state.run;
     state.nextPassAt = Engine::Time::RealtimeSinceStartup();
@@ -39,32 +39,32 @@ void PellumoOfflineManager::StartTracking() {
 
 void PellumoOfflineManager::CancelOfflineTask() {
     if (!PellumoRemoteConfig::gameInternalSettings.offline_time_enabled) return;
-    State& state = Current();
+    PellumoOfflineManagerState& state = CurrentPellumoOfflineManager();
     state.isTracking = false;
     ++state.run;
 }
 
 void PellumoOfflineManager::Step() {
-    State& state = Current();
+    PellumoOfflineManagerState& state = CurrentPellumoOfflineManager();
     if (!state.isTracking || Engine::Time::RealtimeSinceStartup() < state.nextPassAt) return;
     OfflineTimeTracker();
     state.nextPassAt = Engine::Time::RealtimeSinceStartup() + kLoopSeconds;
 }
 
 void PellumoOfflineManager::OfflineTimeTracker() {
-    State& state = Current();
+    PellumoOfflineManagerState& state = CurrentPellumoOfflineManager();
     if (state.pingInFlight) return;
     state.pingInFlight = true;
     const std::uint64_t run = state.run;
     PellumoServerManager::GetServerTimeAsync([run](std::int64_t serverTime) {
-        State& now = Current();
+        PellumoOfflineManagerState& now = CurrentPellumoOfflineManager();
         now.pingInFlight = false;
         if (now.isTracking && now.run == run) HandleServerTime(serverTime);
     });
 }
 
 void PellumoOfflineManager::HandleServerTime(std::int64_t serverTime) {
-    State& state = Current();
+    PellumoOfflineManagerState& state = CurrentPellumoOfflineManager();
     const float now = Engine::Time::UnscaledTime();
     state.isServerOffline = IsServerOffline(serverTime);
     if (state.isServerOffline) {
@@ -97,12 +97,12 @@ void PellumoOfflineManager::SendEvent(std::string_view context) {
     PellumoPlatformManager::SendEvent("offline_time", 0, 0, context, "", "", "", "", 0.0, true);
 }
 
-bool PellumoOfflineManager::IsTracking() { return Current().isTracking; }
-bool PellumoOfflineManager::IsServerOfflineNow() { return Current().isServerOffline; }
-float PellumoOfflineManager::StartTime() { return Current().startTime; }
+bool PellumoOfflineManager::IsTracking() { return CurrentPellumoOfflineManager().isTracking; }
+bool PellumoOfflineManager::IsServerOfflineNow() { return CurrentPellumoOfflineManager().isServerOffline; }
+float PellumoOfflineManager::StartTime() { return CurrentPellumoOfflineManager().startTime; }
 
 void PellumoOfflineManager::Reset() {
-    Current() = State{};
+    CurrentPellumoOfflineManager() = PellumoOfflineManagerState{};
     WaitForSecounds = 10.0f;
 }
 

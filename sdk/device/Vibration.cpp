@@ -5,13 +5,13 @@
 namespace Tundralis {
 
 namespace {
-struct State {
+struct VibrationState {
     bool enabled = false;
     IVibrationService* service = nullptr;
 };
 
-State& Current() {
-    static State state;
+VibrationState& CurrentVibration() {
+    static VibrationState state;
     return state;
 }
 
@@ -21,16 +21,16 @@ IVibrationService& DefaultService() {
 }
 }  // namespace
 
-bool Vibration::Enabled() { return Current().enabled; }
-void Vibration::SetEnabled(bool enabled) { Current().enabled = enabled; }
+bool Vibration::Enabled() { return CurrentVibration().enabled; }
+void Vibration::SetEnabled(bool enabled) { CurrentVibration().enabled = enabled; }
 
 void Vibration::Play(Type type) {
-    if (!Current().enabled) return;
+    if (!CurrentVibration().enabled) return;
     Service().Play(type);
 }
 
-IVibrationService& Vibration::Service() { return Current().service != nullptr ? *Current().service : DefaultService(); }
+IVibrationService& Vibration::Service() { return CurrentVibration().service != nullptr ? *CurrentVibration().service : DefaultService(); }
 
-void Vibration::SetService(IVibrationService* service) { Current().service = service; }
+void Vibration::SetService(IVibrationService* service) { CurrentVibration().service = service; }
 
 }  // namespace Tundralis

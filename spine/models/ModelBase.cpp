@@ -12,14 +12,14 @@
 namespace Tundralis {
 
 namespace {
-constexpr Scene NoScene = static_cast<Scene>(-1);
+constexpr Scene NoRequiredScene = static_cast<Scene>(-1);
 
 std::string TypeName(const ModelBase& model) {
     return Brask::TypeExtensions::GetFullName(std::type_index(typeid(model)));
 }
 }  // namespace
 
-ModelBase::ModelBase() : _requiredScene(NoScene) {}
+ModelBase::ModelBase() : _requiredScene(NoRequiredScene) {}
 
 ModelBase::ModelBase(Scene requiredScene) : _requiredScene(requiredScene) {}
 

@@ -12,8 +12,6 @@ namespace {
 
 using Config = Brask::RemoteGameConfig;
 
-RemoteJsonDocument JsonKey(const std::string Config::*key) { return RemoteConfigSource::ParseJsonKey(key); }
-
 }  // namespace
 
 RemoteSettingsProvider::RemoteSettingsProvider() : _files{CharacterSettingsPath, AbilitiesSettingsPath} {
@@ -54,23 +52,23 @@ void RemoteSettingsProvider::BuildSections() {
     _combat = std::make_unique<Tundralis::CombatRemoteSettings>();
     _expeditions = std::make_unique<Tundralis::ExpeditionsRemoteSettings>();
     _general = std::make_unique<Tundralis::GeneralRemoteSettings>();
-    _craftingLimits = std::make_unique<Tundralis::CraftingLimitsSettings>(JsonKey(&Config::craftingLimits));
+    _craftingLimits = std::make_unique<Tundralis::CraftingLimitsSettings>(RemoteConfigSource::ParseJsonKey(&Config::craftingLimits));
     _equipment = std::make_unique<Tundralis::EquipmentRemoteSettings>();
     _shop = std::make_unique<Tundralis::ShopRemoteSettings>();
     _economy = std::make_unique<Tundralis::EconomyRemoteSettings>();
-    _resourcesPacks = std::make_unique<Tundralis::ResourcesPacksSettings>(JsonKey(&Config::resourcePacks));
-    _cpBoosterPacks = std::make_unique<Tundralis::ResourcesPacksSettings>(JsonKey(&Config::cpBoosterPacks));
+    _resourcesPacks = std::make_unique<Tundralis::ResourcesPacksSettings>(RemoteConfigSource::ParseJsonKey(&Config::resourcePacks));
+    _cpBoosterPacks = std::make_unique<Tundralis::ResourcesPacksSettings>(RemoteConfigSource::ParseJsonKey(&Config::cpBoosterPacks));
     _upgradableObjects = std::make_unique<Tundralis::UpgradableObjectsRemoteSettings>();
     _boostersRemoteSettings = std::make_unique<Tundralis::BoostersRemoteSettings>();
     _idleLoot = std::make_unique<Tundralis::IdleLootRemoteSettings>();
     _coefficientRemote = std::make_unique<Tundralis::CoefficientRemoteSettings>();
     _dailyMissions = std::make_unique<Tundralis::DailyMissionsRemoteSettings>();
     _dailyDeals = std::make_unique<Tundralis::DailyDealsRemoteSettings>();
-    _dropModifiers = std::make_unique<Tundralis::DropModifiersSettings>(JsonKey(&Config::dropModifiers));
+    _dropModifiers = std::make_unique<Tundralis::DropModifiersSettings>(RemoteConfigSource::ParseJsonKey(&Config::dropModifiers));
     _gameAdsRemoteSettings = std::make_unique<Tundralis::GameAdsRemoteSettings>();
     _analyticsSettings = std::make_unique<Tundralis::AnalyticsRemoteSettings>();
     _graphicsQualitySettings = std::make_unique<Tundralis::GraphicsQualityRemoteSettings>();
-    _perks = std::make_unique<Tundralis::PerksSettingsRemote>(JsonKey(&Config::perks));
+    _perks = std::make_unique<Tundralis::PerksSettingsRemote>(RemoteConfigSource::ParseJsonKey(&Config::perks));
     _battlePass = std::make_unique<Tundralis::BattlePassRemoteSettings>();
     _scavengePass = std::make_unique<Tundralis::ScavengePassRemoteSettings>();
     _sniperMiniGame = std::make_unique<Tundralis::SniperMiniGameRemoteSettings>();
@@ -78,7 +76,7 @@ void RemoteSettingsProvider::BuildSections() {
     _enemies = std::make_unique<Tundralis::EnemiesRemoteSettings>();
     _companions = std::make_unique<Tundralis::CompanionsRemoteSettings>();
     _dailyResourcesPacks =
-        std::make_unique<Tundralis::DailyResourcesPacksSettings>(JsonKey(&Config::dailyResourcesPacks));
+        std::make_unique<Tundralis::DailyResourcesPacksSettings>(RemoteConfigSource::ParseJsonKey(&Config::dailyResourcesPacks));
 }
 
 }  // namespace Tundralis

@@ -14,7 +14,7 @@
 namespace Tundralis {
 
 namespace {
-constexpr double kSpanSeconds = 9.0e11;
+constexpr double kProgressableSpanSeconds = 9.0e11;
 }  // namespace
 
 ProgresableUpgradeProgressViewModel::ProgresableUpgradeProgressViewModel(ProgressablesModel& progressables,
@@ -38,7 +38,7 @@ void ProgresableUpgradeProgressViewModel::UpdateValues() {
     const float secondsLeft = _time.GetSecondsLeft(record->DoneTime());
     // A zero duration (broken settings) shows the upgrade as done rather than dividing by it.
     _progress.SetValue(_totalDuration > 0.0f ? 1.0f - secondsLeft / _totalDuration : 1.0f);
-    const double whole = std::clamp(std::ceil(static_cast<double>(secondsLeft)), -kSpanSeconds, kSpanSeconds);
+    const double whole = std::clamp(std::ceil(static_cast<double>(secondsLeft)), -kProgressableSpanSeconds, kProgressableSpanSeconds);
     const auto seconds = static_cast<std::int64_t>(whole);
     if (seconds == _shownSeconds && !_timeLeft.Value().empty()) return;
     _shownSeconds = seconds;

@@ -14,7 +14,7 @@
 namespace Tundralis {
 
 namespace {
-constexpr float Epsilon = std::numeric_limits<float>::denorm_min();
+constexpr float BarViewEpsilon = std::numeric_limits<float>::denorm_min();
 
 int RoundHalfEven(float value) {
     const float rounded = std::nearbyint(value);
@@ -74,8 +74,8 @@ void ProgressBarViewAnimated::UpdateLevel(int level) {
 }
 
 float ProgressBarViewAnimated::FillAmount(float min, float max, float current) {
-    if (!(max - min > Epsilon)) return 1.0f;
-    if (!(max - current > Epsilon)) return 1.0f;
+    if (!(max - min > BarViewEpsilon)) return 1.0f;
+    if (!(max - current > BarViewEpsilon)) return 1.0f;
     return std::clamp((current - min) / (max - min), 0.0f, 1.0f);
 }
 
@@ -88,7 +88,7 @@ void ProgressBarViewAnimated::UpdateLabel() {
     if (label == nullptr) return;
     int have = 0;
     int total = 0;
-    if (_max - _min > Epsilon) {
+    if (_max - _min > BarViewEpsilon) {
         total = RoundHalfEven(_max - _min);
         have = std::clamp(RoundHalfEven(_current - _min), 0, std::max(0, total));
     } else {

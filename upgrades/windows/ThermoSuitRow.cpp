@@ -49,7 +49,7 @@ ThermoSuitWorldWindowViewModel::ShowUpgradedPanel UpgradedPanelOpener(IModelsHol
     };
 }
 
-UI::WorldWindowStart Start(IInteractable& interactable, IModelsHolder& models) {
+UI::WorldWindowStart ThermoSuitRowStart(IInteractable& interactable, IModelsHolder& models) {
     MultiCrafter* station = StationOf(interactable);
     Brask::UICore::UIModel* ui = UI::SharedWorldWindows::UIModelOf(models);
     Brask::UICore::UIOwner* owner = station != nullptr ? UI::CrafterOwnerOf(*station) : nullptr;
@@ -69,7 +69,7 @@ UI::WorldWindowStart Start(IInteractable& interactable, IModelsHolder& models) {
 void RegisterThermoSuitRow() {
     UI::WorldWindowRowFiller filler;
     filler.matches = [](IInteractable& i) { return StationOf(i) != nullptr; };
-    filler.start = Start;
+    filler.start = ThermoSuitRowStart;
     filler.initialObjects = [](IModelsHolder& models) { return UI::InitialCrafters(models, IsThermoSuit); };
     UI::RegisterWorldWindowRow(9, std::move(filler));
 }

@@ -40,7 +40,7 @@ namespace {
 using Gameplay::IInteractable;
 using UI::FindHolderModel;
 
-UpgradeObjectWindowContext ContextOf(IModelsHolder& models, Brask::UICore::UIModel* ui) {
+UpgradeObjectWindowContext UpgradeObjectContextOf(IModelsHolder& models, Brask::UICore::UIModel* ui) {
     UpgradeObjectWindowContext c;
     c.objects = FindHolderModel<UpgradableObjectsModel>(models);
     c.inventory = FindHolderModel<InventoryModel>(models);
@@ -68,7 +68,7 @@ UpgradeObjectWindowContext ContextOf(IModelsHolder& models, Brask::UICore::UIMod
     return c;
 }
 
-UI::WorldWindowStart Start(IInteractable& interactable, IModelsHolder& models) {
+UI::WorldWindowStart UpgradeObjectRowStart(IInteractable& interactable, IModelsHolder& models) {
     auto* object = dynamic_cast<UpgradableObject*>(&interactable);
     if (object == nullptr || object->GetComponent<UpgradableBlocker>() != nullptr) return UI::WorldWindowStart::Nothing;
     Brask::UICore::UIModel* ui = UI::SharedWorldWindows::UIModelOf(models);
@@ -78,7 +78,7 @@ UI::WorldWindowStart Start(IInteractable& interactable, IModelsHolder& models) {
         ui->EnsureWorldWindowOnTop<UpgradeObjectGoWindow>(owner);
         return UI::WorldWindowStart::Wait;
     }
-    UpgradeObjectWindowContext c = ContextOf(models, ui);
+    UpgradeObjectWindowContext c = UpgradeObjectContextOf(models, ui);
     if (c.objects == nullptr || c.inventory == nullptr) return UI::WorldWindowStart::Nothing;
     // Built at once: it follows the object from the moment the player walks in.
     auto viewModel = std::make_shared<UpgradeObjectGoWindowViewModel>(*object, std::move(c));
@@ -87,7 +87,7 @@ UI::WorldWindowStart Start(IInteractable& interactable, IModelsHolder& models) {
 }
 
 // The objects the player stands at, or whose upgrade runs or is finished.
-std::vector<IInteractable*> InitialObjects(IModelsHolder& models) {
+std::vector<IInteractable*> UpgradeObjectInitialObjects(IModelsHolder& models) {
     std::vector<IInteractable*> objects;
     auto* model = FindHolderModel<UpgradableObjectsModel>(models);
     if (model == nullptr) return objects;
@@ -112,8 +112,8 @@ std::vector<IInteractable*> InitialObjects(IModelsHolder& models) {
 void RegisterUpgradeObjectRow() {
     UI::WorldWindowRowFiller filler;
     filler.matches = [](IInteractable& i) { return dynamic_cast<UpgradableObject*>(&i) != nullptr; };
-    filler.start = Start;
-    filler.initialObjects = InitialObjects;
+    filler.start = UpgradeObjectRowStart;
+    filler.initialObjects = UpgradeObjectInitialObjects;
     UI::RegisterWorldWindowRow(1, std::move(filler));
 }
 

@@ -33,7 +33,7 @@ void FocusCameraCutsceneModel::StartNextSegment() {
     while (!_queue.empty()) {
         const FocusCameraCutsceneSegmentData segment = _queue.front();
         _queue.pop_front();
-        auto* target = SceneObjectsRegistry::GetInterfaceGuidOwner<Expeditions::IFocusableTarget>(segment.TargetGuid, true);
+        auto* target = SceneObjectsRegistry::GetInterfaceGuidOwner<Tundralis::Expeditions::IFocusableTarget>(segment.TargetGuid, true);
         Engine::Transform* framed = target != nullptr ? target->CameraTarget() : nullptr;
         if (framed == nullptr) {
             ++_segmentIndex;

@@ -20,7 +20,6 @@ namespace Tundralis::Gameplay {
 
 namespace {
 
-float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
 bool Between(float value, float a, float b) { return value >= std::min(a, b) && value <= std::max(a, b); }
 
@@ -167,12 +166,12 @@ void TemperatureModel::Reseed(float previousGoal) {
 }
 
 float TemperatureModel::GetNextTemperature(float last, float next, float timer, float duration) {
-    return last + (next - last) * Clamp01(timer / duration);
+    return last + (next - last) * Engine::Math::Clamp01(timer / duration);
 }
 
 float TemperatureModel::InvertTemperature(float from, float to, float value) {
     if (from == to) return 0.0f;
-    return Clamp01((value - from) / (to - from));
+    return Engine::Math::Clamp01((value - from) / (to - from));
 }
 
 void TemperatureModel::UpdateColdVisuals() {
@@ -235,7 +234,7 @@ void TemperatureModel::EvaluateWarmthPose() {
     Character* character = _character.Get();
     if (character == nullptr) return;
     if (ICharacterColdLook* animation = ColdLookOf(character->AnimationComponent()))
-        animation->UpdateWarmthPointRatio(Clamp01(_warmthStayTimer / WarmthStayInterval));
+        animation->UpdateWarmthPointRatio(Engine::Math::Clamp01(_warmthStayTimer / WarmthStayInterval));
     if (_lookingAtWarmthPoint || _warmthStayTimer < WarmthTurnDelay) return;
 
     KillTurnTween();

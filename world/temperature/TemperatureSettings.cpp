@@ -5,12 +5,12 @@
 #include <limits>
 
 #include "platform/core/FieldReader.h"
+#include "platform/core/Math.h"
 
 namespace Tundralis::Gameplay {
 
 namespace {
 
-float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
 TemperatureSettings::ColorGradient ReadGradient(const Engine::FieldReader& fields) {
     TemperatureSettings::ColorGradient gradient;
@@ -27,7 +27,7 @@ int TemperatureSettings::HealthLossConfiguration::GetHealthLossAtTemperature(flo
 
 float TemperatureSettings::ColdVisualConfiguration::Get(float temperature) const {
     if (TemperatureStart == TemperatureMax) return 0.0f;
-    return Clamp01((temperature - TemperatureStart) / (TemperatureMax - TemperatureStart));
+    return Engine::Math::Clamp01((temperature - TemperatureStart) / (TemperatureMax - TemperatureStart));
 }
 
 float TemperatureSettings::MoveSpeedLossConfiguration::GetMoveSpeed(float temperature) const {
@@ -35,7 +35,7 @@ float TemperatureSettings::MoveSpeedLossConfiguration::GetMoveSpeed(float temper
     if (std::fabs(MoveSpeedLossTemperature - MoveSpeedLossMaxTemperature) < std::numeric_limits<float>::epsilon())
         return MoveSpeedLossMultiplier;
     if (MoveSpeedLossMaxTemperature > MoveSpeedLossTemperature) return MoveSpeedLossMultiplier;
-    const float t = Clamp01((temperature - MoveSpeedLossTemperature) /
+    const float t = Engine::Math::Clamp01((temperature - MoveSpeedLossTemperature) /
                             (MoveSpeedLossMaxTemperature - MoveSpeedLossTemperature));
     return 1.0f + (MoveSpeedLossMultiplier - 1.0f) * t;
 }

@@ -16,7 +16,7 @@ namespace Tundralis::UI {
 
 namespace {
 
-void SetActive(Engine::Component* part, bool active) {
+void SetPartActive(Engine::Component* part, bool active) {
     if (part != nullptr) part->GetGameObject()->SetActive(active);
 }
 
@@ -51,7 +51,7 @@ void SniperTaskView::Init(std::shared_ptr<ITaskViewModel> viewModel,
     ITaskViewModel* vm = _viewModel.get();
     observer.Subscribe(&vm->ShowCompletedState(), this, [this](const bool& show) { OnShowCompletedStateChanged(show); });
     observer.Subscribe(&vm->IsProgressBarVisible(), this,
-                       [this](const bool& visible) { SetActive(_progressBarRoot.Get(), visible); });
+                       [this](const bool& visible) { SetPartActive(_progressBarRoot.Get(), visible); });
     observer.Subscribe(&vm->Progress(), this, [this](const float& progress) {
         if (Engine::Image* image = _progressImage.Get()) image->SetFillAmount(progress);
     });
@@ -67,7 +67,7 @@ void SniperTaskView::Init(std::shared_ptr<ITaskViewModel> viewModel,
 
 void SniperTaskView::OnShowCompletedStateChanged(bool show) {
     if (!show) {
-        SetActive(_completedState.Get(), false);
+        SetPartActive(_completedState.Get(), false);
         if (TaskViewAnimations* animations = _animations.Get()) animations->PlayNewTaskAnimation();
         return;
     }
@@ -82,7 +82,7 @@ Engine::Routine SniperTaskView::PlayCompletedNextFrame() {
 }
 
 void SniperTaskView::PlayCompleted() {
-    SetActive(_completedState.Get(), true);
+    SetPartActive(_completedState.Get(), true);
     if (TaskViewAnimations* animations = _animations.Get()) animations->PlayTaskCompletedAnimation();
     KorvaneAudio::IAudioResources* resources = KorvaneAudio::Audio::Resources();
     if (KorvaneAudio::Sounds* sounds = resources != nullptr ? resources->GetSounds() : nullptr)

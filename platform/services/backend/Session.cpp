@@ -12,7 +12,7 @@ namespace Engine::Backend {
 namespace {
 
 // A token's fields of the wrong kind read as missing.
-std::string Text(const nlohmann::json& payload, const char* name) {
+std::string SessionText(const nlohmann::json& payload, const char* name) {
     const auto it = payload.find(name);
     return it != payload.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
@@ -30,8 +30,8 @@ std::shared_ptr<const Session> Session::Restore(const std::string& authToken, co
     auto session = std::make_shared<Session>();
     session->_authToken = authToken;
     session->_refreshToken = refreshToken;
-    session->_userId = Text(access, "uid");
-    session->_username = Text(access, "usn");
+    session->_userId = SessionText(access, "uid");
+    session->_username = SessionText(access, "usn");
     session->_expireTime = Seconds(access, "exp");
     if (const auto vars = access.find("vrs"); vars != access.end() && vars->is_object()) {
         for (const auto& [name, value] : vars->items())

@@ -8,12 +8,10 @@ namespace {
 
 using Config = Brask::RemoteGameConfig;
 
-RemoteJsonDocument JsonKey(const std::string Config::*key) { return RemoteConfigSource::ParseJsonKey(key); }
-
 }  // namespace
 
 BattlePassRemoteSettings::BattlePassRemoteSettings()
-    : _battlePasses(JsonKey(&Config::battlePasses)),
-      _resourcesPool(JsonKey(&Config::battlePassResourcesPool)) {}
+    : _battlePasses(RemoteConfigSource::ParseJsonKey(&Config::battlePasses)),
+      _resourcesPool(RemoteConfigSource::ParseJsonKey(&Config::battlePassResourcesPool)) {}
 
 }  // namespace Tundralis

@@ -10,15 +10,13 @@ namespace {
 
 using Config = Brask::RemoteGameConfig;
 
-RemoteJsonDocument JsonKey(const std::string Config::*key) { return RemoteConfigSource::ParseJsonKey(key); }
-
 }  // namespace
 
 CompanionsRemoteSettings::CompanionsRemoteSettings()
-    : _spawnConfig(JsonKey(&Config::companionsSpawnConfig)),
-      _dogScavengeAttemptsConfig(JsonKey(&Config::scavengeAttemptsConfig)),
-      _dogScavengeCooldownConfig(JsonKey(&Config::scavengeCooldownConfig)),
-      _dogExpeditionScavengeAttemptsCount(JsonKey(&Config::dogExpeditionScavengeAttemptsConfig)) {}
+    : _spawnConfig(RemoteConfigSource::ParseJsonKey(&Config::companionsSpawnConfig)),
+      _dogScavengeAttemptsConfig(RemoteConfigSource::ParseJsonKey(&Config::scavengeAttemptsConfig)),
+      _dogScavengeCooldownConfig(RemoteConfigSource::ParseJsonKey(&Config::scavengeCooldownConfig)),
+      _dogExpeditionScavengeAttemptsCount(RemoteConfigSource::ParseJsonKey(&Config::dogExpeditionScavengeAttemptsConfig)) {}
 
 std::string CompanionsRemoteSettings::SpawnTaskId(FriendshipableObjectId companion) const {
     const nlohmann::json& document = _spawnConfig.Json();

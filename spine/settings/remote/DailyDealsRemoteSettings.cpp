@@ -8,11 +8,9 @@ namespace {
 
 using Config = Brask::RemoteGameConfig;
 
-RemoteJsonDocument JsonKey(const std::string Config::*key) { return RemoteConfigSource::ParseJsonKey(key); }
-
 }  // namespace
 
 DailyDealsRemoteSettings::DailyDealsRemoteSettings()
-    : _dailyDeals(JsonKey(&Config::DailyDeals)) {}
+    : _dailyDeals(RemoteConfigSource::ParseJsonKey(&Config::DailyDeals)) {}
 
 }  // namespace Tundralis

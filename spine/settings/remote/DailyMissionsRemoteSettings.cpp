@@ -8,11 +8,9 @@ namespace {
 
 using Config = Brask::RemoteGameConfig;
 
-RemoteJsonDocument JsonKey(const std::string Config::*key) { return RemoteConfigSource::ParseJsonKey(key); }
-
 }  // namespace
 
 DailyMissionsRemoteSettings::DailyMissionsRemoteSettings()
-    : _dailyMissions(JsonKey(&Config::dailyMissions)) {}
+    : _dailyMissions(RemoteConfigSource::ParseJsonKey(&Config::dailyMissions)) {}
 
 }  // namespace Tundralis

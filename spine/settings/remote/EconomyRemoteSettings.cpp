@@ -39,8 +39,8 @@ std::optional<InitialResourcesConfig> ParseConfig(std::string_view text) {
                     RequireObject(entry);
                     ResourceSerializable resource;
                     if (const nlohmann::json* type = FindMember(entry, "type"); type && !type->is_null())
-                        ReadJson(*type, resource.type);
-                    if (const nlohmann::json* amount = FindMember(entry, "amount")) ReadJson(*amount, resource.amount);
+                        Tundralis::ReadJson(*type, resource.type);
+                    if (const nlohmann::json* amount = FindMember(entry, "amount")) Tundralis::ReadJson(*amount, resource.amount);
                     config.InitialResources.push_back(std::move(resource));
                 }
             }

@@ -11,12 +11,10 @@ namespace {
 
 using Config = Brask::RemoteGameConfig;
 
-RemoteJsonDocument JsonKey(const std::string Config::*key) { return RemoteConfigSource::ParseJsonKey(key); }
-
 }  // namespace
 
 GameAdsRemoteSettings::GameAdsRemoteSettings()
-    : _gameAdConfigs(JsonKey(&Config::gameAdsConfig)) {
+    : _gameAdConfigs(RemoteConfigSource::ParseJsonKey(&Config::gameAdsConfig)) {
     const std::string& text = RemoteConfigSource::Live().showGameAdTasks;
     if (TryParseTaskList(text, _showGameAdTasks)) return;
     // One bad number must not take the whole remote settings down.

@@ -8,11 +8,9 @@ namespace {
 
 using Config = Brask::RemoteGameConfig;
 
-RemoteJsonDocument JsonKey(const std::string Config::*key) { return RemoteConfigSource::ParseJsonKey(key); }
-
 }  // namespace
 
 GatheringToolsRemoteSettings::GatheringToolsRemoteSettings()
-    : _gatheringToolUpgradeTimes(JsonKey(&Config::gatheringToolUpgradeTimes)) {}
+    : _gatheringToolUpgradeTimes(RemoteConfigSource::ParseJsonKey(&Config::gatheringToolUpgradeTimes)) {}
 
 }  // namespace Tundralis

@@ -8,12 +8,10 @@ namespace {
 
 using Config = Brask::RemoteGameConfig;
 
-RemoteJsonDocument JsonKey(const std::string Config::*key) { return RemoteConfigSource::ParseJsonKey(key); }
-
 }  // namespace
 
 ScavengePassRemoteSettings::ScavengePassRemoteSettings()
-    : _scavengePasses(JsonKey(&Config::scavengePasses)),
-      _resourcesPool(JsonKey(&Config::battlePassResourcesPool)) {}
+    : _scavengePasses(RemoteConfigSource::ParseJsonKey(&Config::scavengePasses)),
+      _resourcesPool(RemoteConfigSource::ParseJsonKey(&Config::battlePassResourcesPool)) {}
 
 }  // namespace Tundralis

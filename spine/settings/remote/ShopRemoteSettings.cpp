@@ -8,18 +8,16 @@ namespace {
 
 using Config = Brask::RemoteGameConfig;
 
-RemoteJsonDocument JsonKey(const std::string Config::*key) { return RemoteConfigSource::ParseJsonKey(key); }
-
 }  // namespace
 
 ShopRemoteSettings::ShopRemoteSettings()
-    : _shopDogBreeds(JsonKey(&Config::shopDogBreeds)),
-      _shopGemRewards(JsonKey(&Config::shopGemRewards)),
-      _shopTicketRewards(JsonKey(&Config::shopTicketRewards)),
-      _shopCoinConversionStats(JsonKey(&Config::shopCoinConversionStats)),
-      _shopChestTierRewards(JsonKey(&Config::shopChestTierRewards)),
-      _tasksToUnlockShopCategories(JsonKey(&Config::tasksToUnlockShopCategories)),
-      _itemsGivenForGems(JsonKey(&Config::itemsForGems)),
-      _itemsGivenForAd(JsonKey(&Config::itemsForAd)) {}
+    : _shopDogBreeds(RemoteConfigSource::ParseJsonKey(&Config::shopDogBreeds)),
+      _shopGemRewards(RemoteConfigSource::ParseJsonKey(&Config::shopGemRewards)),
+      _shopTicketRewards(RemoteConfigSource::ParseJsonKey(&Config::shopTicketRewards)),
+      _shopCoinConversionStats(RemoteConfigSource::ParseJsonKey(&Config::shopCoinConversionStats)),
+      _shopChestTierRewards(RemoteConfigSource::ParseJsonKey(&Config::shopChestTierRewards)),
+      _tasksToUnlockShopCategories(RemoteConfigSource::ParseJsonKey(&Config::tasksToUnlockShopCategories)),
+      _itemsGivenForGems(RemoteConfigSource::ParseJsonKey(&Config::itemsForGems)),
+      _itemsGivenForAd(RemoteConfigSource::ParseJsonKey(&Config::itemsForAd)) {}
 
 }  // namespace Tundralis

@@ -8,11 +8,9 @@ namespace {
 
 using Config = Brask::RemoteGameConfig;
 
-RemoteJsonDocument JsonKey(const std::string Config::*key) { return RemoteConfigSource::ParseJsonKey(key); }
-
 }  // namespace
 
 SniperMiniGameRemoteSettings::SniperMiniGameRemoteSettings()
-    : _general(JsonKey(&Config::sniperMiniGameRewards)) {}
+    : _general(RemoteConfigSource::ParseJsonKey(&Config::sniperMiniGameRewards)) {}
 
 }  // namespace Tundralis

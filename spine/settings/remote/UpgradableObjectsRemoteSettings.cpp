@@ -8,11 +8,9 @@ namespace {
 
 using Config = Brask::RemoteGameConfig;
 
-RemoteJsonDocument JsonKey(const std::string Config::*key) { return RemoteConfigSource::ParseJsonKey(key); }
-
 }  // namespace
 
 UpgradableObjectsRemoteSettings::UpgradableObjectsRemoteSettings()
-    : _resourcePacksByObjectId(JsonKey(&Config::resourcePacksByUpgradableObject)) {}
+    : _resourcePacksByObjectId(RemoteConfigSource::ParseJsonKey(&Config::resourcePacksByUpgradableObject)) {}
 
 }  // namespace Tundralis
