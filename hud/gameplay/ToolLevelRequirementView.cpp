@@ -9,7 +9,7 @@ namespace Tundralis::UI {
 
 namespace {
 
-void SetActive(Engine::Component* component, bool active) {
+void SetPartActive(Engine::Component* component, bool active) {
     if (component != nullptr) component->GetGameObject()->SetActive(active);
 }
 
@@ -39,8 +39,8 @@ void ToolLevelRequirementView::Init(Tasks::IToolLevelRequirementViewModel* viewM
 }
 
 void ToolLevelRequirementView::SetCompleted(bool completed) {
-    SetActive(_checkmark.Get(), completed);
-    SetActive(_requirementLabel.Get(), !completed);
+    SetPartActive(_checkmark.Get(), completed);
+    SetPartActive(_requirementLabel.Get(), !completed);
 }
 
 }  // namespace Tundralis::UI
