@@ -51,6 +51,11 @@ function(tundralis_test folder)
   # Every test file parses the test framework and the JSON library: once a program instead.
   target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>
                             <glm/glm.hpp> <functional> <map> <memory> <string> <vector>)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # From a precompiled header, g++ 12 no longer treats the standard headers as system headers
+    # and reports its known false out-of-bounds copies and overflows inside std::string.
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+  endif()
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
   tundralis_warnings(${target})
   tundralis_test_flags(${target})
