@@ -7,6 +7,7 @@
 #include "expeditions/SplinePoints.h"
 #include "expeditions/driving/DriveVehicle.h"
 #include "expeditions/driving/DriveVehicleAnimations.h"
+#include "expeditions/driving/DrivingSplineExtensions.h"
 #include "expeditions/driving/DrivingStarter.h"
 #include "framework/BraskLogger.h"
 #include "framework/TextFormat.h"
@@ -98,28 +99,9 @@ bool DrivingSpline::BuildPath(const std::vector<glm::vec3>& worldPoints, const s
         return false;
     }
     // Content indexes name content points; the channels name knots.
-    auto toKnot = [&keptKnot](float index) {
-        if (!(index > 0.0f)) return keptKnot.front() + std::min(index, 0.0f);
-        const float last = static_cast<float>(keptKnot.size() - 1);
-        if (index >= last) return keptKnot.back() + (index - last);
-        const size_t low = static_cast<size_t>(index);
-        const float fraction = index - static_cast<float>(low);
-        return keptKnot[low] + fraction * (keptKnot[low + 1] - keptKnot[low]);
-    };
-    auto& offsetData = path.FloatData(OffsetsChannel);
-    float lastOffsetKnot = -1.0f;
-    for (size_t i = 0; i < offsets.size(); ++i) {
-        const float knot = toKnot(static_cast<float>(i));
-        // Of the points that share a knot, the first one's offset stands.
-        if (knot == lastOffsetKnot) continue;
-        offsetData.Add(knot, offsets[i]);
-        lastOffsetKnot = knot;
-    }
-    auto& stops = path.Float4Data(StopsChannel);
-    for (std::int32_t index : stopIndexes) stops.Add(toKnot(static_cast<float>(index)), glm::vec4(0.0f));
-    auto& switches = path.Float4Data(SwitchPointsChannel);
-    for (size_t i = 0; i < switchPointIndexes.size(); ++i)
-        switches.Add(toKnot(switchPointIndexes[i]), glm::vec4(static_cast<float>(i), 0.0f, 0.0f, 0.0f));
+    DrivingSplineExtensions::AddOffsetData(path, offsets, keptKnot);
+    DrivingSplineExtensions::AddStopData(path, stopIndexes, keptKnot);
+    DrivingSplineExtensions::AddSwitchPointData(path, switchPointIndexes, keptKnot);
     _spline.Clear();
     while (_spline.Count() <= std::max(_splineIndex, 0)) _spline.Add();
     *_spline.Get(std::max(_splineIndex, 0)) = std::move(path);
@@ -132,7 +114,7 @@ bool DrivingSpline::BuildPath(const std::vector<glm::vec3>& worldPoints, const s
     for (size_t k = 0; k < stopIndexes.size(); ++k) {
         Engine::GameObject* object =
             Engine::GameObject::Create(Brask::TextFormat::Format("STOP [{0}]", static_cast<int>(k)), GetTransform());
-        const float knot = std::clamp(toKnot(static_cast<float>(stopIndexes[k])), 0.0f, static_cast<float>(built.Count() - 1));
+        const float knot = std::clamp(DrivingSplineExtensions::KnotOf(keptKnot, static_cast<float>(stopIndexes[k])), 0.0f, static_cast<float>(built.Count() - 1));
         object->GetTransform().SetPosition(space.TransformPoint(built.EvaluatePosition(built.ConvertIndexToNormalizedDistance(knot))));
         auto* starter = object->AddComponent<DrivingStarter>();
         starter->Init(*this, static_cast<std::int32_t>(k) + 1);

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -5,9 +6,11 @@
 #include <glm/glm.hpp>
 
 #include "expeditions/driving/DrivingSpline.h"
+#include "expeditions/driving/DrivingSplineExtensions.h"
 #include "expeditions/driving/DrivingStarter.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/splines/Spline.h"
 #include "tests/expeditions/DrivingFixture.h"
 
 namespace ExpeditionsTests {
@@ -99,6 +102,68 @@ TEST_F(DrivingFixture, BuildingThePathTwiceLeavesOneSplineAndOneSetOfMarkers) {
     for (int i = 0; i < spline->GetTransform()->GetChildCount(); ++i)
         if (spline->GetTransform()->GetChild(i)->GetGameObject()->GetComponent<DrivingStarter>() != nullptr) ++markers;
     EXPECT_EQ(markers, 2);
+}
+
+using Tundralis::Gameplay::DrivingSplineExtensions;
+
+struct ChannelCase {
+    const char* name;
+    std::vector<float> knotOfPoint;  // empty: point i is knot i
+    std::vector<float> offsets;
+    std::vector<std::int32_t> stops;
+    std::vector<float> switches;
+    std::vector<float> offsetKeys;
+    std::vector<float> offsetValues;
+    std::vector<float> stopKeys;
+    std::vector<float> switchKeys;
+};
+
+class DrivingSplineChannels : public ::testing::TestWithParam<ChannelCase> {};
+
+TEST_P(DrivingSplineChannels, WriteEachEntryAtItsKnot) {
+    const ChannelCase& c = GetParam();
+    Engine::Spline path;
+    DrivingSplineExtensions::AddOffsetData(path, c.offsets, c.knotOfPoint);
+    DrivingSplineExtensions::AddStopData(path, c.stops, c.knotOfPoint);
+    DrivingSplineExtensions::AddSwitchPointData(path, c.switches, c.knotOfPoint);
+    const auto* offsets = path.FindFloatData(DrivingSpline::OffsetsChannel);
+    ASSERT_NE(offsets, nullptr);
+    std::vector<float> keys, values;
+    for (const auto& point : offsets->Points()) {
+        keys.push_back(point.index);
+        values.push_back(point.value);
+    }
+    EXPECT_EQ(keys, c.offsetKeys);
+    EXPECT_EQ(values, c.offsetValues);
+    EXPECT_EQ(Keys(path.FindFloat4Data(DrivingSpline::StopsChannel)), c.stopKeys);
+    const auto* switches = path.FindFloat4Data(DrivingSpline::SwitchPointsChannel);
+    EXPECT_EQ(switches != nullptr, !c.switches.empty());
+    EXPECT_EQ(Keys(switches), c.switchKeys);
+    if (switches != nullptr) {
+        for (size_t i = 0; i < switches->Count(); ++i)
+            EXPECT_EQ((*switches)[i].value, glm::vec4(static_cast<float>(i), 0, 0, 0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Expeditions, DrivingSplineChannels,
+    ::testing::Values(
+        ChannelCase{"EveryPointKept", {}, {1, 2, 4}, {0, 2}, {0.5f, 2}, {0, 1, 2}, {1, 2, 4}, {0, 2}, {0.5f, 2}},
+        // Point 1 was dropped onto knot 0: its offset gives way, later entries move back a knot.
+        ChannelCase{"SecondPointDropped", {0, 0, 1, 2}, {1, 9, 2, 3}, {0, 3}, {1.5f, 3}, {0, 1, 2}, {1, 2, 3}, {0, 2}, {0.5f, 2}},
+        ChannelCase{"NoSwitchPointsMakeNoChannel", {}, {5}, {1}, {}, {0}, {5}, {1}, {}}),
+    [](const ::testing::TestParamInfo<ChannelCase>& info) { return std::string(info.param.name); });
+
+TEST(DrivingSplineSwitchPoints, ReplaceAnEarlierChannelAndAnEmptyListKeepsIt) {
+    Engine::Spline path;
+    const std::vector<float> first = {1, 2, 3};
+    const std::vector<float> second = {4};
+    DrivingSplineExtensions::AddSwitchPointData(path, first);
+    DrivingSplineExtensions::AddSwitchPointData(path, second);
+    EXPECT_EQ(Keys(path.FindFloat4Data(DrivingSpline::SwitchPointsChannel)), (std::vector<float>{4}));
+    EXPECT_EQ((*path.FindFloat4Data(DrivingSpline::SwitchPointsChannel))[0].value, glm::vec4(0, 0, 0, 0));
+    DrivingSplineExtensions::AddSwitchPointData(path, {});
+    EXPECT_EQ(Keys(path.FindFloat4Data(DrivingSpline::SwitchPointsChannel)), (std::vector<float>{4}));
 }
 
 }  // namespace
