@@ -9,8 +9,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "tests/support/TestHost.h"
+#include "ui_framework/screen/RectTransformExtensions.h"
 #include "ui_framework/screen/RectTransformRotator.h"
 #include "ui_framework/screen/SafeArea.h"
+#include "ui_framework/screen/UIPlacement.h"
 
 namespace UiTests {
 namespace {
@@ -97,6 +99,37 @@ const SpinCase kSpins[] = {
 
 INSTANTIATE_TEST_SUITE_P(Screen, Rotator, ::testing::ValuesIn(kSpins),
                          [](const ::testing::TestParamInfo<SpinCase>& info) { return std::string(info.param.name); });
+
+// A stretched rectangle knocked out of place covers its parent again; a plain
+// transform is left alone.
+TEST(FullScreen, ClearsOffsetsPivotAndPositionOfAStretchedRectangle) {
+    Tests::TestHost host;
+    Engine::GameObject* canvasObject = Engine::GameObject::Create("Canvas");
+    auto* canvasRect = canvasObject->AddComponent<Engine::RectTransform>();
+    canvasObject->AddComponent<Engine::Canvas>();
+    canvasRect->SetSizeDelta(glm::vec2(400.0f, 300.0f));
+    Engine::GameObject* panel = Engine::GameObject::Create("Panel", &canvasObject->GetTransform());
+    auto* rect = panel->AddComponent<Engine::RectTransform>();
+    rect->SetAnchorMin(glm::vec2(0.0f));
+    rect->SetAnchorMax(glm::vec2(1.0f));
+    rect->SetPivot(glm::vec2(0.0f, 1.0f));
+    rect->SetOffsetMin(glm::vec2(10.0f, 20.0f));
+    rect->SetOffsetMax(glm::vec2(-30.0f, -5.0f));
+    rect->SetAnchoredPosition(glm::vec2(7.0f, 9.0f));
+    UIPlacement::TryMakeFullScreen(&panel->GetTransform());
+    EXPECT_EQ(rect->GetOffsetMin(), glm::vec2(0.0f));
+    EXPECT_EQ(rect->GetOffsetMax(), glm::vec2(0.0f));
+    EXPECT_EQ(rect->GetPivot(), glm::vec2(0.5f));
+    EXPECT_EQ(rect->GetAnchoredPosition(), glm::vec2(0.0f));
+    EXPECT_EQ(rect->GetSize(), canvasRect->GetSize());
+    EXPECT_EQ(rect->GetWorldCorners(), canvasRect->GetWorldCorners());
+
+    Engine::GameObject* plain = Engine::GameObject::Create("Plain", &canvasObject->GetTransform());
+    plain->GetTransform().SetLocalPosition(glm::vec3(3.0f, 4.0f, 0.0f));
+    UIPlacement::TryMakeFullScreen(&plain->GetTransform());
+    UIPlacement::TryMakeFullScreen(nullptr);
+    EXPECT_EQ(plain->GetTransform().GetLocalPosition(), glm::vec3(3.0f, 4.0f, 0.0f));
+}
 
 }  // namespace
 }  // namespace UiTests

@@ -9,9 +9,8 @@ namespace Brask::UICore {
 // How shown entities are placed in their holder.
 class UIPlacement {
 public:
-    // When the object has a rectangle: both offsets 0, pivot centred,
-    // anchored position 0 (it then covers its anchors, which UI templates
-    // stretch over the parent). Otherwise nothing.
+    // RectTransformExtensions::MakeFullScreen when the object has a
+    // rectangle; otherwise nothing.
     static void TryMakeFullScreen(Engine::Transform* transform);
 };
 
