@@ -58,6 +58,7 @@
 #include "world/navigation/INavmeshUpdateBatch.h"
 #include "upgrades/skiptime/SkipTimeTypes.h"
 #include "upgrades/windows/BaseLevelUpgradesTraderScreen.h"
+#include "upgrades/weapontrader/WeaponTraderScreen.h"
 #include "upgrades/windows/ApplyItemsView.h"
 #include "upgrades/windows/ItemView.h"
 #include "upgrades/windows/ItemsForAdView.h"
@@ -237,6 +238,7 @@ void RegisterUpgradesTypes(Engine::TypeRegistry& types) {
     RegisterGameplayModelRow("BuildingModel", CreateBuildingModel);
     RegisterUpgradesHostCalls();
     RegisterSkipTimeTypes(types);
+    UI::RegisterWeaponTraderScreen(types);
     types.Register<UpgradeObjectGoWindow>("Tundralis.UpgradeObjectGoWindow");
     types.Register<ApplyItemsView>("Tundralis.ApplyItemsView");
     types.Register<ItemView>("Tundralis.ItemView");

@@ -41,6 +41,7 @@
 #include "hud/windows/ComingSoonRow.h"
 #include "hud/windows/CraftAvailableView.h"
 #include "hud/windows/CraftItemView.h"
+#include "hud/windows/EquipmentCraftItemView.h"
 #include "hud/windows/CompleteView.h"
 #include "hud/windows/CraftWorldWindow.h"
 #include "hud/windows/ProgressView.h"
@@ -88,6 +89,7 @@ void RegisterHudWindowTypes(Engine::TypeRegistry& types) {
     types.Register<CraftWorldWindow>("Tundralis.UI.CraftWorldWindow");
     types.Register<CraftAvailableView>("Tundralis.UI.CraftAvailableView");
     types.Register<CraftItemView>("Tundralis.UI.CraftItemView");
+    types.Register<EquipmentCraftItemView>("Tundralis.UI.EquipmentCraftItemView");
     types.Register<ToolUpgradeWorldWindow>("Tundralis.UI.ToolUpgradeWorldWindow");
     types.Register<GatheringToolUpgradeWorldWindow>("Tundralis.UI.GatheringToolUpgradeWorldWindow");
     types.Register<ShovelUpgradeWorldWindow>("Tundralis.UI.ShovelUpgradeWorldWindow");

@@ -107,7 +107,7 @@ public:
                                       ", \"ExpeditionEntranceGoWindow\"", ", \"ExpeditionsNavigationWindow\"",
                                       ", \"LeaveWithResourcesInfoWindow\"", ", \"ReturnToExpeditionWindow\"",
                                       ", \"ExpeditionNotificationWindow\"", ", \"UpgradeObjectGoWindow\"", ", \"ProgressableUpgradeGoWindow\"",
-                                      ", \"RateUsWindow\"", ", \"ThermoSuitUpgradeWorldWindow\"",
+                                      ", \"RateUsWindow\"", ", \"ThermoSuitUpgradeWorldWindow\"", ", \"WeaponTraderWindow\"",
                                       ", \"SniperModeGoWindow\"", ", \"SniperModeWindow\"",
                                       ", \"SniperMiniGameWindow\"", ", \"SniperMiniGameRewardsWindow\"",
                                       ", \"TrackingTextPanel\"",
