@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "hud/ICrafterWindows.h"
+#include "hud/ITraderWindowsState.h"
 #include "hud/facade/ShopItemOffers.h"
 #include "hud/facade/UIFacadeScreen.h"
 #include "hud/windows/SharedWorldWindows.h"
@@ -54,6 +55,7 @@ struct UIFacadeGetMoreItems {
 // the shop gives of single items for adverts and gems.
 class UIFacadeModel final : public ModelBase,
                             public ICrafterWindows,
+                            public ITraderWindowsState,
                             public SharedWorldWindows,
                             public ISkipTimeWindows,
                             public ShopItemOffers {
@@ -92,6 +94,13 @@ public:
     // The NPC map, on top (the HUD's NPC map button).
     void ShowNpcMapWindow() { Show(UIFacadeScreen::NpcMap); }
     bool IsGetMoreItemsWindowOpen() const;
+    // The trading screens on the stack, as their openers see them; a screen not built yet is never open.
+    bool IsTraderWindowOpen() const override { return IsOnStackOrQueued(UIFacadeScreen::Trader); }
+    bool IsBigCrafterWindowOpen() const override { return IsOnStackOrQueued(UIFacadeScreen::BigCrafter); }
+    bool IsWeaponTraderWindowOpen() const override { return IsOnStackOrQueued(UIFacadeScreen::WeaponTrader); }
+    bool IsBaseLevelUpgradesTraderWindowOpen() const override {
+        return IsOnStackOrQueued(UIFacadeScreen::BaseLevelUpgradesTrader);
+    }
 
     void ShowCraftSkip(WorkshopId workshop) override;
     void ShowIdleLootSkip(IdleLootGeneratorGroupId group) override;

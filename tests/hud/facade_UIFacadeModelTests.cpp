@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hud/IGetMoreItemsWindowViewModel.h"
+#include "hud/ITraderWindowsState.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "tests/support/TestHost.h"
 #include "tests/tasks/TasksTestSupport.h"
@@ -90,6 +91,22 @@ TEST_F(UIFacadeTest, AScreenNotBuiltYetIsAWarningNamingIt) {
     EXPECT_EQ(host.GetLog().Messages(Engine::LogLevel::Warning),
               std::vector<std::string>{"[UIFacadeModel] NpcMapWindow cannot be opened: its screen is not built yet"});
     EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(UIFacadeTest, TheTradingWindowsCountAsOpenWhileTheirScreensSayTheyAreOnTheStack) {
+    bool traderOnStack = false;
+    UIFacadeModel::RegisterScreen(UIFacadeScreen::Trader, {[](Tundralis::IModelsHolder&, UIFacadeModel&, const UIFacadeRequest&) {},
+                                                          [&](Tundralis::IModelsHolder&) { return traderOnStack; }});
+    UIFacadeModel::RegisterScreen(UIFacadeScreen::WeaponTrader,
+                                  {[](Tundralis::IModelsHolder&, UIFacadeModel&, const UIFacadeRequest&) {},
+                                   [](Tundralis::IModelsHolder&) { return true; }});
+    const Tundralis::ITraderWindowsState& state = facade;
+    EXPECT_FALSE(state.IsTraderWindowOpen());
+    EXPECT_TRUE(state.IsWeaponTraderWindowOpen());
+    traderOnStack = true;
+    EXPECT_TRUE(state.IsTraderWindowOpen());
+    EXPECT_FALSE(state.IsBigCrafterWindowOpen()) << "a screen not built yet";
+    EXPECT_FALSE(state.IsBaseLevelUpgradesTraderWindowOpen()) << "a screen not registered here";
 }
 
 }  // namespace
