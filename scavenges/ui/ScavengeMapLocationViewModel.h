@@ -34,6 +34,8 @@ public:
     bool IsUnlocked() const override { return _isUnlocked; }
     const std::string& NpcIcon() const override { return _npcIcon; }
     ScavengeType Type() const { return _scavengeType; }
+    // The level that applied when the map opened (null when the scavenge has none).
+    const ScavengeLevelSettings* LevelSettings() const { return _scavengeLevelSettings; }
     void HandleButtonClick() override;
     void Dispose() override { HintedButtonViewModel::Dispose(); }
 

@@ -169,6 +169,9 @@ TEST_F(ScavengeMapTest, OpenAndLockedPlacesShowTheirLooksPathsAndRareFinds) {
     EXPECT_EQ(Child(park, "Level/Text")->GetComponent<Engine::Text>()->GetText(), "1");
     EXPECT_EQ(Resources(park), (std::vector<std::string>{"Sprites/Pistol", "Sprites/Nail"}));
     EXPECT_TRUE(Active(*window, "Paths/P0"));
+    const auto& parkModel = dynamic_cast<ScavengeMapLocationViewModel&>(*window->ViewModel()->LocationViewModels()[0]);
+    ASSERT_NE(parkModel.LevelSettings(), nullptr);
+    EXPECT_EQ(parkModel.LevelSettings()->Level(), 1) << "the level that applies now";
 
     Tundralis::ScavengeMapLocationView& camp = *window->LocationViews()[2].Get();
     EXPECT_EQ(Child(camp, "Locked/Title")->GetComponent<Engine::Text>()->GetText(), "Camp");
