@@ -16,6 +16,11 @@ std::map<UIFacadeScreen, UIFacadeScreenOpener>& Openers() {
     return openers;
 }
 
+std::map<UIFacadeScreen, std::function<void(IModelsHolder&)>>& UIFacadeModelHiders() {
+    static std::map<UIFacadeScreen, std::function<void(IModelsHolder&)>> hiders;
+    return hiders;
+}
+
 std::optional<UIFacadeGetMoreItems>& GetMore() {
     static std::optional<UIFacadeGetMoreItems> opener;
     return opener;
@@ -42,6 +47,10 @@ void UIFacadeModel::RegisterScreen(UIFacadeScreen screen, UIFacadeScreenOpener o
     Openers()[screen] = std::move(opener);
 }
 
+void UIFacadeModel::RegisterScreenHide(UIFacadeScreen screen, std::function<void(IModelsHolder&)> hide) {
+    UIFacadeModelHiders()[screen] = std::move(hide);
+}
+
 void UIFacadeModel::RegisterGetMoreItems(UIFacadeGetMoreItems opener) { GetMore() = std::move(opener); }
 
 void UIFacadeModel::RegisterGetMoreItemsOpenCheck(std::function<bool(IModelsHolder&)> isOnStackOrQueued) {
@@ -50,6 +59,7 @@ void UIFacadeModel::RegisterGetMoreItemsOpenCheck(std::function<bool(IModelsHold
 
 void UIFacadeModel::UnregisterScreens() {
     Openers().clear();
+    UIFacadeModelHiders().clear();
     GetMore().reset();
     GetMoreOpenCheck() = nullptr;
 }
@@ -102,6 +112,11 @@ void UIFacadeModel::Show(UIFacadeScreen screen, UIFacadeRequest request) {
         return;
     }
     if (const UIFacadeScreenOpener* opener = Opener(screen)) opener->show(_modelsHolder, *this, request);
+}
+
+void UIFacadeModel::Hide(UIFacadeScreen screen) {
+    auto found = UIFacadeModelHiders().find(screen);
+    if (found != UIFacadeModelHiders().end() && found->second) found->second(_modelsHolder);
 }
 
 bool UIFacadeModel::IsOnStackOrQueued(UIFacadeScreen screen) const {

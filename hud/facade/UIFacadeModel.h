@@ -17,6 +17,7 @@
 
 namespace Tundralis {
 class IModelsHolder;
+enum class ProgressableId : int;
 }
 
 namespace Tundralis::UI {
@@ -61,6 +62,8 @@ class UIFacadeModel final : public ModelBase,
                             public ShopItemOffers {
 public:
     static void RegisterScreen(UIFacadeScreen screen, UIFacadeScreenOpener opener);
+    // How a screen's window is taken down; a screen without one is never hidden through the facade.
+    static void RegisterScreenHide(UIFacadeScreen screen, std::function<void(IModelsHolder&)> hide);
     static void RegisterGetMoreItems(UIFacadeGetMoreItems opener);
     // Whether a get-more window is on the stack or queued; without one it counts as closed.
     static void RegisterGetMoreItemsOpenCheck(std::function<bool(IModelsHolder&)> isOnStackOrQueued);
@@ -93,6 +96,16 @@ public:
     }
     // The NPC map, on top (the HUD's NPC map button).
     void ShowNpcMapWindow() { Show(UIFacadeScreen::NpcMap); }
+    // The inventory hides every other window without transition; hiding it brings
+    // back the window below with its show transition.
+    void ShowInventoryWindow() { Show(UIFacadeScreen::Inventory); }
+    void HideInventoryWindow() { Hide(UIFacadeScreen::Inventory); }
+    void ShowIdleLootWindow() { Show(UIFacadeScreen::IdleLoot); }
+    void ShowCompanionAbilitiesWindow(ProgressableId progressable) {
+        Show(UIFacadeScreen::CompanionAbilities, {"", std::any(progressable)});
+    }
+    // Nothing when the screen is not built or has no way to be hidden.
+    void Hide(UIFacadeScreen screen);
     bool IsGetMoreItemsWindowOpen() const;
     // The trading screens on the stack, as their openers see them; a screen not built yet is never open.
     bool IsTraderWindowOpen() const override { return IsOnStackOrQueued(UIFacadeScreen::Trader); }

@@ -31,6 +31,7 @@
 #include "spine/scenes/ScenesModel.h"
 #include "spine/settings/SettingsModel.h"
 #include "spine/time/TimeModel.h"
+#include "ui_framework/controllers/HideInHierarchyStrategy.h"
 #include "ui_framework/controllers/ShowInHierarchyStrategy.h"
 #include "ui_framework/facade/UIModel.h"
 #include "world/camera/GameplayCameras.h"
@@ -116,6 +117,11 @@ void RegisterInventoryScreen() {
         return ui != nullptr && ui->HasWindow<InventoryWindow>();
     };
     UIFacadeModel::RegisterScreen(UIFacadeScreen::Inventory, std::move(opener));
+    UIFacadeModel::RegisterScreenHide(UIFacadeScreen::Inventory, [](IModelsHolder& models) {
+        // Default, not the cut: the window below comes back with its show transition.
+        if (Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models))
+            ui->HideWindow<InventoryWindow>(Brask::UICore::HideInHierarchyStrategy::Default);
+    });
 }
 
 }  // namespace Tundralis::UI

@@ -8,6 +8,7 @@
 #include "hud/ITraderWindowsState.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "tests/support/TestHost.h"
+#include "upgrades/ProgressableId.h"
 #include "tests/tasks/TasksTestSupport.h"
 
 namespace HudTests {
@@ -107,6 +108,41 @@ TEST_F(UIFacadeTest, TheTradingWindowsCountAsOpenWhileTheirScreensSayTheyAreOnTh
     EXPECT_TRUE(state.IsTraderWindowOpen());
     EXPECT_FALSE(state.IsBigCrafterWindowOpen()) << "a screen not built yet";
     EXPECT_FALSE(state.IsBaseLevelUpgradesTraderWindowOpen()) << "a screen not registered here";
+}
+
+// Each named opener reaches its own screen with its argument; hiding reaches only a screen that can be hidden.
+TEST_F(UIFacadeTest, NamedOpenersReachTheirScreensAndHideReachesOnlyARegisteredHide) {
+    std::vector<std::string> calls;
+    auto record = [&calls](UIFacadeScreen screen) {
+        return Tundralis::UI::UIFacadeScreenOpener{
+            [&calls, screen](Tundralis::IModelsHolder&, UIFacadeModel&, const UIFacadeRequest& request) {
+                std::string call(Brask::EnumName(screen));
+                if (const auto* id = std::any_cast<Tundralis::ProgressableId>(&request.arguments))
+                    call += " " + std::to_string(static_cast<int>(*id));
+                calls.push_back(call);
+            },
+            nullptr};
+    };
+    for (UIFacadeScreen screen : {UIFacadeScreen::Inventory, UIFacadeScreen::IdleLoot, UIFacadeScreen::CompanionAbilities,
+                                  UIFacadeScreen::NpcMap})
+        UIFacadeModel::RegisterScreen(screen, record(screen));
+    UIFacadeModel::RegisterScreenHide(UIFacadeScreen::Inventory,
+                                      [&calls](Tundralis::IModelsHolder&) { calls.push_back("hide inventory"); });
+
+    facade.ShowInventoryWindow();
+    facade.ShowIdleLootWindow();
+    facade.ShowCompanionAbilitiesWindow(static_cast<Tundralis::ProgressableId>(7));
+    facade.ShowNpcMapWindow();
+    facade.HideInventoryWindow();
+    facade.Hide(UIFacadeScreen::IdleLoot);  // shown, but it has no hide of its own
+    facade.Hide(UIFacadeScreen::Boosters);  // not built
+    EXPECT_EQ(calls, (std::vector<std::string>{"InventoryWindow", "IdleLootWindow", "CompanionAbilitiesWindow 7",
+                                               "NpcMapWindow", "hide inventory"}));
+    EXPECT_TRUE(host.GetLog().Messages(Engine::LogLevel::Warning).empty());
+
+    UIFacadeModel::UnregisterScreens();
+    facade.HideInventoryWindow();
+    EXPECT_EQ(calls.size(), 5u) << "unregistering drops the hides too";
 }
 
 }  // namespace

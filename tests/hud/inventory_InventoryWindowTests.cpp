@@ -9,6 +9,7 @@
 #include "framework/RemoteGameConfig.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/facade/UIFacadeModel.h"
+#include "hud/loading/GameEndWindow.h"
 #include "hud/inventory/EquipmentWindow.h"
 #include "hud/inventory/EquipmentWindowViewModel.h"
 #include "hud/inventory/InventoryButtonViewModel.h"
@@ -183,6 +184,35 @@ TEST_F(InventoryWindowTest, TheFacadeOpensTheShippedWindowOnTheEquipmentTab) {
     ASSERT_NE(Window()->ViewModel(), nullptr);
     EXPECT_EQ(Window()->ViewModel()->SelectedTab()->Value(), InventoryTabType::Equipment);
     EXPECT_TRUE(List().NoItemsObject()->IsActiveSelf()) << "nothing owned";
+}
+
+TEST_F(InventoryWindowTest, TheFacadeHidesTheWindowBelowAndBringsItBackWithItsShowTransition) {
+    models.Add<Tundralis::InventoryModel>(items, [] { return nullptr; },
+                                          Tundralis::MakeInventoryModelParts(items, nullptr, {}))
+        .LoadSync();
+    ui->ShowWindow<Tundralis::UI::GameEndWindow>(Brask::UICore::ShowInHierarchyStrategy::OnTop);
+    HudWorld::Frames(3);
+    auto* below = ui->GetWindow<Tundralis::UI::GameEndWindow>();
+    ASSERT_NE(below, nullptr);
+
+    facade->ShowInventoryWindow();
+    ASSERT_TRUE(HudWorld::FramesUntil([&] { return Window() != nullptr; }));
+    EXPECT_FALSE(below->GetGameObject()->IsActiveSelf()) << "the inventory hides what is below it";
+    EXPECT_FALSE(below->IsVisible());
+
+    facade->HideInventoryWindow();
+    ASSERT_TRUE(HudWorld::FramesUntil([&] { return Window() == nullptr; }));
+    EXPECT_FALSE(facade->IsOnStackOrQueued(Tundralis::UI::UIFacadeScreen::Inventory));
+    EXPECT_EQ(ui->GetWindow<Tundralis::UI::GameEndWindow>(), below) << "the window below stays on the stack";
+    EXPECT_TRUE(below->GetGameObject()->IsActiveSelf());
+    // Its fade plays: not fully shown at once (a cut would show it in the same frame).
+    HudWorld::Frames(1);
+    EXPECT_FALSE(below->IsFullyVisible()) << "it comes back with its show transition";
+    EXPECT_TRUE(HudWorld::FramesUntil([&] { return below->IsFullyVisible(); }));
+
+    facade->HideInventoryWindow();  // none open: nothing to take down
+    HudWorld::Frames(3);
+    EXPECT_EQ(ui->GetWindow<Tundralis::UI::GameEndWindow>(), below);
 }
 
 TEST_F(InventoryWindowTest, EquipmentSectionsFollowPowerAndTheDogComesLast) {
