@@ -42,23 +42,23 @@ void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, const char* 
 
 // A triangle (three vertices) in the xy plane at `at`, every vertex fully on
 // mesh bone `bone`, with normals, tangents, UVs and colours unless told not.
-struct MeshSpec {
+struct MeshChannels {
     glm::vec3 at{0.0f};
     int bone = 0;
     int bindPoses = 0;
     bool normals = true, tangents = true, uv = true, colors = true, weights = true;
 };
 
-std::shared_ptr<Mesh> Triangle(const std::string& name, const MeshSpec& spec = {}) {
+std::shared_ptr<Mesh> Triangle(const std::string& name, const MeshChannels& channels = {}) {
     auto mesh = std::make_shared<Mesh>(name);
-    mesh->SetVertices({spec.at, spec.at + glm::vec3(1, 0, 0), spec.at + glm::vec3(0, 1, 0)});
-    if (spec.normals) mesh->SetNormals(std::vector<glm::vec3>(3, glm::vec3(0, 0, -1)));
-    if (spec.tangents) mesh->SetTangents(std::vector<glm::vec4>(3, glm::vec4(0, 1, 0, -1)));
-    if (spec.uv) mesh->SetUVs({{0, 0}, {1, 0}, {0, 1}});
-    if (spec.colors) mesh->SetColors32(std::vector<Engine::Color32>(3, Engine::Color32{10, 20, 30, 255}));
-    if (spec.weights) mesh->SetBoneWeights(std::vector<BoneWeight>(3, BoneWeight{spec.bone, 0, 0, 0, 1, 0, 0, 0}));
+    mesh->SetVertices({channels.at, channels.at + glm::vec3(1, 0, 0), channels.at + glm::vec3(0, 1, 0)});
+    if (channels.normals) mesh->SetNormals(std::vector<glm::vec3>(3, glm::vec3(0, 0, -1)));
+    if (channels.tangents) mesh->SetTangents(std::vector<glm::vec4>(3, glm::vec4(0, 1, 0, -1)));
+    if (channels.uv) mesh->SetUVs({{0, 0}, {1, 0}, {0, 1}});
+    if (channels.colors) mesh->SetColors32(std::vector<Engine::Color32>(3, Engine::Color32{10, 20, 30, 255}));
+    if (channels.weights) mesh->SetBoneWeights(std::vector<BoneWeight>(3, BoneWeight{channels.bone, 0, 0, 0, 1, 0, 0, 0}));
     mesh->SetTriangles({0, 1, 2});
-    mesh->SetBindPoses(std::vector<glm::mat4>(static_cast<std::size_t>(spec.bindPoses), glm::mat4(1.0f)));
+    mesh->SetBindPoses(std::vector<glm::mat4>(static_cast<std::size_t>(channels.bindPoses), glm::mat4(1.0f)));
     mesh->RecalculateBounds();
     return mesh;
 }
@@ -291,7 +291,7 @@ TEST_F(VisualLayersBakerTest, ReposesMeshesAuthoredInAnotherRestPose) {
 TEST_F(VisualLayersBakerTest, OneMeshWithoutAnAttributeDecidesForTheWholeResult) {
     struct Case {
         const char* name;
-        MeshSpec vest;
+        MeshChannels vest;
     };
     const std::vector<Case> cases = {
         {"no normals", {.normals = false}},
