@@ -29,7 +29,8 @@ public:
     void SetEntries(std::vector<DataTypesPerRequirementType> entries);
 
     bool TryGetProviderType(std::type_index type, std::optional<std::type_index>& providerType) const override;
-    bool TryGetWindowItemViewModelType(std::type_index type, std::optional<std::type_index>& requirementViewModelType) const;
+    bool TryGetWindowItemViewModelType(std::type_index type,
+                                       std::optional<std::type_index>& requirementViewModelType) const override;
     bool TryGetListenerType(std::type_index type, std::optional<std::type_index>& listenerType) const override;
 
 private:

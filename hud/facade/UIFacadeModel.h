@@ -12,6 +12,7 @@
 #include "hud/facade/UIFacadeScreen.h"
 #include "hud/windows/SharedWorldWindows.h"
 #include "items/ItemTypeAmountPair.h"
+#include "scavenges/IHuntressScavengeWindows.h"
 #include "spine/models/ModelBase.h"
 #include "upgrades/ISkipTimeWindows.h"
 
@@ -59,6 +60,7 @@ class UIFacadeModel final : public ModelBase,
                             public ITraderWindowsState,
                             public SharedWorldWindows,
                             public ISkipTimeWindows,
+                            public IHuntressScavengeWindows,
                             public ShopItemOffers {
 public:
     static void RegisterScreen(UIFacadeScreen screen, UIFacadeScreenOpener opener);
@@ -113,6 +115,11 @@ public:
     bool IsWeaponTraderWindowOpen() const override { return IsOnStackOrQueued(UIFacadeScreen::WeaponTrader); }
     bool IsBaseLevelUpgradesTraderWindowOpen() const override {
         return IsOnStackOrQueued(UIFacadeScreen::BaseLevelUpgradesTrader);
+    }
+    // The huntress scavenge screen, with her as its argument.
+    void ShowHuntressScavengeWindow(IModelsHolder& models, Gameplay::HuntressNpc& huntress) override {
+        (void)models;
+        Show(UIFacadeScreen::HuntressScavenge, {"", std::any(&huntress)});
     }
 
     void ShowCraftSkip(WorkshopId workshop) override;

@@ -25,6 +25,7 @@ enum class UIFacadeScreen : std::int32_t {
     Boosters,
     ResourcesPacks,
     DistantNpcCraft,
+    HuntressScavenge,
 };
 
 }  // namespace Tundralis::UI
@@ -51,5 +52,6 @@ struct Brask::EnumTraits<Tundralis::UI::UIFacadeScreen> {
         {E::Boosters, "BoostersWindow"},
         {E::ResourcesPacks, "ResourcesPacksWindow"},
         {E::DistantNpcCraft, "DistantNpcInteractionCraftWindow"},
+        {E::HuntressScavenge, "HuntressScavengeWindow"},
     };
 };

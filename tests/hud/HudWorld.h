@@ -117,7 +117,7 @@ public:
                                       ", \"ScavengeEntranceGoWindow\"", ", \"ScavengeEntranceWindow\"",
                                       ", \"ScavengeMapWindow\"", ", \"NpcMapWindow\"",
                                       ", \"FriendshipInspectWindow\"", ", \"FriendshipIncreaseWindow\"",
-                                      ", \"CompanionFriendshipUpgradeWindow\"", ", \"CompanionAbilitiesWindow\""})
+                                      ", \"CompanionFriendshipUpgradeWindow\"", ", \"CompanionAbilitiesWindow\"", ", \"HuntressScavengeWindow\""})
                 if (const size_t at = text.find(other); at != std::string::npos) text.erase(at, std::string(other).size());
             host.WriteContent(file, text);
         }
