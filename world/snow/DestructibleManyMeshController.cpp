@@ -26,6 +26,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture2D.h"
 #include "world/snow/MeshDestroyer.h"
+#include "world/snow/SnowBatchJobs.h"
 
 namespace Tundralis::Gameplay {
 
@@ -244,28 +245,25 @@ void DestructibleManyMeshController::BuildBatches(std::span<const std::uint8_t> 
         _batches[i].Bounds = Engine::Bounds(centre, {_batchSize.x, 1.0f, _batchSize.z});
     }
     // Classify, then fill each batch in file order.
-    const float inverseX = 1.0f / _batchSize.x, inverseZ = 1.0f / _batchSize.z;
-    std::vector<int> batchOf(static_cast<size_t>(count));
-    std::vector<int> counts(batchCount, 0);
-    for (std::int32_t i = 0; i < count; ++i) {
-        const glm::mat4 local = ReadMatrix(matrices.data() + static_cast<size_t>(i) * RecordSize);
-        const int column = std::clamp(static_cast<int>(std::floor((local[3][0] - minX) * inverseX)), 0, _hBatches - 1);
-        const int row = std::clamp(static_cast<int>(std::floor((local[3][2] - minZ) * inverseZ)), 0, _vBatches - 1);
-        batchOf[static_cast<size_t>(i)] = column + row * _hBatches;
-        ++counts[static_cast<size_t>(batchOf[static_cast<size_t>(i)])];
-    }
+    const std::span<const std::uint8_t> records = matrices.first(static_cast<size_t>(count) * RecordSize);
+    std::vector<int> batchIndexes(static_cast<size_t>(count));
+    std::vector<int> batchCounts(batchCount, 0);
+    ClassifyInstancesJob{records, batchIndexes, batchCounts, minX, minZ, 1.0f / _batchSize.x, 1.0f / _batchSize.z,
+                         _hBatches, _vBatches}();
+    std::vector<int> batchStarts(batchCount, 0);
+    for (size_t b = 1; b < batchCount; ++b) batchStarts[b] = batchStarts[b - 1] + batchCounts[b - 1];
+    std::vector<int> batchWriteIndexes = batchStarts;
+    std::vector<glm::mat4> groupedWorldMatrices(static_cast<size_t>(count));
+    FillBatchElementsJob{records, batchIndexes, batchWriteIndexes, groupedWorldMatrices, localToWorld}();
     for (size_t b = 0; b < batchCount; ++b) {
-        if (counts[b] == 0) continue;
+        if (batchCounts[b] == 0) continue;
         Batch& batch = _batches[b];
-        batch.Elements.reserve(static_cast<size_t>(counts[b]));
-        batch.State.assign(static_cast<size_t>(counts[b]), 0u);
-        batch.MatrixBuffer = std::make_unique<Engine::GraphicsBuffer>(counts[b], 64);
-        batch.StateBuffer = std::make_unique<Engine::GraphicsBuffer>(counts[b], 4);
+        const auto first = groupedWorldMatrices.begin() + batchStarts[b];
+        batch.Elements.assign(first, first + batchCounts[b]);
+        batch.State.assign(static_cast<size_t>(batchCounts[b]), 0u);
+        batch.MatrixBuffer = std::make_unique<Engine::GraphicsBuffer>(batchCounts[b], 64);
+        batch.StateBuffer = std::make_unique<Engine::GraphicsBuffer>(batchCounts[b], 4);
         batch.Initialised = true;
-    }
-    for (std::int32_t i = 0; i < count; ++i) {
-        const glm::mat4 local = ReadMatrix(matrices.data() + static_cast<size_t>(i) * RecordSize);
-        _batches[static_cast<size_t>(batchOf[static_cast<size_t>(i)])].Elements.push_back(localToWorld * local);
     }
     _batchBounds2d.assign(batchCount, glm::vec4(0.0f));
     for (size_t b = 0; b < batchCount; ++b) {
@@ -344,14 +342,8 @@ void DestructibleManyMeshController::Regrow(float deltaTime) {
     _regrowTimer -= _regrowInterval;  // one step a frame at most; the rest carries over
     for (Batch& batch : _batches) {
         if (!batch.Initialised) continue;
-        bool changed = false;
-        for (std::uint32_t& state : batch.State) {
-            // Byte 0 alone: a baked colour in the high bytes never stops regrowth.
-            if ((state & 0xFFu) == 0) continue;
-            state -= 1u;
-            changed = true;
-        }
-        batch.Dirty = batch.Dirty || changed;
+        const size_t changed = RunSnowJobInSlices(RegrowElementsJob{batch.State}, batch.State.size());
+        batch.Dirty = batch.Dirty || changed > 0;
     }
 }
 
@@ -410,22 +402,7 @@ void DestructibleManyMeshController::Flatten() {
     for (int index : _affectedBatchIndexes) {
         Batch& batch = _batches[static_cast<size_t>(index)];
         batch.Dirty = true;
-        for (size_t tile = 0; tile < batch.Elements.size(); ++tile) {
-            const glm::vec3 p(batch.Elements[tile][3]);
-            std::uint32_t& state = batch.State[tile];
-            std::uint32_t value = state & 0xFFu;
-            for (const glm::vec4& sphere : _destroyerSpheres) {
-                const glm::vec3 d = p - glm::vec3(sphere);
-                const float d2 = glm::dot(d, d);
-                const float r = sphere.w;
-                if (!(d2 <= r)) continue;
-                float t = (d2 - 0.1f * r) / (r - 0.1f * r);
-                if (!(t <= 1.0f)) t = 1.0f;  // above 1, or not a number
-                const std::uint32_t candidate = t < 0.0f ? 255u : static_cast<std::uint32_t>((1.0f - t) * 255.0f);
-                value = std::max(value, candidate);
-            }
-            if (value != (state & 0xFFu)) state = (state & ~0xFFu) | value;
-        }
+        RunSnowJobInSlices(DestroyElementsMultiJob{_destroyerSpheres, batch.Elements, batch.State}, batch.Elements.size());
     }
 }
 

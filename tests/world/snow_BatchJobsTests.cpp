@@ -1,0 +1,113 @@
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <glm/glm.hpp>
+
+#include "world/snow/SnowBatchJobs.h"
+
+namespace {
+
+using Tundralis::Gameplay::ClassifyInstancesJob;
+using Tundralis::Gameplay::DestroyElementsMultiJob;
+using Tundralis::Gameplay::FillBatchElementsJob;
+using Tundralis::Gameplay::RegrowElementsJob;
+using Tundralis::Gameplay::RunSnowJobInSlices;
+
+std::vector<std::uint8_t> SnowBatchRecords(const std::vector<glm::vec3>& positions) {
+    std::vector<std::uint8_t> bytes;
+    for (const glm::vec3& position : positions) {
+        glm::mat4 matrix(1.0f);
+        matrix[3] = glm::vec4(position, 1.0f);
+        const size_t at = bytes.size();
+        bytes.resize(at + 64);
+        std::memcpy(bytes.data() + at, &matrix, 64);
+    }
+    return bytes;
+}
+
+// A 3 x 2 grid of 10 x 10 cells from (0, 0).
+TEST(SnowBatchJobs, ClassifyPutsEachTileInItsCellAndEdgeTilesInTheEdgeCells) {
+    const std::vector<glm::vec3> positions = {
+        {0, 0, 0},     // first cell
+        {15, 0, 5},    // column 1
+        {29.9f, 0, 19.9f},  // last cell
+        {30, 0, 20},   // exactly the far edge: clamped into the last cell
+        {-4, 0, 12},   // before the grid: column 0, row 1
+        {1e9f, 0, 0},  // far past the grid: last column
+    };
+    const auto bytes = SnowBatchRecords(positions);
+    std::vector<int> indexes(positions.size(), -1);
+    std::vector<int> counts(6, 0);
+    ClassifyInstancesJob{bytes, indexes, counts, 0.0f, 0.0f, 0.1f, 0.1f, 3, 2}();
+    EXPECT_EQ(indexes, (std::vector<int>{0, 1, 5, 5, 3, 2}));
+    EXPECT_EQ(counts, (std::vector<int>{1, 1, 1, 1, 0, 2}));
+}
+
+TEST(SnowBatchJobs, FillGroupsWorldMatricesByBatchInFileOrder) {
+    const std::vector<glm::vec3> positions = {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}};
+    const auto bytes = SnowBatchRecords(positions);
+    const std::vector<int> batchOf = {1, 0, 1, 0};
+    std::vector<int> writeIndexes = {0, 2};  // batch 0 starts at 0, batch 1 after its two tiles
+    std::vector<glm::mat4> grouped(4, glm::mat4(0.0f));
+    glm::mat4 lift(1.0f);
+    lift[3] = glm::vec4(0, 5, 0, 1);
+    FillBatchElementsJob{bytes, batchOf, writeIndexes, grouped, lift}();
+    std::vector<float> xs, ys;
+    for (const glm::mat4& m : grouped) {
+        xs.push_back(m[3][0]);
+        ys.push_back(m[3][1]);
+    }
+    EXPECT_EQ(xs, (std::vector<float>{2, 4, 1, 3}));
+    EXPECT_EQ(ys, (std::vector<float>(4, 5.0f)));
+    EXPECT_EQ(writeIndexes, (std::vector<int>{2, 4}));
+}
+
+struct FlattenCase {
+    const char* name;
+    std::vector<glm::vec4> destroyers;
+    std::uint32_t before;
+    std::uint32_t after;
+};
+
+class SnowFlattening : public ::testing::TestWithParam<FlattenCase> {};
+
+// The tile stands at the origin; its colour bytes must survive.
+TEST_P(SnowFlattening, TakesTheLargestCandidateAndNeverLowers) {
+    const FlattenCase& c = GetParam();
+    const std::vector<glm::mat4> elements = {glm::mat4(1.0f)};
+    std::vector<std::uint32_t> states = {c.before};
+    const size_t changed = DestroyElementsMultiJob{c.destroyers, elements, states}(0, 1);
+    EXPECT_EQ(states[0], c.after);
+    EXPECT_EQ(changed, c.before == c.after ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    World, SnowFlattening,
+    ::testing::Values(FlattenCase{"AtTheCentre", {{0, 0, 0, 4}}, 0xAABBCC00u, 0xAABBCCFFu},
+                      FlattenCase{"AtTheRim", {{2, 0, 0, 4}}, 0u, 0u},
+                      FlattenCase{"ZeroRadius", {{0, 0, 0, 0}}, 0u, 0u},
+                      FlattenCase{"Outside", {{3, 0, 0, 4}}, 0x10u, 0x10u},
+                      // d2 = 1 of R = 4: t = 0.6 / 3.6, (1 - t) * 255 = 212.5 -> 212.
+                      FlattenCase{"HalfWay", {{1, 0, 0, 4}}, 0u, 212u},
+                      FlattenCase{"TwoDestroyersLargerWins", {{2, 0, 0, 4}, {1, 0, 0, 4}}, 0u, 212u},
+                      FlattenCase{"NeverLowered", {{1, 0, 0, 4}}, 250u, 250u},
+                      FlattenCase{"HeightCounts", {{0, 2, 0, 4}}, 0u, 0u}),
+    [](const ::testing::TestParamInfo<FlattenCase>& info) { return std::string(info.param.name); });
+
+TEST(SnowBatchJobs, RegrowthLowersOnlyTheFlatteningByteWhateverTheColour) {
+    std::vector<std::uint32_t> states = {0u, 1u, 255u, 0x80000005u, 0xFF000000u};
+    std::vector<std::uint32_t> expected = {0u, 0u, 254u, 0x80000004u, 0xFF000000u};
+    EXPECT_EQ(RunSnowJobInSlices(RegrowElementsJob{states}, states.size(), 2), 3u);
+    EXPECT_EQ(states, expected);
+}
+
+TEST(SnowBatchJobs, SlicesCoverEveryTileOnce) {
+    std::vector<std::uint32_t> states(130, 3u);
+    EXPECT_EQ(RunSnowJobInSlices(RegrowElementsJob{states}, states.size()), 130u);
+    EXPECT_EQ(states, std::vector<std::uint32_t>(130, 2u));
+}
+
+}  // namespace
