@@ -25,6 +25,7 @@
 #include "crafting/idleloot/IdleLootModel.h"
 #include "crafting/idleloot/IdleLootSettings.h"
 #include "crafting/idleloot/ILootDeliveryBadges.h"
+#include "crafting/idleloot/LootDeliveryCompactWindow.h"
 #include "crafting/idleloot/LootDeliveryGeneratorModel.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/core/TypeRegistry.h"
@@ -106,6 +107,7 @@ void RegisterIdleLootTypes(Engine::TypeRegistry& types) {
     types.Register<IdleLootButtonView>("Tundralis.IdleLootButtonView");
     types.Register<BoostersWindow>("Tundralis.BoostersWindow");
     types.Register<IdleLootBoosterView>("Tundralis.IdleLootBoosterView");
+    types.Register<LootDeliveryCompactWindow>("Tundralis.LootDeliveryCompactWindow");
     RegisterGameplayModelRow("IdleLootModel", CreateIdleLootModel);
     RegisterGameplayModelRow("LootDeliveryGeneratorModel", CreateLootDeliveryGeneratorModel);
     RegisterIdleLootHostCalls();

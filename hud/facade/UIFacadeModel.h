@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "crafting/idleloot/ILootDeliveryBadges.h"
 #include "hud/ICrafterWindows.h"
 #include "hud/ITraderWindowsState.h"
 #include "hud/facade/ShopItemOffers.h"
@@ -61,6 +62,7 @@ class UIFacadeModel final : public ModelBase,
                             public SharedWorldWindows,
                             public ISkipTimeWindows,
                             public IHuntressScavengeWindows,
+                            public ILootDeliveryBadges,
                             public ShopItemOffers {
 public:
     static void RegisterScreen(UIFacadeScreen screen, UIFacadeScreenOpener opener);
@@ -121,6 +123,9 @@ public:
         (void)models;
         Show(UIFacadeScreen::HuntressScavenge, {"", std::any(&huntress)});
     }
+    // The delivery badge over a source (LootDeliveryCompactWindow); nothing over an idle-loot go window.
+    void ShowBadge(LootDeliveryGeneratorModel& model, ILootDeliverable& source) override;
+    void HideBadge(ILootDeliverable& source) override;
 
     void ShowCraftSkip(WorkshopId workshop) override;
     void ShowIdleLootSkip(IdleLootGeneratorGroupId group) override;

@@ -9,9 +9,12 @@
 
 #include "crafting/idleloot/ILootDeliverable.h"
 #include "crafting/idleloot/ILootDeliveryBadges.h"
+#include "crafting/idleloot/LootDeliveryCompactWindowViewModel.h"
 #include "crafting/idleloot/LootDeliveryGeneratorModel.h"
+#include "crafting/idleloot/LootDeliverySettings.h"
 #include "crafting/idleloot/LootDeliveryItemViewModel.h"
 #include "framework/ArgumentError.h"
+#include "spine/time/TimeModel.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "spine/registry/SceneObjectsRegistry.h"
@@ -255,6 +258,63 @@ TEST_F(LootDeliveryTest, ADisposedCellNoLongerFollowsTheDelivery) {
     PassDelivery(30);
     model.SkipTime(Huntress, 100, false);
     EXPECT_EQ(water.Amount().Value(), 3);
+}
+
+// ---- the delivery badge ----
+
+struct BadgeCase {
+    const char* name;
+    std::int64_t passed;  // seconds of a 100 s delivery; -1: skipped past its end
+    float progress;
+    bool running;
+    bool completed;
+    friend void PrintTo(const BadgeCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class LootDeliveryBadgeStates : public LootDeliveryTest, public ::testing::WithParamInterface<BadgeCase> {};
+
+TEST_P(LootDeliveryBadgeStates, TheBadgeShowsTheBarWhileRunningAndTheMarkOnceDue) {
+    LootDeliveryGeneratorModel& model = MakeDeliveries();
+    ASSERT_TRUE(model.StartGenerating(Huntress, 100, {{ItemId::Wood, 4}}));
+    TimeModel time;
+    LootDeliveryCompactWindowViewModel badge(nullptr, model, &time, Huntress);
+    if (GetParam().passed < 0) {
+        model.SkipTime(Huntress, 1000, false);
+    } else {
+        PassDelivery(GetParam().passed);
+    }
+    EXPECT_FALSE(badge.IsCompletedStateVisible().Value()) << "nothing changes before the next second";
+    time.SecondsTick.Raise(1);
+    EXPECT_FLOAT_EQ(badge.Progress().Value(), GetParam().progress);
+    EXPECT_EQ(badge.IsInProgressStateVisible().Value(), GetParam().running);
+    EXPECT_EQ(badge.IsCompletedStateVisible().Value(), GetParam().completed);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, LootDeliveryBadgeStates,
+                         ::testing::Values(BadgeCase{"AtTheStart", 0, 0.0f, false, false},
+                                           BadgeCase{"Running", 25, 0.25f, true, false},
+                                           BadgeCase{"Due", 100, 1.0f, false, true},
+                                           BadgeCase{"SkippedToTheEnd", -1, 1.0f, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LootDeliveryTest, AClaimedDeliveryShowsNeitherStateAndTheBadgeTakesTheContactsPicture) {
+    LootDeliveryGeneratorModel& model = MakeDeliveries();
+    LootDeliverySettings settings;
+    LootDeliveryContact huntress;
+    huntress.deliverableId = Huntress;
+    huntress.charPicture = "Npc/HuntressBadge";
+    LootDeliveryContact trader;
+    trader.deliverableId = Trader;
+    settings.SetContacts({huntress, trader});
+    ASSERT_TRUE(model.StartGenerating(Huntress, 10, {{ItemId::Wood, 4}}));
+    model.SkipTime(Huntress, 100, false);
+    ASSERT_TRUE(model.Claim(Huntress));
+    LootDeliveryCompactWindowViewModel badge(&settings, model, nullptr, Huntress);
+    EXPECT_EQ(badge.Icon(), "Npc/HuntressBadge");
+    EXPECT_FALSE(badge.IsInProgressStateVisible().Value());
+    EXPECT_FALSE(badge.IsCompletedStateVisible().Value());
+    LootDeliveryCompactWindowViewModel plain(&settings, model, nullptr, Trader);
+    EXPECT_EQ(plain.Icon(), "") << "a contact without a character picture leaves the authored one";
 }
 
 // ---- sources by object ----

@@ -102,7 +102,7 @@ public:
             const std::string file = std::string("templates/") + name + ".json";
             std::string text = ReadSourceFile("content/" + file);
             // This world registers no upgrades, expeditions or combat types: their windows leave the pool.
-            for (const char* other : {", \"IdleLootGoWindow\"", ", \"IdleLootWindow\"", ", \"SkipTimeWindow\"",
+            for (const char* other : {", \"IdleLootGoWindow\"", ", \"LootDeliveryCompactWindow\"", ", \"IdleLootWindow\"", ", \"SkipTimeWindow\"",
                                       ", \"ContinueDriveWindow\"", ", \"LeaveExpeditionByVehicleWindow\"",
                                       ", \"ExpeditionEntranceGoWindow\"", ", \"ExpeditionsNavigationWindow\"",
                                       ", \"LeaveWithResourcesInfoWindow\"", ", \"ReturnToExpeditionWindow\"",
