@@ -51,10 +51,14 @@ public:
     // Counted since the last reset, for the whole process.
     static const Stats& Counted() { return _stats; }
     static void ResetStats() { _stats = {}; }
+    // Whether the device draws instanced meshes; the headless device does unless told otherwise.
+    static bool SupportsInstancing() { return _supportsInstancing; }
+    static void SetSupportsInstancing(bool supported) { _supportsInstancing = supported; }
 
 private:
     friend class GraphicsBuffer;
     static inline Stats _stats;  // counters only; a reload keeps counting
+    static inline bool _supportsInstancing = true;  // a device property: a reload keeps it
 };
 
 }  // namespace Engine

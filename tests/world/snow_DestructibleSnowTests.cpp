@@ -159,6 +159,49 @@ TEST_F(SnowFixture, UnusableContentNamesTheControllerAndBuildsNoSnow) {
     }
 }
 
+// A device without instancing: the controller says so and takes itself off its object.
+TEST_F(SnowFixture, WithoutInstancingTheControllerRemovesItselfAndLoadsNothing) {
+    struct InstancingOff {
+        InstancingOff() { Engine::Graphics::SetSupportsInstancing(false); }
+        ~InstancingOff() { Engine::Graphics::SetSupportsInstancing(true); }
+    } off;
+    DestructibleManyMeshController* snow = Make(SnowBytes(ThreeTiles));
+    Engine::GameObject* object = snow->GetGameObject();
+    EXPECT_TRUE(host.GetLog().Contains(Engine::LogLevel::Error,
+                                       "[DestructibleManyMeshController] Instancing not supported. Destroying snow."));
+    EXPECT_FALSE(snow->IsInitialized());
+    EXPECT_TRUE(snow->Batches().empty());
+    host.StepFrames(1);
+    EXPECT_EQ(object->GetComponent<DestructibleManyMeshController>(), nullptr);
+}
+
+// The render mesh keeps the tile's positions and indices as one sub-mesh; a tile
+// mesh whose indices point past its vertices is reported and drawn as it is.
+TEST_F(SnowFixture, TheRenderMeshCopiesThePositionsOrFallsBackOnTheTileMesh) {
+    auto tile = std::make_shared<Engine::Mesh>("Tile", Engine::Bounds(glm::vec3(0.0f), glm::vec3(1.0f)));
+    tile->SetVertices({{-0.5f, 0, -0.5f}, {0.5f, 0, -0.5f}, {0.5f, 0, 0.5f}, {-0.5f, 0, 0.5f}});
+    tile->SetTriangles({0, 2, 1}, 0);
+    tile->SetTriangles({0, 3, 2}, 1);
+    DestructibleManyMeshController* snow = Make(SnowBytes(ThreeTiles), tile);
+    ASSERT_NE(snow->RenderMesh(), nullptr);
+    EXPECT_NE(snow->RenderMesh(), tile.get());
+    EXPECT_EQ(snow->RenderMesh()->Vertices(), tile->Vertices());
+    EXPECT_EQ(snow->RenderMesh()->Triangles(0), (std::vector<std::uint32_t>{0, 2, 1, 0, 3, 2}));
+    EXPECT_TRUE(snow->RenderMesh()->Triangles(1).empty());
+
+    host.GetLog().Clear();
+    auto broken = std::make_shared<Engine::Mesh>("Broken", Engine::Bounds(glm::vec3(0.0f), glm::vec3(1.0f)));
+    broken->SetVertices({{0, 0, 0}, {1, 0, 0}, {1, 0, 1}});
+    broken->SetTriangles({0, 1, 7});
+    DestructibleManyMeshController* fallback = Make(SnowBytes(ThreeTiles), broken);
+    EXPECT_EQ(fallback->RenderMesh(), broken.get());
+    EXPECT_TRUE(host.GetLog().ContainsSubstring(Engine::LogLevel::Error, "triangle index 7 past its 3 vertices"));
+    EXPECT_EQ(fallback->TileCount(), 3);
+    Engine::Graphics::ResetStats();
+    fallback->Step(0.01f);
+    EXPECT_EQ(Engine::Graphics::Counted().draws, 1u);
+}
+
 TEST_F(SnowFixture, FlatteningIsFullNearTheCentreZeroAtTheRimAndNeverLowers) {
     // Tiles at squared distances 0, 0.09, 0.25, 1 and 4 from the destroyer.
     DestructibleManyMeshController* snow = Make(SnowBytes({{0, 0, 0}, {0.3f, 0, 0}, {0.5f, 0, 0}, {1, 0, 0}, {2, 0, 0}}));

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 #include "framework/EnumTraits.h"
@@ -18,6 +19,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Collider.h"
@@ -121,6 +123,11 @@ void DestructibleManyMeshController::Fail(const std::string& message) const {
 
 void DestructibleManyMeshController::Initialize() {
     _preview = false;
+    if (!Engine::Graphics::SupportsInstancing()) {
+        Engine::Log::Error("[DestructibleManyMeshController] Instancing not supported. Destroying snow.", this);
+        Engine::Destroy(this);
+        return;
+    }
     if (!_camera) _camera = Engine::Ref<Engine::Camera>(Engine::Camera::Main());
     LoadInstancesFromFile();
     _layer = SnowLayerNumber();
@@ -192,12 +199,24 @@ void DestructibleManyMeshController::LoadInstancesFromFile() {
 void DestructibleManyMeshController::BuildRenderMesh() {
     _renderMesh = Mesh;
     if (Mesh == nullptr) return;
-    // Positions only, 32-bit indices, one sub-mesh over all of them.
-    auto positions = std::make_shared<Engine::Mesh>(Mesh->GetName() + " (snow)", Mesh->GetBounds());
-    positions->SetVertices(Mesh->Vertices());
-    positions->SetTriangles(Mesh->AllTriangles(), 0);
-    if (!positions->Vertices().empty()) positions->RecalculateBounds();
-    _renderMesh = std::move(positions);
+    try {
+        // Positions only, 32-bit indices, one sub-mesh over all of them.
+        auto positions = std::make_shared<Engine::Mesh>(Mesh->GetName() + " (snow)", Mesh->GetBounds());
+        positions->SetVertices(Mesh->Vertices());
+        std::vector<std::uint32_t> indices = Mesh->AllTriangles();
+        const size_t vertexCount = positions->Vertices().size();
+        for (const std::uint32_t index : indices)
+            if (index >= vertexCount)
+                throw std::out_of_range("the tile mesh '" + Mesh->GetName() + "' has the triangle index " +
+                                        std::to_string(index) + " past its " + std::to_string(vertexCount) +
+                                        " vertices");
+        positions->SetTriangles(std::move(indices), 0);
+        if (vertexCount > 0) positions->RecalculateBounds();
+        _renderMesh = std::move(positions);
+    } catch (const std::exception& error) {
+        // Drawing falls back on the tile mesh itself.
+        Engine::Log::Error(std::string(Prefix) + error.what(), this);
+    }
 }
 
 void DestructibleManyMeshController::BuildBatches(std::span<const std::uint8_t> matrices, std::int32_t count) {

@@ -91,6 +91,8 @@ public:
     int TileCount() const;
     int FlattenedTileCount() const;
     int DrawnBatches() const { return _drawnBatches; }
+    // The positions-only copy of the tile mesh, or the tile mesh itself when the copy failed.
+    const Engine::Mesh* RenderMesh() const { return _renderMesh.get(); }
     size_t DestroyerCount() const { return _destroyers.size(); }
 
     // Tests, tools and the benchmark.
