@@ -4,6 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "backend/cloudsave/ICloudSaveService.h"
 #include "expeditions/IExpeditionGoalChanges.h"
@@ -46,11 +47,16 @@ Engine::Task<void> CloudSaveAutoUploadModel::AutoSaveContinuouslyAsync(float int
         text.replace(text.find("{0}"), 3, IntervalText(interval));
         return text;
     }();
+    // A refusal repeats every interval while signed out: its line is made once.
+    std::string refusalLine = FailureMessage;
+    const std::size_t refusalAt = refusalLine.size();
+    refusalLine.reserve(refusalAt + 96);
     while (!source->IsCancellationRequested()) {
         co_await Engine::Delay(interval, Engine::DelayClock::Unscaled, source->Token());
         std::exception_ptr failure;
+        const char* refusal = nullptr;
         try {
-            co_await _cloudSaveService->UploadAsync(true);
+            refusal = co_await _cloudSaveService->TryUploadAsync();
         } catch (const Engine::OperationCanceled&) {
             throw;
         } catch (...) {
@@ -58,6 +64,9 @@ Engine::Task<void> CloudSaveAutoUploadModel::AutoSaveContinuouslyAsync(float int
         }
         if (failure) {
             Engine::Log::Warning(FailureMessage + CloudTasks::Describe(failure));
+        } else if (refusal != nullptr) {
+            if (std::string_view(refusalLine).substr(refusalAt) != refusal) refusalLine.replace(refusalAt, std::string::npos, refusal);
+            Engine::Log::Warning(refusalLine);
         } else {
             Engine::Log::Info(success);
         }

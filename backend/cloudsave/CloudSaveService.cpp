@@ -66,21 +66,21 @@ Engine::Task<bool> CloudSaveService::IsCloudSaveEnabled() {
 }
 
 Engine::Task<void> CloudSaveService::UploadAsync(bool exceptionExpected) {
+    const char* refusal = co_await TryUploadAsync();
+    if (refusal != nullptr && exceptionExpected) throw std::runtime_error(refusal);
+}
+
+Engine::Task<const char*> CloudSaveService::TryUploadAsync() {
     const bool interactable = _c.isAccountInteractable ? co_await _c.isAccountInteractable() : false;
-    if (!HasSession() || !interactable) {
-        if (exceptionExpected) throw std::runtime_error("Cannot upload save data. User is not logged in.");
-        co_return;
-    }
-    if (!_data.IsConflictsResolved) {
-        if (exceptionExpected) throw std::runtime_error("Cannot upload save data. Conflicts are not resolved.");
-        co_return;
-    }
+    if (!HasSession() || !interactable) co_return "Cannot upload save data. User is not logged in.";
+    if (!_data.IsConflictsResolved) co_return "Cannot upload save data. Conflicts are not resolved.";
     _savingModel.SaveAll();
     DataByGroups snapshot = _savingModel.GetSaveData();
     snapshot.RemoveData(DataGroupKey::CloudSaveModel);
     std::vector<StorageEntry> entries{GetProgressUploadEntry(snapshot)};
     const auto response = co_await _storageService.Save(std::move(entries));
     if (response.Failed()) std::rethrow_exception(response.Exception());
+    co_return nullptr;
 }
 
 // A document with no group of the game would wipe the local save: it counts

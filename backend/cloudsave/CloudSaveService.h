@@ -61,6 +61,7 @@ public:
     Engine::Task<bool> DownloadAsync() override;
     Engine::Task<std::optional<Brask::DataByGroups>> GetCloudData() override;
     Engine::Task<void> UploadAsync(bool exceptionExpected) override;
+    Engine::Task<const char*> TryUploadAsync() override;
     Engine::Task<bool> HasCloudSaveAsync() override;
     Engine::Task<bool> IsCloudHasMorePlaytimeAsync() override;
     Engine::Task<bool> HasCloudMorePassedQuestsAsync() override;

@@ -25,6 +25,14 @@ public:
     // unresolved it fails when exceptionExpected, else it does nothing; a
     // write the back end rejects always fails.
     virtual Engine::Task<void> UploadAsync(bool exceptionExpected) = 0;
+    // As UploadAsync(true), except that a service may answer a refusal
+    // (signed out, conflicts unresolved) with its text, which lives as long
+    // as the service, instead of throwing it; null once written. A periodic
+    // caller so logs a refusal without an exception each time.
+    virtual Engine::Task<const char*> TryUploadAsync() {
+        co_await UploadAsync(true);
+        co_return nullptr;
+    }
     virtual Engine::Task<bool> HasCloudSaveAsync() = 0;
     // The cloud has strictly more play time / more completed tasks than the
     // local save. A snapshot without the compared group fails.

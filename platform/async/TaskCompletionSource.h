@@ -8,6 +8,7 @@
 #include <utility>
 #include <variant>
 
+#include "platform/async/RecycledBlocks.h"
 #include "platform/async/Task.h"
 
 namespace Engine {
@@ -54,7 +55,7 @@ class TaskCompletionSource {
     }
 
 public:
-    TaskCompletionSource() : _state(std::make_shared<State>()) {}
+    TaskCompletionSource() : _state(MakeState()) {}
 
     // A new task for each call, all awaiting the one outcome. A cancelled
     // token ends that task's wait with OperationCanceled.
@@ -110,6 +111,15 @@ public:
     }
 
 private:
+    // From recycled blocks: a source made for each request of a retry loop
+    // then allocates nothing once the loop runs.
+    static std::shared_ptr<State> MakeState() {
+        if constexpr (alignof(State) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__)
+            return std::allocate_shared<State>(detail::RecycledAllocator<State>());
+        else
+            return std::make_shared<State>();
+    }
+
     [[noreturn]] static void ThrowCompleted() {
         throw std::logic_error("The task completion source has already completed");
     }

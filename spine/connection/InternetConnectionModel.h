@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
+#include <optional>
 
 #include "platform/async/Task.h"
 #include "platform/async/TaskCompletionSource.h"
@@ -11,6 +11,7 @@
 namespace Tundralis {
 
 class SettingsModel;
+struct InternetConnectionAnswer;
 
 // Whether the device is online: it must report network reachability and the
 // publishing SDK must return a server time. Remembers the last answer. No
@@ -27,7 +28,8 @@ public:
     // Reachability and the last request's success; makes no request.
     bool HasCachedConnection() const;
     // The server time in whole seconds, -1 when none could be read. In the
-    // remote asynchronous mode concurrent callers share one request.
+    // remote asynchronous mode concurrent callers share one request; one
+    // still unanswered when the model goes ends with OperationCanceled.
     Engine::Task<std::int64_t> GetServerTimeAsync();
     // The SDK's synchronous server-time call.
     std::int64_t GetServerTime();
@@ -35,10 +37,7 @@ public:
 
 private:
     using PendingResult = Engine::TaskCompletionSource<std::int64_t>;
-    // Shared with the SDK callback, which may come after the model went.
-    struct Requests {
-        std::shared_ptr<PendingResult> active;
-    };
+    friend struct InternetConnectionAnswer;
 
     bool UseAsyncServerTimeCheck() const;
     Engine::Task<std::int64_t> RequestServerTimeAsync();
@@ -46,7 +45,11 @@ private:
     const SettingsModel& _settingsModel;
     IServerTimeSource& _serverTimeSource;
     bool _serverTimeReceived = false;
-    std::shared_ptr<Requests> _activeServerTimeRequest;
+    // Where the SDK's callback finds this model (it may answer after the model went).
+    std::uint32_t _slot = 0;
+    std::uint32_t _requestNumber = 0;
+    // The request in flight, shared by every caller until it is answered.
+    std::optional<PendingResult> _activeServerTimeRequest;
 };
 
 }  // namespace Tundralis

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "backend/cloudsave/CloudSaveAutoUploadModel.h"
 #include "expeditions/IExpeditionGoalChanges.h"
@@ -44,6 +46,37 @@ TEST_F(AutoUploadTest, TheFirstPeriodicUploadComesOneIntervalOfRealTimeLaterAndE
     model.Dispose();
     Seconds(30.0f);
     EXPECT_EQ(service.Count("UploadAsync(true)"), 4);
+}
+
+// A service that answers refusals instead of throwing them.
+class RefusingService : public FakeCloudService {
+public:
+    const char* refusal = nullptr;
+    Engine::Task<const char*> TryUploadAsync() override {
+        calls.push_back("TryUploadAsync");
+        co_return refusal;
+    }
+};
+
+TEST_F(AutoUploadTest, AnAnsweredRefusalIsLoggedAsTheThrownOneWasAndTheLoopGoesOn) {
+    RefusingService refusing;
+    CloudSaveAutoUploadModel model(&refusing, &store, 10.0f);
+    refusing.refusal = "Cannot upload save data. User is not logged in.";
+    Seconds(20.05f);
+    refusing.refusal = "Cannot upload save data. Conflicts are not resolved.";
+    Seconds(10.0f);
+    refusing.refusal = nullptr;
+    Seconds(10.0f);
+    EXPECT_EQ(refusing.Count("TryUploadAsync"), 4);
+    EXPECT_EQ(refusing.Count("UploadAsync(true)"), 0);
+    const std::vector<std::string> warnings = host.GetLog().Messages(Engine::LogLevel::Warning);
+    const std::vector<std::string> expected{
+        "Cloud auto-save failed to be invoked with message : Cannot upload save data. User is not logged in.",
+        "Cloud auto-save failed to be invoked with message : Cannot upload save data. User is not logged in.",
+        "Cloud auto-save failed to be invoked with message : Cannot upload save data. Conflicts are not resolved."};
+    EXPECT_EQ(warnings, expected);
+    EXPECT_TRUE(host.GetLog().Contains(Engine::LogLevel::Info, "Cloud auto-save successfully invoked with 10 seconds delay"));
+    model.Dispose();
 }
 
 TEST_F(AutoUploadTest, EveryFinalisedPurchaseStartsAQuietUpload) {

@@ -50,6 +50,8 @@ TEST_P(RefusedUploads, AreQuietWithoutAnExpectedFailureAndFailWithOne) {
     data.IsConflictsResolved = c.resolved;
     EXPECT_EQ(Failure(service.UploadAsync(false)), "");
     EXPECT_EQ(Failure(service.UploadAsync(true)), c.message);
+    const char* refusal = Run(service.TryUploadAsync());
+    EXPECT_STREQ(refusal, c.message) << "the refusal is answered, not thrown";
     EXPECT_EQ(server.Progress(), nullptr);
     EXPECT_EQ(server.writes, 0);
 }
@@ -69,6 +71,8 @@ TEST_F(ServiceTest, TheUploadIsTheWholeLocalSaveWithoutTheCloudSaveGroup) {
     tokens.auth = "secret-access";
     ASSERT_EQ(Failure(service.UploadAsync(false)), "");
     ASSERT_NE(server.Progress(), nullptr);
+    EXPECT_EQ(Run(service.TryUploadAsync()), nullptr) << "a written upload answers no refusal";
+    EXPECT_EQ(server.writes, 2);
     EXPECT_EQ(server.Progress()->find("secret-access"), std::string::npos) << "the tokens never leave the device";
     const auto uploaded = GameDataExtensions::ToDataByGroups(*server.Progress());
     ASSERT_TRUE(uploaded.has_value());
@@ -85,6 +89,7 @@ TEST_F(ServiceTest, AWriteTheBackEndRejectsFailsEvenAQuietUpload) {
     data.IsConflictsResolved = true;
     server.failWrites = true;
     EXPECT_EQ(Failure(service.UploadAsync(false)), "storage unavailable");
+    EXPECT_EQ(Failure(service.TryUploadAsync()), "storage unavailable") << "only a refusal is answered";
 }
 
 // ---- download ----

@@ -734,3 +734,36 @@ TEST(TaskManualSchedulerTest, SchedulerDestroyedWithPendingWorkFreesForgottenTas
 }
 
 }  // namespace
+
+namespace {
+
+// Spare recycled blocks of every size class of this thread.
+std::size_t AllSpareBlocks() {
+    using Engine::detail::RecycledBlocks;
+    std::size_t spare = 0;
+    for (std::size_t size = RecycledBlocks::Granule; size <= RecycledBlocks::Largest; size += RecycledBlocks::Granule)
+        spare += RecycledBlocks::Spare(size);
+    return spare;
+}
+
+TEST(TaskCompletionSourceBlocks, TheSharedOutcomeGoesBackToTheRecycledBlocksWithItsLastCopy) {
+    using Engine::detail::RecycledBlocks;
+    std::size_t whileAlive = 0;
+    {
+        Engine::TaskCompletionSource<std::int64_t> source;
+        Engine::TaskCompletionSource<std::int64_t> copy = source;
+        whileAlive = AllSpareBlocks();
+        source = Engine::TaskCompletionSource<std::int64_t>(copy);
+        EXPECT_EQ(AllSpareBlocks(), whileAlive) << "a copy shares the outcome";
+        ASSERT_TRUE(copy.TrySetResult(std::int64_t{7}));
+        EXPECT_TRUE(source.IsCompleted());
+    }
+    // Under the address sanitizer blocks go back to the heap instead.
+    EXPECT_EQ(AllSpareBlocks(), whileAlive + (RecycledBlocks::Recycles ? 1u : 0u));
+    {
+        Engine::TaskCompletionSource<std::int64_t> next;
+        EXPECT_EQ(AllSpareBlocks(), whileAlive) << "the next source takes the block again";
+    }
+}
+
+}  // namespace

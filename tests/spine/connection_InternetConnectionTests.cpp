@@ -26,6 +26,8 @@ public:
     int syncCalls = 0;
     int asyncCalls = 0;
     bool failToStart = false;
+    // Answers inside the call, as the SDK does without a server.
+    std::int64_t answerAtOnce = 0;
     std::vector<Callback> pending;
 
     std::int64_t GetServerTime() override {
@@ -35,6 +37,7 @@ public:
     void GetServerTimeAsync(Callback onComplete) override {
         ++asyncCalls;
         if (failToStart) throw std::runtime_error("no socket");
+        if (answerAtOnce != 0) return onComplete(answerAtOnce);
         pending.push_back(std::move(onComplete));
     }
     void Answer(std::int64_t time) {
@@ -149,6 +152,43 @@ TEST_F(InternetConnectionTest, AFailingSdkCallAnswersMinusOneAndLogs) {
     EXPECT_EQ(server.asyncCalls, 2);
     server.Answer(1700000001);
     EXPECT_EQ(Await(retry), 1700000001);
+}
+
+TEST_F(InternetConnectionTest, AnAnswerWithinTheCallReachesItsCallerAndEndsTheRequest) {
+    SetAsyncMode(true);
+    server.answerAtOnce = -1;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        auto answer = model->HasConnectionAsync();
+        EXPECT_FALSE(Await(answer)) << attempt;
+    }
+    EXPECT_EQ(server.asyncCalls, 3) << "each check after an answer asks again";
+
+    server.answerAtOnce = 1700000300;
+    auto time = model->GetServerTimeAsync();
+    EXPECT_EQ(Await(time), 1700000300);
+    EXPECT_EQ(server.asyncCalls, 4);
+}
+
+TEST_F(InternetConnectionTest, ARequestOutlivingItsModelIsCanceledAndItsLateAnswerReachesNoOtherModel) {
+    ASSERT_TRUE(settings.IsLoaded());
+    SetAsyncMode(true);
+    auto orphan = model->GetServerTimeAsync();
+    orphan.Start();
+    ASSERT_EQ(server.pending.size(), 1u);
+    model.reset();
+    host.StepFrames(1);
+    EXPECT_TRUE(orphan.IsCanceled());
+
+    // A new model may take the old one's place; the old answer is not its own.
+    model = std::make_unique<InternetConnectionModel>(settings, server);
+    auto current = model->GetServerTimeAsync();
+    current.Start();
+    ASSERT_EQ(server.pending.size(), 2u);
+    server.pending[0](1700000111);
+    host.StepFrames(2);
+    EXPECT_FALSE(current.IsCompleted());
+    server.pending[1](1700000222);
+    EXPECT_EQ(Await(current), 1700000222);
 }
 
 TEST_F(InternetConnectionTest, CachedConnectionFollowsTheLastServerTime) {
