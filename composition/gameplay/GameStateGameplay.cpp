@@ -13,6 +13,7 @@
 #include "hud/IGameplayWindowsPresenter.h"
 #include "sdk/analytics/IGameLoadTimeLogger.h"
 #include "sdk/analytics/IInitialAnalyticsEvents.h"
+#include "spine/connection/GameplayTimeClock.h"
 #include "spine/connection/IGameplayClock.h"
 #include "spine/connection/IInputModel.h"
 #include "spine/connection/TutorialModel.h"
@@ -60,11 +61,14 @@ std::vector<GameplayModelRow> GameStateGameplay::CommonRows() {
     rows.push_back(Missing(7, "WorldSpaceUIModel"));
     rows.push_back(Missing(8, "CharacterInteractionModel"));
     rows.push_back(Missing(9, "VisualEffectsModel"));
-    // Made once the input model (row 6) is there.
+    // Made once the input model (row 6) is there. The session that keeps the
+    // gameplay clock comes at row 31, so the clock is read from the process's
+    // reading unless a clock model is already in place.
     rows.push_back({10, "TutorialModel", [](GameplayRowsState& state) {
                         auto* input = state.FindOwnProvider<IInputModel>();
-                        auto* clock = state.FindProvider<IGameplayClock>();
-                        if (input == nullptr || clock == nullptr) return Made{};
+                        if (input == nullptr) return Made{};
+                        const IGameplayClock* clock = state.FindProvider<IGameplayClock>();
+                        if (clock == nullptr) clock = &GameplayTimeClock::Instance();
                         return Made::Of(std::make_unique<TutorialModel>(*input, *clock));
                     }});
     rows.push_back(Missing(11, "ItemsDropModel"));

@@ -15,6 +15,9 @@
 #include "expeditions/IExpeditionLoading.h"
 #include "hud/IGameplayWindowsPresenter.h"
 #include "platform/core/Event.h"
+#include "spine/connection/GameplayTime.h"
+#include "spine/connection/IInputModel.h"
+#include "spine/connection/TutorialModel.h"
 #include "tests/spine/root_Fixtures.h"
 #include "world/cinematics/IIntroCinematicModel.h"
 
@@ -81,6 +84,13 @@ private:
     }
     Journal& _journal;
     bool _fails;
+};
+
+// The joystick as the tutorial reads it.
+class FakeInput : public ModelBase, public IInputModel {
+public:
+    bool InputExists() const override { return pressed; }
+    bool pressed = false;
 };
 
 // A world-progress model with saved data.
@@ -279,6 +289,35 @@ TEST_F(GameplayStates, ReenteringBuildsFreshModels) {
     ASSERT_TRUE(state.IsLoaded());
     EXPECT_NE(state.ModelOfRow(12), nullptr);
     EXPECT_EQ(Count("ui.Hud"), 2);
+}
+
+// The tutorial comes before the session that keeps the gameplay clock: it is
+// made over the input row alone and still ends 3 s of gameplay time after the
+// first input.
+TEST_F(GameplayStates, TheTutorialIsMadeBeforeTheSessionAndEndsOnTheGameplayClock) {
+    auto& state = Enter<GameStateGameplay_E1_TheBeginning>({Row<FakeInput>(6), GameStateGameplay::CommonRows()[9]});
+    ASSERT_TRUE(state.IsLoaded());
+    auto* input = dynamic_cast<FakeInput*>(state.ModelOfRow(6));
+    auto* tutorial = dynamic_cast<TutorialModel*>(state.ModelOfRow(10));
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_EQ(state.Get<TutorialModel>(true), tutorial);
+    int completed = 0;
+    const Engine::Subscription onCompleted(tutorial->TutorialCompleted, [&completed](TutorialType) { ++completed; });
+
+    tutorial->TryShowInputTutorial();
+    ASSERT_EQ(tutorial->CurrentTutorial(), TutorialType::Input);
+    Step(3);  // frames without gameplay time: still waiting for input
+    input->pressed = true;
+    tutorial->Update();
+    GameplayTime::Advance(2.9f);
+    tutorial->Update();
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(tutorial->CurrentTutorial(), TutorialType::Input);
+    GameplayTime::Advance(0.2f);
+    tutorial->Update();
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(tutorial->CurrentTutorial(), TutorialType::None);
 }
 
 TEST(GameplayCompositionRoot, CommonRowsKeepTheFixedOrder) {
