@@ -9,6 +9,7 @@
 #include "backend/cloudsave/CloudSaveService.h"
 #include "backend/cloudsave/CloudSaveSyncWindow.h"
 #include "backend/cloudsave/CloudWindows.h"
+#include "backend/cloudsave/HardwareData.h"
 #include "backend/kit/ISessionHandler.h"
 #include "hud/toast/FloatingTextPanel.h"
 #include "hud/toast/FloatingTextPanelViewModel.h"
@@ -16,7 +17,6 @@
 #include "platform/async/OperationCanceled.h"
 #include "platform/core/Log.h"
 #include "platform/services/Clipboard.h"
-#include "platform/services/DeviceInfo.h"
 #include "platform/services/backend/ApiResponseException.h"
 #include "platform/services/backend/IClient.h"
 #include "spine/root/Game.h"
@@ -75,11 +75,14 @@ Engine::Task<void> CloudSaveSettingsModuleViewModel::ProceedCloudSessionVerifica
         if (IsAccountLevelFailure(failure)) ProceedSignOutRequest();
         co_return;
     }
-    const std::string device = Engine::DeviceInfo::DeviceUniqueIdentifier();
-    const bool listed = account != nullptr &&
-                        std::any_of(account->Devices.begin(), account->Devices.end(),
-                                    [&device](const Engine::Backend::AccountDevice& d) { return d.Id == device; });
-    if (!listed) ProceedSignOutRequest();
+    if (!ListsThisDevice(account.get())) ProceedSignOutRequest();
+}
+
+bool CloudSaveSettingsModuleViewModel::ListsThisDevice(const Engine::Backend::Account* account) {
+    if (account == nullptr) return false;
+    const std::string& device = HardwareData::DeviceId();
+    return std::any_of(account->Devices.begin(), account->Devices.end(),
+                       [&device](const Engine::Backend::AccountDevice& d) { return d.Id == device; });
 }
 
 Engine::Task<CloudSaveSettingsModuleState> CloudSaveSettingsModuleViewModel::DecideDisplayedCloudState() {
@@ -117,10 +120,10 @@ void CloudSaveSettingsModuleViewModel::ResumeAndReload(bool reinitializationRequ
 }
 
 void CloudSaveSettingsModuleViewModel::ProceedLoginRequest(std::function<void(AccountLinkResult)> onAccountLinked) {
-    _tasks.Start(LoginAsync(std::move(onAccountLinked)));
+    _tasks.Start(HandleLoginRequest(std::move(onAccountLinked)));
 }
 
-Engine::Task<void> CloudSaveSettingsModuleViewModel::LoginAsync(std::function<void(AccountLinkResult)> onAccountLinked) {
+Engine::Task<void> CloudSaveSettingsModuleViewModel::HandleLoginRequest(std::function<void(AccountLinkResult)> onAccountLinked) {
     ShowSyncWindow();
     co_await WhenShown<UI::CloudSaveSyncWindow>(_uiModel);
     std::weak_ptr<CloudSaveSettingsModuleViewModel*> alive = _alive;
@@ -155,13 +158,13 @@ Engine::Task<void> CloudSaveSettingsModuleViewModel::LoginAsync(std::function<vo
 }
 
 void CloudSaveSettingsModuleViewModel::ProceedSyncRequest(std::function<void()> onSyncFinished) {
-    _tasks.Start(SyncAsync(std::move(onSyncFinished)));
+    _tasks.Start(HandleSyncRequest(std::move(onSyncFinished)));
 }
 
 // An upload that fails otherwise than the account-level failures ends the
 // sync like a failed account request: the window closes and the button
 // works again (logged).
-Engine::Task<void> CloudSaveSettingsModuleViewModel::SyncAsync(std::function<void()> onSyncFinished) {
+Engine::Task<void> CloudSaveSettingsModuleViewModel::HandleSyncRequest(std::function<void()> onSyncFinished) {
     ShowSyncWindow();
     co_await WhenShown<UI::CloudSaveSyncWindow>(_uiModel);
     const auto finish = [this, &onSyncFinished] {
@@ -186,11 +189,7 @@ Engine::Task<void> CloudSaveSettingsModuleViewModel::SyncAsync(std::function<voi
         }
         co_return;
     }
-    const std::string device = Engine::DeviceInfo::DeviceUniqueIdentifier();
-    const bool listed = account != nullptr &&
-                        std::any_of(account->Devices.begin(), account->Devices.end(),
-                                    [&device](const Engine::Backend::AccountDevice& d) { return d.Id == device; });
-    if (!listed) {
+    if (!ListsThisDevice(account.get())) {
         _cloudRunModel.SignOutFromCloud(true);
         ResumeAndReload(false);
         co_return;
@@ -210,9 +209,9 @@ Engine::Task<void> CloudSaveSettingsModuleViewModel::SyncAsync(std::function<voi
     finish();
 }
 
-void CloudSaveSettingsModuleViewModel::ProceedSignOutRequest() { _tasks.Start(SignOutAsync()); }
+void CloudSaveSettingsModuleViewModel::ProceedSignOutRequest() { _tasks.Start(HandleSignOutRequest()); }
 
-Engine::Task<void> CloudSaveSettingsModuleViewModel::SignOutAsync() {
+Engine::Task<void> CloudSaveSettingsModuleViewModel::HandleSignOutRequest() {
     _cloudRunModel.SignOutFromCloud(false);
     const CloudSaveSettingsModuleState state = co_await DecideDisplayedCloudState();
     ForceDisplayUpdateRequested.Raise(state);

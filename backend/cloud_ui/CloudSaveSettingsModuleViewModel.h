@@ -11,6 +11,7 @@
 #include "backend/cloudsave/ICloudAccountLinking.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "platform/services/backend/Account.h"
 #include "ui_framework/facade/UIModel.h"
 
 namespace Tundralis::CloudSave {
@@ -45,12 +46,17 @@ public:
     void ProceedLoginRequest(std::function<void(AccountLinkResult)> onAccountLinked);
     void ProceedSyncRequest(std::function<void()> onSyncFinished);
     void ProceedSignOutRequest();
-    void HandleCloudAccountConnection() { _tasks.Start(ProceedCloudSessionVerificationAsync()); }
+
+    // The same flows, to await.
+    Engine::Task<void> HandleLoginRequest(std::function<void(AccountLinkResult)> onAccountLinked);
+    Engine::Task<void> HandleSyncRequest(std::function<void()> onSyncFinished);
+    Engine::Task<void> HandleSignOutRequest();
+    Engine::Task<void> HandleCloudAccountConnection() { return ProceedCloudSessionVerificationAsync(); }
+
+    // Whether the account lists this device (HardwareData's id).
+    static bool ListsThisDevice(const Engine::Backend::Account* account);
 
 private:
-    Engine::Task<void> LoginAsync(std::function<void(AccountLinkResult)> onAccountLinked);
-    Engine::Task<void> SyncAsync(std::function<void()> onSyncFinished);
-    Engine::Task<void> SignOutAsync();
     void ShowSyncWindow();
     void HideSyncWindow();
     void ResumeAndReload(bool reinitializationRequired);

@@ -1,5 +1,6 @@
 #include "platform/services/DeviceInfo.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace Engine {
@@ -14,6 +15,7 @@ struct DeviceValues {
     std::string absoluteUrl;
     int systemLanguage = DeviceInfo::kLanguageEnglish;
     std::string defaultLocaleLanguage = "en";
+    std::string defaultLocaleFailure;
 };
 
 DeviceValues& CurrentDeviceValues() {
@@ -29,7 +31,11 @@ const std::string& DeviceInfo::ApplicationIdentifier() { return CurrentDeviceVal
 const std::string& DeviceInfo::ApplicationVersion() { return CurrentDeviceValues().applicationVersion; }
 const std::string& DeviceInfo::AbsoluteUrl() { return CurrentDeviceValues().absoluteUrl; }
 int DeviceInfo::SystemLanguage() { return CurrentDeviceValues().systemLanguage; }
-const std::string& DeviceInfo::DefaultLocaleLanguage() { return CurrentDeviceValues().defaultLocaleLanguage; }
+const std::string& DeviceInfo::DefaultLocaleLanguage() {
+    const DeviceValues& values = CurrentDeviceValues();
+    if (!values.defaultLocaleFailure.empty()) throw std::runtime_error(values.defaultLocaleFailure);
+    return values.defaultLocaleLanguage;
+}
 
 void DeviceInfo::SetDeviceModel(std::string value) { CurrentDeviceValues().deviceModel = std::move(value); }
 void DeviceInfo::SetOperatingSystem(std::string value) { CurrentDeviceValues().operatingSystem = std::move(value); }
@@ -39,6 +45,8 @@ void DeviceInfo::SetApplicationVersion(std::string value) { CurrentDeviceValues(
 void DeviceInfo::SetAbsoluteUrl(std::string value) { CurrentDeviceValues().absoluteUrl = std::move(value); }
 void DeviceInfo::SetSystemLanguage(int language) { CurrentDeviceValues().systemLanguage = language; }
 void DeviceInfo::SetDefaultLocaleLanguage(std::string value) { CurrentDeviceValues().defaultLocaleLanguage = std::move(value); }
+
+void DeviceInfo::SetDefaultLocaleFailure(std::string reason) { CurrentDeviceValues().defaultLocaleFailure = std::move(reason); }
 
 void DeviceInfo::Reset() { CurrentDeviceValues() = DeviceValues{}; }
 

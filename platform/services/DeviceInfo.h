@@ -22,6 +22,7 @@ public:
     static const std::string& AbsoluteUrl();
     static int SystemLanguage();
     // The default locale's language code ("en", "hi"); "" when unknown.
+    // Throws std::runtime_error when the platform cannot be asked.
     static const std::string& DefaultLocaleLanguage();
 
     static void SetDeviceModel(std::string value);
@@ -32,6 +33,8 @@ public:
     static void SetAbsoluteUrl(std::string value);
     static void SetSystemLanguage(int language);
     static void SetDefaultLocaleLanguage(std::string value);
+    // A non-empty reason makes the locale query fail with it ("" answers again).
+    static void SetDefaultLocaleFailure(std::string reason);
 
     static void Reset();
 };

@@ -224,7 +224,7 @@ void PellumoAds::SubscribeInterstitial() {
         m.OnInterstitialDisplayFailed, [this](const Engine::AdInfo& info, const Engine::AdErrorInfo& error) {
             if (info.adUnitIdentifier != _interstitialAdUnits || !_interstitialShowing) return;
             _interstitialShowing = false;
-            if (auto onClose = std::exchange(_closeInterstitialCallback, nullptr)) onClose();
+            if (auto onClose = std::exchange(CloseInterstitialCallback, nullptr)) onClose();
             _interstitialFetched = false;
             _interstitialFetching = false;
             PellumoManager::SendAdEvent("int_show_failed", "", Reports::SerializeErrorData(error), false);
@@ -234,7 +234,7 @@ void PellumoAds::SubscribeInterstitial() {
         // A second hidden, or one for another unit, is ignored.
         if (unit != _interstitialAdUnits || !_interstitialShowing) return;
         _interstitialShowing = false;
-        if (auto onClose = std::exchange(_closeInterstitialCallback, nullptr)) onClose();
+        if (auto onClose = std::exchange(CloseInterstitialCallback, nullptr)) onClose();
         _adDuration = RealNow() - _interstitialAdStartTime;
         SendInfo("int_closed", "", info, Reports::AdInfoContext(Kind::Closed, info, _interstitialPlacement, _adDuration),
                  false);
@@ -307,7 +307,7 @@ bool PellumoAds::ShowInterstitial(std::string_view placementIn, std::function<vo
         const std::string placement = placementIn.empty() ? std::string("int_placement_empty") : std::string(placementIn);
         if (ShouldShowinterstitial(placement) || showAlways) {
             if (_mediation.IsInterstitialReady(_interstitialAdUnits)) {
-                _closeInterstitialCallback = std::move(onClose);
+                CloseInterstitialCallback = std::move(onClose);
                 _interstitialPlacement = placement;
                 PellumoManager::SendAdEvent("int_start", placement, placement, false);
                 EndStartDelay();
@@ -368,7 +368,7 @@ void PellumoAds::SubscribeRewarded() {
     _subscriptions.emplace_back(
         m.OnRewardedAdDisplayFailed, [this](const Engine::AdInfo& info, const Engine::AdErrorInfo& error) {
             if (info.adUnitIdentifier != _rewardedVideoAdUnits || !_rewardedShowing) return;
-            if (auto done = std::exchange(_showRewardedCallback, nullptr)) done(false);
+            if (auto done = std::exchange(ShowRewardedCallback, nullptr)) done(false);
             _rewardedFetched = false;
             _rewardedShowing = false;
             PellumoManager::SendAdEvent("rew_show_failed", "", Reports::SerializeErrorData(error), false);
@@ -376,7 +376,7 @@ void PellumoAds::SubscribeRewarded() {
         });
     _subscriptions.emplace_back(m.OnRewardedAdHidden, [this](const std::string& unit, const Engine::AdInfo& info) {
         if (unit != _rewardedVideoAdUnits || !_rewardedShowing) return;
-        if (auto done = std::exchange(_showRewardedCallback, nullptr)) done(_rewarded);
+        if (auto done = std::exchange(ShowRewardedCallback, nullptr)) done(_rewarded);
         _adDuration = RealNow() - _rewardedAdStartTime;
         SendInfo("rew_closed", "", info, Reports::AdInfoContext(Kind::Closed, info, _rewardedPlacement, _adDuration),
                  false);
@@ -423,7 +423,7 @@ void PellumoAds::ShowRewarded(std::string_view placementIn, std::function<void(b
             _rewarded = false;
             _rewardedFetched = false;
             _rewardedCreativeIdentifier.clear();
-            _showRewardedCallback = std::move(onRewarded);
+            ShowRewardedCallback = std::move(onRewarded);
             _timeSinceLastRewarded = Now();
             _mediation.ShowRewardedAd(_rewardedVideoAdUnits, placement, Reports::BuildAdCustomData(placement));
             return;

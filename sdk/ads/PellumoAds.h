@@ -154,8 +154,8 @@ private:
     std::vector<int> _betweenInterstitialArray;
     bool _hasBetweenInterstitialArray = false;
     int _interstitalCounter = 0;
-    std::function<void()> _closeInterstitialCallback;
-    std::function<void(bool)> _showRewardedCallback;
+    std::function<void()> CloseInterstitialCallback;
+    std::function<void(bool)> ShowRewardedCallback;
     std::string _interstitialPlacement;
     std::string _rewardedPlacement;
     std::string _bannerAdUnits;

@@ -37,7 +37,7 @@ void PellumoLocalization::Setup(const std::vector<LocalizationData>& rows) {
     state.localizationTexts.clear();
 
     auto language = static_cast<PellumoLanguages>(Engine::DeviceInfo::SystemLanguage());
-    if (language == L::Unknown) language = Engine::DeviceInfo::DefaultLocaleLanguage() == "hi" ? L::Hindi : L::English;
+    if (language == L::Unknown) language = GetNativeSystemLanguage() == "hi" ? L::Hindi : L::English;
     const auto& supported = supportedLanguages();
     if (std::find(supported.begin(), supported.end(), language) == supported.end()) {
         const std::string_view name = Brask::EnumName(language);
@@ -84,6 +84,15 @@ std::string PellumoLocalization::GetLocalizedText(std::string_view key, const st
     Engine::Invariant::ReplaceAll(text, "\\n", "\n");
     Engine::Invariant::ReplaceAll(text, "\\t", "\t");
     return text;
+}
+
+std::string PellumoLocalization::GetNativeSystemLanguage() {
+    try {
+        return Engine::DeviceInfo::DefaultLocaleLanguage();
+    } catch (const std::exception& error) {
+        Engine::Log::Error(std::string("[Pellumo] The default locale could not be read: ") + error.what());
+        return {};
+    }
 }
 
 void PellumoLocalization::OverrideLanguage(PellumoLanguages language) { CurrentPellumoLocalization().currentLanguage = language; }

@@ -24,6 +24,9 @@ public:
                                         const std::optional<std::string>& val4 = std::nullopt,
                                         const std::optional<std::string>& val5 = std::nullopt);
     static void OverrideLanguage(PellumoLanguages language);
+    // The platform's default-locale language code; "" when the platform
+    // cannot say (the error is logged).
+    static std::string GetNativeSystemLanguage();
 
     static PellumoLanguages currentLanguage();
     static bool keyNotFound();

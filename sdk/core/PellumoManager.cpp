@@ -20,15 +20,18 @@
 #include "platform/io/Application.h"
 #include "platform/io/File.h"
 #include "platform/io/PlayerPrefs.h"
+#include "platform/services/AttributionTracker.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/services/HttpClient.h"
 #include "platform/services/PellumoJava.h"
 #include "sdk/core/IPellumoAdsLayer.h"
+#include "sdk/core/PellumoAttribution.h"
 #include "sdk/core/PellumoDebug.h"
 #include "sdk/core/PellumoLocalization.h"
 #include "sdk/core/PellumoOfflineManager.h"
 #include "sdk/core/PellumoPlatformManager.h"
 #include "sdk/core/PellumoRemoteConfig.h"
+#include "sdk/core/PellumoSavedSettings.h"
 #include "sdk/core/PellumoServiceSettings.h"
 
 namespace Pellumo::PellumoSpace {
@@ -274,6 +277,8 @@ void PellumoManager::FinishChain() {
     Engine::PellumoJava::Init(appToken, gameId);
     sessionId = Engine::PellumoJava::getSessionId();
     SetNimbrelSettings();
+    if (!PellumoRemoteConfig::gameSettings.attribution_id.empty())
+        PellumoAttribution::Start(PellumoRemoteConfig::gameSettings.attribution_id);
     PellumoPlatformManager::CrashReportCustomKey("attribution_init", "");
     if (!PellumoRemoteConfig::gameSettings.social_id.empty()) Engine::PellumoJava::initializeSocial();
     if (PellumoRemoteConfig::gameInternalSettings.notification_enabled &&
@@ -377,34 +382,21 @@ void PellumoManager::LoadSettings() {
     const std::filesystem::path path(pellumoSavePath);
     if (!Engine::File::Exists(path)) return;
     try {
-        nlohmann::json record;
-        if (auto failure = Engine::UntrustedJson::Parse(Engine::File::ReadAllText(path), record))
-            throw std::runtime_error(*failure);
-        if (!record.is_object()) throw std::runtime_error("the settings file holds no record");
-        auto text = [&record](const char* key) { return record.value(key, std::string()); };
-        auto flag = [&record](const char* key) { return record.value(key, false) ? 1 : 0; };
-        const std::string savedDeviceId = text("deviceId"), savedSource = text("source"),
-                          savedCampaign = text("campaign"), savedCreative = text("creative"),
-                          savedTracker = text("tracker"), savedExternal = text("externalDeviceId"),
-                          savedSourceApp = text("sourceAppId");
-        const float offlineTime = record.value("offlineTime", 0.0f);
-        const int level = record.value("level", 0), stage = record.value("stage", 0);
-        const int trackingPopupShown = flag("trackingPopupShown"), registeredSKAD = flag("registeredSKAD"),
-                  noads = flag("noads");
-        if (Prefs::HasKey("pellumo_deviceId")) return;
-        Prefs::SetString("pellumo_deviceId", savedDeviceId);
-        Prefs::SetString("pellumo_source", savedSource);
-        Prefs::SetString("pellumo_campaign", savedCampaign);
-        Prefs::SetString("pellumo_creative", savedCreative);
-        Prefs::SetString("pellumo_tracker", savedTracker);
-        Prefs::SetString("pellumo_externalDeviceId", savedExternal);
-        Prefs::SetString("pellumo_sourceAppId", savedSourceApp);
-        Prefs::SetFloat("pellumo_offlineTime", offlineTime);
-        Prefs::SetInt("pellumo_level", level);
-        Prefs::SetInt("pellumo_stage", stage);
-        Prefs::SetInt("pellumo_trackingPopupShown", trackingPopupShown);
-        Prefs::SetInt("pellumo_registeredSKAD", registeredSKAD);
-        Prefs::SetInt("pellumo_noads", noads);
+        const std::optional<PellumoSavedSettings> saved = PellumoSavedSettings::Read(Engine::File::ReadAllText(path));
+        if (!saved.has_value() || Prefs::HasKey("pellumo_deviceId")) return;
+        Prefs::SetString("pellumo_deviceId", saved->deviceId);
+        Prefs::SetString("pellumo_source", saved->source);
+        Prefs::SetString("pellumo_campaign", saved->campaign);
+        Prefs::SetString("pellumo_creative", saved->creative);
+        Prefs::SetString("pellumo_tracker", saved->tracker);
+        Prefs::SetString("pellumo_externalDeviceId", saved->externalDeviceId);
+        Prefs::SetString("pellumo_sourceAppId", saved->sourceAppId);
+        Prefs::SetFloat("pellumo_offlineTime", saved->offlineTime);
+        Prefs::SetInt("pellumo_level", saved->level);
+        Prefs::SetInt("pellumo_stage", saved->stage);
+        Prefs::SetInt("pellumo_trackingPopupShown", saved->trackingPopupShown ? 1 : 0);
+        Prefs::SetInt("pellumo_registeredSKAD", saved->registeredSKAD ? 1 : 0);
+        Prefs::SetInt("pellumo_noads", saved->noads ? 1 : 0);
         Prefs::Save();
     } catch (const std::exception& error) {
         Engine::Log::Error(std::string("Error loading settings from JSON: ") + error.what());
@@ -568,7 +560,12 @@ void PellumoManager::LevelStart(int level, std::string_view context) {
 void PellumoManager::LevelComplete(int level, std::string_view context) {
     SendEvent("level_complete", level, 0, LevelContext(context));
     _level_started = false;
-    // The attribution tracker's level-end event needs the tracker, which this build has no client for.
+    for (const AttributionLevelEndTokens& token : PellumoRemoteConfig::parsedEndTokens) {
+        if (token.endLevel != level) continue;
+        if (!token.endToken.empty())
+            Engine::AttributionTracker::TrackEvent({token.endToken, {{"level", std::to_string(level)}}});
+        break;
+    }
     const int analyticsLevelEnd = PellumoRemoteConfig::gameSettings.analytics_level_end;
     if (analyticsLevelEnd == level && analyticsLevelEnd > 0) PellumoPlatformManager::AnalyticsLevelEnd(level);
 }
@@ -684,6 +681,7 @@ void PellumoManager::ResetState() {
     PellumoOfflineManager::Reset();
     PellumoLocalization::Reset();
     PellumoDebug::Reset();
+    PellumoAttribution::Reset();
     Engine::PellumoJava::SetMessageReceiver(nullptr);
 }
 

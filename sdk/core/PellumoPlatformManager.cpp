@@ -120,21 +120,21 @@ void PellumoPlatformManager::SendEvent(std::string_view eventName, int level, in
 }
 
 void PellumoPlatformManager::CrashReportCustomKey(std::string_view key, std::string_view value) {
-    Engine::AnalyticsNativeWrapper::crashReportCustomKey(key, value);
+    AnalyticsNative::crashReportCustomKey(key, value);
 }
 
 void PellumoPlatformManager::CrashReportSetUserId(std::string_view userId) {
-    Engine::AnalyticsNativeWrapper::crashReportSetUserId(userId);
+    AnalyticsNative::crashReportSetUserId(userId);
 }
 
 void PellumoPlatformManager::AnalyticsAdRevenue(std::string_view adType, double adRevenue, std::string_view adNetworkName,
                                                 std::string_view adUnitIdentifier, bool banner) {
-    Engine::AnalyticsNativeWrapper::analyticsAdRevenue(adType, adRevenue, adNetworkName, adUnitIdentifier, banner);
+    AnalyticsNative::analyticsAdRevenue(adType, adRevenue, adNetworkName, adUnitIdentifier, banner);
 }
 
 void PellumoPlatformManager::AnalyticsCustomLogEvent(std::string_view eventName,
                                                      const std::vector<std::pair<std::string, std::any>>& parameters) {
-    using Value = Engine::AnalyticsNativeWrapper::Value;
+    using Value = AnalyticsNative::Value;
     std::vector<std::pair<std::string, Value>> bundle;
     bundle.reserve(parameters.size());
     for (const auto& [key, value] : parameters) {
@@ -145,13 +145,13 @@ void PellumoPlatformManager::AnalyticsCustomLogEvent(std::string_view eventName,
         else if (const std::int64_t* l = std::any_cast<std::int64_t>(&value)) bundle.emplace_back(key, *l);
         else if (const bool* b = std::any_cast<bool>(&value)) bundle.emplace_back(key, *b);
     }
-    Engine::AnalyticsNativeWrapper::analyticsCustomLogEvent(eventName, std::move(bundle));
+    AnalyticsNative::analyticsCustomLogEvent(eventName, std::move(bundle));
 }
 
 void PellumoPlatformManager::AnalyticsLevelEnd(std::int64_t levelNum) {
-    Engine::AnalyticsNativeWrapper::analyticsLevelEnd(levelNum);
+    AnalyticsNative::analyticsLevelEnd(levelNum);
 }
 
-void PellumoPlatformManager::AnalyticsNotifications() { Engine::AnalyticsNativeWrapper::analyticsNotifications(); }
+void PellumoPlatformManager::AnalyticsNotifications() { AnalyticsNative::analyticsNotifications(); }
 
 }  // namespace Pellumo::PellumoSpace

@@ -8,12 +8,17 @@
 #include <utility>
 #include <vector>
 
+#include "platform/services/AnalyticsNativeWrapper.h"
+
 namespace Pellumo::PellumoSpace {
 
 // The single exit of every analytics event: wraps it in the envelope and
 // hands (name, envelope, fps text) to the native part.
 class PellumoPlatformManager {
 public:
+    // The analytics-and-crash-report service's native wrapper, reached through its static calls.
+    using AnalyticsNative = Engine::AnalyticsNativeWrapper;
+
     static constexpr size_t kMaxContextLength = 10000;
     // The reused event text's room: an envelope with a context of a few kilobytes.
     static constexpr size_t kEventTextRoom = 8192;

@@ -19,20 +19,37 @@ using Json = nlohmann::ordered_json;
 
 using Engine::Invariant::EqualsIgnoreCase;
 
-// Member lookup of the reader: letter case ignored, the last match wins.
+// The settings of the read in progress (reads run on the frame loop, one at a time).
+const PellumoJsonSettings* RemoteJsonReading = nullptr;
+
+struct RemoteJsonReadingScope {
+    explicit RemoteJsonReadingScope(const PellumoJsonSettings& settings) : previous(RemoteJsonReading) {
+        RemoteJsonReading = &settings;
+    }
+    ~RemoteJsonReadingScope() { RemoteJsonReading = previous; }
+    RemoteJsonReadingScope(const RemoteJsonReadingScope&) = delete;
+    RemoteJsonReadingScope& operator=(const RemoteJsonReadingScope&) = delete;
+    const PellumoJsonSettings* previous;
+};
+
+// Member lookup of the reader: letter case ignored unless the settings say
+// otherwise; the last match wins.
 const Json* Member(const Json& object, std::string_view key) {
     if (!object.is_object()) return nullptr;
+    const bool ignoreCase = RemoteJsonReading == nullptr || RemoteJsonReading->ignoreMemberCase;
     const Json* found = nullptr;
     for (auto it = object.begin(); it != object.end(); ++it)
-        if (EqualsIgnoreCase(it.key(), key)) found = &it.value();
+        if (ignoreCase ? EqualsIgnoreCase(it.key(), key) : it.key() == key) found = &it.value();
     return found;
 }
 
-// A reading error is logged and the member keeps its value, as the reader
-// settings say; reading goes on.
+// A reading error goes to the settings' handler and the member keeps its
+// value; reading goes on.
 void ReportError(const Json& value, std::string_view type, const std::string& path) {
-    Engine::Log::Error("[Pellumo] Error converting value " + Engine::UntrustedJson::Quote(value) + " to type '" +
-                       std::string(type) + "'. Path '" + path + "'.");
+    const std::string message = "[Pellumo] Error converting value " + Engine::UntrustedJson::Quote(value) +
+                                " to type '" + std::string(type) + "'. Path '" + path + "'.";
+    if (RemoteJsonReading != nullptr && RemoteJsonReading->onError) RemoteJsonReading->onError(message);
+    else Engine::Log::Error(message);
 }
 
 std::string Join(const std::string& path, std::string_view key) {
@@ -329,16 +346,17 @@ void ReadLocalizationRow(const Json& json, LocalizationData& row, const std::str
     ReadText(json, "zh", row.zh, path);
 }
 
-bool ParseObject(std::string_view text, Json& document) {
-    return !Engine::UntrustedJson::Parse(text, document) && document.is_object();
+bool ParseObject(std::string_view text, Json& document, const PellumoJsonSettings& settings) {
+    return !Engine::UntrustedJson::Parse(text, document, settings.maxDepth) && document.is_object();
 }
 
 }  // namespace
 
 bool PellumoRemoteJSONConfig::Read(std::string_view text, PellumoRemoteJSONConfig& into,
-                                   Brask::RemoteGameConfig* gameConfig) {
+                                   Brask::RemoteGameConfig* gameConfig, const PellumoJsonSettings& settings) {
     Json document;
-    if (!ParseObject(text, document)) return false;
+    if (!ParseObject(text, document, settings)) return false;
+    const RemoteJsonReadingScope reading(settings);
 
     if (gameConfig != nullptr) {
         if (const Json* game = Section(document, "game_config", "")) gameConfig->PopulateFrom(*game);
@@ -386,9 +404,20 @@ bool PellumoRemoteJSONConfig::Read(std::string_view text, PellumoRemoteJSONConfi
     return true;
 }
 
+bool PellumoRemoteJSONConfig::Read(std::string_view text, PellumoRemoteJSONConfig& into,
+                                   Brask::RemoteGameConfig* gameConfig) {
+    return Read(text, into, gameConfig, PellumoJsonSettings());
+}
+
 bool PellumoRemoteJSONConfig::ReadResponse(std::string_view text, RemoteConfigResponse& into) {
+    return ReadResponse(text, into, PellumoJsonSettings());
+}
+
+bool PellumoRemoteJSONConfig::ReadResponse(std::string_view text, RemoteConfigResponse& into,
+                                           const PellumoJsonSettings& settings) {
     Json document;
-    if (!ParseObject(text, document)) return false;
+    if (!ParseObject(text, document, settings)) return false;
+    const RemoteJsonReadingScope reading(settings);
     ReadText(document, "version", into.version, "");
     ReadBool(document, "debug", into.debug, "");
     ReadBool(document, "mediation_debugger", into.mediation_debugger, "");

@@ -12,6 +12,7 @@
 #include "sdk/core/PellumoCrossPromoConfig.h"
 #include "sdk/core/PellumoGameInternals.h"
 #include "sdk/core/PellumoGameSettings.h"
+#include "sdk/core/PellumoJsonSettings.h"
 #include "sdk/core/RemoteConfigResponse.h"
 
 namespace Brask {
@@ -34,10 +35,14 @@ struct PellumoRemoteJSONConfig {
     std::string version;
 
     // False (nothing changed) when the text is not a JSON object. Member
-    // errors are logged and skipped.
+    // errors go to the settings' handler and are skipped.
+    static bool Read(std::string_view text, PellumoRemoteJSONConfig& into, Brask::RemoteGameConfig* gameConfig,
+                     const PellumoJsonSettings& settings);
+    // With the SDK's own reader settings.
     static bool Read(std::string_view text, PellumoRemoteJSONConfig& into, Brask::RemoteGameConfig* gameConfig);
 
     // The version response; false when the text is not a JSON object.
+    static bool ReadResponse(std::string_view text, RemoteConfigResponse& into, const PellumoJsonSettings& settings);
     static bool ReadResponse(std::string_view text, RemoteConfigResponse& into);
 };
 

@@ -1,12 +1,10 @@
 #include "sdk/core/PellumoServerManager.h"
 
-#include <nlohmann/json.hpp>
-
 #include "platform/core/Log.h"
-#include "platform/core/UntrustedJson.h"
 #include "platform/services/HttpClient.h"
 #include "platform/services/Uri.h"
 #include "sdk/core/PellumoManager.h"
+#include "sdk/core/PellumoServerTime.h"
 
 namespace Pellumo::PellumoSpace {
 
@@ -20,19 +18,13 @@ bool PellumoServerManager::BuildRequest(Engine::HttpRequest& request) {
 }
 
 std::int64_t PellumoServerManager::ParseServerTime(const Engine::HttpResponse& response) {
-    if (!response.transportOk || response.status != 200) return -1;
+    if (!response.transportOk || response.status != 200) return PellumoServerTime::kNoServerTime;
     try {
-        nlohmann::json body;
-        if (auto failure = Engine::UntrustedJson::Parse(response.body, body)) throw std::runtime_error(*failure);
-        if (body.is_null()) return -1;
-        if (!body.is_object()) throw std::runtime_error("expected an object, found " + std::string(body.type_name()));
-        auto it = body.find("ts_int");
-        if (it == body.end() || it->is_null()) return -1;
-        if (!it->is_number_integer()) throw std::runtime_error("ts_int is not an integer");
-        return it->get<std::int64_t>();
+        const std::optional<PellumoServerTime> answer = PellumoServerTime::Read(response.body);
+        return answer ? answer->ts_int : PellumoServerTime::kNoServerTime;
     } catch (const std::exception& error) {
         Engine::Log::Error(std::string("Error parsing server response: ") + error.what());
-        return -1;
+        return PellumoServerTime::kNoServerTime;
     }
 }
 

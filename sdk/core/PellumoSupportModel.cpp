@@ -6,18 +6,17 @@
 #include <stdexcept>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
 #include "backend/ISessionUserIdSource.h"
 #include "hud/IToastPresenter.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/async/OperationCanceled.h"
 #include "platform/core/Log.h"
-#include "platform/core/UntrustedJson.h"
 #include "platform/io/Application.h"
 #include "platform/services/HttpClient.h"
 #include "platform/services/Uri.h"
+#include "sdk/core/GenerateUrlRequestPayload.h"
+#include "sdk/core/GenerateUrlResponse.h"
 #include "sdk/core/HelpRequestSettings.h"
 #include "sdk/core/Pellumo.h"
 
@@ -30,10 +29,6 @@ I* FirstProvider(const std::vector<Tundralis::IModel*>& models) {
     for (Tundralis::IModel* model : models)
         if (auto* provider = dynamic_cast<I*>(model)) return provider;
     return nullptr;
-}
-
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 // One request in flight: filled by the client's callback on the frame loop.
@@ -87,23 +82,34 @@ Engine::Task<void> PellumoSupportModel::ShowSupportPageAsync() {
             Engine::Log::Warning(kFailureToast);
         co_return;
     }
+    if (!GenerateUrlResponse::IsWebPage(*url)) {
+        // The address itself is not logged: it may carry the player's page token.
+        Engine::Log::Error("[HelpRequest] generate-url answered an address that is not a web page");
+        if (_uiModel != nullptr)
+            _uiModel->ShowToast(kFailureToast);
+        else
+            Engine::Log::Warning(kFailureToast);
+        co_return;
+    }
     Engine::Application::OpenURL(*url);
 }
 
-std::string PellumoSupportModel::BuildRequestBody() const {
+GenerateUrlRequestPayload PellumoSupportModel::BuildRequestPayload() const {
     const PellumoInfo& info = Pellumo::info();
     std::optional<std::string> userId;
     if (_socialModel != nullptr) userId = _socialModel->CurrentSessionUserId();
-    nlohmann::ordered_json body;
-    body["game_version"] = info.gameVersion();
-    body["session"] = info.sessionId();
-    body["idfa"] = info.deviceIDFA();
-    body["external_id"] = userId.value_or("");
-    body["device_id"] = info.deviceId();
-    body["device_name"] = info.deviceModel();
-    body["device_os"] = info.deviceOS();
-    return body.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    GenerateUrlRequestPayload payload;
+    payload.game_version = info.gameVersion();
+    payload.session = info.sessionId();
+    payload.idfa = info.deviceIDFA();
+    payload.external_id = userId.value_or("");
+    payload.device_id = info.deviceId();
+    payload.device_name = info.deviceModel();
+    payload.device_os = info.deviceOS();
+    return payload;
 }
+
+std::string PellumoSupportModel::BuildRequestBody() const { return BuildRequestPayload().ToJson(); }
 
 Engine::HttpRequest PellumoSupportModel::BuildRequest() const {
     if (_endpointUrl.empty()) throw std::runtime_error("no help-request address is set");
@@ -119,15 +125,9 @@ Engine::HttpRequest PellumoSupportModel::BuildRequest() const {
 }
 
 std::optional<std::string> PellumoSupportModel::ReadUrl(const Engine::HttpResponse& response) {
-    if (IsBlank(response.body)) return std::nullopt;
-    nlohmann::json body;
-    if (auto failure = Engine::UntrustedJson::Parse(response.body, body)) throw std::runtime_error(*failure);
-    if (body.is_null()) return std::nullopt;
-    if (!body.is_object()) throw std::runtime_error("expected an object, found " + std::string(body.type_name()));
-    const auto it = body.find("url");
-    if (it == body.end() || it->is_null()) return std::nullopt;
-    if (!it->is_string()) throw std::runtime_error("url is not a text");
-    return it->get<std::string>();
+    std::optional<GenerateUrlResponse> answer = GenerateUrlResponse::Read(response.body);
+    if (!answer.has_value()) return std::nullopt;
+    return std::move(answer->url);
 }
 
 Engine::Task<std::optional<std::string>> PellumoSupportModel::GenerateUrlAsync() {

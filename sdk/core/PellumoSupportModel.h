@@ -7,6 +7,7 @@
 
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/Task.h"
+#include "sdk/core/GenerateUrlRequestPayload.h"
 #include "spine/loading/ISupportPageOpener.h"
 #include "spine/models/ModelBase.h"
 
@@ -60,6 +61,7 @@ public:
 
     // The request body: game_version, session, idfa, external_id, device_id,
     // device_name, device_os, in this order.
+    GenerateUrlRequestPayload BuildRequestPayload() const;
     std::string BuildRequestBody() const;
 
     // The url of a success answer; none for a body that reads as nothing.

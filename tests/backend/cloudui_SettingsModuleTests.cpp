@@ -184,6 +184,50 @@ TEST_F(SettingsModuleTest, SigningOutKeepsTheTokensAndSwitchesToTheSignInPanel) 
     EXPECT_FALSE(AccountShown());
 }
 
+TEST_F(SettingsModuleTest, TheFlowsRunToTheirEndWhenAwaitedByTheirPublicNames) {
+    Open();
+    auto viewModel = std::make_shared<CloudSaveSettingsModuleViewModel>(world.ui, *model);
+    std::vector<Tundralis::CloudSave::CloudSaveSettingsModuleState> raised;
+    Engine::Subscription forced(viewModel->ForceDisplayUpdateRequested,
+                                [&raised](Tundralis::CloudSave::CloudSaveSettingsModuleState state) { raised.push_back(state); });
+
+    // Still listed: the device check leaves the player signed in.
+    Engine::Task<void> check = viewModel->HandleCloudAccountConnection();
+    check.Start();
+    world.Frames(6);
+    ASSERT_TRUE(check.IsCompleted());
+    EXPECT_TRUE(model->Data().IsUserLoggedIn);
+
+    Engine::Task<void> signOutFlow = viewModel->HandleSignOutRequest();
+    signOutFlow.Start();
+    world.Frames(6);
+    ASSERT_TRUE(signOutFlow.IsCompleted());
+    EXPECT_FALSE(model->Data().IsUserLoggedIn);
+    EXPECT_EQ(raised, std::vector<Tundralis::CloudSave::CloudSaveSettingsModuleState>{
+                          Tundralis::CloudSave::CloudSaveSettingsModuleState::SignInState});
+}
+
+TEST_F(SettingsModuleTest, AnAccountListsThisDeviceOnlyByTheEnginesIdentifier) {
+    struct Case {
+        std::vector<std::string> devices;
+        bool listed;
+    };
+    const Case cases[] = {
+        {{"device-1"}, true},
+        {{"another-phone", "device-1"}, true},
+        {{"another-phone"}, false},
+        {{"PseudoLink_device-1"}, false},
+        {{"DEVICE-1"}, false},
+        {{}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CloudSaveSettingsModuleViewModel::ListsThisDevice(AccountWith(c.devices).get()), c.listed)
+            << ::testing::PrintToString(c.devices);
+    EXPECT_FALSE(CloudSaveSettingsModuleViewModel::ListsThisDevice(nullptr));
+    Engine::DeviceInfo::SetDeviceUniqueIdentifier("another-phone");
+    EXPECT_TRUE(CloudSaveSettingsModuleViewModel::ListsThisDevice(AccountWith({"another-phone"}).get()));
+}
+
 TEST_F(SettingsModuleTest, CopyPutsTheAccountIdOnTheClipboard) {
     Open();
     Engine::Clipboard::SetText("");

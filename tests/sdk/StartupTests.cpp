@@ -279,6 +279,16 @@ TEST_F(Startup, AnUnreadableLegacyFileIsLoggedAndIgnored) {
     EXPECT_EQ(PellumoManager::deviceId, "7d3f0c52a9e14b6c8e215f40b9a6c001");
 }
 
+TEST_F(Startup, ALegacyFileWithAWrongMemberMigratesNothing) {
+    std::ofstream(Engine::Application::PersistentDataPath() / "PellumoSettings.json")
+        << R"({"deviceId":"legacy-device","source":"ads","level":1e300})";
+    ASSERT_TRUE(StartAndWaitReady());
+    EXPECT_TRUE(_host->GetLog().ContainsSubstring(Engine::LogLevel::Error, "Error loading settings from JSON: level"));
+    EXPECT_EQ(PellumoManager::deviceId, "7d3f0c52a9e14b6c8e215f40b9a6c001");
+    EXPECT_EQ(PellumoManager::source, "");
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey("pellumo_level"));
+}
+
 TEST_F(Startup, EveryLineOfTheEventsFileIsJson) {
     SdkTests::LoopbackServer server;
     server.SetDocument(R"({"internals": {"offline_time_enabled": true}, "version": "2.0.0"})");

@@ -250,6 +250,25 @@ TEST_F(SupportModel, EveryFailedAnswerShowsTheToastAfterAtMostOneErrorLine) {
     }
 }
 
+TEST_F(SupportModel, AnAnswerThatIsNotAWebPageIsNeverOpened) {
+    const char* urls[] = {"javascript:alert(1)", "file:///data/Save/CombinedSave.txt", "intent://x#Intent;end",
+                          "help.example/page"};
+    for (const char* url : urls) {
+        SCOPED_TRACE(url);
+        _host->GetLog().Clear();
+        Engine::Application::ResetOpenedURL();
+        _server.Answer(200, nlohmann::json{{"url", url}}.dump());
+        Toasts toasts;
+        auto model = MakeModel(nullptr, &toasts, _server.BaseUrl());
+        ASSERT_TRUE(RunFlow(*model, toasts));
+
+        EXPECT_EQ(toasts.shown, std::vector<std::string>{kToast});
+        EXPECT_EQ(Engine::Application::LastOpenedURL(), "");
+        EXPECT_EQ(_host->GetLog().Messages(Engine::LogLevel::Error),
+                  std::vector<std::string>{"[HelpRequest] generate-url answered an address that is not a web page"});
+    }
+}
+
 TEST_F(SupportModel, UnreachableOrMissingEndpointsFailTheSameWay) {
     Toasts toasts;
     // No address: nothing is sent, the flow ends within the call.

@@ -73,6 +73,22 @@ TEST_F(Texts, TheDeviceLanguagePicksTheColumn) {
     EXPECT_EQ(PellumoManager::GetLocalizedText("plain"), "Plain");
 }
 
+TEST_F(Texts, AnUnreadableLocaleIsLoggedAndCountsAsNone) {
+    Engine::DeviceInfo::SetDefaultLocaleLanguage("hi");
+    EXPECT_EQ(PellumoLocalization::GetNativeSystemLanguage(), "hi");
+    Engine::DeviceInfo::SetDefaultLocaleFailure("locale service unavailable");
+    EXPECT_EQ(PellumoLocalization::GetNativeSystemLanguage(), "");
+    EXPECT_TRUE(_host->GetLog().ContainsSubstring(Engine::LogLevel::Error, "locale service unavailable"));
+
+    // An unknown system language whose locale cannot be read falls back to English, quietly.
+    _host->GetLog().Clear();
+    Engine::DeviceInfo::SetSystemLanguage(42);
+    PellumoLocalization::Setup(Rows());
+    EXPECT_EQ(PellumoLocalization::currentLanguage(), PellumoLanguages::English);
+    EXPECT_EQ(_host->GetLog().Count(Engine::LogLevel::Warning), 0u);
+    EXPECT_EQ(_host->GetLog().Count(Engine::LogLevel::Error), 1u);
+}
+
 class ExceptionReports : public SdkTests::SdkTest {
 protected:
     void SetUp() override {

@@ -1,0 +1,10 @@
+#include "sdk/core/PellumoJsonSettings.h"
+
+#include "platform/core/Log.h"
+
+namespace Pellumo::PellumoSpace {
+
+PellumoJsonSettings::PellumoJsonSettings()
+    : onError([](const std::string& message) { Engine::Log::Error(message); }) {}
+
+}  // namespace Pellumo::PellumoSpace
