@@ -55,4 +55,10 @@ struct StateChangeableObjectForceMaxStateUnlock : IBaseLevelUnlock {
 
 using BaseLevelUnlockList = std::vector<std::unique_ptr<IBaseLevelUnlock>>;
 
+// One authored entry: what reaching a base level unlocks.
+struct BaseLevelUpgradeUnlock {
+    int Level = 0;
+    BaseLevelUnlockList Unlocks;
+};
+
 }  // namespace Tundralis

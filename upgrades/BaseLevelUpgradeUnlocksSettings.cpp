@@ -61,7 +61,7 @@ void BaseLevelUpgradeUnlocksSettings::ReadFields(Engine::FieldReader& fields) {
     _cameraTargets.clear();
     for (size_t i = 0, n = fields.ArraySize("_baseLevelUpgradeUnlocks"); i < n; ++i) {
         const Engine::FieldReader entry = fields.Element("_baseLevelUpgradeUnlocks", i);
-        AddLevel(entry.Int("Level"), ReadUnlocks(entry, "Unlocks"));
+        AddLevel(BaseLevelUpgradeUnlock{entry.Int("Level"), ReadUnlocks(entry, "Unlocks")});
     }
     for (size_t i = 0, n = fields.ArraySize("_unlocksOnPurchase"); i < n; ++i) {
         const Engine::FieldReader entry = fields.Element("_unlocksOnPurchase", i);

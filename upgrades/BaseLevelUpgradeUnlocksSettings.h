@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "items/ItemId.h"
@@ -32,6 +33,7 @@ public:
 
     // For settings made in code; a repeated level or item keeps the first (logged).
     void AddLevel(int level, BaseLevelUnlockList unlocks);
+    void AddLevel(BaseLevelUpgradeUnlock entry) { AddLevel(entry.Level, std::move(entry.Unlocks)); }
     void AddPurchase(ItemId item, BaseLevelUnlockList unlocks);
     void AddCameraTarget(ItemId item, UpgradableObjectId target);
 

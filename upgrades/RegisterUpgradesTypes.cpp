@@ -68,6 +68,9 @@
 #include "upgrades/windows/ProgressBarAnimatedSettings.h"
 #include "upgrades/windows/ProgressBarViewAnimated.h"
 #include "upgrades/windows/ProgressableTypeView.h"
+#include "upgrades/windows/ProgressableTypeViewBase.h"
+#include "upgrades/windows/ProgressableUpgradeCompletedView.h"
+#include "upgrades/windows/ProgressableUpgradeProgressView.h"
 #include "upgrades/windows/ProgressableUpgradeAvailableView.h"
 #include "upgrades/windows/ProgressableUpgradeGoWindow.h"
 #include "upgrades/windows/ThermoSuitRow.h"
@@ -246,6 +249,9 @@ void RegisterUpgradesTypes(Engine::TypeRegistry& types) {
     RegisterUpgradeObjectRow();
     types.Register<ProgressableUpgradeGoWindow>("Tundralis.ProgressableUpgradeGoWindow");
     types.Register<ProgressableUpgradeAvailableView>("Tundralis.ProgressableUpgradeAvailableView");
+    types.Register<ProgressableUpgradeProgressView>("Tundralis.ProgressableUpgradeProgressView");
+    types.Register<ProgressableUpgradeCompletedView>("Tundralis.ProgressableUpgradeCompletedView");
+    types.Register<ProgressableTypeViewBase>("Tundralis.ProgressableTypeViewBase");
     types.Register<ProgressableTypeView>("Tundralis.ProgressableTypeView");
     types.Register<CompanionProgressableTypeView, ProgressableTypeView>("Tundralis.CompanionProgressableTypeView");
     RegisterProgressableUpgradeRow();

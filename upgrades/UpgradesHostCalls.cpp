@@ -10,7 +10,10 @@
 #include "platform/core/Runtime.h"
 #include "spine/root/Game.h"
 #include "spine/root/GameStateBase.h"
+#include "spine/root/PersistentModelsHolder.h"
 #include "upgrades/UpgradableObjectsModel.h"
+#include "upgrades/perks/PerksModel.h"
+#include "upgrades/perks/PerksSettings.h"
 
 namespace Tundralis {
 
@@ -65,9 +68,34 @@ void ConfirmUpgrade(const Engine::FieldReader& args) {
     if (UpgradableObjectsModel* objects = RunningObjects("ConfirmUpgrade")) objects->ConfirmUpgrade(id);
 }
 
+// As the perk window's buy: the tier's next perk, paid from the inventory.
+void UnlockPerk(const Engine::FieldReader& args) {
+    const std::string name = args.String("tier");
+    PerkTierType tier = PerkTierType::Primary;
+    bool known = false;
+    for (PerkTierType candidate : PerksModel::AllTierTypes())
+        if (PerkTierTypeName(candidate) == name) {
+            tier = candidate;
+            known = true;
+        }
+    if (!known) throw std::invalid_argument("unknown perk tier '" + name + "'");
+    PerksModel* perks = nullptr;
+    if (Engine::Runtime* runtime = Engine::Runtime::TryCurrent())
+        for (PersistentModelsHolder* holder : runtime->FindObjectsOfType<PersistentModelsHolder>())
+            if ((perks = holder->Get<PerksModel>(true)) != nullptr) break;
+    if (perks == nullptr) {
+        Brask::BraskLogger::LogError("Call UnlockPerk skipped: the perks are not loaded");
+        return;
+    }
+    const Perk* next = perks->GetNextPerkOfSameTier(perks->GetLastUnlockedPerkLevel(tier), tier);
+    if (next == nullptr || !perks->TryUnlockPerk(*next))
+        Brask::BraskLogger::LogError("Call UnlockPerk skipped: no " + name + " perk can be unlocked now");
+}
+
 }  // namespace
 
 void RegisterUpgradesHostCalls() {
+    Engine::HostCalls::Register("UnlockPerk", UnlockPerk);
     Engine::HostCalls::Register("ApplyUpgradeItems", ApplyUpgradeItems);
     Engine::HostCalls::Register("UpgradeObject", UpgradeObject);
     Engine::HostCalls::Register("ConfirmUpgrade", ConfirmUpgrade);

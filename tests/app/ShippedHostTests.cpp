@@ -447,6 +447,22 @@ TEST_F(ShippedHost, AnUpgradedWindowIsSavedAndRestoredAtItsLevel) {
     EXPECT_NE(save["Fixable_10_100"].find("\"_level\":1,"), std::string::npos) << save["Fixable_10_100"];
 }
 
+// Perks are bought in order until the crystals run out (100 and 200 of 350;
+// the third, 300, is refused and takes nothing); a secondary perk waits for
+// primary level 4; the levels are in the save at once.
+TEST_F(ShippedHost, PerksBoughtThroughTheHostAreSavedAndARefusedOneTakesNothing) {
+    auto options = ShippedOptions();
+    options.seconds = Tests::IntroSeconds + 6;
+    options.clock = 1'800'000'000;
+    options.inputFile = "tests/app/input/perk-unlock.json";
+    const Outcome outcome = Run(options);
+    ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+    std::map<std::string, std::string> save = SavedPairs(DataDir());
+    EXPECT_EQ(save["PerkTierLevel_0"], "1");
+    EXPECT_EQ(save["PerkTierLevel_1"], "-1");
+    EXPECT_EQ(save["Resource_704"], "50");
+}
+
 // Idle loot runs on while the game is closed: the first cycle of a fresh game is
 // full at once, half a cycle later half of it is claimed, long after it is capped.
 TEST_F(ShippedHost, IdleLootAccruesBetweenRunsByTheClockAndIsCappedAtTheCycle) {

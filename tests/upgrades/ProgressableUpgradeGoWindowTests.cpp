@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/reactive/ReactiveProperty.h"
 #include "hud/IItemSource.h"
 #include "hud/RegisterHudTypes.h"
 #include "hud/UIModelPersistentAdapter.h"
@@ -51,7 +52,10 @@
 #include "upgrades/windows/ProgressableUpgradeAvailableView.h"
 #include "upgrades/windows/ProgressableUpgradeGoWindow.h"
 #include "upgrades/windows/ProgressableUpgradeGoWindowViewModel.h"
+#include "upgrades/windows/ProgressableUpgradeProgressView.h"
 #include "upgrades/windows/ProgressableUpgradeRow.h"
+#include "upgrades/windows/ProgressableTypeView.h"
+#include "upgrades/windows/ProgressableTypeViewData.h"
 
 namespace UpgradesTests {
 namespace {
@@ -440,6 +444,102 @@ TEST_F(ProgressableWindowTest, TheDogBedsTypeViewOpensTheCompanionsAbilitiesUnti
     EXPECT_EQ(abilitiesOpened.size(), 2u) << "the disposed type view let go of the button";
     worldWindows.reset();
     UI::UIFacadeModel::UnregisterScreens();
+}
+
+TEST_F(ProgressableWindowTest, TheRunningSectionFollowsTheClockOnScreenAndCatchesUpWhenItComesBack) {
+    inventory->Add(ItemId::Wood, 3, "Test");
+    inventory->Add(ItemId::Metal, 1, "Test");
+    Windows();
+    character->TriggerEntered.Raise(*station);
+    Frames(3);
+    auto* window = WindowOn<ProgressableUpgradeGoWindow>();
+    ASSERT_NE(window, nullptr);
+    Click(window, "Panel/Upgrade");
+    Frames(1);
+    Engine::Image* fill = Part(window, "Panel/Progress/Fill")->GetComponent<Engine::Image>();
+    EXPECT_EQ(Part(window, "Panel/Progress/Icon")->GetComponent<Engine::Image>()->GetSprite(), "Sprites/Progressables/Plow");
+    EXPECT_FLOAT_EQ(fill->GetFillAmount(), 0.0f);
+
+    Engine::Clock::Advance(30.0);
+    time.FrameTick.Raise(1);
+    EXPECT_FLOAT_EQ(fill->GetFillAmount(), 0.5f);
+    EXPECT_EQ(TextOf(window, "Panel/Progress/TimeLeft"), "30s");
+
+    window->ViewModel()->HandleVisibilityChanged(false);
+    Engine::Clock::Advance(15.0);
+    time.FrameTick.Raise(1);
+    EXPECT_FLOAT_EQ(fill->GetFillAmount(), 0.5f) << "off screen nothing refreshes";
+    window->ViewModel()->HandleVisibilityChanged(true);
+    Frames(1);
+    EXPECT_FLOAT_EQ(fill->GetFillAmount(), 0.75f);
+    EXPECT_EQ(TextOf(window, "Panel/Progress/TimeLeft"), "15s");
+}
+
+// A running upgrade's progress as the section shows it.
+struct RunningProgress : IProgresableUpgradeProgressViewModel {
+    explicit RunningProgress(std::string icon) : icon(std::move(icon)) {}
+    const std::string& Icon() const override { return icon; }
+    Brask::Reactive::IReactiveProperty<float>* Progress() override { return &done; }
+    Brask::Reactive::IReactiveProperty<std::string>* TimeLeft() override { return &left; }
+    void SetVisibility(bool) override {}
+    void Dispose() override {}
+    std::string icon;
+    Brask::Reactive::ReactiveProperty<float> done{0.0f};
+    Brask::Reactive::ReactiveProperty<std::string> left;
+};
+
+TEST_F(ProgressableWindowTest, ANewProgressTakesTheRunningSectionFromTheLastOne) {
+    progressables->StartUpgrade(Plow);
+    Windows();
+    character->TriggerEntered.Raise(*station);
+    Frames(3);
+    auto* window = WindowOn<ProgressableUpgradeGoWindow>();
+    ASSERT_NE(window, nullptr);
+    auto* view = Part(window, "Panel/Progress")->GetComponent<ProgressableUpgradeProgressView>();
+    ASSERT_NE(view, nullptr);
+    auto first = std::make_shared<RunningProgress>("First");
+    auto second = std::make_shared<RunningProgress>("Second");
+    view->Init(first, *window);
+    view->Init(second, *window);
+    EXPECT_EQ(view->ViewModel(), second.get());
+    EXPECT_EQ(Part(window, "Panel/Progress/Icon")->GetComponent<Engine::Image>()->GetSprite(), "Second");
+    first->done.SetValue(0.9f);
+    first->left.SetValue("first");
+    Engine::Image* fill = Part(window, "Panel/Progress/Fill")->GetComponent<Engine::Image>();
+    EXPECT_FLOAT_EQ(fill->GetFillAmount(), 0.0f) << "the last progress no longer reaches the bar";
+    second->done.SetValue(0.25f);
+    second->left.SetValue("second");
+    EXPECT_FLOAT_EQ(fill->GetFillAmount(), 0.25f);
+    EXPECT_EQ(TextOf(window, "Panel/Progress/TimeLeft"), "second");
+    view->Init(nullptr, *window);
+    EXPECT_EQ(view->ViewModel(), second.get()) << "no progress keeps the one shown";
+}
+
+TEST_F(ProgressableWindowTest, TheFirstTypeViewOfACategoryCountsAndACategoryWithoutOneShowsNone) {
+    auto* first = Engine::GameObject::Create("First")->AddComponent<ProgressableTypeView>();
+    auto* second = Engine::GameObject::Create("Second")->AddComponent<ProgressableTypeView>();
+    ProgressableTypeViewData data;
+    data.Add(ProgressableCategory::General, first);
+    data.Add(ProgressableCategory::General, second);
+    data.Add(ProgressableCategory::NPC, nullptr);
+    EXPECT_EQ(data.Find(ProgressableCategory::General), first);
+    EXPECT_EQ(data.Find(ProgressableCategory::NPC), nullptr);
+    EXPECT_EQ(data.Find(ProgressableCategory::Companion), nullptr);
+
+    inventory->Add(ItemId::Wood, 3, "Test");
+    Windows();
+    character->TriggerEntered.Raise(*station);
+    Frames(3);
+    auto* window = WindowOn<ProgressableUpgradeGoWindow>();
+    ASSERT_NE(window, nullptr);
+    auto* offerView = Part(window, "Panel/Offer")->GetComponent<ProgressableUpgradeAvailableView>();
+    ASSERT_NE(offerView, nullptr);
+    ASSERT_EQ(offerView->CategoryPerViews().Entries().size(), 3u);
+    ASSERT_TRUE(Shown(window, "Panel/Offer/Types/General"));
+    offerView->Init(std::make_shared<Offer>(Plow, ProgressableCategory::None, 2), *window, &models);
+    for (const char* type : {"General", "NPC", "Companion"})
+        EXPECT_FALSE(Shown(window, std::string("Panel/Offer/Types/") + type)) << type;
+    EXPECT_EQ(TextOf(window, "Panel/Offer/Level"), "TO LVL <size=120%><color=#f4c63f>2</color>") << "the rest is still set";
 }
 
 }  // namespace

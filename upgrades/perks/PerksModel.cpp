@@ -1,10 +1,13 @@
 #include "upgrades/perks/PerksModel.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "framework/BraskLogger.h"
+#include "framework/TextFormat.h"
 #include "items/ItemId.h"
 #include "items/inventory/InventoryModel.h"
 #include "upgrades/perks/PerksRemoteTable.h"
@@ -14,28 +17,47 @@ namespace Tundralis {
 
 namespace {
 
-constexpr PerkTierType Tiers[] = {PerkTierType::Primary, PerkTierType::Secondary};
-constexpr PerkStatType Stats[] = {PerkStatType::DamageCritChance,    PerkStatType::AdditionalDamage,
-                                  PerkStatType::CritDamage,          PerkStatType::DamageResistance,
-                                  PerkStatType::GatheringCritChance, PerkStatType::ExtraDropChance};
-
 // Rounded to 5 decimal places, halves to even.
-float Rounded(float value) { return static_cast<float>(std::nearbyint(static_cast<double>(value) * 100000.0) / 100000.0); }
-
-ItemId PriceItem(const std::string& name) {
-    ItemId id = ItemId::Undefined;
-    if (!TryParseItemId(name, id)) {
-        Brask::BraskLogger::LogError("Can't parse item id " + name);
-        return ItemId::Undefined;
-    }
-    return id;
+float PerksModelRounded(float value) {
+    return static_cast<float>(std::nearbyint(static_cast<double>(value) * 100000.0) / 100000.0);
 }
+
+constexpr size_t PerksModelStatsCount = 6;
+
+// One tier's share of the ladder build: its settings, looked up once, and its counters.
+struct PerksModelTierPlan {
+    const std::vector<PerkSettings>* list = nullptr;
+    const PerkTierSettingsRemote* settings = nullptr;
+    ItemId priceItem = ItemId::Undefined;
+    size_t position = 0;
+    std::int64_t built = 0;
+};
+
+// One stat's share: its names and values, looked up when its first perk is built.
+struct PerksModelStatPlan {
+    bool looked = false;
+    const PerkStatSettings* names = nullptr;
+    const PerkStatSettingsRemote* values = nullptr;
+    std::int32_t built = 0;
+};
 
 }  // namespace
 
+const std::vector<PerkTierType>& PerksModel::AllTierTypes() {
+    static const std::vector<PerkTierType> tiers = {PerkTierType::Primary, PerkTierType::Secondary};
+    return tiers;
+}
+
+const std::vector<PerkStatType>& PerksModel::AllStatTypes() {
+    static const std::vector<PerkStatType> stats = {
+        PerkStatType::DamageCritChance, PerkStatType::AdditionalDamage,    PerkStatType::CritDamage,
+        PerkStatType::DamageResistance, PerkStatType::GatheringCritChance, PerkStatType::ExtraDropChance};
+    return stats;
+}
+
 PerksModel::PerksModel(InventoryModel& inventory, const PerksSettings* local, RemoteTable remote)
     : ModelBase(), _inventory(inventory), _local(local), _remote(std::move(remote)) {
-    for (PerkStatType type : Stats) _currentStats.push_back({type, 0.0f});
+    for (PerkStatType type : AllStatTypes()) _currentStats.insert(type, PerkStat{type, 0.0f});
 }
 
 void PerksModel::OnDataLoaded() {
@@ -46,86 +68,112 @@ void PerksModel::OnDataLoaded() {
 void PerksModel::CreatePerks() {
     _perksByLevel.clear();
     _priceItems.clear();
-    const PerksRemoteTable* remote = _remote ? _remote() : nullptr;
-    if (_local == nullptr || remote == nullptr) return;
+    if (_local == nullptr) return;
     if (_local->GetPerksOfTier(PerkTierType::Primary).empty()) {
         Brask::BraskLogger::LogError(NoPrimaryPerksMessage);
         return;
     }
+    const PerksRemoteTable* remote = _remote ? _remote() : nullptr;
+    if (remote == nullptr) return;
     const PerkTierSettingsRemote* primary = remote->GetForTier(PerkTierType::Primary);
-    const std::int32_t levels = primary != nullptr ? std::max(0, primary->maxLevel) : 0;
-    size_t position[2] = {0, 0};
-    std::int32_t built[2] = {0, 0};
-    std::unordered_map<int, std::int32_t> builtOfStat;
+    std::int32_t levels = primary != nullptr ? std::max(0, primary->maxLevel) : 0;
+    if (levels > MaxLevelsCount) {
+        Brask::BraskLogger::LogError(Brask::TextFormat::Format(TooManyLevelsMessage, levels, MaxLevelsCount));
+        levels = MaxLevelsCount;
+    }
+
+    // Settings are looked up once per tier and stat, so a missing one is logged once.
+    PerksModelTierPlan tiers[2];
+    for (PerkTierType tier : AllTierTypes()) {
+        PerksModelTierPlan& plan = tiers[static_cast<size_t>(tier)];
+        plan.list = &_local->GetPerksOfTier(tier);
+        if (plan.list->empty()) continue;
+        plan.settings = remote->GetForTier(tier);
+        if (plan.settings != nullptr) plan.priceItem = plan.settings->pricePerLevel.Type();
+    }
+    PerksModelStatPlan stats[PerksModelStatsCount];
+
+    _perksByLevel.reserve(static_cast<size_t>(levels));
     for (std::int32_t level = 0; level < levels; ++level) {
-        Level& rung = _perksByLevel.emplace_back();
-        for (PerkTierType tier : Tiers) {
-            const size_t t = static_cast<size_t>(tier);
-            const std::vector<PerkSettings>& list = _local->GetPerksOfTier(tier);
-            const PerkTierSettingsRemote* settings = remote->GetForTier(tier);
-            if (list.empty() || settings == nullptr) continue;
-            const std::int32_t from = settings->levelToStartFrom;
-            const bool due = level >= from && (settings->periodicity == 0 ? level == from
-                                                                          : (level - from) % settings->periodicity == 0);
+        PerksOfLevel& rung = _perksByLevel.emplace_back();
+        for (PerkTierType tier : AllTierTypes()) {
+            PerksModelTierPlan& plan = tiers[static_cast<size_t>(tier)];
+            if (plan.list->empty() || plan.settings == nullptr) continue;
+            const PerkTierSettingsRemote& settings = *plan.settings;
+            // Wide: the authored start and period may be any int.
+            const std::int64_t offset = static_cast<std::int64_t>(level) - settings.levelToStartFrom;
+            const bool due = offset >= 0 && (settings.periodicity == 0 ? offset == 0 : offset % settings.periodicity == 0);
             if (due) {
-                const PerkSettings& local = list[position[t]];
+                const PerkSettings& local = (*plan.list)[plan.position];
+                const auto statIndex = static_cast<size_t>(local._stat._perkStatType);
                 Perk perk;
                 perk.Settings = &local;
                 perk.Level = level;
-                perk.Tier = settings->tier;
-                perk.StatType = local._perkStatType;
-                perk.Price = ItemTypeAmountPair(PriceItem(settings->priceType),
-                                                settings->basePrice + built[t] * settings->priceAmount);
-                if (const PerkStatSettings* stat = _local->GetStat(local._perkStatType)) {
-                    perk.Name = stat->_name;
-                    perk.Description = stat->_description;
+                perk.Tier = settings.tier;
+                perk.StatType = local._stat._perkStatType;
+                // Clamped: a price past the int range, or below 0 (which would pay the player), is authored wrong.
+                const std::int64_t price = static_cast<std::int64_t>(settings.basePrice) +
+                                           plan.built * static_cast<std::int64_t>(settings.pricePerLevel.Amount());
+                perk.Price = ItemTypeAmountPair(plan.priceItem,
+                                                static_cast<int>(std::clamp<std::int64_t>(price, 0, INT32_MAX)));
+                if (statIndex < PerksModelStatsCount) {
+                    PerksModelStatPlan& stat = stats[statIndex];
+                    if (!stat.looked) {
+                        stat.looked = true;
+                        stat.names = _local->GetStat(perk.StatType);
+                        stat.values = remote->GetForStat(perk.StatType);
+                    }
+                    if (stat.names != nullptr) {
+                        perk.Name = stat.names->_name;
+                        perk.Description = stat.names->_description;
+                    }
+                    if (stat.values != nullptr)
+                        perk.StatValueDelta = stat.built == 0 ? stat.values->defaultValue
+                                                              : stat.values->valueIncreasePerLevel *
+                                                                    static_cast<float>(local._stat._count);
+                    ++stat.built;
                 }
-                const PerkStatSettingsRemote* values = remote->GetForStat(local._perkStatType);
-                std::int32_t& ofStat = builtOfStat[static_cast<int>(local._perkStatType)];
-                if (values != nullptr)
-                    perk.StatValueDelta =
-                        ofStat == 0 ? values->defaultValue : values->valueIncreasePerLevel * static_cast<float>(local._count);
                 if (std::find(_priceItems.begin(), _priceItems.end(), perk.Price.Id()) == _priceItems.end())
                     _priceItems.push_back(perk.Price.Id());
-                rung.push_back(std::move(perk));
-                ++position[t];
-                ++built[t];
-                ++ofStat;
+                rung.insert(tier, std::move(perk));
+                ++plan.position;
+                ++plan.built;
             }
-            if (position[t] >= list.size()) position[t] = 0;
+            if (plan.position >= plan.list->size()) plan.position = 0;
         }
     }
 }
 
 void PerksModel::CreateStats() {
-    for (PerkStat& stat : _currentStats) stat.Value = 0.0f;
+    for (auto& entry : _currentStats) entry.second.Value = 0.0f;
     const std::int32_t top = _data.TierLevel(PerkTierType::Primary);
     for (std::int32_t level = 0; level <= top && level < LevelsCount(); ++level)
-        for (const Perk& perk : _perksByLevel[static_cast<size_t>(level)])
-            if (_data.TierLevel(perk.Tier) >= perk.Level) ApplyPerk(perk);
+        for (const auto& entry : _perksByLevel[static_cast<size_t>(level)])
+            if (_data.TierLevel(entry.second.Tier) >= entry.second.Level) ApplyPerk(entry.second);
 }
 
 void PerksModel::ApplyPerk(const Perk& perk) {
-    for (PerkStat& stat : _currentStats)
-        if (stat.Type == perk.StatType) stat.IncreaseValue(Rounded(perk.StatValueDelta));
+    auto found = _currentStats.find(perk.StatType);
+    if (found != _currentStats.end()) found->second.IncreaseValue(PerksModelRounded(perk.StatValueDelta));
 }
 
 const Perk* PerksModel::PerkAt(std::int32_t level, PerkTierType tier) const {
     if (level < 0 || level >= LevelsCount()) return nullptr;
-    for (const Perk& perk : _perksByLevel[static_cast<size_t>(level)])
-        if (perk.Tier == tier) return &perk;
-    return nullptr;
+    const PerksOfLevel& rung = _perksByLevel[static_cast<size_t>(level)];
+    auto found = rung.find(tier);
+    return found != rung.end() ? &found->second : nullptr;
 }
 
 const Perk* PerksModel::GetNextPerkOfSameTier(std::int32_t level, PerkTierType tier) const {
-    for (std::int32_t next = std::max(0, level + 1); next < LevelsCount(); ++next)
-        if (const Perk* perk = PerkAt(next, tier)) return perk;
+    // Wide: a broken save may hold the largest int.
+    for (std::int64_t next = std::max<std::int64_t>(0, static_cast<std::int64_t>(level) + 1); next < LevelsCount(); ++next)
+        if (const Perk* perk = PerkAt(static_cast<std::int32_t>(next), tier)) return perk;
     return nullptr;
 }
 
 const Perk* PerksModel::GetPreviousPerkOfSameTier(std::int32_t level, PerkTierType tier) const {
-    for (std::int32_t previous = std::min(level, LevelsCount()) - 1; previous >= 0; --previous)
-        if (const Perk* perk = PerkAt(previous, tier)) return perk;
+    for (std::int64_t previous = static_cast<std::int64_t>(std::min(level, LevelsCount())) - 1; previous >= 0; --previous)
+        if (const Perk* perk = PerkAt(static_cast<std::int32_t>(previous), tier)) return perk;
     return nullptr;
 }
 
@@ -160,9 +208,8 @@ bool PerksModel::TryUnlockPerk(const Perk& perk) {
 }
 
 const PerkStat& PerksModel::GetStat(PerkStatType type) const {
-    for (const PerkStat& stat : _currentStats)
-        if (stat.Type == type) return stat;
-    return _currentStats.front();
+    auto found = _currentStats.find(type);
+    return found != _currentStats.end() ? found->second : _currentStats.begin()->second;
 }
 
 }  // namespace Tundralis

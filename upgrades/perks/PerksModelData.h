@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/core/OrderedMap.h"
 #include "spine/models/ModelDataBase.h"
 #include "upgrades/IPerkUnlocks.h"
 
@@ -13,20 +14,22 @@ namespace Tundralis {
 // "PerkTierLevel_<tier>".
 class PerksModelData final : public ModelDataBase {
 public:
+    using TierLevelTable = Engine::OrderedMap<PerkTierType, std::int32_t>;
+
     PerksModelData();
 
     Brask::DataGroupKey DataGroupKey() const override { return Brask::DataGroupKey::PerksModel; }
-    std::int32_t TierLevel(PerkTierType tier) const { return _tierLevels[Index(tier)]; }
-    void SetTierLevel(PerkTierType tier, std::int32_t level) { _tierLevels[Index(tier)] = level; }
+    // Every tier has an entry, in enum order.
+    const TierLevelTable& TierLevels() const { return _tierLevels; }
+    std::int32_t TierLevel(PerkTierType tier) const;
+    void SetTierLevel(PerkTierType tier, std::int32_t level);
 
 protected:
     void ProvideUpdates() override;
     void OnDataLoaded(const Brask::IModelDataUpdates& data) override;
 
 private:
-    static size_t Index(PerkTierType tier) { return static_cast<size_t>(tier); }
-
-    std::array<std::int32_t, 2> _tierLevels{-1, -1};
+    TierLevelTable _tierLevels;
     std::array<std::string, 2> _keys;
 };
 

@@ -61,11 +61,10 @@ void ReadJson(const Json& json, PerksRemoteTable& table) {
             tier.maxLevel = Integer(settings, "maxLevel");
             tier.basePrice = Integer(settings, "basePrice");
             const Json& price = Member(settings, "pricePerLevel");
-            tier.priceType = Text(price, "type");
-            tier.priceAmount = Integer(price, "amount");
+            tier.pricePerLevel = ResourceSerializable(Text(price, "type"), Integer(price, "amount"));
             tier.periodicity = Integer(settings, "periodicity");
             tier.levelToStartFrom = Integer(settings, "levelToStartFrom");
-            table.perkTiers.emplace_back(ParsePerkTierType(Text(entry, "perkTier")), tier);
+            table.perkTiers.push_back({ParsePerkTierType(Text(entry, "perkTier")), std::move(tier)});
         }
 }
 
@@ -77,8 +76,8 @@ const PerkStatSettingsRemote* PerksRemoteTable::GetForStat(PerkStatType type) co
 }
 
 const PerkTierSettingsRemote* PerksRemoteTable::GetForTier(PerkTierType tier) const {
-    for (const auto& entry : perkTiers)
-        if (entry.first == tier) return &entry.second;
+    for (const PerksTierTypeSettingsPair& entry : perkTiers)
+        if (entry.perkTier == tier) return &entry.tierSettings;
     Brask::BraskLogger::LogError(Brask::TextFormat::Format(NoTierMessage, PerkTierTypeName(tier)));
     return nullptr;
 }

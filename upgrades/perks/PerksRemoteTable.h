@@ -6,6 +6,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "items/catalogue/ResourceSerializable.h"
 #include "upgrades/IPerkStats.h"
 #include "upgrades/IPerkUnlocks.h"
 
@@ -21,10 +22,15 @@ struct PerkTierSettingsRemote {
     PerkTierType tier = PerkTierType::Primary;
     std::int32_t maxLevel = 0;
     std::int32_t basePrice = 0;
-    std::string priceType;
-    std::int32_t priceAmount = 0;
+    // The item paid and the price's step per perk of the tier.
+    ResourceSerializable pricePerLevel;
     std::int32_t periodicity = 0;
     std::int32_t levelToStartFrom = 0;
+};
+
+struct PerksTierTypeSettingsPair {
+    PerkTierType perkTier = PerkTierType::Primary;
+    PerkTierSettingsRemote tierSettings;
 };
 
 // The remote "perks" table as the perks model reads it: the stats' values and
@@ -35,8 +41,8 @@ public:
     static inline const char* const NoTierMessage = "Settings for perk tier {0} are not found.";
 
     std::vector<PerkStatSettingsRemote> stats;
-    // By the pair's `perkTier`; each carries its inner `tier`.
-    std::vector<std::pair<PerkTierType, PerkTierSettingsRemote>> perkTiers;
+    // Found by the pair's `perkTier`; each carries its inner `tier`.
+    std::vector<PerksTierTypeSettingsPair> perkTiers;
 
     // Null, logged, when missing.
     const PerkStatSettingsRemote* GetForStat(PerkStatType type) const;

@@ -55,8 +55,8 @@ void PerksSettings::ReadFields(Engine::FieldReader& fields) {
             perk._unlockedSprite = entry.String("_unlockedSprite");
             perk._lockedSprite = entry.String("_lockedSprite");
             const Engine::FieldReader stat = entry.Child("_stat");
-            perk._perkStatType = ParsePerkStatType(stat.String("_perkStatType"));
-            perk._count = stat.Has("_count") ? stat.Int("_count") : 1;
+            perk._stat._perkStatType = ParsePerkStatType(stat.String("_perkStatType"));
+            perk._stat._count = stat.Has("_count") ? stat.Int("_count") : 1;
             perks.push_back(std::move(perk));
         }
         if (!_perksByTier.contains(tier)) _perksByTier.insert(tier, std::move(perks));
@@ -71,12 +71,11 @@ void PerksSettings::ReadFields(Engine::FieldReader& fields) {
     }
 }
 
-void PerksSettings::Set(std::vector<std::pair<PerkTierType, std::vector<PerkSettings>>> perks,
-                        std::vector<PerkStatSettings> stats) {
+void PerksSettings::Set(std::vector<PerksTierPairLocal> perks, std::vector<PerkStatSettings> stats) {
     _perksByTier.clear();
     _statsByType.clear();
-    for (auto& [tier, list] : perks)
-        if (!_perksByTier.contains(tier)) _perksByTier.insert(tier, std::move(list));
+    for (PerksTierPairLocal& pair : perks)
+        if (!_perksByTier.contains(pair._perkTier)) _perksByTier.insert(pair._perkTier, std::move(pair._perks));
     for (PerkStatSettings& stat : stats)
         if (!_statsByType.contains(stat._type)) _statsByType.insert(stat._type, std::move(stat));
 }

@@ -12,13 +12,24 @@
 
 namespace Tundralis {
 
-// One perk's look and the stat it raises (`_count` times the step).
+// The stat a perk raises and by how many steps (after the stat's first perk).
+struct PerkStatTypeLevelsPair {
+    PerkStatType _perkStatType = PerkStatType::DamageCritChance;
+    std::int32_t _count = 1;
+};
+
+// One perk's look and the stat it raises.
 class PerkSettings {
 public:
     std::string _unlockedSprite;
     std::string _lockedSprite;
-    PerkStatType _perkStatType = PerkStatType::DamageCritChance;
-    std::int32_t _count = 1;
+    PerkStatTypeLevelsPair _stat;
+};
+
+// A tier's perks in ladder order (the list repeats along the ladder).
+struct PerksTierPairLocal {
+    PerkTierType _perkTier = PerkTierType::Primary;
+    std::vector<PerkSettings> _perks;
 };
 
 struct PerkStatSettings {
@@ -45,7 +56,7 @@ public:
     const std::vector<PerkSettings>& GetPerksOfTier(PerkTierType tier) const;
 
     // For tests and tools that make assets in code.
-    void Set(std::vector<std::pair<PerkTierType, std::vector<PerkSettings>>> perks, std::vector<PerkStatSettings> stats);
+    void Set(std::vector<PerksTierPairLocal> perks, std::vector<PerkStatSettings> stats);
 
 private:
     Engine::OrderedMap<PerkTierType, std::vector<PerkSettings>> _perksByTier;

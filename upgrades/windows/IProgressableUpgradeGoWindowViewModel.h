@@ -13,8 +13,8 @@ class RectTransform;
 namespace Tundralis {
 
 class IProgressableUpgradeAvailableViewModel;
-class ProgresableUpgradeProgressViewModel;
-class ProgressableUpgradeCompletedViewModel;
+class IProgresableUpgradeProgressViewModel;
+class IProgressableUpgradeCompletedViewModel;
 
 // What a progressable station's window binds: its three sections, four
 // buttons, the advert item and the taps.
@@ -34,8 +34,8 @@ public:
     virtual Property<std::string>* ItemsForAdAmount() = 0;
     virtual Property<bool>* IsGetItemsAdLoadingVisible() = 0;
     virtual Property<std::shared_ptr<IProgressableUpgradeAvailableViewModel>>* UpgradeAvailableViewModel() = 0;
-    virtual Property<std::shared_ptr<ProgresableUpgradeProgressViewModel>>* InProgressViewModel() = 0;
-    virtual Property<std::shared_ptr<ProgressableUpgradeCompletedViewModel>>* CompletedViewModel() = 0;
+    virtual Property<std::shared_ptr<IProgresableUpgradeProgressViewModel>>* InProgressViewModel() = 0;
+    virtual Property<std::shared_ptr<IProgressableUpgradeCompletedViewModel>>* CompletedViewModel() = 0;
     virtual void HandleUpgradeButtonClick() = 0;
     virtual void HandleGetResourceButtonClick(Engine::RectTransform* itemsFlightOrigin) = 0;
     virtual void HandleClaimButtonClick() = 0;

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/IDisposable.h"
 #include "framework/reactive/ReactiveProperty.h"
 #include "platform/core/Event.h"
 #include "upgrades/ProgressableId.h"
+#include "upgrades/windows/IProgresableUpgradeProgressViewModel.h"
 
 namespace Tundralis {
 
@@ -16,17 +16,17 @@ class TimeModel;
 // The running section of a progressable station: each frame while visible
 // the share done (1 - seconds left / the upgrade's duration) and the time
 // left rounded up to whole seconds.
-class ProgresableUpgradeProgressViewModel final : public Brask::IDisposable {
+class ProgresableUpgradeProgressViewModel final : public IProgresableUpgradeProgressViewModel {
 public:
     ProgresableUpgradeProgressViewModel(ProgressablesModel& progressables, TimeModel& time, ProgressableId id);
     ~ProgresableUpgradeProgressViewModel() override { Dispose(); }
     ProgresableUpgradeProgressViewModel(const ProgresableUpgradeProgressViewModel&) = delete;
     ProgresableUpgradeProgressViewModel& operator=(const ProgresableUpgradeProgressViewModel&) = delete;
 
-    const std::string& Icon() const { return _icon; }
-    Brask::Reactive::IReactiveProperty<float>* Progress() { return &_progress; }
-    Brask::Reactive::IReactiveProperty<std::string>* TimeLeft() { return &_timeLeft; }
-    void SetVisibility(bool isVisible) { _isVisible = isVisible; }
+    const std::string& Icon() const override { return _icon; }
+    Brask::Reactive::IReactiveProperty<float>* Progress() override { return &_progress; }
+    Brask::Reactive::IReactiveProperty<std::string>* TimeLeft() override { return &_timeLeft; }
+    void SetVisibility(bool isVisible) override { _isVisible = isVisible; }
     void Dispose() override { _frameTick.Reset(); }
 
 private:

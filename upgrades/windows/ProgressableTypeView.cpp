@@ -23,7 +23,7 @@ std::shared_ptr<IProgressableTypeViewModel> ProgressableTypeView::MakeViewModel(
 }
 
 void ProgressableTypeView::Init(std::shared_ptr<IProgressableTypeViewModel> viewModel) {
-    _viewModel = std::move(viewModel);
+    ProgressableTypeViewBase::Init(std::move(viewModel));
     if (_viewModel == nullptr) return;
     SetSprite(_icon.Get(), _viewModel->Icon());
     SetText(_currentLevelLabel.Get(), Brask::TextFormat::Format(LevelFormat, _viewModel->Level() - 1));

@@ -1,13 +1,12 @@
 #include "upgrades/windows/ProgressableUpgradeAvailableView.h"
 
 #include "crafting/views/ViewBindings.h"
-#include "items/catalogue/EnumField.h"
 #include "framework/TextFormat.h"
 #include "hud/windows/UpgradeRequirementView.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "upgrades/windows/IProgressableUpgradeAvailableViewModel.h"
-#include "upgrades/windows/ProgressableTypeView.h"
+#include "upgrades/windows/ProgressableTypeViewBase.h"
 
 namespace Tundralis {
 
@@ -20,27 +19,18 @@ void ProgressableUpgradeAvailableView::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_requirementsHolder", _requirementsHolder);
     fields.Reference("_headerBackground", _headerBackground);
     fields.Reference("_decorator", _decorator);
-    // Sized first: references are filled in later, at the elements' final addresses.
-    _categoryPerViews.clear();
-    _categoryPerViews.resize(fields.ArraySize("_categoryPerViews"));
-    for (size_t i = 0; i < _categoryPerViews.size(); ++i) {
-        const Engine::FieldReader entry = fields.Element("_categoryPerViews", i);
-        _categoryPerViews[i].category = EnumField::Read(entry, "_category", ProgressableCategory::None);
-        entry.Reference("_view", _categoryPerViews[i].view);
-    }
+    _categoryPerViews.ReadFields(fields, "_categoryPerViews");
 }
 
 void ProgressableUpgradeAvailableView::SetItem(const IProgressableUpgradeAvailableViewModel& viewModel,
                                                IModelsHolder* models) {
-    ProgressableTypeView* shown = nullptr;
-    for (CategoryView& entry : _categoryPerViews) {
-        ProgressableTypeView* view = entry.view.Get();
+    for (const ProgressableTypeViewData::Entry& entry : _categoryPerViews.Entries()) {
+        ProgressableTypeViewBase* view = entry.view.Get();
         if (view == nullptr) continue;
         view->GetGameObject()->SetActive(false);
         view->Dispose();
-        if (entry.category == viewModel.Category()) shown = view;
     }
-    if (shown != nullptr) {
+    if (ProgressableTypeViewBase* shown = _categoryPerViews.Find(viewModel.Category())) {
         shown->GetGameObject()->SetActive(true);
         shown->Init(shown->MakeViewModel(viewModel, models));
     }

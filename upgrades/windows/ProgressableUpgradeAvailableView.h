@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "upgrades/ProgressableCategory.h"
+#include "upgrades/windows/ProgressableTypeViewData.h"
 
 namespace Engine {
 class Template;
@@ -25,7 +26,6 @@ namespace Tundralis {
 
 class IModelsHolder;
 class IProgressableUpgradeAvailableViewModel;
-class ProgressableTypeView;
 
 // The offer section of a progressable station: title, "TO LVL n", the
 // category's header, accent and type view, and one requirement row per item
@@ -40,12 +40,9 @@ public:
     void Init(const std::shared_ptr<IProgressableUpgradeAvailableViewModel>& viewModel,
               Brask::Reactive::IReactivePropertyObserver& observer, IModelsHolder* models);
     const std::vector<Engine::Ref<UI::UpgradeRequirementView>>& Rows() const { return _rows; }
+    const ProgressableTypeViewData& CategoryPerViews() const { return _categoryPerViews; }
 
 private:
-    struct CategoryView {
-        ProgressableCategory category = ProgressableCategory::None;
-        Engine::Ref<ProgressableTypeView> view;
-    };
     void SetItem(const IProgressableUpgradeAvailableViewModel& viewModel, IModelsHolder* models);
 
     Engine::Ref<Engine::Text> _titleLabel;
@@ -54,7 +51,7 @@ private:
     Engine::Ref<Engine::RectTransform> _requirementsHolder;
     Engine::Ref<Engine::Image> _headerBackground;
     Engine::Ref<Engine::Image> _decorator;
-    std::vector<CategoryView> _categoryPerViews;
+    ProgressableTypeViewData _categoryPerViews;
     std::vector<Engine::Ref<UI::UpgradeRequirementView>> _rows;
 };
 

@@ -3,13 +3,15 @@
 #include <string>
 #include <utility>
 
+#include "upgrades/windows/IProgressableUpgradeCompletedViewModel.h"
+
 namespace Tundralis {
 
 // The finished section of a progressable station: the progressable's icon.
-class ProgressableUpgradeCompletedViewModel {
+class ProgressableUpgradeCompletedViewModel final : public IProgressableUpgradeCompletedViewModel {
 public:
     explicit ProgressableUpgradeCompletedViewModel(std::string upgradeIcon) : _upgradeIcon(std::move(upgradeIcon)) {}
-    const std::string& UpgradeIcon() const { return _upgradeIcon; }
+    const std::string& UpgradeIcon() const override { return _upgradeIcon; }
 
 private:
     std::string _upgradeIcon;

@@ -7,10 +7,12 @@
 #include "hud/windows/AdIcon.h"
 #include "platform/core/FieldReader.h"
 #include "platform/ui/RectTransform.h"
+#include "upgrades/windows/IProgresableUpgradeProgressViewModel.h"
 #include "upgrades/windows/IProgressableUpgradeAvailableViewModel.h"
-#include "upgrades/windows/ProgresableUpgradeProgressViewModel.h"
+#include "upgrades/windows/IProgressableUpgradeCompletedViewModel.h"
 #include "upgrades/windows/ProgressableUpgradeAvailableView.h"
-#include "upgrades/windows/ProgressableUpgradeCompletedViewModel.h"
+#include "upgrades/windows/ProgressableUpgradeCompletedView.h"
+#include "upgrades/windows/ProgressableUpgradeProgressView.h"
 
 namespace Tundralis {
 
@@ -24,11 +26,7 @@ void ProgressableUpgradeGoWindow::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_getResourceButton", _getResourceButton);
     fields.Reference("_upgradeAvailableView", _upgradeAvailableView);
     fields.Reference("_inProgressView", _inProgressView);
-    fields.Reference("_progressIcon", _progressIcon);
-    fields.Reference("_progressBar", _progressBar);
-    fields.Reference("_timeLeftLabel", _timeLeftLabel);
     fields.Reference("_completedView", _completedView);
-    fields.Reference("_completedIcon", _completedIcon);
     fields.Reference("_itemsForAdIcon", _itemsForAdIcon);
     fields.Reference("_itemsForAdLabel", _itemsForAdLabel);
     fields.Reference("_getItemsAdIcon", _getItemsAdIcon);
@@ -53,12 +51,12 @@ void ProgressableUpgradeGoWindow::Init(std::shared_ptr<IProgressableUpgradeGoWin
         if (ProgressableUpgradeAvailableView* view = _upgradeAvailableView.Get(); v && view != nullptr)
             view->Init(_viewModel->UpgradeAvailableViewModel()->Value(), *this, _models);
     });
-    Subscribe(vm.IsInProgressViewVisible(), this, [this](const bool& v) {
-        Appear(_inProgressView.Get(), v);
+    Subscribe(vm.IsInProgressViewVisible(), this, [this, object](const bool& v) {
+        Appear(object(_inProgressView), v);
         if (v) BindProgress(_viewModel->InProgressViewModel()->Value());
     });
-    Subscribe(vm.IsCompletedViewVisible(), this, [this](const bool& v) {
-        Appear(_completedView.Get(), v);
+    Subscribe(vm.IsCompletedViewVisible(), this, [this, object](const bool& v) {
+        Appear(object(_completedView), v);
         if (v) BindCompleted(_viewModel->CompletedViewModel()->Value());
     });
     Subscribe(vm.IsUpgradeButtonVisible(), this, [this, object](const bool& v) { Appear(object(_upgradeButton), v); });
@@ -78,28 +76,21 @@ void ProgressableUpgradeGoWindow::Init(std::shared_ptr<IProgressableUpgradeGoWin
                                           view->Init(offer, *this, _models);
                                   });
     SubscribeWithoutImmediateCall(vm.InProgressViewModel(), this,
-                                  [this](const std::shared_ptr<ProgresableUpgradeProgressViewModel>& progress) {
+                                  [this](const std::shared_ptr<IProgresableUpgradeProgressViewModel>& progress) {
                                       if (_viewModel->IsInProgressViewVisible()->Value()) BindProgress(progress);
                                   });
     SubscribeWithoutImmediateCall(vm.CompletedViewModel(), this,
-                                  [this](const std::shared_ptr<ProgressableUpgradeCompletedViewModel>& completed) {
+                                  [this](const std::shared_ptr<IProgressableUpgradeCompletedViewModel>& completed) {
                                       if (_viewModel->IsCompletedViewVisible()->Value()) BindCompleted(completed);
                                   });
 }
 
-void ProgressableUpgradeGoWindow::BindProgress(const std::shared_ptr<ProgresableUpgradeProgressViewModel>& progress) {
-    Engine::GameObject* section = _inProgressView.Get();
-    if (section == nullptr || progress == nullptr) return;
-    SetSprite(_progressIcon.Get(), progress->Icon());
-    // The section is the view of its bindings: a new upgrade's progress replaces the last one's.
-    RegisterReactiveSource(_progressViewModel, progress, section);
-    Subscribe(_progressViewModel->Progress(), section, [this](const float& done) { SetFill(_progressBar.Get(), done); });
-    Subscribe(_progressViewModel->TimeLeft(), section,
-              [this](const std::string& left) { SetText(_timeLeftLabel.Get(), left); });
+void ProgressableUpgradeGoWindow::BindProgress(const std::shared_ptr<IProgresableUpgradeProgressViewModel>& progress) {
+    if (ProgressableUpgradeProgressView* view = _inProgressView.Get()) view->Init(progress, *this);
 }
 
-void ProgressableUpgradeGoWindow::BindCompleted(const std::shared_ptr<ProgressableUpgradeCompletedViewModel>& completed) {
-    if (completed != nullptr) SetSprite(_completedIcon.Get(), completed->UpgradeIcon());
+void ProgressableUpgradeGoWindow::BindCompleted(const std::shared_ptr<IProgressableUpgradeCompletedViewModel>& completed) {
+    if (ProgressableUpgradeCompletedView* view = _completedView.Get()) view->Init(completed.get());
 }
 
 void ProgressableUpgradeGoWindow::OnUpgradeClick() {

@@ -19,6 +19,8 @@ namespace Tundralis {
 
 class IModelsHolder;
 class ProgressableUpgradeAvailableView;
+class ProgressableUpgradeCompletedView;
+class ProgressableUpgradeProgressView;
 
 // The world window over a progressable station: the offer, running and
 // finished sections, the upgrade, claim, skip and advert-item buttons, each
@@ -41,8 +43,8 @@ protected:
 
 private:
     static void Appear(Engine::GameObject* part, bool visible);
-    void BindProgress(const std::shared_ptr<ProgresableUpgradeProgressViewModel>& progress);
-    void BindCompleted(const std::shared_ptr<ProgressableUpgradeCompletedViewModel>& completed);
+    void BindProgress(const std::shared_ptr<IProgresableUpgradeProgressViewModel>& progress);
+    void BindCompleted(const std::shared_ptr<IProgressableUpgradeCompletedViewModel>& completed);
     void OnUpgradeClick();
     void OnClaimClick();
     void OnSkipClick();
@@ -53,17 +55,12 @@ private:
     Engine::Ref<Brask::UICore::UIButton> _skipTimeButton;
     Engine::Ref<Brask::UICore::UIButton> _getResourceButton;
     Engine::Ref<ProgressableUpgradeAvailableView> _upgradeAvailableView;
-    Engine::Ref<Engine::GameObject> _inProgressView;
-    Engine::Ref<Engine::Image> _progressIcon;
-    Engine::Ref<Engine::Image> _progressBar;
-    Engine::Ref<Engine::Text> _timeLeftLabel;
-    Engine::Ref<Engine::GameObject> _completedView;
-    Engine::Ref<Engine::Image> _completedIcon;
+    Engine::Ref<ProgressableUpgradeProgressView> _inProgressView;
+    Engine::Ref<ProgressableUpgradeCompletedView> _completedView;
     Engine::Ref<Engine::Image> _itemsForAdIcon;
     Engine::Ref<Engine::Text> _itemsForAdLabel;
     Engine::Ref<UI::AdIcon> _getItemsAdIcon;
     std::shared_ptr<IProgressableUpgradeGoWindowViewModel> _viewModel;
-    std::shared_ptr<ProgresableUpgradeProgressViewModel> _progressViewModel;
     IModelsHolder* _models = nullptr;
 };
 

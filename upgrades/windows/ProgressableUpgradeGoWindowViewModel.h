@@ -22,6 +22,7 @@ namespace Gameplay {
 class IInteractable;
 }
 
+class ProgresableUpgradeProgressViewModel;
 class ProgressableUpgradeAvailableViewModel;
 class ProgressableWorkshop;
 
@@ -54,10 +55,10 @@ public:
     Property<std::shared_ptr<IProgressableUpgradeAvailableViewModel>>* UpgradeAvailableViewModel() override {
         return &_upgradeAvailableViewModel;
     }
-    Property<std::shared_ptr<ProgresableUpgradeProgressViewModel>>* InProgressViewModel() override {
+    Property<std::shared_ptr<IProgresableUpgradeProgressViewModel>>* InProgressViewModel() override {
         return &_inProgressViewModel;
     }
-    Property<std::shared_ptr<ProgressableUpgradeCompletedViewModel>>* CompletedViewModel() override {
+    Property<std::shared_ptr<IProgressableUpgradeCompletedViewModel>>* CompletedViewModel() override {
         return &_completedViewModel;
     }
     void HandleUpgradeButtonClick() override;
@@ -105,8 +106,8 @@ private:
     Brask::Reactive::ReactiveProperty<std::string> _itemsForAdAmount;
     Brask::Reactive::ReactiveProperty<bool> _isGetItemsAdLoadingVisible{false};
     Brask::Reactive::ReactiveProperty<std::shared_ptr<IProgressableUpgradeAvailableViewModel>> _upgradeAvailableViewModel;
-    Brask::Reactive::ReactiveProperty<std::shared_ptr<ProgresableUpgradeProgressViewModel>> _inProgressViewModel;
-    Brask::Reactive::ReactiveProperty<std::shared_ptr<ProgressableUpgradeCompletedViewModel>> _completedViewModel;
+    Brask::Reactive::ReactiveProperty<std::shared_ptr<IProgresableUpgradeProgressViewModel>> _inProgressViewModel;
+    Brask::Reactive::ReactiveProperty<std::shared_ptr<IProgressableUpgradeCompletedViewModel>> _completedViewModel;
 
     Engine::Subscription _upgradeStarted;
     Engine::Subscription _upgradeFinished;
