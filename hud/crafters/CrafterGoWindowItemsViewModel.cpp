@@ -1,14 +1,12 @@
 #include "hud/crafters/CrafterGoWindowItemsViewModel.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include "crafting/CraftModel.h"
 #include "crafting/CraftSettings.h"
 #include "crafting/ICrafterNPC.h"
 #include "crafting/ItemCraftSettings.h"
-#include "crafting/WorkshopLockSettings.h"
 #include "framework/BraskLogger.h"
 #include "hud/crafters/CrafterWindowItemViewModel.h"
 #include "items/catalogue/ItemSettings.h"
@@ -56,14 +54,8 @@ CrafterGoWindowItemsViewModel::CrafterGoWindowItemsViewModel(const CrafterWindow
 }
 
 bool CrafterGoWindowItemsViewModel::IsLocked(WorkshopId workshop) const {
-    const WorkshopLockSettings* lock = _c.recipes != nullptr ? _c.recipes->GetWorkshopLock(workshop) : nullptr;
-    if (lock == nullptr || !_c.latestReachedTaskNumber || !_c.taskNumber) return false;
-    const int reached = _c.latestReachedTaskNumber();
-    // A task that has no number in the story counts as unset, so it neither hides nor locks the workshop.
-    const int unlock = lock->TaskToUnlock() != nullptr ? std::max(0, _c.taskNumber(lock->TaskToUnlock())) : 0;
-    const int found = lock->TaskToDisappear() != nullptr ? _c.taskNumber(lock->TaskToDisappear()) : -1;
-    const int disappear = found >= 0 ? found : std::numeric_limits<int>::max();
-    return reached < unlock || reached >= disappear;
+    const CrafterWindowContext::WorkshopLock lock = _c.LockOf(workshop);
+    return lock.locked || lock.gone;
 }
 
 void CrafterGoWindowItemsViewModel::HandleGetResourceButtonClick(Engine::RectTransform* itemsFlightOrigin) {

@@ -4,6 +4,11 @@
 #include <utility>
 
 #include "crafting/MultiCrafter.h"
+#include "hud/crafters/BigCrafterCraftingSlotView.h"
+#include "hud/crafters/BigCrafterPromptGoWindow.h"
+#include "hud/crafters/BigCrafterScreen.h"
+#include "hud/crafters/BigCrafterWindow.h"
+#include "hud/crafters/BigCrafterWindowItemView.h"
 #include "hud/crafters/CrafterCompactGoWindow.h"
 #include "hud/crafters/CrafterCompactGoWindowViewModel.h"
 #include "hud/crafters/CrafterGoWindow.h"
@@ -11,9 +16,11 @@
 #include "hud/crafters/CrafterGoWindowItemsCompactView.h"
 #include "hud/crafters/CrafterGoWindowItemsView.h"
 #include "hud/crafters/CrafterGoWindowViewModel.h"
+#include "hud/crafters/CrafterPromptGoWindow.h"
 #include "hud/crafters/CrafterScreen.h"
 #include "hud/crafters/CrafterWindow.h"
 #include "hud/crafters/CrafterWindowContext.h"
+#include "hud/crafters/CrafterWindowItemLockedView.h"
 #include "hud/crafters/CrafterWindowItemView.h"
 #include "hud/crafters/CrafterWindowsSupport.h"
 #include "hud/crafters/DistantNpcCraftScreen.h"
@@ -78,8 +85,15 @@ void RegisterCrafterWindowTypes(Engine::TypeRegistry& types) {
     types.Register<CrafterCompactGoWindow>("Tundralis.UI.CrafterCompactGoWindow");
     types.Register<CrafterWindow>("Tundralis.UI.CrafterWindow");
     types.Register<DistantNpcInteractionCraftWindow>("Tundralis.UI.DistantNpcInteractionCraftWindow");
+    types.Register<CrafterWindowItemLockedView>("Tundralis.UI.CrafterWindowItemLockedView");
+    types.Register<CrafterPromptGoWindow>("Tundralis.UI.CrafterPromptGoWindow");
+    types.Register<BigCrafterPromptGoWindow>("Tundralis.UI.BigCrafterPromptGoWindow");
+    types.Register<BigCrafterCraftingSlotView>("Tundralis.UI.BigCrafterCraftingSlotView");
+    types.Register<BigCrafterWindowItemView>("Tundralis.UI.BigCrafterWindowItemView");
+    types.Register<BigCrafterWindow>("Tundralis.UI.BigCrafterWindow");
     RegisterCrafterRows();
     RegisterCrafterScreen();
+    RegisterBigCrafterScreen();
     RegisterDistantNpcCraftScreen();
 }
 

@@ -1,8 +1,12 @@
 #include "hud/crafters/CrafterWindowContext.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "composition/session/IGameplaySessionTasks.h"
 #include "crafting/CraftModel.h"
 #include "crafting/CraftSettings.h"
+#include "crafting/WorkshopLockSettings.h"
 #include "hud/HolderModels.h"
 #include "hud/ICrafterWindows.h"
 #include "hud/IItemSource.h"
@@ -23,6 +27,17 @@
 #include "upgrades/ISkipTimeWindows.h"
 
 namespace Tundralis::UI {
+
+CrafterWindowContext::WorkshopLock CrafterWindowContext::LockOf(WorkshopId workshop) const {
+    const WorkshopLockSettings* lock = recipes != nullptr ? recipes->GetWorkshopLock(workshop) : nullptr;
+    if (lock == nullptr || !latestReachedTaskNumber || !taskNumber) return {};
+    const int reached = latestReachedTaskNumber();
+    // A task that has no number in the story counts as unset, so it neither hides nor locks the workshop.
+    const int unlock = lock->TaskToUnlock() != nullptr ? std::max(0, taskNumber(lock->TaskToUnlock())) : 0;
+    const int found = lock->TaskToDisappear() != nullptr ? taskNumber(lock->TaskToDisappear()) : -1;
+    const int disappear = found >= 0 ? found : std::numeric_limits<int>::max();
+    return {reached < unlock, reached >= disappear};
+}
 
 CrafterWindowContext CrafterWindowContext::Of(IModelsHolder& models) {
     CrafterWindowContext c;

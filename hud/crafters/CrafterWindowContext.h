@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "crafting/WorkshopId.h"
 #include "hud/windows/CraftWindowModels.h"
 
 namespace Brask::UICore {
@@ -30,6 +31,14 @@ struct CrafterWindowContext : CraftWindowModels {
     // story task asset (-1 for none); without them no workshop counts as locked.
     std::function<int()> latestReachedTaskNumber;
     std::function<int(const Engine::ScriptableObject*)> taskNumber;
+
+    // Where the story stands for a workshop's lock: locked while the latest reached task is before its
+    // unlock task, gone once it reaches its disappear task. A workshop without a lock is neither.
+    struct WorkshopLock {
+        bool locked = false;
+        bool gone = false;
+    };
+    WorkshopLock LockOf(WorkshopId workshop) const;
 
     static CrafterWindowContext Of(IModelsHolder& models);
 };
