@@ -64,6 +64,12 @@
 #include "upgrades/windows/ItemsForAdView.h"
 #include "upgrades/windows/UpgradeObjectGoWindow.h"
 #include "upgrades/windows/UpgradeObjectRow.h"
+#include "upgrades/stateful/DefaultLootBoxUpgradableBehaviour.h"
+#include "platform/core/MethodRegistry.h"
+#include "upgrades/stateful/LightOnFireBehaviour.h"
+#include "upgrades/stateful/LootBoxUpgradableWithExpeditionSettingsOverrideBehaviour.h"
+#include "upgrades/stateful/StatefulObjectWithTimerBehaviour.h"
+#include "upgrades/IStateChangeableObjectBehaviour.h"
 #include "upgrades/windows/CompanionProgressableTypeView.h"
 #include "upgrades/windows/ProgressBarAnimatedSettings.h"
 #include "upgrades/windows/ProgressBarViewAnimated.h"
@@ -192,6 +198,19 @@ GameplayModelRow::Made CreateBuildingModel(GameplayRowsState& state) {
 
 void RegisterUpgradesTypes(Engine::TypeRegistry& types) {
     types.Register<UpgradableObject>("Tundralis.UpgradableObject");
+    types.Register<StatefulObjectWithTimerBehaviour, IStateChangeableObjectBehaviour>(
+        "Tundralis.StatefulObjectWithTimerBehaviour");
+    types.Register<LightOnFireBehaviour, StatefulObjectWithTimerBehaviour, IStateChangeableObjectBehaviour>(
+        "Tundralis.LightOnFireBehaviour");
+    types.Register<DefaultLootBoxUpgradableBehaviour, StatefulObjectWithTimerBehaviour, IStateChangeableObjectBehaviour>(
+        "Tundralis.DefaultLootBoxUpgradableBehaviour");
+    types.Register<LootBoxUpgradableWithExpeditionSettingsOverrideBehaviour, DefaultLootBoxUpgradableBehaviour,
+                   StatefulObjectWithTimerBehaviour, IStateChangeableObjectBehaviour>(
+        "Tundralis.LootBoxUpgradableWithExpeditionSettingsOverrideBehaviour");
+    // A box's authored clip event drops its loot after the claim.
+    auto& methods = Engine::MethodRegistry::Global();
+    if (methods.Declared(typeid(DefaultLootBoxUpgradableBehaviour)) == nullptr)
+        methods.Declare("DropLootBoxItems", &DefaultLootBoxUpgradableBehaviour::DropLootBoxItems);
     types.Register<ProgressBarAnimatedSettings>("Tundralis.ProgressBarAnimatedSettings");
     types.Register<ProgressBarViewAnimated>("Tundralis.ProgressBarViewAnimated");
     types.Register<UpgradableObjectLevel>("Tundralis.UpgradableObjectLevel");

@@ -267,6 +267,11 @@ bool ExpeditionModel::TryGetOverriddenSettings(UpgradableObjectId id, const Stat
     return _currentAdventureChunkConfig != nullptr && _currentAdventureChunkConfig->IsOverridden(id, settings);
 }
 
+bool ExpeditionModel::TryGetLootBoxDropOverride(const SerializableGuid& spawnPointId,
+                                                std::vector<ItemTypeAmountPair>& drop) const {
+    return _currentAdventureChunkConfig != nullptr && _currentAdventureChunkConfig->IsLootBoxDropOverridden(spawnPointId, drop);
+}
+
 ExpeditionsControllerModelData::ProgressPtr ExpeditionModel::GetSegmentProggres(const SerializableGuid& segmentId) {
     AdventureChunk* chunk = _currentAdventureChunk.Get();
     if (_currentAdventureChunkConfig == nullptr || chunk == nullptr) return nullptr;

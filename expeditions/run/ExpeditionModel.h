@@ -7,6 +7,7 @@
 
 #include "expeditions/IChunkObjectSettingsOverride.h"
 #include "expeditions/IExpeditionLoading.h"
+#include "expeditions/ILootBoxDropOverride.h"
 #include "expeditions/IRunningExpedition.h"
 #include "expeditions/goals/ExpeditionsControllerModelData.h"
 #include "framework/IDisposable.h"
@@ -54,7 +55,8 @@ class ExpeditionModel : public ModelBase,
                         public Brask::IDisposable,
                         public Expeditions::IExpeditionLoading,
                         public Expeditions::IRunningExpedition,
-                        public Expeditions::IChunkObjectSettingsOverride {
+                        public Expeditions::IChunkObjectSettingsOverride,
+                        public Expeditions::ILootBoxDropOverride {
 public:
     static inline const char* const ChunkChangedMessage = "[Expedition] adventure chunk changed, chunk loaded";
     static inline const char* const NoStartingChunkMessage = "Starting chunk is null, sth went wrong during loading";
@@ -97,6 +99,8 @@ public:
     bool TryGetNpcExchange(const std::vector<ItemDropConfig>*& playerDrops,
                            const std::vector<ItemDropConfig>*& npcDrops) const override;
     bool TryGetOverriddenSettings(UpgradableObjectId id, const StateChangeableObjectSettings*& settings) const override;
+    bool TryGetLootBoxDropOverride(const SerializableGuid& spawnPointId,
+                                   std::vector<ItemTypeAmountPair>& drop) const override;
     ExpeditionsControllerModelData::ProgressPtr GetSegmentProggres(const SerializableGuid& segmentId) override;
     void OnBeforeExpeditionExit() override;
     void TeleportCharacterAtSpawnPosition();

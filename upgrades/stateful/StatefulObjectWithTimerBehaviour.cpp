@@ -1,0 +1,149 @@
+#include "upgrades/stateful/StatefulObjectWithTimerBehaviour.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "expeditions/IExpeditionActivity.h"
+#include "hud/HolderModels.h"
+#include "hud/IItemSource.h"
+#include "hud/UIModelPersistentAdapter.h"
+#include "hud/facade/UIFacadeModel.h"
+#include "hud/flying/FlyingResourcesFacadeModel.h"
+#include "items/catalogue/ItemsSettings.h"
+#include "items/inventory/InventoryModel.h"
+#include "platform/core/FieldReader.h"
+#include "player/character/CharacterInteractionModel.h"
+#include "sdk/ads/IRewardedVideos.h"
+#include "sdk/analytics/IUpgradeAnalytics.h"
+#include "shop/IItemsForAd.h"
+#include "spine/root/Game.h"
+#include "spine/scenes/ScenesModel.h"
+#include "spine/settings/LocalSettingsCollection.h"
+#include "spine/settings/SettingsModel.h"
+#include "spine/time/TimeModel.h"
+#include "ui_framework/facade/UIModel.h"
+#include "ui_framework/world/UIOwner.h"
+#include "upgrades/StateChangeableObject.h"
+#include "upgrades/skiptime/SkipTimeWindows.h"
+#include "upgrades/stateful/StatefulOneTimeLoopObjectInteractWindowViewModel.h"
+#include "upgrades/windows/UpgradeObjectGoWindow.h"
+
+namespace Tundralis {
+
+void StatefulObjectWithTimerBehaviour::ReadFields(Engine::FieldReader& fields) {
+    ModelsAccessibleComponent::ReadFields(fields);
+    fields.Reference("_windowOwner", _windowOwner);
+    fields.Reference("_changableInteractable", _changableInteractable);
+}
+
+void StatefulObjectWithTimerBehaviour::SetUp(StateChangeableObject* changable, Brask::UICore::UIOwner* owner) {
+    _changableInteractable = Engine::Ref<StateChangeableObject>(changable);
+    _windowOwner = Engine::Ref<Brask::UICore::UIOwner>(owner);
+}
+
+Brask::UICore::UIModel* StatefulObjectWithTimerBehaviour::UI() {
+    auto* adapter = GetModel<UI::UIModelPersistentAdapter>();
+    return adapter != nullptr ? adapter->GetUIModel() : nullptr;
+}
+
+StatefulObjectWindowContext StatefulObjectWithTimerBehaviour::Context(Brask::UICore::UIModel* ui) {
+    StatefulObjectWindowContext c;
+    c.ui = ui;
+    c.startRoutine = _routineRunner ? _routineRunner
+                                    : RoutineRunner([](Engine::Routine routine) { return Game::StartRoutine(std::move(routine)); });
+    IModelsHolder* models = InvokeRetriveModels();
+    if (models == nullptr) return c;
+    using UI::FindHolderModel;
+    c.inventory = FindHolderModel<InventoryModel>(*models);
+    if (const SettingsModel* settings = FindHolderModel<SettingsModel>(*models)) c.items = settings->Local().Items<ItemsSettings>();
+    c.time = FindHolderModel<TimeModel>(*models);
+    c.interaction = FindHolderModel<Gameplay::CharacterInteractionModel>(*models);
+    c.adverts = FindHolderModel<IRewardedVideos>(*models);
+    c.itemsForAd = FindHolderModel<IItemsForAd>(*models);
+    c.flights = FindHolderModel<UI::FlyingResourcesFacadeModel>(*models);
+    c.itemSource = FindHolderModel<IItemSource>(*models);
+    c.analytics = FindHolderModel<IUpgradeAnalytics>(*models);
+    c.expeditions = FindHolderModel<Gameplay::Expeditions::IExpeditionActivity>(*models);
+    c.scenes = FindHolderModel<ScenesModel>(*models);
+    if (UI::UIFacadeModel* facade = FindHolderModel<UI::UIFacadeModel>(*models)) {
+        c.showGetMoreItems = [facade](const std::vector<ItemTypeAmountPair>& items, const std::string& placement) {
+            facade->ShowGetMoreItemsWindow(items, placement);
+        };
+        c.showSkip = [facade](const std::string& guid, UpgradableObjectId id) {
+            if (auto* skips = dynamic_cast<SkipTimeWindows*>(facade->SkipWindows()))
+                skips->ShowStatefullObjectSkip(SerializableGuid(guid), id);
+        };
+    }
+    return c;
+}
+
+bool StatefulObjectWithTimerBehaviour::TryStartInteract() { return ShowWindow(false); }
+
+void StatefulObjectWithTimerBehaviour::ForceInteractWindow() { ShowWindow(true); }
+
+bool StatefulObjectWithTimerBehaviour::ShowWindow(bool forced) {
+    Brask::UICore::UIModel* ui = UI();
+    Brask::UICore::UIOwner* owner = _windowOwner.Get();
+    if (ui == nullptr || owner == nullptr || _changableInteractable.Get() == nullptr) return false;
+    if (ui->WorldObjectHasWindow<UpgradeObjectGoWindow>(owner)) return false;
+    Engine::Ref<StatefulObjectWithTimerBehaviour> self(this);
+    ui->ShowWorldWindow<UpgradeObjectGoWindow>(owner, [self, forced](UpgradeObjectGoWindow* window) {
+        if (StatefulObjectWithTimerBehaviour* behaviour = self.Get()) behaviour->OnWindowCreated(window, forced);
+    });
+    return true;
+}
+
+void StatefulObjectWithTimerBehaviour::OnWindowCreated(UpgradeObjectGoWindow* window, bool forced) {
+    StateChangeableObject* object = _changableInteractable.Get();
+    if (window == nullptr || object == nullptr) return;
+    // The window may outlive this component: its callbacks reach it only while it exists.
+    Engine::Ref<StatefulObjectWithTimerBehaviour> self(this);
+    auto call = [self](void (StatefulObjectWithTimerBehaviour::*step)()) {
+        return [self, step] {
+            if (StatefulObjectWithTimerBehaviour* behaviour = self.Get()) (behaviour->*step)();
+        };
+    };
+    auto viewModel = std::make_shared<StatefulOneTimeLoopObjectInteractWindowViewModel>(
+        object->GuidText(),
+        call(forced ? &StatefulObjectWithTimerBehaviour::OnUpgradingForced : &StatefulObjectWithTimerBehaviour::OnStartUpgrade),
+        call(&StatefulObjectWithTimerBehaviour::OnUpgradeFinished), call(&StatefulObjectWithTimerBehaviour::OnClaimUpgrade),
+        Context(UI()));
+    window->Init(viewModel);
+    // The saved done time stands: the timer resumes from it.
+    if (forced) viewModel->StartUpgradingObject();
+}
+
+void StatefulObjectWithTimerBehaviour::SetObjectInteractable(bool interactable) {
+    if (StateChangeableObject* object = _changableInteractable.Get()) object->SetInteractability(interactable);
+}
+
+void StatefulObjectWithTimerBehaviour::OnStartUpgrade() {
+    _isUpgraded = false;
+    _stateChangeRequested.Raise(true);
+    SetObjectInteractable(false);
+}
+
+void StatefulObjectWithTimerBehaviour::OnUpgradingForced() {
+    _isUpgraded = false;
+    SetObjectInteractable(false);
+}
+
+void StatefulObjectWithTimerBehaviour::OnUpgradeFinished() {
+    _isUpgraded = true;
+    SetObjectInteractable(true);
+}
+
+void StatefulObjectWithTimerBehaviour::OnClaimUpgrade() {
+    SetObjectInteractable(false);
+    if (Brask::UICore::UIModel* ui = UI(); ui != nullptr && _windowOwner.Get() != nullptr)
+        ui->HideWorldWindow<UpgradeObjectGoWindow>(_windowOwner.Get());
+    _stateChangeRequested.Raise(true);
+}
+
+void StatefulObjectWithTimerBehaviour::Dispose() {
+    _stateChangeRequested.Clear();
+    _isUpgraded = false;
+}
+
+}  // namespace Tundralis
