@@ -30,7 +30,9 @@ DateTime TimeModel::CurrentTimeUtc() {
 }
 
 float TimeModel::GetSecondsLeft(std::int64_t targetTimeStamp) const {
-    return static_cast<float>(targetTimeStamp - DateTimeExtensions::ToUnixTimeStamp(Now()));
+    // In double: a done time read from a broken save may lie so far off that the integer difference overflows.
+    return static_cast<float>(static_cast<double>(targetTimeStamp) -
+                              static_cast<double>(DateTimeExtensions::ToUnixTimeStamp(Now())));
 }
 
 Brask::TimeSpan TimeModel::GetTimeUntilReset(int daysToAdd) const {

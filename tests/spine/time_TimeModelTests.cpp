@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,9 @@ TEST_F(TimeModelTest, SecondsLeftAndRemainingTimeFollowTheDeviceClock) {
 
     EXPECT_EQ(model.GetSecondsLeft(nowStamp - 90), -90.0f);
     EXPECT_EQ(model.GetSecondsLeft(nowStamp + 30), 30.0f);
+    // Done times from a broken save give far-off but finite answers of the right sign.
+    EXPECT_LT(model.GetSecondsLeft(std::numeric_limits<std::int64_t>::min()), -1.0e18f);
+    EXPECT_GT(model.GetSecondsLeft(std::numeric_limits<std::int64_t>::max()), 1.0e18f);
     EXPECT_EQ(model.GetRemainingTime(15, now - minutes(5)), TimeSpan(0, 10, 0));
     EXPECT_EQ(model.GetRemainingTime(15, now - minutes(20)), TimeSpan::Zero());
 }
