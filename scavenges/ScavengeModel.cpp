@@ -1,6 +1,7 @@
 #include "scavenges/ScavengeModel.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -12,12 +13,15 @@
 #include "hud/IGameplayWindow.h"
 #include "hud/ILeaveAreaPrompt.h"
 #include "hud/IOffScreenTargetIndicators.h"
+#include "hud/UIModelPersistentAdapter.h"
 #include "hud/itemsource/ItemSourceModel.h"
+#include "hud/windows/LeaveWithResourcesInfoWindow.h"
 #include "items/catalogue/BlueprintItemSettings.h"
 #include "items/catalogue/ItemSettings.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/TypeRegistry.h"
 #include "player/character/CharacterInteractionModel.h"
@@ -28,13 +32,18 @@
 #include "scavenges/ScavengeExit.h"
 #include "scavenges/ScavengesModel.h"
 #include "scavenges/content/ScavengeDynamicContent.h"
+#include "scavenges/ui/ScavengeLeaveWindowViewModel.h"
+#include "spine/models/FindModel.h"
+#include "spine/settings/SettingsModel.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tasks/core/Task.h"
 #include "tasks/requirements/IResourcesTask.h"
 #include "tasks/requirements/ITaskWithRequirements.h"
 #include "tasks/requirements/ResourceTaskRequirement.h"
 #include "ui_framework/entity/IUICallbacksBridge.h"
+#include "ui_framework/controllers/ShowInHierarchyStrategy.h"
 #include "ui_framework/entity/UIEntity.h"
+#include "ui_framework/facade/UIModel.h"
 #include "world/camera/IGameplayCameraFocus.h"
 
 namespace Tundralis {
@@ -284,6 +293,24 @@ void ScavengeModel::OnInteractionStarted(Gameplay::IInteractable& interactable) 
 void ScavengeModel::OnInteractionEnded(Gameplay::IInteractable& interactable) {
     auto* exit = dynamic_cast<ScavengeExit*>(&interactable);
     if (exit != nullptr && _c.leavePrompt != nullptr) _c.leavePrompt->HideLeaveAreaPrompt(exit->UIOwner());
+}
+
+void ScavengeModel::ShowScavengeLeaveWindow() {
+    UI::UIModelPersistentAdapter* adapter =
+        _c.models != nullptr ? FindModel<UI::UIModelPersistentAdapter>(*_c.models) : nullptr;
+    Brask::UICore::UIModel* ui = adapter != nullptr ? adapter->GetUIModel() : nullptr;
+    if (_disposed || ui == nullptr || _c.scavenges == nullptr || !_c.scavenges->IsScavengeActive()) {
+        Engine::Log::Warning("[ScavengeModel] The scavenge leave summary cannot be opened: no UI or no running scavenge");
+        return;
+    }
+    if (ui->HasWindow<Gameplay::LeaveWithResourcesInfoWindow>()) return;
+    const SettingsModel* settings = FindModel<SettingsModel>(*_c.models);
+    auto viewModel = std::make_shared<ScavengeLeaveWindowViewModel>(*_c.scavenges, *ui, settings);
+    ui->ShowWindow<Gameplay::LeaveWithResourcesInfoWindow>(
+        Brask::UICore::ShowInHierarchyStrategy::ReleaseAllExceptRootCut,
+        [viewModel](Gameplay::LeaveWithResourcesInfoWindow* window) {
+            if (window != nullptr) window->Init(viewModel);
+        });
 }
 
 void ScavengeModel::Dispose() {

@@ -10,6 +10,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/core/OrderedMap.h"
+#include "scavenges/IScavengeLeaveSummary.h"
 #include "scavenges/IScavengeTaskCompletion.h"
 #include "scavenges/IScavengeTaskObjects.h"
 #include "spine/models/IUpdateListener.h"
@@ -60,12 +61,14 @@ struct ScavengeLevelSettings;
 // matter for the task, keeps the HUD's indicators on the nearest sources of
 // what is still missing, and once nothing more can be had raises
 // TaskCompletionStateChanged(true) and turns the camera to the exit. It also
-// shows the "LEAVE AREA" prompt at the exit.
+// shows the "LEAVE AREA" prompt at the exit, and the leave summary the prompt,
+// the HUD's leave button and the settings window ask for.
 class ScavengeModel final : public ModelBase,
                             public Brask::IDisposable,
                             public IUpdateListener,
                             public IScavengeTaskObjects,
-                            public IScavengeTaskCompletion {
+                            public IScavengeTaskCompletion,
+                            public IScavengeLeaveSummary {
 public:
     struct Collaborators {
         IModelsHolder* models = nullptr;  // the state's holder, for the task and the content handlers
@@ -100,6 +103,9 @@ public:
     bool IsLoaded() const override { return ModelBase::IsLoaded(); }
     void Update() override { CheckScavengeTaskCompleted(); }
     void CheckScavengeTaskCompleted();
+    // LeaveWithResourcesInfoWindow with the scavenge's summary, releasing every
+    // window but the root one; nothing while one is on the stack already.
+    void ShowScavengeLeaveWindow() override;
 
     // The items still missing for the resource task, in its order: a
     // craftable item's missing ingredients in its place (never the item

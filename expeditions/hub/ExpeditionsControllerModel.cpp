@@ -12,7 +12,7 @@
 #include "expeditions/hub/ExpeditionsCollection.h"
 #include "expeditions/ui/ExpeditionLeaveWindowViewModel.h"
 #include "expeditions/ui/ExpeditionsNavigationWindow.h"
-#include "expeditions/ui/LeaveWithResourcesInfoWindow.h"
+#include "hud/windows/LeaveWithResourcesInfoWindow.h"
 #include "expeditions/ui/ReturnToExpeditionWindow.h"
 #include "expeditions/ui/ReturnToExpeditionWindowViewModel.h"
 #include "framework/BraskLogger.h"

@@ -28,7 +28,6 @@
 #include "expeditions/ui/ExpeditionRewardItemView.h"
 #include "expeditions/ui/ExpeditionSimpleRewardItemViewModel.h"
 #include "expeditions/ui/ExpeditionsNavigationWindow.h"
-#include "expeditions/ui/LeaveWithResourcesInfoWindow.h"
 #include "expeditions/ui/ReturnToExpeditionWindow.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "items/inventory/InventoryModel.h"
@@ -94,7 +93,6 @@ void RegisterExpeditionsHubTypes(Engine::TypeRegistry& types) {
     types.Register<ExpeditionsNavigationWindow>("Tundralis.Gameplay.ExpeditionsNavigationWindow");
     types.Register<ExpeditionRequirementItemView>("Tundralis.Gameplay.ExpeditionRequirementItemView");
     types.Register<ExpeditionRewardItemView>("Tundralis.Gameplay.ExpeditionRewardItemView");
-    types.Register<LeaveWithResourcesInfoWindow>("Tundralis.Gameplay.LeaveWithResourcesInfoWindow");
     types.Register<ReturnToExpeditionWindow>("Tundralis.Gameplay.ReturnToExpeditionWindow");
     types.Register<ExpeditionNotificationWindow>("Tundralis.Gameplay.ExpeditionNotificationWindow");
     types.Register<ExpeditionRadarView>("Tundralis.Gameplay.ExpeditionRadarView");

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "expeditions/hub/ExpeditionsControllerModel.h"
-#include "expeditions/ui/LeaveWithResourcesInfoWindow.h"
+#include "hud/windows/LeaveWithResourcesInfoWindow.h"
 #include "hud/windows/ItemsList.h"
 #include "items/ItemTypeAmountPair.h"
 #include "items/catalogue/IconsCollection.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "expeditions/ui/ILeaveWithResourcesInfoWindowViewModel.h"
+#include "hud/windows/ILeaveWithResourcesInfoWindowViewModel.h"
 
 namespace Brask::UICore {
 class UIModel;

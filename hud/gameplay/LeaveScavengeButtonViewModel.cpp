@@ -47,7 +47,7 @@ bool LeaveScavengeButtonViewModel::IsTaskUnfinishedItemCollection() const {
 void LeaveScavengeButtonViewModel::HandleButtonClick() {
     HintedButtonViewModel::HandleButtonClick();
     if (_leaveSummary != nullptr) _leaveSummary->ShowScavengeLeaveWindow();
-    else Engine::Log::Warning("[LeaveScavengeButtonViewModel] The scavenge leave summary cannot be opened: it is not built yet");
+    else Engine::Log::Warning("[LeaveScavengeButtonViewModel] The scavenge leave summary cannot be opened: no scavenge is running");
 }
 
 void LeaveScavengeButtonViewModel::Dispose() {

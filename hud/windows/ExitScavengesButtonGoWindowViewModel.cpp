@@ -7,7 +7,7 @@ namespace Tundralis::UI {
 
 void ExitScavengesButtonGoWindowViewModel::HandlButtonClick() {
     if (_leaveSummary != nullptr) _leaveSummary->ShowScavengeLeaveWindow();
-    else Engine::Log::Warning("[ExitScavengesButtonGoWindowViewModel] The scavenge leave summary cannot be opened: it is not built yet");
+    else Engine::Log::Warning("[ExitScavengesButtonGoWindowViewModel] The scavenge leave summary cannot be opened: no scavenge is running");
     _buttonClicked.Raise();
 }
 

@@ -44,6 +44,7 @@
 #include "hud/windows/EquipmentCraftItemView.h"
 #include "hud/windows/CompleteView.h"
 #include "hud/windows/CraftWorldWindow.h"
+#include "hud/windows/LeaveWithResourcesInfoWindow.h"
 #include "hud/windows/ProgressView.h"
 #include "hud/windows/UIVideoPlayer.h"
 #include "hud/windows/UpgradedPanel.h"
@@ -77,6 +78,8 @@ namespace Tundralis::UI {
 
 void RegisterHudWindowTypes(Engine::TypeRegistry& types) {
     types.Register<CinematicWindow>("Tundralis.UI.CinematicWindow");
+    // Shared by the expedition and the scavenge exits.
+    types.Register<Gameplay::LeaveWithResourcesInfoWindow>("Tundralis.Gameplay.LeaveWithResourcesInfoWindow");
     types.Register<BigObjectiveWindow>("Tundralis.UI.BigObjectiveWindow");
     types.Register<BigObjectiveMicroTask>("Tundralis.UI.BigObjectiveMicroTask");
     types.Register<BigObjectiveTaskListWindow>("Tundralis.UI.BigObjectiveTaskListWindow");

@@ -7,12 +7,13 @@
 #include "expeditions/ui/ExpeditionLeaveWindowViewModel.h"
 #include "expeditions/ui/ExpeditionsNavigationWindow.h"
 #include "hud/UIModelPersistentAdapter.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "crafting/IRadioCoordinates.h"
 #include "platform/ui/Text.h"
 #include "spine/models/ModelBase.h"
 #include "tests/support/ModelsByType.h"
-#include "expeditions/ui/LeaveWithResourcesInfoWindow.h"
+#include "hud/windows/LeaveWithResourcesInfoWindow.h"
 #include "expeditions/ui/ReturnToExpeditionWindow.h"
 #include "expeditions/ui/ReturnToExpeditionWindowViewModel.h"
 #include "spine/root/Game.h"
@@ -103,6 +104,13 @@ TEST_F(ExpeditionWindows, TheLeaveSummaryGroupsTheItemsAndPausesWhileFullyShown)
     EXPECT_EQ(summary->ItemsViewModels()[0]->PreviewItemId(), ItemId::Metal);
     EXPECT_EQ(summary->ItemsViewModels()[1]->PreviewItemId(), ItemId::Wood);
     EXPECT_TRUE(Tundralis::Game::IsPaused());
+    // The window: the rescued NPC's picture and the theme show, the leave button has its completed look.
+    auto child = [window](const char* path) { return window->GetGameObject()->GetTransform().Find(path)->GetGameObject(); };
+    EXPECT_TRUE(child("NpcAvatar")->IsActiveSelf());
+    EXPECT_EQ(child("NpcAvatar")->GetComponent<Engine::Image>()->GetSprite(), "Sprites/Pete");
+    EXPECT_TRUE(child("Theme")->IsActiveSelf());
+    EXPECT_EQ(child("Leave")->GetComponent<Engine::Image>()->GetSprite(), "UI/Buttons/Green");
+    EXPECT_FALSE(child("NoItems")->IsActiveSelf());
 
     summary->HandleCloseButtonClick();
     host.StepFrames(3);

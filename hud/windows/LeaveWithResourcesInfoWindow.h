@@ -1,9 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
-#include "expeditions/ui/ILeaveWithResourcesInfoWindowViewModel.h"
+#include "hud/windows/ILeaveWithResourcesInfoWindowViewModel.h"
 #include "items/views/InventoryItemViewComponent.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
@@ -20,9 +21,10 @@ class Template;
 
 namespace Tundralis::Gameplay {
 
-// The leave summary: the items collected (or the no-items look), the title,
-// the NPC's name and portrait, the theme picture and the completed graphic,
-// with a leave and a close button.
+// The leave summary the expedition and the scavenge exits share: the items
+// gathered (or the no-items note), the title, the NPC's name and portrait,
+// the theme picture, and a leave button whose picture tells whether the
+// location's goal is done, with a close button to stay.
 class LeaveWithResourcesInfoWindow : public Brask::UICore::Window {
 public:
     ENGINE_CLASS(LeaveWithResourcesInfoWindow, Window)
@@ -40,16 +42,19 @@ protected:
     void OnHidingStarted() override;
 
 private:
-    Engine::Ref<Engine::Text> _title;
-    Engine::Ref<Engine::Text> _npcName;
-    Engine::Ref<Engine::Image> _npcAvatar;
-    Engine::Ref<Engine::Image> _themeImage;
-    Engine::Ref<Engine::GameObject> _completedGraphic;
-    Engine::Ref<Engine::GameObject> _noItems;
     Engine::Ref<Brask::UICore::UIButton> _leaveButton;
+    Engine::Ref<Engine::Image> _leaveButtonBackground;
+    std::string _completedLeaveButtonGraphic;
+    std::string _notCompletedLeaveButtonGraphic;
     Engine::Ref<Brask::UICore::UIButton> _closeButton;
     const Engine::Template* _itemPrototype = nullptr;
     Engine::Ref<Engine::RectTransform> _itemsHolder;
+    Engine::Ref<Engine::GameObject> _noItemsText;
+    Engine::Ref<Engine::Text> _headerText;
+    Engine::Ref<Engine::GameObject> _completeThemeHolder;
+    Engine::Ref<Engine::Text> _npcName;
+    Engine::Ref<Engine::Image> _npcAvatar;
+    Engine::Ref<Engine::Image> _themeImage;
     std::vector<Engine::Ref<InventoryItemViewComponent>> _items;
     std::shared_ptr<ILeaveWithResourcesInfoWindowViewModel> _viewModel;
     Brask::UICore::UIButtonEvent::Action _leave;

@@ -1,4 +1,4 @@
-#include "expeditions/ui/LeaveWithResourcesInfoWindow.h"
+#include "hud/windows/LeaveWithResourcesInfoWindow.h"
 
 #include <utility>
 
@@ -10,32 +10,38 @@ namespace Tundralis::Gameplay {
 
 void LeaveWithResourcesInfoWindow::ReadFields(Engine::FieldReader& fields) {
     Window::ReadFields(fields);
-    fields.Reference("_title", _title);
-    fields.Reference("_npcName", _npcName);
-    fields.Reference("_npcAvatar", _npcAvatar);
-    fields.Reference("_themeImage", _themeImage);
-    fields.Reference("_completedGraphic", _completedGraphic);
-    fields.Reference("_noItems", _noItems);
     fields.Reference("_leaveButton", _leaveButton);
+    fields.Reference("_leaveButtonBackground", _leaveButtonBackground);
+    _completedLeaveButtonGraphic = fields.String("_completedLeaveButtonGraphic", _completedLeaveButtonGraphic);
+    _notCompletedLeaveButtonGraphic = fields.String("_notCompletedLeaveButtonGraphic", _notCompletedLeaveButtonGraphic);
     fields.Reference("_closeButton", _closeButton);
     _itemPrototype = fields.TemplateRef("_itemPrototype");
     fields.Reference("_itemsHolder", _itemsHolder);
+    fields.Reference("_noItemsText", _noItemsText);
+    fields.Reference("_headerText", _headerText);
+    fields.Reference("_completeThemeHolder", _completeThemeHolder);
+    fields.Reference("_npcName", _npcName);
+    fields.Reference("_npcAvatar", _npcAvatar);
+    fields.Reference("_themeImage", _themeImage);
 }
 
 void LeaveWithResourcesInfoWindow::Init(std::shared_ptr<ILeaveWithResourcesInfoWindowViewModel> viewModel) {
     RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     if (_viewModel == nullptr) return;
-    const auto& items = _viewModel->ItemsViewModels();
-    if (Engine::GameObject* none = _noItems.Get()) none->SetActive(items.empty());
-    UI::ItemsList::DrawItems(items, _items, _itemPrototype, _itemsHolder.Get(), this);
-    if (Engine::Text* title = _title.Get()) title->SetText(_viewModel->Title());
+    if (Engine::Text* header = _headerText.Get()) header->SetText(_viewModel->Title());
     if (Engine::Text* name = _npcName.Get()) name->SetText(_viewModel->NpcName());
-    if (Engine::Image* avatar = _npcAvatar.Get()) avatar->SetSprite(_viewModel->NPCAvatar());
-    if (Engine::Image* theme = _themeImage.Get()) {
-        theme->GetGameObject()->SetActive(_viewModel->UseThemeImage());
-        theme->SetSprite(_viewModel->ThemeSprite());
+    if (Engine::Image* avatar = _npcAvatar.Get()) {
+        avatar->SetSprite(_viewModel->NPCAvatar());
+        avatar->GetGameObject()->SetActive(!_viewModel->NPCAvatar().empty());
     }
-    if (Engine::GameObject* completed = _completedGraphic.Get()) completed->SetActive(_viewModel->ShowCompletedGraphic());
+    if (Engine::Image* theme = _themeImage.Get()) theme->SetSprite(_viewModel->ThemeSprite());
+    if (Engine::Image* background = _leaveButtonBackground.Get())
+        background->SetSprite(_viewModel->ShowCompletedGraphic() ? _completedLeaveButtonGraphic
+                                                                 : _notCompletedLeaveButtonGraphic);
+    const auto& items = _viewModel->ItemsViewModels();
+    UI::ItemsList::DrawItems(items, _items, _itemPrototype, _itemsHolder.Get(), this);
+    if (Engine::GameObject* none = _noItemsText.Get()) none->SetActive(items.empty());
+    if (Engine::GameObject* holder = _completeThemeHolder.Get()) holder->SetActive(_viewModel->UseThemeImage());
 }
 
 void LeaveWithResourcesInfoWindow::OnLeaveClicked() {
