@@ -230,7 +230,10 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"time": 0.02, "type": "call", "name": "HostTests.Craft", "args": {"count": -1}})",
                  kExitBadContentOrOptions, "count must be positive"},
         CallCase{"ArgumentsThatAreNoObject", R"({"time": 0.02, "type": "call", "name": "HostTests.Craft", "args": 3})",
-                 kExitBadContentOrOptions, "'[0].args'"}),
+                 kExitBadContentOrOptions, "'[0].args'"},
+        CallCase{"PerkTierThatIsNone",
+                 R"({"time": 0.02, "type": "call", "name": "UnlockPerk", "args": {"tier": "Tertiary"}})",
+                 kExitBadContentOrOptions, "unknown perk tier 'Tertiary'"}),
     [](const ::testing::TestParamInfo<CallCase>& info) { return info.param.name; });
 
 TEST_F(HostRun, EveryDeliveredEntryPrintsOneInputLine) {

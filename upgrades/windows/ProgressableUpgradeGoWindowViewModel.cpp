@@ -127,9 +127,8 @@ void ProgressableUpgradeGoWindowViewModel::UpdateElementVisibility() {
         _progress->SetVisibility(_isVisible);
         _inProgressViewModel.SetValue(_progress);
     } else if (done) {
-        const ProgressableSettings* settings = _c.progressables->Settings().Get(_id);
         _completedViewModel.SetValue(
-            std::make_shared<ProgressableUpgradeCompletedViewModel>(settings != nullptr ? settings->Icon() : std::string()));
+            std::make_shared<ProgressableUpgradeCompletedViewModel>(*record, _c.progressables->Settings()));
     }
     const bool offer = record == nullptr && !max;
     if (offer) {
