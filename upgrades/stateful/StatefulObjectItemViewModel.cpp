@@ -66,8 +66,13 @@ void StatefulObjectItemViewModel::HandleActionButtonClick(UI::IResourcesFlightDe
     const int amount = std::min(missing, amounts.owned);
     // Recorded first: ItemsApplied refreshes the cell with the new amount.
     data->ApplyItems(_itemId, amount);
-    _c.inventory->Remove(_itemId, amount, source);
-    if (_c.flights != nullptr) _c.flights->StartFlightFromItemsPanel(_itemId, amount, destination, MaxFlyingIcons);
+    // The removal rebuilds the window's cells while the player is there, which can free this one (and the
+    // source text it was handed): nothing of it is read after the removal.
+    UI::FlyingResourcesFacadeModel* flights = _c.flights;
+    const ItemId item = _itemId;
+    const std::string movementSource = source;
+    _c.inventory->Remove(item, amount, movementSource);
+    if (flights != nullptr) flights->StartFlightFromItemsPanel(item, amount, destination, MaxFlyingIcons);
 }
 
 void StatefulObjectItemViewModel::HandleFindButtonClick() {

@@ -66,8 +66,13 @@ void ItemViewModel::HandleActionButtonClick(UI::IResourcesFlightDestination& des
     const int count = std::min(missing, amounts.owned);
     // Recorded first: the inventory change below refreshes the cell with the new hand-over.
     if (!_c.objects->ApplyItem(_objectId, ItemTypeAmountPair(_itemId, count))) return;
-    _c.inventory->Remove(_itemId, count, source);
-    if (_c.flights != nullptr) _c.flights->StartFlightFromItemsPanel(_itemId, count, destination, MaxFlyingIcons);
+    // The removal rebuilds the window's cells while the player is there, which can free this one (and the
+    // source text it was handed): nothing of it is read after the removal.
+    UI::FlyingResourcesFacadeModel* flights = _c.flights;
+    const ItemId item = _itemId;
+    const std::string movementSource = source;
+    _c.inventory->Remove(item, count, movementSource);
+    if (flights != nullptr) flights->StartFlightFromItemsPanel(item, count, destination, MaxFlyingIcons);
 }
 
 void ItemViewModel::HandleFindButtonClick() {

@@ -45,9 +45,14 @@ void ItemsForAdViewModel::HandleGetItemButtonClick(Engine::RectTransform* flying
         // Read again: the remote table may have changed while the advert played.
         const int amount = _c.itemsForAd->GetAmount(_itemId);
         if (amount <= 0) return;
-        _c.inventory->Add(_itemId, amount, RewardSource);
-        if (Engine::RectTransform* from = _flyingItemOrigin.Get(); from != nullptr && _c.flights != nullptr)
-            _c.flights->StartFlightToItemsPanel(_itemId, amount, from->GetTransform()->GetPosition(), MaxFlyingIcons);
+        // The addition rebuilds the window's sections while the player is there, which can free this offer:
+        // what the flight needs is taken first.
+        UI::FlyingResourcesFacadeModel* flights = _c.flights;
+        const ItemId item = _itemId;
+        const Engine::RectTransform* from = _flyingItemOrigin.Get();
+        const glm::vec3 origin = from != nullptr ? from->GetTransform()->GetPosition() : glm::vec3(0.0f);
+        _c.inventory->Add(item, amount, RewardSource);
+        if (from != nullptr && flights != nullptr) flights->StartFlightToItemsPanel(item, amount, origin, MaxFlyingIcons);
     });
 }
 
