@@ -66,7 +66,7 @@
 #include "upgrades/windows/UpgradeObjectGoWindow.h"
 
 namespace UpgradesTests {
-namespace {
+namespace StatefulObjectWindowTestsLocal {
 
 using namespace Tundralis;
 
@@ -830,5 +830,5 @@ TEST_F(StatefulWindowTest, ADisposedBehaviourNoLongerMovesItsObject) {
     EXPECT_EQ(pit->CurrentStateIndex(), 0);
 }
 
-}  // namespace
+}  // namespace StatefulObjectWindowTestsLocal
 }  // namespace UpgradesTests
