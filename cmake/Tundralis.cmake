@@ -12,6 +12,13 @@ if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(-Wno-subobject-linkage)
 endif()
 
+# lld links the large test and benchmark programs several times faster than
+# the system linker; without it the build still links, only slower.
+find_program(TUNDRALIS_LLD NAMES ld.lld)
+if(TUNDRALIS_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 function(tundralis_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
 endfunction()
