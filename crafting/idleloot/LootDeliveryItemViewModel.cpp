@@ -19,15 +19,17 @@ LootDeliveryItemViewModel::LootDeliveryItemViewModel(Tundralis::ItemId item, Ser
             _background = backgrounds->GetBackground(item, settings->Category(), EquipmentBackgroundType::Default);
     }
     UpdateAmount();
+    const std::weak_ptr<const bool> live = _live;
     _generated = Engine::Subscription(_lootDeliveryModel.ItemGenerated,
-                                      [this](const SerializableGuid& id, Tundralis::ItemId generated, int) {
-                                          if (id == _deliverySource && generated == _itemId) UpdateAmount();
+                                      [this, live](const SerializableGuid& id, Tundralis::ItemId generated, int) {
+                                          if (!live.expired() && id == _deliverySource && generated == _itemId)
+                                              UpdateAmount();
                                       });
-    _claimed = Engine::Subscription(_lootDeliveryModel.Claimed, [this](const SerializableGuid& id) {
-        if (id == _deliverySource) UpdateAmount();
+    _claimed = Engine::Subscription(_lootDeliveryModel.Claimed, [this, live](const SerializableGuid& id) {
+        if (!live.expired() && id == _deliverySource) UpdateAmount();
     });
-    _skipped = Engine::Subscription(_lootDeliveryModel.TimeSkipped, [this](const SerializableGuid& id) {
-        if (id == _deliverySource) UpdateAmount();
+    _skipped = Engine::Subscription(_lootDeliveryModel.TimeSkipped, [this, live](const SerializableGuid& id) {
+        if (!live.expired() && id == _deliverySource) UpdateAmount();
     });
 }
 
@@ -36,6 +38,7 @@ void LootDeliveryItemViewModel::UpdateAmount() {
 }
 
 void LootDeliveryItemViewModel::Dispose() {
+    _live.reset();
     _generated = Engine::Subscription();
     _claimed = Engine::Subscription();
     _skipped = Engine::Subscription();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "crafting/idleloot/IIdleLootItemViewModel.h"
@@ -37,6 +38,10 @@ private:
     std::string _icon;
     std::string _background;
     Brask::Reactive::ReactiveProperty<int> _amount;
+    // A raise under way still calls a listener removed during it, and the
+    // window may drop this cell from inside the model's own raise: the
+    // handlers run only while this token lives.
+    std::shared_ptr<const bool> _live = std::make_shared<const bool>(true);
     Engine::Subscription _generated;
     Engine::Subscription _claimed;
     Engine::Subscription _skipped;

@@ -116,11 +116,12 @@ protected:
         return At("Panel/Speaker")->GetComponent<Tundralis::UI::TimeSliceOscilloscopeBars>();
     }
 
-    Tests::TestHost host;
+    // What the window refers to outlives the host, whose scene disables it last.
     Engine::ScriptableObject listenTask;
     std::unique_ptr<Engine::AudioClip> clip;
     Tundralis::RadioData message;
     FakeRadio radio;
+    Tests::TestHost host;
     Tundralis::RadioWindow* panel = nullptr;
 };
 

@@ -359,8 +359,9 @@ TEST_F(HuntressModelTest, TheCurrentEventProvidesWhatItCollects) {
     MakeModel();
     Hunt();
     ASSERT_EQ(Current(), EventB);
-    EXPECT_TRUE(source.CanCurrentEventProvide(ItemId::Metal) || model->CanCurrentEventProvide(ItemId::Metal));
-    EXPECT_FALSE(model->CanCurrentEventProvide(ItemId::Wood));  // listed with amount 0
+    const Tundralis::IHuntressItemSource& reloaded = *model;
+    EXPECT_TRUE(reloaded.CanCurrentEventProvide(ItemId::Metal));
+    EXPECT_FALSE(reloaded.CanCurrentEventProvide(ItemId::Wood));  // listed with amount 0
 }
 
 // The story tasks find it behind their narrow interface.
