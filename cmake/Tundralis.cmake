@@ -53,8 +53,9 @@ function(tundralis_test folder)
   endif()
   set(target tests_${folder})
   add_executable(${target} ${sources})
-  # Test files keep file-local fakes and fixtures of the same names, so each compiles alone.
-  set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
+  # A program's files compile together in batches of eight: each keeps its fakes and fixtures
+  # in a namespace named after the file (tests/layers checks it), so their names never meet.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE 8)
   # Every test file parses the test framework and the JSON library: once a program instead.
   target_precompile_headers(${target} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <nlohmann/json.hpp>
                             <glm/glm.hpp> <functional> <map> <memory> <string> <vector>)

@@ -9,7 +9,7 @@
 
 #include "tests/app/HostRunFixture.h"
 
-namespace {
+namespace AdsHostTestsLocal {
 
 using Tundralis::Host::kExitBadContentOrOptions;
 using Tundralis::Host::kExitOk;
@@ -94,4 +94,4 @@ TEST_F(AdsHost, NoSettingsFileMeansNoFill) {
     EXPECT_TRUE(TimesOf("int_loaded").empty());
 }
 
-}  // namespace
+}  // namespace AdsHostTestsLocal

@@ -14,7 +14,7 @@
 #include "tests/app/HostRunFixture.h"
 #include "tests/support/ShippedContent.h"
 
-namespace {
+namespace AdsPacingHostTestsLocal {
 
 namespace fs = std::filesystem;
 
@@ -165,4 +165,4 @@ TEST_F(AdsPacingHost, WithoutTheTapTheAppStaysUnrated) {
     EXPECT_EQ(SavedValue("IsAppRated"), "False");
 }
 
-}  // namespace
+}  // namespace AdsPacingHostTestsLocal

@@ -11,7 +11,7 @@
 #include "app/DataFolderLock.h"
 #include "tests/app/HostRunFixture.h"
 
-namespace {
+namespace DataFolderTestsLocal {
 
 namespace fs = std::filesystem;
 using Tundralis::Host::kExitBadContentOrOptions;
@@ -125,4 +125,4 @@ TEST_F(DataFolderLocking, TheLockIsHeldForTheRunAndReleasedAfter) {
     EXPECT_TRUE(second.Acquire(DataDir(), error)) << error;
 }
 
-}  // namespace
+}  // namespace DataFolderTestsLocal

@@ -11,7 +11,7 @@
 #include "tests/app/HostRunFixture.h"
 #include "tests/support/ShippedContent.h"
 
-namespace {
+namespace DrivingHostTestsLocal {
 
 namespace fs = std::filesystem;
 
@@ -63,4 +63,4 @@ TEST_F(DrivingHost, TheRideToStopOnePrintsItsEventsInOrder) {
     EXPECT_EQ(printed.find("OnStopDriving", off), std::string::npos) << "one leg, one stop:\n" << printed;
 }
 
-}  // namespace
+}  // namespace DrivingHostTestsLocal

@@ -16,7 +16,7 @@
 #include "tests/app/HostRunFixture.h"
 #include "tests/support/ShippedContent.h"
 
-namespace {
+namespace ExpeditionHostTestsLocal {
 
 namespace fs = std::filesystem;
 
@@ -122,4 +122,4 @@ TEST_F(ExpeditionHost, TheRunRidesThroughBothChunksAndLeavesBackToTheHub) {
     EXPECT_EQ(segment["CurrentChunkID"]["Value"], ChunkB);
 }
 
-}  // namespace
+}  // namespace ExpeditionHostTestsLocal

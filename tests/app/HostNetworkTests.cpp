@@ -15,7 +15,7 @@
 #include "tests/support/ShippedContent.h"
 #include "tests/support/SilentServer.h"
 
-namespace {
+namespace HostNetworkTestsLocal {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -194,4 +194,4 @@ INSTANTIATE_TEST_SUITE_P(Servers, HostNetworkFailures,
                                            FailingServer{"AnswersWithTextThatIsNoJson", Answer::NotJson}),
                          [](const ::testing::TestParamInfo<FailingServer>& info) { return info.param.name; });
 
-}  // namespace
+}  // namespace HostNetworkTestsLocal

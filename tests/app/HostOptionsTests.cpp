@@ -6,7 +6,7 @@
 #include "app/HostOptions.h"
 #include "app/Reporter.h"
 
-namespace {
+namespace HostOptionsTestsLocal {
 
 using Tundralis::Host::HostOptions;
 using Tundralis::Host::Pace;
@@ -92,4 +92,4 @@ TEST(HostPaceOption, FastByDefaultRealWhenAsked) {
     EXPECT_EQ(options.clock, 1000);
 }
 
-}  // namespace
+}  // namespace HostOptionsTestsLocal

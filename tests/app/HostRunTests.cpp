@@ -17,7 +17,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "tests/app/HostRunFixture.h"
 
-namespace {
+namespace HostRunTestsLocal {
 
 using Tundralis::Host::kExitBadContentOrOptions;
 using Tundralis::Host::kExitOk;
@@ -254,4 +254,4 @@ TEST_F(HostRun, EveryDeliveredEntryPrintsOneInputLine) {
               "input: 0.05 quit\n");
 }
 
-}  // namespace
+}  // namespace HostRunTestsLocal

@@ -15,7 +15,7 @@
 #include "platform/core/Time.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace HostTestsLocal {
 
 using Tundralis::Host::HostOptions;
 
@@ -188,9 +188,9 @@ TEST_F(HostRunTest, AnActiveEntryNeedsAPathAndATruthValue) {
     EXPECT_FALSE(input.Entries()[0].value);
 }
 
-}  // namespace
+}  // namespace HostTestsLocal
 
-namespace {
+namespace HostTestsLocal {
 
 bool g_tapped = false;
 
@@ -214,4 +214,4 @@ TEST_F(HostRunTest, InputTapByPathRunsTheClickHandler) {
     EXPECT_TRUE(g_tapped);
 }
 
-}  // namespace
+}  // namespace HostTestsLocal

@@ -9,7 +9,7 @@
 #include "tests/app/HostRunFixture.h"
 #include "tests/support/ShippedContent.h"
 
-namespace {
+namespace IntroCinematicHostTestsLocal {
 
 class IntroCinematicHost : public HostTests::HostRunFixture {
 protected:
@@ -75,4 +75,4 @@ TEST_F(IntroCinematicHost, AGameClosedDuringTheIntroOpensWithItAgain) {
     EXPECT_EQ(SavedSceneIndex(), 0) << "closed during the intro once more";
 }
 
-}  // namespace
+}  // namespace IntroCinematicHostTestsLocal

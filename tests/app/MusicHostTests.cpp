@@ -9,7 +9,7 @@
 #include "tests/app/HostRunFixture.h"
 #include "tests/support/ShippedContent.h"
 
-namespace {
+namespace MusicHostTestsLocal {
 
 class MusicHost : public HostTests::HostRunFixture {
 protected:
@@ -69,4 +69,4 @@ TEST_F(MusicHost, MusicSwitchedOffInTheSaveStaysOffAndIsSavedAgain) {
     EXPECT_NE(ReadSave().find(R"({"_k":"IsMusicEnabled","_v":"False"})"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace MusicHostTestsLocal

@@ -5,7 +5,7 @@
 #include "tests/app/HostRunFixture.h"
 #include "tests/support/ShippedContent.h"
 
-namespace {
+namespace ScavengeWindowsHostTestsLocal {
 
 class ScavengeWindowsHost : public HostTests::HostRunFixture {};
 
@@ -29,4 +29,4 @@ TEST_F(ScavengeWindowsHost, TheMapsParkOpensTheEntranceWindowWhoseStartEntersThe
     EXPECT_NE(printed.find("states: ScenesSwitching -> E1_TheBeginning\n", entered), std::string::npos) << printed;
 }
 
-}  // namespace
+}  // namespace ScavengeWindowsHostTestsLocal

@@ -25,7 +25,7 @@
 #include "world/effects/IVisualEffects.h"
 #include "world/effects/VisualEffectsSettings.h"
 
-namespace {
+namespace ShippedForestTestsLocal {
 
 using Tundralis::Gameplay::DestructibleObject;
 using Tundralis::Gameplay::DestructibleObjectGroup;
@@ -119,4 +119,4 @@ TEST_F(ShippedForest, TheEffectPoolPointsAnArrowAtEachStandingTreeAndAFellingTak
     EXPECT_EQ(forest->Arrows()[0]->GetComponent<DestructibleObjectPointingArrow>()->Target(), trees[2]);
 }
 
-}  // namespace
+}  // namespace ShippedForestTestsLocal

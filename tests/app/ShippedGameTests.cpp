@@ -15,7 +15,7 @@
 #include "tests/support/TestHost.h"
 #include "tests/support/ShippedContent.h"
 
-namespace {
+namespace ShippedGameTestsLocal {
 
 using Tundralis::Host::HostOptions;
 
@@ -161,4 +161,4 @@ TEST_F(ShippedGame, TheDogSpawnsInTheFirstEpisodeOnceItsTaskIsDone) {
     }
 }
 
-}  // namespace
+}  // namespace ShippedGameTestsLocal

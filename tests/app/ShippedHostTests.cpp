@@ -15,7 +15,7 @@
 #include "tests/app/HostRunFixture.h"
 #include "tests/support/ShippedContent.h"
 
-namespace {
+namespace ShippedHostTestsLocal {
 
 class ShippedHost : public HostTests::HostRunFixture {
 protected:
@@ -272,9 +272,9 @@ TEST_F(ShippedHost, TheExploreWalkGoesThroughTheShedDoorIntoTheSatchelWhichStays
     EXPECT_EQ(save["Resource_301"], "1");
 }
 
-}  // namespace
+}  // namespace ShippedHostTestsLocal
 
-namespace {
+namespace ShippedHostTestsLocal {
 
 // The help button of the loading screen fails without a help address and
 // says so in a toast that hides itself 2.5 s later; a fresh save holds the
@@ -308,9 +308,9 @@ TEST_F(ShippedHost, TheSupportTapShowsAToastThatHidesItselfAndTheSaveHoldsTheSca
     EXPECT_EQ(save.at("ScavengesLastShownObjects"), R"({"_scavenges":[]})");
 }
 
-}  // namespace
+}  // namespace ShippedHostTestsLocal
 
-namespace {
+namespace ShippedHostTestsLocal {
 
 // The HUD's pause button opens the settings window; Fahrenheit there is saved
 // with the unit model and the close button hides the window.
@@ -334,9 +334,9 @@ TEST_F(ShippedHost, ThePauseButtonOpensTheSettingsWindowWhoseUnitChoiceIsSaved) 
     EXPECT_EQ(save.at("Units"), "1") << "Fahrenheit";
 }
 
-}  // namespace
+}  // namespace ShippedHostTestsLocal
 
-namespace {
+namespace ShippedHostTestsLocal {
 
 // The shipped park scavenge: entered from E1 for fuel, left back to E1; the
 // save counts the visit and remembers which wreck of the random group showed,
@@ -504,4 +504,4 @@ TEST_F(ShippedHost, IdleLootAccruesBetweenRunsByTheClockAndIsCappedAtTheCycle) {
     }
 }
 
-}  // namespace
+}  // namespace ShippedHostTestsLocal

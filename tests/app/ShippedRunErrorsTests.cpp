@@ -19,7 +19,7 @@
 #include "tests/support/ShippedContent.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace ShippedRunErrorsTestsLocal {
 
 using Tundralis::GameplayModelRow;
 
@@ -113,4 +113,4 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ShippedRunErrors,
                                            ShippedRun{"ParkScavenge", "E1_scavenge.json", 30}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace ShippedRunErrorsTestsLocal

@@ -8,7 +8,7 @@
 #include "tests/app/HostRunFixture.h"
 #include "tests/support/ShippedContent.h"
 
-namespace {
+namespace ShippedSpawnTestsLocal {
 
 class ShippedSpawn : public HostTests::HostRunFixture {
 protected:
@@ -118,4 +118,4 @@ TEST_F(ShippedSpawn, TheAvatarShootsTheWolvesByItsSpawnAndEachKillIsSavedAndCoun
     EXPECT_EQ(again.printed.find("combat: enemy killed"), std::string::npos) << again.printed;
 }
 
-}  // namespace
+}  // namespace ShippedSpawnTestsLocal

@@ -5,7 +5,7 @@
 #include "tests/app/HostRunFixture.h"
 #include "tests/support/ShippedContent.h"
 
-namespace {
+namespace SpeechBubbleHostTestsLocal {
 
 class SpeechBubbleHost : public HostTests::HostRunFixture {
 protected:
@@ -61,4 +61,4 @@ TEST_F(SpeechBubbleHost, TheWalkEastPassesTheTracksAndShowsTheirBubble) {
     EXPECT_EQ(log.find(kFreezing), std::string::npos) << "the avatar stays quiet for six seconds:\n" << log;
 }
 
-}  // namespace
+}  // namespace SpeechBubbleHostTestsLocal

@@ -15,7 +15,7 @@
 #include "tests/audio/audio_fixture.h"
 
 namespace AudioTests {
-namespace {
+namespace AmbienceAreaTestsLocal {
 
 using KorvaneAudio::AmbientSoundPreset;
 using KorvaneAudio::DynamicAmbienceProcessor;
@@ -102,5 +102,5 @@ TEST_F(AmbienceAreaTest, DuringACinematicAreasAreNotTaken) {
     EXPECT_EQ(presets->CurrentPreset(), &cave);
 }
 
-}  // namespace
+}  // namespace AmbienceAreaTestsLocal
 }  // namespace AudioTests

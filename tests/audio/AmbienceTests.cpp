@@ -13,7 +13,7 @@
 #include "tests/audio/audio_fixture.h"
 
 namespace AudioTests {
-namespace {
+namespace AmbienceTestsLocal {
 
 using KorvaneAudio::AmbientPresetPlayer;
 using KorvaneAudio::AmbientSoundPreset;
@@ -121,11 +121,11 @@ TEST_F(AmbienceTest, AVolumeChangeStopsTheLayersAtOnceAndTheyComeBack) {
     EXPECT_EQ(VoicesOf(EffectOf(preset)), 1u);
 }
 
-}  // namespace
+}  // namespace AmbienceTestsLocal
 }  // namespace AudioTests
 
 namespace AudioTests {
-namespace {
+namespace AmbienceTestsLocal {
 
 TEST_F(AmbienceTest, TwoQuickAmbienceChangesEndOnTheSecondClipWithTheOtherSourcePaused) {
     auto* sources = Engine::GameObject::Create("Sources")->AddComponent<KorvaneAudio::AmbienceSourcePlayer>();
@@ -156,5 +156,5 @@ TEST_F(AmbienceTest, TwoQuickAmbienceChangesEndOnTheSecondClipWithTheOtherSource
     EXPECT_TRUE(other->IsPaused());
 }
 
-}  // namespace
+}  // namespace AmbienceTestsLocal
 }  // namespace AudioTests

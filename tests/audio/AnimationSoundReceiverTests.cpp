@@ -16,7 +16,7 @@
 #include "tests/audio/audio_fixture.h"
 
 namespace AudioTests {
-namespace {
+namespace AnimationSoundReceiverTestsLocal {
 
 using KorvaneAudio::AnimationSoundReceiver;
 
@@ -208,5 +208,5 @@ TEST_F(AnimationSoundReceiverTest, WithTheOlderClipPlayerTheClipPlayingIsTheStat
     EXPECT_EQ(VoicesOf(rattle), 0u);
 }
 
-}  // namespace
+}  // namespace AnimationSoundReceiverTestsLocal
 }  // namespace AudioTests

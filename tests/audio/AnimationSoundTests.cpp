@@ -20,7 +20,7 @@
 #include "tests/audio/audio_fixture.h"
 
 namespace AudioTests {
-namespace {
+namespace AnimationSoundTestsLocal {
 
 using KorvaneAudio::AnimationSound;
 using KorvaneAudio::RaycastUtils;
@@ -174,5 +174,5 @@ TEST_F(AnimationSoundTest, AirAbsorptionLowersTheCutoffWithDistanceFromTheListen
     absorption.UpdateAirAbsorptionForSource(nullptr);
 }
 
-}  // namespace
+}  // namespace AnimationSoundTestsLocal
 }  // namespace AudioTests

@@ -5,7 +5,7 @@
 #include "tests/audio/audio_fixture.h"
 
 namespace AudioTests {
-namespace {
+namespace ConfiguratorTestsLocal {
 
 using KorvaneAudio::AudioConfigurator;
 
@@ -120,5 +120,5 @@ TEST_F(ConfiguratorTest, WithoutAListenerDistancesAreFromTheOrigin) {
     EXPECT_TRUE(lonely.IsSoundWithinMaxDistance(effect, false, glm::vec3(0.0f), nullptr));
 }
 
-}  // namespace
+}  // namespace ConfiguratorTestsLocal
 }  // namespace AudioTests

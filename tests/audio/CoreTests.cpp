@@ -26,7 +26,7 @@
 #include "tests/support/ShippedContent.h"
 
 namespace AudioTests {
-namespace {
+namespace CoreTestsLocal {
 
 using KorvaneAudio::Audio;
 using KorvaneAudio::AudioCore;
@@ -217,11 +217,11 @@ TEST(AudioWaitCacheShared, ScaledWaitsAreSharedPerDuration) {
     EXPECT_FLOAT_EQ(KorvaneAudio::AudioWaitCache::ForRealtimeSeconds(3.0f).Seconds(), 3.0f);
 }
 
-}  // namespace
+}  // namespace CoreTestsLocal
 }  // namespace AudioTests
 
 namespace AudioTests {
-namespace {
+namespace CoreTestsLocal {
 
 TEST(AudioCoreTemplate, ShippedTemplateBuildsAPersistentCoreWithPlayback) {
     KorvaneAudio::RegisterAudioTypes(Engine::TypeRegistry::Global());
@@ -244,11 +244,11 @@ TEST(AudioCoreTemplate, ShippedTemplateBuildsAPersistentCoreWithPlayback) {
     EXPECT_EQ(Audio::Playback(), nullptr);
 }
 
-}  // namespace
+}  // namespace CoreTestsLocal
 }  // namespace AudioTests
 
 namespace AudioTests {
-namespace {
+namespace CoreTestsLocal {
 
 // A pause module that records what the playback side asks of it.
 TEST(AudioCorePauseModule, PlaybackFollowsThePauseModule) {
@@ -287,11 +287,11 @@ TEST(AudioCorePauseModule, PlaybackFollowsThePauseModule) {
     EXPECT_EQ(AudioServices::Get<KorvaneAudio::IAudioPlayback>(), nullptr);
 }
 
-}  // namespace
+}  // namespace CoreTestsLocal
 }  // namespace AudioTests
 
 namespace AudioTests {
-namespace {
+namespace CoreTestsLocal {
 
 TEST(SoundRoutineHelperInstance, OnePersistentHostIsMadeOnDemandAndDuplicatesGo) {
     Tests::TestHost host;
@@ -310,5 +310,5 @@ TEST(SoundRoutineHelperInstance, OnePersistentHostIsMadeOnDemandAndDuplicatesGo)
     EXPECT_EQ(KorvaneAudio::SoundRoutineHelper::Instance(), nullptr);
 }
 
-}  // namespace
+}  // namespace CoreTestsLocal
 }  // namespace AudioTests

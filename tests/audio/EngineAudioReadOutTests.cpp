@@ -17,7 +17,7 @@
 #include "tests/support/TestHost.h"
 
 namespace AudioTests {
-namespace {
+namespace EngineAudioReadOutTestsLocal {
 
 class AudioReadOutTest : public ::testing::Test {
 protected:
@@ -127,5 +127,5 @@ TEST_F(AudioReadOutTest, ASpectrumSizeOutsideThePowersOfTwoIsRefused) {
     }
 }
 
-}  // namespace
+}  // namespace EngineAudioReadOutTestsLocal
 }  // namespace AudioTests

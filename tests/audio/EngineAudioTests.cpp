@@ -12,7 +12,7 @@
 #include "tests/support/TestHost.h"
 
 namespace AudioTests {
-namespace {
+namespace EngineAudioTestsLocal {
 
 class EngineAudioTest : public ::testing::Test {
 protected:
@@ -128,5 +128,5 @@ TEST_F(EngineAudioTest, SourcesReadTheirFieldsFromContent) {
     EXPECT_TRUE(types.Contains("KorvaneAudio.AudioCore"));
 }
 
-}  // namespace
+}  // namespace EngineAudioTestsLocal
 }  // namespace AudioTests

@@ -6,7 +6,7 @@
 #include "tests/audio/audio_fixture.h"
 
 namespace AudioTests {
-namespace {
+namespace FadesTestsLocal {
 
 using KorvaneAudio::FadeManager;
 using KorvaneAudio::SoundPlayRequest;
@@ -149,5 +149,5 @@ TEST_F(FadesTest, OwnerStopFadesOnlyThatOwnersVoices) {
     EXPECT_EQ(ActiveCount(), 1u);
 }
 
-}  // namespace
+}  // namespace FadesTestsLocal
 }  // namespace AudioTests

@@ -20,7 +20,7 @@
 #include "tests/audio/audio_fixture.h"
 
 namespace AudioTests {
-namespace {
+namespace FootstepsTestsLocal {
 
 using KorvaneAudio::DynamicFootstepsAnimEventReceiver;
 using KorvaneAudio::DynamicFootstepsProcessor;
@@ -191,5 +191,5 @@ TEST_F(FootstepEventsTest, WithoutAnAnimatorTheReceiverSaysSoAndNeverPlays) {
     EXPECT_EQ(VoicesOf(snowStep), 0u);
 }
 
-}  // namespace
+}  // namespace FootstepsTestsLocal
 }  // namespace AudioTests

@@ -23,7 +23,7 @@
 #include "ui_framework/entity/UIEntity.h"
 
 namespace AudioTests {
-namespace {
+namespace HooksTestsLocal {
 
 class ScopeWindow : public Engine::Component, public Tundralis::Gameplay::ISniperModeWindow {
 public:
@@ -197,5 +197,5 @@ TEST_F(ThermoSuitTest, WithoutAFootstepsProcessorTheSuitStillChangesAndDisposeIs
     EXPECT_FALSE(inert.IsSuitOn());
 }
 
-}  // namespace
+}  // namespace HooksTestsLocal
 }  // namespace AudioTests

@@ -7,7 +7,7 @@
 #include "tests/audio/audio_fixture.h"
 
 namespace AudioTests {
-namespace {
+namespace LimiterTestsLocal {
 
 using KorvaneAudio::InstanceLimitMode;
 using KorvaneAudio::SoundContext;
@@ -187,5 +187,5 @@ TEST_F(LimiterTest, VoiceReturnsItsReservationToTheKeyItWasMadeWith) {
     EXPECT_EQ(limiter.GlobalCount(effect), 1);
 }
 
-}  // namespace
+}  // namespace LimiterTestsLocal
 }  // namespace AudioTests

@@ -19,7 +19,7 @@
 #include "tests/support/TestHost.h"
 
 namespace AudioTests {
-namespace {
+namespace MixerTestsLocal {
 
 using KorvaneAudio::AudioMixerControl;
 using KorvaneAudio::MixerGuard;
@@ -445,5 +445,5 @@ TEST_F(ResolverTest, AnUnloadableMixerLogsOneErrorNamingItsAddress) {
     EXPECT_TRUE(host.GetLog().ContainsSubstring(Engine::LogLevel::Error, "'Audio/GameMixer'"));
 }
 
-}  // namespace
+}  // namespace MixerTestsLocal
 }  // namespace AudioTests

@@ -20,7 +20,7 @@
 #include "tests/support/TestHost.h"
 
 namespace AudioTests {
-namespace {
+namespace MusicTestsLocal {
 
 using KorvaneAudio::MusicPlayer;
 using KorvaneAudio::MusicState;
@@ -293,5 +293,5 @@ TEST_F(MusicTest, MusicSourcesMoveToTheCanonicalMixerOnceItLoads) {
     KorvaneAudio::MixerGuard::Reset();
 }
 
-}  // namespace
+}  // namespace MusicTestsLocal
 }  // namespace AudioTests

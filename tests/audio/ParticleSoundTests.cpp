@@ -7,7 +7,7 @@
 #include "tests/audio/audio_fixture.h"
 
 namespace AudioTests {
-namespace {
+namespace ParticleSoundTestsLocal {
 
 class ParticleSoundTest : public PlaybackTest {
 protected:
@@ -43,5 +43,5 @@ TEST_F(ParticleSoundTest, ThreePassesOfALoopPlayTheLoopSoundTwiceBesidesTheStart
     EXPECT_EQ(VoicesOf(sounds->onStopSound), 1u);
 }
 
-}  // namespace
+}  // namespace ParticleSoundTestsLocal
 }  // namespace AudioTests

@@ -21,7 +21,7 @@
 #include "tests/support/TestHost.h"
 
 namespace AudioTests {
-namespace {
+namespace PauseListenerTestsLocal {
 
 using KorvaneAudio::AudioPauseManager;
 
@@ -282,5 +282,5 @@ TEST_F(ListenerTest, DuringACinematicTheFirstActiveCameraIsHeardUnlessAFocusRuns
     EXPECT_GT(Proxy().z, 15.0f);
 }
 
-}  // namespace
+}  // namespace PauseListenerTestsLocal
 }  // namespace AudioTests

@@ -5,7 +5,7 @@
 #include "tests/audio/audio_fixture.h"
 
 namespace AudioTests {
-namespace {
+namespace PipelineTestsLocal {
 
 using KorvaneAudio::SoundPlayRequest;
 using KorvaneAudio::VoiceHandle;
@@ -303,5 +303,5 @@ TEST_F(PipelineTest, RefreshReappliesEditedValues) {
     EXPECT_EQ(source->GetPriority(), 10);
 }
 
-}  // namespace
+}  // namespace PipelineTestsLocal
 }  // namespace AudioTests

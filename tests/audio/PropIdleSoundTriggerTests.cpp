@@ -12,7 +12,7 @@
 #include "tests/audio/audio_fixture.h"
 
 namespace AudioTests {
-namespace {
+namespace PropIdleSoundTriggerTestsLocal {
 
 using KorvaneAudio::PropIdleSoundTrigger;
 
@@ -144,5 +144,5 @@ TEST_F(PropIdleSoundTest, WithoutAFadeOutItStopsAtOnceAndStaysOffWithoutPlayOnEn
     EXPECT_FALSE(source->IsPlaying());
 }
 
-}  // namespace
+}  // namespace PropIdleSoundTriggerTestsLocal
 }  // namespace AudioTests

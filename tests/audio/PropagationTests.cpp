@@ -14,7 +14,7 @@
 #include "tests/audio/audio_fixture.h"
 
 namespace AudioTests {
-namespace {
+namespace PropagationTestsLocal {
 
 using KorvaneAudio::AcousticPropagationProcessor;
 
@@ -137,5 +137,5 @@ TEST_F(PropagationTest, AGlideOfTheListenerRestoresFullGainUntilItEnds) {
     EXPECT_FLOAT_EQ(Gain(source), 0.2f);  // no stored state: jumps again
 }
 
-}  // namespace
+}  // namespace PropagationTestsLocal
 }  // namespace AudioTests

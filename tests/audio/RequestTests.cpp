@@ -5,7 +5,7 @@
 #include "tests/audio/audio_fixture.h"
 
 namespace AudioTests {
-namespace {
+namespace RequestTestsLocal {
 
 using KorvaneAudio::SoundEffect;
 using KorvaneAudio::SoundPlayRequest;
@@ -89,5 +89,5 @@ TEST_F(HandleTest, EffectEntryPointsGoThroughTheFacadeOnlyWhenItHasPlayback) {
     EXPECT_EQ(VoicesOf(effect), 0u);
 }
 
-}  // namespace
+}  // namespace RequestTestsLocal
 }  // namespace AudioTests

@@ -14,7 +14,7 @@
 #include "tests/audio/audio_fixture.h"
 
 namespace AudioTests {
-namespace {
+namespace ResourcesTestsLocal {
 
 using KorvaneAudio::FlyingCurrencyData;
 using KorvaneAudio::FlyingCurrencySounds;
@@ -141,5 +141,5 @@ TEST_F(ResourcesTest, PitchScalesAndTheButtonsClick) {
     EXPECT_EQ(KorvaneAudio::IUiClickSound::Current(), nullptr);
 }
 
-}  // namespace
+}  // namespace ResourcesTestsLocal
 }  // namespace AudioTests

@@ -12,7 +12,7 @@
 #include "tests/audio/audio_fixture.h"
 
 namespace AudioTests {
-namespace {
+namespace SceneBehaviourTestsLocal {
 
 using KorvaneAudio::SoundEmitter;
 
@@ -122,5 +122,5 @@ TEST_F(SceneSoundTest, MuffleAndLoadingObjectsHoldTheirMixerStatesWhileActive) {
     KorvaneAudio::MixerGuard::Reset();
 }
 
-}  // namespace
+}  // namespace SceneBehaviourTestsLocal
 }  // namespace AudioTests

@@ -19,7 +19,7 @@
 #include "tests/support/TestHost.h"
 
 namespace AudioTests {
-namespace {
+namespace ShippedSoundsTestsLocal {
 
 class ShippedSoundsTest : public ::testing::Test {
 protected:
@@ -84,5 +84,5 @@ TEST_F(ShippedSoundsTest, TheThermoSuitsFootstepsAndColdPresetResolveFromTheLoca
     EXPECT_FALSE(cold.ResultAs<KorvaneAudio::AmbientSoundPreset>()->SoundLayers.empty());
 }
 
-}  // namespace
+}  // namespace ShippedSoundsTestsLocal
 }  // namespace AudioTests

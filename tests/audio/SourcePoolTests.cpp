@@ -6,7 +6,7 @@
 #include "tests/support/TestHost.h"
 
 namespace AudioTests {
-namespace {
+namespace SourcePoolTestsLocal {
 
 using KorvaneAudio::AudioSourcePool;
 
@@ -125,5 +125,5 @@ TEST_F(SourcePoolTest, DebugLabelsNameTheSoundAndGoAfterTwoSeconds) {
     EXPECT_EQ(debug.LabelCount(), 0u);
 }
 
-}  // namespace
+}  // namespace SourcePoolTestsLocal
 }  // namespace AudioTests

@@ -11,7 +11,7 @@
 #include "tests/audio/audio_fixture.h"
 
 namespace AudioTests {
-namespace {
+namespace StingerTestsLocal {
 
 using KorvaneAudio::StingerCue;
 using KorvaneAudio::StingerPlayer;
@@ -136,5 +136,5 @@ TEST_F(StingerTest, TheCurrentIdFallsBackWhenTheLatestEnds) {
     EXPECT_EQ(stingers->CurrentStingerId(), "");
 }
 
-}  // namespace
+}  // namespace StingerTestsLocal
 }  // namespace AudioTests

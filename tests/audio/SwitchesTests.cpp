@@ -29,7 +29,7 @@
 #include "tests/spine/saving_Fakes.h"
 
 namespace AudioTests {
-namespace {
+namespace SwitchesTestsLocal {
 
 using Tundralis::Gameplay::AudioModel;
 
@@ -271,5 +271,5 @@ TEST(TaskToMusicMapReading, EntriesWithoutStateOrSubStateAreSkippedWithAWarning)
                                        "TaskToMusicMap 'Map': BgMusicDatas[2].MusicSubState is missing; the entry is skipped."));
 }
 
-}  // namespace
+}  // namespace SwitchesTestsLocal
 }  // namespace AudioTests

@@ -5,7 +5,7 @@
 #include "tests/audio/audio_fixture.h"
 
 namespace AudioTests {
-namespace {
+namespace VoicePoolTestsLocal {
 
 using KorvaneAudio::SoundPlayRequest;
 using KorvaneAudio::StealPriority;
@@ -292,5 +292,5 @@ TEST_F(PlaybackTest, DestroyedSourceReleasesItsVoiceAndReservation) {
     EXPECT_NE(playback->Play(SoundPlayRequest::Create2D(effect)), nullptr);
 }
 
-}  // namespace
+}  // namespace VoicePoolTestsLocal
 }  // namespace AudioTests

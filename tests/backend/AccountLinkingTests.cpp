@@ -14,7 +14,7 @@
 #include "tests/backend/FakeClient.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace AccountLinkingTestsLocal {
 
 using Engine::GameServices;
 using Korvane::Ormavel::ExceptionText;
@@ -184,4 +184,4 @@ TEST_F(Linking, ABrokenStoredRecordIsLoggedAndReadAsEmpty) {
     EXPECT_EQ(logger.lines, std::vector<std::string>{"E: [UserHandler] GetMetadata error : The user metadata is no object"});
 }
 
-}  // namespace
+}  // namespace AccountLinkingTestsLocal

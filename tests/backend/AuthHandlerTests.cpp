@@ -16,7 +16,7 @@
 #include "tests/support/CaseNames.h"
 #include "tests/support/ScopedDataFolder.h"
 
-namespace {
+namespace AuthHandlerTestsLocal {
 
 using Engine::CredentialStore;
 using Engine::GameServices;
@@ -274,4 +274,4 @@ TEST_F(Auth, LogoutRemovesTheTokensOnlyWhenTheServerEndedTheSession) {
     EXPECT_TRUE(AuthHandler::ProviderAuth());
 }
 
-}  // namespace
+}  // namespace AuthHandlerTestsLocal

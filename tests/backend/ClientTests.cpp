@@ -21,7 +21,7 @@
 #include "tests/backend/TestBackendServer.h"
 #include "tests/support/ScopedDataFolder.h"
 
-namespace {
+namespace ClientTestsLocal {
 
 using Engine::Backend::ApiResponseException;
 using Engine::Backend::Client;
@@ -290,4 +290,4 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"LoginTokenGarbage", "/v2/account/authenticate/device", R"({"token":"a.b"})", true}),
     [](const auto& info) { return info.param.name; });
 
-}  // namespace
+}  // namespace ClientTestsLocal

@@ -10,7 +10,7 @@
 #include "tests/backend/FakeClient.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace CloudStorageHandlerTestsLocal {
 
 using Engine::Backend::StorageObject;
 using Engine::Backend::StorageObjectAck;
@@ -180,4 +180,4 @@ TEST_F(CloudStorage, TheTypedLoadParsesEveryObjectOrFailsWhole) {
     EXPECT_EQ(host.GetLog().Count(Engine::LogLevel::Error), 2u);
 }
 
-}  // namespace
+}  // namespace CloudStorageHandlerTestsLocal

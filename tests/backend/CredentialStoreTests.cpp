@@ -6,7 +6,7 @@
 #include "platform/services/CredentialStore.h"
 #include "tests/support/ScopedDataFolder.h"
 
-namespace {
+namespace CredentialStoreTestsLocal {
 
 using Engine::CredentialStore;
 
@@ -48,4 +48,4 @@ TEST_F(CredentialStoreTest, ABrokenFileStartsEmptyAndTheErrorShowsNoContent) {
     EXPECT_EQ(CredentialStore::Get("backend.authToken"), "fresh");
 }
 
-}  // namespace
+}  // namespace CredentialStoreTestsLocal

@@ -17,7 +17,7 @@
 #include "tests/backend/FakeClient.h"
 #include "tests/support/ScopedDataFolder.h"
 
-namespace {
+namespace PellumoSocialModelTestsLocal {
 
 using Korvane::Ormavel::Settings::ServerConfigRecord;
 using Tests::Backend::FakeClient;
@@ -207,4 +207,4 @@ TEST_F(Social, AFailedReconnectIsLeftAloneAndTheNextFocusTriesAgain) {
     EXPECT_EQ(host.GetLog().Count(Engine::LogLevel::Error), 0u);
 }
 
-}  // namespace
+}  // namespace PellumoSocialModelTestsLocal

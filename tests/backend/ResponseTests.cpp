@@ -7,7 +7,7 @@
 
 #include "backend/kit/Response.h"
 
-namespace {
+namespace ResponseTestsLocal {
 
 using Korvane::Ormavel::ExceptionText;
 using Korvane::Ormavel::IResponse;
@@ -53,4 +53,4 @@ TEST(Response, ExceptionTextReadsAnyFailure) {
     EXPECT_EQ(ExceptionText(std::make_exception_ptr(42)), "unknown exception");
 }
 
-}  // namespace
+}  // namespace ResponseTestsLocal

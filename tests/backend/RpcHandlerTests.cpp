@@ -13,7 +13,7 @@
 #include "tests/backend/FakeClient.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace RpcHandlerTestsLocal {
 
 using Korvane::Ormavel::ExceptionText;
 using Korvane::Ormavel::MakeException;
@@ -139,4 +139,4 @@ TEST_F(Rpc, ACanceledExitReachesTheCallerAsACancellation) {
     EXPECT_TRUE(task.IsCanceled());
 }
 
-}  // namespace
+}  // namespace RpcHandlerTestsLocal

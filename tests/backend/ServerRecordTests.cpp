@@ -6,7 +6,7 @@
 #include "backend/kit/ServerRecord.h"
 #include "platform/core/FieldReader.h"
 
-namespace {
+namespace ServerRecordTestsLocal {
 
 using Korvane::Ormavel::Settings::ServerRecord;
 
@@ -40,4 +40,4 @@ TEST(ServerRecord, AnUnauthoredRecordNamesNoServer) {
     EXPECT_EQ(record->Config().Protocol, "http");
 }
 
-}  // namespace
+}  // namespace ServerRecordTestsLocal

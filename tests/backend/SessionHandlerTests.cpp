@@ -12,7 +12,7 @@
 #include "tests/backend/FakeClient.h"
 #include "tests/support/ScopedDataFolder.h"
 
-namespace {
+namespace SessionHandlerTestsLocal {
 
 using Korvane::Ormavel::ExceptionText;
 using Korvane::Ormavel::MakeException;
@@ -185,4 +185,4 @@ TEST_F(Sessions, ASuccessfulLogoutClearsTheSessionButKeepsTheAccount) {
     EXPECT_EQ(sessionChanges, 1);
 }
 
-}  // namespace
+}  // namespace SessionHandlerTestsLocal

@@ -8,7 +8,7 @@
 #include "platform/services/backend/Session.h"
 #include "platform/services/backend/TokenPayload.h"
 
-namespace {
+namespace SessionTokenTestsLocal {
 
 using Engine::Backend::Session;
 using Engine::Backend::TokenPayload;
@@ -64,4 +64,4 @@ TEST(TokenPayloadCodec, Base64UrlRoundTripsEveryLength) {
     EXPECT_FALSE(TokenPayload::Base64UrlDecode("ab+c", out));
 }
 
-}  // namespace
+}  // namespace SessionTokenTestsLocal

@@ -12,7 +12,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CloudSaveTests {
-namespace {
+namespace AutoUploadTestsLocal {
 
 using Tundralis::CloudSave::CloudSaveAutoUploadModel;
 using Tundralis::CloudSave::ExpeditionCloudUploadModel;
@@ -115,5 +115,5 @@ TEST_F(AutoUploadTest, EveryChangeOfTheShownExpeditionGoalStartsOneUploadAndARej
     EXPECT_EQ(service.Count("UploadAsync(false)"), 3);
 }
 
-}  // namespace
+}  // namespace AutoUploadTestsLocal
 }  // namespace CloudSaveTests

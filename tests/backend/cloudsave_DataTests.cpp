@@ -13,7 +13,7 @@
 #include "tests/spine/saving_Fakes.h"
 
 namespace CloudSaveTests {
-namespace {
+namespace DataTestsLocal {
 
 using Brask::DataGroupKey;
 using Brask::SimpleDataKey;
@@ -206,5 +206,5 @@ TEST(CloudAnalyticsModel, TheConflictEventNamesTheKeptSaveWithoutSpaces) {
     EXPECT_EQ(events.sent[1].second, R"({"ResolveContext":"cloud"})");
 }
 
-}  // namespace
+}  // namespace DataTestsLocal
 }  // namespace CloudSaveTests

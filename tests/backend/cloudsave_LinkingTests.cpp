@@ -14,7 +14,7 @@
 #include "tests/ui_framework/facade_Fixture.h"
 
 namespace CloudSaveTests {
-namespace {
+namespace LinkingTestsLocal {
 
 using Brask::UICore::ShowInHierarchyStrategy;
 using Tundralis::AccountLinkResult;
@@ -202,5 +202,5 @@ TEST_F(LinkingTest, WithoutKnowingWhetherTheOldAccountIsLinkedTheSwitchChangesNo
     EXPECT_EQ(client.calls, std::vector<std::string>{"GetAccount"}) << "no link moved";
 }
 
-}  // namespace
+}  // namespace LinkingTestsLocal
 }  // namespace CloudSaveTests

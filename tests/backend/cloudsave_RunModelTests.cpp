@@ -12,7 +12,7 @@
 #include "tests/backend/cloudsave_RunFixture.h"
 
 namespace CloudSaveTests {
-namespace {
+namespace RunModelTestsLocal {
 
 using Tundralis::Game;
 using Tundralis::StoreProductType;
@@ -259,5 +259,5 @@ TEST_F(RunModelTest, WithoutTheBackEndServicesTheCloudSaveStaysOffAndSaysSoOnce)
     EXPECT_EQ(server.writes, 0);
 }
 
-}  // namespace
+}  // namespace RunModelTestsLocal
 }  // namespace CloudSaveTests

@@ -8,7 +8,7 @@
 #include "tests/backend/cloudsave_ServiceFixture.h"
 
 namespace CloudSaveTests {
-namespace {
+namespace ServiceTestsLocal {
 
 using Brask::DataGroupKey;
 using Brask::SimpleDataKey;
@@ -266,5 +266,5 @@ TEST_F(ServiceTest, IsUserExistsAsksNoSessionAndAReadErrorReadsAsNone) {
     EXPECT_FALSE(Run(service.IsUserExists()));
 }
 
-}  // namespace
+}  // namespace ServiceTestsLocal
 }  // namespace CloudSaveTests

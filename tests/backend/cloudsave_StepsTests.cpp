@@ -20,7 +20,7 @@
 #include "tests/ui_framework/facade_Fixture.h"
 
 namespace CloudSaveTests {
-namespace {
+namespace StepsTestsLocal {
 
 using Tundralis::Game;
 using Tundralis::SavingModel;
@@ -248,5 +248,5 @@ TEST_F(StepsTest, AChoiceAfterTheStepsAreGoneReachesNothing) {
     EXPECT_EQ(service.Count("UploadAsync(true)"), 0);
 }
 
-}  // namespace
+}  // namespace StepsTestsLocal
 }  // namespace CloudSaveTests

@@ -8,7 +8,7 @@
 #include "tests/spine/saving_Fakes.h"
 
 namespace CloudSaveTests {
-namespace {
+namespace TokenStoreTestsLocal {
 
 using Engine::CredentialStore;
 using Tundralis::CloudSave::CloudTokenStore;
@@ -68,5 +68,5 @@ TEST_F(TokenStoreTest, TheTokensSurviveAWipedProtectedStoreThroughTheSavedGroup)
     EXPECT_EQ(CredentialStore::Get("backend.refreshToken"), "refresh-2");
 }
 
-}  // namespace
+}  // namespace TokenStoreTestsLocal
 }  // namespace CloudSaveTests

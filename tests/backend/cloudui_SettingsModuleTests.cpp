@@ -12,7 +12,7 @@
 #include "tests/backend/cloudsave_RunFixture.h"
 
 namespace CloudSaveTests {
-namespace {
+namespace SettingsModuleTestsLocal {
 
 using Brask::UICore::UIButton;
 using Tundralis::CloudSave::CloudSaveAccountSettingsModule;
@@ -267,5 +267,5 @@ TEST_F(SettingsModuleTest, TheSignInButtonStaysOffWhileTheSwitchQuestionWaitsFor
     EXPECT_EQ(controller.reloads, 0);
 }
 
-}  // namespace
+}  // namespace SettingsModuleTestsLocal
 }  // namespace CloudSaveTests

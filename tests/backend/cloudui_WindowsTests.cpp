@@ -18,7 +18,7 @@
 #include "ui_framework/widgets/UIButton.h"
 
 namespace CloudSaveTests {
-namespace {
+namespace WindowsTestsLocal {
 
 using Brask::UICore::UIButton;
 using namespace Tundralis::CloudSave;
@@ -241,5 +241,5 @@ TEST(CloudLoginWarningWindow, ItsButtonsReachTheViewModelOnlyWhileEnabled) {
     EXPECT_EQ(viewModel->clicks, (std::vector<std::string>{"login", "close"}));
 }
 
-}  // namespace
+}  // namespace WindowsTestsLocal
 }  // namespace CloudSaveTests

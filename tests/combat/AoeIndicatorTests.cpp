@@ -7,7 +7,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace AoeIndicatorTestsLocal {
 
 TEST(AoeIndicator, GrowsToItsSizeThenBreathesDownToEightyFivePercentUntilStopped) {
     Tests::TestHost host;
@@ -39,5 +39,5 @@ TEST(AoeIndicator, GrowsToItsSizeThenBreathesDownToEightyFivePercentUntilStopped
     EXPECT_EQ(holder->GetTransform().GetLocalScale(), glm::vec3(0.0f));
 }
 
-}  // namespace
+}  // namespace AoeIndicatorTestsLocal
 }  // namespace CombatTests

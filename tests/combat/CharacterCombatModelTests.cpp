@@ -40,7 +40,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace CharacterCombatModelTestsLocal {
 
 using Tundralis::Gameplay::CharacterCombatModel;
 using Tundralis::Gameplay::CharacterCombatState;
@@ -483,5 +483,5 @@ TEST_F(CharacterHealthBarTest, SwitchingCombatOffAndTheAvatarsDeathHideItsBarAtO
     EXPECT_EQ(Bars(), 0u);
 }
 
-}  // namespace
+}  // namespace CharacterCombatModelTestsLocal
 }  // namespace CombatTests

@@ -15,7 +15,7 @@
 #include "world/IShaderFlash.h"
 
 namespace CombatTests {
-namespace {
+namespace CombatDummyTestsLocal {
 
 using namespace Tundralis::Gameplay::Enemies;
 
@@ -126,5 +126,5 @@ TEST_F(CombatDummyTest, ZonesReportHeadAndBodyHitsToAChallengeDummyOnly) {
     EXPECT_EQ(challenge->reports.size(), 2u);
 }
 
-}  // namespace
+}  // namespace CombatDummyTestsLocal
 }  // namespace CombatTests

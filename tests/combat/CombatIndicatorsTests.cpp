@@ -24,7 +24,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace CombatIndicatorsTestsLocal {
 
 using namespace Tundralis::Gameplay;
 
@@ -125,5 +125,5 @@ TEST(ShippedCombatElements, TheHealthBarsAndTheDamageNumberOfTheFirstEpisodesPoo
     model.Dispose();
 }
 
-}  // namespace
+}  // namespace CombatIndicatorsTestsLocal
 }  // namespace CombatTests

@@ -21,7 +21,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace EnemiesAreasModelTestsLocal {
 
 using namespace Tundralis::Gameplay::Enemies::Areas;
 using Tundralis::EntitiesSpawnSystem::EntitiesSpawnModel;
@@ -229,5 +229,5 @@ TEST_F(WolfPackTest, AMemberWhoseMarkerIsOffDoesNotJoin) {
     EXPECT_FALSE(areas->IsEnemyInArea(*den, *loner));
 }
 
-}  // namespace
+}  // namespace EnemiesAreasModelTestsLocal
 }  // namespace CombatTests

@@ -18,7 +18,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace EnemiesAutoAgroTriggerTestsLocal {
 
 const char* const Ambush = "00000001-0000-4000-8000-000000000000";
 const char* const Elsewhere = "00000002-0000-4000-8000-000000000000";
@@ -159,5 +159,5 @@ TEST_F(AutoAggroTest, AReleasedEnemyIsLetGoOf) {
     EXPECT_EQ(RangesOf(ambusher), Range(10.0f, 6.0f));
 }
 
-}  // namespace
+}  // namespace EnemiesAutoAgroTriggerTestsLocal
 }  // namespace CombatTests

@@ -22,7 +22,7 @@
 #include "world/effects/IVisualEffects.h"
 
 namespace CombatTests {
-namespace {
+namespace EnemiesCombatModelTestsLocal {
 
 using Tundralis::Gameplay::SoundWaveDetection::SoundWaveSource;
 using Tundralis::Gameplay::SoundWaveDetection::SoundWaveSourceType;
@@ -224,5 +224,5 @@ TEST_F(EnemiesCombatTest, EnemiesLiveBeforeTheModelAreWatchedToo) {
     EXPECT_TRUE(model->IsFollower(early));
 }
 
-}  // namespace
+}  // namespace EnemiesCombatModelTestsLocal
 }  // namespace CombatTests

@@ -21,7 +21,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace EnemiesDropModelTestsLocal {
 
 using Tundralis::ItemId;
 using Tundralis::EntitiesSpawnSystem::WolfEnemyCorrupted;
@@ -140,5 +140,5 @@ TEST_F(EnemyDropTest, GemsDropAtTheDefaultChanceOfAQuarter) {
     EXPECT_LT(withGems, 130);
 }
 
-}  // namespace
+}  // namespace EnemiesDropModelTestsLocal
 }  // namespace CombatTests

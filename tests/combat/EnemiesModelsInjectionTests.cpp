@@ -15,7 +15,7 @@
 #include "tests/spine/saving_Fakes.h"
 
 namespace CombatTests {
-namespace {
+namespace EnemiesModelsInjectionTestsLocal {
 
 // A drops model among the state's models.
 struct DropsModel : Tundralis::ModelBase, RecordingDrops {};
@@ -75,5 +75,5 @@ TEST_F(EnemiesModelsInjection, WithoutAnEnemyResolverNothingIsAskedOrLogged) {
     EXPECT_TRUE(host.GetLog().Entries().empty());
 }
 
-}  // namespace
+}  // namespace EnemiesModelsInjectionTestsLocal
 }  // namespace CombatTests

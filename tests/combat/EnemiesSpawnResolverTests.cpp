@@ -22,7 +22,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace EnemiesSpawnResolverTestsLocal {
 
 using Tundralis::Scene;
 using Tundralis::EntitiesSpawnSystem::EnemiesSpawnResolver;
@@ -290,5 +290,5 @@ TEST(EnemiesResolverWithoutPool, EverySpawnFailsWithTheSameMessageAndNothingElse
     resolver.Dispose();
 }
 
-}  // namespace
+}  // namespace EnemiesSpawnResolverTestsLocal
 }  // namespace CombatTests

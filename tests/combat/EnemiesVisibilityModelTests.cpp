@@ -18,7 +18,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace EnemiesVisibilityModelTestsLocal {
 
 // A camera at the origin looking down +z (60 degrees, square view) and wolves
 // placed by a recording resolver 10 m ahead. A unit box there touches the view
@@ -163,5 +163,5 @@ TEST_F(VisibilityTest, WithoutACameraNothingHappensAndNothingIsVisible) {
     EXPECT_TRUE(LogicOn(wolf));
 }
 
-}  // namespace
+}  // namespace EnemiesVisibilityModelTestsLocal
 }  // namespace CombatTests

@@ -28,7 +28,7 @@
 #include "tests/spine/saving_Fakes.h"
 
 namespace CombatTests {
-namespace {
+namespace EnemiesWavesModelTestsLocal {
 
 using Tundralis::Gameplay::Enemies::Enemy;
 using Tundralis::Gameplay::Enemies::Areas::EnemiesAreasModel;
@@ -308,5 +308,5 @@ TEST(EnemiesWavesSettingsTest, PausesSpanTheWholeRangeAndAreasAreDrawnUniformly)
     for (const auto& entry : drawn) EXPECT_GT(entry.second, 800) << entry.first;
 }
 
-}  // namespace
+}  // namespace EnemiesWavesModelTestsLocal
 }  // namespace CombatTests

@@ -24,7 +24,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace EnemyAnimationTestsLocal {
 
 using Clip = EnemyAnimation::Clip;
 
@@ -405,5 +405,5 @@ TEST_F(WolfLungeTest, AWolfWithoutAdvancedFightAlwaysPlaysTheLungeClipAndNeverMo
     EXPECT_EQ(wolf->GetTransform()->GetPosition(), glm::vec3(0.0f));
 }
 
-}  // namespace
+}  // namespace EnemyAnimationTestsLocal
 }  // namespace CombatTests

@@ -18,7 +18,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace EnemyDamagablePartTestsLocal {
 
 // The HUD's toasts as a model of the holder.
 class RecordingToasts : public Tundralis::ModelBase, public Tundralis::UI::IToastPresenter {
@@ -105,5 +105,5 @@ TEST_F(DamagablePartTest, AZoneAnswersForItsEnemyAndBody) {
     EXPECT_FLOAT_EQ(zone->GetDamageForPart(10.0f), 10.0f);
 }
 
-}  // namespace
+}  // namespace EnemyDamagablePartTestsLocal
 }  // namespace CombatTests

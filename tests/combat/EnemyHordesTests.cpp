@@ -41,7 +41,7 @@
 #include "tests/spine/saving_Fakes.h"
 
 namespace CombatTests {
-namespace {
+namespace EnemyHordesTestsLocal {
 
 using namespace Tundralis::Gameplay::Enemies::Areas;
 using Tundralis::Gameplay::Enemies::EnemiesHordeModel;
@@ -392,5 +392,5 @@ TEST_F(HordeTest, ABlockedEnemyPlaysFakeAttacksUntilItGoesBackToItsPool) {
     EXPECT_FALSE(animator->GetBool("FakeAttack"));
 }
 
-}  // namespace
+}  // namespace EnemyHordesTestsLocal
 }  // namespace CombatTests

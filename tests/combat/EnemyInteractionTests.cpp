@@ -17,7 +17,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace EnemyInteractionTestsLocal {
 
 constexpr float Frame = 0.05f;
 
@@ -154,5 +154,5 @@ TEST_F(InteractionModelTest, DisposeLetsGoOfLiveEnemiesToo) {
     EXPECT_EQ(reports, std::vector<std::string>{"entered Door"});
 }
 
-}  // namespace
+}  // namespace EnemyInteractionTestsLocal
 }  // namespace CombatTests

@@ -18,7 +18,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace EnemyLineOfSightTestsLocal {
 
 // A sight pivot looking along +z with a 90 degree cone.
 class LineOfSightTest : public ::testing::Test {
@@ -162,5 +162,5 @@ TEST_F(EnemySightTest, TheConeRayLooksAheadWhileThePlainRayAimsAtTheTarget) {
     EXPECT_FALSE(enemy->IsInLineOfSight(chest, true));
 }
 
-}  // namespace
+}  // namespace EnemyLineOfSightTestsLocal
 }  // namespace CombatTests

@@ -31,7 +31,7 @@
 #include "world/snow/MeshDestroyer.h"
 
 namespace CombatTests {
-namespace {
+namespace EnemyMovementBehavioursTestsLocal {
 
 using Ext = BehaviorExtensions;
 namespace V = EnemyAIVariables;
@@ -332,5 +332,5 @@ TEST(SnowInteraction, HandsTheEnemysDestroyersToTheSnowAndTakesThemBack) {
     EXPECT_EQ(snow->DestroyerCount(), 0u);
 }
 
-}  // namespace
+}  // namespace EnemyMovementBehavioursTestsLocal
 }  // namespace CombatTests

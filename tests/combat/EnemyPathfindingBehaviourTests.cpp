@@ -17,7 +17,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace EnemyPathfindingBehaviourTestsLocal {
 
 // An enemy at (2, 0, 3) over a recording mover, its settings' speeds and
 // distances all different so each can be told apart.
@@ -223,5 +223,5 @@ TEST_F(PathfindingTest, TheLeggedSpeedFollowsTheMoverOnlyWhileItMoves) {
     EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 0.0f);
 }
 
-}  // namespace
+}  // namespace EnemyPathfindingBehaviourTestsLocal
 }  // namespace CombatTests

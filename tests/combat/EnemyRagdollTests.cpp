@@ -24,7 +24,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace EnemyRagdollTestsLocal {
 
 constexpr float Frame = 0.05f;
 
@@ -351,5 +351,5 @@ TEST(RagdollBaselines, AreTheAuthoredResourcesTextReadWhenAskedFor) {
     EXPECT_EQ(host.GetLog().Messages(Engine::LogLevel::Error).size(), 1u) << "the missing resource, once";
 }
 
-}  // namespace
+}  // namespace EnemyRagdollTestsLocal
 }  // namespace CombatTests

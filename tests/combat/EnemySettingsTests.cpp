@@ -14,7 +14,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace EnemySettingsTestsLocal {
 
 using namespace Tundralis::Gameplay::Enemies;
 using Tundralis::EntitiesSpawnSystem::WolfEnemyCorrupted;
@@ -124,5 +124,5 @@ TEST_F(EnemySettingsTest, APartMultiplierIsTheFirstEntryOfThatPartElseOneAndFals
     EXPECT_EQ(settings.GetDeathBlowForceMult(false), 40.0f);
 }
 
-}  // namespace
+}  // namespace EnemySettingsTestsLocal
 }  // namespace CombatTests

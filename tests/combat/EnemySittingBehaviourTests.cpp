@@ -24,7 +24,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace EnemySittingBehaviourTestsLocal {
 
 constexpr int DestructibleLayer = 9;
 
@@ -183,5 +183,5 @@ TEST_F(SittingTest, DisposeLetsGoOfTheSeatAndTheEnemysEvents) {
     EXPECT_EQ(enemy->Events().OnReturnedToOrigin.ListenerCount(), 0u);
 }
 
-}  // namespace
+}  // namespace EnemySittingBehaviourTestsLocal
 }  // namespace CombatTests

@@ -15,7 +15,7 @@
 #include "tests/combat/EnemyTestSupport.h"
 
 namespace CombatTests {
-namespace {
+namespace EnemySoundsTestsLocal {
 
 // A spawned wolf with sounds, over a playback module the audio facade reaches.
 class EnemySoundsTest : public AudioTests::PlaybackTest {
@@ -146,5 +146,5 @@ TEST_F(EnemySoundsTest, TheWolfsOwnSoundComponentIsTheEnemySoundComponent) {
     EXPECT_EQ(Playing(), (std::vector<std::string>{"BodyHit", "Addon", "Death"}));
 }
 
-}  // namespace
+}  // namespace EnemySoundsTestsLocal
 }  // namespace CombatTests

@@ -20,7 +20,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace EnemySubTypesTestsLocal {
 
 // A designer's class derived from an enemy sub-type without names of its own.
 class AlphaWolf : public WolfEnemyNormal {
@@ -179,5 +179,5 @@ TEST_F(SpawnedEnemyTest, TheMilitaryThemeParameterAppliesOnlyTheMilitaryOverride
     EXPECT_FLOAT_EQ(enemy->HealthComponent()->Max(), 300.0f);
 }
 
-}  // namespace
+}  // namespace EnemySubTypesTestsLocal
 }  // namespace CombatTests

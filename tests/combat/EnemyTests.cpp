@@ -17,7 +17,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace EnemyTestsLocal {
 
 namespace V = EnemyAIVariables;
 using Ext = BehaviorExtensions;
@@ -457,11 +457,11 @@ TEST_F(EnemyTest, ACacheLivesAsLongAsItsTree) {
     EXPECT_EQ(Ext::GetVariableCache(*other->BehaviorTree()).DefaultValues.size(), 37u);
 }
 
-}  // namespace
+}  // namespace EnemyTestsLocal
 }  // namespace CombatTests
 
 namespace CombatTests {
-namespace {
+namespace EnemyTestsLocal {
 
 // ---- components and the UI follower ----
 
@@ -508,5 +508,5 @@ TEST_F(EnemyComponentsTest, TheUiFollowerFollowsHealthChangesOnlySoARespawnKeeps
     EXPECT_TRUE(follower->IsEnabled());
 }
 
-}  // namespace
+}  // namespace EnemyTestsLocal
 }  // namespace CombatTests

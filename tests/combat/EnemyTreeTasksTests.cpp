@@ -29,7 +29,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace EnemyTreeTasksTestsLocal {
 
 using Engine::BtStatus;
 
@@ -642,5 +642,5 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FloatCase>& info) { return info.param.name; });
 
 }  // namespace Motion
-}  // namespace
+}  // namespace EnemyTreeTasksTestsLocal
 }  // namespace CombatTests

@@ -22,7 +22,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace EnemyViewHandlerTestsLocal {
 
 using Tundralis::Gameplay::IVisualLayersBaker;
 using Tundralis::Gameplay::VisualLayer;
@@ -230,5 +230,5 @@ TEST_F(PresetsTest, NoBaseLayersOrNoPresetPickNothing) {
     EXPECT_EQ(accessory, nullptr);
 }
 
-}  // namespace
+}  // namespace EnemyViewHandlerTestsLocal
 }  // namespace CombatTests

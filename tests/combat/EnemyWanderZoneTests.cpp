@@ -16,7 +16,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace EnemyWanderZoneTestsLocal {
 
 using Tundralis::EnemyWanderZone;
 
@@ -146,5 +146,5 @@ TEST_F(WanderZoneTest, WithoutTheServiceThePointIsRandomInTheZoneAndUnsnapped) {
     EXPECT_EQ(snapped, glm::vec3(1.0f, 6.0f, 1.0f));
 }
 
-}  // namespace
+}  // namespace EnemyWanderZoneTestsLocal
 }  // namespace CombatTests

@@ -18,7 +18,7 @@
 #include "tests/support/CaseNames.h"
 
 namespace CombatTests {
-namespace {
+namespace EntitiesSpawnModelTestsLocal {
 
 using Tundralis::Scene;
 
@@ -399,5 +399,5 @@ TEST_F(SpawnModelTest, DisposeUnregistersTheScenePointsAndDisposesTheResolvers) 
     EXPECT_FALSE(spawn.GetSpawnPointsByType(Creature, false).has_value());
 }
 
-}  // namespace
+}  // namespace EntitiesSpawnModelTestsLocal
 }  // namespace CombatTests

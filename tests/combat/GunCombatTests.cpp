@@ -20,7 +20,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace GunCombatTestsLocal {
 
 using Tundralis::Gameplay::GunDamage;
 using Tundralis::Gameplay::GunDamageTypeValuePair;
@@ -197,5 +197,5 @@ TEST_F(ShotgunTest, ASideTargetBehindAWallIsNotReached) {
     EXPECT_EQ(Names(), std::vector<std::string>{"Main"});
 }
 
-}  // namespace
+}  // namespace GunCombatTestsLocal
 }  // namespace CombatTests

@@ -22,7 +22,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace GunViewTestsLocal {
 
 using Tundralis::Gameplay::DestructibleVfxInfo;
 using Tundralis::Gameplay::GunView;
@@ -137,5 +137,5 @@ TEST_F(ShippedRifleSound, EachShotOfTheRifleViewPlaysItsShotSoundAndNothingPlays
     EXPECT_EQ(Playing().size(), 2u) << "a burst's shots overlap";
 }
 
-}  // namespace
+}  // namespace GunViewTestsLocal
 }  // namespace CombatTests

@@ -13,7 +13,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace ObjectDefenseTestsLocal {
 
 using Tundralis::Gameplay::DefenseObject;
 using Tundralis::Gameplay::DefenseObjectId;
@@ -165,5 +165,5 @@ TEST_F(ObjectDefenseTest, ABuildingWithoutMaximumHealthReportsZero) {
     EXPECT_EQ(viewModel.HealthBarFillRatio().Value(), 0.0f);
 }
 
-}  // namespace
+}  // namespace ObjectDefenseTestsLocal
 }  // namespace CombatTests

@@ -14,7 +14,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace RangeIndicatorTestsLocal {
 
 using Tundralis::Gameplay::RangeIndicator;
 
@@ -118,5 +118,5 @@ TEST_F(RangeIndicatorTest, HidingFadesToClearRedThenSwitchesOffAndShowingFadesIn
     EXPECT_TRUE(line->IsEnabled());
 }
 
-}  // namespace
+}  // namespace RangeIndicatorTestsLocal
 }  // namespace CombatTests

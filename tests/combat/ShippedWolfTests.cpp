@@ -44,7 +44,7 @@
 #include "world/snow/DestructibleManyMeshController.h"
 
 namespace CombatTests {
-namespace {
+namespace ShippedWolfTestsLocal {
 
 namespace V = EnemyAIVariables;
 
@@ -263,5 +263,5 @@ TEST_F(ShippedWolfTest, SitsBesideACrateAndStandsUpThroughItsShout) {
     EXPECT_EQ(clip(EnemyAnimationStateTypes::AgroShout), "WolfShout");
 }
 
-}  // namespace
+}  // namespace ShippedWolfTestsLocal
 }  // namespace CombatTests

@@ -15,7 +15,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace ShippedWolfTreeTestsLocal {
 
 namespace V = Tundralis::Gameplay::Enemies::EnemyAIVariables;
 using Kind = Engine::BtVariableKind;
@@ -59,5 +59,5 @@ TEST(ShippedWolfTree, LoadsAndDeclaresEveryVariableTheEnemyWritesWithItsKind) {
     EXPECT_EQ(*tree->Tree().Blackboard().Get<float>(V::lCurrentTime), 0.5f);
 }
 
-}  // namespace
+}  // namespace ShippedWolfTreeTestsLocal
 }  // namespace CombatTests

@@ -24,7 +24,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace ShootingRangeTestsLocal {
 
 using namespace Tundralis::Gameplay;
 using Kind = Brask::EffectObjectPoolItemType;
@@ -326,5 +326,5 @@ TEST_F(ShootingRangeTest, PracticeDummiesCloseForTheChallengeAndOpenAgainAfter) 
     EXPECT_NEAR(practice->GetTransform()->GetChild(0)->GetLocalEulerAngles().x, 0.0f, 1e-3f);
 }
 
-}  // namespace
+}  // namespace ShootingRangeTestsLocal
 }  // namespace CombatTests

@@ -33,7 +33,7 @@
 #include "upgrades/StatefullObjectData.h"
 
 namespace CombatTests {
-namespace {
+namespace SimpleObjectsSpawnResolverTestsLocal {
 
 using namespace Tundralis::EntitiesSpawnSystem;
 using Tundralis::StateChangableObjectEntity;
@@ -278,5 +278,5 @@ TEST_F(SimpleResolverTest, DisposeReleasesEveryListedObjectAndAPointTypedByTheCo
     EXPECT_EQ(pool->FreeCount(typeid(LootCache)), 1);
 }
 
-}  // namespace
+}  // namespace SimpleObjectsSpawnResolverTestsLocal
 }  // namespace CombatTests

@@ -16,7 +16,7 @@
 #include "tests/combat/SniperTestSupport.h"
 
 namespace CombatTests {
-namespace {
+namespace SniperCameraTestsLocal {
 
 constexpr float Frame = 1.0f / 60.0f;
 
@@ -238,5 +238,5 @@ TEST_F(SniperCameraTest, TheHandsFollowAShareOfThePitchAndAllOfTheYaw) {
     EXPECT_NEAR(parts.handsContainer->GetLocalEulerAngles().y, 12.0f, 1e-3f);
 }
 
-}  // namespace
+}  // namespace SniperCameraTestsLocal
 }  // namespace CombatTests

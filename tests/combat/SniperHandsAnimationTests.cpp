@@ -17,7 +17,7 @@
 #include "tests/support/ShippedContent.h"
 
 namespace CombatTests {
-namespace {
+namespace SniperHandsAnimationTestsLocal {
 
 constexpr float Frame = 1.0f / 60.0f;
 
@@ -82,5 +82,5 @@ TEST_F(SniperHandsShippedTest, ScopingOutBeforeTheEventLeavesNoLateFullyScoped) 
     EXPECT_FALSE(parts.camera->IsZoomedIn());
 }
 
-}  // namespace
+}  // namespace SniperHandsAnimationTestsLocal
 }  // namespace CombatTests

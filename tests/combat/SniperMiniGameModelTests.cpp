@@ -28,7 +28,7 @@
 #include "tests/items/ItemsTestSupport.h"
 
 namespace CombatTests {
-namespace {
+namespace SniperMiniGameModelTestsLocal {
 
 using namespace Tundralis;
 using namespace Tundralis::Gameplay;
@@ -452,5 +452,5 @@ TEST(SniperMiniGameRewardsTest, EqualMinimaTakeTheFirstAndABrokenTextFailsTheRea
     }
 }
 
-}  // namespace
+}  // namespace SniperMiniGameModelTestsLocal
 }  // namespace CombatTests

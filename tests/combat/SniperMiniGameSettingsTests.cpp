@@ -11,7 +11,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace SniperMiniGameSettingsTestsLocal {
 
 using namespace Tundralis::Gameplay;
 using Kind = Brask::EffectObjectPoolItemType;
@@ -106,5 +106,5 @@ TEST(ShippedSniperMiniGameSettings, TheLocalCollectionsAssetGivesEveryRowAProfil
     EXPECT_FALSE(host.GetLog().ContainsSubstring(Engine::LogLevel::Error, "SniperMiniGame"));
 }
 
-}  // namespace
+}  // namespace SniperMiniGameSettingsTestsLocal
 }  // namespace CombatTests

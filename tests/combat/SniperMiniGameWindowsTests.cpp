@@ -40,7 +40,7 @@
 #include "tests/hud/gameplay_HudFixture.h"
 
 namespace CombatTests {
-namespace {
+namespace SniperMiniGameWindowsTestsLocal {
 
 using namespace Tundralis::Gameplay;
 using Tundralis::UI::SniperBlackoutTiming;
@@ -388,5 +388,5 @@ TEST(ShippedSniperMiniGameWindows, TheWindowTemplateBindsEveryPartItNames) {
     EXPECT_FALSE(host.GetLog().ContainsSubstring(Engine::LogLevel::Error, "SniperMiniGame"));
 }
 
-}  // namespace
+}  // namespace SniperMiniGameWindowsTestsLocal
 }  // namespace CombatTests

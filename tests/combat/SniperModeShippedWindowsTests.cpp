@@ -21,7 +21,7 @@
 #include "ui_framework/world/UIOwner.h"
 
 namespace CombatTests {
-namespace {
+namespace SniperModeShippedWindowsTestsLocal {
 
 using Tundralis::UI::SniperModeGoWindow;
 using Tundralis::UI::SniperModeWindow;
@@ -123,5 +123,5 @@ TEST_F(SniperShippedWindowsTest, TheBlackoutPanelCoversTheEntryAndGoesAway) {
     EXPECT_TRUE(elements->GetGameObject()->IsActiveSelf());
 }
 
-}  // namespace
+}  // namespace SniperModeShippedWindowsTestsLocal
 }  // namespace CombatTests

@@ -17,7 +17,7 @@
 #include "upgrades/UpgradableUnlocker.h"
 
 namespace CombatTests {
-namespace {
+namespace SniperModeTestsLocal {
 
 constexpr float Frame = 1.0f / 60.0f;
 
@@ -372,5 +372,5 @@ TEST_F(SniperShotTest, TheShotGoesAlongTheScopesAimAtTheMomentItIsFired) {
     EXPECT_EQ(up->hits.size(), 1u);
 }
 
-}  // namespace
+}  // namespace SniperModeTestsLocal
 }  // namespace CombatTests

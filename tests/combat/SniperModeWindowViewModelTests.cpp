@@ -21,7 +21,7 @@
 #include "tests/combat/SniperTestSupport.h"
 
 namespace CombatTests {
-namespace {
+namespace SniperModeWindowViewModelTestsLocal {
 
 using Tundralis::UI::SniperModeGoWindowViewModel;
 using Tundralis::UI::SniperModeWindowViewModel;
@@ -436,5 +436,5 @@ TEST_F(SniperModeFixture, TheGoWindowFollowsTheSniperSlotAndItsButtonEntersThePo
     Engine::Time::SetMultiTouchEnabled(true);
 }
 
-}  // namespace
+}  // namespace SniperModeWindowViewModelTestsLocal
 }  // namespace CombatTests

@@ -20,7 +20,7 @@
 #include "ui_framework/widgets/UIButton.h"
 
 namespace CombatTests {
-namespace {
+namespace SniperModeWindowsTestsLocal {
 
 using namespace Tundralis::UI;
 using Tundralis::Gameplay::SniperComponentAccessor;
@@ -238,5 +238,5 @@ TEST(SniperGoWindowTest, TheButtonAndTextFollowWhetherASniperRifleIsWorn) {
     EXPECT_EQ(viewModel->starts, 1);
 }
 
-}  // namespace
+}  // namespace SniperModeWindowsTestsLocal
 }  // namespace CombatTests

@@ -28,7 +28,7 @@
 #include "world/RegisterWorldTypes.h"
 
 namespace CombatTests {
-namespace {
+namespace SoundWavesTestsLocal {
 
 using namespace Tundralis::Gameplay::SoundWaveDetection;
 
@@ -162,5 +162,5 @@ TEST(ShippedGunshotWave, TheAvatarsGunSourceReachesTheWolfInRangeOnTheEnemyLayer
     Tundralis::SceneObjectsRegistry::Clear();
 }
 
-}  // namespace
+}  // namespace SoundWavesTestsLocal
 }  // namespace CombatTests

@@ -17,7 +17,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace SpawnHandlersTestsLocal {
 
 using namespace Tundralis::Gameplay::Enemies;
 using Tundralis::Gameplay::DestructibleObject;
@@ -131,5 +131,5 @@ TEST_F(DestroyedObjectHandlerTest, SpawnsOnceWhenItsObjectIsDestroyedAndAtOnceWh
     EXPECT_EQ(Spawned(), 2u) << "the object was gone when the point was set up";
 }
 
-}  // namespace
+}  // namespace SpawnHandlersTestsLocal
 }  // namespace CombatTests

@@ -21,7 +21,7 @@
 #include "world/snow/MeshDestroyer.h"
 
 namespace CombatTests {
-namespace {
+namespace SpawnOverridesTestsLocal {
 
 using Tundralis::EnemyWanderZone;
 
@@ -155,5 +155,5 @@ TEST_F(SpawnOverridesTest, AnEntityThatIsNoEnemyIsLeftAloneAndAFailingOverrideDo
     EXPECT_EQ(capture.Messages(Engine::LogLevel::Error), std::vector<std::string>{"A spawn override on Den failed: no spot"});
 }
 
-}  // namespace
+}  // namespace SpawnOverridesTestsLocal
 }  // namespace CombatTests

@@ -21,7 +21,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
-namespace {
+namespace SpawnPoolsTestsLocal {
 
 using namespace Tundralis::EntitiesSpawnSystem;
 using namespace Tundralis::Gameplay::Enemies;
@@ -187,5 +187,5 @@ TEST_F(SimplePoolTest, GetHandsOutTheNewestReturnedAndAReturnIsListedOnce) {
                                                            "Pool item of type SimpleObjectType not defined."}));
 }
 
-}  // namespace
+}  // namespace SpawnPoolsTestsLocal
 }  // namespace CombatTests

@@ -21,7 +21,7 @@
 #include "ui_framework/entity/UIEntityNotification.h"
 
 namespace CombatTests {
-namespace {
+namespace TrackingTextPanelTestsLocal {
 
 using Tundralis::UI::ITrackingTextPanelViewModel;
 using Tundralis::UI::TrackingTextPanel;
@@ -160,5 +160,5 @@ INSTANTIATE_TEST_SUITE_P(Clocks, TrackingPanelClockTest,
                                            PanelClockCase{"RealTimeWhileStopped", true, 0.0f, true}),
                          [](const ::testing::TestParamInfo<PanelClockCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace TrackingTextPanelTestsLocal
 }  // namespace CombatTests

@@ -21,7 +21,7 @@
 #include "upgrades/ProgressableAbilitySettings.h"
 #include "upgrades/ProgressableSettings.h"
 
-namespace {
+namespace CompanionAbilitiesTestsLocal {
 
 using namespace Tundralis;
 using Type = ProgressableAbilityUnlockType;
@@ -176,4 +176,4 @@ TEST(CompanionAbilitiesButtonTest, TheBedsButtonOpensTheAbilitiesOfItsProgressab
     UI::UIFacadeModel::UnregisterScreens();
 }
 
-}  // namespace
+}  // namespace CompanionAbilitiesTestsLocal

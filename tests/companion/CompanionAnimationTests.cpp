@@ -11,7 +11,7 @@
 #include "platform/core/Random.h"
 #include "tests/companion/DogRig.h"
 
-namespace {
+namespace CompanionAnimationTestsLocal {
 
 using Tundralis::Gameplay::Companion::CompanionAnimation;
 using Tundralis::Gameplay::Companion::CompanionAnimatorHashes;
@@ -209,4 +209,4 @@ TEST(CompanionPathfindingSetUp, WithoutAMoverItFailsWithTheError) {
     EXPECT_TRUE(host.GetLog().Contains(Engine::LogLevel::Error, CompanionPathfindingBehaviour::MissingMoverError));
 }
 
-}  // namespace
+}  // namespace CompanionAnimationTestsLocal

@@ -15,7 +15,7 @@
 #include "spine/settings/remote/RemoteJsonDocument.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace CompanionConfigTestsLocal {
 
 using namespace Tundralis::Gameplay::Companion;
 using Tundralis::CountRange;
@@ -161,4 +161,4 @@ TEST(DogScavengeConfigsTest, ACooldownBeyondTheFloatRangeRefusesTheRecord) {
         document.As<DogCompanionScavengeCooldownConfig>().TryGetCooldownByScene(Scene::E2_Scav_Park, cooldown));
 }
 
-}  // namespace
+}  // namespace CompanionConfigTestsLocal

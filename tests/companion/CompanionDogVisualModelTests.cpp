@@ -21,7 +21,7 @@
 #include "tests/companion/DogRig.h"
 #include "tests/items/EquipmentTestSupport.h"
 
-namespace {
+namespace CompanionDogVisualModelTestsLocal {
 
 using namespace Tundralis::Gameplay::Companion;
 using Tundralis::ItemId;
@@ -129,4 +129,4 @@ TEST_F(CompanionDogVisualModelTest, ADogThatSpawnsLaterIsDressedThenAndOneWithou
     EXPECT_TRUE(model->IsIndicatorBehaviorInitialized());
 }
 
-}  // namespace
+}  // namespace CompanionDogVisualModelTestsLocal

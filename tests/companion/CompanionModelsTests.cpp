@@ -13,7 +13,7 @@
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/companion/DogRig.h"
 
-namespace {
+namespace CompanionModelsTestsLocal {
 
 using namespace Tundralis::Gameplay::Companion;
 using Tundralis::Gameplay::IInteractable;
@@ -100,4 +100,4 @@ TEST_F(CompanionInteractionModelTest, ADogAlreadyThereIsFiledOnceAndDisposingSto
     EXPECT_TRUE(reports.empty());
 }
 
-}  // namespace
+}  // namespace CompanionModelsTestsLocal

@@ -61,7 +61,7 @@
 #include "upgrades/IStateChangeableObjectBehaviour.h"
 #include "upgrades/StateChangeableObject.h"
 
-namespace {
+namespace CompanionStatesTestsLocal {
 
 using namespace Tundralis::Gameplay::Companion;
 using Tundralis::Gameplay::Character;
@@ -749,4 +749,4 @@ TEST_F(WaitingForPetTest, TheDogGivesUpBeyondTenMetresBeforeThePettingAndSixAfte
     EXPECT_FALSE(Requested());
 }
 
-}  // namespace
+}  // namespace CompanionStatesTestsLocal

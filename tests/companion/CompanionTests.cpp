@@ -39,7 +39,7 @@
 #include "upgrades/UpgradableObjectLevel.h"
 #include "world/snow/MeshDestroyer.h"
 
-namespace {
+namespace CompanionTestsLocal {
 
 using namespace Tundralis::Gameplay::Companion;
 using Tundralis::SimpleStateMachine::IState;
@@ -405,4 +405,4 @@ TEST_F(CompanionTest, TheReachScanReportsADoorOnceWithTheDogAndItsLeavingAtTheNe
     EXPECT_EQ(reports, (std::vector<std::string>{"entered by the dog", "exited"}));
 }
 
-}  // namespace
+}  // namespace CompanionTestsLocal

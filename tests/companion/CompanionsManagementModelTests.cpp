@@ -24,7 +24,7 @@
 #include "upgrades/IStateChangeableObject.h"
 #include "upgrades/ProgressableId.h"
 
-namespace {
+namespace CompanionsManagementModelTestsLocal {
 
 using namespace CompanionSpawnTests;
 using Tundralis::SceneObjectsRegistry;
@@ -180,4 +180,4 @@ TEST_F(CompanionsManagementTest, EachRespawnAfterADeathAsksTheDogToGetUnstuckOnc
     EXPECT_TRUE(unstuck.IsForceUnstuckRequested);
 }
 
-}  // namespace
+}  // namespace CompanionsManagementModelTestsLocal

@@ -11,7 +11,7 @@
 #include "tests/companion/CompanionSpawnFixture.h"
 #include "world/temperature/ColdAreaZonesModel.h"
 
-namespace {
+namespace CompanionsSpawnModelTestsLocal {
 
 using namespace CompanionSpawnTests;
 
@@ -168,4 +168,4 @@ TEST_F(CompanionsSpawnModelTest, ATeleporterMadeAfterTheSpawnModelNeverGetsTheDo
     EXPECT_EQ(mover->teleports, 0);
 }
 
-}  // namespace
+}  // namespace CompanionsSpawnModelTestsLocal

@@ -15,7 +15,7 @@
 #include "tests/support/ShippedContent.h"
 #include "tests/ui_framework/facade_Fixture.h"
 
-namespace {
+namespace DogBedAbilitiesPromptTestsLocal {
 
 using Tundralis::Gameplay::Companion::CompanionFriendshipInspectTrigger;
 using Tundralis::Gameplay::Companion::DogBedAbilitiesPrompt;
@@ -76,4 +76,4 @@ TEST_F(DogBedAbilitiesPromptTest, OtherInteractablesAndABedWithoutAnchorOpenNoth
     EXPECT_EQ(FacadeWorld::host.GetRuntime().FindObjectsOfType<SimpleButtonGoWindow>().size(), 0u);
 }
 
-}  // namespace
+}  // namespace DogBedAbilitiesPromptTestsLocal

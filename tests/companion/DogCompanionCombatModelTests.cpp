@@ -19,7 +19,7 @@
 #include "upgrades/ProgressablesModel.h"
 #include "upgrades/ProgressablesSettings.h"
 
-namespace {
+namespace DogCompanionCombatModelTestsLocal {
 
 using namespace CompanionSpawnTests;
 using Tundralis::Gameplay::Enemies::CombatDamage;
@@ -188,4 +188,4 @@ TEST_F(DogCombatTest, OnlyEnemiesOfAClassTheBedsLevelsSoFarUnlockAreAllowed) {
     EXPECT_FALSE(withBed.IsAllowedToAttackTarget(target)) << "a target that is no enemy";
 }
 
-}  // namespace
+}  // namespace DogCompanionCombatModelTestsLocal

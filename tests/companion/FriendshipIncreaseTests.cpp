@@ -18,7 +18,7 @@
 #include "ui_framework/hints/IRoutineRunner.h"
 #include "world/effects/IVisualEffects.h"
 
-namespace {
+namespace FriendshipIncreaseTestsLocal {
 
 using namespace Tundralis;
 using Gameplay::VisualEffectType;
@@ -188,4 +188,4 @@ TEST_F(FriendshipIncreaseTest, APausedGameWaitsAndADisposedWindowNeitherClosesNo
     EXPECT_TRUE(effects.played.empty());
 }
 
-}  // namespace
+}  // namespace FriendshipIncreaseTestsLocal

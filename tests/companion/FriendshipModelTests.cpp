@@ -25,7 +25,7 @@
 #include "tests/support/ShippedContent.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace FriendshipModelTestsLocal {
 
 using namespace Tundralis;
 using Gameplay::Companion::FriendshipableObject;
@@ -405,4 +405,4 @@ TEST(FriendshipSettingsTest, TheShippedAssetGivesTheDogRisingLevelsWithDescribed
               "Attack damage +10%");
 }
 
-}  // namespace
+}  // namespace FriendshipModelTestsLocal

@@ -15,7 +15,7 @@
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/items/ItemsTestSupport.h"
 
-namespace {
+namespace FriendshipUpgradeWindowTestsLocal {
 
 using namespace Tundralis;
 using Gameplay::Companion::FriendshipableObject;
@@ -182,4 +182,4 @@ TEST_F(FriendshipUpgradeWindowTest, ADisposedWindowNoLongerFollowsTheInventory) 
     EXPECT_TRUE(offers.empty());
 }
 
-}  // namespace
+}  // namespace FriendshipUpgradeWindowTestsLocal

@@ -52,7 +52,7 @@
 #include "upgrades/windows/ProgressBarViewAnimated.h"
 #include "world/effects/IVisualEffects.h"
 
-namespace {
+namespace FriendshipWindowViewsTestsLocal {
 
 using namespace Tundralis;
 using Gameplay::Companion::CompanionFriendshipInspectTrigger;
@@ -494,4 +494,4 @@ TEST_F(FriendshipWindowViewsTest, TheDogsTriggersOpenOneWindowEachAndPettingsAwa
     }
 }
 
-}  // namespace
+}  // namespace FriendshipWindowViewsTestsLocal

@@ -19,7 +19,7 @@
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace FriendshipWindowsTestsLocal {
 
 using namespace Tundralis;
 using Gameplay::Companion::CompanionFriendshipInspectTrigger;
@@ -207,4 +207,4 @@ TEST_F(DogInspectWindowTest, APettingThatReachesALevelRedrawsTheListsAndTheShopB
     EXPECT_EQ(calls.back(), "shop");
 }
 
-}  // namespace
+}  // namespace FriendshipWindowsTestsLocal

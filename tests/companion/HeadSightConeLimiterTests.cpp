@@ -12,7 +12,7 @@
 #include "platform/core/Transform.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace HeadSightConeLimiterTestsLocal {
 
 using Tundralis::HeadSightConeLimiter;
 using Mode = HeadSightConeLimiter::RotationMode;
@@ -156,4 +156,4 @@ TEST(HeadSightConeAngles, SignedDeltasAreTheShortestAndStepsStopOnTheTarget) {
     EXPECT_FLOAT_EQ(HeadSightConeLimiter::MoveTowardsAngle(170.0f, -170.0f, 5.0f), 175.0f);
 }
 
-}  // namespace
+}  // namespace HeadSightConeLimiterTestsLocal

@@ -20,7 +20,7 @@
 #include "upgrades/UpgradableObjectLevel.h"
 
 namespace CompanionTests {
-namespace {
+namespace LootCacheTestsLocal {
 
 using namespace Tundralis;
 using Gameplay::Companion::CompanionGoToScavengeModelData;
@@ -188,5 +188,5 @@ TEST(CompanionGoToScavengeModelDataTest, TheHintFlagIsSavedUnderItsKeyAndReadBac
     EXPECT_FALSE(fresh.WasButtonHinted());
 }
 
-}  // namespace
+}  // namespace LootCacheTestsLocal
 }  // namespace CompanionTests

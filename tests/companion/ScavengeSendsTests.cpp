@@ -26,7 +26,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CompanionTests {
-namespace {
+namespace ScavengeSendsTestsLocal {
 
 using namespace Tundralis;
 using Gameplay::Companion::CompanionGoToScavengeButtonView;
@@ -449,5 +449,5 @@ TEST_F(ScavengeSendsTest, TheButtonViewShowsTheCooldownPanelAndPunchesWhenItEnds
     EXPECT_EQ(view->EnabledEffectsPlayed(), 3) << "usable again";
 }
 
-}  // namespace
+}  // namespace ScavengeSendsTestsLocal
 }  // namespace CompanionTests

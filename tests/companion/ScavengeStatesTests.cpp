@@ -12,7 +12,7 @@
 #include "tests/companion/ScavengeDogWorld.h"
 
 namespace CompanionTests {
-namespace {
+namespace ScavengeStatesTestsLocal {
 
 using namespace Tundralis;
 using namespace Tundralis::Gameplay::Companion;
@@ -170,5 +170,5 @@ TEST_F(ScavengeStatesTest, ACacheWithoutItsLootBehaviourIsDugOpenButNotMadeClaim
     EXPECT_TRUE(Data<IsWaitingForPetStateDataContainer>().RequestWaitForPetStateCondition) << "the dog still waits";
 }
 
-}  // namespace
+}  // namespace ScavengeStatesTestsLocal
 }  // namespace CompanionTests

@@ -37,7 +37,7 @@
 #include "ui_framework/RegisterUiFrameworkTypes.h"
 #include "world/RegisterWorldTypes.h"
 
-namespace {
+namespace ShippedDogTestsLocal {
 
 using namespace Tundralis::Gameplay::Companion;
 
@@ -144,4 +144,4 @@ TEST(ShippedDogClips, EveryEventOfTheDogsClipsNamesAnEntryPointOfItsAnimation) {
     EXPECT_GE(events, 17);
 }
 
-}  // namespace
+}  // namespace ShippedDogTestsLocal

@@ -23,7 +23,7 @@
 #include "tests/support/ShippedContent.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace SkinsModelTestsLocal {
 
 using namespace Tundralis;
 using Gameplay::VisualLayer;
@@ -322,4 +322,4 @@ TEST(SkinsSettingsTest, TheShippedLooksDressEveryBreedInEveryDogVestAndCollar) {
         }
 }
 
-}  // namespace
+}  // namespace SkinsModelTestsLocal

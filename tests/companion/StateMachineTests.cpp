@@ -12,7 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 
-namespace {
+namespace StateMachineTestsLocal {
 
 using Tundralis::SimpleStateMachine::DataContainer;
 using Tundralis::SimpleStateMachine::IState;
@@ -275,4 +275,4 @@ TEST_F(StateMachineTest, UnregisteredStateOrContainerIsAMissingKey) {
     EXPECT_EQ(sm.TryGetData(typeid(WalkData)), &sm.GetData<WalkData>());
 }
 
-}  // namespace
+}  // namespace StateMachineTestsLocal

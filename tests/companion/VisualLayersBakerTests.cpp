@@ -26,7 +26,7 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace VisualLayersBakerTestsLocal {
 
 using Engine::BoneWeight;
 using Engine::LogLevel;
@@ -452,4 +452,4 @@ TEST(VisualLayerFieldsTest, AnAuthoredEntryReadsItsMeshBoneNamesAndBounds) {
     EXPECT_FALSE(layer.Entries[1].HasOverrideBounds);
 }
 
-}  // namespace
+}  // namespace VisualLayersBakerTestsLocal

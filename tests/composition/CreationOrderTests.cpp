@@ -19,7 +19,7 @@
 #include "spine/switching/GameStateSceneSwitching.h"
 
 namespace CompositionTests {
-namespace {
+namespace CreationOrderTestsLocal {
 
 using Tundralis::GameStateCreators;
 
@@ -67,5 +67,5 @@ TEST_F(CreationOrder, WithoutTheCompositionRootTheRootHasOnlyTheSpinesOwnStates)
     EXPECT_EQ(creators.startState, std::type_index(typeid(Tundralis::GameStateLoading)));
 }
 
-}  // namespace
+}  // namespace CreationOrderTestsLocal
 }  // namespace CompositionTests

@@ -16,7 +16,7 @@
 #include "world/objectives/IBigObjectiveTaskList.h"
 
 namespace SessionTests {
-namespace {
+namespace GameplaySessionTestsLocal {
 
 using Tundralis::FriendshipableObjectId;
 using Tundralis::TaskObjectId;
@@ -209,5 +209,5 @@ TEST_F(GameplaySession, BigObjectivesThenTheirTaskListsFollowTheStoryAtStart) {
     EXPECT_EQ(Journal(), (std::vector<std::string>{"Start " + Guid(1), "Objective Tower " + Guid(1), "TaskList TaskBoard"}));
 }
 
-}  // namespace
+}  // namespace GameplaySessionTestsLocal
 }  // namespace SessionTests

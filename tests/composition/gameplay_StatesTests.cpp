@@ -21,7 +21,7 @@
 #include "tests/spine/root_Fixtures.h"
 #include "world/cinematics/IIntroCinematicModel.h"
 
-namespace {
+namespace StatesTestsLocal {
 
 using namespace Tundralis;
 using RootTests::Journal;
@@ -342,4 +342,4 @@ TEST_F(GameplayStates, ARegisteredRowIsMadeInItsPlace) {
     EXPECT_FALSE(GameStateGameplay::CommonRows()[5].IsBuilt());
 }
 
-}  // namespace
+}  // namespace StatesTestsLocal

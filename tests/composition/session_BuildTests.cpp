@@ -7,7 +7,7 @@
 #include "tests/composition/session_Fixtures.h"
 
 namespace SessionTests {
-namespace {
+namespace BuildTestsLocal {
 
 // E1: base [1, 2, 3]; block [11, 12] after 1; block [13] after 3 (the last).
 struct InjectionCase {
@@ -90,5 +90,5 @@ TEST_F(SessionFixture, SceneWithoutTasksRunsAnEmptyFinishedChain) {
     EXPECT_TRUE(Journal().empty());
 }
 
-}  // namespace
+}  // namespace BuildTestsLocal
 }  // namespace SessionTests

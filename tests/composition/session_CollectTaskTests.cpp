@@ -15,7 +15,7 @@
 #include "tests/tasks/KindsTestSupport.h"
 
 namespace KindsTests {
-namespace {
+namespace CollectTaskTestsLocal {
 
 using Tundralis::GameplaySessionModel;
 
@@ -107,5 +107,5 @@ TEST_F(CollectSessionTest, ACollectTaskCompletesFromTheInventoryAndAppliesItsCha
     EXPECT_EQ(session->CurrentTask(), nullptr);
 }
 
-}  // namespace
+}  // namespace CollectTaskTestsLocal
 }  // namespace KindsTests

@@ -8,7 +8,7 @@
 #include "tests/composition/session_Fixtures.h"
 
 namespace SessionTests {
-namespace {
+namespace CompletionTestsLocal {
 
 class SessionCompletion : public SessionFixture {
 protected:
@@ -143,5 +143,5 @@ INSTANTIATE_TEST_SUITE_P(SessionCases, SessionReturnAfterAbsence,
                                            AbsenceCase{"SixMinutesInSniperMode", 6, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace CompletionTestsLocal
 }  // namespace SessionTests

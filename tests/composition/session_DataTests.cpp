@@ -6,7 +6,7 @@
 #include "tests/composition/session_Fixtures.h"
 
 namespace SessionTests {
-namespace {
+namespace DataTestsLocal {
 
 using Tundralis::GameplaySessionModelData;
 
@@ -69,5 +69,5 @@ TEST_F(SessionFixture, StaticCompletedCheckReadsTheSaveAtTheCall) {
     EXPECT_FALSE(GameplaySessionModel::CheckTaskCompleted_Static("a"));
 }
 
-}  // namespace
+}  // namespace DataTestsLocal
 }  // namespace SessionTests

@@ -13,7 +13,7 @@
 #include "tests/composition/session_Fixtures.h"
 
 namespace SessionTests {
-namespace {
+namespace TestsLocal {
 
 using Tundralis::IndependentSceneObject;
 using Tundralis::LockByTaskStrategy;
@@ -177,5 +177,5 @@ TEST_F(TaskObjectsTest, ObjectsWithoutATaskLockerAreLeftAlone) {
     EXPECT_TRUE(foreign->IsActiveSelf());
 }
 
-}  // namespace
+}  // namespace TestsLocal
 }  // namespace SessionTests

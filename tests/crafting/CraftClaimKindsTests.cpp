@@ -22,7 +22,7 @@
 #include "tests/items/EquipmentTestSupport.h"
 
 namespace CraftingTests {
-namespace {
+namespace CraftClaimKindsTestsLocal {
 
 using namespace Tundralis;
 
@@ -213,5 +213,5 @@ TEST_F(CraftClaimKindsTest, AClaimKindNeedsTheFinishedMark) {
     EXPECT_EQ(crafts->GetCraftingItem(Bench), nullptr);
 }
 
-}  // namespace
+}  // namespace CraftClaimKindsTestsLocal
 }  // namespace CraftingTests

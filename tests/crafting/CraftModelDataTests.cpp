@@ -13,7 +13,7 @@
 #include "tests/spine/saving_Fakes.h"
 
 namespace CraftingTests {
-namespace {
+namespace CraftModelDataTestsLocal {
 
 using namespace Tundralis;
 
@@ -182,5 +182,5 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{"SlotsNoList", "BigCrafterSlots_6", R"({"_slots":{}})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace CraftModelDataTestsLocal
 }  // namespace CraftingTests

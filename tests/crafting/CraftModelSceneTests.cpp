@@ -25,7 +25,7 @@
 #include "world/camera/IGameplayCameraFocus.h"
 
 namespace CraftingTests {
-namespace {
+namespace CraftModelSceneTestsLocal {
 
 using namespace Tundralis;
 
@@ -313,5 +313,5 @@ TEST_F(CraftModelSceneTest, AWorkshopNoCrafterOwnsLeadsNowhere) {
     EXPECT_TRUE(windows.shown.empty());
 }
 
-}  // namespace
+}  // namespace CraftModelSceneTestsLocal
 }  // namespace CraftingTests

@@ -18,7 +18,7 @@
 #include "tests/items/ItemsTestSupport.h"
 
 namespace CraftingTests {
-namespace {
+namespace CraftModelTestsLocal {
 
 using namespace Tundralis;
 
@@ -491,5 +491,5 @@ TEST_F(CraftModelTest, ALoadedRecordWhoseTimePassedFinishesAgainInTheFirstFrame)
     EXPECT_EQ(events, (std::vector<std::string>{"finished MechanicCraft_Nails Nail"}));
 }
 
-}  // namespace
+}  // namespace CraftModelTestsLocal
 }  // namespace CraftingTests

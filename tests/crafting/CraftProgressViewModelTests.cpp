@@ -15,7 +15,7 @@
 #include "tests/items/ItemsTestSupport.h"
 
 namespace CraftingTests {
-namespace {
+namespace CraftProgressViewModelTestsLocal {
 
 using namespace Tundralis;
 
@@ -110,5 +110,5 @@ TEST_F(CraftProgressViewModelTest, AHiddenOrDisposedPanelStopsUpdating) {
     EXPECT_FLOAT_EQ(progress->Progress()->Value(), 0.5f);
 }
 
-}  // namespace
+}  // namespace CraftProgressViewModelTestsLocal
 }  // namespace CraftingTests

@@ -11,7 +11,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "spine/settings/remote/CraftingLimitsSettings.h"
 
-namespace {
+namespace CraftSettingsTestsLocal {
 
 using namespace Tundralis;
 using nlohmann::json;
@@ -190,4 +190,4 @@ TEST(CraftingLimitsTest, ANameInTheWrongCaseIsUndefinedAndLogged) {
     EXPECT_EQ(limits.GetForScene(Scene::PrisonScene).GetLimit(ItemId::Nail), 0);
 }
 
-}  // namespace
+}  // namespace CraftSettingsTestsLocal

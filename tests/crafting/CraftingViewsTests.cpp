@@ -37,7 +37,7 @@
 #include "upgrades/ISkipTimeWindows.h"
 
 namespace CraftingTests {
-namespace {
+namespace CraftingViewsTestsLocal {
 
 using Events = std::vector<std::string>;
 
@@ -419,5 +419,5 @@ TEST_F(CraftingHudViewsTest, TheToolViewShowsTheHeldToolItsUpgradeAndTakesFlying
     EXPECT_EQ(view->GetDestination(ItemId::GatheringTool2), icon);
 }
 
-}  // namespace
+}  // namespace CraftingViewsTestsLocal
 }  // namespace CraftingTests

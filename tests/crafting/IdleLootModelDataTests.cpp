@@ -7,7 +7,7 @@
 #include "tests/crafting/IdleLootTestSupport.h"
 
 namespace CraftingTests {
-namespace {
+namespace IdleLootModelDataTestsLocal {
 
 using Events = std::vector<std::string>;
 constexpr auto Water = IdleLootGeneratorGroupId::Water;
@@ -91,5 +91,5 @@ TEST(IdleLootData, ARepeatedRecordKeepsTheFirstDoneTime) {
     EXPECT_FALSE(data.GeneratorGroups().at(Water).IsClaimed());
 }
 
-}  // namespace
+}  // namespace IdleLootModelDataTestsLocal
 }  // namespace CraftingTests

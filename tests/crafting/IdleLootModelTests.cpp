@@ -8,7 +8,7 @@
 #include "tests/crafting/IdleLootTestSupport.h"
 
 namespace CraftingTests {
-namespace {
+namespace IdleLootModelTestsLocal {
 
 using Events = std::vector<std::string>;
 constexpr auto Water = IdleLootGeneratorGroupId::Water;
@@ -361,5 +361,5 @@ TEST_F(IdleLootModelTest, TheNotificationTimersListEveryGroupWithItsTitle) {
     EXPECT_FALSE(timers[0].isDone);
 }
 
-}  // namespace
+}  // namespace IdleLootModelTestsLocal
 }  // namespace CraftingTests

@@ -32,7 +32,7 @@
 #include "ui_framework/widgets/UIButton.h"
 
 namespace CraftingTests {
-namespace {
+namespace IdleLootViewsTestsLocal {
 
 using Events = std::vector<std::string>;
 constexpr auto Water = IdleLootGeneratorGroupId::Water;
@@ -209,5 +209,5 @@ TEST_F(IdleLootViewsTest, AReleasedBoosterOfferNoLongerFollowsPurchases) {
     EXPECT_TRUE(booster->IsActive().Value()) << "disposed: the purchase no longer reaches it";
 }
 
-}  // namespace
+}  // namespace IdleLootViewsTestsLocal
 }  // namespace CraftingTests

@@ -21,7 +21,7 @@
 #include "upgrades/ISkipTimeWindows.h"
 
 namespace CraftingTests {
-namespace {
+namespace IdleLootWindowsTestsLocal {
 
 using Events = std::vector<std::string>;
 constexpr auto Water = IdleLootGeneratorGroupId::Water;
@@ -283,5 +283,5 @@ TEST_F(IdleLootWindowsTest, TheHudButtonsDotFollowsFinishedGroups) {
     button.Dispose();
 }
 
-}  // namespace
+}  // namespace IdleLootWindowsTestsLocal
 }  // namespace CraftingTests

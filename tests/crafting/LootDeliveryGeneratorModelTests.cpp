@@ -21,7 +21,7 @@
 #include "tests/crafting/IdleLootTestSupport.h"
 
 namespace CraftingTests {
-namespace {
+namespace LootDeliveryGeneratorModelTestsLocal {
 
 using Events = std::vector<std::string>;
 
@@ -480,5 +480,5 @@ INSTANTIATE_TEST_SUITE_P(
                                         std::numeric_limits<std::int64_t>::max()}),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace LootDeliveryGeneratorModelTestsLocal
 }  // namespace CraftingTests

@@ -9,7 +9,7 @@
 #include "platform/core/FieldReader.h"
 
 namespace CraftingTests {
-namespace {
+namespace LootDeliverySettingsTestsLocal {
 
 using namespace Tundralis;
 
@@ -47,5 +47,5 @@ TEST(LootDeliverySettingsTest, ContactsAreReadInOrderFoundByIdAndARepeatedIdKeep
     EXPECT_EQ(settings.Get(SerializableGuid("11111111-2222-3333-4444-555555555555")), nullptr);
 }
 
-}  // namespace
+}  // namespace LootDeliverySettingsTestsLocal
 }  // namespace CraftingTests

@@ -15,7 +15,7 @@
 #include "tests/crafting/CrafterSceneSupport.h"
 
 namespace CraftingTests {
-namespace {
+namespace MultiCrafterTestsLocal {
 
 using Tundralis::ProcessingState;
 using Tundralis::WorkshopId;
@@ -160,5 +160,5 @@ TEST(MailmanMapWorkshopInfoTest, TheAssetWinsOverTheEntrysOwnFields) {
     EXPECT_EQ(withAsset.WorkshopProduct(), Tundralis::ItemId::Nail);
 }
 
-}  // namespace
+}  // namespace MultiCrafterTestsLocal
 }  // namespace CraftingTests

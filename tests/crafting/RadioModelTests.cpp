@@ -12,7 +12,7 @@
 #include "tests/support/CaseNames.h"
 
 namespace CraftingTests {
-namespace {
+namespace RadioModelTestsLocal {
 
 using Tundralis::RadioState;
 
@@ -317,5 +317,5 @@ TEST(RadioSettingsTest, ReadsTheSpotAndTheMessagesInOrder) {
     EXPECT_EQ(settings.RadioDataCollection()[1].AudioText(), "Second");
 }
 
-}  // namespace
+}  // namespace RadioModelTestsLocal
 }  // namespace CraftingTests

@@ -36,7 +36,7 @@
 #include "ui_framework/widgets/UIButton.h"
 
 namespace CraftingTests {
-namespace {
+namespace RadioWindowsTestsLocal {
 
 using Tundralis::RadioState;
 
@@ -302,5 +302,5 @@ TEST_F(RadioWindowsTest, TheGoWindowsButtonOpensTheRadio) {
     EXPECT_EQ(radio.calls, std::vector<std::string>{"show"});
 }
 
-}  // namespace
+}  // namespace RadioWindowsTestsLocal
 }  // namespace CraftingTests

@@ -8,7 +8,7 @@
 #include "tests/support/TestHost.h"
 
 namespace CraftingTests {
-namespace {
+namespace WorkshopAnimationTestsLocal {
 
 using Tundralis::WorkshopAnimation;
 
@@ -63,5 +63,5 @@ TEST_F(WorkshopStagesTest, DisabledStagesHideEverythingAndKeepTheStage) {
     EXPECT_EQ(Shown(), "010");
 }
 
-}  // namespace
+}  // namespace WorkshopAnimationTestsLocal
 }  // namespace CraftingTests

@@ -17,7 +17,7 @@
 #include "tests/support/TestHost.h"
 
 namespace ExpeditionsTests {
-namespace {
+namespace AdventureChunkConfigTestsLocal {
 
 using namespace Tundralis::Gameplay;
 using Tundralis::ItemId;
@@ -166,5 +166,5 @@ TEST_F(SpawnOnDestroyed, DisposingTheBindingOrAMissingObjectMeansNoSpawn) {
     EXPECT_EQ(triggered, 0);
 }
 
-}  // namespace
+}  // namespace AdventureChunkConfigTestsLocal
 }  // namespace ExpeditionsTests

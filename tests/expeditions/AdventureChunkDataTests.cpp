@@ -11,7 +11,7 @@
 #include "platform/core/TypeRegistry.h"
 
 namespace ExpeditionsTests {
-namespace {
+namespace AdventureChunkDataTestsLocal {
 
 using namespace Tundralis::Gameplay;
 using Tundralis::ItemId;
@@ -78,5 +78,5 @@ TEST(AdventureChunkData, AListOfTheWrongKindFailsTheStoredValueAndKeepsItsText) 
     EXPECT_EQ(*read.UnreadableProgress(), text);
 }
 
-}  // namespace
+}  // namespace AdventureChunkDataTestsLocal
 }  // namespace ExpeditionsTests

@@ -36,7 +36,7 @@
 #include "world/temperature/ColdAreaZone.h"
 
 namespace ExpeditionsTests {
-namespace {
+namespace AdventureChunkTestsLocal {
 
 using namespace Tundralis::Gameplay;
 using Tundralis::EntitiesSpawnSystem::EntitySpawnPoint;
@@ -236,5 +236,5 @@ TEST_F(AdventureChunkTest, ItsBakedNavmeshLeavesTheGraphWithTheChunk) {
     pathFind.Dispose();
 }
 
-}  // namespace
+}  // namespace AdventureChunkTestsLocal
 }  // namespace ExpeditionsTests

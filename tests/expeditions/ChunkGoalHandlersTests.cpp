@@ -65,7 +65,7 @@
 #include "upgrades/RegisterUpgradesTypes.h"
 
 namespace ExpeditionsTests {
-namespace {
+namespace ChunkGoalHandlersTestsLocal {
 
 using namespace Tundralis::EntitiesSpawnSystem;
 using Tundralis::Gameplay::ChunkGoal;
@@ -810,5 +810,5 @@ TEST_F(HordeGoalsTest, ASecondArrivalDuringTheFailureIsIgnoredAndTheSequenceHand
     EXPECT_TRUE(handler->ResetInProgress());
 }
 
-}  // namespace
+}  // namespace ChunkGoalHandlersTestsLocal
 }  // namespace ExpeditionsTests

@@ -12,7 +12,7 @@
 #include "tests/expeditions/NoModels.h"
 
 namespace ExpeditionsTests {
-namespace {
+namespace ChunkGoalTestsLocal {
 
 using namespace Tundralis::Gameplay;
 
@@ -189,5 +189,5 @@ TEST_F(ChunkGoalTest, TheIdentifierNamesAssetIdAndDescriptionInThatOrder) {
     EXPECT_EQ(&goal->GetChunkSettings(), &poi);
 }
 
-}  // namespace
+}  // namespace ChunkGoalTestsLocal
 }  // namespace ExpeditionsTests

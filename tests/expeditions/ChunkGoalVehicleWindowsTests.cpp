@@ -25,7 +25,7 @@
 #include "ui_framework/world/UIOwner.h"
 
 namespace ExpeditionsTests {
-namespace {
+namespace ChunkGoalVehicleWindowsTestsLocal {
 
 using Tundralis::Gameplay::DriveVehicle;
 using Tundralis::Gameplay::ExpeditionChunkGoalModel;
@@ -85,5 +85,5 @@ TEST_F(ChunkGoalVehicleWindows, TheNoticeOpensOverTheVehicleWithItsTextAndGoesWh
     windows.hideVehicleWindows(*vehicle);  // nothing left to hide: harmless
 }
 
-}  // namespace
+}  // namespace ChunkGoalVehicleWindowsTestsLocal
 }  // namespace ExpeditionsTests

@@ -38,7 +38,7 @@
 #include "world/camera/FocusableTarget.h"
 
 namespace ExpeditionsTests {
-namespace {
+namespace ChunkPlaceGoalsTestsLocal {
 
 using Tundralis::SceneObjectsRegistry;
 using Tundralis::Gameplay::ChunkGoal;
@@ -539,5 +539,5 @@ TEST_F(SceneObjectGoalsTest, AFinishedObjectCountsForTheFirstOpenGoalListingItAn
     EXPECT_EQ(second.TotalObjects(), 2) << "the total stays the list's length";
 }
 
-}  // namespace
+}  // namespace ChunkPlaceGoalsTestsLocal
 }  // namespace ExpeditionsTests

@@ -25,7 +25,7 @@
 #include "world/cinematics/SceneCinematic.h"
 
 namespace ExpeditionsTests {
-namespace {
+namespace CinematicGoalsTestsLocal {
 
 using Tundralis::Gameplay::ChunkGoal;
 using Tundralis::Gameplay::CinematicChunkGoal;
@@ -216,5 +216,5 @@ TEST_F(CinematicGoalsTest, AThrowingListenerIsLoggedAndStopsOnlyThatFiring) {
     EXPECT_EQ(journal.front(), "after") << "the handler keeps working";
 }
 
-}  // namespace
+}  // namespace CinematicGoalsTestsLocal
 }  // namespace ExpeditionsTests

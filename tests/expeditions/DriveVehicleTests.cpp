@@ -22,7 +22,7 @@
 #include "tests/support/TestHost.h"
 
 namespace ExpeditionsTests {
-namespace {
+namespace DriveVehicleTestsLocal {
 
 using namespace Tundralis::Gameplay;
 
@@ -214,5 +214,5 @@ TEST_F(VehicleDriveThrough, BreaksWhatItTouchesOnceAndIgnoresWhatIsBroken) {
     EXPECT_EQ(drops, 1);
 }
 
-}  // namespace
+}  // namespace DriveVehicleTestsLocal
 }  // namespace ExpeditionsTests

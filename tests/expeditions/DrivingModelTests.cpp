@@ -29,7 +29,7 @@
 #include "tests/support/TestHost.h"
 
 namespace ExpeditionsTests {
-namespace {
+namespace DrivingModelTestsLocal {
 
 using namespace Tundralis::Gameplay;
 
@@ -331,5 +331,5 @@ TEST_F(LeaveByVehicle, AWorldWindowDoesNotInterruptAndTheExitIsAsked) {
     EXPECT_EQ(events.back(), "DriverOffBike");
 }
 
-}  // namespace
+}  // namespace DrivingModelTestsLocal
 }  // namespace ExpeditionsTests

@@ -9,7 +9,7 @@
 #include "tests/expeditions/DrivingFixture.h"
 
 namespace ExpeditionsTests {
-namespace {
+namespace DrivingSplineTestsLocal {
 
 using Tundralis::Gameplay::DrivingSpline;
 
@@ -200,5 +200,5 @@ TEST_F(DrivingFixture, BuildingAPathSkipsCrowdedPointsAndRefusesFewerThanTwo) {
     EXPECT_EQ(path.FindFloat4Data(DrivingSpline::SwitchPointsChannel)->Count(), 1u);
 }
 
-}  // namespace
+}  // namespace DrivingSplineTestsLocal
 }  // namespace ExpeditionsTests

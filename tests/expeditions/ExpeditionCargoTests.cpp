@@ -8,7 +8,7 @@
 #include "tests/expeditions/HubFixture.h"
 
 namespace ExpeditionsTests {
-namespace {
+namespace ExpeditionCargoTestsLocal {
 
 using Tundralis::Gameplay::CargoData;
 using Tundralis::Gameplay::ExpeditionCargo;
@@ -228,5 +228,5 @@ TEST_F(CargoSave, CargoOfAnExpeditionNoLongerListedStaysInTheSave) {
     EXPECT_NE(written.GetString(Key(), "", false), "");
 }
 
-}  // namespace
+}  // namespace ExpeditionCargoTestsLocal
 }  // namespace ExpeditionsTests

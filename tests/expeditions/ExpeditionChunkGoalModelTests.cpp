@@ -14,7 +14,7 @@
 #include "tests/expeditions/ChunkGoalModelFixture.h"
 
 namespace ExpeditionsTests {
-namespace {
+namespace ExpeditionChunkGoalModelTestsLocal {
 
 using namespace Tundralis::Gameplay;
 using GoalModel = ExpeditionChunkGoalModel;
@@ -238,5 +238,5 @@ TEST_F(ChunkGoalModelTest, DisposingUnblocksTheRide) {
     Model().Dispose();
 }
 
-}  // namespace
+}  // namespace ExpeditionChunkGoalModelTestsLocal
 }  // namespace ExpeditionsTests

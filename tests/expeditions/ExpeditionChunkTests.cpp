@@ -16,7 +16,7 @@
 #include "tests/support/TestHost.h"
 
 namespace ExpeditionsTests {
-namespace {
+namespace ExpeditionChunkTestsLocal {
 
 using namespace Tundralis::Gameplay;
 
@@ -112,5 +112,5 @@ TEST_F(ChunkTest, TheSavableCountsOnlyWhenTheChunkSaysItHasOne) {
     EXPECT_EQ(chunk->ChunkSavable(), savable);
 }
 
-}  // namespace
+}  // namespace ExpeditionChunkTestsLocal
 }  // namespace ExpeditionsTests

@@ -13,7 +13,7 @@
 #include "world/camera/TriggerPoint.h"
 
 namespace ExpeditionsTests {
-namespace {
+namespace ExpeditionLoaderTestsLocal {
 
 using namespace Tundralis::Gameplay;
 using Loader = ExpeditionLoaderModel;
@@ -189,5 +189,5 @@ TEST_F(ExpeditionLoaderTest, DisposingUnloadsEveryChunkOnce) {
     EXPECT_FALSE(loader.IsSwitchingPart()) << "a disposed loader no longer listens to the path";
 }
 
-}  // namespace
+}  // namespace ExpeditionLoaderTestsLocal
 }  // namespace ExpeditionsTests

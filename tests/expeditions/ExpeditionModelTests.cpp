@@ -18,7 +18,7 @@
 #include "tests/support/ScopedDataFolder.h"
 
 namespace ExpeditionsTests {
-namespace {
+namespace ExpeditionModelTestsLocal {
 
 using namespace Tundralis::Gameplay;
 using Data = ExpeditionsControllerModelData;
@@ -255,5 +255,5 @@ TEST_F(ExpeditionModelTest, LeavingCompletesTheExitGoalAndDisposingReleasesTheCh
     run->Dispose();
 }
 
-}  // namespace
+}  // namespace ExpeditionModelTestsLocal
 }  // namespace ExpeditionsTests

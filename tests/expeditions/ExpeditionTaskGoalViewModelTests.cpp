@@ -16,7 +16,7 @@
 #include "world/camera/ICameraFocusable.h"
 
 namespace ExpeditionsTests {
-namespace {
+namespace ExpeditionTaskGoalViewModelTestsLocal {
 
 using namespace Tundralis::Gameplay;
 
@@ -182,5 +182,5 @@ TEST_F(DelayedHandlerTest, PendingCompletionEventsAllFireAfterTheirDelayAndDispo
     EXPECT_EQ(fired, 2) << "disposing cancels every pending completion, not only the latest";
 }
 
-}  // namespace
+}  // namespace ExpeditionTaskGoalViewModelTestsLocal
 }  // namespace ExpeditionsTests

@@ -16,7 +16,7 @@
 #include "ui_framework/RegisterUiFrameworkTypes.h"
 
 namespace ExpeditionsTests {
-namespace {
+namespace ExpeditionWindowGalleryTestsLocal {
 
 using Tundralis::Gameplay::ExpeditionWindowGallery;
 
@@ -109,5 +109,5 @@ TEST(GallerySnap, ArrowsSnapSmoothlyToTheNextPageAndSwitchTheKnobs) {
     EXPECT_EQ(switched, (std::vector<int>{0, 1, 0}));
 }
 
-}  // namespace
+}  // namespace ExpeditionWindowGalleryTestsLocal
 }  // namespace ExpeditionsTests

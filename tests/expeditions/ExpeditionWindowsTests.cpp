@@ -20,7 +20,7 @@
 #include "tests/expeditions/HubFixture.h"
 
 namespace ExpeditionsTests {
-namespace {
+namespace ExpeditionWindowsTestsLocal {
 
 using Tundralis::Gameplay::ExpeditionLeaveWindowViewModel;
 using Tundralis::Gameplay::ExpeditionsNavigationWindow;
@@ -306,5 +306,5 @@ TEST_F(NavigationWindowView, TheRadarPointsAtTheTargetAndTheStripMarksTheNpcToRe
     EXPECT_FALSE(active("Npcs/Policeman"));
 }
 
-}  // namespace
+}  // namespace ExpeditionWindowsTestsLocal
 }  // namespace ExpeditionsTests

@@ -9,7 +9,7 @@
 #include "scavenges/NpcType.h"
 
 namespace ExpeditionsTests {
-namespace {
+namespace ExpeditionsCollectionTestsLocal {
 
 using Tundralis::Gameplay::ExpeditionsCollection;
 using Tundralis::Gameplay::ExpeditionSegmentsData;
@@ -88,5 +88,5 @@ TEST(ExpeditionSettingsNpc, WithoutNpcSettingsThereIsNoNpc) {
     EXPECT_EQ(settings.GetSegmentIndexById(First), -1);
 }
 
-}  // namespace
+}  // namespace ExpeditionsCollectionTestsLocal
 }  // namespace ExpeditionsTests

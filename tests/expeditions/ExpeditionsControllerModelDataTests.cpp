@@ -15,7 +15,7 @@
 #include "tests/spine/saving_Fakes.h"
 
 namespace ExpeditionsTests {
-namespace {
+namespace ExpeditionsControllerModelDataTestsLocal {
 
 using Data = Tundralis::Gameplay::ExpeditionsControllerModelData;
 using Tundralis::Gameplay::ChunkGoalHandlerData;
@@ -328,5 +328,5 @@ TEST(ExpeditionsDataRecords, ARecordOfAnUnknownOrForeignTypeIsSkippedAndTheRestL
     EXPECT_FALSE(data.UnreadableProgress().has_value());
 }
 
-}  // namespace
+}  // namespace ExpeditionsControllerModelDataTestsLocal
 }  // namespace ExpeditionsTests

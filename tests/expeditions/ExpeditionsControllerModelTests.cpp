@@ -14,7 +14,7 @@
 #include "tests/expeditions/HubFixture.h"
 
 namespace ExpeditionsTests {
-namespace {
+namespace ExpeditionsControllerModelTestsLocal {
 
 using Tundralis::GameStateType;
 using Tundralis::Scene;
@@ -331,5 +331,5 @@ TEST_F(Controller, RescuedNpcsKeepTheOrderTheyWereFirstSaved) {
     EXPECT_EQ(controller->GetCurrentExpeditionIndex(), 0);
 }
 
-}  // namespace
+}  // namespace ExpeditionsControllerModelTestsLocal
 }  // namespace ExpeditionsTests

@@ -16,7 +16,7 @@
 #include "tests/support/ModelsByType.h"
 
 namespace ExpeditionsTests {
-namespace {
+namespace ExpeditionsNavigationWindowTestsLocal {
 
 using Tundralis::ItemTypeAmountPair;
 using Tundralis::NpcType;
@@ -338,5 +338,5 @@ TEST(ExpeditionNpcs, TheTargetHasACircleAndTheRescuedACheckmark) {
     EXPECT_EQ(npcs.Find(NpcType::Joe), nullptr);
 }
 
-}  // namespace
+}  // namespace ExpeditionsNavigationWindowTestsLocal
 }  // namespace ExpeditionsTests

@@ -18,7 +18,7 @@
 #include "ui_framework/entity/Window.h"
 
 namespace ExpeditionsTests {
-namespace {
+namespace LeaveGoalTestsLocal {
 
 using namespace Tundralis::Gameplay;
 using Tundralis::UI::IOffScreenTargetIndicators;
@@ -154,5 +154,5 @@ TEST_F(LeaveHandlerTest, KeepsItsKindHandsSavedValuesByIdAndFiresEventsByGoal) {
     EXPECT_EQ(started, 1) << "a disposed handler listens no more";
 }
 
-}  // namespace
+}  // namespace LeaveGoalTestsLocal
 }  // namespace ExpeditionsTests

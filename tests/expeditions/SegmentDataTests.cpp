@@ -27,7 +27,7 @@
 #include "tests/support/TestHost.h"
 
 namespace ExpeditionsTests {
-namespace {
+namespace SegmentDataTestsLocal {
 
 using namespace Tundralis::Gameplay;
 using Tundralis::ItemId;
@@ -185,5 +185,5 @@ TEST(SegmentContent, FindsAChunkByConfigOrByIdAndMinusOneOtherwise) {
     EXPECT_EQ(content.GetChunkIndex(SerializableGuid("chunk-z")), -1);
 }
 
-}  // namespace
+}  // namespace SegmentDataTestsLocal
 }  // namespace ExpeditionsTests

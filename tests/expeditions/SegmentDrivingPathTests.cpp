@@ -14,7 +14,7 @@
 #include "tests/expeditions/DrivingFixture.h"
 
 namespace ExpeditionsTests {
-namespace {
+namespace SegmentDrivingPathTestsLocal {
 
 using Tundralis::Gameplay::DrivingSpline;
 using Tundralis::Gameplay::DrivingStarter;
@@ -166,5 +166,5 @@ TEST(DrivingSplineSwitchPoints, ReplaceAnEarlierChannelAndAnEmptyListKeepsIt) {
     EXPECT_EQ(Keys(path.FindFloat4Data(DrivingSpline::SwitchPointsChannel)), (std::vector<float>{4}));
 }
 
-}  // namespace
+}  // namespace SegmentDrivingPathTestsLocal
 }  // namespace ExpeditionsTests

@@ -17,7 +17,7 @@
 #include "tests/support/TestHost.h"
 
 namespace ExpeditionsTests {
-namespace {
+namespace SniperModeStartGoalTestsLocal {
 
 using Tundralis::Gameplay::ChunkGoal;
 using Tundralis::Gameplay::ChunkGoalHandlerData;
@@ -170,5 +170,5 @@ TEST_F(SniperGoalTest, AfterDisposalNoPositionCompletesAnything) {
     EXPECT_FALSE(handler->IsListeningTo(*ridge));
 }
 
-}  // namespace
+}  // namespace SniperModeStartGoalTestsLocal
 }  // namespace ExpeditionsTests

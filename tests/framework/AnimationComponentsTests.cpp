@@ -15,7 +15,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace AnimationComponentsTestsLocal {
 
 using Brask::CustomAnimationPlayer;
 
@@ -132,4 +132,4 @@ TEST(AnimationEventsInvokerTest, AnswersOnlyItsOwnIndex) {
     EXPECT_EQ(raised, 1);
 }
 
-}  // namespace
+}  // namespace AnimationComponentsTestsLocal

@@ -9,7 +9,7 @@
 #include "framework/BraskLogger.h"
 #include "platform/core/Log.h"
 
-namespace {
+namespace BraskLoggerTestsLocal {
 
 using Brask::BraskLogCapture;
 using Brask::BraskLogger;
@@ -77,4 +77,4 @@ TEST_F(BraskLoggerSink, ACaptureEndedOutOfOrderLeavesTheOthersWorking) {
     EXPECT_TRUE(second.Contains(LogLevel::Error, "kept"));
 }
 
-}  // namespace
+}  // namespace BraskLoggerTestsLocal

@@ -13,7 +13,7 @@
 #include "platform/core/Template.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace EffectObjectPoolTestsLocal {
 
 using Brask::EffectObjectPool;
 using Kind = Brask::EffectObjectPoolItemType;
@@ -114,4 +114,4 @@ TEST_F(EffectObjectPoolTest, InstanceFindsThePoolOfTheLoadedScenesAndInitialises
     EXPECT_EQ(EffectObjectPool::Instance(), nullptr);
 }
 
-}  // namespace
+}  // namespace EffectObjectPoolTestsLocal

@@ -13,7 +13,7 @@
 #include "platform/render/RenderPipeline.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace FadeTransitionTestsLocal {
 
 using Brask::FadeTransition;
 
@@ -99,4 +99,4 @@ TEST(RenderFeatureHelperTest, SwitchesTheFeatureAndReadsFalseWithoutIt) {
     Engine::RenderPipeline::Reset();
 }
 
-}  // namespace
+}  // namespace FadeTransitionTestsLocal

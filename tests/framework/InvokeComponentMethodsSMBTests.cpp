@@ -12,7 +12,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace InvokeComponentMethodsSMBTestsLocal {
 
 using Brask::InvokeComponentMethodsSMB;
 
@@ -176,4 +176,4 @@ TEST(InvokerNames, IdsAndDisplayNamesFollowTheParameter) {
     EXPECT_EQ(InvokeComponentMethodsSMB::BuildMethodId(method), std::nullopt);
 }
 
-}  // namespace
+}  // namespace InvokeComponentMethodsSMBTestsLocal

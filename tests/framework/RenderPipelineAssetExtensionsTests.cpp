@@ -7,7 +7,7 @@
 #include "platform/render/RenderPipeline.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace RenderPipelineAssetExtensionsTestsLocal {
 
 using Brask::RenderPipelineAssetExtensions;
 using Engine::FullScreenPassFeature;
@@ -82,4 +82,4 @@ TEST(RenderPipelineFile, ReadsRendererDataWithFeatureKindsAndRefusesUnknownKinds
     Engine::RenderPipeline::Reset();
 }
 
-}  // namespace
+}  // namespace RenderPipelineAssetExtensionsTestsLocal

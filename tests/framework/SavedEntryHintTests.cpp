@@ -12,7 +12,7 @@
 #include "platform/io/FileWriter.h"
 #include "tests/support/ScopedDataFolder.h"
 
-namespace {
+namespace SavedEntryHintTestsLocal {
 
 using Brask::DataGroupKey;
 using Brask::LocalSaveCombined;
@@ -173,4 +173,4 @@ TEST(SavedEntryHint, ARefusedKeyLeavesNoHintAndIsRefusedAgain) {
     EXPECT_EQ(store.RawData().Dict.size(), 0u);
 }
 
-}  // namespace
+}  // namespace SavedEntryHintTestsLocal

@@ -17,7 +17,7 @@
 #include "platform/io/WriteParts.h"
 #include "tests/support/ScopedDataFolder.h"
 
-namespace {
+namespace SerializedPairsCacheTestsLocal {
 
 using Brask::SerializedPairsCache;
 using Dict = SerializedPairsCache::Dict;
@@ -306,4 +306,4 @@ TEST(LocalSaveCombinedPiecesTest, ValuesStoredThroughHintsAreInEveryWrite) {
     EXPECT_EQ(save.RawData().Dict.size(), 27u);
 }
 
-}  // namespace
+}  // namespace SerializedPairsCacheTestsLocal

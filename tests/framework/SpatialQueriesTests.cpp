@@ -14,7 +14,7 @@
 #include "platform/render/Debug.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace SpatialQueriesTestsLocal {
 
 using Brask::ComponentExtensions;
 
@@ -168,4 +168,4 @@ TEST_F(SpatialQueriesTest, AppearingHidesAtOnceWhenFalseAndDisappearingWithoutAn
     EXPECT_NEAR(object->GetTransform().GetLocalScale().x, 1.0f, 1e-4f);
 }
 
-}  // namespace
+}  // namespace SpatialQueriesTestsLocal

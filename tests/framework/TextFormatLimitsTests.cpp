@@ -7,7 +7,7 @@
 #include "framework/TextFormat.h"
 #include "platform/core/Invariant.h"
 
-namespace {
+namespace TextFormatLimitsTestsLocal {
 
 using Brask::FormatError;
 using Brask::TextFormat;
@@ -74,4 +74,4 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplaceCase{"EmptySearch", "abc", "", "y", "abc"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace TextFormatLimitsTestsLocal

@@ -11,7 +11,7 @@
 #include "framework/save/DataByGroups.h"
 #include "platform/core/Log.h"
 
-namespace {
+namespace UntrustedJsonReadersTestsLocal {
 
 using Engine::LogLevel;
 
@@ -72,4 +72,4 @@ TEST(UntrustedJsonReaders, TheSerializerAndTheSnapshotRefuseWithTheirOwnErrors) 
     }
 }
 
-}  // namespace
+}  // namespace UntrustedJsonReadersTestsLocal

@@ -12,7 +12,7 @@
 #include "framework/save/SavedText.h"
 #include "framework/save/Version.h"
 
-namespace {
+namespace ModelDataUpdatesTestsLocal {
 
 using namespace Brask;
 
@@ -377,4 +377,4 @@ TEST(ModelDataUpdatesVersion, VersionsHaveTwoToFourNumbersElseZeroZero) {
     EXPECT_LT(Version(0, 0), Version(0, 1));
 }
 
-}  // namespace
+}  // namespace ModelDataUpdatesTestsLocal

@@ -8,7 +8,7 @@
 
 #include "framework/save/DataByGroups.h"
 
-namespace {
+namespace SnapshotTestsLocal {
 
 using namespace Brask;
 
@@ -176,4 +176,4 @@ TEST(DataByGroupsFromModels, TheSavingCoordinatorComesLastAndModelsWithoutDataAr
     EXPECT_THROW(DataByGroups::FromModels(twice), std::invalid_argument);
 }
 
-}  // namespace
+}  // namespace SnapshotTestsLocal

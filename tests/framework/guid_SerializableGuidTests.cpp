@@ -8,7 +8,7 @@
 #include "framework/SerializableGuid.h"
 #include "platform/core/Random.h"
 
-namespace {
+namespace SerializableGuidTestsLocal {
 
 using Brask::Guid;
 
@@ -168,4 +168,4 @@ TEST(SerializableGuid, FieldBasedJsonKeepsTheTextAsAnObject) {
     EXPECT_ANY_THROW(nlohmann::json::parse(R"("3f2504e0-4f89-41d3-9a0c-0305e82c3301")").get<SerializableGuid>());
 }
 
-}  // namespace
+}  // namespace SerializableGuidTestsLocal

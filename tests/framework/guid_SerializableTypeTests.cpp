@@ -6,7 +6,7 @@
 #include "framework/SerializableTypesCollection.h"
 #include "platform/core/TypeRegistry.h"
 
-namespace {
+namespace SerializableTypeTestsLocal {
 
 struct AlphaTask {};
 struct BetaTask {};
@@ -138,4 +138,4 @@ TEST_F(TypeReferences, CollectionFieldBasedJsonRoundTrip) {
     EXPECT_EQ(read.Types(), std::vector<std::type_index>{Beta});
 }
 
-}  // namespace
+}  // namespace SerializableTypeTestsLocal

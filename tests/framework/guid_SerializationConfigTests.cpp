@@ -13,7 +13,7 @@
 #include "platform/core/OrderedMap.h"
 #include "platform/core/TypeRegistry.h"
 
-namespace {
+namespace SerializationConfigTestsLocal {
 
 using Brask::JsonSerializationError;
 using Brask::JsonSerializer;
@@ -301,4 +301,4 @@ TEST_F(JsonConfig, UnreadableTextIsRefused) {
     EXPECT_THROW(JsonSerializer().Deserialize(R"(["a"])", values), JsonSerializationError);
 }
 
-}  // namespace
+}  // namespace SerializationConfigTestsLocal

@@ -13,7 +13,7 @@
 #include "framework/TypeFilterCore.h"
 #include "platform/core/TypeRegistry.h"
 
-namespace {
+namespace TypeFilterTestsLocal {
 
 struct IFilteredTask {
     virtual ~IFilteredTask() = default;
@@ -95,4 +95,4 @@ TEST_F(TypeFilters, RequiredInterfaceIsMetByImplementersOnly) {
     EXPECT_FALSE(required.IsSatisfiedBy(typeid(FilteredUnrelated)));
 }
 
-}  // namespace
+}  // namespace TypeFilterTestsLocal

@@ -16,7 +16,7 @@
 #include "framework/save/SimpleDataKey.h"
 #include "framework/save/SimpleDataKeyStorage.h"
 
-namespace {
+namespace VocabularyTestsLocal {
 
 using namespace Brask;
 
@@ -166,4 +166,4 @@ TEST(SimpleDataKeyStorage, EverySimpleKeyBelongsToOneGroupAtMostAndFiveToNone) {
     EXPECT_EQ(unowned, (std::vector<std::int32_t>{43, 44, 60, 67, 76}));
 }
 
-}  // namespace
+}  // namespace VocabularyTestsLocal

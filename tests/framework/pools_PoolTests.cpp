@@ -18,7 +18,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace PoolTestsLocal {
 
 using Brask::NamedObjectsPool;
 using Brask::SimplePlainObjectPool;
@@ -329,4 +329,4 @@ TEST_F(PoolTest, PoolsReadTheirTemplatesFromAuthoredFields) {
     EXPECT_NE(typed->Get<Badge>(), nullptr);
 }
 
-}  // namespace
+}  // namespace PoolTestsLocal

@@ -15,7 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace BindingTestsLocal {
 
 using namespace Brask::Reactive;
 
@@ -384,4 +384,4 @@ TEST_F(ReactiveBinding, ObserverFreedWithoutOnDestroyReturnsItsBindings) {
     EXPECT_EQ(value.Changed.ListenerCount(), 0u);
 }
 
-}  // namespace
+}  // namespace BindingTestsLocal

@@ -11,7 +11,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace ChannelTestsLocal {
 
 using Tundralis::BoolPredicate;
 using Tundralis::EventChannelSO;
@@ -87,4 +87,4 @@ TEST(ReactiveChannels, ChannelAssetIsSharedByEveryoneWhoLoadsIt) {
     EXPECT_EQ(heard, 1);
 }
 
-}  // namespace
+}  // namespace ChannelTestsLocal

@@ -8,7 +8,7 @@
 
 #include "framework/reactive/ReactiveListProperty.h"
 
-namespace {
+namespace ListTestsLocal {
 
 using Brask::Reactive::ReactiveListProperty;
 using Ints = std::vector<int>;
@@ -116,4 +116,4 @@ TEST(ReactiveListItems, CopyToWritesFromTheIndexAndRefusesShortArrays) {
     EXPECT_THROW(list.CopyTo(target, -1), Brask::ArgumentError);
 }
 
-}  // namespace
+}  // namespace ListTestsLocal

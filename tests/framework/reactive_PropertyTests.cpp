@@ -11,7 +11,7 @@
 
 #include "framework/reactive/ReactiveProperty.h"
 
-namespace {
+namespace PropertyTestsLocal {
 
 using Brask::Reactive::ReactiveProperty;
 
@@ -200,4 +200,4 @@ TEST(ReactivePropertyListeners, ThrowingListenerStopsLaterOnesAndValueStaysStore
     EXPECT_EQ(calls, (std::vector<int>{1}));
 }
 
-}  // namespace
+}  // namespace PropertyTestsLocal

@@ -7,7 +7,7 @@
 #include "platform/core/Time.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace SequenceTestsLocal {
 
 struct Input {
     int value;
@@ -76,4 +76,4 @@ TEST(ReactiveTimeLimited, LivesInGameTime) {
     EXPECT_FALSE(fiveSeconds.IsAlive());
 }
 
-}  // namespace
+}  // namespace SequenceTestsLocal

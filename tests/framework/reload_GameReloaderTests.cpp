@@ -16,7 +16,7 @@
 #include "tests/support/TestHost.h"
 
 namespace ReloadTests {
-namespace {
+namespace GameReloaderTestsLocal {
 
 struct MixerCall {
     std::string name;
@@ -149,5 +149,5 @@ TEST_F(Reloader, OneRoutineHostServesEveryReload) {
     EXPECT_EQ(host.GetRuntime().FindObjectsOfType<Brask::RoutineStarter>().size(), 1u);
 }
 
-}  // namespace
+}  // namespace GameReloaderTestsLocal
 }  // namespace ReloadTests

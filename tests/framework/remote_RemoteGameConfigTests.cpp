@@ -11,7 +11,7 @@
 #include "platform/core/Invariant.h"
 #include "platform/core/Log.h"
 
-namespace {
+namespace RemoteGameConfigTestsLocal {
 
 using Brask::RemoteGameConfig;
 
@@ -229,9 +229,9 @@ TEST(PellumoConfig, OneLiveConfigurationFilledInPlace) {
     EXPECT_EQ(Brask::PellumoConfig::AD_INTERSTITIAL_PLACEMENT, "int_placememt");
 }
 
-}  // namespace
+}  // namespace RemoteGameConfigTestsLocal
 
-namespace {
+namespace RemoteGameConfigTestsLocal {
 
 TEST(RemoteGameConfigDefaults, DailyDealsEndWithFourEpicEquipmentDealsInTheLastSlot) {
     const nlohmann::json deals = nlohmann::json::parse(Brask::RemoteGameConfig().DailyDeals)["dailyDealItems"];
@@ -266,4 +266,4 @@ TEST(RemoteGameConfigDefaults, DailyMissionsHaveAStagePerStorySceneWithItsMissio
     EXPECT_EQ(scenes, (std::vector<std::string>{"E1_TheBeginning", "E2_TheRoad", "E3_TheBase", "E4_TheCure"}));
 }
 
-}  // namespace
+}  // namespace RemoteGameConfigTestsLocal

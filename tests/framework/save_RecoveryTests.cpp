@@ -15,7 +15,7 @@
 #include "platform/io/IOException.h"
 #include "tests/support/ScopedDataFolder.h"
 
-namespace {
+namespace RecoveryTestsLocal {
 
 using Brask::DataGroupKey;
 using Brask::LocalSaveCombined;
@@ -385,4 +385,4 @@ TEST(LocalSaveCombinedStore, AnUnusableSaveFolderFailsConstruction) {
     EXPECT_THROW(LocalSaveCombined(), std::runtime_error);
 }
 
-}  // namespace
+}  // namespace RecoveryTestsLocal

@@ -10,21 +10,22 @@
 #include "framework/save/SavedRecordReader.h"
 #include "platform/core/Log.h"
 
-namespace {
+namespace SavedRecordReaderTestsLocal {
 
 using Brask::SavedRecordReader;
 
 enum class Flavour : std::int32_t { Plain = 1, Smoked = 2 };
 
-}  // namespace
+}  // namespace SavedRecordReaderTestsLocal
 
 template <>
-struct Brask::EnumTraits<Flavour> {
+struct Brask::EnumTraits<SavedRecordReaderTestsLocal::Flavour> {
+    using Flavour = SavedRecordReaderTestsLocal::Flavour;
     static constexpr std::string_view Name = "Flavour";
     static constexpr Brask::EnumMember<Flavour> Members[] = {{Flavour::Plain, "Plain"}, {Flavour::Smoked, "Smoked"}};
 };
 
-namespace {
+namespace SavedRecordReaderTestsLocal {
 
 // A record {"_flavour": Flavour, "_count": int, "_done": long, "_parts": []} read from a saved text.
 struct RecordCase {
@@ -89,4 +90,4 @@ TEST(SavedRecordReader, AnEmptyTextIsNoRecordAndNoFailureWhileBrokenJsonIsLogged
     EXPECT_TRUE(log.ContainsSubstring(Engine::LogLevel::Error, "Saved Smokehouse_3 is not a smokehouse record ("));
 }
 
-}  // namespace
+}  // namespace SavedRecordReaderTestsLocal

@@ -12,7 +12,7 @@
 #include "platform/io/FileWriter.h"
 #include "tests/support/ScopedDataFolder.h"
 
-namespace {
+namespace TruncationTestsLocal {
 
 using Brask::DataGroupKey;
 using Brask::LocalSaveCombined;
@@ -112,4 +112,4 @@ TEST(LocalSaveCombinedFaults, AFileCutAtEveryLengthLoadsTheLastGoodSaveOrStartsE
     }
 }
 
-}  // namespace
+}  // namespace TruncationTestsLocal

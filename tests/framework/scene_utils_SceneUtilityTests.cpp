@@ -12,7 +12,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace SceneUtilityTestsLocal {
 
 using LocalizationLayer::Localization;
 
@@ -54,4 +54,4 @@ TEST(SceneUtilsScreenResolution, RaisesOnceOnTheFrameTheSizeChanges) {
     Engine::Screen::Reset();
 }
 
-}  // namespace
+}  // namespace SceneUtilityTestsLocal

@@ -25,7 +25,7 @@ struct Brask::EnumTraits<ServicesTestFruit> {
         {ServicesTestFruit::Apple, "Apple"}, {ServicesTestFruit::Pear, "Pear"}, {ServicesTestFruit::Plum, "Plum"}};
 };
 
-namespace {
+namespace FrameworkServicesTestsLocal {
 
 using Brask::EnumParseHelper;
 using Fruit = ServicesTestFruit;
@@ -154,4 +154,4 @@ TEST(ColorExtensions, HdrScalesColourAndSetsOpaque) {
               Engine::Color(0.1f, 0.2f, 0.3f, 0.5f));
 }
 
-}  // namespace
+}  // namespace FrameworkServicesTestsLocal

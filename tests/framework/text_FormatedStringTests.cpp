@@ -19,7 +19,7 @@ public:
     using FormatedStringVariable<>::FormatedStringVariable;
 };
 
-namespace {
+namespace FormatedStringTestsLocal {
 
 using Variables = FormatedString::Variables;
 
@@ -226,4 +226,4 @@ TEST(FormatedStringValidation, AuthoringAidsWriteTextAndKinds) {
     EXPECT_EQ(capture.Messages(Engine::LogLevel::Info), expected);
 }
 
-}  // namespace
+}  // namespace FormatedStringTestsLocal

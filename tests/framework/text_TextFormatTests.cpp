@@ -9,7 +9,7 @@
 #include "framework/TimeSpan.h"
 #include "tests/support/CaseNames.h"
 
-namespace {
+namespace TextFormatTestsLocal {
 
 using Brask::FormatError;
 using Brask::TextFormat;
@@ -131,4 +131,4 @@ TEST(TimeSpanFormats, RefuseUnknownSpecifiers) {
         EXPECT_THROW(span.ToString(format), FormatError) << format;
 }
 
-}  // namespace
+}  // namespace TextFormatTestsLocal

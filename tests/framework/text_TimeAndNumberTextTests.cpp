@@ -15,7 +15,7 @@
 #include "framework/TimeSpanExtensions.h"
 #include "tests/support/CaseNames.h"
 
-namespace {
+namespace TimeAndNumberTextTestsLocal {
 
 using Brask::TimeSpan;
 using Brask::TimeSpanExtensions;
@@ -109,4 +109,4 @@ TEST(TimeSpanValue, RefusesNaNAndOverflow) {
     EXPECT_THROW(-TimeSpan::MinValue(), std::overflow_error);
 }
 
-}  // namespace
+}  // namespace TimeAndNumberTextTestsLocal

@@ -35,7 +35,7 @@ struct Brask::EnumTraits<UtilsTestFlags> {
                                                                    {UtilsTestFlags::A, "A"}};
 };
 
-namespace {
+namespace ComponentExtensionsTestsLocal {
 
 using Brask::ComponentExtensions;
 using Flags = UtilsTestFlags;
@@ -355,4 +355,4 @@ TEST(NamedFields, WrongTypesAndUnknownReadsThrow) {
     EXPECT_THROW((ComponentExtensions::GetComponentValue<Requirement, int>(nullptr, "_count")), Brask::ArgumentNullError);
 }
 
-}  // namespace
+}  // namespace ComponentExtensionsTestsLocal

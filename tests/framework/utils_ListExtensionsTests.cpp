@@ -9,7 +9,7 @@
 #include "framework/ListExtensions.h"
 #include "platform/core/Random.h"
 
-namespace {
+namespace ListExtensionsTestsLocal {
 
 using Brask::ListExtensions;
 
@@ -64,4 +64,4 @@ TEST(ShuffleOrdered, ShufflesWithinRunsOnly) {
     EXPECT_EQ(seen.size(), 12u);  // 3! orders of the first run times 2 of the third
 }
 
-}  // namespace
+}  // namespace ListExtensionsTestsLocal

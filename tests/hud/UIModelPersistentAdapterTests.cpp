@@ -16,7 +16,7 @@
 #include "ui_framework/entity/IUICallbacksBridge.h"
 
 namespace HudTests {
-namespace {
+namespace UIModelPersistentAdapterTestsLocal {
 
 using Tundralis::UI::UIModelPersistentAdapter;
 
@@ -142,5 +142,5 @@ TEST_F(AdapterTest, ASceneSwitchShowsTheSceneLoadingWindowAndBindsItWhenItIsUp) 
     EXPECT_EQ(window->ViewModel()->CurrentLoadingText()->Value(), "Loading...");
 }
 
-}  // namespace
+}  // namespace UIModelPersistentAdapterTestsLocal
 }  // namespace HudTests

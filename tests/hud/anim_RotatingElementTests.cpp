@@ -12,7 +12,7 @@
 #include "platform/ui/PointerEventData.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace RotatingElementTestsLocal {
 
 using Tundralis::UI::RotatingElement;
 
@@ -132,4 +132,4 @@ TEST_F(RotatingElementTest, AReleaseTurnsBackToRestAfterTheDelayOnlyWhenAsked) {
     ExpectFacing({0.0f, 40.0f, 0.0f}, "stays");
 }
 
-}  // namespace
+}  // namespace RotatingElementTestsLocal

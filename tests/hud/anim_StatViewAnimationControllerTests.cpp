@@ -18,7 +18,7 @@
 #include "platform/ui/Text.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace StatViewAnimationControllerTestsLocal {
 
 using Tundralis::UI::StatViewAnimationController;
 
@@ -149,4 +149,4 @@ TEST(StatViewAnimationCount, TheCountingValueRoundsHalvesToTheEvenNeighbour) {
         EXPECT_EQ(StatViewAnimationController::CountShown(row.value), row.shown) << row.value;
 }
 
-}  // namespace
+}  // namespace StatViewAnimationControllerTestsLocal

@@ -16,7 +16,7 @@
 #include "platform/ui/RectTransform.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace TimeSliceOscilloscopeBarsTestsLocal {
 
 using Tundralis::UI::TimeSliceOscilloscopeBars;
 
@@ -168,4 +168,4 @@ TEST_F(OscilloscopeBarsTest, AnUnreadableSpectrumSizeFallsBackTo256) {
     EXPECT_EQ(bars->BarRects().size(), 512u);
 }
 
-}  // namespace
+}  // namespace TimeSliceOscilloscopeBarsTestsLocal

@@ -23,7 +23,7 @@
 #include <nlohmann/json.hpp>
 
 namespace HudTests {
-namespace {
+namespace UIAnimationTestsLocal {
 
 using namespace Tundralis::UI;
 
@@ -229,5 +229,5 @@ INSTANTIATE_TEST_SUITE_P(
                  }}),
     [](const ::testing::TestParamInfo<RestCase>& info) { return info.param.name; });
 
-}  // namespace
+}  // namespace UIAnimationTestsLocal
 }  // namespace HudTests

@@ -8,7 +8,7 @@
 #include "tests/hud/ResourceBarFixture.h"
 
 namespace HudTests {
-namespace {
+namespace ResourcesPanelViewModelTestsLocal {
 
 TEST_F(ResourceBarTest, TheStaticStripRunsCrystalGemsCoinsFuelAndOnlyCrystalHidesAtZero) {
     Make();
@@ -218,5 +218,5 @@ TEST_F(ResourceBarTest, TheArrowTogglesTheListCollapsingRefillsTheStripAndMoving
     EXPECT_FALSE(bar->IsExtended()->Value());
 }
 
-}  // namespace
+}  // namespace ResourcesPanelViewModelTestsLocal
 }  // namespace HudTests

@@ -18,7 +18,7 @@
 #include "ui_framework/RegisterUiFrameworkTypes.h"
 
 namespace HudTests {
-namespace {
+namespace ResourcesPanelViewTestsLocal {
 
 using Tundralis::UI::ResourcesPanelItemView;
 using Tundralis::UI::ResourcesPanelView;
@@ -173,5 +173,5 @@ TEST_F(ResourceBarViewTest, ARiseOfTheShownAmountPlaysTheGainFlash) {
     EXPECT_FALSE(effect->IsPlaying());
 }
 
-}  // namespace
+}  // namespace ResourcesPanelViewTestsLocal
 }  // namespace HudTests

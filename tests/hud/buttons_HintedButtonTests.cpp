@@ -13,7 +13,7 @@
 #include "ui_framework/hints/PressHint.h"
 
 namespace HudTests {
-namespace {
+namespace HintedButtonTestsLocal {
 
 using Brask::UICore::PressHint;
 using Tundralis::UI::HintedButtonViewModel;
@@ -99,5 +99,5 @@ TEST_F(HintedButtonTest, TheViewHandsItsTargetOverAndPassesClicksOnlyWhileEnable
     EXPECT_TRUE(viewModel.IsHintShowing()) << "a disabled view passes no click on";
 }
 
-}  // namespace
+}  // namespace HintedButtonTestsLocal
 }  // namespace HudTests

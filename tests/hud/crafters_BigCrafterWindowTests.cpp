@@ -54,7 +54,7 @@
 #include "upgrades/ISkipTimeWindows.h"
 
 namespace HudTests {
-namespace {
+namespace BigCrafterWindowTestsLocal {
 
 using namespace Tundralis;
 
@@ -639,5 +639,5 @@ TEST_F(BigCrafterWindowTest, ThePromptsBindTheirPartsAndOneWithoutABubbleBindsWi
     EXPECT_EQ(openers.opened, (std::vector<std::string>{"Crafter"}));
 }
 
-}  // namespace
+}  // namespace BigCrafterWindowTestsLocal
 }  // namespace HudTests

@@ -14,7 +14,7 @@
 #include "world/objectives/BigObjectiveTaskConfig.h"
 
 namespace HudTests {
-namespace {
+namespace CrafterWindowItemLockedTestsLocal {
 
 using Tundralis::Gameplay::BigObjectiveTaskConfig;
 using Tundralis::Gameplay::Tasks::TaskSettings;
@@ -71,5 +71,5 @@ INSTANTIATE_TEST_SUITE_P(
         LockReasonCase{"TaskNotInTheStory", R"({"_taskToEnd": "Elsewhere"})", " to unlock <color=#0FEB7D>Chainsaw</color>"}),
     [](const ::testing::TestParamInfo<LockReasonCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace CrafterWindowItemLockedTestsLocal
 }  // namespace HudTests

@@ -65,7 +65,7 @@
 #include "upgrades/ICompleteViewModel.h"
 
 namespace HudTests {
-namespace {
+namespace CrafterWorldWindowsTestsLocal {
 
 using namespace Tundralis;
 using Tundralis::UI::CrafterWindowItemState;
@@ -608,5 +608,5 @@ TEST_F(CrafterWindowsTest, TheCrafterWindowFliesClaimsFromTheLastClaimedIconOnly
     EXPECT_EQ(flights.flown[0].maxIcons, 10);
 }
 
-}  // namespace
+}  // namespace CrafterWorldWindowsTestsLocal
 }  // namespace HudTests

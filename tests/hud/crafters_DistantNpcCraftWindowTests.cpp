@@ -36,7 +36,7 @@
 #include "ui_framework/widgets/UIButton.h"
 
 namespace HudTests {
-namespace {
+namespace DistantNpcCraftWindowTestsLocal {
 
 using namespace Tundralis;
 using Tundralis::UI::DistantNpcInteractionCraftWindow;
@@ -226,5 +226,5 @@ TEST_F(DistantNpcCraftTest, TheViewModelKeepsTheFirstCrafterOfATypeInTheOrderGiv
     EXPECT_TRUE(opened.empty());
 }
 
-}  // namespace
+}  // namespace DistantNpcCraftWindowTestsLocal
 }  // namespace HudTests

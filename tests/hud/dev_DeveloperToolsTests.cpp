@@ -23,7 +23,7 @@
 #include "world/temperature/TemperatureSettings.h"
 
 namespace HudTests {
-namespace {
+namespace DeveloperToolsTestsLocal {
 
 using Tundralis::Debug::DebugTemperatureViewModel;
 using Tundralis::Debug::ScreenshotCapture;
@@ -178,5 +178,5 @@ TEST(ScreenshotName, SlashesAndColonsBecomeDashesAndTheBlankAnUnderscore) {
     EXPECT_EQ(name.substr(name.size() - 4), ".png");
 }
 
-}  // namespace
+}  // namespace DeveloperToolsTestsLocal
 }  // namespace HudTests

@@ -14,7 +14,7 @@
 #include "tests/support/TestHost.h"
 
 namespace HudTests {
-namespace {
+namespace GizmosExtensionsTestsLocal {
 
 using Engine::Color;
 using Engine::Gizmos;
@@ -157,5 +157,5 @@ TEST_F(GizmosTest, TimedBoundsGoToTheDevelopmentLinesWithTheirDuration) {
     Engine::Debug::ClearLines();
 }
 
-}  // namespace
+}  // namespace GizmosExtensionsTestsLocal
 }  // namespace HudTests

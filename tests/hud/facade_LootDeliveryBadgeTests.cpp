@@ -33,7 +33,7 @@
 #include "tests/ui_framework/facade_Fixture.h"
 
 namespace HudTests {
-namespace {
+namespace LootDeliveryBadgeTestsLocal {
 
 using namespace Tundralis;
 
@@ -154,5 +154,5 @@ TEST_F(LootDeliveryBadgeTest, TheBadgeShowsThePictureOfTheSourcesContact) {
               "Npc/HuntressBadge");
 }
 
-}  // namespace
+}  // namespace LootDeliveryBadgeTestsLocal
 }  // namespace HudTests

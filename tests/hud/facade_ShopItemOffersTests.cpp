@@ -11,7 +11,7 @@
 #include "spine/settings/remote/ShopRemoteSettings.h"
 
 namespace HudTests {
-namespace {
+namespace ShopItemOffersTestsLocal {
 
 using namespace Tundralis;
 using Brask::RemoteGameConfig;
@@ -107,5 +107,5 @@ TEST_F(ShopItemOffersTest, WithoutAShopSectionNothingIsOffered) {
     }
 }
 
-}  // namespace
+}  // namespace ShopItemOffersTestsLocal
 }  // namespace HudTests

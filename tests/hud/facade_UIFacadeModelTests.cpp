@@ -12,7 +12,7 @@
 #include "tests/tasks/TasksTestSupport.h"
 
 namespace HudTests {
-namespace {
+namespace UIFacadeModelTestsLocal {
 
 using Tundralis::ItemId;
 using Tundralis::UI::UIFacadeModel;
@@ -145,5 +145,5 @@ TEST_F(UIFacadeTest, NamedOpenersReachTheirScreensAndHideReachesOnlyARegisteredH
     EXPECT_EQ(calls.size(), 5u) << "unregistering drops the hides too";
 }
 
-}  // namespace
+}  // namespace UIFacadeModelTestsLocal
 }  // namespace HudTests

@@ -6,7 +6,7 @@
 #include "tests/support/TestHost.h"
 
 namespace HudTests {
-namespace {
+namespace DynamicResourcesFlightDestinationTestsLocal {
 
 using Tundralis::ItemId;
 using Tundralis::UI::DynamicResourcesFlightDestinationComponent;
@@ -70,5 +70,5 @@ TEST_F(SlidingInventoryTest, AnotherAppearFinishesTheRunningSlideAndKillPutsTheP
     EXPECT_FLOAT_EQ(X(), -500.0f);
 }
 
-}  // namespace
+}  // namespace DynamicResourcesFlightDestinationTestsLocal
 }  // namespace HudTests

@@ -26,7 +26,7 @@
 #include "tests/support/TestHost.h"
 
 namespace HudTests {
-namespace {
+namespace FlyingResourcesModelTestsLocal {
 
 using Tundralis::ItemId;
 using Tundralis::UI::DynamicResourcesFlightDestinationComponent;
@@ -282,5 +282,5 @@ TEST(ResourcesPoolTest, KeepsItemNamesAndSkipsOthers) {
     EXPECT_TRUE(log.ContainsSubstring(Engine::LogLevel::Warning, "NotAnItem"));
 }
 
-}  // namespace
+}  // namespace FlyingResourcesModelTestsLocal
 }  // namespace HudTests

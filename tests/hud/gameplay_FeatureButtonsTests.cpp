@@ -14,7 +14,7 @@
 #include "tests/hud/gameplay_HudFixture.h"
 
 namespace HudViewModelTests {
-namespace {
+namespace FeatureButtonsTestsLocal {
 
 using Tundralis::UI::GameplayWindowViewModel;
 using Tundralis::UI::IGameplayWindowBaseButtonViewModel;
@@ -119,5 +119,5 @@ TEST_F(FeatureButtons, TheTapsOpenTheEquipmentShopWithTheDestinationAndTheDogSho
     EXPECT_EQ(request.scrollToCategory, Tundralis::ShopCategory::DogBreeds);
 }
 
-}  // namespace
+}  // namespace FeatureButtonsTestsLocal
 }  // namespace HudViewModelTests

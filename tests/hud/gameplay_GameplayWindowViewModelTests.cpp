@@ -21,7 +21,7 @@
 #include "tests/support/CaseNames.h"
 
 namespace HudViewModelTests {
-namespace {
+namespace GameplayWindowViewModelTestsLocal {
 
 using Tundralis::SpecialOffer;
 using Tundralis::UI::GameplayWindowViewModel;
@@ -494,5 +494,5 @@ TEST_F(HandlersTest, AtKeyZeroNoAdsBuysAndAddsTheGemsReward) {
     EXPECT_EQ(changes.size(), 2u);
 }
 
-}  // namespace
+}  // namespace GameplayWindowViewModelTestsLocal
 }  // namespace HudViewModelTests

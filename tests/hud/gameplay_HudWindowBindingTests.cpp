@@ -34,7 +34,7 @@
 #include "tests/hud/ResourceBarFixture.h"
 
 namespace HudTests {
-namespace {
+namespace HudWindowBindingTestsLocal {
 
 using Tundralis::ItemId;
 using Tundralis::UI::GameplayWindowViewModel;
@@ -156,5 +156,5 @@ TEST_F(HudWindowBindingTest, WithACraftModelTheWindowBindsTheCraftingStripAndThe
     EXPECT_FALSE(root.Find("Panels/CraftingItemsView/View/Root/Content")->GetGameObject()->IsActiveSelf());
 }
 
-}  // namespace
+}  // namespace HudWindowBindingTestsLocal
 }  // namespace HudTests

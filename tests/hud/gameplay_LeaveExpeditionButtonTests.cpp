@@ -14,7 +14,7 @@
 #include "tests/ui_framework/facade_Fixture.h"
 
 namespace HudTests {
-namespace {
+namespace LeaveExpeditionButtonTestsLocal {
 
 using Tundralis::UI::LeaveExpeditionButtonViewModel;
 namespace Expeditions = Tundralis::Gameplay::Expeditions;
@@ -117,5 +117,5 @@ TEST_F(LeaveExpeditionButton, ADisposedButtonStopsFollowingTheGoal) {
     viewModel->Dispose();
 }
 
-}  // namespace
+}  // namespace LeaveExpeditionButtonTestsLocal
 }  // namespace HudTests

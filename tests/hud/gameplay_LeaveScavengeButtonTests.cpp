@@ -28,7 +28,7 @@
 #include "world/camera/IGameplayCameraEvents.h"
 
 namespace HudTests {
-namespace {
+namespace LeaveScavengeButtonTestsLocal {
 
 using Tundralis::Gameplay::Tasks::Task;
 using Tundralis::UI::LeaveScavengeButtonViewModel;
@@ -227,5 +227,5 @@ TEST_F(LeaveScavengeButton, ThePanelsButtonShowsTheLookAndHandsTapsOn) {
     EXPECT_EQ(summary.shown, 1);
 }
 
-}  // namespace
+}  // namespace LeaveScavengeButtonTestsLocal
 }  // namespace HudTests

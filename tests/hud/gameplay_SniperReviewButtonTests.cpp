@@ -12,7 +12,7 @@
 #include "tests/hud/gameplay_HudFixture.h"
 
 namespace HudViewModelTests {
-namespace {
+namespace SniperReviewButtonTestsLocal {
 
 using Tundralis::UI::SniperMingameReviewButtonViewModel;
 
@@ -142,5 +142,5 @@ TEST_F(SniperReviewButton, WithoutTheShootingRangeTheRequestIsDroppedWithAWarnin
     EXPECT_TRUE(host.GetLog().ContainsSubstring(Engine::LogLevel::Warning, "no shooting-range position"));
 }
 
-}  // namespace
+}  // namespace SniperReviewButtonTestsLocal
 }  // namespace HudViewModelTests

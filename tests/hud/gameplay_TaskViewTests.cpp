@@ -27,7 +27,7 @@
 #include "ui_framework/RegisterUiFrameworkTypes.h"
 
 namespace HudTests {
-namespace {
+namespace TaskViewTestsLocal {
 
 using Tundralis::UI::ITaskViewModel;
 using Tundralis::UI::TaskView;
@@ -279,5 +279,5 @@ TEST_F(TaskViewTest, TheToolRowShowsTheLevelUntilTheToolHasItThenTheCheckmark) {
     EXPECT_TRUE(Active(checkmark));
 }
 
-}  // namespace
+}  // namespace TaskViewTestsLocal
 }  // namespace HudTests

@@ -25,7 +25,7 @@
 #include "tests/support/TestHost.h"
 
 namespace HudTests {
-namespace {
+namespace OffScreenTargetIndicatorsTestsLocal {
 
 using Tundralis::UI::IndicatorOffsets;
 using Tundralis::UI::IndicatorPlacement;
@@ -380,5 +380,5 @@ TEST_F(IndicatorViewsTest, EachFramePlacesTheMarkerOnItsTargetOrAtTheEdgeUntilTh
     EXPECT_NEAR(rect->GetAnchoredPosition().x, 1080.0f, 0.01f);  // stays where it was
 }
 
-}  // namespace
+}  // namespace OffScreenTargetIndicatorsTestsLocal
 }  // namespace HudTests

@@ -23,7 +23,7 @@
 #include "ui_framework/RegisterUiFrameworkTypes.h"
 
 namespace HudTests {
-namespace {
+namespace FloatingJoystickTestsLocal {
 
 using Tundralis::UI::FloatingJoystick;
 
@@ -142,5 +142,5 @@ TEST_F(JoystickTest, ATouchOutsideTheAreaLeavesTheStickIdle) {
     EXPECT_EQ(joystick->Direction(), glm::vec2(0.0f));
 }
 
-}  // namespace
+}  // namespace FloatingJoystickTestsLocal
 }  // namespace HudTests

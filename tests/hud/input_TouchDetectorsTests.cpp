@@ -19,7 +19,7 @@
 #include "tests/support/TestHost.h"
 
 namespace HudTests {
-namespace {
+namespace TouchDetectorsTestsLocal {
 
 using Tundralis::UI::ScreenEdgeTouchDetectorUI;
 using Tundralis::UI::TouchDetectorUI;
@@ -170,5 +170,5 @@ TEST_F(TouchDetectorsTest, ADisabledDetectorNoLongerHearsItsEdges) {
     EXPECT_TRUE(horizontal.empty());
 }
 
-}  // namespace
+}  // namespace TouchDetectorsTestsLocal
 }  // namespace HudTests

@@ -13,7 +13,7 @@
 #include "tests/hud/HudWorld.h"
 
 namespace HudTests {
-namespace {
+namespace InterstitialPanelTestsLocal {
 
 using Tundralis::UI::InterstitialPanel;
 using Tundralis::UI::InterstitialPanelViewModel;
@@ -134,5 +134,5 @@ TEST_F(InterstitialPanelTest, WithoutAnInitialisedUINothingIsShownAndTheCallsAre
     EXPECT_FALSE(ui->HasOverlayingPanel<InterstitialPanel>());
 }
 
-}  // namespace
+}  // namespace InterstitialPanelTestsLocal
 }  // namespace HudTests

@@ -16,7 +16,7 @@
 #include "tests/items/ViewsTestSupport.h"
 
 namespace HudTests {
-namespace {
+namespace CharacterPreviewTestsLocal {
 
 using Tundralis::EquipmentSlot;
 using Tundralis::ItemId;
@@ -172,5 +172,5 @@ TEST(DogPreview, TheDogTakesTheSceneDogsLookAndFollowsItsChanges) {
     EXPECT_EQ(empty.changed.ListenerCount(), 0u) << "and nothing followed";
 }
 
-}  // namespace
+}  // namespace CharacterPreviewTestsLocal
 }  // namespace HudTests

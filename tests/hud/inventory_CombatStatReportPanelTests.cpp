@@ -21,7 +21,7 @@
 #include "tests/hud/HudWorld.h"
 
 namespace HudTests {
-namespace {
+namespace CombatStatReportPanelTestsLocal {
 
 using Tundralis::CombatStat;
 using Tundralis::CombatStatReportPanelViewModel;
@@ -200,5 +200,5 @@ TEST_F(CombatStatReportPanelTest, WithoutAnInventoryNoReportIsMade) {
     EXPECT_EQ(report->OpenReports(), 0u);
 }
 
-}  // namespace
+}  // namespace CombatStatReportPanelTestsLocal
 }  // namespace HudTests

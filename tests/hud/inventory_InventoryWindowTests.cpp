@@ -34,7 +34,7 @@
 #include "upgrades/IPerkUnlocks.h"
 
 namespace HudTests {
-namespace {
+namespace InventoryWindowTestsLocal {
 
 using Tundralis::EquipmentType;
 using Tundralis::InventoryTabType;
@@ -387,5 +387,5 @@ TEST_F(EquipmentDetails, TheButtonFollowsOwnershipEquippingAndTheKindOfPiece) {
     EXPECT_FALSE(gone.IsEquipButtonVisible()) << "a piece no longer owned shows no button";
 }
 
-}  // namespace
+}  // namespace InventoryWindowTestsLocal
 }  // namespace HudTests

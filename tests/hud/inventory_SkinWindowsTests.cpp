@@ -15,7 +15,7 @@
 #include "tests/items/ViewsTestSupport.h"
 
 namespace HudTests {
-namespace {
+namespace SkinWindowsTestsLocal {
 
 using Tundralis::ItemId;
 using Tundralis::StoreProductName;
@@ -172,5 +172,5 @@ TEST_F(SnowbikeSkins, EveryOwnedSkinIsARowNamedWithoutTheWordSkin) {
     EXPECT_EQ(tapped, std::vector<ItemId>{ItemId::SnowbikeSkin_Base});
 }
 
-}  // namespace
+}  // namespace SkinWindowsTestsLocal
 }  // namespace HudTests

@@ -12,7 +12,7 @@
 #include "tests/items/ViewsTestSupport.h"
 
 namespace HudTests {
-namespace {
+namespace SkinsTabTestsLocal {
 
 using Tundralis::ItemId;
 using Tundralis::UI::SkinsContext;
@@ -106,5 +106,5 @@ TEST_F(SkinsTab, MakingAPieceReplacesItsCellInPlace) {
     EXPECT_EQ((*cells)[0]->PreviewItemId(), ItemId::SkierOutfit) << "the other cell stays";
 }
 
-}  // namespace
+}  // namespace SkinsTabTestsLocal
 }  // namespace HudTests

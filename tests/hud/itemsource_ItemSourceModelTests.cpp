@@ -36,7 +36,7 @@
 #include "world/camera/IGameplayCameraFocus.h"
 
 namespace HudTests {
-namespace {
+namespace ItemSourceModelTestsLocal {
 
 using Tundralis::ItemCategory;
 using Tundralis::ItemId;
@@ -586,5 +586,5 @@ TEST_F(ExpeditionItemSourceTest, TheBaseBlueprintIsShownAtTheHuntressWhateverHer
     EXPECT_EQ(toasts.shown, std::vector<std::string>{"Progress to unlock."});
 }
 
-}  // namespace
+}  // namespace ItemSourceModelTestsLocal
 }  // namespace HudTests

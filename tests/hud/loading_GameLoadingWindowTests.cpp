@@ -12,7 +12,7 @@
 #include "ui_framework/widgets/UIButton.h"
 
 namespace HudTests {
-namespace {
+namespace GameLoadingWindowTestsLocal {
 
 using Pellumo::PellumoSpace::PellumoManager;
 using Tundralis::UI::GameLoadingWindow;
@@ -151,5 +151,5 @@ TEST_F(GameLoadingWindowTest, AReshownWindowStartsEmpty) {
     EXPECT_EQ(Support(*second)->onClick().ListenerCount(), 1u);
 }
 
-}  // namespace
+}  // namespace GameLoadingWindowTestsLocal
 }  // namespace HudTests

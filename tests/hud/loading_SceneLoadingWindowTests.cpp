@@ -17,7 +17,7 @@
 #include "ui_framework/transitions/UITransitionNone.h"
 
 namespace HudTests {
-namespace {
+namespace SceneLoadingWindowTestsLocal {
 
 using Tundralis::UI::SceneLoadingWindow;
 using Tundralis::UI::SceneLoadingWindowViewModel;
@@ -215,5 +215,5 @@ TEST_F(SceneLoadingWindowTest, OnlyAShownSceneLoadingWindowReachesTheSwitch) {
     EXPECT_EQ(completed.size(), 2u);
 }
 
-}  // namespace
+}  // namespace SceneLoadingWindowTestsLocal
 }  // namespace HudTests

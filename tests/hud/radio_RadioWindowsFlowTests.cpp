@@ -23,7 +23,7 @@
 #include "ui_framework/world/UIOwner.h"
 
 namespace HudTests {
-namespace {
+namespace RadioWindowsFlowTestsLocal {
 
 // The radio over the game's own UI: its go window on the spot's owner and its
 // panel in the overlaying layer, made from the shipped templates.
@@ -115,5 +115,5 @@ TEST_F(RadioWindowsFlowTest, TheGoWindowOpensThePanelWhoseBackAfterPlayingMarksT
     EXPECT_TRUE(FramesUntil([&] { return !ui->WorldObjectHasWindow<Tundralis::RadioGoWindow>(owner); }));
 }
 
-}  // namespace
+}  // namespace RadioWindowsFlowTestsLocal
 }  // namespace HudTests

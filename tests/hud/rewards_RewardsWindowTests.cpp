@@ -23,7 +23,7 @@
 #include "tests/support/TestHost.h"
 
 namespace HudTests {
-namespace {
+namespace RewardsWindowTestsLocal {
 
 using Tundralis::ItemId;
 using Tundralis::ItemTypeAmountPair;
@@ -260,5 +260,5 @@ TEST_F(RewardsWindowTest, AnEmptyListPlaysOnlyTheHeaderAndThePromptAndATapFliesN
     EXPECT_TRUE(journal.empty());
 }
 
-}  // namespace
+}  // namespace RewardsWindowTestsLocal
 }  // namespace HudTests

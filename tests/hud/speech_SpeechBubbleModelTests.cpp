@@ -46,7 +46,7 @@
 #include "world/temperature/TemperatureSettings.h"
 
 namespace HudTests {
-namespace {
+namespace SpeechBubbleModelTestsLocal {
 
 using Tundralis::UI::SpeechBubbleBase;
 using Tundralis::UI::SpeechBubbleInteractable;
@@ -500,5 +500,5 @@ INSTANTIATE_TEST_SUITE_P(
                       TargetCase{"NumberOutOfRange", R"({"Target": 5})", std::nullopt}),
     [](const ::testing::TestParamInfo<TargetCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace SpeechBubbleModelTestsLocal
 }  // namespace HudTests

@@ -8,7 +8,7 @@
 #include "tests/support/TestHost.h"
 
 namespace HudTests {
-namespace {
+namespace DamageReceivedViewTestsLocal {
 
 using Tundralis::UI::DamageReceivedView;
 
@@ -70,5 +70,5 @@ TEST_F(DamageFlashTest, ASecondHitRestartsFromClearAndDisablingStopsIt) {
     EXPECT_FLOAT_EQ(image->GetAlpha(), stopped);
 }
 
-}  // namespace
+}  // namespace DamageReceivedViewTestsLocal
 }  // namespace HudTests

@@ -20,7 +20,7 @@
 #include "world/camera/IGameplayCameraFocus.h"
 
 namespace HudTests {
-namespace {
+namespace NotificationTestsLocal {
 
 using Tundralis::Notification;
 using Tundralis::UI::NotificationView;
@@ -193,5 +193,5 @@ TEST_F(NotificationViewTest, AClearedNoticeHidesAtOnceAndTheButtonTapsOnlyWhileE
     EXPECT_EQ(camera.focused.size(), 1u);
 }
 
-}  // namespace
+}  // namespace NotificationTestsLocal
 }  // namespace HudTests

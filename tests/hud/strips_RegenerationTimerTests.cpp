@@ -11,7 +11,7 @@
 #include "tests/hud/HudItemsFixture.h"
 
 namespace HudTests {
-namespace {
+namespace RegenerationTimerTestsLocal {
 
 using Tundralis::ItemId;
 using Tundralis::UI::RegenerationTimerView;
@@ -93,5 +93,5 @@ TEST_F(RegenerationTimerTest, TheViewShowsItselfOrTheFullMarkAndTheFixedTexts) {
     EXPECT_EQ(label->GetText(), "42s");
 }
 
-}  // namespace
+}  // namespace RegenerationTimerTestsLocal
 }  // namespace HudTests

@@ -10,7 +10,7 @@
 #include "tests/hud/HudWorld.h"
 
 namespace HudTests {
-namespace {
+namespace VisionBlockPanelTestsLocal {
 
 using Engine::Ease;
 using Tundralis::UI::VisionBlockPanel;
@@ -102,5 +102,5 @@ TEST_F(VisionBlockPanelTest, ThePersistentUIShowsOneBlockerWhoseAlphaFollowsTheO
     EXPECT_TRUE(host.GetLog().Messages(Engine::LogLevel::Warning).empty());
 }
 
-}  // namespace
+}  // namespace VisionBlockPanelTestsLocal
 }  // namespace HudTests

@@ -36,7 +36,7 @@
 #include "world/temperature/TemperatureSettings.h"
 #include "world/temperature/UnitModel.h"
 
-namespace {
+namespace TemperaturePanelTestsLocal {
 
 using Tundralis::Gameplay::TemperatureModel;
 using Tundralis::Gameplay::TemperatureSettings;
@@ -328,4 +328,4 @@ TEST_F(TemperaturePanelTest, TheShippedHudWindowShowsTheThermometerAndHandsTheFr
     EXPECT_EQ(value->GetGameObject()->GetComponent<Engine::Text>()->GetText(), "-4");  // disposed with the HUD
 }
 
-}  // namespace
+}  // namespace TemperaturePanelTestsLocal

@@ -14,7 +14,7 @@
 #include "ui_framework/entity/IUICallbacksBridge.h"
 
 namespace HudTests {
-namespace {
+namespace FloatingTextPanelTestsLocal {
 
 using Tundralis::UI::FloatingTextPanel;
 using Tundralis::UI::FloatingTextPanelViewModel;
@@ -132,5 +132,5 @@ TEST_F(ToastTest, ACustomPositionPlacesTheTextThereAndTheAdapterShowsAToastAtThe
     EXPECT_EQ(Label(*toast).GetTransform()->GetLocalPosition(), glm::vec3(0.0f));
 }
 
-}  // namespace
+}  // namespace FloatingTextPanelTestsLocal
 }  // namespace HudTests

@@ -11,7 +11,7 @@
 #include "tests/hud/traders_BaseLevelTraderFixture.h"
 
 namespace HudTests {
-namespace {
+namespace BaseLevelUpgradeRowsTestsLocal {
 
 using namespace Tundralis;
 using Tundralis::UI::BaseLevelUpgradeItemFlags;
@@ -240,5 +240,5 @@ TEST_F(BaseLevelUpgradeRowsTest, SkipAndFocusTapsReachTheirWindowsAndADisposedRo
     EXPECT_EQ(row->CurrentState()->Value(), TraderWindowItemState::Idle);
 }
 
-}  // namespace
+}  // namespace BaseLevelUpgradeRowsTestsLocal
 }  // namespace HudTests

@@ -45,7 +45,7 @@
 #include "upgrades/ISkipTimeWindows.h"
 
 namespace HudTests {
-namespace {
+namespace TraderWindowTestsLocal {
 
 using namespace Tundralis;
 using State = Tundralis::UI::TraderWindowItemState;
@@ -457,5 +457,5 @@ TEST_F(TraderWindowTest, TheEmptyTextShowsTheListAsItWasWhenTheWindowWasBound) {
     EXPECT_TRUE(window->EmptyWindowText()->IsActiveSelf());
 }
 
-}  // namespace
+}  // namespace TraderWindowTestsLocal
 }  // namespace HudTests

@@ -31,7 +31,7 @@
 #include "world/objectives/BigObjectiveTaskListTaskConfig.h"
 
 namespace HudTests {
-namespace {
+namespace BigObjectiveWindowsTestsLocal {
 
 using Tundralis::Gameplay::BigObjective;
 using Tundralis::Gameplay::BigObjectiveTaskConfig;
@@ -346,5 +346,5 @@ TEST_F(TaskListTest, TappingARowLooksUpOnlyTheFirstUnfinishedTaskAndDoesNothingW
     EXPECT_EQ(story.lookups, 1) << "a finished group does nothing";
 }
 
-}  // namespace
+}  // namespace BigObjectiveWindowsTestsLocal
 }  // namespace HudTests

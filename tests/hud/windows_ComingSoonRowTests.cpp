@@ -23,7 +23,7 @@
 #include "world/scene/ComingSoonTrigger.h"
 
 namespace HudTests {
-namespace {
+namespace ComingSoonRowTestsLocal {
 
 using Tundralis::Gameplay::ComingSoonTrigger;
 using Tundralis::UI::ComingSoonGoWindow;
@@ -137,5 +137,5 @@ TEST_F(ComingSoonRowTest, ATriggerWithoutAnOwnerOpensNothingAndDoesNotWait) {
     worldWindows->OnInteractionEnded(*bare);
 }
 
-}  // namespace
+}  // namespace ComingSoonRowTestsLocal
 }  // namespace HudTests

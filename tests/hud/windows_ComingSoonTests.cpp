@@ -7,7 +7,7 @@
 #include "tests/support/TestHost.h"
 
 namespace HudTests {
-namespace {
+namespace ComingSoonTestsLocal {
 
 using Tundralis::UI::ComingSoonGoWindowViewModel;
 
@@ -42,5 +42,5 @@ TEST_F(ComingSoonTest, TheSupportButtonOpensTheCommunityPageOrLogsWhyItCannot) {
     EXPECT_TRUE(host.GetLog().ContainsSubstring(Engine::LogLevel::Warning, "community page cannot be opened"));
 }
 
-}  // namespace
+}  // namespace ComingSoonTestsLocal
 }  // namespace HudTests

@@ -30,7 +30,7 @@
 #include "world/temperature/UnitModel.h"
 
 namespace HudTests {
-namespace {
+namespace SettingsWindowTestsLocal {
 
 using Level = Tundralis::GraphicsQualityModel::QualityLevel;
 using Tundralis::Gameplay::TemperatureUnit;
@@ -304,5 +304,5 @@ TEST_F(SettingsWindowTest, ThePauseButtonsScreenShowsTheModelsStateAndPausesOnce
     EXPECT_FALSE(Tundralis::Game::IsPaused());
 }
 
-}  // namespace
+}  // namespace SettingsWindowTestsLocal
 }  // namespace HudTests

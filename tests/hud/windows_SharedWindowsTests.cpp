@@ -29,7 +29,7 @@
 #include "tests/ui_framework/facade_Fixture.h"
 
 namespace HudTests {
-namespace {
+namespace SharedWindowsTestsLocal {
 
 using Tundralis::GatheringToolType;
 using Tundralis::ItemId;
@@ -256,5 +256,5 @@ TEST_F(ItemListTest, ASecondDrawWithFewerItemsHidesTheSurplusViews) {
     EXPECT_FALSE(views[2]->GetGameObject()->IsActiveSelf());
 }
 
-}  // namespace
+}  // namespace SharedWindowsTestsLocal
 }  // namespace HudTests

@@ -20,7 +20,7 @@
 #include "world/temperature/UnitModel.h"
 
 namespace HudTests {
-namespace {
+namespace ShippedTemplatesTestsLocal {
 
 using Tundralis::UI::InteractableProgressionWindow;
 using Tundralis::UI::SimpleButtonGoWindow;
@@ -105,5 +105,5 @@ TEST_F(ShippedWindowsTest, ThePauseMenuOpensFromTheShippedTemplateWithEveryContr
     Tundralis::UI::UIFacadeModel::UnregisterScreens();
 }
 
-}  // namespace
+}  // namespace ShippedTemplatesTestsLocal
 }  // namespace HudTests

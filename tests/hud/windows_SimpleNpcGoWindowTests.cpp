@@ -18,7 +18,7 @@
 #include "ui_framework/widgets/UIButton.h"
 
 namespace HudTests {
-namespace {
+namespace SimpleNpcGoWindowTestsLocal {
 
 using Tundralis::UI::ISimpleButtonGoWindowViewModel;
 using Tundralis::UI::SimpleNpcGoWindow;
@@ -141,5 +141,5 @@ TEST_F(SimpleNpcGoWindowTest, RemovingTheConstructionActionLeavesTheButtonDoingN
     EXPECT_TRUE(Part<Engine::Image>(window, "Panel/Image")->IsEnabled());
 }
 
-}  // namespace
+}  // namespace SimpleNpcGoWindowTestsLocal
 }  // namespace HudTests

@@ -22,7 +22,7 @@
 #include "tests/ui_framework/facade_Fixture.h"
 
 namespace HudTests {
-namespace {
+namespace SmallScreenWindowsTestsLocal {
 
 using Brask::UICore::ShowInHierarchyStrategy;
 using Tundralis::AccountLinkResult;
@@ -206,5 +206,5 @@ TEST(AdIcon, TheLoadingLookShowsExactlyWhileNoAdvertIsReady) {
     }
 }
 
-}  // namespace
+}  // namespace SmallScreenWindowsTestsLocal
 }  // namespace HudTests

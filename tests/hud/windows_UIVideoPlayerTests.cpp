@@ -17,7 +17,7 @@
 #include "tests/support/TestHost.h"
 
 namespace HudTests {
-namespace {
+namespace UIVideoPlayerTestsLocal {
 
 using Tundralis::UI::UIVideoPlayer;
 
@@ -176,5 +176,5 @@ INSTANTIATE_TEST_SUITE_P(Models, UIVideoPlayerDeviceTest,
                                            DeviceCase{"NoModelGiven", "", false}),
                          [](const ::testing::TestParamInfo<DeviceCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace UIVideoPlayerTestsLocal
 }  // namespace HudTests

@@ -67,7 +67,7 @@
 #include "ui_framework/widgets/UIButton.h"
 
 namespace HudTests {
-namespace {
+namespace WorkshopWorldWindowsTestsLocal {
 
 using namespace Tundralis;
 using Tundralis::UI::CraftWorldWindowCollaborators;
@@ -756,11 +756,11 @@ TEST_F(ToolBenchTest, AShorterOfferHidesTheSurplusRowsAndKeepsThem) {
     EXPECT_EQ(view->GetLevelText(3), "TO LVL <size=120%><color=#f4c63f>3</color>");
 }
 
-}  // namespace
+}  // namespace WorkshopWorldWindowsTestsLocal
 }  // namespace HudTests
 
 namespace HudTests {
-namespace {
+namespace WorkshopWorldWindowsTestsLocal {
 
 TEST_F(ToolBenchTest, AClaimedShovelShowsTheUpgradedPanelOverACoveredBenchUntilTwoGameplaySecondsAfterItIsIn) {
     inventory->Add(ItemId::Wood, 1, "Test");
@@ -822,5 +822,5 @@ TEST_F(ToolBenchTest, TheUpgradedPanelsHeaderNamesTheToolKind) {
     EXPECT_STREQ(UI::ToolUpgradedPanelViewModel::GetHeaderText(GatheringToolType::Undefined), "TOOL");
 }
 
-}  // namespace
+}  // namespace WorkshopWorldWindowsTestsLocal
 }  // namespace HudTests

@@ -23,7 +23,7 @@
 #include "tests/support/TestHost.h"
 
 namespace HudTests {
-namespace {
+namespace GatheringFeedbackViewsTestsLocal {
 
 using Tundralis::Gameplay::InflammableDamageView;
 using Tundralis::Gameplay::InflammableHealthProgressBarView;
@@ -152,5 +152,5 @@ TEST_F(GatheringFeedbackViewsTest, WithoutThePrototypeNothingShows) {
     EXPECT_FALSE(canvas->IsActiveSelf());
 }
 
-}  // namespace
+}  // namespace GatheringFeedbackViewsTestsLocal
 }  // namespace HudTests

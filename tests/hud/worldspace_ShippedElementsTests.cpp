@@ -28,7 +28,7 @@
 #include "tests/support/TestHost.h"
 
 namespace HudTests {
-namespace {
+namespace ShippedElementsTestsLocal {
 
 using namespace Tundralis::UI;
 
@@ -91,5 +91,5 @@ TEST(ShippedWorldSpaceElements, EveryPrototypeOfTheE1PoolShowsOnAnOwner) {
     model.Dispose();
 }
 
-}  // namespace
+}  // namespace ShippedElementsTestsLocal
 }  // namespace HudTests

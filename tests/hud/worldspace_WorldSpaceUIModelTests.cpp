@@ -34,7 +34,7 @@
 #include "tests/support/TestHost.h"
 
 namespace HudTests {
-namespace {
+namespace WorldSpaceUIModelTestsLocal {
 
 using Tundralis::UI::GunRequiredView;
 using Tundralis::UI::HideCompletion;
@@ -433,5 +433,5 @@ TEST_F(WorldSpaceUITest, TheLowLevelBadgeShowsItsLabelAndRisesIntoPlace) {
     EXPECT_FALSE(badge->IsAlive());
 }
 
-}  // namespace
+}  // namespace WorldSpaceUIModelTestsLocal
 }  // namespace HudTests

@@ -12,7 +12,7 @@
 #include "ui_framework/world/UIOwner.h"
 
 namespace HudTests {
-namespace {
+namespace DestroyTaskWindowTestsLocal {
 
 using Tundralis::Gameplay::Tasks::DestroyObjectTask;
 using Tundralis::Gameplay::Tasks::Task;
@@ -84,5 +84,5 @@ TEST_F(DestroyTaskWindowTest, TheMarkerFollowsTheDestroyTaskWhenTheRemoteSetting
     EXPECT_TRUE(model.IsReplayDue()) << "the replay is still due";
 }
 
-}  // namespace
+}  // namespace DestroyTaskWindowTestsLocal
 }  // namespace HudTests

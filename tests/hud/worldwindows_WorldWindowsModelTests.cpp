@@ -17,7 +17,7 @@
 #include "tests/ui_framework/facade_Fixture.h"
 
 namespace HudTests {
-namespace {
+namespace WorldWindowsModelTestsLocal {
 
 using Tundralis::Gameplay::IInteractable;
 using Tundralis::UI::WorldWindowRow;
@@ -324,5 +324,5 @@ TEST_F(WorldWindowsCameraTest, TheModelGivesTheUIModelTheScenesCameraSoWorldWind
     model.Dispose();
 }
 
-}  // namespace
+}  // namespace WorldWindowsModelTestsLocal
 }  // namespace HudTests

@@ -11,7 +11,7 @@
 #include "tests/items/ItemsTestSupport.h"
 
 namespace ItemsTests {
-namespace {
+namespace EquipmentAssetsSettingsTestsLocal {
 
 using Tundralis::EquipmentSlot;
 using Tundralis::ItemId;
@@ -110,5 +110,5 @@ TEST_F(EquipmentAssetsTest, CombatStatLabelsAreFoundByStat) {
     EXPECT_EQ(combat->GetCombatStat(Tundralis::CombatStat::WeaponPower), nullptr);
 }
 
-}  // namespace
+}  // namespace EquipmentAssetsSettingsTestsLocal
 }  // namespace ItemsTests

@@ -12,7 +12,7 @@
 #include "tests/items/EquipmentTestSupport.h"
 
 namespace ItemsTests {
-namespace {
+namespace EquipmentHolderTestsLocal {
 
 using Tundralis::EquipmentHolder;
 using Tundralis::EquipmentSlot;
@@ -195,5 +195,5 @@ TEST_F(EquipmentHolderTest, EveryEquipmentEntryHasItsKeyWithTwoUnderscores) {
     EXPECT_EQ(holder.KnownIds().size(), keys.size());
 }
 
-}  // namespace
+}  // namespace EquipmentHolderTestsLocal
 }  // namespace ItemsTests

@@ -9,7 +9,7 @@
 #include "tests/items/EquipmentTestSupport.h"
 
 namespace ItemsTests {
-namespace {
+namespace EquipmentManagerTestsLocal {
 
 using Tundralis::CombatStat;
 using Tundralis::EquipmentSlot;
@@ -149,5 +149,5 @@ TEST_F(EquipmentManagerTest, AGunComponentMadeForTheInventoryIsWornAndSaved) {
     EXPECT_EQ(manager.GetAllEquipmentAndGunComponentItemIds(), std::set<ItemId>{ItemId::SniperRifleScope});
 }
 
-}  // namespace
+}  // namespace EquipmentManagerTestsLocal
 }  // namespace ItemsTests

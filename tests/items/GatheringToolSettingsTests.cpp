@@ -8,7 +8,7 @@
 #include "tests/items/ItemsTestSupport.h"
 
 namespace ItemsTests {
-namespace {
+namespace GatheringToolSettingsTestsLocal {
 
 using Tundralis::GatheringDamage;
 using Tundralis::GatheringToolType;
@@ -106,5 +106,5 @@ TEST_F(InventoryFixture, AStrengthListedTwiceFailsTheCatalogueNamingItAndTheTool
                                                 "Damage type Regular is listed twice for item GatheringTool0"));
 }
 
-}  // namespace
+}  // namespace GatheringToolSettingsTestsLocal
 }  // namespace ItemsTests

@@ -10,7 +10,7 @@
 #include "tests/items/EquipmentTestSupport.h"
 
 namespace ItemsTests {
-namespace {
+namespace GlobalStatModifiersTestsLocal {
 
 using Tundralis::GlobalStat;
 using Tundralis::ItemId;
@@ -113,5 +113,5 @@ TEST_F(GlobalStatModifiersTest, AFailedCreationAnnouncesNoModifier) {
     EXPECT_FALSE(manager.HasGlobalStatModificator(ItemId::Wood));
 }
 
-}  // namespace
+}  // namespace GlobalStatModifiersTestsLocal
 }  // namespace ItemsTests

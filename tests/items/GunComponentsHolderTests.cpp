@@ -8,7 +8,7 @@
 #include "tests/items/EquipmentTestSupport.h"
 
 namespace ItemsTests {
-namespace {
+namespace GunComponentsHolderTestsLocal {
 
 using Tundralis::GunComponentsHolder;
 using Tundralis::GunComponentSlot;
@@ -131,5 +131,5 @@ TEST_F(GunComponentsHolderTest, TheEquippedSetReadsBackSkippingUnknownGuids) {
     EXPECT_TRUE(log.Messages().empty());
 }
 
-}  // namespace
+}  // namespace GunComponentsHolderTestsLocal
 }  // namespace ItemsTests

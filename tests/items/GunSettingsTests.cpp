@@ -6,7 +6,7 @@
 #include "tests/items/ItemsTestSupport.h"
 
 namespace ItemsTests {
-namespace {
+namespace GunSettingsTestsLocal {
 
 using Tundralis::Gameplay::GunDamage;
 
@@ -55,5 +55,5 @@ TEST_F(GunSettingsTest, UnsetFieldsTakeTheClassDefaults) {
     EXPECT_TRUE(shotgun->Damage().empty());
 }
 
-}  // namespace
+}  // namespace GunSettingsTestsLocal
 }  // namespace ItemsTests

@@ -14,7 +14,7 @@
 #include "tests/items/EquipmentTestSupport.h"
 
 namespace ItemsTests {
-namespace {
+namespace InventoryEquipmentTestsLocal {
 
 using Tundralis::InventoryModel;
 using Tundralis::ItemId;
@@ -146,5 +146,5 @@ TEST_F(InventoryEquipmentTest, BaseUpgradesLoadTheirStatsOnceTheInventoryIsRead)
     EXPECT_EQ(restoredStats->GetGlobalStatValue(Tundralis::GlobalStat::BaseLevel), 3);
 }
 
-}  // namespace
+}  // namespace InventoryEquipmentTestsLocal
 }  // namespace ItemsTests

@@ -6,7 +6,7 @@
 #include "tests/items/ItemsTestSupport.h"
 
 namespace ItemsTests {
-namespace {
+namespace ItemBackgroundSettingsTestsLocal {
 
 using Tundralis::EquipmentBackgroundType;
 using Tundralis::ItemBackgroundSettings;
@@ -110,5 +110,5 @@ INSTANTIATE_TEST_SUITE_P(
                                       "repeated key Rifle"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace ItemBackgroundSettingsTestsLocal
 }  // namespace ItemsTests

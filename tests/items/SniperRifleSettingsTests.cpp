@@ -4,7 +4,7 @@
 #include "tests/items/ItemsTestSupport.h"
 
 namespace ItemsTests {
-namespace {
+namespace SniperRifleSettingsTestsLocal {
 
 using Tundralis::UI::SniperSwappableComponentId;
 
@@ -95,5 +95,5 @@ TEST_F(SniperRifleSettingsTest, ReplacingThePartsRebuildsTheTable) {
     EXPECT_EQ(rifle.GetSwappableComponent(SniperSwappableComponentId::Reticle)->Visual, "Sprites/Reticle");
 }
 
-}  // namespace
+}  // namespace SniperRifleSettingsTestsLocal
 }  // namespace ItemsTests

@@ -15,7 +15,7 @@
 #include "tests/support/CaseNames.h"
 
 namespace ItemsTests {
-namespace {
+namespace ValuesTestsLocal {
 
 using Tundralis::ItemId;
 using Tundralis::ItemTypeAmountSource;
@@ -107,5 +107,5 @@ TEST(Item, SetSeenMarksDirtyOnlyAnItemThatWasNew) {
     EXPECT_EQ(fresh.Id(), ItemId::Wood);
 }
 
-}  // namespace
+}  // namespace ValuesTestsLocal
 }  // namespace ItemsTests

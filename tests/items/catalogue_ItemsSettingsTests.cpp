@@ -20,7 +20,7 @@
 #include "tests/support/ShippedContent.h"
 
 namespace ItemsTests {
-namespace {
+namespace ItemsSettingsTestsLocal {
 
 using Tundralis::ItemCategory;
 using Tundralis::ItemId;
@@ -244,5 +244,5 @@ TEST(RarityBalance, PerkBonusesAndTheUnsupportedPerks) {
                                                       "Perk None bonus is not supported!"}));
 }
 
-}  // namespace
+}  // namespace ItemsSettingsTestsLocal
 }  // namespace ItemsTests

@@ -23,7 +23,7 @@
 #include "tests/spine/root_StillController.h"
 
 namespace ItemsTests {
-namespace {
+namespace InventoryModelTestsLocal {
 
 using Tundralis::IItem;
 using Tundralis::InventoryModel;
@@ -435,5 +435,5 @@ TEST_F(InventoryTest, TheStartUpStepsTakeTheirPlacesAndNeedTheirCollaborators) {
     }
 }
 
-}  // namespace
+}  // namespace InventoryModelTestsLocal
 }  // namespace ItemsTests

@@ -22,7 +22,7 @@
 #include "tests/spine/root_StillController.h"
 
 namespace ItemsTests {
-namespace {
+namespace RenewableItemsModelTestsLocal {
 
 using Tundralis::IItem;
 using Tundralis::InventoryModel;
@@ -341,5 +341,5 @@ TEST_F(RenewableTest, TheStartUpStepTakesItsPlaceAndNeedsItsCollaborators) {
     }
 }
 
-}  // namespace
+}  // namespace RenewableItemsModelTestsLocal
 }  // namespace ItemsTests

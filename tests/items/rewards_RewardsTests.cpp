@@ -20,7 +20,7 @@
 #include "tests/items/ItemsTestSupport.h"
 
 namespace ItemsTests {
-namespace {
+namespace RewardsTestsLocal {
 
 using Tundralis::ItemCategory;
 using Tundralis::ItemId;
@@ -480,5 +480,5 @@ TEST(RewardRangesTest, ACountRangeIsEmptyOnlyWhenBothBoundsAreZero) {
     EXPECT_EQ(range.Max(), 1.5f);
 }
 
-}  // namespace
+}  // namespace RewardsTestsLocal
 }  // namespace ItemsTests

@@ -12,7 +12,7 @@
 #include "tests/items/ViewsTestSupport.h"
 
 namespace ItemsTests {
-namespace {
+namespace ItemCellsTestsLocal {
 
 using Tundralis::EquipmentItemViewModel;
 using Tundralis::IItem;
@@ -199,5 +199,5 @@ TEST_F(ItemCells, ACombatStatFollowsTheStatOnlyWithAutomaticUpdateButAlwaysRepor
     EXPECT_EQ(fixed.StatValue()->Value(), after);
 }
 
-}  // namespace
+}  // namespace ItemCellsTestsLocal
 }  // namespace ItemsTests

@@ -10,7 +10,7 @@
 #include "tests/items/ViewsTestSupport.h"
 
 namespace ItemsTests {
-namespace {
+namespace ItemListTestsLocal {
 
 using Tundralis::EquipmentType;
 using Tundralis::InventoryTabType;
@@ -154,5 +154,5 @@ TEST_F(ItemList, ADisposedListFollowsNothing) {
     EXPECT_FALSE(resources->ItemLists().at(ItemCategory::Resource).size() > 0);
 }
 
-}  // namespace
+}  // namespace ItemListTestsLocal
 }  // namespace ItemsTests

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@
 #include "tests/layers/LayerRules.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace LayerCheckTestsLocal {
 
 namespace fs = std::filesystem;
 
@@ -120,4 +121,25 @@ TEST(GameLayers, NoUpwardIncludeBeyondTheKnownList) {
     EXPECT_TRUE(stale.empty()) << "known entries that are mended, drop them:\n" << ::testing::PrintToString(stale);
 }
 
-}  // namespace
+// A test program's files compile together in batches, so each keeps its
+// fakes and fixtures in a namespace named after the file, never in an
+// anonymous one: two files' helpers of one name must never meet.
+TEST(TestFiles, KeepTheirLocalsInANamespaceNamedAfterTheFile) {
+    const fs::path root = SourceRoot();
+    ASSERT_TRUE(fs::is_directory(root / "tests/layers")) << root;
+    const std::regex anonymous(R"(^\s*namespace\s*\{)");
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(root / "tests")) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".cpp") continue;
+        const std::string file = fs::relative(entry.path(), root).generic_string();
+        if (file.rfind("tests/support/", 0) == 0) continue;  // a library of its own
+        std::ifstream in(entry.path());
+        std::string line;
+        for (int number = 1; std::getline(in, line); ++number)
+            if (std::regex_search(line, anonymous)) found.push_back(file + ":" + std::to_string(number));
+    }
+    EXPECT_TRUE(found.empty()) << "anonymous namespaces in test files (name them after the file, <File>Local):\n"
+                               << ::testing::PrintToString(found);
+}
+
+}  // namespace LayerCheckTestsLocal

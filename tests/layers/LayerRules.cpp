@@ -9,7 +9,7 @@ namespace Layers {
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace LayerRulesLocal {
 
 // The layer index of a relative path; -1 when no layer holds it.
 int LayerOf(const std::vector<Layer>& layers, const std::string& path) {
@@ -31,7 +31,7 @@ bool HasCode(const fs::path& folder) {
     return false;
 }
 
-}  // namespace
+}  // namespace LayerRulesLocal
 
 const std::vector<Layer>& GameLayers() {
     static const std::vector<Layer> layers = {
@@ -67,7 +67,7 @@ bool IsNarrowHeader(const fs::path& root, const std::string& include) {
     const std::string name = path.filename().string();
     if (name.size() > 3 && name[0] == 'I' && name[1] >= 'A' && name[1] <= 'Z') return true;
     const std::string top = include.substr(0, include.find('/'));
-    return top != include && !HasCode(root / top);
+    return top != include && !LayerRulesLocal::HasCode(root / top);
 }
 
 std::vector<UpwardInclude> FindUpwardIncludes(const fs::path& root, const std::vector<Layer>& layers) {
@@ -88,7 +88,7 @@ std::vector<UpwardInclude> FindUpwardIncludes(const fs::path& root, const std::v
     std::sort(files.begin(), files.end());
     for (const fs::path& path : files) {
         const std::string file = fs::relative(path, root).generic_string();
-        const int from = LayerOf(layers, file);
+        const int from = LayerRulesLocal::LayerOf(layers, file);
         std::ifstream in(path);
         std::string text;
         int number = 0;
@@ -97,7 +97,7 @@ std::vector<UpwardInclude> FindUpwardIncludes(const fs::path& root, const std::v
             std::smatch match;
             if (!std::regex_search(text, match, includeLine)) continue;
             const std::string include = match[1];
-            const int to = LayerOf(layers, include);
+            const int to = LayerRulesLocal::LayerOf(layers, include);
             if (from < 0 || to <= from || IsNarrowHeader(root, include)) continue;
             found.push_back({file, number, include, layers[from].name, layers[to].name});
         }
@@ -120,12 +120,12 @@ std::vector<UpwardLink> FindUpwardLinks(const fs::path& root, const std::vector<
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         for (std::sregex_iterator call(text.begin(), text.end(), libraryCall), end; call != end; ++call) {
             const std::string library = (*call)[1];
-            const int from = LayerOf(layers, folder + "/");
+            const int from = LayerRulesLocal::LayerOf(layers, folder + "/");
             const std::string deps = (*call)[2];
             for (std::sregex_iterator dep(deps.begin(), deps.end(), word); dep != std::sregex_iterator(); ++dep) {
                 const std::string name = dep->str();
                 if (name.find("::") != std::string::npos) continue;
-                const int to = LayerOf(layers, name + "/");
+                const int to = LayerRulesLocal::LayerOf(layers, name + "/");
                 if (from >= 0 && to > from) found.push_back({library, name});
             }
         }

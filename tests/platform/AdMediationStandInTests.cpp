@@ -9,7 +9,7 @@
 #include "platform/services/AdMediationStandIn.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace AdMediationStandInTestsLocal {
 
 using Engine::AdMediationSettings;
 using Engine::AdMediationStandIn;
@@ -148,4 +148,4 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"NotAnObject", R"([1,2])", "fields"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace AdMediationStandInTestsLocal

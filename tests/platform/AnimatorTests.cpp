@@ -17,7 +17,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace AnimatorTestsLocal {
 
 std::vector<std::string>& Journal() {
     static std::vector<std::string> lines;
@@ -368,4 +368,4 @@ INSTANTIATE_TEST_SUITE_P(
                          "overrides.Nope"}),
     [](const ::testing::TestParamInfo<BrokenController>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace AnimatorTestsLocal

@@ -7,7 +7,7 @@
 #include "tests/support/TestHost.h"
 
 namespace BtTests {
-namespace {
+namespace BehaviourTreeBlackboardTestsLocal {
 
 constexpr const char* EveryKind = R"("variables": [
     {"name": "alert", "type": "bool", "value": true},
@@ -73,5 +73,5 @@ TEST_F(BtFixture, WrongTypeOrUnknownNameIsLoggedAndChangesNothing) {
     EXPECT_EQ(board.Get<bool>("l_wasSearchDone"), nullptr);
 }
 
-}  // namespace
+}  // namespace BehaviourTreeBlackboardTestsLocal
 }  // namespace BtTests

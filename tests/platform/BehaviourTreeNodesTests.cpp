@@ -5,7 +5,7 @@
 #include "bt_fixture.h"
 
 namespace BtTests {
-namespace {
+namespace BehaviourTreeNodesTestsLocal {
 
 using Engine::BtStatus;
 
@@ -120,5 +120,5 @@ TEST_F(BtFixture, SetBoolWritesTheVariableItIsBoundTo) {
     EXPECT_TRUE(*tree.Blackboard().Get<bool>("l_wasSearchDone"));
 }
 
-}  // namespace
+}  // namespace BehaviourTreeNodesTestsLocal
 }  // namespace BtTests

@@ -11,7 +11,7 @@
 #include "tests/support/TestHost.h"
 
 namespace BtTests {
-namespace {
+namespace BehaviourTreeOwnerTestsLocal {
 
 // ---- event handlers by id ----
 
@@ -124,5 +124,5 @@ TEST_F(BtOwner, AMissingDocumentIsLoggedAndLeavesTheTreeEmpty) {
     EXPECT_TRUE(host.GetLog().Contains(Engine::LogLevel::Error, "Behaviour tree 'bt/Missing.json': no such document"));
 }
 
-}  // namespace
+}  // namespace BehaviourTreeOwnerTestsLocal
 }  // namespace BtTests

@@ -5,7 +5,7 @@
 #include "bt_fixture.h"
 
 namespace BtTests {
-namespace {
+namespace BehaviourTreeRuntimeTestsLocal {
 
 using Engine::BtStatus;
 
@@ -150,5 +150,5 @@ INSTANTIATE_TEST_SUITE_P(
         BadTreeCase{"NestedTooDeep", Nested(80), "nodes nest deeper than 64 levels"}),
     [](const ::testing::TestParamInfo<BadTreeCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace BehaviourTreeRuntimeTestsLocal
 }  // namespace BtTests

@@ -22,7 +22,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace BroadPhaseTestsLocal {
 
 constexpr float kDelta = 1.0f / 90.0f;
 
@@ -256,8 +256,6 @@ TEST_F(BroadPhaseTest, CallbacksThatChangeTriggersDuringAStepAreSafe) {
     EXPECT_EQ(Engine::PhysicsWorld::Current()->ContactCount(), 2u);
 }
 
-}  // namespace
-
 // ---- rays walked along the grid ----------------------------------------------
 
 struct LongRayCase {
@@ -388,3 +386,5 @@ TEST_F(BroadPhaseTest, LongAndEndlessCastsHitWhatIsOnTheirWay) {
     EXPECT_EQ(hit.GetCollider(), far);
     EXPECT_FALSE(Engine::Physics::Raycast(Engine::Ray(glm::vec3(0, 1, 0), glm::vec3(0, 0, -1)), hit));
 }
+
+}  // namespace BroadPhaseTestsLocal

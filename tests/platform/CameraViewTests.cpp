@@ -8,7 +8,7 @@
 #include "platform/ui/Screen.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace CameraViewTestsLocal {
 
 struct ViewChange {
     std::string name;
@@ -58,4 +58,4 @@ INSTANTIATE_TEST_SUITE_P(
                       ViewChange{"ScreenResized", [](Engine::Camera&) { Engine::Screen::SetResolution(1920, 600); }}),
     [](const ::testing::TestParamInfo<ViewChange>& info) { return info.param.name; });
 
-}  // namespace
+}  // namespace CameraViewTestsLocal

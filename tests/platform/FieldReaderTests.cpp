@@ -10,7 +10,7 @@
 #include "platform/core/Runtime.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace FieldReaderTestsLocal {
 
 struct NumberCase {
     const char* name;
@@ -85,4 +85,4 @@ TEST(FieldReader, AnObjectsLayerIsOneOfTheEngines32) {
     EXPECT_EQ(host.GetRuntime().FindByPath("A")->GetLayer(), 31);
 }
 
-}  // namespace
+}  // namespace FieldReaderTestsLocal

@@ -14,7 +14,7 @@
 #include "platform/io/WriteParts.h"
 #include "tests/support/ScopedDataFolder.h"
 
-namespace {
+namespace FileWriterTestsLocal {
 
 using Engine::File;
 using Engine::FileWriter;
@@ -260,4 +260,4 @@ TEST_F(FileWriterTest, ASupersededWriteInPartsLetsItsPiecesGoAndAKilledOneLeaves
     EXPECT_EQ(Read(Path("save.txt")), "new-save!");
 }
 
-}  // namespace
+}  // namespace FileWriterTestsLocal

@@ -8,7 +8,7 @@
 #include "platform/core/Runtime.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace FrameListsTestsLocal {
 
 std::vector<std::string> g_calls;
 
@@ -107,4 +107,4 @@ TEST_F(FrameListsTest, DestroyedComponentsLeaveTheListsAndTheRestKeepTheirOrder)
     EXPECT_EQ(host.GetRuntime().LiveComponentCount(), live - 1) << "L2 and B went, D came";
 }
 
-}  // namespace
+}  // namespace FrameListsTestsLocal

@@ -9,7 +9,7 @@
 #include "platform/services/HttpClient.h"
 #include "tests/support/SilentServer.h"
 
-namespace {
+namespace HttpClientTestsLocal {
 
 using Engine::HttpClient;
 using Engine::HttpRequest;
@@ -109,4 +109,4 @@ TEST(HttpClientInFlight, AClientGoneWithItsRequestsIsNoLongerWaitedFor) {
     EXPECT_LT(SecondsSince(started), 0.2);
 }
 
-}  // namespace
+}  // namespace HttpClientTestsLocal

@@ -11,7 +11,7 @@
 
 #include "platform/core/JsonText.h"
 
-namespace {
+namespace JsonTextTestsLocal {
 
 using Engine::JsonText;
 using Rule = JsonText::BrokenUtf8;
@@ -245,4 +245,4 @@ INSTANTIATE_TEST_SUITE_P(
         AsWrittenCase{"DeeperThanItLooks", Nested(40), false}),
     [](const ::testing::TestParamInfo<AsWrittenCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace JsonTextTestsLocal

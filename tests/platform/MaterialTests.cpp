@@ -11,7 +11,7 @@
 #include "platform/render/RenderPipeline.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace MaterialTestsLocal {
 
 TEST(MaterialTest, ARenderersOwnCopyLeavesTheSharedMaterialAlone) {
     Tests::TestHost host;
@@ -83,4 +83,4 @@ TEST(DebugTest, LinesAreKeptUpToTheLimit) {
     Engine::Debug::ClearLines();
 }
 
-}  // namespace
+}  // namespace MaterialTestsLocal

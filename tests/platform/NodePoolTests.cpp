@@ -10,7 +10,7 @@
 #include "platform/core/NodePool.h"
 #include "platform/core/OrderedMap.h"
 
-namespace {
+namespace NodePoolTestsLocal {
 
 struct Node {
     std::uint64_t words[5];
@@ -100,4 +100,4 @@ TEST(NodePoolTest, AMapsEntriesLieTogetherAndStayWhereTheyAreAcrossMovesAndSwaps
     EXPECT_EQ(copy.at("Destructible_10_7"), std::string(40, 'v'));
 }
 
-}  // namespace
+}  // namespace NodePoolTestsLocal

@@ -9,7 +9,7 @@
 
 #include "platform/core/OrderedMap.h"
 
-namespace {
+namespace OrderedMapTestsLocal {
 
 // Hashes that crowd keys together, so runs of the index overlap, wrap round
 // its end and hold equal hashes of different keys.
@@ -155,4 +155,4 @@ TEST(OrderedMapIndex, EntriesKeepTheirAddressesAsTheIndexGrowsAndMoves) {
     EXPECT_TRUE(moved.find("first") == moved.end());
 }
 
-}  // namespace
+}  // namespace OrderedMapTestsLocal

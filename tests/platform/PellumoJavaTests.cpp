@@ -11,7 +11,7 @@
 #include "platform/services/PellumoJava.h"
 #include "tests/support/ScopedDataFolder.h"
 
-namespace {
+namespace PellumoJavaTestsLocal {
 
 using Engine::PellumoJava;
 
@@ -95,4 +95,4 @@ INSTANTIATE_TEST_SUITE_P(
         EventLineCase{"QuotesAndControlsInTheName", std::string("a\"b\n\x01", 5), "[]", "\"60\""}),
     [](const ::testing::TestParamInfo<EventLineCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace PellumoJavaTestsLocal

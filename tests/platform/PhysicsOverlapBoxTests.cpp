@@ -10,7 +10,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace PhysicsOverlapBoxTestsLocal {
 
 Engine::Collider* Sphere(const std::string& name, glm::vec3 position, bool trigger, int layer = 0) {
     auto* object = Engine::GameObject::Create(name);
@@ -64,4 +64,4 @@ TEST(ParticleSystem, PlaysOnAwakeAndPlaysAndStopsItsChildren) {
     EXPECT_EQ(child->PlayCount(), 1) << "without children only the system itself";
 }
 
-}  // namespace
+}  // namespace PhysicsOverlapBoxTestsLocal

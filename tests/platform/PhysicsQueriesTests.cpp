@@ -12,7 +12,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace PhysicsQueriesTestsLocal {
 
 class PhysicsQueriesTest : public ::testing::Test {
 protected:
@@ -128,4 +128,4 @@ INSTANTIATE_TEST_SUITE_P(
                       TriggerCase{"MaskedLayer", Engine::QueryTriggerInteraction::Ignore, true, 1, "Solid"}),
     [](const ::testing::TestParamInfo<TriggerCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace PhysicsQueriesTestsLocal

@@ -13,7 +13,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace PhysicsTestsLocal {
 
 constexpr float kDelta = 1.0f / 90.0f;
 
@@ -157,4 +157,4 @@ TEST_F(PhysicsTest, IgnoredLayersDoNotBlock) {
     EXPECT_NEAR(controller->GetTransform()->GetPosition().x, 2.0f, 1e-5f);
 }
 
-}  // namespace
+}  // namespace PhysicsTestsLocal

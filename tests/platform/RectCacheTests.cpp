@@ -10,7 +10,7 @@
 #include "platform/ui/Screen.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace RectCacheTestsLocal {
 
 // A root canvas on a 1080 x 1920 screen; under it a 200 x 100 parent and,
 // stretched inside that with a 10 and 5 unit margin, the child (180 x 90).
@@ -123,4 +123,4 @@ TEST(RectCacheMovesTest, MovesAndPivotsKeepSizesButPlaceTheRectangle) {
     EXPECT_NEAR(corners[2].x - corners[0].x, 180.0f, 1e-3f);
 }
 
-}  // namespace
+}  // namespace RectCacheTestsLocal

@@ -11,7 +11,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace RigidbodyTestsLocal {
 
 class RigidbodyTest : public ::testing::Test {
 protected:
@@ -121,4 +121,4 @@ TEST_F(RigidbodyTest, AnIgnoredColliderPairHoldsBothWaysUntilUndoneOrFreed) {
     EXPECT_FALSE(Engine::Physics::GetIgnoreCollision(*a, *other));
 }
 
-}  // namespace
+}  // namespace RigidbodyTestsLocal

@@ -13,7 +13,7 @@
 #include "platform/splines/Spline.h"
 #include "platform/splines/SplineContainer.h"
 
-namespace {
+namespace SplineTestsLocal {
 
 using Engine::Spline;
 
@@ -319,4 +319,4 @@ TEST(SplineContainer, HandsOutPathsByIndexAndNoneOutOfRange) {
     EXPECT_EQ(container.Get(-1), nullptr);
 }
 
-}  // namespace
+}  // namespace SplineTestsLocal

@@ -9,7 +9,7 @@
 #include "platform/core/Runtime.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace TemplateInclusionTestsLocal {
 
 // A template document: one object whose children are instances of `includes`.
 std::string TemplateIncluding(const std::string& name, std::initializer_list<const char*> includes) {
@@ -166,4 +166,4 @@ TEST(TemplateInclusion, ContentAtTheDepthLimitBuilds) {
     EXPECT_NE(host.GetRuntime().FindByPath("Step0"), nullptr);
 }
 
-}  // namespace
+}  // namespace TemplateInclusionTestsLocal

@@ -2,7 +2,7 @@
 
 #include "platform/core/Time.h"
 
-namespace {
+namespace TimeTestsLocal {
 
 using Engine::Time;
 
@@ -50,4 +50,4 @@ TEST(TimeRealtime, FollowsWhatTheHostSetsOnceItSetsIt) {
     EXPECT_DOUBLE_EQ(Time::RealtimeSinceStartup(), 0.5) << "a reset hands real time back to the frames";
 }
 
-}  // namespace
+}  // namespace TimeTestsLocal

@@ -8,7 +8,7 @@
 #include "platform/core/Math.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace TransformCacheTestsLocal {
 
 // The world matrix composed afresh from the local poses up the chain.
 glm::mat4 Composed(const Engine::Transform& transform) {
@@ -155,4 +155,4 @@ TEST(TransformWatcherTest, SeveralWatchersAreAllTold) {
     EXPECT_EQ(second.notices, 2);
 }
 
-}  // namespace
+}  // namespace TransformCacheTestsLocal

@@ -14,7 +14,7 @@
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace UntrustedJsonTestsLocal {
 
 using Engine::LogLevel;
 using Engine::UntrustedJson;
@@ -139,4 +139,4 @@ TEST(UntrustedJsonPreferences, AnIntegerBeyondTheSignedRangeIsRefusedNotWrapped)
     }
 }
 
-}  // namespace
+}  // namespace UntrustedJsonTestsLocal

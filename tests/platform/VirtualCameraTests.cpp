@@ -9,7 +9,7 @@
 #include "platform/core/Transform.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace VirtualCameraTestsLocal {
 
 constexpr float Frame = 1.0f / 90.0f;
 
@@ -82,4 +82,4 @@ TEST_F(VirtualCameraTest, InvalidatedStateAndForcedPoseSnap) {
     EXPECT_NEAR(glm::distance(MainPosition(), glm::vec3(1, 2, 3)), 0.0f, 1e-4f);
 }
 
-}  // namespace
+}  // namespace VirtualCameraTestsLocal

@@ -8,7 +8,7 @@
 #include "platform/core/ContentError.h"
 #include "platform/core/FieldReader.h"
 
-namespace {
+namespace AnimationCurveTestsLocal {
 
 using Engine::AnimationCurve;
 
@@ -54,4 +54,4 @@ TEST(AnimationCurveTest, ReadsTwoAndFourNumberKeys) {
     EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 2);
 }
 
-}  // namespace
+}  // namespace AnimationCurveTestsLocal

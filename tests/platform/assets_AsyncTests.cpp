@@ -13,7 +13,7 @@
 #include "tests/platform/assets_fixture.h"
 
 namespace AssetTests {
-namespace {
+namespace AsyncTestsLocal {
 
 class AssetAsyncTest : public AssetFixture {
 protected:
@@ -147,5 +147,5 @@ TEST_F(AssetAsyncTest, ABuiltInTextLoadsThroughATask) {
     EXPECT_EQ(task.Result()->GetText(), "{}");
 }
 
-}  // namespace
+}  // namespace AsyncTestsLocal
 }  // namespace AssetTests

@@ -8,7 +8,7 @@
 #include "tests/platform/assets_fixture.h"
 
 namespace AssetTests {
-namespace {
+namespace CatalogueTestsLocal {
 
 std::vector<std::string> Addresses(const Engine::AssetHandle& handle) {
     std::vector<std::string> addresses;
@@ -241,5 +241,5 @@ TEST_F(CatalogueFormatTest, CatalogueIsCurrentWhileItLives) {
     EXPECT_EQ(&Engine::AssetCatalogue::Current(), &catalogue);
 }
 
-}  // namespace
+}  // namespace CatalogueTestsLocal
 }  // namespace AssetTests

@@ -7,7 +7,7 @@
 #include "tests/platform/assets_fixture.h"
 
 namespace AssetTests {
-namespace {
+namespace HandleTestsLocal {
 
 class AssetHandleTest : public AssetFixture {
 protected:
@@ -192,5 +192,5 @@ TEST_F(AssetHandleTest, AHandleMayOutliveItsCatalogue) {
     EXPECT_FALSE(handle.IsValid());
 }
 
-}  // namespace
+}  // namespace HandleTestsLocal
 }  // namespace AssetTests

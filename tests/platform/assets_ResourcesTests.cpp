@@ -6,7 +6,7 @@
 #include "platform/assets/Resources.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace ResourcesTestsLocal {
 
 class AssetResourcesTest : public ::testing::Test {
 protected:
@@ -57,4 +57,4 @@ TEST_F(AssetResourcesTest, AFolderLoadsAllItsTextsByFileName) {
     EXPECT_TRUE(Engine::Resources::LoadAllText("../").empty());
 }
 
-}  // namespace
+}  // namespace ResourcesTestsLocal

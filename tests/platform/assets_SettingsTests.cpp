@@ -13,7 +13,7 @@
 #include "tests/platform/assets_fixture.h"
 
 namespace AssetTests {
-namespace {
+namespace SettingsTestsLocal {
 
 class AssetSettingsTest : public AssetFixture {
 protected:
@@ -252,5 +252,5 @@ TEST_F(AssetSettingsTest, TemplatesTextsAndScenes) {
     EXPECT_TRUE(LoggedError("Failed to load asset 'Town': scenes/Town.json: a scene is loaded by the scene loader"));
 }
 
-}  // namespace
+}  // namespace SettingsTestsLocal
 }  // namespace AssetTests

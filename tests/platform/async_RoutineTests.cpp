@@ -18,7 +18,7 @@
 #include "platform/core/Time.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace RoutineTestsLocal {
 
 using Engine::Routine;
 using Engine::RoutineHandle;
@@ -504,4 +504,4 @@ TEST(RecycledBlocksTest, ABlockGivenBackIsTakenAgainForAnySizeOfItsClassOnly) {
     RecycledBlocks::Give(again, 128);
 }
 
-}  // namespace
+}  // namespace RoutineTestsLocal

@@ -21,7 +21,7 @@
 #include "platform/core/Time.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace TaskTestsLocal {
 
 using Engine::CancellationToken;
 using Engine::CancellationTokenSource;
@@ -733,9 +733,9 @@ TEST(TaskManualSchedulerTest, SchedulerDestroyedWithPendingWorkFreesForgottenTas
     EXPECT_EQ(alive.use_count(), 1);
 }
 
-}  // namespace
+}  // namespace TaskTestsLocal
 
-namespace {
+namespace TaskTestsLocal {
 
 // Spare recycled blocks of every size class of this thread.
 std::size_t AllSpareBlocks() {
@@ -766,4 +766,4 @@ TEST(TaskCompletionSourceBlocks, TheSharedOutcomeGoesBackToTheRecycledBlocksWith
     }
 }
 
-}  // namespace
+}  // namespace TaskTestsLocal

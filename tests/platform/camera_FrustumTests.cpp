@@ -12,7 +12,7 @@
 #include "platform/ui/Screen.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace FrustumTestsLocal {
 
 void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-4f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
@@ -208,4 +208,4 @@ TEST_F(CameraRendererTest, DisabledOrInactiveRenderersAreNotVisible) {
     EXPECT_FALSE(renderer->IsVisible());
 }
 
-}  // namespace
+}  // namespace FrustumTestsLocal

@@ -12,7 +12,7 @@
 #include "platform/ui/Screen.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace ProjectionTestsLocal {
 
 void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance = 1e-3f) {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
@@ -246,4 +246,4 @@ TEST(CameraContentTest, ReadsAuthoredFields) {
     EXPECT_EQ(renderers[1]->GetLocalBounds(), Engine::Bounds({0, 0, 0}, {1, 1, 1}));
 }
 
-}  // namespace
+}  // namespace ProjectionTestsLocal

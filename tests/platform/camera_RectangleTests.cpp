@@ -11,7 +11,7 @@
 #include "platform/ui/Screen.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace RectangleTestsLocal {
 
 using Corners = std::array<glm::vec3, 4>;
 
@@ -177,4 +177,4 @@ TEST_F(CameraRectangleTest, WorldToScreenPointOverlayPassesThrough) {
     ExpectNear(Engine::RectangleUtility::WorldToScreenPoint(camera, {0, 0, 10}), {400, 300});
 }
 
-}  // namespace
+}  // namespace RectangleTestsLocal

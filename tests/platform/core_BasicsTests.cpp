@@ -24,7 +24,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/TypeRegistry.h"
 
-namespace {
+namespace BasicsTestsLocal {
 
 TEST(EventRules, ListenerAddedDuringRaiseRunsFromNextRaise) {
     Engine::Event<int> event;
@@ -417,4 +417,4 @@ TEST(RandomTest, SeededRangesStayInBounds) {
     EXPECT_EQ(a.NextRange(5, 5), 5);
 }
 
-}  // namespace
+}  // namespace BasicsTestsLocal

@@ -8,7 +8,7 @@
 #include "platform/core/Scene.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace LayerMaskTestsLocal {
 
 class LayerMaskTest : public ::testing::Test {
 protected:
@@ -47,4 +47,4 @@ TEST_F(LayerMaskTest, AnUnknownLayerNameFailsTheReadNamingTheObject) {
     }
 }
 
-}  // namespace
+}  // namespace LayerMaskTestsLocal

@@ -8,7 +8,7 @@
 #include "platform/core/Runtime.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace LifecycleTestsLocal {
 
 std::vector<std::string> g_calls;
 
@@ -198,4 +198,4 @@ TEST(LifecycleHierarchy, ComponentQueries) {
     EXPECT_EQ(leaf->GetPath(), "Root/Middle/Leaf");
 }
 
-}  // namespace
+}  // namespace LifecycleTestsLocal

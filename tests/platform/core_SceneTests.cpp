@@ -10,7 +10,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace SceneTestsLocal {
 
 // A component with every kind of authored field the scenes use.
 class Spinner : public Engine::Component {
@@ -206,4 +206,4 @@ TEST_F(SceneTest, AsyncLoadOfBrokenSceneFailsWithLoggedError) {
     EXPECT_TRUE(host.GetLog().ContainsSubstring(Engine::LogLevel::Error, "Broken.json"));
 }
 
-}  // namespace
+}  // namespace SceneTestsLocal

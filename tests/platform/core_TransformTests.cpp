@@ -4,7 +4,7 @@
 #include "platform/core/Math.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace TransformTestsLocal {
 
 void ExpectNear(const glm::vec3& actual, const glm::vec3& expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
@@ -73,4 +73,4 @@ TEST(TransformTest, LookAtFacesThePoint) {
     ExpectNear(eye->GetTransform().Up(), {0, 1, 0});
 }
 
-}  // namespace
+}  // namespace TransformTestsLocal

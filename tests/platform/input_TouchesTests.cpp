@@ -11,7 +11,7 @@
 #include "platform/input/Touches.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace TouchesTestsLocal {
 
 using Engine::TouchPhase;
 using Engine::Touches;
@@ -228,4 +228,4 @@ TEST_F(TouchInputTest, QuickTapsAtOnePlaceCountUp) {
     EXPECT_EQ(tap({400, 100}), 1);
 }
 
-}  // namespace
+}  // namespace TouchesTestsLocal

@@ -8,7 +8,7 @@
 #include "platform/io/IOException.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace FileTestsLocal {
 
 namespace fs = std::filesystem;
 using Engine::Directory;
@@ -140,4 +140,4 @@ TEST_F(FileTest, MoveReplacesOnlyWhenAskedAndNeverOntoAFolder) {
     EXPECT_THROW(File::Move(At("none"), At("x"), true), IOException);
 }
 
-}  // namespace
+}  // namespace FileTestsLocal

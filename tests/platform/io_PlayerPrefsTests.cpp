@@ -16,7 +16,7 @@
 #include "platform/io/PlayerPrefs.h"
 #include "tests/support/ScopedDataFolder.h"
 
-namespace {
+namespace PlayerPrefsTestsLocal {
 
 using Engine::File;
 using Engine::LogCapture;
@@ -255,4 +255,4 @@ INSTANTIATE_TEST_SUITE_P(
                       PrefsTextCase{"OverlongAndSurrogates", "k", "\xE0\x80\xAF \xED\xA0\x80 \xF4\x90\x80\x80"}),
     [](const ::testing::TestParamInfo<PrefsTextCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace PlayerPrefsTestsLocal

@@ -17,7 +17,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace NavmeshMoverTestsLocal {
 
 // A 24 x 24 floor with a wall across x 0..16 at z 12, and a mover at (4, 0, 6).
 class NavmeshMoverTest : public ::testing::Test {
@@ -286,4 +286,4 @@ TEST_F(TwoFloorsTest, ReplacingTheHandlerEndsItsRoutineAndTheWalkerGoesOn) {
     EXPECT_EQ(mover->LinkCrossings(), 2);
 }
 
-}  // namespace
+}  // namespace NavmeshMoverTestsLocal

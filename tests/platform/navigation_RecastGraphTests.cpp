@@ -16,7 +16,7 @@
 #include "platform/render/Mesh.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace RecastGraphTestsLocal {
 
 // A 24 x 24 graph of 6 m tiles over the origin's quadrant.
 Engine::RecastGraphSettings Field24() {
@@ -302,4 +302,4 @@ INSTANTIATE_TEST_SUITE_P(
                                  "bad vertex index"}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace RecastGraphTestsLocal

@@ -15,7 +15,7 @@
 #include "platform/render/MeshFilter.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace MeshColliderTestsLocal {
 
 // A 2 x 2 quad in the x-z plane facing up (+y), corners at -1 and +1, with
 // texture coordinates 0..1 across it: triangle 0 is (-1,-1) (1,-1) (1,1),
@@ -168,4 +168,4 @@ TEST_F(MeshColliderTest, OverlapsSeeTheMeshsBox) {
     EXPECT_EQ(Engine::Physics::OverlapSphere({3.5f, 0.2f, 0}, 0.3f, found), 0);
 }
 
-}  // namespace
+}  // namespace MeshColliderTestsLocal

@@ -8,7 +8,7 @@
 #include "platform/render/RegisterPlatformRenderTypes.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace LineRendererTestsLocal {
 
 // A line renderer is a renderer: its material, colours and loop come from content with its points.
 TEST(LineRendererTest, ReadsItsMaterialColoursLoopAndPointsFromContent) {
@@ -37,4 +37,4 @@ TEST(LineRendererTest, ReadsItsMaterialColoursLoopAndPointsFromContent) {
     EXPECT_FALSE(plain->GetLoop());
 }
 
-}  // namespace
+}  // namespace LineRendererTestsLocal

@@ -8,7 +8,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Texture2D.h"
 
-namespace {
+namespace TextureSamplingTestsLocal {
 
 // 2 x 2: top row red, green; bottom row blue, white (rows count from the top).
 Engine::Texture2D Checker() {
@@ -65,4 +65,4 @@ TEST(TextureSamplingTest, AMaterialHoldsItsMainTextureAndCopiesShareIt) {
     EXPECT_NE(material.GetTexture("_Detail"), nullptr);
 }
 
-}  // namespace
+}  // namespace TextureSamplingTestsLocal

@@ -16,7 +16,7 @@
 #include "platform/timeline/TimelineAsset.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace DirectorTestsLocal {
 
 using Engine::PlayableDirector;
 using Engine::TimelineAsset;
@@ -266,4 +266,4 @@ TEST(TimelineAsset, ACloneCopiesTheTracksOfTheirKindsWithTheirMarkersAndLeavesTh
     EXPECT_EQ(signals->GetMarkers().size(), 1u) << "the copy's markers are its own";
 }
 
-}  // namespace
+}  // namespace DirectorTestsLocal

@@ -11,7 +11,7 @@
 #include "platform/tween/Tweens.h"
 #include "tests/platform/tween_fixture.h"
 
-namespace {
+namespace CoreTestsLocal {
 
 using Engine::Ease;
 using Engine::LoopType;
@@ -492,4 +492,4 @@ TEST(TweenSmallFunction, SmallCapturesStayInlineLargeOnesGoToTheHeap) {
     EXPECT_TRUE(Engine::TweenCallback(std::function<void()>([] {})).IsInline());
 }
 
-}  // namespace
+}  // namespace CoreTestsLocal

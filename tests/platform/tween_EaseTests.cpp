@@ -6,7 +6,7 @@
 
 #include "platform/tween/Ease.h"
 
-namespace {
+namespace EaseTestsLocal {
 
 using Engine::Ease;
 
@@ -121,4 +121,4 @@ TEST(TweenEase, NamesRoundTripAndUnknownNamesAreRefused) {
     EXPECT_EQ(Engine::EaseName(static_cast<Ease>(99)), "");
 }
 
-}  // namespace
+}  // namespace EaseTestsLocal

@@ -6,7 +6,7 @@
 #include "platform/tween/Tweens.h"
 #include "tests/platform/tween_fixture.h"
 
-namespace {
+namespace SequenceTestsLocal {
 
 using Engine::Color;
 using Engine::Ease;
@@ -341,4 +341,4 @@ TEST_F(TweenSequence, AnEmptyOrCallbackOnlySequenceCompletesOnItsFirstStep) {
     EXPECT_EQ(events, (std::vector<std::string>{"empty", "callback", "complete"}));
 }
 
-}  // namespace
+}  // namespace SequenceTestsLocal

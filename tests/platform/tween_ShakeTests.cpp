@@ -9,7 +9,7 @@
 #include "tests/platform/tween_fixture.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace ShakeTestsLocal {
 
 using Engine::Tween;
 using Engine::Tweens;
@@ -101,4 +101,4 @@ TEST_F(TweenShake, ARotationShakeTurnsOnlyTheShakenAxisAndRestoresTheRotation) {
     EXPECT_NEAR(tree->GetTransform().GetLocalEulerAngles().y, 30.0f, 1e-3f);
 }
 
-}  // namespace
+}  // namespace ShakeTestsLocal

@@ -14,7 +14,7 @@
 #include "tests/platform/tween_fixture.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace TargetsTestsLocal {
 
 using Engine::Ease;
 using Engine::GameObject;
@@ -200,4 +200,4 @@ TEST_F(TweenTargets, PropertyTweensGoThroughTheOwnersAccessors) {
     EXPECT_FALSE(move.IsActive());
 }
 
-}  // namespace
+}  // namespace TargetsTestsLocal

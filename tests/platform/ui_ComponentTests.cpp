@@ -20,7 +20,7 @@
 #include "platform/ui/Text.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace ComponentTestsLocal {
 
 class UiComponents : public ::testing::Test {
 protected:
@@ -166,4 +166,4 @@ TEST_F(UiComponents, ASliderTellsEachChangeOfItsClampedValueOnce) {
     EXPECT_EQ(told, (std::vector<float>{4.0f, 10.0f, 6.0f})) << "the same value again is no change; a range change clamps";
 }
 
-}  // namespace
+}  // namespace ComponentTestsLocal

@@ -16,7 +16,7 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace LayoutGroupsTestsLocal {
 
 class LayoutGroups : public ::testing::Test {
 protected:
@@ -109,4 +109,4 @@ TEST_F(LayoutGroups, AMarkGoesToTheTopmostGroupOfTheChain) {
     EXPECT_FALSE(Engine::LayoutRebuilder::IsMarked(*outer));
 }
 
-}  // namespace
+}  // namespace LayoutGroupsTestsLocal

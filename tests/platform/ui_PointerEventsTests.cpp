@@ -27,7 +27,7 @@
 #include "tests/support/TestHost.h"
 #include "tests/support/TouchSteps.h"
 
-namespace {
+namespace PointerEventsTestsLocal {
 
 using namespace Engine::EventSystems;
 
@@ -255,4 +255,4 @@ TEST_F(PointerEvents, AScrollViewFollowsTheFingerAndReportsItsNormalisedPosition
     EXPECT_NEAR(scroll->GetHorizontalNormalizedPosition(), 1.0f, 1e-5f);
 }
 
-}  // namespace
+}  // namespace PointerEventsTestsLocal

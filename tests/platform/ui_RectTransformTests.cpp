@@ -10,7 +10,7 @@
 #include "platform/ui/Screen.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace RectTransformTestsLocal {
 
 // A 200 x 100 parent rectangle centred on its pivot, at the world origin.
 class RectLayout : public ::testing::Test {
@@ -136,4 +136,4 @@ TEST_F(RectLayout, AnOverlayRootCanvasCoversTheScreenInPixels) {
     EXPECT_EQ(glm::vec2(innerRect->GetWorldCorners()[2]), glm::vec2(1080.0f, 1920.0f));
 }
 
-}  // namespace
+}  // namespace RectTransformTestsLocal

@@ -17,7 +17,7 @@
 #include "tests/spine/saving_Fakes.h"
 
 namespace PlayerTests {
-namespace {
+namespace BoostersModelTestsLocal {
 
 using Tundralis::Gameplay::BoostersModel;
 using Tundralis::Gameplay::BoosterType;
@@ -225,5 +225,5 @@ INSTANTIATE_TEST_SUITE_P(
                       JunkCase{"NegativeCount", 0.0f, -3, "BoosterActivatedCount_0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace BoostersModelTestsLocal
 }  // namespace PlayerTests

@@ -26,7 +26,7 @@
 #include "tests/support/ShippedContent.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace CharacterAnimationTestsLocal {
 
 using namespace Tundralis::Gameplay;
 using Event = CharacterAnimationEventType;
@@ -218,9 +218,9 @@ TEST_F(CharacterAnimationModelTest, MovementEventsMoveTheAnimator) {
     EXPECT_FLOAT_EQ(animator->GetFloat("Heading"), 0.5f);
 }
 
-}  // namespace
+}  // namespace CharacterAnimationTestsLocal
 
-namespace {
+namespace CharacterAnimationTestsLocal {
 
 TEST(CharacterSettingsAnimationsTest, ReadsTheDefaultAndStoryClipsAndRefusesARepeatedIdInARange) {
     Tests::TestHost host{Tests::ShippedContentDir()};
@@ -244,4 +244,4 @@ TEST(CharacterSettingsAnimationsTest, ReadsTheDefaultAndStoryClipsAndRefusesARep
                  Engine::ContentError);
 }
 
-}  // namespace
+}  // namespace CharacterAnimationTestsLocal

@@ -28,7 +28,7 @@
 #include "tests/player/player_fixture.h"
 
 namespace PlayerTests {
-namespace {
+namespace CharacterGatheringTestsLocal {
 
 using namespace Tundralis::Gameplay;
 using Tundralis::GatheringDamage;
@@ -373,5 +373,5 @@ TEST_F(GatheringFixture, BoostedAxeHitsDealThreeTimesTheDamageAndShowTheBoostedE
     EXPECT_EQ(effects.played.size(), 1u) << "no boosted effect without the booster";
 }
 
-}  // namespace
+}  // namespace CharacterGatheringTestsLocal
 }  // namespace PlayerTests

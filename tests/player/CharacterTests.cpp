@@ -5,7 +5,7 @@
 #include "platform/core/Runtime.h"
 #include "tests/player/player_fixture.h"
 
-namespace {
+namespace CharacterTestsLocal {
 
 using namespace PlayerTests;
 using Tundralis::Gameplay::IInteractable;
@@ -206,4 +206,4 @@ TEST_F(CharacterTest, ManualTestIgnoresTheAvatarsOwnTriggers) {
     EXPECT_TRUE(entered.empty());
 }
 
-}  // namespace
+}  // namespace CharacterTestsLocal

@@ -33,7 +33,7 @@
 #include "tests/support/TestHost.h"
 
 namespace PlayerTests {
-namespace {
+namespace CharacterVisualModelTestsLocal {
 
 using namespace Tundralis::Gameplay;
 using Tundralis::EquipmentSlot;
@@ -253,5 +253,5 @@ TEST_F(VisualModelFixture, AtTheLastTaskAnEntryWithoutEndNoLongerHolds) {
     EXPECT_FALSE(model->IsInterruptRoutineRunning());
 }
 
-}  // namespace
+}  // namespace CharacterVisualModelTestsLocal
 }  // namespace PlayerTests

@@ -23,7 +23,7 @@
 #include "platform/render/RegisterPlatformRenderTypes.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace CharacterVisualTestsLocal {
 
 using namespace Tundralis::Gameplay;
 using Tundralis::EquipmentSlot;
@@ -246,4 +246,4 @@ TEST_F(CharacterVisualToolTest, ShowingAShownToolAgainOnlyReevaluatesTheTrail) {
     EXPECT_TRUE(rig->IsToolActive());
 }
 
-}  // namespace
+}  // namespace CharacterVisualTestsLocal

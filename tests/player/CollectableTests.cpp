@@ -14,7 +14,7 @@
 #include "tests/spine/saving_Fakes.h"
 
 namespace PlayerTests {
-namespace {
+namespace CollectableTestsLocal {
 
 using namespace Tundralis::Gameplay;
 using Tundralis::ItemId;
@@ -126,5 +126,5 @@ TEST_F(CollectableFixture, ASpawnableIsRegisteredUnderANewGuidEachSpawn) {
     EXPECT_EQ(SceneObjectsRegistry::GetGuidOwner<SpawnableCollectable>(spawnable->Id(), true), spawnable);
 }
 
-}  // namespace
+}  // namespace CollectableTestsLocal
 }  // namespace PlayerTests

@@ -21,7 +21,7 @@
 #include "world/effects/IVisualEffects.h"
 
 namespace PlayerTests {
-namespace {
+namespace CollectingOnTouchTestsLocal {
 
 using namespace Tundralis::Gameplay;
 using Tundralis::ItemId;
@@ -219,5 +219,5 @@ TEST_F(CollectingFixture, ADisposedGatheringNoLongerCollects) {
     EXPECT_TRUE(inventory.added.empty());
 }
 
-}  // namespace
+}  // namespace CollectingOnTouchTestsLocal
 }  // namespace PlayerTests

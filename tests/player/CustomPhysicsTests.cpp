@@ -12,7 +12,7 @@
 #include "tests/support/TestHost.h"
 
 namespace PlayerTests {
-namespace {
+namespace CustomPhysicsTestsLocal {
 
 using Tundralis::Gameplay::CustomPhysics;
 
@@ -173,5 +173,5 @@ TEST_F(ConeCastTest, TheClosestHitSkipsEmptyAndTriggerEntriesAndKeepsTheFirstOfE
     EXPECT_EQ(CustomPhysics::GetClosestHit(list, glm::vec3(0.0f), 1, false, false).GetCollider(), nullptr);
 }
 
-}  // namespace
+}  // namespace CustomPhysicsTestsLocal
 }  // namespace PlayerTests

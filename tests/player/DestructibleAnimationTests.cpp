@@ -11,7 +11,7 @@
 #include "tests/support/TestHost.h"
 
 namespace PlayerTests {
-namespace {
+namespace DestructibleAnimationTestsLocal {
 
 using Tundralis::Gameplay::DefaultDestructibleObjectAnimation;
 using Tundralis::Gameplay::InflammableDestructibleObjectAnimation;
@@ -143,5 +143,5 @@ TEST_F(AnimationFixture, ABurntObjectShakesEveryAxisAndAFailedHitShowsNothing) {
     EXPECT_NEAR(Yaw(), 0.0f, 1e-3f);
 }
 
-}  // namespace
+}  // namespace DestructibleAnimationTestsLocal
 }  // namespace PlayerTests

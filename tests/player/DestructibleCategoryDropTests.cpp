@@ -14,7 +14,7 @@
 #include "tests/support/TestHost.h"
 
 namespace PlayerTests {
-namespace {
+namespace DestructibleCategoryDropTestsLocal {
 
 using Tundralis::EquipmentType;
 using Tundralis::ItemCategory;
@@ -104,5 +104,5 @@ TEST_F(CategoryDropTest, TheDestructibleListsTheDistinctCategoriesOfItsCategoryD
     Tundralis::SceneObjectsRegistry::Clear();
 }
 
-}  // namespace
+}  // namespace DestructibleCategoryDropTestsLocal
 }  // namespace PlayerTests

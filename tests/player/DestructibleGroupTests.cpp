@@ -31,7 +31,7 @@
 #include "world/effects/IVisualEffectsSettings.h"
 
 namespace PlayerTests {
-namespace {
+namespace DestructibleGroupTestsLocal {
 
 using namespace Tundralis::Gameplay;
 using Tundralis::GatheringToolType;
@@ -411,5 +411,5 @@ TEST_F(VfxFixture, ADeathEffectWithoutTemplateIsLoggedWithTheDominantItem) {
     EXPECT_NE(message.find("[Wood]"), std::string::npos) << message;
 }
 
-}  // namespace
+}  // namespace DestructibleGroupTestsLocal
 }  // namespace PlayerTests

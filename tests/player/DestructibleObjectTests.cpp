@@ -23,7 +23,7 @@
 #include "world/navigation/INavmeshUpdateBatch.h"
 
 namespace PlayerTests {
-namespace {
+namespace DestructibleObjectTestsLocal {
 
 using namespace Tundralis::Gameplay;
 using Tundralis::GatheringToolType;
@@ -264,5 +264,5 @@ TEST_F(DestructibleFixture, SavingWritesDamagedObjectsOnlyAndNeverFakeGuids) {
     EXPECT_FALSE(hit->GetHealth()->IsDirty());
 }
 
-}  // namespace
+}  // namespace DestructibleObjectTestsLocal
 }  // namespace PlayerTests

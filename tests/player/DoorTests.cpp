@@ -21,7 +21,7 @@
 #include "tests/player/player_fixture.h"
 
 namespace PlayerTests {
-namespace {
+namespace DoorTestsLocal {
 
 using namespace Tundralis::Gameplay;
 
@@ -337,5 +337,5 @@ TEST_F(LockFixture, ATaskLockStartsLockedAndAnnouncesOnlyChanges) {
     EXPECT_EQ(Tundralis::SceneObjectsRegistry::GetAllIdLess<InteractableLockTask>().size(), 1u);
 }
 
-}  // namespace
+}  // namespace DoorTestsLocal
 }  // namespace PlayerTests

@@ -23,7 +23,7 @@
 #include "tests/support/TestHost.h"
 
 namespace PlayerTests {
-namespace {
+namespace FlareTestsLocal {
 
 using namespace Tundralis::Gameplay;
 
@@ -243,5 +243,5 @@ TEST_F(FlareFixture, ADisabledModelIgnoresFlaresAndPutsAHeldOneAway) {
     EXPECT_FALSE(second->IsInteractable()) << "it never learned the model";
 }
 
-}  // namespace
+}  // namespace FlareTestsLocal
 }  // namespace PlayerTests

@@ -47,7 +47,7 @@
 #include "world/effects/IVisualEffects.h"
 
 namespace PlayerTests {
-namespace {
+namespace GatheringFeedbackTestsLocal {
 
 using namespace Tundralis::Gameplay;
 using Tundralis::GatheringDamage;
@@ -533,5 +533,5 @@ TEST_F(FeedbackFlow, AFailedHitOnATooStrongObjectShowsTheLevelItNeeds) {
     EXPECT_FLOAT_EQ(tree->GetHealth()->Current(), 100.0f);
 }
 
-}  // namespace
+}  // namespace GatheringFeedbackTestsLocal
 }  // namespace PlayerTests

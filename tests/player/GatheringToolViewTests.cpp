@@ -23,7 +23,7 @@
 #include "tests/support/TestHost.h"
 
 namespace PlayerTests {
-namespace {
+namespace GatheringToolViewTestsLocal {
 
 using Tundralis::GatheringToolType;
 using namespace Tundralis::Gameplay;
@@ -275,5 +275,5 @@ INSTANTIATE_TEST_SUITE_P(GatheringToolView, ShippedToolViewTest,
                                            ShippedViewCase{"FlameThrowerView", GatheringToolType::Flamethrower}),
                          [](const auto& info) { return info.param.name; });
 
-}  // namespace
+}  // namespace GatheringToolViewTestsLocal
 }  // namespace PlayerTests

@@ -16,7 +16,7 @@
 #include "tests/support/TestHost.h"
 
 namespace PlayerTests {
-namespace {
+namespace GatheringToolsTestsLocal {
 
 using Tundralis::GatheringDamage;
 using Tundralis::GatheringToolType;
@@ -139,5 +139,5 @@ INSTANTIATE_TEST_SUITE_P(
                               std::numeric_limits<int>::max(), true}),
     [](const auto& info) { return info.param.name; });
 
-}  // namespace
+}  // namespace GatheringToolsTestsLocal
 }  // namespace PlayerTests

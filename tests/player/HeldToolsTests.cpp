@@ -35,7 +35,7 @@
 #include "tests/items/ItemsTestSupport.h"
 
 namespace PlayerTests {
-namespace {
+namespace HeldToolsTestsLocal {
 
 using namespace Tundralis::Gameplay;
 using Tundralis::GatheringDamage;
@@ -394,5 +394,5 @@ TEST_F(ToolSkinOnTheRigTest, TheEquippedSkinDressesBothCopiesAndSurvivesANewTool
     EXPECT_EQ(LookOf(Visual()->ToolOnTheBackView()), Own("BigAxeView"));
 }
 
-}  // namespace
+}  // namespace HeldToolsTestsLocal
 }  // namespace PlayerTests

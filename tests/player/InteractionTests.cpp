@@ -12,7 +12,7 @@
 #include "spine/root/InteractionTests.h"
 #include "tests/player/player_fixture.h"
 
-namespace {
+namespace InteractionTestsLocal {
 
 using namespace PlayerTests;
 using Tundralis::Gameplay::CharacterCombatFlags;
@@ -346,4 +346,4 @@ TEST(InteractionRegistration, FillsItsGameplayRowAndInstallsThePerFrameTest) {
     Tundralis::InteractionTests::PerformRequestedTests = previous;
 }
 
-}  // namespace
+}  // namespace InteractionTestsLocal

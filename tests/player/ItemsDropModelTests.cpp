@@ -19,7 +19,7 @@
 #include "tests/support/TestHost.h"
 
 namespace PlayerTests {
-namespace {
+namespace ItemsDropModelTestsLocal {
 
 using namespace Tundralis::Gameplay;
 using Tundralis::ItemId;
@@ -139,5 +139,5 @@ TEST_F(ItemsDropModelTest, PickupsTurnIntoFlightsOnTheGameplayClockAndGoBackToTh
     EXPECT_EQ(flights.GetPendingResources(ItemId::Wood), 0);
 }
 
-}  // namespace
+}  // namespace ItemsDropModelTestsLocal
 }  // namespace PlayerTests

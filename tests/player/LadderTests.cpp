@@ -29,7 +29,7 @@
 #include "world/camera/IPlayerFollowCamera.h"
 
 namespace PlayerTests {
-namespace {
+namespace LadderTestsLocal {
 
 using namespace Tundralis::Gameplay;
 
@@ -306,5 +306,5 @@ TEST_F(LadderFixture, APointWithoutALadderIsLoggedAndStartsNoClimb) {
     EXPECT_NEAR(Position().x, -10.0f, 0.01f);
 }
 
-}  // namespace
+}  // namespace LadderTestsLocal
 }  // namespace PlayerTests

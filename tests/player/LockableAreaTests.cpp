@@ -15,7 +15,7 @@
 #include "world/scene/ISingleEnterTrigger.h"
 
 namespace PlayerTests {
-namespace {
+namespace LockableAreaTestsLocal {
 
 using namespace Tundralis::Gameplay;
 
@@ -165,5 +165,5 @@ TEST_F(LockableAreaFixture, AMissingLockerIsLoggedAndLeftOutOfTheRule) {
     EXPECT_FALSE(area->IsLocked());
 }
 
-}  // namespace
+}  // namespace LockableAreaTestsLocal
 }  // namespace PlayerTests

@@ -6,7 +6,7 @@
 #include "player/character/InputModel.h"
 #include "tests/player/player_fixture.h"
 
-namespace {
+namespace MovementTestsLocal {
 
 using namespace PlayerTests;
 using Tundralis::Gameplay::CharacterMovementModel;
@@ -180,4 +180,4 @@ TEST_F(MovementTest, SwitchingOffZeroesTheMotionWithoutEvents) {
     EXPECT_EQ(events, "S");
 }
 
-}  // namespace
+}  // namespace MovementTestsLocal

@@ -16,7 +16,7 @@
 #include "tests/player/player_fixture.h"
 
 namespace PlayerTests {
-namespace {
+namespace PathBlockageTestsLocal {
 
 using namespace Tundralis::Gameplay;
 
@@ -176,5 +176,5 @@ TEST_F(NavmeshUpdaterFixture, WithoutValidBoundsTheMissingAreaIsLoggedOnce) {
     EXPECT_TRUE(updater->RequiresNavmeshUpdateAfterGraphLoad()) << "a collider is set";
 }
 
-}  // namespace
+}  // namespace PathBlockageTestsLocal
 }  // namespace PlayerTests

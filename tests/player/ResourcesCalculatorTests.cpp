@@ -13,7 +13,7 @@
 #include "tests/support/TestHost.h"
 
 namespace PlayerTests {
-namespace {
+namespace ResourcesCalculatorTestsLocal {
 
 using namespace Tundralis::Gameplay;
 using Tundralis::ItemId;
@@ -60,5 +60,5 @@ TEST_F(ResourcesCalculatorTest, LogsEachAreasSumsAndTheTotalUpToTheMaximumLevel)
     EXPECT_EQ(log.Count(Engine::LogLevel::Info), 11u) << "once, when the scene starts";
 }
 
-}  // namespace
+}  // namespace ResourcesCalculatorTestsLocal
 }  // namespace PlayerTests

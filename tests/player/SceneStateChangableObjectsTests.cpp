@@ -18,7 +18,7 @@
 #include "upgrades/ISceneStateChangableObject.h"
 
 namespace PlayerTests {
-namespace {
+namespace SceneStateChangableObjectsTestsLocal {
 
 using namespace Tundralis::Gameplay;
 using Tundralis::ChangeableObjectSaveData;
@@ -264,5 +264,5 @@ INSTANTIATE_TEST_SUITE_P(Ids, SceneStateWrittenTest,
                                            WrittenIdCase{"BrokenUtf8", "bad\xfe\xe2\x82(end"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace SceneStateChangableObjectsTestsLocal
 }  // namespace PlayerTests

@@ -23,7 +23,7 @@
 #include "tests/items/ItemsTestSupport.h"
 
 namespace PlayerTests {
-namespace {
+namespace SnowbikeTestsLocal {
 
 using Tundralis::ItemId;
 using Tundralis::SceneObjectsRegistry;
@@ -246,5 +246,5 @@ TEST_F(SnowbikeLook, AWornSkinIsKeptAtTheGateAndTakingItOffPutsTheDefaultBack) {
     EXPECT_EQ(Shown(), Engine::Mesh::Named("Meshes/BikeBase")) << "a disposed model follows nothing";
 }
 
-}  // namespace
+}  // namespace SnowbikeTestsLocal
 }  // namespace PlayerTests

@@ -8,7 +8,7 @@
 #include "player/character/SpawnPointsSettings.h"
 #include "tests/player/player_fixture.h"
 
-namespace {
+namespace SpawnTestsLocal {
 
 using namespace PlayerTests;
 using Tundralis::Gameplay::CharacterSpawnModel;
@@ -134,4 +134,4 @@ TEST_F(SpawnTest, DisposedModelNoLongerRespawns) {
     EXPECT_EQ(spawned, 0);
 }
 
-}  // namespace
+}  // namespace SpawnTestsLocal

@@ -11,7 +11,7 @@
 #include "tests/support/TestHost.h"
 
 namespace PlayerTests {
-namespace {
+namespace StatesMechanismTestsLocal {
 
 using namespace Tundralis::Gameplay;
 
@@ -82,5 +82,5 @@ TEST(StatesMechanismWithoutStatesTest, SwitchingDoesNothing) {
     EXPECT_EQ(meshes->StatesCount(), 0);
 }
 
-}  // namespace
+}  // namespace StatesMechanismTestsLocal
 }  // namespace PlayerTests

@@ -8,7 +8,7 @@
 #include "tests/support/TestHost.h"
 
 namespace PlayerTests {
-namespace {
+namespace ToolVfxSettingsTestsLocal {
 
 using Tundralis::ItemId;
 using namespace Tundralis::Gameplay;
@@ -60,5 +60,5 @@ TEST_F(ToolVfxSettingsTest, ASkinListedTwiceFailsTheRead) {
     }
 }
 
-}  // namespace
+}  // namespace ToolVfxSettingsTestsLocal
 }  // namespace PlayerTests

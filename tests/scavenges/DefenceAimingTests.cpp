@@ -20,7 +20,7 @@
 #include "tests/support/TestHost.h"
 
 namespace DefenceTests {
-namespace {
+namespace DefenceAimingTestsLocal {
 
 using Tundralis::Gameplay::BaseAimingBehavior;
 using Tundralis::Gameplay::LineOfSightHandler;
@@ -211,5 +211,5 @@ TEST_F(AimingTest, TheTurnTakesItsTimeThenAimsAndTheReleaseTurnsBack) {
     EXPECT_NEAR(std::fmod(Yaw() + 180.0f, 360.0f) - 180.0f, 0.0f, 1e-2f);
 }
 
-}  // namespace
+}  // namespace DefenceAimingTestsLocal
 }  // namespace DefenceTests

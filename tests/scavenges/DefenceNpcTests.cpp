@@ -38,7 +38,7 @@
 #include "tests/support/ShippedContent.h"
 
 namespace DefenceTests {
-namespace {
+namespace DefenceNpcTestsLocal {
 
 using Tundralis::Gameplay::DefenceNpc;
 using Tundralis::Gameplay::DefencesModel;
@@ -482,5 +482,5 @@ TEST_F(DefenceInterruptionTest, SharesThatCoverNoDrawLogAndLeaveTheGuardInterrup
     EXPECT_FALSE(Animator()->GetBool("IsInterrupt"));
 }
 
-}  // namespace
+}  // namespace DefenceNpcTestsLocal
 }  // namespace DefenceTests

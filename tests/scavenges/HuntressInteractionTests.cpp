@@ -25,7 +25,7 @@
 #include "ui_framework/widgets/UIButton.h"
 
 namespace HuntressTests {
-namespace {
+namespace HuntressInteractionTestsLocal {
 
 using Tundralis::Gameplay::HuntressInteractionBehavior;
 using Tundralis::Gameplay::HuntressNpc;
@@ -107,5 +107,5 @@ TEST_F(HuntressInteractionTest, ThePromptOpensHerScavengeWindowAndLeavingHidesIt
     EXPECT_EQ(Prompt(), nullptr);
 }
 
-}  // namespace
+}  // namespace HuntressInteractionTestsLocal
 }  // namespace HuntressTests

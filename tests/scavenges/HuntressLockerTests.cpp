@@ -9,7 +9,7 @@
 #include "tests/scavenges/HuntressFixture.h"
 
 namespace HuntressTests {
-namespace {
+namespace HuntressLockerTestsLocal {
 
 using Tundralis::Gameplay::HuntressScavengeLocker;
 using Tundralis::Gameplay::NpcInteraction;
@@ -110,5 +110,5 @@ TEST_F(HuntressLockerTest, ADestroyedWorkshopIsSkippedOnRestore) {
     EXPECT_TRUE(Point("PointA")->IsInteractable());
 }
 
-}  // namespace
+}  // namespace HuntressLockerTestsLocal
 }  // namespace HuntressTests

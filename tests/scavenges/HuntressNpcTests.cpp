@@ -14,7 +14,7 @@
 #include "tests/scavenges/HuntressFixture.h"
 
 namespace HuntressTests {
-namespace {
+namespace HuntressNpcTestsLocal {
 
 using Tundralis::Gameplay::HuntressAnimationHandler;
 using Tundralis::Gameplay::HuntressTruckAnimationHandler;
@@ -144,5 +144,5 @@ TEST_F(HuntressNpcTest, OpeningHerWindowRaisesTheInspectableChannelOncePerOpenin
     EXPECT_EQ(windows.shown, (std::vector<HuntressNpc*>{huntress, huntress}));
 }
 
-}  // namespace
+}  // namespace HuntressNpcTestsLocal
 }  // namespace HuntressTests

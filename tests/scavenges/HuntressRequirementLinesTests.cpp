@@ -11,7 +11,7 @@
 #include "upgrades/IUpgradableObjectsModel.h"
 
 namespace HuntressTests {
-namespace {
+namespace HuntressRequirementLinesTestsLocal {
 
 using Tundralis::HuntressScavengeGatherToolLevelRequirementViewModel;
 using Tundralis::HuntressScavengeProgressableObjectRequirementViewModel;
@@ -193,5 +193,5 @@ TEST_F(HuntressLinesTest, AnUpgradableObjectLineCountsItsLastLevel) {
     EXPECT_TRUE(line.IsRequirementMet());
 }
 
-}  // namespace
+}  // namespace HuntressRequirementLinesTestsLocal
 }  // namespace HuntressTests

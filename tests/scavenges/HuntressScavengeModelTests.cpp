@@ -11,7 +11,7 @@
 #include "tests/scavenges/HuntressFixture.h"
 
 namespace HuntressTests {
-namespace {
+namespace HuntressScavengeModelTestsLocal {
 
 using Data = HuntressScavengeModelData;
 using State = HuntressScavengeState;
@@ -408,5 +408,5 @@ TEST_F(HuntressModelTest, TheEventAssetAnswersItsRequirementsAndPlace) {
     EXPECT_TRUE(b.CanUnlockScavengeEvent(models));
 }
 
-}  // namespace
+}  // namespace HuntressScavengeModelTestsLocal
 }  // namespace HuntressTests

@@ -39,7 +39,7 @@
 #include "ui_framework/widgets/UIButton.h"
 
 namespace HuntressTests {
-namespace {
+namespace HuntressScavengeWindowFlowTestsLocal {
 
 using namespace Tundralis;
 using Exp = Gameplay::Expeditions::IExpeditionRequirement;
@@ -545,5 +545,5 @@ INSTANTIATE_TEST_SUITE_P(Lines, HuntressWindowScroll,
                          ::testing::Values(ScrollCase{"Four", 4, false}, ScrollCase{"Five", 5, true}),
                          [](const ::testing::TestParamInfo<ScrollCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace HuntressScavengeWindowFlowTestsLocal
 }  // namespace HuntressTests

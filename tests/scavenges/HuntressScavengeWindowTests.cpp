@@ -20,7 +20,7 @@
 #include "upgrades/ISkipTimeWindows.h"
 
 namespace ScavengesTests {
-namespace {
+namespace HuntressScavengeWindowTestsLocal {
 
 using namespace Tundralis;
 using Strings = std::vector<std::string>;
@@ -189,5 +189,5 @@ TEST_F(HuntressWindowFixture, ADisposedSectionNoLongerFollowsTheHunt) {
     EXPECT_EQ(section.Progress().Value(), 0.0f);
 }
 
-}  // namespace
+}  // namespace HuntressScavengeWindowTestsLocal
 }  // namespace ScavengesTests

@@ -17,7 +17,7 @@
 #include "upgrades/IUpgradableObjectLevel.h"
 
 namespace NpcTests {
-namespace {
+namespace NpcBehavioursTestsLocal {
 
 using Tundralis::Gameplay::AttackingNPC;
 using Tundralis::Gameplay::InterruptingNPC;
@@ -215,5 +215,5 @@ TEST_F(NpcTest, PeriodicInterruptsWaitForTheEndOfTheRunningOne) {
     EXPECT_TRUE(Bool("Interupt"));
 }
 
-}  // namespace
+}  // namespace NpcBehavioursTestsLocal
 }  // namespace NpcTests

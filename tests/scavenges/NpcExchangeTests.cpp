@@ -35,7 +35,7 @@
 #include "world/snow/MeshDestroyer.h"
 
 namespace NpcExchangeTests {
-namespace {
+namespace NpcExchangeTestsLocal {
 
 using Tundralis::ItemId;
 using Tundralis::Gameplay::Cargo;
@@ -323,7 +323,7 @@ TEST_F(DecorativeNpcTest, EachTriggerFiresAfterItsOwnDelayAndTheEndIsReportedByT
     EXPECT_TRUE(npc->IsEventAnimationDone());
 }
 
-}  // namespace
+}  // namespace NpcExchangeTestsLocal
 }  // namespace NpcExchangeTests
 
 #include "crafting/CraftModel.h"
@@ -334,7 +334,7 @@ TEST_F(DecorativeNpcTest, EachTriggerFiresAfterItsOwnDelayAndTheEndIsReportedByT
 #include "platform/core/Clock.h"
 
 namespace NpcExchangeTests {
-namespace {
+namespace NpcExchangeTestsLocal {
 
 using Tundralis::CrafterId;
 using Tundralis::WorkshopId;
@@ -426,5 +426,5 @@ TEST_F(CrafterPoseTest, WithoutItsCrafterInTheSceneNoCraftCountsAsRunning) {
     EXPECT_FALSE(Crafting());
 }
 
-}  // namespace
+}  // namespace NpcExchangeTestsLocal
 }  // namespace NpcExchangeTests

@@ -14,7 +14,7 @@
 #include "tests/support/CaseNames.h"
 
 namespace NpcTests {
-namespace {
+namespace NpcInteractionTestsLocal {
 
 using Tundralis::Gameplay::StoryExpeditionNpc;
 using ::testing::ElementsAre;
@@ -273,5 +273,5 @@ TEST_F(NpcBehaviorModelTest, AnNpcThatCannotBeBuiltIsLoggedAndTheOthersStillWork
     EXPECT_EQ(other->Behaviours().size(), 1u);
 }
 
-}  // namespace
+}  // namespace NpcInteractionTestsLocal
 }  // namespace NpcTests

@@ -8,7 +8,7 @@
 #include "platform/core/FieldReader.h"
 #include "scavenges/NpcSettings.h"
 
-namespace {
+namespace NpcSettingsTestsLocal {
 
 using Tundralis::NpcSettings;
 using Tundralis::NpcType;
@@ -42,4 +42,4 @@ TEST(NpcSettingsTest, ATypeThatIsNoNpcFailsNamingTheField) {
     }
 }
 
-}  // namespace
+}  // namespace NpcSettingsTestsLocal

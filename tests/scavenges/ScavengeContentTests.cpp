@@ -27,7 +27,7 @@
 #include "tests/scavenges/ScavengesFixture.h"
 
 namespace ScavengesTests {
-namespace {
+namespace ScavengeContentTestsLocal {
 
 using Tundralis::ObjectsRandomToggleGroup;
 using Tundralis::ObjectsStoryToggleGroup;
@@ -218,11 +218,11 @@ INSTANTIATE_TEST_SUITE_P(Scavenges, EnemyCounts,
                                            CountCase{"ExactlyThree", 3, 3}),
                          [](const ::testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace ScavengeContentTestsLocal
 }  // namespace ScavengesTests
 
 namespace ScavengesTests {
-namespace {
+namespace ScavengeContentTestsLocal {
 
 class Dog : public Tundralis::ICompanionScavengeCaches {
 public:
@@ -479,5 +479,5 @@ TEST_F(LootCacheSpawns, WithoutTheDogNothingSpawnsAndOtherEntitiesAreLeftAlone) 
     EXPECT_TRUE(caches[0].journal.empty()) << "an object without a loot-cache behaviour gets no loot";
 }
 
-}  // namespace
+}  // namespace ScavengeContentTestsLocal
 }  // namespace ScavengesTests

@@ -20,7 +20,7 @@
 #include "ui_framework/world/UIOwner.h"
 
 namespace ScavengesTests {
-namespace {
+namespace ScavengeEntranceWindowsTestsLocal {
 
 using Tundralis::ScavengeEntranceGoWindow;
 using Tundralis::ScavengeEntranceGoWindowViewModel;
@@ -308,5 +308,5 @@ TEST_F(ScavengeEntranceWindows, TheEntrancePromptOpensTheEntranceWindow) {
     EXPECT_FALSE(ui->TryGetWorldWindow<ScavengeEntranceGoWindow>(owner, prompt));
 }
 
-}  // namespace
+}  // namespace ScavengeEntranceWindowsTestsLocal
 }  // namespace ScavengesTests

@@ -18,7 +18,7 @@
 #include "tests/support/ModelsByType.h"
 
 namespace ScavengesTests {
-namespace {
+namespace ScavengeMapWindowTestsLocal {
 
 using Tundralis::ScavengeMapLocationViewModel;
 using Tundralis::ScavengeMapWindow;
@@ -279,5 +279,5 @@ TEST_F(ScavengeMapTest, AMapOverTheStatesModelsListsEveryScavenge) {
     EXPECT_FALSE(window->ViewModel()->LocationViewModels()[0]->IsUnlocked()) << "no story: nothing open";
 }
 
-}  // namespace
+}  // namespace ScavengeMapWindowTestsLocal
 }  // namespace ScavengesTests

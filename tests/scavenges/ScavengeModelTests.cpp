@@ -18,7 +18,7 @@
 #include "world/camera/IGameplayCameraFocus.h"
 
 namespace ScavengesTests {
-namespace {
+namespace ScavengeModelTestsLocal {
 
 using Tundralis::ScavengeModel;
 using Tundralis::Gameplay::DestructibleObject;
@@ -229,5 +229,5 @@ TEST_F(ScavengeModelTest, ACraftableRequirementStandsForItsMissingIngredientsNev
         << "the rope itself is never listed, though none is held";
 }
 
-}  // namespace
+}  // namespace ScavengeModelTestsLocal
 }  // namespace ScavengesTests

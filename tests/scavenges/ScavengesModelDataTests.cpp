@@ -9,7 +9,7 @@
 #include "tests/spine/saving_Fakes.h"
 
 namespace ScavengesTests {
-namespace {
+namespace ScavengesModelDataTestsLocal {
 
 using Tundralis::ScavengesModelData;
 using Tundralis::Scene;
@@ -120,5 +120,5 @@ TEST(ScavengesData, AnEmptyValueIsAnEmptyTableWithoutAnError) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
 }
 
-}  // namespace
+}  // namespace ScavengesModelDataTestsLocal
 }  // namespace ScavengesTests

@@ -5,7 +5,7 @@
 #include "tests/scavenges/ScavengesFixture.h"
 
 namespace ScavengesTests {
-namespace {
+namespace ScavengesModelTestsLocal {
 
 // ---- which level applies, and whether it is open or locked ----
 
@@ -329,5 +329,5 @@ TEST_F(ScavengesModelTest, TheActiveAttemptCountIsOneWithoutAnEntryAndLastShownO
     EXPECT_FALSE(scavenges->GetLastShownObjectIndex(Scene::E2_Scav_Diner, "g1", index));
 }
 
-}  // namespace
+}  // namespace ScavengesModelTestsLocal
 }  // namespace ScavengesTests

@@ -19,7 +19,7 @@
 #include "tests/support/TestHost.h"
 
 namespace ScavengesTests {
-namespace {
+namespace ShippedScavengesContentTestsLocal {
 
 using Tundralis::ScavengeLevelSettings;
 using Tundralis::ScavengesModel;
@@ -85,5 +85,5 @@ TEST(ShippedScavenges, TheFirstEpisodeShowsTheParkOpenTheDinerLockedAndTheMilita
     EXPECT_EQ(entrances, (std::map<std::string, int>{{"Diner", 1}, {"Military", 1}, {"Park", 1}}));
 }
 
-}  // namespace
+}  // namespace ShippedScavengesContentTestsLocal
 }  // namespace ScavengesTests

@@ -21,7 +21,7 @@
 #include "tests/support/ModelsByType.h"
 
 namespace ScavengesTests {
-namespace {
+namespace NpcMapWindowTestsLocal {
 
 using namespace Tundralis;
 using Tundralis::UI::INpcMapItemButtonViewModel;
@@ -321,5 +321,5 @@ TEST_F(NpcMapTest, AContactIsListedOnlyWithItsSourceInTheSceneAndActiveOnlyOnceI
     EXPECT_TRUE(Button(0, 0).IsActive());
 }
 
-}  // namespace
+}  // namespace NpcMapWindowTestsLocal
 }  // namespace ScavengesTests

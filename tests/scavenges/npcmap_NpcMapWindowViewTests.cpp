@@ -30,7 +30,7 @@
 #include "ui_framework/widgets/UIButton.h"
 
 namespace ScavengesTests {
-namespace {
+namespace NpcMapWindowViewTestsLocal {
 
 using namespace Tundralis;
 using Tundralis::UI::NpcMapWindow;
@@ -177,5 +177,5 @@ TEST_F(NpcMapWindowViewTest, AButtonShowsItsActiveOrInactiveFaceWithItsTextAndMa
     EXPECT_EQ(map->backs, 1);
 }
 
-}  // namespace
+}  // namespace NpcMapWindowViewTestsLocal
 }  // namespace ScavengesTests

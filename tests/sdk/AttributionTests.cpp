@@ -13,7 +13,7 @@
 #include "sdk/core/PellumoRemoteConfig.h"
 #include "tests/sdk/SdkTestSupport.h"
 
-namespace {
+namespace AttributionTestsLocal {
 
 using Engine::AttributionTracker;
 using Pellumo::PellumoSpace::AttributionRawData;
@@ -195,4 +195,4 @@ TEST_F(LevelEndTokens, TheFirstTokenOfTheLevelIsTrackedWithItsLevel) {
     EXPECT_EQ(CountOf("level_complete"), 4);
 }
 
-}  // namespace
+}  // namespace AttributionTestsLocal

@@ -18,7 +18,7 @@
 #include "sdk/core/PellumoSendEventJson.h"
 #include "tests/sdk/SdkTestSupport.h"
 
-namespace {
+namespace EnvelopeTestsLocal {
 
 using Pellumo::PellumoSpace::PellumoManager;
 using Pellumo::PellumoSpace::PellumoPlatformManager;
@@ -296,4 +296,4 @@ TEST_F(Envelope, APingSentTwiceCarriesTheSameEnvelopeAndItsSamples) {
     EXPECT_EQ(LastEnvelope()["device_id"], "device-1");
 }
 
-}  // namespace
+}  // namespace EnvelopeTestsLocal

@@ -12,7 +12,7 @@
 #include "spine/models/ModelDataBase.h"
 #include "tests/sdk/SdkTestSupport.h"
 
-namespace {
+namespace LogModelTestsLocal {
 
 using Engine::LogLevel;
 using Pellumo::PellumoSpace::PellumoLogModel;
@@ -132,4 +132,4 @@ TEST_F(LogModel, ItLoadsWithoutDataOfItsOwn) {
     EXPECT_EQ(&_model.SaveableData(), &Tundralis::ModelDataBase::Empty());
 }
 
-}  // namespace
+}  // namespace LogModelTestsLocal

@@ -5,7 +5,7 @@
 #include "sdk/core/Md5.h"
 #include "sdk/core/PellumoRemoteConfig.h"
 
-namespace {
+namespace Md5TestsLocal {
 
 using Pellumo::PellumoSpace::Md5;
 
@@ -49,4 +49,4 @@ TEST(Md5, EveryLengthAroundTheBlockEdgesDiffersAndIsStable) {
     }
 }
 
-}  // namespace
+}  // namespace Md5TestsLocal

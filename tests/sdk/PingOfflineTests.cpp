@@ -7,7 +7,7 @@
 #include "sdk/core/PellumoSessionPing.h"
 #include "tests/sdk/SdkTestSupport.h"
 
-namespace {
+namespace PingOfflineTestsLocal {
 
 using Pellumo::PellumoSpace::PellumoManager;
 using Pellumo::PellumoSpace::PellumoOfflineManager;
@@ -120,4 +120,4 @@ TEST_F(OfflineTracker, ShortOutagesAreIgnoredLongOnesAddedAndReportedOnReturn) {
     EXPECT_EQ(CountOf("offline_time"), 1);
 }
 
-}  // namespace
+}  // namespace PingOfflineTestsLocal

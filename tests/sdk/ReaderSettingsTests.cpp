@@ -7,7 +7,7 @@
 #include "sdk/core/PellumoJsonSettings.h"
 #include "sdk/core/PellumoRemoteJSONConfig.h"
 
-namespace {
+namespace ReaderSettingsTestsLocal {
 
 using Engine::LogLevel;
 using Pellumo::PellumoSpace::PellumoJsonSettings;
@@ -65,4 +65,4 @@ TEST(SdkReaderSettings, TheDepthLimitRefusesADeeperDocumentWhole) {
     EXPECT_EQ(response.url, "u");
 }
 
-}  // namespace
+}  // namespace ReaderSettingsTestsLocal

@@ -16,7 +16,7 @@
 #include "sdk/core/PellumoRemoteConfig.h"
 #include "tests/sdk/SdkTestSupport.h"
 
-namespace {
+namespace RemoteConfigTestsLocal {
 
 using Pellumo::PellumoSpace::Md5;
 using Pellumo::PellumoSpace::PellumoManager;
@@ -273,4 +273,4 @@ TEST_F(RemoteConfig, AnUnresponsiveInfoEndsWithinItsLimit) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 
-}  // namespace
+}  // namespace RemoteConfigTestsLocal

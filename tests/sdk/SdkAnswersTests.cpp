@@ -9,7 +9,7 @@
 #include "sdk/core/PellumoSavedSettings.h"
 #include "sdk/core/PellumoServerTime.h"
 
-namespace {
+namespace SdkAnswersTestsLocal {
 
 using Pellumo::PellumoSpace::GenerateUrlRequestPayload;
 using Pellumo::PellumoSpace::GenerateUrlResponse;
@@ -174,4 +174,4 @@ TEST(LegacySettingsFile, RefusesWhatIsNotARecordOrHoldsAWrongType) {
     }
 }
 
-}  // namespace
+}  // namespace SdkAnswersTestsLocal

@@ -6,7 +6,7 @@
 #include "sdk/core/PellumoServerTimeSource.h"
 #include "tests/sdk/SdkTestSupport.h"
 
-namespace {
+namespace ServerTimeSourceTestsLocal {
 
 class ServerTimeSource : public SdkTests::SdkTest {
 protected:
@@ -62,4 +62,4 @@ TEST_F(ServerTimeSource, WithoutAServerBothAnswerMinusOneAndTheCallbackComesAtOn
     EXPECT_EQ(answer, -1);
 }
 
-}  // namespace
+}  // namespace ServerTimeSourceTestsLocal

@@ -22,7 +22,7 @@
 #include "tests/sdk/SdkTestSupport.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace StartupTestsLocal {
 
 using Engine::PellumoJava;
 using Pellumo::PellumoSpace::PellumoManager;
@@ -318,4 +318,4 @@ TEST_F(Startup, EveryLineOfTheEventsFileIsJson) {
     EXPECT_EQ(ContextsOf("offline_time"), std::vector<std::string>{"12"});
 }
 
-}  // namespace
+}  // namespace StartupTestsLocal

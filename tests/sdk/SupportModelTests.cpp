@@ -34,7 +34,7 @@
 #include "tests/spine/root_StillController.h"
 #include "tests/support/ShippedContent.h"
 
-namespace {
+namespace SupportModelTestsLocal {
 
 using Pellumo::PellumoSpace::HelpRequestSettings;
 using Pellumo::PellumoSpace::PellumoManager;
@@ -437,4 +437,4 @@ TEST_F(SdkSteps, TheSupportModelFindsItsCollaboratorsAmongTheEarlierModels) {
     EXPECT_TRUE(_host->GetLog().Contains(Engine::LogLevel::Warning, kToast));
 }
 
-}  // namespace
+}  // namespace SupportModelTestsLocal

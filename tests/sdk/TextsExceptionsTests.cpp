@@ -12,7 +12,7 @@
 #include "sdk/core/PellumoRemoteConfig.h"
 #include "tests/sdk/SdkTestSupport.h"
 
-namespace {
+namespace TextsExceptionsTestsLocal {
 
 using Pellumo::PellumoSpace::LocalizationData;
 using Pellumo::PellumoSpace::PellumoDebug;
@@ -156,4 +156,4 @@ TEST_F(ExceptionReports, CustomEventSwitchAppliesToReports) {
     EXPECT_EQ(CountOf("app_exception"), 0);
 }
 
-}  // namespace
+}  // namespace TextsExceptionsTestsLocal

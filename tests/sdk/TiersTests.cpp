@@ -5,7 +5,7 @@
 #include "sdk/core/PellumoRemoteConfig.h"
 #include "tests/sdk/SdkTestSupport.h"
 
-namespace {
+namespace TiersTestsLocal {
 
 using Pellumo::PellumoSpace::PellumoRemoteConfig;
 
@@ -88,4 +88,4 @@ TEST_F(Tiers, ReadingKeepsValuesOnErrorsAndIgnoresCase) {
     EXPECT_FALSE(PellumoRemoteConfig::ApplyDocument("[1, 2]"));
 }
 
-}  // namespace
+}  // namespace TiersTestsLocal

@@ -8,7 +8,7 @@
 #include "sdk/core/PellumoRemoteJSONConfig.h"
 #include "sdk/statistics/DailyStatistics.h"
 
-namespace {
+namespace UntrustedJsonReadersTestsLocal {
 
 using Engine::LogLevel;
 using Pellumo::PellumoSpace::PellumoRemoteJSONConfig;
@@ -84,4 +84,4 @@ TEST(SdkJsonReaders, DailyStatisticsWithACounterBeyondTheRangeAreUnreadable) {
     EXPECT_EQ(read->KillsCount(), 2147483647);
 }
 
-}  // namespace
+}  // namespace UntrustedJsonReadersTestsLocal

@@ -16,7 +16,7 @@
 #include "sdk/core/PellumoRemoteConfig.h"
 #include "tests/sdk/SdkTestSupport.h"
 
-namespace {
+namespace AdReportsTestsLocal {
 
 using Pellumo::PellumoSpace::PellumoAdsReports;
 using Pellumo::PellumoSpace::PellumoAdsRevenue;
@@ -236,4 +236,4 @@ TEST_F(AdRevenue, CustomEventBundleKeepsEachKnownTypeAndLeavesOutTheRest) {
     EXPECT_EQ(events[0].parameters, expected);
 }
 
-}  // namespace
+}  // namespace AdReportsTestsLocal

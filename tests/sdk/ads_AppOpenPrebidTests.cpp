@@ -16,7 +16,7 @@
 #include "tests/sdk/SdkTestSupport.h"
 #include "tests/sdk/ads_LayerFixture.h"
 
-namespace {
+namespace AppOpenPrebidTestsLocal {
 
 using Engine::AdMediationSettings;
 using Engine::AdMediationStandIn;
@@ -219,4 +219,4 @@ INSTANTIATE_TEST_SUITE_P(Rows, BannerBid,
                              return std::string(info.param.name);
                          });
 
-}  // namespace
+}  // namespace AppOpenPrebidTestsLocal

@@ -9,7 +9,7 @@
 #include "sdk/ads/GameAdsConfigCollection.h"
 #include "spine/settings/remote/RemoteJsonDocument.h"
 
-namespace {
+namespace CrossPromotionTestsLocal {
 
 using Tundralis::GameAdsConfigCollection;
 using Tundralis::GameAdType;
@@ -73,7 +73,7 @@ TEST(CrossPromotionIcons, TheFirstRowOfATypeGivesTheIcon) {
     EXPECT_EQ(settings.Get(static_cast<GameAdType>(3)), nullptr);
 }
 
-}  // namespace
+}  // namespace CrossPromotionTestsLocal
 
 // ---- the cross-promotion button over the settings model ----
 
@@ -85,7 +85,7 @@ TEST(CrossPromotionIcons, TheFirstRowOfATypeGivesTheIcon) {
 #include "tests/sdk/ads_PellumoModelFixture.h"
 #include "ui_framework/widgets/UIButton.h"
 
-namespace {
+namespace CrossPromotionTestsLocal {
 
 using Tundralis::UI::GameAdButtonView;
 using Tundralis::UI::GameAdButtonViewModel;
@@ -169,4 +169,4 @@ TEST_F(CrossPromotionButtonTest, WithoutARowOrALinkTheButtonHasNoIconAndATapOnly
     }
 }
 
-}  // namespace
+}  // namespace CrossPromotionTestsLocal

@@ -14,7 +14,7 @@
 #include "tests/sdk/SdkTestSupport.h"
 #include "tests/sdk/ads_LayerFixture.h"
 
-namespace {
+namespace PellumoAdsTestsLocal {
 
 using Engine::AdMediationSettings;
 using Engine::AdMediationStandIn;
@@ -212,4 +212,4 @@ TEST_F(AdsLayer, NoBannerUnderNoAdsAndARemoteOffIsReported) {
     EXPECT_GE(_mediation->LoadRequests("rew-unit"), 1) << "rewarded adverts stay";
 }
 
-}  // namespace
+}  // namespace PellumoAdsTestsLocal

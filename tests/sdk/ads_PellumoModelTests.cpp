@@ -9,7 +9,7 @@
 #include "platform/io/Application.h"
 #include "tests/sdk/ads_PellumoModelFixture.h"
 
-namespace {
+namespace PellumoModelTestsLocal {
 
 using AdsModelTests::PellumoModelTest;
 using Tundralis::AdPlacement;
@@ -299,4 +299,4 @@ TEST_F(PellumoModelTest, TheCommunityPageIsThePrefixAndTheRemoteChannel) {
     EXPECT_EQ(Engine::Application::LastOpenedURL(), "https://discord.gg/abc123");
 }
 
-}  // namespace
+}  // namespace PellumoModelTestsLocal

@@ -12,7 +12,7 @@
 #include "sdk/analytics/CurrencyParameters.h"
 #include "tests/sdk/analytics_RecordingSink.h"
 
-namespace {
+namespace BatcherTestsLocal {
 
 namespace Records = Tundralis::AnalyticsRecords;
 using AnalyticsTests::RecordingSink;
@@ -291,4 +291,4 @@ TEST_F(Batching, ASinkThatThrowsEndsTheRoundAndTheNextRoundStillSends) {
                                      R"("Resource":"Wood","Amount":4,"TotalAmount":13,"Source":"GatheringDrop","GameMode":"Story"})"}));
 }
 
-}  // namespace
+}  // namespace BatcherTestsLocal

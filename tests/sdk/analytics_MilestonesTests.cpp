@@ -20,7 +20,7 @@
 #include "tests/items/EquipmentTestSupport.h"
 #include "tests/sdk/analytics_RecordingSink.h"
 
-namespace {
+namespace MilestonesTestsLocal {
 
 using AnalyticsTests::RecordingSink;
 using Tundralis::AnalyticsModel;
@@ -249,4 +249,4 @@ TEST_F(AnalyticsMilestonesTest, WithoutTheSourcesNothingIsFollowedAndDisposeLets
     EXPECT_EQ(Names(), (Strings{"resource_state", "equipment_state"})) << "no player state after dispose";
 }
 
-}  // namespace
+}  // namespace MilestonesTestsLocal

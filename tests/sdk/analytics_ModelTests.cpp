@@ -13,7 +13,7 @@
 #include "tests/sdk/analytics_RecordingSink.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace ModelTestsLocal {
 
 using AnalyticsTests::RecordingSink;
 using Tundralis::AnalyticsModel;
@@ -124,4 +124,4 @@ TEST_F(AnalyticsModelTest, TheInitialStateEventsGoOnlyWithTheFirstLoad) {
     EXPECT_EQ(sink.sent.back(), R"(resource_state {"Resources":[]})");
 }
 
-}  // namespace
+}  // namespace ModelTestsLocal

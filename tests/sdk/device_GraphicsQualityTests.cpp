@@ -10,7 +10,7 @@
 #include "spine/settings/remote/GraphicsQualityRemoteSettings.h"
 #include "tests/sdk/SdkModelsTestSupport.h"
 
-namespace {
+namespace GraphicsQualityTestsLocal {
 
 using Tundralis::GraphicsQualityModel;
 using Level = Tundralis::GraphicsQualityModel::QualityLevel;
@@ -200,4 +200,4 @@ TEST_F(GraphicsQualityTest, WithoutRemoteSettingsTheBuiltInThresholdsAndOverride
     EXPECT_EQ(model.DeviceLevel(), Level::Low);
 }
 
-}  // namespace
+}  // namespace GraphicsQualityTestsLocal

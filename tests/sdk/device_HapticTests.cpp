@@ -14,7 +14,7 @@
 #include "sdk/device/Vibration.h"
 #include "tests/sdk/SdkModelsTestSupport.h"
 
-namespace {
+namespace HapticTestsLocal {
 
 using Tundralis::AndroidVibrationService;
 using Tundralis::HapticModel;
@@ -237,4 +237,4 @@ TEST_F(AndroidServiceTest, TheFacadeReachesTheAndroidServiceByDefault) {
     EXPECT_EQ(Engine::Vibrator::Calls().size(), 1u);
 }
 
-}  // namespace
+}  // namespace HapticTestsLocal

@@ -27,7 +27,7 @@
 #include "upgrades/IUpgradableObjectTimers.h"
 #include "upgrades/IUpgradableObjectsSettings.h"
 
-namespace {
+namespace LocalNotificationsTestsLocal {
 
 using Engine::LocalNotifications;
 using Tundralis::CraftingItemRecord;
@@ -356,4 +356,4 @@ TEST_F(LocalNotificationsTest, TheSettingsAssetReadsItsMinimumAndMessagesByTypeN
     handle.Release();
 }
 
-}  // namespace
+}  // namespace LocalNotificationsTestsLocal

@@ -27,7 +27,7 @@
 #include "upgrades/IUpgradableObjectsModel.h"
 #include "upgrades/IUpgradableObjectsSettings.h"
 
-namespace {
+namespace NotificationsTestsLocal {
 
 using Tundralis::CraftingItemRecord;
 using Tundralis::ItemId;
@@ -305,4 +305,4 @@ TEST_F(NotificationsTest, WithoutTheUiNothingEverShows) {
     EXPECT_EQ(model->QueuedCount(), 1u);
 }
 
-}  // namespace
+}  // namespace NotificationsTestsLocal

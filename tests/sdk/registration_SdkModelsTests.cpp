@@ -17,7 +17,7 @@
 #include "spine/root/PersistentModelStep.h"
 #include "tests/support/ShippedContent.h"
 
-namespace {
+namespace SdkModelsTestsLocal {
 
 bool Contains(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
@@ -89,4 +89,4 @@ TEST(LocalNotificationsContent, TheShippedSettingsAreListedAndHaveAMessageForEve
     }
 }
 
-}  // namespace
+}  // namespace SdkModelsTestsLocal

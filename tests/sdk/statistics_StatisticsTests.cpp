@@ -20,7 +20,7 @@
 #include "spine/time/TimeModel.h"
 #include "tests/sdk/SdkModelsTestSupport.h"
 
-namespace {
+namespace StatisticsTestsLocal {
 
 using Tundralis::DailyStatistics;
 using Tundralis::DateTimeExtensions;
@@ -345,4 +345,4 @@ TEST_F(MonitoringTest, MissingSourcesLeaveTheirCountersAlone) {
     ExpectCounters(Record(), {1, 0, 0, 0, 0, 0, 1, 0});
 }
 
-}  // namespace
+}  // namespace StatisticsTestsLocal

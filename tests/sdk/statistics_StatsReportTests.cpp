@@ -9,7 +9,7 @@
 #include "items/inventory/ICombatStatsSource.h"
 #include "sdk/statistics/StatsReportModel.h"
 
-namespace {
+namespace StatsReportTestsLocal {
 
 using Tundralis::CombatStat;
 using Tundralis::ICombatStatReportPanel;
@@ -101,4 +101,4 @@ TEST(StatsReport, AReportThatCompletesWithinItsOwnUpdateIsFreedSafely) {
     EXPECT_EQ(panel.freed, 1);
 }
 
-}  // namespace
+}  // namespace StatsReportTestsLocal

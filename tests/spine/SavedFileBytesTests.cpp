@@ -18,7 +18,7 @@
 #include "tests/spine/saving_Fakes.h"
 
 namespace SpineTests {
-namespace {
+namespace SavedFileBytesTestsLocal {
 
 using Brask::DataGroupKey;
 using Brask::DataValue;
@@ -134,5 +134,5 @@ TEST_F(SavedFileBytesTest, KnownSaveLoadsBackEveryValue) {
     EXPECT_FALSE(t.contains("Unregistered_long_key_past_the_small_string_room"));
 }
 
-}  // namespace
+}  // namespace SavedFileBytesTestsLocal
 }  // namespace SpineTests

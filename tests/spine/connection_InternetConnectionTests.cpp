@@ -15,7 +15,7 @@
 #include "tests/spine/saving_Fakes.h"
 
 namespace SpineTests {
-namespace {
+namespace InternetConnectionTestsLocal {
 
 using Tundralis::InternetConnectionModel;
 
@@ -198,5 +198,5 @@ TEST_F(InternetConnectionTest, CachedConnectionFollowsTheLastServerTime) {
     EXPECT_FALSE(model->HasCachedConnection());
 }
 
-}  // namespace
+}  // namespace InternetConnectionTestsLocal
 }  // namespace SpineTests

@@ -10,7 +10,7 @@
 #include "tests/support/CaseNames.h"
 
 namespace SpineTests {
-namespace {
+namespace PlayTimeTestsLocal {
 
 using Tundralis::PlayTimeModel;
 
@@ -118,5 +118,5 @@ INSTANTIATE_TEST_SUITE_P(Durations, FormattedTimeTest,
                                                     (c.excludeSecondsInHours ? " NoSecondsInHours" : ""));
                          });
 
-}  // namespace
+}  // namespace PlayTimeTestsLocal
 }  // namespace SpineTests

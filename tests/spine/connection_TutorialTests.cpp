@@ -9,7 +9,7 @@
 #include "tests/spine/saving_Fakes.h"
 
 namespace SpineTests {
-namespace {
+namespace TutorialTestsLocal {
 
 using Tundralis::TutorialModel;
 using Tundralis::TutorialType;
@@ -97,5 +97,5 @@ TEST_F(TutorialTest, DoesNothingUntilStarted) {
     EXPECT_EQ(model->CurrentTutorial(), TutorialType::None);
 }
 
-}  // namespace
+}  // namespace TutorialTestsLocal
 }  // namespace SpineTests

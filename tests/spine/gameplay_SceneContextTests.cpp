@@ -5,7 +5,7 @@
 #include "tests/support/TestHost.h"
 #include "world/objectives/IBigObjective.h"
 
-namespace {
+namespace SceneContextTestsLocal {
 
 using Tundralis::Gameplay::GameplaySceneContext;
 
@@ -39,4 +39,4 @@ TEST(GameplaySceneContext, WithoutDesignerDataAnswersNothingAndStaysUsable) {
     EXPECT_EQ(context->IntroCinematic().Director(), nullptr);
 }
 
-}  // namespace
+}  // namespace SceneContextTestsLocal

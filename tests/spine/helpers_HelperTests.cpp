@@ -49,7 +49,7 @@ void ReadJson(const nlohmann::json& json, Point& value) {
 
 }  // namespace HelperTests
 
-namespace {
+namespace HelperTestsLocal {
 
 using namespace HelperTests;
 using Tundralis::EnumMapper;
@@ -200,4 +200,4 @@ TEST(UniqueKeyList, FailsWhenEveryCandidateIsTaken) {
     }
 }
 
-}  // namespace
+}  // namespace HelperTestsLocal

@@ -6,7 +6,7 @@
 #include "tests/spine/loading_TestWorld.h"
 
 namespace SpineTests {
-namespace {
+namespace GameLoadingTestsLocal {
 
 class GameLoadingTest : public GameWorld {
 protected:
@@ -158,5 +158,5 @@ INSTANTIATE_TEST_SUITE_P(
                       SavedStoryCase{7, GameStateType::GameCompleted, Scene::GameCompletedScene}),
     [](const auto& info) { return "SavedIndex" + std::to_string(info.param.savedIndex); });
 
-}  // namespace
+}  // namespace GameLoadingTestsLocal
 }  // namespace SpineTests

@@ -12,7 +12,7 @@
 #include "tests/support/CaseNames.h"
 
 namespace SpineTests {
-namespace {
+namespace DataMigrationTestsLocal {
 
 using Brask::Version;
 using Tundralis::GameUpdateModel;
@@ -212,5 +212,5 @@ TEST_F(HolderMigrationTest, OnlyRoutineModelsFromTheSixteenthOnAreMigrated) {
     EXPECT_EQ(Progress()->SaveableData().Version(), Version(0, 0));
 }
 
-}  // namespace
+}  // namespace DataMigrationTestsLocal
 }  // namespace SpineTests

@@ -19,7 +19,7 @@
 #include "tests/support/TestHost.h"
 
 namespace SpineTests {
-namespace {
+namespace HolderAndBridgeTestsLocal {
 
 using Tundralis::IModel;
 using Tundralis::ModelBase;
@@ -166,5 +166,5 @@ TEST(ComponentModelTest, LoadCompletesInOnePassWithTheComponentAsTheModel) {
     EXPECT_TRUE(facade->IsLoaded());
 }
 
-}  // namespace
+}  // namespace HolderAndBridgeTestsLocal
 }  // namespace SpineTests

@@ -9,7 +9,7 @@
 #include "tests/spine/saving_Fakes.h"
 
 namespace SpineTests {
-namespace {
+namespace LoadSequenceTestsLocal {
 
 using Tundralis::IModel;
 using Tundralis::ModelDataBase;
@@ -167,5 +167,5 @@ TEST_F(UnreadyCoordinatorTest, SyncLoadWithoutValuesLogsAndStaysUnloaded) {
     EXPECT_TRUE(host.GetLog().ContainsSubstring(Engine::LogLevel::Error, "was not delivered within the call"));
 }
 
-}  // namespace
+}  // namespace LoadSequenceTestsLocal
 }  // namespace SpineTests

@@ -10,7 +10,7 @@
 #include "tests/spine/saving_Fakes.h"
 
 namespace SpineTests {
-namespace {
+namespace ModelDataTestsLocal {
 
 using Brask::DataGroupKey;
 using Brask::DataValue;
@@ -192,5 +192,5 @@ TEST_F(ModelDataTest, AcceptingAVisitorStampsItsVersionAfterTheVisit) {
     EXPECT_EQ(model.data.GatherUpdates().DataVersion(), Brask::Version(1, 0, 3));
 }
 
-}  // namespace
+}  // namespace ModelDataTestsLocal
 }  // namespace SpineTests

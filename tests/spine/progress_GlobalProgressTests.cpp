@@ -10,7 +10,7 @@
 #include "tests/spine/loading_TestWorld.h"
 
 namespace SpineTests {
-namespace {
+namespace GlobalProgressTestsLocal {
 
 class GlobalProgressTest : public GameWorld {
 protected:
@@ -119,5 +119,5 @@ TEST_F(GlobalProgressSettingsTest, ReadsScenesByNameOrNumberAndRefusesOthers) {
     EXPECT_TRUE(host.GetLog().ContainsSubstring(Engine::LogLevel::Error, "_scenesSequence[1]"));
 }
 
-}  // namespace
+}  // namespace GlobalProgressTestsLocal
 }  // namespace SpineTests

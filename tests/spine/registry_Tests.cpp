@@ -9,7 +9,7 @@
 #include "tests/support/TestHost.h"
 
 namespace RegistryTests {
-namespace {
+namespace TestsLocal {
 
 using Tundralis::SceneObjectsRegistry;
 using Tundralis::TaskObjectId;
@@ -151,5 +151,5 @@ TEST_F(RegistryTest, FreedObjectsAreNotHandedOut) {
     EXPECT_TRUE(SceneObjectsRegistry::GetAllGuidOwners<Collectable>().empty());
 }
 
-}  // namespace
+}  // namespace TestsLocal
 }  // namespace RegistryTests

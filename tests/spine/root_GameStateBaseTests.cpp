@@ -9,7 +9,7 @@
 #include "tests/spine/root_Fixtures.h"
 
 namespace RootTests {
-namespace {
+namespace GameStateBaseTestsLocal {
 
 using Tundralis::CreatedModel;
 using Tundralis::Game;
@@ -232,5 +232,5 @@ TEST_F(StateBase, LoadingWaitsForThePersistentHolderAndRaisesLoadedOnce) {
     EXPECT_EQ(CountOf(journal, "S.OnModelsLoaded"), 1u);
 }
 
-}  // namespace
+}  // namespace GameStateBaseTestsLocal
 }  // namespace RootTests

@@ -11,7 +11,7 @@
 #include "tests/spine/root_Fixtures.h"
 
 namespace RootTests {
-namespace {
+namespace GameTestsLocal {
 
 using Tundralis::Game;
 using Tundralis::GameStateType;
@@ -231,5 +231,5 @@ TEST_F(GameRoot, PauseWindowBlockIsSetAndCleared) {
     EXPECT_FALSE(Game::PauseWindowBlocked());
 }
 
-}  // namespace
+}  // namespace GameTestsLocal
 }  // namespace RootTests

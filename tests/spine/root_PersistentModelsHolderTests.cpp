@@ -16,7 +16,7 @@
 #include "tests/spine/root_Fixtures.h"
 
 namespace RootTests {
-namespace {
+namespace PersistentModelsHolderTestsLocal {
 
 using Tundralis::CreatedModel;
 using Tundralis::GameStateType;
@@ -278,5 +278,5 @@ TEST_F(PersistentHolder, AMissingModelIsNoneAndTryGetSaysSo) {
     EXPECT_EQ(scenes, nullptr);
 }
 
-}  // namespace
+}  // namespace PersistentModelsHolderTestsLocal
 }  // namespace RootTests

@@ -14,7 +14,7 @@
 #include "tests/spine/root_Fixtures.h"
 
 namespace RootTests {
-namespace {
+namespace PrewarmTestsLocal {
 
 using Tundralis::CreatedModel;
 using Tundralis::Game;
@@ -152,5 +152,5 @@ TEST_F(Tracker, ReleasesWhatIsStillValidLastFirstAndKeepsLaterHandles) {
     EXPECT_FALSE(catalogue->IsLoaded("B1"));
 }
 
-}  // namespace
+}  // namespace PrewarmTestsLocal
 }  // namespace RootTests

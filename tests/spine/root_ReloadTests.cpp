@@ -15,7 +15,7 @@
 #include "tests/support/TestHost.h"
 
 namespace RootTests {
-namespace {
+namespace ReloadTestsLocal {
 
 using Tundralis::Game;
 
@@ -67,5 +67,5 @@ TEST_F(WholeGameReload, TwoRequestsRunOneReloadAndANewRootStartsInTheLoadingStat
     EXPECT_TRUE(Tundralis::SavingModel::Instance().SaveAll());  // the coordinator serves the new root
 }
 
-}  // namespace
+}  // namespace ReloadTestsLocal
 }  // namespace RootTests

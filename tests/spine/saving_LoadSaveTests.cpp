@@ -17,7 +17,7 @@
 #include "tests/spine/saving_Fakes.h"
 
 namespace SpineTests {
-namespace {
+namespace LoadSaveTestsLocal {
 
 using Brask::DataGroupKey;
 using Brask::DataValue;
@@ -157,5 +157,5 @@ TEST_F(LoadSaveTest, TransferCopiesTheFileStoreIntoThePreferencesStore) {
     EXPECT_EQ(prefs.GetString(DataGroupKey::None, "DataVersion_AudioModel", "<absent>"), "0.0");
 }
 
-}  // namespace
+}  // namespace LoadSaveTestsLocal
 }  // namespace SpineTests

@@ -19,7 +19,7 @@
 #include "tests/spine/saving_Fakes.h"
 
 namespace SpineTests {
-namespace {
+namespace SaveAllTestsLocal {
 
 using Brask::DataGroupKey;
 using Brask::SimpleDataKey;
@@ -320,5 +320,5 @@ TEST_F(SaveAllTest, SaveAllBeforeReadyOrWithoutAStateDoesNothing) {
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Save" / "CombinedSave.txt"));
 }
 
-}  // namespace
+}  // namespace SaveAllTestsLocal
 }  // namespace SpineTests

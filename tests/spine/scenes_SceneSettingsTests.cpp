@@ -19,7 +19,7 @@
 #include "tests/spine/settings_TestContent.h"
 #include "tests/support/TestHost.h"
 
-namespace {
+namespace SceneSettingsTestsLocal {
 
 using SettingsTests::TestAsset;
 using Tundralis::Scene;
@@ -144,4 +144,4 @@ TEST_F(SceneTintTest, SceneWithoutATintSwitchesTheKeywordOffAndKeepsTheColour) {
     EXPECT_EQ(Engine::Shader::GetGlobalColor("_GLOBAL_TINT"), Engine::Color(0.1f, 0.2f, 0.3f, 0.4f));
 }
 
-}  // namespace
+}  // namespace SceneSettingsTestsLocal

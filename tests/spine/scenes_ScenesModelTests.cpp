@@ -26,7 +26,7 @@ public:
 
 }  // namespace ScenesModelTests
 
-namespace {
+namespace ScenesModelTestsLocal {
 
 using Tundralis::Scene;
 using namespace ScenesModelTests;
@@ -211,4 +211,4 @@ TEST(SceneNames, EveryMemberRoundTripsItsBuildName) {
     EXPECT_EQ(static_cast<int>(Scene::None), -1);
 }
 
-}  // namespace
+}  // namespace ScenesModelTestsLocal

@@ -7,7 +7,7 @@
 #include "spine/settings/remote/DropModifiersSettings.h"
 
 namespace DropModifiersSettingsTests {
-namespace {
+namespace DropModifiersSettingsTestsLocal {
 
 using Tundralis::DropModifiersSettings;
 using Tundralis::RemoteJsonDocument;
@@ -64,5 +64,5 @@ INSTANTIATE_TEST_SUITE_P(Documents, JunkDropModifiers,
                                                         "lastStateLastItemDropAddition": "many"}]})"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace DropModifiersSettingsTestsLocal
 }  // namespace DropModifiersSettingsTests

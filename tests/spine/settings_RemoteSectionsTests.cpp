@@ -48,7 +48,7 @@ void ReadJson(const nlohmann::json& json, UpgradeTimes& value) {
 
 }  // namespace RemoteSectionsTests
 
-namespace {
+namespace RemoteSectionsTestsLocal {
 
 using Brask::RemoteGameConfig;
 using namespace RemoteSectionsTests;
@@ -330,4 +330,4 @@ TEST_F(RemoteSectionsTest, SupportIsTakenAtBuild) {
     EXPECT_TRUE(Tundralis::SupportRemoteSettings().DiscordButtonState());
 }
 
-}  // namespace
+}  // namespace RemoteSectionsTestsLocal

@@ -108,7 +108,7 @@ public:
 
 }  // namespace SettingsModelTests
 
-namespace {
+namespace SettingsModelTestsLocal {
 
 using namespace SettingsModelTests;
 using Pellumo::PellumoSpace::PellumoManager;
@@ -270,4 +270,4 @@ TEST_F(SettingsModelTest, UnparsableKeysOfTheProviderStillBuildEverySection) {
     EXPECT_EQ(host.GetLog().Count(Engine::LogLevel::Error), 6u);
 }
 
-}  // namespace
+}  // namespace SettingsModelTestsLocal

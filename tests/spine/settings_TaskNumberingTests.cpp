@@ -10,7 +10,7 @@
 #include "spine/settings/AbsoluteTaskNumbering.h"
 #include "spine/settings/ITaskNumberingSource.h"
 
-namespace {
+namespace TaskNumberingTestsLocal {
 
 using Tundralis::AbsoluteTaskNumbering;
 using Tundralis::Scene;
@@ -159,4 +159,4 @@ TEST(TaskNumbering, UnknownGuidsAndAnEmptyStoryGiveNoNumbers) {
     EXPECT_EQ(empty.lastNumber, -1);
 }
 
-}  // namespace
+}  // namespace TaskNumberingTestsLocal

@@ -10,7 +10,7 @@
 #include "tests/spine/loading_TestWorld.h"
 
 namespace SpineTests {
-namespace {
+namespace SceneSwitchingTestsLocal {
 
 class FakeRegistry : public Tundralis::ISceneObjectsRegistry {
 public:
@@ -205,5 +205,5 @@ TEST_F(SceneSwitchingTest, ATargetOfTheSwitchingStateItselfLeavesTheGameThere) {
     EXPECT_TRUE(Scenes()->IsSceneLoaded(Scene::E2_TheRoad));
 }
 
-}  // namespace
+}  // namespace SceneSwitchingTestsLocal
 }  // namespace SpineTests

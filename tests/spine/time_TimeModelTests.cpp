@@ -13,7 +13,7 @@
 #include "tests/support/TestHost.h"
 
 namespace SpineTests {
-namespace {
+namespace TimeModelTestsLocal {
 
 using namespace std::chrono;
 using Brask::TimeSpan;
@@ -155,5 +155,5 @@ TEST(CountdownTextTest, OnlyTheLargestWholeUnitIsShown) {
     for (const auto& [span, text] : cases) EXPECT_EQ(TimeModel::RoundTimeSpanToString(span), text) << text;
 }
 
-}  // namespace
+}  // namespace TimeModelTestsLocal
 }  // namespace SpineTests

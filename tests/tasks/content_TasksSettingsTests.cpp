@@ -11,7 +11,7 @@
 #include "tests/tasks/TasksTestSupport.h"
 
 namespace TasksTests {
-namespace {
+namespace TasksSettingsTestsLocal {
 
 using Tundralis::Scene;
 
@@ -172,5 +172,5 @@ TEST(TasksContentTest, BrokenTaskContentIsRefusedNamingTheField) {
     }
 }
 
-}  // namespace
+}  // namespace TasksSettingsTestsLocal
 }  // namespace TasksTests

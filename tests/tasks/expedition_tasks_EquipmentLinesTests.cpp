@@ -10,7 +10,7 @@
 #include "tasks/expedition_tasks/UpgradableItemRequirementsTaskListener.h"
 #include "tests/tasks/ExpeditionTasksTestSupport.h"
 
-namespace {
+namespace EquipmentLinesTestsLocal {
 
 using namespace ExpeditionTasksTests;
 using Tundralis::CombatStat;
@@ -94,4 +94,4 @@ TEST_F(EquipmentLinesTest, AnEquipmentAmountCountsTheFirstHeldPiece) {
     EXPECT_EQ(line.GetCountRemaining(), 0);
 }
 
-}  // namespace
+}  // namespace EquipmentLinesTestsLocal

@@ -12,7 +12,7 @@
 #include "tasks/expedition_tasks/StartHuntressScavengeTask.h"
 #include "tests/tasks/ExpeditionTasksTestSupport.h"
 
-namespace {
+namespace LootDeliveryTasksTestsLocal {
 
 using namespace ExpeditionTasksTests;
 using Tundralis::ProgressableId;
@@ -211,4 +211,4 @@ TEST_F(HuntressTaskTest, AnUnknownRequirementIdIsLoggedByTheEvent) {
     EXPECT_TRUE(log.ContainsSubstring(Engine::LogLevel::Error, "There is no requirement for id " + Id(77).ToGuid().ToString()));
 }
 
-}  // namespace
+}  // namespace LootDeliveryTasksTestsLocal

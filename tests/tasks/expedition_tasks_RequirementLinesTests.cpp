@@ -10,7 +10,7 @@
 #include "tasks/expedition_tasks/UpgradableObjectRequirementsTaskListener.h"
 #include "tests/tasks/ExpeditionTasksTestSupport.h"
 
-namespace {
+namespace RequirementLinesTestsLocal {
 
 using namespace ExpeditionTasksTests;
 using Tundralis::GatheringToolType;
@@ -314,4 +314,4 @@ TEST_F(ListenersTest, TheObjectListenerNamesTheChangedObjectsLinesWhateverTheSta
               (Lines{line.get()}));
 }
 
-}  // namespace
+}  // namespace RequirementLinesTestsLocal

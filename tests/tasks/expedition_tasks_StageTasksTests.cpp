@@ -11,7 +11,7 @@
 #include "tasks/expedition_tasks/StartExpeditionStageTask.h"
 #include "tests/tasks/ExpeditionTasksTestSupport.h"
 
-namespace {
+namespace StageTasksTestsLocal {
 
 using namespace ExpeditionTasksTests;
 using Tundralis::ProgressableId;
@@ -341,4 +341,4 @@ INSTANTIATE_TEST_SUITE_P(
         LogCase{"Complete", "CompleteExpeditionStageTaskSettings", "Complete segment with id {0} of expedition {1}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace StageTasksTestsLocal

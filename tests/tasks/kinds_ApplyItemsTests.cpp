@@ -8,7 +8,7 @@
 #include "tests/tasks/KindsTestSupport.h"
 
 namespace KindsTests {
-namespace {
+namespace ApplyItemsTestsLocal {
 
 using Tundralis::UpgradableObjectId;
 using Tundralis::UpgradableObjectState;
@@ -121,5 +121,5 @@ TEST_F(ApplyItemsTest, CameraTargetIsTheObject) {
     EXPECT_EQ(*task.ProvideCameraTarget(), std::vector<ICameraFocusable*>{object});
 }
 
-}  // namespace
+}  // namespace ApplyItemsTestsLocal
 }  // namespace KindsTests

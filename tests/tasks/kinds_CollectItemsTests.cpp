@@ -10,7 +10,7 @@
 #include "tests/tasks/KindsTestSupport.h"
 
 namespace KindsTests {
-namespace {
+namespace CollectItemsTestsLocal {
 
 const char* const Source = "Test";
 
@@ -225,5 +225,5 @@ TEST_F(CollectItemsTest, IngredientLinesFollowTheirParent) {
     EXPECT_TRUE(task.CheckCompletion());
 }
 
-}  // namespace
+}  // namespace CollectItemsTestsLocal
 }  // namespace KindsTests

@@ -14,7 +14,7 @@
 #include "tests/tasks/KindsTestSupport.h"
 
 namespace KindsTests {
-namespace {
+namespace CraftItemTestsLocal {
 
 using Tundralis::CraftModel;
 using Tundralis::CrafterId;
@@ -216,5 +216,5 @@ TEST_F(CraftItemTest, TheCameraTargetIsTheWorkshopsCrafterAndNothingWithoutOne) 
     EXPECT_EQ(task.GetLogString(), "Craft item of workshop id: MechanicCraft_Nails");
 }
 
-}  // namespace
+}  // namespace CraftItemTestsLocal
 }  // namespace KindsTests

@@ -24,7 +24,7 @@
 #include "ui_framework/entity/Window.h"
 
 namespace KindsTests {
-namespace {
+namespace KillEnemiesTestsLocal {
 
 using Tundralis::EntitiesSpawnSystem::ISpawnableEntity;
 using Tundralis::UI::IOffScreenTargetIndicators;
@@ -437,5 +437,5 @@ TEST_F(KillEnemiesTest, TheBarCountsKillsOnEveryDeathAndIsFullWithoutPoints) {
     empty->Dispose();
 }
 
-}  // namespace
+}  // namespace KillEnemiesTestsLocal
 }  // namespace KindsTests

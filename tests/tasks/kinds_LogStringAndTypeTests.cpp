@@ -16,7 +16,7 @@
 #include "tests/tasks/KindsTestSupport.h"
 
 namespace KindsTests {
-namespace {
+namespace LogStringAndTypeTestsLocal {
 
 struct KindCase {
     const char* settingsClass;
@@ -93,11 +93,11 @@ TEST_F(KindsTest, AnUnknownItemNameFailsTheAsset) {
     handle.Release();
 }
 
-}  // namespace
+}  // namespace LogStringAndTypeTestsLocal
 }  // namespace KindsTests
 
 namespace KindsTests {
-namespace {
+namespace LogStringAndTypeTestsLocal {
 
 struct UnknownValueCase {
     const char* kind;
@@ -129,5 +129,5 @@ TEST_F(KindsTest, AnUnknownEnumValueFailsTheAssetNamingTheField) {
     }
 }
 
-}  // namespace
+}  // namespace LogStringAndTypeTestsLocal
 }  // namespace KindsTests

@@ -14,7 +14,7 @@
 #include "tests/tasks/KindsTestSupport.h"
 
 namespace KindsTests {
-namespace {
+namespace RadioTaskSequenceTestsLocal {
 
 using Tundralis::RadioState;
 using Tundralis::Gameplay::Tasks::RadioTaskSequence;
@@ -123,5 +123,5 @@ TEST_F(RadioTaskSequenceTest, ClosingThePanelAfterPlayingCompletesTheCurrentList
     model.Dispose();
 }
 
-}  // namespace
+}  // namespace RadioTaskSequenceTestsLocal
 }  // namespace KindsTests

@@ -12,7 +12,7 @@
 #include "tests/tasks/KindsTestSupport.h"
 
 namespace KindsTests {
-namespace {
+namespace SceneObjectTasksTestsLocal {
 
 using Tundralis::RadioState;
 
@@ -232,5 +232,5 @@ TEST_F(SceneObjectTasksTest, UnfinishableCompletesOnlyThroughItsSources) {
     EXPECT_TRUE(task.CheckCompletion());
 }
 
-}  // namespace
+}  // namespace SceneObjectTasksTestsLocal
 }  // namespace KindsTests

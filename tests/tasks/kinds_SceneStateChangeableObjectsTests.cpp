@@ -14,7 +14,7 @@
 #include "upgrades/IStateChangeableObject.h"
 
 namespace KindsTests {
-namespace {
+namespace SceneStateChangeableObjectsTestsLocal {
 
 using Tundralis::UpgradableObjectId;
 
@@ -206,5 +206,5 @@ TEST_F(SceneStateChangeableObjectsTest, TheTasksBlinkGoesOnCompletionWhileAnEarl
     EXPECT_EQ(task.GetLogString(), "Fix object 301 with id " + ShedGuid);
 }
 
-}  // namespace
+}  // namespace SceneStateChangeableObjectsTestsLocal
 }  // namespace KindsTests

@@ -26,7 +26,7 @@
 #include "upgrades/IWeaponTraderInfo.h"
 
 namespace KindsTests {
-namespace {
+namespace StatTasksTestsLocal {
 
 using Tundralis::CraftModel;
 using Tundralis::CrafterId;
@@ -345,5 +345,5 @@ TEST_F(StatTasksTest, ARequiredValueOfZeroFillsTheStatBar) {
     view.Dispose();
 }
 
-}  // namespace
+}  // namespace StatTasksTestsLocal
 }  // namespace KindsTests

@@ -16,7 +16,7 @@
 #include "tests/tasks/KindsTestSupport.h"
 
 namespace KindsTests {
-namespace {
+namespace UpgradeGatheringToolTestsLocal {
 
 using Tundralis::CraftModel;
 using Tundralis::GatheringToolItemSettings;
@@ -229,5 +229,5 @@ TEST_F(UpgradeGatheringToolTest, TheCameraTargetIsTheWorkbenchOfTheToolsType) {
     EXPECT_EQ(Task("Shovel2", "Shovel").ProvideCameraTarget()->at(0), shovelBench);
 }
 
-}  // namespace
+}  // namespace UpgradeGatheringToolTestsLocal
 }  // namespace KindsTests

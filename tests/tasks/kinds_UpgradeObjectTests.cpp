@@ -11,7 +11,7 @@
 #include "tests/tasks/KindsTestSupport.h"
 
 namespace KindsTests {
-namespace {
+namespace UpgradeObjectTestsLocal {
 
 using Tundralis::ItemTypeAmountPair;
 using Tundralis::UpgradableObjectId;
@@ -266,5 +266,5 @@ TEST_F(UpgradeObjectTest, ABlinkingTaskOverARunningUpgradeForceCompletesItsLines
     EXPECT_FALSE(Line(plain, 0).IsCompleted().Value());
 }
 
-}  // namespace
+}  // namespace UpgradeObjectTestsLocal
 }  // namespace KindsTests

@@ -15,7 +15,7 @@
 #include "upgrades/ProgressableId.h"
 
 namespace KindsTests {
-namespace {
+namespace UpgradeProgressableTestsLocal {
 
 using Tundralis::ItemTypeAmountPair;
 using Tundralis::ProcessingState;
@@ -211,5 +211,5 @@ TEST_F(UpgradeProgressableTest, CameraTargetIsTheWorkshopAndAMissingOneIsNamed) 
     EXPECT_EQ(*task.ProvideCameraTarget(), std::vector<ICameraFocusable*>{workshop});
 }
 
-}  // namespace
+}  // namespace UpgradeProgressableTestsLocal
 }  // namespace KindsTests

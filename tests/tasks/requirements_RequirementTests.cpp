@@ -17,7 +17,7 @@
 #include "tests/tasks/KindsTestSupport.h"
 
 namespace KindsTests {
-namespace {
+namespace RequirementTestsLocal {
 
 class RequirementsTest : public KindsFixture {
 protected:
@@ -188,5 +188,5 @@ TEST_F(RequirementsTest, OpeningTasksNameTheTaskOfTheFirstPair) {
     handle.Release();
 }
 
-}  // namespace
+}  // namespace RequirementTestsLocal
 }  // namespace KindsTests

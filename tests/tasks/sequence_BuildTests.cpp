@@ -12,7 +12,7 @@
 #include "tests/tasks/TasksTestSupport.h"
 
 namespace TasksTests {
-namespace {
+namespace BuildTestsLocal {
 
 using Tundralis::Scene;
 
@@ -219,5 +219,5 @@ TEST(SequenceBuildTest, TasksAreCreatedAsTheClassTheirSettingsName) {
                  Brask::InvalidCastError);
 }
 
-}  // namespace
+}  // namespace BuildTestsLocal
 }  // namespace TasksTests

@@ -10,7 +10,7 @@
 #include "tests/tasks/TasksTestSupport.h"
 
 namespace TasksTests {
-namespace {
+namespace ProgressTestsLocal {
 
 const std::string A = GuidText(1), B = GuidText(2), C = GuidText(3), D = GuidText(4);
 const std::string Elsewhere = GuidText(99);
@@ -163,5 +163,5 @@ TEST_F(SequenceProgressTest, ARepeatedGuidKeepsItsFirstTaskAndIsLogged) {
     EXPECT_EQ(progress.completed, (std::vector<std::string>{A, B}));
 }
 
-}  // namespace
+}  // namespace ProgressTestsLocal
 }  // namespace TasksTests

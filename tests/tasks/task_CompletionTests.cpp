@@ -8,7 +8,7 @@
 #include "tests/tasks/TasksTestSupport.h"
 
 namespace TasksTests {
-namespace {
+namespace CompletionTestsLocal {
 
 const std::string ExpeditionGuid = "0a1b2c3d-0000-0000-0000-000000000001";
 const std::string SegmentOne = "0a1b2c3d-0000-0000-0000-0000000000a1";
@@ -270,5 +270,5 @@ TEST_F(TaskCompletionTest, ShowTargetFocusesTheTargetWithTheTaskFlags) {
     EXPECT_EQ(camera->calls.size(), 2u);
 }
 
-}  // namespace
+}  // namespace CompletionTestsLocal
 }  // namespace TasksTests

@@ -17,7 +17,7 @@
 #include "tests/tasks/ExpeditionTasksTestSupport.h"
 #include "upgrades/IProgressableWorkshop.h"
 
-namespace {
+namespace ExpeditionTaskViewModelsTestsLocal {
 
 using namespace ExpeditionTasksTests;
 using namespace Tundralis::UI::Tasks;
@@ -255,4 +255,4 @@ TEST_F(ExpeditionViewModelsTest, AMissingStationIsLoggedByTheRegistryAndAMetRowD
     EXPECT_NE(messages.front().find("is not found in the registry."), std::string::npos);
 }
 
-}  // namespace
+}  // namespace ExpeditionTaskViewModelsTestsLocal

@@ -24,7 +24,7 @@
 #include "ui_framework/RegisterUiFrameworkTypes.h"
 
 namespace ViewModelTests {
-namespace {
+namespace TaskItemRequirementViewTestsLocal {
 
 using Tundralis::UI::Tasks::ITaskItemRequirementViewModel;
 using TasksTests::FakeRow;
@@ -140,5 +140,5 @@ TEST_F(TaskItemRequirementViewTest, SubRowsAreMadeOnceAndReusedWhenTheListShrink
     EXPECT_EQ(view.SubRequirementViews()[1]->ViewModel(), extra);
 }
 
-}  // namespace
+}  // namespace TaskItemRequirementViewTestsLocal
 }  // namespace ViewModelTests

@@ -20,7 +20,7 @@
 #include "tests/tasks/KindsTestSupport.h"
 
 namespace KindsTests {
-namespace {
+namespace TaskViewModelsTestsLocal {
 
 using Tundralis::GatheringToolType;
 using Tundralis::UI::ITaskViewModel;
@@ -278,5 +278,5 @@ TEST_F(TaskViewModelTest, AnEmptyGroupReadsZeroOfZeroOnAnEmptyBarAndADisposedVie
     EXPECT_EQ(view.ProgressText().Value(), "1/4");
 }
 
-}  // namespace
+}  // namespace TaskViewModelsTestsLocal
 }  // namespace KindsTests

@@ -6,7 +6,7 @@
 #include "tests/ui_framework/UiFixture.h"
 
 namespace UiTests {
-namespace {
+namespace WindowStackDestroyTestsLocal {
 
 using Show = ShowInHierarchyStrategy;
 using Hide = HideInHierarchyStrategy;
@@ -117,5 +117,5 @@ TEST_F(WindowStackDestroy, AWindowBroughtBackAndDestroyedDuringItsShowDoesNotHol
     EXPECT_FALSE(controller->HasScheduledCommands());
 }
 
-}  // namespace
+}  // namespace WindowStackDestroyTestsLocal
 }  // namespace UiTests

@@ -7,7 +7,7 @@
 #include "tests/ui_framework/UiFixture.h"
 
 namespace UiTests {
-namespace {
+namespace BindingTestsLocal {
 
 using Brask::Reactive::ReactiveProperty;
 
@@ -148,5 +148,5 @@ TEST_F(EntityBinding, DestroyingTheWindowDisposesItsViewModels) {
     EXPECT_EQ(childModel->disposed, 1);
 }
 
-}  // namespace
+}  // namespace BindingTestsLocal
 }  // namespace UiTests

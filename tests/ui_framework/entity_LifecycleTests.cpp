@@ -8,7 +8,7 @@
 #include "ui_framework/transitions/UITransitionScaleUp.h"
 
 namespace UiTests {
-namespace {
+namespace LifecycleTestsLocal {
 
 using N = UIEntityNotification;
 
@@ -167,5 +167,5 @@ TEST_F(EntityLifecycle, AnEntityWithoutTransitionsGetsOneInstantTransitionForBot
     EXPECT_EQ(instants.size(), 1u);
 }
 
-}  // namespace
+}  // namespace LifecycleTestsLocal
 }  // namespace UiTests

@@ -8,7 +8,7 @@
 #include "tests/ui_framework/facade_Fixture.h"
 
 namespace FacadeTests {
-namespace {
+namespace UIModelTestsLocal {
 
 using UiTests::PanelP;
 using UiTests::RecordingTransition;
@@ -242,5 +242,5 @@ TEST_F(UIModelTest, CameraModesSwitchTheUICameraAndTheWorldWindowsCameras) {
     EXPECT_EQ(ui->GetOverlayCameras(), (std::vector<Engine::Camera*>{uiCamera}));
 }
 
-}  // namespace
+}  // namespace UIModelTestsLocal
 }  // namespace FacadeTests

@@ -9,7 +9,7 @@ namespace UiTests {
 // A panel the pool has no template for.
 class UnpooledPanel : public UIEntity {};
 
-namespace {
+namespace LayerTestsLocal {
 
 class FlatLayers : public UiFixture {
 protected:
@@ -110,5 +110,5 @@ TEST_F(FlatLayers, APlacedByCallerShowKeepsItsPosition) {
     EXPECT_EQ(panel->GetTransform()->GetLocalPosition(), glm::vec3(40.0f, 30.0f, 0.0f));
 }
 
-}  // namespace
+}  // namespace LayerTestsLocal
 }  // namespace UiTests

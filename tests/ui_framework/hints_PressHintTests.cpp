@@ -6,7 +6,7 @@
 #include "tests/ui_framework/facade_Fixture.h"
 
 namespace FacadeTests {
-namespace {
+namespace PressHintTestsLocal {
 
 using UiTests::WindowA;
 using UiTests::WindowB;
@@ -168,5 +168,5 @@ TEST_F(HintsTest, ReleaseAllHidesEveryHintAndForgetsEveryOwner) {
     Frames();
 }
 
-}  // namespace
+}  // namespace PressHintTestsLocal
 }  // namespace FacadeTests

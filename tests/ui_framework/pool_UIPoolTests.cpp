@@ -5,7 +5,7 @@
 #include "tests/ui_framework/UiFixture.h"
 
 namespace UiTests {
-namespace {
+namespace UIPoolTestsLocal {
 
 const char* kForeignRelease = "An attempt to release ui entity which is not under control of the pool: ";
 
@@ -109,5 +109,5 @@ TEST_F(UIPool, AskingForABaseOfTheStoredTypeGivesNothing) {
     EXPECT_EQ(pool->Get<Window>(), nullptr);
 }
 
-}  // namespace
+}  // namespace UIPoolTestsLocal
 }  // namespace UiTests

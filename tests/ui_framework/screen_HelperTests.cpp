@@ -15,7 +15,7 @@
 #include "ui_framework/screen/UIPlacement.h"
 
 namespace UiTests {
-namespace {
+namespace HelperTestsLocal {
 
 using namespace Brask::UICore;
 
@@ -131,5 +131,5 @@ TEST(FullScreen, ClearsOffsetsPivotAndPositionOfAStretchedRectangle) {
     EXPECT_EQ(plain->GetTransform().GetLocalPosition(), glm::vec3(3.0f, 4.0f, 0.0f));
 }
 
-}  // namespace
+}  // namespace HelperTestsLocal
 }  // namespace UiTests

@@ -15,7 +15,7 @@ namespace UiTests {
 // A window the pool has no template for.
 class UnpooledWindow : public Window {};
 
-namespace {
+namespace QueueTestsLocal {
 
 using Show = ShowInHierarchyStrategy;
 
@@ -148,5 +148,5 @@ TEST_F(StackQueue, OnCreatedRunsBetweenCreatedAndShowingStarted) {
     EXPECT_EQ(seen, (std::vector<std::string>{"created yes", "started B"}));
 }
 
-}  // namespace
+}  // namespace QueueTestsLocal
 }  // namespace UiTests

@@ -6,7 +6,7 @@
 #include "tests/ui_framework/UiFixture.h"
 
 namespace UiTests {
-namespace {
+namespace ScenarioTestsLocal {
 
 using Show = ShowInHierarchyStrategy;
 using Hide = HideInHierarchyStrategy;
@@ -315,5 +315,5 @@ TEST_F(StackInstances, SortingGoesToTheUILayerWithOwnSorting) {
     EXPECT_EQ(Stack().GetLeaf()->GetTransform()->GetParent(), windowsHolder->GetTransform());
 }
 
-}  // namespace
+}  // namespace ScenarioTestsLocal
 }  // namespace UiTests

@@ -7,7 +7,7 @@
 #include "tests/ui_framework/facade_Fixture.h"
 
 namespace FacadeTests {
-namespace {
+namespace PlacementTestsLocal {
 
 using UiTests::WindowA;
 using UiTests::WindowB;
@@ -199,5 +199,5 @@ TEST_F(TooltipsTest, HidingByTypeHidesExactlyThatTypeOfTheOwner) {
     EXPECT_FALSE(ui->GetTooltipsController().HasLayer(nullptr));
 }
 
-}  // namespace
+}  // namespace PlacementTestsLocal
 }  // namespace FacadeTests

@@ -22,7 +22,7 @@
 #include "ui_framework/transitions/UITransitionScaleUp.h"
 
 namespace UiTests {
-namespace {
+namespace TransitionTestsLocal {
 
 using namespace Brask::UICore;
 
@@ -343,5 +343,5 @@ TEST_F(Transitions, AnInterruptedAppearanceTakesItsDecorationsAway) {
     EXPECT_EQ(world.header->GetAlpha(), 0.0f);
 }
 
-}  // namespace
+}  // namespace TransitionTestsLocal
 }  // namespace UiTests

@@ -12,7 +12,7 @@
 #include "ui_framework/widgets/UIButtonEvent.h"
 #include "ui_framework/widgets/UIButtonWithVisuals.h"
 
-namespace {
+namespace ButtonTestsLocal {
 
 using namespace WidgetTests;
 using Brask::UICore::UIButton;
@@ -269,4 +269,4 @@ TEST_F(AuthoredButtons, AClickUnderANonInteractableCanvasGroupDoesNothing) {
     EXPECT_EQ(reactions, 2);
 }
 
-}  // namespace
+}  // namespace ButtonTestsLocal

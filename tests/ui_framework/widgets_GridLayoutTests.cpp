@@ -7,7 +7,7 @@
 #include "tests/ui_framework/widgets_Fixture.h"
 #include "ui_framework/widgets/CustomGridLayoutGroup.h"
 
-namespace {
+namespace GridLayoutTestsLocal {
 
 using namespace WidgetTests;
 using Grid = Brask::UICore::CustomGridLayoutGroup;
@@ -138,4 +138,4 @@ TEST_F(GridLayout, PropertyWritesMarkTheLayoutOnlyWhenTheyChangeIt) {
     EXPECT_FALSE(Engine::LayoutRebuilder::IsMarked(*grid->rectTransform()));
 }
 
-}  // namespace
+}  // namespace GridLayoutTestsLocal

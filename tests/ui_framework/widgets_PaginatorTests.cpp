@@ -11,7 +11,7 @@
 #include "tests/ui_framework/widgets_Fixture.h"
 #include "ui_framework/widgets/Paginator.h"
 
-namespace {
+namespace PaginatorTestsLocal {
 
 using namespace WidgetTests;
 using Brask::UICore::Paginator;
@@ -188,4 +188,4 @@ TEST_F(Pages, ASecondInitKeepsWhatStillFits) {
     for (const auto& old : pages) EXPECT_FALSE(old.IsAlive());
 }
 
-}  // namespace
+}  // namespace PaginatorTestsLocal

@@ -12,7 +12,7 @@
 #include "tests/ui_framework/widgets_Fixture.h"
 #include "ui_framework/widgets/ScrollRectExtensions.h"
 
-namespace {
+namespace ScrollRectExtensionsTestsLocal {
 
 using Brask::UICore::ScrollRectExtensions;
 
@@ -156,4 +156,4 @@ TEST_F(ScrollFocus, AGlideDiesWithItsView) {
     EXPECT_EQ(Engine::Tweens::ActiveTweenCount(), 0);
 }
 
-}  // namespace
+}  // namespace ScrollRectExtensionsTestsLocal

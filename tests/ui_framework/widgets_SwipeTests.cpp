@@ -6,7 +6,7 @@
 #include "tests/ui_framework/widgets_Fixture.h"
 #include "ui_framework/widgets/SwipeController.h"
 
-namespace {
+namespace SwipeTestsLocal {
 
 using namespace WidgetTests;
 using Brask::UICore::Direction;
@@ -89,4 +89,4 @@ TEST_F(Swipes, OnlyTouchesStartingInTheDetectionAreaCount) {
     }
 }
 
-}  // namespace
+}  // namespace SwipeTestsLocal

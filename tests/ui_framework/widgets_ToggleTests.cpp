@@ -8,7 +8,7 @@
 #include "ui_framework/widgets/UIToggle.h"
 #include "ui_framework/widgets/UITogglesGroup.h"
 
-namespace {
+namespace ToggleTestsLocal {
 
 using namespace WidgetTests;
 using Brask::UICore::UIToggle;
@@ -113,4 +113,4 @@ TEST_F(Toggles, ALoneToggleFlipsAndOnlyRealChangesRaise) {
     EXPECT_EQ(raised, (std::vector<bool>{true, false}));
 }
 
-}  // namespace
+}  // namespace ToggleTestsLocal

@@ -6,7 +6,7 @@
 #include "tests/ui_framework/facade_Fixture.h"
 
 namespace FacadeTests {
-namespace {
+namespace WorldWindowsTestsLocal {
 
 using UiTests::WindowA;
 using UiTests::WindowD;
@@ -275,5 +275,5 @@ TEST_F(UIOwnerTest, GetRenderersTakesEveryRendererOfTheObjectsTree) {
     EXPECT_FALSE(owner->IsVisible());
 }
 
-}  // namespace
+}  // namespace WorldWindowsTestsLocal
 }  // namespace FacadeTests

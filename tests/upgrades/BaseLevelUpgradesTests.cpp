@@ -14,7 +14,7 @@
 #include "upgrades/BaseLevelUpgradesModelData.h"
 
 namespace UpgradesTests {
-namespace {
+namespace BaseLevelUpgradesTestsLocal {
 
 using namespace Tundralis;
 using Group = IdleLootGeneratorGroupId;
@@ -203,5 +203,5 @@ TEST(BaseLevelUpgradesDataTest, TheSavedTextsListEveryEntryInOrderAndReadBack) {
     EXPECT_EQ(again.AcquireOrderJson(), data.AcquireOrderJson());
 }
 
-}  // namespace
+}  // namespace BaseLevelUpgradesTestsLocal
 }  // namespace UpgradesTests

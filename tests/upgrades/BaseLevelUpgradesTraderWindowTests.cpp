@@ -21,7 +21,7 @@
 #include "world/camera/IGameplayCameraFocus.h"
 
 namespace UpgradesTests {
-namespace {
+namespace BaseLevelUpgradesTraderWindowTestsLocal {
 
 using namespace Tundralis;
 using Tundralis::UI::BaseLevelUpgradeItemViewModel;
@@ -281,5 +281,5 @@ TEST_F(BaseLevelUpgradesTraderWindowTest, WithoutTheUpgradesModelNoRowIsOfferedA
     EXPECT_TRUE(empty.ItemsViewModels()->Value().empty());
 }
 
-}  // namespace
+}  // namespace BaseLevelUpgradesTraderWindowTestsLocal
 }  // namespace UpgradesTests

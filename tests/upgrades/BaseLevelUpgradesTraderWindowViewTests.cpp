@@ -27,7 +27,7 @@
 #include "upgrades/windows/BaseLevelUpgradesTraderWindowViewModel.h"
 
 namespace UpgradesTests {
-namespace {
+namespace BaseLevelUpgradesTraderWindowViewTestsLocal {
 
 using namespace Tundralis;
 using Tundralis::UI::BaseLevelUpgradeItemView;
@@ -192,5 +192,5 @@ TEST_F(BaseLevelUpgradesTraderWindowViewTest, AnEmptyTraderShowsTheEmptyTextAndB
     EXPECT_EQ(ui->GetWindow<BaseLevelUpgradesTraderWindow>(), nullptr);
 }
 
-}  // namespace
+}  // namespace BaseLevelUpgradesTraderWindowViewTestsLocal
 }  // namespace UpgradesTests

@@ -16,7 +16,7 @@
 #include "upgrades/buildings/BuildingModel.h"
 #include "world/camera/IGameplayCameraEvents.h"
 
-namespace {
+namespace BuildingTestsLocal {
 
 using Tundralis::Gameplay::Building;
 using Tundralis::Gameplay::BuildingEntrance;
@@ -172,4 +172,4 @@ TEST_F(Buildings, ADestroyedBuildingLetsGoOfItsDoorsAndTheCharacter) {
     EXPECT_TRUE(interior->IsActiveSelf());
 }
 
-}  // namespace
+}  // namespace BuildingTestsLocal

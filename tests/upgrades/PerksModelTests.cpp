@@ -25,7 +25,7 @@
 #include "upgrades/perks/PerksSettings.h"
 
 namespace UpgradesTests {
-namespace {
+namespace PerksModelTestsLocal {
 
 using Tundralis::InventoryModel;
 using Tundralis::ItemId;
@@ -351,5 +351,5 @@ INSTANTIATE_TEST_SUITE_P(Perks, PerksSavedLevelsTest,
                              PerksSavedLevelsCase{"BelowNone", -7, INT32_MIN, -1, -1, true, 0.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace PerksModelTestsLocal
 }  // namespace UpgradesTests

@@ -15,7 +15,7 @@
 #include "upgrades/windows/ProgressBarAnimatedViewModel.h"
 #include "upgrades/windows/ProgressBarViewAnimated.h"
 
-namespace {
+namespace ProgressBarAnimatedTestsLocal {
 
 using namespace Tundralis;
 
@@ -253,4 +253,4 @@ TEST(ProgressBarViewAnimatedFill, FullForAnEmptySegmentAndAtItsEndElseTheShareHe
             << row.min << " " << row.max << " " << row.current;
 }
 
-}  // namespace
+}  // namespace ProgressBarAnimatedTestsLocal

@@ -58,7 +58,7 @@
 #include "upgrades/windows/ProgressableTypeViewData.h"
 
 namespace UpgradesTests {
-namespace {
+namespace ProgressableUpgradeGoWindowTestsLocal {
 
 using namespace Tundralis;
 using Tundralis::UI::WorldWindowsModel;
@@ -542,5 +542,5 @@ TEST_F(ProgressableWindowTest, TheFirstTypeViewOfACategoryCountsAndACategoryWith
     EXPECT_EQ(TextOf(window, "Panel/Offer/Level"), "TO LVL <size=120%><color=#f4c63f>2</color>") << "the rest is still set";
 }
 
-}  // namespace
+}  // namespace ProgressableUpgradeGoWindowTestsLocal
 }  // namespace UpgradesTests

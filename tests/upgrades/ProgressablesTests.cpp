@@ -29,7 +29,7 @@
 #include "world/effects/IVisualEffects.h"
 
 namespace UpgradesTests {
-namespace {
+namespace ProgressablesTestsLocal {
 
 using namespace Tundralis;
 
@@ -498,5 +498,5 @@ TEST(ProgressablesDataTest, TheSavedTextsListEveryRecordInOrderAndReadBack) {
     EXPECT_EQ(again.UpgradesJson(), data.UpgradesJson());
 }
 
-}  // namespace
+}  // namespace ProgressablesTestsLocal
 }  // namespace UpgradesTests

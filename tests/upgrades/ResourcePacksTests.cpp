@@ -6,7 +6,7 @@
 #include "upgrades/ResourcePacksByUpgradableObjectSettings.h"
 
 namespace UpgradesTests {
-namespace {
+namespace ResourcePacksTestsLocal {
 
 using Tundralis::ResourcePacksByUpgradableObjectSettings;
 using Tundralis::UpgradableObjectId;
@@ -51,5 +51,5 @@ INSTANTIATE_TEST_SUITE_P(
                   "", "", 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace ResourcePacksTestsLocal
 }  // namespace UpgradesTests

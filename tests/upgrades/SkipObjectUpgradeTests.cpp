@@ -17,7 +17,7 @@
 #include "upgrades/skiptime/SkipObjectUpgradeTimeWindowViewModel.h"
 
 namespace UpgradesTests {
-namespace {
+namespace SkipObjectUpgradeTestsLocal {
 
 using namespace Tundralis;
 
@@ -115,5 +115,5 @@ TEST_F(SkipObjectUpgradeTest, TheWindowFollowsTheUpgradeAndHidesOnceNoTimeIsLeft
     missing.Dispose();
 }
 
-}  // namespace
+}  // namespace SkipObjectUpgradeTestsLocal
 }  // namespace UpgradesTests

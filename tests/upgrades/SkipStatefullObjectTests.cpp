@@ -24,7 +24,7 @@
 #include "upgrades/skiptime/SkipStatefullObjectUpgradeTimeWindowViewModel.h"
 
 namespace UpgradesTests {
-namespace {
+namespace SkipStatefullObjectTestsLocal {
 
 using namespace Tundralis;
 using Events = std::vector<std::string>;
@@ -224,5 +224,5 @@ TEST_F(SkipStatefullObjectTest, AWindowOverAMissingObjectBuildsItsOfferAndPanelT
     window.Dispose();
 }
 
-}  // namespace
+}  // namespace SkipStatefullObjectTestsLocal
 }  // namespace UpgradesTests

@@ -19,7 +19,7 @@
 #include "upgrades/skiptime/SkipTimeWindowViewModels.h"
 
 namespace UpgradesTests {
-namespace {
+namespace SkipTimeOfferTestsLocal {
 
 using namespace Tundralis;
 using CraftingTests::IdleT0;
@@ -348,5 +348,5 @@ TEST_F(IdleLootSkipTest, AWindowOverALockedGroupHidesAtOnceWithoutAnOffer) {
     window.Dispose();
 }
 
-}  // namespace
+}  // namespace SkipTimeOfferTestsLocal
 }  // namespace UpgradesTests

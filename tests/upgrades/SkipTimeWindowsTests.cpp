@@ -35,7 +35,7 @@
 #include "upgrades/skiptime/SkipTimeWindow.h"
 
 namespace UpgradesTests {
-namespace {
+namespace SkipTimeWindowsTestsLocal {
 
 using namespace Tundralis;
 using CraftingTests::IdleT0;
@@ -256,5 +256,5 @@ TEST_F(SkipTimeWindowsTest, APooledWindowShownAgainByAnotherFacadeStaysWhenTheFi
     EXPECT_EQ(Label("Panel/TimeLeft"), "15m 0s") << "and its timer still runs";
 }
 
-}  // namespace
+}  // namespace SkipTimeWindowsTestsLocal
 }  // namespace UpgradesTests

@@ -21,7 +21,7 @@
 #include "sdk/analytics/IUpgradeAnalytics.h"
 
 namespace UpgradesTests {
-namespace {
+namespace StateChangeableObjectTestsLocal {
 
 using namespace Tundralis;
 
@@ -257,5 +257,5 @@ TEST(StatefullObjectsSettingsTest, AnObjectWithoutSettingsAnswersNoneAndIsLogged
                                         "type WoodBurner"}));
 }
 
-}  // namespace
+}  // namespace StateChangeableObjectTestsLocal
 }  // namespace UpgradesTests

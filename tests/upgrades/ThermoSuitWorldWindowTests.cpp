@@ -57,7 +57,7 @@
 #include "upgrades/windows/ThermoSuitWorldWindowViewModel.h"
 
 namespace UpgradesTests {
-namespace {
+namespace ThermoSuitWorldWindowTestsLocal {
 
 using namespace Tundralis;
 using Tundralis::UI::WorldWindowsModel;
@@ -390,5 +390,5 @@ TEST_F(ThermoSuitTest, TheUpgradedPanelShowsTheSuitsLevelsUnderItsHeaderAndNever
     }
 }
 
-}  // namespace
+}  // namespace ThermoSuitWorldWindowTestsLocal
 }  // namespace UpgradesTests

@@ -21,7 +21,7 @@
 #include "upgrades/UpgradableUnlocker.h"
 
 namespace UpgradesTests {
-namespace {
+namespace UpgradableObjectTestsLocal {
 
 using Tundralis::UpgradableBlocker;
 using Tundralis::UpgradableObject;
@@ -343,5 +343,5 @@ TEST_F(BlockerFixture, DestroyingTheDestructibleLaterSwitchesOnceAndDisablingSto
     EXPECT_EQ(other->Level(), 0);
 }
 
-}  // namespace
+}  // namespace UpgradableObjectTestsLocal
 }  // namespace UpgradesTests

@@ -17,7 +17,7 @@
 #include "upgrades/UpgradableObjectsSettings.h"
 
 namespace UpgradesTests {
-namespace {
+namespace UpgradableObjectsModelTestsLocal {
 
 using namespace Tundralis;
 
@@ -394,5 +394,5 @@ TEST_F(UpgradableObjectsModelTest, TheUpgradeTableHandsOutEachLevelsItemsQuietly
     EXPECT_TRUE(log.Messages(Engine::LogLevel::Error).empty());
 }
 
-}  // namespace
+}  // namespace UpgradableObjectsModelTestsLocal
 }  // namespace UpgradesTests

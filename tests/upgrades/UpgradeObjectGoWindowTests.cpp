@@ -57,7 +57,7 @@
 #include "upgrades/windows/UpgradeObjectRow.h"
 
 namespace UpgradesTests {
-namespace {
+namespace UpgradeObjectGoWindowTestsLocal {
 
 using namespace Tundralis;
 using Tundralis::UI::WorldWindowsModel;
@@ -666,5 +666,5 @@ TEST_F(UpgradeWindowTest, ACellNamesOneItemSingularAndMorePluralAndFindsItsSourc
     EXPECT_EQ(source.asked, std::vector<ItemId>{ItemId::Wood});
 }
 
-}  // namespace
+}  // namespace UpgradeObjectGoWindowTestsLocal
 }  // namespace UpgradesTests

@@ -21,7 +21,7 @@
 #include "upgrades/WeaponTraderModel.h"
 #include "upgrades/WeaponsVisibilityController.h"
 
-namespace {
+namespace WeaponTraderModelTestsLocal {
 
 using namespace Tundralis;
 using nlohmann::json;
@@ -204,4 +204,4 @@ TEST(WeaponTraderInfoTest, HoldsNailPressUntilSetAndNoneOnceDisposed) {
     EXPECT_EQ(info.LastSuggestedUpgradeWorkshop(), WorkshopId::None);
 }
 
-}  // namespace
+}  // namespace WeaponTraderModelTestsLocal

@@ -54,7 +54,7 @@
 #include "upgrades/weapontrader/WeaponTraderWindowViewModel.h"
 #include "upgrades/windows/ICraftBonusItemViewModel.h"
 
-namespace {
+namespace WeaponTraderWindowTestsLocal {
 
 using namespace Tundralis;
 using State = Tundralis::UI::TraderWindowItemState;
@@ -679,4 +679,4 @@ TEST_F(WeaponTraderViewTest, WithNothingToBuyItOpensOnTheUpgradeTabAndAMaxedRowS
     EXPECT_EQ(ui->GetWindow<UI::WeaponTraderWindow>(), nullptr);
 }
 
-}  // namespace
+}  // namespace WeaponTraderWindowTestsLocal

@@ -9,7 +9,7 @@
 #include "world/camera/FocusCameraCutsceneSettings.h"
 #include "world/camera/GameplayCameraSettings.h"
 
-namespace {
+namespace CameraSettingsTestsLocal {
 
 using Tundralis::Gameplay::FocusCameraCutsceneSettings;
 using Tundralis::Gameplay::FocusCameraRouteConfig;
@@ -77,4 +77,4 @@ TEST(CameraCutsceneSettings, AZoomThatIsNotAboveZeroIsLoggedWithItsPlaceAndOneIs
     EXPECT_EQ(host.GetLog().Count(Engine::LogLevel::Error), 1u);
 }
 
-}  // namespace
+}  // namespace CameraSettingsTestsLocal

@@ -15,7 +15,7 @@
 #include "world/RegisterWorldTypes.h"
 #include "world/camera/CamerasModel.h"
 
-namespace {
+namespace CamerasModelTestsLocal {
 
 using Tundralis::Scene;
 using Tundralis::Gameplay::CamerasModel;
@@ -131,4 +131,4 @@ TEST(WorldPersistentSteps, CamerasModelIsSyncFourthAndUnitModelARoutine) {
     EXPECT_TRUE(types.Contains("Tundralis.Gameplay.PointOfInterest"));
 }
 
-}  // namespace
+}  // namespace CamerasModelTestsLocal

@@ -10,7 +10,7 @@
 #include "world/camera/CameraFieldOfViewAdjuster.h"
 #include "world/camera/TargetFollower.h"
 
-namespace {
+namespace FieldOfViewAndFollowerTestsLocal {
 
 using Tundralis::Gameplay::CameraFieldOfViewAdjuster;
 
@@ -90,4 +90,4 @@ TEST(TargetFollowerTest, KeepsTheOffsetAfterEveryFrameAndLeavesTheRotation) {
     EXPECT_NEAR(glm::dot(kept, rotation), 1.0f, 1e-6f);
 }
 
-}  // namespace
+}  // namespace FieldOfViewAndFollowerTestsLocal

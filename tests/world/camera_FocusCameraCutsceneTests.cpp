@@ -11,7 +11,7 @@
 #include "world/camera/FocusCameraCutsceneSettings.h"
 #include "world/camera/FocusableTarget.h"
 
-namespace {
+namespace FocusCameraCutsceneTestsLocal {
 
 using namespace CameraTests;
 using Tundralis::Gameplay::FocusCameraCutsceneModel;
@@ -93,4 +93,4 @@ TEST_F(CutsceneTest, MissingScenarioLogsItsErrorAndStartsNothing) {
     EXPECT_FALSE(f.model->IsFocusing());
 }
 
-}  // namespace
+}  // namespace FocusCameraCutsceneTestsLocal

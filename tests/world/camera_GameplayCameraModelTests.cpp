@@ -10,7 +10,7 @@
 #include "world/camera/FocusCameraRoutePoint.h"
 #include "world/camera/GameplayCameraSettings.h"
 
-namespace {
+namespace GameplayCameraModelTestsLocal {
 
 using namespace CameraTests;
 using Tundralis::Gameplay::FocusCameraRouteDefinition;
@@ -359,4 +359,4 @@ TEST(GameplayCameraFramingTest, DrivingCameraFollowsTheVehicleWhileActive) {
     EXPECT_EQ(f.brain->ActiveVirtualCamera(), f.follow);
 }
 
-}  // namespace
+}  // namespace GameplayCameraModelTestsLocal

@@ -10,7 +10,7 @@
 #include "world/camera/DirectionPointer.h"
 #include "world/camera/PointOfInterest.h"
 
-namespace {
+namespace PointOfInterestTestsLocal {
 
 using Tundralis::SceneObjectsRegistry;
 using Tundralis::TaskObjectId;
@@ -158,4 +158,4 @@ TEST_F(DirectionPointerTest, HidesWhenThePlayerReachesItAndStaysHidden) {
     EXPECT_FALSE(pointerObject->IsActiveSelf());
 }
 
-}  // namespace
+}  // namespace PointOfInterestTestsLocal

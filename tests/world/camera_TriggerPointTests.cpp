@@ -12,7 +12,7 @@
 #include "world/camera/MoveCameraToTargetOnTriggerPoint.h"
 #include "world/camera/TriggerPoint.h"
 
-namespace {
+namespace TriggerPointTestsLocal {
 
 using Tundralis::Gameplay::CollisionTriggerPoint;
 using Tundralis::Gameplay::ICameraFocusable;
@@ -202,4 +202,4 @@ TEST_F(MoveCameraTest, AClearedTriggerPointNoLongerMovesTheCamera) {
     EXPECT_TRUE(camera.requests.empty());
 }
 
-}  // namespace
+}  // namespace TriggerPointTestsLocal

@@ -39,7 +39,7 @@
 #include "world/cinematics/SceneCinematic.h"
 #include "world/cinematics/ScavengesCinematicModel.h"
 
-namespace {
+namespace CinematicModelTestsLocal {
 
 using namespace CinematicTests;
 using Tundralis::Gameplay::CinematicModelBase;
@@ -620,4 +620,4 @@ TEST_F(CinematicSceneTest, WithoutItsContextTheErrorIsLoggedAndTheStoryMovesOn) 
     EXPECT_EQ(journal.size(), 2u) << "moved on once";
 }
 
-}  // namespace
+}  // namespace CinematicModelTestsLocal

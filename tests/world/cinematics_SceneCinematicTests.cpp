@@ -25,7 +25,7 @@
 #include "world/cinematics/TimelineTrackUtility.h"
 #include "world/zones/ModifyingZoneModifierRenderers.h"
 
-namespace {
+namespace SceneCinematicTestsLocal {
 
 using Tundralis::SceneObjectsRegistry;
 using Tundralis::Gameplay::ActivationTrackWithIdentifier;
@@ -259,4 +259,4 @@ TEST_F(RoofClipsTest, AClipWhoseModifierCannotBeResolvedDoesNothing) {
     EXPECT_EQ(Shown(), tiles);
 }
 
-}  // namespace
+}  // namespace SceneCinematicTestsLocal

@@ -9,7 +9,7 @@
 #include "world/cinematics/SlowMotionController.h"
 #include "world/cinematics/SlowMotionSettings.h"
 
-namespace {
+namespace SlowMotionTestsLocal {
 
 using Tundralis::Gameplay::SlowMotionController;
 using Tundralis::Gameplay::SlowMotionSettings;
@@ -129,4 +129,4 @@ TEST(SlowMotionCurve, AKeyRangeInsideZeroToOneIsStretchedToIt) {
     EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 0.3f);
 }
 
-}  // namespace
+}  // namespace SlowMotionTestsLocal

@@ -19,7 +19,7 @@
 #include "world/effects/ShaderConstantBlink.h"
 #include "world/effects/ShaderFlash.h"
 
-namespace {
+namespace ShaderEffectsTestsLocal {
 
 using Tundralis::Gameplay::ShaderBlink;
 using Tundralis::Gameplay::ShaderConstantBlink;
@@ -250,4 +250,4 @@ TEST(ReachedTargetBlinkTest, TheFocusedObjectBlinksUnlessAConstantBlinkIsOnIt) {
     EXPECT_FALSE(enemyFlash->IsFlashing());
 }
 
-}  // namespace
+}  // namespace ShaderEffectsTestsLocal

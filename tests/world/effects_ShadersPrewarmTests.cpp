@@ -12,7 +12,7 @@
 #include "tests/support/TestHost.h"
 #include "world/effects/ShadersPrewarmModel.h"
 
-namespace {
+namespace ShadersPrewarmTestsLocal {
 
 using Tundralis::Gameplay::ShadersPrewarmModel;
 
@@ -72,4 +72,4 @@ TEST_F(ShadersPrewarmTest, ResettingAnUnknownObjectLogsAndLeavesIt) {
     EXPECT_EQ(stray->GetTransform().GetPosition(), glm::vec3(1, 2, 3));
 }
 
-}  // namespace
+}  // namespace ShadersPrewarmTestsLocal

@@ -20,7 +20,7 @@
 #include "world/effects/VisualEffectsModel.h"
 #include "world/effects/VisualEffectsSettings.h"
 
-namespace {
+namespace VisualEffectsModelTestsLocal {
 
 using namespace Tundralis::Gameplay;
 
@@ -291,4 +291,4 @@ TEST(RandomizedVisualEffectTest, ShowsExactlyOneStateEachTimeItIsActivated) {
     for (int count : shown) EXPECT_GT(count, 0);
 }
 
-}  // namespace
+}  // namespace VisualEffectsModelTestsLocal

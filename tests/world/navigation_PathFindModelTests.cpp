@@ -25,7 +25,7 @@
 #include "world/navigation/InstantGraphUpdateScene.h"
 #include "world/navigation/PathFindModel.h"
 
-namespace {
+namespace PathFindModelTestsLocal {
 
 using Tundralis::Gameplay::InstantGraphUpdateScene;
 using Tundralis::Gameplay::PathFindModel;
@@ -417,4 +417,4 @@ TEST_F(PathFindFixture, AGateThatOpensRebuildsItsTilesAndThePathShortens) {
     EXPECT_NEAR(open, 10.0f, 0.8f);
 }
 
-}  // namespace
+}  // namespace PathFindModelTestsLocal

@@ -22,7 +22,7 @@
 #include "tests/support/TestHost.h"
 #include "world/navigation/PathFindModel.h"
 
-namespace {
+namespace ShippedChunkSnapshotTestsLocal {
 
 // E1's navigation service, as the scene authors it.
 nlohmann::json StoryNavigationFields() {
@@ -84,4 +84,4 @@ TEST(ShippedChunkSnapshot, TheRoadChunksBakedTilesLoadWhereTheChunkStandsAndLead
     Tundralis::SceneObjectsRegistry::Clear();
 }
 
-}  // namespace
+}  // namespace ShippedChunkSnapshotTestsLocal

@@ -17,7 +17,7 @@
 #include "world/objectives/BigObjective.h"
 #include "world/objectives/BigObjectiveTaskList.h"
 
-namespace {
+namespace BigObjectiveTestsLocal {
 
 using Tundralis::Gameplay::BigObjective;
 using Tundralis::Gameplay::BigObjectiveTaskConfig;
@@ -176,4 +176,4 @@ TEST(BigObjectiveTaskList, ReadsItsRangesAndTaskGroupsAndStaysDormantWithoutTheS
     EXPECT_EQ(list->GetActiveTask(), -1) << "dormant before the session's first call";
 }
 
-}  // namespace
+}  // namespace BigObjectiveTestsLocal

@@ -26,7 +26,7 @@
 #include "world/scene/MeshGenerator.h"
 #include "world/scene/RendererMarker.h"
 
-namespace {
+namespace MeshesMarkersAndAnimatorsTestsLocal {
 
 using namespace Tundralis::Gameplay;
 
@@ -251,9 +251,9 @@ TEST(ConstantScaleTest, ALongStepLosesOnlyOnePeriod) {
     EXPECT_FLOAT_EQ(scale->GetTransform()->GetLocalScale().y, 2.0f);  // the curve held at its end
 }
 
-}  // namespace
+}  // namespace MeshesMarkersAndAnimatorsTestsLocal
 
-namespace {
+namespace MeshesMarkersAndAnimatorsTestsLocal {
 
 using namespace Tundralis::Gameplay;
 
@@ -296,4 +296,4 @@ TEST(ConstantRotationTest, UnscaledKeepsTurningWhileTheGameIsPaused) {
     EXPECT_NEAR(unscaled->GetTransform().Forward().x, 1.0f, 1e-3f);
 }
 
-}  // namespace
+}  // namespace MeshesMarkersAndAnimatorsTestsLocal

@@ -10,7 +10,7 @@
 #include "world/scene/InteractionMarkers.h"
 #include "world/scene/PlayEffectArea.h"
 
-namespace {
+namespace PlayEffectAreaTestsLocal {
 
 using Tundralis::Gameplay::InteractionMarkers;
 using Tundralis::Gameplay::PlayEffectArea;
@@ -74,4 +74,4 @@ TEST(InteractionMarkersTest, PulseBetweenFullAndNinetyPercentAndHideForCinematic
     EXPECT_TRUE(glow->IsActiveSelf());
 }
 
-}  // namespace
+}  // namespace PlayEffectAreaTestsLocal

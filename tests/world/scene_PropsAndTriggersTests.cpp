@@ -20,7 +20,7 @@
 #include "world/scene/RailwayAnimation.h"
 #include "world/zones/SoundTriggersUtils.h"
 
-namespace {
+namespace PropsAndTriggersTestsLocal {
 
 using Tundralis::SceneObjectsRegistry;
 using Tundralis::Gameplay::ComingSoonTrigger;
@@ -244,4 +244,4 @@ TEST(SoundTriggersUtils, AFullTurnOfRaysFindsTheWallsAroundAndOnlyInTheMask) {
     EXPECT_FALSE(SoundTriggersUtils::IsInLayerMask(*east, 1 << 3));
 }
 
-}  // namespace
+}  // namespace PropsAndTriggersTestsLocal

@@ -15,7 +15,7 @@
 #include "world/scene/SingleEnterTrigger.h"
 #include "world/scene/SingleEnterTriggerModel.h"
 
-namespace {
+namespace SingleEnterTriggerTestsLocal {
 
 using Tundralis::Scene;
 using Tundralis::SceneObjectsRegistry;
@@ -162,4 +162,4 @@ TEST_F(SingleEnterTriggerTest, InitAppliesAStateOnlyOnce) {
     EXPECT_EQ(initialized, 1);
 }
 
-}  // namespace
+}  // namespace SingleEnterTriggerTestsLocal

@@ -8,7 +8,7 @@
 #include "tests/support/TestHost.h"
 #include "world/scene/SwipeThroughMaskAnimation.h"
 
-namespace {
+namespace SwipeThroughMaskAnimationTestsLocal {
 
 using namespace Tundralis::Gameplay;
 
@@ -97,4 +97,4 @@ TEST_F(SwipeFixture, DisablingStopsTheSweepWhereItIs) {
     EXPECT_LT(stoppedAt, 60.0f);
 }
 
-}  // namespace
+}  // namespace SwipeThroughMaskAnimationTestsLocal

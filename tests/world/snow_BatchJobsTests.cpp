@@ -8,7 +8,7 @@
 
 #include "world/snow/SnowBatchJobs.h"
 
-namespace {
+namespace BatchJobsTestsLocal {
 
 using Tundralis::Gameplay::ClassifyInstancesJob;
 using Tundralis::Gameplay::DestroyElementsMultiJob;
@@ -110,4 +110,4 @@ TEST(SnowBatchJobs, SlicesCoverEveryTileOnce) {
     EXPECT_EQ(states, std::vector<std::uint32_t>(130, 2u));
 }
 
-}  // namespace
+}  // namespace BatchJobsTestsLocal

@@ -24,7 +24,7 @@
 #include "world/snow/MeshDestroyer.h"
 #include "world/snow/SnowNoise.h"
 
-namespace {
+namespace DestructibleSnowTestsLocal {
 
 using Tundralis::Gameplay::DestructibleManyMeshController;
 using Tundralis::Gameplay::MeshDestroyer;
@@ -477,4 +477,4 @@ TEST(SnowNoiseTest, PointsOfOneCellShareTheirGridPointAndUnitScalesStay) {
     EXPECT_LE(yaw, 360.0f);
 }
 
-}  // namespace
+}  // namespace DestructibleSnowTestsLocal

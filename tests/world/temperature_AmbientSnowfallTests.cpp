@@ -8,7 +8,7 @@
 #include "world/temperature/AmbientSnowfall.h"
 #include "world/temperature/AmbientSnowfallModel.h"
 
-namespace {
+namespace AmbientSnowfallTestsLocal {
 
 using Tundralis::Gameplay::AmbientSnowfall;
 using Tundralis::Gameplay::AmbientSnowfallModel;
@@ -103,4 +103,4 @@ TEST_F(AmbientSnowfallTest, ASceneWithoutSnowfallIsLoggedByNameAndTheModelStillR
     EXPECT_FLOAT_EQ(model.SnowfallMultiplier(), 2.0f);
 }
 
-}  // namespace
+}  // namespace AmbientSnowfallTestsLocal

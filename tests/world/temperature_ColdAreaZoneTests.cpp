@@ -13,7 +13,7 @@
 #include "world/temperature/ColdAreaZone.h"
 #include "world/temperature/ColdAreaZonesModel.h"
 
-namespace {
+namespace ColdAreaZoneTestsLocal {
 
 using Tundralis::Gameplay::ColdAreaZone;
 using Tundralis::Gameplay::ColdAreaZonesModel;
@@ -153,4 +153,4 @@ TEST_F(ColdAreaZoneTest, PointsAreInAnyZoneOnlyOnceRegistered) {
     EXPECT_FALSE(model.IsPointInAnyColdZone(Centre)) << "a zone registered twice is held once";
 }
 
-}  // namespace
+}  // namespace ColdAreaZoneTestsLocal

@@ -26,7 +26,7 @@
 #include "world/temperature/TemperatureSettings.h"
 #include "world/temperature/TemperatureZoneSettings.h"
 
-namespace {
+namespace TemperatureModelTestsLocal {
 
 using Tundralis::Scene;
 using Tundralis::Gameplay::CharacterMovementModel;
@@ -487,4 +487,4 @@ TEST(TemperatureContent, TheGameplayRowIsFilled) {
     EXPECT_TRUE(row.IsBuilt());
 }
 
-}  // namespace
+}  // namespace TemperatureModelTestsLocal

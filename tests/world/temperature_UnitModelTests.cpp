@@ -7,7 +7,7 @@
 #include "tests/spine/saving_Fakes.h"
 #include "world/temperature/UnitModel.h"
 
-namespace {
+namespace UnitModelTestsLocal {
 
 using Tundralis::Gameplay::UnitData;
 using Tundralis::Gameplay::UnitModel;
@@ -150,4 +150,4 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"ImperialBody", Unit::Imperial, 37.0f, "+99", "F"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace UnitModelTestsLocal

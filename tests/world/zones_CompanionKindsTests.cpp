@@ -11,7 +11,7 @@
 #include "world/zones/ModifyingZoneModifierCompanionColdZone.h"
 #include "world/zones/ModifyingZoneModifierCompanionRestPoint.h"
 
-namespace {
+namespace CompanionKindsTestsLocal {
 
 using namespace ZonesTests;
 using Calls = std::vector<std::string>;
@@ -89,4 +89,4 @@ TEST_F(CompanionColdZoneTest, LeavingBeforeTheDogWaitsCancelsTheWaitAndAnOffScre
     EXPECT_NE(companions.dog.calls.back(), "unstuck");
 }
 
-}  // namespace
+}  // namespace CompanionKindsTestsLocal

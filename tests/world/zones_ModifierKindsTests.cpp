@@ -13,7 +13,7 @@
 #include "world/zones/ModifyingZoneModifierPush.h"
 #include "world/zones/ModifyingZoneModifierWorldObjectActive.h"
 
-namespace {
+namespace ModifierKindsTestsLocal {
 
 using namespace ZonesTests;
 using Layer = ModifyingZoneModifierAnimatorLayer;
@@ -217,4 +217,4 @@ TEST_F(ModifierKindsTest, TheCameraKindUsesACopyOfTheFollowCameraOnePriorityHigh
     EXPECT_EQ(modifier->CameraInUse(), copy) << "made once";
 }
 
-}  // namespace
+}  // namespace ModifierKindsTestsLocal

@@ -17,7 +17,7 @@
 #include "world/zones/ModifyingZoneModifierSnowfallVfx.h"
 #include "world/zones/ModifyingZoneModifierTemperature.h"
 
-namespace {
+namespace ModifyingZoneModelTestsLocal {
 
 using namespace ZonesTests;
 using Journal = std::vector<std::string>;
@@ -337,4 +337,4 @@ TEST_F(ModifyingZoneModelTest, DisposeReleasesWhatIsInForce) {
     EXPECT_FLOAT_EQ(GoalInForce(), 0.0f) << "a disposed model hears no more interactions";
 }
 
-}  // namespace
+}  // namespace ModifyingZoneModelTestsLocal

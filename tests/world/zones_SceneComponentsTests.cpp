@@ -20,7 +20,7 @@
 #include "world/zones/PlayerAnimationHandler.h"
 #include "world/zones/WallHeadingZone.h"
 
-namespace {
+namespace SceneComponentsTestsLocal {
 
 using namespace Tundralis::Gameplay;
 
@@ -211,4 +211,4 @@ TEST_F(LocalTimeDriverTest, ANonPositiveMaxValueIsLoggedAndOneIsUsed) {
     EXPECT_TRUE(std::isfinite(Written()));
 }
 
-}  // namespace
+}  // namespace SceneComponentsTestsLocal
