@@ -25,7 +25,7 @@
 #include "tests/support/ModelsByType.h"
 
 namespace ScavengesTests {
-namespace {
+namespace ScavengeLeaveWindowTestsLocal {
 
 using Tundralis::ScavengeLeaveWindowViewModel;
 using Tundralis::ScavengeModel;
@@ -223,5 +223,5 @@ TEST_F(ScavengeLeaveWindow, WithoutTheUiTheSummaryIsNotOpenedAndSaysWhy) {
     withoutUi.Dispose();
 }
 
-}  // namespace
+}  // namespace ScavengeLeaveWindowTestsLocal
 }  // namespace ScavengesTests
