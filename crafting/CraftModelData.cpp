@@ -134,6 +134,16 @@ void CraftModelData::RegisterKnownKeys() {
     ReserveUpdates(keys.size() + _craftedCount.size() + _tradersTradedWorkshops.size() + _bigCraftersSlotsData.size());
     for (const std::string& key : keys) RegisterKey(key);
     _workshopKeysRegistered = true;
+    // An idle workshop's empty text is held from now on, in the gathering's
+    // order: a new game's first gathering (in the first save-all's frame)
+    // then finds each of them where it stands instead of adding hundreds.
+    // The values are the ones that gathering would add; the store gets them
+    // with it, so the saved bytes are the same.
+    std::size_t at = 0;
+    for (const auto& member : Brask::EnumTraits<WorkshopId>::Members) {
+        const std::string& key = keys[at++];
+        if (!_craftingItems.contains(member.value)) AddTextUpdate(key, std::string_view(), false);
+    }
 }
 
 void CraftModelData::OnDataLoaded(const Brask::IModelDataUpdates& data) {

@@ -64,6 +64,36 @@ TEST_F(CraftDataTest, AGameWithoutCraftsWritesOneEmptyKeyPerWorkshopAndNothingEl
     EXPECT_EQ(CraftModelData::GetBigCrafterSlotsDataKey(CrafterId::KitchenFood), "BigCrafterSlots_6");
 }
 
+// The first gathering of a new game (in the first save-all's frame) would
+// add every idle workshop's key: loading holds them already, in its order.
+TEST_F(CraftDataTest, LoadingHoldsEveryIdleWorkshopsEmptyTextSoTheFirstGatheringAddsNone) {
+    const std::string nails = CraftModelData::GetCraftingInProcessKey(WorkshopId::MechanicCraft_Nails);
+    const std::string record =
+        R"({"_itemId":40,"_count":3,"_craftDoneTime":1800000061,"_itemsToSpendOnClaim":[{"_id":44,"_amount":2}]})";
+    Store({{nails, record}});
+    CraftModelData data;
+    data.Load();
+    ASSERT_TRUE(data.CraftingItems().contains(WorkshopId::MechanicCraft_Nails));
+    const auto keysInOrder = [&data] {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : data.Updates()) keys.push_back(key);
+        return keys;
+    };
+    const std::vector<std::string> loaded = keysInOrder();
+    ASSERT_EQ(loaded.size(), 291u) << "before any gathering";
+    EXPECT_EQ(loaded.front(), nails) << "the loaded key first, then the idle ones in member order";
+    std::vector<std::string> idle;
+    for (const auto& member : Brask::EnumTraits<WorkshopId>::Members)
+        if (member.value != WorkshopId::MechanicCraft_Nails) idle.push_back(CraftModelData::GetCraftingInProcessKey(member.value));
+    EXPECT_EQ(std::vector<std::string>(loaded.begin() + 1, loaded.end()), idle);
+    for (const std::string& key : idle) EXPECT_EQ(data.Updates().GetString(key, "missing", false), "") << key;
+    EXPECT_EQ(data.Updates().GetString(nails, "", false), record) << "a loaded record is kept";
+
+    const Brask::ModelDataUpdates gathered = data.GatherUpdates();
+    EXPECT_EQ(keysInOrder(), loaded) << "the gathering found every key where it stands";
+    EXPECT_EQ(gathered.GetString(nails, "", false), record);
+}
+
 // Loading makes the coordinator know every workshop key at once, in member
 // order, and the gathering's own new keys follow them: the saved list is the
 // one the first gathering registered before.
