@@ -61,8 +61,29 @@ void SerializedPairsCache::Reset() {
 }
 
 void SerializedPairsCache::Reserve(std::size_t pairs) {
-    _pieces.reserve(pairs / PairsPerPiece + 1);
+    const std::size_t pieces = pairs / PairsPerPiece + 1;
+    _pieces.reserve(pieces);
     _pieceOf.Reserve(pairs);
+    // The texts of the pieces not made yet, written over once so their pages
+    // are the process's before the first save-all's frame needs them.
+    const std::size_t wanted = std::min(pieces, SparePiecesKept);
+    for (std::size_t made = _pieces.size() + _spareTexts.size(); made < wanted; ++made) {
+        auto text = std::make_shared<std::string>(SparePieceRoom, '\0');
+        text->clear();
+        _spareTexts.push_back(std::move(text));
+    }
+}
+
+std::shared_ptr<std::string> SerializedPairsCache::FreshText(std::size_t capacity) {
+    if (!_spareTexts.empty()) {
+        std::shared_ptr<std::string> text = std::move(_spareTexts.back());
+        _spareTexts.pop_back();
+        text->reserve(capacity);
+        return text;
+    }
+    auto text = std::make_shared<std::string>();
+    text->reserve(capacity);
+    return text;
 }
 
 void SerializedPairsCache::MarkDirty(Piece& piece) {
@@ -115,9 +136,7 @@ void SerializedPairsCache::Serialise(Piece& piece, bool first) {
     constexpr std::string_view open = "{\"_k\":\"", middle = "\",\"_v\":\"", close = "\"}";
     if (!piece.text || Engine::WriteParts::IsHeldElsewhere(piece.text)) {
         // A write still holds the bytes: they stay as handed.
-        auto fresh = std::make_shared<std::string>();
-        if (piece.text) fresh->reserve(piece.text->capacity());
-        piece.text = std::move(fresh);
+        piece.text = FreshText(piece.text ? piece.text->capacity() : 0);
     }
     // Nearly every pair has a plain key and a value of printable ASCII (a
     // number, a flag, a record whose quotes take a backslash): it is written

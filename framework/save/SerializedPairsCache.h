@@ -24,8 +24,12 @@ public:
 
     // Forgets every piece: the next Append serialises every pair.
     void Reset();
-    // Room for the pieces of `pairs` pairs, so covering them does not grow the lists.
+    // Room for the pieces of `pairs` pairs, so covering them does not grow the
+    // lists, and their texts made (up to SparePiecesKept of them), so the
+    // first write of a new game's pairs finds its buffers made and touched.
     void Reserve(std::size_t pairs);
+    static constexpr std::size_t SparePiecesKept = 256;
+    static constexpr std::size_t SparePieceRoom = 2048;
     // The entry's value changed in place. An entry the pieces do not cover yet
     // is serialised by the next Append anyway.
     void Changed(const Dict::value_type& entry);
@@ -60,9 +64,12 @@ private:
     void MarkDirty(Piece& piece);
     // Serialises the dirty pieces again; answers the document's size.
     std::size_t Rebuild();
-    static void Serialise(Piece& piece, bool first);
+    void Serialise(Piece& piece, bool first);
+    // A made text for a piece: a spare one while any is left.
+    std::shared_ptr<std::string> FreshText(std::size_t capacity);
 
     std::vector<Piece> _pieces;
+    std::vector<std::shared_ptr<std::string>> _spareTexts;
     EntryIndex _pieceOf;  // entry address to its piece
     Dict::const_iterator _last;  // the last pair covered (valid when _covered > 0)
     std::size_t _covered = 0;

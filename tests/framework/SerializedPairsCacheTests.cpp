@@ -200,6 +200,36 @@ TEST(SerializedPairsCacheTest, ALearntPieceIsUsedUntilThePiecesStartOver) {
     EXPECT_EQ(piece, 3u);
 }
 
+// Room reserved ahead (texts made before the pairs come) changes no byte,
+// whether the pairs fit it, pass it or pass the texts kept.
+TEST(SerializedPairsCacheTest, ReservedRoomWritesTheSameBytesAsNone) {
+    const int kept = static_cast<int>(SerializedPairsCache::SparePiecesKept);
+    for (const int reserved : {0, 5, 3 * P, (kept + 2) * P}) {
+        for (const int pairs : {0, 1, 3 * P + 2, (kept + 3) * P}) {
+            SCOPED_TRACE(std::to_string(reserved) + " reserved, " + std::to_string(pairs) + " pairs");
+            Dict dict;
+            SerializedPairsCache cache;
+            cache.Reserve(static_cast<std::size_t>(reserved));
+            cache.Reserve(static_cast<std::size_t>(reserved / 2));  // a smaller ask makes nothing more
+            Fill(dict, 0, pairs / 2);
+            Engine::WriteParts first;
+            cache.AppendParts(dict, first);
+            std::string firstBytes;
+            first.AppendTo(firstBytes);
+            EXPECT_EQ(firstBytes, Plain(dict));
+
+            cache.Reserve(static_cast<std::size_t>(pairs));  // topped up with pieces made
+            Fill(dict, pairs / 2, pairs);
+            if (pairs > 0) Set(dict, cache, 0, "changed while the first write holds it");
+            Engine::WriteParts second;
+            cache.AppendParts(dict, second);
+            std::string secondBytes;
+            second.AppendTo(secondBytes);
+            EXPECT_EQ(secondBytes, Plain(dict));
+        }
+    }
+}
+
 TEST(SerializedPairsCacheTest, AnEmptyMapIsAnEmptyList) {
     Dict dict;
     SerializedPairsCache cache;
