@@ -9,7 +9,6 @@
 #include "hud/crafters/CrafterWindowContext.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "hud/windows/SharedWorldWindows.h"
-#include "platform/core/Object.h"
 #include "ui_framework/controllers/ShowInHierarchyStrategy.h"
 #include "ui_framework/facade/UIModel.h"
 
@@ -21,11 +20,11 @@ void RegisterBigCrafterScreen() {
         ICrafterNPC* const* crafter = std::any_cast<ICrafterNPC*>(&request.arguments);
         CrafterWindowContext c = CrafterWindowContext::Of(models);
         if (crafter == nullptr || *crafter == nullptr || c.ui == nullptr) return;
-        // The crafter is a scene object: one destroyed before the window is made opens nothing.
-        Engine::Ref<ICrafterNPC> bigCrafter(*crafter);
-        c.ui->ShowWindow<BigCrafterWindow>(Brask::UICore::ShowInHierarchyStrategy::OnTop, [c, bigCrafter](BigCrafterWindow* window) {
-            if (const ICrafterNPC* live = bigCrafter.Get()) window->Init(std::make_shared<BigCrafterWindowViewModel>(c, *live));
-        });
+        // Made with the request: it reads the crafter (a scene object) only here, so a crafter gone before
+        // the window is created still leaves a window that shows its rows and closes.
+        auto viewModel = std::make_shared<BigCrafterWindowViewModel>(c, **crafter);
+        c.ui->ShowWindow<BigCrafterWindow>(Brask::UICore::ShowInHierarchyStrategy::OnTop,
+                                           [viewModel](BigCrafterWindow* window) { window->Init(viewModel); });
     };
     opener.isOnStackOrQueued = [](IModelsHolder& models) {
         Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);

@@ -11,6 +11,11 @@ void CrafterWindowItemLockedView::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_itemImage", _itemImage);
 }
 
+void CrafterWindowItemLockedView::SetParts(Engine::Text* lockReasonLabel, Engine::Image* itemImage) {
+    _lockReasonLabel = lockReasonLabel;
+    _itemImage = itemImage;
+}
+
 void CrafterWindowItemLockedView::Init(const ICrafterWindowItemLockedViewModel* viewModel) {
     if (viewModel == nullptr) return;
     ViewBindings::SetText(_lockReasonLabel.Get(), viewModel->LockReasonText());

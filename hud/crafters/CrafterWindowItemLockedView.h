@@ -18,6 +18,8 @@ public:
 
     // Without a view model the row is left as it was.
     void Init(const ICrafterWindowItemLockedViewModel* viewModel);
+    // The parts a row built in code binds (a template gives them as fields).
+    void SetParts(Engine::Text* lockReasonLabel, Engine::Image* itemImage);
 
 private:
     Engine::Ref<Engine::Text> _lockReasonLabel;

@@ -36,6 +36,7 @@
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RegisterPlatformUiInputTypes.h"
@@ -527,6 +528,21 @@ TEST_F(BigCrafterWindowTest, TheFacadeOpensTheWindowWhoseSlotViewsFollowTheQueue
     EXPECT_TRUE(shown("Completed"));
     EXPECT_FALSE(shown("InProgress"));
 
+    window->ViewModel()->HandleBackButtonClick();
+    Frames(3);
+    EXPECT_EQ(ui->GetWindow<UI::BigCrafterWindow>(), nullptr);
+}
+
+TEST_F(BigCrafterWindowTest, ACrafterGoneBeforeTheWindowIsMadeStillLeavesAWindowThatCloses) {
+    UI::UIFacadeModel facade(models);
+    facade.ShowBigCrafterWindow(*kitchen);
+    Engine::Destroy(kitchen->GetGameObject());
+    kitchen = nullptr;
+    Frames(3);
+    auto* window = ui->GetWindow<UI::BigCrafterWindow>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->ViewModel(), nullptr);
+    EXPECT_EQ(window->ViewModel()->TitleText(), "COOK'S CRAFT");
     window->ViewModel()->HandleBackButtonClick();
     Frames(3);
     EXPECT_EQ(ui->GetWindow<UI::BigCrafterWindow>(), nullptr);

@@ -7,10 +7,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "hud/crafters/CrafterWindowItemLockedView.h"
 #include "hud/crafters/CrafterWindowItemLockedViewModel.h"
 #include "items/catalogue/ItemSettings.h"
 #include "platform/core/FieldReader.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "tasks/core/TaskSettings.h"
+#include "tests/support/TestHost.h"
 #include "world/objectives/BigObjectiveTaskConfig.h"
 
 namespace HudTests {
@@ -70,6 +75,27 @@ INSTANTIATE_TEST_SUITE_P(
                        "Find fuel to unlock <color=#0FEB7D>Chainsaw</color>"},
         LockReasonCase{"TaskNotInTheStory", R"({"_taskToEnd": "Elsewhere"})", " to unlock <color=#0FEB7D>Chainsaw</color>"}),
     [](const ::testing::TestParamInfo<LockReasonCase>& info) { return std::string(info.param.name); });
+
+TEST(CrafterWindowItemLockedRow, TheRowShowsTheReasonAndTheIconAndAMissingViewModelLeavesItAsItWas) {
+    Tests::TestHost host;
+    const LockingTask repair("RepairGenerator", "6f1c0000-0000-0000-0000-000000000001", "Repair the generator");
+    const std::vector<const TaskSettings*> story{&repair};
+    Tundralis::ItemSettings item;
+    item.SetNames("Chainsaw", "Chainsaws");
+    item.SetIcon("Sprites/Items/Chainsaw");
+    const Tundralis::UI::CrafterWindowItemLockedViewModel locked(LockConfig(R"({"_taskToEnd": "RepairGenerator"})"), story,
+                                                                 item);
+    Engine::GameObject* row = Engine::GameObject::Create("LockedRow");
+    auto* label = Engine::GameObject::Create("Reason")->AddComponent<Engine::Text>();
+    auto* image = Engine::GameObject::Create("Item")->AddComponent<Engine::Image>();
+    auto* view = row->AddComponent<Tundralis::UI::CrafterWindowItemLockedView>();
+    view->SetParts(label, image);
+    view->Init(&locked);
+    EXPECT_EQ(label->GetText(), "Repair the generator to unlock <color=#0FEB7D>Chainsaw</color>");
+    EXPECT_EQ(image->GetSprite(), "Sprites/Items/Chainsaw");
+    view->Init(nullptr);
+    EXPECT_EQ(label->GetText(), "Repair the generator to unlock <color=#0FEB7D>Chainsaw</color>");
+}
 
 }  // namespace CrafterWindowItemLockedTestsLocal
 }  // namespace HudTests

@@ -106,7 +106,7 @@ TEST_F(UIFacadeTest, TheTradingWindowsCountAsOpenWhileTheirScreensSayTheyAreOnTh
     EXPECT_TRUE(state.IsWeaponTraderWindowOpen());
     traderOnStack = true;
     EXPECT_TRUE(state.IsTraderWindowOpen());
-    EXPECT_FALSE(state.IsBigCrafterWindowOpen()) << "a screen not built yet";
+    EXPECT_FALSE(state.IsBigCrafterWindowOpen()) << "a screen not registered here";
     EXPECT_FALSE(state.IsBaseLevelUpgradesTraderWindowOpen()) << "a screen not registered here";
 }
 
