@@ -1,7 +1,5 @@
 #include "hud/traders/BaseLevelUpgradeItemViewModel.h"
 
-#include <algorithm>
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -11,8 +9,6 @@
 #include "crafting/ItemCraftSettings.h"
 #include "framework/BraskLogger.h"
 #include "framework/TextFormat.h"
-#include "framework/TimeSpan.h"
-#include "framework/TimeSpanExtensions.h"
 #include "hud/traders/BaseLevelUpgradeCraftItemViewModel.h"
 #include "hud/traders/BigCrafterRequiredItemViewModel.h"
 #include "items/catalogue/GlobalStatModificatorSettings.h"
@@ -20,15 +16,9 @@
 #include "items/inventory/GlobalStatModificator.h"
 #include "items/inventory/GlobalStatsManager.h"
 #include "items/inventory/InventoryModel.h"
-#include "spine/time/TimeModel.h"
 #include "upgrades/ISkipTimeWindows.h"
 
 namespace Tundralis::UI {
-
-namespace {
-// Within what a time span holds: a broken save's done time cannot overflow the text.
-constexpr double kBaseLevelUpgradeRowSpanSeconds = 9.0e11;
-}  // namespace
 
 BaseLevelUpgradeItemViewModel::BaseLevelUpgradeItemViewModel(const BaseLevelUpgradeItemContext& context, WorkshopId workshop,
                                                              ClaimStarting claimStarting, CraftClaimed craftClaimed,
@@ -71,52 +61,12 @@ BaseLevelUpgradeItemViewModel::BaseLevelUpgradeItemViewModel(const BaseLevelUpgr
                 entry, CraftItemLook::Of(_c.items, _c.backgrounds, entry.Id), *_c.inventory, _c.itemSource));
 
     // A locked row shows its offer and follows nothing.
-    if (_flags.isLocked || _c.crafts == nullptr) return;
-    if (const ICraftingItem* record = _c.crafts->GetCraftingItem(_workshopId))
-        _currentState.SetValue(record->IsCrafted() ? TraderWindowItemState::Completed : TraderWindowItemState::InProgress);
-    if (_currentState.Value() == TraderWindowItemState::InProgress) UpdateProgress();
-    if (_c.time != nullptr)
-        _frameTick = Engine::Subscription(_c.time->FrameTick, _alive.Guard([this](int) {
-            if (_currentState.Value() == TraderWindowItemState::InProgress) UpdateProgress();
-        }));
-    _craftStarted = Engine::Subscription(_c.crafts->CraftStarted(), _alive.Guard([this](WorkshopId id, ItemId) {
-        OnCraftEvent(id, TraderWindowItemState::InProgress);
-    }));
-    _craftFinished = Engine::Subscription(_c.crafts->CraftFinished(), _alive.Guard([this](WorkshopId id, ItemId) {
-        OnCraftEvent(id, TraderWindowItemState::Completed);
-    }));
-    _craftedItemsClaimed = Engine::Subscription(_c.crafts->CraftedItemsClaimed(), _alive.Guard([this](WorkshopId id, ItemId, int) {
-        OnCraftEvent(id, TraderWindowItemState::Idle);
-    }));
-}
-
-void BaseLevelUpgradeItemViewModel::OnCraftEvent(WorkshopId workshop, TraderWindowItemState state) {
-    if (_disposed || workshop != _workshopId) return;
-    _currentState.SetValue(state);
-    if (state == TraderWindowItemState::InProgress) UpdateProgress();
-}
-
-void BaseLevelUpgradeItemViewModel::UpdateProgress() {
-    const ICraftingItem* record = _c.crafts != nullptr ? _c.crafts->GetCraftingItem(_workshopId) : nullptr;
-    if (record == nullptr || _c.time == nullptr || _recipe == nullptr) return;
-    const float left = _c.time->GetSecondsLeft(record->CraftDoneTime());
-    const float total = _recipe->Duration();
-    // A zero duration (broken data) reads as done, never a division by zero.
-    _progress.SetValue(total > 0.0f ? 1.0f - left / total : 1.0f);
-    const double whole =
-        std::clamp(std::ceil(static_cast<double>(left)), -kBaseLevelUpgradeRowSpanSeconds, kBaseLevelUpgradeRowSpanSeconds);
-    const auto seconds = static_cast<std::int64_t>(whole);
-    // The text is built only when the whole seconds change, not every frame.
-    if (seconds == _shownSeconds) return;
-    _shownSeconds = seconds;
-    _timeLeft.SetValue(Brask::TimeSpanExtensions::ToTimeString(Brask::TimeSpan::FromSeconds(static_cast<double>(seconds))));
+    if (!_flags.isLocked && _c.crafts != nullptr) _craft.Follow(*_c.crafts, _c.time, _workshopId, *_recipe);
 }
 
 void BaseLevelUpgradeItemViewModel::HandleStartButtonClick() {
     if (_disposed || _recipe == nullptr || _c.inventory == nullptr) return;
-    std::vector<ItemTypeAmountPair> missing;
-    for (const ItemCraftRequirement& entry : _recipe->Requirements().AllItems())
-        if (!_c.inventory->HasEnough(entry.Id, entry.Amount)) missing.emplace_back(entry.Id, entry.Amount);
+    const std::vector<ItemTypeAmountPair> missing = TraderRowCraft::Lacking(_recipe->Requirements(), *_c.inventory);
     if (!missing.empty()) {
         if (_c.showGetMoreItems) _c.showGetMoreItems(missing, GetMorePlacement);
         return;
@@ -155,11 +105,7 @@ void BaseLevelUpgradeItemViewModel::HandleFocusButtonClick() {
 void BaseLevelUpgradeItemViewModel::Dispose() {
     if (_disposed) return;
     _disposed = true;
-    _alive.Kill();
-    _frameTick.Reset();
-    _craftStarted.Reset();
-    _craftFinished.Reset();
-    _craftedItemsClaimed.Reset();
+    _craft.Stop();
     for (const auto& cell : _requiredItemsViewModels) cell->Dispose();
 }
 

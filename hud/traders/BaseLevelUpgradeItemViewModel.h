@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,10 +8,9 @@
 #include "framework/reactive/ReactiveProperty.h"
 #include "hud/traders/IBaseLevelUpgradeItemViewModel.h"
 #include "hud/traders/ITraderWindowItemViewModel.h"
+#include "hud/traders/TraderRowCraft.h"
 #include "hud/windows/CraftWindowModels.h"
 #include "items/ItemId.h"
-#include "items/views/AliveToken.h"
-#include "platform/core/Event.h"
 
 namespace Tundralis {
 class GlobalStatModificatorItemCraftSettings;
@@ -63,9 +61,9 @@ public:
     std::shared_ptr<ICraftItemViewModel> ResultingItemViewModel() const override { return _resultingItemViewModel; }
     const Cells& RequiredItemsViewModels() const override { return _requiredItemsViewModels; }
     bool IsLocked() const override { return _flags.isLocked; }
-    Property<TraderWindowItemState>* CurrentState() override { return &_currentState; }
-    Property<float>* Progress() override { return &_progress; }
-    Property<std::string>* TimeLeft() override { return &_timeLeft; }
+    Property<TraderWindowItemState>* CurrentState() override { return &_craft.State(); }
+    Property<float>* Progress() override { return &_craft.Progress(); }
+    Property<std::string>* TimeLeft() override { return &_craft.TimeLeft(); }
     void HandleStartButtonClick() override;
     void HandleSkipButtonClick() override;
     void HandleClaimButtonClick(Engine::RectTransform* claimedItemIcon,
@@ -84,9 +82,6 @@ public:
     bool IsUpgrade() const { return _flags.isUpgrade; }
 
 private:
-    void UpdateProgress();
-    void OnCraftEvent(WorkshopId workshop, TraderWindowItemState state);
-
     BaseLevelUpgradeItemContext _c;
     WorkshopId _workshopId;
     ClaimStarting _claimStarting;
@@ -95,7 +90,6 @@ private:
     const GlobalStatModificatorItemCraftSettings* _recipe = nullptr;
     ItemId _product = ItemId::Undefined;
     bool _disposed = false;
-    std::int64_t _shownSeconds = INT64_MIN;
 
     std::shared_ptr<ICraftItemViewModel> _resultingItemViewModel;
     Cells _requiredItemsViewModels;
@@ -103,15 +97,7 @@ private:
     Brask::Reactive::ReactiveProperty<bool> _showUpgradeArrow;
     Brask::Reactive::ReactiveProperty<bool> _showNewUpgradeNotification;
     Brask::Reactive::ReactiveProperty<bool> _isMaxLevelReached;
-    Brask::Reactive::ReactiveProperty<TraderWindowItemState> _currentState{TraderWindowItemState::Idle};
-    Brask::Reactive::ReactiveProperty<float> _progress;
-    Brask::Reactive::ReactiveProperty<std::string> _timeLeft;
-
-    AliveToken _alive;
-    Engine::Subscription _frameTick;
-    Engine::Subscription _craftStarted;
-    Engine::Subscription _craftFinished;
-    Engine::Subscription _craftedItemsClaimed;
+    TraderRowCraft _craft;
 };
 
 }  // namespace Tundralis::UI

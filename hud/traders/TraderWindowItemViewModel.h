@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,8 +8,7 @@
 #include "framework/reactive/ReactiveProperty.h"
 #include "hud/crafters/CrafterWindowContext.h"
 #include "hud/traders/ITraderWindowItemViewModel.h"
-#include "items/views/AliveToken.h"
-#include "platform/core/Event.h"
+#include "hud/traders/TraderRowCraft.h"
 
 namespace Tundralis {
 class BigCrafterItemCraftSettings;
@@ -34,9 +32,9 @@ public:
     std::shared_ptr<ICraftItemViewModel> ResultingItemViewModel() const override { return _resultingItemViewModel; }
     const Cells& RequiredItemsViewModels() const override { return _requiredItemsViewModels; }
     bool IsLocked() const override { return _isLocked; }
-    Property<TraderWindowItemState>* CurrentState() override { return &_currentState; }
-    Property<float>* Progress() override { return &_progress; }
-    Property<std::string>* TimeLeft() override { return &_timeLeft; }
+    Property<TraderWindowItemState>* CurrentState() override { return &_craft.State(); }
+    Property<float>* Progress() override { return &_craft.Progress(); }
+    Property<std::string>* TimeLeft() override { return &_craft.TimeLeft(); }
     void HandleStartButtonClick() override;
     void HandleSkipButtonClick() override;
     void HandleClaimButtonClick(Engine::RectTransform* claimedItemIcon, IResourcesFlightDestination* resourcesFlightDestination) override;
@@ -46,27 +44,15 @@ public:
     const BigCrafterItemCraftSettings* Recipe() const { return _craftSettings; }
 
 private:
-    TraderWindowItemState StateOfRecord() const;
-    void UpdateProgress();
-    void OnCraftEvent(WorkshopId workshop, TraderWindowItemState state);
-
     CrafterWindowContext _c;
     WorkshopId _workshopId;
     const BigCrafterItemCraftSettings* _craftSettings = nullptr;
     CraftClaimed _craftClaimed;
     bool _isLocked;
     bool _disposed = false;
-    std::int64_t _shownSeconds = INT64_MIN;
     std::shared_ptr<ICraftItemViewModel> _resultingItemViewModel;
     Cells _requiredItemsViewModels;
-    Brask::Reactive::ReactiveProperty<TraderWindowItemState> _currentState{TraderWindowItemState::Idle};
-    Brask::Reactive::ReactiveProperty<float> _progress;
-    Brask::Reactive::ReactiveProperty<std::string> _timeLeft;
-    AliveToken _alive;
-    Engine::Subscription _frameTick;
-    Engine::Subscription _craftStarted;
-    Engine::Subscription _craftFinished;
-    Engine::Subscription _craftedItemsClaimed;
+    TraderRowCraft _craft;
 };
 
 }  // namespace Tundralis::UI

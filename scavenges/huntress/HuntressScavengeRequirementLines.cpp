@@ -48,19 +48,40 @@ const SettingsModel* HuntressLineSettings(IModelsHolder* models) {
 
 }  // namespace
 
+// ---- the lines that show a scene object ----
+
+template <typename T>
+HuntressScavengeSceneRequirementViewModel<T>::HuntressScavengeSceneRequirementViewModel(
+    IModelsHolder* models, SerializableGuid eventId, HuntressScavengeModelData* data,
+    const Gameplay::Expeditions::IExpeditionRequirement* requirement)
+    : HuntressScavengeRequirementViewModelBase<T>(models, std::move(eventId), data, requirement) {
+    if (models != nullptr) _itemSource = UI::FindHolderModel<ItemSourceModel>(*models);
+}
+
+template <typename T>
+void HuntressScavengeSceneRequirementViewModel<T>::HandleSearchButtonClick() {
+    if (_itemSource == nullptr || (SearchFollowsGoToObjectOnFix() && !GeneralRemoteSettings().GoToObjectOnFix())) return;
+    // Focusing on none does nothing.
+    _itemSource->FocusCameraOnObject(SearchTarget(), nullptr);
+}
+
+template class HuntressScavengeSceneRequirementViewModel<Gameplay::Expeditions::IRequirementWithValue<CombatStat>>;
+template class HuntressScavengeSceneRequirementViewModel<Gameplay::Expeditions::IRequirementWithValue<GatheringToolType>>;
+template class HuntressScavengeSceneRequirementViewModel<Gameplay::Expeditions::IRequirementWithValue<ProgressableId>>;
+template class HuntressScavengeSceneRequirementViewModel<Gameplay::Expeditions::IExpeditionUpgradableObjectRequirement>;
+
 // ---- combat stat ----
 
 HuntressScavengeCombatStatRequirementViewModel::HuntressScavengeCombatStatRequirementViewModel(
     IModelsHolder* models, SerializableGuid eventId, HuntressScavengeModelData* data,
     const Gameplay::Expeditions::IExpeditionRequirement* requirement)
-    : HuntressScavengeRequirementViewModelBase(models, std::move(eventId), data, requirement) {
+    : HuntressScavengeSceneRequirementViewModel(models, std::move(eventId), data, requirement) {
     if (models == nullptr || _expeditionRequirement == nullptr) return;
     if (auto* inventory = UI::FindHolderModel<InventoryModel>(*models))
         _stats = dynamic_cast<const ICombatStatsSource*>(inventory->EquipmentManager());
     if (const SettingsModel* settings = HuntressLineSettings(models))
         if (const auto* stats = settings->Local().CombatStats<CombatStatsSettings>())
             _statSettings = stats->GetCombatStat(_expeditionRequirement->RequirementKey());
-    _itemSource = UI::FindHolderModel<ItemSourceModel>(*models);
 }
 
 std::string HuntressScavengeCombatStatRequirementViewModel::RequirementName() const {
@@ -80,18 +101,17 @@ bool HuntressScavengeCombatStatRequirementViewModel::IsRequirementMet() const {
            _stats->GetCombatStatValue(_expeditionRequirement->RequirementKey()) >= _expeditionRequirement->Value();
 }
 
-void HuntressScavengeCombatStatRequirementViewModel::HandleSearchButtonClick() {
-    // The crafter is shown whatever the remote switch says, when it is there.
+Gameplay::ICameraFocusable* HuntressScavengeCombatStatRequirementViewModel::SearchTarget() const {
     const auto* crafterRequirement = dynamic_cast<const Gameplay::Expeditions::IExpeditionCrafterRequirement*>(_requirement);
-    if (_itemSource == nullptr || crafterRequirement == nullptr) return;
+    if (crafterRequirement == nullptr) return nullptr;
     auto* crafter = SceneObjectsRegistry::Get<IMultiCrafter>(static_cast<int>(crafterRequirement->GetCrafterId()), true);
-    if (crafter != nullptr) _itemSource->FocusCameraOnObject(dynamic_cast<Gameplay::ICameraFocusable*>(crafter), nullptr);
+    return dynamic_cast<Gameplay::ICameraFocusable*>(crafter);
 }
 
 void HuntressScavengeCombatStatRequirementViewModel::Dispose() {
+    HuntressScavengeSceneRequirementViewModel::Dispose();
     _stats = nullptr;
     _statSettings = nullptr;
-    _itemSource = nullptr;
 }
 
 // ---- gathering tool ----
@@ -99,10 +119,8 @@ void HuntressScavengeCombatStatRequirementViewModel::Dispose() {
 HuntressScavengeGatherToolLevelRequirementViewModel::HuntressScavengeGatherToolLevelRequirementViewModel(
     IModelsHolder* models, SerializableGuid eventId, HuntressScavengeModelData* data,
     const Gameplay::Expeditions::IExpeditionRequirement* requirement)
-    : HuntressScavengeRequirementViewModelBase(models, std::move(eventId), data, requirement) {
-    if (models == nullptr) return;
-    _gathering = UI::FindHolderModel<Gameplay::CharacterGatheringModel>(*models);
-    _itemSource = UI::FindHolderModel<ItemSourceModel>(*models);
+    : HuntressScavengeSceneRequirementViewModel(models, std::move(eventId), data, requirement) {
+    if (models != nullptr) _gathering = UI::FindHolderModel<Gameplay::CharacterGatheringModel>(*models);
 }
 
 const Gameplay::GatheringToolBase* HuntressScavengeGatherToolLevelRequirementViewModel::Tool() const {
@@ -134,16 +152,16 @@ bool HuntressScavengeGatherToolLevelRequirementViewModel::IsRequirementMet() con
     return tool != nullptr && _expeditionRequirement != nullptr && tool->Level() >= _expeditionRequirement->Value();
 }
 
-void HuntressScavengeGatherToolLevelRequirementViewModel::HandleSearchButtonClick() {
-    if (_itemSource == nullptr || _expeditionRequirement == nullptr || !GeneralRemoteSettings().GoToObjectOnFix()) return;
+Gameplay::ICameraFocusable* HuntressScavengeGatherToolLevelRequirementViewModel::SearchTarget() const {
+    if (_expeditionRequirement == nullptr) return nullptr;
     const WorkshopId workshop = Workshop::GetWorkshopIdForTool(_expeditionRequirement->RequirementKey());
-    auto* availability = SceneObjectsRegistry::Get<IWorkshopAvailability>(static_cast<int>(workshop), true);
-    _itemSource->FocusCameraOnObject(dynamic_cast<Gameplay::ICameraFocusable*>(availability), nullptr);
+    return dynamic_cast<Gameplay::ICameraFocusable*>(
+        SceneObjectsRegistry::Get<IWorkshopAvailability>(static_cast<int>(workshop), true));
 }
 
 void HuntressScavengeGatherToolLevelRequirementViewModel::Dispose() {
+    HuntressScavengeSceneRequirementViewModel::Dispose();
     _gathering = nullptr;
-    _itemSource = nullptr;
 }
 
 // ---- progressable ----
@@ -151,12 +169,11 @@ void HuntressScavengeGatherToolLevelRequirementViewModel::Dispose() {
 HuntressScavengeProgressableObjectRequirementViewModel::HuntressScavengeProgressableObjectRequirementViewModel(
     IModelsHolder* models, SerializableGuid eventId, HuntressScavengeModelData* data,
     const Gameplay::Expeditions::IExpeditionRequirement* requirement)
-    : HuntressScavengeRequirementViewModelBase(models, std::move(eventId), data, requirement) {
+    : HuntressScavengeSceneRequirementViewModel(models, std::move(eventId), data, requirement) {
     if (models == nullptr) return;
     _progressables = UI::FindHolderModel<IProgressableLevels>(*models);
     if (const SettingsModel* settings = HuntressLineSettings(models))
         _settings = settings->Local().Progressables<IProgressableUpgradeSettings>();
-    _itemSource = UI::FindHolderModel<ItemSourceModel>(*models);
 }
 
 std::string HuntressScavengeProgressableObjectRequirementViewModel::RequirementName() const {
@@ -180,17 +197,15 @@ bool HuntressScavengeProgressableObjectRequirementViewModel::IsRequirementMet() 
            _progressables->GetCurrentLevel(_expeditionRequirement->RequirementKey()) >= _expeditionRequirement->Value();
 }
 
-void HuntressScavengeProgressableObjectRequirementViewModel::HandleSearchButtonClick() {
-    if (_itemSource == nullptr || _expeditionRequirement == nullptr || !GeneralRemoteSettings().GoToObjectOnFix()) return;
-    auto* workshop =
-        SceneObjectsRegistry::Get<IProgressableWorkshop>(static_cast<int>(_expeditionRequirement->RequirementKey()), true);
-    _itemSource->FocusCameraOnObject(workshop, nullptr);
+Gameplay::ICameraFocusable* HuntressScavengeProgressableObjectRequirementViewModel::SearchTarget() const {
+    if (_expeditionRequirement == nullptr) return nullptr;
+    return SceneObjectsRegistry::Get<IProgressableWorkshop>(static_cast<int>(_expeditionRequirement->RequirementKey()), true);
 }
 
 void HuntressScavengeProgressableObjectRequirementViewModel::Dispose() {
+    HuntressScavengeSceneRequirementViewModel::Dispose();
     _progressables = nullptr;
     _settings = nullptr;
-    _itemSource = nullptr;
 }
 
 // ---- resource ----
@@ -281,11 +296,10 @@ void HuntressScavengeResourceRequirementViewModel::Dispose() {
 HuntressScavengeUpgradableObjectRequirementViewModel::HuntressScavengeUpgradableObjectRequirementViewModel(
     IModelsHolder* models, SerializableGuid eventId, HuntressScavengeModelData* data,
     const Gameplay::Expeditions::IExpeditionRequirement* requirement)
-    : HuntressScavengeRequirementViewModelBase(models, std::move(eventId), data, requirement) {
+    : HuntressScavengeSceneRequirementViewModel(models, std::move(eventId), data, requirement) {
     if (models == nullptr || _expeditionRequirement == nullptr) return;
     if (auto* objects = UI::FindHolderModel<IUpgradableObjectsModel>(*models))
         _object = objects->GetUpgradableObject(_expeditionRequirement->UpgradableId(), true);
-    _itemSource = UI::FindHolderModel<ItemSourceModel>(*models);
 }
 
 std::string HuntressScavengeUpgradableObjectRequirementViewModel::RequirementName() const {
@@ -304,15 +318,15 @@ bool HuntressScavengeUpgradableObjectRequirementViewModel::IsRequirementMet() co
     return _object != nullptr && _object->IsMaxLevelReached();
 }
 
-void HuntressScavengeUpgradableObjectRequirementViewModel::HandleSearchButtonClick() {
-    if (_itemSource == nullptr || _expeditionRequirement == nullptr || !GeneralRemoteSettings().GoToObjectOnFix()) return;
-    auto* object = SceneObjectsRegistry::Get<IUpgradableObject>(static_cast<int>(_expeditionRequirement->UpgradableId()), true);
-    _itemSource->FocusCameraOnObject(dynamic_cast<Gameplay::ICameraFocusable*>(object), nullptr);
+Gameplay::ICameraFocusable* HuntressScavengeUpgradableObjectRequirementViewModel::SearchTarget() const {
+    if (_expeditionRequirement == nullptr) return nullptr;
+    return dynamic_cast<Gameplay::ICameraFocusable*>(
+        SceneObjectsRegistry::Get<IUpgradableObject>(static_cast<int>(_expeditionRequirement->UpgradableId()), true));
 }
 
 void HuntressScavengeUpgradableObjectRequirementViewModel::Dispose() {
+    HuntressScavengeSceneRequirementViewModel::Dispose();
     _object = nullptr;
-    _itemSource = nullptr;
 }
 
 }  // namespace Tundralis

@@ -27,6 +27,7 @@ enum class ProgressableId : int;
 namespace Gameplay {
 class CharacterGatheringModel;
 class GatheringToolBase;
+class ICameraFocusable;
 }  // namespace Gameplay
 namespace UI {
 class FlyingResourcesFacadeModel;
@@ -36,9 +37,30 @@ class UIFacadeModel;
 using HuntressLineArguments = std::tuple<IModelsHolder*, SerializableGuid, HuntressScavengeModelData*,
                                          const Gameplay::Expeditions::IExpeditionRequirement*>;
 
+// Every line but the resource line: its search turns the camera to one scene
+// object (the crafter, the workshop or the object itself) through the item
+// source, when the remote `GoToObjectOnFix` lets it.
+template <typename T>
+class HuntressScavengeSceneRequirementViewModel : public HuntressScavengeRequirementViewModelBase<T> {
+public:
+    HuntressScavengeSceneRequirementViewModel(IModelsHolder* models, SerializableGuid eventId, HuntressScavengeModelData* data,
+                                              const Gameplay::Expeditions::IExpeditionRequirement* requirement);
+    void HandleSearchButtonClick() final;
+    void Dispose() override { _itemSource = nullptr; }
+
+protected:
+    // The object the search shows; none shows nothing.
+    virtual Gameplay::ICameraFocusable* SearchTarget() const = 0;
+    // False for a line whose object is shown whatever the remote switch says.
+    virtual bool SearchFollowsGoToObjectOnFix() const { return true; }
+
+private:
+    ItemSourceModel* _itemSource = nullptr;
+};
+
 // A combat stat at a value at least; its search finds the crafter that raises it.
 class HuntressScavengeCombatStatRequirementViewModel final
-    : public HuntressScavengeRequirementViewModelBase<Gameplay::Expeditions::IRequirementWithValue<CombatStat>> {
+    : public HuntressScavengeSceneRequirementViewModel<Gameplay::Expeditions::IRequirementWithValue<CombatStat>> {
 public:
     HuntressScavengeCombatStatRequirementViewModel(IModelsHolder* models, SerializableGuid eventId,
                                                    HuntressScavengeModelData* data,
@@ -47,18 +69,19 @@ public:
     std::string RequirementDescription() const override;
     std::string RequirementIcon() const override;
     bool IsRequirementMet() const override;
-    void HandleSearchButtonClick() override;
     void Dispose() override;
 
 private:
+    Gameplay::ICameraFocusable* SearchTarget() const override;
+    bool SearchFollowsGoToObjectOnFix() const override { return false; }
+
     const ICombatStatsSource* _stats = nullptr;
     const CombatStatSettings* _statSettings = nullptr;
-    ItemSourceModel* _itemSource = nullptr;
 };
 
 // A gathering tool at a level at least.
 class HuntressScavengeGatherToolLevelRequirementViewModel final
-    : public HuntressScavengeRequirementViewModelBase<Gameplay::Expeditions::IRequirementWithValue<GatheringToolType>> {
+    : public HuntressScavengeSceneRequirementViewModel<Gameplay::Expeditions::IRequirementWithValue<GatheringToolType>> {
 public:
     HuntressScavengeGatherToolLevelRequirementViewModel(IModelsHolder* models, SerializableGuid eventId,
                                                         HuntressScavengeModelData* data,
@@ -67,20 +90,19 @@ public:
     std::string RequirementDescription() const override;
     std::string RequirementIcon() const override;
     bool IsRequirementMet() const override;
-    void HandleSearchButtonClick() override;
     void Dispose() override;
 
 private:
+    Gameplay::ICameraFocusable* SearchTarget() const override;
     // Found again on every read: a tool may be replaced.
     const Gameplay::GatheringToolBase* Tool() const;
 
     Gameplay::CharacterGatheringModel* _gathering = nullptr;
-    ItemSourceModel* _itemSource = nullptr;
 };
 
 // A progressable at a level at least.
 class HuntressScavengeProgressableObjectRequirementViewModel final
-    : public HuntressScavengeRequirementViewModelBase<Gameplay::Expeditions::IRequirementWithValue<ProgressableId>> {
+    : public HuntressScavengeSceneRequirementViewModel<Gameplay::Expeditions::IRequirementWithValue<ProgressableId>> {
 public:
     HuntressScavengeProgressableObjectRequirementViewModel(IModelsHolder* models, SerializableGuid eventId,
                                                            HuntressScavengeModelData* data,
@@ -89,13 +111,13 @@ public:
     std::string RequirementDescription() const override;
     std::string RequirementIcon() const override;
     bool IsRequirementMet() const override;
-    void HandleSearchButtonClick() override;
     void Dispose() override;
 
 private:
+    Gameplay::ICameraFocusable* SearchTarget() const override;
+
     IProgressableLevels* _progressables = nullptr;
     const IProgressableUpgradeSettings* _settings = nullptr;
-    ItemSourceModel* _itemSource = nullptr;
 };
 
 // Resources handed over to the current event: "handed/required".
@@ -141,7 +163,7 @@ private:
 
 // An upgradable base object at its last level: "0/1" until then, "1/1".
 class HuntressScavengeUpgradableObjectRequirementViewModel final
-    : public HuntressScavengeRequirementViewModelBase<Gameplay::Expeditions::IExpeditionUpgradableObjectRequirement> {
+    : public HuntressScavengeSceneRequirementViewModel<Gameplay::Expeditions::IExpeditionUpgradableObjectRequirement> {
 public:
     HuntressScavengeUpgradableObjectRequirementViewModel(IModelsHolder* models, SerializableGuid eventId,
                                                          HuntressScavengeModelData* data,
@@ -150,12 +172,12 @@ public:
     std::string RequirementDescription() const override;
     std::string RequirementIcon() const override;
     bool IsRequirementMet() const override;
-    void HandleSearchButtonClick() override;
     void Dispose() override;
 
 private:
+    Gameplay::ICameraFocusable* SearchTarget() const override;
+
     IUpgradableObjectData* _object = nullptr;
-    ItemSourceModel* _itemSource = nullptr;
 };
 
 }  // namespace Tundralis

@@ -1,10 +1,22 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "crafting/CrafterId.h"
+#include "crafting/IMultiCrafter.h"
+#include "crafting/IWorkshopAvailability.h"
+#include "crafting/WorkshopId.h"
+#include "expeditions/IExpeditionCrafterRequirement.h"
 #include "expeditions/IExpeditionUpgradableObjectRequirement.h"
+#include "framework/PellumoConfig.h"
+#include "framework/RemoteGameConfig.h"
+#include "hud/itemsource/ItemSourceModel.h"
+#include "items/inventory/CombatStat.h"
+#include "upgrades/IUpgradableObject.h"
+#include "world/camera/IGameplayCameraFocus.h"
 #include "scavenges/huntress/HuntressScavengeRequirementLines.h"
 #include "tests/scavenges/HuntressFixture.h"
 #include "upgrades/IUpgradableObjectData.h"
@@ -13,6 +25,7 @@
 namespace HuntressTests {
 namespace HuntressRequirementLinesTestsLocal {
 
+using Tundralis::HuntressScavengeCombatStatRequirementViewModel;
 using Tundralis::HuntressScavengeGatherToolLevelRequirementViewModel;
 using Tundralis::HuntressScavengeProgressableObjectRequirementViewModel;
 using Tundralis::HuntressScavengeResourceRequirementViewModel;
@@ -191,6 +204,115 @@ TEST_F(HuntressLinesTest, AnUpgradableObjectLineCountsItsLastLevel) {
     objects.data.maxed = true;
     EXPECT_EQ(line.RequirementDescription(), "1/1");
     EXPECT_TRUE(line.IsRequirementMet());
+}
+
+// A combat stat raised at the mechanic.
+class StatRequirement : public KeyedRequirement<Tundralis::CombatStat>, public Exp::IExpeditionCrafterRequirement {
+public:
+    StatRequirement() : KeyedRequirement(RequirementA, Tundralis::CombatStat::WeaponPower, 10) {}
+    Tundralis::CrafterId GetCrafterId() const override { return Tundralis::CrafterId::MechanicCraft; }
+};
+
+// The crafter, the axe's workbench and the upgradable object the searches look up.
+class SearchSpot : public Engine::Component,
+                   public Tundralis::IMultiCrafter,
+                   public Tundralis::IWorkshopAvailability,
+                   public Tundralis::IUpgradableObject {
+public:
+    ENGINE_CLASS(SearchSpot, Component)
+    const Tundralis::IObjectLockableByTask* LockableObject() const override { return nullptr; }
+    void SetProductionAvailability(bool) override {}
+    Tundralis::UpgradableObjectId Id() const override { return static_cast<Tundralis::UpgradableObjectId>(3); }
+};
+
+// The camera's focus requests.
+struct FocusLog : Tundralis::Gameplay::IGameplayCameraFocus {
+    void FocusObject(const std::vector<Tundralis::Gameplay::ICameraFocusable*>& objects, bool, bool) override {
+        focused.insert(focused.end(), objects.begin(), objects.end());
+    }
+    std::vector<Tundralis::Gameplay::ICameraFocusable*> focused;
+};
+
+class HuntressSearchTest : public HuntressLinesTest {
+protected:
+    HuntressSearchTest() : _savedConfig(Brask::PellumoConfig::remoteConfig()) {}
+    ~HuntressSearchTest() override { Brask::PellumoConfig::remoteConfig() = _savedConfig; }
+
+    void SetUp() override {
+        HuntressLinesTest::SetUp();
+        Tundralis::ItemSourceModel::Collaborators collaborators;
+        collaborators.camera = &camera;
+        source = std::make_unique<Tundralis::ItemSourceModel>(collaborators);
+        models.Add(*source);
+        models.Add(objects);
+        spot = Engine::GameObject::Create("Spot")->AddComponent<SearchSpot>();
+        station = Engine::GameObject::Create("Station")->AddComponent<TestWorkshop>();
+        Tundralis::SceneObjectsRegistry::Include<Tundralis::IMultiCrafter>(
+            static_cast<int>(Tundralis::CrafterId::MechanicCraft), static_cast<Tundralis::IMultiCrafter*>(spot));
+        Tundralis::SceneObjectsRegistry::Include<Tundralis::IWorkshopAvailability>(
+            static_cast<int>(Tundralis::WorkshopId::Workbench_Axe), static_cast<Tundralis::IWorkshopAvailability*>(spot));
+        Tundralis::SceneObjectsRegistry::Include<Tundralis::IUpgradableObject>(3, static_cast<Tundralis::IUpgradableObject*>(spot));
+        Tundralis::SceneObjectsRegistry::Include<Tundralis::IProgressableWorkshop>(
+            22, static_cast<Tundralis::IProgressableWorkshop*>(station));
+    }
+
+    FocusLog camera;
+    std::unique_ptr<Tundralis::ItemSourceModel> source;
+    Objects objects;
+    SearchSpot* spot = nullptr;
+    TestWorkshop* station = nullptr;
+    StatRequirement stat;
+    KeyedRequirement<Tundralis::GatheringToolType> axe{RequirementA, Tundralis::GatheringToolType::Main, 2};
+    KeyedRequirement<Tundralis::ProgressableId> level{RequirementA, static_cast<Tundralis::ProgressableId>(22), 2};
+    ObjectRequirement furnace;
+
+private:
+    Brask::RemoteGameConfig _savedConfig;
+};
+
+// Each line's search turns the camera to its object; with the remote switch
+// off only the combat stat's crafter is still shown.
+TEST_F(HuntressSearchTest, EachLineShowsItsObjectAndOnlyTheCrafterIgnoresTheSwitch) {
+    using Line = std::unique_ptr<Tundralis::Gameplay::IExpeditionRequirementItemViewModel>;
+    struct Search {
+        const char* name;
+        std::function<Line()> make;
+        Tundralis::Gameplay::ICameraFocusable* shown;
+        bool shownWithSwitchOff;
+    };
+    const SerializableGuid event(EventA);
+    const Search searches[] = {
+        {"CombatStat",
+         [&] { return std::make_unique<HuntressScavengeCombatStatRequirementViewModel>(&models, event, &D(), &stat); },
+         spot, true},
+        {"GatherTool",
+         [&] { return std::make_unique<HuntressScavengeGatherToolLevelRequirementViewModel>(&models, event, &D(), &axe); },
+         spot, false},
+        {"Progressable",
+         [&] { return std::make_unique<HuntressScavengeProgressableObjectRequirementViewModel>(&models, event, &D(), &level); },
+         station, false},
+        {"UpgradableObject",
+         [&] { return std::make_unique<HuntressScavengeUpgradableObjectRequirementViewModel>(&models, event, &D(), &furnace); },
+         spot, false},
+    };
+    for (const Search& search : searches) {
+        for (const int goToObjectOnFix : {1, 0}) {
+            SCOPED_TRACE(std::string(search.name) + (goToObjectOnFix == 1 ? " on" : " off"));
+            Brask::PellumoConfig::remoteConfig().goToObjectOnFix = goToObjectOnFix;
+            camera.focused.clear();
+            Line line = search.make();
+            line->HandleSearchButtonClick();
+            const bool shown = goToObjectOnFix == 1 || search.shownWithSwitchOff;
+            EXPECT_EQ(camera.focused,
+                      shown ? std::vector<Tundralis::Gameplay::ICameraFocusable*>{search.shown}
+                            : std::vector<Tundralis::Gameplay::ICameraFocusable*>{});
+            // A disposed line shows nothing.
+            camera.focused.clear();
+            line->Dispose();
+            line->HandleSearchButtonClick();
+            EXPECT_TRUE(camera.focused.empty());
+        }
+    }
 }
 
 }  // namespace HuntressRequirementLinesTestsLocal
