@@ -14,12 +14,18 @@
 #include "companion/CompanionViewHandler.h"
 #include "companion/HeadSightConeLimiter.h"
 #include "companion/RegisterCompanionTypes.h"
+#include "companion/VisualLayer.h"
+#include "companion/VisualLayersBaker.h"
 #include "companion/config/CompanionConfig.h"
+#include "companion/skins/SkinsSettings.h"
 #include "companion/friendship/CompanionFriendshipWindowTrigger.h"
+#include "framework/BraskLogCapture.h"
 #include "framework/RegisterFrameworkTypes.h"
 #include "framework/TypeExtensions.h"
 #include "platform/animation/Animator.h"
+#include "items/RegisterItemsTypes.h"
 #include "platform/animation/RegisterPlatformAnimationTypes.h"
+#include "platform/assets/AssetCatalogue.h"
 #include "platform/bt/BehaviourTreeOwner.h"
 #include "platform/bt/RegisterPlatformBtTypes.h"
 #include "platform/core/MethodRegistry.h"
@@ -29,6 +35,7 @@
 #include "platform/navigation/RegisterPlatformNavigationTypes.h"
 #include "platform/physics/RegisterPlatformPhysicsTypes.h"
 #include "platform/render/RegisterPlatformRenderTypes.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "player/RegisterPlayerTypes.h"
 #include "spine/registry/SceneObjectsRegistry.h"
@@ -89,6 +96,51 @@ TEST_F(ShippedDogTest, TheTemplateWiresTheDogsPartsAndRegistersItsSkin) {
         EXPECT_NE(entry.Trigger->CharacterEngagementPosition(), nullptr);
     }
     EXPECT_EQ(Tundralis::SceneObjectsRegistry::GetAllIdLess<ISkinable>().size(), 1u);
+}
+
+// A vest over the breed needs the baker: the shipped looks bake into one
+// mesh of two parts over the dog's armature, nothing logged.
+TEST_F(ShippedDogTest, AVestOverTheBreedBakesIntoOneMeshOnTheArmature) {
+    ASSERT_NE(dog, nullptr);
+    Tundralis::RegisterItemsTypes(Engine::TypeRegistry::Global());
+    Engine::AssetCatalogue catalogue{host.GetRuntime()};
+    Engine::AssetHandle handle = catalogue.LoadAsset<Tundralis::SkinsSettings>("Settings/SkinsSettings");
+    const auto* skins = handle.ResultAs<Tundralis::SkinsSettings>();
+    ASSERT_NE(skins, nullptr);
+    const Tundralis::SkinSettings* breed =
+        skins->GetSkinSettings(Tundralis::SkinableObjectId::DogCompanionSkin, Tundralis::SkinId::DogBreed_Husky);
+    const Tundralis::AccessorySettings* vest = skins->GetAccessorySettings(
+        skins->ToSkinAccessoryId(Tundralis::ItemId::CompanionDog_WarmVest, Tundralis::SkinId::DogBreed_Husky));
+    ASSERT_TRUE(breed != nullptr && !breed->BaseLayers.empty());
+    ASSERT_TRUE(vest != nullptr && !vest->AccessoryLayers.empty());
+
+    CompanionViewHandler* view = dog->ViewHandler();
+    ASSERT_NE(view, nullptr);
+    Engine::SkinnedMeshRenderer* body = view->MainRenderer();
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(body->GetGameObject()->GetComponent<Tundralis::Gameplay::VisualLayersBaker>(), nullptr);
+    Engine::Transform* armature = dog->GetGameObject()->GetTransform().Find("Armature");
+    ASSERT_NE(armature, nullptr);
+
+    Brask::BraskLogCapture frameworkLog;
+    const size_t engineErrors = host.GetLog().Messages(Engine::LogLevel::Error).size();
+    const std::vector<const Tundralis::Gameplay::VisualLayer*> accessories{&vest->AccessoryLayers.front()};
+    view->SetVisualPreset(breed->BaseLayers.front(), &accessories);
+    EXPECT_TRUE(frameworkLog.Messages(Engine::LogLevel::Error).empty())
+        << ::testing::PrintToString(frameworkLog.Messages(Engine::LogLevel::Error));
+    EXPECT_EQ(host.GetLog().Messages(Engine::LogLevel::Error).size(), engineErrors);
+    ASSERT_NE(body->GetSharedMesh(), nullptr);
+    EXPECT_EQ(body->GetSharedMesh()->GetName(), Tundralis::Gameplay::VisualLayersBaker::CombinedMeshName);
+    ASSERT_EQ(body->GetSharedMaterials().size(), 2u);
+    EXPECT_EQ(body->GetSharedMaterials()[0], breed->BaseLayers.front().Material);
+    EXPECT_EQ(body->GetSharedMaterials()[1], vest->AccessoryLayers.front().Material);
+    EXPECT_EQ(body->GetRootBone(), armature);
+
+    // The breed alone goes back to the simple look.
+    view->SetVisualPreset(breed->BaseLayers.front(), nullptr);
+    EXPECT_EQ(body->GetSharedMesh(), breed->BaseLayers.front().Entries.front().Mesh);
+    ASSERT_EQ(body->GetSharedMaterials().size(), 1u);
+    EXPECT_NE(body->GetSharedMaterials()[0], nullptr);
 }
 
 TEST_F(ShippedDogTest, TheControllerHasEveryParameterTheAnimationWrites) {
