@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -131,9 +132,29 @@ TEST(ItemsContent, TheGamesCatalogueLoadsAndTheLocalSettingsCollectionNamesIt) {
     Engine::AssetHandle handle = catalogue.LoadAsset<Tundralis::ItemsSettings>("Settings/ItemsSettings");
     const auto* items = handle.ResultAs<Tundralis::ItemsSettings>();
     ASSERT_NE(items, nullptr) << ::testing::PrintToString(host.GetLog().Messages(Engine::LogLevel::Error));
-    for (ItemId id : {ItemId::Wood, ItemId::Metal, ItemId::Money, ItemId::Fuel, ItemId::Coins})
+    for (ItemId id : {ItemId::Wood, ItemId::Metal, ItemId::Money, ItemId::Fuel, ItemId::Coins, ItemId::Crystal})
         EXPECT_NE(items->Get(id, true), nullptr) << Tundralis::ItemIdText(id);
     EXPECT_EQ(items->Get(ItemId::Fuel)->Category(), ItemCategory::Currency);
+    // The perks' price and the HUD's static strip take Crystal as a currency.
+    EXPECT_EQ(items->Get(ItemId::Crystal)->Category(), ItemCategory::Currency);
+
+    // The rebuild keeps the first entry of an id and drops the others without
+    // a word, so an id authored twice (in one list or two) is a content fault.
+    std::ifstream catalogueFile(content / "settings" / "ItemsSettings.json");
+    const nlohmann::json authored = nlohmann::json::parse(catalogueFile, nullptr, false);
+    ASSERT_TRUE(authored.contains("fields"));
+    std::vector<std::string> ids;
+    for (const auto& [list, entries] : authored["fields"].items()) {
+        if (!entries.is_array()) continue;
+        for (const nlohmann::json& entry : entries) {
+            const nlohmann::json& fields = entry.contains("fields") ? entry["fields"] : entry;
+            if (!fields.contains("_id")) continue;
+            const std::string id = fields["_id"].is_string() ? fields["_id"].get<std::string>() : fields["_id"].dump();
+            EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 0) << id << " again in " << list;
+            ids.push_back(id);
+        }
+    }
+    EXPECT_EQ(ids.size(), items->AllDictionary().size());
 
     // The collection's other assets belong to libraries this program does
     // not link; its "Items" field is what reaches this asset.
