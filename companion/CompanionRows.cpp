@@ -118,10 +118,10 @@ Made CreateCompanionDogVisualModel(GameplayRowsState& state) {
     const GameStateType type = state.GetStateType();
     c.isExpeditionOrScavenge = [type] { return type == GameStateType::Expedition || type == GameStateType::Scavenge; };
     auto* windows = FindModel<UI::IGameplayWindowSource>(static_cast<IModelsHolder&>(state));
-    c.hudIndicators = [windows]() -> UI::OffScreenTargetIndicatorsViewModel* {
+    c.hudIndicators = [windows]() -> std::shared_ptr<UI::OffScreenTargetIndicatorsViewModel> {
         auto* window = windows != nullptr ? dynamic_cast<UI::GameplayWindow*>(windows->FindGameplayWindow()) : nullptr;
         UI::IGameplayWindowViewModel* hud = window != nullptr ? window->GameplayViewModel() : nullptr;
-        return hud != nullptr ? hud->OffScreenTargetIndicatorsViewModel().get() : nullptr;
+        return hud != nullptr ? hud->OffScreenTargetIndicatorsViewModel() : nullptr;
     };
     return Made::Of(std::make_unique<CompanionDogVisualModel>(std::move(c)));
 }

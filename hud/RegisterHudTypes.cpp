@@ -74,7 +74,10 @@
 #include "hud/loading/SceneLoadingWindow.h"
 #include "hud/toast/FloatingTextPanel.h"
 #include "hud/bar/ResourcePanelItemEffect.h"
+#include "hud/buttons/ExpeditionButtonView.h"
 #include "hud/buttons/HintedButtonView.h"
+#include "hud/buttons/ItemAmountComponent.h"
+#include "hud/buttons/PriceView.h"
 #include "hud/bar/ResourcesPanelItemView.h"
 #include "hud/bar/ResourcesPanelView.h"
 #include "hud/flying/DynamicResourcesFlightDestinationComponent.h"
@@ -283,6 +286,9 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
     types.Register<ToolLevelRequirementView>("Tundralis.UI.ToolLevelRequirementView");
     types.Register<WorkshopCameraTarget>("Tundralis.UI.WorkshopCameraTarget");
     types.Register<HintedButtonView>("Tundralis.UI.HintedButtonView");
+    types.Register<ExpeditionButtonView, HintedButtonView>("Tundralis.UI.ExpeditionButtonView");
+    types.Register<ItemAmountComponent>("Tundralis.UI.ItemAmountComponent");
+    types.Register<PriceView>("Tundralis.UI.PriceView");
     types.Register<GameplayWindowBaseButtonView>("Tundralis.UI.GameplayWindowBaseButtonView");
     types.Register<LeaveToBaseButtonView>("Tundralis.UI.LeaveToBaseButtonView");
     types.Register<ScavengeView>("Tundralis.UI.ScavengeView");

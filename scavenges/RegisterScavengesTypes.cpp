@@ -113,6 +113,7 @@ void RegisterScavengesTypes(Engine::TypeRegistry& types) {
     types.Register<CostButtonComponent>("Tundralis.CostButtonComponent");
     types.Register<ItemDisplayComponent>("Tundralis.ItemDisplayComponent");
     types.Register<ScavengeMapWindow>("Tundralis.ScavengeMapWindow");
+    ScavengeMapWindow::RegisterScreen();
     types.Register<ScavengeMapLocationView>("Tundralis.ScavengeMapLocationView");
     types.Register<ScavengeDynamicContent>("Tundralis.ScavengeDynamicContent");
     types.Register<ObjectsRandomToggleGroup>("Tundralis.ObjectsRandomToggleGroup");

@@ -6,11 +6,13 @@
 #include "companion/CompanionAnimation.h"
 #include "companion/FriendshipableObjectId.h"
 #include "companion/friendship/FriendshipModel.h"
+#include "companion/states/DiggingLootState.h"
+#include "companion/states/IsWaitingForPetState.h"
 #include "companion/states/IsWaitingForPetStateDataContainer.h"
+#include "companion/states/ScavengeForLootCacheState.h"
 #include "companion/friendship/FriendshipableObjectData.h"
 #include "companion/skins/SkinsModel.h"
 #include "companion/skins/SkinsSettings.h"
-#include "framework/SerializableType.h"
 #include "framework/TypeExtensions.h"
 #include "framework/animation/FadeTransition.h"
 #include "hud/IOffScreenTargetIndicators.h"
@@ -45,9 +47,10 @@ bool IsDogEquipment(const IEquipment& equipment) {
 }  // namespace
 
 CompanionDogVisualModel::CompanionDogVisualModel(Collaborators collaborators) : _c(std::move(collaborators)) {
-    for (const char* name : {"ScavengeForLootCacheState", "IsWaitingForPetState", "DiggingLootState"})
-        if (auto type = SerializableType::GetTypeFromStr(std::string("Tundralis.Gameplay.Companion.") + name))
-            _statesThatAllowsForCompanionIndicator.push_back(*type);
+    // By class, not by registered name: a registry without the dog's states must not silence the marker.
+    _statesThatAllowsForCompanionIndicator = {std::type_index(typeid(ScavengeForLootCacheState)),
+                                              std::type_index(typeid(IsWaitingForPetState)),
+                                              std::type_index(typeid(DiggingLootState))};
     if (_c.equipment != nullptr)
         _equipped = Engine::Subscription(
             _c.equipment->EquippedItemsChanged,
@@ -107,18 +110,15 @@ void CompanionDogVisualModel::InitializeDogIndicatorBehavior(Companion& dog) {
     const bool busyScene = _c.isExpeditionOrScavenge && _c.isExpeditionOrScavenge();
     if (busyScene) {
         if (auto* machine = dog.GetStateMachine()) {
-            _stateChanged = Engine::Subscription(machine->StateChanged, [this](SimpleStateMachine::IState*, SimpleStateMachine::IState* next) {
-                ShowForState(next != nullptr ? std::optional<std::type_index>(typeid(*next)) : std::nullopt);
-            });
+            _stateChanged = Engine::Subscription(
+                machine->StateChanged,
+                [this](SimpleStateMachine::IState* previous, SimpleStateMachine::IState* next) { CompanionStateChanged(previous, next); });
             _forceQuit = Engine::Subscription(machine->OnForceQuit,
-                                              [this](SimpleStateMachine::IState*) { DisableDogOffscreenTargetIndicator(true); });
+                                              [this](SimpleStateMachine::IState* state) { CompanionStateQuit(state); });
         }
     } else if (_c.friendship != nullptr) {
-        _engagement = Engine::Subscription(_c.friendship->EngagementTimeUpdated, [this](const FriendshipableObjectData& data) {
-            if (data.Id != FriendshipableObjectId::DogCompanion) return;
-            if (_c.friendship->CanEngageWithFriendshipableObject(data.Id)) EnableDogOffscreenTargetIndicator(false);
-            else DisableDogOffscreenTargetIndicator(false);
-        });
+        _engagement = Engine::Subscription(_c.friendship->EngagementTimeUpdated,
+                                           [this](const FriendshipableObjectData& data) { EngagementTimeUpdated(data); });
     }
     _addIndicatorRoutine = std::make_shared<Engine::CancellationTokenSource>();
     AddIndicatorRoutine(_addIndicatorRoutine->Token()).Forget();
@@ -131,16 +131,36 @@ Engine::Task<void> CompanionDogVisualModel::AddIndicatorRoutine(Engine::Cancella
     } catch (const Engine::OperationCanceled&) {
         co_return;  // disposed while waiting: the model is gone
     }
-    _offScreenTargetIndicatorsViewModel = _c.hudIndicators();
-    if (_offScreenTargetIndicatorsViewModel == nullptr) co_return;
+    const std::shared_ptr<UI::OffScreenTargetIndicatorsViewModel> indicators = _c.hudIndicators();
+    _offScreenTargetIndicatorsViewModel = indicators;
+    if (indicators == nullptr) co_return;
     UpdateCompanionOffscreenTargetContent();
     DisableDogOffscreenTargetIndicator(true);
     if (_c.isExpeditionOrScavenge && _c.isExpeditionOrScavenge())
-        _indicatorsUpdated = Engine::Subscription(_offScreenTargetIndicatorsViewModel->IndicatorsUpdated, [this] {
-            Companion* dog = _companion.Get();
-            auto* machine = dog != nullptr ? dog->GetStateMachine() : nullptr;
-            ShowForState(machine != nullptr ? machine->GetCurrentStateType() : std::nullopt);
-        });
+        _indicatorsUpdated =
+            Engine::Subscription(indicators->IndicatorsUpdated, [this] { ValidateDogIndicatorVisibilityOnIndicatorsUpdate(); });
+}
+
+UI::OffScreenTargetIndicatorsViewModel* CompanionDogVisualModel::Indicators() const {
+    return _offScreenTargetIndicatorsViewModel.lock().get();
+}
+
+void CompanionDogVisualModel::CompanionStateChanged(SimpleStateMachine::IState*, SimpleStateMachine::IState* next) {
+    ShowForState(next != nullptr ? std::optional<std::type_index>(typeid(*next)) : std::nullopt);
+}
+
+void CompanionDogVisualModel::CompanionStateQuit(SimpleStateMachine::IState*) { DisableDogOffscreenTargetIndicator(true); }
+
+void CompanionDogVisualModel::ValidateDogIndicatorVisibilityOnIndicatorsUpdate() {
+    Companion* dog = _companion.Get();
+    auto* machine = dog != nullptr ? dog->GetStateMachine() : nullptr;
+    ShowForState(machine != nullptr ? machine->GetCurrentStateType() : std::nullopt);
+}
+
+void CompanionDogVisualModel::EngagementTimeUpdated(const FriendshipableObjectData& data) {
+    if (data.Id != FriendshipableObjectId::DogCompanion || _c.friendship == nullptr) return;
+    if (_c.friendship->CanEngageWithFriendshipableObject(data.Id)) EnableDogOffscreenTargetIndicator(false);
+    else DisableDogOffscreenTargetIndicator(false);
 }
 
 void CompanionDogVisualModel::ShowForState(const std::optional<std::type_index>& state) {
@@ -152,24 +172,26 @@ void CompanionDogVisualModel::ShowForState(const std::optional<std::type_index>&
 
 void CompanionDogVisualModel::UpdateCompanionOffscreenTargetContent() {
     Engine::Transform* dog = DogTransform();
-    if (dog == nullptr || _c.equipment == nullptr || _offScreenTargetIndicatorsViewModel == nullptr) return;
+    UI::OffScreenTargetIndicatorsViewModel* indicators = Indicators();
+    if (dog == nullptr || _c.equipment == nullptr || indicators == nullptr) return;
     const DogSkin* skin = _c.equipment->GetEquipped<DogSkin>(EquipmentSlot::DogSkin);
     if (skin == nullptr) return;
-    _offScreenTargetIndicatorsViewModel->UpdateIndicatorContent(dog, skin->Icon(), IndicatorType::DogIndicator,
+    indicators->UpdateIndicatorContent(dog, skin->Icon(), IndicatorType::DogIndicator,
                                                                 _dogOffscreenPointerScaleMult);
 }
 
 void CompanionDogVisualModel::EnableDogOffscreenTargetIndicator(bool force) {
     Engine::Transform* dog = DogTransform();
-    if (_offScreenTargetIndicatorsViewModel == nullptr || dog == nullptr) return;
-    if (auto* indicator = _offScreenTargetIndicatorsViewModel->GetIndicator(dog))
-        indicator->UpdateVisibility(_allowForMarkerVisibility, force);
+    UI::OffScreenTargetIndicatorsViewModel* indicators = Indicators();
+    if (indicators == nullptr || dog == nullptr) return;
+    if (auto* indicator = indicators->GetIndicator(dog)) indicator->UpdateVisibility(_allowForMarkerVisibility, force);
 }
 
 void CompanionDogVisualModel::DisableDogOffscreenTargetIndicator(bool force) {
     Engine::Transform* dog = DogTransform();
-    if (_offScreenTargetIndicatorsViewModel == nullptr || dog == nullptr) return;
-    if (auto* indicator = _offScreenTargetIndicatorsViewModel->GetIndicator(dog)) indicator->UpdateVisibility(false, force);
+    UI::OffScreenTargetIndicatorsViewModel* indicators = Indicators();
+    if (indicators == nullptr || dog == nullptr) return;
+    if (auto* indicator = indicators->GetIndicator(dog)) indicator->UpdateVisibility(false, force);
 }
 
 void CompanionDogVisualModel::UpdateSkin() {
@@ -241,9 +263,9 @@ void CompanionDogVisualModel::Dispose() {
     _spawnedForMarker.Reset();
     _equipped.Reset();
     _stateChangeable.Reset();
-    if (_offScreenTargetIndicatorsViewModel != nullptr)
-        if (Engine::Transform* dog = DogTransform()) _offScreenTargetIndicatorsViewModel->RemoveIndicator(dog);
-    _offScreenTargetIndicatorsViewModel = nullptr;
+    if (UI::OffScreenTargetIndicatorsViewModel* indicators = Indicators())
+        if (Engine::Transform* dog = DogTransform()) indicators->RemoveIndicator(dog);
+    _offScreenTargetIndicatorsViewModel.reset();
     if (_addIndicatorRoutine) _addIndicatorRoutine->Cancel();
     _addIndicatorRoutine.reset();
 }

@@ -41,6 +41,10 @@ namespace Tundralis::UI {
 class OffScreenTargetIndicatorsViewModel;
 }
 
+namespace Tundralis::SimpleStateMachine {
+class IState;
+}
+
 namespace Tundralis::Gameplay::Companion {
 
 class Companion;
@@ -65,7 +69,7 @@ public:
         // Whether an expedition or a scavenge runs in this scene.
         std::function<bool()> isExpeditionOrScavenge;
         // The HUD window's marker list; null while the HUD window is not there.
-        std::function<UI::OffScreenTargetIndicatorsViewModel*()> hudIndicators;
+        std::function<std::shared_ptr<UI::OffScreenTargetIndicatorsViewModel>()> hudIndicators;
     };
 
     explicit CompanionDogVisualModel(Collaborators collaborators);
@@ -90,16 +94,26 @@ private:
     void UpdateCompanionFadeMaterials();
     void EquippedItemsChanged(IEquipment& equipment, ResourceMovementType movementType, const std::string& source);
     void SceneStateChangeableObjectChanged(ISceneStateChangableObject& object);
+    // Expedition and scavenge: the marker follows the dog's state.
+    void CompanionStateChanged(SimpleStateMachine::IState* previous, SimpleStateMachine::IState* next);
+    void CompanionStateQuit(SimpleStateMachine::IState* state);
+    void ValidateDogIndicatorVisibilityOnIndicatorsUpdate();
+    // Base scenes: the marker follows whether the dog can be petted.
+    void EngagementTimeUpdated(const FriendshipableObjectData& data);
     void ShowForState(const std::optional<std::type_index>& state);
+    // The HUD's list while it lives; null before it was taken or once the HUD is gone.
+    UI::OffScreenTargetIndicatorsViewModel* Indicators() const;
     bool IsDogBedBuilt() const;
     Engine::Transform* DogTransform() const;
 
     Collaborators _c;
-    // The states in which the marker shows during a scavenge, by their registered names.
+    // The states in which the marker shows during a scavenge.
     std::vector<std::type_index> _statesThatAllowsForCompanionIndicator;
     bool _indicatorBehaviorInitialized = false;
     std::shared_ptr<Engine::CancellationTokenSource> _addIndicatorRoutine;
-    UI::OffScreenTargetIndicatorsViewModel* _offScreenTargetIndicatorsViewModel = nullptr;
+    // Weak: the HUD window is built anew each time the state shows it, and
+    // its list goes with it.
+    std::weak_ptr<UI::OffScreenTargetIndicatorsViewModel> _offScreenTargetIndicatorsViewModel;
     Engine::Ref<Companion> _companion;
     bool _allowForMarkerVisibility = false;
 

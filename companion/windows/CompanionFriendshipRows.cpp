@@ -242,6 +242,13 @@ void CompanionFriendshipRowsEnd(IInteractable& interactable, IModelsHolder& mode
     if (trigger != nullptr && ui != nullptr && trigger->UIOwner() != nullptr) ui->HideWorldWindow<Window>(trigger->UIOwner());
 }
 
+void EndInteractionWithCompanionFriendshipInspectWindow(IInteractable& interactable, IModelsHolder& models) {
+    CompanionFriendshipRowsEnd<CompanionFriendshipInspectTrigger, FriendshipInspectWindow>(interactable, models);
+}
+void EndInteractionWithCompanionFriendshipUpgradeWindow(IInteractable& interactable, IModelsHolder& models) {
+    CompanionFriendshipRowsEnd<CompanionFriendshipUpgradeTrigger, CompanionFriendshipUpgradeWindow>(interactable, models);
+}
+
 void CompanionFriendshipRowsShowAbilities(IModelsHolder& models, UI::UIFacadeModel&, const UI::UIFacadeRequest& request) {
     Brask::UICore::UIModel* ui = UI::SharedWorldWindows::UIModelOf(models);
     auto* settings = FindModel<SettingsModel>(models);
@@ -268,7 +275,7 @@ void RegisterCompanionFriendshipRows() {
         return CompanionFriendshipRowsTrigger<CompanionFriendshipInspectTrigger>(i) != nullptr;
     };
     inspect.start = CompanionFriendshipRowsStartInspect;
-    inspect.end = CompanionFriendshipRowsEnd<CompanionFriendshipInspectTrigger, FriendshipInspectWindow>;
+    inspect.end = EndInteractionWithCompanionFriendshipInspectWindow;
     UI::RegisterWorldWindowRow(13, std::move(inspect));
 
     UI::WorldWindowRowFiller upgrade;
@@ -276,7 +283,7 @@ void RegisterCompanionFriendshipRows() {
         return CompanionFriendshipRowsTrigger<CompanionFriendshipUpgradeTrigger>(i) != nullptr;
     };
     upgrade.start = CompanionFriendshipRowsStartUpgrade;
-    upgrade.end = CompanionFriendshipRowsEnd<CompanionFriendshipUpgradeTrigger, CompanionFriendshipUpgradeWindow>;
+    upgrade.end = EndInteractionWithCompanionFriendshipUpgradeWindow;
     UI::RegisterWorldWindowRow(14, std::move(upgrade));
 
     UI::UIFacadeScreenOpener abilities;

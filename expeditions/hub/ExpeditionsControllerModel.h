@@ -133,7 +133,7 @@ public:
 
     void RefreshExpeditionAvailability() override;
     void TryPromptReturnToExpedition();
-    bool CheckWasChosenSegmentDone() const;
+    bool CheckWasChosenSegmentDone() const override;
     bool CheckWasChosenSegmentTried() const;
     // False, with no switch and no event, when the chosen expedition is not listed.
     bool StartExpeditionWithChosenId();
@@ -184,6 +184,7 @@ public:
     // IExpeditionsHudSource
     Engine::Event<>& ExpeditionLoaded() override { return _expeditionLoaded; }
     const Tasks::TaskSettings* ExpeditionActivateTask() const override;
+    Engine::Event<bool>& ExpeditionAvailabilityChangedEvent() override { return ExpeditionAvailabilityChanged; }
     // IExpeditionsInitialData: also true once a failed start-up preload was logged.
     bool IsInitialDataReady() const override { return _isInitialDataReady; }
 

@@ -39,7 +39,17 @@ HintedButtonViewModel::HintedButtonViewModel(IModelsHolder& modelsHolder, bool s
         });
 }
 
-HintedButtonViewModel::~HintedButtonViewModel() { Dispose(); }
+HintedButtonViewModel::~HintedButtonViewModel() {
+    *_alive = false;
+    Dispose();
+}
+
+std::function<void()> HintedButtonViewModel::WhileAlive(std::function<void()> action) const {
+    std::weak_ptr<bool> alive = _alive;
+    return [alive, action = std::move(action)] {
+        if (auto live = alive.lock(); live && *live && action) action();
+    };
+}
 
 void HintedButtonViewModel::ProvideHintRequirements(Engine::RectTransform* target, Brask::UICore::IHintsOwner* hintsOwner) {
     _hintTarget = Engine::Ref<Engine::RectTransform>(target);
@@ -57,7 +67,17 @@ void HintedButtonViewModel::ShowHint(bool ignoreInactive) {
     if (_uiModel == nullptr) return;
     Brask::UICore::PressHint* shown = _uiModel->ShowHint<Brask::UICore::PressHint>(
         Brask::UICore::HintParams(_hintsOwner, target, false),
-        [this](Brask::UICore::PressHint* hint) { hint->Init([this] { HideHint(); }); });
+        [alive = std::weak_ptr<bool>(_alive), this, ui = Engine::Ref<Brask::UICore::UIModel>(_uiModel),
+         owner = _hintsOwner](Brask::UICore::PressHint* hint) {
+            // A button let go while its hint runs leaves the hint to hide itself.
+            hint->Init([alive, this, ui, self = Engine::Ref<Brask::UICore::PressHint>(hint), owner] {
+                if (auto live = alive.lock(); live && *live) {
+                    HideHint();
+                    return;
+                }
+                if (ui.IsAlive() && self.IsAlive()) ui.Get()->HideHint(self.Get(), owner);
+            });
+        });
     _activeHint = Engine::Ref<Brask::UICore::PressHint>(shown);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "framework/IDisposable.h"
 #include "hud/buttons/IHintedButtonViewModel.h"
 #include "platform/core/Event.h"
@@ -44,6 +47,11 @@ public:
 
 protected:
     Brask::UICore::UIModel* UiModel() const { return _uiModel; }
+    // Runs the action while this button still exists: for callbacks that
+    // may come after the HUD let it go (a window created later, a hint's end).
+    std::function<void()> WhileAlive(std::function<void()> action) const;
+    // Expires with this button.
+    std::weak_ptr<bool> AliveToken() const { return _alive; }
 
 private:
     IGameplaySessionTasks* _gameplaySessionModel = nullptr;
@@ -54,6 +62,7 @@ private:
     Engine::Ref<Brask::UICore::PressHint> _activeHint;
     Engine::Subscription _windowShown;
     bool _disposed = false;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Tundralis::UI

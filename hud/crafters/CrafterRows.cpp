@@ -26,6 +26,7 @@
 #include "hud/crafters/DistantNpcCraftScreen.h"
 #include "hud/crafters/DistantNpcInteractionCraftWindow.h"
 #include "hud/worldwindows/WorldWindowRow.h"
+#include "hud/worldwindows/WorldWindowsModel.h"
 #include "platform/core/TypeRegistry.h"
 #include "ui_framework/facade/UIModel.h"
 
@@ -35,13 +36,12 @@ namespace {
 
 using Gameplay::IInteractable;
 
-bool IsCompactKind(CrafterType type) {
-    return type == CrafterType::Trader || type == CrafterType::BigCrafter || type == CrafterType::WeaponTrader ||
-           type == CrafterType::BaseLevelUpgradesTrader;
-}
+bool IsCompactKind(CrafterType type) { return WorldWindowsModel::IsCompactWindowCrafter(type); }
 
 // Every crafter that is neither compact nor handled by a window of its own (the thermo-suit station).
-bool IsFullKind(CrafterType type) { return !IsCompactKind(type) && type != CrafterType::Thermosuit; }
+bool IsFullKind(CrafterType type) {
+    return !WorldWindowsModel::IsCompactWindowCrafter(type) && !WorldWindowsModel::IsCustomHandledCrafter(type);
+}
 
 template <bool (*Kind)(CrafterType)>
 MultiCrafter* CrafterOf(IInteractable& interactable) {

@@ -26,6 +26,7 @@ enum class UIFacadeScreen : std::int32_t {
     ResourcesPacks,
     DistantNpcCraft,
     HuntressScavenge,
+    ScavengeMap,
 };
 
 }  // namespace Tundralis::UI
@@ -53,5 +54,6 @@ struct Brask::EnumTraits<Tundralis::UI::UIFacadeScreen> {
         {E::ResourcesPacks, "ResourcesPacksWindow"},
         {E::DistantNpcCraft, "DistantNpcInteractionCraftWindow"},
         {E::HuntressScavenge, "HuntressScavengeWindow"},
+        {E::ScavengeMap, "ScavengeMapWindow"},
     };
 };

@@ -1,6 +1,8 @@
 #include "hud/gameplay/GameplayWindow.h"
 
 #include "hud/flying/IResourcesFlightDestination.h"
+#include "hud/buttons/ExpeditionButtonView.h"
+#include "hud/buttons/HintedButtonView.h"
 #include "hud/gameplay/GameplayWindowBaseButtonView.h"
 #include "hud/gameplay/IGameplayWindowBaseButtonViewModel.h"
 #include "hud/gameplay/ILeaveToBaseButtonViewModel.h"
@@ -154,6 +156,17 @@ void GameplayWindow::Init(std::shared_ptr<IGameplayWindowViewModel> viewModel) {
     // Both drive the dog scavenge button; the second decides.
     BindActive(vm->IsScavengeExpeditionButtonVisible(), _companionGoToScavengeButtonView);
     BindActive(vm->IsDogScavengeButtonVisible(), _companionGoToScavengeButtonView);
+    // The feature buttons hint over this window.
+    // The HUD's view model owns them: it disposes them, and the window holds it.
+    if (auto* view = ComponentOn<HintedButtonView>(_craftButtonView)) view->Init(vm->CraftButtonViewModel().get(), this);
+    if (auto* view = ComponentOn<HintedButtonView>(_npcCraftButtonView))
+        view->Init(vm->NpcCraftButtonViewModel().get(), this);
+    if (auto* view = ComponentOn<ExpeditionButtonView>(_expeditionButtonView))
+        view->Init(vm->ExpeditionButtonViewModel(), this, *this);
+    else if (auto* plain = ComponentOn<HintedButtonView>(_expeditionButtonView))
+        plain->Init(vm->ExpeditionButtonViewModel().get(), this);
+    if (auto* view = ComponentOn<HintedButtonView>(_scavengeButtonView))
+        view->Init(vm->ScavengeButtonViewModel().get(), this);
     if (IDogScavengeButtonViewModel* dog = vm->DogScavengeButtonViewModel())
         if (auto* view = ComponentOn<IDogScavengeButtonView>(_companionGoToScavengeButtonView)) view->Init(*dog, *this, this);
     BindActive(vm->IsIdleLootButtonVisible(), _idleLootButtonView);

@@ -1,5 +1,9 @@
 #include "hud/gameplay/GameplayWindowViewModel.h"
 
+#include "hud/buttons/CraftButtonViewModel.h"
+#include "hud/buttons/ExpeditionButtonViewModel.h"
+#include "hud/buttons/NpcCraftButtonViewModel.h"
+#include "hud/buttons/ScavengeButtonViewModel.h"
 #include "hud/gameplay/LeaveExpeditionButtonViewModel.h"
 #include "hud/gameplay/ReviewDogShopButtonViewModel.h"
 #include "hud/gameplay/ScavengeViewModel.h"
@@ -130,6 +134,11 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models) : _model
     }
     _isLeaveExpeditionButtonVisible.SetValue(IsExpeditionActive());
     if (IsExpeditionActive()) _leaveExpeditionButtonViewModel = std::make_shared<UI::LeaveExpeditionButtonViewModel>(models);
+    // Always made; the episode rules decide which of them shows.
+    _craftButtonViewModel = std::make_shared<UI::CraftButtonViewModel>(models);
+    _npcCraftButtonViewModel = std::make_shared<UI::NpcCraftButtonViewModel>(models);
+    _scavengeButtonViewModel = std::make_shared<UI::ScavengeButtonViewModel>(models);
+    _expeditionButtonViewModel = std::make_shared<UI::ExpeditionButtonViewModel>(models);
 
     OnCurrentTaskChanged();
     UpdateTutorial();
@@ -212,6 +221,19 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models) : _model
 }
 
 GameplayWindowViewModel::~GameplayWindowViewModel() { Dispose(); }
+
+std::shared_ptr<IHintedButtonViewModel> GameplayWindowViewModel::CraftButtonViewModel() const {
+    return _craftButtonViewModel;
+}
+std::shared_ptr<IHintedButtonViewModel> GameplayWindowViewModel::NpcCraftButtonViewModel() const {
+    return _npcCraftButtonViewModel;
+}
+std::shared_ptr<IHintedButtonViewModel> GameplayWindowViewModel::ExpeditionButtonViewModel() const {
+    return _expeditionButtonViewModel;
+}
+std::shared_ptr<IHintedButtonViewModel> GameplayWindowViewModel::ScavengeButtonViewModel() const {
+    return _scavengeButtonViewModel;
+}
 
 void GameplayWindowViewModel::CreateHudPieces() {
     auto* adapter = _models.Get<UIModelPersistentAdapter>(true);
@@ -331,6 +353,10 @@ void GameplayWindowViewModel::Dispose() {
     if (_offScreenTargetIndicatorsViewModel != nullptr) _offScreenTargetIndicatorsViewModel->Dispose();
     if (_dogLootCacheIndicatorViewModel != nullptr) _dogLootCacheIndicatorViewModel->Dispose();
     if (_dogScavengeButtonViewModel != nullptr) _dogScavengeButtonViewModel->Dispose();
+    if (_craftButtonViewModel != nullptr) _craftButtonViewModel->Dispose();
+    if (_npcCraftButtonViewModel != nullptr) _npcCraftButtonViewModel->Dispose();
+    if (_expeditionButtonViewModel != nullptr) _expeditionButtonViewModel->Dispose();
+    if (_scavengeButtonViewModel != nullptr) _scavengeButtonViewModel->Dispose();
     if (_craftingItemsViewModel != nullptr) _craftingItemsViewModel->Dispose();
     if (_gatheringToolViewModel != nullptr) _gatheringToolViewModel->Dispose();
     if (_shovelViewModel != nullptr) _shovelViewModel->Dispose();

@@ -32,6 +32,10 @@ class Task;
 namespace Tundralis::UI {
 
 class IStoryProgressNumbers;
+class CraftButtonViewModel;
+class NpcCraftButtonViewModel;
+class ExpeditionButtonViewModel;
+class ScavengeButtonViewModel;
 class NotificationViewModel;
 class UIFacadeModel;
 class ResourcesPanelViewModel;
@@ -112,10 +116,10 @@ public:
     IGameAdButtonViewModel* GameAdButtonViewModel() const override;
     // Made while a scavenge is active.
     std::shared_ptr<IScavengeViewModel> ScavengeViewModel() const override;
-    IHintedButtonViewModel* CraftButtonViewModel() const override { return nullptr; }
-    IHintedButtonViewModel* NpcCraftButtonViewModel() const override { return nullptr; }
-    IHintedButtonViewModel* ExpeditionButtonViewModel() const override { return nullptr; }
-    IHintedButtonViewModel* ScavengeButtonViewModel() const override { return nullptr; }
+    std::shared_ptr<IHintedButtonViewModel> CraftButtonViewModel() const override;
+    std::shared_ptr<IHintedButtonViewModel> NpcCraftButtonViewModel() const override;
+    std::shared_ptr<IHintedButtonViewModel> ExpeditionButtonViewModel() const override;
+    std::shared_ptr<IHintedButtonViewModel> ScavengeButtonViewModel() const override;
     std::shared_ptr<::Tundralis::IdleLootButtonViewModel> IdleLootButtonViewModel() const override {
         return _idleLootButtonViewModel;
     }
@@ -177,6 +181,10 @@ private:
     std::shared_ptr<UI::OffScreenTargetIndicatorsViewModel> _offScreenTargetIndicatorsViewModel;
     std::shared_ptr<UI::OffScreenTargetIndicatorsViewModel> _dogLootCacheIndicatorViewModel;
     std::unique_ptr<IDogScavengeButtonViewModel> _dogScavengeButtonViewModel;
+    std::shared_ptr<UI::CraftButtonViewModel> _craftButtonViewModel;
+    std::shared_ptr<UI::NpcCraftButtonViewModel> _npcCraftButtonViewModel;
+    std::shared_ptr<UI::ExpeditionButtonViewModel> _expeditionButtonViewModel;
+    std::shared_ptr<UI::ScavengeButtonViewModel> _scavengeButtonViewModel;
     std::unique_ptr<::Tundralis::CraftingWorkshopGuide> _workshopGuide;
     std::shared_ptr<::Tundralis::CraftingItemsViewModel> _craftingItemsViewModel;
     std::shared_ptr<::Tundralis::ToolViewModel> _gatheringToolViewModel;

@@ -98,10 +98,10 @@ public:
     virtual IBattlePassesCompactViewModel* BattlePassesCompactViewModel() const = 0;
     virtual IGameAdButtonViewModel* GameAdButtonViewModel() const = 0;
     virtual std::shared_ptr<IScavengeViewModel> ScavengeViewModel() const = 0;
-    virtual IHintedButtonViewModel* CraftButtonViewModel() const = 0;
-    virtual IHintedButtonViewModel* NpcCraftButtonViewModel() const = 0;
-    virtual IHintedButtonViewModel* ExpeditionButtonViewModel() const = 0;
-    virtual IHintedButtonViewModel* ScavengeButtonViewModel() const = 0;
+    virtual std::shared_ptr<IHintedButtonViewModel> CraftButtonViewModel() const = 0;
+    virtual std::shared_ptr<IHintedButtonViewModel> NpcCraftButtonViewModel() const = 0;
+    virtual std::shared_ptr<IHintedButtonViewModel> ExpeditionButtonViewModel() const = 0;
+    virtual std::shared_ptr<IHintedButtonViewModel> ScavengeButtonViewModel() const = 0;
     // Null without idle loot in the state.
     virtual std::shared_ptr<::Tundralis::IdleLootButtonViewModel> IdleLootButtonViewModel() const = 0;
     virtual std::shared_ptr<ILeaveToBaseButtonViewModel> LeaveExpeditionButtonViewModel() const = 0;

@@ -51,6 +51,22 @@ std::vector<BigObjectiveTaskGroup> GroupsOf(const Gameplay::BigObjectiveTaskList
     return groups;
 }
 
+// Leaving a task list hides its window.
+void EndInteractionWithBigObjectiveTaskList(Gameplay::IInteractable& i, IModelsHolder& models) {
+    auto& list = dynamic_cast<Gameplay::BigObjectiveTaskList&>(i);
+    Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
+    Brask::UICore::UIOwner* owner = OwnerOf(list);
+    if (ui != nullptr && owner != nullptr) ui->HideWorldWindow<BigObjectiveTaskListWindow>(owner);
+}
+
+// Leaving a big objective hides its window.
+void EndInteractionWithNpc(Gameplay::IInteractable& i, IModelsHolder& models) {
+    auto& objective = dynamic_cast<Gameplay::BigObjective&>(i);
+    Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
+    Brask::UICore::UIOwner* owner = BigObjectiveWindowViewModel::OwnerOf(objective);
+    if (ui != nullptr && owner != nullptr) ui->HideWorldWindow<BigObjectiveWindow>(owner);
+}
+
 void RegisterTaskListRow() {
     WorldWindowRowFiller filler;
     filler.matches = [](Gameplay::IInteractable& i) {
@@ -78,12 +94,7 @@ void RegisterTaskListRow() {
             });
         return WorldWindowStart::Shown;
     };
-    filler.end = [](Gameplay::IInteractable& i, IModelsHolder& models) {
-        auto& list = dynamic_cast<Gameplay::BigObjectiveTaskList&>(i);
-        Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
-        Brask::UICore::UIOwner* owner = OwnerOf(list);
-        if (ui != nullptr && owner != nullptr) ui->HideWorldWindow<BigObjectiveTaskListWindow>(owner);
-    };
+    filler.end = EndInteractionWithBigObjectiveTaskList;
     RegisterWorldWindowRow(7, std::move(filler));
 }
 
@@ -111,12 +122,7 @@ void RegisterBigObjectiveRows() {
         });
         return WorldWindowStart::Shown;
     };
-    filler.end = [](Gameplay::IInteractable& i, IModelsHolder& models) {
-        auto& objective = dynamic_cast<Gameplay::BigObjective&>(i);
-        Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
-        Brask::UICore::UIOwner* owner = BigObjectiveWindowViewModel::OwnerOf(objective);
-        if (ui != nullptr && owner != nullptr) ui->HideWorldWindow<BigObjectiveWindow>(owner);
-    };
+    filler.end = EndInteractionWithNpc;
     RegisterWorldWindowRow(6, std::move(filler));
     RegisterTaskListRow();
 }

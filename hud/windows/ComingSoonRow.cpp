@@ -25,6 +25,14 @@ Brask::UICore::UIOwner* OwnerOf(Gameplay::ComingSoonTrigger& trigger) {
     return trigger.UIOwner() != nullptr ? trigger.UIOwner() : trigger.GetComponent<Brask::UICore::UIOwner>();
 }
 
+// Leaving the trigger hides the sign.
+void EndInteractionWithComingSoonTrigger(Gameplay::IInteractable& i, IModelsHolder& models) {
+    auto& trigger = dynamic_cast<Gameplay::ComingSoonTrigger&>(i);
+    Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
+    Brask::UICore::UIOwner* owner = OwnerOf(trigger);
+    if (ui != nullptr && owner != nullptr) ui->HideWorldWindow<ComingSoonGoWindow>(owner);
+}
+
 }  // namespace
 
 void RegisterComingSoonRow() {
@@ -51,12 +59,7 @@ void RegisterComingSoonRow() {
         });
         return WorldWindowStart::Shown;
     };
-    filler.end = [](Gameplay::IInteractable& i, IModelsHolder& models) {
-        auto& trigger = dynamic_cast<Gameplay::ComingSoonTrigger&>(i);
-        Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
-        Brask::UICore::UIOwner* owner = OwnerOf(trigger);
-        if (ui != nullptr && owner != nullptr) ui->HideWorldWindow<ComingSoonGoWindow>(owner);
-    };
+    filler.end = EndInteractionWithComingSoonTrigger;
     RegisterWorldWindowRow(11, std::move(filler));
 }
 

@@ -89,8 +89,22 @@ UIOwner* OwnerOf(Gameplay::IInteractable& interactable) {
     return component != nullptr ? component->GetComponent<UIOwner>() : nullptr;
 }
 
+// Leaving a ladder or a flare hides its spinner.
+void HideProgressionWindow(Gameplay::IInteractable& interactable, IModelsHolder& models) {
+    UIModel* ui = SharedWorldWindows::UIModelOf(models);
+    UIOwner* owner = OwnerOf(interactable);
+    if (ui != nullptr && owner != nullptr) ui->HideWorldWindow<InteractableProgressionWindow>(owner);
+}
+void EndInteractionWithLadder(Gameplay::IInteractable& interactable, IModelsHolder& models) {
+    HideProgressionWindow(interactable, models);
+}
+void EndInteractionWithFlare(Gameplay::IInteractable& interactable, IModelsHolder& models) {
+    HideProgressionWindow(interactable, models);
+}
+
 // The spinner while a ladder or flare is in use, unless one shows there already.
-WorldWindowRowFiller ProgressionRow(WorldWindowRow::Matches matches, std::function<bool(Gameplay::IInteractable&)> canShow) {
+WorldWindowRowFiller ProgressionRow(WorldWindowRow::Matches matches, std::function<bool(Gameplay::IInteractable&)> canShow,
+                                    WorldWindowRow::End end) {
     WorldWindowRowFiller filler;
     filler.matches = std::move(matches);
     filler.start = [canShow = std::move(canShow)](Gameplay::IInteractable& interactable, IModelsHolder& models) {
@@ -102,11 +116,7 @@ WorldWindowRowFiller ProgressionRow(WorldWindowRow::Matches matches, std::functi
         ui->ShowWorldWindow<InteractableProgressionWindow>(owner);
         return WorldWindowStart::Shown;
     };
-    filler.end = [](Gameplay::IInteractable& interactable, IModelsHolder& models) {
-        UIModel* ui = SharedWorldWindows::UIModelOf(models);
-        UIOwner* owner = OwnerOf(interactable);
-        if (ui != nullptr && owner != nullptr) ui->HideWorldWindow<InteractableProgressionWindow>(owner);
-    };
+    filler.end = std::move(end);
     return filler;
 }
 
@@ -118,10 +128,11 @@ void SharedWorldWindows::RegisterRows() {
                            [](Gameplay::IInteractable& i) {
                                auto* point = dynamic_cast<Gameplay::LadderPoint*>(&i);
                                return point != nullptr && !point->Blocked();
-                           }));
+                           },
+                           EndInteractionWithLadder));
     RegisterWorldWindowRow(
         15, ProgressionRow([](Gameplay::IInteractable& i) { return dynamic_cast<Gameplay::Flare*>(&i) != nullptr; },
-                           [](Gameplay::IInteractable&) { return true; }));
+                           [](Gameplay::IInteractable&) { return true; }, EndInteractionWithFlare));
 }
 
 }  // namespace Tundralis::UI

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <vector>
 
+#include "crafting/CrafterType.h"
 #include "framework/IDisposable.h"
 #include "hud/worldwindows/WorldWindowRow.h"
 #include "platform/core/Event.h"
@@ -46,6 +49,19 @@ class IDestroyTaskWindows;
 class WorldWindowsModel final : public ModelBase, public Brask::IDisposable, public IUpdateListener {
 public:
     static constexpr size_t WaitingCapacity = 8;
+    // The crafters that get the compact prompt (row 8), in this order, and
+    // those with a window of their own (row 9); any other crafter gets the
+    // full window (row 10).
+    static constexpr std::array<CrafterType, 4> AllowedCrafterTypesForCompactWindow{
+        CrafterType::Trader, CrafterType::BigCrafter, CrafterType::WeaponTrader, CrafterType::BaseLevelUpgradesTrader};
+    static constexpr std::array<CrafterType, 1> CustomHandledCrafters{CrafterType::Thermosuit};
+    static constexpr bool IsCompactWindowCrafter(CrafterType type) {
+        return std::find(AllowedCrafterTypesForCompactWindow.begin(), AllowedCrafterTypesForCompactWindow.end(), type) !=
+               AllowedCrafterTypesForCompactWindow.end();
+    }
+    static constexpr bool IsCustomHandledCrafter(CrafterType type) {
+        return std::find(CustomHandledCrafters.begin(), CustomHandledCrafters.end(), type) != CustomHandledCrafters.end();
+    }
 
     struct Collaborators {
         IModelsHolder* models = nullptr;

@@ -1,8 +1,11 @@
 #include "scavenges/ui/ScavengeMapWindow.h"
 
+#include <any>
 #include <utility>
 
 #include "hud/UIModelPersistentAdapter.h"
+#include "hud/facade/ScavengeMapRequest.h"
+#include "hud/facade/UIFacadeModel.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "scavenges/ui/ScavengeMapWindowViewModel.h"
@@ -20,16 +23,39 @@ void ScavengeMapWindow::ReadFields(Engine::FieldReader& fields) {
 }
 
 void ScavengeMapWindow::Open(IModelsHolder& models, bool wasButtonHintActive, ScavengeType overrideHintScavengeScene) {
+    Open(models, [wasButtonHintActive] { return wasButtonHintActive; }, overrideHintScavengeScene, nullptr);
+}
+
+void ScavengeMapWindow::Open(IModelsHolder& models, std::function<bool()> wasButtonHintActive,
+                             ScavengeType overrideHintScavengeScene, std::function<void()> created) {
     auto* adapter = models.Get<UI::UIModelPersistentAdapter>(true);
     Brask::UICore::UIModel* ui = adapter != nullptr ? adapter->GetUIModel() : nullptr;
     if (ui == nullptr) return;
     IModelsHolder* holder = &models;
     ui->ShowWindow<ScavengeMapWindow>(
         Brask::UICore::ShowInHierarchyStrategy::OnTop,
-        [holder, wasButtonHintActive, overrideHintScavengeScene](ScavengeMapWindow* window) {
+        [holder, wasButtonHintActive = std::move(wasButtonHintActive), overrideHintScavengeScene,
+         created = std::move(created)](ScavengeMapWindow* window) {
             if (window == nullptr) return;
-            window->Init(std::make_shared<ScavengeMapWindowViewModel>(*holder, wasButtonHintActive, overrideHintScavengeScene));
+            const bool hinting = wasButtonHintActive && wasButtonHintActive();
+            window->Init(std::make_shared<ScavengeMapWindowViewModel>(*holder, hinting, overrideHintScavengeScene));
+            if (created) created();
         });
+}
+
+void ScavengeMapWindow::RegisterScreen() {
+    UI::UIFacadeScreenOpener opener;
+    opener.show = [](IModelsHolder& models, UI::UIFacadeModel&, const UI::UIFacadeRequest& request) {
+        UI::ScavengeMapRequest asked;
+        if (const auto* given = std::any_cast<UI::ScavengeMapRequest>(&request.arguments)) asked = *given;
+        Open(models, asked.wasButtonHintActive, asked.overrideHintScavengeScene, asked.created);
+    };
+    opener.isOnStackOrQueued = [](IModelsHolder& models) {
+        auto* adapter = models.Get<UI::UIModelPersistentAdapter>(true);
+        Brask::UICore::UIModel* ui = adapter != nullptr ? adapter->GetUIModel() : nullptr;
+        return ui != nullptr && ui->HasWindow<ScavengeMapWindow>();
+    };
+    UI::UIFacadeModel::RegisterScreen(UI::UIFacadeScreen::ScavengeMap, std::move(opener));
 }
 
 void ScavengeMapWindow::Init(std::shared_ptr<IScavengeMapWindowViewModel> viewModel) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,12 @@ public:
 
     // Shows the map on top over the state's models; nothing without the UI.
     static void Open(IModelsHolder& models, bool wasButtonHintActive, ScavengeType overrideHintScavengeScene);
+    // The HUD's button: whether it was hinting is read when the window is
+    // made, and `created` runs once the view model is set.
+    static void Open(IModelsHolder& models, std::function<bool()> wasButtonHintActive,
+                     ScavengeType overrideHintScavengeScene, std::function<void()> created);
+    // The UI facade's scavenge map screen opens it.
+    static void RegisterScreen();
 
     // The window owns the view model from now on and disposes it when released.
     void Init(std::shared_ptr<IScavengeMapWindowViewModel> viewModel);

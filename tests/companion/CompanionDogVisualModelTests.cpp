@@ -9,6 +9,14 @@
 #include "companion/VisualLayer.h"
 #include "companion/config/CompanionConfig.h"
 #include "companion/models/CompanionDogVisualModel.h"
+#include "companion/states/DiggingLootState.h"
+#include "companion/states/FollowingCharacterState.h"
+#include "companion/states/IsWaitingForPetState.h"
+#include "companion/states/ScavengeForLootCacheState.h"
+#include "companion/statemachine/StateMachine.h"
+#include "hud/indicators/OffScreenTargetIndicatorViewModel.h"
+#include "hud/indicators/OffScreenTargetIndicatorsViewModel.h"
+#include "spine/time/TimeModel.h"
 #include "companion/skins/SkinsModel.h"
 #include "companion/skins/SkinsSettings.h"
 #include "items/inventory/DogSkin.h"
@@ -32,9 +40,9 @@ constexpr const char* DogCatalogue = R"({
     "_resources": [{"_id": "Wood"}],
     "_dogSkinSettings": [
         {"_id": "CompanionDogSkin_BelgianMalinois", "_category": "Equipment", "_equipmentSlot": "DogSkin",
-         "_skindId": "DogBreed_Belgian"},
+         "_skindId": "DogBreed_Belgian", "_icon": "Icons/Belgian"},
         {"_id": "CompanionDogSkin_Husky", "_category": "Equipment", "_equipmentSlot": "DogSkin",
-         "_skindId": "DogBreed_Husky"}]
+         "_skindId": "DogBreed_Husky", "_icon": "Icons/Husky"}]
 })";
 
 // The catalogue loaded before the equipment holders are made over it.
@@ -77,8 +85,10 @@ protected:
         skin.BaseLayers.push_back(Tundralis::Gameplay::VisualLayer{std::make_shared<Engine::Material>(), {{mesh}}});
         return skin;
     }
-    std::unique_ptr<CompanionDogVisualModel> MakeModel(bool dogThere) {
+    std::unique_ptr<CompanionDogVisualModel> MakeModel(bool dogThere, bool busyScene = false) {
         CompanionDogVisualModel::Collaborators c;
+        c.isExpeditionOrScavenge = [busyScene] { return busyScene; };
+        c.hudIndicators = [this] { return hud; };
         c.equipment = &manager;
         c.skins = skins.get();
         c.skinsSettings = &looks;
@@ -100,6 +110,38 @@ protected:
     Tundralis::SkinsSettings looks;
     std::unique_ptr<Tundralis::SkinsModel> skins;
     Engine::Event<Companion&> spawned;
+    Tundralis::TimeModel time;
+    // The HUD window's marker list; null while there is no HUD.
+    std::shared_ptr<Tundralis::UI::OffScreenTargetIndicatorsViewModel> hud;
+};
+
+// The dog in a scavenge, with the HUD's marker list there from the start.
+class DogMarkerTest : public CompanionDogVisualModelTest {
+protected:
+    DogMarkerTest() {
+        hud = std::make_shared<Tundralis::UI::OffScreenTargetIndicatorsViewModel>(
+            Tundralis::UI::OffScreenTargetIndicatorsViewModel::Sources{}, time);
+        huskySkin = manager.CreateNewEquipment("Test", ItemId::CompanionDogSkin_Husky, true);
+    }
+    ~DogMarkerTest() override {
+        if (model) model->Dispose();
+    }
+    // The model once the marker is set up (the HUD waited for, then one frame).
+    void Load() {
+        model = MakeModel(true, true);
+        model->OnGameLoaded();
+        host.StepFrames(3);
+    }
+    Tundralis::UI::OffScreenTargetIndicatorViewModel* Marker() const { return hud->GetIndicator(dog->GetTransform()); }
+    bool MarkerShown() const { return Marker() != nullptr && Marker()->IsVisible()->Value(); }
+    Companion::Machine& Machine() { return *dog->GetStateMachine(); }
+
+    Tundralis::Equipment* huskySkin = nullptr;
+    std::unique_ptr<CompanionDogVisualModel> model;
+    ScavengeForLootCacheState running{dog};
+    DiggingLootState digging{dog};
+    IsWaitingForPetState waiting{dog};
+    FollowingCharacterState following{dog};
 };
 
 TEST_F(CompanionDogVisualModelTest, TheDogWearsTheEquippedBreedAndGetsTheInitialOneBackWhenItsBreedComesOff) {
@@ -127,6 +169,81 @@ TEST_F(CompanionDogVisualModelTest, ADogThatSpawnsLaterIsDressedThenAndOneWithou
     // The marker waits for the HUD: there is none, nothing breaks.
     host.StepFrames(3);
     EXPECT_TRUE(model->IsIndicatorBehaviorInitialized());
+}
+
+TEST_F(DogMarkerTest, InAScavengeTheMarkerShowsWhileTheDogIsBusyWithACache) {
+    Load();
+    ASSERT_NE(Marker(), nullptr) << "the dog's marker is added once the HUD is there";
+    EXPECT_EQ(Marker()->TargetSprite()->Value(), "Icons/Husky");
+    EXPECT_FALSE(MarkerShown()) << "hidden until the dog is busy";
+
+    struct Step {
+        Tundralis::SimpleStateMachine::IState* state;
+        bool shown;
+    };
+    for (const Step& step : {Step{&running, true}, Step{&following, false}, Step{&digging, true},
+                             Step{&waiting, true}, Step{&following, false}, Step{nullptr, false}}) {
+        Machine().StateChanged.Raise(nullptr, step.state);
+        EXPECT_EQ(MarkerShown(), step.shown) << (step.state != nullptr ? typeid(*step.state).name() : "no state");
+    }
+    Machine().StateChanged.Raise(&following, &digging);
+    Machine().OnForceQuit.Raise(&digging);
+    EXPECT_FALSE(MarkerShown()) << "a force-quit state hides it";
+}
+
+TEST_F(DogMarkerTest, AChangeOfTheHudsListChecksTheMarkerAgainstTheDogsCurrentState) {
+    Load();
+    Machine().StateChanged.Raise(nullptr, &running);
+    ASSERT_TRUE(MarkerShown());
+    // The dog's own machine has not entered a busy state: the list's change hides the marker.
+    Engine::GameObject* cache = Engine::GameObject::Create("Cache");
+    hud->AddIndicator(&cache->GetTransform(), "Icons/Cache", Tundralis::UI::IOffScreenTargetIndicators::IndicatorType::DogIndicator, 1.0f);
+    EXPECT_FALSE(MarkerShown());
+}
+
+TEST_F(DogMarkerTest, TheMarkerIconFollowsTheBreedAndDisposalRemovesTheMarker) {
+    manager.CreateNewEquipment("Test", ItemId::CompanionDogSkin_BelgianMalinois, false);
+    Load();
+    ASSERT_NE(Marker(), nullptr);
+    manager.UnEquipItem(*huskySkin);
+    EXPECT_EQ(Marker()->TargetSprite()->Value(), "Icons/Belgian");
+    model->Dispose();
+    EXPECT_EQ(Marker(), nullptr);
+}
+
+TEST_F(DogMarkerTest, OutsideExpeditionsAndScavengesTheStatesDoNotDriveTheMarker) {
+    model = MakeModel(true, false);
+    model->OnGameLoaded();
+    host.StepFrames(3);
+    ASSERT_NE(Marker(), nullptr);
+    EXPECT_FALSE(model->AllowForMarkerVisibility()) << "no dog bed built";
+    Machine().StateChanged.Raise(nullptr, &running);
+    EXPECT_FALSE(MarkerShown());
+    model->EnableDogOffscreenTargetIndicator(true);
+    EXPECT_FALSE(MarkerShown()) << "not allowed in this scene";
+}
+
+TEST_F(DogMarkerTest, AHudThatIsGoneIsLeftAlone) {
+    Load();
+    ASSERT_NE(Marker(), nullptr);
+    hud.reset();  // the HUD window was released with its list
+    Machine().StateChanged.Raise(nullptr, &running);
+    model->EnableDogOffscreenTargetIndicator(true);
+    model->Dispose();
+    EXPECT_TRUE(model->IsIndicatorBehaviorInitialized());
+}
+
+TEST_F(DogMarkerTest, WithoutAHudTheMarkerWaitsAndShowAndHideDoNothing) {
+    hud.reset();
+    model = MakeModel(true, true);
+    model->OnGameLoaded();
+    host.StepFrames(3);
+    model->EnableDogOffscreenTargetIndicator(true);
+    hud = std::make_shared<Tundralis::UI::OffScreenTargetIndicatorsViewModel>(
+        Tundralis::UI::OffScreenTargetIndicatorsViewModel::Sources{}, time);
+    host.StepFrames(3);
+    ASSERT_NE(Marker(), nullptr);
+    EXPECT_FALSE(MarkerShown());
 }
 
 }  // namespace CompanionDogVisualModelTestsLocal

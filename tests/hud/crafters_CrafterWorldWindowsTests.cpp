@@ -563,6 +563,36 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{"Thermosuit", CrafterType::Thermosuit, "", "Crafter"}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
+// Walking into a crafter: the compact prompt for the trading kinds, the full
+// window for a converter, neither for the custom-handled thermo-suit station.
+struct RowKindCase {
+    const char* name;
+    CrafterType type;
+    bool compact;
+    bool full;
+    friend void PrintTo(const RowKindCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class CrafterRowKinds : public CrafterWindowsTest, public ::testing::WithParamInterface<RowKindCase> {};
+
+TEST_P(CrafterRowKinds, TheCrafterTypePicksItsWorldWindow) {
+    Windows();
+    MultiCrafter* crafter = Crafter("Grandma", CrafterId::GrandmaCraft, GetParam().type, {}, {9, 0, 10}, &mechanicLook);
+    Enter(crafter);
+    EXPECT_EQ(WindowOn<UI::CrafterCompactGoWindow>(crafter) != nullptr, GetParam().compact);
+    EXPECT_EQ(WindowOn<UI::CrafterGoWindow>(crafter) != nullptr, GetParam().full);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, CrafterRowKinds,
+    ::testing::Values(RowKindCase{"Converter", CrafterType::Converter, false, true},
+                      RowKindCase{"Trader", CrafterType::Trader, true, false},
+                      RowKindCase{"BigCrafter", CrafterType::BigCrafter, true, false},
+                      RowKindCase{"WeaponTrader", CrafterType::WeaponTrader, true, false},
+                      RowKindCase{"BaseLevelUpgradesTrader", CrafterType::BaseLevelUpgradesTrader, true, false},
+                      RowKindCase{"Thermosuit", CrafterType::Thermosuit, false, false}),
+    [](const ::testing::TestParamInfo<RowKindCase>& info) { return std::string(info.param.name); });
+
 // --- the NPC crafter screen window ---
 
 TEST_F(CrafterWindowsTest, TheFacadeOpensTheCrafterWindowWithARowPerWorkshopReusedForTheNextCrafter) {

@@ -120,10 +120,14 @@ class FakeExpeditions : public Tundralis::ModelBase,
 public:
     bool active = false;
     const TaskSettings* activateTask = nullptr;
+    bool segmentDone = false;
     Engine::Event<> loaded;
+    Engine::Event<bool> availabilityChanged;
     bool IsExpeditionActive() const override { return active; }
     Engine::Event<>& ExpeditionLoaded() override { return loaded; }
     const TaskSettings* ExpeditionActivateTask() const override { return activateTask; }
+    bool CheckWasChosenSegmentDone() const override { return segmentDone; }
+    Engine::Event<bool>& ExpeditionAvailabilityChangedEvent() override { return availabilityChanged; }
 };
 
 class FakeOffers : public Tundralis::ModelBase, public Tundralis::ISpecialOffers {

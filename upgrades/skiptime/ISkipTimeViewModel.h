@@ -5,9 +5,11 @@
 #include "framework/IDisposable.h"
 #include "framework/reactive/IReactiveProperty.h"
 
-namespace Tundralis {
-
+namespace Tundralis::UI {
 class PriceViewModel;
+}
+
+namespace Tundralis {
 
 // What the skip view binds: the offer's buttons, texts and prices.
 class ISkipTimeViewModel : public Brask::IDisposable {
@@ -20,9 +22,9 @@ public:
     virtual Brask::Reactive::IReactiveProperty<bool>& IsAdLoadingVisible() = 0;
     virtual Brask::Reactive::IReactiveProperty<bool>& IsSkipForGemsVisible() = 0;
     virtual Brask::Reactive::IReactiveProperty<bool>& IsSkipForAdVisible() = 0;
-    virtual PriceViewModel& SkipForGemsPriceViewModel() = 0;
+    virtual UI::PriceViewModel& SkipForGemsPriceViewModel() = 0;
     virtual Brask::Reactive::IReactiveProperty<bool>& IsSkipAllForGemsVisible() = 0;
-    virtual PriceViewModel& SkipAllForGemsPriceViewModel() = 0;
+    virtual UI::PriceViewModel& SkipAllForGemsPriceViewModel() = 0;
     virtual void HandleWatchAdButtonClick() = 0;
 };
 

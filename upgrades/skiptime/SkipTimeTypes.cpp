@@ -14,7 +14,6 @@
 #include "platform/core/TypeRegistry.h"
 #include "spine/root/Game.h"
 #include "spine/root/GameStateBase.h"
-#include "upgrades/skiptime/PriceView.h"
 #include "upgrades/skiptime/SkipIdleLootTimeViewModel.h"
 #include "upgrades/skiptime/SkipTimeView.h"
 #include "upgrades/skiptime/SkipTimeWindow.h"
@@ -64,7 +63,6 @@ void SkipIdleLootForGems(const Engine::FieldReader& args) {
 void RegisterSkipTimeTypes(Engine::TypeRegistry& types) {
     types.Register<SkipTimeView>("Tundralis.SkipTimeView");
     types.Register<SkipTimeWindow>("Tundralis.SkipTimeWindow");
-    types.Register<PriceView>("Tundralis.PriceView");
     Engine::HostCalls::Register("SkipIdleLootForGems", SkipIdleLootForGems);
     UI::UIFacadeModel::RegisterSkipTimeWindows(
         [](IModelsHolder& models) { return std::make_unique<SkipTimeWindows>(models); });

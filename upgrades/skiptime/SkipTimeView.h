@@ -17,10 +17,13 @@ namespace Brask::UICore {
 class UIButton;
 }
 
+namespace Tundralis::UI {
+class PriceView;
+}
+
 namespace Tundralis {
 
 class ISkipTimeViewModel;
-class PriceView;
 
 // The skip offer's buttons inside a window; binds through the window's observer.
 class SkipTimeView : public Engine::Component {
@@ -37,8 +40,8 @@ public:
         Brask::UICore::UIButton* watchAdButton = nullptr;
         Engine::Text* skipForAdLabel = nullptr;
         Engine::Text* skipWithGemsLabel = nullptr;
-        PriceView* gemsPriceView = nullptr;
-        PriceView* skipAllPriceView = nullptr;
+        UI::PriceView* gemsPriceView = nullptr;
+        UI::PriceView* skipAllPriceView = nullptr;
         Engine::GameObject* adLoadingRoot = nullptr;
         Engine::GameObject* adReadyRoot = nullptr;
     };
@@ -55,8 +58,8 @@ private:
     Engine::Ref<Brask::UICore::UIButton> _watchAdButton;
     Engine::Ref<Engine::Text> _skipForAdLabel;
     Engine::Ref<Engine::Text> _skipWithGemsLabel;
-    Engine::Ref<PriceView> _gemsPriceView;
-    Engine::Ref<PriceView> _skipAllPriceView;
+    Engine::Ref<UI::PriceView> _gemsPriceView;
+    Engine::Ref<UI::PriceView> _skipAllPriceView;
     Engine::Ref<Engine::GameObject> _adLoadingRoot;
     Engine::Ref<Engine::GameObject> _adReadyRoot;
     ISkipTimeViewModel* _viewModel = nullptr;

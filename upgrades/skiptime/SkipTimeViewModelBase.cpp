@@ -38,9 +38,9 @@ std::int64_t SkipTimeViewModelBase::RemoteSeconds(float seconds) {
 SkipTimeViewModelBase::SkipTimeViewModelBase(SkipTimeOfferContext context, const ICompletionTimeProvider& timer)
     : _context(std::move(context)), _timer(timer) {
     if (_context.remote == nullptr) _context.remote = &RemoteConfigSource::Live();
-    const std::string rate = Brask::TextFormat::FormatSingle(Rate(Remote().skipTimePriceInGemsMinute));
-    _skipForGemsPrice = std::make_unique<PriceViewModel>(_context.gemsIcon, rate, [this] { TrySkipChunkForGems(); });
-    _skipAllForGemsPrice = std::make_unique<PriceViewModel>(_context.gemsIcon, "0", [this] { TrySkipAllTimeForGems(); });
+    _skipForGemsPrice = std::make_unique<UI::PriceViewModel>(_context.gemsIcon, Rate(Remote().skipTimePriceInGemsMinute),
+                                                             [this] { TrySkipChunkForGems(); });
+    _skipAllForGemsPrice = std::make_unique<UI::PriceViewModel>(_context.gemsIcon, 0.0f, [this] { TrySkipAllTimeForGems(); });
 }
 
 SkipTimeViewModelBase::~SkipTimeViewModelBase() { *_alive = false; }
@@ -121,8 +121,8 @@ void SkipTimeViewModelBase::SetPriceInGems() {
     // A passed timer costs nothing: prices never go below 0.
     _skipAllPriceInGems = Gems(std::ceil(left * perSecond));
     _priceInGems = left >= chunk ? Gems(std::nearbyint(perSecond * chunk)) : _skipAllPriceInGems;
-    _skipForGemsPrice->SetPrice(_priceInGems);
-    _skipAllForGemsPrice->SetPrice(_skipAllPriceInGems);
+    _skipForGemsPrice->UpdatePrice(_priceInGems);
+    _skipAllForGemsPrice->UpdatePrice(_skipAllPriceInGems);
 }
 
 void SkipTimeViewModelBase::HandleWatchAdButtonClick() {

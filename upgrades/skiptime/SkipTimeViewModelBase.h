@@ -9,7 +9,7 @@
 #include "hud/bar/ResourcesPanelModels.h"
 #include "platform/core/Event.h"
 #include "upgrades/skiptime/ISkipTimeViewModel.h"
-#include "upgrades/skiptime/PriceViewModel.h"
+#include "hud/buttons/PriceViewModel.h"
 
 namespace Brask {
 class RemoteGameConfig;
@@ -57,9 +57,9 @@ public:
     Brask::Reactive::IReactiveProperty<bool>& IsAdLoadingVisible() override { return _isAdLoadingVisible; }
     Brask::Reactive::IReactiveProperty<bool>& IsSkipForGemsVisible() override { return _isSkipForGemsVisible; }
     Brask::Reactive::IReactiveProperty<bool>& IsSkipForAdVisible() override { return _isSkipForAdVisible; }
-    PriceViewModel& SkipForGemsPriceViewModel() override { return *_skipForGemsPrice; }
+    UI::PriceViewModel& SkipForGemsPriceViewModel() override { return *_skipForGemsPrice; }
     Brask::Reactive::IReactiveProperty<bool>& IsSkipAllForGemsVisible() override { return _isSkipAllForGemsVisible; }
-    PriceViewModel& SkipAllForGemsPriceViewModel() override { return *_skipAllForGemsPrice; }
+    UI::PriceViewModel& SkipAllForGemsPriceViewModel() override { return *_skipAllForGemsPrice; }
     void HandleWatchAdButtonClick() override;
     void Dispose() override;
 
@@ -101,8 +101,8 @@ private:
     Brask::Reactive::ReactiveProperty<bool> _isSkipForGemsVisible;
     Brask::Reactive::ReactiveProperty<bool> _isSkipForAdVisible;
     Brask::Reactive::ReactiveProperty<bool> _isSkipAllForGemsVisible;
-    std::unique_ptr<PriceViewModel> _skipForGemsPrice;
-    std::unique_ptr<PriceViewModel> _skipAllForGemsPrice;
+    std::unique_ptr<UI::PriceViewModel> _skipForGemsPrice;
+    std::unique_ptr<UI::PriceViewModel> _skipAllForGemsPrice;
     int _priceInGems = 0;
     int _skipAllPriceInGems = 0;
     std::string _skipForAdDescription;

@@ -3,6 +3,8 @@
 
 #include "framework/reactive/IReactivePropertyObserver.h"
 #include "hud/bar/ResourcesPanelView.h"
+#include "hud/buttons/PriceView.h"
+#include "hud/buttons/PriceViewModel.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
@@ -10,8 +12,6 @@
 #include "ui_framework/widgets/UIButton.h"
 #include "upgrades/skiptime/ISkipTimeViewModel.h"
 #include "upgrades/skiptime/ISkipTimeWindowViewModel.h"
-#include "upgrades/skiptime/PriceView.h"
-#include "upgrades/skiptime/PriceViewModel.h"
 #include "upgrades/skiptime/SkipTimeView.h"
 #include "upgrades/skiptime/SkipTimeWindow.h"
 
@@ -25,40 +25,6 @@ Engine::GameObject* ObjectOf(Engine::Component* component) {
     return component != nullptr ? component->GetGameObject() : nullptr;
 }
 }  // namespace
-
-// ---- the price button ----
-
-void PriceView::ReadFields(Engine::FieldReader& fields) {
-    fields.Reference("_icon", _icon);
-    fields.Reference("_price", _price);
-    fields.Reference("_button", _button);
-}
-
-void PriceView::SetViews(Engine::Image* icon, Engine::Text* price, Brask::UICore::UIButton* button) {
-    _icon = icon;
-    _price = price;
-    _button = button;
-}
-
-void PriceView::Init(PriceViewModel& viewModel, Brask::Reactive::IReactivePropertyObserver& observer) {
-    _viewModel = &viewModel;
-    if (Engine::Image* icon = _icon.Get(); icon != nullptr && !viewModel.Icon().empty()) icon->SetSprite(viewModel.Icon());
-    observer.Subscribe(&viewModel.PriceText(), this, [this](const std::string& text) {
-        if (Engine::Text* price = _price.Get()) price->SetText(text);
-    });
-}
-
-void PriceView::HandleClick() {
-    if (_viewModel != nullptr) _viewModel->HandleClick();
-}
-
-void PriceView::OnEnable() {
-    if (Brask::UICore::UIButton* button = _button.Get()) button->onClick().AddListener({this, &PriceView::HandleClick});
-}
-
-void PriceView::OnDisable() {
-    if (Brask::UICore::UIButton* button = _button.Get()) button->onClick().RemoveListener({this, &PriceView::HandleClick});
-}
 
 // ---- the offer ----
 
@@ -109,8 +75,8 @@ void SkipTimeView::Init(ISkipTimeViewModel* viewModel, Brask::Reactive::IReactiv
         observer.Subscribe(&viewModel->IsSkipForAdVisible(), this,
                            [this](const bool& visible) { SetActive(ObjectOf(_watchAdButton.Get()), visible); });
     }
-    if (PriceView* gems = _gemsPriceView.Get()) gems->Init(viewModel->SkipForGemsPriceViewModel(), observer);
-    if (PriceView* all = _skipAllPriceView.Get()) {
+    if (UI::PriceView* gems = _gemsPriceView.Get()) gems->Init(viewModel->SkipForGemsPriceViewModel(), observer);
+    if (UI::PriceView* all = _skipAllPriceView.Get()) {
         observer.Subscribe(&viewModel->IsSkipAllForGemsVisible(), this,
                            [this](const bool& visible) { SetActive(ObjectOf(_skipAllPriceView.Get()), visible); });
         all->Init(viewModel->SkipAllForGemsPriceViewModel(), observer);

@@ -11,6 +11,7 @@
 #include "hud/windows/UpgradedPanel.h"
 #include "hud/windows/WorkshopRows.h"
 #include "hud/worldwindows/WorldWindowRow.h"
+#include "hud/worldwindows/WorldWindowsModel.h"
 #include "items/inventory/InventoryModel.h"
 #include "spine/connection/IGameplayClock.h"
 #include "spine/models/IModelsHolder.h"
@@ -68,7 +69,11 @@ UI::WorldWindowStart ThermoSuitRowStart(IInteractable& interactable, IModelsHold
 
 void RegisterThermoSuitRow() {
     UI::WorldWindowRowFiller filler;
-    filler.matches = [](IInteractable& i) { return StationOf(i) != nullptr; };
+    // Every custom-handled crafter is this row's; only the thermo-suit station has a window here.
+    filler.matches = [](IInteractable& i) {
+        auto* crafter = dynamic_cast<MultiCrafter*>(&i);
+        return crafter != nullptr && UI::WorldWindowsModel::IsCustomHandledCrafter(crafter->CrafterType());
+    };
     filler.start = ThermoSuitRowStart;
     filler.initialObjects = [](IModelsHolder& models) { return UI::InitialCrafters(models, IsThermoSuit); };
     UI::RegisterWorldWindowRow(9, std::move(filler));
