@@ -28,7 +28,7 @@
 #include "platform/core/Log.h"
 #include "player/world/SceneStateChangableObjectsModel.h"
 #include "upgrades/ISceneStateChangableObject.h"
-#include "upgrades/StateChangeableObject.h"
+#include "upgrades/IStateChangeableObject.h"
 #include "upgrades/UpgradableObjectId.h"
 
 namespace Tundralis::Gameplay::Companion {
@@ -84,8 +84,8 @@ void CompanionDogVisualModel::OnCompanionSpawned(Companion& dog) {
 
 bool CompanionDogVisualModel::IsDogBedBuilt() const {
     if (_c.stateChangeables == nullptr) return false;
-    auto* bed = dynamic_cast<StateChangeableObject*>(_c.stateChangeables->GetStateChangeableObject(UpgradableObjectId::DogBed));
-    return bed != nullptr && bed->CurrentStateIndex() == bed->StatesAmount() - 1;
+    auto* bed = dynamic_cast<IStateChangeableObject*>(_c.stateChangeables->GetStateChangeableObject(UpgradableObjectId::DogBed));
+    return bed != nullptr && bed->MaxState();
 }
 
 void CompanionDogVisualModel::OnGameLoaded() {

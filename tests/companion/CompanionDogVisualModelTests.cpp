@@ -8,7 +8,14 @@
 #include "companion/RegisterCompanionActorTypes.h"
 #include "companion/VisualLayer.h"
 #include "companion/config/CompanionConfig.h"
+#include "companion/FriendshipableObjectId.h"
+#include "companion/friendship/FriendshipModel.h"
+#include "companion/friendship/FriendshipableObjectData.h"
+#include "companion/friendship/FriendshipableObjectsSettings.h"
 #include "companion/models/CompanionDogVisualModel.h"
+#include "player/world/SceneStateChangableObjectsModel.h"
+#include "upgrades/ISceneStateChangableObject.h"
+#include "upgrades/IStateChangeableObject.h"
 #include "companion/states/DiggingLootState.h"
 #include "companion/states/FollowingCharacterState.h"
 #include "companion/states/IsWaitingForPetState.h"
@@ -85,8 +92,12 @@ protected:
         skin.BaseLayers.push_back(Tundralis::Gameplay::VisualLayer{std::make_shared<Engine::Material>(), {{mesh}}});
         return skin;
     }
-    std::unique_ptr<CompanionDogVisualModel> MakeModel(bool dogThere, bool busyScene = false) {
+    std::unique_ptr<CompanionDogVisualModel> MakeModel(bool dogThere, bool busyScene = false,
+                                                       Tundralis::FriendshipModel* friendship = nullptr,
+                                                       Tundralis::Gameplay::SceneStateChangableObjectsModel* objects = nullptr) {
         CompanionDogVisualModel::Collaborators c;
+        c.friendship = friendship;
+        c.stateChangeables = objects;
         c.isExpeditionOrScavenge = [busyScene] { return busyScene; };
         c.hudIndicators = [this] { return hud; };
         c.equipment = &manager;
@@ -244,6 +255,99 @@ TEST_F(DogMarkerTest, WithoutAHudTheMarkerWaitsAndShowAndHideDoNothing) {
     host.StepFrames(3);
     ASSERT_NE(Marker(), nullptr);
     EXPECT_FALSE(MarkerShown());
+}
+
+// The dog's bed as the scene's state-changeable object: built at its last state.
+class MarkerBed : public Engine::Component,
+                 public Tundralis::ISceneStateChangableObject,
+                 public Tundralis::IStateChangeableObject {
+public:
+    void Register() { Tundralis::SceneObjectsRegistry::IncludeGuidOwner<Tundralis::ISceneStateChangableObject>(guid, this); }
+    int CurrentStateIndex() const override { return state; }
+    bool MaxState() const override { return state >= 2; }
+    Engine::Subscription SubscribeStateChanged(std::function<void()> handler) override {
+        return Engine::Subscription(changed, std::move(handler));
+    }
+    Tundralis::IStatefullObjectData* ObjectData() const override { return nullptr; }
+    Tundralis::UpgradableObjectId UpgradableId() const override { return Tundralis::UpgradableObjectId::DogBed; }
+    std::string GuidText() const override { return guid; }
+    const std::string& ObjectId() const override { return guid; }
+    Engine::Event<ISceneStateChangableObject&>& AllStatesFinished() override { return finished; }
+    void OnInit(const Tundralis::StateChangeableObjectSettings&, Tundralis::IModelsHolder&) override {}
+    void SetupWithData(const Tundralis::ChangeableObjectSaveData&) override {}
+    Tundralis::ChangeableObjectSaveData GetSavableData() const override { return {}; }
+
+    std::string guid = "0f0e0d0c-0000-4000-8000-000000000219";
+    int state = 0;
+    Engine::Event<> changed;
+    Engine::Event<ISceneStateChangableObject&> finished;
+};
+
+class MarkerSceneObjects : public Tundralis::Gameplay::SceneStateChangableObjectsModel {
+public:
+    MarkerSceneObjects() : SceneStateChangableObjectsModel(Collaborators{}) {}
+    void Collect() { OnDataLoaded(); }
+};
+
+// A base scene: the marker follows the petting cooldown once the bed is built.
+class BaseSceneMarkerTest : public DogMarkerTest {
+protected:
+    BaseSceneMarkerTest() {
+        Tundralis::FriendshipableObjectSettings dogFriendship;
+        dogFriendship.Id = Tundralis::FriendshipableObjectId::DogCompanion;
+        dogFriendship.EngagementCooldownInSec = 40;
+        std::vector<Tundralis::FriendshipableObjectSettings> objects;
+        objects.push_back(dogFriendship);
+        friendshipSettings.SetObjects(std::move(objects));
+        friendship = std::make_unique<Tundralis::FriendshipModel>(&friendshipSettings, nullptr);
+        friendship->LoadSync();
+        bed = Engine::GameObject::Create("DogBed")->AddComponent<MarkerBed>();
+        bed->Register();
+        sceneObjects.Collect();
+    }
+    void LoadBase() {
+        model = MakeModel(true, false, friendship.get(), &sceneObjects);
+        model->OnGameLoaded();
+        host.StepFrames(3);
+    }
+    void EngagementTick(Tundralis::FriendshipableObjectId id = Tundralis::FriendshipableObjectId::DogCompanion) {
+        friendship->EngagementTimeUpdated.Raise(Tundralis::FriendshipableObjectData(id));
+    }
+
+    Tundralis::FriendshipableObjectsSettings friendshipSettings;
+    std::unique_ptr<Tundralis::FriendshipModel> friendship;
+    MarkerSceneObjects sceneObjects;
+    MarkerBed* bed = nullptr;
+};
+
+TEST_F(BaseSceneMarkerTest, TheMarkerShowsWhenTheDogCanBePettedOnlyOnceItsBedIsBuilt) {
+    LoadBase();
+    ASSERT_NE(Marker(), nullptr);
+    EngagementTick();
+    EXPECT_FALSE(MarkerShown()) << "the bed is not built";
+
+    bed->state = 2;
+    sceneObjects.SceneStateChangeableObjectChanged.Raise(*bed);
+    EXPECT_TRUE(model->AllowForMarkerVisibility());
+    EXPECT_FALSE(MarkerShown()) << "the marker follows at the next decision";
+    EngagementTick();
+    EXPECT_TRUE(MarkerShown());
+
+    friendship->EngageBaseInteraction(Tundralis::FriendshipableObjectId::DogCompanion, true);
+    EngagementTick(static_cast<Tundralis::FriendshipableObjectId>(7));
+    EXPECT_TRUE(MarkerShown()) << "another object's record is not the dog's";
+    EngagementTick();
+    EXPECT_FALSE(MarkerShown()) << "petted: it waits for the cooldown";
+    Machine().StateChanged.Raise(nullptr, &running);
+    EXPECT_FALSE(MarkerShown()) << "the dog's states do not drive it here";
+}
+
+TEST_F(BaseSceneMarkerTest, ABedBuiltBeforeTheSceneLoadsAllowsTheMarkerAtOnce) {
+    bed->state = 2;
+    LoadBase();
+    EXPECT_TRUE(model->AllowForMarkerVisibility());
+    EngagementTick();
+    EXPECT_TRUE(MarkerShown());
 }
 
 }  // namespace CompanionDogVisualModelTestsLocal
