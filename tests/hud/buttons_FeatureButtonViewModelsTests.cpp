@@ -34,7 +34,7 @@
 #include "world/camera/IGameplayCameraEvents.h"
 
 namespace HudTests {
-namespace {
+namespace FeatureButtonViewModelsTestsLocal {
 
 using Brask::UICore::PressHint;
 using Tundralis::ScavengeType;
@@ -343,5 +343,5 @@ TEST_F(HudFeatureButtons, TheHudMakesTheFourHintedButtons) {
     EXPECT_NE(std::dynamic_pointer_cast<Tundralis::UI::ScavengeButtonViewModel>(hud.ScavengeButtonViewModel()), nullptr);
 }
 
-}  // namespace
+}  // namespace FeatureButtonViewModelsTestsLocal
 }  // namespace HudTests

@@ -25,7 +25,7 @@
 #include "ui_framework/widgets/UIButton.h"
 
 namespace HudTests {
-namespace {
+namespace PriceAndAmountTestsLocal {
 
 using Tundralis::ItemId;
 using Tundralis::UI::PriceViewModel;
@@ -172,5 +172,5 @@ TEST_F(ItemAmounts, WithoutTheMarkerInUseZeroShowsAsText) {
     EXPECT_EQ(label->GetText(), "0");
 }
 
-}  // namespace
+}  // namespace PriceAndAmountTestsLocal
 }  // namespace HudTests

@@ -7,6 +7,13 @@
 #include <vector>
 
 #include "crafting/CraftModel.h"
+#include "expeditions/IExpeditionStages.h"
+#include "expeditions/IExpeditionsHudSource.h"
+#include "hud/IToastPresenter.h"
+#include "hud/buttons/ExpeditionButtonView.h"
+#include "hud/buttons/HintedButtonView.h"
+#include "platform/ui/Image.h"
+#include "ui_framework/widgets/UIButton.h"
 #include "crafting/CraftSettings.h"
 #include "crafting/RegisterCraftingTypes.h"
 #include "crafting/views/CraftingItemView.h"
@@ -154,6 +161,66 @@ TEST_F(HudWindowBindingTest, WithACraftModelTheWindowBindsTheCraftingStripAndThe
     window->OnJoystickPointerDown();
     host.StepFrames(1);
     EXPECT_FALSE(root.Find("Panels/CraftingItemsView/View/Root/Content")->GetGameObject()->IsActiveSelf());
+}
+
+// The controller as the expedition button reads it, and the toasts it shows.
+class BindingExpeditions : public Tundralis::ModelBase,
+                           public Tundralis::Gameplay::Expeditions::IExpeditionsHudSource,
+                           public Tundralis::Gameplay::Expeditions::IExpeditionStages {
+public:
+    bool done = true;
+    int navigationShown = 0;
+    Engine::Event<> loaded;
+    Engine::Event<bool> availability;
+    Engine::Event<>& ExpeditionLoaded() override { return loaded; }
+    const Tundralis::Gameplay::Tasks::TaskSettings* ExpeditionActivateTask() const override { return nullptr; }
+    bool CheckWasChosenSegmentDone() const override { return done; }
+    Engine::Event<bool>& ExpeditionAvailabilityChangedEvent() override { return availability; }
+    Engine::Task<void> ReloadChoosenData(SerializableGuid, SerializableGuid) override { co_return; }
+    const Tundralis::Gameplay::Expeditions::IExpeditionRequirementsList* ChoosenSegmentRequirements() const override {
+        return nullptr;
+    }
+    void RefreshExpeditionAvailability() override {}
+    void ShowExpeditionsNavigationWindow(Tundralis::IModelsHolder&) override { ++navigationShown; }
+};
+
+class BindingToasts : public Tundralis::ModelBase, public Tundralis::UI::IToastPresenter {
+public:
+    std::vector<std::string> shown;
+    void ShowToast(std::string_view text) override { shown.emplace_back(text); }
+};
+
+TEST_F(HudWindowBindingTest, TheShippedFeatureButtonsAreBoundAndTheExpeditionButtonShowsItsState) {
+    BindingExpeditions expeditions;
+    BindingToasts toasts;
+    models.Add(expeditions);
+    models.Add(toasts);
+    auto* window = MakeHudWindow(host);
+    ASSERT_NE(window, nullptr);
+    window->Notify(Brask::UICore::UIEntityNotification::Created, nullptr);  // as the UI model makes it
+    auto hud = std::make_shared<GameplayWindowViewModel>(models);
+    window->Init(hud);
+
+    Engine::GameObject* root = window->GetGameObject();
+    auto* expedition = root->GetComponentInChildren<Tundralis::UI::ExpeditionButtonView>(true);
+    ASSERT_NE(expedition, nullptr);
+    for (const char* name : {"CraftButtonView", "NpcCraftButtonView", "ScavengeButtonView"}) {
+        Engine::Transform* view = root->GetTransform().Find(std::string("Panels/") + name);
+        ASSERT_NE(view, nullptr) << name;
+        EXPECT_NE(view->GetGameObject()->GetComponent<Tundralis::UI::HintedButtonView>(), nullptr) << name;
+    }
+    auto* background = expedition->GetGameObject()->GetComponent<Engine::Image>();
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->GetSprite(), "UI/Hud/ExpeditionButtonBackgroundInactive") << "the chosen segment is done";
+
+    expedition->GetGameObject()->SetActive(true);  // as its visibility rule would
+    ASSERT_NE(expedition->Button(), nullptr);
+    expedition->Button()->onClick().Invoke();
+    EXPECT_EQ(toasts.shown, (std::vector<std::string>{"No active expedition"}));
+    expeditions.availability.Raise(true);
+    EXPECT_EQ(background->GetSprite(), "UI/Hud/ExpeditionButtonBackground");
+    expedition->Button()->onClick().Invoke();
+    EXPECT_EQ(expeditions.navigationShown, 1);
 }
 
 }  // namespace HudWindowBindingTestsLocal
