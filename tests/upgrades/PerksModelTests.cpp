@@ -23,6 +23,7 @@
 #include "upgrades/perks/PerksModelData.h"
 #include "upgrades/perks/PerksRemoteTable.h"
 #include "upgrades/perks/PerksSettings.h"
+#include "spine/settings/remote/RemoteJsonDocument.h"
 
 namespace UpgradesTests {
 namespace PerksModelTestsLocal {
@@ -350,6 +351,23 @@ INSTANTIATE_TEST_SUITE_P(Perks, PerksSavedLevelsTest,
                              PerksSavedLevelsCase{"PastTheLadder", 500, -1, 500, -1, false, 0.32f},
                              PerksSavedLevelsCase{"BelowNone", -7, INT32_MIN, -1, -1, true, 0.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A remote text whose values do not fit the table falls back to the built-in
+// one whole, rather than half-reading it.
+TEST_F(PerksTest, ARemoteTableWithValuesOutOfRangeGivesWayToTheBuiltInOne) {
+    for (const char* text : {R"({"stats": [{"statType": "CritDamage", "defaultValue": 1e300}]})",
+                             R"({"perkTiers": [{"perkTier": "Primary", "tierSettings": {"maxLevel": 1e12}}]})",
+                             R"({"perkTiers": [{"perkTier": "Primary", "tierSettings": {"basePrice": "many"}}]})"}) {
+        SCOPED_TRACE(text);
+        const Tundralis::RemoteJsonDocument document =
+            Tundralis::RemoteJsonDocument::Parse(text, Brask::RemoteGameConfig().perks);
+        const PerksRemoteTable& table = document.As<PerksRemoteTable>();
+        ASSERT_EQ(table.perkTiers.size(), 2u);
+        EXPECT_EQ(table.perkTiers[0].tierSettings.maxLevel, 240);
+        ASSERT_EQ(table.stats.size(), 6u);
+        EXPECT_FLOAT_EQ(table.stats[2].defaultValue, 0.025f);
+    }
+}
 
 }  // namespace PerksModelTestsLocal
 }  // namespace UpgradesTests

@@ -1,5 +1,7 @@
 #include "upgrades/perks/PerksRemoteTable.h"
 
+#include <cfloat>
+#include <cmath>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -25,7 +27,10 @@ float Number(const Json& object, const char* name) {
     const Json& value = Member(object, name);
     if (value.is_null()) return 0.0f;
     if (!value.is_number()) throw std::runtime_error(std::string("'") + name + "' is no number");
-    return value.get<float>();
+    const auto wide = value.get<double>();
+    if (!(std::fabs(wide) <= static_cast<double>(FLT_MAX)))
+        throw std::runtime_error(std::string("'") + name + "' is out of range");
+    return static_cast<float>(wide);
 }
 
 std::int32_t Integer(const Json& object, const char* name) {
