@@ -78,7 +78,10 @@ void PellumoDebug::LogCallback(std::string_view condition, std::string_view stac
 
     const bool repeat =
         std::find(state.exceptionList.begin(), state.exceptionList.end(), report) != state.exceptionList.end();
-    if (!repeat) state.exceptionList.push_back(report);
+    if (!repeat) {
+        if (state.exceptionList.size() >= kMaxRememberedReports) state.exceptionList.erase(state.exceptionList.begin());
+        state.exceptionList.push_back(report);
+    }
 
     const float now = Engine::Time::UnscaledTime();
     const float sinceLast = now - state.lastEventTimestamp;

@@ -14,6 +14,9 @@ class PellumoDebug {
 public:
     static constexpr size_t kMaxReportLength = 9000;
     static constexpr float kRepeatSeconds = 5.0f;
+    // Reports remembered for the repeat test: a burst of ever-new exceptions
+    // (a counter in the message) would otherwise grow the list for good.
+    static constexpr size_t kMaxRememberedReports = 64;
 
     // Only the type "exception" is reported.
     static void LogCallback(std::string_view condition, std::string_view stackTrace, std::string_view type);

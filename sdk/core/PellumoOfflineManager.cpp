@@ -1,6 +1,7 @@
 #include "sdk/core/PellumoOfflineManager.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/core/Time.h"
 #include "platform/io/PlayerPrefs.h"
@@ -27,6 +28,13 @@ PellumoOfflineManagerState& CurrentPellumoOfflineManager() {
 }
 
 constexpr double kLoopSeconds = 1.0;
+
+// The stored sum comes from the preferences file: anything but a finite,
+// non-negative number is no offline time.
+float StoredOfflineSeconds() {
+    const float stored = Engine::PlayerPrefs::GetFloat("pellumo_offlineTime", 0.0f);
+    return std::isfinite(stored) && stored > 0.0f ? stored : 0.0f;
+}
 }  // namespace
 
 void PellumoOfflineManager::StartTracking() {
@@ -73,14 +81,20 @@ void PellumoOfflineManager::HandleServerTime(std::int64_t serverTime) {
             return;
         }
         if (now - state.startTime < WaitForSecounds) return;
-        const float stored = Engine::PlayerPrefs::GetFloat("pellumo_offlineTime", 0.0f);
-        Engine::PlayerPrefs::SetFloat("pellumo_offlineTime", stored + (now - state.startTime));
+        Engine::PlayerPrefs::SetFloat("pellumo_offlineTime", StoredOfflineSeconds() + (now - state.startTime));
         Engine::PlayerPrefs::Save();
         state.startTime = now;
         return;
     }
-    const float stored = Engine::PlayerPrefs::GetFloat("pellumo_offlineTime", 0.0f);
-    if (stored == 0.0f) return;
+    const float stored = StoredOfflineSeconds();
+    if (stored == 0.0f) {
+        // A broken stored value is cleared rather than reported.
+        if (Engine::PlayerPrefs::GetFloat("pellumo_offlineTime", 0.0f) != 0.0f) {
+            Engine::PlayerPrefs::SetFloat("pellumo_offlineTime", 0.0f);
+            Engine::PlayerPrefs::Save();
+        }
+        return;
+    }
     SendEvent(FormatTimeForAnalytics(stored));
     Engine::PlayerPrefs::SetFloat("pellumo_offlineTime", 0.0f);
     Engine::PlayerPrefs::Save();
@@ -88,8 +102,13 @@ void PellumoOfflineManager::HandleServerTime(std::int64_t serverTime) {
 }
 
 std::string PellumoOfflineManager::FormatTimeForAnalytics(float seconds) {
-    // Half to even, as the conversion to a whole decimal does.
+    // Half to even, as the conversion to a whole decimal does. A float past
+    // the 64-bit range (or not a number) would be an undefined cast.
+    if (!std::isfinite(seconds)) return "0";
     const double rounded = std::nearbyint(static_cast<double>(seconds));
+    constexpr double kLimit = 9223372036854775807.0;  // 2^63, the first double past long long
+    if (rounded >= kLimit) return std::to_string(std::numeric_limits<long long>::max());
+    if (rounded < -kLimit) return std::to_string(std::numeric_limits<long long>::min());
     return std::to_string(static_cast<long long>(rounded));
 }
 

@@ -1,6 +1,7 @@
 #include "sdk/core/PellumoSessionPing.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/core/JsonText.h"
 #include "platform/io/PlayerPrefs.h"
@@ -32,7 +33,10 @@ bool PellumoSessionPing::StepIfDue(float unscaledNow, double realNow) {
 int PellumoSessionPing::Sample(int frames, float elapsedSeconds) {
     if (!(elapsedSeconds > 0.0f)) return 0;
     const float rate = static_cast<float>(frames) / elapsedSeconds;
-    return std::isfinite(rate) ? static_cast<int>(std::trunc(rate)) : 0;
+    // A tiny span would give a rate past the int range, an undefined cast.
+    if (!std::isfinite(rate)) return 0;
+    return rate >= static_cast<float>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                          : static_cast<int>(std::trunc(rate));
 }
 
 std::string PellumoSessionPing::FpsText(const std::vector<int>& samples) {
@@ -52,7 +56,8 @@ void PellumoSessionPing::AppendFpsText(std::string& out, const std::vector<int>&
 
 void PellumoSessionPing::Step(float unscaledNow) {
     _timeSendFPS += 1.0f;
-    _sessionPlayTime += 1;
+    // The stored count comes from the preferences file; it stops at the int range.
+    if (_sessionPlayTime < std::numeric_limits<int>::max()) _sessionPlayTime += 1;
     Engine::PlayerPrefs::SetInt("pellumo_play_time", _sessionPlayTime);
 
     const int frames = PellumoManager::framesCountFPS;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <vector>
+
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/PellumoJava.h"
 #include "sdk/core/PellumoManager.h"
@@ -91,6 +95,23 @@ TEST(OfflineTime, FormatRoundsHalfToEven) {
     for (const auto& [seconds, text] : cases) EXPECT_EQ(PellumoOfflineManager::FormatTimeForAnalytics(seconds), text);
 }
 
+TEST(OfflineTime, FormatSurvivesValuesNoWholeNumberHolds) {
+    const std::pair<float, const char*> cases[] = {
+        {std::numeric_limits<float>::quiet_NaN(), "0"},
+        {std::numeric_limits<float>::infinity(), "0"},
+        {3.0e38f, "9223372036854775807"},
+        {-3.0e38f, "-9223372036854775808"},
+        {-2.5f, "-2"},
+    };
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(PellumoOfflineManager::FormatTimeForAnalytics(seconds), text);
+}
+
+TEST(PingSample, ATinySpanGivesTheLargestSampleNotAnUndefinedOne) {
+    EXPECT_EQ(PellumoSessionPing::Sample(90, 1e-30f), std::numeric_limits<int>::max());
+    EXPECT_EQ(PellumoSessionPing::Sample(90, std::numeric_limits<float>::quiet_NaN()), 0);
+    EXPECT_EQ(PellumoSessionPing::Sample(90, -1.0f), 0);
+}
+
 class OfflineTracker : public SdkTests::SdkTest {
 protected:
     void SetUp() override {
@@ -118,6 +139,35 @@ TEST_F(OfflineTracker, ShortOutagesAreIgnoredLongOnesAddedAndReportedOnReturn) {
 
     PellumoOfflineManager::HandleServerTime(1700000001);  // nothing stored: nothing sent
     EXPECT_EQ(CountOf("offline_time"), 1);
+}
+
+TEST_F(OfflineTracker, ABrokenStoredSumIsClearedNotReported) {
+    const float broken[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), -40.0f};
+    for (const float stored : broken) {
+        SCOPED_TRACE(stored);
+        Engine::PlayerPrefs::SetFloat("pellumo_offlineTime", stored);
+        PellumoOfflineManager::HandleServerTime(1700000000);
+        EXPECT_EQ(CountOf("offline_time"), 0);
+        EXPECT_EQ(Engine::PlayerPrefs::GetFloat("pellumo_offlineTime", 1.0f), 0.0f);
+    }
+    // A broken sum does not poison the next outage either.
+    Engine::PlayerPrefs::SetFloat("pellumo_offlineTime", std::numeric_limits<float>::quiet_NaN());
+    AdvanceSeconds(1);
+    PellumoOfflineManager::HandleServerTime(-1);
+    AdvanceSeconds(12);
+    PellumoOfflineManager::HandleServerTime(-1);
+    EXPECT_FLOAT_EQ(Engine::PlayerPrefs::GetFloat("pellumo_offlineTime"), 12.0f);
+    PellumoOfflineManager::HandleServerTime(1700000000);
+    EXPECT_EQ(ContextsOf("offline_time"), std::vector<std::string>{"12"});
+}
+
+TEST_F(Ping, APlayTimeAtTheIntLimitStaysThere) {
+    Engine::PlayerPrefs::SetInt("pellumo_play_time", std::numeric_limits<int>::max() - 1);
+    PellumoSessionPing ping;
+    ping.Start(0.0f, 0.0);
+    for (int second = 1; second <= 3; ++second) ping.StepIfDue(static_cast<float>(second), second);
+    EXPECT_EQ(ping.sessionPlayTime(), std::numeric_limits<int>::max());
+    EXPECT_EQ(Engine::PlayerPrefs::GetInt("pellumo_play_time"), std::numeric_limits<int>::max());
 }
 
 }  // namespace PingOfflineTestsLocal

@@ -126,6 +126,20 @@ TEST_F(ExceptionReports, RepeatsWithinFiveSecondsAreDropped) {
     EXPECT_EQ(report["build"], "1");
 }
 
+TEST_F(ExceptionReports, ABurstOfNewExceptionsKeepsABoundedMemory) {
+    AdvanceSeconds(10.0f);
+    const int burst = 3 * static_cast<int>(PellumoDebug::kMaxRememberedReports);
+    for (int i = 0; i < burst; ++i) {
+        Pellumo::Pellumo::LogException("boom " + std::to_string(i), "at A");
+        AdvanceSeconds(0.01f);
+    }
+    EXPECT_EQ(CountOf("app_exception"), burst) << "every new exception is sent";
+    EXPECT_EQ(PellumoDebug::exceptionList().size(), PellumoDebug::kMaxRememberedReports);
+    // The latest ones are still known as repeats.
+    Pellumo::Pellumo::LogException("boom " + std::to_string(burst - 1), "at A");
+    EXPECT_EQ(CountOf("app_exception"), burst);
+}
+
 TEST_F(ExceptionReports, LongReportsAreCutToNineThousandCharacters) {
     struct Case {
         size_t message;
