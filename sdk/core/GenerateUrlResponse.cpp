@@ -7,22 +7,17 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Invariant.h"
-#include "platform/core/UntrustedJson.h"
+#include "sdk/core/SdkAnswerJson.h"
 
 namespace Pellumo::PellumoSpace {
 
 std::optional<GenerateUrlResponse> GenerateUrlResponse::Read(std::string_view body) {
-    if (std::all_of(body.begin(), body.end(), [](unsigned char c) { return std::isspace(c) != 0; }))
-        return std::nullopt;
     nlohmann::json document;
-    if (auto failure = Engine::UntrustedJson::Parse(body, document)) throw std::runtime_error(*failure);
-    if (document.is_null()) return std::nullopt;
-    if (!document.is_object())
-        throw std::runtime_error("expected an object, found " + std::string(document.type_name()));
-    const auto it = document.find("url");
-    if (it == document.end() || it->is_null()) return std::nullopt;
-    if (!it->is_string()) throw std::runtime_error("url is not a text");
-    return GenerateUrlResponse{it->get<std::string>()};
+    if (!SdkAnswerJson::ReadRecord(body, document)) return std::nullopt;
+    const nlohmann::json* url = SdkAnswerJson::Member(document, "url");
+    if (url == nullptr) return std::nullopt;
+    if (!url->is_string()) throw std::runtime_error("url is not a text");
+    return GenerateUrlResponse{url->get<std::string>()};
 }
 
 bool GenerateUrlResponse::IsWebPage(std::string_view url) {

@@ -1,7 +1,5 @@
 #include "sdk/core/PellumoSavedSettings.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -9,24 +7,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/UntrustedJson.h"
+#include "sdk/core/SdkAnswerJson.h"
 
 namespace Pellumo::PellumoSpace {
 
 namespace {
-
-// One member of the record, or null when absent.
-const nlohmann::json* SavedSettingsMember(const nlohmann::json& record, const char* key) {
-    const auto it = record.find(key);
-    return it == record.end() || it->is_null() ? nullptr : &*it;
-}
 
 [[noreturn]] void SavedSettingsWrongType(const char* key, const char* type) {
     throw std::runtime_error(std::string(key) + " is not " + type);
 }
 
 void ReadSavedText(const nlohmann::json& record, const char* key, std::string& into) {
-    const nlohmann::json* value = SavedSettingsMember(record, key);
+    const nlohmann::json* value = SdkAnswerJson::Member(record, key);
     if (value == nullptr) return;
     if (!value->is_string()) SavedSettingsWrongType(key, "a text");
     into = value->get<std::string>();
@@ -34,7 +26,7 @@ void ReadSavedText(const nlohmann::json& record, const char* key, std::string& i
 
 // Whole numbers in the int range only: a cast of anything larger is undefined.
 void ReadSavedInt(const nlohmann::json& record, const char* key, int& into) {
-    const nlohmann::json* value = SavedSettingsMember(record, key);
+    const nlohmann::json* value = SdkAnswerJson::Member(record, key);
     if (value == nullptr) return;
     constexpr double kLow = std::numeric_limits<int>::min(), kHigh = std::numeric_limits<int>::max();
     if (value->is_number_unsigned()) {
@@ -50,7 +42,7 @@ void ReadSavedInt(const nlohmann::json& record, const char* key, int& into) {
 }
 
 void ReadSavedFloat(const nlohmann::json& record, const char* key, float& into) {
-    const nlohmann::json* value = SavedSettingsMember(record, key);
+    const nlohmann::json* value = SdkAnswerJson::Member(record, key);
     if (value == nullptr) return;
     if (!value->is_number()) SavedSettingsWrongType(key, "a number");
     const double number = value->get<double>();
@@ -60,7 +52,7 @@ void ReadSavedFloat(const nlohmann::json& record, const char* key, float& into) 
 }
 
 void ReadSavedBool(const nlohmann::json& record, const char* key, bool& into) {
-    const nlohmann::json* value = SavedSettingsMember(record, key);
+    const nlohmann::json* value = SdkAnswerJson::Member(record, key);
     if (value == nullptr) return;
     if (!value->is_boolean()) SavedSettingsWrongType(key, "a bool");
     into = value->get<bool>();
@@ -69,12 +61,8 @@ void ReadSavedBool(const nlohmann::json& record, const char* key, bool& into) {
 }  // namespace
 
 std::optional<PellumoSavedSettings> PellumoSavedSettings::Read(std::string_view text) {
-    if (std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; }))
-        return std::nullopt;
     nlohmann::json record;
-    if (auto failure = Engine::UntrustedJson::Parse(text, record)) throw std::runtime_error(*failure);
-    if (record.is_null()) return std::nullopt;
-    if (!record.is_object()) throw std::runtime_error("the settings file holds no record");
+    if (!SdkAnswerJson::ReadRecord(text, record)) return std::nullopt;
     PellumoSavedSettings settings;
     ReadSavedText(record, "deviceId", settings.deviceId);
     ReadSavedText(record, "source", settings.source);
