@@ -5,7 +5,7 @@
 #include "tests/app/HostRunFixture.h"
 #include "tests/support/ShippedContent.h"
 
-namespace {
+namespace ScavengeLeaveHostTestsLocal {
 
 class ScavengeLeaveHost : public HostTests::HostRunFixture {};
 
@@ -33,4 +33,4 @@ TEST_F(ScavengeLeaveHost, TheHudLeaveButtonOpensTheSummaryWhoseCloseStaysAndWhos
     EXPECT_GT(home, second) << "only the second summary's leave left the park: " << printed;
 }
 
-}  // namespace
+}  // namespace ScavengeLeaveHostTestsLocal
