@@ -3,14 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "hud/windows/ILeaveWithResourcesInfoWindowViewModel.h"
-
-namespace Brask::UICore {
-class UIModel;
-}
-namespace Tundralis {
-class SettingsModel;
-}
+#include "hud/windows/LeaveWithResourcesInfoWindowViewModelBase.h"
 
 namespace Tundralis::Gameplay {
 
@@ -19,7 +12,7 @@ class ExpeditionsControllerModel;
 // The leave summary of an expedition run: the collected items grouped by
 // their background kind, the title, the NPC and the pictures; the game is
 // paused while the summary is fully shown.
-class ExpeditionLeaveWindowViewModel final : public ILeaveWithResourcesInfoWindowViewModel {
+class ExpeditionLeaveWindowViewModel final : public LeaveWithResourcesInfoWindowViewModelBase {
 public:
     struct Parameters {
         bool npcSaved = false;
@@ -33,29 +26,13 @@ public:
     ExpeditionLeaveWindowViewModel(ExpeditionsControllerModel& controller, Brask::UICore::UIModel& ui,
                                    const SettingsModel* settings, Parameters parameters);
 
-    const Items& ItemsViewModels() const override { return _itemsViewModels; }
-    const std::string& Title() const override { return _title; }
-    bool UseThemeImage() const override { return !_themeSprite.empty(); }
-    const std::string& NpcName() const override { return _npcName; }
-    const std::string& NPCAvatar() const override { return _npcAvatar; }
-    const std::string& ThemeSprite() const override { return _themeSprite; }
-    bool ShowCompletedGraphic() const override { return _showCompletedGraphic; }
-
     void HandleLeaveButtonClick() override;
-    void HandleCloseButtonClick() override;
-    void HandleShowingCompleted() override;
+    // Also tells the caller of the exit that the summary went.
     void HandleHidingStarted() override;
 
 private:
     ExpeditionsControllerModel& _expeditionsControllerModel;
-    Brask::UICore::UIModel& _uiModel;
-    Items _itemsViewModels;
-    std::string _title;
-    std::string _npcName;
-    std::string _npcAvatar;
-    std::string _themeSprite;
     std::function<void()> _onAfterClose;
-    bool _showCompletedGraphic = false;
 };
 
 }  // namespace Tundralis::Gameplay
