@@ -6,22 +6,12 @@
 
 #include "expeditions/IExpeditionActivity.h"
 #include "hud/HolderModels.h"
-#include "hud/IItemSource.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/facade/UIFacadeModel.h"
-#include "hud/flying/FlyingResourcesFacadeModel.h"
-#include "items/catalogue/ItemsSettings.h"
-#include "items/inventory/InventoryModel.h"
 #include "platform/core/FieldReader.h"
-#include "player/character/CharacterInteractionModel.h"
-#include "sdk/ads/IRewardedVideos.h"
 #include "sdk/analytics/IUpgradeAnalytics.h"
-#include "shop/IItemsForAd.h"
 #include "spine/root/Game.h"
 #include "spine/scenes/ScenesModel.h"
-#include "spine/settings/LocalSettingsCollection.h"
-#include "spine/settings/SettingsModel.h"
-#include "spine/time/TimeModel.h"
 #include "ui_framework/facade/UIModel.h"
 #include "ui_framework/world/UIOwner.h"
 #include "upgrades/StateChangeableObject.h"
@@ -55,26 +45,15 @@ StatefulObjectWindowContext StatefulObjectWithTimerBehaviour::Context(Brask::UIC
     IModelsHolder* models = InvokeRetriveModels();
     if (models == nullptr) return c;
     using UI::FindHolderModel;
-    c.inventory = FindHolderModel<InventoryModel>(*models);
-    if (const SettingsModel* settings = FindHolderModel<SettingsModel>(*models)) c.items = settings->Local().Items<ItemsSettings>();
-    c.time = FindHolderModel<TimeModel>(*models);
-    c.interaction = FindHolderModel<Gameplay::CharacterInteractionModel>(*models);
-    c.adverts = FindHolderModel<IRewardedVideos>(*models);
-    c.itemsForAd = FindHolderModel<IItemsForAd>(*models);
-    c.flights = FindHolderModel<UI::FlyingResourcesFacadeModel>(*models);
-    c.itemSource = FindHolderModel<IItemSource>(*models);
+    c.FillFrom(*models, ui);
     c.analytics = FindHolderModel<IUpgradeAnalytics>(*models);
     c.expeditions = FindHolderModel<Gameplay::Expeditions::IExpeditionActivity>(*models);
     c.scenes = FindHolderModel<ScenesModel>(*models);
-    if (UI::UIFacadeModel* facade = FindHolderModel<UI::UIFacadeModel>(*models)) {
-        c.showGetMoreItems = [facade](const std::vector<ItemTypeAmountPair>& items, const std::string& placement) {
-            facade->ShowGetMoreItemsWindow(items, placement);
-        };
+    if (UI::UIFacadeModel* facade = FindHolderModel<UI::UIFacadeModel>(*models))
         c.showSkip = [facade](const std::string& guid, UpgradableObjectId id) {
             if (auto* skips = dynamic_cast<SkipTimeWindows*>(facade->SkipWindows()))
                 skips->ShowStatefullObjectSkip(SerializableGuid(guid), id);
         };
-    }
     return c;
 }
 

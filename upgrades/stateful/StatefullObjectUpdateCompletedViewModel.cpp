@@ -6,12 +6,21 @@
 
 namespace Tundralis {
 
-StatefullObjectUpdateCompletedViewModel::StatefullObjectUpdateCompletedViewModel(const std::string& objectGuid) {
+namespace {
+
+const StateChangeableObjectSettings* StatefullCompletedSettingsOf(const std::string& objectGuid) {
     StateChangeableObject* object = StatfullObjectCompletionTimeProvider::Find(objectGuid);
-    if (const StatefullObjectData* data = object != nullptr ? object->ObjectData() : nullptr) {
-        _objectIcon = data->Settings().Icon();
-        _labelText = data->Settings().Name();
-    }
+    const StatefullObjectData* data = object != nullptr ? object->ObjectData() : nullptr;
+    return data != nullptr ? &data->Settings() : nullptr;
 }
+
+}  // namespace
+
+StatefullObjectUpdateCompletedViewModel::StatefullObjectUpdateCompletedViewModel(const std::string& objectGuid)
+    : StatefullObjectUpdateCompletedViewModel(StatefullCompletedSettingsOf(objectGuid)) {}
+
+StatefullObjectUpdateCompletedViewModel::StatefullObjectUpdateCompletedViewModel(const StateChangeableObjectSettings* settings)
+    : ObjectUpdateCompletedViewModel(settings != nullptr ? settings->Icon() : std::string(),
+                                     settings != nullptr ? settings->Name() : std::string()) {}
 
 }  // namespace Tundralis

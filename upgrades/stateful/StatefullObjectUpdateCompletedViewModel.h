@@ -2,26 +2,20 @@
 
 #include <string>
 
-#include "upgrades/ICompleteViewModel.h"
+#include "upgrades/windows/ObjectUpdateCompletedViewModel.h"
 
 namespace Tundralis {
 
+class StateChangeableObjectSettings;
+
 // The claim section of a timed state-changeable object: its icon and name,
 // taken when made; empty when no object has the GUID.
-class StatefullObjectUpdateCompletedViewModel final : public ICompleteViewModel {
+class StatefullObjectUpdateCompletedViewModel final : public ObjectUpdateCompletedViewModel {
 public:
     explicit StatefullObjectUpdateCompletedViewModel(const std::string& objectGuid);
 
-    const std::string& ObjectIcon() const override { return _objectIcon; }
-    const std::string& TierIcon() const override { return _none; }
-    bool ShowTierIcon() const override { return false; }
-    const std::string& CountText() const override { return _none; }
-    const std::string& LabelText() const override { return _labelText; }
-
 private:
-    std::string _objectIcon;
-    std::string _labelText;
-    std::string _none;
+    explicit StatefullObjectUpdateCompletedViewModel(const StateChangeableObjectSettings* settings);
 };
 
 }  // namespace Tundralis

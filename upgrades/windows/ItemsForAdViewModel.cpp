@@ -1,14 +1,5 @@
 #include "upgrades/windows/ItemsForAdViewModel.h"
 
-#include <utility>
-
-#include "hud/flying/FlyingResourcesFacadeModel.h"
-#include "items/catalogue/ItemSettings.h"
-#include "items/catalogue/ItemsSettings.h"
-#include "items/inventory/InventoryModel.h"
-#include "platform/core/Transform.h"
-#include "sdk/ads/IRewardedVideos.h"
-#include "shop/IItemsForAd.h"
 #include "upgrades/UpgradableObjectData.h"
 #include "upgrades/UpgradableObjectsModel.h"
 
@@ -16,49 +7,9 @@ namespace Tundralis {
 
 ItemsForAdViewModel::ItemsForAdViewModel(const UpgradeObjectWindowContext& context, ItemId item, int amount,
                                          UpgradableObjectId objectId)
-    : _c(context), _itemId(item), _objectId(objectId), _itemsForAdAmount("+" + std::to_string(amount)) {
-    if (const ItemSettings* settings = _c.items != nullptr ? _c.items->Get(item, true) : nullptr)
-        _itemsForAdSprite = settings->Icon();
-    _isGetItemsAdLoadingVisible.SetValue(ObjectWaitsForItems() &&
-                                         (_c.adverts == nullptr || !_c.adverts->IsRewardedVideoAvailable(AdPlacement)));
-    if (_c.adverts == nullptr) return;
-    std::weak_ptr<bool> alive = _alive;
-    _rewardedAdAvailable = Engine::Subscription(_c.adverts->RewardedAdHasBecameAvailable(),
-                                                [this, alive](const std::string& placement, bool available) {
-                                                    if (alive.expired() || placement != AdPlacement) return;
-                                                    // Once the upgrade runs the badge no longer matters.
-                                                    if (ObjectWaitsForItems()) _isGetItemsAdLoadingVisible.SetValue(!available);
-                                                });
-}
-
-bool ItemsForAdViewModel::ObjectWaitsForItems() const {
-    const UpgradableObjectData* data = _c.objects != nullptr ? _c.objects->GetUpgradableObject(_objectId, true) : nullptr;
-    return data != nullptr && data->State() == UpgradableObjectState::UpgradingNotStarted;
-}
-
-void ItemsForAdViewModel::HandleGetItemButtonClick(Engine::RectTransform* flyingItemOrigin) {
-    _flyingItemOrigin = flyingItemOrigin;
-    if (_c.adverts == nullptr || !_c.adverts->IsRewardedVideoAvailable(AdPlacement)) return;
-    std::weak_ptr<bool> alive = _alive;
-    _c.adverts->ShowRewardedVideo(AdPlacement, [this, alive](bool watched) {
-        if (alive.expired() || !watched || _c.inventory == nullptr || _c.itemsForAd == nullptr) return;
-        // Read again: the remote table may have changed while the advert played.
-        const int amount = _c.itemsForAd->GetAmount(_itemId);
-        if (amount <= 0) return;
-        // The addition rebuilds the window's sections while the player is there, which can free this offer:
-        // what the flight needs is taken first.
-        UI::FlyingResourcesFacadeModel* flights = _c.flights;
-        const ItemId item = _itemId;
-        const Engine::RectTransform* from = _flyingItemOrigin.Get();
-        const glm::vec3 origin = from != nullptr ? from->GetTransform()->GetPosition() : glm::vec3(0.0f);
-        _c.inventory->Add(item, amount, RewardSource);
-        if (from != nullptr && flights != nullptr) flights->StartFlightToItemsPanel(item, amount, origin, MaxFlyingIcons);
-    });
-}
-
-void ItemsForAdViewModel::Dispose() {
-    _alive.reset();
-    _rewardedAdAvailable.Reset();
-}
+    : ItemsForAdOffer(context, item, amount, [objects = context.objects, objectId] {
+          const UpgradableObjectData* data = objects != nullptr ? objects->GetUpgradableObject(objectId, true) : nullptr;
+          return data != nullptr && data->State() == UpgradableObjectState::UpgradingNotStarted;
+      }) {}
 
 }  // namespace Tundralis

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "upgrades/ICompleteViewModel.h"
 
@@ -8,10 +9,13 @@ namespace Tundralis {
 
 class UpgradableObjectData;
 
-// The finished-upgrade section: the object's icon and name, taken when made.
-class ObjectUpdateCompletedViewModel final : public ICompleteViewModel {
+// The finished-upgrade section: the object's icon and name, taken when made
+// (the timed state-changeable objects' section is one too).
+class ObjectUpdateCompletedViewModel : public ICompleteViewModel {
 public:
     explicit ObjectUpdateCompletedViewModel(const UpgradableObjectData& object);
+    ObjectUpdateCompletedViewModel(std::string objectIcon, std::string labelText)
+        : _objectIcon(std::move(objectIcon)), _labelText(std::move(labelText)) {}
 
     const std::string& ObjectIcon() const override { return _objectIcon; }
     const std::string& TierIcon() const override { return _none; }

@@ -42,29 +42,15 @@ using UI::FindHolderModel;
 
 UpgradeObjectWindowContext UpgradeObjectContextOf(IModelsHolder& models, Brask::UICore::UIModel* ui) {
     UpgradeObjectWindowContext c;
+    c.FillFrom(models, ui);
     c.objects = FindHolderModel<UpgradableObjectsModel>(models);
-    c.inventory = FindHolderModel<InventoryModel>(models);
-    if (const SettingsModel* settings = FindHolderModel<SettingsModel>(models)) {
-        c.items = settings->Local().Items<ItemsSettings>();
-        if (settings->HasRemote())
-            if (const GeneralRemoteSettings* general = settings->Remote().General())
-                c.disableVideo = general->UseFallbackForUIVideoPlayer();
-    }
-    c.time = FindHolderModel<TimeModel>(models);
-    c.interaction = FindHolderModel<Gameplay::CharacterInteractionModel>(models);
-    c.adverts = FindHolderModel<IRewardedVideos>(models);
-    c.itemsForAd = FindHolderModel<IItemsForAd>(models);
-    c.flights = FindHolderModel<UI::FlyingResourcesFacadeModel>(models);
-    c.itemSource = FindHolderModel<IItemSource>(models);
-    c.ui = ui;
-    if (UI::UIFacadeModel* facade = FindHolderModel<UI::UIFacadeModel>(models)) {
-        c.showGetMoreItems = [facade](const std::vector<ItemTypeAmountPair>& items, const std::string& placement) {
-            facade->ShowGetMoreItemsWindow(items, placement);
-        };
+    if (const SettingsModel* settings = FindHolderModel<SettingsModel>(models); settings != nullptr && settings->HasRemote())
+        if (const GeneralRemoteSettings* general = settings->Remote().General())
+            c.disableVideo = general->UseFallbackForUIVideoPlayer();
+    if (UI::UIFacadeModel* facade = FindHolderModel<UI::UIFacadeModel>(models))
         c.showSkip = [facade](UpgradableObjectId id) {
             if (auto* skips = dynamic_cast<SkipTimeWindows*>(facade->SkipWindows())) skips->ShowObjectUpgradeSkip(id);
         };
-    }
     return c;
 }
 
