@@ -23,7 +23,7 @@ class UIButton;
 
 namespace Tundralis {
 
-class IdleLootButtonViewModel;
+class IIdleLootButtonViewModel;
 
 // The HUD's idle-loot button with its notification dot.
 class IdleLootButtonView : public Engine::Component {
@@ -31,7 +31,7 @@ public:
     ENGINE_CLASS(IdleLootButtonView, Component)
     void ReadFields(Engine::FieldReader& fields) override;
 
-    void Init(std::shared_ptr<IdleLootButtonViewModel> viewModel, Brask::Reactive::IReactivePropertyObserver& observer);
+    void Init(std::shared_ptr<IIdleLootButtonViewModel> viewModel, Brask::Reactive::IReactivePropertyObserver& observer);
     void HandleButtonClick();
 
 protected:
@@ -41,7 +41,7 @@ protected:
 private:
     Engine::Ref<Brask::UICore::UIButton> _button;
     Engine::Ref<Engine::GameObject> _notificationIcon;
-    std::shared_ptr<IdleLootButtonViewModel> _viewModel;
+    std::shared_ptr<IIdleLootButtonViewModel> _viewModel;
 };
 
 }  // namespace Tundralis

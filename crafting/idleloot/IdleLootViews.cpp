@@ -338,7 +338,7 @@ void IdleLootButtonView::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_notificationIcon", _notificationIcon);
 }
 
-void IdleLootButtonView::Init(std::shared_ptr<IdleLootButtonViewModel> viewModel,
+void IdleLootButtonView::Init(std::shared_ptr<IIdleLootButtonViewModel> viewModel,
                               Brask::Reactive::IReactivePropertyObserver& observer) {
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     if (_viewModel == nullptr) return;

@@ -21,6 +21,7 @@
 #include "expeditions/ui/ExpeditionGatherToolLevelRequirementViewModel.h"
 #include "expeditions/ui/ExpeditionNotificationWindow.h"
 #include "expeditions/ui/ExpeditionNpcView.h"
+#include "expeditions/ui/ExpeditionRadarPassedTarget.h"
 #include "expeditions/ui/ExpeditionRadarView.h"
 #include "expeditions/ui/ExpeditionWindowGallery.h"
 #include "expeditions/ui/ExpeditionRequirementItemView.h"
@@ -96,6 +97,7 @@ void RegisterExpeditionsHubTypes(Engine::TypeRegistry& types) {
     types.Register<ReturnToExpeditionWindow>("Tundralis.Gameplay.ReturnToExpeditionWindow");
     types.Register<ExpeditionNotificationWindow>("Tundralis.Gameplay.ExpeditionNotificationWindow");
     types.Register<ExpeditionRadarView>("Tundralis.Gameplay.ExpeditionRadarView");
+    types.Register<ExpeditionRadarPassedTarget>("Tundralis.Gameplay.ExpeditionRadarPassedTarget");
     types.Register<ExpeditionNpcView>("Tundralis.Gameplay.ExpeditionNpcView");
     types.Register<ExpeditionNpcItemView>("Tundralis.Gameplay.ExpeditionNpcItemView");
     types.Register<ExpeditionWindowGallery>("Tundralis.Gameplay.ExpeditionWindowGallery");

@@ -18,9 +18,10 @@ ExpeditionRadarViewModel::ExpeditionRadarViewModel(const ExpeditionsControllerMo
     if (radio != nullptr && !radio->RadioData().empty()) {
         const auto& data = radio->RadioData();
         const int index = radio->CurrentRadioDataIndex();
-        // Without a current entry the first one stands in.
-        current = index >= 0 && index < static_cast<int>(data.size()) ? data[static_cast<size_t>(index)] : data.front();
-        for (int i = index - 1; i >= 0 && static_cast<int>(_passedTargets.size()) < MaxPassedTargets; --i) {
+        const bool listed = index >= 0 && index < static_cast<int>(data.size());
+        // Without a current entry the first one stands in, and nothing counts as passed.
+        current = listed ? data[static_cast<size_t>(index)] : data.front();
+        for (int i = listed ? index - 1 : -1; i >= 0 && static_cast<int>(_passedTargets.size()) < MaxPassedTargets; --i) {
             const RadioCoordinates& passed = data[static_cast<size_t>(i)];
             _passedTargets.push_back(passed.fakeTargetCoordinates - passed.fakeHomeCoordinates);
         }

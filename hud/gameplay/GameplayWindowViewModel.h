@@ -120,7 +120,7 @@ public:
     std::shared_ptr<IHintedButtonViewModel> NpcCraftButtonViewModel() const override;
     std::shared_ptr<IHintedButtonViewModel> ExpeditionButtonViewModel() const override;
     std::shared_ptr<IHintedButtonViewModel> ScavengeButtonViewModel() const override;
-    std::shared_ptr<::Tundralis::IdleLootButtonViewModel> IdleLootButtonViewModel() const override {
+    std::shared_ptr<::Tundralis::IIdleLootButtonViewModel> IdleLootButtonViewModel() const override {
         return _idleLootButtonViewModel;
     }
     // Made while an expedition is active.
@@ -189,7 +189,7 @@ private:
     std::shared_ptr<::Tundralis::CraftingItemsViewModel> _craftingItemsViewModel;
     std::shared_ptr<::Tundralis::ToolViewModel> _gatheringToolViewModel;
     std::shared_ptr<::Tundralis::ToolViewModel> _shovelViewModel;
-    std::shared_ptr<::Tundralis::IdleLootButtonViewModel> _idleLootButtonViewModel;
+    std::shared_ptr<::Tundralis::IIdleLootButtonViewModel> _idleLootButtonViewModel;
     std::shared_ptr<IInventoryButtonViewModel> _inventoryButtonViewModel;
     std::shared_ptr<IGameAdButtonViewModel> _gameAdButtonViewModel;
     std::shared_ptr<ITemperatureViewModel> _temperatureViewModel;

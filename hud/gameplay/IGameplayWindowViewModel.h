@@ -10,7 +10,7 @@
 
 namespace Tundralis {
 class CraftingItemsViewModel;
-class IdleLootButtonViewModel;
+class IIdleLootButtonViewModel;
 class ToolViewModel;
 }  // namespace Tundralis
 
@@ -103,7 +103,7 @@ public:
     virtual std::shared_ptr<IHintedButtonViewModel> ExpeditionButtonViewModel() const = 0;
     virtual std::shared_ptr<IHintedButtonViewModel> ScavengeButtonViewModel() const = 0;
     // Null without idle loot in the state.
-    virtual std::shared_ptr<::Tundralis::IdleLootButtonViewModel> IdleLootButtonViewModel() const = 0;
+    virtual std::shared_ptr<::Tundralis::IIdleLootButtonViewModel> IdleLootButtonViewModel() const = 0;
     virtual std::shared_ptr<ILeaveToBaseButtonViewModel> LeaveExpeditionButtonViewModel() const = 0;
     virtual IDogScavengeButtonViewModel* DogScavengeButtonViewModel() const = 0;
     virtual IDefenseObjectViewModel* DefenseObjectViewModel() const = 0;

@@ -11,6 +11,8 @@
 #include "crafting/idleloot/BoostersWindow.h"
 #include "crafting/idleloot/BoostersWindowViewModel.h"
 #include "crafting/idleloot/IIdleLootBoosterViewModel.h"
+#include "crafting/idleloot/IdleLootButtonView.h"
+#include "crafting/idleloot/IdleLootButtonViewModel.h"
 #include "crafting/idleloot/IdleLootGenerator.h"
 #include "crafting/idleloot/IdleLootGoWindow.h"
 #include "crafting/idleloot/IdleLootGoWindowViewModel.h"
@@ -18,6 +20,7 @@
 #include "crafting/idleloot/IdleLootWindow.h"
 #include "crafting/idleloot/IdleLootWindowItemView.h"
 #include "crafting/idleloot/IdleLootWindowViewModel.h"
+#include "framework/reactive/ComponentReactiveObserver.h"
 #include "hud/IItemsPanelFlights.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -207,6 +210,39 @@ TEST_F(IdleLootViewsTest, AReleasedBoosterOfferNoLongerFollowsPurchases) {
     model->TryPurchaseMultiplier();
     EXPECT_EQ(store.asked.size(), 1u);
     EXPECT_TRUE(booster->IsActive().Value()) << "disposed: the purchase no longer reaches it";
+}
+
+// The HUD binds the button through itself; a plain observer stands in for it.
+class IdleLootViewsTestsHud : public Brask::Reactive::ComponentReactiveObserver {};
+
+TEST_F(IdleLootViewsTest, TheHudButtonsDotFollowsTheGroupsAndItsTapWorksOnlyWhileShown) {
+    Engine::GameObject* made = host.GetRuntime().Instantiate(host.GetRuntime().LoadTemplate("IdleLootButton"));
+    ASSERT_NE(made, nullptr);
+    auto* view = made->GetComponent<IdleLootButtonView>();
+    ASSERT_NE(view, nullptr);
+    auto* hud = Engine::GameObject::Create("Hud")->AddComponent<IdleLootViewsTestsHud>();
+    int opened = 0;
+    IdleLootUiContext context = Context();
+    context.showIdleLootWindow = [&opened] { ++opened; };
+    auto button = std::make_shared<IdleLootButtonViewModel>(context);
+    view->Init(button, *hud);
+    EXPECT_TRUE(ActiveAt(*view, "Dot")) << "the first cycle is full";
+
+    model->Claim(Water, true);  // the claim restarts the cycle
+    EXPECT_FALSE(ActiveAt(*view, "Dot"));
+    Pass(600);
+    EXPECT_TRUE(ActiveAt(*view, "Dot")) << "a group that finishes while shown lights the dot at once";
+
+    auto* tap = made->GetComponent<Brask::UICore::UIButton>();
+    tap->onClick().Invoke();
+    EXPECT_EQ(opened, 1);
+    made->SetActive(false);
+    tap->onClick().Invoke();
+    EXPECT_EQ(opened, 1) << "a hidden button does not open the window";
+    made->SetActive(true);
+    tap->onClick().Invoke();
+    EXPECT_EQ(opened, 2);
+    button->Dispose();
 }
 
 }  // namespace IdleLootViewsTestsLocal

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "crafting/RegisterCraftingTypes.h"
-#include "crafting/idleloot/IdleLootButtonViewModel.h"
+#include "crafting/idleloot/IIdleLootButtonViewModel.h"
 #include "crafting/idleloot/IdleLootModel.h"
 #include "crafting/idleloot/IdleLootWindow.h"
 #include "crafting/idleloot/IdleLootWindowItemView.h"
@@ -218,7 +218,7 @@ TEST_F(SkipTimeWindowsTest, WithoutRegisteredSkipWindowsTheFacadeWarnsAndOpensNo
 
 TEST_F(SkipTimeWindowsTest, TheHudButtonOpensTheIdleLootWindowWhoseSkipButtonOpensTheSkipWindowOnTop) {
     UI::GameplayWindowViewModel hud(models);
-    std::shared_ptr<IdleLootButtonViewModel> button = hud.IdleLootButtonViewModel();
+    std::shared_ptr<IIdleLootButtonViewModel> button = hud.IdleLootButtonViewModel();
     ASSERT_NE(button, nullptr);
     button->HandleButtonClick();
     Frames(3);
