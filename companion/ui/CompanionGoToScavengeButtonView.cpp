@@ -27,12 +27,7 @@ bool Approximately(float a, float b) {
 
 void CompanionGoToScavengeButtonView::ReadFields(Engine::FieldReader& fields) {
     HintedButtonView::ReadFields(fields);
-    fields.Reference("_background", _background);
-    fields.Reference("_icon", _icon);
-    _backgroundActive = fields.String("_backgroundActive");
-    _backgroundInactive = fields.String("_backgroundInactive");
-    _iconActive = fields.String("_iconActive");
-    _iconInactive = fields.String("_iconInactive");
+    _look.Read(fields);
     fields.Reference("_buttonPunchanimation", _buttonPunchanimation);
     fields.Reference("_effectScaleAnimation", _effectScaleAnimation);
     fields.Reference("_effectRotateAnimation", _effectRotateAnimation);
@@ -44,15 +39,15 @@ void CompanionGoToScavengeButtonView::ReadFields(Engine::FieldReader& fields) {
 }
 
 void CompanionGoToScavengeButtonView::SetLookParts(const Parts& parts) {
-    _background = parts.background;
-    _icon = parts.icon;
+    _look.background = parts.background;
+    _look.icon = parts.icon;
     _cooldownPanel = parts.cooldownPanel;
     _fillImage = parts.fillImage;
     _timeText = parts.timeText;
-    _backgroundActive = parts.backgroundActive;
-    _backgroundInactive = parts.backgroundInactive;
-    _iconActive = parts.iconActive;
-    _iconInactive = parts.iconInactive;
+    _look.backgroundActive = parts.backgroundActive;
+    _look.backgroundInactive = parts.backgroundInactive;
+    _look.iconActive = parts.iconActive;
+    _look.iconInactive = parts.iconInactive;
     _buttonColor = parts.buttonColor;
     _iconColor = parts.iconColor;
 }
@@ -73,8 +68,7 @@ void CompanionGoToScavengeButtonView::Init(UI::IDogScavengeButtonViewModel& view
 }
 
 void CompanionGoToScavengeButtonView::SetStateCompleted(bool enabled) {
-    if (Engine::Image* background = _background.Get()) background->SetSprite(enabled ? _backgroundActive : _backgroundInactive);
-    if (Engine::Image* icon = _icon.Get()) icon->SetSprite(enabled ? _iconActive : _iconInactive);
+    _look.Apply(enabled);
     const bool onCooldown = _viewModel != nullptr && _viewModel->IsOnCooldown().Value();
     if (enabled && !onCooldown) OnButtonEnabled();
 }
@@ -92,8 +86,9 @@ void CompanionGoToScavengeButtonView::UpdateCooldownPanelVisibility(bool onCoold
     if (onCooldown && Approximately(_currentTime, 0.0f)) UpdateCooldownTime(_initialTime);
     if (Engine::GameObject* panel = _cooldownPanel.Get()) panel->SetActive(onCooldown);
     if (Engine::Image* image = _fillImage.Get()) image->SetFillAmount(onCooldown ? 1.0f : 0.0f);
-    if (Engine::Image* background = _background.Get()) background->SetColor(onCooldown ? _buttonColor : Engine::Color::White());
-    if (Engine::Image* icon = _icon.Get()) icon->SetColor(onCooldown ? _iconColor : Engine::Color::White());
+    if (Engine::Image* background = _look.background.Get())
+        background->SetColor(onCooldown ? _buttonColor : Engine::Color::White());
+    if (Engine::Image* icon = _look.icon.Get()) icon->SetColor(onCooldown ? _iconColor : Engine::Color::White());
     if (!onCooldown && _viewModel != nullptr && _viewModel->IsButtonInEnabledState().Value()) OnButtonEnabled();
 }
 

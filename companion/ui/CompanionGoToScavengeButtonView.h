@@ -3,6 +3,7 @@
 #include <string>
 
 #include "companion/IDogScavengeButtonView.h"
+#include "hud/buttons/ButtonStateLook.h"
 #include "hud/buttons/HintedButtonView.h"
 #include "platform/core/Color.h"
 #include "platform/core/Object.h"
@@ -57,12 +58,7 @@ public:
 private:
     void OnButtonEnabled();
 
-    Engine::Ref<Engine::Image> _background;
-    Engine::Ref<Engine::Image> _icon;
-    std::string _backgroundActive;
-    std::string _backgroundInactive;
-    std::string _iconActive;
-    std::string _iconInactive;
+    UI::ButtonStateLook _look;
     Engine::Ref<UI::PunchAnimation> _buttonPunchanimation;
     Engine::Ref<UI::ScaleUpDownAnimation> _effectScaleAnimation;
     Engine::Ref<UI::RotateAnimation> _effectRotateAnimation;

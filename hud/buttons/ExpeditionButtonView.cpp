@@ -4,27 +4,21 @@
 #include "hud/buttons/IExpeditionButtonViewModel.h"
 #include "hud/buttons/IHintedButtonViewModel.h"
 #include "platform/core/FieldReader.h"
-#include "platform/ui/Image.h"
 
 namespace Tundralis::UI {
 
 void ExpeditionButtonView::ReadFields(Engine::FieldReader& fields) {
     HintedButtonView::ReadFields(fields);
-    fields.Reference("_background", _background);
-    fields.Reference("_icon", _icon);
-    _backgroundActive = fields.String("_backgroundActive");
-    _backgroundInactive = fields.String("_backgroundInactive");
-    _iconActive = fields.String("_iconActive");
-    _iconInactive = fields.String("_iconInactive");
+    _look.Read(fields);
 }
 
 void ExpeditionButtonView::SetLook(const Look& look) {
-    _background = Engine::Ref<Engine::Image>(look.background);
-    _icon = Engine::Ref<Engine::Image>(look.icon);
-    _backgroundActive = look.backgroundActive;
-    _backgroundInactive = look.backgroundInactive;
-    _iconActive = look.iconActive;
-    _iconInactive = look.iconInactive;
+    _look.background = Engine::Ref<Engine::Image>(look.background);
+    _look.icon = Engine::Ref<Engine::Image>(look.icon);
+    _look.backgroundActive = look.backgroundActive;
+    _look.backgroundInactive = look.backgroundInactive;
+    _look.iconActive = look.iconActive;
+    _look.iconInactive = look.iconInactive;
 }
 
 void ExpeditionButtonView::Init(std::shared_ptr<IHintedButtonViewModel> viewModel, Brask::UICore::IHintsOwner* hintsOwner,
@@ -40,9 +34,6 @@ void ExpeditionButtonView::Init(std::shared_ptr<IHintedButtonViewModel> viewMode
     observer.Subscribe(&bound->IsActive(), this, [this](const bool& active) { SetStateActive(active); });
 }
 
-void ExpeditionButtonView::SetStateActive(bool active) {
-    if (Engine::Image* background = _background.Get()) background->SetSprite(active ? _backgroundActive : _backgroundInactive);
-    if (Engine::Image* icon = _icon.Get()) icon->SetSprite(active ? _iconActive : _iconInactive);
-}
+void ExpeditionButtonView::SetStateActive(bool active) { _look.Apply(active); }
 
 }  // namespace Tundralis::UI

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "hud/buttons/ButtonStateLook.h"
 #include "hud/buttons/HintedButtonView.h"
 
 namespace Engine {
@@ -42,12 +43,7 @@ public:
     void SetLook(const Look& look);
 
 private:
-    Engine::Ref<Engine::Image> _background;
-    Engine::Ref<Engine::Image> _icon;
-    std::string _backgroundActive;
-    std::string _backgroundInactive;
-    std::string _iconActive;
-    std::string _iconInactive;
+    ButtonStateLook _look;
     Brask::Reactive::IReactivePropertyObserver* _observer = nullptr;
     std::shared_ptr<IExpeditionButtonViewModel> _viewModel;
 };

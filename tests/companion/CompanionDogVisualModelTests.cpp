@@ -33,6 +33,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tests/companion/DogBedStandIn.h"
 #include "tests/companion/DogRig.h"
 #include "tests/items/EquipmentTestSupport.h"
 
@@ -257,37 +258,8 @@ TEST_F(DogMarkerTest, WithoutAHudTheMarkerWaitsAndShowAndHideDoNothing) {
     EXPECT_FALSE(MarkerShown());
 }
 
-// The dog's bed as the scene's state-changeable object: built at its last state.
-class MarkerBed : public Engine::Component,
-                 public Tundralis::ISceneStateChangableObject,
-                 public Tundralis::IStateChangeableObject {
-public:
-    void Register() { Tundralis::SceneObjectsRegistry::IncludeGuidOwner<Tundralis::ISceneStateChangableObject>(guid, this); }
-    int CurrentStateIndex() const override { return state; }
-    bool MaxState() const override { return state >= 2; }
-    Engine::Subscription SubscribeStateChanged(std::function<void()> handler) override {
-        return Engine::Subscription(changed, std::move(handler));
-    }
-    Tundralis::IStatefullObjectData* ObjectData() const override { return nullptr; }
-    Tundralis::UpgradableObjectId UpgradableId() const override { return Tundralis::UpgradableObjectId::DogBed; }
-    std::string GuidText() const override { return guid; }
-    const std::string& ObjectId() const override { return guid; }
-    Engine::Event<ISceneStateChangableObject&>& AllStatesFinished() override { return finished; }
-    void OnInit(const Tundralis::StateChangeableObjectSettings&, Tundralis::IModelsHolder&) override {}
-    void SetupWithData(const Tundralis::ChangeableObjectSaveData&) override {}
-    Tundralis::ChangeableObjectSaveData GetSavableData() const override { return {}; }
-
-    std::string guid = "0f0e0d0c-0000-4000-8000-000000000219";
-    int state = 0;
-    Engine::Event<> changed;
-    Engine::Event<ISceneStateChangableObject&> finished;
-};
-
-class MarkerSceneObjects : public Tundralis::Gameplay::SceneStateChangableObjectsModel {
-public:
-    MarkerSceneObjects() : SceneStateChangableObjectsModel(Collaborators{}) {}
-    void Collect() { OnDataLoaded(); }
-};
+using MarkerBed = CompanionTests::DogBedStandIn;
+using MarkerSceneObjects = CompanionTests::SceneObjectsStandIn;
 
 // A base scene: the marker follows the petting cooldown once the bed is built.
 class BaseSceneMarkerTest : public DogMarkerTest {

@@ -20,6 +20,7 @@
 #include "spine/models/ModelBase.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/companion/CompanionSpawnFixture.h"
+#include "tests/companion/DogBedStandIn.h"
 #include "upgrades/ISceneStateChangableObject.h"
 #include "upgrades/IStateChangeableObject.h"
 #include "upgrades/ProgressableId.h"
@@ -30,38 +31,8 @@ using namespace CompanionSpawnTests;
 using Tundralis::SceneObjectsRegistry;
 using Tundralis::UpgradableObjectId;
 
-// The scene's dog bed as a state-changeable object: built at its last of three states.
-class FakeBedObject : public Engine::Component,
-                      public Tundralis::ISceneStateChangableObject,
-                      public Tundralis::IStateChangeableObject {
-public:
-    void Register() { SceneObjectsRegistry::IncludeGuidOwner<Tundralis::ISceneStateChangableObject>(guid, this); }
-    int CurrentStateIndex() const override { return state; }
-    bool MaxState() const override { return state >= 2; }
-    Engine::Subscription SubscribeStateChanged(std::function<void()> handler) override {
-        return Engine::Subscription(changed, std::move(handler));
-    }
-    Tundralis::IStatefullObjectData* ObjectData() const override { return nullptr; }
-    UpgradableObjectId UpgradableId() const override { return UpgradableObjectId::DogBed; }
-    std::string GuidText() const override { return guid; }
-    const std::string& ObjectId() const override { return guid; }
-    Engine::Event<ISceneStateChangableObject&>& AllStatesFinished() override { return finished; }
-    void OnInit(const Tundralis::StateChangeableObjectSettings&, Tundralis::IModelsHolder&) override {}
-    void SetupWithData(const Tundralis::ChangeableObjectSaveData&) override {}
-    Tundralis::ChangeableObjectSaveData GetSavableData() const override { return {}; }
-
-    std::string guid = "0f0e0d0c-0000-4000-8000-000000000219";
-    int state = 0;
-    Engine::Event<> changed;
-    Engine::Event<ISceneStateChangableObject&> finished;
-};
-
-// The scene's state-changeable objects as the model finds them when its data is read.
-class SceneObjects : public Tundralis::Gameplay::SceneStateChangableObjectsModel {
-public:
-    SceneObjects() : SceneStateChangableObjectsModel(Collaborators{}) {}
-    void Collect() { OnDataLoaded(); }
-};
+using FakeBedObject = CompanionTests::DogBedStandIn;
+using SceneObjects = CompanionTests::SceneObjectsStandIn;
 
 class Scavenging : public Tundralis::ModelBase, public Tundralis::IScavengeActivity {
 public:
