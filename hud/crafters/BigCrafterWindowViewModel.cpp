@@ -19,7 +19,10 @@
 namespace Tundralis::UI {
 
 BigCrafterWindowViewModel::BigCrafterWindowViewModel(const CrafterWindowContext& context, const ICrafterNPC& crafter)
-    : _c(context), _crafterId(crafter.CrafterId()) {
+    : _c(context),
+      _crafterId(crafter.CrafterId()),
+      _flights(context.inventory != nullptr ? context.crafts : nullptr, context.flights, crafter,
+               CrafterClaimFlights::Refunds::Ignore) {
     for (const IWorkshopInfo* info : crafter.WorkshopsInfo())
         if (info != nullptr) _workshops.push_back(info->WorkshopId());
     const INpcLook* look = NpcLookOf(crafter);
@@ -30,9 +33,6 @@ BigCrafterWindowViewModel::BigCrafterWindowViewModel(const CrafterWindowContext&
     BuildItems();
     BuildSlots();
     _slotsUpdated = Engine::Subscription(_c.crafts->SlotsUpdated(), _alive.Guard([this] { BuildSlots(); }));
-    _craftedItemsClaimed = Engine::Subscription(
-        _c.crafts->CraftedItemsClaimed(),
-        _alive.Guard([this](WorkshopId workshop, ItemId item, int count) { OnCraftedItemsClaimed(workshop, item, count); }));
 }
 
 void BigCrafterWindowViewModel::BuildItems() {
@@ -65,18 +65,8 @@ void BigCrafterWindowViewModel::BuildSlots() {
     for (size_t i = 0; i < queue->_slots.size(); ++i)
         slots.push_back(std::make_shared<BigCrafterCraftingSlotViewModel>(
             _c, queue->_slots[i].WorkshopId(), _crafterId, static_cast<int>(i),
-            _alive.Guard([this](Engine::RectTransform* icon) { _flightOrigin = Engine::Ref<Engine::RectTransform>(icon); })));
+            _alive.Guard([this](Engine::RectTransform* icon) { _flights.SetOrigin(icon); })));
     _slots.SetValue(std::move(slots));
-}
-
-bool BigCrafterWindowViewModel::IsCraftersWorkshop(WorkshopId workshop) const {
-    return std::find(_workshops.begin(), _workshops.end(), workshop) != _workshops.end();
-}
-
-void BigCrafterWindowViewModel::OnCraftedItemsClaimed(WorkshopId workshop, ItemId item, int count) {
-    Engine::RectTransform* origin = _flightOrigin.Get();
-    if (_disposed || origin == nullptr || _c.flights == nullptr || count < 1 || !IsCraftersWorkshop(workshop)) return;
-    _c.flights->StartFlightToItemsPanel(item, count, origin->GetTransform()->GetPosition(), MaxFlyingIcons);
 }
 
 void BigCrafterWindowViewModel::HandleBackButtonClick() {
@@ -88,7 +78,7 @@ void BigCrafterWindowViewModel::Dispose() {
     _disposed = true;
     _alive.Kill();
     _slotsUpdated.Reset();
-    _craftedItemsClaimed.Reset();
+    _flights.Dispose();
     for (const auto& row : _items)
         if (row != nullptr) row->Dispose();
     DisposeSlots();

@@ -6,6 +6,7 @@
 #include "crafting/CrafterId.h"
 #include "crafting/WorkshopId.h"
 #include "framework/reactive/ReactiveProperty.h"
+#include "hud/crafters/CrafterClaimFlights.h"
 #include "hud/crafters/CrafterWindowContext.h"
 #include "hud/crafters/IBigCrafterWindowViewModel.h"
 #include "items/ItemId.h"
@@ -28,7 +29,6 @@ namespace Tundralis::UI {
 class BigCrafterWindowViewModel final : public IBigCrafterWindowViewModel {
 public:
     static constexpr const char* TitleSuffix = "'S CRAFT";
-    static constexpr int MaxFlyingIcons = 10;
 
     // Without the craft model or the inventory the window lists nothing.
     BigCrafterWindowViewModel(const CrafterWindowContext& context, const ICrafterNPC& crafter);
@@ -45,8 +45,6 @@ private:
     void BuildItems();
     void BuildSlots();
     void DisposeSlots();
-    bool IsCraftersWorkshop(WorkshopId workshop) const;
-    void OnCraftedItemsClaimed(WorkshopId workshop, ItemId item, int count);
 
     CrafterWindowContext _c;
     Tundralis::CrafterId _crafterId;
@@ -55,11 +53,10 @@ private:
     std::string _picture;
     Items _items;
     Brask::Reactive::ReactiveProperty<Slots> _slots;
-    Engine::Ref<Engine::RectTransform> _flightOrigin;
     bool _disposed = false;
     AliveToken _alive;
     Engine::Subscription _slotsUpdated;
-    Engine::Subscription _craftedItemsClaimed;
+    CrafterClaimFlights _flights;
 };
 
 }  // namespace Tundralis::UI

@@ -9,7 +9,8 @@
 
 namespace Tundralis::UI {
 
-CrafterClaimFlights::CrafterClaimFlights(CraftModel* crafts, IItemsPanelFlights* flights, const ICrafterNPC& crafter)
+CrafterClaimFlights::CrafterClaimFlights(CraftModel* crafts, IItemsPanelFlights* flights, const ICrafterNPC& crafter,
+                                         Refunds refunds)
     : _flights(flights) {
     for (const IWorkshopInfo* info : crafter.WorkshopsInfo())
         if (info != nullptr) _workshops.push_back(info->WorkshopId());
@@ -17,6 +18,7 @@ CrafterClaimFlights::CrafterClaimFlights(CraftModel* crafts, IItemsPanelFlights*
     _craftedItemsClaimed = Engine::Subscription(crafts->CraftedItemsClaimed(), [this](WorkshopId id, ItemId item, int count) {
         if (IsCraftersWorkshop(id)) Fly(item, count);
     });
+    if (refunds == Refunds::Ignore) return;
     // The crafted part of a stopped craft comes as its own claim; the refunds fly here.
     _craftStopped = Engine::Subscription(crafts->CraftStopped(), [this](WorkshopId id, const CraftModel::RefundMap& returned, ItemId, int) {
         if (!IsCraftersWorkshop(id)) return;

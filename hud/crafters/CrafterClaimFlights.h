@@ -24,9 +24,12 @@ namespace Tundralis::UI {
 class CrafterClaimFlights {
 public:
     static constexpr int MaxFlyingIcons = 10;
+    // Windows whose rows cannot stop a craft fly the claims only.
+    enum class Refunds { Fly, Ignore };
 
     // Without the craft model nothing is followed; without flights nothing flies.
-    CrafterClaimFlights(CraftModel* crafts, IItemsPanelFlights* flights, const ICrafterNPC& crafter);
+    CrafterClaimFlights(CraftModel* crafts, IItemsPanelFlights* flights, const ICrafterNPC& crafter,
+                        Refunds refunds = Refunds::Fly);
     CrafterClaimFlights(const CrafterClaimFlights&) = delete;
     CrafterClaimFlights& operator=(const CrafterClaimFlights&) = delete;
 

@@ -17,7 +17,9 @@
 namespace Tundralis::UI {
 
 TraderWindowViewModel::TraderWindowViewModel(const CrafterWindowContext& context, const ICrafterNPC& crafter)
-    : _c(context), _crafterId(crafter.CrafterId()) {
+    : _c(context),
+      _crafterId(crafter.CrafterId()),
+      _flights(context.crafts, context.flights, crafter, CrafterClaimFlights::Refunds::Ignore) {
     for (const IWorkshopInfo* info : crafter.WorkshopsInfo())
         if (info != nullptr) _workshops.push_back(info->WorkshopId());
     const INpcLook* look = NpcLookOf(crafter);
@@ -25,10 +27,6 @@ TraderWindowViewModel::TraderWindowViewModel(const CrafterWindowContext& context
     if (look != nullptr) _picture = look->Portrait();
     _itemsViewModels.SetValue(Items{});
     UpdateItems();
-    if (_c.crafts != nullptr)
-        _craftedItemsClaimed = Engine::Subscription(
-            _c.crafts->CraftedItemsClaimed(),
-            _alive.Guard([this](WorkshopId workshop, ItemId item, int count) { OnCraftedItemsClaimed(workshop, item, count); }));
 }
 
 WorkshopId TraderWindowViewModel::GetCurrentWorkshopId() const {
@@ -41,10 +39,6 @@ WorkshopId TraderWindowViewModel::GetCurrentWorkshopId() const {
 int TraderWindowViewModel::GetWorkshopIndex(WorkshopId workshop) const {
     const auto found = std::find(_workshops.begin(), _workshops.end(), workshop);
     return found == _workshops.end() ? 0 : static_cast<int>(found - _workshops.begin());
-}
-
-bool TraderWindowViewModel::IsCraftersWorkshop(WorkshopId workshop) const {
-    return std::find(_workshops.begin(), _workshops.end(), workshop) != _workshops.end();
 }
 
 void TraderWindowViewModel::DisposeItems() {
@@ -66,16 +60,10 @@ void TraderWindowViewModel::UpdateItems() {
 
 void TraderWindowViewModel::OnClaimButtonClick(Engine::RectTransform* craftedItemIcon) {
     if (_disposed) return;
-    _flightOrigin = Engine::Ref<Engine::RectTransform>(craftedItemIcon);
+    _flights.SetOrigin(craftedItemIcon);
     const WorkshopId current = GetCurrentWorkshopId();
     if (current != WorkshopId::None && _c.crafts != nullptr) _c.crafts->AddTradedWorkshop(_crafterId, current);
     UpdateItems();
-}
-
-void TraderWindowViewModel::OnCraftedItemsClaimed(WorkshopId workshop, ItemId item, int count) {
-    Engine::RectTransform* origin = _flightOrigin.Get();
-    if (_disposed || origin == nullptr || _c.flights == nullptr || count < 1 || !IsCraftersWorkshop(workshop)) return;
-    _c.flights->StartFlightToItemsPanel(item, count, origin->GetTransform()->GetPosition(), MaxFlyingIcons);
 }
 
 void TraderWindowViewModel::HandleBackButtonClick() {
@@ -85,8 +73,7 @@ void TraderWindowViewModel::HandleBackButtonClick() {
 void TraderWindowViewModel::Dispose() {
     if (_disposed) return;
     _disposed = true;
-    _alive.Kill();
-    _craftedItemsClaimed.Reset();
+    _flights.Dispose();
     DisposeItems();
 }
 

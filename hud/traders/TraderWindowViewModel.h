@@ -6,9 +6,9 @@
 #include "crafting/CrafterId.h"
 #include "crafting/WorkshopId.h"
 #include "framework/reactive/ReactiveProperty.h"
+#include "hud/crafters/CrafterClaimFlights.h"
 #include "hud/crafters/CrafterWindowContext.h"
 #include "hud/traders/ITraderWindowViewModel.h"
-#include "items/views/AliveToken.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
@@ -26,7 +26,6 @@ namespace Tundralis::UI {
 class TraderWindowViewModel final : public ITraderWindowViewModel {
 public:
     static constexpr const char* TitleSuffix = "'S TRADE";
-    static constexpr int MaxFlyingIcons = 10;
 
     TraderWindowViewModel(const CrafterWindowContext& context, const ICrafterNPC& crafter);
     ~TraderWindowViewModel() override { Dispose(); }
@@ -46,8 +45,6 @@ public:
 private:
     void UpdateItems();
     void DisposeItems();
-    bool IsCraftersWorkshop(WorkshopId workshop) const;
-    void OnCraftedItemsClaimed(WorkshopId workshop, ItemId item, int count);
 
     CrafterWindowContext _c;
     Tundralis::CrafterId _crafterId;
@@ -55,10 +52,8 @@ private:
     std::string _titleText;
     std::string _picture;
     Brask::Reactive::ReactiveProperty<Items> _itemsViewModels;
-    Engine::Ref<Engine::RectTransform> _flightOrigin;
     bool _disposed = false;
-    AliveToken _alive;
-    Engine::Subscription _craftedItemsClaimed;
+    CrafterClaimFlights _flights;
 };
 
 }  // namespace Tundralis::UI

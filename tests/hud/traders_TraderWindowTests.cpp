@@ -13,6 +13,7 @@
 #include "crafting/RegisterCraftingTypes.h"
 #include "crafting/Workshop.h"
 #include "hud/IItemsPanelFlights.h"
+#include "hud/crafters/CrafterClaimFlights.h"
 #include "hud/INpcLook.h"
 #include "hud/RegisterHudTypes.h"
 #include "hud/UIModelPersistentAdapter.h"
@@ -296,6 +297,24 @@ TEST_F(TraderWindowTest, ClaimedItemsFlyFromTheLastClaimedIconOnlyForThisTraders
     Advance(11);
     crafts->ClaimCraftResult(WorkshopId::MechanicCraft_Bolts);
     EXPECT_EQ(flights.flown.size(), 1u) << "the same item claimed at another crafter's workshop";
+}
+
+TEST_F(TraderWindowTest, TheRefundsOfAStoppedTradeDoNotFlyWhereACrafterTablesWould) {
+    UI::TraderWindowViewModel window(Context(), *pete);
+    UI::CrafterClaimFlights table(crafts.get(), &flights, *pete);
+    table.SetOrigin(Icon({7, 8, 9}));
+    TradeFirst(window, Icon({4, 5, 6}));
+    ASSERT_EQ(flights.flown.size(), 2u) << "the claim flies for both";
+    inventory->Add(ItemId::Wood, 10, "Test");
+    inventory->Add(ItemId::Metal, 10, "Test");
+    inventory->Add(ItemId::Nail, 10, "Test");
+    window.ItemsViewModels()->Value().at(0)->HandleStartButtonClick();
+    ASSERT_TRUE(crafts->CheckAnyCraftInProgress(std::vector<WorkshopId>{WorkshopId::MechanicTrade_WireCutters}));
+    crafts->StopCraft(WorkshopId::MechanicTrade_WireCutters);
+    ASSERT_GT(flights.flown.size(), 2u) << "the table's flights carry the refunds";
+    for (size_t i = 2; i < flights.flown.size(); ++i)
+        EXPECT_EQ(flights.flown[i].from, glm::vec3(7, 8, 9)) << "a refund flew from the trader's icon";
+    table.Dispose();
 }
 
 // --- one trade row ---
