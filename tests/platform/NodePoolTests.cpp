@@ -51,10 +51,12 @@ TEST(NodePoolTest, ReservedNodesComeFromOneBlockAndFreedOnesAreHandedOutAgain) {
     EXPECT_TRUE(InOneRun(more, sizeof(Node), 200));
     for (const void* node : more) EXPECT_FALSE(InOneRun({nodes.front(), node}, sizeof(Node), 100));
 
-    // Another size is not the pool's: it goes to the heap and back.
+    // Another size is not the pool's: it goes to the heap and back, and is
+    // never handed out as a node afterwards.
     void* other = pool.Allocate(3 * sizeof(Node), alignof(Node));
-    EXPECT_FALSE(InOneRun({nodes.front(), other}, sizeof(Node), 400));
     pool.Deallocate(other, 3 * sizeof(Node), alignof(Node));
+    const void* next = pool.Allocate(sizeof(Node), alignof(Node));
+    EXPECT_NE(next, other) << "a block of another size was kept as a node";
 }
 
 // The map's entries come from its pool: after a reserve they lie in one run,
