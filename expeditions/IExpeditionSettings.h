@@ -6,8 +6,8 @@
 
 class SerializableGuid;
 
-namespace Engine {
-class AssetReference;
+namespace Tundralis::Gameplay {
+class ExpeditionSegmentContentDataReference;
 }
 
 namespace Tundralis::Gameplay::Expeditions {
@@ -24,7 +24,7 @@ public:
     // The segment's content reference; false (logged by the settings) when
     // the segment or its reference is missing.
     virtual bool TryGetExpeditionContentDataRefById(const SerializableGuid& segmentId,
-                                                    Engine::AssetReference& reference) const = 0;
+                                                    ExpeditionSegmentContentDataReference& reference) const = 0;
 };
 
 }  // namespace Tundralis::Gameplay::Expeditions

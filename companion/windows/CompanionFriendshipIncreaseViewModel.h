@@ -6,8 +6,8 @@
 #include <glm/vec3.hpp>
 
 #include "companion/FriendshipableObjectId.h"
+#include "companion/windows/ICompanionFriendshipIncreaseViewModel.h"
 #include "upgrades/windows/ProgressBarAnimatedViewModel.h"
-#include "framework/IDisposable.h"
 #include "platform/async/Routine.h"
 #include "platform/async/RoutineHandle.h"
 
@@ -31,7 +31,7 @@ class ProgressBarAnimatedSettings;
 // The friendship increase window over the dog: its bar fills by the points
 // just earned; a moment after, the window closes and an effect plays on the
 // dog, the level one when the petting reached a new level.
-class CompanionFriendshipIncreaseViewModel : public Brask::IDisposable {
+class CompanionFriendshipIncreaseViewModel : public ICompanionFriendshipIncreaseViewModel {
 public:
     struct Context {
         FriendshipModel* friendship = nullptr;
@@ -50,11 +50,11 @@ public:
     ~CompanionFriendshipIncreaseViewModel() override { Dispose(); }
 
     // Starts from the points and level before the addition.
-    ProgressBarAnimatedViewModel& ProgressBar() { return *_progressBar; }
+    ProgressBarAnimatedViewModel& ProgressBar() override { return *_progressBar; }
     bool WillReachNextLevel() const { return _willReachNextLevel; }
 
     // Animates the bar; `started` as it begins, `completed` as it ends, then the completion.
-    void IncreasePoints(int points, std::function<void()> started, std::function<void()> completed);
+    void IncreasePoints(int points, std::function<void()> started, std::function<void()> completed) override;
     // The completion at once: the wait, the window closed, the effect, the done callback.
     void IncreaseDone();
 

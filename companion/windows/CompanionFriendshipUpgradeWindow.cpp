@@ -50,7 +50,7 @@ void CompanionFriendshipUpgradeWindow::TakeInitialLabelColor() {
     }
 }
 
-void CompanionFriendshipUpgradeWindow::Init(std::shared_ptr<CompanionFriendshipUpgradeWindowViewModel> viewModel) {
+void CompanionFriendshipUpgradeWindow::Init(std::shared_ptr<ICompanionFriendshipUpgradeWindowViewModel> viewModel) {
     RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     if (_viewModel == nullptr) return;
     TakeInitialLabelColor();
@@ -80,11 +80,11 @@ void CompanionFriendshipUpgradeWindow::UpdateButtons() {
 }
 
 void CompanionFriendshipUpgradeWindow::OnFreeButtonClicked() {
-    if (_viewModel != nullptr) _viewModel->TapFree();
+    if (_viewModel != nullptr) CompanionFriendshipUpgradeWindowViewModel::TapFree(*_viewModel);
 }
 
 void CompanionFriendshipUpgradeWindow::OnPaidButtonClicked() {
-    if (_viewModel != nullptr) _viewModel->TapPaid();
+    if (_viewModel != nullptr) CompanionFriendshipUpgradeWindowViewModel::TapPaid(*_viewModel);
 }
 
 void CompanionFriendshipUpgradeWindow::OnEnable() {

@@ -13,7 +13,7 @@
 
 namespace Tundralis {
 
-class CompanionFriendshipUpgradeWindowViewModel;
+class ICompanionFriendshipUpgradeWindowViewModel;
 
 // Over the dog in the states that offer a petting for a price: the call to
 // action, a free and a paid petting with the points each gives; the paid
@@ -40,8 +40,8 @@ public:
     void ReadFields(Engine::FieldReader& fields) override;
     void SetParts(const Parts& parts);
 
-    void Init(std::shared_ptr<CompanionFriendshipUpgradeWindowViewModel> viewModel);
-    CompanionFriendshipUpgradeWindowViewModel* ViewModel() const { return _viewModel.get(); }
+    void Init(std::shared_ptr<ICompanionFriendshipUpgradeWindowViewModel> viewModel);
+    ICompanionFriendshipUpgradeWindowViewModel* ViewModel() const { return _viewModel.get(); }
     const Engine::Color& WarningColor() const { return _warningColor; }
     const Engine::Color& InitialLabelColor() const { return _initialLabelColor; }
 
@@ -69,7 +69,7 @@ private:
     Engine::Color _warningColor{1.0f, 0.0f, 0.0f, 1.0f};
     Engine::Color _initialLabelColor = Engine::Color::White();
     bool _initialColorTaken = false;
-    std::shared_ptr<CompanionFriendshipUpgradeWindowViewModel> _viewModel;
+    std::shared_ptr<ICompanionFriendshipUpgradeWindowViewModel> _viewModel;
     Brask::UICore::UIButtonEvent::Action _freeClick;
     Brask::UICore::UIButtonEvent::Action _paidClick;
 };

@@ -37,14 +37,14 @@ void CompanionFriendshipUpgradeWindowViewModel::UpdateHasEnoughResources() {
     _hasEnoughResources.SetValue(missing < 1);
 }
 
-void CompanionFriendshipUpgradeWindowViewModel::TapFree() {
-    if (_canIncrease.Value()) HandleFreeUpgradeButtonClick();
+void CompanionFriendshipUpgradeWindowViewModel::TapFree(ICompanionFriendshipUpgradeWindowViewModel& viewModel) {
+    if (viewModel.CanIncrease().Value()) viewModel.HandleFreeUpgradeButtonClick();
 }
 
-void CompanionFriendshipUpgradeWindowViewModel::TapPaid() {
-    if (!_canIncrease.Value()) return;
-    if (_hasEnoughResources.Value()) HandlePaidUpgradeButtonClick();
-    else OnNotEnoughResources();
+void CompanionFriendshipUpgradeWindowViewModel::TapPaid(ICompanionFriendshipUpgradeWindowViewModel& viewModel) {
+    if (!viewModel.CanIncrease().Value()) return;
+    if (viewModel.HasEnoughResources().Value()) viewModel.HandlePaidUpgradeButtonClick();
+    else viewModel.OnNotEnoughResources();
 }
 
 void CompanionFriendshipUpgradeWindowViewModel::Pet(int points, bool paid) {

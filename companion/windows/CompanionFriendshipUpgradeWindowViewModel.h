@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "companion/FriendshipableObjectId.h"
-#include "framework/IDisposable.h"
+#include "companion/windows/ICompanionFriendshipUpgradeWindowViewModel.h"
 #include "framework/reactive/ReactiveProperty.h"
 #include "items/ItemTypeAmountPair.h"
 #include "platform/core/Event.h"
@@ -20,7 +20,7 @@ class ItemsSettings;
 // (an item price for more points), each opening the increase window, adding
 // the points and starting the dog's petting. The maximum level is read once,
 // when the window opens; the price follows the inventory.
-class CompanionFriendshipUpgradeWindowViewModel : public Brask::IDisposable {
+class CompanionFriendshipUpgradeWindowViewModel : public ICompanionFriendshipUpgradeWindowViewModel {
 public:
     static constexpr const char* PriceSource = "FriendshipUpgrade";
     static constexpr const char* GetMorePlacement = "rew_GetRes_FriendshipUpgrade";
@@ -40,24 +40,24 @@ public:
     CompanionFriendshipUpgradeWindowViewModel(FriendshipableObjectId id, Context context);
     ~CompanionFriendshipUpgradeWindowViewModel() override { Dispose(); }
 
-    virtual std::string WindowTitle() const = 0;
-    Brask::Reactive::ReactiveProperty<bool>& HasEnoughResources() { return _hasEnoughResources; }
-    Brask::Reactive::ReactiveProperty<bool>& CanIncrease() { return _canIncrease; }
+    Brask::Reactive::ReactiveProperty<bool>& HasEnoughResources() override { return _hasEnoughResources; }
+    Brask::Reactive::ReactiveProperty<bool>& CanIncrease() override { return _canIncrease; }
     const Brask::Reactive::ReactiveProperty<bool>& CanIncrease() const { return _canIncrease; }
-    virtual std::string PaidOptionBtnLabel() const = 0;
-    std::string FreeOptionBtnLabel() const { return _canIncrease.Value() ? "Free" : "Max level"; }
-    int FriendshipAmountForPaidOption() const { return _paidPoints; }
-    int FriendshipAmountForFreeOption() const { return _freePoints; }
-    const std::string& ResourceIconForPaidOption() const { return _priceIcon; }
-    const std::string& HeaderIcon() const { return _context.headerIcon; }
+    std::string FreeOptionBtnLabel() const override { return _canIncrease.Value() ? "Free" : "Max level"; }
+    int FriendshipAmountForPaidOption() const override { return _paidPoints; }
+    int FriendshipAmountForFreeOption() const override { return _freePoints; }
+    const std::string& ResourceIconForPaidOption() const override { return _priceIcon; }
+    const std::string& HeaderIcon() const override { return _context.headerIcon; }
 
     // The taps as the window hands them over: nothing past the maximum level;
     // a paid tap without the price offers it instead.
-    void TapFree();
-    void TapPaid();
-    void HandleFreeUpgradeButtonClick();
-    void HandlePaidUpgradeButtonClick();
-    void OnNotEnoughResources();
+    static void TapFree(ICompanionFriendshipUpgradeWindowViewModel& viewModel);
+    static void TapPaid(ICompanionFriendshipUpgradeWindowViewModel& viewModel);
+    void TapFree() { TapFree(*this); }
+    void TapPaid() { TapPaid(*this); }
+    void HandleFreeUpgradeButtonClick() override;
+    void HandlePaidUpgradeButtonClick() override;
+    void OnNotEnoughResources() override;
 
     void Dispose() override;
 

@@ -24,7 +24,7 @@ void FriendshipIncreaseWindow::SetParts(Engine::Text* pointsLabel, UI::FloatWith
     _progressBarView = progressBar;
 }
 
-void FriendshipIncreaseWindow::Init(std::shared_ptr<CompanionFriendshipIncreaseViewModel> viewModel) {
+void FriendshipIncreaseWindow::Init(std::shared_ptr<ICompanionFriendshipIncreaseViewModel> viewModel) {
     RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     if (_viewModel == nullptr) return;
     // The bar lives in the view model: sharing its ownership keeps it alive as long as the binding.

@@ -14,7 +14,7 @@ class FloatWithFadeAnimation;
 
 namespace Tundralis {
 
-class CompanionFriendshipIncreaseViewModel;
+class ICompanionFriendshipIncreaseViewModel;
 class ProgressBarViewAnimated;
 
 // Shown over the dog after a petting: the bar fills by the points just
@@ -27,17 +27,17 @@ public:
     void SetParts(Engine::Text* pointsLabel, UI::FloatWithFadeAnimation* pointsAnimation,
                   ProgressBarViewAnimated* progressBar);
 
-    void Init(std::shared_ptr<CompanionFriendshipIncreaseViewModel> viewModel);
+    void Init(std::shared_ptr<ICompanionFriendshipIncreaseViewModel> viewModel);
     // The label floats as the bar starts filling; `started` then, `ended` when the bar is full.
     void AnimateIncrease(int pointsToAdd, std::function<void()> started, std::function<void()> ended);
 
-    CompanionFriendshipIncreaseViewModel* ViewModel() const { return _viewModel.get(); }
+    ICompanionFriendshipIncreaseViewModel* ViewModel() const { return _viewModel.get(); }
 
 private:
     Engine::Ref<Engine::Text> _pointsLabel;
     Engine::Ref<UI::FloatWithFadeAnimation> _pointsAnimation;
     Engine::Ref<ProgressBarViewAnimated> _progressBarView;
-    std::shared_ptr<CompanionFriendshipIncreaseViewModel> _viewModel;
+    std::shared_ptr<ICompanionFriendshipIncreaseViewModel> _viewModel;
 };
 
 }  // namespace Tundralis

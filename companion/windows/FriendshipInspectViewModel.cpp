@@ -61,10 +61,10 @@ void FriendshipInspectViewModel::PrepareAbilities(int level) {
     _lockedAbilities.UpdateContent(locked);
 }
 
-void FriendshipInspectViewModel::TapFree() {
-    const auto& bar = _progressBar.Value();
+void FriendshipInspectViewModel::TapFree(IFriendshipInspectViewModel& viewModel) {
+    const auto& bar = viewModel.ProgressBar().Value();
     if (bar != nullptr && bar->AnimationInProgress()) return;
-    HandleFreeOptionButtonClick();
+    viewModel.HandleFreeOptionButtonClick();
 }
 
 void FriendshipInspectViewModel::HandleFreeOptionButtonClick() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "companion/FriendshipableObjectId.h"
+#include "companion/windows/IFriendshipInspectViewModel.h"
 #include "framework/IDisposable.h"
 #include "framework/reactive/ReactiveListProperty.h"
 #include "framework/reactive/ReactiveProperty.h"
@@ -35,9 +36,8 @@ class ProgressBarAnimatedViewModel;
 // The friendship inspect window over a befriendable object: its bonding
 // level, a bar toward the next one, the upgrades its level has unlocked and
 // those later levels unlock, and the free petting.
-class FriendshipInspectViewModel : public Brask::IDisposable {
+class FriendshipInspectViewModel : public IFriendshipInspectViewModel, public Brask::IDisposable {
 public:
-    using LockedAbility = std::pair<int, std::string>;  // (level, description)
 
     struct Context {
         FriendshipModel* friendship = nullptr;
@@ -50,20 +50,23 @@ public:
     FriendshipInspectViewModel(FriendshipableObjectId id, Context context);
     ~FriendshipInspectViewModel() override;
 
-    Brask::Reactive::ReactiveProperty<bool>& CanIncrease() { return _canIncrease; }
-    Brask::Reactive::ReactiveProperty<int>& CurrentLevel() { return _currentLevel; }
-    Brask::Reactive::ReactiveProperty<std::shared_ptr<ProgressBarAnimatedViewModel>>& ProgressBar() { return _progressBar; }
-    Brask::Reactive::ReactiveListProperty<std::string>& UnlockedAbilities() { return _unlockedAbilities; }
-    Brask::Reactive::ReactiveListProperty<LockedAbility>& LockedAbilitiesPerLevel() { return _lockedAbilities; }
-    Brask::Reactive::ReactiveProperty<std::string>& FreeOptionBtnLabel() { return _freeOptionBtnLabel; }
-    virtual std::string CompanionShopBtnLabel() const { return ""; }
-    const std::string& CompanionIcon() const { return _context.companionIcon; }
-    int FriendshipAmountForFreeOption() const { return _freePoints; }
+    Brask::Reactive::ReactiveProperty<bool>& CanIncrease() override { return _canIncrease; }
+    Brask::Reactive::ReactiveProperty<int>& CurrentLevel() override { return _currentLevel; }
+    Brask::Reactive::ReactiveProperty<std::shared_ptr<ProgressBarAnimatedViewModel>>& ProgressBar() override {
+        return _progressBar;
+    }
+    Brask::Reactive::ReactiveListProperty<std::string>& UnlockedAbilities() override { return _unlockedAbilities; }
+    Brask::Reactive::ReactiveListProperty<LockedAbility>& LockedAbilitiesPerLevel() override { return _lockedAbilities; }
+    Brask::Reactive::ReactiveProperty<std::string>& FreeOptionBtnLabel() override { return _freeOptionBtnLabel; }
+    std::string CompanionShopBtnLabel() const override { return ""; }
+    const std::string& CompanionIcon() const override { return _context.companionIcon; }
+    int FriendshipAmountForFreeOption() const override { return _freePoints; }
 
     // The window's tap: ignored while the bar animates.
-    void TapFree();
-    virtual void HandleFreeOptionButtonClick();
-    void HandleCompanionShopButtonClick();
+    static void TapFree(IFriendshipInspectViewModel& viewModel);
+    void TapFree() { TapFree(*this); }
+    void HandleFreeOptionButtonClick() override;
+    void HandleCompanionShopButtonClick() override;
 
     void Dispose() override;
 

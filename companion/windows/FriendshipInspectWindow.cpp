@@ -43,7 +43,7 @@ void FriendshipInspectWindow::SetParts(const Parts& parts) {
     _scrollRect = parts.scrollRect;
 }
 
-void FriendshipInspectWindow::Init(std::shared_ptr<FriendshipInspectViewModel> viewModel) {
+void FriendshipInspectWindow::Init(std::shared_ptr<IFriendshipInspectViewModel> viewModel) {
     RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     if (_viewModel == nullptr) return;
     _groups.SetUp(_templates, _abilitiesHolder.Get());
@@ -64,7 +64,7 @@ void FriendshipInspectWindow::Init(std::shared_ptr<FriendshipInspectViewModel> v
     Subscribe(&_viewModel->UnlockedAbilities(), this,
               [this](const Brask::Reactive::IReactiveListProperty<std::string>&) { RedrawUnlocked(); });
     Subscribe(&_viewModel->LockedAbilitiesPerLevel(), this,
-              [this](const Brask::Reactive::IReactiveListProperty<FriendshipInspectViewModel::LockedAbility>&) {
+              [this](const Brask::Reactive::IReactiveListProperty<IFriendshipInspectViewModel::LockedAbility>&) {
                   RedrawLocked();
               });
 
@@ -107,7 +107,7 @@ void FriendshipInspectWindow::RedrawLocked() {
 }
 
 void FriendshipInspectWindow::OnFreeButtonClicked() {
-    if (_viewModel != nullptr) _viewModel->TapFree();
+    if (_viewModel != nullptr) FriendshipInspectViewModel::TapFree(*_viewModel);
 }
 
 void FriendshipInspectWindow::OnShopButtonClicked() {

@@ -20,7 +20,7 @@ class Transform;
 
 namespace Tundralis {
 
-class FriendshipInspectViewModel;
+class IFriendshipInspectViewModel;
 class ProgressBarViewAnimated;
 
 // The bonding window over the dog: level, points bar, the unlocked upgrades
@@ -51,8 +51,8 @@ public:
     void ReadFields(Engine::FieldReader& fields) override;
     void SetParts(const Parts& parts);
 
-    void Init(std::shared_ptr<FriendshipInspectViewModel> viewModel);
-    FriendshipInspectViewModel* ViewModel() const { return _viewModel.get(); }
+    void Init(std::shared_ptr<IFriendshipInspectViewModel> viewModel);
+    IFriendshipInspectViewModel* ViewModel() const { return _viewModel.get(); }
     const AbilityGroupsList& Groups() const { return _groups; }
 
     void OnFreeButtonClicked();
@@ -81,7 +81,7 @@ private:
     Engine::Ref<Engine::Transform> _abilitiesHolder;
     Engine::Ref<Engine::ScrollRect> _scrollRect;
     AbilityGroupsList _groups;
-    std::shared_ptr<FriendshipInspectViewModel> _viewModel;
+    std::shared_ptr<IFriendshipInspectViewModel> _viewModel;
     Brask::UICore::UIButtonEvent::Action _freeClick;
     Brask::UICore::UIButtonEvent::Action _shopClick;
 };

@@ -20,8 +20,12 @@ namespace Tundralis::Gameplay {
 // event stays where it is while more are added).
 template <typename S>
 struct GoalEvent {
-    const S* goal = nullptr;
-    Engine::Event<> event;
+    const S* _goalSettings = nullptr;
+    Engine::Event<> _goalEvent;
+
+    Engine::Event<>& Event() { return _goalEvent; }
+    // The goal id of the settings asset; the empty GUID without one.
+    SerializableGuid GoalId() const { return _goalSettings != nullptr ? _goalSettings->GoalID() : SerializableGuid(); }
 };
 
 // The base of every goal handler: keeps the chunk's goals of class G, fires
@@ -79,8 +83,8 @@ protected:
 private:
     static void Fire(std::deque<GoalEvent<S>>& events, const SerializableGuid& id) {
         for (GoalEvent<S>& entry : events)
-            if (entry.goal != nullptr && entry.goal->GoalID() == id) {
-                entry.event.Raise();
+            if (entry._goalSettings != nullptr && entry.GoalId() == id) {
+                entry.Event().Raise();
                 return;
             }
     }

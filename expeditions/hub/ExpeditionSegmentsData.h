@@ -1,7 +1,8 @@
 #pragma once
 
 #include "framework/SerializableGuid.h"
-#include "platform/assets/AssetReference.h"
+#include "expeditions/hub/ExpeditionSegmentContentDataReference.h"
+#include "expeditions/hub/ExpeditionSegmentInfoDataReference.h"
 
 namespace Tundralis::Gameplay {
 
@@ -9,9 +10,8 @@ namespace Tundralis::Gameplay {
 // the info (price, requirements, rewards) and the content (chunks, path).
 struct ExpeditionSegmentsData {
     SerializableGuid Id;
-    // Each names an ExpeditionSegmentInfoData / ExpeditionSegmentContentData asset.
-    Engine::AssetReference InfoDataRef;
-    Engine::AssetReference ContentDataRef;
+    ExpeditionSegmentInfoDataReference InfoDataRef;
+    ExpeditionSegmentContentDataReference ContentDataRef;
 };
 
 }  // namespace Tundralis::Gameplay

@@ -21,8 +21,8 @@ void ExpeditionSettings::ReadFields(Engine::FieldReader& fields) {
         const Engine::FieldReader entry = fields.Element("_expeditionSegmentsRefs", i);
         ExpeditionSegmentsData data;
         data.Id = SerializableGuid(entry.String("Id"));
-        data.InfoDataRef = Engine::AssetReference::Read(entry, "InfoDataRef");
-        data.ContentDataRef = Engine::AssetReference::Read(entry, "ContentDataRef");
+        data.InfoDataRef = ExpeditionSegmentInfoDataReference::Read(entry, "InfoDataRef");
+        data.ContentDataRef = ExpeditionSegmentContentDataReference::Read(entry, "ContentDataRef");
         segments.push_back(std::move(data));
     }
     SetSegments(std::move(segments));
@@ -50,14 +50,14 @@ std::string ExpeditionSettings::NpcSprite() const {
     return _npcSettings != nullptr ? _npcSettings->Portrait() : std::string();
 }
 
-bool ExpeditionSettings::TryGetReference(const SerializableGuid& segmentId,
-                                         Engine::AssetReference ExpeditionSegmentsData::*member,
-                                         Engine::AssetReference& reference) const {
-    reference = Engine::AssetReference();
+template <typename Reference>
+bool ExpeditionSettings::TryGetReference(const SerializableGuid& segmentId, Reference ExpeditionSegmentsData::*member,
+                                         Reference& reference) const {
+    reference = Reference();
     const std::string idText = segmentId.Value.value_or("");
     for (const ExpeditionSegmentsData& data : _expeditionSegmentsRefs) {
         if (!(data.Id == segmentId)) continue;
-        const Engine::AssetReference& found = data.*member;
+        const Reference& found = data.*member;
         if (!found.RuntimeKeyIsValid()) {
             Brask::BraskLogger::LogError(Brask::TextFormat::Format(NullReferenceMessage, idText));
             return false;
@@ -70,12 +70,12 @@ bool ExpeditionSettings::TryGetReference(const SerializableGuid& segmentId,
 }
 
 bool ExpeditionSettings::TryGetExpeditionInfoDataRefById(const SerializableGuid& segmentId,
-                                                         Engine::AssetReference& reference) const {
+                                                         ExpeditionSegmentInfoDataReference& reference) const {
     return TryGetReference(segmentId, &ExpeditionSegmentsData::InfoDataRef, reference);
 }
 
 bool ExpeditionSettings::TryGetExpeditionContentDataRefById(const SerializableGuid& segmentId,
-                                                            Engine::AssetReference& reference) const {
+                                                            ExpeditionSegmentContentDataReference& reference) const {
     return TryGetReference(segmentId, &ExpeditionSegmentsData::ContentDataRef, reference);
 }
 

@@ -40,15 +40,17 @@ public:
     const std::vector<ExpeditionSegmentsData>& ExpeditionSegmentsRefs() const { return _expeditionSegmentsRefs; }
 
     // The segment's reference; false (logged) when the segment is not listed or names no asset.
-    bool TryGetExpeditionInfoDataRefById(const SerializableGuid& segmentId, Engine::AssetReference& reference) const;
+    bool TryGetExpeditionInfoDataRefById(const SerializableGuid& segmentId,
+                                         ExpeditionSegmentInfoDataReference& reference) const;
     bool TryGetExpeditionContentDataRefById(const SerializableGuid& segmentId,
-                                            Engine::AssetReference& reference) const override;
+                                            ExpeditionSegmentContentDataReference& reference) const override;
     // -1 when none.
     int GetSegmentIndexById(const SerializableGuid& segmentId) const;
 
 private:
-    bool TryGetReference(const SerializableGuid& segmentId, Engine::AssetReference ExpeditionSegmentsData::*member,
-                         Engine::AssetReference& reference) const;
+    template <typename Reference>
+    bool TryGetReference(const SerializableGuid& segmentId, Reference ExpeditionSegmentsData::*member,
+                         Reference& reference) const;
 
     std::vector<ExpeditionSegmentsData> _expeditionSegmentsRefs;
     const NpcSettings* _npcSettings = nullptr;

@@ -52,12 +52,18 @@ Engine::Task<Engine::AssetHandle> LoadTracked(std::string key) {
     co_return handle;
 }
 
+Engine::Task<Engine::AssetHandle> LoadInfoTracked(ExpeditionSegmentInfoDataReference reference) {
+    Engine::AssetHandle handle = co_await reference.LoadAssetAsync(Engine::AssetCatalogue::Current());
+    if (AssetHandleTracker* tracker = Game::AssetsTracker()) tracker->Track(handle);
+    co_return handle;
+}
+
 }  // namespace
 
 ExpeditionsControllerModel::ExpeditionsControllerModel(Collaborators collaborators) : _c(std::move(collaborators)) {
     if (_c.settings != nullptr) _expeditionsCollection = _c.settings->Local().ExpeditionsCollection<ExpeditionsCollection>();
     if (_c.scenes != nullptr)
-        _sceneLoadStarted = Engine::Subscription(_c.scenes->SceneLoadingStarted, [this](Scene) { _expeditionEntrances.reset(); });
+        _sceneLoadStarted = Engine::Subscription(_c.scenes->SceneLoadingStarted, [this](Scene scene) { HandleSceneLoadStarted(scene); });
     if (_c.adverts != nullptr) {
         _advertSubscriptions.emplace_back(_c.adverts->BeforeInterstitial(), [this] { AdStarted(); });
         _advertSubscriptions.emplace_back(_c.adverts->BeforeRewarded(), [this] { AdStarted(); });
@@ -167,13 +173,13 @@ Engine::Task<void> ExpeditionsControllerModel::SetupPreloadedSegmentData(Seriali
         _settingsExpeditionId = expeditionId;
     }
     const auto* settings = _settingsHandle.ResultAs<ExpeditionSettings>();
-    Engine::AssetReference infoReference;
+    ExpeditionSegmentInfoDataReference infoReference;
     if (settings == nullptr || !settings->TryGetExpeditionInfoDataRefById(segmentId, infoReference)) {
         ForgetPreload();
         co_return;
     }
     ClearHandle(_infoDataHandle);
-    _infoDataHandle = co_await LoadTracked<ExpeditionSegmentInfoData>(infoReference.RuntimeKey());
+    _infoDataHandle = co_await LoadInfoTracked(std::move(infoReference));
     _infoData = _infoDataHandle.ResultAs<ExpeditionSegmentInfoData>();
     _loadedExpeditionId = expeditionId;
     _loadedSegmentId = segmentId;
@@ -292,7 +298,7 @@ bool ExpeditionsControllerModel::StartExpeditionWithChosenId() {
     if (_expeditionsCollection == nullptr || !_expeditionsCollection->TryGetExpeditionRefById(expedition, reference))
         return false;
     if (_c.switching != nullptr) _c.switching->SwitchScene(Scene::ExpeditionTesting, GameStateType::Expedition, true);
-    Raise(ExpeditionStarted, expedition, ChoosenSegmentID());
+    OnExpeditionStarted(expedition, ChoosenSegmentID());
     return true;
 }
 
@@ -310,7 +316,7 @@ void ExpeditionsControllerModel::OnExpeditionLoaded(const SerializableGuid& expe
         _itemChanged = Engine::Subscription(_c.inventory->ItemChanged, [this](ItemId item, int delta, const std::string& source) {
             OnInventoryItemChanged(item, delta, source);
         });
-    Raise(ExpeditionLoadedWithIds, expeditionId, segmentId);
+    ExpeditionsControllerModelBase::OnExpeditionLoaded(expeditionId, segmentId);
     _expeditionLoaded.Raise();
 }
 
@@ -388,15 +394,12 @@ void ExpeditionsControllerModel::ExitExpedition() {
             _data.SetProgress(expedition, std::move(snapshot));
         completed = running->IsActiveExpeditionSegmentCompleted();
     }
-    if (completed) {
-        _data.OnExpeditionSegmentDone(expedition, segment);
-        Raise(ExpeditionCompleted, expedition, segment);
-    }
+    if (completed) OnExpeditionCompleted(expedition, segment);
     // A pause may have taken the cargo out already; the cargo removes only what is in.
     if (ExpeditionsCargoModel* cargo = Cargo()) cargo->RemoveCargoFromInventory(expedition, segment);
     _cargoRemovedDueToPause = false;
     if (running != nullptr) running->Dispose();
-    Raise(ExpeditionEnded, expedition, segment);
+    OnExpeditionEnded(expedition, segment);
     SetIsExpeditionActive(false);
     _collectedItems.clear();
     if (_c.switching != nullptr) _c.switching->SwitchScene(_previousStateSetup.first, _previousStateSetup.second, true);
@@ -473,14 +476,13 @@ const Tasks::TaskSettings* ExpeditionsControllerModel::ExpeditionActivateTask() 
     return _expeditionsCollection != nullptr ? _expeditionsCollection->ExpeditionActivateTaskSettings() : nullptr;
 }
 
-std::string ExpeditionsControllerModel::ExpeditionName() const {
-    return _preloadedChoosenSettings != nullptr ? _preloadedChoosenSettings->GetName() : std::string();
+void ExpeditionsControllerModel::OnExpeditionCompleted(const SerializableGuid& expeditionId,
+                                                       const SerializableGuid& segmentId) {
+    _data.OnExpeditionSegmentDone(expeditionId, segmentId);
+    ExpeditionsControllerModelBase::OnExpeditionCompleted(expeditionId, segmentId);
 }
 
-void ExpeditionsControllerModel::Raise(ExpeditionEvent& event, const SerializableGuid& expeditionId,
-                                       const SerializableGuid& segmentId) {
-    event.Raise(expeditionId, segmentId, ExpeditionName());
-}
+void ExpeditionsControllerModel::HandleSceneLoadStarted(Scene) { _expeditionEntrances.reset(); }
 
 void ExpeditionsControllerModel::Dispose() {
     if (_disposed) return;

@@ -20,7 +20,7 @@
 #include "expeditions/IExpeditionsInitialData.h"
 #include "expeditions/goals/ExpeditionsControllerModelData.h"
 #include "expeditions/hub/ExpeditionPauseReason.h"
-#include "framework/IDisposable.h"
+#include "expeditions/hub/ExpeditionsControllerModelBase.h"
 #include "items/ItemId.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/async/Task.h"
@@ -29,7 +29,6 @@
 #include "platform/core/OrderedMap.h"
 #include "scavenges/NpcType.h"
 #include "spine/models/IOnBeforeApplicationPauseListener.h"
-#include "spine/models/ModelBase.h"
 #include "spine/root/GameStateType.h"
 #include "spine/scenes/Scene.h"
 
@@ -64,8 +63,7 @@ class ExpeditionSettings;
 // start, the loaded run's hand-off to the cargo, the items collected during a
 // run, the leave summary and the exit, and the cargo out of the inventory
 // while the application pauses or an advert plays.
-class ExpeditionsControllerModel final : public ModelBase,
-                                         public Brask::IDisposable,
+class ExpeditionsControllerModel final : public ExpeditionsControllerModelBase,
                                          public IOnBeforeApplicationPauseListener,
                                          public Expeditions::IExpeditionsController,
                                          public Expeditions::IExpeditionActivity,
@@ -77,8 +75,6 @@ class ExpeditionsControllerModel final : public ModelBase,
                                          public Expeditions::IExpeditionsInitialData,
                                          public Expeditions::IExpeditionItemSources {
 public:
-    // Expedition id, segment id, the expedition settings' name (empty without settings).
-    using ExpeditionEvent = Engine::Event<const SerializableGuid&, const SerializableGuid&, const std::string&>;
     using CollectedItems = Engine::OrderedMap<ItemId, int>;
 
     struct Collaborators {
@@ -104,11 +100,6 @@ public:
     explicit ExpeditionsControllerModel(Collaborators collaborators);
     ~ExpeditionsControllerModel() override;
 
-    ExpeditionEvent ExpeditionStarted;
-    ExpeditionEvent ExpeditionLoadedWithIds;
-    ExpeditionEvent ExpeditionFailed;
-    ExpeditionEvent ExpeditionCompleted;
-    ExpeditionEvent ExpeditionEnded;
     Engine::Event<bool> ExpeditionAvailabilityChanged;
 
     ModelDataBase& SaveableData() override { return _data; }
@@ -141,7 +132,9 @@ public:
 
     // The leave summary's title for the segment at `index` of `count`.
     static std::string ExitTitle(int index, int count, bool completed);
-    void ExitExpedition();
+    void ExitExpedition() override;
+    // Marks the segment done before the event.
+    void OnExpeditionCompleted(const SerializableGuid& expeditionId, const SerializableGuid& segmentId) override;
 
     // The items gained in this run through the collecting sources, total above 0.
     CollectedItems GetCollectedItems() const;
@@ -210,9 +203,9 @@ private:
     void OnInventoryItemChanged(ItemId item, int delta, const std::string& source);
     void SetPauseReason(ExpeditionPauseReason reason, bool active);
     void ApplyCargoPauseState();
+    // A scene load drops the cached entrances of the scene left.
+    void HandleSceneLoadStarted(Scene scene);
     ExpeditionsCargoModel* Cargo() const;
-    std::string ExpeditionName() const;
-    void Raise(ExpeditionEvent& event, const SerializableGuid& expeditionId, const SerializableGuid& segmentId);
 
     Collaborators _c;
     const ExpeditionsCollection* _expeditionsCollection = nullptr;
@@ -227,7 +220,6 @@ private:
     bool _disposed = false;
     std::pair<Scene, GameStateType> _previousStateSetup{Scene::None, GameStateType::None};
 
-    const ExpeditionSettings* _preloadedChoosenSettings = nullptr;
     const ExpeditionSegmentInfoData* _infoData = nullptr;
     int _preloadedChoosenSegmentIndex = -1;
     std::int32_t _choosenExpeditionSegmentsCount = -1;

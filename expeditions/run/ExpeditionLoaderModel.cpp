@@ -20,7 +20,7 @@
 #include "hud/gameplay/GameplayWindow.h"
 #include "hud/gameplay/IGameplayWindowViewModel.h"
 #include "platform/assets/AssetCatalogue.h"
-#include "platform/assets/AssetReference.h"
+#include "expeditions/hub/ExpeditionSegmentContentDataReference.h"
 #include "platform/assets/TemplateAsset.h"
 #include "platform/async/NextFrame.h"
 #include "platform/async/WaitUntil.h"
@@ -140,12 +140,12 @@ Engine::Task<void> ExpeditionLoaderModel::LoadExpedition(SerializableGuid expedi
     if (ISimpleMultipleTypePool* pool = ISimpleMultipleTypePool::Current()) co_await pool->PrewarmAsync(1);
     else Brask::BraskLogger::LogError(MissingPoolMessage);
 
-    Engine::AssetReference reference;
+    ExpeditionSegmentContentDataReference reference;
     if (preloadedSettings != nullptr && catalogue != nullptr &&
         preloadedSettings->TryGetExpeditionContentDataRefById(segmentId, reference)) {
         try {
             _preloadedContentDataHandle =
-                co_await catalogue->LoadAssetAsync<ExpeditionSegmentContentData>(reference.RuntimeKey());
+                co_await reference.LoadAssetAsync(*catalogue);
         } catch (const std::exception& error) {
             Brask::BraskLogger::LogError(error.what());
         }

@@ -27,12 +27,12 @@ void ExpeditionNpcItemView::HideMarks() {
 
 void ExpeditionNpcView::ReadFields(Engine::FieldReader& fields) { fields.References("_items", _items); }
 
-void ExpeditionNpcView::Init(const ExpeditionNpcViewModel& viewModel) {
+void ExpeditionNpcView::Init(const IExpeditionNpcViewModel& viewModel) {
     for (const Engine::Ref<ExpeditionNpcItemView>& reference : _items) {
         ExpeditionNpcItemView* view = reference.Get();
         if (view == nullptr) continue;
-        if (const ExpeditionNpcItemViewModel* item = viewModel.Find(view->Type()))
-            view->Bind(item->IsEnabled(), item->IsTarget, item->IsPassed);
+        if (const IExpeditionNpcItemViewModel* item = viewModel.Find(view->Type()))
+            view->Bind(item->IsEnabled(), item->IsTarget(), item->IsPassed());
     }
 }
 

@@ -10,7 +10,7 @@
 
 namespace Tundralis::Gameplay {
 
-class ExpeditionNpcViewModel;
+class IExpeditionNpcViewModel;
 
 // One NPC of the strip, set by the designer to its type: shown while it is
 // the target or rescued, with a circle on the target and a checkmark on the rescued.
@@ -34,7 +34,7 @@ class ExpeditionNpcView : public Engine::Component {
 public:
     ENGINE_CLASS(ExpeditionNpcView, Component)
     void ReadFields(Engine::FieldReader& fields) override;
-    void Init(const ExpeditionNpcViewModel& viewModel);
+    void Init(const IExpeditionNpcViewModel& viewModel);
     void HideAll();
 
 private:

@@ -24,18 +24,13 @@ ExpeditionNpcViewModel::ExpeditionNpcViewModel(NpcType target, const std::vector
 }
 
 void ExpeditionNpcViewModel::Build(NpcType target, const std::vector<NpcType>& rescued) {
-    for (NpcType type : RescuableNpcs) {
-        ExpeditionNpcItemViewModel item;
-        item.Type = type;
-        item.IsTarget = type == target;
-        item.IsPassed = std::find(rescued.begin(), rescued.end(), type) != rescued.end();
-        _items.push_back(item);
-    }
+    for (NpcType type : RescuableNpcs)
+        _items.emplace_back(type, type == target, std::find(rescued.begin(), rescued.end(), type) != rescued.end());
 }
 
 const ExpeditionNpcItemViewModel* ExpeditionNpcViewModel::Find(NpcType type) const {
     for (const ExpeditionNpcItemViewModel& item : _items)
-        if (item.Type == type) return &item;
+        if (item.Type() == type) return &item;
     return nullptr;
 }
 

@@ -28,7 +28,7 @@ void ExpeditionRadarView::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_radarGridTransform", _radarGridTransform);
 }
 
-void ExpeditionRadarView::Init(ExpeditionRadarViewModel& viewModel, Brask::Reactive::IReactivePropertyRootObserver& observer) {
+void ExpeditionRadarView::Init(IExpeditionRadarViewModel& viewModel, Brask::Reactive::IReactivePropertyRootObserver& observer) {
     _viewModel = &viewModel;
     // Empty until the first tick.
     observer.SubscribeWithoutImmediateCall<std::string>(&viewModel.Timer(), this, [this](const std::string& time) {

@@ -10,7 +10,7 @@
 
 namespace Tundralis::Gameplay {
 
-class ExpeditionRadarViewModel;
+class IExpeditionRadarViewModel;
 
 // The navigation window's radar: the clock, stage and coordinates texts, the
 // camp and target labels by the target's side, the progress bar turned
@@ -21,7 +21,7 @@ public:
     static constexpr float DefaultRadarScale = 80.0f;
 
     void ReadFields(Engine::FieldReader& fields) override;
-    void Init(ExpeditionRadarViewModel& viewModel, Brask::Reactive::IReactivePropertyRootObserver& observer);
+    void Init(IExpeditionRadarViewModel& viewModel, Brask::Reactive::IReactivePropertyRootObserver& observer);
     void SetProgress(float progress);
 
 private:
@@ -38,7 +38,7 @@ private:
     Engine::Ref<Engine::RectTransform> _progressBgTransform;
     Engine::Ref<Engine::RectTransform> _progressFillerTransform;
     Engine::Ref<Engine::RectTransform> _radarGridTransform;
-    ExpeditionRadarViewModel* _viewModel = nullptr;
+    IExpeditionRadarViewModel* _viewModel = nullptr;
 };
 
 }  // namespace Tundralis::Gameplay

@@ -6,7 +6,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "framework/IDisposable.h"
+#include "expeditions/ui/IExpeditionRadarViewModel.h"
 #include "framework/reactive/ReactiveProperty.h"
 #include "platform/core/Event.h"
 
@@ -22,7 +22,7 @@ class ExpeditionsControllerModel;
 // The navigation window's radar: the radio's coordinates, where the target
 // lies from home, the stage counter and its progress, and a local clock
 // that ticks each second.
-class ExpeditionRadarViewModel final : public Brask::IDisposable {
+class ExpeditionRadarViewModel final : public IExpeditionRadarViewModel {
 public:
     static constexpr int MaxPassedTargets = 4;
 
@@ -30,12 +30,12 @@ public:
                              TimeModel* time);
     ~ExpeditionRadarViewModel() override;
 
-    const std::string& Coordinates() const { return _coordinates; }
-    glm::vec2 FakeCoordinates() const { return _fakeCoordinates; }
-    Brask::Reactive::ReactiveProperty<std::string>& Timer() { return _timer; }
-    const std::vector<glm::vec2>& PassedTargets() const { return _passedTargets; }
-    float Progress() const { return _progress; }
-    const std::string& CurrentSegment() const { return _currentSegment; }
+    const std::string& Coordinates() const override { return _coordinates; }
+    glm::vec2 FakeCoordinates() const override { return _fakeCoordinates; }
+    Brask::Reactive::ReactiveProperty<std::string>& Timer() override { return _timer; }
+    const std::vector<glm::vec2>& PassedTargets() const override { return _passedTargets; }
+    float Progress() const override { return _progress; }
+    const std::string& CurrentSegment() const override { return _currentSegment; }
 
     // The clock's text for a local time of day in seconds since midnight.
     static std::string TimerText(std::int64_t localSecondsOfDay);

@@ -55,15 +55,12 @@ ExpeditionsNavigationWindowViewModel::ExpeditionsNavigationWindowViewModel(IMode
     _expeditionRadarViewModel = std::make_unique<ExpeditionRadarViewModel>(
         _expeditionsControllerModel, FindHolderModel<IRadioCoordinates>(models), FindHolderModel<TimeModel>(models));
     LoadRequirements();
-    if (_expeditionsControllerModel != nullptr) {
-        _expeditionNumber = _expeditionsControllerModel->GetCurrentExpeditionIndex() + 1;
-        if (const ExpeditionSettings* settings = _expeditionsControllerModel->PreloadedSettings())
-            _npcToSave = settings->NpcSprite();
-    }
+    CheckExpeditionInfo();
     if (_inventoryModel != nullptr)
-        _inventoryChanged = Engine::Subscription(_inventoryModel->ItemChanged, [this](ItemId item, int, const std::string&) {
-            if (item == ItemId::Fuel) Refresh();
-        });
+        _inventoryChanged = Engine::Subscription(_inventoryModel->ItemChanged,
+                                                 [this](ItemId item, int delta, const std::string& source) {
+                                                     OnInventoryChanged(item, delta, source);
+                                                 });
     _expeditionNpcViewModel = std::make_unique<ExpeditionNpcViewModel>(_expeditionsControllerModel);
     _isEnoughFuel.SetValue(CheckFuel());
     _canStartExpedition.SetValue(CheckRequirements());
@@ -71,6 +68,25 @@ ExpeditionsNavigationWindowViewModel::ExpeditionsNavigationWindowViewModel(IMode
 }
 
 ExpeditionsNavigationWindowViewModel::~ExpeditionsNavigationWindowViewModel() { Dispose(); }
+
+IExpeditionRadarViewModel* ExpeditionsNavigationWindowViewModel::RadarViewModel() { return _expeditionRadarViewModel.get(); }
+
+const IExpeditionNpcViewModel* ExpeditionsNavigationWindowViewModel::NpcViewModel() const {
+    return _expeditionNpcViewModel.get();
+}
+
+void ExpeditionsNavigationWindowViewModel::CheckExpeditionInfo() {
+    if (_expeditionsControllerModel == nullptr) return;
+    _expeditionNumber = _expeditionsControllerModel->GetCurrentExpeditionIndex() + 1;
+    if (const ExpeditionSettings* settings = _expeditionsControllerModel->PreloadedSettings())
+        _npcToSave = settings->NpcSprite();
+}
+
+void ExpeditionsNavigationWindowViewModel::OnInventoryChanged(ItemId item, int, const std::string&) {
+    if (item == ItemId::Fuel) Refresh();
+}
+
+void ExpeditionsNavigationWindowViewModel::OnRequirementItemChanged() { _canStartExpedition.SetValue(CheckRequirements()); }
 
 void ExpeditionsNavigationWindowViewModel::LoadRequirements() {
     _expeditionInfoData = _expeditionsControllerModel != nullptr ? _expeditionsControllerModel->InfoData() : nullptr;
@@ -105,7 +121,7 @@ void ExpeditionsNavigationWindowViewModel::LoadRequirements() {
                 Brask::BraskLogger::LogWarning(Brask::TextFormat::Format(NoLineMessage, registry.NameOf(kind)));
             continue;
         }
-        _lineSubscriptions.emplace_back(line->OnForceRefreshView, [this] { _canStartExpedition.SetValue(CheckRequirements()); });
+        _lineSubscriptions.emplace_back(line->OnForceRefreshView, [this] { OnRequirementItemChanged(); });
         _requirements.push_back(std::move(line));
     }
     std::stable_sort(_requirements.begin(), _requirements.end(), [](const auto& a, const auto& b) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "expeditions/ui/IExpeditionsNavigationWindowViewModel.h"
+#include "items/ItemId.h"
 #include "items/ItemTypeAmountPair.h"
 #include "platform/core/Event.h"
 
@@ -42,8 +43,8 @@ public:
     ExpeditionsNavigationWindowViewModel(IModelsHolder& models, std::function<void()> onBeforeEnter);
     ~ExpeditionsNavigationWindowViewModel() override;
 
-    ExpeditionRadarViewModel* RadarViewModel() override { return _expeditionRadarViewModel.get(); }
-    const ExpeditionNpcViewModel* NpcViewModel() const override { return _expeditionNpcViewModel.get(); }
+    IExpeditionRadarViewModel* RadarViewModel() override;
+    const IExpeditionNpcViewModel* NpcViewModel() const override;
     const Requirements& RequirementLines() const override { return _requirements; }
     const Rewards& RewardItems() const override { return _rewards; }
     Brask::Reactive::ReactiveProperty<bool>& CanStartExpedition() override { return _canStartExpedition; }
@@ -67,6 +68,10 @@ public:
 
 private:
     void LoadRequirements();
+    // The expedition's number and the portrait of the NPC it rescues.
+    void CheckExpeditionInfo();
+    void OnInventoryChanged(ItemId item, int delta, const std::string& source);
+    void OnRequirementItemChanged();
     void Refresh();
 
     IModelsHolder& _modelsHolder;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "expeditions/ui/IExpeditionNpcViewModel.h"
+#include "expeditions/ui/IExpeditionRadarViewModel.h"
 #include "expeditions/ui/IExpeditionRequirementItemViewModel.h"
 #include "expeditions/ui/IExpeditionRewardItemViewModel.h"
 #include "framework/IDisposable.h"
@@ -11,17 +13,14 @@
 
 namespace Tundralis::Gameplay {
 
-class ExpeditionNpcViewModel;
-class ExpeditionRadarViewModel;
-
 // What the navigation window shows of the chosen segment and its two buttons.
 class IExpeditionsNavigationWindowViewModel : public Brask::IDisposable {
 public:
     using Requirements = std::vector<std::shared_ptr<IExpeditionRequirementItemViewModel>>;
     using Rewards = std::vector<std::shared_ptr<IExpeditionRewardItemViewModel>>;
 
-    virtual ExpeditionRadarViewModel* RadarViewModel() = 0;
-    virtual const ExpeditionNpcViewModel* NpcViewModel() const = 0;
+    virtual IExpeditionRadarViewModel* RadarViewModel() = 0;
+    virtual const IExpeditionNpcViewModel* NpcViewModel() const = 0;
     // Unmet lines first, each group in designer order.
     virtual const Requirements& RequirementLines() const = 0;
     virtual const Rewards& RewardItems() const = 0;

@@ -258,5 +258,33 @@ TEST_F(RadarView, TheNpcStripShowsTheTargetWithACircleAndTheRescuedWithACheckmar
     }
 }
 
+// A strip whose only item is Joe's, rescued: the view binds what its model offers.
+class JoeRescuedStrip : public Tundralis::Gameplay::IExpeditionNpcViewModel {
+public:
+    class Item : public Tundralis::Gameplay::IExpeditionNpcItemViewModel {
+    public:
+        bool IsEnabled() const override { return true; }
+        bool IsTarget() const override { return false; }
+        bool IsPassed() const override { return true; }
+    };
+    const Item* Find(NpcType type) const override { return type == NpcType::Joe ? &joe : nullptr; }
+    Item joe;
+};
+
+TEST_F(RadarView, TheNpcStripBindsTheItemsItsModelOffersAndLeavesTheOthersAsAuthored) {
+    auto* view = Make<ExpeditionNpcView>("Npcs");
+    ASSERT_NE(view, nullptr);
+    const bool policemanShown = At("Npcs/Policeman")->IsActiveSelf();
+    const bool policemanCircle = At("Npcs/Policeman/Circle")->IsActiveSelf();
+    At("Npcs/Joe/Check")->SetActive(false);
+    const JoeRescuedStrip strip;
+    view->Init(strip);
+    EXPECT_TRUE(At("Npcs/Joe")->IsActiveSelf());
+    EXPECT_TRUE(At("Npcs/Joe/Check")->IsActiveSelf());
+    EXPECT_FALSE(At("Npcs/Joe/Circle")->IsActiveSelf());
+    EXPECT_EQ(At("Npcs/Policeman")->IsActiveSelf(), policemanShown);
+    EXPECT_EQ(At("Npcs/Policeman/Circle")->IsActiveSelf(), policemanCircle);
+}
+
 }  // namespace ExpeditionRadarViewTestsLocal
 }  // namespace ExpeditionsTests

@@ -17,7 +17,7 @@
 #include "expeditions/run/ExpeditionLoaderModel.h"
 #include "framework/BraskLogCapture.h"
 #include "platform/assets/AssetCatalogue.h"
-#include "platform/assets/AssetReference.h"
+#include "expeditions/hub/ExpeditionSegmentContentDataReference.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "tests/expeditions/NoModels.h"
@@ -33,9 +33,9 @@ class RunSettings : public Tundralis::Gameplay::Expeditions::IExpeditionSettings
 public:
     Tundralis::NpcType NpcType() const override { return npc; }
     bool TryGetExpeditionContentDataRefById(const SerializableGuid& segmentId,
-                                            Engine::AssetReference& reference) const override {
+                                            Tundralis::Gameplay::ExpeditionSegmentContentDataReference& reference) const override {
         if (segmentId != RunSegment) return false;
-        reference = Engine::AssetReference(content);
+        reference = Tundralis::Gameplay::ExpeditionSegmentContentDataReference(content);
         return true;
     }
     std::string content = "Segments/Road";

@@ -162,10 +162,10 @@ TEST_F(DelayedHandlerTest, PendingCompletionEventsAllFireAfterTheirDelayAndDispo
     TestGoal second(Settings("b"), models);
     handler->SetCompletedDelay(true, 1.0f);
     int fired = 0;
-    handler->GoalsCompletedEvents().emplace_back().goal = owned[0].get();
-    handler->GoalsCompletedEvents().emplace_back().goal = owned[1].get();
-    Engine::Subscription a(handler->GoalsCompletedEvents()[0].event, [&] { ++fired; });
-    Engine::Subscription b(handler->GoalsCompletedEvents()[1].event, [&] { ++fired; });
+    handler->GoalsCompletedEvents().emplace_back()._goalSettings = owned[0].get();
+    handler->GoalsCompletedEvents().emplace_back()._goalSettings = owned[1].get();
+    Engine::Subscription a(handler->GoalsCompletedEvents()[0].Event(), [&] { ++fired; });
+    Engine::Subscription b(handler->GoalsCompletedEvents()[1].Event(), [&] { ++fired; });
     handler->Init(models, {&first, &second});
     first.Finish();
     second.Finish();

@@ -14,6 +14,8 @@ namespace ExpeditionsCollectionTestsLocal {
 using Tundralis::Gameplay::ExpeditionsCollection;
 using Tundralis::Gameplay::ExpeditionSegmentsData;
 using Tundralis::Gameplay::ExpeditionSettings;
+using InfoRef = Tundralis::Gameplay::ExpeditionSegmentInfoDataReference;
+using ContentRef = Tundralis::Gameplay::ExpeditionSegmentContentDataReference;
 
 const SerializableGuid First("aa000000-0000-0000-0000-000000000001");
 const SerializableGuid Second("aa000000-0000-0000-0000-000000000002");
@@ -59,10 +61,10 @@ class SegmentLookups : public ::testing::TestWithParam<SegmentCase> {};
 TEST_P(SegmentLookups, AnswerTheSegmentsReferenceOrLogWhyNot) {
     Brask::BraskLogCapture log;
     ExpeditionSettings settings;
-    settings.SetSegments({ExpeditionSegmentsData{First, Engine::AssetReference("Info/1"), Engine::AssetReference("Content/1")},
-                          ExpeditionSegmentsData{Second, Engine::AssetReference(), Engine::AssetReference("Content/2")},
-                          ExpeditionSegmentsData{First, Engine::AssetReference("Info/X"), Engine::AssetReference()}});
-    Engine::AssetReference reference;
+    settings.SetSegments({ExpeditionSegmentsData{First, InfoRef("Info/1"), ContentRef("Content/1")},
+                          ExpeditionSegmentsData{Second, InfoRef(), ContentRef("Content/2")},
+                          ExpeditionSegmentsData{First, InfoRef("Info/X"), ContentRef()}});
+    InfoRef reference;
     EXPECT_EQ(settings.TryGetExpeditionInfoDataRefById(GetParam().segment, reference), GetParam().found);
     EXPECT_EQ(reference.RuntimeKey(), GetParam().key);
     std::vector<std::string> errors = log.Messages(Engine::LogLevel::Error);

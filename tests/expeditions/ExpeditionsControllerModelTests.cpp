@@ -8,7 +8,10 @@
 #include "expeditions/IExpeditionStages.h"
 #include "expeditions/goals/ExpeditionSegmentInfoData.h"
 #include "expeditions/hub/ExpeditionEntrance.h"
+#include "expeditions/hub/ExpeditionSegmentContentDataReference.h"
+#include "expeditions/hub/ExpeditionSegmentInfoDataReference.h"
 #include "expeditions/hub/ExpeditionSettings.h"
+#include "platform/assets/AssetCatalogue.h"
 #include "platform/core/GameObject.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/expeditions/HubFixture.h"
@@ -330,6 +333,106 @@ TEST_F(Controller, RescuedNpcsKeepTheOrderTheyWereFirstSaved) {
     EXPECT_TRUE(controller->IsExpeditionCompleted(ExpeditionId));
     EXPECT_EQ(controller->GetCurrentExpeditionIndex(), 0);
 }
+
+// Each of the base's raising operations, reached through the base, raises its
+// own event alone, with the ids and the preloaded settings' name.
+struct RaisedEventCase {
+    const char* name;
+    void (Tundralis::Gameplay::ExpeditionsControllerModelBase::*raise)(const SerializableGuid&, const SerializableGuid&);
+    const char* raised;
+};
+
+void PrintTo(const RaisedEventCase& c, std::ostream* os) { *os << c.name; }
+
+class ControllerBaseEvents : public Controller, public ::testing::WithParamInterface<RaisedEventCase> {};
+
+TEST_P(ControllerBaseEvents, RaiseTheirOwnEventWithTheIdsAndTheSettingsName) {
+    using Base = Tundralis::Gameplay::ExpeditionsControllerModelBase;
+    Choose(Segment2);
+    ASSERT_NE(controller->PreloadedSettings(), nullptr);
+    const std::string settingsName = controller->PreloadedSettings()->GetName();
+    ASSERT_FALSE(settingsName.empty());
+    Base& base = *controller;
+    std::vector<std::string> raised;
+    std::vector<Engine::Subscription> subscriptions;
+    const std::pair<const char*, Base::ExpeditionEvent*> events[] = {
+        {"started", &base.ExpeditionStarted},     {"loaded", &base.ExpeditionLoadedWithIds},
+        {"completed", &base.ExpeditionCompleted}, {"ended", &base.ExpeditionEnded},
+        {"failed", &base.ExpeditionFailed}};
+    for (const auto& [label, event] : events)
+        subscriptions.emplace_back(*event, [&raised, label = std::string(label)](const SerializableGuid& expedition,
+                                                                               const SerializableGuid& segment,
+                                                                               const std::string& name) {
+            raised.push_back(label + " " + expedition.Value.value_or("") + " " + segment.Value.value_or("") + " " + name);
+        });
+    (base.*GetParam().raise)(ExpeditionId, Segment2);
+    EXPECT_EQ(raised, (std::vector<std::string>{std::string(GetParam().raised) + " " + *ExpeditionId.Value + " " +
+                                                *Segment2.Value + " " + settingsName}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controller, ControllerBaseEvents,
+    ::testing::Values(
+        RaisedEventCase{"Started", &Tundralis::Gameplay::ExpeditionsControllerModelBase::OnExpeditionStarted, "started"},
+        RaisedEventCase{"Loaded", &Tundralis::Gameplay::ExpeditionsControllerModelBase::OnExpeditionLoaded, "loaded"},
+        RaisedEventCase{"Completed", &Tundralis::Gameplay::ExpeditionsControllerModelBase::OnExpeditionCompleted,
+                        "completed"},
+        RaisedEventCase{"Ended", &Tundralis::Gameplay::ExpeditionsControllerModelBase::OnExpeditionEnded, "ended"},
+        RaisedEventCase{"Failed", &Tundralis::Gameplay::ExpeditionsControllerModelBase::OnExpeditionFailed, "failed"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Controller, ACompletedEventFindsTheSegmentAlreadyDoneAndNamesNoSettingsWithoutAPreload) {
+    LoadRun(Segment1);
+    std::vector<std::string> seen;
+    controller->ExpeditionCompleted.Subscribe(
+        [&](const SerializableGuid& expedition, const SerializableGuid& segment, const std::string& name) {
+            seen.push_back(std::to_string(controller->IsExpeditionSegmentCompleted(expedition.ToGuid(), segment.ToGuid())) +
+                           "[" + name + "]");
+        });
+    controller->OnExpeditionCompleted(ExpeditionId, Segment1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"1[]"}));
+}
+
+TEST_F(Controller, AFailedRunLeavesTheSavedProgressAlone) {
+    LoadRun(Segment1);
+    controller->OnExpeditionFailed(ExpeditionId, Segment1);
+    EXPECT_FALSE(controller->IsExpeditionSegmentCompleted(ExpeditionId.ToGuid(), Segment1.ToGuid()));
+}
+
+// A segment's typed references load only the asset class they name.
+struct SegmentReferenceCase {
+    const char* name;
+    bool content;  // the content reference, else the info reference
+    const char* key;
+    bool loads;
+};
+
+void PrintTo(const SegmentReferenceCase& c, std::ostream* os) { *os << c.name; }
+
+class SegmentReferences : public Controller, public ::testing::WithParamInterface<SegmentReferenceCase> {};
+
+TEST_P(SegmentReferences, LoadOnlyTheClassTheyName) {
+    Engine::Task<Engine::AssetHandle> load =
+        GetParam().content ? Tundralis::Gameplay::ExpeditionSegmentContentDataReference(GetParam().key).LoadAssetAsync(catalogue)
+                           : Tundralis::Gameplay::ExpeditionSegmentInfoDataReference(GetParam().key).LoadAssetAsync(catalogue);
+    load.Start();
+    for (int i = 0; i < 10 && !load.IsCompleted(); ++i) host.StepFrames(1);
+    ASSERT_TRUE(load.IsCompleted());
+    if (!GetParam().loads) {
+        EXPECT_THROW(load.Result(), Engine::AssetLoadError);
+        return;
+    }
+    ASSERT_FALSE(load.IsFaulted());
+    Engine::AssetHandle handle = std::move(load.Result());
+    EXPECT_NE(handle.ResultAs<Tundralis::Gameplay::ExpeditionSegmentInfoData>(), nullptr);
+    handle.Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Controller, SegmentReferences,
+                         ::testing::Values(SegmentReferenceCase{"InfoOfAnInfoAsset", false, "Expeditions/S1", true},
+                                           SegmentReferenceCase{"InfoOfTheSettingsAsset", false, "Expeditions/Road", false},
+                                           SegmentReferenceCase{"ContentOfAnInfoAsset", true, "Expeditions/S1", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace ExpeditionsControllerModelTestsLocal
 }  // namespace ExpeditionsTests

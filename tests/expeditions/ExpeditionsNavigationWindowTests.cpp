@@ -290,7 +290,7 @@ TEST_F(Navigation, ALineAnimatesTheFirstTimeItIsSeenForItsSegment) {
 TEST_F(Navigation, TheRadarCountsTheStage) {
     chosen = Segment2;
     Open(SegmentInfo(5, ""), 5, 0);
-    ExpeditionRadarViewModel* radar = window->RadarViewModel();
+    Tundralis::Gameplay::IExpeditionRadarViewModel* radar = window->RadarViewModel();
     ASSERT_NE(radar, nullptr);
     EXPECT_EQ(radar->CurrentSegment(), "STAGE 2/3");
     EXPECT_FLOAT_EQ(radar->Progress(), 1.0f / 3.0f);
@@ -331,8 +331,8 @@ TEST(ExpeditionNpcs, TheTargetHasACircleAndTheRescuedACheckmark) {
     const auto* pete = npcs.Find(NpcType::Pete);
     ASSERT_NE(policeman, nullptr);
     ASSERT_NE(pete, nullptr);
-    EXPECT_TRUE(policeman->IsEnabled() && policeman->IsPassed && !policeman->IsTarget);
-    EXPECT_TRUE(pete->IsEnabled() && pete->IsTarget && !pete->IsPassed);
+    EXPECT_TRUE(policeman->IsEnabled() && policeman->IsPassed() && !policeman->IsTarget());
+    EXPECT_TRUE(pete->IsEnabled() && pete->IsTarget() && !pete->IsPassed());
     EXPECT_FALSE(npcs.Find(NpcType::Alice)->IsEnabled());
     EXPECT_FALSE(npcs.Find(NpcType::Jackie)->IsEnabled());
     EXPECT_EQ(npcs.Find(NpcType::Joe), nullptr);

@@ -130,11 +130,11 @@ TEST_F(LeaveHandlerTest, KeepsItsKindHandsSavedValuesByIdAndFiresEventsByGoal) {
     int started = 0;
     int completed = 0;
     auto& startedEvent = handler->GoalsStartedEvents().emplace_back();
-    startedEvent.goal = &settings;
-    Engine::Subscription onStart(startedEvent.event, [&started] { ++started; });
+    startedEvent._goalSettings = &settings;
+    Engine::Subscription onStart(startedEvent.Event(), [&started] { ++started; });
     auto& completedEvent = handler->GoalsCompletedEvents().emplace_back();
-    completedEvent.goal = &settings;
-    Engine::Subscription onComplete(completedEvent.event, [&completed] { ++completed; });
+    completedEvent._goalSettings = &settings;
+    Engine::Subscription onComplete(completedEvent.Event(), [&completed] { ++completed; });
     handler->SetCompletedDelay(true, 1.0f);
 
     handler->Init(models, {area.get(), &home});
@@ -152,6 +152,28 @@ TEST_F(LeaveHandlerTest, KeepsItsKindHandsSavedValuesByIdAndFiresEventsByGoal) {
     EXPECT_TRUE(handler->Goals().empty());
     area->Activate();
     EXPECT_EQ(started, 1) << "a disposed handler listens no more";
+}
+
+TEST_F(LeaveHandlerTest, AGoalsStartFiresTheFirstEntryWithItsGoalIdAlone) {
+    settings.SetGoalID(SerializableGuid("area-1"));
+    LeaveAreaGoalSettings otherSettings;
+    otherSettings.SetGoalID(SerializableGuid("other-1"));
+    auto area = Make();
+    auto* handler = Engine::GameObject::Create("Chunk")->AddComponent<LeaveAreaGoalHandler>();
+    auto& events = handler->GoalsStartedEvents();
+    events.emplace_back();
+    events.emplace_back()._goalSettings = &otherSettings;
+    events.emplace_back()._goalSettings = &settings;
+    events.emplace_back()._goalSettings = &settings;
+    EXPECT_EQ(events[0].GoalId(), SerializableGuid()) << "an entry without settings names no goal";
+    EXPECT_EQ(events[2].GoalId(), SerializableGuid("area-1"));
+    std::vector<int> fired(events.size(), 0);
+    std::vector<Engine::Subscription> counting;
+    for (size_t i = 0; i < events.size(); ++i) counting.emplace_back(events[i].Event(), [&fired, i] { ++fired[i]; });
+    handler->Init(models, {area.get()});
+    area->Activate();
+    EXPECT_EQ(fired, (std::vector<int>{0, 0, 1, 0}));
+    handler->Dispose();
 }
 
 }  // namespace LeaveGoalTestsLocal
