@@ -62,6 +62,7 @@
 #include "platform/render/RegisterPlatformRenderTypes.h"
 #include "player/RegisterPlayerTypes.h"
 #include "upgrades/RegisterUpgradesTypes.h"
+#include "passes/RegisterPassesTypes.h"
 #include "spine/RegisterSpineTypes.h"
 #include "spine/saving/SavingModel.h"
 #include "tasks/RegisterTasksTypes.h"
@@ -92,6 +93,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Tundralis::UI::RegisterHudTypes(registry);
     Tundralis::RegisterUpgradesTypes(registry);
     Tundralis::RegisterScavengesTypes(registry);
+    Tundralis::RegisterPassesTypes(registry);
     Tundralis::Gameplay::RegisterExpeditionsTypes(registry);
     Tundralis::RegisterCombatTypes(registry);
     Tundralis::RegisterCompanionTypes(registry);

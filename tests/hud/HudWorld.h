@@ -101,7 +101,7 @@ public:
               "HidableEquipmentItemView", "CombatStatReportPanel", "RadioGoWindow", "RadioWindow"}) {
             const std::string file = std::string("templates/") + name + ".json";
             std::string text = ReadSourceFile("content/" + file);
-            // This world registers no upgrades, expeditions or combat types: their windows leave the pool.
+            // This world registers no upgrades, expeditions, combat or passes types: their windows leave the pool.
             for (const char* other : {", \"IdleLootGoWindow\"", ", \"LootDeliveryCompactWindow\"", ", \"IdleLootWindow\"", ", \"SkipTimeWindow\"",
                                       ", \"ContinueDriveWindow\"", ", \"LeaveExpeditionByVehicleWindow\"",
                                       ", \"ExpeditionEntranceGoWindow\"", ", \"ExpeditionsNavigationWindow\"",
@@ -117,7 +117,8 @@ public:
                                       ", \"ScavengeEntranceGoWindow\"", ", \"ScavengeEntranceWindow\"",
                                       ", \"ScavengeMapWindow\"", ", \"NpcMapWindow\"",
                                       ", \"FriendshipInspectWindow\"", ", \"FriendshipIncreaseWindow\"",
-                                      ", \"CompanionFriendshipUpgradeWindow\"", ", \"CompanionAbilitiesWindow\"", ", \"HuntressScavengeWindow\""})
+                                      ", \"CompanionFriendshipUpgradeWindow\"", ", \"CompanionAbilitiesWindow\"", ", \"HuntressScavengeWindow\"",
+                                      ", \"BattlePassWindow\""})
                 if (const size_t at = text.find(other); at != std::string::npos) text.erase(at, std::string(other).size());
             host.WriteContent(file, text);
         }

@@ -1,0 +1,174 @@
+#include "passes/PassModelBase.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "composition/session/GameplaySessionModel.h"
+#include "composition/session/IGameplaySessionTasks.h"
+#include "framework/BraskLogger.h"
+#include "items/inventory/InventoryModel.h"
+#include "items/rewards/RewardsFactory.h"
+#include "passes/BattlePassSettings.h"
+#include "platform/core/Clock.h"
+#include "spine/time/TimeModel.h"
+#include "tasks/core/Task.h"
+#include "tasks/core/TaskSettings.h"
+
+namespace Tundralis {
+
+namespace {
+
+// After this many ended passes in one catch-up the rest are left for the next tick.
+constexpr int PassModelBaseMaxEndsPerRefresh = 1000;
+
+}  // namespace
+
+PassModelBase::PassModelBase(PassCollaborators collaborators, ItemId tokenItem, std::string claimSource,
+                             std::string endSource, Brask::DataGroupKey group, Brask::SimpleDataKey currentKey,
+                             std::optional<Brask::SimpleDataKey> completedKey)
+    : _c(std::move(collaborators)),
+      _tokenItem(tokenItem),
+      _claimSource(std::move(claimSource)),
+      _endSource(std::move(endSource)),
+      _data(group, currentKey, completedKey) {
+    if (_c.time != nullptr) _tickSubscription = Engine::Subscription(_c.time->SecondsTick, [this](int) { Refresh(); });
+}
+
+PassModelBase::~PassModelBase() { Dispose(); }
+
+void PassModelBase::Dispose() {
+    if (_isDisposed) return;
+    _isDisposed = true;
+    _tickSubscription = Engine::Subscription();
+    _taskSubscription = Engine::Subscription();
+    _session = nullptr;
+}
+
+void PassModelBase::OnDataLoaded() {
+    ModelBase::OnDataLoaded();
+    // Nothing starts before the saved pass is known.
+    _isDataLoaded = true;
+    Refresh();
+}
+
+int PassModelBase::Tokens() const { return _c.inventory != nullptr ? _c.inventory->GetAmount(_tokenItem) : 0; }
+
+int PassModelBase::ReachedStages() const {
+    return _c.settings != nullptr && CurrentPass() ? _c.settings->ReachedStages(Tokens()) : 0;
+}
+
+std::int64_t PassModelBase::SecondsLeft() const {
+    if (!CurrentPass()) return 0;
+    return std::max<std::int64_t>(0, CurrentPass()->EndTime - Engine::Clock::UtcNowSeconds());
+}
+
+bool PassModelBase::CanClaimStage(int tier, int stage) const {
+    if (_c.settings == nullptr || !CurrentPass() || tier < 0 || stage < 0) return false;
+    if (tier >= static_cast<int>(_c.settings->tiers.size())) return false;
+    if (stage >= static_cast<int>(_c.settings->tiers[static_cast<size_t>(tier)].stages.size())) return false;
+    if (CurrentPass()->IsClaimed(tier, stage) || stage >= ReachedStages()) return false;
+    return tier == 0 || (_c.isPaidTierBought && _c.isPaidTierBought(tier));
+}
+
+bool PassModelBase::TryClaimStage(int tier, int stage) {
+    // A pass that ended while nobody looked must not pay out.
+    Refresh();
+    if (!CanClaimStage(tier, stage)) return false;
+    const BattlePassStageSettings& settings =
+        _c.settings->tiers[static_cast<size_t>(tier)].stages[static_cast<size_t>(stage)];
+    // Marked before granting: a listener of the grant cannot claim it twice.
+    _data.Current()->ClaimedStages.push_back({tier, stage});
+    std::vector<ItemTypeAmountPair> granted;
+    if (_c.rewardContext.inventoryModel != nullptr) {
+        Reward::Context context = _c.rewardContext;
+        context.resourcePool = _c.resourcesPool.get();
+        RewardsFactory factory(context, _c.settings->rewards);
+        for (const auto& reward : factory.CreateRewards(settings.rewards)) {
+            reward->Apply(_claimSource);
+            granted.insert(granted.end(), reward->GetItems().begin(), reward->GetItems().end());
+        }
+    }
+    OnStageRewardsApplied(granted);
+    StageClaimed.Raise(tier, stage);
+    return true;
+}
+
+void PassModelBase::RegisterGameplaySessionModel(GameplaySessionModel* session) {
+    RegisterSessionTasks(session);
+}
+
+void PassModelBase::UnregisterGameplaySessionModel(GameplaySessionModel* session) {
+    UnregisterSessionTasks(session);
+}
+
+void PassModelBase::RegisterSessionTasks(IGameplaySessionTasks* session) {
+    if (_isDisposed) return;
+    _taskSubscription = Engine::Subscription();
+    _session = session;
+    if (_session != nullptr)
+        _taskSubscription =
+            Engine::Subscription(_session->CurrentTaskChangedEvent(),
+                                 [this](Gameplay::Tasks::Task*, Gameplay::Tasks::Task*) { OnCurrentTaskChanged(); });
+    Refresh();
+}
+
+void PassModelBase::UnregisterSessionTasks(IGameplaySessionTasks* session) {
+    if (session == nullptr || session != _session) return;
+    _taskSubscription = Engine::Subscription();
+    _session = nullptr;
+}
+
+void PassModelBase::OnCurrentTaskChanged() { Refresh(); }
+
+bool PassModelBase::IsGateReached() const {
+    if (_session == nullptr || !_c.gateTask) return false;
+    const std::string gate = _c.gateTask();
+    if (gate.empty()) return false;
+    const Gameplay::Tasks::Task* current = _session->CurrentTask();
+    const std::string& guid = current != nullptr ? current->Settings().Guid() : _session->LatestReachedTaskGuid();
+    return guid == gate || _session->CheckTaskCompleted(gate);
+}
+
+void PassModelBase::Refresh() {
+    if (_isDisposed || _c.settings == nullptr || !_isDataLoaded) return;
+    const std::int64_t now = Engine::Clock::UtcNowSeconds();
+    if (CurrentPass()) {
+        EndPasses(now);
+        return;
+    }
+    if (!_c.passIds.empty() && IsGateReached()) {
+        StartPass(0, now);
+        PassChanged.Raise();
+    }
+}
+
+void PassModelBase::StartPass(size_t index, std::int64_t startTime) {
+    BattlePass pass;
+    pass.Id = _c.passIds[index];
+    pass.StartTime = startTime;
+    pass.EndTime = startTime + _c.settings->DurationSeconds();
+    _data.Current() = std::move(pass);
+}
+
+void PassModelBase::EndPasses(std::int64_t now) {
+    int ended = 0;
+    while (CurrentPass() && now >= CurrentPass()->EndTime && ended < PassModelBaseMaxEndsPerRefresh) {
+        const BattlePass pass = *CurrentPass();
+        ++ended;
+        OnPassEnded(pass);
+        _data.Current().reset();
+        const int tokens = Tokens();
+        if (tokens > 0 && _c.inventory != nullptr) _c.inventory->Remove(_tokenItem, tokens, _endSource);
+        if (_c.passIds.empty()) {
+            Brask::BraskLogger::LogError("There are no passes in the local settings to follow " + pass.Id);
+            break;
+        }
+        const auto found = std::find(_c.passIds.begin(), _c.passIds.end(), pass.Id);
+        // A pass the list no longer holds is followed by the list's first.
+        const size_t next = found == _c.passIds.end() ? 0 : (static_cast<size_t>(found - _c.passIds.begin()) + 1) % _c.passIds.size();
+        StartPass(next, pass.EndTime);
+    }
+    if (ended > 0) PassChanged.Raise();
+}
+
+}  // namespace Tundralis

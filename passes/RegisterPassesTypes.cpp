@@ -1,0 +1,145 @@
+#include "passes/RegisterPassesTypes.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "crafting/ICraftSettings.h"
+#include "hud/UIModelPersistentAdapter.h"
+#include "hud/flying/ResourcesPool.h"
+#include "items/catalogue/ItemsSettings.h"
+#include "items/inventory/InventoryModel.h"
+#include "passes/BattlePassModel.h"
+#include "passes/BattlePassSettings.h"
+#include "passes/BattlePassesLocalSettings.h"
+#include "passes/DailyMissionsLocalSettings.h"
+#include "passes/DailyMissionsModel.h"
+#include "passes/DailyMissionsSettings.h"
+#include "passes/ScavengePassLocalSettings.h"
+#include "passes/ScavengePassModel.h"
+#include "passes/ui/BattlePassWindow.h"
+#include "passes/ui/BattlePassWindowViewModel.h"
+#include "platform/core/TypeRegistry.h"
+#include "sdk/statistics/StatisticsModel.h"
+#include "spine/progress/GlobalProgressModel.h"
+#include "spine/root/PersistentModelStep.h"
+#include "spine/root/PersistentModelsHolder.h"
+#include "spine/scenes/ScenesModel.h"
+#include "spine/settings/LocalSettingsCollection.h"
+#include "spine/settings/SettingsModel.h"
+#include "spine/settings/remote/BattlePassRemoteSettings.h"
+#include "spine/settings/remote/DailyMissionsRemoteSettings.h"
+#include "spine/settings/remote/ScavengePassRemoteSettings.h"
+#include "spine/time/TimeModel.h"
+#include "ui_framework/controllers/ShowInHierarchyStrategy.h"
+#include "ui_framework/facade/UIModel.h"
+
+namespace Tundralis {
+
+namespace {
+
+// The pool's resource names; anything else in the document is ignored.
+std::shared_ptr<const IResourcesPool> PassesResourcesPool(const RemoteJsonDocument& document) {
+    std::vector<std::string> names;
+    const nlohmann::json& json = document.Json();
+    if (json.is_object() && json.contains("resources") && json["resources"].is_array())
+        for (const nlohmann::json& name : json["resources"])
+            if (name.is_string()) names.push_back(name.get<std::string>());
+    return std::make_shared<UI::ResourcesPool>(std::move(names));
+}
+
+// What both passes take from the persistent models; false when a required one is missing.
+bool PassesCollaborators(PersistentModelsHolder& holder, PassCollaborators& c) {
+    auto* settings = holder.Get<SettingsModel>(true);
+    c.inventory = holder.Get<InventoryModel>(true);
+    c.time = holder.Get<TimeModel>(true);
+    if (settings == nullptr || c.inventory == nullptr || c.time == nullptr || !settings->HasRemote()) return false;
+    c.rewardContext.inventoryModel = c.inventory;
+    c.rewardContext.settingsModel = settings;
+    c.rewardContext.scenesModel = holder.Get<ScenesModel>(true);
+    c.rewardContext.items = settings->Local().Items<ItemsSettings>();
+    c.rewardContext.craft = settings->Local().Craft<ICraftSettings>();
+    return true;
+}
+
+CreatedModel CreateBattlePassModel(PersistentModelsHolder& holder, IGameStatesSwitcher&) {
+    PassCollaborators c;
+    if (!PassesCollaborators(holder, c)) return CreatedModel();
+    auto* settings = holder.Get<SettingsModel>(true);
+    const BattlePassRemoteSettings* remote = settings->Remote().BattlePass();
+    if (remote == nullptr) return CreatedModel();
+    c.settings = &remote->BattlePasses().As<BattlePassSettings>();
+    c.resourcesPool = PassesResourcesPool(remote->ResourcesPool());
+    c.gateTask = [remote] { return remote->TaskToShowBattlePassButton(); };
+    const auto* local = settings->Local().BattlePasses<BattlePassesLocalSettings>();
+    if (local != nullptr) c.passIds = local->BattlePasses();
+    InventoryModel* inventory = c.inventory;
+    TimeModel* time = c.time;
+    auto model = std::make_unique<BattlePassModel>(std::move(c), local);
+    // A locked skin cell opens the window over whatever is shown.
+    auto* adapter = holder.Get<UI::UIModelPersistentAdapter>(true);
+    if (Brask::UICore::UIModel* ui = adapter != nullptr ? adapter->GetUIModel() : nullptr) {
+        BattlePassModel* battlePass = model.get();
+        model->SetWindowOpener([battlePass, ui, time, inventory] {
+            auto viewModel = std::make_shared<UI::BattlePassWindowViewModel>(*battlePass, ui, time, inventory);
+            ui->ShowWindow<UI::BattlePassWindow>(Brask::UICore::ShowInHierarchyStrategy::OnTop,
+                                                 [viewModel](UI::BattlePassWindow* window) { window->Init(viewModel); });
+        });
+    }
+    return CreatedModel::Own(std::move(model));
+}
+
+CreatedModel CreateScavengePassModel(PersistentModelsHolder& holder, IGameStatesSwitcher&) {
+    PassCollaborators c;
+    if (!PassesCollaborators(holder, c)) return CreatedModel();
+    auto* settings = holder.Get<SettingsModel>(true);
+    const ScavengePassRemoteSettings* remote = settings->Remote().ScavengePass();
+    if (remote == nullptr) return CreatedModel();
+    c.settings = &remote->ScavengePasses().As<BattlePassSettings>();
+    c.resourcesPool = PassesResourcesPool(remote->ResourcesPool());
+    c.gateTask = [remote] { return remote->TaskToShowScavengePassButton(); };
+    const auto* local = settings->Local().ScavengePass<ScavengePassLocalSettings>();
+    if (local != nullptr)
+        for (const ScavengePassEntry& entry : local->ScavengePasses()) c.passIds.push_back(entry.id);
+    return CreatedModel::Own(std::make_unique<ScavengePassModel>(std::move(c), local));
+}
+
+CreatedModel CreateDailyMissionsModel(PersistentModelsHolder& holder, IGameStatesSwitcher&) {
+    PassCollaborators common;
+    if (!PassesCollaborators(holder, common)) return CreatedModel();
+    auto* settings = holder.Get<SettingsModel>(true);
+    const DailyMissionsRemoteSettings* remote = settings->Remote().DailyMissions();
+    const BattlePassRemoteSettings* battlePass = settings->Remote().BattlePass();
+    auto* statistics = holder.Get<StatisticsModel>(true);
+    if (remote == nullptr || statistics == nullptr) return CreatedModel();
+    DailyMissionsModel::Collaborators c;
+    c.inventory = common.inventory;
+    c.time = common.time;
+    c.statistics = statistics;
+    c.scenes = holder.Get<ScenesModel>(true);
+    c.progress = holder.Get<GlobalProgressModel>(true);
+    c.settings = &remote->DailyMissions().As<DailyMissionsSettings>();
+    c.local = settings->Local().DailyMissions<DailyMissionsLocalSettings>();
+    c.gateTask = [remote] { return remote->TaskToShowDailyMissionsButton(); };
+    c.rewardContext = common.rewardContext;
+    // The random resources of the missions come from the passes' pool.
+    if (battlePass != nullptr) c.resourcesPool = PassesResourcesPool(battlePass->ResourcesPool());
+    return CreatedModel::Own(std::make_unique<DailyMissionsModel>(std::move(c)));
+}
+
+}  // namespace
+
+void RegisterPassesTypes(Engine::TypeRegistry& types) {
+    types.Register<BattlePassesLocalSettings>(BattlePassesLocalSettings::kTypeName);
+    types.Register<ScavengePassLocalSettings>(ScavengePassLocalSettings::kTypeName);
+    types.Register<DailyMissionsLocalSettings>(DailyMissionsLocalSettings::kTypeName);
+    types.Register<UI::BattlePassWindow>(UI::BattlePassWindow::kTypeName);
+    RegisterPersistentModelStep(PersistentModelStep::Routine("DailyMissionsModel", CreateDailyMissionsModel));
+    RegisterPersistentModelStep(PersistentModelStep::Routine("BattlePassModel", CreateBattlePassModel));
+    RegisterPersistentModelStep(PersistentModelStep::Routine("ScavengePassModel", CreateScavengePassModel));
+}
+
+}  // namespace Tundralis

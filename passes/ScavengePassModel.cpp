@@ -1,0 +1,47 @@
+#include "passes/ScavengePassModel.h"
+
+#include <utility>
+
+#include "framework/BraskLogger.h"
+#include "framework/save/DataGroupKey.h"
+#include "framework/save/SimpleDataKey.h"
+#include "items/inventory/InventoryModel.h"
+#include "items/rewards/ItemRewardSettings.h"
+#include "items/rewards/RewardsFactory.h"
+#include "items/rewards/RewardsSettings.h"
+#include "passes/BattlePassSettings.h"
+#include "passes/ScavengePassLocalSettings.h"
+
+namespace Tundralis {
+
+ScavengePassModel::ScavengePassModel(PassCollaborators collaborators, const ScavengePassLocalSettings* local)
+    : PassModelBase(std::move(collaborators), ItemId::ScavengePassResourceToken, ClaimSource, EndSource,
+                    Brask::DataGroupKey::ScavengePassModel, Brask::SimpleDataKey::CurrentScavengePass),
+      _local(local) {}
+
+int ScavengePassModel::CurrentNumber() const {
+    return _local != nullptr && CurrentPass() ? _local->GetNumber(CurrentPass()->Id) : 0;
+}
+
+void ScavengePassModel::OnStageRewardsApplied(const std::vector<ItemTypeAmountPair>& items) {
+    int tokens = 0;
+    for (const ItemTypeAmountPair& item : items)
+        if (item.Id() == ItemId::ScavengePassSnowmobileToken) tokens += item.Amount();
+    if (tokens <= 0 || !CurrentPass()) return;
+    const ScavengePassEntry* entry = _local != nullptr ? _local->Get(CurrentPass()->Id) : nullptr;
+    if (entry == nullptr || entry->snowbikeSkin == ItemId::Undefined) {
+        // The token stays: the skin can be given once the pass names one.
+        Brask::BraskLogger::LogError("The scavenge pass " + CurrentPass()->Id + " names no snowbike skin");
+        return;
+    }
+    const PassCollaborators& c = Collaborators();
+    if (c.inventory == nullptr) return;
+    c.inventory->Remove(ItemId::ScavengePassSnowmobileToken, tokens, ClaimSource);
+    RewardsSettings none;
+    RewardsFactory factory(c.rewardContext, none);
+    const ItemRewardSettings skin(entry->snowbikeSkin, 1);
+    if (auto reward = factory.CreateReward(skin, nullptr)) reward->Apply(ClaimSource);
+    RewardClaimedEvent.Raise(entry->snowbikeSkin);
+}
+
+}  // namespace Tundralis

@@ -1,0 +1,72 @@
+#include "passes/ui/BattlePassWindow.h"
+
+#include <string>
+#include <utility>
+
+#include "platform/core/FieldReader.h"
+
+namespace Tundralis::UI {
+
+namespace {
+
+void BattlePassWindowText(Engine::Text* text, const std::string& value) {
+    if (text != nullptr) text->SetText(value);
+}
+
+}  // namespace
+
+void BattlePassWindow::ReadFields(Engine::FieldReader& fields) {
+    Window::ReadFields(fields);
+    fields.Reference("_title", _title);
+    fields.Reference("_timeLeft", _timeLeft);
+    fields.Reference("_tokens", _tokens);
+    fields.Reference("_stages", _stages);
+    fields.Reference("_claimButton", _claimButton);
+    fields.Reference("_closeButton", _closeButton);
+    fields.Reference("_backgroundButton", _backgroundButton);
+}
+
+void BattlePassWindow::Init(std::shared_ptr<IBattlePassWindowViewModel> viewModel) {
+    RegisterReactiveSource(_viewModel, std::move(viewModel), this);
+    if (_viewModel == nullptr) return;
+    Subscribe(&_viewModel->TitleText(), this, [this](const std::string& text) { BattlePassWindowText(_title.Get(), text); });
+    Subscribe(&_viewModel->TimeLeftText(), this,
+              [this](const std::string& text) { BattlePassWindowText(_timeLeft.Get(), text); });
+    Subscribe(&_viewModel->TokensText(), this,
+              [this](const std::string& text) { BattlePassWindowText(_tokens.Get(), text); });
+    Subscribe(&_viewModel->StagesText(), this,
+              [this](const std::string& text) { BattlePassWindowText(_stages.Get(), text); });
+    Subscribe(&_viewModel->IsClaimAvailable(), this, [this](const bool& available) {
+        if (auto* button = _claimButton.Get()) button->GetGameObject()->SetActive(available);
+    });
+}
+
+void BattlePassWindow::Bind(Brask::UICore::UIButton* button, void (IBattlePassWindowViewModel::*handler)()) {
+    if (button == nullptr) return;
+    Brask::UICore::UIButtonEvent::Action action([this, handler] {
+        if (_viewModel != nullptr) (_viewModel.get()->*handler)();
+    });
+    button->onClick().AddListener(action);
+    _bound.emplace_back(Engine::Ref<Brask::UICore::UIButton>(button), std::move(action));
+}
+
+void BattlePassWindow::Unbind() {
+    for (auto& [button, action] : _bound)
+        if (Brask::UICore::UIButton* live = button.Get()) live->onClick().RemoveListener(action);
+    _bound.clear();
+}
+
+void BattlePassWindow::OnEnable() {
+    Window::OnEnable();
+    Unbind();
+    Bind(_claimButton.Get(), &IBattlePassWindowViewModel::Claim);
+    Bind(_closeButton.Get(), &IBattlePassWindowViewModel::Close);
+    Bind(_backgroundButton.Get(), &IBattlePassWindowViewModel::Close);
+}
+
+void BattlePassWindow::OnDisable() {
+    Unbind();
+    Window::OnDisable();
+}
+
+}  // namespace Tundralis::UI

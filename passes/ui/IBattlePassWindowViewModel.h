@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "framework/IDisposable.h"
+#include "framework/reactive/IReactiveProperty.h"
+
+namespace Tundralis::UI {
+
+// What the battle pass window shows of the running pass and what its buttons do.
+class IBattlePassWindowViewModel : public Brask::IDisposable {
+public:
+    // "Battle Pass 2"; "Battle Pass" when none runs yet.
+    virtual Brask::Reactive::IReactiveProperty<std::string>& TitleText() = 0;
+    // The largest unit of the time left ("3d", "5h"); empty without a pass.
+    virtual Brask::Reactive::IReactiveProperty<std::string>& TimeLeftText() = 0;
+    // Tokens held over those the next stage needs ("40/100"), or the tokens alone once all are reached.
+    virtual Brask::Reactive::IReactiveProperty<std::string>& TokensText() = 0;
+    // Stages reached over all stages ("3/30").
+    virtual Brask::Reactive::IReactiveProperty<std::string>& StagesText() = 0;
+    // A reached stage of the free tier waits to be claimed.
+    virtual Brask::Reactive::IReactiveProperty<bool>& IsClaimAvailable() = 0;
+    // Claims the first reached, unclaimed stage of the free tier.
+    virtual void Claim() = 0;
+    virtual void Close() = 0;
+};
+
+}  // namespace Tundralis::UI
