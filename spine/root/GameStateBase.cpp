@@ -1,12 +1,14 @@
 #include "spine/root/GameStateBase.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 #include <stdexcept>
 #include <string>
 
 #include "framework/BraskLogger.h"
 #include "framework/TypeExtensions.h"
+#include "platform/core/HeapWarmth.h"
 #include "platform/core/Log.h"
 #include "spine/models/ILateUpdateListener.h"
 #include "spine/models/IOnApplicationFocusListener.h"
@@ -226,6 +228,10 @@ void GameStateBase::FinishLoading() {
     SubscribeSceneActivated();
     Loaded.Raise();
     OnModelsLoaded();
+    // The state's first frames and its first save-all allocate what no frame
+    // did before (up to about a megabyte in all): their pages are faulted in now.
+    constexpr std::size_t FirstFramesHeapBytes = 2 * 1024 * 1024;
+    Engine::HeapWarmth::Warm(FirstFramesHeapBytes);
 }
 
 // ---- disabling and disposal ------------------------------------------------------
