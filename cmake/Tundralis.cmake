@@ -19,6 +19,11 @@ if(TUNDRALIS_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# Thin archives name their objects instead of copying them: the static
+# libraries then cost no disk beside their objects (the sanitizer tree is large).
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qc --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> q --thin <TARGET> <LINK_FLAGS> <OBJECTS>")
+
 function(tundralis_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
 endfunction()
