@@ -54,7 +54,7 @@ std::unique_ptr<PellumoSupportModel> PellumoSupportModel::FromPersistentModels(
 void PellumoSupportModel::ApplySettings(const HelpRequestSettings& settings) {
     _settingsApplied = true;
     _endpointUrl = settings.endpointUrl;
-    _token = settings.token;
+    _token = settings.ResolveToken();
     _requestTimeoutSeconds = settings.requestTimeoutSeconds;
 }
 
@@ -131,6 +131,11 @@ std::optional<std::string> PellumoSupportModel::ReadUrl(const Engine::HttpRespon
 }
 
 Engine::Task<std::optional<std::string>> PellumoSupportModel::GenerateUrlAsync() {
+    if (!_endpointUrl.empty() && _token.empty()) {
+        // Without a token the endpoint can only refuse: nothing is sent.
+        Engine::Log::Warning(kNoTokenWarning);
+        co_return std::nullopt;
+    }
     const Engine::CancellationToken token = _lifetime.Token();
     auto exchange = std::make_shared<Exchange>();
     bool failed = false;

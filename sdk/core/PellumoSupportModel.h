@@ -36,6 +36,8 @@ class PellumoSupportModel : public Tundralis::ModelBase, public Tundralis::ISupp
 public:
     static constexpr const char* kGenerateUrlPath = "api/v1/help-requests/generate-url";
     static constexpr const char* kFailureToast = "Failed do show support page !";
+    static constexpr const char* kNoTokenWarning =
+        "[HelpRequest] No help-request token is set (TUNDRALIS_HELP_REQUEST_TOKEN): the request is not sent";
 
     // Both may be null: without a session source the request carries an
     // empty external_id; without a toast presenter the toast text is logged
@@ -48,8 +50,10 @@ public:
     // earlier models that provide them.
     static std::unique_ptr<PellumoSupportModel> FromPersistentModels(const std::vector<Tundralis::IModel*>& earlier);
 
-    // Copies the endpoint, token and time limit; the model loads the
-    // catalogue's Settings/HelpRequestSettings when none were applied.
+    // Copies the endpoint, the resolved token (the environment's over the
+    // file's; the placeholder is no token) and the time limit; the model loads
+    // the catalogue's Settings/HelpRequestSettings when none were applied.
+    // Without a token no request is sent: a warning says so, the toast shows.
     void ApplySettings(const HelpRequestSettings& settings);
 
     // Starts the flow and returns at once.

@@ -112,10 +112,35 @@ public:
     std::vector<std::string> shown;
 };
 
+// Sets the help-request token variable for one scope (unset for none) and
+// puts back what the environment had.
+class TokenVariable {
+public:
+    explicit TokenVariable(const std::optional<std::string>& value) {
+        if (const char* previous = std::getenv(HelpRequestSettings::kTokenVariable)) _previous = previous;
+        if (value.has_value())
+            setenv(HelpRequestSettings::kTokenVariable, value->c_str(), 1);
+        else
+            unsetenv(HelpRequestSettings::kTokenVariable);
+    }
+    ~TokenVariable() {
+        if (_previous.has_value())
+            setenv(HelpRequestSettings::kTokenVariable, _previous->c_str(), 1);
+        else
+            unsetenv(HelpRequestSettings::kTokenVariable);
+    }
+    TokenVariable(const TokenVariable&) = delete;
+    TokenVariable& operator=(const TokenVariable&) = delete;
+
+private:
+    std::optional<std::string> _previous;
+};
+
 class SupportModel : public SdkTests::SdkTest {
 protected:
     void SetUp() override {
         SdkTest::SetUp();
+        _variable.emplace(std::nullopt);  // a developer's own token never leaks into these runs
         Engine::Application::ResetOpenedURL();
         PellumoManager::appVersion = "1.4.2";
         PellumoManager::sessionId = "session-7";
@@ -126,16 +151,18 @@ protected:
     }
     void TearDown() override {
         Engine::Application::ResetOpenedURL();
+        _variable.reset();
         SdkTest::TearDown();
     }
 
     std::unique_ptr<PellumoSupportModel> MakeModel(const Tundralis::ISessionUserIdSource* session,
                                                    Tundralis::UI::IToastPresenter* toasts,
-                                                   const std::string& endpoint, double timeoutSeconds = 5.0) {
+                                                   const std::string& endpoint, double timeoutSeconds = 5.0,
+                                                   const std::string& token = kToken) {
         auto model = std::make_unique<PellumoSupportModel>(session, toasts);
         HelpRequestSettings settings;
         settings.endpointUrl = endpoint;
-        settings.token = kToken;
+        settings.token = token;
         settings.requestTimeoutSeconds = timeoutSeconds;
         model->ApplySettings(settings);
         model->LoadSync();
@@ -154,7 +181,56 @@ protected:
     }
 
     HelpRequestServer _server;
+    std::optional<TokenVariable> _variable;
 };
+
+TEST_F(SupportModel, TheTokenComesFromTheEnvironmentOverTheFileAndThePlaceholderSendsNothing) {
+    struct Case {
+        const char* name;
+        std::string fileToken;
+        std::optional<std::string> variable;  // none: unset
+        std::string sentToken;                // "": no request goes out
+    };
+    const std::string fromEnvironment = "Env4Tk9Lm2Xc7Vb1Nw8Zs3Kd6Jf0Gp5Ya2Ue7Io4Tr9Wq1Ex";
+    const Case cases[] = {
+        {"file token, no variable", kToken, std::nullopt, kToken},
+        {"placeholder, variable set", HelpRequestSettings::kTokenPlaceholder, fromEnvironment, fromEnvironment},
+        {"file token, variable set", kToken, fromEnvironment, fromEnvironment},
+        {"file token, variable empty", kToken, std::string(), kToken},
+        {"placeholder, no variable", HelpRequestSettings::kTokenPlaceholder, std::nullopt, ""},
+        {"placeholder, variable empty", HelpRequestSettings::kTokenPlaceholder, std::string(), ""},
+        {"empty, no variable", "", std::nullopt, ""},
+        {"variable is the placeholder", kToken, std::string(HelpRequestSettings::kTokenPlaceholder), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        _host->GetLog().Clear();
+        Engine::Application::ResetOpenedURL();
+        const size_t seenBefore = _server.Seen().size();
+        TokenVariable variable(c.variable);
+        Toasts toasts;
+        auto model = MakeModel(nullptr, &toasts, _server.BaseUrl(), 5.0, c.fileToken);
+        ASSERT_TRUE(RunFlow(*model, toasts));
+        const auto seen = _server.Seen();
+        if (c.sentToken.empty()) {
+            EXPECT_EQ(seen.size(), seenBefore);
+            EXPECT_EQ(toasts.shown, std::vector<std::string>{kToast});
+            EXPECT_EQ(_host->GetLog().Messages(Engine::LogLevel::Warning),
+                      std::vector<std::string>{PellumoSupportModel::kNoTokenWarning});
+            EXPECT_EQ(_host->GetLog().Count(Engine::LogLevel::Error), 0u);
+            EXPECT_EQ(Engine::Application::LastOpenedURL(), "");
+        } else {
+            ASSERT_EQ(seen.size(), seenBefore + 1);
+            EXPECT_EQ(seen.back().authorization, "Bearer " + c.sentToken);
+            EXPECT_EQ(Engine::Application::LastOpenedURL(), "https://help.example/page/1");
+            EXPECT_TRUE(toasts.shown.empty());
+        }
+        for (const Engine::LogEntry& entry : _host->GetLog().Entries()) {
+            EXPECT_EQ(entry.message.find(fromEnvironment), std::string::npos) << entry.message;
+            EXPECT_EQ(entry.message.find(kToken), std::string::npos) << entry.message;
+        }
+    }
+}
 
 TEST_F(SupportModel, AGoodAnswerOpensThePageAndTheRequestCarriesItsHeadersAndBody) {
     Toasts toasts;
@@ -369,6 +445,11 @@ TEST(SupportSettingsContent, TheShippedSettingsAreListedAndHoldAPlaceholderToken
     EXPECT_TRUE(std::all_of(settings.token.begin(), settings.token.end(),
                             [](unsigned char c) { return std::isalnum(c) != 0; }));
     EXPECT_GT(settings.requestTimeoutSeconds, 0.0);
+    // The shipped file holds no secret: its token is the placeholder, which
+    // resolves to no token unless the environment gives one.
+    EXPECT_EQ(settings.token, HelpRequestSettings::kTokenPlaceholder);
+    TokenVariable unset(std::nullopt);
+    EXPECT_EQ(settings.ResolveToken(), "");
 }
 
 // ---- the persistent start-up ------------------------------------------------
