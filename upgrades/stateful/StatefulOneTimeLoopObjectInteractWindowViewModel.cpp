@@ -77,15 +77,6 @@ void StatefulOneTimeLoopObjectInteractWindowViewModel::UpdateViewsOfObject() {
     if (StateChangeableObject* object = _changeableObject.Get()) UpdateViews(object->CurrentStateIndex());
 }
 
-void StatefulOneTimeLoopObjectInteractWindowViewModel::DisposeSections() {
-    if (_applyItems != nullptr) _applyItems->Dispose();
-    if (_itemsForAd != nullptr) _itemsForAd->Dispose();
-    if (_progress != nullptr) _progress->Dispose();
-    _applyItems.reset();
-    _itemsForAd.reset();
-    _progress.reset();
-}
-
 void StatefulOneTimeLoopObjectInteractWindowViewModel::UpdateViews(int stateIndex) {
     if (_disposed || !_isVisible || _c.inventory == nullptr) return;
     StateChangeableObject* object = _changeableObject.Get();
@@ -93,34 +84,24 @@ void StatefulOneTimeLoopObjectInteractWindowViewModel::UpdateViews(int stateInde
     const IStateChangeableObjectBehaviour* behaviour = object->Behaviour();
     const bool upgraded = behaviour != nullptr && behaviour->IsUpgraded();
     const bool inProgress = stateIndex == 1 && !upgraded;
-    _isUpgradeButtonVisible.SetValue(stateIndex == 0 && CheckUpgradeButtonVisibility());
-    _isSkipUpgradeButtonVisible.SetValue(inProgress && _isPlayerNearby);
-    _isClaimButtonVisible.SetValue(upgraded && _isPlayerNearby);
+    SetButtons(stateIndex == 0 && CheckUpgradeButtonVisibility(), inProgress && _isPlayerNearby,
+               upgraded && _isPlayerNearby);
     DisposeSections();
     if (stateIndex == 0) {
-        _applyItems = std::make_shared<StatefullObjectApplyItemsViewModel>(_objectGuid, _c);
-        _applyItemsViewModel.SetValue(_applyItems);
+        ShowApplyItems(std::make_shared<StatefullObjectApplyItemsViewModel>(_objectGuid, _c));
     } else if (inProgress) {
-        if (_c.time != nullptr) {
-            _progress = std::make_shared<StatefullProgressWindowViewModel>(_objectGuid, *_c.time);
-            _progress->SetVisibility(_isVisible);
-            _upgradingProgressViewModel.SetValue(_progress);
-        }
+        if (_c.time != nullptr) ShowProgress(std::make_shared<StatefullProgressWindowViewModel>(_objectGuid, *_c.time));
     } else if (upgraded) {
-        _completeViewModel.SetValue(std::make_shared<StatefullObjectUpdateCompletedViewModel>(_objectGuid));
+        ShowCompleted(std::make_shared<StatefullObjectUpdateCompletedViewModel>(_objectGuid));
     }
-    _isApplyItemsStateVisible.SetValue(stateIndex == 0);
-    _isUpgradingStateVisible.SetValue(inProgress);
-    _isCompletedStateVisible.SetValue(upgraded);
-    _itemsGivenForAd = ItemId::Undefined;
-    if (stateIndex == 0 && !HasEnoughItemsToApply()) _itemsGivenForAd = SelectResourceGivenForAd();
-    if (_itemsGivenForAd != ItemId::Undefined) {
-        _itemsForAd = std::make_shared<StatefullObjectItemsForAdViewModel>(_c, _itemsGivenForAd,
-                                                                           _c.itemsForAd->GetAmount(_itemsGivenForAd),
-                                                                           _objectGuid);
-        _itemsForAdViewModel.SetValue(_itemsForAd);
-    }
-    _isGetItemButtonVisible.SetValue(_itemsGivenForAd != ItemId::Undefined);
+    SetStates(stateIndex == 0, inProgress, upgraded);
+    const ItemId givenForAd =
+        stateIndex == 0 && !HasEnoughItemsToApply() ? SelectResourceGivenForAd() : ItemId::Undefined;
+    std::shared_ptr<IItemsForAdViewModel> offer;
+    if (givenForAd != ItemId::Undefined)
+        offer = std::make_shared<StatefullObjectItemsForAdViewModel>(_c, givenForAd, _c.itemsForAd->GetAmount(givenForAd),
+                                                                     _objectGuid);
+    ShowItemsForAd(givenForAd, std::move(offer));
 }
 
 bool StatefulOneTimeLoopObjectInteractWindowViewModel::CheckUpgradeButtonVisibility() const {
@@ -260,17 +241,10 @@ void StatefulOneTimeLoopObjectInteractWindowViewModel::ShowSkipTimeWindow() {
     if (object != nullptr && _c.showSkip) _c.showSkip(_objectGuid, object->UpgradableId());
 }
 
-void StatefulOneTimeLoopObjectInteractWindowViewModel::HandleVisibilityChanged(bool isVisible) {
-    const bool wasVisible = _isVisible;
-    _isVisible = isVisible;
-    if (_progress != nullptr) _progress->SetVisibility(isVisible);
-    if (!wasVisible && isVisible) UpdateViewsOfObject();
-}
+void StatefulOneTimeLoopObjectInteractWindowViewModel::RefreshViews() { UpdateViewsOfObject(); }
 
 void StatefulOneTimeLoopObjectInteractWindowViewModel::Dispose() {
-    if (_disposed) return;
-    _disposed = true;
-    _alive.reset();
+    if (!BeginDispose()) return;
     if (_timerRoutine.IsRunning()) _timerRoutine.Stop();
     _itemChanged.Reset();
     _interactions.Reset();

@@ -112,52 +112,36 @@ ItemId UpgradeObjectGoWindowViewModel::SelectItemGivenForAd(const UpgradableObje
     return ItemId::Undefined;
 }
 
-void UpgradeObjectGoWindowViewModel::DisposeSections() {
-    if (_applyItems != nullptr) _applyItems->Dispose();
-    if (_itemsForAd != nullptr) _itemsForAd->Dispose();
-    if (_progress != nullptr) _progress->Dispose();
-    _applyItems.reset();
-    _itemsForAd.reset();
-    _progress.reset();
-}
-
 void UpgradeObjectGoWindowViewModel::UpdateViews(UpgradableObjectState state) {
     if (_disposed || !_isVisible || _c.objects == nullptr || _c.inventory == nullptr) return;
     UpgradableObjectData* data = Data();
     if (data == nullptr) return;
-    _isUpgradeButtonVisible.SetValue(state == UpgradableObjectState::UpgradingNotStarted && CheckUpgradeButton(*data));
-    _isSkipUpgradeButtonVisible.SetValue(state == UpgradableObjectState::Upgrading && _isPlayerNearby);
-    _isClaimButtonVisible.SetValue(state == UpgradableObjectState::Upgraded && _isPlayerNearby);
+    SetButtons(state == UpgradableObjectState::UpgradingNotStarted && CheckUpgradeButton(*data),
+               state == UpgradableObjectState::Upgrading && _isPlayerNearby,
+               state == UpgradableObjectState::Upgraded && _isPlayerNearby);
     DisposeSections();
     switch (state) {
         case UpgradableObjectState::UpgradingNotStarted:
-            _applyItems = std::make_shared<Tundralis::ApplyItemsViewModel>(_c, *data);
-            _applyItemsViewModel.SetValue(_applyItems);
+            ShowApplyItems(std::make_shared<Tundralis::ApplyItemsViewModel>(_c, *data));
             break;
         case UpgradableObjectState::Upgrading:
-            if (_c.time != nullptr) {
-                _progress = std::make_shared<ObjectUpgradeProgressViewModel>(*_c.objects, *_c.time, _id, _c.disableVideo);
-                _progress->SetVisibility(_isVisible);
-                _upgradingProgressViewModel.SetValue(_progress);
-            }
+            if (_c.time != nullptr)
+                ShowProgress(std::make_shared<ObjectUpgradeProgressViewModel>(*_c.objects, *_c.time, _id, _c.disableVideo));
             break;
         case UpgradableObjectState::Upgraded:
-            _completeViewModel.SetValue(std::make_shared<ObjectUpdateCompletedViewModel>(*data));
+            ShowCompleted(std::make_shared<ObjectUpdateCompletedViewModel>(*data));
             break;
         default:
             break;
     }
-    _isApplyItemsStateVisible.SetValue(state == UpgradableObjectState::UpgradingNotStarted);
-    _isUpgradingStateVisible.SetValue(state == UpgradableObjectState::Upgrading);
-    _isCompletedStateVisible.SetValue(state == UpgradableObjectState::Upgraded);
-    _itemsGivenForAd = ItemId::Undefined;
-    if (state == UpgradableObjectState::UpgradingNotStarted) _itemsGivenForAd = SelectItemGivenForAd(*data);
-    if (_itemsGivenForAd != ItemId::Undefined) {
-        _itemsForAd = std::make_shared<Tundralis::ItemsForAdViewModel>(_c, _itemsGivenForAd,
-                                                                       _c.itemsForAd->GetAmount(_itemsGivenForAd), _id);
-        _itemsForAdViewModel.SetValue(_itemsForAd);
-    }
-    _isGetItemButtonVisible.SetValue(_itemsGivenForAd != ItemId::Undefined);
+    SetStates(state == UpgradableObjectState::UpgradingNotStarted, state == UpgradableObjectState::Upgrading,
+              state == UpgradableObjectState::Upgraded);
+    const ItemId givenForAd =
+        state == UpgradableObjectState::UpgradingNotStarted ? SelectItemGivenForAd(*data) : ItemId::Undefined;
+    std::shared_ptr<IItemsForAdViewModel> offer;
+    if (givenForAd != ItemId::Undefined)
+        offer = std::make_shared<Tundralis::ItemsForAdViewModel>(_c, givenForAd, _c.itemsForAd->GetAmount(givenForAd), _id);
+    ShowItemsForAd(givenForAd, std::move(offer));
 }
 
 void UpgradeObjectGoWindowViewModel::HandleUpgradeButtonClick() {
@@ -186,18 +170,12 @@ void UpgradeObjectGoWindowViewModel::HandleSkipTimeButtonClick() {
     if (_c.showSkip) _c.showSkip(_id);
 }
 
-void UpgradeObjectGoWindowViewModel::HandleVisibilityChanged(bool isVisible) {
-    const bool wasVisible = _isVisible;
-    _isVisible = isVisible;
-    if (_progress != nullptr) _progress->SetVisibility(isVisible);
-    if (!wasVisible && isVisible)
-        if (const UpgradableObjectData* data = Data()) UpdateViews(data->State());
+void UpgradeObjectGoWindowViewModel::RefreshViews() {
+    if (const UpgradableObjectData* data = Data()) UpdateViews(data->State());
 }
 
 void UpgradeObjectGoWindowViewModel::Dispose() {
-    if (_disposed) return;
-    _disposed = true;
-    _alive.reset();
+    if (!BeginDispose()) return;
     _stateChanged.Reset();
     _itemChanged.Reset();
     _interactions.Reset();
