@@ -12,6 +12,7 @@
 #include "app/SnowTopic.h"
 #include "app/SpawnsTopic.h"
 #include "app/Reporter.h"
+#include "app/StateObjectsTopic.h"
 #include "app/StatesTopic.h"
 #include "app/StatusTopic.h"
 #include "app/TasksTopic.h"
@@ -44,6 +45,10 @@ void RegisterReportTopics(ReportTopics& topics) {
     topics.Add<CraftTopic>("craft", "each craft started, finished and claimed", true);
     topics.Add<UpgradesTopic>("upgrades", "the upgradable objects' levels restored from the save and each state change",
                               true);
+    topics.Add<StateObjectsTopic>("state objects",
+                                  "the scene's state-changeable objects: each one's state once the state's models are up, "
+                                  "then each state it moves to",
+                                  false);
     topics.Add<IdleLootTopic>("idle loot", "each idle-loot cycle finished, claimed (with its amounts) and skipped", false);
     topics.Add<DrivingTopic>("driving", "the expedition ride's events: activation, get-on, switch points, stops and get-off",
                              false);
