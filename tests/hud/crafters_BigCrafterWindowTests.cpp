@@ -52,6 +52,7 @@
 #include "tests/support/ModelsByType.h"
 #include "tests/support/ShippedContent.h"
 #include "tests/ui_framework/facade_Fixture.h"
+#include "tests/hud/crafters_CrafterWindowsFixture.h"
 #include "upgrades/ISkipTimeWindows.h"
 
 namespace HudTests {
@@ -59,33 +60,9 @@ namespace BigCrafterWindowTestsLocal {
 
 using namespace Tundralis;
 
-constexpr std::int64_t BigCrafterT0 = 1'800'000'000;
-
-class BigCrafterTask : public Engine::ScriptableObject {
-public:
-    ENGINE_CLASS(BigCrafterTask, ScriptableObject)
-};
-
-class BigCrafterLook : public Engine::ScriptableObject, public INpcLook {
-public:
-    ENGINE_CLASS(BigCrafterLook, ScriptableObject)
-    BigCrafterLook(std::string name, std::string portrait) : _name(std::move(name)), _portrait(std::move(portrait)) {}
-    const std::string& Name() const override { return _name; }
-    const std::string& Portrait() const override { return _portrait; }
-
-private:
-    std::string _name;
-    std::string _portrait;
-};
-
-const char* const BigCrafterCatalogue = R"({
-    "_resources": [
-        {"_id": "Wood", "_category": "Resource", "_namePlural": "Wood", "_icon": "Sprites/Items/Wood"},
-        {"_id": "Metal", "_category": "Resource", "_namePlural": "Metal", "_icon": "Sprites/Items/Metal"},
-        {"_id": "Nail", "_category": "Resource", "_namePlural": "Nails", "_icon": "Sprites/Items/Nail"},
-        {"_id": "Bolts", "_category": "Resource", "_namePlural": "Bolts", "_icon": "Sprites/Items/Bolts"},
-        {"_id": "Rope", "_category": "Resource", "_namePlural": "Rope", "_icon": "Sprites/Items/Rope"}]
-})";
+using CrafterWindowsFixtureShared::CrafterShipped;
+using CrafterWindowsFixtureShared::CrafterWindowsCatalogue;
+using BigCrafterLook = CrafterWindowsFixtureShared::NpcLookStandIn;
 
 // The kitchen's batches, in its order: 5 Rope for 2 Wood and 1 Metal (600 s for the batch), 1 Bolts for
 // 1 Metal (30 s, listed from the unlock task on), 3 Nails for 1 Wood (60 s, gone at the gone task). Grandma
@@ -115,139 +92,43 @@ const char* const BubblelessPrompt = R"({"name": "CrafterPromptGoWindow", "compo
     {"name": "Portrait", "components": [{"$type": "Engine.RectTransform"}, {"$type": "Engine.Image"}]},
     {"name": "Title", "components": [{"$type": "Engine.RectTransform"}, {"$type": "Engine.Text"}]}]}]})";
 
-std::string BigCrafterShipped(const std::string& relative) {
-    std::string text = Tests::ShippedText(relative);
-    EXPECT_FALSE(text.empty()) << "cannot read " << relative;
-    return text;
-}
-
 std::vector<std::pair<std::string, std::string>> BigCrafterTemplates() {
     auto& types = Engine::TypeRegistry::Global();
     Engine::RegisterPlatformUiInputTypes(types);
     UI::RegisterHudTypes(types);
     RegisterCraftingTypes(types);
     RegisterSpineTypes(types);
-    types.Register<BigCrafterTask>("Tests.Hud.BigCrafterTask");
-    return {{"BigCrafterWindow", BigCrafterShipped("templates/BigCrafterWindow.json")},
-            {"BigCrafterPromptGoWindow", BigCrafterShipped("templates/BigCrafterPromptGoWindow.json")},
+    return {{"BigCrafterWindow", CrafterShipped("templates/BigCrafterWindow.json")},
+            {"BigCrafterPromptGoWindow", CrafterShipped("templates/BigCrafterPromptGoWindow.json")},
             {"CrafterPromptGoWindow", BubblelessPrompt}};
 }
 
-struct BigCrafterFlights : ModelBase, IItemsPanelFlights {
-    void StartFlightToItemsPanel(ItemId id, int count, glm::vec3 from, int maxIcons) override {
-        flown.push_back({id, count, maxIcons, from});
-    }
-    struct Flight {
-        ItemId id;
-        int count;
-        int maxIcons;
-        glm::vec3 from;
-    };
-    std::vector<Flight> flown;
-};
-
-struct BigCrafterSkips : ModelBase, ISkipTimeWindows {
-    void ShowCraftSkip(WorkshopId workshop) override { skipped.push_back(workshop); }
-    void ShowIdleLootSkip(IdleLootGeneratorGroupId) override {}
-    void ShowLootDeliverySkip(const SerializableGuid&) override {}
-    std::vector<WorkshopId> skipped;
-};
-
-struct BigCrafterOpeners : ModelBase, ICrafterWindows {
-    void ShowCrafterWindow(ICrafterNPC&) override { opened.emplace_back("Crafter"); }
-    void ShowTraderWindow(ICrafterNPC&) override { opened.emplace_back("Trader"); }
-    void ShowBigCrafterWindow(ICrafterNPC&) override { opened.emplace_back("BigCrafter"); }
-    void ShowWeaponTraderWindow(ICrafterNPC&) override { opened.emplace_back("WeaponTrader"); }
-    void ShowBaseLevelUpgradesTraderWindow(ICrafterNPC&) override { opened.emplace_back("BaseLevelUpgradesTrader"); }
-    std::vector<std::string> opened;
-};
-
 // The kitchen (a big crafter over three workshops) and grandma (a converter), on a real window stack.
-class BigCrafterWindowTest : public ItemsTests::InventoryFixture, public FacadeTests::FacadeWorld {
+class BigCrafterWindowTest : public CrafterWindowsFixtureShared::CrafterWindowsFixture {
 protected:
-    BigCrafterWindowTest() : FacadeWorld(BigCrafterTemplates()) {
-        Engine::Clock::Set(BigCrafterT0);
-        FacadeWorld::host.WriteContent("templates/BigCrafterWindowItemView.json",
-                                       BigCrafterShipped("templates/BigCrafterWindowItemView.json"));
-        FacadeWorld::host.WriteContent("templates/TraderRequiredItemView.json",
-                                       BigCrafterShipped("templates/TraderRequiredItemView.json"));
-        SettingsTests::WriteSettingsContent(InventoryFixture::host,
-                                            {{"Items", "Tundralis.ItemsSettings", BigCrafterCatalogue},
-                                             {"Craft", "Tundralis.CraftSettings", BigCrafterRecipes},
-                                             {"Tasks/Unlock", "Tests.Hud.BigCrafterTask", "{}"},
-                                             {"Tasks/Gone", "Tests.Hud.BigCrafterTask", "{}"},
-                                             {"Local", "Tundralis.LocalSettingsCollection", R"({"Items": "Items", "Craft": "Craft"})"}});
-        localHandle = catalogue.LoadAsset<LocalSettingsCollection>("Local");
-        auto* local = localHandle.ResultAs<LocalSettingsCollection>();
-        if (local == nullptr) throw std::runtime_error("the test settings did not load");
-        settings = std::make_unique<SettingsModel>(*local);
-        recipes = local->Craft<CraftSettings>();
-        inventory = std::make_unique<InventoryModel>(local->Items<ItemsSettings>(), nullptr);
-        inventory->LoadSync();
-        SceneObjectsRegistry::Clear();
+    BigCrafterWindowTest()
+        : CrafterWindowsFixture(BigCrafterTemplates(), {"BigCrafterWindowItemView", "TraderRequiredItemView"},
+                                CrafterWindowsCatalogue, BigCrafterRecipes) {
         kitchen = Crafter("Kitchen", CrafterId::KitchenFood, CrafterType::BigCrafter,
                           {WorkshopId::KitchenFood_Steak, WorkshopId::KitchenFood_Soup, WorkshopId::KitchenFood_CoffeeCup},
                           &kitchenLook);
         grandma = Crafter("Grandma", CrafterId::GrandmaCraft, CrafterType::Converter,
                           {WorkshopId::GrandmaCraft_Bullet, WorkshopId::GrandmaCraft_C4}, &grandmaLook);
-        CraftModel::Collaborators c;
-        c.itemsSettings = local->Items<ItemsSettings>();
-        crafts = std::make_unique<CraftModel>(*recipes, *inventory, std::move(c));
-        crafts->LoadSync();
-        adapter = std::make_unique<UI::UIModelPersistentAdapter>(*ui);
-        models.Add(*adapter);
-        models.Add(*settings);
-        models.Add(*inventory);
-        models.Add(*crafts);
-        models.Add(time);
+        MakeCrafts();
         models.Add(flights);
         models.Add(skips);
         models.Add(openers);
     }
-    ~BigCrafterWindowTest() override {
-        UI::UIFacadeModel::UnregisterScreens();
-        SceneObjectsRegistry::Clear();
-        Engine::Clock::UseDeviceClock();
-    }
+    ~BigCrafterWindowTest() override { UI::UIFacadeModel::UnregisterScreens(); }
 
+    // A crafter standing at (0, 0, 10) with a UI owner.
     MultiCrafter* Crafter(const char* name, CrafterId id, CrafterType type, const std::vector<WorkshopId>& workshops,
                           const BigCrafterLook* look) {
-        Engine::GameObject* object = MakeOwner(name, {0, 0, 10})->GetGameObject();
-        object->SetActive(false);
-        std::vector<Workshop*> benches;
-        for (WorkshopId workshop : workshops) {
-            Engine::GameObject* bench = Engine::GameObject::Create(std::string(name) + "Bench");
-            bench->SetActive(false);
-            benches.push_back(bench->AddComponent<Workshop>());
-            benches.back()->SetId(workshop);
-            bench->SetActive(true);
-        }
-        auto* crafter = object->AddComponent<MultiCrafter>();
-        crafter->Setup(id, type, benches, false);
-        crafter->SetNpcSettings(look);
-        object->SetActive(true);
-        return crafter;
+        return PlaceCrafter(name, id, type, workshops, look, glm::vec3{0, 0, 10});
     }
-    // The holder's context with the story at `reached`: the unlock task is number 5, the gone task 3.
+    // The story at `reached`: the soup unlocks at task 5, the coffee cup goes at task 3.
     UI::CrafterWindowContext Context() {
-        UI::CrafterWindowContext c = UI::CrafterWindowContext::Of(models);
-        const WorkshopLockSettings* unlock = recipes->GetWorkshopLock(WorkshopId::KitchenFood_Soup);
-        const WorkshopLockSettings* gone = recipes->GetWorkshopLock(WorkshopId::KitchenFood_CoffeeCup);
-        const Engine::ScriptableObject* unlockTask = unlock != nullptr ? unlock->TaskToUnlock() : nullptr;
-        const Engine::ScriptableObject* goneTask = gone != nullptr ? gone->TaskToDisappear() : nullptr;
-        c.latestReachedTaskNumber = [this] { return reached; };
-        c.taskNumber = [unlockTask, goneTask](const Engine::ScriptableObject* task) {
-            return task == unlockTask ? 5 : task == goneTask ? 3 : -1;
-        };
-        c.showGetMoreItems = [this](const std::vector<ItemTypeAmountPair>& asked, const std::string& placement) {
-            getMore.push_back({placement, asked});
-        };
-        return c;
-    }
-    void Advance(double seconds) {
-        Engine::Clock::Advance(seconds);
-        crafts->Update();
-        time.FrameTick.Raise(1);
+        return StoryContext(WorkshopId::KitchenFood_Soup, WorkshopId::KitchenFood_CoffeeCup);
     }
     static UI::BigCrafterWindowItemViewModel& Row(const UI::IBigCrafterWindowViewModel& window, size_t i) {
         return dynamic_cast<UI::BigCrafterWindowItemViewModel&>(*window.ItemsViewModels().at(i));
@@ -268,25 +149,10 @@ protected:
 
     BigCrafterLook kitchenLook{"COOK", "Sprites/Npc/Cook"};
     BigCrafterLook grandmaLook{"GRANDMA", "Sprites/Npc/Grandma"};
-    Engine::AssetHandle localHandle;
-    std::unique_ptr<SettingsModel> settings;
-    const CraftSettings* recipes = nullptr;
-    std::unique_ptr<InventoryModel> inventory;
-    std::unique_ptr<CraftModel> crafts;
-    TimeModel time;
-    std::unique_ptr<UI::UIModelPersistentAdapter> adapter;
-    Tests::ModelsByType models;
     MultiCrafter* kitchen = nullptr;
     MultiCrafter* grandma = nullptr;
-    BigCrafterFlights flights;
-    BigCrafterSkips skips;
-    BigCrafterOpeners openers;
-    int reached = 4;
-    struct GetMore {
-        std::string placement;
-        std::vector<ItemTypeAmountPair> asked;
-    };
-    std::vector<GetMore> getMore;
+    CrafterWindowsFixtureShared::CrafterSkips skips;
+    CrafterWindowsFixtureShared::CrafterOpeners openers;
 };
 
 // --- the product rows ---

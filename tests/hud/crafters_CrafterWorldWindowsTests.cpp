@@ -62,6 +62,7 @@
 #include "tests/support/ModelsByType.h"
 #include "tests/support/ShippedContent.h"
 #include "tests/ui_framework/facade_Fixture.h"
+#include "tests/hud/crafters_CrafterWindowsFixture.h"
 #include "upgrades/ICompleteViewModel.h"
 
 namespace HudTests {
@@ -71,26 +72,8 @@ using namespace Tundralis;
 using Tundralis::UI::CrafterWindowItemState;
 using State = Tundralis::UI::CrafterWindowItemState;
 
-constexpr std::int64_t T0 = 1'800'000'000;
-
-// A story task asset the workshop locks name.
-class TaskStandIn : public Engine::ScriptableObject {
-public:
-    ENGINE_CLASS(TaskStandIn, ScriptableObject)
-};
-
-// An NPC's display asset.
-class NpcStandIn : public Engine::ScriptableObject, public INpcLook {
-public:
-    ENGINE_CLASS(NpcStandIn, ScriptableObject)
-    NpcStandIn(std::string name, std::string portrait) : _name(std::move(name)), _portrait(std::move(portrait)) {}
-    const std::string& Name() const override { return _name; }
-    const std::string& Portrait() const override { return _portrait; }
-
-private:
-    std::string _name;
-    std::string _portrait;
-};
+using CrafterWindowsFixtureShared::CrafterShipped;
+using NpcStandIn = CrafterWindowsFixtureShared::NpcLookStandIn;
 
 const char* const Catalogue = R"({
     "_resources": [
@@ -115,12 +98,6 @@ const char* const Recipes = R"({"_items": [
   "_buttonLabelOverrides": [{"_crafterId": "MechanicTrade", "_labelText": "SWAP"}],
   "_namesLabelOverrides": [{"_crafterId": "MechanicTrade", "_labelText": "Old Pete"}]})";
 
-std::string Shipped(const std::string& relative) {
-    std::string text = Tests::ShippedText(relative);
-    EXPECT_FALSE(text.empty()) << "cannot read " << relative;
-    return text;
-}
-
 std::vector<std::pair<std::string, std::string>> Templates() {
     auto& types = Engine::TypeRegistry::Global();
     Engine::RegisterPlatformUiInputTypes(types);
@@ -128,10 +105,9 @@ std::vector<std::pair<std::string, std::string>> Templates() {
     RegisterCraftingTypes(types);
     RegisterSpineTypes(types);
     RegisterPlayerTypes(types);
-    types.Register<TaskStandIn>("Tests.Hud.TaskStandIn");
-    return {{"CrafterGoWindow", Shipped("templates/CrafterGoWindow.json")},
-            {"CrafterCompactGoWindow", Shipped("templates/CrafterCompactGoWindow.json")},
-            {"CrafterWindow", Shipped("templates/CrafterWindow.json")}};
+    return {{"CrafterGoWindow", CrafterShipped("templates/CrafterGoWindow.json")},
+            {"CrafterCompactGoWindow", CrafterShipped("templates/CrafterCompactGoWindow.json")},
+            {"CrafterWindow", CrafterShipped("templates/CrafterWindow.json")}};
 }
 
 struct Adverts : ModelBase, IRewardedVideos {
@@ -153,72 +129,21 @@ struct ItemsForAd : ModelBase, IItemsForAd {
     bool CheckIfGivenForGemsOrAds(ItemId item) const override { return GetAmount(item) > 0; }
 };
 
-struct Flights : ModelBase, IItemsPanelFlights {
-    void StartFlightToItemsPanel(ItemId id, int count, glm::vec3 from, int maxIcons) override {
-        flown.push_back({id, count, maxIcons, from});
-    }
-    struct Flight {
-        ItemId id;
-        int count;
-        int maxIcons;
-        glm::vec3 from;
-    };
-    std::vector<Flight> flown;
-};
-
-struct CrafterWindows : ModelBase, ICrafterWindows {
-    void ShowCrafterWindow(ICrafterNPC&) override { opened.emplace_back("Crafter"); }
-    void ShowTraderWindow(ICrafterNPC&) override { opened.emplace_back("Trader"); }
-    void ShowBigCrafterWindow(ICrafterNPC&) override { opened.emplace_back("BigCrafter"); }
-    void ShowWeaponTraderWindow(ICrafterNPC&) override { opened.emplace_back("WeaponTrader"); }
-    void ShowBaseLevelUpgradesTraderWindow(ICrafterNPC&) override { opened.emplace_back("BaseLevelUpgradesTrader"); }
-    std::vector<std::string> opened;
-};
-
 // The mechanic (a converter over three workshops) and a trader (one workshop), on a real window stack.
-class CrafterWindowsTest : public ItemsTests::InventoryFixture, public FacadeTests::FacadeWorld {
+class CrafterWindowsTest : public CrafterWindowsFixtureShared::CrafterWindowsFixture {
 protected:
-    CrafterWindowsTest() : FacadeWorld(Templates()) {
-        Engine::Clock::Set(T0);
-        FacadeWorld::host.WriteContent("templates/CrafterWindowItemView.json", Shipped("templates/CrafterWindowItemView.json"));
-        FacadeWorld::host.WriteContent("templates/CrafterGoWindowItemCompactView.json",
-                                       Shipped("templates/CrafterGoWindowItemCompactView.json"));
-        SettingsTests::WriteSettingsContent(
-            InventoryFixture::host,
-            {{"Items", "Tundralis.ItemsSettings", Catalogue},
-             {"Craft", "Tundralis.CraftSettings", Recipes},
-             {"Tasks/Unlock", "Tests.Hud.TaskStandIn", "{}"},
-             {"Tasks/Gone", "Tests.Hud.TaskStandIn", "{}"},
-             {"Local", "Tundralis.LocalSettingsCollection", R"({"Items": "Items", "Craft": "Craft"})"}});
-        localHandle = catalogue.LoadAsset<LocalSettingsCollection>("Local");
-        auto* local = localHandle.ResultAs<LocalSettingsCollection>();
-        if (local == nullptr) throw std::runtime_error("the test settings did not load");
-        settings = std::make_unique<SettingsModel>(*local);
-        items = local->Items<ItemsSettings>();
-        recipes = local->Craft<CraftSettings>();
-        inventory = std::make_unique<InventoryModel>(items, nullptr);
-        inventory->LoadSync();
-        SceneObjectsRegistry::Clear();
-        SceneObjectsRegistry::PauseExcluding(false);
+    CrafterWindowsTest()
+        : CrafterWindowsFixture(Templates(), {"CrafterWindowItemView", "CrafterGoWindowItemCompactView"}, Catalogue, Recipes) {
         mechanic = Crafter("Mechanic", CrafterId::MechanicCraft, CrafterType::Converter,
                            {WorkshopId::MechanicCraft_Nails, WorkshopId::MechanicCraft_Bolts, WorkshopId::MechanicCraft_Lockpics},
                            {0, 0, 10}, &mechanicLook);
         trader = Crafter("Trader", CrafterId::MechanicTrade, CrafterType::Trader, {WorkshopId::MechanicTrade_WireCutters}, {5, 0, 10},
                          &traderLook);
-        CraftModel::Collaborators c;
-        c.itemsSettings = items;
-        crafts = std::make_unique<CraftModel>(*recipes, *inventory, std::move(c));
-        crafts->LoadSync();
+        MakeCrafts();
         Engine::GameObject* avatar = Engine::GameObject::Create("Avatar");
         character = avatar->AddComponent<Gameplay::Character>();
         character->Init(100.0f);
         interaction = std::make_unique<Gameplay::CharacterInteractionModel>(*character);
-        adapter = std::make_unique<UI::UIModelPersistentAdapter>(*ui);
-        models.Add(*adapter);
-        models.Add(*settings);
-        models.Add(*inventory);
-        models.Add(*crafts);
-        models.Add(time);
         models.Add(*interaction);
         models.Add(adverts);
         models.Add(itemsForAd);
@@ -230,44 +155,16 @@ protected:
         worldWindows.reset();
         UI::UnregisterWorldWindowRow(8);
         UI::UnregisterWorldWindowRow(10);
-        SceneObjectsRegistry::Clear();
-        Engine::Clock::UseDeviceClock();
     }
 
+    // A crafter with a UI owner standing at `at`.
     MultiCrafter* Crafter(const char* name, CrafterId id, CrafterType type, const std::vector<WorkshopId>& workshops,
                           const glm::vec3& at, const NpcStandIn* look) {
-        Brask::UICore::UIOwner* owner = MakeOwner(name, at);
-        Engine::GameObject* object = owner->GetGameObject();
-        object->SetActive(false);
-        std::vector<Workshop*> benches;
-        for (WorkshopId workshop : workshops) {
-            Engine::GameObject* bench = Engine::GameObject::Create(std::string(name) + "Bench");
-            bench->SetActive(false);
-            benches.push_back(bench->AddComponent<Workshop>());
-            benches.back()->SetId(workshop);
-            bench->SetActive(true);
-        }
-        auto* crafter = object->AddComponent<MultiCrafter>();
-        crafter->Setup(id, type, benches, false);
-        crafter->SetNpcSettings(look);
-        object->SetActive(true);
-        return crafter;
+        return PlaceCrafter(name, id, type, workshops, look, at);
     }
-    // The holder's context with the story at `reached`: the unlock task is number 5, the gone task 3.
+    // The story at `reached`: lock picks unlock at task 5, bolts go at task 3.
     UI::CrafterWindowContext Context() {
-        UI::CrafterWindowContext c = UI::CrafterWindowContext::Of(models);
-        const WorkshopLockSettings* unlock = recipes->GetWorkshopLock(WorkshopId::MechanicCraft_Lockpics);
-        const WorkshopLockSettings* gone = recipes->GetWorkshopLock(WorkshopId::MechanicCraft_Bolts);
-        const Engine::ScriptableObject* unlockTask = unlock != nullptr ? unlock->TaskToUnlock() : nullptr;
-        const Engine::ScriptableObject* goneTask = gone != nullptr ? gone->TaskToDisappear() : nullptr;
-        c.latestReachedTaskNumber = [this] { return reached; };
-        c.taskNumber = [unlockTask, goneTask](const Engine::ScriptableObject* task) {
-            return task == unlockTask ? 5 : task == goneTask ? 3 : -1;
-        };
-        c.showGetMoreItems = [this](const std::vector<ItemTypeAmountPair>& asked, const std::string& placement) {
-            getMore.push_back({placement, asked});
-        };
-        return c;
+        return StoryContext(WorkshopId::MechanicCraft_Lockpics, WorkshopId::MechanicCraft_Bolts);
     }
     UI::WorldWindowsModel& Windows() {
         UI::WorldWindowsModel::Collaborators c;
@@ -289,11 +186,6 @@ protected:
         character->TriggerExited.Raise(*crafter);
         Frames(3);
     }
-    void Advance(double seconds) {
-        Engine::Clock::Advance(seconds);
-        crafts->Update();
-        time.FrameTick.Raise(1);
-    }
     static std::vector<WorkshopId> WorkshopsOf(const UI::ICrafterGoWindowItemsViewModel& content) {
         std::vector<WorkshopId> listed;
         for (const auto& row : content.ItemsViewModels())
@@ -301,17 +193,8 @@ protected:
         return listed;
     }
 
-    Engine::AssetHandle localHandle;
-    std::unique_ptr<SettingsModel> settings;
-    const ItemsSettings* items = nullptr;
-    const CraftSettings* recipes = nullptr;
-    std::unique_ptr<InventoryModel> inventory;
-    std::unique_ptr<CraftModel> crafts;
-    TimeModel time;
     Gameplay::Character* character = nullptr;
     std::unique_ptr<Gameplay::CharacterInteractionModel> interaction;
-    std::unique_ptr<UI::UIModelPersistentAdapter> adapter;
-    Tests::ModelsByType models;
     NpcStandIn mechanicLook{"MECHANIC", "Sprites/Npc/Mechanic"};
     NpcStandIn traderLook{"Pete", "Sprites/Npc/Pete"};
     MultiCrafter* mechanic = nullptr;
@@ -319,14 +202,7 @@ protected:
     std::unique_ptr<UI::WorldWindowsModel> worldWindows;
     Adverts adverts;
     ItemsForAd itemsForAd;
-    Flights flights;
-    CrafterWindows crafterWindows;
-    int reached = 4;
-    struct GetMore {
-        std::string placement;
-        std::vector<ItemTypeAmountPair> asked;
-    };
-    std::vector<GetMore> getMore;
+    CrafterWindowsFixtureShared::CrafterOpeners crafterWindows;
 };
 
 // --- the full-size content ---

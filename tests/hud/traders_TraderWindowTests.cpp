@@ -43,6 +43,7 @@
 #include "tests/support/ModelsByType.h"
 #include "tests/support/ShippedContent.h"
 #include "tests/ui_framework/facade_Fixture.h"
+#include "tests/hud/crafters_CrafterWindowsFixture.h"
 #include "upgrades/ISkipTimeWindows.h"
 
 namespace HudTests {
@@ -51,28 +52,9 @@ namespace TraderWindowTestsLocal {
 using namespace Tundralis;
 using State = Tundralis::UI::TraderWindowItemState;
 
-constexpr std::int64_t TraderT0 = 1'800'000'000;
-
-class TraderLook : public Engine::ScriptableObject, public INpcLook {
-public:
-    ENGINE_CLASS(TraderLook, ScriptableObject)
-    TraderLook(std::string name, std::string portrait) : _name(std::move(name)), _portrait(std::move(portrait)) {}
-    const std::string& Name() const override { return _name; }
-    const std::string& Portrait() const override { return _portrait; }
-
-private:
-    std::string _name;
-    std::string _portrait;
-};
-
-const char* const TraderCatalogue = R"({
-    "_resources": [
-        {"_id": "Wood", "_category": "Resource", "_namePlural": "Wood", "_icon": "Sprites/Items/Wood"},
-        {"_id": "Metal", "_category": "Resource", "_namePlural": "Metal", "_icon": "Sprites/Items/Metal"},
-        {"_id": "Nail", "_category": "Resource", "_namePlural": "Nails", "_icon": "Sprites/Items/Nail"},
-        {"_id": "Bolts", "_category": "Resource", "_namePlural": "Bolts", "_icon": "Sprites/Items/Bolts"},
-        {"_id": "Rope", "_category": "Resource", "_namePlural": "Rope", "_icon": "Sprites/Items/Rope"}]
-})";
+using CrafterWindowsFixtureShared::CrafterShipped;
+using CrafterWindowsFixtureShared::CrafterWindowsCatalogue;
+using TraderLook = CrafterWindowsFixtureShared::NpcLookStandIn;
 
 // Pete's three trades, in his order: 2 Rope for 2 Wood and 1 Metal (20 s), 3 Nails for 1 Metal, 1 Bolts for
 // 3 Wood, 1 Nail and 2 Metal. Another crafter makes Rope too. The plain recipe is no trade.
@@ -88,112 +70,35 @@ const char* const TraderRecipes = R"({
     {"_itemId": "Rope", "_workshopId": "MechanicCraft_Bolts", "_duration": 10, "_itemAmountToCraft": 1,
      "_requirements": {"_items": [{"_id": "Wood", "_count": 1}]}}]})";
 
-std::string TraderShipped(const std::string& relative) {
-    std::string text = Tests::ShippedText(relative);
-    EXPECT_FALSE(text.empty()) << "cannot read " << relative;
-    return text;
-}
-
 std::vector<std::pair<std::string, std::string>> TraderTemplates() {
     auto& types = Engine::TypeRegistry::Global();
     Engine::RegisterPlatformUiInputTypes(types);
     UI::RegisterHudTypes(types);
     RegisterCraftingTypes(types);
     RegisterSpineTypes(types);
-    return {{"TraderWindow", TraderShipped("templates/TraderWindow.json")}};
+    return {{"TraderWindow", CrafterShipped("templates/TraderWindow.json")}};
 }
 
-struct TraderFlights : ModelBase, IItemsPanelFlights {
-    void StartFlightToItemsPanel(ItemId id, int count, glm::vec3 from, int maxIcons) override {
-        flown.push_back({id, count, maxIcons, from});
-    }
-    struct Flight {
-        ItemId id;
-        int count;
-        int maxIcons;
-        glm::vec3 from;
-    };
-    std::vector<Flight> flown;
-};
-
-struct TraderSkips : ModelBase, ISkipTimeWindows {
-    void ShowCraftSkip(WorkshopId workshop) override { skipped.push_back(workshop); }
-    void ShowIdleLootSkip(IdleLootGeneratorGroupId) override {}
-    void ShowLootDeliverySkip(const SerializableGuid&) override {}
-    std::vector<WorkshopId> skipped;
-};
-
 // Pete the trader (three trades) and a mechanic with a Rope recipe of its own, on a real window stack.
-class TraderWindowTest : public ItemsTests::InventoryFixture, public FacadeTests::FacadeWorld {
+class TraderWindowTest : public CrafterWindowsFixtureShared::CrafterWindowsFixture {
 protected:
-    TraderWindowTest() : FacadeWorld(TraderTemplates()) {
-        Engine::Clock::Set(TraderT0);
-        FacadeWorld::host.WriteContent("templates/TraderWindowItemView.json", TraderShipped("templates/TraderWindowItemView.json"));
-        FacadeWorld::host.WriteContent("templates/TraderRequiredItemView.json",
-                                       TraderShipped("templates/TraderRequiredItemView.json"));
-        SettingsTests::WriteSettingsContent(InventoryFixture::host,
-                                            {{"Items", "Tundralis.ItemsSettings", TraderCatalogue},
-                                             {"Craft", "Tundralis.CraftSettings", TraderRecipes},
-                                             {"Local", "Tundralis.LocalSettingsCollection", R"({"Items": "Items", "Craft": "Craft"})"}});
-        localHandle = catalogue.LoadAsset<LocalSettingsCollection>("Local");
-        auto* local = localHandle.ResultAs<LocalSettingsCollection>();
-        if (local == nullptr) throw std::runtime_error("the test settings did not load");
-        settings = std::make_unique<SettingsModel>(*local);
-        recipes = local->Craft<CraftSettings>();
-        inventory = std::make_unique<InventoryModel>(local->Items<ItemsSettings>(), nullptr);
-        inventory->LoadSync();
-        SceneObjectsRegistry::Clear();
+    TraderWindowTest()
+        : CrafterWindowsFixture(TraderTemplates(), {"TraderWindowItemView", "TraderRequiredItemView"},
+                                CrafterWindowsCatalogue, TraderRecipes) {
         pete = Crafter("Pete", CrafterId::MechanicTrade,
                        {WorkshopId::MechanicTrade_TrailerSkis, WorkshopId::MechanicTrade_WireCutters, WorkshopId::MechanicTrade_BurnerHead});
         mechanic = Crafter("Mechanic", CrafterId::MechanicCraft, {WorkshopId::MechanicCraft_Bolts});
-        CraftModel::Collaborators c;
-        c.itemsSettings = local->Items<ItemsSettings>();
-        crafts = std::make_unique<CraftModel>(*recipes, *inventory, std::move(c));
-        crafts->LoadSync();
-        adapter = std::make_unique<UI::UIModelPersistentAdapter>(*ui);
-        models.Add(*adapter);
-        models.Add(*settings);
-        models.Add(*inventory);
-        models.Add(*crafts);
-        models.Add(time);
+        MakeCrafts();
         models.Add(flights);
         models.Add(skips);
     }
-    ~TraderWindowTest() override {
-        UI::UIFacadeModel::UnregisterScreens();
-        SceneObjectsRegistry::Clear();
-        Engine::Clock::UseDeviceClock();
-    }
+    ~TraderWindowTest() override { UI::UIFacadeModel::UnregisterScreens(); }
 
+    // A trader with Pete's look, without a UI owner.
     MultiCrafter* Crafter(const char* name, CrafterId id, const std::vector<WorkshopId>& workshops) {
-        Engine::GameObject* object = Engine::GameObject::Create(name);
-        object->SetActive(false);
-        std::vector<Workshop*> benches;
-        for (WorkshopId workshop : workshops) {
-            Engine::GameObject* bench = Engine::GameObject::Create(std::string(name) + "Bench");
-            bench->SetActive(false);
-            benches.push_back(bench->AddComponent<Workshop>());
-            benches.back()->SetId(workshop);
-            bench->SetActive(true);
-        }
-        auto* crafter = object->AddComponent<MultiCrafter>();
-        crafter->Setup(id, CrafterType::Trader, benches, false);
-        crafter->SetNpcSettings(&look);
-        object->SetActive(true);
-        return crafter;
+        return PlaceCrafter(name, id, CrafterType::Trader, workshops, &look, std::nullopt);
     }
-    UI::CrafterWindowContext Context() {
-        UI::CrafterWindowContext c = UI::CrafterWindowContext::Of(models);
-        c.showGetMoreItems = [this](const std::vector<ItemTypeAmountPair>& asked, const std::string& placement) {
-            getMore.push_back({placement, asked});
-        };
-        return c;
-    }
-    void Advance(double seconds) {
-        Engine::Clock::Advance(seconds);
-        crafts->Update();
-        time.FrameTick.Raise(1);
-    }
+    UI::CrafterWindowContext Context() { return GetMoreContext(); }
     static UI::TraderWindowItemViewModel& Row(UI::ITraderWindowViewModel& window, size_t i) {
         return dynamic_cast<UI::TraderWindowItemViewModel&>(*window.ItemsViewModels()->Value().at(i));
     }
@@ -223,24 +128,10 @@ protected:
         first->HandleClaimButtonClick(icon, nullptr);
     }
 
-    Engine::AssetHandle localHandle;
-    std::unique_ptr<SettingsModel> settings;
-    const CraftSettings* recipes = nullptr;
-    std::unique_ptr<InventoryModel> inventory;
-    std::unique_ptr<CraftModel> crafts;
-    TimeModel time;
-    std::unique_ptr<UI::UIModelPersistentAdapter> adapter;
-    Tests::ModelsByType models;
     TraderLook look{"Pete", "Sprites/Npc/Pete"};
     MultiCrafter* pete = nullptr;
     MultiCrafter* mechanic = nullptr;
-    TraderFlights flights;
-    TraderSkips skips;
-    struct GetMore {
-        std::string placement;
-        std::vector<ItemTypeAmountPair> asked;
-    };
-    std::vector<GetMore> getMore;
+    CrafterWindowsFixtureShared::CrafterSkips skips;
 };
 
 // --- the list of trades ---
