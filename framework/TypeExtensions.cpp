@@ -91,4 +91,13 @@ std::string TypeExtensions::GetFullName(std::type_index type) {
     return Demangled(type);
 }
 
+bool TypeExtensions::DefaultFilter(const std::type_info* type) {
+    return type != nullptr && DefaultFilter(std::type_index(*type));
+}
+
+bool TypeExtensions::DefaultFilter(std::type_index type) {
+    const Engine::TypeRegistry::TypeInfo* info = Engine::TypeRegistry::Global().FindByType(type);
+    return info != nullptr && !info->constructors.empty();
+}
+
 }  // namespace Brask

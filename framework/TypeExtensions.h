@@ -19,6 +19,12 @@ public:
     static bool InheritsOrImplements(const std::type_info* type, const std::type_info* baseType);
     static bool InheritsOrImplements(std::type_index type, std::type_index baseType);
 
+    // Whether `type` is a class data may create: present and registered
+    // with a constructor (abstract classes and interfaces are registered
+    // without one).
+    static bool DefaultFilter(const std::type_info* type);
+    static bool DefaultFilter(std::type_index type);
+
     // Drops cached answers; for code that clears or refills the registry.
     static void ClearCache();
 

@@ -22,7 +22,5 @@ TypeFilterCore::TypeFilterCore(const std::type_info* filterType)
       _filter([filter = _filterType](std::type_index type) { return Accepts(type, filter); }) {}
 
 bool TypeFilterCore::Accepts(std::type_index type, std::type_index filterType) {
-    const Engine::TypeRegistry::TypeInfo* info = Engine::TypeRegistry::Global().FindByType(type);
-    if (info == nullptr || info->constructors.empty()) return false;
-    return Brask::TypeExtensions::InheritsOrImplements(type, filterType);
+    return Brask::TypeExtensions::DefaultFilter(type) && Brask::TypeExtensions::InheritsOrImplements(type, filterType);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "combat/enemies/IOverrideApplier.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/ClassBase.h"
 
@@ -11,20 +12,14 @@ namespace Engine {
 class FieldReader;
 }
 
-namespace Tundralis {
-class IModelsHolder;
-}
-
 namespace Tundralis::Gameplay::Enemies {
-
-class Enemy;
 
 // A change a theme or an enemy area applies to one spawned enemy (health,
 // visuals, sounds), authored by "$type" with its "fields" inside the settings.
-class EnemySettingOverride : public Engine::ScriptableObject {
+class EnemySettingOverride : public Engine::ScriptableObject, public IOverrideApplier {
 public:
     ENGINE_CLASS(EnemySettingOverride, ScriptableObject)
-    virtual void ApplyOverride(IModelsHolder& models, Enemy& enemy) = 0;
+    void ApplyOverride(IModelsHolder& models, Enemy& enemy) override = 0;
 
     // Entry `index` of the list field: its registered "$type" made and its "fields" read;
     // a type that is no override fails the read naming the entry.

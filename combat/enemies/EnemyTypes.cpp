@@ -14,8 +14,8 @@ namespace {
 using Names = std::pair<std::string, std::string>;
 
 // The names each enemy class declares for itself ("Dumb Wolfs" is spelled so).
-const Names* DeclaredNames(std::type_index type) {
-    static const std::unordered_map<std::type_index, Names> declared = {
+const EnemyType::EnemyDisplayNamesAttribute* DeclaredNames(std::type_index type) {
+    static const std::unordered_map<std::type_index, EnemyType::EnemyDisplayNamesAttribute> declared = {
         {typeid(StupidEnemy), {"Ghoul", "Ghouls"}},
         {typeid(FeralEnemy), {"Feral Ghoul", "Feral Ghouls"}},
         {typeid(WolfEnemyStupid), {"Dumb Wolf", "Dumb Wolfs"}},
@@ -34,7 +34,7 @@ const Names& EnemyType::GetDisplayNames(std::type_index type) {
     if (!Brask::TypeExtensions::InheritsOrImplements(type, typeid(EnemyType)))
         throw Brask::ArgumentError("Type must derive from EnemyType", "t");
     if (auto cached = cache.find(type); cached != cache.end()) return cached->second;
-    const Names* names = DeclaredNames(type);
+    const EnemyDisplayNamesAttribute* names = DeclaredNames(type);
     if (names == nullptr) {
         if (const auto* info = Engine::TypeRegistry::Global().FindByType(type))
             for (std::type_index base : info->bases) {
@@ -45,7 +45,7 @@ const Names& EnemyType::GetDisplayNames(std::type_index type) {
     if (names == nullptr)
         throw std::logic_error("Type " + Brask::TypeExtensions::GetFullName(type) +
                                " is missing [EnemyDisplayNames] on itself or a base EnemyType.");
-    return cache.emplace(type, *names).first->second;
+    return cache.emplace(type, Names(names->Singular, names->Plural)).first->second;
 }
 
 }  // namespace Tundralis::EntitiesSpawnSystem

@@ -15,6 +15,12 @@ class EnemyType : public EntitySubType {
 public:
     ENGINE_CLASS(EnemyType, EntitySubType)
 
+    // The names an enemy class declares for itself (a missing one is empty).
+    struct EnemyDisplayNamesAttribute {
+        std::string Singular;
+        std::string Plural;
+    };
+
     // (singular, plural). Brask::ArgumentError "Type must derive from EnemyType"
     // for another class; std::logic_error when neither the class nor an enemy
     // base declares names.

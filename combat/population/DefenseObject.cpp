@@ -42,7 +42,7 @@ Engine::Routine DefenseObject::KeepTakingDamage() {
             continue;
         }
         TakeDamage();
-        co_yield Engine::WaitForSeconds(DamageTakeIntervalTime);
+        co_yield DamageTakeInterval;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "combat/population/IDefenseObject.h"
 #include "platform/async/Routine.h"
+#include "platform/async/WaitForSeconds.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -23,6 +24,8 @@ public:
     ENGINE_CLASS(DefenseObject, Component)
     static constexpr float DamageTakeIntervalTime = 1.0f;
     static constexpr float AdditionalDestroyersDamageMultiplier = 0.2f;
+    // The wait between two damage steps, made once for the class.
+    static inline const Engine::WaitForSeconds DamageTakeInterval{DamageTakeIntervalTime};
 
     DefenseObject();
     ~DefenseObject() override;

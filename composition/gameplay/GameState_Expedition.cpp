@@ -67,10 +67,15 @@ void GameState_Expedition::ReturnToStoryScene() {
 void GameState_Expedition::StartGameplayInternal() {
     if (auto* expedition = FindOwnProvider<Gameplay::Expeditions::IExpeditionLoading>())
         expedition->OnExpeditionLoadedInitial();
-    // Once shown, the chunk goal and the target indicators join here with the expedition models.
-    ShowGameplayHud(DogScavengeHint());
+    ShowGameplayHud(DogScavengeHint(), [this]() { OnGameplayWindowShown(); });
+}
+
+void GameState_Expedition::OnGameplayWindowShown() {
     // The panel shows the chunk's goal before the first stop, without starting it.
-    if (auto* goals = FindOwnProvider<Gameplay::Expeditions::IExpeditionChunkGoals>()) goals->UpdateCurrentGoal(false);
+    auto* goals = FindOwnProvider<Gameplay::Expeditions::IExpeditionChunkGoals>();
+    if (goals == nullptr) return;
+    goals->UpdateCurrentGoal(false);
+    goals->FocusCurrentGoalTarget();
 }
 
 }  // namespace Tundralis

@@ -31,6 +31,9 @@ protected:
 
 private:
     void ReturnToStoryScene();
+    // The HUD has finished showing: the chunk's goal appears (not started
+    // yet) and the camera points at its target.
+    void OnGameplayWindowShown();
 
     bool _expeditionLoadFailed = false;
 };

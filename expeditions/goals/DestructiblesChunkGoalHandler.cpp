@@ -27,6 +27,17 @@ void DestructiblesChunkGoalHandler::Init(IModelsHolder& models, const std::vecto
     for (DestructibleObject* object : Brask::ComponentExtensions::GetItemsThatAreChildsOfTransform(
              SceneObjectsRegistry::GetAllGuidOwners<DestructibleObject>(), GetTransform(), false))
         _destructibleObjects.push_back({Engine::Ref<DestructibleObject>(object), {}});
+    GoalTotalValueCheck();
+    for (Watched& entry : _destructibleObjects)
+        entry.destroyed = Engine::Subscription(entry.object.Get()->Destroyed,
+                                               [this](DestructibleObject* object) { ObjectDestroyed(object); });
+    auto* loader = models.Get<ExpeditionLoaderModel>(true);
+    _canHearRestore = loader != nullptr;
+    if (loader != nullptr)
+        _statesRestored = Engine::Subscription(loader->OnAdventureChunkSavableLoaded, [this] { OnChunkStatesRestored(); });
+}
+
+void DestructiblesChunkGoalHandler::GoalTotalValueCheck() {
     for (DestroyObjectChunkGoal* goal : Goals()) {
         std::int32_t existing = 0;
         for (const SerializableGuid& id : goal->Settings().DestructibleObjects())
@@ -37,13 +48,6 @@ void DestructiblesChunkGoalHandler::Init(IModelsHolder& models, const std::vecto
                 }
         goal->SetTotalValue(existing);
     }
-    for (Watched& entry : _destructibleObjects)
-        entry.destroyed = Engine::Subscription(entry.object.Get()->Destroyed,
-                                               [this](DestructibleObject* object) { ObjectDestroyed(object); });
-    auto* loader = models.Get<ExpeditionLoaderModel>(true);
-    _canHearRestore = loader != nullptr;
-    if (loader != nullptr)
-        _statesRestored = Engine::Subscription(loader->OnAdventureChunkSavableLoaded, [this] { OnChunkStatesRestored(); });
 }
 
 void DestructiblesChunkGoalHandler::LoadProgress(const ChunkGoalHandlerData& record) {

@@ -41,6 +41,8 @@ private:
     };
 
     void ObjectDestroyed(DestructibleObject* object);
+    // Each goal's total becomes the number of its listed objects this chunk has.
+    void GoalTotalValueCheck();
 
     std::vector<Watched> _destructibleObjects;
     bool _restoringStates = false;

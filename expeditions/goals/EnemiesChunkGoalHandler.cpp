@@ -68,9 +68,27 @@ std::vector<std::type_index> TypesNamed(const std::vector<std::string>& names) {
     return types;
 }
 
-std::string NameOf(std::type_index type) { return Engine::TypeRegistry::Global().NameOf(type); }
-
 }  // namespace
+
+std::string EnemiesChunkGoalHandler::ToId(std::type_index type) { return Engine::TypeRegistry::Global().NameOf(type); }
+
+SpawnInfo& EnemiesChunkGoalHandler::MoveSpawnInfo(SpawnInfoPerGoalData& from, SpawnInfoPerGoalData& to, SpawnInfo& info) {
+    SpawnInfo taken = std::move(info);
+    from.goalsSpawnInfo.erase(from.goalsSpawnInfo.begin() + (&info - from.goalsSpawnInfo.data()));
+    return to.goalsSpawnInfo.emplace_back(std::move(taken));
+}
+
+std::map<std::string, Recipe> EnemiesChunkGoalHandler::BuildCoverageMapForLegacy() const {
+    std::map<std::string, Recipe> coverage;
+    const std::vector<SerializableGuid> rest = RestPoints();
+    for (const EnemiesChunkGroup& group : _adventureConfig->EnemiesGroups()) {
+        const std::vector<Recipe> recipes = group.ToFlatList();
+        if (recipes.empty()) continue;
+        const std::vector<SerializableGuid> points = group.UseRestOfThePoints() ? rest : WithoutEmpty(group.PointsForGroup());
+        for (size_t i = 0; i < points.size(); ++i) coverage[Text(points[i])] = recipes[i % recipes.size()];
+    }
+    return coverage;
+}
 
 EnemiesChunkGoalHandler::~EnemiesChunkGoalHandler() {
     _goalSubscriptions.clear();
@@ -171,9 +189,7 @@ void EnemiesChunkGoalHandler::OnEnemySpawnedOnPoint(EntitiesSpawnSystem::ISpawna
             SpawnInfoPerGoalData* untracked = TryGetSpawnInfoPerGoal(UNTRACKED_GOAL_ID);
             SpawnInfo* moved = untracked != nullptr ? findIn(*untracked) : nullptr;
             if (moved != nullptr) {
-                SpawnInfo taken = std::move(*moved);
-                untracked->goalsSpawnInfo.erase(untracked->goalsSpawnInfo.begin() + (moved - untracked->goalsSpawnInfo.data()));
-                entry = &own.goalsSpawnInfo.emplace_back(std::move(taken));
+                entry = &MoveSpawnInfo(*untracked, own, *moved);
             } else {
                 entry = &own.goalsSpawnInfo.emplace_back(fresh());
             }
@@ -182,13 +198,13 @@ void EnemiesChunkGoalHandler::OnEnemySpawnedOnPoint(EntitiesSpawnSystem::ISpawna
     entry->enemy = enemy;
     entry->spawned = true;
     entry->killed = false;
-    entry->enemyTypeId = NameOf(std::type_index(typeid(*enemy)));
+    entry->enemyTypeId = ToId(std::type_index(typeid(*enemy)));
     const std::optional<std::type_index> subType = enemy->EnemyType();
-    entry->enemySubTypeId = subType ? std::optional<std::string>(NameOf(*subType)) : std::nullopt;
+    entry->enemySubTypeId = subType ? std::optional<std::string>(ToId(*subType)) : std::nullopt;
     if (!spawnParams.empty()) {
         std::vector<std::string> names;
         for (std::type_index param : spawnParams)
-            if (std::string name = NameOf(param); !name.empty()) names.push_back(std::move(name));
+            if (std::string name = ToId(param); !name.empty()) names.push_back(std::move(name));
         entry->spawnParamIds = std::move(names);
     }
 }
@@ -284,15 +300,7 @@ std::vector<SerializableGuid> EnemiesChunkGoalHandler::ResolvePoolForGroup(const
 }
 
 void EnemiesChunkGoalHandler::RestoreFromSpawnInfo() {
-    // The legacy coverage map: which recipe an old record's point had.
-    std::map<std::string, Recipe> coverage;
-    const std::vector<SerializableGuid> rest = RestPoints();
-    for (const EnemiesChunkGroup& group : _adventureConfig->EnemiesGroups()) {
-        const std::vector<Recipe> recipes = group.ToFlatList();
-        if (recipes.empty()) continue;
-        const std::vector<SerializableGuid> points = group.UseRestOfThePoints() ? rest : WithoutEmpty(group.PointsForGroup());
-        for (size_t i = 0; i < points.size(); ++i) coverage[Text(points[i])] = recipes[i % recipes.size()];
-    }
+    const std::map<std::string, Recipe> coverage = BuildCoverageMapForLegacy();
 
     struct Spawn {
         std::type_index type;
@@ -326,7 +334,7 @@ void EnemiesChunkGoalHandler::RestoreFromSpawnInfo() {
             info->enemyTypeId = recipe.enemyType;
             info->enemySubTypeId = recipe.subType;
             std::vector<std::string> names;
-            for (std::type_index param : params) names.push_back(NameOf(param));
+            for (std::type_index param : params) names.push_back(ToId(param));
             info->spawnParamIds = std::move(names);
             if (!type) {
                 Engine::Log::Warning(Brask::TextFormat::Format(NoRecipeMessage, Text(info->spawnPointId)));

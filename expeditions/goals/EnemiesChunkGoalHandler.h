@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_set>
 #include <vector>
 
+#include "expeditions/chunks/EnemiesChunkGroup.h"
 #include "expeditions/goals/ChunkGoalHandlerBase.h"
 #include "expeditions/goals/KillEnemiesChunkGoal.h"
 #include "expeditions/goals/KillEnemiesChunkGoalSettings.h"
@@ -73,6 +76,13 @@ private:
     SpawnInfoPerGoalData* TryGetSpawnInfoPerGoal(const SerializableGuid& goalId) const;
     void RebuildActivatedGroupsFromLegacySaveIfNeeded();
     void RestoreFromSpawnInfo();
+    // Which recipe a point of an old record had: each group's points take
+    // its flat recipe list in turn (point GUID text -> recipe).
+    std::map<std::string, EnemiesChunkGroup::Recipe> BuildCoverageMapForLegacy() const;
+    // Takes `info` out of `from` and appends it to `to`; the moved entry.
+    static SpawnInfo& MoveSpawnInfo(SpawnInfoPerGoalData& from, SpawnInfoPerGoalData& to, SpawnInfo& info);
+    // The registered (saved) name of a class; empty for an unregistered one.
+    static std::string ToId(std::type_index type);
     void RegisterOrSpawnGroups();
     void SpawnGroup(const EnemiesChunkGroup& group);
     bool TryActivateGroup(const SerializableGuid& groupId);

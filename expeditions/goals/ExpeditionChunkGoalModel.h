@@ -108,7 +108,7 @@ public:
     void OnChunkLoaded();
     Engine::Event<Expeditions::IExpeditionLeaveGoal&>& LastChunkLeaveGoalLoaded() override { return _lastChunkLeaveGoalLoaded; }
     void UpdateCurrentGoal(bool shouldActivate) override;
-    void FocusCurrentGoalTarget();
+    void FocusCurrentGoalTarget() override;
     // A new view model of the current goal for the caller to own (and dispose);
     // none without a current goal or its handler.
     std::shared_ptr<ExpeditionTaskGoalViewModel> GetExpeditionTaskViewModel();

@@ -35,8 +35,24 @@ void SceneObjectsChunkGoalHandler::Init(IModelsHolder& models, const std::vector
             OnObjectInteracted(*object);
         });
     }
-    // The totals stay the lists' lengths: a listed object missing from the
-    // chunk is a content fault to see, not to hide.
+    GoalTotalValueCheck();
+}
+
+void SceneObjectsChunkGoalHandler::GoalTotalValueCheck() {
+    // These goals keep their lists' lengths as totals (a listed object missing
+    // from the chunk is a content fault to see, not to hide): the count is
+    // offered and the goal leaves its total as it is.
+    for (SceneObjectsChunkGoal* goal : Goals()) {
+        std::int32_t existing = 0;
+        for (const SerializableGuid& id : goal->Settings().SceneObjectsGuids())
+            for (const Watched& entry : _sceneUpgradablesObjects)
+                if (SceneStateChangableObject* object = entry.object.Get();
+                    object != nullptr && id.Value == object->ObjectId()) {
+                    ++existing;
+                    break;
+                }
+        goal->SetTotalValue(existing);
+    }
 }
 
 void SceneObjectsChunkGoalHandler::OnObjectInteracted(SceneStateChangableObject& object) {

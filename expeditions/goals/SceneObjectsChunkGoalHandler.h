@@ -41,6 +41,8 @@ private:
     };
 
     void OnObjectInteracted(SceneStateChangableObject& object);
+    // Offers each goal the number of its listed objects this chunk has.
+    void GoalTotalValueCheck();
     void AfterUpdate(StateChangeableObject& object);
     Watched* Find(const StateChangeableObject& object);
 

@@ -44,20 +44,6 @@ using Brask::TextFormat;
 
 std::string IdText(const SerializableGuid& id) { return id.Value.value_or(""); }
 
-// A tracked load of one asset of class T; AssetLoadError when it fails.
-template <typename T>
-Engine::Task<Engine::AssetHandle> LoadTracked(std::string key) {
-    Engine::AssetHandle handle = co_await Engine::AssetCatalogue::Current().LoadAssetAsync<T>(std::move(key));
-    if (AssetHandleTracker* tracker = Game::AssetsTracker()) tracker->Track(handle);
-    co_return handle;
-}
-
-Engine::Task<Engine::AssetHandle> LoadInfoTracked(ExpeditionSegmentInfoDataReference reference) {
-    Engine::AssetHandle handle = co_await reference.LoadAssetAsync(Engine::AssetCatalogue::Current());
-    if (AssetHandleTracker* tracker = Game::AssetsTracker()) tracker->Track(handle);
-    co_return handle;
-}
-
 }  // namespace
 
 ExpeditionsControllerModel::ExpeditionsControllerModel(Collaborators collaborators) : _c(std::move(collaborators)) {
@@ -169,7 +155,7 @@ Engine::Task<void> ExpeditionsControllerModel::SetupPreloadedSegmentData(Seriali
     // Settings loaded for another expedition are not reused.
     if (!_settingsHandle.IsValid() || !(_settingsExpeditionId == expeditionId)) {
         ClearHandle(_settingsHandle);
-        _settingsHandle = co_await LoadTracked<ExpeditionSettings>(reference->reference.RuntimeKey());
+        _settingsHandle = co_await Game::LoadAssetAsyncTracked<ExpeditionSettings>(reference->reference);
         _settingsExpeditionId = expeditionId;
     }
     const auto* settings = _settingsHandle.ResultAs<ExpeditionSettings>();
@@ -179,7 +165,7 @@ Engine::Task<void> ExpeditionsControllerModel::SetupPreloadedSegmentData(Seriali
         co_return;
     }
     ClearHandle(_infoDataHandle);
-    _infoDataHandle = co_await LoadInfoTracked(std::move(infoReference));
+    _infoDataHandle = co_await Game::LoadAssetAsyncTracked<ExpeditionSegmentInfoData>(infoReference);
     _infoData = _infoDataHandle.ResultAs<ExpeditionSegmentInfoData>();
     _loadedExpeditionId = expeditionId;
     _loadedSegmentId = segmentId;

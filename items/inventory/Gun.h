@@ -2,6 +2,7 @@
 
 #include "items/catalogue/GunSettings.h"
 #include "items/inventory/Equipment.h"
+#include "items/inventory/IGun.h"
 
 namespace Engine {
 class Template;
@@ -14,7 +15,7 @@ class CombatRemoteSettings;
 // A gun as the equipment holds it: its settings' timings, reach and forces,
 // and its damage under the remote multiplier. What one shot hits is the
 // combat's (combat/player/GunShots), chosen by the gun's class.
-class Gun : public Equipment {
+class Gun : public Equipment, public IGun {
 public:
     Gun(std::string guid, Tundralis::Rarity rarity, const GunSettings& gunSettings,
         const CombatRemoteSettings* remoteSettings, std::int32_t level, std::int32_t powerLevel, bool isNew)
@@ -27,16 +28,16 @@ public:
     // Null where no remote settings are loaded (tests, tools): the multiplier is then 1.
     const CombatRemoteSettings* RemoteSettings() const { return _remoteSettings; }
 
-    virtual float TimeBeforeFirstShot() const { return _gunSettings.TimeBeforeFirstShot(); }
-    virtual float TimeBetweenShots() const { return _gunSettings.TimeBetweenShots(); }
-    virtual float Range() const { return _gunSettings.Range(); }
-    virtual float KnockbackForce() const { return _gunSettings.KnockbackForce(); }
+    float TimeBeforeFirstShot() const override { return _gunSettings.TimeBeforeFirstShot(); }
+    float TimeBetweenShots() const override { return _gunSettings.TimeBetweenShots(); }
+    float Range() const override { return _gunSettings.Range(); }
+    float KnockbackForce() const override { return _gunSettings.KnockbackForce(); }
     // Fixed when the gun is made.
-    virtual float RangeSqr() const { return _rangeSqr; }
-    virtual float SoundWaveRange() const { return _gunSettings.SoundWaveRange(); }
-    virtual const Engine::Template* View() const { return _gunSettings.View(); }
+    float RangeSqr() const override { return _rangeSqr; }
+    float SoundWaveRange() const override { return _gunSettings.SoundWaveRange(); }
+    const Engine::Template* View() const override { return _gunSettings.View(); }
     // The settings' value times the remote global damage multiplier, read now.
-    virtual float GetDamage(Gameplay::GunDamage type) const;
+    float GetDamage(Gameplay::GunDamage type) const override;
     float DeathBlowForce() const { return _gunSettings.DeathBlowForce(); }
 
 private:

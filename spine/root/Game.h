@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetHandle.h"
+#include "platform/assets/AssetReference.h"
 #include "platform/async/Routine.h"
 #include "platform/async/RoutineHandle.h"
 #include "platform/async/Task.h"
@@ -65,6 +67,14 @@ public:
     static void UnblockPauseWindow() { _pauseWindowBlocked = false; }
     // The shared tracker of on-demand asset loads; null before the first root.
     static AssetHandleTracker* AssetsTracker() { return _assetsTracker.get(); }
+    // Loads the referenced T and hands the handle to the tracker, so the
+    // game's reload releases it; AssetLoadError when the load fails.
+    template <typename T>
+    static Engine::Task<Engine::AssetHandle> LoadAssetAsyncTracked(Engine::AssetReference assetRef) {
+        Engine::AssetHandle handle = co_await Engine::AssetCatalogue::Current().LoadAssetAsync<T>(assetRef.RuntimeKey());
+        if (AssetHandleTracker* tracker = AssetsTracker()) tracker->Track(handle);
+        co_return handle;
+    }
 
     // The game's own pause: time scale 0 or 1, Paused raised on a change.
     static void Pause(bool pause);

@@ -60,7 +60,7 @@ protected:
         EndStartRoutine();
         _alive = std::make_shared<bool>(true);
         // Runs up to its first wait now and owns itself from then on.
-        StageStart(_alive).Forget();
+        OnTaskStarted(_alive).Forget();
     }
 
     // After the start routine: the segment's data is loaded and availability refreshed.
@@ -86,7 +86,7 @@ protected:
 private:
     // The parameters live in the frame: after every wait it reads `alive`
     // before it touches the task.
-    Engine::Task<void> StageStart(std::shared_ptr<bool> alive) {
+    Engine::Task<void> OnTaskStarted(std::shared_ptr<bool> alive) {
         Expeditions::IExpeditionStages* stages = _expeditionsModel;
         if (stages == nullptr) co_return;
         const T& settings = *this->_taskSettings;
@@ -97,13 +97,18 @@ private:
                 Brask::BraskLogger::LogError(error.what());
             }
         } else {
-            Engine::WaitUntil wait([alive, stages] { return !*alive || stages->ChoosenSegmentRequirements() != nullptr; });
+            Engine::WaitUntil wait([alive, stages] { return !*alive || PreloadedSegmentIsNotNull(*stages); });
             co_await wait;
         }
         if (!*alive) co_return;
         stages->RefreshExpeditionAvailability();
         _stageStarted = true;
         OnStageStarted();
+    }
+
+    // The controller holds the chosen segment's data.
+    static bool PreloadedSegmentIsNotNull(const Expeditions::IExpeditionStages& stages) {
+        return stages.ChoosenSegmentRequirements() != nullptr;
     }
 
     void EndStartRoutine() {

@@ -78,12 +78,20 @@ void CraftItemTask::CreateRequirements() {
 
 void CraftItemTask::OnStarted() {
     TaskWithResourceRequirements::OnStarted();
-    _itemChanges.Subscribe(_inventoryModel, _flyingResourcesModel, [this](ItemId id) { TryUpdateRequirements(id); });
+    _itemChanges.Subscribe(
+        _inventoryModel, _flyingResourcesModel, [this](ItemId id) { OnItemChanged(id); },
+        [this](ItemId id) { OnPendingResourcesChanged(id); });
     if (_craftModel != nullptr)
         _craftStarted = Engine::Subscription(_craftModel->CraftStarted(),
-                                             [this](WorkshopId workshop, ItemId) { TryUpdateRequirements(workshop); });
+                                             [this](WorkshopId workshop, ItemId) { OnCraftStarted(workshop); });
     if (IsAlreadyCraftingThatItem()) ForceCompleteRequirements();
 }
+
+void CraftItemTask::OnItemChanged(ItemId item) { TryUpdateRequirements(item); }
+
+void CraftItemTask::OnPendingResourcesChanged(ItemId item) { TryUpdateRequirements(item); }
+
+void CraftItemTask::OnCraftStarted(WorkshopId workshop) { TryUpdateRequirements(workshop); }
 
 void CraftItemTask::TryUpdateRequirements(ItemId item) {
     if (!_requirements) return;

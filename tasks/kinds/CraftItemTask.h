@@ -43,6 +43,9 @@ private:
     bool IsAlreadyCraftingThatItem() const;
     void TryUpdateRequirements(ItemId item);
     void TryUpdateRequirements(WorkshopId workshop);
+    void OnItemChanged(ItemId item);
+    void OnPendingResourcesChanged(ItemId item);
+    void OnCraftStarted(WorkshopId workshop);
     int ProductAmount(ItemId product, bool& found) const;
 
     CraftModel* _craftModel = nullptr;

@@ -10,12 +10,20 @@ namespace Tundralis::Gameplay::Tasks {
 
 void ItemChangeSubscriptions::Subscribe(InventoryModel* inventory, IFlyingResources* flying,
                                         std::function<void(ItemId)> onChanged) {
+    Subscribe(inventory, flying, onChanged, onChanged);
+}
+
+void ItemChangeSubscriptions::Subscribe(InventoryModel* inventory, IFlyingResources* flying,
+                                        std::function<void(ItemId)> onItemChanged,
+                                        std::function<void(ItemId)> onPendingResourcesChanged) {
     if (inventory != nullptr)
-        _itemChanged = Engine::Subscription(inventory->ItemChanged,
-                                            [onChanged](ItemId id, int, const std::string&) { onChanged(id); });
+        _itemChanged = Engine::Subscription(
+            inventory->ItemChanged,
+            [handler = std::move(onItemChanged)](ItemId id, int, const std::string&) { handler(id); });
     if (flying != nullptr)
-        _pendingChanged = Engine::Subscription(flying->PendingResourceCountChanged(),
-                                               [onChanged](ItemId id, int) { onChanged(id); });
+        _pendingChanged =
+            Engine::Subscription(flying->PendingResourceCountChanged(),
+                                 [handler = std::move(onPendingResourcesChanged)](ItemId id, int) { handler(id); });
 }
 
 void ItemChangeSubscriptions::Reset() {

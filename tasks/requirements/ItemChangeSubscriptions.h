@@ -18,6 +18,9 @@ class ItemChangeSubscriptions {
 public:
     // Either model may be missing; its event is then not followed.
     void Subscribe(InventoryModel* inventory, IFlyingResources* flying, std::function<void(ItemId)> onChanged);
+    // The same with a handler for each event.
+    void Subscribe(InventoryModel* inventory, IFlyingResources* flying, std::function<void(ItemId)> onItemChanged,
+                   std::function<void(ItemId)> onPendingResourcesChanged);
     void Reset();
 
 private:

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,7 @@
 #include "composition/gameplay/GameState_Scavenge.h"
 #include "composition/gameplay/GameplayStateCreators.h"
 #include "expeditions/IExpeditionAvailability.h"
+#include "expeditions/IExpeditionChunkGoals.h"
 #include "expeditions/IExpeditionLoading.h"
 #include "hud/IGameplayWindowsPresenter.h"
 #include "platform/core/Event.h"
@@ -33,11 +35,29 @@ public:
     void ForceUpdateWorldWindowsPositions() override { _journal.push_back("ui.WorldWindows"); }
     void ShowGameplayWindow(IModelsHolder&, GameplayWindowOptions options) override {
         _journal.push_back("ui.Hud");
-        if (options.shown) options.shown();
+        if (!options.shown) return;
+        if (deferShown) pendingShown = std::move(options.shown);
+        else options.shown();
     }
     void ShowCinematicWindow(bool) override { _journal.push_back("ui.Cinematic"); }
     void HideCinematicWindow() override { _journal.push_back("ui.HideCinematic"); }
     void ShowGameEndWindowImmediately() override { _journal.push_back("ui.GameEnd"); }
+
+    // Holds the window's end of showing back until the test ends it.
+    bool deferShown = false;
+    std::function<void()> pendingShown;
+
+private:
+    Journal& _journal;
+};
+
+class FakeChunkGoals : public ModelBase, public Gameplay::Expeditions::IExpeditionChunkGoals {
+public:
+    explicit FakeChunkGoals(Journal& journal) : _journal(journal) {}
+    void UpdateCurrentGoal(bool activate) override {
+        _journal.push_back(std::string("goals.Update:") + (activate ? "activate" : "show"));
+    }
+    void FocusCurrentGoalTarget() override { _journal.push_back("goals.Focus"); }
 
 private:
     Journal& _journal;
@@ -144,7 +164,10 @@ protected:
             return CreatedModel::Borrow(SavingModel::Instance());
         }));
         steps.push_back(PersistentModelStep::Sync("UIModel", [this](PersistentModelsHolder&, IGameStatesSwitcher&) {
-            return CreatedModel::Own(std::make_unique<FakeUi>(journal));
+            auto made = std::make_unique<FakeUi>(journal);
+            made->deferShown = deferHudShown;
+            ui = made.get();
+            return CreatedModel::Own(std::move(made));
         }));
         steps.push_back(
             PersistentModelStep::Sync("ExpeditionsControllerModel", [this](PersistentModelsHolder&, IGameStatesSwitcher&) {
@@ -168,6 +191,9 @@ protected:
         Step(3);  // the expedition segment and the starts that follow loading
         return *made;
     }
+
+    bool deferHudShown = false;
+    FakeUi* ui = nullptr;
 
     int Count(const std::string& entry) const { return static_cast<int>(std::count(journal.begin(), journal.end(), entry)); }
 };
@@ -254,6 +280,22 @@ TEST_F(GameplayStates, ExpeditionStartsPlayOnlyOnALoadedSegment) {
     EXPECT_FALSE(state.HasExpeditionLoadFailed());
     EXPECT_EQ(Count("expedition.LoadedInitial"), 1);
     EXPECT_EQ(Count("ui.Hud"), 1);
+}
+
+TEST_F(GameplayStates, ExpeditionShowsAndFocusesTheChunkGoalOnceTheHudHasShown) {
+    deferHudShown = true;
+    Enter<GameState_Expedition>(
+        {Row<FakeExpedition>(2, std::ref(journal), false), Row<FakeChunkGoals>(3, std::ref(journal))});
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(Count("ui.Hud"), 1);
+    // Still opening: the goal waits for it.
+    EXPECT_EQ(Count("goals.Update:show"), 0);
+    EXPECT_EQ(Count("goals.Focus"), 0);
+    ASSERT_TRUE(ui->pendingShown);
+    ui->pendingShown();
+    const std::vector<std::string> tail(journal.end() - 2, journal.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"goals.Update:show", "goals.Focus"}));
+    EXPECT_EQ(Count("goals.Update:activate"), 0);
 }
 
 TEST_F(GameplayStates, ExpeditionWhoseSegmentFailsToLoadLogsAndDoesNotStartPlay) {

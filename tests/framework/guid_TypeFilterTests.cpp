@@ -10,6 +10,7 @@
 #include "framework/RequireInterfaceAttribute.h"
 #include "framework/TypeFilterAttribute.h"
 #include "framework/TypeFilterAttribute_BD.h"
+#include "framework/TypeExtensions.h"
 #include "framework/TypeFilterCore.h"
 #include "platform/core/TypeRegistry.h"
 
@@ -68,6 +69,21 @@ TEST_F(TypeFilters, BothAttributesOfferOnlyConcreteRegisteredDescendants) {
         EXPECT_EQ(attribute->FilterType(), std::type_index(typeid(IFilteredTask)));
         for (const FilterCase& c : cases) EXPECT_EQ(attribute->Filter()(c.type), c.accepted) << c.name;
     }
+}
+
+TEST_F(TypeFilters, TheDefaultFilterPassesEveryCreatableClassAndNothingElse) {
+    const std::vector<FilterCase> cases = {
+        {"concrete implementer", typeid(FilteredConcreteTask), true},
+        {"derived implementer", typeid(FilteredDeepTask), true},
+        {"unrelated concrete class", typeid(FilteredUnrelated), true},
+        {"abstract implementer", typeid(FilteredAbstractTask), false},
+        {"interface", typeid(IFilteredTask), false},
+        {"unregistered class", typeid(FilteredUnregisteredTask), false},
+    };
+    for (const FilterCase& c : cases) EXPECT_EQ(Brask::TypeExtensions::DefaultFilter(c.type), c.accepted) << c.name;
+    EXPECT_TRUE(Brask::TypeExtensions::DefaultFilter(&typeid(FilteredDeepTask)));
+    EXPECT_FALSE(Brask::TypeExtensions::DefaultFilter(&typeid(FilteredAbstractTask)));
+    EXPECT_FALSE(Brask::TypeExtensions::DefaultFilter(static_cast<const std::type_info*>(nullptr)));
 }
 
 TEST_F(TypeFilters, ANarrowerFilterTypeNarrowsTheOffer) {

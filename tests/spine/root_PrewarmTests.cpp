@@ -152,5 +152,34 @@ TEST_F(Tracker, ReleasesWhatIsStillValidLastFirstAndKeepsLaterHandles) {
     EXPECT_FALSE(catalogue->IsLoaded("B1"));
 }
 
+TEST_F(Tracker, TrackedLoadsAreReleasedByTheReloadAndAFailedOneTracksNothing) {
+    WriteCatalogue(R"([])");
+    StartGame(0);
+    Tundralis::AssetHandleTracker* tracker = Game::AssetsTracker();
+    ASSERT_NE(tracker, nullptr);
+    const size_t before = tracker->TrackedCount();
+
+    auto load = Game::LoadAssetAsyncTracked<Engine::TextAsset>(Engine::AssetReference("A1"));
+    load.Start();
+    for (int frame = 0; frame < 10 && !load.IsCompleted(); ++frame) Step();
+    ASSERT_TRUE(load.IsCompleted());
+    Engine::AssetHandle handle = load.Result();
+    ASSERT_NE(handle.ResultAs<Engine::TextAsset>(), nullptr);
+    EXPECT_EQ(tracker->TrackedCount(), before + 1);
+
+    // An asset of another class is no T: the load fails and keeps nothing.
+    auto wrong = Game::LoadAssetAsyncTracked<Tundralis::LocalSettingsCollection>(Engine::AssetReference("B1"));
+    wrong.Start();
+    for (int frame = 0; frame < 10 && !wrong.IsCompleted(); ++frame) Step();
+    ASSERT_TRUE(wrong.IsCompleted());
+    EXPECT_THROW(wrong.Result(), Engine::AssetLoadError);
+    EXPECT_EQ(tracker->TrackedCount(), before + 1);
+    EXPECT_FALSE(catalogue->IsLoaded("B1"));
+
+    tracker->ReleaseAllTracked();
+    EXPECT_FALSE(handle.IsValid());
+    EXPECT_FALSE(catalogue->IsLoaded("A1"));
+}
+
 }  // namespace PrewarmTestsLocal
 }  // namespace RootTests

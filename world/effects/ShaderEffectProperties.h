@@ -7,7 +7,6 @@ struct ShaderEffectProperties {
     static int ColorInterpolation();    // "_Color_Interpolation"
     static int ColorToInterpolate();    // "_Color_To_Interpolate"
     static int UseColorInterpolation(); // "_UseColorInterpolation"
-    static constexpr const char* InterpolationKeyword = "_USE_COLOR_INTERPOLATION";
 };
 
 }  // namespace Tundralis::Gameplay

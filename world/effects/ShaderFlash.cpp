@@ -12,8 +12,8 @@ namespace Tundralis::Gameplay {
 void ShaderFlash::EnsureInterpKeyword(Engine::Material* material) {
     if (material == nullptr || !material->HasProperty(ShaderEffectProperties::ColorInterpolation())) return;
     const Engine::Shader* shader = material->GetShader();
-    if (shader == nullptr || !shader->HasLocalKeyword(ShaderEffectProperties::InterpolationKeyword)) return;
-    material->EnableKeyword(ShaderEffectProperties::InterpolationKeyword);
+    if (shader == nullptr || !shader->HasLocalKeyword(KW_Interp)) return;
+    material->EnableKeyword(KW_Interp);
     if (material->HasProperty(ShaderEffectProperties::UseColorInterpolation()))
         material->SetFloat(ShaderEffectProperties::UseColorInterpolation(), 1.0f);
 }

@@ -23,6 +23,8 @@ public:
     ENGINE_CLASS(ShaderFlash, Engine::Component)
     static constexpr float FlashTop = 0.9f;
     static constexpr float FadeDuration = 0.2f;
+    // The shader keyword of the colour blend.
+    static constexpr const char* KW_Interp = "_USE_COLOR_INTERPOLATION";
 
     void Flash(Engine::Color color) override;
     bool IsFlashing() const { return _tweenSequence.IsActive(); }

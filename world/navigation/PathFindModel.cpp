@@ -183,7 +183,7 @@ bool PathFindModel::SubmitQueuedNavmeshUpdates(Engine::NavigationService*& servi
     }
     _dirtyNavmeshTileBuffer.assign(_dirtyNavmeshTiles.begin(), _dirtyNavmeshTiles.end());
     updated.insert(_dirtyNavmeshTiles.begin(), _dirtyNavmeshTiles.end());
-    std::sort(_dirtyNavmeshTileBuffer.begin(), _dirtyNavmeshTileBuffer.end(), CompareDirtyTiles);
+    std::sort(_dirtyNavmeshTileBuffer.begin(), _dirtyNavmeshTileBuffer.end(), DirtyTileComparison);
     for (const Engine::NavTile& tile : _dirtyNavmeshTileBuffer) {
         if (!_dirtyNavmeshTiles.contains(tile)) continue;
         int width = 1;
@@ -217,11 +217,14 @@ void PathFindModel::ClearQueuedNavmeshUpdates() {
 class PathFindModel::RecalculatedTiles {
 public:
     explicit RecalculatedTiles(Engine::RecastGraph& graph)
-        : _subscription(graph.OnRecalculateTiles, [this](int x, int z, int width, int depth) {
-              for (int tz = z; tz < z + std::max(depth, 1); ++tz)
-                  for (int tx = x; tx < x + std::max(width, 1); ++tx) tiles.insert({tx, tz});
-          }) {}
+        : _subscription(graph.OnRecalculateTiles,
+                        [this](int x, int z, int width, int depth) { AddRecalculatedTiles(x, z, width, depth); }) {}
     void Stop() { _subscription = Engine::Subscription(); }
+    // Every cell of a reported area (an empty one counts as one cell wide).
+    void AddRecalculatedTiles(int x, int z, int width, int depth) {
+        for (int tz = z; tz < z + std::max(depth, 1); ++tz)
+            for (int tx = x; tx < x + std::max(width, 1); ++tx) tiles.insert({tx, tz});
+    }
     TileSet tiles;
 
 private:
@@ -362,7 +365,7 @@ std::vector<Engine::GraphUpdatePtr> PathFindModel::SubmitPersistentTagUpdates(En
             applications.push_back({tile, Engine::Bounds::FromMinMax(min, max), record});
         }
     }
-    std::sort(applications.begin(), applications.end(), ComparePersistentTagApplications);
+    std::sort(applications.begin(), applications.end(), PersistentTagApplicationComparison);
     for (const PersistentTagTileApplication& application : applications) {
         Engine::GraphUpdatePtr request = application.Data->CreateGraphUpdate(application.Bounds);
         service->UpdateGraphs(request);
@@ -448,16 +451,7 @@ Engine::Task<void> PathFindModel::LoadNavmeshFromNavmeshTemplateAsync(
             first->DeserializeGraphs(_graphSettingsTemplate);
             Engine::RecastGraph* graph = first->FirstTiledGraph();
             if (graph == nullptr) throw std::runtime_error("The graph template was not restored correctly.");
-            // The empty graph takes the snapshot's place.
-            const Engine::Transform& transform = *snapshot->GetTransform();
-            const glm::quat rotation = transform.GetRotation();
-            const glm::vec3 centre = transform.GetPosition() + rotation * snapshot->LocalBox().center;
-            const glm::vec3 scale = transform.GetLossyScale();
-            if (glm::dot(scale - glm::vec3(1.0f), scale - glm::vec3(1.0f)) > 0.0001f)
-                Engine::Log::Warning(std::string(Prefix) + "The navmesh snapshot '" + snapshot->GetName() +
-                                     "' should have world scale (1,1,1).");
-            graph->SetRotation(Engine::Math::ToEuler(rotation));
-            graph->SetForcedBounds(centre, snapshot->LocalBox().extents * 2.0f);
+            AlignEmptyGraphToNavmeshTemplate(*graph, *snapshot);
             snapshot->ApplyTiles(*graph);
         } catch (const std::exception& error) {
             failure = error.what();
@@ -472,6 +466,19 @@ Engine::Task<void> PathFindModel::LoadNavmeshFromNavmeshTemplateAsync(
                            failure);
     }
     TryReloadNavMesh(fallback);
+}
+
+void PathFindModel::AlignEmptyGraphToNavmeshTemplate(Engine::RecastGraph& graph,
+                                                     const Engine::NavmeshSnapshot& snapshot) {
+    const Engine::Transform& transform = *snapshot.GetTransform();
+    const glm::quat rotation = transform.GetRotation();
+    const glm::vec3 centre = transform.GetPosition() + rotation * snapshot.LocalBox().center;
+    const glm::vec3 scale = transform.GetLossyScale();
+    if (glm::dot(scale - glm::vec3(1.0f), scale - glm::vec3(1.0f)) > 0.0001f)
+        Engine::Log::Warning(std::string(Prefix) + "The navmesh snapshot '" + snapshot.GetName() +
+                             "' should have world scale (1,1,1).");
+    graph.SetRotation(Engine::Math::ToEuler(rotation));
+    graph.SetForcedBounds(centre, snapshot.LocalBox().extents * 2.0f);
 }
 
 void PathFindModel::TryReloadNavMesh(const std::shared_ptr<const std::vector<std::uint8_t>>& asset) {

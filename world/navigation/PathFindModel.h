@@ -77,6 +77,9 @@ public:
     static bool CompareDirtyTiles(const Engine::NavTile& a, const Engine::NavTile& b);
     static bool ComparePersistentTagApplications(const PersistentTagTileApplication& a,
                                                  const PersistentTagTileApplication& b);
+    // The two orders every sort of the model shares.
+    static constexpr auto DirtyTileComparison = &CompareDirtyTiles;
+    static constexpr auto PersistentTagApplicationComparison = &ComparePersistentTagApplications;
 
 private:
     using TileSet = std::unordered_set<Engine::NavTile, Engine::NavTileHash>;
@@ -102,6 +105,9 @@ private:
     Engine::Task<void> FinishUpdateBatchAsync(std::vector<Engine::GraphUpdatePtr> submitted, TileSet updated,
                                               std::shared_ptr<RecalculatedTiles> recalculated, std::uint64_t graph);
     static Engine::Task<void> ProcessGraphUpdatesAsync(std::vector<Engine::GraphUpdatePtr> requests);
+    // Puts the emptied graph where the snapshot's box lies (a snapshot not at
+    // world scale 1 is warned about and aligned all the same).
+    static void AlignEmptyGraphToNavmeshTemplate(Engine::RecastGraph& graph, const Engine::NavmeshSnapshot& snapshot);
 
     void RebuildPersistentTagTileIndex();
     void RebuildPersistentTagTileIndex(Engine::RecastGraph* graph);
