@@ -4,17 +4,17 @@
 #include <string>
 
 #include "fuzz/support/FuzzSupport.h"
-#include "player/world/SceneStateChangableObjectsModelData.h"
+#include "player/world/SceneStateChangableObjectsDataWrapper.h"
 
-using Tundralis::Gameplay::SceneStateChangableObjectsModelData;
+using Tundralis::Gameplay::SceneStateChangableObjectsDataWrapper;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(Fuzz::Text(data, size));
     std::string why;
-    const auto records = SceneStateChangableObjectsModelData::Read(text, why);
+    const auto records = SceneStateChangableObjectsDataWrapper::Read(text, why);
     if (!records) return 0;
-    const std::string written = SceneStateChangableObjectsModelData::Write(*records);
-    const auto again = SceneStateChangableObjectsModelData::Read(written, why);
+    const std::string written = SceneStateChangableObjectsDataWrapper::Write(*records);
+    const auto again = SceneStateChangableObjectsDataWrapper::Read(written, why);
     Fuzz::Check(again.has_value(), "written records do not read", written);
     if (!again) return 0;
     Fuzz::Check(again->size() == records->size(), "written records read as another count", written);

@@ -68,6 +68,7 @@
 #include "world/effects/IVisualEffects.h"
 #include "world/effects/IVisualEffectsSettings.h"
 #include "world/navigation/INavmeshUpdateBatch.h"
+#include "world/temperature/IColdAreaZones.h"
 #include "player/gathering/BasicGatheringToolHideAnimation.h"
 #include "player/gathering/BasicGatheringToolShowAnimation.h"
 #include "player/gathering/FlameThrowerView.h"
@@ -346,8 +347,7 @@ void RegisterWorldObjectRows() {
         collaborators.services.visionBlock = state.FindProvider<IVisionBlockPanel>();
         collaborators.followCamera = state.FindProvider<IPlayerFollowCamera>();
         collaborators.companion = state.FindProvider<ILadderCompanion>();
-        Character* character = &collaborators.interaction->GetCharacter();
-        collaborators.inColdZone = [character] { return character->IsInColdArea(); };
+        collaborators.coldZonesModel = state.FindProvider<IColdAreaZones>();
         return Made::Of(std::make_unique<LadderModel>(std::move(collaborators)));
     });
 

@@ -87,6 +87,7 @@ void Sounds::Play3D(SoundEffect* effect, Engine::Transform* transform) {
 
 AudioResources::~AudioResources() {
     if (IUiClickSound::Current() == this) IUiClickSound::SetCurrent(nullptr);
+    if (IDestructibleSounds::Current() == this) IDestructibleSounds::SetCurrent(nullptr);
 }
 
 void AudioResources::ReadFields(Engine::FieldReader& fields) {
@@ -98,10 +99,14 @@ void AudioResources::ReadFields(Engine::FieldReader& fields) {
     }
 }
 
-void AudioResources::Awake() { IUiClickSound::SetCurrent(this); }
+void AudioResources::Awake() {
+    IUiClickSound::SetCurrent(this);
+    IDestructibleSounds::SetCurrent(this);
+}
 
 void AudioResources::OnDestroy() {
     if (IUiClickSound::Current() == this) IUiClickSound::SetCurrent(nullptr);
+    if (IDestructibleSounds::Current() == this) IDestructibleSounds::SetCurrent(nullptr);
 }
 
 std::span<const float> AudioResources::GetPitchScale(ScaleId scale) const {
@@ -112,6 +117,29 @@ std::span<const float> AudioResources::GetPitchScale(ScaleId scale) const {
         case ScaleId::WholeTone: return WholeTone;
         default: return MajorPentatonic;
     }
+}
+
+SoundEffect* AudioResources::DamageSound(std::string_view address) {
+    if (address.empty()) return nullptr;
+    const std::string key(address);
+    if (const auto found = _damageSounds.find(key); found != _damageSounds.end()) return found->second.effect;
+    LoadedDamageSound& loaded = _damageSounds[key];
+    if (Engine::AssetCatalogue* catalogue = Engine::AssetCatalogue::TryCurrent()) {
+        loaded.handle = catalogue->LoadAsset<SoundEffect>(key);
+        if (loaded.handle.IsValid()) loaded.effect = loaded.handle.ResultAs<SoundEffect>();
+    }
+    return loaded.effect;
+}
+
+void AudioResources::PlayHit(Engine::Transform& at, std::string_view damageSound, bool playBaseHit) {
+    Sounds::Play3D(DamageSound(damageSound), &at);
+    if (sounds == nullptr) return;
+    Sounds::Play3D(sounds->HitDebris, &at);
+    if (playBaseHit) Sounds::Play2D(sounds->HitBase, SoundContext());
+}
+
+void AudioResources::PlayDestroy(Engine::Transform& at) {
+    if (sounds != nullptr) Sounds::Play3D(sounds->Destroy, &at);
 }
 
 void AudioResources::PlayClick(const Engine::Object& context) {

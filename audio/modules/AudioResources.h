@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "audio/IDestructibleSounds.h"
 #include "audio/IUiClickSound.h"
 #include "audio/core/AudioModuleBase.h"
 #include "audio/modules/IAudioResources.h"
@@ -8,9 +13,12 @@
 
 namespace KorvaneAudio {
 
-// Hands out the common sounds table, and is the buttons' click: the table's
-// Click as a 2D sound with the button as its context.
-class AudioResources : public AudioModuleBase, public IAudioResources, public IUiClickSound {
+class SoundEffect;
+
+// Hands out the common sounds table, and is the buttons' click (the table's
+// Click as a 2D sound with the button as its context) and the sounds of
+// breakable objects.
+class AudioResources : public AudioModuleBase, public IAudioResources, public IUiClickSound, public IDestructibleSounds {
 public:
     ENGINE_CLASS(AudioResources, AudioModuleBase)
     ~AudioResources() override;
@@ -20,6 +28,8 @@ public:
     void SetSounds(Sounds* table) { sounds = table; }
     std::span<const float> GetPitchScale(ScaleId scale) const override;
     void PlayClick(const Engine::Object& context) override;
+    void PlayHit(Engine::Transform& at, std::string_view damageSound, bool playBaseHit) override;
+    void PlayDestroy(Engine::Transform& at) override;
 
 protected:
     void InitModule() override {}
@@ -27,8 +37,16 @@ protected:
     void OnDestroy() override;
 
 private:
+    // An object's damage sound by address, loaded at its first hit; none when it cannot be loaded.
+    SoundEffect* DamageSound(std::string_view address);
+
     Sounds* sounds = nullptr;
     Engine::AssetHandle _soundsHandle;
+    struct LoadedDamageSound {
+        Engine::AssetHandle handle;
+        SoundEffect* effect = nullptr;
+    };
+    std::unordered_map<std::string, LoadedDamageSound> _damageSounds;
 };
 
 }  // namespace KorvaneAudio

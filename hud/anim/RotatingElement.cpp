@@ -51,15 +51,15 @@ void RotatingElement::Awake() {
         if (Engine::Transform* target = _target.Get()) _initialRotation = target->GetLocalEulerAngles();
 }
 
-void RotatingElement::OnEnable() { ResetTarget(); }
+void RotatingElement::OnEnable() { ResetTargetState(); }
 
 void RotatingElement::Init(const glm::vec3& initialRotation, const glm::vec3& initialTargetPosition) {
     _initialRotation = initialRotation;
     _initialTargetPosition = initialTargetPosition;
-    ResetTarget();
+    ResetTargetState();
 }
 
-void RotatingElement::ResetTarget() {
+void RotatingElement::ResetTargetState() {
     Engine::Transform* target = _target.Get();
     if (target == nullptr) return;
     Engine::Tweens::Kill(target);

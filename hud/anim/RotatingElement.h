@@ -43,6 +43,8 @@ public:
     void SetTarget(Engine::Transform* target) { _target = target; }
     // The rest rotation (Euler degrees) and local position; puts the target there.
     void Init(const glm::vec3& initialRotation, const glm::vec3& initialTargetPosition);
+    // Puts the target back at its rest rotation and position, stopping its tweens.
+    void ResetTargetState();
 
     bool Paused() const { return _paused; }
     void SetPaused(bool paused) { _paused = paused; }
@@ -59,7 +61,6 @@ protected:
 
 private:
     bool Spinning() const { return _settings.autoRotateHorizontal || _settings.autoRotateVertical; }
-    void ResetTarget();
 
     Engine::Ref<Engine::Transform> _target;
     Settings _settings;

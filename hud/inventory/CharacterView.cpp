@@ -24,11 +24,28 @@ void CharacterView::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_toolMeshFilter", _toolMeshFilter);
     _idleClip = fields.String("_idleClip");
     _defaultInterruptClip = fields.String("_defaultInterruptClip");
-    // One clip per slot: the first entry of a slot wins.
+    _equipAnimations.clear();
     for (size_t i = 0; i < fields.ArraySize("_equipAnimations"); ++i) {
         const Engine::FieldReader entry = fields.Element("_equipAnimations", i);
-        _equipAnimationsDict.emplace(EnumField::Read(entry, "_slot", EquipmentSlot::Unset), entry.String("_clip"));
+        EquipAnimation& animation = _equipAnimations.emplace_back();
+        animation._slot = EnumField::Read(entry, "_slot", EquipmentSlot::Unset);
+        animation._clip = entry.String("_clip");
     }
+}
+
+void CharacterView::Awake() {
+    Component::Awake();
+    // One clip per slot: the first entry of a slot wins.
+    _equipAnimationsDict.clear();
+    for (const EquipAnimation& animation : _equipAnimations)
+        if (animation._slot != EquipmentSlot::Unset && !_equipAnimationsDict.contains(animation._slot))
+            _equipAnimationsDict.emplace(animation._slot, LoadClip(animation._clip));
+}
+
+void CharacterView::OverrideInterruptWithEquipClip(EquipmentSlot slot) {
+    const auto clip = _equipAnimationsDict.find(slot);
+    if (clip == _equipAnimationsDict.end()) return;
+    if (Gameplay::CharacterAnimation* animation = _characterAnimation.Get()) animation->OverrideInterruptAnimator(clip->second);
 }
 
 CharacterView::Clip CharacterView::LoadClip(const std::string& path) {
@@ -92,8 +109,7 @@ void CharacterView::OnChangedOutfitSlot(EquipmentSlot slot) {
         visual->UpdateOutfit(slot, found->second);
         visual->HandleOverlayTexture(true);
     }
-    if (const auto clip = _equipAnimationsDict.find(slot); clip != _equipAnimationsDict.end())
-        if (Gameplay::CharacterAnimation* a = _characterAnimation.Get()) a->OverrideInterruptAnimator(LoadClip(clip->second));
+    OverrideInterruptWithEquipClip(slot);
 }
 
 void CharacterView::OnInterrupt(bool active) {
@@ -118,8 +134,7 @@ void CharacterView::OnToolSkin(const ToolSkinSettings* skin) {
             Engine::Log::Error("Tool skin material could not be read: " + std::string(error.what()));
         }
     }
-    if (const auto clip = _equipAnimationsDict.find(skin->EquipmentSlot()); clip != _equipAnimationsDict.end())
-        if (Gameplay::CharacterAnimation* a = _characterAnimation.Get()) a->OverrideInterruptAnimator(LoadClip(clip->second));
+    OverrideInterruptWithEquipClip(skin->EquipmentSlot());
 }
 
 void CharacterView::RefreshAnimations() {

@@ -3,8 +3,10 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "hud/inventory/CharacterViewModel.h"
+#include "hud/inventory/EquipAnimation.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -31,10 +33,12 @@ public:
     void ReadFields(Engine::FieldReader& fields) override;
     void Init(std::shared_ptr<ICharacterViewModel> viewModel, Brask::Reactive::IReactivePropertyObserver& observer);
     ICharacterViewModel* ViewModel() const { return _viewModel.get(); }
+    const std::vector<EquipAnimation>& EquipAnimations() const { return _equipAnimations; }
     // Frames left before the pending refresh; 0 when none is pending.
     int PendingRefreshFrames() const { return _refreshFramesLeft; }
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -47,6 +51,7 @@ private:
     void OnInterrupt(bool active);
     void OnToolSkin(const ToolSkinSettings* skin);
     void RefreshAnimations();
+    void OverrideInterruptWithEquipClip(EquipmentSlot slot);
     static Clip LoadClip(const std::string& path);
 
     Engine::Ref<Gameplay::CharacterVisual> _characterVisual;
@@ -55,7 +60,9 @@ private:
     Engine::Ref<Engine::MeshFilter> _toolMeshFilter;
     std::string _idleClip;
     std::string _defaultInterruptClip;
-    std::map<EquipmentSlot, std::string> _equipAnimationsDict;
+    std::vector<EquipAnimation> _equipAnimations;
+    // Loaded once on creation, so an equip reads no file.
+    std::map<EquipmentSlot, Clip> _equipAnimationsDict;
     int _refreshFramesLeft = 0;
     bool _isInitialized = false;
     bool _isInitialCombatStateSet = false;

@@ -27,7 +27,7 @@ InventoryButtonViewModel::InventoryButtonViewModel(InventoryModel* inventoryMode
                                             _alive.Guard([this](ItemId id, int, const std::string&) { OnItemChanged(id); }));
         if (auto* manager = dynamic_cast<EquipmentManager*>(_inventoryModel->EquipmentManager())) {
             auto badge = _alive.Guard([this](IEquipment&, ResourceMovementType, const std::string&) {
-                UpdateNewBadgeVisibility();
+                OnEquipmentModifiedOrCreated();
             });
             _equipmentCreated = Engine::Subscription(manager->EquipmentCreated, badge);
             _equipmentModified = Engine::Subscription(manager->EquipmentModified, badge);
@@ -75,6 +75,11 @@ void InventoryButtonViewModel::UpdateNewBadgeVisibility() {
                     break;
                 }
     _isNewBadgeVisible.SetValue(badge);
+}
+
+void InventoryButtonViewModel::OnEquipmentModifiedOrCreated() {
+    // Seeing a piece is a modification: the badge goes out with the last new one.
+    UpdateNewBadgeVisibility();
 }
 
 void InventoryButtonViewModel::OnItemChanged(ItemId id) {

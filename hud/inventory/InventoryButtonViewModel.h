@@ -39,6 +39,7 @@ private:
     void UpdateVisibility();
     void UpdateNewBadgeVisibility();
     void OnItemChanged(ItemId id);
+    void OnEquipmentModifiedOrCreated();
 
     InventoryModel* _inventoryModel;
     const EquipmentRemoteSettings* _remote;

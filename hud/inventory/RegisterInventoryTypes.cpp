@@ -11,6 +11,7 @@
 #include "hud/inventory/SkinsView.h"
 #include "hud/inventory/SnowbikeInventoryPreviewWindow.h"
 #include "hud/inventory/SnowbikePreviewView.h"
+#include "hud/inventory/SnowbikePreviewWindow.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace Tundralis::UI {
@@ -27,6 +28,7 @@ void RegisterInventoryTypes(Engine::TypeRegistry& types) {
     types.Register<DogInventoryView>("Tundralis.UI.DogInventoryView");
     types.Register<SnowbikeInventoryPreviewWindow>("Tundralis.UI.SnowbikeInventoryPreviewWindow");
     types.Register<SnowbikePreviewView>("Tundralis.UI.SnowbikePreviewView");
+    types.Register<SnowbikePreviewWindow>("Tundralis.UI.SnowbikePreviewWindow");
     RegisterInventoryScreen();
 }
 

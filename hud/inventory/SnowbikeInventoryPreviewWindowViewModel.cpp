@@ -2,7 +2,6 @@
 
 #include "hud/inventory/SnowbikeInventoryPreviewWindow.h"
 #include "items/inventory/EquipmentManager.h"
-#include "items/inventory/EquipmentSlot.h"
 #include "items/inventory/InventoryModel.h"
 #include "items/inventory/SnowbikeSkin.h"
 #include "ui_framework/facade/UIModel.h"
@@ -11,7 +10,7 @@ namespace Tundralis::UI {
 
 namespace {
 
-constexpr ItemId DefaultSnowbikeSkin = ItemId::SnowbikeSkin_Base;
+constexpr ItemId SnowbikeInventoryPreviewDefaultSkin = ItemId::SnowbikeSkin_Base;
 
 }  // namespace
 
@@ -19,24 +18,25 @@ SnowbikeInventoryPreviewWindowViewModel::SnowbikeInventoryPreviewWindowViewModel
                                                                                  InventoryModel& inventoryModel,
                                                                                  const ItemViewSettings& settings,
                                                                                  Brask::UICore::UIModel* uiModel)
-    : _skinEquipmentToDisplay(&skinEquipmentToDisplay),
-      _manager(dynamic_cast<EquipmentManager*>(inventoryModel.EquipmentManager())), _uiModel(uiModel),
-      _previewViewModel(std::make_shared<SnowbikePreviewViewModel>(settings, skinEquipmentToDisplay.Id())) {
+    : SnowbikePreviewWindowViewModel(&skinEquipmentToDisplay.Settings(), inventoryModel, settings, uiModel),
+      _skinEquipmentToDisplay(&skinEquipmentToDisplay) {
+    SetTitle("Snowbike Skin");
     const bool equipped = IsEquipped();
     _equipButtonLabel = equipped ? "Unequip" : "Equip";
     // The worn default skin stays on.
-    _equipButtonEnabled = !equipped || skinEquipmentToDisplay.Id() != DefaultSnowbikeSkin;
+    _equipButtonEnabled = !equipped || skinEquipmentToDisplay.Id() != SnowbikeInventoryPreviewDefaultSkin;
 }
 
 bool SnowbikeInventoryPreviewWindowViewModel::IsEquipped() const {
-    const SnowbikeSkin* worn = _manager != nullptr ? _manager->GetEquipped<SnowbikeSkin>(EquipmentSlot::SnowbikeSkin) : nullptr;
+    // Ids, not instances: another instance of the same skin counts as worn.
+    const SnowbikeSkin* worn = GetEqquipedSkin();
     return worn != nullptr && worn->Id() == _skinEquipmentToDisplay->Id();
 }
 
 void SnowbikeInventoryPreviewWindowViewModel::OnEquipButtonClicked() {
-    if (_manager != nullptr) {
-        if (IsEquipped()) _manager->UnEquipItem(*_skinEquipmentToDisplay);
-        else _manager->EquipItem(*_skinEquipmentToDisplay);
+    if (auto* manager = dynamic_cast<EquipmentManager*>(_inventoryModel->EquipmentManager())) {
+        if (IsEquipped()) manager->UnEquipItem(*_skinEquipmentToDisplay);
+        else manager->EquipItem(*_skinEquipmentToDisplay);
     }
     Close();
 }
@@ -44,7 +44,7 @@ void SnowbikeInventoryPreviewWindowViewModel::OnEquipButtonClicked() {
 void SnowbikeInventoryPreviewWindowViewModel::OnBackButtonClicked() { Close(); }
 
 void SnowbikeInventoryPreviewWindowViewModel::Close() {
-    _previewViewModel->DisablePreview();
+    PreviewViewModel()->DisablePreview();
     if (_uiModel != nullptr) _uiModel->HideWindow<SnowbikeInventoryPreviewWindow>();
 }
 

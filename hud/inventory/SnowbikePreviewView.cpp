@@ -13,6 +13,7 @@ namespace Tundralis::UI {
 void SnowbikePreviewView::ReadFields(Engine::FieldReader& fields) {
     Component::ReadFields(fields);
     fields.Reference("_bikeName", _bikeName);
+    fields.Reference("_snowbikePreviewRotator", _snowbikePreviewRotator);
     _initialPreviewLocalRotation = fields.Vec3("_initialPreviewLocalRotation", _initialPreviewLocalRotation);
     _initialPreviewLocalPosition = fields.Vec3("_initialPreviewLocalPosition", _initialPreviewLocalPosition);
     _cameraInitialPosition = fields.Vec3("_cameraInitialPosition", _cameraInitialPosition);
@@ -36,11 +37,21 @@ void SnowbikePreviewView::Init(std::shared_ptr<ISnowbikePreviewViewModel> viewMo
     observer.Subscribe(_viewModel->BikeName(), this, [this](const std::string& name) {
         if (Engine::Text* text = _bikeName.Get()) text->SetText(name);
     });
-    ResetPreviewSpaceSetup();
+    if (RotatingElement* rotator = _snowbikePreviewRotator.Get()) {
+        rotator->SetTarget(_viewModel->PreviewParent());
+        rotator->Init(_initialPreviewLocalRotation, _initialPreviewLocalPosition);
+    } else {
+        ResetPreviewSpaceSetup();
+    }
     _viewModel->EnablePreview(Context());
 }
 
 void SnowbikePreviewView::ResetPreviewSpaceSetup() {
+    if (RotatingElement* rotator = _snowbikePreviewRotator.Get()) {
+        rotator->ResetTargetState();
+        return;
+    }
+    // Without a rotator the bike still starts at its pose.
     Engine::Transform* parent = _viewModel != nullptr ? _viewModel->PreviewParent() : nullptr;
     if (parent == nullptr) return;
     parent->SetLocalEulerAngles(_initialPreviewLocalRotation);

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "hud/anim/RotatingElement.h"
 #include "hud/inventory/SnowbikePreviewViewModel.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
@@ -26,10 +27,13 @@ public:
     void Init(std::shared_ptr<ISnowbikePreviewViewModel> viewModel, Brask::Reactive::IReactivePropertyObserver& observer);
     // Puts the previewed bike back at its initial pose.
     void ResetPreviewSpaceSetup();
+    // The drag that turns the bike (the scavenge pass pauses and resumes it); may be none.
+    RotatingElement* SnowbikePreviewRotator() const { return _snowbikePreviewRotator.Get(); }
     Gameplay::PreviewContext Context() const;
 
 private:
     Engine::Ref<Engine::Text> _bikeName;
+    Engine::Ref<RotatingElement> _snowbikePreviewRotator;
     glm::vec3 _initialPreviewLocalRotation{0.0f};
     glm::vec3 _initialPreviewLocalPosition{0.0f};
     glm::vec3 _cameraInitialPosition{0.0f};

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "items/inventory/GunComponent.h"
+#include "framework/save/SimpleDataKey.h"
 #include "items/inventory/IItemInstancesHolder.h"
 #include "platform/core/OrderedMap.h"
 
@@ -25,6 +26,8 @@ public:
     using GuidMap = Engine::OrderedMap<std::string, std::unique_ptr<GunComponent>>;
     static constexpr std::array<ItemId, 4> InitialGunComponents{
         ItemId::SniperRifleScope, ItemId::SniperRifleMagazine, ItemId::SniperRifleBarrel, ItemId::SniperRifleStock};
+    // Where the equipped GUIDs are saved.
+    static constexpr Brask::SimpleDataKey EquippedGunComponentsKey = Brask::SimpleDataKey::GunComponentsEquipped;
 
     explicit GunComponentsHolder(const ItemsSettings* itemsSettings);
 

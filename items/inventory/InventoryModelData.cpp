@@ -19,6 +19,7 @@
 #include "items/UniqueResource.h"
 #include "items/catalogue/ItemIdHelper.h"
 #include "items/catalogue/ItemsSettings.h"
+#include "items/inventory/GunComponentsHolder.h"
 #include "spine/helpers/ArgumentOutOfRangeError.h"
 
 namespace Tundralis {
@@ -215,7 +216,7 @@ void InventoryModelData::OnDataLoaded(const Brask::IModelDataUpdates& data) {
         if (_itemsSettings != nullptr)
             for (const auto& settings : _itemsSettings->SniperComponents())
                 components->Load(settings->Id(), data.GetString(GetComponentSaveKey(settings->Id()), "", false));
-        components->LoadEquipped(data.GetString(Brask::SimpleDataKey::GunComponentsEquipped, "", false));
+        components->LoadEquipped(data.GetString(::Tundralis::GunComponentsHolder::EquippedGunComponentsKey, "", false));
         components->EnsureInitialItems();
     }
     if (IItemInstancesHolder* modifiers = GlobalStatModifiersHolder(); modifiers != nullptr && _itemsSettings != nullptr) {
@@ -287,10 +288,10 @@ void InventoryModelData::ProvideUpdates() {
                 components->ClearDirty(settings->Id());
             }
         if (components->IsEquippedDirty()) {
-            AddUpdate(Brask::SimpleDataKey::GunComponentsEquipped, components->GetEquippedSaveText());
+            AddUpdate(::Tundralis::GunComponentsHolder::EquippedGunComponentsKey, components->GetEquippedSaveText());
             components->ClearEquippedDirty();
         } else {
-            KeepUpdate(Brask::DataKeysHelper::SimpleKeyToString(Brask::SimpleDataKey::GunComponentsEquipped));
+            KeepUpdate(Brask::DataKeysHelper::SimpleKeyToString(::Tundralis::GunComponentsHolder::EquippedGunComponentsKey));
         }
     }
     if (IItemInstancesHolder* modifiers = GlobalStatModifiersHolder(); modifiers != nullptr && _itemsSettings != nullptr) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/IDestructibleSounds.h"
 #include "framework/BraskLogger.h"
 #include "framework/Guid.h"
 #include "items/catalogue/EnumField.h"
@@ -52,6 +53,7 @@ void DestructibleObject::ReadFields(Engine::FieldReader& fields) {
     _requiredGatheringTool = EnumField::Read(fields, "_requiredGatheringTool", GatheringToolType::Main);
     _useFakeGuid = fields.Bool("_useFakeGuid");
     _playBaseHit = fields.Bool("playBaseHit", true);
+    _damageSound = fields.String("DamageSound");
 }
 
 void DestructibleObject::Awake() {
@@ -158,7 +160,9 @@ const std::vector<ItemDropConfig>* DestructibleObject::ApplyDamage(float damage,
         if (_health->Current() > 0.0f && _statesMechanism) _statesMechanism->SwitchState(_state);
     }
     if (makeDirty) DamageReceived.Raise();
-    // Hit sounds belong to the audio facade, not built for destructibles yet.
+    if (!instantDeath)
+        if (KorvaneAudio::IDestructibleSounds* sounds = KorvaneAudio::IDestructibleSounds::Current())
+            sounds->PlayHit(*GetTransform(), _damageSound, _playBaseHit);
     return &_result;
 }
 
@@ -172,11 +176,13 @@ void DestructibleObject::ProcessDeath(bool instantDeath) {
         HandleDeath();
         return;
     }
+    if (KorvaneAudio::IDestructibleSounds* sounds = KorvaneAudio::IDestructibleSounds::Current())
+        sounds->PlayDestroy(*GetTransform());
     Engine::StartRoutine(*this, DelayedDeath());
 }
 
 Engine::Routine DestructibleObject::DelayedDeath() {
-    co_yield Engine::WaitForSeconds(DeathDelay);
+    co_yield WaitForDeathDelay;
     HandleDeath();
 }
 

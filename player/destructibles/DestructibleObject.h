@@ -11,6 +11,7 @@
 #include "items/ItemCategory.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/assets/AssetReference.h"
+#include "platform/async/WaitForSeconds.h"
 #include "platform/camera/Bounds.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Color.h"
@@ -52,6 +53,8 @@ class DestructibleObject : public Brask::GuidOwner, public IDestructibleObject, 
 public:
     ENGINE_CLASS(DestructibleObject, GuidOwner)
     static constexpr float DeathDelay = 1.0f;
+    // One wait serves every destructible's delayed death.
+    static inline const Engine::WaitForSeconds WaitForDeathDelay{DeathDelay};
     static constexpr float MinimumBoundsSqrMagnitude = 1e-6f;
     static Engine::Color CanDamageFlashColor() { return Engine::Color(1, 1, 1, 1); }
     static Engine::Color CanNotDamageFlashColor() { return Engine::Color(1, 0, 0, 1); }
@@ -118,6 +121,10 @@ public:
         _useFakeGuid = fake;
     }
     void SetRequiredGatheringTool(GatheringToolType type) { _requiredGatheringTool = type; }
+    // The sound effect (an address) played at the object on every hit that does not kill at once; may be empty.
+    const std::string& DamageSound() const { return _damageSound; }
+    void SetDamageSound(std::string address) { _damageSound = std::move(address); }
+    void SetPlayBaseHit(bool playBaseHit) { _playBaseHit = playBaseHit; }
     void SetCustomDrops(CustomDropsBehaviour* customDrops) { _customDrops = Engine::Ref<CustomDropsBehaviour>(customDrops); }
     void SetDependencies(std::vector<Engine::Ref<DestructibleObject>> dependencies) {
         _objectsMustBeDestroyedFirst = std::move(dependencies);
@@ -128,7 +135,7 @@ public:
     void OnDestroy() override;
     // `_visualRoot`, `_health`, `_settings` (asset), `_shaderFlash`, `_animation`, `_level`, `_taskId`,
     // `_requiredGatheringTool`, `_statesMechanism`, `_objectsMustBeDestroyedFirst`, `_useFakeGuid`, `playBaseHit`,
-    // `_customDrops`, `_uiOwner`.
+    // `DamageSound`, `_customDrops`, `_uiOwner`.
     void ReadFields(Engine::FieldReader& fields) override;
 
 private:
@@ -157,6 +164,7 @@ private:
     Engine::Bounds _lastEnabledColliderBounds;
     std::vector<ItemDropConfig> _result;
     std::string _fakeGuid;
+    std::string _damageSound;
     int _level = 0;
     TaskObjectId _taskId{};
     GatheringToolType _requiredGatheringTool = GatheringToolType::Main;

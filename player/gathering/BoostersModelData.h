@@ -17,6 +17,10 @@ public:
     static constexpr std::array<BoosterType, 3> AvailableBoosters = {BoosterType::GatheringTool, BoosterType::Shovel,
                                                                      BoosterType::None};
 
+    // Seconds left and activation counts by type.
+    using BoosterTimeLeftDict = std::map<BoosterType, float>;
+    using BoostersActivatedCountDict = std::map<BoosterType, std::int32_t>;
+
     BoostersModelData();
 
     Brask::DataGroupKey DataGroupKey() const override { return Brask::DataGroupKey::BoostersModel; }
@@ -36,8 +40,8 @@ protected:
     void OnDataLoaded(const Brask::IModelDataUpdates& data) override;
 
 private:
-    std::map<BoosterType, float> _boostersTimeLeft;
-    std::map<BoosterType, std::int32_t> _boostersActivatedCount;
+    BoosterTimeLeftDict _boostersTimeLeft;
+    BoostersActivatedCountDict _boostersActivatedCount;
     // Both keys of each available booster, in its order, made once: a save
     // builds no key texts.
     std::array<std::string, AvailableBoosters.size()> _timeLeftKeys;

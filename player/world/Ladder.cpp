@@ -10,6 +10,7 @@
 #include "player/character/Character.h"
 #include "player/world/InteractableLock.h"
 #include "player/world/LadderModel.h"
+#include "world/temperature/IColdAreaZones.h"
 #include "player/world/LadderPoint.h"
 #include "world/camera/ILadderCamera.h"
 #include "world/camera/IPlayerFollowCamera.h"
@@ -44,7 +45,7 @@ void Ladder::InteractionStarted(Character& character, LadderPoint& point, std::f
     InteractionInfo info;
     info.character = &character;
     info.point = &point;
-    info.companionCallback = std::move(callback);
+    info.CompanionForceTransitionEvent = std::move(callback);
     _interactions.push_back(std::move(info));
 }
 
@@ -113,12 +114,12 @@ void Ladder::Step(InteractionInfo& info) {
     Engine::Ref<Character> who(character);
     Engine::Ref<LadderPoint> start(from), goal(to);
     Engine::Ref<Ladder> self(this);
-    from->PlayTransition(*character, [self, who, start, goal, callback = info.companionCallback] {
+    from->PlayTransition(*character, [self, who, start, goal, callback = info.CompanionForceTransitionEvent] {
         if (self && who && start && goal) self->OnClimbed(*who, *start, *goal, callback);
     }, to->GetTeleportLocation());
 }
 
-void Ladder::OnClimbed(Character& character, LadderPoint& from, LadderPoint& to, std::function<void()> companionCallback) {
+void Ladder::OnClimbed(Character& character, LadderPoint& from, LadderPoint& to, std::function<void()> companionForceTransitionEvent) {
     const LadderModel* model = from.Model();
     const glm::vec3 before = character.GetTransform()->GetPosition();
     const glm::vec3 location = to.GetTeleportLocation();
@@ -128,13 +129,14 @@ void Ladder::OnClimbed(Character& character, LadderPoint& from, LadderPoint& to,
         model->Parts().followCamera->OnTargetObjectWarped(location - before);
     ILadderCompanion* dog = model != nullptr ? model->Parts().companion : nullptr;
     if (dog != nullptr && dog->HasDog()) {
-        const bool cold = model->Parts().inColdZone && model->Parts().inColdZone();
+        const IColdAreaZones* zones = from.ColdZonesModel();
+        const bool cold = zones != nullptr && zones->IsInColdZone();
         if (!cold) {
             if (_blockCompanionTransition) {
                 dog->SetWaitingAtLadder(location.y > from.GetTeleportLocation().y);
             } else {
                 dog->MoveAlongLadder(location);
-                if (companionCallback) companionCallback();
+                if (companionForceTransitionEvent) companionForceTransitionEvent();
             }
         }
     }

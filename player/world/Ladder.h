@@ -26,7 +26,8 @@ public:
         Engine::Ref<Character> character;
         Engine::Ref<LadderPoint> point;
         bool completed = false;
-        std::function<void()> companionCallback;
+        // Asks the dog's scavenge to look again once the dog has moved along.
+        std::function<void()> CompanionForceTransitionEvent;
     };
 
     bool IsInteractable() const override { return true; }
@@ -57,7 +58,7 @@ protected:
 private:
     void CollectPoints();
     void Step(InteractionInfo& info);
-    void OnClimbed(Character& character, LadderPoint& from, LadderPoint& to, std::function<void()> companionCallback);
+    void OnClimbed(Character& character, LadderPoint& from, LadderPoint& to, std::function<void()> companionForceTransitionEvent);
 
     std::vector<InteractionInfo> _interactions;
     std::vector<Engine::Ref<LadderPoint>> _ladderPoints;

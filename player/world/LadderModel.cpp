@@ -33,7 +33,7 @@ void LadderModel::OnInteractionStarted(IInteractable& interactable) {
     auto* point = dynamic_cast<LadderPoint*>(&interactable);
     if (!_enabled || point == nullptr) return;
     _collaborators.interaction->SetCombatFlag(CharacterCombatFlags::NoOneCanAttack);
-    point->Initialize(*this);
+    point->Initialize(*this, _collaborators.coldZonesModel);
     ILadderCompanion* dog = _collaborators.companion;
     point->InteractionStarted(_collaborators.interaction->GetCharacter(), [dog] {
         if (dog != nullptr) dog->RevalidateScavenge();

@@ -10,6 +10,7 @@
 namespace Tundralis::Gameplay {
 
 class CharacterInteractionModel;
+class IColdAreaZones;
 class IInteractable;
 class ILadderCompanion;
 class IPlayerFollowCamera;
@@ -27,8 +28,8 @@ public:
         LadderTransition::Services services;
         IPlayerFollowCamera* followCamera = nullptr;
         ILadderCompanion* companion = nullptr;
-        // The player stands in a cold area zone.
-        std::function<bool()> inColdZone;
+        // Whether the player stands in a cold area zone; may be none.
+        IColdAreaZones* coldZonesModel = nullptr;
     };
 
     explicit LadderModel(Collaborators collaborators);

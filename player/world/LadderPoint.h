@@ -12,6 +12,7 @@
 namespace Tundralis::Gameplay {
 
 class Character;
+class IColdAreaZones;
 class Ladder;
 class LadderModel;
 class LadderTransition;
@@ -30,7 +31,12 @@ public:
     LadderTransition* Transition() const { return _transition.Get(); }
     LadderModel* Model() const { return _ladderModel; }
 
-    void Initialize(LadderModel& model) { _ladderModel = &model; }
+    void Initialize(LadderModel& model, IColdAreaZones* coldZonesModel) {
+        _ladderModel = &model;
+        _coldZonesModel = coldZonesModel;
+    }
+    // The cold area zones of the model that last started a hold here; may be none.
+    IColdAreaZones* ColdZonesModel() const { return _coldZonesModel; }
     void InteractionStarted(Character& character, std::function<void()> callback);
     void InteractionEnded(Character& character);
     // Its position plus the local offset.
@@ -48,6 +54,7 @@ private:
     Engine::Ref<Ladder> _ladder;
     Engine::Ref<LadderTransition> _transition;
     LadderModel* _ladderModel = nullptr;
+    IColdAreaZones* _coldZonesModel = nullptr;
     bool _blocked = false;
 };
 

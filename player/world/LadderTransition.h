@@ -31,6 +31,8 @@ public:
     virtual bool ShouldSnapCamera() const = 0;
     void Play(Character& character, const glm::vec3& outcomePosition, Services services, std::function<void()> onCompleted);
     bool IsPlaying() const { return _playing; }
+    // Where the avatar arrives, given by Play.
+    const glm::vec3& GoalPosition() const { return _goalPosition; }
 
 protected:
     virtual void Activate() = 0;

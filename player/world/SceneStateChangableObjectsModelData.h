@@ -4,9 +4,8 @@
 #include <string>
 
 #include "platform/core/Event.h"
-#include "platform/core/OrderedMap.h"
+#include "player/world/SceneStateChangableObjectsDataWrapper.h"
 #include "spine/models/ModelDataBase.h"
-#include "upgrades/ISceneStateChangableObject.h"
 
 namespace Tundralis::Gameplay {
 
@@ -15,7 +14,7 @@ namespace Tundralis::Gameplay {
 // every story scene, so a save in one scene keeps the others'.
 class SceneStateChangableObjectsModelData final : public ModelDataBase {
 public:
-    using Records = Engine::OrderedMap<std::string, ChangeableObjectSaveData>;
+    using Records = SceneStateChangableObjectsDataWrapper::Records;
     static inline const char* const UnreadableMessage =
         "[SceneStateChangableObjectsModelData] The saved states do not parse and are kept as they are: ";
 
@@ -30,13 +29,6 @@ public:
     void SaveOrUpdateObjectData(const ChangeableObjectSaveData& dataToSave);
     // True when the saved text did not parse: it is written back unchanged.
     bool KeepsUnreadableText() const { return _unreadableText.has_value(); }
-
-    // The wrapper text of the records, and the records of a wrapper text
-    // (none when it is no wrapper).
-    static std::string Write(const Records& records);
-    // The same text appended to `out`.
-    static void AppendJson(std::string& out, const Records& records);
-    static std::optional<Records> Read(const std::string& text, std::string& why);
 
 protected:
     void ProvideUpdates() override;

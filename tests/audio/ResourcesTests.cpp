@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/IDestructibleSounds.h"
 #include "audio/IUiClickSound.h"
 #include "audio/core/AudioServices.h"
 #include "audio/modules/AudioResources.h"
@@ -32,6 +33,7 @@ protected:
     }
     void TearDown() override {
         KorvaneAudio::IUiClickSound::SetCurrent(nullptr);
+        KorvaneAudio::IDestructibleSounds::SetCurrent(nullptr);
         PlaybackTest::TearDown();
     }
     KorvaneAudio::SoundEffect* Map(const std::string& item, bool spawn, bool count) {
@@ -139,6 +141,34 @@ TEST_F(ResourcesTest, PitchScalesAndTheButtonsClick) {
     Engine::Destroy(resources->GetGameObject());
     Step(1);
     EXPECT_EQ(KorvaneAudio::IUiClickSound::Current(), nullptr);
+}
+
+TEST_F(ResourcesTest, ABreakableObjectsHitPlaysDebrisAtItAndTheBaseHitOnlyWhenAsked) {
+    auto* resources = Engine::GameObject::Create("Resources")->AddComponent<KorvaneAudio::AudioResources>();
+    ASSERT_EQ(KorvaneAudio::IDestructibleSounds::Current(), resources);
+    Engine::GameObject* tree = Engine::GameObject::Create("Tree");
+    resources->PlayHit(tree->GetTransform(), "", true);  // no table yet: nothing
+    resources->PlayDestroy(tree->GetTransform());
+    KorvaneAudio::Sounds table;
+    table.HitDebris = MakeEffect();
+    table.HitBase = MakeEffect();
+    table.Destroy = MakeEffect();
+    resources->SetSounds(&table);
+    EXPECT_EQ(VoicesOf(table.HitDebris) + VoicesOf(table.HitBase) + VoicesOf(table.Destroy), 0u);
+
+    resources->PlayHit(tree->GetTransform(), "audio/sounds/NotShipped.json", false);
+    EXPECT_EQ(VoicesOf(table.HitDebris), 1u) << "a damage sound that cannot be read leaves the common one";
+    EXPECT_EQ(VoicesOf(table.HitBase), 0u);
+    ASSERT_EQ(Voices().GetVoicesForEffect(table.HitDebris).size(), 1u);
+    resources->PlayHit(tree->GetTransform(), "", true);
+    EXPECT_EQ(VoicesOf(table.HitDebris), 2u);
+    EXPECT_EQ(VoicesOf(table.HitBase), 1u);
+    resources->PlayDestroy(tree->GetTransform());
+    EXPECT_EQ(VoicesOf(table.Destroy), 1u);
+
+    Engine::Destroy(resources->GetGameObject());
+    Step(1);
+    EXPECT_EQ(KorvaneAudio::IDestructibleSounds::Current(), nullptr);
 }
 
 }  // namespace ResourcesTestsLocal

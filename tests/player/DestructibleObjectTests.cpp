@@ -5,9 +5,12 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "audio/IDestructibleSounds.h"
 #include "framework/BraskLogCapture.h"
 #include "framework/save/ModelDataUpdates.h"
+#include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "player/character/Health.h"
@@ -164,6 +167,62 @@ TEST_F(DestructibleFixture, ADeathWaitsOneSecondUnlessInstant) {
     EXPECT_EQ(destroyed, (std::vector<std::string>{"quick", "slow"}));
     EXPECT_FALSE(slow->GetGameObject()->IsActiveSelf());
     EXPECT_EQ(navmeshUpdates, 1);
+}
+
+// What a breakable object asks the audio resources to play, one line per sound.
+class RecordingDestructibleSounds : public KorvaneAudio::IDestructibleSounds {
+public:
+    void PlayHit(Engine::Transform& at, std::string_view damageSound, bool playBaseHit) override {
+        played.push_back("hit " + at.GetGameObject()->GetName() + " [" + std::string(damageSound) + "]" +
+                         (playBaseHit ? " base" : ""));
+    }
+    void PlayDestroy(Engine::Transform& at) override { played.push_back("destroy " + at.GetGameObject()->GetName()); }
+    std::vector<std::string> played;
+};
+
+class DestructibleSoundsFixture : public DestructibleFixture {
+protected:
+    DestructibleSoundsFixture() { KorvaneAudio::IDestructibleSounds::SetCurrent(&sounds); }
+    ~DestructibleSoundsFixture() override { KorvaneAudio::IDestructibleSounds::SetCurrent(nullptr); }
+    RecordingDestructibleSounds sounds;
+};
+
+TEST_F(DestructibleSoundsFixture, EveryHitThatDoesNotKillAtOncePlaysItsSoundsAndADelayedDeathTheDestroySound) {
+    DestructibleObject* tree = Make("a");
+    tree->SetDamageSound("audio/sounds/WoodHit.json");
+    DestructibleObject* rock = Make("b");
+    rock->SetPlayBaseHit(false);
+
+    tree->ApplyDamage(40.0f, false, true);
+    rock->ApplyDamage(40.0f, false, false);
+    tree->ApplyDamage(60.0f, false, true);
+    EXPECT_EQ(sounds.played, (std::vector<std::string>{"hit Tree_a [audio/sounds/WoodHit.json] base", "hit Tree_b []",
+                                                       "destroy Tree_a", "hit Tree_a [audio/sounds/WoodHit.json] base"}));
+    sounds.played.clear();
+    tree->ApplyDamage(10.0f, false, true);
+    EXPECT_TRUE(sounds.played.empty()) << "a dead object is not hit";
+
+    rock->ApplyDamage(100.0f, true, true);
+    rock->SetHealth(20.0f, 100.0f);
+    Make("c")->Init(0.0f, 100.0f);
+    EXPECT_TRUE(sounds.played.empty()) << "instant deaths and loading are silent";
+}
+
+TEST(DestructibleHealthTable, ReadsEveryRowAndTheFirstRowOfALevelCounts) {
+    Tests::TestHost host;
+    DestructibleObjectsHealthSettings table;
+    const nlohmann::json fields = nlohmann::json::parse(
+        R"({"_hpByLevel": [{"_level": 1, "_health": 40}, {"_level": 2, "_health": 90.5}, {"_level": 1, "_health": 7}]})");
+    Engine::FieldReader reader(&fields, nullptr, "DestructibleObjectsHealth");
+    table.ReadFields(reader);
+    ASSERT_EQ(table.HpByLevel().size(), 3u);
+    EXPECT_EQ(table.HpByLevel()[1].Level(), 2);
+    EXPECT_FLOAT_EQ(table.HpByLevel()[1].Health(), 90.5f);
+    EXPECT_FLOAT_EQ(table.GetHpForLevel(1), 40.0f);
+    EXPECT_FLOAT_EQ(table.GetHpForLevel(2), 90.5f);
+    EXPECT_FLOAT_EQ(table.GetHpForLevel(3), -1.0f) << "a level not listed";
+    table.ReadFields(reader);
+    EXPECT_EQ(table.HpByLevel().size(), 3u) << "a second read replaces the rows";
 }
 
 TEST_F(DestructibleFixture, OnlyALivingActiveDependencyHoldsAnObjectBack) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "companion/ILadderCompanion.h"
+#include "world/temperature/IColdAreaZones.h"
 #include "framework/animation/CustomAnimationPlayer.h"
 #include "hud/IVisionBlockPanel.h"
 #include "platform/animation/AnimationWorld.h"
@@ -72,6 +73,12 @@ public:
     int revalidations = 0;
 };
 
+class FakeColdZones : public IColdAreaZones {
+public:
+    bool IsInColdZone() const override { return cold; }
+    bool cold = false;
+};
+
 class SwitchLock : public InteractableLock {
 public:
     bool IsLocked() const override { return locked; }
@@ -134,6 +141,7 @@ protected:
         collaborators.services.visionBlock = &panel;
         collaborators.followCamera = &camera;
         collaborators.companion = &dog;
+        collaborators.coldZonesModel = &coldZones;
         model = std::make_unique<LadderModel>(std::move(collaborators));
 
         character->GetTransform()->SetPosition({20, 0, 0});
@@ -158,6 +166,7 @@ protected:
     FakeCamera camera;
     FakePanel panel;
     FakeDog dog;
+    FakeColdZones coldZones;
     std::unique_ptr<LadderModel> model;
     Ladder* ladder = nullptr;
     LadderPoint* bottom = nullptr;
@@ -272,6 +281,7 @@ TEST_F(LadderFixture, DyingDuringTheClimbStopsItAndMovesTheAvatar) {
 struct DogCase {
     const char* name;
     bool block;
+    bool cold;
     size_t moves;
     std::vector<bool> waiting;
 };
@@ -280,16 +290,20 @@ class LadderDogTest : public LadderFixture, public ::testing::WithParamInterface
 
 TEST_P(LadderDogTest, TheDogIsMovedAlongOrWaits) {
     Build(Kind::None, false, GetParam().block);
+    coldZones.cold = GetParam().cold;
     character->Teleport({0, 0, 5});
     Seconds(0.6f);
     ASSERT_TRUE(AtTop());
     EXPECT_EQ(dog.moves.size(), GetParam().moves);
     EXPECT_EQ(dog.waiting, GetParam().waiting);
+    EXPECT_EQ(dog.revalidations, static_cast<int>(GetParam().moves)) << "the scavenge looks again after a move only";
 }
 
 INSTANTIATE_TEST_SUITE_P(Dogs, LadderDogTest,
-                         ::testing::Values(DogCase{"MovedAlong", false, 1u, {}},
-                                           DogCase{"WaitsBelowWhenBlocked", true, 0u, {true}}),
+                         ::testing::Values(DogCase{"MovedAlong", false, false, 1u, {}},
+                                           DogCase{"WaitsBelowWhenBlocked", true, false, 0u, {true}},
+                                           DogCase{"StaysWhileThePlayerIsInAColdZone", false, true, 0u, {}},
+                                           DogCase{"NeitherWaitsNorMovesInAColdZone", true, true, 0u, {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LadderFixture, APointWithoutALadderIsLoggedAndStartsNoClimb) {

@@ -162,7 +162,7 @@ class NotAWrapperTest : public StateChangeableFixture, public ::testing::WithPar
 
 TEST_P(NotAWrapperTest, LeavesTheMapEmpty) {
     std::string why;
-    EXPECT_FALSE(SceneStateChangableObjectsModelData::Read(GetParam().text, why).has_value());
+    EXPECT_FALSE(SceneStateChangableObjectsDataWrapper::Read(GetParam().text, why).has_value());
     EXPECT_FALSE(why.empty());
 }
 
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, NotAWrapperTest,
 
 TEST_F(StateChangeableFixture, ALaterEntryWithTheSameKeyReplacesTheEarlier) {
     std::string why;
-    auto records = SceneStateChangableObjectsModelData::Read(
+    auto records = SceneStateChangableObjectsDataWrapper::Read(
         R"({"entries":[{"key":{"Value":"a"},"value":{"CurrentStateIndex":1}},{"key":{"Value":"a"},"value":{"CurrentStateIndex":4}}]})",
         why);
     ASSERT_TRUE(records.has_value()) << why;
@@ -248,12 +248,12 @@ TEST_P(SceneStateWrittenTest, TheSavedTextIsWhatTheJsonLibraryWrites) {
     ChangeableObjectSaveData second{GetParam().id + "2", 0, {}, std::numeric_limits<std::int64_t>::max(), false};
     records.insert_or_assign(first.Id, first);
     records.insert_or_assign(second.Id, second);
-    const std::string written = SceneStateChangableObjectsModelData::Write(records);
+    const std::string written = SceneStateChangableObjectsDataWrapper::Write(records);
     EXPECT_EQ(written, LibraryForm(records));
     std::string why;
-    const auto again = SceneStateChangableObjectsModelData::Read(written, why);
+    const auto again = SceneStateChangableObjectsDataWrapper::Read(written, why);
     ASSERT_TRUE(again.has_value()) << why;
-    EXPECT_EQ(SceneStateChangableObjectsModelData::Write(*again), written);
+    EXPECT_EQ(SceneStateChangableObjectsDataWrapper::Write(*again), written);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, SceneStateWrittenTest,

@@ -7,6 +7,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "spine/models/ModelBase.h"
+#include "world/temperature/IColdAreaZones.h"
 
 namespace Tundralis::Gameplay {
 
@@ -16,7 +17,7 @@ class ICompanion;
 
 // The registered cold areas of the map and the one the player walks through,
 // for which the dog waits and outside of which it is teleported.
-class ColdAreaZonesModel : public ModelBase {
+class ColdAreaZonesModel : public ModelBase, public IColdAreaZones {
 public:
     static constexpr int MaxPositionCalculationAttempts = 12;
     static constexpr float OutsideZonePadding = 0.5f;
@@ -32,7 +33,7 @@ public:
     void EnterColdZone(ColdAreaZone& zone);
     void ExitColdZone();
 
-    bool IsInColdZone() const { return _isInColdZone; }
+    bool IsInColdZone() const override { return _isInColdZone; }
     ColdAreaZone* CurrentZone() const { return _currentZone.Get(); }
     bool IsPointInAnyColdZone(const glm::vec3& point) const;
 
