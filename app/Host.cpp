@@ -63,6 +63,7 @@
 #include "player/RegisterPlayerTypes.h"
 #include "upgrades/RegisterUpgradesTypes.h"
 #include "passes/RegisterPassesTypes.h"
+#include "shop/RegisterShopTypes.h"
 #include "spine/RegisterSpineTypes.h"
 #include "spine/saving/SavingModel.h"
 #include "tasks/RegisterTasksTypes.h"
@@ -92,6 +93,7 @@ void RegisterAllTypes(Engine::TypeRegistry& registry) {
     Tundralis::Gameplay::RegisterWorldTypes(registry);
     Tundralis::UI::RegisterHudTypes(registry);
     Tundralis::RegisterUpgradesTypes(registry);
+    Tundralis::RegisterShopTypes(registry);
     Tundralis::RegisterScavengesTypes(registry);
     Tundralis::RegisterPassesTypes(registry);
     Tundralis::Gameplay::RegisterExpeditionsTypes(registry);

@@ -9,6 +9,8 @@ enum class StoreProductCategory : std::int32_t {
     NoAds = 1,
     ResourcesPacks = 2,
     Boosters = 3,
+    // Outfits, backpacks and tool skins: the skins window grants what it sold.
+    Skin = 4,
 };
 
 }  // namespace Tundralis

@@ -7,7 +7,7 @@ namespace Tundralis {
 // Store products by name; the values other features use so far.
 enum class StoreProductName : std::int32_t {
     None = -1,
-    NoAds = 1,
+    NoAds = 0,
     ToolDamageBooster = 50,
     DoubleIdleLoot = 51,
     SniperMiniGameUpgrade = 60,

@@ -1,24 +1,58 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "framework/save/CompositeDataKey.h"
+#include "shop/StoreProduct.h"
 #include "shop/StoreProductName.h"
 
 namespace Tundralis {
 
+// What the game knows of a product without the store: how it sells, its id
+// in the platform store and the price shown while the store gave none.
+struct StoreProductInfo {
+    StoreProduct product;
+    const char* storeId = "";
+    const char* offlinePrice = "";
+};
+
 // The store's ids and save keys of its products.
 struct StoreProductsHelper {
+    // Every product the game sells.
+    static std::span<const StoreProductInfo> All() {
+        using Type = StoreProductType;
+        using Category = StoreProductCategory;
+        static constexpr StoreProductInfo products[] = {
+            {{StoreProductName::NoAds, Type::NonConsumable, Category::NoAds}, "tundralis.noads", "$4.99"},
+            {{StoreProductName::ToolDamageBooster, Type::NonConsumable, Category::Boosters},
+             "tundralis.tooldamagebooster", "$1.99"},
+            {{StoreProductName::DoubleIdleLoot, Type::NonConsumable, Category::Boosters}, "tundralis.doubleidleloot",
+             "$4.99"},
+            {{StoreProductName::SniperMiniGameUpgrade, Type::NonConsumable, Category::Boosters},
+             "tundralis.sniperminigameupgrade", "$2.99"},
+            {{StoreProductName::Outfit, Type::Consumable, Category::Skin}, "tundralis.outfit", "$1.99"},
+            {{StoreProductName::Backpack, Type::Consumable, Category::Skin}, "tundralis.backpack", "$1.99"},
+            {{StoreProductName::ToolSkin, Type::Consumable, Category::Skin}, "tundralis.toolskin", "$1.99"},
+        };
+        return products;
+    }
+    // Null for a product the game does not sell.
+    static const StoreProductInfo* Find(StoreProductName name) {
+        for (const StoreProductInfo& info : All())
+            if (info.product.Name == name) return &info;
+        return nullptr;
+    }
+    // Null for a store id the game does not sell.
+    static const StoreProductInfo* FindByStoreId(const std::string& storeId) {
+        for (const StoreProductInfo& info : All())
+            if (storeId == info.storeId) return &info;
+        return nullptr;
+    }
     // The id the platform store sells the product under; "" for one it does not know.
     static std::string GetStoreId(StoreProductName product) {
-        switch (product) {
-            case StoreProductName::NoAds: return "tundralis.noads";
-            case StoreProductName::ToolDamageBooster: return "tundralis.tooldamagebooster";
-            case StoreProductName::DoubleIdleLoot: return "tundralis.doubleidleloot";
-            case StoreProductName::SniperMiniGameUpgrade: return "tundralis.sniperminigameupgrade";
-            default: break;
-        }
-        return {};
+        const StoreProductInfo* info = Find(product);
+        return info != nullptr ? info->storeId : "";
     }
     // The key of the store's group under which a bought product is recorded.
     static std::string GetPurchasedProductID(StoreProductName product) {

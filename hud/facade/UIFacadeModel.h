@@ -19,6 +19,8 @@
 
 namespace Tundralis {
 class IModelsHolder;
+class IResourcesFlightDestination;
+class ISpecialOffersProcessor;
 enum class ProgressableId : int;
 }
 
@@ -105,6 +107,14 @@ public:
     void ShowInventoryWindow() { Show(UIFacadeScreen::Inventory); }
     void HideInventoryWindow() { Hide(UIFacadeScreen::Inventory); }
     void ShowIdleLootWindow() { Show(UIFacadeScreen::IdleLoot); }
+    // The offer's pop-up on top, with its processor as the argument (the offer is the processor's).
+    void ShowSpecialOfferWindow(ISpecialOffersProcessor& processor) {
+        Show(UIFacadeScreen::SpecialOffer, {"OnTop", std::any(&processor)});
+    }
+    // The special equipment shop on top; bought equipment flies to the destination.
+    void ShowSpecialEquipmentsWindow(IResourcesFlightDestination* flightDestination) {
+        Show(UIFacadeScreen::SpecialEquipments, {"OnTop", std::any(flightDestination)});
+    }
     void ShowCompanionAbilitiesWindow(ProgressableId progressable) {
         Show(UIFacadeScreen::CompanionAbilities, {"", std::any(progressable)});
     }

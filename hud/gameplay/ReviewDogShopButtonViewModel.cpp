@@ -4,14 +4,20 @@
 
 #include "hud/facade/UIFacadeModel.h"
 #include "shop/ShopWindowRequest.h"
+#include "spine/settings/ISettingsProvider.h"
+#include "spine/settings/SettingsModel.h"
 #include "spine/settings/remote/RemoteConfigSource.h"
+#include "spine/settings/remote/ShopRemoteSettings.h"
 
 namespace Tundralis::UI {
 
 ReviewDogShopButtonViewModel::ReviewDogShopButtonViewModel(IGameplaySessionTasks* session,
                                                            const SettingsModel* settings,
                                                            UIFacadeModel* uiFacadeModel)
-    : TaskGatedButtonViewModel(session, settings, [] { return RemoteConfigSource::Live().taskToShowSpecialDogShop; }),
+    : TaskGatedButtonViewModel(session, settings, [settings] {
+          const ShopRemoteSettings* shop = settings != nullptr && settings->HasRemote() ? settings->Remote().Shop() : nullptr;
+          return shop != nullptr ? shop->TaskToSpecialDogShop() : RemoteConfigSource::Live().taskToShowSpecialDogShop;
+      }),
       _uiFacadeModel(uiFacadeModel) {
     Start();
 }

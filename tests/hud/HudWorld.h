@@ -101,7 +101,7 @@ public:
               "HidableEquipmentItemView", "CombatStatReportPanel", "RadioGoWindow", "RadioWindow"}) {
             const std::string file = std::string("templates/") + name + ".json";
             std::string text = ReadSourceFile("content/" + file);
-            // This world registers no upgrades, expeditions, combat or passes types: their windows leave the pool.
+            // This world registers no upgrades, expeditions, combat, passes or shop types: their windows leave the pool.
             for (const char* other : {", \"IdleLootGoWindow\"", ", \"LootDeliveryCompactWindow\"", ", \"IdleLootWindow\"", ", \"SkipTimeWindow\"",
                                       ", \"ContinueDriveWindow\"", ", \"LeaveExpeditionByVehicleWindow\"",
                                       ", \"ExpeditionEntranceGoWindow\"", ", \"ExpeditionsNavigationWindow\"",
@@ -118,7 +118,7 @@ public:
                                       ", \"ScavengeMapWindow\"", ", \"NpcMapWindow\"",
                                       ", \"FriendshipInspectWindow\"", ", \"FriendshipIncreaseWindow\"",
                                       ", \"CompanionFriendshipUpgradeWindow\"", ", \"CompanionAbilitiesWindow\"", ", \"HuntressScavengeWindow\"",
-                                      ", \"BattlePassWindow\""})
+                                      ", \"BattlePassWindow\"", ", \"SpecialOfferWindow\""})
                 if (const size_t at = text.find(other); at != std::string::npos) text.erase(at, std::string(other).size());
             host.WriteContent(file, text);
         }

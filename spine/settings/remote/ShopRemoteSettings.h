@@ -22,8 +22,8 @@ public:
     int TaskToShowTicketsOffer1() const { return RemoteConfigSource::Live().taskToShowTicketsOffer1; }
     int TaskToShowTicketsOffer2() const { return RemoteConfigSource::Live().taskToShowTicketsOffer2; }
     int TaskToShowTicketsOffer3() const { return RemoteConfigSource::Live().taskToShowTicketsOffer3; }
-    int TaskToShowSpecialEquipments() const { return RemoteConfigSource::Live().taskToShowSpecialEquipments; }
-    int TaskToShowSpecialDogShop() const { return RemoteConfigSource::Live().taskToShowSpecialDogShop; }
+    int TaskToSpecialEquipments() const { return RemoteConfigSource::Live().taskToShowSpecialEquipments; }
+    int TaskToSpecialDogShop() const { return RemoteConfigSource::Live().taskToShowSpecialDogShop; }
     // "shopDogBreeds"
     const RemoteJsonDocument& ShopDogBreeds() const { return _shopDogBreeds; }
     // "shopGemRewards"

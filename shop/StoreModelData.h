@@ -1,0 +1,33 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "spine/models/ModelDataBase.h"
+
+namespace Tundralis {
+
+// The store's saved group: the non-consumable products bought, each as
+// "Purchased_<store id>" = true. The group's other keys (daily deals, chests,
+// packs) are kept as they were read, for the shop features that own them.
+class StoreModelData final : public ModelDataBase {
+public:
+    Brask::DataGroupKey DataGroupKey() const override { return Brask::DataGroupKey::StoreModel; }
+
+    bool IsPurchased(const std::string& storeId) const { return _purchased.count(storeId) > 0; }
+    // Answers whether the product was not recorded yet.
+    bool AddPurchased(const std::string& storeId) { return _purchased.insert(storeId).second; }
+    // Writes the group and the saving coordinator's record of its keys at once:
+    // a key not on that record is not read back, and a purchase must survive a crash.
+    void SaveNow();
+
+protected:
+    void ProvideUpdates() override;
+    void OnDataLoaded(const Brask::IModelDataUpdates& data) override;
+    void RegisterKnownKeys() override;
+
+private:
+    std::set<std::string> _purchased;
+};
+
+}  // namespace Tundralis
