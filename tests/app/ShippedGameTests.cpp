@@ -52,11 +52,11 @@ protected:
 };
 
 // The framework's messages reach the console at the host's log level: the
-// persistent models' count check names the models not built yet.
+// expeditions controller's framework log line at start-up is an info.
 TEST_F(ShippedGame, TheFrameworkLogReachesTheConsoleAtTheLogLevel) {
-    const std::string countCheck =
-        "[error] PersistentModelsHolder.GetTotalModelsCount() method returns wrong number of models:must be ";
-    for (const auto& [level, shown] : {std::pair{Engine::LogLevel::Error, true}, std::pair{Engine::LogLevel::None, false}}) {
+    const std::string frameworkLine = "[info] [Expedition] on data loaded preloading segment and settings data";
+    for (const auto& [level, shown] : {std::pair{Engine::LogLevel::Info, true}, std::pair{Engine::LogLevel::Warning, false},
+                                       std::pair{Engine::LogLevel::None, false}}) {
         HostOptions options;
         options.contentDir = Tests::ShippedContentDir().string();
         options.dataDir = (folder.Path() / "data").string();
@@ -68,7 +68,7 @@ TEST_F(ShippedGame, TheFrameworkLogReachesTheConsoleAtTheLogLevel) {
         EXPECT_EQ(Tundralis::Host::RunHost(options, errors), Tundralis::Host::kExitOk) << errors.str();
         testing::internal::GetCapturedStdout();
         const std::string console = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(console.find(countCheck) != std::string::npos, shown) << Engine::LogLevelName(level) << "\n" << console;
+        EXPECT_EQ(console.find(frameworkLine) != std::string::npos, shown) << Engine::LogLevelName(level) << "\n" << console;
     }
 }
 
