@@ -17,6 +17,8 @@
 #include "platform/core/TypeRegistry.h"
 #include "sdk/ads/PellumoModel.h"
 #include "shop/StoreModel.h"
+#include "shop/getmore/GetMoreItemsScreen.h"
+#include "shop/shopwindow/ShopScreen.h"
 #include "shop/offers/SpecialOfferProcessor.h"
 #include "shop/offers/SpecialOfferWindow.h"
 #include "shop/offers/SpecialOfferWindowViewModel.h"
@@ -117,6 +119,8 @@ void RegisterSpecialOfferScreen() {
 void RegisterShopTypes(Engine::TypeRegistry& types) {
     types.Register<SpecialOfferWindow>("Tundralis.SpecialOfferWindow");
     RegisterSpecialOfferScreen();
+    RegisterGetMoreItemsScreen(types);
+    RegisterShopScreen(types);
     RegisterPersistentModelStep(PersistentModelStep::Routine("StoreModel", CreateStoreModel));
     RegisterGameplayModelRow("SpecialOffersModel", CreateSpecialOffersModel);
 }

@@ -6,7 +6,8 @@ class TypeRegistry;
 
 namespace Tundralis {
 
-// The store's persistent model (27th of the fixed order) and the special offers' gameplay row.
+// The store's persistent model (27th of the fixed order), the special offers'
+// gameplay row and the shop, get-more-items and special-offer screens.
 void RegisterShopTypes(Engine::TypeRegistry& types);
 
 }  // namespace Tundralis

@@ -36,6 +36,11 @@ UIFacadeModel::SkipTimeWindowsFactory& SkipTimeWindowsMaker() {
     return make;
 }
 
+std::function<void(IModelsHolder&, const UIFacadeRequest&)>& ShopRedraw() {
+    static std::function<void(IModelsHolder&, const UIFacadeRequest&)> redraw;
+    return redraw;
+}
+
 std::function<bool(IModelsHolder&)>& GetMoreOpenCheck() {
     static std::function<bool(IModelsHolder&)> check;
     return check;
@@ -53,6 +58,10 @@ void UIFacadeModel::RegisterScreenHide(UIFacadeScreen screen, std::function<void
 
 void UIFacadeModel::RegisterGetMoreItems(UIFacadeGetMoreItems opener) { GetMore() = std::move(opener); }
 
+void UIFacadeModel::RegisterShopRedraw(std::function<void(IModelsHolder&, const UIFacadeRequest&)> redraw) {
+    ShopRedraw() = std::move(redraw);
+}
+
 void UIFacadeModel::RegisterGetMoreItemsOpenCheck(std::function<bool(IModelsHolder&)> isOnStackOrQueued) {
     GetMoreOpenCheck() = std::move(isOnStackOrQueued);
 }
@@ -62,6 +71,7 @@ void UIFacadeModel::UnregisterScreens() {
     UIFacadeModelHiders().clear();
     GetMore().reset();
     GetMoreOpenCheck() = nullptr;
+    ShopRedraw() = nullptr;
 }
 
 void UIFacadeModel::RegisterSkipTimeWindows(SkipTimeWindowsFactory make) { SkipTimeWindowsMaker() = std::move(make); }
@@ -104,6 +114,10 @@ void UIFacadeModel::ShowShopWindow(UIFacadeRequest request) {
     // A second call in the same frame sees the first show queued.
     if (shop->isOnStackOrQueued && shop->isOnStackOrQueued(_modelsHolder)) return;
     shop->show(_modelsHolder, *this, request);
+}
+
+void UIFacadeModel::RedrawShopWindow(const UIFacadeRequest& request) {
+    if (const auto& redraw = ShopRedraw()) redraw(_modelsHolder, request);
 }
 
 void UIFacadeModel::Show(UIFacadeScreen screen, UIFacadeRequest request) {

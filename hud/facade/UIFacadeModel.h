@@ -19,7 +19,6 @@
 
 namespace Tundralis {
 class IModelsHolder;
-class IResourcesFlightDestination;
 class ISpecialOffersProcessor;
 enum class ProgressableId : int;
 }
@@ -27,6 +26,7 @@ enum class ProgressableId : int;
 namespace Tundralis::UI {
 
 class IGetMoreItemsWindowViewModel;
+class IResourcesFlightDestination;
 class UIFacadeModel;
 
 // What an opener is asked for: the screen's own arguments (the crafter, the
@@ -71,6 +71,8 @@ public:
     // How a screen's window is taken down; a screen without one is never hidden through the facade.
     static void RegisterScreenHide(UIFacadeScreen screen, std::function<void(IModelsHolder&)> hide);
     static void RegisterGetMoreItems(UIFacadeGetMoreItems opener);
+    // How an open shop is rebuilt with a new main category (RedrawShopWindow).
+    static void RegisterShopRedraw(std::function<void(IModelsHolder&, const UIFacadeRequest&)> redraw);
     // Whether a get-more window is on the stack or queued; without one it counts as closed.
     static void RegisterGetMoreItemsOpenCheck(std::function<bool(IModelsHolder&)> isOnStackOrQueued);
     static void UnregisterScreens();
@@ -84,6 +86,9 @@ public:
 
     // Nothing while a shop window is on the stack or queued.
     void ShowShopWindow(UIFacadeRequest request);
+    // Rebuilds an open shop with the request's main category and category;
+    // nothing when no shop is open or the shop is not built.
+    void RedrawShopWindow(const UIFacadeRequest& request);
     // Every other screen, at once with its strategy.
     void Show(UIFacadeScreen screen, UIFacadeRequest request = {});
     // Whether the screen's window is on the stack or queued; false for a screen not built yet.

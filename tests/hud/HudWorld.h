@@ -118,7 +118,7 @@ public:
                                       ", \"ScavengeMapWindow\"", ", \"NpcMapWindow\"",
                                       ", \"FriendshipInspectWindow\"", ", \"FriendshipIncreaseWindow\"",
                                       ", \"CompanionFriendshipUpgradeWindow\"", ", \"CompanionAbilitiesWindow\"", ", \"HuntressScavengeWindow\"",
-                                      ", \"BattlePassWindow\"", ", \"SpecialOfferWindow\""})
+                                      ", \"BattlePassWindow\"", ", \"SpecialOfferWindow\"", ", \"GetMoreItemsWindow\"", ", \"ShopWindow\""})
                 if (const size_t at = text.find(other); at != std::string::npos) text.erase(at, std::string(other).size());
             host.WriteContent(file, text);
         }

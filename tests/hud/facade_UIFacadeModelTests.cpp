@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "hud/IGetMoreItemsWindowViewModel.h"
 #include "hud/ITraderWindowsState.h"
 #include "hud/facade/UIFacadeModel.h"
+#include "hud/flying/IResourcesFlightDestination.h"
+#include "shop/ISpecialOffersProcessor.h"
 #include "tests/support/TestHost.h"
 #include "upgrades/ProgressableId.h"
 #include "tests/tasks/TasksTestSupport.h"
@@ -26,6 +29,18 @@ public:
     void Dispose() override { ++disposals; }
     bool empty;
     int disposals = 0;
+};
+
+class OfferProcessor : public Tundralis::ISpecialOffersProcessor {
+public:
+    Tundralis::SpecialOffer Offer() const override { return Tundralis::SpecialOffer::NoAds; }
+    Tundralis::StoreProductName Product() const override { return Tundralis::StoreProductName::NoAds; }
+    bool CanShow() const override { return true; }
+};
+
+class Destination : public Tundralis::UI::IResourcesFlightDestination {
+public:
+    Engine::RectTransform* GetDestination(ItemId) override { return nullptr; }
 };
 
 class UIFacadeTest : public ::testing::Test {
@@ -143,6 +158,43 @@ TEST_F(UIFacadeTest, NamedOpenersReachTheirScreensAndHideReachesOnlyARegisteredH
     UIFacadeModel::UnregisterScreens();
     facade.HideInventoryWindow();
     EXPECT_EQ(calls.size(), 5u) << "unregistering drops the hides too";
+}
+
+// The offer pop-up and the special equipment open on top with what they carry;
+// a redraw reaches the shop's redraw, and nothing without one.
+TEST_F(UIFacadeTest, TheOfferAndEquipmentOpenersCarryTheirArgumentsAndARedrawNeedsTheShopsRedraw) {
+    std::vector<std::string> calls;
+    std::any offerArgument;
+    std::any equipmentArgument;
+    auto record = [&calls](const char* name, std::any& argument) {
+        return Tundralis::UI::UIFacadeScreenOpener{
+            [&calls, &argument, name](Tundralis::IModelsHolder&, UIFacadeModel&, const UIFacadeRequest& request) {
+                calls.push_back(std::string(name) + " " + request.strategy);
+                argument = request.arguments;
+            },
+            nullptr};
+    };
+    UIFacadeModel::RegisterScreen(UIFacadeScreen::SpecialOffer, record("offer", offerArgument));
+    UIFacadeModel::RegisterScreen(UIFacadeScreen::SpecialEquipments, record("equipment", equipmentArgument));
+    OfferProcessor offer;
+    Destination inventoryButton;
+    Tundralis::ISpecialOffersProcessor* processor = &offer;
+    Tundralis::UI::IResourcesFlightDestination* destination = &inventoryButton;
+    facade.ShowSpecialOfferWindow(offer);
+    facade.ShowSpecialEquipmentsWindow(destination);
+    EXPECT_EQ(calls, (std::vector<std::string>{"offer OnTop", "equipment OnTop"}));
+    EXPECT_EQ(std::any_cast<Tundralis::ISpecialOffersProcessor*>(offerArgument), processor);
+    EXPECT_EQ(std::any_cast<Tundralis::UI::IResourcesFlightDestination*>(equipmentArgument), destination);
+
+    facade.RedrawShopWindow({"", std::any(7)});
+    std::vector<int> redrawn;
+    UIFacadeModel::RegisterShopRedraw([&redrawn](Tundralis::IModelsHolder&, const UIFacadeRequest& request) {
+        redrawn.push_back(std::any_cast<int>(request.arguments));
+    });
+    facade.RedrawShopWindow({"", std::any(7)});
+    UIFacadeModel::UnregisterScreens();
+    facade.RedrawShopWindow({"", std::any(8)});
+    EXPECT_EQ(redrawn, std::vector<int>{7});
 }
 
 }  // namespace UIFacadeModelTestsLocal
