@@ -148,7 +148,8 @@ bool ReachStory(BootedGame& game) {
 
 // Frames of the story state, periodic ones included: the SDK's 20 s ping
 // (it saves the player preferences) and the 60 s save-all. A frame that hands
-// a file to the writer is a saving frame; every other frame must allocate
+// a file to the writer is a saving frame, and so is a save-all's frame (its
+// document goes over with the next one); every other frame must allocate
 // nothing. Each repetition boots its own game on an empty data folder.
 // Beside each frame's wall time its thread's CPU time, page faults and
 // involuntary context switches: a slow frame that did little work was
@@ -223,7 +224,8 @@ bool RunStoryFrames(benchmark::State& state, int frameCount, FrameRecord& record
         record.cpuMicros[at] = usageAfter.cpuMicros - usageBefore.cpuMicros;
         record.faults[at] = usageAfter.faults - usageBefore.faults;
         record.preemptions[at] = usageAfter.preemptions - usageBefore.preemptions;
-        record.saving[at] = writer.HandedCount() != writesBefore;
+        // A periodic save-all hands its document over with the next frame.
+        record.saving[at] = writer.HandedCount() != writesBefore || Tundralis::SavingModel::Instance().WriteIsPending();
         const auto& events = Engine::PellumoJava::SentEvents();
         // A ping that shares its frame with a save-all (the ping follows real
         // time) is that save-all's frame: its allocations are the save's.

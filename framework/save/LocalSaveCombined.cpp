@@ -1,5 +1,6 @@
 #include "framework/save/LocalSaveCombined.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <exception>
@@ -38,9 +39,39 @@ LocalSaveCombined::LocalSaveCombined() {
     auto& writer = Engine::FileWriter::Shared();
     _target = writer.Register(_saveFilePath, {.keepBackup = true, .logPrefix = kLogPrefix});
     // A write still on its way belongs to the save this store reads.
+    for (LocalSaveCombined* other : std::vector<LocalSaveCombined*>(PendingStores())) other->FlushPendingWrite();
     writer.WaitIdle();
     if (!LoadFromDisk()) _data = SerializableData();
     Forget();
+}
+
+LocalSaveCombined::~LocalSaveCombined() {
+    try {
+        FlushPendingWrite();
+    } catch (const std::exception& error) {
+        Engine::Log::Error(kLogPrefix + "Failed to hand over the last write: " + error.what());
+    }
+    // Never left listed, whatever happened.
+    auto& pending = PendingStores();
+    pending.erase(std::remove(pending.begin(), pending.end(), this), pending.end());
+}
+
+std::vector<LocalSaveCombined*>& LocalSaveCombined::PendingStores() {
+    static std::vector<LocalSaveCombined*> pending;
+    return pending;
+}
+
+void LocalSaveCombined::WriteOnDiskSoon() {
+    if (_writePending) return;
+    _writePending = true;
+    PendingStores().push_back(this);
+}
+
+void LocalSaveCombined::HandPendingWrite() {
+    _writePending = false;
+    auto& pending = PendingStores();
+    pending.erase(std::remove(pending.begin(), pending.end(), this), pending.end());
+    WriteOnDisk();
 }
 
 void LocalSaveCombined::Forget() {
@@ -72,6 +103,7 @@ void LocalSaveCombined::Restamp(const SerializedPairsCache::Dict::value_type& en
 }
 
 void LocalSaveCombined::ReplaceData(Engine::OrderedMap<std::string, std::string> dict) {
+    FlushPendingWrite();
     _data.Dict = std::move(dict);
     Forget();
 }
@@ -130,6 +162,7 @@ bool LocalSaveCombined::LoadFromDisk() {
 
 SerializedPairsCache::Dict::value_type* LocalSaveCombined::Put(const std::string& key, std::string_view value,
                                                                bool checkValue) {
+    FlushPendingWrite();
     try {
         auto& dict = _data.Dict;
         // A key where the last one was found needs no hashing; one that is
@@ -177,6 +210,7 @@ void LocalSaveCombined::SetString(const std::string& key, const std::string& val
 
 void LocalSaveCombined::SetHinted(const std::string& key, std::string_view value, SavedEntryHint& hint,
                                   bool checkValue) {
+    FlushPendingWrite();
     if (hint.entry == nullptr || hint.generation != _generation) {
         auto* entry = Put(key, value, checkValue);
         hint.entry = entry;
@@ -216,6 +250,8 @@ std::string LocalSaveCombined::GetString(DataGroupKey, const std::string& key, c
 }
 
 void LocalSaveCombined::WriteOnDisk() {
+    // The earlier document first, as it would have gone.
+    FlushPendingWrite();
     // The pieces go to the writer as they are: a 1.5 MB document is not
     // joined on the frame.
     auto& writer = Engine::FileWriter::Shared();
@@ -242,6 +278,7 @@ void LocalSaveCombined::Reserve(std::size_t entries) {
 }
 
 void LocalSaveCombined::DeleteAll() {
+    FlushPendingWrite();
     _data.Dict.clear();
     Forget();
 }

@@ -33,6 +33,10 @@ public:
     // Creates the save folder when missing (throws Engine::IOException when
     // it cannot) and loads the file with recovery.
     LocalSaveCombined();
+    // A write still to be handed over goes to the file writer first.
+    ~LocalSaveCombined() override;
+    LocalSaveCombined(const LocalSaveCombined&) = delete;
+    LocalSaveCombined& operator=(const LocalSaveCombined&) = delete;
 
     // A value that is not valid UTF-8 (or a key that is not) is refused and
     // logged with the key only: values may be account tokens.
@@ -61,6 +65,17 @@ public:
     // failed write is logged by the writer; the next write retries.
     void WriteOnDisk() override;
     void WriteOnDisk(DataGroupKey dataGroupKey) override;
+    // The same document handed over a little later: at FlushPendingWrite (the
+    // saving coordinator's next frame), or before anything else changes or
+    // writes this store, before it goes and before another store opens. The
+    // writes reach the writer in the same order with the same bytes; a frame
+    // that stored hundreds of new values leaves their first serialising to
+    // the next one.
+    void WriteOnDiskSoon();
+    void FlushPendingWrite() {
+        if (_writePending) HandPendingWrite();
+    }
+    bool HasPendingWrite() const { return _writePending; }
     // Writes and waits for the disk; throws Engine::IOException when the
     // write failed (the files then hold the previous save).
     void WriteOnDiskAndWait();
@@ -78,6 +93,9 @@ public:
     std::filesystem::path GetSaveDirectory() const { return _saveFilePath.parent_path(); }
 
 private:
+    void HandPendingWrite();
+    // Every store with a write still to hand over (frame thread only).
+    static std::vector<LocalSaveCombined*>& PendingStores();
     bool LoadFromDisk();
     static bool TryReadSaveFile(const std::filesystem::path& path, SerializableData& data);
     void PreserveCorruptFile();
@@ -112,6 +130,7 @@ private:
     std::uint64_t _lastStamp = 0;
     std::filesystem::path _saveFilePath;
     std::size_t _target = 0;  // the file writer's id of the save file
+    bool _writePending = false;
 };
 
 }  // namespace Brask

@@ -289,6 +289,9 @@ void GameStateBase::Update() {
     {
         WalkGuard walk(_walkDepth);
         const bool paused = Game::IsPaused();
+        // A periodic save-all's document waits a frame for the file writer
+        // (the coordinator's next update); a pause must not hold it longer.
+        if (paused && SavingModel::HasInstance()) SavingModel::Instance().FlushPendingWrite();
         for (size_t i = 0; i < _updateListeners.size(); ++i) {
             const UpdateEntry entry = _updateListeners[i];
             if (entry.listener == nullptr) continue;

@@ -42,6 +42,8 @@ public:
     // write) and deletes every player-preferences entry.
     void DeleteSave();
     void WriteOnDisk();
+    // The same write handed over at the store's next change, write or flush.
+    void WriteOnDiskSoon() { _localSave->WriteOnDiskSoon(); }
     // Set when the store was emptied or replaced: every bag is then stored
     // whole at the next save-all. Taking it clears it.
     bool TakeStoreEverything() { return std::exchange(_storeEverything, false); }

@@ -99,14 +99,14 @@ bool SavingModel::Save(const Brask::ModelDataUpdates& values) {
     }
 }
 
-bool SavingModel::SaveAll() {
+bool SavingModel::RunSaveAll(bool writeSoon) {
     if (!_wereDependenciesInjected || _gameStatesController == nullptr) return false;
     try {
         IGameState* state = _gameStatesController->GetState();
         if (state == nullptr) return false;
         _sources.clear();
         if (state->CollectSaveables(_sources)) {
-            SaveChangesOf(_sources);
+            SaveChangesOf(_sources, writeSoon);
         } else {
             // Every value of the snapshot is stored; its bags share the
             // models' values and store hints, so an unchanged one is compared
@@ -116,7 +116,8 @@ bool SavingModel::SaveAll() {
                 entry.second.MarkAllChanged();
                 _localSaver.SaveChanges(entry.second);
             }
-            _localSaver.WriteOnDisk();
+            if (writeSoon) _localSaver.WriteOnDiskSoon();
+            else _localSaver.WriteOnDisk();
         }
         _nextSaveAllTime = Engine::Time::ScaledTime() + SaveAllPeriodicity;
         return true;
@@ -126,7 +127,7 @@ bool SavingModel::SaveAll() {
     }
 }
 
-void SavingModel::SaveChangesOf(const std::vector<Brask::ISaveableDataSource*>& sources) {
+void SavingModel::SaveChangesOf(const std::vector<Brask::ISaveableDataSource*>& sources, bool writeSoon) {
     // Everything is gathered (and a repeated group refused) before the store
     // changes, as a snapshot would be.
     _gathered.clear();
@@ -153,7 +154,8 @@ void SavingModel::SaveChangesOf(const std::vector<Brask::ISaveableDataSource*>& 
         if (everything) bag->MarkAllChanged();
         _localSaver.SaveChanges(*bag);
     }
-    _localSaver.WriteOnDisk();
+    if (writeSoon) _localSaver.WriteOnDiskSoon();
+    else _localSaver.WriteOnDisk();
 }
 
 void SavingModel::RegisterCompositeDataKey(Brask::DataGroupKey group, const std::string& compositeDataKey) {
@@ -187,11 +189,21 @@ void SavingModel::LoadSave(const Brask::DataByGroups& gameSave, const std::funct
     if (_gameStatesController != nullptr) _gameStatesController->Reload();
 }
 
+void SavingModel::FlushPendingWrite() {
+    if (!_localSaver.Store().HasPendingWrite()) return;
+    try {
+        _localSaver.Store().FlushPendingWrite();
+    } catch (...) {
+        Engine::Log::Error("Save all failed with exception: " + Describe(std::current_exception()));
+    }
+}
+
 void SavingModel::Update() {
     Engine::FileWriter::Shared().DeliverLogs();
+    FlushPendingWrite();
     if (!_wereDependenciesInjected) return;
     if (Engine::Time::ScaledTime() < _nextSaveAllTime) return;
-    SaveAll();
+    RunSaveAll(true);
     _nextSaveAllTime = Engine::Time::ScaledTime() + SaveAllPeriodicity;
 }
 

@@ -59,7 +59,12 @@ public:
     bool Save(const Brask::ModelDataUpdates& values);
     // Gathers the current state's snapshot and hands it to the file writer;
     // a failure is logged. Answers whether the write was handed over.
-    bool SaveAll();
+    bool SaveAll() { return RunSaveAll(false); }
+    // Whether a periodic save-all's document waits for the next frame (or the
+    // store's next change or write) to go to the file writer.
+    bool WriteIsPending() const { return _localSaver.Store().HasPendingWrite(); }
+    // Hands such a document over now (a failure is logged).
+    void FlushPendingWrite();
     void RegisterCompositeDataKey(Brask::DataGroupKey group, const std::string& compositeDataKey);
     // SaveAll, then the whole save read back from the store, one bag per group.
     Brask::DataByGroups GetSaveData();
@@ -77,7 +82,9 @@ public:
 
     ModelDataBase& SaveableData() override { return _data; }
 
-    // Periodic save-all on the game clock.
+    // Periodic save-all on the game clock. Its frame gathers and stores; the
+    // document goes to the file writer with the next frame, which has little
+    // else to do.
     void Update() override;
     void OnApplicationFocus(bool focus) override;
     void OnApplicationPause(bool pause) override;
@@ -90,8 +97,9 @@ private:
     // The store's entries plus every key that may come in: the registered
     // composite keys, the version keys and the simple keys.
     std::size_t KnownKeyCount() const;
+    bool RunSaveAll(bool writeSoon);
     // Gathers each source in place, then stores what changed, coordinator last.
-    void SaveChangesOf(const std::vector<Brask::ISaveableDataSource*>& sources);
+    void SaveChangesOf(const std::vector<Brask::ISaveableDataSource*>& sources, bool writeSoon);
 
     SavingModelData _data;
     LocalSaver _localSaver;

@@ -320,5 +320,55 @@ TEST_F(SaveAllTest, SaveAllBeforeReadyOrWithoutAStateDoesNothing) {
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Save" / "CombinedSave.txt"));
 }
 
+// A periodic save-all's frame gathers and stores; its document reaches the
+// file writer with the next frame, or sooner when anything else needs the
+// store's file first: nothing is lost or reordered.
+TEST_F(SaveAllTest, APeriodicSaveAllsDocumentGoesToTheWriterWithTheNextFrameOrBeforeAnythingElse) {
+    auto& writer = Engine::FileWriter::Shared();
+    // Runs frames until a periodic save-all ran in one; answers what that frame handed over.
+    auto runToTheSaveAll = [this, &writer](int units) {
+        this->units.data.simple = {{SimpleDataKey::Units, units}};
+        const std::size_t saveAlls = state.snapshotTimes.size();
+        long long handed = writer.HandedCount();
+        for (int frame = 0; frame < 2000 && state.snapshotTimes.size() == saveAlls; ++frame) {
+            handed = writer.HandedCount();
+            host.StepFrames(1, 0.1f);
+        }
+        EXPECT_EQ(state.snapshotTimes.size(), saveAlls + 1);
+        return writer.HandedCount() - handed;
+    };
+
+    EXPECT_EQ(runToTheSaveAll(5), 0);
+    EXPECT_TRUE(Saving().WriteIsPending());
+    const long long beforeNext = writer.HandedCount();
+    host.StepFrames(1, 0.1f);
+    EXPECT_EQ(writer.HandedCount() - beforeNext, 1);
+    EXPECT_FALSE(Saving().WriteIsPending());
+    EXPECT_EQ(Stored("Units"), "5");
+
+    // A store opened meanwhile (as a reload would) reads the save-all's values.
+    EXPECT_EQ(runToTheSaveAll(6), 0);
+    EXPECT_EQ(Stored("Units"), "6");
+    EXPECT_FALSE(Saving().WriteIsPending());
+
+    // A group written at once in between goes after the save-all's document.
+    EXPECT_EQ(runToTheSaveAll(7), 0);
+    audio.data.simple = {{SimpleDataKey::IsSoundEnabled, false}, {SimpleDataKey::IsMusicEnabled, false}};
+    const long long beforeSave = writer.HandedCount();
+    ASSERT_TRUE(audio.data.Save());
+    EXPECT_EQ(writer.HandedCount() - beforeSave, 2);
+    EXPECT_EQ(Stored("Units"), "7");
+    EXPECT_EQ(Stored("IsSoundEnabled"), "False");
+
+    // Quit right after one finds it on the disk.
+    EXPECT_EQ(runToTheSaveAll(8), 0);
+    {
+        SlowDisk disk;
+        Saving().OnApplicationQuit();
+    }
+    const std::string text = Engine::File::ReadAllText(folder.Path() / "Save" / "CombinedSave.txt");
+    EXPECT_NE(text.find(R"({"_k":"Units","_v":"8"})"), std::string::npos) << text;
+}
+
 }  // namespace SaveAllTestsLocal
 }  // namespace SpineTests
