@@ -39,21 +39,22 @@ LocalSaveCombined::LocalSaveCombined() {
     auto& writer = Engine::FileWriter::Shared();
     _target = writer.Register(_saveFilePath, {.keepBackup = true, .logPrefix = kLogPrefix});
     // A write still on its way belongs to the save this store reads.
-    for (LocalSaveCombined* other : std::vector<LocalSaveCombined*>(PendingStores())) other->FlushPendingWrite();
+    // Each one leaves the list as it hands its write over.
+    while (!PendingStores().empty()) PendingStores().front()->HandPendingWrite();
     writer.WaitIdle();
     if (!LoadFromDisk()) _data = SerializableData();
     Forget();
 }
 
 LocalSaveCombined::~LocalSaveCombined() {
+    // Only a store with a write waiting is listed (and the list is left alone
+    // otherwise: a store ending with the process may outlive it).
+    if (!_writePending) return;
     try {
-        FlushPendingWrite();
+        HandPendingWrite();
     } catch (const std::exception& error) {
         Engine::Log::Error(kLogPrefix + "Failed to hand over the last write: " + error.what());
     }
-    // Never left listed, whatever happened.
-    auto& pending = PendingStores();
-    pending.erase(std::remove(pending.begin(), pending.end(), this), pending.end());
 }
 
 std::vector<LocalSaveCombined*>& LocalSaveCombined::PendingStores() {
@@ -68,6 +69,7 @@ void LocalSaveCombined::WriteOnDiskSoon() {
 }
 
 void LocalSaveCombined::HandPendingWrite() {
+    // Off the list first: a failed write is not tried again from it.
     _writePending = false;
     auto& pending = PendingStores();
     pending.erase(std::remove(pending.begin(), pending.end(), this), pending.end());
