@@ -181,7 +181,7 @@ SerializedPairsCache::Dict::value_type* LocalSaveCombined::Put(const std::string
         if (checkValue && !FieldJson::IsValidUtf8(value)) throw std::invalid_argument("Value is not valid UTF-8");
         if (it == dict.end()) {
             _nextValid = false;
-            return &*dict.insert_hashed(key, std::string(value), hash).first;
+            return &*dict.try_emplace_hashed(key, hash, value).first;
         }
         _next = std::next(it);
         _nextValid = true;

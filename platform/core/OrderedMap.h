@@ -7,6 +7,7 @@
 #include <functional>
 #include <list>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -129,6 +130,23 @@ public:
             at = Locate(key, hash);
         }
         _items.emplace_back(key, std::move(value));
+        auto last = std::prev(_items.end());
+        _slots[at.slot] = Slot{hash, last};
+        return {last, true};
+    }
+
+    // The same with the value made in place from `args`: nothing is built to
+    // be moved in (a store adding hundreds of new texts at once).
+    template <typename... Args>
+    std::pair<iterator, bool> try_emplace_hashed(const K& key, size_t hash, Args&&... args) {
+        auto at = Locate(key, hash);
+        if (at.found) return {_slots[at.slot].item, false};
+        if ((_items.size() + 1) * 4 > _slots.size() * 3) {
+            Rehash(_slots.empty() ? kMinCapacity : _slots.size() * 2);
+            at = Locate(key, hash);
+        }
+        _items.emplace_back(std::piecewise_construct, std::forward_as_tuple(key),
+                            std::forward_as_tuple(std::forward<Args>(args)...));
         auto last = std::prev(_items.end());
         _slots[at.slot] = Slot{hash, last};
         return {last, true};

@@ -51,11 +51,19 @@ void RunRandomOperations(unsigned seed) {
         const std::string name = "step " + std::to_string(step);
         switch (random() % 10) {
             case 0:
-            case 1:
-            case 2: {
+            case 1: {
                 bool added = map.insert(key, value).second;
                 ASSERT_EQ(added, inModel(key) == model.end()) << name;
                 if (added) model.emplace_back(key, value);
+                break;
+            }
+            case 2: {
+                // Made in place under the map's own hash of the key; a held key keeps its value.
+                const auto [entry, added] = map.try_emplace_hashed(key, Map::HashOf(key), value);
+                ASSERT_EQ(added, inModel(key) == model.end()) << name;
+                ASSERT_EQ(entry->first, key) << name;
+                if (added) model.emplace_back(key, value);
+                ASSERT_EQ(entry->second, inModel(key)->second) << name;
                 break;
             }
             case 3: {
