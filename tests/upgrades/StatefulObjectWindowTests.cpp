@@ -48,6 +48,7 @@
 #include "tests/support/ModelsByType.h"
 #include "tests/support/ShippedContent.h"
 #include "tests/ui_framework/facade_Fixture.h"
+#include "tests/upgrades/ObjectWindowFixture.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "upgrades/RegisterUpgradesTypes.h"
 #include "upgrades/StateChangeableObject.h"
@@ -70,35 +71,7 @@ namespace StatefulObjectWindowTestsLocal {
 
 using namespace Tundralis;
 
-constexpr std::int64_t T0 = 1'800'000'000;
-
-const char* const StatefulCatalogue = R"({
-    "_resources": [
-        {"_id": "Wood", "_nameSingular": "Log", "_namePlural": "Wood", "_icon": "Sprites/Items/Wood"},
-        {"_id": "Metal", "_nameSingular": "Metal piece", "_namePlural": "Metal", "_icon": "Sprites/Items/Metal"},
-        {"_id": "Rope", "_nameSingular": "Rope", "_namePlural": "Ropes"}],
-    "_storyItems": [{"_id": "Toolbox", "_category": "StoryItem", "_namePlural": "Toolboxes"}]
-})";
-
-// The shop gives Wood (50 per advert, also for gems); nothing else.
-struct StatefulItemsForAd : ModelBase, IItemsForAd {
-    int GetAmount(ItemId item) const override { return item == ItemId::Wood ? wood : 0; }
-    bool CheckIfGivenForGemsOrAds(ItemId item) const override { return GetAmount(item) > 0; }
-    int wood = 50;
-};
-
-struct StatefulAdverts : ModelBase, IRewardedVideos {
-    bool IsRewardedVideoAvailable(std::string_view) const override { return ready; }
-    void ShowRewardedVideo(std::string_view placement, std::function<void(bool)> watched) override {
-        shown.emplace_back(placement);
-        pending = std::move(watched);
-    }
-    Engine::Event<const std::string&, bool>& RewardedAdHasBecameAvailable() override { return availability; }
-    bool ready = false;
-    std::vector<std::string> shown;
-    std::function<void(bool)> pending;
-    Engine::Event<const std::string&, bool> availability;
-};
+constexpr std::int64_t T0 = ObjectWindowFixtureShared::ObjectWindowT0;
 
 struct StatefulAnalytics : ModelBase, IUpgradeAnalytics {
     void AddUpgradeStart(const UpgradeStartEvent& event) override { starts.push_back(event); }
@@ -129,15 +102,6 @@ struct StatefulFlightTarget : UI::IResourcesFlightDestination {
     Engine::RectTransform* GetDestination(ItemId) override { return nullptr; }
 };
 
-struct StatefulItemSource : IItemSource {
-    bool CheckCanBeObtained(ItemId, const std::vector<IDestructibleObject*>&) const override { return false; }
-    bool TryShowItemSource(ItemId item) override {
-        asked.push_back(item);
-        return true;
-    }
-    std::vector<ItemId> asked;
-};
-
 StateChangeableObjectSettings::ItemPerAmount Required(const std::vector<ItemTypeAmountPair>& pairs) {
     StateChangeableObjectSettings::ItemPerAmount required;
     for (const ItemTypeAmountPair& pair : pairs) required.insert(pair.Id(), pair.Amount());
@@ -148,44 +112,17 @@ StateChangeableObjectSettings FirePitSettings(const std::vector<ItemTypeAmountPa
     return StateChangeableObjectSettings("Fire pit", duration, "Sprites/FirePit", Required(required));
 }
 
-std::vector<std::pair<std::string, std::string>> StatefulWindowTemplates() {
-    auto& types = Engine::TypeRegistry::Global();
-    Engine::RegisterPlatformUiInputTypes(types);
-    UI::RegisterHudTypes(types);
-    RegisterSpineTypes(types);
-    RegisterPlayerTypes(types);
-    RegisterUpgradesTypes(types);
-    return {{"UpgradeObjectGoWindow", Tests::ShippedText("templates/UpgradeObjectGoWindow.json")},
-            {"UpgradeItemView", Tests::ShippedText("templates/UpgradeItemView.json")}};
-}
-
 // A fire pit (5 Wood and 2 Metal, 90.9 s) on a real window stack, with its
 // behaviour reaching the test's models; the player stands elsewhere until a
 // test walks it in.
-class StatefulWindowTest : public ItemsTests::InventoryFixture, public FacadeTests::FacadeWorld {
+class StatefulWindowTest : public ObjectWindowFixtureShared::ObjectWindowFixture {
 protected:
-    StatefulWindowTest() : FacadeWorld(StatefulWindowTemplates()) {
-        Engine::Clock::Set(T0);
-        SceneObjectsRegistry::Clear();
-        SceneObjectsRegistry::PauseExcluding(false);
-        SettingsTests::WriteSettingsContent(InventoryFixture::host,
-                                            {{"Items", "Tundralis.ItemsSettings", StatefulCatalogue},
-                                             {"Local", "Tundralis.LocalSettingsCollection", R"({"Items": "Items"})"}});
-        localHandle = catalogue.LoadAsset<LocalSettingsCollection>("Local");
-        auto* local = localHandle.ResultAs<LocalSettingsCollection>();
-        if (local == nullptr) throw std::runtime_error("the test settings did not load");
-        settingsModel = std::make_unique<SettingsModel>(*local);
-        inventory = std::make_unique<InventoryModel>(local->Items<ItemsSettings>(), nullptr);
-        inventory->LoadSync();
+    StatefulWindowTest() {
         Gameplay::ItemsDropModel::Collaborators dropsWith;
         dropsWith.inventory = inventory.get();
         drops = std::make_unique<Gameplay::ItemsDropModel>(std::move(dropsWith));
         statistics = std::make_unique<StatisticsMonitoringModel>(storage, StatisticsMonitoringModel::Sources{});
-        Engine::GameObject* avatar = Engine::GameObject::Create("Avatar");
-        character = avatar->AddComponent<Gameplay::Character>();
-        character->Init(100.0f);
-        interaction = std::make_unique<Gameplay::CharacterInteractionModel>(*character);
-        adapter = std::make_unique<UI::UIModelPersistentAdapter>(*ui);
+        MakeAvatar();
         models.Add(*adapter);
         models.Add(*settingsModel);
         models.Add(*inventory);
@@ -202,8 +139,6 @@ protected:
         ui->ReleaseAllWorldWindows();
         for (Engine::GameObject* root : roots) Engine::Destroy(root);
         Frames(1);
-        SceneObjectsRegistry::Clear();
-        Engine::Clock::UseDeviceClock();
     }
 
     // An object of `states` states driven by a behaviour of type B: a scene object with that GUID, or,
@@ -274,32 +209,6 @@ protected:
             guid, [this] { ++started; }, [this] { ++finished; }, [this] { ++claimed; }, Context());
         return *viewModel;
     }
-    UI::WorldWindowsModel& Windows() {
-        UI::WorldWindowsModel::Collaborators c;
-        c.models = &models;
-        c.interaction = interaction.get();
-        worldWindows = std::make_unique<UI::WorldWindowsModel>(std::move(c));
-        return *worldWindows;
-    }
-    UpgradeObjectGoWindow* WindowOn(StateChangeableObject* object) {
-        UpgradeObjectGoWindow* window = nullptr;
-        return ui->TryGetWorldWindow<UpgradeObjectGoWindow>(object->GetComponent<Brask::UICore::UIOwner>(), window) ? window
-                                                                                                                     : nullptr;
-    }
-    static Engine::GameObject* Part(UpgradeObjectGoWindow* window, const std::string& path) {
-        Engine::Transform* found = window->GetGameObject()->GetTransform().Find(path);
-        return found != nullptr ? found->GetGameObject() : nullptr;
-    }
-    static bool Shown(UpgradeObjectGoWindow* window, const std::string& path) {
-        Engine::GameObject* part = Part(window, path);
-        return part != nullptr && part->IsActiveSelf();
-    }
-    static std::string TextOf(UpgradeObjectGoWindow* window, const std::string& path) {
-        return Part(window, path)->GetComponent<Engine::Text>()->GetText();
-    }
-    static void Click(UpgradeObjectGoWindow* window, const std::string& path) {
-        Part(window, path)->GetComponent<Brask::UICore::UIButton>()->onClick().Invoke();
-    }
     // The first cell of the view model's hand-over section.
     static IItemViewModel& Cell(StatefulOneTimeLoopObjectInteractWindowViewModel& model, size_t index = 0) {
         return *model.ApplyItemsViewModel()->Value()->ItemsViewModels().at(index);
@@ -307,24 +216,12 @@ protected:
     void Give(ItemId item, int amount) { inventory->Add(item, amount, "Test"); }
     void PutIn(StateChangeableObject* object, ItemId item, int amount) { object->ObjectData()->ApplyItems(item, amount); }
 
-    Engine::AssetHandle localHandle;
-    std::unique_ptr<SettingsModel> settingsModel;
-    std::unique_ptr<InventoryModel> inventory;
     std::unique_ptr<Gameplay::ItemsDropModel> drops;
     StatefulStatisticsStorage storage;
     std::unique_ptr<StatisticsMonitoringModel> statistics;
     StateChangeableObjectSettings settings = FirePitSettings({{ItemId::Wood, 5}, {ItemId::Metal, 2}}, 90.9f);
-    TimeModel time;
-    Gameplay::Character* character = nullptr;
-    std::unique_ptr<Gameplay::CharacterInteractionModel> interaction;
-    std::unique_ptr<UI::UIModelPersistentAdapter> adapter;
-    Tests::ModelsByType models;
-    StatefulAdverts adverts;
-    StatefulItemsForAd itemsForAd;
     StatefulAnalytics analytics;
     ChunkLoot chunk;
-    StatefulItemSource source;
-    std::unique_ptr<UI::WorldWindowsModel> worldWindows;
     std::unique_ptr<StatefulOneTimeLoopObjectInteractWindowViewModel> viewModel;
     StatefulObjectWithTimerBehaviour* behaviour = nullptr;
     std::vector<Engine::GameObject*> roots;

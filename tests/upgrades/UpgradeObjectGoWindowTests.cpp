@@ -38,6 +38,7 @@
 #include "tests/support/ModelsByType.h"
 #include "tests/support/ShippedContent.h"
 #include "tests/ui_framework/facade_Fixture.h"
+#include "tests/upgrades/ObjectWindowFixture.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "upgrades/RegisterUpgradesTypes.h"
 #include "upgrades/UpgradableBlocker.h"
@@ -62,19 +63,10 @@ namespace UpgradeObjectGoWindowTestsLocal {
 using namespace Tundralis;
 using Tundralis::UI::WorldWindowsModel;
 
-constexpr std::int64_t T0 = 1'800'000'000;
 constexpr auto Kitchen = UpgradableObjectId::Kitchen;
 constexpr auto Furnace = UpgradableObjectId::Furnace;
 constexpr auto Cabinet = UpgradableObjectId::Cabinet;
 constexpr auto Boxes = UpgradableObjectId::Boxes;
-
-const char* const Catalogue = R"({
-    "_resources": [
-        {"_id": "Wood", "_nameSingular": "Log", "_namePlural": "Wood", "_icon": "Sprites/Items/Wood"},
-        {"_id": "Metal", "_nameSingular": "Metal piece", "_namePlural": "Metal", "_icon": "Sprites/Items/Metal"},
-        {"_id": "Rope", "_namePlural": "Rope"}],
-    "_storyItems": [{"_id": "Toolbox", "_category": "StoryItem", "_namePlural": "Toolboxes"}]
-})";
 
 ObjectUpgradeSettings Upgrade(int level, float duration, std::vector<ItemTypeAmountPair> items) {
     ObjectUpgradeSettings upgrade;
@@ -93,66 +85,14 @@ UpgradableObjectSettings Object(UpgradableObjectId id, const char* name, std::ve
     return settings;
 }
 
-// The shop gives Wood (50 per advert, also for gems) and the toolbox (3 per advert); Metal and Rope not at all.
-struct ItemsForAd : ModelBase, IItemsForAd {
-    int GetAmount(ItemId item) const override { return item == ItemId::Wood ? wood : item == ItemId::Toolbox ? 3 : 0; }
-    bool CheckIfGivenForGemsOrAds(ItemId item) const override { return GetAmount(item) > 0; }
-    int wood = 50;
-};
-
-struct Adverts : ModelBase, IRewardedVideos {
-    bool IsRewardedVideoAvailable(std::string_view) const override { return ready; }
-    void ShowRewardedVideo(std::string_view placement, std::function<void(bool)> watched) override {
-        shown.emplace_back(placement);
-        pending = std::move(watched);
-    }
-    Engine::Event<const std::string&, bool>& RewardedAdHasBecameAvailable() override { return availability; }
-    bool ready = false;
-    std::vector<std::string> shown;
-    std::function<void(bool)> pending;
-    Engine::Event<const std::string&, bool> availability;
-};
-
-struct ItemSource : IItemSource {
-    bool CheckCanBeObtained(ItemId, const std::vector<IDestructibleObject*>&) const override { return false; }
-    bool TryShowItemSource(ItemId item) override {
-        asked.push_back(item);
-        return true;
-    }
-    std::vector<ItemId> asked;
-};
-
-std::vector<std::pair<std::string, std::string>> WindowTemplates() {
-    auto& types = Engine::TypeRegistry::Global();
-    Engine::RegisterPlatformUiInputTypes(types);
-    UI::RegisterHudTypes(types);
-    RegisterSpineTypes(types);
-    RegisterPlayerTypes(types);
-    RegisterUpgradesTypes(types);
-    return {{"UpgradeObjectGoWindow", Tests::ShippedText("templates/UpgradeObjectGoWindow.json")},
-            {"UpgradeItemView", Tests::ShippedText("templates/UpgradeItemView.json")}};
-}
-
 // The kitchen (level 0: 5 Wood and 2 Metal for 60 s; level 1: 1 Wood), a furnace asking 10 Wood for a
 // milestone, a cabinet
 // asking a toolbox, and boxes asking three items, then one, then two; each with its UI owner, on a real
 // window stack, over the models the row reads from the holder.
-class UpgradeWindowTest : public ItemsTests::InventoryFixture, public FacadeTests::FacadeWorld {
+class UpgradeWindowTest : public ObjectWindowFixtureShared::ObjectWindowFixture {
 protected:
-    UpgradeWindowTest() : FacadeWorld(WindowTemplates()) {
-        Engine::Clock::Set(T0);
-        SceneObjectsRegistry::Clear();
-        SceneObjectsRegistry::PauseExcluding(false);
-        SettingsTests::WriteSettingsContent(InventoryFixture::host,
-                                            {{"Items", "Tundralis.ItemsSettings", Catalogue},
-                                             {"Local", "Tundralis.LocalSettingsCollection", R"({"Items": "Items"})"}});
-        localHandle = catalogue.LoadAsset<LocalSettingsCollection>("Local");
-        auto* local = localHandle.ResultAs<LocalSettingsCollection>();
-        if (local == nullptr) throw std::runtime_error("the test settings did not load");
-        settingsModel = std::make_unique<SettingsModel>(*local);
-        items = local->Items<ItemsSettings>();
-        inventory = std::make_unique<InventoryModel>(items, nullptr);
-        inventory->LoadSync();
+    UpgradeWindowTest() {
+        itemsForAd.toolbox = 3;  // and the toolbox, 3 per advert; Metal and Rope not at all
         UpgradableObjectSettings furnaceSettings = Object(Furnace, "Furnace", {Upgrade(0, 10.0f, {{ItemId::Wood, 10}})});
         furnaceSettings._milestoneVideClip = "Videos/Furnace";
         furnaceSettings._milestoneName = "FIRST FIRE";
@@ -175,11 +115,7 @@ protected:
                                                            std::vector<UpgradableObjectId>{Kitchen, Furnace, Cabinet, Boxes},
                                                            std::move(c));
         objects->LoadSync();
-        Engine::GameObject* avatar = Engine::GameObject::Create("Avatar");
-        character = avatar->AddComponent<Gameplay::Character>();
-        character->Init(100.0f);
-        interaction = std::make_unique<Gameplay::CharacterInteractionModel>(*character);
-        adapter = std::make_unique<UI::UIModelPersistentAdapter>(*ui);
+        MakeAvatar();
         models.Add(*adapter);
         models.Add(*settingsModel);
         models.Add(*inventory);
@@ -194,8 +130,6 @@ protected:
         worldWindows.reset();
         viewModel.reset();
         UI::UnregisterWorldWindowRow(1);
-        SceneObjectsRegistry::Clear();
-        Engine::Clock::UseDeviceClock();
     }
 
     UpgradableObject* SceneObject(UpgradableObjectId id, const glm::vec3& at) {
@@ -235,32 +169,6 @@ protected:
         viewModel = std::make_unique<UpgradeObjectGoWindowViewModel>(*object, Context());
         return *viewModel;
     }
-    WorldWindowsModel& Windows() {
-        WorldWindowsModel::Collaborators c;
-        c.models = &models;
-        c.interaction = interaction.get();
-        worldWindows = std::make_unique<WorldWindowsModel>(std::move(c));
-        return *worldWindows;
-    }
-    UpgradeObjectGoWindow* WindowOn(UpgradableObject* object) {
-        UpgradeObjectGoWindow* window = nullptr;
-        return ui->TryGetWorldWindow<UpgradeObjectGoWindow>(object->GetComponent<Brask::UICore::UIOwner>(), window) ? window
-                                                                                                                     : nullptr;
-    }
-    static Engine::GameObject* Part(UpgradeObjectGoWindow* window, const std::string& path) {
-        Engine::Transform* found = window->GetGameObject()->GetTransform().Find(path);
-        return found != nullptr ? found->GetGameObject() : nullptr;
-    }
-    static bool Shown(UpgradeObjectGoWindow* window, const std::string& path) {
-        Engine::GameObject* part = Part(window, path);
-        return part != nullptr && part->IsActiveSelf();
-    }
-    static std::string TextOf(UpgradeObjectGoWindow* window, const std::string& path) {
-        return Part(window, path)->GetComponent<Engine::Text>()->GetText();
-    }
-    static void Click(UpgradeObjectGoWindow* window, const std::string& path) {
-        Part(window, path)->GetComponent<Brask::UICore::UIButton>()->onClick().Invoke();
-    }
     void HandOver(UpgradableObjectId id, ItemId item, int amount) {
         ASSERT_TRUE(objects->ApplyItem(id, ItemTypeAmountPair(item, amount)));
     }
@@ -274,25 +182,12 @@ protected:
         objects->ConfirmUpgrade(id);
     }
 
-    Engine::AssetHandle localHandle;
-    std::unique_ptr<SettingsModel> settingsModel;
-    const ItemsSettings* items = nullptr;
-    std::unique_ptr<InventoryModel> inventory;
     UpgradableObjectsSettings settings;
     std::unique_ptr<UpgradableObjectsModel> objects;
     UpgradableObject* kitchen = nullptr;
     UpgradableObject* furnace = nullptr;
     UpgradableObject* cabinet = nullptr;
     UpgradableObject* boxes = nullptr;
-    TimeModel time;
-    Gameplay::Character* character = nullptr;
-    std::unique_ptr<Gameplay::CharacterInteractionModel> interaction;
-    std::unique_ptr<UI::UIModelPersistentAdapter> adapter;
-    Tests::ModelsByType models;
-    Adverts adverts;
-    ItemsForAd itemsForAd;
-    ItemSource source;
-    std::unique_ptr<WorldWindowsModel> worldWindows;
     std::unique_ptr<UpgradeObjectGoWindowViewModel> viewModel;
     struct GetMore {
         std::string placement;
