@@ -1,6 +1,7 @@
 // The developer scene under the host: tests/content/devtesting starts its
-// story at content/scenes/DevTesting.json, which places a radio, a trader and
-// three timed state-changeable objects (a fuse box, a fire pit, a loot box);
+// story at content/scenes/DevTesting.json, which places a radio, a trader, a
+// big crafter, a speaking survivor and three timed state-changeable objects
+// (a fuse box, a fire pit, a loot box);
 // each run file of content/input/DevTesting_*.json walks to its feature and
 // works it through its windows.
 #include <filesystem>
@@ -103,6 +104,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "craft: crafter MechanicTrade Complete\n", "status: item Rubber +1 = 1 from 'ResourceConverter'\n",
                 "craft: claimed Rubber x1 at MechanicTrade_TrailerSkis\n", "craft: crafter MechanicTrade Idle\n",
                 "ui hidden: TraderWindow\n"}},
+        DevRun{"BigCrafter",
+               "DevTesting_BigCrafter.json",
+               22,
+               {"ui shown", "ui hidden", "craft", "status"},
+               {"status: item UnrefinedFuel +3 = 3 from 'HostCall'\n", "ui shown: CrafterCompactGoWindow\n",
+                "ui shown: BigCrafterWindow\n", "status: item UnrefinedFuel -3 = 0 from 'BigCrafter'\n",
+                "craft: started Fuel x2 at KitchenFood_Soup, done at 1800000017\n",
+                "craft: crafter KitchenFood InProgress\n", "craft: finished Fuel at KitchenFood_Soup\n",
+                "craft: crafter KitchenFood Complete\n", "status: item Fuel +2 = 32 from 'ResourceConverter'\n",
+                "craft: claimed Fuel x2 at KitchenFood_Soup\n", "craft: crafter KitchenFood Idle\n",
+                "ui hidden: BigCrafterWindow\n"}},
         DevRun{"StateObjects",
                "DevTesting_StateObjects.json",
                42,
@@ -121,6 +133,23 @@ INSTANTIATE_TEST_SUITE_P(
                 "state objects: LootBox state 1\n", std::string("input: 39.00 tap ") + DevWindow + "Claim\n",
                 "state objects: LootBox state 2\n"}}),
     [](const ::testing::TestParamInfo<DevRun>& info) { return std::string(info.param.name); });
+
+// The survivor speaks once while the avatar stands by him; the walk back
+// leaves him quiet.
+TEST_F(DevTestingHost, TheSurvivorSpeaksOnceWhenTheAvatarWalksUpToHim) {
+    auto options = DevOptions("DevTesting_Survivor.json", 11);
+    options.report = {"input"};
+    options.logLevel = Engine::LogLevel::Info;
+    testing::internal::CaptureStderr();
+    const Outcome outcome = Run(options);
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+    ASSERT_NE(outcome.printed.find("input: 3.00 joystick (-0.60, -0.80)\n"), std::string::npos) << outcome.printed;
+    const std::string line = "[info] speech bubble: Stay by the fire. The cold out there bites harder than the wolves.\n";
+    const size_t spoken = log.find(line);
+    ASSERT_NE(spoken, std::string::npos) << log;
+    EXPECT_EQ(log.find(line, spoken + line.size()), std::string::npos) << "once only:\n" << log;
+}
 
 // The developer state saves no progress of its scene objects (nor spawns nor
 // destructibles), while the rest of the save goes on: the fire lit counts in

@@ -98,7 +98,8 @@ public:
               "BaseLevelUpgradeItemView",
               "InventoryWindow", "EquipmentWindow", "InventoryItemView", "EquipmentItemView", "InventoryGrid",
               "InventoryHeader", "SkinWindow", "SnowbikeInventoryPreviewWindow", "SnowbikeSkinSetView", "SkinsSetView",
-              "HidableEquipmentItemView", "CombatStatReportPanel", "RadioGoWindow", "RadioWindow"}) {
+              "HidableEquipmentItemView", "CombatStatReportPanel", "RadioGoWindow", "RadioWindow", "BigCrafterWindow",
+              "BigCrafterWindowItemView"}) {
             const std::string file = std::string("templates/") + name + ".json";
             std::string text = ReadSourceFile("content/" + file);
             // This world registers no upgrades, expeditions, combat, passes or shop types: their windows leave the pool.
