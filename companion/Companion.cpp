@@ -156,7 +156,7 @@ void Companion::ResolveStateClasses() {
 void Companion::SetTreeVariables() {
     Engine::BehaviourTreeOwner* tree = _behaviorTree.Get();
     if (tree == nullptr) return;
-    Enemies::BehaviorExtensions::TrySetVariableValue(tree, "c_Self", static_cast<Engine::Object*>(this));
+    Enemies::BehaviorExtensions::TrySetVariableValue<SharedCompanion>(tree, "c_Self", this);
     Enemies::BehaviorExtensions::TrySetVariableValue(tree, "c_SelfGO", static_cast<Engine::Object*>(GetGameObject()));
 }
 

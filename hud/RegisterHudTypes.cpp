@@ -11,6 +11,7 @@
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/gameplay/GameplayWindowBaseButtonView.h"
 #include "hud/gameplay/LeaveToBaseButtonView.h"
+#include "hud/gameplay/DefenseObjectView.h"
 #include "hud/gameplay/ScavengeView.h"
 #include "hud/IDestroyTaskWindows.h"
 #include "expeditions/IExpeditionActivity.h"
@@ -292,6 +293,7 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
     types.Register<GameplayWindowBaseButtonView>("Tundralis.UI.GameplayWindowBaseButtonView");
     types.Register<LeaveToBaseButtonView>("Tundralis.UI.LeaveToBaseButtonView");
     types.Register<ScavengeView>("Tundralis.UI.ScavengeView");
+    types.Register<DefenseObjectView>("Tundralis.UI.DefenseObjectView");
 
     RegisterPersistentModelStep(PersistentModelStep::Sync("UIModel", CreateUIModelAdapter));
     RegisterPersistentModelStep(PersistentModelStep::Routine("FlyingResourcesModel", CreateFlyingResourcesModel));

@@ -4,6 +4,7 @@
 
 #include "framework/BraskLogger.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace Tundralis::Gameplay::Enemies {
 
@@ -123,6 +124,41 @@ bool BehaviorExtensions::TryGetTypedVariable(Engine::BehaviourTreeOwner* tree, s
     if (held != kind) {
         Brask::BraskLogger::LogError("Variable " + std::string(name) + " has type " + Engine::BtVariableKindName(held) +
                                      ", but " + Engine::BtVariableKindName(kind) + " was expected.");
+        return false;
+    }
+    return true;
+}
+
+bool BehaviorExtensions::TryGetObjectVariable(Engine::BehaviourTreeOwner* tree, std::string_view name,
+                                              std::type_index kindType, std::type_index valueType,
+                                              std::string_view variableTypeName, std::size_t& index) {
+    const VariableCache* found = nullptr;
+    if (!Lookup(tree, name, index, &found)) return false;
+    if (index >= found->VariableTypes.size()) {
+        Brask::BraskLogger::LogError("No variable type with name " + std::string(name));
+        return false;
+    }
+    const BtVariableKind held = found->VariableTypes[index];
+    const std::string& declared = tree->Tree().Blackboard().At(index).objectClass;
+    bool fits = held == BtVariableKind::Object;
+    if (fits && !declared.empty()) {
+        // The value must be an object of the declared class.
+        const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global();
+        const Engine::TypeRegistry::TypeInfo* declaredType = registry.Find(declared);
+        if (declaredType != nullptr) {
+            fits = registry.Is(kindType, declaredType->type) || registry.Is(valueType, declaredType->type);
+        } else {
+            // Neither class is known to the registry: nothing to tell them apart by.
+            const std::string kindName = registry.NameOf(kindType);
+            const std::string valueName = registry.NameOf(valueType);
+            fits = (kindName.empty() && valueName.empty()) || kindName == declared || valueName == declared;
+        }
+    }
+    if (!fits) {
+        const std::string heldName =
+            held == BtVariableKind::Object && !declared.empty() ? declared : Engine::BtVariableKindName(held);
+        Brask::BraskLogger::LogError("Variable " + std::string(name) + " has type " + heldName + ", but " +
+                                     std::string(variableTypeName) + " was expected.");
         return false;
     }
     return true;

@@ -4,12 +4,15 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include <glm/vec3.hpp>
 
+#include "combat/enemies/tasks/SharedVariable.h"
 #include "platform/bt/BehaviourTreeOwner.h"
 #include "platform/bt/BtBlackboard.h"
 
@@ -44,6 +47,33 @@ public:
     static bool TryGetTypedVariable(Engine::BehaviourTreeOwner* tree, std::string_view name, Engine::BtVariableKind kind,
                                     std::size_t& index);
 
+    // The variable's index when it is an object variable that can hold a
+    // TVariable's class: declared for that class, for a base of it or for no
+    // class (a declared class the registry does not know passes only when the
+    // registry does not know the value's class either). Failures are logged.
+    template <SharedVariableKind TVariable>
+    static bool TryGetTypedVariable(Engine::BehaviourTreeOwner* tree, std::string_view name, std::size_t& index) {
+        const std::type_index type = typeid(typename TVariable::ValueType);
+        return TryGetObjectVariable(tree, name, type, type, TVariable::TypeName, index);
+    }
+    // Sets the variable only when it is a TVariable (above); otherwise the
+    // value is dropped.
+    template <SharedVariableKind TVariable>
+    static bool TrySetVariableValue(Engine::BehaviourTreeOwner* tree, std::string_view name,
+                                    typename TVariable::ValueType* value) {
+        using T = typename TVariable::ValueType;
+        std::size_t index = 0;
+        // A value of a class derived from the kind's fits a variable declared for that class.
+        const std::type_index type = typeid(T);
+        const std::type_index held = value != nullptr ? std::type_index(typeid(*value)) : type;
+        if (!TryGetObjectVariable(tree, name, type, held, TVariable::TypeName, index)) return false;
+        Engine::Object* object = nullptr;
+        if constexpr (std::is_convertible_v<T*, Engine::Object*>) object = value;
+        else object = dynamic_cast<Engine::Object*>(value);
+        tree->Tree().Blackboard().SetAt(index, Engine::Ref<Engine::Object>(object));
+        return true;
+    }
+
     // One per kind a component writes; a failed lookup drops the value.
     static bool TrySetVariableValue(Engine::BehaviourTreeOwner* tree, std::string_view name, bool value);
     static bool TrySetVariableValue(Engine::BehaviourTreeOwner* tree, std::string_view name, int value);
@@ -67,6 +97,10 @@ public:
     static std::size_t CacheCount();
 
 private:
+    // An object variable whose declared class a value of `kindType` (dynamically
+    // `valueType`) belongs to; the failure names `variableTypeName`.
+    static bool TryGetObjectVariable(Engine::BehaviourTreeOwner* tree, std::string_view name, std::type_index kindType,
+                                     std::type_index valueType, std::string_view variableTypeName, std::size_t& index);
     static void Rebuild(Engine::BehaviourTreeOwner& tree, VariableCache& cache);
     static bool Lookup(Engine::BehaviourTreeOwner* tree, std::string_view name, std::size_t& index,
                        const VariableCache** cache = nullptr);

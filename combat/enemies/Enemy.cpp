@@ -192,11 +192,11 @@ void Enemy::Init(Character* character, const EnemySettings* enemyConfig) {
 void Enemy::SetBehaviorTreeVariables(Character* character, const EnemySettings& settings, bool alive) {
     Engine::BehaviourTreeOwner* tree = _behaviorTree.Get();
     const EnemySettings::Values& v = settings.Get();
-    Ext::TrySetVariableValue(tree, V::cSelf, static_cast<Engine::Object*>(this));
+    Ext::TrySetVariableValue<SharedEnemy>(tree, V::cSelf, this);
     Ext::TrySetVariableValue(tree, V::cSelfGO, static_cast<Engine::Object*>(GetGameObject()));
-    Ext::TrySetVariableValue(tree, V::cSettings, static_cast<Engine::Object*>(_config.get()));
+    Ext::TrySetVariableValue<SharedEnemySettings>(tree, V::cSettings, _config.get());
     Ext::TrySetVariableValue(tree, V::rAlive, alive);
-    Ext::TrySetVariableValue(tree, V::cExpectedTarget, static_cast<Engine::Object*>(character));
+    Ext::TrySetVariableValue<SharedCharacter>(tree, V::cExpectedTarget, character);
     Ext::TrySetVariableValue(tree, V::cAttackRange, v._meleeAttackRange);
     Ext::TrySetVariableValue(tree, V::cAttackCooldown, v._attackCooldown);
     Ext::TrySetVariableValue(tree, V::cMaxSearches, v._searchesAllowed);
@@ -334,7 +334,7 @@ void Enemy::LoseTarget(bool completely) {
 
 void Enemy::TargetChanged() {
     Engine::BehaviourTreeOwner* tree = _behaviorTree.Get();
-    Ext::TrySetVariableValue(tree, V::rTarget, static_cast<Engine::Object*>(_currentTarget.Get()));
+    Ext::TrySetVariableValue<SharedCharacter>(tree, V::rTarget, _currentTarget.Get());
     Ext::TrySetVariableValue(tree, V::rPreviousTarget, static_cast<Engine::Object*>(_previousTarget.Get()));
     Ext::TrySetVariableValue(tree, V::rHasTarget, HasTarget());
 }

@@ -48,8 +48,7 @@ void EnemyPathfindingBehaviour::Init(InitValues& values) {
     const EnemySettings::Values& settings = _config->Get();
     _updateDelay = settings._updateDelay;
     _leggedAnimation = Owner() != nullptr ? Owner()->GetEnemyComponentOfType<LeggedEnemyAnimation>() : nullptr;
-    BehaviorExtensions::TrySetVariableValue(values.BehaviorTree, EnemyAIVariables::cPathfinding,
-                                            static_cast<Engine::Object*>(this));
+    BehaviorExtensions::TrySetVariableValue<SharedPathFinding>(values.BehaviorTree, EnemyAIVariables::cPathfinding, this);
     const glm::vec3 position = GetTransform()->GetPosition();
     _nextDestination = position;
     _ai->SetMaxSpeed(settings._notAgitatedSpeed);

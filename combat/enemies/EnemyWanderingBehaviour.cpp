@@ -38,7 +38,7 @@ void EnemyWanderingBehaviour::SetUpWanderConfig() {
 }
 
 void EnemyWanderingBehaviour::SetWanderConfigInBehaviorTree() {
-    Ext::TrySetVariableValue(Values().BehaviorTree, V::cWanderConfig, static_cast<Engine::Object*>(this));
+    Ext::TrySetVariableValue<SharedWanderConfig>(Values().BehaviorTree, V::cWanderConfig, this);
     Ext::TrySetVariableValue(Values().BehaviorTree, V::lOrigin, _wanderConfig.Origin);
     if (EnemyPathfindingBehaviour* pathfinding = Owner() != nullptr ? Owner()->Pathfinding() : nullptr)
         pathfinding->SetNextDestination(_wanderConfig.Origin, true, false);

@@ -13,6 +13,7 @@
 #include "platform/bt/RegisterPlatformBtTypes.h"
 #include "platform/core/TypeRegistry.h"
 #include "player/character/CharacterInteractionModel.h"
+#include "player/character/Health.h"
 #include "tests/combat/EnemyTestSupport.h"
 #include "tests/support/TestHost.h"
 
@@ -438,6 +439,54 @@ TEST_F(EnemyTest, TheVariableCacheLogsMissingAndMistypedVariablesAndChangesNothi
               (std::vector<std::string>{"No variable with name l_Nope", "Variable r_Alive has type bool, but int was expected.",
                                         "No variable with name l_Nope"}));
     EXPECT_TRUE(Var<bool>(enemy, V::rAlive));
+}
+
+TEST_F(EnemyTest, ASharedVariableKindTakesOnlyValuesOfItsDeclaredClass) {
+    Engine::TypeRegistry::Global().Register<Character>("Tundralis.Gameplay.Character");
+    Enemy& enemy = Spawned();
+    Engine::BehaviourTreeOwner* tree = enemy.BehaviorTree();
+    tree->Tree().Load(R"({"variables": [
+                             {"name": "target", "type": "object", "class": "Tundralis.Gameplay.Character"},
+                             {"name": "self", "type": "object", "class": "Tundralis.Gameplay.Enemies.Enemy"},
+                             {"name": "anything", "type": "object"},
+                             {"name": "ghost", "type": "object", "class": "Tundralis.Gameplay.NoSuchClass"},
+                             {"name": "speed", "type": "float", "value": 0}],
+                          "root": {"$type": "Engine.BT.Wait", "seconds": 1}})",
+                      "Typed", Engine::TypeRegistry::Global());
+    const auto held = [tree](const char* name) {
+        return Ext::GetVariableValue<Engine::Ref<Engine::Object>>(tree, name).Get();
+    };
+    Brask::BraskLogCapture log;
+    EXPECT_TRUE(Ext::TrySetVariableValue<Tundralis::SharedCharacter>(tree, "target", player));
+    EXPECT_TRUE(Ext::TrySetVariableValue<Tundralis::SharedEnemy>(tree, "self", &enemy));
+    EXPECT_TRUE(Ext::TrySetVariableValue<Tundralis::SharedEnemy>(tree, "anything", &enemy));
+    EXPECT_TRUE(log.Messages(Engine::LogLevel::Error).empty());
+    EXPECT_EQ(held("target"), player);
+    EXPECT_EQ(held("self"), &enemy);
+    EXPECT_EQ(held("anything"), &enemy);
+
+    // Another class, an unknown class, another kind, no variable: dropped and logged.
+    EXPECT_FALSE(Ext::TrySetVariableValue<Tundralis::SharedEnemy>(tree, "target", &enemy));
+    EXPECT_FALSE(Ext::TrySetVariableValue<Tundralis::SharedCharacter>(tree, "self", player));
+    EXPECT_FALSE(Ext::TrySetVariableValue<Tundralis::SharedCharacter>(tree, "ghost", player));
+    EXPECT_FALSE(Ext::TrySetVariableValue<Tundralis::SharedCharacter>(tree, "speed", player));
+    EXPECT_FALSE(Ext::TrySetVariableValue<Tundralis::SharedCharacter>(tree, "nope", player));
+    EXPECT_EQ(log.Messages(Engine::LogLevel::Error),
+              (std::vector<std::string>{
+                  "Variable target has type Tundralis.Gameplay.Character, but SharedEnemy was expected.",
+                  "Variable self has type Tundralis.Gameplay.Enemies.Enemy, but SharedCharacter was expected.",
+                  "Variable ghost has type Tundralis.Gameplay.NoSuchClass, but SharedCharacter was expected.",
+                  "Variable speed has type float, but SharedCharacter was expected.", "No variable with name nope"}));
+    EXPECT_EQ(held("target"), player);
+    EXPECT_EQ(held("self"), &enemy);
+    EXPECT_EQ(held("ghost"), nullptr);
+
+    // Emptying is a value of the class too.
+    EXPECT_TRUE(Ext::TrySetVariableValue<Tundralis::SharedCharacter>(tree, "target", nullptr));
+    EXPECT_EQ(held("target"), nullptr);
+    std::size_t index = 0;
+    EXPECT_TRUE(Ext::TryGetTypedVariable<Tundralis::SharedEnemy>(tree, "self", index));
+    EXPECT_FALSE(Ext::TryGetTypedVariable<Tundralis::SharedHealth>(tree, "self", index));
 }
 
 TEST_F(EnemyTest, ACacheLivesAsLongAsItsTree) {

@@ -48,7 +48,7 @@ void ApplyDamage::Bind(Engine::BtFieldReader& fields) {
     fields.Param("_damage", _damage);
 }
 BtStatus ApplyDamage::OnTick(Engine::BtContext& context) {
-    Health* health = Get<Health>(context, _health, "_health");
+    Health* health = Get(context, _health, "_health");
     if (health == nullptr) return BtStatus::Failure;
     health->ApplyDamage(_damage.Get(*context.blackboard), true);
     return BtStatus::Success;
@@ -56,7 +56,7 @@ BtStatus ApplyDamage::OnTick(Engine::BtContext& context) {
 
 void Die::Bind(Engine::BtFieldReader& fields) { fields.Param("_health", _health); }
 BtStatus Die::OnTick(Engine::BtContext& context) {
-    Health* health = Get<Health>(context, _health, "_health");
+    Health* health = Get(context, _health, "_health");
     if (health == nullptr) return BtStatus::Failure;
     if (health->Current() > 0.0f) health->ApplyDamage(health->Current(), true);
     return BtStatus::Success;

@@ -24,7 +24,7 @@ class ApplyDamage : public Engine::BtActionTask, public EnemyTaskVariables {
     Engine::BtStatus OnTick(Engine::BtContext& context) override;
 
 private:
-    ObjectParam _health;
+    SharedHealth _health;
     Engine::BtParam<float> _damage;
 };
 
@@ -34,7 +34,7 @@ class Die : public Engine::BtActionTask, public EnemyTaskVariables {
     Engine::BtStatus OnTick(Engine::BtContext& context) override;
 
 private:
-    ObjectParam _health;
+    SharedHealth _health;
 };
 
 // `_rotationRoot` turned to face `_target` (world up) when both are set.

@@ -42,7 +42,7 @@ void KnockbackAction::Bind(Engine::BtFieldReader& fields) {
 BtStatus KnockbackAction::OnTick(Engine::BtContext& context) {
     const Engine::BtBlackboard& board = *context.blackboard;
     if (!_isRangeAttack.Get(board) || !_knockback.Get(board)) return BtStatus::Success;
-    auto* path = Get<EnemyPathfindingBehaviour>(context, _path, "_path");
+    auto* path = Get(context, _path, "_path");
     const Engine::Transform* owner = OwnerTransform(context);
     if (path == nullptr || owner == nullptr) return BtStatus::Success;
     const glm::vec3 dir = UnitOrZero(path->Destination() - owner->GetPosition());
@@ -58,7 +58,7 @@ void LookHeadAtTarget::Bind(Engine::BtFieldReader& fields) {
     fields.Param("_rotationSpeed", _rotationSpeed);
 }
 void LookHeadAtTarget::OnStart(Engine::BtContext& context) {
-    const Enemy* self = Get<Enemy>(context, _self, "_self");
+    const Enemy* self = Get(context, _self, "_self");
     _lineOfSight = Engine::Ref<EnemyLineOfSightComponent>(
         self != nullptr ? self->GetEnemyComponentOfType<EnemyLineOfSightComponent>() : nullptr);
 }
@@ -66,7 +66,7 @@ BtStatus LookHeadAtTarget::OnTick(Engine::BtContext& context) {
     const EnemyLineOfSightComponent* sight = _lineOfSight.Get();
     if (sight == nullptr || !sight->IsActiveAndEnabled()) return BtStatus::Success;
     const Engine::BtBlackboard& board = *context.blackboard;
-    const Character* character = Get<Character>(context, _target, "_target");
+    const Character* character = Get(context, _target, "_target");
     Engine::Transform* root = _rotationRoot.Get(board).Get();
     if (character == nullptr || root == nullptr) return BtStatus::Success;
     const glm::vec3 rootPosition = root->GetPosition();

@@ -21,7 +21,7 @@ class KnockbackAction : public Engine::BtActionTask, public EnemyTaskVariables {
     Engine::BtStatus OnTick(Engine::BtContext& context) override;
 
 private:
-    ObjectParam _path;
+    SharedPathFinding _path;
     Engine::BtParam<Engine::Ref<Engine::Transform>> _rotationTarget;
     Engine::BtParam<float> _knockbackStrength;
     Engine::BtParam<bool> _knockback;
@@ -36,9 +36,9 @@ class LookHeadAtTarget : public Engine::BtActionTask, public EnemyTaskVariables 
     Engine::BtStatus OnTick(Engine::BtContext& context) override;
 
 private:
-    ObjectParam _target;
+    SharedCharacter _target;
     Engine::BtParam<Engine::Ref<Engine::Transform>> _rotationRoot;
-    ObjectParam _self;
+    SharedEnemy _self;
     Engine::BtParam<float> _rotationSpeed{5.0f};
     Engine::Ref<Gameplay::Enemies::EnemyLineOfSightComponent> _lineOfSight;
 };

@@ -20,7 +20,7 @@ void LoseTarget::Bind(Engine::BtFieldReader& fields) {
     fields.Param("Returned", Returned);
 }
 BtStatus LoseTarget::OnTick(Engine::BtContext& context) {
-    Enemy* self = Get<Enemy>(context, Self, "Self");
+    Enemy* self = Get(context, Self, "Self");
     if (self == nullptr) return BtStatus::Failure;
     self->LoseTarget(false);
     Returned.Set(*context.blackboard, false);
@@ -44,14 +44,14 @@ void IsInRange::Bind(Engine::BtFieldReader& fields) {
     fields.Param("reverse", reverse);
 }
 bool IsInRange::Check(Engine::BtContext& context) {
-    const Enemy* self = Get<Enemy>(context, _self, "_self");
+    const Enemy* self = Get(context, _self, "_self");
     if (self == nullptr) return false;
     return self->IsInAttackRangeToTarget() != reverse.Get(*context.blackboard);
 }
 
 void IsDestinationReached::Bind(Engine::BtFieldReader& fields) { fields.Param("PathFinding", PathFinding); }
 bool IsDestinationReached::Check(Engine::BtContext& context) {
-    const auto* pathfinding = Get<EnemyPathfindingBehaviour>(context, PathFinding, "PathFinding");
+    const auto* pathfinding = Get(context, PathFinding, "PathFinding");
     return pathfinding != nullptr && pathfinding->IsCurrentDestinationReached();
 }
 
@@ -63,9 +63,9 @@ void PathfindingGoToCharacter::Bind(Engine::BtFieldReader& fields) {
     fields.Param("_attackRangeDistanceMultiplier", _attackRangeDistanceMultiplier);
 }
 BtStatus PathfindingGoToCharacter::OnTick(Engine::BtContext& context) {
-    auto* pathfinding = Get<EnemyPathfindingBehaviour>(context, _pathFinding, "_pathFinding");
-    const Character* character = Get<Character>(context, _destination, "_destination");
-    const Enemy* self = Get<Enemy>(context, _self, "_self");
+    auto* pathfinding = Get(context, _pathFinding, "_pathFinding");
+    const Character* character = Get(context, _destination, "_destination");
+    const Enemy* self = Get(context, _self, "_self");
     if (pathfinding == nullptr || character == nullptr || self == nullptr) return BtStatus::Failure;
     const glm::vec3 target = character->GetTransform()->GetPosition();
     const glm::vec3 toEnemy = self->GetTransform()->GetPosition() - target;
@@ -85,8 +85,8 @@ void PathfindingCompanionGoToCharacter::Bind(Engine::BtFieldReader& fields) {
     fields.Param("_self", _self);
 }
 BtStatus PathfindingCompanionGoToCharacter::OnTick(Engine::BtContext& context) {
-    auto* pathfinding = Get<Gameplay::ICompanionPathfinding>(context, _pathFinding, "_pathFinding");
-    const Character* character = Get<Character>(context, _destination, "_destination");
+    auto* pathfinding = Get(context, _pathFinding, "_pathFinding");
+    const Character* character = Get(context, _destination, "_destination");
     if (pathfinding == nullptr || character == nullptr) return BtStatus::Failure;
     pathfinding->SetNextDestination(character->GetTransform()->GetPosition(), false);
     return BtStatus::Success;
@@ -99,7 +99,7 @@ void PathfindingGoToVector3::Bind(Engine::BtFieldReader& fields) {
     fields.Param("shouldClearDestinationReached", shouldClearDestinationReached);
 }
 BtStatus PathfindingGoToVector3::OnTick(Engine::BtContext& context) {
-    auto* pathfinding = Get<EnemyPathfindingBehaviour>(context, PathFinding, "PathFinding");
+    auto* pathfinding = Get(context, PathFinding, "PathFinding");
     if (pathfinding == nullptr) return BtStatus::Failure;
     const Engine::BtBlackboard& board = *context.blackboard;
     pathfinding->SetNextDestination(Destination.Get(board), setDestinationInstant.Get(board),
@@ -112,7 +112,7 @@ void PathfindingGoToTransform::Bind(Engine::BtFieldReader& fields) {
     fields.Param("Destination", Destination);
 }
 BtStatus PathfindingGoToTransform::OnTick(Engine::BtContext& context) {
-    auto* pathfinding = Get<EnemyPathfindingBehaviour>(context, PathFinding, "PathFinding");
+    auto* pathfinding = Get(context, PathFinding, "PathFinding");
     const Engine::Transform* destination = Destination.Get(*context.blackboard).Get();
     if (pathfinding == nullptr || destination == nullptr) return BtStatus::Failure;
     pathfinding->SetNextDestination(destination->GetPosition(), false, false);
@@ -124,8 +124,8 @@ void ResetDestination::Bind(Engine::BtFieldReader& fields) {
     fields.Param("_self", _self);
 }
 BtStatus ResetDestination::OnTick(Engine::BtContext& context) {
-    auto* pathfinding = Get<EnemyPathfindingBehaviour>(context, _pathFinding, "_pathFinding");
-    const Enemy* self = Get<Enemy>(context, _self, "_self");
+    auto* pathfinding = Get(context, _pathFinding, "_pathFinding");
+    const Enemy* self = Get(context, _self, "_self");
     if (pathfinding == nullptr || self == nullptr) return BtStatus::Failure;
     pathfinding->SetNextDestination(self->GetTransform()->GetPosition(), true, false);
     return BtStatus::Success;
@@ -136,12 +136,12 @@ void SetupEnemySpeedAction::Bind(Engine::BtFieldReader& fields) {
     fields.Param("_speedType", _speedType);
 }
 void SetupEnemySpeedAction::OnStart(Engine::BtContext& context) {
-    auto* pathfinding = Get<EnemyPathfindingBehaviour>(context, _pathFinding, "_pathFinding");
+    auto* pathfinding = Get(context, _pathFinding, "_pathFinding");
     if (pathfinding == nullptr) return;
-    switch (_speedType.Get(*context.blackboard)) {
-        case 0: pathfinding->SetNotAgitatedSpeed(); break;
-        case 1: pathfinding->SetWithinAgroRangeSpeed(); break;
-        case 2: pathfinding->SetOutOfAgroRangeSpeed(); break;
+    switch (static_cast<SpeedType>(_speedType.Get(*context.blackboard))) {
+        case SpeedType::NotAgitated: pathfinding->SetNotAgitatedSpeed(); break;
+        case SpeedType::WithinAgroRange: pathfinding->SetWithinAgroRangeSpeed(); break;
+        case SpeedType::OutOfAgroRangeButAgitated: pathfinding->SetOutOfAgroRangeSpeed(); break;
         default: break;
     }
 }
@@ -151,7 +151,7 @@ void SetupEnemyAggroRangeAction::Bind(Engine::BtFieldReader& fields) {
     fields.Param("_increase", _increase);
 }
 void SetupEnemyAggroRangeAction::OnStart(Engine::BtContext& context) {
-    if (Enemy* enemy = Get<Enemy>(context, _sharedEnemy, "_sharedEnemy"))
+    if (Enemy* enemy = Get(context, _sharedEnemy, "_sharedEnemy"))
         enemy->IsAggroRangeIncreased = _increase.Get(*context.blackboard);
 }
 
@@ -160,7 +160,7 @@ void PathFindBlock::Bind(Engine::BtFieldReader& fields) {
     fields.Param("_path", _path);
 }
 BtStatus PathFindBlock::OnTick(Engine::BtContext& context) {
-    auto* pathfinding = Get<EnemyPathfindingBehaviour>(context, _path, "_path");
+    auto* pathfinding = Get(context, _path, "_path");
     if (pathfinding == nullptr) return BtStatus::Failure;
     if (_shouldBlockPathFind.Get(*context.blackboard))
         pathfinding->BlockMovement();
@@ -176,7 +176,7 @@ void ToggleIdle::Bind(Engine::BtFieldReader& fields) {
     fields.Param("targetValue", targetValue);
 }
 BtStatus ToggleIdle::OnTick(Engine::BtContext& context) {
-    Enemy* enemy = Get<Enemy>(context, _enemy, "_enemy");
+    Enemy* enemy = Get(context, _enemy, "_enemy");
     if (enemy == nullptr) return BtStatus::Failure;
     Engine::BtBlackboard& board = *context.blackboard;
     const bool value = targetValue.Get(board);
@@ -191,7 +191,7 @@ void CheckCharacterState::Bind(Engine::BtFieldReader& fields) {
     fields.Param("characterStateToCheck", characterStateToCheck);
 }
 BtStatus CheckCharacterState::OnTick(Engine::BtContext& context) {
-    const Character* character = Peek<Character>(context, Target);
+    const Character* character = Peek(context, Target);
     if (character == nullptr) return BtStatus::Failure;
     return character->IsAlive() == characterStateToCheck.Get(*context.blackboard) ? BtStatus::Success
                                                                                    : BtStatus::Failure;
@@ -218,7 +218,7 @@ void LookAtTarget::Bind(Engine::BtFieldReader& fields) {
     fields.Param("_ignoreYDistance", _ignoreYDistance);
 }
 BtStatus LookAtTarget::OnTick(Engine::BtContext& context) {
-    const Character* character = Get<Character>(context, _target, "_target");
+    const Character* character = Get(context, _target, "_target");
     Engine::Transform* root = _rotationRoot.Get(*context.blackboard).Get();
     if (character == nullptr || root == nullptr) return BtStatus::Failure;
     glm::vec3 point = character->GetTransform()->GetPosition();

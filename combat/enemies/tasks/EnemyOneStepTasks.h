@@ -15,7 +15,7 @@ class LoseTarget : public Engine::BtActionTask, public EnemyTaskVariables {
     Engine::BtStatus OnTick(Engine::BtContext& context) override;
 
 private:
-    ObjectParam Self;
+    SharedEnemy Self;
     Engine::BtParam<bool> Returned;
 };
 
@@ -25,8 +25,8 @@ class ForceLoseTarget : public Engine::BtActionTask, public EnemyTaskVariables {
     Engine::BtStatus OnTick(Engine::BtContext& context) override;
 
 private:
-    ObjectParam Target;
-    ObjectParam PreviousTarget;
+    SharedCharacter Target;
+    SharedCharacter PreviousTarget;
     Engine::BtParam<bool> HasTarget;
 };
 
@@ -36,7 +36,7 @@ class IsInRange : public Engine::BtConditionTask, public EnemyTaskVariables {
     bool Check(Engine::BtContext& context) override;
 
 private:
-    ObjectParam _self;
+    SharedEnemy _self;
     Engine::BtParam<bool> reverse;
 };
 
@@ -45,7 +45,7 @@ class IsDestinationReached : public Engine::BtConditionTask, public EnemyTaskVar
     bool Check(Engine::BtContext& context) override;
 
 private:
-    ObjectParam PathFinding;
+    SharedPathFinding PathFinding;
 };
 
 // Towards the character, stopping the attack range away from it when the
@@ -56,9 +56,9 @@ class PathfindingGoToCharacter : public Engine::BtActionTask, public EnemyTaskVa
     Engine::BtStatus OnTick(Engine::BtContext& context) override;
 
 private:
-    ObjectParam _pathFinding;
-    ObjectParam _destination;
-    ObjectParam _self;
+    SharedPathFinding _pathFinding;
+    SharedCharacter _destination;
+    SharedEnemy _self;
     Engine::BtParam<float> _enemyAttackRange;
     Engine::BtParam<float> _attackRangeDistanceMultiplier{1.0f};
 };
@@ -71,9 +71,9 @@ class PathfindingCompanionGoToCharacter : public Engine::BtActionTask, public En
     Engine::BtStatus OnTick(Engine::BtContext& context) override;
 
 private:
-    ObjectParam _pathFinding;
-    ObjectParam _destination;
-    ObjectParam _self;
+    SharedCompanionPathFinding _pathFinding;
+    SharedCharacter _destination;
+    SharedCompanion _self;
 };
 
 class PathfindingGoToVector3 : public Engine::BtActionTask, public EnemyTaskVariables {
@@ -81,7 +81,7 @@ class PathfindingGoToVector3 : public Engine::BtActionTask, public EnemyTaskVari
     Engine::BtStatus OnTick(Engine::BtContext& context) override;
 
 private:
-    ObjectParam PathFinding;
+    SharedPathFinding PathFinding;
     Engine::BtParam<glm::vec3> Destination;
     Engine::BtParam<bool> setDestinationInstant;
     Engine::BtParam<bool> shouldClearDestinationReached;
@@ -92,7 +92,7 @@ class PathfindingGoToTransform : public Engine::BtActionTask, public EnemyTaskVa
     Engine::BtStatus OnTick(Engine::BtContext& context) override;
 
 private:
-    ObjectParam PathFinding;
+    SharedPathFinding PathFinding;
     Engine::BtParam<Engine::Ref<Engine::Transform>> Destination;
 };
 
@@ -102,18 +102,23 @@ class ResetDestination : public Engine::BtActionTask, public EnemyTaskVariables 
     Engine::BtStatus OnTick(Engine::BtContext& context) override;
 
 private:
-    ObjectParam _pathFinding;
-    ObjectParam _self;
+    SharedPathFinding _pathFinding;
+    SharedEnemy _self;
 };
 
-// On start: the speed of `_speedType` (NotAgitated 0, WithinAgroRange 1, OutOfAgroRangeButAgitated 2).
+// On start: the enemy's speed of `_speedType` (authored as its number; any
+// other number changes nothing).
 class SetupEnemySpeedAction : public Engine::BtActionTask, public EnemyTaskVariables {
     TUNDRALIS_ENEMY_TASK(SetupEnemySpeedAction, BtActionTask)
+
+public:
+    enum class SpeedType : int { NotAgitated = 0, WithinAgroRange = 1, OutOfAgroRangeButAgitated = 2 };
+
     void OnStart(Engine::BtContext& context) override;
     Engine::BtStatus OnTick(Engine::BtContext&) override { return Engine::BtStatus::Success; }
 
 private:
-    ObjectParam _pathFinding;
+    SharedPathFinding _pathFinding;
     Engine::BtParam<int> _speedType;
 };
 
@@ -124,7 +129,7 @@ class SetupEnemyAggroRangeAction : public Engine::BtActionTask, public EnemyTask
     Engine::BtStatus OnTick(Engine::BtContext&) override { return Engine::BtStatus::Success; }
 
 private:
-    ObjectParam _sharedEnemy;
+    SharedEnemy _sharedEnemy;
     Engine::BtParam<bool> _increase;
 };
 
@@ -134,7 +139,7 @@ class PathFindBlock : public Engine::BtActionTask, public EnemyTaskVariables {
 
 private:
     Engine::BtParam<bool> _shouldBlockPathFind;
-    ObjectParam _path;
+    SharedPathFinding _path;
 };
 
 // Idle on or off; switching on counts an idle turn.
@@ -143,7 +148,7 @@ class ToggleIdle : public Engine::BtActionTask, public EnemyTaskVariables {
     Engine::BtStatus OnTick(Engine::BtContext& context) override;
 
 private:
-    ObjectParam _enemy;
+    SharedEnemy _enemy;
     Engine::BtParam<bool> _isIdle;
     Engine::BtParam<int> _idleCounts;
     Engine::BtParam<bool> targetValue;
@@ -154,7 +159,7 @@ class CheckCharacterState : public Engine::BtActionTask, public EnemyTaskVariabl
     Engine::BtStatus OnTick(Engine::BtContext& context) override;
 
 private:
-    ObjectParam Target;
+    SharedCharacter Target;
     Engine::BtParam<bool> characterStateToCheck;
 };
 
@@ -175,7 +180,7 @@ class LookAtTarget : public Engine::BtActionTask, public EnemyTaskVariables {
     Engine::BtStatus OnTick(Engine::BtContext& context) override;
 
 private:
-    ObjectParam _target;
+    SharedCharacter _target;
     Engine::BtParam<Engine::Ref<Engine::Transform>> _rotationRoot;
     Engine::BtParam<bool> _ignoreYDistance{true};
 };

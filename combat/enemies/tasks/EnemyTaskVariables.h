@@ -5,6 +5,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "combat/enemies/tasks/SharedVariable.h"
 #include "platform/bt/BtFieldReader.h"
 #include "platform/bt/BtNode.h"
 #include "platform/core/Object.h"
@@ -32,6 +33,15 @@ public:
     template <typename T>
     static T* Peek(const Engine::BtContext& context, const ObjectParam& param) {
         return dynamic_cast<T*>(param.Get(*context.blackboard).Get());
+    }
+    // A typed shared variable read as its own class.
+    template <SharedVariableKind S>
+    typename S::ValueType* Get(const Engine::BtContext& context, const S& param, const char* field) {
+        return Get<typename S::ValueType>(context, static_cast<const ObjectParam&>(param), field);
+    }
+    template <SharedVariableKind S>
+    static typename S::ValueType* Peek(const Engine::BtContext& context, const S& param) {
+        return Peek<typename S::ValueType>(context, static_cast<const ObjectParam&>(param));
     }
     static Engine::Transform* OwnerTransform(const Engine::BtContext& context);
     // Squared distance between two points, heights as 0 when `ignoreY`.

@@ -22,13 +22,13 @@ void SearchForTarget::Bind(Engine::BtFieldReader& fields) {
 void SearchForTarget::OnAwake(Engine::BtContext& context) { _meTransform = OwnerTransform(context); }
 
 Engine::BtStatus SearchForTarget::OnTick(Engine::BtContext& context) {
-    const auto* settings = Get<EnemySettings>(context, _settings, "_settings");
+    const auto* settings = Get(context, _settings, "_settings");
     if (settings == nullptr || !settings->Aggro().Aggressive) return Engine::BtStatus::Failure;
     return TestForSepcifiedRange(context) ? Engine::BtStatus::Success : Engine::BtStatus::Failure;
 }
 
 bool SearchForTarget::TargetDistance(Engine::BtContext& context, float& squared) {
-    const Character* target = Peek<Character>(context, _expectedTarget);
+    const Character* target = Peek(context, _expectedTarget);
     const Engine::Transform* me = _meTransform.Get();
     if (target == nullptr || !target->IsAlive() || me == nullptr) return false;
     squared = SquaredDistance(me->GetPosition(), target->GetTransform()->GetPosition(),
@@ -39,8 +39,8 @@ bool SearchForTarget::TargetDistance(Engine::BtContext& context, float& squared)
 bool SearchForTarget_Agroed::TestForSepcifiedRange(Engine::BtContext& context) {
     float squared = 0.0f;
     if (!TargetDistance(context, squared)) return false;
-    Enemy* self = Get<Enemy>(context, _self, "_self");
-    const auto* settings = Peek<EnemySettings>(context, _settings);
+    Enemy* self = Get(context, _self, "_self");
+    const auto* settings = Peek(context, _settings);
     if (self == nullptr || settings == nullptr) return false;
     const auto& aggro = settings->Aggro();
     const float range = aggro.GetEffectiveAggroRange(self->IsAggroRangeIncreased);
@@ -56,7 +56,7 @@ bool SearchForTarget_Agroed::TestForSepcifiedRange(Engine::BtContext& context) {
 }
 
 Engine::BtStatus SearchForTarget_Focused::OnTick(Engine::BtContext& context) {
-    const auto* settings = Get<EnemySettings>(context, _settings, "_settings");
+    const auto* settings = Get(context, _settings, "_settings");
     if (settings == nullptr || !settings->Aggro().CanFocusOnPlayer) return Engine::BtStatus::Failure;
     return SearchForTarget::OnTick(context);
 }
@@ -64,8 +64,8 @@ Engine::BtStatus SearchForTarget_Focused::OnTick(Engine::BtContext& context) {
 bool SearchForTarget_Focused::TestForSepcifiedRange(Engine::BtContext& context) {
     float squared = 0.0f;
     if (!TargetDistance(context, squared)) return false;
-    Enemy* self = Get<Enemy>(context, _self, "_self");
-    const auto* settings = Peek<EnemySettings>(context, _settings);
+    Enemy* self = Get(context, _self, "_self");
+    const auto* settings = Peek(context, _settings);
     if (self == nullptr || settings == nullptr) return false;
     const auto& aggro = settings->Aggro();
     const float range = aggro.GetEffectiveAggroRange(self->IsAggroRangeIncreased);
@@ -79,8 +79,8 @@ bool SearchForTarget_Focused::TestForSepcifiedRange(Engine::BtContext& context) 
 bool SearchForTarget_Reachable::TestForSepcifiedRange(Engine::BtContext& context) {
     float squared = 0.0f;
     if (!TargetDistance(context, squared)) return false;
-    Enemy* self = Get<Enemy>(context, _self, "_self");
-    const auto* settings = Peek<EnemySettings>(context, _settings);
+    Enemy* self = Get(context, _self, "_self");
+    const auto* settings = Peek(context, _settings);
     if (self == nullptr || settings == nullptr) return false;
     return settings->Aggro().RequiresReachable ? self->IsTargetReachable() : true;
 }

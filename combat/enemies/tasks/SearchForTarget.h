@@ -20,9 +20,9 @@ protected:
     // The expected target alive; its squared distance to the owner.
     bool TargetDistance(Engine::BtContext& context, float& squared);
 
-    ObjectParam _settings;
-    ObjectParam _expectedTarget;
-    ObjectParam _self;
+    SharedEnemySettings _settings;
+    SharedCharacter _expectedTarget;
+    SharedEnemy _self;
     Engine::BtParam<bool> _ignoreYAxis;
     Engine::Ref<Engine::Transform> _meTransform;
 };

@@ -17,15 +17,15 @@ void TargetFoundAction::Bind(Engine::BtFieldReader& fields) {
 }
 
 BtStatus TargetFoundAction::OnTick(Engine::BtContext& context) {
-    Enemy* self = Get<Enemy>(context, _self, "_self");
+    Enemy* self = Get(context, _self, "_self");
     if (self == nullptr) return BtStatus::Failure;
-    self->GainTarget(Peek<Character>(context, _expectedTarget));
+    self->GainTarget(Peek(context, _expectedTarget));
     _wasSearchDone.Set(*context.blackboard, false);
     return BtStatus::Success;
 }
 
 BtStatus ForceTargetFoundAction::OnTick(Engine::BtContext& context) {
-    Enemy* self = Get<Enemy>(context, _self, "_self");
+    Enemy* self = Get(context, _self, "_self");
     if (self == nullptr) return BtStatus::Failure;
     self->AggroChanged(true);
     self->Events().OnEnterAgitatedState();

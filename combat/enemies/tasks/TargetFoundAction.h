@@ -16,8 +16,8 @@ protected:
     std::string_view TaskName() const override { return "TargetFoundAction"; }
     Engine::BtStatus OnTick(Engine::BtContext& context) override;
 
-    ObjectParam _expectedTarget;
-    ObjectParam _self;
+    SharedCharacter _expectedTarget;
+    SharedEnemy _self;
     Engine::BtParam<bool> _wasSearchDone;
 };
 

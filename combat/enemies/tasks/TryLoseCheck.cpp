@@ -22,7 +22,7 @@ void TryLoseCheck::Bind(Engine::BtFieldReader& fields) {
 void TryLoseCheck::OnAwake(Engine::BtContext& context) { _meTransform = OwnerTransform(context); }
 
 bool TryLoseCheck::TargetDistance(Engine::BtContext& context, float& squared) const {
-    const Character* target = Peek<Character>(context, _target);
+    const Character* target = Peek(context, _target);
     const Engine::Transform* me = _meTransform.Get();
     if (target == nullptr || me == nullptr) return false;
     squared = SquaredDistance(me->GetPosition(), target->GetTransform()->GetPosition(),
@@ -37,8 +37,8 @@ void TryLoseAggro::Bind(Engine::BtFieldReader& fields) {
 }
 
 BtStatus TryLoseAggro::OnTick(Engine::BtContext& context) {
-    const auto* settings = Get<EnemySettings>(context, _settings, "_settings");
-    Enemy* self = Get<Enemy>(context, _self, "_self");
+    const auto* settings = Get(context, _settings, "_settings");
+    Enemy* self = Get(context, _self, "_self");
     if (settings == nullptr || self == nullptr) return BtStatus::Failure;
     const auto& aggro = settings->Aggro();
     if (!aggro.Aggressive) return BtStatus::Success;
@@ -58,8 +58,8 @@ BtStatus TryLoseAggro::OnTick(Engine::BtContext& context) {
 }
 
 BtStatus TryLoseFocus::OnTick(Engine::BtContext& context) {
-    const auto* settings = Get<EnemySettings>(context, _settings, "_settings");
-    Enemy* self = Get<Enemy>(context, _self, "_self");
+    const auto* settings = Get(context, _settings, "_settings");
+    Enemy* self = Get(context, _self, "_self");
     if (settings == nullptr || self == nullptr) return BtStatus::Failure;
     const auto& aggro = settings->Aggro();
     if (!aggro.CanFocusOnPlayer) return BtStatus::Success;
@@ -82,7 +82,7 @@ BtStatus LoseAggroCooldown::OnTick(Engine::BtContext& context) {
     if (_isCurrentlyUnreachable.Get(board)) return BtStatus::Success;
     const float now = _currentTime.Get(board);
     if (_agroCooldownValue.Get(board) <= 0.0f) {
-        const auto* settings = Get<EnemySettings>(context, _settings, "_settings");
+        const auto* settings = Get(context, _settings, "_settings");
         if (settings == nullptr) return BtStatus::Failure;
         _agroCooldownValue.Set(board, now + settings->Aggro().AgroLoseDelay);
         return BtStatus::Failure;

@@ -16,9 +16,9 @@ protected:
     void OnAwake(Engine::BtContext& context) override;
     bool TargetDistance(Engine::BtContext& context, float& squared) const;
 
-    ObjectParam _settings;
-    ObjectParam _target;
-    ObjectParam _self;
+    SharedEnemySettings _settings;
+    SharedCharacter _target;
+    SharedEnemy _self;
     Engine::BtParam<bool> _ignoreYAxis;
     Engine::Ref<Engine::Transform> _meTransform;
 };
@@ -65,7 +65,7 @@ protected:
     Engine::BtStatus OnTick(Engine::BtContext& context) override;
 
 private:
-    ObjectParam _settings;
+    SharedEnemySettings _settings;
     Engine::BtParam<float> _agroCooldownValue;
     Engine::BtParam<bool> _isCurrentlyUnreachable;
     Engine::BtParam<float> _currentTime;

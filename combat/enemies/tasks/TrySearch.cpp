@@ -26,7 +26,7 @@ void TrySearch::Bind(Engine::BtFieldReader& fields) {
 
 BtStatus TrySearch::OnTick(Engine::BtContext& context) {
     Engine::BtBlackboard& board = *context.blackboard;
-    const Character* target = Peek<Character>(context, SearchTarget);
+    const Character* target = Peek(context, SearchTarget);
     if (target == nullptr) return BtStatus::Success;
     const float now = CurrentTime.Get(board);
     if (LastSearchIndex.Get(board) != SearchIndex.Get(board)) {
@@ -35,7 +35,7 @@ BtStatus TrySearch::OnTick(Engine::BtContext& context) {
         SearchTimeoutEnd = now + SearchTimeout;
         return BtStatus::Failure;
     }
-    EnemyPathfindingBehaviour* pathfinding = Get<EnemyPathfindingBehaviour>(context, PathFinding, "PathFinding");
+    EnemyPathfindingBehaviour* pathfinding = Get(context, PathFinding, "PathFinding");
     if (pathfinding == nullptr) return BtStatus::Failure;
     pathfinding->SetNextDestination(searchDestination, false, false);
     if (now >= SearchTimeoutEnd && !pathfinding->IsCurrentDestinationReachable()) return BtStatus::Success;
@@ -52,7 +52,7 @@ void TryWander::Bind(Engine::BtFieldReader& fields) {
 }
 
 BtStatus TryWander::OnTick(Engine::BtContext& context) {
-    auto* wandering = Get<EnemyWanderingBehaviour>(context, WanderConfig, "WanderConfig");
+    auto* wandering = Get(context, WanderConfig, "WanderConfig");
     if (wandering == nullptr) return BtStatus::Failure;
     Engine::BtBlackboard& board = *context.blackboard;
     Wandering.Set(board, true);
@@ -74,7 +74,7 @@ BtStatus TryIdleInteruption::OnTick(Engine::BtContext& context) {
     // A divisor of 0 leaves the count itself; -1 divides everything.
     const int r = divisor == 0 ? count : divisor == -1 ? 0 : count % divisor;
     if (r != 0) return BtStatus::Failure;
-    if (Enemy* enemy = Get<Enemy>(context, _enemy, "_enemy"))
+    if (Enemy* enemy = Get(context, _enemy, "_enemy"))
         if (auto* idle = enemy->GetEnemyComponentOfType<EnemyIdleInteruptBehaviour>()) idle->OnEnterIdleInterruption();
     return BtStatus::Success;
 }

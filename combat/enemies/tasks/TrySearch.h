@@ -25,8 +25,8 @@ protected:
 private:
     Engine::BtParam<int> SearchIndex;
     Engine::BtParam<int> LastSearchIndex{-1};
-    ObjectParam SearchTarget;
-    ObjectParam PathFinding;
+    SharedCharacter SearchTarget;
+    SharedPathFinding PathFinding;
     Engine::BtParam<float> CurrentTime;
     glm::vec3 searchDestination{0.0f};
     float SearchTimeoutEnd = 0.0f;
@@ -45,7 +45,7 @@ protected:
     Engine::BtStatus OnTick(Engine::BtContext& context) override;
 
 private:
-    ObjectParam WanderConfig;
+    SharedWanderConfig WanderConfig;
     Engine::BtParam<bool> Wandering;
     Engine::BtParam<glm::vec3> WanderingDestination;
     Engine::BtParam<float> WanderEndTime;
@@ -67,7 +67,7 @@ protected:
 private:
     Engine::BtParam<int> _idleCount;
     Engine::BtParam<int> _idleCountsToInterupt{3};
-    ObjectParam _enemy;
+    SharedEnemy _enemy;
 };
 
 }  // namespace Tundralis
