@@ -67,7 +67,14 @@ void GameState_Expedition::ReturnToStoryScene() {
 void GameState_Expedition::StartGameplayInternal() {
     if (auto* expedition = FindOwnProvider<Gameplay::Expeditions::IExpeditionLoading>())
         expedition->OnExpeditionLoadedInitial();
-    ShowGameplayHud(DogScavengeHint(), [this]() { OnGameplayWindowShown(); });
+    ShowGameplayHud(OnGameplayWindowCreatedHint(), [this]() { OnGameplayWindowShown(); });
+}
+
+std::optional<bool> GameState_Expedition::OnGameplayWindowCreatedHint() const {
+    const auto* expedition = FindOwnProvider<Gameplay::Expeditions::IExpeditionLoading>();
+    const auto* dogScavenge = FindOwnProvider<ICompanionScavengeCaches>();
+    if (expedition == nullptr || dogScavenge == nullptr || !expedition->IsOnAdventureChunk()) return std::nullopt;
+    return !dogScavenge->WasCompanionScavengeButtonHinted();
 }
 
 void GameState_Expedition::OnGameplayWindowShown() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "composition/gameplay/GameStateGameplayLocation.h"
@@ -34,6 +35,10 @@ private:
     // The HUD has finished showing: the chunk's goal appears (not started
     // yet) and the camera points at its target.
     void OnGameplayWindowShown();
+    // The dog-scavenge button's hint for the new HUD: on an adventure chunk it
+    // is on exactly until the player has pressed the button once; elsewhere the
+    // button keeps its own.
+    std::optional<bool> OnGameplayWindowCreatedHint() const;
 
     bool _expeditionLoadFailed = false;
 };

@@ -88,6 +88,7 @@ public:
 
     Engine::Task<void> LoadExpedition() override;
     void OnExpeditionLoadedInitial() override;
+    bool IsOnAdventureChunk() const override { return CurrentAdventureChunk() != nullptr; }
 
     AdventureChunk* CurrentAdventureChunk() const { return _currentAdventureChunk.Get(); }
     const AdventureChunkConfig* CurrentAdventureChunkConfig() const { return _currentAdventureChunkConfig; }

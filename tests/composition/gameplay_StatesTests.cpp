@@ -1,5 +1,6 @@
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "composition/gameplay/GameStateGameplay_E1_TheBeginning.h"
 #include "composition/gameplay/GameStateGameplay_E2_TheRoad.h"
 #include "composition/gameplay/GameState_DevTesting.h"
+#include "companion/ICompanionScavengeCaches.h"
 #include "composition/gameplay/GameState_Expedition.h"
 #include "composition/gameplay/GameState_Scavenge.h"
 #include "composition/gameplay/GameplayStateCreators.h"
@@ -35,6 +37,7 @@ public:
     void ForceUpdateWorldWindowsPositions() override { _journal.push_back("ui.WorldWindows"); }
     void ShowGameplayWindow(IModelsHolder&, GameplayWindowOptions options) override {
         _journal.push_back("ui.Hud");
+        hint = options.dogScavengeHintEnabled;
         if (!options.shown) return;
         if (deferShown) pendingShown = std::move(options.shown);
         else options.shown();
@@ -46,6 +49,7 @@ public:
     // Holds the window's end of showing back until the test ends it.
     bool deferShown = false;
     std::function<void()> pendingShown;
+    std::optional<bool> hint;
 
 private:
     Journal& _journal;
@@ -93,9 +97,11 @@ private:
 
 class FakeExpedition : public ModelBase, public Gameplay::Expeditions::IExpeditionLoading {
 public:
-    FakeExpedition(Journal& journal, bool fails) : _journal(journal), _fails(fails) {}
+    FakeExpedition(Journal& journal, bool fails, bool onAdventureChunk = false)
+        : _journal(journal), _fails(fails), _onAdventureChunk(onAdventureChunk) {}
     Engine::Task<void> LoadExpedition() override { return Load(_fails); }
     void OnExpeditionLoadedInitial() override { _journal.push_back("expedition.LoadedInitial"); }
+    bool IsOnAdventureChunk() const override { return _onAdventureChunk; }
 
 private:
     static Engine::Task<void> Load(bool fails) {
@@ -104,6 +110,21 @@ private:
     }
     Journal& _journal;
     bool _fails;
+    bool _onAdventureChunk;
+};
+
+// The dog's scavenge sends, as far as the HUD's hint asks.
+class FakeDogScavenge : public ModelBase, public ICompanionScavengeCaches {
+public:
+    explicit FakeDogScavenge(bool hinted) : _hinted(hinted) {}
+    bool TryGetScavengeAttemptsCount(int&) override { return false; }
+    void RefreshLootCaches() override {}
+    void ValidateScavengePossibility() override {}
+    bool WasCompanionScavengeButtonHinted() const override { return _hinted; }
+    void OnGameLoaded() override {}
+
+private:
+    bool _hinted;
 };
 
 // The joystick as the tutorial reads it.
@@ -297,6 +318,32 @@ TEST_F(GameplayStates, ExpeditionShowsAndFocusesTheChunkGoalOnceTheHudHasShown) 
     EXPECT_EQ(tail, (std::vector<std::string>{"goals.Update:show", "goals.Focus"}));
     EXPECT_EQ(Count("goals.Update:activate"), 0);
 }
+
+struct DogHintCase {
+    const char* name;
+    bool onAdventureChunk;
+    std::optional<bool> hinted;  // none: no dog-scavenge model
+    std::optional<bool> expected;
+};
+
+class ExpeditionDogHint : public GameplayStates, public ::testing::WithParamInterface<DogHintCase> {};
+
+TEST_P(ExpeditionDogHint, HintsTheDogButtonOnAdventureChunksUntilItWasPressed) {
+    const DogHintCase& c = GetParam();
+    std::vector<GameplayModelRow> rows = {Row<FakeExpedition>(2, std::ref(journal), false, c.onAdventureChunk)};
+    if (c.hinted) rows.push_back(Row<FakeDogScavenge>(3, *c.hinted));
+    Enter<GameState_Expedition>(rows);
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(Count("ui.Hud"), 1);
+    EXPECT_EQ(ui->hint, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gameplay, ExpeditionDogHint,
+                         ::testing::Values(DogHintCase{"StartingChunk", false, false, std::nullopt},
+                                           DogHintCase{"AdventureChunkNeverPressed", true, false, true},
+                                           DogHintCase{"AdventureChunkPressedBefore", true, true, false},
+                                           DogHintCase{"NoDogScavenge", true, std::nullopt, std::nullopt}),
+                         [](const ::testing::TestParamInfo<DogHintCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GameplayStates, ExpeditionWhoseSegmentFailsToLoadLogsAndDoesNotStartPlay) {
     auto& state = Enter<GameState_Expedition>({Row<FakeExpedition>(2, std::ref(journal), true),
