@@ -33,6 +33,25 @@ CraftingItemSerializable ReadRecord(const nlohmann::json& document) {
     return CraftingItemSerializable(item, count, doneTime, std::move(spend));
 }
 
+CraftedItemsCountSerializable ReadCraftedCount(const nlohmann::json& document) {
+    CraftedItemsCountSerializable record{Reader::Enum<ItemId>(document, "_itemId"), Reader::Int(document, "_count")};
+    if (record._count < 0) throw NotRecord("'_count' is below 0");
+    return record;
+}
+
+TraderProgressSerializable ReadTraderProgress(const nlohmann::json& document) {
+    TraderProgressSerializable record;
+    record._crafterId = Reader::Enum<CrafterId>(document, "_crafterId");
+    for (const nlohmann::json& id : Reader::Array(document, "_tradedWorkshopIds")) {
+        if (!id.is_number_integer()) throw NotRecord("a traded workshop is no integer");
+        const auto workshop = static_cast<WorkshopId>(id.get<std::int64_t>());
+        if (id.get<std::int64_t>() != static_cast<int>(workshop) || !Brask::IsDefined(workshop))
+            throw NotRecord("a traded workshop names no WorkshopId");
+        record._tradedWorkshopIds.push_back(workshop);
+    }
+    return record;
+}
+
 // A saved text that is no such record is logged naming its key and skipped.
 void ReadValue(const std::string& key, const std::string& text, const std::function<void(const nlohmann::json&)>& read) {
     Reader::Read(key, text, "a craft record", read, "it is skipped");
@@ -84,12 +103,15 @@ std::string CraftModelData::ToJson(const CraftingItemSerializable& record) {
     return text + "]}";
 }
 
-std::string CraftModelData::CraftedCountJson(ItemId item, int count) {
-    return "{\"_itemId\":" + std::to_string(static_cast<int>(item)) + ",\"_count\":" + std::to_string(count) + "}";
+std::string CraftModelData::ToJson(const CraftedItemsCountSerializable& record) {
+    return "{\"_itemId\":" + std::to_string(static_cast<int>(record._itemId)) + ",\"_count\":" +
+           std::to_string(record._count) + "}";
 }
 
-std::string CraftModelData::TraderProgressJson(CrafterId crafter, const std::vector<WorkshopId>& workshops) {
-    std::string text = "{\"_crafterId\":" + std::to_string(static_cast<int>(crafter)) + ",\"_tradedWorkshopIds\":[";
+std::string CraftModelData::ToJson(const TraderProgressSerializable& record) {
+    std::string text =
+        "{\"_crafterId\":" + std::to_string(static_cast<int>(record._crafterId)) + ",\"_tradedWorkshopIds\":[";
+    const std::vector<WorkshopId>& workshops = record._tradedWorkshopIds;
     for (size_t i = 0; i < workshops.size(); ++i) {
         if (i > 0) text += ',';
         text += std::to_string(static_cast<int>(workshops[i]));
@@ -97,7 +119,7 @@ std::string CraftModelData::TraderProgressJson(CrafterId crafter, const std::vec
     return text + "]}";
 }
 
-std::string CraftModelData::SlotsJson(const BigCrafterSlotsDataSerializable& slots) {
+std::string CraftModelData::ToJson(const BigCrafterSlotsDataSerializable& slots) {
     std::string text = "{\"_slots\":[";
     for (size_t i = 0; i < slots._slots.size(); ++i) {
         const BigCrafterSlotDataSerializable& slot = slots._slots[i];
@@ -121,12 +143,13 @@ void CraftModelData::ProvideUpdates() {
         else AddTextUpdate(key, ToJson(record->second), registerKey);
     }
     for (const auto& entry : _craftedCount)
-        AddUpdate(GetCraftedCountKey(entry.first), Brask::DataValue(CraftedCountJson(entry.first, entry.second)), true);
+        AddUpdate(GetCraftedCountKey(entry.first),
+                  Brask::DataValue(ToJson(CraftedItemsCountSerializable{entry.first, entry.second})), true);
     for (const auto& entry : _tradersTradedWorkshops)
-        AddUpdate(GetTraderProgressKey(entry.first), Brask::DataValue(TraderProgressJson(entry.first, entry.second)),
-                  true);
+        AddUpdate(GetTraderProgressKey(entry.first),
+                  Brask::DataValue(ToJson(TraderProgressSerializable{entry.first, entry.second})), true);
     for (const auto& entry : _bigCraftersSlotsData)
-        AddUpdate(GetBigCrafterSlotsDataKey(entry.first), Brask::DataValue(SlotsJson(entry.second)), true);
+        AddUpdate(GetBigCrafterSlotsDataKey(entry.first), Brask::DataValue(ToJson(entry.second)), true);
 }
 
 void CraftModelData::RegisterKnownKeys() {
@@ -162,25 +185,15 @@ void CraftModelData::OnDataLoaded(const Brask::IModelDataUpdates& data) {
     for (const auto& member : Brask::EnumTraits<ItemId>::Members) {
         const std::string key = GetCraftedCountKey(member.value);
         ReadValue(key, data.GetString(key, std::string(), false), [this](const nlohmann::json& document) {
-            const ItemId item = Reader::Enum<ItemId>(document, "_itemId");
-            const int count = Reader::Int(document, "_count");
-            if (count < 0) throw NotRecord("'_count' is below 0");
-            _craftedCount.insert_or_assign(item, count);
+            const CraftedItemsCountSerializable record = ReadCraftedCount(document);
+            _craftedCount.insert_or_assign(record._itemId, record._count);
         });
     }
     for (const auto& member : Brask::EnumTraits<CrafterId>::Members) {
         const std::string key = GetTraderProgressKey(member.value);
         ReadValue(key, data.GetString(key, std::string(), false), [this](const nlohmann::json& document) {
-            const CrafterId crafter = Reader::Enum<CrafterId>(document, "_crafterId");
-            std::vector<WorkshopId> workshops;
-            for (const nlohmann::json& id : Reader::Array(document, "_tradedWorkshopIds")) {
-                if (!id.is_number_integer()) throw NotRecord("a traded workshop is no integer");
-                const auto workshop = static_cast<WorkshopId>(id.get<std::int64_t>());
-                if (id.get<std::int64_t>() != static_cast<int>(workshop) || !Brask::IsDefined(workshop))
-                    throw NotRecord("a traded workshop names no WorkshopId");
-                workshops.push_back(workshop);
-            }
-            _tradersTradedWorkshops.insert_or_assign(crafter, std::move(workshops));
+            TraderProgressSerializable record = ReadTraderProgress(document);
+            _tradersTradedWorkshops.insert_or_assign(record._crafterId, std::move(record._tradedWorkshopIds));
         });
     }
     for (const auto& member : Brask::EnumTraits<CrafterId>::Members) {

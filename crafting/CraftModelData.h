@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "crafting/BigCrafterSlotsDataSerializable.h"
+#include "crafting/CraftedItemsCountSerializable.h"
 #include "crafting/CrafterId.h"
 #include "crafting/CraftingItemSerializable.h"
+#include "crafting/TraderProgressSerializable.h"
 #include "crafting/WorkshopId.h"
 #include "platform/core/OrderedMap.h"
 #include "spine/models/ModelDataBase.h"
@@ -40,9 +42,9 @@ public:
 
     // The saved texts of the records, compact, fields in their order.
     static std::string ToJson(const CraftingItemSerializable& record);
-    static std::string CraftedCountJson(ItemId item, int count);
-    static std::string TraderProgressJson(CrafterId crafter, const std::vector<WorkshopId>& workshops);
-    static std::string SlotsJson(const BigCrafterSlotsDataSerializable& slots);
+    static std::string ToJson(const CraftedItemsCountSerializable& record);
+    static std::string ToJson(const TraderProgressSerializable& record);
+    static std::string ToJson(const BigCrafterSlotsDataSerializable& record);
 
     // Reads a group's values as loading does, for readers outside the save store (the fuzz target).
     void ReadValues(const Brask::IModelDataUpdates& data) { OnDataLoaded(data); }

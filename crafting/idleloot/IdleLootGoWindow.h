@@ -20,7 +20,8 @@ class UIButton;
 
 namespace Tundralis {
 
-class IdleLootGoWindowViewModel;
+class IIdleLootGoWindowViewModel;
+class IdleLootGoWindowCompactView;
 
 // The world window over a generator: the badge from afar, the popup while the player stands at it.
 class IdleLootGoWindow : public Brask::UICore::WorldWindow {
@@ -28,8 +29,8 @@ public:
     ENGINE_CLASS(IdleLootGoWindow, WorldWindow)
     void ReadFields(Engine::FieldReader& fields) override;
 
-    void Init(std::shared_ptr<IdleLootGoWindowViewModel> viewModel);
-    IdleLootGoWindowViewModel* ViewModel() const { return _viewModel.get(); }
+    void Init(std::shared_ptr<IIdleLootGoWindowViewModel> viewModel);
+    IIdleLootGoWindowViewModel* ViewModel() const { return _viewModel.get(); }
     const IdleLootItemsRow& Cells() const { return _cells; }
 
     void HandleClaimButtonClick();
@@ -54,16 +55,11 @@ private:
     Engine::Ref<Engine::GameObject> _inProgressState;
     Engine::Ref<Engine::GameObject> _completedState;
     Engine::Ref<Engine::GameObject> _popup;
-    Engine::Ref<Engine::GameObject> _compactView;
-    Engine::Ref<Engine::Image> _compactIcon;
-    Engine::Ref<Engine::Image> _compactProgressFiller;
-    Engine::Ref<Engine::GameObject> _compactProgressBar;
-    Engine::Ref<Engine::GameObject> _compactInProgressIcon;
-    Engine::Ref<Engine::GameObject> _compactCompletedIcon;
+    Engine::Ref<IdleLootGoWindowCompactView> _compactView;
     const Engine::Template* _itemPrototype = nullptr;
     Engine::Ref<Engine::RectTransform> _itemsHolder;
     IdleLootItemsRow _cells;
-    std::shared_ptr<IdleLootGoWindowViewModel> _viewModel;
+    std::shared_ptr<IIdleLootGoWindowViewModel> _viewModel;
 };
 
 }  // namespace Tundralis

@@ -114,7 +114,7 @@ void IdleLootGoWindowViewModel::HandleVisibilityChanged(bool visible) {
     UpdateElements();
 }
 
-void IdleLootGoWindowViewModel::HandleClaimButtonClick(const std::vector<std::pair<ItemId, Engine::Image*>>& itemIcons) {
+void IdleLootGoWindowViewModel::HandleClaimButtonClick(const ItemIcons& itemIcons) {
     IdleLootClaims::ClaimWithFlights(_idleLoot, _group, _context.flights, [&itemIcons](ItemId item) -> std::optional<glm::vec3> {
         for (const auto& icon : itemIcons)
             if (icon.first == item && icon.second != nullptr)

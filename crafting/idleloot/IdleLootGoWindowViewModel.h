@@ -4,11 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "crafting/idleloot/IIdleLootGoWindowCompactViewModel.h"
+#include "crafting/idleloot/IIdleLootGoWindowViewModel.h"
 #include "crafting/idleloot/IdleLootGeneratorGroupId.h"
 #include "crafting/idleloot/IdleLootTimeTexts.h"
 #include "crafting/idleloot/IdleLootUiContext.h"
 #include "crafting/idleloot/IdleLootWindowItemViewModel.h"
-#include "framework/IDisposable.h"
 #include "framework/reactive/ReactiveProperty.h"
 #include "platform/core/Event.h"
 
@@ -22,16 +23,16 @@ class IdleLootGenerator;
 
 // The badge over a generator while the player is elsewhere: the group's
 // progress, caught up once a second while on screen.
-class IdleLootGoWindowCompactViewModel final : public Brask::IDisposable {
+class IdleLootGoWindowCompactViewModel final : public IIdleLootGoWindowCompactViewModel {
 public:
     IdleLootGoWindowCompactViewModel(const IdleLootUiContext& context, IdleLootGeneratorGroupId group);
 
     // Empty unless the group yields exactly one item.
-    const std::string& Icon() const { return _icon; }
-    Brask::Reactive::IReactiveProperty<float>& Progress() { return _progress; }
-    Brask::Reactive::IReactiveProperty<bool>& IsInProgressStateVisible() { return _isInProgressStateVisible; }
-    Brask::Reactive::IReactiveProperty<bool>& IsCompletedStateVisible() { return _isCompletedStateVisible; }
-    void HandleVisibilityChanged(bool visible) { _visible = visible; }
+    const std::string& Icon() const override { return _icon; }
+    Brask::Reactive::IReactiveProperty<float>& Progress() override { return _progress; }
+    Brask::Reactive::IReactiveProperty<bool>& IsInProgressStateVisible() override { return _isInProgressStateVisible; }
+    Brask::Reactive::IReactiveProperty<bool>& IsCompletedStateVisible() override { return _isCompletedStateVisible; }
+    void HandleVisibilityChanged(bool visible) override { _visible = visible; }
     void OnSecondsTick();
     void Dispose() override { _secondsTick = Engine::Subscription(); }
 
@@ -48,28 +49,30 @@ private:
 
 // The world window over one generator: the badge from afar, the popup with
 // cells, bar, time texts and buttons while the player stands at it.
-class IdleLootGoWindowViewModel final : public Brask::IDisposable {
+class IdleLootGoWindowViewModel final : public IIdleLootGoWindowViewModel {
 public:
     IdleLootGoWindowViewModel(const IdleLootUiContext& context, IdleLootGenerator& generator);
     ~IdleLootGoWindowViewModel() override;
 
     IdleLootGeneratorGroupId Group() const { return _group; }
-    const std::string& ItemNameText() const { return _itemNameText; }
-    IdleLootGoWindowCompactViewModel& CompactViewModel() { return _compact; }
-    const IdleLootItemViewModels& ItemViewModels() const { return _items; }
-    Brask::Reactive::IReactiveProperty<float>& ProgressBarFillRatio() { return _progress; }
-    Brask::Reactive::IReactiveProperty<std::string>& TimeLeftText() { return _timeLeftText; }
-    Brask::Reactive::IReactiveProperty<std::string>& TimeUntilClaimText() { return _timeUntilClaimText; }
-    Brask::Reactive::IReactiveProperty<bool>& IsClaimButtonVisible() { return _isClaimButtonVisible; }
-    Brask::Reactive::IReactiveProperty<bool>& IsStartButtonVisible() { return _isStartButtonVisible; }
-    Brask::Reactive::IReactiveProperty<bool>& IsPopupVisible() { return _isPopupVisible; }
-    Brask::Reactive::IReactiveProperty<bool>& IsCompletedStateVisible() { return _isCompletedStateVisible; }
-    Brask::Reactive::IReactiveProperty<bool>& IsTimeUntilClaimLabelVisible() { return _isTimeUntilClaimLabelVisible; }
+    const std::string& ItemNameText() const override { return _itemNameText; }
+    IdleLootGoWindowCompactViewModel& CompactViewModel() override { return _compact; }
+    const Cells& ItemViewModels() const override { return _items; }
+    Brask::Reactive::IReactiveProperty<float>& ProgressBarFillRatio() override { return _progress; }
+    Brask::Reactive::IReactiveProperty<std::string>& TimeLeftText() override { return _timeLeftText; }
+    Brask::Reactive::IReactiveProperty<std::string>& TimeUntilClaimText() override { return _timeUntilClaimText; }
+    Brask::Reactive::IReactiveProperty<bool>& IsClaimButtonVisible() override { return _isClaimButtonVisible; }
+    Brask::Reactive::IReactiveProperty<bool>& IsStartButtonVisible() override { return _isStartButtonVisible; }
+    Brask::Reactive::IReactiveProperty<bool>& IsPopupVisible() override { return _isPopupVisible; }
+    Brask::Reactive::IReactiveProperty<bool>& IsCompletedStateVisible() override { return _isCompletedStateVisible; }
+    Brask::Reactive::IReactiveProperty<bool>& IsTimeUntilClaimLabelVisible() override {
+        return _isTimeUntilClaimLabelVisible;
+    }
 
-    void HandleVisibilityChanged(bool visible);
-    void HandleClaimButtonClick(const std::vector<std::pair<ItemId, Engine::Image*>>& itemIcons);
-    void HandleStartButtonClick();
-    void HandleSkipTimeButtonClick();
+    void HandleVisibilityChanged(bool visible) override;
+    void HandleClaimButtonClick(const ItemIcons& itemIcons) override;
+    void HandleStartButtonClick() override;
+    void HandleSkipTimeButtonClick() override;
     void Dispose() override;
 
     // The seconds tick's step, also for tests.
@@ -85,7 +88,7 @@ private:
     IdleLootGeneratorGroupId _group;
     std::string _itemNameText;
     IdleLootGoWindowCompactViewModel _compact;
-    IdleLootItemViewModels _items;
+    Cells _items;
     bool _visible = true;
     bool _interacting = false;
     Brask::Reactive::ReactiveProperty<float> _progress;

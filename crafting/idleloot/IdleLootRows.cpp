@@ -10,6 +10,7 @@
 #include "crafting/idleloot/IdleLootButtonView.h"
 #include "crafting/idleloot/IdleLootGenerator.h"
 #include "crafting/idleloot/IdleLootGoWindow.h"
+#include "crafting/idleloot/IdleLootGoWindowCompactView.h"
 #include "crafting/idleloot/IdleLootGoWindows.h"
 #include "crafting/idleloot/IdleLootItemView.h"
 #include "crafting/idleloot/IdleLootWindow.h"
@@ -104,6 +105,7 @@ void RegisterIdleLootTypes(Engine::TypeRegistry& types) {
     types.Register<IdleLootWindowItemView>("Tundralis.IdleLootWindowItemView");
     types.Register<IdleLootWindow>("Tundralis.IdleLootWindow");
     types.Register<IdleLootGoWindow>("Tundralis.IdleLootGoWindow");
+    types.Register<IdleLootGoWindowCompactView>("Tundralis.IdleLootGoWindowCompactView");
     types.Register<IdleLootButtonView>("Tundralis.IdleLootButtonView");
     types.Register<BoostersWindow>("Tundralis.BoostersWindow");
     types.Register<IdleLootBoosterView>("Tundralis.IdleLootBoosterView");

@@ -4,6 +4,7 @@
 #include "crafting/idleloot/IdleLootButtonView.h"
 #include "crafting/idleloot/IdleLootButtonViewModel.h"
 #include "crafting/idleloot/IdleLootGoWindow.h"
+#include "crafting/idleloot/IdleLootGoWindowCompactView.h"
 #include "crafting/idleloot/IdleLootGoWindowViewModel.h"
 #include "crafting/idleloot/IdleLootItemView.h"
 #include "crafting/idleloot/IdleLootWindow.h"
@@ -94,20 +95,15 @@ void IdleLootGoWindow::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_completedState", _completedState);
     fields.Reference("_popup", _popup);
     fields.Reference("_compactView", _compactView);
-    fields.Reference("_compactIcon", _compactIcon);
-    fields.Reference("_compactProgressFiller", _compactProgressFiller);
-    fields.Reference("_compactProgressBar", _compactProgressBar);
-    fields.Reference("_compactInProgressIcon", _compactInProgressIcon);
-    fields.Reference("_compactCompletedIcon", _compactCompletedIcon);
     _itemPrototype = fields.TemplateRef("_itemPrototype");
     fields.Reference("_itemsHolder", _itemsHolder);
 }
 
-void IdleLootGoWindow::Init(std::shared_ptr<IdleLootGoWindowViewModel> viewModel) {
+void IdleLootGoWindow::Init(std::shared_ptr<IIdleLootGoWindowViewModel> viewModel) {
     if (viewModel == _viewModel) return;
     RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     if (_viewModel == nullptr) return;
-    IdleLootGoWindowViewModel& vm = *_viewModel;
+    IIdleLootGoWindowViewModel& vm = *_viewModel;
     Subscribe(&vm.ProgressBarFillRatio(), this, [this](const float& ratio) {
         if (Engine::Image* bar = _progressBarFiller.Get()) bar->SetFillAmount(ratio);
     });
@@ -118,7 +114,7 @@ void IdleLootGoWindow::Init(std::shared_ptr<IdleLootGoWindowViewModel> viewModel
     });
     Subscribe(&vm.IsPopupVisible(), this, [this](const bool& popup) {
         SetActive(_popup.Get(), popup);
-        SetActive(_compactView.Get(), !popup);
+        if (IdleLootGoWindowCompactView* badge = _compactView.Get()) SetActive(badge->GetGameObject(), !popup);
     });
     Subscribe(&vm.IsCompletedStateVisible(), this, [this](const bool& completed) {
         SetActive(_completedState.Get(), completed);
@@ -129,16 +125,7 @@ void IdleLootGoWindow::Init(std::shared_ptr<IdleLootGoWindowViewModel> viewModel
         if (Brask::UICore::UIButton* button = _startButton.Get()) SetActive(button->GetGameObject(), visible);
     });
     _cells.Draw(vm.ItemViewModels(), _itemPrototype, _itemsHolder.Get(), *this);
-    IdleLootGoWindowCompactViewModel& badge = vm.CompactViewModel();
-    Subscribe(&badge.Progress(), this, [this](const float& progress) {
-        if (Engine::Image* bar = _compactProgressFiller.Get()) bar->SetFillAmount(progress);
-    });
-    Subscribe(&badge.IsInProgressStateVisible(), this, [this](const bool& visible) {
-        SetActive(_compactInProgressIcon.Get(), visible);
-        SetActive(_compactProgressBar.Get(), visible);
-    });
-    Subscribe(&badge.IsCompletedStateVisible(), this, [this](const bool& visible) { SetActive(_compactCompletedIcon.Get(), visible); });
-    if (Engine::Image* icon = _compactIcon.Get(); icon != nullptr && !badge.Icon().empty()) icon->SetSprite(badge.Icon());
+    if (IdleLootGoWindowCompactView* badge = _compactView.Get()) badge->Init(vm.CompactViewModel(), *this);
     SetText(_title.Get(), vm.ItemNameText());
 }
 
@@ -183,6 +170,7 @@ void IdleLootGoWindow::OnBecomeInvisible() {
 // ---- an entry of the window ----
 
 void IdleLootWindowItemView::ReadFields(Engine::FieldReader& fields) {
+    IdleLootWindowItemViewBase::ReadFields(fields);
     fields.Reference("_title", _title);
     fields.Reference("_titleImage", _titleImage);
     fields.Reference("_claimButton", _claimButton);
@@ -197,15 +185,13 @@ void IdleLootWindowItemView::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_notificationIcon", _notificationIcon);
     _generatorGroupInfoPrototype = fields.TemplateRef("_generatorGroupInfoPrototype");
     fields.Reference("_generatorInfoLinesHolder", _generatorInfoLinesHolder);
-    _itemPrototype = fields.TemplateRef("_itemPrototype");
-    fields.Reference("_itemsHolder", _itemsHolder);
 }
 
-void IdleLootWindowItemView::Init(std::shared_ptr<IdleLootWindowItemViewModel> viewModel,
+void IdleLootWindowItemView::Init(std::shared_ptr<IIdleLootWindowItemViewModelBase> viewModel,
                                   Brask::Reactive::IReactivePropertyObserver& observer) {
-    observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
+    observer.RegisterReactiveSource(_viewModel, std::dynamic_pointer_cast<IIdleLootWindowItemViewModel>(viewModel), this);
     if (_viewModel == nullptr) return;
-    IdleLootWindowItemViewModel& vm = *_viewModel;
+    IIdleLootWindowItemViewModel& vm = *_viewModel;
     observer.Subscribe(&vm.Progress(), this, [this](const float& ratio) {
         if (Engine::Image* bar = _progressBar.Get()) bar->SetFillAmount(ratio);
     });
@@ -225,7 +211,7 @@ void IdleLootWindowItemView::Init(std::shared_ptr<IdleLootWindowItemViewModel> v
         SetActive(_inProgressState.Get(), !completed);
     });
     observer.Subscribe(&vm.GeneratorsInfoViewModels(), this, [this](const IdleLootGeneratorInfos&) { DrawInfoLines(); });
-    _cells.Draw(vm.ItemViewModels(), _itemPrototype, _itemsHolder.Get(), observer);
+    DrawItems(vm.ItemViewModels(), observer);
     SetText(_title.Get(), vm.TitleText().Value());
     if (Engine::Image* image = _titleImage.Get(); image != nullptr && !vm.GeneratorIcon().empty())
         image->SetSprite(vm.GeneratorIcon());
@@ -243,12 +229,13 @@ void IdleLootWindowItemView::DrawInfoLines() {
         if (line == nullptr) continue;
         line->SetActive(i < count);
         if (i >= count) continue;
-        const IdleLootGeneratorGroupInfoViewModel& info = (*infos)[i];
+        const IIdleLootGeneratorGroupInfoViewModel& info = *(*infos)[i];
         auto child = [line](const char* name) { return line->GetTransform().Find(name); };
         for (const char* name : {"Icon", "RateIcon"})
             if (Engine::Transform* found = child(name))
-                if (auto* image = found->GetGameObject()->GetComponent<Engine::Image>()) image->SetSprite(info.Icon);
-        const std::pair<const char*, const std::string*> texts[] = {{"Count", &info.CountText}, {"Title", &info.TitleText}, {"Rate", &info.RateText}};
+                if (auto* image = found->GetGameObject()->GetComponent<Engine::Image>()) image->SetSprite(info.Icon());
+        const std::pair<const char*, const std::string*> texts[] = {
+            {"Count", &info.CountText()}, {"Title", &info.TitleText()}, {"Rate", &info.RateText()}};
         for (const auto& text : texts)
             if (Engine::Transform* found = child(text.first))
                 SetText(found->GetGameObject()->GetComponent<Engine::Text>(), *text.second);
@@ -256,7 +243,7 @@ void IdleLootWindowItemView::DrawInfoLines() {
 }
 
 void IdleLootWindowItemView::HandleClaimButtonClick() {
-    if (_viewModel != nullptr) _viewModel->HandleClaimButtonClick(_cells.ItemIcons());
+    if (_viewModel != nullptr) _viewModel->HandleClaimButtonClick(ItemIcons());
 }
 void IdleLootWindowItemView::HandleStartButtonClick() {
     if (_viewModel != nullptr) _viewModel->HandleStartButtonClick();
@@ -290,7 +277,7 @@ void IdleLootWindow::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_multiplierPriceLabel", _multiplierPriceLabel);
 }
 
-void IdleLootWindow::Init(std::shared_ptr<IdleLootWindowViewModel> viewModel) {
+void IdleLootWindow::Init(std::shared_ptr<IIdleLootWindowViewModel> viewModel) {
     if (viewModel == _viewModel) return;
     RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     if (_viewModel == nullptr) return;

@@ -27,7 +27,7 @@ class UIButton;
 namespace Tundralis {
 
 class IdleLootWindowItemView;
-class IdleLootWindowViewModel;
+class IIdleLootWindowViewModel;
 
 // The screen window listing every unlocked group and the double-idle-loot offer.
 class IdleLootWindow : public Brask::UICore::Window {
@@ -35,8 +35,8 @@ public:
     ENGINE_CLASS(IdleLootWindow, Window)
     void ReadFields(Engine::FieldReader& fields) override;
 
-    void Init(std::shared_ptr<IdleLootWindowViewModel> viewModel);
-    IdleLootWindowViewModel* ViewModel() const { return _viewModel.get(); }
+    void Init(std::shared_ptr<IIdleLootWindowViewModel> viewModel);
+    IIdleLootWindowViewModel* ViewModel() const { return _viewModel.get(); }
     const std::vector<Engine::Ref<IdleLootWindowItemView>>& Entries() const { return _entries; }
 
     void HandleBackButtonClick();
@@ -55,7 +55,7 @@ private:
     Engine::Ref<Engine::RectTransform> _itemsHolder;
     Engine::Ref<Engine::Text> _multiplierPriceLabel;
     std::vector<Engine::Ref<IdleLootWindowItemView>> _entries;
-    std::shared_ptr<IdleLootWindowViewModel> _viewModel;
+    std::shared_ptr<IIdleLootWindowViewModel> _viewModel;
 };
 
 }  // namespace Tundralis

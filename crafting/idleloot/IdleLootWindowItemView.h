@@ -3,7 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "crafting/idleloot/IdleLootItemsRow.h"
+#include "crafting/idleloot/IIdleLootWindowItemViewModel.h"
+#include "crafting/idleloot/IdleLootWindowItemViewBase.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -25,16 +26,16 @@ class UIButton;
 
 namespace Tundralis {
 
-class IdleLootWindowItemViewModel;
 
 // One group's entry of the idle-loot window.
-class IdleLootWindowItemView : public Engine::Component {
+class IdleLootWindowItemView : public IdleLootWindowItemViewBase {
 public:
-    ENGINE_CLASS(IdleLootWindowItemView, Component)
+    ENGINE_CLASS(IdleLootWindowItemView, IdleLootWindowItemViewBase)
     void ReadFields(Engine::FieldReader& fields) override;
 
-    void Init(std::shared_ptr<IdleLootWindowItemViewModel> viewModel, Brask::Reactive::IReactivePropertyObserver& observer);
-    const IdleLootItemsRow& Cells() const { return _cells; }
+    // Binds an entry's model (an IIdleLootWindowItemViewModel; any other binds nothing).
+    void Init(std::shared_ptr<IIdleLootWindowItemViewModelBase> viewModel,
+              Brask::Reactive::IReactivePropertyObserver& observer) override;
     // The info lines drawn: (count, title, rate) texts per line.
     const std::vector<Engine::Ref<Engine::GameObject>>& InfoLines() const { return _infoLines; }
 
@@ -63,11 +64,8 @@ private:
     Engine::Ref<Engine::GameObject> _notificationIcon;
     const Engine::Template* _generatorGroupInfoPrototype = nullptr;
     Engine::Ref<Engine::RectTransform> _generatorInfoLinesHolder;
-    const Engine::Template* _itemPrototype = nullptr;
-    Engine::Ref<Engine::RectTransform> _itemsHolder;
-    IdleLootItemsRow _cells;
     std::vector<Engine::Ref<Engine::GameObject>> _infoLines;
-    std::shared_ptr<IdleLootWindowItemViewModel> _viewModel;
+    std::shared_ptr<IIdleLootWindowItemViewModel> _viewModel;
 };
 
 }  // namespace Tundralis

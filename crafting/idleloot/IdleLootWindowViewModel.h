@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "crafting/idleloot/IdleLootUiContext.h"
+#include "crafting/idleloot/IIdleLootWindowViewModel.h"
 #include "crafting/idleloot/IdleLootWindowItemViewModel.h"
-#include "framework/IDisposable.h"
 #include "framework/reactive/ReactiveProperty.h"
 #include "platform/core/Event.h"
 
@@ -14,22 +14,22 @@ namespace Tundralis {
 
 // The idle-loot window: one entry per unlocked group (the model's order
 // reversed), the double-idle-loot offer and the back buttons.
-class IdleLootWindowViewModel final : public Brask::IDisposable {
+class IdleLootWindowViewModel final : public IIdleLootWindowViewModel {
 public:
     explicit IdleLootWindowViewModel(const IdleLootUiContext& context);
     ~IdleLootWindowViewModel() override;
 
-    const std::string& MultiplierPriceText() const { return _multiplierPriceText; }
-    const std::vector<std::shared_ptr<IdleLootWindowItemViewModel>>& ItemsViewModels() const { return _entries; }
-    Brask::Reactive::IReactiveProperty<bool>& IsMultiplyButtonVisible() { return _isMultiplyButtonVisible; }
-    void HandleBackButtonClick();
-    void HandleMultiplyButtonClick();
+    const std::string& MultiplierPriceText() const override { return _multiplierPriceText; }
+    const Entries& ItemsViewModels() const override { return _entries; }
+    Brask::Reactive::IReactiveProperty<bool>& IsMultiplyButtonVisible() override { return _isMultiplyButtonVisible; }
+    void HandleBackButtonClick() override;
+    void HandleMultiplyButtonClick() override;
     void Dispose() override;
 
 private:
     IdleLootUiContext _context;
     std::string _multiplierPriceText;
-    std::vector<std::shared_ptr<IdleLootWindowItemViewModel>> _entries;
+    Entries _entries;
     Brask::Reactive::ReactiveProperty<bool> _isMultiplyButtonVisible;
     Engine::Subscription _purchase;
 };

@@ -37,8 +37,11 @@ IdleLootWindowItemViewModel::IdleLootWindowItemViewModel(IdleLootGeneratorGroupI
         _generatorIcon = settings->_generatorIcon;
     }
     UpdateGeneratorsInfo();
-    if (const IdleLootModel::Amounts* maxima = _idleLoot.GetMaxGeneratedAmounts(group))
-        for (const auto& entry : *maxima) _items.push_back(std::make_shared<IdleLootItemViewModel>(entry.first, group, _context));
+    if (const IdleLootModel::Amounts* maxima = _idleLoot.GetMaxGeneratedAmounts(group)) {
+        std::vector<std::shared_ptr<IIdleLootItemViewModel>> cells;
+        for (const auto& entry : *maxima) cells.push_back(std::make_shared<IdleLootItemViewModel>(entry.first, group, _context));
+        _items.UpdateContent(cells);  // one content replacement
+    }
     UpdateProgress();
     UpdateButtons();
     _timeUntilClaimText.SetValue(ClaimText);
@@ -91,17 +94,16 @@ void IdleLootWindowItemViewModel::UpdateGeneratorsInfo() {
             }
         }
     }
-    auto infos = std::make_shared<std::vector<IdleLootGeneratorGroupInfoViewModel>>();
+    auto infos = std::make_shared<std::vector<std::shared_ptr<const IIdleLootGeneratorGroupInfoViewModel>>>();
     const bool purchased = _idleLoot.IsMultiplierPurchased();
     for (const Line& line : lines) {
-        IdleLootGeneratorGroupInfoViewModel info;
         const ItemSettings* item = _context.items != nullptr ? _context.items->Get(line.item, true) : nullptr;
-        if (item != nullptr) info.Icon = item->Icon();
-        info.CountText = "x" + std::to_string(line.count);
-        if (const IdleLootGeneratorTypeSettings* type = _idleLoot.Settings().GetType(line.type)) info.TitleText = type->_title;
+        const IdleLootGeneratorTypeSettings* type = _idleLoot.Settings().GetType(line.type);
         const int rate = IdleLootGeneratorGroupInfoViewModel::Rate(line.amount, _idleLoot.GetTimeToFinish(_group));
-        info.RateText = Brask::TextFormat::Format(purchased ? "<color=#FFDC7D>+{0}</color>" : "+{0}", rate);
-        infos->push_back(std::move(info));
+        infos->push_back(std::make_shared<IdleLootGeneratorGroupInfoViewModel>(
+            item != nullptr ? item->Icon() : std::string(), "x" + std::to_string(line.count),
+            type != nullptr ? type->_title : std::string(),
+            Brask::TextFormat::Format(purchased ? "<color=#FFDC7D>+{0}</color>" : "+{0}", rate)));
     }
     _infos.SetValue(std::move(infos));
 }
@@ -123,7 +125,7 @@ void IdleLootWindowItemViewModel::UpdateButtons() {
     _isInactiveClaimButtonVisible.SetValue(!any);
 }
 
-void IdleLootWindowItemViewModel::HandleClaimButtonClick(const std::vector<std::pair<ItemId, Engine::Image*>>& itemIcons) {
+void IdleLootWindowItemViewModel::HandleClaimButtonClick(const ItemIcons& itemIcons) {
     IdleLootClaims::ClaimWithFlights(_idleLoot, _group, _context.flights, [&itemIcons](ItemId item) -> std::optional<glm::vec3> {
         for (const auto& icon : itemIcons)
             if (icon.first == item && icon.second != nullptr)
@@ -141,7 +143,7 @@ void IdleLootWindowItemViewModel::HandleSkipTimeButtonClick() {
 void IdleLootWindowItemViewModel::Dispose() {
     _subscriptions.clear();
     _purchase = Engine::Subscription();
-    for (const auto& item : _items) item->Dispose();
+    for (int i = 0; i < _items.Count(); ++i) _items[i]->Dispose();
 }
 
 // ---- the window ----

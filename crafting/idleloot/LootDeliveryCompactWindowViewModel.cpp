@@ -12,8 +12,8 @@ LootDeliveryCompactWindowViewModel::LootDeliveryCompactWindowViewModel(const ILo
                                                                        LootDeliveryGeneratorModel& deliveries,
                                                                        TimeModel* time, SerializableGuid source)
     : _deliveries(deliveries), _source(std::move(source)) {
-    if (const LootDeliveryContact* contact = contacts != nullptr ? contacts->Get(_source) : nullptr)
-        _icon = contact->charPicture;
+    if (const LootDeliveryContactSettings* contact = contacts != nullptr ? contacts->Get(_source) : nullptr)
+        _icon = contact->CharPicture();
     if (time != nullptr) _secondsTick = Engine::Subscription(time->SecondsTick, [this](int) { UpdateProgress(); });
     UpdateProgress();
 }

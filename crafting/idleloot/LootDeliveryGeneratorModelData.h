@@ -3,6 +3,7 @@
 #include <string>
 
 #include "crafting/idleloot/LootDeliveryGenerationSerializable.h"
+#include "crafting/idleloot/LootDeliveryGenerationsSerializable.h"
 #include "platform/core/OrderedMap.h"
 #include "spine/models/ModelDataBase.h"
 
@@ -18,11 +19,8 @@ public:
     GenerationsTable& Generations() { return _generations; }
     const GenerationsTable& Generations() const { return _generations; }
 
-    // {"Generations":[{"SourceId":{"Value":"..."},"StartTime":...,"IsStarted":...,"IsClaimed":...,
-    //   "_doneTime":...,"_isDone":...,"_itemsToGenerate":[{"_id":...,"_amount":...}]},...]}
+    // The saved text of the table (LootDeliveryGenerationsSerializable).
     std::string ToJson() const;
-    // The same text appended to `out`.
-    void AppendJson(std::string& out) const;
     // Clears the table and reads the text: an unreadable text is logged naming
     // the key; unreadable entries are logged and skipped, empty source ids
     // skipped, and a later record of a source replaces an earlier one.
@@ -33,7 +31,12 @@ protected:
     void OnDataLoaded(const Brask::IModelDataUpdates& data) override;
 
 private:
+    // The table's records copied into `saved`, then its text appended to `out`.
+    void AppendJson(LootDeliveryGenerationsSerializable& saved, std::string& out) const;
+
     GenerationsTable _generations;
+    // The saved form, kept so an unchanged table costs no allocation.
+    LootDeliveryGenerationsSerializable _saved;
     // The text a save writes, kept so an unchanged one costs no allocation.
     std::string _savedText;
 };

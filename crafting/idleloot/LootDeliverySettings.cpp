@@ -11,26 +11,27 @@ void LootDeliverySettings::ReadFields(Engine::FieldReader& fields) {
     _typeIcon = fields.String("_typeIcon");
     _typeBackgroundIcon = fields.String("_typeBackgroundIcon");
     _buttonLabelText = fields.String("_buttonLabelText");
-    std::vector<LootDeliveryContact> contacts;
+    std::vector<LootDeliveryContactSettings> contacts;
     for (size_t i = 0, n = fields.ArraySize("_contacts"); i < n; ++i) {
         const Engine::FieldReader entry = fields.Element("_contacts", i);
-        LootDeliveryContact contact;
+        LootDeliveryContactSettings contact;
         contact.deliverableId = SerializableGuid::FromString(entry.String("deliverableId"));
-        contact.name = entry.String("_name");
-        contact.picture = entry.String("_picture");
-        contact.charPicture = entry.String("_charPicture");
-        contact.locationName = entry.String("_locationName");
-        contact.locationIcon = entry.String("_locationIcon");
+        contact.SetName(entry.String("_name"));
+        contact.SetPicture(entry.String("_picture"));
+        contact.SetCharPicture(entry.String("_charPicture"));
+        contact.SetLocation(entry.String("_locationName"), entry.String("_locationIcon"));
         Engine::ScriptableObject* task = nullptr;
         ReadAsset(entry, "_taskToUnlock", task);
-        contact.taskToUnlock = task;
+        contact.SetTaskToUnlock(task);
+        std::vector<ItemId> loot;
         for (const std::string& name : entry.Strings("_persistentLootToAcquire")) {
             ItemId item = ItemId::Undefined;
             if (TryParseItemId(name, item))
-                contact.persistentLootToAcquire.push_back(item);
+                loot.push_back(item);
             else
                 Brask::BraskLogger::LogError("Loot delivery settings name no item '" + name + "'; it is left out");
         }
+        contact.SetPersistentLootToAcquire(std::move(loot));
         contacts.push_back(std::move(contact));
     }
     SetContacts(std::move(contacts));
@@ -42,7 +43,7 @@ void LootDeliverySettings::SetButton(std::string typeIcon, std::string typeBackg
     _buttonLabelText = std::move(buttonLabelText);
 }
 
-void LootDeliverySettings::SetContacts(std::vector<LootDeliveryContact> contacts) {
+void LootDeliverySettings::SetContacts(std::vector<LootDeliveryContactSettings> contacts) {
     _contacts = std::move(contacts);
     RebuildLookup();
 }
@@ -55,7 +56,7 @@ void LootDeliverySettings::RebuildLookup() {
                                          " twice; the first is kept");
 }
 
-const LootDeliveryContact* LootDeliverySettings::Get(const SerializableGuid& id) const {
+const LootDeliveryContactSettings* LootDeliverySettings::Get(const SerializableGuid& id) const {
     auto found = _byId.find(id);
     return found == _byId.end() ? nullptr : &_contacts[found->second];
 }

@@ -25,12 +25,12 @@ public:
     const std::string& TypeIcon() const { return _typeIcon; }
     const std::string& TypeBackgroundIcon() const { return _typeBackgroundIcon; }
     const std::string& ButtonLabelText() const { return _buttonLabelText; }
-    const std::vector<LootDeliveryContact>& Contacts() const override { return _contacts; }
-    const LootDeliveryContact* Get(const SerializableGuid& id) const override;
+    const std::vector<LootDeliveryContactSettings>& Contacts() const override { return _contacts; }
+    const LootDeliveryContactSettings* Get(const SerializableGuid& id) const override;
 
     // For settings made in code.
     void SetButton(std::string typeIcon, std::string typeBackgroundIcon, std::string buttonLabelText);
-    void SetContacts(std::vector<LootDeliveryContact> contacts);
+    void SetContacts(std::vector<LootDeliveryContactSettings> contacts);
 
 private:
     void RebuildLookup();
@@ -38,7 +38,7 @@ private:
     std::string _typeIcon;
     std::string _typeBackgroundIcon;
     std::string _buttonLabelText;
-    std::vector<LootDeliveryContact> _contacts;
+    std::vector<LootDeliveryContactSettings> _contacts;
     std::unordered_map<SerializableGuid, size_t> _byId;
 };
 

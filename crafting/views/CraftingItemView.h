@@ -22,7 +22,7 @@ class UIButton;
 
 namespace Tundralis {
 
-class CraftingItemViewModel;
+class ICraftingItemViewModel;
 
 // One cell of the HUD's crafting strip: the record's icon, count, time left
 // and bar, and its skip and go-to-workshop buttons. `_workShopImage` is the
@@ -46,8 +46,8 @@ public:
     void SetViews(const Views& views);
 
     // The strip calls it for each cell; the observer owns the view model.
-    void Init(std::shared_ptr<CraftingItemViewModel> viewModel, Brask::Reactive::IReactivePropertyObserver& observer);
-    CraftingItemViewModel* ViewModel() const { return _viewModel.get(); }
+    void Init(std::shared_ptr<ICraftingItemViewModel> viewModel, Brask::Reactive::IReactivePropertyObserver& observer);
+    ICraftingItemViewModel* ViewModel() const { return _viewModel.get(); }
     void HandleSkipButtonClick();
     void HandleShowWorkshopButtonClick();
 
@@ -66,7 +66,7 @@ private:
     Engine::Ref<Engine::Image> _timeLeftProgressImage;
     Engine::Ref<Engine::Image> _workShopImage;
     Engine::Ref<Engine::GameObject> _skipTimeDescription;
-    std::shared_ptr<CraftingItemViewModel> _viewModel;
+    std::shared_ptr<ICraftingItemViewModel> _viewModel;
 };
 
 }  // namespace Tundralis

@@ -4,7 +4,7 @@
 
 #include "crafting/WorkshopId.h"
 #include "crafting/views/CraftingViewsContext.h"
-#include "framework/IDisposable.h"
+#include "crafting/views/ICraftingItemViewModel.h"
 #include "framework/reactive/ReactiveProperty.h"
 #include "platform/core/Event.h"
 
@@ -12,30 +12,31 @@ namespace Tundralis {
 
 // One craft record's cell of the HUD strip: icon, count, the largest unit of
 // the time left, the bar, and the skip and go-to buttons.
-class CraftingItemViewModel final : public Brask::IDisposable {
+class CraftingItemViewModel final : public ICraftingItemViewModel {
 public:
     static constexpr const char* LeaveAreaText = "Leave area to interact.";
 
     CraftingItemViewModel(const CraftingViewsContext& context, WorkshopId workshop);
 
     WorkshopId Workshop() const { return _workshop; }
-    Brask::Reactive::IReactiveProperty<bool>& IsCraftingStateVisible() { return _isCraftingStateVisible; }
-    Brask::Reactive::IReactiveProperty<bool>& IsCraftingCompleteStateVisible() { return _isCraftingCompleteStateVisible; }
-    Brask::Reactive::IReactiveProperty<bool>& IsSkipTimeVisible() { return _isSkipTimeVisible; }
-    Brask::Reactive::IReactiveProperty<std::string>& TimeLeft() { return _timeLeft; }
-    Brask::Reactive::IReactiveProperty<std::string>& ItemIcon() { return _itemIcon; }
-    Brask::Reactive::IReactiveProperty<std::string>& ItemsCountText() { return _itemsCountText; }
-    Brask::Reactive::IReactiveProperty<float>& UpgradeProgress() { return _upgradeProgress; }
+    Brask::Reactive::IReactiveProperty<bool>& IsCraftingStateVisible() override { return _isCraftingStateVisible; }
+    Brask::Reactive::IReactiveProperty<bool>& IsCraftingCompleteStateVisible() override { return _isCraftingCompleteStateVisible; }
+    Brask::Reactive::IReactiveProperty<bool>& IsSkipTimeVisible() override { return _isSkipTimeVisible; }
+    Brask::Reactive::IReactiveProperty<std::string>& TimeLeft() override { return _timeLeft; }
+    Brask::Reactive::IReactiveProperty<std::string>& ItemIcon() override { return _itemIcon; }
+    Brask::Reactive::IReactiveProperty<std::string>& ItemsCountText() override { return _itemsCountText; }
+    Brask::Reactive::IReactiveProperty<float>& UpgradeProgress() override { return _upgradeProgress; }
 
-    void HandleSkipTimeClick();
-    void HandleShowWorkshopButtonClick();
+    void HandleSkipTimeClick() override;
+    void HandleShowWorkshopButtonClick() override;
     void Dispose() override { _secondsTick = Engine::Subscription(); }
 
     // The seconds tick's step, also for tests.
     void UpdateProgress();
 
 private:
-    bool CheckForValidArea() const;
+    // False, with the "Leave area to interact." toast, during an expedition or a scavenge.
+    bool CheckForVaildArea() const;
 
     CraftingViewsContext _context;
     WorkshopId _workshop;

@@ -25,7 +25,7 @@ class UIButton;
 namespace Tundralis {
 
 class CraftingItemView;
-class CraftingItemsViewModel;
+class ICraftingItemsViewModel;
 
 // The HUD's collapsible crafting strip. Cells are made from the
 // `_itemPrototype` template under `_itemsHolder` only when more are wanted
@@ -47,7 +47,7 @@ public:
     void SetViews(const Views& views);
 
     // The observer (the HUD window) owns the view model and disposes it.
-    void Init(std::shared_ptr<CraftingItemsViewModel> viewModel, Brask::Reactive::IReactivePropertyObserver& observer);
+    void Init(std::shared_ptr<ICraftingItemsViewModel> viewModel, Brask::Reactive::IReactivePropertyObserver& observer);
     void HandleShowAllButtonClick();
     // A press on the movement joystick collapses the list.
     void OnJoystickInput() override;
@@ -71,7 +71,7 @@ private:
     const Engine::Template* _itemPrototype = nullptr;
     std::vector<Engine::Ref<CraftingItemView>> _cells;
     Brask::Reactive::IReactivePropertyObserver* _observer = nullptr;
-    std::shared_ptr<CraftingItemsViewModel> _viewModel;
+    std::shared_ptr<ICraftingItemsViewModel> _viewModel;
 };
 
 }  // namespace Tundralis

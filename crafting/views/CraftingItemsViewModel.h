@@ -5,18 +5,17 @@
 
 #include "crafting/WorkshopId.h"
 #include "crafting/views/CraftingItemViewModel.h"
+#include "crafting/views/ICraftingItemsViewModel.h"
 #include "crafting/views/CraftingViewsContext.h"
-#include "framework/IDisposable.h"
 #include "framework/reactive/ReactiveProperty.h"
 #include "platform/core/Event.h"
 
 namespace Tundralis {
 
-using CraftingItemViewModels = std::shared_ptr<std::vector<std::shared_ptr<CraftingItemViewModel>>>;
 
 // The HUD's collapsible strip of running and unclaimed crafts (the tool
 // workbenches are the tool views' own).
-class CraftingItemsViewModel final : public Brask::IDisposable {
+class CraftingItemsViewModel final : public ICraftingItemsViewModel {
 public:
     struct CraftingInfo {
         bool HasCraftingItems = false;
@@ -27,14 +26,14 @@ public:
     explicit CraftingItemsViewModel(const CraftingViewsContext& context);
     ~CraftingItemsViewModel() override;
 
-    Brask::Reactive::IReactiveProperty<bool>& IsVisible() { return _isVisible; }
-    Brask::Reactive::IReactiveProperty<bool>& IsCogsIconVisible() { return _isCogsIconVisible; }
-    Brask::Reactive::IReactiveProperty<bool>& IsContentVisible() { return _isContentVisible; }
-    Brask::Reactive::IReactiveProperty<bool>& IsBubbleVisible() { return _isBubbleVisible; }
-    Brask::Reactive::IReactiveProperty<CraftingItemViewModels>& ItemsViewModels() { return _items; }
+    Brask::Reactive::IReactiveProperty<bool>& IsVisible() override { return _isVisible; }
+    Brask::Reactive::IReactiveProperty<bool>& IsCogsIconVisible() override { return _isCogsIconVisible; }
+    Brask::Reactive::IReactiveProperty<bool>& IsContentVisible() override { return _isContentVisible; }
+    Brask::Reactive::IReactiveProperty<bool>& IsBubbleVisible() override { return _isBubbleVisible; }
+    Brask::Reactive::IReactiveProperty<CraftingItemViewModels>& ItemsViewModels() override { return _items; }
 
-    void HandleShowAllButtonClick();
-    void HandleJoystickInput();
+    void HandleShowAllButtonClick() override;
+    void HandleJoystickInput() override;
     void Dispose() override;
 
     CraftingInfo CollectCraftingInfo() const;

@@ -66,7 +66,7 @@ void CraftingItemViewModel::UpdateProgress() {
     _isSkipTimeVisible.SetValue(left > RemoteOf(_context).minTimeLeftToShowSkipButtons);
 }
 
-bool CraftingItemViewModel::CheckForValidArea() const {
+bool CraftingItemViewModel::CheckForVaildArea() const {
     const bool away = (_context.expeditions != nullptr && _context.expeditions->IsExpeditionActive()) ||
                       (_context.scavenges != nullptr && _context.scavenges->IsScavengeActive());
     if (away && _context.toast != nullptr) _context.toast->ShowToast(LeaveAreaText);
@@ -74,12 +74,12 @@ bool CraftingItemViewModel::CheckForValidArea() const {
 }
 
 void CraftingItemViewModel::HandleSkipTimeClick() {
-    if (!CheckForValidArea()) return;
+    if (!CheckForVaildArea()) return;
     if (_context.skipWindows != nullptr) _context.skipWindows->ShowCraftSkip(_workshop);
 }
 
 void CraftingItemViewModel::HandleShowWorkshopButtonClick() {
-    if (!CheckForValidArea()) return;
+    if (!CheckForVaildArea()) return;
     if (_context.showWorkshop) _context.showWorkshop(_workshop);
 }
 
@@ -135,7 +135,7 @@ void CraftingItemsViewModel::DisposeItems() {
 
 void CraftingItemsViewModel::UpdateItems() {
     DisposeItems();
-    auto cells = std::make_shared<std::vector<std::shared_ptr<CraftingItemViewModel>>>();
+    auto cells = std::make_shared<std::vector<std::shared_ptr<ICraftingItemViewModel>>>();
     for (const auto& entry : _context.crafts->GetAllCraftingItems()) {
         const ItemSettings* item = _context.items != nullptr ? _context.items->Get(entry.second.ItemId(), true) : nullptr;
         if (item != nullptr && item->Category() == ItemCategory::GatheringTool) continue;

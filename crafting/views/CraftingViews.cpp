@@ -50,11 +50,11 @@ void CraftingItemView::SetViews(const Views& views) {
     _skipTimeDescription = views.skipTimeDescription;
 }
 
-void CraftingItemView::Init(std::shared_ptr<CraftingItemViewModel> viewModel,
+void CraftingItemView::Init(std::shared_ptr<ICraftingItemViewModel> viewModel,
                             Brask::Reactive::IReactivePropertyObserver& observer) {
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     if (_viewModel == nullptr) return;
-    CraftingItemViewModel& vm = *_viewModel;
+    ICraftingItemViewModel& vm = *_viewModel;
     observer.Subscribe(&vm.IsCraftingStateVisible(), this,
                        [this](const bool& visible) { SetActive(_craftingState.Get(), visible); });
     observer.Subscribe(&vm.IsCraftingCompleteStateVisible(), this,
@@ -111,12 +111,12 @@ void CraftingItemsView::SetViews(const Views& views) {
     _itemPrototype = views.itemPrototype;
 }
 
-void CraftingItemsView::Init(std::shared_ptr<CraftingItemsViewModel> viewModel,
+void CraftingItemsView::Init(std::shared_ptr<ICraftingItemsViewModel> viewModel,
                              Brask::Reactive::IReactivePropertyObserver& observer) {
     _observer = &observer;
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     if (_viewModel == nullptr) return;
-    CraftingItemsViewModel& vm = *_viewModel;
+    ICraftingItemsViewModel& vm = *_viewModel;
     observer.Subscribe(&vm.IsVisible(), this, [this](const bool& visible) { SetActive(_root.Get(), visible); });
     observer.Subscribe(&vm.IsCogsIconVisible(), this, [this](const bool& visible) { SetActive(_cogsIcon.Get(), visible); });
     observer.Subscribe(&vm.IsContentVisible(), this,
@@ -185,10 +185,10 @@ void ToolView::SetViews(const Views& views) {
     _itemsFlightDestination = views.itemsFlightDestination;
 }
 
-void ToolView::Init(std::shared_ptr<ToolViewModel> viewModel, Brask::Reactive::IReactivePropertyObserver& observer) {
+void ToolView::Init(std::shared_ptr<IToolViewModel> viewModel, Brask::Reactive::IReactivePropertyObserver& observer) {
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     if (_viewModel == nullptr) return;
-    ToolViewModel& vm = *_viewModel;
+    IToolViewModel& vm = *_viewModel;
     observer.Subscribe(&vm.IsVisible(), this, [this](const bool& visible) { SetActive(_root.Get(), visible); });
     observer.Subscribe(&vm.IsUpgradingStateVisible(), this,
                        [this](const bool& visible) { SetActive(_upgradingState.Get(), visible); });

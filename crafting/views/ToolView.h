@@ -24,7 +24,7 @@ class UIButton;
 
 namespace Tundralis {
 
-class ToolViewModel;
+class IToolViewModel;
 
 // The HUD's view of the held gathering tool of one kind: icon, level, the
 // running upgrade's timer and bar, the boost glow and the skip button. Flying
@@ -49,7 +49,7 @@ public:
     void SetViews(const Views& views);
 
     // The observer (the HUD window) owns the view model and disposes it.
-    void Init(std::shared_ptr<ToolViewModel> viewModel, Brask::Reactive::IReactivePropertyObserver& observer);
+    void Init(std::shared_ptr<IToolViewModel> viewModel, Brask::Reactive::IReactivePropertyObserver& observer);
     void HandleSkipButtonClick();
     Engine::RectTransform* GetDestination(ItemId id) override;
 
@@ -68,7 +68,7 @@ private:
     Engine::Ref<Engine::Image> _timeLeftProgressImage;
     Engine::Ref<Engine::GameObject> _boostGlow;
     Engine::Ref<Engine::RectTransform> _itemsFlightDestination;
-    std::shared_ptr<ToolViewModel> _viewModel;
+    std::shared_ptr<IToolViewModel> _viewModel;
 };
 
 }  // namespace Tundralis

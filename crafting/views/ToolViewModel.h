@@ -6,7 +6,7 @@
 
 #include "crafting/WorkshopId.h"
 #include "crafting/views/CraftingViewsContext.h"
-#include "framework/IDisposable.h"
+#include "crafting/views/IToolViewModel.h"
 #include "framework/reactive/ReactiveProperty.h"
 #include "items/GatheringToolType.h"
 #include "items/ItemId.h"
@@ -23,7 +23,7 @@ enum class BoosterType : std::int32_t;
 
 // The HUD's view of the held gathering tool of one kind: its level, its
 // running upgrade at the kind's workbench, the boost glow and the skip.
-class ToolViewModel final : public Brask::IDisposable {
+class ToolViewModel final : public IToolViewModel {
 public:
     struct Tool {
         GatheringToolType type = GatheringToolType::Main;
@@ -36,18 +36,18 @@ public:
 
     ToolViewModel(const CraftingViewsContext& context, Tool tool);
 
-    Brask::Reactive::IReactiveProperty<bool>& IsVisible() { return _isVisible; }
-    Brask::Reactive::IReactiveProperty<bool>& IsUpgradingStateVisible() { return _isUpgradingStateVisible; }
-    Brask::Reactive::IReactiveProperty<bool>& IsUpgradingCompleteStateVisible() { return _isUpgradingCompleteStateVisible; }
-    Brask::Reactive::IReactiveProperty<bool>& IsBoostActive() { return _isBoostActive; }
-    Brask::Reactive::IReactiveProperty<bool>& IsSkipTimeVisible() { return _isSkipTimeVisible; }
-    Brask::Reactive::IReactiveProperty<std::string>& TimeLeft() { return _timeLeft; }
-    Brask::Reactive::IReactiveProperty<std::string>& CurrentToolIcon() { return _currentToolIcon; }
-    Brask::Reactive::IReactiveProperty<std::string>& CurrentLevelText() { return _currentLevelText; }
-    Brask::Reactive::IReactiveProperty<float>& UpgradeProgress() { return _upgradeProgress; }
+    Brask::Reactive::IReactiveProperty<bool>& IsVisible() override { return _isVisible; }
+    Brask::Reactive::IReactiveProperty<bool>& IsUpgradingStateVisible() override { return _isUpgradingStateVisible; }
+    Brask::Reactive::IReactiveProperty<bool>& IsUpgradingCompleteStateVisible() override { return _isUpgradingCompleteStateVisible; }
+    Brask::Reactive::IReactiveProperty<bool>& IsBoostActive() override { return _isBoostActive; }
+    Brask::Reactive::IReactiveProperty<bool>& IsSkipTimeVisible() override { return _isSkipTimeVisible; }
+    Brask::Reactive::IReactiveProperty<std::string>& TimeLeft() override { return _timeLeft; }
+    Brask::Reactive::IReactiveProperty<std::string>& CurrentToolIcon() override { return _currentToolIcon; }
+    Brask::Reactive::IReactiveProperty<std::string>& CurrentLevelText() override { return _currentLevelText; }
+    Brask::Reactive::IReactiveProperty<float>& UpgradeProgress() override { return _upgradeProgress; }
 
     WorkshopId Workbench() const { return _workbench; }
-    void HandleSkipTimeClick();
+    void HandleSkipTimeClick() override;
     void Dispose() override;
 
     // The frame tick's step, also for tests.

@@ -17,7 +17,9 @@
 
 #include "crafting/idleloot/IdleLootButtonView.h"
 #include "crafting/views/CraftingItemsView.h"
+#include "crafting/views/CraftingItemsViewModel.h"
 #include "crafting/views/ToolView.h"
+#include "crafting/views/ToolViewModel.h"
 #include "hud/IDamageReceivedView.h"
 #include "hud/IJoystickInputListener.h"
 #include "hud/IOffScreenTargetIndicators.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "crafting/idleloot/IdleLootItemsRow.h"
+#include "crafting/idleloot/IdleLootWindowItemViewBase.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -23,23 +23,19 @@ class IIdleLootWindowItemViewModelBase;
 
 // The huntress's loot-hunt entry: its title and a row of item cells, redrawn
 // whenever the entry's cells change; the claim flies from the cells' icons.
-class HuntressIdleLootWindowItemView : public Engine::Component {
+class HuntressIdleLootWindowItemView : public IdleLootWindowItemViewBase {
 public:
-    ENGINE_CLASS(HuntressIdleLootWindowItemView, Component)
+    ENGINE_CLASS(HuntressIdleLootWindowItemView, IdleLootWindowItemViewBase)
     // `_title`, `_itemPrototype` (a cell template), `_itemsHolder`.
     void ReadFields(Engine::FieldReader& fields) override;
 
     // The observer owns the view model and the cells' view models.
-    void Init(std::shared_ptr<IIdleLootWindowItemViewModelBase> viewModel, Brask::Reactive::IReactivePropertyObserver& observer);
-    const IdleLootItemsRow& Cells() const { return _cells; }
-    const IdleLootItemsRow::IconMap& ItemIcons() const { return _cells.ItemIcons(); }
+    void Init(std::shared_ptr<IIdleLootWindowItemViewModelBase> viewModel,
+              Brask::Reactive::IReactivePropertyObserver& observer) override;
     Engine::Text* Title() const { return _title.Get(); }
 
 private:
     Engine::Ref<Engine::Text> _title;
-    const Engine::Template* _itemPrototype = nullptr;
-    Engine::Ref<Engine::RectTransform> _itemsHolder;
-    IdleLootItemsRow _cells;
     std::shared_ptr<IIdleLootWindowItemViewModelBase> _viewModel;
     Brask::Reactive::IReactivePropertyObserver* _observer = nullptr;
 };

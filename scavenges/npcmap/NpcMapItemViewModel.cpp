@@ -58,10 +58,10 @@ void NpcMapItemViewModel::Dispose() {
 }
 
 NpcMapDeliveryItemViewModel::NpcMapDeliveryItemViewModel(const NpcMapContext& context,
-                                                         const LootDeliveryContact& contact)
-    : _npcIcon(contact.picture), _npcName(contact.name) {
+                                                         const LootDeliveryContactSettings& contact)
+    : _npcIcon(contact.Picture()), _npcName(contact.Name()) {
     _buttons.push_back(
-        std::make_shared<NpcMapItemDeliveryLootButtonViewModel>(context, contact.deliverableId, contact.taskToUnlock));
+        std::make_shared<NpcMapItemDeliveryLootButtonViewModel>(context, contact.deliverableId, contact.TaskToUnlock()));
 }
 
 void NpcMapDeliveryItemViewModel::Dispose() {

@@ -8,7 +8,7 @@
 
 namespace Tundralis {
 class CraftersGroupSettings;
-struct LootDeliveryContact;
+class LootDeliveryContactSettings;
 }  // namespace Tundralis
 
 namespace Tundralis::UI {
@@ -35,7 +35,7 @@ private:
 // A delivery contact of the map: its portrait and name and one delivery button.
 class NpcMapDeliveryItemViewModel final : public INpcMapItemViewModel {
 public:
-    NpcMapDeliveryItemViewModel(const NpcMapContext& context, const LootDeliveryContact& contact);
+    NpcMapDeliveryItemViewModel(const NpcMapContext& context, const LootDeliveryContactSettings& contact);
     ~NpcMapDeliveryItemViewModel() override { Dispose(); }
 
     const std::string& NpcIcon() const override { return _npcIcon; }

@@ -28,13 +28,13 @@ NpcMapWindowViewModel::NpcMapWindowViewModel(const NpcMapContext& context) : _c(
             Insert(_c.UnlockNumber(group->TaskToUnlock()), std::make_shared<NpcMapItemViewModel>(_c, *group));
         }
     if (_c.deliverySettings != nullptr)
-        for (const LootDeliveryContact& contact : _c.deliverySettings->Contacts()) {
+        for (const LootDeliveryContactSettings& contact : _c.deliverySettings->Contacts()) {
             // A contact whose source is not in this scene is left out.
             if (SceneObjectsRegistry::GetInterfaceGuidOwner<ILootDeliverable>(contact.deliverableId.Value.value_or(""), true) ==
                 nullptr)
                 continue;
-            if (!_c.IsListed(contact.taskToUnlock)) continue;
-            _mapItems.emplace_back(_c.UnlockNumber(contact.taskToUnlock),
+            if (!_c.IsListed(contact.TaskToUnlock())) continue;
+            _mapItems.emplace_back(_c.UnlockNumber(contact.TaskToUnlock()),
                                    std::make_shared<NpcMapDeliveryItemViewModel>(_c, contact));
         }
 }

@@ -6,15 +6,15 @@
 
 namespace Tundralis {
 
-DeliveryMapLocationViewModel::DeliveryMapLocationViewModel(ILootDeliverable& source, const LootDeliveryContact* contact,
+DeliveryMapLocationViewModel::DeliveryMapLocationViewModel(ILootDeliverable& source, const LootDeliveryContactSettings* contact,
                                                            const ItemsSettings* items, IModelsHolder& models,
                                                            bool isUnlocked)
     : _source(source), _models(models), _isUnlocked(isUnlocked) {
     if (contact == nullptr) return;
-    _locationIcon = contact->locationIcon;
-    _locationTitle = contact->locationName;
-    if (isUnlocked) _npcIcon = contact->picture;
-    for (ItemId id : contact->persistentLootToAcquire)
+    _locationIcon = contact->LocationIcon();
+    _locationTitle = contact->LocationName();
+    if (isUnlocked) _npcIcon = contact->Picture();
+    for (ItemId id : contact->PersistentLootToAcquire())
         if (const ItemSettings* item = items != nullptr ? items->Get(id) : nullptr) _itemsSprites.push_back(item->Icon());
 }
 

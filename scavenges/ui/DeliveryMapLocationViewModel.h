@@ -10,14 +10,14 @@ namespace Tundralis {
 class IModelsHolder;
 class ILootDeliverable;
 class ItemsSettings;
-struct LootDeliveryContact;
+class LootDeliveryContactSettings;
 
 // A loot-delivery contact on the map: its place's picture and name, the loot
 // it always brings, always level 1, the NPC's picture once unlocked; a tap
 // opens the contact's own delivery window.
 class DeliveryMapLocationViewModel final : public IScavengeMapLocationViewModel {
 public:
-    DeliveryMapLocationViewModel(ILootDeliverable& source, const LootDeliveryContact* contact,
+    DeliveryMapLocationViewModel(ILootDeliverable& source, const LootDeliveryContactSettings* contact,
                                  const ItemsSettings* items, IModelsHolder& models, bool isUnlocked);
 
     const std::string& LocationIcon() const override { return _locationIcon; }

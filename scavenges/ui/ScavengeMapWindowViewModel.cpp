@@ -50,7 +50,7 @@ ScavengeMapWindowViewModel::Context ScavengeMapWindowViewModel::Context::From(IM
         c.taskNumber = [settings](const Gameplay::Tasks::TaskSettings* task) { return settings->GetAbsoluteTaskNumber(task); };
     }
     if (auto* adapter = UI::FindHolderModel<UI::UIModelPersistentAdapter>(models)) c.ui = adapter->GetUIModel();
-    c.findDeliverable = [](const LootDeliveryContact& contact) -> ILootDeliverable* {
+    c.findDeliverable = [](const LootDeliveryContactSettings& contact) -> ILootDeliverable* {
         if (!contact.deliverableId.Value) return nullptr;
         return SceneObjectsRegistry::GetInterfaceGuidOwner<ILootDeliverable>(*contact.deliverableId.Value, true);
     };
@@ -78,11 +78,11 @@ ScavengeMapWindowViewModel::ScavengeMapWindowViewModel(Context context, bool was
                 *_c.models, scavenge, level, _c.items, _c.backgrounds, unlocked, wasButtonHintActive && unlocked && meant));
         }
     if (_c.contacts != nullptr)
-        for (const LootDeliveryContact& contact : _c.contacts->Contacts()) {
+        for (const LootDeliveryContactSettings& contact : _c.contacts->Contacts()) {
             ILootDeliverable* source = _c.findDeliverable ? _c.findDeliverable(contact) : nullptr;
             if (source == nullptr) continue;
             const int reached = _c.latestReachedTaskNumber ? _c.latestReachedTaskNumber() : -1;
-            const int needed = _c.taskNumber ? _c.taskNumber(dynamic_cast<const Gameplay::Tasks::TaskSettings*>(contact.taskToUnlock)) : -1;
+            const int needed = _c.taskNumber ? _c.taskNumber(dynamic_cast<const Gameplay::Tasks::TaskSettings*>(contact.TaskToUnlock())) : -1;
             // Reached, not necessarily completed, unlocks the contact.
             const bool unlocked = reached >= needed;
             _locationViewModels.push_back(std::make_shared<DeliveryMapLocationViewModel>(

@@ -22,7 +22,7 @@ class ItemBackgroundSettings;
 class ItemsSettings;
 class ScavengesModel;
 class SettingsModel;
-struct LootDeliveryContact;
+class LootDeliveryContactSettings;
 
 // The scavenge map: one location per scavenge type in the settings' order,
 // then one per loot-delivery contact present in this scene. When the HUD's
@@ -45,7 +45,7 @@ public:
         Brask::UICore::UIModel* ui = nullptr;
         const ILootDeliveryContacts* contacts = nullptr;
         // The delivery source registered under the contact's id in this scene; null when absent.
-        std::function<ILootDeliverable*(const LootDeliveryContact&)> findDeliverable;
+        std::function<ILootDeliverable*(const LootDeliveryContactSettings&)> findDeliverable;
         // The latest reached task's absolute number, and a task's (-1 without one).
         std::function<int()> latestReachedTaskNumber;
         std::function<int(const Gameplay::Tasks::TaskSettings*)> taskNumber;

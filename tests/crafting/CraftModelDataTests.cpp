@@ -173,6 +173,22 @@ TEST_F(CraftDataTest, ACraftedCountIsKeptUnderTheItemOfItsText) {
     EXPECT_EQ(read.CraftedCount().find(ItemId::Rope)->second, 2);
 }
 
+TEST_F(CraftDataTest, ATraderListIsKeptUnderTheCrafterOfItsText) {
+    Store({{"TraderProgress_2", R"({"_crafterId":0,"_tradedWorkshopIds":[211]})"}});
+    CraftModelData read;
+    read.Load();
+    EXPECT_FALSE(read.TradersTradedWorkshops().contains(static_cast<CrafterId>(2)));
+    ASSERT_TRUE(read.TradersTradedWorkshops().contains(CrafterId::Engine));
+    EXPECT_EQ(read.TradersTradedWorkshops().find(CrafterId::Engine)->second,
+              std::vector<WorkshopId>{static_cast<WorkshopId>(211)});
+}
+
+TEST(CraftSavedRecords, ACountAndATraderListWriteTheirFieldsInOrder) {
+    EXPECT_EQ(CraftModelData::ToJson(CraftedItemsCountSerializable{ItemId::Nail, 7}), R"({"_itemId":40,"_count":7})");
+    EXPECT_EQ(CraftModelData::ToJson(TraderProgressSerializable{CrafterId::Engine, {}}),
+              R"({"_crafterId":0,"_tradedWorkshopIds":[]})");
+}
+
 struct BadValue {
     const char* name;
     const char* key;

@@ -15,6 +15,8 @@
 #include "crafting/idleloot/IdleLootButtonViewModel.h"
 #include "crafting/idleloot/IdleLootGenerator.h"
 #include "crafting/idleloot/IdleLootGoWindow.h"
+#include "crafting/idleloot/IdleLootGoWindowCompactView.h"
+#include "crafting/idleloot/IIdleLootGoWindowCompactViewModel.h"
 #include "crafting/idleloot/IdleLootGoWindowViewModel.h"
 #include "crafting/idleloot/IdleLootItemView.h"
 #include "crafting/idleloot/IdleLootWindow.h"
@@ -25,6 +27,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
+#include "framework/reactive/ReactiveProperty.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RegisterPlatformUiInputTypes.h"
 #include "platform/ui/RegisterPlatformUiTypes.h"
 #include "platform/ui/Text.h"
@@ -153,6 +157,66 @@ TEST_F(IdleLootViewsTest, TheGoWindowSwitchesBetweenBadgeAndPopup) {
     EXPECT_FALSE(ActiveAt(*window, "Popup/Claim"));
     EXPECT_TRUE(ActiveAt(*window, "Popup/TimeToClaim"));
 }
+
+// Any badge model: a fixed icon and the states the test sets.
+class StillBadge : public Tundralis::IIdleLootGoWindowCompactViewModel {
+public:
+    explicit StillBadge(std::string icon) : _icon(std::move(icon)) {}
+    const std::string& Icon() const override { return _icon; }
+    Brask::Reactive::IReactiveProperty<float>& Progress() override { return progress; }
+    Brask::Reactive::IReactiveProperty<bool>& IsInProgressStateVisible() override { return inProgress; }
+    Brask::Reactive::IReactiveProperty<bool>& IsCompletedStateVisible() override { return completed; }
+    void HandleVisibilityChanged(bool) override {}
+    void Dispose() override {}
+
+    Brask::Reactive::ReactiveProperty<float> progress;
+    Brask::Reactive::ReactiveProperty<bool> inProgress;
+    Brask::Reactive::ReactiveProperty<bool> completed;
+
+private:
+    std::string _icon;
+};
+
+struct BadgeIconCase {
+    const char* name;
+    const char* icon;
+    const char* shown;
+};
+
+void PrintTo(const BadgeIconCase& c, std::ostream* out) { *out << c.name; }
+
+class IdleLootBadgeViewTest : public IdleLootViewsTest, public ::testing::WithParamInterface<BadgeIconCase> {};
+
+TEST_P(IdleLootBadgeViewTest, FollowsItsModelsStatesAndKeepsTheTemplatesPictureWithoutAnIcon) {
+    IdleLootGoWindow* window = Instantiate<IdleLootGoWindow>("IdleLootGoWindow");
+    ASSERT_NE(window, nullptr);
+    Engine::Transform* compact = window->GetGameObject()->GetTransform().Find("Compact");
+    ASSERT_NE(compact, nullptr);
+    auto* badge = compact->GetGameObject()->GetComponent<Tundralis::IdleLootGoWindowCompactView>();
+    ASSERT_NE(badge, nullptr) << "the shipped badge is its own view";
+    StillBadge model(GetParam().icon);
+    badge->Init(model, *window);
+    auto image = [window](const char* path) {
+        return window->GetGameObject()->GetTransform().Find(path)->GetGameObject()->GetComponent<Engine::Image>();
+    };
+    EXPECT_EQ(image("Compact/Icon")->GetSprite(), GetParam().shown);
+    EXPECT_FALSE(ActiveAt(*window, "Compact/Bar"));
+    model.progress.SetValue(0.25f);
+    model.inProgress.SetValue(true);
+    EXPECT_TRUE(ActiveAt(*window, "Compact/Bar"));
+    EXPECT_TRUE(ActiveAt(*window, "Compact/InProgress"));
+    EXPECT_FALSE(ActiveAt(*window, "Compact/Completed"));
+    EXPECT_FLOAT_EQ(image("Compact/Bar/Fill")->GetFillAmount(), 0.25f);
+    model.inProgress.SetValue(false);
+    model.completed.SetValue(true);
+    EXPECT_FALSE(ActiveAt(*window, "Compact/Bar"));
+    EXPECT_TRUE(ActiveAt(*window, "Compact/Completed"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Badge, IdleLootBadgeViewTest,
+                         ::testing::Values(BadgeIconCase{"OneItemsIcon", "Sprites/Items/Water", "Sprites/Items/Water"},
+                                           BadgeIconCase{"NoIcon", "", "UI/IdleLoot/Badge"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the boosters window ----
 

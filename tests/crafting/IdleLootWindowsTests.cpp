@@ -155,13 +155,13 @@ TEST_F(IdleLootWindowsTest, GeneratorsOfOneTypeShareALineAndABoughtMultiplierHig
     Make();
     IdleLootWindowItemViewModel entry(Defense, Context());
     ASSERT_EQ(entry.GeneratorsInfoViewModels().Value()->size(), 1u);
-    const IdleLootGeneratorGroupInfoViewModel& line = entry.GeneratorsInfoViewModels().Value()->front();
-    EXPECT_EQ(line.CountText, "x2");
-    EXPECT_EQ(line.TitleText, "Defence post");
-    EXPECT_EQ(line.RateText, "+20");
+    const Tundralis::IIdleLootGeneratorGroupInfoViewModel& line = *entry.GeneratorsInfoViewModels().Value()->front();
+    EXPECT_EQ(line.CountText(), "x2");
+    EXPECT_EQ(line.TitleText(), "Defence post");
+    EXPECT_EQ(line.RateText(), "+20");
 
     model->TryPurchaseMultiplier();
-    EXPECT_EQ(entry.GeneratorsInfoViewModels().Value()->front().RateText, "<color=#FFDC7D>+40</color>");
+    EXPECT_EQ(entry.GeneratorsInfoViewModels().Value()->front()->RateText(), "<color=#FFDC7D>+40</color>");
     entry.Dispose();
 }
 
@@ -172,8 +172,11 @@ TEST_F(IdleLootWindowsTest, TheWindowListsTheGroupsInReverseAndHidesTheBoughtOff
     Make();
     IdleLootWindowViewModel window(Context());
     ASSERT_EQ(window.ItemsViewModels().size(), 2u);
-    EXPECT_EQ(window.ItemsViewModels()[0]->Group(), Defense);
-    EXPECT_EQ(window.ItemsViewModels()[1]->Group(), Water);
+    auto group = [&window](size_t i) {
+        return std::dynamic_pointer_cast<IdleLootWindowItemViewModel>(window.ItemsViewModels()[i])->Group();
+    };
+    EXPECT_EQ(group(0), Defense);
+    EXPECT_EQ(group(1), Water);
     EXPECT_EQ(window.MultiplierPriceText(), "$4.99");
     EXPECT_TRUE(window.IsMultiplyButtonVisible().Value());
     window.HandleMultiplyButtonClick();

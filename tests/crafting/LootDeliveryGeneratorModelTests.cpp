@@ -300,10 +300,10 @@ INSTANTIATE_TEST_SUITE_P(States, LootDeliveryBadgeStates,
 TEST_F(LootDeliveryTest, AClaimedDeliveryShowsNeitherStateAndTheBadgeTakesTheContactsPicture) {
     LootDeliveryGeneratorModel& model = MakeDeliveries();
     LootDeliverySettings settings;
-    LootDeliveryContact huntress;
+    LootDeliveryContactSettings huntress;
     huntress.deliverableId = Huntress;
-    huntress.charPicture = "Npc/HuntressBadge";
-    LootDeliveryContact trader;
+    huntress.SetCharPicture("Npc/HuntressBadge");
+    LootDeliveryContactSettings trader;
     trader.deliverableId = Trader;
     settings.SetContacts({huntress, trader});
     ASSERT_TRUE(model.StartGenerating(Huntress, 10, {{ItemId::Wood, 4}}));
@@ -417,6 +417,22 @@ INSTANTIATE_TEST_SUITE_P(Texts, LootDeliveryTextTest,
                                            DeliveryTextCase{"AnEmptySourceIsSkipped", EmptyId.c_str(), {H}, 7, 0},
                                            DeliveryTextCase{"AnUnknownItemSkipsItsRecord", BadItem.c_str(), {H}, 4, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LootDeliverySavedValue, KeepsEveryReadableRecordInItsOrderAndWritesThemBackAsRead) {
+    Brask::BraskLogCapture log;
+    Tundralis::LootDeliveryGenerationsSerializable saved;
+    saved.ReadJson(Dup, "LootDeliveryGenerations");
+    ASSERT_EQ(saved.Generations.size(), 2u) << "the table, not the saved value, keeps one record per source";
+    EXPECT_EQ(saved.Generations[0].DoneTime(), 5);
+    EXPECT_EQ(saved.Generations[1].DoneTime(), 9);
+    std::string written;
+    saved.AppendJson(written);
+    EXPECT_EQ(written, Dup);
+    saved.ReadJson(BadItem, "LootDeliveryGenerations");
+    ASSERT_EQ(saved.Generations.size(), 1u);
+    EXPECT_EQ(saved.Generations[0].SourceId, Huntress);
+    EXPECT_EQ(log.Messages(Engine::LogLevel::Error).size(), 1u);
+}
 
 // ---- the saved text against the JSON library's writer ----
 

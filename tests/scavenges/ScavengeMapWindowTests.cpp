@@ -38,15 +38,28 @@ private:
     SerializableGuid _id;
 };
 
+Tundralis::LootDeliveryContactSettings Contact(const char* id, const char* locationIcon, const char* locationName,
+                                               const char* picture, const Engine::ScriptableObject* task,
+                                               std::vector<ItemId> loot, const char* name) {
+    Tundralis::LootDeliveryContactSettings contact;
+    contact.deliverableId = SerializableGuid(id);
+    contact.SetLocation(locationName, locationIcon);
+    contact.SetPicture(picture);
+    contact.SetTaskToUnlock(task);
+    contact.SetPersistentLootToAcquire(std::move(loot));
+    contact.SetName(name);
+    return contact;
+}
+
 class ContactList : public Tundralis::ILootDeliveryContacts {
 public:
-    const std::vector<Tundralis::LootDeliveryContact>& Contacts() const override { return list; }
-    const Tundralis::LootDeliveryContact* Get(const SerializableGuid& id) const override {
+    const std::vector<Tundralis::LootDeliveryContactSettings>& Contacts() const override { return list; }
+    const Tundralis::LootDeliveryContactSettings* Get(const SerializableGuid& id) const override {
         for (const auto& contact : list)
             if (contact.deliverableId == id) return &contact;
         return nullptr;
     }
-    std::vector<Tundralis::LootDeliveryContact> list;
+    std::vector<Tundralis::LootDeliveryContactSettings> list;
 };
 
 // Park (task 1 opens level 1 with five items, a blueprint and a rare
@@ -94,8 +107,8 @@ protected:
         models.Add(*inventory);
         models.Add(*settings);
         models.Add(*adapter);
-        contacts.list = {{SerializableGuid(Here), "Sprites/Dock", "Dock", "Sprites/Pete", Task(2), {ItemId::Wood, ItemId::Nail}, "Pete", ""},
-                         {SerializableGuid(Elsewhere), "Sprites/Farm", "Farm", "Sprites/Ann", Task(1), {ItemId::Metal}, "Ann", ""}};
+        contacts.list = {Contact(Here, "Sprites/Dock", "Dock", "Sprites/Pete", Task(2), {ItemId::Wood, ItemId::Nail}, "Pete"),
+                         Contact(Elsewhere, "Sprites/Farm", "Farm", "Sprites/Ann", Task(1), {ItemId::Metal}, "Ann")};
     }
 
     static constexpr const char* Here = "de000000-0000-0000-0000-000000000001";
@@ -116,7 +129,7 @@ protected:
         c.backgrounds = settings->Local().ItemBackground<Tundralis::ItemBackgroundSettings>();
         c.ui = ui;
         c.contacts = &contacts;
-        c.findDeliverable = [this](const Tundralis::LootDeliveryContact& contact) -> Tundralis::ILootDeliverable* {
+        c.findDeliverable = [this](const Tundralis::LootDeliveryContactSettings& contact) -> Tundralis::ILootDeliverable* {
             return contact.deliverableId == dock.Id() ? &dock : nullptr;
         };
         c.latestReachedTaskNumber = [reached] { return reached; };

@@ -116,14 +116,14 @@ protected:
         return source;
     }
     void Contacts(const TaskStandIn* huntressTask) {
-        LootDeliveryContact huntress;
+        LootDeliveryContactSettings huntress;
         huntress.deliverableId = HuntressId;
-        huntress.name = "Huntress";
-        huntress.picture = "Sprites/Npc/Huntress";
-        huntress.taskToUnlock = huntressTask;
-        LootDeliveryContact absent;
+        huntress.SetName("Huntress");
+        huntress.SetPicture("Sprites/Npc/Huntress");
+        huntress.SetTaskToUnlock(huntressTask);
+        LootDeliveryContactSettings absent;
         absent.deliverableId = AbsentId;
-        absent.name = "Trapper";
+        absent.SetName("Trapper");
         deliverySettings.SetButton("Sprites/Types/Hunt", "Sprites/Types/HuntBg", "HUNT");
         deliverySettings.SetContacts({huntress, absent});
         LootDeliveryGeneratorModel::Collaborators c;
