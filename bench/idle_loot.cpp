@@ -84,6 +84,8 @@ struct IdleLootFrame {
         IdleLootUiContext ui;
         ui.idleLoot = idleLoot.get();
         window = std::make_unique<IdleLootWindowViewModel>(ui);
+        for (const auto& entry : window->ItemsViewModels())
+            entries.push_back(dynamic_cast<IdleLootWindowItemViewModel*>(entry.get()));
         SkipTimeOfferContext offer;
         offer.inventory = inventory.get();
         offer.remote = &remote;
@@ -107,7 +109,7 @@ struct IdleLootFrame {
         for (auto& tool : tools) tool->UpdateProgress();
         idleLoot->OnSecondsTick();
         deliveries->OnSecondsTick();
-        for (const auto& entry : window->ItemsViewModels()) entry->UpdateProgress();
+        for (IdleLootWindowItemViewModel* entry : entries) entry->UpdateProgress();
     }
 
     IdleLootSettings settings;
@@ -120,6 +122,7 @@ struct IdleLootFrame {
     std::unique_ptr<IdleLootModel> idleLoot;
     std::unique_ptr<LootDeliveryGeneratorModel> deliveries;
     std::unique_ptr<IdleLootWindowViewModel> window;
+    std::vector<IdleLootWindowItemViewModel*> entries;  // the window's, its own class
     std::unique_ptr<SkipIdleLootTimeWindowViewModel> skip;
 };
 

@@ -41,55 +41,37 @@ void ReadList(const char* key, const std::string& text, Add add) {
 }  // namespace
 
 std::string ProgressablesModelData::ProgressJson() const {
+    ProgressablesProgressSerializable saved;
+    ToSerializable(saved);
     std::string text;
-    AppendProgressJson(text);
+    saved.AppendJson(text);
     return text;
 }
 
 std::string ProgressablesModelData::UpgradesJson() const {
+    UpgradingProgressablesSerializable saved;
+    ToSerializable(saved);
     std::string text;
-    AppendUpgradesJson(text);
+    saved.AppendJson(text);
     return text;
 }
 
-void ProgressablesModelData::AppendProgressJson(std::string& out) const {
-    out += "{\"_progressables\":[";
-    bool first = true;
-    for (const auto& entry : _progressablesLevels) {
-        out += first ? "{\"_id\":" : ",{\"_id\":";
-        first = false;
-        Engine::JsonText::AppendInteger(out, static_cast<int>(entry.first));
-        out += ",\"_currentLevel\":";
-        Engine::JsonText::AppendInteger(out, entry.second);
-        out += '}';
-    }
-    out += "]}";
+void ProgressablesModelData::ToSerializable(ProgressablesProgressSerializable& saved) const {
+    saved._progressables.clear();
+    for (const auto& entry : _progressablesLevels) saved._progressables.push_back({entry.first, entry.second});
 }
 
-void ProgressablesModelData::AppendUpgradesJson(std::string& out) const {
-    out += "{\"_progressables\":[";
-    bool first = true;
-    for (const auto& entry : _upgradingProgressables) {
-        const UpgradingProgressableSerializable& record = entry.second;
-        out += first ? "{\"_id\":" : ",{\"_id\":";
-        first = false;
-        Engine::JsonText::AppendInteger(out, static_cast<int>(record.Id()));
-        out += ",\"_targetLevel\":";
-        Engine::JsonText::AppendInteger(out, record.TargetLevel());
-        out += ",\"_doneTime\":";
-        Engine::JsonText::AppendInteger(out, record.DoneTime());
-        out += record.IsDone() ? ",\"_isDone\":true}" : ",\"_isDone\":false}";
-    }
-    out += "]}";
+void ProgressablesModelData::ToSerializable(UpgradingProgressablesSerializable& saved) const {
+    saved._progressables.clear();
+    for (const auto& entry : _upgradingProgressables) saved._progressables.push_back(entry.second);
 }
 
 void ProgressablesModelData::ReadProgress(const std::string& text) {
     _progressablesLevels.clear();
     ReadList("ProgressablesProgress", text, [this](const nlohmann::json& entry) {
-        const ProgressableId id = IdOf(entry);
-        const int level = J::Int(entry, "_currentLevel");
-        if (level < 1) throw J::NotRecord("'_currentLevel' is below 1");
-        return _progressablesLevels.insert(id, level).second;
+        const ProgressableProgressSerializable record{IdOf(entry), J::Int(entry, "_currentLevel")};
+        if (record._currentLevel < 1) throw J::NotRecord("'_currentLevel' is below 1");
+        return _progressablesLevels.insert(record._id, record._currentLevel).second;
     });
 }
 
@@ -105,11 +87,13 @@ void ProgressablesModelData::ReadUpgrades(const std::string& text) {
 
 void ProgressablesModelData::ProvideUpdates() {
     using Brask::DataKeysHelper;
+    ToSerializable(_savedProgress);
     _progressText.clear();
-    AppendProgressJson(_progressText);
+    _savedProgress.AppendJson(_progressText);
     AddTextUpdate(DataKeysHelper::SimpleKeyToString(Brask::SimpleDataKey::ProgressablesProgress), _progressText, false);
+    ToSerializable(_savedUpgrades);
     _upgradesText.clear();
-    AppendUpgradesJson(_upgradesText);
+    _savedUpgrades.AppendJson(_upgradesText);
     AddTextUpdate(DataKeysHelper::SimpleKeyToString(Brask::SimpleDataKey::UpgradingProgressables), _upgradesText, false);
 }
 

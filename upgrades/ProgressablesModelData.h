@@ -4,6 +4,8 @@
 
 #include "platform/core/OrderedMap.h"
 #include "spine/models/ModelDataBase.h"
+#include "upgrades/ProgressablesProgressSerializable.h"
+#include "upgrades/UpgradingProgressablesSerializable.h"
 #include "upgrades/ProgressableId.h"
 #include "upgrades/UpgradingProgressableSerializable.h"
 
@@ -23,11 +25,12 @@ public:
     UpgradeTable& Upgrades() { return _upgradingProgressables; }
     const UpgradeTable& Upgrades() const { return _upgradingProgressables; }
 
+    // The saved texts: ProgressablesProgressSerializable and UpgradingProgressablesSerializable.
     std::string ProgressJson() const;
     std::string UpgradesJson() const;
-    // The same texts appended to `out`.
-    void AppendProgressJson(std::string& out) const;
-    void AppendUpgradesJson(std::string& out) const;
+    // The tables as their saved records, written into `saved` (its storage reused).
+    void ToSerializable(ProgressablesProgressSerializable& saved) const;
+    void ToSerializable(UpgradingProgressablesSerializable& saved) const;
     // Each replaces its table; a text that does not parse empties it (logged
     // naming the key); bad entries and repeated ids (after the first) are skipped.
     void ReadProgress(const std::string& text);
@@ -40,7 +43,9 @@ protected:
 private:
     LevelTable _progressablesLevels;
     UpgradeTable _upgradingProgressables;
-    // The texts a save writes, kept so unchanged ones cost no allocation.
+    // The records and texts a save writes, kept so unchanged ones cost no allocation.
+    ProgressablesProgressSerializable _savedProgress;
+    UpgradingProgressablesSerializable _savedUpgrades;
     std::string _progressText;
     std::string _upgradesText;
 };

@@ -101,12 +101,10 @@ GameplayModelRow::Made CreateUpgradableObjectsModel(GameplayRowsState& state) {
     std::vector<UpgradableObjectId> ids;
     auto* scavenges = state.Get<ScavengesModel>(true);
     const Scavenge* scavenge = scavenges != nullptr ? scavenges->ActiveScavenge() : nullptr;
-    const auto* taskSettings = scavenge != nullptr
-                                   ? dynamic_cast<const Gameplay::Tasks::ApplyItemsTaskSettings*>(scavenge->GetTaskSettings())
-                                   : nullptr;
-    if (taskSettings != nullptr) {
+    const Gameplay::Tasks::TaskSettings* scavengeTask = scavenge != nullptr ? scavenge->GetTaskSettings() : nullptr;
+    if (UpgradableObjectsModel::IsScavengeWithUpgradeObjectTaskActive(scavengeTask)) {
         scene = scavenge->HubScene();
-        ids.push_back(taskSettings->ObjectId());
+        ids.push_back(UpgradableObjectsModel::GetScavengeUpgradableObjectId(scavengeTask));
     } else {
         for (IUpgradableObject* object : SceneObjectsRegistry::GetAllConfigurable<IUpgradableObject>())
             ids.push_back(object->Id());

@@ -36,6 +36,7 @@ ResourcePacksByUpgradableObjectSettings::ResourcePacksByUpgradableObjectSettings
     }
     if (Read(text, "resourcePacksByUpgradableObject")) return;
     _packs.clear();
+    _resourcePacks.clear();
     Read(BuiltInDefault, "the built-in resourcePacksByUpgradableObject");
 }
 
@@ -52,15 +53,15 @@ bool ResourcePacksByUpgradableObjectSettings::Read(std::string_view text, const 
                 return entry.is_object() && entry.contains(name) && entry[name].is_string() ? entry[name].get<std::string>()
                                                                                               : std::string();
             };
-            const std::string objectName = text("upgradableObjectId");
-            const std::string product = text("resourcesPackProductId");
+            UpgradableObjectResourcePackSettings pack{text("upgradableObjectId"), text("resourcesPackProductId")};
             UpgradableObjectId id = UpgradableObjectId::None;
-            if (!TryParseUpgradableObjectId(objectName, id) || id == UpgradableObjectId::None || !_products.contains(product)) {
-                Brask::BraskLogger::LogError("A resource pack of " + label + " names '" + objectName + "' and '" + product +
-                                             "'; one of them is unknown, so the entry is dropped");
+            if (!pack.TryGetObjectId(id) || !_products.contains(pack.resourcesPackProductId)) {
+                Brask::BraskLogger::LogError("A resource pack of " + label + " names '" + pack.upgradableObjectId + "' and '" +
+                                             pack.resourcesPackProductId + "'; one of them is unknown, so the entry is dropped");
                 continue;
             }
-            _packs.insert(id, product);
+            _packs.insert(id, pack.resourcesPackProductId);
+            _resourcePacks.push_back(std::move(pack));
         }
         return true;
     }

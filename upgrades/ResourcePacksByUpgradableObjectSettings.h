@@ -2,9 +2,11 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/OrderedMap.h"
 #include "upgrades/UpgradableObjectId.h"
+#include "upgrades/UpgradableObjectResourcePackSettings.h"
 
 namespace Tundralis {
 
@@ -25,10 +27,13 @@ public:
     // The product's name; empty ("None") when the object has no pack.
     const std::string& GetPackName(UpgradableObjectId id) const;
     size_t Count() const { return _packs.size(); }
+    // The entries kept, in their order (an object listed twice is offered its first pack).
+    const std::vector<UpgradableObjectResourcePackSettings>& ResourcePacks() const { return _resourcePacks; }
 
 private:
     bool Read(std::string_view text, const std::string& label);
 
+    std::vector<UpgradableObjectResourcePackSettings> _resourcePacks;
     Engine::OrderedMap<UpgradableObjectId, std::string> _packs;
     Engine::OrderedMap<std::string, bool> _products;
 };

@@ -34,6 +34,10 @@ const std::string& UpgradableObjectData::Icon() const { return _settings._icon; 
 bool UpgradableObjectData::IsMaxLevelReached() const { return _level >= _settings.MaxLevel(); }
 
 bool UpgradableObjectData::MilestoneState() const { return !_settings._milestoneVideClip.empty(); }
+const std::string& UpgradableObjectData::MilestoneVideClip() const { return _settings._milestoneVideClip; }
+const std::string& UpgradableObjectData::MilestoneVideoFirstFrame() const { return _settings._milestoneVideoFirstFrame; }
+const std::string& UpgradableObjectData::MilestoneName() const { return _settings._milestoneName; }
+glm::vec2 UpgradableObjectData::ContentOffset() const { return _settings._contentOffset; }
 
 std::vector<ItemTypeAmountPair> UpgradableObjectData::AppliedItems() const { return Values(_appliedItemsById); }
 std::vector<ItemTypeAmountPair> UpgradableObjectData::RequiredItems() const { return Values(_requiredItemsById); }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "items/ItemTypeAmountPair.h"
 #include "platform/core/OrderedMap.h"
 #include "upgrades/IUpgradableObjectData.h"
@@ -41,7 +43,12 @@ public:
     bool IsMaxLevelReached() const override;
     int ResourcesPackPurchasesCount() const { return _resourcesPackPurchasesCount; }
     void SetResourcesPackPurchasesCount(int count) { _resourcesPackPurchasesCount = count; }
+    // The milestone the progress view shows (the settings' values); no clip, no milestone.
     bool MilestoneState() const;
+    const std::string& MilestoneVideClip() const;
+    const std::string& MilestoneVideoFirstFrame() const;
+    const std::string& MilestoneName() const;
+    glm::vec2 ContentOffset() const;
 
     const ItemTable& RequiredItemsById() const { return _requiredItemsById; }
     const ItemTable& AppliedItemsById() const { return _appliedItemsById; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <typeindex>
 
 #include "expeditions/IExpeditionActivity.h"
 #include "items/inventory/InventoryModel.h"
@@ -10,6 +11,10 @@
 #include "scavenges/IScavengeActivity.h"
 #include "sdk/analytics/IUpgradeAnalytics.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tasks/kinds/ApplyItemsTask.h"
+#include "tasks/kinds/ApplyItemsTaskSettings.h"
+#include "tasks/kinds/UpgradeObjectTask.h"
+#include "tasks/kinds/UpgradeObjectTaskSettings.h"
 #include "upgrades/UpgradableObject.h"
 #include "world/navigation/INavmeshUpdateBatch.h"
 
@@ -46,6 +51,22 @@ private:
 };
 
 }  // namespace
+
+bool UpgradableObjectsModel::IsScavengeWithUpgradeObjectTaskActive(const Gameplay::Tasks::TaskSettings* scavengeTask) {
+    if (scavengeTask == nullptr) return false;
+    const std::type_index task = scavengeTask->TaskType();
+    return task == std::type_index(typeid(Gameplay::Tasks::UpgradeObjectTask)) ||
+           task == std::type_index(typeid(Gameplay::Tasks::ApplyItemsTask));
+}
+
+UpgradableObjectId UpgradableObjectsModel::GetScavengeUpgradableObjectId(const Gameplay::Tasks::TaskSettings* scavengeTask) {
+    if (!IsScavengeWithUpgradeObjectTaskActive(scavengeTask)) return UpgradableObjectId::None;
+    if (const auto* upgrade = dynamic_cast<const Gameplay::Tasks::UpgradeObjectTaskSettings*>(scavengeTask))
+        return upgrade->ObjectId();
+    if (const auto* apply = dynamic_cast<const Gameplay::Tasks::ApplyItemsTaskSettings*>(scavengeTask))
+        return apply->ObjectId();
+    return UpgradableObjectId::None;
+}
 
 UpgradableObjectsModel::UpgradableObjectsModel(const UpgradableObjectsSettings& settings, Scene scene,
                                                const std::vector<UpgradableObjectId>& objectIds,

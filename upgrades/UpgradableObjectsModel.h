@@ -22,6 +22,9 @@ class INavmeshUpdateBatch;
 namespace Tundralis::Gameplay::Expeditions {
 class IExpeditionActivity;
 }
+namespace Tundralis::Gameplay::Tasks {
+class TaskSettings;
+}
 
 namespace Tundralis {
 
@@ -56,6 +59,13 @@ public:
     // task's hub object alone).
     UpgradableObjectsModel(const UpgradableObjectsSettings& settings, Scene scene,
                            const std::vector<UpgradableObjectId>& objectIds, Collaborators collaborators);
+
+    // Whether the running scavenge's story task (null: no scavenge) hands
+    // items to or upgrades a hub object: its runtime task is an
+    // ApplyItemsTask or an UpgradeObjectTask.
+    static bool IsScavengeWithUpgradeObjectTaskActive(const Gameplay::Tasks::TaskSettings* scavengeTask);
+    // That task's object; None for any other task.
+    static UpgradableObjectId GetScavengeUpgradableObjectId(const Gameplay::Tasks::TaskSettings* scavengeTask);
 
     UpgradableObjectsModelData& SaveableData() override { return _data; }
     InventoryModel* Inventory() const { return _c.inventory; }

@@ -50,37 +50,27 @@ bool UpgradableObjectsModelData::ApplyResource(UpgradableObjectId id, const Item
     return true;
 }
 
-std::string UpgradableObjectsModelData::ToJson(const UpgradableObjectData& object) {
-    std::string text;
-    AppendJson(text, object);
-    return text;
+void UpgradableObjectsModelData::ToSerializable(const UpgradableObjectData& object, UpgradableObjectSerializable& record) {
+    record._collection.clear();
+    for (const auto& entry : object.AppliedItemsById()) record._collection.push_back(entry.second);
+    record._upgradeDoneTime = object.UpgradeDoneTime();
+    record._level = object.Level();
+    record._upgradableObjectState = static_cast<int>(object.State());
 }
 
-void UpgradableObjectsModelData::AppendJson(std::string& out, const UpgradableObjectData& object) {
-    using Engine::JsonText;
-    out += "{\"_collection\":[";
-    bool first = true;
-    for (const auto& entry : object.AppliedItemsById()) {
-        out += first ? "{\"_id\":" : ",{\"_id\":";
-        first = false;
-        JsonText::AppendInteger(out, static_cast<int>(entry.second.Id()));
-        out += ",\"_amount\":";
-        JsonText::AppendInteger(out, entry.second.Amount());
-        out += '}';
-    }
-    out += "],\"_upgradeDoneTime\":";
-    JsonText::AppendInteger(out, object.UpgradeDoneTime());
-    out += ",\"_level\":";
-    JsonText::AppendInteger(out, object.Level());
-    out += ",\"_upgradableObjectState\":";
-    JsonText::AppendInteger(out, static_cast<int>(object.State()));
-    out += '}';
+std::string UpgradableObjectsModelData::ToJson(const UpgradableObjectData& object) {
+    UpgradableObjectSerializable record;
+    ToSerializable(object, record);
+    std::string text;
+    record.AppendJson(text);
+    return text;
 }
 
 void UpgradableObjectsModelData::ProvideUpdates() {
     for (const auto& entry : _upgradableObjects) {
+        ToSerializable(*entry.second, _saved);
         _text.clear();
-        AppendJson(_text, *entry.second);
+        _saved.AppendJson(_text);
         AddTextUpdate(_keys.at(entry.first), _text, true);
     }
 }
@@ -91,20 +81,17 @@ void UpgradableObjectsModelData::OnDataLoaded(const Brask::IModelDataUpdates& da
         const std::string& key = _keys.at(entry.first);
         const std::string text = data.GetString(key, std::string(), false);
         // Read whole before anything is applied: a broken record leaves the object fresh.
-        std::vector<ItemTypeAmountPair> collection;
-        std::int64_t doneTime = 0;
-        int level = 0;
-        int state = 0;
-        const bool read = J::Read(key, text, "an upgradable object record", [&](const nlohmann::json& document) {
+        UpgradableObjectSerializable record;
+        const bool read = J::Read(key, text, "an upgradable object record", [&record](const nlohmann::json& document) {
             for (const nlohmann::json& item : J::Array(document, "_collection")) {
                 const int id = J::Int(item, "_id");
                 if (!Brask::IsDefined(static_cast<ItemId>(id))) throw J::NotRecord("an item names no ItemId");
-                collection.emplace_back(static_cast<ItemId>(id), J::Int(item, "_amount"));
+                record._collection.emplace_back(static_cast<ItemId>(id), J::Int(item, "_amount"));
             }
-            doneTime = J::Long(document, "_upgradeDoneTime");
-            level = J::Int(document, "_level");
-            if (level < 0) throw J::NotRecord("'_level' is below 0");
-            state = J::Int(document, "_upgradableObjectState");
+            record._upgradeDoneTime = J::Long(document, "_upgradeDoneTime");
+            record._level = J::Int(document, "_level");
+            if (record._level < 0) throw J::NotRecord("'_level' is below 0");
+            record._upgradableObjectState = J::Int(document, "_upgradableObjectState");
         });
         // A second load starts from a fresh object too, so nothing is handed over twice.
         object.ResetAppliedItems();
@@ -114,12 +101,12 @@ void UpgradableObjectsModelData::OnDataLoaded(const Brask::IModelDataUpdates& da
             object.SetLevel(0);
             continue;
         }
-        for (const ItemTypeAmountPair& item : collection) object.ApplyItem(item);
-        object.SetUpgradeDoneTime(doneTime);
-        object.SetLevel(level);
-        auto saved = static_cast<UpgradableObjectState>(state);
+        for (const ItemTypeAmountPair& item : record._collection) object.ApplyItem(item);
+        object.SetUpgradeDoneTime(record._upgradeDoneTime);
+        object.SetLevel(record._level);
+        auto saved = static_cast<UpgradableObjectState>(record._upgradableObjectState);
         if (!Brask::IsDefined(saved)) {
-            BraskLogger::LogError("Saved " + key + " holds the state " + std::to_string(state) +
+            BraskLogger::LogError("Saved " + key + " holds the state " + std::to_string(record._upgradableObjectState) +
                                   ", which is no upgradable object state; UpgradingNotStarted is used");
             saved = UpgradableObjectState::UpgradingNotStarted;
         }

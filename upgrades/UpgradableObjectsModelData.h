@@ -9,6 +9,7 @@
 #include "spine/scenes/Scene.h"
 #include "upgrades/UpgradableObjectData.h"
 #include "upgrades/UpgradableObjectId.h"
+#include "upgrades/UpgradableObjectSerializable.h"
 
 namespace Tundralis {
 
@@ -34,9 +35,9 @@ public:
     bool ApplyResource(UpgradableObjectId id, const ItemTypeAmountPair& item);
 
     static std::string GetKey(Scene scene, UpgradableObjectId id);
+    // The object's saved record, written into `record` (its storage reused).
+    static void ToSerializable(const UpgradableObjectData& object, UpgradableObjectSerializable& record);
     static std::string ToJson(const UpgradableObjectData& object);
-    // The same text appended to `out`.
-    static void AppendJson(std::string& out, const UpgradableObjectData& object);
 
 protected:
     void ProvideUpdates() override;
@@ -47,7 +48,9 @@ private:
     ObjectTable _upgradableObjects;
     // The keys, made once.
     Engine::OrderedMap<UpgradableObjectId, std::string> _keys;
-    std::string _text;  // reused by saves
+    // Reused by saves.
+    UpgradableObjectSerializable _saved;
+    std::string _text;
 };
 
 }  // namespace Tundralis

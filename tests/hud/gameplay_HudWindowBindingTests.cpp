@@ -150,7 +150,9 @@ TEST_F(HudWindowBindingTest, WithACraftModelTheWindowBindsTheCraftingStripAndThe
     Engine::Transform& root = window->GetGameObject()->GetTransform();
     EXPECT_TRUE(root.Find("Panels/CraftingItemsView/View/Root")->GetGameObject()->IsActiveSelf());
     ASSERT_EQ(strip->Cells().size(), 1u);
-    EXPECT_EQ(strip->Cells()[0]->ViewModel()->Workshop(), Tundralis::WorkshopId::MechanicCraft_Nails);
+    const auto* cell = dynamic_cast<const Tundralis::CraftingItemViewModel*>(strip->Cells()[0]->ViewModel());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->Workshop(), Tundralis::WorkshopId::MechanicCraft_Nails);
     // No tool above level 0 is held: both tool views stay hidden.
     EXPECT_FALSE(root.Find("Panels/GatheringToolView/View/Root")->GetGameObject()->IsActiveSelf());
     EXPECT_FALSE(root.Find("Panels/ShovelView/View/Root")->GetGameObject()->IsActiveSelf());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "framework/BraskLogCapture.h"
 #include "upgrades/ResourcePacksByUpgradableObjectSettings.h"
@@ -50,6 +51,23 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"upgradableObjectId":"kitchen","resourcesPackProductId":"ResourcesPack1"}]})",
                   "", "", 3}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ResourcePacksEntries, KeepEveryKnownEntryInItsOrderAndOfferAnObjectItsFirst) {
+    Brask::BraskLogCapture log;
+    ResourcePacksByUpgradableObjectSettings packs(
+        R"({"resourcePacks":[{"upgradableObjectId":"Kitchen","resourcesPackProductId":"ResourcesPack1"},)"
+        R"({"upgradableObjectId":"None","resourcesPackProductId":"ResourcesPack1"},)"
+        R"({"upgradableObjectId":"Sofa","resourcesPackProductId":"ResourcesPack2"},)"
+        R"({"upgradableObjectId":"Kitchen","resourcesPackProductId":"ResourcesPack2"}]})",
+        Products);
+    std::vector<std::string> kept;
+    for (const Tundralis::UpgradableObjectResourcePackSettings& pack : packs.ResourcePacks())
+        kept.push_back(pack.upgradableObjectId + " " + pack.resourcesPackProductId);
+    EXPECT_EQ(kept, (std::vector<std::string>{"Kitchen ResourcesPack1", "Sofa ResourcesPack2", "Kitchen ResourcesPack2"}));
+    EXPECT_EQ(packs.Count(), 2u);
+    EXPECT_EQ(packs.GetPackName(UpgradableObjectId::Kitchen), "ResourcesPack1");
+    EXPECT_EQ(log.Messages(Engine::LogLevel::Error).size(), 1u) << "the entry naming no object";
+}
 
 }  // namespace ResourcePacksTestsLocal
 }  // namespace UpgradesTests

@@ -15,6 +15,11 @@
 #include "upgrades/ObjectUpgradeCompletionTimeProvider.h"
 #include "upgrades/UpgradableObjectsModel.h"
 #include "upgrades/UpgradableObjectsSettings.h"
+#include "tasks/kinds/ApplyItemsTaskSettings.h"
+#include "tasks/kinds/UpgradeObjectTaskSettings.h"
+#include "tasks/kinds/CollectItemsTaskSettings.h"
+#include "platform/core/FieldReader.h"
+#include <nlohmann/json.hpp>
 
 namespace UpgradesTests {
 namespace UpgradableObjectsModelTestsLocal {
@@ -393,6 +398,46 @@ TEST_F(UpgradableObjectsModelTest, TheUpgradeTableHandsOutEachLevelsItemsQuietly
     EXPECT_EQ(table.GetUpgradeSettingsForLevel(UpgradableObjectId::Sofa, 0), nullptr);
     EXPECT_TRUE(log.Messages(Engine::LogLevel::Error).empty());
 }
+
+// Which story task of a running scavenge makes the data the hub object's alone.
+struct ScavengeTaskCase {
+    const char* name;
+    std::unique_ptr<Gameplay::Tasks::TaskSettings> (*make)();
+    bool handsOverOrUpgrades;
+    UpgradableObjectId object;
+};
+
+void PrintTo(const ScavengeTaskCase& c, std::ostream* out) { *out << c.name; }
+
+template <typename S>
+std::unique_ptr<Gameplay::Tasks::TaskSettings> ReadTask(const char* json) {
+    const nlohmann::json fields = nlohmann::json::parse(json);
+    Engine::FieldReader reader(&fields, nullptr, "Task");
+    auto settings = std::make_unique<S>();
+    settings->ReadFields(reader);
+    return settings;
+}
+
+class ScavengeTaskObjects : public ::testing::TestWithParam<ScavengeTaskCase> {};
+
+TEST_P(ScavengeTaskObjects, AreTheObjectOfAHandOverOrUpgradeTaskOnly) {
+    const std::unique_ptr<Gameplay::Tasks::TaskSettings> task = GetParam().make != nullptr ? GetParam().make() : nullptr;
+    EXPECT_EQ(UpgradableObjectsModel::IsScavengeWithUpgradeObjectTaskActive(task.get()), GetParam().handsOverOrUpgrades);
+    EXPECT_EQ(UpgradableObjectsModel::GetScavengeUpgradableObjectId(task.get()), GetParam().object);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Upgrades, ScavengeTaskObjects,
+    ::testing::Values(
+        ScavengeTaskCase{"NoScavenge", nullptr, false, UpgradableObjectId::None},
+        ScavengeTaskCase{"HandOver", [] { return ReadTask<Gameplay::Tasks::ApplyItemsTaskSettings>(R"({"_objectId": 306})"); },
+                         true, UpgradableObjectId::Kitchen},
+        ScavengeTaskCase{"Upgrade",
+                         [] { return ReadTask<Gameplay::Tasks::UpgradeObjectTaskSettings>(R"({"_objectId": "Furnace"})"); },
+                         true, UpgradableObjectId::Furnace},
+        ScavengeTaskCase{"AnotherKind", [] { return ReadTask<Gameplay::Tasks::CollectItemsTaskSettings>("{}"); }, false,
+                         UpgradableObjectId::None}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace UpgradableObjectsModelTestsLocal
 }  // namespace UpgradesTests

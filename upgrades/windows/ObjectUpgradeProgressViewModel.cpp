@@ -12,11 +12,10 @@ ObjectUpgradeProgressViewModel::ObjectUpgradeProgressViewModel(UpgradableObjects
     if (const UpgradableObjectData* data = _objects.GetUpgradableObject(id, true)) {
         _objectIcon = data->Icon();
         _milestoneState = data->MilestoneState();
-        const UpgradableObjectSettings& settings = data->Settings();
-        _milestoneName = settings._milestoneName;
-        _videoClip = settings._milestoneVideClip;
-        _videoFirstFrame = settings._milestoneVideoFirstFrame;
-        _contentOffset = settings._contentOffset;
+        _milestoneName = data->MilestoneName();
+        _videoClip = data->MilestoneVideClip();
+        _videoFirstFrame = data->MilestoneVideoFirstFrame();
+        _contentOffset = data->ContentOffset();
     }
     UpdateValues();
 }

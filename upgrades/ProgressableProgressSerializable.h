@@ -1,0 +1,13 @@
+#pragma once
+
+#include "upgrades/ProgressableId.h"
+
+namespace Tundralis {
+
+// The level of one progressable upgraded at least once, as saved.
+struct ProgressableProgressSerializable {
+    ProgressableId _id{};
+    int _currentLevel = 1;
+};
+
+}  // namespace Tundralis

@@ -1,0 +1,10 @@
+#include "upgrades/UpgradableObjectResourcePackSettings.h"
+
+namespace Tundralis {
+
+bool UpgradableObjectResourcePackSettings::TryGetObjectId(UpgradableObjectId& id) const {
+    id = UpgradableObjectId::None;
+    return TryParseUpgradableObjectId(upgradableObjectId, id) && id != UpgradableObjectId::None;
+}
+
+}  // namespace Tundralis
