@@ -16,21 +16,23 @@ void IdleLootGoWindowCompactView::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_completedIcon", _completedIcon);
 }
 
-void IdleLootGoWindowCompactView::Init(IIdleLootGoWindowCompactViewModel& viewModel,
+void IdleLootGoWindowCompactView::Init(std::shared_ptr<IIdleLootGoWindowCompactViewModel> viewModel,
                                        Brask::Reactive::IReactivePropertyObserver& observer) {
-    observer.Unsubscribe(this);
-    observer.Subscribe(&viewModel.Progress(), this, [this](const float& progress) {
+    observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
+    if (_viewModel == nullptr) return;
+    IIdleLootGoWindowCompactViewModel& badge = *_viewModel;
+    observer.Subscribe(&badge.Progress(), this, [this](const float& progress) {
         if (Engine::Image* bar = _progressBarFiller.Get()) bar->SetFillAmount(progress);
     });
-    observer.Subscribe(&viewModel.IsInProgressStateVisible(), this, [this](const bool& visible) {
+    observer.Subscribe(&badge.IsInProgressStateVisible(), this, [this](const bool& visible) {
         if (Engine::GameObject* icon = _inProgressIcon.Get()) icon->SetActive(visible);
         if (Engine::GameObject* bar = _progressBar.Get()) bar->SetActive(visible);
     });
-    observer.Subscribe(&viewModel.IsCompletedStateVisible(), this, [this](const bool& visible) {
+    observer.Subscribe(&badge.IsCompletedStateVisible(), this, [this](const bool& visible) {
         if (Engine::GameObject* icon = _completedIcon.Get()) icon->SetActive(visible);
     });
     // Without an icon of its own the template's picture stays.
-    if (Engine::Image* icon = _icon.Get(); icon != nullptr && !viewModel.Icon().empty()) icon->SetSprite(viewModel.Icon());
+    if (Engine::Image* icon = _icon.Get(); icon != nullptr && !badge.Icon().empty()) icon->SetSprite(badge.Icon());
 }
 
 }  // namespace Tundralis

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -24,8 +26,9 @@ public:
     ENGINE_CLASS(IdleLootGoWindowCompactView, Component)
     // `_icon`, `_progressBar`, `_progressBarFiller`, `_inProgressIcon`, `_completedIcon`.
     void ReadFields(Engine::FieldReader& fields) override;
-    // The go window owns the view model; `observer` holds the bindings.
-    void Init(IIdleLootGoWindowCompactViewModel& viewModel, Brask::Reactive::IReactivePropertyObserver& observer);
+    // Registers the view model with `observer` (which disposes it when released) and binds it.
+    void Init(std::shared_ptr<IIdleLootGoWindowCompactViewModel> viewModel,
+              Brask::Reactive::IReactivePropertyObserver& observer);
 
 private:
     Engine::Ref<Engine::Image> _icon;
@@ -33,6 +36,7 @@ private:
     Engine::Ref<Engine::Image> _progressBarFiller;
     Engine::Ref<Engine::GameObject> _inProgressIcon;
     Engine::Ref<Engine::GameObject> _completedIcon;
+    std::shared_ptr<IIdleLootGoWindowCompactViewModel> _viewModel;
 };
 
 }  // namespace Tundralis

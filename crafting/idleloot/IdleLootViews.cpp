@@ -125,7 +125,9 @@ void IdleLootGoWindow::Init(std::shared_ptr<IIdleLootGoWindowViewModel> viewMode
         if (Brask::UICore::UIButton* button = _startButton.Get()) SetActive(button->GetGameObject(), visible);
     });
     _cells.Draw(vm.ItemViewModels(), _itemPrototype, _itemsHolder.Get(), *this);
-    if (IdleLootGoWindowCompactView* badge = _compactView.Get()) badge->Init(vm.CompactViewModel(), *this);
+    // The badge's model lives in the window's: sharing its ownership keeps it alive as long as the binding.
+    if (IdleLootGoWindowCompactView* badge = _compactView.Get())
+        badge->Init(std::shared_ptr<IIdleLootGoWindowCompactViewModel>(_viewModel, &vm.CompactViewModel()), *this);
     SetText(_title.Get(), vm.ItemNameText());
 }
 

@@ -22,6 +22,7 @@
 #include "crafting/idleloot/IdleLootWindow.h"
 #include "crafting/idleloot/IdleLootWindowItemView.h"
 #include "crafting/idleloot/IdleLootWindowViewModel.h"
+#include "framework/BraskLogCapture.h"
 #include "framework/reactive/ComponentReactiveObserver.h"
 #include "hud/IItemsPanelFlights.h"
 #include "platform/core/GameObject.h"
@@ -139,7 +140,9 @@ TEST_F(IdleLootViewsTest, TheGoWindowSwitchesBetweenBadgeAndPopup) {
     IdleLootGoWindow* window = Instantiate<IdleLootGoWindow>("IdleLootGoWindow");
     ASSERT_NE(window, nullptr);
     auto viewModel = std::make_shared<IdleLootGoWindowViewModel>(Context(), *tank);
+    Brask::BraskLogCapture log;
     window->Init(viewModel);
+    EXPECT_TRUE(log.Messages(Engine::LogLevel::Error).empty()) << ::testing::PrintToString(log.Messages(Engine::LogLevel::Error));
     EXPECT_TRUE(ActiveAt(*window, "Compact"));
     EXPECT_FALSE(ActiveAt(*window, "Popup"));
     EXPECT_EQ(TextAt(*window, "Popup/Title"), "Snow melter");
@@ -194,8 +197,11 @@ TEST_P(IdleLootBadgeViewTest, FollowsItsModelsStatesAndKeepsTheTemplatesPictureW
     ASSERT_NE(compact, nullptr);
     auto* badge = compact->GetGameObject()->GetComponent<Tundralis::IdleLootGoWindowCompactView>();
     ASSERT_NE(badge, nullptr) << "the shipped badge is its own view";
-    StillBadge model(GetParam().icon);
-    badge->Init(model, *window);
+    auto shared = std::make_shared<StillBadge>(GetParam().icon);
+    StillBadge& model = *shared;
+    Brask::BraskLogCapture log;
+    badge->Init(shared, *window);
+    EXPECT_TRUE(log.Messages(Engine::LogLevel::Error).empty()) << ::testing::PrintToString(log.Messages(Engine::LogLevel::Error));
     auto image = [window](const char* path) {
         return window->GetGameObject()->GetTransform().Find(path)->GetGameObject()->GetComponent<Engine::Image>();
     };
