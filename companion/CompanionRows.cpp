@@ -22,7 +22,7 @@
 #include "hud/IGameplayWindowSource.h"
 #include "hud/gameplay/GameplayWindow.h"
 #include "hud/gameplay/IGameplayWindowViewModel.h"
-#include "hud/indicators/OffScreenTargetIndicatorsViewModel.h"
+#include "hud/IOffScreenTargetIndicatorsViewModel.h"
 #include "hud/IGatheringFeedbackViews.h"
 #include "items/inventory/EquipmentManager.h"
 #include "items/inventory/InventoryModel.h"
@@ -118,7 +118,7 @@ Made CreateCompanionDogVisualModel(GameplayRowsState& state) {
     const GameStateType type = state.GetStateType();
     c.isExpeditionOrScavenge = [type] { return type == GameStateType::Expedition || type == GameStateType::Scavenge; };
     auto* windows = FindModel<UI::IGameplayWindowSource>(static_cast<IModelsHolder&>(state));
-    c.hudIndicators = [windows]() -> std::shared_ptr<UI::OffScreenTargetIndicatorsViewModel> {
+    c.hudIndicators = [windows]() -> std::shared_ptr<UI::IOffScreenTargetIndicatorsViewModel> {
         auto* window = windows != nullptr ? dynamic_cast<UI::GameplayWindow*>(windows->FindGameplayWindow()) : nullptr;
         UI::IGameplayWindowViewModel* hud = window != nullptr ? window->GameplayViewModel() : nullptr;
         return hud != nullptr ? hud->OffScreenTargetIndicatorsViewModel() : nullptr;

@@ -4,7 +4,7 @@
 
 namespace Tundralis::UI {
 
-class IOffScreenTargetIndicators;
+class IOffScreenTargetIndicatorsViewModel;
 class IResourcesFlightDestination;
 
 // Marks the HUD's gameplay window among the views the UI shows.
@@ -12,7 +12,7 @@ class IGameplayWindow {
 public:
     virtual ~IGameplayWindow() = default;
     // The window view model's indicator layer; null while it has none.
-    virtual IOffScreenTargetIndicators* OffScreenTargetIndicators() { return nullptr; }
+    virtual IOffScreenTargetIndicatorsViewModel* OffScreenTargetIndicators() { return nullptr; }
     // Where icons of the item land on the HUD; null when it shows no place for it.
     virtual IResourcesFlightDestination* GetResourcesFlightDestination(ItemId) { return nullptr; }
 };

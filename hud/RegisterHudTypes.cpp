@@ -45,6 +45,7 @@
 #include "hud/speech/SpeechBubblePlayer.h"
 #include "hud/speech/SpeechBubbleSettings.h"
 #include "hud/speech/SpeechBubbleView.h"
+#include "hud/worldspace/FloatingHpModel.h"
 #include "hud/worldspace/GunRequiredView.h"
 #include "hud/worldspace/InflammableElements.h"
 #include "hud/worldspace/LowLevelView.h"
@@ -192,9 +193,12 @@ GameplayModelRow::Made CreateWorldWindowsModel(GameplayRowsState& state) {
         c.toolCapReached = &gathering->ToolCapForLocationReached;
     if (auto* flares = state.Get<Gameplay::FlareModel>(true)) c.flareRefresh = &flares->RefreshFlareInteraction;
     if (auto* adapter = state.Get<UIModelPersistentAdapter>(true)) c.ui = adapter->GetUIModel();
+    c.inGameplayScene = false;
     if (auto* scenes = state.Get<ScenesModel>(true))
-        if (auto* context = scenes->TryGetActiveSceneContext<Gameplay::GameplaySceneContext>(true))
+        if (auto* context = scenes->TryGetActiveSceneContext<Gameplay::GameplaySceneContext>(true)) {
+            c.inGameplayScene = true;
             if (auto* cameras = dynamic_cast<Gameplay::GameplayCameras*>(context->Cameras())) c.camera = cameras->Main();
+        }
     if (auto* settings = state.Get<SettingsModel>(true))
         c.showDestroyTaskWindows = [settings] {
             const auto* general = settings->HasRemote() ? settings->Remote().General() : nullptr;
@@ -268,6 +272,7 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
     types.Register<OffScreenTargetIndicatorsView>("Tundralis.UI.OffScreenTargetIndicatorsView");
     types.Register<OffScreenTargetIndicatorOffsetsSettings>("Tundralis.UI.OffScreenTargetIndicatorOffsetsSettings");
     types.Register<WorldSpaceCanvas>("Tundralis.UI.WorldSpaceCanvas");
+    types.Register<FloatingHpModel>("Tundralis.UI.FloatingHpModel");
     types.Register<LowLevelView, Component>("Tundralis.UI.LowLevelView");
     types.Register<GunRequiredView, Component>("Tundralis.UI.GunRequiredView");
     types.Register<InflammableDamageElement, Component>("Tundralis.UI.InflammableDamageElement");

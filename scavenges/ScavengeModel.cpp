@@ -12,7 +12,7 @@
 #include "hud/IFlyingResources.h"
 #include "hud/IGameplayWindow.h"
 #include "hud/ILeaveAreaPrompt.h"
-#include "hud/IOffScreenTargetIndicators.h"
+#include "hud/IOffScreenTargetIndicatorsViewModel.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/itemsource/ItemSourceModel.h"
 #include "hud/windows/LeaveWithResourcesInfoWindow.h"
@@ -231,7 +231,7 @@ void ScavengeModel::AddIndicator(ItemId item, DestructibleObject& source) {
     _indicators.insert_or_assign(item, &source);
     if (_offScreenTargetIndicatorsViewModel != nullptr)
         _offScreenTargetIndicatorsViewModel->AddIndicator(source.GetTransform(), icon,
-                                                          UI::IOffScreenTargetIndicators::IndicatorType::Defaultindicator,
+                                                          UI::IOffScreenTargetIndicatorsViewModel::IndicatorType::Defaultindicator,
                                                           1.0f);
     _sourceSubscriptions.emplace_back(
         &source, Engine::Subscription(source.Destroyed, [this](DestructibleObject* destroyed) {
@@ -259,9 +259,14 @@ void ScavengeModel::TryUpdateIndicator(ItemId item) {
     const auto missing = GetRequiredRemainingResources();
     if (!missing || std::find(missing->begin(), missing->end(), item) == missing->end() || _c.itemSource == nullptr)
         return;
-    const std::vector<DestructibleObject*> objects = SceneObjectsRegistry::GetAllGuidOwners<DestructibleObject>();
-    DestructibleObject* next = _c.itemSource->GetClosestResourceSource(objects, item, nullptr);
+    DestructibleObject* next = GetNewSource(item);
     if (next != nullptr && next->IsAlive()) AddIndicator(item, *next);
+}
+
+DestructibleObject* ScavengeModel::GetNewSource(ItemId item) const {
+    if (_c.itemSource == nullptr) return nullptr;
+    const std::vector<DestructibleObject*> objects = SceneObjectsRegistry::GetAllGuidOwners<DestructibleObject>();
+    return _c.itemSource->GetClosestResourceSource(objects, item, nullptr);
 }
 
 void ScavengeModel::OnIndicatorSourceDestroyed(DestructibleObject* source) {

@@ -37,7 +37,7 @@ class Task;
 
 namespace Tundralis::UI {
 class ILeaveAreaPrompt;
-class IOffScreenTargetIndicators;
+class IOffScreenTargetIndicatorsViewModel;
 }  // namespace Tundralis::UI
 
 namespace Tundralis {
@@ -113,6 +113,8 @@ public:
     std::optional<std::vector<ItemId>> GetRequiredRemainingResources() const;
     // The source each item's indicator stands on.
     const Engine::OrderedMap<ItemId, Gameplay::DestructibleObject*>& Indicators() const { return _indicators; }
+    // The closest breakable object of the scene that yields the item, or none.
+    Gameplay::DestructibleObject* GetNewSource(ItemId item) const;
 
     static void ApplySettingInstances(const ScavengeLevelSettings& level, IModelsHolder& models);
     // One object per random group, never the one shown last when there is a
@@ -141,7 +143,7 @@ private:
     // The tracked sources' Destroyed subscriptions (safe if a source goes first).
     std::vector<std::pair<Gameplay::DestructibleObject*, Engine::Subscription>> _sourceSubscriptions;
     std::vector<IDestructibleObject*> _taskRelevantDestructibleObjects;
-    UI::IOffScreenTargetIndicators* _offScreenTargetIndicatorsViewModel = nullptr;
+    UI::IOffScreenTargetIndicatorsViewModel* _offScreenTargetIndicatorsViewModel = nullptr;
     Engine::SubscriptionId _showingCompletedId = 0;
     bool _shouldCheckCompletion = false;
     bool _wasTaskCompleted = false;

@@ -7,14 +7,12 @@
 
 #include "framework/save/DataKeysHelper.h"
 #include "framework/save/SavedRecordReader.h"
-#include "platform/core/JsonText.h"
 
 namespace Tundralis {
 
 namespace {
 
 using Brask::SimpleDataKey;
-using Engine::JsonText;
 
 using Reader = Brask::SavedRecordReader;
 
@@ -41,70 +39,74 @@ std::string ScavengesModelData::LastShownObjectsJson() const {
     return text;
 }
 
-void ScavengesModelData::AppendProgressJson(std::string& out) const {
-    out += "{\"_scavenges\":[";
-    bool first = true;
+void ScavengesModelData::ToRecord(ScavengesProgressSerializable& record) const {
+    record._scavenges.resize(_scavengesAttemptCounts.size());
+    size_t i = 0;
     for (const auto& entry : _scavengesAttemptCounts) {
-        out += first ? "{\"_attemptCount\":" : ",{\"_attemptCount\":";
-        first = false;
-        JsonText::AppendInteger(out, entry.second);
-        out += ",\"_scene\":";
-        JsonText::AppendInteger(out, static_cast<int>(entry.first));
-        out += '}';
+        record._scavenges[i]._scene = entry.first;
+        record._scavenges[i]._attemptCount = entry.second;
+        ++i;
     }
-    out += "]}";
+}
+
+void ScavengesModelData::ToRecord(LastShownScavengesObjectsSerializable& record) const {
+    record._scavenges.resize(_lastShownObjects.size());
+    size_t i = 0;
+    for (const auto& scene : _lastShownObjects) {
+        LastShownScavengeObjects& objects = record._scavenges[i++];
+        objects._scene = scene.first;
+        objects._groups.resize(scene.second.size());
+        size_t j = 0;
+        for (const auto& group : scene.second) {
+            objects._groups[j]._groupGuid.assign(group.first);
+            objects._groups[j]._index = group.second;
+            ++j;
+        }
+    }
+}
+
+void ScavengesModelData::AppendProgressJson(std::string& out) const {
+    ScavengesProgressSerializable record;
+    ToRecord(record);
+    record.AppendJson(out);
 }
 
 void ScavengesModelData::AppendLastShownObjectsJson(std::string& out) const {
-    out += "{\"_scavenges\":[";
-    bool firstScene = true;
-    for (const auto& scene : _lastShownObjects) {
-        out += firstScene ? "{\"_groups\":[" : ",{\"_groups\":[";
-        firstScene = false;
-        bool firstGroup = true;
-        for (const auto& group : scene.second) {
-            out += firstGroup ? "{\"_groupGuid\":" : ",{\"_groupGuid\":";
-            firstGroup = false;
-            JsonText::AppendString(out, group.first, JsonText::BrokenUtf8::PerSequence);
-            out += ",\"_index\":";
-            JsonText::AppendInteger(out, group.second);
-            out += '}';
-        }
-        out += "],\"_scene\":";
-        JsonText::AppendInteger(out, static_cast<int>(scene.first));
-        out += '}';
-    }
-    out += "]}";
+    LastShownScavengesObjectsSerializable record;
+    ToRecord(record);
+    record.AppendJson(out);
 }
 
 void ScavengesModelData::ReadProgress(const std::string& text) {
     ReadTable(text, SimpleDataKey::ScavengesProgress, _scavengesAttemptCounts, [this](const nlohmann::json& document) {
-        for (const nlohmann::json& entry : Reader::Array(document, "_scavenges"))
-            _scavengesAttemptCounts.insert_or_assign(static_cast<Scene>(Reader::Int(entry, "_scene")),
-                                                     Reader::Int(entry, "_attemptCount"));
+        ScavengesProgressSerializable record;
+        record.Read(document);
+        for (const ScavengeProgressSerializable& entry : record._scavenges)
+            _scavengesAttemptCounts.insert_or_assign(entry._scene, entry._attemptCount);
     });
 }
 
 void ScavengesModelData::ReadLastShownObjects(const std::string& text) {
     ReadTable(text, SimpleDataKey::ScavengesLastShownObjects, _lastShownObjects, [this](const nlohmann::json& document) {
-        for (const nlohmann::json& entry : Reader::Array(document, "_scavenges")) {
+        LastShownScavengesObjectsSerializable record;
+        record.Read(document);
+        for (LastShownScavengeObjects& scene : record._scavenges) {
             GroupIndices groups;
-            for (const nlohmann::json& group : Reader::Array(entry, "_groups")) {
-                const nlohmann::json& guid = Reader::Member(group, "_groupGuid");
-                if (!guid.is_string()) throw Reader::NotRecord("'_groupGuid' is no text");
-                groups.insert_or_assign(guid.get<std::string>(), Reader::Int(group, "_index"));
-            }
-            _lastShownObjects.insert_or_assign(static_cast<Scene>(Reader::Int(entry, "_scene")), std::move(groups));
+            for (LastShownGroupObject& group : scene._groups)
+                groups.insert_or_assign(std::move(group._groupGuid), group._index);
+            _lastShownObjects.insert_or_assign(scene._scene, std::move(groups));
         }
     });
 }
 
 void ScavengesModelData::ProvideUpdates() {
     _progressText.clear();
-    AppendProgressJson(_progressText);
+    ToRecord(_progressRecord);
+    _progressRecord.AppendJson(_progressText);
     AddTextUpdate(Brask::DataKeysHelper::SimpleKeyToString(SimpleDataKey::ScavengesProgress), _progressText, false);
     _lastShownObjectsText.clear();
-    AppendLastShownObjectsJson(_lastShownObjectsText);
+    ToRecord(_lastShownObjectsRecord);
+    _lastShownObjectsRecord.AppendJson(_lastShownObjectsText);
     AddTextUpdate(Brask::DataKeysHelper::SimpleKeyToString(SimpleDataKey::ScavengesLastShownObjects),
                   _lastShownObjectsText, false);
 }

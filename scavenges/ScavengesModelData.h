@@ -3,13 +3,16 @@
 #include <string>
 
 #include "platform/core/OrderedMap.h"
+#include "scavenges/LastShownScavengesObjectsSerializable.h"
+#include "scavenges/ScavengesProgressSerializable.h"
 #include "spine/models/ModelDataBase.h"
 #include "spine/scenes/Scene.h"
 
 namespace Tundralis {
 
 // How often each scavenge scene was started and which object of each random
-// object group was shown last, saved as two JSON records.
+// object group was shown last, saved as two JSON records
+// (ScavengesProgressSerializable, LastShownScavengesObjectsSerializable).
 class ScavengesModelData final : public ModelDataBase {
 public:
     using AttemptCounts = Engine::OrderedMap<Scene, int>;
@@ -22,6 +25,10 @@ public:
     const AttemptCounts& ScavengesAttemptCounts() const { return _scavengesAttemptCounts; }
     LastShownObjects& GetLastShownObjects() { return _lastShownObjects; }
     const LastShownObjects& GetLastShownObjects() const { return _lastShownObjects; }
+
+    // The two tables as their saved records, reusing the records' storage.
+    void ToRecord(ScavengesProgressSerializable& record) const;
+    void ToRecord(LastShownScavengesObjectsSerializable& record) const;
 
     // The JSON texts of the two keys, as saved (the JSON library's form, keys
     // in name order), appended without a document tree.
@@ -42,6 +49,8 @@ private:
     AttemptCounts _scavengesAttemptCounts;
     LastShownObjects _lastShownObjects;
     // Reused by every save: unchanged tables cost no allocation.
+    ScavengesProgressSerializable _progressRecord;
+    LastShownScavengesObjectsSerializable _lastShownObjectsRecord;
     std::string _progressText;
     std::string _lastShownObjectsText;
 };

@@ -15,9 +15,7 @@
 #include "companion/skins/SkinsSettings.h"
 #include "framework/TypeExtensions.h"
 #include "framework/animation/FadeTransition.h"
-#include "hud/IOffScreenTargetIndicators.h"
-#include "hud/indicators/OffScreenTargetIndicatorViewModel.h"
-#include "hud/indicators/OffScreenTargetIndicatorsViewModel.h"
+#include "hud/IOffScreenTargetIndicatorsViewModel.h"
 #include "items/ItemId.h"
 #include "items/inventory/DogCosmetics.h"
 #include "items/inventory/DogSkin.h"
@@ -38,7 +36,7 @@ namespace {
 constexpr const char* EquipmentEquipped = "EquipmentEquipped";
 constexpr const char* EquipmentUnequipped = "EquipmentUnequipped";
 constexpr ItemId InitialDogBreed = ItemId::CompanionDogSkin_BelgianMalinois;
-using IndicatorType = UI::IOffScreenTargetIndicators::IndicatorType;
+using IndicatorType = UI::IOffScreenTargetIndicatorsViewModel::IndicatorType;
 
 bool IsDogEquipment(const IEquipment& equipment) {
     return dynamic_cast<const DogSkin*>(&equipment) != nullptr || dynamic_cast<const DogCosmetics*>(&equipment) != nullptr;
@@ -131,17 +129,17 @@ Engine::Task<void> CompanionDogVisualModel::AddIndicatorRoutine(Engine::Cancella
     } catch (const Engine::OperationCanceled&) {
         co_return;  // disposed while waiting: the model is gone
     }
-    const std::shared_ptr<UI::OffScreenTargetIndicatorsViewModel> indicators = _c.hudIndicators();
+    const std::shared_ptr<UI::IOffScreenTargetIndicatorsViewModel> indicators = _c.hudIndicators();
     _offScreenTargetIndicatorsViewModel = indicators;
     if (indicators == nullptr) co_return;
     UpdateCompanionOffscreenTargetContent();
     DisableDogOffscreenTargetIndicator(true);
     if (_c.isExpeditionOrScavenge && _c.isExpeditionOrScavenge())
         _indicatorsUpdated =
-            Engine::Subscription(indicators->IndicatorsUpdated, [this] { ValidateDogIndicatorVisibilityOnIndicatorsUpdate(); });
+            Engine::Subscription(indicators->IndicatorsUpdatedEvent(), [this] { ValidateDogIndicatorVisibilityOnIndicatorsUpdate(); });
 }
 
-UI::OffScreenTargetIndicatorsViewModel* CompanionDogVisualModel::Indicators() const {
+UI::IOffScreenTargetIndicatorsViewModel* CompanionDogVisualModel::Indicators() const {
     return _offScreenTargetIndicatorsViewModel.lock().get();
 }
 
@@ -172,7 +170,7 @@ void CompanionDogVisualModel::ShowForState(const std::optional<std::type_index>&
 
 void CompanionDogVisualModel::UpdateCompanionOffscreenTargetContent() {
     Engine::Transform* dog = DogTransform();
-    UI::OffScreenTargetIndicatorsViewModel* indicators = Indicators();
+    UI::IOffScreenTargetIndicatorsViewModel* indicators = Indicators();
     if (dog == nullptr || _c.equipment == nullptr || indicators == nullptr) return;
     const DogSkin* skin = _c.equipment->GetEquipped<DogSkin>(EquipmentSlot::DogSkin);
     if (skin == nullptr) return;
@@ -182,14 +180,14 @@ void CompanionDogVisualModel::UpdateCompanionOffscreenTargetContent() {
 
 void CompanionDogVisualModel::EnableDogOffscreenTargetIndicator(bool force) {
     Engine::Transform* dog = DogTransform();
-    UI::OffScreenTargetIndicatorsViewModel* indicators = Indicators();
+    UI::IOffScreenTargetIndicatorsViewModel* indicators = Indicators();
     if (indicators == nullptr || dog == nullptr) return;
     if (auto* indicator = indicators->GetIndicator(dog)) indicator->UpdateVisibility(_allowForMarkerVisibility, force);
 }
 
 void CompanionDogVisualModel::DisableDogOffscreenTargetIndicator(bool force) {
     Engine::Transform* dog = DogTransform();
-    UI::OffScreenTargetIndicatorsViewModel* indicators = Indicators();
+    UI::IOffScreenTargetIndicatorsViewModel* indicators = Indicators();
     if (indicators == nullptr || dog == nullptr) return;
     if (auto* indicator = indicators->GetIndicator(dog)) indicator->UpdateVisibility(false, force);
 }
@@ -263,7 +261,7 @@ void CompanionDogVisualModel::Dispose() {
     _spawnedForMarker.Reset();
     _equipped.Reset();
     _stateChangeable.Reset();
-    if (UI::OffScreenTargetIndicatorsViewModel* indicators = Indicators())
+    if (UI::IOffScreenTargetIndicatorsViewModel* indicators = Indicators())
         if (Engine::Transform* dog = DogTransform()) indicators->RemoveIndicator(dog);
     _offScreenTargetIndicatorsViewModel.reset();
     if (_addIndicatorRoutine) _addIndicatorRoutine->Cancel();

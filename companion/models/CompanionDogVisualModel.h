@@ -38,7 +38,7 @@ class SceneStateChangableObjectsModel;
 }
 
 namespace Tundralis::UI {
-class OffScreenTargetIndicatorsViewModel;
+class IOffScreenTargetIndicatorsViewModel;
 }
 
 namespace Tundralis::SimpleStateMachine {
@@ -69,7 +69,7 @@ public:
         // Whether an expedition or a scavenge runs in this scene.
         std::function<bool()> isExpeditionOrScavenge;
         // The HUD window's marker list; null while the HUD window is not there.
-        std::function<std::shared_ptr<UI::OffScreenTargetIndicatorsViewModel>()> hudIndicators;
+        std::function<std::shared_ptr<UI::IOffScreenTargetIndicatorsViewModel>()> hudIndicators;
     };
 
     explicit CompanionDogVisualModel(Collaborators collaborators);
@@ -102,7 +102,7 @@ private:
     void EngagementTimeUpdated(const FriendshipableObjectData& data);
     void ShowForState(const std::optional<std::type_index>& state);
     // The HUD's list while it lives; null before it was taken or once the HUD is gone.
-    UI::OffScreenTargetIndicatorsViewModel* Indicators() const;
+    UI::IOffScreenTargetIndicatorsViewModel* Indicators() const;
     bool IsDogBedBuilt() const;
     Engine::Transform* DogTransform() const;
 
@@ -113,7 +113,7 @@ private:
     std::shared_ptr<Engine::CancellationTokenSource> _addIndicatorRoutine;
     // Weak: the HUD window is built anew each time the state shows it, and
     // its list goes with it.
-    std::weak_ptr<UI::OffScreenTargetIndicatorsViewModel> _offScreenTargetIndicatorsViewModel;
+    std::weak_ptr<UI::IOffScreenTargetIndicatorsViewModel> _offScreenTargetIndicatorsViewModel;
     Engine::Ref<Companion> _companion;
     bool _allowForMarkerVisibility = false;
 

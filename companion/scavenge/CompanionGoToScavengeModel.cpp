@@ -24,7 +24,7 @@
 #include "companion/states/ScavengeForLootCacheStateDataContainer.h"
 #include "expeditions/run/ExpeditionModel.h"
 #include "hud/IGameplayWindowSource.h"
-#include "hud/IOffScreenTargetIndicators.h"
+#include "hud/IOffScreenTargetIndicatorsViewModel.h"
 #include "hud/IToastPresenter.h"
 #include "hud/gameplay/GameplayWindow.h"
 #include "hud/gameplay/IGameplayWindowViewModel.h"
@@ -178,7 +178,7 @@ void CompanionGoToScavengeModel::RefreshLootCaches() {
             }
     _lootCaches = std::move(caches);
 
-    UI::IOffScreenTargetIndicators* indicators = OffScreenCacheLootIndicatorViewModel();
+    UI::IOffScreenTargetIndicatorsViewModel* indicators = OffScreenCacheLootIndicatorViewModel();
     if (indicators != nullptr)
         for (const Engine::Ref<StateChangableObjectEntity>& cache : *_lootCaches)
             if (cache && _diggedUpButNotClaimedLootCaches.contains(cache.Get()))
@@ -349,13 +349,13 @@ void CompanionGoToScavengeModel::LootCacheReached(StateChangableObjectEntity* ca
 void CompanionGoToScavengeModel::CreateLootCacheIndicator(StateChangableObjectEntity* cache, bool fullyDiggedUp) {
     if (cache == nullptr) return;
     Engine::Transform* target = IndicatorTarget(*cache);
-    if (UI::IOffScreenTargetIndicators* indicators = OffScreenCacheLootIndicatorViewModel()) {
+    if (UI::IOffScreenTargetIndicatorsViewModel* indicators = OffScreenCacheLootIndicatorViewModel()) {
         std::string icon;
         if (LootBehaviourOf(*cache) != nullptr) {
             ListenToLootClaimed(*cache);
             if (Companion* dog = _companion.Get()) icon = dog->Config().LootCacheIcon();
         }
-        indicators->AddIndicator(target, icon, UI::IOffScreenTargetIndicators::IndicatorType::DogIndicator, 1.0f);
+        indicators->AddIndicator(target, icon, UI::IOffScreenTargetIndicatorsViewModel::IndicatorType::DogIndicator, 1.0f);
     }
     if (!fullyDiggedUp && !HasNotFullyDiggedUpIndicator(target)) _notFullyDiggedUpLootCachesIndicators.emplace_back(target);
 }
@@ -375,7 +375,7 @@ void CompanionGoToScavengeModel::LootClaimed(StateChangeableObject& cache) {
     auto* entity = dynamic_cast<StateChangableObjectEntity*>(&cache);
     const bool loot = LootBehaviourOf(cache) != nullptr;
     if (loot) {
-        if (UI::IOffScreenTargetIndicators* indicators = OffScreenCacheLootIndicatorViewModel())
+        if (UI::IOffScreenTargetIndicatorsViewModel* indicators = OffScreenCacheLootIndicatorViewModel())
             indicators->RemoveIndicator(IndicatorTarget(cache));
         _diggedUpButNotClaimedLootCaches.erase(entity);
     }
@@ -440,7 +440,7 @@ void CompanionGoToScavengeModel::OnCombatStateChanged(CharacterCombatState state
         ResetScavengeState();
         if (Companion* dog = _companion.Get(); dog != nullptr && dog->GetStateMachine() != nullptr)
             dog->GetStateMachine()->ForceQuitCurrentState();
-        UI::IOffScreenTargetIndicators* indicators = OffScreenCacheLootIndicatorViewModel();
+        UI::IOffScreenTargetIndicatorsViewModel* indicators = OffScreenCacheLootIndicatorViewModel();
         if (indicators != nullptr)
             for (const Engine::Ref<Engine::Transform>& target : _notFullyDiggedUpLootCachesIndicators)
                 if (target) indicators->RemoveIndicator(target.Get());
@@ -448,7 +448,7 @@ void CompanionGoToScavengeModel::OnCombatStateChanged(CharacterCombatState state
         if (indicators != nullptr) indicators->Disable();
     } else {
         _isInCombat = false;
-        if (UI::IOffScreenTargetIndicators* indicators = OffScreenCacheLootIndicatorViewModel()) indicators->Enable();
+        if (UI::IOffScreenTargetIndicatorsViewModel* indicators = OffScreenCacheLootIndicatorViewModel()) indicators->Enable();
     }
     BlockedGoToScavenge.Raise(IsScavengeBlocked());
 }
@@ -470,7 +470,7 @@ Engine::Routine CompanionGoToScavengeModel::ValidateAfterGraphUpdate() {
 
 // ---- the HUD ----
 
-UI::IOffScreenTargetIndicators* CompanionGoToScavengeModel::OffScreenCacheLootIndicatorViewModel() const {
+UI::IOffScreenTargetIndicatorsViewModel* CompanionGoToScavengeModel::OffScreenCacheLootIndicatorViewModel() const {
     UI::IGameplayWindow* found = _uiModel != nullptr ? _uiModel->FindGameplayWindow() : nullptr;
     auto* window = dynamic_cast<UI::GameplayWindow*>(found);
     UI::IGameplayWindowViewModel* hud = window != nullptr ? window->GameplayViewModel() : nullptr;

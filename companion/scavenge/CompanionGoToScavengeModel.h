@@ -31,7 +31,7 @@ class TimeModel;
 
 namespace Tundralis::UI {
 class IGameplayWindowSource;
-class IOffScreenTargetIndicators;
+class IOffScreenTargetIndicatorsViewModel;
 class IToastPresenter;
 }  // namespace Tundralis::UI
 
@@ -148,7 +148,7 @@ private:
     void ListenToLootClaimed(StateChangableObjectEntity& cache);
     void StopListeningToLootClaimed(const StateChangeableObject* cache);
     void ShowMessage(std::string_view message) const;
-    UI::IOffScreenTargetIndicators* OffScreenCacheLootIndicatorViewModel() const;
+    UI::IOffScreenTargetIndicatorsViewModel* OffScreenCacheLootIndicatorViewModel() const;
     static Engine::Transform* IndicatorTarget(const StateChangeableObject& cache);
 
     IModelsHolder& _models;

@@ -151,7 +151,7 @@ Trigger* CompanionFriendshipRowsTrigger(IInteractable& interactable) {
     return dynamic_cast<Trigger*>(&interactable);
 }
 
-WorldWindowStart CompanionFriendshipRowsStartInspect(IInteractable& interactable, IModelsHolder& models) {
+WorldWindowStart StartInteractionWithCompanionFriendshipInspectWindow(IInteractable& interactable, IModelsHolder& models) {
     auto* trigger = CompanionFriendshipRowsTrigger<CompanionFriendshipInspectTrigger>(interactable);
     const CompanionFriendshipRowsModels m(models);
     Brask::UICore::UIOwner* owner = trigger != nullptr ? trigger->UIOwner() : nullptr;
@@ -199,7 +199,7 @@ WorldWindowStart CompanionFriendshipRowsStartInspect(IInteractable& interactable
     return WorldWindowStart::Shown;
 }
 
-WorldWindowStart CompanionFriendshipRowsStartUpgrade(IInteractable& interactable, IModelsHolder& models) {
+WorldWindowStart StartInteractionWithCompanionFriendshipUpgradeWindow(IInteractable& interactable, IModelsHolder& models) {
     auto* trigger = CompanionFriendshipRowsTrigger<CompanionFriendshipUpgradeTrigger>(interactable);
     const CompanionFriendshipRowsModels m(models);
     Brask::UICore::UIOwner* owner = trigger != nullptr ? trigger->UIOwner() : nullptr;
@@ -274,7 +274,7 @@ void RegisterCompanionFriendshipRows() {
     inspect.matches = [](IInteractable& i) {
         return CompanionFriendshipRowsTrigger<CompanionFriendshipInspectTrigger>(i) != nullptr;
     };
-    inspect.start = CompanionFriendshipRowsStartInspect;
+    inspect.start = StartInteractionWithCompanionFriendshipInspectWindow;
     inspect.end = EndInteractionWithCompanionFriendshipInspectWindow;
     UI::RegisterWorldWindowRow(13, std::move(inspect));
 
@@ -282,7 +282,7 @@ void RegisterCompanionFriendshipRows() {
     upgrade.matches = [](IInteractable& i) {
         return CompanionFriendshipRowsTrigger<CompanionFriendshipUpgradeTrigger>(i) != nullptr;
     };
-    upgrade.start = CompanionFriendshipRowsStartUpgrade;
+    upgrade.start = StartInteractionWithCompanionFriendshipUpgradeWindow;
     upgrade.end = EndInteractionWithCompanionFriendshipUpgradeWindow;
     UI::RegisterWorldWindowRow(14, std::move(upgrade));
 

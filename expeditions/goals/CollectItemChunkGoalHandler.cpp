@@ -8,7 +8,7 @@
 #include "expeditions/goals/GoalIndicators.h"
 #include "framework/BraskLogger.h"
 #include "framework/TextFormat.h"
-#include "hud/IOffScreenTargetIndicators.h"
+#include "hud/IOffScreenTargetIndicatorsViewModel.h"
 #include "player/destructibles/ItemsDropConfig.h"
 #include "player/world/Collectable.h"
 #include "player/world/SpawnableCollectable.h"
@@ -109,7 +109,7 @@ void CollectItemChunkGoalHandler::OnSpawnableCollected(SpawnableCollectable* col
                               [&pointText](const SerializableGuid& p) { return Canonical(p) == pointText; });
     if (point != _notCollectedObjectPoints.end()) _notCollectedObjectPoints.erase(point);
     if (_spawnModel != nullptr) _spawnModel->ReleaseEntity(*collectable);
-    if (UI::IOffScreenTargetIndicators* indicators = Indicators()) indicators->RemoveIndicator(collectable->GetTransform());
+    if (UI::IOffScreenTargetIndicatorsViewModel* indicators = Indicators()) indicators->RemoveIndicator(collectable->GetTransform());
 }
 
 CollectItemChunkGoal* CollectItemChunkGoalHandler::FindGoal(const SerializableGuid& goalId) const {
@@ -125,14 +125,14 @@ SpawnableCollectable* CollectItemChunkGoalHandler::CollectableOf(const CollectIt
     return nullptr;
 }
 
-UI::IOffScreenTargetIndicators* CollectItemChunkGoalHandler::Indicators() const {
+UI::IOffScreenTargetIndicatorsViewModel* CollectItemChunkGoalHandler::Indicators() const {
     return GameplayWindowIndicators(Models());
 }
 
 void CollectItemChunkGoalHandler::OnGoalDisplayed(const SerializableGuid& goalId) {
     CollectItemChunkGoal* goal = FindGoal(goalId);
     if (goal == nullptr || goal->IsCollected()) return;
-    UI::IOffScreenTargetIndicators* indicators = Indicators();
+    UI::IOffScreenTargetIndicatorsViewModel* indicators = Indicators();
     if (indicators == nullptr) return;
     SpawnableCollectable* collectable = CollectableOf(*goal);
     if (collectable == nullptr) {
@@ -140,7 +140,7 @@ void CollectItemChunkGoalHandler::OnGoalDisplayed(const SerializableGuid& goalId
         return;
     }
     indicators->AddIndicator(collectable->GetTransform(), goal->GetIcon(),
-                             UI::IOffScreenTargetIndicators::IndicatorType::Defaultindicator, 1.0f);
+                             UI::IOffScreenTargetIndicatorsViewModel::IndicatorType::Defaultindicator, 1.0f);
 }
 
 std::vector<ICameraFocusable*> CollectItemChunkGoalHandler::ProvideCameraTargets(const SerializableGuid& goalId) {

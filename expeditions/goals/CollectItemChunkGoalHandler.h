@@ -17,7 +17,7 @@ class ISpawnableEntity;
 }  // namespace Tundralis::EntitiesSpawnSystem
 
 namespace Tundralis::UI {
-class IOffScreenTargetIndicators;
+class IOffScreenTargetIndicatorsViewModel;
 }
 
 namespace Tundralis::Gameplay {
@@ -59,7 +59,7 @@ private:
     void EntitySpawned(EntitiesSpawnSystem::ISpawnableEntity& entity);
     void OnSpawnableCollected(SpawnableCollectable* collectable);
     CollectItemChunkGoal* FindGoal(const SerializableGuid& goalId) const;
-    UI::IOffScreenTargetIndicators* Indicators() const;
+    UI::IOffScreenTargetIndicatorsViewModel* Indicators() const;
 
     EntitiesSpawnSystem::EntitiesSpawnModel* _spawnModel = nullptr;
     // In insertion order: a goal's first registered collectable is its target.

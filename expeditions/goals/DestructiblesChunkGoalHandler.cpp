@@ -5,7 +5,7 @@
 #include "expeditions/goals/GoalIndicators.h"
 #include "expeditions/run/ExpeditionLoaderModel.h"
 #include "framework/ComponentExtensions.h"
-#include "hud/IOffScreenTargetIndicators.h"
+#include "hud/IOffScreenTargetIndicatorsViewModel.h"
 #include "player/destructibles/DestructibleObject.h"
 #include "spine/models/IModelsHolder.h"
 #include "spine/registry/SceneObjectsRegistry.h"
@@ -62,7 +62,7 @@ void DestructiblesChunkGoalHandler::ObjectDestroyed(DestructibleObject* object) 
     if (object == nullptr) return;
     for (Watched& entry : _destructibleObjects)
         if (entry.object.Get() == object) entry.destroyed.Reset();
-    if (UI::IOffScreenTargetIndicators* indicators = GameplayWindowIndicators(Models()))
+    if (UI::IOffScreenTargetIndicatorsViewModel* indicators = GameplayWindowIndicators(Models()))
         indicators->RemoveIndicator(object->GetTransform());
     if (_restoringStates) return;
     for (DestroyObjectChunkGoal* goal : Goals()) {
@@ -75,12 +75,12 @@ void DestructiblesChunkGoalHandler::ObjectDestroyed(DestructibleObject* object) 
 void DestructiblesChunkGoalHandler::OnGoalDisplayed(const SerializableGuid& goalId) {
     for (const DestroyObjectChunkGoal* goal : Goals()) {
         if (goal->GetGoalID() != goalId) continue;
-        UI::IOffScreenTargetIndicators* indicators = GameplayWindowIndicators(Models());
+        UI::IOffScreenTargetIndicatorsViewModel* indicators = GameplayWindowIndicators(Models());
         if (goal->IsCompleted() || indicators == nullptr) return;
         for (DestructibleObject* object : DestructibleObjects())
             if (object->IsAlive() && Lists(*goal, object->Guid()))
                 indicators->AddIndicator(object->GetTransform(), goal->GetIcon(),
-                                         UI::IOffScreenTargetIndicators::IndicatorType::Defaultindicator, 1.0f);
+                                         UI::IOffScreenTargetIndicatorsViewModel::IndicatorType::Defaultindicator, 1.0f);
         return;
     }
 }

@@ -19,7 +19,7 @@
 #include "framework/BraskLogger.h"
 #include "framework/SerializableType.h"
 #include "framework/TextFormat.h"
-#include "hud/IOffScreenTargetIndicators.h"
+#include "hud/IOffScreenTargetIndicatorsViewModel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -388,7 +388,7 @@ void EnemiesChunkGoalHandler::OnGoalDisplayed(const SerializableGuid& goalId) {
 }
 
 void EnemiesChunkGoalHandler::SpawnIndicators(const KillEnemiesChunkGoal& goal) {
-    UI::IOffScreenTargetIndicators* indicators = GameplayWindowIndicators(Models());
+    UI::IOffScreenTargetIndicatorsViewModel* indicators = GameplayWindowIndicators(Models());
     const SpawnInfoPerGoalData* record = TryGetSpawnInfoPerGoal(goal.GetGoalID());
     if (indicators == nullptr || record == nullptr) return;
     const auto* icons = _settingsModel != nullptr ? _settingsModel->Local().Enemies<Enemies::IEnemyIcons>() : nullptr;
@@ -398,7 +398,7 @@ void EnemiesChunkGoalHandler::SpawnIndicators(const KillEnemiesChunkGoal& goal) 
         const std::optional<std::type_index> subType = enemy->EnemyType();
         const std::string icon = icons != nullptr && subType ? icons->GetEnemyIcon(*subType) : std::string();
         indicators->AddDistanceBasedIndicator(enemy->GetTransform(), icon,
-                                              UI::IOffScreenTargetIndicators::IndicatorType::Defaultindicator, 1.0f);
+                                              UI::IOffScreenTargetIndicatorsViewModel::IndicatorType::Defaultindicator, 1.0f);
     }
 }
 
@@ -409,7 +409,7 @@ void EnemiesChunkGoalHandler::ResetIndicators(const SerializableGuid& goalId) {
 
 void EnemiesChunkGoalHandler::RemoveIndicator(const Enemy* enemy) {
     if (enemy == nullptr) return;
-    if (UI::IOffScreenTargetIndicators* indicators = GameplayWindowIndicators(Models()))
+    if (UI::IOffScreenTargetIndicatorsViewModel* indicators = GameplayWindowIndicators(Models()))
         indicators->RemoveDistanceBasedIndicator(enemy->GetTransform());
 }
 

@@ -1,14 +1,14 @@
 #include "expeditions/goals/GoalIndicators.h"
 
 #include "hud/IGameplayWindow.h"
-#include "hud/IOffScreenTargetIndicators.h"
+#include "hud/IOffScreenTargetIndicatorsViewModel.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "spine/models/IModelsHolder.h"
 #include "ui_framework/facade/UIModel.h"
 
 namespace Tundralis::Gameplay {
 
-UI::IOffScreenTargetIndicators* GameplayWindowIndicators(IModelsHolder* models) {
+UI::IOffScreenTargetIndicatorsViewModel* GameplayWindowIndicators(IModelsHolder* models) {
     if (models == nullptr) return nullptr;
     auto* adapter = models->Get<UI::UIModelPersistentAdapter>(true);
     Brask::UICore::UIModel* ui = adapter != nullptr ? adapter->GetUIModel() : nullptr;

@@ -5,7 +5,7 @@
 #include "expeditions/driving/DriveVehicle.h"
 #include "expeditions/driving/DrivingSpline.h"
 #include "hud/IGameplayWindow.h"
-#include "hud/IOffScreenTargetIndicators.h"
+#include "hud/IOffScreenTargetIndicatorsViewModel.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "items/catalogue/IconsCollection.h"
 #include "spine/gameplay/GameplaySceneContext.h"
@@ -58,7 +58,7 @@ template <typename S>
 void LeaveChunkGoal<S>::ShowShowBikeIndicator() {
     if (_indicatorViewModel == nullptr) return;
     _indicatorViewModel->AddIndicator(_context.vehicleBackPoint, _context.snowMobileIcon,
-                                      UI::IOffScreenTargetIndicators::IndicatorType::Defaultindicator, 1.0f);
+                                      UI::IOffScreenTargetIndicatorsViewModel::IndicatorType::Defaultindicator, 1.0f);
 }
 
 template <typename S>

@@ -20,7 +20,7 @@ class UIModel;
 }  // namespace Brask::UICore
 
 namespace Tundralis::UI {
-class IOffScreenTargetIndicators;
+class IOffScreenTargetIndicatorsViewModel;
 }
 
 namespace Tundralis::Gameplay {
@@ -53,13 +53,13 @@ public:
     void OnGoalCompleted() override;
     void Dispose() override;
     void HandleUIEntityShown(Brask::UICore::UIEntity* entity);
-    UI::IOffScreenTargetIndicators* IndicatorViewModel() const { return _indicatorViewModel; }
+    UI::IOffScreenTargetIndicatorsViewModel* IndicatorViewModel() const { return _indicatorViewModel; }
 
 private:
     void ShowShowBikeIndicator();
 
     LeaveGoalContext _context;
-    UI::IOffScreenTargetIndicators* _indicatorViewModel = nullptr;
+    UI::IOffScreenTargetIndicatorsViewModel* _indicatorViewModel = nullptr;
     Engine::SubscriptionId _shown = 0;
     bool _listening = false;
 };

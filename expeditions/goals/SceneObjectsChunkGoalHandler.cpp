@@ -5,7 +5,7 @@
 #include "expeditions/goals/GoalIndicators.h"
 #include "expeditions/run/ExpeditionModel.h"
 #include "framework/ComponentExtensions.h"
-#include "hud/IOffScreenTargetIndicators.h"
+#include "hud/IOffScreenTargetIndicatorsViewModel.h"
 #include "spine/models/IModelsHolder.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "upgrades/StateChangeableObject.h"
@@ -58,7 +58,7 @@ void SceneObjectsChunkGoalHandler::GoalTotalValueCheck() {
 void SceneObjectsChunkGoalHandler::OnObjectInteracted(SceneStateChangableObject& object) {
     Watched* watched = Find(object);
     if (watched != nullptr) watched->finished.Reset();
-    if (UI::IOffScreenTargetIndicators* indicators = GameplayWindowIndicators(Models()))
+    if (UI::IOffScreenTargetIndicatorsViewModel* indicators = GameplayWindowIndicators(Models()))
         indicators->RemoveIndicator(object.GetTransform());
     for (SceneObjectsChunkGoal* goal : Goals()) {
         if (goal->IsCompleted() || !Lists(*goal, object.ObjectId())) continue;
@@ -80,12 +80,12 @@ void SceneObjectsChunkGoalHandler::AfterUpdate(StateChangeableObject& object) {
 void SceneObjectsChunkGoalHandler::OnGoalDisplayed(const SerializableGuid& goalId) {
     for (const SceneObjectsChunkGoal* goal : Goals()) {
         if (goal->GetGoalID() != goalId) continue;
-        UI::IOffScreenTargetIndicators* indicators = GameplayWindowIndicators(Models());
+        UI::IOffScreenTargetIndicatorsViewModel* indicators = GameplayWindowIndicators(Models());
         if (goal->IsCompleted() || indicators == nullptr) return;
         for (SceneStateChangableObject* object : SceneUpgradablesObjects())
             if (Lists(*goal, object->ObjectId()))
                 indicators->AddIndicator(object->GetTransform(), goal->GetIcon(),
-                                         UI::IOffScreenTargetIndicators::IndicatorType::Defaultindicator, 1.0f);
+                                         UI::IOffScreenTargetIndicatorsViewModel::IndicatorType::Defaultindicator, 1.0f);
         return;
     }
 }

@@ -12,7 +12,7 @@
 #include "expeditions/run/ExpeditionModel.h"
 #include "framework/SerializableType.h"
 #include "framework/SerializableTypesCollection.h"
-#include "hud/IOffScreenTargetIndicators.h"
+#include "hud/IOffScreenTargetIndicatorsViewModel.h"
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
 #include "spine/gameplay/GameplaySceneContext.h"
@@ -111,7 +111,7 @@ void SpawnedObjectsChunkGoalHandler::ObjectReleased(EntitiesSpawnSystem::ISpawna
 void SpawnedObjectsChunkGoalHandler::OnObjectInteracted(StateChangableObjectEntity& object) {
     Watched* watched = Find(object);
     if (watched != nullptr) watched->allStatesFinished.Reset();
-    if (UI::IOffScreenTargetIndicators* indicators = GameplayWindowIndicators(Models()))
+    if (UI::IOffScreenTargetIndicatorsViewModel* indicators = GameplayWindowIndicators(Models()))
         indicators->RemoveIndicator(object.GetTransform());
     for (SpawnedObjectsChunkGoal* goal : Goals()) {
         if (goal->IsCompleted()) continue;
@@ -140,11 +140,11 @@ void SpawnedObjectsChunkGoalHandler::OnGoalDisplayed(const SerializableGuid& goa
             break;
         }
     if (shown == nullptr || shown->IsCompleted()) return;
-    UI::IOffScreenTargetIndicators* indicators = GameplayWindowIndicators(Models());
+    UI::IOffScreenTargetIndicatorsViewModel* indicators = GameplayWindowIndicators(Models());
     if (indicators == nullptr) return;
     for (StateChangableObjectEntity* object : ListedObjects())
         indicators->AddIndicator(object->GetTransform(), shown->GetIcon(),
-                                 UI::IOffScreenTargetIndicators::IndicatorType::Defaultindicator, 1.0f);
+                                 UI::IOffScreenTargetIndicatorsViewModel::IndicatorType::Defaultindicator, 1.0f);
 }
 
 std::vector<ICameraFocusable*> SpawnedObjectsChunkGoalHandler::ProvideCameraTargets(const SerializableGuid&) {

@@ -49,23 +49,26 @@ MultiCrafter* CrafterOf(IInteractable& interactable) {
     return crafter != nullptr && Kind(crafter->CrafterType()) ? crafter : nullptr;
 }
 
+// The crafter's window of the row's kind, unless one shows there already.
+template <typename Window, typename ViewModel, bool (*Kind)(CrafterType)>
+WorldWindowStart StartInteractionWithCrafter(IInteractable& i, IModelsHolder& models) {
+    MultiCrafter* crafter = CrafterOf<Kind>(i);
+    CrafterWindowContext c = CrafterWindowContext::Of(models);
+    Brask::UICore::UIOwner* owner = crafter != nullptr ? CrafterOwnerOf(*crafter) : nullptr;
+    if (c.ui == nullptr || owner == nullptr || c.crafts == nullptr || c.inventory == nullptr ||
+        c.ui->WorldObjectHasWindow<Window>(owner))
+        return WorldWindowStart::Nothing;
+    // Built at once: it follows the crafter from the moment the player walks in.
+    auto viewModel = std::make_shared<ViewModel>(c, *crafter);
+    c.ui->ShowWorldWindow<Window>(owner, [viewModel](Window* window) { window->Init(viewModel); });
+    return WorldWindowStart::Shown;
+}
+
 template <typename Window, typename ViewModel, bool (*Kind)(CrafterType)>
 WorldWindowRowFiller CrafterRow() {
     WorldWindowRowFiller filler;
     filler.matches = [](IInteractable& i) { return CrafterOf<Kind>(i) != nullptr; };
-    filler.start = [](IInteractable& i, IModelsHolder& models) {
-        MultiCrafter* crafter = CrafterOf<Kind>(i);
-        CrafterWindowContext c = CrafterWindowContext::Of(models);
-        Brask::UICore::UIOwner* owner = crafter != nullptr ? CrafterOwnerOf(*crafter) : nullptr;
-        if (c.ui == nullptr || owner == nullptr || c.crafts == nullptr || c.inventory == nullptr ||
-            c.ui->WorldObjectHasWindow<Window>(owner))
-            return WorldWindowStart::Nothing;
-        // Built at once: it follows the crafter from the moment the player walks in.
-        auto viewModel = std::make_shared<ViewModel>(c, *crafter);
-        c.ui->ShowWorldWindow<Window>(owner, [viewModel](Window* window) { window->Init(viewModel); });
-        return WorldWindowStart::Shown;
-    };
-    filler.initialObjects = [](IModelsHolder& models) { return InitialCrafters(models, Kind); };
+    filler.start = StartInteractionWithCrafter<Window, ViewModel, Kind>;
     return filler;
 }
 

@@ -22,7 +22,7 @@
 #include "crafting/views/ToolViewModel.h"
 #include "hud/IDamageReceivedView.h"
 #include "hud/IJoystickInputListener.h"
-#include "hud/IOffScreenTargetIndicators.h"
+#include "hud/IOffScreenTargetIndicatorsViewModel.h"
 #include "hud/bar/ResourcesPanelView.h"
 #include "hud/indicators/OffScreenTargetIndicatorsView.h"
 #include "hud/indicators/OffScreenTargetIndicatorsViewModel.h"
@@ -268,11 +268,13 @@ void GameplayWindow::OnHidingStarted() {
     }
 }
 
-IOffScreenTargetIndicators* GameplayWindow::OffScreenTargetIndicators() {
+IOffScreenTargetIndicatorsViewModel* GameplayWindow::OffScreenTargetIndicators() {
     if (_viewModel != nullptr)
-        if (IOffScreenTargetIndicators* indicators = _viewModel->OffScreenTargetIndicatorsViewModel().get())
+        if (IOffScreenTargetIndicatorsViewModel* indicators = _viewModel->OffScreenTargetIndicatorsViewModel().get())
             return indicators;
-    return ComponentOn<IOffScreenTargetIndicators>(_offScreenTargetIndicatorsView);
+    // A layer bound by hand, without the window's view model.
+    OffScreenTargetIndicatorsView* view = ComponentOn<OffScreenTargetIndicatorsView>(_offScreenTargetIndicatorsView);
+    return view != nullptr ? view->ViewModel() : nullptr;
 }
 
 IResourcesFlightDestination* GameplayWindow::ResourcesFlightDestination() const {

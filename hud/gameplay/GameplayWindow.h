@@ -44,7 +44,7 @@ public:
     IGameplayWindowViewModel* GameplayViewModel() const { return _viewModel.get(); }
 
     // IGameplayWindow
-    IOffScreenTargetIndicators* OffScreenTargetIndicators() override;
+    IOffScreenTargetIndicatorsViewModel* OffScreenTargetIndicators() override;
     // The resource bar when it has a slot for the item, else the shovel
     // gauge for the first shovel, else the inventory button.
     IResourcesFlightDestination* GetResourcesFlightDestination(ItemId itemId) override;

@@ -102,10 +102,10 @@ public:
     // Made when the state has the temperature model (and the unit and settings models).
     std::shared_ptr<ITemperatureViewModel> TemperatureViewModel() const override { return _temperatureViewModel; }
     IToolDamageOfferViewModel* ToolDamageOfferViewModel() const override { return nullptr; }
-    std::shared_ptr<UI::OffScreenTargetIndicatorsViewModel> OffScreenTargetIndicatorsViewModel() const override {
+    std::shared_ptr<UI::IOffScreenTargetIndicatorsViewModel> OffScreenTargetIndicatorsViewModel() const override {
         return _offScreenTargetIndicatorsViewModel;
     }
-    std::shared_ptr<UI::OffScreenTargetIndicatorsViewModel> DogLootCacheIndicatorViewModel() const override {
+    std::shared_ptr<UI::IOffScreenTargetIndicatorsViewModel> DogLootCacheIndicatorViewModel() const override {
         return _dogLootCacheIndicatorViewModel;
     }
     IDailyMissionsViewModel* DailyMissionsViewModel() const override { return nullptr; }
@@ -178,8 +178,8 @@ private:
     std::unique_ptr<IStoryProgressNumbers> _storyNumbers;
     std::shared_ptr<UI::ResourcesPanelViewModel> _resourcesPanelViewModel;
     std::shared_ptr<UI::NotificationViewModel> _notificationViewModel;
-    std::shared_ptr<UI::OffScreenTargetIndicatorsViewModel> _offScreenTargetIndicatorsViewModel;
-    std::shared_ptr<UI::OffScreenTargetIndicatorsViewModel> _dogLootCacheIndicatorViewModel;
+    std::shared_ptr<UI::IOffScreenTargetIndicatorsViewModel> _offScreenTargetIndicatorsViewModel;
+    std::shared_ptr<UI::IOffScreenTargetIndicatorsViewModel> _dogLootCacheIndicatorViewModel;
     std::unique_ptr<IDogScavengeButtonViewModel> _dogScavengeButtonViewModel;
     std::shared_ptr<UI::CraftButtonViewModel> _craftButtonViewModel;
     std::shared_ptr<UI::NpcCraftButtonViewModel> _npcCraftButtonViewModel;

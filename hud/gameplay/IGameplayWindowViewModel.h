@@ -17,11 +17,11 @@ class ToolViewModel;
 namespace Tundralis::UI {
 
 class ITaskViewModel;
-class IOffScreenTargetIndicators;
+class IOffScreenTargetIndicatorsViewModel;
 // Children whose subsystems are not built yet; the HUD view model answers null for them.
 class IResourcesPackViewModel;
 class IResourcesPanelViewModel;
-class OffScreenTargetIndicatorsViewModel;
+class IOffScreenTargetIndicatorsViewModel;
 class INotificationViewModel;
 class IInventoryButtonViewModel;
 class IGameplayWindowBaseButtonViewModel;
@@ -90,8 +90,8 @@ public:
     virtual std::shared_ptr<IGameplayWindowBaseButtonViewModel> SniperMinigameReviewButtonViewModel() const = 0;
     virtual std::shared_ptr<ITemperatureViewModel> TemperatureViewModel() const = 0;
     virtual IToolDamageOfferViewModel* ToolDamageOfferViewModel() const = 0;
-    virtual std::shared_ptr<UI::OffScreenTargetIndicatorsViewModel> OffScreenTargetIndicatorsViewModel() const = 0;
-    virtual std::shared_ptr<UI::OffScreenTargetIndicatorsViewModel> DogLootCacheIndicatorViewModel() const = 0;
+    virtual std::shared_ptr<UI::IOffScreenTargetIndicatorsViewModel> OffScreenTargetIndicatorsViewModel() const = 0;
+    virtual std::shared_ptr<UI::IOffScreenTargetIndicatorsViewModel> DogLootCacheIndicatorViewModel() const = 0;
     virtual IDailyMissionsViewModel* DailyMissionsViewModel() const = 0;
     virtual IBattlePassViewModel* BattlePassViewModel() const = 0;
     virtual IBattlePassViewModel* ScavengePassViewModel() const = 0;

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "hud/IOffScreenTargetIndicators.h"
+#include "hud/IOffScreenTargetIndicatorsViewModel.h"
 #include "hud/indicators/IndicatorOffsets.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/ClassBase.h"
@@ -14,7 +14,7 @@ namespace Tundralis::UI {
 class OffScreenTargetIndicatorOffsetsSettings : public Engine::ScriptableObject {
 public:
     ENGINE_CLASS(OffScreenTargetIndicatorOffsetsSettings, ScriptableObject)
-    using IndicatorType = IOffScreenTargetIndicators::IndicatorType;
+    using IndicatorType = IOffScreenTargetIndicatorsViewModel::IndicatorType;
 
     void ReadFields(Engine::FieldReader& fields) override;
 

@@ -8,7 +8,9 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "framework/reactive/IReactivePropertyObserver.h"
-#include "hud/indicators/OffScreenTargetIndicatorViewModel.h"
+#include "hud/IOffScreenTargetIndicatorViewModel.h"
+#include "platform/camera/Camera.h"
+#include "platform/core/Transform.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 
@@ -82,7 +84,7 @@ void OffScreenTargetIndicatorView::SetViews(Engine::RectTransform* arrow, Engine
 
 void OffScreenTargetIndicatorView::Awake() { _rectTransform = GetGameObject()->GetComponent<Engine::RectTransform>(); }
 
-void OffScreenTargetIndicatorView::Init(std::shared_ptr<OffScreenTargetIndicatorViewModel> viewModel,
+void OffScreenTargetIndicatorView::Init(std::shared_ptr<IOffScreenTargetIndicatorViewModel> viewModel,
                                         Brask::Reactive::IReactivePropertyObserver& observer) {
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     if (_viewModel == nullptr) return;

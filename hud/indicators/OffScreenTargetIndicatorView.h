@@ -17,7 +17,7 @@ class IReactivePropertyObserver;
 
 namespace Tundralis::UI {
 
-class OffScreenTargetIndicatorViewModel;
+class IOffScreenTargetIndicatorViewModel;
 
 // Where a marker goes for a target's screen point p (pixels from the
 // lower-left corner, z the depth in front of the camera) on a W x H screen.
@@ -45,12 +45,12 @@ public:
     static float ArrowAngle(glm::vec3 edgePosition, float width, float height);
 
     void ReadFields(Engine::FieldReader& fields) override;
-    void Init(std::shared_ptr<OffScreenTargetIndicatorViewModel> viewModel,
+    void Init(std::shared_ptr<IOffScreenTargetIndicatorViewModel> viewModel,
               Brask::Reactive::IReactivePropertyObserver& observer);
 
     void SetViews(Engine::RectTransform* arrow, Engine::Image* iconWithFixedRotation, Engine::Image* onScreenImage,
                   bool ignoreRotation);
-    OffScreenTargetIndicatorViewModel* ViewModel() const { return _viewModel.get(); }
+    IOffScreenTargetIndicatorViewModel* ViewModel() const { return _viewModel.get(); }
     Engine::RectTransform* Arrow() const { return _offScreenTargetIndicator.Get(); }
     Engine::Image* Icon() const { return _iconWithFixedRotation.Get(); }
     Engine::Image* OnScreenImage() const { return _onScreenTargetIndicatorImage.Get(); }
@@ -69,7 +69,7 @@ private:
     bool _ignoreRotation = false;
     Engine::Ref<Engine::RectTransform> _rectTransform;
     bool _isInitialized = false;
-    std::shared_ptr<OffScreenTargetIndicatorViewModel> _viewModel;
+    std::shared_ptr<IOffScreenTargetIndicatorViewModel> _viewModel;
 };
 
 }  // namespace Tundralis::UI

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/reactive/ReactiveProperty.h"
+#include "hud/IOffScreenTargetIndicatorViewModel.h"
 #include "hud/indicators/IndicatorOffsets.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Object.h"
@@ -13,27 +14,27 @@ namespace Tundralis::UI {
 
 // One marker: its target (held weakly: a destroyed target stops the
 // placement), the camera and canvas it is placed with, its icon and offsets.
-class OffScreenTargetIndicatorViewModel final {
+class OffScreenTargetIndicatorViewModel final : public IOffScreenTargetIndicatorViewModel {
 public:
     OffScreenTargetIndicatorViewModel(Engine::Transform* target, Engine::Camera* mainCamera,
                                       Engine::RectTransform* canvasRectTransform, float canvasScaleFactor,
                                       std::string sprite, float iconScaleMult, IndicatorOffsets offsets);
 
-    Brask::Reactive::IReactiveProperty<std::string>* TargetSprite() { return &_targetSprite; }
-    Brask::Reactive::IReactiveProperty<bool>* IsVisible() { return &_isVisible; }
+    Brask::Reactive::IReactiveProperty<std::string>* TargetSprite() override { return &_targetSprite; }
+    Brask::Reactive::IReactiveProperty<bool>* IsVisible() override { return &_isVisible; }
     // Null once the target's object is gone.
-    Engine::Transform* Target() const { return _target.Get(); }
+    Engine::Transform* Target() const override { return _target.Get(); }
     // Compared by address: a destroyed target can still be removed.
-    bool HasTarget(const Engine::Transform* target) const { return _targetIdentity == target; }
-    Engine::Camera* MainCamera() const { return _mainCamera.Get(); }
-    Engine::RectTransform* CanvasRectTransform() const { return _canvasRectTransform.Get(); }
-    float CanvasScaleFactor() const { return _canvasScaleFactor; }
-    float IconScaleMult() const { return _iconScaleMult; }
-    const IndicatorOffsets& IndicatorsOffsets() const { return _offsets; }
+    bool HasTarget(const Engine::Transform* target) const override { return _targetIdentity == target; }
+    Engine::Camera* MainCamera() const override { return _mainCamera.Get(); }
+    Engine::RectTransform* CanvasRectTransform() const override { return _canvasRectTransform.Get(); }
+    float CanvasScaleFactor() const override { return _canvasScaleFactor; }
+    float IconScaleMult() const override { return _iconScaleMult; }
+    const IndicatorOffsets& IndicatorsOffsets() const override { return _offsets; }
 
-    void UpdateIcon(const std::string& sprite) { _targetSprite.SetValue(sprite); }
+    void UpdateIcon(const std::string& sprite) override { _targetSprite.SetValue(sprite); }
     // With force the change is raised even when the value stays.
-    void UpdateVisibility(bool isVisible, bool force);
+    void UpdateVisibility(bool isVisible, bool force) override;
 
 private:
     Engine::Ref<Engine::Transform> _target;

@@ -5,7 +5,6 @@
 
 #include "framework/reactive/IReactivePropertyObserver.h"
 #include "hud/indicators/OffScreenTargetIndicatorView.h"
-#include "hud/indicators/OffScreenTargetIndicatorsViewModel.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -24,7 +23,7 @@ void OffScreenTargetIndicatorsView::SetViews(const Engine::Template* indicatorVi
     _holder = holder;
 }
 
-void OffScreenTargetIndicatorsView::Init(std::shared_ptr<OffScreenTargetIndicatorsViewModel> viewModel,
+void OffScreenTargetIndicatorsView::Init(std::shared_ptr<IOffScreenTargetIndicatorsViewModel> viewModel,
                                          Brask::Reactive::IReactivePropertyObserver& observer) {
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     _observer = &observer;
@@ -64,37 +63,6 @@ void OffScreenTargetIndicatorsView::Redraw(const List& list, std::vector<Engine:
         view->GetGameObject()->SetActive(item->IsVisible()->Value());
         view->GetGameObject()->SetName("IndicatorView_" + item->TargetSprite()->Value());
     }
-}
-
-void OffScreenTargetIndicatorsView::AddIndicator(Engine::Transform* target, const std::string& icon, IndicatorType type,
-                                                 float scale) {
-    if (_viewModel != nullptr) _viewModel->AddIndicator(target, icon, type, scale);
-}
-
-void OffScreenTargetIndicatorsView::RemoveIndicator(Engine::Transform* target) {
-    if (_viewModel != nullptr) _viewModel->RemoveIndicator(target);
-}
-
-void OffScreenTargetIndicatorsView::UpdateIndicatorContent(Engine::Transform* target, const std::string& icon,
-                                                           IndicatorType type, float scale) {
-    if (_viewModel != nullptr) _viewModel->UpdateIndicatorContent(target, icon, type, scale);
-}
-
-void OffScreenTargetIndicatorsView::AddDistanceBasedIndicator(Engine::Transform* target, const std::string& icon,
-                                                              IndicatorType type, float scale) {
-    if (_viewModel != nullptr) _viewModel->AddDistanceBasedIndicator(target, icon, type, scale);
-}
-
-void OffScreenTargetIndicatorsView::RemoveDistanceBasedIndicator(Engine::Transform* target) {
-    if (_viewModel != nullptr) _viewModel->RemoveDistanceBasedIndicator(target);
-}
-
-void OffScreenTargetIndicatorsView::Enable() {
-    if (_viewModel != nullptr) _viewModel->Enable();
-}
-
-void OffScreenTargetIndicatorsView::Disable() {
-    if (_viewModel != nullptr) _viewModel->Disable();
 }
 
 }  // namespace Tundralis::UI

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/reactive/IReactiveListProperty.h"
-#include "hud/IOffScreenTargetIndicators.h"
+#include "hud/IOffScreenTargetIndicatorsViewModel.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
@@ -21,48 +21,35 @@ class Template;
 namespace Tundralis::UI {
 
 class OffScreenTargetIndicatorView;
-class OffScreenTargetIndicatorViewModel;
-class OffScreenTargetIndicatorsViewModel;
 
 // Draws both indicator lists into one holder, each with its own views made
 // from the template: reused in order, never destroyed, the surplus hidden.
 // Features that find the layer in the HUD's hierarchy reach its bound view
-// model through it; before Init every call does nothing.
-class OffScreenTargetIndicatorsView : public Engine::Component, public IOffScreenTargetIndicators {
+// model through ViewModel() (null before Init).
+class OffScreenTargetIndicatorsView : public Engine::Component {
 public:
     ENGINE_CLASS(OffScreenTargetIndicatorsView, Component)
 
     void ReadFields(Engine::FieldReader& fields) override;
-    void Init(std::shared_ptr<OffScreenTargetIndicatorsViewModel> viewModel,
+    void Init(std::shared_ptr<IOffScreenTargetIndicatorsViewModel> viewModel,
               Brask::Reactive::IReactivePropertyObserver& observer);
 
     void SetViews(const Engine::Template* indicatorViewPrototype, Engine::RectTransform* holder);
-    OffScreenTargetIndicatorsViewModel* ViewModel() const { return _viewModel.get(); }
+    IOffScreenTargetIndicatorsViewModel* ViewModel() const { return _viewModel.get(); }
     const std::vector<Engine::Ref<OffScreenTargetIndicatorView>>& GlobalViews() const { return _globalViews; }
     const std::vector<Engine::Ref<OffScreenTargetIndicatorView>>& DistanceBasedViews() const {
         return _distanceBasedViews;
     }
 
-    // IOffScreenTargetIndicators, forwarded to the bound view model.
-    void AddIndicator(Engine::Transform* target, const std::string& icon, IndicatorType type, float scale) override;
-    void RemoveIndicator(Engine::Transform* target) override;
-    void UpdateIndicatorContent(Engine::Transform* target, const std::string& icon, IndicatorType type,
-                                float scale) override;
-    void AddDistanceBasedIndicator(Engine::Transform* target, const std::string& icon, IndicatorType type,
-                                   float scale) override;
-    void RemoveDistanceBasedIndicator(Engine::Transform* target) override;
-    void Enable() override;
-    void Disable() override;
-
 private:
-    using List = Brask::Reactive::IReactiveListProperty<std::shared_ptr<OffScreenTargetIndicatorViewModel>>;
+    using List = Brask::Reactive::IReactiveListProperty<IOffScreenTargetIndicatorsViewModel::Indicator>;
     void Redraw(const List& list, std::vector<Engine::Ref<OffScreenTargetIndicatorView>>& views);
 
     const Engine::Template* _indicatorViewPrototype = nullptr;
     Engine::Ref<Engine::RectTransform> _holder;
     std::vector<Engine::Ref<OffScreenTargetIndicatorView>> _globalViews;
     std::vector<Engine::Ref<OffScreenTargetIndicatorView>> _distanceBasedViews;
-    std::shared_ptr<OffScreenTargetIndicatorsViewModel> _viewModel;
+    std::shared_ptr<IOffScreenTargetIndicatorsViewModel> _viewModel;
     Brask::Reactive::IReactivePropertyObserver* _observer = nullptr;
 };
 

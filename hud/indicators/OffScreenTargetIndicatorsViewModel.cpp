@@ -65,7 +65,7 @@ OffScreenTargetIndicatorsViewModel::Indicator OffScreenTargetIndicatorsViewModel
                                                                scaleFactor, sprite, scale, offsets);
 }
 
-OffScreenTargetIndicatorViewModel* OffScreenTargetIndicatorsViewModel::GetIndicator(const Engine::Transform* target) const {
+IOffScreenTargetIndicatorViewModel* OffScreenTargetIndicatorsViewModel::GetIndicator(const Engine::Transform* target) const {
     for (const Indicator& indicator : _globalOffScreenIndicatorViewModels)
         if (indicator->HasTarget(target)) return indicator.get();
     for (const Indicator& indicator : _distanceBasedOffScreenIndicatorViewModels)

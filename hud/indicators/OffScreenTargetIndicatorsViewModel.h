@@ -8,7 +8,7 @@
 #include "framework/IDisposable.h"
 #include "framework/reactive/ReactiveListProperty.h"
 #include "framework/reactive/ReactiveProperty.h"
-#include "hud/IOffScreenTargetIndicators.h"
+#include "hud/IOffScreenTargetIndicatorsViewModel.h"
 #include "hud/indicators/OffScreenTargetIndicatorViewModel.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -33,10 +33,9 @@ class OffScreenTargetIndicatorOffsetsSettings;
 // 3 nearest to the player (a stable sort: equal distances keep their order);
 // only those are shown. IndicatorsUpdated is raised only when a global
 // indicator is added or removed.
-class OffScreenTargetIndicatorsViewModel final : public IOffScreenTargetIndicators, public Brask::IDisposable {
+class OffScreenTargetIndicatorsViewModel final : public IOffScreenTargetIndicatorsViewModel {
 public:
     static constexpr int DistanceBasedIndicatorsCountLimit = 3;
-    using Indicator = std::shared_ptr<OffScreenTargetIndicatorViewModel>;
 
     // What indicators are placed with and measured from; each may be absent
     // (no character: distance-based ones stay waiting).
@@ -57,17 +56,17 @@ public:
     ~OffScreenTargetIndicatorsViewModel() override;
 
     Engine::Event<> IndicatorsUpdated;
+    Engine::Event<>& IndicatorsUpdatedEvent() override { return IndicatorsUpdated; }
 
-    Brask::Reactive::IReactiveProperty<bool>* IsVisible() { return &_isVisible; }
-    Brask::Reactive::IReactiveListProperty<Indicator>* GlobalOffscreenTargetIndicatorViewModels() {
+    Brask::Reactive::IReactiveProperty<bool>* IsVisible() override { return &_isVisible; }
+    Brask::Reactive::IReactiveListProperty<Indicator>* GlobalOffscreenTargetIndicatorViewModels() override {
         return &_globalOffScreenIndicatorViewModels;
     }
-    Brask::Reactive::IReactiveListProperty<Indicator>* DistanceBasedOffscreenTargetIndicatorViewModels() {
+    Brask::Reactive::IReactiveListProperty<Indicator>* DistanceBasedOffscreenTargetIndicatorViewModels() override {
         return &_distanceBasedOffScreenIndicatorViewModels;
     }
     const std::vector<Indicator>& WaitingDistanceBasedIndicators() const { return _notVisibleDistanceBasedIndicators; }
-    // A global one first, else a shown distance-based one; never a waiting one.
-    OffScreenTargetIndicatorViewModel* GetIndicator(const Engine::Transform* target) const;
+    IOffScreenTargetIndicatorViewModel* GetIndicator(const Engine::Transform* target) const override;
 
     void AddIndicator(Engine::Transform* target, const std::string& icon, IndicatorType type, float scale) override;
     void RemoveIndicator(Engine::Transform* target) override;

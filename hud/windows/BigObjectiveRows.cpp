@@ -67,33 +67,57 @@ void EndInteractionWithNpc(Gameplay::IInteractable& i, IModelsHolder& models) {
     if (ui != nullptr && owner != nullptr) ui->HideWorldWindow<BigObjectiveWindow>(owner);
 }
 
+// The task list's window for the config of the current task; none covering it: the list waits.
+WorldWindowStart StartInteractionWithBigObjectiveTaskList(Gameplay::IInteractable& i, IModelsHolder& models) {
+    auto& list = dynamic_cast<Gameplay::BigObjectiveTaskList&>(i);
+    Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
+    Brask::UICore::UIOwner* owner = OwnerOf(list);
+    IGameplaySessionTasks* session = SessionOf(models);
+    if (ui == nullptr || owner == nullptr || session == nullptr || list.GivenTasks().empty() ||
+        ui->WorldObjectHasWindow<BigObjectiveTaskListWindow>(owner))
+        return WorldWindowStart::Nothing;
+    const int active = list.GetActiveTask();
+    if (active < 0) return WorldWindowStart::Wait;
+    Engine::Ref<Gameplay::BigObjectiveTaskList> weak(&list);
+    const Gameplay::Tasks::ITaskLookup* tasks = TasksOf(models);
+    ui->ShowWorldWindow<BigObjectiveTaskListWindow>(
+        owner, [session, tasks, weak, active](BigObjectiveTaskListWindow* window) {
+            Gameplay::BigObjectiveTaskList* live = weak.Get();
+            if (live == nullptr || static_cast<size_t>(active) >= live->GivenTasks().size()) return;
+            const Gameplay::BigObjectiveTaskListTaskConfig& config = live->GivenTasks()[static_cast<size_t>(active)];
+            window->Init(std::make_shared<BigObjectiveTaskListWindowViewModel>(config, GroupsOf(config, *session),
+                                                                               session, tasks));
+        });
+    return WorldWindowStart::Shown;
+}
+
+// The objective's window for the config of the current task; none covering it: the objective waits.
+WorldWindowStart StartInteractionWithBigObjective(Gameplay::IInteractable& i, IModelsHolder& models) {
+    auto& objective = dynamic_cast<Gameplay::BigObjective&>(i);
+    Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
+    Brask::UICore::UIOwner* owner = BigObjectiveWindowViewModel::OwnerOf(objective);
+    IGameplaySessionTasks* session = SessionOf(models);
+    if (ui == nullptr || owner == nullptr || session == nullptr || objective.GivenTasks().empty() ||
+        ui->WorldObjectHasWindow<BigObjectiveWindow>(owner))
+        return WorldWindowStart::Nothing;
+    const int active = objective.GetActiveTask();
+    if (active < 0) return WorldWindowStart::Wait;
+    Engine::Ref<Gameplay::BigObjective> weak(&objective);
+    Engine::Ref<Brask::UICore::UIModel> uiRef(ui);
+    ui->ShowWorldWindow<BigObjectiveWindow>(owner, [session, uiRef, weak, active](BigObjectiveWindow* window) {
+        Gameplay::BigObjective* live = weak.Get();
+        if (live == nullptr) return;
+        window->Init(std::make_shared<BigObjectiveWindowViewModel>(*session, uiRef.Get(), *live, active));
+    });
+    return WorldWindowStart::Shown;
+}
+
 void RegisterTaskListRow() {
     WorldWindowRowFiller filler;
     filler.matches = [](Gameplay::IInteractable& i) {
         return dynamic_cast<Gameplay::BigObjectiveTaskList*>(&i) != nullptr;
     };
-    filler.start = [](Gameplay::IInteractable& i, IModelsHolder& models) {
-        auto& list = dynamic_cast<Gameplay::BigObjectiveTaskList&>(i);
-        Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
-        Brask::UICore::UIOwner* owner = OwnerOf(list);
-        IGameplaySessionTasks* session = SessionOf(models);
-        if (ui == nullptr || owner == nullptr || session == nullptr || list.GivenTasks().empty() ||
-            ui->WorldObjectHasWindow<BigObjectiveTaskListWindow>(owner))
-            return WorldWindowStart::Nothing;
-        const int active = list.GetActiveTask();
-        if (active < 0) return WorldWindowStart::Wait;
-        Engine::Ref<Gameplay::BigObjectiveTaskList> weak(&list);
-        const Gameplay::Tasks::ITaskLookup* tasks = TasksOf(models);
-        ui->ShowWorldWindow<BigObjectiveTaskListWindow>(
-            owner, [session, tasks, weak, active](BigObjectiveTaskListWindow* window) {
-                Gameplay::BigObjectiveTaskList* live = weak.Get();
-                if (live == nullptr || static_cast<size_t>(active) >= live->GivenTasks().size()) return;
-                const Gameplay::BigObjectiveTaskListTaskConfig& config = live->GivenTasks()[static_cast<size_t>(active)];
-                window->Init(std::make_shared<BigObjectiveTaskListWindowViewModel>(config, GroupsOf(config, *session),
-                                                                                   session, tasks));
-            });
-        return WorldWindowStart::Shown;
-    };
+    filler.start = StartInteractionWithBigObjectiveTaskList;
     filler.end = EndInteractionWithBigObjectiveTaskList;
     RegisterWorldWindowRow(7, std::move(filler));
 }
@@ -103,25 +127,7 @@ void RegisterTaskListRow() {
 void RegisterBigObjectiveRows() {
     WorldWindowRowFiller filler;
     filler.matches = [](Gameplay::IInteractable& i) { return dynamic_cast<Gameplay::BigObjective*>(&i) != nullptr; };
-    filler.start = [](Gameplay::IInteractable& i, IModelsHolder& models) {
-        auto& objective = dynamic_cast<Gameplay::BigObjective&>(i);
-        Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
-        Brask::UICore::UIOwner* owner = BigObjectiveWindowViewModel::OwnerOf(objective);
-        IGameplaySessionTasks* session = SessionOf(models);
-        if (ui == nullptr || owner == nullptr || session == nullptr || objective.GivenTasks().empty() ||
-            ui->WorldObjectHasWindow<BigObjectiveWindow>(owner))
-            return WorldWindowStart::Nothing;
-        const int active = objective.GetActiveTask();
-        if (active < 0) return WorldWindowStart::Wait;
-        Engine::Ref<Gameplay::BigObjective> weak(&objective);
-        Engine::Ref<Brask::UICore::UIModel> uiRef(ui);
-        ui->ShowWorldWindow<BigObjectiveWindow>(owner, [session, uiRef, weak, active](BigObjectiveWindow* window) {
-            Gameplay::BigObjective* live = weak.Get();
-            if (live == nullptr) return;
-            window->Init(std::make_shared<BigObjectiveWindowViewModel>(*session, uiRef.Get(), *live, active));
-        });
-        return WorldWindowStart::Shown;
-    };
+    filler.start = StartInteractionWithBigObjective;
     filler.end = EndInteractionWithNpc;
     RegisterWorldWindowRow(6, std::move(filler));
     RegisterTaskListRow();

@@ -33,6 +33,26 @@ void EndInteractionWithComingSoonTrigger(Gameplay::IInteractable& i, IModelsHold
     if (ui != nullptr && owner != nullptr) ui->HideWorldWindow<ComingSoonGoWindow>(owner);
 }
 
+// No test for a window already shown: the show releases the owner's
+// other windows, so a second entry leaves one sign.
+WorldWindowStart StartInteractionWithComingSoonTrigger(Gameplay::IInteractable& i, IModelsHolder& models) {
+    auto& trigger = dynamic_cast<Gameplay::ComingSoonTrigger&>(i);
+    Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
+    Brask::UICore::UIOwner* owner = OwnerOf(trigger);
+    if (ui == nullptr || owner == nullptr) return WorldWindowStart::Nothing;
+    // Looked up now, the view model is built when the window is made.
+    ICommunityPageOpener* community = FindHolderModel<ICommunityPageOpener>(models);
+    const SettingsModel* settings = FindHolderModel<SettingsModel>(models);
+    ui->ShowWorldWindow<ComingSoonGoWindow>(owner, [community, settings](ComingSoonGoWindow* window) {
+        const GameAdsRemoteSettings* gameAds =
+            settings != nullptr && settings->HasRemote() ? settings->Remote().GameAdsRemoteSettings() : nullptr;
+        // Saltmere is the one promoted game.
+        window->Init(std::make_shared<ComingSoonGoWindowViewModel>(
+            community, gameAds, std::make_shared<GameAdButtonViewModel>(GameAdType::Saltmere, settings)));
+    });
+    return WorldWindowStart::Shown;
+}
+
 }  // namespace
 
 void RegisterComingSoonRow() {
@@ -40,25 +60,7 @@ void RegisterComingSoonRow() {
     filler.matches = [](Gameplay::IInteractable& i) {
         return dynamic_cast<Gameplay::ComingSoonTrigger*>(&i) != nullptr;
     };
-    // No test for a window already shown: the show releases the owner's
-    // other windows, so a second entry leaves one sign.
-    filler.start = [](Gameplay::IInteractable& i, IModelsHolder& models) {
-        auto& trigger = dynamic_cast<Gameplay::ComingSoonTrigger&>(i);
-        Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
-        Brask::UICore::UIOwner* owner = OwnerOf(trigger);
-        if (ui == nullptr || owner == nullptr) return WorldWindowStart::Nothing;
-        // Looked up now, the view model is built when the window is made.
-        ICommunityPageOpener* community = FindHolderModel<ICommunityPageOpener>(models);
-        const SettingsModel* settings = FindHolderModel<SettingsModel>(models);
-        ui->ShowWorldWindow<ComingSoonGoWindow>(owner, [community, settings](ComingSoonGoWindow* window) {
-            const GameAdsRemoteSettings* gameAds =
-                settings != nullptr && settings->HasRemote() ? settings->Remote().GameAdsRemoteSettings() : nullptr;
-            // Saltmere is the one promoted game.
-            window->Init(std::make_shared<ComingSoonGoWindowViewModel>(
-                community, gameAds, std::make_shared<GameAdButtonViewModel>(GameAdType::Saltmere, settings)));
-        });
-        return WorldWindowStart::Shown;
-    };
+    filler.start = StartInteractionWithComingSoonTrigger;
     filler.end = EndInteractionWithComingSoonTrigger;
     RegisterWorldWindowRow(11, std::move(filler));
 }

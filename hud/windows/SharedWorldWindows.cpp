@@ -103,19 +103,29 @@ void EndInteractionWithFlare(Gameplay::IInteractable& interactable, IModelsHolde
 }
 
 // The spinner while a ladder or flare is in use, unless one shows there already.
-WorldWindowRowFiller ProgressionRow(WorldWindowRow::Matches matches, std::function<bool(Gameplay::IInteractable&)> canShow,
-                                    WorldWindowRow::End end) {
+WorldWindowStart ShowProgressionWindow(Gameplay::IInteractable& interactable, IModelsHolder& models, bool canShow) {
+    UIModel* ui = SharedWorldWindows::UIModelOf(models);
+    UIOwner* owner = OwnerOf(interactable);
+    if (ui == nullptr || owner == nullptr || !canShow || ui->WorldObjectHasWindow<InteractableProgressionWindow>(owner))
+        return WorldWindowStart::Nothing;
+    ui->ShowWorldWindow<InteractableProgressionWindow>(owner);
+    return WorldWindowStart::Shown;
+}
+
+// A blocked ladder shows nothing.
+WorldWindowStart StartInteractionWithLadder(Gameplay::IInteractable& interactable, IModelsHolder& models) {
+    auto* point = dynamic_cast<Gameplay::LadderPoint*>(&interactable);
+    return ShowProgressionWindow(interactable, models, point != nullptr && !point->Blocked());
+}
+
+WorldWindowStart StartInteractionWithFlare(Gameplay::IInteractable& interactable, IModelsHolder& models) {
+    return ShowProgressionWindow(interactable, models, true);
+}
+
+WorldWindowRowFiller ProgressionRow(WorldWindowRow::Matches matches, WorldWindowRow::Start start, WorldWindowRow::End end) {
     WorldWindowRowFiller filler;
     filler.matches = std::move(matches);
-    filler.start = [canShow = std::move(canShow)](Gameplay::IInteractable& interactable, IModelsHolder& models) {
-        UIModel* ui = SharedWorldWindows::UIModelOf(models);
-        UIOwner* owner = OwnerOf(interactable);
-        if (ui == nullptr || owner == nullptr || !canShow(interactable) ||
-            ui->WorldObjectHasWindow<InteractableProgressionWindow>(owner))
-            return WorldWindowStart::Nothing;
-        ui->ShowWorldWindow<InteractableProgressionWindow>(owner);
-        return WorldWindowStart::Shown;
-    };
+    filler.start = std::move(start);
     filler.end = std::move(end);
     return filler;
 }
@@ -125,14 +135,10 @@ WorldWindowRowFiller ProgressionRow(WorldWindowRow::Matches matches, std::functi
 void SharedWorldWindows::RegisterRows() {
     RegisterWorldWindowRow(
         12, ProgressionRow([](Gameplay::IInteractable& i) { return dynamic_cast<Gameplay::LadderPoint*>(&i) != nullptr; },
-                           [](Gameplay::IInteractable& i) {
-                               auto* point = dynamic_cast<Gameplay::LadderPoint*>(&i);
-                               return point != nullptr && !point->Blocked();
-                           },
-                           EndInteractionWithLadder));
+                           StartInteractionWithLadder, EndInteractionWithLadder));
     RegisterWorldWindowRow(
         15, ProgressionRow([](Gameplay::IInteractable& i) { return dynamic_cast<Gameplay::Flare*>(&i) != nullptr; },
-                           [](Gameplay::IInteractable&) { return true; }, EndInteractionWithFlare));
+                           StartInteractionWithFlare, EndInteractionWithFlare));
 }
 
 }  // namespace Tundralis::UI

@@ -91,50 +91,49 @@ bool NextToolWithinCap(IModelsHolder& models, const IItemIdProvider& next, bool 
     return tool->Level() <= (shovel ? caps->GetShovelCap(scene) : caps->GetMainToolCap(scene));
 }
 
+// The tool-upgrade window of a tool workbench: the next tool of the kind within this scene's cap, and
+// no tool window of either kind shown there yet; otherwise the bench waits.
 template <typename Window>
-WorldWindowRowFiller BenchRow(WorkshopId bench, bool shovel) {
+WorldWindowStart StartInteractionWithToolWorkbench(IInteractable& i, IModelsHolder& models, WorkshopId bench, bool shovel) {
+    Workshop* workshop = BenchOf(i, bench);
+    Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
+    CharacterGatheringModel* gathering = FindHolderModel<CharacterGatheringModel>(models);
+    Brask::UICore::UIOwner* owner = workshop != nullptr ? OwnerOf(*workshop) : nullptr;
+    if (ui == nullptr || owner == nullptr || gathering == nullptr) return WorldWindowStart::Wait;
+    const IItemIdProvider& next = shovel ? gathering->NextShovel : gathering->NextGatheringTool;
+    // Either kind of tool window on the bench counts as shown.
+    if (!NextToolWithinCap(models, next, shovel) || ui->WorldObjectHasWindow<ToolUpgradeWorldWindow>(owner))
+        return WorldWindowStart::Wait;
+    CraftWorldWindowCollaborators c = CraftWorldWindowCollaboratorsOf(models, workshop, &next);
+    if (c.crafts == nullptr || c.inventory == nullptr) return WorldWindowStart::Wait;
+    // Built at once: it follows the bench from the moment the player walks in.
+    auto viewModel = std::make_shared<ToolUpgradeWorldWindowViewModel>(std::move(c), ui, UpgradedPanelOpener(models, ui));
+    ui->ShowWorldWindow<Window>(owner, [viewModel](Window* window) { window->Init(viewModel); });
+    return WorldWindowStart::Shown;
+}
+
+WorldWindowStart StartInteractionWithShovelWorkbench(IInteractable& i, IModelsHolder& models) {
+    return StartInteractionWithToolWorkbench<ShovelUpgradeWorldWindow>(i, models, WorkshopId::Workbench_Shovel, true);
+}
+
+WorldWindowStart StartInteractionWithAxeWorkbench(IInteractable& i, IModelsHolder& models) {
+    return StartInteractionWithToolWorkbench<GatheringToolUpgradeWorldWindow>(i, models, WorkshopId::Workbench_Axe, false);
+}
+
+// Once the tool reaches the scene's cap: either kind of tool window on the bench goes.
+void HideToolWorkbenchWindow(IInteractable& i, IModelsHolder& models, WorkshopId bench) {
+    Workshop* workshop = BenchOf(i, bench);
+    Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
+    Brask::UICore::UIOwner* owner = workshop != nullptr ? OwnerOf(*workshop) : nullptr;
+    if (ui != nullptr && owner != nullptr && ui->WorldObjectHasWindow<ToolUpgradeWorldWindow>(owner))
+        ui->HideWorldWindow<ToolUpgradeWorldWindow>(owner);
+}
+
+WorldWindowRowFiller BenchRow(WorkshopId bench, WorldWindowRow::Start start) {
     WorldWindowRowFiller filler;
     filler.matches = [bench](IInteractable& i) { return BenchOf(i, bench) != nullptr; };
-    filler.start = [bench, shovel](IInteractable& i, IModelsHolder& models) {
-        Workshop* workshop = BenchOf(i, bench);
-        Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
-        CharacterGatheringModel* gathering = FindHolderModel<CharacterGatheringModel>(models);
-        Brask::UICore::UIOwner* owner = workshop != nullptr ? OwnerOf(*workshop) : nullptr;
-        if (ui == nullptr || owner == nullptr || gathering == nullptr) return WorldWindowStart::Wait;
-        const IItemIdProvider& next = shovel ? gathering->NextShovel : gathering->NextGatheringTool;
-        // Either kind of tool window on the bench counts as shown.
-        if (!NextToolWithinCap(models, next, shovel) || ui->WorldObjectHasWindow<ToolUpgradeWorldWindow>(owner))
-            return WorldWindowStart::Wait;
-        CraftWorldWindowCollaborators c = CraftWorldWindowCollaboratorsOf(models, workshop, &next);
-        if (c.crafts == nullptr || c.inventory == nullptr) return WorldWindowStart::Wait;
-        // Built at once: it follows the bench from the moment the player walks in.
-        auto viewModel = std::make_shared<ToolUpgradeWorldWindowViewModel>(std::move(c), ui, UpgradedPanelOpener(models, ui));
-        ui->ShowWorldWindow<Window>(owner, [viewModel](Window* window) { window->Init(viewModel); });
-        return WorldWindowStart::Shown;
-    };
-    filler.hide = [bench](IInteractable& i, IModelsHolder& models) {
-        Workshop* workshop = BenchOf(i, bench);
-        Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
-        Brask::UICore::UIOwner* owner = workshop != nullptr ? OwnerOf(*workshop) : nullptr;
-        if (ui != nullptr && owner != nullptr && ui->WorldObjectHasWindow<ToolUpgradeWorldWindow>(owner))
-            ui->HideWorldWindow<ToolUpgradeWorldWindow>(owner);
-    };
-    // At scene start: the bench the player stands at, or whose craft still runs.
-    filler.initialObjects = [bench](IModelsHolder& models) {
-        std::vector<IInteractable*> objects;
-        CraftModel* crafts = FindHolderModel<CraftModel>(models);
-        auto* interaction = FindHolderModel<Gameplay::CharacterInteractionModel>(models);
-        PhysicalWorkshop* physical = crafts != nullptr ? crafts->GetPhysicalWorkshop(bench) : nullptr;
-        Workshop* view = physical != nullptr ? physical->WorkshopView.Get() : nullptr;
-        if (view == nullptr) return objects;
-        bool under = false;
-        if (interaction != nullptr) {
-            const auto& current = interaction->ObjectsUnderInteraction();
-            under = std::find(current.begin(), current.end(), static_cast<IInteractable*>(view)) != current.end();
-        }
-        if (under || (crafts->GetCraftingItem(bench) != nullptr && OwnerOf(*view) != nullptr)) objects.push_back(view);
-        return objects;
-    };
+    filler.start = std::move(start);
+    filler.hide = [bench](IInteractable& i, IModelsHolder& models) { HideToolWorkbenchWindow(i, models, bench); };
     return filler;
 }
 
@@ -154,45 +153,29 @@ int CraftLimitOf(IModelsHolder& models, ItemId product) {
     return limits != nullptr ? CraftingLimits::Of(*limits).GetForScene(scenes->CurrentScene()).GetLimit(product) : 0;
 }
 
+// The craft window of a plain workshop, unless one shows there or the workshop's id has no recipe.
+WorldWindowStart StartInteractionWithWorkshop(IInteractable& i, IModelsHolder& models) {
+    Workshop* workshop = PlainWorkshopOf(i);
+    Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
+    Brask::UICore::UIOwner* owner = workshop != nullptr ? OwnerOf(*workshop) : nullptr;
+    const SettingsModel* settings = FindHolderModel<SettingsModel>(models);
+    const CraftSettings* recipes = settings != nullptr ? settings->Local().Craft<CraftSettings>() : nullptr;
+    // A workshop whose id has no recipe opens nothing.
+    const ItemCraftSettings* recipe = recipes != nullptr && workshop != nullptr ? recipes->Get(workshop->WorkshopId()) : nullptr;
+    if (ui == nullptr || owner == nullptr || recipe == nullptr || ui->WorldObjectHasWindow<CraftWorldWindow>(owner))
+        return WorldWindowStart::Nothing;
+    CraftWorldWindowCollaborators c = CraftWorldWindowCollaboratorsOf(models, workshop, nullptr);
+    if (c.crafts == nullptr || c.inventory == nullptr) return WorldWindowStart::Nothing;
+    c.craftLimit = CraftLimitOf(models, recipe->ItemId());
+    auto viewModel = std::make_shared<CraftWorldWindowViewModel>(std::move(c), recipe->ItemId(), ui);
+    ui->ShowWorldWindow<CraftWorldWindow>(owner, [viewModel](CraftWorldWindow* window) { window->Init(viewModel); });
+    return WorldWindowStart::Shown;
+}
+
 WorldWindowRowFiller CraftRow() {
     WorldWindowRowFiller filler;
     filler.matches = [](IInteractable& i) { return PlainWorkshopOf(i) != nullptr; };
-    filler.start = [](IInteractable& i, IModelsHolder& models) {
-        Workshop* workshop = PlainWorkshopOf(i);
-        Brask::UICore::UIModel* ui = SharedWorldWindows::UIModelOf(models);
-        Brask::UICore::UIOwner* owner = workshop != nullptr ? OwnerOf(*workshop) : nullptr;
-        const SettingsModel* settings = FindHolderModel<SettingsModel>(models);
-        const CraftSettings* recipes = settings != nullptr ? settings->Local().Craft<CraftSettings>() : nullptr;
-        // A workshop whose id has no recipe opens nothing.
-        const ItemCraftSettings* recipe = recipes != nullptr && workshop != nullptr ? recipes->Get(workshop->WorkshopId()) : nullptr;
-        if (ui == nullptr || owner == nullptr || recipe == nullptr || ui->WorldObjectHasWindow<CraftWorldWindow>(owner))
-            return WorldWindowStart::Nothing;
-        CraftWorldWindowCollaborators c = CraftWorldWindowCollaboratorsOf(models, workshop, nullptr);
-        if (c.crafts == nullptr || c.inventory == nullptr) return WorldWindowStart::Nothing;
-        c.craftLimit = CraftLimitOf(models, recipe->ItemId());
-        auto viewModel = std::make_shared<CraftWorldWindowViewModel>(std::move(c), recipe->ItemId(), ui);
-        ui->ShowWorldWindow<CraftWorldWindow>(owner, [viewModel](CraftWorldWindow* window) { window->Init(viewModel); });
-        return WorldWindowStart::Shown;
-    };
-    // At scene start: every plain workshop the player stands at, or whose craft still runs.
-    filler.initialObjects = [](IModelsHolder& models) {
-        std::vector<IInteractable*> objects;
-        CraftModel* crafts = FindHolderModel<CraftModel>(models);
-        if (crafts == nullptr) return objects;
-        auto* interaction = FindHolderModel<Gameplay::CharacterInteractionModel>(models);
-        for (PhysicalWorkshop* physical : crafts->PhysicalWorkshops()) {
-            Workshop* view = physical != nullptr ? physical->WorkshopView.Get() : nullptr;
-            if (view == nullptr || IsBench(view->WorkshopId())) continue;
-            bool under = false;
-            if (interaction != nullptr) {
-                const auto& current = interaction->ObjectsUnderInteraction();
-                under = std::find(current.begin(), current.end(), static_cast<IInteractable*>(view)) != current.end();
-            }
-            if (under || (crafts->GetCraftingItem(view->WorkshopId()) != nullptr && OwnerOf(*view) != nullptr))
-                objects.push_back(view);
-        }
-        return objects;
-    };
+    filler.start = StartInteractionWithWorkshop;
     return filler;
 }
 
@@ -208,8 +191,8 @@ CraftWorldWindowCollaborators CraftWorldWindowCollaboratorsOf(IModelsHolder& mod
 }
 
 void RegisterWorkshopRows() {
-    RegisterWorldWindowRow(2, BenchRow<ShovelUpgradeWorldWindow>(WorkshopId::Workbench_Shovel, true));
-    RegisterWorldWindowRow(3, BenchRow<GatheringToolUpgradeWorldWindow>(WorkshopId::Workbench_Axe, false));
+    RegisterWorldWindowRow(2, BenchRow(WorkshopId::Workbench_Shovel, StartInteractionWithShovelWorkbench));
+    RegisterWorldWindowRow(3, BenchRow(WorkshopId::Workbench_Axe, StartInteractionWithAxeWorkbench));
     RegisterWorldWindowRow(4, CraftRow());
 }
 

@@ -6,6 +6,7 @@
 
 #include "framework/reactive/ComponentReactiveObserver.h"
 #include "framework/reactive/IPoolable.h"
+#include "hud/IWorldSpaceUIEntity.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
@@ -38,7 +39,9 @@ private:
 // (health bars, damage numbers, badges, speech bubbles). Pooled: handed out
 // alive, released not alive, when its bindings count as dead. Its owner is
 // held weakly: an owner freed with its object reads as none.
-class WorldSpaceUIEntity : public Brask::Reactive::ComponentReactiveObserver, public Brask::Reactive::IPoolable {
+class WorldSpaceUIEntity : public Brask::Reactive::ComponentReactiveObserver,
+                           public Brask::Reactive::IPoolable,
+                           public IWorldSpaceUIEntity {
 public:
     ENGINE_CLASS(WorldSpaceUIEntity, ComponentReactiveObserver)
     // The lifetime end of an element shown without a time limit.
@@ -47,20 +50,21 @@ public:
     ~WorldSpaceUIEntity() override;
 
     Engine::Event<WorldSpaceUIEntity&> HideAnimationCompleted;
+    Engine::Event<WorldSpaceUIEntity&>& HideAnimationCompletedEvent() override { return HideAnimationCompleted; }
 
-    Engine::Component& Component() { return *this; }
+    Engine::Component& Component() override { return *this; }
     // Scaled game time at which the element expires.
-    float LifetimeEnd() const { return _lifetimeEnd; }
-    WorldSpaceUIOwner* Owner() const;
-    void SetOwner(WorldSpaceUIOwner* owner);
+    float LifetimeEnd() const override { return _lifetimeEnd; }
+    WorldSpaceUIOwner* Owner() const override;
+    void SetOwner(WorldSpaceUIOwner* owner) override;
 
     // Stores the lifetime end, drops a running hide and plays the show
     // animation unless the one already played is still running or was
     // discarded after it finished (a repeated show does not replay it).
-    void Show(float lifetimeEnd);
+    void Show(float lifetimeEnd) override;
     // Instantly: completes at once. Animated: plays the hide animation, whose
     // end raises HideAnimationCompleted; a hide already running is left alone.
-    void Hide(bool instantly);
+    void Hide(bool instantly) override;
 
     void MarkAlive(bool isAlive) override { _isAlive = isAlive; }
     bool IsAlive() const override { return _isAlive; }

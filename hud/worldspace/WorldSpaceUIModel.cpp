@@ -134,9 +134,11 @@ void WorldSpaceUIModel::SubscribeRelease(WorldSpaceUIEntity& entity) {
     HandlerOf(entity).pending = true;
 }
 
-void WorldSpaceUIModel::HideEntity(WorldSpaceUIEntity& element, bool instantly) {
-    SubscribeRelease(element);
-    element.Hide(instantly);
+void WorldSpaceUIModel::HideEntity(IWorldSpaceUIEntity& element, bool instantly) {
+    auto* entity = dynamic_cast<WorldSpaceUIEntity*>(&element.Component());
+    if (entity == nullptr) return;
+    SubscribeRelease(*entity);
+    entity->Hide(instantly);
 }
 
 void WorldSpaceUIModel::Release(WorldSpaceUIEntity& entity) {

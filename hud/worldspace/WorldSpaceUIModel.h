@@ -64,7 +64,8 @@ public:
         return ShowUntil(owner, WorldSpaceUIEntity::Endless, isUnique, element);
     }
     // Hides the element; it goes back to the pool once its hide completes.
-    void HideEntity(WorldSpaceUIEntity& element, bool instantly);
+    // Nothing for an element that is no world-space element of this UI.
+    void HideEntity(IWorldSpaceUIEntity& element, bool instantly);
 
     bool IsLoaded() const override { return ModelBase::IsLoaded(); }
     // The expiry pass.

@@ -4,14 +4,20 @@
 #include <utility>
 
 #include "composition/session/IGameplaySessionTasks.h"
+#include "crafting/CraftModel.h"
 #include "crafting/IWorkshopAvailability.h"
+#include "crafting/PhysicalWorkshop.h"
 #include "crafting/Workshop.h"
 #include "crafting/WorkshopId.h"
+#include "hud/HolderModels.h"
 #include "hud/IDestroyTaskWindows.h"
+#include "hud/crafters/CrafterWindowsSupport.h"
+#include "hud/windows/CraftWorldWindowViewModelBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "player/character/CharacterInteractionModel.h"
 #include "player/character/IInteractable.h"
+#include "player/character/InteractionWatch.h"
 #include "player/destructibles/IDestructibleObject.h"
 #include "player/gathering/IGatheringTool.h"
 #include "spine/registry/SceneObjectsRegistry.h"
@@ -51,7 +57,10 @@ WorldWindowsModel::WorldWindowsModel(Collaborators collaborators) : _c(std::move
     if (_c.toolCapReached != nullptr && (workbench(WorkshopId::Workbench_Axe) || workbench(WorkshopId::Workbench_Shovel)))
         _toolCapReached = Engine::Subscription(*_c.toolCapReached,
                                                [this](Gameplay::IGatheringTool* tool) { OnToolMaxLevelReached(tool); });
-    SetInitialStates();
+    SetInitialStateOfCraftViews();
+    SetInitialStateOfCrafters();
+    SetInitialStateOfUpgradableObjects();
+    SetInitialStateOfProgressableWorkshops();
 }
 
 WorldWindowsModel::~WorldWindowsModel() { Dispose(); }
@@ -95,33 +104,29 @@ void WorldWindowsModel::RemoveOne(const IInteractable& interactable) {
 
 void WorldWindowsModel::OnInteractionStarted(IInteractable& interactable) {
     RemoveOne(interactable);
-    if (interactable.IsInteractable()) {
-        const WorldWindowRow* row = RowOf(interactable);
-        // A handled class decides for itself whether it waits.
-        if (row != nullptr) {
-            InteractionStarted_OLD(interactable);
-            return;
-        }
-        if (interactable.TryStartInteract()) return;
-    }
+    // A handled class decides for itself whether it waits.
+    if (interactable.IsInteractable() && (InteractionStarted_OLD(interactable) || interactable.TryStartInteract())) return;
     Append(interactable);
 }
 
 bool WorldWindowsModel::InteractionStarted_OLD(IInteractable& interactable) {
     const WorldWindowRow* row = RowOf(interactable);
-    if (row == nullptr || _c.models == nullptr) return false;
-    if (row->start(interactable, *_c.models) == WorldWindowStart::Wait) Append(interactable);
+    if (row == nullptr) return false;
+    if (_c.models != nullptr && row->start(interactable, *_c.models) == WorldWindowStart::Wait) Append(interactable);
     return true;
 }
 
 void WorldWindowsModel::OnInteractionEnded(IInteractable& interactable) {
     RemoveOne(interactable);
+    if (!OnInteractionEnded_OLD(interactable)) interactable.EndInteract();
+}
+
+bool WorldWindowsModel::OnInteractionEnded_OLD(IInteractable& interactable) {
+    // The windows of the other handled classes close themselves.
     const WorldWindowRow* row = RowOf(interactable);
-    if (row == nullptr) {
-        interactable.EndInteract();
-        return;
-    }
-    if (row->end && _c.models != nullptr) row->end(interactable, *_c.models);
+    if (row == nullptr || !row->end) return false;
+    if (_c.models != nullptr) row->end(interactable, *_c.models);
+    return true;
 }
 
 void WorldWindowsModel::OnCurrentTaskChanged(Gameplay::Tasks::Task* previous, Gameplay::Tasks::Task* current) {
@@ -172,15 +177,38 @@ void WorldWindowsModel::Update() {
     _shouldLateUpdate = false;
 }
 
-void WorldWindowsModel::SetInitialStates() {
+void WorldWindowsModel::SetInitialStateOfCraftViews() {
     if (_c.models == nullptr) return;
-    // Craft views (the tool workbenches first), crafters, upgradable objects, progressable stations.
-    for (int row : {2, 3, 4, 8, 9, 10, 1, 5}) {
-        for (const WorldWindowRow& entry : _c.rows) {
-            if (entry.row != row || !entry.initialObjects) continue;
-            for (IInteractable* object : entry.initialObjects(*_c.models))
-                if (object != nullptr) OnInteractionStarted(*object);
-        }
+    CraftModel* crafts = FindHolderModel<CraftModel>(*_c.models);
+    if (crafts == nullptr) return;
+    auto* interaction = _c.interaction != nullptr ? _c.interaction : FindHolderModel<Gameplay::CharacterInteractionModel>(*_c.models);
+    // A start may change the list (a window opening registers nothing here, but stay safe): walk a copy.
+    const std::vector<PhysicalWorkshop*> workshops = crafts->PhysicalWorkshops();
+    for (PhysicalWorkshop* physical : workshops) {
+        Workshop* view = physical != nullptr ? physical->WorkshopView.Get() : nullptr;
+        if (view == nullptr) continue;
+        if (Gameplay::InteractionWatch::IsUnder(interaction, *view) ||
+            (crafts->GetCraftingItem(view->WorkshopId()) != nullptr && CraftWorldWindowViewModelBase::OwnerOf(view) != nullptr))
+            OnInteractionStarted(*view);
+    }
+}
+
+void WorldWindowsModel::SetInitialStateOfCrafters() {
+    if (_c.models == nullptr || !_c.inGameplayScene) return;
+    for (IInteractable* crafter : InitialCrafters(*_c.models, [](CrafterType) { return true; }))
+        if (crafter != nullptr) OnInteractionStarted(*crafter);
+}
+
+void WorldWindowsModel::SetInitialStateOfUpgradableObjects() { StartInitialObjectsOfRow(1); }
+
+void WorldWindowsModel::SetInitialStateOfProgressableWorkshops() { StartInitialObjectsOfRow(5); }
+
+void WorldWindowsModel::StartInitialObjectsOfRow(int row) {
+    if (_c.models == nullptr) return;
+    for (const WorldWindowRow& entry : _c.rows) {
+        if (entry.row != row || !entry.initialObjects) continue;
+        for (IInteractable* object : entry.initialObjects(*_c.models))
+            if (object != nullptr) OnInteractionStarted(*object);
     }
 }
 

@@ -80,6 +80,9 @@ public:
         // The scene's main camera goes to the UI model: world windows are placed with it.
         Brask::UICore::UIModel* ui = nullptr;
         Engine::Camera* camera = nullptr;
+        // False when the active scene has no gameplay scene context: its
+        // crafters are not reopened at start.
+        bool inGameplayScene = true;
     };
 
     explicit WorldWindowsModel(Collaborators collaborators);
@@ -89,6 +92,9 @@ public:
     void OnInteractionEnded(Gameplay::IInteractable& interactable);
     // True when a row handles the object's class, whatever became of its window.
     bool InteractionStarted_OLD(Gameplay::IInteractable& interactable);
+    // True when a row with a window to close handles the object's class (and
+    // closed it); any other object ends itself.
+    bool OnInteractionEnded_OLD(Gameplay::IInteractable& interactable);
     void OnCurrentTaskChanged(Gameplay::Tasks::Task* previous, Gameplay::Tasks::Task* current);
     // The flare model's refresh: a replay is due when a flare waits.
     void OnFlareInteractionRefreshed();
@@ -103,6 +109,16 @@ public:
     size_t WaitingCount() const { return _waitingInteractables.size(); }
     bool IsWaiting(const Gameplay::IInteractable& interactable) const;
     bool IsReplayDue() const { return _shouldLateUpdate; }
+
+    // The scene-start passes, in this order: the workshops (tool benches
+    // included) of the craft model, then the crafters of the scene (only in a
+    // gameplay scene), then the upgradable objects, then the progressable
+    // stations. Each starts the objects the player stands at or whose work
+    // still runs, so the start rules apply, waiting included.
+    void SetInitialStateOfCraftViews();
+    void SetInitialStateOfCrafters();
+    void SetInitialStateOfUpgradableObjects();
+    void SetInitialStateOfProgressableWorkshops();
 
     // Drops the subscriptions and the waiting list; the windows stay.
     void Dispose() override;
@@ -119,7 +135,7 @@ private:
     const WorldWindowRow* RowOf(Gameplay::IInteractable& interactable);
     void Append(Gameplay::IInteractable& interactable);
     void RemoveOne(const Gameplay::IInteractable& interactable);
-    void SetInitialStates();
+    void StartInitialObjectsOfRow(int row);
     void ShowDestroyTaskWindow(Gameplay::Tasks::Task* task, bool show);
 
     Collaborators _c;

@@ -19,10 +19,7 @@
 namespace Tundralis {
 
 void LootboxCacheScavengeSetting::ReadFields(const Engine::FieldReader& fields) {
-    const Engine::FieldReader params = fields.Child("_stateChangeableObjectParams");
-    _stateChangeableObjectType = params.String("_stateChangeableObjectType");
-    _stateChangeableObjectSubType = params.String("_stateChangeableObjectSubType");
-    _spawnParams = params.Strings("_spawnParams");
+    _stateChangeableObjectParams.ReadFields(fields.Child("_stateChangeableObjectParams"));
     const Engine::FieldReader range = fields.Child("_countRange");
     _countRange = Tundralis::CountRange(range.Int("_min"), range.Int("_max"));
     _diggableLootCacheDropBundle.ReadFields(fields.Child("_diggableLootCacheDropBundle"));
@@ -30,8 +27,7 @@ void LootboxCacheScavengeSetting::ReadFields(const Engine::FieldReader& fields) 
 
 void LootboxCacheScavengeSetting::Configure(std::string type, std::string subType, Tundralis::CountRange range,
                                             Tundralis::DiggableLootCacheDropBundle bundle) {
-    _stateChangeableObjectType = std::move(type);
-    _stateChangeableObjectSubType = std::move(subType);
+    _stateChangeableObjectParams = StateChangeableObjectScavengeSettingsParams(std::move(type), std::move(subType));
     _countRange = range;
     _diggableLootCacheDropBundle = std::move(bundle);
 }
@@ -51,11 +47,19 @@ void LootboxCacheScavengeSettingHandler::Init(const IScavengeSetting& setting, I
                                  [caches, progressables, friendship](EntitiesSpawnSystem::ISpawnableEntity& entity) {
                                      RollLoot(entity, *caches, progressables, friendship);
                                  });
-    const int count = CacheCount(*caches, session->CanSpawnCompanion(FriendshipableObjectId::DogCompanion),
-                                 ModelsHolderExtensions::Find<ICompanionScavengeCaches>(&modelsHolder));
+    if (session->CanSpawnCompanion(FriendshipableObjectId::DogCompanion))
+        SpawnDiggableLootCaches(*caches, *spawn, ModelsHolderExtensions::Find<ICompanionScavengeCaches>(&modelsHolder));
+}
+
+void LootboxCacheScavengeSettingHandler::SpawnDiggableLootCaches(const IScavengeSetting& setting,
+                                                                 IEntitiesSpawnModel& spawn, ICompanionScavengeCaches* dog) {
+    const auto* caches = dynamic_cast<const LootboxCacheScavengeSetting*>(&setting);
+    if (caches == nullptr) return;
+    const StateChangeableObjectScavengeSettingsParams& params = caches->StateChangeableObjectParams();
+    const int count = CacheCount(*caches, true, dog);
     for (int i = 0; i < count; ++i)
-        spawn->SpawnSingleEntity(caches->StateChangeableObjectType(), caches->StateChangeableObjectSubType(),
-                                 caches->SpawnParams());
+        spawn.SpawnSingleEntity(params.StateChangeableObjectType(), params.StateChangeableObjectSubType(),
+                                params.SpawnParams());
 }
 
 void LootboxCacheScavengeSettingHandler::RollLoot(EntitiesSpawnSystem::ISpawnableEntity& entity,

@@ -8,6 +8,7 @@
 #include "scavenges/IScavengeSetting.h"
 #include "scavenges/IScavengeSettingHandler.h"
 #include "scavenges/content/DiggableLootCacheDropBundle.h"
+#include "scavenges/content/StateChangeableObjectScavengeSettingsParams.h"
 
 namespace Tundralis::EntitiesSpawnSystem {
 class ISpawnableEntity;
@@ -16,6 +17,7 @@ class ISpawnableEntity;
 namespace Tundralis {
 
 class ICompanionScavengeCaches;
+class IEntitiesSpawnModel;
 class IFriendshipUpgrades;
 class IProgressableAbilityModifiers;
 
@@ -28,9 +30,14 @@ public:
     std::string HandlerType() const override { return Handler; }
     void ReadFields(const Engine::FieldReader& fields) override;
 
-    const std::string& StateChangeableObjectType() const { return _stateChangeableObjectType; }
-    const std::string& StateChangeableObjectSubType() const { return _stateChangeableObjectSubType; }
-    const std::vector<std::string>& SpawnParams() const { return _spawnParams; }
+    const StateChangeableObjectScavengeSettingsParams& StateChangeableObjectParams() const {
+        return _stateChangeableObjectParams;
+    }
+    const std::string& StateChangeableObjectType() const { return _stateChangeableObjectParams.StateChangeableObjectType(); }
+    const std::string& StateChangeableObjectSubType() const {
+        return _stateChangeableObjectParams.StateChangeableObjectSubType();
+    }
+    const std::vector<std::string>& SpawnParams() const { return _stateChangeableObjectParams.SpawnParams(); }
     const Tundralis::CountRange& CountRange() const { return _countRange; }
     // The caches' loot table.
     const Tundralis::DiggableLootCacheDropBundle& DiggableLootCacheDropBundle() const { return _diggableLootCacheDropBundle; }
@@ -39,9 +46,7 @@ public:
                    Tundralis::DiggableLootCacheDropBundle bundle = {});
 
 private:
-    std::string _stateChangeableObjectType;
-    std::string _stateChangeableObjectSubType;
-    std::vector<std::string> _spawnParams;
+    StateChangeableObjectScavengeSettingsParams _stateChangeableObjectParams;
     Tundralis::CountRange _countRange;
     Tundralis::DiggableLootCacheDropBundle _diggableLootCacheDropBundle;
 };
@@ -58,6 +63,12 @@ public:
     // Gives a spawned cache its rolled loot; other entities are left alone.
     static void RollLoot(EntitiesSpawnSystem::ISpawnableEntity& entity, const LootboxCacheScavengeSetting& setting,
                          const IProgressableAbilityModifiers* progressables, const IFriendshipUpgrades* friendship);
+
+    // Spawns the caches of a loot-cache setting (any other setting spawns
+    // nothing): the dog model's count when it gives one, else a draw from the
+    // range.
+    static void SpawnDiggableLootCaches(const IScavengeSetting& setting, IEntitiesSpawnModel& spawn,
+                                        ICompanionScavengeCaches* dog);
 
     // How many caches to spawn: none without the dog, the dog model's count
     // when it gives one, else a draw from the range.

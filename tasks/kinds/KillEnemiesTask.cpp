@@ -13,7 +13,7 @@
 #include "framework/TextFormat.h"
 #include "framework/TypeExtensions.h"
 #include "hud/IGameplayWindow.h"
-#include "hud/IOffScreenTargetIndicators.h"
+#include "hud/IOffScreenTargetIndicatorsViewModel.h"
 #include "hud/IGameplayWindowSource.h"
 #include "platform/core/Transform.h"
 #include "spine/gameplay/GameplaySceneContext.h"
@@ -135,7 +135,7 @@ void KillEnemiesTask::AddIndicator(ISpawnableEntity& enemy) {
     const auto* icons = _settingsModel != nullptr ? _settingsModel->Local().Enemies<Enemies::IEnemyIcons>() : nullptr;
     if (icons != nullptr && typed != nullptr && typed->EnemyType()) icon = icons->GetEnemyIcon(*typed->EnemyType());
     _offScreenTargetIndicatorsViewModel->AddIndicator(&enemy.transform(), icon,
-                                                      UI::IOffScreenTargetIndicators::IndicatorType::Defaultindicator,
+                                                      UI::IOffScreenTargetIndicatorsViewModel::IndicatorType::Defaultindicator,
                                                       1.0f);
 }
 

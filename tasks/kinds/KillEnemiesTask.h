@@ -26,7 +26,7 @@ class ISpawnableEntity;
 
 namespace Tundralis::UI {
 class IGameplayWindowSource;
-class IOffScreenTargetIndicators;
+class IOffScreenTargetIndicatorsViewModel;
 }  // namespace Tundralis::UI
 
 namespace Tundralis::Gameplay {
@@ -90,7 +90,7 @@ private:
     IGameplaySessionTasks* _sessionTasks = nullptr;
     // The HUD window lookup (the base class's _uiModel is the overlay check).
     UI::IGameplayWindowSource* _uiWindows = nullptr;
-    UI::IOffScreenTargetIndicators* _offScreenTargetIndicatorsViewModel = nullptr;
+    UI::IOffScreenTargetIndicatorsViewModel* _offScreenTargetIndicatorsViewModel = nullptr;
     std::vector<TrackedEnemy> _spawnedEnemies;
     mutable std::vector<SerializableGuid> _matchingPointIds;  // reused by ForEachMatchingPoint
     // The registered enemy class; none when combat's types are not registered.

@@ -144,7 +144,7 @@ protected:
         model->OnGameLoaded();
         host.StepFrames(3);
     }
-    Tundralis::UI::OffScreenTargetIndicatorViewModel* Marker() const { return hud->GetIndicator(dog->GetTransform()); }
+    Tundralis::UI::IOffScreenTargetIndicatorViewModel* Marker() const { return hud->GetIndicator(dog->GetTransform()); }
     bool MarkerShown() const { return Marker() != nullptr && Marker()->IsVisible()->Value(); }
     Companion::Machine& Machine() { return *dog->GetStateMachine(); }
 
@@ -209,7 +209,7 @@ TEST_F(DogMarkerTest, AChangeOfTheHudsListChecksTheMarkerAgainstTheDogsCurrentSt
     ASSERT_TRUE(MarkerShown());
     // The dog's own machine has not entered a busy state: the list's change hides the marker.
     Engine::GameObject* cache = Engine::GameObject::Create("Cache");
-    hud->AddIndicator(&cache->GetTransform(), "Icons/Cache", Tundralis::UI::IOffScreenTargetIndicators::IndicatorType::DogIndicator, 1.0f);
+    hud->AddIndicator(&cache->GetTransform(), "Icons/Cache", Tundralis::UI::IOffScreenTargetIndicatorsViewModel::IndicatorType::DogIndicator, 1.0f);
     EXPECT_FALSE(MarkerShown());
 }
 

@@ -8,8 +8,10 @@
 #include "expeditions/goals/LeaveChunkGoal.h"
 #include "expeditions/goals/LeaveGoalHandler.h"
 #include "expeditions/goals/LeaveGoalSettings.h"
+#include "framework/reactive/ReactiveListProperty.h"
+#include "framework/reactive/ReactiveProperty.h"
 #include "hud/IGameplayWindow.h"
-#include "hud/IOffScreenTargetIndicators.h"
+#include "hud/IOffScreenTargetIndicatorsViewModel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "tests/expeditions/NoModels.h"
@@ -21,9 +23,9 @@ namespace ExpeditionsTests {
 namespace LeaveGoalTestsLocal {
 
 using namespace Tundralis::Gameplay;
-using Tundralis::UI::IOffScreenTargetIndicators;
+using Tundralis::UI::IOffScreenTargetIndicatorsViewModel;
 
-class Indicators : public IOffScreenTargetIndicators {
+class Indicators : public IOffScreenTargetIndicatorsViewModel {
 public:
     void AddIndicator(Engine::Transform* target, const std::string& icon, IndicatorType type, float scale) override {
         added.push_back({target, icon, type, scale});
@@ -34,6 +36,19 @@ public:
     void RemoveDistanceBasedIndicator(Engine::Transform*) override {}
     void Enable() override {}
     void Disable() override {}
+    Engine::Event<>& IndicatorsUpdatedEvent() override { return updated; }
+    Brask::Reactive::IReactiveProperty<bool>* IsVisible() override { return &visible; }
+    Brask::Reactive::IReactiveListProperty<Indicator>* GlobalOffscreenTargetIndicatorViewModels() override { return &shown; }
+    Brask::Reactive::IReactiveListProperty<Indicator>* DistanceBasedOffscreenTargetIndicatorViewModels() override {
+        return &shown;
+    }
+    Tundralis::UI::IOffScreenTargetIndicatorViewModel* GetIndicator(const Engine::Transform*) const override {
+        return nullptr;
+    }
+    void Dispose() override {}
+    Engine::Event<> updated;
+    Brask::Reactive::ReactiveProperty<bool> visible{true};
+    Brask::Reactive::ReactiveListProperty<Indicator> shown;
     struct Added {
         Engine::Transform* target;
         std::string icon;
@@ -47,8 +62,8 @@ public:
 // The HUD's window as the UI shows it.
 class HudWindow : public Brask::UICore::Window, public Tundralis::UI::IGameplayWindow {
 public:
-    IOffScreenTargetIndicators* OffScreenTargetIndicators() override { return indicators; }
-    IOffScreenTargetIndicators* indicators = nullptr;
+    IOffScreenTargetIndicatorsViewModel* OffScreenTargetIndicators() override { return indicators; }
+    IOffScreenTargetIndicatorsViewModel* indicators = nullptr;
 };
 
 class LeaveGoalTest : public ::testing::Test {
@@ -88,7 +103,7 @@ TEST_F(LeaveGoalTest, ForcedTwiceCompletesOnceAndTakesTheIndicatorAway) {
     ASSERT_EQ(indicators.added.size(), 1u);
     EXPECT_EQ(indicators.added[0].target, backPoint);
     EXPECT_EQ(indicators.added[0].icon, "Icons/SnowMobile");
-    EXPECT_EQ(indicators.added[0].type, IOffScreenTargetIndicators::IndicatorType::Defaultindicator);
+    EXPECT_EQ(indicators.added[0].type, IOffScreenTargetIndicatorsViewModel::IndicatorType::Defaultindicator);
     EXPECT_FLOAT_EQ(indicators.added[0].scale, 1.0f);
     EXPECT_FALSE(goal->IsBlockingProgress());
     goal->ForceComplete();

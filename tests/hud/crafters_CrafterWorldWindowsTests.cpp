@@ -166,9 +166,10 @@ protected:
     UI::CrafterWindowContext Context() {
         return StoryContext(WorkshopId::MechanicCraft_Lockpics, WorkshopId::MechanicCraft_Bolts);
     }
-    UI::WorldWindowsModel& Windows() {
+    UI::WorldWindowsModel& Windows(bool inGameplayScene = true) {
         UI::WorldWindowsModel::Collaborators c;
         c.models = &models;
+        c.inGameplayScene = inGameplayScene;
         c.interaction = interaction.get();
         worldWindows = std::make_unique<UI::WorldWindowsModel>(std::move(c));
         return *worldWindows;
@@ -393,6 +394,12 @@ TEST_F(CrafterWindowsTest, TheConverterWindowIsFullSizeAtTheCrafterAStripWhileAw
     Windows();
     Frames(3);
     EXPECT_NE(WindowOn<UI::CrafterGoWindow>(mechanic), nullptr) << "at scene start a crafter with a record shows its window";
+
+    ui->HideWorldWindow<UI::CrafterGoWindow>(mechanic->GetComponent<Brask::UICore::UIOwner>());
+    Frames(3);
+    Windows(false);
+    Frames(3);
+    EXPECT_EQ(WindowOn<UI::CrafterGoWindow>(mechanic), nullptr) << "outside a gameplay scene the crafters are not reopened";
 }
 
 TEST_F(CrafterWindowsTest, TheTradersCompactWindowShowsItsOverridesAndItsInteractButtonOpensItsScreen) {

@@ -33,8 +33,7 @@ using Tundralis::UI::OffScreenTargetIndicatorOffsetsSettings;
 using Tundralis::UI::OffScreenTargetIndicatorsView;
 using Tundralis::UI::OffScreenTargetIndicatorsViewModel;
 using Tundralis::UI::OffScreenTargetIndicatorView;
-using Tundralis::UI::OffScreenTargetIndicatorViewModel;
-using Type = Tundralis::UI::IOffScreenTargetIndicators::IndicatorType;
+using Type = Tundralis::UI::IOffScreenTargetIndicatorsViewModel::IndicatorType;
 
 class Observer : public Brask::Reactive::ComponentReactiveObserver {};
 
@@ -156,7 +155,7 @@ TEST_F(IndicatorsTest, GlobalIndicatorsAreUniquePerTargetAndOnlyAddAndRemoveRais
     auto* list = viewModel->GlobalOffscreenTargetIndicatorViewModels();
     ASSERT_EQ(list->Count(), 1);
     EXPECT_EQ(updates, 1);
-    OffScreenTargetIndicatorViewModel* indicator = viewModel->GetIndicator(dog);
+    Tundralis::UI::IOffScreenTargetIndicatorViewModel* indicator = viewModel->GetIndicator(dog);
     ASSERT_EQ(indicator, (*list)[0].get());
     EXPECT_EQ(indicator->TargetSprite()->Value(), "Sprites/Dog");
     EXPECT_TRUE(indicator->IsVisible()->Value());
@@ -180,7 +179,7 @@ TEST_F(IndicatorsTest, GlobalIndicatorsAreUniquePerTargetAndOnlyAddAndRemoveRais
     EXPECT_EQ(updates, 3);
 
     int forced = 0;
-    OffScreenTargetIndicatorViewModel* left = viewModel->GetIndicator(goal);
+    Tundralis::UI::IOffScreenTargetIndicatorViewModel* left = viewModel->GetIndicator(goal);
     Engine::Subscription watch(left->IsVisible()->Changed, [&] { ++forced; });
     left->UpdateVisibility(true, false);
     left->UpdateVisibility(true, true);
@@ -334,23 +333,26 @@ TEST_F(IndicatorViewsTest, ViewsAreMadeOncePerRowReusedInOrderAndTheSurplusHidde
     EXPECT_FALSE(holder->GetGameObject()->IsActiveSelf());
 }
 
-TEST_F(IndicatorViewsTest, TheLayerFoundInTheHierarchyForwardsToItsViewModel) {
-    Tundralis::UI::IOffScreenTargetIndicators& layer = *list;
+TEST_F(IndicatorViewsTest, TheLayerFoundInTheHierarchyGivesItsBoundViewModel) {
+    ASSERT_EQ(list->ViewModel(), viewModel.get());
+    Tundralis::UI::IOffScreenTargetIndicatorsViewModel& layer = *list->ViewModel();
     Engine::Transform* goal = Target("Goal", {0, 0, 5});
     layer.AddIndicator(goal, "Sprites/Goal", Type::Defaultindicator, 1.0f);
     layer.AddDistanceBasedIndicator(Target("Cache", {0, 0, 3}), "Sprites/Cache", Type::DogIndicator, 0.7f);
-    EXPECT_EQ(viewModel->GlobalOffscreenTargetIndicatorViewModels()->Count(), 1);
+    EXPECT_EQ(layer.GlobalOffscreenTargetIndicatorViewModels()->Count(), 1);
+    EXPECT_EQ(layer.DistanceBasedOffscreenTargetIndicatorViewModels()->Count(), 0);  // waits for the tick
     EXPECT_EQ(Waiting(), std::vector<std::string>{"Sprites/Cache"});
+    EXPECT_EQ(layer.GetIndicator(goal)->TargetSprite()->Value(), "Sprites/Goal");
     layer.Disable();
+    EXPECT_FALSE(layer.IsVisible()->Value());
     EXPECT_FALSE(holder->GetGameObject()->IsActiveSelf());
     layer.Enable();
     layer.RemoveIndicator(goal);
     EXPECT_EQ(updates, 2);
+    EXPECT_EQ(layer.GetIndicator(goal), nullptr);
 
     auto* unbound = Engine::GameObject::Create("Unbound")->AddComponent<OffScreenTargetIndicatorsView>();
-    unbound->AddIndicator(goal, "Sprites/Goal", Type::Defaultindicator, 1.0f);  // nothing bound: nothing happens
-    EXPECT_EQ(viewModel->GlobalOffscreenTargetIndicatorViewModels()->Count(), 0);
-    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(unbound->ViewModel(), nullptr);
 }
 
 TEST_F(IndicatorViewsTest, EachFramePlacesTheMarkerOnItsTargetOrAtTheEdgeUntilTheTargetIsGone) {

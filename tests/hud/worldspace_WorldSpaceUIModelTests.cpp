@@ -11,6 +11,7 @@
 #include "framework/RegisterFrameworkTypes.h"
 #include "framework/pools/TypesPool.h"
 #include "hud/RegisterHudTypes.h"
+#include "hud/worldspace/FloatingHpModel.h"
 #include "hud/worldspace/GunRequiredView.h"
 #include "hud/worldspace/LowLevelView.h"
 #include "hud/worldspace/WorldSpaceUIEntity.h"
@@ -256,6 +257,33 @@ TEST_F(WorldSpaceUITest, HideEntityAnimatedReleasesWhenItsHideEnds) {
     Frames(2);
     EXPECT_FALSE(element->IsAlive());
     EXPECT_EQ(Shown<TimedElement>(), 0u);
+}
+
+TEST_F(WorldSpaceUITest, AnElementReachedThroughItsInterfaceHidesBackToThePoolOnce) {
+    TimedElement* element = nullptr;
+    ASSERT_TRUE(model->Show(*owner, false, element));
+    Tundralis::UI::IWorldSpaceUIEntity& entity = *element;
+    EXPECT_EQ(&entity.Component(), element);
+    EXPECT_EQ(entity.Owner(), owner.get());
+    EXPECT_EQ(entity.LifetimeEnd(), WorldSpaceUIEntity::Endless);
+    std::vector<WorldSpaceUIEntity*> completed;
+    const Engine::SubscriptionId id =
+        entity.HideAnimationCompletedEvent().Subscribe([&completed](WorldSpaceUIEntity& done) { completed.push_back(&done); });
+    model->HideEntity(entity, false);
+    Frames(6);
+    entity.HideAnimationCompletedEvent().Unsubscribe(id);
+    EXPECT_EQ(completed, std::vector<WorldSpaceUIEntity*>{element});
+    EXPECT_FALSE(element->IsAlive());
+    EXPECT_EQ(entity.Owner(), nullptr);
+    EXPECT_EQ(Shown<TimedElement>(), 0u);
+}
+
+TEST_F(WorldSpaceUITest, AFloatingHealthBarsMarkerIsMadeFromAuthoredContent) {
+    host.WriteContent("templates/FloatingBar.json", R"({"name": "FloatingBar", "components": [
+        {"$type": "Tundralis.UI.FloatingHpModel"}, {"$type": "Engine.RectTransform"}]})");
+    Engine::GameObject* bar = Engine::Instantiate(host.GetRuntime().LoadTemplate("FloatingBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(bar->GetComponent<Tundralis::UI::FloatingHpModel>(), nullptr);
 }
 
 TEST_F(WorldSpaceUITest, AnElementBackFromThePoolIsReleasedAgainByItsNextAnimatedHide) {

@@ -68,7 +68,7 @@ class WorldWindowsTest : public ::testing::Test {
 protected:
     WorldWindowsTest() { Journal().clear(); }
 
-    // Row 12 (ladders) answers `ladderStart`; row 15 (flares) waits; row 4 lists `running` at scene start.
+    // Row 12 (ladders) answers `ladderStart`; row 15 (flares) waits; row 1 lists `running` at scene start.
     std::unique_ptr<WorldWindowsModel> Model() {
         std::vector<WorldWindowRow> rows = Tundralis::UI::WorldWindowRows();
         for (WorldWindowRow& row : rows) {
@@ -87,7 +87,7 @@ protected:
                     return WorldWindowStart::Wait;
                 };
             }
-            if (row.row == 4)
+            if (row.row == 1)
                 row.initialObjects = [this](Tundralis::IModelsHolder&) { return running; };
             if (row.row == 2 || row.row == 3) {
                 const std::string kind = row.row == 2 ? "shovel" : "axe";
@@ -212,6 +212,18 @@ TEST_F(WorldWindowsTest, ARowHandlesItsClassAndSubclassesWhileAnUnfilledRowMatch
     model->OnInteractionStarted(*box);
     model->OnInteractionEnded(*box);
     EXPECT_EQ(Journal(), (std::vector<std::string>{"start Box", "end Box"}));
+}
+
+TEST_F(WorldWindowsTest, LeavingAHandledClassWithoutAWindowToCloseEndsTheObjectItself) {
+    auto model = Model();
+    auto* flare = Make<Flare>("Flare");  // its row has no end: its window closes itself
+    auto* ladder = Make<Ladder>("Ladder");
+    EXPECT_FALSE(model->OnInteractionEnded_OLD(*flare));
+    EXPECT_TRUE(model->OnInteractionEnded_OLD(*ladder));
+    Journal().clear();
+    model->OnInteractionEnded(*flare);
+    model->OnInteractionEnded(*ladder);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"end Flare", "ladder hide Ladder"}));
 }
 
 TEST_F(WorldWindowsTest, ANotInteractableObjectWaitsWithoutAStart) {

@@ -159,8 +159,9 @@ INSTANTIATE_TEST_SUITE_P(Scavenges, StoryGroups,
 class FakeSpawn : public Tundralis::ModelBase, public Tundralis::IEntitiesSpawnModel {
 public:
     void SpawnSingleEntity(const std::string& type, const std::string& subType,
-                           const std::vector<std::string>&) override {
+                           const std::vector<std::string>& params) override {
         spawned.push_back(type + "/" + subType);
+        spawnParams.push_back(params);
         if (makeEntity) placed.Raise(makeEntity());
     }
     Engine::Event<Tundralis::EntitiesSpawnSystem::ISpawnableEntity&>& EntitySpawnedEvent() override { return placed; }
@@ -168,6 +169,7 @@ public:
         return nullptr;
     }
     std::vector<std::string> spawned;
+    std::vector<std::vector<std::string>> spawnParams;
     // What the spawn places, when the test gives one.
     std::function<Tundralis::EntitiesSpawnSystem::ISpawnableEntity&()> makeEntity;
     Engine::Event<Tundralis::EntitiesSpawnSystem::ISpawnableEntity&> placed;
@@ -332,7 +334,8 @@ TEST(ScavengeLootCaches, AHalfChanceGivesBothListsOverManyRolls) {
 TEST(ScavengeLootCaches, TheTableIsReadFromTheLevelsSetting) {
     const nlohmann::json document = nlohmann::json::parse(R"({
         "_stateChangeableObjectParams": {"_stateChangeableObjectType": "StateChangableObjectEntity",
-                                         "_stateChangeableObjectSubType": "LootCache"},
+                                         "_stateChangeableObjectSubType": "LootCache",
+                                         "_spawnParams": ["Tundralis.DiggableLootCache"]},
         "_countRange": {"_min": 1, "_max": 3},
         "_diggableLootCacheDropBundle": {
             "_basePossibleDrops": [{"_drop": [{"_id": "Wood", "_amount": 4}]}, {"_drop": [{"_id": "Metal", "_amount": 1}]}],
@@ -345,6 +348,19 @@ TEST(ScavengeLootCaches, TheTableIsReadFromTheLevelsSetting) {
     EXPECT_EQ(Text(bundle.BasePossibleDrops()[1].Drop()), "Metal 1");
     ASSERT_EQ(bundle.BigPossibleDrops().size(), 1u);
     EXPECT_EQ(Text(bundle.BigPossibleDrops()[0].Drop()), "Gems 2");
+    const Tundralis::StateChangeableObjectScavengeSettingsParams& params = setting.StateChangeableObjectParams();
+    EXPECT_EQ(params.StateChangeableObjectType(), "StateChangableObjectEntity");
+    EXPECT_EQ(params.StateChangeableObjectSubType(), "LootCache");
+    EXPECT_EQ(params.SpawnParams(), std::vector<std::string>{"Tundralis.DiggableLootCache"});
+
+    // What it names is what is spawned, as many as the range gives.
+    FakeSpawn spawn;
+    Engine::Random::InitState(3u);
+    Tundralis::LootboxCacheScavengeSettingHandler::SpawnDiggableLootCaches(setting, spawn, nullptr);
+    ASSERT_GE(spawn.spawned.size(), 1u);
+    ASSERT_LE(spawn.spawned.size(), 3u);
+    EXPECT_EQ(spawn.spawned[0], "StateChangableObjectEntity/LootCache");
+    EXPECT_EQ(spawn.spawnParams[0], std::vector<std::string>{"Tundralis.DiggableLootCache"});
 }
 
 // A spawned loot cache: the entity and its loot behaviour, recording what it was given.
@@ -462,6 +478,17 @@ TEST_F(LootCacheSpawns, EachSpawnedCacheRollsItsLootWithTheDogBedsChanceAndTheFr
     LootCache later(true);
     spawn.placed.Raise(later);
     EXPECT_TRUE(later.journal.empty());
+}
+
+TEST_F(LootCacheSpawns, OnlyALootCacheSettingSpawnsCachesAndTheDogsCountWins) {
+    Dog dog;
+    dog.hasCount = true;
+    dog.count = 4;
+    Tundralis::LootboxCacheScavengeSettingHandler::SpawnDiggableLootCaches(*setting, spawn, &dog);
+    EXPECT_EQ(spawn.spawned, std::vector<std::string>(4, "StateChangableObjectEntity/LootCache"));
+    UnknownSetting other;
+    Tundralis::LootboxCacheScavengeSettingHandler::SpawnDiggableLootCaches(other, spawn, &dog);
+    EXPECT_EQ(spawn.spawned.size(), 4u);
 }
 
 TEST_F(LootCacheSpawns, WithoutTheDogNothingSpawnsAndOtherEntitiesAreLeftAlone) {

@@ -5,6 +5,8 @@
 #include "crafting/ICraftModel.h"
 #include "crafting/ICraftSettings.h"
 #include "hud/IFlyingResources.h"
+#include "hud/IGameplayWindow.h"
+#include "hud/indicators/OffScreenTargetIndicatorsViewModel.h"
 #include "hud/itemsource/ItemSourceModel.h"
 #include "platform/ui/RegisterPlatformUiTypes.h"
 #include "player/character/Health.h"
@@ -13,8 +15,11 @@
 #include "player/gathering/IGatheringTool.h"
 #include "scavenges/ScavengeExit.h"
 #include "scavenges/ScavengeModel.h"
+#include "spine/time/TimeModel.h"
 #include "tasks/RegisterTasksTypes.h"
 #include "tests/scavenges/ScavengesFixture.h"
+#include "ui_framework/entity/UICallbacksBridge.h"
+#include "ui_framework/entity/Window.h"
 #include "world/camera/IGameplayCameraFocus.h"
 
 namespace ScavengesTests {
@@ -120,17 +125,9 @@ protected:
         extraAssets.push_back({"Tasks/Collect", "Tundralis.Gameplay.Tasks.CollectItemsTaskSettings",
                                R"({"_id": "00000000-0000-0000-0000-0000000000c1", "_resources": )" + resources + "}"});
         Load();
-        if (withSource) {
-            auto* object = Engine::GameObject::Create("WoodPile");
-            object->SetActive(false);
-            object->GetTransform().SetPosition({3, 0, 0});
-            object->AddComponent<Tundralis::Gameplay::Health>()->Init(10.0f);
-            object->AddComponent<Tundralis::Gameplay::DestructibleDrop>()->Override(
-                {Tundralis::Gameplay::ItemsDropConfig({{ItemId::Wood, 5}})});
-            pile = object->AddComponent<DestructibleObject>();
-            pile->SetGuid("pile");
-            object->SetActive(true);
-        }
+        if (withSource) pile = Pile("WoodPile", {3, 0, 0});
+        for (size_t i = 0; i < farPiles.size(); ++i)
+            farPileObjects.push_back(Pile("FarPile" + std::to_string(i), farPiles[i]));
         auto* exitObject = Engine::GameObject::Create("Exit");
         exitObject->AddComponent<Tundralis::ScavengeExit>()->Configure(Scene::E2_Scav_Park, nullptr);
         character = Engine::GameObject::Create("Character");
@@ -151,6 +148,7 @@ protected:
         c.flyingResources = &flights;
         c.inventory = inventory.get();
         c.camera = &camera;
+        c.uiEvents = &bridge;
         if (withCrafts) {
             c.craft = &recipes;
             c.craftModel = &crafts;
@@ -162,6 +160,19 @@ protected:
         if (model != nullptr) model->Dispose();
     }
 
+    DestructibleObject* Pile(const std::string& name, glm::vec3 position) {
+        auto* object = Engine::GameObject::Create(name);
+        object->SetActive(false);
+        object->GetTransform().SetPosition(position);
+        object->AddComponent<Tundralis::Gameplay::Health>()->Init(10.0f);
+        object->AddComponent<Tundralis::Gameplay::DestructibleDrop>()->Override(
+            {Tundralis::Gameplay::ItemsDropConfig({{ItemId::Wood, 5}})});
+        auto* destructible = object->AddComponent<DestructibleObject>();
+        destructible->SetGuid(name);
+        object->SetActive(true);
+        return destructible;
+    }
+
     Holder holder;
     Recipes recipes;
     Crafts crafts;
@@ -171,6 +182,13 @@ protected:
     Tool tool;
     Engine::GameObject* character = nullptr;
     DestructibleObject* pile = nullptr;
+    std::vector<glm::vec3> farPiles;
+    std::vector<DestructibleObject*> farPileObjects;
+    Brask::UICore::UICallbacksBridge bridge;
+    Tundralis::TimeModel time;
+    std::shared_ptr<Tundralis::UI::OffScreenTargetIndicatorsViewModel> hud =
+        std::make_shared<Tundralis::UI::OffScreenTargetIndicatorsViewModel>(
+            Tundralis::UI::OffScreenTargetIndicatorsViewModel::Sources{}, time);
     std::unique_ptr<Tundralis::ItemSourceModel> itemSource;
     std::unique_ptr<ScavengeModel> model;
     std::vector<bool> raised;
@@ -227,6 +245,43 @@ TEST_F(ScavengeModelTest, ACraftableRequirementStandsForItsMissingIngredientsNev
     EXPECT_EQ(model->GetRequiredRemainingResources(),
               std::optional<std::vector<ItemId>>(std::vector<ItemId>{ItemId::Fiber}))
         << "the rope itself is never listed, though none is held";
+}
+
+// The HUD's window as the scene model meets it once it has shown.
+class ScavengeHudWindow : public Brask::UICore::Window, public Tundralis::UI::IGameplayWindow {
+public:
+    Tundralis::UI::IOffScreenTargetIndicatorsViewModel* OffScreenTargetIndicators() override { return indicators; }
+    Tundralis::UI::IOffScreenTargetIndicatorsViewModel* indicators = nullptr;
+};
+
+TEST_F(ScavengeModelTest, TheIndicatorSitsOnTheNearestSourceMovesOnWhenItBreaksAndGoesWhenNothingIsMissing) {
+    farPiles = {{9, 0, 0}, {6, 0, 0}};
+    Start();
+    auto* window = Engine::GameObject::Create("GameplayWindow")->AddComponent<ScavengeHudWindow>();
+    window->indicators = hud.get();
+    bridge.UIEntityShowingCompleted.Raise(window);
+
+    ASSERT_EQ(model->Indicators().size(), 1u);
+    EXPECT_EQ(model->Indicators().at(ItemId::Wood), pile);
+    EXPECT_EQ(model->GetNewSource(ItemId::Wood), pile);
+    EXPECT_NE(hud->GetIndicator(pile->GetTransform()), nullptr);
+    EXPECT_EQ(hud->GlobalOffscreenTargetIndicatorViewModels()->Count(), 1);
+
+    // The nearest breaks: the marker goes to the next nearest live pile.
+    DestructibleObject* next = farPileObjects[1];
+    pile->ApplyDamage(100.0f, true, false);
+    ASSERT_EQ(model->Indicators().size(), 1u);
+    EXPECT_EQ(model->Indicators().at(ItemId::Wood), next);
+    EXPECT_EQ(hud->GetIndicator(pile->GetTransform()), nullptr);
+    EXPECT_NE(hud->GetIndicator(next->GetTransform()), nullptr);
+    EXPECT_EQ(hud->GlobalOffscreenTargetIndicatorViewModels()->Count(), 1);
+
+    // Wood comes from elsewhere: nothing is missing, the marker goes and does not come back.
+    inventory->Add(ItemId::Wood, 5, "Reward");
+    EXPECT_TRUE(model->Indicators().empty());
+    EXPECT_EQ(hud->GlobalOffscreenTargetIndicatorViewModels()->Count(), 0);
+    inventory->Remove(ItemId::Wood, 5, "Test");
+    EXPECT_TRUE(model->Indicators().empty());
 }
 
 }  // namespace ScavengeModelTestsLocal

@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/BraskLogCapture.h"
+#include "scavenges/LastShownScavengesObjectsSerializable.h"
 #include "scavenges/ScavengesModelData.h"
+#include "scavenges/ScavengesProgressSerializable.h"
 #include "tests/spine/saving_Fakes.h"
 
 namespace ScavengesTests {
@@ -73,6 +75,60 @@ TEST(ScavengesDataTexts, AreTheJsonLibrarysDocuments) {
     EXPECT_EQ(data.ProgressJson(), nlohmann::json({{"_scavenges", progress}}).dump());
     EXPECT_EQ(data.LastShownObjectsJson(), nlohmann::json({{"_scavenges", shown}}).dump());
     EXPECT_EQ(ScavengesModelData().LastShownObjectsJson(), R"({"_scavenges":[]})");
+}
+
+// The records are filled in place save after save: a table that shrinks must
+// not leave the entries of the save before.
+TEST(ScavengesDataRecords, FollowTheTablesWhenTheyShrinkBetweenSaves) {
+    ScavengesModelData data;
+    data.ScavengesAttemptCounts()[Scene::E2_Scav_Diner] = 3;
+    data.ScavengesAttemptCounts()[Scene::E2_Scav_Park] = 1;
+    data.GetLastShownObjects()[Scene::E2_Scav_Park].insert_or_assign("a-long-group-guid-text-beyond-small-strings", 1);
+    data.GetLastShownObjects()[Scene::E2_Scav_Park].insert_or_assign("b", 0);
+    data.GetLastShownObjects()[Scene::E3_Scav_Diner].insert_or_assign("c", 2);
+    Tundralis::ScavengesProgressSerializable progress;
+    Tundralis::LastShownScavengesObjectsSerializable shown;
+    data.ToRecord(progress);
+    data.ToRecord(shown);
+
+    data.ScavengesAttemptCounts().erase(Scene::E2_Scav_Diner);
+    data.GetLastShownObjects().erase(Scene::E2_Scav_Park);
+    data.GetLastShownObjects()[Scene::E3_Scav_Diner].insert_or_assign("d", 4);
+    data.ToRecord(progress);
+    data.ToRecord(shown);
+
+    ASSERT_EQ(progress._scavenges.size(), 1u);
+    EXPECT_EQ(progress._scavenges[0]._scene, Scene::E2_Scav_Park);
+    EXPECT_EQ(progress._scavenges[0]._attemptCount, 1);
+    ASSERT_EQ(shown._scavenges.size(), 1u);
+    EXPECT_EQ(shown._scavenges[0]._scene, Scene::E3_Scav_Diner);
+    ASSERT_EQ(shown._scavenges[0]._groups.size(), 2u);
+    EXPECT_EQ(shown._scavenges[0]._groups[0]._groupGuid, "c");
+    EXPECT_EQ(shown._scavenges[0]._groups[1]._groupGuid, "d");
+    EXPECT_EQ(shown._scavenges[0]._groups[1]._index, 4);
+    std::string text;
+    shown.AppendJson(text);
+    EXPECT_EQ(text, data.LastShownObjectsJson());
+    EXPECT_EQ(text, R"({"_scavenges":[{"_groups":[{"_groupGuid":"c","_index":2},{"_groupGuid":"d","_index":4}],"_scene":303}]})");
+}
+
+// A saved list naming a scene twice keeps the scene's first place and its last value.
+TEST(ScavengesDataRecords, AreReadInTheirOrderWithARepeatedSceneMerged) {
+    ScavengesModelData data;
+    data.ReadProgress(R"({"_scavenges":[{"_scene":301,"_attemptCount":2},{"_scene":300,"_attemptCount":1},)"
+                      R"({"_scene":301,"_attemptCount":5}]})");
+    std::vector<std::pair<Scene, int>> counts(data.ScavengesAttemptCounts().begin(), data.ScavengesAttemptCounts().end());
+    EXPECT_EQ(counts, (std::vector<std::pair<Scene, int>>{{Scene::E2_Scav_Diner, 5}, {Scene::E2_Scav_Park, 1}}));
+
+    Tundralis::LastShownScavengesObjectsSerializable record;
+    record.Read(nlohmann::json::parse(R"({"_scavenges":[{"_scene":304,"_groups":[{"_groupGuid":"g","_index":1}]},)"
+                                      R"({"_scene":300,"_groups":[]}]})"));
+    ASSERT_EQ(record._scavenges.size(), 2u);
+    EXPECT_EQ(record._scavenges[0]._scene, Scene::E3_Scav_Military);
+    ASSERT_EQ(record._scavenges[0]._groups.size(), 1u);
+    EXPECT_EQ(record._scavenges[0]._groups[0]._groupGuid, "g");
+    EXPECT_EQ(record._scavenges[0]._groups[0]._index, 1);
+    EXPECT_TRUE(record._scavenges[1]._groups.empty());
 }
 
 struct BadValue {

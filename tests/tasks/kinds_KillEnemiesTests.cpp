@@ -11,13 +11,15 @@
 #include "combat/IEnemy.h"
 #include "combat/IEnemyIcons.h"
 #include "combat/IEntitiesSpawnTracking.h"
-#include "spine/spawn/ISpawnableEntity.h"
+#include "framework/reactive/ReactiveListProperty.h"
+#include "framework/reactive/ReactiveProperty.h"
 #include "hud/IGameplayWindow.h"
 #include "hud/IGameplayWindowSource.h"
-#include "hud/IOffScreenTargetIndicators.h"
+#include "hud/IOffScreenTargetIndicatorsViewModel.h"
 #include "platform/core/Transform.h"
 #include "spine/gameplay/GameplaySceneContext.h"
 #include "spine/scenes/ScenesModel.h"
+#include "spine/spawn/ISpawnableEntity.h"
 #include "tasks/kinds/KillEnemiesTask.h"
 #include "tasks/view_models/KillEnemiesTaskViewModel.h"
 #include "tests/tasks/KindsTestSupport.h"
@@ -27,7 +29,7 @@ namespace KindsTests {
 namespace KillEnemiesTestsLocal {
 
 using Tundralis::EntitiesSpawnSystem::ISpawnableEntity;
-using Tundralis::UI::IOffScreenTargetIndicators;
+using Tundralis::UI::IOffScreenTargetIndicatorsViewModel;
 
 const std::string PointA = "0b0e0000-0000-0000-0000-0000000000a1";
 const std::string PointB = "0b0e0000-0000-0000-0000-0000000000b2";
@@ -122,7 +124,7 @@ public:
     Engine::Event<ISpawnableEntity&> beforeReleased;
 };
 
-class FakeIndicators : public IOffScreenTargetIndicators {
+class FakeIndicators : public IOffScreenTargetIndicatorsViewModel {
 public:
     struct Added {
         Engine::Transform* target;
@@ -141,12 +143,25 @@ public:
     void RemoveDistanceBasedIndicator(Engine::Transform*) override {}
     void Enable() override {}
     void Disable() override {}
+    Engine::Event<>& IndicatorsUpdatedEvent() override { return updated; }
+    Brask::Reactive::IReactiveProperty<bool>* IsVisible() override { return &visible; }
+    Brask::Reactive::IReactiveListProperty<Indicator>* GlobalOffscreenTargetIndicatorViewModels() override { return &shown; }
+    Brask::Reactive::IReactiveListProperty<Indicator>* DistanceBasedOffscreenTargetIndicatorViewModels() override {
+        return &shown;
+    }
+    Tundralis::UI::IOffScreenTargetIndicatorViewModel* GetIndicator(const Engine::Transform*) const override {
+        return nullptr;
+    }
+    void Dispose() override {}
+    Engine::Event<> updated;
+    Brask::Reactive::ReactiveProperty<bool> visible{true};
+    Brask::Reactive::ReactiveListProperty<Indicator> shown;
 };
 
 class HudWindow : public Brask::UICore::Window, public Tundralis::UI::IGameplayWindow {
 public:
-    IOffScreenTargetIndicators* indicators = nullptr;
-    IOffScreenTargetIndicators* OffScreenTargetIndicators() override { return indicators; }
+    IOffScreenTargetIndicatorsViewModel* indicators = nullptr;
+    IOffScreenTargetIndicatorsViewModel* OffScreenTargetIndicators() override { return indicators; }
 };
 
 // The UI: the gameplay window once it is on the stack, and the showing event.
@@ -313,7 +328,7 @@ TEST_F(KillEnemiesTest, TracksEnemiesOnItsPointsFromConstructionAndMarksThemOnly
     ASSERT_EQ(indicators.added.size(), 2u);
     EXPECT_EQ(indicators.added[0].target, early->GetTransform());
     EXPECT_EQ(indicators.added[0].icon, "Icons/Wolf");
-    EXPECT_EQ(indicators.added[0].type, IOffScreenTargetIndicators::IndicatorType::Defaultindicator);
+    EXPECT_EQ(indicators.added[0].type, IOffScreenTargetIndicatorsViewModel::IndicatorType::Defaultindicator);
     EXPECT_FLOAT_EQ(indicators.added[0].scale, 1.0f);
     EXPECT_EQ(indicators.added[1].target, late->GetTransform());
 

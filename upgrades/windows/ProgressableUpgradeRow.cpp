@@ -72,7 +72,7 @@ ProgressableWindowContext ContextOf(IModelsHolder& models, Brask::UICore::UIMode
     return c;
 }
 
-UI::WorldWindowStart ProgressableUpgradeRowStart(IInteractable& interactable, IModelsHolder& models) {
+UI::WorldWindowStart StartInteractionWithProgressableWorkshop(IInteractable& interactable, IModelsHolder& models) {
     auto* station = dynamic_cast<ProgressableWorkshop*>(&interactable);
     Brask::UICore::UIModel* ui = UI::SharedWorldWindows::UIModelOf(models);
     Brask::UICore::UIOwner* owner = station != nullptr ? ProgressableUpgradeGoWindowViewModel::OwnerOf(*station) : nullptr;
@@ -117,7 +117,7 @@ std::vector<IInteractable*> InitialObjects(IModelsHolder& models) {
 void RegisterProgressableUpgradeRow() {
     UI::WorldWindowRowFiller filler;
     filler.matches = [](IInteractable& i) { return dynamic_cast<ProgressableWorkshop*>(&i) != nullptr; };
-    filler.start = ProgressableUpgradeRowStart;
+    filler.start = StartInteractionWithProgressableWorkshop;
     filler.initialObjects = InitialObjects;
     UI::RegisterWorldWindowRow(5, std::move(filler));
 }

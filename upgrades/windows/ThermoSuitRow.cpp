@@ -50,7 +50,8 @@ ThermoSuitWorldWindowViewModel::ShowUpgradedPanel UpgradedPanelOpener(IModelsHol
     };
 }
 
-UI::WorldWindowStart ThermoSuitRowStart(IInteractable& interactable, IModelsHolder& models) {
+// The custom-handled crafters: the thermo-suit station shows its window on every entry.
+UI::WorldWindowStart HandleCustomCrafterInteraction(IInteractable& interactable, IModelsHolder& models) {
     MultiCrafter* station = StationOf(interactable);
     Brask::UICore::UIModel* ui = UI::SharedWorldWindows::UIModelOf(models);
     Brask::UICore::UIOwner* owner = station != nullptr ? UI::CrafterOwnerOf(*station) : nullptr;
@@ -74,8 +75,7 @@ void RegisterThermoSuitRow() {
         auto* crafter = dynamic_cast<MultiCrafter*>(&i);
         return crafter != nullptr && UI::WorldWindowsModel::IsCustomHandledCrafter(crafter->CrafterType());
     };
-    filler.start = ThermoSuitRowStart;
-    filler.initialObjects = [](IModelsHolder& models) { return UI::InitialCrafters(models, IsThermoSuit); };
+    filler.start = HandleCustomCrafterInteraction;
     UI::RegisterWorldWindowRow(9, std::move(filler));
 }
 

@@ -54,7 +54,7 @@ UpgradeObjectWindowContext UpgradeObjectContextOf(IModelsHolder& models, Brask::
     return c;
 }
 
-UI::WorldWindowStart UpgradeObjectRowStart(IInteractable& interactable, IModelsHolder& models) {
+UI::WorldWindowStart StartInteractionWithUpgradableObject(IInteractable& interactable, IModelsHolder& models) {
     auto* object = dynamic_cast<UpgradableObject*>(&interactable);
     if (object == nullptr || object->GetComponent<UpgradableBlocker>() != nullptr) return UI::WorldWindowStart::Nothing;
     Brask::UICore::UIModel* ui = UI::SharedWorldWindows::UIModelOf(models);
@@ -98,7 +98,7 @@ std::vector<IInteractable*> UpgradeObjectInitialObjects(IModelsHolder& models) {
 void RegisterUpgradeObjectRow() {
     UI::WorldWindowRowFiller filler;
     filler.matches = [](IInteractable& i) { return dynamic_cast<UpgradableObject*>(&i) != nullptr; };
-    filler.start = UpgradeObjectRowStart;
+    filler.start = StartInteractionWithUpgradableObject;
     filler.initialObjects = UpgradeObjectInitialObjects;
     UI::RegisterWorldWindowRow(1, std::move(filler));
 }
