@@ -7,6 +7,7 @@
 
 #include "expeditions/IExpeditionActivity.h"
 #include "items/inventory/InventoryModel.h"
+#include "items/inventory/ResourceMovementSource.h"
 #include "platform/core/Clock.h"
 #include "scavenges/IScavengeActivity.h"
 #include "sdk/analytics/IUpgradeAnalytics.h"
@@ -121,7 +122,7 @@ void UpgradableObjectsModel::Upgrade(UpgradableObjectId id) {
             event.Resources.push_back(resource);
         }
         event.Item = UpgradableObjectIdName(id);
-        event.Source = "UpgradeObject_";
+        event.Source = ResourceMovementSource::UpgradeObject;
         event.Amount = 1;
         _c.analytics->AddUpgradeStart(event);
     }

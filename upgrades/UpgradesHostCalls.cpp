@@ -5,6 +5,7 @@
 
 #include "framework/BraskLogger.h"
 #include "items/inventory/InventoryModel.h"
+#include "items/inventory/ResourceMovementSource.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/HostCalls.h"
 #include "platform/core/Runtime.h"
@@ -55,7 +56,7 @@ void ApplyUpgradeItems(const Engine::FieldReader& args) {
         return;
     }
     if (objects->ApplyItem(id, ItemTypeAmountPair(item, amount)))
-        inventory->Remove(item, amount, "UpgradeObject_" + UpgradableObjectIdName(id));
+        inventory->Remove(item, amount, std::string(ResourceMovementSource::UpgradeObject) + UpgradableObjectIdName(id));
 }
 
 void UpgradeObject(const Engine::FieldReader& args) {

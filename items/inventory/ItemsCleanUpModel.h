@@ -1,5 +1,6 @@
 #pragma once
 
+#include "items/inventory/ResourceMovementSource.h"
 #include "framework/IDisposable.h"
 #include "platform/core/Event.h"
 #include "spine/models/ModelBase.h"
@@ -15,7 +16,7 @@ class SettingsModel;
 // completed. No saved data.
 class ItemsCleanUpModel final : public ModelBase, public Brask::IDisposable {
 public:
-    static constexpr const char* SceneCompletionSource = "SceneCompletion_";
+    static constexpr const char* SceneCompletionSource = ResourceMovementSource::SceneCompletion;
 
     ItemsCleanUpModel(SettingsModel& settingsModel, InventoryModel& inventoryModel,
                       GlobalProgressModel& globalProgressModel);

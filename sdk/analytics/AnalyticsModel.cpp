@@ -254,7 +254,7 @@ void AnalyticsModel::FillCollectedResources() {
         collected = _c.expeditionMilestones->CollectedItemsOfExpedition();
     else if (_c.scavenges != nullptr && _c.scavenges->IsScavengeActive())
         collected = _c.scavenges->CollectedItemsOfActiveScavenge();
-    for (const auto& entry : collected) _collectedResources.emplace_back(ItemName(entry.first), entry.second);
+    for (const auto& entry : collected) _collectedResources.push_back({ItemName(entry.first), entry.second});
 }
 
 void AnalyticsModel::OnScavengeMilestone(Scavenge* scavenge, bool started) {

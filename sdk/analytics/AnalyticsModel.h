@@ -134,7 +134,7 @@ private:
     // Refilled for each event; the records copy them.
     std::vector<EquipmentParameter> _equippedWeapons;
     std::vector<EquipmentParameter> _equippedGear;
-    AnalyticsRecords::NamedAmounts _collectedResources;
+    std::vector<ResourceParameter> _collectedResources;
     std::unique_ptr<AnalyticsBatcher> _batcher;
     // Refilled for each movement and change; the batcher queues copies it reuses.
     AnalyticsRecord _movement;

@@ -22,6 +22,14 @@ std::vector<Row> AmountRows(const NamedAmounts& entries, const char* nameMember)
     return rows;
 }
 
+std::vector<Row> CollectedRows(const std::vector<ResourceParameter>& entries) {
+    std::vector<Row> rows;
+    rows.reserve(entries.size());
+    for (const ResourceParameter& entry : entries)
+        rows.push_back({{"Key", entry.Key}, {"Amount", static_cast<long long>(entry.Amount)}});
+    return rows;
+}
+
 std::unique_ptr<AnalyticsRecord> Make(std::string_view kind, std::string_view eventName) {
     return std::make_unique<AnalyticsRecord>(kind, eventName);
 }
@@ -87,14 +95,14 @@ std::unique_ptr<AnalyticsRecord> ExpeditionLoaded(std::string_view eventName, st
 std::unique_ptr<AnalyticsRecord> ExpeditionCompleted(std::string_view eventName, std::string_view zone, int toolLevel,
                                                      int combatPower, const std::vector<EquipmentParameter>& weapons,
                                                      const std::vector<EquipmentParameter>& gears,
-                                                     const NamedAmounts& collected, int deaths) {
+                                                     const std::vector<ResourceParameter>& collected, int deaths) {
     auto record = Make("ExpeditionCompletedParameters", eventName);
     record->Text("ZoneName", zone, true)
         .Int("ToolLevel", toolLevel, true)
         .Int("CombatPower", combatPower, true)
         .List("EquippedWeapons", EquipmentRows(weapons), true)
         .List("EquippedGears", EquipmentRows(gears), true)
-        .List("CollectedResources", AmountRows(collected, "Key"), true)
+        .List("CollectedResources", CollectedRows(collected), true)
         .Int("Deaths", deaths, false)
         .Count("Amount", 1, false);
     return record;

@@ -25,6 +25,12 @@ struct EquipmentStateEntry {
     std::string EquipmentSlot;
 };
 
+// One collected item of the expedition events: its item id name and amount.
+struct ResourceParameter {
+    std::string Key;
+    int Amount = 0;
+};
+
 // One spent item of "craft_start".
 struct SpentResource {
     std::string Item;
@@ -50,11 +56,11 @@ std::unique_ptr<AnalyticsRecord> ExpeditionStarted(std::string_view zone, std::s
 // "expedition_loaded" or "expedition_fail".
 std::unique_ptr<AnalyticsRecord> ExpeditionLoaded(std::string_view eventName, std::string_view zone,
                                                   std::string_view segment);
-// "expedition_complete" or "expedition_ended"; collected: (item id name, amount).
+// "expedition_complete" or "expedition_ended".
 std::unique_ptr<AnalyticsRecord> ExpeditionCompleted(std::string_view eventName, std::string_view zone, int toolLevel,
                                                      int combatPower, const std::vector<EquipmentParameter>& weapons,
                                                      const std::vector<EquipmentParameter>& gears,
-                                                     const NamedAmounts& collected, int deaths);
+                                                     const std::vector<ResourceParameter>& collected, int deaths);
 // "scavenge_started" or "scavenge_ended".
 std::unique_ptr<AnalyticsRecord> ScavengeEvent(std::string_view eventName, std::string_view zone, int toolLevel,
                                                int combatPower, const std::vector<EquipmentParameter>& weapons);

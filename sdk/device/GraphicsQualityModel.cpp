@@ -12,7 +12,7 @@ namespace Tundralis {
 
 GraphicsQualityModel::GraphicsQualityModel(const GraphicsQualityRemoteSettings* remoteSettings) {
     const Brask::RemoteGameConfig& defaults = RemoteConfigSource::BuiltInDefaults();
-    _qualityOverride = remoteSettings != nullptr ? remoteSettings->GraphicsQualityOverrideAndroid()
+    _qualityOverride = remoteSettings != nullptr ? remoteSettings->GraphicQualityOverride()
                                                  : defaults.graphicsQualityOverrideAndroid;
     _poorHardwareRamSize = remoteSettings != nullptr ? remoteSettings->GraphicsPoorHardwareRamSize()
                                                      : defaults.graphicsPoorHardwareRamSize;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "items/ItemId.h"
+#include "items/inventory/ResourceMovementSource.h"
 #include "platform/async/Routine.h"
 #include "platform/async/RoutineHandle.h"
 #include "platform/core/Event.h"
@@ -30,7 +31,7 @@ class StateChangeableObject;
 // buttons. Nothing is rebuilt while the window is off screen.
 class StatefulOneTimeLoopObjectInteractWindowViewModel final : public UpgradeObjectGoWindowViewModelBase {
 public:
-    static constexpr const char* StartSource = "UpgradeObject_";
+    static constexpr const char* StartSource = ResourceMovementSource::UpgradeObject;
 
     using Callback = std::function<void()>;
 

@@ -5,13 +5,14 @@
 
 #include "framework/EnumTraits.h"
 #include "items/inventory/InventoryModel.h"
+#include "items/inventory/ResourceMovementSource.h"
 #include "upgrades/UpgradableObjectData.h"
 #include "upgrades/UpgradableObjectsModel.h"
 
 namespace Tundralis {
 
 ItemViewModel::ItemViewModel(const UpgradeObjectWindowContext& context, UpgradableObjectId objectId, ItemId itemId)
-    : ItemHandOverCell(context, itemId, "UpgradeObject_" + UpgradableObjectIdName(objectId)), _objects(context.objects),
+    : ItemHandOverCell(context, itemId, std::string(ResourceMovementSource::UpgradeObject) + UpgradableObjectIdName(objectId)), _objects(context.objects),
       _objectId(objectId) {
     Setup();
     std::weak_ptr<bool> alive = Alive();

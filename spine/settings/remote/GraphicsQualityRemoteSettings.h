@@ -7,7 +7,8 @@ namespace Tundralis {
 // Graphics quality by device memory. Values are read from the remote configuration at each call.
 class GraphicsQualityRemoteSettings {
 public:
-    int GraphicsQualityOverrideAndroid() const { return RemoteConfigSource::Live().graphicsQualityOverrideAndroid; }
+    // The highest level the first run chooses (the Android key).
+    int GraphicQualityOverride() const { return RemoteConfigSource::Live().graphicsQualityOverrideAndroid; }
     int GraphicsPoorHardwareRamSize() const { return RemoteConfigSource::Live().graphicsPoorHardwareRamSize; }
     int GraphicsNormalHardwareRamSize() const { return RemoteConfigSource::Live().graphicsNormalHardwareRamSize; }
     int GraphicsPoorHardwareVideoMemorySize() const {
