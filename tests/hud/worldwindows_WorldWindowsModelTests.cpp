@@ -68,7 +68,7 @@ class WorldWindowsTest : public ::testing::Test {
 protected:
     WorldWindowsTest() { Journal().clear(); }
 
-    // Row 12 (ladders) answers `ladderStart`; row 15 (flares) waits; row 1 lists `running` at scene start.
+    // Row 12 (ladders) answers `ladderStart`; row 15 (flares) waits and has no end; row 1 lists `running` at scene start.
     std::unique_ptr<WorldWindowsModel> Model() {
         std::vector<WorldWindowRow> rows = Tundralis::UI::WorldWindowRows();
         for (WorldWindowRow& row : rows) {
@@ -86,6 +86,8 @@ protected:
                     Journal().push_back("flare window " + Name(x));
                     return WorldWindowStart::Wait;
                 };
+                // Its window closes itself here, whatever another test registered for the row.
+                row.end = nullptr;
             }
             if (row.row == 1)
                 row.initialObjects = [this](Tundralis::IModelsHolder&) { return running; };
