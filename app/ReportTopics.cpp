@@ -9,6 +9,7 @@
 #include "app/LoadingTopic.h"
 #include "app/MusicTopic.h"
 #include "app/NavmeshPathTopic.h"
+#include "app/PassesTopic.h"
 #include "app/SnowTopic.h"
 #include "app/SpawnsTopic.h"
 #include "app/Reporter.h"
@@ -49,6 +50,10 @@ void RegisterReportTopics(ReportTopics& topics) {
                                   "the scene's state-changeable objects: each one's state once the state's models are up, "
                                   "then each state it moves to",
                                   false);
+    topics.Add<PassesTopic>("passes",
+                            "each battle or scavenge pass started or ended, each stage claimed, the scavenge pass's "
+                            "bike skin and each daily mission claimed",
+                            false);
     topics.Add<IdleLootTopic>("idle loot", "each idle-loot cycle finished, claimed (with its amounts) and skipped", false);
     topics.Add<DrivingTopic>("driving", "the expedition ride's events: activation, get-on, switch points, stops and get-off",
                              false);

@@ -43,7 +43,8 @@ std::optional<BattlePass> BattlePass::FromJson(const std::string& key, const std
         pass.Id = id.get<std::string>();
         pass.StartTime = Reader::Long(document, "_startTime");
         pass.EndTime = Reader::Long(document, "_endTime");
-        if (pass.EndTime < pass.StartTime) throw Reader::NotRecord("the pass ends before it starts");
+        if (pass.StartTime < 0 || pass.EndTime < pass.StartTime)
+            throw Reader::NotRecord("the pass's times are no span of Unix seconds");
         for (const nlohmann::json& claimed : Reader::Array(document, "_claimedStages")) {
             const ClaimedStage stage{Reader::Int(claimed, "_tier"), Reader::Int(claimed, "_stage")};
             if (stage.tier < 0 || stage.stage < 0) throw Reader::NotRecord("a claimed stage is negative");

@@ -41,6 +41,7 @@ void DailyMissionsModel::Dispose() {
     _resetSubscription = Engine::Subscription();
     _statisticsSubscription = Engine::Subscription();
     _taskSubscription = Engine::Subscription();
+    _buildSubscription = Engine::Subscription();
     _session = nullptr;
 }
 
@@ -161,17 +162,23 @@ void DailyMissionsModel::RegisterSessionTasks(IGameplaySessionTasks* session) {
     if (_isDisposed) return;
     // One subscription at a time: a new session replaces the previous one.
     _taskSubscription = Engine::Subscription();
+    _buildSubscription = Engine::Subscription();
     _session = session;
     if (_session != nullptr)
         _taskSubscription = Engine::Subscription(
             _session->CurrentTaskChangedEvent(),
             [this](Gameplay::Tasks::Task*, Gameplay::Tasks::Task*) { TryMakeFirstMissions(); });
+    // A session registers before its tasks are built: the story is read again once they are.
+    if (_session != nullptr)
+        if (Engine::Event<>* built = _session->TaskBuildCompletedEvent())
+            _buildSubscription = Engine::Subscription(*built, [this] { TryMakeFirstMissions(); });
     TryMakeFirstMissions();
 }
 
 void DailyMissionsModel::UnregisterSessionTasks(IGameplaySessionTasks* session) {
     if (session == nullptr || session != _session) return;
     _taskSubscription = Engine::Subscription();
+    _buildSubscription = Engine::Subscription();
     _session = nullptr;
 }
 

@@ -113,6 +113,7 @@ private:
     Engine::Subscription _resetSubscription;
     Engine::Subscription _statisticsSubscription;
     Engine::Subscription _taskSubscription;
+    Engine::Subscription _buildSubscription;
     bool _isDataLoaded = false;
     bool _isDisposed = false;
 };

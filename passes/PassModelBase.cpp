@@ -18,7 +18,7 @@ namespace Tundralis {
 
 namespace {
 
-// After this many ended passes in one catch-up the rest are left for the next tick.
+// At most this many passes end in one catch-up.
 constexpr int PassModelBaseMaxEndsPerRefresh = 1000;
 
 }  // namespace
@@ -41,6 +41,7 @@ void PassModelBase::Dispose() {
     _isDisposed = true;
     _tickSubscription = Engine::Subscription();
     _taskSubscription = Engine::Subscription();
+    _buildSubscription = Engine::Subscription();
     _session = nullptr;
 }
 
@@ -104,17 +105,23 @@ void PassModelBase::UnregisterGameplaySessionModel(GameplaySessionModel* session
 void PassModelBase::RegisterSessionTasks(IGameplaySessionTasks* session) {
     if (_isDisposed) return;
     _taskSubscription = Engine::Subscription();
+    _buildSubscription = Engine::Subscription();
     _session = session;
     if (_session != nullptr)
         _taskSubscription =
             Engine::Subscription(_session->CurrentTaskChangedEvent(),
                                  [this](Gameplay::Tasks::Task*, Gameplay::Tasks::Task*) { OnCurrentTaskChanged(); });
+    // A session registers before its tasks are built: the story is read again once they are.
+    if (_session != nullptr)
+        if (Engine::Event<>* built = _session->TaskBuildCompletedEvent())
+            _buildSubscription = Engine::Subscription(*built, [this] { Refresh(); });
     Refresh();
 }
 
 void PassModelBase::UnregisterSessionTasks(IGameplaySessionTasks* session) {
     if (session == nullptr || session != _session) return;
     _taskSubscription = Engine::Subscription();
+    _buildSubscription = Engine::Subscription();
     _session = nullptr;
 }
 
@@ -168,6 +175,9 @@ void PassModelBase::EndPasses(std::int64_t now) {
         const size_t next = found == _c.passIds.end() ? 0 : (static_cast<size_t>(found - _c.passIds.begin()) + 1) % _c.passIds.size();
         StartPass(next, pass.EndTime);
     }
+    // Still behind after the bound (a clock moved years on): the pass found last starts now.
+    if (CurrentPass() && now >= CurrentPass()->EndTime) StartPass(
+        static_cast<size_t>(std::find(_c.passIds.begin(), _c.passIds.end(), CurrentPass()->Id) - _c.passIds.begin()), now);
     if (ended > 0) PassChanged.Raise();
 }
 

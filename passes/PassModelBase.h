@@ -112,6 +112,7 @@ private:
     PassModelData _data;
     IGameplaySessionTasks* _session = nullptr;
     Engine::Subscription _taskSubscription;
+    Engine::Subscription _buildSubscription;
     Engine::Subscription _tickSubscription;
     bool _isDisposed = false;
     bool _isDataLoaded = false;

@@ -10,6 +10,7 @@
 #include "crafting/ICraftSettings.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/flying/ResourcesPool.h"
+#include "items/catalogue/EquipmentSetsSettings.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/InventoryModel.h"
 #include "passes/BattlePassModel.h"
@@ -18,11 +19,13 @@
 #include "passes/DailyMissionsLocalSettings.h"
 #include "passes/DailyMissionsModel.h"
 #include "passes/DailyMissionsSettings.h"
+#include "passes/PassesHostCalls.h"
 #include "passes/ScavengePassLocalSettings.h"
 #include "passes/ScavengePassModel.h"
 #include "passes/ui/BattlePassWindow.h"
 #include "passes/ui/BattlePassWindowViewModel.h"
 #include "platform/core/TypeRegistry.h"
+#include "player/character/CharacterSettings.h"
 #include "sdk/statistics/StatisticsModel.h"
 #include "spine/progress/GlobalProgressModel.h"
 #include "spine/root/PersistentModelStep.h"
@@ -83,8 +86,12 @@ CreatedModel CreateBattlePassModel(PersistentModelsHolder& holder, IGameStatesSw
     auto* adapter = holder.Get<UI::UIModelPersistentAdapter>(true);
     if (Brask::UICore::UIModel* ui = adapter != nullptr ? adapter->GetUIModel() : nullptr) {
         BattlePassModel* battlePass = model.get();
-        model->SetWindowOpener([battlePass, ui, time, inventory] {
-            auto viewModel = std::make_shared<UI::BattlePassWindowViewModel>(*battlePass, ui, time, inventory);
+        UI::BattlePassWindowViewModel::PreviewSources preview;
+        preview.equipmentSets = settings->Local().EquipmentSets<EquipmentSetsSettings>();
+        preview.items = settings->Local().Items<ItemsSettings>();
+        preview.character = settings->Local().Character<Gameplay::CharacterSettings>();
+        model->SetWindowOpener([battlePass, ui, time, inventory, preview] {
+            auto viewModel = std::make_shared<UI::BattlePassWindowViewModel>(*battlePass, ui, time, inventory, preview);
             ui->ShowWindow<UI::BattlePassWindow>(Brask::UICore::ShowInHierarchyStrategy::OnTop,
                                                  [viewModel](UI::BattlePassWindow* window) { window->Init(viewModel); });
         });
@@ -140,6 +147,7 @@ void RegisterPassesTypes(Engine::TypeRegistry& types) {
     RegisterPersistentModelStep(PersistentModelStep::Routine("DailyMissionsModel", CreateDailyMissionsModel));
     RegisterPersistentModelStep(PersistentModelStep::Routine("BattlePassModel", CreateBattlePassModel));
     RegisterPersistentModelStep(PersistentModelStep::Routine("ScavengePassModel", CreateScavengePassModel));
+    RegisterPassesHostCalls();
 }
 
 }  // namespace Tundralis

@@ -5,6 +5,7 @@
 #include "framework/BraskLogger.h"
 #include "framework/save/DataGroupKey.h"
 #include "framework/save/SimpleDataKey.h"
+#include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/InventoryModel.h"
 #include "items/rewards/ItemRewardSettings.h"
 #include "items/rewards/RewardsFactory.h"
@@ -36,11 +37,18 @@ void ScavengePassModel::OnStageRewardsApplied(const std::vector<ItemTypeAmountPa
     }
     const PassCollaborators& c = Collaborators();
     if (c.inventory == nullptr) return;
+    // A skin that cannot be made is no claimed skin: the token waits for a catalogue that has it.
+    const ItemSettings* skin = c.rewardContext.items != nullptr ? c.rewardContext.items->Get(entry->snowbikeSkin, true) : nullptr;
+    if (skin == nullptr || skin->Category() != ItemCategory::Equipment || c.inventory->EquipmentManager() == nullptr) {
+        Brask::BraskLogger::LogError("The snowbike skin " + ItemIdText(entry->snowbikeSkin) + " of the scavenge pass " +
+                                     CurrentPass()->Id + " cannot be made");
+        return;
+    }
     c.inventory->Remove(ItemId::ScavengePassSnowmobileToken, tokens, ClaimSource);
     RewardsSettings none;
     RewardsFactory factory(c.rewardContext, none);
-    const ItemRewardSettings skin(entry->snowbikeSkin, 1);
-    if (auto reward = factory.CreateReward(skin, nullptr)) reward->Apply(ClaimSource);
+    const ItemRewardSettings skinReward(entry->snowbikeSkin, 1);
+    if (auto reward = factory.CreateReward(skinReward, nullptr)) reward->Apply(ClaimSource);
     RewardClaimedEvent.Raise(entry->snowbikeSkin);
 }
 

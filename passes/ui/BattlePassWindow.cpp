@@ -24,6 +24,7 @@ void BattlePassWindow::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_claimButton", _claimButton);
     fields.Reference("_closeButton", _closeButton);
     fields.Reference("_backgroundButton", _backgroundButton);
+    if (fields.Has("_characterView")) fields.Reference("_characterView", _characterView);
 }
 
 void BattlePassWindow::Init(std::shared_ptr<IBattlePassWindowViewModel> viewModel) {
@@ -39,6 +40,9 @@ void BattlePassWindow::Init(std::shared_ptr<IBattlePassWindowViewModel> viewMode
     Subscribe(&_viewModel->IsClaimAvailable(), this, [this](const bool& available) {
         if (auto* button = _claimButton.Get()) button->GetGameObject()->SetActive(available);
     });
+    if (CharacterView* preview = _characterView.Get())
+        if (std::shared_ptr<ICharacterViewModel> character = _viewModel->PreviewCharacter())
+            preview->Init(std::move(character), *this);
 }
 
 void BattlePassWindow::Bind(Brask::UICore::UIButton* button, void (IBattlePassWindowViewModel::*handler)()) {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "hud/inventory/CharacterView.h"
 #include "passes/ui/IBattlePassWindowViewModel.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/GameObject.h"
@@ -16,7 +17,8 @@
 namespace Tundralis::UI {
 
 // The battle pass window: the running pass's title, time left, tokens and
-// stages, a claim button while a free stage waits, and close.
+// stages, a claim button while a free stage waits, and close; a survivor
+// preview placed in the window wears the pass's skin set.
 class BattlePassWindow : public Brask::UICore::Window {
 public:
     ENGINE_CLASS(BattlePassWindow, Window)
@@ -42,6 +44,7 @@ private:
     Engine::Ref<Brask::UICore::UIButton> _claimButton;
     Engine::Ref<Brask::UICore::UIButton> _closeButton;
     Engine::Ref<Brask::UICore::UIButton> _backgroundButton;
+    Engine::Ref<CharacterView> _characterView;
     std::shared_ptr<IBattlePassWindowViewModel> _viewModel;
     std::vector<std::pair<Engine::Ref<Brask::UICore::UIButton>, Brask::UICore::UIButtonEvent::Action>> _bound;
 };

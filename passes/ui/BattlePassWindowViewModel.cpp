@@ -3,9 +3,11 @@
 #include <string>
 
 #include "framework/TimeSpan.h"
+#include "items/catalogue/EquipmentSetsSettings.h"
 #include "items/inventory/InventoryModel.h"
 #include "passes/BattlePassModel.h"
 #include "passes/BattlePassSettings.h"
+#include "passes/ui/BattlePassPreviewCharacterViewModel.h"
 #include "passes/ui/BattlePassWindow.h"
 #include "spine/time/TimeModel.h"
 #include "ui_framework/facade/UIModel.h"
@@ -13,8 +15,9 @@
 namespace Tundralis::UI {
 
 BattlePassWindowViewModel::BattlePassWindowViewModel(BattlePassModel& battlePass, Brask::UICore::UIModel* uiModel,
-                                                     TimeModel* timeModel, InventoryModel* inventoryModel)
-    : _battlePass(battlePass), _uiModel(uiModel) {
+                                                     TimeModel* timeModel, InventoryModel* inventoryModel,
+                                                     PreviewSources preview)
+    : _battlePass(battlePass), _uiModel(uiModel), _preview(preview) {
     _passSubscription = Engine::Subscription(_battlePass.PassChanged, [this] { Refresh(); });
     _claimSubscription = Engine::Subscription(_battlePass.StageClaimed, [this](int, int) { Refresh(); });
     if (inventoryModel != nullptr)
@@ -27,9 +30,14 @@ BattlePassWindowViewModel::BattlePassWindowViewModel(BattlePassModel& battlePass
     Refresh();
 }
 
+BattlePassWindowViewModel::BattlePassWindowViewModel(BattlePassModel& battlePass, Brask::UICore::UIModel* uiModel,
+                                                     TimeModel* timeModel, InventoryModel* inventoryModel)
+    : BattlePassWindowViewModel(battlePass, uiModel, timeModel, inventoryModel, PreviewSources()) {}
+
 BattlePassWindowViewModel::~BattlePassWindowViewModel() { Dispose(); }
 
 void BattlePassWindowViewModel::Dispose() {
+    if (_previewCharacter != nullptr) _previewCharacter->Dispose();
     _passSubscription = Engine::Subscription();
     _claimSubscription = Engine::Subscription();
     _itemSubscription = Engine::Subscription();
@@ -67,6 +75,22 @@ void BattlePassWindowViewModel::Refresh() {
     _stagesText.SetValue(std::to_string(reached) + "/" + std::to_string(total));
     _isClaimAvailable.SetValue(NextClaimableStage() >= 0);
     RefreshTimeLeft();
+    RefreshPreview();
+}
+
+void BattlePassWindowViewModel::RefreshPreview() {
+    const auto& pass = _battlePass.CurrentBattlePass();
+    const std::string id = pass ? pass->Id : std::string();
+    if (id == _previewPass && (_previewCharacter != nullptr || id.empty())) return;
+    _previewPass = id;
+    if (_previewCharacter != nullptr) _previewCharacter->Dispose();
+    _previewCharacter = nullptr;
+    if (id.empty() || _preview.equipmentSets == nullptr) return;
+    for (const EquipmentSetSettings& set : _preview.equipmentSets->Sets())
+        if (set.RelatedBattlePassGuid == id) {
+            _previewCharacter = std::make_shared<BattlePassPreviewCharacterViewModel>(_preview.items, _preview.character, &set);
+            return;
+        }
 }
 
 void BattlePassWindowViewModel::RefreshTimeLeft() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/reactive/ReactiveProperty.h"
@@ -12,9 +13,14 @@ class UIModel;
 
 namespace Tundralis {
 class BattlePassModel;
+class EquipmentSetsSettings;
+class ItemsSettings;
 class InventoryModel;
 class TimeModel;
 }  // namespace Tundralis
+namespace Tundralis::Gameplay {
+class CharacterSettings;
+}
 
 namespace Tundralis::UI {
 
@@ -22,6 +28,16 @@ namespace Tundralis::UI {
 // pass, the tokens and the clock until disposed.
 class BattlePassWindowViewModel final : public IBattlePassWindowViewModel {
 public:
+    // What the survivor's preview is dressed from; any may be null (no preview then).
+    struct PreviewSources {
+        const EquipmentSetsSettings* equipmentSets = nullptr;
+        const ItemsSettings* items = nullptr;
+        const Gameplay::CharacterSettings* character = nullptr;
+    };
+
+    BattlePassWindowViewModel(BattlePassModel& battlePass, Brask::UICore::UIModel* uiModel, TimeModel* timeModel,
+                              InventoryModel* inventoryModel, PreviewSources preview);
+    // Without a preview.
     BattlePassWindowViewModel(BattlePassModel& battlePass, Brask::UICore::UIModel* uiModel, TimeModel* timeModel,
                               InventoryModel* inventoryModel);
     ~BattlePassWindowViewModel() override;
@@ -31,6 +47,7 @@ public:
     Brask::Reactive::IReactiveProperty<std::string>& TokensText() override { return _tokensText; }
     Brask::Reactive::IReactiveProperty<std::string>& StagesText() override { return _stagesText; }
     Brask::Reactive::IReactiveProperty<bool>& IsClaimAvailable() override { return _isClaimAvailable; }
+    std::shared_ptr<ICharacterViewModel> PreviewCharacter() const override { return _previewCharacter; }
     void Claim() override;
     void Close() override;
     void Dispose() override;
@@ -40,9 +57,13 @@ private:
     int NextClaimableStage() const;
     void Refresh();
     void RefreshTimeLeft();
+    void RefreshPreview();
 
     BattlePassModel& _battlePass;
     Brask::UICore::UIModel* _uiModel;
+    PreviewSources _preview;
+    std::shared_ptr<ICharacterViewModel> _previewCharacter;
+    std::string _previewPass;
     Brask::Reactive::ReactiveProperty<std::string> _titleText;
     Brask::Reactive::ReactiveProperty<std::string> _timeLeftText;
     Brask::Reactive::ReactiveProperty<std::string> _tokensText;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/IDisposable.h"
 #include "framework/reactive/IReactiveProperty.h"
 
 namespace Tundralis::UI {
+
+class ICharacterViewModel;
 
 // What the battle pass window shows of the running pass and what its buttons do.
 class IBattlePassWindowViewModel : public Brask::IDisposable {
@@ -20,6 +23,8 @@ public:
     virtual Brask::Reactive::IReactiveProperty<std::string>& StagesText() = 0;
     // A reached stage of the free tier waits to be claimed.
     virtual Brask::Reactive::IReactiveProperty<bool>& IsClaimAvailable() = 0;
+    // The survivor in the running pass's skin set; null without a pass or a set for it.
+    virtual std::shared_ptr<ICharacterViewModel> PreviewCharacter() const = 0;
     // Claims the first reached, unclaimed stage of the free tier.
     virtual void Claim() = 0;
     virtual void Close() = 0;

@@ -114,6 +114,14 @@ TEST_F(DailyMissionsTest, TheStorysGateMakesTheDaysMissionsOfTheStoryScene) {
     EXPECT_EQ(model->GetProgress(DailyMissionType::DailyLogin), 1);
 }
 
+TEST_F(DailyMissionsTest, ASessionBuiltAtTheGateMakesTheMissionsWithoutATaskChange) {
+    auto model = Load();
+    story.latest = Gate;
+    EXPECT_TRUE(model->Missions().empty());
+    story.built.Raise();
+    EXPECT_EQ(Types(*model), (std::vector<DailyMissionType>{DailyMissionType::DailyLogin, DailyMissionType::BreakObjects}));
+}
+
 TEST_F(DailyMissionsTest, AChainIsClaimedStepByStepOnTheDaysCountAndEachClaimIsAnnounced) {
     auto model = Load();
     story.Reach(Gate);

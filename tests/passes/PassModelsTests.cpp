@@ -102,6 +102,15 @@ TEST_F(BattlePassTest, ASessionPastTheGateStartsThePassAndADisposedOneIsForgotte
     EXPECT_EQ(model->CurrentBattlePassGuid(), Second);
 }
 
+TEST_F(BattlePassTest, ASessionBuiltAtTheGateStartsThePassWithoutATaskChange) {
+    auto model = Load();
+    // The session registers before its tasks exist; its first task is the gate.
+    story.latest = Gate;
+    EXPECT_FALSE(model->CurrentBattlePass().has_value());
+    story.built.Raise();
+    EXPECT_EQ(model->CurrentBattlePassGuid(), First);
+}
+
 struct RotationCase {
     const char* name;
     std::int64_t elapsed;
@@ -139,7 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RotationCase{"AtTheEnd", kPass, Second, {First}, kStart + kPass},
                       RotationCase{"TwoPassesWhileClosed", 2 * kPass + 10, Third, {First, Second}, kStart + 2 * kPass},
                       RotationCase{"PastTheLastTheListStartsAgain", 3 * kPass, First, {First, Second, Third},
-                                   kStart + 3 * kPass}),
+                                   kStart + 3 * kPass},
+                      // A thousand passes end at most; the one reached then starts now.
+                      RotationCase{"FarBeyondTheBound", 2000 * kPass + 5, Second, {First, Second, Third},
+                                   kStart + 2000 * kPass + 5}),
     [](const ::testing::TestParamInfo<RotationCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BattlePassTest, ThePassEndsOnTheSecondsTickWhilePlaying) {
@@ -283,6 +295,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"EndsBeforeItStarts", Brask::SimpleDataKey::CurrentBattlePass,
                                  R"({"_id":"x","_startTime":5,"_endTime":2,"_claimedStages":[]})",
                                  "CurrentBattlePass", false},
+                      BrokenCase{"BeforeTheEpoch", Brask::SimpleDataKey::CurrentBattlePass,
+                                 R"({"_id":"x","_startTime":-9223372036854775807,"_endTime":-9223372036854775807,)"
+                                 R"("_claimedStages":[]})",
+                                 "CurrentBattlePass", false},
                       BrokenCase{"CompletedIsNoList", Brask::SimpleDataKey::BattlePassesCompleted, R"({"a":1})",
                                  "BattlePassesCompleted", true}),
     [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
@@ -328,6 +344,7 @@ TEST_F(ScavengePassTest, TheMainRewardGivesThePasssSnowbikeSkinInPlaceOfTheToken
     ASSERT_TRUE(model->TryClaimStage(0, 2));
     EXPECT_EQ(claimed, (std::vector<ItemId>{ItemId::SnowbikeSkin_Speeder}));
     EXPECT_EQ(inventory->GetAmount(ItemId::ScavengePassSnowmobileToken), 0);
+    EXPECT_EQ(Owned(ItemId::SnowbikeSkin_Speeder), 1u);
     EXPECT_EQ(inventory->GetAmount(ItemId::Wood), 3);
 
     // The next pass gives its own skin.
@@ -338,18 +355,35 @@ TEST_F(ScavengePassTest, TheMainRewardGivesThePasssSnowbikeSkinInPlaceOfTheToken
     inventory->Add(ItemId::ScavengePassResourceToken, 60, "Test");
     ASSERT_TRUE(model->TryClaimStage(0, 2));
     EXPECT_EQ(claimed, (std::vector<ItemId>{ItemId::SnowbikeSkin_Speeder, ItemId::SnowbikeSkin_Military}));
+    EXPECT_EQ(Owned(ItemId::SnowbikeSkin_Military), 1u);
 }
 
-TEST_F(ScavengePassTest, APassWithoutASkinKeepsTheTokenAndSaysSo) {
-    auto model = Load({{First, ItemId::Undefined}});
+struct NoSkinCase {
+    const char* name;
+    ItemId skin;
+    const char* error;
+};
+
+class ScavengePassWithoutSkin : public ScavengePassTest, public ::testing::WithParamInterface<NoSkinCase> {};
+
+TEST_P(ScavengePassWithoutSkin, KeepsTheTokenRaisesNothingAndSaysSo) {
+    const NoSkinCase& c = GetParam();
+    auto model = Load({{First, c.skin}});
     int raised = 0;
     model->RewardClaimed().Subscribe([&raised](ItemId) { ++raised; });
     inventory->Add(ItemId::ScavengePassResourceToken, 60, "Test");
     ASSERT_TRUE(model->TryClaimStage(0, 2));
     EXPECT_EQ(raised, 0);
     EXPECT_EQ(inventory->GetAmount(ItemId::ScavengePassSnowmobileToken), 1);
-    EXPECT_EQ(errors.Messages(), (std::vector<std::string>{"The scavenge pass pass-first names no snowbike skin"}));
+    EXPECT_EQ(errors.Messages(), (std::vector<std::string>{c.error}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Skins, ScavengePassWithoutSkin,
+    ::testing::Values(NoSkinCase{"NoneNamed", ItemId::Undefined, "The scavenge pass pass-first names no snowbike skin"},
+                      NoSkinCase{"NotInTheCatalogue", ItemId::SnowbikeSkin_Police,
+                                 "The snowbike skin SnowbikeSkin_Police of the scavenge pass pass-first cannot be made"}),
+    [](const ::testing::TestParamInfo<NoSkinCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ScavengePassTest, ItsRunningPassIsSavedInItsOwnGroup) {
     auto model = Load({{First, ItemId::SnowbikeSkin_Speeder}});

@@ -9,7 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "composition/session/IGameplaySessionTasks.h"
+#include "items/inventory/EquipmentManager.h"
 #include "items/inventory/InventoryModel.h"
+#include "items/inventory/InventoryModelPartsFactory.h"
 #include "passes/BattlePassSettings.h"
 #include "passes/PassModelBase.h"
 #include "platform/core/Clock.h"
@@ -31,6 +33,7 @@ public:
     const std::string& LatestReachedTaskGuid() const override { return latest; }
     bool CheckTaskCompleted(const std::string& guid) const override { return completed.count(guid) > 0; }
     Engine::Event<Task*, Task*>& CurrentTaskChangedEvent() override { return changed; }
+    Engine::Event<>* TaskBuildCompletedEvent() override { return &built; }
 
     // The story moves on to the task.
     void Reach(const std::string& guid) {
@@ -42,19 +45,25 @@ public:
     std::string latest;
     std::set<std::string> completed;
     Engine::Event<Task*, Task*> changed;
+    Engine::Event<> built;
 
 private:
     std::vector<const Tundralis::Gameplay::Tasks::TaskSettings*> _none;
 };
 
-// A catalogue with the pass tokens, a resource and a currency.
+// A catalogue with the pass tokens, a resource, a currency and two snowbike skins.
 inline const char* const PassesCatalogue = R"({
     "_resources": [{"_id": "Wood", "_namePlural": "Wood"}],
     "_currencies": [{"_id": "Gems", "_category": "Currency"}],
     "_tokens": [{"_id": "DailyMissionsToken", "_category": "Token"},
                 {"_id": "BattlePassToken", "_category": "Token"},
                 {"_id": "ScavengePassResourceToken", "_category": "Token"},
-                {"_id": "ScavengePassSnowmobileToken", "_category": "Token"}]
+                {"_id": "ScavengePassSnowmobileToken", "_category": "Token"}],
+    "_snowbikeSkinSettingsList": [
+        {"_id": "SnowbikeSkin_Speeder", "_category": "Equipment", "_equipmentType": "SnowBikeSkin",
+         "_equipmentSlot": "SnowbikeSkin"},
+        {"_id": "SnowbikeSkin_Military", "_category": "Equipment", "_equipmentType": "SnowBikeSkin",
+         "_equipmentSlot": "SnowbikeSkin"}]
 })";
 
 inline Tundralis::BattlePassSettings ReadPass(const std::string& text) {
@@ -73,8 +82,11 @@ protected:
     PassesFixture() {
         Engine::Clock::Set(kNow);
         items = LoadCatalogue(PassesCatalogue);
-        inventory = std::make_unique<Tundralis::InventoryModel>(items, nullptr);
+        inventory = std::make_unique<Tundralis::InventoryModel>(
+            items, [] { return nullptr; }, Tundralis::MakeInventoryModelParts(items, nullptr, {}));
         inventory->LoadSync();
+        // The equipment's first load names the sniper parts this catalogue leaves out.
+        errors.Clear();
     }
     ~PassesFixture() override { Engine::Clock::UseDeviceClock(); }
 
@@ -89,6 +101,12 @@ protected:
         c.rewardContext.inventoryModel = inventory.get();
         c.rewardContext.items = items;
         return c;
+    }
+
+    // The skins of that id the equipment holds.
+    size_t Owned(Tundralis::ItemId id) const {
+        auto* manager = dynamic_cast<Tundralis::EquipmentManager*>(inventory->EquipmentManager());
+        return manager != nullptr ? manager->GetAllEquipmentWithId(id).size() : 0;
     }
 
     const Tundralis::ItemsSettings* items = nullptr;
