@@ -184,7 +184,7 @@ void DailyMissionsModel::UnregisterSessionTasks(IGameplaySessionTasks* session) 
 
 bool DailyMissionsModel::IsGateReached() const {
     if (_session == nullptr || !_c.gateTask) return false;
-    const std::string gate = _c.gateTask();
+    const std::string& gate = _c.gateTask();
     if (gate.empty()) return false;
     const Gameplay::Tasks::Task* current = _session->CurrentTask();
     const std::string& guid = current != nullptr ? current->Settings().Guid() : _session->LatestReachedTaskGuid();

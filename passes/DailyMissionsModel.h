@@ -55,7 +55,7 @@ public:
         const DailyMissionsSettings* settings = nullptr;
         const DailyMissionsLocalSettings* local = nullptr;
         // The story task from which missions are made (read at each check).
-        std::function<std::string()> gateTask;
+        std::function<const std::string&()> gateTask;
         Reward::Context rewardContext;
         std::shared_ptr<const IResourcesPool> resourcesPool;
     };

@@ -129,7 +129,8 @@ void PassModelBase::OnCurrentTaskChanged() { Refresh(); }
 
 bool PassModelBase::IsGateReached() const {
     if (_session == nullptr || !_c.gateTask) return false;
-    const std::string gate = _c.gateTask();
+    // Read in place: the check runs every second while no pass runs.
+    const std::string& gate = _c.gateTask();
     if (gate.empty()) return false;
     const Gameplay::Tasks::Task* current = _session->CurrentTask();
     const std::string& guid = current != nullptr ? current->Settings().Guid() : _session->LatestReachedTaskGuid();

@@ -34,7 +34,7 @@ struct PassCollaborators {
     // The passes' GUIDs in the order they run (the local list).
     std::vector<std::string> passIds;
     // The story task from which the first pass runs (read at each check).
-    std::function<std::string()> gateTask;
+    std::function<const std::string&()> gateTask;
     // The items, the catalogue and the scene the stage rewards are built with.
     Reward::Context rewardContext;
     std::shared_ptr<const IResourcesPool> resourcesPool;

@@ -76,7 +76,7 @@ CreatedModel CreateBattlePassModel(PersistentModelsHolder& holder, IGameStatesSw
     if (remote == nullptr) return CreatedModel();
     c.settings = &remote->BattlePasses().As<BattlePassSettings>();
     c.resourcesPool = PassesResourcesPool(remote->ResourcesPool());
-    c.gateTask = [remote] { return remote->TaskToShowBattlePassButton(); };
+    c.gateTask = [remote]() -> const std::string& { return remote->TaskToShowBattlePassButton(); };
     const auto* local = settings->Local().BattlePasses<BattlePassesLocalSettings>();
     if (local != nullptr) c.passIds = local->BattlePasses();
     InventoryModel* inventory = c.inventory;
@@ -107,7 +107,7 @@ CreatedModel CreateScavengePassModel(PersistentModelsHolder& holder, IGameStates
     if (remote == nullptr) return CreatedModel();
     c.settings = &remote->ScavengePasses().As<BattlePassSettings>();
     c.resourcesPool = PassesResourcesPool(remote->ResourcesPool());
-    c.gateTask = [remote] { return remote->TaskToShowScavengePassButton(); };
+    c.gateTask = [remote]() -> const std::string& { return remote->TaskToShowScavengePassButton(); };
     const auto* local = settings->Local().ScavengePass<ScavengePassLocalSettings>();
     if (local != nullptr)
         for (const ScavengePassEntry& entry : local->ScavengePasses()) c.passIds.push_back(entry.id);
@@ -130,7 +130,7 @@ CreatedModel CreateDailyMissionsModel(PersistentModelsHolder& holder, IGameState
     c.progress = holder.Get<GlobalProgressModel>(true);
     c.settings = &remote->DailyMissions().As<DailyMissionsSettings>();
     c.local = settings->Local().DailyMissions<DailyMissionsLocalSettings>();
-    c.gateTask = [remote] { return remote->TaskToShowDailyMissionsButton(); };
+    c.gateTask = [remote]() -> const std::string& { return remote->TaskToShowDailyMissionsButton(); };
     c.rewardContext = common.rewardContext;
     // The random resources of the missions come from the passes' pool.
     if (battlePass != nullptr) c.resourcesPool = PassesResourcesPool(battlePass->ResourcesPool());

@@ -91,7 +91,7 @@ TEST_F(BattlePassPreview, TheWindowDressesThePreviewInTheRunningPasssSet) {
     c.time = &time;
     c.settings = &table;
     c.passIds = {"pass-1", "pass-2"};
-    c.gateTask = [] { return std::string("gate"); };
+    c.gateTask = [gate = std::string("gate")]() -> const std::string& { return gate; };
     Tundralis::BattlePassModel battlePass(std::move(c), &local);
     battlePass.LoadSync();
     battlePass.RegisterSessionTasks(&story);

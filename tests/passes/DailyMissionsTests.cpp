@@ -64,7 +64,7 @@ protected:
         c.scenes = &scenes;
         c.settings = &table;
         c.local = &local;
-        c.gateTask = [] { return std::string(Gate); };
+        c.gateTask = [gate = std::string(Gate)]() -> const std::string& { return gate; };
         c.rewardContext.inventoryModel = inventory.get();
         c.rewardContext.items = items;
         auto model = std::make_unique<DailyMissionsModel>(std::move(c));

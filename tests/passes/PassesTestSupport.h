@@ -97,7 +97,7 @@ protected:
         c.time = &time;
         c.settings = &settings;
         c.passIds = std::move(ids);
-        c.gateTask = [gate] { return gate; };
+        c.gateTask = [gate]() -> const std::string& { return gate; };
         c.rewardContext.inventoryModel = inventory.get();
         c.rewardContext.items = items;
         return c;
