@@ -10,6 +10,7 @@
 #include "hud/HolderModels.h"
 #include "hud/IToastPresenter.h"
 #include "hud/facade/UIFacadeModel.h"
+#include "items/IInventory.h"
 #include "hud/facade/UIFacadeScreen.h"
 #include "hud/windows/SharedWorldWindows.h"
 #include "platform/core/Log.h"
@@ -47,6 +48,7 @@ CreatedModel CreateStoreModel(PersistentModelsHolder& holder, IGameStatesSwitche
     c.toasts = FindModel<UI::IToastPresenter>(models);
     if (auto* connection = holder.Get<InternetConnectionModel>(true))
         c.hasConnection = [connection] { return connection->HasConnectionAsync(); };
+    c.inventory = FindModel<IInventory>(models);
     if (auto* pellumo = holder.Get<PellumoModel>(true)) c.setNoAdsPurchased = [pellumo] { pellumo->SetNoAdsPurchased(); };
     return CreatedModel::Own(std::make_unique<StoreModel>(std::move(c)));
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hud/IToastPresenter.h"
+#include "items/IInventory.h"
 #include "platform/core/Log.h"
 #include "platform/services/StoreStandIn.h"
 #include "shop/StoreProductsHelper.h"
@@ -15,6 +16,16 @@ namespace Tundralis {
 StoreModel::StoreModel(Collaborators collaborators) : _c(std::move(collaborators)) {}
 
 StoreModel::~StoreModel() { *_alive = false; }
+
+ItemId StoreModel::WeaponOf(StoreProductName product) {
+    switch (product) {
+        case StoreProductName::rifle_A15Custom: return ItemId::Rifle_A15custom;
+        case StoreProductName::handgun_tactical: return ItemId::Handgun_tactical;
+        case StoreProductName::sniper_42: return ItemId::Sniper_42;
+        default: break;
+    }
+    return ItemId::Undefined;
+}
 
 void StoreModel::OnDataLoaded() {
     _data.Verify();
@@ -89,6 +100,13 @@ void StoreModel::ProcessPurchase(const StoreProduct& product) {
         case StoreProductCategory::NoAds:
             if (_c.setNoAdsPurchased) _c.setNoAdsPurchased();
             break;
+        case StoreProductCategory::Weapons: {
+            // One of each: a restore or a second purchase does not add a copy.
+            const ItemId weapon = WeaponOf(product.Name);
+            if (weapon != ItemId::Undefined && _c.inventory != nullptr && _c.inventory->GetAmount(weapon) <= 0)
+                _c.inventory->Add(weapon, 1, WeaponSource);
+            break;
+        }
         // The skins window grants the skin it sold; the boosters' owners listen to the purchase.
         case StoreProductCategory::Skin:
         case StoreProductCategory::Boosters:

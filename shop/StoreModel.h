@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/async/Task.h"
+#include "items/ItemId.h"
 #include "platform/core/Event.h"
 #include "shop/IStoreBuyer.h"
 #include "shop/IStoreProductBuyer.h"
@@ -15,6 +16,8 @@
 #include "spine/models/ModelBase.h"
 
 namespace Tundralis {
+
+class IInventory;
 
 namespace UI {
 class IToastPresenter;
@@ -30,6 +33,9 @@ class StoreModel final : public ModelBase,
                          public IStoreProductEvents {
 public:
     static constexpr const char* OfflineToast = "Check your internet connection !";
+    static constexpr const char* WeaponSource = "WeaponTrader";
+    // The weapon a weapon product grants; Undefined for another product.
+    static ItemId WeaponOf(StoreProductName product);
 
     struct Collaborators {
         // Shows the offline toast; none: nothing shown.
@@ -38,6 +44,8 @@ public:
         std::function<Engine::Task<bool>()> hasConnection;
         // The publishing SDK's no-ads switch; none: nothing told.
         std::function<void()> setNoAdsPurchased;
+        // Where a bought weapon is created; none: the weapon is only recorded.
+        IInventory* inventory = nullptr;
     };
 
     explicit StoreModel(Collaborators collaborators);

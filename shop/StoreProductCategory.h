@@ -11,6 +11,8 @@ enum class StoreProductCategory : std::int32_t {
     Boosters = 3,
     // Outfits, backpacks and tool skins: the skins window grants what it sold.
     Skin = 4,
+    // The weapon trader's special weapons: the store grants the weapon.
+    Weapons = 5,
 };
 
 }  // namespace Tundralis

@@ -11,6 +11,10 @@ enum class StoreProductName : std::int32_t {
     ToolDamageBooster = 50,
     DoubleIdleLoot = 51,
     SniperMiniGameUpgrade = 60,
+    // The weapon trader's special weapons, which the store grants as equipment.
+    rifle_A15Custom = 100,
+    handgun_tactical = 101,
+    sniper_42 = 102,
     Outfit = 150,
     Backpack = 151,
     ToolSkin = 152,

@@ -164,7 +164,8 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models) : _model
                 // Only a shown pack offer is refreshed; none is made before the shop's packs exist.
                 case StoreProductCategory::ResourcesPacks: break;
                 case StoreProductCategory::Boosters: UpdateToolDamageOffer(); break;
-                case StoreProductCategory::Skin: break;
+                case StoreProductCategory::Skin:
+                case StoreProductCategory::Weapons: break;
             }
         });
     if (auto* interaction = models.Get<Gameplay::CharacterInteractionModel>(true)) {

@@ -1,4 +1,5 @@
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/save/SimpleDataKey.h"
+#include "items/IInventory.h"
 #include "hud/IToastPresenter.h"
 #include "platform/async/Task.h"
 #include "platform/core/Log.h"
@@ -24,6 +26,21 @@ using Tundralis::StoreProductCategory;
 using Tundralis::StoreProductName;
 using Tundralis::StoreProductType;
 using Engine::StoreStandIn;
+
+class WeaponsInventory : public Tundralis::IInventory {
+public:
+    void Add(Tundralis::ItemId id, int amount, const std::string& source) override {
+        held[id] += amount;
+        added.push_back(Tundralis::ItemIdText(id) + " " + std::to_string(amount) + " " + source);
+    }
+    void Remove(const Tundralis::ItemTypeAmountPair& pair, const std::string&) override { held[pair.Id()] -= pair.Amount(); }
+    int GetAmount(Tundralis::ItemId id) const override {
+        auto found = held.find(id);
+        return found == held.end() ? 0 : found->second;
+    }
+    std::map<Tundralis::ItemId, int> held;
+    std::vector<std::string> added;
+};
 
 class RecordingToasts : public Tundralis::UI::IToastPresenter {
 public:
@@ -53,6 +70,7 @@ protected:
         c.toasts = &toasts;
         c.hasConnection = [this] { return failConnection ? FailConnection() : AnswerConnection(online); };
         c.setNoAdsPurchased = [this] { ++noAdsTold; };
+        c.inventory = &inventory;
         model = std::make_unique<StoreModel>(std::move(c));
         model->LoadSync();
         model->PurchaseCompleted().Subscribe([this](StoreProductCategory category) {
@@ -73,6 +91,7 @@ protected:
     }
 
     RecordingToasts toasts;
+    WeaponsInventory inventory;
     bool online = true;
     bool failConnection = false;
     int noAdsTold = 0;
@@ -261,6 +280,42 @@ TEST_F(StoreModelTest, RestoringRecordsTheOwnedNonConsumablesOnce) {
     events.clear();
     model->RestorePurchases();
     EXPECT_TRUE(events.empty());
+}
+
+TEST_F(StoreModelTest, AWeaponProductIsRecordedAndCreatesItsWeaponOnceWhenNoneIsOwned) {
+    struct Case {
+        StoreProductName product;
+        Tundralis::ItemId weapon;
+        const char* added;
+    };
+    const Case cases[] = {
+        {StoreProductName::rifle_A15Custom, Tundralis::ItemId::Rifle_A15custom, "Rifle_A15custom 1 WeaponTrader"},
+        {StoreProductName::handgun_tactical, Tundralis::ItemId::Handgun_tactical, "Handgun_tactical 1 WeaponTrader"},
+        {StoreProductName::sniper_42, Tundralis::ItemId::Sniper_42, "Sniper_42 1 WeaponTrader"},
+    };
+    Make();
+    StoreStandIn::SetAnswer(StoreStandIn::Answer::Approve);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.added);
+        inventory.added.clear();
+        model->BuyProduct(c.product, Record());
+        EXPECT_EQ(inventory.added, std::vector<std::string>{c.added});
+        EXPECT_TRUE(model->WasNonConsumablePurchased(c.product));
+        // A second purchase (or a restore) adds no copy of an owned weapon.
+        model->BuyProduct(c.product, Record());
+        EXPECT_EQ(inventory.added.size(), 1u);
+    }
+    EXPECT_EQ(answers, std::vector<bool>(6, true));
+    EXPECT_EQ(StoreModel::WeaponOf(StoreProductName::NoAds), Tundralis::ItemId::Undefined);
+
+}
+
+TEST_F(StoreModelTest, ARestoreOnANewDeviceCreatesTheWeaponTheStoreSaysIsOwned) {
+    Make();
+    StoreStandIn::SetOwned({"tundralis.sniper_42"});
+    model->RestorePurchases();
+    EXPECT_EQ(inventory.added, std::vector<std::string>{"Sniper_42 1 WeaponTrader"});
+    EXPECT_TRUE(model->WasNonConsumablePurchased(StoreProductName::sniper_42));
 }
 
 }  // namespace StoreModelTestsLocal
