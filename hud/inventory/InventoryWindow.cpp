@@ -25,6 +25,7 @@ void InventoryWindow::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_gatheringToolView", _gatheringToolView);
     fields.Reference("_shovelView", _shovelView);
     fields.Reference("_characterView", _characterView);
+    fields.Reference("_characterPreviewRotator", _characterPreviewRotator);
     fields.Reference("_dogView", _dogView);
     fields.Reference("_tabToggleGroup", _tabToggleGroup);
     fields.Reference("_equipmentToggle", _equipmentToggle);
@@ -99,6 +100,11 @@ void InventoryWindow::SetupCharactersViews() {
     CharacterView* character = _characterView.Get();
     DogInventoryView* companion = _dogView.Get();
     Engine::GameObject* characterObject = character != nullptr ? character->GetGameObject() : nullptr;
+    // The pair stands a little aside and turned when the dog is shown.
+    if (RotatingElement* rotator = _characterPreviewRotator.Get()) {
+        if (dog) rotator->Init(_initialPreviewRotationWithCompanion, _contentOffset);
+        else rotator->Init(_initialPreviewRotationWithoutCompanion, glm::vec3(0.0f));
+    }
     if (dog) Place(characterObject, _characterViewWithCompanionPosition, _characterViewWithCompanionRotation);
     else Place(characterObject, glm::vec3(0.0f), glm::vec3(0.0f));
     Place(companion != nullptr ? companion->GetGameObject() : nullptr, _companionViewPosition, _companionViewRotation);

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "hud/inventory/IInventoryWindowViewModel.h"
+#include "hud/anim/RotatingElement.h"
 #include "hud/inventory/CharacterView.h"
 #include "hud/inventory/DogInventoryView.h"
 #include "hud/inventory/SkinsView.h"
@@ -60,6 +61,7 @@ private:
     Engine::Ref<InventoryToolView> _gatheringToolView;
     Engine::Ref<InventoryToolView> _shovelView;
     Engine::Ref<CharacterView> _characterView;
+    Engine::Ref<RotatingElement> _characterPreviewRotator;
     Engine::Ref<DogInventoryView> _dogView;
     Engine::Ref<Brask::UICore::UITogglesGroup> _tabToggleGroup;
     Engine::Ref<Brask::UICore::UIToggle> _equipmentToggle;

@@ -1,6 +1,9 @@
 #include "player/destructibles/DestructibleObject.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <string>
 
 #include "audio/IDestructibleSounds.h"
 #include "framework/BraskLogger.h"
@@ -9,6 +12,8 @@
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/async/Routine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
 #include "player/character/Health.h"
 #include "player/destructibles/CustomDropsBehaviour.h"
@@ -198,18 +203,54 @@ void DestructibleObject::CacheColliderBounds() {
     if (SqrSize(bounds) > MinimumBoundsSqrMagnitude) _lastEnabledColliderBounds = bounds;
 }
 
+namespace {
+
+std::string DestructibleObjectVectorText(const glm::vec3& value) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", static_cast<double>(value.x), static_cast<double>(value.y),
+                  static_cast<double>(value.z));
+    return text;
+}
+
+std::string DestructibleObjectBoundsText(const Engine::Bounds& bounds) {
+    return "Center: " + DestructibleObjectVectorText(bounds.center) +
+           ", Extents: " + DestructibleObjectVectorText(bounds.extents);
+}
+
+const char* DestructibleObjectFlagText(bool value) { return value ? "True" : "False"; }
+
+}  // namespace
+
 void DestructibleObject::UpdateNavmesh() {
-    if (!_collider) return;
-    Engine::Bounds bounds = _collider->GetBounds();
-    if (SqrSize(bounds) > MinimumBoundsSqrMagnitude)
-        _lastEnabledColliderBounds = bounds;
-    else
-        bounds = _lastEnabledColliderBounds;
-    if (SqrSize(bounds) <= MinimumBoundsSqrMagnitude) {
-        Brask::BraskLogger::LogError("[DestructibleObject] Empty navmesh bounds. Object=" + GetGameObject()->GetPath());
-        return;
+    Engine::GameObject* object = GetGameObject();
+    // A failing listener must not stop the death handling that called this: Destroyed still follows.
+    try {
+        if (!_collider) return;
+        Engine::Bounds bounds = _collider->GetBounds();
+        if (SqrSize(bounds) > MinimumBoundsSqrMagnitude)
+            _lastEnabledColliderBounds = bounds;
+        else
+            bounds = _lastEnabledColliderBounds;
+        if (SqrSize(bounds) <= MinimumBoundsSqrMagnitude) {
+            Brask::BraskLogger::LogError("[DestructibleObject] Empty navmesh bounds. Object=" + object->GetPath() +
+                                         ", Position=" + DestructibleObjectVectorText(GetTransform()->GetPosition()) +
+                                         ", Active=" + DestructibleObjectFlagText(object->IsActiveInHierarchy()) +
+                                         ", ColliderEnabled=" + DestructibleObjectFlagText(_collider->IsEnabled()));
+            return;
+        }
+        _onUpdateNavmesh.Raise(bounds, this);
+    } catch (const std::exception& error) {
+        const Engine::Scene* scene = object->GetScene();
+        Brask::BraskLogger::LogError(
+            "[NavmeshUpdateFailed] Frame=" + std::to_string(Engine::Time::FrameCount()) +
+            ", Scene=" + (scene != nullptr ? scene->GetName() : std::string()) + ", Object=" + object->GetPath() +
+            ", ActiveSelf=" + DestructibleObjectFlagText(object->IsActiveSelf()) +
+            ", ActiveInHierarchy=" + DestructibleObjectFlagText(object->IsActiveInHierarchy()) +
+            ", ColliderEnabled=" + DestructibleObjectFlagText(_collider && _collider->IsEnabled()) +
+            ", CurrentBounds=" + (_collider ? DestructibleObjectBoundsText(_collider->GetBounds()) : std::string("null")) +
+            ", LastEnabledColliderBounds=" + DestructibleObjectBoundsText(_lastEnabledColliderBounds) + ": " +
+            error.what());
     }
-    _onUpdateNavmesh.Raise(bounds, this);
 }
 
 void DestructibleObject::SetupDrop(InventoryModel& inventory) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -8,6 +9,7 @@
 #include "framework/PellumoConfig.h"
 #include "framework/RemoteGameConfig.h"
 #include "hud/UIModelPersistentAdapter.h"
+#include "hud/anim/RotatingElement.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "hud/loading/GameEndWindow.h"
 #include "hud/inventory/EquipmentWindow.h"
@@ -23,6 +25,7 @@
 #include "items/inventory/InventoryModelPartsFactory.h"
 #include "items/views/EquipmentItemView.h"
 #include "platform/render/RegisterPlatformRenderTypes.h"
+#include "platform/ui/PointerEventData.h"
 #include "platform/ui/RegisterPlatformUiInputTypes.h"
 #include "platform/ui/Text.h"
 #include "spine/settings/remote/EquipmentRemoteSettings.h"
@@ -303,6 +306,31 @@ TEST_F(InventoryWindowTest, WithoutTheDogTheSurvivorStandsAtTheOrigin) {
     EXPECT_EQ(Object("Preview/Stage/Character")->GetTransform().GetLocalPosition(), glm::vec3(0.35f, 0.0f, 0.0f));
     EXPECT_TRUE(Object("Preview/Stage/Dog/Mesh")->IsActiveSelf());
     EXPECT_EQ(Object("Preview/Stage/Dog")->GetTransform().GetLocalPosition(), glm::vec3(-0.3f, 0.0f, 0.45f));
+}
+
+TEST_F(InventoryWindowTest, TheStageRestsTurnedForEitherPlacementAndADragTurnsIt) {
+    const auto yaw = [this] {
+        const float y = std::fmod(Object("Preview/Stage")->GetTransform().GetLocalEulerAngles().y + 360.0f, 360.0f);
+        return y > 180.0f ? y - 360.0f : y;
+    };
+    Open(false);
+    auto* rotator = Object("Preview/Rotator")->GetComponent<Tundralis::UI::RotatingElement>();
+    ASSERT_NE(rotator, nullptr);
+    EXPECT_NEAR(yaw(), -23.685f, 1e-3f);
+    EXPECT_EQ(Object("Preview/Stage")->GetTransform().GetLocalPosition(), glm::vec3(0.0f));
+    Engine::PointerEventData drag;
+    rotator->OnBeginDrag(drag);
+    drag.delta = glm::vec2(-25.0f, 0.0f);
+    rotator->OnDrag(drag);
+    EXPECT_NEAR(yaw(), -13.685f, 1e-3f) << "25 units at 0.4 degrees each";
+    rotator->OnEndDrag(drag);
+    Tap("Back");
+    HudWorld::Frames(3);
+
+    Open(true);
+    EXPECT_NEAR(yaw(), 0.0f, 1e-3f) << "a whole turn with the dog";
+    EXPECT_EQ(Object("Preview/Stage")->GetTransform().GetLocalPosition(), glm::vec3(-0.14f, 0.0f, 0.0f))
+        << "the pair stands aside";
 }
 
 TEST_F(InventoryWindowTest, TheSnowbikeTabListsOwnedSkinsAndItsCellOpensTheBikesWindow) {

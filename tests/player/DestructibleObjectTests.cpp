@@ -1,6 +1,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,21 @@ TEST(DestructibleHealthTable, ReadsEveryRowAndTheFirstRowOfALevelCounts) {
     EXPECT_FLOAT_EQ(table.GetHpForLevel(3), -1.0f) << "a level not listed";
     table.ReadFields(reader);
     EXPECT_EQ(table.HpByLevel().size(), 3u) << "a second read replaces the rows";
+}
+
+TEST_F(DestructibleFixture, AFailingNavigationUpdateIsLoggedAndTheObjectIsStillDestroyed) {
+    DestructibleObject* tree = Make("a");
+    Engine::Subscription failing(tree->OnUpdateNavmesh(), [](const Engine::Bounds&, Engine::Object*) {
+        throw std::runtime_error("tile out of range");
+    });
+    int destroyed = 0;
+    Engine::Subscription counted(tree->Destroyed, [&](DestructibleObject*) { ++destroyed; });
+    tree->ApplyDamage(100.0f, true, true);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_TRUE(log.ContainsSubstring(Engine::LogLevel::Error, "[NavmeshUpdateFailed] Frame="));
+    EXPECT_TRUE(log.ContainsSubstring(Engine::LogLevel::Error, ", Object=Tree_a, ActiveSelf=False"));
+    EXPECT_TRUE(log.ContainsSubstring(Engine::LogLevel::Error, "LastEnabledColliderBounds=Center: (0.00, 0.00, 0.00), "
+                                                               "Extents: (0.50, 1.00, 0.50): tile out of range"));
 }
 
 TEST_F(DestructibleFixture, OnlyALivingActiveDependencyHoldsAnObjectBack) {
