@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "spine/models/ModelDataBase.h"
 
@@ -14,7 +15,8 @@ class StoreModelData final : public ModelDataBase {
 public:
     Brask::DataGroupKey DataGroupKey() const override { return Brask::DataGroupKey::StoreModel; }
 
-    bool IsPurchased(const std::string& storeId) const { return _purchased.count(storeId) > 0; }
+    // Asked every second (the boosters): a view, so the lookup makes no string.
+    bool IsPurchased(std::string_view storeId) const { return _purchased.find(storeId) != _purchased.end(); }
     // Answers whether the product was not recorded yet.
     bool AddPurchased(const std::string& storeId) { return _purchased.insert(storeId).second; }
     // Writes the group and the saving coordinator's record of its keys at once:
@@ -27,7 +29,7 @@ protected:
     void RegisterKnownKeys() override;
 
 private:
-    std::set<std::string> _purchased;
+    std::set<std::string, std::less<>> _purchased;
 };
 
 }  // namespace Tundralis
