@@ -55,11 +55,16 @@ void BehaviorExtensions::Rebuild(Engine::BehaviourTreeOwner& tree, VariableCache
     cache.Variables.clear();
     cache.VariableTypes.clear();
     cache.DefaultValues.clear();
+    cache.DeclaredTypes.clear();
     cache.Variables.reserve(blackboard.Count());
+    const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global();
     for (std::size_t i = 0; i < blackboard.Count(); ++i) {
         const Engine::BtBlackboard::Variable& variable = blackboard.At(i);
         cache.VariableTypes.push_back(blackboard.KindAt(i));
         cache.DefaultValues.push_back(variable.value);
+        const Engine::TypeRegistry::TypeInfo* declared =
+            variable.objectClass.empty() ? nullptr : registry.Find(variable.objectClass);
+        cache.DeclaredTypes.push_back(declared != nullptr ? std::optional<std::type_index>(declared->type) : std::nullopt);
         if (!variable.name.empty()) cache.Variables.emplace(variable.name, i);
     }
     cache.IsInitialized = true;
@@ -142,16 +147,22 @@ bool BehaviorExtensions::TryGetObjectVariable(Engine::BehaviourTreeOwner* tree, 
     const std::string& declared = tree->Tree().Blackboard().At(index).objectClass;
     bool fits = held == BtVariableKind::Object;
     if (fits && !declared.empty()) {
-        // The value must be an object of the declared class.
+        // The value must be an object of the declared class. Resolved when the
+        // cache was built, so a write allocates nothing; a class registered
+        // later is looked up here.
         const Engine::TypeRegistry& registry = Engine::TypeRegistry::Global();
-        const Engine::TypeRegistry::TypeInfo* declaredType = registry.Find(declared);
-        if (declaredType != nullptr) {
-            fits = registry.Is(kindType, declaredType->type) || registry.Is(valueType, declaredType->type);
+        std::optional<std::type_index> declaredType =
+            index < found->DeclaredTypes.size() ? found->DeclaredTypes[index] : std::nullopt;
+        if (!declaredType)
+            if (const Engine::TypeRegistry::TypeInfo* late = registry.Find(declared)) declaredType = late->type;
+        if (declaredType) {
+            fits = registry.Is(kindType, *declaredType) || registry.Is(valueType, *declaredType);
         } else {
             // Neither class is known to the registry: nothing to tell them apart by.
-            const std::string kindName = registry.NameOf(kindType);
-            const std::string valueName = registry.NameOf(valueType);
-            fits = (kindName.empty() && valueName.empty()) || kindName == declared || valueName == declared;
+            const Engine::TypeRegistry::TypeInfo* kindInfo = registry.FindByType(kindType);
+            const Engine::TypeRegistry::TypeInfo* valueInfo = registry.FindByType(valueType);
+            fits = (kindInfo == nullptr && valueInfo == nullptr) || (kindInfo != nullptr && kindInfo->name == declared) ||
+                   (valueInfo != nullptr && valueInfo->name == declared);
         }
     }
     if (!fits) {

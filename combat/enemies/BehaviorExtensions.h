@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -36,6 +37,9 @@ public:
         std::vector<Engine::BtVariableKind> VariableTypes;
         // Blackboard index -> value when built.
         std::vector<Engine::BtValue> DefaultValues;
+        // Blackboard index -> the registered class an object variable is declared
+        // for, resolved when built (none: no class, or one not registered then).
+        std::vector<std::optional<std::type_index>> DeclaredTypes;
     };
 
     static void WarmUpVariableCache(Engine::BehaviourTreeOwner* tree);
