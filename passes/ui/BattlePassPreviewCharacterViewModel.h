@@ -7,7 +7,7 @@
 #include "items/inventory/EquipmentSlot.h"
 
 namespace Tundralis {
-class EquipmentSetSettings;
+struct EquipmentSetSettings;
 class ItemsSettings;
 class SettingsModel;
 class ToolSkinSettings;
