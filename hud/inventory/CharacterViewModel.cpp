@@ -9,7 +9,6 @@
 #include "items/inventory/InventoryModel.h"
 #include "items/inventory/Outfit.h"
 #include "items/inventory/ToolSkin.h"
-#include "platform/core/Random.h"
 #include "player/character/CharacterVisualModel.h"
 
 namespace Tundralis::UI {
@@ -101,22 +100,11 @@ void CharacterViewModel::HandleInterruptFinished() {
     _isInterruptActive.SetValue(false);
 }
 
-double CharacterViewModel::NextInterval() const {
-    if (_settings == nullptr) return 0.0;
-    const Gameplay::AmountRange& range = _settings->InventoryInterruptTimeIntervalRange();
-    return Engine::Random::Range(range._min, range._max);
-}
-
 void CharacterViewModel::Step(double now) {
     if (!_running) return;
-    if (_nextCheck < 0.0) {
-        _nextCheck = now + NextInterval();
-        return;
-    }
-    if (now < _nextCheck) return;
-    // A running clip moves the check on; otherwise an interrupt starts.
-    if (!_isInterruptActive.Value() && !_isIntroActive.Value()) _isInterruptActive.SetValue(true);
-    _nextCheck = now + NextInterval();
+    // A running clip lets a due check pass; otherwise an interrupt starts.
+    if (_interruptClock.IsDue(now) && !_isInterruptActive.Value() && !_isIntroActive.Value())
+        _isInterruptActive.SetValue(true);
 }
 
 }  // namespace Tundralis::UI

@@ -5,6 +5,7 @@
 
 #include "framework/IDisposable.h"
 #include "framework/reactive/ReactiveProperty.h"
+#include "hud/inventory/CharacterInterruptClock.h"
 #include "items/inventory/EquipmentSlot.h"
 #include "items/inventory/ResourceMovementType.h"
 #include "items/views/AliveToken.h"
@@ -72,8 +73,6 @@ private:
     Gameplay::ModelAssets OutfitAssetsOf(EquipmentSlot slot) const;
     void OnEquippedItemsChanged(IEquipment& equipment);
     void RunIntro(bool showGun, bool showTool);
-    double NextInterval() const;
-
     const Gameplay::CharacterSettings* _settings;
     EquipmentManager* _manager;
     const Gameplay::CharacterVisualModel* _characterVisualModel;
@@ -85,8 +84,7 @@ private:
     Brask::Reactive::ReactiveProperty<const Engine::Template*> _equippedGun;
     Brask::Reactive::ReactiveProperty<EquipmentSlot> _changedOutfitSlot{EquipmentSlot::Unset};
     Brask::Reactive::ReactiveProperty<const ToolSkinSettings*> _currentToolSkin;
-    // The routine's next check; negative until its first step.
-    double _nextCheck = -1.0;
+    CharacterInterruptClock _interruptClock{_settings};
     bool _hasGun = false;
     bool _running = true;
     AliveToken _alive;

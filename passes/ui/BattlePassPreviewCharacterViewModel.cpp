@@ -5,7 +5,6 @@
 #include "items/catalogue/ModelAssets.h"
 #include "items/catalogue/OutfitSettings.h"
 #include "items/catalogue/ToolSkinSettings.h"
-#include "platform/core/Random.h"
 #include "player/character/CharacterSettings.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
@@ -55,22 +54,11 @@ void BattlePassPreviewCharacterViewModel::Dispose() { _running = false; }
 
 void BattlePassPreviewCharacterViewModel::HandleInterruptFinished() { _isInterruptActive.SetValue(false); }
 
-double BattlePassPreviewCharacterViewModel::NextInterval() const {
-    if (_characterSettings == nullptr) return 0.0;
-    const Gameplay::AmountRange& range = _characterSettings->InventoryInterruptTimeIntervalRange();
-    return Engine::Random::Range(range._min, range._max);
-}
-
 void BattlePassPreviewCharacterViewModel::Step(double now) {
     if (!_running) return;
-    if (_nextCheck < 0.0) {
-        _nextCheck = now + NextInterval();
-        return;
-    }
-    if (now < _nextCheck) return;
-    // A running clip moves the check on; otherwise an interrupt starts.
-    if (!_isInterruptActive.Value() && !_isIntroActive.Value()) _isInterruptActive.SetValue(true);
-    _nextCheck = now + NextInterval();
+    // A running clip lets a due check pass; otherwise an interrupt starts.
+    if (_interruptClock.IsDue(now) && !_isInterruptActive.Value() && !_isIntroActive.Value())
+        _isInterruptActive.SetValue(true);
 }
 
 }  // namespace Tundralis::UI

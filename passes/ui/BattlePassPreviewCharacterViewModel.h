@@ -3,6 +3,7 @@
 #include <map>
 
 #include "framework/reactive/ReactiveProperty.h"
+#include "hud/inventory/CharacterInterruptClock.h"
 #include "hud/inventory/CharacterViewModel.h"
 #include "items/inventory/EquipmentSlot.h"
 
@@ -43,8 +44,6 @@ public:
     void Dispose() override;
 
 private:
-    double NextInterval() const;
-
     const Gameplay::CharacterSettings* _characterSettings;
     std::map<EquipmentSlot, Gameplay::ModelAssets> _equippedOutfit;
     Brask::Reactive::ReactiveProperty<bool> _isGunVisible{false};
@@ -54,8 +53,7 @@ private:
     Brask::Reactive::ReactiveProperty<const Engine::Template*> _equippedGun;
     Brask::Reactive::ReactiveProperty<EquipmentSlot> _changedOutfitSlot{EquipmentSlot::Unset};
     Brask::Reactive::ReactiveProperty<const ToolSkinSettings*> _currentToolSkin;
-    // The routine's next check; negative until its first step.
-    double _nextCheck = -1.0;
+    CharacterInterruptClock _interruptClock{_characterSettings};
     bool _running = false;
 };
 
