@@ -37,6 +37,7 @@
 #include "player/destructibles/DestructibleVfx.h"
 #include "scavenges/IScavengeActivity.h"
 #include "shop/ShopCategory.h"
+#include "shop/ShopWindowRequest.h"
 #include "spine/models/FindModel.h"
 #include "spine/models/IModelsHolder.h"
 #include "spine/scenes/ScenesModel.h"
@@ -169,7 +170,8 @@ WorldWindowStart StartInteractionWithCompanionFriendshipInspectWindow(IInteracta
     c.companionIcon = CompanionFriendshipRowsIcon(dog);
     UI::UIFacadeModel* facade = m.facade;
     c.openShop = [facade] {
-        if (facade != nullptr) facade->ShowShopWindow(UI::UIFacadeRequest{"OnTop", std::any(ShopCategory::DogVests)});
+        if (facade != nullptr) facade->ShowShopWindow(UI::UIFacadeRequest{
+                "OnTop", std::any(ShopWindowRequest{"DogShopMainCategoryViewModel", ShopCategory::DogVests})});
     };
     DogInspectWindowViewModel::DogContext d;
     d.dog = dog;
