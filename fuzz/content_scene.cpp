@@ -35,7 +35,7 @@ void CheckAuthored(const nlohmann::json& description, const Engine::GameObject& 
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
     Fuzz::WriteInputContent(Fuzz::Text(data, size));
 
     Engine::Runtime runtime(Fuzz::ContentRoot());

@@ -9,7 +9,7 @@
 #include "platform/core/ContentError.h"
 #include "platform/core/Runtime.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
     Fuzz::WriteInputContent(Fuzz::Text(data, size));
 
     Engine::Runtime runtime(Fuzz::ContentRoot());

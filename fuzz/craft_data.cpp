@@ -21,7 +21,7 @@ std::string Texts(const Brask::ModelDataUpdates& values) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
     const std::vector<std::string_view> parts = Fuzz::SplitAtNul(Fuzz::Text(data, size), 4);
     const std::string keys[] = {CraftModelData::GetCraftingInProcessKey(Tundralis::WorkshopId::MechanicCraft_Nails),
                                 CraftModelData::GetCraftedCountKey(Tundralis::ItemId::Nail),

@@ -39,7 +39,7 @@ void CheckGetters(const Brask::ModelDataUpdates& updates) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
     Brask::DataByGroups snapshot;
     std::string failure;
     if (!Brask::DataByGroups::TryFromJson(Fuzz::Text(data, size), snapshot, &failure)) return 0;

@@ -12,7 +12,7 @@
 
 using Tundralis::Host::ScriptedInput;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
     const std::filesystem::path file = Fuzz::DataFolder() / "input.json";
     Fuzz::WriteFile(file, Fuzz::Text(data, size));
     ScriptedInput input;

@@ -6,7 +6,7 @@
 #include "app/HostOptions.h"
 #include "fuzz/support/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
     std::vector<std::string> arguments;
     if (size > 0)
         for (std::string_view part : Fuzz::SplitAtNul(Fuzz::Text(data, size), 64))

@@ -6,7 +6,7 @@
 #include "crafting/idleloot/LootDeliveryGeneratorModelData.h"
 #include "fuzz/support/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
     const std::string text(Fuzz::Text(data, size));
 
     Tundralis::IdleLootModelData groups;

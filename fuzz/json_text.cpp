@@ -8,7 +8,7 @@
 #include "fuzz/support/FuzzSupport.h"
 #include "platform/core/JsonText.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
     using Engine::JsonText;
     const std::string_view text = Fuzz::Text(data, size);
     const auto replace = nlohmann::ordered_json::error_handler_t::replace;

@@ -8,7 +8,7 @@
 #include "platform/navigation/NavigationService.h"
 #include "platform/navigation/RecastGraph.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
     std::unique_ptr<Engine::RecastGraph> graph;
     try {
         graph = Engine::NavigationService::ReadGraph(std::span<const std::uint8_t>(data, size));

@@ -53,7 +53,7 @@ void CheckReal(std::uint64_t bits, std::string_view format, bool standard) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
     if (size < 9) return 0;
     std::uint64_t bits = 0;
     std::memcpy(&bits, data + 1, sizeof bits);

@@ -43,7 +43,7 @@ std::vector<std::pair<std::string, std::string>> WellFormedTexts(std::string_vie
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
     Fuzz::ClearDataFolder();
     Fuzz::WriteFile(PlayerPrefs::FilePath(), Fuzz::Text(data, size));
     PlayerPrefs::Reload();

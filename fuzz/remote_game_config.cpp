@@ -77,7 +77,7 @@ std::map<std::string, std::optional<int>> ExpectedInts(std::string_view text) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
     const std::string_view text = Fuzz::Text(data, size);
     RemoteGameConfig once;
     once.Populate(text);

@@ -6,7 +6,7 @@
 #include "fuzz/support/FuzzSupport.h"
 #include "items/rewards/RewardsSettings.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
     const Tundralis::RewardsSettings table = Tundralis::RewardsSettings::Parse(Fuzz::Text(data, size));
     const std::size_t authored = table.items.size() + table.randomItemsOfCategory.size() +
                                  table.randomChanceForItems.size() + table.randomAmountOfItemsOfCategory.size();

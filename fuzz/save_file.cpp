@@ -25,7 +25,7 @@ bool IsSaveDocument(const nlohmann::json& document) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
     const std::string_view text = Fuzz::Text(data, size);
     Brask::SerializableData save;
     std::string failure;

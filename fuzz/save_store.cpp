@@ -39,7 +39,7 @@ std::optional<SerializableData> ReadPart(std::optional<std::string_view> part) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
     const auto parts = Fuzz::SplitAtNul(Fuzz::Text(data, size), 3);
     const std::string_view suffixes[] = {"", LocalSaveCombined::TmpFileSuffix, LocalSaveCombined::BakFileSuffix};
     std::optional<std::string_view> files[3];

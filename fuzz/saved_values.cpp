@@ -12,7 +12,7 @@
 
 using Brask::SavedText;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
     const std::string_view text = Fuzz::Text(data, size);
 
     bool flag = false;

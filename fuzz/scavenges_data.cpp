@@ -18,7 +18,7 @@ bool SameLastShown(const Tundralis::ScavengesModelData& a, const Tundralis::Scav
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
     const std::string text(Fuzz::Text(data, size));
 
     Tundralis::ScavengesModelData read;

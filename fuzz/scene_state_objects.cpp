@@ -8,7 +8,7 @@
 
 using Tundralis::Gameplay::SceneStateChangableObjectsDataWrapper;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
     const std::string text(Fuzz::Text(data, size));
     std::string why;
     const auto records = SceneStateChangableObjectsDataWrapper::Read(text, why);

@@ -7,7 +7,7 @@
 
 using Pellumo::PellumoSpace::PellumoRemoteJSONConfig;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
     const std::string_view text = Fuzz::Text(data, size);
     Brask::RemoteGameConfig game;
     PellumoRemoteJSONConfig document;

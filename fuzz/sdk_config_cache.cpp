@@ -10,7 +10,7 @@
 using Pellumo::PellumoSpace::PellumoManager;
 using Pellumo::PellumoSpace::PellumoRemoteConfig;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
     Fuzz::ClearDataFolder();
     Engine::PlayerPrefs::Reload();
     PellumoManager::ResetState();

@@ -6,7 +6,7 @@
 #include "fuzz/support/FuzzSupport.h"
 #include "sdk/core/PellumoSupportModel.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
     Engine::HttpResponse response = Fuzz::Answer(Fuzz::Text(data, size));
     try {
         const auto url = Pellumo::PellumoSpace::PellumoSupportModel::ReadUrl(response);

@@ -7,7 +7,7 @@
 
 using Pellumo::PellumoSpace::PellumoSavedSettings;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
     try {
         const auto saved = PellumoSavedSettings::Read(Fuzz::Text(data, size));
         if (!saved) return 0;

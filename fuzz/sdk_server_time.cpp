@@ -4,7 +4,7 @@
 #include "fuzz/support/FuzzSupport.h"
 #include "sdk/core/PellumoServerManager.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
     Engine::HttpResponse response = Fuzz::Answer(Fuzz::Text(data, size));
     const std::int64_t time = Pellumo::PellumoSpace::PellumoServerManager::ParseServerTime(response);
     if (time == -1) return 0;

@@ -6,7 +6,7 @@
 using Pellumo::PellumoSpace::PellumoRemoteJSONConfig;
 using Pellumo::PellumoSpace::RemoteConfigResponse;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
     RemoteConfigResponse response;
     response.version = "held";
     response.url = "held";

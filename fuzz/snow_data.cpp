@@ -33,7 +33,7 @@ DestructibleManyMeshController* Snow(const std::shared_ptr<const Engine::DataAss
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
     Engine::Runtime runtime(Fuzz::ContentRoot());
     const auto file = std::make_shared<const Engine::DataAsset>("snow", std::vector<std::uint8_t>(data, data + size));
     DestructibleManyMeshController* played = Snow(file);

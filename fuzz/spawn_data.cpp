@@ -7,7 +7,7 @@
 #include "framework/Guid.h"
 #include "fuzz/support/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
     const std::string text(Fuzz::Text(data, size));
     int bad = 0;
     const auto read = Tundralis::EntitiesSpawnSystem::ResolverSaveData::FromSaveText(text, bad);

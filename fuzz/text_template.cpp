@@ -33,7 +33,7 @@ FormatedString::Variables MakeVariables(std::string_view selectors) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
     const auto parts = Fuzz::SplitAtNul(Fuzz::Text(data, size), 2);
     const std::string templateText(parts[0]);
 

@@ -10,7 +10,7 @@
 #include "upgrades/ProgressablesModelData.h"
 #include "upgrades/ResourcePacksByUpgradableObjectSettings.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+FUZZ_TARGET(data, size) {
     const std::string text(Fuzz::Text(data, size));
 
     Tundralis::ProgressablesModelData progress;

@@ -8,7 +8,8 @@
 # FUZZ_JOBS targets run at once (default: one per core). Each run starts from the seeds in
 # fuzz/corpus/<target>/ and keeps what it finds in build/fuzz/corpus/<target>/;
 # a crash is left in build/fuzz/crashes/<target>/ and the script exits 1.
-# Reproduce one with: build/asan/fuzz/fuzz_<target> <crash file>
+# Reproduce one with: build/asan/fuzz/fuzz_<target> <crash file> (a link to the one
+# fuzz program, fuzz_targets, which runs the target its link names).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
@@ -26,7 +27,7 @@ fi
 
 "$root/scripts/install-deps.sh"
 cmake --preset asan >/dev/null
-cmake --build --preset asan --target "${targets[@]/#/fuzz_}"
+cmake --build --preset asan --target fuzz_targets
 
 bin="$root/build/asan/fuzz"
 out="$root/build/fuzz"

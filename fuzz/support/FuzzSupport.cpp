@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include <unistd.h>
@@ -84,8 +87,46 @@ void Check(bool holds, std::string_view what, std::string_view detail) {
 
 }  // namespace Fuzz
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+namespace {
+
+std::map<std::string, Fuzz::TargetFunction, std::less<>>& Targets() {
+    static std::map<std::string, Fuzz::TargetFunction, std::less<>> targets;
+    return targets;
+}
+
+Fuzz::TargetFunction chosenTarget = nullptr;
+
+// The entry the program was started as: $TUNDRALIS_FUZZ_TARGET, else the link's
+// name without its "fuzz_" prefix.
+std::string_view ChosenName(const char* program) {
+    if (const char* named = std::getenv("TUNDRALIS_FUZZ_TARGET"); named != nullptr && *named != '\0') return named;
+    std::string_view name = program != nullptr ? program : "";
+    if (const std::size_t slash = name.rfind('/'); slash != std::string_view::npos) name.remove_prefix(slash + 1);
+    if (name.starts_with("fuzz_")) name.remove_prefix(5);
+    return name;
+}
+
+}  // namespace
+
+bool Fuzz::RegisterTarget(const char* name, TargetFunction run) {
+    return Targets().emplace(name, run).second;
+}
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    const std::string_view name = ChosenName(argc != nullptr && *argc > 0 ? (*argv)[0] : nullptr);
+    const auto found = Targets().find(name);
+    if (found == Targets().end()) {
+        std::fprintf(stderr, "no fuzz target '%.*s': run a link fuzz_<name> or set TUNDRALIS_FUZZ_TARGET to one of:\n",
+                     static_cast<int>(name.size()), name.data());
+        for (const auto& [known, run] : Targets()) std::fprintf(stderr, "  %s\n", known.c_str());
+        std::exit(2);
+    }
+    chosenTarget = found->second;
     Engine::Log::SetMinimumLevel(Engine::LogLevel::None);
     Fuzz::DataFolder();
     return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    return chosenTarget(data, size);
 }

@@ -11,6 +11,13 @@
 // split into parts and the checks beyond "no crash".
 namespace Fuzz {
 
+// Every target is an entry of one fuzz program (one binary instead of a large
+// sanitized copy of every library per target), named after its source file; the
+// program runs the entry its link's name picks (fuzz_<name>), or the one named by
+// $TUNDRALIS_FUZZ_TARGET.
+using TargetFunction = int (*)(const std::uint8_t* data, std::size_t size);
+bool RegisterTarget(const char* name, TargetFunction run);
+
 // The input as text (any bytes, NUL included).
 inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
@@ -40,3 +47,11 @@ void Check(bool holds, std::string_view what);
 void Check(bool holds, std::string_view what, std::string_view detail);
 
 }  // namespace Fuzz
+
+// Opens the target's entry: `FUZZ_TARGET(data, size) { ... return 0; }`. The build
+// names the entry after the file (TUNDRALIS_FUZZ_TARGET_NAME).
+#define FUZZ_TARGET(data, size)                                                    \
+    static int FuzzTargetRun(const std::uint8_t* data, std::size_t size);         \
+    [[maybe_unused]] static const bool fuzzTargetRegistered =                      \
+        ::Fuzz::RegisterTarget(TUNDRALIS_FUZZ_TARGET_NAME, &FuzzTargetRun);        \
+    static int FuzzTargetRun(const std::uint8_t* data, std::size_t size)
