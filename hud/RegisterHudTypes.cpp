@@ -10,6 +10,7 @@
 #include "crafting/idleloot/IdleLootModel.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/gameplay/GameplayWindowBaseButtonView.h"
+#include "hud/offers/ToolDamageOfferView.h"
 #include "hud/gameplay/LeaveToBaseButtonView.h"
 #include "hud/gameplay/DefenseObjectView.h"
 #include "hud/gameplay/ScavengeView.h"
@@ -262,6 +263,7 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
     types.Register<VisionBlockPanel>("Tundralis.UI.VisionBlockPanel");
     types.Register<InterstitialPanel>("Tundralis.UI.InterstitialPanel");
     types.Register<DamageReceivedView>("Tundralis.UI.DamageReceivedView");
+    types.Register<ToolDamageOfferView>(ToolDamageOfferView::kTypeName);
     types.Register<RegenerationTimerView>("Tundralis.UI.RegenerationTimerView");
     types.Register<NotificationView>("Tundralis.UI.NotificationView");
     types.Register<DynamicResourcesFlightDestinationComponent>("Tundralis.UI.DynamicResourcesFlightDestinationComponent");

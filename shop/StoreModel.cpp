@@ -141,4 +141,10 @@ void StoreModel::RestorePurchases() {
     });
 }
 
+void StoreModel::RecordUpgradableResourcePackPurchase(UpgradableObjectId id) {
+    _data.AddResourcesPackPurchase(id);
+    // Written at once, as every purchase: a bought pack must survive a crash.
+    _data.SaveNow();
+}
+
 }  // namespace Tundralis

@@ -11,6 +11,7 @@
 #include "shop/IStoreProductBuyer.h"
 #include "shop/IStoreProductEvents.h"
 #include "shop/IStorePurchases.h"
+#include "shop/IUpgradableResourcePacks.h"
 #include "shop/StoreModelData.h"
 #include "shop/StoreProduct.h"
 #include "spine/models/ModelBase.h"
@@ -30,7 +31,8 @@ class StoreModel final : public ModelBase,
                          public IStoreBuyer,
                          public IStoreProductBuyer,
                          public IStorePurchases,
-                         public IStoreProductEvents {
+                         public IStoreProductEvents,
+                         public IUpgradableResourcePacks {
 public:
     static constexpr const char* OfflineToast = "Check your internet connection !";
     static constexpr const char* WeaponSource = "WeaponTrader";
@@ -60,6 +62,11 @@ public:
     // Asks the store for the non-consumables bought earlier and records them
     // (each through its processor, as a purchase).
     void RestorePurchases();
+
+    bool IsUpgradableResourcePackAvailable(UpgradableObjectId id) const override {
+        return _data.ResourcesPackPurchasesCount(id) < 1;
+    }
+    void RecordUpgradableResourcePackPurchase(UpgradableObjectId id) override;
 
     Engine::Event<StoreProductCategory>& PurchaseCompleted() override { return _purchaseCompleted; }
     Engine::Event<const StoreProduct&>& ProductPurchaseCompleted() override { return _productPurchaseCompleted; }

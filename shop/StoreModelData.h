@@ -1,16 +1,20 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
 
 #include "spine/models/ModelDataBase.h"
+#include "upgrades/UpgradableObjectId.h"
 
 namespace Tundralis {
 
 // The store's saved group: the non-consumable products bought, each as
-// "Purchased_<store id>" = true. The group's other keys (daily deals, chests,
-// packs) are kept as they were read, for the shop features that own them.
+// "Purchased_<store id>" = true, and the resource packs bought per upgradable
+// object, "ResourcesPacksPurchasesCount<object number>" = count. The group's
+// other keys (daily deals, chests) are kept as they were read, for the shop
+// features that own them.
 class StoreModelData final : public ModelDataBase {
 public:
     Brask::DataGroupKey DataGroupKey() const override { return Brask::DataGroupKey::StoreModel; }
@@ -23,6 +27,11 @@ public:
     // a key not on that record is not read back, and a purchase must survive a crash.
     void SaveNow();
 
+    // 0 for an object whose pack was never bought.
+    int ResourcesPackPurchasesCount(UpgradableObjectId id) const;
+    void AddResourcesPackPurchase(UpgradableObjectId id);
+    static std::string ResourcesPackPurchasesCountKey(UpgradableObjectId id);
+
 protected:
     void ProvideUpdates() override;
     void OnDataLoaded(const Brask::IModelDataUpdates& data) override;
@@ -30,6 +39,7 @@ protected:
 
 private:
     std::set<std::string, std::less<>> _purchased;
+    std::map<UpgradableObjectId, int> _resourcesPacksPurchasesCount;
 };
 
 }  // namespace Tundralis

@@ -30,6 +30,8 @@
 #include "hud/strips/NotificationViewModel.h"
 #include "hud/flying/IResourcesFlightDestination.h"
 #include "hud/inventory/InventoryButtonView.h"
+#include "hud/offers/IToolDamageOfferViewModel.h"
+#include "hud/offers/ToolDamageOfferView.h"
 #include "hud/temperature/TemperatureFreezingView.h"
 #include "hud/temperature/TemperatureView.h"
 #include "hud/gameplay/IGameplayWindowViewModel.h"
@@ -207,6 +209,8 @@ void GameplayWindow::Init(std::shared_ptr<IGameplayWindowViewModel> viewModel) {
         if (auto* view = ComponentOn<TemperatureView>(_temperatureView)) view->Init(temperature, *this);
         if (auto* frost = ComponentOn<TemperatureFreezingView>(_temperatureFreezingView)) frost->Init(temperature);
     }
+    if (auto offer = vm->ToolDamageOfferViewModel())
+        if (auto* view = ComponentOn<ToolDamageOfferView>(_toolDamageOfferView)) view->Init(offer, *this);
     if (auto indicators = vm->OffScreenTargetIndicatorsViewModel())
         if (auto* view = ComponentOn<OffScreenTargetIndicatorsView>(_offScreenTargetIndicatorsView))
             view->Init(indicators, *this);

@@ -35,6 +35,8 @@
 #include "hud/facade/UIFacadeModel.h"
 #include "hud/indicators/OffScreenTargetIndicatorsViewModel.h"
 #include "hud/strips/NotificationViewModel.h"
+#include "hud/offers/ToolDamageOfferViewModel.h"
+#include "sdk/ads/IRewardedVideos.h"
 #include "items/inventory/InventoryModel.h"
 #include "items/renewable/RenewableItemsModel.h"
 #include "sdk/notifications/NotificationsModel.h"
@@ -277,6 +279,14 @@ void GameplayWindowViewModel::CreateHudPieces() {
     if (auto* temperature = _models.Get<Gameplay::TemperatureModel>(true); temperature != nullptr && _settingsModel != nullptr)
         if (auto* units = FindModel<Gameplay::UnitModel>(_models))
             _temperatureViewModel = std::make_shared<UI::TemperatureViewModel>(*temperature, *_settingsModel, *units);
+    if (auto* boosters = _models.Get<Gameplay::BoostersModel>(true)) {
+        UI::ToolDamageOfferViewModel::Collaborators offer;
+        offer.boosters = boosters;
+        offer.time = time;
+        offer.adverts = FindModel<IRewardedVideos>(_models);
+        offer.gathering = FindModel<Gameplay::IHeldToolsSource>(_models);
+        _toolDamageOfferViewModel = std::make_shared<UI::ToolDamageOfferViewModel>(offer);
+    }
     if (_sceneModel != nullptr && time != nullptr && _settingsModel != nullptr) {
         _offScreenTargetIndicatorsViewModel =
             UI::OffScreenTargetIndicatorsViewModel::Create(*_sceneModel, ui, *time, *_settingsModel);
@@ -365,6 +375,7 @@ void GameplayWindowViewModel::Dispose() {
     if (_idleLootButtonViewModel != nullptr) _idleLootButtonViewModel->Dispose();
     if (_inventoryButtonViewModel != nullptr) _inventoryButtonViewModel->Dispose();
     if (_temperatureViewModel != nullptr) _temperatureViewModel->Dispose();
+    if (_toolDamageOfferViewModel != nullptr) _toolDamageOfferViewModel->Dispose();
     if (_specialEquipmentsButtonViewModel != nullptr) _specialEquipmentsButtonViewModel->Dispose();
     if (_reviewDogShopButtonViewModel != nullptr) _reviewDogShopButtonViewModel->Dispose();
     if (_sniperMinigameReviewButtonViewModel != nullptr) _sniperMinigameReviewButtonViewModel->Dispose();

@@ -101,7 +101,10 @@ public:
     std::shared_ptr<IGameplayWindowBaseButtonViewModel> SniperMinigameReviewButtonViewModel() const override;
     // Made when the state has the temperature model (and the unit and settings models).
     std::shared_ptr<ITemperatureViewModel> TemperatureViewModel() const override { return _temperatureViewModel; }
-    IToolDamageOfferViewModel* ToolDamageOfferViewModel() const override { return nullptr; }
+    // Made when the state has the boosters model.
+    std::shared_ptr<IToolDamageOfferViewModel> ToolDamageOfferViewModel() const override {
+        return _toolDamageOfferViewModel;
+    }
     std::shared_ptr<UI::IOffScreenTargetIndicatorsViewModel> OffScreenTargetIndicatorsViewModel() const override {
         return _offScreenTargetIndicatorsViewModel;
     }
@@ -193,6 +196,7 @@ private:
     std::shared_ptr<IInventoryButtonViewModel> _inventoryButtonViewModel;
     std::shared_ptr<IGameAdButtonViewModel> _gameAdButtonViewModel;
     std::shared_ptr<ITemperatureViewModel> _temperatureViewModel;
+    std::shared_ptr<IToolDamageOfferViewModel> _toolDamageOfferViewModel;
     std::shared_ptr<IGameplayWindowBaseButtonViewModel> _specialEquipmentsButtonViewModel;
     std::shared_ptr<IGameplayWindowBaseButtonViewModel> _reviewDogShopButtonViewModel;
     std::shared_ptr<IGameplayWindowBaseButtonViewModel> _sniperMinigameReviewButtonViewModel;

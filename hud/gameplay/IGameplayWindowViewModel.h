@@ -89,7 +89,7 @@ public:
     virtual std::shared_ptr<IGameplayWindowBaseButtonViewModel> DogShopReviewButtonViewModel() const = 0;
     virtual std::shared_ptr<IGameplayWindowBaseButtonViewModel> SniperMinigameReviewButtonViewModel() const = 0;
     virtual std::shared_ptr<ITemperatureViewModel> TemperatureViewModel() const = 0;
-    virtual IToolDamageOfferViewModel* ToolDamageOfferViewModel() const = 0;
+    virtual std::shared_ptr<IToolDamageOfferViewModel> ToolDamageOfferViewModel() const = 0;
     virtual std::shared_ptr<UI::IOffScreenTargetIndicatorsViewModel> OffScreenTargetIndicatorsViewModel() const = 0;
     virtual std::shared_ptr<UI::IOffScreenTargetIndicatorsViewModel> DogLootCacheIndicatorViewModel() const = 0;
     virtual IDailyMissionsViewModel* DailyMissionsViewModel() const = 0;

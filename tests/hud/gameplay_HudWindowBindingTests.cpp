@@ -26,6 +26,10 @@
 #include "hud/bar/ResourcesPanelViewModel.h"
 #include "hud/gameplay/GameplayWindow.h"
 #include "hud/strips/DamageReceivedView.h"
+#include "hud/offers/IToolDamageOfferViewModel.h"
+#include "hud/offers/ToolDamageOfferView.h"
+#include "platform/ui/Text.h"
+#include "player/gathering/BoostersModel.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/RegisterPlatformUiInputTypes.h"
@@ -118,6 +122,36 @@ TEST_F(HudWindowBindingTest, TheWindowBindsTheBarAndLandsIconsOnItsSlots) {
     ASSERT_EQ(destination, bar);
     EXPECT_EQ(destination->GetDestination(ItemId::Gems), bar->StaticView(ItemId::Gems)->IconRect());
     EXPECT_NE(window->GetGameObject()->GetComponentInChildren<Tundralis::UI::DamageReceivedView>(), nullptr);
+}
+
+TEST_F(HudWindowBindingTest, WithTheBoostersTheWindowBindsTheToolBoosterOffer) {
+    GameplayWindowViewModel without(models);
+    EXPECT_EQ(without.ToolDamageOfferViewModel(), nullptr) << "no boosters, no offer";
+    without.Dispose();
+
+    Tundralis::Gameplay::BoostersModel::Collaborators b;
+    b.time = &time;
+    Tundralis::Gameplay::BoostersModel boosters(std::move(b));
+    models.Add(boosters);
+    auto* window = MakeHudWindow(host);
+    ASSERT_NE(window, nullptr);
+    window->Notify(Brask::UICore::UIEntityNotification::Created, nullptr);
+    auto viewModel = std::make_shared<GameplayWindowViewModel>(models);
+    ASSERT_NE(viewModel->ToolDamageOfferViewModel(), nullptr);
+    window->Init(viewModel);
+
+    auto* offer = window->GetGameObject()->GetComponentInChildren<Tundralis::UI::ToolDamageOfferView>(true);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->ViewModel(), viewModel->ToolDamageOfferViewModel().get());
+    Engine::Transform& root = offer->GetGameObject()->GetTransform();
+    EXPECT_TRUE(root.Find("Button/OfferState")->GetGameObject()->IsActiveSelf());
+    EXPECT_FALSE(root.Find("Button/ActiveState")->GetGameObject()->IsActiveSelf());
+    // Started elsewhere (a bought offer), the view shows the countdown at once.
+    boosters.ActivateBooster(Tundralis::Gameplay::BoosterType::GatheringTool);
+    EXPECT_FALSE(root.Find("Button/OfferState")->GetGameObject()->IsActiveSelf());
+    EXPECT_TRUE(root.Find("Button/ActiveState")->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(root.Find("Button/ActiveState/TimeLeft")->GetGameObject()->GetComponent<Engine::Text>()->GetText(), "3m 0s");
+    boosters.Dispose();
 }
 
 TEST_F(HudWindowBindingTest, WithACraftModelTheWindowBindsTheCraftingStripAndTheToolViews) {

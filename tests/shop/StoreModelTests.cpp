@@ -318,4 +318,39 @@ TEST_F(StoreModelTest, ARestoreOnANewDeviceCreatesTheWeaponTheStoreSaysIsOwned) 
     EXPECT_TRUE(model->WasNonConsumablePurchased(StoreProductName::sniper_42));
 }
 
+TEST_F(StoreModelTest, AnUpgradablesResourcePackIsOfferedUntilBoughtOnceAndTheCountIsWrittenAtOnce) {
+    using Tundralis::UpgradableObjectId;
+    Make();
+    for (UpgradableObjectId id : {UpgradableObjectId::FakeCampNearestTownOne, UpgradableObjectId::IceMeltBlockade,
+                                  UpgradableObjectId::LockedBarnGate})
+        EXPECT_TRUE(model->IsUpgradableResourcePackAvailable(id)) << "nothing bought yet";
+    model->RecordUpgradableResourcePackPurchase(UpgradableObjectId::LockedBarnGate);
+    model->RecordUpgradableResourcePackPurchase(UpgradableObjectId::LockedBarnGate);
+    model->RecordUpgradableResourcePackPurchase(UpgradableObjectId::FakeCampNearestTownOne);
+    EXPECT_FALSE(model->IsUpgradableResourcePackAvailable(UpgradableObjectId::FakeCampNearestTownOne));
+    EXPECT_FALSE(model->IsUpgradableResourcePackAvailable(UpgradableObjectId::LockedBarnGate));
+    EXPECT_TRUE(model->IsUpgradableResourcePackAvailable(UpgradableObjectId::IceMeltBlockade)) << "another object";
+    // No save-all in between: the record must already be on disk.
+    model.reset();
+    Restart();
+
+    bool read = false;
+    Saving().Load(Brask::DataGroupKey::StoreModel, [&read](Brask::ModelDataUpdates& values) {
+        read = true;
+        EXPECT_EQ(values.GetInt(
+                      Tundralis::StoreModelData::ResourcesPackPurchasesCountKey(UpgradableObjectId::FakeCampNearestTownOne),
+                      0, false),
+                  1);
+        EXPECT_EQ(values.GetInt(
+                      Tundralis::StoreModelData::ResourcesPackPurchasesCountKey(UpgradableObjectId::LockedBarnGate), 0,
+                      false),
+                  2);
+    });
+    EXPECT_TRUE(read);
+    Make();
+    EXPECT_FALSE(model->IsUpgradableResourcePackAvailable(UpgradableObjectId::FakeCampNearestTownOne));
+    EXPECT_FALSE(model->IsUpgradableResourcePackAvailable(UpgradableObjectId::LockedBarnGate));
+    EXPECT_TRUE(model->IsUpgradableResourcePackAvailable(UpgradableObjectId::IceMeltBlockade));
+}
+
 }  // namespace StoreModelTestsLocal
