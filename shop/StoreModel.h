@@ -11,6 +11,7 @@
 #include "shop/IStoreProductBuyer.h"
 #include "shop/IStoreProductEvents.h"
 #include "shop/IStorePurchases.h"
+#include "shop/IStorePurchasesRestorer.h"
 #include "shop/IUpgradableResourcePacks.h"
 #include "shop/StoreModelData.h"
 #include "shop/StoreProduct.h"
@@ -31,6 +32,7 @@ class StoreModel final : public ModelBase,
                          public IStoreBuyer,
                          public IStoreProductBuyer,
                          public IStorePurchases,
+                         public IStorePurchasesRestorer,
                          public IStoreProductEvents,
                          public IUpgradableResourcePacks {
 public:
@@ -61,7 +63,7 @@ public:
     bool WasNonConsumablePurchased(StoreProductName product) const override;
     // Asks the store for the non-consumables bought earlier and records them
     // (each through its processor, as a purchase).
-    void RestorePurchases();
+    void RestorePurchases() override;
 
     bool IsUpgradableResourcePackAvailable(UpgradableObjectId id) const override {
         return _data.ResourcesPackPurchasesCount(id) < 1;

@@ -13,6 +13,7 @@
 #include "scavenges/IActiveScavengeSource.h"
 #include "scavenges/IScavengeLeaveSummary.h"
 #include "sdk/ICommunityPageOpener.h"
+#include "shop/IStorePurchasesRestorer.h"
 #include "sdk/device/GraphicsQualityModel.h"
 #include "sdk/device/HapticModel.h"
 #include "spine/loading/ISupportPageOpener.h"
@@ -42,6 +43,8 @@ SettingsWindowViewModel::Collaborators CollaboratorsOf(IModelsHolder& models, Br
     c.scavenges = FindHolderModel<IActiveScavengeSource>(models);
     if (IScavengeLeaveSummary* leave = FindHolderModel<IScavengeLeaveSummary>(models))
         c.showScavengeLeaveWindow = [leave] { leave->ShowScavengeLeaveWindow(); };
+    if (IStorePurchasesRestorer* store = FindHolderModel<IStorePurchasesRestorer>(models))
+        c.restorePurchases = [store] { store->RestorePurchases(); };
     if (const auto* version = FindHolderModel<IAppVersionProvider>(models))
         c.appVersion = [version] { return version->GetAppVersionInEngineFormat(); };
     if (const SettingsModel* settings = FindHolderModel<SettingsModel>(models))

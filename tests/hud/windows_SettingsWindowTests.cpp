@@ -21,6 +21,7 @@
 #include "sdk/ICommunityPageOpener.h"
 #include "sdk/device/GraphicsQualityModel.h"
 #include "sdk/device/HapticModel.h"
+#include "shop/IStorePurchasesRestorer.h"
 #include "spine/loading/ISupportPageOpener.h"
 #include "spine/models/ModelBase.h"
 #include "spine/root/Game.h"
@@ -73,10 +74,14 @@ public:
     Engine::Event<Tundralis::Scavenge*> loaded;
 };
 
-class Pages : public Tundralis::ModelBase, public Tundralis::ISupportPageOpener, public Tundralis::ICommunityPageOpener {
+class Pages : public Tundralis::ModelBase,
+              public Tundralis::ISupportPageOpener,
+              public Tundralis::ICommunityPageOpener,
+              public Tundralis::IStorePurchasesRestorer {
 public:
     void ShowSupportPage() override { Journal().push_back("support page"); }
     void ShowDiscordPage() override { Journal().push_back("community page"); }
+    void RestorePurchases() override { Journal().push_back("restore purchases"); }
 };
 
 class SettingsViewModelTest : public ::testing::Test {
@@ -223,7 +228,7 @@ std::vector<std::pair<std::string, std::string>> SettingsTemplates() {
             "_lowToggle": "Low", "_mediumToggle": "Medium", "_highToggle": "High", "_qualitySetting": "Quality",
             "_soundsToggle": "Sounds", "_musicToggle": "Music", "_vibrationsToggle": "Vibrations",
             "_celsiusToggle": "Celsius", "_fahrenheitToggle": "Fahrenheit", "_temperatureUnitsSetting": "Units",
-            "_versionNumber": "Version", "_closeButton": "Close", "_supportButton": "Support",
+            "_versionNumber": "Version", "_closeButton": "Close", "_supportButton": "Support", "_restorePurchasesButton": "Restore",
             "_discordButton": "Discord", "_leaveAreaButton": "Leave"}}],
       "children": [)" +
         Toggle("Low", "Quality") + "," + Toggle("Medium", "Quality") + "," + Toggle("High", "Quality") + "," +
@@ -232,7 +237,7 @@ std::vector<std::pair<std::string, std::string>> SettingsTemplates() {
         Toggle("Fahrenheit", "Units") + "," +
         R"({"name": "Units", "components": [{"$type": "Brask.UICore.UITogglesGroup", "fields": {"_toggles": ["Celsius", "Fahrenheit"]}}]},)" +
         R"({"name": "Version", "components": [{"$type": "Engine.RectTransform"}, {"$type": "Engine.Text"}]},)" +
-        Button("Close") + "," + Button("Support") + "," + Button("Discord") + "," +
+        Button("Close") + "," + Button("Support") + "," + Button("Restore") + "," + Button("Discord") + "," +
         R"({"name": "Leave", "components": [{"$type": "Engine.RectTransform"}, {"$type": "Engine.Image"},
             {"$type": "Brask.UICore.UIButtonWithVisuals", "fields": {"_activeSprite": "Done", "_inActiveSprite": "Open", "_buttonImage": "Leave"}}]}]})";
     return {{"Settings", settings}};
@@ -295,7 +300,8 @@ TEST_F(SettingsWindowTest, ThePauseButtonsScreenShowsTheModelsStateAndPausesOnce
     Tap("Celsius");
     EXPECT_EQ(units->CurrentUnits(), TemperatureUnit::Metric);
     Tap("Support");
-    EXPECT_EQ(Journal(), std::vector<std::string>{"support page"});
+    Tap("Restore");
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"support page", "restore purchases"})) << "the store is asked again";
 
     Tap("Close");
     EXPECT_FALSE(Tundralis::Game::IsPaused()) << "resumed before the hide";
