@@ -128,10 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "status: item Wood -3 = 0 from 'SimpleUpgradableObject7a1d2c3e-4b5f-4a6b-8c7d-9e0f1a2b3c02'\n",
                 "state objects: FirePit state 1\n", std::string("input: 29.00 tap ") + DevWindow + "Claim\n",
                 "state objects: FirePit state 2 (last)\n",
-                // The loot box: the key, 5 s; the claim opens it and it waits for its drop.
+                // The loot box: the key, 5 s; the claim opens it, and its opened state's
+                // animator drops the loot, which moves it on to its last state.
                 "status: item KeySilver -1 = 0 from 'SimpleUpgradableObject7a1d2c3e-4b5f-4a6b-8c7d-9e0f1a2b3c03'\n",
                 "state objects: LootBox state 1\n", std::string("input: 39.00 tap ") + DevWindow + "Claim\n",
-                "state objects: LootBox state 2\n"}}),
+                "status: item Metal +5 = 5 from 'WorldChestDrop'\n", "state objects: LootBox state 3 (last)\n"}}),
     [](const ::testing::TestParamInfo<DevRun>& info) { return std::string(info.param.name); });
 
 // The survivor speaks once while the avatar stands by him; the walk back
