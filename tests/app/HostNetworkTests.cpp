@@ -178,8 +178,17 @@ TEST_P(HostNetworkFailures, TheRunReachesGameplayOnTheBuiltInConfigurationInTime
                                                                                            << outcome.printed;
     EXPECT_EQ(RemoteConfigContexts(), std::vector<std::string>{"cached"});
     EXPECT_EQ(CachedDocument(), "") << "nothing was downloaded";
-    // The time limit and a little grace, not the game's 5 s nor a hang.
-    EXPECT_LT(took, limit + 2.0);
+    // The time limit and a little grace, not the game's 5 s nor a hang. The
+    // same run against a server that fails at once is the measure: the host's
+    // own frames cost far more under the sanitizers or a loaded machine.
+    const ConfigServer failing(Answer::Status500);
+    auto quick = ServerOptions(failing.BaseUrl());
+    quick.dataDir = (folder.Path() / "quick-data").string();
+    const auto quickStarted = Clock::now();
+    std::string quickLog;
+    ASSERT_EQ(RunLogged(quick, quickLog).code, Tundralis::Host::kExitOk);
+    const double quickTook = std::chrono::duration<double>(Clock::now() - quickStarted).count();
+    EXPECT_LT(took - quickTook, limit + 1.5) << took << " s against " << quickTook << " s";
     size_t failures = 0;
     for (size_t at = log.find("remote config"); at != std::string::npos; at = log.find("remote config", at + 1))
         ++failures;
