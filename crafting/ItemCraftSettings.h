@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "crafting/CraftRequirements.h"
@@ -91,6 +92,9 @@ public:
     Tundralis::StoreProductName StoreProductName() const { return _storeProductName; }
     const std::vector<ItemTypeAmountPair>& BonusItems() const { return _bonusItems; }
     void ReadFields(const Engine::FieldReader& fields) override;
+    // For settings made in code.
+    void SetStoreProductName(Tundralis::StoreProductName product) { _storeProductName = product; }
+    void SetBonusItems(std::vector<ItemTypeAmountPair> items) { _bonusItems = std::move(items); }
 
 private:
     Tundralis::StoreProductName _storeProductName{};

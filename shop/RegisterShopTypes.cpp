@@ -18,6 +18,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "sdk/ads/PellumoModel.h"
 #include "shop/StoreModel.h"
+#include "shop/equipment/SpecialEquipmentsScreen.h"
 #include "shop/getmore/GetMoreItemsScreen.h"
 #include "shop/shopwindow/ShopScreen.h"
 #include "shop/offers/SpecialOfferProcessor.h"
@@ -123,6 +124,7 @@ void RegisterShopTypes(Engine::TypeRegistry& types) {
     RegisterSpecialOfferScreen();
     RegisterGetMoreItemsScreen(types);
     RegisterShopScreen(types);
+    RegisterSpecialEquipmentsScreen(types);
     RegisterPersistentModelStep(PersistentModelStep::Routine("StoreModel", CreateStoreModel));
     RegisterGameplayModelRow("SpecialOffersModel", CreateSpecialOffersModel);
 }
