@@ -6,6 +6,9 @@
 #include "framework/save/DataGroupKey.h"
 #include "framework/save/SimpleDataKey.h"
 #include "passes/BattlePassesLocalSettings.h"
+#include "shop/IStorePurchases.h"
+#include "passes/ui/BattlePassViewModel.h"
+#include "passes/ui/BattlePassesCompactViewModel.h"
 
 namespace Tundralis {
 
@@ -14,8 +17,21 @@ BattlePassModel::BattlePassModel(PassCollaborators collaborators, const BattlePa
     : PassModelBase(std::move(collaborators), ItemId::BattlePassToken, ClaimSource, EndSource,
                     Brask::DataGroupKey::BattlePassModel, Brask::SimpleDataKey::CurrentBattlePass,
                     Brask::SimpleDataKey::BattlePassesCompleted),
-      _local(local),
-      _showWindow(std::move(showWindow)) {}
+      _local(local) {
+    SetWindowOpener(std::move(showWindow));
+}
+
+std::function<bool(const std::string&, int)> BattlePassModel::PaidTiersFromStore(const IStorePurchases* store,
+                                                                             const BattlePassesLocalSettings* local) {
+    if (store == nullptr) return {};
+    return [store, local](const std::string& passId, int) {
+        const int number = local != nullptr ? local->GetNumber(passId) : 0;
+        const StoreProductName product = number == 1   ? StoreProductName::BattlePass1
+                                         : number == 2 ? StoreProductName::BattlePass2
+                                                       : StoreProductName::None;
+        return product != StoreProductName::None && store->WasNonConsumablePurchased(product);
+    };
+}
 
 bool BattlePassModel::CheckWasBattlePassCompleted(const std::string& guid) const {
     if (guid.empty()) return false;
@@ -31,8 +47,17 @@ int BattlePassModel::GetNumber(const std::string& guid) const {
     return _local != nullptr ? _local->GetNumber(guid) : 0;
 }
 
-void BattlePassModel::ShowBattlePassWindow() {
-    if (_showWindow) _showWindow();
+void BattlePassModel::ShowBattlePassWindow() { ShowWindow(); }
+
+std::shared_ptr<UI::IBattlePassViewModel> BattlePassModel::CreateBattlePassViewModel(IModelsHolder&) {
+    // The button runs on the pass's own clock and inventory, which every state shares.
+    if (Collaborators().time == nullptr) return nullptr;
+    return std::make_shared<UI::BattlePassViewModel>(*this, Collaborators().time, Collaborators().inventory);
+}
+
+std::shared_ptr<UI::IBattlePassesCompactViewModel> BattlePassModel::CreateBattlePassesCompactViewModel(
+    std::shared_ptr<UI::IBattlePassViewModel> battlePass, std::shared_ptr<UI::IBattlePassViewModel> scavengePass) {
+    return std::make_shared<UI::BattlePassesCompactViewModel>(std::move(battlePass), std::move(scavengePass));
 }
 
 void BattlePassModel::OnPassEnded(const BattlePass& pass) {

@@ -1,20 +1,23 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "passes/BattlePass.h"
 #include "passes/IBattlePassSkinSets.h"
+#include "passes/IBattlePassViewModelSource.h"
 #include "passes/PassModelBase.h"
 
 namespace Tundralis {
 
 class BattlePassesLocalSettings;
+class IStorePurchases;
 
 // The battle pass: the timed track of the battle pass tokens. It remembers
 // every pass that ended, whose skin sets then stay listed.
-class BattlePassModel final : public PassModelBase, public IBattlePassSkinSets {
+class BattlePassModel final : public PassModelBase, public IBattlePassSkinSets, public UI::IBattlePassViewModelSource {
 public:
     static constexpr const char* ClaimSource = "BattlePassStage";
     static constexpr const char* EndSource = "BattlePassEnded";
@@ -24,21 +27,30 @@ public:
     BattlePassModel(PassCollaborators collaborators, const BattlePassesLocalSettings* local,
                     std::function<void()> showWindow = {});
 
+    // The paid-tier check over the store: the first battle pass's tiers open
+    // with "tundralis.battlepass1", the second's with "tundralis.battlepass2";
+    // later passes have no product. None without a store.
+    static std::function<bool(const std::string& passId, int tier)> PaidTiersFromStore(
+        const IStorePurchases* store, const BattlePassesLocalSettings* local);
+
     // The running battle pass, or none before the first one.
     const std::optional<BattlePass>& CurrentBattlePass() const { return CurrentPass(); }
     bool CheckWasBattlePassCompleted(const std::string& guid) const override;
 
     std::string CurrentBattlePassGuid() const override;
     int GetNumber(const std::string& guid) const override;
+    int CurrentNumber() const override { return CurrentBattlePass() ? GetNumber(CurrentBattlePass()->Id) : 0; }
     void ShowBattlePassWindow() override;
-    void SetWindowOpener(std::function<void()> showWindow) { _showWindow = std::move(showWindow); }
+
+    std::shared_ptr<UI::IBattlePassViewModel> CreateBattlePassViewModel(IModelsHolder& models) override;
+    std::shared_ptr<UI::IBattlePassesCompactViewModel> CreateBattlePassesCompactViewModel(
+        std::shared_ptr<UI::IBattlePassViewModel> battlePass, std::shared_ptr<UI::IBattlePassViewModel> scavengePass) override;
 
 protected:
     void OnPassEnded(const BattlePass& pass) override;
 
 private:
     const BattlePassesLocalSettings* _local;
-    std::function<void()> _showWindow;
 };
 
 }  // namespace Tundralis

@@ -11,6 +11,7 @@
 #include "items/rewards/RewardsFactory.h"
 #include "passes/DailyMissionsLocalSettings.h"
 #include "passes/DailyMissionsSettings.h"
+#include "passes/ui/DailyMissionsViewModel.h"
 #include "platform/core/Clock.h"
 #include "sdk/statistics/IDailyStatistics.h"
 #include "sdk/statistics/StatisticsModel.h"
@@ -112,6 +113,25 @@ bool DailyMissionsModel::TryClaimMission(DailyMissionType type) {
     MissionClaimedEvent.Raise(typeName + "_" + std::to_string(step.requirement), typeName, points);
     MissionsChanged.Raise();
     return true;
+}
+
+bool DailyMissionsModel::HasClaimable() const {
+    for (const DailyMission& mission : _data.Missions())
+        if (CanClaimMission(mission.Type)) return true;
+    const int milestones = _c.settings != nullptr ? static_cast<int>(_c.settings->milestones.size()) : 0;
+    for (int index = 0; index < milestones; ++index)
+        if (CanClaimMilestone(index)) return true;
+    return false;
+}
+
+void DailyMissionsModel::ShowWindow() {
+    if (_showWindow) _showWindow();
+}
+
+std::shared_ptr<UI::IDailyMissionsViewModel> DailyMissionsModel::CreateDailyMissionsViewModel(IModelsHolder&) {
+    // The button runs on the model's own clock, which every state shares.
+    if (_c.time == nullptr) return nullptr;
+    return std::make_shared<UI::DailyMissionsViewModel>(*this, _c.time);
 }
 
 int DailyMissionsModel::MilestoneProgress() const {

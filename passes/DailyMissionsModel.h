@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/IDisposable.h"
@@ -11,6 +13,7 @@
 #include "passes/DailyMissionsModelData.h"
 #include "passes/ICraftCountingFilter.h"
 #include "passes/IDailyMissionsEvents.h"
+#include "passes/IDailyMissionsViewModelSource.h"
 #include "passes/IGameplaySessionRegistrant.h"
 #include "platform/core/Event.h"
 #include "spine/models/ModelBase.h"
@@ -39,6 +42,7 @@ class DailyMissionsModel final : public ModelBase,
                                  public IDailyMissionsEvents,
                                  public ICraftCountingFilter,
                                  public IGameplaySessionRegistrant,
+                                 public UI::IDailyMissionsViewModelSource,
                                  public Brask::IDisposable {
 public:
     static constexpr const char* MissionSource = "DailyMissionReward";
@@ -87,6 +91,17 @@ public:
     bool CanClaimMilestone(int index) const;
     bool TryClaimMilestone(int index);
 
+    // A mission or a milestone waits to be claimed.
+    bool HasClaimable() const;
+    // When the day's missions are made again (UTC Unix seconds); 0 before the first ones.
+    std::int64_t NextResetTime() const { return _data.NextDailyMissionResetTime(); }
+    const DailyMissionsSettings* Settings() const { return _c.settings; }
+
+    // Shows the missions' window (none set: nothing opens).
+    void ShowWindow();
+    void SetWindowOpener(std::function<void()> showWindow) { _showWindow = std::move(showWindow); }
+    std::shared_ptr<UI::IDailyMissionsViewModel> CreateDailyMissionsViewModel(IModelsHolder& models) override;
+
     const std::vector<CrafterId>& CraftersToIgnoreForCountingCrafts() const override;
 
     void RegisterGameplaySessionModel(GameplaySessionModel* session) override;
@@ -109,6 +124,7 @@ private:
 
     Collaborators _c;
     DailyMissionsModelData _data;
+    std::function<void()> _showWindow;
     IGameplaySessionTasks* _session = nullptr;
     Engine::Subscription _resetSubscription;
     Engine::Subscription _statisticsSubscription;

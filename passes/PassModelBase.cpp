@@ -32,6 +32,10 @@ PassModelBase::PassModelBase(PassCollaborators collaborators, ItemId tokenItem, 
       _endSource(std::move(endSource)),
       _data(group, currentKey, completedKey) {
     if (_c.time != nullptr) _tickSubscription = Engine::Subscription(_c.time->SecondsTick, [this](int) { Refresh(); });
+    if (_c.purchaseCompleted != nullptr)
+        _purchaseSubscription = Engine::Subscription(*_c.purchaseCompleted, [this](StoreProductCategory category) {
+            if (category == StoreProductCategory::BattlePass) PaidTierBought.Raise();
+        });
 }
 
 PassModelBase::~PassModelBase() { Dispose(); }
@@ -42,6 +46,7 @@ void PassModelBase::Dispose() {
     _tickSubscription = Engine::Subscription();
     _taskSubscription = Engine::Subscription();
     _buildSubscription = Engine::Subscription();
+    _purchaseSubscription = Engine::Subscription();
     _session = nullptr;
 }
 
@@ -68,7 +73,22 @@ bool PassModelBase::CanClaimStage(int tier, int stage) const {
     if (tier >= static_cast<int>(_c.settings->tiers.size())) return false;
     if (stage >= static_cast<int>(_c.settings->tiers[static_cast<size_t>(tier)].stages.size())) return false;
     if (CurrentPass()->IsClaimed(tier, stage) || stage >= ReachedStages()) return false;
-    return tier == 0 || (_c.isPaidTierBought && _c.isPaidTierBought(tier));
+    return tier == 0 || (_c.isPaidTierBought && _c.isPaidTierBought(CurrentPass()->Id, tier));
+}
+
+bool PassModelBase::IsPaidTierBought() const {
+    return CurrentPass() && _c.isPaidTierBought && _c.isPaidTierBought(CurrentPass()->Id, 1);
+}
+
+bool PassModelBase::HasClaimableStage() const {
+    if (_c.settings == nullptr || !CurrentPass()) return false;
+    const int reached = ReachedStages();
+    for (size_t tier = 0; tier < _c.settings->tiers.size(); ++tier) {
+        const int stages = std::min(reached, static_cast<int>(_c.settings->tiers[tier].stages.size()));
+        for (int stage = 0; stage < stages; ++stage)
+            if (CanClaimStage(static_cast<int>(tier), stage)) return true;
+    }
+    return false;
 }
 
 bool PassModelBase::TryClaimStage(int tier, int stage) {
@@ -126,6 +146,10 @@ void PassModelBase::UnregisterSessionTasks(IGameplaySessionTasks* session) {
 }
 
 void PassModelBase::OnCurrentTaskChanged() { Refresh(); }
+
+void PassModelBase::ShowWindow() {
+    if (_showWindow) _showWindow();
+}
 
 bool PassModelBase::IsGateReached() const {
     if (_session == nullptr || !_c.gateTask) return false;

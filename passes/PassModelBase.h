@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/IDisposable.h"
@@ -15,6 +16,7 @@
 #include "passes/IGameplaySessionRegistrant.h"
 #include "passes/PassModelData.h"
 #include "platform/core/Event.h"
+#include "shop/StoreProductCategory.h"
 #include "spine/models/ModelBase.h"
 
 namespace Tundralis {
@@ -38,8 +40,10 @@ struct PassCollaborators {
     // The items, the catalogue and the scene the stage rewards are built with.
     Reward::Context rewardContext;
     std::shared_ptr<const IResourcesPool> resourcesPool;
-    // Whether a paid tier (1 and up) is bought; without it only the free tier is claimable.
-    std::function<bool(int tier)> isPaidTierBought;
+    // Whether the paid tiers (1 and up) of the pass are bought; without it only the free tier is claimable.
+    std::function<bool(const std::string& passId, int tier)> isPaidTierBought;
+    // Raised after each completed store purchase with its category; none: a purchase shows only on the next read.
+    Engine::Event<StoreProductCategory>* purchaseCompleted = nullptr;
 };
 
 // A timed reward track: the passes of the local list run one after another
@@ -57,17 +61,25 @@ public:
     Engine::Event<> PassChanged;
     // (tier, stage) after its rewards were granted.
     Engine::Event<int, int> StageClaimed;
+    // A pass's paid tiers were bought: more stages may be claimable.
+    Engine::Event<> PaidTierBought;
 
     const std::optional<BattlePass>& CurrentPass() const { return _data.Current(); }
     const BattlePassSettings* Settings() const { return _c.settings; }
     ItemId TokenItem() const { return _tokenItem; }
     int Tokens() const;
     int ReachedStages() const;
+    // The running pass's number in the local list, from 1; 0 without one.
+    virtual int CurrentNumber() const { return 0; }
     // Seconds until the running pass ends; 0 without one.
     std::int64_t SecondsLeft() const;
 
     // Reached, not claimed yet, the tier open to the player and the stage in the table.
     bool CanClaimStage(int tier, int stage) const;
+    // A reached stage of any open tier is not claimed yet.
+    bool HasClaimableStage() const;
+    // The running pass's paid tiers are bought.
+    bool IsPaidTierBought() const;
     // Grants the stage's rewards; false (nothing granted) when it cannot be claimed.
     bool TryClaimStage(int tier, int stage);
 
@@ -79,6 +91,10 @@ public:
 
     // Ends passes whose time is over and starts the first once the gate is reached.
     void Refresh();
+
+    // Shows the pass's window (none set: nothing opens).
+    void ShowWindow();
+    void SetWindowOpener(std::function<void()> showWindow) { _showWindow = std::move(showWindow); }
 
     ModelDataBase& SaveableData() override { return _data; }
     void Dispose() override;
@@ -110,10 +126,12 @@ private:
     std::string _claimSource;
     std::string _endSource;
     PassModelData _data;
+    std::function<void()> _showWindow;
     IGameplaySessionTasks* _session = nullptr;
     Engine::Subscription _taskSubscription;
     Engine::Subscription _buildSubscription;
     Engine::Subscription _tickSubscription;
+    Engine::Subscription _purchaseSubscription;
     bool _isDisposed = false;
     bool _isDataLoaded = false;
 };

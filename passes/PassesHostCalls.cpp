@@ -63,6 +63,14 @@ void ShowBattlePassWindow(const Engine::FieldReader&) {
     PassesHostModel<BattlePassModel>("battle pass model").ShowBattlePassWindow();
 }
 
+void ShowScavengePassWindow(const Engine::FieldReader&) {
+    PassesHostModel<ScavengePassModel>("scavenge pass model").ShowWindow();
+}
+
+void ShowDailyMissionsWindow(const Engine::FieldReader&) {
+    PassesHostModel<DailyMissionsModel>("daily missions model").ShowWindow();
+}
+
 }  // namespace
 
 void RegisterPassesHostCalls() {
@@ -70,6 +78,8 @@ void RegisterPassesHostCalls() {
     Engine::HostCalls::Register("ClaimDailyMilestone", ClaimDailyMilestone);
     Engine::HostCalls::Register("ClaimPassStage", ClaimPassStage);
     Engine::HostCalls::Register("ShowBattlePassWindow", ShowBattlePassWindow);
+    Engine::HostCalls::Register("ShowScavengePassWindow", ShowScavengePassWindow);
+    Engine::HostCalls::Register("ShowDailyMissionsWindow", ShowDailyMissionsWindow);
 }
 
 }  // namespace Tundralis

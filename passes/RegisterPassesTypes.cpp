@@ -22,10 +22,20 @@
 #include "passes/PassesHostCalls.h"
 #include "passes/ScavengePassLocalSettings.h"
 #include "passes/ScavengePassModel.h"
+#include "passes/ui/BattlePassView.h"
 #include "passes/ui/BattlePassWindow.h"
+#include "passes/ui/BattlePassesCompactView.h"
+#include "passes/ui/DailyMissionRowView.h"
+#include "passes/ui/DailyMissionsView.h"
+#include "passes/ui/DailyMissionsWindow.h"
+#include "passes/ui/DailyMissionsWindowViewModel.h"
+#include "passes/ui/ScavengePassWindow.h"
+#include "passes/ui/ScavengePassWindowViewModel.h"
 #include "passes/ui/BattlePassWindowViewModel.h"
 #include "platform/core/TypeRegistry.h"
 #include "player/character/CharacterSettings.h"
+#include "shop/IStorePurchases.h"
+#include "spine/models/FindModel.h"
 #include "sdk/statistics/StatisticsModel.h"
 #include "spine/progress/GlobalProgressModel.h"
 #include "spine/root/PersistentModelStep.h"
@@ -65,7 +75,14 @@ bool PassesCollaborators(PersistentModelsHolder& holder, PassCollaborators& c) {
     c.rewardContext.scenesModel = holder.Get<ScenesModel>(true);
     c.rewardContext.items = settings->Local().Items<ItemsSettings>();
     c.rewardContext.craft = settings->Local().Craft<ICraftSettings>();
+    if (IStorePurchases* store = FindModel<IStorePurchases>(holder)) c.purchaseCompleted = &store->PurchaseCompleted();
     return true;
+}
+
+// The persistent UI's model the windows open on; null without one (nothing opens then).
+Brask::UICore::UIModel* RegisterPassesUIModel(PersistentModelsHolder& holder) {
+    auto* adapter = holder.Get<UI::UIModelPersistentAdapter>(true);
+    return adapter != nullptr ? adapter->GetUIModel() : nullptr;
 }
 
 CreatedModel CreateBattlePassModel(PersistentModelsHolder& holder, IGameStatesSwitcher&) {
@@ -79,12 +96,13 @@ CreatedModel CreateBattlePassModel(PersistentModelsHolder& holder, IGameStatesSw
     c.gateTask = [remote]() -> const std::string& { return remote->TaskToShowBattlePassButton(); };
     const auto* local = settings->Local().BattlePasses<BattlePassesLocalSettings>();
     if (local != nullptr) c.passIds = local->BattlePasses();
+    // Without a store the paid tiers stay shut.
+    c.isPaidTierBought = BattlePassModel::PaidTiersFromStore(FindModel<IStorePurchases>(holder), local);
     InventoryModel* inventory = c.inventory;
     TimeModel* time = c.time;
     auto model = std::make_unique<BattlePassModel>(std::move(c), local);
     // A locked skin cell opens the window over whatever is shown.
-    auto* adapter = holder.Get<UI::UIModelPersistentAdapter>(true);
-    if (Brask::UICore::UIModel* ui = adapter != nullptr ? adapter->GetUIModel() : nullptr) {
+    if (Brask::UICore::UIModel* ui = RegisterPassesUIModel(holder)) {
         BattlePassModel* battlePass = model.get();
         UI::BattlePassWindowViewModel::PreviewSources preview;
         preview.equipmentSets = settings->Local().EquipmentSets<EquipmentSetsSettings>();
@@ -111,7 +129,20 @@ CreatedModel CreateScavengePassModel(PersistentModelsHolder& holder, IGameStates
     const auto* local = settings->Local().ScavengePass<ScavengePassLocalSettings>();
     if (local != nullptr)
         for (const ScavengePassEntry& entry : local->ScavengePasses()) c.passIds.push_back(entry.id);
-    return CreatedModel::Own(std::make_unique<ScavengePassModel>(std::move(c), local));
+    c.isPaidTierBought = ScavengePassModel::PaidTiersFromStore(FindModel<IStorePurchases>(holder));
+    InventoryModel* inventory = c.inventory;
+    TimeModel* time = c.time;
+    auto model = std::make_unique<ScavengePassModel>(std::move(c), local);
+    // The HUD's button opens the window over whatever is shown.
+    if (Brask::UICore::UIModel* ui = RegisterPassesUIModel(holder)) {
+        ScavengePassModel* scavengePass = model.get();
+        model->SetWindowOpener([scavengePass, ui, time, inventory] {
+            auto viewModel = std::make_shared<UI::ScavengePassWindowViewModel>(*scavengePass, ui, time, inventory);
+            ui->ShowWindow<UI::ScavengePassWindow>(Brask::UICore::ShowInHierarchyStrategy::OnTop,
+                                                   [viewModel](UI::ScavengePassWindow* window) { window->Init(viewModel); });
+        });
+    }
+    return CreatedModel::Own(std::move(model));
 }
 
 CreatedModel CreateDailyMissionsModel(PersistentModelsHolder& holder, IGameStatesSwitcher&) {
@@ -134,16 +165,36 @@ CreatedModel CreateDailyMissionsModel(PersistentModelsHolder& holder, IGameState
     c.rewardContext = common.rewardContext;
     // The random resources of the missions come from the passes' pool.
     if (battlePass != nullptr) c.resourcesPool = PassesResourcesPool(battlePass->ResourcesPool());
-    return CreatedModel::Own(std::make_unique<DailyMissionsModel>(std::move(c)));
+    TimeModel* time = c.time;
+    auto model = std::make_unique<DailyMissionsModel>(std::move(c));
+    if (Brask::UICore::UIModel* ui = RegisterPassesUIModel(holder)) {
+        DailyMissionsModel* missions = model.get();
+        model->SetWindowOpener([missions, ui, time] {
+            auto viewModel = std::make_shared<UI::DailyMissionsWindowViewModel>(*missions, ui, time);
+            ui->ShowWindow<UI::DailyMissionsWindow>(Brask::UICore::ShowInHierarchyStrategy::OnTop,
+                                                    [viewModel](UI::DailyMissionsWindow* window) { window->Init(viewModel); });
+        });
+    }
+    return CreatedModel::Own(std::move(model));
 }
 
 }  // namespace
 
+void RegisterPassesViewTypes(Engine::TypeRegistry& types) {
+    types.Register<UI::BattlePassView>(UI::BattlePassView::kTypeName);
+    types.Register<UI::BattlePassesCompactView>(UI::BattlePassesCompactView::kTypeName);
+    types.Register<UI::DailyMissionsView>(UI::DailyMissionsView::kTypeName);
+}
+
 void RegisterPassesTypes(Engine::TypeRegistry& types) {
+    RegisterPassesViewTypes(types);
     types.Register<BattlePassesLocalSettings>(BattlePassesLocalSettings::kTypeName);
     types.Register<ScavengePassLocalSettings>(ScavengePassLocalSettings::kTypeName);
     types.Register<DailyMissionsLocalSettings>(DailyMissionsLocalSettings::kTypeName);
     types.Register<UI::BattlePassWindow>(UI::BattlePassWindow::kTypeName);
+    types.Register<UI::ScavengePassWindow>(UI::ScavengePassWindow::kTypeName);
+    types.Register<UI::DailyMissionsWindow>(UI::DailyMissionsWindow::kTypeName);
+    types.Register<UI::DailyMissionRowView>(UI::DailyMissionRowView::kTypeName);
     RegisterPersistentModelStep(PersistentModelStep::Routine("DailyMissionsModel", CreateDailyMissionsModel));
     RegisterPersistentModelStep(PersistentModelStep::Routine("BattlePassModel", CreateBattlePassModel));
     RegisterPersistentModelStep(PersistentModelStep::Routine("ScavengePassModel", CreateScavengePassModel));

@@ -12,6 +12,8 @@
 #include "items/rewards/RewardsSettings.h"
 #include "passes/BattlePassSettings.h"
 #include "passes/ScavengePassLocalSettings.h"
+#include "shop/IStorePurchases.h"
+#include "passes/ui/ScavengePassViewModel.h"
 
 namespace Tundralis {
 
@@ -19,6 +21,16 @@ ScavengePassModel::ScavengePassModel(PassCollaborators collaborators, const Scav
     : PassModelBase(std::move(collaborators), ItemId::ScavengePassResourceToken, ClaimSource, EndSource,
                     Brask::DataGroupKey::ScavengePassModel, Brask::SimpleDataKey::CurrentScavengePass),
       _local(local) {}
+
+std::shared_ptr<UI::IBattlePassViewModel> ScavengePassModel::CreateScavengePassViewModel(IModelsHolder&) {
+    if (Collaborators().time == nullptr) return nullptr;
+    return std::make_shared<UI::ScavengePassViewModel>(*this, Collaborators().time, Collaborators().inventory);
+}
+
+std::function<bool(const std::string&, int)> ScavengePassModel::PaidTiersFromStore(const IStorePurchases* store) {
+    if (store == nullptr) return {};
+    return [store](const std::string&, int) { return store->WasNonConsumablePurchased(StoreProductName::ScavengePass); };
+}
 
 int ScavengePassModel::CurrentNumber() const {
     return _local != nullptr && CurrentPass() ? _local->GetNumber(CurrentPass()->Id) : 0;

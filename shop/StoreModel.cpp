@@ -110,7 +110,9 @@ void StoreModel::ProcessPurchase(const StoreProduct& product) {
         // The skins window grants the skin it sold; the boosters' owners listen to the purchase.
         case StoreProductCategory::Skin:
         case StoreProductCategory::Boosters:
-        case StoreProductCategory::ResourcesPacks: break;
+        case StoreProductCategory::ResourcesPacks:
+        // The pass models read the record.
+        case StoreProductCategory::BattlePass: break;
     }
 }
 

@@ -13,6 +13,8 @@ enum class StoreProductCategory : std::int32_t {
     Skin = 4,
     // The weapon trader's special weapons: the store grants the weapon.
     Weapons = 5,
+    // The passes' paid tiers: the pass models open them.
+    BattlePass = 6,
 };
 
 }  // namespace Tundralis

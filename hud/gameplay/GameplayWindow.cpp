@@ -12,6 +12,9 @@
 
 #include "companion/IDogScavengeButtonView.h"
 #include "companion/IDogScavengeButtonViewModel.h"
+#include "passes/ui/IBattlePassView.h"
+#include "passes/ui/IBattlePassesCompactView.h"
+#include "passes/ui/IDailyMissionsView.h"
 
 #include <utility>
 
@@ -144,9 +147,7 @@ void GameplayWindow::Init(std::shared_ptr<IGameplayWindowViewModel> viewModel) {
     BindActive(vm->IsResourcesPacksButtonVisible(), _resourcesPacksButton);
     BindActive(vm->AreDailyMissionsVisible(), _dailyMissionsView);
     BindActive(vm->IsLoadingChunkTextVisible(), _loadingChunkText);
-    BindActive(vm->IsBattlePassVisible(), _battlePassView);
-    BindActive(vm->IsScavengePassVisible(), _scavengePassView);
-    BindActive(vm->IsBattlePassesCompactButtonVisible(), _battlePassesCompactView);
+    BindPasses(*vm);
     Subscribe(&vm->IsDamageReceivedViewVisible(), this, [this](const bool& visible) {
         if (!visible) return;
         if (auto* flash = ComponentOn<IDamageReceivedView>(_damageReceivedView)) flash->Show();
@@ -214,6 +215,29 @@ void GameplayWindow::Init(std::shared_ptr<IGameplayWindowViewModel> viewModel) {
     if (auto indicators = vm->OffScreenTargetIndicatorsViewModel())
         if (auto* view = ComponentOn<OffScreenTargetIndicatorsView>(_offScreenTargetIndicatorsView))
             view->Init(indicators, *this);
+}
+
+void GameplayWindow::BindPasses(IGameplayWindowViewModel& vm) {
+    // Each button is bound when it first shows: a hidden pass's view model stays with the HUD.
+    Subscribe(&vm.IsBattlePassVisible(), this, [this](const bool& visible) {
+        SetActive(_battlePassView, visible);
+        if (!visible) return;
+        if (auto* view = ComponentOn<IBattlePassView>(_battlePassView)) view->Init(_viewModel->BattlePassViewModel(), *this);
+    });
+    Subscribe(&vm.IsScavengePassVisible(), this, [this](const bool& visible) {
+        SetActive(_scavengePassView, visible);
+        if (!visible) return;
+        if (auto* view = ComponentOn<IBattlePassView>(_scavengePassView)) view->Init(_viewModel->ScavengePassViewModel(), *this);
+    });
+    Subscribe(&vm.IsBattlePassesCompactButtonVisible(), this, [this](const bool& visible) {
+        SetActive(_battlePassesCompactView, visible);
+        if (!visible) return;
+        if (auto* view = ComponentOn<IBattlePassesCompactView>(_battlePassesCompactView))
+            view->Init(_viewModel->BattlePassesCompactViewModel(), _viewModel->BattlePassViewModel(),
+                       _viewModel->ScavengePassViewModel(), *this);
+    });
+    if (auto missions = vm.DailyMissionsViewModel())
+        if (auto* view = ComponentOn<IDailyMissionsView>(_dailyMissionsView)) view->Init(missions, *this);
 }
 
 void GameplayWindow::OnEnable() {

@@ -78,6 +78,8 @@ private:
     void BindActive(Brask::Reactive::IReactiveProperty<bool>& flag, const Engine::Ref<Engine::GameObject>& view);
     void BindActive(Brask::Reactive::IReactiveProperty<bool>& flag, const Engine::Ref<Brask::UICore::UIButton>& button);
     void TellJoystickInput(const Engine::Ref<Engine::GameObject>& view) const;
+    // The pass buttons bind when they show; the daily missions' button at once.
+    void BindPasses(IGameplayWindowViewModel& vm);
 
     std::vector<Engine::Ref<Engine::CanvasGroup>> hideableWindowElements;
     Engine::Ref<FloatingJoystick> _joystick;

@@ -11,6 +11,12 @@
 #include "hud/gameplay/SpecialEquipmentsButtonViewModel.h"
 
 #include "companion/IDogScavengeButtonSource.h"
+#include "passes/IBattlePassViewModelSource.h"
+#include "passes/IDailyMissionsViewModelSource.h"
+#include "passes/IScavengePassViewModelSource.h"
+#include "passes/ui/IBattlePassViewModel.h"
+#include "passes/ui/IBattlePassesCompactViewModel.h"
+#include "passes/ui/IDailyMissionsViewModel.h"
 #include "companion/IDogScavengeButtonViewModel.h"
 
 #include "crafting/CraftModel.h"
@@ -123,6 +129,7 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models) : _model
 
     _isResourcePanelVisible = true;
     CreateHudPieces();
+    CreatePassesPieces();
     _loadingChunkTextVisible.SetValue(false);
     _isScavengeViewVisible = IsScavengeActive();
     if (_isScavengeViewVisible) _scavengeViewModel = std::make_shared<UI::ScavengeViewModel>(models);
@@ -167,7 +174,8 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models) : _model
                 case StoreProductCategory::ResourcesPacks: break;
                 case StoreProductCategory::Boosters: UpdateToolDamageOffer(); break;
                 case StoreProductCategory::Skin:
-                case StoreProductCategory::Weapons: break;
+                case StoreProductCategory::Weapons:
+                case StoreProductCategory::BattlePass: break;
             }
         });
     if (auto* interaction = models.Get<Gameplay::CharacterInteractionModel>(true)) {
@@ -295,6 +303,18 @@ void GameplayWindowViewModel::CreateHudPieces() {
     }
 }
 
+void GameplayWindowViewModel::CreatePassesPieces() {
+    if (auto* missions = FindModel<IDailyMissionsViewModelSource>(_models))
+        _dailyMissionsViewModel = missions->CreateDailyMissionsViewModel(_models);
+    auto* battlePass = FindModel<IBattlePassViewModelSource>(_models);
+    if (battlePass != nullptr) _battlePassViewModel = battlePass->CreateBattlePassViewModel(_models);
+    if (auto* scavengePass = FindModel<IScavengePassViewModelSource>(_models))
+        _scavengePassViewModel = scavengePass->CreateScavengePassViewModel(_models);
+    if (battlePass != nullptr)
+        _battlePassesCompactViewModel =
+            battlePass->CreateBattlePassesCompactViewModel(_battlePassViewModel, _scavengePassViewModel);
+}
+
 IGameAdButtonViewModel* GameplayWindowViewModel::GameAdButtonViewModel() const { return _gameAdButtonViewModel.get(); }
 
 void GameplayWindowViewModel::CreateCraftingPieces(UIFacadeModel* facade) {
@@ -381,6 +401,11 @@ void GameplayWindowViewModel::Dispose() {
     if (_sniperMinigameReviewButtonViewModel != nullptr) _sniperMinigameReviewButtonViewModel->Dispose();
     if (_scavengeViewModel != nullptr) _scavengeViewModel->Dispose();
     if (_leaveExpeditionButtonViewModel != nullptr) _leaveExpeditionButtonViewModel->Dispose();
+    // The window disposes only the pass buttons it showed: the others go with the HUD.
+    if (_dailyMissionsViewModel != nullptr) _dailyMissionsViewModel->Dispose();
+    if (_battlePassesCompactViewModel != nullptr) _battlePassesCompactViewModel->Dispose();
+    if (_battlePassViewModel != nullptr) _battlePassViewModel->Dispose();
+    if (_scavengePassViewModel != nullptr) _scavengePassViewModel->Dispose();
     _healthChanged = Engine::Subscription();
     if (auto* disposable = dynamic_cast<Brask::IDisposable*>(_taskViewModel.Value().get())) disposable->Dispose();
     // Scoped subscriptions stay safe when the model they listen to went first.

@@ -111,10 +111,13 @@ public:
     std::shared_ptr<UI::IOffScreenTargetIndicatorsViewModel> DogLootCacheIndicatorViewModel() const override {
         return _dogLootCacheIndicatorViewModel;
     }
-    IDailyMissionsViewModel* DailyMissionsViewModel() const override { return nullptr; }
-    IBattlePassViewModel* BattlePassViewModel() const override { return nullptr; }
-    IBattlePassViewModel* ScavengePassViewModel() const override { return nullptr; }
-    IBattlePassesCompactViewModel* BattlePassesCompactViewModel() const override { return nullptr; }
+    // Made by the passes' and missions' models.
+    std::shared_ptr<IDailyMissionsViewModel> DailyMissionsViewModel() const override { return _dailyMissionsViewModel; }
+    std::shared_ptr<IBattlePassViewModel> BattlePassViewModel() const override { return _battlePassViewModel; }
+    std::shared_ptr<IBattlePassViewModel> ScavengePassViewModel() const override { return _scavengePassViewModel; }
+    std::shared_ptr<IBattlePassesCompactViewModel> BattlePassesCompactViewModel() const override {
+        return _battlePassesCompactViewModel;
+    }
     // Saltmere's cross-promotion button (the one promoted game); the window shows no button for it yet.
     IGameAdButtonViewModel* GameAdButtonViewModel() const override;
     // Made while a scavenge is active.
@@ -178,6 +181,8 @@ private:
     void CreateHudPieces();
     // The crafting strip and the tool views over the state's craft model.
     void CreateCraftingPieces(UIFacadeModel* facade);
+    // The daily missions', battle pass, scavenge pass and both-passes buttons.
+    void CreatePassesPieces();
     std::unique_ptr<IStoryProgressNumbers> _storyNumbers;
     std::shared_ptr<UI::ResourcesPanelViewModel> _resourcesPanelViewModel;
     std::shared_ptr<UI::NotificationViewModel> _notificationViewModel;
@@ -202,6 +207,10 @@ private:
     std::shared_ptr<IGameplayWindowBaseButtonViewModel> _sniperMinigameReviewButtonViewModel;
     std::shared_ptr<IScavengeViewModel> _scavengeViewModel;
     std::shared_ptr<ILeaveToBaseButtonViewModel> _leaveExpeditionButtonViewModel;
+    std::shared_ptr<IDailyMissionsViewModel> _dailyMissionsViewModel;
+    std::shared_ptr<IBattlePassViewModel> _battlePassViewModel;
+    std::shared_ptr<IBattlePassViewModel> _scavengePassViewModel;
+    std::shared_ptr<IBattlePassesCompactViewModel> _battlePassesCompactViewModel;
     IModelsHolder& _models;
     IGameplaySessionTasks* _gameplaySessionModel = nullptr;
     SettingsModel* _settingsModel = nullptr;

@@ -92,10 +92,11 @@ public:
     virtual std::shared_ptr<IToolDamageOfferViewModel> ToolDamageOfferViewModel() const = 0;
     virtual std::shared_ptr<UI::IOffScreenTargetIndicatorsViewModel> OffScreenTargetIndicatorsViewModel() const = 0;
     virtual std::shared_ptr<UI::IOffScreenTargetIndicatorsViewModel> DogLootCacheIndicatorViewModel() const = 0;
-    virtual IDailyMissionsViewModel* DailyMissionsViewModel() const = 0;
-    virtual IBattlePassViewModel* BattlePassViewModel() const = 0;
-    virtual IBattlePassViewModel* ScavengePassViewModel() const = 0;
-    virtual IBattlePassesCompactViewModel* BattlePassesCompactViewModel() const = 0;
+    // The passes' and missions' buttons; null without their models in the state.
+    virtual std::shared_ptr<IDailyMissionsViewModel> DailyMissionsViewModel() const = 0;
+    virtual std::shared_ptr<IBattlePassViewModel> BattlePassViewModel() const = 0;
+    virtual std::shared_ptr<IBattlePassViewModel> ScavengePassViewModel() const = 0;
+    virtual std::shared_ptr<IBattlePassesCompactViewModel> BattlePassesCompactViewModel() const = 0;
     virtual IGameAdButtonViewModel* GameAdButtonViewModel() const = 0;
     virtual std::shared_ptr<IScavengeViewModel> ScavengeViewModel() const = 0;
     virtual std::shared_ptr<IHintedButtonViewModel> CraftButtonViewModel() const = 0;

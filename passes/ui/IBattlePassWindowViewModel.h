@@ -21,11 +21,11 @@ public:
     virtual Brask::Reactive::IReactiveProperty<std::string>& TokensText() = 0;
     // Stages reached over all stages ("3/30").
     virtual Brask::Reactive::IReactiveProperty<std::string>& StagesText() = 0;
-    // A reached stage of the free tier waits to be claimed.
+    // A reached stage of a tier open to the player waits to be claimed.
     virtual Brask::Reactive::IReactiveProperty<bool>& IsClaimAvailable() = 0;
     // The survivor in the running pass's skin set; null without a pass or a set for it.
     virtual std::shared_ptr<ICharacterViewModel> PreviewCharacter() const = 0;
-    // Claims the first reached, unclaimed stage of the free tier.
+    // Claims the first reached, unclaimed stage, the free tier's before the paid ones'.
     virtual void Claim() = 0;
     virtual void Close() = 0;
 };

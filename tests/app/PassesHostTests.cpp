@@ -102,6 +102,23 @@ TEST_F(PassesHost, AtTheGateThePassesRunAClaimedMissionReachesTheSdkOnceAndTheWi
     EXPECT_EQ(missions[0], (nlohmann::json{{"Name", "dailyLogin_1"}, {"Type", "dailyLogin"}, {"TokensAmount", 10}}));
 }
 
+// Both passes and the missions open at the same task: the HUD shows one button for both passes.
+TEST_F(PassesHost, TheHudsButtonsOpenThePassAndMissionsWindows) {
+    const double at = Tests::IntroSeconds + 2;
+    const std::string hud = "UI/Canvas/Windows/GameplayWindow/Panels/";
+    const Outcome outcome = RunWith(nlohmann::json::array(
+        {{{"time", at}, {"type", "tap"}, {"path", hud + "BattlePassesCompactView"}},
+         {{"time", at + 0.5}, {"type", "tap"}, {"path", hud + "BattlePassesCompactView/Passes/ScavengePass"}},
+         {{"time", at + 1.5}, {"type", "tap"}, {"path", "UI/Canvas/Windows/ScavengePassWindow/Panel/Close"}},
+         {{"time", at + 2.5}, {"type", "tap"}, {"path", hud + "DailyMissionsView"}}}));
+    ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+    const std::string& printed = outcome.printed;
+    const size_t scavengePass = printed.find("ui shown: ScavengePassWindow\n");
+    ASSERT_NE(scavengePass, std::string::npos) << printed;
+    EXPECT_NE(printed.find("ui shown: DailyMissionsWindow\n", scavengePass), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("ui shown: BattlePassWindow\n"), std::string::npos) << printed;
+}
+
 TEST_F(PassesHost, AClaimOfAnUnknownKindOrPassEndsTheRun) {
     for (const nlohmann::json& call :
          {nlohmann::json{{"name", "ClaimDailyMission"}, {"args", {{"type", "flyKites"}}}},

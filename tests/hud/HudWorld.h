@@ -19,6 +19,7 @@
 
 #include "backend/cloudsave/RegisterCloudSaveTypes.h"
 #include "crafting/RegisterCraftingTypes.h"
+#include "passes/RegisterPassesTypes.h"
 #include "hud/RegisterHudTypes.h"
 #include "items/RegisterItemsTypes.h"
 #include "hud/UIModelPersistentAdapter.h"
@@ -80,6 +81,8 @@ public:
         Tundralis::RegisterItemsTypes(types);
         Tundralis::UI::RegisterHudTypes(types);
         Tundralis::RegisterCraftingTypes(types);
+        // The HUD window carries the passes' buttons.
+        Tundralis::RegisterPassesViewTypes(types);
         // The settings window carries the cloud-save section.
         Tundralis::CloudSave::RegisterCloudSaveViewTypes(types);
         Pellumo::PellumoSpace::PellumoManager::initialized = false;
@@ -119,7 +122,7 @@ public:
                                       ", \"ScavengeMapWindow\"", ", \"NpcMapWindow\"",
                                       ", \"FriendshipInspectWindow\"", ", \"FriendshipIncreaseWindow\"",
                                       ", \"CompanionFriendshipUpgradeWindow\"", ", \"CompanionAbilitiesWindow\"", ", \"HuntressScavengeWindow\"",
-                                      ", \"BattlePassWindow\"", ", \"SpecialOfferWindow\"", ", \"GetMoreItemsWindow\"", ", \"ShopWindow\"",
+                                      ", \"BattlePassWindow\"", ", \"ScavengePassWindow\"", ", \"DailyMissionsWindow\"", ", \"SpecialOfferWindow\"", ", \"GetMoreItemsWindow\"", ", \"ShopWindow\"",
                                       ", \"SpecialEquipmentsWindow\""})
                 if (const size_t at = text.find(other); at != std::string::npos) text.erase(at, std::string(other).size());
             host.WriteContent(file, text);

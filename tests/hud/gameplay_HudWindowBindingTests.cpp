@@ -16,6 +16,7 @@
 #include "ui_framework/widgets/UIButton.h"
 #include "crafting/CraftSettings.h"
 #include "crafting/RegisterCraftingTypes.h"
+#include "passes/RegisterPassesTypes.h"
 #include "crafting/views/CraftingItemView.h"
 #include "crafting/views/CraftingItemViewModel.h"
 #include "crafting/views/CraftingItemsView.h"
@@ -98,6 +99,8 @@ Tundralis::UI::GameplayWindow* MakeHudWindow(Tests::TestHost& host) {
     Brask::UICore::RegisterUiFrameworkTypes(types);
     Tundralis::UI::RegisterHudTypes(types);
     Tundralis::RegisterCraftingTypes(types);
+    // The HUD window carries the passes' buttons.
+    Tundralis::RegisterPassesViewTypes(types);
     for (const char* name : {"GameplayWindow", "ResourcesPanel", "ResourcesPanelItemView", "OffScreenTargetIndicatorView",
                              "CraftingItemsView", "CraftingItemView", "ToolView", "IdleLootButton",
                              "TaskItemRequirementView", "TaskItemRequirementSubView"})

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "crafting/RegisterCraftingTypes.h"
+#include "passes/RegisterPassesTypes.h"
 #include "hud/RegisterHudTypes.h"
 #include "hud/gameplay/GameplayWindow.h"
 #include "hud/input/FloatingJoystick.h"
@@ -41,6 +42,8 @@ protected:
         Brask::UICore::RegisterUiFrameworkTypes(types);
         Tundralis::UI::RegisterHudTypes(types);
         Tundralis::RegisterCraftingTypes(types);
+        // The HUD window carries the passes' buttons.
+        Tundralis::RegisterPassesViewTypes(types);
         for (const char* name : {"GameplayWindow", "ResourcesPanel", "ResourcesPanelItemView", "OffScreenTargetIndicatorView",
                                  "CraftingItemsView", "CraftingItemView", "ToolView", "IdleLootButton",
                              "TaskItemRequirementView", "TaskItemRequirementSubView"})

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "crafting/RegisterCraftingTypes.h"
+#include "passes/RegisterPassesTypes.h"
 #include "framework/reactive/ComponentReactiveObserver.h"
 #include "hud/RegisterHudTypes.h"
 #include "hud/gameplay/GameplayWindow.h"
@@ -294,6 +295,8 @@ TEST_F(TemperaturePanelTest, TheShippedHudWindowShowsTheThermometerAndHandsTheFr
     Brask::UICore::RegisterUiFrameworkTypes(types);
     Tundralis::UI::RegisterHudTypes(types);
     Tundralis::RegisterCraftingTypes(types);
+    // The HUD window carries the passes' buttons.
+    Tundralis::RegisterPassesViewTypes(types);
     for (const char* name : {"GameplayWindow", "ResourcesPanel", "ResourcesPanelItemView", "OffScreenTargetIndicatorView",
                              "CraftingItemsView", "CraftingItemView", "ToolView", "IdleLootButton",
                              "TaskItemRequirementView", "TaskItemRequirementSubView"})

@@ -12,10 +12,12 @@
 #include "passes/DailyMissionsLocalSettings.h"
 #include "passes/DailyMissionsModel.h"
 #include "passes/DailyMissionsSettings.h"
+#include "passes/ui/IDailyMissionsViewModel.h"
 #include "sdk/statistics/StatisticsModel.h"
 #include "spine/scenes/ScenesModel.h"
 #include "spine/time/DateTimeExtensions.h"
 #include "tests/passes/PassesTestSupport.h"
+#include "tests/support/ModelsByType.h"
 
 namespace DailyMissionsTestsLocal {
 
@@ -56,10 +58,11 @@ protected:
         statistics->LoadSync();  // the day's first login
     }
 
-    std::unique_ptr<DailyMissionsModel> Load() {
+    // clock: a time model other than the fixture's.
+    std::unique_ptr<DailyMissionsModel> Load(Tundralis::TimeModel* clock = nullptr) {
         DailyMissionsModel::Collaborators c;
         c.inventory = inventory.get();
-        c.time = &time;
+        c.time = clock != nullptr ? clock : &time;
         c.statistics = statistics.get();
         c.scenes = &scenes;
         c.settings = &table;
@@ -247,6 +250,42 @@ TEST_F(DailyMissionsTest, TheCraftFilterListsTheLocalTablesCraftersAndADisposedM
     DailyMissionsModel::Collaborators bare;
     DailyMissionsModel withoutTables(std::move(bare));
     EXPECT_TRUE(withoutTables.CraftersToIgnoreForCountingCrafts().empty());
+}
+
+TEST_F(DailyMissionsTest, TheHudButtonShowsTheTimeToTheResetAndMarksWhatWaitsToBeClaimed) {
+    // Made after the clock is pinned: its reset is the pinned day's.
+    Tundralis::TimeModel clock;
+    auto model = Load(&clock);
+    int windows = 0;
+    model->SetWindowOpener([&windows] { ++windows; });
+    Tests::ModelsByType holder;
+    auto button = model->CreateDailyMissionsViewModel(holder);
+    ASSERT_NE(button, nullptr);
+    // Before the first missions: no reset to count down to, nothing to claim.
+    EXPECT_EQ(button->TimeLeftText().Value(), "");
+    EXPECT_FALSE(button->IsClaimAvailable().Value());
+
+    story.Reach(Gate);
+    // 08:53 UTC: the reset is at 02:00 the next day.
+    EXPECT_EQ(button->TimeLeftText().Value(), "17h");
+    EXPECT_TRUE(button->IsClaimAvailable().Value());  // the day's login
+    ASSERT_TRUE(model->TryClaimMission(DailyMissionType::DailyLogin));
+    // Its 10 tokens reach the first milestone.
+    EXPECT_TRUE(button->IsClaimAvailable().Value());
+    ASSERT_TRUE(model->TryClaimMilestone(0));
+    EXPECT_FALSE(button->IsClaimAvailable().Value());
+    statistics->DailyStatistics().SetDestroyedObjectsCount(2);
+    EXPECT_TRUE(button->IsClaimAvailable().Value());
+
+    Engine::Clock::Set(kNow + 17 * 3600);
+    clock.SecondsTick.Raise(1);
+    EXPECT_EQ(button->TimeLeftText().Value(), "6m");
+    button->HandleButtonClick();
+    EXPECT_EQ(windows, 1);
+    button->Dispose();
+    button->HandleButtonClick();
+    EXPECT_EQ(windows, 1);
+    model->Dispose();
 }
 
 TEST(DailyMissionsSettingsRead, ATableNamingNoSceneOrItemIsRefused) {

@@ -183,7 +183,7 @@ TEST_P(BattlePassClaims, AStageIsClaimedOnceWhenReachedAndItsTierIsOpen) {
     const ClaimCase& c = GetParam();
     Tundralis::PassCollaborators collaborators = Collaborators(table, {First}, Gate);
     const bool bought = c.paidTierBought;
-    collaborators.isPaidTierBought = [bought](int) { return bought; };
+    collaborators.isPaidTierBought = [bought](const std::string&, int) { return bought; };
     BattlePassModel model(std::move(collaborators), &local);
     model.LoadSync();
     model.RegisterSessionTasks(&story);

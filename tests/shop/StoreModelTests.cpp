@@ -149,6 +149,8 @@ TEST_F(StoreModelTest, AnApprovedPurchaseRunsItsProcessorThenRaisesTheEventsInOr
         {StoreProductName::ToolDamageBooster, "tundralis.tooldamagebooster", StoreProductCategory::Boosters, true, 0},
         {StoreProductName::Outfit, "tundralis.outfit", StoreProductCategory::Skin, false, 0},
         {StoreProductName::ToolSkin, "tundralis.toolskin", StoreProductCategory::Skin, false, 0},
+        {StoreProductName::BattlePass2, "tundralis.battlepass2", StoreProductCategory::BattlePass, true, 0},
+        {StoreProductName::ScavengePass, "tundralis.scavengepass", StoreProductCategory::BattlePass, true, 0},
     };
     StoreStandIn::SetAnswer(StoreStandIn::Answer::Approve);
     for (const Case& c : cases) {

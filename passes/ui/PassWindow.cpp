@@ -1,4 +1,4 @@
-#include "passes/ui/BattlePassWindow.h"
+#include "passes/ui/PassWindow.h"
 
 #include <string>
 #include <utility>
@@ -9,13 +9,13 @@ namespace Tundralis::UI {
 
 namespace {
 
-void BattlePassWindowText(Engine::Text* text, const std::string& value) {
+void PassWindowText(Engine::Text* text, const std::string& value) {
     if (text != nullptr) text->SetText(value);
 }
 
 }  // namespace
 
-void BattlePassWindow::ReadFields(Engine::FieldReader& fields) {
+void PassWindow::ReadFields(Engine::FieldReader& fields) {
     Window::ReadFields(fields);
     fields.Reference("_title", _title);
     fields.Reference("_timeLeft", _timeLeft);
@@ -27,16 +27,16 @@ void BattlePassWindow::ReadFields(Engine::FieldReader& fields) {
     if (fields.Has("_characterView")) fields.Reference("_characterView", _characterView);
 }
 
-void BattlePassWindow::Init(std::shared_ptr<IBattlePassWindowViewModel> viewModel) {
+void PassWindow::Init(std::shared_ptr<IBattlePassWindowViewModel> viewModel) {
     RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     if (_viewModel == nullptr) return;
-    Subscribe(&_viewModel->TitleText(), this, [this](const std::string& text) { BattlePassWindowText(_title.Get(), text); });
+    Subscribe(&_viewModel->TitleText(), this, [this](const std::string& text) { PassWindowText(_title.Get(), text); });
     Subscribe(&_viewModel->TimeLeftText(), this,
-              [this](const std::string& text) { BattlePassWindowText(_timeLeft.Get(), text); });
+              [this](const std::string& text) { PassWindowText(_timeLeft.Get(), text); });
     Subscribe(&_viewModel->TokensText(), this,
-              [this](const std::string& text) { BattlePassWindowText(_tokens.Get(), text); });
+              [this](const std::string& text) { PassWindowText(_tokens.Get(), text); });
     Subscribe(&_viewModel->StagesText(), this,
-              [this](const std::string& text) { BattlePassWindowText(_stages.Get(), text); });
+              [this](const std::string& text) { PassWindowText(_stages.Get(), text); });
     Subscribe(&_viewModel->IsClaimAvailable(), this, [this](const bool& available) {
         if (auto* button = _claimButton.Get()) button->GetGameObject()->SetActive(available);
     });
@@ -45,7 +45,7 @@ void BattlePassWindow::Init(std::shared_ptr<IBattlePassWindowViewModel> viewMode
             preview->Init(std::move(character), *this);
 }
 
-void BattlePassWindow::Bind(Brask::UICore::UIButton* button, void (IBattlePassWindowViewModel::*handler)()) {
+void PassWindow::Bind(Brask::UICore::UIButton* button, void (IBattlePassWindowViewModel::*handler)()) {
     if (button == nullptr) return;
     Brask::UICore::UIButtonEvent::Action action([this, handler] {
         if (_viewModel != nullptr) (_viewModel.get()->*handler)();
@@ -54,13 +54,13 @@ void BattlePassWindow::Bind(Brask::UICore::UIButton* button, void (IBattlePassWi
     _bound.emplace_back(Engine::Ref<Brask::UICore::UIButton>(button), std::move(action));
 }
 
-void BattlePassWindow::Unbind() {
+void PassWindow::Unbind() {
     for (auto& [button, action] : _bound)
         if (Brask::UICore::UIButton* live = button.Get()) live->onClick().RemoveListener(action);
     _bound.clear();
 }
 
-void BattlePassWindow::OnEnable() {
+void PassWindow::OnEnable() {
     Window::OnEnable();
     Unbind();
     Bind(_claimButton.Get(), &IBattlePassWindowViewModel::Claim);
@@ -68,7 +68,7 @@ void BattlePassWindow::OnEnable() {
     Bind(_backgroundButton.Get(), &IBattlePassWindowViewModel::Close);
 }
 
-void BattlePassWindow::OnDisable() {
+void PassWindow::OnDisable() {
     Unbind();
     Window::OnDisable();
 }

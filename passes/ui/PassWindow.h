@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "hud/inventory/CharacterView.h"
+#include "passes/ui/IBattlePassWindowViewModel.h"
+#include "platform/core/ClassBase.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Text.h"
+#include "ui_framework/entity/Window.h"
+#include "ui_framework/widgets/UIButton.h"
+#include "ui_framework/widgets/UIButtonEvent.h"
+
+namespace Tundralis::UI {
+
+// What a pass's window shows: the running pass's title, time left, tokens and
+// stages, a claim button while a stage of an open tier waits, and close; a
+// survivor preview placed in the window wears what the view model dresses it
+// in. The battle pass and the scavenge pass each have a window of their own
+// kind, so that the stack tells them apart.
+class PassWindow : public Brask::UICore::Window {
+public:
+    ENGINE_CLASS(PassWindow, Window)
+
+    void ReadFields(Engine::FieldReader& fields) override;
+
+    void Init(std::shared_ptr<IBattlePassWindowViewModel> viewModel);
+    IBattlePassWindowViewModel* ViewModel() const { return _viewModel.get(); }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Bind(Brask::UICore::UIButton* button, void (IBattlePassWindowViewModel::*handler)());
+    void Unbind();
+
+    Engine::Ref<Engine::Text> _title;
+    Engine::Ref<Engine::Text> _timeLeft;
+    Engine::Ref<Engine::Text> _tokens;
+    Engine::Ref<Engine::Text> _stages;
+    Engine::Ref<Brask::UICore::UIButton> _claimButton;
+    Engine::Ref<Brask::UICore::UIButton> _closeButton;
+    Engine::Ref<Brask::UICore::UIButton> _backgroundButton;
+    Engine::Ref<CharacterView> _characterView;
+    std::shared_ptr<IBattlePassWindowViewModel> _viewModel;
+    std::vector<std::pair<Engine::Ref<Brask::UICore::UIButton>, Brask::UICore::UIButtonEvent::Action>> _bound;
+};
+
+}  // namespace Tundralis::UI

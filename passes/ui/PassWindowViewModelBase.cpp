@@ -1,0 +1,79 @@
+#include "passes/ui/PassWindowViewModelBase.h"
+
+#include <string>
+
+#include "framework/TimeSpan.h"
+#include "items/inventory/InventoryModel.h"
+#include "passes/BattlePassSettings.h"
+#include "passes/PassModelBase.h"
+#include "spine/time/TimeModel.h"
+
+namespace Tundralis::UI {
+
+PassWindowViewModelBase::PassWindowViewModelBase(PassModelBase& pass, TimeModel* timeModel,
+                                                 InventoryModel* inventoryModel, std::string name)
+    : _pass(pass), _name(std::move(name)) {
+    _passSubscription = Engine::Subscription(_pass.PassChanged, [this] { Refresh(); });
+    _claimSubscription = Engine::Subscription(_pass.StageClaimed, [this](int, int) { Refresh(); });
+    _boughtSubscription = Engine::Subscription(_pass.PaidTierBought, [this] { Refresh(); });
+    if (inventoryModel != nullptr)
+        _itemSubscription = Engine::Subscription(inventoryModel->ItemChanged, [this](ItemId id, int, const std::string&) {
+            if (id == _pass.TokenItem()) Refresh();
+        });
+    if (timeModel != nullptr)
+        _tickSubscription = Engine::Subscription(timeModel->SecondsTick, [this](int) { RefreshTimeLeft(); });
+    Refresh();
+    _constructed = true;
+}
+
+PassWindowViewModelBase::~PassWindowViewModelBase() { PassWindowViewModelBase::Dispose(); }
+
+void PassWindowViewModelBase::Dispose() {
+    _passSubscription = Engine::Subscription();
+    _claimSubscription = Engine::Subscription();
+    _boughtSubscription = Engine::Subscription();
+    _itemSubscription = Engine::Subscription();
+    _tickSubscription = Engine::Subscription();
+}
+
+std::pair<int, int> PassWindowViewModelBase::NextClaimableStage() const {
+    const BattlePassSettings* settings = _pass.Settings();
+    if (settings == nullptr) return {-1, -1};
+    for (size_t tier = 0; tier < settings->tiers.size(); ++tier) {
+        const int stages = static_cast<int>(settings->tiers[tier].stages.size());
+        for (int stage = 0; stage < stages; ++stage)
+            if (_pass.CanClaimStage(static_cast<int>(tier), stage)) return {static_cast<int>(tier), stage};
+    }
+    return {-1, -1};
+}
+
+void PassWindowViewModelBase::Claim() {
+    const auto [tier, stage] = NextClaimableStage();
+    if (stage >= 0) _pass.TryClaimStage(tier, stage);
+}
+
+void PassWindowViewModelBase::Refresh() {
+    const int number = _pass.CurrentNumber();
+    _titleText.SetValue(number > 0 ? _name + " " + std::to_string(number) : _name);
+    const BattlePassSettings* settings = _pass.Settings();
+    const int tokens = _pass.Tokens();
+    const int reached = _pass.ReachedStages();
+    const int total = settings != nullptr ? static_cast<int>(settings->requirements.size()) : 0;
+    const int next = settings != nullptr ? settings->TokensToReachStage(reached) : -1;
+    _tokensText.SetValue(next >= 0 ? std::to_string(tokens) + "/" + std::to_string(next) : std::to_string(tokens));
+    _stagesText.SetValue(std::to_string(reached) + "/" + std::to_string(total));
+    _isClaimAvailable.SetValue(NextClaimableStage().second >= 0);
+    RefreshTimeLeft();
+    if (_constructed) OnRefreshed();
+}
+
+void PassWindowViewModelBase::RefreshTimeLeft() {
+    if (!_pass.CurrentPass()) {
+        _timeLeftText.SetValue(std::string());
+        return;
+    }
+    _timeLeftText.SetValue(
+        TimeModel::RoundTimeSpanToString(Brask::TimeSpan::FromSeconds(static_cast<double>(_pass.SecondsLeft()))));
+}
+
+}  // namespace Tundralis::UI

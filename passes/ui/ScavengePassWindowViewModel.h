@@ -1,0 +1,30 @@
+#pragma once
+
+#include "passes/ui/PassWindowViewModelBase.h"
+
+namespace Brask::UICore {
+class UIModel;
+}
+
+namespace Tundralis {
+class ScavengePassModel;
+}
+
+namespace Tundralis::UI {
+
+// The scavenge pass window's model over the scavenge pass.
+class ScavengePassWindowViewModel final : public PassWindowViewModelBase {
+public:
+    static constexpr const char* Name = "Scavenge Pass";
+
+    ScavengePassWindowViewModel(ScavengePassModel& scavengePass, Brask::UICore::UIModel* uiModel, TimeModel* timeModel,
+                                InventoryModel* inventoryModel);
+    ~ScavengePassWindowViewModel() override;
+
+    void Close() override;
+
+private:
+    Brask::UICore::UIModel* _uiModel;
+};
+
+}  // namespace Tundralis::UI

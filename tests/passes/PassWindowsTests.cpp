@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "passes/BattlePassModel.h"
+#include "passes/BattlePassesLocalSettings.h"
+#include "passes/DailyMissionsModel.h"
+#include "passes/DailyMissionsSettings.h"
+#include "passes/RegisterPassesTypes.h"
+#include "passes/ScavengePassLocalSettings.h"
+#include "passes/ScavengePassModel.h"
+#include "passes/ui/BattlePassWindow.h"
+#include "passes/ui/BattlePassWindowViewModel.h"
+#include "passes/ui/DailyMissionRowView.h"
+#include "passes/ui/DailyMissionsWindow.h"
+#include "passes/ui/DailyMissionsWindowViewModel.h"
+#include "passes/ui/ScavengePassWindow.h"
+#include "passes/ui/ScavengePassWindowViewModel.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/RegisterPlatformUiInputTypes.h"
+#include "platform/ui/Text.h"
+#include "sdk/statistics/StatisticsModel.h"
+#include "spine/scenes/ScenesModel.h"
+#include "tests/passes/PassesTestSupport.h"
+#include "tests/support/ShippedContent.h"
+#include "tests/ui_framework/facade_Fixture.h"
+#include "ui_framework/controllers/ShowInHierarchyStrategy.h"
+#include "ui_framework/widgets/UIButton.h"
+
+namespace PassWindowsTestsLocal {
+
+using Tundralis::DailyMissionType;
+using Tundralis::ItemId;
+
+const char* const Gate = "gate";
+
+const char* const WindowsPassTable = R"({"durationDays": 3,
+    "rewards": {"items": [{"id": 1, "itemId": "Gems", "amount": 5}]},
+    "requirements": [10, 20],
+    "tiers": [{"tier": "TierOne", "stages": [{"rewards": [1]}, {"rewards": [1]}]}]})";
+
+// E1: a login and a two-step chain of broken objects, 10 tokens a step; milestones at 10 and 30 tokens.
+const char* const WindowsMissionsTable = R"({
+    "rewards": {"items": [{"id": 0, "itemId": "DailyMissionsToken", "amount": 10},
+                          {"id": 1, "itemId": "Gems", "amount": 2}]},
+    "progression": {"progressItemId": "DailyMissionsToken",
+                    "milestones": [{"requirement": 10, "rewards": [1]}, {"requirement": 30, "rewards": [1]}]},
+    "stages": [{"scene": "E1_TheBeginning",
+                "missions": {"dailyLogin": [{"requirement": 1, "rewards": [0]}],
+                             "breakObjects": [{"requirement": 2, "rewards": [0]}, {"requirement": 5, "rewards": [0]}]}}]})";
+
+std::vector<std::pair<std::string, std::string>> PassWindowsTemplates() {
+    auto& types = Engine::TypeRegistry::Global();
+    Engine::RegisterPlatformUiInputTypes(types);
+    Tundralis::RegisterPassesTypes(types);
+    return {{"BattlePassWindow", Tests::ShippedText("templates/BattlePassWindow.json")},
+            {"ScavengePassWindow", Tests::ShippedText("templates/ScavengePassWindow.json")},
+            {"DailyMissionsWindow", Tests::ShippedText("templates/DailyMissionsWindow.json")}};
+}
+
+// The shipped windows of the passes and the missions on a real window stack.
+class PassWindowsTest : public PassesTests::PassesFixture, public FacadeTests::FacadeWorld {
+protected:
+    PassWindowsTest() : FacadeWorld(PassWindowsTemplates()), table(PassesTests::ReadPass(WindowsPassTable)) {
+        FacadeWorld::host.WriteContent("templates/DailyMissionRowView.json", Tests::ShippedText("templates/DailyMissionRowView.json"));
+        local.SetBattlePasses({"first"});
+        scavengeLocal.SetScavengePasses({{"s-first", ItemId::Undefined}, {"s-second", ItemId::Undefined}});
+        battlePass = std::make_unique<Tundralis::BattlePassModel>(Collaborators(table, {"first"}, Gate), &local);
+        battlePass->LoadSync();
+        battlePass->RegisterSessionTasks(&story);
+        scavengePass = std::make_unique<Tundralis::ScavengePassModel>(Collaborators(table, {"s-first", "s-second"}, Gate),
+                                                                      &scavengeLocal);
+        scavengePass->LoadSync();
+        scavengePass->RegisterSessionTasks(&story);
+    }
+    ~PassWindowsTest() override {
+        battlePass->Dispose();
+        scavengePass->Dispose();
+        if (missions != nullptr) missions->Dispose();
+    }
+
+    template <typename W, typename VM>
+    W* Show(std::shared_ptr<VM> viewModel) {
+        ui->ShowWindow<W>(Brask::UICore::ShowInHierarchyStrategy::OnTop, [viewModel](W* window) { window->Init(viewModel); });
+        Frames(3);
+        return ui->GetWindow<W>();
+    }
+    static Engine::GameObject* Part(Brask::UICore::Window* window, const std::string& path) {
+        const Engine::Transform* part = window->GetGameObject()->GetTransform().Find(path);
+        return part != nullptr ? part->GetGameObject() : nullptr;
+    }
+    static std::string TextOf(Brask::UICore::Window* window, const std::string& path) {
+        Engine::GameObject* part = Part(window, path);
+        auto* text = part != nullptr ? part->GetComponent<Engine::Text>() : nullptr;
+        return text != nullptr ? text->GetText() : std::string("<none>");
+    }
+    static bool Shown(Brask::UICore::Window* window, const std::string& path) {
+        Engine::GameObject* part = Part(window, path);
+        return part != nullptr && part->IsActiveSelf();
+    }
+    static void Click(Brask::UICore::Window* window, const std::string& path) {
+        Engine::GameObject* part = Part(window, path);
+        auto* button = part != nullptr ? part->GetComponent<Brask::UICore::UIButton>() : nullptr;
+        ASSERT_NE(button, nullptr) << path;
+        button->onClick().Invoke();
+    }
+
+    void MakeMissions() {
+        Tundralis::ReadJson(nlohmann::json::parse(WindowsMissionsTable), missionsTable);
+        scenes.SetCurrentScene(Tundralis::Scene::E1_TheBeginning);
+        statistics = std::make_unique<Tundralis::StatisticsModel>(time);
+        statistics->LoadSync();  // the day's first login
+        Tundralis::DailyMissionsModel::Collaborators c;
+        c.inventory = inventory.get();
+        c.time = &time;
+        c.statistics = statistics.get();
+        c.scenes = &scenes;
+        c.settings = &missionsTable;
+        c.gateTask = [gate = std::string(Gate)]() -> const std::string& { return gate; };
+        c.rewardContext.inventoryModel = inventory.get();
+        c.rewardContext.items = items;
+        missions = std::make_unique<Tundralis::DailyMissionsModel>(std::move(c));
+        missions->LoadSync();
+        missions->RegisterSessionTasks(&story);
+    }
+
+    Tundralis::BattlePassSettings table;
+    Tundralis::BattlePassesLocalSettings local;
+    Tundralis::ScavengePassLocalSettings scavengeLocal;
+    std::unique_ptr<Tundralis::BattlePassModel> battlePass;
+    std::unique_ptr<Tundralis::ScavengePassModel> scavengePass;
+    Tundralis::DailyMissionsSettings missionsTable;
+    Tundralis::ScenesModel scenes{nullptr};
+    std::unique_ptr<Tundralis::StatisticsModel> statistics;
+    std::unique_ptr<Tundralis::DailyMissionsModel> missions;
+};
+
+TEST_F(PassWindowsTest, TheScavengePassWindowFollowsItsPassAndClosesItselfAlone) {
+    story.Reach(Gate);
+    auto* battle = Show<Tundralis::UI::BattlePassWindow>(
+        std::make_shared<Tundralis::UI::BattlePassWindowViewModel>(*battlePass, ui, &time, inventory.get()));
+    ASSERT_NE(battle, nullptr);
+    auto* window = Show<Tundralis::UI::ScavengePassWindow>(
+        std::make_shared<Tundralis::UI::ScavengePassWindowViewModel>(*scavengePass, ui, &time, inventory.get()));
+    ASSERT_NE(window, nullptr);
+    // Two kinds of window: the stack tells them apart.
+    EXPECT_NE(static_cast<Brask::UICore::Window*>(window), static_cast<Brask::UICore::Window*>(battle));
+    EXPECT_EQ(ui->GetWindow<Tundralis::UI::BattlePassWindow>(), battle);
+
+    EXPECT_EQ(TextOf(window, "Panel/Title"), "Scavenge Pass 1");
+    EXPECT_EQ(TextOf(window, "Panel/TimeLeft"), "3d");
+    EXPECT_EQ(TextOf(window, "Panel/Tokens"), "0/10");
+    EXPECT_FALSE(Shown(window, "Panel/Claim"));
+    inventory->Add(ItemId::ScavengePassResourceToken, 12, "Test");
+    EXPECT_EQ(TextOf(window, "Panel/Tokens"), "12/30");
+    EXPECT_EQ(TextOf(window, "Panel/Stages"), "1/2");
+    ASSERT_TRUE(Shown(window, "Panel/Claim"));
+    // The battle pass window counts its own tokens.
+    EXPECT_EQ(TextOf(battle, "Panel/Tokens"), "0/10");
+    Click(window, "Panel/Claim");
+    EXPECT_EQ(inventory->GetAmount(ItemId::Gems), 5);
+    EXPECT_FALSE(Shown(window, "Panel/Claim"));
+
+    Click(window, "Panel/Close");
+    Frames(30);
+    EXPECT_EQ(ui->GetWindow<Tundralis::UI::ScavengePassWindow>(), nullptr);
+    EXPECT_EQ(ui->GetWindow<Tundralis::UI::BattlePassWindow>(), battle);
+}
+
+TEST_F(PassWindowsTest, TheMissionsWindowListsTheDaysMissionsAndClaimsThemAndTheMilestones) {
+    MakeMissions();
+    story.Reach(Gate);
+    auto* window = Show<Tundralis::UI::DailyMissionsWindow>(
+        std::make_shared<Tundralis::UI::DailyMissionsWindowViewModel>(*missions, ui, &time));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->Rows().size(), 2u);
+    auto row = [window](size_t i) { return window->Rows()[i].Get(); };
+    auto rowText = [&](size_t i, const char* part) {
+        const Engine::Transform* found = row(i)->GetGameObject()->GetTransform().Find(part);
+        auto* text = found != nullptr ? found->GetGameObject()->GetComponent<Engine::Text>() : nullptr;
+        return text != nullptr ? text->GetText() : std::string("<none>");
+    };
+    auto rowShown = [&](size_t i, const char* part) {
+        const Engine::Transform* found = row(i)->GetGameObject()->GetTransform().Find(part);
+        return found != nullptr && found->GetGameObject()->IsActiveSelf();
+    };
+    auto rowClaim = [&](size_t i) {
+        row(i)->GetGameObject()->GetTransform().Find("Claim")->GetGameObject()->GetComponent<Brask::UICore::UIButton>()
+            ->onClick().Invoke();
+    };
+    EXPECT_EQ(rowText(0, "Description"), "Log in");
+    EXPECT_EQ(rowText(0, "Progress"), "1/1");
+    EXPECT_TRUE(rowShown(0, "Claim"));
+    EXPECT_EQ(rowText(1, "Description"), "Break objects");
+    EXPECT_EQ(rowText(1, "Progress"), "0/2");
+    EXPECT_FALSE(rowShown(1, "Claim"));
+    EXPECT_EQ(TextOf(window, "Panel/Milestones"), "0/10");
+    EXPECT_FALSE(Shown(window, "Panel/ClaimMilestone"));
+
+    rowClaim(0);
+    EXPECT_EQ(inventory->GetAmount(ItemId::DailyMissionsToken), 10);
+    EXPECT_TRUE(rowShown(0, "Done"));
+    EXPECT_FALSE(rowShown(0, "Claim"));
+    EXPECT_EQ(rowText(0, "Progress"), "");
+    EXPECT_EQ(TextOf(window, "Panel/Milestones"), "10/10");
+    ASSERT_TRUE(Shown(window, "Panel/ClaimMilestone"));
+    Click(window, "Panel/ClaimMilestone");
+    EXPECT_EQ(inventory->GetAmount(ItemId::Gems), 2);
+    EXPECT_FALSE(Shown(window, "Panel/ClaimMilestone"));
+    EXPECT_EQ(TextOf(window, "Panel/Milestones"), "10/30");
+
+    // The day's count beyond a step's need shows the need reached.
+    statistics->DailyStatistics().SetDestroyedObjectsCount(3);
+    EXPECT_EQ(rowText(1, "Progress"), "2/2");
+    ASSERT_TRUE(rowShown(1, "Claim"));
+    rowClaim(1);
+    EXPECT_EQ(rowText(1, "Progress"), "3/5");
+    EXPECT_FALSE(rowShown(1, "Claim"));
+
+    Click(window, "Panel/Close");
+    Frames(30);
+    EXPECT_EQ(ui->GetWindow<Tundralis::UI::DailyMissionsWindow>(), nullptr);
+}
+
+}  // namespace PassWindowsTestsLocal
