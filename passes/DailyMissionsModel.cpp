@@ -153,21 +153,28 @@ bool DailyMissionsModel::CanClaimMilestone(int index) const {
 bool DailyMissionsModel::TryClaimMilestone(int index) {
     if (!CanClaimMilestone(index)) return false;
     _data.ClaimedMilestones().push_back(index);
-    Grant(_c.settings->milestones[static_cast<size_t>(index)].rewards, MilestoneSource);
+    Grant(_c.settings->milestones[static_cast<size_t>(index)].rewards, MilestoneSource, &_milestoneRewardsPresenter);
     MissionsChanged.Raise();
     return true;
 }
 
-std::vector<ItemTypeAmountPair> DailyMissionsModel::Grant(const std::vector<int>& rewardIds,
-                                                         const std::string& source) {
+std::vector<ItemTypeAmountPair> DailyMissionsModel::Grant(const std::vector<int>& rewardIds, const std::string& source,
+                                                         const RewardsPresenter* presenter) {
     std::vector<ItemTypeAmountPair> granted;
     if (_c.rewardContext.inventoryModel == nullptr || _c.settings == nullptr) return granted;
     Reward::Context context = _c.rewardContext;
     context.resourcePool = _c.resourcesPool.get();
     RewardsFactory factory(context, _c.settings->rewards);
-    for (const auto& reward : factory.CreateRewards(rewardIds)) {
+    const std::vector<std::unique_ptr<Reward>> rewards = factory.CreateRewards(rewardIds);
+    for (const auto& reward : rewards) {
         reward->Apply(source);
         granted.insert(granted.end(), reward->GetItems().begin(), reward->GetItems().end());
+    }
+    if (presenter != nullptr && *presenter && !granted.empty()) {
+        std::vector<const Reward*> shown;
+        shown.reserve(rewards.size());
+        for (const auto& reward : rewards) shown.push_back(reward.get());
+        (*presenter)(shown);
     }
     return granted;
 }

@@ -100,6 +100,9 @@ public:
     // Shows the missions' window (none set: nothing opens).
     void ShowWindow();
     void SetWindowOpener(std::function<void()> showWindow) { _showWindow = std::move(showWindow); }
+    // Shows a claimed milestone's rewards (called with them while they exist); none: nothing shown.
+    using RewardsPresenter = std::function<void(const std::vector<const Reward*>& granted)>;
+    void SetMilestoneRewardsPresenter(RewardsPresenter presenter) { _milestoneRewardsPresenter = std::move(presenter); }
     std::shared_ptr<UI::IDailyMissionsViewModel> CreateDailyMissionsViewModel(IModelsHolder& models) override;
 
     const std::vector<CrafterId>& CraftersToIgnoreForCountingCrafts() const override;
@@ -120,11 +123,14 @@ private:
     void TryMakeFirstMissions();
     void MakeMissions();
     Scene StoryScene() const;
-    std::vector<ItemTypeAmountPair> Grant(const std::vector<int>& rewardIds, const std::string& source);
+    // Applies the rewards; the presenter, when given, sees them once something was granted.
+    std::vector<ItemTypeAmountPair> Grant(const std::vector<int>& rewardIds, const std::string& source,
+                                          const RewardsPresenter* presenter = nullptr);
 
     Collaborators _c;
     DailyMissionsModelData _data;
     std::function<void()> _showWindow;
+    RewardsPresenter _milestoneRewardsPresenter;
     IGameplaySessionTasks* _session = nullptr;
     Engine::Subscription _resetSubscription;
     Engine::Subscription _statisticsSubscription;

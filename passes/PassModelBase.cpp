@@ -100,17 +100,25 @@ bool PassModelBase::TryClaimStage(int tier, int stage) {
     // Marked before granting: a listener of the grant cannot claim it twice.
     _data.Current()->ClaimedStages.push_back({tier, stage});
     std::vector<ItemTypeAmountPair> granted;
+    std::vector<std::unique_ptr<Reward>> rewards;
     if (_c.rewardContext.inventoryModel != nullptr) {
         Reward::Context context = _c.rewardContext;
         context.resourcePool = _c.resourcesPool.get();
         RewardsFactory factory(context, _c.settings->rewards);
-        for (const auto& reward : factory.CreateRewards(settings.rewards)) {
+        rewards = factory.CreateRewards(settings.rewards);
+        for (const auto& reward : rewards) {
             reward->Apply(_claimSource);
             granted.insert(granted.end(), reward->GetItems().begin(), reward->GetItems().end());
         }
     }
     OnStageRewardsApplied(granted);
     StageClaimed.Raise(tier, stage);
+    if (_rewardsPresenter && !granted.empty()) {
+        std::vector<const Reward*> shown;
+        shown.reserve(rewards.size());
+        for (const auto& reward : rewards) shown.push_back(reward.get());
+        _rewardsPresenter(shown);
+    }
     return true;
 }
 

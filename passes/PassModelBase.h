@@ -95,6 +95,9 @@ public:
     // Shows the pass's window (none set: nothing opens).
     void ShowWindow();
     void SetWindowOpener(std::function<void()> showWindow) { _showWindow = std::move(showWindow); }
+    // Shows the rewards a claim granted (called with them while they exist); none: nothing shown.
+    using RewardsPresenter = std::function<void(const std::vector<const Reward*>& granted)>;
+    void SetRewardsPresenter(RewardsPresenter presenter) { _rewardsPresenter = std::move(presenter); }
 
     ModelDataBase& SaveableData() override { return _data; }
     void Dispose() override;
@@ -127,6 +130,7 @@ private:
     std::string _endSource;
     PassModelData _data;
     std::function<void()> _showWindow;
+    RewardsPresenter _rewardsPresenter;
     IGameplaySessionTasks* _session = nullptr;
     Engine::Subscription _taskSubscription;
     Engine::Subscription _buildSubscription;

@@ -9,6 +9,7 @@
 
 #include "crafting/ICraftSettings.h"
 #include "hud/UIModelPersistentAdapter.h"
+#include "hud/flying/FlyingResourcesFacadeModel.h"
 #include "hud/flying/ResourcesPool.h"
 #include "items/catalogue/EquipmentSetsSettings.h"
 #include "items/catalogue/ItemsSettings.h"
@@ -26,6 +27,7 @@
 #include "passes/ui/BattlePassWindow.h"
 #include "passes/ui/BattlePassesCompactView.h"
 #include "passes/ui/DailyMissionRowView.h"
+#include "passes/ui/PassesRewardsWindows.h"
 #include "passes/ui/DailyMissionsView.h"
 #include "passes/ui/DailyMissionsWindow.h"
 #include "passes/ui/DailyMissionsWindowViewModel.h"
@@ -108,6 +110,9 @@ CreatedModel CreateBattlePassModel(PersistentModelsHolder& holder, IGameStatesSw
         preview.equipmentSets = settings->Local().EquipmentSets<EquipmentSetsSettings>();
         preview.items = settings->Local().Items<ItemsSettings>();
         preview.character = settings->Local().Character<Gameplay::CharacterSettings>();
+        auto* flights = holder.Get<UI::FlyingResourcesFacadeModel>(true);
+        const ItemsSettings* items = preview.items;
+        model->SetRewardsPresenter(UI::PassesRewardsWindows::BattlePass(ui, flights, items));
         model->SetWindowOpener([battlePass, ui, time, inventory, preview] {
             auto viewModel = std::make_shared<UI::BattlePassWindowViewModel>(*battlePass, ui, time, inventory, preview);
             ui->ShowWindow<UI::BattlePassWindow>(Brask::UICore::ShowInHierarchyStrategy::OnTop,
@@ -136,6 +141,9 @@ CreatedModel CreateScavengePassModel(PersistentModelsHolder& holder, IGameStates
     // The HUD's button opens the window over whatever is shown.
     if (Brask::UICore::UIModel* ui = RegisterPassesUIModel(holder)) {
         ScavengePassModel* scavengePass = model.get();
+        auto* flights = holder.Get<UI::FlyingResourcesFacadeModel>(true);
+        const ItemsSettings* items = settings->Local().Items<ItemsSettings>();
+        model->SetRewardsPresenter(UI::PassesRewardsWindows::ScavengePass(ui, flights, items));
         model->SetWindowOpener([scavengePass, ui, time, inventory] {
             auto viewModel = std::make_shared<UI::ScavengePassWindowViewModel>(*scavengePass, ui, time, inventory);
             ui->ShowWindow<UI::ScavengePassWindow>(Brask::UICore::ShowInHierarchyStrategy::OnTop,
@@ -169,6 +177,9 @@ CreatedModel CreateDailyMissionsModel(PersistentModelsHolder& holder, IGameState
     auto model = std::make_unique<DailyMissionsModel>(std::move(c));
     if (Brask::UICore::UIModel* ui = RegisterPassesUIModel(holder)) {
         DailyMissionsModel* missions = model.get();
+        auto* flights = holder.Get<UI::FlyingResourcesFacadeModel>(true);
+        const ItemsSettings* items = settings->Local().Items<ItemsSettings>();
+        model->SetMilestoneRewardsPresenter(UI::PassesRewardsWindows::DailyMilestone(ui, flights, items));
         model->SetWindowOpener([missions, ui, time] {
             auto viewModel = std::make_shared<UI::DailyMissionsWindowViewModel>(*missions, ui, time);
             ui->ShowWindow<UI::DailyMissionsWindow>(Brask::UICore::ShowInHierarchyStrategy::OnTop,

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/core/FieldReader.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Tundralis::UI {
 
@@ -25,6 +26,12 @@ void PassWindow::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_closeButton", _closeButton);
     fields.Reference("_backgroundButton", _backgroundButton);
     if (fields.Has("_characterView")) fields.Reference("_characterView", _characterView);
+    fields.Reference("_rewardsTarget", _rewardsTarget);
+}
+
+Engine::RectTransform* PassWindow::GetDestination(ItemId) {
+    if (Engine::RectTransform* target = _rewardsTarget.Get()) return target;
+    return GetGameObject()->GetComponent<Engine::RectTransform>();
 }
 
 void PassWindow::Init(std::shared_ptr<IBattlePassWindowViewModel> viewModel) {

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "hud/flying/IResourcesFlightDestination.h"
 #include "hud/inventory/CharacterView.h"
 #include "passes/ui/IBattlePassWindowViewModel.h"
 #include "platform/core/ClassBase.h"
@@ -20,8 +21,9 @@ namespace Tundralis::UI {
 // stages, a claim button while a stage of an open tier waits, and close; a
 // survivor preview placed in the window wears what the view model dresses it
 // in. The battle pass and the scavenge pass each have a window of their own
-// kind, so that the stack tells them apart.
-class PassWindow : public Brask::UICore::Window {
+// kind, so that the stack tells them apart. Icons of rewards shown over it
+// may land on it (its rewards target, else the window itself).
+class PassWindow : public Brask::UICore::Window, public IResourcesFlightDestination {
 public:
     ENGINE_CLASS(PassWindow, Window)
 
@@ -29,6 +31,7 @@ public:
 
     void Init(std::shared_ptr<IBattlePassWindowViewModel> viewModel);
     IBattlePassWindowViewModel* ViewModel() const { return _viewModel.get(); }
+    Engine::RectTransform* GetDestination(ItemId id) override;
 
 protected:
     void OnEnable() override;
@@ -46,6 +49,7 @@ private:
     Engine::Ref<Brask::UICore::UIButton> _closeButton;
     Engine::Ref<Brask::UICore::UIButton> _backgroundButton;
     Engine::Ref<CharacterView> _characterView;
+    Engine::Ref<Engine::RectTransform> _rewardsTarget;
     std::shared_ptr<IBattlePassWindowViewModel> _viewModel;
     std::vector<std::pair<Engine::Ref<Brask::UICore::UIButton>, Brask::UICore::UIButtonEvent::Action>> _bound;
 };

@@ -101,7 +101,7 @@ public:
               "BaseLevelUpgradeItemView",
               "InventoryWindow", "EquipmentWindow", "InventoryItemView", "EquipmentItemView", "InventoryGrid",
               "InventoryHeader", "SkinWindow", "SnowbikeInventoryPreviewWindow", "SnowbikeSkinSetView", "SkinsSetView",
-              "HidableEquipmentItemView", "CombatStatReportPanel", "RadioGoWindow", "RadioWindow", "BigCrafterWindow",
+              "HidableEquipmentItemView", "RewardsWindow", "CombatStatReportPanel", "RadioGoWindow", "RadioWindow", "BigCrafterWindow",
               "BigCrafterWindowItemView"}) {
             const std::string file = std::string("templates/") + name + ".json";
             std::string text = ReadSourceFile("content/" + file);

@@ -109,6 +109,10 @@ protected:
         Remote().taskIDToShowScavengePassButton = GuidOf(2);
         Remote().taskIDToShowDailyMissionsButton = GuidOf(1);
     }
+    // The window's release disposes the HUD's view model while the models it watched still live.
+    ~PassButtonsTest() override {
+        if (window != nullptr) window->Init(nullptr);
+    }
 
     // The shipped HUD window as the window stack makes it, bound to a new HUD view model.
     Tundralis::UI::GameplayWindow& ShowWindow() {

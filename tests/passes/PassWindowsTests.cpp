@@ -10,7 +10,11 @@
 #include "passes/BattlePassesLocalSettings.h"
 #include "passes/DailyMissionsModel.h"
 #include "passes/DailyMissionsSettings.h"
+#include "hud/rewards/RewardsWindow.h"
+#include "hud/windows/RegisterHudWindowTypes.h"
+#include "items/RegisterItemsTypes.h"
 #include "passes/RegisterPassesTypes.h"
+#include "passes/ui/PassesRewardsWindows.h"
 #include "passes/ScavengePassLocalSettings.h"
 #include "passes/ScavengePassModel.h"
 #include "passes/ui/BattlePassWindow.h"
@@ -57,7 +61,10 @@ std::vector<std::pair<std::string, std::string>> PassWindowsTemplates() {
     auto& types = Engine::TypeRegistry::Global();
     Engine::RegisterPlatformUiInputTypes(types);
     Tundralis::RegisterPassesTypes(types);
+    Tundralis::RegisterItemsTypes(types);
+    Tundralis::UI::RegisterHudWindowTypes(types);
     return {{"BattlePassWindow", Tests::ShippedText("templates/BattlePassWindow.json")},
+            {"RewardsWindow", Tests::ShippedText("templates/RewardsWindow.json")},
             {"ScavengePassWindow", Tests::ShippedText("templates/ScavengePassWindow.json")},
             {"DailyMissionsWindow", Tests::ShippedText("templates/DailyMissionsWindow.json")}};
 }
@@ -66,7 +73,9 @@ std::vector<std::pair<std::string, std::string>> PassWindowsTemplates() {
 class PassWindowsTest : public PassesTests::PassesFixture, public FacadeTests::FacadeWorld {
 protected:
     PassWindowsTest() : FacadeWorld(PassWindowsTemplates()), table(PassesTests::ReadPass(WindowsPassTable)) {
-        FacadeWorld::host.WriteContent("templates/DailyMissionRowView.json", Tests::ShippedText("templates/DailyMissionRowView.json"));
+        for (const char* name : {"DailyMissionRowView", "InventoryItemView"})
+            FacadeWorld::host.WriteContent(std::string("templates/") + name + ".json",
+                                           Tests::ShippedText(std::string("templates/") + name + ".json"));
         local.SetBattlePasses({"first"});
         scavengeLocal.SetScavengePasses({{"s-first", ItemId::Undefined}, {"s-second", ItemId::Undefined}});
         battlePass = std::make_unique<Tundralis::BattlePassModel>(Collaborators(table, {"first"}, Gate), &local);
@@ -224,6 +233,58 @@ TEST_F(PassWindowsTest, TheMissionsWindowListsTheDaysMissionsAndClaimsThemAndThe
     Click(window, "Panel/Close");
     Frames(30);
     EXPECT_EQ(ui->GetWindow<Tundralis::UI::DailyMissionsWindow>(), nullptr);
+}
+
+// The rewards window of a claim shows over the pass's own window only.
+TEST_F(PassWindowsTest, AStageClaimedInItsPassWindowShowsItsRewardsOverIt) {
+    battlePass->SetRewardsPresenter(Tundralis::UI::PassesRewardsWindows::BattlePass(ui, nullptr, items));
+    scavengePass->SetRewardsPresenter(Tundralis::UI::PassesRewardsWindows::ScavengePass(ui, nullptr, items));
+    story.Reach(Gate);
+    inventory->Add(ItemId::BattlePassToken, 30, "Test");
+    inventory->Add(ItemId::ScavengePassResourceToken, 30, "Test");
+    // Claimed elsewhere (a script, a test): nothing shows.
+    ASSERT_TRUE(battlePass->TryClaimStage(0, 0));
+    ASSERT_TRUE(scavengePass->TryClaimStage(0, 0));
+    Frames(3);
+    EXPECT_EQ(ui->GetWindow<Tundralis::UI::RewardsWindow>(), nullptr);
+
+    auto* window = Show<Tundralis::UI::BattlePassWindow>(
+        std::make_shared<Tundralis::UI::BattlePassWindowViewModel>(*battlePass, ui, &time, inventory.get()));
+    ASSERT_NE(window, nullptr);
+    Click(window, "Panel/Claim");
+    Frames(3);
+    auto* rewards = ui->GetWindow<Tundralis::UI::RewardsWindow>();
+    ASSERT_NE(rewards, nullptr);
+    size_t shown = 0;
+    for (const auto& view : rewards->CreatedItemViews()) shown += view->GetGameObject()->IsActiveSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 1u);  // the stage's gems
+    EXPECT_EQ(inventory->GetAmount(ItemId::Gems), 15);
+    // A refused claim shows nothing more.
+    ui->HideWindow<Tundralis::UI::RewardsWindow>();
+    Frames(30);
+    ASSERT_EQ(ui->GetWindow<Tundralis::UI::RewardsWindow>(), nullptr);
+    EXPECT_FALSE(battlePass->TryClaimStage(0, 1));
+    Frames(3);
+    EXPECT_EQ(ui->GetWindow<Tundralis::UI::RewardsWindow>(), nullptr);
+    // The battle pass window does not show the scavenge pass's rewards.
+    scavengePass->TryClaimStage(0, 1);
+    Frames(3);
+    EXPECT_EQ(ui->GetWindow<Tundralis::UI::RewardsWindow>(), nullptr);
+}
+
+TEST_F(PassWindowsTest, AClaimedMilestoneShowsItsRewardsAndAMissionNone) {
+    MakeMissions();
+    missions->SetMilestoneRewardsPresenter(Tundralis::UI::PassesRewardsWindows::DailyMilestone(ui, nullptr, items));
+    story.Reach(Gate);
+    ASSERT_TRUE(missions->TryClaimMission(DailyMissionType::DailyLogin));
+    Frames(3);
+    EXPECT_EQ(ui->GetWindow<Tundralis::UI::RewardsWindow>(), nullptr);
+    ASSERT_TRUE(missions->TryClaimMilestone(0));
+    Frames(3);
+    auto* rewards = ui->GetWindow<Tundralis::UI::RewardsWindow>();
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_FALSE(rewards->CreatedItemViews().empty());
+    EXPECT_TRUE(rewards->CreatedItemViews()[0]->GetGameObject()->IsActiveSelf());
 }
 
 }  // namespace PassWindowsTestsLocal
