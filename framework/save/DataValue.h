@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -52,8 +53,13 @@ public:
     const std::string* AsText() const { return std::get_if<std::string>(&_value); }
     // Becomes the text, reusing the held text's storage when it is one.
     void SetText(std::string_view text) {
-        if (std::string* held = std::get_if<std::string>(&_value)) held->assign(text);
-        else _value = std::string(text);
+        if (std::string* held = std::get_if<std::string>(&_value)) {
+            // A changed record mostly keeps its length: then it is one copy.
+            if (held->size() == text.size() && !text.empty()) std::memcpy(held->data(), text.data(), text.size());
+            else held->assign(text);
+        } else {
+            _value = std::string(text);
+        }
     }
     // The written form; empty for a missing value.
     std::string ToText() const;

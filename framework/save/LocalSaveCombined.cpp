@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <stdexcept>
@@ -29,6 +30,25 @@ void Overwrite(std::string& held, std::string_view value) {
         return;
     }
     held.assign(value.data(), value.size());
+}
+
+std::uint64_t LocalSaveCombinedWord(const char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Whether the stored text already is `value`. A number's text is a few bytes:
+// two overlapping words settle it without a call into the library.
+bool LocalSaveCombinedSameText(const std::string& held, std::string_view value) {
+    const std::size_t size = value.size();
+    if (held.size() != size) return false;
+    const char* a = held.data();
+    const char* b = value.data();
+    if (size >= 8 && size <= 16)
+        return LocalSaveCombinedWord(a) == LocalSaveCombinedWord(b) &&
+               LocalSaveCombinedWord(a + size - 8) == LocalSaveCombinedWord(b + size - 8);
+    return size == 0 || std::memcmp(a, b, size) == 0;
 }
 }  // namespace
 
@@ -227,7 +247,7 @@ void LocalSaveCombined::SetHinted(const std::string& key, std::string_view value
     // Entries stay where they are until the map is emptied or replaced, which
     // moves the generation on: the hinted entry is this key's.
     auto* entry = static_cast<SerializedPairsCache::Dict::value_type*>(hint.entry);
-    if (entry->second == value) {
+    if (LocalSaveCombinedSameText(entry->second, value)) {
         hint.stamp = _stamps[hint.number];
         return;
     }

@@ -58,6 +58,12 @@ public:
         return hint.stamp != 0 && hint.generation == _generation && hint.number < _stamps.size() &&
                _stamps[hint.number] == hint.stamp;
     }
+    // Fetches the hinted entry's value bytes into the cache, for a saver
+    // about to store it again; a stale hint fetches nothing.
+    void PrefetchHinted(const SavedEntryHint& hint) const {
+        if (hint.entry == nullptr || hint.generation != _generation) return;
+        __builtin_prefetch(static_cast<const SerializedPairsCache::Dict::value_type*>(hint.entry)->second.data());
+    }
     // Hands the whole document to the engine's file writer and returns: the
     // frame never waits for the disk. The writer goes through ".tmp" (flushed),
     // copies the old file to ".bak" (a failed copy is logged and the write goes

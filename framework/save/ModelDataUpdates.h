@@ -250,13 +250,17 @@ private:
     // the walk does not wait on each.
     void Passed(std::size_t at) {
         _cursor = at + 1;
-        constexpr std::size_t Ahead = 8;
+        constexpr std::size_t Ahead = 16;
         const std::vector<Slot>& order = _body->order;
         if (at + Ahead < order.size()) {
             const Slot& later = order[at + Ahead];
             __builtin_prefetch(later.key);
             __builtin_prefetch(&later.entry->second);
         }
+        // A held text's bytes lie elsewhere again: fetched once its entry has come in.
+        constexpr std::size_t TextAhead = 8;
+        if (at + TextAhead < order.size())
+            if (const std::string* text = order[at + TextAhead].entry->second.AsText()) __builtin_prefetch(text->data());
     }
     // A held entry's value changed.
     void NoteChanged(std::size_t at) {

@@ -65,13 +65,11 @@ void SerializedPairsCache::Reserve(std::size_t pairs) {
     _pieces.reserve(pieces);
     _pieceOf.Reserve(pairs);
     // The texts of the pieces not made yet, written over once so their pages
-    // are the process's before the first save-all's frame needs them.
+    // are the process's before the first save-all's frame needs them (their
+    // room is kept as room: a piece uses only its first bytes).
     const std::size_t wanted = std::min(pieces, SparePiecesKept);
-    for (std::size_t made = _pieces.size() + _spareTexts.size(); made < wanted; ++made) {
-        auto text = std::make_shared<std::string>(SparePieceRoom, '\0');
-        text->clear();
-        _spareTexts.push_back(std::move(text));
-    }
+    for (std::size_t made = _pieces.size() + _spareTexts.size(); made < wanted; ++made)
+        _spareTexts.push_back(std::make_shared<std::string>(SparePieceRoom, '\0'));
 }
 
 std::shared_ptr<std::string> SerializedPairsCache::FreshText(std::size_t capacity) {
@@ -157,10 +155,14 @@ void SerializedPairsCache::Serialise(Piece& piece, bool first) {
         room += worst[i];
     }
     std::string& text = *piece.text;
-    text.clear();
-    if (!first) text += ',';
-    std::size_t start = text.size();
-    text.resize(start + room + Engine::JsonText::EscapeSlack);
+    // The room is grown only when the worst case outgrows it: bytes past the
+    // end are never zeroed again.
+    const auto fit = [&text](std::size_t bytes) {
+        if (text.size() < bytes) text.resize(std::max(bytes, text.capacity()));
+    };
+    std::size_t start = first ? 0 : 1;
+    fit(start + room + Engine::JsonText::EscapeSlack);
+    if (!first) text[0] = ',';
     char* to = text.data() + start;
     for (std::size_t i = 0; i < piece.count; ++i) {
         const Dict::value_type* it = piece.entries[i];
@@ -185,10 +187,10 @@ void SerializedPairsCache::Serialise(Piece& piece, bool first) {
         text += '}';
         // Room again for the pairs after it.
         start = text.size();
-        text.resize(start + room + Engine::JsonText::EscapeSlack);
+        fit(start + room + Engine::JsonText::EscapeSlack);
         to = text.data() + start;
     }
-    text.resize(static_cast<std::size_t>(to - text.data()));
+    piece.size = static_cast<std::size_t>(to - text.data());
     piece.dirty = false;
 }
 
@@ -196,12 +198,16 @@ std::size_t SerializedPairsCache::Rebuild() {
     _lastRebuilt = 0;
     std::size_t size = kHead.size() + kTail.size();
     for (std::size_t i = 0; i < _pieces.size(); ++i) {
+        // Whether a write holds a piece is read from its text's count, which
+        // lies apart from the pieces' list: fetched a few pieces ahead.
+        constexpr std::size_t Ahead = 2;
+        if (i + Ahead < _pieces.size()) __builtin_prefetch(_pieces[i + Ahead].text.get());
         Piece& piece = _pieces[i];
         if (piece.dirty) {
             Serialise(piece, i == 0);
             ++_lastRebuilt;
         }
-        size += piece.text->size();
+        size += piece.size;
     }
     _dirtyPieces = 0;
     return size;
@@ -216,7 +222,7 @@ void SerializedPairsCache::Append(const Dict& dict, std::string& out) {
     // counter) then fits the same buffer next time.
     if (out.capacity() < size) out.reserve(size + size / 16);
     out += kHead;
-    for (const Piece& piece : _pieces) out += *piece.text;
+    for (const Piece& piece : _pieces) out.append(piece.text->data(), piece.size);
     out += kTail;
 }
 
@@ -226,7 +232,7 @@ void SerializedPairsCache::AppendParts(const Dict& dict, Engine::WriteParts& par
     Rebuild();
     parts.Reserve(_pieces.size() + 2);
     parts.AddConstant(kHead);
-    for (const Piece& piece : _pieces) parts.Add(piece.text);
+    for (const Piece& piece : _pieces) parts.Add(piece.text, piece.size);
     parts.AddConstant(kTail);
 }
 

@@ -54,9 +54,12 @@ private:
         std::array<const Dict::value_type*, PairsPerPiece> entries{};
         std::size_t count = 0;
         std::uint32_t plainKeys = 0;  // bit i: entry i's key needs no escape (keys never change)
-        // The pairs joined by ",", after a "," unless it is the first piece;
-        // shared with the writes that hold it.
+        // The pairs joined by ",", after a "," unless it is the first piece,
+        // in the text's first `size` bytes; shared with the writes that hold
+        // it. The rest is room kept for the next rebuild, written over
+        // without being zeroed first.
         std::shared_ptr<std::string> text;
+        std::size_t size = 0;
         bool dirty = true;
     };
 

@@ -1,5 +1,6 @@
 #include "platform/io/WriteParts.h"
 
+#include <algorithm>
 #include <atomic>
 #include <utility>
 
@@ -23,9 +24,15 @@ void WriteParts::AddConstant(std::string_view bytes) {
 }
 
 void WriteParts::Add(Piece piece) {
-    if (!piece || piece->empty()) return;
-    _views.emplace_back(*piece);
-    _size += piece->size();
+    if (!piece) return;
+    const std::size_t bytes = piece->size();
+    Add(std::move(piece), bytes);
+}
+
+void WriteParts::Add(Piece piece, std::size_t bytes) {
+    if (!piece || bytes == 0) return;
+    _views.emplace_back(piece->data(), std::min(bytes, piece->size()));
+    _size += _views.back().size();
     _held.push_back(std::move(piece));
 }
 

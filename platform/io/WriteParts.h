@@ -24,6 +24,9 @@ public:
     void Reserve(std::size_t parts);
     void AddConstant(std::string_view bytes);
     void Add(Piece piece);
+    // The first `bytes` bytes of the piece only: an owner that keeps room
+    // after its text writes into it without zeroing it first.
+    void Add(Piece piece, std::size_t bytes);
 
     std::span<const std::string_view> Views() const { return _views; }
     std::size_t Size() const { return _size; }

@@ -1,5 +1,6 @@
 #include "spine/saving/LocalSaver.h"
 
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
@@ -78,26 +79,42 @@ void LocalSaver::StoreSlot(Brask::ModelDataUpdates& bag, std::size_t slot) {
 namespace {
 // The bag's and the store's entries lie anywhere and were last read long
 // before (every bag is gathered before any is stored): both are fetched a
-// few values ahead. A hint may be stale: a prefetch of it reads nothing.
-void FetchAhead(Brask::ModelDataUpdates& bag, std::size_t slot) {
+// few values ahead, the entries first, then (once they have come in) the
+// texts they point to. A hint may be stale: a prefetch of it reads nothing.
+constexpr std::size_t LocalSaverEntriesAhead = 12;
+constexpr std::size_t LocalSaverTextsAhead = 6;
+void LocalSaverFetchEntries(Brask::ModelDataUpdates& bag, std::size_t slot) {
     __builtin_prefetch(&bag.EntryAt(slot));
-    __builtin_prefetch(bag.HintAt(slot).entry);
+    __builtin_prefetch(&bag.EntryAt(slot).second);
+    const void* held = bag.HintAt(slot).entry;
+    if (held == nullptr) return;
+    __builtin_prefetch(held);
+    // A store entry spans two cache lines: its value is in the second. The
+    // address is only computed (a stale hint's entry may be gone).
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(held) + 64));
+}
+void LocalSaverFetchTexts(const Brask::LocalSaveCombined& store, Brask::ModelDataUpdates& bag, std::size_t slot) {
+    if (const std::string* text = bag.EntryAt(slot).second.AsText()) __builtin_prefetch(text->data());
+    store.PrefetchHinted(bag.HintAt(slot));
 }
 }  // namespace
 
 void LocalSaver::SaveChanges(Brask::ModelDataUpdates& bag) {
     // Each entry keeps where the store holds its value: a steady save-all
     // neither hashes keys nor walks the store.
-    constexpr std::size_t Ahead = 6;
     if (bag.AllChanged()) {
-        for (std::size_t slot = 0; slot < bag.SlotCount(); ++slot) {
-            if (slot + Ahead < bag.SlotCount()) FetchAhead(bag, slot + Ahead);
+        const std::size_t count = bag.SlotCount();
+        for (std::size_t slot = 0; slot < count; ++slot) {
+            if (slot + LocalSaverEntriesAhead < count) LocalSaverFetchEntries(bag, slot + LocalSaverEntriesAhead);
+            if (slot + LocalSaverTextsAhead < count) LocalSaverFetchTexts(*_localSave, bag, slot + LocalSaverTextsAhead);
             StoreSlot(bag, slot);
         }
     } else {
         const auto& changed = bag.Changed();
-        for (std::size_t i = 0; i < changed.size(); ++i) {
-            if (i + Ahead < changed.size()) FetchAhead(bag, changed[i + Ahead]);
+        const std::size_t count = changed.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + LocalSaverEntriesAhead < count) LocalSaverFetchEntries(bag, changed[i + LocalSaverEntriesAhead]);
+            if (i + LocalSaverTextsAhead < count) LocalSaverFetchTexts(*_localSave, bag, changed[i + LocalSaverTextsAhead]);
             StoreSlot(bag, changed[i]);
         }
     }

@@ -150,6 +150,35 @@ INSTANTIATE_TEST_SUITE_P(
                  false}),
     [](const ::testing::TestParamInfo<HeldCase>& info) { return std::string(info.param.name); });
 
+// Through a good hint a text of the stored one's length is compared in
+// words: a difference in any byte of it must still be stored and written.
+TEST(SavedEntryHint, ATextOfTheStoredLengthDifferingInAnyOneByteIsStoredAndWritten) {
+    Tests::ScopedDataFolder folder;
+    {
+        LocalSaveCombined store;
+        for (std::size_t size = 1; size <= 24; ++size) {
+            const std::string key = "Units" + std::to_string(size);
+            const std::string stored(size, '0');
+            SavedEntryHint hint;
+            store.SetNumberText(key, stored, hint);
+            for (std::size_t at = 0; at < size; ++at) {
+                std::string changed = stored;
+                changed[at] = '1';
+                store.SetNumberText(key, changed, hint);
+                ASSERT_EQ(Stored(store, key), changed) << "byte " << at << " of " << size;
+                ASSERT_TRUE(store.HoldsHinted(hint));
+                store.SetString(key, stored, hint);  // back, as text this time
+                ASSERT_EQ(Stored(store, key), stored) << "byte " << at << " of " << size;
+            }
+            store.SetNumberText(key, std::string(size, '9'), hint);
+        }
+        store.WriteOnDiskAndWait();
+    }
+    LocalSaveCombined reread;
+    for (std::size_t size = 1; size <= 24; ++size)
+        EXPECT_EQ(Stored(reread, "Units" + std::to_string(size)), std::string(size, '9'));
+}
+
 TEST(SavedEntryHint, AValueThatIsNotUtf8IsRefusedThroughAGoodHintToo) {
     Tests::ScopedDataFolder folder;
     LocalSaveCombined store;

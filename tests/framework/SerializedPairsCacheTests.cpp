@@ -95,6 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
                       for (int i = 0; i < 100; ++i) Set(d, c, i, "v" + std::to_string(i));
                   },
                   PiecesOf(100)},
+        // A rebuilt piece keeps its room: a shorter text must leave none of the longer one's bytes.
+        CacheCase{"EveryValueShortened", 3 * P + 5,
+                  [](Dict& d, SerializedPairsCache& c) {
+                      for (int i = 0; i < 3 * P + 5; ++i) Set(d, c, i, i % 2 == 0 ? "" : "7");
+                  },
+                  PiecesOf(3 * P + 5)},
         CacheCase{"PairsAppendedFillTheLastPieceThenANewOne", P + P / 4,
                   [](Dict& d, SerializedPairsCache&) { Fill(d, P + P / 4, 2 * P + P / 2); }, 2},
         CacheCase{"PairsAppendedAfterAFullPiece", P, [](Dict& d, SerializedPairsCache&) { Fill(d, P, P + 1); }, 1},
@@ -166,6 +172,28 @@ TEST(SerializedPairsCacheTest, APieceAWriteStillHoldsStaysAsHandedAndIsReusedOnc
     again.AppendTo(againBytes);
     EXPECT_EQ(againBytes, Plain(dict));
     EXPECT_EQ(again.Views()[2].data(), storage) << "a piece nobody else holds is rebuilt in place";
+}
+
+// A piece's text is rebuilt in the room it keeps: a write in parts gets only
+// the text's bytes, whether it shrank, grew past the room or came back.
+TEST(SerializedPairsCacheTest, APieceRebuiltInItsRoomHandsOnlyItsTextToTheWriter) {
+    Dict dict;
+    Fill(dict, 0, 3 * P);
+    SerializedPairsCache cache;
+    const std::vector<std::string> rounds = {std::string(300, 'L'), "s", "", std::string(5000, 'G'), "back"};
+    for (const std::string& value : rounds) {
+        SCOPED_TRACE(value.size());
+        for (int i = P; i < 3 * P; i += 3) Set(dict, cache, i, value);
+        Engine::WriteParts parts;
+        cache.AppendParts(dict, parts);
+        std::string bytes;
+        parts.AppendTo(bytes);
+        EXPECT_EQ(bytes, Plain(dict));
+        EXPECT_EQ(parts.Size(), bytes.size());
+        std::string joined;
+        cache.Append(dict, joined);
+        EXPECT_EQ(joined, Plain(dict));
+    }
 }
 
 // A caller keeps the piece its entry was found in: later changes go straight

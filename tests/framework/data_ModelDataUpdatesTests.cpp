@@ -302,6 +302,8 @@ TEST(ModelDataUpdatesCopies, EachSideKeepsItsValuesWhicheverChanges) {
          }, "1", 3, true},
         {"a number changed inline", [](ModelDataUpdates& u) { u.AddHeld("a", 7); }, "7", 3, false},
         {"a text changed in place", [](ModelDataUpdates& u) { u.AddText("b", "other"); }, "1", 3, false},
+        {"a text changed in place to one of its length", [](ModelDataUpdates& u) { u.AddText("b", "TEXT"); }, "1", 3,
+         false},
         {"a value replaced out of order", [](ModelDataUpdates& u) { u.Add("a", DataValue("x")); }, "x", 3, false},
         {"a key added", [](ModelDataUpdates& u) { u.Add("d", 4); }, "1", 4, false},
         {"emptied", [](ModelDataUpdates& u) { u.Clear(); }, "-", 0, false},

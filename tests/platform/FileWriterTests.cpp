@@ -177,18 +177,24 @@ TEST_F(FileWriterTest, AWriterKilledAtEveryStepLeavesACompleteFileAndIsReplaced)
 }
 
 // A document in parts reaches the file in order, and the writer lets its
-// pieces go when it is done, so their owner may change them again.
+// pieces go when it is done, so their owner may change them again. A piece
+// handed with a count of its first bytes gives only those: the room its owner
+// keeps after them never reaches the file.
 TEST_F(FileWriterTest, PartsAreWrittenInOrderAndLetGoWhenTheWriteIsDone) {
     struct Case {
         const char* name;
         int pieces;     // shared pieces, each after a constant ","
         int pieceSize;  // bytes of each piece
+        int room = -1;  // when not negative: junk bytes after each piece's text, handed with its count
     } cases[] = {
         {"no parts: an empty file", 0, 0},
         {"one piece", 1, 5},
         {"empty pieces among constants", 3, 0},
         // More pieces than one gathered write takes.
         {"a thousand pieces", 1000, 37},
+        {"pieces with room after their text", 40, 11, 300},
+        {"pieces that are all room", 4, 0, 25},
+        {"pieces handed whole by their count", 3, 9, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,8 +207,13 @@ TEST_F(FileWriterTest, PartsAreWrittenInOrderAndLetGoWhenTheWriteIsDone) {
             owned.push_back(std::make_shared<std::string>());
             for (int b = 0; b < c.pieceSize; ++b) owned.back()->push_back(static_cast<char>('a' + (i + b) % 26));
             parts.AddConstant(",");
-            parts.Add(owned.back());
             expected += "," + *owned.back();
+            if (c.room < 0) {
+                parts.Add(owned.back());
+            } else {
+                owned.back()->append(static_cast<std::size_t>(c.room), '#');
+                parts.Add(owned.back(), static_cast<std::size_t>(c.pieceSize));
+            }
         }
         if (c.pieces > 0) expected = "[" + expected;
         EXPECT_EQ(parts.Size(), expected.size());
