@@ -25,12 +25,17 @@ std::function<bool(const std::string&, int)> BattlePassModel::PaidTiersFromStore
                                                                              const BattlePassesLocalSettings* local) {
     if (store == nullptr) return {};
     return [store, local](const std::string& passId, int) {
-        const int number = local != nullptr ? local->GetNumber(passId) : 0;
-        const StoreProductName product = number == 1   ? StoreProductName::BattlePass1
-                                         : number == 2 ? StoreProductName::BattlePass2
-                                                       : StoreProductName::None;
+        const StoreProductName product = PaidTierProductOf(local != nullptr ? local->GetNumber(passId) : 0);
         return product != StoreProductName::None && store->WasNonConsumablePurchased(product);
     };
+}
+
+StoreProductName BattlePassModel::PaidTierProductOf(int number) {
+    switch (number) {
+        case 1: return StoreProductName::BattlePass1;
+        case 2: return StoreProductName::BattlePass2;
+        default: return StoreProductName::None;
+    }
 }
 
 bool BattlePassModel::CheckWasBattlePassCompleted(const std::string& guid) const {

@@ -32,6 +32,9 @@ public:
     // later passes have no product. None without a store.
     static std::function<bool(const std::string& passId, int tier)> PaidTiersFromStore(
         const IStorePurchases* store, const BattlePassesLocalSettings* local);
+    // The product of the battle pass of that local number (from 1); None past the second.
+    static StoreProductName PaidTierProductOf(int number);
+    StoreProductName PaidTierProduct() const override { return PaidTierProductOf(CurrentNumber()); }
 
     // The running battle pass, or none before the first one.
     const std::optional<BattlePass>& CurrentBattlePass() const { return CurrentPass(); }

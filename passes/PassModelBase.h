@@ -17,6 +17,7 @@
 #include "passes/PassModelData.h"
 #include "platform/core/Event.h"
 #include "shop/StoreProductCategory.h"
+#include "shop/StoreProductName.h"
 #include "spine/models/ModelBase.h"
 
 namespace Tundralis {
@@ -80,6 +81,8 @@ public:
     bool HasClaimableStage() const;
     // The running pass's paid tiers are bought.
     bool IsPaidTierBought() const;
+    // The store product that opens the running pass's paid tiers; None without a pass or a product.
+    virtual StoreProductName PaidTierProduct() const { return StoreProductName::None; }
     // Grants the stage's rewards; false (nothing granted) when it cannot be claimed.
     bool TryClaimStage(int tier, int stage);
 

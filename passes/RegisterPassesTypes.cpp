@@ -36,6 +36,7 @@
 #include "passes/ui/BattlePassWindowViewModel.h"
 #include "platform/core/TypeRegistry.h"
 #include "player/character/CharacterSettings.h"
+#include "shop/IStoreBuyer.h"
 #include "shop/IStorePurchases.h"
 #include "spine/models/FindModel.h"
 #include "sdk/statistics/StatisticsModel.h"
@@ -113,8 +114,9 @@ CreatedModel CreateBattlePassModel(PersistentModelsHolder& holder, IGameStatesSw
         auto* flights = holder.Get<UI::FlyingResourcesFacadeModel>(true);
         const ItemsSettings* items = preview.items;
         model->SetRewardsPresenter(UI::PassesRewardsWindows::BattlePass(ui, flights, items));
-        model->SetWindowOpener([battlePass, ui, time, inventory, preview] {
-            auto viewModel = std::make_shared<UI::BattlePassWindowViewModel>(*battlePass, ui, time, inventory, preview);
+        IStoreBuyer* store = FindModel<IStoreBuyer>(holder);
+        model->SetWindowOpener([battlePass, ui, time, inventory, preview, store] {
+            auto viewModel = std::make_shared<UI::BattlePassWindowViewModel>(*battlePass, ui, time, inventory, preview, store);
             ui->ShowWindow<UI::BattlePassWindow>(Brask::UICore::ShowInHierarchyStrategy::OnTop,
                                                  [viewModel](UI::BattlePassWindow* window) { window->Init(viewModel); });
         });
@@ -144,8 +146,9 @@ CreatedModel CreateScavengePassModel(PersistentModelsHolder& holder, IGameStates
         auto* flights = holder.Get<UI::FlyingResourcesFacadeModel>(true);
         const ItemsSettings* items = settings->Local().Items<ItemsSettings>();
         model->SetRewardsPresenter(UI::PassesRewardsWindows::ScavengePass(ui, flights, items));
-        model->SetWindowOpener([scavengePass, ui, time, inventory] {
-            auto viewModel = std::make_shared<UI::ScavengePassWindowViewModel>(*scavengePass, ui, time, inventory);
+        IStoreBuyer* store = FindModel<IStoreBuyer>(holder);
+        model->SetWindowOpener([scavengePass, ui, time, inventory, store] {
+            auto viewModel = std::make_shared<UI::ScavengePassWindowViewModel>(*scavengePass, ui, time, inventory, store);
             ui->ShowWindow<UI::ScavengePassWindow>(Brask::UICore::ShowInHierarchyStrategy::OnTop,
                                                    [viewModel](UI::ScavengePassWindow* window) { window->Init(viewModel); });
         });

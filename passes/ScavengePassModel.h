@@ -30,6 +30,10 @@ public:
     // paid tiers of every scavenge pass. None without a store.
     static std::function<bool(const std::string& passId, int tier)> PaidTiersFromStore(const IStorePurchases* store);
 
+    StoreProductName PaidTierProduct() const override {
+        return CurrentPass() ? StoreProductName::ScavengePass : StoreProductName::None;
+    }
+
     const std::optional<BattlePass>& CurrentScavengePass() const { return CurrentPass(); }
     // The running pass's number in the local list, from 1; 0 without one.
     int CurrentNumber() const override;

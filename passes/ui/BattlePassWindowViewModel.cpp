@@ -12,8 +12,8 @@ namespace Tundralis::UI {
 
 BattlePassWindowViewModel::BattlePassWindowViewModel(BattlePassModel& battlePass, Brask::UICore::UIModel* uiModel,
                                                      TimeModel* timeModel, InventoryModel* inventoryModel,
-                                                     PreviewSources preview)
-    : PassWindowViewModelBase(battlePass, timeModel, inventoryModel, Name),
+                                                     PreviewSources preview, IStoreBuyer* store)
+    : PassWindowViewModelBase(battlePass, timeModel, inventoryModel, Name, store),
       _battlePass(battlePass),
       _uiModel(uiModel),
       _preview(preview) {
@@ -21,8 +21,9 @@ BattlePassWindowViewModel::BattlePassWindowViewModel(BattlePassModel& battlePass
 }
 
 BattlePassWindowViewModel::BattlePassWindowViewModel(BattlePassModel& battlePass, Brask::UICore::UIModel* uiModel,
-                                                     TimeModel* timeModel, InventoryModel* inventoryModel)
-    : BattlePassWindowViewModel(battlePass, uiModel, timeModel, inventoryModel, PreviewSources()) {}
+                                                     TimeModel* timeModel, InventoryModel* inventoryModel,
+                                                     IStoreBuyer* store)
+    : BattlePassWindowViewModel(battlePass, uiModel, timeModel, inventoryModel, PreviewSources(), store) {}
 
 BattlePassWindowViewModel::~BattlePassWindowViewModel() { BattlePassWindowViewModel::Dispose(); }
 

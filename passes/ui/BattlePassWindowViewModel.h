@@ -33,11 +33,12 @@ public:
         const Gameplay::CharacterSettings* character = nullptr;
     };
 
+    // store: sells the paid tiers; null, nothing for sale.
     BattlePassWindowViewModel(BattlePassModel& battlePass, Brask::UICore::UIModel* uiModel, TimeModel* timeModel,
-                              InventoryModel* inventoryModel, PreviewSources preview);
+                              InventoryModel* inventoryModel, PreviewSources preview, IStoreBuyer* store = nullptr);
     // Without a preview.
     BattlePassWindowViewModel(BattlePassModel& battlePass, Brask::UICore::UIModel* uiModel, TimeModel* timeModel,
-                              InventoryModel* inventoryModel);
+                              InventoryModel* inventoryModel, IStoreBuyer* store = nullptr);
     ~BattlePassWindowViewModel() override;
 
     std::shared_ptr<ICharacterViewModel> PreviewCharacter() const override { return _previewCharacter; }

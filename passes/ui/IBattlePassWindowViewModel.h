@@ -25,6 +25,12 @@ public:
     virtual Brask::Reactive::IReactiveProperty<bool>& IsClaimAvailable() = 0;
     // The survivor in the running pass's skin set; null without a pass or a set for it.
     virtual std::shared_ptr<ICharacterViewModel> PreviewCharacter() const = 0;
+    // The running pass's paid tiers are for sale (a product, a store, not bought yet).
+    virtual Brask::Reactive::IReactiveProperty<bool>& IsBuyAvailable() = 0;
+    // The store's price of the paid tiers; empty while they are not for sale.
+    virtual Brask::Reactive::IReactiveProperty<std::string>& PriceText() = 0;
+    // Buys the paid tiers; the store's purchase opens them.
+    virtual void Buy() = 0;
     // Claims the first reached, unclaimed stage, the free tier's before the paid ones'.
     virtual void Claim() = 0;
     virtual void Close() = 0;

@@ -23,6 +23,8 @@ void PassWindow::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_tokens", _tokens);
     fields.Reference("_stages", _stages);
     fields.Reference("_claimButton", _claimButton);
+    fields.Reference("_buyButton", _buyButton);
+    fields.Reference("_price", _price);
     fields.Reference("_closeButton", _closeButton);
     fields.Reference("_backgroundButton", _backgroundButton);
     if (fields.Has("_characterView")) fields.Reference("_characterView", _characterView);
@@ -47,6 +49,10 @@ void PassWindow::Init(std::shared_ptr<IBattlePassWindowViewModel> viewModel) {
     Subscribe(&_viewModel->IsClaimAvailable(), this, [this](const bool& available) {
         if (auto* button = _claimButton.Get()) button->GetGameObject()->SetActive(available);
     });
+    Subscribe(&_viewModel->IsBuyAvailable(), this, [this](const bool& available) {
+        if (auto* button = _buyButton.Get()) button->GetGameObject()->SetActive(available);
+    });
+    Subscribe(&_viewModel->PriceText(), this, [this](const std::string& text) { PassWindowText(_price.Get(), text); });
     if (CharacterView* preview = _characterView.Get())
         if (std::shared_ptr<ICharacterViewModel> character = _viewModel->PreviewCharacter())
             preview->Init(std::move(character), *this);
@@ -71,6 +77,7 @@ void PassWindow::OnEnable() {
     Window::OnEnable();
     Unbind();
     Bind(_claimButton.Get(), &IBattlePassWindowViewModel::Claim);
+    Bind(_buyButton.Get(), &IBattlePassWindowViewModel::Buy);
     Bind(_closeButton.Get(), &IBattlePassWindowViewModel::Close);
     Bind(_backgroundButton.Get(), &IBattlePassWindowViewModel::Close);
 }

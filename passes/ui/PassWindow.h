@@ -46,6 +46,8 @@ private:
     Engine::Ref<Engine::Text> _tokens;
     Engine::Ref<Engine::Text> _stages;
     Engine::Ref<Brask::UICore::UIButton> _claimButton;
+    Engine::Ref<Brask::UICore::UIButton> _buyButton;
+    Engine::Ref<Engine::Text> _price;
     Engine::Ref<Brask::UICore::UIButton> _closeButton;
     Engine::Ref<Brask::UICore::UIButton> _backgroundButton;
     Engine::Ref<CharacterView> _characterView;

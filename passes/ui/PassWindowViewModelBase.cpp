@@ -6,13 +6,14 @@
 #include "items/inventory/InventoryModel.h"
 #include "passes/BattlePassSettings.h"
 #include "passes/PassModelBase.h"
+#include "shop/IStoreBuyer.h"
 #include "spine/time/TimeModel.h"
 
 namespace Tundralis::UI {
 
 PassWindowViewModelBase::PassWindowViewModelBase(PassModelBase& pass, TimeModel* timeModel,
-                                                 InventoryModel* inventoryModel, std::string name)
-    : _pass(pass), _name(std::move(name)) {
+                                                 InventoryModel* inventoryModel, std::string name, IStoreBuyer* store)
+    : _pass(pass), _name(std::move(name)), _store(store) {
     _passSubscription = Engine::Subscription(_pass.PassChanged, [this] { Refresh(); });
     _claimSubscription = Engine::Subscription(_pass.StageClaimed, [this](int, int) { Refresh(); });
     _boughtSubscription = Engine::Subscription(_pass.PaidTierBought, [this] { Refresh(); });
@@ -52,6 +53,13 @@ void PassWindowViewModelBase::Claim() {
     if (stage >= 0) _pass.TryClaimStage(tier, stage);
 }
 
+void PassWindowViewModelBase::Buy() {
+    const StoreProductName product = _pass.PaidTierProduct();
+    if (_store == nullptr || product == StoreProductName::None || _pass.IsPaidTierBought()) return;
+    // The purchase's event refreshes the window; the answer may come after it is gone.
+    _store->BuyProduct(product, [](bool) {});
+}
+
 void PassWindowViewModelBase::Refresh() {
     const int number = _pass.CurrentNumber();
     _titleText.SetValue(number > 0 ? _name + " " + std::to_string(number) : _name);
@@ -63,6 +71,10 @@ void PassWindowViewModelBase::Refresh() {
     _tokensText.SetValue(next >= 0 ? std::to_string(tokens) + "/" + std::to_string(next) : std::to_string(tokens));
     _stagesText.SetValue(std::to_string(reached) + "/" + std::to_string(total));
     _isClaimAvailable.SetValue(NextClaimableStage().second >= 0);
+    const StoreProductName product = _pass.PaidTierProduct();
+    const bool forSale = _store != nullptr && product != StoreProductName::None && !_pass.IsPaidTierBought();
+    _isBuyAvailable.SetValue(forSale);
+    _priceText.SetValue(forSale ? _store->GetPrice(product) : std::string());
     RefreshTimeLeft();
     if (_constructed) OnRefreshed();
 }

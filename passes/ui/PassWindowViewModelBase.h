@@ -10,6 +10,7 @@
 
 namespace Tundralis {
 class InventoryModel;
+class IStoreBuyer;
 class PassModelBase;
 class TimeModel;
 }  // namespace Tundralis
@@ -29,13 +30,17 @@ public:
     Brask::Reactive::IReactiveProperty<std::string>& TokensText() override { return _tokensText; }
     Brask::Reactive::IReactiveProperty<std::string>& StagesText() override { return _stagesText; }
     Brask::Reactive::IReactiveProperty<bool>& IsClaimAvailable() override { return _isClaimAvailable; }
+    Brask::Reactive::IReactiveProperty<bool>& IsBuyAvailable() override { return _isBuyAvailable; }
+    Brask::Reactive::IReactiveProperty<std::string>& PriceText() override { return _priceText; }
+    void Buy() override;
     std::shared_ptr<ICharacterViewModel> PreviewCharacter() const override { return nullptr; }
     void Claim() override;
     void Dispose() override;
 
 protected:
-    // name: the pass's name in the title ("Battle Pass").
-    PassWindowViewModelBase(PassModelBase& pass, TimeModel* timeModel, InventoryModel* inventoryModel, std::string name);
+    // name: the pass's name in the title ("Battle Pass"); store: null, nothing for sale.
+    PassWindowViewModelBase(PassModelBase& pass, TimeModel* timeModel, InventoryModel* inventoryModel, std::string name,
+                            IStoreBuyer* store);
 
     // After every refresh of the texts (not during construction).
     virtual void OnRefreshed() {}
@@ -54,6 +59,9 @@ private:
     Brask::Reactive::ReactiveProperty<std::string> _tokensText;
     Brask::Reactive::ReactiveProperty<std::string> _stagesText;
     Brask::Reactive::ReactiveProperty<bool> _isClaimAvailable;
+    Brask::Reactive::ReactiveProperty<bool> _isBuyAvailable;
+    Brask::Reactive::ReactiveProperty<std::string> _priceText;
+    IStoreBuyer* _store;
     Engine::Subscription _passSubscription;
     Engine::Subscription _claimSubscription;
     Engine::Subscription _boughtSubscription;

@@ -8,8 +8,8 @@ namespace Tundralis::UI {
 
 ScavengePassWindowViewModel::ScavengePassWindowViewModel(ScavengePassModel& scavengePass,
                                                          Brask::UICore::UIModel* uiModel, TimeModel* timeModel,
-                                                         InventoryModel* inventoryModel)
-    : PassWindowViewModelBase(scavengePass, timeModel, inventoryModel, Name), _uiModel(uiModel) {}
+                                                         InventoryModel* inventoryModel, IStoreBuyer* store)
+    : PassWindowViewModelBase(scavengePass, timeModel, inventoryModel, Name, store), _uiModel(uiModel) {}
 
 ScavengePassWindowViewModel::~ScavengePassWindowViewModel() = default;
 

@@ -17,8 +17,9 @@ class ScavengePassWindowViewModel final : public PassWindowViewModelBase {
 public:
     static constexpr const char* Name = "Scavenge Pass";
 
+    // store: sells the paid tiers; null, nothing for sale.
     ScavengePassWindowViewModel(ScavengePassModel& scavengePass, Brask::UICore::UIModel* uiModel, TimeModel* timeModel,
-                                InventoryModel* inventoryModel);
+                                InventoryModel* inventoryModel, IStoreBuyer* store = nullptr);
     ~ScavengePassWindowViewModel() override;
 
     void Close() override;

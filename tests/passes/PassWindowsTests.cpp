@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "platform/ui/RegisterPlatformUiInputTypes.h"
 #include "platform/ui/Text.h"
 #include "sdk/statistics/StatisticsModel.h"
+#include "shop/IStoreBuyer.h"
 #include "spine/scenes/ScenesModel.h"
 #include "tests/passes/PassesTestSupport.h"
 #include "tests/support/ShippedContent.h"
@@ -41,6 +43,14 @@ using Tundralis::DailyMissionType;
 using Tundralis::ItemId;
 
 const char* const Gate = "gate";
+
+// A store that prices everything alike and notes what it was asked to sell.
+class WindowsStore final : public Tundralis::IStoreBuyer {
+public:
+    void BuyProduct(Tundralis::StoreProductName product, std::function<void(bool)>) override { asked.push_back(product); }
+    std::string GetPrice(Tundralis::StoreProductName) const override { return "$4.99"; }
+    std::vector<Tundralis::StoreProductName> asked;
+};
 
 const char* const WindowsPassTable = R"({"durationDays": 3,
     "rewards": {"items": [{"id": 1, "itemId": "Gems", "amount": 5}]},
@@ -153,9 +163,18 @@ TEST_F(PassWindowsTest, TheScavengePassWindowFollowsItsPassAndClosesItselfAlone)
     auto* battle = Show<Tundralis::UI::BattlePassWindow>(
         std::make_shared<Tundralis::UI::BattlePassWindowViewModel>(*battlePass, ui, &time, inventory.get()));
     ASSERT_NE(battle, nullptr);
+    // Outlives the pooled window, which keeps its view model until the world goes.
+    static WindowsStore store;
+    store.asked.clear();
     auto* window = Show<Tundralis::UI::ScavengePassWindow>(
-        std::make_shared<Tundralis::UI::ScavengePassWindowViewModel>(*scavengePass, ui, &time, inventory.get()));
+        std::make_shared<Tundralis::UI::ScavengePassWindowViewModel>(*scavengePass, ui, &time, inventory.get(), &store));
     ASSERT_NE(window, nullptr);
+    // The battle pass window was opened without a store: nothing for sale there.
+    EXPECT_FALSE(Shown(battle, "Panel/Buy"));
+    ASSERT_TRUE(Shown(window, "Panel/Buy"));
+    EXPECT_EQ(TextOf(window, "Panel/Buy/Price"), "$4.99");
+    Click(window, "Panel/Buy");
+    EXPECT_EQ(store.asked, std::vector<Tundralis::StoreProductName>{Tundralis::StoreProductName::ScavengePass});
     // Two kinds of window: the stack tells them apart.
     EXPECT_NE(static_cast<Brask::UICore::Window*>(window), static_cast<Brask::UICore::Window*>(battle));
     EXPECT_EQ(ui->GetWindow<Tundralis::UI::BattlePassWindow>(), battle);

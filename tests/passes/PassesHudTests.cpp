@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,7 +13,9 @@
 #include "passes/ui/BattlePassViewModel.h"
 #include "passes/ui/BattlePassWindowViewModel.h"
 #include "passes/ui/BattlePassesCompactViewModel.h"
+#include "passes/ui/ScavengePassWindowViewModel.h"
 #include "passes/ui/ScavengePassViewModel.h"
+#include "shop/IStoreBuyer.h"
 #include "shop/IStorePurchases.h"
 #include "tests/passes/PassesTestSupport.h"
 #include "tests/support/ModelsByType.h"
@@ -34,9 +37,19 @@ const char* const HudPassTable = R"({"durationDays": 3,
     "tiers": [{"tier": "TierOne", "stages": [{"rewards": [1]}, {"rewards": [1]}]},
               {"tier": "TierTwo", "stages": [{"rewards": [2]}, {"rewards": [2]}]}]})";
 
-// The store's purchase records as the passes read them.
-class Purchases final : public Tundralis::IStorePurchases {
+// The store as the passes read it and the windows buy from it: a purchase asked for is only noted; the
+// test records and announces it with Buy.
+class Purchases final : public Tundralis::IStorePurchases, public Tundralis::IStoreBuyer {
 public:
+    void BuyProduct(StoreProductName product, std::function<void(bool)> completed) override {
+        asked.push_back(product);
+        completed(true);
+    }
+    std::string GetPrice(StoreProductName product) const override {
+        return product == StoreProductName::ScavengePass ? "$4.99" : "$9.99";
+    }
+    std::vector<StoreProductName> asked;
+
     bool WasNonConsumablePurchased(StoreProductName product) const override { return bought.count(product) > 0; }
     Engine::Event<StoreProductCategory>& PurchaseCompleted() override { return completed; }
     void Buy(StoreProductName product, StoreProductCategory category = StoreProductCategory::BattlePass) {
@@ -260,6 +273,59 @@ TEST_F(PassesHudTest, TheWindowClaimsTheFreeStageFirstThenTheBoughtTier) {
     EXPECT_EQ(inventory->GetAmount(ItemId::Wood), 3);
     EXPECT_EQ(inventory->GetAmount(ItemId::Gems), 5);
     EXPECT_FALSE(window.IsClaimAvailable().Value());
+    window.Dispose();
+}
+
+// The window sells the running pass's paid tiers until they are bought; the purchase opens them.
+TEST_F(PassesHudTest, TheWindowSellsEachPassesPaidTierUntilItIsBought) {
+    MakeBattlePass();
+    Tundralis::UI::BattlePassWindowViewModel window(*battlePass, nullptr, &time, inventory.get(), &store);
+    EXPECT_FALSE(window.IsBuyAvailable().Value());  // no pass runs yet
+    window.Buy();
+    EXPECT_TRUE(store.asked.empty());
+
+    story.Reach(Gate);
+    ASSERT_TRUE(window.IsBuyAvailable().Value());
+    EXPECT_EQ(window.PriceText().Value(), "$9.99");
+    window.Buy();
+    ASSERT_EQ(store.asked, std::vector<StoreProductName>{StoreProductName::BattlePass1});
+    // The store records it and announces the purchase.
+    store.Buy(StoreProductName::BattlePass1);
+    EXPECT_FALSE(window.IsBuyAvailable().Value());
+    EXPECT_EQ(window.PriceText().Value(), "");
+    window.Buy();
+    EXPECT_EQ(store.asked.size(), 1u);
+
+    NextPass();
+    ASSERT_TRUE(window.IsBuyAvailable().Value());
+    window.Buy();
+    EXPECT_EQ(store.asked.back(), StoreProductName::BattlePass2);
+    // The third pass has no product: nothing for sale.
+    NextPass();
+    EXPECT_FALSE(window.IsBuyAvailable().Value());
+    window.Buy();
+    EXPECT_EQ(store.asked.size(), 2u);
+
+    Tundralis::UI::BattlePassWindowViewModel storeless(*battlePass, nullptr, &time, inventory.get());
+    NextPass();  // the list wraps to the first, bought
+    EXPECT_FALSE(storeless.IsBuyAvailable().Value());
+    EXPECT_FALSE(window.IsBuyAvailable().Value());
+    window.Dispose();
+    storeless.Dispose();
+}
+
+TEST_F(PassesHudTest, TheScavengePassWindowSellsOneProductForEveryPass) {
+    MakeScavengePass();
+    Tundralis::UI::ScavengePassWindowViewModel window(*scavengePass, nullptr, &time, inventory.get(), &store);
+    story.Reach(Gate);
+    ASSERT_TRUE(window.IsBuyAvailable().Value());
+    EXPECT_EQ(window.PriceText().Value(), "$4.99");
+    window.Buy();
+    EXPECT_EQ(store.asked, std::vector<StoreProductName>{StoreProductName::ScavengePass});
+    store.Buy(StoreProductName::ScavengePass);
+    EXPECT_FALSE(window.IsBuyAvailable().Value());
+    NextPass();
+    EXPECT_FALSE(window.IsBuyAvailable().Value());
     window.Dispose();
 }
 
