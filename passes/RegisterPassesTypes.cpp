@@ -27,6 +27,7 @@
 #include "passes/ui/BattlePassWindow.h"
 #include "passes/ui/BattlePassesCompactView.h"
 #include "passes/ui/DailyMissionRowView.h"
+#include "passes/ui/PassStageRowView.h"
 #include "passes/ui/PassesRewardsWindows.h"
 #include "passes/ui/DailyMissionsView.h"
 #include "passes/ui/DailyMissionsWindow.h"
@@ -209,6 +210,7 @@ void RegisterPassesTypes(Engine::TypeRegistry& types) {
     types.Register<UI::ScavengePassWindow>(UI::ScavengePassWindow::kTypeName);
     types.Register<UI::DailyMissionsWindow>(UI::DailyMissionsWindow::kTypeName);
     types.Register<UI::DailyMissionRowView>(UI::DailyMissionRowView::kTypeName);
+    types.Register<UI::PassStageRowView>(UI::PassStageRowView::kTypeName);
     RegisterPersistentModelStep(PersistentModelStep::Routine("DailyMissionsModel", CreateDailyMissionsModel));
     RegisterPersistentModelStep(PersistentModelStep::Routine("BattlePassModel", CreateBattlePassModel));
     RegisterPersistentModelStep(PersistentModelStep::Routine("ScavengePassModel", CreateScavengePassModel));

@@ -4,11 +4,13 @@
 #include <string>
 
 #include "framework/IDisposable.h"
+#include "framework/reactive/IReactiveListProperty.h"
 #include "framework/reactive/IReactiveProperty.h"
 
 namespace Tundralis::UI {
 
 class ICharacterViewModel;
+class IPassStageRowViewModel;
 
 // What the battle pass window shows of the running pass and what its buttons do.
 class IBattlePassWindowViewModel : public Brask::IDisposable {
@@ -21,6 +23,8 @@ public:
     virtual Brask::Reactive::IReactiveProperty<std::string>& TokensText() = 0;
     // Stages reached over all stages ("3/30").
     virtual Brask::Reactive::IReactiveProperty<std::string>& StagesText() = 0;
+    // One row per stage of the pass's table, in order.
+    virtual Brask::Reactive::IReactiveListProperty<std::shared_ptr<IPassStageRowViewModel>>& Stages() = 0;
     // A reached stage of a tier open to the player waits to be claimed.
     virtual Brask::Reactive::IReactiveProperty<bool>& IsClaimAvailable() = 0;
     // The survivor in the running pass's skin set; null without a pass or a set for it.

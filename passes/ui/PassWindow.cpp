@@ -3,6 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "crafting/views/ViewBindings.h"
+#include "framework/reactive/IReactivePropertyObserver.h"
+#include "passes/ui/IPassStageRowViewModel.h"
+#include "passes/ui/PassStageRowView.h"
 #include "platform/core/FieldReader.h"
 #include "platform/ui/RectTransform.h"
 
@@ -29,7 +33,61 @@ void PassWindow::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_backgroundButton", _backgroundButton);
     if (fields.Has("_characterView")) fields.Reference("_characterView", _characterView);
     fields.Reference("_rewardsTarget", _rewardsTarget);
+    fields.Reference("_stagesHolder", _stagesHolder);
+    _stageTemplate = fields.TemplateRef("_stageTemplate");
 }
+
+void PassWindow::DrawStages() {
+    if (_viewModel == nullptr) return;
+    const auto& stages = _viewModel->Stages();
+    const size_t count = static_cast<size_t>(stages.Count());
+    ViewBindings::Grow(_stageRows, count, _stageTemplate, _stagesHolder.Get(), MissingStageView);
+    for (size_t i = 0; i < _stageRows.size(); ++i) {
+        PassStageRowView* row = _stageRows[i].Get();
+        if (row == nullptr) continue;
+        if (i >= count) {
+            row->GetGameObject()->SetActive(false);
+            continue;
+        }
+        row->Init(stages[static_cast<int>(i)], *this);
+        row->GetGameObject()->SetActive(true);
+    }
+}
+
+// ---- a stage's row ----
+
+void PassStageRowView::ReadFields(Engine::FieldReader& fields) {
+    fields.Reference("_stage", _stage);
+    fields.Reference("_requirement", _requirement);
+    fields.Reference("_reachedMark", _reachedMark);
+    fields.Reference("_claimButton", _claimButton);
+    fields.Reference("_claimedMark", _claimedMark);
+}
+
+void PassStageRowView::Init(std::shared_ptr<IPassStageRowViewModel> viewModel,
+                            Brask::Reactive::IReactivePropertyObserver& observer) {
+    // The same row again keeps its bindings.
+    if (viewModel != nullptr && viewModel == _viewModel) return;
+    observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
+    if (_viewModel == nullptr) return;
+    observer.Subscribe(&_viewModel->StageText(), this,
+                       [this](const std::string& text) { ViewBindings::SetText(_stage.Get(), text); });
+    observer.Subscribe(&_viewModel->RequirementText(), this,
+                       [this](const std::string& text) { ViewBindings::SetText(_requirement.Get(), text); });
+    observer.Subscribe(&_viewModel->IsReached(), this,
+                       [this](const bool& reached) { ViewBindings::SetActive(_reachedMark.Get(), reached); });
+    observer.Subscribe(&_viewModel->IsClaimAvailable(), this,
+                       [this](const bool& available) { ViewBindings::SetActive(_claimButton.Get(), available); });
+    observer.Subscribe(&_viewModel->IsClaimed(), this,
+                       [this](const bool& claimed) { ViewBindings::SetActive(_claimedMark.Get(), claimed); });
+}
+
+void PassStageRowView::HandleClaimClick() {
+    if (_viewModel != nullptr) _viewModel->Claim();
+}
+
+void PassStageRowView::OnEnable() { ViewBindings::Listen(_claimButton, this, &PassStageRowView::HandleClaimClick, true); }
+void PassStageRowView::OnDisable() { ViewBindings::Listen(_claimButton, this, &PassStageRowView::HandleClaimClick, false); }
 
 Engine::RectTransform* PassWindow::GetDestination(ItemId) {
     if (Engine::RectTransform* target = _rewardsTarget.Get()) return target;
@@ -53,6 +111,8 @@ void PassWindow::Init(std::shared_ptr<IBattlePassWindowViewModel> viewModel) {
         if (auto* button = _buyButton.Get()) button->GetGameObject()->SetActive(available);
     });
     Subscribe(&_viewModel->PriceText(), this, [this](const std::string& text) { PassWindowText(_price.Get(), text); });
+    Subscribe(&_viewModel->Stages(), this,
+              [this](const Brask::Reactive::IReactiveListProperty<std::shared_ptr<IPassStageRowViewModel>>&) { DrawStages(); });
     if (CharacterView* preview = _characterView.Get())
         if (std::shared_ptr<ICharacterViewModel> character = _viewModel->PreviewCharacter())
             preview->Init(std::move(character), *this);

@@ -15,7 +15,13 @@
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
+namespace Engine {
+class Template;
+}
+
 namespace Tundralis::UI {
+
+class PassStageRowView;
 
 // What a pass's window shows: the running pass's title, time left, tokens and
 // stages, a claim button while a stage of an open tier waits, and close; a
@@ -31,6 +37,8 @@ public:
 
     void Init(std::shared_ptr<IBattlePassWindowViewModel> viewModel);
     IBattlePassWindowViewModel* ViewModel() const { return _viewModel.get(); }
+    const std::vector<Engine::Ref<PassStageRowView>>& StageRows() const { return _stageRows; }
+    static constexpr const char* MissingStageView = "PassWindow: the stage template has no PassStageRowView";
     Engine::RectTransform* GetDestination(ItemId id) override;
 
 protected:
@@ -40,6 +48,7 @@ protected:
 private:
     void Bind(Brask::UICore::UIButton* button, void (IBattlePassWindowViewModel::*handler)());
     void Unbind();
+    void DrawStages();
 
     Engine::Ref<Engine::Text> _title;
     Engine::Ref<Engine::Text> _timeLeft;
@@ -52,6 +61,9 @@ private:
     Engine::Ref<Brask::UICore::UIButton> _backgroundButton;
     Engine::Ref<CharacterView> _characterView;
     Engine::Ref<Engine::RectTransform> _rewardsTarget;
+    Engine::Ref<Engine::RectTransform> _stagesHolder;
+    const Engine::Template* _stageTemplate = nullptr;
+    std::vector<Engine::Ref<PassStageRowView>> _stageRows;
     std::shared_ptr<IBattlePassWindowViewModel> _viewModel;
     std::vector<std::pair<Engine::Ref<Brask::UICore::UIButton>, Brask::UICore::UIButtonEvent::Action>> _bound;
 };

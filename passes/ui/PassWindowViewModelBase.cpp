@@ -6,6 +6,7 @@
 #include "items/inventory/InventoryModel.h"
 #include "passes/BattlePassSettings.h"
 #include "passes/PassModelBase.h"
+#include "passes/ui/PassStageRowViewModel.h"
 #include "shop/IStoreBuyer.h"
 #include "spine/time/TimeModel.h"
 
@@ -70,6 +71,13 @@ void PassWindowViewModelBase::Refresh() {
     const int next = settings != nullptr ? settings->TokensToReachStage(reached) : -1;
     _tokensText.SetValue(next >= 0 ? std::to_string(tokens) + "/" + std::to_string(next) : std::to_string(tokens));
     _stagesText.SetValue(std::to_string(reached) + "/" + std::to_string(total));
+    // The rows are made once per table; each refresh updates them in place.
+    if (_stages.Count() != total) {
+        _stages.Clear();
+        for (int stage = 0; stage < total; ++stage) _stages.Add(std::make_shared<PassStageRowViewModel>(_pass, stage));
+    } else {
+        for (int stage = 0; stage < total; ++stage) static_cast<PassStageRowViewModel&>(*_stages[stage]).Refresh();
+    }
     _isClaimAvailable.SetValue(NextClaimableStage().second >= 0);
     const StoreProductName product = _pass.PaidTierProduct();
     const bool forSale = _store != nullptr && product != StoreProductName::None && !_pass.IsPaidTierBought();

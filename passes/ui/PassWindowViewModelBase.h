@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/reactive/ReactiveListProperty.h"
 #include "framework/reactive/ReactiveProperty.h"
 #include "passes/ui/IBattlePassWindowViewModel.h"
 #include "platform/core/Event.h"
@@ -30,6 +31,7 @@ public:
     Brask::Reactive::IReactiveProperty<std::string>& TokensText() override { return _tokensText; }
     Brask::Reactive::IReactiveProperty<std::string>& StagesText() override { return _stagesText; }
     Brask::Reactive::IReactiveProperty<bool>& IsClaimAvailable() override { return _isClaimAvailable; }
+    Brask::Reactive::IReactiveListProperty<std::shared_ptr<IPassStageRowViewModel>>& Stages() override { return _stages; }
     Brask::Reactive::IReactiveProperty<bool>& IsBuyAvailable() override { return _isBuyAvailable; }
     Brask::Reactive::IReactiveProperty<std::string>& PriceText() override { return _priceText; }
     void Buy() override;
@@ -59,6 +61,7 @@ private:
     Brask::Reactive::ReactiveProperty<std::string> _tokensText;
     Brask::Reactive::ReactiveProperty<std::string> _stagesText;
     Brask::Reactive::ReactiveProperty<bool> _isClaimAvailable;
+    Brask::Reactive::ReactiveListProperty<std::shared_ptr<IPassStageRowViewModel>> _stages;
     Brask::Reactive::ReactiveProperty<bool> _isBuyAvailable;
     Brask::Reactive::ReactiveProperty<std::string> _priceText;
     IStoreBuyer* _store;

@@ -45,6 +45,7 @@ class BattlePassWindowTest : public PassesTests::PassesFixture, public FacadeTes
 protected:
     BattlePassWindowTest()
         : FacadeWorld(BattlePassWindowTemplates()), table(PassesTests::ReadPass(WindowPassTable)) {
+        FacadeWorld::host.WriteContent("templates/PassStageRowView.json", Tests::ShippedText("templates/PassStageRowView.json"));
         local.SetBattlePasses({"first", "second"});
         battlePass = std::make_unique<BattlePassModel>(Collaborators(table, {"first", "second"}, Gate), &local);
         battlePass->LoadSync();

@@ -21,6 +21,7 @@
 #include "passes/ui/BattlePassWindow.h"
 #include "passes/ui/BattlePassWindowViewModel.h"
 #include "passes/ui/DailyMissionRowView.h"
+#include "passes/ui/PassStageRowView.h"
 #include "passes/ui/DailyMissionsWindow.h"
 #include "passes/ui/DailyMissionsWindowViewModel.h"
 #include "passes/ui/ScavengePassWindow.h"
@@ -83,7 +84,7 @@ std::vector<std::pair<std::string, std::string>> PassWindowsTemplates() {
 class PassWindowsTest : public PassesTests::PassesFixture, public FacadeTests::FacadeWorld {
 protected:
     PassWindowsTest() : FacadeWorld(PassWindowsTemplates()), table(PassesTests::ReadPass(WindowsPassTable)) {
-        for (const char* name : {"DailyMissionRowView", "InventoryItemView"})
+        for (const char* name : {"DailyMissionRowView", "InventoryItemView", "PassStageRowView"})
             FacadeWorld::host.WriteContent(std::string("templates/") + name + ".json",
                                            Tests::ShippedText(std::string("templates/") + name + ".json"));
         local.SetBattlePasses({"first"});
@@ -252,6 +253,41 @@ TEST_F(PassWindowsTest, TheMissionsWindowListsTheDaysMissionsAndClaimsThemAndThe
     Click(window, "Panel/Close");
     Frames(30);
     EXPECT_EQ(ui->GetWindow<Tundralis::UI::DailyMissionsWindow>(), nullptr);
+}
+
+TEST_F(PassWindowsTest, ThePassWindowListsItsStagesAndClaimsARowsStage) {
+    story.Reach(Gate);
+    auto* window = Show<Tundralis::UI::BattlePassWindow>(
+        std::make_shared<Tundralis::UI::BattlePassWindowViewModel>(*battlePass, ui, &time, inventory.get()));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->StageRows().size(), 2u);
+    auto part = [window](size_t row, const char* path) {
+        const Engine::Transform* found = window->StageRows()[row].Get()->GetGameObject()->GetTransform().Find(path);
+        return found != nullptr ? found->GetGameObject() : nullptr;
+    };
+    auto text = [&](size_t row, const char* path) { return part(row, path)->GetComponent<Engine::Text>()->GetText(); };
+    auto shown = [&](size_t row, const char* path) { return part(row, path)->IsActiveSelf(); };
+    EXPECT_EQ(text(0, "Stage"), "Stage 1");
+    EXPECT_EQ(text(0, "Requirement"), "10");
+    EXPECT_EQ(text(1, "Stage"), "Stage 2");
+    EXPECT_EQ(text(1, "Requirement"), "30");
+    EXPECT_FALSE(shown(0, "Reached"));
+    EXPECT_FALSE(shown(0, "Claim"));
+
+    inventory->Add(ItemId::BattlePassToken, 12, "Test");
+    EXPECT_TRUE(shown(0, "Reached"));
+    ASSERT_TRUE(shown(0, "Claim"));
+    EXPECT_FALSE(shown(1, "Reached"));
+    part(0, "Claim")->GetComponent<Brask::UICore::UIButton>()->onClick().Invoke();
+    EXPECT_EQ(inventory->GetAmount(ItemId::Gems), 5);
+    EXPECT_FALSE(shown(0, "Claim"));
+    EXPECT_TRUE(shown(0, "Claimed"));
+    EXPECT_FALSE(shown(1, "Claimed"));
+    // The next pass starts with nothing reached or claimed.
+    Engine::Clock::Set(kNow + 3 * kDay);
+    time.SecondsTick.Raise(1);
+    EXPECT_FALSE(shown(0, "Reached"));
+    EXPECT_FALSE(shown(0, "Claimed"));
 }
 
 // The rewards window of a claim shows over the pass's own window only.

@@ -13,6 +13,7 @@
 #include "passes/ui/BattlePassViewModel.h"
 #include "passes/ui/BattlePassWindowViewModel.h"
 #include "passes/ui/BattlePassesCompactViewModel.h"
+#include "passes/ui/IPassStageRowViewModel.h"
 #include "passes/ui/ScavengePassWindowViewModel.h"
 #include "passes/ui/ScavengePassViewModel.h"
 #include "shop/IStoreBuyer.h"
@@ -326,6 +327,31 @@ TEST_F(PassesHudTest, TheScavengePassWindowSellsOneProductForEveryPass) {
     EXPECT_FALSE(window.IsBuyAvailable().Value());
     NextPass();
     EXPECT_FALSE(window.IsBuyAvailable().Value());
+    window.Dispose();
+}
+
+// A stage's row counts the paid tier once it is bought: claimed again only when both tiers are.
+TEST_F(PassesHudTest, AStagesRowIsClaimedWhenEveryOpenTierIs) {
+    MakeBattlePass();
+    story.Reach(Gate);
+    Tundralis::UI::BattlePassWindowViewModel window(*battlePass, nullptr, &time, inventory.get(), &store);
+    ASSERT_EQ(window.Stages().Count(), 2);
+    Tundralis::UI::IPassStageRowViewModel& first = *window.Stages()[0];
+    inventory->Add(ItemId::BattlePassToken, 10, "Test");
+    first.Claim();
+    EXPECT_EQ(inventory->GetAmount(ItemId::Gems), 5);
+    EXPECT_TRUE(first.IsClaimed().Value());
+    EXPECT_FALSE(first.IsClaimAvailable().Value());
+    first.Claim();  // the paid tier is shut
+    EXPECT_EQ(inventory->GetAmount(ItemId::Wood), 0);
+
+    store.Buy(StoreProductName::BattlePass1);
+    EXPECT_FALSE(first.IsClaimed().Value());
+    ASSERT_TRUE(first.IsClaimAvailable().Value());
+    first.Claim();
+    EXPECT_EQ(inventory->GetAmount(ItemId::Wood), 3);
+    EXPECT_TRUE(first.IsClaimed().Value());
+    EXPECT_FALSE(window.Stages()[1]->IsReached().Value());
     window.Dispose();
 }
 
