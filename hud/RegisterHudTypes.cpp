@@ -10,6 +10,7 @@
 #include "crafting/idleloot/IdleLootModel.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/gameplay/GameplayWindowBaseButtonView.h"
+#include "hud/offers/ResourcesPackView.h"
 #include "hud/offers/ToolDamageOfferView.h"
 #include "hud/gameplay/LeaveToBaseButtonView.h"
 #include "hud/gameplay/DefenseObjectView.h"
@@ -264,6 +265,7 @@ void RegisterHudTypes(Engine::TypeRegistry& types) {
     types.Register<InterstitialPanel>("Tundralis.UI.InterstitialPanel");
     types.Register<DamageReceivedView>("Tundralis.UI.DamageReceivedView");
     types.Register<ToolDamageOfferView>(ToolDamageOfferView::kTypeName);
+    types.Register<ResourcesPackView>(ResourcesPackView::kTypeName);
     types.Register<RegenerationTimerView>("Tundralis.UI.RegenerationTimerView");
     types.Register<NotificationView>("Tundralis.UI.NotificationView");
     types.Register<DynamicResourcesFlightDestinationComponent>("Tundralis.UI.DynamicResourcesFlightDestinationComponent");

@@ -25,6 +25,18 @@ struct StoreProductsHelper {
         using Category = StoreProductCategory;
         static constexpr StoreProductInfo products[] = {
             {{StoreProductName::NoAds, Type::NonConsumable, Category::NoAds}, "tundralis.noads", "$4.99"},
+            {{StoreProductName::ResourcesPack1, Type::Consumable, Category::ResourcesPacks}, "tundralis.resourcespack1",
+             "$1.99"},
+            {{StoreProductName::ResourcesPack2, Type::Consumable, Category::ResourcesPacks}, "tundralis.resourcespack2",
+             "$2.99"},
+            {{StoreProductName::ResourcesPack3, Type::Consumable, Category::ResourcesPacks}, "tundralis.resourcespack3",
+             "$4.99"},
+            {{StoreProductName::ResourcesPack4, Type::Consumable, Category::ResourcesPacks}, "tundralis.resourcespack4",
+             "$9.99"},
+            {{StoreProductName::ResourcesPack5, Type::Consumable, Category::ResourcesPacks}, "tundralis.resourcespack5",
+             "$19.99"},
+            {{StoreProductName::ResourcesPackOnlyResources1, Type::Consumable, Category::ResourcesPacks},
+             "tundralis.resourcespackonlyresources1", "$1.99"},
             {{StoreProductName::ToolDamageBooster, Type::NonConsumable, Category::Boosters},
              "tundralis.tooldamagebooster", "$1.99"},
             {{StoreProductName::DoubleIdleLoot, Type::NonConsumable, Category::Boosters}, "tundralis.doubleidleloot",

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "items/ItemId.h"
+#include "items/ItemTypeAmountPair.h"
 #include "upgrades/UpgradableObjectState.h"
 
 namespace Tundralis {
@@ -20,6 +22,9 @@ public:
     // The object's name and icon as the requirement lines show them.
     virtual std::string DisplayName() const { return {}; }
     virtual std::string DisplayIcon() const { return {}; }
+    // What the upgrade from the current level asks for, one entry per item; the HUD's resource-pack offer reads them.
+    virtual std::vector<ItemTypeAmountPair> RequiredItems() const { return {}; }
+    virtual int ResourcesPackPurchasesCount() const { return 0; }
 };
 
 }  // namespace Tundralis

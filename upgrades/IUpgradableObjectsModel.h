@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/core/Event.h"
 #include "upgrades/IUpgradableObjectData.h"
 #include "upgrades/UpgradableObjectId.h"
@@ -16,6 +18,11 @@ public:
     virtual IUpgradableObjectData* GetUpgradableObject(UpgradableObjectId id, bool nullExpected) = 0;
     // (object, its new state).
     virtual Engine::Event<UpgradableObjectId, UpgradableObjectState>& UpgradableObjectStateChanged() = 0;
+    // The store product of the resource pack offered at the object; empty when none.
+    virtual const std::string& GetPackName(UpgradableObjectId) const {
+        static const std::string none;
+        return none;
+    }
 };
 
 }  // namespace Tundralis

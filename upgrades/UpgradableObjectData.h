@@ -41,7 +41,7 @@ public:
     std::int64_t UpgradeDoneTime() const { return _upgradeDoneTime; }
     void SetUpgradeDoneTime(std::int64_t unixSeconds) { _upgradeDoneTime = unixSeconds; }
     bool IsMaxLevelReached() const override;
-    int ResourcesPackPurchasesCount() const { return _resourcesPackPurchasesCount; }
+    int ResourcesPackPurchasesCount() const override { return _resourcesPackPurchasesCount; }
     void SetResourcesPackPurchasesCount(int count) { _resourcesPackPurchasesCount = count; }
     // The milestone the progress view shows (the settings' values); no clip, no milestone.
     bool MilestoneState() const;
@@ -53,7 +53,7 @@ public:
     const ItemTable& RequiredItemsById() const { return _requiredItemsById; }
     const ItemTable& AppliedItemsById() const { return _appliedItemsById; }
     std::vector<ItemTypeAmountPair> AppliedItems() const;
-    std::vector<ItemTypeAmountPair> RequiredItems() const;
+    std::vector<ItemTypeAmountPair> RequiredItems() const override;
 
     // Adds the pair to the handed-over items (one entry per item, amounts summed).
     void ApplyItem(const ItemTypeAmountPair& item);

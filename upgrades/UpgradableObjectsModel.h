@@ -87,7 +87,7 @@ public:
     void SkipTime(UpgradableObjectId id, std::int64_t secondsToSkip, bool withAds);
 
     // The store product offered for the object's items; empty when none.
-    const std::string& GetPackName(UpgradableObjectId id) const;
+    const std::string& GetPackName(UpgradableObjectId id) const override;
 
     // The objects whose scene side took a saved level at the load, with that level.
     const std::vector<std::pair<UpgradableObjectId, int>>& RestoredLevels() const { return _restored; }

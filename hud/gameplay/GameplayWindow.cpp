@@ -33,7 +33,9 @@
 #include "hud/strips/NotificationViewModel.h"
 #include "hud/flying/IResourcesFlightDestination.h"
 #include "hud/inventory/InventoryButtonView.h"
+#include "hud/offers/IResourcesPackViewModel.h"
 #include "hud/offers/IToolDamageOfferViewModel.h"
+#include "hud/offers/ResourcesPackView.h"
 #include "hud/offers/ToolDamageOfferView.h"
 #include "hud/temperature/TemperatureFreezingView.h"
 #include "hud/temperature/TemperatureView.h"
@@ -152,7 +154,13 @@ void GameplayWindow::Init(std::shared_ptr<IGameplayWindowViewModel> viewModel) {
         if (!visible) return;
         if (auto* flash = ComponentOn<IDamageReceivedView>(_damageReceivedView)) flash->Show();
     });
-    BindActive(vm->IsResourcesPackViewVisible(), _resourcesPackView);
+    Subscribe(&vm->IsResourcesPackViewVisible(), this, [this](const bool& visible) {
+        SetActive(_resourcesPackView, visible);
+        if (!visible || _viewModel == nullptr) return;
+        // The HUD's view model owns the offer and disposes it.
+        if (auto* view = ComponentOn<ResourcesPackView>(_resourcesPackView))
+            view->Init(_viewModel->ResourcesPackViewModel(), nullptr);
+    });
     BindActive(vm->IsExpeditionButtonVisible(), _expeditionButtonView);
     BindActive(vm->IsScavengeButtonVisible(), _scavengeButtonView);
     BindActive(vm->IsCrafterButtonVisible(), _craftButtonView);

@@ -41,7 +41,15 @@
 #include "hud/facade/UIFacadeModel.h"
 #include "hud/indicators/OffScreenTargetIndicatorsViewModel.h"
 #include "hud/strips/NotificationViewModel.h"
+#include "hud/offers/ResourcesPack.h"
+#include "hud/offers/ResourcesPackViewModel.h"
 #include "hud/offers/ToolDamageOfferViewModel.h"
+#include "hud/IItemsPanelFlights.h"
+#include "shop/IStoreBuyer.h"
+#include "shop/IUpgradableResourcePacks.h"
+#include "spine/settings/remote/ResourcesPacksSettings.h"
+#include "upgrades/IUpgradableObjectData.h"
+#include "upgrades/IUpgradableRequirementsDataProvider.h"
 #include "sdk/ads/IRewardedVideos.h"
 #include "items/inventory/InventoryModel.h"
 #include "items/renewable/RenewableItemsModel.h"
@@ -170,8 +178,12 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models) : _model
         _purchaseCompleted = Engine::Subscription(store->PurchaseCompleted(), [this](StoreProductCategory category) {
             switch (category) {
                 case StoreProductCategory::NoAds: UpdateNoAdsButton(); break;
-                // Only a shown pack offer is refreshed; none is made before the shop's packs exist.
-                case StoreProductCategory::ResourcesPacks: break;
+                // A shown offer whose own purchase is completing re-runs the rule itself, once it
+                // counted the pack (the store raises this before it answers the buyer).
+                case StoreProductCategory::ResourcesPacks:
+                    if (_resourcesPackViewModel != nullptr && !_resourcesPackViewModel->IsBuying())
+                        UpdateResourcesPackView(_resourcesPackViewModel->UpgradableObjectId(), true);
+                    break;
                 case StoreProductCategory::Boosters: UpdateToolDamageOffer(); break;
                 case StoreProductCategory::Skin:
                 case StoreProductCategory::Weapons:
@@ -396,6 +408,7 @@ void GameplayWindowViewModel::Dispose() {
     if (_inventoryButtonViewModel != nullptr) _inventoryButtonViewModel->Dispose();
     if (_temperatureViewModel != nullptr) _temperatureViewModel->Dispose();
     if (_toolDamageOfferViewModel != nullptr) _toolDamageOfferViewModel->Dispose();
+    if (_resourcesPackViewModel != nullptr) _resourcesPackViewModel->Dispose();
     if (_specialEquipmentsButtonViewModel != nullptr) _specialEquipmentsButtonViewModel->Dispose();
     if (_reviewDogShopButtonViewModel != nullptr) _reviewDogShopButtonViewModel->Dispose();
     if (_sniperMinigameReviewButtonViewModel != nullptr) _sniperMinigameReviewButtonViewModel->Dispose();
@@ -542,10 +555,59 @@ void GameplayWindowViewModel::UpdateEpisodeButtons() {
     _isNpcCrafterButtonVisible.SetValue(crafter && npcCrafter);
 }
 
-// The pack's offer and its view model come with the shop's resource packs:
-// until then no offer applies and the view stays hidden.
-void GameplayWindowViewModel::UpdateResourcesPackView(UpgradableObjectId, bool) {
+std::shared_ptr<IResourcesPackViewModel> GameplayWindowViewModel::ResourcesPackViewModel() const {
+    return _resourcesPackViewModel;
+}
+
+void GameplayWindowViewModel::UpdateResourcesPackView(UpgradableObjectId upgradableObjectId,
+                                                      bool isInteractingWithUpgradable) {
+    // Forgotten, not disposed: an offer whose purchase is under way still adds the pack when the store answers.
+    _resourcesPackViewModel = nullptr;
+    auto* upgradables = FindModel<IUpgradableObjectsModel>(_models);
+    IUpgradableObjectData* data =
+        upgradables != nullptr ? upgradables->GetUpgradableObject(upgradableObjectId, false) : nullptr;
+    const auto* requirements = dynamic_cast<const IUpgradableRequirementsDataProvider*>(data);
+    auto* packs = FindModel<IUpgradableResourcePacks>(_models);
+    const bool applies = data != nullptr && isInteractingWithUpgradable &&
+                         data->State() == UpgradableObjectState::UpgradingNotStarted &&
+                         data->ResourcesPackPurchasesCount() < 1 && requirements != nullptr &&
+                         !requirements->AreAllRequiredItemsApplied() && packs != nullptr &&
+                         packs->IsUpgradableResourcePackAvailable(upgradableObjectId);
+    const ResourcesPackSettings* pack = nullptr;
+    if (applies && _settingsModel != nullptr && _settingsModel->HasRemote())
+        if (const ResourcesPacksSettings* table = _settingsModel->Remote().ResourcesPacks())
+            pack = table->Get(upgradables->GetPackName(upgradableObjectId));
+    auto* store = FindModel<IStoreBuyer>(_models);
+    if (pack == nullptr || store == nullptr) {
+        _isResourcesPackViewVisible.SetValue(false);
+        return;
+    }
+    // The pack fills what the upgrade still asks for beyond what was handed over.
+    std::vector<ItemTypeAmountPair> stillRequired;
+    for (const ItemTypeAmountPair& item : data->RequiredItems())
+        if (const int left = item.Amount() - data->GetAppliedItemsCount(item.Id()); left > 0)
+            stillRequired.emplace_back(item.Id(), left);
+    const ItemsSettings* items =
+        _settingsModel != nullptr ? _settingsModel->Local().Items<ItemsSettings>() : nullptr;
+    UI::ResourcesPack contents(*pack, items, FindModel<IInventory>(_models), stillRequired);
+    if (contents.Product() == StoreProductName::None || contents.Items().empty()) {
+        _isResourcesPackViewVisible.SetValue(false);
+        return;
+    }
+    UI::ResourcesPackViewModel::Collaborators c;
+    c.store = store;
+    c.packs = packs;
+    c.inventory = FindModel<IInventory>(_models);
+    c.flights = FindModel<IItemsPanelFlights>(_models);
+    std::weak_ptr<bool> alive = _alive;
+    c.purchased = [this, alive](UpgradableObjectId id) {
+        if (auto live = alive.lock(); live && *live) UpdateResourcesPackView(id, true);
+    };
+    _resourcesPackViewModel =
+        std::make_shared<UI::ResourcesPackViewModel>(upgradableObjectId, std::move(contents), std::move(c));
+    // A rise for every new offer, so the view takes it even when one was shown already.
     _isResourcesPackViewVisible.SetValue(false);
+    _isResourcesPackViewVisible.SetValue(true);
 }
 
 // ---- per frame and character --------------------------------------------------------------

@@ -39,6 +39,7 @@ class ScavengeButtonViewModel;
 class NotificationViewModel;
 class UIFacadeModel;
 class ResourcesPanelViewModel;
+class ResourcesPackViewModel;
 
 // The HUD's root view model: built each time a gameplay state shows the HUD,
 // over that state's models holder. It keeps the HUD's flags up to date from
@@ -84,8 +85,7 @@ public:
     Flag& IsDefenseObjectViewVisible() override { return _isDefenseObjectViewVisible; }
     TaskViewModelProperty& TaskViewModel() override { return _taskViewModel; }
 
-    // The children's subsystems are not built yet: none is made.
-    IResourcesPackViewModel* ResourcesPackViewModel() const override { return nullptr; }
+    std::shared_ptr<IResourcesPackViewModel> ResourcesPackViewModel() const override;
     std::shared_ptr<IResourcesPanelViewModel> ResourcesPanelViewModel() const override;
     std::shared_ptr<INotificationViewModel> NotificationViewModel() const override;
     std::shared_ptr<::Tundralis::ToolViewModel> GatheringToolViewModel() const override { return _gatheringToolViewModel; }
@@ -250,6 +250,8 @@ private:
     Brask::Reactive::ReactiveProperty<bool> _loadingChunkTextVisible;
 
     Engine::Ref<Gameplay::Health> _character;
+    // The resource-pack offer beside the upgradable object the player stands at; null when none applies.
+    std::shared_ptr<UI::ResourcesPackViewModel> _resourcesPackViewModel;
     float _updateTaskViewModelTime = Never;
     float _timeToDisableDamageReceivedView = 0.0f;
 

@@ -76,7 +76,8 @@ public:
     virtual Flag& IsDefenseObjectViewVisible() = 0;
     virtual TaskViewModelProperty& TaskViewModel() = 0;
 
-    virtual IResourcesPackViewModel* ResourcesPackViewModel() const = 0;
+    // The resource-pack offer shown now; null while none is.
+    virtual std::shared_ptr<IResourcesPackViewModel> ResourcesPackViewModel() const = 0;
     // Shared: the window's views register them as their sources.
     virtual std::shared_ptr<IResourcesPanelViewModel> ResourcesPanelViewModel() const = 0;
     virtual std::shared_ptr<INotificationViewModel> NotificationViewModel() const = 0;

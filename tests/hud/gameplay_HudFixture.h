@@ -20,6 +20,7 @@
 #include "expeditions/IExpeditionsHudSource.h"
 #include "framework/PellumoConfig.h"
 #include "framework/RemoteGameConfig.h"
+#include "items/RegisterItemsTypes.h"
 #include "hud/gameplay/GameplayWindowViewModel.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/async/Routine.h"
@@ -185,8 +186,11 @@ class HudViewModelFixture : public ::testing::Test {
 protected:
     static constexpr int TaskCount = 12;
 
-    HudViewModelFixture() : _savedConfig(Brask::PellumoConfig::remoteConfig()) {
+    // itemsFields: the fields of an items catalogue the local settings then hold ("" holds none).
+    explicit HudViewModelFixture(const std::string& itemsFields = "")
+        : _savedConfig(Brask::PellumoConfig::remoteConfig()), _itemsFields(itemsFields) {
         Engine::TypeRegistry& types = Engine::TypeRegistry::Global();
+        if (!_itemsFields.empty()) Tundralis::RegisterItemsTypes(types);
         Tundralis::RegisterScenesTypes(types);
         Tundralis::RegisterSettingsTypes(types);
         Tundralis::Gameplay::Tasks::RegisterTasksTypes(types);
@@ -280,8 +284,10 @@ private:
         AddAsset("Settings/Scenes", "Tundralis.ScenesSettings",
                  R"({"_settings": [{"_scene": "E1_TheBeginning", "_isEpisode": true},
                                    {"_scene": "E2_TheRoad", "_isEpisode": false}]})");
+        if (!_itemsFields.empty()) AddAsset("Settings/Items", "Tundralis.ItemsSettings", _itemsFields);
         AddAsset("Settings/Local", "Tundralis.LocalSettingsCollection",
-                 R"({"Tasks": "Settings/Tasks", "GlobalProgress": "Settings/Story", "Scenes": "Settings/Scenes"})");
+                 std::string(R"({"Tasks": "Settings/Tasks", "GlobalProgress": "Settings/Story", "Scenes": "Settings/Scenes")") +
+                     (_itemsFields.empty() ? "}" : R"(, "Items": "Settings/Items"})"));
         host.WriteContent("catalogue.json", "{\"entries\": [" + _entries + "]}");
     }
     void LoadSettings() {
@@ -303,6 +309,7 @@ private:
 
     NoStates _noStates;
     Brask::RemoteGameConfig _savedConfig;
+    std::string _itemsFields;
     std::string _entries;
     std::vector<Engine::AssetHandle> _handles;
 };

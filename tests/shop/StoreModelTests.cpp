@@ -355,4 +355,20 @@ TEST_F(StoreModelTest, AnUpgradablesResourcePackIsOfferedUntilBoughtOnceAndTheCo
     EXPECT_TRUE(model->IsUpgradableResourcePackAvailable(UpgradableObjectId::IceMeltBlockade));
 }
 
+TEST(StoreProductNames, EveryProductSoldReadsBackFromItsNameAndNoneOrAnUnknownNameDoesNot) {
+    for (const Tundralis::StoreProductInfo& info : Tundralis::StoreProductsHelper::All()) {
+        const std::string_view name = Brask::EnumName(info.product.Name);
+        SCOPED_TRACE(info.storeId);
+        ASSERT_FALSE(name.empty()) << "a product sold without a name in the table";
+        StoreProductName read = StoreProductName::None;
+        EXPECT_TRUE(Tundralis::TryParseStoreProductName(name, read));
+        EXPECT_EQ(read, info.product.Name);
+    }
+    StoreProductName read = StoreProductName::NoAds;
+    EXPECT_FALSE(Tundralis::TryParseStoreProductName("None", read));
+    EXPECT_FALSE(Tundralis::TryParseStoreProductName("resourcespack1", read)) << "exact names only";
+    EXPECT_FALSE(Tundralis::TryParseStoreProductName("", read));
+    EXPECT_EQ(read, StoreProductName::NoAds) << "a failed read leaves the value";
+}
+
 }  // namespace StoreModelTestsLocal
