@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/FieldReader.h"
+#include "platform/core/UntrustedJson.h"
 
 namespace Tundralis::Gameplay {
 
@@ -17,7 +18,9 @@ std::vector<glm::vec3> ReadSplinePoints(const Engine::FieldReader& fields, std::
         if (!point.is_array() || point.size() != 3 || !point[0].is_number() || !point[1].is_number() ||
             !point[2].is_number())
             fields.Fail(field, "expected a list of [x, y, z] points");
-        read.emplace_back(point[0].get<float>(), point[1].get<float>(), point[2].get<float>());
+        read.emplace_back(Engine::UntrustedJson::Float(point[0]),
+                          Engine::UntrustedJson::Float(point[1]),
+                          Engine::UntrustedJson::Float(point[2]));
     }
     return read;
 }

@@ -16,6 +16,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/core/UntrustedJson.h"
 #include "platform/navigation/NavigationService.h"
 #include "platform/navigation/RegisterPlatformNavigationTypes.h"
 #include "platform/physics/RegisterPlatformPhysicsTypes.h"
@@ -45,7 +46,8 @@ const nlohmann::json* FindComponent(const nlohmann::json& object, const std::str
 glm::vec3 Vec3(const nlohmann::json& fields, const char* key, glm::vec3 fallback) {
     const auto found = fields.find(key);
     if (found == fields.end() || !found->is_array() || found->size() != 3) return fallback;
-    return {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>()};
+    return {Engine::UntrustedJson::Float((*found)[0]), Engine::UntrustedJson::Float((*found)[1]),
+            Engine::UntrustedJson::Float((*found)[2])};
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/core/UntrustedJson.h"
 #include "spine/models/IModelsHolder.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 
@@ -45,7 +46,9 @@ std::vector<glm::vec3> BakedPathPerId::ReadPoints(const Engine::FieldReader& fie
         if (!entry.is_array() || entry.size() != 3 || !entry[0].is_number() || !entry[1].is_number() ||
             !entry[2].is_number())
             continue;
-        points.emplace_back(entry[0].get<float>(), entry[1].get<float>(), entry[2].get<float>());
+        points.emplace_back(Engine::UntrustedJson::Float(entry[0]),
+                            Engine::UntrustedJson::Float(entry[1]),
+                            Engine::UntrustedJson::Float(entry[2]));
     }
     return points;
 }

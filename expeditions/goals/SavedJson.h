@@ -11,6 +11,7 @@
 #include "framework/JsonSerializer.h"
 #include "framework/SerializableGuid.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/core/UntrustedJson.h"
 
 // Readers of the expedition records' saved members: a member of the wrong
 // kind throws SavedJson::Unreadable, which fails the whole stored value; a
@@ -84,7 +85,7 @@ inline void Float(const Json& object, const char* name, float& value) {
     const Json* member = Find(object, name);
     if (member == nullptr) return;
     if (!member->is_number()) throw Unreadable(std::string("'") + name + "' is no number");
-    value = member->get<float>();
+    value = Engine::UntrustedJson::Float(*member);
 }
 
 // A record held through its base: null stays null; a "$type" that is unknown

@@ -6,6 +6,7 @@
 
 #include "platform/core/ContentError.h"
 #include "platform/core/Transform.h"
+#include "platform/core/UntrustedJson.h"
 
 namespace Engine {
 
@@ -64,7 +65,7 @@ std::unique_ptr<AnimationClip> AnimationClip::Parse(const nlohmann::json& docume
     clip->_name = name->get<std::string>();
     const std::string& path = clip->_name;
     try {
-        clip->_length = document.value("length", 1.0f);
+        clip->_length = document.contains("length") ? UntrustedJson::Float(document.at("length")) : 1.0f;
         clip->_loop = document.value("loop", false);
     } catch (const nlohmann::json::exception&) {
         Fail(file, path, "length", "expected a number for length and a flag for loop");
@@ -77,10 +78,10 @@ std::unique_ptr<AnimationClip> AnimationClip::Parse(const nlohmann::json& docume
             const nlohmann::json& entry = (*events)[i];
             AnimationEvent event;
             try {
-                event.time = entry.at("time").get<float>();
+                event.time = UntrustedJson::Float(entry.at("time"));
                 event.functionName = entry.at("function").get<std::string>();
                 event.intParameter = entry.value("int", 0);
-                event.floatParameter = entry.value("float", 0.0f);
+                event.floatParameter = entry.contains("float") ? UntrustedJson::Float(entry.at("float")) : 0.0f;
                 event.stringParameter = entry.value("string", std::string());
             } catch (const nlohmann::json::exception&) {
                 Fail(file, path, field, "an event needs a time and a function name");
@@ -103,11 +104,13 @@ std::unique_ptr<AnimationClip> AnimationClip::Parse(const nlohmann::json& docume
                 else if (property == "localScale") curve.property = AnimationClipCurve::Property::LocalScale;
                 else Fail(file, path, field + ".property", "unknown property '" + property + "'");
                 for (const nlohmann::json& key : entry.at("keys")) {
-                    const float time = key.at(0).get<float>();
+                    const float time = UntrustedJson::Float(key.at(0));
                     if (!curve.times.empty() && time < curve.times.back())
                         Fail(file, path, field + ".keys", "key times must ascend");
                     curve.times.push_back(time);
-                    curve.values.emplace_back(key.at(1).get<float>(), key.at(2).get<float>(), key.at(3).get<float>());
+                    curve.values.emplace_back(UntrustedJson::Float(key.at(1)),
+                                              UntrustedJson::Float(key.at(2)),
+                                              UntrustedJson::Float(key.at(3)));
                 }
             } catch (const nlohmann::json::exception&) {
                 Fail(file, path, field, "a curve has keys [time, x, y, z]");

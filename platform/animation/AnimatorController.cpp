@@ -8,6 +8,7 @@
 #include "platform/core/ContentError.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/core/UntrustedJson.h"
 
 namespace Engine {
 
@@ -61,7 +62,7 @@ struct Reader {
         const auto it = object.find(key);
         if (it == object.end()) return fallback;
         if (!it->is_number()) Fail(path, key, "expected a number");
-        return it->get<float>();
+        return UntrustedJson::Float(*it);
     }
 
     bool Flag(const json& object, const char* key, const std::string& path, bool fallback) const {
@@ -121,7 +122,7 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const json& docume
                 read.Fail(path, "default", "the default does not fit the parameter type");
             if (isBool) parameter.defaultBool = value->get<bool>();
             else if (parameter.type == AnimatorControllerParameterType::Int) parameter.defaultInt = value->get<int>();
-            else parameter.defaultFloat = value->get<float>();
+            else parameter.defaultFloat = UntrustedJson::Float(*value);
         }
         parameterByName.emplace(parameter.name, static_cast<int>(controller->_parameters.size()));
         controller->_parameters.push_back(std::move(parameter));

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/FieldReader.h"
+#include "platform/core/UntrustedJson.h"
 
 namespace Engine {
 
@@ -28,7 +29,7 @@ void AudioCurve::Read(const FieldReader& fields, const char* field) {
     for (const nlohmann::json& key : *keys) {
         if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_number())
             fields.Fail(field, "a curve key is [time, value]");
-        read.push_back({key[0].get<float>(), key[1].get<float>()});
+        read.push_back({UntrustedJson::Float(key[0]), UntrustedJson::Float(key[1])});
     }
     *this = AudioCurve(std::move(read));
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/FieldReader.h"
+#include "platform/core/UntrustedJson.h"
 
 namespace Engine {
 
@@ -38,7 +39,7 @@ void AudioMixer::ReadFields(FieldReader& fields) {
         if (!parameters->is_object()) fields.Fail("parameters", "expected an object of numbers");
         for (const auto& [name, value] : parameters->items()) {
             if (!value.is_number()) fields.Fail("parameters." + name, "expected a number");
-            ExposeParameter(name, value.get<float>());
+            ExposeParameter(name, UntrustedJson::Float(value));
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "platform/bt/BtFieldReader.h"
+#include "platform/core/UntrustedJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,13 +18,15 @@ bool ReadBtValue(const nlohmann::json& json, BtVariableKind kind, BtValue& value
         return true;
     case BtVariableKind::Float:
         if (!json.is_number()) return false;
-        value = json.get<float>();
+        value = UntrustedJson::Float(json);
         return true;
     case BtVariableKind::Vector3:
         if (!json.is_array() || json.size() != 3) return false;
         for (const auto& part : json)
             if (!part.is_number()) return false;
-        value = glm::vec3(json[0].get<float>(), json[1].get<float>(), json[2].get<float>());
+        value = glm::vec3(UntrustedJson::Float(json[0]),
+                          UntrustedJson::Float(json[1]),
+                          UntrustedJson::Float(json[2]));
         return true;
     case BtVariableKind::Transform:
         if (!json.is_null()) return false;

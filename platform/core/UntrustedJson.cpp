@@ -1,5 +1,7 @@
 #include "platform/core/UntrustedJson.h"
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 namespace Engine {
@@ -103,6 +105,12 @@ std::string UntrustedJson::Reason(const std::exception& error) {
         if (end != std::string::npos) text.erase(0, end + 2);
     }
     return Prefix(text, QuoteBytes);
+}
+
+float UntrustedJson::Float(const nlohmann::json& number) {
+    const double wide = number.get<double>();
+    constexpr double largest = static_cast<double>(std::numeric_limits<float>::max());
+    return static_cast<float>(wide > largest ? largest : wide < -largest ? -largest : wide);
 }
 
 }  // namespace Engine

@@ -35,6 +35,11 @@ public:
 
     // The library's message without its "[json.exception...] " tag, cut to QuoteBytes.
     static std::string Reason(const std::exception& error);
+
+    // A JSON number as a float. A number beyond the float range stops at the
+    // largest float (the plain conversion is undefined there); a value that is
+    // no number throws the library's type error, as its own conversion does.
+    static float Float(const nlohmann::json& number);
 };
 
 }  // namespace Engine

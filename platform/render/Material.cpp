@@ -9,6 +9,7 @@
 #include "platform/core/ContentError.h"
 #include "platform/core/ContentFile.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/UntrustedJson.h"
 #include "platform/render/Texture2D.h"
 
 namespace Engine {
@@ -61,7 +62,8 @@ std::shared_ptr<Material> Material::Parse(const nlohmann::json& document, const 
         if (document.contains("shader")) material->_shader = Shader::Find(document.at("shader").get<std::string>());
         field = "floats";
         if (document.contains("floats"))
-            for (const auto& [name, value] : document.at("floats").items()) material->SetFloat(name, value.get<float>());
+            for (const auto& [name, value] : document.at("floats").items())
+                material->SetFloat(name, UntrustedJson::Float(value));
         field = "colors";
         if (document.contains("colors"))
             for (const auto& [name, value] : document.at("colors").items()) {

@@ -78,7 +78,11 @@ void ReadJson(const nlohmann::json& json, int& value) {
 
 void ReadJson(const nlohmann::json& json, float& value) {
     if (json.is_number()) {
-        value = json.get<float>();
+        const double number = json.get<double>();
+        // Beyond the float range the conversion is undefined: refused, like an int out of range.
+        if (std::abs(number) > static_cast<double>(std::numeric_limits<float>::max()))
+            throw std::runtime_error("number out of the float range");
+        value = static_cast<float>(number);
         return;
     }
     if (json.is_string() && Engine::Invariant::TryParse(json.get_ref<const std::string&>(), value)) return;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -125,6 +126,20 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"NestedAHundredThousandDeep", "{\"objects\":" + Nested(100000) + "}",
                                   "nested deeper than 512 levels at byte 523"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UntrustedJson, ANumberBeyondTheFloatRangeStopsAtTheLargestFloat) {
+    constexpr float largest = std::numeric_limits<float>::max();
+    const struct {
+        const char* text;
+        float expected;
+    } rows[] = {{"1.5", 1.5f}, {"-2", -2.0f}, {"1e40", largest}, {"-1e300", -largest}, {"3.4028234e38", largest},
+                {"18446744073709551615", 1.8446744e19f}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(UntrustedJson::Float(nlohmann::json::parse(row.text)), row.expected);
+    }
+    EXPECT_THROW(UntrustedJson::Float(nlohmann::json("1.5")), nlohmann::json::type_error) << "a text is no number";
+}
 
 TEST(UntrustedJsonPreferences, AnIntegerBeyondTheSignedRangeIsRefusedNotWrapped) {
     Tests::ScopedDataFolder data;
