@@ -20,6 +20,7 @@
 #include "backend/cloudsave/RegisterCloudSaveTypes.h"
 #include "crafting/RegisterCraftingTypes.h"
 #include "passes/RegisterPassesTypes.h"
+#include "framework/RegisterFrameworkTypes.h"
 #include "hud/RegisterHudTypes.h"
 #include "items/RegisterItemsTypes.h"
 #include "hud/UIModelPersistentAdapter.h"
@@ -28,7 +29,10 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/animation/RegisterPlatformAnimationTypes.h"
+#include "platform/render/RegisterPlatformRenderTypes.h"
 #include "platform/ui/RegisterPlatformUiTypes.h"
+#include "player/RegisterPlayerTypes.h"
 #include "platform/ui/Screen.h"
 #include "sdk/core/PellumoManager.h"
 #include "spine/RegisterSpineTypes.h"
@@ -81,6 +85,11 @@ public:
         Tundralis::RegisterItemsTypes(types);
         Tundralis::UI::RegisterHudTypes(types);
         Tundralis::RegisterCraftingTypes(types);
+        // The inventory's preview carries a copy of the survivor's rig.
+        Engine::RegisterPlatformRenderTypes(types);
+        Engine::RegisterPlatformAnimationTypes(types);
+        Brask::RegisterFrameworkTypes(types);
+        Tundralis::RegisterPlayerTypes(types);
         // The HUD window carries the passes' buttons.
         Tundralis::RegisterPassesViewTypes(types);
         // The settings window carries the cloud-save section.
@@ -127,6 +136,15 @@ public:
                 if (const size_t at = text.find(other); at != std::string::npos) text.erase(at, std::string(other).size());
             host.WriteContent(file, text);
         }
+        // The survivor preview's rig plays the shipped clips and controller and wears its material.
+        for (const char* folder : {"animation", "materials"})
+            for (const auto& entry :
+                 std::filesystem::recursive_directory_iterator(Tests::ShippedContentDir() / folder))
+                if (entry.is_regular_file())
+                    host.WriteContent(std::filesystem::relative(entry.path(), Tests::ShippedContentDir()).string(),
+                                      ReadSourceFile("content/" + std::filesystem::relative(entry.path(),
+                                                                                            Tests::ShippedContentDir())
+                                                                      .string()));
         WriteSettings(loadingTextsFields);
 
         Engine::Runtime& runtime = host.GetRuntime();

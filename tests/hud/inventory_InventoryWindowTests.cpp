@@ -11,7 +11,7 @@
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/anim/RotatingElement.h"
 #include "hud/facade/UIFacadeModel.h"
-#include "hud/loading/GameEndWindow.h"
+#include "hud/inventory/CharacterView.h"
 #include "hud/inventory/EquipmentWindow.h"
 #include "hud/inventory/EquipmentWindowViewModel.h"
 #include "hud/inventory/InventoryButtonViewModel.h"
@@ -20,10 +20,12 @@
 #include "hud/inventory/InventoryWindowViewModel.h"
 #include "hud/inventory/SkinWindow.h"
 #include "hud/inventory/SnowbikeInventoryPreviewWindow.h"
+#include "hud/loading/GameEndWindow.h"
 #include "items/inventory/Equipment.h"
 #include "items/inventory/EquipmentManager.h"
 #include "items/inventory/InventoryModelPartsFactory.h"
 #include "items/views/EquipmentItemView.h"
+#include "platform/animation/Animator.h"
 #include "platform/render/RegisterPlatformRenderTypes.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RegisterPlatformUiInputTypes.h"
@@ -187,6 +189,14 @@ TEST_F(InventoryWindowTest, TheFacadeOpensTheShippedWindowOnTheEquipmentTab) {
     ASSERT_NE(Window()->ViewModel(), nullptr);
     EXPECT_EQ(Window()->ViewModel()->SelectedTab()->Value(), InventoryTabType::Equipment);
     EXPECT_TRUE(List().NoItemsObject()->IsActiveSelf()) << "nothing owned";
+    // The preview's survivor is a copy of the avatar's rig, dressed and posed by the window.
+    Engine::GameObject* survivor = Object("Preview/Stage/Character");
+    ASSERT_NE(survivor, nullptr);
+    ASSERT_NE(survivor->GetComponent<Tundralis::UI::CharacterView>(), nullptr);
+    EXPECT_NE(survivor->GetComponent<Tundralis::UI::CharacterView>()->ViewModel(), nullptr);
+    ASSERT_NE(survivor->GetComponent<Engine::Animator>(), nullptr);
+    EXPECT_NE(survivor->GetComponent<Engine::Animator>()->GetRuntimeAnimatorController(), nullptr);
+    EXPECT_EQ(HudWorld::host.GetLog().Count(Engine::LogLevel::Error), 0u) << "every slot and routine found its rig";
 }
 
 TEST_F(InventoryWindowTest, TheFacadeHidesTheWindowBelowAndBringsItBackWithItsShowTransition) {
