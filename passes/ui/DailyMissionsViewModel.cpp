@@ -5,6 +5,7 @@
 
 #include "framework/TimeSpan.h"
 #include "passes/DailyMissionsModel.h"
+#include "passes/ui/PassWatch.h"
 #include "platform/core/Clock.h"
 #include "spine/time/TimeModel.h"
 
@@ -38,12 +39,7 @@ void DailyMissionsViewModel::Refresh() {
 
 void DailyMissionsViewModel::RefreshTimeLeft() {
     const std::int64_t reset = _missions.NextResetTime();
-    if (reset <= 0) {
-        _timeLeftText.SetValue(std::string());
-        return;
-    }
-    const std::int64_t left = std::max<std::int64_t>(0, reset - Engine::Clock::UtcNowSeconds());
-    _timeLeftText.SetValue(TimeModel::RoundTimeSpanToString(Brask::TimeSpan::FromSeconds(static_cast<double>(left))));
+    _timeLeftText.SetValue(PassWatch::TimeLeftText(reset - Engine::Clock::UtcNowSeconds(), reset > 0));
 }
 
 }  // namespace Tundralis::UI

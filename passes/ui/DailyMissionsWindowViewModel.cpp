@@ -8,6 +8,7 @@
 #include "passes/DailyMissionsSettings.h"
 #include "passes/ui/DailyMissionRowViewModel.h"
 #include "passes/ui/DailyMissionsWindow.h"
+#include "passes/ui/PassWatch.h"
 #include "platform/core/Clock.h"
 #include "spine/time/TimeModel.h"
 #include "ui_framework/facade/UIModel.h"
@@ -73,12 +74,7 @@ void DailyMissionsWindowViewModel::Refresh() {
 
 void DailyMissionsWindowViewModel::RefreshTimeLeft() {
     const std::int64_t reset = _missions.NextResetTime();
-    if (reset <= 0) {
-        _timeLeftText.SetValue(std::string());
-        return;
-    }
-    const std::int64_t left = std::max<std::int64_t>(0, reset - Engine::Clock::UtcNowSeconds());
-    _timeLeftText.SetValue(TimeModel::RoundTimeSpanToString(Brask::TimeSpan::FromSeconds(static_cast<double>(left))));
+    _timeLeftText.SetValue(PassWatch::TimeLeftText(reset - Engine::Clock::UtcNowSeconds(), reset > 0));
 }
 
 }  // namespace Tundralis::UI

@@ -12,15 +12,7 @@ namespace Tundralis::UI {
 PassViewModelBase::PassViewModelBase(PassModelBase& pass, TimeModel* timeModel, InventoryModel* inventoryModel,
                                      std::string name)
     : _pass(pass), _name(std::move(name)) {
-    _passSubscription = Engine::Subscription(_pass.PassChanged, [this] { Refresh(); });
-    _claimSubscription = Engine::Subscription(_pass.StageClaimed, [this](int, int) { Refresh(); });
-    _boughtSubscription = Engine::Subscription(_pass.PaidTierBought, [this] { Refresh(); });
-    if (inventoryModel != nullptr)
-        _itemSubscription = Engine::Subscription(inventoryModel->ItemChanged, [this](ItemId id, int, const std::string&) {
-            if (id == _pass.TokenItem()) Refresh();
-        });
-    if (timeModel != nullptr)
-        _tickSubscription = Engine::Subscription(timeModel->SecondsTick, [this](int) { RefreshTimeLeft(); });
+    _watch.Watch(_pass, timeModel, inventoryModel, [this] { Refresh(); }, [this] { RefreshTimeLeft(); });
     Refresh();
 }
 
@@ -29,11 +21,7 @@ PassViewModelBase::~PassViewModelBase() { Dispose(); }
 void PassViewModelBase::Dispose() {
     if (_disposed) return;
     _disposed = true;
-    _passSubscription = Engine::Subscription();
-    _claimSubscription = Engine::Subscription();
-    _boughtSubscription = Engine::Subscription();
-    _itemSubscription = Engine::Subscription();
-    _tickSubscription = Engine::Subscription();
+    _watch.Reset();
 }
 
 void PassViewModelBase::HandleButtonClick() {
@@ -49,12 +37,7 @@ void PassViewModelBase::Refresh() {
 }
 
 void PassViewModelBase::RefreshTimeLeft() {
-    if (!_pass.CurrentPass()) {
-        _timeLeftText.SetValue(std::string());
-        return;
-    }
-    _timeLeftText.SetValue(
-        TimeModel::RoundTimeSpanToString(Brask::TimeSpan::FromSeconds(static_cast<double>(_pass.SecondsLeft()))));
+    _timeLeftText.SetValue(PassWatch::TimeLeftText(_pass.SecondsLeft(), _pass.CurrentPass().has_value()));
 }
 
 }  // namespace Tundralis::UI

@@ -5,6 +5,7 @@
 
 #include "framework/reactive/ReactiveProperty.h"
 #include "passes/ui/IBattlePassViewModel.h"
+#include "passes/ui/PassWatch.h"
 #include "platform/core/Event.h"
 
 namespace Tundralis {
@@ -45,11 +46,7 @@ private:
     Brask::Reactive::ReactiveProperty<std::string> _timeLeftText;
     Brask::Reactive::ReactiveProperty<bool> _isPassRunning;
     Brask::Reactive::ReactiveProperty<bool> _isClaimAvailable;
-    Engine::Subscription _passSubscription;
-    Engine::Subscription _claimSubscription;
-    Engine::Subscription _boughtSubscription;
-    Engine::Subscription _itemSubscription;
-    Engine::Subscription _tickSubscription;
+    PassWatch _watch;
     bool _disposed = false;
 };
 

@@ -15,15 +15,7 @@ namespace Tundralis::UI {
 PassWindowViewModelBase::PassWindowViewModelBase(PassModelBase& pass, TimeModel* timeModel,
                                                  InventoryModel* inventoryModel, std::string name, IStoreBuyer* store)
     : _pass(pass), _name(std::move(name)), _store(store) {
-    _passSubscription = Engine::Subscription(_pass.PassChanged, [this] { Refresh(); });
-    _claimSubscription = Engine::Subscription(_pass.StageClaimed, [this](int, int) { Refresh(); });
-    _boughtSubscription = Engine::Subscription(_pass.PaidTierBought, [this] { Refresh(); });
-    if (inventoryModel != nullptr)
-        _itemSubscription = Engine::Subscription(inventoryModel->ItemChanged, [this](ItemId id, int, const std::string&) {
-            if (id == _pass.TokenItem()) Refresh();
-        });
-    if (timeModel != nullptr)
-        _tickSubscription = Engine::Subscription(timeModel->SecondsTick, [this](int) { RefreshTimeLeft(); });
+    _watch.Watch(_pass, timeModel, inventoryModel, [this] { Refresh(); }, [this] { RefreshTimeLeft(); });
     Refresh();
     _constructed = true;
 }
@@ -31,11 +23,7 @@ PassWindowViewModelBase::PassWindowViewModelBase(PassModelBase& pass, TimeModel*
 PassWindowViewModelBase::~PassWindowViewModelBase() { PassWindowViewModelBase::Dispose(); }
 
 void PassWindowViewModelBase::Dispose() {
-    _passSubscription = Engine::Subscription();
-    _claimSubscription = Engine::Subscription();
-    _boughtSubscription = Engine::Subscription();
-    _itemSubscription = Engine::Subscription();
-    _tickSubscription = Engine::Subscription();
+    _watch.Reset();
 }
 
 std::pair<int, int> PassWindowViewModelBase::NextClaimableStage() const {
@@ -88,12 +76,7 @@ void PassWindowViewModelBase::Refresh() {
 }
 
 void PassWindowViewModelBase::RefreshTimeLeft() {
-    if (!_pass.CurrentPass()) {
-        _timeLeftText.SetValue(std::string());
-        return;
-    }
-    _timeLeftText.SetValue(
-        TimeModel::RoundTimeSpanToString(Brask::TimeSpan::FromSeconds(static_cast<double>(_pass.SecondsLeft()))));
+    _timeLeftText.SetValue(PassWatch::TimeLeftText(_pass.SecondsLeft(), _pass.CurrentPass().has_value()));
 }
 
 }  // namespace Tundralis::UI

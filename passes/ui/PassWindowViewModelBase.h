@@ -7,6 +7,7 @@
 #include "framework/reactive/ReactiveListProperty.h"
 #include "framework/reactive/ReactiveProperty.h"
 #include "passes/ui/IBattlePassWindowViewModel.h"
+#include "passes/ui/PassWatch.h"
 #include "platform/core/Event.h"
 
 namespace Tundralis {
@@ -65,11 +66,7 @@ private:
     Brask::Reactive::ReactiveProperty<bool> _isBuyAvailable;
     Brask::Reactive::ReactiveProperty<std::string> _priceText;
     IStoreBuyer* _store;
-    Engine::Subscription _passSubscription;
-    Engine::Subscription _claimSubscription;
-    Engine::Subscription _boughtSubscription;
-    Engine::Subscription _itemSubscription;
-    Engine::Subscription _tickSubscription;
+    PassWatch _watch;
 };
 
 }  // namespace Tundralis::UI
