@@ -25,13 +25,13 @@ int StatsReportModel::InitialValue(CombatStat stat) const {
     return it == _initialValues.end() ? 0 : it->second;
 }
 
-void StatsReportModel::ReportStatChange(CombatStat stat, int previousValue, int newValue) {
+void StatsReportModel::ReportChange(CombatStat stat, int previousValue, int newValue) {
     if (_panel == nullptr) return;
     _finished.clear();
     auto it = _reports.find(stat);
     if (it == _reports.end()) {
         std::unique_ptr<ICombatStatReportPanel::Report> report =
-            _panel->CreateReport(stat, previousValue, [this](CombatStat done) { OnReportCompleted(done); });
+            _panel->CreateReport(stat, previousValue, [this](CombatStat done) { DiscardReport(done); });
         if (!report) return;
         it = _reports.emplace(stat, std::move(report)).first;
         _panel->Show(*it->second);
@@ -39,7 +39,7 @@ void StatsReportModel::ReportStatChange(CombatStat stat, int previousValue, int 
     it->second->UpdateValue(newValue);
 }
 
-void StatsReportModel::OnReportCompleted(CombatStat stat) {
+void StatsReportModel::DiscardReport(CombatStat stat) {
     auto it = _reports.find(stat);
     if (it == _reports.end()) return;
     // The report may be the caller: free it after the panel let go.

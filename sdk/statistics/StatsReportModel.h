@@ -31,13 +31,13 @@ public:
     int InitialValue(CombatStat stat) const;
     // Reuses the stat's open report or opens one from the previous value,
     // then hands it the new value.
-    void ReportStatChange(CombatStat stat, int previousValue, int newValue);
+    void ReportChange(CombatStat stat, int previousValue, int newValue);
     std::size_t OpenReports() const { return _reports.size(); }
 
     void Dispose() override;
 
 private:
-    void OnReportCompleted(CombatStat stat);
+    void DiscardReport(CombatStat stat);
 
     ICombatStatReportPanel* _panel;
     std::map<CombatStat, int> _initialValues;

@@ -120,7 +120,7 @@ void ExpectColor(const Engine::Color& actual, const Engine::Color& expected) {
 }
 
 TEST_F(CombatStatReportPanelTest, AGainCountsUpInTheGainColourWithTheUpTickThenFadesAndThePanelHides) {
-    report->ReportStatChange(CombatStat::WeaponPower, 40, 55);
+    report->ReportChange(CombatStat::WeaponPower, 40, 55);
     ASSERT_NE(Panel(), nullptr);
     EXPECT_TRUE(ui->HasOverlayingPanel<CombatStatReportPanel>());
     EXPECT_EQ(Value()->GetText(), "40");
@@ -143,7 +143,7 @@ TEST_F(CombatStatReportPanelTest, AGainCountsUpInTheGainColourWithTheUpTickThenF
 }
 
 TEST_F(CombatStatReportPanelTest, ALossCountsDownInTheLossColourWithTheDownTick) {
-    report->ReportStatChange(CombatStat::WeaponPower, 55, 40);
+    report->ReportChange(CombatStat::WeaponPower, 55, 40);
     ASSERT_NE(Panel(), nullptr);
     ExpectColor(Value()->GetColor(), Loss);
     EXPECT_EQ(Panel()->TextUpdateSfx(), &down);
@@ -153,12 +153,12 @@ TEST_F(CombatStatReportPanelTest, ALossCountsDownInTheLossColourWithTheDownTick)
 }
 
 TEST_F(CombatStatReportPanelTest, ASecondReportDuringTheCountRestartsFromTheLastValueOnTheSamePanel) {
-    report->ReportStatChange(CombatStat::WeaponPower, 40, 55);
+    report->ReportChange(CombatStat::WeaponPower, 40, 55);
     CombatStatReportPanel* panel = Panel();
     ASSERT_NE(panel, nullptr);
     auto* first = panel->ViewModel();
     Watch(10);
-    report->ReportStatChange(CombatStat::WeaponPower, 55, 60);
+    report->ReportChange(CombatStat::WeaponPower, 55, 60);
     EXPECT_EQ(Panel(), panel);
     EXPECT_EQ(panel->ViewModel(), first) << "no new view model while the stat's report runs";
     EXPECT_EQ(Value()->GetText(), "55");
@@ -168,13 +168,13 @@ TEST_F(CombatStatReportPanelTest, ASecondReportDuringTheCountRestartsFromTheLast
     Watch(12);
     EXPECT_EQ(Panel(), nullptr);
     // A later report opens the panel again with a new view model.
-    report->ReportStatChange(CombatStat::WeaponPower, 60, 61);
+    report->ReportChange(CombatStat::WeaponPower, 60, 61);
     ASSERT_NE(Panel(), nullptr);
     EXPECT_EQ(report->OpenReports(), 1u);
 }
 
 TEST_F(CombatStatReportPanelTest, CountingFromZeroToThreeShowsHalvesRoundedToEven) {
-    report->ReportStatChange(CombatStat::WeaponPower, 0, 3);
+    report->ReportChange(CombatStat::WeaponPower, 0, 3);
     ASSERT_NE(Panel(), nullptr);
     Watch(25);
     EXPECT_EQ(shown, (std::vector<std::string>{"0", "1", "2", "3"}));
@@ -183,7 +183,7 @@ TEST_F(CombatStatReportPanelTest, CountingFromZeroToThreeShowsHalvesRoundedToEve
 }
 
 TEST_F(CombatStatReportPanelTest, ADisabledPanelStopsItsCountWithoutCompletingIt) {
-    report->ReportStatChange(CombatStat::WeaponPower, 40, 55);
+    report->ReportChange(CombatStat::WeaponPower, 40, 55);
     CombatStatReportPanel* panel = Panel();
     ASSERT_NE(panel, nullptr);
     Watch(6);
@@ -195,7 +195,7 @@ TEST_F(CombatStatReportPanelTest, ADisabledPanelStopsItsCountWithoutCompletingIt
 
 TEST_F(CombatStatReportPanelTest, WithoutAnInventoryNoReportIsMade) {
     adapter->CombatStatReport().SetModels({});
-    report->ReportStatChange(CombatStat::WeaponPower, 40, 55);
+    report->ReportChange(CombatStat::WeaponPower, 40, 55);
     EXPECT_EQ(Panel(), nullptr);
     EXPECT_EQ(report->OpenReports(), 0u);
 }

@@ -69,9 +69,9 @@ TEST(StatsReport, TheWeaponPowerAtCreationIsKept) {
 TEST(StatsReport, AStatsOpenReportIsReusedAndThePanelHidesWhenTheLastCompletes) {
     Panel panel;
     StatsReportModel model(nullptr, &panel);
-    model.ReportStatChange(CombatStat::WeaponPower, 10, 12);
-    model.ReportStatChange(CombatStat::WeaponPower, 12, 15);
-    model.ReportStatChange(CombatStat::SniperLevel, 1, 2);
+    model.ReportChange(CombatStat::WeaponPower, 10, 12);
+    model.ReportChange(CombatStat::WeaponPower, 12, 15);
+    model.ReportChange(CombatStat::SniperLevel, 1, 2);
     ASSERT_EQ(panel.created.size(), 2u);
     EXPECT_EQ(panel.shows, 2);
     EXPECT_EQ(panel.created[0]->previous, 10);
@@ -84,7 +84,7 @@ TEST(StatsReport, AStatsOpenReportIsReusedAndThePanelHidesWhenTheLastCompletes) 
     EXPECT_EQ(panel.hides, 1);
     EXPECT_EQ(model.OpenReports(), 0u);
 
-    model.ReportStatChange(CombatStat::WeaponPower, 15, 16);
+    model.ReportChange(CombatStat::WeaponPower, 15, 16);
     EXPECT_EQ(panel.created.size(), 3u);  // a new report after completion
     EXPECT_EQ(panel.freed, 2);
 }
@@ -93,11 +93,11 @@ TEST(StatsReport, AReportThatCompletesWithinItsOwnUpdateIsFreedSafely) {
     Panel panel;
     panel.completeOnUpdate = true;
     StatsReportModel model(nullptr, &panel);
-    model.ReportStatChange(CombatStat::WeaponPower, 1, 2);
+    model.ReportChange(CombatStat::WeaponPower, 1, 2);
     EXPECT_EQ(model.OpenReports(), 0u);
     EXPECT_EQ(panel.hides, 1);
     EXPECT_EQ(panel.freed, 0);  // still on its own call stack then
-    model.ReportStatChange(CombatStat::WeaponPower, 2, 3);
+    model.ReportChange(CombatStat::WeaponPower, 2, 3);
     EXPECT_EQ(panel.freed, 1);
 }
 
