@@ -34,7 +34,7 @@ using Tundralis::ItemId;
 GatheringToolTypeSettings Kind(GatheringToolType type, float distance) {
     GatheringToolTypeSettings settings;
     settings.Type = type;
-    settings.CastDistance = distance;
+    settings.RaycastDistance = distance;
     settings.CastAngle = 90.0f;
     settings.DealsAoeDamage = false;
     return settings;

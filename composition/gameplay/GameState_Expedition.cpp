@@ -67,10 +67,10 @@ void GameState_Expedition::ReturnToStoryScene() {
 void GameState_Expedition::StartGameplayInternal() {
     if (auto* expedition = FindOwnProvider<Gameplay::Expeditions::IExpeditionLoading>())
         expedition->OnExpeditionLoadedInitial();
-    ShowGameplayHud(OnGameplayWindowCreatedHint(), [this]() { OnGameplayWindowShown(); });
+    ShowGameplayHud(OnGameplayWindowCreated(), [this]() { OnGameplayWindowShown(); });
 }
 
-std::optional<bool> GameState_Expedition::OnGameplayWindowCreatedHint() const {
+std::optional<bool> GameState_Expedition::OnGameplayWindowCreated() const {
     const auto* expedition = FindOwnProvider<Gameplay::Expeditions::IExpeditionLoading>();
     const auto* dogScavenge = FindOwnProvider<ICompanionScavengeCaches>();
     if (expedition == nullptr || dogScavenge == nullptr || !expedition->IsOnAdventureChunk()) return std::nullopt;

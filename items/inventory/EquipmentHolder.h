@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/save/SimpleDataKey.h"
 #include "items/inventory/Equipment.h"
 #include "items/inventory/EquipmentSlot.h"
 #include "items/inventory/IItemInstancesHolder.h"
@@ -23,6 +24,8 @@ class ItemsSettings;
 class EquipmentHolder final : public IItemInstancesHolder {
 public:
     using GuidMap = Engine::OrderedMap<std::string, std::unique_ptr<Equipment>>;
+    // The simple save key of the equipped text.
+    static constexpr Brask::SimpleDataKey EquippedItemsKey = Brask::SimpleDataKey::EquippedItems;
 
     // A null catalogue holds nothing. The combat section is only handed to the guns.
     explicit EquipmentHolder(const ItemsSettings* itemsSettings, const CombatRemoteSettings* combatSettings = nullptr);

@@ -19,6 +19,7 @@
 #include "items/UniqueResource.h"
 #include "items/catalogue/ItemIdHelper.h"
 #include "items/catalogue/ItemsSettings.h"
+#include "items/inventory/EquipmentHolder.h"
 #include "items/inventory/GunComponentsHolder.h"
 #include "spine/helpers/ArgumentOutOfRangeError.h"
 
@@ -210,7 +211,7 @@ void InventoryModelData::OnDataLoaded(const Brask::IModelDataUpdates& data) {
     _commonItemsByCategoryDict.clear();
     if (IItemInstancesHolder* equipment = EquipmentHolder()) {
         for (ItemId id : equipment->KnownIds()) equipment->Load(id, data.GetString(GetEquipmentSaveKey(id), "", false));
-        equipment->LoadEquipped(data.GetString(Brask::SimpleDataKey::EquippedItems, "", false));
+        equipment->LoadEquipped(data.GetString(Tundralis::EquipmentHolder::EquippedItemsKey, "", false));
     }
     if (IItemInstancesHolder* components = GunComponentsHolder()) {
         if (_itemsSettings != nullptr)
@@ -271,10 +272,10 @@ void InventoryModelData::ProvideUpdates() {
             equipment->ClearDirty(id);
         }
         if (equipment->IsEquippedDirty()) {
-            AddUpdate(Brask::SimpleDataKey::EquippedItems, equipment->GetEquippedSaveText());
+            AddUpdate(Tundralis::EquipmentHolder::EquippedItemsKey, equipment->GetEquippedSaveText());
             equipment->ClearEquippedDirty();
         } else {
-            KeepUpdate(Brask::DataKeysHelper::SimpleKeyToString(Brask::SimpleDataKey::EquippedItems));
+            KeepUpdate(Brask::DataKeysHelper::SimpleKeyToString(Tundralis::EquipmentHolder::EquippedItemsKey));
         }
     }
     if (IItemInstancesHolder* components = GunComponentsHolder()) {

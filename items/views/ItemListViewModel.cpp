@@ -45,10 +45,6 @@ void ItemListViewModel::Dispose() {
     _equippedChanged.Reset();
 }
 
-bool ItemListViewModel::IsDogEquipmentType(EquipmentType type) {
-    return type == EquipmentType::DogBreed || type == EquipmentType::DogVest || type == EquipmentType::DogCollar;
-}
-
 void ItemListViewModel::UpdateTab(InventoryTabType tab) {
     std::vector<ItemCategory> categories;
     if (tab == InventoryTabType::Equipment) categories = {ItemCategory::Equipment};
@@ -94,8 +90,11 @@ void ItemListViewModel::UpdateEquipmentList() {
     if (_equipment == nullptr) return;
     std::vector<Equipment*> pieces;
     std::vector<Equipment*> dogPieces;
-    for (Equipment* piece : _equipment->GetAllEquipment())
-        (IsDogEquipmentType(piece->EquipmentType()) ? dogPieces : pieces).push_back(piece);
+    for (Equipment* piece : _equipment->GetAllEquipment()) {
+        const bool isDog = std::find(DogEquipmentTypes.begin(), DogEquipmentTypes.end(), piece->EquipmentType()) !=
+                           DogEquipmentTypes.end();
+        (isDog ? dogPieces : pieces).push_back(piece);
+    }
     std::stable_sort(pieces.begin(), pieces.end(),
                      [](const Equipment* a, const Equipment* b) { return a->PowerLevel() > b->PowerLevel(); });
     std::stable_sort(dogPieces.begin(), dogPieces.end(), [](const Equipment* a, const Equipment* b) {

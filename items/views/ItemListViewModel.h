@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -51,7 +52,9 @@ public:
     void UpdateTab(InventoryTabType tab);
     void Dispose() override;
 
-    static bool IsDogEquipmentType(EquipmentType type);
+    // Listed after the rest, by type rather than by power.
+    static constexpr std::array<EquipmentType, 3> DogEquipmentTypes = {EquipmentType::DogBreed, EquipmentType::DogVest,
+                                                                      EquipmentType::DogCollar};
 
 private:
     void UpdateList(ItemCategory category);

@@ -17,7 +17,7 @@ class SettingsModel;
 // A static preview of an item and a count (or of a generic item of a
 // category): the item's icon and background, or the given ones, and the count
 // in kilo form. Never new, holds nothing, a tap does nothing.
-class ItemPreviewViewModel : public IInventoryItemViewModel {
+class ItemPreviewViewModel : public virtual IInventoryItemViewModel {
 public:
     ItemPreviewViewModel(ItemId itemId, int count, const SettingsModel* settings, std::string overrideIcon = {},
                          std::string overrideBackground = {});

@@ -34,6 +34,7 @@
 #include "player/gathering/IToolBooster.h"
 #include "player/gathering/ShovelTool.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "player/gathering/ToolVfxSettings.h"
 #include "world/effects/IVisualEffects.h"
 #include "player/gathering/ITouchCollectable.h"
 #include "player/destructibles/CustomDropsBehaviour.h"
@@ -63,7 +64,7 @@ CharacterGatheringModel::CharacterGatheringModel(Collaborators collaborators)
         std::vector<const GatheringToolTypeSettings*> kinds;
         for (const auto& kind : _collaborators.toolSettings->SettingsForTypes()) kinds.push_back(&kind);
         std::stable_sort(kinds.begin(), kinds.end(),
-                         [](const auto* a, const auto* b) { return a->CastDistance > b->CastDistance; });
+                         [](const auto* a, const auto* b) { return a->RaycastDistance > b->RaycastDistance; });
         for (const auto* kind : kinds) _toolsByType.emplace_back(kind->Type, nullptr);
     }
     // The avatar's animation is a scene component and may be freed before the state's models.
@@ -430,17 +431,63 @@ void CharacterGatheringModel::HandleAnimationEvent(CharacterAnimationEventType t
             break;
         case CharacterAnimationEventType::GatheringEnded: TryStopGathering(); break;
         case CharacterAnimationEventType::GatheringFailedEnded: StopGatheringFailure(); break;
+        case CharacterAnimationEventType::ActivateToolParticles: ActivateToolEffect(true); break;
+        case CharacterAnimationEventType::DeactivateToolParticles: DeactivatePrimaryToolEffect(); break;
+        case CharacterAnimationEventType::ActivateSecondaryToolParticles: ActivateToolEffect(false); break;
+        case CharacterAnimationEventType::DeactivateSecondaryToolParticles: DeactivateSecondaryToolEffect(); break;
         default: break;
     }
+}
+
+void CharacterGatheringModel::ActivateToolEffect(bool isPrimary) {
+    IVisualEffects* effects = _collaborators.feedback.visualEffects;
+    if (_toolInUse == nullptr || effects == nullptr) return;
+    ToolVisualEffectInfo info;
+    info.ToolType = _toolInUse->Type();
+    info.IsPrimary = isPrimary;
+    info.IsBoosted = info.ToolType == GatheringToolType::Main && _collaborators.booster != nullptr &&
+                     _collaborators.booster->IsBoosterActive(BoosterType::GatheringTool);
+    const Engine::Component* visual = _collaborators.character != nullptr ? _collaborators.character->Visual() : nullptr;
+    info.Parent = visual != nullptr ? visual->GetTransform() : nullptr;
+    // An effect still shown of the same use goes back first, so none is left in the world.
+    if (isPrimary) {
+        if (Engine::GameObject* shown = _currentToolEffect.Primary.Get()) effects->ReleaseToolEffect(shown);
+        _currentToolEffect.Primary = effects->GetToolEffect(info);
+    } else {
+        if (Engine::GameObject* shown = _currentToolEffect.Secondary.Get()) effects->ReleaseToolEffect(shown);
+        _currentToolEffect.Secondary = effects->GetToolEffect(info);
+        _currentToolEffect.ShouldAutoDisableSecondary = effects->CheckAutoDisableSecondaryToolEffect(info.ToolType);
+    }
+}
+
+void CharacterGatheringModel::DeactivatePrimaryToolEffect() {
+    IVisualEffects* effects = _collaborators.feedback.visualEffects;
+    if (Engine::GameObject* shown = _currentToolEffect.Primary.Get(); shown != nullptr && effects != nullptr)
+        effects->ReleaseToolEffect(shown);
+    _currentToolEffect.Primary = nullptr;
+    if (_currentToolEffect.ShouldAutoDisableSecondary) DeactivateSecondaryToolEffect();
+}
+
+void CharacterGatheringModel::DeactivateSecondaryToolEffect() {
+    IVisualEffects* effects = _collaborators.feedback.visualEffects;
+    if (Engine::GameObject* shown = _currentToolEffect.Secondary.Get(); shown != nullptr && effects != nullptr)
+        effects->ReleaseToolEffect(shown);
+    _currentToolEffect.Secondary = nullptr;
+}
+
+float CharacterGatheringModel::GetToolDamage(GatheringDamage type, const GatheringToolBase& tool) const {
+    float damage = tool.GetDamage(type);
+    // The booster strengthens the main tool only.
+    if (tool.Type() == GatheringToolType::Main && _collaborators.booster != nullptr)
+        damage *= _collaborators.booster->ToolDamageMultiplier();
+    return damage;
 }
 
 GatheringDamageInfo CharacterGatheringModel::PrepareDamageInfo(GatheringDamage type,
                                                                const GatheringToolBase& tool) const {
     GatheringDamageInfo info;
     info.Type = type;
-    float damage = tool.GetDamage(type);
-    if (tool.Type() == GatheringToolType::Main && _collaborators.booster != nullptr)
-        damage *= _collaborators.booster->ToolDamageMultiplier();
+    const float damage = GetToolDamage(type, tool);
     const float critChance =
         _collaborators.perks != nullptr ? _collaborators.perks->GetStatValue(PerkStatType::GatheringCritChance) : 0.0f;
     info.IsCrit = tool.Type() == GatheringToolType::Main && _collaborators.random() < critChance;

@@ -18,6 +18,7 @@
 #include "player/gathering/CharacterGatheringData.h"
 #include "player/gathering/GatheringDamageInfo.h"
 #include "player/gathering/GatheringVisualizersFactory.h"
+#include "player/gathering/ToolEffect.h"
 #include "player/gathering/GatheringTargetInfo.h"
 #include "player/gathering/ICharacterGathering.h"
 #include "player/gathering/ICharacterGatheringEvents.h"
@@ -195,6 +196,10 @@ public:
     GatheringTargetInfo MainTarget;
 
     void HandleAnimationEvent(CharacterAnimationEventType type);
+    // The tool particle effects shown now.
+    const ToolEffect& CurrentToolEffect() const { return _currentToolEffect; }
+    // The tool's damage of the kind, with the booster's multiplier for the main tool.
+    float GetToolDamage(GatheringDamage type, const GatheringToolBase& tool) const;
     GatheringDamageInfo PrepareDamageInfo(GatheringDamage type, const GatheringToolBase& tool) const;
     // The drops of a hit to throw: a destroying hit's last entry may gain the
     // remote addition and the perk's extra drop; the object's own lists never change.
@@ -224,12 +229,13 @@ private:
     void StopGatheringFailure();
     // The kind's visualizer; null for a kind without one.
     GatheringVisualizer* VisualizerFor(GatheringToolType type);
+    // The tool in use's particle effects, taken from and given back to the effects pool.
+    void ActivateToolEffect(bool isPrimary);
+    void DeactivatePrimaryToolEffect();
+    void DeactivateSecondaryToolEffect();
     // The saved tool of the kind, granted when missing; the fallback when the id is no tool of the kind.
     template <typename Tool>
     Tool* GrantTool(ItemId id, ItemId fallback, GatheringToolType type);
-        // What each tool kind's feedback is shown through; its visual effects
-        // also show the picked-item and boosted-hit effects.
-        GatheringVisualizerCollaborators feedback;
     void OnInteractionStarted(IInteractable& interactable);
     void PutInMap(GatheringToolBase& tool);
     // The lowest level above the tool's among the kind's item settings (first of equals), or null.
@@ -253,6 +259,7 @@ private:
     bool _isGatheringFailureInProgress = false;
     bool _enabled = true;
     float _nextConeCastTime = 0.0f;
+    ToolEffect _currentToolEffect;
     Engine::Event<> _gatheringStarted, _gatheringStopped, _gatheringFailureStarted, _gatheringFailureStopped;
     Engine::Event<IDestructibleObject*> _objectDestroyed;
     Engine::Subscription _animationSubscription;

@@ -18,7 +18,7 @@ public:
     virtual float GetDamage(GatheringDamage damageType) const = 0;
 
     // The kind's values; 0 (and area damage) when the kind has no settings.
-    float CastDistance() const { return _typeSettings != nullptr ? _typeSettings->CastDistance : 0.0f; }
+    float CastDistance() const { return _typeSettings != nullptr ? _typeSettings->RaycastDistance : 0.0f; }
     float CastAngle() const { return _typeSettings != nullptr ? _typeSettings->CastAngle : 0.0f; }
     bool DealsAoeDamage() const { return _typeSettings == nullptr || _typeSettings->DealsAoeDamage; }
 

@@ -13,7 +13,7 @@ namespace Tundralis::Gameplay {
 struct GatheringToolTypeSettings {
     GatheringToolType Type = GatheringToolType::Undefined;
     // Reach of the target search.
-    float CastDistance = 0.0f;
+    float RaycastDistance = 0.0f;
     // Full width in degrees of the search fan.
     float CastAngle = 0.0f;
     // A hit strikes every candidate instead of the main target only.

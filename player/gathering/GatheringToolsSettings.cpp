@@ -24,7 +24,7 @@ void GatheringToolsSettings::ReadFields(Engine::FieldReader& fields) {
         const Engine::FieldReader entry = fields.Element("_settingsByType", i);
         GatheringToolTypeSettings settings;
         settings.Type = EnumField::Read(entry, "_type", GatheringToolType::Undefined);
-        settings.CastDistance = entry.Float("_raycastDistance");
+        settings.RaycastDistance = entry.Float("_raycastDistance");
         settings.CastAngle = entry.Float("_raycastAngle");
         settings.DealsAoeDamage = entry.Bool("_dealsAoeDamage", true);
         // Workshops are scene data the crafting names; only the number travels here.

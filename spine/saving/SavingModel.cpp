@@ -7,10 +7,12 @@
 #include <string>
 
 #include "framework/save/SimpleDataKeyStorage.h"
+#include "platform/async/WaitForFrames.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/io/FileWriter.h"
 #include "platform/io/PlayerPrefs.h"
+#include "spine/root/Game.h"
 
 namespace Tundralis {
 
@@ -48,7 +50,9 @@ private:
 
 SavingModel::SavingModel() = default;
 
-SavingModel::~SavingModel() = default;
+SavingModel::~SavingModel() {
+    if (_autoSaveRoutine.IsRunning()) _autoSaveRoutine.Stop();
+}
 
 SavingModel& SavingModel::InjectDependencies(IGameStatesController& controller) {
     _gameStatesController = &controller;
@@ -156,6 +160,51 @@ void SavingModel::SaveChangesOf(const std::vector<Brask::ISaveableDataSource*>& 
     }
     if (writeSoon) _localSaver.WriteOnDiskSoon();
     else _localSaver.WriteOnDisk();
+}
+
+void SavingModel::InterruptAutoSave() {
+    if (_autoSaveRoutine.IsRunning()) Game::StopRoutine(_autoSaveRoutine);
+    _autoSaveRoutine = Engine::RoutineHandle();
+}
+
+void SavingModel::SaveAllAsync() {
+    InterruptAutoSave();
+    _autoSaveRoutine = Game::StartRoutine(SaveAllAsyncRoutine());
+}
+
+Engine::Routine SavingModel::SaveAllAsyncRoutine() {
+    _autoSaveBatch = Brask::DataByGroups();
+    IGameState* state = _gameStatesController != nullptr ? _gameStatesController->GetState() : nullptr;
+    std::vector<Brask::ISaveableDataSource*> sources;
+    for (std::size_t index = 0; state != nullptr; ++index) {
+        // The list is taken anew after every wait: only the state's models of
+        // this frame are touched, and a state switch ends the batch unwritten.
+        if (_gameStatesController == nullptr || _gameStatesController->GetState() != state) co_return;
+        sources.clear();
+        if (!state->CollectSaveables(sources)) {
+            // A state that lists no models saves as a whole, at once.
+            RunSaveAll(false);
+            co_return;
+        }
+        if (index >= sources.size()) break;
+        Brask::ISaveableDataSource* source = sources[index];
+        if (source == nullptr || source->SaveableKind() == Brask::ISaveableDataSource::Kind::NothingToSave) continue;
+        try {
+            Brask::ModelDataUpdates updates = source->GatherUpdates();
+            _autoSaveBatch.AddData(updates.DataGroupKey(), std::move(updates));
+        } catch (...) {
+            Engine::Log::Error("Save all failed with exception: " + Describe(std::current_exception()));
+            _autoSaveBatch = Brask::DataByGroups();
+            co_return;
+        }
+        co_yield Engine::WaitForFrames(10);
+    }
+    try {
+        if (state != nullptr) _localSaver.SaveAllInternal(_autoSaveBatch.DataByGroup());
+    } catch (...) {
+        Engine::Log::Error("Save all failed with exception: " + Describe(std::current_exception()));
+    }
+    _autoSaveBatch = Brask::DataByGroups();
 }
 
 void SavingModel::RegisterCompositeDataKey(Brask::DataGroupKey group, const std::string& compositeDataKey) {

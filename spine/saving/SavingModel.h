@@ -9,6 +9,8 @@
 #include "framework/save/DataByGroups.h"
 #include "framework/save/DataGroupKey.h"
 #include "framework/save/ModelDataUpdates.h"
+#include "platform/async/Routine.h"
+#include "platform/async/RoutineHandle.h"
 #include "spine/models/IGameStatesController.h"
 #include "spine/models/IOnApplicationFocusListener.h"
 #include "spine/models/IOnApplicationPauseListener.h"
@@ -72,8 +74,13 @@ public:
     // device id, runs the callback and reloads the game. An empty snapshot is
     // refused; a failed write keeps the previous save and is raised.
     void LoadSave(const Brask::DataByGroups& gameSave, const std::function<void()>& onOldDataDeleted);
-    // Stops the frame-spread save-all; there is none, since nothing starts it.
-    void InterruptAutoSave() {}
+    // Stops the frame-spread save-all when one runs, and forgets it.
+    void InterruptAutoSave();
+    // The frame-spread save-all: stops a running one, then gathers one
+    // saveable model of the current state every 10 frames and writes them
+    // all with one file write after the last. Nothing in the game starts it.
+    void SaveAllAsync();
+    bool IsAutoSaveRunning() const { return _autoSaveRoutine.IsRunning(); }
     bool IsReady(bool logError) const;
 
     float NextSaveAllTime() const { return _nextSaveAllTime; }
@@ -98,6 +105,7 @@ private:
     // composite keys, the version keys and the simple keys.
     std::size_t KnownKeyCount() const;
     bool RunSaveAll(bool writeSoon);
+    Engine::Routine SaveAllAsyncRoutine();
     // Gathers each source in place, then stores what changed, coordinator last.
     void SaveChangesOf(const std::vector<Brask::ISaveableDataSource*>& sources, bool writeSoon);
 
@@ -106,6 +114,9 @@ private:
     bool _wereDependenciesInjected = false;
     IGameStatesController* _gameStatesController = nullptr;
     float _nextSaveAllTime = 0.0f;
+    // The batch of the frame-spread save-all and its routine.
+    Brask::DataByGroups _autoSaveBatch;
+    Engine::RoutineHandle _autoSaveRoutine;
     // Reused by every save-all.
     std::vector<Brask::ISaveableDataSource*> _sources;
     std::vector<Brask::ModelDataUpdates*> _gathered;

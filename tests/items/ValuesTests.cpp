@@ -9,6 +9,9 @@
 
 #include "items/ItemId.h"
 #include "items/ItemTypeAmountSource.h"
+#include "items/PerkDescriptionPair.h"
+#include "items/ResourceIcons.h"
+#include "items/ResourceSourceIcons.h"
 #include "items/Resource.h"
 #include "items/catalogue/ResourceSerializable.h"
 #include "tests/items/ItemsTestSupport.h"
@@ -105,6 +108,27 @@ TEST(Item, SetSeenMarksDirtyOnlyAnItemThatWasNew) {
     EXPECT_TRUE(fresh.IsDirty());
     EXPECT_FALSE(fresh.IsNew());
     EXPECT_EQ(fresh.Id(), ItemId::Wood);
+}
+
+// Authored data names these values; the records hand back what was authored.
+TEST(ResourceSourceType, NumbersAndNamesAreThoseOfAuthoredData) {
+    using Tundralis::ResourceSourceType;
+    EXPECT_EQ(static_cast<int>(ResourceSourceType::Undefined), -1);
+    EXPECT_EQ(static_cast<int>(ResourceSourceType::Safe), 0);
+    EXPECT_EQ(static_cast<int>(ResourceSourceType::Pocket), 1);
+    EXPECT_EQ(Brask::EnumName(ResourceSourceType::Pocket), "Pocket");
+    EXPECT_EQ(std::size(Brask::EnumTraits<ResourceSourceType>::Members), 3u);
+
+    const Tundralis::ResourceSourceIcons pocket{ResourceSourceType::Pocket, "Icons/Pocket"};
+    EXPECT_EQ(pocket.ResourceSourceType(), ResourceSourceType::Pocket);
+    EXPECT_EQ(pocket.Icon(), "Icons/Pocket");
+    const Tundralis::ResourceIcons wood{ItemId::Wood, "Icons/WoodSmall", "Icons/WoodLarge"};
+    EXPECT_EQ(wood.ResourceType(), ItemId::Wood);
+    EXPECT_EQ(wood.SmallIcon(), "Icons/WoodSmall");
+    EXPECT_EQ(wood.LargeIcon(), "Icons/WoodLarge");
+    const Tundralis::PerkDescriptionPair perk{Tundralis::EquipmentPerk::HpIncrease, "+10% HP"};
+    EXPECT_EQ(perk.Perk(), Tundralis::EquipmentPerk::HpIncrease);
+    EXPECT_EQ(perk.Description(), "+10% HP");
 }
 
 }  // namespace ValuesTestsLocal

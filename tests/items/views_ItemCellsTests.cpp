@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "items/views/CombatStatViewModel.h"
+#include "items/views/EquipmentItemPreviewViewModel.h"
 #include "items/views/EquipmentItemViewModel.h"
 #include "items/views/InventoryItemViewModel.h"
 #include "items/views/ItemPreviewViewModel.h"
@@ -14,6 +15,7 @@
 namespace ItemsTests {
 namespace ItemCellsTestsLocal {
 
+using Tundralis::EquipmentItemPreviewViewModel;
 using Tundralis::EquipmentItemViewModel;
 using Tundralis::IItem;
 using Tundralis::InventoryItemViewModel;
@@ -197,6 +199,38 @@ TEST_F(ItemCells, ACombatStatFollowsTheStatOnlyWithAutomaticUpdateButAlwaysRepor
     EXPECT_EQ(reported.back(), std::make_pair(before, after));
     fixed.SetValue(after);
     EXPECT_EQ(fixed.StatValue()->Value(), after);
+}
+
+// --- equipment previews of offers ---
+
+TEST_F(ItemCells, AnEquipmentPreviewShowsOnePieceItsStartingLevelAndItsOwnBackground) {
+    auto preview = std::make_shared<EquipmentItemPreviewViewModel>(ItemId::Handgun_tactical, items, settings.backgrounds,
+                                                                   4, true, "Icons/Offer", "Bg/Offer");
+    EXPECT_EQ(preview->Level()->Value(), "lv 4");
+    EXPECT_FALSE(preview->ShowEquipped()->Value());
+    EXPECT_FALSE(preview->IsNpcEquipment());
+    EXPECT_TRUE(preview->IsLevelVisible());
+    EXPECT_EQ(preview->TargetNpcIcon(), "");
+    EXPECT_EQ(preview->ItemCount(), 1);
+    EXPECT_EQ(preview->Icon()->Value(), "Icons/Offer");
+    EXPECT_EQ(preview->Background()->Value(), "Bg/Sniper") << "the piece's own background wins over the offer's";
+
+    // The equipment cell finds it as an equipment view model.
+    std::shared_ptr<Tundralis::IInventoryItemViewModel> cell = preview;
+    EXPECT_EQ(std::dynamic_pointer_cast<Tundralis::IEquipmentItemViewModel>(cell).get(),
+              static_cast<Tundralis::IEquipmentItemViewModel*>(preview.get()));
+
+    EquipmentItemPreviewViewModel unlevelled(ItemId::Handgun_tactical, items, settings.backgrounds, 4, false);
+    EXPECT_EQ(unlevelled.Level()->Value(), "");
+}
+
+TEST_F(ItemCells, APreviewOfNoEquipmentKeepsTheAskedBackground) {
+    EquipmentItemPreviewViewModel wood(ItemId::Wood, items, settings.backgrounds, 1, true, "", "Bg/Offer");
+    EXPECT_EQ(wood.Background()->Value(), "Bg/Offer");
+    EXPECT_EQ(wood.Icon()->Value(), "Icons/Wood");
+    EquipmentItemPreviewViewModel unknown(ItemId::Satchel, items, settings.backgrounds, 1, true, "", "Bg/Offer");
+    EXPECT_EQ(unknown.Background()->Value(), "Bg/Offer");
+    EXPECT_EQ(unknown.Icon()->Value(), "");
 }
 
 }  // namespace ItemCellsTestsLocal

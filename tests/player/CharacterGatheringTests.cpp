@@ -16,6 +16,7 @@
 #include "player/gathering/GatheringTool.h"
 #include "player/gathering/GatheringToolsSettings.h"
 #include "player/gathering/ShovelTool.h"
+#include "player/gathering/ToolVfxSettings.h"
 #include "items/IInventory.h"
 #include "player/destructibles/CustomDropsBehaviour.h"
 #include "player/destructibles/ItemsDropModel.h"
@@ -57,8 +58,23 @@ class RecordingEffects : public IVisualEffects {
 public:
     void Play(const VisualEffectInfo& info) override { played.push_back(info); }
     void Play(const DestructibleVfxInfo&) override {}
+    // Each request gets an object of its own, named by its order.
+    Engine::GameObject* GetToolEffect(const ToolVisualEffectInfo& info) override {
+        requested.push_back(info);
+        return Engine::GameObject::Create("Effect" + std::to_string(requested.size()));
+    }
+    void ReleaseToolEffect(Engine::GameObject* effect) override { released.push_back(effect->GetName()); }
+    bool CheckAutoDisableSecondaryToolEffect(GatheringToolType tool) const override {
+        return autoDisableSecondary && tool == GatheringToolType::Main;
+    }
     std::vector<VisualEffectInfo> played;
+    std::vector<ToolVisualEffectInfo> requested;
+    std::vector<std::string> released;
+    bool autoDisableSecondary = false;
 };
+
+// What the avatar's rig is to the gathering: a transform to hang effects under.
+class RigStandIn : public Engine::Component {};
 
 class FakeInput : public Tundralis::IInputModel {
 public:
@@ -69,7 +85,7 @@ public:
 GatheringToolTypeSettings Kind(GatheringToolType type, float distance, float angle, bool area) {
     GatheringToolTypeSettings settings;
     settings.Type = type;
-    settings.CastDistance = distance;
+    settings.RaycastDistance = distance;
     settings.CastAngle = angle;
     settings.DealsAoeDamage = area;
     return settings;
@@ -371,6 +387,60 @@ TEST_F(GatheringFixture, BoostedAxeHitsDealThreeTimesTheDamageAndShowTheBoostedE
     model->HandleAnimationEvent(CharacterAnimationEventType::GatheringHit);
     EXPECT_FLOAT_EQ(tree->GetHealth()->Current(), 40.0f);
     EXPECT_EQ(effects.played.size(), 1u) << "no boosted effect without the booster";
+}
+
+// The tool particle events of the gathering animation take effects of the tool
+// in use from the pool, under the avatar's rig, and give them back.
+TEST_F(GatheringFixture, ToolParticleEventsShowAndReleaseTheEffectsOfTheToolInUse) {
+    RigStandIn* rig = Engine::GameObject::Create("Rig")->AddComponent<RigStandIn>();
+    character->SetVisual(rig);
+    Tree("Tree", {0, 0, 2});
+    auto model = Model();
+    model->HandleAnimationEvent(CharacterAnimationEventType::ActivateToolParticles);
+    EXPECT_TRUE(effects.requested.empty()) << "no tool in use yet";
+
+    model->Update();
+    ASSERT_EQ(model->ToolInUse(), axe.get());
+    effects.autoDisableSecondary = true;
+    model->HandleAnimationEvent(CharacterAnimationEventType::ActivateToolParticles);
+    booster.active = true;
+    model->HandleAnimationEvent(CharacterAnimationEventType::ActivateSecondaryToolParticles);
+    ASSERT_EQ(effects.requested.size(), 2u);
+    EXPECT_EQ(effects.requested[0].ToolType, GatheringToolType::Main);
+    EXPECT_TRUE(effects.requested[0].IsPrimary);
+    EXPECT_FALSE(effects.requested[0].IsBoosted);
+    EXPECT_EQ(effects.requested[0].Parent, rig->GetTransform());
+    EXPECT_FALSE(effects.requested[1].IsPrimary);
+    EXPECT_TRUE(effects.requested[1].IsBoosted);
+    ASSERT_NE(model->CurrentToolEffect().Primary.Get(), nullptr);
+    EXPECT_EQ(model->CurrentToolEffect().Primary.Get()->GetName(), "Effect1");
+    EXPECT_EQ(model->CurrentToolEffect().Secondary.Get()->GetName(), "Effect2");
+    EXPECT_TRUE(model->CurrentToolEffect().ShouldAutoDisableSecondary);
+
+    // The secondary goes with the primary when the tool's settings say so.
+    model->HandleAnimationEvent(CharacterAnimationEventType::DeactivateToolParticles);
+    EXPECT_EQ(effects.released, (std::vector<std::string>{"Effect1", "Effect2"}));
+    EXPECT_EQ(model->CurrentToolEffect().Primary.Get(), nullptr);
+    EXPECT_EQ(model->CurrentToolEffect().Secondary.Get(), nullptr);
+    model->HandleAnimationEvent(CharacterAnimationEventType::DeactivateSecondaryToolParticles);
+    EXPECT_EQ(effects.released.size(), 2u) << "nothing shown, nothing released";
+}
+
+TEST_F(GatheringFixture, AnEffectShownAgainBeforeItsEndGoesBackFirstAndTheSecondaryCanStay) {
+    Tree("Tree", {0, 0, 2});
+    auto model = Model();
+    model->Update();
+    ASSERT_NE(model->ToolInUse(), nullptr);
+    model->HandleAnimationEvent(CharacterAnimationEventType::ActivateSecondaryToolParticles);
+    model->HandleAnimationEvent(CharacterAnimationEventType::ActivateToolParticles);
+    model->HandleAnimationEvent(CharacterAnimationEventType::ActivateToolParticles);
+    EXPECT_EQ(effects.released, (std::vector<std::string>{"Effect2"}));
+
+    model->HandleAnimationEvent(CharacterAnimationEventType::DeactivateToolParticles);
+    EXPECT_EQ(effects.released, (std::vector<std::string>{"Effect2", "Effect3"}));
+    ASSERT_NE(model->CurrentToolEffect().Secondary.Get(), nullptr) << "not tied to the primary";
+    model->HandleAnimationEvent(CharacterAnimationEventType::DeactivateSecondaryToolParticles);
+    EXPECT_EQ(effects.released.back(), "Effect1");
 }
 
 }  // namespace CharacterGatheringTestsLocal

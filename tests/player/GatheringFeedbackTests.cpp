@@ -472,7 +472,7 @@ protected:
     FeedbackFlow() {
         GatheringToolTypeSettings main;
         main.Type = GatheringToolType::Main;
-        main.CastDistance = 3.0f;
+        main.RaycastDistance = 3.0f;
         main.CastAngle = 60.0f;
         kinds.Set({}, {main});
         axeSettings.SetId(ItemId::GatheringTool1);

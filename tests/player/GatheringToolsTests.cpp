@@ -27,7 +27,7 @@ using namespace Tundralis::Gameplay;
 GatheringToolTypeSettings Kind(GatheringToolType type, float distance, float angle) {
     GatheringToolTypeSettings settings;
     settings.Type = type;
-    settings.CastDistance = distance;
+    settings.RaycastDistance = distance;
     settings.CastAngle = angle;
     settings.DealsAoeDamage = false;
     return settings;

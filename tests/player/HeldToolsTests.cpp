@@ -87,7 +87,7 @@ public:
 GatheringToolTypeSettings Kind(GatheringToolType type, float distance) {
     GatheringToolTypeSettings kind;
     kind.Type = type;
-    kind.CastDistance = distance;
+    kind.RaycastDistance = distance;
     kind.CastAngle = 60.0f;
     return kind;
 }

@@ -186,7 +186,7 @@ TEST_F(WorldWindowsTest, ReleaseAllForgetsEveryOwnerAtOnce) {
     EXPECT_EQ(Count("Released W2"), 1);
 }
 
-// The owner's object went: its windows are released, nothing is logged each frame.
+// The owner's object went: its windows are released, each reported once, not every frame.
 TEST_F(WorldWindowsTest, DestroyingAnOwnerReleasesItsWindows) {
     UIOwner* owner = MakeOwner("Wolf", glm::vec3(0, 0, 10));
     UIOwner* other = MakeOwner("Den", glm::vec3(0, 1, 10));
@@ -194,10 +194,15 @@ TEST_F(WorldWindowsTest, DestroyingAnOwnerReleasesItsWindows) {
     ui->ShowWorldWindow<OtherWorldWindow>(owner, Show::OnTop);
     ui->ShowWorldWindow<TestWorldWindow>(other);
     Frames();
+    OtherWorldWindow* top = nullptr;
+    ASSERT_TRUE(ui->TryGetWorldWindow<OtherWorldWindow>(owner, top));
+    const std::vector<std::string> expected = {
+        "UIOwner for window " + WindowOf(owner)->GetGameObject()->GetName() + " is missing, possibly destroyed",
+        "UIOwner for window " + top->GetGameObject()->GetName() + " is missing, possibly destroyed"};
     host.GetLog().Clear();
     Engine::Destroy(owner->GetGameObject());
     Frames(5);
-    EXPECT_EQ(host.GetLog().Count(Engine::LogLevel::Error), 0u);
+    EXPECT_EQ(host.GetLog().Messages(Engine::LogLevel::Error), expected);
     EXPECT_EQ(Active(typeid(TestWorldWindow)), 1u);
     EXPECT_EQ(Active(typeid(OtherWorldWindow)), 0u);
     EXPECT_TRUE(ui->WorldObjectHasWindow<TestWorldWindow>(other));

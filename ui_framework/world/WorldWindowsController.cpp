@@ -4,6 +4,8 @@
 
 #include "platform/camera/Camera.h"
 #include "platform/camera/RectangleUtility.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
 #include "ui_framework/entity/UIEntitiesHolder.h"
@@ -144,13 +146,20 @@ void WorldWindowsController::Retire(OwnerLayer& entry) {
 }
 
 void WorldWindowsController::ReleaseDestroyedOwners() {
-    // An owner's object went: its windows go too, instead of staying unplaced.
+    // An owner's object went: its windows go too, instead of staying unplaced
+    // and reported every frame. Each is reported once, as it goes.
     for (size_t o = 0; o < _layersByOwner.size();) {
         OwnerLayer& entry = _layersByOwner[o];
         if (entry.owner.IsUsable()) {
             ++o;
             continue;
         }
+        const HierarchicalEntitiesStorage& hierarchy = entry.layer->Hierarchy();
+        for (int i = 0; i < hierarchy.GetDepth(); ++i)
+            if (const UIEntity* window = hierarchy.TryGetWithDepth(i))
+                Engine::Log::Error("UIOwner for window " + window->GetGameObject()->GetName() +
+                                       " is missing, possibly destroyed",
+                                   window->GetGameObject());
         if (UIEntity* root = entry.layer->Hierarchy().TryGetWithDepth(0))
             _hierarchicalLayerController->HideEntity(root, *entry.layer, HideInHierarchyStrategy::DefaultCut);
         Retire(entry);

@@ -9,10 +9,17 @@
 #include "player/destructibles/DestructibleVfxInfo.h"
 
 namespace Engine {
+class GameObject;
 class Transform;
 }
 
+namespace Tundralis {
+enum class GatheringToolType : std::int32_t;
+}
+
 namespace Tundralis::Gameplay {
+
+struct ToolVisualEffectInfo;
 
 // The pooled short-lived effects; the values are stored in settings assets.
 enum class VisualEffectType : std::int32_t {
@@ -85,6 +92,12 @@ public:
     // Type None does nothing.
     virtual void Play(const VisualEffectInfo& info) = 0;
     virtual void Play(const DestructibleVfxInfo& info) = 0;
+    // The gathering tools' particle effects: a pooled effect parented to the
+    // request's transform, or null when none is set up for the request.
+    virtual Engine::GameObject* GetToolEffect(const ToolVisualEffectInfo&) { return nullptr; }
+    virtual void ReleaseToolEffect(Engine::GameObject*) {}
+    // Whether the tool's secondary effect goes with its primary.
+    virtual bool CheckAutoDisableSecondaryToolEffect(GatheringToolType) const { return false; }
 };
 
 }  // namespace Tundralis::Gameplay

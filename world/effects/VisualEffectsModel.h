@@ -73,9 +73,9 @@ public:
     void Play(const VisualEffectInfo& info) override;
     void Play(const DestructibleVfxInfo& info) override;
     void Stop(const VisualEffectToStopInfo& info);
-    Engine::GameObject* GetToolEffect(const ToolVisualEffectInfo& info);
-    void ReleaseToolEffect(Engine::GameObject* effect);
-    bool CheckAutoDisableSecondaryToolEffect(GatheringToolType tool) const;
+    Engine::GameObject* GetToolEffect(const ToolVisualEffectInfo& info) override;
+    void ReleaseToolEffect(Engine::GameObject* effect) override;
+    bool CheckAutoDisableSecondaryToolEffect(GatheringToolType tool) const override;
 
     void LoadAssets() override;
     bool AreAssetsLoaded() override { return true; }
