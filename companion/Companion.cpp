@@ -194,18 +194,20 @@ void Companion::RegisterTreeEvents() {
         }
     }
     if (CompanionAnimation* animation = _companionAnimation.Get()) {
-        _lyingSubscription = Engine::Subscription(animation->OnLyingState, [this](bool isLying) {
-            if (!isLying) {
-                DisableEngagementTrigger();
-                return;
-            }
-            if (_stateMachine && _stateMachine->GetData<IsInBedStateDataContainer>().IsBedDoneForEngage)
-                EnableEngagementTrigger();
-        });
+        _lyingSubscription = Engine::Subscription(animation->OnLyingState, [this](bool isLying) { OnLying(isLying); });
         _offscreenSubscription = Engine::Subscription(animation->RendererUpdateOffscreenChanged, [this](bool value) {
             if (CompanionViewHandler* view = _companionViewHandler.Get()) view->OnRendererUpdateOffscreenChanged(value);
         });
     }
+}
+
+void Companion::OnLying(bool isLying) {
+    if (!isLying) {
+        DisableEngagementTrigger();
+        return;
+    }
+    // Petting in bed waits for the built bed.
+    if (_stateMachine && _stateMachine->GetData<IsInBedStateDataContainer>().IsBedDoneForEngage) EnableEngagementTrigger();
 }
 
 void Companion::UnregisterTreeEvents() {
@@ -386,6 +388,15 @@ void Companion::ForceQuitCurrentState() {
 
 void Companion::RotateTo(const glm::quat& rotation) {
     if (CompanionPathfindingBehaviour* pathfinding = _pathfindingBehaviour.Get()) pathfinding->RotateInstantly(rotation);
+}
+
+void Companion::SetPathfindingAiBlocked(bool blocked) {
+    if (CompanionPathfindingBehaviour* pathfinding = _pathfindingBehaviour.Get()) pathfinding->SetAiBlocked(blocked, false);
+}
+
+void Companion::PlaceAt(const glm::vec3& position, bool usePathfindingTeleport) {
+    if (usePathfindingTeleport) Teleport(position).Forget();
+    else GetTransform()->SetPosition(position);
 }
 
 float Companion::MinTeleportDistance() const { return Config().MinTeleportDistance(); }

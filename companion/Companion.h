@@ -154,6 +154,8 @@ public:
     bool IsFinishedGetOnVehicle() const override;
     void SetForceTeleportToVehicle(bool teleport) override;
     void UpdateDrivingSideLean(float amount) override;
+    void SetPathfindingAiBlocked(bool blocked) override;
+    void PlaceAt(const glm::vec3& position, bool usePathfindingTeleport) override;
     float MinTeleportDistance() const override;
     float TeleportRadius() const override;
 
@@ -197,6 +199,8 @@ private:
     void SetTreeVariables();
     void BuildStateMachine();
     void RegisterTreeEvents();
+    // The lying animation's start and end: the in-bed petting trigger follows it.
+    void OnLying(bool isLying);
     void UnregisterTreeEvents();
     void ResolveStateClasses();
     bool IsCurrentState(const std::optional<std::type_index>& type) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 namespace Engine {
 class Component;
 }
@@ -21,6 +23,11 @@ public:
     virtual void SetForceTeleportToVehicle(bool teleport) = 0;
     // Its animation's side lean on the vehicle.
     virtual void UpdateDrivingSideLean(float amount) = 0;
+    // An ordinary request to block or free its path-finding mover (an animation's hold wins).
+    virtual void SetPathfindingAiBlocked(bool blocked) = 0;
+    // Puts it at `position`: through its path-finding teleport (started, not
+    // awaited), or by setting its transform at once.
+    virtual void PlaceAt(const glm::vec3& position, bool usePathfindingTeleport) = 0;
 };
 
 // Where the ride finds the spawned dog (CompanionsSpawnModel implements it).

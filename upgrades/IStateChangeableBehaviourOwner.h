@@ -11,7 +11,7 @@ public:
     virtual ~IStateChangeableBehaviourOwner() = default;
 
     // Null until the behaviour is found.
-    virtual IStateChangeableObjectBehaviour* Behaviour() const = 0;
+    virtual IStateChangeableObjectBehaviour* StateChangeableObjectBehaviour() const = 0;
 };
 
 }  // namespace Tundralis

@@ -80,7 +80,7 @@ const std::vector<ItemTypeAmountPair>* ProgressablesSettings::GetUpgradeForLevel
     return upgrade != nullptr ? &upgrade->_requiredItems : nullptr;
 }
 
-const ProgressableViewData* ProgressablesSettings::GetViewData(ProgressableCategory category) const {
+const ProgressablesSettings::ViewData* ProgressablesSettings::GetViewData(ProgressableCategory category) const {
     auto found = _viewData.find(category);
     return found == _viewData.end() ? nullptr : &found->second;
 }

@@ -14,17 +14,18 @@
 
 namespace Tundralis {
 
-// How the windows dress a progressable category.
-struct ProgressableViewData {
-    std::string HeaderBackground;
-    Engine::Color AccentColor = Engine::Color::White();
-};
-
 // Every progressable's designer data. Entries are typed ({"$type", "fields"});
 // a repeated id keeps its first entry (logged).
 class ProgressablesSettings : public Engine::ScriptableObject, public IProgressableUpgradeSettings {
 public:
     ENGINE_CLASS(ProgressablesSettings, ScriptableObject)
+    // How the windows dress a progressable category.
+    struct ViewData {
+        std::string HeaderBackground;
+        Engine::Color AccentColor = Engine::Color::White();
+    };
+    using ViewDataPerProgressable = std::map<ProgressableCategory, ViewData>;
+
     void ReadFields(Engine::FieldReader& fields) override;
 
     // Null when the list has none.
@@ -35,7 +36,7 @@ public:
     std::string ProgressableTitle(ProgressableId id) const override;
     std::string NpcProgressableName(ProgressableId id) const override;
     std::string ProgressableUpgradeViewIcon(ProgressableId id) const override;
-    const ProgressableViewData* GetViewData(ProgressableCategory category) const;
+    const ViewData* GetViewData(ProgressableCategory category) const;
     const std::vector<std::unique_ptr<ProgressableSettings>>& All() const { return _progressablesSettings; }
 
     // For settings made in code: builds every map.
@@ -43,7 +44,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<ProgressableSettings>> _progressablesSettings;
-    std::map<ProgressableCategory, ProgressableViewData> _viewData;
+    ViewDataPerProgressable _viewData;
     Engine::OrderedMap<ProgressableId, const ProgressableSettings*> _progressablesDict;
 };
 

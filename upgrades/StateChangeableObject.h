@@ -67,7 +67,7 @@ public:
     }
     UpgradableObjectId UpgradableId() const override { return _upgradableId; }
     std::string GuidText() const override { return _id.Value.value_or(std::string()); }
-    IStateChangeableObjectBehaviour* Behaviour() const override { return _behaviour; }
+    IStateChangeableObjectBehaviour* StateChangeableObjectBehaviour() const override { return _behaviour; }
     bool AffectsNavmesh() const { return _affectsNavmesh; }
     Engine::GameObject* ParentObject() const;
 

@@ -24,15 +24,17 @@ std::vector<int> FriendshipableObjectSettings::Tresholds() const {
     return thresholds;
 }
 
+std::string FriendshipUpgradeDescriptionData::GetDescription(float value) const {
+    // The authored template stays as it is: a copy takes the value.
+    FormatedString text = FormatedText.Clone();
+    text.SetVariable("value", std::make_unique<FloatFormatedStringVariable>("value", value));
+    return BuildOrTemplate(text);
+}
+
 std::string FriendshipableObjectSettings::GetFriendshipUpgradeDescription(FriendshipUpgradeType type,
                                                                           float value) const {
-    for (const FriendshipUpgradeDescription& description : UpgradeDescriptions) {
-        if (description.Type != type) continue;
-        // The authored template stays as it is: a copy takes the value.
-        FormatedString text = description.Description.Clone();
-        text.SetVariable("value", std::make_unique<FloatFormatedStringVariable>("value", value));
-        return BuildOrTemplate(text);
-    }
+    for (const FriendshipUpgradeDescriptionData& description : UpgradeDescriptions)
+        if (description.UpgradeType == type) return description.GetDescription(value);
     return {};
 }
 
@@ -54,10 +56,10 @@ FriendshipableObjectSettings FriendshipableObjectSettings::Read(const Engine::Fi
         settings.UpgradesConfig.push_back({EnumFields::Read(entry, "_upgradeType", FriendshipUpgradeType::None),
                                            entry.Float("_modifierRelativeToBaseInPercents")});
     }
-    for (size_t i = 0, n = fields.ArraySize("_upgradeDescriptions"); i < n; ++i) {
-        const Engine::FieldReader entry = fields.Element("_upgradeDescriptions", i);
-        settings.UpgradeDescriptions.push_back(
-            {EnumFields::Read(entry, "_type", FriendshipUpgradeType::None), ReadFormatedString(entry, "_description")});
+    for (size_t i = 0, n = fields.ArraySize("_upgradesDescriptions"); i < n; ++i) {
+        const Engine::FieldReader entry = fields.Element("_upgradesDescriptions", i);
+        settings.UpgradeDescriptions.push_back({EnumFields::Read(entry, "_upgradeType", FriendshipUpgradeType::None),
+                                                ReadFormatedString(entry, "_formatedString")});
     }
     return settings;
 }

@@ -27,9 +27,13 @@ struct FriendshipUpgradeConfig {
 };
 
 // The display text of one kind of upgrade; its number variable "value" takes the percentage.
-struct FriendshipUpgradeDescription {
-    FriendshipUpgradeType Type = FriendshipUpgradeType::None;
-    FormatedString Description;
+struct FriendshipUpgradeDescriptionData {
+    FriendshipUpgradeType UpgradeType = FriendshipUpgradeType::None;
+    FormatedString FormatedText;
+
+    // The text with "value" set to `value` (added when the template has none);
+    // the authored template is left as it is.
+    std::string GetDescription(float value) const;
 };
 
 // The friendship rules of one befriendable object.
@@ -44,7 +48,7 @@ public:
     std::vector<FriendshipPointsToLevelUpConfig> PointsNeededToGetLevel;
     // Entry i belongs to level i + 1.
     std::vector<FriendshipUpgradeConfig> UpgradesConfig;
-    std::vector<FriendshipUpgradeDescription> UpgradeDescriptions;
+    std::vector<FriendshipUpgradeDescriptionData> UpgradeDescriptions;
 
     // The running sums of PointsNeededToGetLevel: the threshold of level i + 1 is the sum of entries 0..i.
     std::vector<int> Tresholds() const;

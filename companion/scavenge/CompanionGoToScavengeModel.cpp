@@ -74,7 +74,7 @@ std::vector<std::type_index> StateTypes(std::initializer_list<const char*> names
 }
 
 ILootCacheBehaviour* LootBehaviourOf(const StateChangeableObject& cache) {
-    return dynamic_cast<ILootCacheBehaviour*>(cache.Behaviour());
+    return dynamic_cast<ILootCacheBehaviour*>(cache.StateChangeableObjectBehaviour());
 }
 
 // Dug up, loot not yet claimed: index N - 2 of N states.

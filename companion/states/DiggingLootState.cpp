@@ -83,7 +83,7 @@ Engine::Task<void> DiggingLootState::DiggingProcess(Engine::CancellationToken to
             if (!target) throw std::runtime_error("the loot cache is gone");
             target->ForceNextState();
         }
-        if (auto* loot = dynamic_cast<ILootCacheBehaviour*>(target->Behaviour())) {
+        if (auto* loot = dynamic_cast<ILootCacheBehaviour*>(target->StateChangeableObjectBehaviour())) {
             Character* character = _companion->GetCharacter();
             if (character != nullptr) character->GetCollisionSolver().RemoveFromEnteredTriggers(loot->InteractionCollider());
             loot->OnDiggedUp();

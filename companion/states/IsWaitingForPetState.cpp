@@ -30,7 +30,7 @@ void IsWaitingForPetState::OnEnter() {
     _dataContainer = &_companion->GetStateMachine()->GetData<IsWaitingForPetStateDataContainer>();
     StateChangableObjectEntity* cache = _dataContainer->TargetLootCache.Get();
     _targetLootCache = cache;
-    _targetLootCacheBehavior = cache != nullptr ? dynamic_cast<ILootCacheBehaviour*>(cache->Behaviour()) : nullptr;
+    _targetLootCacheBehavior = cache != nullptr ? dynamic_cast<ILootCacheBehaviour*>(cache->StateChangeableObjectBehaviour()) : nullptr;
     if (_targetLootCacheBehavior == nullptr) return;
     _waitingForPetPosition = _targetLootCacheBehavior->DogWaitingForPettingTransform();
     Engine::Transform* spot = _waitingForPetPosition.Get();

@@ -47,7 +47,7 @@ void ScavengeForLootCacheState::OnEnter() {
         _maxSpeedToApplyOnExit = _pathFindingBehaviour->MaxSpeed();
         _pathFindingBehaviour->SetMaxSpeed(_companion->Config().SearchingForLootMaxSpeed());
     }
-    auto* loot = dynamic_cast<ILootCacheBehaviour*>(target->Behaviour());
+    auto* loot = dynamic_cast<ILootCacheBehaviour*>(target->StateChangeableObjectBehaviour());
     _diggingPosition = Engine::Ref<Engine::Transform>(loot != nullptr ? loot->DogDiggingTransform() : nullptr);
     if (CompanionAnimation* animation = _companion->Animation()) {
         _barkingFinished = Engine::Subscription(animation->BarkingFinished, [this] { OnBarkingStopped(); });

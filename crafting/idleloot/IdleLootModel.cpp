@@ -188,6 +188,7 @@ std::string IdleLootModel::GetGeneratorGroupUnlockTask(IdleLootGeneratorGroupId 
     std::string task;
     for (const IdleLootGeneratorSettings& generator : settings->_generators) {
         const int number = UnlockNumber(generator);
+        // Replaced on less than or equal: of the generators sharing the lowest number the last one names the task.
         if (number <= lowest) {
             lowest = number;
             task = generator._taskToUnlock;

@@ -37,6 +37,8 @@ public:
     static inline const char* const NoHandlerMessage =
         "[Expedition] Chunk '{0}' lists '{1}' as a goal handler, but it has no goal handler; skipped";
     static constexpr float DefaultPointOffset = 3.0f;
+    // The lateral offset allowed at each authored path point, by point index.
+    using OffsetPerPoints = Engine::OrderedMap<std::int32_t, float>;
 
     Engine::Event<ExpeditionChunk&> OutOfChunkEvent;
     Engine::Event<ExpeditionChunk&> OnEnterNewChunkEvent;
@@ -55,7 +57,7 @@ public:
     // Same non-zero length: overwrites in place; else replaces the list and
     // records the default offset for each index that has none.
     void SetSplinePoints(const std::vector<glm::vec3>& worldPoints);
-    const Engine::OrderedMap<std::int32_t, float>& SplinePointsOffsets() const { return _splinePointsOffsets; }
+    const OffsetPerPoints& SplinePointsOffsets() const { return _splinePointsOffsets; }
 
     // The chunk's goal handlers; entries that are none were logged and skipped
     // when the chunk was placed.
@@ -97,7 +99,7 @@ private:
     Engine::Ref<Engine::Transform> _endPoint;
     std::int32_t _additionalSplinePoints = 2;
     std::vector<glm::vec3> _splinePoints;
-    Engine::OrderedMap<std::int32_t, float> _splinePointsOffsets;
+    OffsetPerPoints _splinePointsOffsets;
     std::vector<Engine::Ref<Engine::GameObject>> _chunkGoalObjectsHandlers;
     std::vector<IChunkGoalObjectsHandler*> _handlers;
     bool _hasSavable = false;

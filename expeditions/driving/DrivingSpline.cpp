@@ -107,19 +107,7 @@ bool DrivingSpline::BuildPath(const std::vector<glm::vec3>& worldPoints, const s
     *_spline.Get(std::max(_splineIndex, 0)) = std::move(path);
     _splineIndex = std::max(_splineIndex, 0);
 
-    for (const auto& marker : _stops)
-        if (marker) Engine::Destroy(marker->GetGameObject());
-    _stops.clear();
-    const Engine::Spline& built = *Path();
-    for (size_t k = 0; k < stopIndexes.size(); ++k) {
-        Engine::GameObject* object =
-            Engine::GameObject::Create(Brask::TextFormat::Format("STOP [{0}]", static_cast<int>(k)), GetTransform());
-        const float knot = std::clamp(DrivingSplineExtensions::KnotOf(keptKnot, static_cast<float>(stopIndexes[k])), 0.0f, static_cast<float>(built.Count() - 1));
-        object->GetTransform().SetPosition(space.TransformPoint(built.EvaluatePosition(built.ConvertIndexToNormalizedDistance(knot))));
-        auto* starter = object->AddComponent<DrivingStarter>();
-        starter->Init(*this, static_cast<std::int32_t>(k) + 1);
-        _stops.emplace_back(starter);
-    }
+    DrivingSplineExtensions::AddDrivingStopsComponents(*this);
     return true;
 }
 

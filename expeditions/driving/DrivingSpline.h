@@ -37,6 +37,8 @@ public:
     static constexpr const char* OffsetsChannel = "offsets";
     static constexpr const char* SwitchPointsChannel = "switchPoints";
     static inline const char* const NotEnoughPointsMessage = "[Expedition] Not enough points to create a spline";
+    static inline const char* const NoPathMessage = "[Expedition] The driving path has no spline to place stops on";
+    static inline const char* const NoStopDataMessage = "No stop data found in the spline.";
     static inline const char* const RefusedPathMessage =
         "[DrivingSpline] The path of '{0}' cannot be driven: {1} knots, length {2}";
 
@@ -54,6 +56,8 @@ public:
     Engine::Component* Vehicle() const override;
     const std::vector<Engine::Ref<DrivingStarter>>& Stops() const { return _stops; }
     void SetStops(std::vector<Engine::Ref<DrivingStarter>> stops) { _stops = std::move(stops); }
+    // The driven spline of the container; null before a path is built.
+    const Engine::Spline* Path() const { return _spline.Get(_splineIndex); }
     void SetSpeeds(float speed, float horizontalSpeed, float engagedSpeedMultiplier);
 
     bool IsDriving() const { return _isDriving; }
@@ -96,7 +100,6 @@ protected:
     void Update() override;
 
 private:
-    const Engine::Spline* Path() const { return _spline.Get(_splineIndex); }
     float KnotDistance(float knotIndex) const;
     void RefreshNextSwitchPointIndex();
     void CheckSwitchPoints(float previous, float current);

@@ -6,6 +6,12 @@
 #include <glm/glm.hpp>
 
 #include "expeditions/driving/DrivingSpline.h"
+#include "expeditions/driving/DrivingStarter.h"
+#include "framework/BraskLogger.h"
+#include "framework/TextFormat.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Transform.h"
 #include "platform/splines/Spline.h"
 
 namespace Tundralis::Gameplay {
@@ -47,6 +53,39 @@ void DrivingSplineExtensions::AddSwitchPointData(Engine::Spline& spline, std::sp
     data.Clear();
     for (std::size_t i = 0; i < switchPointIndexes.size(); ++i)
         data.Add(KnotOf(knotOfPoint, switchPointIndexes[i]), glm::vec4(static_cast<float>(i), 0.0f, 0.0f, 0.0f));
+}
+
+bool DrivingSplineExtensions::AddDrivingStopsComponents(DrivingSpline& drivingSpline) {
+    for (const auto& marker : drivingSpline.Stops())
+        if (marker) Engine::Destroy(marker->GetGameObject());
+    drivingSpline.SetStops({});
+    const Engine::Spline* path = drivingSpline.Path();
+    if (path == nullptr || path->Count() == 0) {
+        Brask::BraskLogger::LogError(DrivingSpline::NoPathMessage);
+        return false;
+    }
+    const auto* stops = path->FindFloat4Data(DrivingSpline::StopsChannel);
+    if (stops == nullptr || stops->Empty()) {
+        Brask::BraskLogger::LogError(DrivingSpline::NoStopDataMessage);
+        return false;
+    }
+    const Engine::Transform& space = *drivingSpline.GetTransform();
+    const float lastKnot = static_cast<float>(path->Count() - 1);
+    std::vector<Engine::Ref<DrivingStarter>> markers;
+    markers.reserve(stops->Count());
+    for (const auto& stop : stops->Points()) {
+        const auto number = static_cast<std::int32_t>(markers.size());
+        Engine::GameObject* object =
+            Engine::GameObject::Create(Brask::TextFormat::Format("STOP [{0}]", number), drivingSpline.GetTransform());
+        const float knot = std::clamp(stop.index, 0.0f, lastKnot);
+        object->GetTransform().SetPosition(
+            space.TransformPoint(path->EvaluatePosition(path->ConvertIndexToNormalizedDistance(knot))));
+        auto* starter = object->AddComponent<DrivingStarter>();
+        starter->Init(drivingSpline, number + 1);
+        markers.emplace_back(starter);
+    }
+    drivingSpline.SetStops(std::move(markers));
+    return true;
 }
 
 }  // namespace Tundralis::Gameplay

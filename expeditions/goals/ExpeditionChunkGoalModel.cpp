@@ -378,7 +378,7 @@ std::vector<SpawnedChangeableObjectSave> ExpeditionChunkGoalModel::SpawnedChange
     return saved;
 }
 
-std::shared_ptr<SpawnInfoPerGoalData> ExpeditionChunkGoalModel::KillGoalRecord(const SerializableGuid& goalId) const {
+std::shared_ptr<SpawnInfoPerGoalData> ExpeditionChunkGoalModel::GetKillEnemiesHandlerProgress(const SerializableGuid& goalId) const {
     std::shared_ptr<SpawnInfoPerGoalData> record;
     if (AdventureChunk* chunk = _adventureChunk.Get())
         for (IChunkGoalObjectsHandler* handler : chunk->ChunkGoalObjectsHandlers())
@@ -397,7 +397,7 @@ ChunkGoalModelData ExpeditionChunkGoalModel::GetGoalsProgressData() const {
         const std::int32_t value = goal->GetProgress().first;
         if (dynamic_cast<KillEnemiesChunkGoal*>(goal) != nullptr) {
             // The handler's own record, its value refreshed; none before any enemy spawned.
-            if (std::shared_ptr<SpawnInfoPerGoalData> record = KillGoalRecord(goal->GetGoalID())) {
+            if (std::shared_ptr<SpawnInfoPerGoalData> record = GetKillEnemiesHandlerProgress(goal->GetGoalID())) {
                 record->currentValue = value;
                 data.currentChunkGoalHandlerDatas.push_back(std::move(record));
             }

@@ -128,12 +128,13 @@ public:
 
     void Dispose() override;
 
-private:
-    // The points of the collectables still lying under the chunk (live GUID owners, active).
     // The chunk's enemies handler's record of a kill goal; null when it keeps none.
-    std::shared_ptr<SpawnInfoPerGoalData> KillGoalRecord(const SerializableGuid& goalId) const;
+    std::shared_ptr<SpawnInfoPerGoalData> GetKillEnemiesHandlerProgress(const SerializableGuid& goalId) const;
+
+private:
     // The chunk's spawned state-changeable objects (no loot caches) as the spawned-objects goals save them.
     std::vector<SpawnedChangeableObjectSave> SpawnedChangeableObjects() const;
+    // The points of the collectables still lying under the chunk (live GUID owners, active).
     std::vector<SerializableGuid> NotCollectedObjectsPoints() const;
     void OnChunkInitialized(AdventureChunk& chunk, const AdventureChunkConfig& config);
     void OnChunkDataLoaded(const ChunkGoalModelData& data);

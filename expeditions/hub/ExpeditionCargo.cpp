@@ -16,15 +16,6 @@ namespace {
 using GuidKeyConverter = SerializationConfig::SerializableGuidKeyConverter;
 using SegmentsConverter = SerializationConfig::DictionaryConverter<SerializableGuid, std::vector<CargoData>, GuidKeyConverter>;
 
-Brask::JsonSerializer CargoSerializer() {
-    Brask::JsonSerializerSettings settings = SerializationConfig::BaseJsonSerializerSettings();
-    settings.NullValueHandling = Brask::NullValueHandling::Ignore;
-    settings.Formatting = Brask::Formatting::Indented;
-    settings.Converters.push_back(std::make_shared<GuidKeyConverter>());
-    settings.Converters.push_back(std::make_shared<SegmentsConverter>());
-    return Brask::JsonSerializer(std::move(settings));
-}
-
 std::int32_t NotNegative(std::int32_t value) { return value < 0 ? 0 : value; }
 
 }  // namespace
@@ -110,11 +101,22 @@ void ExpeditionCargo::ReadJson(const nlohmann::ordered_json& reader, const Brask
     serializer.ReadMember(reader, "SegmentsInInventory", SegmentsInInventory);
 }
 
-std::string ExpeditionCargo::ToJson() const { return CargoSerializer().Serialize(*this); }
+Brask::JsonSerializerSettings ExpeditionCargo::GetJsonCargoDataSerializerSettings() {
+    Brask::JsonSerializerSettings settings = SerializationConfig::BaseJsonSerializerSettings();
+    settings.NullValueHandling = Brask::NullValueHandling::Ignore;
+    settings.Formatting = Brask::Formatting::Indented;
+    settings.Converters.push_back(std::make_shared<GuidKeyConverter>());
+    settings.Converters.push_back(std::make_shared<SegmentsConverter>());
+    return settings;
+}
+
+std::string ExpeditionCargo::ToJson() const {
+    return Brask::JsonSerializer(GetJsonCargoDataSerializerSettings()).Serialize(*this);
+}
 
 ExpeditionCargo ExpeditionCargo::FromJson(const std::string& text) {
     ExpeditionCargo cargo;
-    CargoSerializer().Deserialize(text, cargo);
+    Brask::JsonSerializer(GetJsonCargoDataSerializerSettings()).Deserialize(text, cargo);
     return cargo;
 }
 

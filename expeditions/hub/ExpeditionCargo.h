@@ -6,6 +6,7 @@
 
 #include "expeditions/hub/CargoData.h"
 #include "framework/IJsonSerializable.h"
+#include "framework/JsonSerializerSettings.h"
 #include "framework/SerializableGuid.h"
 #include "platform/core/OrderedMap.h"
 
@@ -36,7 +37,10 @@ public:
     void WriteJson(nlohmann::ordered_json& writer, const Brask::JsonSerializer& serializer) const override;
     void ReadJson(const nlohmann::ordered_json& reader, const Brask::JsonSerializer& serializer) override;
 
-    // The saved text: indented by two, GUID keys as quoted JSON text, nulls left out.
+    // The settings of the saved text, new on each call: indented by two, GUID
+    // keys as quoted JSON text, nulls left out, type names only where needed.
+    static Brask::JsonSerializerSettings GetJsonCargoDataSerializerSettings();
+    // The saved text, written with those settings.
     std::string ToJson() const;
     // Throws Brask::JsonSerializationError (or a GUID format error) on a text not of that form.
     static ExpeditionCargo FromJson(const std::string& text);

@@ -110,7 +110,14 @@ bool ExpeditionsControllerModel::IsLoadedFor(const SerializableGuid& expeditionI
 
 Engine::Task<void> ExpeditionsControllerModel::PreloadChosenData() {
     if (_isPreloadRunning) {
-        BraskLogger::Log("[Expedition] Preload already running, waiting for it");
+        // The running preload loads this very choice: nothing to add to it.
+        if (_preloadingExpeditionId == ChoosenExpeditionID() && _preloadingSegmentId == ChoosenSegmentID()) {
+            BraskLogger::Log(PreloadSkippedMessage);
+            co_return;
+        }
+        // It loads a choice made before: the current one is loaded after it,
+        // else the request would be lost and InfoData left on the old segment.
+        BraskLogger::Log(PreloadWaitingMessage);
         co_await Engine::WaitUntil([this] { return !_isPreloadRunning; });
     }
     const SerializableGuid expedition = ChoosenExpeditionID();
@@ -127,6 +134,8 @@ Engine::Task<void> ExpeditionsControllerModel::PreloadChosenData() {
         co_return;
     }
     _isPreloadRunning = true;
+    _preloadingExpeditionId = expedition;
+    _preloadingSegmentId = segment;
     try {
         co_await SetupPreloadedSegmentData(expedition, segment);
     } catch (...) {

@@ -96,6 +96,8 @@ public:
     static inline const char* const NoEntrancesMessage =
         "UpdateExpeditionEntrancesVisibility: no expedition entrances were found...";
     static inline const char* const InfoDataLoadedMessage = "[Expedition] InfoData loaded";
+    static inline const char* const PreloadSkippedMessage = "[Expedition] Preload already running, skipping";
+    static inline const char* const PreloadWaitingMessage = "[Expedition] Preload already running, waiting for it";
 
     explicit ExpeditionsControllerModel(Collaborators collaborators);
     ~ExpeditionsControllerModel() override;
@@ -116,8 +118,9 @@ public:
     void SetChosenSegmentId(const SerializableGuid& id);
     // Makes that segment the chosen one and preloads its assets.
     Engine::Task<void> ReloadChoosenData(SerializableGuid expeditionId, SerializableGuid segmentId) override;
-    // Preloads the current choice. Asked while a preload runs, it waits for
-    // that one and then loads the current choice when it differs.
+    // Preloads the current choice. Asked while a preload of the same choice
+    // runs, it returns at once; while one of another choice runs, it waits
+    // for that one and then loads the current choice.
     Engine::Task<void> PreloadChosenData();
     // ReloadChoosenData run by the controller itself (a later call replaces an unfinished one).
     void StartReloadChoosenData(const SerializableGuid& expeditionId, const SerializableGuid& segmentId);
@@ -229,6 +232,9 @@ private:
     SerializableGuid _settingsExpeditionId;
     SerializableGuid _loadedExpeditionId;
     SerializableGuid _loadedSegmentId;
+    // The choice the running preload loads.
+    SerializableGuid _preloadingExpeditionId;
+    SerializableGuid _preloadingSegmentId;
 
     Engine::Task<void> _initialLoad;
     Engine::Task<void> _reload;

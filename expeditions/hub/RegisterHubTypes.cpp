@@ -24,6 +24,7 @@
 #include "expeditions/ui/ExpeditionRadarPassedTarget.h"
 #include "expeditions/ui/ExpeditionRadarView.h"
 #include "expeditions/ui/ExpeditionWindowGallery.h"
+#include "expeditions/ui/ExpeditionRequirementButton.h"
 #include "expeditions/ui/ExpeditionRequirementItemView.h"
 #include "expeditions/ui/ExpeditionResourceRequirementViewModel.h"
 #include "expeditions/ui/ExpeditionRewardItemView.h"
@@ -93,6 +94,7 @@ void RegisterExpeditionsHubTypes(Engine::TypeRegistry& types) {
     types.Register<ExpeditionEntranceGoWindow>("Tundralis.Gameplay.ExpeditionEntranceGoWindow");
     types.Register<ExpeditionsNavigationWindow>("Tundralis.Gameplay.ExpeditionsNavigationWindow");
     types.Register<ExpeditionRequirementItemView>("Tundralis.Gameplay.ExpeditionRequirementItemView");
+    types.Register<ExpeditionRequirementButton>("Tundralis.Gameplay.ExpeditionRequirementButton");
     types.Register<ExpeditionRewardItemView>("Tundralis.Gameplay.ExpeditionRewardItemView");
     types.Register<ReturnToExpeditionWindow>("Tundralis.Gameplay.ReturnToExpeditionWindow");
     types.Register<ExpeditionNotificationWindow>("Tundralis.Gameplay.ExpeditionNotificationWindow");

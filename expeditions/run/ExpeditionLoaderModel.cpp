@@ -1,6 +1,7 @@
 #include "expeditions/run/ExpeditionLoaderModel.h"
 
 #include <chrono>
+#include <cmath>
 #include <exception>
 
 #include "combat/ISimpleMultipleTypePool.h"
@@ -356,12 +357,19 @@ Engine::Task<void> ExpeditionLoaderModel::SwitchTriggeredAsync() {
     _isSwitchingPart = false;
 }
 
+std::int64_t ExpeditionLoaderModel::GetTimestamp() {
+    return std::llround(Engine::Time::RealtimeSinceStartup() * static_cast<double>(TimestampFrequency));
+}
+
+double ExpeditionLoaderModel::GetElapsedSeconds(std::int64_t startTimestamp) {
+    return static_cast<double>(GetTimestamp() - startTimestamp) / static_cast<double>(TimestampFrequency);
+}
+
 Engine::Task<void> ExpeditionLoaderModel::ShowLoadingText() {
     if (!ToggleLoadingText(true)) co_return;
-    const double start = Engine::Time::RealtimeSinceStartup();
-    co_await Engine::WaitUntil([this, start] {
-        return !_isSwitchingPart && Engine::Time::RealtimeSinceStartup() - start >= MinLoadingTextSeconds;
-    });
+    const std::int64_t start = GetTimestamp();
+    co_await Engine::WaitUntil(
+        [this, start] { return !_isSwitchingPart && GetElapsedSeconds(start) >= MinLoadingTextSeconds; });
     ToggleLoadingText(false);
 }
 

@@ -72,6 +72,13 @@ public:
     static inline const char* const NoChunkAheadMessage =
         "[Expedition] Switch ignored: no chunk is placed ahead of the current one";
     static constexpr double MinLoadingTextSeconds = 2.0;
+    static constexpr std::int64_t TimestampFrequency = 10'000'000;
+
+    // A timestamp of the engine's real-time clock (monotonic, unscaled, not
+    // stopped by pause), in TimestampFrequency ticks per second.
+    static std::int64_t GetTimestamp();
+    // Seconds since such a timestamp: (now - start) / frequency.
+    static double GetElapsedSeconds(std::int64_t startTimestamp);
 
     // One slot of the window.
     class ExpeditionPart : public Brask::IDisposable {

@@ -2,6 +2,7 @@
 
 #include "companion/ICompanionDogVisualModel.h"
 #include "companion/ICompanionScavengeCaches.h"
+#include "companion/IDrivingCompanion.h"
 #include "companion/IDogScavengeButtonViewModel.h"
 #include "expeditions/IExpeditionSettings.h"
 #include "expeditions/IExpeditionsController.h"
@@ -52,6 +53,7 @@ ExpeditionModel::Collaborators ResolveExpedition(IModelsHolder& models) {
     c.input = models.Get<InputModel>(true);
     c.scavengeCaches = ModelsHolderExtensions::Find<ICompanionScavengeCaches>(&models);
     c.dogLook = ModelsHolderExtensions::Find<ICompanionDogVisualModel>(&models);
+    c.dogs = ModelsHolderExtensions::Find<IDrivingCompanionSource>(&models);
     c.interaction = models.Get<CharacterInteractionModel>(true);
     auto* windows = ModelsHolderExtensions::Find<UI::IGameplayWindowSource>(&models);
     c.forceDogButtonHint = [windows] {
@@ -93,11 +95,7 @@ ExpeditionModel::ExpeditionModel(Collaborators collaborators) : _c(std::move(col
         });
     }
     if (_c.driving != nullptr) {
-        _subscriptions.emplace_back(_c.driving->OnAfterDrivingActivated, [this] {
-            if (_c.dogLook != nullptr) _c.dogLook->DisableDogOffscreenTargetIndicator(true);
-            // Every drive activation saves at once, snapshot included.
-            if (_expeditionData != nullptr) _expeditionData->Save();
-        });
+        _subscriptions.emplace_back(_c.driving->OnAfterDrivingActivated, [this] { OnDrivingStarted(); });
         _subscriptions.emplace_back(_c.driving->OnStopDriving, [this] { OnDrivingStopped(); });
     }
     // The respawn point and the navigation cut follow the vehicle at every stop.
@@ -157,6 +155,7 @@ void ExpeditionModel::OnExpeditionLoadedInitial() {
 
 void ExpeditionModel::OnLoadedOnAdventureChunk() {
     TeleportCharacterAtSpawnPosition();
+    SetupCompanion(true);
     UpdatePlayerSpawnPoint();
     if (DriveVehicle* vehicle = Vehicle()) vehicle->EnableCargoHeater();
     UpdateNavmeshWithSnowbikeCollision();
@@ -172,6 +171,7 @@ void ExpeditionModel::OnLoadedOnStartingChunk() {
     if (DriveVehicle* vehicle = Vehicle())
         if (Engine::Transform* start = starting->StartPoint()) vehicle->GetTransform()->SetPosition(start->GetPosition());
     TeleportCharacterAtSpawnPosition();
+    SetupCompanion(false);
     if (_c.driving != nullptr) {
         InputModel* input = _c.input;
         _c.driving->ContinueDrivingAawaitable([input] { return input != nullptr && input->JoystickEngaged(); });
@@ -183,6 +183,34 @@ void ExpeditionModel::TeleportCharacterAtSpawnPosition() {
     if (vehicle == nullptr || _c.character == nullptr) return;
     _c.character->Teleport(vehicle->GetExitPosition());
     if (_c.camera != nullptr) _c.camera->SetupFollowDriver(*_c.character->GetTransform());
+}
+
+void ExpeditionModel::SetupCompanion(bool usePathfindingTeleport) {
+    if (_c.dogs == nullptr || _c.dogs->GetDrivingCompanion() == nullptr) return;
+    _companionSetup = SetupCompanionAfterFrame(usePathfindingTeleport);
+    _companionSetup.Start();
+}
+
+Engine::Task<void> ExpeditionModel::SetupCompanionAfterFrame(bool usePathfindingTeleport) {
+    if (IDrivingCompanion* dog = _c.dogs->GetDrivingCompanion()) dog->SetPathfindingAiBlocked(true);
+    co_await Engine::NextFrame();
+    TeleportCompanionAtSpawnPosition(usePathfindingTeleport);
+    // The dog may have gone during the frame: it is looked up again.
+    if (IDrivingCompanion* dog = _c.dogs->GetDrivingCompanion()) dog->SetPathfindingAiBlocked(false);
+}
+
+void ExpeditionModel::TeleportCompanionAtSpawnPosition(bool usePathfindingTeleport) {
+    IDrivingCompanion* dog = _c.dogs != nullptr ? _c.dogs->GetDrivingCompanion() : nullptr;
+    DriveVehicle* vehicle = Vehicle();
+    Engine::Transform* jumpPoint = vehicle != nullptr ? vehicle->DogJumpPoint() : nullptr;
+    if (dog == nullptr || jumpPoint == nullptr) return;
+    dog->PlaceAt(jumpPoint->GetPosition(), usePathfindingTeleport);
+}
+
+void ExpeditionModel::OnDrivingStarted() {
+    if (_c.dogLook != nullptr) _c.dogLook->DisableDogOffscreenTargetIndicator(true);
+    // Every drive activation saves at once, snapshot included.
+    if (_expeditionData != nullptr) _expeditionData->Save();
 }
 
 void ExpeditionModel::OnAdventureChunkChanged(AdventureChunk* chunk, const AdventureChunkConfig* config) {
@@ -316,6 +344,10 @@ void ExpeditionModel::Dispose() {
     if (_c.loader != nullptr) _c.loader->Dispose();
     if (_c.goals != nullptr) _c.goals->Dispose();
     _navmeshBatches.clear();
+    // A placement still waiting for its frame would leave the dog blocked.
+    if (_companionSetup.IsValid() && !_companionSetup.IsCompleted() && _c.dogs != nullptr)
+        if (IDrivingCompanion* dog = _c.dogs->GetDrivingCompanion()) dog->SetPathfindingAiBlocked(false);
+    _companionSetup = {};
     _expeditionData = nullptr;
     _c = {};
 }

@@ -37,6 +37,7 @@ class DrivingSpline;
 class ExpeditionChunkGoalModel;
 class ExpeditionLoaderModel;
 class ICompanionDogVisualModel;
+class IDrivingCompanionSource;
 class GameplayCameraModel;
 class InputModel;
 class PathFindModel;
@@ -74,6 +75,8 @@ public:
         CharacterSpawnPoint* expeditionSpawnPoint = nullptr;
         ICompanionScavengeCaches* scavengeCaches = nullptr;
         ICompanionDogVisualModel* dogLook = nullptr;
+        // The spawned dog; null in a scene without companions.
+        IDrivingCompanionSource* dogs = nullptr;
         // Its start and end of interactions reach the NPC interaction points.
         CharacterInteractionModel* interaction = nullptr;
         // Forces the HUD dog button's press hint; false while the HUD window or its button is not there.
@@ -105,6 +108,9 @@ public:
     ExpeditionsControllerModelData::ProgressPtr GetSegmentProggres(const SerializableGuid& segmentId) override;
     void OnBeforeExpeditionExit() override;
     void TeleportCharacterAtSpawnPosition();
+    // Places the dog at the vehicle's jump point: through its path-finding
+    // teleport when `usePathfindingTeleport`, else by setting its transform.
+    void TeleportCompanionAtSpawnPosition(bool usePathfindingTeleport);
     void OnStateChangableObjectChanged(StateChangeableObject& object) { ExpeditionStateChangableObjectChanged.Raise(object); }
     void Dispose() override;
 
@@ -113,7 +119,12 @@ private:
     void OnLoadedOnAdventureChunk();
     void OnLoadedOnStartingChunk();
     void TriggerSwitchOnDrivingActivated();
+    void OnDrivingStarted();
     void OnDrivingStopped();
+    // Blocks the dog's AI, waits a frame, places it at the vehicle and frees
+    // the AI again; started, not awaited.
+    void SetupCompanion(bool usePathfindingTeleport);
+    Engine::Task<void> SetupCompanionAfterFrame(bool usePathfindingTeleport);
     void UpdatePlayerSpawnPoint();
     void UpdateNavmeshWithSnowbikeCollision();
     void UpdateExpeditionData();
@@ -137,6 +148,8 @@ private:
     Engine::Subscription _beforeProvideUpdates;
     // The navigation batches closing after stops; freed with the model.
     std::vector<Engine::Task<void>> _navmeshBatches;
+    // The dog's placement waiting for its frame; freed with the model.
+    Engine::Task<void> _companionSetup;
     bool _disposed = false;
 };
 

@@ -88,7 +88,7 @@ void ExpeditionRequirementItemView::Redraw() {
         image->SetSprite(_viewModel->CanBeAdded() ? _addButtonActiveSprite : _addButtonInactiveSprite);
     if (Engine::GameObject* checkmark = _checkmark.Get()) checkmark->SetActive(met);
     if (Engine::GameObject* find = _findIcon.Get()) find->SetActive(!met);
-    if (Brask::UICore::UIButton* search = _searchButton.Get()) search->SetInteractable(!met);
+    if (ExpeditionRequirementButton* search = _searchButton.Get()) search->SetInteractable(!met);
     if (Brask::UICore::UIButton* add = _addButton.Get()) add->GetGameObject()->SetActive(!met && _viewModel->IsAddable());
 }
 
@@ -111,7 +111,7 @@ Engine::RectTransform* ExpeditionRequirementItemView::GetDestination(ItemId) {
 void ExpeditionRequirementItemView::OnEnable() {
     ListenForAttention();
     PlayAppearAnimation();
-    if (Brask::UICore::UIButton* search = _searchButton.Get()) {
+    if (ExpeditionRequirementButton* search = _searchButton.Get()) {
         _search = Brask::UICore::UIButtonEvent::Action(this, &ExpeditionRequirementItemView::OnSearchClicked);
         search->onClick().AddListener(_search);
     }
@@ -129,7 +129,7 @@ void ExpeditionRequirementItemView::OnDestroy() {
 void ExpeditionRequirementItemView::OnDisable() {
     _attention.Reset();
     _sequence.Kill();
-    if (Brask::UICore::UIButton* search = _searchButton.Get()) search->onClick().RemoveListener(_search);
+    if (ExpeditionRequirementButton* search = _searchButton.Get()) search->onClick().RemoveListener(_search);
     if (Brask::UICore::UIButton* add = _addButton.Get()) add->onClick().RemoveListener(_add);
 }
 

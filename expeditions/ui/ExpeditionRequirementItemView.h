@@ -15,6 +15,7 @@
 #include "platform/tween/Sequence.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "expeditions/ui/ExpeditionRequirementButton.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
@@ -41,7 +42,7 @@ public:
     Engine::Text* InfoText() const { return _requirementInfoText.Get(); }
     Engine::GameObject* Checkmark() const { return _checkmark.Get(); }
     Brask::UICore::UIButton* AddButton() const { return _addButton.Get(); }
-    Brask::UICore::UIButton* SearchButton() const { return _searchButton.Get(); }
+    ExpeditionRequirementButton* SearchButton() const { return _searchButton.Get(); }
     // The appear animation, when a line is bound or shown again: scales the
     // content up from zero after a delay by the view's place among its
     // siblings, unless the line is met or has played it for its segment before.
@@ -67,7 +68,7 @@ private:
     Engine::Ref<Engine::Image> _addButtonImage;
     std::string _addButtonActiveSprite;
     std::string _addButtonInactiveSprite;
-    Engine::Ref<Brask::UICore::UIButton> _searchButton;
+    Engine::Ref<ExpeditionRequirementButton> _searchButton;
     Engine::Ref<Engine::GameObject> _checkmark;
     Engine::Ref<Engine::GameObject> _findIcon;
     Engine::Ref<Engine::Transform> _animationContent;

@@ -67,7 +67,7 @@ void LootboxCacheScavengeSettingHandler::RollLoot(EntitiesSpawnSystem::ISpawnabl
                                                   const IProgressableAbilityModifiers* progressables,
                                                   const IFriendshipUpgrades* friendship) {
     const auto* owner = dynamic_cast<const IStateChangeableBehaviourOwner*>(&entity);
-    auto* cache = owner != nullptr ? dynamic_cast<ILootCacheBehaviour*>(owner->Behaviour()) : nullptr;
+    auto* cache = owner != nullptr ? dynamic_cast<ILootCacheBehaviour*>(owner->StateChangeableObjectBehaviour()) : nullptr;
     if (cache == nullptr) return;
     const float chance = progressables != nullptr ? progressables->GetMaxModifierOfModifyAbility(
                                                         ProgressableId::DogBedLevel, ProgressableAbilityUnlockType::UpgradeSniffAbility)

@@ -31,6 +31,7 @@
 #include "scavenges/defence/DefenceNpcComponent.h"
 #include "scavenges/defence/DefenceNpcView.h"
 #include "scavenges/defence/LineOfSightHandler.h"
+#include "scavenges/defence/SharedDefenceNpc.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/settings/SettingsModel.h"
 #include "spine/spawn/ISpawnableEntity.h"
@@ -85,7 +86,7 @@ void DefenceNpc::TrySetVariable(const char* name, const T& value) const {
 }
 
 void DefenceNpc::Awake() {
-    TrySetVariable("_self", Engine::Ref<Engine::Object>(this));
+    TrySetVariable("_self", SharedDefenceNpc::Of(*this));
     TrySetVariable("_selfGo", Engine::Ref<Engine::Object>(GetGameObject()));
     TrySetVariable("_aggroRange", _settings.AgroRange);
     TrySetVariable("_searchRange", _settings.ScoutRange);

@@ -36,7 +36,7 @@ void SetClosestEnemyInRange::Bind(Engine::BtFieldReader& fields) {
 }
 
 Engine::BtStatus SetClosestEnemyInRange::OnTick(Engine::BtContext& context) {
-    auto* npc = Held<DefenceNpc>(_self, context);
+    auto* npc = _self.Npc(*context.blackboard);
     Enemies::ICombatTarget* nearest = nullptr;
     if (npc == nullptr || !npc->TryGetNearestEnemyInSpecifiedRange(nearest, _choosenRange.Get(*context.blackboard),
                                                                    _ignoreYAxis.Get(*context.blackboard)))
@@ -51,7 +51,7 @@ void ShouldSearchAgain::Bind(Engine::BtFieldReader& fields) {
 }
 
 bool ShouldSearchAgain::Check(Engine::BtContext& context) {
-    auto* npc = Held<DefenceNpc>(_self, context);
+    auto* npc = _self.Npc(*context.blackboard);
     return npc != nullptr && npc->CountOfEnemiesInSpecifiedRange(_choosenRange.Get(*context.blackboard), true) == 0;
 }
 
@@ -114,7 +114,7 @@ void CheckViewLimits::Bind(Engine::BtFieldReader& fields) {
 }
 
 bool CheckViewLimits::Check(Engine::BtContext& context) {
-    auto* npc = Held<DefenceNpc>(_self, context);
+    auto* npc = _self.Npc(*context.blackboard);
     auto* target = Held<Enemies::ICombatTarget>(_currentTarget, context);
     Engine::Transform* at = target != nullptr ? target->Transform() : nullptr;
     const bool outside = npc != nullptr && at != nullptr && npc->IsOutsideSightCone(*at).value_or(false);

@@ -4,6 +4,7 @@
 #include "platform/bt/BtTask.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
+#include "scavenges/defence/SharedDefenceNpc.h"
 
 namespace Engine {
 class TypeRegistry;
@@ -29,7 +30,7 @@ protected:
     Engine::BtStatus OnTick(Engine::BtContext& context) override;
 
 private:
-    ObjectParam _self;
+    SharedDefenceNpc _self;
     ObjectParam _currentTarget;
     Engine::BtParam<float> _choosenRange;
     Engine::BtParam<bool> _ignoreYAxis;
@@ -45,7 +46,7 @@ protected:
     bool Check(Engine::BtContext& context) override;
 
 private:
-    ObjectParam _self;
+    SharedDefenceNpc _self;
     Engine::BtParam<float> _choosenRange;
 };
 
@@ -116,7 +117,7 @@ protected:
     bool Check(Engine::BtContext& context) override;
 
 private:
-    ObjectParam _self;
+    SharedDefenceNpc _self;
     ObjectParam _currentTarget;
     Engine::BtParam<bool> _reverse;
 };

@@ -10,10 +10,12 @@ NpcPeriodicInterruptBehaviour::NpcPeriodicInterruptBehaviour(InterruptingNPC& np
     : BaseNPCBehavior(npc, interaction, models) {
     // Hosted by the NPC itself, so the checks end with its object.
     _keepInterruptingRoutine = Engine::StartRoutine(npc, KeepInterrupting());
-    _interruptFinished = Engine::Subscription(npc.AnimationInterruptFinished, [this] { _isInterruptActive = false; });
+    _interruptFinished = Engine::Subscription(npc.AnimationInterruptFinished, [this] { EndInterrupt(); });
 }
 
 NpcPeriodicInterruptBehaviour::~NpcPeriodicInterruptBehaviour() { StopRoutine(); }
+
+void NpcPeriodicInterruptBehaviour::EndInterrupt() { _isInterruptActive = false; }
 
 Engine::Routine NpcPeriodicInterruptBehaviour::KeepInterrupting() {
     while (true) {

@@ -27,6 +27,8 @@ public:
 
 private:
     Engine::Routine KeepInterrupting();
+    // The NPC's interrupt clip has finished: the next draw may fire again.
+    void EndInterrupt();
     void StopRoutine();
 
     Engine::RoutineHandle _keepInterruptingRoutine;

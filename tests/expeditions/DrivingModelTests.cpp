@@ -48,6 +48,8 @@ public:
     bool IsFinishedGetOnVehicle() const override { return seated; }
     void SetForceTeleportToVehicle(bool teleport) override { teleported = teleport; }
     void UpdateDrivingSideLean(float) override {}
+    void SetPathfindingAiBlocked(bool blocked) override { calls.push_back(blocked ? "Block" : "Unblock"); }
+    void PlaceAt(const glm::vec3&, bool) override { calls.push_back("Place"); }
     std::vector<std::string> calls;
     bool seated = false;
     bool teleported = false;

@@ -6,6 +6,7 @@
 
 #include "companion/ICompanionDogVisualModel.h"
 #include "companion/ICompanionScavengeCaches.h"
+#include "companion/IDrivingCompanion.h"
 #include "expeditions/chunks/AdventureChunk.h"
 #include "expeditions/driving/DrivingModel.h"
 #include "expeditions/goals/ExpeditionChunkGoalModel.h"
@@ -39,6 +40,27 @@ public:
     bool hinted = false;
 };
 
+// The spawned dog as the run places it: what it was asked, in order.
+class PlacedDog : public IDrivingCompanion, public IDrivingCompanionSource {
+public:
+    void ForceQuitCurrentState() override {}
+    void GetOnVehicle(Engine::Component&) override {}
+    void GetOffVehicle() override {}
+    bool IsFinishedGetOnVehicle() const override { return false; }
+    void SetForceTeleportToVehicle(bool) override {}
+    void UpdateDrivingSideLean(float) override {}
+    void SetPathfindingAiBlocked(bool blocked) override { calls.push_back(blocked ? "block" : "unblock"); }
+    void PlaceAt(const glm::vec3& position, bool usePathfindingTeleport) override {
+        calls.push_back(usePathfindingTeleport ? "teleport" : "set");
+        placedAt = position;
+    }
+    IDrivingCompanion* GetDrivingCompanion() override { return spawned ? this : nullptr; }
+
+    std::vector<std::string> calls;
+    glm::vec3 placedAt{0.0f};
+    bool spawned = true;
+};
+
 // The run over a written segment: its loader, goal model and ride.
 class ExpeditionModelTest : public ExpeditionRunFixture {
 protected:
@@ -59,6 +81,7 @@ protected:
         c.expeditionSpawnPoint = Engine::GameObject::Create("ExpeditionSpawn")->AddComponent<CharacterSpawnPoint>();
         c.scavengeCaches = &dog;
         c.dogLook = &dog;
+        c.dogs = &placedDog;
         c.forceDogButtonHint = [this] {
             if (!hudThere) return false;
             ++forcedHints;
@@ -81,6 +104,8 @@ protected:
     }
 
     DrivingModel driving{DrivingModel::Collaborators{}};
+    // Before the run: a run disposed with the fixture still reaches the dog.
+    PlacedDog placedDog;
     std::unique_ptr<ExpeditionLoaderModel> loader;
     std::unique_ptr<ExpeditionChunkGoalModel> goals;
     std::unique_ptr<ExpeditionModel> run;
@@ -131,6 +156,52 @@ TEST_F(ExpeditionModelTest, AFreshLoadMakesATriedRecordAndHandsTheRunToTheContro
     run->OnExpeditionLoadedInitial();
     EXPECT_TRUE(run->ExpeditionLoaded());
     EXPECT_EQ(vehicle->GetTransform()->GetPosition(), loader->CurrentPart().PartChunk()->StartPoint()->GetPosition());
+}
+
+// Where the run starts decides how the dog reaches the vehicle's jump point:
+// set there on a fresh start, teleported by path-finding on a resumed one,
+// always with its AI blocked over the frame between.
+struct DogPlacementCase {
+    const char* name;
+    bool resumedInAdventureChunk;
+    const char* placement;
+};
+
+class ExpeditionDogPlacement : public ExpeditionModelTest, public ::testing::WithParamInterface<DogPlacementCase> {};
+
+TEST_P(ExpeditionDogPlacement, PutsTheDogAtTheJumpPointAfterAFrame) {
+    Start({"Starting", "Adventure", "Adventure", "Joint"});
+    Engine::Transform& jumpPoint = Engine::GameObject::Create("DogJump", vehicle->GetTransform())->GetTransform();
+    jumpPoint.SetPosition(glm::vec3(4, 1, 9));
+    vehicle->SetDogPoints(nullptr, &jumpPoint);
+    if (GetParam().resumedInAdventureChunk) {
+        SwitchChunk();
+        ASSERT_NE(run->CurrentAdventureChunk(), nullptr);
+    }
+    run->OnExpeditionLoadedInitial();
+    EXPECT_EQ(placedDog.calls, std::vector<std::string>{"block"}) << "placed only after a frame";
+    host.StepFrames(2);
+    EXPECT_EQ(placedDog.calls, (std::vector<std::string>{"block", GetParam().placement, "unblock"}));
+    EXPECT_EQ(placedDog.placedAt, jumpPoint.GetPosition());
+}
+
+INSTANTIATE_TEST_SUITE_P(Expeditions, ExpeditionDogPlacement,
+                         ::testing::Values(DogPlacementCase{"FreshStart", false, "set"},
+                                           DogPlacementCase{"Resumed", true, "teleport"}),
+                         [](const ::testing::TestParamInfo<DogPlacementCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ExpeditionModelTest, WithoutTheDogNothingIsPlacedAndADisposedRunFreesABlockedDog) {
+    placedDog.spawned = false;
+    Start({"Starting", "Adventure", "Joint"});
+    run->OnExpeditionLoadedInitial();
+    host.StepFrames(2);
+    EXPECT_TRUE(placedDog.calls.empty());
+
+    placedDog.spawned = true;
+    run->OnExpeditionLoadedInitial();
+    run->Dispose();
+    host.StepFrames(2);
+    EXPECT_EQ(placedDog.calls, (std::vector<std::string>{"block", "unblock"})) << "disposed before its frame";
 }
 
 struct SnapshotCase {

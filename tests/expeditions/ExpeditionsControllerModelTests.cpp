@@ -127,12 +127,32 @@ TEST_F(Controller, APreloadAskedWhileOneRunsEndsWithTheCurrentChoiceLoaded) {
     controller->SetChosenSegmentId(Segment3);
     Engine::Task<void> second = controller->PreloadChosenData();
     second.Start();
+    EXPECT_FALSE(second.IsCompleted());
+    EXPECT_TRUE(brask.Contains(Engine::LogLevel::Info, "[Expedition] Preload already running, waiting for it"));
     for (int i = 0; i < 10 && (controller->IsPreloadRunning() || !second.IsCompleted()); ++i) host.StepFrames(1);
     EXPECT_TRUE(second.IsCompleted());
     EXPECT_EQ(controller->PreloadedChoosenSegmentIndex(), 2);
     Engine::AssetHandle third = catalogue.LoadAsset("Expeditions/S3");
     EXPECT_EQ(controller->InfoData(), third.ResultAs<Tundralis::Gameplay::ExpeditionSegmentInfoData>());
     third.Release();
+}
+
+TEST_F(Controller, APreloadAskedForTheChoiceAlreadyLoadingReturnsAtOnce) {
+    controller->SetChosenExpeditionId(ExpeditionId);
+    controller->SetChosenSegmentId(Segment2);
+    Engine::Task<void> first = controller->PreloadChosenData();
+    first.Start();
+    ASSERT_TRUE(controller->IsPreloadRunning());
+    const size_t lines = brask.Messages(Engine::LogLevel::Info).size();
+    Engine::Task<void> second = controller->PreloadChosenData();
+    second.Start();
+    EXPECT_TRUE(second.IsCompleted());
+    const std::vector<std::string> info = brask.Messages(Engine::LogLevel::Info);
+    EXPECT_EQ(std::vector<std::string>(info.begin() + static_cast<long>(lines), info.end()),
+              std::vector<std::string>{"[Expedition] Preload already running, skipping"});
+    for (int i = 0; i < 10 && controller->IsPreloadRunning(); ++i) host.StepFrames(1);
+    EXPECT_TRUE(first.IsCompleted());
+    EXPECT_EQ(controller->PreloadedChoosenSegmentIndex(), 1);
 }
 
 TEST_F(Controller, StartingSwitchesToTheExpeditionAndRecordsTheWayBack) {

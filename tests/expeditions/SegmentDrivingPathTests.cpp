@@ -104,6 +104,18 @@ TEST_F(DrivingFixture, BuildingThePathTwiceLeavesOneSplineAndOneSetOfMarkers) {
     EXPECT_EQ(markers, 2);
 }
 
+// A rebuilt path without stops reports it and keeps none of the markers of
+// the path before, which would drive to stops the new path does not have.
+TEST_F(DrivingFixture, APathWithoutStopDataSaysSoAndKeepsNoOldMarkers) {
+    ASSERT_TRUE(spline->BuildPath(Straight(20), {0, 10, 20}, {}, {}));
+    EXPECT_FALSE(brask.Contains(Engine::LogLevel::Error, "No stop data found in the spline."));
+    EXPECT_TRUE(spline->BuildPath(Straight(20), {}, {}, {}));
+    EXPECT_TRUE(brask.Contains(Engine::LogLevel::Error, "No stop data found in the spline."));
+    host.StepFrames(1);
+    EXPECT_TRUE(spline->Stops().empty());
+    EXPECT_EQ(spline->GetTransform()->GetChildCount(), 0);
+}
+
 using Tundralis::Gameplay::DrivingSplineExtensions;
 
 struct ChannelCase {

@@ -377,7 +377,7 @@ public:
     void OnEntitySpawned() override {}
     void OnEntityReleased() override {}
     // the behaviour owner: a cache's behaviour is its loot behaviour, another object has none
-    Tundralis::IStateChangeableObjectBehaviour* Behaviour() const override {
+    Tundralis::IStateChangeableObjectBehaviour* StateChangeableObjectBehaviour() const override {
         return _isCache ? const_cast<LootCache*>(this) : nullptr;
     }
     // IStateChangeableObjectBehaviour

@@ -68,12 +68,19 @@ bool StatefulObjectWithTimerBehaviour::ShowWindow(bool forced) {
     if (ui->WorldObjectHasWindow<UpgradeObjectGoWindow>(owner)) return false;
     Engine::Ref<StatefulObjectWithTimerBehaviour> self(this);
     ui->ShowWorldWindow<UpgradeObjectGoWindow>(owner, [self, forced](UpgradeObjectGoWindow* window) {
-        if (StatefulObjectWithTimerBehaviour* behaviour = self.Get()) behaviour->OnWindowCreated(window, forced);
+        StatefulObjectWithTimerBehaviour* behaviour = self.Get();
+        if (behaviour == nullptr) return;
+        if (forced) behaviour->OnWindowForced(window);
+        else behaviour->OnWindowCreated(window);
     });
     return true;
 }
 
-void StatefulObjectWithTimerBehaviour::OnWindowCreated(UpgradeObjectGoWindow* window, bool forced) {
+void StatefulObjectWithTimerBehaviour::OnWindowCreated(UpgradeObjectGoWindow* window) { InitWindow(window, false); }
+
+void StatefulObjectWithTimerBehaviour::OnWindowForced(UpgradeObjectGoWindow* window) { InitWindow(window, true); }
+
+void StatefulObjectWithTimerBehaviour::InitWindow(UpgradeObjectGoWindow* window, bool forced) {
     StateChangeableObject* object = _changableInteractable.Get();
     if (window == nullptr || object == nullptr) return;
     // The window may outlive this component: its callbacks reach it only while it exists.

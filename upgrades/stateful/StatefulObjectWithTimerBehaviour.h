@@ -64,7 +64,12 @@ protected:
 
 private:
     bool ShowWindow(bool forced);
-    void OnWindowCreated(UpgradeObjectGoWindow* window, bool forced);
+    // The window shown by the player's walk-in: its start runs OnStartUpgrade.
+    void OnWindowCreated(UpgradeObjectGoWindow* window);
+    // The window forced after a restore: its start runs OnUpgradingForced and
+    // the timer resumes from the saved done time at once.
+    void OnWindowForced(UpgradeObjectGoWindow* window);
+    void InitWindow(UpgradeObjectGoWindow* window, bool forced);
     Brask::UICore::UIModel* UI();
     StatefulObjectWindowContext Context(Brask::UICore::UIModel* ui);
     void SetObjectInteractable(bool interactable);

@@ -67,7 +67,7 @@ bool StatefulOneTimeLoopObjectInteractWindowViewModel::TryHideWindow() {
     if (object == nullptr) return false;
     const bool waitsForItems = object->CurrentStateIndex() == 0 && !_isPlayerNearby;
     if (!waitsForItems && !object->MaxState()) return false;
-    IStateChangeableObjectBehaviour* behaviour = object->Behaviour();
+    IStateChangeableObjectBehaviour* behaviour = object->StateChangeableObjectBehaviour();
     if (_c.ui != nullptr && behaviour != nullptr && behaviour->UIOwner() != nullptr)
         _c.ui->HideWorldWindow<UpgradeObjectGoWindow>(behaviour->UIOwner());
     return true;
@@ -81,7 +81,7 @@ void StatefulOneTimeLoopObjectInteractWindowViewModel::UpdateViews(int stateInde
     if (_disposed || !_isVisible || _c.inventory == nullptr) return;
     StateChangeableObject* object = _changeableObject.Get();
     if (object == nullptr || object->ObjectData() == nullptr) return;
-    const IStateChangeableObjectBehaviour* behaviour = object->Behaviour();
+    const IStateChangeableObjectBehaviour* behaviour = object->StateChangeableObjectBehaviour();
     const bool upgraded = behaviour != nullptr && behaviour->IsUpgraded();
     const bool inProgress = stateIndex == 1 && !upgraded;
     SetButtons(stateIndex == 0 && CheckUpgradeButtonVisibility(), inProgress && _isPlayerNearby,
@@ -225,7 +225,7 @@ Engine::Routine StatefulOneTimeLoopObjectInteractWindowViewModel::TimerRoutine(s
 
 void StatefulOneTimeLoopObjectInteractWindowViewModel::HandleClaimButtonClick() {
     const StateChangeableObject* object = _changeableObject.Get();
-    const IStateChangeableObjectBehaviour* behaviour = object != nullptr ? object->Behaviour() : nullptr;
+    const IStateChangeableObjectBehaviour* behaviour = object != nullptr ? object->StateChangeableObjectBehaviour() : nullptr;
     // One claim per finished timer: a second tap before the window has gone must not move the
     // object on again.
     if (behaviour == nullptr || !behaviour->IsUpgraded() || object->CurrentStateIndex() != 1) return;

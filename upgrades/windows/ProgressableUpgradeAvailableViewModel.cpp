@@ -19,7 +19,7 @@ ProgressableUpgradeAvailableViewModel::ProgressableUpgradeAvailableViewModel(Pro
     _title = settings->Title();
     _icon = settings->IconForProgressableUpgradeView();
     _category = settings->Category();
-    if (const ProgressableViewData* look = all.GetViewData(_category)) {
+    if (const ProgressablesSettings::ViewData* look = all.GetViewData(_category)) {
         _headerBackground = look->HeaderBackground;
         _accentColor = look->AccentColor;
     }

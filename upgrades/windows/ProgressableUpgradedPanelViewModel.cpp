@@ -15,7 +15,7 @@ ProgressableUpgradedPanelViewModel::ProgressableUpgradedPanelViewModel(Progressa
     if (const ProgressableSettings* settings = progressables.Settings().Get(id)) {
         _icon = settings->Icon();
         _headerText = settings->Title();
-        if (const ProgressableViewData* look = progressables.Settings().GetViewData(settings->Category())) {
+        if (const ProgressablesSettings::ViewData* look = progressables.Settings().GetViewData(settings->Category())) {
             _headerBackground = look->HeaderBackground;
             _accentColor = look->AccentColor;
         }
