@@ -4,6 +4,7 @@
 
 namespace Tundralis::UI {
 
+class IDynamicResourcesFlightDestination;
 class IOffScreenTargetIndicatorsViewModel;
 class IResourcesFlightDestination;
 
@@ -15,6 +16,8 @@ public:
     virtual IOffScreenTargetIndicatorsViewModel* OffScreenTargetIndicators() { return nullptr; }
     // Where icons of the item land on the HUD; null when it shows no place for it.
     virtual IResourcesFlightDestination* GetResourcesFlightDestination(ItemId) { return nullptr; }
+    // The sliding inventory that items fly into when no bar slot takes them; null when the HUD has none.
+    virtual IDynamicResourcesFlightDestination* DynamicResourceFlightDestination() const { return nullptr; }
 };
 
 }  // namespace Tundralis::UI

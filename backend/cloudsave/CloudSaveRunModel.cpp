@@ -18,8 +18,10 @@
 #include "backend/kit/ICloudStorageService.h"
 #include "backend/kit/ILogger.h"
 #include "backend/kit/ISessionHandler.h"
+#include "framework/TextFormat.h"
 #include "hud/windows/CloudLoginWarningWindowViewModel.h"
 #include "platform/async/Delay.h"
+#include "platform/core/Log.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/services/backend/ApiResponseException.h"
@@ -195,8 +197,7 @@ Engine::Task<void> CloudSaveRunModel::EstablishCloudSession() {
         _establishmentFailed = true;
         _data.IsConflictsResolved = false;
         Game::UnblockPauseWindow();
-        if (_c.logger != nullptr)
-            _c.logger->Error("[CloudSave][RunModel] Cloud session establishment failed: " + CloudTasks::Describe(failure));
+        Engine::Log::Error(Brask::TextFormat::Format(EstablishFailedError, CloudTasks::Describe(failure)));
     }
 }
 

@@ -69,6 +69,9 @@ class CloudSaveRunModel final : public ModelBase,
 public:
     static constexpr float ConnectionRetryDelaySeconds = 1.0f;
     static constexpr const char* DeviceIdPreference = "backend.deviceId";
+    // Written to the engine's error log with the failure in place of {0}.
+    static constexpr const char* EstablishFailedError =
+        "[CloudSaveRunModel] Failed to establish cloud session with exception: {0}";
 
     // What the run model reaches of the back-end social model.
     struct Backend {

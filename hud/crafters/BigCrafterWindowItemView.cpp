@@ -4,6 +4,7 @@
 
 #include "crafting/views/ViewBindings.h"
 #include "hud/windows/CraftItemView.h"
+#include "hud/windows/FindableCraftItemView.h"
 #include "hud/windows/ICraftItemViewModel.h"
 #include "platform/core/FieldReader.h"
 
@@ -36,9 +37,9 @@ void BigCrafterWindowItemView::Init(std::shared_ptr<IBigCrafterWindowItemViewMod
 void BigCrafterWindowItemView::DrawRequirements(Brask::Reactive::IReactivePropertyObserver& observer) {
     const IBigCrafterWindowItemViewModel::Cells& cells = _viewModel->RequiredItemsViewModels();
     ViewBindings::Grow(_requiredItemsViews, cells.size(), _requiredItemPrototype, _requiredItemsHolder.Get(),
-                       "[BigCrafterWindowItemView] The required item prototype has no CraftItemView");
+                       "[BigCrafterWindowItemView] The required item prototype has no FindableCraftItemView");
     for (size_t i = 0; i < _requiredItemsViews.size(); ++i) {
-        CraftItemView* view = _requiredItemsViews[i].Get();
+        FindableCraftItemView* view = _requiredItemsViews[i].Get();
         if (view == nullptr) continue;
         const bool used = i < cells.size() && cells[i] != nullptr;
         if (used) view->Init(cells[i], observer);

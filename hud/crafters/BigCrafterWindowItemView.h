@@ -19,6 +19,7 @@ class Template;
 namespace Tundralis::UI {
 
 class CraftItemView;
+class FindableCraftItemView;
 
 // One product row of the big crafter window: the batch cell, the required-item
 // cells (made from the template only when more are wanted, the surplus
@@ -31,7 +32,7 @@ public:
 
     void Init(std::shared_ptr<IBigCrafterWindowItemViewModel> viewModel, Brask::Reactive::IReactivePropertyObserver& observer);
     IBigCrafterWindowItemViewModel* ViewModel() const { return _viewModel.get(); }
-    const std::vector<Engine::Ref<CraftItemView>>& RequiredItemViews() const { return _requiredItemsViews; }
+    const std::vector<Engine::Ref<FindableCraftItemView>>& RequiredItemViews() const { return _requiredItemsViews; }
 
 protected:
     void OnEnable() override;
@@ -47,7 +48,7 @@ private:
     Engine::Ref<Brask::UICore::UIButton> _startButton;
     Engine::Ref<Engine::GameObject> _startButtonInactive;
     Engine::Ref<Engine::GameObject> _lockedState;
-    std::vector<Engine::Ref<CraftItemView>> _requiredItemsViews;
+    std::vector<Engine::Ref<FindableCraftItemView>> _requiredItemsViews;
     std::shared_ptr<IBigCrafterWindowItemViewModel> _viewModel;
 };
 

@@ -33,13 +33,13 @@ void CrafterWindowItemView::ReadFields(Engine::FieldReader& fields) {
 
 void CrafterWindowItemView::Init(std::shared_ptr<ICrafterWindowItemViewModel> viewModel,
                                  Brask::Reactive::IReactivePropertyObserver& observer) {
-    if (_stateList.empty()) {
+    if (StateList.empty()) {
         CompleteView* completed = _completedView.Get();
-        _stateList = {{CrafterWindowItemState::NotEnough, _notEnoughState},
-                      {CrafterWindowItemState::SelectAmount, _selectAmountState},
-                      {CrafterWindowItemState::InProgress, _inProgressState},
-                      {CrafterWindowItemState::Completed, Engine::Ref<Engine::GameObject>(
-                                                              completed != nullptr ? completed->GetGameObject() : nullptr)}};
+        StateList = {{CrafterWindowItemState::NotEnough, _notEnoughState},
+                     {CrafterWindowItemState::SelectAmount, _selectAmountState},
+                     {CrafterWindowItemState::InProgress, _inProgressState},
+                     {CrafterWindowItemState::Completed, Engine::Ref<Engine::GameObject>(
+                                                             completed != nullptr ? completed->GetGameObject() : nullptr)}};
     }
     observer.RegisterReactiveSource(_viewModel, std::move(viewModel), this);
     if (_viewModel == nullptr) return;
@@ -72,7 +72,7 @@ void CrafterWindowItemView::UpdateState(CrafterWindowItemState state) {
     SetActive(_infoElements.Get(), state != CrafterWindowItemState::Completed);
     SetActive(_getMoreButton.Get(),
               state == CrafterWindowItemState::NotEnough || state == CrafterWindowItemState::SelectAmount);
-    for (const auto& [shownIn, object] : _stateList) SetActive(object.Get(), shownIn == state);
+    for (const auto& [shownIn, object] : StateList) SetActive(object.Get(), shownIn == state);
 }
 
 void CrafterWindowItemView::HandleCraftClick() {

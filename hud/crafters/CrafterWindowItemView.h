@@ -58,7 +58,7 @@ private:
     Engine::Ref<Engine::GameObject> _notEnoughState;
     Engine::Ref<Engine::GameObject> _selectAmountState;
     Engine::Ref<Engine::GameObject> _inProgressState;
-    std::vector<std::pair<CrafterWindowItemState, Engine::Ref<Engine::GameObject>>> _stateList;
+    std::vector<std::pair<CrafterWindowItemState, Engine::Ref<Engine::GameObject>>> StateList;
     std::shared_ptr<ICrafterWindowItemViewModel> _viewModel;
     Engine::Subscription _sliderChanged;
 };

@@ -19,6 +19,9 @@ void DynamicResourcesFlightDestinationComponent::SetViews(Engine::RectTransform*
 }
 
 void DynamicResourcesFlightDestinationComponent::Init() {
+    // A window set up again while its panel slides would read a place mid-way:
+    // the slide ends first, back at the hidden place.
+    if (_appearSequence.IsActive()) _appearSequence.Kill(true);
     const Engine::RectTransform* panel = _inventoryRect.Get();
     if (panel == nullptr) return;
     _inventoryDisappearXPos = panel->GetAnchoredPosition().x;

@@ -21,7 +21,7 @@ public:
     void ReadFields(Engine::FieldReader& fields) override;
     void SetViews(Engine::RectTransform* inventoryRect, Engine::RectTransform* inventoryRectPivot);
     // By the owning window on its own set-up: the authored x is the hidden
-    // place, its negation the shown one.
+    // place, its negation the shown one. A running slide is completed first.
     void Init();
 
     Engine::RectTransform* GetDestination(ItemId id) override;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "hud/flying/FlyingResourceViewModel.h"
+#include "hud/flying/IFlyingResourceViewModel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
@@ -30,7 +30,7 @@ Engine::RectTransform* FlyingResourceView::Rect() const { return GetComponent<En
 
 bool FlyingResourceView::IsFlying() const { return _hasFlight && _flightAnimation.IsActive(); }
 
-void FlyingResourceView::Init(FlyingResourceViewModel& viewModel, bool smoothFlight) {
+void FlyingResourceView::Init(IFlyingResourceViewModel& viewModel, bool smoothFlight) {
     _viewModel = &viewModel;
     if (smoothFlight) StartFlightSmooth();
     else StartFlight();
@@ -51,7 +51,7 @@ void FlyingResourceView::AppendFlight(float delay, float appearScale, int minRad
     Engine::Transform* transform = GetTransform();
     transform->SetLocalScale(glm::vec3(1.0f));
     KillFlight();
-    FlyingResourceViewModel* viewModel = _viewModel;
+    IFlyingResourceViewModel* viewModel = _viewModel;
     _flightAnimation = Engine::Tweens::NewSequence();
     _hasFlight = true;
     _flightAnimation.AppendInterval(std::max(delay, 0.0f));

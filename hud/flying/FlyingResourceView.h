@@ -11,7 +11,7 @@ class RectTransform;
 
 namespace Tundralis::UI {
 
-class FlyingResourceViewModel;
+class IFlyingResourceViewModel;
 
 // The pooled icon: scatters, jumps to its landing point and shrinks away.
 class FlyingResourceView final : public Engine::Component {
@@ -21,7 +21,7 @@ public:
     static constexpr float SmoothScatterOvershoot = 3.0f;
 
     // Smooth flights are the ones with a fixed stagger.
-    void Init(FlyingResourceViewModel& viewModel, bool smoothFlight);
+    void Init(IFlyingResourceViewModel& viewModel, bool smoothFlight);
     // Stops without landing.
     void KillFlight();
     bool IsFlying() const;
@@ -38,7 +38,7 @@ private:
 
     Engine::Sequence _flightAnimation;
     bool _hasFlight = false;
-    FlyingResourceViewModel* _viewModel = nullptr;
+    IFlyingResourceViewModel* _viewModel = nullptr;
 };
 
 }  // namespace Tundralis::UI

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "hud/flying/IFlyingResourceViewModel.h"
 #include "items/ItemId.h"
 
 namespace Tundralis::UI {
@@ -12,7 +13,7 @@ namespace Tundralis::UI {
 class FlyingResourcesModel;
 
 // One icon in flight; built per icon and never reused.
-class FlyingResourceViewModel {
+class FlyingResourceViewModel final : public IFlyingResourceViewModel {
 public:
     using Landed = std::function<void(FlyingResourceViewModel&)>;
 
@@ -22,16 +23,16 @@ public:
 
     ItemId GetItemId() const { return _itemId; }
     int RealAmount() const { return _realAmount; }
-    float Delay() const { return _delay; }
-    bool MoveInCircleRadius() const { return _moveInCircleRadius; }
-    glm::vec2 SizeDelta() const { return _sizeDelta; }
-    const std::string& ResourceSprite() const { return _resourceSprite; }
+    float Delay() const override { return _delay; }
+    bool MoveInCircleRadius() const override { return _moveInCircleRadius; }
+    glm::vec2 SizeDelta() const override { return _sizeDelta; }
+    const std::string& ResourceSprite() const override { return _resourceSprite; }
     // Local to the flight's holder, fixed when the flight started.
-    glm::vec3 Destination() const { return _destination; }
+    glm::vec3 Destination() const override { return _destination; }
 
     // The icon landed by itself: the callback once, then the model lands it.
-    void HandleFlightEnd();
-    void HandleResourceAppeared() {}
+    void HandleFlightEnd() override;
+    void HandleResourceAppeared() override {}
 
 private:
     ItemId _itemId;

@@ -1,5 +1,6 @@
 #include "hud/gameplay/GameplayWindow.h"
 
+#include "hud/flying/DynamicResourcesFlightDestinationComponent.h"
 #include "hud/flying/IResourcesFlightDestination.h"
 #include "hud/buttons/ExpeditionButtonView.h"
 #include "hud/buttons/HintedButtonView.h"
@@ -102,6 +103,7 @@ void GameplayWindow::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_toolDamageOfferView", _toolDamageOfferView);
     fields.Reference("_offScreenTargetIndicatorsView", _offScreenTargetIndicatorsView);
     fields.Reference("_dailyMissionsView", _dailyMissionsView);
+    fields.Reference("_dynamicInventoryFlightDestination", _dynamicInventoryFlightDestination);
     fields.Reference("_battlePassView", _battlePassView);
     fields.Reference("_scavengePassView", _scavengePassView);
     fields.Reference("_battlePassesCompactView", _battlePassesCompactView);
@@ -191,6 +193,7 @@ void GameplayWindow::Init(std::shared_ptr<IGameplayWindowViewModel> viewModel) {
         if (auto* view = ComponentOn<LeaveToBaseButtonView>(_leaveExpeditionButtonView)) view->Init(leave, *this, this);
     if (auto scavenge = vm->ScavengeViewModel())
         if (auto* view = ComponentOn<ScavengeView>(_scavengeView)) view->Init(scavenge, *this, this);
+    if (DynamicResourcesFlightDestinationComponent* sliding = _dynamicInventoryFlightDestination.Get()) sliding->Init();
     // Bought items fly to the inventory button.
     auto* flights = ComponentOn<IResourcesFlightDestination>(_inventoryButtonView);
     for (auto [button, view] : {std::pair{vm->SpecialEquipmentsButtonViewModel(), &_specialEquipmentsButtonView},
@@ -315,6 +318,10 @@ IOffScreenTargetIndicatorsViewModel* GameplayWindow::OffScreenTargetIndicators()
 
 IResourcesFlightDestination* GameplayWindow::ResourcesFlightDestination() const {
     return ComponentOn<IResourcesFlightDestination>(_resourcesPanel);
+}
+
+IDynamicResourcesFlightDestination* GameplayWindow::DynamicResourceFlightDestination() const {
+    return _dynamicInventoryFlightDestination.Get();
 }
 
 IResourcesFlightDestination* GameplayWindow::GetResourcesFlightDestination(ItemId itemId) {

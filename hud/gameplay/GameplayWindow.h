@@ -22,6 +22,7 @@ class UIButton;
 
 namespace Tundralis::UI {
 
+class DynamicResourcesFlightDestinationComponent;
 class FloatingJoystick;
 class IGameplayWindowViewModel;
 
@@ -52,6 +53,7 @@ public:
     void BlockInputOnGameplayWindowElements(bool block) override;
 
     IResourcesFlightDestination* ResourcesFlightDestination() const;
+    IDynamicResourcesFlightDestination* DynamicResourceFlightDestination() const override;
     Engine::RectTransform* FlyingResourcesLowLayerHolder() const { return _flyingResourcesLowLayerHolder.Get(); }
     Engine::RectTransform* FlyingResourcesHighLayerHolder() const { return _flyingResourcesHighLayerHolder.Get(); }
     FloatingJoystick* Joystick() const { return _joystick.Get(); }
@@ -116,6 +118,7 @@ private:
     Engine::Ref<Engine::GameObject> _toolDamageOfferView;
     Engine::Ref<Engine::GameObject> _offScreenTargetIndicatorsView;
     Engine::Ref<Engine::GameObject> _dailyMissionsView;
+    Engine::Ref<DynamicResourcesFlightDestinationComponent> _dynamicInventoryFlightDestination;
     Engine::Ref<Engine::GameObject> _battlePassView;
     Engine::Ref<Engine::GameObject> _scavengePassView;
     Engine::Ref<Engine::GameObject> _battlePassesCompactView;

@@ -1,5 +1,6 @@
 #include "hud/itemsource/ItemSourceModel.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -55,20 +56,22 @@ bool ItemSourceModel::CanBreak(const DestructibleObject& object, const Gameplay:
            scene->IsActiveInHierarchy() && !object.HasNotDestroyedDependencies();
 }
 
-bool ItemSourceModel::Drops(const DestructibleObject& object, ItemId item) const {
+const ItemSettings* ItemSourceModel::SettingsOf(ItemId item) const {
+    return _c.items != nullptr ? _c.items->Get(item, true) : nullptr;
+}
+
+bool ItemSourceModel::Drops(const DestructibleObject& object, const ItemSettings* settings, ItemId item) {
+    if (settings != nullptr) return object.CheckIfContainsResource(*settings);
+    if (object.HasCategoryDrop()) return false;
     for (const auto& config : object.DropConfig())
         if (config.HasResource(item)) return true;
     return false;
 }
 
-bool ItemSourceModel::DropsCategory(const DestructibleObject& object, ItemCategory category) const {
-    if (_c.items == nullptr) return false;
-    for (const auto& config : object.DropConfig())
-        for (const auto& drop : config.Items()) {
-            const ItemSettings* settings = _c.items->Get(drop.GetItemId(), true);
-            if (settings != nullptr && settings->Category() == category) return true;
-        }
-    return false;
+// A category drop's lists exist only once it is hit: its categories say what it gives.
+bool ItemSourceModel::DropsCategory(const DestructibleObject& object, ItemCategory category) {
+    const std::vector<ItemCategory>& categories = object.ItemCategories();
+    return std::find(categories.begin(), categories.end(), category) != categories.end();
 }
 
 bool ItemSourceModel::IsLocked(const DestructibleObject& object) {
@@ -102,8 +105,9 @@ DestructibleObject* ItemSourceModel::GetClosestResourceSource(const std::vector<
     const Gameplay::IGatheringTool* tool = _c.mainTool ? _c.mainTool() : nullptr;
     if (tool == nullptr) return nullptr;
     // The cheap tests first: most objects drop something else.
-    auto matches = [this, item, tool](const DestructibleObject& object) {
-        return Drops(object, item) && object.IsAlive() && CanBreak(object, *tool);
+    const ItemSettings* settings = SettingsOf(item);
+    auto matches = [settings, item, tool](const DestructibleObject& object) {
+        return Drops(object, settings, item) && object.IsAlive() && CanBreak(object, *tool);
     };
     DestructibleObject* best = Closest(objects, matches);
     if (best == nullptr || neighbours == nullptr) return best;
@@ -120,7 +124,7 @@ DestructibleObject* ItemSourceModel::GetClosestResourceSource(const std::vector<
                                                               ItemCategory category) const {
     const Gameplay::IGatheringTool* tool = _c.mainTool ? _c.mainTool() : nullptr;
     if (tool == nullptr) return nullptr;
-    return Closest(objects, [this, category, tool](const DestructibleObject& object) {
+    return Closest(objects, [category, tool](const DestructibleObject& object) {
         return object.IsAlive() && CanBreak(object, *tool) && DropsCategory(object, category);
     });
 }
@@ -128,9 +132,10 @@ DestructibleObject* ItemSourceModel::GetClosestResourceSource(const std::vector<
 bool ItemSourceModel::CheckCanBeObtained(ItemId item, const std::vector<IDestructibleObject*>& destructibles) const {
     const Gameplay::IGatheringTool* tool = _c.mainTool ? _c.mainTool() : nullptr;
     if (tool == nullptr) return false;
+    const ItemSettings* settings = SettingsOf(item);
     for (IDestructibleObject* entry : destructibles) {
         const auto* object = dynamic_cast<const DestructibleObject*>(entry);
-        if (object == nullptr || !Drops(*object, item)) continue;
+        if (object == nullptr || !Drops(*object, settings, item)) continue;
         if (object->IsAlive() && CanBreak(*object, *tool) && !IsLocked(*object)) return true;
     }
     return false;

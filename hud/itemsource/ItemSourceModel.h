@@ -45,6 +45,7 @@ class IHuntressNpc;
 class IOverlayState;
 class IScavengeEntrance;
 class IScavengeItemSources;
+class ItemSettings;
 class ItemsSettings;
 
 namespace UI {
@@ -160,8 +161,11 @@ public:
 
 private:
     static bool CanBreak(const Gameplay::DestructibleObject& object, const Gameplay::IGatheringTool& tool);
-    bool Drops(const Gameplay::DestructibleObject& object, ItemId item) const;
-    bool DropsCategory(const Gameplay::DestructibleObject& object, ItemCategory category) const;
+    // The item's settings, looked up once per search; null for an item the catalogue lacks.
+    const ItemSettings* SettingsOf(ItemId item) const;
+    // CheckIfContainsResource, or the authored lists alone for an item the catalogue lacks.
+    static bool Drops(const Gameplay::DestructibleObject& object, const ItemSettings* settings, ItemId item);
+    static bool DropsCategory(const Gameplay::DestructibleObject& object, ItemCategory category);
     static bool IsLocked(const Gameplay::DestructibleObject& object);
     template <typename Match>
     Gameplay::DestructibleObject* Closest(const std::vector<Gameplay::DestructibleObject*>& objects, Match match) const;

@@ -40,7 +40,7 @@ void BaseLevelUpgradeItemView::Init(std::shared_ptr<ITraderWindowItemViewModel> 
     }
     BindCraft(observer);
     if (BaseLevelUpgradeCraftItemView* cell = _resultingItem.Get()) cell->Init(row.ResultingItemViewModel(), observer);
-    DrawRequiredItems(observer, "[BaseLevelUpgradeItemView] The required item prototype has no CraftItemView");
+    DrawRequiredItems(observer, "[BaseLevelUpgradeItemView] The required item prototype has no FindableCraftItemView");
 }
 
 void BaseLevelUpgradeItemView::UpdateState(State state) {

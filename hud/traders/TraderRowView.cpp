@@ -5,6 +5,7 @@
 
 #include "crafting/views/ViewBindings.h"
 #include "hud/windows/CraftItemView.h"
+#include "hud/windows/FindableCraftItemView.h"
 #include "platform/core/FieldReader.h"
 
 namespace Tundralis::UI {
@@ -46,7 +47,7 @@ void TraderRowView::DrawRequiredItems(Brask::Reactive::IReactivePropertyObserver
     const ITraderWindowItemViewModel::Cells& cells = _viewModel->RequiredItemsViewModels();
     ViewBindings::Grow(_requiredItemsViews, cells.size(), _requiredItemPrototype, _requiredItemsHolder.Get(), missingViewError);
     for (std::size_t i = 0; i < _requiredItemsViews.size(); ++i) {
-        CraftItemView* view = _requiredItemsViews[i].Get();
+        FindableCraftItemView* view = _requiredItemsViews[i].Get();
         if (view == nullptr) continue;
         const bool used = i < cells.size() && cells[i] != nullptr;
         if (used) view->Init(cells[i], observer);

@@ -22,6 +22,7 @@ class Template;
 namespace Tundralis::UI {
 
 class CraftItemView;
+class FindableCraftItemView;
 
 // What the trader's row and the base-level upgrade row share: the required
 // cells (made from the template only when more are wanted, the surplus
@@ -34,7 +35,7 @@ public:
     using State = TraderWindowItemState;
 
     ITraderWindowItemViewModel* ViewModel() const { return _viewModel.get(); }
-    const std::vector<Engine::Ref<CraftItemView>>& RequiredItemViews() const { return _requiredItemsViews; }
+    const std::vector<Engine::Ref<FindableCraftItemView>>& RequiredItemViews() const { return _requiredItemsViews; }
 
 protected:
     // The shared fields; the two rows name their time-left text differently.
@@ -70,7 +71,7 @@ private:
     Engine::Ref<Engine::GameObject> _completedState;
     Engine::Ref<Engine::GameObject> _lockedState;
     std::vector<std::pair<State, Engine::Ref<Engine::GameObject>>> _states;
-    std::vector<Engine::Ref<CraftItemView>> _requiredItemsViews;
+    std::vector<Engine::Ref<FindableCraftItemView>> _requiredItemsViews;
     std::shared_ptr<ITraderWindowItemViewModel> _viewModel;
 };
 

@@ -20,7 +20,7 @@ void TraderWindowItemView::Init(std::shared_ptr<ITraderWindowItemViewModel> view
     ITraderWindowItemViewModel& row = *ViewModel();
     if (CraftItemView* product = _resultingItem.Get(); product != nullptr && row.ResultingItemViewModel() != nullptr)
         product->Init(row.ResultingItemViewModel(), observer);
-    DrawRequiredItems(observer, "[TraderWindowItemView] The required item prototype has no CraftItemView");
+    DrawRequiredItems(observer, "[TraderWindowItemView] The required item prototype has no FindableCraftItemView");
 }
 
 Engine::Image* TraderWindowItemView::ProductIcon() const {

@@ -14,8 +14,6 @@ void CraftItemView::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_icon", _icon);
     fields.Reference("_tierIcon", _tierIcon);
     fields.Reference("_countLabel", _countLabel);
-    fields.Reference("_findButton", _findButton);
-    fields.Reference("_findIcon", _findIcon);
     _enoughColor = fields.ColorValue("_enoughColor", _enoughColor);
     _notEnoughColor = fields.ColorValue("_notEnoughColor", _notEnoughColor);
 }
@@ -25,8 +23,6 @@ void CraftItemView::SetParts(const Parts& parts) {
     _icon = parts.icon;
     _tierIcon = parts.tierIcon;
     _countLabel = parts.countLabel;
-    _findButton = parts.findButton;
-    _findIcon = parts.findIcon;
     _enoughColor = parts.enoughColor;
     _notEnoughColor = parts.notEnoughColor;
 }
@@ -44,15 +40,6 @@ void CraftItemView::Init(std::shared_ptr<ICraftItemViewModel> viewModel,
 
 void CraftItemView::SetHasEnough(bool hasEnough) {
     if (Engine::Text* label = _countLabel.Get()) label->SetColor(hasEnough ? _enoughColor : _notEnoughColor);
-    SetActive(_findIcon.Get(), !hasEnough);
 }
-
-void CraftItemView::OnFindButtonClick() {
-    if (_viewModel != nullptr) _viewModel->HandleFindButtonClick();
-}
-
-void CraftItemView::OnEnable() { Listen(_findButton, this, &CraftItemView::OnFindButtonClick, true); }
-
-void CraftItemView::OnDisable() { Listen(_findButton, this, &CraftItemView::OnFindButtonClick, false); }
 
 }  // namespace Tundralis::UI

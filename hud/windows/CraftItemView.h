@@ -11,20 +11,18 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui_framework/widgets/UIButton.h"
 
 namespace Tundralis::UI {
 
 // A craft cell: name, icon, tier background and the count in the enough or
-// not-enough colour; with a find button, its icon shows while short and the
-// tap leads to the item's source.
+// not-enough colour.
 class CraftItemView : public Engine::Component {
 public:
     ENGINE_CLASS(CraftItemView, Component)
     void ReadFields(Engine::FieldReader& fields) override;
 
     void Init(std::shared_ptr<ICraftItemViewModel> viewModel, Brask::Reactive::IReactivePropertyObserver& observer);
-    void SetHasEnough(bool hasEnough);
+    virtual void SetHasEnough(bool hasEnough);
     Engine::Image* Icon() const { return _icon.Get(); }
 
     struct Parts {
@@ -32,26 +30,19 @@ public:
         Engine::Image* icon = nullptr;
         Engine::Image* tierIcon = nullptr;
         Engine::Text* countLabel = nullptr;
-        Brask::UICore::UIButton* findButton = nullptr;
-        Engine::GameObject* findIcon = nullptr;
         Engine::Color enoughColor = Engine::Color::White();
         Engine::Color notEnoughColor = Engine::Color::White();
     };
     void SetParts(const Parts& parts);
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    ICraftItemViewModel* ViewModel() const { return _viewModel.get(); }
 
 private:
-    void OnFindButtonClick();
-
     Engine::Ref<Engine::Text> _name;
     Engine::Ref<Engine::Image> _icon;
     Engine::Ref<Engine::Image> _tierIcon;
     Engine::Ref<Engine::Text> _countLabel;
-    Engine::Ref<Brask::UICore::UIButton> _findButton;
-    Engine::Ref<Engine::GameObject> _findIcon;
     Engine::Color _enoughColor = Engine::Color::White();
     Engine::Color _notEnoughColor = Engine::Color::White();
     std::shared_ptr<ICraftItemViewModel> _viewModel;

@@ -42,6 +42,7 @@
 #include "hud/windows/CraftAvailableView.h"
 #include "hud/windows/CraftItemView.h"
 #include "hud/windows/EquipmentCraftItemView.h"
+#include "hud/windows/FindableCraftItemView.h"
 #include "hud/windows/CompleteView.h"
 #include "hud/windows/CraftWorldWindow.h"
 #include "hud/windows/LeaveWithResourcesInfoWindow.h"
@@ -92,6 +93,7 @@ void RegisterHudWindowTypes(Engine::TypeRegistry& types) {
     types.Register<CraftWorldWindow>("Tundralis.UI.CraftWorldWindow");
     types.Register<CraftAvailableView>("Tundralis.UI.CraftAvailableView");
     types.Register<CraftItemView>("Tundralis.UI.CraftItemView");
+    types.Register<FindableCraftItemView>("Tundralis.UI.FindableCraftItemView");
     types.Register<EquipmentCraftItemView>("Tundralis.UI.EquipmentCraftItemView");
     types.Register<ToolUpgradeWorldWindow>("Tundralis.UI.ToolUpgradeWorldWindow");
     types.Register<GatheringToolUpgradeWorldWindow>("Tundralis.UI.GatheringToolUpgradeWorldWindow");

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "hud/IGameplayWindow.h"
 #include "hud/flying/FlyingResourcesFacadeModel.h"
 #include "hud/rewards/DestinationSelectionStrategy.h"
 #include "hud/rewards/RewardsWindow.h"
@@ -20,8 +21,11 @@ namespace {
 void PassesRewardsWindowsShow(Brask::UICore::UIModel* ui, FlyingResourcesFacadeModel* flights, const ItemsSettings* items,
                               const std::vector<const Reward*>& granted, DestinationSelectionStrategy strategy,
                               std::optional<RewardsWindowViewModel::CustomDestinations> destinations) {
+    // What the bar does not take slides into the HUD's inventory.
+    IGameplayWindow* hud = ui->GetWindow<IGameplayWindow>();
+    IDynamicResourcesFlightDestination* sliding = hud != nullptr ? hud->DynamicResourceFlightDestination() : nullptr;
     auto viewModel = std::make_shared<RewardsWindowViewModel>(ui, items, RewardsWindowViewModel::Flights::Through(flights),
-                                                              nullptr, granted, strategy, std::move(destinations));
+                                                              sliding, granted, strategy, std::move(destinations));
     ui->ShowWindow<RewardsWindow>(Brask::UICore::ShowInHierarchyStrategy::OnTop,
                                   [viewModel](RewardsWindow* window) { window->Init(viewModel); });
 }

@@ -1,5 +1,7 @@
 #include "platform/services/Vibrator.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 namespace Engine {
@@ -24,13 +26,37 @@ void Record(Vibrator::Call call) {
 }
 }  // namespace
 
-VibrationEffect VibrationEffect::CreateOneShot(std::int64_t milliseconds, int amplitude) {
-    return VibrationEffect{{milliseconds}, {amplitude}, -1};
+namespace {
+constexpr std::string_view VibratorCreateOneShot = "createOneShot";
+constexpr std::string_view VibratorCreateWaveform = "createWaveform";
+
+bool VibratorAmplitudeAllowed(int amplitude, int lowest) {
+    return amplitude == VibrationEffect::DefaultAmplitude || (amplitude >= lowest && amplitude <= 255);
+}
+}  // namespace
+
+std::optional<VibrationEffect> VibrationEffect::CallStatic(std::string_view method, std::int64_t milliseconds,
+                                                           int amplitude) {
+    if (method != VibratorCreateOneShot) return std::nullopt;
+    if (milliseconds <= 0) throw std::invalid_argument("createOneShot: the timing must be positive");
+    if (!VibratorAmplitudeAllowed(amplitude, 1))
+        throw std::invalid_argument("createOneShot: the amplitude must be 1 to 255 or the default");
+    return VibrationEffect{{milliseconds}, {amplitude}, -1, VibratorCreateOneShot};
 }
 
-VibrationEffect VibrationEffect::CreateWaveform(std::vector<std::int64_t> timings, std::vector<int> amplitudes,
-                                                int repeat) {
-    return VibrationEffect{std::move(timings), std::move(amplitudes), repeat};
+std::optional<VibrationEffect> VibrationEffect::CallStatic(std::string_view method, std::vector<std::int64_t> timings,
+                                                           std::vector<int> amplitudes, int repeat) {
+    if (method != VibratorCreateWaveform) return std::nullopt;
+    if (timings.size() != amplitudes.size())
+        throw std::invalid_argument("createWaveform: the timing and amplitude arrays must be of equal length");
+    if (std::any_of(timings.begin(), timings.end(), [](std::int64_t t) { return t < 0; }) ||
+        std::none_of(timings.begin(), timings.end(), [](std::int64_t t) { return t > 0; }))
+        throw std::invalid_argument("createWaveform: the timings must not be negative and must not all be zero");
+    if (!std::all_of(amplitudes.begin(), amplitudes.end(), [](int a) { return VibratorAmplitudeAllowed(a, 0); }))
+        throw std::invalid_argument("createWaveform: the amplitudes must be 0 to 255 or the default");
+    if (repeat < -1 || repeat >= static_cast<int>(timings.size()))
+        throw std::invalid_argument("createWaveform: the repeat index must be -1 or inside the timings");
+    return VibrationEffect{std::move(timings), std::move(amplitudes), repeat, VibratorCreateWaveform};
 }
 
 Vibrator* Vibrator::SystemService() { return CurrentVibrator().available ? &CurrentVibrator().vibrator : nullptr; }

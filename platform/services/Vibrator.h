@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
@@ -9,13 +11,28 @@ namespace Engine {
 // An effect made by the platform's android.os.VibrationEffect (API level 26
 // on): timings in milliseconds, one amplitude per timing on the 1 to 255
 // scale (0 for off), and the repeat index (-1 for none).
+//
+// The game reaches the class as the native bridge does, by the names of its
+// static factories: a name the class lacks (or one called with the other
+// factory's arguments) creates nothing, and arguments the platform refuses
+// throw std::invalid_argument, as its IllegalArgumentException does.
 struct VibrationEffect {
+    static constexpr std::string_view ClassName = "android.os.VibrationEffect";
+    // The platform's own amplitude, allowed wherever an amplitude is.
+    static constexpr int DefaultAmplitude = -1;
+
     std::vector<std::int64_t> timings;
     std::vector<int> amplitudes;
     int repeat = -1;
+    // The factory that made it; a static literal.
+    std::string_view createdBy;
 
-    static VibrationEffect CreateOneShot(std::int64_t milliseconds, int amplitude);
-    static VibrationEffect CreateWaveform(std::vector<std::int64_t> timings, std::vector<int> amplitudes, int repeat);
+    // "createOneShot": a positive duration, an amplitude of 1 to 255 or the default.
+    static std::optional<VibrationEffect> CallStatic(std::string_view method, std::int64_t milliseconds, int amplitude);
+    // "createWaveform": one amplitude (0 to 255 or the default) per timing, no
+    // timing below 0 and some above, a repeat index of -1 or inside the timings.
+    static std::optional<VibrationEffect> CallStatic(std::string_view method, std::vector<std::int64_t> timings,
+                                                     std::vector<int> amplitudes, int repeat);
 };
 
 // The device's vibrator, as the current activity's "vibrator" system service

@@ -9,6 +9,7 @@
 #include "framework/BraskLogger.h"
 #include "framework/Guid.h"
 #include "items/catalogue/EnumField.h"
+#include "items/catalogue/ItemSettings.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/async/Routine.h"
 #include "platform/core/GameObject.h"
@@ -111,6 +112,14 @@ IHealth* DestructibleObject::GetHealth() const { return _health.Get(); }
 
 const std::vector<ItemsDropConfig>& DestructibleObject::DropConfig() const {
     return _drop ? _drop->Config() : NoDrops();
+}
+
+bool DestructibleObject::CheckIfContainsResource(const ItemSettings& itemSettings) const {
+    if (HasCategoryDrop())
+        return std::find(_itemCategories.begin(), _itemCategories.end(), itemSettings.Category()) != _itemCategories.end();
+    for (const ItemsDropConfig& config : DropConfig())
+        if (config.HasResource(itemSettings.Id())) return true;
+    return false;
 }
 
 void DestructibleObject::Init(float health, float maxHealth) {

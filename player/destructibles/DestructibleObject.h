@@ -35,6 +35,7 @@ class UIOwner;
 
 namespace Tundralis {
 class InventoryModel;
+class ItemSettings;
 }
 
 namespace Tundralis::Gameplay {
@@ -85,6 +86,10 @@ public:
     bool HasCategoryDrop() const;
     // The distinct categories of a category drop in authored order; empty for other drops.
     const std::vector<ItemCategory>& ItemCategories() const { return _itemCategories; }
+    // Whether breaking the object can give the item: a category drop by the
+    // item's category (its lists are built only on a hit), any other drop by
+    // its authored lists.
+    bool CheckIfContainsResource(const ItemSettings& itemSettings) const;
     Engine::Transform* FocusPoint() const override { return GetTransform(); }
 
     // Sets the health silently, then raises Initialized.

@@ -77,8 +77,8 @@ void AndroidVibrationService::OneShot(std::int64_t duration, int amplitude) {
         vibrator->Vibrate(duration);
         return;
     }
-    _lastEffect = Engine::VibrationEffect::CreateOneShot(duration, amplitude);
-    vibrator->Vibrate(*_lastEffect);
+    _lastEffect = Engine::VibrationEffect::CallStatic("createOneShot", duration, amplitude);
+    if (_lastEffect) vibrator->Vibrate(*_lastEffect);
 }
 
 void AndroidVibrationService::Waveform(const std::vector<std::int64_t>& pattern, const std::vector<int>& amplitudes,
@@ -92,8 +92,8 @@ void AndroidVibrationService::Waveform(const std::vector<std::int64_t>& pattern,
         vibrator->Vibrate(pattern, repeat);
         return;
     }
-    _lastEffect = Engine::VibrationEffect::CreateWaveform(pattern, amplitudes, repeat);
-    vibrator->Vibrate(*_lastEffect);
+    _lastEffect = Engine::VibrationEffect::CallStatic("createWaveform", pattern, amplitudes, repeat);
+    if (_lastEffect) vibrator->Vibrate(*_lastEffect);
 }
 
 }  // namespace Tundralis

@@ -7,6 +7,7 @@
 #include "backend/cloudsave/steps/CloudSaveDownloadStep.h"
 #include "backend/cloudsave/steps/CloudSaveStepsProcessor.h"
 #include "backend/cloudsave/steps/CloudSaveUploadDataStep.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/io/PlayerPrefs.h"
 #include "tests/backend/cloudsave_RunFixture.h"
@@ -155,13 +156,16 @@ TEST_F(RunModelTest, AfterTheEstablishmentTheAccountListsOnlyThisDevice) {
 }
 
 TEST_F(RunModelTest, AFailedEstablishmentGivesThePauseButtonBackAndIsLogged) {
+    Engine::LogCapture log;
     client.failUnlink = "other-phone";
     sessions->account = AccountWith({"device-1", "other-phone"});
     Make();
     StartFlow();
     EXPECT_FALSE(Game::PauseWindowBlocked());
-    ASSERT_FALSE(logger.errors.empty());
-    EXPECT_NE(logger.errors.back().find("Cloud session establishment failed: unlink failed"), std::string::npos);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.ContainsSubstring(Engine::LogLevel::Error,
+                                      "[CloudSaveRunModel] Failed to establish cloud session with exception: unlink failed"))
+        << "the engine's error log names the failure";
     EXPECT_FALSE(model->Data().IsConflictsResolved);
 }
 

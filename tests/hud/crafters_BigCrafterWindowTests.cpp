@@ -30,6 +30,7 @@
 #include "hud/crafters/CrafterWindowContext.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "hud/windows/CraftItemView.h"
+#include "hud/windows/FindableCraftItemView.h"
 #include "hud/windows/ICraftItemViewModel.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/InventoryModel.h"

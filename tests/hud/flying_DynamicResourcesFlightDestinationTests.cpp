@@ -70,5 +70,20 @@ TEST_F(SlidingInventoryTest, AnotherAppearFinishesTheRunningSlideAndKillPutsTheP
     EXPECT_FLOAT_EQ(X(), -500.0f);
 }
 
+TEST_F(SlidingInventoryTest, ASetUpAgainMidSlideKeepsTheAuthoredPlaces) {
+    destination->StartAppear();
+    Tenths(3);
+    ASSERT_GT(X(), 0.0f) << "shown part-way";
+    destination->Init();  // the owning window is shown again
+    EXPECT_FLOAT_EQ(X(), -500.0f);
+    EXPECT_FLOAT_EQ(destination->DisappearX(), -500.0f);
+    EXPECT_FLOAT_EQ(destination->AppearX(), 500.0f);
+    destination->StartAppear();
+    Tenths(5);
+    EXPECT_FLOAT_EQ(X(), 500.0f);
+    Tenths(15);
+    EXPECT_FLOAT_EQ(X(), -500.0f);
+}
+
 }  // namespace DynamicResourcesFlightDestinationTestsLocal
 }  // namespace HudTests

@@ -13,6 +13,7 @@
 #include "hud/buttons/ExpeditionButtonView.h"
 #include "hud/buttons/HintedButtonView.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "crafting/CraftSettings.h"
 #include "crafting/RegisterCraftingTypes.h"
@@ -26,6 +27,8 @@
 #include "hud/bar/ResourcesPanelView.h"
 #include "hud/bar/ResourcesPanelViewModel.h"
 #include "hud/gameplay/GameplayWindow.h"
+#include "hud/IGameplayWindow.h"
+#include "hud/flying/DynamicResourcesFlightDestinationComponent.h"
 #include "hud/strips/DamageReceivedView.h"
 #include "hud/offers/IToolDamageOfferViewModel.h"
 #include "hud/offers/ToolDamageOfferView.h"
@@ -125,6 +128,32 @@ TEST_F(HudWindowBindingTest, TheWindowBindsTheBarAndLandsIconsOnItsSlots) {
     ASSERT_EQ(destination, bar);
     EXPECT_EQ(destination->GetDestination(ItemId::Gems), bar->StaticView(ItemId::Gems)->IconRect());
     EXPECT_NE(window->GetGameObject()->GetComponentInChildren<Tundralis::UI::DamageReceivedView>(), nullptr);
+}
+
+// Items the bar takes no slot for (and every item of a backpack-only reward)
+// land on the HUD's sliding inventory, which waits just off the right edge.
+TEST_F(HudWindowBindingTest, TheShippedSlidingInventoryLiesOffScreenUntilIconsFlyToIt) {
+    auto* window = MakeHudWindow(host);
+    ASSERT_NE(window, nullptr);
+    window->Init(std::make_shared<GameplayWindowViewModel>(models));
+    auto* sliding =
+        dynamic_cast<Tundralis::UI::DynamicResourcesFlightDestinationComponent*>(window->DynamicResourceFlightDestination());
+    ASSERT_NE(sliding, nullptr);
+    Tundralis::UI::IGameplayWindow& hud = *window;
+    EXPECT_EQ(hud.DynamicResourceFlightDestination(), window->DynamicResourceFlightDestination())
+        << "openers reach it through the narrow window";
+    Engine::Transform& root = window->GetGameObject()->GetTransform();
+    auto* panel = root.Find("Panels/DynamicInventory")->GetGameObject()->GetComponent<Engine::RectTransform>();
+    EXPECT_EQ(sliding->GetDestination(ItemId::Gems),
+              root.Find("Panels/DynamicInventory/Pivot")->GetGameObject()->GetComponent<Engine::RectTransform>());
+    EXPECT_FLOAT_EQ(sliding->DisappearX(), 150.0f) << "the window's set-up read the authored hidden place";
+    EXPECT_FLOAT_EQ(sliding->AppearX(), -150.0f);
+
+    sliding->StartAppear();
+    host.StepFrames(60, 0.01f);
+    EXPECT_FLOAT_EQ(panel->GetAnchoredPosition().x, -150.0f);
+    host.StepFrames(160, 0.01f);
+    EXPECT_FLOAT_EQ(panel->GetAnchoredPosition().x, 150.0f);
 }
 
 TEST_F(HudWindowBindingTest, WithTheBoostersTheWindowBindsTheToolBoosterOffer) {

@@ -24,6 +24,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "player/ILockableArea.h"
 #include "player/character/Health.h"
+#include "player/destructibles/DestructibleCategoryDrop.h"
 #include "player/destructibles/DestructibleDrop.h"
 #include "player/destructibles/DestructibleObject.h"
 #include "player/gathering/IGatheringTool.h"
@@ -205,6 +206,30 @@ TEST_F(ItemSourceTest, MatchesWithinTwoUnitsBlinkWithTheChosenOneButLockedOnesDo
     std::vector<std::string> names;
     for (auto* object : neighbours) names.push_back(object->GetName());
     EXPECT_EQ(names, (std::vector<std::string>{"Beside", "TwoAway"}));
+}
+
+// A crate that drops blueprints of the owned weapons has no lists before its
+// first hit: its category says what it gives.
+TEST_F(ItemSourceTest, ACategoryCrateIsASourceOfItsCategoryBeforeItWasEverHit) {
+    auto* object = Engine::GameObject::Create("Crate");
+    object->SetActive(false);
+    object->GetTransform().SetPosition({2, 0, 0});
+    object->AddComponent<Tundralis::Gameplay::Health>()->Init(50.0f);
+    object->AddComponent<Tundralis::Gameplay::DestructibleCategoryDrop>()->SetCategories(
+        {{ItemCategory::Blueprint, 2}});
+    auto* crate = object->AddComponent<DestructibleObject>();
+    crate->SetGuid("Crate");
+    object->SetActive(true);
+    all.push_back(crate);
+    Breakable("Tree", {5, 0, 0}, ItemId::Wood);
+    ASSERT_TRUE(crate->DropConfig().empty());
+    auto model = Model();
+
+    EXPECT_EQ(Name(model->GetClosestResourceSource(all, ItemId::PistolBlueprint, nullptr)), "Crate");
+    EXPECT_EQ(Name(model->GetClosestResourceSource(all, ItemCategory::Blueprint)), "Crate");
+    EXPECT_TRUE(model->CheckCanBeObtained(ItemId::BaseBlueprint, {crate}));
+    EXPECT_EQ(Name(model->GetClosestResourceSource(all, ItemId::Wood, nullptr)), "Tree") << "not a wood source";
+    EXPECT_FALSE(model->CheckCanBeObtained(ItemId::Wood, {crate}));
 }
 
 TEST_F(ItemSourceTest, WithoutAToolNothingIsASource) {

@@ -24,6 +24,7 @@
 #include "hud/traders/TraderWindowItemViewModel.h"
 #include "hud/traders/TraderWindowViewModel.h"
 #include "hud/windows/CraftItemView.h"
+#include "hud/windows/FindableCraftItemView.h"
 #include "hud/windows/ICraftItemViewModel.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/InventoryModel.h"

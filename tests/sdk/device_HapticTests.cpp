@@ -179,6 +179,7 @@ TEST_F(AndroidServiceTest, FromApiLevel26EveryPresetIsAnEffectWithItsAmplitudes)
         EXPECT_EQ(call.effect.timings, c.timings);
         EXPECT_EQ(call.effect.amplitudes, c.amplitudes);
         EXPECT_EQ(call.effect.repeat, -1);
+        EXPECT_EQ(call.effect.createdBy, c.waveform ? "createWaveform" : "createOneShot");
         ASSERT_TRUE(service.LastEffect().has_value());
         EXPECT_EQ(service.LastEffect()->timings, c.timings);
     }

@@ -10,6 +10,7 @@
 #include "hud/traders/BaseLevelUpgradeItemView.h"
 #include "hud/traders/BaseLevelUpgradesTraderWindow.h"
 #include "hud/windows/CraftItemView.h"
+#include "hud/windows/FindableCraftItemView.h"
 #include "items/RegisterItemsTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"

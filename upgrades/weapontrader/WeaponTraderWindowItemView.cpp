@@ -4,6 +4,7 @@
 
 #include "crafting/views/ViewBindings.h"
 #include "hud/windows/CraftItemView.h"
+#include "hud/windows/FindableCraftItemView.h"
 #include "hud/windows/EquipmentCraftItemView.h"
 #include "hud/windows/ICraftItemViewModel.h"
 #include "hud/windows/IEquipmentCraftItemViewModel.h"
@@ -92,9 +93,9 @@ void WeaponTraderWindowItemView::Init(std::shared_ptr<IWeaponTraderWindowItemVie
         if (_requiredItemsHolder.Get() != nullptr) _requiredItemsHolder->GetGameObject()->SetActive(true);
         const auto& cells = vm.RequiredItemsViewModels();
         ViewBindings::Grow(_requiredItemsViews, cells.size(), _requiredItemPrototype, _requiredItemsHolder.Get(),
-                           "[WeaponTraderWindowItemView] The required item prototype has no CraftItemView");
+                           "[WeaponTraderWindowItemView] The required item prototype has no FindableCraftItemView");
         for (size_t i = 0; i < cells.size() && i < _requiredItemsViews.size(); ++i) {
-            CraftItemView* view = _requiredItemsViews[i].Get();
+            FindableCraftItemView* view = _requiredItemsViews[i].Get();
             if (view == nullptr || cells[i] == nullptr) continue;
             view->Init(cells[i], observer);
             view->GetGameObject()->SetActive(true);

@@ -25,6 +25,7 @@ namespace Tundralis::UI {
 
 class CraftBonusItemView;
 class CraftItemView;
+class FindableCraftItemView;
 class EquipmentCraftItemView;
 class IResourcesFlightDestination;
 class IWeaponTraderWindowItemViewModel;
@@ -43,7 +44,7 @@ public:
     void Init(std::shared_ptr<IWeaponTraderWindowItemViewModel> viewModel, Brask::Reactive::IReactivePropertyObserver& observer,
               IResourcesFlightDestination* flightDestination);
     IWeaponTraderWindowItemViewModel* ViewModel() const { return _viewModel.get(); }
-    const std::vector<Engine::Ref<CraftItemView>>& RequiredItemViews() const { return _requiredItemsViews; }
+    const std::vector<Engine::Ref<FindableCraftItemView>>& RequiredItemViews() const { return _requiredItemsViews; }
     const std::vector<Engine::Ref<CraftBonusItemView>>& BonusItemViews() const { return _bonusItemsViews; }
 
 protected:
@@ -82,7 +83,7 @@ private:
     Engine::Ref<Engine::RectTransform> _bonusItemsHolder;
     const Engine::Template* _bonusItemPrototype = nullptr;
     std::vector<std::pair<State, Engine::Ref<Engine::GameObject>>> _states;
-    std::vector<Engine::Ref<CraftItemView>> _requiredItemsViews;
+    std::vector<Engine::Ref<FindableCraftItemView>> _requiredItemsViews;
     std::vector<Engine::Ref<CraftBonusItemView>> _bonusItemsViews;
     IResourcesFlightDestination* _flightDestination = nullptr;
     std::shared_ptr<IWeaponTraderWindowItemViewModel> _viewModel;
