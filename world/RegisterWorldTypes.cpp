@@ -41,6 +41,7 @@
 #include "world/camera/GameplayCameras.h"
 #include "world/camera/MoveCameraToTargetOnTriggerPoint.h"
 #include "world/camera/FocusableTarget.h"
+#include "world/camera/SimpleSceneFocusable.h"
 #include "world/camera/PointOfInterest.h"
 #include "world/camera/TargetFollower.h"
 #include "world/camera/TriggerPoint.h"
@@ -274,8 +275,8 @@ GameplayModelRow::Made CreateModifyingZoneModel(GameplayRowsState& state) {
     context.ColdAreaZones = state.Get<ColdAreaZonesModel>(true);
     context.Camera = state.FindProvider<IGameplayCameraEvents>();
     context.CombatGunRange = state.FindProvider<ICharacterGunRange>();
-    context.CompanionsSpawn = state.FindProvider<ICompanionsSpawnModel>();
-    context.CompanionsManagement = state.FindProvider<ICompanionsManagementModel>();
+    context.CompanionSpawnModel = state.FindProvider<ICompanionsSpawnModel>();
+    context.CompanionsManagementModel = state.FindProvider<ICompanionsManagementModel>();
     return GameplayModelRow::Made::Of(std::make_unique<ModifyingZoneModel>(context));
 }
 
@@ -298,6 +299,7 @@ void RegisterWorldTypes(Engine::TypeRegistry& types) {
     using Engine::Component;
     types.Register<PointOfInterest>("Tundralis.Gameplay.PointOfInterest");
     types.Register<FocusableTarget>("Tundralis.Gameplay.FocusableTarget");
+    types.Register<SimpleSceneFocusable>("Tundralis.Gameplay.SimpleSceneFocusable");
     types.Register<DirectionPointer>("Tundralis.Gameplay.DirectionPointer");
     types.Register<TriggerPoint>("Tundralis.Gameplay.TriggerPoint");
     types.Register<CollisionTriggerPoint>("Tundralis.Gameplay.CollisionTriggerPoint");

@@ -14,6 +14,7 @@ EnemiesSettings::~EnemiesSettings() = default;
 
 void EnemiesSettings::ReadFields(Engine::FieldReader& fields) {
     _enemies.clear();
+    _settingsByType.clear();
     const Engine::TypeRegistry& types = Engine::TypeRegistry::Global();
     for (std::size_t i = 0, n = fields.ArraySize("_enemies"); i < n; ++i) {
         const Engine::FieldReader entry = fields.Element("_enemies", i);
@@ -34,14 +35,14 @@ void EnemiesSettings::ReadFields(Engine::FieldReader& fields) {
 }
 
 void EnemiesSettings::Add(std::type_index enemyType, std::unique_ptr<EnemySettings> settings) {
-    for (const auto& entry : _enemies)
-        if (entry.first == enemyType) return;
-    _enemies.emplace_back(enemyType, std::move(settings));
+    // The first entry of a type wins.
+    if (settings == nullptr || _settingsByType.contains(enemyType)) return;
+    _settingsByType.emplace(enemyType, settings.get());
+    _enemies.push_back(EnemySettingsPerType{enemyType, std::move(settings)});
 }
 
 const EnemySettings* EnemiesSettings::Get(std::type_index enemyType) const {
-    for (const auto& entry : _enemies)
-        if (entry.first == enemyType) return entry.second.get();
+    if (auto found = _settingsByType.find(enemyType); found != _settingsByType.end()) return found->second;
     Brask::BraskLogger::LogError("Settings for enemy type " + Brask::TypeExtensions::GetName(enemyType) +
                                  " are not found.");
     return nullptr;

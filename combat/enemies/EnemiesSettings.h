@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -25,12 +26,22 @@ public:
     void ReadFields(Engine::FieldReader& fields) override;
     void Add(std::type_index enemyType, std::unique_ptr<EnemySettings> settings);
 
+    // One entry of the list: an enemy type and its settings.
+    struct EnemySettingsPerType {
+        std::type_index Type;
+        std::unique_ptr<EnemySettings> Settings;
+    };
+
     // The type's settings; null (logged) when there are none.
     const EnemySettings* Get(std::type_index enemyType) const;
     std::string GetEnemyIcon(std::type_index enemyType) const override;
+    // In list order, each type once.
+    const std::vector<EnemySettingsPerType>& Enemies() const { return _enemies; }
 
 private:
-    std::vector<std::pair<std::type_index, std::unique_ptr<EnemySettings>>> _enemies;
+    std::vector<EnemySettingsPerType> _enemies;
+    // Looked up at every spawn.
+    std::unordered_map<std::type_index, const EnemySettings*> _settingsByType;
 };
 
 }  // namespace Tundralis::Gameplay::Enemies

@@ -397,7 +397,7 @@ bool Enemy::IsTargetReachable(bool walkableTarget) const {
     const IPathfindingService* service = IPathfindingService::Active();
     const EnemyPathfindingBehaviour* mover = _pathfinding.Get();
     const Character* player = _character.Get();
-    if (service == nullptr || mover == nullptr || !mover->HasPathRequester() || player == nullptr ||
+    if (service == nullptr || mover == nullptr || mover->PathRequester() == nullptr || player == nullptr ||
         service->IsUpdatingGraphs())
         return false;
     const IPathfindingService::NearestNode from = service->GetNearest(GetTransform()->GetPosition(), true);

@@ -54,7 +54,10 @@ public:
     const glm::vec3& NextDestination() const { return _nextDestination; }
     INavigationMover* Ai() const { return _ai; }
     IBlockableUpdate* BlockableUpdate() const { return _blockableUpdate; }
-    bool HasPathRequester() const { return _ai != nullptr; }
+    // What asks the path-finding service for the enemy's paths: the mover
+    // itself here. The graph has no traversal tags, so reachability tests
+    // need only know there is one.
+    INavigationMover* PathRequester() const { return _ai; }
     bool IsAiEnabled() const;
     bool IsMovementBlocked() const;
     bool IsPathfindOverridden() const { return _overridePathfind; }

@@ -95,21 +95,22 @@ CharacterCombatModel::CharacterCombatModel(Collaborators collaborators)
     auto moving = [this] { return _isCharMotionAboveThreshold; };
     auto target = [this] { return _currentTarget != nullptr; };
     auto gun = [this] { return _currentGun != nullptr; };
+    auto outsideCone = [this] { return IsTargetOutsideOfSightCone(_currentTargetTransform); };
     auto& machine = _combatStateMachine;
     machine.AddTransition(*_notInCombatState, *_inCombatState, [this] { return AreEnemiesNearby() && IsAlive(); });
     machine.AddTransition(*_inCombatState, *_meleeState,
                           [=, this] { return !moving() && InMelee() && CanAttack(); });
     machine.AddTransition(*_inCombatState, *_shootingState, [=, this] {
-        return !moving() && gun() && target() && !InMelee() && CanAttack() && !OutsideCone();
+        return !moving() && gun() && target() && !InMelee() && CanAttack() && !outsideCone();
     });
     machine.AddTransition(*_inCombatState, *_notInCombatState, [this] { return _readyToExitCombat || !IsAlive(); });
     machine.AddTransition(*_meleeState, *_shootingState,
-                          [=, this] { return !moving() && gun() && target() && !InMelee() && !OutsideCone(); });
+                          [=, this] { return !moving() && gun() && target() && !InMelee() && !outsideCone(); });
     machine.AddTransition(*_meleeState, *_inCombatState, [=, this] { return moving() || !target() || !CanAttack(); });
     machine.AddTransition(*_meleeState, *_notInCombatState, [this] { return !IsAlive(); });
     machine.AddTransition(*_shootingState, *_meleeState, [=, this] { return !moving() && target() && InMelee(); });
     machine.AddTransition(*_shootingState, *_inCombatState,
-                          [=, this] { return moving() || !target() || !CanAttack() || OutsideCone(); });
+                          [=, this] { return moving() || !target() || !CanAttack() || outsideCone(); });
     machine.AddTransition(*_shootingState, *_notInCombatState, [this] { return !IsAlive(); });
     // Entered before anyone listens: the first StateChanged reaches nobody.
     machine.SetState(*_notInCombatState);
@@ -168,11 +169,10 @@ bool CharacterCombatModel::InMelee() const {
     return _currentTarget != nullptr && IsTargetInMeleeRange(_currentTargetTransform);
 }
 
-bool CharacterCombatModel::OutsideCone() const {
+bool CharacterCombatModel::IsTargetOutsideOfSightCone(Engine::Transform* target) const {
     Character* character = _characterRef.Get();
     auto* aiming = character != nullptr ? dynamic_cast<IAimingBehavior*>(character->CharacterAimingBehavior()) : nullptr;
-    return aiming != nullptr && _currentTargetTransform != nullptr &&
-           aiming->IsTargetOutsideOfLimits(*_currentTargetTransform);
+    return aiming != nullptr && target != nullptr && aiming->IsTargetOutsideOfLimits(*target);
 }
 
 float CharacterCombatModel::CurrentTargetColliderRadius() const {

@@ -156,7 +156,7 @@ private:
     bool IsAlive() const;
     bool CanAttack() const;
     bool InMelee() const;
-    bool OutsideCone() const;
+    bool IsTargetOutsideOfSightCone(Engine::Transform* target) const;
     void OnStateChanged(CharacterCombatState state);
     void HandleTarget();
     void TryAddCandidate(Enemies::ICombatTarget* candidate);

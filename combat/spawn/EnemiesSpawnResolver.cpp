@@ -157,7 +157,7 @@ Engine::Task<void> EnemiesSpawnResolver::ProcessRequest(SpawnRequest request, En
             throw std::runtime_error("the enemy pool gave no " + SpawnTypeName(request.EntitySubType));
         enemy->transform().SetPosition(point->GetGameObject()->GetTransform().GetPosition());
         enemy->GetGameObject()->SetActive(true);
-        InitSpawned(*enemy);
+        InitEnemy(*enemy);
     } catch (const std::exception& error) {
         failure = error.what();
     }
@@ -195,7 +195,7 @@ void EnemiesSpawnResolver::GiveModels(Enemy& enemy) {
                        UI::FindHolderModel<Gameplay::Enemies::IEnemiesDropModel>(*_modelsHolder), _settingsModel);
 }
 
-void EnemiesSpawnResolver::InitSpawned(Enemy& enemy) {
+void EnemiesSpawnResolver::InitEnemy(Enemy& enemy) {
     GiveModels(enemy);
     enemy.Init(PlayerCharacter(), SettingsOf(enemy));
     _spawnedEntities.push_back(&enemy);

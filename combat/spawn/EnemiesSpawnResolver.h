@@ -75,7 +75,7 @@ private:
     void StartQueue();
     Engine::Task<void> ProcessQueue(Engine::CancellationToken token);
     Engine::Task<void> ProcessRequest(SpawnRequest request, Engine::CancellationToken token);
-    void InitSpawned(Enemy& enemy);
+    void InitEnemy(Enemy& enemy);
     void GiveModels(Enemy& enemy);
     void OnEnemyDied(Enemy& enemy);
     void OnEnemyRelease(Enemy& enemy);

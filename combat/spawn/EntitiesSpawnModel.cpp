@@ -46,7 +46,7 @@ std::string JoinFullNames(const SpawnParams& params) {
 EntitiesSpawnModel::EntitiesSpawnModel(IModelsHolder& models, const EntitiesSpawnResolversFactorySettings& settings,
                                        Scene scene, const std::vector<EntitySpawnPoint*>& scenePoints)
     : _models(models), _factory(settings, models), _data(scene, settings.EntitesTypesForResolvers()) {
-    for (const auto& entry : _factory.Resolvers()) {
+    for (const auto& entry : _factory.SpawnResolvers()) {
         IEntitySpawnResolver& resolver = *entry.second;
         const std::type_index type = entry.first;
         _relays.emplace_back(resolver.OnSpawned(),
@@ -348,7 +348,7 @@ std::optional<EntitiesSpawnModel::Points> EntitiesSpawnModel::GetSpawnPointsByTy
 }
 
 void EntitiesSpawnModel::SetEnabled(bool enabled) {
-    for (const auto& entry : _factory.Resolvers()) entry.second->SetResolverEnabled(enabled);
+    for (const auto& entry : _factory.SpawnResolvers()) entry.second->SetResolverEnabled(enabled);
 }
 
 void EntitiesSpawnModel::InjectModelsIntoLiveEnemies(IModelsHolder& models) {
@@ -371,7 +371,7 @@ void EntitiesSpawnModel::Dispose() {
         if (point) _registry.Unregister(point.Get());
     _scenePoints.clear();
     _relays.clear();
-    for (const auto& entry : _factory.Resolvers()) entry.second->Dispose();
+    for (const auto& entry : _factory.SpawnResolvers()) entry.second->Dispose();
     _factory.Dispose();
 }
 

@@ -26,16 +26,17 @@ void EntitiesSpawnResolversFactorySettings::ReadFields(Engine::FieldReader& fiel
 
 void EntitiesSpawnResolversFactorySettings::Add(std::type_index entityType, std::optional<std::type_index> resolverType,
                                                 std::string resolverName) {
-    const bool listed = std::any_of(_entries.begin(), _entries.end(),
-                                    [entityType](const Entry& entry) { return entry.entityType == entityType; });
+    const bool listed = std::any_of(_entries.begin(), _entries.end(), [entityType](const ResolversPerEntitesType& entry) {
+        return entry.entityType == entityType;
+    });
     if (listed) return;
-    _entries.push_back(Entry{entityType, resolverType, std::move(resolverName)});
+    _entries.push_back(ResolversPerEntitesType{entityType, resolverType, std::move(resolverName)});
 }
 
 std::vector<std::type_index> EntitiesSpawnResolversFactorySettings::EntitesTypesForResolvers() const {
     std::vector<std::type_index> types;
     types.reserve(_entries.size());
-    for (const Entry& entry : _entries) types.push_back(entry.entityType);
+    for (const ResolversPerEntitesType& entry : _entries) types.push_back(entry.entityType);
     return types;
 }
 

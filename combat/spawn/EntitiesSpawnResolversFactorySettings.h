@@ -20,7 +20,7 @@ class EntitiesSpawnResolversFactorySettings : public Engine::ScriptableObject {
 public:
     ENGINE_CLASS(EntitiesSpawnResolversFactorySettings, ScriptableObject)
 
-    struct Entry {
+    struct ResolversPerEntitesType {
         std::type_index entityType;
         std::optional<std::type_index> resolverType;
         std::string resolverName;
@@ -31,11 +31,11 @@ public:
     void Add(std::type_index entityType, std::optional<std::type_index> resolverType, std::string resolverName = {});
 
     // In settings order.
-    const std::vector<Entry>& ResolversPerEntites() const { return _entries; }
+    const std::vector<ResolversPerEntitesType>& ResolversPerEntites() const { return _entries; }
     std::vector<std::type_index> EntitesTypesForResolvers() const;
 
 private:
-    std::vector<Entry> _entries;
+    std::vector<ResolversPerEntitesType> _entries;
 };
 
 }  // namespace Tundralis::EntitiesSpawnSystem

@@ -14,7 +14,7 @@ namespace Tundralis::EntitiesSpawnSystem {
 
 namespace {
 
-std::unique_ptr<IEntitySpawnResolver> CreateResolver(const EntitiesSpawnResolversFactorySettings::Entry& entry,
+std::unique_ptr<IEntitySpawnResolver> CreateResolver(const EntitiesSpawnResolversFactorySettings::ResolversPerEntitesType& entry,
                                                      IModelsHolder& models) {
     const std::string entityName = SpawnTypeFullName(entry.entityType);
     const auto* info = entry.resolverType ? Engine::TypeRegistry::Global().FindByType(*entry.resolverType) : nullptr;

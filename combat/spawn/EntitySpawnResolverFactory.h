@@ -26,7 +26,7 @@ public:
     ~EntitySpawnResolverFactory();
 
     // In build order.
-    const std::vector<Entry>& Resolvers() const { return _resolvers; }
+    const std::vector<Entry>& SpawnResolvers() const { return _resolvers; }
     // The first resolver whose entity class is `type` or a base or interface of it; null when none.
     IEntitySpawnResolver* Find(std::type_index type) const;
     void Dispose() { _resolvers.clear(); }

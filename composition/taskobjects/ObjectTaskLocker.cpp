@@ -25,9 +25,10 @@ E ReadEnum(const Engine::FieldReader& fields, std::string_view field, E fallback
 }  // namespace
 
 void ObjectTaskLocker::ReadFields(Engine::FieldReader& fields) {
-    _lockMode = ReadEnum(fields, "_lockMode", LockMode::UseIndex);
+    _lockMode = ReadEnum(fields, "_lockMode", LockModeType::UseIndex);
     _absoluteTaskNumberToUnlock = fields.Int("_absoluteTaskNumberToUnlock");
-    _absoluteTaskNumberToLock = fields.Int("_absoluteTaskNumberToLock");
+    // Unauthored, the object is never locked again.
+    _absoluteTaskNumberToLock = fields.Int("_absoluteTaskNumberToLock", NeverLocked);
     _taskOnUnlock = fields.String("_taskOnUnlock");
     _taskToUnlock = fields.String("_taskToUnlock");
     _taskToLock = fields.String("_taskToLock");

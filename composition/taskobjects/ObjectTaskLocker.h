@@ -4,7 +4,7 @@
 
 #include "composition/taskobjects/ITaskObjectLocker.h"
 #include "composition/taskobjects/LockByTaskStrategy.h"
-#include "composition/taskobjects/LockMode.h"
+#include "composition/taskobjects/LockModeType.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 
@@ -16,10 +16,11 @@ namespace Tundralis {
 class ObjectTaskLocker : public Engine::Component, public ITaskObjectLocker {
 public:
     ENGINE_CLASS(ObjectTaskLocker, Component)
+    static constexpr int NeverLocked = 2147483647;
     void ReadFields(Engine::FieldReader& fields) override;
 
-    LockMode GetLockMode() const { return _lockMode; }
-    void SetLockMode(LockMode mode) { _lockMode = mode; }
+    LockModeType GetLockMode() const { return _lockMode; }
+    void SetLockMode(LockModeType mode) { _lockMode = mode; }
     int AbsoluteTaskNumberToUnlock() const { return _absoluteTaskNumberToUnlock; }
     void SetAbsoluteTaskNumberToUnlock(int number) { _absoluteTaskNumberToUnlock = number; }
     int AbsoluteTaskNumberToLock() const { return _absoluteTaskNumberToLock; }
@@ -34,9 +35,9 @@ public:
     void SetLockStrategy(LockByTaskStrategy strategy) { _lockStrategy = strategy; }
 
 private:
-    LockMode _lockMode = LockMode::UseIndex;
+    LockModeType _lockMode = LockModeType::UseIndex;
     int _absoluteTaskNumberToUnlock = 0;
-    int _absoluteTaskNumberToLock = 0;
+    int _absoluteTaskNumberToLock = NeverLocked;
     std::string _taskOnUnlock;
     std::string _taskToUnlock;
     std::string _taskToLock;

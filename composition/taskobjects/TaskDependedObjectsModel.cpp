@@ -96,17 +96,17 @@ bool TaskDependedObjectsModel::CheckIsUnlocked(const IObjectLockableByTask& lock
     const auto* locker = dynamic_cast<const ObjectTaskLocker*>(lockableObject.Locker());
     if (locker == nullptr) return false;
     switch (locker->GetLockMode()) {
-        case LockMode::UseIndex:
+        case LockModeType::UseIndex:
             return IsUnlockedByAbsoluteTaskNumber(locker->AbsoluteTaskNumberToUnlock(),
                                                   locker->AbsoluteTaskNumberToLock());
-        case LockMode::UseTask: {
+        case LockModeType::UseTask: {
             const int unlock =
                 locker->TaskToUnlock().empty() ? 0 : _settingsModel.GetAbsoluteTaskNumber(locker->TaskToUnlock());
             const int lock =
                 locker->TaskToLock().empty() ? INT_MAX : _settingsModel.GetAbsoluteTaskNumber(locker->TaskToLock());
             return IsUnlockedByAbsoluteTaskNumber(unlock, lock);
         }
-        case LockMode::UnlockOnTaskOnly: {
+        case LockModeType::UnlockOnTaskOnly: {
             const Gameplay::Tasks::Task* current = _gameplaySessionModel.CurrentTask();
             if (current == nullptr) return true;
             if (locker->TaskOnUnlock().empty()) return false;

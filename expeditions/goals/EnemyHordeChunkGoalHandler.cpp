@@ -236,8 +236,7 @@ Engine::Task<void> EnemyHordeChunkGoalHandler::OnEnemyReachedNpc(Engine::Ref<Ene
 Engine::Task<void> EnemyHordeChunkGoalHandler::FailAndRestart(Engine::Ref<Enemy> enemy, Engine::CancellationToken token) {
     FadeOutDelayed(_lifetime.Token()).Forget();
     try {
-        co_await Engine::Delay(_slowMotionDelay, token);
-        if (_slowMotion) _slowMotion->Trigger();
+        co_await TriggerSlowMotionDelayed(token);
         SlowMotionController* slowMotion = _slowMotion.get();
         Engine::WaitUntil slowMotionOver([slowMotion] { return slowMotion == nullptr || !slowMotion->InProgress(); }, token);
         co_await slowMotionOver;
@@ -255,6 +254,11 @@ Engine::Task<void> EnemyHordeChunkGoalHandler::FailAndRestart(Engine::Ref<Enemy>
     }
     if (Character* avatar = Avatar(_scenesModel)) avatar->SetCollisionSolverBlocked(false);
     co_await ResetHorde(enemy);
+}
+
+Engine::Task<void> EnemyHordeChunkGoalHandler::TriggerSlowMotionDelayed(Engine::CancellationToken token) {
+    co_await Engine::Delay(_slowMotionDelay, token);
+    if (_slowMotion) _slowMotion->Trigger();
 }
 
 Engine::Task<void> EnemyHordeChunkGoalHandler::FadeOutDelayed(Engine::CancellationToken token) {

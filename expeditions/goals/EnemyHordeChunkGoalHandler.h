@@ -112,6 +112,8 @@ protected:
     // The slow motion, the fade and the hand-back shared by both variants;
     // `enemy` goes to the reset (none wipes the shown goal's area).
     Engine::Task<void> FailAndRestart(Engine::Ref<Enemies::Enemy> enemy, Engine::CancellationToken token);
+    // Cancelled by the token before the slow motion starts.
+    Engine::Task<void> TriggerSlowMotionDelayed(Engine::CancellationToken token);
     Engine::Task<void> FadeOutDelayed(Engine::CancellationToken token);
     void SetResetInProgress(bool value) { _resetInProgress = value; }
     // The token of the running failure sequence (a new one each call).

@@ -5,6 +5,8 @@
 
 namespace Tundralis::Gameplay::Tasks {
 
+class ExpeditionGlobalStatTaskRequirement;
+
 // Refreshes the global-stat lines when the global stats are recalculated.
 class ExpeditionGlobalStatTaskListener : public ExpeditionRequirementUpdateListener {
 public:
@@ -13,6 +15,7 @@ public:
 
 private:
     void OnStatsChanged();
+    void TryUpdateRequirement(ExpeditionGlobalStatTaskRequirement& line);
     Engine::Subscription _statsChanged;
 };
 

@@ -68,9 +68,13 @@ ExpeditionGlobalStatTaskListener::ExpeditionGlobalStatTaskListener(IModelsHolder
 }
 
 void ExpeditionGlobalStatTaskListener::OnStatsChanged() {
-    RaiseFor<ExpeditionGlobalStatTaskRequirement>(
-        _expeditionRequirements, [this](ITaskRequirement* line) { CallShouldUpdateRequirement(line); },
-        [](const ExpeditionGlobalStatTaskRequirement& line) { return line.StatRequirement() != nullptr; });
+    for (ITaskRequirement* entry : _expeditionRequirements)
+        if (auto* line = dynamic_cast<ExpeditionGlobalStatTaskRequirement*>(entry)) TryUpdateRequirement(*line);
+}
+
+void ExpeditionGlobalStatTaskListener::TryUpdateRequirement(ExpeditionGlobalStatTaskRequirement& line) {
+    // A line without its data requirement has nothing to recompute.
+    if (line.StatRequirement() != nullptr) CallShouldUpdateRequirement(&line);
 }
 
 void ExpeditionGlobalStatTaskListener::Dispose() { _statsChanged.Reset(); }

@@ -47,7 +47,7 @@ void SuggestedUpgradeTask<SettingsType>::OnStarted() {
         _craftFinished =
             Engine::Subscription(_craftModel->CraftFinished(), [this](WorkshopId, ItemId item) { OnCraftChanged(item); });
         _tradedWorkshopsChanged =
-            Engine::Subscription(_craftModel->TradedWorkshopsChanged(), [this] { TryRebuildRequirements(); });
+            Engine::Subscription(_craftModel->TradedWorkshopsChanged(), [this] { OnCraftTraded(); });
     }
     _statsChanged = SubscribeStatsChanged();
     if (IsAlreadyCraftingThatItem()) this->ForceCompleteRequirements();
@@ -105,6 +105,12 @@ void SuggestedUpgradeTask<SettingsType>::OnCraftChanged(ItemId item) {
         this->ForceCompleteRequirements();
     else
         TryUpdateRequirements(item);
+}
+
+// A trade changes what the trader offers: a new suggestion and a new list.
+template <typename SettingsType>
+void SuggestedUpgradeTask<SettingsType>::OnCraftTraded() {
+    TryRebuildRequirements();
 }
 
 template <typename SettingsType>

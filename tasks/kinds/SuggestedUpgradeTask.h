@@ -64,6 +64,7 @@ private:
     bool IsAlreadyCraftingThatItem() const;
     void TryUpdateRequirements(ItemId item);
     void OnCraftChanged(ItemId item);
+    void OnCraftTraded();
 
     Engine::Event<> _requirementsRebuilt;
     ItemChangeSubscriptions _itemChanges;

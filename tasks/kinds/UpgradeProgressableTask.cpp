@@ -61,7 +61,9 @@ void UpgradeProgressableTask::UpdateRequirement(ItemId item, int amount) {
 
 void UpgradeProgressableTask::OnStarted() {
     TaskWithResourceRequirements::OnStarted();
-    _itemChanges.Subscribe(_inventoryModel, _flyingResourcesModel, [this](ItemId id) { TryUpdateRequirements(id); });
+    _itemChanges.Subscribe(
+        _inventoryModel, _flyingResourcesModel, [this](ItemId id) { OnItemChanged(id); },
+        [this](ItemId id) { OnPendingResourceCountChanged(id); });
     if (_progressablesModel != nullptr)
         _upgradeStarted = Engine::Subscription(_progressablesModel->UpgradeStarted(),
                                                [this](ProgressableId id) { OnUpgradeStarted(id); });
@@ -78,6 +80,10 @@ void UpgradeProgressableTask::TryUpdateRequirements(ItemId item) {
     const ICraftSettings* craft = _settingsModel != nullptr ? _settingsModel->Local().Craft<ICraftSettings>() : nullptr;
     TryUpdateRequirementsOf(item, craft);
 }
+
+void UpgradeProgressableTask::OnItemChanged(ItemId item) { TryUpdateRequirements(item); }
+
+void UpgradeProgressableTask::OnPendingResourceCountChanged(ItemId item) { TryUpdateRequirements(item); }
 
 void UpgradeProgressableTask::OnUpgradeStarted(ProgressableId id) {
     if (id == _taskSettings->ProgressableId()) ForceCompleteRequirements();

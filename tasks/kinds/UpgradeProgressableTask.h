@@ -37,6 +37,8 @@ private:
     void UpdateRequirement(ItemId item, int amount);
     void TryUpdateRequirements(ItemId item);
     bool IsAlreadyUpgradingThatProgressable() const;
+    void OnItemChanged(ItemId item);
+    void OnPendingResourceCountChanged(ItemId item);
     void OnUpgradeStarted(ProgressableId id);
 
     IProgressableUpgrades* _progressablesModel = nullptr;

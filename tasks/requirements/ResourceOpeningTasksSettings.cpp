@@ -21,7 +21,7 @@ void ResourceOpeningTasksSettings::ReadFields(Engine::FieldReader& fields) {
 
 const TaskSettings* ResourceOpeningTasksSettings::GetOpeningTask(ItemId itemId) const {
     for (const ResourceTaskOpeningPair& pair : _resourceTaskOpeningPairs)
-        if (pair._itemId == itemId) return pair._taskToOpen;
+        if (pair.GetItemId() == itemId) return pair.TaskToOpen();
     return nullptr;
 }
 

@@ -12,6 +12,9 @@ class TaskSettings;
 
 // The story task whose completion makes an item obtainable.
 struct ResourceTaskOpeningPair {
+    const TaskSettings* TaskToOpen() const { return _taskToOpen; }
+    ItemId GetItemId() const { return _itemId; }
+
     const TaskSettings* _taskToOpen = nullptr;
     ItemId _itemId{};
 };

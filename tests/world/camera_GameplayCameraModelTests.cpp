@@ -3,12 +3,16 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "platform/core/ContentError.h"
+#include "platform/core/FieldReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "tests/world/camera_fixture.h"
 #include "world/camera/FocusCameraRoutePoint.h"
 #include "world/camera/GameplayCameraSettings.h"
+#include "world/camera/SimpleSceneFocusable.h"
 
 namespace GameplayCameraModelTestsLocal {
 
@@ -19,6 +23,7 @@ using Tundralis::Gameplay::FocusRoutePointDefinition;
 using Tundralis::Gameplay::FocusRouteStepType;
 using Tundralis::Gameplay::FocusRouteTargetDefinition;
 using Tundralis::Gameplay::GameplayCameraSettings;
+using Tundralis::Gameplay::SimpleSceneFocusable;
 using Tundralis::Gameplay::TriggerPoint;
 using Strings = std::vector<std::string>;
 
@@ -256,6 +261,25 @@ TEST_F(RouteTest, BasementTargetPansToThePointFadesToTheTargetAndFadesBackToTheO
     EXPECT_TRUE(f.follow->IsLive());
 }
 
+// A plain focusable authored in the basement takes the basement route, and
+// the camera frames the component's own object.
+TEST_F(RouteTest, AnAuthoredBasementFocusableIsReachedThroughTheBasementRoute) {
+    CameraFixture f(true, &settings);
+    MakePoint("A", {10, 0, 0});
+    MakePoint("B", {0, 0, -10});
+    auto* object = Engine::GameObject::Create("Crate");
+    object->GetTransform().SetPosition({40, -5, 0});
+    auto* crate = object->AddComponent<SimpleSceneFocusable>();
+    const nlohmann::json fields = {{"LocationArea", "Basement"}};
+    Engine::FieldReader reader(&fields, nullptr, "Crate");
+    crate->ReadFields(reader);
+
+    f.model->FocusObject(CameraFixture::List({crate}), false, false);
+    EXPECT_EQ(f.events, (Strings{"Focus Crate", "RouteTarget PointA"}));
+    f.RunUntil("Reached Crate");
+    EXPECT_EQ(f.model->RouteDriver()->GetPosition(), glm::vec3(40, -5, 0));
+}
+
 TEST_F(RouteTest, FadesTakeTheirTimeWithoutThePanel) {
     settings.CameraRouteConfig.Routes[0].StartSteps = {Target(FocusRouteStepType::FadeTeleportToTarget)};
     settings.CameraRouteConfig.Routes[0].EndSteps.clear();
@@ -358,5 +382,50 @@ TEST(GameplayCameraFramingTest, DrivingCameraFollowsTheVehicleWhileActive) {
     f.Step();
     EXPECT_EQ(f.brain->ActiveVirtualCamera(), f.follow);
 }
+
+// ---- the plain focusable's authored floor ----
+
+struct FloorCase {
+    const char* name;
+    const char* fields;
+    LocationArea area;
+    bool refused;
+};
+
+void PrintTo(const FloorCase& c, std::ostream* os) { *os << c.name; }
+
+class SimpleSceneFocusableFloorTest : public ::testing::TestWithParam<FloorCase> {
+protected:
+    Tests::TestHost host;
+};
+
+TEST_P(SimpleSceneFocusableFloorTest, ReadsTheFloorByNumberOrNameAndRefusesAnyOther) {
+    const FloorCase& c = GetParam();
+    auto* object = Engine::GameObject::Create("Focusable");
+    auto* focusable = object->AddComponent<SimpleSceneFocusable>();
+    const nlohmann::json fields = nlohmann::json::parse(c.fields);
+    Engine::FieldReader reader(&fields, nullptr, "Focusable");
+    if (c.refused) {
+        EXPECT_THROW(focusable->ReadFields(reader), Engine::ContentError);
+    } else {
+        focusable->ReadFields(reader);
+    }
+    EXPECT_EQ(focusable->GetLocationArea(), c.area);
+    EXPECT_EQ(focusable->FocusPoint(), &object->GetTransform());
+    EXPECT_EQ(focusable->FocusableObject(), object);
+    // The camera-panning zones move it to the floor they name.
+    focusable->SetArea(LocationArea::Basement);
+    EXPECT_EQ(focusable->GetLocationArea(), LocationArea::Basement);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Floors, SimpleSceneFocusableFloorTest,
+    ::testing::Values(FloorCase{"Missing", "{}", LocationArea::MainFloor, false},
+                      FloorCase{"BasementByNumber", R"({"LocationArea": 1})", LocationArea::Basement, false},
+                      FloorCase{"BasementByName", R"({"LocationArea": "Basement"})", LocationArea::Basement, false},
+                      FloorCase{"MainFloorByName", R"({"LocationArea": "MainFloor"})", LocationArea::MainFloor, false},
+                      FloorCase{"NumberOutOfRange", R"({"LocationArea": 7})", LocationArea::MainFloor, true},
+                      FloorCase{"UnknownName", R"({"LocationArea": "Attic"})", LocationArea::MainFloor, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace GameplayCameraModelTestsLocal

@@ -147,8 +147,8 @@ public:
         context.CharacterInteraction = &interaction;
         context.Camera = &camera;
         context.CombatGunRange = &gunRange;
-        context.CompanionsSpawn = &companions;
-        context.CompanionsManagement = &companions;
+        context.CompanionSpawnModel = &companions;
+        context.CompanionsManagementModel = &companions;
         coldZones = std::make_unique<Tundralis::Gameplay::ColdAreaZonesModel>(character);
         context.ColdAreaZones = coldZones.get();
         zones = std::make_unique<ModifyingZoneModel>(context);

@@ -538,9 +538,13 @@ void GameplayCameraModel::MoveToNextRouteStep() {
     _currentRouteTarget = step.Target;
     _routeDriverPanCompleted = false;
     _routeStepStartedAt = Now();
-    if (Engine::Transform* target = step.Target.Get())
-        OnCameraFocusRouteTargetChanged.Raise(target, _currentFocusIgnoreModifiers);
+    NotifyRouteTargetChanged(step.Target.Get());
     PanRouteDriverTo(step.Target.Get());
+}
+
+void GameplayCameraModel::NotifyRouteTargetChanged(Engine::Transform* target) {
+    // The zones around each pan step join the focus through this event.
+    if (target != nullptr) OnCameraFocusRouteTargetChanged.Raise(target, _currentFocusIgnoreModifiers);
 }
 
 void GameplayCameraModel::HandleRouteProgress() {

@@ -194,6 +194,7 @@ private:
     void HandleRouteProgress();
     void MoveToNextRouteStep();
     void CompleteCurrentRoute();
+    void NotifyRouteTargetChanged(Engine::Transform* target);
     void PanRouteDriverTo(Engine::Transform* target);
     void KillPan();
     void CutRouteDriverTo(Engine::Transform* target);

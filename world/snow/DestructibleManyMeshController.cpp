@@ -10,6 +10,7 @@
 #include <string>
 
 #include "framework/EnumTraits.h"
+#include "framework/TextFormat.h"
 #include "items/catalogue/EnumField.h"
 #include "platform/assets/DataAsset.h"
 #include "platform/camera/Camera.h"
@@ -161,9 +162,9 @@ void DestructibleManyMeshController::LoadPreviewInstancesFromFile() {
         return;
     }
     if (static_cast<std::int64_t>(bytes.size()) < required) {
-        Engine::Log::Error("[DestructibleManyMeshController.LoadInstancesFromFile()] Invalid data size. Expected at "
-                           "least " + std::to_string(required) + " bytes, got " + std::to_string(bytes.size()) +
-                               " bytes.",
+        Engine::Log::Error("[DestructibleManyMeshController.LoadInstancesFromFile()] Invalid data size. " +
+                               Brask::TextFormat::Format("Expected at least {0} bytes, got {1} bytes.", required,
+                                                         bytes.size()),
                            this);
         return;
     }

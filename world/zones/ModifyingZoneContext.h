@@ -35,8 +35,8 @@ struct ModifyingZoneContext {
     // The player combat model, once combat is built.
     ICharacterGunRange* CombatGunRange = nullptr;
     // The companion models, once the companion is built.
-    ICompanionsSpawnModel* CompanionsSpawn = nullptr;
-    ICompanionsManagementModel* CompanionsManagement = nullptr;
+    ICompanionsSpawnModel* CompanionSpawnModel = nullptr;
+    ICompanionsManagementModel* CompanionsManagementModel = nullptr;
 };
 
 }  // namespace Tundralis::Gameplay

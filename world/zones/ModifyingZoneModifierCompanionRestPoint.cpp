@@ -12,14 +12,14 @@ void ModifyingZoneModifierCompanionRestPoint::ReadFields(Engine::FieldReader& fi
 }
 
 void ModifyingZoneModifierCompanionRestPoint::Apply() {
-    if (Context.CompanionsSpawn == nullptr || Context.CompanionsManagement == nullptr) return;
-    if (ICompanionControl* companion = Context.CompanionsSpawn->GetCompanion(_companionId))
-        companion->SetRestPoint(Context.CompanionsManagement->ProvideCompanionRestPoint(_companionId));
+    if (Context.CompanionSpawnModel == nullptr || Context.CompanionsManagementModel == nullptr) return;
+    if (ICompanionControl* companion = Context.CompanionSpawnModel->GetCompanion(_companionId))
+        companion->SetRestPoint(Context.CompanionsManagementModel->ProvideCompanionRestPoint(_companionId));
 }
 
 void ModifyingZoneModifierCompanionRestPoint::Release() {
-    if (Context.CompanionsSpawn == nullptr) return;
-    if (ICompanionControl* companion = Context.CompanionsSpawn->GetCompanion(_companionId)) companion->ResetRestPoint();
+    if (Context.CompanionSpawnModel == nullptr) return;
+    if (ICompanionControl* companion = Context.CompanionSpawnModel->GetCompanion(_companionId)) companion->ResetRestPoint();
 }
 
 }  // namespace Tundralis::Gameplay

@@ -11,7 +11,7 @@ void ModifyingZoneModifierCompanionSwitchToIdle::ReadFields(Engine::FieldReader&
 }
 
 void ModifyingZoneModifierCompanionSwitchToIdle::Apply() {
-    _companion = Context.CompanionsSpawn != nullptr ? Context.CompanionsSpawn->GetCompanion(_companionId) : nullptr;
+    _companion = Context.CompanionSpawnModel != nullptr ? Context.CompanionSpawnModel->GetCompanion(_companionId) : nullptr;
     if (_companion == nullptr) return;
     _companion->ForceQuitCurrentState();
     _companion->SetIdleWaiting(true, true);
@@ -22,7 +22,7 @@ void ModifyingZoneModifierCompanionSwitchToIdle::Update() {
     if (!_waitingForIdle) return;
     // The companion went away while we waited: the wait ends silently.
     ICompanionControl* spawned =
-        Context.CompanionsSpawn != nullptr ? Context.CompanionsSpawn->GetCompanion(_companionId) : nullptr;
+        Context.CompanionSpawnModel != nullptr ? Context.CompanionSpawnModel->GetCompanion(_companionId) : nullptr;
     if (spawned == nullptr || spawned != _companion) {
         _waitingForIdle = false;
         return;
@@ -34,7 +34,7 @@ void ModifyingZoneModifierCompanionSwitchToIdle::Update() {
 
 void ModifyingZoneModifierCompanionSwitchToIdle::Release() {
     ICompanionControl* spawned =
-        Context.CompanionsSpawn != nullptr ? Context.CompanionsSpawn->GetCompanion(_companionId) : nullptr;
+        Context.CompanionSpawnModel != nullptr ? Context.CompanionSpawnModel->GetCompanion(_companionId) : nullptr;
     if (spawned == nullptr) return;
     _companion = spawned;
     spawned->ForceQuitCurrentState();
