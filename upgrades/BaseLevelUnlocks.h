@@ -5,6 +5,7 @@
 
 #include "crafting/idleloot/IdleLootGeneratorGroupId.h"
 #include "framework/SerializableGuid.h"
+#include "upgrades/IBaseLevelUnlock.h"
 #include "upgrades/UpgradableObjectId.h"
 
 namespace Engine {
@@ -13,12 +14,6 @@ class FieldReader;
 
 namespace Tundralis {
 
-// What a base level or a base-level upgrade item unlocks (authored as {"$type", "fields"}).
-class IBaseLevelUnlock {
-public:
-    virtual ~IBaseLevelUnlock() = default;
-    virtual void ReadFields(const Engine::FieldReader& fields) = 0;
-};
 
 // Scales a group's idle-loot amounts.
 struct IdleLootOutputSizeModifierUnlock : IBaseLevelUnlock {

@@ -57,15 +57,10 @@ void StateChangeableObjectForceMaxStateUnlock::ReadFields(const Engine::FieldRea
 
 void BaseLevelUpgradeUnlocksSettings::ReadFields(Engine::FieldReader& fields) {
     _byLevel.clear();
-    _byItem.clear();
     _cameraTargets.clear();
     for (size_t i = 0, n = fields.ArraySize("_baseLevelUpgradeUnlocks"); i < n; ++i) {
         const Engine::FieldReader entry = fields.Element("_baseLevelUpgradeUnlocks", i);
         AddLevel(BaseLevelUpgradeUnlock{entry.Int("Level"), ReadUnlocks(entry, "Unlocks")});
-    }
-    for (size_t i = 0, n = fields.ArraySize("_unlocksOnPurchase"); i < n; ++i) {
-        const Engine::FieldReader entry = fields.Element("_unlocksOnPurchase", i);
-        AddPurchase(Gameplay::Tasks::ItemPairFields::ReadItemId(entry, "ItemId"), ReadUnlocks(entry, "Unlocks"));
     }
     for (size_t i = 0, n = fields.ArraySize("_cameraTargets"); i < n; ++i) {
         const Engine::FieldReader entry = fields.Element("_cameraTargets", i);
@@ -77,12 +72,6 @@ void BaseLevelUpgradeUnlocksSettings::ReadFields(Engine::FieldReader& fields) {
 void BaseLevelUpgradeUnlocksSettings::AddLevel(int level, BaseLevelUnlockList unlocks) {
     if (!_byLevel.emplace(level, std::move(unlocks)).second)
         Brask::BraskLogger::LogError("Base level unlocks list level " + std::to_string(level) + " twice; the first is kept");
-}
-
-void BaseLevelUpgradeUnlocksSettings::AddPurchase(ItemId item, BaseLevelUnlockList unlocks) {
-    if (!_byItem.emplace(item, std::move(unlocks)).second)
-        Brask::BraskLogger::LogError("Base level unlocks list the purchase of " + ItemIdText(item) +
-                                     " twice; the first is kept");
 }
 
 void BaseLevelUpgradeUnlocksSettings::AddCameraTarget(ItemId item, UpgradableObjectId target) {
@@ -99,11 +88,6 @@ UpgradableObjectId BaseLevelUpgradeUnlocksSettings::GetCameraTarget(ItemId item)
 const BaseLevelUnlockList* BaseLevelUpgradeUnlocksSettings::GetUnlocks(int baseLevel) const {
     auto found = _byLevel.find(baseLevel);
     return found == _byLevel.end() ? nullptr : &found->second;
-}
-
-const BaseLevelUnlockList* BaseLevelUpgradeUnlocksSettings::GetUnlocksOnPurchase(ItemId item) const {
-    auto found = _byItem.find(item);
-    return found == _byItem.end() ? nullptr : &found->second;
 }
 
 }  // namespace Tundralis

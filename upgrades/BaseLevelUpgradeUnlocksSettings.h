@@ -12,12 +12,11 @@
 
 namespace Tundralis {
 
-// The unlocks of each base level, and those each base-level upgrade item
-// brings when first acquired (kept here: the item settings sit below the
-// upgrades and cannot hold their unlock kinds), and the scene object the camera
-// shows for each item (for the same reason). Fields: `_baseLevelUpgradeUnlocks`
-// [{"Level", "Unlocks"}], `_unlocksOnPurchase` [{"ItemId", "Unlocks"}],
-// `_cameraTargets` [{"ItemId", "CameraTargetId"}].
+// The unlocks of each base level (those an upgrade item brings when first
+// acquired are its own settings'), and the scene object the camera shows for
+// each item (kept here: the item settings sit below the upgrades and cannot
+// name their objects). Fields: `_baseLevelUpgradeUnlocks` [{"Level",
+// "Unlocks"}], `_cameraTargets` [{"ItemId", "CameraTargetId"}].
 class BaseLevelUpgradeUnlocksSettings : public Engine::ScriptableObject {
 public:
     ENGINE_CLASS(BaseLevelUpgradeUnlocksSettings, ScriptableObject)
@@ -25,8 +24,6 @@ public:
 
     // Null when the level has no entry.
     const BaseLevelUnlockList* GetUnlocks(int baseLevel) const;
-    // Null when the item has no entry (the first entry of an item counts).
-    const BaseLevelUnlockList* GetUnlocksOnPurchase(ItemId item) const;
 
     // None when the item has no entry (the first entry of an item counts).
     UpgradableObjectId GetCameraTarget(ItemId item) const;
@@ -34,12 +31,10 @@ public:
     // For settings made in code; a repeated level or item keeps the first (logged).
     void AddLevel(int level, BaseLevelUnlockList unlocks);
     void AddLevel(BaseLevelUpgradeUnlock entry) { AddLevel(entry.Level, std::move(entry.Unlocks)); }
-    void AddPurchase(ItemId item, BaseLevelUnlockList unlocks);
     void AddCameraTarget(ItemId item, UpgradableObjectId target);
 
 private:
     std::map<int, BaseLevelUnlockList> _byLevel;
-    std::map<ItemId, BaseLevelUnlockList> _byItem;
     std::map<ItemId, UpgradableObjectId> _cameraTargets;
 };
 

@@ -116,6 +116,10 @@ void BaseLevelUpgradesModel::ApplyList(const BaseLevelUnlockList* unlocks, bool 
     for (const auto& unlock : *unlocks) ApplyUnlock(unlock.get(), isDataLoad);
 }
 
+void BaseLevelUpgradesModel::ApplyList(const BaseLevelUpgradeItemSettings::UnlockList& unlocks, bool isDataLoad) {
+    for (const auto& unlock : unlocks) ApplyUnlock(unlock.get(), isDataLoad);
+}
+
 void BaseLevelUpgradesModel::ApplyUnlocks(int fromLevel, int toLevel, bool isDataLoad) {
     if (_c.unlocks == nullptr) return;
     for (int level = fromLevel; level <= toLevel; ++level) ApplyList(_c.unlocks->GetUnlocks(level), isDataLoad);
@@ -128,8 +132,8 @@ void BaseLevelUpgradesModel::OnDataLoaded() {
     const int level = GetCurrentBaseLevel();
     ApplyUnlocks(1, level, true);
     _data._lastAppliedBaseLevel = level;
-    if (_c.unlocks != nullptr)
-        for (ItemId item : _data._ownedBaseLevelUpgrades) ApplyList(_c.unlocks->GetUnlocksOnPurchase(item), true);
+    for (ItemId item : _data._ownedBaseLevelUpgrades)
+        if (const BaseLevelUpgrade* upgrade = OwnedUpgrade(item)) ApplyList(upgrade->UnlocksOnPurchase(), true);
 }
 
 void BaseLevelUpgradesModel::OnStatsChanged() {
@@ -140,11 +144,16 @@ void BaseLevelUpgradesModel::OnStatsChanged() {
     ApplyUnlocks(from, level, false);
 }
 
+const BaseLevelUpgrade* BaseLevelUpgradesModel::OwnedUpgrade(ItemId id) const {
+    return _c.stats != nullptr ? dynamic_cast<const BaseLevelUpgrade*>(_c.stats->GetGlobalStatModificator(id)) : nullptr;
+}
+
 void BaseLevelUpgradesModel::OnModificatorCreated(ItemId id) {
-    if (_c.stats == nullptr || dynamic_cast<BaseLevelUpgrade*>(_c.stats->GetGlobalStatModificator(id)) == nullptr) return;
+    const BaseLevelUpgrade* upgrade = OwnedUpgrade(id);
+    if (upgrade == nullptr) return;
     RegisterBaseLevelUpgradeAcquired(id);
     _data._ownedBaseLevelUpgrades.push_back(id);
-    if (_c.unlocks != nullptr) ApplyList(_c.unlocks->GetUnlocksOnPurchase(id), false);
+    ApplyList(upgrade->UnlocksOnPurchase(), false);
 }
 
 }  // namespace Tundralis

@@ -6,6 +6,7 @@
 
 #include "crafting/WorkshopId.h"
 #include "framework/IDisposable.h"
+#include "items/catalogue/BaseLevelUpgradeItemSettings.h"
 #include "platform/core/Event.h"
 #include "spine/models/ModelBase.h"
 #include "upgrades/BaseLevelUnlocks.h"
@@ -14,6 +15,7 @@
 
 namespace Tundralis {
 
+class BaseLevelUpgrade;
 class BaseLevelUpgradeUnlocksSettings;
 class GlobalStatsManager;
 class IUpgradableItemCraftSettings;
@@ -61,6 +63,9 @@ private:
     void ApplyUnlock(const IBaseLevelUnlock* unlock, bool isDataLoad);
     void ApplyUnlocks(int fromLevel, int toLevel, bool isDataLoad);
     void ApplyList(const BaseLevelUnlockList* unlocks, bool isDataLoad);
+    void ApplyList(const BaseLevelUpgradeItemSettings::UnlockList& unlocks, bool isDataLoad);
+    // The owned base-level upgrade of the id; null when the stats hold none.
+    const BaseLevelUpgrade* OwnedUpgrade(ItemId id) const;
     void OnStatsChanged();
     void OnModificatorCreated(ItemId id);
 

@@ -66,8 +66,8 @@ std::unique_ptr<GlobalStatModificator> GlobalStatModifiersHolder::Make(ItemId id
         level = modifier->StartingLevel();
         statLevel = modifier->StartingStatValue();
     }
-    if (dynamic_cast<const BaseLevelUpgradeItemSettings*>(modifier) != nullptr)
-        return std::make_unique<BaseLevelUpgrade>(*modifier, 1, 1, false, isNew, level, statLevel);
+    if (const auto* upgrade = dynamic_cast<const BaseLevelUpgradeItemSettings*>(modifier))
+        return std::make_unique<BaseLevelUpgrade>(*upgrade, 1, 1, false, isNew, level, statLevel);
     return std::make_unique<GlobalStatModificator>(*modifier, 1, 1, false, isNew, level, statLevel);
 }
 

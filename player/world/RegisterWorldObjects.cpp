@@ -5,6 +5,7 @@
 #include "player/character/FlareView.h"
 #include "player/world/Collectable.h"
 #include "player/world/CollectableObject.h"
+#include "player/world/CollectableObjectSpawnPoint.h"
 #include "player/world/Door.h"
 #include "player/world/DoorAnimationUpdateSwing.h"
 #include "player/world/InteractableLockDestructible.h"
@@ -26,6 +27,7 @@ void RegisterWorldObjects(Engine::TypeRegistry& types) {
     types.Register<Flare>("Tundralis.Gameplay.Flare");
     types.Register<FlareView>("Tundralis.Gameplay.FlareView");
     types.Register<CollectableObject>("Tundralis.Gameplay.CollectableObject");
+    types.Register<CollectableObjectSpawnPoint>("Tundralis.Gameplay.CollectableObjectSpawnPoint");
     types.Register<Collectable>("Tundralis.Gameplay.Collectable");
     types.Register<SpawnableCollectable, EntitiesSpawnSystem::ISimpleObjectSpawnable, EntitiesSpawnSystem::ISpawnableEntity>(
         "Tundralis.Gameplay.SpawnableCollectable");

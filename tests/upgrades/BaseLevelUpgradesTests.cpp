@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/BraskLogCapture.h"
+#include "items/inventory/BaseLevelUpgrade.h"
 #include "items/inventory/GlobalStatModifiersHolder.h"
 #include "items/inventory/GlobalStatsManager.h"
 #include "tests/items/EquipmentTestSupport.h"
@@ -12,6 +13,7 @@
 #include "upgrades/BaseLevelUpgradesInfoModel.h"
 #include "upgrades/BaseLevelUpgradesModel.h"
 #include "upgrades/BaseLevelUpgradesModelData.h"
+#include "upgrades/RegisterUpgradesTypes.h"
 
 namespace UpgradesTests {
 namespace BaseLevelUpgradesTestsLocal {
@@ -66,12 +68,33 @@ protected:
             four.push_back(SizeOf(Group::Defense, 3.0f));
             unlocks.AddLevel(4, List(std::move(four)));
         }
-        {
-            std::vector<std::unique_ptr<IBaseLevelUnlock>> chest;
-            chest.push_back(WaterTime(0.8f));
-            unlocks.AddPurchase(ItemId::BaseUpgrade_Chest, List(std::move(chest)));
-        }
     }
+
+    // The chest's own settings bring its unlock: the catalogue is read again with it.
+    bool ReadCatalogueWithChestUnlock() {
+        RegisterUpgradesTypes(Engine::TypeRegistry::Global());
+        std::string fields = ItemsTests::EquipmentCatalogueFields;
+        const std::string chest = R"({"_id": "BaseUpgrade_Chest", "_category": "BaseLevelUpgrade", "_globalStat": "BaseLevel"})";
+        const size_t at = fields.find(chest);
+        if (at == std::string::npos) return false;
+        fields.replace(at, chest.size(),
+                       R"({"_id": "BaseUpgrade_Chest", "_category": "BaseLevelUpgrade", "_globalStat": "BaseLevel",
+                           "_unlocksOnPurchase": [{"$type": "Tundralis.IdleLootGenerationTimeModifierUnlock",
+                                                   "fields": {"GroupId": "Water", "TimeMultiplier": 0.8}}]})");
+        items = ReadCatalogue(fields, "ItemsWithChestUnlock");
+        return items != nullptr;
+    }
+
+    // A catalogue of its own: the fixture's has read its index already.
+    const ItemsSettings* ReadCatalogue(const std::string& fields, const std::string& address) {
+        SettingsTests::WriteSettingsContent(host, {{address, "Tundralis.ItemsSettings", fields}});
+        ownCatalogues.push_back(std::make_unique<Engine::AssetCatalogue>(host.GetRuntime()));
+        ownHandles.push_back(ownCatalogues.back()->LoadAsset<ItemsSettings>(address));
+        return ownHandles.back().ResultAs<ItemsSettings>();
+    }
+
+    std::vector<std::unique_ptr<Engine::AssetCatalogue>> ownCatalogues;
+    std::vector<Engine::AssetHandle> ownHandles;
 
     BaseLevelUpgradesModel& Model() {
         BaseLevelUpgradesModel::Collaborators c;
@@ -86,6 +109,7 @@ protected:
         return *model;
     }
 
+    const bool catalogueRead = ReadCatalogueWithChestUnlock();  // before the holder takes the catalogue
     GlobalStatModifiersHolder holder{items};
     GlobalStatsManager manager{holder};
     BaseLevelUpgradeUnlocksSettings unlocks;
@@ -201,6 +225,39 @@ TEST(BaseLevelUpgradesDataTest, TheSavedTextsListEveryEntryInOrderAndReadBack) {
     EXPECT_EQ(again._ownedBaseLevelUpgrades, data._ownedBaseLevelUpgrades);
     EXPECT_EQ(again._seenBaseLevelUpgradeWorkshops, data._seenBaseLevelUpgradeWorkshops);
     EXPECT_EQ(again.AcquireOrderJson(), data.AcquireOrderJson());
+}
+
+// What owning an upgrade unlocks is authored on its item settings; the owned
+// upgrade keeps the same list from its making on.
+TEST_F(BaseLevelUpgradesTest, AnUpgradeKeepsTheUnlocksOfItsSettingsAndAnUnknownKindIsLeftOut) {
+    ASSERT_TRUE(catalogueRead) << ::testing::PrintToString(host.GetLog().Messages(Engine::LogLevel::Error));
+    const auto* chestSettings = dynamic_cast<const BaseLevelUpgradeItemSettings*>(items->Get(ItemId::BaseUpgrade_Chest));
+    ASSERT_NE(chestSettings, nullptr);
+    ASSERT_EQ(chestSettings->UnlocksOnPurchase().size(), 1u);
+    const auto* time = dynamic_cast<const IdleLootGenerationTimeModifierUnlock*>(chestSettings->UnlocksOnPurchase()[0].get());
+    ASSERT_NE(time, nullptr);
+    EXPECT_FLOAT_EQ(time->TimeMultiplier, 0.8f);
+
+    auto* chest = dynamic_cast<BaseLevelUpgrade*>(manager.CreateModificator("BaseLevelUpgrades", ItemId::BaseUpgrade_Chest));
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->UnlocksOnPurchase(), chestSettings->UnlocksOnPurchase());
+    auto* bed = dynamic_cast<BaseLevelUpgrade*>(manager.CreateModificator("BaseLevelUpgrades", ItemId::BaseUpgrade_Bed));
+    ASSERT_NE(bed, nullptr);
+    EXPECT_TRUE(bed->UnlocksOnPurchase().empty());
+
+    Brask::BraskLogCapture log;
+    const ItemsSettings* mixed = ReadCatalogue(
+        R"({"_baseLevelUpgradeItems": [{"_id": "BaseUpgrade_Sofa", "_category": "BaseLevelUpgrade", "_globalStat": "BaseLevel",
+            "_unlocksOnPurchase": [{"$type": "Tundralis.NoSuchUnlock", "fields": {}},
+                                   {"$type": "Tundralis.IdleLootOutputSizeModifierUnlock",
+                                    "fields": {"GroupId": "Defense", "SizeMultiplier": 2}}]}]})",
+        "MixedUnlocks");
+    ASSERT_NE(mixed, nullptr);
+    const auto* sofa = dynamic_cast<const BaseLevelUpgradeItemSettings*>(mixed->Get(ItemId::BaseUpgrade_Sofa));
+    ASSERT_NE(sofa, nullptr);
+    ASSERT_EQ(sofa->UnlocksOnPurchase().size(), 1u);
+    EXPECT_NE(dynamic_cast<const IdleLootOutputSizeModifierUnlock*>(sofa->UnlocksOnPurchase()[0].get()), nullptr);
+    EXPECT_TRUE(log.ContainsSubstring(Engine::LogLevel::Error, "Unlock Tundralis.NoSuchUnlock of BaseUpgrade_Sofa is left out"));
 }
 
 }  // namespace BaseLevelUpgradesTestsLocal
