@@ -44,19 +44,32 @@ void ReachCraftableLevelTask::OnStarted() {
             "craft it first than use task for checking crafted item level");
         return;
     }
-    _itemChanges.Subscribe(_inventoryModel, _flyingResourcesModel, [this](ItemId id) {
-        if (!IsAlreadyCraftingThatItem()) TryUpdateRequirements(id);
-    });
+    _itemChanges.Subscribe(
+        _inventoryModel, _flyingResourcesModel, [this](ItemId id) { OnInventoryChanged(id); },
+        [this](ItemId id) { OnPendingChanged(id); });
     if (_craftModel != nullptr) {
         _craftStarted = Engine::Subscription(_craftModel->CraftStarted(), [this](WorkshopId, ItemId item) { OnCraftChanged(item); });
         _craftFinished =
             Engine::Subscription(_craftModel->CraftFinished(), [this](WorkshopId, ItemId item) { OnCraftChanged(item); });
         _craftClaimed = Engine::Subscription(_craftModel->CraftedItemsClaimed(),
-                                             [this](WorkshopId, ItemId, int) { UpdateAllRequirements(); });
+                                             [this](WorkshopId workshop, ItemId item, int amount) {
+                                                 CraftClaimed(workshop, item, amount);
+                                             });
     }
     TaskWithResourceRequirements::OnStarted();
     if (IsAlreadyCraftingThatItem()) ForceCompleteRequirements();
 }
+
+void ReachCraftableLevelTask::OnInventoryChanged(ItemId item) {
+    if (!IsAlreadyCraftingThatItem()) TryUpdateRequirements(item);
+}
+
+void ReachCraftableLevelTask::OnPendingChanged(ItemId item) {
+    if (!IsAlreadyCraftingThatItem()) TryUpdateRequirements(item);
+}
+
+// A claim anywhere may have raised the item's level or spent ingredients.
+void ReachCraftableLevelTask::CraftClaimed(WorkshopId, ItemId, int) { UpdateAllRequirements(); }
 
 void ReachCraftableLevelTask::CreateRequirements() {
     _requirements = ITaskRequirement::List{};

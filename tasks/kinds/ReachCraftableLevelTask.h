@@ -40,7 +40,10 @@ protected:
 private:
     bool IsAlreadyCraftingThatItem() const;
     void TryUpdateRequirements(ItemId item);
+    void OnInventoryChanged(ItemId item);
+    void OnPendingChanged(ItemId item);
     void OnCraftChanged(ItemId item);
+    void CraftClaimed(WorkshopId workshop, ItemId item, int amount);
 
     InventoryModel* _inventoryModel = nullptr;
     SettingsModel* _settingsModel = nullptr;

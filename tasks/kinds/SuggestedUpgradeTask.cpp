@@ -39,9 +39,9 @@ const CraftSettings* SuggestedUpgradeTask<SettingsType>::Recipes() const {
 template <typename SettingsType>
 void SuggestedUpgradeTask<SettingsType>::OnStarted() {
     TaskWithResourceRequirements<SettingsType>::OnStarted();
-    _itemChanges.Subscribe(_inventoryModel, _flyingResourcesModel, [this](ItemId id) {
-        if (!IsAlreadyCraftingThatItem()) TryUpdateRequirements(id);
-    });
+    _itemChanges.Subscribe(
+        _inventoryModel, _flyingResourcesModel, [this](ItemId id) { OnInventoryChanged(id); },
+        [this](ItemId id) { OnPendingChanged(id); });
     if (_craftModel != nullptr) {
         _craftStarted = Engine::Subscription(_craftModel->CraftStarted(), [this](WorkshopId, ItemId item) { OnCraftChanged(item); });
         _craftFinished =
@@ -97,6 +97,17 @@ void SuggestedUpgradeTask<SettingsType>::TryUpdateRequirements(ItemId item) {
         !TaskExtensions::CheckIsCraftComponent(item, *this->_requirements, Recipes()))
         return;
     this->UpdateRequirementWithId(item);
+}
+
+// While the suggested workshop crafts, its lines stay met.
+template <typename SettingsType>
+void SuggestedUpgradeTask<SettingsType>::OnInventoryChanged(ItemId item) {
+    if (!IsAlreadyCraftingThatItem()) TryUpdateRequirements(item);
+}
+
+template <typename SettingsType>
+void SuggestedUpgradeTask<SettingsType>::OnPendingChanged(ItemId item) {
+    if (!IsAlreadyCraftingThatItem()) TryUpdateRequirements(item);
 }
 
 template <typename SettingsType>

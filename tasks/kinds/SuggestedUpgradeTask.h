@@ -63,6 +63,8 @@ private:
     void TryRebuildRequirements();
     bool IsAlreadyCraftingThatItem() const;
     void TryUpdateRequirements(ItemId item);
+    void OnInventoryChanged(ItemId item);
+    void OnPendingChanged(ItemId item);
     void OnCraftChanged(ItemId item);
     void OnCraftTraded();
 

@@ -118,7 +118,9 @@ void UpgradeGatheringToolTask::UpdateRequirement(ItemId item, int amount) {
 
 void UpgradeGatheringToolTask::OnStarted() {
     TaskWithResourceRequirements::OnStarted();
-    _itemChanges.Subscribe(_inventoryModel, _flyingResourcesModel, [this](ItemId id) { TryUpdateRequirements(id); });
+    _itemChanges.Subscribe(
+        _inventoryModel, _flyingResourcesModel, [this](ItemId id) { OnItemChanged(id); },
+        [this](ItemId id) { OnPendingResourcesChanged(id); });
     if (_craftModel != nullptr)
         _craftedItemsClaimed = Engine::Subscription(_craftModel->CraftedItemsClaimed(),
                                                     [this](WorkshopId workshop, ItemId, int) {
@@ -132,6 +134,10 @@ bool UpgradeGatheringToolTask::IsAlreadyCraftingThatTool() const {
     return _craftModel != nullptr && (_craftModel->GetCraftingItem(WorkshopId::Workbench_Axe) != nullptr ||
                                       _craftModel->GetCraftingItem(WorkshopId::Workbench_Shovel) != nullptr);
 }
+
+void UpgradeGatheringToolTask::OnItemChanged(ItemId item) { TryUpdateRequirements(item); }
+
+void UpgradeGatheringToolTask::OnPendingResourcesChanged(ItemId item) { TryUpdateRequirements(item); }
 
 void UpgradeGatheringToolTask::TryUpdateRequirements(ItemId item) {
     if (IsAlreadyCraftingThatTool()) return;

@@ -56,6 +56,8 @@ private:
     void AddRecipeOf(ItemId tool, bool zeroAmounts);
     void TryUpdateRequirements(ItemId item);
     bool IsAlreadyCraftingThatTool() const;
+    void OnItemChanged(ItemId item);
+    void OnPendingResourcesChanged(ItemId item);
     void OnCraftedItemsClaimed(WorkshopId workshop);
     bool IsGatheringTool(ItemId item) const;
 

@@ -69,7 +69,9 @@ void UpgradeObjectTask::UpdateRequirement(ItemId item, int amount) {
 
 void UpgradeObjectTask::OnStarted() {
     TaskWithResourceRequirements::OnStarted();
-    _itemChanges.Subscribe(_inventoryModel, _flyingResourceModel, [this](ItemId id) { TryUpdateRequirements(id); });
+    _itemChanges.Subscribe(
+        _inventoryModel, _flyingResourceModel, [this](ItemId id) { OnItemChanged(id); },
+        [this](ItemId id) { OnPendingResourcesChanged(id); });
     if (_upgradableObjectsModel != nullptr)
         _stateChanged = Engine::Subscription(
             _upgradableObjectsModel->UpgradableObjectStateChanged(),
@@ -86,6 +88,10 @@ void UpgradeObjectTask::OnStarted() {
 bool UpgradeObjectTask::IsAlreadyUpgradingThatObject() const {
     return _upgradableObject != nullptr && _upgradableObject->State() != UpgradableObjectState::UpgradingNotStarted;
 }
+
+void UpgradeObjectTask::OnItemChanged(ItemId item) { TryUpdateRequirements(item); }
+
+void UpgradeObjectTask::OnPendingResourcesChanged(ItemId item) { TryUpdateRequirements(item); }
 
 void UpgradeObjectTask::TryUpdateRequirements(ItemId item) {
     const ICraftSettings* craft = _settingsModel != nullptr ? _settingsModel->Local().Craft<ICraftSettings>() : nullptr;

@@ -43,6 +43,8 @@ private:
     void UpdateRequirement(ItemId item, int amount);
     void TryUpdateRequirements(ItemId item);
     bool IsAlreadyUpgradingThatObject() const;
+    void OnItemChanged(ItemId item);
+    void OnPendingResourcesChanged(ItemId item);
     void OnObjectUpgradeStateChanged(UpgradableObjectId id);
 
     IUpgradableObjectsModel* _upgradableObjectsModel = nullptr;
