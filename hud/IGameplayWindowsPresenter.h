@@ -17,6 +17,10 @@ public:
     struct GameplayWindowOptions {
         // Applied to the dog-scavenge button's hint when the view model has that button.
         std::optional<bool> dogScavengeHintEnabled;
+        // Runs when the window has been created, before its view model is
+        // bound; the hint it answers (none: the button keeps its own) is
+        // applied instead of dogScavengeHintEnabled.
+        std::function<std::optional<bool>()> created;
         // Runs once, when the window has finished showing.
         std::function<void()> shown;
     };

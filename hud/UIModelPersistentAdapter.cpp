@@ -148,8 +148,11 @@ void UIModelPersistentAdapter::ShowGameplayWindow(IModelsHolder& models, Gamepla
     if (ui == nullptr) return;
     IModelsHolder* holder = &models;
     ui->ShowWindow<GameplayWindow>([this, holder, hint = options.dogScavengeHintEnabled,
+                                    created = std::move(options.created),
                                     shown = std::move(options.shown)](GameplayWindow* window) mutable {
         if (window == nullptr) return;
+        // What the shower decides now that the window exists.
+        if (created) hint = created();
         auto viewModel = std::make_shared<GameplayWindowViewModel>(*holder);
         // Before the window binds the dog button: its hint shows on open.
         if (hint)

@@ -209,11 +209,15 @@ std::optional<bool> GameStateGameplay::DogScavengeHint() const {
 }
 
 void GameStateGameplay::ShowGameplayHud(std::optional<bool> dogScavengeHintEnabled, std::function<void()> shown) {
-    auto* ui = FindProvider<UI::IGameplayWindowsPresenter>();
-    if (ui == nullptr) return;
     UI::IGameplayWindowsPresenter::GameplayWindowOptions options;
     options.dogScavengeHintEnabled = dogScavengeHintEnabled;
     options.shown = std::move(shown);
+    ShowGameplayHud(std::move(options));
+}
+
+void GameStateGameplay::ShowGameplayHud(UI::IGameplayWindowsPresenter::GameplayWindowOptions options) {
+    auto* ui = FindProvider<UI::IGameplayWindowsPresenter>();
+    if (ui == nullptr) return;
     ui->ShowGameplayWindow(*this, std::move(options));
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "hud/IGameplayWindowsPresenter.h"
 #include "platform/async/Routine.h"
 #include "platform/core/Event.h"
 #include "spine/gameplay/GameplayModelRow.h"
@@ -60,6 +61,7 @@ protected:
     std::optional<bool> DogScavengeHint() const;
     void ShowGameplayHud(std::optional<bool> dogScavengeHintEnabled = std::nullopt,
                          std::function<void()> shown = {});
+    void ShowGameplayHud(UI::IGameplayWindowsPresenter::GameplayWindowOptions options);
     // Tries the intro of the state's cinematic model; true when one plays.
     bool TryShowIntro();
     // The spawned entities, destroyed objects and object states are not kept.

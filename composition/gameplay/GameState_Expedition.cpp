@@ -67,7 +67,10 @@ void GameState_Expedition::ReturnToStoryScene() {
 void GameState_Expedition::StartGameplayInternal() {
     if (auto* expedition = FindOwnProvider<Gameplay::Expeditions::IExpeditionLoading>())
         expedition->OnExpeditionLoadedInitial();
-    ShowGameplayHud(OnGameplayWindowCreated(), [this]() { OnGameplayWindowShown(); });
+    UI::IGameplayWindowsPresenter::GameplayWindowOptions options;
+    options.created = [this]() { return OnGameplayWindowCreated(); };
+    options.shown = [this]() { OnGameplayWindowShown(); };
+    ShowGameplayHud(std::move(options));
 }
 
 std::optional<bool> GameState_Expedition::OnGameplayWindowCreated() const {

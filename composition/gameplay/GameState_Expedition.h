@@ -35,10 +35,10 @@ private:
     // The HUD has finished showing: the chunk's goal appears (not started
     // yet) and the camera points at its target.
     void OnGameplayWindowShown();
-    // The HUD's window is being created: the dog-scavenge button's hint its
-    // view model gets before the window binds it. On an adventure chunk it is
-    // on exactly until the player has pressed the button once; elsewhere the
-    // button keeps its own.
+    // The HUD's window has been created: the dog-scavenge button's hint its
+    // view model gets before the window binds it, decided on the chunk the
+    // expedition is on by then. On an adventure chunk it is on exactly until
+    // the player has pressed the button once; elsewhere the button keeps its own.
     std::optional<bool> OnGameplayWindowCreated() const;
 
     bool _expeditionLoadFailed = false;

@@ -38,6 +38,14 @@ public:
     void ShowGameplayWindow(IModelsHolder&, GameplayWindowOptions options) override {
         _journal.push_back("ui.Hud");
         hint = options.dogScavengeHintEnabled;
+        if (options.created) {
+            // The window comes later than the show request when the test holds it back.
+            if (deferCreated) {
+                pendingCreated = [this, created = options.created] { hint = created(); };
+            } else {
+                hint = options.created();
+            }
+        }
         if (!options.shown) return;
         if (deferShown) pendingShown = std::move(options.shown);
         else options.shown();
@@ -46,6 +54,9 @@ public:
     void HideCinematicWindow() override { _journal.push_back("ui.HideCinematic"); }
     void ShowGameEndWindowImmediately() override { _journal.push_back("ui.GameEnd"); }
 
+    // Holds the window's creation back until the test creates it.
+    bool deferCreated = false;
+    std::function<void()> pendingCreated;
     // Holds the window's end of showing back until the test ends it.
     bool deferShown = false;
     std::function<void()> pendingShown;
@@ -116,15 +127,14 @@ private:
 // The dog's scavenge sends, as far as the HUD's hint asks.
 class FakeDogScavenge : public ModelBase, public ICompanionScavengeCaches {
 public:
-    explicit FakeDogScavenge(bool hinted) : _hinted(hinted) {}
+    explicit FakeDogScavenge(bool hinted) : hinted(hinted) {}
     bool TryGetScavengeAttemptsCount(int&) override { return false; }
     void RefreshLootCaches() override {}
     void ValidateScavengePossibility() override {}
-    bool WasCompanionScavengeButtonHinted() const override { return _hinted; }
+    bool WasCompanionScavengeButtonHinted() const override { return hinted; }
     void OnGameLoaded() override {}
 
-private:
-    bool _hinted;
+    bool hinted;
 };
 
 // The joystick as the tutorial reads it.
@@ -187,6 +197,7 @@ protected:
         steps.push_back(PersistentModelStep::Sync("UIModel", [this](PersistentModelsHolder&, IGameStatesSwitcher&) {
             auto made = std::make_unique<FakeUi>(journal);
             made->deferShown = deferHudShown;
+            made->deferCreated = deferHudCreated;
             ui = made.get();
             return CreatedModel::Own(std::move(made));
         }));
@@ -214,6 +225,7 @@ protected:
     }
 
     bool deferHudShown = false;
+    bool deferHudCreated = false;
     FakeUi* ui = nullptr;
 
     int Count(const std::string& entry) const { return static_cast<int>(std::count(journal.begin(), journal.end(), entry)); }
@@ -344,6 +356,22 @@ INSTANTIATE_TEST_SUITE_P(Gameplay, ExpeditionDogHint,
                                            DogHintCase{"AdventureChunkPressedBefore", true, true, false},
                                            DogHintCase{"NoDogScavenge", true, std::nullopt, std::nullopt}),
                          [](const ::testing::TestParamInfo<DogHintCase>& info) { return std::string(info.param.name); });
+
+// The window may come some frames after the show request: the hint follows
+// the was-hinted flag as it is when the window is there.
+TEST_F(GameplayStates, ExpeditionDecidesTheDogHintWhenTheHudWindowIsCreated) {
+    deferHudCreated = true;
+    auto& state = Enter<GameState_Expedition>(
+        {Row<FakeExpedition>(2, std::ref(journal), false, true), Row<FakeDogScavenge>(3, false)});
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(ui->pendingCreated);
+    EXPECT_EQ(ui->hint, std::nullopt) << "nothing decided at the request";
+    auto* dog = dynamic_cast<FakeDogScavenge*>(state.ModelOfRow(3));
+    ASSERT_NE(dog, nullptr);
+    dog->hinted = true;
+    ui->pendingCreated();
+    EXPECT_EQ(ui->hint, std::optional<bool>(false));
+}
 
 TEST_F(GameplayStates, ExpeditionWhoseSegmentFailsToLoadLogsAndDoesNotStartPlay) {
     auto& state = Enter<GameState_Expedition>({Row<FakeExpedition>(2, std::ref(journal), true),
