@@ -11,6 +11,11 @@
 #include "passes/BattlePassesLocalSettings.h"
 #include "passes/DailyMissionsModel.h"
 #include "passes/DailyMissionsSettings.h"
+#include "framework/pools/SimplePool.h"
+#include "hud/IGameplayWindow.h"
+#include "hud/flying/FlyingResourcesFacadeModel.h"
+#include "hud/flying/FlyingResourcesModel.h"
+#include "hud/flying/IDynamicResourcesFlightDestination.h"
 #include "hud/rewards/RewardsWindow.h"
 #include "hud/windows/RegisterHudWindowTypes.h"
 #include "items/RegisterItemsTypes.h"
@@ -26,7 +31,9 @@
 #include "passes/ui/DailyMissionsWindowViewModel.h"
 #include "passes/ui/ScavengePassWindow.h"
 #include "passes/ui/ScavengePassWindowViewModel.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/RegisterPlatformUiInputTypes.h"
 #include "platform/ui/Text.h"
 #include "sdk/statistics/StatisticsModel.h"
@@ -34,6 +41,7 @@
 #include "spine/scenes/ScenesModel.h"
 #include "tests/passes/PassesTestSupport.h"
 #include "tests/support/ShippedContent.h"
+#include "tests/ui_framework/UiFixture.h"
 #include "tests/ui_framework/facade_Fixture.h"
 #include "ui_framework/controllers/ShowInHierarchyStrategy.h"
 #include "ui_framework/widgets/UIButton.h"
@@ -68,8 +76,24 @@ const char* const WindowsMissionsTable = R"({
                 "missions": {"dailyLogin": [{"requirement": 1, "rewards": [0]}],
                              "breakObjects": [{"requirement": 2, "rewards": [0]}, {"requirement": 5, "rewards": [0]}]}}]})";
 
+// The HUD under the pass windows, reduced to its sliding inventory: it notes
+// each time icons are sent to it.
+class SlidingHud : public Brask::UICore::Window,
+                   public Tundralis::UI::IGameplayWindow,
+                   public Tundralis::UI::IDynamicResourcesFlightDestination {
+public:
+    ENGINE_CLASS(SlidingHud, Brask::UICore::Window)
+    Tundralis::UI::IDynamicResourcesFlightDestination* DynamicResourceFlightDestination() const override { return self; }
+    Engine::RectTransform* GetDestination(ItemId) override { return GetComponent<Engine::RectTransform>(); }
+    void StartAppear() override { ++appears; }
+    void KillAppear() override {}
+    Tundralis::UI::IDynamicResourcesFlightDestination* const self = this;
+    int appears = 0;
+};
+
 std::vector<std::pair<std::string, std::string>> PassWindowsTemplates() {
     auto& types = Engine::TypeRegistry::Global();
+    if (!types.Contains("PassWindowsTests.SlidingHud")) types.Register<SlidingHud>("PassWindowsTests.SlidingHud");
     Engine::RegisterPlatformUiInputTypes(types);
     Tundralis::RegisterPassesTypes(types);
     Tundralis::RegisterItemsTypes(types);
@@ -77,7 +101,8 @@ std::vector<std::pair<std::string, std::string>> PassWindowsTemplates() {
     return {{"BattlePassWindow", Tests::ShippedText("templates/BattlePassWindow.json")},
             {"RewardsWindow", Tests::ShippedText("templates/RewardsWindow.json")},
             {"ScavengePassWindow", Tests::ShippedText("templates/ScavengePassWindow.json")},
-            {"DailyMissionsWindow", Tests::ShippedText("templates/DailyMissionsWindow.json")}};
+            {"DailyMissionsWindow", Tests::ShippedText("templates/DailyMissionsWindow.json")},
+            {"SlidingHud", UiTests::EntityTemplate("SlidingHud", "PassWindowsTests.SlidingHud", false)}};
 }
 
 // The shipped windows of the passes and the missions on a real window stack.
@@ -325,6 +350,35 @@ TEST_F(PassWindowsTest, AStageClaimedInItsPassWindowShowsItsRewardsOverIt) {
     scavengePass->TryClaimStage(0, 1);
     Frames(3);
     EXPECT_EQ(ui->GetWindow<Tundralis::UI::RewardsWindow>(), nullptr);
+}
+
+// A backpack-only reward has nowhere of its pass window to go: it slides into the HUD's inventory.
+TEST_F(PassWindowsTest, ABackpackOnlyRewardFliesIntoTheHudsSlidingInventory) {
+    auto* poolObject = Engine::GameObject::Create("Icons");
+    Brask::SimplePool* icons = poolObject->AddComponent<Brask::SimplePool>();
+    Tundralis::UI::FlyingResourcesModel flyingModel(*icons, items);
+    Tundralis::UI::FlyingResourcesFacadeModel flights(ui, flyingModel);
+    battlePass->SetRewardsPresenter(Tundralis::UI::PassesRewardsWindows::BattlePass(ui, &flights, items));
+    story.Reach(Gate);
+    inventory->Add(ItemId::BattlePassToken, 30, "Test");
+
+    ui->ShowWindow<SlidingHud>();
+    Frames(3);
+    auto* hud = ui->GetWindow<SlidingHud>();
+    ASSERT_NE(hud, nullptr);
+    auto* window = Show<Tundralis::UI::BattlePassWindow>(
+        std::make_shared<Tundralis::UI::BattlePassWindowViewModel>(*battlePass, ui, &time, inventory.get()));
+    ASSERT_NE(window, nullptr);
+    Click(window, "Panel/Claim");
+    Frames(3);
+    auto* rewards = ui->GetWindow<Tundralis::UI::RewardsWindow>();
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(hud->appears, 0) << "nothing flies before the tap";
+    const Engine::Transform* tap = rewards->GetGameObject()->GetTransform().Find("TapArea");
+    ASSERT_NE(tap, nullptr);
+    tap->GetGameObject()->GetComponent<Brask::UICore::UIButton>()->onClick().Invoke();
+    EXPECT_EQ(hud->appears, 1) << "the stage's gems went to the HUD's inventory";
+    flights.Dispose();
 }
 
 TEST_F(PassWindowsTest, AClaimedMilestoneShowsItsRewardsAndAMissionNone) {
