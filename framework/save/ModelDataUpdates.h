@@ -255,7 +255,10 @@ private:
         if (at + Ahead < order.size()) {
             const Slot& later = order[at + Ahead];
             __builtin_prefetch(later.key);
-            __builtin_prefetch(&later.entry->second);
+            // The value's kind lies after its bytes, often on the next line.
+            const DataValue& value = later.entry->second;
+            __builtin_prefetch(&value);
+            __builtin_prefetch(reinterpret_cast<const char*>(&value) + sizeof value - 1);
         }
         // A held text's bytes lie elsewhere again: fetched once its entry has come in.
         constexpr std::size_t TextAhead = 8;

@@ -84,12 +84,6 @@ std::shared_ptr<std::string> SerializedPairsCache::FreshText(std::size_t capacit
     return text;
 }
 
-void SerializedPairsCache::MarkDirty(Piece& piece) {
-    if (piece.dirty) return;
-    piece.dirty = true;
-    ++_dirtyPieces;
-}
-
 void SerializedPairsCache::Changed(const Dict::value_type& entry) {
     // Once every piece is to be rebuilt there is nothing to look up.
     if (_dirtyPieces == _pieces.size()) return;
@@ -97,11 +91,7 @@ void SerializedPairsCache::Changed(const Dict::value_type& entry) {
     if (_pieceOf.Find(&entry, piece)) MarkDirty(_pieces[piece]);
 }
 
-void SerializedPairsCache::Changed(const Dict::value_type& entry, std::uint32_t& piece, std::uint32_t& epoch) {
-    if (epoch == _epoch && piece < _pieces.size()) {
-        MarkDirty(_pieces[piece]);
-        return;
-    }
+void SerializedPairsCache::LearnChanged(const Dict::value_type& entry, std::uint32_t& piece, std::uint32_t& epoch) {
     if (_dirtyPieces == _pieces.size()) return;
     std::uint32_t found = 0;
     if (!_pieceOf.Find(&entry, found)) return;
@@ -141,33 +131,34 @@ void SerializedPairsCache::Serialise(Piece& piece, bool first) {
     // in place into room for its worst case (every value byte escaped), its
     // value's bytes checked as they are copied. A pair that fails the check
     // is written again by the general escaper.
-    std::array<std::size_t, PairsPerPiece> worst{};
-    std::size_t room = 0;
-    for (std::size_t i = 0; i < piece.count; ++i) {
-        // The entries, then the key's and value's bytes once an entry has come in.
-        if (i + 3 < piece.count) __builtin_prefetch(piece.entries[i + 3]);
-        if (i + 1 < piece.count) {
-            __builtin_prefetch(piece.entries[i + 1]->first.data());
-            __builtin_prefetch(piece.entries[i + 1]->second.data());
-        }
-        const Dict::value_type* it = piece.entries[i];
-        worst[i] = 1 + open.size() + it->first.size() + middle.size() + 2 * it->second.size() + close.size();
-        room += worst[i];
-    }
     std::string& text = *piece.text;
-    // The room is grown only when the worst case outgrows it: bytes past the
-    // end are never zeroed again.
+    // The room is grown only when a pair's worst case outgrows it: bytes past
+    // the end are never zeroed again.
     const auto fit = [&text](std::size_t bytes) {
         if (text.size() < bytes) text.resize(std::max(bytes, text.capacity()));
     };
-    std::size_t start = first ? 0 : 1;
-    fit(start + room + Engine::JsonText::EscapeSlack);
-    if (!first) text[0] = ',';
-    char* to = text.data() + start;
+    std::size_t at = 0;  // where the next pair's bytes go
+    if (!first) {
+        fit(1);
+        text[0] = ',';
+        at = 1;
+    }
+    constexpr std::size_t EntriesAhead = 6, BytesAhead = 3;
     for (std::size_t i = 0; i < piece.count; ++i) {
+        // The entries, then the key's and value's bytes once an entry has come in.
+        if (i + EntriesAhead < piece.count) {
+            const Dict::value_type* later = piece.entries[i + EntriesAhead];
+            __builtin_prefetch(later);
+            __builtin_prefetch(reinterpret_cast<const char*>(later) + sizeof *later - 1);
+        }
+        if (i + BytesAhead < piece.count) {
+            __builtin_prefetch(piece.entries[i + BytesAhead]->first.data());
+            __builtin_prefetch(piece.entries[i + BytesAhead]->second.data());
+        }
         const Dict::value_type* it = piece.entries[i];
-        room -= worst[i];
-        char* const pair = to;
+        fit(at + 1 + open.size() + it->first.size() + middle.size() + 2 * it->second.size() + close.size() +
+            Engine::JsonText::EscapeSlack);
+        char* to = text.data() + at;
         if ((piece.plainKeys & (1u << i)) != 0) {
             if (i != 0) *to++ = ',';
             to = Put(to, open);
@@ -176,21 +167,19 @@ void SerializedPairsCache::Serialise(Piece& piece, bool first) {
             to = Engine::JsonText::TryPutPrintableEscaped(to, it->second);
             if (to != nullptr) {
                 to = Put(to, close);
+                at = static_cast<std::size_t>(to - text.data());
                 continue;
             }
         }
-        text.resize(static_cast<std::size_t>(pair - text.data()));
+        text.resize(at);
         text += i == 0 ? "{\"_k\":" : ",{\"_k\":";
         FieldJson::AppendString(text, it->first);
         text += ",\"_v\":";
         FieldJson::AppendString(text, it->second);
         text += '}';
-        // Room again for the pairs after it.
-        start = text.size();
-        fit(start + room + Engine::JsonText::EscapeSlack);
-        to = text.data() + start;
+        at = text.size();
     }
-    piece.size = static_cast<std::size_t>(to - text.data());
+    piece.size = at;
     piece.dirty = false;
 }
 
@@ -204,6 +193,14 @@ std::size_t SerializedPairsCache::Rebuild() {
         if (i + Ahead < _pieces.size()) __builtin_prefetch(_pieces[i + Ahead].text.get());
         Piece& piece = _pieces[i];
         if (piece.dirty) {
+            // The next piece's first entries, which its own look-ahead starts past.
+            if (i + 1 < _pieces.size() && _pieces[i + 1].dirty) {
+                const Piece& next = _pieces[i + 1];
+                for (std::size_t k = 0; k < std::min<std::size_t>(next.count, 6); ++k) {
+                    __builtin_prefetch(next.entries[k]);
+                    __builtin_prefetch(reinterpret_cast<const char*>(next.entries[k]) + sizeof *next.entries[k] - 1);
+                }
+            }
             Serialise(piece, i == 0);
             ++_lastRebuilt;
         }

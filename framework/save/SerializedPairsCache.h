@@ -36,7 +36,14 @@ public:
     // The same for a caller that keeps where the entry is: `piece` and
     // `epoch` are filled once the entry is found, and later calls with them
     // need no lookup. An epoch of 0 is not known yet.
-    void Changed(const Dict::value_type& entry, std::uint32_t& piece, std::uint32_t& epoch);
+    // Inline: a save-all of changed values marks a piece for each of them.
+    void Changed(const Dict::value_type& entry, std::uint32_t& piece, std::uint32_t& epoch) {
+        if (epoch == _epoch && piece < _pieces.size()) {
+            MarkDirty(_pieces[piece]);
+            return;
+        }
+        LearnChanged(entry, piece, epoch);
+    }
     // Appends {"_serializedData":[{"_k":..,"_v":..},...]} of `dict` to `out`:
     // the same bytes as SerializableData::AppendJson.
     void Append(const Dict& dict, std::string& out);
@@ -64,7 +71,13 @@ private:
     };
 
     void Cover(const Dict& dict);
-    void MarkDirty(Piece& piece);
+    void MarkDirty(Piece& piece) {
+        if (piece.dirty) return;
+        piece.dirty = true;
+        ++_dirtyPieces;
+    }
+    // Changed for an entry whose piece is not known yet: found and learnt.
+    void LearnChanged(const Dict::value_type& entry, std::uint32_t& piece, std::uint32_t& epoch);
     // Serialises the dirty pieces again; answers the document's size.
     std::size_t Rebuild();
     void Serialise(Piece& piece, bool first);

@@ -84,8 +84,12 @@ namespace {
 constexpr std::size_t LocalSaverEntriesAhead = 12;
 constexpr std::size_t LocalSaverTextsAhead = 6;
 void LocalSaverFetchEntries(Brask::ModelDataUpdates& bag, std::size_t slot) {
-    __builtin_prefetch(&bag.EntryAt(slot));
-    __builtin_prefetch(&bag.EntryAt(slot).second);
+    const auto& entry = bag.EntryAt(slot);
+    __builtin_prefetch(&entry);
+    // A value's kind is kept after its bytes and often lies on the next line:
+    // both ends of it are fetched.
+    __builtin_prefetch(&entry.second);
+    __builtin_prefetch(reinterpret_cast<const char*>(&entry.second) + sizeof entry.second - 1);
     const void* held = bag.HintAt(slot).entry;
     if (held == nullptr) return;
     __builtin_prefetch(held);
