@@ -25,7 +25,7 @@ E ReadEnum(const Engine::FieldReader& fields, std::string_view field, E fallback
 }  // namespace
 
 void ObjectTaskLocker::ReadFields(Engine::FieldReader& fields) {
-    _lockMode = ReadEnum(fields, "_lockMode", LockModeType::UseIndex);
+    _lockMode = ReadEnum(fields, "_lockMode", LockMode::UseIndex);
     _absoluteTaskNumberToUnlock = fields.Int("_absoluteTaskNumberToUnlock");
     // Unauthored, the object is never locked again.
     _absoluteTaskNumberToLock = fields.Int("_absoluteTaskNumberToLock", NeverLocked);

@@ -4,7 +4,7 @@
 
 #include "composition/taskobjects/ITaskObjectLocker.h"
 #include "composition/taskobjects/LockByTaskStrategy.h"
-#include "composition/taskobjects/LockModeType.h"
+#include "composition/taskobjects/LockMode.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 
@@ -19,8 +19,8 @@ public:
     static constexpr int NeverLocked = 2147483647;
     void ReadFields(Engine::FieldReader& fields) override;
 
-    LockModeType GetLockMode() const { return _lockMode; }
-    void SetLockMode(LockModeType mode) { _lockMode = mode; }
+    LockMode LockModeType() const { return _lockMode; }
+    void SetLockModeType(LockMode mode) { _lockMode = mode; }
     int AbsoluteTaskNumberToUnlock() const { return _absoluteTaskNumberToUnlock; }
     void SetAbsoluteTaskNumberToUnlock(int number) { _absoluteTaskNumberToUnlock = number; }
     int AbsoluteTaskNumberToLock() const { return _absoluteTaskNumberToLock; }
@@ -35,7 +35,7 @@ public:
     void SetLockStrategy(LockByTaskStrategy strategy) { _lockStrategy = strategy; }
 
 private:
-    LockModeType _lockMode = LockModeType::UseIndex;
+    LockMode _lockMode = LockMode::UseIndex;
     int _absoluteTaskNumberToUnlock = 0;
     int _absoluteTaskNumberToLock = NeverLocked;
     std::string _taskOnUnlock;

@@ -95,18 +95,18 @@ void TaskDependedObjectsModel::LockObject(ObjectTaskLocker& locker, IObjectLocka
 bool TaskDependedObjectsModel::CheckIsUnlocked(const IObjectLockableByTask& lockableObject) const {
     const auto* locker = dynamic_cast<const ObjectTaskLocker*>(lockableObject.Locker());
     if (locker == nullptr) return false;
-    switch (locker->GetLockMode()) {
-        case LockModeType::UseIndex:
+    switch (locker->LockModeType()) {
+        case LockMode::UseIndex:
             return IsUnlockedByAbsoluteTaskNumber(locker->AbsoluteTaskNumberToUnlock(),
                                                   locker->AbsoluteTaskNumberToLock());
-        case LockModeType::UseTask: {
+        case LockMode::UseTask: {
             const int unlock =
                 locker->TaskToUnlock().empty() ? 0 : _settingsModel.GetAbsoluteTaskNumber(locker->TaskToUnlock());
             const int lock =
                 locker->TaskToLock().empty() ? INT_MAX : _settingsModel.GetAbsoluteTaskNumber(locker->TaskToLock());
             return IsUnlockedByAbsoluteTaskNumber(unlock, lock);
         }
-        case LockModeType::UnlockOnTaskOnly: {
+        case LockMode::UnlockOnTaskOnly: {
             const Gameplay::Tasks::Task* current = _gameplaySessionModel.CurrentTask();
             if (current == nullptr) return true;
             if (locker->TaskOnUnlock().empty()) return false;

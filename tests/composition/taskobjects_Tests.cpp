@@ -20,7 +20,7 @@ namespace TestsLocal {
 
 using Tundralis::IndependentSceneObject;
 using Tundralis::LockByTaskStrategy;
-using Tundralis::LockModeType;
+using Tundralis::LockMode;
 using Tundralis::ObjectTaskLocker;
 using Tundralis::TaskDependedObjectsModel;
 
@@ -49,11 +49,11 @@ protected:
     }
 
     // An active object with a lockable component whose locker sits on the same object.
-    ObjectTaskLocker& AddLocked(const std::string& name, LockModeType mode,
+    ObjectTaskLocker& AddLocked(const std::string& name, LockMode mode,
                                 LockByTaskStrategy strategy = LockByTaskStrategy::Deactivate) {
         Engine::GameObject* object = Engine::GameObject::Create(name);
         auto* locker = object->AddComponent<ObjectTaskLocker>();
-        locker->SetLockMode(mode);
+        locker->SetLockModeType(mode);
         locker->SetLockStrategy(strategy);
         object->AddComponent<IndependentSceneObject>()->SetLockerObject(object);
         return *locker;
@@ -68,7 +68,7 @@ protected:
 
 struct NumberCase {
     const char* name;
-    LockModeType mode;
+    LockMode mode;
     int unlock;  // absolute number, or task number for UseTask (-1: not set)
     int lock;
     int reached;
@@ -83,7 +83,7 @@ TEST_P(TaskObjectsByNumber, UnlockedFromTheUnlockNumberUntilTheLockNumber) {
     const NumberCase& test = GetParam();
     StartAt(test.reached);
     ObjectTaskLocker& locker = AddLocked("Bench", test.mode);
-    if (test.mode == LockModeType::UseIndex) {
+    if (test.mode == LockMode::UseIndex) {
         locker.SetAbsoluteTaskNumberToUnlock(test.unlock);
         locker.SetAbsoluteTaskNumberToLock(test.lock);
     } else {
@@ -99,16 +99,16 @@ TEST_P(TaskObjectsByNumber, UnlockedFromTheUnlockNumberUntilTheLockNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     TaskObjectCases, TaskObjectsByNumber,
-    ::testing::Values(NumberCase{"Index5To8At4", LockModeType::UseIndex, 5, 8, 4, false},
-                      NumberCase{"Index5To8At5", LockModeType::UseIndex, 5, 8, 5, true},
-                      NumberCase{"Index5To8At7", LockModeType::UseIndex, 5, 8, 7, true},
-                      NumberCase{"Index5To8At8", LockModeType::UseIndex, 5, 8, 8, false},
-                      NumberCase{"Index5NeverLockedAt4", LockModeType::UseIndex, 5, 0, 4, false},
-                      NumberCase{"Index5NeverLockedAt9", LockModeType::UseIndex, 5, 0, 9, true},
-                      NumberCase{"TaskNoneSetAt0", LockModeType::UseTask, -1, -1, 0, true},
-                      NumberCase{"Task3To6At2", LockModeType::UseTask, 3, 6, 2, false},
-                      NumberCase{"Task3To6At3", LockModeType::UseTask, 3, 6, 3, true},
-                      NumberCase{"Task3To6At6", LockModeType::UseTask, 3, 6, 6, false}),
+    ::testing::Values(NumberCase{"Index5To8At4", LockMode::UseIndex, 5, 8, 4, false},
+                      NumberCase{"Index5To8At5", LockMode::UseIndex, 5, 8, 5, true},
+                      NumberCase{"Index5To8At7", LockMode::UseIndex, 5, 8, 7, true},
+                      NumberCase{"Index5To8At8", LockMode::UseIndex, 5, 8, 8, false},
+                      NumberCase{"Index5NeverLockedAt4", LockMode::UseIndex, 5, 0, 4, false},
+                      NumberCase{"Index5NeverLockedAt9", LockMode::UseIndex, 5, 0, 9, true},
+                      NumberCase{"TaskNoneSetAt0", LockMode::UseTask, -1, -1, 0, true},
+                      NumberCase{"Task3To6At2", LockMode::UseTask, 3, 6, 2, false},
+                      NumberCase{"Task3To6At3", LockMode::UseTask, 3, 6, 3, true},
+                      NumberCase{"Task3To6At6", LockMode::UseTask, 3, 6, 6, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct OnlyCase {
@@ -124,7 +124,7 @@ class TaskObjectsOnlyDuringTask : public TaskObjectsTest, public ::testing::With
 
 TEST_P(TaskObjectsOnlyDuringTask, UnlockedDuringThatTaskOrOnceTheChainIsFinished) {
     StartAt(GetParam().current);
-    ObjectTaskLocker& locker = AddLocked("Npc", LockModeType::UnlockOnTaskOnly);
+    ObjectTaskLocker& locker = AddLocked("Npc", LockMode::UnlockOnTaskOnly);
     if (GetParam().taskOnUnlock >= 0) locker.SetTaskOnUnlock(Guid(GetParam().taskOnUnlock));
     MakeModel();
     EXPECT_EQ(IsOn(locker), GetParam().unlocked);
@@ -137,9 +137,9 @@ INSTANTIATE_TEST_SUITE_P(TaskObjectCases, TaskObjectsOnlyDuringTask,
 
 TEST_F(TaskObjectsTest, TaskChangeAppliesTheLockStateAgainUntilDisposed) {
     StartAt(0);
-    ObjectTaskLocker& fromFirst = AddLocked("FromFirst", LockModeType::UseIndex);
+    ObjectTaskLocker& fromFirst = AddLocked("FromFirst", LockMode::UseIndex);
     fromFirst.SetAbsoluteTaskNumberToUnlock(1);
-    ObjectTaskLocker& fromSecond = AddLocked("FromSecond", LockModeType::UseIndex);
+    ObjectTaskLocker& fromSecond = AddLocked("FromSecond", LockMode::UseIndex);
     fromSecond.SetAbsoluteTaskNumberToUnlock(2);
     MakeModel();
     session->StartTaskOnLoad();
@@ -158,7 +158,7 @@ TEST_F(TaskObjectsTest, TaskChangeAppliesTheLockStateAgainUntilDisposed) {
 
 TEST_F(TaskObjectsTest, NotInteractableLockLeavesTheObjectOn) {
     StartAt(0);
-    ObjectTaskLocker& locker = AddLocked("Chest", LockModeType::UseIndex, LockByTaskStrategy::MakeNotInteractable);
+    ObjectTaskLocker& locker = AddLocked("Chest", LockMode::UseIndex, LockByTaskStrategy::MakeNotInteractable);
     locker.SetAbsoluteTaskNumberToUnlock(5);
     MakeModel();
     EXPECT_FALSE(model->CheckIsUnlocked(*model->ObjectsLockableByTasks()[0]));
@@ -199,11 +199,11 @@ TEST_P(TaskObjectsAuthored, WithoutALockNumberTheObjectIsNeverLockedAgain) {
                                  {"{}", 0}};
     std::vector<std::pair<ObjectTaskLocker*, int>> lockers;
     for (const Authored& entry : authored) {
-        ObjectTaskLocker& locker = AddLocked(entry.fields, LockModeType::UseTask);
+        ObjectTaskLocker& locker = AddLocked(entry.fields, LockMode::UseTask);
         const nlohmann::json fields = nlohmann::json::parse(entry.fields);
         Engine::FieldReader reader(&fields, nullptr, "Gate");
         locker.ReadFields(reader);
-        EXPECT_EQ(locker.GetLockMode(), LockModeType::UseIndex) << entry.fields;
+        EXPECT_EQ(locker.LockModeType(), LockMode::UseIndex) << entry.fields;
         EXPECT_EQ(locker.AbsoluteTaskNumberToLock(), ObjectTaskLocker::NeverLocked) << entry.fields;
         lockers.emplace_back(&locker, entry.unlock);
     }
