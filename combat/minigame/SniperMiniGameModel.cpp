@@ -21,6 +21,7 @@
 #include "combat/range/ShootingRangePosition.h"
 #include "combat/player/TrackingTextPanel.h"
 #include "combat/player/TrackingTextPanelViewModel.h"
+#include "hud/IGameplayWindow.h"
 #include "hud/IResourcesPool.h"
 #include "hud/flying/DynamicResourcesFlightDestinationComponent.h"
 #include "hud/flying/FlyingResourcesFacadeModel.h"
@@ -325,12 +326,10 @@ void SniperMiniGameModel::ShowMiniGameWindow() {
             window->Init(std::make_shared<UI::SniperMiniGameWindowViewModel>(
                 _c.uiModel, this, *_c.localSettings, _c.blackout ? &*_c.blackout : nullptr, _c.storePurchases,
                 _c.storeBuyer, _c.session, _c.settingsModel, _c.rewardedVideos, _c.timeModel));
-            _windowFlightDestination = window->DynamicResourcesFlightDestination();
         });
 }
 
 void SniperMiniGameModel::HideMiniGameWindow() {
-    _windowFlightDestination = nullptr;
     if (_c.uiModel != nullptr) _c.uiModel->HideWindow<UI::SniperMiniGameWindow>();
 }
 
@@ -353,14 +352,23 @@ void SniperMiniGameModel::HideRewardsWindow() {
     if (_c.uiModel != nullptr) _c.uiModel->HideWindow<UI::SniperMiniGameRewardsWindow>();
 }
 
+UI::IDynamicResourcesFlightDestination* SniperMiniGameModel::InventoryFlightDestination() const {
+    if (_c.uiModel == nullptr) return nullptr;
+    // Looked up at the claim: a pooled window may have gone since it was shown.
+    if (_isMiniGameActive) {
+        UI::SniperMiniGameWindow* window = _c.uiModel->GetWindow<UI::SniperMiniGameWindow>();
+        return window != nullptr ? window->DynamicResourcesFlightDestination() : nullptr;
+    }
+    UI::IGameplayWindow* hud = _c.uiModel->GetWindow<UI::IGameplayWindow>();
+    return hud != nullptr ? hud->DynamicResourceFlightDestination() : nullptr;
+}
+
 void SniperMiniGameModel::ClaimRewards(Engine::RectTransform* button) {
     const glm::vec3 origin =
         button != nullptr ? button->GetGameObject()->GetTransform().GetPosition() : glm::vec3(0.0f);
     if (_c.flyingResources != nullptr) {
         const ItemsSettings* items = _c.rewardContext.items;
-        UI::IDynamicResourcesFlightDestination* inventory =
-            _isMiniGameActive ? _windowFlightDestination
-                              : (_c.hudFlightDestination ? _c.hudFlightDestination() : nullptr);
+        UI::IDynamicResourcesFlightDestination* inventory = InventoryFlightDestination();
         for (const ItemTypeAmountPair& item : _pendingItems) {
             const ItemSettings* settings = items != nullptr ? items->Get(item.Id(), true) : nullptr;
             if (settings != nullptr && settings->Category() == ItemCategory::Currency)

@@ -83,8 +83,6 @@ public:
         IRewardedVideos* rewardedVideos = nullptr;
         // Projects the score texts.
         Engine::Camera* mainCamera = nullptr;
-        // Where items that are no currency fly when the mini-game window is gone.
-        std::function<UI::IDynamicResourcesFlightDestination*()> hudFlightDestination;
         // The sniper mode's blackout timings for the window; none shows it at once.
         std::optional<UI::SniperBlackoutTiming> blackout;
         // The resources random rewards may give; kept by the model for its rewards.
@@ -131,10 +129,6 @@ public:
     std::weak_ptr<const void> LifeToken() const { return _life; }
     // The score the rewards window waits to be claimed for, or -1.
     int RewardsWindowScore() const { return _rewardsWindowScore; }
-    // Set by the mini-game window while it is shown.
-    void SetWindowFlightDestination(UI::IDynamicResourcesFlightDestination* destination) {
-        _windowFlightDestination = destination;
-    }
 
 private:
     void HandleSniperModeActiveChanged(bool active);
@@ -154,6 +148,10 @@ private:
     void ShowRewardsWindow(int score);
     void ShowRewardsWindowView(int score, bool upgraded);
     void HideRewardsWindow();
+    // Where claimed items that are no currency slide in: the mini-game
+    // window's inventory while the mini-game runs, else the HUD's; null when
+    // neither window is up.
+    UI::IDynamicResourcesFlightDestination* InventoryFlightDestination() const;
     int SecondsLeft() const;
     DateTime NowUtc() const;
 
@@ -172,7 +170,6 @@ private:
     int _challengeDuration = 0;
     int _score = 0;
     int _rewardsWindowScore = -1;
-    UI::IDynamicResourcesFlightDestination* _windowFlightDestination = nullptr;
     Engine::Subscription _sniperModeChanged;
     Engine::Subscription _dailyResetTimeHasSet;
     Engine::Subscription _secondsTick;
