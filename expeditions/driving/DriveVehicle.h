@@ -112,6 +112,12 @@ public:
         _enterOffsetRight = right;
     }
     void SetCollisionRadius(float radius) { _collisionRadius = radius; }
+    // The colliders cut out of the navigation mesh where the vehicle parks.
+    void SetNavmeshColliders(std::vector<Engine::Ref<Engine::Collider>> snowbike,
+                             std::vector<Engine::Ref<Engine::Collider>> plow) {
+        _snowbikeColliders = std::move(snowbike);
+        _plowColliders = std::move(plow);
+    }
 
     // The drive-through test, run by Update every 0.1 s while driven.
     void TestDriveThrough();

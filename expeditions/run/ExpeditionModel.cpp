@@ -98,12 +98,6 @@ ExpeditionModel::ExpeditionModel(Collaborators collaborators) : _c(std::move(col
         _subscriptions.emplace_back(_c.driving->OnAfterDrivingActivated, [this] { OnDrivingStarted(); });
         _subscriptions.emplace_back(_c.driving->OnStopDriving, [this] { OnDrivingStopped(); });
     }
-    // The respawn point and the navigation cut follow the vehicle at every stop.
-    if (_c.spline != nullptr)
-        _subscriptions.emplace_back(_c.spline->OnStop, [this] {
-            UpdatePlayerSpawnPoint();
-            UpdateNavmeshWithSnowbikeCollision();
-        });
     if (_c.character != nullptr) _subscriptions.emplace_back(_c.character->Died, [this] { ++_characterDeaths; });
     if (_c.interaction != nullptr) {
         _subscriptions.emplace_back(_c.interaction->InteractionStarted, [](IInteractable& interactable) {
@@ -222,6 +216,14 @@ void ExpeditionModel::OnAdventureChunkChanged(AdventureChunk* chunk, const Adven
         _c.goals->SetIsLastChunk(_c.loader != nullptr && _c.loader->IsCurrentChunkLast());
         _c.goals->OnChunkLoaded();
     }
+    // The vehicle parks in the new chunk at its next stop: the respawn point and
+    // the navigation cut follow it there once, not at every later stop.
+    if (DrivingSpline* spline = _splineAlive.Get())
+        _firstStopInChunk = Engine::Subscription(spline->OnStop, [this] {
+            _firstStopInChunk.Reset();
+            UpdatePlayerSpawnPoint();
+            UpdateNavmeshWithSnowbikeCollision();
+        });
     if (_c.driving != nullptr)
         _switchOnActivation = Engine::Subscription(_c.driving->OnDrivingActivated, [this] { TriggerSwitchOnDrivingActivated(); });
     if (_c.scavengeCaches != nullptr) _c.scavengeCaches->RefreshLootCaches();
@@ -339,6 +341,7 @@ void ExpeditionModel::Dispose() {
     _disposed = true;
     if (DriveVehicle* vehicle = Vehicle()) vehicle->DisposeVehicle();
     _subscriptions.clear();
+    _firstStopInChunk.Reset();
     _switchOnActivation.Reset();
     _beforeProvideUpdates.Reset();
     if (_c.loader != nullptr) _c.loader->Dispose();

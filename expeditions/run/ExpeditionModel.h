@@ -48,10 +48,10 @@ class IExpeditionsController;
 
 // The expedition segment being played: loads it through the loader, makes or
 // reuses its saved record and hands the run to the controller; places the
-// vehicle and the player; follows the adventure chunks driven into; after
-// every stop moves the respawn point to the parked vehicle and cuts the
-// vehicle out of the navigation mesh; builds the progress snapshot every
-// save stores and saves at each drive activation.
+// vehicle and the player; follows the adventure chunks driven into; at the
+// first stop in each new chunk moves the respawn point to the parked vehicle
+// and cuts the vehicle out of the navigation mesh; builds the progress
+// snapshot every save stores and saves at each drive activation.
 class ExpeditionModel : public ModelBase,
                         public Brask::IDisposable,
                         public Expeditions::IExpeditionLoading,
@@ -145,6 +145,8 @@ private:
     bool _expeditionLoaded = false;
     std::vector<Engine::Subscription> _subscriptions;
     Engine::Subscription _switchOnActivation;
+    // Armed by each chunk change, spent by the vehicle's next stop.
+    Engine::Subscription _firstStopInChunk;
     Engine::Subscription _beforeProvideUpdates;
     // The navigation batches closing after stops; freed with the model.
     std::vector<Engine::Task<void>> _navmeshBatches;

@@ -1,5 +1,6 @@
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,12 +12,18 @@
 #include "expeditions/driving/DrivingModel.h"
 #include "expeditions/goals/ExpeditionChunkGoalModel.h"
 #include "expeditions/run/ExpeditionModel.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/navigation/NavigationService.h"
+#include "platform/navigation/RecastGraph.h"
+#include "platform/physics/BoxCollider.h"
 #include "player/character/CharacterSpawnPoint.h"
 #include "spine/saving/SavingModel.h"
+#include "spine/scenes/ScenesModel.h"
 #include "tests/expeditions/ExpeditionRunFixture.h"
 #include "tests/spine/saving_Fakes.h"
 #include "tests/support/ScopedDataFolder.h"
+#include "world/navigation/PathFindModel.h"
 
 namespace ExpeditionsTests {
 namespace ExpeditionModelTestsLocal {
@@ -78,6 +85,7 @@ protected:
         c.goals = goals.get();
         c.driving = &driving;
         c.spline = spline;
+        c.pathFind = pathFind.get();
         c.expeditionSpawnPoint = Engine::GameObject::Create("ExpeditionSpawn")->AddComponent<CharacterSpawnPoint>();
         c.scavengeCaches = &dog;
         c.dogLook = &dog;
@@ -108,6 +116,9 @@ protected:
     PlacedDog placedDog;
     std::unique_ptr<ExpeditionLoaderModel> loader;
     std::unique_ptr<ExpeditionChunkGoalModel> goals;
+    Tundralis::ScenesModel scenes{nullptr};
+    // Made by a test that watches the navigation cut; before the run, which uses it.
+    std::unique_ptr<PathFindModel> pathFind;
     std::unique_ptr<ExpeditionModel> run;
     CharacterSpawnPoint* spawnPoint = nullptr;
     DogSide dog;
@@ -303,15 +314,44 @@ TEST_F(ExpeditionModelTest, TheLastChunkWithItsGoalsDoneCompletesTheSegmentAndSa
     EXPECT_EQ(snapshot->SavedNpcType, 0) << "only a rescue chunk saves the NPC";
 }
 
-TEST_F(ExpeditionModelTest, TheRespawnPointFollowsTheVehicleAtEveryStop) {
+// The vehicle parks once in each chunk it drives into: the respawn point and
+// the navigation cut follow it at that stop, not at later stops in the chunk.
+TEST_F(ExpeditionModelTest, TheRespawnPointAndTheNavmeshFollowTheVehicleOnlyAtTheFirstStopAfterAChunkChange) {
+    auto* service = Engine::GameObject::Create("Navigation")->AddComponent<Engine::NavigationService>();
+    Engine::RecastGraphSettings graph;
+    graph.forcedBoundsCenter = {0, 0, 40};
+    graph.forcedBoundsSize = {32, 4, 96};
+    graph.tileSize = 4.0f;
+    graph.cellSize = 0.25f;
+    service->SetGraphSettings(graph);
+    int rebuilt = 0;
+    service->Graph()->OnRecalculateTiles.Subscribe([&rebuilt](int, int, int, int) { ++rebuilt; });
+    pathFind = std::make_unique<PathFindModel>(scenes);
+    auto* bike = Engine::GameObject::Create("Bike", vehicle->GetTransform())->AddComponent<Engine::BoxCollider>();
+    bike->SetSize({1, 1, 2});
+    vehicle->SetNavmeshColliders({Engine::Ref<Engine::Collider>(bike)}, {});
+    // One stop: where the spawn point went and how many tiles were rebuilt for it.
+    auto stopAt = [&](glm::vec3 position) {
+        vehicle->GetTransform()->SetPosition(position);
+        const int before = rebuilt;
+        spline->OnStop.Raise();
+        host.StepFrames(3);
+        return std::make_pair(spawnPoint->GetTransform()->GetPosition(), rebuilt - before);
+    };
     Start({"Starting", "Adventure", "Adventure", "Joint"});
+    const glm::vec3 unmoved = spawnPoint->GetTransform()->GetPosition();
+    EXPECT_EQ(stopAt(glm::vec3(3, 0, 10)), std::make_pair(unmoved, 0)) << "no chunk change yet";
+
     SwitchChunk();
-    vehicle->GetTransform()->SetPosition(glm::vec3(3, 0, 30));
-    spline->OnStop.Raise();
-    EXPECT_EQ(spawnPoint->GetTransform()->GetPosition(), vehicle->GetExitPosition());
-    vehicle->GetTransform()->SetPosition(glm::vec3(3, 0, 34));
-    spline->OnStop.Raise();
-    EXPECT_EQ(spawnPoint->GetTransform()->GetPosition(), vehicle->GetExitPosition()) << "not only at the first stop";
+    auto [first, firstRebuilt] = stopAt(glm::vec3(3, 0, 30));
+    EXPECT_EQ(first, vehicle->GetExitPosition());
+    EXPECT_GT(firstRebuilt, 0);
+    EXPECT_EQ(stopAt(glm::vec3(3, 0, 34)), std::make_pair(first, 0)) << "a second stop in the same chunk";
+
+    SwitchChunk();
+    auto [next, nextRebuilt] = stopAt(glm::vec3(3, 0, 50));
+    EXPECT_EQ(next, vehicle->GetExitPosition()) << "the next chunk's first stop";
+    EXPECT_GT(nextRebuilt, 0);
 }
 
 TEST_F(ExpeditionModelTest, LeavingCompletesTheExitGoalAndDisposingReleasesTheChunks) {
