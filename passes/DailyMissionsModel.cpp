@@ -5,12 +5,11 @@
 #include <utility>
 
 #include "composition/session/GameplaySessionModel.h"
-#include "composition/session/IGameplaySessionTasks.h"
 #include "framework/EnumTraits.h"
 #include "items/inventory/InventoryModel.h"
-#include "items/rewards/RewardsFactory.h"
 #include "passes/DailyMissionsLocalSettings.h"
 #include "passes/DailyMissionsSettings.h"
+#include "passes/PassRewardsGrant.h"
 #include "passes/ui/DailyMissionsViewModel.h"
 #include "platform/core/Clock.h"
 #include "sdk/statistics/IDailyStatistics.h"
@@ -19,8 +18,6 @@
 #include "spine/scenes/ScenesModel.h"
 #include "spine/time/DateTimeExtensions.h"
 #include "spine/time/TimeModel.h"
-#include "tasks/core/Task.h"
-#include "tasks/core/TaskSettings.h"
 
 namespace Tundralis {
 
@@ -41,9 +38,7 @@ void DailyMissionsModel::Dispose() {
     _isDisposed = true;
     _resetSubscription = Engine::Subscription();
     _statisticsSubscription = Engine::Subscription();
-    _taskSubscription = Engine::Subscription();
-    _buildSubscription = Engine::Subscription();
-    _session = nullptr;
+    _storyGate.Reset();
 }
 
 void DailyMissionsModel::OnDataLoaded() {
@@ -160,23 +155,10 @@ bool DailyMissionsModel::TryClaimMilestone(int index) {
 
 std::vector<ItemTypeAmountPair> DailyMissionsModel::Grant(const std::vector<int>& rewardIds, const std::string& source,
                                                          const RewardsPresenter* presenter) {
-    std::vector<ItemTypeAmountPair> granted;
-    if (_c.rewardContext.inventoryModel == nullptr || _c.settings == nullptr) return granted;
-    Reward::Context context = _c.rewardContext;
-    context.resourcePool = _c.resourcesPool.get();
-    RewardsFactory factory(context, _c.settings->rewards);
-    const std::vector<std::unique_ptr<Reward>> rewards = factory.CreateRewards(rewardIds);
-    for (const auto& reward : rewards) {
-        reward->Apply(source);
-        granted.insert(granted.end(), reward->GetItems().begin(), reward->GetItems().end());
-    }
-    if (presenter != nullptr && *presenter && !granted.empty()) {
-        std::vector<const Reward*> shown;
-        shown.reserve(rewards.size());
-        for (const auto& reward : rewards) shown.push_back(reward.get());
-        (*presenter)(shown);
-    }
-    return granted;
+    if (_c.settings == nullptr) return {};
+    const PassRewardsGrant rewards(_c.rewardContext, _c.resourcesPool.get(), _c.settings->rewards, rewardIds, source);
+    if (presenter != nullptr) rewards.Present(*presenter);
+    return rewards.Granted();
 }
 
 void DailyMissionsModel::RegisterGameplaySessionModel(GameplaySessionModel* session) { RegisterSessionTasks(session); }
@@ -187,39 +169,14 @@ void DailyMissionsModel::UnregisterGameplaySessionModel(GameplaySessionModel* se
 
 void DailyMissionsModel::RegisterSessionTasks(IGameplaySessionTasks* session) {
     if (_isDisposed) return;
-    // One subscription at a time: a new session replaces the previous one.
-    _taskSubscription = Engine::Subscription();
-    _buildSubscription = Engine::Subscription();
-    _session = session;
-    if (_session != nullptr)
-        _taskSubscription = Engine::Subscription(
-            _session->CurrentTaskChangedEvent(),
-            [this](Gameplay::Tasks::Task*, Gameplay::Tasks::Task*) { TryMakeFirstMissions(); });
-    // A session registers before its tasks are built: the story is read again once they are.
-    if (_session != nullptr)
-        if (Engine::Event<>* built = _session->TaskBuildCompletedEvent())
-            _buildSubscription = Engine::Subscription(*built, [this] { TryMakeFirstMissions(); });
+    _storyGate.Follow(session, [this] { TryMakeFirstMissions(); });
     TryMakeFirstMissions();
 }
 
-void DailyMissionsModel::UnregisterSessionTasks(IGameplaySessionTasks* session) {
-    if (session == nullptr || session != _session) return;
-    _taskSubscription = Engine::Subscription();
-    _buildSubscription = Engine::Subscription();
-    _session = nullptr;
-}
-
-bool DailyMissionsModel::IsGateReached() const {
-    if (_session == nullptr || !_c.gateTask) return false;
-    const std::string& gate = _c.gateTask();
-    if (gate.empty()) return false;
-    const Gameplay::Tasks::Task* current = _session->CurrentTask();
-    const std::string& guid = current != nullptr ? current->Settings().Guid() : _session->LatestReachedTaskGuid();
-    return guid == gate || _session->CheckTaskCompleted(gate);
-}
+void DailyMissionsModel::UnregisterSessionTasks(IGameplaySessionTasks* session) { _storyGate.Unfollow(session); }
 
 void DailyMissionsModel::TryMakeFirstMissions() {
-    if (!_isDataLoaded || _data.LastGeneratedMissionsScene() != Scene::None || !IsGateReached()) return;
+    if (!_isDataLoaded || _data.LastGeneratedMissionsScene() != Scene::None || !_storyGate.IsReached(_c.gateTask)) return;
     MakeMissions();
 }
 

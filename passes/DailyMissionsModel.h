@@ -15,6 +15,8 @@
 #include "passes/IDailyMissionsEvents.h"
 #include "passes/IDailyMissionsViewModelSource.h"
 #include "passes/IGameplaySessionRegistrant.h"
+#include "passes/PassRewardsGrant.h"
+#include "passes/PassStoryGate.h"
 #include "platform/core/Event.h"
 #include "spine/models/ModelBase.h"
 
@@ -101,7 +103,7 @@ public:
     void ShowWindow();
     void SetWindowOpener(std::function<void()> showWindow) { _showWindow = std::move(showWindow); }
     // Shows a claimed milestone's rewards (called with them while they exist); none: nothing shown.
-    using RewardsPresenter = std::function<void(const std::vector<const Reward*>& granted)>;
+    using RewardsPresenter = PassRewardsGrant::Presenter;
     void SetMilestoneRewardsPresenter(RewardsPresenter presenter) { _milestoneRewardsPresenter = std::move(presenter); }
     std::shared_ptr<UI::IDailyMissionsViewModel> CreateDailyMissionsViewModel(IModelsHolder& models) override;
 
@@ -119,7 +121,6 @@ protected:
     void OnDataLoaded() override;
 
 private:
-    bool IsGateReached() const;
     void TryMakeFirstMissions();
     void MakeMissions();
     Scene StoryScene() const;
@@ -131,11 +132,9 @@ private:
     DailyMissionsModelData _data;
     std::function<void()> _showWindow;
     RewardsPresenter _milestoneRewardsPresenter;
-    IGameplaySessionTasks* _session = nullptr;
+    PassStoryGate _storyGate;
     Engine::Subscription _resetSubscription;
     Engine::Subscription _statisticsSubscription;
-    Engine::Subscription _taskSubscription;
-    Engine::Subscription _buildSubscription;
     bool _isDataLoaded = false;
     bool _isDisposed = false;
 };

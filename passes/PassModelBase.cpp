@@ -4,15 +4,12 @@
 #include <utility>
 
 #include "composition/session/GameplaySessionModel.h"
-#include "composition/session/IGameplaySessionTasks.h"
 #include "framework/BraskLogger.h"
 #include "items/inventory/InventoryModel.h"
-#include "items/rewards/RewardsFactory.h"
 #include "passes/BattlePassSettings.h"
+#include "passes/PassRewardsGrant.h"
 #include "platform/core/Clock.h"
 #include "spine/time/TimeModel.h"
-#include "tasks/core/Task.h"
-#include "tasks/core/TaskSettings.h"
 
 namespace Tundralis {
 
@@ -44,10 +41,8 @@ void PassModelBase::Dispose() {
     if (_isDisposed) return;
     _isDisposed = true;
     _tickSubscription = Engine::Subscription();
-    _taskSubscription = Engine::Subscription();
-    _buildSubscription = Engine::Subscription();
+    _storyGate.Reset();
     _purchaseSubscription = Engine::Subscription();
-    _session = nullptr;
 }
 
 void PassModelBase::OnDataLoaded() {
@@ -99,26 +94,11 @@ bool PassModelBase::TryClaimStage(int tier, int stage) {
         _c.settings->tiers[static_cast<size_t>(tier)].stages[static_cast<size_t>(stage)];
     // Marked before granting: a listener of the grant cannot claim it twice.
     _data.Current()->ClaimedStages.push_back({tier, stage});
-    std::vector<ItemTypeAmountPair> granted;
-    std::vector<std::unique_ptr<Reward>> rewards;
-    if (_c.rewardContext.inventoryModel != nullptr) {
-        Reward::Context context = _c.rewardContext;
-        context.resourcePool = _c.resourcesPool.get();
-        RewardsFactory factory(context, _c.settings->rewards);
-        rewards = factory.CreateRewards(settings.rewards);
-        for (const auto& reward : rewards) {
-            reward->Apply(_claimSource);
-            granted.insert(granted.end(), reward->GetItems().begin(), reward->GetItems().end());
-        }
-    }
-    OnStageRewardsApplied(granted);
+    const PassRewardsGrant rewards(_c.rewardContext, _c.resourcesPool.get(), _c.settings->rewards, settings.rewards,
+                                   _claimSource);
+    OnStageRewardsApplied(rewards.Granted());
     StageClaimed.Raise(tier, stage);
-    if (_rewardsPresenter && !granted.empty()) {
-        std::vector<const Reward*> shown;
-        shown.reserve(rewards.size());
-        for (const auto& reward : rewards) shown.push_back(reward.get());
-        _rewardsPresenter(shown);
-    }
+    rewards.Present(_rewardsPresenter);
     return true;
 }
 
@@ -132,41 +112,14 @@ void PassModelBase::UnregisterGameplaySessionModel(GameplaySessionModel* session
 
 void PassModelBase::RegisterSessionTasks(IGameplaySessionTasks* session) {
     if (_isDisposed) return;
-    _taskSubscription = Engine::Subscription();
-    _buildSubscription = Engine::Subscription();
-    _session = session;
-    if (_session != nullptr)
-        _taskSubscription =
-            Engine::Subscription(_session->CurrentTaskChangedEvent(),
-                                 [this](Gameplay::Tasks::Task*, Gameplay::Tasks::Task*) { OnCurrentTaskChanged(); });
-    // A session registers before its tasks are built: the story is read again once they are.
-    if (_session != nullptr)
-        if (Engine::Event<>* built = _session->TaskBuildCompletedEvent())
-            _buildSubscription = Engine::Subscription(*built, [this] { Refresh(); });
+    _storyGate.Follow(session, [this] { Refresh(); });
     Refresh();
 }
 
-void PassModelBase::UnregisterSessionTasks(IGameplaySessionTasks* session) {
-    if (session == nullptr || session != _session) return;
-    _taskSubscription = Engine::Subscription();
-    _buildSubscription = Engine::Subscription();
-    _session = nullptr;
-}
-
-void PassModelBase::OnCurrentTaskChanged() { Refresh(); }
+void PassModelBase::UnregisterSessionTasks(IGameplaySessionTasks* session) { _storyGate.Unfollow(session); }
 
 void PassModelBase::ShowWindow() {
     if (_showWindow) _showWindow();
-}
-
-bool PassModelBase::IsGateReached() const {
-    if (_session == nullptr || !_c.gateTask) return false;
-    // Read in place: the check runs every second while no pass runs.
-    const std::string& gate = _c.gateTask();
-    if (gate.empty()) return false;
-    const Gameplay::Tasks::Task* current = _session->CurrentTask();
-    const std::string& guid = current != nullptr ? current->Settings().Guid() : _session->LatestReachedTaskGuid();
-    return guid == gate || _session->CheckTaskCompleted(gate);
 }
 
 void PassModelBase::Refresh() {
@@ -176,7 +129,7 @@ void PassModelBase::Refresh() {
         EndPasses(now);
         return;
     }
-    if (!_c.passIds.empty() && IsGateReached()) {
+    if (!_c.passIds.empty() && _storyGate.IsReached(_c.gateTask)) {
         StartPass(0, now);
         PassChanged.Raise();
     }

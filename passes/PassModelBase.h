@@ -15,6 +15,8 @@
 #include "passes/BattlePass.h"
 #include "passes/IGameplaySessionRegistrant.h"
 #include "passes/PassModelData.h"
+#include "passes/PassRewardsGrant.h"
+#include "passes/PassStoryGate.h"
 #include "platform/core/Event.h"
 #include "shop/StoreProductCategory.h"
 #include "shop/StoreProductName.h"
@@ -99,7 +101,7 @@ public:
     void ShowWindow();
     void SetWindowOpener(std::function<void()> showWindow) { _showWindow = std::move(showWindow); }
     // Shows the rewards a claim granted (called with them while they exist); none: nothing shown.
-    using RewardsPresenter = std::function<void(const std::vector<const Reward*>& granted)>;
+    using RewardsPresenter = PassRewardsGrant::Presenter;
     void SetRewardsPresenter(RewardsPresenter presenter) { _rewardsPresenter = std::move(presenter); }
 
     ModelDataBase& SaveableData() override { return _data; }
@@ -122,10 +124,8 @@ protected:
     const std::string& ClaimSource() const { return _claimSource; }
 
 private:
-    bool IsGateReached() const;
     void StartPass(size_t index, std::int64_t startTime);
     void EndPasses(std::int64_t now);
-    void OnCurrentTaskChanged();
 
     PassCollaborators _c;
     ItemId _tokenItem;
@@ -134,9 +134,7 @@ private:
     PassModelData _data;
     std::function<void()> _showWindow;
     RewardsPresenter _rewardsPresenter;
-    IGameplaySessionTasks* _session = nullptr;
-    Engine::Subscription _taskSubscription;
-    Engine::Subscription _buildSubscription;
+    PassStoryGate _storyGate;
     Engine::Subscription _tickSubscription;
     Engine::Subscription _purchaseSubscription;
     bool _isDisposed = false;

@@ -203,33 +203,24 @@ void MusicPlayer::CancelPendingStop() {
 
 void MusicPlayer::ApplyMusic(std::string_view state, float customFadeOutDuration, float customFadeInDuration,
                              float optionalDelay, bool ignoreIfSameState) {
-    if (ignoreIfSameState && _currentState == state) return;
-    _currentState = std::string(state);
-    _isLayeredMode = false;
-    // The latest request wins over a sub-state switch still waiting.
-    StopRoutine(_delayedSubStateRoutine);
-    _delayedSubStateRoutine = {};
-    if (_legacy.TryApply(state, customFadeOutDuration, customFadeInDuration)) {
-        CancelPendingStop();
-        return;
-    }
-    MusicState* found = FindState(state);
-    if (found == nullptr) {
-        Engine::Log::Warning("[MusicPlayer] No MusicState found for '" + std::string(state) + "'");
-        return;
-    }
-    StartState(found, customFadeOutDuration, customFadeInDuration, optionalDelay, false, {});
+    ApplyState(state, customFadeOutDuration, customFadeInDuration, optionalDelay, ignoreIfSameState, false, {});
 }
 
 void MusicPlayer::ApplyMusicLayered(std::string_view state, std::span<const float> initialLayerVolumes,
                                     float fadeOutDuration, float fadeInDuration, float optionalDelay,
                                     bool ignoreIfSameState) {
+    ApplyState(state, fadeOutDuration, fadeInDuration, optionalDelay, ignoreIfSameState, true, initialLayerVolumes);
+}
+
+void MusicPlayer::ApplyState(std::string_view state, float fadeOut, float fadeIn, float delay, bool ignoreIfSameState,
+                             bool layered, std::span<const float> layerVolumes) {
     if (ignoreIfSameState && _currentState == state) return;
     _currentState = std::string(state);
-    _isLayeredMode = true;
+    _isLayeredMode = layered;
+    // The latest request wins over a sub-state switch still waiting.
     StopRoutine(_delayedSubStateRoutine);
     _delayedSubStateRoutine = {};
-    if (_legacy.TryApply(state, fadeOutDuration, fadeInDuration)) {
+    if (_legacy.TryApply(state, fadeOut, fadeIn)) {
         CancelPendingStop();
         return;
     }
@@ -238,8 +229,7 @@ void MusicPlayer::ApplyMusicLayered(std::string_view state, std::span<const floa
         Engine::Log::Warning("[MusicPlayer] No MusicState found for '" + std::string(state) + "'");
         return;
     }
-    StartState(found, fadeOutDuration, fadeInDuration, optionalDelay, true,
-               std::vector<float>(initialLayerVolumes.begin(), initialLayerVolumes.end()));
+    StartState(found, fadeOut, fadeIn, delay, layered, std::vector<float>(layerVolumes.begin(), layerVolumes.end()));
 }
 
 void MusicPlayer::StartState(MusicState* state, float fadeOut, float fadeIn, float delay, bool layered,

@@ -113,6 +113,9 @@ private:
     void AddTrack(std::vector<SubStateTrack>& bank, const char* prefix, std::size_t index);
     void StopRoutines();
     void CancelPendingStop();
+    // What both apply calls do: the state becomes current and starts, unless the legacy player takes it.
+    void ApplyState(std::string_view state, float fadeOut, float fadeIn, float delay, bool ignoreIfSameState,
+                    bool layered, std::span<const float> layerVolumes);
     void StartState(MusicState* state, float fadeOut, float fadeIn, float delay, bool layered,
                     std::vector<float> volumes);
     Engine::Routine StateStart(MusicState* state, float fadeOut, float fadeIn, float delay, bool layered,

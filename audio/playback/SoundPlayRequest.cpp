@@ -26,39 +26,27 @@ SoundPlayRequest SoundPlayRequest::Create3D(SoundEffect* effect, Engine::Transfo
 }
 
 SoundPlayRequest SoundPlayRequest::WithVolume(float volumeMultiplier) const {
-    SoundPlayRequest copy = *this;
-    copy.VolumeMultiplier = volumeMultiplier;
-    return copy;
+    return WithField(&SoundPlayRequest::VolumeMultiplier, volumeMultiplier);
 }
 
 SoundPlayRequest SoundPlayRequest::WithPitch(float pitchMultiplier) const {
-    SoundPlayRequest copy = *this;
-    copy.PitchMultiplier = pitchMultiplier;
-    return copy;
+    return WithField(&SoundPlayRequest::PitchMultiplier, pitchMultiplier);
 }
 
 SoundPlayRequest SoundPlayRequest::WithDelay(float playbackCallDelay) const {
-    SoundPlayRequest copy = *this;
-    copy.PlaybackCallDelay = playbackCallDelay;
-    return copy;
+    return WithField(&SoundPlayRequest::PlaybackCallDelay, playbackCallDelay);
 }
 
 SoundPlayRequest SoundPlayRequest::WithOwner(Engine::Transform* soundOwner) const {
-    SoundPlayRequest copy = *this;
-    copy.SoundOwner = soundOwner;
-    return copy;
+    return WithField(&SoundPlayRequest::SoundOwner, soundOwner);
 }
 
 SoundPlayRequest SoundPlayRequest::WithContext(SoundContext context) const {
-    SoundPlayRequest copy = *this;
-    copy.Context = context;
-    return copy;
+    return WithField(&SoundPlayRequest::Context, context);
 }
 
 SoundPlayRequest SoundPlayRequest::WithMixerGroupOverride(Engine::AudioMixerGroup* mixerGroupOverride) const {
-    SoundPlayRequest copy = *this;
-    copy.MixerGroupOverride = mixerGroupOverride;
-    return copy;
+    return WithField(&SoundPlayRequest::MixerGroupOverride, mixerGroupOverride);
 }
 
 SoundPlayRequest SoundPlayRequest::WithPosition(const glm::vec3& position) const {

@@ -50,6 +50,15 @@ struct SoundPlayRequest {
 
     // The effect while it exists (a destroyed one counts as none).
     SoundEffect* GetEffect() const;
+
+private:
+    // A copy with one field set.
+    template <typename Field, typename Value>
+    SoundPlayRequest WithField(Field SoundPlayRequest::*field, Value value) const {
+        SoundPlayRequest copy = *this;
+        copy.*field = value;
+        return copy;
+    }
 };
 
 }  // namespace KorvaneAudio

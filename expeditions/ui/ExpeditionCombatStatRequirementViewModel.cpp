@@ -3,7 +3,6 @@
 #include "expeditions/ui/ExpeditionCrafterFocus.h"
 #include "framework/TextFormat.h"
 #include "hud/HolderModels.h"
-#include "hud/itemsource/ItemSourceModel.h"
 #include "items/catalogue/CombatStatsSettings.h"
 #include "items/inventory/ICombatStatsSource.h"
 #include "items/inventory/InventoryModel.h"
@@ -15,14 +14,13 @@ namespace Tundralis::Gameplay {
 ExpeditionCombatStatRequirementViewModel::ExpeditionCombatStatRequirementViewModel(IModelsHolder* models,
                                                                                    ExpeditionsControllerModelData* data,
                                                                                    const ExpeditionRequirement* requirement)
-    : ExpeditionRequirementViewModelBase(data, requirement) {
+    : ExpeditionSceneRequirementViewModel(models, data, requirement) {
     if (models == nullptr || _expeditionRequirement == nullptr) return;
     if (auto* inventory = UI::FindHolderModel<InventoryModel>(*models))
         _stats = dynamic_cast<const ICombatStatsSource*>(inventory->EquipmentManager());
     if (auto* settings = UI::FindHolderModel<SettingsModel>(*models))
         if (const auto* stats = settings->Local().CombatStats<CombatStatsSettings>())
             _statSettings = stats->GetCombatStat(_expeditionRequirement->RequirementKey());
-    _itemSource = UI::FindHolderModel<ItemSourceModel>(*models);
 }
 
 std::string ExpeditionCombatStatRequirementViewModel::RequirementName() const {
@@ -42,13 +40,13 @@ bool ExpeditionCombatStatRequirementViewModel::IsRequirementMet() const {
            _stats->GetCombatStatValue(_expeditionRequirement->RequirementKey()) >= _expeditionRequirement->Value();
 }
 
-void ExpeditionCombatStatRequirementViewModel::HandleSearchButtonClick() {
-    if (_expeditionRequirement != nullptr) FocusCameraOnCrafter(_itemSource, _expeditionRequirement->GetCrafterId(), true);
+ICameraFocusable* ExpeditionCombatStatRequirementViewModel::SearchTarget() const {
+    return CrafterCameraTarget(_expeditionRequirement->GetCrafterId());
 }
 
 void ExpeditionCombatStatRequirementViewModel::Dispose() {
+    ExpeditionSceneRequirementViewModel::Dispose();
     _stats = nullptr;
-    _itemSource = nullptr;
 }
 
 }  // namespace Tundralis::Gameplay

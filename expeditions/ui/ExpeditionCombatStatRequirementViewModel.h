@@ -3,11 +3,10 @@
 #include <string>
 
 #include "expeditions/goals/ExpeditionCombatStatRequirement.h"
-#include "expeditions/ui/ExpeditionRequirementViewModelBase.h"
+#include "expeditions/ui/ExpeditionSceneRequirementViewModel.h"
 
 namespace Tundralis {
 class IModelsHolder;
-class ItemSourceModel;
 class ICombatStatsSource;
 struct CombatStatSettings;
 }  // namespace Tundralis
@@ -16,7 +15,7 @@ namespace Tundralis::Gameplay {
 
 // The line asking for a combat stat of some value: the stat's long label and the value; its search points the
 // camera at the crafter of the stat, when that crafter is in the scene.
-class ExpeditionCombatStatRequirementViewModel final : public ExpeditionRequirementViewModelBase<ExpeditionCombatStatRequirement> {
+class ExpeditionCombatStatRequirementViewModel final : public ExpeditionSceneRequirementViewModel<ExpeditionCombatStatRequirement> {
 public:
     ExpeditionCombatStatRequirementViewModel(IModelsHolder* models, ExpeditionsControllerModelData* data, const ExpeditionRequirement* requirement);
 
@@ -24,13 +23,13 @@ public:
     std::string RequirementDescription() const override;
     std::string RequirementIcon() const override;
     bool IsRequirementMet() const override;
-    void HandleSearchButtonClick() override;
     void Dispose() override;
 
 private:
+    ICameraFocusable* SearchTarget() const override;
+    bool SearchFollowsGoToObjectOnFix() const override { return false; }
     const ICombatStatsSource* _stats = nullptr;
     const CombatStatSettings* _statSettings = nullptr;
-    ItemSourceModel* _itemSource = nullptr;
 };
 
 }  // namespace Tundralis::Gameplay

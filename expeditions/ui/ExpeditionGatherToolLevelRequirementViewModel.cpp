@@ -5,21 +5,18 @@
 #include "framework/EnumTraits.h"
 #include "framework/TextFormat.h"
 #include "hud/HolderModels.h"
-#include "hud/itemsource/ItemSourceModel.h"
 #include "items/catalogue/ItemSettings.h"
 #include "player/gathering/CharacterGatheringModel.h"
 #include "player/gathering/GatheringToolBase.h"
 #include "spine/registry/SceneObjectsRegistry.h"
-#include "spine/settings/remote/GeneralRemoteSettings.h"
 
 namespace Tundralis::Gameplay {
 
 ExpeditionGatherToolLevelRequirementViewModel::ExpeditionGatherToolLevelRequirementViewModel(
     IModelsHolder* models, ExpeditionsControllerModelData* data, const ExpeditionRequirement* requirement)
-    : ExpeditionRequirementViewModelBase(data, requirement) {
+    : ExpeditionSceneRequirementViewModel(models, data, requirement) {
     if (models == nullptr) return;
     _gathering = UI::FindHolderModel<CharacterGatheringModel>(*models);
-    _itemSource = UI::FindHolderModel<ItemSourceModel>(*models);
 }
 
 const GatheringToolBase* ExpeditionGatherToolLevelRequirementViewModel::Tool() const {
@@ -51,16 +48,15 @@ bool ExpeditionGatherToolLevelRequirementViewModel::IsRequirementMet() const {
     return tool != nullptr && _expeditionRequirement != nullptr && tool->Level() >= _expeditionRequirement->Value();
 }
 
-void ExpeditionGatherToolLevelRequirementViewModel::HandleSearchButtonClick() {
-    if (_itemSource == nullptr || _expeditionRequirement == nullptr || !GeneralRemoteSettings().GoToObjectOnFix()) return;
+ICameraFocusable* ExpeditionGatherToolLevelRequirementViewModel::SearchTarget() const {
     const WorkshopId workshop = Workshop::GetWorkshopIdForTool(_expeditionRequirement->RequirementKey());
     auto* availability = SceneObjectsRegistry::Get<IWorkshopAvailability>(static_cast<int>(workshop), true);
-    _itemSource->FocusCameraOnObject(dynamic_cast<ICameraFocusable*>(availability), nullptr);
+    return dynamic_cast<ICameraFocusable*>(availability);
 }
 
 void ExpeditionGatherToolLevelRequirementViewModel::Dispose() {
+    ExpeditionSceneRequirementViewModel::Dispose();
     _gathering = nullptr;
-    _itemSource = nullptr;
 }
 
 }  // namespace Tundralis::Gameplay

@@ -3,11 +3,10 @@
 #include <string>
 
 #include "expeditions/goals/ExpeditionGatheringToolRequirement.h"
-#include "expeditions/ui/ExpeditionRequirementViewModelBase.h"
+#include "expeditions/ui/ExpeditionSceneRequirementViewModel.h"
 
 namespace Tundralis {
 class IModelsHolder;
-class ItemSourceModel;
 }  // namespace Tundralis
 
 namespace Tundralis::Gameplay {
@@ -18,7 +17,7 @@ class GatheringToolBase;
 // The line asking for a gathering tool of some level: "lvl {0}"; its search
 // points the camera at the workshop that makes the tool.
 class ExpeditionGatherToolLevelRequirementViewModel final
-    : public ExpeditionRequirementViewModelBase<ExpeditionGatheringToolRequirement> {
+    : public ExpeditionSceneRequirementViewModel<ExpeditionGatheringToolRequirement> {
 public:
     ExpeditionGatherToolLevelRequirementViewModel(IModelsHolder* models, ExpeditionsControllerModelData* data,
                                                   const ExpeditionRequirement* requirement);
@@ -28,14 +27,13 @@ public:
     std::string RequirementDescription() const override;
     std::string RequirementIcon() const override;
     bool IsRequirementMet() const override;
-    void HandleSearchButtonClick() override;
     void Dispose() override;
 
 private:
+    ICameraFocusable* SearchTarget() const override;
     const GatheringToolBase* Tool() const;
 
     CharacterGatheringModel* _gathering = nullptr;
-    ItemSourceModel* _itemSource = nullptr;
 };
 
 }  // namespace Tundralis::Gameplay

@@ -3,7 +3,6 @@
 #include "expeditions/ui/ExpeditionCrafterFocus.h"
 #include "framework/TextFormat.h"
 #include "hud/HolderModels.h"
-#include "hud/itemsource/ItemSourceModel.h"
 #include "items/catalogue/GlobalStatsSettings.h"
 #include "items/inventory/GlobalStatsManager.h"
 #include "items/inventory/InventoryModel.h"
@@ -15,14 +14,13 @@ namespace Tundralis::Gameplay {
 ExpeditionGlobalStatRequirementViewModel::ExpeditionGlobalStatRequirementViewModel(IModelsHolder* models,
                                                                                    ExpeditionsControllerModelData* data,
                                                                                    const ExpeditionRequirement* requirement)
-    : ExpeditionRequirementViewModelBase(data, requirement) {
+    : ExpeditionSceneRequirementViewModel(models, data, requirement) {
     if (models == nullptr || _expeditionRequirement == nullptr) return;
     if (auto* inventory = UI::FindHolderModel<InventoryModel>(*models))
         _stats = dynamic_cast<const GlobalStatsManager*>(inventory->GlobalStatsManager());
     if (auto* settings = UI::FindHolderModel<SettingsModel>(*models))
         if (const auto* stats = settings->Local().GlobalStatsSettings<GlobalStatsSettings>())
             _statSettings = stats->Get(_expeditionRequirement->RequirementKey());
-    _itemSource = UI::FindHolderModel<ItemSourceModel>(*models);
 }
 
 std::string ExpeditionGlobalStatRequirementViewModel::RequirementName() const {
@@ -42,13 +40,13 @@ bool ExpeditionGlobalStatRequirementViewModel::IsRequirementMet() const {
            _stats->GetGlobalStatValue(_expeditionRequirement->RequirementKey()) >= _expeditionRequirement->Value();
 }
 
-void ExpeditionGlobalStatRequirementViewModel::HandleSearchButtonClick() {
-    if (_expeditionRequirement != nullptr) FocusCameraOnCrafter(_itemSource, _expeditionRequirement->GetCrafterId(), false);
+ICameraFocusable* ExpeditionGlobalStatRequirementViewModel::SearchTarget() const {
+    return CrafterCameraTarget(_expeditionRequirement->GetCrafterId());
 }
 
 void ExpeditionGlobalStatRequirementViewModel::Dispose() {
+    ExpeditionSceneRequirementViewModel::Dispose();
     _stats = nullptr;
-    _itemSource = nullptr;
 }
 
 }  // namespace Tundralis::Gameplay

@@ -3,11 +3,10 @@
 #include <string>
 
 #include "expeditions/goals/ExpeditionGlobalStatRequirement.h"
-#include "expeditions/ui/ExpeditionRequirementViewModelBase.h"
+#include "expeditions/ui/ExpeditionSceneRequirementViewModel.h"
 
 namespace Tundralis {
 class IModelsHolder;
-class ItemSourceModel;
 class GlobalStatsManager;
 struct GlobalStatSettings;
 }  // namespace Tundralis
@@ -15,7 +14,7 @@ struct GlobalStatSettings;
 namespace Tundralis::Gameplay {
 
 // The line asking for a global stat of some level: "lvl {0}"; its search points the camera at the stat's crafter.
-class ExpeditionGlobalStatRequirementViewModel final : public ExpeditionRequirementViewModelBase<ExpeditionGlobalStatRequirement> {
+class ExpeditionGlobalStatRequirementViewModel final : public ExpeditionSceneRequirementViewModel<ExpeditionGlobalStatRequirement> {
 public:
     ExpeditionGlobalStatRequirementViewModel(IModelsHolder* models, ExpeditionsControllerModelData* data, const ExpeditionRequirement* requirement);
 
@@ -23,13 +22,13 @@ public:
     std::string RequirementDescription() const override;
     std::string RequirementIcon() const override;
     bool IsRequirementMet() const override;
-    void HandleSearchButtonClick() override;
     void Dispose() override;
 
 private:
+    ICameraFocusable* SearchTarget() const override;
+    bool SearchFollowsGoToObjectOnFix() const override { return false; }
     const GlobalStatsManager* _stats = nullptr;
     const GlobalStatSettings* _statSettings = nullptr;
-    ItemSourceModel* _itemSource = nullptr;
 };
 
 }  // namespace Tundralis::Gameplay

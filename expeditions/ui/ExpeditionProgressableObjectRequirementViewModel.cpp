@@ -2,9 +2,7 @@
 
 #include "framework/TextFormat.h"
 #include "hud/HolderModels.h"
-#include "hud/itemsource/ItemSourceModel.h"
 #include "spine/registry/SceneObjectsRegistry.h"
-#include "spine/settings/remote/GeneralRemoteSettings.h"
 #include "upgrades/IProgressableWorkshop.h"
 #include "upgrades/ProgressableSettings.h"
 #include "upgrades/ProgressablesModel.h"
@@ -15,11 +13,10 @@ namespace Tundralis::Gameplay {
 
 ExpeditionProgressableObjectRequirementViewModel::ExpeditionProgressableObjectRequirementViewModel(
     IModelsHolder* models, ExpeditionsControllerModelData* data, const ExpeditionRequirement* requirement)
-    : ExpeditionRequirementViewModelBase(data, requirement) {
+    : ExpeditionSceneRequirementViewModel(models, data, requirement) {
     if (models == nullptr || _expeditionRequirement == nullptr) return;
     _progressables = UI::FindHolderModel<ProgressablesModel>(*models);
     if (_progressables != nullptr) _progressableSettings = _progressables->Settings().Get(_expeditionRequirement->RequirementKey());
-    _itemSource = UI::FindHolderModel<ItemSourceModel>(*models);
 }
 
 std::string ExpeditionProgressableObjectRequirementViewModel::RequirementName() const {
@@ -39,15 +36,14 @@ bool ExpeditionProgressableObjectRequirementViewModel::IsRequirementMet() const 
            _progressables->GetCurrentLevel(_expeditionRequirement->RequirementKey()) >= _expeditionRequirement->Value();
 }
 
-void ExpeditionProgressableObjectRequirementViewModel::HandleSearchButtonClick() {
-    if (_itemSource == nullptr || _expeditionRequirement == nullptr || !GeneralRemoteSettings().GoToObjectOnFix()) return;
+ICameraFocusable* ExpeditionProgressableObjectRequirementViewModel::SearchTarget() const {
     auto* workshop = SceneObjectsRegistry::Get<IProgressableWorkshop>(static_cast<int>(_expeditionRequirement->RequirementKey()), true);
-    _itemSource->FocusCameraOnObject(dynamic_cast<ICameraFocusable*>(workshop), nullptr);
+    return dynamic_cast<ICameraFocusable*>(workshop);
 }
 
 void ExpeditionProgressableObjectRequirementViewModel::Dispose() {
+    ExpeditionSceneRequirementViewModel::Dispose();
     _progressables = nullptr;
-    _itemSource = nullptr;
 }
 
 }  // namespace Tundralis::Gameplay

@@ -3,11 +3,10 @@
 #include <string>
 
 #include "expeditions/goals/ExpeditionProgressableObjectRequirement.h"
-#include "expeditions/ui/ExpeditionRequirementViewModelBase.h"
+#include "expeditions/ui/ExpeditionSceneRequirementViewModel.h"
 
 namespace Tundralis {
 class IModelsHolder;
-class ItemSourceModel;
 class ProgressableSettings;
 class ProgressablesModel;
 }  // namespace Tundralis
@@ -16,7 +15,7 @@ namespace Tundralis::Gameplay {
 
 // The line asking for a progressable of some level: "lvl {0}"; its search points the camera at the progressable's
 // workshop.
-class ExpeditionProgressableObjectRequirementViewModel final : public ExpeditionRequirementViewModelBase<ExpeditionProgressableObjectRequirement> {
+class ExpeditionProgressableObjectRequirementViewModel final : public ExpeditionSceneRequirementViewModel<ExpeditionProgressableObjectRequirement> {
 public:
     ExpeditionProgressableObjectRequirementViewModel(IModelsHolder* models, ExpeditionsControllerModelData* data, const ExpeditionRequirement* requirement);
 
@@ -24,13 +23,12 @@ public:
     std::string RequirementDescription() const override;
     std::string RequirementIcon() const override;
     bool IsRequirementMet() const override;
-    void HandleSearchButtonClick() override;
     void Dispose() override;
 
 private:
+    ICameraFocusable* SearchTarget() const override;
     const ProgressablesModel* _progressables = nullptr;
     const ProgressableSettings* _progressableSettings = nullptr;
-    ItemSourceModel* _itemSource = nullptr;
 };
 
 }  // namespace Tundralis::Gameplay

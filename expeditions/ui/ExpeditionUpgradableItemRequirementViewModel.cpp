@@ -3,7 +3,6 @@
 #include "expeditions/ui/ExpeditionCrafterFocus.h"
 #include "framework/TextFormat.h"
 #include "hud/HolderModels.h"
-#include "hud/itemsource/ItemSourceModel.h"
 #include "items/IUpgradableItem.h"
 #include "items/catalogue/ItemSettings.h"
 #include "items/catalogue/ItemsSettings.h"
@@ -25,11 +24,10 @@ const EquipmentManager* Equipment(InventoryModel* inventory) {
 
 ExpeditionUpgradableItemRequirementViewModel::ExpeditionUpgradableItemRequirementViewModel(
     IModelsHolder* models, ExpeditionsControllerModelData* data, const ExpeditionRequirement* requirement)
-    : ExpeditionRequirementViewModelBase(data, requirement) {
+    : ExpeditionSceneRequirementViewModel(models, data, requirement) {
     if (models == nullptr || _expeditionRequirement == nullptr) return;
     const ItemId id = _expeditionRequirement->RequirementKey();
     _inventory = UI::FindHolderModel<InventoryModel>(*models);
-    _itemSource = UI::FindHolderModel<ItemSourceModel>(*models);
     if (auto* settings = UI::FindHolderModel<SettingsModel>(*models))
         if (const auto* items = settings->Local().Items<ItemsSettings>()) _item = items->Get(id, true);
     if (_inventory == nullptr) return;
@@ -71,14 +69,14 @@ bool ExpeditionUpgradableItemRequirementViewModel::IsRequirementMet() const {
     return _inventory->Has(id);
 }
 
-void ExpeditionUpgradableItemRequirementViewModel::HandleSearchButtonClick() {
-    if (_expeditionRequirement != nullptr) FocusCameraOnCrafter(_itemSource, _expeditionRequirement->GetCrafterId(), false);
+ICameraFocusable* ExpeditionUpgradableItemRequirementViewModel::SearchTarget() const {
+    return CrafterCameraTarget(_expeditionRequirement->GetCrafterId());
 }
 
 void ExpeditionUpgradableItemRequirementViewModel::Dispose() {
+    ExpeditionSceneRequirementViewModel::Dispose();
     _inventory = nullptr;
     _upgradableItem = nullptr;
-    _itemSource = nullptr;
 }
 
 }  // namespace Tundralis::Gameplay

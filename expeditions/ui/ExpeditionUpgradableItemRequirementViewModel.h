@@ -3,11 +3,10 @@
 #include <string>
 
 #include "expeditions/goals/ExpeditionUpgradableItemLevelRequirement.h"
-#include "expeditions/ui/ExpeditionRequirementViewModelBase.h"
+#include "expeditions/ui/ExpeditionSceneRequirementViewModel.h"
 
 namespace Tundralis {
 class IModelsHolder;
-class ItemSourceModel;
 class IUpgradableItem;
 class InventoryModel;
 class ItemSettings;
@@ -17,7 +16,7 @@ namespace Tundralis::Gameplay {
 
 // The line asking for an item of some level (owned, for an item without levels): "lvl {0}"; its search points
 // the camera at the item's crafter.
-class ExpeditionUpgradableItemRequirementViewModel final : public ExpeditionRequirementViewModelBase<ExpeditionUpgradableItemLevelRequirement> {
+class ExpeditionUpgradableItemRequirementViewModel final : public ExpeditionSceneRequirementViewModel<ExpeditionUpgradableItemLevelRequirement> {
 public:
     ExpeditionUpgradableItemRequirementViewModel(IModelsHolder* models, ExpeditionsControllerModelData* data, const ExpeditionRequirement* requirement);
 
@@ -25,15 +24,15 @@ public:
     std::string RequirementDescription() const override;
     std::string RequirementIcon() const override;
     bool IsRequirementMet() const override;
-    void HandleSearchButtonClick() override;
     void Dispose() override;
 
 private:
+    ICameraFocusable* SearchTarget() const override;
+    bool SearchFollowsGoToObjectOnFix() const override { return false; }
     InventoryModel* _inventory = nullptr;
     const ItemSettings* _item = nullptr;
     bool _isEquipment = false;
     const IUpgradableItem* _upgradableItem = nullptr;
-    ItemSourceModel* _itemSource = nullptr;
 };
 
 }  // namespace Tundralis::Gameplay

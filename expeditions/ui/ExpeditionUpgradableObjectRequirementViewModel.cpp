@@ -2,9 +2,7 @@
 
 #include "framework/TextFormat.h"
 #include "hud/HolderModels.h"
-#include "hud/itemsource/ItemSourceModel.h"
 #include "spine/registry/SceneObjectsRegistry.h"
-#include "spine/settings/remote/GeneralRemoteSettings.h"
 #include "upgrades/IUpgradableObject.h"
 #include "upgrades/UpgradableObjectData.h"
 #include "upgrades/UpgradableObjectsModel.h"
@@ -14,11 +12,10 @@ namespace Tundralis::Gameplay {
 
 ExpeditionUpgradableObjectRequirementViewModel::ExpeditionUpgradableObjectRequirementViewModel(
     IModelsHolder* models, ExpeditionsControllerModelData* data, const ExpeditionRequirement* requirement)
-    : ExpeditionRequirementViewModelBase(data, requirement) {
+    : ExpeditionSceneRequirementViewModel(models, data, requirement) {
     if (models == nullptr || _expeditionRequirement == nullptr) return;
     if (auto* objects = UI::FindHolderModel<UpgradableObjectsModel>(*models))
         _object = objects->GetUpgradableObject(_expeditionRequirement->UpgradableId(), true);
-    _itemSource = UI::FindHolderModel<ItemSourceModel>(*models);
 }
 
 std::string ExpeditionUpgradableObjectRequirementViewModel::RequirementName() const {
@@ -37,15 +34,14 @@ bool ExpeditionUpgradableObjectRequirementViewModel::IsRequirementMet() const {
     return _object != nullptr && _object->IsMaxLevelReached();
 }
 
-void ExpeditionUpgradableObjectRequirementViewModel::HandleSearchButtonClick() {
-    if (_itemSource == nullptr || _expeditionRequirement == nullptr || !GeneralRemoteSettings().GoToObjectOnFix()) return;
+ICameraFocusable* ExpeditionUpgradableObjectRequirementViewModel::SearchTarget() const {
     auto* object = SceneObjectsRegistry::Get<IUpgradableObject>(static_cast<int>(_expeditionRequirement->UpgradableId()), true);
-    _itemSource->FocusCameraOnObject(dynamic_cast<ICameraFocusable*>(object), nullptr);
+    return dynamic_cast<ICameraFocusable*>(object);
 }
 
 void ExpeditionUpgradableObjectRequirementViewModel::Dispose() {
+    ExpeditionSceneRequirementViewModel::Dispose();
     _object = nullptr;
-    _itemSource = nullptr;
 }
 
 }  // namespace Tundralis::Gameplay

@@ -3,18 +3,17 @@
 #include <string>
 
 #include "expeditions/goals/ExpeditionUpgradableObjectRequirement.h"
-#include "expeditions/ui/ExpeditionRequirementViewModelBase.h"
+#include "expeditions/ui/ExpeditionSceneRequirementViewModel.h"
 
 namespace Tundralis {
 class IModelsHolder;
-class ItemSourceModel;
 class UpgradableObjectData;
 }  // namespace Tundralis
 
 namespace Tundralis::Gameplay {
 
 // The line asking for a base object at its maximum level: "{0}/1"; its search points the camera at the object.
-class ExpeditionUpgradableObjectRequirementViewModel final : public ExpeditionRequirementViewModelBase<ExpeditionUpgradableObjectRequirement> {
+class ExpeditionUpgradableObjectRequirementViewModel final : public ExpeditionSceneRequirementViewModel<ExpeditionUpgradableObjectRequirement> {
 public:
     ExpeditionUpgradableObjectRequirementViewModel(IModelsHolder* models, ExpeditionsControllerModelData* data, const ExpeditionRequirement* requirement);
 
@@ -22,12 +21,11 @@ public:
     std::string RequirementDescription() const override;
     std::string RequirementIcon() const override;
     bool IsRequirementMet() const override;
-    void HandleSearchButtonClick() override;
     void Dispose() override;
 
 private:
+    ICameraFocusable* SearchTarget() const override;
     const UpgradableObjectData* _object = nullptr;
-    ItemSourceModel* _itemSource = nullptr;
 };
 
 }  // namespace Tundralis::Gameplay

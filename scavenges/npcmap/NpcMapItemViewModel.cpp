@@ -53,19 +53,12 @@ NpcMapItemViewModel::NpcMapItemViewModel(const NpcMapContext& context, const Cra
     }
 }
 
-void NpcMapItemViewModel::Dispose() {
-    for (const auto& button : _buttons) button->Dispose();
-}
-
 NpcMapDeliveryItemViewModel::NpcMapDeliveryItemViewModel(const NpcMapContext& context,
-                                                         const LootDeliveryContactSettings& contact)
-    : _npcIcon(contact.Picture()), _npcName(contact.Name()) {
+                                                         const LootDeliveryContactSettings& contact) {
+    _npcIcon = contact.Picture();
+    _npcName = contact.Name();
     _buttons.push_back(
         std::make_shared<NpcMapItemDeliveryLootButtonViewModel>(context, contact.deliverableId, contact.TaskToUnlock()));
-}
-
-void NpcMapDeliveryItemViewModel::Dispose() {
-    for (const auto& button : _buttons) button->Dispose();
 }
 
 }  // namespace Tundralis::UI

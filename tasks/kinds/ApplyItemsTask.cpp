@@ -75,7 +75,7 @@ void ApplyItemsTask::OnObjectStateChanged(UpgradableObjectId id) {
 }
 
 void ApplyItemsTask::OnItemChanged(ItemId id) {
-    TryUpdateRequirementsOf(id, _settingsModel != nullptr ? _settingsModel->Local().Craft<ICraftSettings>() : nullptr);
+    TryUpdateRequirementsOf(id, TaskExtensions::CraftSettingsOf(_settingsModel));
 }
 
 std::optional<std::vector<ICameraFocusable*>> ApplyItemsTask::ProvideCameraTarget() {

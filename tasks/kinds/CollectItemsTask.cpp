@@ -54,8 +54,7 @@ void CollectItemsTask::OnItemChanged(ItemId id) {
     const bool listed = std::any_of(resources.begin(), resources.end(),
                                     [id](const ItemTypeAmountPair& pair) { return pair.Id() == id; });
     if (!listed) {
-        const ICraftSettings* craft =
-            _settingsModel != nullptr ? _settingsModel->Local().Craft<ICraftSettings>() : nullptr;
+        const ICraftSettings* craft = TaskExtensions::CraftSettingsOf(_settingsModel);
         if (!TaskExtensions::CheckIsCraftComponent(this, id, resources, craft)) return;
     }
     if (_requirements) UpdateRequirementWithId(id);

@@ -94,12 +94,7 @@ void CraftItemTask::OnPendingResourcesChanged(ItemId item) { TryUpdateRequiremen
 void CraftItemTask::OnCraftStarted(WorkshopId workshop) { TryUpdateRequirements(workshop); }
 
 void CraftItemTask::TryUpdateRequirements(ItemId item) {
-    if (!_requirements) return;
-    const auto* craft = _settingsModel != nullptr ? _settingsModel->Local().Craft<ICraftSettings>() : nullptr;
-    if (!_requirements->empty() && !TaskExtensions::HasRequirementWithItemId(*_requirements, item) &&
-        !TaskExtensions::CheckIsCraftComponent(item, *_requirements, craft))
-        return;
-    if (!IsAlreadyCraftingThatItem()) UpdateRequirementWithId(item);
+    if (!IsAlreadyCraftingThatItem()) TryUpdateRequirementsOf(item, TaskExtensions::CraftSettingsOf(_settingsModel));
 }
 
 void CraftItemTask::TryUpdateRequirements(WorkshopId workshop) {

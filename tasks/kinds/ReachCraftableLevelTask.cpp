@@ -105,7 +105,7 @@ void ReachCraftableLevelTask::TryUpdateRequirements(ItemId item) {
         UpdateRequirementWithId(item);
         return;
     }
-    const auto* recipes = _settingsModel != nullptr ? _settingsModel->Local().Craft<ICraftSettings>() : nullptr;
+    const ICraftSettings* recipes = TaskExtensions::CraftSettingsOf(_settingsModel);
     if (TaskExtensions::CheckIsCraftComponent(item, *_requirements, recipes))
         UpdateRequirementWithId(item);
     else

@@ -68,8 +68,7 @@ void SceneStateChangeableObjectsTask::OnStarted() {
 }
 
 void SceneStateChangeableObjectsTask::TryUpdateRequirements(ItemId item) {
-    const ICraftSettings* craft = _settingsModel != nullptr ? _settingsModel->Local().Craft<ICraftSettings>() : nullptr;
-    TryUpdateRequirementsOf(item, craft);
+    TryUpdateRequirementsOf(item, TaskExtensions::CraftSettingsOf(_settingsModel));
 }
 
 bool SceneStateChangeableObjectsTask::IsCompleted() {

@@ -100,7 +100,7 @@ void UpgradeGatheringToolTask::CreateRequirements() {
 }
 
 void UpgradeGatheringToolTask::AddRecipeOf(ItemId tool, bool zeroAmounts) {
-    const auto* craft = _settingsModel != nullptr ? _settingsModel->Local().Craft<ICraftSettings>() : nullptr;
+    const ICraftSettings* craft = TaskExtensions::CraftSettingsOf(_settingsModel);
     // A missing recipe is logged by the recipe book.
     const IItemCraftSettings* recipe = craft != nullptr ? craft->Get(tool, false) : nullptr;
     if (recipe == nullptr) return;
@@ -141,8 +141,7 @@ void UpgradeGatheringToolTask::OnPendingResourcesChanged(ItemId item) { TryUpdat
 
 void UpgradeGatheringToolTask::TryUpdateRequirements(ItemId item) {
     if (IsAlreadyCraftingThatTool()) return;
-    const ICraftSettings* craft = _settingsModel != nullptr ? _settingsModel->Local().Craft<ICraftSettings>() : nullptr;
-    TryUpdateRequirementsOf(item, craft);
+    TryUpdateRequirementsOf(item, TaskExtensions::CraftSettingsOf(_settingsModel));
 }
 
 void UpgradeGatheringToolTask::OnCraftedItemsClaimed(WorkshopId workshop) {

@@ -94,8 +94,7 @@ void UpgradeObjectTask::OnItemChanged(ItemId item) { TryUpdateRequirements(item)
 void UpgradeObjectTask::OnPendingResourcesChanged(ItemId item) { TryUpdateRequirements(item); }
 
 void UpgradeObjectTask::TryUpdateRequirements(ItemId item) {
-    const ICraftSettings* craft = _settingsModel != nullptr ? _settingsModel->Local().Craft<ICraftSettings>() : nullptr;
-    TryUpdateRequirementsOf(item, craft);
+    TryUpdateRequirementsOf(item, TaskExtensions::CraftSettingsOf(_settingsModel));
 }
 
 void UpgradeObjectTask::OnObjectUpgradeStateChanged(UpgradableObjectId id) {

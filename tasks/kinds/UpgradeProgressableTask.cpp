@@ -77,8 +77,7 @@ bool UpgradeProgressableTask::IsAlreadyUpgradingThatProgressable() const {
 
 void UpgradeProgressableTask::TryUpdateRequirements(ItemId item) {
     if (IsAlreadyUpgradingThatProgressable()) return;
-    const ICraftSettings* craft = _settingsModel != nullptr ? _settingsModel->Local().Craft<ICraftSettings>() : nullptr;
-    TryUpdateRequirementsOf(item, craft);
+    TryUpdateRequirementsOf(item, TaskExtensions::CraftSettingsOf(_settingsModel));
 }
 
 void UpgradeProgressableTask::OnItemChanged(ItemId item) { TryUpdateRequirements(item); }

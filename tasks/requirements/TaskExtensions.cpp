@@ -1,10 +1,16 @@
 #include "tasks/requirements/TaskExtensions.h"
 
 #include "crafting/ICraftSettings.h"
+#include "spine/settings/LocalSettingsCollection.h"
+#include "spine/settings/SettingsModel.h"
 #include "tasks/requirements/ResourceCraftSubRequirement.h"
 #include "tasks/requirements/ResourceTaskRequirement.h"
 
 namespace Tundralis::Gameplay::Tasks {
+
+const ICraftSettings* TaskExtensions::CraftSettingsOf(const SettingsModel* settings) {
+    return settings != nullptr ? settings->Local().Craft<ICraftSettings>() : nullptr;
+}
 
 std::vector<ResourceTaskRequirement*> TaskExtensions::FindRequirementsWithItemId(
     const ITaskRequirement::List& requirements, ItemId id) {

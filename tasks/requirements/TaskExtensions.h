@@ -8,7 +8,8 @@
 
 namespace Tundralis {
 class ICraftSettings;
-}
+class SettingsModel;
+}  // namespace Tundralis
 
 namespace Tundralis::Gameplay::Tasks {
 
@@ -18,6 +19,8 @@ class Task;
 // Helpers with which resource tasks filter item events.
 class TaskExtensions {
 public:
+    // The recipe book of the local settings; none without settings or a book.
+    static const ICraftSettings* CraftSettingsOf(const SettingsModel* settings);
     // Each resource line on the item, then each of its ingredient sub-lines on
     // the item whose parent is not completed; other entries are skipped.
     static std::vector<ResourceTaskRequirement*> FindRequirementsWithItemId(const ITaskRequirement::List& requirements,

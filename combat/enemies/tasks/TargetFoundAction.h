@@ -8,12 +8,7 @@ namespace Tundralis {
 // The enemy gains the expected target; the search is to be done again.
 // Fields `_expectedTarget`, `_self`, `_wasSearchDone`.
 class TargetFoundAction : public Engine::BtActionTask, public EnemyTaskVariables {
-public:
-    ENGINE_CLASS(TargetFoundAction, BtActionTask)
-    void Bind(Engine::BtFieldReader& fields) override;
-
-protected:
-    std::string_view TaskName() const override { return "TargetFoundAction"; }
+    TUNDRALIS_ENEMY_TASK(TargetFoundAction, BtActionTask)
     Engine::BtStatus OnTick(Engine::BtContext& context) override;
 
     SharedCharacter _expectedTarget;

@@ -28,12 +28,7 @@ protected:
 // keeps the target and re-arms the cooldown. Adds `_agroCooldownValue`,
 // `_isCurrentlyUnreachable`.
 class TryLoseAggro : public TryLoseCheck {
-public:
-    ENGINE_CLASS(TryLoseAggro, TryLoseCheck)
-    void Bind(Engine::BtFieldReader& fields) override;
-
-protected:
-    std::string_view TaskName() const override { return "TryLoseAggro"; }
+    TUNDRALIS_ENEMY_TASK(TryLoseAggro, TryLoseCheck)
     Engine::BtStatus OnTick(Engine::BtContext& context) override;
 
 private:
@@ -56,12 +51,7 @@ protected:
 // tree clock passes the cooldown it starts. Fields `_settings`,
 // `_agroCooldownValue`, `_isCurrentlyUnreachable`, `_currentTime`.
 class LoseAggroCooldown : public Engine::BtActionTask, public EnemyTaskVariables {
-public:
-    ENGINE_CLASS(LoseAggroCooldown, BtActionTask)
-    void Bind(Engine::BtFieldReader& fields) override;
-
-protected:
-    std::string_view TaskName() const override { return "LoseAggroCooldown"; }
+    TUNDRALIS_ENEMY_TASK(LoseAggroCooldown, BtActionTask)
     Engine::BtStatus OnTick(Engine::BtContext& context) override;
 
 private:

@@ -36,12 +36,7 @@ private:
 // Fields `WanderConfig`, `Wandering`, `WanderingDestination`, `WanderEndTime`,
 // `CurrentTime`, `WanderTimeOut` (`SharedEnemy` is not read).
 class TryWander : public Engine::BtActionTask, public EnemyTaskVariables {
-public:
-    ENGINE_CLASS(TryWander, BtActionTask)
-    void Bind(Engine::BtFieldReader& fields) override;
-
-protected:
-    std::string_view TaskName() const override { return "TryWander"; }
+    TUNDRALIS_ENEMY_TASK(TryWander, BtActionTask)
     Engine::BtStatus OnTick(Engine::BtContext& context) override;
 
 private:
@@ -56,12 +51,7 @@ private:
 // Every `_idleCountsToInterupt`-th idle turn starts the enemy's idle
 // interruption. Fields `_idleCount`, `_idleCountsToInterupt`, `_enemy`.
 class TryIdleInteruption : public Engine::BtActionTask, public EnemyTaskVariables {
-public:
-    ENGINE_CLASS(TryIdleInteruption, BtActionTask)
-    void Bind(Engine::BtFieldReader& fields) override;
-
-protected:
-    std::string_view TaskName() const override { return "TryIdleInteruption"; }
+    TUNDRALIS_ENEMY_TASK(TryIdleInteruption, BtActionTask)
     Engine::BtStatus OnTick(Engine::BtContext& context) override;
 
 private:
