@@ -25,18 +25,8 @@ void HintedButtonView::OnButtonClick() {
     if (_viewModel != nullptr) _viewModel->HandleButtonClick();
 }
 
-void HintedButtonView::OnEnable() {
-    Brask::UICore::UIButton* button = _button.Get();
-    if (button == nullptr || _listening) return;
-    _click = Brask::UICore::UIButtonEvent::Action(this, &HintedButtonView::OnButtonClick);
-    button->onClick().AddListener(_click);
-    _listening = true;
-}
+void HintedButtonView::OnEnable() { _click.Listen(_button.Get(), {this, &HintedButtonView::OnButtonClick}); }
 
-void HintedButtonView::OnDisable() {
-    if (!_listening) return;
-    if (Brask::UICore::UIButton* button = _button.Get()) button->onClick().RemoveListener(_click);
-    _listening = false;
-}
+void HintedButtonView::OnDisable() { _click.Stop(); }
 
 }  // namespace Tundralis::UI

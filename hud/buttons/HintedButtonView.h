@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
@@ -39,8 +40,7 @@ private:
     Engine::Ref<Brask::UICore::UIButton> _button;
     Engine::Ref<Engine::RectTransform> _hintTarget;
     IHintedButtonViewModel* _viewModel = nullptr;
-    Brask::UICore::UIButtonEvent::Action _click;
-    bool _listening = false;
+    Brask::UICore::ButtonClickListening _click;
 };
 
 }  // namespace Tundralis::UI

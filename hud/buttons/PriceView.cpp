@@ -40,18 +40,8 @@ void PriceView::HandleClick() {
     if (_viewModel != nullptr) _viewModel->HandleClick();
 }
 
-void PriceView::OnEnable() {
-    Brask::UICore::UIButton* button = _button.Get();
-    if (button == nullptr || _listening) return;
-    _click = Brask::UICore::UIButtonEvent::Action(this, &PriceView::HandleClick);
-    button->onClick().AddListener(_click);
-    _listening = true;
-}
+void PriceView::OnEnable() { _click.Listen(_button.Get(), {this, &PriceView::HandleClick}); }
 
-void PriceView::OnDisable() {
-    if (!_listening) return;
-    if (Brask::UICore::UIButton* button = _button.Get()) button->onClick().RemoveListener(_click);
-    _listening = false;
-}
+void PriceView::OnDisable() { _click.Stop(); }
 
 }  // namespace Tundralis::UI

@@ -3,6 +3,7 @@
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
 namespace Engine {
@@ -49,8 +50,7 @@ private:
     Engine::Ref<Brask::UICore::UIButton> _button;
     IPriceViewModel* _viewModel = nullptr;
     Brask::Reactive::IReactivePropertyObserver* _observer = nullptr;
-    Brask::UICore::UIButtonEvent::Action _click;
-    bool _listening = false;
+    Brask::UICore::ButtonClickListening _click;
 };
 
 }  // namespace Tundralis::UI

@@ -252,19 +252,18 @@ void GameplayWindow::BindPasses(IGameplayWindowViewModel& vm) {
 }
 
 void GameplayWindow::OnEnable() {
-    if (_listening) return;
-    _listening = true;
-    using Action = Brask::UICore::UIButtonEvent::Action;
-    if (auto* b = _debugButton.Get()) b->onClick().AddListener(Action(this, &GameplayWindow::OnDebugButtonClick));
-    if (auto* b = _pauseButton.Get()) b->onClick().AddListener(Action(this, &GameplayWindow::OnPauseButtonClick));
-    if (auto* b = _noAdsButton.Get()) b->onClick().AddListener(Action(this, &GameplayWindow::OnNoAdsClick));
-    if (auto* b = _shopButton.Get()) b->onClick().AddListener(Action(this, &GameplayWindow::OnShopButtonClick));
-    if (auto* b = _boostersButton.Get()) b->onClick().AddListener(Action(this, &GameplayWindow::OnBoostersButtonClick));
-    if (auto* b = _resourcesPacksButton.Get())
-        b->onClick().AddListener(Action(this, &GameplayWindow::OnResourcesPacksButtonClick));
-    if (auto* b = _gatheringToolButton.Get())
-        b->onClick().AddListener(Action(this, &GameplayWindow::OnGatheringToolButtonClick));
-    if (auto* b = _shovelButton.Get()) b->onClick().AddListener(Action(this, &GameplayWindow::OnShovelButtonClick));
+    _buttonClicks.clear();
+    const auto listen = [this](const Engine::Ref<Brask::UICore::UIButton>& button, void (GameplayWindow::*handler)()) {
+        _buttonClicks.emplace_back(button.Get(), Brask::UICore::UIButtonEvent::Action(this, handler));
+    };
+    listen(_debugButton, &GameplayWindow::OnDebugButtonClick);
+    listen(_pauseButton, &GameplayWindow::OnPauseButtonClick);
+    listen(_noAdsButton, &GameplayWindow::OnNoAdsClick);
+    listen(_shopButton, &GameplayWindow::OnShopButtonClick);
+    listen(_boostersButton, &GameplayWindow::OnBoostersButtonClick);
+    listen(_resourcesPacksButton, &GameplayWindow::OnResourcesPacksButtonClick);
+    listen(_gatheringToolButton, &GameplayWindow::OnGatheringToolButtonClick);
+    listen(_shovelButton, &GameplayWindow::OnShovelButtonClick);
     if (FloatingJoystick* joystick = _joystick.Get()) {
         _joystickDown = Engine::Subscription(joystick->PointerDown, [this] { OnJoystickPointerDown(); });
         _joystickUp = Engine::Subscription(joystick->PointerUp, [this] { OnJoystickPointerUp(); });
@@ -274,20 +273,7 @@ void GameplayWindow::OnEnable() {
 }
 
 void GameplayWindow::OnDisable() {
-    if (!_listening) return;
-    _listening = false;
-    using Action = Brask::UICore::UIButtonEvent::Action;
-    if (auto* b = _debugButton.Get()) b->onClick().RemoveListener(Action(this, &GameplayWindow::OnDebugButtonClick));
-    if (auto* b = _pauseButton.Get()) b->onClick().RemoveListener(Action(this, &GameplayWindow::OnPauseButtonClick));
-    if (auto* b = _noAdsButton.Get()) b->onClick().RemoveListener(Action(this, &GameplayWindow::OnNoAdsClick));
-    if (auto* b = _shopButton.Get()) b->onClick().RemoveListener(Action(this, &GameplayWindow::OnShopButtonClick));
-    if (auto* b = _boostersButton.Get())
-        b->onClick().RemoveListener(Action(this, &GameplayWindow::OnBoostersButtonClick));
-    if (auto* b = _resourcesPacksButton.Get())
-        b->onClick().RemoveListener(Action(this, &GameplayWindow::OnResourcesPacksButtonClick));
-    if (auto* b = _gatheringToolButton.Get())
-        b->onClick().RemoveListener(Action(this, &GameplayWindow::OnGatheringToolButtonClick));
-    if (auto* b = _shovelButton.Get()) b->onClick().RemoveListener(Action(this, &GameplayWindow::OnShovelButtonClick));
+    _buttonClicks.clear();
     _joystickDown = Engine::Subscription();
     _joystickUp = Engine::Subscription();
     _joystickCancelled = Engine::Subscription();

@@ -9,6 +9,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "ui_framework/entity/Window.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -129,7 +130,7 @@ private:
     Engine::Ref<Engine::GameObject> _defenseObjectView;
     Engine::Ref<Engine::GameObject> _loadingChunkText;
     std::shared_ptr<IGameplayWindowViewModel> _viewModel;
-    bool _listening = false;
+    std::vector<Brask::UICore::ButtonClickListening> _buttonClicks;
     Engine::Subscription _joystickDown;
     Engine::Subscription _joystickUp;
     Engine::Subscription _joystickCancelled;

@@ -31,14 +31,11 @@ void GameplayWindowBaseButtonView::OnButtonClick() {
 }
 
 void GameplayWindowBaseButtonView::OnEnable() {
-    if (Brask::UICore::UIButton* button = _button.Get()) {
-        _click = Brask::UICore::UIButtonEvent::Action(this, &GameplayWindowBaseButtonView::OnButtonClick);
-        button->onClick().AddListener(_click);
-    }
+    _click.Listen(_button.Get(), {this, &GameplayWindowBaseButtonView::OnButtonClick});
 }
 
 void GameplayWindowBaseButtonView::OnDisable() {
-    if (Brask::UICore::UIButton* button = _button.Get()) button->onClick().RemoveListener(_click);
+    _click.Stop();
 }
 
 }  // namespace Tundralis::UI

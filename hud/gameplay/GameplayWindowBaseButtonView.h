@@ -5,6 +5,7 @@
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
@@ -38,7 +39,7 @@ private:
     Engine::Ref<Brask::UICore::UIButton> _button;
     IResourcesFlightDestination* _flightDestination = nullptr;
     std::shared_ptr<IGameplayWindowBaseButtonViewModel> _viewModel;
-    Brask::UICore::UIButtonEvent::Action _click;
+    Brask::UICore::ButtonClickListening _click;
 };
 
 }  // namespace Tundralis::UI

@@ -37,14 +37,11 @@ void LeaveToBaseButtonView::OnButtonClick() {
 }
 
 void LeaveToBaseButtonView::OnEnable() {
-    if (Brask::UICore::UIButton* button = _button.Get()) {
-        _click = Brask::UICore::UIButtonEvent::Action(this, &LeaveToBaseButtonView::OnButtonClick);
-        button->onClick().AddListener(_click);
-    }
+    _click.Listen(_button.Get(), {this, &LeaveToBaseButtonView::OnButtonClick});
 }
 
 void LeaveToBaseButtonView::OnDisable() {
-    if (Brask::UICore::UIButton* button = _button.Get()) button->onClick().RemoveListener(_click);
+    _click.Stop();
 }
 
 }  // namespace Tundralis::UI

@@ -8,6 +8,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
@@ -46,7 +47,7 @@ private:
     std::string _notCompletedStateGraphic;
     std::string _completedStateGraphic;
     std::shared_ptr<ILeaveToBaseButtonViewModel> _viewModel;
-    Brask::UICore::UIButtonEvent::Action _click;
+    Brask::UICore::ButtonClickListening _click;
 };
 
 }  // namespace Tundralis::UI

@@ -34,16 +34,12 @@ void EquipmentWindow::Init(std::shared_ptr<IEquipmentWindowViewModel> viewModel)
 }
 
 void EquipmentWindow::Bind(Brask::UICore::UIButton* button, void (EquipmentWindow::*handler)()) {
-    if (button == nullptr) return;
     Brask::UICore::UIButtonEvent::Action action(this, handler);
-    button->onClick().AddListener(action);
-    _bound.emplace_back(Engine::Ref<Brask::UICore::UIButton>(button), std::move(action));
+    _bound.emplace_back(button, std::move(action));
 }
 
 void EquipmentWindow::OnEnable() {
     Window::OnEnable();
-    for (auto& [button, action] : _bound)
-        if (Brask::UICore::UIButton* live = button.Get()) live->onClick().RemoveListener(action);
     _bound.clear();
     Bind(_bgButton.Get(), &EquipmentWindow::OnClose);
     Bind(_closeButton.Get(), &EquipmentWindow::OnClose);
@@ -51,8 +47,6 @@ void EquipmentWindow::OnEnable() {
 }
 
 void EquipmentWindow::OnDisable() {
-    for (auto& [button, action] : _bound)
-        if (Brask::UICore::UIButton* live = button.Get()) live->onClick().RemoveListener(action);
     _bound.clear();
     Window::OnDisable();
 }

@@ -9,6 +9,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"
 #include "ui_framework/entity/Window.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 #include "ui_framework/widgets/UIButtonWithVisuals.h"
@@ -43,7 +44,7 @@ private:
     Engine::Ref<Engine::Text> _equipButtonText;
     Engine::Ref<Engine::Text> _equipmentTypeText;
     std::shared_ptr<IEquipmentWindowViewModel> _viewModel;
-    std::vector<std::pair<Engine::Ref<Brask::UICore::UIButton>, Brask::UICore::UIButtonEvent::Action>> _bound;
+    std::vector<Brask::UICore::ButtonClickListening> _bound;
 };
 
 }  // namespace Tundralis::UI

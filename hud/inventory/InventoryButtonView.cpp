@@ -39,18 +39,11 @@ Engine::RectTransform* InventoryButtonView::GetDestination(ItemId) {
 
 void InventoryButtonView::OnEnable() {
     Component::OnEnable();
-    if (_listening) return;
-    if (Brask::UICore::UIButton* button = _inventoryButton.Get()) {
-        _clickAction = Brask::UICore::UIButtonEvent::Action(this, &InventoryButtonView::OnClick);
-        button->onClick().AddListener(_clickAction);
-        _listening = true;
-    }
+    _clickAction.Listen(_inventoryButton.Get(), {this, &InventoryButtonView::OnClick});
 }
 
 void InventoryButtonView::OnDisable() {
-    if (_listening)
-        if (Brask::UICore::UIButton* button = _inventoryButton.Get()) button->onClick().RemoveListener(_clickAction);
-    _listening = false;
+    _clickAction.Stop();
     Component::OnDisable();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
@@ -41,8 +42,7 @@ private:
     Engine::Ref<Brask::UICore::UIButton> _inventoryButton;
     Engine::Ref<Engine::RectTransform> _itemsFlightDestination;
     std::shared_ptr<IInventoryButtonViewModel> _viewModel;
-    Brask::UICore::UIButtonEvent::Action _clickAction;
-    bool _listening = false;
+    Brask::UICore::ButtonClickListening _clickAction;
 };
 
 }  // namespace Tundralis::UI

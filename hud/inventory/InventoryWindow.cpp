@@ -114,17 +114,13 @@ void InventoryWindow::SetupCharactersViews() {
 }
 
 void InventoryWindow::Bind(Brask::UICore::UIButton* button, void (IInventoryWindowViewModel::*handler)()) {
-    if (button == nullptr) return;
     Brask::UICore::UIButtonEvent::Action action([this, handler] {
         if (_viewModel != nullptr) (_viewModel.get()->*handler)();
     });
-    button->onClick().AddListener(action);
-    _bound.emplace_back(Engine::Ref<Brask::UICore::UIButton>(button), std::move(action));
+    _bound.emplace_back(button, std::move(action));
 }
 
 void InventoryWindow::Unbind() {
-    for (auto& [button, action] : _bound)
-        if (Brask::UICore::UIButton* live = button.Get()) live->onClick().RemoveListener(action);
     _bound.clear();
 }
 

@@ -20,6 +20,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/ScrollRect.h"
 #include "ui_framework/entity/Window.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 #include "ui_framework/widgets/UITogglesGroup.h"
@@ -86,7 +87,7 @@ private:
     glm::vec3 _companionViewRotation{0.0f, 30.0f, 0.0f};
 
     std::shared_ptr<IInventoryWindowViewModel> _viewModel;
-    std::vector<std::pair<Engine::Ref<Brask::UICore::UIButton>, Brask::UICore::UIButtonEvent::Action>> _bound;
+    std::vector<Brask::UICore::ButtonClickListening> _bound;
 };
 
 }  // namespace Tundralis::UI

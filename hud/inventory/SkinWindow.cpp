@@ -65,18 +65,14 @@ void SkinWindow::Init(std::shared_ptr<ISkinWindowViewModel> viewModel) {
 }
 
 void SkinWindow::Bind(Brask::UICore::UIButton* button, void (ISkinWindowViewModel::*handler)()) {
-    if (button == nullptr) return;
     Brask::UICore::UIButtonEvent::Action action([this, handler] {
         if (_viewModel != nullptr) (_viewModel.get()->*handler)();
     });
-    button->onClick().AddListener(action);
-    _bound.emplace_back(Engine::Ref<Brask::UICore::UIButton>(button), std::move(action));
+    _bound.emplace_back(button, std::move(action));
 }
 
 void SkinWindow::OnEnable() {
     Window::OnEnable();
-    for (auto& [button, action] : _bound)
-        if (Brask::UICore::UIButton* live = button.Get()) live->onClick().RemoveListener(action);
     _bound.clear();
     Bind(_equipButton.Get(), &ISkinWindowViewModel::HandleEquipButtonClick);
     Bind(_purchaseButton.Get(), &ISkinWindowViewModel::HandlePurchaseButtonClick);
@@ -85,8 +81,6 @@ void SkinWindow::OnEnable() {
 }
 
 void SkinWindow::OnDisable() {
-    for (auto& [button, action] : _bound)
-        if (Brask::UICore::UIButton* live = button.Get()) live->onClick().RemoveListener(action);
     _bound.clear();
     Window::OnDisable();
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "ui_framework/entity/Window.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 #include "ui_framework/widgets/UIButtonWithVisuals.h"
@@ -50,7 +51,7 @@ private:
     std::string _headerBackgroundPurchaseState;
     std::string _headerBackgroundOwnedState;
     std::shared_ptr<ISkinWindowViewModel> _viewModel;
-    std::vector<std::pair<Engine::Ref<Brask::UICore::UIButton>, Brask::UICore::UIButtonEvent::Action>> _bound;
+    std::vector<Brask::UICore::ButtonClickListening> _bound;
 };
 
 }  // namespace Tundralis::UI

@@ -27,8 +27,6 @@ void SnowbikePreviewWindow::SubscribeEvents() {
 }
 
 void SnowbikePreviewWindow::UnsubscribeEvents() {
-    for (auto& [button, action] : _bound)
-        if (Brask::UICore::UIButton* live = button.Get()) live->onClick().RemoveListener(action);
     _bound.clear();
 }
 

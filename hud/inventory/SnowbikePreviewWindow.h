@@ -10,6 +10,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"
 #include "ui_framework/entity/Window.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
@@ -36,10 +37,8 @@ protected:
 
     template <typename TWindow>
     void Listen(Brask::UICore::UIButton* button, void (TWindow::*handler)()) {
-        if (button == nullptr) return;
         Brask::UICore::UIButtonEvent::Action action(static_cast<TWindow*>(this), handler);
-        button->onClick().AddListener(action);
-        _bound.emplace_back(Engine::Ref<Brask::UICore::UIButton>(button), std::move(action));
+        _bound.emplace_back(button, std::move(action));
     }
 
 private:
@@ -50,7 +49,7 @@ private:
     Engine::Ref<Brask::UICore::UIButton> _bgBackButton;
     Engine::Ref<SnowbikePreviewView> _previewView;
     std::shared_ptr<ISnowbikePreviewWindowViewModel> _viewModel;
-    std::vector<std::pair<Engine::Ref<Brask::UICore::UIButton>, Brask::UICore::UIButtonEvent::Action>> _bound;
+    std::vector<Brask::UICore::ButtonClickListening> _bound;
 };
 
 }  // namespace Tundralis::UI

@@ -49,18 +49,8 @@ void ResourcesPackView::OnBuyButtonClick() {
                                                        : GetGameObject()->GetTransform().GetPosition());
 }
 
-void ResourcesPackView::OnEnable() {
-    if (_listening) return;
-    if (Brask::UICore::UIButton* button = _buyButton.Get()) {
-        _click = Brask::UICore::UIButtonEvent::Action(this, &ResourcesPackView::OnBuyButtonClick);
-        button->onClick().AddListener(_click);
-        _listening = true;
-    }
-}
+void ResourcesPackView::OnEnable() { _click.Listen(_buyButton.Get(), {this, &ResourcesPackView::OnBuyButtonClick}); }
 
-void ResourcesPackView::OnDisable() {
-    if (!std::exchange(_listening, false)) return;
-    if (Brask::UICore::UIButton* button = _buyButton.Get()) button->onClick().RemoveListener(_click);
-}
+void ResourcesPackView::OnDisable() { _click.Stop(); }
 
 }  // namespace Tundralis::UI

@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
@@ -47,8 +48,7 @@ private:
     Engine::Ref<Engine::Text> _priceText;
     Engine::Ref<Engine::Text> _itemsText;
     std::shared_ptr<IResourcesPackViewModel> _viewModel;
-    Brask::UICore::UIButtonEvent::Action _click;
-    bool _listening = false;
+    Brask::UICore::ButtonClickListening _click;
 };
 
 }  // namespace Tundralis::UI

@@ -51,18 +51,8 @@ void ToolDamageOfferView::OnButtonClick() {
     if (_viewModel != nullptr) _viewModel->HandleButtonClick();
 }
 
-void ToolDamageOfferView::OnEnable() {
-    if (_listening) return;
-    if (Brask::UICore::UIButton* button = _button.Get()) {
-        _click = Brask::UICore::UIButtonEvent::Action(this, &ToolDamageOfferView::OnButtonClick);
-        button->onClick().AddListener(_click);
-        _listening = true;
-    }
-}
+void ToolDamageOfferView::OnEnable() { _click.Listen(_button.Get(), {this, &ToolDamageOfferView::OnButtonClick}); }
 
-void ToolDamageOfferView::OnDisable() {
-    if (!std::exchange(_listening, false)) return;
-    if (Brask::UICore::UIButton* button = _button.Get()) button->onClick().RemoveListener(_click);
-}
+void ToolDamageOfferView::OnDisable() { _click.Stop(); }
 
 }  // namespace Tundralis::UI

@@ -7,6 +7,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
@@ -57,8 +58,7 @@ private:
     Engine::Ref<Engine::Text> _timeLeftText;
     Engine::Ref<Engine::Image> _toolIcon;
     std::shared_ptr<IToolDamageOfferViewModel> _viewModel;
-    Brask::UICore::UIButtonEvent::Action _click;
-    bool _listening = false;
+    Brask::UICore::ButtonClickListening _click;
 };
 
 }  // namespace Tundralis::UI

@@ -39,14 +39,11 @@ void RewardsWindow::SetParts(const Parts& parts) {
 
 void RewardsWindow::OnEnable() {
     UIEntity::OnEnable();
-    if (Brask::UICore::UIButton* button = _tapToContinueButton.Get()) {
-        _tapAction = Brask::UICore::UIButtonEvent::Action(this, &RewardsWindow::OnTapToContinuePressed);
-        button->onClick().AddListener(_tapAction);
-    }
+    _tapAction.Listen(_tapToContinueButton.Get(), {this, &RewardsWindow::OnTapToContinuePressed});
 }
 
 void RewardsWindow::OnDisable() {
-    if (Brask::UICore::UIButton* button = _tapToContinueButton.Get()) button->onClick().RemoveListener(_tapAction);
+    _tapAction.Stop();
     // Every item ends at its full size; then the pulse the completion started stops where it is.
     _appearingSequence.Complete(true);
     _appearingSequence.Kill();

@@ -15,6 +15,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "ui_framework/entity/UIEntity.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
@@ -87,7 +88,7 @@ private:
     std::shared_ptr<IIdleLootRewardInspectWindowViewModel> _viewModel;
     Engine::Sequence _appearingSequence;
     Engine::Tween _ttcAlphaLoopTween;
-    Brask::UICore::UIButtonEvent::Action _tapAction;
+    Brask::UICore::ButtonClickListening _tapAction;
     // The authored sizes the reveal grows to, taken once.
     glm::vec3 _leftLineScale{1.0f};
     glm::vec3 _rightLineScale{1.0f};

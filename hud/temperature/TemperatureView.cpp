@@ -34,13 +34,9 @@ void TemperatureView::SetParts(const Parts& parts) {
     _filler = parts.filler;
     _maxFillHeight = parts.maxFillHeight;
     _0DegreePosition = parts.zeroDegreePosition;
-    if (_listening && _changeUnitsButton.Get() != parts.changeUnitsButton) {
-        OnDisable();
-        _changeUnitsButton = parts.changeUnitsButton;
-        OnEnable();
-    } else {
-        _changeUnitsButton = parts.changeUnitsButton;
-    }
+    _changeUnitsButton = parts.changeUnitsButton;
+    // A running view moves its listener to the new button.
+    if (IsActiveAndEnabled()) OnEnable();
     _visual = parts.visual;
 }
 
@@ -103,20 +99,10 @@ void TemperatureView::OnChangeUnitsButtonClick() {
 }
 
 void TemperatureView::OnEnable() {
-    if (_listening) return;
-    _listening = true;
-    if (auto* button = _changeUnitsButton.Get())
-        button->onClick().AddListener(
-            Brask::UICore::UIButtonEvent::Action(this, &TemperatureView::OnChangeUnitsButtonClick));
+    _changeUnitsClick.Listen(_changeUnitsButton.Get(), {this, &TemperatureView::OnChangeUnitsButtonClick});
 }
 
-void TemperatureView::OnDisable() {
-    if (!_listening) return;
-    _listening = false;
-    if (auto* button = _changeUnitsButton.Get())
-        button->onClick().RemoveListener(
-            Brask::UICore::UIButtonEvent::Action(this, &TemperatureView::OnChangeUnitsButtonClick));
-}
+void TemperatureView::OnDisable() { _changeUnitsClick.Stop(); }
 
 void TemperatureView::OnDestroy() {
     _pulse = Engine::Subscription();

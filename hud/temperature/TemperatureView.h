@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 
 namespace Brask::Reactive {
 class IReactivePropertyObserver;
@@ -71,7 +72,7 @@ private:
     Engine::Ref<Engine::Transform> _visual;
     std::shared_ptr<ITemperatureViewModel> _viewModel;
     Engine::Subscription _pulse;
-    bool _listening = false;
+    Brask::UICore::ButtonClickListening _changeUnitsClick;
 };
 
 }  // namespace Tundralis::UI

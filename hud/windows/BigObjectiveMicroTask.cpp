@@ -23,16 +23,9 @@ void BigObjectiveMicroTask::SetParts(const Parts& parts) {
 }
 
 // Bound once, when the row is made.
-void BigObjectiveMicroTask::Awake() {
-    if (Brask::UICore::UIButton* button = _button.Get()) {
-        _click = Brask::UICore::UIButtonEvent::Action(this, &BigObjectiveMicroTask::Click);
-        button->onClick().AddListener(_click);
-    }
-}
+void BigObjectiveMicroTask::Awake() { _click.Listen(_button.Get(), {this, &BigObjectiveMicroTask::Click}); }
 
-void BigObjectiveMicroTask::OnDestroy() {
-    if (Brask::UICore::UIButton* button = _button.Get()) button->onClick().RemoveListener(_click);
-}
+void BigObjectiveMicroTask::OnDestroy() { _click.Stop(); }
 
 void BigObjectiveMicroTask::Init(const BigObjectiveTaskGroup& group, int completeCount) {
     _group = &group;

@@ -8,6 +8,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
@@ -48,7 +49,7 @@ private:
     Engine::Ref<Engine::Text> _progress;
     Engine::Ref<Brask::UICore::UIButton> _button;
     const BigObjectiveTaskGroup* _group = nullptr;
-    Brask::UICore::UIButtonEvent::Action _click;
+    Brask::UICore::ButtonClickListening _click;
 };
 
 }  // namespace Tundralis::UI

@@ -8,6 +8,7 @@
 #include "platform/core/FieldReader.h"
 #include "platform/core/Object.h"
 #include "ui_framework/entity/Window.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
@@ -36,18 +37,12 @@ public:
 protected:
     void OnEnable() override {
         Window::OnEnable();
-        if (Brask::UICore::UIButton* button = _loginButton.Get()) {
-            _loginClick = Brask::UICore::UIButtonEvent::Action(this, &CloudLoginWarningWindow::OnLoginClicked);
-            button->onClick().AddListener(_loginClick);
-        }
-        if (Brask::UICore::UIButton* button = _closeButton.Get()) {
-            _closeClick = Brask::UICore::UIButtonEvent::Action(this, &CloudLoginWarningWindow::OnCloseClicked);
-            button->onClick().AddListener(_closeClick);
-        }
+        _loginClick.Listen(_loginButton.Get(), {this, &CloudLoginWarningWindow::OnLoginClicked});
+        _closeClick.Listen(_closeButton.Get(), {this, &CloudLoginWarningWindow::OnCloseClicked});
     }
     void OnDisable() override {
-        if (Brask::UICore::UIButton* button = _loginButton.Get()) button->onClick().RemoveListener(_loginClick);
-        if (Brask::UICore::UIButton* button = _closeButton.Get()) button->onClick().RemoveListener(_closeClick);
+        _loginClick.Stop();
+        _closeClick.Stop();
         Window::OnDisable();
     }
 
@@ -65,8 +60,8 @@ private:
     Engine::Ref<Brask::UICore::UIButton> _loginButton;
     Engine::Ref<Brask::UICore::UIButton> _closeButton;
     std::shared_ptr<ICloudLoginWarningWindowViewModel> _viewModel;
-    Brask::UICore::UIButtonEvent::Action _loginClick;
-    Brask::UICore::UIButtonEvent::Action _closeClick;
+    Brask::UICore::ButtonClickListening _loginClick;
+    Brask::UICore::ButtonClickListening _closeClick;
 };
 
 }  // namespace Tundralis::UI

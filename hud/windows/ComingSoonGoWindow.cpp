@@ -26,14 +26,11 @@ void ComingSoonGoWindow::OnSupportButtonClicked() {
 
 void ComingSoonGoWindow::OnEnable() {
     WorldWindow::OnEnable();
-    if (Brask::UICore::UIButton* button = _supportButton.Get()) {
-        _click = Brask::UICore::UIButtonEvent::Action(this, &ComingSoonGoWindow::OnSupportButtonClicked);
-        button->onClick().AddListener(_click);
-    }
+    _click.Listen(_supportButton.Get(), {this, &ComingSoonGoWindow::OnSupportButtonClicked});
 }
 
 void ComingSoonGoWindow::OnDisable() {
-    if (Brask::UICore::UIButton* button = _supportButton.Get()) button->onClick().RemoveListener(_click);
+    _click.Stop();
     WorldWindow::OnDisable();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "sdk/ads/GameAdButtonView.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 #include "ui_framework/world/WorldWindow.h"
@@ -39,7 +40,7 @@ private:
     Engine::Ref<GameAdButtonView> _gameAdButtonView;
     Engine::Ref<Engine::GameObject> _gameAds;
     std::shared_ptr<IComingSoonGoWindowViewModel> _viewModel;
-    Brask::UICore::UIButtonEvent::Action _click;
+    Brask::UICore::ButtonClickListening _click;
 };
 
 }  // namespace Tundralis::UI

@@ -64,19 +64,13 @@ void LeaveWithResourcesInfoWindow::OnHidingStarted() {
 
 void LeaveWithResourcesInfoWindow::OnEnable() {
     Window::OnEnable();
-    if (Brask::UICore::UIButton* button = _leaveButton.Get()) {
-        _leave = Brask::UICore::UIButtonEvent::Action(this, &LeaveWithResourcesInfoWindow::OnLeaveClicked);
-        button->onClick().AddListener(_leave);
-    }
-    if (Brask::UICore::UIButton* button = _closeButton.Get()) {
-        _close = Brask::UICore::UIButtonEvent::Action(this, &LeaveWithResourcesInfoWindow::OnCloseClicked);
-        button->onClick().AddListener(_close);
-    }
+    _leave.Listen(_leaveButton.Get(), {this, &LeaveWithResourcesInfoWindow::OnLeaveClicked});
+    _close.Listen(_closeButton.Get(), {this, &LeaveWithResourcesInfoWindow::OnCloseClicked});
 }
 
 void LeaveWithResourcesInfoWindow::OnDisable() {
-    if (Brask::UICore::UIButton* button = _leaveButton.Get()) button->onClick().RemoveListener(_leave);
-    if (Brask::UICore::UIButton* button = _closeButton.Get()) button->onClick().RemoveListener(_close);
+    _leave.Stop();
+    _close.Stop();
     Window::OnDisable();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui_framework/entity/Window.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
@@ -57,8 +58,8 @@ private:
     Engine::Ref<Engine::Image> _themeImage;
     std::vector<Engine::Ref<InventoryItemViewComponent>> _items;
     std::shared_ptr<ILeaveWithResourcesInfoWindowViewModel> _viewModel;
-    Brask::UICore::UIButtonEvent::Action _leave;
-    Brask::UICore::UIButtonEvent::Action _close;
+    Brask::UICore::ButtonClickListening _leave;
+    Brask::UICore::ButtonClickListening _close;
 };
 
 }  // namespace Tundralis::Gameplay

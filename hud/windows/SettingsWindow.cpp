@@ -75,12 +75,10 @@ void SettingsWindow::RefreshUnits() {
 }
 
 void SettingsWindow::Bind(UIButton* button, std::function<void()> handler) {
-    if (button == nullptr) return;
     Brask::UICore::UIButtonEvent::Action action([this, handler = std::move(handler)] {
         if (_viewModel != nullptr) handler();
     });
-    button->onClick().AddListener(action);
-    _bound.emplace_back(Engine::Ref<UIButton>(button), std::move(action));
+    _bound.emplace_back(button, std::move(action));
 }
 
 void SettingsWindow::OnEnable() {
@@ -120,8 +118,6 @@ void SettingsWindow::OnEnable() {
 }
 
 void SettingsWindow::OnDisable() {
-    for (auto& [button, action] : _bound)
-        if (UIButton* live = button.Get()) live->onClick().RemoveListener(action);
     _bound.clear();
     Window::OnDisable();
 }

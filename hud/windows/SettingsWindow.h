@@ -8,6 +8,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"
 #include "ui_framework/entity/Window.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 #include "ui_framework/widgets/UIButtonWithVisuals.h"
@@ -70,7 +71,7 @@ private:
     Engine::Ref<Brask::UICore::UIButtonWithVisuals> _leaveAreaButton;
     Engine::Ref<Engine::GameObject> _cloudSaveModule;
     std::shared_ptr<ISettingsWindowViewModel> _viewModel;
-    std::vector<std::pair<Engine::Ref<Brask::UICore::UIButton>, Brask::UICore::UIButtonEvent::Action>> _bound;
+    std::vector<Brask::UICore::ButtonClickListening> _bound;
 };
 
 }  // namespace Tundralis::UI

@@ -29,14 +29,11 @@ void SimpleButtonGoWindow::OnButtonClicked() {
 
 void SimpleButtonGoWindow::OnEnable() {
     WorldWindow::OnEnable();
-    if (Brask::UICore::UIButton* button = _buttonStart.Get()) {
-        _click = Brask::UICore::UIButtonEvent::Action(this, &SimpleButtonGoWindow::OnButtonClicked);
-        button->onClick().AddListener(_click);
-    }
+    _click.Listen(_buttonStart.Get(), {this, &SimpleButtonGoWindow::OnButtonClicked});
 }
 
 void SimpleButtonGoWindow::OnDisable() {
-    if (Brask::UICore::UIButton* button = _buttonStart.Get()) button->onClick().RemoveListener(_click);
+    _click.Stop();
     WorldWindow::OnDisable();
 }
 

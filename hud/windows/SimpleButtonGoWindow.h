@@ -7,6 +7,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 #include "ui_framework/world/WorldWindow.h"
@@ -38,7 +39,7 @@ private:
     Engine::Ref<Brask::UICore::UIButton> _buttonStart;
     Engine::Ref<Engine::Text> _buttonText;
     std::shared_ptr<ISimpleButtonGoWindowViewModel> _viewModel;
-    Brask::UICore::UIButtonEvent::Action _click;
+    Brask::UICore::ButtonClickListening _click;
 };
 
 }  // namespace Tundralis::UI

@@ -119,17 +119,13 @@ void PassWindow::Init(std::shared_ptr<IBattlePassWindowViewModel> viewModel) {
 }
 
 void PassWindow::Bind(Brask::UICore::UIButton* button, void (IBattlePassWindowViewModel::*handler)()) {
-    if (button == nullptr) return;
     Brask::UICore::UIButtonEvent::Action action([this, handler] {
         if (_viewModel != nullptr) (_viewModel.get()->*handler)();
     });
-    button->onClick().AddListener(action);
-    _bound.emplace_back(Engine::Ref<Brask::UICore::UIButton>(button), std::move(action));
+    _bound.emplace_back(button, std::move(action));
 }
 
 void PassWindow::Unbind() {
-    for (auto& [button, action] : _bound)
-        if (Brask::UICore::UIButton* live = button.Get()) live->onClick().RemoveListener(action);
     _bound.clear();
 }
 

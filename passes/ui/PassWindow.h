@@ -12,6 +12,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"
 #include "ui_framework/entity/Window.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
@@ -65,7 +66,7 @@ private:
     const Engine::Template* _stageTemplate = nullptr;
     std::vector<Engine::Ref<PassStageRowView>> _stageRows;
     std::shared_ptr<IBattlePassWindowViewModel> _viewModel;
-    std::vector<std::pair<Engine::Ref<Brask::UICore::UIButton>, Brask::UICore::UIButtonEvent::Action>> _bound;
+    std::vector<Brask::UICore::ButtonClickListening> _bound;
 };
 
 }  // namespace Tundralis::UI

@@ -26,14 +26,11 @@ void NpcInteractWindow::OnButtonClick() {
 
 void NpcInteractWindow::OnEnable() {
     WorldWindow::OnEnable();
-    if (Brask::UICore::UIButton* button = _buttonStart.Get()) {
-        _click = Brask::UICore::UIButtonEvent::Action(this, &NpcInteractWindow::OnButtonClick);
-        button->onClick().AddListener(_click);
-    }
+    _click.Listen(_buttonStart.Get(), {this, &NpcInteractWindow::OnButtonClick});
 }
 
 void NpcInteractWindow::OnDisable() {
-    if (Brask::UICore::UIButton* button = _buttonStart.Get()) button->onClick().RemoveListener(_click);
+    _click.Stop();
     WorldWindow::OnDisable();
 }
 

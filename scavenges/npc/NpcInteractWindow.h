@@ -5,6 +5,7 @@
 
 #include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 #include "ui_framework/world/WorldWindow.h"
@@ -36,7 +37,7 @@ private:
     Engine::Ref<Engine::Image> _npcImage;
     std::function<void()> _onButtonClick;
     std::string _npcSprite;
-    Brask::UICore::UIButtonEvent::Action _click;
+    Brask::UICore::ButtonClickListening _click;
 };
 
 }  // namespace Tundralis::Gameplay

@@ -26,14 +26,11 @@ void ScavengeEntranceGoWindow::OnEnterClicked() {
 
 void ScavengeEntranceGoWindow::OnEnable() {
     WorldWindow::OnEnable();
-    if (Brask::UICore::UIButton* button = _enterButton.Get()) {
-        _enter = Brask::UICore::UIButtonEvent::Action(this, &ScavengeEntranceGoWindow::OnEnterClicked);
-        button->onClick().AddListener(_enter);
-    }
+    _enter.Listen(_enterButton.Get(), {this, &ScavengeEntranceGoWindow::OnEnterClicked});
 }
 
 void ScavengeEntranceGoWindow::OnDisable() {
-    if (Brask::UICore::UIButton* button = _enterButton.Get()) button->onClick().RemoveListener(_enter);
+    _enter.Stop();
     WorldWindow::OnDisable();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scavenges/ui/IScavengeEntranceGoWindowViewModel.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 #include "ui_framework/world/WorldWindow.h"
@@ -32,7 +33,7 @@ private:
     Engine::Ref<Engine::Image> _icon;
     Engine::Ref<Engine::Text> _title;
     std::shared_ptr<IScavengeEntranceGoWindowViewModel> _viewModel;
-    Brask::UICore::UIButtonEvent::Action _enter;
+    Brask::UICore::ButtonClickListening _enter;
 };
 
 }  // namespace Tundralis

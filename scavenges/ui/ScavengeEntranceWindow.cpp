@@ -102,24 +102,15 @@ void ScavengeEntranceWindow::OnCloseClicked() {
 
 void ScavengeEntranceWindow::OnEnable() {
     Window::OnEnable();
-    if (Brask::UICore::UIButton* button = _startButton.Get()) {
-        _start = Brask::UICore::UIButtonEvent::Action(this, &ScavengeEntranceWindow::OnStartClicked);
-        button->onClick().AddListener(_start);
-    }
-    if (Brask::UICore::UIButton* button = _startButtonInactive.Get()) {
-        _startInactive = Brask::UICore::UIButtonEvent::Action(this, &ScavengeEntranceWindow::OnStartInactiveClicked);
-        button->onClick().AddListener(_startInactive);
-    }
-    if (Brask::UICore::UIButton* button = _closeButton.Get()) {
-        _close = Brask::UICore::UIButtonEvent::Action(this, &ScavengeEntranceWindow::OnCloseClicked);
-        button->onClick().AddListener(_close);
-    }
+    _start.Listen(_startButton.Get(), {this, &ScavengeEntranceWindow::OnStartClicked});
+    _startInactive.Listen(_startButtonInactive.Get(), {this, &ScavengeEntranceWindow::OnStartInactiveClicked});
+    _close.Listen(_closeButton.Get(), {this, &ScavengeEntranceWindow::OnCloseClicked});
 }
 
 void ScavengeEntranceWindow::OnDisable() {
-    if (Brask::UICore::UIButton* button = _startButton.Get()) button->onClick().RemoveListener(_start);
-    if (Brask::UICore::UIButton* button = _startButtonInactive.Get()) button->onClick().RemoveListener(_startInactive);
-    if (Brask::UICore::UIButton* button = _closeButton.Get()) button->onClick().RemoveListener(_close);
+    _start.Stop();
+    _startInactive.Stop();
+    _close.Stop();
     Window::OnDisable();
 }
 

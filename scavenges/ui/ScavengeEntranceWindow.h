@@ -13,6 +13,7 @@
 #include "scavenges/ui/IScavengeEntranceWindowViewModel.h"
 #include "scavenges/ui/ItemDisplayComponent.h"
 #include "ui_framework/entity/Window.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
@@ -68,9 +69,9 @@ private:
     Engine::Ref<Engine::Text> _levelkUpText;
     std::vector<Engine::Ref<ItemDisplayComponent>> _items;
     std::shared_ptr<IScavengeEntranceWindowViewModel> _viewModel;
-    Brask::UICore::UIButtonEvent::Action _start;
-    Brask::UICore::UIButtonEvent::Action _startInactive;
-    Brask::UICore::UIButtonEvent::Action _close;
+    Brask::UICore::ButtonClickListening _start;
+    Brask::UICore::ButtonClickListening _startInactive;
+    Brask::UICore::ButtonClickListening _close;
 };
 
 }  // namespace Tundralis

@@ -90,14 +90,11 @@ void ScavengeMapLocationView::OnButtonClick() {
 }
 
 void ScavengeMapLocationView::OnEnable() {
-    if (Brask::UICore::UIButton* button = _button.Get()) {
-        _click = Brask::UICore::UIButtonEvent::Action(this, &ScavengeMapLocationView::OnButtonClick);
-        button->onClick().AddListener(_click);
-    }
+    _click.Listen(_button.Get(), {this, &ScavengeMapLocationView::OnButtonClick});
 }
 
 void ScavengeMapLocationView::OnDisable() {
-    if (Brask::UICore::UIButton* button = _button.Get()) button->onClick().RemoveListener(_click);
+    _click.Stop();
 }
 
 }  // namespace Tundralis

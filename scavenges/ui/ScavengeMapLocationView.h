@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
@@ -60,7 +61,7 @@ private:
     int _maxResourceCount = 2;
     std::shared_ptr<IScavengeMapLocationViewModel> _viewModel;
     std::vector<Engine::Ref<Engine::Image>> _resourceImages;
-    Brask::UICore::UIButtonEvent::Action _click;
+    Brask::UICore::ButtonClickListening _click;
 };
 
 }  // namespace Tundralis

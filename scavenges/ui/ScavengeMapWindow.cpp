@@ -82,14 +82,11 @@ void ScavengeMapWindow::OnBackClicked() {
 
 void ScavengeMapWindow::OnEnable() {
     Window::OnEnable();
-    if (Brask::UICore::UIButton* button = _backButton.Get()) {
-        _back = Brask::UICore::UIButtonEvent::Action(this, &ScavengeMapWindow::OnBackClicked);
-        button->onClick().AddListener(_back);
-    }
+    _back.Listen(_backButton.Get(), {this, &ScavengeMapWindow::OnBackClicked});
 }
 
 void ScavengeMapWindow::OnDisable() {
-    if (Brask::UICore::UIButton* button = _backButton.Get()) button->onClick().RemoveListener(_back);
+    _back.Stop();
     Window::OnDisable();
 }
 

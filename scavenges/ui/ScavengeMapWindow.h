@@ -10,6 +10,7 @@
 #include "scavenges/ui/IScavengeMapWindowViewModel.h"
 #include "scavenges/ui/ScavengeMapLocationView.h"
 #include "ui_framework/entity/Window.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
@@ -49,7 +50,7 @@ private:
     std::vector<Engine::Ref<Engine::GameObject>> _pathLines;
     Engine::Ref<Brask::UICore::UIButton> _backButton;
     std::shared_ptr<IScavengeMapWindowViewModel> _viewModel;
-    Brask::UICore::UIButtonEvent::Action _back;
+    Brask::UICore::ButtonClickListening _back;
 };
 
 }  // namespace Tundralis

@@ -17,9 +17,7 @@ void UITogglesGroup::OnEnable() {
         UIToggle* toggle = _toggles[i].Get();
         if (toggle == nullptr) continue;
         const int index = static_cast<int>(i);
-        UIButtonEvent::Action select([this, index] { SetActiveToggle(index); });
-        toggle->onClick().AddListener(select);
-        _clickListeners.emplace_back(_toggles[i], select);
+        _clickListeners.emplace_back(toggle, UIButtonEvent::Action([this, index] { SetActiveToggle(index); }));
     }
     if (_toggles.empty() || !_selectFirstByDefault) return;
     for (const auto& toggle : _toggles)
@@ -27,11 +25,7 @@ void UITogglesGroup::OnEnable() {
     if (UIToggle* first = _toggles.front().Get()) first->SetIsOn(true);
 }
 
-void UITogglesGroup::OnDisable() {
-    for (auto& [toggle, listener] : _clickListeners)
-        if (UIToggle* target = toggle.Get()) target->onClick().RemoveListener(listener);
-    _clickListeners.clear();
-}
+void UITogglesGroup::OnDisable() { _clickListeners.clear(); }
 
 void UITogglesGroup::SetActiveToggle(int index) {
     for (size_t i = 0; i < _toggles.size(); ++i)

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
 namespace Brask::UICore {
@@ -40,7 +40,7 @@ protected:
 private:
     bool _selectFirstByDefault = true;
     std::vector<Engine::Ref<UIToggle>> _toggles;
-    std::vector<std::pair<Engine::Ref<UIToggle>, UIButtonEvent::Action>> _clickListeners;
+    std::vector<ButtonClickListening> _clickListeners;
     int _activeToggleIndex = -1;
 };
 
