@@ -7,6 +7,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/RectTransform.h"
+#include "spine/settings/LocalSettingsCollection.h"
+#include "spine/settings/SettingsModel.h"
 
 namespace Tundralis::UI {
 
@@ -24,6 +26,13 @@ ItemViewModels ItemsList::CreateItems(const std::vector<ItemTypeAmountPair>& ite
         }
     }
     return result;
+}
+
+ItemViewModels ItemsList::CreateItems(const std::vector<ItemTypeAmountPair>& itemsToDisplay,
+                                      const SettingsModel* settingsModel) {
+    if (settingsModel == nullptr) return {};
+    return CreateItems(itemsToDisplay, settingsModel->Local().Items<ItemsSettings>(),
+                       settingsModel->Local().ItemBackground<ItemBackgroundSettings>());
 }
 
 void ItemsList::DrawItems(const ItemViewModels& items, std::vector<Engine::Ref<InventoryItemViewComponent>>& views,

@@ -19,6 +19,7 @@ class Template;
 namespace Tundralis {
 class ItemBackgroundSettings;
 class ItemsSettings;
+class SettingsModel;
 }  // namespace Tundralis
 
 namespace Tundralis::UI {
@@ -33,6 +34,8 @@ public:
     // item whose type is not listed is left out.
     static ItemViewModels CreateItems(const std::vector<ItemTypeAmountPair>& itemsToDisplay, const ItemsSettings* items,
                                       const ItemBackgroundSettings* backgrounds);
+    // The same with the items and backgrounds of the local settings; none without a settings model.
+    static ItemViewModels CreateItems(const std::vector<ItemTypeAmountPair>& itemsToDisplay, const SettingsModel* settingsModel);
 
     // Reuses the views made so far, makes the missing ones from the prototype
     // under the holder, and deactivates the surplus.

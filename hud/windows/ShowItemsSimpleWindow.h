@@ -1,57 +1,18 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "hud/windows/IShowItemsSimpleWindowViewModel.h"
-#include "items/views/InventoryItemViewComponent.h"
+#include "hud/windows/ItemsListWindow.h"
 #include "platform/core/ClassBase.h"
-#include "platform/core/Object.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
-#include "ui_framework/widgets/UIButton.h"
-#include "ui_framework/widgets/UIButtonEvent.h"
 #include "ui_framework/entity/UIEntity.h"
-
-namespace Engine {
-class Template;
-}
 
 namespace Tundralis::UI {
 
-// The screen item-list window: a title, the item cells (made from one
-// prototype, reused between openings, the surplus hidden) and a button.
-class ShowItemsSimpleWindow : public Brask::UICore::UIEntity {
+// The screen item-list window; its click tells where the button is, for the
+// items to fly from.
+class ShowItemsSimpleWindow : public ItemsListWindow<Brask::UICore::UIEntity, IShowItemsSimpleWindowViewModel> {
 public:
-    ENGINE_CLASS(ShowItemsSimpleWindow, UIEntity)
-    void ReadFields(Engine::FieldReader& fields) override;
-
-    void Init(std::shared_ptr<IShowItemsSimpleWindowViewModel> viewModel);
-    void OnButtonClicked();
-    const std::vector<Engine::Ref<InventoryItemViewComponent>>& Items() const { return _items; }
-
-    struct Parts {
-        Engine::Text* title = nullptr;
-        Engine::Text* buttonLabel = nullptr;
-        Brask::UICore::UIButton* button = nullptr;
-        const Engine::Template* itemPrototype = nullptr;
-        Engine::RectTransform* itemsHolder = nullptr;
-    };
-    void SetParts(const Parts& parts);
-
-protected:
-    virtual void OnEnable() override;
-    virtual void OnDisable() override;
-
-private:
-    Engine::Ref<Engine::Text> _titleLabel;
-    Engine::Ref<Engine::Text> _buttonLabel;
-    Engine::Ref<Brask::UICore::UIButton> _btn;
-    const Engine::Template* _itemPrototype = nullptr;
-    Engine::Ref<Engine::RectTransform> _itemsHolder;
-    std::vector<Engine::Ref<InventoryItemViewComponent>> _items;
-    std::shared_ptr<IShowItemsSimpleWindowViewModel> _viewModel;
-    Brask::UICore::UIButtonEvent::Action _click;
+    ENGINE_CLASS(ShowItemsSimpleWindow, ItemsListWindow)
+    void OnButtonClicked() override;
 };
 
 }  // namespace Tundralis::UI
