@@ -24,8 +24,11 @@ Gameplay::ModelAssets ToVisualAssets(const Tundralis::ModelAssets& assets) {
 CharacterViewModel::CharacterViewModel(const Gameplay::CharacterSettings* characterSettings,
                                        InventoryModel& inventoryModel,
                                        const Gameplay::CharacterVisualModel* characterVisualModel)
-    : _settings(characterSettings), _manager(dynamic_cast<EquipmentManager*>(inventoryModel.EquipmentManager())),
+    : CharacterViewModelBase(characterSettings),
+      _settings(characterSettings),
+      _manager(dynamic_cast<EquipmentManager*>(inventoryModel.EquipmentManager())),
       _characterVisualModel(characterVisualModel) {
+    _running = true;
     ReadGun();
     _isGunVisible.SetValue(_hasGun);
     for (EquipmentSlot slot : EquipmentSlotHelper::GetOutfitSlots()) _equippedOutfit[slot] = OutfitAssetsOf(slot);
@@ -72,9 +75,7 @@ void CharacterViewModel::OnEquippedItemsChanged(IEquipment& equipment) {
     if (EquipmentSlotHelper::CheckIsOutfitSlot(slot)) {
         // The thermal suit's look stays whatever is worn below it.
         if (_characterVisualModel != nullptr && _characterVisualModel->CheckSlotVisualOverriden(slot)) return;
-        _equippedOutfit[slot] = OutfitAssetsOf(slot);
-        _changedOutfitSlot.SetValue(slot);
-        _changedOutfitSlot.SetValue(EquipmentSlot::Unset);
+        WearOutfit(slot, OutfitAssetsOf(slot));
         RunIntro(false, false);
         return;
     }
@@ -98,13 +99,6 @@ void CharacterViewModel::HandleInterruptFinished() {
     _isToolVisible.SetValue(false);
     _isIntroActive.SetValue(false);
     _isInterruptActive.SetValue(false);
-}
-
-void CharacterViewModel::Step(double now) {
-    if (!_running) return;
-    // A running clip lets a due check pass; otherwise an interrupt starts.
-    if (_interruptClock.IsDue(now) && !_isInterruptActive.Value() && !_isIntroActive.Value())
-        _isInterruptActive.SetValue(true);
 }
 
 }  // namespace Tundralis::UI

@@ -31,16 +31,14 @@ BattlePassPreviewCharacterViewModel::BattlePassPreviewCharacterViewModel(Setting
 BattlePassPreviewCharacterViewModel::BattlePassPreviewCharacterViewModel(
     const ItemsSettings* items, const Gameplay::CharacterSettings* characterSettings,
     const EquipmentSetSettings* equipmentSet)
-    : _characterSettings(characterSettings) {
+    : CharacterViewModelBase(characterSettings) {
+    _isToolVisible.SetValue(true);
     if (equipmentSet == nullptr) return;
     for (ItemId piece : equipmentSet->Pieces) {
         const ItemSettings* settings = items != nullptr ? items->Get(piece, true) : nullptr;
         if (const auto* outfit = dynamic_cast<const OutfitSettings*>(settings)) {
-            const EquipmentSlot slot = outfit->EquipmentSlot();
-            _equippedOutfit[slot] =
-                Gameplay::ModelAssets(outfit->Assets().Mesh.RuntimeKey(), outfit->Assets().Material.RuntimeKey());
-            _changedOutfitSlot.SetValue(slot);
-            _changedOutfitSlot.SetValue(EquipmentSlot::Unset);
+            WearOutfit(outfit->EquipmentSlot(),
+                       Gameplay::ModelAssets(outfit->Assets().Mesh.RuntimeKey(), outfit->Assets().Material.RuntimeKey()));
         } else if (const auto* toolSkin = dynamic_cast<const ToolSkinSettings*>(settings)) {
             _currentToolSkin.SetValue(toolSkin);
         }
@@ -53,12 +51,5 @@ BattlePassPreviewCharacterViewModel::~BattlePassPreviewCharacterViewModel() = de
 void BattlePassPreviewCharacterViewModel::Dispose() { _running = false; }
 
 void BattlePassPreviewCharacterViewModel::HandleInterruptFinished() { _isInterruptActive.SetValue(false); }
-
-void BattlePassPreviewCharacterViewModel::Step(double now) {
-    if (!_running) return;
-    // A running clip lets a due check pass; otherwise an interrupt starts.
-    if (_interruptClock.IsDue(now) && !_isInterruptActive.Value() && !_isIntroActive.Value())
-        _isInterruptActive.SetValue(true);
-}
 
 }  // namespace Tundralis::UI
