@@ -1,28 +1,13 @@
 #include "shop/equipment/SpecialEquipmentsWindow.h"
 
-#include <utility>
+#include <memory>
 
 #include "crafting/views/ViewBindings.h"
-#include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "shop/equipment/SpecialEquipmentsRowView.h"
 #include "shop/equipment/SpecialEquipmentsWindowViewModel.h"
 
 namespace Tundralis {
-
-void SpecialEquipmentsWindow::ReadFields(Engine::FieldReader& fields) {
-    Window::ReadFields(fields);
-    _rowTemplate = fields.TemplateRef("_rowTemplate");
-    fields.Reference("_rowsHolder", _rowsHolder);
-    fields.Reference("_closeButton", _closeButton);
-}
-
-void SpecialEquipmentsWindow::Init(std::shared_ptr<SpecialEquipmentsWindowViewModel> viewModel) {
-    _rowsChanged.Reset();
-    RegisterReactiveSource(_viewModel, std::move(viewModel), this);
-    if (_viewModel != nullptr) _rowsChanged = Engine::Subscription(_viewModel->RowsChanged(), [this] { DrawRows(); });
-    DrawRows();
-}
 
 void SpecialEquipmentsWindow::DrawRows() {
     const size_t count = _viewModel != nullptr ? _viewModel->Rows().size() : 0;
@@ -39,20 +24,6 @@ void SpecialEquipmentsWindow::DrawRows() {
                 if (auto live = viewModel.lock()) live->HandleBuyButtonClick(i, iconPosition);
             });
     }
-}
-
-void SpecialEquipmentsWindow::HandleCloseButtonClick() {
-    if (_viewModel != nullptr) _viewModel->HandleCloseButtonClick();
-}
-
-void SpecialEquipmentsWindow::OnEnable() {
-    Window::OnEnable();
-    ViewBindings::Listen(_closeButton, this, &SpecialEquipmentsWindow::HandleCloseButtonClick, true);
-}
-
-void SpecialEquipmentsWindow::OnDisable() {
-    ViewBindings::Listen(_closeButton, this, &SpecialEquipmentsWindow::HandleCloseButtonClick, false);
-    Window::OnDisable();
 }
 
 }  // namespace Tundralis

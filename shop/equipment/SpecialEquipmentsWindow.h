@@ -1,53 +1,22 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "platform/core/ClassBase.h"
-#include "platform/core/Event.h"
-#include "platform/core/Object.h"
-#include "platform/ui/RectTransform.h"
-#include "ui_framework/entity/Window.h"
-#include "ui_framework/widgets/UIButton.h"
-
-namespace Engine {
-class Template;
-}
+#include "shop/RowsWindow.h"
+#include "shop/equipment/SpecialEquipmentsRowView.h"
+#include "shop/equipment/SpecialEquipmentsWindowViewModel.h"
 
 namespace Tundralis {
 
-class SpecialEquipmentsRowView;
-class SpecialEquipmentsWindowViewModel;
-
-// The special-equipment screen: a row per product, made from the row
-// template under the holder and reused at every redraw (surplus rows hide),
-// and a close button.
-class SpecialEquipmentsWindow : public Brask::UICore::Window {
+// The special-equipment screen: a row per product, reused at every redraw
+// (surplus rows hide).
+class SpecialEquipmentsWindow : public RowsWindow<SpecialEquipmentsRowView, SpecialEquipmentsWindowViewModel> {
 public:
-    ENGINE_CLASS(SpecialEquipmentsWindow, Window)
+    ENGINE_CLASS(SpecialEquipmentsWindow, RowsWindow)
     static constexpr const char* kTypeName = "Tundralis.SpecialEquipmentsWindow";
     static constexpr const char* MissingRowView = "[SpecialEquipmentsWindow] the row template has no SpecialEquipmentsRowView";
 
-    void ReadFields(Engine::FieldReader& fields) override;
-
-    void Init(std::shared_ptr<SpecialEquipmentsWindowViewModel> viewModel);
-    SpecialEquipmentsWindowViewModel* ViewModel() const { return _viewModel.get(); }
-    const std::vector<Engine::Ref<SpecialEquipmentsRowView>>& RowViews() const { return _rowViews; }
-
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    void DrawRows();
-    void HandleCloseButtonClick();
-
-    const Engine::Template* _rowTemplate = nullptr;
-    Engine::Ref<Engine::RectTransform> _rowsHolder;
-    Engine::Ref<Brask::UICore::UIButton> _closeButton;
-    std::vector<Engine::Ref<SpecialEquipmentsRowView>> _rowViews;
-    std::shared_ptr<SpecialEquipmentsWindowViewModel> _viewModel;
-    Engine::Subscription _rowsChanged;
+    void DrawRows() override;
 };
 
 }  // namespace Tundralis
