@@ -26,7 +26,7 @@ const char* CrafterCompactGoWindowViewModel::TitleOf(CrafterType type) {
 }
 
 CrafterCompactGoWindowViewModel::CrafterCompactGoWindowViewModel(const CrafterWindowContext& context, MultiCrafter& crafter)
-    : _c(context), _crafter(&crafter) {
+    : CrafterProximityWatch(context, crafter) {
     const INpcLook* look = NpcLookOf(crafter);
     if (look != nullptr) _image = look->Portrait();
     const CrafterButtonLabelOverrideSettings* title =
@@ -35,18 +35,7 @@ CrafterCompactGoWindowViewModel::CrafterCompactGoWindowViewModel(const CrafterWi
     const CrafterButtonLabelOverrideSettings* name =
         _c.recipes != nullptr ? _c.recipes->GetNameLabelOverride(crafter.CrafterId()) : nullptr;
     _nameText = name != nullptr ? name->LabelText() : look != nullptr ? look->Name() : std::string();
-    if (_c.crafts == nullptr) return;
-    if (Gameplay::InteractionWatch::IsUnder(_c.interaction, crafter)) DisableProgressView();
-    else EnableProgressView();
-    // A raise runs the listeners it started with: a view model disposed by an earlier listener is still called.
-    _interactions.Watch(_c.interaction, _alive, this, &CrafterCompactGoWindowViewModel::OnInteractionStarted,
-                        &CrafterCompactGoWindowViewModel::OnInteractionEnded);
-}
-
-bool CrafterCompactGoWindowViewModel::IsThisCrafter(Gameplay::IInteractable& interactable) const {
-    const auto* crafter = dynamic_cast<const ICrafterNPC*>(&interactable);
-    const MultiCrafter* mine = _crafter.Get();
-    return crafter != nullptr && mine != nullptr && crafter->CrafterId() == mine->CrafterId();
+    Start();
 }
 
 void CrafterCompactGoWindowViewModel::DisposeStrip() {
@@ -67,22 +56,10 @@ void CrafterCompactGoWindowViewModel::DisableProgressView() {
     _isProgressVisible.SetValue(false);
 }
 
-void CrafterCompactGoWindowViewModel::OnInteractionStarted(Gameplay::IInteractable& interactable) {
-    if (_disposed || !IsThisCrafter(interactable)) return;
-    _isPlayerNearby = true;
-    DisableProgressView();
-}
-
-void CrafterCompactGoWindowViewModel::OnInteractionEnded(Gameplay::IInteractable& interactable) {
-    if (_disposed || !IsThisCrafter(interactable)) return;
-    _isPlayerNearby = false;
+void CrafterCompactGoWindowViewModel::CloseWindow() {
     MultiCrafter* crafter = _crafter.Get();
-    if (crafter != nullptr && !_isPlayerNearby && !_c.crafts->CheckAnyCrafting(*crafter)) {
-        Brask::UICore::UIOwner* owner = CrafterOwnerOf(*crafter);
-        if (_c.ui != nullptr && owner != nullptr) _c.ui->HideWorldWindow<CrafterCompactGoWindow>(owner);
-        return;
-    }
-    EnableProgressView();
+    Brask::UICore::UIOwner* owner = crafter != nullptr ? CrafterOwnerOf(*crafter) : nullptr;
+    if (_c.ui != nullptr && owner != nullptr) _c.ui->HideWorldWindow<CrafterCompactGoWindow>(owner);
 }
 
 void CrafterCompactGoWindowViewModel::HandleInteractButtonClick() {
@@ -98,10 +75,7 @@ void CrafterCompactGoWindowViewModel::HandleInteractButtonClick() {
 }
 
 void CrafterCompactGoWindowViewModel::Dispose() {
-    if (_disposed) return;
-    _disposed = true;
-    _alive.reset();
-    _interactions.Reset();
+    if (!Stop()) return;
     if (const auto& strip = _itemsCompactViewModel.Value()) strip->Dispose();
 }
 

@@ -5,18 +5,15 @@
 
 #include "crafting/CrafterType.h"
 #include "framework/reactive/ReactiveProperty.h"
+#include "hud/crafters/CrafterProximityWatch.h"
 #include "hud/crafters/CrafterWindowContext.h"
 #include "hud/crafters/ICrafterCompactGoWindowViewModel.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-#include "player/character/InteractionWatch.h"
 
 namespace Tundralis {
 class MultiCrafter;
-namespace Gameplay {
-class IInteractable;
 }
-}  // namespace Tundralis
 
 namespace Tundralis::UI {
 
@@ -26,7 +23,7 @@ namespace Tundralis::UI {
 // the interact button that opens the crafter's screen window; while the player
 // is away with something crafting there, the strip of its items in work; it
 // closes when the player leaves with nothing crafting.
-class CrafterCompactGoWindowViewModel final : public ICrafterCompactGoWindowViewModel {
+class CrafterCompactGoWindowViewModel final : public ICrafterCompactGoWindowViewModel, private CrafterProximityWatch {
 public:
     CrafterCompactGoWindowViewModel(const CrafterWindowContext& context, MultiCrafter& crafter);
     ~CrafterCompactGoWindowViewModel() override { Dispose(); }
@@ -45,24 +42,19 @@ public:
     static const char* TitleOf(CrafterType type);
 
 private:
-    bool IsThisCrafter(Gameplay::IInteractable& interactable) const;
+    // At the crafter the strip hides; away, it shows what still crafts there.
+    void OnPlayerAtCrafter() override { DisableProgressView(); }
+    void OnPlayerAwayFromCrafter() override { EnableProgressView(); }
+    void CloseWindow() override;
     void EnableProgressView();
     void DisableProgressView();
     void DisposeStrip();
-    void OnInteractionStarted(Gameplay::IInteractable& interactable);
-    void OnInteractionEnded(Gameplay::IInteractable& interactable);
 
-    CrafterWindowContext _c;
-    Engine::Ref<MultiCrafter> _crafter;
     std::string _image;
     std::string _titleText;
     std::string _nameText;
-    bool _isPlayerNearby = true;
-    bool _disposed = false;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     Brask::Reactive::ReactiveProperty<std::shared_ptr<ICrafterGoWindowItemsCompactViewModel>> _itemsCompactViewModel;
     Brask::Reactive::ReactiveProperty<bool> _isProgressVisible;
-    Gameplay::InteractionWatch _interactions;
 };
 
 }  // namespace Tundralis::UI

@@ -16,24 +16,13 @@
 namespace Tundralis::UI {
 
 CrafterGoWindowViewModel::CrafterGoWindowViewModel(const CrafterWindowContext& context, MultiCrafter& crafter)
-    : _c(context), _crafter(&crafter) {
+    : CrafterProximityWatch(context, crafter) {
     if (const INpcLook* look = NpcLookOf(crafter)) _title = look->Name() + TitleSuffix;
     else _title = TitleSuffix;
     if (_c.backgrounds != nullptr)
         _headerBackground = crafter.CrafterId() == CrafterId::Engine ? _c.backgrounds->WorkbenchHeaders()._engine
                                                                      : _c.backgrounds->WorkbenchHeaders()._electronics;
-    if (_c.crafts == nullptr) return;
-    if (Gameplay::InteractionWatch::IsUnder(_c.interaction, crafter)) EnableFullSizeView();
-    else DisableFullSizeView();
-    // A raise runs the listeners it started with: a view model disposed by an earlier listener is still called.
-    _interactions.Watch(_c.interaction, _alive, this, &CrafterGoWindowViewModel::OnInteractionStarted,
-                        &CrafterGoWindowViewModel::OnInteractionEnded);
-}
-
-bool CrafterGoWindowViewModel::IsThisCrafter(Gameplay::IInteractable& interactable) const {
-    const auto* crafter = dynamic_cast<const ICrafterNPC*>(&interactable);
-    const MultiCrafter* mine = _crafter.Get();
-    return crafter != nullptr && mine != nullptr && crafter->CrafterId() == mine->CrafterId();
+    Start();
 }
 
 void CrafterGoWindowViewModel::DisposeItems() {
@@ -61,29 +50,14 @@ void CrafterGoWindowViewModel::DisableFullSizeView() {
     _isCompactViewVisible.SetValue(true);
 }
 
-void CrafterGoWindowViewModel::OnInteractionStarted(Gameplay::IInteractable& interactable) {
-    if (_disposed || !IsThisCrafter(interactable)) return;
-    _isPlayerNearby = true;
-    EnableFullSizeView();
-}
-
-void CrafterGoWindowViewModel::OnInteractionEnded(Gameplay::IInteractable& interactable) {
-    if (_disposed || !IsThisCrafter(interactable)) return;
-    _isPlayerNearby = false;
+void CrafterGoWindowViewModel::CloseWindow() {
     MultiCrafter* crafter = _crafter.Get();
-    if (crafter != nullptr && !_isPlayerNearby && !_c.crafts->CheckAnyCrafting(*crafter)) {
-        Brask::UICore::UIOwner* owner = CrafterOwnerOf(*crafter);
-        if (_c.ui != nullptr && owner != nullptr) _c.ui->HideWorldWindow<CrafterGoWindow>(owner);
-        return;
-    }
-    DisableFullSizeView();
+    Brask::UICore::UIOwner* owner = crafter != nullptr ? CrafterOwnerOf(*crafter) : nullptr;
+    if (_c.ui != nullptr && owner != nullptr) _c.ui->HideWorldWindow<CrafterGoWindow>(owner);
 }
 
 void CrafterGoWindowViewModel::Dispose() {
-    if (_disposed) return;
-    _disposed = true;
-    _alive.reset();
-    _interactions.Reset();
+    if (!Stop()) return;
     if (const auto& items = _itemsViewModel.Value()) items->Dispose();
     if (const auto& strip = _itemsCompactViewModel.Value()) strip->Dispose();
 }

@@ -4,18 +4,15 @@
 #include <string>
 
 #include "framework/reactive/ReactiveProperty.h"
+#include "hud/crafters/CrafterProximityWatch.h"
 #include "hud/crafters/CrafterWindowContext.h"
 #include "hud/crafters/ICrafterGoWindowViewModel.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-#include "player/character/InteractionWatch.h"
 
 namespace Tundralis {
 class MultiCrafter;
-namespace Gameplay {
-class IInteractable;
 }
-}  // namespace Tundralis
 
 namespace Tundralis::UI {
 
@@ -26,7 +23,7 @@ class CrafterGoWindowItemsViewModel;
 // electronics header; full size (fresh rows) while the player is at the
 // crafter, the strip of its items in work once the player leaves with
 // something crafting there, and closed when the player leaves with nothing.
-class CrafterGoWindowViewModel final : public ICrafterGoWindowViewModel {
+class CrafterGoWindowViewModel final : public ICrafterGoWindowViewModel, private CrafterProximityWatch {
 public:
     static constexpr const char* TitleSuffix = " TABLE";
 
@@ -44,25 +41,19 @@ public:
     void Dispose() override;
 
 private:
-    bool IsThisCrafter(Gameplay::IInteractable& interactable) const;
+    void OnPlayerAtCrafter() override { EnableFullSizeView(); }
+    void OnPlayerAwayFromCrafter() override { DisableFullSizeView(); }
+    void CloseWindow() override;
     void EnableFullSizeView();
     void DisableFullSizeView();
     void DisposeItems();
-    void OnInteractionStarted(Gameplay::IInteractable& interactable);
-    void OnInteractionEnded(Gameplay::IInteractable& interactable);
 
-    CrafterWindowContext _c;
-    Engine::Ref<MultiCrafter> _crafter;
     std::string _headerBackground;
     std::string _title;
-    bool _isPlayerNearby = true;
-    bool _disposed = false;
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     Brask::Reactive::ReactiveProperty<bool> _isFullSizeViewVisible;
     Brask::Reactive::ReactiveProperty<bool> _isCompactViewVisible;
     Brask::Reactive::ReactiveProperty<std::shared_ptr<ICrafterGoWindowItemsViewModel>> _itemsViewModel;
     Brask::Reactive::ReactiveProperty<std::shared_ptr<ICrafterGoWindowItemsCompactViewModel>> _itemsCompactViewModel;
-    Gameplay::InteractionWatch _interactions;
 };
 
 }  // namespace Tundralis::UI
