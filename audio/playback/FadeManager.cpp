@@ -61,7 +61,18 @@ void FadeManager::HandleFadeOut(const SoundEffect* effect, Voice* voice, float d
     StartFade(*voice, GetFadeOutDuration(effect, durationOverride), FadeAction::StopAndRelease);
 }
 
-void FadeManager::CopySelection(const std::vector<Voice*>& voices) { _selection.assign(voices.begin(), voices.end()); }
+template <typename Fade>
+void FadeManager::ForEachAudible(const std::vector<Voice*>& voices, Fade fade) {
+    _selection.assign(voices.begin(), voices.end());
+    for (std::size_t i = _selection.size(); i-- > 0;) {
+        Voice* voice = _selection[i];
+        if (!voice->IsActive) continue;
+        const Engine::AudioSource* source = voice->GetSource();
+        // Paused sources are neither virtual nor playing: a stop leaves them be.
+        if (voice->IsVirtual || (source != nullptr && source->IsPlaying())) fade(voice);
+    }
+    _selection.clear();
+}
 
 void FadeManager::FadeOutAndStop(const SoundEffect* effect, const std::vector<Voice*>& voices) {
     FadeOutAndStop(effect, voices, 0.0f);
@@ -69,42 +80,19 @@ void FadeManager::FadeOutAndStop(const SoundEffect* effect, const std::vector<Vo
 
 void FadeManager::FadeOutAndStop(const SoundEffect* effect, const std::vector<Voice*>& voices,
                                  float durationOverride) {
-    CopySelection(voices);
-    for (std::size_t i = _selection.size(); i-- > 0;) {
-        Voice* voice = _selection[i];
-        if (!voice->IsActive) continue;
-        const Engine::AudioSource* source = voice->GetSource();
-        // Paused sources are neither virtual nor playing: a stop leaves them be.
-        if (voice->IsVirtual || (source != nullptr && source->IsPlaying()))
-            HandleFadeOut(effect, voice, durationOverride);
-    }
-    _selection.clear();
+    ForEachAudible(voices, [&](Voice* voice) { HandleFadeOut(effect, voice, durationOverride); });
 }
 
 void FadeManager::FadeOutVoicesMatchingEffect(const SoundEffect* effect, const std::vector<Voice*>& voices,
                                               float durationOverride) {
     if (effect == nullptr) return;
-    CopySelection(voices);
-    for (std::size_t i = _selection.size(); i-- > 0;) {
-        Voice* voice = _selection[i];
-        if (!voice->IsActive || voice->EffectIdentity != effect) continue;
-        const Engine::AudioSource* source = voice->GetSource();
-        if (voice->IsVirtual || (source != nullptr && source->IsPlaying()))
-            HandleFadeOut(effect, voice, durationOverride);
-    }
-    _selection.clear();
+    ForEachAudible(voices, [&](Voice* voice) {
+        if (voice->EffectIdentity == effect) HandleFadeOut(effect, voice, durationOverride);
+    });
 }
 
 void FadeManager::FadeOutVoicesForOwner(const std::vector<Voice*>& voices, float durationOverride) {
-    CopySelection(voices);
-    for (std::size_t i = _selection.size(); i-- > 0;) {
-        Voice* voice = _selection[i];
-        if (!voice->IsActive) continue;
-        const Engine::AudioSource* source = voice->GetSource();
-        if (voice->IsVirtual || (source != nullptr && source->IsPlaying()))
-            HandleFadeOut(voice->GetEffect(), voice, durationOverride);
-    }
-    _selection.clear();
+    ForEachAudible(voices, [&](Voice* voice) { HandleFadeOut(voice->GetEffect(), voice, durationOverride); });
 }
 
 void FadeManager::FadeOutToVirtual(Voice* voice, float duration) {

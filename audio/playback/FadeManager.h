@@ -41,7 +41,9 @@ private:
     void StartFade(Voice& voice, float duration, FadeAction action);
     void Complete(std::size_t index);
     void Execute(Voice& voice, FadeAction action);
-    void CopySelection(const std::vector<Voice*>& voices);
+    // Each audible voice of the list (virtual, or playing: a paused one is left), last first, over a copy.
+    template <typename Fade>
+    void ForEachAudible(const std::vector<Voice*>& voices, Fade fade);
 
     VoicePool& _voicePool;
     std::vector<Voice*> _fading;

@@ -1,29 +1,16 @@
 #pragma once
 
-#include <string_view>
-
-#include "platform/assets/AssetHandle.h"
-#include "platform/assets/AssetReference.h"
-#include "platform/async/Task.h"
-
-namespace Engine {
-class AssetCatalogue;
-class FieldReader;
-}  // namespace Engine
+#include "expeditions/hub/ExpeditionSegmentDataReference.h"
 
 namespace Tundralis::Gameplay {
 
+class ExpeditionSegmentContentData;
+
 // A loadable reference to one segment's ExpeditionSegmentContentData asset.
-class ExpeditionSegmentContentDataReference : public Engine::AssetReference {
+class ExpeditionSegmentContentDataReference final
+    : public ExpeditionSegmentDataReference<ExpeditionSegmentContentDataReference, ExpeditionSegmentContentData> {
 public:
-    using Engine::AssetReference::AssetReference;
-
-    // A string field (GUID or address); missing gives an empty reference.
-    static ExpeditionSegmentContentDataReference Read(const Engine::FieldReader& fields, std::string_view field);
-
-    // Loads the asset it names; an asset of another class fails the load
-    // (Engine::AssetLoadError) rather than coming back as the wrong thing.
-    Engine::Task<Engine::AssetHandle> LoadAssetAsync(Engine::AssetCatalogue& catalogue) const;
+    using ExpeditionSegmentDataReference::ExpeditionSegmentDataReference;
 };
 
 }  // namespace Tundralis::Gameplay

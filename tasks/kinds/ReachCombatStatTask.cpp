@@ -28,11 +28,16 @@ ReachCombatStatTask::ReachCombatStatTask(int index, IModelsHolder* models, const
 
 std::type_index ReachCombatStatTask::ViewModelType() const { return typeid(UI::Tasks::ReachCombatStatTaskViewModel); }
 
-bool ReachCombatStatTask::IsCompleted() {
+std::optional<int> ReachCombatStatTask::StatValue() const {
     const auto* equipment =
         _inventoryModel != nullptr ? dynamic_cast<const EquipmentManager*>(_inventoryModel->EquipmentManager()) : nullptr;
-    return equipment != nullptr &&
-           equipment->GetCombatStatValue(_taskSettings->CombatStat()) >= _taskSettings->RequiredValue();
+    if (equipment == nullptr) return std::nullopt;
+    return equipment->GetCombatStatValue(_taskSettings->CombatStat());
+}
+
+bool ReachCombatStatTask::IsCompleted() {
+    const std::optional<int> value = StatValue();
+    return value.has_value() && *value >= _taskSettings->RequiredValue();
 }
 
 void ReachCombatStatTask::ChooseWorkshop() {

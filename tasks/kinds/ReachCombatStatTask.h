@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "crafting/EquipmentCraftType.h"
 #include "tasks/kinds/ReachCombatStatTaskSettings.h"
 #include "tasks/kinds/SuggestedUpgradeTask.h"
@@ -22,6 +24,8 @@ public:
                         std::unique_ptr<IGameStateTaskDataRelatedProvider> provider);
 
     std::type_index ViewModelType() const override;
+    // The stat now; none without the equipment.
+    std::optional<int> StatValue() const;
     bool IsCompleted() override;
     std::string GetLogString() const override;
 

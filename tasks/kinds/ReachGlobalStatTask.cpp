@@ -21,10 +21,16 @@ ReachGlobalStatTask::ReachGlobalStatTask(int index, IModelsHolder* models, const
 
 std::type_index ReachGlobalStatTask::ViewModelType() const { return typeid(UI::Tasks::ReachGlobalStatTaskViewModel); }
 
-bool ReachGlobalStatTask::IsCompleted() {
+std::optional<int> ReachGlobalStatTask::StatValue() const {
     const auto* stats =
         _inventoryModel != nullptr ? dynamic_cast<const GlobalStatsManager*>(_inventoryModel->GlobalStatsManager()) : nullptr;
-    return stats != nullptr && stats->GetGlobalStatValue(_taskSettings->GlobalStat()) >= _taskSettings->RequiredValue();
+    if (stats == nullptr) return std::nullopt;
+    return stats->GetGlobalStatValue(_taskSettings->GlobalStat());
+}
+
+bool ReachGlobalStatTask::IsCompleted() {
+    const std::optional<int> value = StatValue();
+    return value.has_value() && *value >= _taskSettings->RequiredValue();
 }
 
 void ReachGlobalStatTask::ChooseWorkshop() { _suggestedWorkshop = FindSuggestedUpgradeWorkshop(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "tasks/kinds/ReachGlobalStatTaskSettings.h"
 #include "tasks/kinds/SuggestedUpgradeTask.h"
 
@@ -17,6 +19,8 @@ public:
                         std::unique_ptr<IGameStateTaskDataRelatedProvider> provider);
 
     std::type_index ViewModelType() const override;
+    // The stat now; none without the global stats.
+    std::optional<int> StatValue() const;
     bool IsCompleted() override;
     std::string GetLogString() const override;
 

@@ -11,9 +11,6 @@ class ReachCombatStatTaskViewModel final
     : public ReachStatTaskViewModel<Gameplay::Tasks::ReachCombatStatTask, Gameplay::Tasks::ReachCombatStatTaskSettings> {
 public:
     ReachCombatStatTaskViewModel(Gameplay::Tasks::ReachCombatStatTask& task, IModelsHolder& models);
-
-private:
-    static int StatValue(const InventoryModel* inventory, const Gameplay::Tasks::ReachCombatStatTaskSettings& settings);
 };
 
 }  // namespace Tundralis::UI::Tasks

@@ -11,9 +11,6 @@ class ReachGlobalStatTaskViewModel final
     : public ReachStatTaskViewModel<Gameplay::Tasks::ReachGlobalStatTask, Gameplay::Tasks::ReachGlobalStatTaskSettings> {
 public:
     ReachGlobalStatTaskViewModel(Gameplay::Tasks::ReachGlobalStatTask& task, IModelsHolder& models);
-
-private:
-    static int StatValue(const InventoryModel* inventory, const Gameplay::Tasks::ReachGlobalStatTaskSettings& settings);
 };
 
 }  // namespace Tundralis::UI::Tasks

@@ -36,12 +36,19 @@ bool SearchForTarget::TargetDistance(Engine::BtContext& context, float& squared)
     return true;
 }
 
+std::optional<SearchForTarget::SearchRead> SearchForTarget::ReadSearch(Engine::BtContext& context) {
+    SearchRead read;
+    if (!TargetDistance(context, read.squared)) return std::nullopt;
+    read.self = Get(context, _self, "_self");
+    read.settings = Peek(context, _settings);
+    if (read.self == nullptr || read.settings == nullptr) return std::nullopt;
+    return read;
+}
+
 bool SearchForTarget_Agroed::TestForSepcifiedRange(Engine::BtContext& context) {
-    float squared = 0.0f;
-    if (!TargetDistance(context, squared)) return false;
-    Enemy* self = Get(context, _self, "_self");
-    const auto* settings = Peek(context, _settings);
-    if (self == nullptr || settings == nullptr) return false;
+    const std::optional<SearchRead> read = ReadSearch(context);
+    if (!read) return false;
+    const auto [squared, self, settings] = *read;
     const auto& aggro = settings->Aggro();
     const float range = aggro.GetEffectiveAggroRange(self->IsAggroRangeIncreased);
     if (squared > range * range) return false;
@@ -62,11 +69,9 @@ Engine::BtStatus SearchForTarget_Focused::OnTick(Engine::BtContext& context) {
 }
 
 bool SearchForTarget_Focused::TestForSepcifiedRange(Engine::BtContext& context) {
-    float squared = 0.0f;
-    if (!TargetDistance(context, squared)) return false;
-    Enemy* self = Get(context, _self, "_self");
-    const auto* settings = Peek(context, _settings);
-    if (self == nullptr || settings == nullptr) return false;
+    const std::optional<SearchRead> read = ReadSearch(context);
+    if (!read) return false;
+    const auto [squared, self, settings] = *read;
     const auto& aggro = settings->Aggro();
     const float range = aggro.GetEffectiveAggroRange(self->IsAggroRangeIncreased);
     if (squared <= aggro.EnemyFocusRange * aggro.EnemyFocusRange && squared > range * range) {
@@ -77,12 +82,9 @@ bool SearchForTarget_Focused::TestForSepcifiedRange(Engine::BtContext& context) 
 }
 
 bool SearchForTarget_Reachable::TestForSepcifiedRange(Engine::BtContext& context) {
-    float squared = 0.0f;
-    if (!TargetDistance(context, squared)) return false;
-    Enemy* self = Get(context, _self, "_self");
-    const auto* settings = Peek(context, _settings);
-    if (self == nullptr || settings == nullptr) return false;
-    return settings->Aggro().RequiresReachable ? self->IsTargetReachable() : true;
+    const std::optional<SearchRead> read = ReadSearch(context);
+    if (!read) return false;
+    return read->settings->Aggro().RequiresReachable ? read->self->IsTargetReachable() : true;
 }
 
 }  // namespace Tundralis

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "combat/enemies/tasks/EnemyTaskVariables.h"
 #include "platform/bt/BtTask.h"
 
@@ -19,6 +21,14 @@ protected:
     virtual bool TestForSepcifiedRange(Engine::BtContext& context) = 0;
     // The expected target alive; its squared distance to the owner.
     bool TargetDistance(Engine::BtContext& context, float& squared);
+    // What every kind's test reads: the living target's squared distance, the enemy and its settings.
+    struct SearchRead {
+        float squared = 0.0f;
+        Gameplay::Enemies::Enemy* self = nullptr;
+        const Gameplay::Enemies::EnemySettings* settings = nullptr;
+    };
+    // None when one is missing; the enemy is asked only for a living target.
+    std::optional<SearchRead> ReadSearch(Engine::BtContext& context);
 
     SharedEnemySettings _settings;
     SharedCharacter _expectedTarget;
