@@ -31,6 +31,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/animation/RegisterPlatformAnimationTypes.h"
 #include "platform/render/RegisterPlatformRenderTypes.h"
+#include "platform/ui/RegisterPlatformUiInputTypes.h"
 #include "platform/ui/RegisterPlatformUiTypes.h"
 #include "player/RegisterPlayerTypes.h"
 #include "platform/ui/Screen.h"
@@ -70,6 +71,24 @@ inline std::string ReadSourceFile(const std::string& relative) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Registers what the shipped HUD window is made of and copies its template and
+// those of the views it makes into the host's content.
+inline void WriteHudWindowTemplates(Tests::TestHost& host) {
+    auto& types = Engine::TypeRegistry::Global();
+    Engine::RegisterPlatformUiTypes(types);
+    Engine::RegisterPlatformUiInputTypes(types);
+    Brask::UICore::RegisterUiFrameworkTypes(types);
+    Tundralis::UI::RegisterHudTypes(types);
+    Tundralis::RegisterCraftingTypes(types);
+    // The HUD window carries the passes' buttons.
+    Tundralis::RegisterPassesViewTypes(types);
+    for (const char* name : {"GameplayWindow", "ResourcesPanel", "ResourcesPanelItemView", "OffScreenTargetIndicatorView",
+                             "CraftingItemsView", "CraftingItemView", "ToolView", "IdleLootButton",
+                             "TaskItemRequirementView", "TaskItemRequirementSubView"})
+        host.WriteContent(std::string("templates/") + name + ".json",
+                          ReadSourceFile(std::string("content/templates/") + name + ".json"));
 }
 
 class HudWorld {

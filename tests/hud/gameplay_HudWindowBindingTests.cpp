@@ -96,19 +96,7 @@ TEST_F(HudWindowBindingTest, TheHudMakesItsResourceBarAndTheStripOnlyWithANotifi
 
 // The shipped HUD window, made from its template.
 Tundralis::UI::GameplayWindow* MakeHudWindow(Tests::TestHost& host) {
-    auto& types = Engine::TypeRegistry::Global();
-    Engine::RegisterPlatformUiTypes(types);
-    Engine::RegisterPlatformUiInputTypes(types);
-    Brask::UICore::RegisterUiFrameworkTypes(types);
-    Tundralis::UI::RegisterHudTypes(types);
-    Tundralis::RegisterCraftingTypes(types);
-    // The HUD window carries the passes' buttons.
-    Tundralis::RegisterPassesViewTypes(types);
-    for (const char* name : {"GameplayWindow", "ResourcesPanel", "ResourcesPanelItemView", "OffScreenTargetIndicatorView",
-                             "CraftingItemsView", "CraftingItemView", "ToolView", "IdleLootButton",
-                             "TaskItemRequirementView", "TaskItemRequirementSubView"})
-        host.WriteContent(std::string("templates/") + name + ".json",
-                          ReadSourceFile(std::string("content/templates/") + name + ".json"));
+    WriteHudWindowTemplates(host);
     Engine::Runtime& runtime = host.GetRuntime();
     runtime.SetActiveScene(&runtime.CreateScene("Hud"));
     return runtime.Instantiate(runtime.LoadTemplate("GameplayWindow"))->GetComponent<Tundralis::UI::GameplayWindow>();

@@ -19,6 +19,7 @@
 #include "platform/ui/RegisterPlatformUiInputTypes.h"
 #include "platform/ui/RegisterPlatformUiTypes.h"
 #include "platform/ui/Text.h"
+#include "tests/hud/HudWorld.h"
 #include "tests/hud/gameplay_HudFixture.h"
 #include "tests/support/ShippedContent.h"
 #include "ui_framework/RegisterUiFrameworkTypes.h"
@@ -116,18 +117,7 @@ protected:
 
     // The shipped HUD window as the window stack makes it, bound to a new HUD view model.
     Tundralis::UI::GameplayWindow& ShowWindow() {
-        auto& types = Engine::TypeRegistry::Global();
-        Engine::RegisterPlatformUiTypes(types);
-        Engine::RegisterPlatformUiInputTypes(types);
-        Brask::UICore::RegisterUiFrameworkTypes(types);
-        Tundralis::UI::RegisterHudTypes(types);
-        Tundralis::RegisterCraftingTypes(types);
-        Tundralis::RegisterPassesViewTypes(types);
-        for (const char* name : {"GameplayWindow", "ResourcesPanel", "ResourcesPanelItemView", "OffScreenTargetIndicatorView",
-                                 "CraftingItemsView", "CraftingItemView", "ToolView", "IdleLootButton",
-                                 "TaskItemRequirementView", "TaskItemRequirementSubView"})
-            host.WriteContent(std::string("templates/") + name + ".json",
-                              Tests::ShippedText(std::string("templates/") + name + ".json"));
+        HudTests::WriteHudWindowTemplates(host);
         Engine::Runtime& runtime = host.GetRuntime();
         window = runtime.Instantiate(runtime.LoadTemplate("GameplayWindow"))->GetComponent<Tundralis::UI::GameplayWindow>();
         window->Notify(Brask::UICore::UIEntityNotification::Created, nullptr);

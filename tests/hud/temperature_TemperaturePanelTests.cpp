@@ -289,19 +289,7 @@ TEST_F(TemperaturePanelTest, TheFrostFollowsTheColdVisualFadeAfterEveryFrame) {
 
 TEST_F(TemperaturePanelTest, TheShippedHudWindowShowsTheThermometerAndHandsTheFrostTheSameModel) {
     Make();
-    auto& types = Engine::TypeRegistry::Global();
-    Engine::RegisterPlatformUiTypes(types);
-    Engine::RegisterPlatformUiInputTypes(types);
-    Brask::UICore::RegisterUiFrameworkTypes(types);
-    Tundralis::UI::RegisterHudTypes(types);
-    Tundralis::RegisterCraftingTypes(types);
-    // The HUD window carries the passes' buttons.
-    Tundralis::RegisterPassesViewTypes(types);
-    for (const char* name : {"GameplayWindow", "ResourcesPanel", "ResourcesPanelItemView", "OffScreenTargetIndicatorView",
-                             "CraftingItemsView", "CraftingItemView", "ToolView", "IdleLootButton",
-                             "TaskItemRequirementView", "TaskItemRequirementSubView"})
-        host.WriteContent(std::string("templates/") + name + ".json",
-                          HudTests::ReadSourceFile(std::string("content/templates/") + name + ".json"));
+    HudTests::WriteHudWindowTemplates(host);
     Engine::Runtime& runtime = host.GetRuntime();
     runtime.SetActiveScene(&runtime.CreateScene("Hud"));
     auto* window =
