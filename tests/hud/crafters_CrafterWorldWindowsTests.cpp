@@ -63,6 +63,8 @@
 #include "tests/support/ShippedContent.h"
 #include "tests/ui_framework/facade_Fixture.h"
 #include "tests/hud/crafters_CrafterWindowsFixture.h"
+#include "tests/support/ScriptedRewardedVideos.h"
+#include "tests/support/WoodForAdverts.h"
 #include "upgrades/ICompleteViewModel.h"
 
 namespace HudTests {
@@ -110,24 +112,9 @@ std::vector<std::pair<std::string, std::string>> Templates() {
             {"CrafterWindow", CrafterShipped("templates/CrafterWindow.json")}};
 }
 
-struct Adverts : ModelBase, IRewardedVideos {
-    bool IsRewardedVideoAvailable(std::string_view) const override { return ready; }
-    void ShowRewardedVideo(std::string_view placement, std::function<void(bool)> watched) override {
-        shown.emplace_back(placement);
-        pending = std::move(watched);
-    }
-    Engine::Event<const std::string&, bool>& RewardedAdHasBecameAvailable() override { return availability; }
-    bool ready = true;
-    std::vector<std::string> shown;
-    std::function<void(bool)> pending;
-    Engine::Event<const std::string&, bool> availability;
-};
+using Adverts = Tests::ScriptedRewardedVideos;
 
-// Wood for 50 per advert; Metal neither for adverts nor for gems.
-struct ItemsForAd : ModelBase, IItemsForAd {
-    int GetAmount(ItemId item) const override { return item == ItemId::Wood ? 50 : 0; }
-    bool CheckIfGivenForGemsOrAds(ItemId item) const override { return GetAmount(item) > 0; }
-};
+using ItemsForAd = Tests::WoodForAdverts;
 
 // The mechanic (a converter over three workshops) and a trader (one workshop), on a real window stack.
 class CrafterWindowsTest : public CrafterWindowsFixtureShared::CrafterWindowsFixture {

@@ -63,6 +63,8 @@
 #include "tests/support/ModelsByType.h"
 #include "tests/support/ShippedContent.h"
 #include "tests/ui_framework/facade_Fixture.h"
+#include "tests/support/ScriptedRewardedVideos.h"
+#include "tests/support/WoodForAdverts.h"
 #include "upgrades/ICompleteViewModel.h"
 #include "ui_framework/widgets/UIButton.h"
 
@@ -146,25 +148,9 @@ struct ItemSource : IItemSource {
     std::vector<ItemId> asked;
 };
 
-// A rewarded advert that is ready and answers as the test says.
-struct Adverts : ModelBase, IRewardedVideos {
-    bool IsRewardedVideoAvailable(std::string_view) const override { return ready; }
-    void ShowRewardedVideo(std::string_view placement, std::function<void(bool)> watched) override {
-        shown.emplace_back(placement);
-        pending = std::move(watched);
-    }
-    Engine::Event<const std::string&, bool>& RewardedAdHasBecameAvailable() override { return availability; }
-    bool ready = true;
-    std::vector<std::string> shown;
-    std::function<void(bool)> pending;
-    Engine::Event<const std::string&, bool> availability;
-};
+using Adverts = Tests::ScriptedRewardedVideos;
 
-// Wood for 50 per advert; Metal neither for adverts nor for gems.
-struct ItemsForAd : ModelBase, IItemsForAd {
-    int GetAmount(ItemId item) const override { return item == ItemId::Wood ? 50 : 0; }
-    bool CheckIfGivenForGemsOrAds(ItemId item) const override { return GetAmount(item) > 0; }
-};
+using ItemsForAd = Tests::WoodForAdverts;
 
 // The gameplay clock, set by the test.
 struct GameplayClock : ModelBase, IGameplayClock {

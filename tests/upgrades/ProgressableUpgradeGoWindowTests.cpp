@@ -42,6 +42,8 @@
 #include "tests/support/ModelsByType.h"
 #include "tests/support/ShippedContent.h"
 #include "tests/ui_framework/facade_Fixture.h"
+#include "tests/support/ScriptedRewardedVideos.h"
+#include "tests/support/WoodForAdverts.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "upgrades/ProgressableSettings.h"
 #include "upgrades/ProgressableWorkshop.h"
@@ -72,24 +74,9 @@ const char* const Catalogue = R"({
         {"_id": "Metal", "_namePlural": "Metal", "_icon": "Sprites/Items/Metal"}]
 })";
 
-// Wood for 50 per advert (so also sold); Metal not at all.
-struct ItemsForAd : ModelBase, IItemsForAd {
-    int GetAmount(ItemId item) const override { return item == ItemId::Wood ? 50 : 0; }
-    bool CheckIfGivenForGemsOrAds(ItemId item) const override { return GetAmount(item) > 0; }
-};
+using ItemsForAd = Tests::WoodForAdverts;
 
-struct Adverts : ModelBase, IRewardedVideos {
-    bool IsRewardedVideoAvailable(std::string_view) const override { return ready; }
-    void ShowRewardedVideo(std::string_view placement, std::function<void(bool)> watched) override {
-        shown.emplace_back(placement);
-        pending = std::move(watched);
-    }
-    Engine::Event<const std::string&, bool>& RewardedAdHasBecameAvailable() override { return availability; }
-    bool ready = true;
-    std::vector<std::string> shown;
-    std::function<void(bool)> pending;
-    Engine::Event<const std::string&, bool> availability;
-};
+using Adverts = Tests::ScriptedRewardedVideos;
 
 struct GameplayClock : ModelBase, IGameplayClock {
     float Time() const override { return now; }
