@@ -40,6 +40,7 @@
 #include "ui_framework/world/UIOwner.h"
 #include "upgrades/RegisterUpgradesTypes.h"
 #include "upgrades/windows/UpgradeObjectGoWindow.h"
+#include "tests/support/ScriptedRewardedVideos.h"
 
 namespace UpgradesTests::ObjectWindowFixtureShared {
 
@@ -65,17 +66,9 @@ struct ObjectWindowItemsForAd : Tundralis::ModelBase, Tundralis::IItemsForAd {
     int toolbox = 0;
 };
 
-struct ObjectWindowAdverts : Tundralis::ModelBase, Tundralis::IRewardedVideos {
-    bool IsRewardedVideoAvailable(std::string_view) const override { return ready; }
-    void ShowRewardedVideo(std::string_view placement, std::function<void(bool)> watched) override {
-        shown.emplace_back(placement);
-        pending = std::move(watched);
-    }
-    Engine::Event<const std::string&, bool>& RewardedAdHasBecameAvailable() override { return availability; }
-    bool ready = false;
-    std::vector<std::string> shown;
-    std::function<void(bool)> pending;
-    Engine::Event<const std::string&, bool> availability;
+// Not ready until the test says so.
+struct ObjectWindowAdverts : Tests::ScriptedRewardedVideos {
+    ObjectWindowAdverts() { ready = false; }
 };
 
 struct ObjectWindowItemSource : Tundralis::IItemSource {
