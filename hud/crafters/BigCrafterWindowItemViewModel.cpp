@@ -25,9 +25,7 @@ BigCrafterWindowItemViewModel::BigCrafterWindowItemViewModel(const CrafterWindow
     }
     _resultingItemViewModel = std::make_shared<CraftResultingItemViewModel>(
         CraftItemLook::Of(_c.items, _c.backgrounds, _craftSettings->ItemId()), 1, _craftSettings->ItemAmountToCraft(), false);
-    for (const ItemCraftRequirement& requirement : _craftSettings->Requirements().AllItems())
-        _requiredItemsViewModels.push_back(std::make_shared<BigCrafterRequiredItemViewModel>(
-            requirement, CraftItemLook::Of(_c.items, _c.backgrounds, requirement.Id), *_c.inventory, _c.itemSource));
+    _requiredItemsViewModels = BigCrafterRequiredItemViewModel::CellsOf(_craftSettings->Requirements().AllItems(), _c);
     UpdateStartButton();
     _slotsUpdated = Engine::Subscription(_c.crafts->SlotsUpdated(), _alive.Guard([this] { UpdateStartButton(); }));
     _craftedItemsClaimed = Engine::Subscription(_c.crafts->CraftedItemsClaimed(),

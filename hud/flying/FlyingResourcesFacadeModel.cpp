@@ -48,6 +48,23 @@ glm::vec2 FlyingResourcesFacadeModel::ToHolderPoint(glm::vec3 origin, Engine::Re
     return local;
 }
 
+FlyingResourcesModel::FlightArgs FlyingResourcesFacadeModel::ScheduledFlight(ItemId id, int count, glm::vec3 origin,
+                                                                             Engine::RectTransform& holder,
+                                                                             IResourcesFlightDestination& destination,
+                                                                             int maxIcons, bool useLocalStartPosition) {
+    const glm::vec2 local = ToHolderPoint(origin, holder);
+    _model.ScheduleFlight(id, count);
+    FlyingResourcesModel::FlightArgs args;
+    args.itemId = id;
+    args.amount = count;
+    args.start = glm::vec3(local, 0.0f);
+    args.root = &holder;
+    args.destination = &destination;
+    args.maxFlyingItemsCount = maxIcons;
+    args.useLocalStartPosition = useLocalStartPosition;
+    return args;
+}
+
 void FlyingResourcesFacadeModel::StartFlightToItemsPanel(ItemId id, int count, glm::vec3 origin, int maxIcons) {
     IResourcesFlightDestination* destination = HudDestination(id);
     if (destination == nullptr) return;
@@ -68,16 +85,8 @@ void FlyingResourcesFacadeModel::StartFlightForItemsPanel(ItemId id, int count, 
                                                           IResourcesFlightDestination& destination, int maxIcons,
                                                           bool useLocalStartPosition, bool skipFrame) {
     if (holder == nullptr) return;
-    const glm::vec2 local = ToHolderPoint(origin, *holder);
-    _model.ScheduleFlight(id, count);
-    FlyingResourcesModel::FlightArgs args;
-    args.itemId = id;
-    args.amount = count;
-    args.start = glm::vec3(local, 0.0f);
-    args.root = holder;
-    args.destination = &destination;
-    args.maxFlyingItemsCount = maxIcons;
-    args.useLocalStartPosition = useLocalStartPosition;
+    const FlyingResourcesModel::FlightArgs args =
+        ScheduledFlight(id, count, origin, *holder, destination, maxIcons, useLocalStartPosition);
     if (skipFrame) _model.StartFlightInNextFrame(args);
     else _model.StartFlight(args);
 }
@@ -86,17 +95,8 @@ FlyingResourcesModel::ViewModels FlyingResourcesFacadeModel::StartFlightToCustom
     ItemId id, int count, glm::vec3 origin, IResourcesFlightDestination& destination, Engine::RectTransform* holder) {
     holder = DefaultHolder(holder);
     if (holder == nullptr) return {};
-    const glm::vec2 local = ToHolderPoint(origin, *holder);
-    _model.ScheduleFlight(id, count);
-    FlyingResourcesModel::FlightArgs args;
-    args.itemId = id;
-    args.amount = count;
-    args.start = glm::vec3(local, 0.0f);
-    args.root = holder;
-    args.destination = &destination;
-    args.maxFlyingItemsCount = count <= MaxOneIconPerItem ? count : MaxCustomIcons;
-    args.useLocalStartPosition = true;
-    return _model.StartFlight(args);
+    const int icons = count <= MaxOneIconPerItem ? count : MaxCustomIcons;
+    return _model.StartFlight(ScheduledFlight(id, count, origin, *holder, destination, icons, true));
 }
 
 void FlyingResourcesFacadeModel::StartFlightToDynamicInventory(ItemId id, int count, glm::vec3 origin,

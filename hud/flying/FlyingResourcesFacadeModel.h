@@ -62,6 +62,10 @@ private:
     Engine::RectTransform* DefaultHolder(Engine::RectTransform* holder) const;
     // The origin in the holder's local units; its x/y as they are when it cannot be projected.
     glm::vec2 ToHolderPoint(glm::vec3 origin, Engine::RectTransform& holder) const;
+    // The flight of `count` from `origin` (a world point) within the holder, counted as pending.
+    FlyingResourcesModel::FlightArgs ScheduledFlight(ItemId id, int count, glm::vec3 origin, Engine::RectTransform& holder,
+                                                     IResourcesFlightDestination& destination, int maxIcons,
+                                                     bool useLocalStartPosition);
 
     Brask::UICore::UIModel* _uiModel;
     FlyingResourcesModel& _model;

@@ -55,10 +55,7 @@ BaseLevelUpgradeItemViewModel::BaseLevelUpgradeItemViewModel(const BaseLevelUpgr
     }
     _resultingItemViewModel =
         std::make_shared<BaseLevelUpgradeCraftItemViewModel>(_c.items, _c.backgrounds, _c.statsSettings, _product, level, gain);
-    if (_c.inventory != nullptr)
-        for (const ItemCraftRequirement& entry : _recipe->Requirements().AllItems())
-            _requiredItemsViewModels.push_back(std::make_shared<BigCrafterRequiredItemViewModel>(
-                entry, CraftItemLook::Of(_c.items, _c.backgrounds, entry.Id), *_c.inventory, _c.itemSource));
+    _requiredItemsViewModels = BigCrafterRequiredItemViewModel::CellsOf(_recipe->Requirements().AllItems(), _c);
 
     // A locked row shows its offer and follows nothing.
     if (!_flags.isLocked && _c.crafts != nullptr) _craft.Follow(*_c.crafts, _c.time, _workshopId, *_recipe);

@@ -7,6 +7,18 @@
 
 namespace Tundralis::UI {
 
+std::vector<std::shared_ptr<ICraftItemViewModel>> BigCrafterRequiredItemViewModel::CellsOf(
+    const std::vector<ItemCraftRequirement>& requirements, const CraftWindowModels& models) {
+    std::vector<std::shared_ptr<ICraftItemViewModel>> cells;
+    if (models.inventory == nullptr) return cells;
+    cells.reserve(requirements.size());
+    for (const ItemCraftRequirement& requirement : requirements)
+        cells.push_back(std::make_shared<BigCrafterRequiredItemViewModel>(
+            requirement, CraftItemLook::Of(models.items, models.backgrounds, requirement.Id), *models.inventory,
+            models.itemSource));
+    return cells;
+}
+
 BigCrafterRequiredItemViewModel::BigCrafterRequiredItemViewModel(const ItemCraftRequirement& requirement, CraftItemLook look,
                                                                  InventoryModel& inventory, IItemSource* itemSource)
     : _requirement(requirement),

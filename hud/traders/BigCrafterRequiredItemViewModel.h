@@ -1,9 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "crafting/ItemCraftRequirement.h"
 #include "framework/reactive/ReactiveProperty.h"
+#include "hud/windows/CraftWindowModels.h"
 #include "hud/windows/ICraftItemViewModel.h"
 #include "items/views/AliveToken.h"
 #include "platform/core/Event.h"
@@ -24,6 +27,10 @@ public:
     BigCrafterRequiredItemViewModel(const ItemCraftRequirement& requirement, CraftItemLook look, InventoryModel& inventory,
                                     IItemSource* itemSource);
     ~BigCrafterRequiredItemViewModel() override { Dispose(); }
+
+    // A cell per requirement, in order, over the window's inventory; none without one.
+    static std::vector<std::shared_ptr<ICraftItemViewModel>> CellsOf(const std::vector<ItemCraftRequirement>& requirements,
+                                                                     const CraftWindowModels& models);
 
     const std::string& Name() const override { return _look.name; }
     const std::string& Icon() const override { return _look.icon; }

@@ -27,9 +27,7 @@ TraderWindowItemViewModel::TraderWindowItemViewModel(const CrafterWindowContext&
     }
     _resultingItemViewModel = std::make_shared<CraftResultingItemViewModel>(
         CraftItemLook::Of(_c.items, _c.backgrounds, _craftSettings->ItemId()), 1, _craftSettings->ItemAmountToCraft(), false);
-    for (const ItemCraftRequirement& requirement : _craftSettings->Requirements().AllItems())
-        _requiredItemsViewModels.push_back(std::make_shared<BigCrafterRequiredItemViewModel>(
-            requirement, CraftItemLook::Of(_c.items, _c.backgrounds, requirement.Id), *_c.inventory, _c.itemSource));
+    _requiredItemsViewModels = BigCrafterRequiredItemViewModel::CellsOf(_craftSettings->Requirements().AllItems(), _c);
     if (!_isLocked) _craft.Follow(*_c.crafts, _c.time, _workshopId, *_craftSettings);
 }
 
