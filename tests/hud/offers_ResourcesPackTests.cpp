@@ -32,6 +32,7 @@
 #include "upgrades/IUpgradableObjectData.h"
 #include "upgrades/IUpgradableObjectsModel.h"
 #include "upgrades/IUpgradableRequirementsDataProvider.h"
+#include "tests/support/RecordingInventory.h"
 
 namespace HudViewModelTests {
 namespace ResourcesPackTestsLocal {
@@ -49,20 +50,7 @@ constexpr const char* PackItemsFields = R"({
     "_uniqueResources": [{"_id": "UnrefinedFuel", "_category": "UniqueResource"}],
     "_currencies": [{"_id": "Coins", "_category": "Currency"}]})";
 
-class Inventory : public Tundralis::ModelBase, public Tundralis::IInventory {
-public:
-    void Add(ItemId id, int amount, const std::string& source) override {
-        held[id] += amount;
-        added.push_back(Tundralis::ItemIdText(id) + " " + std::to_string(amount) + " " + source);
-    }
-    void Remove(const ItemTypeAmountPair& pair, const std::string&) override { held[pair.Id()] -= pair.Amount(); }
-    int GetAmount(ItemId id) const override {
-        auto found = held.find(id);
-        return found == held.end() ? 0 : found->second;
-    }
-    std::map<ItemId, int> held;
-    std::vector<std::string> added;
-};
+using Inventory = Tests::RecordingInventory;
 
 class Flights : public Tundralis::ModelBase, public Tundralis::IItemsPanelFlights {
 public:

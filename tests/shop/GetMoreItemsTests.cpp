@@ -28,6 +28,7 @@
 #include "ui_framework/RegisterUiFrameworkTypes.h"
 #include "ui_framework/entity/UIEntityNotification.h"
 #include "ui_framework/widgets/UIButton.h"
+#include "tests/support/RecordingInventory.h"
 
 namespace GetMoreItemsTestsLocal {
 
@@ -36,20 +37,7 @@ using Tundralis::GetMoreItemsWindowViewModel;
 using Tundralis::ItemId;
 using Tundralis::ItemTypeAmountPair;
 
-class Inventory : public Tundralis::IInventory {
-public:
-    void Add(ItemId id, int amount, const std::string& source) override {
-        held[id] += amount;
-        added.push_back(Tundralis::ItemIdText(id) + " " + std::to_string(amount) + " " + source);
-    }
-    void Remove(const ItemTypeAmountPair& pair, const std::string&) override { held[pair.Id()] -= pair.Amount(); }
-    int GetAmount(ItemId id) const override {
-        auto found = held.find(id);
-        return found == held.end() ? 0 : found->second;
-    }
-    std::map<ItemId, int> held;
-    std::vector<std::string> added;
-};
+using Inventory = Tests::RecordingInventory;
 
 class ItemsForAd : public Tundralis::IItemsForAd {
 public:

@@ -17,6 +17,7 @@
 #include "shop/StoreModel.h"
 #include "shop/StoreProductsHelper.h"
 #include "tests/spine/saving_Fakes.h"
+#include "tests/support/RecordingInventory.h"
 
 namespace StoreModelTestsLocal {
 
@@ -27,20 +28,7 @@ using Tundralis::StoreProductName;
 using Tundralis::StoreProductType;
 using Engine::StoreStandIn;
 
-class WeaponsInventory : public Tundralis::IInventory {
-public:
-    void Add(Tundralis::ItemId id, int amount, const std::string& source) override {
-        held[id] += amount;
-        added.push_back(Tundralis::ItemIdText(id) + " " + std::to_string(amount) + " " + source);
-    }
-    void Remove(const Tundralis::ItemTypeAmountPair& pair, const std::string&) override { held[pair.Id()] -= pair.Amount(); }
-    int GetAmount(Tundralis::ItemId id) const override {
-        auto found = held.find(id);
-        return found == held.end() ? 0 : found->second;
-    }
-    std::map<Tundralis::ItemId, int> held;
-    std::vector<std::string> added;
-};
+using WeaponsInventory = Tests::RecordingInventory;
 
 class RecordingToasts : public Tundralis::UI::IToastPresenter {
 public:
