@@ -1,5 +1,6 @@
 #include "framework/save/ModelDataUpdates.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -66,6 +67,7 @@ ModelDataUpdates::ModelDataUpdates(ModelDataUpdates&& other) noexcept
     : _body(std::exchange(other._body, EmptyBody())),
       _cursor(std::exchange(other._cursor, 0)),
       _changed(std::move(other._changed)),
+      _changedCount(std::exchange(other._changedCount, 0)),
       _touched(std::exchange(other._touched, 0)),
       _allChanged(other._allChanged),
       _versionChanged(other._versionChanged),
@@ -81,6 +83,7 @@ ModelDataUpdates& ModelDataUpdates::operator=(ModelDataUpdates&& other) noexcept
     _body = std::exchange(other._body, EmptyBody());
     _cursor = std::exchange(other._cursor, 0);
     _changed = std::move(other._changed);
+    _changedCount = std::exchange(other._changedCount, 0);
     _touched = std::exchange(other._touched, 0);
     _allChanged = other._allChanged;
     _versionChanged = other._versionChanged;
@@ -102,6 +105,15 @@ void ModelDataUpdates::Unshare() {
     const std::vector<Slot>& from = _body->order;
     for (std::size_t slot = 0; slot < from.size(); ++slot) copy->order[slot].hint = from[slot].hint;
     _body = std::move(copy);
+}
+
+void ModelDataUpdates::ListChange(std::size_t at) {
+    if (_changedCount >= _body->dict.size()) {
+        MarkAllChanged();
+        return;
+    }
+    if (_changedCount == _changed.size()) _changed.resize(std::max<std::size_t>(16, 2 * _changed.size()));
+    _changed[_changedCount++] = at;
 }
 
 void ModelDataUpdates::Reserve(std::size_t count) {
@@ -165,7 +177,7 @@ bool ModelDataUpdates::Store(const std::string& key, const Same& same, const Ass
         // The cursor stays: the keys after a new one still follow the held order.
         const std::size_t added = Append(key, hash);
         assign(_body->order[added].entry->second);
-        if (!_allChanged) _changed.push_back(added);
+        if (!_allChanged) ListChange(added);
         return true;
     }
     if (same(_body->order[at].entry->second)) return false;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -135,17 +136,17 @@ public:
     // The places of the changed entries since the last TakeChanges (every
     // place when AllChanged).
     bool AllChanged() const { return _allChanged; }
-    const std::vector<std::size_t>& Changed() const { return _changed; }
+    std::span<const std::size_t> Changed() const { return {_changed.data(), _changedCount}; }
     bool VersionChanged() const { return _allChanged || _versionChanged; }
     void MarkAllChanged() {
         _allChanged = true;
-        _changed.clear();
+        _changedCount = 0;
     }
     // The saver has stored the changes.
     void TakeChanges() {
         _allChanged = false;
         _versionChanged = false;
-        _changed.clear();
+        _changedCount = 0;
     }
     std::size_t Count() const { return _body->dict.size(); }
     bool ContainsKey(const std::string& key) const { return _body->dict.contains(key); }
@@ -265,14 +266,20 @@ private:
         if (at + TextAhead < order.size())
             if (const std::string* text = order[at + TextAhead].entry->second.AsText()) __builtin_prefetch(text->data());
     }
-    // A held entry's value changed.
+    // A held entry's value changed. Inline while the list has room, which a
+    // steady gathering's list has (taking the changes keeps the room).
     void NoteChanged(std::size_t at) {
         _body->order[at].hint.ValueChanged();
-        // A list longer than the map means changes pile up untaken: all changed then.
         if (_allChanged) return;
-        if (_changed.size() >= _body->dict.size()) MarkAllChanged();
-        else _changed.push_back(at);
+        if (_changedCount < _changed.size() && _changedCount < _body->dict.size()) {
+            _changed[_changedCount++] = at;
+            return;
+        }
+        ListChange(at);
     }
+    // The list grown, or given up once longer than the map: changes that pile
+    // up untaken make all changed.
+    void ListChange(std::size_t at);
     // The key's slot, trying the gathering's cursor first, and the cursor
     // moved past it; NotHeld when absent.
     // `hash` gets the key's hash when the index was asked (else 0), so a
@@ -287,7 +294,9 @@ private:
 
     std::shared_ptr<Body> _body;
     std::size_t _cursor = 0;  // the slot the gathering's next key is expected in
+    // The changed places are its first _changedCount; the rest is room.
     std::vector<std::size_t> _changed;
+    std::size_t _changedCount = 0;
     std::size_t _touched = 0;
     bool _allChanged = true;
     bool _versionChanged = true;

@@ -122,8 +122,16 @@ char* PutCommonFloat(char* to, float value) {
     // unit first; the rest below them (under one of their units) only
     // decides when they fall just at or below it.
     const std::uint64_t divisor = kPowersOfTen[dropped];
-    std::uint64_t digits = whole / divisor;
-    const std::uint64_t twice = 2 * (whole % divisor);
+    // Most floats drop a digit or two: a constant divisor is a multiply, a
+    // divisor known only at run time a slow division.
+    std::uint64_t digits;
+    switch (dropped) {
+        case 0: digits = whole; break;
+        case 1: digits = whole / 10; break;
+        case 2: digits = whole / 100; break;
+        default: digits = whole / divisor; break;
+    }
+    const std::uint64_t twice = 2 * (whole - digits * divisor);
     const std::uint64_t half = std::uint64_t{1} << (s - 1);
     const bool odd = (digits & 1) != 0;
     const bool up = divisor == 1 ? rest > half || (rest == half && odd)
@@ -141,11 +149,9 @@ char* PutCommonFloat(char* to, float value) {
     const int scientific = n - 1 + exponent;
     const int scientificLength = n + (n > 1 ? 1 : 0) + 4;  // |scientific| < 100 here
     const int fixedLength = exponent >= 0 ? n + exponent : n + exponent > 0 ? n + 1 : 2 - exponent;
-    // Copies of whole words write up to Word bytes past the text's end:
-    // written here first when the caller's room may not hold them.
-    char text[64];
-    char* const start = to;
-    to = text;
+    // Copies of whole words write up to Word bytes past the text's end
+    // (the text itself is at most 15 bytes): the caller's room holds them.
+    static_assert(MaxFloatText >= 32);
     if ((bits >> 31) != 0) *to++ = '-';
     const auto count = static_cast<std::size_t>(n);
     constexpr std::size_t Word = 16;
@@ -181,9 +187,7 @@ char* PutCommonFloat(char* to, float value) {
         *to++ = static_cast<char>('0' + magnitude / 10);
         *to++ = static_cast<char>('0' + magnitude % 10);
     }
-    const auto length = static_cast<std::size_t>(to - text);
-    std::memcpy(start, text, length);
-    return start + length;
+    return to;
 }
 
 // Exponent form like the managed runtime writes it: 1E+20, 1E-05.

@@ -540,6 +540,7 @@ char* JsonText::PutPrintableEscaped(char* to, std::string_view text) {
     return to;
 }
 
+#if !defined(__SSE2__)
 namespace {
 // Writes a word of printable ASCII at `to`, each quote and backslash of it
 // after a backslash (the word's bytes from there on written again one place
@@ -599,6 +600,7 @@ char* JsonText::TryPutPrintableEscaped(char* to, std::string_view text) {
     }
     return to;
 }
+#endif
 
 bool JsonText::IsAsWritten(std::string_view text) { return AsWrittenCheck(text).Whole(); }
 

@@ -2,8 +2,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Engine {
 
@@ -53,7 +58,8 @@ public:
     // The same in one pass over the text, checking its bytes as they are
     // copied: null when a control or non-ASCII byte is in it (the bytes
     // written by then are left for the caller to overwrite). The room must
-    // hold twice the text's size + EscapeSlack bytes.
+    // hold twice the text's size + EscapeSlack bytes. Inline with SSE2: a
+    // save writes tens of thousands of values through it.
     static char* TryPutPrintableEscaped(char* to, std::string_view text);
 
     // True when the text is one JSON value exactly as the library's compact
@@ -61,6 +67,109 @@ public:
     // not write, numbers in its form, no repeated keys), so it can be copied
     // instead of read and written again. False when unsure.
     static bool IsAsWritten(std::string_view text);
+
+private:
+#if defined(__SSE2__)
+    static std::uint64_t LoadWord(const char* bytes) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes, sizeof word);
+        return word;
+    }
+    // Bit i set when byte i is a control or not ASCII (both below a space as
+    // signed bytes); then the same for quotes and backslashes.
+    static unsigned OddLanes(__m128i block) {
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmplt_epi8(block, _mm_set1_epi8(' '))));
+    }
+    static unsigned QuoteLanes(__m128i block) {
+        return static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('"')), _mm_cmpeq_epi8(block, _mm_set1_epi8('\\')))));
+    }
+    // Writes `count` low bytes of `word` at `to`, a backslash before each
+    // byte whose bit is set in `marks` (bit i for byte i; the word's bytes
+    // from there on written again one place later); answers the end.
+    static char* PutMarkedWord(char* to, std::uint64_t word, unsigned marks, std::size_t count) {
+        std::memcpy(to, &word, sizeof word);
+        std::size_t shift = 0;
+        while (marks != 0) {
+            const auto byte = static_cast<std::size_t>(__builtin_ctz(marks));
+            marks &= marks - 1;
+            to[byte + shift] = '\\';
+            ++shift;
+            const std::uint64_t rest = word >> (8 * byte);
+            std::memcpy(to + byte + shift, &rest, sizeof rest);
+        }
+        return to + count + shift;
+    }
+#endif
 };
+
+#if defined(__SSE2__)
+// Sixteen bytes are checked and their quotes found in a few instructions and
+// a plain block is copied in one store; a block with quotes is written as two
+// words, each quote's backslash put in by moving the rest of the word on.
+[[gnu::always_inline]] inline char* JsonText::TryPutPrintableEscaped(char* to, std::string_view text) {
+    const std::size_t size = text.size();
+    const char* const from = text.data();
+    if (size >= 16) {
+        std::size_t at = 0;
+        for (; at + 16 <= size; at += 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at));
+            if (OddLanes(block) != 0) return nullptr;
+            const unsigned marks = QuoteLanes(block);
+            if (marks == 0) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to), block);
+                to += 16;
+                continue;
+            }
+            to = PutMarkedWord(to, LoadWord(from + at), marks & 0xFF, 8);
+            to = PutMarkedWord(to, LoadWord(from + at + 8), marks >> 8, 8);
+        }
+        const std::size_t rest = size - at;
+        if (rest == 0) return to;
+        // The rest as the top of the last sixteen bytes, checked whole.
+        const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + size - 16));
+        if (OddLanes(last) != 0) return nullptr;
+        const unsigned marks = QuoteLanes(last) >> (16 - rest);
+        if (rest <= 8) return PutMarkedWord(to, LoadWord(from + size - 8) >> (8 * (8 - rest)), marks, rest);
+        to = PutMarkedWord(to, LoadWord(from + at), marks & 0xFF, 8);
+        return PutMarkedWord(to, LoadWord(from + size - 8) >> (8 * (16 - rest)), marks >> 8, rest - 8);
+    }
+    if (size >= 8) {
+        // Two overlapping words settle a number's text in one test.
+        const std::uint64_t low = LoadWord(from), high = LoadWord(from + size - 8);
+        const __m128i both = _mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(low));
+        if (OddLanes(both) != 0) return nullptr;
+        const unsigned marks = QuoteLanes(both);
+        if (marks == 0) {
+            std::memcpy(to, &low, sizeof low);
+            std::memcpy(to + size - 8, &high, sizeof high);
+            return to + size;
+        }
+        to = PutMarkedWord(to, low, marks & 0xFF, 8);
+        if (size == 8) return to;
+        return PutMarkedWord(to, high >> (8 * (16 - size)), (marks >> 8) >> (16 - size), size - 8);
+    }
+    if (size >= 4) {
+        // Two overlapping halves; the lanes past them are not the text's.
+        std::uint32_t low, high;
+        std::memcpy(&low, from, 4);
+        std::memcpy(&high, from + size - 4, 4);
+        const __m128i both = _mm_set_epi64x(0, static_cast<long long>(low | (std::uint64_t{high} << 32)));
+        if ((OddLanes(both) & 0xFF) != 0) return nullptr;
+        if ((QuoteLanes(both) & 0xFF) == 0) {
+            std::memcpy(to, &low, 4);
+            std::memcpy(to + size - 4, &high, 4);
+            return to + size;
+        }
+    }
+    for (const char c : text) {
+        const auto byte = static_cast<std::uint8_t>(c);
+        if (byte < 0x20 || byte >= 0x80) return nullptr;
+        if (c == '"' || c == '\\') *to++ = '\\';
+        *to++ = c;
+    }
+    return to;
+}
+#endif
 
 }  // namespace Engine

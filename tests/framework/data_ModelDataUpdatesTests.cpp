@@ -164,6 +164,44 @@ TEST(ModelDataUpdatesChanges, OnlyNewKeysAndDifferentValuesCountAsChangedUntilTa
     EXPECT_EQ(ChangedKeys(updates), (std::vector<std::string>{"a"})) << "a text is not the number it reads as";
 }
 
+// The changed places are listed in order as the list grows past its room,
+// go with a moved bag, and give way to all changed once changes left untaken
+// outnumber the values.
+TEST(ModelDataUpdatesChanges, ChangesAreListedInOrderUntilTheyOutnumberTheValues) {
+    constexpr int Count = 40;
+    ModelDataUpdates updates(DataGroupKey::StoreModel, "1.0");
+    std::vector<std::string> keys;
+    for (int i = 0; i < Count; ++i) {
+        keys.push_back("key" + std::to_string(i));
+        updates.Add(keys.back(), i);
+    }
+    updates.TakeChanges();
+    for (const int changed : {1, 17, 33, Count}) {
+        SCOPED_TRACE(changed);
+        updates.BeginGathering();
+        for (int i = 0; i < Count; ++i) updates.AddHeld(keys[static_cast<std::size_t>(i)], i < changed ? -i - 1 - changed : i);
+        EXPECT_TRUE(updates.EndGathering());
+        ASSERT_FALSE(updates.AllChanged());
+        EXPECT_EQ(ChangedKeys(updates), std::vector<std::string>(keys.begin(), keys.begin() + changed));
+        updates.TakeChanges();
+        updates.BeginGathering();
+        for (int i = 0; i < Count; ++i) updates.AddHeld(keys[static_cast<std::size_t>(i)], i);
+        updates.TakeChanges();
+    }
+    // Every value changed twice without a take: the list would outgrow the map.
+    updates.BeginGathering();
+    for (int i = 0; i < Count; ++i) updates.AddHeld(keys[static_cast<std::size_t>(i)], i + 100);
+    ModelDataUpdates moved = std::move(updates);
+    EXPECT_TRUE(updates.AllChanged()) << "the moved-from bag is empty and all changed";
+    EXPECT_TRUE(ChangedKeys(updates).empty());
+    EXPECT_EQ(ChangedKeys(moved), keys);
+    moved.BeginGathering();
+    for (int i = 0; i < Count; ++i) moved.AddHeld(keys[static_cast<std::size_t>(i)], i + 200);
+    EXPECT_TRUE(moved.AllChanged());
+    EXPECT_TRUE(ChangedKeys(moved).empty());
+    EXPECT_EQ(moved.GetInt(keys.back(), 0), Count - 1 + 200);
+}
+
 TEST(ModelDataUpdatesChanges, AGatheringThatLeavesOutOrRepeatsAKeyIsNotComplete) {
     ModelDataUpdates updates(DataGroupKey::StoreModel, "1.0");
     updates.Add("a", 1);

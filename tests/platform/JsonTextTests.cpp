@@ -176,6 +176,45 @@ TEST(JsonTextStrings, CheckedEscapeWritesPrintableTextsAndRefusesTheRest) {
     }
 }
 
+// The checked escape over texts of every length up to a few blocks, with
+// quotes and backslashes crowded, sparse or absent, against the general
+// escaper; then one control or non-ASCII byte put at each place of each.
+TEST(JsonTextStrings, CheckedEscapeAgreesWithTheGeneralEscaperOverManyTexts) {
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    const std::string plain = "abcXYZ019 {}[]:,.-+_~\x7F";
+    const char odds[] = {'\x00', '\x09', '\x1F', '\x80', '\xC3', '\xFF'};
+    for (std::size_t length = 0; length <= 72; ++length) {
+        for (unsigned density : {0u, 1u, 4u, 16u}) {  // in 16ths: how many bytes are quotes or backslashes
+            std::string text(length, ' ');
+            for (char& c : text) {
+                const auto roll = next();
+                if (roll % 16 < density) c = roll % 32 < 16 ? '"' : '\\';
+                else c = plain[(roll / 16) % plain.size()];
+            }
+            const std::string quoted = Written(text, Rule::PerByte);
+            const std::string expected = quoted.substr(1, quoted.size() - 2);
+            const std::size_t room = 2 * text.size() + JsonText::EscapeSlack;
+            std::string out(room + 16, '#');
+            char* end = JsonText::TryPutPrintableEscaped(out.data(), text);
+            ASSERT_NE(end, nullptr) << text;
+            ASSERT_EQ(std::string(out.data(), end), expected) << text;
+            ASSERT_EQ(out.substr(room), std::string(16, '#')) << text;
+            for (std::size_t at = 0; at < length; ++at) {
+                std::string odd = text;
+                odd[at] = odds[next() % sizeof odds];
+                std::string refused(2 * odd.size() + JsonText::EscapeSlack + 16, '#');
+                ASSERT_EQ(JsonText::TryPutPrintableEscaped(refused.data(), odd), nullptr)
+                    << "length " << length << " at " << at;
+                ASSERT_EQ(refused.substr(2 * odd.size() + JsonText::EscapeSlack), std::string(16, '#'));
+            }
+        }
+    }
+}
+
 TEST(JsonTextNumbers, NumbersAreTheLibrarysForm) {
     const double doubles[] = {0.0, -0.0, 1.0, 0.1, 0.5, 12.25, -3.75, 1e-7, 1e21, 123456789012345678.0,
                               std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min()};

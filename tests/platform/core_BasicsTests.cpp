@@ -375,8 +375,14 @@ TEST(InvariantText, FloatsAreTheShortestTextThatReadsBack) {
                 text.clear();
                 Engine::Invariant::AppendTo(text, value);
                 float back = 0;
+                // Written in place, it keeps within its room.
+                char room[Engine::Invariant::MaxFloatText + 16];
+                std::memset(room, '#', sizeof room);
+                const char* end = Engine::Invariant::PutTo(room, value);
+                const bool inRoom = std::string_view(room, static_cast<std::size_t>(end - room)) == text &&
+                                    std::string_view(room + Engine::Invariant::MaxFloatText, 16) == std::string(16, '#');
                 const bool same = text == LibraryFloatText(value) && Engine::Invariant::TryParse(text, back) &&
-                                  std::memcmp(&back, &value, sizeof back) == 0;
+                                  std::memcmp(&back, &value, sizeof back) == 0 && inRoom;
                 if (!same && ++mismatches <= 5) ADD_FAILURE() << std::hex << bits << ": " << text;
             }
         }
