@@ -233,8 +233,8 @@ void ExpeditionModel::OnDrivingStopped() {
     if (_c.scavengeCaches == nullptr) return;
     // A stop may bring caches in reach: the dog button is checked again.
     _c.scavengeCaches->ValidateScavengePossibility();
-    if (_dogButtonHintForced || _c.scavengeCaches->WasCompanionScavengeButtonHinted()) return;
-    if (_c.forceDogButtonHint && _c.forceDogButtonHint()) _dogButtonHintForced = true;
+    if (_wasScavengeHintShown || _c.scavengeCaches->WasCompanionScavengeButtonHinted()) return;
+    if (_c.forceDogButtonHint && _c.forceDogButtonHint()) _wasScavengeHintShown = true;
 }
 
 void ExpeditionModel::TriggerSwitchOnDrivingActivated() {

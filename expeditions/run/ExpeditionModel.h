@@ -139,7 +139,7 @@ private:
     bool _beforeAdventureChunkChanged = false;
     std::int32_t _characterDeaths = 0;
     // The dog button's hint is forced once a run.
-    bool _dogButtonHintForced = false;
+    bool _wasScavengeHintShown = false;
     SerializableGuid loadedExpeditionId;
     SerializableGuid loadedSegmentId;
     bool _expeditionLoaded = false;
