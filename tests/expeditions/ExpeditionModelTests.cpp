@@ -325,7 +325,7 @@ TEST_F(ExpeditionModelTest, TheRespawnPointAndTheNavmeshFollowTheVehicleOnlyAtTh
     graph.cellSize = 0.25f;
     service->SetGraphSettings(graph);
     int rebuilt = 0;
-    service->Graph()->OnRecalculateTiles.Subscribe([&rebuilt](int, int, int, int) { ++rebuilt; });
+    Engine::Subscription watch(service->Graph()->OnRecalculateTiles, [&rebuilt](int, int, int, int) { ++rebuilt; });
     pathFind = std::make_unique<PathFindModel>(scenes);
     auto* bike = Engine::GameObject::Create("Bike", vehicle->GetTransform())->AddComponent<Engine::BoxCollider>();
     bike->SetSize({1, 1, 2});
