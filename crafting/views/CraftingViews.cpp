@@ -132,17 +132,8 @@ void CraftingItemsView::Redraw() {
     Engine::RectTransform* holder = _itemsHolder.Get();
     if (list == nullptr || holder == nullptr || !holder->GetGameObject()->IsActiveSelf()) return;
     // Views are made only when more cells are wanted than exist.
-    Grow(_cells, list->size(), _itemPrototype, holder, "CraftingItemsView: the item template has no CraftingItemView");
-    for (size_t i = 0; i < _cells.size(); ++i) {
-        CraftingItemView* cell = _cells[i].Get();
-        if (cell == nullptr) continue;
-        if (i < list->size()) {
-            cell->Init((*list)[i], *_observer);
-            cell->GetGameObject()->SetActive(true);
-        } else {
-            cell->GetGameObject()->SetActive(false);
-        }
-    }
+    Draw(_cells, list->size(), _itemPrototype, holder, "CraftingItemsView: the item template has no CraftingItemView",
+         [&](CraftingItemView& cell, size_t i) { cell.Init((*list)[i], *_observer); });
 }
 
 void CraftingItemsView::HandleShowAllButtonClick() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -62,6 +64,25 @@ void Grow(std::vector<Engine::Ref<V>>& views, size_t count, const Engine::Templa
             return;
         }
         views.emplace_back(view);
+    }
+}
+
+// Grows the views to `count` (as Grow does), then shows the first `count`, each
+// set up first by `init(view, index)`, and hides the rest. An `init` that
+// returns a bool hides its view on false (an entry with nothing to show).
+template <typename V, typename Init>
+void Draw(std::vector<Engine::Ref<V>>& views, size_t count, const Engine::Template* prototype, Engine::RectTransform* holder,
+          const char* missingViewError, Init&& init) {
+    Grow(views, count, prototype, holder, missingViewError);
+    for (size_t i = 0; i < views.size(); ++i) {
+        V* view = views[i].Get();
+        if (view == nullptr) continue;
+        bool shown = i < count;
+        if (shown) {
+            if constexpr (std::is_same_v<std::invoke_result_t<Init&, V&, size_t>, bool>) shown = init(*view, i);
+            else init(*view, i);
+        }
+        view->GetGameObject()->SetActive(shown);
     }
 }
 

@@ -32,15 +32,13 @@ void BigCrafterWindow::Init(std::shared_ptr<IBigCrafterWindowViewModel> viewMode
 }
 
 void BigCrafterWindow::RedrawItems(const IBigCrafterWindowViewModel::Items& rows) {
-    ViewBindings::Grow(_items, rows.size(), _itemPrototype, _itemsHolder.Get(),
-                       "[BigCrafterWindow] The row prototype has no BigCrafterWindowItemView");
-    for (size_t i = 0; i < _items.size(); ++i) {
-        BigCrafterWindowItemView* row = _items[i].Get();
-        if (row == nullptr) continue;
-        const bool used = i < rows.size() && rows[i] != nullptr;
-        if (used) row->Init(rows[i], *this);
-        row->GetGameObject()->SetActive(used);
-    }
+    ViewBindings::Draw(_items, rows.size(), _itemPrototype, _itemsHolder.Get(),
+                       "[BigCrafterWindow] The row prototype has no BigCrafterWindowItemView",
+                       [&](BigCrafterWindowItemView& row, size_t i) {
+                           if (rows[i] == nullptr) return false;
+                           row.Init(rows[i], *this);
+                           return true;
+                       });
 }
 
 void BigCrafterWindow::RedrawSlots(const IBigCrafterWindowViewModel::Slots& slots) {

@@ -36,15 +36,13 @@ void BigCrafterWindowItemView::Init(std::shared_ptr<IBigCrafterWindowItemViewMod
 
 void BigCrafterWindowItemView::DrawRequirements(Brask::Reactive::IReactivePropertyObserver& observer) {
     const IBigCrafterWindowItemViewModel::Cells& cells = _viewModel->RequiredItemsViewModels();
-    ViewBindings::Grow(_requiredItemsViews, cells.size(), _requiredItemPrototype, _requiredItemsHolder.Get(),
-                       "[BigCrafterWindowItemView] The required item prototype has no FindableCraftItemView");
-    for (size_t i = 0; i < _requiredItemsViews.size(); ++i) {
-        FindableCraftItemView* view = _requiredItemsViews[i].Get();
-        if (view == nullptr) continue;
-        const bool used = i < cells.size() && cells[i] != nullptr;
-        if (used) view->Init(cells[i], observer);
-        view->GetGameObject()->SetActive(used);
-    }
+    ViewBindings::Draw(_requiredItemsViews, cells.size(), _requiredItemPrototype, _requiredItemsHolder.Get(),
+                       "[BigCrafterWindowItemView] The required item prototype has no FindableCraftItemView",
+                       [&](FindableCraftItemView& view, size_t i) {
+                           if (cells[i] == nullptr) return false;
+                           view.Init(cells[i], observer);
+                           return true;
+                       });
 }
 
 void BigCrafterWindowItemView::HandleStartClick() {

@@ -25,15 +25,11 @@ void CrafterGoWindowItemsCompactView::Init(std::shared_ptr<ICrafterGoWindowItems
 }
 
 void CrafterGoWindowItemsCompactView::Redraw(const ICrafterGoWindowItemsCompactViewModel::Items& items) {
-    Grow(_items, items.size(), _itemPrototype, _itemsHolder.Get(),
-         "[CrafterGoWindowItemsCompactView] The item prototype has no CrafterGoWindowItemCompactView");
-    for (size_t i = 0; i < _items.size(); ++i) {
-        CrafterGoWindowItemCompactView* view = _items[i].Get();
-        if (view == nullptr) continue;
-        const bool used = i < items.size();
-        if (used && _observer != nullptr) view->Init(items[i], *_observer);
-        view->GetGameObject()->SetActive(used);
-    }
+    Draw(_items, items.size(), _itemPrototype, _itemsHolder.Get(),
+         "[CrafterGoWindowItemsCompactView] The item prototype has no CrafterGoWindowItemCompactView",
+         [&](CrafterGoWindowItemCompactView& view, size_t i) {
+             if (_observer != nullptr) view.Init(items[i], *_observer);
+         });
 }
 
 void CrafterGoWindowItemsCompactView::HandleVisibilityChanged(bool visible) {

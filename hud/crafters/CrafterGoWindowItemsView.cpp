@@ -40,15 +40,9 @@ void CrafterGoWindowItemsView::Init(std::shared_ptr<ICrafterGoWindowItemsViewMod
         SetText(_resourceForAdAmount.Get(), vm.ResourceForAdAmountText());
     }
     const auto& rows = vm.ItemsViewModels();
-    Grow(_rows, rows.size(), _rowPrototype, _rowsHolder.Get(),
-         "[CrafterGoWindowItemsView] The row prototype has no CrafterWindowItemView");
-    for (size_t i = 0; i < _rows.size(); ++i) {
-        CrafterWindowItemView* row = _rows[i].Get();
-        if (row == nullptr) continue;
-        const bool used = i < rows.size();
-        if (used) row->Init(rows[i], observer);
-        row->GetGameObject()->SetActive(used);
-    }
+    Draw(_rows, rows.size(), _rowPrototype, _rowsHolder.Get(),
+         "[CrafterGoWindowItemsView] The row prototype has no CrafterWindowItemView",
+         [&](CrafterWindowItemView& row, size_t i) { row.Init(rows[i], observer); });
 }
 
 void CrafterGoWindowItemsView::HandleGetResourceClick() {

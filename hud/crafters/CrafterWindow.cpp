@@ -29,15 +29,9 @@ void CrafterWindow::Init(std::shared_ptr<ICrafterWindowViewModel> viewModel) {
 }
 
 void CrafterWindow::Redraw(const ICrafterWindowViewModel::Rows& rows) {
-    Grow(_instantiatedItems, rows.size(), _itemViewPrototype, _itemsHolder.Get(),
-         "[CrafterWindow] The row prototype has no CrafterWindowItemView");
-    for (size_t i = 0; i < _instantiatedItems.size(); ++i) {
-        CrafterWindowItemView* row = _instantiatedItems[i].Get();
-        if (row == nullptr) continue;
-        const bool used = i < rows.size();
-        if (used) row->Init(rows[i], *this);
-        row->GetGameObject()->SetActive(used);
-    }
+    Draw(_instantiatedItems, rows.size(), _itemViewPrototype, _itemsHolder.Get(),
+         "[CrafterWindow] The row prototype has no CrafterWindowItemView",
+         [&](CrafterWindowItemView& row, size_t i) { row.Init(rows[i], *this); });
 }
 
 void CrafterWindow::HandleBackClick() {

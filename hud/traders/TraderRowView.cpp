@@ -45,14 +45,13 @@ void TraderRowView::BindCraft(Brask::Reactive::IReactivePropertyObserver& observ
 
 void TraderRowView::DrawRequiredItems(Brask::Reactive::IReactivePropertyObserver& observer, const char* missingViewError) {
     const ITraderWindowItemViewModel::Cells& cells = _viewModel->RequiredItemsViewModels();
-    ViewBindings::Grow(_requiredItemsViews, cells.size(), _requiredItemPrototype, _requiredItemsHolder.Get(), missingViewError);
-    for (std::size_t i = 0; i < _requiredItemsViews.size(); ++i) {
-        FindableCraftItemView* view = _requiredItemsViews[i].Get();
-        if (view == nullptr) continue;
-        const bool used = i < cells.size() && cells[i] != nullptr;
-        if (used) view->Init(cells[i], observer);
-        view->GetGameObject()->SetActive(used);
-    }
+    ViewBindings::Draw(_requiredItemsViews, cells.size(), _requiredItemPrototype, _requiredItemsHolder.Get(),
+                       missingViewError,
+                       [&](FindableCraftItemView& view, size_t i) {
+                           if (cells[i] == nullptr) return false;
+                           view.Init(cells[i], observer);
+                           return true;
+                       });
 }
 
 void TraderRowView::UpdateState(State state) {

@@ -43,15 +43,9 @@ void ToolUpgradeAvailableView::Init(std::shared_ptr<IToolUpgradeAvailableViewMod
 
 void ToolUpgradeAvailableView::RedrawRequirements(const IToolUpgradeAvailableViewModel::Requirements& viewModels,
                                                   Brask::Reactive::IReactivePropertyObserver& observer) {
-    Grow(_requirementViews, viewModels.size(), _requirementViewPrototype, _requirementsHolder.Get(),
-         "[ToolUpgradeAvailableView] The requirement prototype has no UpgradeRequirementView");
-    for (size_t i = 0; i < _requirementViews.size(); ++i) {
-        UpgradeRequirementView* row = _requirementViews[i].Get();
-        if (row == nullptr) continue;
-        const bool used = i < viewModels.size();
-        if (used) row->Init(viewModels[i], observer);
-        row->GetGameObject()->SetActive(used);
-    }
+    Draw(_requirementViews, viewModels.size(), _requirementViewPrototype, _requirementsHolder.Get(),
+         "[ToolUpgradeAvailableView] The requirement prototype has no UpgradeRequirementView",
+         [&](UpgradeRequirementView& row, size_t i) { row.Init(viewModels[i], observer); });
 }
 
 }  // namespace Tundralis::UI

@@ -78,17 +78,8 @@ void DailyMissionsWindow::DrawRows() {
     if (_viewModel == nullptr) return;
     const auto& missions = _viewModel->Missions();
     const size_t count = static_cast<size_t>(missions.Count());
-    ViewBindings::Grow(_rows, count, _rowTemplate, _rowsHolder.Get(), MissingRowView);
-    for (size_t i = 0; i < _rows.size(); ++i) {
-        DailyMissionRowView* row = _rows[i].Get();
-        if (row == nullptr) continue;
-        if (i >= count) {
-            row->GetGameObject()->SetActive(false);
-            continue;
-        }
-        row->Init(missions[static_cast<int>(i)], *this);
-        row->GetGameObject()->SetActive(true);
-    }
+    ViewBindings::Draw(_rows, count, _rowTemplate, _rowsHolder.Get(), MissingRowView,
+                       [&](DailyMissionRowView& row, size_t i) { row.Init(missions[static_cast<int>(i)], *this); });
 }
 
 void DailyMissionsWindow::HandleClaimMilestoneClick() {

@@ -41,17 +41,8 @@ void PassWindow::DrawStages() {
     if (_viewModel == nullptr) return;
     const auto& stages = _viewModel->Stages();
     const size_t count = static_cast<size_t>(stages.Count());
-    ViewBindings::Grow(_stageRows, count, _stageTemplate, _stagesHolder.Get(), MissingStageView);
-    for (size_t i = 0; i < _stageRows.size(); ++i) {
-        PassStageRowView* row = _stageRows[i].Get();
-        if (row == nullptr) continue;
-        if (i >= count) {
-            row->GetGameObject()->SetActive(false);
-            continue;
-        }
-        row->Init(stages[static_cast<int>(i)], *this);
-        row->GetGameObject()->SetActive(true);
-    }
+    ViewBindings::Draw(_stageRows, count, _stageTemplate, _stagesHolder.Get(), MissingStageView,
+                       [&](PassStageRowView& row, size_t i) { row.Init(stages[static_cast<int>(i)], *this); });
 }
 
 // ---- a stage's row ----

@@ -22,15 +22,9 @@ void NpcMapItemView::Init(std::shared_ptr<INpcMapItemViewModel> viewModel, Brask
     ViewBindings::SetSprite(_npcIcon.Get(), _viewModel->NpcIcon());
     ViewBindings::SetText(_npcName.Get(), _viewModel->NpcName());
     const INpcMapItemViewModel::ButtonList& buttons = _viewModel->Buttons();
-    ViewBindings::Grow(_buttons, buttons.size(), _npcButtonView, _content.Get(),
-                       "[NpcMapItemView] The button template has no NpcMapItemButtonView");
-    for (size_t i = 0; i < _buttons.size(); ++i) {
-        NpcMapItemButtonView* button = _buttons[i].Get();
-        if (button == nullptr) continue;
-        const bool used = i < buttons.size();
-        if (used) button->Init(buttons[i], observer);
-        button->GetGameObject()->SetActive(used);
-    }
+    ViewBindings::Draw(_buttons, buttons.size(), _npcButtonView, _content.Get(),
+                       "[NpcMapItemView] The button template has no NpcMapItemButtonView",
+                       [&](NpcMapItemButtonView& button, size_t i) { button.Init(buttons[i], observer); });
 }
 
 }  // namespace Tundralis::UI

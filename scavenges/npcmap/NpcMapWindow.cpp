@@ -21,15 +21,9 @@ void NpcMapWindow::Init(std::shared_ptr<INpcMapWindowViewModel> viewModel) {
     if (_viewModel == nullptr) return;
     const INpcMapWindowViewModel::Items& entries = _viewModel->MapItems();
     if (Engine::ScrollRect* scroll = _scrollRect.Get()) scroll->SetEnabled(entries.size() > MaxEntriesWithoutScrolling);
-    ViewBindings::Grow(_items, entries.size(), _crafterItem, _content.Get(),
-                       "[NpcMapWindow] The entry template has no NpcMapItemView");
-    for (size_t i = 0; i < _items.size(); ++i) {
-        NpcMapItemView* item = _items[i].Get();
-        if (item == nullptr) continue;
-        const bool used = i < entries.size();
-        if (used) item->Init(entries[i].second, *this);
-        item->GetGameObject()->SetActive(used);
-    }
+    ViewBindings::Draw(_items, entries.size(), _crafterItem, _content.Get(),
+                       "[NpcMapWindow] The entry template has no NpcMapItemView",
+                       [&](NpcMapItemView& item, size_t i) { item.Init(entries[i].second, *this); });
 }
 
 void NpcMapWindow::HandleBackClick() {

@@ -33,15 +33,9 @@ void ApplyItemsView::Init(const std::shared_ptr<IApplyItemsViewModel>& viewModel
         return;
     }
     if (ItemView* single = _singleItemView.Get()) single->GetGameObject()->SetActive(false);
-    Grow(_itemViewsInstances, cells.size(), _manyItemsViewPrototype, _itemsHolder.Get(),
-         "[ApplyItemsView] The cell template has no ItemView");
-    for (size_t i = 0; i < _itemViewsInstances.size(); ++i) {
-        ItemView* view = _itemViewsInstances[i].Get();
-        if (view == nullptr) continue;
-        const bool used = i < cells.size();
-        if (used) view->Init(cells[i], observer);
-        view->GetGameObject()->SetActive(used);
-    }
+    Draw(_itemViewsInstances, cells.size(), _manyItemsViewPrototype, _itemsHolder.Get(),
+         "[ApplyItemsView] The cell template has no ItemView",
+         [&](ItemView& view, size_t i) { view.Init(cells[i], observer); });
 }
 
 }  // namespace Tundralis

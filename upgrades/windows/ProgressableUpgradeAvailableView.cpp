@@ -46,15 +46,9 @@ void ProgressableUpgradeAvailableView::Init(const std::shared_ptr<IProgressableU
     if (viewModel == nullptr) return;
     SetItem(*viewModel, models);
     const auto& requirements = viewModel->RequirementsViewModels();
-    Grow(_rows, requirements.size(), _requirementViewPrototype, _requirementsHolder.Get(),
-         "[ProgressableUpgradeAvailableView] The requirement template has no UpgradeRequirementView");
-    for (size_t i = 0; i < _rows.size(); ++i) {
-        UI::UpgradeRequirementView* row = _rows[i].Get();
-        if (row == nullptr) continue;
-        const bool used = i < requirements.size();
-        if (used) row->Init(requirements[i], observer);
-        row->GetGameObject()->SetActive(used);
-    }
+    Draw(_rows, requirements.size(), _requirementViewPrototype, _requirementsHolder.Get(),
+         "[ProgressableUpgradeAvailableView] The requirement template has no UpgradeRequirementView",
+         [&](UI::UpgradeRequirementView& row, size_t i) { row.Init(requirements[i], observer); });
 }
 
 }  // namespace Tundralis
