@@ -61,7 +61,6 @@ namespace BigCrafterWindowTestsLocal {
 
 using namespace Tundralis;
 
-using CrafterWindowsFixtureShared::CrafterShipped;
 using CrafterWindowsFixtureShared::CrafterWindowsCatalogue;
 using BigCrafterLook = CrafterWindowsFixtureShared::NpcLookStandIn;
 
@@ -99,8 +98,8 @@ std::vector<std::pair<std::string, std::string>> BigCrafterTemplates() {
     UI::RegisterHudTypes(types);
     RegisterCraftingTypes(types);
     RegisterSpineTypes(types);
-    return {{"BigCrafterWindow", CrafterShipped("templates/BigCrafterWindow.json")},
-            {"BigCrafterPromptGoWindow", CrafterShipped("templates/BigCrafterPromptGoWindow.json")},
+    return {{"BigCrafterWindow", Tests::RequiredShippedText("templates/BigCrafterWindow.json")},
+            {"BigCrafterPromptGoWindow", Tests::RequiredShippedText("templates/BigCrafterPromptGoWindow.json")},
             {"CrafterPromptGoWindow", BubblelessPrompt}};
 }
 

@@ -71,12 +71,6 @@ inline const char* const CrafterWindowsCatalogue = R"({
         {"_id": "Rope", "_category": "Resource", "_namePlural": "Rope", "_icon": "Sprites/Items/Rope"}]
 })";
 
-inline std::string CrafterShipped(const std::string& relative) {
-    std::string text = Tests::ShippedText(relative);
-    EXPECT_FALSE(text.empty()) << "cannot read " << relative;
-    return text;
-}
-
 // Registers the task stand-in the recipes' locks name (once per program).
 inline void RegisterCrafterTaskStandIn() {
     auto& types = Engine::TypeRegistry::Global();
@@ -128,7 +122,7 @@ protected:
         : FacadeWorld(std::move(templates)) {
         Engine::Clock::Set(CrafterWindowsT0);
         for (const std::string& view : views)
-            FacadeWorld::host.WriteContent("templates/" + view + ".json", CrafterShipped("templates/" + view + ".json"));
+            FacadeWorld::host.WriteContent("templates/" + view + ".json", Tests::RequiredShippedText("templates/" + view + ".json"));
         RegisterCrafterTaskStandIn();
         SettingsTests::WriteSettingsContent(
             InventoryFixture::host,

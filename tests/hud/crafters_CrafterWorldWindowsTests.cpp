@@ -74,7 +74,6 @@ using namespace Tundralis;
 using Tundralis::UI::CrafterWindowItemState;
 using State = Tundralis::UI::CrafterWindowItemState;
 
-using CrafterWindowsFixtureShared::CrafterShipped;
 using NpcStandIn = CrafterWindowsFixtureShared::NpcLookStandIn;
 
 const char* const Catalogue = R"({
@@ -107,9 +106,9 @@ std::vector<std::pair<std::string, std::string>> Templates() {
     RegisterCraftingTypes(types);
     RegisterSpineTypes(types);
     RegisterPlayerTypes(types);
-    return {{"CrafterGoWindow", CrafterShipped("templates/CrafterGoWindow.json")},
-            {"CrafterCompactGoWindow", CrafterShipped("templates/CrafterCompactGoWindow.json")},
-            {"CrafterWindow", CrafterShipped("templates/CrafterWindow.json")}};
+    return {{"CrafterGoWindow", Tests::RequiredShippedText("templates/CrafterGoWindow.json")},
+            {"CrafterCompactGoWindow", Tests::RequiredShippedText("templates/CrafterCompactGoWindow.json")},
+            {"CrafterWindow", Tests::RequiredShippedText("templates/CrafterWindow.json")}};
 }
 
 using Adverts = Tests::ScriptedRewardedVideos;

@@ -53,7 +53,6 @@ namespace TraderWindowTestsLocal {
 using namespace Tundralis;
 using State = Tundralis::UI::TraderWindowItemState;
 
-using CrafterWindowsFixtureShared::CrafterShipped;
 using CrafterWindowsFixtureShared::CrafterWindowsCatalogue;
 using TraderLook = CrafterWindowsFixtureShared::NpcLookStandIn;
 
@@ -77,7 +76,7 @@ std::vector<std::pair<std::string, std::string>> TraderTemplates() {
     UI::RegisterHudTypes(types);
     RegisterCraftingTypes(types);
     RegisterSpineTypes(types);
-    return {{"TraderWindow", CrafterShipped("templates/TraderWindow.json")}};
+    return {{"TraderWindow", Tests::RequiredShippedText("templates/TraderWindow.json")}};
 }
 
 // Pete the trader (three trades) and a mechanic with a Rope recipe of its own, on a real window stack.

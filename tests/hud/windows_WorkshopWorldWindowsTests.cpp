@@ -119,12 +119,6 @@ const char* const Caps = R"({"_capsByScene": [
     "_settingsByType": [{"_type": "Shovel", "_windowHeaderBackground": "UI/Headers/Shovel", "_windowAccentColor": [0, 0.5, 1, 1]}]})";
 
 // The shipped window and row templates.
-std::string Shipped(const std::string& relative) {
-    std::string text = Tests::ShippedText(relative);
-    EXPECT_FALSE(text.empty()) << "cannot read " << relative;
-    return text;
-}
-
 std::vector<std::pair<std::string, std::string>> BenchTemplates() {
     auto& types = Engine::TypeRegistry::Global();
     Engine::RegisterPlatformUiInputTypes(types);
@@ -132,11 +126,11 @@ std::vector<std::pair<std::string, std::string>> BenchTemplates() {
     RegisterCraftingTypes(types);
     RegisterSpineTypes(types);
     RegisterPlayerTypes(types);
-    return {{"CraftWorldWindow", Shipped("templates/CraftWorldWindow.json")},
-            {"EmptyWorldWindow", Shipped("templates/EmptyWorldWindow.json")},
-            {"UpgradedPanel", Shipped("templates/UpgradedPanel.json")},
-            {"GatheringToolUpgradeWorldWindow", Shipped("templates/GatheringToolUpgradeWorldWindow.json")},
-            {"ShovelUpgradeWorldWindow", Shipped("templates/ShovelUpgradeWorldWindow.json")}};
+    return {{"CraftWorldWindow", Tests::RequiredShippedText("templates/CraftWorldWindow.json")},
+            {"EmptyWorldWindow", Tests::RequiredShippedText("templates/EmptyWorldWindow.json")},
+            {"UpgradedPanel", Tests::RequiredShippedText("templates/UpgradedPanel.json")},
+            {"GatheringToolUpgradeWorldWindow", Tests::RequiredShippedText("templates/GatheringToolUpgradeWorldWindow.json")},
+            {"ShovelUpgradeWorldWindow", Tests::RequiredShippedText("templates/ShovelUpgradeWorldWindow.json")}};
 }
 
 struct ItemSource : IItemSource {
@@ -182,7 +176,7 @@ class ToolBenchTest : public ItemsTests::InventoryFixture, public FacadeTests::F
 protected:
     ToolBenchTest() : FacadeWorld(BenchTemplates()) {
         Engine::Clock::Set(T0);
-        FacadeWorld::host.WriteContent("templates/UpgradeRequirementView.json", Shipped("templates/UpgradeRequirementView.json"));
+        FacadeWorld::host.WriteContent("templates/UpgradeRequirementView.json", Tests::RequiredShippedText("templates/UpgradeRequirementView.json"));
         SettingsTests::WriteSettingsContent(
             InventoryFixture::host,
             {{"Items", "Tundralis.ItemsSettings", Catalogue},

@@ -35,11 +35,7 @@ namespace NpcMapWindowViewTestsLocal {
 using namespace Tundralis;
 using Tundralis::UI::NpcMapWindow;
 
-std::string NpcMapTemplate(const std::string& name) {
-    std::string text = Tests::ShippedText("templates/" + name + ".json");
-    EXPECT_FALSE(text.empty()) << "cannot read the template " << name;
-    return text;
-}
+std::string NpcMapTemplate(const std::string& name) { return Tests::RequiredShippedText("templates/" + name + ".json"); }
 
 std::vector<std::pair<std::string, std::string>> NpcMapTemplates() {
     auto& types = Engine::TypeRegistry::Global();

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 namespace Tests {
@@ -33,6 +34,14 @@ inline std::string ShippedText(const std::string& relative) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// ShippedText for a test that needs the file: a failed expectation names the
+// file when it cannot be read.
+inline std::string RequiredShippedText(const std::string& relative) {
+    std::string text = ShippedText(relative);
+    EXPECT_FALSE(text.empty()) << "cannot read " << relative;
+    return text;
 }
 
 // The physics layers the shipped game.json names (the host's table), for tests

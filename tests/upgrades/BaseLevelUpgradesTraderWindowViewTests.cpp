@@ -34,11 +34,7 @@ using namespace Tundralis;
 using Tundralis::UI::BaseLevelUpgradeItemView;
 using Tundralis::UI::BaseLevelUpgradesTraderWindow;
 
-std::string ShippedTemplate(const std::string& name) {
-    std::string text = Tests::ShippedText("templates/" + name + ".json");
-    EXPECT_FALSE(text.empty()) << "cannot read the template " << name;
-    return text;
-}
+std::string ShippedTemplate(const std::string& name) { return Tests::RequiredShippedText("templates/" + name + ".json"); }
 
 std::vector<std::pair<std::string, std::string>> TraderTemplates() {
     auto& types = Engine::TypeRegistry::Global();

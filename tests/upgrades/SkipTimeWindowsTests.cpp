@@ -42,20 +42,14 @@ using CraftingTests::IdleT0;
 
 constexpr auto Water = IdleLootGeneratorGroupId::Water;
 
-std::string Shipped(const std::string& relative) {
-    std::string text = Tests::ShippedText(relative);
-    EXPECT_FALSE(text.empty()) << "cannot read " << relative;
-    return text;
-}
-
 std::vector<std::pair<std::string, std::string>> SkipWindowTemplate() {
     auto& types = Engine::TypeRegistry::Global();
     Engine::RegisterPlatformUiInputTypes(types);
     UI::RegisterHudTypes(types);
     RegisterSkipTimeTypes(types);
     RegisterCraftingTypes(types);
-    return {{"SkipTimeWindow", Shipped("templates/SkipTimeWindow.json")},
-            {"IdleLootWindow", Shipped("templates/IdleLootWindow.json")}};
+    return {{"SkipTimeWindow", Tests::RequiredShippedText("templates/SkipTimeWindow.json")},
+            {"IdleLootWindow", Tests::RequiredShippedText("templates/IdleLootWindow.json")}};
 }
 
 // The gameplay state's models as the skip windows find them, lent by the test.
@@ -91,11 +85,11 @@ class SkipTimeWindowsTest : public CraftingTests::IdleLootFixture, public Facade
 protected:
     SkipTimeWindowsTest() : FacadeWorld(SkipWindowTemplate()) {
         // The window's currency panel is built from these when the window is made.
-        FacadeWorld::host.WriteContent("templates/ResourcesPanel.json", Shipped("templates/ResourcesPanel.json"));
-        FacadeWorld::host.WriteContent("templates/ResourcesPanelItemView.json", Shipped("templates/ResourcesPanelItemView.json"));
+        FacadeWorld::host.WriteContent("templates/ResourcesPanel.json", Tests::RequiredShippedText("templates/ResourcesPanel.json"));
+        FacadeWorld::host.WriteContent("templates/ResourcesPanelItemView.json", Tests::RequiredShippedText("templates/ResourcesPanelItemView.json"));
         for (const char* name : {"IdleLootWindowItemView", "IdleLootItemView", "IdleLootGeneratorGroupInfoView"})
             FacadeWorld::host.WriteContent(std::string("templates/") + name + ".json",
-                                           Shipped(std::string("templates/") + name + ".json"));
+                                           Tests::RequiredShippedText(std::string("templates/") + name + ".json"));
         WaterGroup(1200, 12);
         Make().StartGenerating(Water);
         adapter = std::make_unique<UI::UIModelPersistentAdapter>(*ui);

@@ -86,12 +86,6 @@ const char* const Recipes = R"({"_upgradableItemCraftSettings": [
      "_workshopId": "Workbench_Thermosuit2", "_duration": 60,
      "_requirements": {"_items": [{"_id": "Wood", "_count": 5}]}}}]})";
 
-std::string Shipped(const std::string& relative) {
-    std::string text = Tests::ShippedText(relative);
-    EXPECT_FALSE(text.empty()) << "cannot read " << relative;
-    return text;
-}
-
 std::vector<std::pair<std::string, std::string>> Templates() {
     auto& types = Engine::TypeRegistry::Global();
     Engine::RegisterPlatformUiInputTypes(types);
@@ -100,9 +94,9 @@ std::vector<std::pair<std::string, std::string>> Templates() {
     RegisterSpineTypes(types);
     RegisterPlayerTypes(types);
     RegisterUpgradesTypes(types);
-    return {{"ThermoSuitUpgradeWorldWindow", Shipped("templates/ThermoSuitUpgradeWorldWindow.json")},
-            {"EmptyWorldWindow", Shipped("templates/EmptyWorldWindow.json")},
-            {"UpgradedPanel", Shipped("templates/UpgradedPanel.json")}};
+    return {{"ThermoSuitUpgradeWorldWindow", Tests::RequiredShippedText("templates/ThermoSuitUpgradeWorldWindow.json")},
+            {"EmptyWorldWindow", Tests::RequiredShippedText("templates/EmptyWorldWindow.json")},
+            {"UpgradedPanel", Tests::RequiredShippedText("templates/UpgradedPanel.json")}};
 }
 
 using Adverts = Tests::ScriptedRewardedVideos;
@@ -119,7 +113,7 @@ class ThermoSuitTest : public ItemsTests::InventoryFixture, public FacadeTests::
 protected:
     ThermoSuitTest() : FacadeWorld(Templates()) {
         Engine::Clock::Set(T0);
-        FacadeWorld::host.WriteContent("templates/UpgradeRequirementView.json", Shipped("templates/UpgradeRequirementView.json"));
+        FacadeWorld::host.WriteContent("templates/UpgradeRequirementView.json", Tests::RequiredShippedText("templates/UpgradeRequirementView.json"));
         SettingsTests::WriteSettingsContent(
             InventoryFixture::host,
             {{"Items", "Tundralis.ItemsSettings", Catalogue},

@@ -581,12 +581,6 @@ TEST_F(WeaponTraderWindowTest, CraftEventsMoveOnlyTheirRowAndTheRowsSkipThroughT
 
 // --- the window over its shipped templates ---
 
-std::string WeaponShipped(const std::string& relative) {
-    std::string text = Tests::ShippedText(relative);
-    EXPECT_FALSE(text.empty()) << "cannot read " << relative;
-    return text;
-}
-
 std::vector<std::pair<std::string, std::string>> WeaponTemplates() {
     auto& types = Engine::TypeRegistry::Global();
     Engine::RegisterPlatformUiInputTypes(types);
@@ -594,7 +588,7 @@ std::vector<std::pair<std::string, std::string>> WeaponTemplates() {
     RegisterItemsTypes(types);
     RegisterSpineTypes(types);
     UI::RegisterWeaponTraderScreen(types);
-    return {{"WeaponTraderWindow", WeaponShipped("templates/WeaponTraderWindow.json")}};
+    return {{"WeaponTraderWindow", Tests::RequiredShippedText("templates/WeaponTraderWindow.json")}};
 }
 
 class WeaponTraderViewTest : public WeaponTraderWindowTest, public FacadeTests::FacadeWorld {
@@ -602,7 +596,7 @@ protected:
     WeaponTraderViewTest() : FacadeWorld(WeaponTemplates()) {
         for (const char* name : {"WeaponTraderWindowItemView", "TraderRequiredItemView", "CraftBonusItemView"})
             FacadeWorld::host.WriteContent(std::string("templates/") + name + ".json",
-                                           WeaponShipped(std::string("templates/") + name + ".json"));
+                                           Tests::RequiredShippedText(std::string("templates/") + name + ".json"));
         // The traders in this world's runtime.
         gunShop = Crafter(CrafterId::GunShop, {620, 603, 601, 602, 681, 682, 621, 721});
     }
