@@ -54,19 +54,13 @@ void CloudSaveConfirmSelectionWindow::OnDeclineClicked() {
 void CloudSaveConfirmSelectionWindow::OnEnable() {
     Window::OnEnable();
     SetButtonsInteractable(true);
-    if (UIButton* button = _confirmButton.Get()) {
-        _confirmClick = UIButtonEvent::Action(this, &CloudSaveConfirmSelectionWindow::OnConfirmClicked);
-        button->onClick().AddListener(_confirmClick);
-    }
-    if (UIButton* button = _declineButton.Get()) {
-        _declineClick = UIButtonEvent::Action(this, &CloudSaveConfirmSelectionWindow::OnDeclineClicked);
-        button->onClick().AddListener(_declineClick);
-    }
+    _confirmClick.Listen(_confirmButton.Get(), {this, &CloudSaveConfirmSelectionWindow::OnConfirmClicked});
+    _declineClick.Listen(_declineButton.Get(), {this, &CloudSaveConfirmSelectionWindow::OnDeclineClicked});
 }
 
 void CloudSaveConfirmSelectionWindow::OnDisable() {
-    if (UIButton* button = _confirmButton.Get()) button->onClick().RemoveListener(_confirmClick);
-    if (UIButton* button = _declineButton.Get()) button->onClick().RemoveListener(_declineClick);
+    _confirmClick.Stop();
+    _declineClick.Stop();
     Window::OnDisable();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"
 #include "ui_framework/entity/Window.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
@@ -42,8 +43,8 @@ private:
     Engine::Ref<Brask::UICore::UIButton> _declineButton;
     std::function<void()> _onConfirmed;
     std::function<void()> _onDeclined;
-    Brask::UICore::UIButtonEvent::Action _confirmClick;
-    Brask::UICore::UIButtonEvent::Action _declineClick;
+    Brask::UICore::ButtonClickListening _confirmClick;
+    Brask::UICore::ButtonClickListening _declineClick;
 };
 
 }  // namespace Tundralis::CloudSave

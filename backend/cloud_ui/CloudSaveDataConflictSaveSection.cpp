@@ -38,14 +38,11 @@ void CloudSaveDataConflictSaveSection::SetRecommended(bool recommended) {
 void CloudSaveDataConflictSaveSection::OnSelectionClicked() { OnSaveTypeSelected.Raise(_sectionSaveType); }
 
 void CloudSaveDataConflictSaveSection::OnEnable() {
-    if (Brask::UICore::UIButton* button = _saveSelectionButton.Get()) {
-        _selectionClick = Brask::UICore::UIButtonEvent::Action(this, &CloudSaveDataConflictSaveSection::OnSelectionClicked);
-        button->onClick().AddListener(_selectionClick);
-    }
+    _selectionClick.Listen(_saveSelectionButton.Get(), {this, &CloudSaveDataConflictSaveSection::OnSelectionClicked});
 }
 
 void CloudSaveDataConflictSaveSection::OnDisable() {
-    if (Brask::UICore::UIButton* button = _saveSelectionButton.Get()) button->onClick().RemoveListener(_selectionClick);
+    _selectionClick.Stop();
 }
 
 }  // namespace Tundralis::CloudSave

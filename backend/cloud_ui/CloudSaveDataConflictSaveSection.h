@@ -9,6 +9,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
@@ -51,7 +52,7 @@ private:
     Engine::Ref<Engine::GameObject> _recommendationPlate;
     Engine::Ref<Brask::UICore::UIButton> _saveSelectionButton;
     DataSaveType _sectionSaveType = DataSaveType::Local;
-    Brask::UICore::UIButtonEvent::Action _selectionClick;
+    Brask::UICore::ButtonClickListening _selectionClick;
 };
 
 }  // namespace Tundralis::CloudSave

@@ -58,26 +58,17 @@ void CloudSaveAccountSettingsModule::OnCopyIdClicked() {
 }
 
 void CloudSaveAccountSettingsModule::OnEnable() {
-    if (UIButton* button = _signOutButton.Get()) {
-        button->SetInteractable(true);
-        _signOutClick = UIButtonEvent::Action(this, &CloudSaveAccountSettingsModule::OnSignOutClicked);
-        button->onClick().AddListener(_signOutClick);
-    }
-    if (UIButton* button = _syncButton.Get()) {
-        button->SetInteractable(true);
-        _syncClick = UIButtonEvent::Action(this, &CloudSaveAccountSettingsModule::OnSyncClicked);
-        button->onClick().AddListener(_syncClick);
-    }
-    if (UIButton* button = _copyIDButton.Get()) {
-        _copyIdClick = UIButtonEvent::Action(this, &CloudSaveAccountSettingsModule::OnCopyIdClicked);
-        button->onClick().AddListener(_copyIdClick);
-    }
+    if (UIButton* button = _signOutButton.Get()) button->SetInteractable(true);
+    if (UIButton* button = _syncButton.Get()) button->SetInteractable(true);
+    _signOutClick.Listen(_signOutButton.Get(), {this, &CloudSaveAccountSettingsModule::OnSignOutClicked});
+    _syncClick.Listen(_syncButton.Get(), {this, &CloudSaveAccountSettingsModule::OnSyncClicked});
+    _copyIdClick.Listen(_copyIDButton.Get(), {this, &CloudSaveAccountSettingsModule::OnCopyIdClicked});
 }
 
 void CloudSaveAccountSettingsModule::OnDisable() {
-    if (UIButton* button = _signOutButton.Get()) button->onClick().RemoveListener(_signOutClick);
-    if (UIButton* button = _syncButton.Get()) button->onClick().RemoveListener(_syncClick);
-    if (UIButton* button = _copyIDButton.Get()) button->onClick().RemoveListener(_copyIdClick);
+    _signOutClick.Stop();
+    _syncClick.Stop();
+    _copyIdClick.Stop();
 }
 
 // ---- sign-in panel ----
@@ -102,14 +93,11 @@ void CloudSaveSignInSettingsModule::OnSignInClicked() {
 
 void CloudSaveSignInSettingsModule::OnEnable() {
     SetUp();
-    if (UIButton* button = _signInButton.Get()) {
-        _signInClick = UIButtonEvent::Action(this, &CloudSaveSignInSettingsModule::OnSignInClicked);
-        button->onClick().AddListener(_signInClick);
-    }
+    _signInClick.Listen(_signInButton.Get(), {this, &CloudSaveSignInSettingsModule::OnSignInClicked});
 }
 
 void CloudSaveSignInSettingsModule::OnDisable() {
-    if (UIButton* button = _signInButton.Get()) button->onClick().RemoveListener(_signInClick);
+    _signInClick.Stop();
 }
 
 // ---- the section ----

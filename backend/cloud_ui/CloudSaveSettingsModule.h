@@ -10,6 +10,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
@@ -41,9 +42,9 @@ private:
     Engine::Ref<Brask::UICore::UIButton> _syncButton;
     Engine::Ref<Brask::UICore::UIButton> _copyIDButton;
     std::shared_ptr<CloudSaveSettingsModuleViewModel> _viewModel;
-    Brask::UICore::UIButtonEvent::Action _signOutClick;
-    Brask::UICore::UIButtonEvent::Action _syncClick;
-    Brask::UICore::UIButtonEvent::Action _copyIdClick;
+    Brask::UICore::ButtonClickListening _signOutClick;
+    Brask::UICore::ButtonClickListening _syncClick;
+    Brask::UICore::ButtonClickListening _copyIdClick;
 };
 
 // The sign-in panel: one sign-in button.
@@ -66,7 +67,7 @@ private:
 
     Engine::Ref<Brask::UICore::UIButton> _signInButton;
     std::shared_ptr<CloudSaveSettingsModuleViewModel> _viewModel;
-    Brask::UICore::UIButtonEvent::Action _signInClick;
+    Brask::UICore::ButtonClickListening _signInClick;
 };
 
 // The cloud-save section of the settings window: hidden unless cloud save is

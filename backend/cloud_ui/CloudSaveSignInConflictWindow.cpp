@@ -43,19 +43,13 @@ void CloudSaveSignInConflictWindow::OnDeclineClicked() {
 void CloudSaveSignInConflictWindow::OnEnable() {
     Window::OnEnable();
     SetButtonsInteractable(true);
-    if (UIButton* button = _confirmButton.Get()) {
-        _confirmClick = UIButtonEvent::Action(this, &CloudSaveSignInConflictWindow::OnConfirmClicked);
-        button->onClick().AddListener(_confirmClick);
-    }
-    if (UIButton* button = _declineButton.Get()) {
-        _declineClick = UIButtonEvent::Action(this, &CloudSaveSignInConflictWindow::OnDeclineClicked);
-        button->onClick().AddListener(_declineClick);
-    }
+    _confirmClick.Listen(_confirmButton.Get(), {this, &CloudSaveSignInConflictWindow::OnConfirmClicked});
+    _declineClick.Listen(_declineButton.Get(), {this, &CloudSaveSignInConflictWindow::OnDeclineClicked});
 }
 
 void CloudSaveSignInConflictWindow::OnDisable() {
-    if (UIButton* button = _confirmButton.Get()) button->onClick().RemoveListener(_confirmClick);
-    if (UIButton* button = _declineButton.Get()) button->onClick().RemoveListener(_declineClick);
+    _confirmClick.Stop();
+    _declineClick.Stop();
     Window::OnDisable();
 }
 

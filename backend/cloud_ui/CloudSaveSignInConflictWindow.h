@@ -5,6 +5,7 @@
 #include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
 #include "ui_framework/entity/Window.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
@@ -34,8 +35,8 @@ private:
     Engine::Ref<Brask::UICore::UIButton> _declineButton;
     std::function<void()> _onSignIn;
     std::function<void()> _onDecline;
-    Brask::UICore::UIButtonEvent::Action _confirmClick;
-    Brask::UICore::UIButtonEvent::Action _declineClick;
+    Brask::UICore::ButtonClickListening _confirmClick;
+    Brask::UICore::ButtonClickListening _declineClick;
 };
 
 }  // namespace Tundralis::CloudSave
