@@ -29,7 +29,9 @@
 #include "hud/gameplay/GameplayWindow.h"
 #include "hud/gameplay/IGameplayWindowViewModel.h"
 #include "hud/indicators/OffScreenTargetIndicatorsViewModel.h"
+#include "platform/async/NextFrame.h"
 #include "platform/async/Routine.h"
+#include "platform/async/Task.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
@@ -141,6 +143,31 @@ void CompanionGoToScavengeModel::OnCompanionSpawned(Companion& companion) {
 }
 
 Companion* CompanionGoToScavengeModel::GetCompanionDog() const { return _companion.Get(); }
+
+// ---- ladders ----
+
+namespace {
+
+// Out of its state, teleported, then a frame later free to path again (even
+// over an animation's hold). The dog may be gone at any wait.
+Engine::Task<void> CompanionGoToScavengeModelLadderMove(Engine::Ref<Companion> dog, glm::vec3 position) {
+    dog->ForceQuitCurrentState();
+    co_await dog->Teleport(position);
+    if (!dog) co_return;
+    co_await Engine::NextFrame();
+    if (!dog) co_return;
+    if (CompanionPathfindingBehaviour* pathfinding = dog->PathfindingBehaviour()) pathfinding->SetAiBlocked(false, true);
+}
+
+}  // namespace
+
+void CompanionGoToScavengeModel::SetWaitingAtLadder(bool waiting) {
+    if (Companion* dog = _companion.Get()) dog->SetIdleWaiting(waiting, false);
+}
+
+void CompanionGoToScavengeModel::MoveAlongLadder(const glm::vec3& position) {
+    if (Companion* dog = _companion.Get()) CompanionGoToScavengeModelLadderMove(Engine::Ref<Companion>(dog), position).Forget();
+}
 
 std::unique_ptr<UI::IDogScavengeButtonViewModel> CompanionGoToScavengeModel::CreateDogScavengeButtonViewModel(
     IModelsHolder& models, bool showHintOnOpen) {

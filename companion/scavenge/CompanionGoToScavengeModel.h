@@ -10,6 +10,7 @@
 
 #include "companion/ICompanionScavengeCaches.h"
 #include "companion/IDogScavengeButtonSource.h"
+#include "companion/ILadderCompanion.h"
 #include "companion/scavenge/CompanionGoToScavengeModelData.h"
 #include "framework/IDisposable.h"
 #include "platform/async/RoutineHandle.h"
@@ -62,7 +63,8 @@ class ScavengeForLootCacheStateDataContainer;
 class CompanionGoToScavengeModel final : public ModelBase,
                                          public Brask::IDisposable,
                                          public ICompanionScavengeCaches,
-                                         public UI::IDogScavengeButtonSource {
+                                         public UI::IDogScavengeButtonSource,
+                                         public ILadderCompanion {
 public:
     static constexpr const char* message_LC_Available = "No attempts left!";
     static constexpr const char* message_LC_Reachable = "No caches near by!";
@@ -104,6 +106,12 @@ public:
     // IDogScavengeButtonSource
     std::unique_ptr<UI::IDogScavengeButtonViewModel> CreateDogScavengeButtonViewModel(IModelsHolder& models,
                                                                                       bool showHintOnOpen) override;
+
+    // ILadderCompanion: the ladders move or park the dog and re-check the button after a climb.
+    bool HasDog() const override { return _companion.Get() != nullptr; }
+    void SetWaitingAtLadder(bool waiting) override;
+    void MoveAlongLadder(const glm::vec3& position) override;
+    void RevalidateScavenge() override { ValidateScavengePossibility(); }
 
     // The button's press.
     void TryStartScavenging();

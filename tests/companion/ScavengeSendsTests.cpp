@@ -11,6 +11,7 @@
 #include "companion/scavenge/ScavengesDogScavengeSettingsProvider.h"
 #include "framework/PellumoConfig.h"
 #include "companion/ICompanionsSpawnModel.h"
+#include "companion/ILadderCompanion.h"
 #include "companion/ui/CompanionGoToScavengeButtonView.h"
 #include "companion/ui/DogScavengeButtonViewModel.h"
 #include "framework/reactive/ComponentReactiveObserver.h"
@@ -363,6 +364,30 @@ TEST_F(ScavengeSendsTest, ADogSpawnedLaterIsTakenFromTheSpawnModelsAnnouncement)
     EXPECT_EQ(scavenge.GetCompanionDog(), companion);
     scavenge.TryStartScavenging();
     EXPECT_EQ(SentTo(), cache);
+}
+
+// The ladders reach the dog through the scavenge model, which is made in every gameplay state.
+TEST_F(ScavengeSendsTest, TheLaddersMoveTheDogAndRecheckTheButtonThroughTheScavengeModel) {
+    Gameplay::ILadderCompanion& ladder = Model(false);
+    EXPECT_FALSE(ladder.HasDog());
+    ladder.MoveAlongLadder({5.0f, 0.0f, 5.0f});  // no dog yet: nothing to move
+    ladder.RevalidateScavenge();
+    ASSERT_EQ(journal, (std::vector<std::string>{"blocked"})) << "no dog: the button is blocked";
+
+    spawn.CompanionSpawned.Raise(*companion);
+    ASSERT_TRUE(ladder.HasDog());
+    rig.pathfinding->SetAiBlocked(true, false);
+    ladder.MoveAlongLadder({5.0f, 0.0f, 5.0f});
+    EXPECT_TRUE(rig.pathfinding->IsAiBlocked()) << "freed only once the teleport has landed";
+    host.StepFrames(3);
+    const glm::vec3 at = companion->GetTransform()->GetPosition();
+    EXPECT_NEAR(at.x, 5.0f, 0.01f);
+    EXPECT_NEAR(at.z, 5.0f, 0.01f);
+    EXPECT_FALSE(rig.pathfinding->IsAiBlocked());
+
+    journal.clear();
+    ladder.RevalidateScavenge();
+    EXPECT_EQ(journal.size(), 1u) << "each climb announces the button's state once";
 }
 
 TEST_F(ScavengeSendsTest, ARestoredDugCacheCountsAsFoundAndIsNotDugAgain) {
