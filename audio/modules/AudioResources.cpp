@@ -88,6 +88,7 @@ void Sounds::Play3D(SoundEffect* effect, Engine::Transform* transform) {
 AudioResources::~AudioResources() {
     if (IUiClickSound::Current() == this) IUiClickSound::SetCurrent(nullptr);
     if (IDestructibleSounds::Current() == this) IDestructibleSounds::SetCurrent(nullptr);
+    if (IPropSounds::Current() == this) IPropSounds::SetCurrent(nullptr);
 }
 
 void AudioResources::ReadFields(Engine::FieldReader& fields) {
@@ -102,11 +103,13 @@ void AudioResources::ReadFields(Engine::FieldReader& fields) {
 void AudioResources::Awake() {
     IUiClickSound::SetCurrent(this);
     IDestructibleSounds::SetCurrent(this);
+    IPropSounds::SetCurrent(this);
 }
 
 void AudioResources::OnDestroy() {
     if (IUiClickSound::Current() == this) IUiClickSound::SetCurrent(nullptr);
     if (IDestructibleSounds::Current() == this) IDestructibleSounds::SetCurrent(nullptr);
+    if (IPropSounds::Current() == this) IPropSounds::SetCurrent(nullptr);
 }
 
 std::span<const float> AudioResources::GetPitchScale(ScaleId scale) const {
@@ -119,11 +122,11 @@ std::span<const float> AudioResources::GetPitchScale(ScaleId scale) const {
     }
 }
 
-SoundEffect* AudioResources::DamageSound(std::string_view address) {
+SoundEffect* AudioResources::AddressedSound(std::string_view address) {
     if (address.empty()) return nullptr;
     const std::string key(address);
-    if (const auto found = _damageSounds.find(key); found != _damageSounds.end()) return found->second.effect;
-    LoadedDamageSound& loaded = _damageSounds[key];
+    if (const auto found = _addressedSounds.find(key); found != _addressedSounds.end()) return found->second.effect;
+    LoadedAddressedSound& loaded = _addressedSounds[key];
     if (Engine::AssetCatalogue* catalogue = Engine::AssetCatalogue::TryCurrent()) {
         loaded.handle = catalogue->LoadAsset<SoundEffect>(key);
         if (loaded.handle.IsValid()) loaded.effect = loaded.handle.ResultAs<SoundEffect>();
@@ -132,7 +135,7 @@ SoundEffect* AudioResources::DamageSound(std::string_view address) {
 }
 
 void AudioResources::PlayHit(Engine::Transform& at, std::string_view damageSound, bool playBaseHit) {
-    Sounds::Play3D(DamageSound(damageSound), &at);
+    Sounds::Play3D(AddressedSound(damageSound), &at);
     if (sounds == nullptr) return;
     Sounds::Play3D(sounds->HitDebris, &at);
     if (playBaseHit) Sounds::Play2D(sounds->HitBase, SoundContext());
@@ -141,6 +144,8 @@ void AudioResources::PlayHit(Engine::Transform& at, std::string_view damageSound
 void AudioResources::PlayDestroy(Engine::Transform& at) {
     if (sounds != nullptr) Sounds::Play3D(sounds->Destroy, &at);
 }
+
+void AudioResources::PlayAt(Engine::Transform& at, std::string_view address) { Sounds::Play3D(AddressedSound(address), &at); }
 
 void AudioResources::PlayClick(const Engine::Object& context) {
     if (sounds != nullptr && sounds->Click != nullptr) Sounds::Play2D(sounds->Click, SoundContext::Of(context));

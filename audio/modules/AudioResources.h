@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "audio/IDestructibleSounds.h"
+#include "audio/IPropSounds.h"
 #include "audio/IUiClickSound.h"
 #include "audio/core/AudioModuleBase.h"
 #include "audio/modules/IAudioResources.h"
@@ -16,9 +17,13 @@ namespace KorvaneAudio {
 class SoundEffect;
 
 // Hands out the common sounds table, and is the buttons' click (the table's
-// Click as a 2D sound with the button as its context) and the sounds of
-// breakable objects.
-class AudioResources : public AudioModuleBase, public IAudioResources, public IUiClickSound, public IDestructibleSounds {
+// Click as a 2D sound with the button as its context), the sounds of
+// breakable objects and the props' own sounds.
+class AudioResources : public AudioModuleBase,
+                       public IAudioResources,
+                       public IUiClickSound,
+                       public IDestructibleSounds,
+                       public IPropSounds {
 public:
     ENGINE_CLASS(AudioResources, AudioModuleBase)
     ~AudioResources() override;
@@ -30,6 +35,7 @@ public:
     void PlayClick(const Engine::Object& context) override;
     void PlayHit(Engine::Transform& at, std::string_view damageSound, bool playBaseHit) override;
     void PlayDestroy(Engine::Transform& at) override;
+    void PlayAt(Engine::Transform& at, std::string_view address) override;
 
 protected:
     void InitModule() override {}
@@ -37,16 +43,16 @@ protected:
     void OnDestroy() override;
 
 private:
-    // An object's damage sound by address, loaded at its first hit; none when it cannot be loaded.
-    SoundEffect* DamageSound(std::string_view address);
+    // An object's own sound by address, loaded at its first play; none when it cannot be loaded.
+    SoundEffect* AddressedSound(std::string_view address);
 
     Sounds* sounds = nullptr;
     Engine::AssetHandle _soundsHandle;
-    struct LoadedDamageSound {
+    struct LoadedAddressedSound {
         Engine::AssetHandle handle;
         SoundEffect* effect = nullptr;
     };
-    std::unordered_map<std::string, LoadedDamageSound> _damageSounds;
+    std::unordered_map<std::string, LoadedAddressedSound> _addressedSounds;
 };
 
 }  // namespace KorvaneAudio

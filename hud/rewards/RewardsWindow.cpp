@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "audio/playback/SoundContext.h"
+#include "audio/playback/SoundEffect.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -22,7 +24,7 @@ void RewardsWindow::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_lootGridRect", _lootGridRect);
     _inventoryItemViewTemplate = fields.TemplateRef("_inventoryItemViewTemplate");
     fields.Reference("_tapToContinueButton", _tapToContinueButton);
-    _itemAppearSfx = fields.String("_itemAppearSfx", _itemAppearSfx);
+    _itemAppearSfx = _authoredSounds.Read(fields, "_itemAppearSfx");
     _defaultItemScale = fields.Vec3("_defaultItemScale", _defaultItemScale);
 }
 
@@ -35,6 +37,7 @@ void RewardsWindow::SetParts(const Parts& parts) {
     _lootGridRect = parts.lootGridRect;
     _inventoryItemViewTemplate = parts.itemViewTemplate;
     _tapToContinueButton = parts.tapToContinueButton;
+    _itemAppearSfx = parts.itemAppearSfx;
 }
 
 void RewardsWindow::OnEnable() {
@@ -122,8 +125,10 @@ void RewardsWindow::AnimateInitializedItems() {
         const glm::vec3 full = transform.GetLocalScale();
         transform.SetLocalScale(glm::vec3(0.0f));
         Engine::Ref<Engine::GameObject> item(rect->GetGameObject());
-        _appearingSequence.InsertCallback(at, [item] {
+        _appearingSequence.InsertCallback(at, [item, self = Engine::Ref<RewardsWindow>(this), sound = _itemAppearSfx] {
             if (Engine::GameObject* live = item.Get()) live->SetActive(true);
+            if (KorvaneAudio::SoundEffect* effect = sound.Get(); effect != nullptr && self)
+                effect->Play2D(KorvaneAudio::SoundContext::Of(*self.Get()));
         });
         _appearingSequence.Insert(at, Engine::TransformTweens::Scale(transform, full, ItemDuration).SetEase(Engine::Ease::OutBack));
         at += ItemDuration;

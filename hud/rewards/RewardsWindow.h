@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "audio/game/AuthoredSounds.h"
 #include "hud/rewards/IIdleLootRewardInspectWindowViewModel.h"
 #include "items/views/InventoryItemView.h"
 #include "platform/core/ClassBase.h"
@@ -59,6 +60,7 @@ public:
         Engine::RectTransform* lootGridRect = nullptr;
         const Engine::Template* itemViewTemplate = nullptr;
         Brask::UICore::UIButton* tapToContinueButton = nullptr;
+        KorvaneAudio::SoundEffect* itemAppearSfx = nullptr;
     };
     // What the template authors, for windows built in code (before enabling).
     void SetParts(const Parts& parts);
@@ -81,7 +83,8 @@ private:
     const Engine::Template* _inventoryItemViewTemplate = nullptr;
     Engine::Ref<Brask::UICore::UIButton> _tapToContinueButton;
     // Not played: the window reaches no audio playback yet.
-    std::string _itemAppearSfx;
+    KorvaneAudio::AuthoredSounds _authoredSounds;
+    Engine::Ref<KorvaneAudio::SoundEffect> _itemAppearSfx;
     glm::vec3 _defaultItemScale{0.85f, 0.85f, 0.85f};
     std::vector<Engine::Ref<InventoryItemView>> _instantiatedPreviewItemViews;
     std::vector<Engine::RectTransform*> _initializedItemRectTransforms;

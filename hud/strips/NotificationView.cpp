@@ -3,6 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "audio/core/Audio.h"
+#include "audio/modules/IAudioResources.h"
+#include "audio/modules/Sounds.h"
+#include "audio/playback/SoundContext.h"
 #include "framework/reactive/IReactivePropertyObserver.h"
 #include "hud/strips/NotificationViewModel.h"
 #include "platform/core/FieldReader.h"
@@ -18,6 +22,18 @@
 #include "ui_framework/widgets/UIButton.h"
 
 namespace Tundralis::UI {
+
+namespace {
+
+// The common table's slide-in or slide-out sound, in 2D with the strip as its context.
+void NotificationViewSlideSound(const Engine::Object& strip, bool show) {
+    KorvaneAudio::IAudioResources* resources = KorvaneAudio::Audio::Resources();
+    if (KorvaneAudio::Sounds* sounds = resources != nullptr ? resources->GetSounds() : nullptr)
+        KorvaneAudio::Sounds::Play2D(show ? sounds->NotificationShow : sounds->NotificationHide,
+                                     KorvaneAudio::SoundContext::Of(strip));
+}
+
+}  // namespace
 
 void NotificationView::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_root", _root);
@@ -70,6 +86,7 @@ void NotificationView::PlayShowAnimation() {
     Engine::RectTransform* root = _root.Get();
     if (root == nullptr) return;
     root->GetGameObject()->SetActive(true);
+    NotificationViewSlideSound(*this, true);
     Engine::CanvasGroup* group = _canvasGroup.Get();
     const float outside = OutsidePositionX();
     if (group != nullptr) group->SetAlpha(0.0f);
@@ -88,6 +105,7 @@ void NotificationView::PlayHideAnimation() {
     KillAnimations();
     Engine::RectTransform* root = _root.Get();
     if (root == nullptr) return;
+    NotificationViewSlideSound(*this, false);
     Engine::CanvasGroup* group = _canvasGroup.Get();
     _hideAnimation = Engine::Tweens::NewSequence();
     _hideAnimation.Append(Engine::PropertyTweens::AnchoredPositionX(*root, OutsidePositionX(), SlideSeconds).SetEase(Engine::Ease::InOutBack));

@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "audio/core/Audio.h"
+#include "audio/modules/IAudioResources.h"
+#include "audio/modules/Sounds.h"
+#include "audio/playback/SoundEffect.h"
 #include "framework/TextFormat.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/Invariant.h"
@@ -61,6 +65,10 @@ void LowLevelView::Init(int requiredLevel, const std::string& icon) {
 }
 
 std::optional<Engine::Sequence> LowLevelView::PlayShowAnimation() {
+    // The failed hit's sound comes with the badge, also from a template without its animated parts.
+    if (KorvaneAudio::IAudioResources* resources = KorvaneAudio::Audio::Resources())
+        if (KorvaneAudio::Sounds* sounds = resources->GetSounds(); sounds != nullptr && sounds->HitLowLVL != nullptr)
+            sounds->HitLowLVL->Play3D(GetTransform(), nullptr, 1.0f, 1.0f);
     Engine::RectTransform* root = _root.Get();
     std::optional<Engine::Sequence> sequence = FadeIn(_canvasGroup.Get(), 0.5f);
     if (!sequence || root == nullptr) return sequence;

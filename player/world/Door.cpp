@@ -2,7 +2,9 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
+#include "audio/IPropSounds.h"
 #include "framework/ComponentExtensions.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
@@ -25,12 +27,24 @@ void Door::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_animation", _animation);
     fields.Reference("_movementBlock", _movementBlock);
     fields.Reference("_visionBlock", _visionBlock);
+    _openSound = fields.String("_openSound");
+    _closeSound = fields.String("_closeSound");
 }
 
 void Door::SetParts(DoorAnimation* animation, Engine::Collider* movementBlock, Engine::Collider* visionBlock) {
     _animation = animation;
     _movementBlock = movementBlock;
     _visionBlock = visionBlock;
+}
+
+void Door::SetSounds(std::string openSound, std::string closeSound) {
+    _openSound = std::move(openSound);
+    _closeSound = std::move(closeSound);
+}
+
+void Door::PlaySound(const std::string& address) {
+    if (address.empty()) return;
+    if (KorvaneAudio::IPropSounds* sounds = KorvaneAudio::IPropSounds::Current()) sounds->PlayAt(*GetTransform(), address);
 }
 
 bool Door::IsLocked() const { return _hasLock && _lock && _lock->IsLocked(); }
@@ -69,7 +83,7 @@ void Door::Open(bool forward) {
     if (_openCount < 1) {
         SetVisionBlockActive(false);
         if (_animation) _animation->Open(forward);
-        // The open and close sounds wait for a narrow door of the audio playback.
+        PlaySound(_openSound);
     }
     ++_openCount;
 }
@@ -78,11 +92,14 @@ void Door::Close() {
     _playerInteracting = false;
     if (IsLocked()) return;
     // Never below zero: an unmatched close must not leave the next opener a door that stays shut.
-    if (_openCount > 0) --_openCount;
+    const bool wasOpen = _openCount > 0;
+    if (wasOpen) --_openCount;
     if (_openCount > 0) return;
     try {
         SetVisionBlockActive(true);
         if (_animation) _animation->Close();
+        // An unmatched close finds the door shut already: no second slam.
+        if (wasOpen) PlaySound(_closeSound);
     } catch (const std::exception& error) {
         Engine::Log::Error(error.what(), GetGameObject());
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/camera/Bounds.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
@@ -20,7 +22,8 @@ class InteractableLock;
 // A door that opens for whoever stands in its trigger (player, dog, enemies)
 // and closes after the last has left. A lock on the same object keeps it shut
 // and its movement block on; the vision block is on while the door is shut.
-// Fields: `_animation`, `_movementBlock`, `_visionBlock` (paths).
+// Fields: `_animation`, `_movementBlock`, `_visionBlock` (paths), `_openSound`
+// and `_closeSound` (sound effect addresses, optional).
 class Door : public Engine::Component, public IInteractable, public INavmeshUpdater {
 public:
     ENGINE_CLASS(Door, Component)
@@ -45,6 +48,7 @@ public:
 
     // Test and content seams, before the object first becomes active.
     void SetParts(DoorAnimation* animation, Engine::Collider* movementBlock, Engine::Collider* visionBlock);
+    void SetSounds(std::string openSound, std::string closeSound);
 
     void ReadFields(Engine::FieldReader& fields) override;
 
@@ -58,6 +62,7 @@ private:
     bool CacheMovementBlockBounds();
     void SetVisionBlockActive(bool active);
     void SetMovementBlockByLock();
+    void PlaySound(const std::string& address);
 
     Engine::Ref<DoorAnimation> _animation;
     Engine::Ref<Engine::Collider> _movementBlock;
@@ -65,6 +70,8 @@ private:
     Engine::Ref<InteractableLock> _lock;
     Engine::Event<const Engine::Bounds&, Engine::Object*> _onUpdateNavmesh;
     Engine::Subscription _lockStatus;
+    std::string _openSound;
+    std::string _closeSound;
     Engine::Bounds _cachedMovementBlockBounds;
     int _openCount = 0;
     bool _hasLock = false;

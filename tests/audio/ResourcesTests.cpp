@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "audio/IDestructibleSounds.h"
+#include "audio/IPropSounds.h"
 #include "audio/IUiClickSound.h"
 #include "audio/core/AudioServices.h"
 #include "audio/modules/AudioResources.h"
 #include "audio/modules/FlyingCurrencySounds.h"
 #include "audio/modules/Sounds.h"
+#include "audio/RegisterAudioTypes.h"
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/core/TypeRegistry.h"
 #include "tests/audio/audio_fixture.h"
 
 namespace AudioTests {
@@ -34,6 +38,7 @@ protected:
     void TearDown() override {
         KorvaneAudio::IUiClickSound::SetCurrent(nullptr);
         KorvaneAudio::IDestructibleSounds::SetCurrent(nullptr);
+        KorvaneAudio::IPropSounds::SetCurrent(nullptr);
         PlaybackTest::TearDown();
     }
     KorvaneAudio::SoundEffect* Map(const std::string& item, bool spawn, bool count) {
@@ -169,6 +174,40 @@ TEST_F(ResourcesTest, ABreakableObjectsHitPlaysDebrisAtItAndTheBaseHitOnlyWhenAs
     Engine::Destroy(resources->GetGameObject());
     Step(1);
     EXPECT_EQ(KorvaneAudio::IDestructibleSounds::Current(), nullptr);
+}
+
+TEST_F(ResourcesTest, APropsOwnSoundLoadsByItsAddressAndPlaysAtTheProp) {
+    KorvaneAudio::RegisterAudioTypes(Engine::TypeRegistry::Global());
+    host->WriteContent("catalogue.json", R"({"entries": [
+        {"address": "Audio/Sounds/DoorOpen_Clip", "type": "Engine.AudioClip", "file": "audio/DoorOpen_Clip.json"},
+        {"address": "Audio/Sounds/DoorOpen", "type": "KorvaneAudio.SoundEffect", "file": "audio/DoorOpen.json"}]})");
+    host->WriteContent("audio/DoorOpen_Clip.json", R"({"$type": "Engine.AudioClip", "fields": {"length": 0.5}})");
+    host->WriteContent("audio/DoorOpen.json",
+                       R"({"$type": "KorvaneAudio.SoundEffect", "fields": {"Clips": ["Audio/Sounds/DoorOpen_Clip"]}})");
+    Engine::AssetCatalogue catalogue(host->GetRuntime());
+    Engine::AssetHandle open = catalogue.LoadAsset<KorvaneAudio::SoundEffect>("Audio/Sounds/DoorOpen");
+    ASSERT_TRUE(open.IsValid());
+    const auto* effect = open.ResultAs<KorvaneAudio::SoundEffect>();
+
+    auto* resources = Engine::GameObject::Create("Resources")->AddComponent<KorvaneAudio::AudioResources>();
+    ASSERT_EQ(KorvaneAudio::IPropSounds::Current(), resources);
+    Engine::GameObject* door = Engine::GameObject::Create("Door");
+    door->GetTransform().SetPosition({3.0f, 0.0f, 4.0f});
+    resources->PlayAt(door->GetTransform(), "");
+    resources->PlayAt(door->GetTransform(), "Audio/Sounds/NotShipped");
+    EXPECT_EQ(VoicesOf(effect), 0u);
+
+    resources->PlayAt(door->GetTransform(), "Audio/Sounds/DoorOpen");
+    const auto voices = Voices().GetVoicesForEffect(effect);
+    ASSERT_EQ(voices.size(), 1u);
+    EXPECT_TRUE(voices[0]->Is3D);
+    EXPECT_EQ(voices[0]->PositionTarget.Get(), &door->GetTransform());
+    Step(90);  // the half-second clip ends
+    EXPECT_EQ(VoicesOf(effect), 0u);
+
+    Engine::Destroy(resources->GetGameObject());
+    Step(1);
+    EXPECT_EQ(KorvaneAudio::IPropSounds::Current(), nullptr);
 }
 
 }  // namespace ResourcesTestsLocal

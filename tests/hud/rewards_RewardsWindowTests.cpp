@@ -20,6 +20,7 @@
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/RegisterPlatformUiTypes.h"
+#include "tests/hud/HudSoundAssets.h"
 #include "tests/support/TestHost.h"
 
 namespace HudTests {
@@ -175,7 +176,6 @@ protected:
         object->SetActive(false);
         window = object->AddComponent<RewardsWindow>();
         auto rect = [](const char* name) { return Engine::GameObject::Create(name)->AddComponent<Engine::RectTransform>(); };
-        RewardsWindow::Parts parts;
         parts.leftHeaderLine = rect("Left");
         parts.rightHeaderLine = rect("Right");
         parts.centerHeaderText = rect("Title");
@@ -199,6 +199,7 @@ protected:
         return active;
     }
 
+    RewardsWindow::Parts parts;
     RewardsWindow* window = nullptr;
     Engine::CanvasGroup* prompt = nullptr;
 };
@@ -258,6 +259,32 @@ TEST_F(RewardsWindowTest, AnEmptyListPlaysOnlyTheHeaderAndThePromptAndATapFliesN
     EXPECT_TRUE(window->IsPromptPulsing()) << "header 0.42 s, prompt from 0.373 s for 0.6 s";
     window->OnTapToContinuePressed();
     EXPECT_TRUE(journal.empty());
+}
+
+// The window with the audio playing its item sound.
+class RewardsWindowSoundTest : protected HudSoundAssets, public RewardsWindowTest {
+protected:
+    RewardsWindowSoundTest() { StartAudio(); }
+    ~RewardsWindowSoundTest() override { KorvaneAudio::AudioServices::Clear(); }
+};
+
+TEST_F(RewardsWindowSoundTest, EachItemSoundsInTwoDimensionsAsItPopsInAndAnEmptyListIsSilent) {
+    KorvaneAudio::SoundEffect* appear = MakeEffect("ItemAppear");
+    parts.itemAppearSfx = appear;
+    window->SetParts(parts);
+    window->Init(Shows({}));
+    host.StepFrames(120);
+    EXPECT_EQ(VoicesOf(appear), 0u);
+
+    window->Init(Shows({{ItemId::Wood, 3}, {ItemId::Metal, 2}, {ItemId::Gems, 1}}));
+    host.StepFrames(30);  // 0.33 s: before the first item
+    EXPECT_EQ(VoicesOf(appear), 0u);
+    host.StepFrames(6);  // 0.40 s: the first has popped in
+    ASSERT_EQ(VoicesOf(appear), 1u);
+    EXPECT_FALSE(VoicesFor(appear)[0]->Is3D);
+    EXPECT_EQ(VoicesFor(appear)[0]->Context.Object(), window);
+    host.StepFrames(9);  // 0.50 s: all three, each 0.047 s after the one before
+    EXPECT_EQ(VoicesOf(appear), 3u);
 }
 
 }  // namespace RewardsWindowTestsLocal

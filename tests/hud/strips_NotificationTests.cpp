@@ -14,6 +14,7 @@
 #include "platform/ui/Screen.h"
 #include "sdk/notifications/Notification.h"
 #include "sdk/notifications/NotificationsModel.h"
+#include "tests/hud/HudSoundAssets.h"
 #include "tests/support/TestHost.h"
 #include "tests/tasks/TasksTestSupport.h"
 #include "world/camera/ICameraFocusable.h"
@@ -191,6 +192,30 @@ TEST_F(NotificationViewTest, AClearedNoticeHidesAtOnceAndTheButtonTapsOnlyWhileE
     view->GetGameObject()->SetActive(false);
     button->onClick().Invoke();
     EXPECT_EQ(camera.focused.size(), 1u);
+}
+
+// The strip with the audio playing the common sounds table.
+class NotificationSoundsTest : protected HudSoundAssets, public NotificationViewTest {
+protected:
+    NotificationSoundsTest() { StartAudio(); }
+    ~NotificationSoundsTest() override { KorvaneAudio::AudioServices::Clear(); }
+};
+
+TEST_F(NotificationSoundsTest, TheStripSoundsAsItSlidesInAndOutButNotWhenClearedAtOnce) {
+    const Notification notice("Sprites/Nail", "NAIL CRAFT COMPLETE", &shed, nullptr);
+    Raise(&notice);
+    ASSERT_EQ(VoicesOf(table.NotificationShow), 1u);
+    EXPECT_FALSE(VoicesFor(table.NotificationShow)[0]->Is3D);
+    EXPECT_EQ(VoicesOf(table.NotificationHide), 0u);
+    Tenths(25);  // 2.5 s: the hold is over and the slide out runs
+    EXPECT_EQ(VoicesOf(table.NotificationHide), 1u);
+    EXPECT_EQ(VoicesOf(table.NotificationShow), 0u) << "the short clip has ended";
+
+    Tenths(10);
+    Raise(&notice);
+    Tenths(5);
+    Raise(nullptr);  // cleared while shown: hidden at once, without the slide
+    EXPECT_EQ(VoicesOf(table.NotificationHide), 0u);
 }
 
 }  // namespace NotificationTestsLocal

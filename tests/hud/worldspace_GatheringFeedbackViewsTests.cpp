@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "player/gathering/InflammableDamageView.h"
 #include "player/gathering/InflammableHealthProgressBarView.h"
+#include "tests/hud/HudSoundAssets.h"
 #include "tests/support/TestHost.h"
 
 namespace HudTests {
@@ -150,6 +151,34 @@ TEST_F(GatheringFeedbackViewsTest, WithoutThePrototypeNothingShows) {
     EXPECT_EQ(bar.first, nullptr);
     EXPECT_FALSE(bar.second);
     EXPECT_FALSE(canvas->IsActiveSelf());
+}
+
+// The same pool with the audio playing the common sounds table.
+class GatheringFeedbackSoundsTest : protected HudSoundAssets, public GatheringFeedbackViewsTest {
+protected:
+    GatheringFeedbackSoundsTest() { StartAudio(); }
+    ~GatheringFeedbackSoundsTest() override { KorvaneAudio::AudioServices::Clear(); }
+
+    std::size_t HitVoices() const { return VoicesOf(table.HitLowLVL); }
+};
+
+TEST_F(GatheringFeedbackSoundsTest, TheLowLevelSignSoundsOnceAtItselfWhenShownAndNotWhenRenewed) {
+    model->ShowLowLevelSign(*owner, 1.7f, 4, "Icons/Axe2");
+    LowLevelView* sign = owner->GetView<LowLevelView>();
+    ASSERT_NE(sign, nullptr);
+    const auto& voices = VoicesFor(table.HitLowLVL);
+    ASSERT_EQ(voices.size(), 1u);
+    EXPECT_TRUE(voices[0]->Is3D);
+    EXPECT_EQ(voices[0]->PositionTarget.Get(), sign->GetTransform());
+
+    Frames(1);
+    model->ShowLowLevelSign(*owner, 1.7f, 4, "Icons/Axe2");  // the same badge lives longer
+    EXPECT_EQ(HitVoices(), 1u);
+    Frames(30);  // expired and gone
+    ASSERT_FALSE(sign->IsAlive());
+    EXPECT_EQ(HitVoices(), 0u);
+    model->ShowLowLevelSign(*owner, 1.7f, 4, "Icons/Axe2");
+    EXPECT_EQ(HitVoices(), 1u) << "a new badge sounds again";
 }
 
 }  // namespace GatheringFeedbackViewsTestsLocal

@@ -1,10 +1,12 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "audio/IPropSounds.h"
 #include "companion/ICompanionInteractionEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
@@ -51,6 +53,21 @@ public:
         EmitLockStatusChanged();
     }
     bool locked = true;
+};
+
+// The props' sounds as the audio host would play them: address and where.
+class RecordingPropSounds : public KorvaneAudio::IPropSounds {
+public:
+    RecordingPropSounds() { SetCurrent(this); }
+    ~RecordingPropSounds() override {
+        if (Current() == this) SetCurrent(nullptr);
+    }
+    void PlayAt(Engine::Transform& at, std::string_view address) override {
+        played.emplace_back(address);
+        where.push_back(&at);
+    }
+    std::vector<std::string> played;
+    std::vector<const Engine::Transform*> where;
 };
 
 float Yaw(const Engine::Transform& leaf) {
@@ -145,6 +162,44 @@ TEST_F(DoorFixture, PlayerAndDogOpenTheDoorOnceAndItClosesAfterTheLastLeaves) {
     companion.ended.Raise(*door);
     EXPECT_EQ(animation->closes, 1);
     EXPECT_TRUE(VisionBlockActive());
+}
+
+TEST_F(DoorFixture, TheDoorSoundsOncePerOpeningAndClosingAtItselfAndNotForAStrayLeave) {
+    RecordingPropSounds sounds;
+    MakeDoor();
+    door->SetSounds("Audio/Sounds/DoorOpen", "Audio/Sounds/DoorClose");
+    Model();
+    SpawnAt({20, 0, 0});
+    companion.ended.Raise(*door);  // a leave without its enter: the door is shut already
+    EXPECT_TRUE(sounds.played.empty());
+
+    character->Teleport({0, 0, 5});
+    auto* dog = Engine::GameObject::Create("Dog");
+    companion.started.Raise(*door, dog->GetTransform());
+    ASSERT_EQ(sounds.played, (std::vector<std::string>{"Audio/Sounds/DoorOpen"})) << "one opening for two openers";
+    EXPECT_EQ(sounds.where[0], door->GetTransform());
+    character->Teleport({20, 0, 0});
+    EXPECT_EQ(sounds.played.size(), 1u) << "the dog still stands in the door";
+    companion.ended.Raise(*door);
+    EXPECT_EQ(sounds.played, (std::vector<std::string>{"Audio/Sounds/DoorOpen", "Audio/Sounds/DoorClose"}));
+}
+
+TEST_F(DoorFixture, ALockedDoorOrOneWithoutSoundsStaysSilent) {
+    RecordingPropSounds sounds;
+    MakeDoor(true);
+    door->SetSounds("Audio/Sounds/DoorOpen", "Audio/Sounds/DoorClose");
+    Model();
+    SpawnAt({0, 0, 5});
+    character->Teleport({20, 0, 0});
+    EXPECT_TRUE(sounds.played.empty()) << "locked: neither opened nor closed";
+
+    lock->Set(false);
+    door->SetSounds("", "");
+    character->Teleport({0, 0, 5});
+    character->Teleport({20, 0, 0});
+    ASSERT_EQ(animation->opens.size(), 1u);
+    EXPECT_EQ(animation->closes, 1);
+    EXPECT_TRUE(sounds.played.empty()) << "no authored sound: nothing asked of the audio";
 }
 
 TEST_F(DoorFixture, AStrayLeaveNeverTakesTheCountBelowZero) {
