@@ -50,9 +50,7 @@ void SceneStateChangeableObjectsTask::CreateRequirements() {
 
 void SceneStateChangeableObjectsTask::UpdateRequirement(ItemId item, int amount) {
     IUpgradableRequirementsDataProvider* provider = _stateChangeableObject->ObjectData();
-    AddRequiredAmount<UpgradeObjectTaskRequirement>(*_requirements, item, amount, [this, provider](ItemId id, int n) {
-        return std::make_unique<UpgradeObjectTaskRequirement>(_models, id, n, provider);
-    });
+    AddRequiredAmount<UpgradeObjectTaskRequirement>(*_requirements, _models, item, amount, provider);
 }
 
 void SceneStateChangeableObjectsTask::OnStarted() {

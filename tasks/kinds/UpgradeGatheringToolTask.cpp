@@ -111,9 +111,7 @@ void UpgradeGatheringToolTask::AddRecipeOf(ItemId tool, bool zeroAmounts) {
 }
 
 void UpgradeGatheringToolTask::UpdateRequirement(ItemId item, int amount) {
-    AddRequiredAmount<UpgradeToolTaskItemRequirement>(*_requirements, item, amount, [this](ItemId id, int n) {
-        return std::make_unique<UpgradeToolTaskItemRequirement>(_models, id, n);
-    });
+    AddRequiredAmount<UpgradeToolTaskItemRequirement>(*_requirements, _models, item, amount);
 }
 
 void UpgradeGatheringToolTask::OnStarted() {

@@ -62,9 +62,7 @@ void UpgradeObjectTask::CreateRequirements() {
 
 void UpgradeObjectTask::UpdateRequirement(ItemId item, int amount) {
     auto* provider = dynamic_cast<IUpgradableRequirementsDataProvider*>(_upgradableObject);
-    AddRequiredAmount<UpgradeObjectTaskRequirement>(*_requirements, item, amount, [this, provider](ItemId id, int n) {
-        return std::make_unique<UpgradeObjectTaskRequirement>(_models, id, n, provider);
-    });
+    AddRequiredAmount<UpgradeObjectTaskRequirement>(*_requirements, _models, item, amount, provider);
 }
 
 void UpgradeObjectTask::OnStarted() {

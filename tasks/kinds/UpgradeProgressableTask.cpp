@@ -54,9 +54,7 @@ void UpgradeProgressableTask::CreateRequirements() {
 }
 
 void UpgradeProgressableTask::UpdateRequirement(ItemId item, int amount) {
-    AddRequiredAmount<UpgradeProgressableTaskItemRequirement>(*_requirements, item, amount, [this](ItemId id, int n) {
-        return std::make_unique<UpgradeProgressableTaskItemRequirement>(_models, id, n);
-    });
+    AddRequiredAmount<UpgradeProgressableTaskItemRequirement>(*_requirements, _models, item, amount);
 }
 
 void UpgradeProgressableTask::OnStarted() {
