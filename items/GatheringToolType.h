@@ -27,3 +27,14 @@ struct Brask::EnumTraits<Tundralis::GatheringToolType> {
         {Tundralis::GatheringToolType::Shovel, "Shovel"},
     };
 };
+
+namespace Tundralis {
+
+// What a tool of the type is called when its settings name none: "Shovel", "Axe", else the type's own name.
+constexpr std::string_view GatheringToolFallbackName(GatheringToolType type) {
+    if (type == GatheringToolType::Shovel) return "Shovel";
+    if (type == GatheringToolType::Main) return "Axe";
+    return Brask::EnumName(type);
+}
+
+}  // namespace Tundralis

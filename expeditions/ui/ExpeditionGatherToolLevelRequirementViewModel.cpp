@@ -2,9 +2,9 @@
 
 #include "crafting/IWorkshopAvailability.h"
 #include "crafting/Workshop.h"
-#include "framework/EnumTraits.h"
 #include "framework/TextFormat.h"
 #include "hud/HolderModels.h"
+#include "items/GatheringToolType.h"
 #include "items/catalogue/ItemSettings.h"
 #include "player/gathering/CharacterGatheringModel.h"
 #include "player/gathering/GatheringToolBase.h"
@@ -29,9 +29,7 @@ std::string ExpeditionGatherToolLevelRequirementViewModel::RequirementName() con
         return tool->Settings().NameSingular();
     const GatheringToolType type =
         _expeditionRequirement != nullptr ? _expeditionRequirement->RequirementKey() : GatheringToolType::Undefined;
-    if (type == GatheringToolType::Shovel) return "Shovel";
-    if (type == GatheringToolType::Main) return "Axe";
-    return std::string(Brask::EnumName(type));
+    return std::string(GatheringToolFallbackName(type));
 }
 
 std::string ExpeditionGatherToolLevelRequirementViewModel::RequirementDescription() const {

@@ -6,7 +6,6 @@
 #include "crafting/IWorkshopAvailability.h"
 #include "crafting/Workshop.h"
 #include "expeditions/IExpeditionCrafterRequirement.h"
-#include "framework/EnumTraits.h"
 #include "framework/TextFormat.h"
 #include "hud/HolderModels.h"
 #include "hud/IItemSource.h"
@@ -133,9 +132,7 @@ std::string HuntressScavengeGatherToolLevelRequirementViewModel::RequirementName
         return tool->Settings().NameSingular();
     const GatheringToolType type =
         _expeditionRequirement != nullptr ? _expeditionRequirement->RequirementKey() : GatheringToolType::Undefined;
-    if (type == GatheringToolType::Main) return "Axe";
-    if (type == GatheringToolType::Shovel) return "Shovel";
-    return std::string(Brask::EnumName(type));
+    return std::string(GatheringToolFallbackName(type));
 }
 
 std::string HuntressScavengeGatherToolLevelRequirementViewModel::RequirementDescription() const {
