@@ -89,19 +89,13 @@ void CompanionFriendshipUpgradeWindow::OnPaidButtonClicked() {
 
 void CompanionFriendshipUpgradeWindow::OnEnable() {
     WorldWindow::OnEnable();
-    if (Brask::UICore::UIButton* button = _freeButton.Get()) {
-        _freeClick = Brask::UICore::UIButtonEvent::Action(this, &CompanionFriendshipUpgradeWindow::OnFreeButtonClicked);
-        button->onClick().AddListener(_freeClick);
-    }
-    if (Brask::UICore::UIButton* button = _paidButton.Get()) {
-        _paidClick = Brask::UICore::UIButtonEvent::Action(this, &CompanionFriendshipUpgradeWindow::OnPaidButtonClicked);
-        button->onClick().AddListener(_paidClick);
-    }
+    _freeClick.Listen(_freeButton.Get(), {this, &CompanionFriendshipUpgradeWindow::OnFreeButtonClicked});
+    _paidClick.Listen(_paidButton.Get(), {this, &CompanionFriendshipUpgradeWindow::OnPaidButtonClicked});
 }
 
 void CompanionFriendshipUpgradeWindow::OnDisable() {
-    if (Brask::UICore::UIButton* button = _freeButton.Get()) button->onClick().RemoveListener(_freeClick);
-    if (Brask::UICore::UIButton* button = _paidButton.Get()) button->onClick().RemoveListener(_paidClick);
+    _freeClick.Stop();
+    _paidClick.Stop();
     WorldWindow::OnDisable();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 #include "ui_framework/widgets/UIButtonWithVisuals.h"
 #include "ui_framework/world/WorldWindow.h"
@@ -70,8 +71,8 @@ private:
     Engine::Color _initialLabelColor = Engine::Color::White();
     bool _initialColorTaken = false;
     std::shared_ptr<ICompanionFriendshipUpgradeWindowViewModel> _viewModel;
-    Brask::UICore::UIButtonEvent::Action _freeClick;
-    Brask::UICore::UIButtonEvent::Action _paidClick;
+    Brask::UICore::ButtonClickListening _freeClick;
+    Brask::UICore::ButtonClickListening _paidClick;
 };
 
 }  // namespace Tundralis

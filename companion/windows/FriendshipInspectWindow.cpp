@@ -116,19 +116,13 @@ void FriendshipInspectWindow::OnShopButtonClicked() {
 
 void FriendshipInspectWindow::OnEnable() {
     WorldWindow::OnEnable();
-    if (Brask::UICore::UIButton* button = _freeButton.Get()) {
-        _freeClick = Brask::UICore::UIButtonEvent::Action(this, &FriendshipInspectWindow::OnFreeButtonClicked);
-        button->onClick().AddListener(_freeClick);
-    }
-    if (Brask::UICore::UIButton* button = _shopButton.Get()) {
-        _shopClick = Brask::UICore::UIButtonEvent::Action(this, &FriendshipInspectWindow::OnShopButtonClicked);
-        button->onClick().AddListener(_shopClick);
-    }
+    _freeClick.Listen(_freeButton.Get(), {this, &FriendshipInspectWindow::OnFreeButtonClicked});
+    _shopClick.Listen(_shopButton.Get(), {this, &FriendshipInspectWindow::OnShopButtonClicked});
 }
 
 void FriendshipInspectWindow::OnDisable() {
-    if (Brask::UICore::UIButton* button = _freeButton.Get()) button->onClick().RemoveListener(_freeClick);
-    if (Brask::UICore::UIButton* button = _shopButton.Get()) button->onClick().RemoveListener(_shopClick);
+    _freeClick.Stop();
+    _shopClick.Stop();
     if (Engine::ScrollRect* scroll = _scrollRect.Get()) scroll->SetVerticalNormalizedPosition(1.0f);
     _groups.Clear();
     WorldWindow::OnDisable();

@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 #include "ui_framework/widgets/UIButtonWithVisuals.h"
@@ -82,8 +83,8 @@ private:
     Engine::Ref<Engine::ScrollRect> _scrollRect;
     AbilityGroupsList _groups;
     std::shared_ptr<IFriendshipInspectViewModel> _viewModel;
-    Brask::UICore::UIButtonEvent::Action _freeClick;
-    Brask::UICore::UIButtonEvent::Action _shopClick;
+    Brask::UICore::ButtonClickListening _freeClick;
+    Brask::UICore::ButtonClickListening _shopClick;
 };
 
 }  // namespace Tundralis

@@ -15,14 +15,11 @@ void ExpeditionEntranceGoWindow::OnEnterClicked() {
 
 void ExpeditionEntranceGoWindow::OnEnable() {
     WorldWindow::OnEnable();
-    if (Brask::UICore::UIButton* button = _enterButton.Get()) {
-        _enter = Brask::UICore::UIButtonEvent::Action(this, &ExpeditionEntranceGoWindow::OnEnterClicked);
-        button->onClick().AddListener(_enter);
-    }
+    _enter.Listen(_enterButton.Get(), {this, &ExpeditionEntranceGoWindow::OnEnterClicked});
 }
 
 void ExpeditionEntranceGoWindow::OnDisable() {
-    if (Brask::UICore::UIButton* button = _enterButton.Get()) button->onClick().RemoveListener(_enter);
+    _enter.Stop();
     WorldWindow::OnDisable();
 }
 

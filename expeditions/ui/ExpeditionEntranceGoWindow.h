@@ -5,6 +5,7 @@
 #include "expeditions/ui/IExpeditionEntranceGoWindowViewModel.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 #include "ui_framework/world/WorldWindow.h"
@@ -28,7 +29,7 @@ protected:
 private:
     Engine::Ref<Brask::UICore::UIButton> _enterButton;
     std::shared_ptr<IExpeditionEntranceGoWindowViewModel> _viewModel;
-    Brask::UICore::UIButtonEvent::Action _enter;
+    Brask::UICore::ButtonClickListening _enter;
 };
 
 }  // namespace Tundralis::Gameplay

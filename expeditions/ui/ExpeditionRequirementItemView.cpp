@@ -111,14 +111,8 @@ Engine::RectTransform* ExpeditionRequirementItemView::GetDestination(ItemId) {
 void ExpeditionRequirementItemView::OnEnable() {
     ListenForAttention();
     PlayAppearAnimation();
-    if (ExpeditionRequirementButton* search = _searchButton.Get()) {
-        _search = Brask::UICore::UIButtonEvent::Action(this, &ExpeditionRequirementItemView::OnSearchClicked);
-        search->onClick().AddListener(_search);
-    }
-    if (Brask::UICore::UIButton* add = _addButton.Get()) {
-        _add = Brask::UICore::UIButtonEvent::Action(this, &ExpeditionRequirementItemView::OnAddClicked);
-        add->onClick().AddListener(_add);
-    }
+    _search.Listen(_searchButton.Get(), {this, &ExpeditionRequirementItemView::OnSearchClicked});
+    _add.Listen(_addButton.Get(), {this, &ExpeditionRequirementItemView::OnAddClicked});
 }
 
 void ExpeditionRequirementItemView::OnDestroy() {
@@ -129,8 +123,8 @@ void ExpeditionRequirementItemView::OnDestroy() {
 void ExpeditionRequirementItemView::OnDisable() {
     _attention.Reset();
     _sequence.Kill();
-    if (ExpeditionRequirementButton* search = _searchButton.Get()) search->onClick().RemoveListener(_search);
-    if (Brask::UICore::UIButton* add = _addButton.Get()) add->onClick().RemoveListener(_add);
+    _search.Stop();
+    _add.Stop();
 }
 
 }  // namespace Tundralis::Gameplay

@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "expeditions/ui/ExpeditionRequirementButton.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
@@ -83,8 +84,8 @@ private:
     Engine::Subscription _refresh;
     Engine::Subscription _attention;
     Engine::Sequence _sequence;
-    Brask::UICore::UIButtonEvent::Action _search;
-    Brask::UICore::UIButtonEvent::Action _add;
+    Brask::UICore::ButtonClickListening _search;
+    Brask::UICore::ButtonClickListening _add;
 };
 
 }  // namespace Tundralis::Gameplay

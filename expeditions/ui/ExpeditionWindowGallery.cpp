@@ -124,19 +124,13 @@ void ExpeditionWindowGallery::OnEndDrag(Engine::PointerEventData&) {
 }
 
 void ExpeditionWindowGallery::OnEnable() {
-    if (Brask::UICore::UIButton* left = _leftArrow.Get()) {
-        _left = Brask::UICore::UIButtonEvent::Action(this, &ExpeditionWindowGallery::ShowPrevious);
-        left->onClick().AddListener(_left);
-    }
-    if (Brask::UICore::UIButton* right = _rightArrow.Get()) {
-        _right = Brask::UICore::UIButtonEvent::Action(this, &ExpeditionWindowGallery::ShowNext);
-        right->onClick().AddListener(_right);
-    }
+    _left.Listen(_leftArrow.Get(), {this, &ExpeditionWindowGallery::ShowPrevious});
+    _right.Listen(_rightArrow.Get(), {this, &ExpeditionWindowGallery::ShowNext});
 }
 
 void ExpeditionWindowGallery::OnDisable() {
-    if (Brask::UICore::UIButton* left = _leftArrow.Get()) left->onClick().RemoveListener(_left);
-    if (Brask::UICore::UIButton* right = _rightArrow.Get()) right->onClick().RemoveListener(_right);
+    _left.Stop();
+    _right.Stop();
 }
 
 }  // namespace Tundralis::Gameplay

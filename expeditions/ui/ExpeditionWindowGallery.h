@@ -10,6 +10,7 @@
 #include "platform/ui/IEndDragHandler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
@@ -89,8 +90,8 @@ private:
     float _itemWidth = 0.0f;
     bool _isSnapping = false;
     int _currentSnappedIndex = -1;
-    Brask::UICore::UIButtonEvent::Action _left;
-    Brask::UICore::UIButtonEvent::Action _right;
+    Brask::UICore::ButtonClickListening _left;
+    Brask::UICore::ButtonClickListening _right;
 };
 
 }  // namespace Tundralis::Gameplay

@@ -143,19 +143,13 @@ void ExpeditionsNavigationWindow::OnCloseClicked() {
 void ExpeditionsNavigationWindow::OnEnable() {
     Window::OnEnable();
     if (Engine::ScrollRect* scroll = _requirementsScrollRect.Get()) scroll->SetNormalizedPosition(glm::vec2(0.0f, 1.0f));
-    if (Brask::UICore::UIButton* start = _startButton.Get()) {
-        _start = Brask::UICore::UIButtonEvent::Action(this, &ExpeditionsNavigationWindow::OnStartClicked);
-        start->onClick().AddListener(_start);
-    }
-    if (Brask::UICore::UIButton* close = _closeButton.Get()) {
-        _close = Brask::UICore::UIButtonEvent::Action(this, &ExpeditionsNavigationWindow::OnCloseClicked);
-        close->onClick().AddListener(_close);
-    }
+    _start.Listen(_startButton.Get(), {this, &ExpeditionsNavigationWindow::OnStartClicked});
+    _close.Listen(_closeButton.Get(), {this, &ExpeditionsNavigationWindow::OnCloseClicked});
 }
 
 void ExpeditionsNavigationWindow::OnDisable() {
-    if (Brask::UICore::UIButton* start = _startButton.Get()) start->onClick().RemoveListener(_start);
-    if (Brask::UICore::UIButton* close = _closeButton.Get()) close->onClick().RemoveListener(_close);
+    _start.Stop();
+    _close.Stop();
     Window::OnDisable();
 }
 

@@ -17,6 +17,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "ui_framework/entity/Window.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 #include "ui_framework/widgets/UIButtonWithVisuals.h"
@@ -84,8 +85,8 @@ private:
     std::vector<Engine::Ref<ExpeditionRequirementItemView>> _requirementItems;
     std::vector<Engine::Ref<ExpeditionRewardItemView>> _rewards;
     std::shared_ptr<IExpeditionsNavigationWindowViewModel> _viewModel;
-    Brask::UICore::UIButtonEvent::Action _start;
-    Brask::UICore::UIButtonEvent::Action _close;
+    Brask::UICore::ButtonClickListening _start;
+    Brask::UICore::ButtonClickListening _close;
 };
 
 }  // namespace Tundralis::Gameplay

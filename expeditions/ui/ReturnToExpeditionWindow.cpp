@@ -20,19 +20,13 @@ void ReturnToExpeditionWindow::OnCloseClicked() {
 
 void ReturnToExpeditionWindow::OnEnable() {
     Window::OnEnable();
-    if (Brask::UICore::UIButton* button = _returnButton.Get()) {
-        _return = Brask::UICore::UIButtonEvent::Action(this, &ReturnToExpeditionWindow::OnReturnClicked);
-        button->onClick().AddListener(_return);
-    }
-    if (Brask::UICore::UIButton* button = _closeButton.Get()) {
-        _close = Brask::UICore::UIButtonEvent::Action(this, &ReturnToExpeditionWindow::OnCloseClicked);
-        button->onClick().AddListener(_close);
-    }
+    _return.Listen(_returnButton.Get(), {this, &ReturnToExpeditionWindow::OnReturnClicked});
+    _close.Listen(_closeButton.Get(), {this, &ReturnToExpeditionWindow::OnCloseClicked});
 }
 
 void ReturnToExpeditionWindow::OnDisable() {
-    if (Brask::UICore::UIButton* button = _returnButton.Get()) button->onClick().RemoveListener(_return);
-    if (Brask::UICore::UIButton* button = _closeButton.Get()) button->onClick().RemoveListener(_close);
+    _return.Stop();
+    _close.Stop();
     Window::OnDisable();
 }
 

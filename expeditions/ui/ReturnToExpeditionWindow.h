@@ -6,6 +6,7 @@
 #include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
 #include "ui_framework/entity/Window.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
@@ -30,8 +31,8 @@ private:
     Engine::Ref<Brask::UICore::UIButton> _returnButton;
     Engine::Ref<Brask::UICore::UIButton> _closeButton;
     std::shared_ptr<IReturnToExpeditionWindowViewModel> _viewModel;
-    Brask::UICore::UIButtonEvent::Action _return;
-    Brask::UICore::UIButtonEvent::Action _close;
+    Brask::UICore::ButtonClickListening _return;
+    Brask::UICore::ButtonClickListening _close;
 };
 
 }  // namespace Tundralis::Gameplay

@@ -62,18 +62,11 @@ void InventoryItemViewComponent::Init(std::shared_ptr<IInventoryItemViewModel> v
 
 void InventoryItemViewComponent::OnEnable() {
     Component::OnEnable();
-    if (_listening) return;
-    Brask::UICore::UIButton* button = _button.Get();
-    if (button == nullptr) return;
-    _clickAction = Brask::UICore::UIButtonEvent::Action(this, &InventoryItemViewComponent::OnClick);
-    button->onClick().AddListener(_clickAction);
-    _listening = true;
+    _clickAction.Listen(_button.Get(), {this, &InventoryItemViewComponent::OnClick});
 }
 
 void InventoryItemViewComponent::OnDisable() {
-    if (_listening)
-        if (Brask::UICore::UIButton* button = _button.Get()) button->onClick().RemoveListener(_clickAction);
-    _listening = false;
+    _clickAction.Stop();
     Component::OnDisable();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
@@ -58,8 +59,7 @@ private:
     Engine::Ref<Brask::UICore::UIButton> _button;
     std::shared_ptr<IInventoryItemViewModel> _viewModel;
     bool _isInteractable = false;
-    bool _listening = false;
-    Brask::UICore::UIButtonEvent::Action _clickAction;
+    Brask::UICore::ButtonClickListening _clickAction;
 };
 
 }  // namespace Tundralis

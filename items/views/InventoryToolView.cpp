@@ -27,18 +27,11 @@ void InventoryToolView::Init(std::shared_ptr<IInventoryToolViewModel> viewModel,
 
 void InventoryToolView::OnEnable() {
     Component::OnEnable();
-    if (_listening) return;
-    if (Brask::UICore::UIButton* button = _button.Get()) {
-        _clickAction = Brask::UICore::UIButtonEvent::Action(this, &InventoryToolView::OnClick);
-        button->onClick().AddListener(_clickAction);
-        _listening = true;
-    }
+    _clickAction.Listen(_button.Get(), {this, &InventoryToolView::OnClick});
 }
 
 void InventoryToolView::OnDisable() {
-    if (_listening)
-        if (Brask::UICore::UIButton* button = _button.Get()) button->onClick().RemoveListener(_clickAction);
-    _listening = false;
+    _clickAction.Stop();
     Component::OnDisable();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
@@ -36,8 +37,7 @@ private:
     Engine::Ref<Engine::Text> _levelLabel;
     Engine::Ref<Brask::UICore::UIButton> _button;
     std::shared_ptr<IInventoryToolViewModel> _viewModel;
-    Brask::UICore::UIButtonEvent::Action _clickAction;
-    bool _listening = false;
+    Brask::UICore::ButtonClickListening _clickAction;
 };
 
 }  // namespace Tundralis

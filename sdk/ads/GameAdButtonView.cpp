@@ -24,16 +24,9 @@ void GameAdButtonView::OnClicked() {
 }
 
 void GameAdButtonView::OnEnable() {
-    Brask::UICore::UIButton* button = _button.Get();
-    if (button == nullptr || _listening) return;
-    _click = Brask::UICore::UIButtonEvent::Action(this, &GameAdButtonView::OnClicked);
-    button->onClick().AddListener(_click);
-    _listening = true;
+    _click.Listen(_button.Get(), {this, &GameAdButtonView::OnClicked});
 }
 
-void GameAdButtonView::OnDisable() {
-    if (!std::exchange(_listening, false)) return;
-    if (Brask::UICore::UIButton* button = _button.Get()) button->onClick().RemoveListener(_click);
-}
+void GameAdButtonView::OnDisable() { _click.Stop(); }
 
 }  // namespace Tundralis::UI

@@ -6,6 +6,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
@@ -42,8 +43,7 @@ private:
     Engine::Ref<Brask::UICore::UIButton> _button;
     Engine::Ref<Engine::Image> _icon;
     std::shared_ptr<IGameAdButtonViewModel> _viewModel;
-    Brask::UICore::UIButtonEvent::Action _click;
-    bool _listening = false;
+    Brask::UICore::ButtonClickListening _click;
 };
 
 }  // namespace Tundralis::UI

@@ -24,19 +24,13 @@ void RateUsWindow::OnCloseClicked() {
 
 void RateUsWindow::OnEnable() {
     Window::OnEnable();
-    if (Brask::UICore::UIButton* button = _rateButton.Get()) {
-        _rateClick = Brask::UICore::UIButtonEvent::Action(this, &RateUsWindow::OnRateClicked);
-        button->onClick().AddListener(_rateClick);
-    }
-    if (Brask::UICore::UIButton* button = _closeButton.Get()) {
-        _closeClick = Brask::UICore::UIButtonEvent::Action(this, &RateUsWindow::OnCloseClicked);
-        button->onClick().AddListener(_closeClick);
-    }
+    _rateClick.Listen(_rateButton.Get(), {this, &RateUsWindow::OnRateClicked});
+    _closeClick.Listen(_closeButton.Get(), {this, &RateUsWindow::OnCloseClicked});
 }
 
 void RateUsWindow::OnDisable() {
-    if (Brask::UICore::UIButton* button = _rateButton.Get()) button->onClick().RemoveListener(_rateClick);
-    if (Brask::UICore::UIButton* button = _closeButton.Get()) button->onClick().RemoveListener(_closeClick);
+    _rateClick.Stop();
+    _closeClick.Stop();
     Window::OnDisable();
 }
 

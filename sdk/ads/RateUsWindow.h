@@ -6,6 +6,7 @@
 #include "platform/core/Object.h"
 #include "sdk/ads/IRateUsWindowViewModel.h"
 #include "ui_framework/entity/Window.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
@@ -38,8 +39,8 @@ private:
     Engine::Ref<Brask::UICore::UIButton> _rateButton;
     Engine::Ref<Brask::UICore::UIButton> _closeButton;
     std::shared_ptr<IRateUsWindowViewModel> _viewModel;
-    Brask::UICore::UIButtonEvent::Action _rateClick;
-    Brask::UICore::UIButtonEvent::Action _closeClick;
+    Brask::UICore::ButtonClickListening _rateClick;
+    Brask::UICore::ButtonClickListening _closeClick;
 };
 
 }  // namespace Tundralis
