@@ -42,14 +42,11 @@ void CompanionAbilitiesWindow::OnBackButtonClicked() {
 
 void CompanionAbilitiesWindow::OnEnable() {
     UIEntity::OnEnable();
-    if (Brask::UICore::UIButton* button = _backButton.Get()) {
-        _backClick = Brask::UICore::UIButtonEvent::Action(this, &CompanionAbilitiesWindow::OnBackButtonClicked);
-        button->onClick().AddListener(_backClick);
-    }
+    _backClick.Listen(_backButton.Get(), {this, &CompanionAbilitiesWindow::OnBackButtonClicked});
 }
 
 void CompanionAbilitiesWindow::OnDisable() {
-    if (Brask::UICore::UIButton* button = _backButton.Get()) button->onClick().RemoveListener(_backClick);
+    _backClick.Stop();
     if (Engine::ScrollRect* scroll = _scrollRect.Get()) scroll->SetVerticalNormalizedPosition(1.0f);
     UIEntity::OnDisable();
 }

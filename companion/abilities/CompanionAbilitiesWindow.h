@@ -7,6 +7,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/ScrollRect.h"
 #include "ui_framework/entity/UIEntity.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 
@@ -47,7 +48,7 @@ private:
     Engine::Ref<Brask::UICore::UIButton> _backButton;
     AbilityGroupsList _groups;
     std::shared_ptr<ICompanionAbilityWindowViewModel> _viewModel;
-    Brask::UICore::UIButtonEvent::Action _backClick;
+    Brask::UICore::ButtonClickListening _backClick;
 };
 
 }  // namespace Tundralis

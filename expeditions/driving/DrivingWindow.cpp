@@ -15,14 +15,11 @@ void DrivingWindow::OnButtonClicked() {
 
 void DrivingWindow::OnEnable() {
     WorldWindow::OnEnable();
-    if (Brask::UICore::UIButton* button = _buttonStart.Get()) {
-        _click = Brask::UICore::UIButtonEvent::Action(this, &DrivingWindow::OnButtonClicked);
-        button->onClick().AddListener(_click);
-    }
+    _click.Listen(_buttonStart.Get(), {this, &DrivingWindow::OnButtonClicked});
 }
 
 void DrivingWindow::OnDisable() {
-    if (Brask::UICore::UIButton* button = _buttonStart.Get()) button->onClick().RemoveListener(_click);
+    _click.Stop();
     WorldWindow::OnDisable();
 }
 

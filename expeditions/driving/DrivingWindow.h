@@ -5,6 +5,7 @@
 #include "expeditions/driving/IDrivingWindowViewModel.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
+#include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"
 #include "ui_framework/world/WorldWindow.h"
@@ -30,7 +31,7 @@ protected:
 private:
     Engine::Ref<Brask::UICore::UIButton> _buttonStart;
     std::shared_ptr<IDrivingWindowViewModel> _viewModel;
-    Brask::UICore::UIButtonEvent::Action _click;
+    Brask::UICore::ButtonClickListening _click;
 };
 
 // The button at a stop that drives on.
