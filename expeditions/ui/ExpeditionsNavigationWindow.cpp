@@ -1,6 +1,7 @@
 #include "expeditions/ui/ExpeditionsNavigationWindow.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "expeditions/ui/ExpeditionsNavigationWindowViewModel.h"
@@ -8,6 +9,7 @@
 #include "framework/channels/VoidEventChannelSO.h"
 #include "hud/HolderModels.h"
 #include "hud/UIModelPersistentAdapter.h"
+#include "platform/assets/AssetCatalogue.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -73,6 +75,14 @@ void ExpeditionsNavigationWindow::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_rewardsScrollRect", _rewardsScrollRect);
     fields.Reference("_navigationRadarView", _navigationRadarView);
     fields.Reference("_npcView", _npcView);
+    // The same asset the tasks' settings load, so a close reaches their listeners.
+    const std::string channel = fields.String("_hideWindowEventChannel");
+    Engine::AssetCatalogue* catalogue = channel.empty() ? nullptr : Engine::AssetCatalogue::TryCurrent();
+    if (catalogue != nullptr) {
+        _hideWindowEventChannelHandle = catalogue->LoadAsset<VoidEventChannelSO>(channel);
+        if (_hideWindowEventChannelHandle.IsValid())
+            _hideWindowEventChannel = _hideWindowEventChannelHandle.ResultAs<VoidEventChannelSO>();
+    }
 }
 
 void ExpeditionsNavigationWindow::Init(std::shared_ptr<IExpeditionsNavigationWindowViewModel> viewModel) {

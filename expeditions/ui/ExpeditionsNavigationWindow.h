@@ -9,6 +9,7 @@
 #include "expeditions/ui/ExpeditionRequirementItemView.h"
 #include "expeditions/ui/ExpeditionRewardItemView.h"
 #include "expeditions/ui/IExpeditionsNavigationWindowViewModel.h"
+#include "platform/assets/AssetHandle.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Color.h"
 #include "platform/core/Object.h"
@@ -50,8 +51,10 @@ public:
     void OnStartClicked();
     void OnCloseClicked();
     void RefreshStartButton();
-    // The channel the close button invokes (the inspect-entrance task listens).
+    // The channel the close button invokes (the inspect-entrance task listens);
+    // a template names it by catalogue address in "_hideWindowEventChannel".
     void SetHideWindowEventChannel(VoidEventChannelSO* channel) { _hideWindowEventChannel = channel; }
+    VoidEventChannelSO* HideWindowEventChannel() const { return _hideWindowEventChannel; }
 
     const std::vector<Engine::Ref<ExpeditionRequirementItemView>>& RequirementViews() const { return _requirementItems; }
     const std::vector<Engine::Ref<ExpeditionRewardItemView>>& RewardViews() const { return _rewards; }
@@ -81,6 +84,7 @@ private:
     Engine::Ref<ExpeditionRadarView> _navigationRadarView;
     Engine::Ref<ExpeditionNpcView> _npcView;
     VoidEventChannelSO* _hideWindowEventChannel = nullptr;
+    Engine::AssetHandle _hideWindowEventChannelHandle;
 
     std::vector<Engine::Ref<ExpeditionRequirementItemView>> _requirementItems;
     std::vector<Engine::Ref<ExpeditionRewardItemView>> _rewards;

@@ -13,6 +13,7 @@
 #include "scavenges/IActiveScavengeSource.h"
 #include "scavenges/IScavengeLeaveSummary.h"
 #include "sdk/ICommunityPageOpener.h"
+#include "sdk/IPrivacyConsentPopup.h"
 #include "shop/IStorePurchasesRestorer.h"
 #include "sdk/device/GraphicsQualityModel.h"
 #include "sdk/device/HapticModel.h"
@@ -38,6 +39,8 @@ SettingsWindowViewModel::Collaborators CollaboratorsOf(IModelsHolder& models, Br
     c.units = FindHolderModel<Gameplay::UnitModel>(models);
     c.support = FindHolderModel<ISupportPageOpener>(models);
     c.community = FindHolderModel<ICommunityPageOpener>(models);
+    if (IPrivacyConsentPopup* consent = FindHolderModel<IPrivacyConsentPopup>(models))
+        c.showGdpr = [consent] { consent->ShowGdpr(); };
     c.expeditions = FindHolderModel<Gameplay::Expeditions::IExpeditionActivity>(models);
     c.expeditionExit = FindHolderModel<Gameplay::Expeditions::IExpeditionsController>(models);
     c.scavenges = FindHolderModel<IActiveScavengeSource>(models);

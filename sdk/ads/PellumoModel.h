@@ -14,6 +14,7 @@
 #include "sdk/IAdvertPlaybackEvents.h"
 #include "sdk/IBannerPresenter.h"
 #include "sdk/ICommunityPageOpener.h"
+#include "sdk/IPrivacyConsentPopup.h"
 #include "sdk/IInterstitialPresenter.h"
 #include "sdk/IInterstitialsSwitch.h"
 #include "sdk/ILevelProgressReporter.h"
@@ -65,6 +66,7 @@ class PellumoModel final : public ModelBase,
                            public IBannerPresenter,
                            public IRateUsPresenter,
                            public ICommunityPageOpener,
+                           public IPrivacyConsentPopup,
                            public IGameLoadTimeLogger,
                            public IAppVersionProvider,
                            public IAnalyticsEventSink,
@@ -153,7 +155,7 @@ public:
     // Marks the app rated (saved with the next write of the group) and opens the SDK's rate popup.
     void ShowRatePopup();
     void ShowDiscordPage() override;
-    void ShowGdpr();
+    void ShowGdpr() override;
 
     // ---- events ----
     // The session has already turned the task into its 1-based level.

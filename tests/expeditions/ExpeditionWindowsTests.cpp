@@ -5,7 +5,14 @@
 #include <vector>
 
 #include "expeditions/ui/ExpeditionLeaveWindowViewModel.h"
+#include "expeditions/RegisterExpeditionsTypes.h"
 #include "expeditions/ui/ExpeditionsNavigationWindow.h"
+#include "framework/RegisterFrameworkTypes.h"
+#include "framework/channels/VoidEventChannelSO.h"
+#include "platform/assets/AssetCatalogue.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/TypeRegistry.h"
+#include "platform/ui/RegisterPlatformUiTypes.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollRect.h"
@@ -304,6 +311,59 @@ TEST_F(NavigationWindowView, TheRadarPointsAtTheTargetAndTheStripMarksTheNpcToRe
     EXPECT_TRUE(active("Npcs/Pete/Circle"));
     EXPECT_FALSE(active("Npcs/Pete/Checkmark"));
     EXPECT_FALSE(active("Npcs/Policeman"));
+}
+
+// A navigation window from a template that names its close channel by
+// catalogue address, as the inspect-entrance task's settings do.
+class NavigationCloseChannel : public ::testing::Test {
+protected:
+    NavigationCloseChannel() {
+        auto& types = Engine::TypeRegistry::Global();
+        if (!types.Contains("Engine.RectTransform")) Engine::RegisterPlatformUiTypes(types);
+        if (!types.Contains("Tundralis.VoidEventChannelSO")) Brask::RegisterFrameworkTypes(types);
+        if (!types.Contains("Tundralis.Gameplay.ExpeditionsNavigationWindow"))
+            Tundralis::Gameplay::RegisterExpeditionsTypes(types);
+        host.WriteContent("catalogue.json", R"({"entries": [{"address": "Channels/NavigationClosed",
+            "type": "Tundralis.VoidEventChannelSO", "file": "channels/NavigationClosed.json"}]})");
+        host.WriteContent("channels/NavigationClosed.json", R"({"$type": "Tundralis.VoidEventChannelSO", "fields": {}})");
+        catalogue = std::make_unique<Engine::AssetCatalogue>(host.GetRuntime());
+    }
+    ExpeditionsNavigationWindow* Make(const std::string& channel) {
+        host.WriteContent("templates/Navigation.json", R"({"name": "Navigation", "components": [
+            {"$type": "Engine.RectTransform"},
+            {"$type": "Tundralis.Gameplay.ExpeditionsNavigationWindow", "fields": {"_hideWindowEventChannel": ")" +
+                                                              channel + R"("}}]})");
+        Engine::GameObject* object = Engine::Instantiate(host.GetRuntime().LoadTemplate("Navigation"));
+        return object != nullptr ? object->GetComponent<ExpeditionsNavigationWindow>() : nullptr;
+    }
+
+    Tests::TestHost host;
+    std::unique_ptr<Engine::AssetCatalogue> catalogue;
+};
+
+TEST_F(NavigationCloseChannel, TheCloseRaisesTheNamedChannelTheTasksLoadToo) {
+    ExpeditionsNavigationWindow* window = Make("Channels/NavigationClosed");
+    ASSERT_NE(window, nullptr);
+    Engine::AssetHandle shared = catalogue->LoadAsset<Tundralis::VoidEventChannelSO>("Channels/NavigationClosed");
+    ASSERT_TRUE(shared.IsValid());
+    auto* channel = shared.ResultAs<Tundralis::VoidEventChannelSO>();
+    EXPECT_EQ(window->HideWindowEventChannel(), channel) << "one asset for the window and its listeners";
+    int raised = 0;
+    const Engine::SubscriptionId listener = channel->AddListener([&raised] { ++raised; });
+    window->OnCloseClicked();
+    EXPECT_EQ(raised, 1);
+    channel->RemoveListener(listener);
+}
+
+TEST_F(NavigationCloseChannel, AnUnknownChannelIsLoggedAndTheCloseStillWorks) {
+    ExpeditionsNavigationWindow* window = Make("Channels/NotShipped");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->HideWindowEventChannel(), nullptr);
+    EXPECT_TRUE(host.GetLog().ContainsSubstring(Engine::LogLevel::Error, "Channels/NotShipped"));
+    window->OnCloseClicked();
+    ExpeditionsNavigationWindow* none = Make("");
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->HideWindowEventChannel(), nullptr);
 }
 
 }  // namespace ExpeditionWindowsTestsLocal

@@ -19,6 +19,7 @@
 #include "scavenges/IActiveScavengeSource.h"
 #include "scavenges/IScavengeLeaveSummary.h"
 #include "sdk/ICommunityPageOpener.h"
+#include "sdk/IPrivacyConsentPopup.h"
 #include "sdk/device/GraphicsQualityModel.h"
 #include "sdk/device/HapticModel.h"
 #include "shop/IStorePurchasesRestorer.h"
@@ -77,8 +78,10 @@ public:
 class Pages : public Tundralis::ModelBase,
               public Tundralis::ISupportPageOpener,
               public Tundralis::ICommunityPageOpener,
-              public Tundralis::IStorePurchasesRestorer {
+              public Tundralis::IStorePurchasesRestorer,
+              public Tundralis::IPrivacyConsentPopup {
 public:
+    void ShowGdpr() override { Journal().push_back("consent popup"); }
     void ShowSupportPage() override { Journal().push_back("support page"); }
     void ShowDiscordPage() override { Journal().push_back("community page"); }
     void RestorePurchases() override { Journal().push_back("restore purchases"); }
@@ -229,7 +232,7 @@ std::vector<std::pair<std::string, std::string>> SettingsTemplates() {
             "_soundsToggle": "Sounds", "_musicToggle": "Music", "_vibrationsToggle": "Vibrations",
             "_celsiusToggle": "Celsius", "_fahrenheitToggle": "Fahrenheit", "_temperatureUnitsSetting": "Units",
             "_versionNumber": "Version", "_closeButton": "Close", "_supportButton": "Support", "_restorePurchasesButton": "Restore",
-            "_discordButton": "Discord", "_leaveAreaButton": "Leave"}}],
+            "_discordButton": "Discord", "_gdprButton": "Privacy", "_leaveAreaButton": "Leave"}}],
       "children": [)" +
         Toggle("Low", "Quality") + "," + Toggle("Medium", "Quality") + "," + Toggle("High", "Quality") + "," +
         R"({"name": "Quality", "components": [{"$type": "Brask.UICore.UITogglesGroup", "fields": {"_toggles": ["Low", "Medium", "High"]}}]},)" +
@@ -237,7 +240,7 @@ std::vector<std::pair<std::string, std::string>> SettingsTemplates() {
         Toggle("Fahrenheit", "Units") + "," +
         R"({"name": "Units", "components": [{"$type": "Brask.UICore.UITogglesGroup", "fields": {"_toggles": ["Celsius", "Fahrenheit"]}}]},)" +
         R"({"name": "Version", "components": [{"$type": "Engine.RectTransform"}, {"$type": "Engine.Text"}]},)" +
-        Button("Close") + "," + Button("Support") + "," + Button("Restore") + "," + Button("Discord") + "," +
+        Button("Close") + "," + Button("Support") + "," + Button("Restore") + "," + Button("Discord") + "," + Button("Privacy") + "," +
         R"({"name": "Leave", "components": [{"$type": "Engine.RectTransform"}, {"$type": "Engine.Image"},
             {"$type": "Brask.UICore.UIButtonWithVisuals", "fields": {"_activeSprite": "Done", "_inActiveSprite": "Open", "_buttonImage": "Leave"}}]}]})";
     return {{"Settings", settings}};
@@ -301,7 +304,9 @@ TEST_F(SettingsWindowTest, ThePauseButtonsScreenShowsTheModelsStateAndPausesOnce
     EXPECT_EQ(units->CurrentUnits(), TemperatureUnit::Metric);
     Tap("Support");
     Tap("Restore");
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"support page", "restore purchases"})) << "the store is asked again";
+    Tap("Privacy");
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"support page", "restore purchases", "consent popup"}))
+        << "the store is asked again, the SDK shows its consent popup";
 
     Tap("Close");
     EXPECT_FALSE(Tundralis::Game::IsPaused()) << "resumed before the hide";
