@@ -16,7 +16,6 @@ std::size_t FieldJson::Utf8SequenceLength(std::string_view text, std::size_t at)
     return Engine::JsonText::Utf8SequenceLength(text, at);
 }
 
-bool FieldJson::IsValidUtf8(std::string_view text) { return Engine::JsonText::IsValidUtf8(text); }
 
 std::string FieldJson::Sanitized(std::string_view text) {
     if (IsValidUtf8(text)) return std::string(text);

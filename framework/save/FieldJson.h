@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/JsonText.h"
+
 namespace Brask {
 
 // Small pieces of the field-based JSON form shared by the save file and the
@@ -11,7 +13,7 @@ namespace Brask {
 // more (non-ASCII is written as UTF-8).
 class FieldJson {
 public:
-    static bool IsValidUtf8(std::string_view text);
+    static bool IsValidUtf8(std::string_view text) { return Engine::JsonText::IsValidUtf8(text); }
     // Length of the valid UTF-8 sequence starting at `at`, 0 when there is
     // none (overlong forms, surrogates and values past U+10FFFF are refused,
     // as JSON readers do).

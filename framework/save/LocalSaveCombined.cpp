@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "framework/save/FieldJson.h"
+#include "framework/save/ShortBytes.h"
 #include "platform/core/Log.h"
 #include "platform/io/Application.h"
 #include "platform/io/Directory.h"
@@ -24,47 +25,17 @@ const std::string kLogPrefix = "[LocalSaveCombined] ";
 
 // The stored text becomes `value` (which never lies inside it): a changed
 // number or record mostly keeps its length, and then it is one copy.
-std::uint64_t LocalSaveCombinedWord(const char* bytes) {
-    std::uint64_t word;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
 [[gnu::always_inline]] inline void Overwrite(std::string& held, std::string_view value) {
-    const std::size_t size = value.size();
-    if (held.size() != size) {
-        held.assign(value.data(), size);
+    if (held.size() != value.size()) {
+        held.assign(value.data(), value.size());
         return;
     }
-    // A number's text: two overlapping words rather than a call into the library.
-    char* to = held.data();
-    const char* from = value.data();
-    if (size >= 8 && size <= 16) {
-        const std::uint64_t first = LocalSaveCombinedWord(from), last = LocalSaveCombinedWord(from + size - 8);
-        std::memcpy(to, &first, sizeof first);
-        std::memcpy(to + size - 8, &last, sizeof last);
-    } else if (size >= 4 && size < 8) {
-        std::uint32_t first, last;
-        std::memcpy(&first, from, 4);
-        std::memcpy(&last, from + size - 4, 4);
-        std::memcpy(to, &first, 4);
-        std::memcpy(to + size - 4, &last, 4);
-    } else if (size != 0) {
-        std::memcpy(to, from, size);
-    }
+    ShortBytes::Copy(held.data(), value.data(), value.size());
 }
 
-// Whether the stored text already is `value`. A number's text is a few bytes:
-// two overlapping words settle it without a call into the library.
+// Whether the stored text already is `value`.
 bool LocalSaveCombinedSameText(const std::string& held, std::string_view value) {
-    const std::size_t size = value.size();
-    if (held.size() != size) return false;
-    const char* a = held.data();
-    const char* b = value.data();
-    if (size >= 8 && size <= 16)
-        return LocalSaveCombinedWord(a) == LocalSaveCombinedWord(b) &&
-               LocalSaveCombinedWord(a + size - 8) == LocalSaveCombinedWord(b + size - 8);
-    return size == 0 || std::memcmp(a, b, size) == 0;
+    return held.size() == value.size() && ShortBytes::Equal(held.data(), value.data(), value.size());
 }
 }  // namespace
 

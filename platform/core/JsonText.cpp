@@ -456,7 +456,11 @@ void JsonText::AppendNumber(std::string& out, double value) {
 
 std::size_t JsonText::Utf8SequenceLength(std::string_view text, std::size_t at) { return SequenceLength(text, at); }
 
-bool JsonText::IsValidUtf8(std::string_view text) {
+#if !defined(__SSE2__)
+bool JsonText::IsValidUtf8(std::string_view text) { return IsValidUtf8Beyond(text); }
+#endif
+
+bool JsonText::IsValidUtf8Beyond(std::string_view text) {
     // An ASCII text: whole words, then its last eight bytes.
     const std::size_t ascii = SkipAsciiWords(text, 0);
     if (ascii == text.size() ||

@@ -39,6 +39,7 @@ public:
     // none (overlong forms, surrogates and values past U+10FFFF are refused,
     // as JSON readers do).
     static std::size_t Utf8SequenceLength(std::string_view text, std::size_t at);
+    // An ASCII text, the usual one, is settled inline (with SSE2).
     static bool IsValidUtf8(std::string_view text);
     // The first position from `at` on whose byte a JSON text cannot hold as
     // it is (a quote, a backslash, a control or a non-ASCII byte), or the end.
@@ -69,6 +70,8 @@ public:
     static bool IsAsWritten(std::string_view text);
 
 private:
+    // IsValidUtf8 past the ASCII check.
+    static bool IsValidUtf8Beyond(std::string_view text);
 #if defined(__SSE2__)
     static std::uint64_t LoadWord(const char* bytes) {
         std::uint64_t word;
@@ -104,6 +107,25 @@ private:
 };
 
 #if defined(__SSE2__)
+inline bool JsonText::IsValidUtf8(std::string_view text) {
+    const std::size_t size = text.size();
+    const char* const from = text.data();
+    if (size >= 16) {
+        unsigned high = 0;
+        for (std::size_t at = 0; at + 16 <= size; at += 16)
+            high |= static_cast<unsigned>(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + at))));
+        high |= static_cast<unsigned>(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + size - 16))));
+        if (high == 0) return true;
+    } else if (size >= 8) {
+        if (((LoadWord(from) | LoadWord(from + size - 8)) & 0x8080808080808080ull) == 0) return true;
+    } else {
+        bool ascii = true;
+        for (std::size_t at = 0; at < size; ++at) ascii &= static_cast<std::uint8_t>(from[at]) < 0x80;
+        if (ascii) return true;
+    }
+    return IsValidUtf8Beyond(text);
+}
+
 // Sixteen bytes are checked and their quotes found in a few instructions and
 // a plain block is copied in one store; a block with quotes is written as two
 // words, each quote's backslash put in by moving the rest of the word on.

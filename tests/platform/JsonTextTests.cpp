@@ -117,6 +117,27 @@ TEST(JsonTextStrings, TwoSpecialBytesAtEveryPairOfPlacesAreTheLibrarysText) {
     }
 }
 
+// An ASCII text is settled by a check of whole blocks and the last one;
+// anything else by the sequence check: a sequence at every place of texts
+// up to a few blocks long.
+TEST(JsonTextStrings, Utf8IsCheckedWhereverASequenceStands) {
+    const struct {
+        const char* bytes;
+        bool valid;
+    } sequences[] = {{"\xC3\xA9", true}, {"\xE2\x82\xAC", true}, {"\xF0\x9F\x98\x80", true},
+                     {"\xFF", false},     {"\xC3", false},         {"\xED\xA0\x80", false}, {"\x80", false}};
+    for (std::size_t length = 0; length <= 48; ++length) {
+        const std::string plain(length, 'u');
+        ASSERT_TRUE(JsonText::IsValidUtf8(plain)) << "length " << length;
+        for (const auto& sequence : sequences)
+            for (std::size_t at = 0; at <= length; ++at) {
+                std::string text = plain;
+                text.insert(at, sequence.bytes);
+                ASSERT_EQ(JsonText::IsValidUtf8(text), sequence.valid) << "length " << length << " at " << at;
+            }
+    }
+}
+
 // The in-place escape of printable texts: its size is counted exactly, its
 // bytes are the general escaper's, and it writes nothing past the slack.
 TEST(JsonTextStrings, PrintableTextsAreEscapedInPlaceAsTheGeneralEscaperDoes) {
