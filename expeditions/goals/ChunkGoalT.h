@@ -72,9 +72,10 @@ protected:
     void Trigger() {
         _finished = true;
         this->OnProgressChanged();
+        // Marked before the event, so a listener that triggers again completes nothing twice.
         if (!this->_isCompletedEventInvoked) {
-            this->OnGoalCompleted();
             this->_isCompletedEventInvoked = true;
+            this->OnGoalCompleted();
         }
     }
 
@@ -104,8 +105,8 @@ protected:
         ++_count;
         this->OnProgressChanged();
         if (_count >= _total && !this->_isCompletedEventInvoked) {
-            this->OnGoalCompleted();
             this->_isCompletedEventInvoked = true;
+            this->OnGoalCompleted();
         }
     }
 

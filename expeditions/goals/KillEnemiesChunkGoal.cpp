@@ -10,8 +10,8 @@ void KillEnemiesChunkGoal::LoadProgress(std::int32_t) {
 void KillEnemiesChunkGoal::OnEnemyKilled() {
     OnProgressChanged();
     if (!IsCompleted() || _isCompletedEventInvoked) return;
-    OnGoalCompleted();
     _isCompletedEventInvoked = true;
+    OnGoalCompleted();
 }
 
 }  // namespace Tundralis::Gameplay

@@ -106,6 +106,28 @@ TEST_F(ChunkGoalTest, AOneShotTriggeredTwiceCompletesOnce) {
     EXPECT_EQ(goal->GetProgress(), std::make_pair(1, 1));
 }
 
+// A listener of Completed that makes progress again (the next chunk's goal
+// model reacting, say) must not see a second Completed from the first.
+TEST_F(ChunkGoalTest, AListenerTriggeringAgainInsideCompletedCompletesNothingTwice) {
+    auto oneShot = Make<PoiGoal>(poi);
+    auto counting = Make<CountGoal>(count);
+    ASSERT_NE(oneShot, nullptr);
+    ASSERT_NE(counting, nullptr);
+    int oneShotCompleted = 0, countingCompleted = 0;
+    Engine::Subscription again(oneShot->Completed, [&](const SerializableGuid&) {
+        if (++oneShotCompleted < 3) oneShot->TargetInspected();
+    });
+    Engine::Subscription countAgain(counting->Completed, [&](const SerializableGuid&) {
+        if (++countingCompleted < 3) counting->OnObjectInteracted();
+    });
+    oneShot->TargetInspected();
+    counting->OnObjectInteracted();
+    counting->OnObjectInteracted();
+    EXPECT_EQ(oneShotCompleted, 1);
+    EXPECT_EQ(countingCompleted, 1);
+    EXPECT_EQ(counting->GetProgress(), std::make_pair(3, 2));
+}
+
 TEST_F(ChunkGoalTest, AOneShotRestoredCompleteRaisesNothingUntilActivated) {
     auto goal = Make<PoiGoal>(poi);
     Recorder recorder(*goal);
