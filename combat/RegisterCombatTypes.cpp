@@ -12,6 +12,7 @@
 #include "combat/enemies/SoundWaveSource.h"
 #include "combat/enemies/SoundWavesDetectorModel.h"
 #include "combat/player/AoeIndicator.h"
+#include "combat/player/CombatHitViews.h"
 #include "combat/player/RangeIndicator.h"
 #include "combat/player/TrackingTextPanel.h"
 #include "combat/player/HealthProgressBarView.h"
@@ -157,6 +158,8 @@ GameplayModelRow::Made CreateEnemiesDropModel(GameplayRowsState& state) {
 }  // namespace
 
 void RegisterCombatTypes(Engine::TypeRegistry& types) {
+    // World-space UI models made from now on show hit targets' numbers and bars.
+    UI::RegisterCombatHitViews(&Gameplay::CombatHitViews::Instance());
     types.Register<EntitySpawnPoint, Gameplay::IEntitySpawnPoint>("Tundralis.EntitiesSpawnSystem.EntitySpawnPoint");
     types.Register<EntitiesSpawnResolversFactorySettings>(
         "Tundralis.EntitiesSpawnSystem.EntitiesSpawnResolversFactorySettings");

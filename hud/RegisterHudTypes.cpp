@@ -218,7 +218,8 @@ GameplayModelRow::Made CreateWorldSpaceUIModel(GameplayRowsState& state) {
     auto* cameras = dynamic_cast<Gameplay::GameplayCameras*>(named);
     if (cameras == nullptr && named != nullptr) cameras = named->GetComponent<Gameplay::GameplayCameras>();
     Engine::Camera* camera = cameras != nullptr ? cameras->Main() : nullptr;
-    return GameplayModelRow::Made::Of(std::make_unique<WorldSpaceUIModel>(context->WorldSpaceUIPool(), camera));
+    return GameplayModelRow::Made::Of(
+        std::make_unique<WorldSpaceUIModel>(context->WorldSpaceUIPool(), camera, RegisteredCombatHitViews()));
 }
 
 // After the temperature model, over the state's world-space UI.

@@ -16,8 +16,8 @@
 
 namespace Tundralis::UI {
 
-WorldSpaceUIModel::WorldSpaceUIModel(Brask::TypesPool* pool, Engine::Camera* camera)
-    : _worldSpaceUIPool(pool), _mainCamera(camera) {
+WorldSpaceUIModel::WorldSpaceUIModel(Brask::TypesPool* pool, Engine::Camera* camera, ICombatHitViews* hitViews)
+    : _worldSpaceUIPool(pool), _mainCamera(camera), _hitViews(hitViews) {
     _entitiesToRemove.reserve(64);
     _releaseHandlers.reserve(64);
 }

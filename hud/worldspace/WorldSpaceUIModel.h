@@ -12,6 +12,8 @@
 
 #include "framework/IDisposable.h"
 #include "framework/pools/TypesPool.h"
+#include "hud/ICombatHitViews.h"
+#include "hud/IEnemyHealthBars.h"
 #include "hud/IGatheringFeedbackViews.h"
 #include "hud/IGunRequiredBadge.h"
 #include "hud/IWorldSpaceUI.h"
@@ -41,15 +43,17 @@ class WorldSpaceUIModel final : public ModelBase,
                                 public Brask::IDisposable,
                                 public IWorldSpaceUI,
                                 public IGunRequiredBadge,
-                                public IGatheringFeedbackViews {
+                                public IGatheringFeedbackViews,
+                                public IEnemyHealthBars {
 public:
     static constexpr const char* UpdateCrashedMessage = "WorldSpaceUIModel: Update crashed: ";
     static constexpr const char* OwnerNullOnReleaseMessage = "World space ui entity's owner is null on release.";
     // Copies of each element type made when the model loads.
     static constexpr int PrewarmCount = 3;
 
-    // Either may be null: without a pool nothing shows, without a camera nothing turns.
-    WorldSpaceUIModel(Brask::TypesPool* pool, Engine::Camera* camera);
+    // Any may be null: without a pool nothing shows, without a camera nothing
+    // turns, without hit views no damage number or enemy health bar shows.
+    WorldSpaceUIModel(Brask::TypesPool* pool, Engine::Camera* camera, ICombatHitViews* hitViews = nullptr);
     ~WorldSpaceUIModel() override;
 
     // True only when a new element was taken from the pool (bind it then);
@@ -85,10 +89,12 @@ public:
     bool HasGunRequired(IWorldSpaceUIOwner& owner) const override;
     void HideGunRequired(IWorldSpaceUIOwner& owner) override;
 
-    // Damage numbers and health bars are combat's views: until they exist
-    // nothing shows for them.
+    // Damage numbers and health bars are combat's views, shown through the hit views.
     void ShowDamageNumber(IWorldSpaceUIOwner& owner, float lifetime, float damage, bool isCrit) override;
+    // Unique: a new bar is bound to `health`, a shown one only lives longer.
     void ShowHealthBar(IWorldSpaceUIOwner& owner, float lifetime, Gameplay::IHealth& health) override;
+    bool ShowEnemyHealthBar(IWorldSpaceUIOwner& owner, float lifetime, bool unique) override;
+    void BindHealthBar(IWorldSpaceUIOwner& owner, Gameplay::IHealth& health) override;
     void ShowLowLevelSign(IWorldSpaceUIOwner& owner, float lifetime, int level, const std::string& icon) override;
     Gameplay::InflammableDamageView* ShowInflammableDamage(IWorldSpaceUIOwner& owner, float lifetime) override;
     Gameplay::InflammableHealthProgressBarView* GetInflammableBar(IWorldSpaceUIOwner& owner) override;
@@ -157,6 +163,7 @@ private:
 
     Engine::Ref<Brask::TypesPool> _worldSpaceUIPool;
     Engine::Ref<Engine::Camera> _mainCamera;
+    ICombatHitViews* _hitViews = nullptr;
     std::unordered_map<std::type_index, ShownList> _shownEntities;
     std::vector<Shown> _entitiesToRemove;
     // One subscription per element for as long as it lives (made when the pool

@@ -5,9 +5,21 @@
 
 namespace Tundralis::UI {
 
-void WorldSpaceUIModel::ShowDamageNumber(IWorldSpaceUIOwner&, float, float, bool) {}
+void WorldSpaceUIModel::ShowDamageNumber(IWorldSpaceUIOwner& owner, float lifetime, float damage, bool isCrit) {
+    if (_hitViews != nullptr) _hitViews->ShowDamageNumber(*this, owner, lifetime, damage, isCrit);
+}
 
-void WorldSpaceUIModel::ShowHealthBar(IWorldSpaceUIOwner&, float, Gameplay::IHealth&) {}
+void WorldSpaceUIModel::ShowHealthBar(IWorldSpaceUIOwner& owner, float lifetime, Gameplay::IHealth& health) {
+    if (ShowEnemyHealthBar(owner, lifetime, true)) BindHealthBar(owner, health);
+}
+
+bool WorldSpaceUIModel::ShowEnemyHealthBar(IWorldSpaceUIOwner& owner, float lifetime, bool unique) {
+    return _hitViews != nullptr && _hitViews->ShowEnemyHealthBar(*this, owner, lifetime, unique);
+}
+
+void WorldSpaceUIModel::BindHealthBar(IWorldSpaceUIOwner& owner, Gameplay::IHealth& health) {
+    if (_hitViews != nullptr) _hitViews->BindHealthBar(owner, health);
+}
 
 void WorldSpaceUIModel::ShowLowLevelSign(IWorldSpaceUIOwner& owner, float lifetime, int level, const std::string& icon) {
     LowLevelView* sign = nullptr;
