@@ -69,6 +69,20 @@ TEST_F(Linking, AnAccountWithoutAPlatformIdLinksUnlinksEveryDeviceAndRefreshes) 
     EXPECT_EQ(sessions.refreshes, 1);
 }
 
+// The account decides: a sign-in that names no player still links an
+// account without a platform id, and is never told it is linked elsewhere.
+TEST_F(Linking, ASignInWithoutAPlayerIdStillLinksAnAccountWithoutAPlatformId) {
+    GameServices::SetPlayerId("");
+    AccountLinkingService linking(&logger, client, std::make_shared<GameServicesAuthProvider>(), sessions);
+    auto task = linking.LinkAsync();
+    const auto& result = RunToEnd(host, task);
+    ASSERT_FALSE(result.Failed()) << ExceptionText(result.Exception());
+    EXPECT_EQ(client.calls,
+              (std::vector<std::string>{"LinkGameServices code1", "UnlinkDevice device-a", "UnlinkDevice device-b"}));
+    EXPECT_EQ(sessions.refreshes, 1);
+    EXPECT_TRUE(logger.lines.empty());
+}
+
 TEST_F(Linking, AnAlreadyLinkedAccountFailsWithoutALinkCall) {
     SetAccount("player0", "{}");
     AccountLinkingService linking(&logger, client, std::make_shared<GameServicesAuthProvider>(), sessions);

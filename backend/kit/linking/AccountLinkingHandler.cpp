@@ -12,7 +12,7 @@ namespace Korvane::Ormavel::Linking {
 
 namespace {
 
-const Engine::Backend::Account& Cached(const Sessions::ISessionHandler& sessions) {
+const Engine::Backend::Account& AccountLinkingHandlerCached(const Sessions::ISessionHandler& sessions) {
     const Engine::Backend::AccountPtr account = sessions.Account();
     if (account == nullptr) throw std::runtime_error("There is no account fetched for the session");
     return *account;
@@ -50,8 +50,11 @@ Engine::Task<Response<>> AccountLinkingHandler::LinkAsync() {
         if (auto* identity = dynamic_cast<Auth::GameServicesAuthProvider*>(_authProvider.get())) {
             Response<> signIn = co_await identity->Authenticate();
             if (signIn.Failed()) co_return signIn;
-            const std::string current = Cached(*_sessionHandler).User.GameServicesId;
-            if (current.empty() && current != identity->UserId()) {
+            const std::string current = AccountLinkingHandlerCached(*_sessionHandler).User.GameServicesId;
+            // An account without a platform id is not linked, whatever id the
+            // sign-in gave: refusing it would name no account and send the
+            // player to the switch to another one.
+            if (current.empty()) {
                 co_await _client->LinkGameServicesAsync(_sessionHandler->Session(), identity->Token());
                 co_await UnlinkDevices();
                 co_await _sessionHandler->RefreshAccount();
@@ -60,7 +63,7 @@ Engine::Task<Response<>> AccountLinkingHandler::LinkAsync() {
             alreadyLinked = "The account is already linked to a platform game-services account: " + current;
         } else {
             if (_authProvider == nullptr) throw std::runtime_error("There is no provider to link");
-            const std::string username = Cached(*_sessionHandler).User.Username;
+            const std::string username = AccountLinkingHandlerCached(*_sessionHandler).User.Username;
             co_await _client->UpdateAccountAsync(_sessionHandler->Session(), username, "[Editor] " + MachineName());
             co_await _sessionHandler->RefreshAccount();
             co_return Response<>();
@@ -80,7 +83,7 @@ Engine::Task<Response<bool>> AccountLinkingHandler::IsAccountLinked() {
     std::exception_ptr failure;
     try {
         if (dynamic_cast<Auth::GameServicesAuthProvider*>(_authProvider.get()) != nullptr)
-            co_return Response<bool>(!Cached(*_sessionHandler).User.GameServicesId.empty());
+            co_return Response<bool>(!AccountLinkingHandlerCached(*_sessionHandler).User.GameServicesId.empty());
         Engine::Backend::AccountPtr account = co_await _client->GetAccountAsync(_sessionHandler->Session());
         if (account == nullptr) throw std::runtime_error("The account fetch returned no account");
         // The same mark the development link writes.

@@ -1,5 +1,6 @@
 #include "backend/kit/users/UserHandler.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -80,10 +81,20 @@ void UserHandler::UpdateSessionVariables() {
         const Engine::Backend::SessionPtr session = _sessionHandler->Session();
         if (session == nullptr) throw std::runtime_error("There is no session");
         request.LastSession = session->Vars();
-        UpdateMetadata(std::move(request)).Forget();
+        // Kept, not forgotten: a send still waiting when the handler goes
+        // would continue into the freed handler.
+        std::erase_if(_pendingUpdates, [](const Engine::Task<void>& update) { return update.IsCompleted(); });
+        Engine::Task<void> update = UpdateMetadata(std::move(request));
+        update.Start();
+        if (!update.IsCompleted()) _pendingUpdates.push_back(std::move(update));
     } catch (const std::exception& error) {
         LogError("UpdateSessionVariables", error.what());
     }
+}
+
+std::size_t UserHandler::PendingUpdateCount() const {
+    return static_cast<std::size_t>(std::count_if(_pendingUpdates.begin(), _pendingUpdates.end(),
+                                                  [](const Engine::Task<void>& update) { return !update.IsCompleted(); }));
 }
 
 }  // namespace Korvane::Ormavel::Users
