@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,10 @@ public:
     virtual Engine::Task<Response<>> SendRequest(std::string endpoint, std::string payloadJson) = 0;
     // A payload (JSON text); the result's payload text.
     virtual Engine::Task<Response<std::string>> SendRequestText(std::string endpoint, std::string payloadJson) = 0;
+    // Logs a call whose answer could not be read as its typed result, the
+    // way a failed call is logged (the typed forms have no logger of their own).
+    virtual void LogResultFailure(const std::string& endpoint, const std::optional<std::string>& payloadJson,
+                                  const std::exception_ptr& failure) const = 0;
 };
 
 }  // namespace Korvane::Ormavel::Rpc

@@ -128,6 +128,35 @@ TEST_F(Rpc, TypedCallsWriteAndReadTheirJson) {
     EXPECT_TRUE(RunToEnd(host, wrong).Failed());
 }
 
+// A typed answer that cannot be read is a failure like any other: logged
+// with the endpoint and the payload the call carried.
+TEST_F(Rpc, ATypedAnswerThatCannotBeReadIsLoggedLikeAFailedCall) {
+    struct Case {
+        std::string answer;
+        bool withPayload;
+        std::string line;
+    };
+    const std::vector<Case> cases{
+        {R"({"points":"many"})", false, "E: RPC Failed (best)\nException:\nThe call's result does not fit: "},
+        {"not json", false, "E: RPC Failed (best)\nException:\nThe call's result is no JSON: "},
+        {R"({"name":"a"})", true,
+         "E: RPC Failed (best), payload:\n{\"name\":\"z\",\"points\":9}\nException:\nThe call's result does not fit: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        logger.lines.clear();
+        client.rpc = [&c](const std::string&, const auto&) { return c.answer; };
+        auto task = c.withPayload ? Korvane::Ormavel::Rpc::SendRequest<Score>(handler, "best", Score{9, "z"})
+                                  : Korvane::Ormavel::Rpc::SendRequest<Score>(handler, "best");
+        const auto& result = RunToEnd(host, task);
+        ASSERT_TRUE(result.Failed());
+        ASSERT_EQ(logger.lines.size(), 1u);
+        EXPECT_EQ(logger.lines[0].rfind(c.line, 0), 0u) << logger.lines[0];
+        EXPECT_NE(logger.lines[0].find(ExceptionText(result.Exception())), std::string::npos);
+        EXPECT_EQ(sessions.restores, 0);
+    }
+}
+
 TEST_F(Rpc, ACanceledExitReachesTheCallerAsACancellation) {
     client.rpc = [this](const std::string&, const auto&) {
         exit.Cancel();

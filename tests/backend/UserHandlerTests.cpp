@@ -48,6 +48,9 @@ public:
         sent.push_back(endpoint + " " + payloadJson);
         co_return Response<std::string>(Korvane::Ormavel::MakeException("not scripted"));
     }
+    // The user handler reads no typed result.
+    void LogResultFailure(const std::string&, const std::optional<std::string>&,
+                          const std::exception_ptr&) const override {}
 };
 
 // A session whose access token carries the given variables.

@@ -62,6 +62,11 @@ void RpcHandler::LogError(const std::string& endpoint, const std::optional<std::
     _logger->Error(message);
 }
 
+void RpcHandler::LogResultFailure(const std::string& endpoint, const std::optional<std::string>& payloadJson,
+                                  const std::exception_ptr& failure) const {
+    LogError(endpoint, payloadJson, failure);
+}
+
 Engine::Task<Response<>> RpcHandler::SendRequestInternal(std::string endpoint, std::optional<std::string> payload) {
     // The same call and failure log; only the answer's payload is dropped.
     Response<std::string> response = co_await SendResponseRequestInternal(std::move(endpoint), std::move(payload));

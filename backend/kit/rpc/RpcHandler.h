@@ -22,6 +22,8 @@ public:
     Engine::Task<Response<std::string>> SendRequestText(std::string endpoint) override;
     Engine::Task<Response<>> SendRequest(std::string endpoint, std::string payloadJson) override;
     Engine::Task<Response<std::string>> SendRequestText(std::string endpoint, std::string payloadJson) override;
+    void LogResultFailure(const std::string& endpoint, const std::optional<std::string>& payloadJson,
+                          const std::exception_ptr& failure) const override;
 
     // The call itself, on the session of the moment.
     Engine::Task<Engine::Backend::RpcResult> RpcAsync(std::string endpoint, std::optional<std::string> payload);
