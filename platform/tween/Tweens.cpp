@@ -339,6 +339,21 @@ bool Apply(const Handle& handle, TweenSlot& slot, float p) {
     return FindCore(handle) != nullptr;
 }
 
+// A tween's or a sequence's step once its values are set: the update
+// callback, then the complete flag (the complete callback once per reaching the end).
+void TweensFinishGoto(const Handle& handle, Core& core, bool reachedEnd, bool ownCallbacks) {
+    if (ownCallbacks) {
+        Fire(handle, &Callbacks::onUpdate);
+        if (!core.alive) return;
+    }
+    if (!reachedEnd) {
+        core.complete = false;
+    } else if (!core.complete) {
+        core.complete = true;
+        if (ownCallbacks) Fire(handle, &Callbacks::onComplete);
+    }
+}
+
 void GotoTween(const Handle& handle, TweenSlot& slot, double position, bool ownCallbacks) {
     Core& core = slot.core;
     if (core.started && position == core.position) return;
@@ -377,16 +392,7 @@ void GotoTween(const Handle& handle, TweenSlot& slot, double position, bool ownC
         progress = EvaluateEase(core.ease, n, core.overshoot);
     }
     if (!Apply(handle, slot, progress)) return;
-    if (ownCallbacks) {
-        Fire(handle, &Callbacks::onUpdate);
-        if (!core.alive) return;
-    }
-    if (!reachedEnd) {
-        core.complete = false;
-    } else if (!core.complete) {
-        core.complete = true;
-        if (ownCallbacks) Fire(handle, &Callbacks::onComplete);
-    }
+    TweensFinishGoto(handle, core, reachedEnd, ownCallbacks);
 }
 
 // ---- sequences ------------------------------------------------------------
@@ -513,16 +519,7 @@ void GotoSequence(const Handle& handle, SequenceSlot& slot, double position, boo
         }
     }
     if (!RenderItems(slot, local, loop, innerCallbacks)) return;
-    if (ownCallbacks) {
-        Fire(handle, &Callbacks::onUpdate);
-        if (!core.alive) return;
-    }
-    if (!reachedEnd) {
-        core.complete = false;
-    } else if (!core.complete) {
-        core.complete = true;
-        if (ownCallbacks) Fire(handle, &Callbacks::onComplete);
-    }
+    TweensFinishGoto(handle, core, reachedEnd, ownCallbacks);
 }
 
 void Goto(const Handle& handle, double position, bool ownCallbacks, bool innerCallbacks) {
