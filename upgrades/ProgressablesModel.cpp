@@ -20,22 +20,12 @@
 #include "upgrades/ProgressableComponentSettings.h"
 #include "upgrades/ProgressableWorkshop.h"
 #include "upgrades/ProgressablesSettings.h"
+#include "upgrades/UpgradeTimes.h"
 #include "world/effects/IVisualEffects.h"
 
 namespace Tundralis {
 
 namespace {
-
-std::int64_t WholeSeconds(float seconds) {
-    if (!(seconds > 0.0f)) return 0;
-    if (seconds >= 9.0e18f) return std::numeric_limits<std::int64_t>::max() / 2;
-    return static_cast<std::int64_t>(std::trunc(seconds));
-}
-
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
-    if (b > 0 && a > std::numeric_limits<std::int64_t>::max() - b) return std::numeric_limits<std::int64_t>::max();
-    return a + b;
-}
 
 // Loads one component asset; the completion runs on the frame loop, and not at
 // all once the model is gone (the handle is released then).
@@ -88,7 +78,7 @@ ProcessingState ProgressablesModel::GetProgressableState(ProgressableId id) cons
 std::int64_t ProgressablesModel::GetUpgradeDuration(ProgressableId id, int targetLevel) const {
     const ProgressableSettings* settings = _settings.Get(id);
     const ProgressableUpgradeSettings* upgrade = settings != nullptr ? settings->GetUpgradeForLevel(targetLevel) : nullptr;
-    return upgrade != nullptr ? WholeSeconds(upgrade->_duration) : 0;
+    return upgrade != nullptr ? UpgradeTimes::WholeSeconds(upgrade->_duration) : 0;
 }
 
 ProgressableWorkshop* ProgressablesModel::GetWorkshop(ProgressableId id) const {
@@ -120,7 +110,8 @@ void ProgressablesModel::StartUpgrade(ProgressableId id) {
     if (upgrade == nullptr) return;
     // A record already there stays, and nothing is taken or raised again.
     if (_data.Upgrades().contains(id)) return;
-    _data.Upgrades().insert(id, UpgradingProgressableSerializable(id, target, SaturatingAdd(Now(), WholeSeconds(upgrade->_duration))));
+    const std::int64_t doneTime = UpgradeTimes::SaturatingAdd(Now(), UpgradeTimes::WholeSeconds(upgrade->_duration));
+    _data.Upgrades().insert(id, UpgradingProgressableSerializable(id, target, doneTime));
     if (_c.inventory != nullptr)
         for (const ItemTypeAmountPair& item : upgrade->_requiredItems)
             _c.inventory->Remove(item.Id(), item.Amount(), "ProgressableUpgrade");

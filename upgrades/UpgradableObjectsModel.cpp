@@ -17,23 +17,12 @@
 #include "tasks/kinds/UpgradeObjectTask.h"
 #include "tasks/kinds/UpgradeObjectTaskSettings.h"
 #include "upgrades/UpgradableObject.h"
+#include "upgrades/UpgradeTimes.h"
 #include "world/navigation/INavmeshUpdateBatch.h"
 
 namespace Tundralis {
 
 namespace {
-
-// Whole seconds toward zero, within the range of a done time.
-std::int64_t WholeSeconds(float seconds) {
-    if (!(seconds > 0.0f)) return 0;
-    if (seconds >= 9.0e18f) return std::numeric_limits<std::int64_t>::max() / 2;
-    return static_cast<std::int64_t>(std::trunc(seconds));
-}
-
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
-    if (b > 0 && a > std::numeric_limits<std::int64_t>::max() - b) return std::numeric_limits<std::int64_t>::max();
-    return a + b;
-}
 
 // Closes the navigation batch however the restore ends.
 class BatchScope {
@@ -107,11 +96,12 @@ void UpgradableObjectsModel::Upgrade(UpgradableObjectId id) {
     if (object == nullptr || object->State() != UpgradableObjectState::UpgradingNotStarted ||
         !object->AreAllRequiredItemsApplied())
         return;
-    object->SetUpgradeDoneTime(SaturatingAdd(Now(), WholeSeconds(object->UpgradingDuration())));
+    const std::int64_t duration = UpgradeTimes::WholeSeconds(object->UpgradingDuration());
+    object->SetUpgradeDoneTime(UpgradeTimes::SaturatingAdd(Now(), duration));
     if (_c.analytics != nullptr) {
         UpgradeStartEvent event;
         event.ZoneName = ZoneName();
-        event.Duration = static_cast<int>(std::min<std::int64_t>(WholeSeconds(object->UpgradingDuration()),
+        event.Duration = static_cast<int>(std::min<std::int64_t>(UpgradeTimes::WholeSeconds(object->UpgradingDuration()),
                                                                   std::numeric_limits<int>::max()));
         for (const auto& entry : object->RequiredItemsById()) {
             CraftResourceEntry resource;
