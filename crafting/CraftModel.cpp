@@ -8,6 +8,7 @@
 #include "crafting/ICrafterNPC.h"
 #include "crafting/MultiCrafter.h"
 #include "crafting/Workshop.h"
+#include "crafting/idleloot/SaturatingMath.h"
 #include "framework/BraskLogger.h"
 #include "framework/TextFormat.h"
 #include "hud/IFlyingResources.h"
@@ -40,20 +41,6 @@ constexpr const char* kBigCrafter = "BigCrafter";
 constexpr const char* kStopCraft = "StopCraft";
 constexpr const char* kWeaponTrader = "WeaponTrader";
 constexpr const char* kBaseLevelUpgrades = "BaseLevelUpgrades";
-
-std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
-    if (b > 0 && a > std::numeric_limits<std::int64_t>::max() - b) return std::numeric_limits<std::int64_t>::max();
-    if (b < 0 && a < std::numeric_limits<std::int64_t>::min() - b) return std::numeric_limits<std::int64_t>::min();
-    return a + b;
-}
-
-// The whole seconds of a float duration, toward zero, clamped to the 64-bit range.
-std::int64_t WholeSeconds(float seconds) {
-    if (!(seconds == seconds)) return 0;
-    if (seconds >= 9.2e18f) return std::numeric_limits<std::int64_t>::max();
-    if (seconds <= -9.2e18f) return std::numeric_limits<std::int64_t>::min();
-    return static_cast<std::int64_t>(seconds);
-}
 
 float SecondsLeft(const CraftingItemSerializable& record, std::int64_t now) {
     return static_cast<float>(record.CraftDoneTime() - now);
@@ -140,13 +127,14 @@ void CraftModel::StartCraft(WorkshopId workshop, ItemId product, int count) {
     const ItemCraftSettings* recipe = RecipeFor(workshop, product);
     if (recipe == nullptr) return;  // the lookup has logged; nothing is started
     const std::int64_t now = Now();
-    const std::int64_t duration = WholeSeconds(recipe->Duration() * static_cast<float>(count));
+    const std::int64_t duration = SaturatingMath::Seconds(recipe->Duration() * static_cast<float>(count));
     _data.CraftingItems().insert_or_assign(
-        workshop, CraftingItemSerializable(recipe->ItemId(), count, SaturatingAdd(now, duration), SpendOnClaimOf(*recipe)));
+        workshop,
+        CraftingItemSerializable(recipe->ItemId(), count, SaturatingMath::Add(now, duration), SpendOnClaimOf(*recipe)));
     const std::string tag = IsGatheringTool(recipe->ItemId()) ? kToolUpgrade : kResourceConverter;
     CraftStartEvent event;
     event.ZoneName = _c.zoneName;
-    event.Duration = static_cast<int>(WholeSeconds(recipe->Duration()));
+    event.Duration = static_cast<int>(SaturatingMath::Seconds(recipe->Duration()));
     event.Item = product;
     event.Source = tag;
     for (const ItemCraftRequirement& item : recipe->Requirements().InstantlyRequiredItems()) {
@@ -173,13 +161,12 @@ void CraftModel::StartCraft(WorkshopId workshop, const ItemCraftSettings* recipe
                                                  Name(existing->second.ItemId())));
         return;
     }
-    const std::int64_t now = Now();
+    const std::int64_t doneTime = SaturatingMath::Add(Now(), SaturatingMath::Seconds(recipe->Duration()));
     _data.CraftingItems().insert_or_assign(
-        workshop, CraftingItemSerializable(recipe->ItemId(), amount, SaturatingAdd(now, WholeSeconds(recipe->Duration())),
-                                           SpendOnClaimOf(*recipe)));
+        workshop, CraftingItemSerializable(recipe->ItemId(), amount, doneTime, SpendOnClaimOf(*recipe)));
     CraftStartEvent event;
     event.ZoneName = _c.zoneName;
-    event.Duration = static_cast<int>(WholeSeconds(recipe->Duration()));
+    event.Duration = static_cast<int>(SaturatingMath::Seconds(recipe->Duration()));
     event.Item = recipe->ItemId();
     event.Source = sourceForEvent;
     for (const ItemCraftRequirement& item : recipe->Requirements().InstantlyRequiredItems()) {
@@ -457,7 +444,7 @@ void CraftModel::SkipTime(WorkshopId workshop, std::int64_t secondsToSkip, bool 
     if (found == _data.CraftingItems().end() || found->second.IsCrafted()) return;
     const std::int64_t now = Now();
     const std::int64_t oldDone = found->second.CraftDoneTime();
-    const std::int64_t newDone = std::max(SaturatingAdd(oldDone, -secondsToSkip), now);
+    const std::int64_t newDone = std::max(SaturatingMath::Add(oldDone, -secondsToSkip), now);
     found->second.SetCraftDoneTime(newDone);
     const ItemId product = found->second.ItemId();
     if (SecondsLeft(found->second, now) <= 0.0f) Finish(workshop, found->second);
@@ -691,7 +678,7 @@ bool CraftModel::CheckHasAvailableSlot(CrafterId crafter) const {
 
 int CraftModel::SlotDuration(WorkshopId workshop) const {
     const ItemCraftSettings* recipe = _settings.Get(workshop);
-    return recipe == nullptr ? 0 : static_cast<int>(WholeSeconds(recipe->Duration()));
+    return recipe == nullptr ? 0 : static_cast<int>(SaturatingMath::Seconds(recipe->Duration()));
 }
 
 std::int64_t CraftModel::GetSlotStartTime(CrafterId crafter) const {
@@ -699,7 +686,7 @@ std::int64_t CraftModel::GetSlotStartTime(CrafterId crafter) const {
     if (slots != nullptr)
         for (auto slot = slots->_slots.rbegin(); slot != slots->_slots.rend(); ++slot)
             if (slot->State() != SlotState::Completed)
-                return SaturatingAdd(slot->CraftStartTime(), SlotDuration(slot->WorkshopId()));
+                return SaturatingMath::Add(slot->CraftStartTime(), SlotDuration(slot->WorkshopId()));
     return Now();
 }
 
@@ -735,7 +722,7 @@ void CraftModel::ClaimCompletedSlot(int index, CrafterId crafter) {
 SlotState CraftModel::GetSlotState(const BigCrafterSlotDataSerializable& slot) const {
     const std::int64_t now = Now();
     if (now < slot.CraftStartTime()) return SlotState::Pending;
-    if (now < SaturatingAdd(slot.CraftStartTime(), SlotDuration(slot.WorkshopId()))) return SlotState::InProgress;
+    if (now < SaturatingMath::Add(slot.CraftStartTime(), SlotDuration(slot.WorkshopId()))) return SlotState::InProgress;
     return SlotState::Completed;
 }
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <limits>
 
-// Whole-second and count arithmetic of the idle-loot timers that never
-// overflows: results saturate at the type's ends and NaN reads as 0.
+// Whole-second and count arithmetic of the craft and idle-loot timers that
+// never overflows: results saturate at the type's ends and NaN reads as 0.
 namespace Tundralis::SaturatingMath {
 
 inline std::int64_t Seconds(float value) {
