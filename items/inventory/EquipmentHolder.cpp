@@ -23,7 +23,6 @@ namespace {
 
 constexpr char ItemDelimiter = ';';
 constexpr char PropertyDelimiter = ',';
-constexpr char EquippedDelimiter = ',';
 constexpr size_t PropertiesCount = 6;
 
 using SavedRecords::SplitBuffer;
@@ -173,12 +172,12 @@ void EquipmentHolder::EquipItem(const std::string& guid) {
         return;
     }
     _equippedItems.insert_or_assign(item->Slot(), guid);
-    _isEquippedDirty = true;
+    SetIsEquippedDirty(true);
 }
 
 void EquipmentHolder::UnEquipItem(EquipmentSlot slot) {
     _equippedItems.erase(slot);
-    _isEquippedDirty = true;
+    SetIsEquippedDirty(true);
 }
 
 bool EquipmentHolder::IsEquippedGuid(const std::string& guid) const {
@@ -207,11 +206,6 @@ bool EquipmentHolder::Has(ItemId id) const {
     return it != _equipmentDict.end() && !it->second.empty();
 }
 
-bool EquipmentHolder::IsDirtyById(ItemId id) const {
-    auto it = _isDirtyById.find(id);
-    return it != _isDirtyById.end() && it->second;
-}
-
 const std::string& EquipmentHolder::CreateItemListSaveString(ItemId id) const {
     std::string& text = SavedRecords::SharedTextBuilder();
     text.clear();
@@ -232,10 +226,6 @@ const std::string& EquipmentHolder::CreateItemListSaveString(ItemId id) const {
         text += item->IsNew() ? '1' : '0';
     }
     return text;
-}
-
-const std::string& EquipmentHolder::CreateEquippedSaveString() const {
-    return SavedRecords::JoinEquipped(_equippedItems, EquippedDelimiter);
 }
 
 std::int32_t EquipmentHolder::ParseProperty(std::string_view property) {

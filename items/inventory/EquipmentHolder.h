@@ -10,7 +10,7 @@
 #include "framework/save/SimpleDataKey.h"
 #include "items/inventory/Equipment.h"
 #include "items/inventory/EquipmentSlot.h"
-#include "items/inventory/IItemInstancesHolder.h"
+#include "items/inventory/EquippedItemInstancesHolder.h"
 #include "platform/core/OrderedMap.h"
 
 namespace Tundralis {
@@ -21,7 +21,7 @@ class ItemsSettings;
 // Every owned equipment instance, which GUID is worn in each slot, and their
 // save texts: per id the records "id,GUID,level,power,rarity,new" joined by
 // ';', and the equipped GUIDs joined by ','. A GUID is held at most once.
-class EquipmentHolder final : public IItemInstancesHolder {
+class EquipmentHolder final : public EquippedItemInstancesHolder<EquipmentSlot> {
 public:
     using GuidMap = Engine::OrderedMap<std::string, std::unique_ptr<Equipment>>;
     // The simple save key of the equipped text.
@@ -46,7 +46,6 @@ public:
     void EquipItem(const std::string& guid);
     void UnEquipItem(EquipmentSlot slot);
     bool IsEquippedGuid(const std::string& guid) const;
-    const Engine::OrderedMap<EquipmentSlot, std::string>& AllEquipped() const { return _equippedItems; }
 
     // The first owned instance; a display instance (not owned, kept for
     // reading) for an id never held; null once all were removed.
@@ -54,15 +53,10 @@ public:
     // Null when the id has none.
     const GuidMap* GetAllEquipmentWithId(ItemId id) const;
     bool Has(ItemId id) const;
-    void SetDirty(ItemId id, bool dirty) { _isDirtyById[id] = dirty; }
-    bool IsDirtyById(ItemId id) const;
-    bool GetIsEquippedDirty() const { return _isEquippedDirty; }
-    void SetIsEquippedDirty(bool dirty) { _isEquippedDirty = dirty; }
     const Engine::OrderedMap<ItemId, std::string>& EquipmentFieldKeysById() const { return _equipmentFieldKeysById; }
 
-    // Both are built in the one shared builder: valid until the next build.
+    // Built in the one shared builder: valid until the next build.
     const std::string& CreateItemListSaveString(ItemId id) const;
-    const std::string& CreateEquippedSaveString() const;
     void LoadItemsFromString(std::string_view data);
     void LoadEquippedFromString(std::string_view list);
     // The text as a 32-bit decimal; 0, with "Couldn't parse: <text>", when it is none.
@@ -73,14 +67,8 @@ public:
     IItem* GetFirst(ItemId id) override { return Get(id); }
     IItem* CreateNew(ItemId id) override { return CreateNewEquipment(id, true, false); }
     void Load(ItemId, const std::string& savedText) override { LoadItemsFromString(savedText); }
-    bool IsDirty(ItemId id) const override { return IsDirtyById(id); }
     std::string GetSaveText(ItemId id) const override { return CreateItemListSaveString(id); }
-    void ClearDirty(ItemId id) override { SetDirty(id, false); }
-    bool HasEquippedSet() const override { return true; }
     void LoadEquipped(const std::string& savedText) override { LoadEquippedFromString(savedText); }
-    bool IsEquippedDirty() const override { return _isEquippedDirty; }
-    std::string GetEquippedSaveText() const override { return CreateEquippedSaveString(); }
-    void ClearEquippedDirty() override { _isEquippedDirty = false; }
 
 private:
     std::unique_ptr<Equipment> Build(const EquipmentSettings& settings, std::string guid, Rarity rarity,
@@ -95,11 +83,8 @@ private:
     Engine::OrderedMap<ItemId, GuidMap> _equipmentDict;
     // Every held GUID to its id, so lookups by GUID do not walk the ids.
     std::unordered_map<std::string, ItemId> _idByGuid;
-    Engine::OrderedMap<EquipmentSlot, std::string> _equippedItems;
-    std::unordered_map<ItemId, bool> _isDirtyById;
     std::vector<Equipment*> _equipmentList;
     std::unordered_map<ItemId, std::unique_ptr<Equipment>> _displayItems;
-    bool _isEquippedDirty = false;
 };
 
 }  // namespace Tundralis

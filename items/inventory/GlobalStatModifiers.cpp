@@ -97,11 +97,6 @@ void GlobalStatModifiersHolder::Remove(const GlobalStatModificator& item) {
     SetDirty(item.Id(), true);
 }
 
-bool GlobalStatModifiersHolder::IsDirtyById(ItemId id) const {
-    auto it = _dirtyById.find(id);
-    return it != _dirtyById.end() && it->second;
-}
-
 const std::string& GlobalStatModifiersHolder::CreateSaveString(ItemId id) const {
     std::string& text = SavedRecords::SharedTextBuilder();
     text.clear();

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "items/inventory/GlobalStatModificator.h"
-#include "items/inventory/IItemInstancesHolder.h"
+#include "items/inventory/ItemInstancesHolderBase.h"
 #include "platform/core/OrderedMap.h"
 
 namespace Tundralis {
@@ -17,7 +17,7 @@ class ItemsSettings;
 
 // The owned global stat modifiers by id, in creation order, and their save
 // texts: per id the records "id,level,statLevel,new" joined by ';'.
-class GlobalStatModifiersHolder final : public IItemInstancesHolder {
+class GlobalStatModifiersHolder final : public ItemInstancesHolderBase {
 public:
     explicit GlobalStatModifiersHolder(const ItemsSettings* itemsSettings);
 
@@ -30,8 +30,6 @@ public:
     GlobalStatModificator* Create(ItemId itemId, bool add, bool isNew);
     void AddItem(ItemId id, std::unique_ptr<GlobalStatModificator> item);
     void Remove(const GlobalStatModificator& item);
-    void SetDirty(ItemId id, bool dirty) { _dirtyById[id] = dirty; }
-    bool IsDirtyById(ItemId id) const;
 
     // Built in the one shared builder: valid until the next build.
     const std::string& CreateSaveString(ItemId id) const;
@@ -46,9 +44,7 @@ public:
     IItem* GetFirst(ItemId id) override { return Get(id); }
     IItem* CreateNew(ItemId id) override { return Create(id, true, false); }
     void Load(ItemId, const std::string& savedText) override { LoadFromString(savedText); }
-    bool IsDirty(ItemId id) const override { return IsDirtyById(id); }
     std::string GetSaveText(ItemId id) const override { return CreateSaveString(id); }
-    void ClearDirty(ItemId id) override { SetDirty(id, false); }
 
 private:
     std::unique_ptr<GlobalStatModificator> Make(ItemId id, bool isNew, std::int32_t level, std::int32_t statLevel,
@@ -57,7 +53,6 @@ private:
 
     const ItemsSettings* _itemsSettings;
     Engine::OrderedMap<ItemId, std::vector<std::unique_ptr<GlobalStatModificator>>> _itemsById;
-    std::unordered_map<ItemId, bool> _dirtyById;
     std::unique_ptr<GlobalStatModificator> _unowned;
 };
 

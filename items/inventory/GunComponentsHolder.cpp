@@ -15,7 +15,6 @@ namespace {
 
 constexpr char GunComponentDelimiter = ';';
 constexpr char GunPropertyDelimiter = ',';
-constexpr char GunEquippedDelimiter = ',';
 constexpr size_t GunPropertiesCount = 5;
 
 using SavedRecords::SplitBuffer;
@@ -73,7 +72,7 @@ void GunComponentsHolder::RemoveComponent(const std::string& guid) {
     for (auto it = _equippedItems.begin(); it != _equippedItems.end();) {
         if (it->second == guid) {
             it = _equippedItems.erase(it);
-            _isEquippedDirty = true;
+            SetIsEquippedDirty(true);
         } else {
             ++it;
         }
@@ -99,11 +98,11 @@ GunComponent* GunComponentsHolder::GetEquippedComponent(GunComponentSlot slot) c
 
 void GunComponentsHolder::EquipComponent(const IGunComponent& component) {
     _equippedItems.insert_or_assign(component.Slot(), component.Guid());
-    _isEquippedDirty = true;
+    SetIsEquippedDirty(true);
 }
 
 void GunComponentsHolder::UnequipComponent(GunComponentSlot slot) {
-    if (_equippedItems.erase(slot)) _isEquippedDirty = true;
+    if (_equippedItems.erase(slot)) SetIsEquippedDirty(true);
 }
 
 std::vector<GunComponent*> GunComponentsHolder::GetAllEquippedComponents() const {
@@ -125,11 +124,6 @@ IItem* GunComponentsHolder::Get(ItemId id) const {
 
 bool GunComponentsHolder::Has(ItemId id) const { return Get(id) != nullptr; }
 
-bool GunComponentsHolder::IsDirtyById(ItemId id) const {
-    auto it = _isDirtyById.find(id);
-    return it != _isDirtyById.end() && it->second;
-}
-
 const std::string& GunComponentsHolder::CreateComponentsSaveString(ItemId id) const {
     std::string& text = SavedRecords::SharedTextBuilder();
     text.clear();
@@ -148,10 +142,6 @@ const std::string& GunComponentsHolder::CreateComponentsSaveString(ItemId id) co
         text += component->IsNew() ? '1' : '0';
     }
     return text;
-}
-
-const std::string& GunComponentsHolder::CreateEquippedSaveString() const {
-    return SavedRecords::JoinEquipped(_equippedItems, GunEquippedDelimiter);
 }
 
 std::int32_t GunComponentsHolder::ParseProperty(std::string_view property) {
@@ -189,7 +179,7 @@ void GunComponentsHolder::LoadRecord(std::string_view record) {
 void GunComponentsHolder::LoadEquippedFromString(std::string_view list) {
     if (list.empty()) return;
     std::vector<std::string_view> guids;
-    SavedRecords::Split(list, GunEquippedDelimiter, guids);
+    SavedRecords::Split(list, EquippedDelimiter, guids);
     for (std::string_view guid : guids)
         if (GunComponent* component = GetComponent(std::string(guid))) {
             _equippedItems.insert_or_assign(component->Slot(), component->Guid());

@@ -10,7 +10,7 @@
 
 #include "items/inventory/GunComponent.h"
 #include "framework/save/SimpleDataKey.h"
-#include "items/inventory/IItemInstancesHolder.h"
+#include "items/inventory/EquippedItemInstancesHolder.h"
 #include "platform/core/OrderedMap.h"
 
 namespace Tundralis {
@@ -21,7 +21,7 @@ class ItemsSettings;
 // their save texts: per id the records "id,GUID,level,power,new" joined by
 // ';', and the equipped GUIDs joined by ','. After every load one scope,
 // magazine, barrel and stock exist.
-class GunComponentsHolder final : public IItemInstancesHolder {
+class GunComponentsHolder final : public EquippedItemInstancesHolder<GunComponentSlot> {
 public:
     using GuidMap = Engine::OrderedMap<std::string, std::unique_ptr<GunComponent>>;
     static constexpr std::array<ItemId, 4> InitialGunComponents{
@@ -46,19 +46,13 @@ public:
     // In slot-map order, skipping GUIDs that no component has.
     std::vector<GunComponent*> GetAllEquippedComponents() const;
     const GuidMap* GetAllGunComponentsWithId(ItemId id) const;
-    const Engine::OrderedMap<GunComponentSlot, std::string>& AllEquipped() const { return _equippedItems; }
 
     // The first owned component; null when none (no display instance).
     IItem* Get(ItemId id) const;
     bool Has(ItemId id) const;
-    void SetDirty(ItemId id, bool dirty) { _isDirtyById[id] = dirty; }
-    bool IsDirtyById(ItemId id) const;
-    bool GetIsEquippedDirty() const { return _isEquippedDirty; }
-    void SetIsEquippedDirty(bool dirty) { _isEquippedDirty = dirty; }
 
     // Built in the one shared builder: valid until the next build.
     const std::string& CreateComponentsSaveString(ItemId id) const;
-    const std::string& CreateEquippedSaveString() const;
     void LoadComponentsFromString(std::string_view data);
     void LoadEquippedFromString(std::string_view list);
     void EnsureInitialGunComponents();
@@ -73,14 +67,8 @@ public:
     IItem* GetFirst(ItemId id) override { return Get(id); }
     IItem* CreateNew(ItemId id) override { return CreateNewGunComponent(id, true, false); }
     void Load(ItemId, const std::string& savedText) override { LoadComponentsFromString(savedText); }
-    bool IsDirty(ItemId id) const override { return IsDirtyById(id); }
     std::string GetSaveText(ItemId id) const override { return CreateComponentsSaveString(id); }
-    void ClearDirty(ItemId id) override { SetDirty(id, false); }
-    bool HasEquippedSet() const override { return true; }
     void LoadEquipped(const std::string& savedText) override { LoadEquippedFromString(savedText); }
-    bool IsEquippedDirty() const override { return _isEquippedDirty; }
-    std::string GetEquippedSaveText() const override { return CreateEquippedSaveString(); }
-    void ClearEquippedDirty() override { _isEquippedDirty = false; }
     void EnsureInitialItems() override { EnsureInitialGunComponents(); }
 
 private:
@@ -91,12 +79,9 @@ private:
     const ItemsSettings* _itemsSettings;
     Engine::OrderedMap<ItemId, GuidMap> _componentDict;
     std::unordered_map<std::string, ItemId> _idByGuid;
-    Engine::OrderedMap<GunComponentSlot, std::string> _equippedItems;
-    std::unordered_map<ItemId, bool> _isDirtyById;
     std::vector<GunComponent*> _gunComponentsList;
     // The last component made without adding it; the next one replaces it.
     std::unique_ptr<GunComponent> _unowned;
-    bool _isEquippedDirty = false;
 };
 
 }  // namespace Tundralis
