@@ -2,6 +2,7 @@
 #include "crafting/idleloot/IdleLootModel.h"
 #include "crafting/idleloot/LootDeliveryGeneratorModel.h"
 #include "framework/RemoteGameConfig.h"
+#include "upgrades/skiptime/IdleLootSkipTimeViewModelBase.h"
 #include "upgrades/skiptime/SkipCraftTimeViewModel.h"
 #include "upgrades/skiptime/SkipIdleLootTimeViewModel.h"
 #include "upgrades/skiptime/SkipLootDeliveryTimeViewModel.h"
@@ -38,14 +39,18 @@ void SkipCraftTimeViewModel::SkipTime(std::int64_t secondsToSkip, bool withAds) 
 
 // ---- idle loot ----
 
-SkipIdleLootTimeViewModel::SkipIdleLootTimeViewModel(SkipTimeOfferContext context, IdleLootGeneratorGroupId group,
-                                                     IdleLootModel& idleLoot)
-    : SkipTimeViewModelBase(std::move(context), _provider),
-      _provider(idleLoot.GetGeneratorGroup(group)),
-      _group(group),
-      _idleLoot(idleLoot) {
+IdleLootSkipTimeViewModelBase::IdleLootSkipTimeViewModelBase(SkipTimeOfferContext context,
+                                                             const IActiveIdleLootGeneratorsGroup* timer)
+    : SkipTimeViewModelBase(std::move(context), _provider), _provider(timer) {
     _forAd = RemoteSeconds(Remote().idleLootSkipTimeForAd);
     _forGems = RemoteSeconds(Remote().idleLootSkipTimeForTicket);
+}
+
+SkipIdleLootTimeViewModel::SkipIdleLootTimeViewModel(SkipTimeOfferContext context, IdleLootGeneratorGroupId group,
+                                                     IdleLootModel& idleLoot)
+    : IdleLootSkipTimeViewModelBase(std::move(context), idleLoot.GetGeneratorGroup(group)),
+      _group(group),
+      _idleLoot(idleLoot) {
     Start();
 }
 
@@ -57,12 +62,9 @@ void SkipIdleLootTimeViewModel::SkipTime(std::int64_t secondsToSkip, bool withAd
 
 SkipLootDeliveryTimeViewModel::SkipLootDeliveryTimeViewModel(SkipTimeOfferContext context, SerializableGuid source,
                                                              LootDeliveryGeneratorModel& deliveries)
-    : SkipTimeViewModelBase(std::move(context), _provider),
-      _provider(deliveries.GetGeneration(source)),
+    : IdleLootSkipTimeViewModelBase(std::move(context), deliveries.GetGeneration(source)),
       _source(std::move(source)),
       _deliveries(deliveries) {
-    _forAd = RemoteSeconds(Remote().idleLootSkipTimeForAd);
-    _forGems = RemoteSeconds(Remote().idleLootSkipTimeForTicket);
     Start();
 }
 
