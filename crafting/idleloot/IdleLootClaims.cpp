@@ -3,6 +3,9 @@
 #include "crafting/idleloot/IdleLootModel.h"
 #include "framework/BraskLogger.h"
 #include "hud/IItemsPanelFlights.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/ui/Image.h"
 
 namespace Tundralis {
 
@@ -18,6 +21,16 @@ void IdleLootClaims::ClaimWithFlights(IdleLootModel& model, IdleLootGeneratorGro
         }
     }
     model.Claim(group, true);
+}
+
+void IdleLootClaims::ClaimWithIconFlights(IdleLootModel& model, IdleLootGeneratorGroupId group,
+                                          IItemsPanelFlights* flights, const ItemIcons& itemIcons) {
+    ClaimWithFlights(model, group, flights, [&itemIcons](ItemId item) -> std::optional<glm::vec3> {
+        for (const auto& icon : itemIcons)
+            if (icon.first == item && icon.second != nullptr)
+                return icon.second->GetGameObject()->GetTransform().GetPosition();
+        return std::nullopt;
+    });
 }
 
 bool IdleLootClaims::ReadGroup(const std::string& text, const std::string& call, IdleLootGeneratorGroupId& group) {

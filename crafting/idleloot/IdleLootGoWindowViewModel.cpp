@@ -1,15 +1,10 @@
 #include "crafting/idleloot/IdleLootGoWindowViewModel.h"
 
-#include <optional>
-
 #include "crafting/idleloot/IdleLootClaims.h"
 #include "crafting/idleloot/IdleLootGenerator.h"
 #include "crafting/idleloot/IdleLootItemViewModel.h"
 #include "crafting/idleloot/IdleLootModel.h"
 #include "items/catalogue/ItemsSettings.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
-#include "platform/ui/Image.h"
 #include "player/character/IInteractionEndedSource.h"
 #include "player/character/IInteractionStartedSource.h"
 #include "spine/time/TimeModel.h"
@@ -115,12 +110,7 @@ void IdleLootGoWindowViewModel::HandleVisibilityChanged(bool visible) {
 }
 
 void IdleLootGoWindowViewModel::HandleClaimButtonClick(const ItemIcons& itemIcons) {
-    IdleLootClaims::ClaimWithFlights(_idleLoot, _group, _context.flights, [&itemIcons](ItemId item) -> std::optional<glm::vec3> {
-        for (const auto& icon : itemIcons)
-            if (icon.first == item && icon.second != nullptr)
-                return icon.second->GetGameObject()->GetTransform().GetPosition();
-        return std::nullopt;
-    });
+    IdleLootClaims::ClaimWithIconFlights(_idleLoot, _group, _context.flights, itemIcons);
 }
 
 void IdleLootGoWindowViewModel::HandleStartButtonClick() { _idleLoot.StartGenerating(_group); }

@@ -10,9 +10,6 @@
 #include "crafting/idleloot/IdleLootWindowViewModel.h"
 #include "framework/TextFormat.h"
 #include "items/catalogue/ItemsSettings.h"
-#include "platform/core/GameObject.h"
-#include "platform/core/Transform.h"
-#include "platform/ui/Image.h"
 #include "shop/IStoreBuyer.h"
 #include "spine/time/TimeModel.h"
 #include "upgrades/ISkipTimeWindows.h"
@@ -126,12 +123,7 @@ void IdleLootWindowItemViewModel::UpdateButtons() {
 }
 
 void IdleLootWindowItemViewModel::HandleClaimButtonClick(const ItemIcons& itemIcons) {
-    IdleLootClaims::ClaimWithFlights(_idleLoot, _group, _context.flights, [&itemIcons](ItemId item) -> std::optional<glm::vec3> {
-        for (const auto& icon : itemIcons)
-            if (icon.first == item && icon.second != nullptr)
-                return icon.second->GetGameObject()->GetTransform().GetPosition();
-        return std::nullopt;
-    });
+    IdleLootClaims::ClaimWithIconFlights(_idleLoot, _group, _context.flights, itemIcons);
 }
 
 void IdleLootWindowItemViewModel::HandleStartButtonClick() { _idleLoot.StartGenerating(_group); }
