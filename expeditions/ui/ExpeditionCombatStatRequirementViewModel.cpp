@@ -3,10 +3,7 @@
 #include "expeditions/ui/ExpeditionCrafterFocus.h"
 #include "framework/TextFormat.h"
 #include "hud/HolderModels.h"
-#include "items/catalogue/CombatStatsSettings.h"
-#include "items/inventory/ICombatStatsSource.h"
 #include "items/inventory/InventoryModel.h"
-#include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
 
 namespace Tundralis::Gameplay {
@@ -16,15 +13,12 @@ ExpeditionCombatStatRequirementViewModel::ExpeditionCombatStatRequirementViewMod
                                                                                    const ExpeditionRequirement* requirement)
     : ExpeditionSceneRequirementViewModel(models, data, requirement) {
     if (models == nullptr || _expeditionRequirement == nullptr) return;
-    if (auto* inventory = UI::FindHolderModel<InventoryModel>(*models))
-        _stats = dynamic_cast<const ICombatStatsSource*>(inventory->EquipmentManager());
-    if (auto* settings = UI::FindHolderModel<SettingsModel>(*models))
-        if (const auto* stats = settings->Local().CombatStats<CombatStatsSettings>())
-            _statSettings = stats->GetCombatStat(_expeditionRequirement->RequirementKey());
+    _stat = CombatStatReader(UI::FindHolderModel<InventoryModel>(*models), UI::FindHolderModel<SettingsModel>(*models),
+                             _expeditionRequirement->RequirementKey());
 }
 
 std::string ExpeditionCombatStatRequirementViewModel::RequirementName() const {
-    return _statSettings != nullptr ? _statSettings->LongLabel : std::string();
+    return _stat.LongLabel();
 }
 
 std::string ExpeditionCombatStatRequirementViewModel::RequirementDescription() const {
@@ -32,12 +26,11 @@ std::string ExpeditionCombatStatRequirementViewModel::RequirementDescription() c
 }
 
 std::string ExpeditionCombatStatRequirementViewModel::RequirementIcon() const {
-    return _statSettings != nullptr ? _statSettings->Icon : std::string();
+    return _stat.Icon();
 }
 
 bool ExpeditionCombatStatRequirementViewModel::IsRequirementMet() const {
-    return _stats != nullptr && _expeditionRequirement != nullptr &&
-           _stats->GetCombatStatValue(_expeditionRequirement->RequirementKey()) >= _expeditionRequirement->Value();
+    return _expeditionRequirement != nullptr && _stat.Reaches(_expeditionRequirement->Value());
 }
 
 ICameraFocusable* ExpeditionCombatStatRequirementViewModel::SearchTarget() const {
@@ -46,7 +39,7 @@ ICameraFocusable* ExpeditionCombatStatRequirementViewModel::SearchTarget() const
 
 void ExpeditionCombatStatRequirementViewModel::Dispose() {
     ExpeditionSceneRequirementViewModel::Dispose();
-    _stats = nullptr;
+    _stat.ReleaseStats();
 }
 
 }  // namespace Tundralis::Gameplay

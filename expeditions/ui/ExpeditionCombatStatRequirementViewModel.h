@@ -4,11 +4,10 @@
 
 #include "expeditions/goals/ExpeditionCombatStatRequirement.h"
 #include "expeditions/ui/ExpeditionSceneRequirementViewModel.h"
+#include "items/inventory/CombatStatReader.h"
 
 namespace Tundralis {
 class IModelsHolder;
-class ICombatStatsSource;
-struct CombatStatSettings;
 }  // namespace Tundralis
 
 namespace Tundralis::Gameplay {
@@ -28,8 +27,7 @@ public:
 private:
     ICameraFocusable* SearchTarget() const override;
     bool SearchFollowsGoToObjectOnFix() const override { return false; }
-    const ICombatStatsSource* _stats = nullptr;
-    const CombatStatSettings* _statSettings = nullptr;
+    CombatStatReader _stat;
 };
 
 }  // namespace Tundralis::Gameplay

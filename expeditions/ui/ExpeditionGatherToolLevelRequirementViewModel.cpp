@@ -4,32 +4,19 @@
 #include "crafting/Workshop.h"
 #include "framework/TextFormat.h"
 #include "hud/HolderModels.h"
-#include "items/GatheringToolType.h"
-#include "items/catalogue/ItemSettings.h"
 #include "player/gathering/CharacterGatheringModel.h"
-#include "player/gathering/GatheringToolBase.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 
 namespace Tundralis::Gameplay {
 
 ExpeditionGatherToolLevelRequirementViewModel::ExpeditionGatherToolLevelRequirementViewModel(
     IModelsHolder* models, ExpeditionsControllerModelData* data, const ExpeditionRequirement* requirement)
-    : ExpeditionSceneRequirementViewModel(models, data, requirement) {
-    if (models == nullptr) return;
-    _gathering = UI::FindHolderModel<CharacterGatheringModel>(*models);
-}
-
-const GatheringToolBase* ExpeditionGatherToolLevelRequirementViewModel::Tool() const {
-    if (_gathering == nullptr || _expeditionRequirement == nullptr) return nullptr;
-    return _gathering->GetGatheringTool(_expeditionRequirement->RequirementKey());
-}
+    : ExpeditionSceneRequirementViewModel(models, data, requirement),
+      _tool(models != nullptr ? UI::FindHolderModel<CharacterGatheringModel>(*models) : nullptr,
+            _expeditionRequirement != nullptr ? std::optional(_expeditionRequirement->RequirementKey()) : std::nullopt) {}
 
 std::string ExpeditionGatherToolLevelRequirementViewModel::RequirementName() const {
-    if (const GatheringToolBase* tool = Tool(); tool != nullptr && !tool->Settings().NameSingular().empty())
-        return tool->Settings().NameSingular();
-    const GatheringToolType type =
-        _expeditionRequirement != nullptr ? _expeditionRequirement->RequirementKey() : GatheringToolType::Undefined;
-    return std::string(GatheringToolFallbackName(type));
+    return _tool.Name();
 }
 
 std::string ExpeditionGatherToolLevelRequirementViewModel::RequirementDescription() const {
@@ -37,13 +24,11 @@ std::string ExpeditionGatherToolLevelRequirementViewModel::RequirementDescriptio
 }
 
 std::string ExpeditionGatherToolLevelRequirementViewModel::RequirementIcon() const {
-    const GatheringToolBase* tool = Tool();
-    return tool != nullptr ? tool->Settings().Icon() : std::string();
+    return _tool.Icon();
 }
 
 bool ExpeditionGatherToolLevelRequirementViewModel::IsRequirementMet() const {
-    const GatheringToolBase* tool = Tool();
-    return tool != nullptr && _expeditionRequirement != nullptr && tool->Level() >= _expeditionRequirement->Value();
+    return _expeditionRequirement != nullptr && _tool.Reaches(_expeditionRequirement->Value());
 }
 
 ICameraFocusable* ExpeditionGatherToolLevelRequirementViewModel::SearchTarget() const {
@@ -54,7 +39,7 @@ ICameraFocusable* ExpeditionGatherToolLevelRequirementViewModel::SearchTarget() 
 
 void ExpeditionGatherToolLevelRequirementViewModel::Dispose() {
     ExpeditionSceneRequirementViewModel::Dispose();
-    _gathering = nullptr;
+    _tool.Release();
 }
 
 }  // namespace Tundralis::Gameplay

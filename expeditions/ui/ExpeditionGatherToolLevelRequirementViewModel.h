@@ -4,15 +4,13 @@
 
 #include "expeditions/goals/ExpeditionGatheringToolRequirement.h"
 #include "expeditions/ui/ExpeditionSceneRequirementViewModel.h"
+#include "player/gathering/GatheringToolReader.h"
 
 namespace Tundralis {
 class IModelsHolder;
 }  // namespace Tundralis
 
 namespace Tundralis::Gameplay {
-
-class CharacterGatheringModel;
-class GatheringToolBase;
 
 // The line asking for a gathering tool of some level: "lvl {0}"; its search
 // points the camera at the workshop that makes the tool.
@@ -31,9 +29,8 @@ public:
 
 private:
     ICameraFocusable* SearchTarget() const override;
-    const GatheringToolBase* Tool() const;
 
-    CharacterGatheringModel* _gathering = nullptr;
+    GatheringToolReader _tool;
 };
 
 }  // namespace Tundralis::Gameplay

@@ -13,13 +13,10 @@
 #include "hud/flying/FlyingResourcesFacadeModel.h"
 #include "hud/itemsource/ItemSourceModel.h"
 #include "items/ItemTypeAmountPair.h"
-#include "items/catalogue/CombatStatsSettings.h"
 #include "items/catalogue/ItemSettings.h"
 #include "items/catalogue/ItemsSettings.h"
-#include "items/inventory/ICombatStatsSource.h"
 #include "items/inventory/InventoryModel.h"
 #include "player/gathering/CharacterGatheringModel.h"
-#include "player/gathering/GatheringToolBase.h"
 #include "spine/models/IModelsHolder.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/settings/LocalSettingsCollection.h"
@@ -76,28 +73,20 @@ HuntressScavengeCombatStatRequirementViewModel::HuntressScavengeCombatStatRequir
     const Gameplay::Expeditions::IExpeditionRequirement* requirement)
     : HuntressScavengeSceneRequirementViewModel(models, std::move(eventId), data, requirement) {
     if (models == nullptr || _expeditionRequirement == nullptr) return;
-    if (auto* inventory = UI::FindHolderModel<InventoryModel>(*models))
-        _stats = dynamic_cast<const ICombatStatsSource*>(inventory->EquipmentManager());
-    if (const SettingsModel* settings = HuntressLineSettings(models))
-        if (const auto* stats = settings->Local().CombatStats<CombatStatsSettings>())
-            _statSettings = stats->GetCombatStat(_expeditionRequirement->RequirementKey());
+    _stat = CombatStatReader(UI::FindHolderModel<InventoryModel>(*models), HuntressLineSettings(models),
+                             _expeditionRequirement->RequirementKey());
 }
 
-std::string HuntressScavengeCombatStatRequirementViewModel::RequirementName() const {
-    return _statSettings != nullptr ? _statSettings->LongLabel : std::string();
-}
+std::string HuntressScavengeCombatStatRequirementViewModel::RequirementName() const { return _stat.LongLabel(); }
 
 std::string HuntressScavengeCombatStatRequirementViewModel::RequirementDescription() const {
     return Brask::TextFormat::Format("{0}", HuntressLineValue(_expeditionRequirement));
 }
 
-std::string HuntressScavengeCombatStatRequirementViewModel::RequirementIcon() const {
-    return _statSettings != nullptr ? _statSettings->Icon : std::string();
-}
+std::string HuntressScavengeCombatStatRequirementViewModel::RequirementIcon() const { return _stat.Icon(); }
 
 bool HuntressScavengeCombatStatRequirementViewModel::IsRequirementMet() const {
-    return _stats != nullptr && _expeditionRequirement != nullptr &&
-           _stats->GetCombatStatValue(_expeditionRequirement->RequirementKey()) >= _expeditionRequirement->Value();
+    return _expeditionRequirement != nullptr && _stat.Reaches(_expeditionRequirement->Value());
 }
 
 Gameplay::ICameraFocusable* HuntressScavengeCombatStatRequirementViewModel::SearchTarget() const {
@@ -109,8 +98,7 @@ Gameplay::ICameraFocusable* HuntressScavengeCombatStatRequirementViewModel::Sear
 
 void HuntressScavengeCombatStatRequirementViewModel::Dispose() {
     HuntressScavengeSceneRequirementViewModel::Dispose();
-    _stats = nullptr;
-    _statSettings = nullptr;
+    _stat.Release();
 }
 
 // ---- gathering tool ----
@@ -118,35 +106,20 @@ void HuntressScavengeCombatStatRequirementViewModel::Dispose() {
 HuntressScavengeGatherToolLevelRequirementViewModel::HuntressScavengeGatherToolLevelRequirementViewModel(
     IModelsHolder* models, SerializableGuid eventId, HuntressScavengeModelData* data,
     const Gameplay::Expeditions::IExpeditionRequirement* requirement)
-    : HuntressScavengeSceneRequirementViewModel(models, std::move(eventId), data, requirement) {
-    if (models != nullptr) _gathering = UI::FindHolderModel<Gameplay::CharacterGatheringModel>(*models);
-}
+    : HuntressScavengeSceneRequirementViewModel(models, std::move(eventId), data, requirement),
+      _tool(models != nullptr ? UI::FindHolderModel<Gameplay::CharacterGatheringModel>(*models) : nullptr,
+            _expeditionRequirement != nullptr ? std::optional(_expeditionRequirement->RequirementKey()) : std::nullopt) {}
 
-const Gameplay::GatheringToolBase* HuntressScavengeGatherToolLevelRequirementViewModel::Tool() const {
-    if (_gathering == nullptr || _expeditionRequirement == nullptr) return nullptr;
-    return _gathering->GetGatheringTool(_expeditionRequirement->RequirementKey());
-}
-
-std::string HuntressScavengeGatherToolLevelRequirementViewModel::RequirementName() const {
-    if (const Gameplay::GatheringToolBase* tool = Tool(); tool != nullptr && !tool->Settings().NameSingular().empty())
-        return tool->Settings().NameSingular();
-    const GatheringToolType type =
-        _expeditionRequirement != nullptr ? _expeditionRequirement->RequirementKey() : GatheringToolType::Undefined;
-    return std::string(GatheringToolFallbackName(type));
-}
+std::string HuntressScavengeGatherToolLevelRequirementViewModel::RequirementName() const { return _tool.Name(); }
 
 std::string HuntressScavengeGatherToolLevelRequirementViewModel::RequirementDescription() const {
     return Brask::TextFormat::Format("lvl {0}", HuntressLineValue(_expeditionRequirement));
 }
 
-std::string HuntressScavengeGatherToolLevelRequirementViewModel::RequirementIcon() const {
-    const Gameplay::GatheringToolBase* tool = Tool();
-    return tool != nullptr ? tool->Settings().Icon() : std::string();
-}
+std::string HuntressScavengeGatherToolLevelRequirementViewModel::RequirementIcon() const { return _tool.Icon(); }
 
 bool HuntressScavengeGatherToolLevelRequirementViewModel::IsRequirementMet() const {
-    const Gameplay::GatheringToolBase* tool = Tool();
-    return tool != nullptr && _expeditionRequirement != nullptr && tool->Level() >= _expeditionRequirement->Value();
+    return _expeditionRequirement != nullptr && _tool.Reaches(_expeditionRequirement->Value());
 }
 
 Gameplay::ICameraFocusable* HuntressScavengeGatherToolLevelRequirementViewModel::SearchTarget() const {
@@ -158,7 +131,7 @@ Gameplay::ICameraFocusable* HuntressScavengeGatherToolLevelRequirementViewModel:
 
 void HuntressScavengeGatherToolLevelRequirementViewModel::Dispose() {
     HuntressScavengeSceneRequirementViewModel::Dispose();
-    _gathering = nullptr;
+    _tool.Release();
 }
 
 // ---- progressable ----

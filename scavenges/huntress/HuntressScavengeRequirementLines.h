@@ -9,12 +9,13 @@
 #include "items/GatheringToolType.h"
 #include "items/ItemId.h"
 #include "items/inventory/CombatStat.h"
+#include "items/inventory/CombatStatReader.h"
 #include "platform/core/Event.h"
+#include "player/gathering/GatheringToolReader.h"
 #include "scavenges/huntress/HuntressScavengeRequirementViewModelBase.h"
 
 namespace Tundralis {
 
-class ICombatStatsSource;
 class IItemSource;
 class IProgressableLevels;
 class IProgressableUpgradeSettings;
@@ -22,11 +23,8 @@ class IUpgradableObjectData;
 class InventoryModel;
 class ItemSourceModel;
 class ItemSettings;
-struct CombatStatSettings;
 enum class ProgressableId : int;
 namespace Gameplay {
-class CharacterGatheringModel;
-class GatheringToolBase;
 class ICameraFocusable;
 }  // namespace Gameplay
 namespace UI {
@@ -75,8 +73,7 @@ private:
     Gameplay::ICameraFocusable* SearchTarget() const override;
     bool SearchFollowsGoToObjectOnFix() const override { return false; }
 
-    const ICombatStatsSource* _stats = nullptr;
-    const CombatStatSettings* _statSettings = nullptr;
+    CombatStatReader _stat;
 };
 
 // A gathering tool at a level at least.
@@ -94,10 +91,8 @@ public:
 
 private:
     Gameplay::ICameraFocusable* SearchTarget() const override;
-    // Found again on every read: a tool may be replaced.
-    const Gameplay::GatheringToolBase* Tool() const;
 
-    Gameplay::CharacterGatheringModel* _gathering = nullptr;
+    Gameplay::GatheringToolReader _tool;
 };
 
 // A progressable at a level at least.
