@@ -15,6 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "tests/expeditions/NoModels.h"
+#include "tests/support/RecordingIndicators.h"
 #include "tests/support/TestHost.h"
 #include "ui_framework/entity/UICallbacksBridge.h"
 #include "ui_framework/entity/Window.h"
@@ -24,40 +25,6 @@ namespace LeaveGoalTestsLocal {
 
 using namespace Tundralis::Gameplay;
 using Tundralis::UI::IOffScreenTargetIndicatorsViewModel;
-
-class Indicators : public IOffScreenTargetIndicatorsViewModel {
-public:
-    void AddIndicator(Engine::Transform* target, const std::string& icon, IndicatorType type, float scale) override {
-        added.push_back({target, icon, type, scale});
-    }
-    void RemoveIndicator(Engine::Transform* target) override { removed.push_back(target); }
-    void UpdateIndicatorContent(Engine::Transform*, const std::string&, IndicatorType, float) override {}
-    void AddDistanceBasedIndicator(Engine::Transform*, const std::string&, IndicatorType, float) override {}
-    void RemoveDistanceBasedIndicator(Engine::Transform*) override {}
-    void Enable() override {}
-    void Disable() override {}
-    Engine::Event<>& IndicatorsUpdatedEvent() override { return updated; }
-    Brask::Reactive::IReactiveProperty<bool>* IsVisible() override { return &visible; }
-    Brask::Reactive::IReactiveListProperty<Indicator>* GlobalOffscreenTargetIndicatorViewModels() override { return &shown; }
-    Brask::Reactive::IReactiveListProperty<Indicator>* DistanceBasedOffscreenTargetIndicatorViewModels() override {
-        return &shown;
-    }
-    Tundralis::UI::IOffScreenTargetIndicatorViewModel* GetIndicator(const Engine::Transform*) const override {
-        return nullptr;
-    }
-    void Dispose() override {}
-    Engine::Event<> updated;
-    Brask::Reactive::ReactiveProperty<bool> visible{true};
-    Brask::Reactive::ReactiveListProperty<Indicator> shown;
-    struct Added {
-        Engine::Transform* target;
-        std::string icon;
-        IndicatorType type;
-        float scale;
-    };
-    std::vector<Added> added;
-    std::vector<Engine::Transform*> removed;
-};
 
 // The HUD's window as the UI shows it.
 class HudWindow : public Brask::UICore::Window, public Tundralis::UI::IGameplayWindow {
@@ -90,7 +57,7 @@ protected:
     NoModels models;
     LeaveAreaGoalSettings settings;
     Brask::UICore::UICallbacksBridge bridge;
-    Indicators indicators;
+    Tests::RecordingIndicators indicators;
     Engine::Transform* backPoint = nullptr;
 };
 

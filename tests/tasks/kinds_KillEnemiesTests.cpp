@@ -22,6 +22,7 @@
 #include "spine/spawn/ISpawnableEntity.h"
 #include "tasks/kinds/KillEnemiesTask.h"
 #include "tasks/view_models/KillEnemiesTaskViewModel.h"
+#include "tests/support/RecordingIndicators.h"
 #include "tests/tasks/KindsTestSupport.h"
 #include "ui_framework/entity/Window.h"
 
@@ -124,40 +125,6 @@ public:
     Engine::Event<ISpawnableEntity&> beforeReleased;
 };
 
-class FakeIndicators : public IOffScreenTargetIndicatorsViewModel {
-public:
-    struct Added {
-        Engine::Transform* target;
-        std::string icon;
-        IndicatorType type;
-        float scale;
-    };
-    std::vector<Added> added;
-    std::vector<Engine::Transform*> removed;
-    void AddIndicator(Engine::Transform* target, const std::string& icon, IndicatorType type, float scale) override {
-        added.push_back({target, icon, type, scale});
-    }
-    void RemoveIndicator(Engine::Transform* target) override { removed.push_back(target); }
-    void UpdateIndicatorContent(Engine::Transform*, const std::string&, IndicatorType, float) override {}
-    void AddDistanceBasedIndicator(Engine::Transform*, const std::string&, IndicatorType, float) override {}
-    void RemoveDistanceBasedIndicator(Engine::Transform*) override {}
-    void Enable() override {}
-    void Disable() override {}
-    Engine::Event<>& IndicatorsUpdatedEvent() override { return updated; }
-    Brask::Reactive::IReactiveProperty<bool>* IsVisible() override { return &visible; }
-    Brask::Reactive::IReactiveListProperty<Indicator>* GlobalOffscreenTargetIndicatorViewModels() override { return &shown; }
-    Brask::Reactive::IReactiveListProperty<Indicator>* DistanceBasedOffscreenTargetIndicatorViewModels() override {
-        return &shown;
-    }
-    Tundralis::UI::IOffScreenTargetIndicatorViewModel* GetIndicator(const Engine::Transform*) const override {
-        return nullptr;
-    }
-    void Dispose() override {}
-    Engine::Event<> updated;
-    Brask::Reactive::ReactiveProperty<bool> visible{true};
-    Brask::Reactive::ReactiveListProperty<Indicator> shown;
-};
-
 class HudWindow : public Brask::UICore::Window, public Tundralis::UI::IGameplayWindow {
 public:
     IOffScreenTargetIndicatorsViewModel* indicators = nullptr;
@@ -217,7 +184,7 @@ protected:
     FakeSpawnModel* spawn = nullptr;
     FakeSessionTasks* session = nullptr;
     FakeWindows* windows = nullptr;
-    FakeIndicators indicators;
+    Tests::RecordingIndicators indicators;
     HudWindow& hud = *Engine::GameObject::Create("GameplayWindow")->AddComponent<HudWindow>();
 };
 
