@@ -71,6 +71,47 @@ TEST_F(RunModelTest, ANewDeviceWithoutAnAccountIsResetAndLogsInWithItsOwnId) {
     EXPECT_FALSE(Has("DeviceLogin device-1 create"));
 }
 
+// Only a "not found" says an account is gone: a server error or no answer
+// must not sign the player out or restart the warning count.
+TEST_F(RunModelTest, AnExistenceCheckWithoutAClearNoCountsTheAccountAsThere) {
+    for (const int status : {500, 401, 0}) {
+        SCOPED_TRACE(status);
+        client.calls.clear();
+        client.deviceLogin = [status](const std::string&) -> Engine::Backend::SessionPtr {
+            throw Engine::Backend::ApiResponseException(status, "no clear answer");
+        };
+        Make();
+        model->Data().IsConflictsResolved = true;
+        model->Data().CloudWarningShowCount = 2;
+        StartFlow();
+        EXPECT_TRUE(Has("DeviceLogin device-1"));
+        EXPECT_TRUE(Has("DeviceLogin PseudoLink_device-1"));
+        EXPECT_TRUE(model->Data().IsUserLoggedIn);
+        EXPECT_EQ(model->Data().CloudWarningShowCount, 2);
+        EXPECT_EQ(Engine::PlayerPrefs::GetString("backend.deviceId"), "device-1") << "both exist: the own id";
+        EXPECT_TRUE(model->IsCloudSessionEstablished());
+    }
+}
+
+// A check that fails without any answer of the back end decides nothing:
+// the establishment fails before it restores a session or touches the flags.
+TEST_F(RunModelTest, AnExistenceCheckThatBreaksFailsTheEstablishment) {
+    Engine::LogCapture log;
+    client.deviceLogin = [](const std::string&) -> Engine::Backend::SessionPtr {
+        throw std::runtime_error("client broke");
+    };
+    Make();
+    model->Data().CloudWarningShowCount = 2;
+    StartFlow();
+    EXPECT_FALSE(model->IsCloudSessionEstablished());
+    EXPECT_EQ(sessions->restores, 0);
+    EXPECT_TRUE(model->Data().IsUserLoggedIn);
+    EXPECT_EQ(model->Data().CloudWarningShowCount, 2);
+    EXPECT_FALSE(Game::PauseWindowBlocked());
+    EXPECT_TRUE(log.ContainsSubstring(Engine::LogLevel::Error,
+                                      "[CloudSaveRunModel] Failed to establish cloud session with exception: client broke"));
+}
+
 TEST_F(RunModelTest, ADeviceWhoseOwnAccountIsGoneFindsItsAccountThroughThePseudoLink) {
     accounts = {"PseudoLink_device-1"};
     Make();
