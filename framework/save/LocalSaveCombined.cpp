@@ -47,15 +47,20 @@ LocalSaveCombined::LocalSaveCombined() {
     _target = writer.Register(_saveFilePath, {.keepBackup = true, .logPrefix = kLogPrefix});
     // A write still on its way belongs to the save this store reads.
     // Each one leaves the list as it hands its write over.
-    while (!PendingStores().empty()) PendingStores().front()->HandPendingWrite();
+    while (!PendingStores().empty()) PendingStores().front()->HandPending();
     writer.WaitIdle();
     if (!LoadFromDisk()) _data = SerializableData();
     Forget();
 }
 
 LocalSaveCombined::~LocalSaveCombined() {
-    // Only a store with a write waiting is listed (and the list is left alone
-    // otherwise: a store ending with the process may outlive it).
+    // Only a store with a write or changes waiting is listed (and the list is
+    // left alone otherwise: a store ending with the process may outlive it).
+    // Changes still to come are its owner's, which may be half gone by now.
+    if (_changes != nullptr) {
+        _changes = nullptr;
+        if (!_writePending) Unlist();
+    }
     if (!_writePending) return;
     try {
         HandPendingWrite();
@@ -71,15 +76,40 @@ std::vector<LocalSaveCombined*>& LocalSaveCombined::PendingStores() {
 
 void LocalSaveCombined::WriteOnDiskSoon() {
     if (_writePending) return;
+    if (_changes == nullptr) PendingStores().push_back(this);
     _writePending = true;
-    PendingStores().push_back(this);
+}
+
+void LocalSaveCombined::StoreChangesSoon(PendingChanges store, void* context) {
+    // Earlier changes come first, where they would have been.
+    StorePendingChanges();
+    if (!_writePending) PendingStores().push_back(this);
+    _changes = store;
+    _changesContext = context;
+}
+
+void LocalSaveCombined::RunPendingChanges() const {
+    const PendingChanges store = std::exchange(_changes, nullptr);
+    void* const context = std::exchange(_changesContext, nullptr);
+    if (!_writePending) Unlist();
+    // Through the owner: it stores into this store, which it owns as non-const.
+    store(context);
+}
+
+void LocalSaveCombined::Unlist() const {
+    auto& pending = PendingStores();
+    pending.erase(std::remove(pending.begin(), pending.end(), this), pending.end());
+}
+
+void LocalSaveCombined::HandPending() {
+    StorePendingChanges();
+    if (_writePending) HandPendingWrite();
 }
 
 void LocalSaveCombined::HandPendingWrite() {
     // Off the list first: a failed write is not tried again from it.
     _writePending = false;
-    auto& pending = PendingStores();
-    pending.erase(std::remove(pending.begin(), pending.end(), this), pending.end());
+    if (_changes == nullptr) Unlist();
     WriteOnDisk();
 }
 
@@ -249,6 +279,7 @@ void LocalSaveCombined::SetHinted(const std::string& key, std::string_view value
 }
 
 std::string LocalSaveCombined::GetString(DataGroupKey, const std::string& key, const std::string& defaultValue) const {
+    StorePendingChanges();
     try {
         auto it = _data.Dict.find(key);
         return it == _data.Dict.end() ? defaultValue : it->second;

@@ -78,10 +78,24 @@ public:
     // that stored hundreds of new values leaves their first serialising to
     // the next one.
     void WriteOnDiskSoon();
+    // Hands a waiting document over, after storing the changes still to come.
     void FlushPendingWrite() {
-        if (_writePending) HandPendingWrite();
+        if (_writePending || _changes != nullptr) HandPending();
     }
     bool HasPendingWrite() const { return _writePending; }
+    // Values that come to the store a little later: a periodic save-all
+    // gathers on one frame and stores on the next. `store(context)` stores
+    // them (it may ask for WriteOnDiskSoon); it runs at StorePendingChanges,
+    // or before anything reads, changes, writes, empties or replaces this
+    // store and before another store opens, so every reader and every
+    // document sees them where they would have been. The owner stores them
+    // before the store goes (its end drops them).
+    using PendingChanges = void (*)(void* context);
+    void StoreChangesSoon(PendingChanges store, void* context);
+    void StorePendingChanges() const {
+        if (_changes != nullptr) RunPendingChanges();
+    }
+    bool HasPendingChanges() const { return _changes != nullptr; }
     // Writes and waits for the disk; throws Engine::IOException when the
     // write failed (the files then hold the previous save).
     void WriteOnDiskAndWait();
@@ -91,7 +105,10 @@ public:
     // document's pieces: a save that brings that many new keys does not grow them.
     void Reserve(std::size_t entries);
 
-    const SerializableData& RawData() const { return _data; }
+    const SerializableData& RawData() const {
+        StorePendingChanges();
+        return _data;
+    }
     // Replaces every value in memory (the file keeps them until the next write).
     void ReplaceData(Engine::OrderedMap<std::string, std::string> dict);
 
@@ -100,7 +117,13 @@ public:
 
 private:
     void HandPendingWrite();
-    // Every store with a write still to hand over (frame thread only).
+    // The changes to come, then the waiting document.
+    void HandPending();
+    // Takes the changes to come and stores them (through their owner, which
+    // reaches this store as its own).
+    void RunPendingChanges() const;
+    void Unlist() const;
+    // Every store with a write or changes still to come (frame thread only).
     static std::vector<LocalSaveCombined*>& PendingStores();
     bool LoadFromDisk();
     static bool TryReadSaveFile(const std::filesystem::path& path, SerializableData& data);
@@ -137,6 +160,10 @@ private:
     std::filesystem::path _saveFilePath;
     std::size_t _target = 0;  // the file writer's id of the save file
     bool _writePending = false;
+    // Changes still to come and their owner (see StoreChangesSoon); taken
+    // when they run, so a const reader can let them in.
+    mutable PendingChanges _changes = nullptr;
+    mutable void* _changesContext = nullptr;
 };
 
 }  // namespace Brask

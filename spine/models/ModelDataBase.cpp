@@ -8,6 +8,12 @@
 
 namespace Tundralis {
 
+ModelDataBase::~ModelDataBase() {
+    // A periodic save-all's store pass reads the bag on a later frame.
+    if (_hasUpdates && SavingModel::HasInstance() && SavingModel::Instance().HasPendingChangesOf(_updates))
+        SavingModel::Instance().StorePendingChanges();
+}
+
 ModelDataBase& ModelDataBase::Empty() {
     static EmptyData empty;
     return empty;
@@ -44,6 +50,10 @@ Brask::ModelDataUpdates ModelDataBase::GatherUpdates() {
 }
 
 Brask::ModelDataUpdates& ModelDataBase::GatherChanges() {
+    // Values gathered before and not stored yet go to the store first: this
+    // gathering's changes come after them, as they would have.
+    if (_hasUpdates && SavingModel::HasInstance() && SavingModel::Instance().HasPendingChangesOf(_updates))
+        SavingModel::Instance().StorePendingChanges();
     PrepareUpdates();
     if (!_saveProgress || !_isLoaded) {
         if (_updates.Count() > 0) _updates.Clear();

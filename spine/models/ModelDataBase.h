@@ -22,7 +22,8 @@ class IGameDataUpdateVisitor;
 class ModelDataBase : public Brask::ISaveableDataSource {
 public:
     ModelDataBase() = default;
-    ~ModelDataBase() override = default;
+    // Gathered values still to be stored are stored first.
+    ~ModelDataBase() override;
     ModelDataBase(const ModelDataBase&) = delete;
     ModelDataBase& operator=(const ModelDataBase&) = delete;
 

@@ -52,6 +52,8 @@ SavingModel::SavingModel() = default;
 
 SavingModel::~SavingModel() {
     if (_autoSaveRoutine.IsRunning()) _autoSaveRoutine.Stop();
+    // Gathered values reach the store (and its last write) before it goes.
+    StorePendingChanges();
 }
 
 SavingModel& SavingModel::InjectDependencies(IGameStatesController& controller) {
@@ -106,6 +108,8 @@ bool SavingModel::Save(const Brask::ModelDataUpdates& values) {
 bool SavingModel::RunSaveAll(bool writeSoon) {
     if (!_wereDependenciesInjected || _gameStatesController == nullptr) return false;
     try {
+        // The values gathered before go to the store first, as they would have.
+        _localSaver.Store().StorePendingChanges();
         IGameState* state = _gameStatesController->GetState();
         if (state == nullptr) return false;
         _sources.clear();
@@ -153,13 +157,41 @@ void SavingModel::SaveChangesOf(const std::vector<Brask::ISaveableDataSource*>& 
     }
     // Its key lists need every other model's keys registered first.
     if (coordinator != nullptr) gather(*coordinator);
+    if (writeSoon) {
+        // The bags keep the gathered values and their changes until stored;
+        // anything that needs the store or a bag before then stores them first.
+        _localSaver.Store().StoreChangesSoon(&SavingModel::StoreGatheredOf, this);
+        return;
+    }
     const bool everything = _localSaver.TakeStoreEverything();
     for (Brask::ModelDataUpdates* bag : _gathered) {
         if (everything) bag->MarkAllChanged();
         _localSaver.SaveChanges(*bag);
     }
-    if (writeSoon) _localSaver.WriteOnDiskSoon();
-    else _localSaver.WriteOnDisk();
+    _gathered.clear();
+    _localSaver.WriteOnDisk();
+}
+
+void SavingModel::StoreGathered() {
+    try {
+        const bool everything = _localSaver.TakeStoreEverything();
+        for (Brask::ModelDataUpdates* bag : _gathered) {
+            if (everything) bag->MarkAllChanged();
+            _localSaver.SaveChanges(*bag);
+        }
+        _gathered.clear();
+        _localSaver.WriteOnDiskSoon();
+    } catch (...) {
+        _gathered.clear();
+        Engine::Log::Error("Save all failed with exception: " + Describe(std::current_exception()));
+    }
+}
+
+void SavingModel::StorePendingChanges() { _localSaver.Store().StorePendingChanges(); }
+
+bool SavingModel::HasPendingChangesOf(const Brask::ModelDataUpdates& bag) const {
+    if (!_localSaver.Store().HasPendingChanges()) return false;
+    return std::find(_gathered.begin(), _gathered.end(), &bag) != _gathered.end();
 }
 
 void SavingModel::InterruptAutoSave() {
@@ -239,7 +271,7 @@ void SavingModel::LoadSave(const Brask::DataByGroups& gameSave, const std::funct
 }
 
 void SavingModel::FlushPendingWrite() {
-    if (!_localSaver.Store().HasPendingWrite()) return;
+    if (!WriteIsPending()) return;
     try {
         _localSaver.Store().FlushPendingWrite();
     } catch (...) {
@@ -249,7 +281,9 @@ void SavingModel::FlushPendingWrite() {
 
 void SavingModel::Update() {
     Engine::FileWriter::Shared().DeliverLogs();
-    FlushPendingWrite();
+    // A save-all's values this frame, its document the next.
+    if (_localSaver.Store().HasPendingChanges()) StorePendingChanges();
+    else FlushPendingWrite();
     if (!_wereDependenciesInjected) return;
     if (Engine::Time::ScaledTime() < _nextSaveAllTime) return;
     RunSaveAll(true);

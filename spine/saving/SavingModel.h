@@ -62,11 +62,18 @@ public:
     // Gathers the current state's snapshot and hands it to the file writer;
     // a failure is logged. Answers whether the write was handed over.
     bool SaveAll() { return RunSaveAll(false); }
-    // Whether a periodic save-all's document waits for the next frame (or the
-    // store's next change or write) to go to the file writer.
-    bool WriteIsPending() const { return _localSaver.Store().HasPendingWrite(); }
-    // Hands such a document over now (a failure is logged).
+    // Whether a periodic save-all's values or document wait for a later
+    // frame (or the store's next use) to go to the store or the file writer.
+    bool WriteIsPending() const {
+        return _localSaver.Store().HasPendingWrite() || _localSaver.Store().HasPendingChanges();
+    }
+    // Stores such values and hands such a document over now (a failure is logged).
     void FlushPendingWrite();
+    // Stores a periodic save-all's gathered values now, when they wait.
+    void StorePendingChanges();
+    // Whether the bag's gathered values wait to be stored: a model going, or
+    // gathering again, has them stored first.
+    bool HasPendingChangesOf(const Brask::ModelDataUpdates& bag) const;
     void RegisterCompositeDataKey(Brask::DataGroupKey group, const std::string& compositeDataKey);
     // SaveAll, then the whole save read back from the store, one bag per group.
     Brask::DataByGroups GetSaveData();
@@ -84,14 +91,19 @@ public:
     bool IsReady(bool logError) const;
 
     float NextSaveAllTime() const { return _nextSaveAllTime; }
-    LocalSaver& GetLocalSaver() { return _localSaver; }
+    // The saver with every gathered value in its store.
+    LocalSaver& GetLocalSaver() {
+        StorePendingChanges();
+        return _localSaver;
+    }
     const SavingModelData& Data() const { return _data; }
 
     ModelDataBase& SaveableData() override { return _data; }
 
-    // Periodic save-all on the game clock. Its frame gathers and stores; the
-    // document goes to the file writer with the next frame, which has little
-    // else to do.
+    // Periodic save-all on the game clock. Its frame gathers; the values go
+    // to the store with the next frame and the document to the file writer
+    // with the one after, so no frame does all three (a new game's first
+    // save-all brings hundreds of new keys).
     void Update() override;
     void OnApplicationFocus(bool focus) override;
     void OnApplicationPause(bool pause) override;
@@ -106,8 +118,12 @@ private:
     std::size_t KnownKeyCount() const;
     bool RunSaveAll(bool writeSoon);
     Engine::Routine SaveAllAsyncRoutine();
-    // Gathers each source in place, then stores what changed, coordinator last.
+    // Gathers each source in place, then stores what changed, coordinator
+    // last (writeSoon: stored a frame later, see StoreChangesSoon).
     void SaveChangesOf(const std::vector<Brask::ISaveableDataSource*>& sources, bool writeSoon);
+    // Stores the gathered bags and asks for the write soon.
+    void StoreGathered();
+    static void StoreGatheredOf(void* saving) { static_cast<SavingModel*>(saving)->StoreGathered(); }
 
     SavingModelData _data;
     LocalSaver _localSaver;

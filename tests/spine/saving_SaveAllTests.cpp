@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <utility>
 #include <cmath>
@@ -22,6 +23,7 @@ namespace SpineTests {
 namespace SaveAllTestsLocal {
 
 using Brask::DataGroupKey;
+using Brask::DataValue;
 using Brask::SimpleDataKey;
 
 // Updates the coordinator every frame, as the current state does while the
@@ -295,6 +297,72 @@ TEST_F(SaveAllTest, ASnapshotSaveAllPutsBackWhatElseChangedInTheStore) {
     }
 }
 
+// The values of a periodic save-all wait a frame for the store; a model
+// that gains a key and writes its group meanwhile, and another store opened
+// meanwhile, find them stored first: the file holds the same bytes as when
+// they were stored at once.
+TEST_F(SaveAllTest, ValuesStoredAFrameLaterWriteTheSameFileAsValuesStoredAtOnce) {
+    auto runSteps = [this](bool periodic) {
+        // A new game each time: no save, no registered key, keys stored in the order they come.
+        Engine::FileWriter::Shared().WaitIdle();
+        Tundralis::SavingModel::DestroyInstance();
+        std::filesystem::remove_all(folder.Path() / "Save");
+        state.models = {&audio, &units, &Saving()};
+        ReadySaving();
+        audio.LoadSync();
+        units.LoadSync();
+        DataModel first(DataGroupKey::InventoryModel);
+        DataModel second(DataGroupKey::CraftModel);
+        first.data.composite = {{"First_a", DataValue(1), true}, {"First_b", DataValue("x \"y\""), true}};
+        second.data.composite = {{"Second_a", DataValue(2.5f), true}};
+        first.LoadSync();
+        second.LoadSync();
+        state.models.insert(state.models.begin(), {&first, &second});
+        if (periodic) {
+            const std::size_t saveAlls = state.snapshotTimes.size();
+            for (int frame = 0; frame < 2000 && state.snapshotTimes.size() == saveAlls; ++frame)
+                host.StepFrames(1, 0.1f);
+            EXPECT_EQ(state.snapshotTimes.size(), saveAlls + 1);
+            EXPECT_TRUE(Saving().WriteIsPending());
+        } else {
+            EXPECT_TRUE(Saving().SaveAll());
+        }
+        first.data.composite.push_back({"First_c", DataValue(true), true});
+        second.data.composite.push_back({"Second_b", DataValue(7), true});
+        EXPECT_TRUE(first.data.Save());
+        const std::string early = Stored("Second_a");
+        host.StepFrames(3, 0.1f);
+        Engine::FileWriter::Shared().WaitIdle();
+        state.models.erase(state.models.begin(), state.models.begin() + 2);
+        return early + "|" + Engine::File::ReadAllText(folder.Path() / "Save" / "CombinedSave.txt");
+    };
+    const std::string atOnce = runSteps(false);
+    ASSERT_NE(atOnce.find("2.5|"), std::string::npos) << atOnce;
+    ASSERT_NE(atOnce.find(R"({"_k":"First_c","_v":"True"})"), std::string::npos) << atOnce;
+    EXPECT_EQ(runSteps(true), atOnce);
+}
+
+// A model that goes while its gathered values wait for the store has them
+// stored first (the store never reads a bag that is gone).
+TEST_F(SaveAllTest, AModelGoingBeforeItsGatheredValuesAreStoredHasThemStoredFirst) {
+    auto gone = std::make_unique<DataModel>(DataGroupKey::InventoryModel);
+    gone->data.composite = {{"Gone_value", DataValue(42), true}};
+    gone->LoadSync();
+    state.models.insert(state.models.begin(), gone.get());
+    const std::size_t saveAlls = state.snapshotTimes.size();
+    for (int frame = 0; frame < 2000 && state.snapshotTimes.size() == saveAlls; ++frame) host.StepFrames(1, 0.1f);
+    ASSERT_EQ(state.snapshotTimes.size(), saveAlls + 1);
+    ASSERT_TRUE(Saving().WriteIsPending());
+    state.models.erase(state.models.begin());
+    gone.reset();
+    host.StepFrames(3, 0.1f);
+    EXPECT_FALSE(Saving().WriteIsPending());
+    Engine::FileWriter::Shared().WaitIdle();
+    const std::string text = Engine::File::ReadAllText(folder.Path() / "Save" / "CombinedSave.txt");
+    EXPECT_NE(text.find(R"({"_k":"Gone_value","_v":"42"})"), std::string::npos) << text;
+    EXPECT_EQ(Stored("Units"), "1");
+}
+
 TEST_F(SaveAllTest, MissingValueIsReportedAndSkippedWhileTheRestIsWritten) {
     Brask::ModelDataUpdates bag(DataGroupKey::AudioModel, Brask::Version(1, 1));
     bag.Add("IsSoundEnabled", Brask::DataValue());
@@ -320,10 +388,11 @@ TEST_F(SaveAllTest, SaveAllBeforeReadyOrWithoutAStateDoesNothing) {
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "Save" / "CombinedSave.txt"));
 }
 
-// A periodic save-all's frame gathers and stores; its document reaches the
-// file writer with the next frame, or sooner when anything else needs the
-// store's file first: nothing is lost or reordered.
-TEST_F(SaveAllTest, APeriodicSaveAllsDocumentGoesToTheWriterWithTheNextFrameOrBeforeAnythingElse) {
+// A periodic save-all's frame gathers; its values reach the store with the
+// next frame and its document the file writer with the one after, or sooner
+// when anything else needs the store or its file first: nothing is lost or
+// reordered.
+TEST_F(SaveAllTest, APeriodicSaveAllStoresWithTheNextFrameAndWritesWithTheOneAfterOrBeforeAnythingElse) {
     auto& writer = Engine::FileWriter::Shared();
     // Runs frames until a periodic save-all ran in one; answers what that frame handed over.
     auto runToTheSaveAll = [this, &writer](int units) {
@@ -341,6 +410,9 @@ TEST_F(SaveAllTest, APeriodicSaveAllsDocumentGoesToTheWriterWithTheNextFrameOrBe
     EXPECT_EQ(runToTheSaveAll(5), 0);
     EXPECT_TRUE(Saving().WriteIsPending());
     const long long beforeNext = writer.HandedCount();
+    host.StepFrames(1, 0.1f);
+    EXPECT_EQ(writer.HandedCount() - beforeNext, 0) << "the values are stored, the document waits";
+    EXPECT_TRUE(Saving().WriteIsPending());
     host.StepFrames(1, 0.1f);
     EXPECT_EQ(writer.HandedCount() - beforeNext, 1);
     EXPECT_FALSE(Saving().WriteIsPending());
