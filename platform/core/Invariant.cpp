@@ -1,6 +1,7 @@
 #include "platform/core/Invariant.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -76,6 +77,49 @@ char* PutDigitsBackwards(char* end, std::uint64_t value) {
     return end;
 }
 
+// The eight decimal digits of a value below 10^8 (leading zeros kept), one
+// a byte, the first in the lowest byte: the halves, quarters and digits are
+// split in all lanes of one word at once, with multiplies instead of
+// divisions (each exact for the lane's range).
+constexpr std::uint64_t EightDigitValues(std::uint32_t value) {
+    std::uint64_t lanes = value / 10000 | std::uint64_t{value % 10000} << 32;
+    const std::uint64_t hundreds = ((lanes * 10486) >> 20) & 0x0000007F0000007Full;
+    lanes = hundreds | (lanes - hundreds * 100) << 16;
+    const std::uint64_t tens = ((lanes * 103) >> 10) & 0x000F000F000F000Full;
+    return tens | (lanes - tens * 10) << 8;
+}
+static_assert(EightDigitValues(12345678) == 0x0807060504030201ull);
+static_assert(EightDigitValues(99999999) == 0x0909090909090909ull);
+static_assert(EightDigitValues(1) == 0x0100000000000000ull);
+constexpr std::uint64_t kDigitZeros = 0x3030303030303030ull;
+
+// Writes the digits of a nonzero `value` at `to`, as whole words (room for
+// 16 bytes); answers how many there are.
+int PutDigits(char* to, std::uint64_t value) {
+    if (value < 100000000) {
+        const std::uint64_t digits = EightDigitValues(static_cast<std::uint32_t>(value));
+        // The leading zeros are the low zero bytes (the last digit's byte
+        // counts as one, so a zero value stays in range).
+        const int zeros = std::countr_zero(digits | std::uint64_t{1} << 56) >> 3;
+        const std::uint64_t text = (digits + kDigitZeros) >> (8 * zeros);
+        std::memcpy(to, &text, sizeof text);
+        return 8 - zeros;
+    }
+    if (value < 1000000000) {
+        const auto head = static_cast<std::uint32_t>(value / 100000000);
+        *to = static_cast<char>('0' + head);
+        const std::uint64_t text = EightDigitValues(static_cast<std::uint32_t>(value - head * 100000000ull)) + kDigitZeros;
+        std::memcpy(to + 1, &text, sizeof text);
+        return 9;
+    }
+    char digits[24];
+    char* const end = digits + sizeof digits;
+    const char* const start = PutDigitsBackwards(end, value);
+    const auto count = static_cast<std::size_t>(end - start);
+    std::memcpy(to, start, count);
+    return static_cast<int>(count);
+}
+
 // The shortest text of a float that reads back to it, as std::to_chars
 // writes it (the fewest characters, fixed notation on a tie, the digits
 // nearest the value, an even last digit on an exact tie), with the exponent
@@ -85,7 +129,7 @@ char* PutDigitsBackwards(char* end, std::uint64_t value) {
 // It is several times cheaper than the general conversion, and a save-all
 // writes thousands. Writes at `to` (room for MaxFloatText bytes) and answers
 // the end, or null.
-char* PutCommonFloat(char* to, float value) {
+[[gnu::always_inline]] inline char* PutCommonFloat(char* to, float value) {
     std::uint32_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     const auto biased = static_cast<int>((bits >> 23) & 0xFF);
@@ -106,45 +150,57 @@ char* PutCommonFloat(char* to, float value) {
     // products fit 64 bits.
     int p = ((s * 78913) >> 18) + 1;  // floor(s * log10(2)) + 1
     const std::uint64_t scale = kPowersOfTen[p];
+    static_assert((std::uint64_t{4} << 24) * 10 < (std::uint64_t{1} << 32));
     const auto [lowest, highest, whole, rest] = s <= 36 ? Scale<std::uint64_t>(low, middle, high, inclusive, s, scale)
                                                         : Scale<Wide>(low, middle, high, inclusive, s, scale);
-    std::uint64_t first = lowest, last = highest;
-    // One decimal fewer while some number of the range ends in a zero.
-    int dropped = 0;
-    while ((first + 9) / 10 <= last / 10) {
-        first = (first + 9) / 10;
-        last /= 10;
-        ++dropped;
+    // Below 4 * 2^24 * 10 at p decimals: the rest is 32-bit arithmetic,
+    // whose divisions by constants are cheaper.
+    const auto bottom = static_cast<std::uint32_t>(lowest), top = static_cast<std::uint32_t>(highest),
+               exact = static_cast<std::uint32_t>(whole);
+    // One decimal fewer while some number of the range ends in a zero:
+    // while the range's top, cut short by one more digit, still reaches its
+    // bottom. `last` is the top at p - dropped decimals, `divisor` the unit
+    // of the dropped digits (neither product passes the top). The value
+    // itself at p - dropped decimals, `digits`, is rounded below. Most floats
+    // drop a digit or two: those are settled with constant divisors (a
+    // multiply; a divisor known only at run time is a slow division).
+    std::uint32_t last, divisor, digits;
+    int dropped;
+    const std::uint32_t tens = top / 10, hundreds = top / 100;
+    if (tens * 10 < bottom) {
+        last = top, divisor = 1, dropped = 0, digits = exact;
+    } else if (hundreds * 100 < bottom) {
+        last = tens, divisor = 10, dropped = 1, digits = exact / 10;
+    } else {
+        last = hundreds, divisor = 100, dropped = 2;
+        for (;;) {
+            const std::uint32_t shorter = last / 10;
+            if (shorter * divisor * 10 < bottom) break;
+            last = shorter;
+            divisor *= 10;
+            ++dropped;
+        }
+        digits = dropped == 2 ? exact / 100 : exact / divisor;
     }
     p -= dropped;
-    // The value itself at p decimals, rounded to the nearest (ties to even),
-    // then kept within the range. The dropped digits weigh against half a
-    // unit first; the rest below them (under one of their units) only
-    // decides when they fall just at or below it.
-    const std::uint64_t divisor = kPowersOfTen[dropped];
-    // Most floats drop a digit or two: a constant divisor is a multiply, a
-    // divisor known only at run time a slow division.
-    std::uint64_t digits;
-    switch (dropped) {
-        case 0: digits = whole; break;
-        case 1: digits = whole / 10; break;
-        case 2: digits = whole / 100; break;
-        default: digits = whole / divisor; break;
-    }
-    const std::uint64_t twice = 2 * (whole - digits * divisor);
+    // Rounded to the nearest (ties to even), then kept within the range. The
+    // dropped digits weigh against half a unit first; the rest below them
+    // (under one of their units) only decides when they fall just at or
+    // below it.
+    const std::uint32_t twice = 2 * (exact - digits * divisor);
     const std::uint64_t half = std::uint64_t{1} << (s - 1);
     const bool odd = (digits & 1) != 0;
     const bool up = divisor == 1 ? rest > half || (rest == half && odd)
                                  : twice > divisor || (twice == divisor && (rest != 0 || odd));
     if (up) ++digits;
-    digits = std::clamp(digits, first, last);
+    // The rounded digits never leave the range (checked over every float
+    // this path takes), so they need no clamping into it.
 
     // The digits, then the text built in one buffer. Digits, zeros and the
     // rest are copied as whole words (the buffers have room past them).
-    char digitText[40];
-    char* const digitEnd = digitText + 24;
-    const char* const digitStart = PutDigitsBackwards(digitEnd, digits);
-    const int n = static_cast<int>(digitEnd - digitStart);
+    char digitText[32];
+    const char* const digitStart = digitText;
+    const int n = PutDigits(digitText, digits);
     const int exponent = -p;  // value = digits * 10^exponent
     const int scientific = n - 1 + exponent;
     const int scientificLength = n + (n > 1 ? 1 : 0) + 4;  // |scientific| < 100 here
@@ -191,11 +247,10 @@ char* PutCommonFloat(char* to, float value) {
 }
 
 // Exponent form like the managed runtime writes it: 1E+20, 1E-05.
+// Any other float or double, through the library; apart from the common
+// path so that one keeps few registers.
 template <typename F>
-char* PutFloatText(char* to, F value) {
-    if constexpr (std::is_same_v<F, float>) {
-        if (char* end = PutCommonFloat(to, value)) return end;
-    }
+[[gnu::noinline]] char* PutLibraryFloatText(char* to, F value) {
     auto put = [&to](std::string_view text) {
         std::memcpy(to, text.data(), text.size());
         to += text.size();
@@ -228,6 +283,14 @@ char* PutFloatText(char* to, F value) {
     if (exponent.size() < 2) *to++ = '0';
     put(exponent);
     return to;
+}
+
+template <typename F>
+char* PutFloatText(char* to, F value) {
+    if constexpr (std::is_same_v<F, float>) {
+        if (char* end = PutCommonFloat(to, value)) return end;
+    }
+    return PutLibraryFloatText(to, value);
 }
 
 template <typename F>

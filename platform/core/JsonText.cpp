@@ -596,13 +596,7 @@ char* JsonText::TryPutPrintableEscaped(char* to, std::string_view text) {
             }
         }
     }
-    for (const char c : text) {
-        const auto byte = static_cast<std::uint8_t>(c);
-        if (byte < 0x20 || byte >= 0x80) return nullptr;
-        if (c == '"' || c == '\\') *to++ = '\\';
-        *to++ = c;
-    }
-    return to;
+    return TryPutPrintableEscapedBytes(to, text);
 }
 #endif
 

@@ -72,6 +72,17 @@ public:
 private:
     // IsValidUtf8 past the ASCII check.
     static bool IsValidUtf8Beyond(std::string_view text);
+    // TryPutPrintableEscaped a byte at a time, for the texts too short for
+    // its word checks: null at a control or non-ASCII byte.
+    static char* TryPutPrintableEscapedBytes(char* to, std::string_view text) {
+        for (const char c : text) {
+            const auto byte = static_cast<std::uint8_t>(c);
+            if (byte < 0x20 || byte >= 0x80) return nullptr;
+            if (c == '"' || c == '\\') *to++ = '\\';
+            *to++ = c;
+        }
+        return to;
+    }
 #if defined(__SSE2__)
     static std::uint64_t LoadWord(const char* bytes) {
         std::uint64_t word;
@@ -184,13 +195,7 @@ inline bool JsonText::IsValidUtf8(std::string_view text) {
             return to + size;
         }
     }
-    for (const char c : text) {
-        const auto byte = static_cast<std::uint8_t>(c);
-        if (byte < 0x20 || byte >= 0x80) return nullptr;
-        if (c == '"' || c == '\\') *to++ = '\\';
-        *to++ = c;
-    }
-    return to;
+    return TryPutPrintableEscapedBytes(to, text);
 }
 #endif
 

@@ -390,6 +390,46 @@ TEST(InvariantText, FloatsAreTheShortestTextThatReadsBack) {
     EXPECT_EQ(mismatches, 0);
 }
 
+// The floats written by exact integer arithmetic (magnitudes from about
+// 1e-11 to 8e6), with one to nine digits: zeros inside and at either end of
+// the digits, the point anywhere in them or before them, the exponent form.
+// Then a dense sweep of that range against the library's text.
+TEST(InvariantText, CommonFloatsOfEveryDigitCountAreTheLibrarysText) {
+    struct Case {
+        std::uint32_t bits;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0x4120000b, "10.0000105"},   {0x42f60002, "123.000015"},      {0x3c4a0001, "0.0123291025"},
+        {0x49742410, "1000001"},      {0x3dccccce, "0.10000001"},      {0x47c34fff, "99999.99"},
+        {0x3f7fffff, "0.99999994"},   {0x4a800001, "4194304.5"},       {0x47800001, "65536.01"},
+        {0x38d1b717, "1E-04"},        {0x36645ba9, "3.4028E-06"},      {0x2edbe701, "1.00000015E-10"},
+        {0xc2f60006, "-123.000046"},  {0x3e99999a, "0.3"},             {0x41200001, "10.000001"},
+    };
+    for (const Case& c : cases) {
+        float value = 0;
+        std::memcpy(&value, &c.bits, sizeof value);
+        EXPECT_EQ(Engine::Invariant::ToString(value), c.text) << std::hex << c.bits;
+        EXPECT_EQ(LibraryFloatText(value), c.text) << std::hex << c.bits;
+    }
+    int mismatches = 0;
+    char room[Engine::Invariant::MaxFloatText];
+    for (std::uint32_t exponent = 91; exponent <= 149; ++exponent) {
+        for (std::uint32_t significand = exponent % 7; significand < (1u << 23); significand += 2999) {
+            for (std::uint32_t sign = 0; sign < 2; ++sign) {
+                const std::uint32_t bits = sign << 31 | exponent << 23 | significand;
+                float value = 0;
+                std::memcpy(&value, &bits, sizeof value);
+                const char* end = Engine::Invariant::PutTo(room, value);
+                if (std::string_view(room, static_cast<std::size_t>(end - room)) != LibraryFloatText(value) &&
+                    ++mismatches <= 5)
+                    ADD_FAILURE() << std::hex << bits << ": " << std::string_view(room, static_cast<std::size_t>(end - room));
+            }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 TEST(MathTest, EulerRoundTripsInEngineOrder) {
     const glm::vec3 angles(30, 45, 60);
     const glm::vec3 back = Engine::Math::ToEuler(Engine::Math::Euler(angles));
