@@ -29,6 +29,7 @@
 #include "player/gathering/GatheringToolView.h"
 #include "player/gathering/ICharacterGatheringEvents.h"
 #include "tests/player/CharacterTemplateTypes.h"
+#include "tests/player/ScriptedCombatEvents.h"
 #include "tests/support/ShippedContent.h"
 #include "tests/support/TestHost.h"
 
@@ -39,22 +40,6 @@ using namespace Tundralis::Gameplay;
 using Tundralis::EquipmentSlot;
 
 constexpr float kFrame = 1.0f / 30.0f;
-
-class FakeCombat : public ICharacterCombatEvents {
-public:
-    CharacterCombatState CurrentState() const override { return state; }
-    Engine::Event<CharacterCombatState>& StateChanged() override { return changed; }
-    Engine::Event<bool>& OnShot() override { return shot; }
-    Engine::Event<bool>& OnAimStateChanged() override { return aim; }
-    void SetMotionAboveThreshold(bool) override {}
-    void Set(CharacterCombatState value) {
-        state = value;
-        changed.Raise(value);
-    }
-    CharacterCombatState state = CharacterCombatState::NotInCombat;
-    Engine::Event<CharacterCombatState> changed;
-    Engine::Event<bool> shot, aim;
-};
 
 class FakeGathering : public ICharacterGatheringEvents {
 public:
@@ -143,7 +128,7 @@ protected:
     CharacterVisual* visual = nullptr;
     CharacterAnimation* animation = nullptr;
     CharacterSettings settings;
-    FakeCombat combat;
+    ScriptedCombatEvents combat;
     FakeGathering gathering;
     Engine::Event<> movementStarted;
     bool joystickHeld = false;

@@ -19,6 +19,7 @@
 #include "player/character/FlareView.h"
 #include "player/character/Health.h"
 #include "tests/player/CharacterTemplateTypes.h"
+#include "tests/player/ScriptedCombatEvents.h"
 #include "tests/support/ShippedContent.h"
 #include "tests/support/TestHost.h"
 
@@ -28,22 +29,6 @@ namespace FlareTestsLocal {
 using namespace Tundralis::Gameplay;
 
 constexpr float kFrame = 1.0f / 30.0f;
-
-class FakeCombat : public ICharacterCombatEvents {
-public:
-    CharacterCombatState CurrentState() const override { return state; }
-    Engine::Event<CharacterCombatState>& StateChanged() override { return changed; }
-    Engine::Event<bool>& OnShot() override { return shot; }
-    Engine::Event<bool>& OnAimStateChanged() override { return aim; }
-    void SetMotionAboveThreshold(bool) override {}
-    void Set(CharacterCombatState value) {
-        state = value;
-        changed.Raise(value);
-    }
-    CharacterCombatState state = CharacterCombatState::NotInCombat;
-    Engine::Event<CharacterCombatState> changed;
-    Engine::Event<bool> shot, aim;
-};
 
 // The shipped avatar at the origin and a lying flare's trigger at (0, 1, 5),
 // whose pickup clip is the 3 s interrupt clip (hand-over at 1.35 s).
@@ -112,7 +97,7 @@ protected:
     Engine::GameObject* flareObject = nullptr;
     Flare* flare = nullptr;
     Engine::Event<> movementStarted, movementEnded;
-    FakeCombat combat;
+    ScriptedCombatEvents combat;
     bool gathering = false;
     std::unique_ptr<FlareModel> model;
 };
