@@ -7,17 +7,14 @@
 #include "combat/population/EnemiesDropModel.h"
 #include "combat/enemies/EnemyTypes.h"
 #include "combat/population/EnemiesDropSettings.h"
-#include "framework/RegisterFrameworkTypes.h"
-#include "framework/pools/SimplePool.h"
 #include "hud/IFlyingResources.h"
-#include "items/IInventory.h"
 #include "platform/bt/RegisterPlatformBtTypes.h"
 #include "platform/core/Random.h"
-#include "platform/physics/RegisterPlatformPhysicsTypes.h"
-#include "player/RegisterPlayerTypes.h"
 #include "player/destructibles/ItemsDropModel.h"
 #include "tests/combat/CombatTestSupport.h"
 #include "tests/combat/EnemyTestSupport.h"
+#include "tests/player/PickupPool.h"
+#include "tests/support/CreditsInventory.h"
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
@@ -28,21 +25,6 @@ using Tundralis::EntitiesSpawnSystem::WolfEnemyCorrupted;
 using Tundralis::EntitiesSpawnSystem::WolfEnemyNormal;
 using Tundralis::Gameplay::ItemDropConfig;
 using Tundralis::Gameplay::ItemsDropModel;
-
-struct Credit {
-    ItemId id;
-    int amount;
-    std::string source;
-    friend bool operator==(const Credit&, const Credit&) = default;
-};
-
-class RecordingInventory : public Tundralis::IInventory {
-public:
-    void Add(ItemId id, int amount, const std::string& source) override { added.push_back({id, amount, source}); }
-    void Remove(const Tundralis::ItemTypeAmountPair&, const std::string&) override {}
-    int GetAmount(ItemId) const override { return 0; }
-    std::vector<Credit> added;
-};
 
 class NoFlights : public Tundralis::IFlyingResources {
 public:
@@ -60,14 +42,7 @@ protected:
         auto& types = Engine::TypeRegistry::Global();
         RegisterSpawnTestTypes();
         Engine::RegisterPlatformBtTypes(types);
-        if (!types.Contains("Engine.Rigidbody")) Engine::RegisterPlatformPhysicsTypes(types);
-        if (!types.Contains("Brask.SimplePool")) Brask::RegisterFrameworkTypes(types);
-        if (!types.Contains("Tundralis.Gameplay.Item3d")) Tundralis::RegisterPlayerTypes(types);
-        host.WriteContent("templates/Pickup.json", R"({"name": "Pickup", "components": [
-            {"$type": "Engine.SphereCollider", "fields": {"isTrigger": true, "radius": 0.1}},
-            {"$type": "Engine.Rigidbody"}, {"$type": "Tundralis.Gameplay.Item3d"}]})");
-        pool = Engine::GameObject::Create("Pool")->AddComponent<Brask::SimplePool>();
-        pool->SetTemplate(&host.GetRuntime().LoadTemplate("Pickup"));
+        pool = PlayerTests::MakePickupPool(host);
         ItemsDropModel::Collaborators collaborators;
         collaborators.inventory = &inventory;
         collaborators.pool = pool;
@@ -94,7 +69,7 @@ protected:
     }
 
     Tests::TestHost host;
-    RecordingInventory inventory;
+    Tests::CreditsInventory inventory;
     NoFlights flights;
     Brask::SimplePool* pool = nullptr;
     std::unique_ptr<ItemsDropModel> itemsDrop;
@@ -107,7 +82,7 @@ TEST_F(EnemyDropTest, EachResourceEntryDropsInOrderWithItsOwnPickupsCappedAtEigh
     Drops(typeid(WolfEnemyNormal), {std::make_shared<EnemiesResourcesDropData>(ItemDropConfig(ItemId::Wood, 20)),
                                     std::make_shared<EnemiesResourcesDropData>(ItemDropConfig(ItemId::Metal, 3))});
     Model().ResolveDrop(Wolf(typeid(WolfEnemyNormal)));
-    EXPECT_EQ(inventory.added, (std::vector<Credit>{{ItemId::Wood, 20, "EnemyDrop"}, {ItemId::Metal, 3, "EnemyDrop"}}));
+    EXPECT_EQ(inventory.added, (std::vector<Tests::Credit>{{ItemId::Wood, 20, "EnemyDrop"}, {ItemId::Metal, 3, "EnemyDrop"}}));
     EXPECT_EQ(itemsDrop->LaunchedMaterials().size(), 11u) << "8 for the wood, 3 for the stone";
 }
 

@@ -18,28 +18,15 @@
 #include "player/gathering/ITouchCollectable.h"
 #include "tests/player/player_fixture.h"
 #include "tests/spine/settings_TestContent.h"
+#include "tests/support/CreditsInventory.h"
 #include "world/effects/IVisualEffects.h"
 
 namespace PlayerTests {
 namespace CollectingOnTouchTestsLocal {
 
 using namespace Tundralis::Gameplay;
+using Tests::Credit;
 using Tundralis::ItemId;
-
-struct Credit {
-    ItemId id;
-    int amount;
-    std::string source;
-    friend bool operator==(const Credit&, const Credit&) = default;
-};
-
-class RecordingInventory : public Tundralis::IInventory {
-public:
-    void Add(ItemId id, int amount, const std::string& source) override { added.push_back({id, amount, source}); }
-    void Remove(const Tundralis::ItemTypeAmountPair&, const std::string&) override {}
-    int GetAmount(ItemId) const override { return 0; }
-    std::vector<Credit> added;
-};
 
 class RecordingEquipment : public Tundralis::IEquipmentCreator {
 public:
@@ -127,7 +114,7 @@ protected:
 
     Engine::AssetCatalogue catalogue{host.GetRuntime()};
     Engine::AssetHandle itemsHandle;
-    RecordingInventory inventory;
+    Tests::CreditsInventory inventory;
     RecordingEquipment equipment;
     ShovelTake shovels;
     RecordingFlights flights;

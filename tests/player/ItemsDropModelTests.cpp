@@ -7,15 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/RegisterFrameworkTypes.h"
-#include "framework/pools/SimplePool.h"
 #include "hud/IFlyingResources.h"
-#include "items/IInventory.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
-#include "platform/physics/RegisterPlatformPhysicsTypes.h"
-#include "player/RegisterPlayerTypes.h"
 #include "player/destructibles/ItemsDropModel.h"
+#include "tests/player/PickupPool.h"
+#include "tests/support/CreditsInventory.h"
 #include "tests/support/TestHost.h"
 
 namespace PlayerTests {
@@ -23,19 +20,6 @@ namespace ItemsDropModelTestsLocal {
 
 using namespace Tundralis::Gameplay;
 using Tundralis::ItemId;
-
-class RecordingInventory : public Tundralis::IInventory {
-public:
-    struct Added {
-        ItemId id;
-        int amount;
-        std::string source;
-    };
-    void Add(ItemId id, int amount, const std::string& source) override { added.push_back({id, amount, source}); }
-    void Remove(const Tundralis::ItemTypeAmountPair&, const std::string&) override {}
-    int GetAmount(ItemId) const override { return 0; }
-    std::vector<Added> added;
-};
 
 class RecordingFlights : public Tundralis::IFlyingResources {
 public:
@@ -57,15 +41,7 @@ public:
 class ItemsDropModelTest : public ::testing::Test {
 protected:
     ItemsDropModelTest() {
-        auto& types = Engine::TypeRegistry::Global();
-        if (!types.Contains("Engine.Rigidbody")) Engine::RegisterPlatformPhysicsTypes(types);
-        if (!types.Contains("Brask.SimplePool")) Brask::RegisterFrameworkTypes(types);
-        if (!types.Contains("Tundralis.Gameplay.Item3d")) Tundralis::RegisterPlayerTypes(types);
-        host.WriteContent("templates/Pickup.json", R"({"name": "Pickup", "components": [
-            {"$type": "Engine.SphereCollider", "fields": {"isTrigger": true, "radius": 0.1}},
-            {"$type": "Engine.Rigidbody"}, {"$type": "Tundralis.Gameplay.Item3d"}]})");
-        pool = Engine::GameObject::Create("Pool")->AddComponent<Brask::SimplePool>();
-        pool->SetTemplate(&host.GetRuntime().LoadTemplate("Pickup"));
+        pool = MakePickupPool(host);
         ItemsDropModel::Collaborators collaborators;
         collaborators.inventory = &inventory;
         collaborators.pool = pool;
@@ -82,7 +58,7 @@ protected:
     }
 
     Tests::TestHost host;
-    RecordingInventory inventory;
+    Tests::CreditsInventory inventory;
     RecordingFlights flights;
     Brask::SimplePool* pool = nullptr;
     float now = 10.0f;
