@@ -39,6 +39,7 @@
 #include "tests/expeditions/ShippedUi.h"
 #include "tests/spine/saving_Fakes.h"
 #include "tests/spine/settings_TestContent.h"
+#include "tests/support/LocalSettingsLoad.h"
 
 namespace ExpeditionsTests {
 
@@ -184,13 +185,8 @@ protected:
                               "ExpeditionDataTypeSettings": "Settings/RequirementTypes", "ItemBackground": "Settings/Backgrounds",
                               "IconsCollection": "Settings/Icons"})"});
         SettingsTests::WriteSettingsContent(host, assets);
-        Engine::AssetHandle local = catalogue.LoadAsset("Settings/Local");
-        collection = local.ResultAs<Tundralis::LocalSettingsCollection>();
-        _handles.push_back(std::move(local));
-        ASSERT_NE(collection, nullptr) << ::testing::PrintToString(host.GetLog().Messages(Engine::LogLevel::Error));
-        settings = std::make_unique<Tundralis::SettingsModel>(*collection);
-        inventory = std::make_unique<Tundralis::InventoryModel>(collection->Items<Tundralis::ItemsSettings>(), nullptr);
-        inventory->LoadSync();
+        ASSERT_NO_FATAL_FAILURE(
+            Tests::LoadLocalSettingsAndInventory(host, catalogue, _handles, collection, settings, inventory));
         scenes = std::make_unique<Tundralis::ScenesModel>(nullptr);
         scenes->SetCurrentScene(Tundralis::Scene::E2_TheRoad);
         switching = std::make_unique<Tundralis::SceneSwitchingModel>(still, loading, *scenes, *settings);

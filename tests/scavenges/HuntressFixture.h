@@ -36,6 +36,7 @@
 #include "spine/settings/SettingsModel.h"
 #include "tests/spine/saving_Fakes.h"
 #include "tests/spine/settings_TestContent.h"
+#include "tests/support/LocalSettingsLoad.h"
 #include "tests/support/ModelsByType.h"
 #include "upgrades/IProgressableLevels.h"
 #include "upgrades/IProgressableWorkshop.h"
@@ -194,13 +195,8 @@ protected:
     }
 
     void LoadSettings() {
-        Engine::AssetHandle local = catalogue.LoadAsset("Settings/Local");
-        collection = local.ResultAs<Tundralis::LocalSettingsCollection>();
-        _handles.push_back(std::move(local));
-        ASSERT_NE(collection, nullptr) << ::testing::PrintToString(host.GetLog().Messages(Engine::LogLevel::Error));
-        settings = std::make_unique<Tundralis::SettingsModel>(*collection);
-        inventory = std::make_unique<Tundralis::InventoryModel>(collection->Items<Tundralis::ItemsSettings>(), nullptr);
-        inventory->LoadSync();
+        ASSERT_NO_FATAL_FAILURE(
+            Tests::LoadLocalSettingsAndInventory(host, catalogue, _handles, collection, settings, inventory));
         generator = std::make_unique<Tundralis::LootDeliveryGeneratorModel>(*inventory,
                                                                              Tundralis::LootDeliveryGeneratorModel::Collaborators{});
         generator->LoadSync();

@@ -33,6 +33,7 @@
 #include "tests/spine/root_StillController.h"
 #include "tests/spine/saving_Fakes.h"
 #include "tests/spine/settings_TestContent.h"
+#include "tests/support/LocalSettingsLoad.h"
 #include "tests/tasks/TasksTestSupport.h"
 
 namespace ScavengesTests {
@@ -141,13 +142,8 @@ protected:
         assets.push_back({"Settings/Local", "Tundralis.LocalSettingsCollection",
                           R"({"Items": "Settings/Items", "Scavenges": "Settings/Scavenges")" + localExtraFields + "}"});
         SettingsTests::WriteSettingsContent(host, assets);
-        Engine::AssetHandle local = catalogue.LoadAsset("Settings/Local");
-        collection = local.ResultAs<Tundralis::LocalSettingsCollection>();
-        _handles.push_back(std::move(local));
-        ASSERT_NE(collection, nullptr) << ::testing::PrintToString(host.GetLog().Messages(Engine::LogLevel::Error));
-        settings = std::make_unique<Tundralis::SettingsModel>(*collection);
-        inventory = std::make_unique<Tundralis::InventoryModel>(collection->Items<Tundralis::ItemsSettings>(), nullptr);
-        inventory->LoadSync();
+        ASSERT_NO_FATAL_FAILURE(
+            Tests::LoadLocalSettingsAndInventory(host, catalogue, _handles, collection, settings, inventory));
         scenes = std::make_unique<Tundralis::ScenesModel>(nullptr);
         scenes->SetCurrentScene(Scene::E1_TheBeginning);
         switching = std::make_unique<Tundralis::SceneSwitchingModel>(still, loading, *scenes, *settings);
