@@ -48,24 +48,7 @@ using Strings = std::vector<std::string>;
 // ---- requirement kinds and their window lines, as the authored type settings map them ----
 
 // An amount of an item handed over to the event.
-class WindowResourceRequirement : public Exp,
-                                  public Gameplay::Expeditions::IExpeditionResourceRequirement,
-                                  public Gameplay::Expeditions::IRequirementWithValue<ItemId> {
-public:
-    const SerializableGuid& RequirementId() const override { return _id; }
-    void ReadFields(const Engine::FieldReader& fields) override {
-        _id = SerializableGuid::FromString(fields.String("_requirementId"));
-        _item = static_cast<ItemId>(fields.Int("_item"));
-        _value = fields.Int("_value");
-    }
-    ItemId RequirementKey() const override { return _item; }
-    std::int32_t Value() const override { return _value; }
-
-private:
-    SerializableGuid _id;
-    ItemId _item = ItemId::Undefined;
-    std::int32_t _value = 0;
-};
+class WindowResourceRequirement : public TestRequirement, public Gameplay::Expeditions::IExpeditionResourceRequirement {};
 
 // A level elsewhere in the game (a tool's): met when the test says so.
 class WindowLevelRequirement : public Exp {
