@@ -27,6 +27,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "tasks/core/TaskSettings.h"
 #include "tests/spine/saving_Fakes.h"
+#include "tests/support/SilentMusicPlayer.h"
 
 namespace AudioTests {
 namespace SwitchesTestsLocal {
@@ -140,29 +141,16 @@ public:
     }
 };
 
-class RecordingMusic : public KorvaneAudio::IMusicPlayer {
+class RecordingMusic : public Tests::SilentMusicPlayer {
 public:
     std::vector<std::string> calls;
-    void RegisterState(KorvaneAudio::MusicState*) override {}
     void StopMusic() override { calls.push_back("stop"); }
     void StopMusic(float) override { calls.push_back("stop faded"); }
-    void ApplyMusic(std::string_view, float, float, float, bool) override {}
     void ApplyMusicSubState(std::string_view state, std::string_view sub, float fadeOut, float fadeIn,
                             bool ignore) override {
         calls.push_back(std::string(state) + "/" + std::string(sub) + (fadeOut == 0.5f && fadeIn == 0.5f ? "" : " fades?") +
                         (ignore ? "" : " repeat?"));
     }
-    void ApplySubState(std::string_view, float, float, bool) override {}
-    void PlayCinematicMusic(Engine::AudioClip*, float) override {}
-    void StopCinematicMusic(float) override {}
-    void SetLayerVolume(std::string_view, float, float) override {}
-    void SetLayerVolumes(std::span<const float>, float) override {}
-    void ApplyMusicLayered(std::string_view, std::span<const float>, float, float, float, bool) override {}
-    bool IsLayeredMode() const override { return false; }
-    bool HasActiveMusicState() const override { return true; }
-    void PlayOverlay(std::string_view, std::span<const float>, float) override {}
-    void StopOverlay(float) override {}
-    void SetOverlayLayerVolumes(std::span<const float>, float) override {}
 };
 
 class TaskMusicTest : public ::testing::Test {

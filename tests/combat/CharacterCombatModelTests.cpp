@@ -37,6 +37,7 @@
 #include "platform/bt/RegisterPlatformBtTypes.h"
 #include "tests/combat/CombatTestSupport.h"
 #include "tests/spine/saving_Fakes.h"
+#include "tests/support/SilentMusicPlayer.h"
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
@@ -48,28 +49,14 @@ using Tundralis::Gameplay::GunDamage;
 using Tundralis::Gameplay::GunDamageTypeValuePair;
 using Tundralis::EntitiesSpawnSystem::EntitiesSpawnResolversFactorySettings;
 
-class RecordingSubStates : public KorvaneAudio::IMusicPlayer {
+class RecordingSubStates : public Tests::SilentMusicPlayer {
 public:
     std::vector<std::string> subStates;
     bool playing = true;
-    void RegisterState(KorvaneAudio::MusicState*) override {}
-    void StopMusic() override {}
-    void StopMusic(float) override {}
-    void ApplyMusic(std::string_view, float, float, float, bool) override {}
-    void ApplyMusicSubState(std::string_view, std::string_view, float, float, bool) override {}
     void ApplySubState(std::string_view sub, float fadeOut, float fadeIn, bool ignoreIfSame) override {
         subStates.push_back(std::string(sub) + (fadeOut == 3.0f && fadeIn == 0.5f && ignoreIfSame ? "" : " (fades?)"));
     }
-    void PlayCinematicMusic(Engine::AudioClip*, float) override {}
-    void StopCinematicMusic(float) override {}
-    void SetLayerVolume(std::string_view, float, float) override {}
-    void SetLayerVolumes(std::span<const float>, float) override {}
-    void ApplyMusicLayered(std::string_view, std::span<const float>, float, float, float, bool) override {}
-    bool IsLayeredMode() const override { return false; }
     bool HasActiveMusicState() const override { return playing; }
-    void PlayOverlay(std::string_view, std::span<const float>, float) override {}
-    void StopOverlay(float) override {}
-    void SetOverlayLayerVolumes(std::span<const float>, float) override {}
 };
 
 constexpr int WallLayer = 3;
