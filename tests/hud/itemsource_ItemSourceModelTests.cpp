@@ -32,6 +32,7 @@
 #include "scavenges/IHuntressItemSource.h"
 #include "scavenges/IHuntressNpc.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tests/support/StandInTool.h"
 #include "tests/support/TestHost.h"
 #include "world/camera/IGameplayCameraEvents.h"
 #include "world/camera/IGameplayCameraFocus.h"
@@ -43,18 +44,6 @@ using Tundralis::ItemCategory;
 using Tundralis::ItemId;
 using Tundralis::ItemSourceModel;
 using Tundralis::Gameplay::DestructibleObject;
-
-class FakeTool : public Tundralis::Gameplay::IGatheringTool {
-public:
-    int level = 1;
-    std::int32_t Level() const override { return level; }
-    const Engine::Template* View() const override { return nullptr; }
-    Tundralis::GatheringToolType Type() const override { return Tundralis::GatheringToolType::Main; }
-    const std::vector<Tundralis::ItemTypeAmountPair>& ItemsToSpendPerHit() const override { return _none; }
-
-private:
-    std::vector<Tundralis::ItemTypeAmountPair> _none;
-};
 
 class LockedArea : public Engine::Component, public Tundralis::Gameplay::ILockableArea {
 public:
@@ -138,7 +127,7 @@ protected:
     Tests::TestHost host;
     Engine::GameObject* character = nullptr;
     Tundralis::ItemsSettings items;
-    FakeTool tool;
+    Tests::StandInTool tool;
     FakeCamera camera;
     FakeToasts toasts;
     int currentTask = 3;

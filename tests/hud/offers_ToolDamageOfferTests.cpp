@@ -19,6 +19,7 @@
 #include "sdk/ads/IRewardedVideos.h"
 #include "shop/IStorePurchases.h"
 #include "spine/time/TimeModel.h"
+#include "tests/support/StandInTool.h"
 #include "tests/support/TestHost.h"
 #include "ui_framework/entity/UIEntity.h"
 #include "ui_framework/widgets/UIButton.h"
@@ -60,19 +61,6 @@ public:
     Engine::Event<Tundralis::Gameplay::IGatheringTool*>& AnyToolChangedEvent() override { return changed; }
     const Tundralis::GatheringToolItemSettings* main = nullptr;
     Engine::Event<Tundralis::Gameplay::IGatheringTool*> changed;
-};
-
-class Tool : public Tundralis::Gameplay::IGatheringTool {
-public:
-    explicit Tool(Tundralis::GatheringToolType type) : _type(type) {}
-    std::int32_t Level() const override { return 1; }
-    const Engine::Template* View() const override { return nullptr; }
-    Tundralis::GatheringToolType Type() const override { return _type; }
-    const std::vector<Tundralis::ItemTypeAmountPair>& ItemsToSpendPerHit() const override { return _items; }
-
-private:
-    Tundralis::GatheringToolType _type;
-    std::vector<Tundralis::ItemTypeAmountPair> _items;
 };
 
 class Store : public Tundralis::IStorePurchases {
@@ -221,10 +209,10 @@ TEST_F(ToolDamageOfferTest, ABoosterBoughtForGoodShowsActiveWithoutACountdownAnd
 TEST_F(ToolDamageOfferTest, TheIconFollowsTheMainToolOnly) {
     ToolDamageOfferViewModel& vm = Make();
     held.main = &saw;
-    Tool shovel(Tundralis::GatheringToolType::Shovel);
+    Tests::StandInTool shovel(Tundralis::GatheringToolType::Shovel);
     held.changed.Raise(&shovel);
     EXPECT_EQ(vm.ToolIcon().Value(), "axe_2") << "a shovel change is not the main tool's";
-    Tool main(Tundralis::GatheringToolType::Main);
+    Tests::StandInTool main(Tundralis::GatheringToolType::Main);
     held.changed.Raise(&main);
     EXPECT_EQ(vm.ToolIcon().Value(), "saw_3");
     held.main = nullptr;

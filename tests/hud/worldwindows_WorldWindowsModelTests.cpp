@@ -12,6 +12,7 @@
 #include "player/character/IInteractable.h"
 #include "player/gathering/IGatheringTool.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tests/support/StandInTool.h"
 #include "tests/support/TestHost.h"
 #include "tests/tasks/TasksTestSupport.h"
 #include "tests/ui_framework/facade_Fixture.h"
@@ -120,19 +121,6 @@ protected:
     std::vector<IInteractable*> running;
     Engine::Event<Tundralis::Gameplay::IGatheringTool*> toolCap;
     Engine::Event<> flareRefresh;
-};
-
-class Tool : public Tundralis::Gameplay::IGatheringTool {
-public:
-    explicit Tool(Tundralis::GatheringToolType type) : _type(type) {}
-    std::int32_t Level() const override { return 3; }
-    const Engine::Template* View() const override { return nullptr; }
-    Tundralis::GatheringToolType Type() const override { return _type; }
-    const std::vector<Tundralis::ItemTypeAmountPair>& ItemsToSpendPerHit() const override { return _none; }
-
-private:
-    Tundralis::GatheringToolType _type;
-    std::vector<Tundralis::ItemTypeAmountPair> _none;
 };
 
 class ToolCapTest : public WorldWindowsTest {
@@ -287,12 +275,12 @@ TEST_F(ToolCapTest, AToolAtTheScenesCapHidesTheUpgradeWindowsOnItsOwnWorkbench) 
     Workbench("ShovelBench", Tundralis::WorkshopId::Workbench_Shovel);
     auto model = Model();
     ASSERT_TRUE(model->FollowsToolCap());
-    Tool shovel(Tundralis::GatheringToolType::Shovel);
+    Tests::StandInTool shovel(Tundralis::GatheringToolType::Shovel, 3);
     toolCap.Raise(&shovel);
     EXPECT_EQ(Journal(), (std::vector<std::string>{"shovel window hidden on ShovelBench", "axe window hidden on ShovelBench"}))
         << "either kind of tool-upgrade window goes";
     Journal().clear();
-    Tool axe(Tundralis::GatheringToolType::Main);
+    Tests::StandInTool axe(Tundralis::GatheringToolType::Main, 3);
     toolCap.Raise(&axe);
     EXPECT_EQ(Journal(), (std::vector<std::string>{"shovel window hidden on AxeBench", "axe window hidden on AxeBench"}));
     model->Dispose();
@@ -303,7 +291,7 @@ TEST_F(ToolCapTest, WithoutAToolWorkbenchTheCapIsNotFollowed) {
     Workbench("NailBench", Tundralis::WorkshopId::MechanicCraft_Nails);
     auto model = Model();
     EXPECT_FALSE(model->FollowsToolCap());
-    Tool axe(Tundralis::GatheringToolType::Main);
+    Tests::StandInTool axe(Tundralis::GatheringToolType::Main, 3);
     toolCap.Raise(&axe);
     EXPECT_TRUE(Journal().empty());
 }
@@ -311,7 +299,7 @@ TEST_F(ToolCapTest, WithoutAToolWorkbenchTheCapIsNotFollowed) {
 TEST_F(ToolCapTest, AShovelAtTheCapWithOnlyAnAxeBenchHidesNothing) {
     Workbench("AxeBench", Tundralis::WorkshopId::Workbench_Axe);
     auto model = Model();
-    Tool shovel(Tundralis::GatheringToolType::Shovel);
+    Tests::StandInTool shovel(Tundralis::GatheringToolType::Shovel, 3);
     toolCap.Raise(&shovel);
     EXPECT_TRUE(Journal().empty());
 }

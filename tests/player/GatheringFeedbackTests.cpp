@@ -43,6 +43,7 @@
 #include "spine/connection/IInputModel.h"
 #include "tests/items/ItemsTestSupport.h"
 #include "tests/player/player_fixture.h"
+#include "tests/support/StandInTool.h"
 #include "tests/support/TestHost.h"
 #include "world/effects/IVisualEffects.h"
 
@@ -127,16 +128,6 @@ public:
     std::vector<VisualEffectInfo> played;
 };
 
-class FakeTool : public IGatheringTool {
-public:
-    std::int32_t Level() const override { return 1; }
-    const Engine::Template* View() const override { return nullptr; }
-    GatheringToolType Type() const override { return type; }
-    const std::vector<Tundralis::ItemTypeAmountPair>& ItemsToSpendPerHit() const override { return spend; }
-    GatheringToolType type = GatheringToolType::Main;
-    std::vector<Tundralis::ItemTypeAmountPair> spend;
-};
-
 // Fakes of what feedback is shown through, and targets of 100 health.
 class FeedbackParts {
 protected:
@@ -169,7 +160,7 @@ protected:
     FakeViews views;
     GatheringVisualizerCollaborators collaborators;
     RecordingAnimation* animation = nullptr;
-    FakeTool tool;
+    Tests::StandInTool tool;
 };
 
 class FeedbackFixture : public ::testing::Test, public FeedbackParts {

@@ -23,6 +23,7 @@
 #include "tests/expeditions/ShippedUi.h"
 #include "tests/scavenges/ScavengesFixture.h"
 #include "tests/support/ModelsByType.h"
+#include "tests/support/StandInTool.h"
 
 namespace ScavengesTests {
 namespace ScavengeLeaveWindowTestsLocal {
@@ -30,17 +31,6 @@ namespace ScavengeLeaveWindowTestsLocal {
 using Tundralis::ScavengeLeaveWindowViewModel;
 using Tundralis::ScavengeModel;
 using Tundralis::Gameplay::LeaveWithResourcesInfoWindow;
-
-class LeaveWindowTool : public Tundralis::Gameplay::IGatheringTool {
-public:
-    std::int32_t Level() const override { return 1; }
-    const Engine::Template* View() const override { return nullptr; }
-    Tundralis::GatheringToolType Type() const override { return Tundralis::GatheringToolType::Main; }
-    const std::vector<Tundralis::ItemTypeAmountPair>& ItemsToSpendPerHit() const override { return _none; }
-
-private:
-    std::vector<Tundralis::ItemTypeAmountPair> _none;
-};
 
 // A park scavenge copying a task that asks for 5 wood with one wood pile
 // left to break, over the shipped UI with the leave summary; its scene model
@@ -128,7 +118,7 @@ protected:
 
     Brask::UICore::UIModel* ui = nullptr;
     std::unique_ptr<Tundralis::UI::UIModelPersistentAdapter> adapter;
-    LeaveWindowTool tool;
+    Tests::StandInTool tool;
     Engine::GameObject* character = nullptr;
     Tundralis::Gameplay::DestructibleObject* pile = nullptr;
     std::unique_ptr<Tundralis::ItemSourceModel> itemSource;

@@ -18,6 +18,7 @@
 #include "spine/time/TimeModel.h"
 #include "tasks/RegisterTasksTypes.h"
 #include "tests/scavenges/ScavengesFixture.h"
+#include "tests/support/StandInTool.h"
 #include "ui_framework/entity/UICallbacksBridge.h"
 #include "ui_framework/entity/Window.h"
 #include "world/camera/IGameplayCameraFocus.h"
@@ -47,17 +48,6 @@ public:
         for (auto* object : objects) focused.push_back(object != nullptr ? object->FocusableObject()->GetName() : "null");
     }
     std::vector<std::string> focused;
-};
-
-class Tool : public Tundralis::Gameplay::IGatheringTool {
-public:
-    std::int32_t Level() const override { return 1; }
-    const Engine::Template* View() const override { return nullptr; }
-    Tundralis::GatheringToolType Type() const override { return Tundralis::GatheringToolType::Main; }
-    const std::vector<Tundralis::ItemTypeAmountPair>& ItemsToSpendPerHit() const override { return _none; }
-
-private:
-    std::vector<Tundralis::ItemTypeAmountPair> _none;
 };
 
 // Rope is crafted from fibre and leather (not a big-crafter recipe).
@@ -179,7 +169,7 @@ protected:
     bool withCrafts = false;
     Flights flights;
     Camera camera;
-    Tool tool;
+    Tests::StandInTool tool;
     Engine::GameObject* character = nullptr;
     DestructibleObject* pile = nullptr;
     std::vector<glm::vec3> farPiles;
