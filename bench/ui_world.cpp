@@ -169,10 +169,9 @@ void Report(benchmark::State& state, long long allocations, long long steps) {
     if (allocations != 0) state.SkipWithError("the steady-state UI step allocated");
 }
 
-// The facade's step alone: the queue, world windows, tooltips and hints.
-void BM_UIWorldUpdate(benchmark::State& state) {
-    const int windows = static_cast<int>(state.range(0));
-    UiWorld world(windows);
+// The facade's step over `world` (owners moved first), warmed up for 30 steps;
+// skipped when not every one of its `windows` world windows shows.
+void StepFacade(benchmark::State& state, UiWorld& world, int windows) {
     if (world.ui->GetWorldWindowsController().RegisteredOwnersCount() != windows)
         state.SkipWithError("the world windows did not all show");
     long long step = 1;
@@ -184,22 +183,20 @@ void BM_UIWorldUpdate(benchmark::State& state) {
     }
     Report(state, BenchAllocations::count.load() - before, step);
 }
+
+// The facade's step alone: the queue, world windows, tooltips and hints.
+void BM_UIWorldUpdate(benchmark::State& state) {
+    const int windows = static_cast<int>(state.range(0));
+    UiWorld world(windows);
+    StepFacade(state, world, windows);
+}
 BENCHMARK(BM_UIWorldUpdate)->Arg(WorldWindows)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 // The world windows alone (no tooltips): the step's cost per window.
 void BM_WorldWindowsUpdate(benchmark::State& state) {
     const int windows = static_cast<int>(state.range(0));
     UiWorld world(windows, 0);
-    if (world.ui->GetWorldWindowsController().RegisteredOwnersCount() != windows)
-        state.SkipWithError("the world windows did not all show");
-    long long step = 1;
-    for (int i = 0; i < 30; ++i) world.Move(step++), world.ui->RequestControllersUpdate();
-    const long long before = BenchAllocations::count.load();
-    for (auto _ : state) {
-        world.Move(step++);
-        world.ui->RequestControllersUpdate();
-    }
-    Report(state, BenchAllocations::count.load() - before, step);
+    StepFacade(state, world, windows);
 }
 BENCHMARK(BM_WorldWindowsUpdate)->Arg(WorldWindows)->Arg(1)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
