@@ -8,26 +8,20 @@
 #include <glm/geometric.hpp>
 
 #include "crafting/IRadioCoordinates.h"
-#include "expeditions/RegisterExpeditionsTypes.h"
 #include "expeditions/ui/ExpeditionNpcView.h"
 #include "expeditions/ui/ExpeditionNpcViewModel.h"
 #include "expeditions/ui/ExpeditionRadarPassedTarget.h"
 #include "expeditions/ui/ExpeditionRadarView.h"
 #include "expeditions/ui/ExpeditionRadarViewModel.h"
 #include "framework/reactive/ComponentReactiveObserver.h"
-#include "items/RegisterItemsTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/RegisterPlatformUiInputTypes.h"
-#include "platform/ui/RegisterPlatformUiTypes.h"
 #include "platform/ui/Text.h"
-#include "scavenges/RegisterScavengesTypes.h"
-#include "spine/RegisterSpineTypes.h"
+#include "tests/expeditions/ExpeditionViewTypes.h"
 #include "tests/support/TestHost.h"
-#include "ui_framework/RegisterUiFrameworkTypes.h"
 
 namespace ExpeditionsTests {
 namespace ExpeditionRadarViewTestsLocal {
@@ -69,14 +63,7 @@ std::string NpcItem(const std::string& name, const std::string& type) {
 class RadarView : public ::testing::Test {
 protected:
     RadarView() {
-        auto& types = Engine::TypeRegistry::Global();
-        Engine::RegisterPlatformUiTypes(types);
-        Engine::RegisterPlatformUiInputTypes(types);
-        Brask::UICore::RegisterUiFrameworkTypes(types);
-        Tundralis::RegisterSpineTypes(types);
-        Tundralis::RegisterItemsTypes(types);
-        Tundralis::RegisterScavengesTypes(types);
-        Tundralis::Gameplay::RegisterExpeditionsTypes(types);
+        RegisterExpeditionViewTypes();
         host.WriteContent("templates/Radar.json", R"({"name": "Radar", "components": [{"$type": "Engine.RectTransform"},
             {"$type": "Tundralis.Gameplay.ExpeditionRadarView", "fields": {"_timerText": "Timer", "_segmentText": "Segment",
                "_coordinatesText": "Coords", "_campUpLabel": "CampUp", "_campDownLabel": "CampDown",

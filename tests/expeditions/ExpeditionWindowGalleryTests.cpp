@@ -3,17 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "expeditions/RegisterExpeditionsTypes.h"
 #include "expeditions/ui/ExpeditionWindowGallery.h"
-#include "items/RegisterItemsTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
-#include "platform/ui/RegisterPlatformUiInputTypes.h"
-#include "platform/ui/RegisterPlatformUiTypes.h"
-#include "scavenges/RegisterScavengesTypes.h"
-#include "spine/RegisterSpineTypes.h"
+#include "tests/expeditions/ExpeditionViewTypes.h"
 #include "tests/support/TestHost.h"
-#include "ui_framework/RegisterUiFrameworkTypes.h"
 
 namespace ExpeditionsTests {
 namespace ExpeditionWindowGalleryTestsLocal {
@@ -56,14 +50,7 @@ std::string Knob(int i) {
 
 TEST(GallerySnap, ArrowsSnapSmoothlyToTheNextPageAndSwitchTheKnobs) {
     Tests::TestHost host;
-    auto& types = Engine::TypeRegistry::Global();
-    Engine::RegisterPlatformUiTypes(types);
-    Engine::RegisterPlatformUiInputTypes(types);
-    Brask::UICore::RegisterUiFrameworkTypes(types);
-    Tundralis::RegisterSpineTypes(types);
-    Tundralis::RegisterItemsTypes(types);
-    Tundralis::RegisterScavengesTypes(types);
-    Tundralis::Gameplay::RegisterExpeditionsTypes(types);
+    RegisterExpeditionViewTypes();
     host.WriteContent("templates/Gallery.json", R"({"name": "Gallery", "components": [{"$type": "Engine.RectTransform"},
         {"$type": "Tundralis.Gameplay.ExpeditionWindowGallery", "fields": {"_scrollRect": "Viewport",
            "_content": "Viewport/Content", "_knobs": ["Knob0", "Knob1", "Knob2"],
