@@ -29,6 +29,18 @@ protected:
         return Tests::ShippedContentDir().parent_path() / "tests" / "content" / "expedition";
     }
 
+    // The host over a mirror of the expedition content, driven by its input for `seconds`.
+    Tundralis::Host::HostOptions ExpeditionRunOptions(int seconds) const {
+        auto options = Options();
+        const fs::path mirror = folder.Path() / "expedition";
+        HostTests::MirrorContent(ExpeditionContent(), Tests::ShippedContentDir(), mirror);
+        options.contentDir = mirror.string();
+        options.inputFile = (ExpeditionContent() / "input.json").string();
+        options.frames.reset();
+        options.seconds = seconds;
+        return options;
+    }
+
     // The value saved under `key`; empty when the save has none.
     std::string Saved(const std::string& key) const {
         std::ifstream in(fs::path(DataDir()) / "Save" / "CombinedSave.txt");
@@ -43,13 +55,7 @@ protected:
 };
 
 TEST_F(ExpeditionHost, TheHubRunReservesTheWoodAndSwitchesToTheExpedition) {
-    auto options = Options();
-    const fs::path mirror = folder.Path() / "expedition";
-    HostTests::MirrorContent(ExpeditionContent(), Tests::ShippedContentDir(), mirror);
-    options.contentDir = mirror.string();
-    options.inputFile = (ExpeditionContent() / "input.json").string();
-    options.frames.reset();
-    options.seconds = 12;
+    auto options = ExpeditionRunOptions(12);
     options.report = {"states", "ui shown"};
     options.logLevel = Engine::LogLevel::Info;
     // The log goes to the error stream.
@@ -81,13 +87,7 @@ TEST_F(ExpeditionHost, TheHubRunReservesTheWoodAndSwitchesToTheExpedition) {
 }
 
 TEST_F(ExpeditionHost, TheRunRidesThroughBothChunksAndLeavesBackToTheHub) {
-    auto options = Options();
-    const fs::path mirror = folder.Path() / "expedition";
-    HostTests::MirrorContent(ExpeditionContent(), Tests::ShippedContentDir(), mirror);
-    options.contentDir = mirror.string();
-    options.inputFile = (ExpeditionContent() / "input.json").string();
-    options.frames.reset();
-    options.seconds = 52;
+    auto options = ExpeditionRunOptions(52);
     options.report = {"states", "expedition"};
     options.logLevel = Engine::LogLevel::Error;
     const Outcome outcome = Run(options);
