@@ -58,6 +58,7 @@
 #include "spine/settings/SettingsModel.h"
 #include "spine/time/TimeModel.h"
 #include "tests/items/ItemsTestSupport.h"
+#include "tests/player/AvatarCharacter.h"
 #include "tests/spine/settings_TestContent.h"
 #include "tests/support/ModelsByType.h"
 #include "tests/support/ShippedContent.h"
@@ -126,9 +127,7 @@ protected:
         trader = Crafter("Trader", CrafterId::MechanicTrade, CrafterType::Trader, {WorkshopId::MechanicTrade_WireCutters}, {5, 0, 10},
                          &traderLook);
         MakeCrafts();
-        Engine::GameObject* avatar = Engine::GameObject::Create("Avatar");
-        character = avatar->AddComponent<Gameplay::Character>();
-        character->Init(100.0f);
+        character = PlayerTests::MakeAvatarCharacter();
         interaction = std::make_unique<Gameplay::CharacterInteractionModel>(*character);
         models.Add(*interaction);
         models.Add(adverts);

@@ -32,6 +32,7 @@
 #include "upgrades/IUpgradableObjectData.h"
 #include "upgrades/IUpgradableObjectsModel.h"
 #include "upgrades/IUpgradableRequirementsDataProvider.h"
+#include "tests/player/AvatarCharacter.h"
 #include "tests/support/RecordingInventory.h"
 
 namespace HudViewModelTests {
@@ -280,9 +281,7 @@ TEST_F(ResourcesPackViewTest, TheViewShowsThePackAndItsPriceAndItsButtonBuysIt) 
 class ResourcesPackRuleTest : public HudViewModelFixture {
 public:
     ResourcesPackRuleTest() : HudViewModelFixture(PackItemsFields) {
-        Engine::GameObject* avatar = Engine::GameObject::Create("Avatar");
-        character = avatar->AddComponent<Tundralis::Gameplay::Character>();
-        character->Init(100.0f);
+        character = PlayerTests::MakeAvatarCharacter();
         interaction = &models.Add<Tundralis::Gameplay::CharacterInteractionModel>(*character);
         upgradables = &models.Add<Upgradables>();
         store = &models.Add<PackStore>();

@@ -59,6 +59,7 @@
 #include "spine/settings/SettingsModel.h"
 #include "spine/time/TimeModel.h"
 #include "tests/items/ItemsTestSupport.h"
+#include "tests/player/AvatarCharacter.h"
 #include "tests/spine/settings_TestContent.h"
 #include "tests/support/ModelsByType.h"
 #include "tests/support/ShippedContent.h"
@@ -202,9 +203,7 @@ protected:
         crafts = std::make_unique<CraftModel>(*local->Craft<CraftSettings>(), *inventory, std::move(c));
         crafts->LoadSync();
         scenes.SetCurrentScene(Scene::E1_TheBeginning);
-        Engine::GameObject* avatar = Engine::GameObject::Create("Avatar");
-        character = avatar->AddComponent<Gameplay::Character>();
-        character->Init(100.0f);
+        character = PlayerTests::MakeAvatarCharacter();
         interaction = std::make_unique<Gameplay::CharacterInteractionModel>(*character);
         gathering.NextGatheringTool.SetId(ItemId::GatheringTool2);
         gathering.NextShovel.SetId(ItemId::Shovel1);

@@ -32,6 +32,7 @@
 #include "spine/settings/SettingsModel.h"
 #include "spine/time/TimeModel.h"
 #include "tests/items/ItemsTestSupport.h"
+#include "tests/player/AvatarCharacter.h"
 #include "tests/spine/settings_TestContent.h"
 #include "tests/support/ModelsByType.h"
 #include "tests/support/ShippedContent.h"
@@ -123,9 +124,7 @@ protected:
 
     // The avatar, its interaction model and the UI adapter.
     void MakeAvatar() {
-        Engine::GameObject* avatar = Engine::GameObject::Create("Avatar");
-        character = avatar->AddComponent<Tundralis::Gameplay::Character>();
-        character->Init(100.0f);
+        character = PlayerTests::MakeAvatarCharacter();
         interaction = std::make_unique<Tundralis::Gameplay::CharacterInteractionModel>(*character);
         adapter = std::make_unique<Tundralis::UI::UIModelPersistentAdapter>(*ui);
     }

@@ -38,6 +38,7 @@
 #include "spine/settings/SettingsModel.h"
 #include "spine/time/TimeModel.h"
 #include "tests/items/ItemsTestSupport.h"
+#include "tests/player/AvatarCharacter.h"
 #include "tests/spine/settings_TestContent.h"
 #include "tests/support/ModelsByType.h"
 #include "tests/support/ShippedContent.h"
@@ -138,9 +139,7 @@ protected:
         c.inventory = inventory.get();
         progressables = std::make_unique<ProgressablesModel>(settings, std::move(c));
         progressables->LoadSync();
-        Engine::GameObject* avatar = Engine::GameObject::Create("Avatar");
-        character = avatar->AddComponent<Gameplay::Character>();
-        character->Init(100.0f);
+        character = PlayerTests::MakeAvatarCharacter();
         interaction = std::make_unique<Gameplay::CharacterInteractionModel>(*character);
         adapter = std::make_unique<UI::UIModelPersistentAdapter>(*ui);
         models.Add(*adapter);

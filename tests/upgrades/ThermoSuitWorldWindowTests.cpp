@@ -44,6 +44,7 @@
 #include "spine/settings/SettingsModel.h"
 #include "spine/time/TimeModel.h"
 #include "tests/items/ItemsTestSupport.h"
+#include "tests/player/AvatarCharacter.h"
 #include "tests/spine/settings_TestContent.h"
 #include "tests/support/ModelsByType.h"
 #include "tests/support/ShippedContent.h"
@@ -145,9 +146,7 @@ protected:
         c.itemsSettings = items;
         crafts = std::make_unique<CraftModel>(*local->Craft<CraftSettings>(), *inventory, std::move(c));
         crafts->LoadSync();
-        Engine::GameObject* avatar = Engine::GameObject::Create("Avatar");
-        character = avatar->AddComponent<Gameplay::Character>();
-        character->Init(100.0f);
+        character = PlayerTests::MakeAvatarCharacter();
         interaction = std::make_unique<Gameplay::CharacterInteractionModel>(*character);
         adapter = std::make_unique<UI::UIModelPersistentAdapter>(*ui);
         models.Add(*adapter);
