@@ -35,6 +35,7 @@
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/spawn/LootCache.h"
 #include "tests/companion/DogRig.h"
+#include "tests/player/ScriptedCombatEvents.h"
 #include "tests/support/ModelsByType.h"
 #include "tests/support/TestHost.h"
 #include "upgrades/RegisterUpgradesTypes.h"
@@ -51,22 +52,10 @@ public:
 };
 
 // The player's automatic combat as far as the dog listens to it.
-class ScriptedCombat : public Tundralis::ModelBase, public Tundralis::Gameplay::ICharacterCombatEvents {
+class ScriptedCombat : public Tundralis::ModelBase, public PlayerTests::ScriptedCombatEvents {
 public:
     using State = Tundralis::Gameplay::CharacterCombatState;
-    State CurrentState() const override { return state; }
-    Engine::Event<State>& StateChanged() override { return stateChanged; }
-    Engine::Event<bool>& OnShot() override { return shot; }
-    Engine::Event<bool>& OnAimStateChanged() override { return aim; }
-    void SetMotionAboveThreshold(bool) override {}
-    void Enter(State next) {
-        state = next;
-        stateChanged.Raise(next);
-    }
-    State state = State::NotInCombat;
-    Engine::Event<State> stateChanged;
-    Engine::Event<bool> shot;
-    Engine::Event<bool> aim;
+    void Enter(State next) { Set(next); }
 };
 
 // A state of the dog that does nothing, with the container it names: the
