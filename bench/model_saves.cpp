@@ -1,6 +1,7 @@
 // The save writing of the model datas whose values are texts of their own:
 // idle loot, loot deliveries, progressables, base-level upgrades, upgradable
-// objects, scene state-changeable objects and the story session, each holding
+// objects, scene state-changeable objects, the story session and the
+// huntress's scavenges, each holding
 // a late game's records. A gathering with nothing changed since the last one (what every
 // save-all does to them most of the time) must allocate nothing: it fails the
 // benchmark. Counters: allocs per steady gathering, and per gathering after
@@ -18,6 +19,7 @@
 #include "crafting/idleloot/IdleLootModelData.h"
 #include "crafting/idleloot/LootDeliveryGeneratorModelData.h"
 #include "player/world/SceneStateChangableObjectsModelData.h"
+#include "scavenges/huntress/HuntressScavengeModelData.h"
 #include "spine/saving/SavingModel.h"
 #include "upgrades/BaseLevelUpgradesModelData.h"
 #include "upgrades/ProgressablesModelData.h"
@@ -143,6 +145,23 @@ Saved StorySession() {
     return {std::move(data), [raw](int round) { raw->CompletedTasksGuids().back().back() = static_cast<char>('a' + round % 6); }};
 }
 
+Saved HuntressScavenges() {
+    auto data = std::make_unique<HuntressScavengeModelData>();
+    std::vector<Brask::Guid> ids;
+    for (int i = 0; i < 8; ++i) {
+        ids.push_back(Brask::Guid::Parse("5a7c3e1f-2b4d-4f6a-8c9e-0d1f3a5b7c" + std::to_string(10 + i)));
+        data->TryPrepareScavengeEvent(ids.back());
+        data->AddAppliedResource(ids.back(), ItemId::Wood, 2 + i);
+        data->AddAppliedResource(ids.back(), ItemId::Metal, 1);
+        data->GetScavengeEventsUIData().SetRequirementItemAnimated(ids.back(), ids.front());
+        if (i > 0) data->OnStartScavengeEvent(ids.back());
+    }
+    data->SetCurrentScavengeEventId(ids.front());
+    auto* raw = data.get();
+    const Brask::Guid prepared = ids.front();
+    return {std::move(data), [raw, prepared](int) { raw->AddAppliedResource(prepared, ItemId::Wood, 1); }};
+}
+
 void SteadySave(benchmark::State& state, Saved (*make)()) {
     SavingModel::DestroyInstance();
     Saved saved = make();
@@ -183,6 +202,7 @@ BENCHMARK_CAPTURE(SteadySave, BaseLevelUpgrades, BaseLevelUpgrades)->Unit(benchm
 BENCHMARK_CAPTURE(SteadySave, UpgradableObjects, UpgradableObjects)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SteadySave, SceneStateObjects, SceneStateObjects)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SteadySave, StorySession, StorySession)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SteadySave, HuntressScavenges, HuntressScavenges)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

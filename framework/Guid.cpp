@@ -67,15 +67,22 @@ Guid Guid::NewGuid() {
 }
 
 std::string Guid::ToString() const {
-    static constexpr char digits[] = "0123456789abcdef";
     std::string text;
     text.reserve(36);
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) text.push_back('-');
-        text.push_back(digits[bytes[i] >> 4]);
-        text.push_back(digits[bytes[i] & 0x0F]);
-    }
+    AppendTo(text);
     return text;
+}
+
+void Guid::AppendTo(std::string& out) const {
+    static constexpr char digits[] = "0123456789abcdef";
+    char text[36];
+    std::size_t at = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10) text[at++] = '-';
+        text[at++] = digits[bytes[i] >> 4];
+        text[at++] = digits[bytes[i] & 0x0F];
+    }
+    out.append(text, sizeof text);
 }
 
 std::array<std::uint8_t, 16> Guid::ToByteArray() const {

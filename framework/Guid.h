@@ -31,6 +31,8 @@ struct Guid {
 
     // 32 lower-case hexadecimal digits in groups 8-4-4-4-12 separated by hyphens.
     std::string ToString() const;
+    // The same text appended (a writer reusing its buffer makes no string).
+    void AppendTo(std::string& out) const;
 
     // The standard GUID byte order: the first three groups little-endian.
     std::array<std::uint8_t, 16> ToByteArray() const;

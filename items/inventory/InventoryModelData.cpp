@@ -255,10 +255,11 @@ void InventoryModelData::ProvideUpdates() {
             }
             continue;
         }
-        AddUpdate(GetAmountSaveKey(id), item->Amount(), true);
-        AddUpdate(GetTotalAmountSaveKey(id), item->TotalReceivedAmount(), true);
-        AddUpdate(GetHistorySaveKey(id), item->WasEverCollected(), true);
-        AddUpdate(GetIsNewSaveKey(id), item->IsNew(), true);
+        // The keys are made in the one kept buffer: a changed item costs no key text of its own.
+        AddUpdate(KeptKey(Brask::CompositeDataKey::Resource_, id, false), item->Amount(), true);
+        AddUpdate(KeptKey(Brask::CompositeDataKey::ResourceTotalAmount_, id, false), item->TotalReceivedAmount(), true);
+        AddUpdate(KeptKey(Brask::CompositeDataKey::ResourceEverCollected_, id, false), item->WasEverCollected(), true);
+        AddUpdate(KeptKey(Brask::CompositeDataKey::ResourceIsNew_, id, false), item->IsNew(), true);
         item->SetIsDirty(false);
     }
     AddUpdate(Brask::SimpleDataKey::WereInitialItemsGranted, _wereInitialItemsGranted);

@@ -43,7 +43,7 @@ ItemId HuntressDataItem(const std::string& name) {
 
 void HuntressDataAppendGuid(std::string& out, const Brask::Guid& guid) {
     out += '"';
-    out += guid.ToString();
+    guid.AppendTo(out);
     out += '"';
 }
 
@@ -173,7 +173,14 @@ bool HuntressScavengeModelData::HasScavengeEventStarted(const SerializableGuid& 
 }
 
 std::string HuntressScavengeModelData::ProgressJson() const {
-    std::string out = "{";
+    std::string out;
+    WriteProgressJson(out);
+    return out;
+}
+
+void HuntressScavengeModelData::WriteProgressJson(std::string& out) const {
+    out.clear();
+    out += '{';
     bool first = true;
     for (const auto& [id, record] : _scavengeEventsProgress) {
         if (!first) out += ',';
@@ -189,19 +196,28 @@ std::string HuntressScavengeModelData::ProgressJson() const {
             if (!firstItem) out += ',';
             firstItem = false;
             const std::string_view name = Brask::EnumName(item);
-            Engine::JsonText::AppendString(out, name.empty() ? std::to_string(static_cast<int>(item)) : std::string(name),
-                                           Engine::JsonText::BrokenUtf8::PerSequence);
+            if (name.empty())
+                Engine::JsonText::AppendString(out, std::to_string(static_cast<int>(item)),
+                                               Engine::JsonText::BrokenUtf8::PerSequence);
+            else
+                Engine::JsonText::AppendString(out, name, Engine::JsonText::BrokenUtf8::PerSequence);
             out += ':';
             Engine::JsonText::AppendInteger(out, amount);
         }
         out += "}}";
     }
     out += '}';
-    return out;
 }
 
 std::string HuntressScavengeModelData::UiDataJson() const {
-    std::string out = "{\"scavenges\":{";
+    std::string out;
+    WriteUiDataJson(out);
+    return out;
+}
+
+void HuntressScavengeModelData::WriteUiDataJson(std::string& out) const {
+    out.clear();
+    out += "{\"scavenges\":{";
     bool first = true;
     for (const auto& [event, data] : _scavengeEventsUIData.scavenges) {
         if (!first) out += ',';
@@ -218,7 +234,6 @@ std::string HuntressScavengeModelData::UiDataJson() const {
         out += "}}";
     }
     out += "}}";
-    return out;
 }
 
 void HuntressScavengeModelData::ReadProgress(const std::string& text) {
@@ -283,12 +298,14 @@ void HuntressScavengeModelData::ReadUiData(const std::string& text) {
 }
 
 void HuntressScavengeModelData::ProvideUpdates() {
-    _idText = _currentScavengeEventId.ToString();
+    // Written into the kept texts: an unchanged record is compared, not copied.
+    _idText.clear();
+    _currentScavengeEventId.AppendTo(_idText);
     AddTextUpdate(Brask::DataKeysHelper::SimpleKeyToString(Brask::SimpleDataKey::HuntressScavengeId), _idText, false);
-    _progressText = ProgressJson();
+    WriteProgressJson(_progressText);
     AddTextUpdate(Brask::DataKeysHelper::SimpleKeyToString(Brask::SimpleDataKey::HuntressScavengesProgress),
                   _progressText, false);
-    _uiText = UiDataJson();
+    WriteUiDataJson(_uiText);
     AddTextUpdate(Brask::DataKeysHelper::SimpleKeyToString(Brask::SimpleDataKey::HuntressScavengeUiData), _uiText,
                   false);
 }

@@ -103,6 +103,9 @@ public:
     // The texts of keys 99 and 100 as saved.
     std::string ProgressJson() const;
     std::string UiDataJson() const;
+    // The same texts written over `out` (a saver reusing its buffers).
+    void WriteProgressJson(std::string& out) const;
+    void WriteUiDataJson(std::string& out) const;
     // Each fills its table from a saved text: an empty text leaves it as it
     // is; a text not of the written form logs an error naming the key and
     // leaves it empty.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "framework/save/SimpleDataKeyStorage.h"
 #include "spine/models/EmptyData.h"
 #include "spine/models/IGameDataUpdateVisitor.h"
 #include "spine/saving/SavingModel.h"
@@ -27,6 +28,13 @@ void ModelDataBase::Load() {
         _hasUpdates = true;
         _isLoaded = true;
         RegisterKnownKeys();
+        // Room for every key the group is known to have by now (its simple
+        // keys and its registered composite keys), made here behind the
+        // loading screen: a new game's first save-all then fills the bag
+        // without growing it.
+        const Brask::DataGroupKey group = DataGroupKey();
+        ReserveUpdates(Brask::SimpleDataKeyStorage::GetSimpleKeysOfGroup(group).size() +
+                       SavingModel::Instance().Data().GetCompositeKeysOfGroup(group).Size());
     });
 }
 

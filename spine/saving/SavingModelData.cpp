@@ -73,7 +73,8 @@ void SavingModelData::SaveCompositeKeys() {
             if (i > 0) _stringBuilder += Delimiter;
             _stringBuilder += keys.Keys()[i];
         }
-        AddUpdate(_listKeys[at], Brask::DataValue(_stringBuilder), false);
+        // The held list's text is written over, not made anew.
+        AddTextUpdate(_listKeys[at], _stringBuilder, false);
     }
 }
 

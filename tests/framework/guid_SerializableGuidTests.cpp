@@ -58,6 +58,20 @@ TEST(Guid, ByteArrayUsesTheStandardOrder) {
     EXPECT_EQ(bytes, expected);
 }
 
+// A writer reusing its buffer appends the canonical text after what it holds.
+TEST(Guid, AppendToAddsTheCanonicalTextAfterWhatIsThere) {
+    const struct {
+        const char* text;
+        const char* before;
+    } cases[] = {{Canonical, ""}, {Zero, "id:"}, {"ffffffff-ffff-ffff-ffff-ffffffffffff", "a longer text past the small room "}};
+    for (const auto& c : cases) {
+        std::string out = c.before;
+        Guid::Parse(c.text).AppendTo(out);
+        EXPECT_EQ(out, std::string(c.before) + c.text);
+        EXPECT_EQ(Guid::Parse(c.text).ToString(), c.text);
+    }
+}
+
 TEST(Guid, NewGuidIsVersionFourAndVaries) {
     Engine::Random::InitState(7);
     const Guid a = Guid::NewGuid();
