@@ -17,6 +17,8 @@ namespace {
 
 struct Store {
     std::filesystem::path loadedFrom;
+    // The data folder it was read for: a read checks it without making a path.
+    std::string loadedFolder;
     bool loaded = false;
     std::map<std::string, std::string, std::less<>> values;
 };
@@ -30,6 +32,7 @@ void Load(Store& store) {
     store.values.clear();
     store.loaded = true;
     store.loadedFrom = CredentialStore::FilePath();
+    store.loadedFolder = Application::PersistentDataPath().native();
     std::ifstream in(store.loadedFrom, std::ios::binary);
     if (!in) return;
     std::stringstream text;
@@ -45,7 +48,7 @@ void Load(Store& store) {
 
 Store& Loaded() {
     Store& store = CredentialState();
-    if (!store.loaded || store.loadedFrom != CredentialStore::FilePath()) Load(store);
+    if (!store.loaded || store.loadedFolder != Application::PersistentDataPath().native()) Load(store);
     return store;
 }
 

@@ -11,8 +11,9 @@ namespace Tundralis {
 
 ModelDataBase::~ModelDataBase() {
     // A periodic save-all's store pass reads the bag on a later frame.
-    if (_hasUpdates && SavingModel::HasInstance() && SavingModel::Instance().HasPendingChangesOf(_updates))
-        SavingModel::Instance().StorePendingChanges();
+    if (!_hasUpdates) return;
+    if (SavingModel* saving = SavingModel::WithPendingChanges(); saving != nullptr && saving->HasPendingChangesOf(_updates))
+        saving->StorePendingChanges();
 }
 
 ModelDataBase& ModelDataBase::Empty() {
@@ -60,8 +61,8 @@ Brask::ModelDataUpdates ModelDataBase::GatherUpdates() {
 Brask::ModelDataUpdates& ModelDataBase::GatherChanges() {
     // Values gathered before and not stored yet go to the store first: this
     // gathering's changes come after them, as they would have.
-    if (_hasUpdates && SavingModel::HasInstance() && SavingModel::Instance().HasPendingChangesOf(_updates))
-        SavingModel::Instance().StorePendingChanges();
+    if (SavingModel* saving = SavingModel::WithPendingChanges(); saving != nullptr && saving->HasPendingChangesOf(_updates))
+        saving->StorePendingChanges();
     PrepareUpdates();
     if (!_saveProgress || !_isLoaded) {
         if (_updates.Count() > 0) _updates.Clear();

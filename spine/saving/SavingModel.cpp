@@ -54,6 +54,7 @@ SavingModel::~SavingModel() {
     if (_autoSaveRoutine.IsRunning()) _autoSaveRoutine.Stop();
     // Gathered values reach the store (and its last write) before it goes.
     StorePendingChanges();
+    if (_withPendingChanges == this) _withPendingChanges = nullptr;
 }
 
 SavingModel& SavingModel::InjectDependencies(IGameStatesController& controller) {
@@ -161,6 +162,7 @@ void SavingModel::SaveChangesOf(const std::vector<Brask::ISaveableDataSource*>& 
         // The bags keep the gathered values and their changes until stored;
         // anything that needs the store or a bag before then stores them first.
         _localSaver.Store().StoreChangesSoon(&SavingModel::StoreGatheredOf, this);
+        _withPendingChanges = this;
         return;
     }
     const bool everything = _localSaver.TakeStoreEverything();
@@ -173,6 +175,7 @@ void SavingModel::SaveChangesOf(const std::vector<Brask::ISaveableDataSource*>& 
 }
 
 void SavingModel::StoreGathered() {
+    if (_withPendingChanges == this) _withPendingChanges = nullptr;
     try {
         const bool everything = _localSaver.TakeStoreEverything();
         for (Brask::ModelDataUpdates* bag : _gathered) {
@@ -190,7 +193,7 @@ void SavingModel::StoreGathered() {
 void SavingModel::StorePendingChanges() { _localSaver.Store().StorePendingChanges(); }
 
 bool SavingModel::HasPendingChangesOf(const Brask::ModelDataUpdates& bag) const {
-    if (!_localSaver.Store().HasPendingChanges()) return false;
+    if (_withPendingChanges != this) return false;
     return std::find(_gathered.begin(), _gathered.end(), &bag) != _gathered.end();
 }
 

@@ -74,6 +74,9 @@ public:
     // Whether the bag's gathered values wait to be stored: a model going, or
     // gathering again, has them stored first.
     bool HasPendingChangesOf(const Brask::ModelDataUpdates& bag) const;
+    // The coordinator whose gathered values wait for the store, or null (also
+    // once it has begun to go, so its own members' ends never reach it).
+    static SavingModel* WithPendingChanges() { return _withPendingChanges; }
     void RegisterCompositeDataKey(Brask::DataGroupKey group, const std::string& compositeDataKey);
     // SaveAll, then the whole save read back from the store, one bag per group.
     Brask::DataByGroups GetSaveData();
@@ -125,6 +128,7 @@ private:
     void StoreGathered();
     static void StoreGatheredOf(void* saving) { static_cast<SavingModel*>(saving)->StoreGathered(); }
 
+    static inline SavingModel* _withPendingChanges = nullptr;
     SavingModelData _data;
     LocalSaver _localSaver;
     bool _wereDependenciesInjected = false;

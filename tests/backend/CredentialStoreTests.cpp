@@ -48,4 +48,18 @@ TEST_F(CredentialStoreTest, ABrokenFileStartsEmptyAndTheErrorShowsNoContent) {
     EXPECT_EQ(CredentialStore::Get("backend.authToken"), "fresh");
 }
 
+// The store follows the data folder: each folder's values are its own, read
+// again when the game comes back to it.
+TEST_F(CredentialStoreTest, EachDataFolderReadsItsOwnValues) {
+    ASSERT_TRUE(CredentialStore::Set("backend.authToken", "first-folder"));
+    {
+        Tests::ScopedDataFolder other;
+        EXPECT_EQ(CredentialStore::Get("backend.authToken"), "");
+        ASSERT_TRUE(CredentialStore::Set("backend.authToken", "second-folder"));
+        EXPECT_EQ(CredentialStore::FilePath(), other.Path() / CredentialStore::FileName);
+    }
+    EXPECT_EQ(CredentialStore::Get("backend.authToken"), "first-folder");
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / CredentialStore::FileName));
+}
+
 }  // namespace CredentialStoreTestsLocal
