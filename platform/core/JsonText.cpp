@@ -9,6 +9,11 @@
 
 #include <nlohmann/json.hpp>
 
+#if defined(__SSE2__) && (defined(__x86_64__) || defined(__i386__))
+#include <tmmintrin.h>
+#define TUNDRALIS_JSON_TEXT_SHUFFLES 1
+#endif
+
 namespace Engine {
 
 namespace {
@@ -597,6 +602,66 @@ char* JsonText::TryPutPrintableEscaped(char* to, std::string_view text) {
         }
     }
     return TryPutPrintableEscapedBytes(to, text);
+}
+#endif
+
+#if defined(__SSE2__)
+#if defined(TUNDRALIS_JSON_TEXT_SHUFFLES)
+namespace {
+// For each mask of an eight-byte word's quotes: where each byte of its
+// escaped form comes from (the word's bytes, lane 8 for a backslash; the
+// lanes past the form are zeros), and how many backslashes it takes.
+struct JsonTextShuffles {
+    alignas(16) std::uint8_t order[256][16]{};
+    std::uint8_t added[256]{};
+};
+constexpr JsonTextShuffles MakeJsonTextShuffles() {
+    JsonTextShuffles table;
+    for (unsigned marks = 0; marks < 256; ++marks) {
+        unsigned out = 0;
+        for (unsigned byte = 0; byte < 8; ++byte) {
+            if ((marks >> byte) & 1) table.order[marks][out++] = 8;
+            table.order[marks][out++] = static_cast<std::uint8_t>(byte);
+        }
+        for (; out < 16; ++out) table.order[marks][out] = 0x80;
+        table.added[marks] = static_cast<std::uint8_t>(std::popcount(marks));
+    }
+    return table;
+}
+constexpr JsonTextShuffles kJsonTextShuffles = MakeJsonTextShuffles();
+static_assert(kJsonTextShuffles.order[0b101][0] == 8 && kJsonTextShuffles.order[0b101][1] == 0 &&
+              kJsonTextShuffles.order[0b101][2] == 1 && kJsonTextShuffles.order[0b101][3] == 8 &&
+              kJsonTextShuffles.added[0b101] == 2);
+
+[[gnu::target("ssse3")]] char* JsonTextPutMarkedShuffled(char* to, const char* from, unsigned marks) {
+    const __m128i backslash = _mm_set_epi8(0, 0, 0, 0, 0, 0, 0, '\\', 0, 0, 0, 0, 0, 0, 0, 0);
+    for (unsigned half = 0; half < 2; ++half) {
+        const unsigned word = (marks >> (8 * half)) & 0xFF;
+        const __m128i bytes =
+            _mm_or_si128(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(from + 8 * half)), backslash);
+        const __m128i order = _mm_load_si128(reinterpret_cast<const __m128i*>(kJsonTextShuffles.order[word]));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_shuffle_epi8(bytes, order));
+        to += 8 + kJsonTextShuffles.added[word];
+    }
+    return to;
+}
+
+// Read once at start-up (the processor's features are made known first; a
+// block written before that takes the word path, which writes the same), so
+// a block asks a plain flag and no guard.
+const bool kJsonTextCanShuffle = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("ssse3") != 0;
+}();
+}  // namespace
+#endif
+
+char* JsonText::PutMarkedBlock(char* to, const char* from, unsigned marks) {
+#if defined(TUNDRALIS_JSON_TEXT_SHUFFLES)
+    if (kJsonTextCanShuffle) return JsonTextPutMarkedShuffled(to, from, marks);
+#endif
+    to = PutMarkedWord(to, LoadWord(from), marks & 0xFF, 8);
+    return PutMarkedWord(to, LoadWord(from + 8), marks >> 8, 8);
 }
 #endif
 

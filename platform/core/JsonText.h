@@ -114,6 +114,12 @@ private:
         }
         return to + count + shift;
     }
+    // Sixteen bytes with quotes at `from` (bit i of `marks` for byte i),
+    // each marked byte after a backslash; answers the end. Writes up to 32
+    // bytes. A record's text has a few quotes in each block: where the
+    // processor shuffles bytes, each half is one shuffle from a table,
+    // whatever its quotes, else each quote moves the rest of its word on.
+    static char* PutMarkedBlock(char* to, const char* from, unsigned marks);
 #endif
 };
 
@@ -154,8 +160,7 @@ inline bool JsonText::IsValidUtf8(std::string_view text) {
                 to += 16;
                 continue;
             }
-            to = PutMarkedWord(to, LoadWord(from + at), marks & 0xFF, 8);
-            to = PutMarkedWord(to, LoadWord(from + at + 8), marks >> 8, 8);
+            to = PutMarkedBlock(to, from + at, marks);
         }
         const std::size_t rest = size - at;
         if (rest == 0) return to;

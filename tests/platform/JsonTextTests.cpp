@@ -236,6 +236,26 @@ TEST(JsonTextStrings, CheckedEscapeAgreesWithTheGeneralEscaperOverManyTexts) {
     }
 }
 
+// A block of sixteen bytes is escaped as a whole: every placing of quotes
+// and backslashes in it (both halves, any count), after a plain block and
+// before a tail, agrees with the general escaper and keeps within the room.
+TEST(JsonTextStrings, EveryPlacingOfQuotesInABlockIsEscaped) {
+    int mismatches = 0;
+    for (unsigned marks = 0; marks < (1u << 16); ++marks) {
+        std::string text = "0123456789abcdef";
+        for (unsigned at = 0; at < 16; ++at) text.push_back((marks >> at) & 1 ? (at % 3 == 0 ? '\\' : '"') : static_cast<char>('A' + at));
+        text += "xyz";
+        const std::string quoted = Written(text, Rule::PerByte);
+        const std::size_t room = 2 * text.size() + JsonText::EscapeSlack;
+        std::string out(room + 16, '#');
+        char* end = JsonText::TryPutPrintableEscaped(out.data(), text);
+        const bool same = end != nullptr && std::string(out.data(), end) == quoted.substr(1, quoted.size() - 2) &&
+                          out.substr(room) == std::string(16, '#');
+        if (!same && ++mismatches <= 5) ADD_FAILURE() << std::hex << marks << ": " << text;
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 TEST(JsonTextNumbers, NumbersAreTheLibrarysForm) {
     const double doubles[] = {0.0, -0.0, 1.0, 0.1, 0.5, 12.25, -3.75, 1e-7, 1e21, 123456789012345678.0,
                               std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min()};
