@@ -67,9 +67,14 @@ void SerializedPairsCache::Reserve(std::size_t pairs) {
     // The texts of the pieces not made yet, written over once so their pages
     // are the process's before the first save-all's frame needs them (their
     // room is kept as room: a piece uses only its first bytes).
+    // The texts' shared counts are made first, side by side, then their
+    // room: every write reads and counts them all, and lying together they
+    // share cache lines and pages instead of one of each per piece.
     const std::size_t wanted = std::min(pieces, SparePiecesKept);
+    const std::size_t first = _spareTexts.size();
     for (std::size_t made = _pieces.size() + _spareTexts.size(); made < wanted; ++made)
-        _spareTexts.push_back(std::make_shared<std::string>(SparePieceRoom, '\0'));
+        _spareTexts.push_back(std::make_shared<std::string>());
+    for (std::size_t i = first; i < _spareTexts.size(); ++i) _spareTexts[i]->assign(SparePieceRoom, '\0');
 }
 
 std::shared_ptr<std::string> SerializedPairsCache::FreshText(std::size_t capacity) {
@@ -105,6 +110,7 @@ void SerializedPairsCache::Cover(const Dict& dict) {
     auto it = _covered == 0 ? dict.begin() : std::next(_last);
     if (it == dict.end()) return;
     _pieceOf.Reserve(dict.size());
+    const std::size_t known = _pieces.size();
     for (; it != dict.end(); ++it) {
         if (_pieces.empty() || _pieces.back().count == PairsPerPiece) {
             _pieces.emplace_back();
@@ -118,6 +124,10 @@ void SerializedPairsCache::Cover(const Dict& dict) {
         _last = it;
         ++_covered;
     }
+    // The new pieces' texts made together before any grows its room, so
+    // their shared counts lie side by side (see Reserve).
+    for (std::size_t i = known; i < _pieces.size(); ++i)
+        if (!_pieces[i].text) _pieces[i].text = FreshText(0);
 }
 
 void SerializedPairsCache::Serialise(Piece& piece, bool first) {
