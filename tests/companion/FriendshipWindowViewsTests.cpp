@@ -43,6 +43,7 @@
 #include "scavenges/IScavengeActivity.h"
 #include "spine/models/ModelBase.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tests/companion/InspectedDogSettings.h"
 #include "tests/items/ItemsTestSupport.h"
 #include "tests/support/ModelsByType.h"
 #include "tests/support/ShippedContent.h"
@@ -131,18 +132,7 @@ protected:
         inventory->Add(ItemId::FoodCans, 3, "Test");
         itemsSettings = items;
 
-        FriendshipableObjectSettings dog;
-        dog.EngagementCooldownInSec = 90;
-        dog.PointsNeededToGetLevel = {{1}, {2}, {3}, {4}};
-        dog.UpgradesConfig = {{FriendshipUpgradeType::AttackDamageModifier, 10.0f},
-                              {FriendshipUpgradeType::HiddenCacheLootModifier, 20.0f},
-                              {FriendshipUpgradeType::AttackDamageModifier, 30.0f},
-                              {FriendshipUpgradeType::HiddenCacheLootModifier, 40.0f}};
-        dog.UpgradeDescriptions = {{FriendshipUpgradeType::AttackDamageModifier, FormatedString("Attack +{value}%")},
-                                   {FriendshipUpgradeType::HiddenCacheLootModifier, FormatedString("Loot +{value}%")}};
-        std::vector<FriendshipableObjectSettings> objects;
-        objects.push_back(std::move(dog));
-        friendshipSettings.SetObjects(std::move(objects));
+        CompanionTests::SetInspectedDog(friendshipSettings);
         petted = Engine::GameObject::Create("Dog")->AddComponent<PettedDog>();
         friendship = std::make_unique<FriendshipModel>(&friendshipSettings, nullptr);
         friendship->LoadSync();

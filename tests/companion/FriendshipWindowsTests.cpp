@@ -17,6 +17,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tests/companion/InspectedDogSettings.h"
 #include "tests/support/TestHost.h"
 
 namespace FriendshipWindowsTestsLocal {
@@ -70,18 +71,7 @@ protected:
         Engine::Clock::Set(T0);
         SceneObjectsRegistry::Clear();
         SceneObjectsRegistry::PauseExcluding(false);
-        FriendshipableObjectSettings dog;
-        dog.EngagementCooldownInSec = 90;
-        dog.PointsNeededToGetLevel = {{1}, {2}, {3}, {4}};
-        dog.UpgradesConfig = {{FriendshipUpgradeType::AttackDamageModifier, 10.0f},
-                              {FriendshipUpgradeType::HiddenCacheLootModifier, 20.0f},
-                              {FriendshipUpgradeType::AttackDamageModifier, 30.0f},
-                              {FriendshipUpgradeType::HiddenCacheLootModifier, 40.0f}};
-        dog.UpgradeDescriptions = {{FriendshipUpgradeType::AttackDamageModifier, FormatedString("Attack +{value}%")},
-                                   {FriendshipUpgradeType::HiddenCacheLootModifier, FormatedString("Loot +{value}%")}};
-        std::vector<FriendshipableObjectSettings> objects;
-        objects.push_back(std::move(dog));
-        settings.SetObjects(std::move(objects));
+        CompanionTests::SetInspectedDog(settings);
         petted = Engine::GameObject::Create("Dog")->AddComponent<PettedDog>();
         friendship = std::make_unique<FriendshipModel>(&settings, nullptr);
         friendship->LoadSync();
