@@ -40,6 +40,7 @@
 #include "tests/spine/saving_Fakes.h"
 #include "tests/spine/settings_TestContent.h"
 #include "tests/support/LocalSettingsLoad.h"
+#include "tests/support/SilentSceneLoadingPresenter.h"
 
 namespace ExpeditionsTests {
 
@@ -56,22 +57,10 @@ inline const SerializableGuid Segment3("5e000000-0000-0000-0000-000000000003");
 inline const SerializableGuid UnknownId("0d000000-0000-0000-0000-0000000000ff");
 
 // The scene-loading window a switch asks for; nothing shows.
-class QuietLoadingPresenter : public Tundralis::ISceneLoadingWindowPresenter {
+class QuietLoadingPresenter : public Tests::SilentSceneLoadingPresenter {
 public:
     void ShowSceneLoadingWindow(bool, WindowCreatedHandler) override { ++shows; }
-    void HideAllPanels() override {}
-    void ReleaseAllWorldWindows() override {}
-    void ReleaseAllTooltips() override {}
-    void ReleaseAllHints() override {}
-    Tundralis::ISceneLoadingWindow* GetSceneLoadingWindowOnTop() override { return nullptr; }
-    Engine::SubscriptionId SubscribeUIEntityShowingCompleted(ShowingCompletedHandler handler) override {
-        return _shown.Subscribe(std::move(handler));
-    }
-    bool UnsubscribeUIEntityShowingCompleted(Engine::SubscriptionId id) override { return _shown.Unsubscribe(id); }
     int shows = 0;
-
-private:
-    Engine::Event<Tundralis::ISceneLoadingWindow*> _shown;
 };
 
 // The running expedition as the controller sees it, with a record of the calls.

@@ -34,6 +34,7 @@
 #include "tests/spine/saving_Fakes.h"
 #include "tests/spine/settings_TestContent.h"
 #include "tests/support/LocalSettingsLoad.h"
+#include "tests/support/SilentSceneLoadingPresenter.h"
 #include "tests/tasks/TasksTestSupport.h"
 
 namespace ScavengesTests {
@@ -50,27 +51,15 @@ using Tundralis::Gameplay::Tasks::TaskSettings;
 
 // The scene-loading window of the switch, recorded: what a switch asked for
 // and what the scavenges model had counted by then.
-class FakeLoadingPresenter : public Tundralis::ISceneLoadingWindowPresenter {
+class FakeLoadingPresenter : public Tests::SilentSceneLoadingPresenter {
 public:
     void ShowSceneLoadingWindow(bool smooth, WindowCreatedHandler) override {
         shows.push_back(smooth);
         if (onShow) onShow();
     }
-    void HideAllPanels() override {}
-    void ReleaseAllWorldWindows() override {}
-    void ReleaseAllTooltips() override {}
-    void ReleaseAllHints() override {}
-    Tundralis::ISceneLoadingWindow* GetSceneLoadingWindowOnTop() override { return nullptr; }
-    Engine::SubscriptionId SubscribeUIEntityShowingCompleted(ShowingCompletedHandler handler) override {
-        return _shown.Subscribe(std::move(handler));
-    }
-    bool UnsubscribeUIEntityShowingCompleted(Engine::SubscriptionId id) override { return _shown.Unsubscribe(id); }
 
     std::vector<bool> shows;
     std::function<void()> onShow;
-
-private:
-    Engine::Event<Tundralis::ISceneLoadingWindow*> _shown;
 };
 
 class FakeGameEnd : public Tundralis::IGameEndWindowPresenter {
