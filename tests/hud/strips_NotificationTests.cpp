@@ -15,6 +15,7 @@
 #include "sdk/notifications/Notification.h"
 #include "sdk/notifications/NotificationsModel.h"
 #include "tests/hud/HudSoundAssets.h"
+#include "tests/support/StandInCrafterNpc.h"
 #include "tests/support/TestHost.h"
 #include "tests/tasks/TasksTestSupport.h"
 #include "world/camera/ICameraFocusable.h"
@@ -31,14 +32,6 @@ using Tundralis::UI::UIFacadeRequest;
 using Tundralis::UI::UIFacadeScreen;
 
 class Observer : public Brask::Reactive::ComponentReactiveObserver {};
-class Workshop : public Tundralis::ICrafterNPC {
-public:
-    Tundralis::CrafterId CrafterId() const override { return Tundralis::CrafterId::MechanicCraft; }
-    Tundralis::CrafterType CrafterType() const override { return Tundralis::CrafterType::Converter; }
-    const Engine::ScriptableObject* NpcSettings() const override { return nullptr; }
-    const std::vector<const Tundralis::IWorkshopInfo*>& WorkshopsInfo() const override { return workshops; }
-    std::vector<const Tundralis::IWorkshopInfo*> workshops;
-};
 class Target : public Tundralis::Gameplay::ICameraFocusable {};
 
 class RecordingCamera : public Tundralis::Gameplay::IGameplayCameraFocus {
@@ -79,7 +72,7 @@ protected:
     std::shared_ptr<NotificationViewModel> viewModel =
         std::make_shared<NotificationViewModel>(notifications, &camera, facade);
     std::vector<Tundralis::ICrafterNPC*> crafters;
-    Workshop workshop;
+    Tests::StandInCrafterNpc workshop;
     Target shed;
 };
 

@@ -20,6 +20,7 @@
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/sdk/SdkModelsTestSupport.h"
 #include "tests/spine/settings_TestContent.h"
+#include "tests/support/StandInCrafterNpc.h"
 #include "ui_framework/entity/UICallbacksBridge.h"
 #include "ui_framework/entity/UIEntity.h"
 #include "upgrades/IUpgradableObject.h"
@@ -46,14 +47,6 @@ constexpr WorkshopId kShovelBench = NotificationsModel::Workbench_Shovel;
 constexpr UpgradableObjectId kGate = static_cast<UpgradableObjectId>(5);
 
 class FocusTarget : public Tundralis::Gameplay::ICameraFocusable {};
-class Crafter : public Tundralis::ICrafterNPC {
-public:
-    Tundralis::CrafterId CrafterId() const override { return Tundralis::CrafterId::MechanicCraft; }
-    Tundralis::CrafterType CrafterType() const override { return Tundralis::CrafterType::Converter; }
-    const Engine::ScriptableObject* NpcSettings() const override { return nullptr; }
-    const std::vector<const Tundralis::IWorkshopInfo*>& WorkshopsInfo() const override { return workshops; }
-    std::vector<const Tundralis::IWorkshopInfo*> workshops;
-};
 
 class Workshops : public Tundralis::ICraftNoticesSource, public Tundralis::ICraftTimers {
 public:
@@ -148,7 +141,7 @@ protected:
     }
 
     FocusTarget campfire, axeBench;
-    Crafter cook, shovelCrafter;
+    Tests::StandInCrafterNpc cook, shovelCrafter;
     Workshops workshops;
     Objects objects;
     Brask::UICore::UICallbacksBridge bridge;
