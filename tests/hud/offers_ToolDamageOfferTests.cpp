@@ -21,6 +21,7 @@
 #include "spine/time/TimeModel.h"
 #include "tests/support/StandInTool.h"
 #include "tests/support/TestHost.h"
+#include "tests/support/ToolBoosterPurchases.h"
 #include "ui_framework/entity/UIEntity.h"
 #include "ui_framework/widgets/UIButton.h"
 
@@ -63,16 +64,6 @@ public:
     Engine::Event<Tundralis::Gameplay::IGatheringTool*> changed;
 };
 
-class Store : public Tundralis::IStorePurchases {
-public:
-    bool WasNonConsumablePurchased(Tundralis::StoreProductName product) const override {
-        return bought && product == Tundralis::StoreProductName::ToolDamageBooster;
-    }
-    Engine::Event<Tundralis::StoreProductCategory>& PurchaseCompleted() override { return completed; }
-    bool bought = false;
-    Engine::Event<Tundralis::StoreProductCategory> completed;
-};
-
 // The real boosters over a test clock, the offer over them, an advert stand-in and the held axe.
 class ToolDamageOfferTest : public ::testing::Test {
 protected:
@@ -110,7 +101,7 @@ protected:
     Tundralis::GatheringToolItemSettings axe;
     Tundralis::GatheringToolItemSettings saw;
     Tundralis::TimeModel time;
-    Store store;
+    Tests::ToolBoosterPurchases store;
     Adverts adverts;
     HeldTools held;
     float now = 100.0f;

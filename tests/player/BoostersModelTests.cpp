@@ -15,22 +15,13 @@
 #include "spine/settings/remote/BoostersRemoteSettings.h"
 #include "spine/time/TimeModel.h"
 #include "tests/spine/saving_Fakes.h"
+#include "tests/support/ToolBoosterPurchases.h"
 
 namespace PlayerTests {
 namespace BoostersModelTestsLocal {
 
 using Tundralis::Gameplay::BoostersModel;
 using Tundralis::Gameplay::BoosterType;
-
-class FakeStore : public Tundralis::IStorePurchases {
-public:
-    bool WasNonConsumablePurchased(Tundralis::StoreProductName product) const override {
-        return bought && product == Tundralis::StoreProductName::ToolDamageBooster;
-    }
-    Engine::Event<Tundralis::StoreProductCategory>& PurchaseCompleted() override { return completed; }
-    bool bought = false;
-    Engine::Event<Tundralis::StoreProductCategory> completed;
-};
 
 class BoostersFixture : public SpineTests::SpineFixture {
 protected:
@@ -104,7 +95,7 @@ TEST_F(BoostersFixture, OutOfFocusTheTimeLeftStands) {
 }
 
 TEST_F(BoostersFixture, APermanentPurchaseKeepsTheBoosterOnWithoutCountdownOrCooldown) {
-    FakeStore store;
+    Tests::ToolBoosterPurchases store;
     store.bought = true;
     auto model = Make(&store);
     EXPECT_TRUE(model->IsBoosterActive(Tool)) << "active from construction";
@@ -116,7 +107,7 @@ TEST_F(BoostersFixture, APermanentPurchaseKeepsTheBoosterOnWithoutCountdownOrCoo
 }
 
 TEST_F(BoostersFixture, ABoostersPurchaseTurnsTheBoosterOnAndOtherCategoriesAreIgnored) {
-    FakeStore store;
+    Tests::ToolBoosterPurchases store;
     auto model = Make(&store);
     store.bought = true;
     store.completed.Raise(static_cast<Tundralis::StoreProductCategory>(1));
