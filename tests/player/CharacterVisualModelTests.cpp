@@ -30,6 +30,7 @@
 #include "player/gathering/ICharacterGatheringEvents.h"
 #include "tests/player/CharacterTemplateTypes.h"
 #include "tests/player/ScriptedCombatEvents.h"
+#include "tests/support/QuietGatheringEvents.h"
 #include "tests/support/ShippedContent.h"
 #include "tests/support/TestHost.h"
 
@@ -41,18 +42,12 @@ using Tundralis::EquipmentSlot;
 
 constexpr float kFrame = 1.0f / 30.0f;
 
-class FakeGathering : public ICharacterGatheringEvents {
+class FakeGathering : public Tests::QuietGatheringEvents {
 public:
-    Engine::Event<>& GatheringStarted() override { return started; }
-    Engine::Event<>& GatheringStopped() override { return stopped; }
-    Engine::Event<>& GatheringFailureStarted() override { return failureStarted; }
-    Engine::Event<>& GatheringFailureStopped() override { return failureStopped; }
-    bool TryGetToolTypeInUse(Tundralis::GatheringToolType&) const override { return false; }
     void Set(bool value) {
         busy = value;
         (value ? started : stopped).Raise();
     }
-    Engine::Event<> started, stopped, failureStarted, failureStopped;
     bool busy = false;
 };
 

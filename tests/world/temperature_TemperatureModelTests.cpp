@@ -20,6 +20,7 @@
 #include "spine/gameplay/GameplayModelRow.h"
 #include "spine/models/IUpdateListenerNotPausable.h"
 #include "tests/player/player_fixture.h"
+#include "tests/support/QuietGatheringEvents.h"
 #include "tests/support/ShippedContent.h"
 #include "world/RegisterWorldTypes.h"
 #include "world/temperature/TemperatureModel.h"
@@ -49,16 +50,6 @@ std::shared_ptr<TemperatureInfo> Goal(float temperature, float strength = 1.0f, 
     info->CanReduceMoveSpeed = slow;
     return info;
 }
-
-class GatheringEvents : public ICharacterGatheringEvents {
-public:
-    Engine::Event<>& GatheringStarted() override { return started; }
-    Engine::Event<>& GatheringStopped() override { return stopped; }
-    Engine::Event<>& GatheringFailureStarted() override { return failureStarted; }
-    Engine::Event<>& GatheringFailureStopped() override { return failureStopped; }
-    bool TryGetToolTypeInUse(Tundralis::GatheringToolType&) const override { return false; }
-    Engine::Event<> started, stopped, failureStarted, failureStopped;
-};
 
 // An avatar with its movement model and a temperature model over settings
 // the test shapes: ambient 10 °C, damage below -10 °C every second
@@ -99,7 +90,7 @@ protected:
     CharacterSettings characterSettings;
     InputModel input;
     CharacterMovementModel movement;
-    GatheringEvents gathering;
+    Tests::QuietGatheringEvents gathering;
     TemperatureSettings settings;
     std::unique_ptr<TemperatureModel> model;
     std::vector<float> values;
