@@ -186,6 +186,14 @@ protected:
         character->TriggerEntered.Raise(*station);
         return *viewModel;
     }
+    // The world windows over the holder, the avatar walked up to the station
+    // and three frames on: the station's window, or null while none shows.
+    ProgressableUpgradeGoWindow* WalkUpToTheStation() {
+        Windows();
+        character->TriggerEntered.Raise(*station);
+        Frames(3);
+        return WindowOn<ProgressableUpgradeGoWindow>();
+    }
     template <typename W>
     W* WindowOn() {
         W* window = nullptr;
@@ -233,10 +241,7 @@ protected:
 TEST_F(ProgressableWindowTest, TheOfferUpgradesWithEverythingHeldThenRunsFinishesAndTheClaimShowsTheUpgradedPanel) {
     inventory->Add(ItemId::Wood, 3, "Test");
     inventory->Add(ItemId::Metal, 1, "Test");
-    Windows();
-    character->TriggerEntered.Raise(*station);
-    Frames(3);
-    auto* window = WindowOn<ProgressableUpgradeGoWindow>();
+    auto* window = WalkUpToTheStation();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(Shown(window, "Panel/Offer"));
     EXPECT_EQ(TextOf(window, "Panel/Offer/Title"), "PLOW");
@@ -402,10 +407,7 @@ TEST_F(ProgressableWindowTest, TheDogBedsTypeViewOpensTheCompanionsAbilitiesUnti
     UI::UIFacadeModel facade(models);
     models.Add(facade);
     inventory->Add(ItemId::Wood, 3, "Test");
-    Windows();
-    character->TriggerEntered.Raise(*station);
-    Frames(3);
-    auto* window = WindowOn<ProgressableUpgradeGoWindow>();
+    auto* window = WalkUpToTheStation();
     ASSERT_NE(window, nullptr);
     auto* offerView = Part(window, "Panel/Offer")->GetComponent<ProgressableUpgradeAvailableView>();
     ASSERT_NE(offerView, nullptr);
@@ -435,10 +437,7 @@ TEST_F(ProgressableWindowTest, TheDogBedsTypeViewOpensTheCompanionsAbilitiesUnti
 TEST_F(ProgressableWindowTest, TheRunningSectionFollowsTheClockOnScreenAndCatchesUpWhenItComesBack) {
     inventory->Add(ItemId::Wood, 3, "Test");
     inventory->Add(ItemId::Metal, 1, "Test");
-    Windows();
-    character->TriggerEntered.Raise(*station);
-    Frames(3);
-    auto* window = WindowOn<ProgressableUpgradeGoWindow>();
+    auto* window = WalkUpToTheStation();
     ASSERT_NE(window, nullptr);
     Click(window, "Panel/Upgrade");
     Frames(1);
@@ -476,10 +475,7 @@ struct RunningProgress : IProgresableUpgradeProgressViewModel {
 
 TEST_F(ProgressableWindowTest, ANewProgressTakesTheRunningSectionFromTheLastOne) {
     progressables->StartUpgrade(Plow);
-    Windows();
-    character->TriggerEntered.Raise(*station);
-    Frames(3);
-    auto* window = WindowOn<ProgressableUpgradeGoWindow>();
+    auto* window = WalkUpToTheStation();
     ASSERT_NE(window, nullptr);
     auto* view = Part(window, "Panel/Progress")->GetComponent<ProgressableUpgradeProgressView>();
     ASSERT_NE(view, nullptr);
@@ -513,10 +509,7 @@ TEST_F(ProgressableWindowTest, TheFirstTypeViewOfACategoryCountsAndACategoryWith
     EXPECT_EQ(data.Find(ProgressableCategory::Companion), nullptr);
 
     inventory->Add(ItemId::Wood, 3, "Test");
-    Windows();
-    character->TriggerEntered.Raise(*station);
-    Frames(3);
-    auto* window = WindowOn<ProgressableUpgradeGoWindow>();
+    auto* window = WalkUpToTheStation();
     ASSERT_NE(window, nullptr);
     auto* offerView = Part(window, "Panel/Offer")->GetComponent<ProgressableUpgradeAvailableView>();
     ASSERT_NE(offerView, nullptr);
