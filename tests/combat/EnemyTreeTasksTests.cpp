@@ -26,6 +26,7 @@
 #include "player/character/Health.h"
 #include "spine/connection/GameplayTime.h"
 #include "tests/combat/EnemyTestSupport.h"
+#include "tests/support/ScannedNavigation.h"
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
@@ -73,13 +74,7 @@ protected:
         auto* floor = Engine::GameObject::Create("Floor");
         floor->GetTransform().SetPosition({0, -0.5f, 0});
         floor->AddComponent<Engine::BoxCollider>()->SetSize({60, 1, 60});
-        service = Engine::GameObject::Create("Navigation")->AddComponent<Engine::NavigationService>();
-        Engine::RecastGraphSettings graph;
-        graph.forcedBoundsSize = {64, 8, 64};
-        graph.cellSize = 0.5f;
-        service->SetGraphSettings(graph);
-        host.StepFrames(1);
-        service->Scan();
+        service = Tests::ScannedNavigation(host);
         host.WriteContent("templates/Player.json", PlayerTemplate);
         player = Engine::Instantiate(host.GetRuntime().LoadTemplate("Player"))->GetComponent<Character>();
         player->GetGameObject()->SetActive(true);

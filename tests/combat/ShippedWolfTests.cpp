@@ -38,6 +38,7 @@
 #include "player/destructibles/DestructibleObject.h"
 #include "player/destructibles/DestructibleObjectSettings.h"
 #include "tests/combat/EnemyTestSupport.h"
+#include "tests/support/ScannedNavigation.h"
 #include "tests/support/ShippedContent.h"
 #include "tests/support/TestHost.h"
 #include "world/RegisterWorldTypes.h"
@@ -73,13 +74,7 @@ protected:
         auto* floor = Engine::GameObject::Create("Floor");
         floor->GetTransform().SetPosition({0, -0.5f, 0});
         floor->AddComponent<Engine::BoxCollider>()->SetSize({60, 1, 60});
-        auto* service = Engine::GameObject::Create("Navigation")->AddComponent<Engine::NavigationService>();
-        Engine::RecastGraphSettings graph;
-        graph.forcedBoundsSize = {64, 8, 64};
-        graph.cellSize = 0.5f;
-        service->SetGraphSettings(graph);
-        host.StepFrames(1);
-        service->Scan();
+        Tests::ScannedNavigation(host);
         settingsHandle = catalogue.LoadAsset<EnemiesSettings>("Settings/EnemiesSettings");
         const auto* all = settingsHandle.ResultAs<EnemiesSettings>();
         settings = all != nullptr ? all->Get(typeid(Tundralis::EntitiesSpawnSystem::WolfEnemyNormal)) : nullptr;

@@ -37,6 +37,7 @@
 #include "tests/companion/DogRig.h"
 #include "tests/player/ScriptedCombatEvents.h"
 #include "tests/support/ModelsByType.h"
+#include "tests/support/ScannedNavigation.h"
 #include "tests/support/TestHost.h"
 #include "upgrades/RegisterUpgradesTypes.h"
 #include "upgrades/StateChangeableObject.h"
@@ -105,13 +106,7 @@ public:
 
         Floor({0.0f, -0.5f, 0.0f}, {20.0f, 1.0f, 20.0f});
         Floor({24.0f, -0.5f, 0.0f}, {4.0f, 1.0f, 4.0f});
-        navigation = Engine::GameObject::Create("Navigation")->AddComponent<Engine::NavigationService>();
-        Engine::RecastGraphSettings graph;
-        graph.forcedBoundsSize = {64, 8, 64};
-        graph.cellSize = 0.5f;
-        navigation->SetGraphSettings(graph);
-        host.StepFrames(1);
-        navigation->Scan();
+        navigation = Tests::ScannedNavigation(host);
 
         host.WriteContent("templates/Player.json", kScavengePlayerTemplate);
         player = Engine::Instantiate(host.GetRuntime().LoadTemplate("Player"))->GetComponent<Tundralis::Gameplay::Character>();
