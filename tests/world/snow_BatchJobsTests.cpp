@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <glm/glm.hpp>
 
+#include "tests/world/snow_PlacementRecords.h"
 #include "world/snow/SnowBatchJobs.h"
 
 namespace BatchJobsTestsLocal {
@@ -18,13 +19,7 @@ using Tundralis::Gameplay::RunSnowJobInSlices;
 
 std::vector<std::uint8_t> SnowBatchRecords(const std::vector<glm::vec3>& positions) {
     std::vector<std::uint8_t> bytes;
-    for (const glm::vec3& position : positions) {
-        glm::mat4 matrix(1.0f);
-        matrix[3] = glm::vec4(position, 1.0f);
-        const size_t at = bytes.size();
-        bytes.resize(at + 64);
-        std::memcpy(bytes.data() + at, &matrix, 64);
-    }
+    SnowTests::AppendPlacementRecords(bytes, positions);
     return bytes;
 }
 

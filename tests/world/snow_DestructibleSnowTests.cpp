@@ -20,6 +20,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/render/Mesh.h"
 #include "tests/support/TestHost.h"
+#include "tests/world/snow_PlacementRecords.h"
 #include "world/snow/DestructibleManyMeshController.h"
 #include "world/snow/MeshDestroyer.h"
 #include "world/snow/SnowNoise.h"
@@ -32,13 +33,7 @@ using Tundralis::Gameplay::MeshDestroyer;
 std::vector<std::uint8_t> SnowBytes(const std::vector<glm::vec3>& positions, std::int32_t count) {
     std::vector<std::uint8_t> bytes(4);
     std::memcpy(bytes.data(), &count, 4);
-    for (const glm::vec3& position : positions) {
-        glm::mat4 matrix(1.0f);
-        matrix[3] = glm::vec4(position, 1.0f);
-        const size_t at = bytes.size();
-        bytes.resize(at + 64);
-        std::memcpy(bytes.data() + at, &matrix, 64);
-    }
+    SnowTests::AppendPlacementRecords(bytes, positions);
     return bytes;
 }
 
