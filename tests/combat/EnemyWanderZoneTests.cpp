@@ -13,6 +13,7 @@
 #include "platform/navigation/NavigationService.h"
 #include "platform/navigation/RecastGraph.h"
 #include "platform/physics/BoxCollider.h"
+#include "tests/support/ScannedNavigation.h"
 #include "tests/support/TestHost.h"
 
 namespace CombatTests {
@@ -32,13 +33,7 @@ protected:
         auto* floor = Engine::GameObject::Create("Floor");
         floor->GetTransform().SetPosition(glm::vec3(0.0f, -0.5f, 0.0f));
         floor->AddComponent<Engine::BoxCollider>()->SetSize(glm::vec3(40.0f, 1.0f, 40.0f));
-        service = Engine::GameObject::Create("Navigation")->AddComponent<Engine::NavigationService>();
-        Engine::RecastGraphSettings settings;
-        settings.forcedBoundsSize = {48.0f, 8.0f, 48.0f};
-        settings.cellSize = 0.5f;
-        service->SetGraphSettings(settings);
-        host.StepFrames(1);
-        service->Scan();
+        service = Tests::ScannedNavigation(host, {48.0f, 8.0f, 48.0f});
     }
 
     static EnemyWanderZone Zone(EnemyWanderZone::Type type, glm::vec3 origin, float radius, glm::vec3 size) {
