@@ -125,7 +125,8 @@ void CloudSaveSettingsModuleViewModel::ProceedLoginRequest(std::function<void(Ac
 
 Engine::Task<void> CloudSaveSettingsModuleViewModel::HandleLoginRequest(std::function<void(AccountLinkResult)> onAccountLinked) {
     ShowSyncWindow();
-    co_await WhenShown<UI::CloudSaveSyncWindow>(_uiModel);
+    Engine::Task<void> syncShown = WhenShown<UI::CloudSaveSyncWindow>(_uiModel);
+    co_await syncShown;
     std::weak_ptr<CloudSaveSettingsModuleViewModel*> alive = _alive;
     // The answer may come after this task ended (the sign-in conflict window waits for the player).
     auto reported = std::make_shared<bool>(false);
@@ -166,7 +167,8 @@ void CloudSaveSettingsModuleViewModel::ProceedSyncRequest(std::function<void()> 
 // works again (logged).
 Engine::Task<void> CloudSaveSettingsModuleViewModel::HandleSyncRequest(std::function<void()> onSyncFinished) {
     ShowSyncWindow();
-    co_await WhenShown<UI::CloudSaveSyncWindow>(_uiModel);
+    Engine::Task<void> syncShown = WhenShown<UI::CloudSaveSyncWindow>(_uiModel);
+    co_await syncShown;
     const auto finish = [this, &onSyncFinished] {
         HideSyncWindow();
         if (onSyncFinished) onSyncFinished();

@@ -96,7 +96,8 @@ void CloudLinkingService::DisplayConflictPopup() { _tasks.Start(DisplayConflictP
 
 // The sync window goes first: hidden later, it would take the question above it along.
 Engine::Task<void> CloudLinkingService::DisplayConflictPopupAsync() {
-    co_await WhenShown<UI::CloudSaveSyncWindow>(_uiModel);
+    Engine::Task<void> syncShown = WhenShown<UI::CloudSaveSyncWindow>(_uiModel);
+    co_await syncShown;
     Brask::UICore::UIModel* ui = _uiModel.Get();
     if (ui == nullptr) {
         Report(AccountLinkResult::Failed);

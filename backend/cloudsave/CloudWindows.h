@@ -12,12 +12,16 @@ namespace Tundralis::CloudSave {
 // came at once would otherwise stay up for good. These wait for the queue.
 
 // Ends once TWindow is on the stack, or no show of it is pending any more.
+// Await it named (`Engine::Task<void> shown = WhenShown<W>(ui); co_await shown;`):
+// g++ 12 destroys what an awaited temporary holds twice, here the facade's
+// reference, which then frees the facade's life record early.
 template <typename TWindow>
 Engine::Task<void> WhenShown(Engine::Ref<Brask::UICore::UIModel> uiModel) {
-    co_await Engine::WaitUntil([uiModel] {
+    Engine::WaitUntil shown([uiModel] {
         Brask::UICore::UIModel* ui = uiModel.Get();
         return ui == nullptr || ui->GetWindow<TWindow>() != nullptr || !ui->HasWindow<TWindow>();
     });
+    co_await shown;
 }
 
 // Hides TWindow now, or as soon as its pending show has put it on the stack.
@@ -30,7 +34,8 @@ void HideWhenShown(const Engine::Ref<Brask::UICore::UIModel>& uiModel, CloudTask
         return;
     }
     tasks.Start([](Engine::Ref<Brask::UICore::UIModel> model) -> Engine::Task<void> {
-        co_await WhenShown<TWindow>(model);
+        Engine::Task<void> shown = WhenShown<TWindow>(model);
+        co_await shown;
         if (Brask::UICore::UIModel* live = model.Get()) live->HideWindow<TWindow>();
     }(uiModel));
 }

@@ -88,7 +88,10 @@ Engine::Task<void> NpcResourceExchangeBehaviour::Exchange(Engine::CancellationTo
         if (cargoShown) {
             co_await Engine::NextFrame(token);
             Engine::Ref<Cargo> watched(cargo);
-            co_await Engine::WaitUntil([watched] { return watched.Get() == nullptr || watched->IsVisible(); }, token);
+            // Named: g++ 12 destroys the captures of an awaited temporary twice
+            // (here the cargo's reference, freeing its life record early).
+            Engine::WaitUntil appeared([watched] { return watched.Get() == nullptr || watched->IsVisible(); }, token);
+            co_await appeared;
         }
         std::vector<ItemId> flying;
         if (trades && self) {

@@ -198,6 +198,19 @@ TEST_F(NpcExchangeTest, ACargoTraderGivesOnlyOnceItsCargoHasAppeared) {
     EXPECT_THAT(completed, ::testing::ElementsAre(PointId));
 }
 
+// The wait for the cargo holds it only while it waits. Once the trade is
+// over the cargo is held by itself and its trader's reference alone; a count
+// below that frees its life record while the trader still reads it.
+TEST_F(NpcExchangeTest, WaitingForTheCargoLetsItGoWhenTheTradeEnds) {
+    ResourceExchangeExpeditionNPC* npc = Load("Tundralis.Gameplay.NpcResourceExchangeBehaviour", true, false);
+    point->StartInteracting();
+    Behaviour<NpcResourceExchangeBehaviour>()->OnButtonClick();
+    host.StepFrames(45, 0.01f);
+    ASSERT_THAT(completed, ::testing::ElementsAre(PointId));
+    ASSERT_EQ(npc->NpcCargo(), TheCargo());
+    EXPECT_EQ(TheCargo()->Life().use_count(), 2);
+}
+
 TEST_F(NpcExchangeTest, DisposingDuringTheTradeEndsItWithoutTheNpcsPart) {
     Load("Tundralis.Gameplay.NpcResourceExchangeBehaviour", true, false);
     Behaviour<NpcResourceExchangeBehaviour>()->OnButtonClick();
