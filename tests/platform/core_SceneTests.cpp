@@ -94,7 +94,9 @@ TEST_F(SceneTest, AsyncLoadHeldAtNinetyPercentUntilActivationIsAllowed) {
     host.WriteContent("templates/Crate.json", R"({ "name": "Crate" })");
     host.GetRuntime().CreateScene("Persistent");
     Engine::Scene* changedTo = nullptr;
-    host.GetRuntime().ActiveSceneChanged.Subscribe([&](Engine::Scene*, Engine::Scene* now) { changedTo = now; });
+    // Ends with the test: the host's teardown changes the active scene again.
+    Engine::Subscription watch(host.GetRuntime().ActiveSceneChanged,
+                               [&changedTo](Engine::Scene*, Engine::Scene* now) { changedTo = now; });
 
     auto operation = host.GetRuntime().LoadSceneAsync("Level");
     operation->SetAllowSceneActivation(false);
