@@ -1,7 +1,9 @@
 // The save writing of the model datas whose values are texts of their own:
 // idle loot, loot deliveries, progressables, base-level upgrades, upgradable
-// objects, scene state-changeable objects, the story session and the
-// huntress's scavenges, each holding
+// objects, scene state-changeable objects, the story session, the
+// huntress's scavenges, the expedition controller (segment records without a
+// chunk state held: a chunk's own state and goal records still go through
+// the JSON library), the daily missions and the entity spawns, each holding
 // a late game's records. A gathering with nothing changed since the last one (what every
 // save-all does to them most of the time) must allocate nothing: it fails the
 // benchmark. Counters: allocs per steady gathering, and per gathering after
@@ -15,9 +17,12 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "combat/spawn/EntitiesSpawnModelData.h"
 #include "composition/session/GameplaySessionModelData.h"
 #include "crafting/idleloot/IdleLootModelData.h"
 #include "crafting/idleloot/LootDeliveryGeneratorModelData.h"
+#include "expeditions/goals/ExpeditionsControllerModelData.h"
+#include "passes/DailyMissionsModelData.h"
 #include "player/world/SceneStateChangableObjectsModelData.h"
 #include "scavenges/huntress/HuntressScavengeModelData.h"
 #include "spine/saving/SavingModel.h"
@@ -162,6 +167,67 @@ Saved HuntressScavenges() {
     return {std::move(data), [raw, prepared](int) { raw->AddAppliedResource(prepared, ItemId::Wood, 1); }};
 }
 
+Saved ExpeditionsController() {
+    using Data = Gameplay::ExpeditionsControllerModelData;
+    auto data = std::make_unique<Data>();
+    auto id = [](int expedition, int segment) {
+        return SerializableGuid("7e1d3c5a-0b2f-4d6e-8a1c-" + std::to_string(100000000000 + expedition * 100 + segment));
+    };
+    for (int expedition = 0; expedition < 6; ++expedition) {
+        for (int segment = 1; segment <= 4; ++segment) {
+            auto progress = std::make_shared<Data::ExpeditionProgress>();
+            progress->SegmentId = id(expedition, segment);
+            progress->CurrentStopIndex = segment;
+            progress->DrvingProgress = 0.1f * static_cast<float>(segment);
+            data->OnExpeditionLoaded(id(expedition, 0), progress->SegmentId, 4, progress);
+            if (segment < 4) data->OnExpeditionSegmentDone(id(expedition, 0), progress->SegmentId);
+            for (int requirement = 0; requirement < 3; ++requirement) {
+                const Brask::Guid requirementId = id(expedition, 50 + requirement).ToGuid();
+                data->ExpeditionIU().SetRequirementItemAnimated(id(expedition, 0).ToGuid(), progress->SegmentId.ToGuid(),
+                                                                requirementId);
+            }
+        }
+    }
+    data->SetChoosenExpeditionId(id(2, 0).ToGuid());
+    data->SetChoosenSegmentId(id(2, 4).ToGuid());
+    auto* raw = data.get();
+    return {std::move(data), [raw](int round) {
+                raw->ExpeditionsProgress().ExpeditionsProgresses[0].SegmentsProgress.back()->CurrentStopIndex = round;
+            }};
+}
+
+Saved DailyMissions() {
+    auto data = std::make_unique<DailyMissionsModelData>();
+    for (int i = 0; i < 6; ++i)
+        data->Missions().push_back(DailyMission{static_cast<DailyMissionType>(i), i % 3, i % 2 == 0});
+    data->ClaimedMilestones() = {0, 1, 2};
+    data->SetLastGeneratedMissionsScene(Scene::PersistentScene);
+    data->SetNextDailyMissionResetTime(T0 + 86400);
+    auto* raw = data.get();
+    return {std::move(data), [raw](int round) { raw->Missions().front().Step = round % 7; }};
+}
+
+struct SavedWolves {};
+struct SavedBears {};
+
+Saved EntitySpawns() {
+    using namespace EntitiesSpawnSystem;
+    const std::vector<std::type_index> types{typeid(SavedWolves), typeid(SavedBears)};
+    auto data = std::make_unique<EntitiesSpawnModelData>(Scene::PersistentScene, types);
+    for (std::size_t type = 0; type < types.size(); ++type) {
+        auto record = std::make_shared<ResolverSaveData>();
+        for (int point = 0; point < 12; ++point)
+            record->Released.insert_or_assign(
+                "0c4e6a8b-1d3f-4b5c-9e7a-" + std::to_string(200000000000 + 100 * type + point), point % 3 == 0);
+        data->Set(types[type], record);
+    }
+    auto* raw = data.get();
+    return {std::move(data), [raw](int round) {
+                auto& released = raw->ResolversData().begin()->second->Released;
+                released.begin()->second = round % 2 == 0;
+            }};
+}
+
 void SteadySave(benchmark::State& state, Saved (*make)()) {
     SavingModel::DestroyInstance();
     Saved saved = make();
@@ -203,6 +269,9 @@ BENCHMARK_CAPTURE(SteadySave, UpgradableObjects, UpgradableObjects)->Unit(benchm
 BENCHMARK_CAPTURE(SteadySave, SceneStateObjects, SceneStateObjects)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SteadySave, StorySession, StorySession)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SteadySave, HuntressScavenges, HuntressScavenges)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SteadySave, ExpeditionsController, ExpeditionsController)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SteadySave, DailyMissions, DailyMissions)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SteadySave, EntitySpawns, EntitySpawns)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

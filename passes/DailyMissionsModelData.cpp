@@ -5,13 +5,27 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/save/DataKeysHelper.h"
 #include "framework/save/SavedRecordReader.h"
 #include "platform/core/JsonText.h"
 
 namespace Tundralis {
 
 std::string DailyMissionsModelData::MissionsJson() const {
-    std::string out = "{\"_missions\":[";
+    std::string out;
+    WriteMissionsJson(out);
+    return out;
+}
+
+std::string DailyMissionsModelData::MilestonesJson() const {
+    std::string out;
+    WriteMilestonesJson(out);
+    return out;
+}
+
+void DailyMissionsModelData::WriteMissionsJson(std::string& out) const {
+    out.clear();
+    out += "{\"_missions\":[";
     bool first = true;
     for (const DailyMission& mission : _missions) {
         out += first ? "{\"_type\":" : ",{\"_type\":";
@@ -22,24 +36,27 @@ std::string DailyMissionsModelData::MissionsJson() const {
         out += mission.IsFinished ? ",\"_isFinished\":true}" : ",\"_isFinished\":false}";
     }
     out += "]}";
-    return out;
 }
 
-std::string DailyMissionsModelData::MilestonesJson() const {
-    std::string out = "{\"_claimed\":[";
+void DailyMissionsModelData::WriteMilestonesJson(std::string& out) const {
+    out.clear();
+    out += "{\"_claimed\":[";
     for (size_t i = 0; i < _claimedMilestones.size(); ++i) {
         if (i > 0) out += ',';
         Engine::JsonText::AppendInteger(out, _claimedMilestones[i]);
     }
     out += "]}";
-    return out;
 }
 
 void DailyMissionsModelData::ProvideUpdates() {
     AddUpdate(Brask::SimpleDataKey::NextDailyMissionResetTime, _nextDailyMissionResetTime);
     AddUpdate(Brask::SimpleDataKey::LastGeneratedMissionsScene, static_cast<int>(_lastGeneratedMissionsScene));
-    AddUpdate(Brask::SimpleDataKey::CurrentDailyMissions, MissionsJson());
-    AddUpdate(Brask::SimpleDataKey::CurrentDailyMissionsMilestones, MilestonesJson());
+    WriteMissionsJson(_missionsText);
+    AddTextUpdate(Brask::DataKeysHelper::SimpleKeyToString(Brask::SimpleDataKey::CurrentDailyMissions), _missionsText,
+                  false);
+    WriteMilestonesJson(_milestonesText);
+    AddTextUpdate(Brask::DataKeysHelper::SimpleKeyToString(Brask::SimpleDataKey::CurrentDailyMissionsMilestones),
+                  _milestonesText, false);
 }
 
 void DailyMissionsModelData::OnDataLoaded(const Brask::IModelDataUpdates& data) {

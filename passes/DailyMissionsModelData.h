@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "passes/DailyMission.h"
@@ -27,6 +28,10 @@ public:
     // The saved texts of the two lists.
     std::string MissionsJson() const;
     std::string MilestonesJson() const;
+    // The same into `out` (emptied first), so a save-all writes them into
+    // kept buffers and an unchanged list costs no allocation.
+    void WriteMissionsJson(std::string& out) const;
+    void WriteMilestonesJson(std::string& out) const;
 
 protected:
     void ProvideUpdates() override;
@@ -37,6 +42,8 @@ private:
     std::vector<int> _claimedMilestones;
     Scene _lastGeneratedMissionsScene = Scene::None;
     std::int64_t _nextDailyMissionResetTime = 0;
+    std::string _missionsText;  // reused by saves
+    std::string _milestonesText;
 };
 
 }  // namespace Tundralis

@@ -30,7 +30,8 @@ void EntitiesSpawnModelData::Set(std::type_index entityType, std::shared_ptr<Res
 
 void EntitiesSpawnModelData::ProvideUpdates() {
     for (const auto& entry : _perType) {
-        _text = entry.second ? entry.second->ToSaveText() : std::string();
+        _text.clear();
+        if (entry.second) entry.second->AppendSaveText(_text);
         AddTextUpdate(KeyOf(entry.first), _text, true);
     }
 }

@@ -35,11 +35,15 @@ bool TryParseBool(std::string_view text, bool& value) {
 std::string ResolverSaveData::ToSaveText() const {
     std::string text;
     text.reserve(Released.size() * 43);
-    for (const auto& entry : Released) {
-        text += entry.first;
-        text += entry.second ? ":True|" : ":False|";
-    }
+    AppendSaveText(text);
     return text;
+}
+
+void ResolverSaveData::AppendSaveText(std::string& out) const {
+    for (const auto& entry : Released) {
+        out += entry.first;
+        out += entry.second ? ":True|" : ":False|";
+    }
 }
 
 ResolverSaveData ResolverSaveData::FromSaveText(const std::string& text, int& badPieces) {

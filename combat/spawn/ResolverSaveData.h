@@ -14,6 +14,8 @@ struct ResolverSaveData {
 
     // "guid:False|guid:True|" in entry order; the empty map gives "".
     std::string ToSaveText() const;
+    // The same after what `out` holds (a save's kept buffer).
+    void AppendSaveText(std::string& out) const;
     // Reads that text: pieces that are empty are skipped, pieces that are no
     // "GUID:bool" are counted in `badPieces` and skipped.
     static ResolverSaveData FromSaveText(const std::string& text, int& badPieces);

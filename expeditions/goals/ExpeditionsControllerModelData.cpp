@@ -1,6 +1,7 @@
 #include "expeditions/goals/ExpeditionsControllerModelData.h"
 
 #include <exception>
+#include <string_view>
 #include <utility>
 
 #include "expeditions/goals/SavedJson.h"
@@ -8,6 +9,7 @@
 #include "framework/SerializationConfig.h"
 #include "framework/TextFormat.h"
 #include "framework/save/DataKeysHelper.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/UntrustedJson.h"
 
 namespace Tundralis::Gameplay {
@@ -32,21 +34,52 @@ SerializableGuid ReadId(const Brask::IModelDataUpdates& data, SimpleDataKey key)
     return text.empty() ? SerializableGuid::Empty() : SerializableGuid(text);
 }
 
-Json WriteProgress(const Data::ExpeditionProgress& progress) {
-    Json json = Json::object();
-    json["SegmentId"] = progress.SegmentId;
-    json["SegmentDone"] = progress.SegmentDone;
-    json["SegmentTried"] = progress.SegmentTried;
-    json["CurrentChunkID"] = progress.CurrentChunkID;
-    Serializer().Write(json["ChunkStateData"], progress.ChunkStateData);
-    Json goals = Json::object();
-    Serializer().Write(goals["currentChunkGoalHandlerDatas"], progress.CurrentChunkGoalModelData.currentChunkGoalHandlerDatas);
-    goals["currentGoalIndex"] = progress.CurrentChunkGoalModelData.currentGoalIndex;
-    json["CurrentChunkGoalModelData"] = std::move(goals);
-    json["CurrentStopIndex"] = progress.CurrentStopIndex;
-    json["DrvingProgress"] = progress.DrvingProgress;
-    json["SavedNpcType"] = progress.SavedNpcType;
-    return json;
+void AppendText(std::string& out, std::string_view text) {
+    Engine::JsonText::AppendString(out, text, Engine::JsonText::BrokenUtf8::PerSequence);
+}
+
+// An id as the library writes it: {"Value":text} or {"Value":null}.
+void AppendId(std::string& out, const SerializableGuid& id) {
+    if (!id.Value) {
+        out += "{\"Value\":null}";
+        return;
+    }
+    out += "{\"Value\":";
+    AppendText(out, *id.Value);
+    out += '}';
+}
+
+// A polymorphic record (its "$type" first) through the library's writer.
+template <typename T>
+void AppendRecord(std::string& out, const T& value) {
+    Json json;
+    Serializer().Write(json, value);
+    out += json.dump();
+}
+
+void AppendProgress(std::string& out, const Data::ExpeditionProgress& progress) {
+    out += "{\"SegmentId\":";
+    AppendId(out, progress.SegmentId);
+    out += progress.SegmentDone ? ",\"SegmentDone\":true" : ",\"SegmentDone\":false";
+    out += progress.SegmentTried ? ",\"SegmentTried\":true" : ",\"SegmentTried\":false";
+    out += ",\"CurrentChunkID\":";
+    AppendId(out, progress.CurrentChunkID);
+    out += ",\"ChunkStateData\":";
+    if (progress.ChunkStateData == nullptr) out += "null";
+    else AppendRecord(out, progress.ChunkStateData);
+    out += ",\"CurrentChunkGoalModelData\":{\"currentChunkGoalHandlerDatas\":";
+    const auto& goals = progress.CurrentChunkGoalModelData.currentChunkGoalHandlerDatas;
+    if (goals.empty()) out += "[]";
+    else AppendRecord(out, goals);
+    out += ",\"currentGoalIndex\":";
+    Engine::JsonText::AppendInteger(out, progress.CurrentChunkGoalModelData.currentGoalIndex);
+    out += "},\"CurrentStopIndex\":";
+    Engine::JsonText::AppendInteger(out, progress.CurrentStopIndex);
+    out += ",\"DrvingProgress\":";
+    Engine::JsonText::AppendNumber(out, static_cast<double>(progress.DrvingProgress));
+    out += ",\"SavedNpcType\":";
+    Engine::JsonText::AppendInteger(out, progress.SavedNpcType);
+    out += '}';
 }
 
 const Json* ListMember(const Json& object, const char* name) {
@@ -246,34 +279,67 @@ bool Data::IsExpeditionSegmentCompleted(const SerializableGuid& expeditionId, co
 }
 
 std::string Data::ProgressJson() const {
-    Json list = Json::array();
-    for (const ExpeditionProgressWithId& expedition : _expeditionsProgress.ExpeditionsProgresses) {
-        Json segments = Json::array();
-        for (const ProgressPtr& segment : expedition.SegmentsProgress)
-            segments.push_back(segment != nullptr ? WriteProgress(*segment) : Json());
-        Json record = Json::object();
-        record["ExpeditionId"] = expedition.ExpeditionId;
-        record["CountOfSegments"] = expedition.CountOfSegments;
-        record["SegmentsProgress"] = std::move(segments);
-        list.push_back(std::move(record));
-    }
-    Json document = Json::object();
-    document["ExpeditionsProgresses"] = std::move(list);
-    return document.dump();
+    std::string out;
+    WriteProgressJson(out);
+    return out;
 }
 
 std::string Data::UIJson() const {
-    Json expeditions = Json::object();
-    for (const auto& [expeditionId, expedition] : _expeditionIUData.expeditions()) {
-        Json segments = Json::object();
-        for (const auto& [segmentId, segment] : expedition.segments) {
-            Json flags = Json::object();
-            for (const auto& [requirementId, animated] : segment.requirementsAnimatedStates) flags[requirementId] = animated;
-            segments[segmentId] = Json{{"requirementsAnimatedStates", std::move(flags)}};
+    std::string out;
+    WriteUIJson(out);
+    return out;
+}
+
+void Data::WriteProgressJson(std::string& out) const {
+    out.clear();
+    out += "{\"ExpeditionsProgresses\":[";
+    bool firstExpedition = true;
+    for (const ExpeditionProgressWithId& expedition : _expeditionsProgress.ExpeditionsProgresses) {
+        out += firstExpedition ? "{\"ExpeditionId\":" : ",{\"ExpeditionId\":";
+        firstExpedition = false;
+        AppendId(out, expedition.ExpeditionId);
+        out += ",\"CountOfSegments\":";
+        Engine::JsonText::AppendInteger(out, expedition.CountOfSegments);
+        out += ",\"SegmentsProgress\":[";
+        bool firstSegment = true;
+        for (const ProgressPtr& segment : expedition.SegmentsProgress) {
+            if (!firstSegment) out += ',';
+            firstSegment = false;
+            if (segment == nullptr) out += "null";
+            else AppendProgress(out, *segment);
         }
-        expeditions[expeditionId] = Json{{"segments", std::move(segments)}};
+        out += "]}";
     }
-    return Json{{"expeditions", std::move(expeditions)}}.dump();
+    out += "]}";
+}
+
+void Data::WriteUIJson(std::string& out) const {
+    out.clear();
+    out += "{\"expeditions\":{";
+    bool firstExpedition = true;
+    for (const auto& [expeditionId, expedition] : _expeditionIUData.expeditions()) {
+        if (!firstExpedition) out += ',';
+        firstExpedition = false;
+        AppendText(out, expeditionId);
+        out += ":{\"segments\":{";
+        bool firstSegment = true;
+        for (const auto& [segmentId, segment] : expedition.segments) {
+            if (!firstSegment) out += ',';
+            firstSegment = false;
+            AppendText(out, segmentId);
+            out += ":{\"requirementsAnimatedStates\":{";
+            bool firstFlag = true;
+            for (const auto& [requirementId, animated] : segment.requirementsAnimatedStates) {
+                if (!firstFlag) out += ',';
+                firstFlag = false;
+                AppendText(out, requirementId);
+                out += animated ? ":true" : ":false";
+            }
+            out += "}}";
+        }
+        out += "}}";
+    }
+    out += "}}";
 }
 
 void Data::ReadProgress(const std::string& text) {
@@ -321,15 +387,25 @@ void Data::ReadUI(const std::string& text) {
 }
 
 void Data::ProvideUpdates() {
+    using Brask::DataKeysHelper;
     OnBeforeProvideUpdates.Raise();
-    AddUpdate(SimpleDataKey::ChoosenExpeditionId, Brask::DataValue(ControllerDataIdText(_choosenExpeditionId)));
-    AddUpdate(SimpleDataKey::ChoosenSegmentId, Brask::DataValue(ControllerDataIdText(_choosenSegmentId)));
-    AddUpdate(SimpleDataKey::IsExpeditionActive, Brask::DataValue(_isExpeditionActive));
-    AddUpdate(SimpleDataKey::ExpeditionProgress, Brask::DataValue(ProgressJson()));
-    AddUpdate(SimpleDataKey::ExpeditionUI, Brask::DataValue(UIJson()));
-    if (_unreadableProgress)
-        AddUpdate(UnreadableKey(SimpleDataKey::ExpeditionProgress), Brask::DataValue(*_unreadableProgress), true);
-    if (_unreadableUI) AddUpdate(UnreadableKey(SimpleDataKey::ExpeditionUI), Brask::DataValue(*_unreadableUI), true);
+    // Texts the data keeps or writes into its kept buffers: an unchanged one is compared, not copied.
+    auto idText = [](const SerializableGuid& id) { return id.Value ? std::string_view(*id.Value) : std::string_view(); };
+    AddTextUpdate(DataKeysHelper::SimpleKeyToString(SimpleDataKey::ChoosenExpeditionId), idText(_choosenExpeditionId), false);
+    AddTextUpdate(DataKeysHelper::SimpleKeyToString(SimpleDataKey::ChoosenSegmentId), idText(_choosenSegmentId), false);
+    AddUpdate(DataKeysHelper::SimpleKeyToString(SimpleDataKey::IsExpeditionActive), _isExpeditionActive, false);
+    WriteProgressJson(_progressText);
+    AddTextUpdate(DataKeysHelper::SimpleKeyToString(SimpleDataKey::ExpeditionProgress), _progressText, false);
+    WriteUIJson(_uiText);
+    AddTextUpdate(DataKeysHelper::SimpleKeyToString(SimpleDataKey::ExpeditionUI), _uiText, false);
+    if (_unreadableProgress) {
+        static const std::string key = UnreadableKey(SimpleDataKey::ExpeditionProgress);
+        AddTextUpdate(key, *_unreadableProgress, true);
+    }
+    if (_unreadableUI) {
+        static const std::string key = UnreadableKey(SimpleDataKey::ExpeditionUI);
+        AddTextUpdate(key, *_unreadableUI, true);
+    }
 }
 
 void Data::OnDataLoaded(const Brask::IModelDataUpdates& data) {

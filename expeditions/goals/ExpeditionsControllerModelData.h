@@ -128,6 +128,11 @@ public:
     // The two JSON values as written.
     std::string ProgressJson() const;
     std::string UIJson() const;
+    // The same into `out` (emptied first): a save-all writes them into kept
+    // buffers, so an unchanged record costs no allocation. Only a chunk's own
+    // state and goal records go through the library's writer.
+    void WriteProgressJson(std::string& out) const;
+    void WriteUIJson(std::string& out) const;
     // Each replaces its container from a stored text: empty text changes
     // nothing; a text that cannot be read logs an error naming group and key,
     // leaves the container empty and keeps the text (written back under the
@@ -150,6 +155,8 @@ private:
     ExpeditionsIUData _expeditionIUData;
     std::optional<std::string> _unreadableProgress;
     std::optional<std::string> _unreadableUI;
+    std::string _progressText;  // reused by saves
+    std::string _uiText;
 };
 
 }  // namespace Tundralis::Gameplay

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "combat/spawn/EntitiesSpawnModel.h"
+#include "combat/spawn/EntitiesSpawnModelData.h"
 #include "combat/spawn/EntitiesSpawnResolversFactorySettings.h"
 #include "combat/spawn/SpawnPointsRegistry.h"
 #include "framework/BraskLogCapture.h"
@@ -397,6 +398,34 @@ TEST_F(SpawnModelTest, DisposeUnregistersTheScenePointsAndDisposesTheResolvers) 
     spawn.Dispose();
     EXPECT_EQ(RecordingResolver::Disposed(), 1);
     EXPECT_FALSE(spawn.GetSpawnPointsByType(Creature, false).has_value());
+}
+
+TEST_F(SpawnModelTest, EachClassIsGatheredWithItsOwnRecordAsTheRecordsChange) {
+    using Tundralis::EntitiesSpawnSystem::EntitiesSpawnModelData;
+    using Tundralis::EntitiesSpawnSystem::ResolverSaveData;
+    EntitiesSpawnModelData data(Scene::PersistentScene, {Creature, Wolf});
+    data.SetIsLoaded(true);
+    auto creatures = std::make_shared<ResolverSaveData>();
+    for (int n = 1; n <= 6; ++n) creatures->Released.insert_or_assign(GuidOf(n), n % 2 == 0);
+    auto wolves = std::make_shared<ResolverSaveData>();
+    wolves->Released.insert_or_assign(GuidOf(9), false);
+    data.Set(Creature, creatures);
+    data.Set(Wolf, wolves);
+    const auto gathered = [&data](std::type_index type) {
+        return data.GatherChanges().GetString(EntitiesSpawnModelData::GetKey(Scene::PersistentScene, type), "<missing>",
+                                              false);
+    };
+    EXPECT_EQ(gathered(Creature), creatures->ToSaveText());
+    EXPECT_EQ(gathered(Wolf), GuidOf(9) + ":False|");
+    // The shorter record written after the longer one, then each changed in turn.
+    wolves->Released.insert_or_assign(GuidOf(9), true);
+    EXPECT_EQ(gathered(Wolf), GuidOf(9) + ":True|");
+    EXPECT_EQ(gathered(Creature), creatures->ToSaveText());
+    creatures->Released.insert_or_assign(GuidOf(7), true);
+    EXPECT_EQ(gathered(Creature), creatures->ToSaveText());
+    EXPECT_EQ(gathered(Wolf), GuidOf(9) + ":True|");
+    data.Set(Wolf, nullptr);
+    EXPECT_EQ(gathered(Wolf), "");
 }
 
 }  // namespace EntitiesSpawnModelTestsLocal

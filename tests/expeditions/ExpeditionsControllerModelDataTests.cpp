@@ -10,6 +10,7 @@
 #include "expeditions/goals/ChunkStateData.h"
 #include "expeditions/goals/ExpeditionsControllerModelData.h"
 #include "framework/BraskLogCapture.h"
+#include "framework/SerializationConfig.h"
 #include "framework/save/ModelDataUpdates.h"
 #include "platform/core/TypeRegistry.h"
 #include "tests/spine/saving_Fakes.h"
@@ -326,6 +327,184 @@ TEST(ExpeditionsDataRecords, ARecordOfAnUnknownOrForeignTypeIsSkippedAndTheRestL
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 3u);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
     EXPECT_FALSE(data.UnreadableProgress().has_value());
+}
+
+// The two records as the JSON library writes them from a document tree, to
+// hold the data's own writer to the same bytes.
+const Brask::JsonSerializer& LibrarySerializer() {
+    static const Brask::JsonSerializer serializer(SerializationConfig::BaseJsonSerializerSettings());
+    return serializer;
+}
+
+std::string LibraryProgressJson(const Data& data) {
+    Json list = Json::array();
+    for (const auto& expedition : data.ExpeditionsProgress().ExpeditionsProgresses) {
+        Json segments = Json::array();
+        for (const Data::ProgressPtr& segment : expedition.SegmentsProgress) {
+            if (segment == nullptr) {
+                segments.push_back(Json());
+                continue;
+            }
+            Json json = Json::object();
+            json["SegmentId"] = segment->SegmentId;
+            json["SegmentDone"] = segment->SegmentDone;
+            json["SegmentTried"] = segment->SegmentTried;
+            json["CurrentChunkID"] = segment->CurrentChunkID;
+            LibrarySerializer().Write(json["ChunkStateData"], segment->ChunkStateData);
+            Json goals = Json::object();
+            LibrarySerializer().Write(goals["currentChunkGoalHandlerDatas"],
+                                      segment->CurrentChunkGoalModelData.currentChunkGoalHandlerDatas);
+            goals["currentGoalIndex"] = segment->CurrentChunkGoalModelData.currentGoalIndex;
+            json["CurrentChunkGoalModelData"] = std::move(goals);
+            json["CurrentStopIndex"] = segment->CurrentStopIndex;
+            json["DrvingProgress"] = segment->DrvingProgress;
+            json["SavedNpcType"] = segment->SavedNpcType;
+            segments.push_back(std::move(json));
+        }
+        Json record = Json::object();
+        record["ExpeditionId"] = expedition.ExpeditionId;
+        record["CountOfSegments"] = expedition.CountOfSegments;
+        record["SegmentsProgress"] = std::move(segments);
+        list.push_back(std::move(record));
+    }
+    Json document = Json::object();
+    document["ExpeditionsProgresses"] = std::move(list);
+    return document.dump();
+}
+
+std::string LibraryUIJson(const Data& data) {
+    Json expeditions = Json::object();
+    for (const auto& [expeditionId, expedition] : data.ExpeditionIU().expeditions()) {
+        Json segments = Json::object();
+        for (const auto& [segmentId, segment] : expedition.segments) {
+            Json flags = Json::object();
+            for (const auto& [requirementId, animated] : segment.requirementsAnimatedStates) flags[requirementId] = animated;
+            segments[segmentId] = Json{{"requirementsAnimatedStates", std::move(flags)}};
+        }
+        expeditions[expeditionId] = Json{{"segments", std::move(segments)}};
+    }
+    return Json{{"expeditions", std::move(expeditions)}}.dump();
+}
+
+struct RecordState {
+    const char* name;
+    void (*fill)(Data& data);
+    bool holdsNulls = false;  // null segments and goal records are not read back
+};
+
+// Each case is a kind of content the writer spells out itself: ids missing
+// or odd, null records, flags, counts, floats of every form, chunk states
+// and goal records.
+const RecordState RecordStates[] = {
+    {"Empty", [](Data&) {}},
+    {"AnExpeditionWithoutSegments", [](Data& data) { data.OnExpeditionLoaded(Expedition, SegmentA, 4, nullptr); }},
+    {"DoneAndTriedSegments",
+     [](Data& data) {
+         data.OnExpeditionLoaded(Expedition, SegmentA, 2, Segment(SegmentA));
+         data.OnExpeditionLoaded(Expedition, SegmentB, 2, Segment(SegmentB));
+         data.OnExpeditionSegmentDone(Expedition, SegmentA);
+         data.OnExpeditionLoaded(Other, SegmentA, -7, Segment(SegmentA));
+     }},
+    {"MissingNullAndOddIds",
+     [](Data& data) {
+         auto odd = std::make_shared<Data::ExpeditionProgress>();
+         odd->SegmentId = SerializableGuid(std::string("quote\" back\\ tab\t nl\n bell\x07 del\x7f \xc3\xa9 \xe2\x82\xac"));
+         odd->CurrentChunkID = SerializableGuid(std::string());
+         data.OnExpeditionLoaded(SerializableGuid(), SegmentA, 1, odd);
+         data.ExpeditionsProgress().ExpeditionsProgresses[0].SegmentsProgress.push_back(nullptr);
+     },
+     true},
+    {"FloatsAndExtremeNumbers",
+     [](Data& data) {
+         const float values[] = {0.0f, -0.0f, 0.625f, 0.1f, 1.0f / 3.0f, 1e-7f, 3.4e38f, -2.5e-12f, 123456.79f};
+         int index = 0;
+         for (float value : values) {
+             auto segment = Segment(SerializableGuid("aaaaaaaa-0000-0000-0000-00000000001" + std::to_string(index)));
+             segment->DrvingProgress = value;
+             segment->CurrentStopIndex = index % 2 == 0 ? INT32_MAX : INT32_MIN;
+             segment->SavedNpcType = -index;
+             segment->CurrentChunkGoalModelData.currentGoalIndex = index * 1000;
+             data.OnExpeditionLoaded(Expedition, segment->SegmentId, INT32_MIN, segment);
+             ++index;
+         }
+     }},
+    {"ChunkStatesAndGoalRecords",
+     [](Data& data) {
+         auto segment = Segment(SegmentA);
+         segment->CurrentChunkID = Chunk;
+         auto state = std::make_shared<TestChunkState>();
+         state->destroyed = 9;
+         segment->ChunkStateData = state;
+         auto special = std::make_shared<TestGoalRecord>();
+         special->goalID = Goal2;
+         special->points = -3;
+         segment->CurrentChunkGoalModelData.currentChunkGoalHandlerDatas = {
+             std::make_shared<ChunkGoalHandlerData>(Goal1, 5), special, nullptr};
+         data.OnExpeditionLoaded(Expedition, SegmentA, 1, segment);
+         auto plain = Segment(SegmentB);
+         plain->ChunkStateData = std::make_shared<ChunkStateData>();
+         data.OnExpeditionLoaded(Other, SegmentB, 1, plain);
+     },
+     true},
+    {"AnimatedRequirements",
+     [](Data& data) {
+         auto& ui = data.ExpeditionIU();
+         ui.SetRequirementItemAnimated(Expedition.ToGuid(), SegmentA.ToGuid(), Goal1.ToGuid());
+         ui.SetRequirementItemAnimated(Expedition.ToGuid(), SegmentA.ToGuid(), Goal2.ToGuid());
+         ui.SetRequirementItemAnimated(Expedition.ToGuid(), SegmentB.ToGuid(), Goal1.ToGuid());
+         ui.SetRequirementItemAnimated(Other.ToGuid(), SegmentB.ToGuid(), Goal2.ToGuid());
+         ui.expeditions()["odd \"key\"\t\xc3\xa9"].segments["empty"];
+         ui.expeditions()[Other.ToGuid().ToString()].segments[SegmentB.ToGuid().ToString()]
+             .requirementsAnimatedStates.insert_or_assign("not yet", false);
+     }},
+};
+
+class ExpeditionsRecordText : public ::testing::TestWithParam<RecordState> {
+protected:
+    ExpeditionsRecordText() { RegisterRecords(); }
+};
+
+TEST_P(ExpeditionsRecordText, IsTheJsonLibrarysTextAndTheGatheredOneFollowsEveryChange) {
+    OpenData data;
+    const std::string emptyProgress = data.Written(Brask::SimpleDataKey::ExpeditionProgress);
+    EXPECT_EQ(emptyProgress, LibraryProgressJson(data));
+    GetParam().fill(data);
+    EXPECT_EQ(data.ProgressJson(), LibraryProgressJson(data));
+    EXPECT_EQ(data.UIJson(), LibraryUIJson(data));
+    // Gathered after the change (the kept buffers written again), and after one more change.
+    EXPECT_EQ(data.Written(Brask::SimpleDataKey::ExpeditionProgress), LibraryProgressJson(data));
+    EXPECT_EQ(data.Written(Brask::SimpleDataKey::ExpeditionUI), LibraryUIJson(data));
+    data.OnExpeditionLoaded(Other, Chunk, 1, Segment(Chunk));
+    data.ExpeditionIU().SetRequirementItemAnimated(Other.ToGuid(), Chunk.ToGuid(), Goal1.ToGuid());
+    EXPECT_EQ(data.Written(Brask::SimpleDataKey::ExpeditionProgress), LibraryProgressJson(data));
+    EXPECT_EQ(data.Written(Brask::SimpleDataKey::ExpeditionUI), LibraryUIJson(data));
+    // What is written reads back to the same text (less the null entries reading skips).
+    OpenData read;
+    read.ReadProgress(data.ProgressJson());
+    read.ReadUI(data.UIJson());
+    EXPECT_EQ(read.ProgressJson(), LibraryProgressJson(read));
+    if (!GetParam().holdsNulls) {
+        EXPECT_EQ(read.ProgressJson(), data.ProgressJson());
+    }
+    EXPECT_EQ(read.UIJson(), data.UIJson());
+}
+
+INSTANTIATE_TEST_SUITE_P(Expeditions, ExpeditionsRecordText, ::testing::ValuesIn(RecordStates),
+                         [](const ::testing::TestParamInfo<RecordState>& info) { return std::string(info.param.name); });
+
+TEST(ExpeditionsDataIds, TheChosenIdsAndFlagAreGatheredAsTheyChange) {
+    OpenData data;
+    EXPECT_EQ(data.Written(Brask::SimpleDataKey::ChoosenExpeditionId), "");
+    data.SetChoosenExpeditionId(Expedition.ToGuid());
+    data.SetChoosenSegmentId(SegmentA.ToGuid());
+    data.SetIsExpeditionActive(true);
+    EXPECT_EQ(data.Written(Brask::SimpleDataKey::ChoosenExpeditionId), *Expedition.Value);
+    EXPECT_EQ(data.Written(Brask::SimpleDataKey::ChoosenSegmentId), *SegmentA.Value);
+    EXPECT_EQ(data.Written(Brask::SimpleDataKey::IsExpeditionActive), "True");
+    data.SetChoosenSegmentId(SegmentB.ToGuid());
+    data.SetIsExpeditionActive(false);
+    EXPECT_EQ(data.Written(Brask::SimpleDataKey::ChoosenSegmentId), *SegmentB.Value);
+    EXPECT_EQ(data.Written(Brask::SimpleDataKey::IsExpeditionActive), "False");
 }
 
 }  // namespace ExpeditionsControllerModelDataTestsLocal
