@@ -33,10 +33,6 @@ const std::string kLogPrefix = "[LocalSaveCombined] ";
     ShortBytes::Copy(held.data(), value.data(), value.size());
 }
 
-// Whether the stored text already is `value`.
-bool LocalSaveCombinedSameText(const std::string& held, std::string_view value) {
-    return held.size() == value.size() && ShortBytes::Equal(held.data(), value.data(), value.size());
-}
 }  // namespace
 
 LocalSaveCombined::LocalSaveCombined() {
@@ -239,43 +235,26 @@ void LocalSaveCombined::SetString(DataGroupKey, const std::string& key, const st
 
 void LocalSaveCombined::SetNumberText(const std::string& key, const std::string& text) { Put(key, text, false); }
 
-void LocalSaveCombined::SetNumberText(const std::string& key, std::string_view text, SavedEntryHint& hint) {
-    SetHinted(key, text, hint, false);
-}
-
-void LocalSaveCombined::SetString(const std::string& key, const std::string& value, SavedEntryHint& hint) {
-    SetHinted(key, value, hint, true);
-}
-
-void LocalSaveCombined::SetHinted(const std::string& key, std::string_view value, SavedEntryHint& hint,
-                                  bool checkValue) {
+void LocalSaveCombined::SetHintedElsewhere(const std::string& key, std::string_view value, SavedEntryHint& hint,
+                                           bool checkValue) {
     FlushPendingWrite();
-    if (hint.entry == nullptr || hint.generation != _generation) {
-        auto* entry = Put(key, value, checkValue);
-        hint.entry = entry;
-        hint.generation = _generation;
-        hint.stamp = 0;
-        if (entry != nullptr) {
-            hint.number = NumberOf(*entry);
-            hint.stamp = _stamps[hint.number];
-        }
+    if (hint.entry != nullptr && hint.generation == _generation) {
+        SetHinted(key, value, hint, checkValue);
         return;
     }
-    // Entries stay where they are until the map is emptied or replaced, which
-    // moves the generation on: the hinted entry is this key's.
-    auto* entry = static_cast<SerializedPairsCache::Dict::value_type*>(hint.entry);
-    if (LocalSaveCombinedSameText(entry->second, value)) {
+    auto* entry = Put(key, value, checkValue);
+    hint.entry = entry;
+    hint.generation = _generation;
+    hint.stamp = 0;
+    if (entry != nullptr) {
+        hint.number = NumberOf(*entry);
         hint.stamp = _stamps[hint.number];
-        return;
     }
-    if (checkValue && !FieldJson::IsValidUtf8(value)) {
-        Engine::Log::Error(kLogPrefix + "Value is not valid UTF-8 with key " + FieldJson::Sanitized(key));
-        hint.stamp = 0;
-        return;
-    }
-    Overwrite(entry->second, value);
-    _pieces.Changed(*entry, hint.piece, hint.pieceEpoch);
-    hint.stamp = _stamps[hint.number] = ++_lastStamp;
+}
+
+void LocalSaveCombined::RefuseHinted(const std::string& key, SavedEntryHint& hint) {
+    Engine::Log::Error(kLogPrefix + "Value is not valid UTF-8 with key " + FieldJson::Sanitized(key));
+    hint.stamp = 0;
 }
 
 std::string LocalSaveCombined::GetString(DataGroupKey, const std::string& key, const std::string& defaultValue) const {

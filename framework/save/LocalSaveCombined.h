@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "framework/save/EntryIndex.h"
+#include "framework/save/FieldJson.h"
 #include "framework/save/ILocalSave.h"
 #include "framework/save/SavedEntryHint.h"
 #include "framework/save/SerializableData.h"
 #include "framework/save/SerializedPairsCache.h"
+#include "framework/save/ShortBytes.h"
 
 namespace Brask {
 
@@ -136,7 +138,16 @@ private:
     // Stores the value; its entry, or null when refused (logged).
     SerializedPairsCache::Dict::value_type* Put(const std::string& key, std::string_view value,
                                                 bool checkValue = true);
+    // Inline: a save-all stores each changed value through it, and its
+    // usual path (a hinted entry of this generation, nothing waiting) is a
+    // compare and a copy, cheaper than the call's saved registers.
     void SetHinted(const std::string& key, std::string_view value, SavedEntryHint& hint, bool checkValue);
+    // SetHinted's rare paths, out of line: something waiting is handed over
+    // first, an entry not hinted yet is looked up.
+    [[gnu::noinline]] void SetHintedElsewhere(const std::string& key, std::string_view value, SavedEntryHint& hint,
+                                              bool checkValue);
+    // A value refused for broken UTF-8: logged, the store keeps the old one.
+    [[gnu::noinline]] static void RefuseHinted(const std::string& key, SavedEntryHint& hint);
     // The entry's number for change stamps, given on first asking.
     std::uint32_t NumberOf(const SerializedPairsCache::Dict::value_type& entry);
     // An entry's value changed: a hint's stamp of it goes stale.
@@ -165,5 +176,39 @@ private:
     mutable PendingChanges _changes = nullptr;
     mutable void* _changesContext = nullptr;
 };
+
+[[gnu::always_inline]] inline void LocalSaveCombined::SetHinted(const std::string& key, std::string_view value,
+                                                                SavedEntryHint& hint, bool checkValue) {
+    if (_writePending || _changes != nullptr || hint.entry == nullptr || hint.generation != _generation) {
+        SetHintedElsewhere(key, value, hint, checkValue);
+        return;
+    }
+    // Entries stay where they are until the map is emptied or replaced, which
+    // moves the generation on: the hinted entry is this key's.
+    std::string& held = static_cast<SerializedPairsCache::Dict::value_type*>(hint.entry)->second;
+    const bool sameSize = held.size() == value.size();
+    if (sameSize && ShortBytes::Equal(held.data(), value.data(), value.size())) {
+        hint.stamp = _stamps[hint.number];
+        return;
+    }
+    if (checkValue && !FieldJson::IsValidUtf8(value)) {
+        RefuseHinted(key, hint);
+        return;
+    }
+    // A changed number or record mostly keeps its length: then it is one
+    // copy (the value never lies inside the stored text).
+    if (sameSize) ShortBytes::Copy(held.data(), value.data(), value.size());
+    else held.assign(value.data(), value.size());
+    _pieces.Changed(*static_cast<SerializedPairsCache::Dict::value_type*>(hint.entry), hint.piece, hint.pieceEpoch);
+    hint.stamp = _stamps[hint.number] = ++_lastStamp;
+}
+
+inline void LocalSaveCombined::SetNumberText(const std::string& key, std::string_view text, SavedEntryHint& hint) {
+    SetHinted(key, text, hint, false);
+}
+
+inline void LocalSaveCombined::SetString(const std::string& key, const std::string& value, SavedEntryHint& hint) {
+    SetHinted(key, value, hint, true);
+}
 
 }  // namespace Brask
