@@ -45,6 +45,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/io/Application.h"
+#include "platform/io/FileWriter.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/AdMediationStandIn.h"
 #include "platform/services/AdPrebiddingStandIn.h"
@@ -146,6 +147,16 @@ private:
     double _clock;
 };
 
+// Whatever the run handed the file writer (the last save, the SDK's event
+// lines) is on the disk before the run lets go of its data folder.
+class HostRunWrites {
+public:
+    HostRunWrites() = default;
+    ~HostRunWrites() { Engine::FileWriter::Shared().WaitIdle(); }
+    HostRunWrites(const HostRunWrites&) = delete;
+    HostRunWrites& operator=(const HostRunWrites&) = delete;
+};
+
 }  // namespace
 
 int RunHost(const HostOptions& options, std::ostream& errors) {
@@ -162,6 +173,7 @@ int RunHost(const HostOptions& options, std::ostream& errors) {
         errors << "tundralis: " << folderError << "\n";
         return kExitBadContentOrOptions;
     }
+    const HostRunWrites writes;
     Engine::Application::SetPersistentDataPath(options.dataDir);
     // Each run starts as a new process would, from this run's data folder.
     Engine::PlayerPrefs::Reload();

@@ -286,6 +286,20 @@ void Report(benchmark::State& state, const FrameRecord& record) {
                          record.preemptions[f], record.allocations[f], record.saving[f] ? ", saving" : "");
         }
     }
+    // TUNDRALIS_BENCH_SHOW_FRAMES=1526,5400: those frames' lines, for pairing runs frame by frame.
+    if (const char* list = std::getenv("TUNDRALIS_BENCH_SHOW_FRAMES")) {
+        for (char* end = nullptr;; list = end + 1) {
+            const long f = std::strtol(list, &end, 10);
+            if (end == list) break;
+            if (f >= 0 && static_cast<std::size_t>(f) < record.micros.size()) {
+                const auto at = static_cast<std::size_t>(f);
+                std::fprintf(stderr, "shown frame %ld (%.2f s): %.0f us wall, %.0f us cpu, %lld allocs%s\n", f,
+                             static_cast<double>(f) / 90.0, record.micros[at], record.cpuMicros[at], record.allocations[at],
+                             record.saving[at] ? ", saving" : "");
+            }
+            if (*end != ',') break;
+        }
+    }
     state.counters["p50_us"] = at(0.50);
     state.counters["p99_us"] = at(0.99);
     state.counters["max_us"] = sorted.back();

@@ -9,8 +9,12 @@
 #include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
-#include <unistd.h>
 #endif
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "platform/io/File.h"
 #include "platform/io/IOException.h"
@@ -72,6 +76,8 @@ FileWriter::TargetId FileWriter::Register(const std::filesystem::path& file, Tar
     target.bak = file;
     target.bak += ".bak";
     target.options = std::move(options);
+    target.appended.reserve(target.options.appendRoom);
+    target.appendSpare.reserve(target.options.appendRoom);
     _targets.push_back(std::move(target));
     return _targets.size() - 1;
 }
@@ -131,9 +137,13 @@ void FileWriter::Enqueue(TargetId id, Payload&& payload) {
     {
         std::lock_guard lock(_mutex);
         Target& target = _targets.at(id);
-        if (target.queued) {
-            // Superseded: the newer bytes take the place at the end of the queue.
-            Recycle(std::move(*target.queued));
+        if (target.queued || !target.appended.empty()) {
+            // Superseded: the newer bytes take the place at the end of the
+            // queue. Appends not started would land in the file this write
+            // replaces.
+            if (target.queued) Recycle(std::move(*target.queued));
+            target.queued.reset();
+            target.appended.clear();
             std::erase(_queue, id);
         }
         target.queued = std::move(payload);
@@ -154,6 +164,24 @@ void FileWriter::Write(TargetId id, WriteParts&& parts) {
         return;
     }
     Enqueue(id, Payload{{}, std::move(parts)});
+}
+
+void FileWriter::Append(TargetId id, std::string_view bytes) {
+    if (bytes.empty()) return;
+    bool queued = false;
+    {
+        std::lock_guard lock(_mutex);
+        Target& target = _targets.at(id);
+        // Already queued: these bytes go out with the ones waiting, in order.
+        queued = !target.queued && target.appended.empty();
+        target.appended.append(bytes);
+        if (queued) {
+            _queue.push_back(id);
+            EnsureThread();
+        }
+    }
+    if (queued) _wake.notify_one();
+    DeliverLogs();
 }
 
 void FileWriter::EnsureThread() {
@@ -191,7 +219,7 @@ bool FileWriter::HasFailed(TargetId target) const {
 bool FileWriter::IsPending(TargetId target) const {
     std::lock_guard lock(_mutex);
     const Target& entry = _targets.at(target);
-    return entry.queued.has_value() || entry.running;
+    return entry.queued.has_value() || !entry.appended.empty() || entry.running;
 }
 
 long long FileWriter::HandedCount() const {
@@ -215,26 +243,38 @@ void FileWriter::Run() {
         const TargetId id = _queue.front();
         _queue.erase(_queue.begin());
         Target& target = _targets[id];
-        Payload payload = std::move(*target.queued);
+        std::optional<Payload> payload = std::move(target.queued);
         target.queued.reset();
+        // The waiting appends go out; new ones fill the spare room meanwhile.
+        std::string appended;
+        appended.swap(target.appended);
+        target.appended.swap(target.appendSpare);
         target.running = true;
         _busy = true;
         const FaultHook hook = _hook;
         lock.unlock();
 
-        const bool alive = Perform(target, payload, hook, logs);
+        const bool alive = !payload || Perform(target, *payload, hook, logs);
+        const bool appendFailed = alive && !appended.empty() && !PerformAppend(target, appended, logs);
 
         lock.lock();
         target.running = false;
+        // A failed whole write stays failed until a whole write succeeds.
+        if (appendFailed) target.failed = true;
+        else if (!payload && !appended.empty()) target.failed = false;
         for (auto& line : logs) _logs.push_back(std::move(line));
         if (!_logs.empty()) _hasLogs.store(true, std::memory_order_release);
         logs.clear();
-        Recycle(std::move(payload));
+        if (payload) Recycle(std::move(*payload));
+        appended.clear();
+        target.appendSpare = std::move(appended);
         if (!alive) {
             // Died mid-write: what was queued dies with it.
             for (TargetId lost : _queue) {
-                Recycle(std::move(*_targets[lost].queued));
-                _targets[lost].queued.reset();
+                Target& dead = _targets[lost];
+                if (dead.queued) Recycle(std::move(*dead.queued));
+                dead.queued.reset();
+                dead.appended.clear();
             }
             _queue.clear();
             _busy = false;
@@ -294,6 +334,36 @@ void Stop(const FileWriter::FaultHook& hook, const std::filesystem::path& file, 
 }
 
 }  // namespace
+
+bool FileWriter::PerformAppend(const Target& target, std::string_view bytes,
+                               std::vector<std::pair<LogLevel, std::string>>& logs) {
+    const int file = ::open(target.file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    int error = errno;
+    bool whole = false;
+    if (file >= 0) {
+        // A failed append takes its part back: a torn line would join the next one.
+        struct stat before {};
+        const bool sized = ::fstat(file, &before) == 0;
+        std::size_t written = 0;
+        while (written < bytes.size()) {
+            const ssize_t step = ::write(file, bytes.data() + written, bytes.size() - written);
+            if (step < 0 && errno == EINTR) continue;
+            if (step <= 0) {
+                error = step < 0 ? errno : EIO;
+                break;
+            }
+            written += static_cast<std::size_t>(step);
+        }
+        whole = written == bytes.size();
+        if (!whole && written > 0 && sized && ::ftruncate(file, before.st_size) != 0) error = errno;
+        ::close(file);
+    }
+    if (!whole)
+        logs.emplace_back(LogLevel::Error, target.options.logPrefix + "Failed to append to " +
+                                               target.file.filename().string() + ": " +
+                                               std::generic_category().message(error));
+    return whole;
+}
 
 bool FileWriter::Perform(Target& target, const Payload& payload, const FaultHook& hook,
                          std::vector<std::pair<LogLevel, std::string>>& logs) {

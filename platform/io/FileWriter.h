@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -24,6 +25,11 @@ namespace Engine {
 // the file, so a complete main, .tmp or .bak file exists at every moment.
 // Writes run in the order they were handed over; a later write of a file
 // replaces an earlier one of it that has not started.
+//
+// A file can also be appended to (a log of lines): appends are written in
+// the order they came, none replaces another, and those not started yet go
+// out together in one write. A whole write of the file replaces it, so the
+// appends before it that have not started go with the old contents.
 //
 // Log lines of the writer's work reach Engine::Log on the frame thread, from
 // Write, DeliverLogs and WaitIdle.
@@ -49,6 +55,9 @@ public:
     struct TargetOptions {
         bool keepBackup = false;
         std::string logPrefix;  // starts each of the target's log lines
+        // Room made at registration for appends on their way, so appending
+        // allocates nothing until more than this waits at once.
+        std::size_t appendRoom = 0;
     };
 
     static FileWriter& Shared();
@@ -75,6 +84,10 @@ public:
     void Write(TargetId target, WriteParts&& parts);
     // An empty part list with the room of an earlier write's.
     WriteParts TakeParts();
+    // Adds the bytes at the end of the file (created when missing), after
+    // the file's earlier appends and writes. The bytes are copied: the
+    // caller keeps its buffer. A failed append is logged and dropped.
+    void Append(TargetId target, std::string_view bytes);
 
     // Blocks until every handed write has finished (or the writer was killed).
     void WaitIdle();
@@ -82,9 +95,10 @@ public:
     // Whether the last finished write of the target failed; a later success
     // clears it.
     bool HasFailed(TargetId target) const;
-    // Whether a write of the target is handed over and not yet finished.
+    // Whether a write or an append of the target is handed over and not yet finished.
     bool IsPending(TargetId target) const;
-    // Writes handed over since the start (superseded ones included).
+    // Whole writes handed over since the start (superseded ones included;
+    // appends are not counted).
     long long HandedCount() const;
 
     void SetFaultHook(FaultHook hook);
@@ -101,6 +115,8 @@ private:
         std::filesystem::path bak;
         TargetOptions options;
         std::optional<Payload> queued;  // bytes not started yet
+        std::string appended;           // appends not started yet, after `queued`
+        std::string appendSpare;        // the room of the appends being written
         bool running = false;
         bool failed = false;
     };
@@ -110,6 +126,9 @@ private:
     // Answers false when the writer was killed inside it.
     bool Perform(Target& target, const Payload& payload, const FaultHook& hook,
                  std::vector<std::pair<LogLevel, std::string>>& logs);
+    // Answers whether the bytes reached the file.
+    static bool PerformAppend(const Target& target, std::string_view bytes,
+                              std::vector<std::pair<LogLevel, std::string>>& logs);
     void Enqueue(TargetId id, Payload&& payload);
     void Recycle(std::string&& buffer);
     void Recycle(Payload&& payload);

@@ -1,9 +1,5 @@
 #include "platform/services/PellumoJava.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
 #include <stdexcept>
 #include <utility>
@@ -15,6 +11,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/UntrustedJson.h"
 #include "platform/io/Application.h"
+#include "platform/io/FileWriter.h"
 
 namespace Engine {
 
@@ -35,8 +32,13 @@ struct PellumoJavaState {
     // Reused by every event: the line written and where it goes.
     std::string line;
     std::string eventsFolder;
-    std::string eventsFile;
+    FileWriter::TargetId eventsTarget = 0;
+    bool eventsTargetKnown = false;
 };
+
+// Room for the lines of a busy frame (an analytics batch) while the writer
+// is still on the last ones.
+constexpr std::size_t kPellumoJavaAppendRoom = 64 * 1024;
 
 PellumoJavaState& CurrentPellumoJava() {
     static PellumoJavaState state;
@@ -71,9 +73,6 @@ void PellumoJava::Init(std::string_view appToken, std::string_view gameId) {
 
 namespace {
 
-// {"name":…,"envelope":…,"fps":…} as the JSON library writes it. An envelope
-// that is JSON exactly as the library writes it back goes in as it is;
-// anything else takes the library's own read and write.
 // The engine's unscaled seconds since start, as the JSON library writes the
 // double of the float's shortest text (35.1, not 35.099998474121094).
 void AppendTime(std::string& out) {
@@ -85,26 +84,25 @@ void AppendTime(std::string& out) {
     JsonText::AppendNumber(out, seconds);
 }
 
+// {"name":…,"envelope":…,"fps":…,"time":…} as the JSON library writes it, broken
+// UTF-8 replaced per sequence. An envelope that is JSON exactly as the library
+// writes it back goes in as it is, other JSON through the library's read and
+// write, anything else as a text.
 void AppendEventLine(std::string& out, std::string_view eventName, std::string_view envelope, std::string_view fps) {
+    out += "{\"name\":";
+    JsonText::AppendString(out, eventName, JsonText::BrokenUtf8::PerSequence);
+    out += ",\"envelope\":";
     if (JsonText::IsAsWritten(envelope)) {
-        out += "{\"name\":";
-        JsonText::AppendString(out, eventName, JsonText::BrokenUtf8::PerSequence);
-        out += ",\"envelope\":";
         out += envelope;
-        out += ",\"fps\":";
-        JsonText::AppendString(out, fps, JsonText::BrokenUtf8::PerSequence);
-        AppendTime(out);
-        out += '}';
-        return;
+    } else {
+        nlohmann::ordered_json parsed;
+        if (UntrustedJson::Parse(envelope, parsed))
+            JsonText::AppendString(out, envelope, JsonText::BrokenUtf8::PerSequence);
+        else
+            out += parsed.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     }
-    nlohmann::ordered_json line;
-    line["name"] = std::string(eventName);
-    nlohmann::ordered_json parsed;
-    if (UntrustedJson::Parse(envelope, parsed)) line["envelope"] = std::string(envelope);
-    else line["envelope"] = std::move(parsed);
-    line["fps"] = std::string(fps);
-    out += line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    out.pop_back();
+    out += ",\"fps\":";
+    JsonText::AppendString(out, fps, JsonText::BrokenUtf8::PerSequence);
     AppendTime(out);
     out += '}';
 }
@@ -123,22 +121,18 @@ void PellumoJava::SendEvent(std::string_view eventName, std::string_view envelop
     state.line.clear();
     AppendEventLine(state.line, eventName, envelope, fps);
     state.line += '\n';
+    FileWriter& writer = FileWriter::Shared();
     const std::string& folder = Application::PersistentDataPath().native();
-    if (state.eventsFolder != folder || state.eventsFile.empty()) {
+    if (state.eventsFolder != folder || !state.eventsTargetKnown) {
         state.eventsFolder = folder;
-        state.eventsFile = EventsFilePath().native();
+        state.eventsTarget = writer.Register(EventsFilePath(), {.keepBackup = false,
+                                                                .logPrefix = "[PellumoJava] ",
+                                                                .appendRoom = kPellumoJavaAppendRoom});
+        state.eventsTargetKnown = true;
     }
-    // Appended whole or not at all, as the stream did: a failure is not the game's.
-    const int file = ::open(state.eventsFile.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    if (file < 0) return;
-    std::size_t written = 0;
-    while (written < state.line.size()) {
-        const ssize_t step = ::write(file, state.line.data() + written, state.line.size() - written);
-        if (step < 0 && errno == EINTR) continue;
-        if (step <= 0) break;
-        written += static_cast<std::size_t>(step);
-    }
-    ::close(file);
+    // The writer's thread appends it whole or not at all (logged there): a
+    // failure is not the game's.
+    writer.Append(state.eventsTarget, state.line);
 }
 
 std::string PellumoJava::getSessionId() { return CurrentPellumoJava().sessionId; }

@@ -16,7 +16,9 @@ namespace Engine {
 // com.Pellumo.PellumoJava and its activity's start time). Deterministic: every
 // event is appended as one JSON line {"name":…,"envelope":{…},"fps":"…","time":t}
 // (t: the unscaled seconds since start when the event came) to
-// sdk-events.jsonl in the persistent data folder and only the most recent
+// sdk-events.jsonl in the persistent data folder (the frame builds the line,
+// the engine's file writer appends it: read the file after
+// FileWriter::WaitIdle) and only the most recent
 // ones are kept in memory (a long run must not grow without bound); the
 // consent popup answers through the message receiver (the "[Pellumo]"
 // object's methods by name) at once; tests change the answers through

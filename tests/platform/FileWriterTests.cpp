@@ -271,4 +271,153 @@ TEST_F(FileWriterTest, ASupersededWriteInPartsLetsItsPiecesGoAndAKilledOneLeaves
     EXPECT_EQ(Read(Path("save.txt")), "new-save!");
 }
 
+// Holds the writer inside a whole write of "hold.txt" until released, so what
+// is handed over meanwhile queues behind it.
+class HeldWriter {
+public:
+    HeldWriter(FileWriter& writer, FileWriter::TargetId hold, const std::filesystem::path& holdPath)
+        : _hook([this](const std::filesystem::path& file, Step step) {
+              std::unique_lock lock(_mutex);
+              if (file.filename() == "hold.txt" && step == Step::PartWritten) _released.wait(lock, [this] { return _go; });
+              if (step == Step::Replaced) replaced.push_back(file.filename().string());
+              return Fault::None;
+          }) {
+        writer.Write(hold, "held");
+        std::string text;
+        while (!writer.IsPending(hold) || !File::TryReadAllText(std::filesystem::path(holdPath) += ".tmp", text))
+            std::this_thread::yield();
+    }
+    void Release() {
+        {
+            std::lock_guard lock(_mutex);
+            _go = true;
+        }
+        _released.notify_all();
+    }
+    ~HeldWriter() { Release(); }
+
+    std::vector<std::string> replaced;  // read after the writer is idle
+
+private:
+    std::mutex _mutex;
+    std::condition_variable _released;
+    bool _go = false;
+    ScopedFaultHook _hook;
+};
+
+TEST_F(FileWriterTest, AppendsKeepTheirOrderBesideWholeWritesOfOtherFiles) {
+    const auto log = Target("events.log"), other = Target("other.txt");
+    writer.Write(log, "start\n");
+    writer.WaitIdle();
+    {
+        HeldWriter held(writer, Target("hold.txt"), Path("hold.txt"));
+        writer.Append(log, "a1\n");
+        writer.Write(other, "old");
+        writer.Append(log, "a2\n");
+        writer.Write(other, "new");
+        writer.Append(log, "");
+        writer.Append(log, "a3\n");
+        EXPECT_TRUE(writer.IsPending(log));
+        EXPECT_EQ(Read(Path("events.log")), "start\n") << "nothing reaches the file while the writer is held";
+        held.Release();
+        writer.WaitIdle();
+        EXPECT_EQ(held.replaced, (std::vector<std::string>{"hold.txt", "other.txt"}))
+            << "the superseded whole write of the other file is still skipped";
+    }
+    EXPECT_EQ(Read(Path("events.log")), "start\na1\na2\na3\n");
+    EXPECT_EQ(Read(Path("other.txt")), "new");
+    EXPECT_FALSE(writer.IsPending(log));
+    EXPECT_FALSE(writer.HasFailed(log));
+
+    // A file that is not there yet is made by its first append.
+    const auto fresh = Target("fresh.log");
+    writer.Append(fresh, "x");
+    writer.WaitIdle();
+    EXPECT_EQ(Read(Path("fresh.log")), "x");
+}
+
+// Appends handed over while the writer writes earlier ones (it swaps the
+// waiting bytes for the spare room) must all arrive, once, in order.
+TEST_F(FileWriterTest, ManyAppendsWhileTheWriterRunsArriveOnceInOrder) {
+    const auto log = writer.Register(Path("many.log"), {.keepBackup = false, .logPrefix = "Test: ", .appendRoom = 256});
+    std::string expected, line;
+    for (int i = 0; i < 3000; ++i) {
+        line = "line " + std::to_string(i) + "\n";
+        expected += line;
+        writer.Append(log, line);
+        if (i % 500 == 0) std::this_thread::yield();
+    }
+    writer.WaitIdle();
+    EXPECT_EQ(Read(Path("many.log")), expected);
+}
+
+// Within one file: a whole write replaces the file, so the unstarted appends
+// before it go with the old contents and those after it follow it.
+TEST_F(FileWriterTest, AWholeWriteOfAnAppendedFileReplacesItAndLaterAppendsFollowIt) {
+    const auto log = Target("mixed.log");
+    writer.Append(log, "kept\n");
+    writer.WaitIdle();
+    {
+        HeldWriter held(writer, Target("hold.txt"), Path("hold.txt"));
+        writer.Append(log, "before\n");
+        writer.Write(log, "whole\n");
+        writer.Append(log, "after\n");
+        held.Release();
+        writer.WaitIdle();
+    }
+    EXPECT_EQ(Read(Path("mixed.log")), "whole\nafter\n");
+    writer.Append(log, "more\n");
+    writer.WaitIdle();
+    EXPECT_EQ(Read(Path("mixed.log")), "whole\nafter\nmore\n");
+}
+
+TEST_F(FileWriterTest, AFailedAppendIsLoggedAndDroppedAndTheNextOneWrites) {
+    const auto log = Target("blocked.log");
+    std::filesystem::create_directories(Path("blocked.log"));
+    {
+        LogCapture capture;
+        writer.Append(log, "lost\n");
+        writer.WaitIdle();
+        EXPECT_EQ(capture.Messages(LogLevel::Error),
+                  (std::vector<std::string>{"Test: Failed to append to blocked.log: Is a directory"}));
+        EXPECT_TRUE(writer.HasFailed(log));
+    }
+    std::filesystem::remove(Path("blocked.log"));
+    writer.Append(log, "next\n");
+    writer.WaitIdle();
+    EXPECT_EQ(Read(Path("blocked.log")), "next\n") << "the failed bytes are not written again";
+    EXPECT_FALSE(writer.HasFailed(log));
+}
+
+// Killed inside another file's write, the writer loses the appends queued
+// behind it, as a dead process would; a new writer appends again.
+TEST_F(FileWriterTest, AppendsQueuedBehindAKilledWriteAreLostAndTheNextOnesArrive) {
+    const auto log = Target("after-kill.log");
+    const auto doomed = Target("doomed.txt");
+    {
+        std::mutex mutex;
+        std::condition_variable released;
+        bool go = false;
+        ScopedFaultHook hook([&](const std::filesystem::path& file, Step step) {
+            if (file.filename() != "doomed.txt" || step != Step::PartWritten) return Fault::None;
+            std::unique_lock lock(mutex);
+            released.wait(lock, [&] { return go; });
+            return Fault::Kill;
+        });
+        writer.Write(doomed, "never");
+        while (!writer.IsPending(doomed) || Read(Path("doomed.txt.tmp")) == "<none>") std::this_thread::yield();
+        writer.Append(log, "queued\n");
+        {
+            std::lock_guard lock(mutex);
+            go = true;
+        }
+        released.notify_all();
+        writer.WaitIdle();
+        EXPECT_FALSE(writer.IsPending(log));
+    }
+    writer.Append(log, "later\n");
+    writer.WaitIdle();
+    EXPECT_EQ(Read(Path("after-kill.log")), "later\n");
+}
+
 }  // namespace FileWriterTestsLocal

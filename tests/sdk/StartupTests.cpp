@@ -12,6 +12,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/io/Application.h"
+#include "platform/io/FileWriter.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/AnalyticsNativeWrapper.h"
 #include "platform/services/DeviceInfo.h"
@@ -300,6 +301,7 @@ TEST_F(Startup, EveryLineOfTheEventsFileIsJson) {
     // Past the first ping (20 s of frames) and the offline report.
     StepUntil([this] { return CountOf("ping") >= 2 && CountOf("offline_time") >= 1; });
 
+    Engine::FileWriter::Shared().WaitIdle();
     std::ifstream lines(PellumoJava::EventsFilePath());
     std::string line;
     int count = 0;
