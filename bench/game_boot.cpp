@@ -276,6 +276,10 @@ void Report(benchmark::State& state, const FrameRecord& record) {
                 std::fprintf(stderr, "ping frame %zu (%.2f s) allocated %lld times\n", f, static_cast<double>(f) / 90.0,
                              record.allocations[f]);
         for (std::size_t f = 0; f < record.micros.size(); ++f)
+            if (record.saving[f])
+                std::fprintf(stderr, "saving frame %zu (%.2f s) allocated %lld times\n", f, static_cast<double>(f) / 90.0,
+                             record.allocations[f]);
+        for (std::size_t f = 0; f < record.micros.size(); ++f)
             if (!record.saving[f] && record.allocations[f] != 0)
                 std::fprintf(stderr, "quiet frame %zu (%.2f s) allocated %lld times\n", f, static_cast<double>(f) / 90.0,
                              record.allocations[f]);

@@ -93,6 +93,7 @@ private:
     ColliderVolume _volume;
     ColliderBounds _bounds;
     int _cells[4] = {0, 0, 0, 0};  // grid cells covered: x and z from, x and z to
+    int _cellRoom = 0;             // grid entries the world keeps room for
     bool _large = false;           // too big (or not finite) for the grid
     bool _pending = false;         // moved since the world last read it
     std::uint32_t _stamp = 0;      // the last gather that found it

@@ -35,7 +35,6 @@ enum Kind { Enter = 0, Stay = 1, Exit = 2 };
 constexpr float CellSize = 4.0f;
 constexpr int MaxCells = 256;
 constexpr size_t BucketCount = 4096;  // a power of two
-constexpr size_t MinBucketCapacity = 8;
 constexpr float CellLimit = 1.0e6f;   // cell indices beyond this are not placed
 // Bounds grow by a little so that rounding in them never hides a touch.
 constexpr float BoundsMargin = 1e-3f;
@@ -60,6 +59,13 @@ bool CellsOf(const ColliderBounds& bounds, int cells[4]) {
 
 long long CellCount(const int cells[4]) {
     return (static_cast<long long>(cells[2]) - cells[0] + 1) * (static_cast<long long>(cells[3]) - cells[1] + 1);
+}
+
+// Room for `count` without growing on each call: the lists grow as colliders
+// join, never on a frame.
+template <typename T>
+void KeepRoom(std::vector<T>& list, std::size_t count) {
+    if (list.capacity() < count) list.reserve(std::max(count, 2 * list.capacity()));
 }
 
 void EraseOne(std::vector<Collider*>& list, const Collider* collider) {
@@ -127,6 +133,11 @@ void PhysicsWorld::Add(Collider& collider) {
     collider._pending = false;
     _colliders.push_back(&collider);
     ++_changes;
+    // Any of the world's colliders may move, leave the grid or be a query's candidate in one frame.
+    KeepRoom(_pending, _colliders.size());
+    KeepRoom(_large, _colliders.size());
+    KeepRoom(_stepCandidates, _colliders.size());
+    KeepRoom(_queryCandidates, _colliders.size());
     if (collider.IsCharacterController()) {
         _controllers.push_back(&collider);
         return;
@@ -151,6 +162,8 @@ void PhysicsWorld::Remove(Collider& collider) {
             removeFrom(_controllers);
         } else {
             Unplace(collider);
+            _entryRoom -= static_cast<std::size_t>(collider._cellRoom);
+            collider._cellRoom = 0;
             if (collider._pending) EraseOne(_pending, &collider);
             if (_stepping) std::replace(_stepCandidates.begin(), _stepCandidates.end(), &collider,
                                         static_cast<Collider*>(nullptr));
@@ -183,9 +196,66 @@ void PhysicsWorld::Flush() {
     _pending.clear();
 }
 
-std::vector<Collider*>& PhysicsWorld::Bucket(int x, int z) {
+std::int32_t& PhysicsWorld::BucketHead(int x, int z) {
     const auto hash = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(z) * 19349663u;
-    return _buckets[hash & (BucketCount - 1)];
+    return _bucketHeads[hash & (BucketCount - 1)];
+}
+
+void PhysicsWorld::MakeRoomFor(Collider& collider, int cells) {
+    // Bounds of extent w cover at most floor(w / CellSize) + 2 cells along an axis, wherever they stand.
+    const ColliderBounds& bounds = collider._bounds;
+    const float alongX = std::floor((bounds.max.x - bounds.min.x) / CellSize) + 2.0f;
+    const float alongZ = std::floor((bounds.max.z - bounds.min.z) / CellSize) + 2.0f;
+    const float most = std::min(alongX * alongZ, static_cast<float>(MaxCells));
+    const int room = std::max(cells, static_cast<int>(most));
+    if (room <= collider._cellRoom) return;
+    _entryRoom += static_cast<std::size_t>(room - collider._cellRoom);
+    collider._cellRoom = room;
+    // Each bucket's chain is full chunks and at most one more.
+    KeepRoom(_cellChunks, _entryRoom / ChunkColliders + std::min(_entryRoom, BucketCount) + 1);
+}
+
+void PhysicsWorld::Insert(std::int32_t& head, Collider& collider) {
+    if (head >= 0) {
+        CellChunk& first = _cellChunks[static_cast<std::size_t>(head)];
+        if (first.count < ChunkColliders) {
+            first.colliders[first.count++] = &collider;
+            return;
+        }
+    }
+    std::int32_t at = _freeChunk;
+    if (at >= 0) {
+        _freeChunk = _cellChunks[static_cast<std::size_t>(at)].next;
+    } else {
+        at = static_cast<std::int32_t>(_cellChunks.size());
+        _cellChunks.emplace_back();
+    }
+    CellChunk& chunk = _cellChunks[static_cast<std::size_t>(at)];
+    chunk.colliders[0] = &collider;
+    chunk.count = 1;
+    chunk.next = head;
+    head = at;
+}
+
+void PhysicsWorld::Erase(std::int32_t& head, const Collider& collider) {
+    for (std::int32_t at = head; at >= 0;) {
+        CellChunk& chunk = _cellChunks[static_cast<std::size_t>(at)];
+        for (int i = 0; i < chunk.count; ++i) {
+            if (chunk.colliders[i] != &collider) continue;
+            // The first chunk's last collider fills the hole, so only the first chunk is ever short.
+            CellChunk& first = _cellChunks[static_cast<std::size_t>(head)];
+            chunk.colliders[i] = first.colliders[--first.count];
+            first.colliders[first.count] = nullptr;
+            if (first.count == 0) {
+                const std::int32_t freed = head;
+                head = first.next;
+                first.next = _freeChunk;
+                _freeChunk = freed;
+            }
+            return;
+        }
+        at = chunk.next;
+    }
 }
 
 void PhysicsWorld::Place(Collider& collider) {
@@ -198,13 +268,8 @@ void PhysicsWorld::Place(Collider& collider) {
         _large.push_back(&collider);
         return;
     }
-    if (_buckets.empty()) {
-        // Every bucket has room for a small crowd from the start: movers keep
-        // entering cells they never stood in, and a bucket first grown then
-        // would allocate on frames long after the scene began.
-        _buckets.resize(BucketCount);
-        for (std::vector<Collider*>& bucket : _buckets) bucket.reserve(MinBucketCapacity);
-    }
+    if (_bucketHeads.empty()) _bucketHeads.assign(BucketCount, -1);
+    MakeRoomFor(collider, static_cast<int>(CellCount(cells)));
     if (_usedCells[2] < _usedCells[0]) {
         std::copy(cells, cells + 4, _usedCells);
     } else {
@@ -215,7 +280,7 @@ void PhysicsWorld::Place(Collider& collider) {
     }
     std::copy(cells, cells + 4, collider._cells);
     for (int x = cells[0]; x <= cells[2]; ++x)
-        for (int z = cells[1]; z <= cells[3]; ++z) Bucket(x, z).push_back(&collider);
+        for (int z = cells[1]; z <= cells[3]; ++z) Insert(BucketHead(x, z), collider);
 }
 
 void PhysicsWorld::Unplace(Collider& collider) {
@@ -225,13 +290,15 @@ void PhysicsWorld::Unplace(Collider& collider) {
     }
     const int* cells = collider._cells;
     for (int x = cells[0]; x <= cells[2]; ++x)
-        for (int z = cells[1]; z <= cells[3]; ++z) EraseOne(Bucket(x, z), &collider);
+        for (int z = cells[1]; z <= cells[3]; ++z) Erase(BucketHead(x, z), collider);
 }
 
 void PhysicsWorld::Gather(const ColliderBounds& bounds, std::vector<Collider*>& out, bool withControllers,
                           std::uint64_t after) {
     Flush();
     out.clear();
+    // Room for all the world holds: a crowd coming near the caller grows no list on a frame.
+    KeepRoom(out, _colliders.size());
     ++_stamp;
     // Bounds that are not finite (an endless ray) take every collider: the exact test decides.
     const bool everything = !bounds.IsFinite();
@@ -244,10 +311,14 @@ void PhysicsWorld::Gather(const ColliderBounds& bounds, std::vector<Collider*>& 
     if (!CellsOf(bounds, cells) || CellCount(cells) > static_cast<long long>(BucketCount)) {
         for (Collider* collider : _colliders)
             if (collider != nullptr && !collider->IsCharacterController()) take(collider);
-    } else if (!_buckets.empty()) {
+    } else if (!_bucketHeads.empty()) {
         for (int x = cells[0]; x <= cells[2]; ++x)
             for (int z = cells[1]; z <= cells[3]; ++z)
-                for (Collider* collider : Bucket(x, z)) take(collider);
+                for (std::int32_t at = BucketHead(x, z); at >= 0;) {
+                    const CellChunk& chunk = _cellChunks[static_cast<std::size_t>(at)];
+                    for (int i = 0; i < chunk.count; ++i) take(chunk.colliders[i]);
+                    at = chunk.next;
+                }
     }
     for (Collider* collider : _large) take(collider);
     if (withControllers)
@@ -281,7 +352,7 @@ constexpr long long MaxWalkedCells = 4 * static_cast<long long>(BucketCount);
 bool PhysicsWorld::WalkCells(const glm::vec3& origin, const glm::vec3& direction, float from, float to, float radius,
                              float budgetCells, const ColliderBounds& filter, bool everything,
                              std::vector<Collider*>& out) {
-    if (_buckets.empty() || _usedCells[2] < _usedCells[0]) return true;
+    if (_bucketHeads.empty() || _usedCells[2] < _usedCells[0]) return true;
     // The track grown by the radius (and a little for rounding) as a square:
     // it holds every point the ray's sphere reaches.
     const float grow = radius + BoundsMargin + 1e-4f * std::max(std::abs(origin.x), std::abs(origin.z));
@@ -332,11 +403,14 @@ bool PhysicsWorld::WalkCells(const glm::vec3& origin, const glm::vec3& direction
         visited += lastRow - firstRow + 1;
         if (visited > MaxWalkedCells) return false;
         for (int row = firstRow; row <= lastRow; ++row) {
-            const std::vector<Collider*>& bucket = Bucket(column, row);
-            // Past a walk over every collider's worth of entries, that walk is cheaper.
-            scanned += bucket.size();
-            if (scanned > worthScanning) return false;
-            for (Collider* collider : bucket) take(collider, column, row);
+            for (std::int32_t at = BucketHead(column, row); at >= 0;) {
+                const CellChunk& chunk = _cellChunks[static_cast<std::size_t>(at)];
+                // Past a walk over every collider's worth of entries, that walk is cheaper.
+                scanned += static_cast<std::size_t>(chunk.count);
+                if (scanned > worthScanning) return false;
+                for (int i = 0; i < chunk.count; ++i) take(chunk.colliders[i], column, row);
+                at = chunk.next;
+            }
         }
     }
     return true;

@@ -82,7 +82,10 @@ private:
     void Flush();
     void Place(Collider& collider);
     void Unplace(Collider& collider);
-    std::vector<Collider*>& Bucket(int x, int z);
+    std::int32_t& BucketHead(int x, int z);
+    // Room in the grid's entries for every cell the collider's bounds can
+    // cover wherever it moves (more only when its bounds grow).
+    void MakeRoomFor(Collider& collider, int cells);
     // Takes the grid's colliders along the ray's x-z track; false when that
     // would visit more than `budgetCells` cells or scan more bucket entries
     // than a walk over every collider is worth.
@@ -104,7 +107,23 @@ private:
     Runtime* _runtime;
     std::vector<Collider*> _colliders;
     std::vector<Collider*> _controllers;
-    std::vector<std::vector<Collider*>> _buckets;  // made with the first placed collider
+    // A bucket is a chain of chunks of the colliders covering its cells
+    // (only the first chunk of a chain has room left). The chunks have room
+    // for what the grid's colliders can cover (reserved as they join), so a
+    // crowd walking into one cell takes freed chunks and never grows a bucket
+    // on a frame.
+    static constexpr int ChunkColliders = 7;
+    struct alignas(64) CellChunk {
+        Collider* colliders[ChunkColliders] = {};
+        std::int32_t count = 0;
+        std::int32_t next = -1;  // -1 ends the chain
+    };
+    void Insert(std::int32_t& head, Collider& collider);
+    void Erase(std::int32_t& head, const Collider& collider);
+    std::vector<std::int32_t> _bucketHeads;  // made with the first placed collider
+    std::vector<CellChunk> _cellChunks;
+    std::int32_t _freeChunk = -1;
+    std::size_t _entryRoom = 0;  // the sum of the grid colliders' rooms
     std::vector<Collider*> _large;
     std::vector<Collider*> _pending;
     std::vector<Collider*> _stepCandidates;
