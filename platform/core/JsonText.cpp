@@ -146,6 +146,40 @@ constexpr std::uint64_t OddBytes(std::uint64_t word) {
 
 // ---- reading back what the writer writes ----
 
+// NextSpecial sixteen bytes at a time, for long texts read whole (an event
+// envelope): the rest under sixteen bytes is the last sixteen of the text,
+// its lanes before `at` left out.
+std::size_t NextSpecialInBlocks(std::string_view text, std::size_t at) {
+#if defined(__SSE2__)
+    const std::size_t size = text.size();
+    if (size < 16) return NextSpecial(text, at);
+    const __m128i space = _mm_set1_epi8(' '), quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\');
+    // Controls and, read as signed bytes, every byte from 0x80 on fall below ' '.
+    const auto marks = [&](std::size_t from) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
+        const __m128i special = _mm_or_si128(_mm_cmplt_epi8(block, space),
+                                             _mm_or_si128(_mm_cmpeq_epi8(block, quote), _mm_cmpeq_epi8(block, backslash)));
+        return static_cast<unsigned>(_mm_movemask_epi8(special));
+    };
+    for (; at + 16 <= size; at += 16)
+        if (const unsigned found = marks(at); found != 0) return at + static_cast<std::size_t>(std::countr_zero(found));
+    if (at >= size) return size;
+    const unsigned found = marks(size - 16) & (~0u << (at - (size - 16)));
+    return found == 0 ? size : size - 16 + static_cast<std::size_t>(std::countr_zero(found));
+#else
+    return NextSpecial(text, at);
+#endif
+}
+
+// A key's cheap stand-in for the repeated-key check: equal keys have equal
+// prints, so only keys with the same print are compared whole.
+std::uint64_t KeyPrint(std::string_view key) {
+    std::uint64_t word = 0;
+    if (key.size() >= sizeof word) std::memcpy(&word, key.data() + key.size() - sizeof word, sizeof word);
+    else std::memcpy(&word, key.data(), key.size());
+    return word ^ (static_cast<std::uint64_t>(key.size()) * 0x9E3779B97F4A7C15ull);
+}
+
 // A recursive walk with a small depth and key budget: whatever exceeds them
 // is simply "not sure" and takes the reader's path.
 class AsWrittenCheck {
@@ -157,6 +191,8 @@ public:
 private:
     static constexpr int kMaxDepth = 32;
     static constexpr std::size_t kMaxKeys = 64;
+    static constexpr std::size_t kKeySlots = 128;  // the top seven bits of a print's hash
+    static_assert(kKeySlots >= 2 * kMaxKeys);
 
     bool Value(int depth) {
         if (_at >= _text.size()) return false;
@@ -180,7 +216,11 @@ private:
     bool Object(int depth) {
         ++_at;
         if (Take('}')) return true;
+        // The keys seen, found by their prints in a table twice their most
+        // (slot: key number + 1, 0 for free), so a long envelope's check stays linear.
         std::array<std::string_view, kMaxKeys> keys;
+        std::array<std::uint64_t, kMaxKeys> prints;
+        std::array<std::uint8_t, kKeySlots> slots{};
         std::size_t count = 0;
         do {
             const std::size_t start = _at;
@@ -188,8 +228,14 @@ private:
             // A repeated key reads as one entry: the text would not come back.
             const std::string_view key = _text.substr(start, _at - start);
             if (count == kMaxKeys) return false;
-            for (std::size_t i = 0; i < count; ++i)
-                if (keys[i] == key) return false;
+            const std::uint64_t print = KeyPrint(key);
+            auto slot = static_cast<std::size_t>((print * 0x9E3779B97F4A7C15ull) >> 57);
+            for (; slots[slot] != 0; slot = (slot + 1) % kKeySlots) {
+                const std::size_t seen = slots[slot] - 1u;
+                if (prints[seen] == print && keys[seen] == key) return false;
+            }
+            slots[slot] = static_cast<std::uint8_t>(count + 1);
+            prints[count] = print;
             keys[count++] = key;
             if (!Take(':') || !Value(depth)) return false;
         } while (Take(','));
@@ -209,7 +255,7 @@ private:
     bool String() {
         ++_at;
         while (_at < _text.size()) {
-            _at = NextSpecial(_text, _at);
+            _at = NextSpecialInBlocks(_text, _at);
             if (_at >= _text.size()) break;
             const auto c = static_cast<std::uint8_t>(_text[_at]);
             if (c == '"') {

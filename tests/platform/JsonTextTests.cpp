@@ -296,6 +296,16 @@ TEST_P(JsonTextAsWritten, OnlyWhatTheLibraryWritesBackUnchanged) {
     }
 }
 
+// An object of `count` keys "k0", "k1", ...; the last one is "k0" again when `repeatFirst`.
+std::string ManyKeys(int count, bool repeatFirst) {
+    std::string text = "{";
+    for (int i = 0; i < count; ++i) {
+        const int key = repeatFirst && i == count - 1 ? 0 : i;
+        text += (i ? ",\"k" : "\"k") + std::to_string(key) + "\":" + std::to_string(i);
+    }
+    return text + "}";
+}
+
 std::string Nested(int depth) { return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']'); }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -322,7 +332,49 @@ INSTANTIATE_TEST_SUITE_P(
         AsWrittenCase{"NotJson", R"({"not": closed)", false},
         AsWrittenCase{"TrailingBytes", "{}x", false},
         AsWrittenCase{"Empty", "", false},
-        AsWrittenCase{"DeeperThanItLooks", Nested(40), false}),
+        AsWrittenCase{"DeeperThanItLooks", Nested(40), false},
+        AsWrittenCase{"KeysAlikeInLengthAndTail", R"({"xabcdefghij":1,"yabcdefghij":2,"ab":3,"ba":4})", true},
+        AsWrittenCase{"AKeyRepeatedFarOn",
+                      R"({"k0":0,"k1":1,"k2":2,"k3":3,"k4":4,"k5":5,"k6":6,"k7":7,"k8":8,"k9":9,"a_long_key_name":10,)"
+                      R"("k10":11,"k11":12,"k12":13,"a_long_key_name":14})",
+                      false},
+        AsWrittenCase{"ARepeatedKeyInANestedObject", R"({"a":{"x":1,"y":2,"x":3},"b":1})", false},
+        AsWrittenCase{"DeleteIsWrittenRaw", "\"a\x7F\"", true},
+        AsWrittenCase{"SixtyFourKeys", ManyKeys(64, false), true},
+        AsWrittenCase{"SixtyFourKeysTheLastRepeatingTheFirst", ManyKeys(64, true), false}),
     [](const ::testing::TestParamInfo<AsWrittenCase>& info) { return std::string(info.param.name); });
+
+// Every kind of byte that needs a look, at every place of strings long and
+// short, alone and after a long key: the scan must stop exactly there.
+TEST(JsonTextAsWrittenScan, FindsEachSpecialByteWhereverItStands) {
+    struct Mark {
+        const char* name;
+        std::string bytes;
+        bool asWritten;
+    };
+    const Mark marks[] = {
+        {"raw newline", "\n", false},     {"raw control", "\x01", false},   {"escaped newline", "\\n", true},
+        {"escaped quote", "\\\"", true},  {"bare quote", "\"", false},      {"two-byte UTF-8", "\xC3\xA9", true},
+        {"four-byte UTF-8", "\xF0\x9F\x98\x80", true}, {"broken UTF-8", "\xC3", false}, {"delete", "\x7F", true},
+        {"upper-case hex escape", "\\u001F", false},
+    };
+    int mismatches = 0;
+    for (const Mark& mark : marks)
+        for (std::size_t length = 0; length <= 40; ++length)
+            for (std::size_t at = 0; at <= length; ++at)
+                for (const char* before : {"", R"({"a_key_long_enough_for_blocks":)"}) {
+                    const std::string inner = std::string(at, 'a') + mark.bytes + std::string(length - at, 'b');
+                    const bool object = *before != '\0';
+                    const std::string text = std::string(before) + '"' + inner + '"' + (object ? "}" : "");
+                    const bool expected = mark.asWritten;
+                    if (JsonText::IsAsWritten(text) != expected) {
+                        ++mismatches;
+                        ADD_FAILURE() << mark.name << " at " << at << " of " << length << (object ? " in an object" : "");
+                    } else if (expected) {
+                        EXPECT_EQ(Library(nlohmann::ordered_json::parse(text)), text) << mark.name;
+                    }
+                    if (mismatches > 5) return;
+                }
+}
 
 }  // namespace JsonTextTestsLocal
