@@ -34,13 +34,19 @@ Engine::Routine StartFlightAsync(FlyingResourcesModel& model, FlyingResourcesMod
 }  // namespace
 
 FlyingResourcesModel::FlyingResourcesModel(Brask::SimplePool& pool, const ItemsSettings* items)
-    : _poolRef(&pool), _items(items) {}
+    : _poolRef(&pool), _items(items) {
+    _flyingScratch.reserve(MaxFlyingViewsCount);
+}
 
 FlyingResourcesModel::~FlyingResourcesModel() { StopAllRoutines(); }
 
 void FlyingResourcesModel::ChangedPendingResourcesCount(ItemId id, int delta) {
     // An item's entry stays at 0 once nothing is pending, so the next drop allocates nothing.
-    _pendingResources[id] += delta;
+    const auto [entry, added] = _pendingResources.try_emplace(id, 0);
+    entry->second += delta;
+    // A force finish lists every item's entry: its list grows with the entries (which allocate anyway), not then.
+    if (added && _pendingScratch.capacity() < _pendingResources.size())
+        _pendingScratch.reserve(std::max(_pendingResources.size(), 2 * _pendingScratch.capacity()));
     _pendingResourceCountChanged.Raise(id, delta);
 }
 
@@ -152,12 +158,14 @@ bool FlyingResourcesModel::IsStillFlying(const FlyingResourceViewModel& viewMode
 }
 
 void FlyingResourcesModel::ForceFinishFlight() {
-    std::vector<std::shared_ptr<FlyingResourceViewModel>> flying;
-    flying.reserve(_flyingViews.size());
+    // Reused lists (every drop ends here); a finish reached from inside this
+    // one finds them taken and uses its own.
+    ViewModels flying = std::move(_flyingScratch);
+    flying.clear();
     for (const auto& entry : _flyingViews) flying.push_back(entry.second.viewModel);
     for (const auto& viewModel : flying) ItemReachedDestination(*viewModel);
-    // A reused list (every drop ends here); a finish reached from inside this
-    // one finds it taken and uses its own.
+    flying.clear();
+    _flyingScratch = std::move(flying);
     std::vector<std::pair<ItemId, int>> pending = std::move(_pendingScratch);
     pending.clear();
     for (const auto& entry : _pendingResources)

@@ -91,6 +91,7 @@ private:
     const ItemsSettings* _items;
     std::unordered_map<ItemId, int> _pendingResources;
     std::vector<std::pair<ItemId, int>> _pendingScratch;
+    ViewModels _flyingScratch;
     std::unordered_map<const FlyingResourceViewModel*, Flying> _flyingViews;
     std::vector<Engine::RoutineHandle> _startFlightInNextFrameRoutines;
     Engine::Event<ItemId, int> _pendingResourceCountChanged;

@@ -42,8 +42,14 @@ bool ColliderBounds::IsFinite() const {
            std::isfinite(max.y) && std::isfinite(max.z);
 }
 
+Collider::Collider(bool isController) : _isController(isController) {
+    // Made behind a loading screen as a rule, where taking room costs nothing on a frame.
+    if (PhysicsWorld* world = PhysicsWorld::Current()) world->Know(*this);
+}
+
 Collider::~Collider() {
     if (_world != nullptr) _world->Remove(*this);
+    if (_home != nullptr) _home->Forget(*this);
 }
 
 void Collider::SetCenter(const glm::vec3& center) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -72,7 +73,9 @@ public:
     void ReadFields(FieldReader& fields) override;
 
 protected:
-    explicit Collider(bool isController = false) : _isController(isController) {}
+    // A collider made while a runtime is current is known to its world from
+    // then on: the world keeps room for it before it is ever enabled.
+    explicit Collider(bool isController = false);
     void OnEnable() override;
     void OnDisable() override;
     // The shape's size changed: the physics reads the volume again.
@@ -87,13 +90,17 @@ private:
     const bool _isController;
     glm::vec3 _center{0.0f};
 
+    // The world that knows the collider (keeps room for it) from its making
+    // to its destruction, enabled or not; null once that world is gone.
+    PhysicsWorld* _home = nullptr;
+    std::size_t _knownAt = 0;  // its slot in the home world's known list
     // Kept by the physics world while the collider is in it.
     PhysicsWorld* _world = nullptr;
     std::uint64_t _sequence = 0;  // order of joining: queries answer in it
     ColliderVolume _volume;
     ColliderBounds _bounds;
     int _cells[4] = {0, 0, 0, 0};  // grid cells covered: x and z from, x and z to
-    int _cellRoom = 0;             // grid entries the world keeps room for
+    int _cellRoom = 0;             // grid entries the home world keeps room for (kept while disabled)
     bool _large = false;           // too big (or not finite) for the grid
     bool _pending = false;         // moved since the world last read it
     std::uint32_t _stamp = 0;      // the last gather that found it

@@ -38,6 +38,9 @@ constexpr size_t BucketCount = 4096;  // a power of two
 constexpr float CellLimit = 1.0e6f;   // cell indices beyond this are not placed
 // Bounds grow by a little so that rounding in them never hides a touch.
 constexpr float BoundsMargin = 1e-3f;
+// What a collider smaller than a cell can cover wherever it stands (2 by 2
+// cells): the grid room a collider is given when it is made.
+constexpr int BaseCellRoom = 4;
 
 int CellOf(float coordinate) { return static_cast<int>(std::floor(coordinate / CellSize)); }
 
@@ -94,9 +97,15 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime, RuntimeTag) : _runtime(&runtime) {
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    // Colliders outlive the world when the runtime goes: they stop watching.
+    // Colliders outlive the world when the runtime goes: they stop watching,
+    // and the disabled ones forget it too.
     for (Collider* collider : _colliders)
-        if (collider != nullptr) Detach(*collider);
+        if (collider != nullptr && collider->_world == this) Detach(*collider);
+    for (Collider* collider : _known) {
+        if (collider->_world == this) Detach(*collider);
+        collider->_home = nullptr;
+        collider->_cellRoom = 0;
+    }
     auto& entries = Worlds();
     entries.erase(std::remove_if(entries.begin(), entries.end(),
                                  [this](const RuntimeEntry& entry) { return entry.world == this; }),
@@ -125,19 +134,60 @@ PhysicsWorld& PhysicsWorld::For(Runtime& runtime) {
     return *world;
 }
 
+void PhysicsWorld::Know(Collider& collider) {
+    if (collider._home == this) return;
+    if (collider._home != nullptr) collider._home->Forget(collider);
+    collider._home = this;
+    collider._knownAt = _known.size();
+    _known.push_back(&collider);
+    // Any known collider may be enabled, move, leave the grid or be a query's
+    // candidate in one frame: the room is taken now, when it is made.
+    const std::size_t known = _known.size();
+    KeepRoom(_colliders, known);
+    KeepRoom(_pending, known);
+    KeepRoom(_large, known);
+    KeepRoom(_stepCandidates, known);
+    KeepRoom(_queryCandidates, known);
+    if (collider.IsCharacterController()) {
+        KeepRoom(_controllers, ++_knownControllers);
+        return;
+    }
+    collider._cellRoom = BaseCellRoom;
+    _entryRoom += static_cast<std::size_t>(BaseCellRoom);
+    KeepChunkRoom();
+}
+
+void PhysicsWorld::Forget(Collider& collider) {
+    if (collider._home != this) return;
+    Collider* last = _known.back();
+    _known[collider._knownAt] = last;
+    last->_knownAt = collider._knownAt;
+    _known.pop_back();
+    if (collider.IsCharacterController()) {
+        --_knownControllers;
+    } else {
+        _entryRoom -= static_cast<std::size_t>(collider._cellRoom);
+        collider._cellRoom = 0;
+    }
+    collider._home = nullptr;
+    collider._knownAt = 0;
+}
+
+void PhysicsWorld::KeepChunkRoom() {
+    // Each bucket's chain is full chunks and at most one more.
+    KeepRoom(_cellChunks, _entryRoom / ChunkColliders + std::min(_entryRoom, BucketCount) + 1);
+}
+
 void PhysicsWorld::Add(Collider& collider) {
     if (collider._world == this) return;
     if (collider._world != nullptr) collider._world->Remove(collider);
+    // Made without a runtime or in another one's: known here from now on.
+    Know(collider);
     collider._world = this;
     collider._sequence = _nextSequence++;
     collider._pending = false;
     _colliders.push_back(&collider);
     ++_changes;
-    // Any of the world's colliders may move, leave the grid or be a query's candidate in one frame.
-    KeepRoom(_pending, _colliders.size());
-    KeepRoom(_large, _colliders.size());
-    KeepRoom(_stepCandidates, _colliders.size());
-    KeepRoom(_queryCandidates, _colliders.size());
     if (collider.IsCharacterController()) {
         _controllers.push_back(&collider);
         return;
@@ -161,9 +211,8 @@ void PhysicsWorld::Remove(Collider& collider) {
         if (collider.IsCharacterController()) {
             removeFrom(_controllers);
         } else {
+            // The cell room stays: enabling it again takes no more.
             Unplace(collider);
-            _entryRoom -= static_cast<std::size_t>(collider._cellRoom);
-            collider._cellRoom = 0;
             if (collider._pending) EraseOne(_pending, &collider);
             if (_stepping) std::replace(_stepCandidates.begin(), _stepCandidates.end(), &collider,
                                         static_cast<Collider*>(nullptr));
@@ -211,8 +260,7 @@ void PhysicsWorld::MakeRoomFor(Collider& collider, int cells) {
     if (room <= collider._cellRoom) return;
     _entryRoom += static_cast<std::size_t>(room - collider._cellRoom);
     collider._cellRoom = room;
-    // Each bucket's chain is full chunks and at most one more.
-    KeepRoom(_cellChunks, _entryRoom / ChunkColliders + std::min(_entryRoom, BucketCount) + 1);
+    KeepChunkRoom();
 }
 
 void PhysicsWorld::Insert(std::int32_t& head, Collider& collider) {
@@ -297,8 +345,8 @@ void PhysicsWorld::Gather(const ColliderBounds& bounds, std::vector<Collider*>& 
                           std::uint64_t after) {
     Flush();
     out.clear();
-    // Room for all the world holds: a crowd coming near the caller grows no list on a frame.
-    KeepRoom(out, _colliders.size());
+    // Room for all the world knows: a crowd coming near the caller grows no list on a frame.
+    KeepRoom(out, std::max(_known.size(), _colliders.size()));
     ++_stamp;
     // Bounds that are not finite (an endless ray) take every collider: the exact test decides.
     const bool everything = !bounds.IsFinite();

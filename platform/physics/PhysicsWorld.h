@@ -38,6 +38,12 @@ public:
 
     void Add(Collider& collider);
     void Remove(Collider& collider);
+    // The colliders made in this world's runtime and not destroyed, enabled
+    // or not: every list keeps room for them all, so enabling a pooled one on
+    // a frame grows nothing. Disabled ones keep their grid room too.
+    std::size_t KnownCount() const { return _known.size(); }
+    // The grid entries kept for the known colliders.
+    std::size_t CellRoom() const { return _entryRoom; }
     // Every collider in the order they joined (a slot is null while a step
     // runs if its collider left during it).
     const std::vector<Collider*>& Colliders() const { return _colliders; }
@@ -76,6 +82,9 @@ private:
     };
 
     PhysicsWorld(Runtime& runtime, RuntimeTag);
+    // A collider is made (or enabled in a world it was not made in) and destroyed.
+    void Know(Collider& collider);
+    void Forget(Collider& collider);
     // The collider's transform or shape changed.
     void Moved(Collider& collider);
     // Re-reads the volumes of moved colliders and re-places them.
@@ -86,6 +95,7 @@ private:
     // Room in the grid's entries for every cell the collider's bounds can
     // cover wherever it moves (more only when its bounds grow).
     void MakeRoomFor(Collider& collider, int cells);
+    void KeepChunkRoom();
     // Takes the grid's colliders along the ray's x-z track; false when that
     // would visit more than `budgetCells` cells or scan more bucket entries
     // than a walk over every collider is worth.
@@ -107,6 +117,8 @@ private:
     Runtime* _runtime;
     std::vector<Collider*> _colliders;
     std::vector<Collider*> _controllers;
+    std::vector<Collider*> _known;  // in any order: a collider knows its slot
+    std::size_t _knownControllers = 0;
     // A bucket is a chain of chunks of the colliders covering its cells
     // (only the first chunk of a chain has room left). The chunks have room
     // for what the grid's colliders can cover (reserved as they join), so a
@@ -123,7 +135,7 @@ private:
     std::vector<std::int32_t> _bucketHeads;  // made with the first placed collider
     std::vector<CellChunk> _cellChunks;
     std::int32_t _freeChunk = -1;
-    std::size_t _entryRoom = 0;  // the sum of the grid colliders' rooms
+    std::size_t _entryRoom = 0;  // the sum of the known colliders' rooms
     std::vector<Collider*> _large;
     std::vector<Collider*> _pending;
     std::vector<Collider*> _stepCandidates;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -121,5 +123,173 @@ INSTANTIATE_TEST_SUITE_P(Physics, PhysicsCrowd,
                                            Crowd{"AHundredBoxesSpreadingAtOnce", 100, 1, false, true},
                                            Crowd{"SixtySpheresSpreadingWalking", 60, 45, true, true}),
                          [](const ::testing::TestParamInfo<Crowd>& info) { return std::string(info.param.name); });
+
+struct Pool {
+    const char* name;
+    int members;
+    int enabledAtLoad;  // enabled and disabled again at load: an earlier high
+    int perFrame;       // enabled in each frame afterwards
+    bool spheres;
+    bool byObject;      // the object activated (as a pool hands one out), not the collider
+};
+
+// A pool of colliders made and disabled at load, then handed out a few a
+// frame until every one is enabled: each new high of enabled colliders is
+// reached on a frame, and none of those frames allocates.
+class PhysicsPool : public ::testing::TestWithParam<Pool> {
+protected:
+    Tests::TestHost host;
+};
+
+TEST_P(PhysicsPool, EnablingPooledCollidersPastEveryEarlierHighAllocatesNothing) {
+    const Pool pool = GetParam();
+    auto* avatar = Engine::GameObject::Create("Avatar");
+    auto* controller = avatar->AddComponent<Engine::CharacterController>();
+    controller->SetCenter({0, 1, 0});
+    std::vector<Engine::GameObject*> objects;
+    std::vector<Engine::Collider*> colliders;
+    for (int i = 0; i < pool.members; ++i) {
+        auto* object = Engine::GameObject::Create("Pooled" + std::to_string(i));
+        // Spread so that each takes cells of its own, some straddling four.
+        object->GetTransform().SetPosition({-60.0f + 5.0f * static_cast<float>(i % 25), 0.5f,
+                                            -60.0f + 5.0f * static_cast<float>(i / 25)});
+        Engine::Collider* collider = nullptr;
+        if (pool.spheres) {
+            auto* sphere = object->AddComponent<Engine::SphereCollider>();
+            sphere->SetRadius(0.4f);
+            collider = sphere;
+        } else {
+            auto* box = object->AddComponent<Engine::BoxCollider>();
+            box->SetSize({0.8f, 1, 0.8f});
+            collider = box;
+        }
+        objects.push_back(object);
+        colliders.push_back(collider);
+    }
+    Engine::PhysicsWorld* world = Engine::PhysicsWorld::Current();
+    ASSERT_NE(world, nullptr);
+    host.StepFrames(1, kDelta);
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        if (static_cast<int>(i) >= pool.enabledAtLoad) {
+            if (pool.byObject) objects[i]->SetActive(false);
+            else colliders[i]->SetEnabled(false);
+        }
+    host.StepFrames(1, kDelta);
+    for (int i = 0; i < pool.enabledAtLoad; ++i) {
+        if (pool.byObject) objects[static_cast<std::size_t>(i)]->SetActive(false);
+        else colliders[static_cast<std::size_t>(i)]->SetEnabled(false);
+    }
+    for (int frame = 0; frame < 2; ++frame) {
+        host.StepFrames(1, kDelta);
+        controller->SimpleMove({0.5f, 0, 0});
+    }
+    const Engine::ColliderBounds everywhere{glm::vec3(-100.0f), glm::vec3(100.0f)};
+    ASSERT_EQ(world->Gather(everywhere, false).size(), 0u);
+
+    long long worst = 0;
+    int worstFrame = -1;
+    for (std::size_t next = 0, frame = 0; next < objects.size(); ++frame) {
+        const long long before = allocations;
+        for (int k = 0; k < pool.perFrame && next < objects.size(); ++k, ++next) {
+            if (pool.byObject) objects[next]->SetActive(true);
+            else colliders[next]->SetEnabled(true);
+        }
+        host.StepFrames(1, kDelta);
+        controller->SimpleMove({0.5f, 0, 0});
+        const std::size_t found = world->Gather(everywhere, false).size();
+        if (allocations - before > worst) {
+            worst = allocations - before;
+            worstFrame = static_cast<int>(frame);
+        }
+        ASSERT_EQ(found, next) << "frame " << frame;
+    }
+    EXPECT_EQ(worst, 0) << "enabling pooled colliders allocated, first worst at frame " << worstFrame;
+}
+
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsPool,
+                         ::testing::Values(Pool{"ThreeHundredBoxObjectsOneAFrame", 300, 0, 1, false, true},
+                                           Pool{"SixHundredSphereObjectsFiveAFrame", 600, 0, 5, true, true},
+                                           Pool{"ThreeHundredBoxesEnabledOneAFrame", 300, 0, 1, false, false},
+                                           Pool{"PastALoadHighOfTwoHundredSpheres", 540, 200, 3, true, true}),
+                         [](const ::testing::TestParamInfo<Pool>& info) { return std::string(info.param.name); });
+
+// The world keeps room for colliders that exist: a disabled one keeps its
+// room, and destroying colliders gives theirs back.
+TEST(PhysicsKnownColliders, DestroyedCollidersGiveTheirRoomBack) {
+    Tests::TestHost host;
+    auto* ground = Engine::GameObject::Create("Ground");
+    ground->AddComponent<Engine::BoxCollider>()->SetSize({20, 1, 20});
+    Engine::PhysicsWorld* world = Engine::PhysicsWorld::Current();
+    ASSERT_NE(world, nullptr);
+    host.StepFrames(1, kDelta);
+    const std::size_t knownBefore = world->KnownCount();
+    const std::size_t roomBefore = world->CellRoom();
+    ASSERT_EQ(knownBefore, 1u);
+
+    std::vector<Engine::GameObject*> made;
+    for (int i = 0; i < 5; ++i) {
+        auto* object = Engine::GameObject::Create("Small" + std::to_string(i));
+        object->GetTransform().SetPosition({3.0f * static_cast<float>(i), 0, 0});
+        object->AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
+        made.push_back(object);
+    }
+    // One that spans many cells takes more room than a small one, kept while it is disabled.
+    auto* wide = Engine::GameObject::Create("Wide");
+    wide->AddComponent<Engine::BoxCollider>()->SetSize({15, 1, 15});
+    made.push_back(wide);
+    auto* walker = Engine::GameObject::Create("Walker");
+    walker->AddComponent<Engine::CharacterController>();
+    made.push_back(walker);
+    host.StepFrames(1, kDelta);
+    EXPECT_EQ(world->KnownCount(), knownBefore + made.size());
+    const std::size_t roomWithWide = world->CellRoom();
+    // Five small ones of a 2 by 2 cell room each, the wide one 5 by 5 at least.
+    EXPECT_GE(roomWithWide, roomBefore + 5 * 4 + 25);
+
+    for (Engine::GameObject* object : made) object->SetActive(false);
+    host.StepFrames(1, kDelta);
+    EXPECT_EQ(world->KnownCount(), knownBefore + made.size()) << "disabled colliders still exist";
+    EXPECT_EQ(world->CellRoom(), roomWithWide) << "a disable gave room back";
+
+    for (Engine::GameObject* object : made) Engine::Destroy(object);
+    host.StepFrames(2, kDelta);
+    EXPECT_EQ(world->KnownCount(), knownBefore);
+    EXPECT_EQ(world->CellRoom(), roomBefore);
+    // The world still answers for what is left.
+    const Engine::ColliderBounds everywhere{glm::vec3(-100.0f), glm::vec3(100.0f)};
+    EXPECT_EQ(world->Gather(everywhere, false).size(), 1u);
+}
+
+// The world goes with the runtime's hooks, before its scenes: colliders torn
+// down after it (disabled ones as well as enabled) must not reach it.
+TEST(PhysicsKnownColliders, CollidersDestroyedAfterTheirWorldLeaveItAlone) {
+    auto host = std::make_unique<Tests::TestHost>();
+    std::vector<Engine::GameObject*> objects;
+    for (int i = 0; i < 40; ++i) {
+        auto* object = Engine::GameObject::Create("Torn" + std::to_string(i));
+        object->GetTransform().SetPosition({2.0f * static_cast<float>(i), 0, 0});
+        if (i % 2 == 0) object->AddComponent<Engine::BoxCollider>()->SetSize({1, 1, 1});
+        else object->AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
+        objects.push_back(object);
+    }
+    objects[0]->AddComponent<Engine::CharacterController>();
+    host->StepFrames(1, kDelta);
+    for (std::size_t i = 0; i < objects.size(); i += 3) objects[i]->SetActive(false);
+    host->StepFrames(1, kDelta);
+    ASSERT_EQ(Engine::PhysicsWorld::Current()->KnownCount(), objects.size() + 1);
+    // Teardown frees the world, then destroys the colliders (ASan sees any touch).
+    host.reset();
+    EXPECT_EQ(Engine::Runtime::TryCurrent(), nullptr);
+
+    // A runtime made afterwards has a world of its own that knows only its colliders.
+    Tests::TestHost next;
+    auto* object = Engine::GameObject::Create("Fresh");
+    object->AddComponent<Engine::SphereCollider>()->SetRadius(0.5f);
+    next.StepFrames(1, kDelta);
+    Engine::PhysicsWorld* world = Engine::PhysicsWorld::Current();
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(world->KnownCount(), 1u);
+    EXPECT_EQ(world->Colliders().size(), 1u);
+}
 
 }  // namespace CrowdAllocationTestsLocal
