@@ -53,6 +53,17 @@ protected:
         sessions.account = account;
     }
 
+    // A link through the platform: the link call, every device unlinked in
+    // order, then one account refresh.
+    void ExpectLinkedUnlinkedAndRefreshed(AccountLinkingService& linking) {
+        auto task = linking.LinkAsync();
+        const auto& result = RunToEnd(host, task);
+        ASSERT_FALSE(result.Failed()) << ExceptionText(result.Exception());
+        EXPECT_EQ(client.calls,
+                  (std::vector<std::string>{"LinkGameServices code1", "UnlinkDevice device-a", "UnlinkDevice device-b"}));
+        EXPECT_EQ(sessions.refreshes, 1);
+    }
+
     Tests::TestHost host;
     FakeClient client;
     FakeSessionHandler sessions;
@@ -61,12 +72,7 @@ protected:
 
 TEST_F(Linking, AnAccountWithoutAPlatformIdLinksUnlinksEveryDeviceAndRefreshes) {
     AccountLinkingService linking(&logger, client, std::make_shared<GameServicesAuthProvider>(), sessions);
-    auto task = linking.LinkAsync();
-    const auto& result = RunToEnd(host, task);
-    ASSERT_FALSE(result.Failed()) << ExceptionText(result.Exception());
-    EXPECT_EQ(client.calls,
-              (std::vector<std::string>{"LinkGameServices code1", "UnlinkDevice device-a", "UnlinkDevice device-b"}));
-    EXPECT_EQ(sessions.refreshes, 1);
+    ASSERT_NO_FATAL_FAILURE(ExpectLinkedUnlinkedAndRefreshed(linking));
 }
 
 // The account decides: a sign-in that names no player still links an
@@ -74,12 +80,7 @@ TEST_F(Linking, AnAccountWithoutAPlatformIdLinksUnlinksEveryDeviceAndRefreshes) 
 TEST_F(Linking, ASignInWithoutAPlayerIdStillLinksAnAccountWithoutAPlatformId) {
     GameServices::SetPlayerId("");
     AccountLinkingService linking(&logger, client, std::make_shared<GameServicesAuthProvider>(), sessions);
-    auto task = linking.LinkAsync();
-    const auto& result = RunToEnd(host, task);
-    ASSERT_FALSE(result.Failed()) << ExceptionText(result.Exception());
-    EXPECT_EQ(client.calls,
-              (std::vector<std::string>{"LinkGameServices code1", "UnlinkDevice device-a", "UnlinkDevice device-b"}));
-    EXPECT_EQ(sessions.refreshes, 1);
+    ASSERT_NO_FATAL_FAILURE(ExpectLinkedUnlinkedAndRefreshed(linking));
     EXPECT_TRUE(logger.lines.empty());
 }
 
