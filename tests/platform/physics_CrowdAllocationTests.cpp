@@ -17,7 +17,7 @@
 
 namespace CrowdAllocationTestsLocal {
 // Allocations through operator new on this thread (the program's new is the
-// counting one below, plain and aligned; new[], nothrow and sized deletes go
+// counting one below, plain, aligned and nothrow; new[] and sized deletes go
 // through them).
 inline thread_local long long allocations = 0;
 }  // namespace CrowdAllocationTestsLocal
@@ -39,6 +39,19 @@ void* operator new(std::size_t size, std::align_val_t align) {
 }
 void operator delete(void* block, std::align_val_t) noexcept { std::free(block); }
 void operator delete(void* block, std::size_t, std::align_val_t) noexcept { std::free(block); }
+// The nothrow forms as well (std::stable_sort's buffer takes one): under a
+// sanitizer the runtime's own would be freed by the free above, a mismatch.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++CrowdAllocationTestsLocal::allocations;
+    return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new(std::size_t size, std::align_val_t align, const std::nothrow_t&) noexcept {
+    ++CrowdAllocationTestsLocal::allocations;
+    const auto alignment = static_cast<std::size_t>(align);
+    return std::aligned_alloc(alignment, (std::max<std::size_t>(size, 1) + alignment - 1) / alignment * alignment);
+}
+void operator delete(void* block, const std::nothrow_t&) noexcept { std::free(block); }
+void operator delete(void* block, std::align_val_t, const std::nothrow_t&) noexcept { std::free(block); }
 
 namespace CrowdAllocationTestsLocal {
 
