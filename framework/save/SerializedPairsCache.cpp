@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "framework/save/FieldJson.h"
+#include "framework/save/ShortBytes.h"
 #include "platform/core/JsonText.h"
 
 namespace Brask {
@@ -13,38 +14,10 @@ namespace Brask {
 namespace {
 bool IsPlain(std::string_view text) { return FieldJson::SkipPlainAscii(text, 0) == text.size(); }
 
-// Keys and values are a few dozen bytes at most: overlapping word copies
-// instead of a call into the library.
+// Keys and values are a few dozen bytes at most: copied inline.
 char* Put(char* to, std::string_view bytes) {
-    const std::size_t n = bytes.size();
-    const char* from = bytes.data();
-    auto copy8 = [](char* out, const char* in) {
-        std::uint64_t word;
-        std::memcpy(&word, in, 8);
-        std::memcpy(out, &word, 8);
-    };
-    if (n >= 8 && n <= 16) {
-        copy8(to, from);
-        copy8(to + n - 8, from + n - 8);
-    } else if (n > 16 && n <= 32) {
-        copy8(to, from);
-        copy8(to + 8, from + 8);
-        copy8(to + n - 16, from + n - 16);
-        copy8(to + n - 8, from + n - 8);
-    } else if (n >= 4 && n < 8) {
-        std::uint32_t first, last;
-        std::memcpy(&first, from, 4);
-        std::memcpy(&last, from + n - 4, 4);
-        std::memcpy(to, &first, 4);
-        std::memcpy(to + n - 4, &last, 4);
-    } else if (n > 0 && n < 4) {
-        to[0] = from[0];
-        to[n / 2] = from[n / 2];
-        to[n - 1] = from[n - 1];
-    } else if (n > 32) {
-        std::memcpy(to, from, n);
-    }
-    return to + n;
+    ShortBytes::Copy(to, bytes.data(), bytes.size());
+    return to + bytes.size();
 }
 
 constexpr std::string_view kHead = "{\"_serializedData\":[";
