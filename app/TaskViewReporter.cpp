@@ -2,11 +2,11 @@
 
 #include "framework/IDisposable.h"
 #include "framework/TypeExtensions.h"
-#include "hud/gameplay/ITaskViewModel.h"
 #include "hud/gameplay/TaskViewModelTypes.h"
 #include "spine/connection/GameplayTime.h"
 #include "tasks/core/Task.h"
 #include "tasks/view_models/ITaskItemRequirementViewModel.h"
+#include "tasks/view_models/ITaskViewModel.h"
 
 namespace Tundralis::Host {
 

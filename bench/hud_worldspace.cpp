@@ -15,12 +15,12 @@
 #include <unistd.h>
 
 #include "bench/AllocationCounter.h"
+#include "crafting/views/IResourcesFlightDestination.h"
 #include "framework/RegisterFrameworkTypes.h"
 #include "framework/pools/SimplePool.h"
 #include "framework/pools/TypesPool.h"
 #include "hud/RegisterHudTypes.h"
 #include "hud/flying/FlyingResourcesModel.h"
-#include "hud/flying/IResourcesFlightDestination.h"
 #include "hud/worldspace/GunRequiredView.h"
 #include "hud/worldspace/LowLevelView.h"
 #include "hud/worldspace/WorldSpaceUIModel.h"

@@ -17,17 +17,17 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/io/Application.h"
+#include "player/INavmeshUpdateBatch.h"
 #include "spine/models/IGameState.h"
 #include "spine/models/IGameStatesController.h"
-#include "spine/saving/SavingModel.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "spine/saving/SavingModel.h"
 #include "upgrades/ProgressablesModel.h"
 #include "upgrades/ProgressablesSettings.h"
 #include "upgrades/UpgradableObject.h"
 #include "upgrades/UpgradableObjectLevel.h"
 #include "upgrades/UpgradableObjectsModel.h"
 #include "upgrades/UpgradableObjectsSettings.h"
-#include "world/navigation/INavmeshUpdateBatch.h"
 
 namespace {
 

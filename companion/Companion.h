@@ -10,19 +10,19 @@
 #include <glm/vec3.hpp>
 
 #include "companion/FriendshipableObject.h"
-#include "companion/ICompanion.h"
-#include "companion/ICompanionControl.h"
-#include "companion/IDrivingCompanion.h"
-#include "companion/ISkinable.h"
 #include "companion/statemachine/IState.h"
 #include "companion/statemachine/StateMachine.h"
+#include "expeditions/IDrivingCompanion.h"
 #include "framework/SerializableType.h"
+#include "hud/inventory/ISkinable.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/Task.h"
 #include "platform/bt/BehaviourTree.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "world/temperature/ICompanion.h"
+#include "world/zones/ICompanionControl.h"
 
 namespace Engine {
 class AnimationClip;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "companion/ICompanionNoGoZone.h"
+#include "crafting/IInteractable.h"
+#include "hud/speech/ICompanionNoGoZone.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
-#include "player/character/IInteractable.h"
 
 namespace Tundralis::Gameplay::Companion {
 

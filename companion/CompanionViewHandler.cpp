@@ -3,8 +3,8 @@
 #include <span>
 #include <string>
 
-#include "companion/IVisualLayersBaker.h"
-#include "companion/VisualLayer.h"
+#include "combat/enemies/IVisualLayersBaker.h"
+#include "combat/enemies/VisualLayer.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "companion/FriendshipableObjectId.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "spine/settings/remote/FriendshipableObjectId.h"
 
 namespace Tundralis::Gameplay {
 class Character;

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <type_traits>
 
+#include "combat/enemies/IVisualLayersBaker.h"
 #include "companion/Companion.h"
 #include "companion/CompanionAnimation.h"
 #include "companion/CompanionInteraction.h"
@@ -11,7 +12,6 @@
 #include "companion/CompanionPathfindingBehaviour.h"
 #include "companion/CompanionViewHandler.h"
 #include "companion/HeadSightConeLimiter.h"
-#include "companion/IVisualLayersBaker.h"
 #include "companion/VisualLayersBaker.h"
 #include "companion/states/AttackStateDataContainer.h"
 #include "companion/states/DiggingLootStateDataContainer.h"

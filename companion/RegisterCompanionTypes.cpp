@@ -3,20 +3,20 @@
 #include <tuple>
 #include <type_traits>
 
+#include "companion/abilities/RegisterAbilitiesTypes.h"
+#include "companion/friendship/RegisterFriendshipTypes.h"
 #include "companion/RegisterCompanionActorTypes.h"
 #include "companion/RegisterCompanionSpawnTypes.h"
 #include "companion/scavenge/CompanionScavengeRows.h"
 #include "companion/scavenge/LootCacheUpgradableBehaviour.h"
+#include "companion/skins/RegisterSkinsTypes.h"
 #include "companion/states/DiggingLootState.h"
+#include "companion/states/RegisterCompanionStateTypes.h"
 #include "companion/states/ScavengeForLootCacheState.h"
 #include "companion/ui/CompanionGoToScavengeButtonView.h"
-#include "companion/abilities/RegisterAbilitiesTypes.h"
-#include "companion/friendship/RegisterFriendshipTypes.h"
-#include "companion/skins/RegisterSkinsTypes.h"
-#include "companion/states/RegisterCompanionStateTypes.h"
 #include "platform/core/TypeRegistry.h"
-#include "upgrades/ILootCacheBehaviour.h"
-#include "upgrades/IStateChangeableObjectBehaviour.h"
+#include "scavenges/content/ILootCacheBehaviour.h"
+#include "scavenges/content/IStateChangeableObjectBehaviour.h"
 
 namespace Tundralis {
 

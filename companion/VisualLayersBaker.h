@@ -10,8 +10,8 @@
 
 #include <glm/glm.hpp>
 
-#include "companion/IVisualLayersBaker.h"
-#include "companion/VisualLayer.h"
+#include "combat/enemies/IVisualLayersBaker.h"
+#include "combat/enemies/VisualLayer.h"
 #include "platform/camera/Bounds.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Color32.h"

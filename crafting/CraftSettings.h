@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "crafting/CraftersGroupSettings.h"
-#include "crafting/ICraftSettings.h"
 #include "crafting/IUpgradableItemsCraftSettings.h"
 #include "crafting/ItemCraftSettings.h"
 #include "crafting/WorkshopLockSettings.h"
+#include "items/rewards/ICraftSettings.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/OrderedMap.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/camera/ICameraFocusable.h"
+#include "crafting/ICameraFocusable.h"
 
 namespace Tundralis {
 

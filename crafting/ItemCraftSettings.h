@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "crafting/CraftRequirements.h"
-#include "crafting/IUpgradableItemCraftSettings.h"
 #include "crafting/EquipmentCraftType.h"
 #include "crafting/IItemCraftSettings.h"
+#include "crafting/IUpgradableItemCraftSettings.h"
+#include "crafting/StoreProductName.h"
 #include "crafting/WorkshopId.h"
 #include "items/ItemId.h"
 #include "items/ItemTypeAmountPair.h"
-#include "shop/StoreProductName.h"
 
 namespace Engine {
 class FieldReader;

@@ -5,20 +5,20 @@
 
 #include "crafting/CrafterId.h"
 #include "crafting/CrafterType.h"
+#include "crafting/ICameraFocusable.h"
 #include "crafting/ICrafterNPC.h"
+#include "crafting/IInteractable.h"
 #include "crafting/IMultiCrafter.h"
+#include "crafting/IObjectLockableByTask.h"
 #include "crafting/IWorkshopInfo.h"
 #include "crafting/ProcessingState.h"
 #include "crafting/WorkshopId.h"
-#include "composition/taskobjects/IObjectLockableByTask.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetReference.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-#include "player/character/IInteractable.h"
-#include "world/camera/ICameraFocusable.h"
 
 namespace Brask::UICore {
 class UIOwner;

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "crafting/IGameplayCameraFocus.h"
 #include "crafting/Workshop.h"
-#include "world/camera/IGameplayCameraFocus.h"
 
 namespace Tundralis {
 

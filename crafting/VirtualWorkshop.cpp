@@ -1,6 +1,6 @@
 #include "crafting/VirtualWorkshop.h"
 
-#include "hud/ICrafterWindows.h"
+#include "crafting/ICrafterWindows.h"
 
 namespace Tundralis {
 

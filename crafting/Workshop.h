@@ -4,6 +4,8 @@
 
 #include <glm/glm.hpp>
 
+#include "crafting/ICameraFocusable.h"
+#include "crafting/IInteractable.h"
 #include "crafting/IWorkshopAvailability.h"
 #include "crafting/ProcessingState.h"
 #include "crafting/WorkshopId.h"
@@ -12,9 +14,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-#include "player/character/IInteractable.h"
 #include "spine/registry/TaskObjectId.h"
-#include "world/camera/ICameraFocusable.h"
 
 namespace Brask::UICore {
 class UIOwner;

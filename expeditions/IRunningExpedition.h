@@ -6,26 +6,21 @@
 
 #include "expeditions/goals/ExpeditionsControllerModelData.h"
 #include "player/destructibles/ItemDropConfig.h"
+#include "scavenges/npc/INpcExchangeSource.h"
 
 namespace Tundralis::Gameplay::Expeditions {
 
 // What the expeditions controller asks of the running expedition of the
 // expedition state (ExpeditionModel implements it).
-class IRunningExpedition {
+class IRunningExpedition : public INpcExchangeSource {
 public:
     virtual ~IRunningExpedition() = default;
     // The segment is on its last chunk and every goal of that chunk is done.
     virtual bool IsActiveExpeditionSegmentCompleted() const = 0;
     // The current adventure chunk's config is one that rescues an NPC.
     virtual bool IsCurrentChunkSavingNpc() const = 0;
-    // The current chunk's trade with its NPC when the chunk rescues one: what
-    // the player hands over and what the NPC gives; false in any other chunk.
-    virtual bool TryGetNpcExchange(const std::vector<ItemDropConfig>*& playerDrops,
-                                   const std::vector<ItemDropConfig>*& npcDrops) const {
-        (void)playerDrops;
-        (void)npcDrops;
-        return false;
-    }
+    // TryGetNpcExchange (INpcExchangeSource): the current chunk's trade with its
+    // NPC when the chunk rescues one; false in any other chunk.
     // The progress snapshot of the run; null while no adventure chunk is current.
     virtual ExpeditionsControllerModelData::ProgressPtr GetSegmentProggres(const SerializableGuid& segmentId) = 0;
     // Completes the exit goal and marks the run not loaded.

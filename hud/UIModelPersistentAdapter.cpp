@@ -1,6 +1,6 @@
 #include "hud/UIModelPersistentAdapter.h"
 
-#include "companion/IDogScavengeButtonViewModel.h"
+#include "hud/IDogScavengeButtonViewModel.h"
 
 #include <utility>
 

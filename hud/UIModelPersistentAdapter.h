@@ -3,20 +3,20 @@
 #include <functional>
 #include <unordered_set>
 
-#include "platform/core/Event.h"
-#include "hud/IGameplayWindowsPresenter.h"
-#include "hud/IToastPresenter.h"
-#include "hud/IGameplayWindowSource.h"
-#include "hud/IInterstitialPanelPresenter.h"
-#include "hud/IVisionBlockPanel.h"
+#include "crafting/views/IToastPresenter.h"
 #include "hud/interstitial/InterstitialPanelPresenter.h"
 #include "hud/inventory/CombatStatReportPanelPresenter.h"
 #include "hud/strips/VisionBlockPanelPresenter.h"
+#include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "player/IVisionBlockPanel.h"
+#include "sdk/IGameplayWindowSource.h"
+#include "sdk/IInterstitialPanelPresenter.h"
 #include "spine/loading/ILoadingWindowPresenter.h"
 #include "spine/models/ModelBase.h"
 #include "spine/progress/IGameEndWindowPresenter.h"
 #include "spine/switching/ISceneLoadingWindowPresenter.h"
+#include "world/cinematics/IGameplayWindowsPresenter.h"
 
 namespace Brask::UICore {
 class UIModel;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "crafting/idleloot/IStorePurchases.h"
 #include "framework/save/DataGroupKey.h"
 #include "framework/save/SimpleDataKey.h"
 #include "passes/BattlePassesLocalSettings.h"
-#include "shop/IStorePurchases.h"
-#include "passes/ui/BattlePassViewModel.h"
 #include "passes/ui/BattlePassesCompactViewModel.h"
+#include "passes/ui/BattlePassViewModel.h"
 
 namespace Tundralis {
 

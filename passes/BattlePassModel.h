@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "hud/gameplay/IBattlePassViewModelSource.h"
+#include "hud/inventory/IBattlePassSkinSets.h"
 #include "passes/BattlePass.h"
-#include "passes/IBattlePassSkinSets.h"
-#include "passes/IBattlePassViewModelSource.h"
 #include "passes/PassModelBase.h"
 
 namespace Tundralis {

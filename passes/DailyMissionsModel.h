@@ -7,17 +7,17 @@
 #include <utility>
 #include <vector>
 
+#include "composition/session/IGameplaySessionRegistrant.h"
 #include "framework/IDisposable.h"
+#include "hud/gameplay/IDailyMissionsViewModelSource.h"
 #include "items/rewards/Reward.h"
 #include "passes/DailyMission.h"
 #include "passes/DailyMissionsModelData.h"
-#include "passes/ICraftCountingFilter.h"
-#include "passes/IDailyMissionsEvents.h"
-#include "passes/IDailyMissionsViewModelSource.h"
-#include "passes/IGameplaySessionRegistrant.h"
 #include "passes/PassRewardsGrant.h"
 #include "passes/PassStoryGate.h"
 #include "platform/core/Event.h"
+#include "sdk/analytics/IDailyMissionsEvents.h"
+#include "sdk/statistics/ICraftCountingFilter.h"
 #include "spine/models/ModelBase.h"
 
 namespace Tundralis {

@@ -8,18 +8,18 @@
 #include <utility>
 #include <vector>
 
+#include "composition/session/IGameplaySessionRegistrant.h"
+#include "crafting/StoreProductName.h"
+#include "crafting/idleloot/StoreProductCategory.h"
 #include "framework/IDisposable.h"
 #include "items/ItemId.h"
 #include "items/ItemTypeAmountPair.h"
 #include "items/rewards/Reward.h"
 #include "passes/BattlePass.h"
-#include "passes/IGameplaySessionRegistrant.h"
 #include "passes/PassModelData.h"
 #include "passes/PassRewardsGrant.h"
 #include "passes/PassStoryGate.h"
 #include "platform/core/Event.h"
-#include "shop/StoreProductCategory.h"
-#include "shop/StoreProductName.h"
 #include "spine/models/ModelBase.h"
 
 namespace Tundralis {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "composition/session/IGameplaySessionTasks.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "tasks/core/Task.h"
 #include "tasks/core/TaskSettings.h"
 

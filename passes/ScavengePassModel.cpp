@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "crafting/idleloot/IStorePurchases.h"
 #include "framework/BraskLogger.h"
 #include "framework/save/DataGroupKey.h"
 #include "framework/save/SimpleDataKey.h"
@@ -12,7 +13,6 @@
 #include "items/rewards/RewardsSettings.h"
 #include "passes/BattlePassSettings.h"
 #include "passes/ScavengePassLocalSettings.h"
-#include "shop/IStorePurchases.h"
 #include "passes/ui/ScavengePassViewModel.h"
 
 namespace Tundralis {

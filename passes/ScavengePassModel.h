@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "hud/gameplay/IScavengePassViewModelSource.h"
 #include "passes/BattlePass.h"
-#include "passes/IScavengePassEvents.h"
-#include "passes/IScavengePassViewModelSource.h"
 #include "passes/PassModelBase.h"
+#include "sdk/analytics/IScavengePassEvents.h"
 
 namespace Tundralis {
 

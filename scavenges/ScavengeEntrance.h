@@ -2,16 +2,16 @@
 
 #include <vector>
 
+#include "crafting/IInteractable.h"
+#include "hud/itemsource/IScavengeEntrance.h"
+#include "hud/ScavengeType.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
-#include "ui_framework/world/UIOwner.h"
 #include "platform/render/SpriteRenderer.h"
-#include "player/character/IInteractable.h"
-#include "scavenges/IScavengeEntrance.h"
-#include "scavenges/ScavengeType.h"
 #include "spine/models/ModelsAccessibleComponent.h"
 #include "spine/registry/TaskObjectId.h"
 #include "spine/scenes/Scene.h"
+#include "ui_framework/world/UIOwner.h"
 
 
 namespace Tundralis {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "crafting/IInteractable.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "ui_framework/world/UIOwner.h"
-#include "player/character/IInteractable.h"
-#include "scavenges/IScavengeExit.h"
 #include "spine/scenes/Scene.h"
+#include "tasks/IScavengeExit.h"
+#include "ui_framework/world/UIOwner.h"
 
 
 namespace Tundralis {

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "framework/IDisposable.h"
+#include "hud/IScavengeLeaveSummary.h"
+#include "hud/gameplay/IScavengeTaskCompletion.h"
 #include "items/ItemId.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/core/OrderedMap.h"
-#include "scavenges/IScavengeLeaveSummary.h"
-#include "scavenges/IScavengeTaskCompletion.h"
-#include "scavenges/IScavengeTaskObjects.h"
 #include "spine/models/IUpdateListener.h"
 #include "spine/models/ModelBase.h"
+#include "tasks/requirements/IScavengeTaskObjects.h"
 
 namespace Brask::UICore {
 class IUICallbacksBridge;

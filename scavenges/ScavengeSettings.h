@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "hud/ScavengeType.h"
 #include "scavenges/ScavengeLevelSettings.h"
-#include "scavenges/ScavengeType.h"
 #include "tasks/core/TaskHintType.h"
 
 namespace Tundralis {

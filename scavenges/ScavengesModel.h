@@ -5,19 +5,19 @@
 #include <unordered_set>
 #include <vector>
 
+#include "composition/session/IScavengeEntrancesRefresher.h"
+#include "crafting/views/IScavengeActivity.h"
 #include "framework/IDisposable.h"
+#include "hud/IActiveScavengeSource.h"
+#include "hud/IScavengeItemSources.h"
+#include "hud/ScavengeType.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-#include "scavenges/IActiveScavengeSource.h"
-#include "scavenges/IScavengeActivity.h"
-#include "scavenges/IScavengeEntrancesRefresher.h"
-#include "scavenges/IScavengeExitedSource.h"
-#include "scavenges/IScavengeItemSources.h"
-#include "scavenges/IScavengeMilestones.h"
 #include "scavenges/Scavenge.h"
 #include "scavenges/ScavengeStoryProgress.h"
-#include "scavenges/ScavengeType.h"
 #include "scavenges/ScavengesModelData.h"
+#include "sdk/analytics/IScavengeMilestones.h"
+#include "sdk/statistics/IScavengeExitedSource.h"
 #include "spine/models/ModelBase.h"
 
 namespace Tundralis {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shop/SpecialOffer.h"
-#include "shop/StoreProductName.h"
+#include "crafting/StoreProductName.h"
+#include "hud/gameplay/SpecialOffer.h"
 
 namespace Tundralis {
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "hud/IToastPresenter.h"
+#include "crafting/views/IToastPresenter.h"
 #include "items/IInventory.h"
 #include "platform/core/Log.h"
 #include "platform/services/StoreStandIn.h"

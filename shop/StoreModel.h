@@ -4,15 +4,15 @@
 #include <memory>
 #include <string>
 
-#include "platform/async/Task.h"
+#include "crafting/idleloot/IStoreBuyer.h"
+#include "crafting/idleloot/IStorePurchases.h"
+#include "hud/facade/IStorePurchasesRestorer.h"
+#include "hud/gameplay/IStoreProductBuyer.h"
+#include "hud/IUpgradableResourcePacks.h"
 #include "items/ItemId.h"
+#include "platform/async/Task.h"
 #include "platform/core/Event.h"
-#include "shop/IStoreBuyer.h"
-#include "shop/IStoreProductBuyer.h"
 #include "shop/IStoreProductEvents.h"
-#include "shop/IStorePurchases.h"
-#include "shop/IStorePurchasesRestorer.h"
-#include "shop/IUpgradableResourcePacks.h"
 #include "shop/StoreModelData.h"
 #include "shop/StoreProduct.h"
 #include "spine/models/ModelBase.h"

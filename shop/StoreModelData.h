@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "sdk/notifications/UpgradableObjectId.h"
 #include "spine/models/ModelDataBase.h"
-#include "upgrades/UpgradableObjectId.h"
 
 namespace Tundralis {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "shop/StoreProductCategory.h"
-#include "shop/StoreProductName.h"
+#include "crafting/StoreProductName.h"
+#include "crafting/idleloot/StoreProductCategory.h"
 
 namespace Tundralis {
 

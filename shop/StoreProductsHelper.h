@@ -3,9 +3,9 @@
 #include <span>
 #include <string>
 
+#include "crafting/StoreProductName.h"
 #include "framework/save/CompositeDataKey.h"
 #include "shop/StoreProduct.h"
-#include "shop/StoreProductName.h"
 
 namespace Tundralis {
 

@@ -5,8 +5,8 @@
 
 #include "crafting/idleloot/IdleLootGeneratorGroupId.h"
 #include "framework/SerializableGuid.h"
-#include "upgrades/IBaseLevelUnlock.h"
-#include "upgrades/UpgradableObjectId.h"
+#include "items/catalogue/IBaseLevelUnlock.h"
+#include "sdk/notifications/UpgradableObjectId.h"
 
 namespace Engine {
 class FieldReader;

@@ -7,8 +7,8 @@
 #include "items/ItemId.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/ClassBase.h"
+#include "sdk/notifications/UpgradableObjectId.h"
 #include "upgrades/BaseLevelUnlocks.h"
-#include "upgrades/UpgradableObjectId.h"
 
 namespace Tundralis {
 

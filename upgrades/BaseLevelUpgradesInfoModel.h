@@ -1,6 +1,6 @@
 #pragma once
 
-#include "upgrades/IBaseLevelUpgradesInfo.h"
+#include "tasks/kinds/IBaseLevelUpgradesInfo.h"
 #include "upgrades/LastSuggestedWorkshopInfo.h"
 
 namespace Tundralis {

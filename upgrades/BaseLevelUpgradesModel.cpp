@@ -7,8 +7,8 @@
 #include "items/inventory/BaseLevelUpgrade.h"
 #include "items/inventory/GlobalStatsManager.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tasks/ISceneStateChangableObject.h"
 #include "upgrades/BaseLevelUpgradeUnlocksSettings.h"
-#include "upgrades/ISceneStateChangableObject.h"
 #include "upgrades/IUpgradableForcable.h"
 #include "upgrades/UpgradableObjectsModel.h"
 

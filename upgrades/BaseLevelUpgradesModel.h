@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "crafting/WorkshopId.h"
+#include "crafting/idleloot/IBaseLevelMultipliers.h"
 #include "framework/IDisposable.h"
 #include "items/catalogue/BaseLevelUpgradeItemSettings.h"
 #include "platform/core/Event.h"
 #include "spine/models/ModelBase.h"
 #include "upgrades/BaseLevelUnlocks.h"
 #include "upgrades/BaseLevelUpgradesModelData.h"
-#include "upgrades/IBaseLevelMultipliers.h"
 
 namespace Tundralis {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "crafting/ICompletionTimeProvider.h"
-#include "upgrades/UpgradableObjectId.h"
+#include "sdk/notifications/UpgradableObjectId.h"
 
 namespace Tundralis {
 

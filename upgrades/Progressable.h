@@ -7,8 +7,8 @@
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "tasks/kinds/ProgressableId.h"
 #include "upgrades/ProgressableComponentType.h"
-#include "upgrades/ProgressableId.h"
 
 namespace Engine {
 class FieldReader;

@@ -5,7 +5,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "upgrades/ProgressableAbilityUnlockType.h"
+#include "scavenges/content/ProgressableAbilityUnlockType.h"
 
 namespace Engine {
 class FieldReader;

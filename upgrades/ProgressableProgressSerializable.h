@@ -1,6 +1,6 @@
 #pragma once
 
-#include "upgrades/ProgressableId.h"
+#include "tasks/kinds/ProgressableId.h"
 
 namespace Tundralis {
 

@@ -7,10 +7,10 @@
 
 #include "items/ItemTypeAmountPair.h"
 #include "platform/assets/AssetReference.h"
+#include "tasks/kinds/ProgressableId.h"
 #include "upgrades/ProgressableAbilitySettings.h"
 #include "upgrades/ProgressableCategory.h"
 #include "upgrades/ProgressableComponentType.h"
-#include "upgrades/ProgressableId.h"
 
 namespace Engine {
 class FieldReader;

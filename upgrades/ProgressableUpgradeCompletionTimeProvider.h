@@ -1,7 +1,7 @@
 #pragma once
 
 #include "crafting/ICompletionTimeProvider.h"
-#include "upgrades/ProgressableId.h"
+#include "tasks/kinds/ProgressableId.h"
 
 namespace Tundralis {
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "crafting/ICameraFocusable.h"
+#include "crafting/IInteractable.h"
 #include "crafting/ProcessingState.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "player/character/IInteractable.h"
-#include "upgrades/IProgressableWorkshop.h"
-#include "upgrades/ProgressableId.h"
-#include "world/camera/ICameraFocusable.h"
+#include "tasks/IProgressableWorkshop.h"
+#include "tasks/kinds/ProgressableId.h"
 
 namespace Engine {
 class GameObject;

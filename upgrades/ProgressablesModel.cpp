@@ -5,9 +5,10 @@
 #include <functional>
 #include <limits>
 
-#include "audio/IClaimSound.h"
-#include "expeditions/IExpeditionActivity.h"
+#include "crafting/IClaimSound.h"
+#include "crafting/views/IExpeditionActivity.h"
 #include "framework/BraskLogger.h"
+#include "items/catalogue/IVisualEffects.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/async/Task.h"
@@ -21,7 +22,6 @@
 #include "upgrades/ProgressableWorkshop.h"
 #include "upgrades/ProgressablesSettings.h"
 #include "upgrades/UpgradeTimes.h"
-#include "world/effects/IVisualEffects.h"
 
 namespace Tundralis {
 

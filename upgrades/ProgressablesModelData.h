@@ -4,10 +4,10 @@
 
 #include "platform/core/OrderedMap.h"
 #include "spine/models/ModelDataBase.h"
+#include "tasks/kinds/ProgressableId.h"
 #include "upgrades/ProgressablesProgressSerializable.h"
-#include "upgrades/UpgradingProgressablesSerializable.h"
-#include "upgrades/ProgressableId.h"
 #include "upgrades/UpgradingProgressableSerializable.h"
+#include "upgrades/UpgradingProgressablesSerializable.h"
 
 namespace Tundralis {
 

@@ -9,7 +9,7 @@
 #include "platform/core/ClassBase.h"
 #include "platform/core/Color.h"
 #include "platform/core/OrderedMap.h"
-#include "upgrades/IProgressableUpgradeSettings.h"
+#include "tasks/IProgressableUpgradeSettings.h"
 #include "upgrades/ProgressableSettings.h"
 
 namespace Tundralis {

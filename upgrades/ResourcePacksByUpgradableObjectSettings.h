@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/OrderedMap.h"
-#include "upgrades/UpgradableObjectId.h"
+#include "sdk/notifications/UpgradableObjectId.h"
 #include "upgrades/UpgradableObjectResourcePackSettings.h"
 
 namespace Tundralis {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "composition/taskobjects/ITaskObjectLocker.h"
-#include "expeditions/IExpeditionActivity.h"
+#include "crafting/views/IExpeditionActivity.h"
+#include "framework/BraskLogger.h"
 #include "framework/ComponentExtensions.h"
 #include "framework/Guid.h"
 #include "framework/SerializableType.h"
@@ -13,15 +13,15 @@
 #include "platform/core/Clock.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
-#include "framework/BraskLogger.h"
 #include "platform/physics/Collider.h"
+#include "player/world/ITaskObjectLocker.h"
+#include "scavenges/content/IStateChangeableObjectBehaviour.h"
 #include "sdk/analytics/IUpgradeAnalytics.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/scenes/ScenesModel.h"
 #include "spine/spawn/SimpleObjectType.h"
 #include "tasks/core/EnumFields.h"
 #include "tasks/core/ModelsHolderExtensions.h"
-#include "upgrades/IStateChangeableObjectBehaviour.h"
 #include "upgrades/UpgradableObjectLevel.h"
 
 namespace Tundralis {

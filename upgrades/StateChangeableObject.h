@@ -9,20 +9,20 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "composition/taskobjects/IObjectLockableByTask.h"
+#include "crafting/ICameraFocusable.h"
+#include "crafting/IObjectLockableByTask.h"
 #include "platform/camera/Bounds.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "player/character/SimpleInteractable.h"
+#include "player/INavmeshUpdater.h"
+#include "scavenges/content/IStateChangeableBehaviourOwner.h"
+#include "sdk/notifications/UpgradableObjectId.h"
 #include "spine/spawn/ISimpleObjectSpawnable.h"
-#include "upgrades/ISceneStateChangableObject.h"
+#include "tasks/ISceneStateChangableObject.h"
+#include "tasks/IStateChangeableObject.h"
 #include "upgrades/IUpgradableForcable.h"
-#include "upgrades/IStateChangeableBehaviourOwner.h"
-#include "upgrades/IStateChangeableObject.h"
 #include "upgrades/StatefullObjectData.h"
-#include "upgrades/UpgradableObjectId.h"
-#include "world/camera/ICameraFocusable.h"
-#include "world/navigation/INavmeshUpdater.h"
 
 namespace Engine {
 class Collider;

@@ -6,7 +6,7 @@
 #include "items/ItemId.h"
 #include "platform/core/Event.h"
 #include "platform/core/OrderedMap.h"
-#include "upgrades/IStatefullObjectData.h"
+#include "tasks/IStatefullObjectData.h"
 #include "upgrades/StateChangeableObjectSettings.h"
 
 namespace Tundralis {

@@ -3,7 +3,7 @@
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/OrderedMap.h"
-#include "upgrades/ISceneStateChangableObject.h"
+#include "tasks/ISceneStateChangableObject.h"
 #include "upgrades/StateChangeableObjectSettings.h"
 
 namespace Tundralis {

@@ -4,7 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-#include "upgrades/UpgradableObjectId.h"
+#include "sdk/notifications/UpgradableObjectId.h"
 
 namespace Brask::UICore {
 class UIOwner;

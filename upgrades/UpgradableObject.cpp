@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "composition/taskobjects/ITaskObjectLocker.h"
 #include "framework/ComponentExtensions.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
+#include "player/world/ITaskObjectLocker.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "ui_framework/world/UIOwner.h"
 #include "upgrades/UpgradableObjectLevel.h"

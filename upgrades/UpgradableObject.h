@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "crafting/IInteractable.h"
+#include "crafting/IObjectLockableByTask.h"
 #include "platform/camera/Bounds.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
-#include "composition/taskobjects/IObjectLockableByTask.h"
 #include "platform/core/Object.h"
-#include "player/character/IInteractable.h"
+#include "player/INavmeshUpdater.h"
+#include "sdk/notifications/IUpgradableObject.h"
+#include "sdk/notifications/UpgradableObjectState.h"
 #include "upgrades/IUpgradableForcable.h"
-#include "upgrades/IUpgradableObject.h"
-#include "upgrades/IUpgradableObjectLevel.h"
-#include "upgrades/UpgradableObjectState.h"
-#include "world/navigation/INavmeshUpdater.h"
+#include "world/IUpgradableObjectLevel.h"
 
 namespace Engine {
 class GameObject;

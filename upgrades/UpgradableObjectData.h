@@ -8,10 +8,10 @@
 
 #include "items/ItemTypeAmountPair.h"
 #include "platform/core/OrderedMap.h"
-#include "upgrades/IUpgradableObjectData.h"
-#include "upgrades/IUpgradableRequirementsDataProvider.h"
-#include "upgrades/UpgradableObjectId.h"
-#include "upgrades/UpgradableObjectState.h"
+#include "sdk/notifications/IUpgradableObjectData.h"
+#include "sdk/notifications/UpgradableObjectId.h"
+#include "sdk/notifications/UpgradableObjectState.h"
+#include "tasks/IUpgradableRequirementsDataProvider.h"
 
 namespace Tundralis {
 

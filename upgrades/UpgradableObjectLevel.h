@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "crafting/ICameraFocusable.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-#include "world/camera/ICameraFocusable.h"
 
 namespace Engine {
 class GameObject;

@@ -2,7 +2,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "upgrades/UpgradableObjectId.h"
+#include "sdk/notifications/UpgradableObjectId.h"
 
 namespace Tundralis {
 

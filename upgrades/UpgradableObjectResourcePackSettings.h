@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "upgrades/UpgradableObjectId.h"
+#include "sdk/notifications/UpgradableObjectId.h"
 
 namespace Tundralis {
 

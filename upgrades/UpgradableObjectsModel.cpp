@@ -5,11 +5,12 @@
 #include <limits>
 #include <typeindex>
 
-#include "expeditions/IExpeditionActivity.h"
+#include "crafting/views/IExpeditionActivity.h"
+#include "crafting/views/IScavengeActivity.h"
 #include "items/inventory/InventoryModel.h"
 #include "items/inventory/ResourceMovementSource.h"
 #include "platform/core/Clock.h"
-#include "scavenges/IScavengeActivity.h"
+#include "player/INavmeshUpdateBatch.h"
 #include "sdk/analytics/IUpgradeAnalytics.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tasks/kinds/ApplyItemsTask.h"
@@ -18,7 +19,6 @@
 #include "tasks/kinds/UpgradeObjectTaskSettings.h"
 #include "upgrades/UpgradableObject.h"
 #include "upgrades/UpgradeTimes.h"
-#include "world/navigation/INavmeshUpdateBatch.h"
 
 namespace Tundralis {
 

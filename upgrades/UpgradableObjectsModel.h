@@ -8,13 +8,13 @@
 
 #include "framework/IDisposable.h"
 #include "platform/core/Event.h"
+#include "sdk/notifications/IUpgradableObjectTimers.h"
+#include "sdk/notifications/IUpgradableObjectsModel.h"
 #include "spine/models/IUpdateListener.h"
 #include "spine/models/ModelBase.h"
-#include "upgrades/IUpgradableObjectLevels.h"
-#include "upgrades/IUpgradableObjectTimers.h"
-#include "upgrades/IUpgradableObjectsModel.h"
 #include "upgrades/ResourcePacksByUpgradableObjectSettings.h"
 #include "upgrades/UpgradableObjectsModelData.h"
+#include "world/cinematics/IUpgradableObjectLevels.h"
 
 namespace Tundralis::Gameplay {
 class INavmeshUpdateBatch;

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "platform/core/OrderedMap.h"
+#include "sdk/notifications/UpgradableObjectId.h"
 #include "spine/models/ModelDataBase.h"
 #include "spine/scenes/Scene.h"
 #include "upgrades/UpgradableObjectData.h"
-#include "upgrades/UpgradableObjectId.h"
 #include "upgrades/UpgradableObjectSerializable.h"
 
 namespace Tundralis {

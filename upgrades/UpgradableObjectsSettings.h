@@ -10,9 +10,9 @@
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/OrderedMap.h"
-#include "upgrades/IUpgradableObjectUpgradeSettings.h"
-#include "upgrades/IUpgradableObjectsSettings.h"
-#include "upgrades/UpgradableObjectId.h"
+#include "sdk/notifications/IUpgradableObjectsSettings.h"
+#include "sdk/notifications/UpgradableObjectId.h"
+#include "tasks/kinds/IUpgradableObjectUpgradeSettings.h"
 
 namespace Tundralis {
 

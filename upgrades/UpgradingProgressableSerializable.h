@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "upgrades/IUpgradingProgressable.h"
-#include "upgrades/ProgressableId.h"
+#include "tasks/kinds/IUpgradingProgressable.h"
+#include "tasks/kinds/ProgressableId.h"
 
 namespace Tundralis {
 

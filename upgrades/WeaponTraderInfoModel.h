@@ -1,6 +1,6 @@
 #pragma once
 
-#include "upgrades/IWeaponTraderInfo.h"
+#include "tasks/kinds/IWeaponTraderInfo.h"
 #include "upgrades/LastSuggestedWorkshopInfo.h"
 
 namespace Tundralis {

@@ -8,7 +8,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "spine/models/ModelBase.h"
-#include "upgrades/IWeaponAcquireOrder.h"
+#include "tasks/kinds/IWeaponAcquireOrder.h"
 #include "upgrades/WeaponTraderModelData.h"
 
 namespace Tundralis {

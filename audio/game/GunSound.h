@@ -1,11 +1,11 @@
 #pragma once
 
 #include "audio/game/AuthoredSounds.h"
-#include "combat/IGunView.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "player/character/IGunView.h"
 
 namespace KorvaneAudio {
 class SoundEffect;

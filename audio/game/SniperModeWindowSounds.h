@@ -1,7 +1,7 @@
 #pragma once
 
+#include "audio/game/ISniperModeWindow.h"
 #include "audio/game/UiWindowSounds.h"
-#include "combat/ISniperModeWindow.h"
 
 namespace Tundralis::Gameplay {
 

@@ -6,9 +6,9 @@
 #include "audio/game/TaskToMusicMap.h"
 #include "audio/music/IMusicPlayer.h"
 #include "audio/music/MusicState.h"
-#include "composition/session/IGameplaySessionTasks.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/Log.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "tasks/core/Task.h"
 #include "tasks/core/TaskSettings.h"
 

@@ -4,13 +4,13 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "audio/IDestructibleSounds.h"
-#include "audio/IPropSounds.h"
-#include "audio/IUiClickSound.h"
 #include "audio/core/AudioModuleBase.h"
 #include "audio/modules/IAudioResources.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/core/ClassBase.h"
+#include "player/destructibles/IDestructibleSounds.h"
+#include "player/world/IPropSounds.h"
+#include "ui_framework/widgets/IUiClickSound.h"
 
 namespace KorvaneAudio {
 

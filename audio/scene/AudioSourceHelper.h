@@ -1,13 +1,13 @@
 #pragma once
 
 #include "audio/game/AuthoredSounds.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
 namespace Engine {
 class AudioClip;
-class AudioSource;
 }  // namespace Engine
 
 namespace KorvaneAudio {

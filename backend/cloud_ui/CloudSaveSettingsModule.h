@@ -4,7 +4,7 @@
 
 #include "backend/cloud_ui/CloudSaveSettingsModuleViewModel.h"
 #include "backend/cloudsave/CloudTasks.h"
-#include "backend/cloudsave/ICloudSaveSettingsSection.h"
+#include "hud/windows/ICloudSaveSettingsSection.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"

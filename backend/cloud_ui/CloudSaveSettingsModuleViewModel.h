@@ -8,7 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "backend/cloudsave/CloudTasks.h"
-#include "backend/cloudsave/ICloudAccountLinking.h"
+#include "hud/windows/ICloudAccountLinking.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/services/backend/Account.h"

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backend/ISessionUserIdSource.h"
 #include "sdk/analytics/IAnalyticsEventSink.h"
+#include "sdk/core/ISessionUserIdSource.h"
 
 namespace Tundralis::CloudSave {
 

@@ -10,11 +10,11 @@
 #include "backend/cloudsave/CloudWindows.h"
 #include "backend/kit/IAccountLinkingService.h"
 #include "backend/kit/IAuthHandler.h"
-#include "backend/kit/ILogger.h"
 #include "backend/kit/ISessionHandler.h"
 #include "platform/services/DeviceInfo.h"
 #include "platform/services/backend/ApiResponseException.h"
 #include "platform/services/backend/IClient.h"
+#include "sdk/core/ILogger.h"
 #include "ui_framework/controllers/ShowInHierarchyStrategy.h"
 
 namespace Tundralis::CloudSave {

@@ -3,19 +3,19 @@
 #include <memory>
 #include <string>
 
-#include "backend/ISessionUserIdSource.h"
 #include "backend/cloudsave/CloudAnalyticsModel.h"
 #include "backend/cloudsave/CloudSaveAutoUploadModel.h"
 #include "backend/cloudsave/CloudSaveRunModel.h"
 #include "backend/cloudsave/CloudSaveService.h"
 #include "backend/cloudsave/CloudSaveSettings.h"
 #include "backend/cloudsave/CloudTokenStore.h"
-#include "backend/kit/ILogger.h"
 #include "backend/kit/injection/CloudStorageService.h"
 #include "backend/social/PellumoSocialModel.h"
 #include "expeditions/IExpeditionGoalChanges.h"
 #include "framework/RemoteGameConfig.h"
 #include "sdk/ads/PellumoModel.h"
+#include "sdk/core/ILogger.h"
+#include "sdk/core/ISessionUserIdSource.h"
 #include "shop/IStoreProductEvents.h"
 #include "spine/connection/InternetConnectionModel.h"
 #include "spine/gameplay/GameplayModelRow.h"

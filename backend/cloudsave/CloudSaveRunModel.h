@@ -5,12 +5,12 @@
 #include <optional>
 #include <string>
 
-#include "backend/ICloudUploadRequester.h"
 #include "backend/cloudsave/CloudSaveData.h"
 #include "backend/cloudsave/CloudTasks.h"
-#include "backend/cloudsave/ICloudAccountLinking.h"
-#include "backend/cloudsave/ICloudSaveFlowStarter.h"
+#include "composition/gameplay/ICloudSaveFlowStarter.h"
+#include "composition/session/ICloudUploadRequester.h"
 #include "framework/IDisposable.h"
+#include "hud/windows/ICloudAccountLinking.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"

@@ -8,8 +8,8 @@
 #include "backend/cloudsave/CloudSaveData.h"
 #include "backend/cloudsave/CloudSaveSettings.h"
 #include "backend/cloudsave/GameDataExtensions.h"
-#include "backend/kit/ILogger.h"
 #include "backend/kit/Response.h"
+#include "sdk/core/ILogger.h"
 #include "shop/StoreProductsHelper.h"
 #include "spine/saving/SavingModel.h"
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "backend/cloudsave/ICloudAccountLinking.h"
+#include "hud/windows/ICloudAccountLinking.h"
 #include "platform/async/Task.h"
 
 namespace Tundralis::CloudSave {

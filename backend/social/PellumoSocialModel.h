@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "backend/ISessionUserIdSource.h"
 #include "backend/kit/IAccountLinkingService.h"
 #include "backend/kit/IAuthProvider.h"
 #include "backend/kit/IAuthService.h"
@@ -18,6 +17,7 @@
 #include "platform/core/Event.h"
 #include "platform/services/backend/IClient.h"
 #include "platform/services/backend/ISocket.h"
+#include "sdk/core/ISessionUserIdSource.h"
 #include "spine/models/ModelBase.h"
 
 namespace Korvane::Ormavel::Logger {

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "combat/IEnemyIcons.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/ClassBase.h"
+#include "tasks/kinds/IEnemyIcons.h"
 
 namespace Tundralis::Gameplay::Enemies {
 

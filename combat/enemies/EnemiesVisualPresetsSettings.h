@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "companion/VisualLayer.h"
+#include "combat/enemies/VisualLayer.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/ClassBase.h"
 

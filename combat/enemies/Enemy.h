@@ -10,12 +10,10 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "combat/IEnemy.h"
 #include "combat/enemies/EnemyComponent.h"
 #include "combat/enemies/EnemyEventController.h"
 #include "combat/enemies/EnemySettings.h"
-#include "combat/player/ICombatTarget.h"
-#include "spine/spawn/ISpawnableEntity.h"
+#include "crafting/ICameraFocusable.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/Routine.h"
 #include "platform/async/Task.h"
@@ -23,7 +21,9 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-#include "world/camera/ICameraFocusable.h"
+#include "scavenges/defence/ICombatTarget.h"
+#include "spine/spawn/ISpawnableEntity.h"
+#include "tasks/kinds/IEnemy.h"
 
 namespace Engine {
 class BehaviourTreeOwner;

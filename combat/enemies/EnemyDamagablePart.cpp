@@ -7,7 +7,7 @@
 #include "audio/modules/Sounds.h"
 #include "audio/playback/SoundEffect.h"
 #include "combat/enemies/Enemy.h"
-#include "hud/IToastPresenter.h"
+#include "crafting/views/IToastPresenter.h"
 #include "platform/core/FieldReader.h"
 #include "platform/physics/Rigidbody.h"
 #include "spine/models/IModelsHolder.h"

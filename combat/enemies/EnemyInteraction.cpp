@@ -1,10 +1,10 @@
 #include "combat/enemies/EnemyInteraction.h"
 
 #include "combat/enemies/Enemy.h"
+#include "crafting/IInteractable.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
-#include "player/character/IInteractable.h"
 
 namespace Tundralis::Gameplay::Enemies {
 

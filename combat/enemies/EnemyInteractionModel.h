@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <unordered_map>
 
-#include "combat/IEnemyInteractionEvents.h"
 #include "framework/IDisposable.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "player/IEnemyInteractionEvents.h"
 #include "spine/models/ModelBase.h"
 
 namespace Tundralis::EntitiesSpawnSystem {

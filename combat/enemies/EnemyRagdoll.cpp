@@ -4,7 +4,6 @@
 
 #include "combat/enemies/Enemy.h"
 #include "combat/enemies/EnemySettings.h"
-#include "combat/player/IDamageablePart.h"
 #include "platform/assets/Resources.h"
 #include "platform/async/WaitForSeconds.h"
 #include "platform/core/FieldReader.h"
@@ -16,6 +15,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/character/Character.h"
+#include "scavenges/defence/IDamageablePart.h"
 #include "world/navigation/INavigationMover.h"
 
 namespace Tundralis::Gameplay::Enemies {

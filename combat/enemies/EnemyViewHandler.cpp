@@ -3,8 +3,8 @@
 #include <array>
 
 #include "combat/enemies/Enemy.h"
-#include "companion/IVisualLayersBaker.h"
-#include "companion/VisualLayer.h"
+#include "combat/enemies/IVisualLayersBaker.h"
+#include "combat/enemies/VisualLayer.h"
 #include "platform/camera/Renderer.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"

@@ -5,19 +5,19 @@
 #include <memory>
 #include <vector>
 
-#include "combat/ICharacterCombat.h"
-#include "combat/ICharacterCombatEvents.h"
-#include "combat/ICharacterCombatSwitch.h"
-#include "combat/ICharacterGunRange.h"
-#include "combat/IEnemyKilledSource.h"
 #include "combat/player/CombatStateMachine.h"
 #include "combat/player/GunCombat.h"
 #include "framework/IDisposable.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/physics/PhysicsQueries.h"
+#include "player/ICharacterCombat.h"
+#include "player/ICharacterCombatEvents.h"
+#include "sdk/statistics/IEnemyKilledSource.h"
 #include "spine/models/IUpdateListener.h"
 #include "spine/models/ModelBase.h"
+#include "world/ICharacterGunRange.h"
+#include "world/cinematics/ICharacterCombatSwitch.h"
 
 namespace Engine {
 class Transform;

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "combat/CharacterCombatState.h"
+#include "player/CharacterCombatState.h"
 
 namespace Tundralis::Gameplay {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "combat/player/CharacterCombatModel.h"
-#include "combat/player/ICombatTarget.h"
 #include "items/inventory/Gun.h"
 #include "items/inventory/Rifle.h"
 #include "platform/core/Time.h"
 #include "player/character/Character.h"
 #include "scavenges/IAimingBehavior.h"
+#include "scavenges/defence/ICombatTarget.h"
 
 namespace Tundralis::Gameplay {
 

@@ -4,7 +4,6 @@
 
 #include <glm/glm.hpp>
 
-#include "combat/player/ICombatTarget.h"
 #include "items/inventory/Gun.h"
 #include "items/inventory/Shotgun.h"
 #include "platform/core/GameObject.h"
@@ -14,6 +13,7 @@
 #include "player/character/Character.h"
 #include "player/gathering/CustomPhysics.h"
 #include "player/gathering/GatheringTool.h"
+#include "scavenges/defence/ICombatTarget.h"
 
 namespace Tundralis::Gameplay::Enemies {
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "combat/player/CombatDamage.h"
+#include "scavenges/defence/CombatDamage.h"
 
 namespace Engine {
 class Transform;

@@ -2,11 +2,11 @@
 
 #include <glm/vec3.hpp>
 
-#include "combat/IGunView.h"
+#include "items/catalogue/IVisualEffects.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-#include "world/effects/IVisualEffects.h"
+#include "player/character/IGunView.h"
 #include "world/scene/PropView.h"
 
 namespace Engine {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "combat/player/HealthProgressBarViewModel.h"
-#include "hud/ITwoFillersSlider.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/Time.h"
 #include "platform/tween/PropertyTweens.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "player/character/IHealth.h"
+#include "player/gathering/ITwoFillersSlider.h"
 
 namespace Tundralis::Gameplay {
 

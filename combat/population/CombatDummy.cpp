@@ -10,8 +10,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/ui/RectTransform.h"
+#include "player/IShaderFlash.h"
 #include "spine/registry/SceneObjectsRegistry.h"
-#include "world/IShaderFlash.h"
 
 namespace Tundralis::Gameplay::Enemies {
 

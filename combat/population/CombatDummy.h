@@ -4,11 +4,11 @@
 
 #include <glm/vec2.hpp>
 
-#include "combat/player/ICombatTarget.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "scavenges/defence/ICombatTarget.h"
 
 namespace Engine {
 class Animation;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "combat/player/IDamageablePart.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "scavenges/defence/IDamageablePart.h"
 
 namespace Tundralis::Gameplay::Enemies {
 

@@ -9,15 +9,15 @@
 #include "combat/spawn/EntitiesSpawnModel.h"
 #include "hud/worldspace/WorldSpaceUIModel.h"
 #include "hud/worldspace/WorldSpaceUIOwner.h"
+#include "items/catalogue/IVisualEffects.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
+#include "player/IPerkStats.h"
 #include "player/character/Character.h"
 #include "player/destructibles/DestructibleVfx.h"
 #include "sdk/device/HapticModel.h"
 #include "spine/settings/SettingsModel.h"
 #include "spine/settings/remote/EnemiesRemoteSettings.h"
-#include "upgrades/IPerkStats.h"
-#include "world/effects/IVisualEffects.h"
 
 namespace Tundralis::Gameplay::Enemies {
 

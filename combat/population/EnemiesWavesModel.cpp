@@ -12,7 +12,6 @@
 #include "combat/spawn/EnemiesSpawnResolver.h"
 #include "combat/spawn/EntitiesSpawnModel.h"
 #include "combat/spawn/SpawnTypes.h"
-#include "composition/session/IGameplaySessionTasks.h"
 #include "platform/async/Delay.h"
 #include "platform/async/NextFrame.h"
 #include "platform/async/OperationCanceled.h"
@@ -20,6 +19,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "tasks/core/TaskSettings.h"
 
 namespace Tundralis::Gameplay::Enemies::WaveSystem {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "combat/IEnemyWavesStart.h"
+#include "composition/gameplay/IEnemyWavesStart.h"
 #include "framework/IDisposable.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/async/CancellationTokenSource.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/population/EnemyArea.h"
 #include "combat/population/IEnemyAreaBehavior.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
@@ -7,7 +8,6 @@
 
 namespace Tundralis::Gameplay::Enemies::Areas {
 
-class EnemyArea;
 
 // The base of the area behaviours: the area on the same object and the models while initialised.
 class EnemyAreaBehaviorBase : public Engine::Component, public IEnemyAreaBehavior {

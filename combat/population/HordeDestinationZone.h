@@ -6,10 +6,10 @@
 #include <glm/vec3.hpp>
 
 #include "combat/spawn/EnemyWanderZone.h"
+#include "crafting/ICameraFocusable.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "world/camera/ICameraFocusable.h"
 
 namespace Tundralis {
 class IModelsHolder;

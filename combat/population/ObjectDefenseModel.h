@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "combat/IObjectDefenseEvents.h"
 #include "combat/population/IDefenseObject.h"
 #include "framework/IDisposable.h"
+#include "hud/gameplay/IObjectDefenseEvents.h"
 #include "platform/core/Event.h"
 #include "spine/models/ModelBase.h"
 

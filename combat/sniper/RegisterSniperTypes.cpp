@@ -11,10 +11,10 @@
 #include "combat/sniper/SniperPosition.h"
 #include "combat/sniper/SniperRifleView.h"
 #include "combat/sniper/windows/SniperModeGoWindow.h"
-#include "combat/sniper/windows/SniperModeWindows.h"
 #include "combat/sniper/windows/SniperModeWindow.h"
+#include "combat/sniper/windows/SniperModeWindows.h"
 #include "combat/sniper/windows/SniperTaskView.h"
-#include "companion/ICompanionsSpawnModel.h"
+#include "items/catalogue/IVisualEffects.h"
 #include "items/inventory/EquipmentManager.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/core/TypeRegistry.h"
@@ -28,7 +28,7 @@
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
 #include "world/camera/GameplayCameraModel.h"
-#include "world/effects/IVisualEffects.h"
+#include "world/ICompanionsSpawnModel.h"
 
 namespace Tundralis {
 

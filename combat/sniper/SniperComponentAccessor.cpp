@@ -4,13 +4,13 @@
 #include <functional>
 
 #include "audio/playback/SoundEffect.h"
+#include "items/catalogue/IVisualEffects.h"
 #include "items/catalogue/SniperRifleSettings.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/Math.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/PhysicsQueries.h"
 #include "platform/tween/Tweens.h"
-#include "world/effects/IVisualEffects.h"
 
 namespace Tundralis::Gameplay {
 

@@ -5,16 +5,16 @@
 
 #include <glm/glm.hpp>
 
-#include "combat/ISniperModePreview.h"
 #include "combat/ISniperModeControls.h"
 #include "combat/ISniperModeEvents.h"
-#include "combat/ISniperModeState.h"
-#include "combat/player/CombatDamage.h"
+#include "combat/sniper/SniperPosition.h"
 #include "framework/IDisposable.h"
+#include "hud/gameplay/ISniperModePreview.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-#include "combat/sniper/SniperPosition.h"
 #include "player/character/Character.h"
+#include "player/ISniperModeState.h"
+#include "scavenges/defence/CombatDamage.h"
 #include "spine/models/ModelBase.h"
 
 namespace Engine {

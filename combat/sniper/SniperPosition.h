@@ -3,6 +3,10 @@
 #include <functional>
 #include <string>
 
+#include "combat/sniper/SniperCamera.h"
+#include "combat/sniper/SniperHandsVisual.h"
+#include "crafting/ICameraFocusable.h"
+#include "crafting/IInteractable.h"
 #include "framework/SerializableGuid.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
@@ -11,10 +15,6 @@
 #include "platform/core/Transform.h"
 #include "player/character/Character.h"
 #include "ui_framework/world/UIOwner.h"
-#include "player/character/IInteractable.h"
-#include "world/camera/ICameraFocusable.h"
-#include "combat/sniper/SniperCamera.h"
-#include "combat/sniper/SniperHandsVisual.h"
 
 namespace Engine {
 class Transform;

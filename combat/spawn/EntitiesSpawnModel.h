@@ -7,21 +7,21 @@
 #include <unordered_map>
 #include <vector>
 
-#include "combat/IEntitiesSpawnSwitch.h"
-#include "combat/IEnemiesModelsInjection.h"
-#include "combat/IEntitiesSpawnModel.h"
-#include "combat/IEntitiesSpawnTracking.h"
 #include "combat/spawn/EntitiesSpawnModelData.h"
 #include "combat/spawn/EntitySpawnResolverFactory.h"
 #include "combat/spawn/IEntitySpawnResolver.h"
 #include "combat/spawn/SpawnPointsRegistry.h"
 #include "combat/spawn/SpawnTypes.h"
+#include "composition/gameplay/IEnemiesModelsInjection.h"
 #include "framework/IDisposable.h"
 #include "framework/SerializableGuid.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "scavenges/IEntitiesSpawnModel.h"
 #include "spine/models/ModelBase.h"
 #include "spine/scenes/Scene.h"
+#include "tasks/IEntitiesSpawnTracking.h"
+#include "world/cinematics/IEntitiesSpawnSwitch.h"
 
 namespace Tundralis {
 class IModelsHolder;

@@ -5,12 +5,12 @@
 #include <typeindex>
 #include <vector>
 
-#include "combat/IEntitySpawnPoint.h"
 #include "combat/spawn/SpawnTypes.h"
 #include "framework/SerializableGuid.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "spine/gameplay/IEntitySpawnPoint.h"
 
 namespace Tundralis::EntitiesSpawnSystem {
 

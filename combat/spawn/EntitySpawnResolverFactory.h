@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "combat/spawn/IEntitySpawnResolver.h"
+
 namespace Tundralis {
 class IModelsHolder;
 }
@@ -12,7 +14,6 @@ class IModelsHolder;
 namespace Tundralis::EntitiesSpawnSystem {
 
 class EntitiesSpawnResolversFactorySettings;
-class IEntitySpawnResolver;
 
 // The live resolvers by entity class, built once from the settings: only the
 // most general entity classes keep a resolver (a later, more general entry

@@ -5,8 +5,8 @@
 #include <glm/glm.hpp>
 
 #include "combat/spawn/EntitySpawnPoint.h"
+#include "combat/spawn/IChunkObjectSettingsOverride.h"
 #include "framework/BraskLogger.h"
-#include "expeditions/IChunkObjectSettingsOverride.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "spine/models/FindModel.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/IDisposable.h"
-#include "upgrades/ProgressableAbilityUnlockType.h"
+#include "scavenges/content/ProgressableAbilityUnlockType.h"
 
 namespace Tundralis {
 

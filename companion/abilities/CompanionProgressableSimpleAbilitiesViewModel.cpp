@@ -4,10 +4,10 @@
 
 #include "companion/config/CompanionConfig.h"
 #include "companion/config/CompanionsConfigs.h"
+#include "crafting/idleloot/IProgressableLevels.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "hud/facade/UIFacadeScreen.h"
 #include "spine/settings/SettingsModel.h"
-#include "upgrades/IProgressableLevels.h"
 
 namespace Tundralis {
 

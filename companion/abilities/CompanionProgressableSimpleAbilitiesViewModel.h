@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "companion/FriendshipableObjectId.h"
 #include "hud/windows/ISimpleButtonGoWindowViewModel.h"
 #include "platform/core/Event.h"
+#include "spine/settings/remote/FriendshipableObjectId.h"
 
 namespace Tundralis::UI {
 class UIFacadeModel;

@@ -7,7 +7,7 @@
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/OrderedMap.h"
-#include "upgrades/ProgressableAbilityUnlockType.h"
+#include "scavenges/content/ProgressableAbilityUnlockType.h"
 
 namespace Tundralis {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "combat/CharacterCombatState.h"
-#include "combat/IEnemyKilledSource.h"
 #include "framework/IDisposable.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "player/CharacterCombatState.h"
+#include "sdk/statistics/IEnemyKilledSource.h"
 #include "spine/models/ModelBase.h"
 
 namespace Tundralis {

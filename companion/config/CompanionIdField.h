@@ -5,7 +5,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "companion/FriendshipableObjectId.h"
+#include "spine/settings/remote/FriendshipableObjectId.h"
 
 namespace Engine {
 class FieldReader;

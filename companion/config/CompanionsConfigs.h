@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "companion/FriendshipableObjectId.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/ClassBase.h"
+#include "spine/settings/remote/FriendshipableObjectId.h"
 
 namespace Tundralis::Gameplay::Companion {
 

@@ -5,9 +5,9 @@
 #include <typeindex>
 #include <vector>
 
-#include "companion/FriendshipableObjectId.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/ClassBase.h"
+#include "spine/settings/remote/FriendshipableObjectId.h"
 
 namespace Engine {
 class Template;

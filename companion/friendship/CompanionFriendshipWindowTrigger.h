@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "companion/FriendshipableObjectId.h"
+#include "crafting/IInteractable.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "player/character/IInteractable.h"
+#include "spine/settings/remote/FriendshipableObjectId.h"
 
 namespace Engine {
 class AnimationClip;

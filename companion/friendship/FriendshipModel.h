@@ -3,16 +3,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "companion/FriendshipUpgradeType.h"
-#include "companion/FriendshipableObjectId.h"
-#include "companion/IFriendshipUpgrades.h"
 #include "companion/friendship/FriendshipableObjectSettings.h"
 #include "companion/friendship/FriendshipableObjectsModelSaveData.h"
 #include "framework/IDisposable.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "scavenges/content/FriendshipUpgradeType.h"
+#include "scavenges/content/IFriendshipUpgrades.h"
 #include "spine/models/IUpdateListener.h"
 #include "spine/models/ModelBase.h"
+#include "spine/settings/remote/FriendshipableObjectId.h"
 
 namespace Tundralis::Gameplay::Companion {
 class FriendshipableObject;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "companion/FriendshipableObjectId.h"
+#include "spine/settings/remote/FriendshipableObjectId.h"
 
 namespace Tundralis {
 

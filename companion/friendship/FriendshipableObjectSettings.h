@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "companion/FriendshipUpgradeType.h"
-#include "companion/FriendshipableObjectId.h"
 #include "framework/FormatedString.h"
 #include "items/ItemTypeAmountPair.h"
+#include "scavenges/content/FriendshipUpgradeType.h"
+#include "spine/settings/remote/FriendshipableObjectId.h"
 
 namespace Engine {
 class FieldReader;

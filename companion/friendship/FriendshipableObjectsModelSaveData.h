@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "companion/FriendshipableObjectId.h"
 #include "companion/friendship/FriendshipableObjectData.h"
 #include "platform/core/OrderedMap.h"
 #include "spine/models/ModelDataBase.h"
 #include "spine/scenes/Scene.h"
+#include "spine/settings/remote/FriendshipableObjectId.h"
 
 namespace Tundralis {
 

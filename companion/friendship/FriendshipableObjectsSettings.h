@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "companion/FriendshipableObjectId.h"
 #include "companion/friendship/FriendshipableObjectSettings.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/OrderedMap.h"
+#include "spine/settings/remote/FriendshipableObjectId.h"
 
 namespace Tundralis {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "companion/FriendshipableObjectId.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "spine/settings/remote/FriendshipableObjectId.h"
 
 namespace Tundralis {
 class IModelsHolder;

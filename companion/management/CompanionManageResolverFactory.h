@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "companion/FriendshipableObjectId.h"
+#include "spine/settings/remote/FriendshipableObjectId.h"
 
 namespace Tundralis {
 class IModelsHolder;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "companion/ICompanionsManagementModel.h"
 #include "companion/management/CompanionRestResolverFactory.h"
 #include "framework/IDisposable.h"
 #include "platform/core/Event.h"
 #include "spine/models/ModelBase.h"
+#include "world/ICompanionsManagementModel.h"
 
 namespace Tundralis::Gameplay {
 class Character;

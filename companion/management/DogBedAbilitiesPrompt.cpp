@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "companion/FriendshipableObjectId.h"
 #include "companion/abilities/CompanionProgressableSimpleAbilitiesViewModel.h"
 #include "companion/management/DogBedProgressable.h"
 #include "hud/windows/SimpleButtonGoWindow.h"
+#include "spine/settings/remote/FriendshipableObjectId.h"
+#include "tasks/kinds/ProgressableId.h"
 #include "ui_framework/facade/UIModel.h"
 #include "ui_framework/world/UIOwner.h"
-#include "upgrades/ProgressableId.h"
 
 namespace Tundralis::Gameplay::Companion {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "crafting/IInteractable.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
-#include "player/character/IInteractable.h"
 #include "upgrades/Progressable.h"
 
 namespace Engine {

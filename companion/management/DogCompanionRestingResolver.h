@@ -8,7 +8,7 @@
 #include "framework/IDisposable.h"
 #include "platform/async/Task.h"
 #include "platform/core/Event.h"
-#include "upgrades/ProgressableId.h"
+#include "tasks/kinds/ProgressableId.h"
 
 namespace Tundralis {
 class ISceneStateChangableObject;

@@ -7,8 +7,8 @@
 #include <typeindex>
 #include <vector>
 
-#include "companion/ICompanionDogVisualModel.h"
 #include "companion/models/CompanionSpawnSource.h"
+#include "composition/gameplay/ICompanionDogVisualModel.h"
 #include "framework/IDisposable.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/Task.h"

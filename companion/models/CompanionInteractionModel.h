@@ -2,13 +2,13 @@
 
 #include <map>
 
-#include "companion/FriendshipableObjectId.h"
-#include "companion/ICompanionInteractionEvents.h"
 #include "companion/models/CompanionSpawnSource.h"
 #include "framework/IDisposable.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "player/ICompanionInteractionEvents.h"
 #include "spine/models/ModelBase.h"
+#include "spine/settings/remote/FriendshipableObjectId.h"
 
 namespace Tundralis::Gameplay::Companion {
 

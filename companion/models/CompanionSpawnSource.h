@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "companion/FriendshipableObjectId.h"
 #include "platform/core/Event.h"
+#include "spine/settings/remote/FriendshipableObjectId.h"
 
 namespace Tundralis::Gameplay::Companion {
 

@@ -8,14 +8,14 @@
 #include <unordered_set>
 #include <vector>
 
-#include "companion/ICompanionScavengeCaches.h"
-#include "companion/IDogScavengeButtonSource.h"
-#include "companion/ILadderCompanion.h"
 #include "companion/scavenge/CompanionGoToScavengeModelData.h"
+#include "composition/gameplay/ICompanionScavengeCaches.h"
 #include "framework/IDisposable.h"
+#include "hud/gameplay/IDogScavengeButtonSource.h"
 #include "platform/async/RoutineHandle.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "player/ILadderCompanion.h"
 #include "spine/models/ModelBase.h"
 
 namespace Engine {

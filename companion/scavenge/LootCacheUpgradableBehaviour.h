@@ -6,9 +6,9 @@
 #include "platform/core/ClassBase.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "scavenges/content/ILootCacheBehaviour.h"
+#include "scavenges/content/IStateChangeableObjectBehaviour.h"
 #include "spine/models/ModelsAccessibleComponent.h"
-#include "upgrades/ILootCacheBehaviour.h"
-#include "upgrades/IStateChangeableObjectBehaviour.h"
 
 namespace Engine {
 class Collider;

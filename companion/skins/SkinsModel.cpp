@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "companion/ISkinable.h"
-#include "companion/VisualLayer.h"
+#include "combat/enemies/VisualLayer.h"
 #include "companion/skins/SkinsSettings.h"
 #include "framework/BraskLogger.h"
+#include "hud/inventory/ISkinable.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/settings/SettingsModel.h"
 

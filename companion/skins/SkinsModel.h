@@ -1,14 +1,14 @@
 #pragma once
 
-#include "companion/ISkinsSource.h"
+#include "hud/inventory/ISkinsSource.h"
 #include <vector>
 
-#include "companion/AccessoryId.h"
-#include "companion/AccessoryType.h"
-#include "companion/SkinId.h"
-#include "companion/SkinableObjectId.h"
 #include "companion/skins/SkinsModelSaveData.h"
 #include "framework/IDisposable.h"
+#include "hud/inventory/SkinableObjectId.h"
+#include "items/catalogue/AccessoryId.h"
+#include "items/catalogue/AccessoryType.h"
+#include "items/catalogue/SkinId.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "spine/models/ModelBase.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "companion/AccessoryId.h"
-#include "companion/SkinId.h"
-#include "companion/SkinableObjectId.h"
+#include "hud/inventory/SkinableObjectId.h"
+#include "items/catalogue/AccessoryId.h"
+#include "items/catalogue/SkinId.h"
 #include "platform/core/OrderedMap.h"
 #include "spine/models/ModelDataBase.h"
 

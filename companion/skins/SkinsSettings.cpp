@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "companion/VisualLayerFields.h"
+#include "combat/enemies/VisualLayerFields.h"
 #include "framework/BraskLogger.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/FieldReader.h"

@@ -3,12 +3,12 @@
 #include <utility>
 #include <vector>
 
-#include "companion/AccessoryId.h"
-#include "companion/AccessoryType.h"
-#include "companion/SkinId.h"
-#include "companion/SkinableObjectId.h"
-#include "companion/VisualLayer.h"
+#include "combat/enemies/VisualLayer.h"
+#include "hud/inventory/SkinableObjectId.h"
 #include "items/ItemId.h"
+#include "items/catalogue/AccessoryId.h"
+#include "items/catalogue/AccessoryType.h"
+#include "items/catalogue/SkinId.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/ClassBase.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "companion/FriendshipableObjectId.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "spine/settings/remote/FriendshipableObjectId.h"
 
 namespace Engine {
 class Transform;

@@ -8,7 +8,6 @@
 #include "companion/config/CompanionsSpawnData.h"
 #include "companion/spawn/CompanionTeleporter.h"
 #include "companion/spawn/ICompanionSpawnResolver.h"
-#include "composition/session/IGameplaySessionTasks.h"
 #include "framework/EnumTraits.h"
 #include "framework/TextFormat.h"
 #include "platform/core/GameObject.h"
@@ -17,6 +16,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 
 namespace Tundralis::Gameplay::Companion {
 

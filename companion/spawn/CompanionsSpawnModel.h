@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "companion/Companion.h"
-#include "companion/FriendshipableObjectId.h"
-#include "companion/ICompanionsSpawnModel.h"
-#include "companion/ICompanionsSpawnSwitch.h"
-#include "companion/IDrivingCompanion.h"
 #include "companion/config/CompanionsSpawnConfig.h"
+#include "expeditions/IDrivingCompanion.h"
 #include "framework/IDisposable.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "spine/models/ModelBase.h"
+#include "spine/settings/remote/FriendshipableObjectId.h"
+#include "world/ICompanionsSpawnModel.h"
+#include "world/cinematics/ICompanionsSpawnSwitch.h"
 
 namespace Tundralis {
 class IGameplaySessionTasks;

@@ -12,7 +12,6 @@
 #include "combat/IEnemiesCombatModel.h"
 #include "combat/enemies/Enemy.h"
 #include "combat/player/CharacterCombatModel.h"
-#include "combat/player/ICombatTarget.h"
 #include "companion/Companion.h"
 #include "companion/CompanionAnimation.h"
 #include "companion/CompanionPathfindingBehaviour.h"
@@ -27,6 +26,7 @@
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/character/Character.h"
+#include "scavenges/defence/ICombatTarget.h"
 #include "world/navigation/INavigationMover.h"
 
 namespace Tundralis::Gameplay::Companion {

@@ -14,8 +14,8 @@
 #include "platform/core/Math.h"
 #include "platform/core/Transform.h"
 #include "player/character/Character.h"
-#include "upgrades/ILootCacheBehaviour.h"
-#include "upgrades/IStateChangeableObjectBehaviour.h"
+#include "scavenges/content/ILootCacheBehaviour.h"
+#include "scavenges/content/IStateChangeableObjectBehaviour.h"
 #include "upgrades/StateChangeableObject.h"
 
 namespace Tundralis::Gameplay::Companion {

@@ -12,8 +12,8 @@
 #include "companion/states/IsWaitingForPetStateDataContainer.h"
 #include "platform/core/Transform.h"
 #include "player/character/Character.h"
-#include "upgrades/ILootCacheBehaviour.h"
-#include "upgrades/IStateChangeableObjectBehaviour.h"
+#include "scavenges/content/ILootCacheBehaviour.h"
+#include "scavenges/content/IStateChangeableObjectBehaviour.h"
 #include "upgrades/StateChangeableObject.h"
 
 namespace Tundralis::Gameplay::Companion {

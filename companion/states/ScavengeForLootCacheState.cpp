@@ -8,8 +8,8 @@
 #include "framework/animation/CustomAnimationPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
-#include "upgrades/ILootCacheBehaviour.h"
-#include "upgrades/IStateChangeableObjectBehaviour.h"
+#include "scavenges/content/ILootCacheBehaviour.h"
+#include "scavenges/content/IStateChangeableObjectBehaviour.h"
 #include "upgrades/StateChangeableObject.h"
 
 namespace Tundralis::Gameplay::Companion {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "companion/IDogScavengeButtonViewModel.h"
 #include "framework/TextFormat.h"
 #include "framework/reactive/IReactivePropertyObserver.h"
+#include "hud/IDogScavengeButtonViewModel.h"
 #include "hud/anim/PunchAnimation.h"
 #include "hud/anim/RotateAnimation.h"
 #include "hud/anim/ScaleUpDownAnimation.h"

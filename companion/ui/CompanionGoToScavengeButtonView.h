@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "companion/IDogScavengeButtonView.h"
 #include "hud/buttons/ButtonStateLook.h"
 #include "hud/buttons/HintedButtonView.h"
+#include "hud/gameplay/IDogScavengeButtonView.h"
 #include "platform/core/Color.h"
 #include "platform/core/Object.h"
 

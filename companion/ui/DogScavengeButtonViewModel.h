@@ -1,7 +1,7 @@
 #pragma once
 
-#include "companion/IDogScavengeButtonViewModel.h"
 #include "framework/reactive/ReactiveProperty.h"
+#include "hud/IDogScavengeButtonViewModel.h"
 #include "hud/buttons/HintedButtonViewModel.h"
 #include "platform/core/Event.h"
 

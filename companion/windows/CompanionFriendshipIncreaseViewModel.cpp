@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "companion/friendship/FriendshipModel.h"
-#include "upgrades/windows/ProgressBarAnimatedSettings.h"
+#include "items/catalogue/IVisualEffects.h"
 #include "platform/async/WaitForSeconds.h"
 #include "ui_framework/hints/IRoutineRunner.h"
-#include "world/effects/IVisualEffects.h"
+#include "upgrades/windows/ProgressBarAnimatedSettings.h"
 
 namespace Tundralis {
 

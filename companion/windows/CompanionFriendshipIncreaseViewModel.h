@@ -5,11 +5,11 @@
 
 #include <glm/vec3.hpp>
 
-#include "companion/FriendshipableObjectId.h"
 #include "companion/windows/ICompanionFriendshipIncreaseViewModel.h"
-#include "upgrades/windows/ProgressBarAnimatedViewModel.h"
 #include "platform/async/Routine.h"
 #include "platform/async/RoutineHandle.h"
+#include "spine/settings/remote/FriendshipableObjectId.h"
+#include "upgrades/windows/ProgressBarAnimatedViewModel.h"
 
 namespace Engine {
 class Transform;

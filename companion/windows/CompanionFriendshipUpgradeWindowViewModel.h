@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "companion/FriendshipableObjectId.h"
 #include "companion/windows/ICompanionFriendshipUpgradeWindowViewModel.h"
 #include "framework/reactive/ReactiveProperty.h"
 #include "items/ItemTypeAmountPair.h"
 #include "platform/core/Event.h"
+#include "spine/settings/remote/FriendshipableObjectId.h"
 
 namespace Tundralis {
 

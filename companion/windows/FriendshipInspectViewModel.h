@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "companion/FriendshipableObjectId.h"
 #include "companion/windows/IFriendshipInspectViewModel.h"
 #include "framework/IDisposable.h"
 #include "framework/reactive/ReactiveListProperty.h"
 #include "framework/reactive/ReactiveProperty.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "spine/settings/remote/FriendshipableObjectId.h"
 
 namespace Engine {
 class Component;

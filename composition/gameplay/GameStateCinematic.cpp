@@ -1,12 +1,12 @@
 #include "composition/gameplay/GameStateCinematic.h"
 
-#include "hud/IGameplayWindowsPresenter.h"
 #include "spine/loading/GameLoadingModel.h"
+#include "spine/models/FindModel.h"
 #include "spine/progress/GlobalProgressModel.h"
 #include "spine/scenes/ScenesModel.h"
 #include "world/cinematics/CinematicSceneModel.h"
 #include "world/cinematics/ICinematicScenePlayer.h"
-#include "spine/models/FindModel.h"
+#include "world/cinematics/IGameplayWindowsPresenter.h"
 
 namespace Tundralis {
 

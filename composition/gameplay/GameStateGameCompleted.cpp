@@ -1,7 +1,7 @@
 #include "composition/gameplay/GameStateGameCompleted.h"
 
-#include "hud/IGameplayWindowsPresenter.h"
 #include "spine/models/FindModel.h"
+#include "world/cinematics/IGameplayWindowsPresenter.h"
 
 namespace Tundralis {
 

@@ -1,16 +1,15 @@
 #include "composition/gameplay/GameStateGameplay.h"
 
-#include "companion/ICompanionDogVisualModel.h"
-#include "companion/ICompanionScavengeCaches.h"
+#include "composition/gameplay/ICompanionDogVisualModel.h"
+#include "composition/gameplay/ICompanionScavengeCaches.h"
 
 #include <utility>
 
-#include "backend/cloudsave/ICloudSaveFlowStarter.h"
+#include "composition/gameplay/ICloudSaveFlowStarter.h"
+#include "composition/gameplay/IEnemiesModelsInjection.h"
 #include "composition/session/GameplaySessionModel.h"
 #include "composition/taskobjects/TaskDependedObjectsModel.h"
-#include "combat/IEnemiesModelsInjection.h"
 #include "crafting/idleloot/ILootDeliveriesLoading.h"
-#include "hud/IGameplayWindowsPresenter.h"
 #include "sdk/analytics/IGameLoadTimeLogger.h"
 #include "sdk/analytics/IInitialAnalyticsEvents.h"
 #include "spine/connection/GameplayTimeClock.h"
@@ -26,6 +25,7 @@
 #include "spine/scenes/SceneGraphicsModel.h"
 #include "spine/scenes/ScenesModel.h"
 #include "spine/settings/SettingsModel.h"
+#include "world/cinematics/IGameplayWindowsPresenter.h"
 #include "world/cinematics/IIntroCinematicModel.h"
 
 namespace Tundralis {

@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "hud/IGameplayWindowsPresenter.h"
 #include "platform/async/Routine.h"
 #include "platform/core/Event.h"
 #include "spine/gameplay/GameplayModelRow.h"
 #include "spine/gameplay/GameplayRowsState.h"
+#include "world/cinematics/IGameplayWindowsPresenter.h"
 
 namespace Tundralis {
 

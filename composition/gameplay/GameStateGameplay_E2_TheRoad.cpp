@@ -1,6 +1,6 @@
 #include "composition/gameplay/GameStateGameplay_E2_TheRoad.h"
 
-#include "expeditions/IExpeditionAvailability.h"
+#include "composition/gameplay/IExpeditionAvailability.h"
 
 namespace Tundralis {
 

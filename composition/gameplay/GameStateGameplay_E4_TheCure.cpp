@@ -1,7 +1,7 @@
 #include "composition/gameplay/GameStateGameplay_E4_TheCure.h"
 
-#include "combat/IEnemyWavesStart.h"
-#include "expeditions/IExpeditionAvailability.h"
+#include "composition/gameplay/IEnemyWavesStart.h"
+#include "composition/gameplay/IExpeditionAvailability.h"
 
 namespace Tundralis {
 

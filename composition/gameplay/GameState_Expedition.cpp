@@ -3,15 +3,15 @@
 #include <exception>
 #include <string>
 
-#include "companion/ICompanionScavengeCaches.h"
-#include "expeditions/IExpeditionChunkGoals.h"
-#include "expeditions/IExpeditionLoading.h"
+#include "composition/gameplay/ICompanionScavengeCaches.h"
+#include "composition/gameplay/IExpeditionLoading.h"
 #include "platform/async/WaitUntil.h"
 #include "platform/core/Log.h"
 #include "spine/gameplay/ExpeditionSceneContext.h"
 #include "spine/progress/GlobalProgressModel.h"
 #include "spine/scenes/ScenesModel.h"
 #include "spine/switching/SceneSwitchingModel.h"
+#include "world/cinematics/IExpeditionChunkGoals.h"
 
 namespace Tundralis {
 

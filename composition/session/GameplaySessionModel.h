@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "composition/session/GameplaySessionModelData.h"
 #include "framework/IDisposable.h"
 #include "platform/core/Event.h"
 #include "sdk/ReachedTask.h"
@@ -14,10 +15,9 @@
 #include "spine/models/IUpdateListener.h"
 #include "spine/models/ModelBase.h"
 #include "spine/scenes/Scene.h"
-#include "composition/session/IGameplaySessionTasks.h"
-#include "composition/session/GameplaySessionModelData.h"
+#include "spine/settings/remote/FriendshipableObjectId.h"
 #include "spine/time/DateTime.h"
-#include "companion/FriendshipableObjectId.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "tasks/core/ITaskLookup.h"
 
 namespace Pellumo {

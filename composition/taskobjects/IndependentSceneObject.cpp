@@ -1,7 +1,7 @@
 #include "composition/taskobjects/IndependentSceneObject.h"
 
-#include "composition/taskobjects/ITaskObjectLocker.h"
 #include "platform/core/FieldReader.h"
+#include "player/world/ITaskObjectLocker.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 
 namespace Tundralis {

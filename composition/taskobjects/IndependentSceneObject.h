@@ -1,6 +1,6 @@
 #pragma once
 
-#include "composition/taskobjects/IObjectLockableByTask.h"
+#include "crafting/IObjectLockableByTask.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "composition/taskobjects/ITaskObjectLocker.h"
 #include "composition/taskobjects/LockByTaskStrategy.h"
 #include "composition/taskobjects/LockMode.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
+#include "player/world/ITaskObjectLocker.h"
 
 namespace Tundralis {
 

@@ -4,18 +4,18 @@
 #include <string>
 
 #include "composition/session/GameplaySessionModel.h"
-#include "composition/taskobjects/IObjectLockableByTask.h"
-#include "player/world/CollectableObject.h"
-#include "player/world/InteractableLockTask.h"
 #include "composition/taskobjects/IndependentSceneObject.h"
 #include "composition/taskobjects/ObjectTaskLocker.h"
+#include "crafting/IObjectLockableByTask.h"
 #include "framework/BraskLogger.h"
 #include "platform/core/GameObject.h"
+#include "player/world/CollectableObject.h"
+#include "player/world/InteractableLockTask.h"
+#include "sdk/notifications/IUpgradableObject.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/settings/SettingsModel.h"
 #include "tasks/core/Task.h"
-#include "upgrades/ISceneStateChangableObject.h"
-#include "upgrades/IUpgradableObject.h"
+#include "tasks/ISceneStateChangableObject.h"
 
 namespace Tundralis {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "composition/taskobjects/ITaskObjectUnlocks.h"
 #include "framework/IDisposable.h"
 #include "platform/core/Event.h"
 #include "spine/models/ModelBase.h"
+#include "tasks/requirements/ITaskObjectUnlocks.h"
 
 namespace Tundralis {
 

@@ -1,7 +1,7 @@
 #include "crafting/idleloot/IdleLootBoosterViewModel.h"
 
+#include "crafting/idleloot/IStoreBuyer.h"
 #include "crafting/idleloot/IdleLootModel.h"
-#include "shop/IStoreBuyer.h"
 
 namespace Tundralis {
 

@@ -1,8 +1,8 @@
 #include "crafting/idleloot/IdleLootClaims.h"
 
+#include "crafting/idleloot/IItemsPanelFlights.h"
 #include "crafting/idleloot/IdleLootModel.h"
 #include "framework/BraskLogger.h"
-#include "hud/IItemsPanelFlights.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"

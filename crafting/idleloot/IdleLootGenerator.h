@@ -1,11 +1,11 @@
 #pragma once
 
+#include "crafting/ICameraFocusable.h"
+#include "crafting/IInteractable.h"
 #include "crafting/idleloot/IdleLootGeneratorId.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "player/character/IInteractable.h"
-#include "world/camera/ICameraFocusable.h"
 
 namespace Brask::UICore {
 class UIOwner;

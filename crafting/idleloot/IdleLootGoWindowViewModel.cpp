@@ -1,14 +1,14 @@
 #include "crafting/idleloot/IdleLootGoWindowViewModel.h"
 
+#include "crafting/IInteractionEndedSource.h"
+#include "crafting/IInteractionStartedSource.h"
+#include "crafting/ISkipTimeWindows.h"
 #include "crafting/idleloot/IdleLootClaims.h"
 #include "crafting/idleloot/IdleLootGenerator.h"
 #include "crafting/idleloot/IdleLootItemViewModel.h"
 #include "crafting/idleloot/IdleLootModel.h"
 #include "items/catalogue/ItemsSettings.h"
-#include "player/character/IInteractionEndedSource.h"
-#include "player/character/IInteractionStartedSource.h"
 #include "spine/time/TimeModel.h"
-#include "upgrades/ISkipTimeWindows.h"
 
 namespace Tundralis {
 

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "crafting/idleloot/IItemsPanelFlights.h"
 #include "crafting/idleloot/IdleLootClaims.h"
 #include "crafting/idleloot/IdleLootGenerator.h"
 #include "crafting/idleloot/IdleLootModel.h"
 #include "framework/BraskLogger.h"
-#include "hud/IItemsPanelFlights.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/HostCalls.h"

@@ -5,21 +5,21 @@
 #include <limits>
 #include <utility>
 
-#include "composition/session/IGameplaySessionTasks.h"
-#include "crafting/idleloot/IIdleLootGoWindows.h"
+#include "crafting/ICraftAnalytics.h"
+#include "crafting/idleloot/IBaseLevelMultipliers.h"
 #include "crafting/idleloot/IdleLootGenerator.h"
+#include "crafting/idleloot/IIdleLootGoWindows.h"
+#include "crafting/idleloot/IProgressableLevels.h"
+#include "crafting/idleloot/IStoreBuyer.h"
+#include "crafting/idleloot/IStorePurchases.h"
+#include "crafting/idleloot/IStoryTaskProgress.h"
 #include "crafting/idleloot/SaturatingMath.h"
 #include "framework/BraskLogger.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/core/Clock.h"
-#include "sdk/analytics/ICraftAnalytics.h"
-#include "shop/IStoreBuyer.h"
-#include "shop/IStorePurchases.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/switching/SceneSwitchingModel.h"
 #include "spine/time/TimeModel.h"
-#include "upgrades/IBaseLevelMultipliers.h"
-#include "upgrades/IProgressableLevels.h"
 
 namespace Tundralis {
 

@@ -20,7 +20,7 @@ namespace Tundralis {
 
 class ICraftAnalytics;
 class IBaseLevelMultipliers;
-class IGameplaySessionTasks;
+class IStoryTaskProgress;
 class IIdleLootGoWindows;
 class IProgressableLevels;
 class IStoreBuyer;
@@ -42,7 +42,7 @@ public:
 
     struct Collaborators {
         TimeModel* time = nullptr;
-        IGameplaySessionTasks* session = nullptr;
+        IStoryTaskProgress* session = nullptr;
         SceneSwitchingModel* switching = nullptr;
         IProgressableLevels* progressables = nullptr;
         IBaseLevelMultipliers* baseLevel = nullptr;

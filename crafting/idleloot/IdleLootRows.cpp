@@ -4,44 +4,44 @@
 #include <string>
 #include <vector>
 
-#include "composition/session/IGameplaySessionTasks.h"
+#include "crafting/ICraftAnalytics.h"
 #include "crafting/idleloot/BoostersWindow.h"
+#include "crafting/idleloot/IBaseLevelMultipliers.h"
 #include "crafting/idleloot/IdleLootBoosterView.h"
 #include "crafting/idleloot/IdleLootButtonView.h"
 #include "crafting/idleloot/IdleLootGenerator.h"
 #include "crafting/idleloot/IdleLootGoWindow.h"
 #include "crafting/idleloot/IdleLootGoWindowCompactView.h"
 #include "crafting/idleloot/IdleLootGoWindows.h"
-#include "crafting/idleloot/IdleLootItemView.h"
-#include "crafting/idleloot/IdleLootWindow.h"
-#include "crafting/idleloot/IdleLootWindowItemView.h"
-#include "crafting/idleloot/LootDeliverySettings.h"
-#include "hud/IItemsPanelFlights.h"
-#include "items/catalogue/ItemsSettings.h"
-#include "platform/core/Runtime.h"
-#include "player/character/IInteractionEndedSource.h"
-#include "player/character/IInteractionStartedSource.h"
-#include "ui_framework/facade/UIModel.h"
 #include "crafting/idleloot/IdleLootHostCalls.h"
+#include "crafting/idleloot/IdleLootItemView.h"
 #include "crafting/idleloot/IdleLootModel.h"
 #include "crafting/idleloot/IdleLootSettings.h"
+#include "crafting/idleloot/IdleLootWindow.h"
+#include "crafting/idleloot/IdleLootWindowItemView.h"
+#include "crafting/idleloot/IItemsPanelFlights.h"
 #include "crafting/idleloot/ILootDeliveryBadges.h"
+#include "crafting/idleloot/IProgressableLevels.h"
+#include "crafting/idleloot/IStoreBuyer.h"
+#include "crafting/idleloot/IStorePurchases.h"
+#include "crafting/idleloot/IStoryTaskProgress.h"
 #include "crafting/idleloot/LootDeliveryCompactWindow.h"
 #include "crafting/idleloot/LootDeliveryGeneratorModel.h"
+#include "crafting/idleloot/LootDeliverySettings.h"
+#include "crafting/IInteractionEndedSource.h"
+#include "crafting/IInteractionStartedSource.h"
+#include "crafting/ISkipTimeWindows.h"
+#include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/InventoryModel.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/TypeRegistry.h"
-#include "sdk/analytics/ICraftAnalytics.h"
-#include "shop/IStoreBuyer.h"
-#include "shop/IStorePurchases.h"
 #include "spine/gameplay/GameplayModelRow.h"
 #include "spine/gameplay/GameplayRowsState.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
 #include "spine/switching/SceneSwitchingModel.h"
 #include "spine/time/TimeModel.h"
-#include "upgrades/IBaseLevelMultipliers.h"
-#include "upgrades/IProgressableLevels.h"
-#include "upgrades/ISkipTimeWindows.h"
+#include "ui_framework/facade/UIModel.h"
 
 namespace Tundralis {
 
@@ -56,7 +56,7 @@ GameplayModelRow::Made CreateIdleLootModel(GameplayRowsState& state) {
     if (settings == nullptr || inventory == nullptr) return {};
     IdleLootModel::Collaborators c;
     c.time = state.Get<TimeModel>(true);
-    c.session = state.FindProvider<IGameplaySessionTasks>();
+    c.session = state.FindProvider<IStoryTaskProgress>();
     c.switching = state.Get<SceneSwitchingModel>(true);
     c.progressables = state.FindProvider<IProgressableLevels>();
     c.baseLevel = state.FindProvider<IBaseLevelMultipliers>();

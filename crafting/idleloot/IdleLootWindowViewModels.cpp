@@ -2,6 +2,8 @@
 #include <cmath>
 #include <utility>
 
+#include "crafting/ISkipTimeWindows.h"
+#include "crafting/idleloot/IStoreBuyer.h"
 #include "crafting/idleloot/IdleLootButtonViewModel.h"
 #include "crafting/idleloot/IdleLootClaims.h"
 #include "crafting/idleloot/IdleLootItemViewModel.h"
@@ -10,9 +12,7 @@
 #include "crafting/idleloot/IdleLootWindowViewModel.h"
 #include "framework/TextFormat.h"
 #include "items/catalogue/ItemsSettings.h"
-#include "shop/IStoreBuyer.h"
 #include "spine/time/TimeModel.h"
-#include "upgrades/ISkipTimeWindows.h"
 
 namespace Tundralis {
 

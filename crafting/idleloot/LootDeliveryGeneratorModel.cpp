@@ -10,16 +10,16 @@
 #include <string>
 #include <typeinfo>
 
+#include "crafting/ICraftAnalytics.h"
+#include "crafting/idleloot/IBaseLevelMultipliers.h"
 #include "crafting/idleloot/ILootDeliverable.h"
 #include "crafting/idleloot/ILootDeliveryBadges.h"
 #include "crafting/idleloot/SaturatingMath.h"
 #include "framework/ArgumentError.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/core/Clock.h"
-#include "sdk/analytics/ICraftAnalytics.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/time/TimeModel.h"
-#include "upgrades/IBaseLevelMultipliers.h"
 
 namespace Tundralis {
 

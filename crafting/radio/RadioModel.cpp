@@ -1,11 +1,11 @@
 #include "crafting/radio/RadioModel.h"
 
+#include "crafting/IInteractionEndedSource.h"
+#include "crafting/IInteractionStartedSource.h"
 #include "crafting/radio/IRadioTaskSequence.h"
 #include "crafting/radio/IRadioWindows.h"
 #include "crafting/radio/RadioSettings.h"
 #include "crafting/radio/RadioSpot.h"
-#include "player/character/IInteractionEndedSource.h"
-#include "player/character/IInteractionStartedSource.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 
 namespace Tundralis {

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "crafting/IInteractable.h"
 #include "crafting/IRadioSpot.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "player/character/IInteractable.h"
 
 namespace Engine {
 class GameObject;

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "crafting/radio/IRadioWindowViewModel.h"
+#include "crafting/radio/ITimeSliceOscilloscopeBars.h"
 #include "crafting/radio/RadioData.h"
 #include "crafting/views/ViewBindings.h"
 #include "framework/TextFormat.h"
-#include "hud/anim/ITimeSliceOscilloscopeBars.h"
 #include "platform/async/Routine.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"

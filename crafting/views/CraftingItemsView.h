@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "hud/IJoystickInputListener.h"
+#include "crafting/views/IJoystickInputListener.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"

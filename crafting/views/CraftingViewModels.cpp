@@ -4,19 +4,19 @@
 #include <utility>
 
 #include "crafting/CraftModel.h"
+#include "crafting/ISkipTimeWindows.h"
 #include "crafting/views/CraftingItemViewModel.h"
 #include "crafting/views/CraftingItemsViewModel.h"
-#include "expeditions/IExpeditionActivity.h"
+#include "crafting/views/IExpeditionActivity.h"
+#include "crafting/views/IScavengeActivity.h"
+#include "crafting/views/IToastPresenter.h"
 #include "framework/BraskLogger.h"
 #include "framework/RemoteGameConfig.h"
 #include "framework/TimeSpan.h"
-#include "hud/IToastPresenter.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "platform/core/Clock.h"
-#include "scavenges/IScavengeActivity.h"
 #include "spine/settings/remote/RemoteConfigSource.h"
 #include "spine/time/TimeModel.h"
-#include "upgrades/ISkipTimeWindows.h"
 
 namespace Tundralis {
 

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "crafting/CraftModel.h"
+#include "crafting/ICrafterWindows.h"
+#include "crafting/IGameplayCameraFocus.h"
 #include "crafting/MultiCrafter.h"
-#include "hud/ICrafterWindows.h"
-#include "world/camera/IGameplayCameraFocus.h"
 
 namespace Tundralis {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "hud/flying/IResourcesFlightDestination.h"
+#include "crafting/views/IResourcesFlightDestination.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"

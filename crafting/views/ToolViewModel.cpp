@@ -3,17 +3,17 @@
 #include <cmath>
 
 #include "crafting/CraftModel.h"
+#include "crafting/ISkipTimeWindows.h"
 #include "crafting/Workshop.h"
+#include "crafting/views/IHeldToolsSource.h"
+#include "crafting/views/IToolBooster.h"
 #include "framework/RemoteGameConfig.h"
 #include "framework/TimeSpan.h"
 #include "items/catalogue/GatheringToolItemSettings.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "platform/core/Clock.h"
-#include "player/gathering/IHeldToolsSource.h"
-#include "player/gathering/IToolBooster.h"
 #include "spine/settings/remote/RemoteConfigSource.h"
 #include "spine/time/TimeModel.h"
-#include "upgrades/ISkipTimeWindows.h"
 
 namespace Tundralis {
 

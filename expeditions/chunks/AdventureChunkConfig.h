@@ -11,8 +11,8 @@
 #include "framework/SerializableGuid.h"
 #include "items/ItemTypeAmountPair.h"
 #include "platform/core/ClassBase.h"
+#include "sdk/notifications/UpgradableObjectId.h"
 #include "upgrades/StateChangeableObjectSettings.h"
-#include "upgrades/UpgradableObjectId.h"
 
 namespace Tundralis::Gameplay {
 

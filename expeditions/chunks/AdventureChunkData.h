@@ -6,7 +6,7 @@
 #include "expeditions/goals/ChunkStateData.h"
 #include "framework/SerializableGuid.h"
 #include "platform/core/ClassBase.h"
-#include "upgrades/ISceneStateChangableObject.h"
+#include "tasks/ISceneStateChangableObject.h"
 
 namespace Tundralis::Gameplay {
 

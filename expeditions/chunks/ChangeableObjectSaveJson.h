@@ -2,7 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "upgrades/ISceneStateChangableObject.h"
+#include "tasks/ISceneStateChangableObject.h"
 
 namespace Tundralis::Gameplay {
 

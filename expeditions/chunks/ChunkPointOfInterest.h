@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "crafting/ICameraFocusable.h"
 #include "framework/SerializableGuid.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/physics/ITriggerListener.h"
-#include "world/camera/ICameraFocusable.h"
 
 namespace Engine {
 class GameObject;

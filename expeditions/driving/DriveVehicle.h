@@ -6,15 +6,15 @@
 
 #include <glm/glm.hpp>
 
+#include "crafting/ICameraFocusable.h"
+#include "crafting/IInteractable.h"
 #include "platform/async/RoutineHandle.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-#include "expeditions/ISavedNpcVehicle.h"
-#include "player/character/IInteractable.h"
 #include "player/destructibles/ItemDropConfig.h"
-#include "world/camera/ICameraFocusable.h"
+#include "scavenges/npc/ISavedNpcVehicle.h"
 
 namespace Engine {
 class Collider;

@@ -5,8 +5,8 @@
 #include <memory>
 #include <utility>
 
-#include "combat/ICharacterCombatSwitch.h"
-#include "companion/IDrivingCompanion.h"
+#include "crafting/IInteractable.h"
+#include "expeditions/IDrivingCompanion.h"
 #include "expeditions/driving/ContinueDrivingWindowViewModel.h"
 #include "expeditions/driving/DriveVehicle.h"
 #include "expeditions/driving/DrivingSettings.h"
@@ -20,12 +20,12 @@
 #include "player/character/Character.h"
 #include "player/character/CharacterInteractionModel.h"
 #include "player/character/CharacterMovementModel.h"
-#include "player/character/IInteractable.h"
 #include "player/character/InputModel.h"
 #include "player/destructibles/ItemsDropModel.h"
 #include "player/gathering/CharacterGatheringModel.h"
 #include "ui_framework/facade/UIModel.h"
 #include "world/camera/GameplayCameraModel.h"
+#include "world/cinematics/ICharacterCombatSwitch.h"
 
 namespace Tundralis::Gameplay {
 

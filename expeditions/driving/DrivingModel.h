@@ -4,10 +4,10 @@
 
 #include <glm/glm.hpp>
 
-#include "expeditions/IDrivingEvents.h"
 #include "framework/IDisposable.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "player/IDrivingEvents.h"
 #include "player/destructibles/ItemDropConfig.h"
 #include "spine/models/IUpdateListener.h"
 #include "spine/models/ModelBase.h"

@@ -5,13 +5,13 @@
 
 #include <glm/glm.hpp>
 
-#include "expeditions/IDrivingPath.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/splines/SplineContainer.h"
 #include "platform/splines/SplineData.h"
+#include "spine/gameplay/IDrivingPath.h"
 
 namespace Tundralis::Gameplay {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "expeditions/IExpeditionsController.h"
 #include "expeditions/driving/DrivingModel.h"
+#include "hud/IExpeditionsController.h"
 #include "ui_framework/entity/IUICallbacksBridge.h"
 #include "ui_framework/entity/UIEntity.h"
 #include "ui_framework/world/WorldWindow.h"

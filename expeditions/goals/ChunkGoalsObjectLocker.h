@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "composition/taskobjects/ITaskObjectLocker.h"
-#include "framework/SerializableGuid.h"
 #include "composition/taskobjects/LockByTaskStrategy.h"
+#include "framework/SerializableGuid.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
+#include "player/world/ITaskObjectLocker.h"
 
 namespace Tundralis::Gameplay {
 

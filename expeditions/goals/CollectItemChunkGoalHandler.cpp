@@ -8,11 +8,11 @@
 #include "expeditions/goals/GoalIndicators.h"
 #include "framework/BraskLogger.h"
 #include "framework/TextFormat.h"
-#include "hud/IOffScreenTargetIndicatorsViewModel.h"
 #include "player/destructibles/ItemsDropConfig.h"
 #include "player/world/Collectable.h"
 #include "player/world/SpawnableCollectable.h"
 #include "spine/models/IModelsHolder.h"
+#include "tasks/kinds/IOffScreenTargetIndicatorsViewModel.h"
 
 namespace Tundralis::Gameplay {
 

@@ -5,10 +5,10 @@
 #include "expeditions/goals/GoalIndicators.h"
 #include "expeditions/run/ExpeditionLoaderModel.h"
 #include "framework/ComponentExtensions.h"
-#include "hud/IOffScreenTargetIndicatorsViewModel.h"
 #include "player/destructibles/DestructibleObject.h"
 #include "spine/models/IModelsHolder.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tasks/kinds/IOffScreenTargetIndicatorsViewModel.h"
 
 namespace Tundralis::Gameplay {
 

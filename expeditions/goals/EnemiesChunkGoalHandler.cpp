@@ -8,7 +8,6 @@
 
 #include <glm/glm.hpp>
 
-#include "combat/IEnemyIcons.h"
 #include "combat/enemies/Enemy.h"
 #include "combat/spawn/EntitiesSpawnModel.h"
 #include "combat/spawn/EntitySpawnPoint.h"
@@ -19,7 +18,6 @@
 #include "framework/BraskLogger.h"
 #include "framework/SerializableType.h"
 #include "framework/TextFormat.h"
-#include "hud/IOffScreenTargetIndicatorsViewModel.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -28,6 +26,8 @@
 #include "spine/models/IModelsHolder.h"
 #include "spine/scenes/ScenesModel.h"
 #include "spine/settings/SettingsModel.h"
+#include "tasks/kinds/IEnemyIcons.h"
+#include "tasks/kinds/IOffScreenTargetIndicatorsViewModel.h"
 
 namespace Tundralis::Gameplay {
 

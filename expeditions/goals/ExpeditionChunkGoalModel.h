@@ -8,20 +8,20 @@
 #include <unordered_map>
 #include <vector>
 
-#include "expeditions/IExpeditionLeaveGoals.h"
-#include "expeditions/IExpeditionChunkGoals.h"
-#include "expeditions/IExpeditionGoalChanges.h"
-#include "expeditions/IExpeditionGoalTaskPanel.h"
+#include "combat/sniper/windows/IExpeditionGoalTaskPanel.h"
 #include "expeditions/goals/ChunkGoalModelData.h"
 #include "expeditions/goals/ExpeditionTaskGoalViewModel.h"
-#include "expeditions/goals/SpawnInfoPerGoalData.h"
 #include "expeditions/goals/SpawnedObjectsChunkGoalHandlerData.h"
+#include "expeditions/goals/SpawnInfoPerGoalData.h"
+#include "expeditions/IExpeditionGoalChanges.h"
 #include "framework/IDisposable.h"
 #include "framework/SerializableGuid.h"
+#include "hud/gameplay/IExpeditionLeaveGoals.h"
 #include "platform/async/Task.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "spine/models/ModelBase.h"
+#include "world/cinematics/IExpeditionChunkGoals.h"
 
 namespace Tundralis {
 class IModelsHolder;

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "crafting/CrafterId.h"
-#include "expeditions/IExpeditionCrafterRequirement.h"
 #include "expeditions/goals/RequirementWithValue.h"
 #include "items/inventory/GlobalStat.h"
 #include "platform/core/ClassBase.h"
+#include "tasks/IExpeditionCrafterRequirement.h"
 
 namespace Tundralis::Gameplay {
 

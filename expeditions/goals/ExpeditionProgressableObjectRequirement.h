@@ -5,7 +5,7 @@
 
 #include "expeditions/goals/RequirementWithValue.h"
 #include "platform/core/ClassBase.h"
-#include "upgrades/ProgressableId.h"
+#include "tasks/kinds/ProgressableId.h"
 
 namespace Tundralis::Gameplay {
 

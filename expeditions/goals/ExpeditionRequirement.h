@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "expeditions/IExpeditionRequirement.h"
 #include "framework/SerializableGuid.h"
+#include "tasks/IExpeditionRequirement.h"
 
 namespace Engine {
 class FieldReader;

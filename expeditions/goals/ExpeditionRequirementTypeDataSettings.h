@@ -5,9 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "expeditions/IExpeditionRequirementTypeData.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/ClassBase.h"
+#include "tasks/expedition_tasks/IExpeditionRequirementTypeData.h"
 
 namespace Tundralis::Gameplay {
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "expeditions/IExpeditionResourceRequirement.h"
 #include "expeditions/goals/RequirementWithValue.h"
 #include "items/ItemId.h"
 #include "platform/core/ClassBase.h"
+#include "tasks/expedition_tasks/IExpeditionResourceRequirement.h"
 
 namespace Tundralis::Gameplay {
 

@@ -5,12 +5,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "expeditions/IExpeditionRequirementsList.h"
 #include "expeditions/goals/ExpeditionRequirement.h"
 #include "expeditions/goals/ExpeditionReward.h"
 #include "framework/Guid.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/ClassBase.h"
+#include "tasks/expedition_tasks/IExpeditionRequirementsList.h"
 
 namespace Tundralis::Gameplay {
 

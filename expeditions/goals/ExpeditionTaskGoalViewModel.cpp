@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "combat/ISniperModeEvents.h"
-#include "combat/ISniperModeState.h"
+#include "crafting/ICameraFocusable.h"
+#include "crafting/IGameplayCameraFocus.h"
 #include "expeditions/goals/ChunkGoal.h"
 #include "expeditions/goals/ChunkGoalSettings.h"
 #include "expeditions/goals/IChunkGoalObjectsHandler.h"
 #include "framework/BraskLogger.h"
 #include "framework/TextFormat.h"
+#include "player/ISniperModeState.h"
 #include "tasks/view_models/ITaskItemRequirementViewModel.h"
 #include "world/camera/GameplayCameraModel.h"
-#include "world/camera/ICameraFocusable.h"
-#include "world/camera/IGameplayCameraFocus.h"
 
 namespace Tundralis::Gameplay {
 

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "expeditions/IExpeditionUpgradableObjectRequirement.h"
 #include "expeditions/goals/ExpeditionRequirement.h"
 #include "framework/Guid.h"
 #include "platform/core/ClassBase.h"
-#include "upgrades/UpgradableObjectId.h"
+#include "sdk/notifications/UpgradableObjectId.h"
+#include "tasks/expedition_tasks/IExpeditionUpgradableObjectRequirement.h"
 
 namespace Tundralis::Gameplay {
 

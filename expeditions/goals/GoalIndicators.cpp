@@ -1,9 +1,9 @@
 #include "expeditions/goals/GoalIndicators.h"
 
-#include "hud/IGameplayWindow.h"
-#include "hud/IOffScreenTargetIndicatorsViewModel.h"
 #include "hud/UIModelPersistentAdapter.h"
+#include "sdk/notifications/IGameplayWindow.h"
 #include "spine/models/IModelsHolder.h"
+#include "tasks/kinds/IOffScreenTargetIndicatorsViewModel.h"
 #include "ui_framework/facade/UIModel.h"
 
 namespace Tundralis::Gameplay {

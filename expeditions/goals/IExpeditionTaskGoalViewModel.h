@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/reactive/IReactiveProperty.h"
-#include "hud/gameplay/ITaskViewModel.h"
 #include "platform/core/Color.h"
+#include "tasks/view_models/ITaskViewModel.h"
 
 namespace Tundralis::Gameplay {
 

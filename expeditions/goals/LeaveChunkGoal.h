@@ -1,6 +1,6 @@
 #pragma once
 
-#include "expeditions/IExpeditionLeaveGoals.h"
+#include "hud/gameplay/IExpeditionLeaveGoals.h"
 #include <string>
 
 #include "expeditions/goals/ChunkGoalT.h"

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "expeditions/IRequirementWithValue.h"
 #include "expeditions/goals/ExpeditionRequirement.h"
 #include "framework/EnumTraits.h"
 #include "framework/Guid.h"
 #include "framework/TextFormat.h"
 #include "platform/core/ClassBase.h"
+#include "tasks/expedition_tasks/IRequirementWithValue.h"
 
 namespace Tundralis::Gameplay {
 

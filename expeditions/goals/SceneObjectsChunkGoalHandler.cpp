@@ -5,9 +5,9 @@
 #include "expeditions/goals/GoalIndicators.h"
 #include "expeditions/run/ExpeditionModel.h"
 #include "framework/ComponentExtensions.h"
-#include "hud/IOffScreenTargetIndicatorsViewModel.h"
 #include "spine/models/IModelsHolder.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tasks/kinds/IOffScreenTargetIndicatorsViewModel.h"
 #include "upgrades/StateChangeableObject.h"
 
 namespace Tundralis::Gameplay {

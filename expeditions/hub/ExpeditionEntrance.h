@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "crafting/IInteractable.h"
 #include "framework/SerializableGuid.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
-#include "player/character/IInteractable.h"
 #include "spine/models/ModelsAccessibleComponent.h"
+#include "tasks/expedition_tasks/IExpeditionEntrance.h"
 #include "ui_framework/world/UIOwner.h"
-#include "expeditions/IExpeditionEntrance.h"
 
 namespace Tundralis::Gameplay {
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "expeditions/IExpeditionSettings.h"
 #include "expeditions/hub/ExpeditionSegmentsData.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/ClassBase.h"
 #include "scavenges/NpcType.h"
+#include "scavenges/npc/IExpeditionSettings.h"
 
 namespace Tundralis {
 class NpcSettings;

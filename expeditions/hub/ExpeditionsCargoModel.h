@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "expeditions/IExpeditionsCargo.h"
 #include "expeditions/hub/ExpeditionsCargoModelData.h"
 #include "framework/IDisposable.h"
 #include "platform/core/Event.h"
 #include "spine/models/ModelBase.h"
+#include "tasks/expedition_tasks/IExpeditionsCargo.h"
 
 namespace Tundralis {
 class InventoryModel;

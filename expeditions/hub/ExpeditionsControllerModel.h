@@ -9,18 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "expeditions/IExpeditionActivity.h"
-#include "expeditions/IExpeditionAvailability.h"
-#include "expeditions/IExpeditionItemSources.h"
-#include "expeditions/IExpeditionMilestones.h"
-#include "expeditions/IExpeditionSegmentsProgress.h"
-#include "expeditions/IExpeditionStages.h"
-#include "expeditions/IExpeditionsController.h"
-#include "expeditions/IExpeditionsHudSource.h"
-#include "expeditions/IExpeditionsInitialData.h"
+#include "composition/gameplay/IExpeditionAvailability.h"
+#include "crafting/views/IExpeditionActivity.h"
 #include "expeditions/goals/ExpeditionsControllerModelData.h"
 #include "expeditions/hub/ExpeditionPauseReason.h"
 #include "expeditions/hub/ExpeditionsControllerModelBase.h"
+#include "hud/IExpeditionItemSources.h"
+#include "hud/IExpeditionsController.h"
+#include "hud/IExpeditionsHudSource.h"
 #include "items/ItemId.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/async/Task.h"
@@ -28,9 +24,13 @@
 #include "platform/core/Object.h"
 #include "platform/core/OrderedMap.h"
 #include "scavenges/NpcType.h"
+#include "sdk/analytics/IExpeditionMilestones.h"
 #include "spine/models/IOnBeforeApplicationPauseListener.h"
 #include "spine/root/GameStateType.h"
+#include "spine/root/IExpeditionsInitialData.h"
 #include "spine/scenes/Scene.h"
+#include "tasks/IExpeditionSegmentsProgress.h"
+#include "tasks/IExpeditionStages.h"
 
 namespace Brask::UICore {
 class UIModel;

@@ -5,9 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "expeditions/IChunkObjectSettingsOverride.h"
-#include "expeditions/IExpeditionLoading.h"
-#include "expeditions/ILootBoxDropOverride.h"
+#include "combat/spawn/IChunkObjectSettingsOverride.h"
+#include "composition/gameplay/IExpeditionLoading.h"
 #include "expeditions/IRunningExpedition.h"
 #include "expeditions/goals/ExpeditionsControllerModelData.h"
 #include "framework/IDisposable.h"
@@ -15,8 +14,8 @@
 #include "platform/async/Task.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-#include "platform/core/Object.h"
 #include "spine/models/ModelBase.h"
+#include "upgrades/stateful/ILootBoxDropOverride.h"
 
 namespace Tundralis {
 class ICompanionScavengeCaches;

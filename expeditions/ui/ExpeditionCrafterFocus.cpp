@@ -1,8 +1,8 @@
 #include "expeditions/ui/ExpeditionCrafterFocus.h"
 
+#include "crafting/ICameraFocusable.h"
 #include "crafting/IMultiCrafter.h"
 #include "spine/registry/SceneObjectsRegistry.h"
-#include "world/camera/ICameraFocusable.h"
 
 namespace Tundralis::Gameplay {
 

@@ -1,13 +1,13 @@
 #include "expeditions/ui/ExpeditionProgressableObjectRequirementViewModel.h"
 
+#include "crafting/ICameraFocusable.h"
 #include "framework/TextFormat.h"
 #include "hud/HolderModels.h"
 #include "spine/registry/SceneObjectsRegistry.h"
-#include "upgrades/IProgressableWorkshop.h"
+#include "tasks/IProgressableWorkshop.h"
 #include "upgrades/ProgressableSettings.h"
 #include "upgrades/ProgressablesModel.h"
 #include "upgrades/ProgressablesSettings.h"
-#include "world/camera/ICameraFocusable.h"
 
 namespace Tundralis::Gameplay {
 

@@ -3,9 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "expeditions/ui/IExpeditionRequirementItemView.h"
-#include "expeditions/ui/IExpeditionRequirementItemViewModel.h"
-#include "hud/flying/IResourcesFlightDestination.h"
+#include "crafting/views/IResourcesFlightDestination.h"
+#include "expeditions/ui/ExpeditionRequirementButton.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
@@ -15,7 +14,8 @@
 #include "platform/tween/Sequence.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "expeditions/ui/ExpeditionRequirementButton.h"
+#include "scavenges/huntress/IExpeditionRequirementItemView.h"
+#include "scavenges/huntress/IExpeditionRequirementItemViewModel.h"
 #include "ui_framework/widgets/ButtonClickListening.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonEvent.h"

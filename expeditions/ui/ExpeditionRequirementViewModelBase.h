@@ -2,8 +2,8 @@
 
 #include "expeditions/goals/ExpeditionRequirement.h"
 #include "expeditions/goals/ExpeditionsControllerModelData.h"
-#include "expeditions/ui/IExpeditionRequirementItemViewModel.h"
 #include "framework/SerializableGuid.h"
+#include "scavenges/huntress/IExpeditionRequirementItemViewModel.h"
 
 namespace Tundralis {
 class IModelsHolder;

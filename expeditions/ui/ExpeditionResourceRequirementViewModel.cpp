@@ -6,7 +6,6 @@
 #include "expeditions/hub/ExpeditionsCargoModel.h"
 #include "framework/TextFormat.h"
 #include "hud/HolderModels.h"
-#include "hud/IItemSource.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "hud/flying/FlyingResourcesFacadeModel.h"
 #include "items/ItemTypeAmountPair.h"
@@ -17,6 +16,7 @@
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
 #include "spine/settings/remote/GeneralRemoteSettings.h"
+#include "tasks/IItemSource.h"
 
 namespace Tundralis::Gameplay {
 

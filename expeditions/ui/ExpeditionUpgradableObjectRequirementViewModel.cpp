@@ -1,12 +1,12 @@
 #include "expeditions/ui/ExpeditionUpgradableObjectRequirementViewModel.h"
 
+#include "crafting/ICameraFocusable.h"
 #include "framework/TextFormat.h"
 #include "hud/HolderModels.h"
+#include "sdk/notifications/IUpgradableObject.h"
 #include "spine/registry/SceneObjectsRegistry.h"
-#include "upgrades/IUpgradableObject.h"
 #include "upgrades/UpgradableObjectData.h"
 #include "upgrades/UpgradableObjectsModel.h"
-#include "world/camera/ICameraFocusable.h"
 
 namespace Tundralis::Gameplay {
 

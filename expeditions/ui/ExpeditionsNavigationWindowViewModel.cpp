@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "crafting/IRadioCoordinates.h"
+#include "crafting/views/IToastPresenter.h"
 #include "expeditions/goals/ExpeditionRequirementTypeDataSettings.h"
 #include "expeditions/goals/ExpeditionSegmentInfoData.h"
 #include "expeditions/hub/ExpeditionSettings.h"
@@ -18,7 +19,6 @@
 #include "framework/BraskLogger.h"
 #include "framework/TextFormat.h"
 #include "hud/HolderModels.h"
-#include "hud/IToastPresenter.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "items/inventory/InventoryModel.h"

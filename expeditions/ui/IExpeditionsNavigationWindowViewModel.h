@@ -6,10 +6,10 @@
 
 #include "expeditions/ui/IExpeditionNpcViewModel.h"
 #include "expeditions/ui/IExpeditionRadarViewModel.h"
-#include "expeditions/ui/IExpeditionRequirementItemViewModel.h"
 #include "expeditions/ui/IExpeditionRewardItemViewModel.h"
 #include "framework/IDisposable.h"
 #include "framework/reactive/ReactiveProperty.h"
+#include "scavenges/huntress/IExpeditionRequirementItemViewModel.h"
 
 namespace Tundralis::Gameplay {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "hud/anim/ITimeSliceOscilloscopeBars.h"
+#include "crafting/radio/ITimeSliceOscilloscopeBars.h"
 #include "platform/animation/AnimationCurve.h"
 #include "platform/audio/FFTWindow.h"
 #include "platform/core/ClassBase.h"

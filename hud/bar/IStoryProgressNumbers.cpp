@@ -1,7 +1,7 @@
 #include "hud/bar/IStoryProgressNumbers.h"
 
-#include "composition/session/IGameplaySessionTasks.h"
 #include "spine/settings/SettingsModel.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 
 namespace Tundralis::UI {
 

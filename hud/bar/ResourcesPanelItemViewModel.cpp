@@ -5,18 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "expeditions/IExpeditionActivity.h"
-#include "hud/IFlyingResources.h"
+#include "crafting/IFlyingResources.h"
+#include "crafting/views/IExpeditionActivity.h"
 #include "hud/bar/IStoryProgressNumbers.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "hud/strips/RegenerationTimerViewModel.h"
-#include "items/Currency.h"
-#include "items/IItem.h"
-#include "items/ItemCategory.h"
 #include "items/catalogue/ItemSettings.h"
 #include "items/catalogue/ItemsSettings.h"
-#include "items/Item.h"
+#include "items/Currency.h"
+#include "items/IItem.h"
 #include "items/inventory/InventoryModel.h"
+#include "items/Item.h"
+#include "items/ItemCategory.h"
 #include "items/renewable/RenewableItemsModel.h"
 
 namespace Tundralis::UI {

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "hud/IJoystickInputListener.h"
+#include "crafting/views/IJoystickInputListener.h"
+#include "crafting/views/IResourcesFlightDestination.h"
 #include "hud/bar/ResourcesPanelItemView.h"
 #include "hud/bar/ResourcesPanelViewModel.h"
-#include "hud/flying/IResourcesFlightDestination.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "crafting/IFlyingResources.h"
 #include "framework/RemoteGameConfig.h"
-#include "hud/IFlyingResources.h"
 #include "hud/bar/IStoryProgressNumbers.h"
 #include "items/Currency.h"
 #include "items/IItem.h"

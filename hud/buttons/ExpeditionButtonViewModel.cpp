@@ -1,10 +1,10 @@
 #include "hud/buttons/ExpeditionButtonViewModel.h"
 
-#include "expeditions/IExpeditionStages.h"
-#include "expeditions/IExpeditionsHudSource.h"
+#include "crafting/views/IToastPresenter.h"
 #include "hud/HolderModels.h"
-#include "hud/IToastPresenter.h"
+#include "hud/IExpeditionsHudSource.h"
 #include "platform/core/Log.h"
+#include "tasks/IExpeditionStages.h"
 #include "tasks/core/TaskHintType.h"
 #include "world/camera/IGameplayCameraEvents.h"
 

@@ -4,13 +4,13 @@
 #include <type_traits>
 #include <typeindex>
 
-#include "composition/session/IGameplaySessionTasks.h"
 #include "framework/TypeExtensions.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "spine/models/FindModel.h"
 #include "spine/models/IModelsHolder.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "tasks/core/Task.h"
 #include "tasks/core/TaskSettings.h"
 #include "ui_framework/entity/IHintsOwner.h"

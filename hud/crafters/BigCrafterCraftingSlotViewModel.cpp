@@ -7,11 +7,11 @@
 #include "crafting/CraftModel.h"
 #include "crafting/CraftSettings.h"
 #include "crafting/ICraftingItem.h"
+#include "crafting/ISkipTimeWindows.h"
 #include "crafting/ItemCraftSettings.h"
 #include "framework/TimeSpan.h"
 #include "hud/windows/ICraftItemViewModel.h"
 #include "spine/time/TimeModel.h"
-#include "upgrades/ISkipTimeWindows.h"
 
 namespace Tundralis::UI {
 

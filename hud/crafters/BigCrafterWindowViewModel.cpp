@@ -7,7 +7,7 @@
 #include "crafting/BigCrafterSlotsDataSerializable.h"
 #include "crafting/CraftModel.h"
 #include "crafting/ICrafterNPC.h"
-#include "hud/IItemsPanelFlights.h"
+#include "crafting/idleloot/IItemsPanelFlights.h"
 #include "hud/INpcLook.h"
 #include "hud/crafters/BigCrafterCraftingSlotViewModel.h"
 #include "hud/crafters/BigCrafterWindow.h"

@@ -4,7 +4,7 @@
 
 #include "crafting/CraftModel.h"
 #include "crafting/ICrafterNPC.h"
-#include "hud/IItemsPanelFlights.h"
+#include "crafting/idleloot/IItemsPanelFlights.h"
 #include "platform/core/Transform.h"
 
 namespace Tundralis::UI {

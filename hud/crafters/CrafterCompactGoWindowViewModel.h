@@ -4,16 +4,13 @@
 #include <string>
 
 #include "crafting/CrafterType.h"
+#include "crafting/MultiCrafter.h"
 #include "framework/reactive/ReactiveProperty.h"
 #include "hud/crafters/CrafterProximityWatch.h"
 #include "hud/crafters/CrafterWindowContext.h"
 #include "hud/crafters/ICrafterCompactGoWindowViewModel.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-
-namespace Tundralis {
-class MultiCrafter;
-}
 
 namespace Tundralis::UI {
 

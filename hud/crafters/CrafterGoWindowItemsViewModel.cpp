@@ -8,12 +8,12 @@
 #include "crafting/ICrafterNPC.h"
 #include "crafting/ItemCraftSettings.h"
 #include "framework/BraskLogger.h"
+#include "hud/IItemsForAd.h"
 #include "hud/crafters/CrafterWindowItemViewModel.h"
 #include "items/catalogue/ItemSettings.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/InventoryModel.h"
 #include "sdk/ads/IRewardedVideos.h"
-#include "shop/IItemsForAd.h"
 
 namespace Tundralis::UI {
 

@@ -3,16 +3,13 @@
 #include <memory>
 #include <string>
 
+#include "crafting/MultiCrafter.h"
 #include "framework/reactive/ReactiveProperty.h"
 #include "hud/crafters/CrafterProximityWatch.h"
 #include "hud/crafters/CrafterWindowContext.h"
 #include "hud/crafters/ICrafterGoWindowViewModel.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-
-namespace Tundralis {
-class MultiCrafter;
-}
 
 namespace Tundralis::UI {
 

@@ -4,8 +4,8 @@
 
 #include "crafting/CraftModel.h"
 #include "crafting/ICrafterNPC.h"
+#include "crafting/ICrafterWindows.h"
 #include "crafting/ICraftingItem.h"
-#include "hud/ICrafterWindows.h"
 #include "hud/INpcLook.h"
 #include "hud/crafters/CrafterWindowsSupport.h"
 

@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "crafting/MultiCrafter.h"
 #include "hud/crafters/CrafterWindowContext.h"
 #include "platform/core/Object.h"
 #include "player/character/InteractionWatch.h"
 
 namespace Tundralis {
-class MultiCrafter;
 namespace Gameplay {
 class IInteractable;
 }

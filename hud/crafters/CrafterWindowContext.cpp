@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <limits>
 
-#include "composition/session/IGameplaySessionTasks.h"
 #include "crafting/CraftModel.h"
 #include "crafting/CraftSettings.h"
+#include "crafting/ICrafterWindows.h"
+#include "crafting/ISkipTimeWindows.h"
 #include "crafting/WorkshopLockSettings.h"
+#include "crafting/idleloot/IItemsPanelFlights.h"
 #include "hud/HolderModels.h"
-#include "hud/ICrafterWindows.h"
-#include "hud/IItemSource.h"
-#include "hud/IItemsPanelFlights.h"
+#include "hud/IItemsForAd.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "hud/windows/SharedWorldWindows.h"
 #include "items/catalogue/ItemBackgroundSettings.h"
@@ -19,12 +19,12 @@
 #include "player/character/CharacterInteractionModel.h"
 #include "sdk/ads/IRewardedVideos.h"
 #include "sdk/device/HapticModel.h"
-#include "shop/IItemsForAd.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
 #include "spine/time/TimeModel.h"
+#include "tasks/IItemSource.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "tasks/core/TaskSettings.h"
-#include "upgrades/ISkipTimeWindows.h"
 
 namespace Tundralis::UI {
 

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "crafting/views/ViewBindings.h"
+#include "hud/ICompleteViewModel.h"
 #include "hud/windows/CompleteView.h"
 #include "hud/windows/CraftItemView.h"
 #include "platform/core/FieldReader.h"
 #include "platform/ui/RectTransform.h"
-#include "upgrades/ICompleteViewModel.h"
 
 namespace Tundralis::UI {
 

@@ -8,20 +8,20 @@
 #include "crafting/CraftModel.h"
 #include "crafting/CraftSettings.h"
 #include "crafting/ICraftingItem.h"
+#include "crafting/ISkipTimeWindows.h"
 #include "crafting/ItemCraftSettings.h"
 #include "framework/BraskLogger.h"
 #include "framework/TextFormat.h"
 #include "framework/TimeSpan.h"
 #include "framework/TimeSpanExtensions.h"
+#include "hud/IItemsForAd.h"
 #include "hud/windows/CraftAvailableViewModel.h"
 #include "hud/windows/CraftCompletedViewModel.h"
 #include "hud/windows/CraftResultingItemViewModel.h"
 #include "hud/windows/ItemRequiredForCraftViewModel.h"
 #include "items/inventory/InventoryModel.h"
 #include "sdk/device/HapticModel.h"
-#include "shop/IItemsForAd.h"
 #include "spine/time/TimeModel.h"
-#include "upgrades/ISkipTimeWindows.h"
 
 namespace Tundralis::UI {
 

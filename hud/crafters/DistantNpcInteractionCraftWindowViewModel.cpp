@@ -3,7 +3,7 @@
 #include <string>
 
 #include "crafting/ICrafterNPC.h"
-#include "hud/ICrafterWindows.h"
+#include "crafting/ICrafterWindows.h"
 #include "hud/INpcLook.h"
 #include "hud/crafters/DistantNpcInteractionCraftWindow.h"
 #include "platform/core/Log.h"

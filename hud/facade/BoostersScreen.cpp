@@ -4,12 +4,12 @@
 
 #include "crafting/idleloot/BoostersWindow.h"
 #include "crafting/idleloot/BoostersWindowViewModel.h"
+#include "crafting/idleloot/IStoreBuyer.h"
 #include "crafting/idleloot/IdleLootModel.h"
 #include "hud/HolderModels.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "hud/windows/SharedWorldWindows.h"
 #include "platform/core/Log.h"
-#include "shop/IStoreBuyer.h"
 #include "spine/models/IModelsHolder.h"
 #include "ui_framework/controllers/ShowInHierarchyStrategy.h"
 #include "ui_framework/facade/UIModel.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "scavenges/IScavengeItemSources.h"
+#include "hud/IScavengeItemSources.h"
 
 namespace Tundralis::UI {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-#include "shop/IItemsForAd.h"
+#include "hud/IItemsForAd.h"
 
 namespace Tundralis {
 class IModelsHolder;

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "crafting/ICrafterWindows.h"
+#include "crafting/ISkipTimeWindows.h"
 #include "crafting/idleloot/ILootDeliveryBadges.h"
-#include "hud/ICrafterWindows.h"
-#include "hud/ITraderWindowsState.h"
+#include "hud/facade/IHuntressScavengeWindows.h"
 #include "hud/facade/ShopItemOffers.h"
 #include "hud/facade/UIFacadeScreen.h"
 #include "hud/windows/SharedWorldWindows.h"
 #include "items/ItemTypeAmountPair.h"
-#include "scavenges/IHuntressScavengeWindows.h"
 #include "spine/models/ModelBase.h"
-#include "upgrades/ISkipTimeWindows.h"
+#include "tasks/view_models/ITraderWindowsState.h"
 
 namespace Tundralis {
 class IModelsHolder;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "hud/IGameplayWindow.h"
+#include "crafting/views/IResourcesFlightDestination.h"
 #include "hud/flying/IDynamicResourcesFlightDestination.h"
-#include "hud/flying/IResourcesFlightDestination.h"
 #include "platform/camera/RectangleUtility.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
+#include "sdk/notifications/IGameplayWindow.h"
 #include "ui_framework/facade/UIModel.h"
 
 namespace Tundralis::UI {

@@ -2,8 +2,8 @@
 
 #include <glm/glm.hpp>
 
+#include "crafting/idleloot/IItemsPanelFlights.h"
 #include "framework/IDisposable.h"
-#include "hud/IItemsPanelFlights.h"
 #include "hud/flying/FlyingResourcesModel.h"
 #include "platform/core/Event.h"
 #include "spine/models/ModelBase.h"

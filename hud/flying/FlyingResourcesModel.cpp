@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "crafting/views/IResourcesFlightDestination.h"
 #include "framework/BraskLogger.h"
 #include "framework/pools/SimplePool.h"
 #include "hud/flying/FlyingResourceView.h"
-#include "hud/flying/IResourcesFlightDestination.h"
 #include "items/catalogue/ItemSettings.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "platform/async/Routine.h"

@@ -6,8 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include "crafting/IFlyingResources.h"
 #include "framework/IDisposable.h"
-#include "hud/IFlyingResources.h"
 #include "hud/flying/FlyingResourceViewModel.h"
 #include "platform/async/RoutineHandle.h"
 #include "platform/core/Event.h"

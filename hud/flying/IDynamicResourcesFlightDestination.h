@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hud/flying/IResourcesFlightDestination.h"
+#include "crafting/views/IResourcesFlightDestination.h"
 
 namespace Tundralis::UI {
 

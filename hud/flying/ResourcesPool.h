@@ -4,7 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "hud/IResourcesPool.h"
+#include "items/rewards/IResourcesPool.h"
 
 namespace Tundralis::UI {
 

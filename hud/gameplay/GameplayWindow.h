@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
-#include "hud/IGameplayWindow.h"
-#include "hud/IHudInputBlocker.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "sdk/notifications/IGameplayWindow.h"
 #include "ui_framework/entity/Window.h"
+#include "ui_framework/facade/IHudInputBlocker.h"
 #include "ui_framework/widgets/ButtonClickListening.h"
 
 namespace Engine {

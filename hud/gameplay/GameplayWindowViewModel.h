@@ -7,7 +7,7 @@
 #include "framework/reactive/ReactiveProperty.h"
 #include "hud/gameplay/IGameplayWindowViewModel.h"
 #include "platform/core/Event.h"
-#include "upgrades/IUpgradableObjectsModel.h"
+#include "sdk/notifications/IUpgradableObjectsModel.h"
 
 namespace Tundralis {
 class CraftingWorkshopGuide;

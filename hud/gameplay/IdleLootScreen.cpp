@@ -2,19 +2,19 @@
 
 #include <memory>
 
+#include "crafting/IInteractionEndedSource.h"
+#include "crafting/IInteractionStartedSource.h"
+#include "crafting/idleloot/IItemsPanelFlights.h"
+#include "crafting/idleloot/IStoreBuyer.h"
 #include "crafting/idleloot/IdleLootModel.h"
 #include "crafting/idleloot/IdleLootWindow.h"
 #include "crafting/idleloot/IdleLootWindowViewModel.h"
 #include "hud/HolderModels.h"
-#include "hud/IItemsPanelFlights.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "items/catalogue/ItemBackgroundSettings.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "platform/core/Log.h"
-#include "player/character/IInteractionEndedSource.h"
-#include "player/character/IInteractionStartedSource.h"
-#include "shop/IStoreBuyer.h"
 #include "spine/models/IModelsHolder.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"

@@ -1,9 +1,9 @@
 #include "hud/gameplay/LeaveExpeditionButtonViewModel.h"
 
-#include "expeditions/IExpeditionActivity.h"
-#include "expeditions/IExpeditionLeaveGoals.h"
-#include "expeditions/IExpeditionsController.h"
+#include "crafting/views/IExpeditionActivity.h"
 #include "hud/HolderModels.h"
+#include "hud/IExpeditionsController.h"
+#include "hud/gameplay/IExpeditionLeaveGoals.h"
 #include "spine/models/IModelsHolder.h"
 
 namespace Tundralis::UI {

@@ -3,7 +3,7 @@
 #include <any>
 
 #include "hud/facade/UIFacadeModel.h"
-#include "shop/ShopWindowRequest.h"
+#include "hud/gameplay/ShopWindowRequest.h"
 #include "spine/settings/ISettingsProvider.h"
 #include "spine/settings/SettingsModel.h"
 #include "spine/settings/remote/RemoteConfigSource.h"

@@ -3,22 +3,22 @@
 #include <string>
 #include <utility>
 
-#include "combat/ISniperModePreview.h"
-#include "composition/session/IGameplaySessionTasks.h"
-#include "expeditions/IExpeditionActivity.h"
+#include "crafting/views/IExpeditionActivity.h"
 #include "framework/BraskLogger.h"
 #include "framework/save/DataByGroups.h"
 #include "hud/HolderModels.h"
+#include "hud/IActiveScavengeSource.h"
+#include "hud/gameplay/ISniperModePreview.h"
 #include "platform/assets/Resources.h"
 #include "platform/async/Delay.h"
 #include "platform/core/Log.h"
 #include "platform/io/PlayerPrefs.h"
-#include "scavenges/IActiveScavengeSource.h"
 #include "spine/loading/GameLoadingModel.h"
 #include "spine/models/IModelsHolder.h"
 #include "spine/saving/SavingModel.h"
 #include "spine/settings/SettingsModel.h"
 #include "spine/settings/remote/RemoteConfigSource.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 
 namespace Tundralis::UI {
 

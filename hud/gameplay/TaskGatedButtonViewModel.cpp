@@ -3,8 +3,8 @@
 #include <string_view>
 #include <utility>
 
-#include "composition/session/IGameplaySessionTasks.h"
 #include "spine/settings/SettingsModel.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "tasks/core/Task.h"
 #include "tasks/core/TaskSettings.h"
 

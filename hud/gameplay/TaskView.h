@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "hud/gameplay/ITaskViewModel.h"
 #include "platform/async/Routine.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "tasks/view_models/ITaskViewModel.h"
 #include "ui_framework/widgets/UIButton.h"
 
 namespace Brask::Reactive {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "crafting/ICameraFocusable.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
-#include "world/camera/ICameraFocusable.h"
 
 namespace Engine {
 class GameObject;

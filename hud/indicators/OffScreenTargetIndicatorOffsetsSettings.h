@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "hud/IOffScreenTargetIndicatorsViewModel.h"
 #include "hud/indicators/IndicatorOffsets.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/ClassBase.h"
+#include "tasks/kinds/IOffScreenTargetIndicatorsViewModel.h"
 
 namespace Tundralis::UI {
 

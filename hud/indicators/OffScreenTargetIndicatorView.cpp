@@ -8,11 +8,11 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "framework/reactive/IReactivePropertyObserver.h"
-#include "hud/IOffScreenTargetIndicatorViewModel.h"
 #include "platform/camera/Camera.h"
-#include "platform/core/Transform.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "tasks/kinds/IOffScreenTargetIndicatorViewModel.h"
 
 namespace Tundralis::UI {
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "framework/reactive/ReactiveProperty.h"
-#include "hud/IOffScreenTargetIndicatorViewModel.h"
 #include "hud/indicators/IndicatorOffsets.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
+#include "tasks/kinds/IOffScreenTargetIndicatorViewModel.h"
 
 namespace Tundralis::UI {
 

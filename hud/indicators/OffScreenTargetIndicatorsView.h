@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "framework/reactive/IReactiveListProperty.h"
-#include "hud/IOffScreenTargetIndicatorsViewModel.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
+#include "tasks/kinds/IOffScreenTargetIndicatorsViewModel.h"
 
 namespace Brask::Reactive {
 class IReactivePropertyObserver;

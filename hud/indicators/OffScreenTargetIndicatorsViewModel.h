@@ -8,11 +8,11 @@
 #include "framework/IDisposable.h"
 #include "framework/reactive/ReactiveListProperty.h"
 #include "framework/reactive/ReactiveProperty.h"
-#include "hud/IOffScreenTargetIndicatorsViewModel.h"
 #include "hud/indicators/OffScreenTargetIndicatorViewModel.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Canvas.h"
+#include "tasks/kinds/IOffScreenTargetIndicatorsViewModel.h"
 
 namespace Brask::UICore {
 class UIModel;

@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "hud/IInterstitialPanelPresenter.h"
 #include "platform/core/Object.h"
+#include "sdk/IInterstitialPanelPresenter.h"
 
 namespace Brask::UICore {
 class UIModel;

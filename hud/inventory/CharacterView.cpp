@@ -12,7 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
-#include "combat/IGunView.h"
+#include "player/character/IGunView.h"
 
 namespace Tundralis::UI {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "companion/ISkinable.h"
-#include "companion/ISkinsSource.h"
+#include "hud/inventory/ISkinable.h"
+#include "hud/inventory/ISkinsSource.h"
 
 namespace Tundralis::UI {
 

@@ -3,14 +3,14 @@
 #include <string>
 #include <utility>
 
-#include "composition/session/IGameplaySessionTasks.h"
+#include "hud/IPerkUnlocks.h"
 #include "items/inventory/Equipment.h"
 #include "items/inventory/EquipmentManager.h"
 #include "items/inventory/InventoryModel.h"
 #include "spine/settings/remote/EquipmentRemoteSettings.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "tasks/core/Task.h"
 #include "tasks/core/TaskSettings.h"
-#include "upgrades/IPerkUnlocks.h"
 
 namespace Tundralis::UI {
 

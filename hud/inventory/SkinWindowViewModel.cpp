@@ -5,6 +5,7 @@
 #include "audio/core/Audio.h"
 #include "audio/modules/IAudioResources.h"
 #include "audio/modules/Sounds.h"
+#include "crafting/idleloot/IStoreBuyer.h"
 #include "hud/inventory/SkinWindow.h"
 #include "items/catalogue/EquipmentComponentSettings.h"
 #include "items/catalogue/EquipmentSetsSettings.h"
@@ -16,7 +17,6 @@
 #include "items/inventory/EquipmentSlot.h"
 #include "items/inventory/IEquipment.h"
 #include "items/inventory/InventoryModel.h"
-#include "shop/IStoreBuyer.h"
 #include "ui_framework/facade/UIModel.h"
 
 namespace Tundralis::UI {

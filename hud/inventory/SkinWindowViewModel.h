@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "crafting/StoreProductName.h"
 #include "framework/IDisposable.h"
 #include "framework/reactive/ReactiveProperty.h"
 #include "items/views/ItemViewSettings.h"
-#include "shop/StoreProductName.h"
 
 namespace Brask::UICore {
 class UIModel;

@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "framework/TextFormat.h"
+#include "hud/inventory/IBattlePassSkinSets.h"
 #include "hud/inventory/SkinWindow.h"
 #include "hud/inventory/SkinWindowViewModel.h"
 #include "items/catalogue/EquipmentSetsSettings.h"
 #include "items/inventory/Equipment.h"
 #include "items/inventory/EquipmentManager.h"
 #include "items/inventory/InventoryModel.h"
-#include "passes/IBattlePassSkinSets.h"
 #include "ui_framework/controllers/ShowInHierarchyStrategy.h"
 #include "ui_framework/facade/UIModel.h"
 

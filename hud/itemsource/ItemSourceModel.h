@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "hud/IItemSource.h"
-#include "hud/IResourceCameraTargets.h"
+#include "hud/IScavengeItemSources.h"
 #include "items/ItemCategory.h"
 #include "items/ItemId.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-#include "scavenges/IScavengeItemSources.h"
 #include "spine/models/ModelBase.h"
+#include "tasks/IItemSource.h"
+#include "tasks/expedition_tasks/IResourceCameraTargets.h"
 
 namespace Engine {
 class Component;

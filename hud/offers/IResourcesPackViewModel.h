@@ -8,7 +8,7 @@
 #include "framework/IDisposable.h"
 #include "items/ItemTypeAmountPair.h"
 // The id type comes with the narrow upgradables interface.
-#include "upgrades/IUpgradableObjectsModel.h"
+#include "sdk/notifications/IUpgradableObjectsModel.h"
 
 namespace Tundralis::UI {
 

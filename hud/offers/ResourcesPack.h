@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "crafting/idleloot/IStoreBuyer.h"
 #include "items/ItemTypeAmountPair.h"
-#include "shop/IStoreBuyer.h"
 #include "spine/settings/remote/ResourcesPackSettings.h"
 
 namespace Tundralis {

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "hud/IItemsPanelFlights.h"
+#include "crafting/idleloot/IItemsPanelFlights.h"
+#include "crafting/idleloot/IStoreBuyer.h"
+#include "hud/IUpgradableResourcePacks.h"
 #include "items/IInventory.h"
-#include "shop/IStoreBuyer.h"
-#include "shop/IUpgradableResourcePacks.h"
 
 namespace Tundralis::UI {
 

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <utility>
 
+#include "crafting/views/BoosterType.h"
+#include "crafting/views/IHeldToolsSource.h"
 #include "framework/TimeSpan.h"
 #include "framework/TimeSpanExtensions.h"
 #include "items/GatheringToolType.h"
 #include "items/catalogue/GatheringToolItemSettings.h"
-#include "player/gathering/BoosterType.h"
 #include "player/gathering/BoostersModel.h"
 #include "player/gathering/IGatheringTool.h"
-#include "player/gathering/IHeldToolsSource.h"
 #include "sdk/ads/IRewardedVideos.h"
 #include "spine/time/TimeModel.h"
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "crafting/IInteractable.h"
 #include "hud/speech/SpeechBubbleBase.h"
 #include "platform/core/ClassBase.h"
-#include "player/character/IInteractable.h"
 
 namespace Tundralis::UI {
 

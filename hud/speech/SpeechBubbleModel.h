@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "framework/IDisposable.h"
-#include "hud/ISpeechBubblesSwitch.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "spine/models/ModelBase.h"
+#include "world/cinematics/ISpeechBubblesSwitch.h"
 
 namespace Tundralis {
 class IModelsHolder;

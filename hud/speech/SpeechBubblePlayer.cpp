@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "companion/ICompanionNoGoZone.h"
+#include "crafting/IInteractable.h"
+#include "hud/speech/ICompanionNoGoZone.h"
 #include "hud/speech/SpeechBubbleModel.h"
 #include "hud/speech/SpeechBubbleSettings.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/Time.h"
 #include "player/character/CharacterInteractionModel.h"
-#include "player/character/IInteractable.h"
 #include "world/temperature/TemperatureModel.h"
 
 namespace Tundralis::UI {

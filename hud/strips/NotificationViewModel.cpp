@@ -1,9 +1,9 @@
 #include "hud/strips/NotificationViewModel.h"
 
+#include "crafting/IGameplayCameraFocus.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "sdk/notifications/Notification.h"
 #include "sdk/notifications/NotificationsModel.h"
-#include "world/camera/IGameplayCameraFocus.h"
 
 namespace Tundralis::UI {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "hud/IVisionBlockPanel.h"
 #include "platform/core/Object.h"
+#include "player/IVisionBlockPanel.h"
 
 namespace Brask::UICore {
 class UIModel;

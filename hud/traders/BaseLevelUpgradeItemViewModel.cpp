@@ -6,6 +6,7 @@
 #include "crafting/CraftModel.h"
 #include "crafting/CraftSettings.h"
 #include "crafting/ICraftingItem.h"
+#include "crafting/ISkipTimeWindows.h"
 #include "crafting/ItemCraftSettings.h"
 #include "framework/BraskLogger.h"
 #include "framework/TextFormat.h"
@@ -16,7 +17,6 @@
 #include "items/inventory/GlobalStatModificator.h"
 #include "items/inventory/GlobalStatsManager.h"
 #include "items/inventory/InventoryModel.h"
-#include "upgrades/ISkipTimeWindows.h"
 
 namespace Tundralis::UI {
 

@@ -5,13 +5,13 @@
 
 #include "crafting/CraftModel.h"
 #include "crafting/CraftSettings.h"
+#include "crafting/ISkipTimeWindows.h"
 #include "crafting/ItemCraftSettings.h"
 #include "framework/BraskLogger.h"
 #include "framework/TextFormat.h"
 #include "hud/traders/BigCrafterRequiredItemViewModel.h"
 #include "hud/windows/CraftResultingItemViewModel.h"
 #include "items/inventory/InventoryModel.h"
-#include "upgrades/ISkipTimeWindows.h"
 
 namespace Tundralis::UI {
 

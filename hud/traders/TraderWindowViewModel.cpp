@@ -6,7 +6,7 @@
 
 #include "crafting/CraftModel.h"
 #include "crafting/ICrafterNPC.h"
-#include "hud/IItemsPanelFlights.h"
+#include "crafting/idleloot/IItemsPanelFlights.h"
 #include "hud/INpcLook.h"
 #include "hud/crafters/CrafterWindowsSupport.h"
 #include "hud/traders/TraderWindow.h"

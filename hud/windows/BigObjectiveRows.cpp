@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "composition/session/IGameplaySessionTasks.h"
 #include "hud/windows/BigObjectiveTaskListWindow.h"
 #include "hud/windows/BigObjectiveTaskListWindowViewModel.h"
 #include "hud/windows/BigObjectiveWindow.h"
@@ -13,9 +12,10 @@
 #include "hud/worldwindows/WorldWindowRow.h"
 #include "spine/models/FindModel.h"
 #include "spine/models/IModelsHolder.h"
-#include "ui_framework/facade/UIModel.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "tasks/core/ITaskLookup.h"
 #include "tasks/core/TaskSettings.h"
+#include "ui_framework/facade/UIModel.h"
 #include "world/objectives/BigObjective.h"
 #include "world/objectives/BigObjectiveTaskList.h"
 

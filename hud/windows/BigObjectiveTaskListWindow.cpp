@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "composition/session/IGameplaySessionTasks.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "tasks/core/Task.h"
 
 namespace Tundralis::UI {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "composition/session/IGameplaySessionTasks.h"
 #include "hud/windows/BigObjectiveHeader.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "tasks/core/ITaskLookup.h"
 #include "tasks/core/Task.h"
 #include "tasks/core/TaskSettings.h"

@@ -1,7 +1,7 @@
 #include "hud/windows/BigObjectiveWindowViewModel.h"
 
-#include "composition/session/IGameplaySessionTasks.h"
 #include "hud/windows/BigObjectiveWindow.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "tasks/core/Task.h"
 #include "ui_framework/world/UIOwner.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "backend/cloudsave/ICloudAccountLinking.h"
+#include "hud/windows/ICloudAccountLinking.h"
 #include "platform/core/Log.h"
 #include "spine/root/Game.h"
 

@@ -1,9 +1,9 @@
 #include "hud/windows/CompleteView.h"
 
 #include "crafting/views/ViewBindings.h"
+#include "hud/ICompleteViewModel.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
-#include "upgrades/ICompleteViewModel.h"
 
 namespace Tundralis::UI {
 

@@ -6,8 +6,8 @@
 
 #include "crafting/CraftModel.h"
 #include "crafting/ItemCraftSettings.h"
+#include "crafting/idleloot/IItemsPanelFlights.h"
 #include "framework/BraskLogger.h"
-#include "hud/IItemsPanelFlights.h"
 #include "hud/windows/CraftResultingItemViewModel.h"
 #include "hud/windows/ItemRequiredForCraftViewModel.h"
 #include "items/catalogue/ItemSettings.h"

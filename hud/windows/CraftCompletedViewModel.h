@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "upgrades/ICompleteViewModel.h"
+#include "hud/ICompleteViewModel.h"
 
 namespace Tundralis {
 class ICraftingItem;

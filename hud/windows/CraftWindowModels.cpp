@@ -2,9 +2,10 @@
 
 #include "crafting/CraftModel.h"
 #include "crafting/CraftSettings.h"
+#include "crafting/ISkipTimeWindows.h"
+#include "crafting/idleloot/IItemsPanelFlights.h"
 #include "hud/HolderModels.h"
-#include "hud/IItemSource.h"
-#include "hud/IItemsPanelFlights.h"
+#include "hud/IItemsForAd.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "items/catalogue/ItemBackgroundSettings.h"
 #include "items/catalogue/ItemsSettings.h"
@@ -12,11 +13,10 @@
 #include "player/character/CharacterInteractionModel.h"
 #include "sdk/ads/IRewardedVideos.h"
 #include "sdk/device/HapticModel.h"
-#include "shop/IItemsForAd.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
 #include "spine/time/TimeModel.h"
-#include "upgrades/ISkipTimeWindows.h"
+#include "tasks/IItemSource.h"
 
 namespace Tundralis::UI {
 

@@ -5,9 +5,9 @@
 #include "crafting/IProgressViewModel.h"
 #include "crafting/views/ViewBindings.h"
 #include "framework/ComponentExtensions.h"
+#include "hud/ICompleteViewModel.h"
 #include "hud/windows/AdIcon.h"
 #include "platform/core/FieldReader.h"
-#include "upgrades/ICompleteViewModel.h"
 
 namespace Tundralis::UI {
 

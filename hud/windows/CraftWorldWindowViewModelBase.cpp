@@ -7,8 +7,10 @@
 #include "crafting/CraftProgressViewModel.h"
 #include "crafting/CraftSettings.h"
 #include "crafting/ICraftingItem.h"
+#include "crafting/ISkipTimeWindows.h"
 #include "crafting/Workshop.h"
-#include "hud/IItemsPanelFlights.h"
+#include "crafting/idleloot/IItemsPanelFlights.h"
+#include "hud/IItemsForAd.h"
 #include "hud/windows/CraftAvailableViewModel.h"
 #include "hud/windows/CraftCompletedViewModel.h"
 #include "hud/windows/ToolUpgradeAvailableViewModel.h"
@@ -22,9 +24,7 @@
 #include "player/character/CharacterInteractionModel.h"
 #include "player/character/InteractionWatch.h"
 #include "sdk/ads/IRewardedVideos.h"
-#include "shop/IItemsForAd.h"
 #include "ui_framework/world/UIOwner.h"
-#include "upgrades/ISkipTimeWindows.h"
 
 namespace Tundralis::UI {
 

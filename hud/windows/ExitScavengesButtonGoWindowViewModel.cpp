@@ -1,7 +1,7 @@
 #include "hud/windows/ExitScavengesButtonGoWindowViewModel.h"
 
+#include "hud/IScavengeLeaveSummary.h"
 #include "platform/core/Log.h"
-#include "scavenges/IScavengeLeaveSummary.h"
 
 namespace Tundralis::UI {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "hud/IItemSource.h"
 #include "items/inventory/InventoryModel.h"
+#include "tasks/IItemSource.h"
 
 namespace Tundralis::UI {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "backend/cloudsave/ICloudSaveSettingsSection.h"
+#include "hud/windows/ICloudSaveSettingsSection.h"
 
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"

@@ -3,12 +3,12 @@
 #include <utility>
 
 #include "audio/game/AudioModel.h"
-#include "expeditions/IExpeditionActivity.h"
-#include "expeditions/IExpeditionsController.h"
+#include "crafting/views/IExpeditionActivity.h"
+#include "hud/IActiveScavengeSource.h"
+#include "hud/IExpeditionsController.h"
 #include "hud/windows/SettingsWindow.h"
 #include "platform/services/Clipboard.h"
 #include "platform/services/DeviceInfo.h"
-#include "scavenges/IActiveScavengeSource.h"
 #include "sdk/ICommunityPageOpener.h"
 #include "sdk/device/HapticModel.h"
 #include "spine/loading/ISupportPageOpener.h"

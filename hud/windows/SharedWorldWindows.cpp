@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "crafting/IInteractable.h"
+#include "hud/IScavengeLeaveSummary.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/windows/DestroyTaskGoWindow.h"
 #include "hud/windows/DestroyTaskGoWindowViewModel.h"
@@ -15,10 +17,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "player/character/Flare.h"
-#include "player/character/IInteractable.h"
 #include "player/gathering/CharacterGatheringModel.h"
 #include "player/world/LadderPoint.h"
-#include "scavenges/IScavengeLeaveSummary.h"
 #include "spine/models/FindModel.h"
 #include "spine/models/IModelsHolder.h"
 #include "spine/settings/LocalSettingsCollection.h"

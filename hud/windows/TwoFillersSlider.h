@@ -1,11 +1,11 @@
 #pragma once
 
-#include "hud/ITwoFillersSlider.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "player/gathering/ITwoFillersSlider.h"
 
 namespace Tundralis::UI {
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "hud/IItemSource.h"
 #include "items/catalogue/ItemSettings.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/InventoryModel.h"
+#include "tasks/IItemSource.h"
 
 namespace Tundralis::UI {
 

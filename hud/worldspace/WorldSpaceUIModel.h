@@ -13,18 +13,18 @@
 #include "framework/IDisposable.h"
 #include "framework/pools/TypesPool.h"
 #include "hud/ICombatHitViews.h"
-#include "hud/IEnemyHealthBars.h"
-#include "hud/IGatheringFeedbackViews.h"
-#include "hud/IGunRequiredBadge.h"
-#include "hud/IWorldSpaceUI.h"
 #include "hud/worldspace/WorldSpaceUIEntity.h"
 #include "hud/worldspace/WorldSpaceUIOwner.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
+#include "player/IGatheringFeedbackViews.h"
+#include "player/IGunRequiredBadge.h"
+#include "player/IWorldSpaceUI.h"
 #include "spine/models/ILateUpdateListener.h"
 #include "spine/models/IUpdateListener.h"
 #include "spine/models/ModelBase.h"
+#include "world/IEnemyHealthBars.h"
 
 namespace Engine {
 class Camera;

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "hud/IWorldSpaceUI.h"
 #include "platform/core/Object.h"
+#include "player/IWorldSpaceUI.h"
 
 namespace Engine {
 class GameObject;

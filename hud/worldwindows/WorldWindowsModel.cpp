@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "composition/session/IGameplaySessionTasks.h"
 #include "crafting/CraftModel.h"
+#include "crafting/IInteractable.h"
 #include "crafting/IWorkshopAvailability.h"
 #include "crafting/PhysicalWorkshop.h"
 #include "crafting/Workshop.h"
@@ -16,13 +16,13 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "player/character/CharacterInteractionModel.h"
-#include "player/character/IInteractable.h"
 #include "player/character/InteractionWatch.h"
-#include "player/destructibles/IDestructibleObject.h"
 #include "player/gathering/IGatheringTool.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "tasks/core/Task.h"
 #include "tasks/kinds/DestroyObjectTaskSettings.h"
+#include "tasks/kinds/IDestructibleObject.h"
 #include "ui_framework/facade/UIModel.h"
 #include "ui_framework/world/UIOwner.h"
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "items/catalogue/GlobalStatModificatorSettings.h"
+#include "items/catalogue/IBaseLevelUnlock.h"
 #include "platform/core/ClassBase.h"
-#include "upgrades/IBaseLevelUnlock.h"
 
 namespace Tundralis {
 

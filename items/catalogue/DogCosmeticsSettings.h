@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "companion/AccessoryId.h"
-#include "companion/AccessoryType.h"
+#include "items/catalogue/AccessoryId.h"
+#include "items/catalogue/AccessoryType.h"
 #include "items/catalogue/EquipmentSettings.h"
 #include "platform/core/ClassBase.h"
 

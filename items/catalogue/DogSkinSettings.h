@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "companion/SkinId.h"
 #include "items/catalogue/EquipmentSettings.h"
+#include "items/catalogue/SkinId.h"
 #include "platform/core/ClassBase.h"
 
 namespace Tundralis {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "items/catalogue/EquipmentSettings.h"
+#include "items/catalogue/IVisualEffects.h"
 #include "items/catalogue/SniperSwappableComponentId.h"
 #include "platform/assets/AssetReference.h"
 #include "platform/core/ClassBase.h"
-#include "world/effects/IVisualEffects.h"
 
 namespace Engine {
 class Template;

@@ -9,11 +9,11 @@
 #include "items/IInventory.h"
 #include "items/IItem.h"
 #include "items/ItemTypeAmountPair.h"
-#include "items/catalogue/ResourceSerializable.h"
 #include "items/inventory/InventoryModelData.h"
 #include "items/inventory/InventoryModelParts.h"
 #include "platform/core/Event.h"
 #include "spine/models/ModelBase.h"
+#include "spine/settings/remote/ResourceSerializable.h"
 
 namespace Tundralis {
 

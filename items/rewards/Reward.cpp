@@ -1,12 +1,12 @@
 #include "items/rewards/Reward.h"
 
-#include "crafting/ICraftSettings.h"
 #include "framework/TextFormat.h"
-#include "hud/IResourcesPool.h"
 #include "items/IEquipmentCreator.h"
 #include "items/ItemsLog.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/InventoryModel.h"
+#include "items/rewards/ICraftSettings.h"
+#include "items/rewards/IResourcesPool.h"
 #include "items/rewards/RewardsSerializable.h"
 
 namespace Tundralis {

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "crafting/ICraftSettings.h"
 #include "framework/TextFormat.h"
 #include "items/ItemsLog.h"
 #include "items/catalogue/ItemsSettings.h"
+#include "items/rewards/ICraftSettings.h"
 #include "items/rewards/ItemReward.h"
 #include "items/rewards/RandomAmountOfItemsOfCategoryReward.h"
 #include "items/rewards/RandomChanceForItemsReward.h"

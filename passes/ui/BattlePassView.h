@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "passes/ui/IBattlePassView.h"
+#include "hud/gameplay/IBattlePassView.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "passes/ui/IBattlePassesCompactView.h"
+#include "hud/gameplay/IBattlePassesCompactView.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "passes/ui/IBattlePassViewModel.h"
+#include "hud/gameplay/IBattlePassViewModel.h"
 
 namespace Tundralis::UI {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "framework/reactive/ReactiveProperty.h"
-#include "passes/ui/IBattlePassesCompactViewModel.h"
+#include "hud/gameplay/IBattlePassesCompactViewModel.h"
 #include "platform/core/Event.h"
 
 namespace Tundralis::UI {

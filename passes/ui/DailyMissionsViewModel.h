@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/reactive/ReactiveProperty.h"
-#include "passes/ui/IDailyMissionsViewModel.h"
+#include "hud/gameplay/IDailyMissionsViewModel.h"
 #include "platform/core/Event.h"
 
 namespace Tundralis {

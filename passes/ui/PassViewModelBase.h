@@ -4,7 +4,7 @@
 #include <string>
 
 #include "framework/reactive/ReactiveProperty.h"
-#include "passes/ui/IBattlePassViewModel.h"
+#include "hud/gameplay/IBattlePassViewModel.h"
 #include "passes/ui/PassWatch.h"
 #include "platform/core/Event.h"
 

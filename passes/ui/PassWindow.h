@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "hud/flying/IResourcesFlightDestination.h"
+#include "crafting/views/IResourcesFlightDestination.h"
 #include "hud/inventory/CharacterView.h"
 #include "passes/ui/IBattlePassWindowViewModel.h"
 #include "platform/core/ClassBase.h"

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "crafting/idleloot/IStoreBuyer.h"
 #include "framework/TimeSpan.h"
 #include "items/inventory/InventoryModel.h"
 #include "passes/BattlePassSettings.h"
 #include "passes/PassModelBase.h"
 #include "passes/ui/PassStageRowViewModel.h"
-#include "shop/IStoreBuyer.h"
 #include "spine/time/TimeModel.h"
 
 namespace Tundralis::UI {

@@ -3,12 +3,12 @@
 
 #include "crafting/views/ViewBindings.h"
 #include "framework/reactive/IReactivePropertyObserver.h"
+#include "hud/gameplay/IBattlePassViewModel.h"
+#include "hud/gameplay/IBattlePassesCompactViewModel.h"
+#include "hud/gameplay/IDailyMissionsViewModel.h"
 #include "passes/ui/BattlePassView.h"
 #include "passes/ui/BattlePassesCompactView.h"
 #include "passes/ui/DailyMissionsView.h"
-#include "passes/ui/IBattlePassViewModel.h"
-#include "passes/ui/IBattlePassesCompactViewModel.h"
-#include "passes/ui/IDailyMissionsViewModel.h"
 #include "platform/core/FieldReader.h"
 
 namespace Tundralis::UI {

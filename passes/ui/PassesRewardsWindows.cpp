@@ -4,13 +4,13 @@
 #include <optional>
 #include <utility>
 
-#include "hud/IGameplayWindow.h"
 #include "hud/flying/FlyingResourcesFacadeModel.h"
 #include "hud/rewards/DestinationSelectionStrategy.h"
 #include "hud/rewards/RewardsWindow.h"
 #include "hud/rewards/RewardsWindowViewModel.h"
 #include "passes/ui/BattlePassWindow.h"
 #include "passes/ui/ScavengePassWindow.h"
+#include "sdk/notifications/IGameplayWindow.h"
 #include "ui_framework/controllers/ShowInHierarchyStrategy.h"
 #include "ui_framework/facade/UIModel.h"
 

@@ -1,8 +1,12 @@
 #include "platform/core/Scene.h"
 
+#include <utility>
+
 #include "platform/core/GameObject.h"
 
 namespace Engine {
+
+Scene::Scene(std::string name, int handle) : _name(std::move(name)), _handle(handle) {}
 
 Scene::~Scene() = default;
 

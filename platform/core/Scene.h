@@ -32,7 +32,8 @@ private:
     friend class GameObject;
     friend class Transform;
 
-    Scene(std::string name, int handle) : _name(std::move(name)), _handle(handle) {}
+    // Out of line: the roots' clean-up on a throw needs the whole GameObject.
+    Scene(std::string name, int handle);
 
     std::string _name;
     int _handle;

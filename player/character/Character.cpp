@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "hud/IWorldSpaceUI.h"
+#include "crafting/IInteractable.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Template.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/ui/RectTransform.h"
-#include "player/character/Health.h"
 #include "player/character/CharacterVisual.h"
+#include "player/character/Health.h"
 #include "player/character/ICharacterAnimation.h"
-#include "player/character/IInteractable.h"
-#include "world/IShaderFlash.h"
+#include "player/IShaderFlash.h"
+#include "player/IWorldSpaceUI.h"
 
 namespace Tundralis::Gameplay {
 

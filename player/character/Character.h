@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "crafting/LocationArea.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
@@ -10,7 +11,6 @@
 #include "platform/core/Object.h"
 #include "platform/physics/ITriggerListener.h"
 #include "player/character/CollisionSolver.h"
-#include "player/character/LocationArea.h"
 
 namespace Engine {
 class CharacterController;

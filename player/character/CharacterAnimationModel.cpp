@@ -1,8 +1,8 @@
 #include "player/character/CharacterAnimationModel.h"
 
-#include "combat/ICharacterCombatEvents.h"
 #include "items/inventory/ICombatStatsSource.h"
 #include "platform/core/Time.h"
+#include "player/ICharacterCombatEvents.h"
 #include "player/character/Character.h"
 #include "player/character/CharacterAnimation.h"
 #include "player/character/CharacterMovementModel.h"

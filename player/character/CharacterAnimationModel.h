@@ -1,9 +1,9 @@
 #pragma once
 
-#include "combat/CharacterCombatState.h"
 #include "framework/IDisposable.h"
 #include "items/GatheringToolType.h"
 #include "platform/core/Event.h"
+#include "player/CharacterCombatState.h"
 #include "player/character/BlendableFloat.h"
 #include "spine/models/IUpdateListener.h"
 #include "spine/models/ModelBase.h"

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <utility>
 
+#include "crafting/IInteractable.h"
 #include "platform/core/Log.h"
 #include "player/character/Character.h"
-#include "player/character/IInteractable.h"
 
 namespace Tundralis::Gameplay {
 

@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "crafting/IInteractionEndedSource.h"
+#include "crafting/IInteractionStartedSource.h"
 #include "framework/IDisposable.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "player/character/CharacterCombatFlags.h"
-#include "player/character/IInteractionEndedSource.h"
-#include "player/character/IInteractionStartedSource.h"
 #include "spine/models/ModelBase.h"
 
 namespace Tundralis::Gameplay {

@@ -5,18 +5,18 @@
 #include <exception>
 #include <string>
 
-#include "combat/ICharacterCombat.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/core/Time.h"
 #include "platform/physics/CharacterController.h"
+#include "player/ICharacterCombat.h"
+#include "player/IPlayerFollowCamera.h"
 #include "player/character/Character.h"
 #include "player/character/CharacterSettings.h"
+#include "player/character/IRvoController.h"
 #include "player/character/InputModel.h"
 #include "player/gathering/ICharacterGathering.h"
 #include "sdk/IAdBannerAutoRefresh.h"
-#include "world/camera/IPlayerFollowCamera.h"
-#include "world/navigation/IRvoController.h"
 
 namespace Tundralis::Gameplay {
 

@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "hud/IWorldSpaceUI.h"
 #include "platform/core/Log.h"
 #include "platform/physics/CharacterController.h"
+#include "player/IPlayerFollowCamera.h"
+#include "player/IWorldSpaceUI.h"
 #include "player/character/Character.h"
 #include "player/character/CharacterSpawnPoint.h"
 #include "player/character/DefaultCharacterDeathProcessor.h"
 #include "player/character/Health.h"
 #include "player/character/SpawnPointsSettings.h"
 #include "spine/settings/remote/CombatRemoteSettings.h"
-#include "world/camera/IPlayerFollowCamera.h"
 
 namespace Tundralis::Gameplay {
 

@@ -1,6 +1,5 @@
 #include "player/character/CharacterVisual.h"
 
-#include "combat/IGunView.h"
 #include "framework/EnumTraits.h"
 #include "framework/animation/CustomAnimationPlayer.h"
 #include "framework/pools/EffectObjectPool.h"
@@ -17,6 +16,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "player/character/CharacterSettings.h"
+#include "player/character/IGunView.h"
 #include "player/gathering/GatheringToolView.h"
 
 namespace Tundralis::Gameplay {

@@ -1,8 +1,5 @@
 #include "player/character/CharacterVisualModel.h"
 
-#include "combat/ICharacterCombatEvents.h"
-#include "combat/ISniperModeState.h"
-#include "expeditions/IDrivingEvents.h"
 #include "framework/animation/CustomAnimationPlayer.h"
 #include "items/ItemId.h"
 #include "items/catalogue/EquipmentVisualOverridesSettings.h"
@@ -11,6 +8,9 @@
 #include "items/inventory/EquipmentManager.h"
 #include "items/inventory/EquipmentSlotHelper.h"
 #include "platform/core/Random.h"
+#include "player/ICharacterCombatEvents.h"
+#include "player/IDrivingEvents.h"
+#include "player/ISniperModeState.h"
 #include "player/character/Character.h"
 #include "player/character/CharacterSettings.h"
 #include "player/character/CharacterVisual.h"

@@ -5,12 +5,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "combat/CharacterCombatState.h"
 #include "framework/IDisposable.h"
 #include "items/ItemId.h"
 #include "items/catalogue/EquipmentVisualOverridesGroupId.h"
 #include "items/inventory/EquipmentSlot.h"
 #include "platform/core/Event.h"
+#include "player/CharacterCombatState.h"
 #include "player/character/CharacterAnimation.h"
 #include "player/character/IEquipmentVisibility.h"
 #include "spine/models/IUpdateListener.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "crafting/IInteractable.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
 #include "player/character/Character.h"
-#include "player/character/IInteractable.h"
 
 namespace Tundralis::Gameplay {
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "crafting/IInteractable.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "player/character/IInteractable.h"
 
 namespace Engine {
 class AnimationClip;

@@ -1,6 +1,6 @@
 #include "player/character/FlareModel.h"
 
-#include "combat/ICharacterCombatEvents.h"
+#include "player/ICharacterCombatEvents.h"
 #include "player/character/Character.h"
 #include "player/character/CharacterAnimation.h"
 #include "player/character/CharacterInteractionModel.h"

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "combat/CharacterCombatState.h"
 #include "framework/IDisposable.h"
 #include "platform/core/Event.h"
+#include "player/CharacterCombatState.h"
 #include "spine/models/ModelBase.h"
 
 namespace Tundralis::Gameplay {

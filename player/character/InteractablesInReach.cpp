@@ -4,10 +4,10 @@
 #include <span>
 #include <utility>
 
+#include "crafting/IInteractable.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "player/character/IInteractable.h"
 
 namespace Tundralis::Gameplay {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "crafting/IInteractable.h"
 #include "framework/SerializableGuid.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
-#include "player/character/IInteractable.h"
 
 namespace Tundralis::Gameplay {
 

@@ -5,7 +5,6 @@
 #include <exception>
 #include <string>
 
-#include "audio/IDestructibleSounds.h"
 #include "framework/BraskLogger.h"
 #include "framework/Guid.h"
 #include "items/catalogue/EnumField.h"
@@ -16,16 +15,17 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Collider.h"
+#include "player/IShaderFlash.h"
 #include "player/character/Health.h"
 #include "player/destructibles/CustomDropsBehaviour.h"
 #include "player/destructibles/DestructibleCategoryDrop.h"
 #include "player/destructibles/DestructibleDropBase.h"
 #include "player/destructibles/DestructibleObjectSettings.h"
+#include "player/destructibles/IDestructibleSounds.h"
 #include "player/destructibles/IDrivingExclusive.h"
 #include "player/destructibles/StatesMechanism.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "ui_framework/world/UIOwner.h"
-#include "world/IShaderFlash.h"
 
 namespace Tundralis::Gameplay {
 

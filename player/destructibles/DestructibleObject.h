@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "framework/scene/GuidOwner.h"
-#include "hud/IWorldSpaceUI.h"
 #include "items/GatheringToolType.h"
 #include "items/ItemCategory.h"
 #include "platform/assets/AssetHandle.h"
@@ -17,11 +16,12 @@
 #include "platform/core/Color.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "player/INavmeshUpdater.h"
+#include "player/IWorldSpaceUI.h"
 #include "player/destructibles/CustomDropsBehaviour.h"
 #include "player/destructibles/DestructibleObjectAnimation.h"
-#include "player/destructibles/IDestructibleObject.h"
 #include "player/destructibles/ItemsDropConfig.h"
-#include "world/navigation/INavmeshUpdater.h"
+#include "tasks/kinds/IDestructibleObject.h"
 
 namespace Engine {
 class Collider;

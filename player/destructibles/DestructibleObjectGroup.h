@@ -7,8 +7,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-#include "player/destructibles/IDestructibleObjectGroup.h"
 #include "spine/registry/TaskObjectId.h"
+#include "tasks/kinds/IDestructibleObjectGroup.h"
 
 namespace Engine {
 class GameObject;

@@ -14,8 +14,8 @@
 #include "player/destructibles/DestructibleObjectGroupAnimation.h"
 #include "player/destructibles/DestructibleObjectPointingArrow.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tasks/kinds/IShaderConstantBlink.h"
 #include "ui_framework/world/UIOwner.h"
-#include "world/effects/IShaderConstantBlink.h"
 
 namespace Tundralis::Gameplay {
 

@@ -5,12 +5,12 @@
 #include "framework/BraskLogger.h"
 #include "framework/save/CompositeDataKey.h"
 #include "items/GatheringToolType.h"
+#include "player/INavmeshUpdateBatch.h"
 #include "player/character/IHealth.h"
 #include "player/destructibles/DestructibleObject.h"
 #include "player/destructibles/DestructibleObjectsHealthSettings.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/scenes/ScenesSettings.h"
-#include "world/navigation/INavmeshUpdateBatch.h"
 
 namespace Tundralis::Gameplay {
 

@@ -6,19 +6,19 @@
 
 #include "framework/BraskLogger.h"
 #include "framework/EnumTraits.h"
+#include "items/catalogue/DestructibleVfxInfo.h"
 #include "items/catalogue/EnumField.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Template.h"
 #include "platform/core/Transform.h"
+#include "player/IVisualEffectsSettings.h"
 #include "player/destructibles/DestructibleDropBase.h"
 #include "player/destructibles/DestructibleObject.h"
 #include "player/destructibles/DestructibleVfxConstant.h"
-#include "player/destructibles/DestructibleVfxInfo.h"
 #include "player/destructibles/DestructibleVfxModel.h"
 #include "player/destructibles/DestructibleVfxObjectBased.h"
 #include "player/destructibles/DestructibleVfxSettings.h"
-#include "world/effects/IVisualEffectsSettings.h"
 
 namespace Tundralis::Gameplay {
 

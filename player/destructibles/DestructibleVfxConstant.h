@@ -1,7 +1,7 @@
 #pragma once
 
+#include "items/catalogue/IVisualEffects.h"
 #include "player/destructibles/DestructibleVfx.h"
-#include "world/effects/IVisualEffects.h"
 
 namespace Tundralis::Gameplay {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "crafting/IFlyingResources.h"
 #include "framework/pools/SimplePool.h"
-#include "hud/IFlyingResources.h"
-#include "items/ItemCategory.h"
 #include "items/catalogue/ItemSettings.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "items/IEquipmentCreator.h"
 #include "items/IInventory.h"
+#include "items/ItemCategory.h"
 #include "platform/core/Random.h"
 
 namespace Tundralis::Gameplay {

@@ -6,10 +6,10 @@
 
 #include <glm/glm.hpp>
 
+#include "crafting/IItems2dDrop.h"
 #include "framework/IDisposable.h"
 #include "items/ItemId.h"
 #include "platform/core/Object.h"
-#include "player/destructibles/IItems2dDrop.h"
 #include "player/destructibles/Item3d.h"
 #include "player/destructibles/ItemDropConfig.h"
 #include "spine/models/IUpdateListener.h"

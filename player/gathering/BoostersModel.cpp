@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shop/IStorePurchases.h"
+#include "crafting/idleloot/IStorePurchases.h"
 #include "spine/settings/remote/BoostersRemoteSettings.h"
 #include "spine/time/TimeModel.h"
 

@@ -4,11 +4,11 @@
 #include <functional>
 #include <map>
 
+#include "crafting/views/IToolBooster.h"
 #include "framework/IDisposable.h"
 #include "platform/core/Event.h"
 #include "player/gathering/BoosterState.h"
 #include "player/gathering/BoostersModelData.h"
-#include "player/gathering/IToolBooster.h"
 #include "spine/models/ModelBase.h"
 
 namespace Tundralis {

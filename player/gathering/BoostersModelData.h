@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "player/gathering/BoosterType.h"
+#include "crafting/views/BoosterType.h"
 #include "spine/models/ModelDataBase.h"
 
 namespace Tundralis::Gameplay {

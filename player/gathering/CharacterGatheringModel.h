@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "crafting/views/IHeldToolsSource.h"
 #include "crafting/WorkshopId.h"
 #include "items/GatheringToolType.h"
 #include "items/inventory/EquipmentSlot.h"
@@ -17,14 +18,13 @@
 #include "player/destructibles/ItemDropConfig.h"
 #include "player/gathering/CharacterGatheringData.h"
 #include "player/gathering/GatheringDamageInfo.h"
-#include "player/gathering/GatheringVisualizersFactory.h"
-#include "player/gathering/ToolEffect.h"
 #include "player/gathering/GatheringTargetInfo.h"
+#include "player/gathering/GatheringVisualizersFactory.h"
 #include "player/gathering/ICharacterGathering.h"
 #include "player/gathering/ICharacterGatheringEvents.h"
-#include "player/gathering/IGatheringToolLevels.h"
-#include "player/gathering/IHeldToolsSource.h"
 #include "player/gathering/NextGatheringToolIdProvider.h"
+#include "player/gathering/ToolEffect.h"
+#include "sdk/analytics/IGatheringToolLevels.h"
 #include "sdk/statistics/IObjectDestroyedSource.h"
 #include "spine/models/IUpdateListener.h"
 #include "spine/models/ModelBase.h"

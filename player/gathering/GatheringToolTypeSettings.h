@@ -3,9 +3,9 @@
 #include <string>
 
 #include "crafting/WorkshopId.h"
+#include "crafting/views/BoosterType.h"
 #include "items/GatheringToolType.h"
 #include "platform/core/Color.h"
-#include "player/gathering/BoosterType.h"
 
 namespace Tundralis::Gameplay {
 

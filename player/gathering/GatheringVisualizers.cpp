@@ -1,12 +1,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "hud/IGatheringFeedbackViews.h"
-#include "hud/IWorldSpaceUI.h"
 #include "items/catalogue/GatheringToolItemSettings.h"
+#include "items/catalogue/IVisualEffects.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "player/IGatheringFeedbackViews.h"
+#include "player/IWorldSpaceUI.h"
 #include "player/character/Character.h"
 #include "player/character/CharacterVisual.h"
 #include "player/character/IHealth.h"
@@ -22,7 +23,6 @@
 #include "sdk/device/HapticModel.h"
 #include "spine/helpers/EnumMapper.h"
 #include "ui_framework/world/UIOwner.h"
-#include "world/effects/IVisualEffects.h"
 
 namespace Tundralis::Gameplay {
 

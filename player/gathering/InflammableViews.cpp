@@ -2,7 +2,6 @@
 #include <cstdint>
 
 #include "framework/TextFormat.h"
-#include "hud/ITwoFillersSlider.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/Time.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "player/character/IHealth.h"
+#include "player/gathering/ITwoFillersSlider.h"
 #include "player/gathering/InflammableDamageView.h"
 #include "player/gathering/InflammableHealthProgressBarView.h"
 #include "player/gathering/InflammableHealthProgressBarViewModel.h"

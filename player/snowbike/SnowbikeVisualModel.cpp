@@ -3,7 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "composition/session/IGameplaySessionTasks.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "items/catalogue/SnowbikeSkinSettings.h"
 #include "items/inventory/Equipment.h"
@@ -13,6 +12,7 @@
 #include "platform/render/Mesh.h"
 #include "player/snowbike/SnowbikeHandler.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "tasks/core/Task.h"
 #include "tasks/core/TaskSettings.h"
 

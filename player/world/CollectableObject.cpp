@@ -1,9 +1,9 @@
 #include "player/world/CollectableObject.h"
 
-#include "composition/taskobjects/ITaskObjectLocker.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "player/world/DropFields.h"
+#include "player/world/ITaskObjectLocker.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 
 namespace Tundralis::Gameplay {

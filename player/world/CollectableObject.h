@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "composition/taskobjects/IObjectLockableByTask.h"
+#include "crafting/ICameraFocusable.h"
+#include "crafting/IInteractable.h"
+#include "crafting/IObjectLockableByTask.h"
 #include "framework/scene/GuidOwner.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-#include "player/character/IInteractable.h"
 #include "player/destructibles/ItemsDropConfig.h"
 #include "player/gathering/ITouchCollectable.h"
 #include "spine/registry/TaskObjectId.h"
-#include "world/camera/ICameraFocusable.h"
 
 namespace Tundralis::Gameplay {
 

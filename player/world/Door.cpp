@@ -4,13 +4,13 @@
 #include <string>
 #include <utility>
 
-#include "audio/IPropSounds.h"
 #include "framework/ComponentExtensions.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/Collider.h"
 #include "player/world/DoorAnimation.h"
+#include "player/world/IPropSounds.h"
 #include "player/world/InteractableLock.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 

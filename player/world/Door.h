@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "crafting/IInteractable.h"
 #include "platform/camera/Bounds.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-#include "player/character/IInteractable.h"
-#include "world/navigation/INavmeshUpdater.h"
+#include "player/INavmeshUpdater.h"
 
 namespace Engine {
 class Collider;

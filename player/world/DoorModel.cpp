@@ -1,9 +1,9 @@
 #include "player/world/DoorModel.h"
 
-#include "combat/IEnemyInteractionEvents.h"
-#include "companion/ICompanionInteractionEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "player/ICompanionInteractionEvents.h"
+#include "player/IEnemyInteractionEvents.h"
 #include "player/character/Character.h"
 #include "player/character/CharacterInteractionModel.h"
 #include "player/world/Door.h"

@@ -1,7 +1,7 @@
 #include "player/world/InteractableLockTask.h"
 
+#include "player/world/ITaskObjectLocker.h"
 #include "spine/registry/SceneObjectsRegistry.h"
-#include "composition/taskobjects/ITaskObjectLocker.h"
 
 namespace Tundralis::Gameplay {
 

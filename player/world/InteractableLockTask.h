@@ -1,9 +1,9 @@
 #pragma once
 
+#include "crafting/IObjectLockableByTask.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
 #include "player/world/InteractableLock.h"
-#include "composition/taskobjects/IObjectLockableByTask.h"
 
 namespace Tundralis {
 class ObjectTaskLocker;

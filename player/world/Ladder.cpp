@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "companion/ILadderCompanion.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "player/character/Character.h"
+#include "player/IColdAreaZones.h"
+#include "player/ILadderCamera.h"
+#include "player/ILadderCompanion.h"
+#include "player/IPlayerFollowCamera.h"
 #include "player/world/InteractableLock.h"
 #include "player/world/LadderModel.h"
-#include "world/temperature/IColdAreaZones.h"
 #include "player/world/LadderPoint.h"
-#include "world/camera/ILadderCamera.h"
-#include "world/camera/IPlayerFollowCamera.h"
 
 namespace Tundralis::Gameplay {
 

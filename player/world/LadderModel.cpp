@@ -1,6 +1,6 @@
 #include "player/world/LadderModel.h"
 
-#include "companion/ILadderCompanion.h"
+#include "player/ILadderCompanion.h"
 #include "player/character/Character.h"
 #include "player/character/CharacterInteractionModel.h"
 #include "player/world/LadderPoint.h"

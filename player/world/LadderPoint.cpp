@@ -4,9 +4,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "player/ILadderCamera.h"
 #include "player/world/Ladder.h"
 #include "player/world/LadderModel.h"
-#include "world/camera/ILadderCamera.h"
 
 namespace Tundralis::Gameplay {
 

@@ -4,10 +4,10 @@
 
 #include <glm/glm.hpp>
 
+#include "crafting/IInteractable.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "player/character/IInteractable.h"
 
 namespace Tundralis::Gameplay {
 

@@ -7,10 +7,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "player/ILadderCamera.h"
 #include "player/character/Character.h"
 #include "player/character/CharacterAnimation.h"
 #include "player/world/LadderClipFields.h"
-#include "world/camera/ILadderCamera.h"
 
 namespace Tundralis::Gameplay {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "framework/animation/CustomAnimationPlayer.h"
-#include "hud/IVisionBlockPanel.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Ease.h"
+#include "player/IVisionBlockPanel.h"
 #include "player/character/Character.h"
 #include "player/character/CharacterAnimation.h"
 #include "player/world/LadderClipFields.h"

@@ -15,7 +15,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/Ease.h"
 #include "player/destructibles/DestructibleObject.h"
-#include "world/scene/ISingleEnterTrigger.h"
+#include "player/world/ISingleEnterTrigger.h"
 
 namespace Tundralis::Gameplay {
 

@@ -1,9 +1,9 @@
 #include "player/world/PathBlockagesModel.h"
 
-#include "combat/IPathBlockageGun.h"
-#include "hud/IGunRequiredBadge.h"
+#include "crafting/IInteractable.h"
+#include "player/IGunRequiredBadge.h"
 #include "player/character/CharacterInteractionModel.h"
-#include "player/character/IInteractable.h"
+#include "player/world/IPathBlockageGun.h"
 
 namespace Tundralis::Gameplay {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/core/OrderedMap.h"
-#include "upgrades/ISceneStateChangableObject.h"
+#include "tasks/ISceneStateChangableObject.h"
 
 namespace Tundralis::Gameplay {
 

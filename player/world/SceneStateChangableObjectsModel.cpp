@@ -1,7 +1,7 @@
 #include "player/world/SceneStateChangableObjectsModel.h"
 
-#include "expeditions/IExpeditionActivity.h"
-#include "scavenges/IScavengeActivity.h"
+#include "crafting/views/IExpeditionActivity.h"
+#include "crafting/views/IScavengeActivity.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 
 namespace Tundralis::Gameplay {

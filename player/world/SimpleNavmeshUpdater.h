@@ -7,7 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-#include "world/navigation/INavmeshUpdater.h"
+#include "player/INavmeshUpdater.h"
 
 namespace Engine {
 class Collider;

@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "crafting/ICameraFocusable.h"
+#include "crafting/IInteractable.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-#include "player/character/IInteractable.h"
 #include "player/destructibles/ItemsDropConfig.h"
 #include "player/gathering/ITouchCollectable.h"
 #include "spine/spawn/ISimpleObjectSpawnable.h"
-#include "world/camera/ICameraFocusable.h"
 
 namespace Tundralis::Gameplay {
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "combat/IEntitiesSpawnModel.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/Random.h"
+#include "scavenges/IEntitiesSpawnModel.h"
 #include "tasks/core/ModelsHolderExtensions.h"
 
 namespace Tundralis {

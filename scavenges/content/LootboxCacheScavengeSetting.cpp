@@ -2,19 +2,19 @@
 
 #include <utility>
 
-#include "combat/IEntitiesSpawnModel.h"
-#include "companion/FriendshipableObjectId.h"
-#include "companion/ICompanionScavengeCaches.h"
-#include "companion/IFriendshipUpgrades.h"
-#include "composition/session/IGameplaySessionTasks.h"
+#include "composition/gameplay/ICompanionScavengeCaches.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/Random.h"
+#include "scavenges/IEntitiesSpawnModel.h"
+#include "scavenges/content/IFriendshipUpgrades.h"
+#include "scavenges/content/ILootCacheBehaviour.h"
+#include "scavenges/content/IProgressableAbilityModifiers.h"
+#include "scavenges/content/IStateChangeableBehaviourOwner.h"
+#include "scavenges/content/IStateChangeableObjectBehaviour.h"
+#include "spine/settings/remote/FriendshipableObjectId.h"
 #include "spine/spawn/ISpawnableEntity.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "tasks/core/ModelsHolderExtensions.h"
-#include "upgrades/ILootCacheBehaviour.h"
-#include "upgrades/IProgressableAbilityModifiers.h"
-#include "upgrades/IStateChangeableBehaviourOwner.h"
-#include "upgrades/IStateChangeableObjectBehaviour.h"
 
 namespace Tundralis {
 

@@ -1,7 +1,7 @@
 #include "scavenges/content/ScavengeObjects.h"
 
 #include "platform/core/FieldReader.h"
-#include "world/navigation/INavmeshUpdater.h"
+#include "player/INavmeshUpdater.h"
 
 namespace Tundralis {
 

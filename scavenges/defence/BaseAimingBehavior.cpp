@@ -1,10 +1,10 @@
 #include "scavenges/defence/BaseAimingBehavior.h"
 
-#include "combat/player/ICombatTarget.h"
-#include "combat/player/IDamageablePart.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/Math.h"
 #include "platform/core/Transform.h"
+#include "scavenges/defence/ICombatTarget.h"
+#include "scavenges/defence/IDamageablePart.h"
 #include "scavenges/defence/LineOfSightHandler.h"
 #include "scavenges/defence/TargetingBehavior.h"
 

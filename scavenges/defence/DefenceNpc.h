@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "composition/taskobjects/IObjectLockableByTask.h"
+#include "crafting/IObjectLockableByTask.h"
 #include "framework/SerializableGuid.h"
 #include "items/ItemId.h"
 #include "platform/assets/AssetHandle.h"

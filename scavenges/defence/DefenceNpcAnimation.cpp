@@ -1,9 +1,9 @@
 #include "scavenges/defence/DefenceNpcAnimation.h"
 
-#include "combat/IGunView.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorOverrideController.h"
 #include "platform/core/FieldReader.h"
+#include "player/character/IGunView.h"
 #include "scavenges/defence/DefenceNpc.h"
 
 namespace Tundralis::Gameplay {

@@ -1,12 +1,12 @@
 #include "scavenges/defence/DefenceNpcView.h"
 
-#include "combat/IGunView.h"
 #include "framework/BraskLogger.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
+#include "player/character/IGunView.h"
 #include "world/scene/NpcPropView.h"
 
 namespace Tundralis::Gameplay {

@@ -1,12 +1,12 @@
 #include "scavenges/defence/DefenceTreeTasks.h"
 
-#include "combat/player/ICombatTarget.h"
 #include "platform/bt/BtNode.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
 #include "player/character/IHealth.h"
 #include "scavenges/defence/DefenceNpc.h"
+#include "scavenges/defence/ICombatTarget.h"
 
 namespace Tundralis::Gameplay::DefenceTreeTasks {
 

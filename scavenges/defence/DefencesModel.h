@@ -5,8 +5,8 @@
 
 #include "framework/IDisposable.h"
 #include "platform/core/Object.h"
-#include "scavenges/IDefencesSwitch.h"
 #include "spine/models/ModelBase.h"
+#include "world/cinematics/IDefencesSwitch.h"
 
 namespace Tundralis {
 class IEntitiesSpawnModel;

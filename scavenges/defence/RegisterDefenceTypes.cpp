@@ -2,9 +2,10 @@
 
 #include <memory>
 
-#include "combat/IEntitiesSpawnModel.h"
-#include "hud/IGatheringFeedbackViews.h"
+#include "items/catalogue/IVisualEffects.h"
 #include "platform/core/TypeRegistry.h"
+#include "player/IGatheringFeedbackViews.h"
+#include "scavenges/IEntitiesSpawnModel.h"
 #include "scavenges/defence/BaseAimingBehavior.h"
 #include "scavenges/defence/DefenceNpc.h"
 #include "scavenges/defence/DefenceNpcAimingBehavior.h"
@@ -17,7 +18,6 @@
 #include "spine/gameplay/GameplayModelRow.h"
 #include "spine/gameplay/GameplayRowsState.h"
 #include "spine/settings/SettingsModel.h"
-#include "world/effects/IVisualEffects.h"
 
 namespace Tundralis::Gameplay {
 

@@ -10,8 +10,8 @@
 #include "spine/models/IModelsHolder.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
+#include "tasks/IProgressableUpgradeSettings.h"
 #include "ui_framework/facade/UIModel.h"
-#include "upgrades/IProgressableUpgradeSettings.h"
 
 namespace Tundralis::Gameplay {
 

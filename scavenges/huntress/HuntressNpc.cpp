@@ -2,11 +2,11 @@
 
 #include "framework/channels/VoidEventChannelSO.h"
 #include "hud/HolderModels.h"
+#include "hud/facade/IHuntressScavengeWindows.h"
 #include "platform/camera/Renderer.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
-#include "scavenges/IHuntressScavengeWindows.h"
 #include "scavenges/huntress/HuntressAnimationHandler.h"
 #include "scavenges/huntress/HuntressTruckAnimationHandler.h"
 #include "spine/models/IModelsHolder.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "hud/itemsource/IHuntressNpc.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-#include "scavenges/IHuntressNpc.h"
 #include "scavenges/huntress/HuntressLootDeliverable.h"
 #include "scavenges/huntress/HuntressState.h"
 #include "scavenges/npc/BaseNPC.h"

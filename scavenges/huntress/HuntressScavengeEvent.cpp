@@ -5,15 +5,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "crafting/idleloot/IProgressableLevels.h"
 #include "framework/TextFormat.h"
 #include "items/catalogue/EnumField.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/TypeRegistry.h"
 #include "spine/models/FindModel.h"
 #include "spine/models/IModelsHolder.h"
+#include "tasks/kinds/ProgressableId.h"
 #include "tasks/requirements/ItemPairFields.h"
-#include "upgrades/IProgressableLevels.h"
-#include "upgrades/ProgressableId.h"
 
 namespace Tundralis {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "expeditions/IExpeditionRequirement.h"
 #include "items/ItemTypeAmountPair.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/ClassBase.h"
-#include "scavenges/IHuntressScavengeEvent.h"
+#include "tasks/IExpeditionRequirement.h"
+#include "tasks/expedition_tasks/IHuntressScavengeEvent.h"
 
 namespace Engine {
 class FieldReader;

@@ -4,7 +4,7 @@
 #include "scavenges/huntress/HuntressNpc.h"
 #include "scavenges/npc/NpcInteraction.h"
 #include "spine/registry/SceneObjectsRegistry.h"
-#include "upgrades/IProgressableWorkshop.h"
+#include "tasks/IProgressableWorkshop.h"
 
 namespace Tundralis::Gameplay {
 

@@ -5,14 +5,14 @@
 #include "framework/Guid.h"
 #include "framework/IDisposable.h"
 #include "framework/SerializableGuid.h"
+#include "hud/itemsource/IHuntressItemSource.h"
 #include "items/ItemId.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-#include "scavenges/IHuntressIdleLootSource.h"
-#include "scavenges/IHuntressItemSource.h"
-#include "scavenges/IHuntressScavenges.h"
 #include "scavenges/huntress/HuntressScavengeModelData.h"
+#include "sdk/statistics/IHuntressIdleLootSource.h"
 #include "spine/models/ModelBase.h"
+#include "tasks/expedition_tasks/IHuntressScavenges.h"
 
 namespace Tundralis {
 

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "crafting/ICameraFocusable.h"
 #include "crafting/IMultiCrafter.h"
 #include "crafting/IWorkshopAvailability.h"
 #include "crafting/Workshop.h"
-#include "expeditions/IExpeditionCrafterRequirement.h"
+#include "crafting/idleloot/IProgressableLevels.h"
 #include "framework/TextFormat.h"
 #include "hud/HolderModels.h"
-#include "hud/IItemSource.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "hud/flying/FlyingResourcesFacadeModel.h"
 #include "hud/itemsource/ItemSourceModel.h"
@@ -17,17 +17,17 @@
 #include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/InventoryModel.h"
 #include "player/gathering/CharacterGatheringModel.h"
+#include "sdk/notifications/IUpgradableObject.h"
+#include "sdk/notifications/IUpgradableObjectsModel.h"
 #include "spine/models/IModelsHolder.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
 #include "spine/settings/remote/GeneralRemoteSettings.h"
-#include "upgrades/IProgressableLevels.h"
-#include "upgrades/IProgressableUpgradeSettings.h"
-#include "upgrades/IProgressableWorkshop.h"
-#include "upgrades/IUpgradableObject.h"
-#include "upgrades/IUpgradableObjectsModel.h"
-#include "world/camera/ICameraFocusable.h"
+#include "tasks/IExpeditionCrafterRequirement.h"
+#include "tasks/IItemSource.h"
+#include "tasks/IProgressableUpgradeSettings.h"
+#include "tasks/IProgressableWorkshop.h"
 
 namespace Tundralis {
 

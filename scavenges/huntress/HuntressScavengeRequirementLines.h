@@ -4,8 +4,6 @@
 #include <string>
 #include <tuple>
 
-#include "expeditions/IExpeditionUpgradableObjectRequirement.h"
-#include "expeditions/IRequirementWithValue.h"
 #include "items/GatheringToolType.h"
 #include "items/ItemId.h"
 #include "items/inventory/CombatStat.h"
@@ -13,6 +11,8 @@
 #include "platform/core/Event.h"
 #include "player/gathering/GatheringToolReader.h"
 #include "scavenges/huntress/HuntressScavengeRequirementViewModelBase.h"
+#include "tasks/expedition_tasks/IExpeditionUpgradableObjectRequirement.h"
+#include "tasks/expedition_tasks/IRequirementWithValue.h"
 
 namespace Tundralis {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "expeditions/IExpeditionRequirement.h"
-#include "expeditions/ui/IExpeditionRequirementItemViewModel.h"
 #include "framework/Guid.h"
 #include "framework/SerializableGuid.h"
 #include "scavenges/huntress/HuntressScavengeModelData.h"
+#include "scavenges/huntress/IExpeditionRequirementItemViewModel.h"
+#include "tasks/IExpeditionRequirement.h"
 
 namespace Tundralis {
 

@@ -1,9 +1,10 @@
 #include "scavenges/huntress/HuntressScavengeWindowContext.h"
 
+#include "crafting/ISkipTimeWindows.h"
+#include "crafting/idleloot/IItemsPanelFlights.h"
 #include "crafting/idleloot/LootDeliveryGeneratorModel.h"
+#include "crafting/views/IToastPresenter.h"
 #include "hud/HolderModels.h"
-#include "hud/IItemsPanelFlights.h"
-#include "hud/IToastPresenter.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "hud/windows/SharedWorldWindows.h"
 #include "items/catalogue/ItemBackgroundSettings.h"
@@ -13,7 +14,6 @@
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
 #include "spine/time/TimeModel.h"
-#include "upgrades/ISkipTimeWindows.h"
 
 namespace Tundralis {
 

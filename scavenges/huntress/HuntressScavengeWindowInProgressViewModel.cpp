@@ -6,15 +6,15 @@
 
 #include <glm/glm.hpp>
 
+#include "crafting/ISkipTimeWindows.h"
+#include "crafting/idleloot/IItemsPanelFlights.h"
 #include "crafting/idleloot/LootDeliveryGeneratorModel.h"
 #include "framework/TimeSpan.h"
 #include "framework/TimeSpanExtensions.h"
-#include "hud/IItemsPanelFlights.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"
 #include "spine/time/TimeModel.h"
-#include "upgrades/ISkipTimeWindows.h"
 
 namespace Tundralis {
 

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "crafting/views/ViewBindings.h"
-#include "expeditions/ui/IExpeditionRequirementItemView.h"
 #include "framework/TextFormat.h"
 #include "framework/reactive/IReactivePropertyObserver.h"
 #include "platform/core/FieldReader.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "scavenges/huntress/HuntressScavengeWindowRequirementsViewModel.h"
+#include "scavenges/huntress/IExpeditionRequirementItemView.h"
 #include "ui_framework/widgets/UIButtonWithVisuals.h"
 
 namespace Tundralis {

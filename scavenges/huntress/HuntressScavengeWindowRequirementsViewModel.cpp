@@ -7,13 +7,9 @@
 
 #include "crafting/idleloot/LootDeliveryGenerationSerializable.h"
 #include "crafting/idleloot/LootDeliveryGeneratorModel.h"
-#include "expeditions/IExpeditionRequirement.h"
-#include "expeditions/IExpeditionRequirementTypeData.h"
-#include "expeditions/IExpeditionResourceRequirement.h"
-#include "expeditions/IRequirementWithValue.h"
+#include "crafting/views/IToastPresenter.h"
 #include "framework/BraskLogger.h"
 #include "framework/TextFormat.h"
-#include "hud/IToastPresenter.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "items/ItemTypeAmountPair.h"
 #include "items/inventory/InventoryModel.h"
@@ -24,6 +20,10 @@
 #include "scavenges/huntress/HuntressScavengesData.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
+#include "tasks/IExpeditionRequirement.h"
+#include "tasks/expedition_tasks/IExpeditionRequirementTypeData.h"
+#include "tasks/expedition_tasks/IExpeditionResourceRequirement.h"
+#include "tasks/expedition_tasks/IRequirementWithValue.h"
 
 namespace Tundralis {
 

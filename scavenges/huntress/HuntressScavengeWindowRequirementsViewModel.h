@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "expeditions/ui/IExpeditionRequirementItemViewModel.h"
 #include "framework/Guid.h"
-#include "framework/SerializableGuid.h"
-#include "items/ItemId.h"
 #include "framework/reactive/ReactiveListProperty.h"
 #include "framework/reactive/ReactiveProperty.h"
+#include "framework/SerializableGuid.h"
+#include "items/ItemId.h"
 #include "platform/core/Event.h"
 #include "scavenges/huntress/HuntressScavengeWindowContext.h"
 #include "scavenges/huntress/HuntressScavengeWindowSectionViewModel.h"
+#include "scavenges/huntress/IExpeditionRequirementItemViewModel.h"
 
 namespace Tundralis::Gameplay::Expeditions {
 class IExpeditionRequirement;

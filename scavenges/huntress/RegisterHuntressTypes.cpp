@@ -3,8 +3,6 @@
 #include <memory>
 
 #include "platform/core/TypeRegistry.h"
-#include "scavenges/npc/NpcBehaviourTypes.h"
-#include "expeditions/ui/IExpeditionRequirementItemViewModel.h"
 #include "scavenges/huntress/HuntressAnimationHandler.h"
 #include "scavenges/huntress/HuntressInteractionBehavior.h"
 #include "scavenges/huntress/HuntressNpc.h"
@@ -14,6 +12,8 @@
 #include "scavenges/huntress/HuntressScavengeRequirementLines.h"
 #include "scavenges/huntress/HuntressScavengesData.h"
 #include "scavenges/huntress/HuntressTruckAnimationHandler.h"
+#include "scavenges/huntress/IExpeditionRequirementItemViewModel.h"
+#include "scavenges/npc/NpcBehaviourTypes.h"
 #include "spine/gameplay/GameplayModelRow.h"
 #include "spine/gameplay/GameplayRowsState.h"
 

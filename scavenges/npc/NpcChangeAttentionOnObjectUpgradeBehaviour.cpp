@@ -1,8 +1,8 @@
 #include "scavenges/npc/NpcChangeAttentionOnObjectUpgradeBehaviour.h"
 
+#include "sdk/notifications/IUpgradableObject.h"
 #include "spine/registry/SceneObjectsRegistry.h"
-#include "upgrades/IUpgradableObject.h"
-#include "upgrades/IUpgradableObjectLevel.h"
+#include "world/IUpgradableObjectLevel.h"
 
 namespace Tundralis::Gameplay {
 

@@ -3,7 +3,7 @@
 #include "platform/core/Event.h"
 #include "scavenges/npc/BaseNPC.h"
 #include "scavenges/npc/BaseNPCBehavior.h"
-#include "upgrades/IUpgradableObject.h"
+#include "sdk/notifications/IUpgradableObject.h"
 
 namespace Tundralis::Gameplay {
 

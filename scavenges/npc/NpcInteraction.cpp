@@ -1,9 +1,9 @@
 #include "scavenges/npc/NpcInteraction.h"
 
-#include "composition/taskobjects/ITaskObjectLocker.h"
 #include "framework/BraskLogger.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
+#include "player/world/ITaskObjectLocker.h"
 #include "scavenges/npc/BaseNPC.h"
 #include "scavenges/npc/NpcBehaviourTypes.h"
 #include "spine/gameplay/GameplaySceneContext.h"

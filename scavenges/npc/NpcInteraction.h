@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "composition/taskobjects/IObjectLockableByTask.h"
+#include "crafting/ICameraFocusable.h"
+#include "crafting/IInteractable.h"
+#include "crafting/IObjectLockableByTask.h"
 #include "framework/Guid.h"
 #include "framework/SerializableGuid.h"
 #include "framework/SerializableTypesCollection.h"
@@ -12,9 +14,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-#include "player/character/IInteractable.h"
 #include "scavenges/npc/INpcBehaviour.h"
-#include "world/camera/ICameraFocusable.h"
 
 namespace Engine {
 class GameObject;

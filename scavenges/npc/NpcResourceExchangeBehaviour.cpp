@@ -2,10 +2,9 @@
 
 #include <vector>
 
-#include "expeditions/IRunningExpedition.h"
-#include "expeditions/ISavedNpcVehicle.h"
+#include "crafting/IFlyingResources.h"
+#include "crafting/IItems2dDrop.h"
 #include "framework/BraskLogger.h"
-#include "hud/IFlyingResources.h"
 #include "items/catalogue/ItemSettings.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/InventoryModel.h"
@@ -13,8 +12,9 @@
 #include "platform/async/OperationCanceled.h"
 #include "platform/async/WaitUntil.h"
 #include "platform/core/Transform.h"
-#include "player/destructibles/IItems2dDrop.h"
 #include "scavenges/npc/Cargo.h"
+#include "scavenges/npc/INpcExchangeSource.h"
+#include "scavenges/npc/ISavedNpcVehicle.h"
 #include "scavenges/npc/NpcWindowSupport.h"
 #include "spine/models/IModelsHolder.h"
 #include "spine/settings/SettingsModel.h"
@@ -63,7 +63,7 @@ Engine::Task<void> NpcResourceExchangeBehaviour::Exchange(Engine::CancellationTo
     const ItemsSettings* items = settings != nullptr ? settings->Local().Items<ItemsSettings>() : nullptr;
     const std::vector<ItemDropConfig>* playerDrops = nullptr;
     const std::vector<ItemDropConfig>* npcDrops = nullptr;
-    auto* run = Tasks::ModelsHolderExtensions::Find<Expeditions::IRunningExpedition>(models);
+    auto* run = Tasks::ModelsHolderExtensions::Find<Expeditions::INpcExchangeSource>(models);
     const bool trades = run != nullptr && run->TryGetNpcExchange(playerDrops, npcDrops);
     Cargo* cargo = npc->RequiresCargoObject() ? npc->NpcCargo() : nullptr;
     bool cargoShown = false;

@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "expeditions/IExpeditionSettings.h"
-#include "expeditions/IExpeditionsController.h"
+#include "hud/IExpeditionsController.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "scavenges/npc/BaseNPC.h"
+#include "scavenges/npc/IExpeditionSettings.h"
 #include "scavenges/npc/NpcInteractWindow.h"
 #include "spine/models/IModelsHolder.h"
 #include "tasks/core/ModelsHolderExtensions.h"

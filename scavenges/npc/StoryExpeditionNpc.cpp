@@ -1,9 +1,9 @@
 #include "scavenges/npc/StoryExpeditionNpc.h"
 
-#include "expeditions/ISavedNpcVehicle.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "scavenges/npc/ISavedNpcVehicle.h"
 
 namespace Tundralis::Gameplay {
 

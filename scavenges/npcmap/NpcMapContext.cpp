@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "composition/session/IGameplaySessionTasks.h"
 #include "crafting/CraftModel.h"
 #include "crafting/CraftSettings.h"
+#include "crafting/ICrafterWindows.h"
 #include "crafting/idleloot/LootDeliveryGeneratorModel.h"
 #include "crafting/idleloot/LootDeliverySettings.h"
+#include "crafting/views/IToastPresenter.h"
 #include "hud/HolderModels.h"
-#include "hud/ICrafterWindows.h"
-#include "hud/IToastPresenter.h"
 #include "hud/windows/SharedWorldWindows.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "tasks/core/Task.h"
 #include "tasks/core/TaskSettings.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "crafting/CraftModel.h"
+#include "crafting/ICrafterWindows.h"
 #include "crafting/ICraftingItem.h"
-#include "hud/ICrafterWindows.h"
-#include "hud/IToastPresenter.h"
+#include "crafting/views/IToastPresenter.h"
 
 namespace Tundralis::UI {
 

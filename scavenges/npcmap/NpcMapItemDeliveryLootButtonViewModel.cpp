@@ -3,7 +3,7 @@
 #include "crafting/idleloot/ILootDeliverable.h"
 #include "crafting/idleloot/LootDeliveryGeneratorModel.h"
 #include "crafting/idleloot/LootDeliverySettings.h"
-#include "hud/IToastPresenter.h"
+#include "crafting/views/IToastPresenter.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 
 namespace Tundralis::UI {

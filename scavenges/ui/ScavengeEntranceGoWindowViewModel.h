@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "scavenges/ScavengeType.h"
+#include "hud/ScavengeType.h"
 #include "scavenges/ui/IScavengeEntranceGoWindowViewModel.h"
 
 namespace Tundralis {

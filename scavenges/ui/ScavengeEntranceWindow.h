@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "hud/ScavengeType.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scavenges/ScavengeType.h"
 #include "scavenges/ui/CostButtonComponent.h"
 #include "scavenges/ui/IScavengeEntranceWindowViewModel.h"
 #include "scavenges/ui/ItemDisplayComponent.h"

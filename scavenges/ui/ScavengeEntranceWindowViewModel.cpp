@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "composition/session/GameplaySessionModel.h"
-#include "expeditions/IExpeditionActivity.h"
+#include "crafting/IFlyingResources.h"
+#include "crafting/views/IExpeditionActivity.h"
 #include "hud/HolderModels.h"
-#include "hud/IFlyingResources.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/bar/IStoryProgressNumbers.h"
 #include "hud/bar/ResourcesPanelViewModel.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "framework/reactive/ReactiveProperty.h"
+#include "hud/ScavengeType.h"
 #include "hud/bar/ResourcesPanelModels.h"
 #include "platform/core/Event.h"
 #include "scavenges/ScavengeStoryProgress.h"
-#include "scavenges/ScavengeType.h"
 #include "scavenges/ui/IScavengeEntranceWindowViewModel.h"
 
 namespace Brask::UICore {

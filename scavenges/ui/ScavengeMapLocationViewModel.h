@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "hud/ScavengeType.h"
 #include "hud/buttons/HintedButtonViewModel.h"
-#include "scavenges/ScavengeType.h"
 #include "scavenges/ui/IScavengeMapLocationViewModel.h"
 
 namespace Tundralis {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "hud/ScavengeType.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
-#include "scavenges/ScavengeType.h"
 #include "scavenges/ui/IScavengeMapWindowViewModel.h"
 #include "scavenges/ui/ScavengeMapLocationView.h"
 #include "ui_framework/entity/Window.h"

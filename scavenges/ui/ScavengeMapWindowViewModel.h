@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "hud/ScavengeType.h"
 #include "scavenges/ScavengeStoryProgress.h"
-#include "scavenges/ScavengeType.h"
 #include "scavenges/ui/IScavengeMapWindowViewModel.h"
 #include "tasks/core/TaskHintType.h"
 

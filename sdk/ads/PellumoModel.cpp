@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "framework/PellumoConfig.h"
-#include "hud/IGameplayWindowSource.h"
-#include "hud/IInterstitialPanelPresenter.h"
 #include "platform/core/Log.h"
 #include "platform/io/Application.h"
 #include "platform/services/DeviceInfo.h"
+#include "sdk/IGameplayWindowSource.h"
+#include "sdk/IInterstitialPanelPresenter.h"
 #include "sdk/ads/RateUsWindow.h"
 #include "sdk/ads/RateUsWindowViewModel.h"
 #include "sdk/core/Pellumo.h"

@@ -4,29 +4,29 @@
 #include <exception>
 #include <utility>
 
-#include "expeditions/IExpeditionActivity.h"
-#include "expeditions/IExpeditionMilestones.h"
+#include "crafting/views/IExpeditionActivity.h"
 #include "framework/EnumTraits.h"
-#include "items/IItem.h"
-#include "items/IUpgradableItem.h"
 #include "items/catalogue/GatheringToolItemSettings.h"
 #include "items/catalogue/ItemsSettings.h"
+#include "items/IItem.h"
 #include "items/inventory/EquipmentManager.h"
 #include "items/inventory/EquipmentSlot.h"
 #include "items/inventory/EquipmentType.h"
 #include "items/inventory/IEquipment.h"
 #include "items/inventory/InventoryModel.h"
-#include "passes/IDailyMissionsEvents.h"
-#include "passes/IScavengePassEvents.h"
-#include "player/gathering/IGatheringToolLevels.h"
-#include "scavenges/IScavengeMilestones.h"
+#include "items/IUpgradableItem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "sdk/analytics/CurrencyParameters.h"
 #include "sdk/analytics/IAnalyticsEventSink.h"
+#include "sdk/analytics/IDailyMissionsEvents.h"
+#include "sdk/analytics/IExpeditionMilestones.h"
+#include "sdk/analytics/IGatheringToolLevels.h"
+#include "sdk/analytics/IScavengeMilestones.h"
+#include "sdk/analytics/IScavengePassEvents.h"
 #include "spine/scenes/ScenesModel.h"
-#include "spine/settings/SettingsModel.h"
 #include "spine/settings/remote/AnalyticsRemoteSettings.h"
+#include "spine/settings/SettingsModel.h"
 
 namespace Tundralis {
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "crafting/ICraftAnalytics.h"
 #include "framework/IDisposable.h"
 #include "framework/SerializableGuid.h"
 #include "items/ItemId.h"
@@ -13,7 +14,6 @@
 #include "sdk/analytics/AnalyticsBatcher.h"
 #include "sdk/analytics/AnalyticsRecords.h"
 #include "sdk/analytics/CurrencyParameters.h"
-#include "sdk/analytics/ICraftAnalytics.h"
 #include "sdk/analytics/IInitialAnalyticsEvents.h"
 #include "sdk/analytics/IUpgradeAnalytics.h"
 #include "spine/models/IOnApplicationFocusListener.h"

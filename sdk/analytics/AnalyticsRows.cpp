@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "expeditions/IExpeditionActivity.h"
-#include "expeditions/IExpeditionMilestones.h"
+#include "crafting/views/IExpeditionActivity.h"
 #include "items/inventory/InventoryModel.h"
-#include "passes/IDailyMissionsEvents.h"
-#include "passes/IScavengePassEvents.h"
-#include "scavenges/IScavengeMilestones.h"
 #include "sdk/analytics/AnalyticsModel.h"
 #include "sdk/analytics/IAnalyticsEventSink.h"
+#include "sdk/analytics/IDailyMissionsEvents.h"
+#include "sdk/analytics/IExpeditionMilestones.h"
+#include "sdk/analytics/IScavengeMilestones.h"
+#include "sdk/analytics/IScavengePassEvents.h"
 #include "spine/gameplay/GameplayModelRow.h"
 #include "spine/gameplay/GameplayRowsState.h"
 #include "spine/scenes/ScenesModel.h"

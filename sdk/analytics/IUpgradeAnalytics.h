@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "sdk/analytics/ICraftAnalytics.h"
+#include "crafting/ICraftAnalytics.h"
 
 namespace Tundralis {
 

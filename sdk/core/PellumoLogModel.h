@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "backend/kit/ILogger.h"
 #include "framework/TextFormat.h"
+#include "sdk/core/ILogger.h"
 #include "spine/models/ModelBase.h"
 
 namespace Pellumo::PellumoSpace {

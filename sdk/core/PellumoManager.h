@@ -15,6 +15,7 @@
 #include "platform/core/Object.h"
 #include "sdk/core/PellumoLanguages.h"
 #include "sdk/core/PellumoSessionPing.h"
+#include "spine/settings/SdkStartup.h"
 
 namespace Brask {
 class RemoteGameConfig;
@@ -41,7 +42,8 @@ public:
     // ---- process-wide state (one SDK per process) ----
     static const std::string& pellumoVersion();
     static inline Engine::Ref<PellumoManager> instance;
-    static inline bool initialized = false;
+    // The settings below the SDK read the same flag.
+    static inline bool& initialized = Tundralis::SdkStartup::initialized;
     static inline bool initStarted = false;
     static inline std::string trackingPopupStatus;
     static inline std::string consentPopupStatus;

@@ -6,8 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "backend/ISessionUserIdSource.h"
-#include "hud/IToastPresenter.h"
+#include "crafting/views/IToastPresenter.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/async/OperationCanceled.h"
@@ -18,6 +17,7 @@
 #include "sdk/core/GenerateUrlRequestPayload.h"
 #include "sdk/core/GenerateUrlResponse.h"
 #include "sdk/core/HelpRequestSettings.h"
+#include "sdk/core/ISessionUserIdSource.h"
 #include "sdk/core/Pellumo.h"
 
 namespace Pellumo::PellumoSpace {

@@ -3,14 +3,14 @@
 #include <memory>
 #include <utility>
 
-#include "hud/IGameplayWindowSource.h"
-#include "hud/IInterstitialPanelPresenter.h"
 #include "items/ICombatStatReportPanel.h"
 #include "items/inventory/ICombatStatsSource.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TypeRegistry.h"
+#include "sdk/IGameplayWindowSource.h"
+#include "sdk/IInterstitialPanelPresenter.h"
 #include "sdk/ads/GameAdButtonView.h"
 #include "sdk/ads/GameAdSettings.h"
 #include "sdk/ads/PellumoModel.h"

@@ -12,11 +12,11 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/services/LocalNotifications.h"
+#include "sdk/notifications/IProgressableTimers.h"
+#include "sdk/notifications/IUpgradableObjectTimers.h"
+#include "sdk/notifications/IUpgradableObjectsSettings.h"
 #include "sdk/notifications/LocalNotificationsSettings.h"
 #include "spine/time/TimeModel.h"
-#include "upgrades/IProgressableTimers.h"
-#include "upgrades/IUpgradableObjectTimers.h"
-#include "upgrades/IUpgradableObjectsSettings.h"
 
 namespace Tundralis {
 

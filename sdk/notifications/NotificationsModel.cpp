@@ -5,17 +5,17 @@
 
 #include "crafting/ICraftNoticesSource.h"
 #include "crafting/ICraftTimers.h"
-#include "hud/IGameplayWindow.h"
 #include "items/catalogue/ItemsSettings.h"
+#include "sdk/notifications/IGameplayWindow.h"
+#include "sdk/notifications/IUpgradableObject.h"
+#include "sdk/notifications/IUpgradableObjectTimers.h"
+#include "sdk/notifications/IUpgradableObjectsModel.h"
+#include "sdk/notifications/IUpgradableObjectsSettings.h"
 #include "spine/connection/GameplayTime.h"
 #include "spine/connection/IGameplayClock.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "ui_framework/entity/IUICallbacksBridge.h"
 #include "ui_framework/entity/UIEntity.h"
-#include "upgrades/IUpgradableObject.h"
-#include "upgrades/IUpgradableObjectTimers.h"
-#include "upgrades/IUpgradableObjectsModel.h"
-#include "upgrades/IUpgradableObjectsSettings.h"
 
 namespace Tundralis {
 

@@ -10,10 +10,10 @@
 #include "items/ItemId.h"
 #include "platform/core/Event.h"
 #include "sdk/notifications/Notification.h"
+#include "sdk/notifications/UpgradableObjectId.h"
+#include "sdk/notifications/UpgradableObjectState.h"
 #include "spine/models/IUpdateListener.h"
 #include "spine/models/ModelBase.h"
-#include "upgrades/UpgradableObjectId.h"
-#include "upgrades/UpgradableObjectState.h"
 
 namespace Brask::UICore {
 class IUICallbacksBridge;

@@ -5,10 +5,14 @@
 #include "crafting/ICraftNoticesSource.h"
 #include "crafting/ICraftTimers.h"
 #include "crafting/IIdleLootTimers.h"
-#include "hud/IUICallbacksSource.h"
 #include "items/IGatheringToolLevels.h"
 #include "items/IRenewableItems.h"
 #include "items/catalogue/ItemsSettings.h"
+#include "sdk/notifications/IProgressableTimers.h"
+#include "sdk/notifications/IUICallbacksSource.h"
+#include "sdk/notifications/IUpgradableObjectTimers.h"
+#include "sdk/notifications/IUpgradableObjectsModel.h"
+#include "sdk/notifications/IUpgradableObjectsSettings.h"
 #include "sdk/notifications/LocalNotificationsModel.h"
 #include "sdk/notifications/LocalNotificationsSettings.h"
 #include "sdk/notifications/NotificationsModel.h"
@@ -16,10 +20,6 @@
 #include "spine/gameplay/GameplayRowsState.h"
 #include "spine/settings/SettingsModel.h"
 #include "spine/time/TimeModel.h"
-#include "upgrades/IProgressableTimers.h"
-#include "upgrades/IUpgradableObjectTimers.h"
-#include "upgrades/IUpgradableObjectsModel.h"
-#include "upgrades/IUpgradableObjectsSettings.h"
 
 namespace Tundralis {
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "combat/IEnemyKilledSource.h"
 #include "crafting/ICraftClaimedSource.h"
 #include "items/inventory/InventoryModel.h"
-#include "passes/ICraftCountingFilter.h"
-#include "scavenges/IHuntressIdleLootSource.h"
-#include "scavenges/IScavengeExitedSource.h"
 #include "sdk/statistics/DailyStatistics.h"
+#include "sdk/statistics/ICraftCountingFilter.h"
+#include "sdk/statistics/IEnemyKilledSource.h"
+#include "sdk/statistics/IHuntressIdleLootSource.h"
 #include "sdk/statistics/IObjectDestroyedSource.h"
+#include "sdk/statistics/IScavengeExitedSource.h"
 #include "sdk/statistics/IStatisticsStorage.h"
 
 namespace Tundralis {

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "combat/IEnemyKilledSource.h"
 #include "crafting/ICraftClaimedSource.h"
 #include "items/inventory/InventoryModel.h"
-#include "passes/ICraftCountingFilter.h"
-#include "scavenges/IScavengeExitedSource.h"
+#include "sdk/statistics/ICraftCountingFilter.h"
+#include "sdk/statistics/IEnemyKilledSource.h"
 #include "sdk/statistics/IObjectDestroyedSource.h"
+#include "sdk/statistics/IScavengeExitedSource.h"
 #include "sdk/statistics/StatisticsModel.h"
 #include "sdk/statistics/StatisticsMonitoringModel.h"
 #include "spine/gameplay/GameplayModelRow.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "crafting/StoreProductName.h"
 #include "items/ItemId.h"
 #include "items/ItemTypeAmountPair.h"
-#include "shop/StoreProductName.h"
 
 namespace Tundralis {
 

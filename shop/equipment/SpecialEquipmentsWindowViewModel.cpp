@@ -4,12 +4,12 @@
 
 #include "crafting/CraftSettings.h"
 #include "crafting/ItemCraftSettings.h"
-#include "hud/flying/IResourcesFlightDestination.h"
+#include "crafting/idleloot/IStoreBuyer.h"
+#include "crafting/idleloot/IStorePurchases.h"
+#include "crafting/views/IResourcesFlightDestination.h"
 #include "items/IInventory.h"
 #include "items/catalogue/ItemSettings.h"
 #include "items/catalogue/ItemsSettings.h"
-#include "shop/IStoreBuyer.h"
-#include "shop/IStorePurchases.h"
 #include "shop/StoreModel.h"
 #include "shop/StoreProductsHelper.h"
 

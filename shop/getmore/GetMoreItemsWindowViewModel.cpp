@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "hud/IItemsForAd.h"
 #include "items/IInventory.h"
 #include "sdk/ads/IRewardedVideos.h"
-#include "shop/IItemsForAd.h"
 #include "spine/models/FindModel.h"
 #include "spine/models/IModelsHolder.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "framework/IDisposable.h"
-#include "shop/SpecialOffer.h"
+#include "hud/gameplay/SpecialOffer.h"
 
 namespace Tundralis {
 

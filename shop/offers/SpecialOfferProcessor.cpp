@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "composition/session/IGameplaySessionTasks.h"
-#include "shop/IStorePurchases.h"
+#include "crafting/idleloot/IStorePurchases.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 
 namespace Tundralis {
 

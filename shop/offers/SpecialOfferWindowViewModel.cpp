@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "shop/IStoreBuyer.h"
+#include "crafting/idleloot/IStoreBuyer.h"
 #include "shop/ISpecialOffersProcessor.h"
 
 namespace Tundralis {

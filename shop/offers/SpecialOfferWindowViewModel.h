@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "shop/StoreProductName.h"
+#include "crafting/StoreProductName.h"
 #include "shop/offers/ISpecialOfferWindowViewModel.h"
 
 namespace Tundralis {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "hud/gameplay/ISpecialOffers.h"
 #include "platform/core/Event.h"
-#include "shop/ISpecialOffers.h"
 #include "shop/ISpecialOffersProcessor.h"
 #include "shop/offers/SpecialOffersModelData.h"
 #include "spine/models/ModelBase.h"

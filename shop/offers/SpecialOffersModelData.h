@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "shop/SpecialOffer.h"
+#include "hud/gameplay/SpecialOffer.h"
 #include "spine/models/ModelDataBase.h"
 
 namespace Tundralis {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shop/ShopCategory.h"
+#include "hud/gameplay/ShopCategory.h"
 
 namespace Tundralis {
 

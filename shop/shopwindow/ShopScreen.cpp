@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "hud/facade/UIFacadeModel.h"
+#include "hud/gameplay/ShopWindowRequest.h"
 #include "hud/windows/SharedWorldWindows.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/TypeRegistry.h"
-#include "shop/ShopWindowRequest.h"
 #include "shop/shopwindow/ShopMainCategoryViewModels.h"
 #include "shop/shopwindow/ShopWindow.h"
 #include "shop/shopwindow/ShopWindowViewModel.h"

@@ -3,7 +3,7 @@
 #include <any>
 #include <string>
 
-#include "shop/ShopCategory.h"
+#include "hud/gameplay/ShopCategory.h"
 
 namespace Engine {
 class TypeRegistry;

@@ -2,10 +2,10 @@
 
 #include <memory>
 
+#include "hud/gameplay/ShopCategory.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"
-#include "shop/ShopCategory.h"
 #include "ui_framework/entity/Window.h"
 #include "ui_framework/widgets/UIButton.h"
 

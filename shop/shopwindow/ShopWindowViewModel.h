@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/IDisposable.h"
-#include "shop/ShopCategory.h"
+#include "hud/gameplay/ShopCategory.h"
 #include "shop/shopwindow/IShopMainCategoryViewModel.h"
 
 namespace Tundralis {

@@ -1,12 +1,12 @@
 #include "spine/gameplay/GameplaySceneContext.h"
 
-#include "expeditions/IDrivingPath.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/Runtime.h"
-#include "world/IInteractionMarkers.h"
-#include "world/cinematics/ICinematicObjectReferences.h"
-#include "world/objectives/IBigObjective.h"
-#include "world/objectives/IBigObjectiveTaskList.h"
+#include "spine/gameplay/IBigObjective.h"
+#include "spine/gameplay/IBigObjectiveTaskList.h"
+#include "spine/gameplay/ICinematicObjectReferences.h"
+#include "spine/gameplay/IDrivingPath.h"
+#include "spine/gameplay/IInteractionMarkers.h"
 
 namespace Tundralis::Gameplay {
 

@@ -1,8 +1,8 @@
 #include "spine/gameplay/SceneWithEntitiesContext.h"
 
-#include "combat/IEntitySpawnPoint.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/Runtime.h"
+#include "spine/gameplay/IEntitySpawnPoint.h"
 
 namespace Tundralis::Gameplay {
 

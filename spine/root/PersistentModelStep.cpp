@@ -11,11 +11,12 @@
 #include "spine/loading/ISupportPageOpener.h"
 #include "spine/migration/GameUpdateModel.h"
 #include "spine/migration/IAppVersionProvider.h"
+#include "spine/models/FindModel.h"
 #include "spine/progress/GlobalProgressModel.h"
 #include "spine/progress/IGameEndWindowPresenter.h"
+#include "spine/root/IExpeditionsInitialData.h"
 #include "spine/root/IGameStatesSwitcher.h"
 #include "spine/root/PersistentModelsHolder.h"
-#include "expeditions/IExpeditionsInitialData.h"
 #include "spine/saving/SavingModel.h"
 #include "spine/scenes/ScenesModel.h"
 #include "spine/settings/LocalSettingsCollection.h"
@@ -23,7 +24,6 @@
 #include "spine/switching/ISceneLoadingWindowPresenter.h"
 #include "spine/switching/SceneSwitchingModel.h"
 #include "spine/time/TimeModel.h"
-#include "spine/models/FindModel.h"
 
 namespace Tundralis {
 

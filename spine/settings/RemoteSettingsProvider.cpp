@@ -2,7 +2,7 @@
 
 #include "platform/assets/AssetLoadError.h"
 #include "platform/assets/Resources.h"
-#include "sdk/core/PellumoManager.h"
+#include "spine/settings/SdkStartup.h"
 #include "spine/settings/remote/RemoteConfigSource.h"
 #include "spine/settings/remote/RemoteJsonDocument.h"
 
@@ -22,7 +22,7 @@ RemoteSettingsProvider::RemoteSettingsProvider() : _files{CharacterSettingsPath,
 RemoteSettingsProvider::~RemoteSettingsProvider() { Dispose(); }
 
 bool RemoteSettingsProvider::IsLoaded() const {
-    return _loadedAssetsCount == static_cast<int>(_files.size()) && Pellumo::PellumoSpace::PellumoManager::initialized;
+    return _loadedAssetsCount == static_cast<int>(_files.size()) && SdkStartup::initialized;
 }
 
 void RemoteSettingsProvider::Dispose() {

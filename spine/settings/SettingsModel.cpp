@@ -6,7 +6,7 @@
 #include "framework/save/DataGroupKey.h"
 #include "framework/save/SimpleDataKey.h"
 #include "platform/core/Log.h"
-#include "sdk/core/PellumoManager.h"
+#include "spine/settings/SdkStartup.h"
 #include "spine/saving/SavingModel.h"
 #include "spine/settings/IScenesSequenceSource.h"
 #include "spine/settings/ITaskNumberingSource.h"
@@ -33,7 +33,7 @@ void SettingsModel::Dispose() {
 }
 
 Engine::Routine SettingsModel::PrepareModelAsync() {
-    while (!Pellumo::PellumoSpace::PellumoManager::initialized) co_yield nullptr;
+    while (!SdkStartup::initialized) co_yield nullptr;
     _remoteSettings = std::make_unique<RemoteSettingsProvider>();
     while (!_remoteSettings->IsLoaded()) co_yield nullptr;
     Postprocess();

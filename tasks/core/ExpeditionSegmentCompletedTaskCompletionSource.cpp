@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "expeditions/IExpeditionSegmentsProgress.h"
 #include "framework/Guid.h"
 #include "platform/core/FieldReader.h"
+#include "tasks/IExpeditionSegmentsProgress.h"
 #include "tasks/core/ModelsHolderExtensions.h"
 
 namespace Tundralis::Gameplay::Tasks {

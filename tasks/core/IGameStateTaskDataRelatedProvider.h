@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "world/camera/ICameraFocusable.h"
+#include "crafting/ICameraFocusable.h"
 
 namespace Tundralis::Gameplay::Tasks {
 

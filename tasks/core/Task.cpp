@@ -4,10 +4,10 @@
 
 #include "items/IInventory.h"
 #include "tasks/core/ITaskLookup.h"
+#include "tasks/core/ITaskTargetCamera.h"
 #include "tasks/core/ModelsHolderExtensions.h"
 #include "tasks/core/TaskSettings.h"
 #include "ui_framework/IOverlayState.h"
-#include "world/camera/ITaskTargetCamera.h"
 
 namespace Tundralis::Gameplay::Tasks {
 

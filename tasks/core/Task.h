@@ -7,9 +7,9 @@
 #include <typeindex>
 #include <vector>
 
+#include "crafting/ICameraFocusable.h"
 #include "framework/IDisposable.h"
 #include "tasks/core/IGameStateTaskDataRelatedProvider.h"
-#include "world/camera/ICameraFocusable.h"
 
 namespace Tundralis {
 class IModelsHolder;

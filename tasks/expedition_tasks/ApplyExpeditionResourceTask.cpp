@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-#include "expeditions/IExpeditionRequirement.h"
-#include "expeditions/IExpeditionResourceRequirement.h"
-#include "expeditions/IExpeditionsCargo.h"
-#include "expeditions/IRequirementWithValue.h"
 #include "framework/EnumTraits.h"
 #include "framework/TextFormat.h"
-#include "hud/IResourceCameraTargets.h"
+#include "tasks/IExpeditionRequirement.h"
+#include "tasks/expedition_tasks/IExpeditionResourceRequirement.h"
+#include "tasks/expedition_tasks/IExpeditionsCargo.h"
+#include "tasks/expedition_tasks/IRequirementWithValue.h"
+#include "tasks/expedition_tasks/IResourceCameraTargets.h"
 #include "tasks/expedition_tasks/RequirementProviders.h"
 #include "tasks/view_models/ApplyExpeditionResourceTaskViewModel.h"
 

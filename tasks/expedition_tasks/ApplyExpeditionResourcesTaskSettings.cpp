@@ -1,7 +1,7 @@
 #include "tasks/expedition_tasks/ApplyExpeditionResourcesTaskSettings.h"
 
-#include "expeditions/IExpeditionRequirement.h"
 #include "platform/core/FieldReader.h"
+#include "tasks/IExpeditionRequirement.h"
 #include "tasks/expedition_tasks/ApplyExpeditionResourceTask.h"
 #include "tasks/expedition_tasks/GuidFields.h"
 

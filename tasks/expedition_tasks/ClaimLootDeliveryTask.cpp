@@ -2,8 +2,8 @@
 
 #include "crafting/idleloot/LootDeliveryGenerationSerializable.h"
 #include "crafting/idleloot/LootDeliveryGeneratorModel.h"
-#include "expeditions/IExpeditionRequirement.h"
 #include "framework/TextFormat.h"
+#include "tasks/IExpeditionRequirement.h"
 #include "tasks/core/ModelsHolderExtensions.h"
 #include "tasks/view_models/ClaimLootDeliveryTaskViewModel.h"
 

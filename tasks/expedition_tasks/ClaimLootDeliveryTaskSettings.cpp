@@ -1,6 +1,6 @@
 #include "tasks/expedition_tasks/ClaimLootDeliveryTaskSettings.h"
 
-#include "expeditions/IExpeditionRequirement.h"
+#include "tasks/IExpeditionRequirement.h"
 #include "tasks/expedition_tasks/ClaimLootDeliveryTask.h"
 
 namespace Tundralis::Gameplay::Tasks {

@@ -1,7 +1,7 @@
 #include "tasks/expedition_tasks/CompleteExpeditionStageTaskSettings.h"
 
-#include "expeditions/IExpeditionRequirement.h"
 #include "platform/core/FieldReader.h"
+#include "tasks/IExpeditionRequirement.h"
 #include "tasks/expedition_tasks/CompleteExpeditionStageTask.h"
 #include "tasks/expedition_tasks/GuidFields.h"
 

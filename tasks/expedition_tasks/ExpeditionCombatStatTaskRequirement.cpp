@@ -1,11 +1,11 @@
 #include "tasks/expedition_tasks/ExpeditionCombatStatTaskRequirement.h"
 
-#include "expeditions/IExpeditionRequirement.h"
 #include "framework/TextFormat.h"
 #include "items/catalogue/CombatStatsSettings.h"
 #include "items/inventory/ICombatStatsSource.h"
 #include "items/inventory/InventoryModel.h"
 #include "spine/settings/SettingsModel.h"
+#include "tasks/IExpeditionRequirement.h"
 #include "tasks/core/ModelsHolderExtensions.h"
 
 namespace Tundralis::Gameplay::Tasks {

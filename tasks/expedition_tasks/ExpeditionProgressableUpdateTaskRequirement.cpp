@@ -1,11 +1,11 @@
 #include "tasks/expedition_tasks/ExpeditionProgressableUpdateTaskRequirement.h"
 
-#include "expeditions/IExpeditionRequirement.h"
+#include "crafting/idleloot/IProgressableLevels.h"
 #include "framework/TextFormat.h"
 #include "spine/settings/SettingsModel.h"
+#include "tasks/IExpeditionRequirement.h"
+#include "tasks/IProgressableUpgradeSettings.h"
 #include "tasks/core/ModelsHolderExtensions.h"
-#include "upgrades/IProgressableLevels.h"
-#include "upgrades/IProgressableUpgradeSettings.h"
 
 namespace Tundralis::Gameplay::Tasks {
 

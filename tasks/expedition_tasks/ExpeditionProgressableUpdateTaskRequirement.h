@@ -3,8 +3,8 @@
 #include <string>
 
 #include "tasks/expedition_tasks/ExpeditionItemTaskRequirement.h"
+#include "tasks/expedition_tasks/IRequirementWithValue.h"
 #include "tasks/expedition_tasks/RequirementOwner.h"
-#include "expeditions/IRequirementWithValue.h"
 
 namespace Tundralis {
 class IProgressableLevels;

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "expeditions/IExpeditionRequirement.h"
-#include "expeditions/IExpeditionsCargo.h"
-#include "scavenges/IHuntressScavenges.h"
+#include "tasks/IExpeditionRequirement.h"
 #include "tasks/core/ModelsHolderExtensions.h"
 #include "tasks/expedition_tasks/ExpeditionAppliedResourceTaskRequirement.h"
 #include "tasks/expedition_tasks/ExpeditionGatheredResourceTaskRequirement.h"
 #include "tasks/expedition_tasks/HuntressScavengeAppliedResourceTaskRequirement.h"
 #include "tasks/expedition_tasks/HuntressScavengeGatheredResourceTaskRequirement.h"
+#include "tasks/expedition_tasks/IExpeditionsCargo.h"
+#include "tasks/expedition_tasks/IHuntressScavenges.h"
 #include "tasks/expedition_tasks/OwnedItemAmount.h"
 
 namespace Tundralis::Gameplay::Tasks {

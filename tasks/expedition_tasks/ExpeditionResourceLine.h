@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "expeditions/IRequirementWithValue.h"
 #include "items/ItemId.h"
 #include "tasks/expedition_tasks/IExpeditionTaskItemRequirement.h"
+#include "tasks/expedition_tasks/IRequirementWithValue.h"
 #include "tasks/expedition_tasks/RequirementOwner.h"
 #include "tasks/requirements/ResourceTaskRequirement.h"
 

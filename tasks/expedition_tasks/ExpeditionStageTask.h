@@ -5,17 +5,17 @@
 #include <optional>
 #include <vector>
 
-#include "expeditions/IExpeditionEntrance.h"
-#include "expeditions/IExpeditionMilestones.h"
-#include "expeditions/IExpeditionSegmentsProgress.h"
-#include "expeditions/IExpeditionStages.h"
 #include "framework/BraskLogger.h"
 #include "platform/async/Task.h"
 #include "platform/async/WaitUntil.h"
+#include "sdk/analytics/IExpeditionMilestones.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tasks/IExpeditionSegmentsProgress.h"
+#include "tasks/IExpeditionStages.h"
 #include "tasks/core/ModelsHolderExtensions.h"
 #include "tasks/core/TypedTask.h"
 #include "tasks/expedition_tasks/ExpeditionStageTaskSettings.h"
+#include "tasks/expedition_tasks/IExpeditionEntrance.h"
 
 namespace Tundralis::Gameplay::Tasks {
 

@@ -1,7 +1,7 @@
 #include "tasks/expedition_tasks/ExpeditionStageTaskSettings.h"
 
-#include "expeditions/IExpeditionRequirement.h"
 #include "platform/core/FieldReader.h"
+#include "tasks/IExpeditionRequirement.h"
 #include "tasks/expedition_tasks/GuidFields.h"
 
 namespace Tundralis::Gameplay::Tasks {

@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "expeditions/IExpeditionRequirementTypeData.h"
-#include "expeditions/IExpeditionRequirementsList.h"
 #include "platform/core/TypeRegistry.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
 #include "tasks/expedition_tasks/ExpeditionStageTask.h"
+#include "tasks/expedition_tasks/IExpeditionRequirementTypeData.h"
+#include "tasks/expedition_tasks/IExpeditionRequirementsList.h"
 #include "tasks/expedition_tasks/ProvidedRequirementsTask.h"
 
 namespace Tundralis::Gameplay::Tasks {

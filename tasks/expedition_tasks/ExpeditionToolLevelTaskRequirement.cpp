@@ -1,9 +1,9 @@
 #include "tasks/expedition_tasks/ExpeditionToolLevelTaskRequirement.h"
 
-#include "expeditions/IExpeditionRequirement.h"
+#include "crafting/views/IHeldToolsSource.h"
 #include "framework/TextFormat.h"
 #include "items/catalogue/GatheringToolItemSettings.h"
-#include "player/gathering/IHeldToolsSource.h"
+#include "tasks/IExpeditionRequirement.h"
 #include "tasks/core/ModelsHolderExtensions.h"
 
 namespace Tundralis::Gameplay::Tasks {

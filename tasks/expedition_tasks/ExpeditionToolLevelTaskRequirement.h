@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "tasks/expedition_tasks/ExpeditionItemTaskRequirement.h"
-#include "tasks/expedition_tasks/RequirementOwner.h"
-#include "expeditions/IRequirementWithValue.h"
 #include "items/GatheringToolType.h"
+#include "tasks/expedition_tasks/ExpeditionItemTaskRequirement.h"
+#include "tasks/expedition_tasks/IRequirementWithValue.h"
+#include "tasks/expedition_tasks/RequirementOwner.h"
 
 namespace Tundralis::Gameplay {
 class IHeldToolsSource;

@@ -1,6 +1,5 @@
 #include "tasks/expedition_tasks/ExpeditionUpgradableItemLevelTaskRequirement.h"
 
-#include "expeditions/IExpeditionRequirement.h"
 #include "framework/TextFormat.h"
 #include "items/IItem.h"
 #include "items/IUpgradableItem.h"
@@ -8,6 +7,7 @@
 #include "items/inventory/EquipmentManager.h"
 #include "items/inventory/InventoryModel.h"
 #include "spine/settings/SettingsModel.h"
+#include "tasks/IExpeditionRequirement.h"
 #include "tasks/core/ModelsHolderExtensions.h"
 
 namespace Tundralis::Gameplay::Tasks {

@@ -1,11 +1,11 @@
 #include "tasks/expedition_tasks/ExpeditionUpgradableObjectTaskRequirement.h"
 
-#include "expeditions/IExpeditionRequirement.h"
+#include "sdk/notifications/IUpgradableObjectData.h"
+#include "sdk/notifications/IUpgradableObjectsModel.h"
+#include "sdk/notifications/IUpgradableObjectsSettings.h"
 #include "spine/settings/SettingsModel.h"
+#include "tasks/IExpeditionRequirement.h"
 #include "tasks/core/ModelsHolderExtensions.h"
-#include "upgrades/IUpgradableObjectData.h"
-#include "upgrades/IUpgradableObjectsModel.h"
-#include "upgrades/IUpgradableObjectsSettings.h"
 
 namespace Tundralis::Gameplay::Tasks {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "tasks/expedition_tasks/ExpeditionItemTaskRequirement.h"
+#include "tasks/expedition_tasks/IExpeditionUpgradableObjectRequirement.h"
 #include "tasks/expedition_tasks/RequirementOwner.h"
-#include "expeditions/IExpeditionUpgradableObjectRequirement.h"
 
 namespace Tundralis {
 class IUpgradableObjectData;

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "expeditions/IExpeditionRequirement.h"
 #include "framework/Guid.h"
 #include "platform/core/FieldReader.h"
+#include "tasks/IExpeditionRequirement.h"
 
 namespace Tundralis::Gameplay::Tasks {
 

@@ -1,7 +1,7 @@
 #include "tasks/expedition_tasks/InspectExpeditionEntranceTask.h"
 
-#include "expeditions/IExpeditionRequirement.h"
 #include "framework/TextFormat.h"
+#include "tasks/IExpeditionRequirement.h"
 #include "tasks/view_models/InspectExpeditionEntranceTaskViewModel.h"
 
 namespace Tundralis::Gameplay::Tasks {

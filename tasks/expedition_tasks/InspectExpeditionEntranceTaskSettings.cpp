@@ -1,9 +1,9 @@
 #include "tasks/expedition_tasks/InspectExpeditionEntranceTaskSettings.h"
 
-#include "expeditions/IExpeditionRequirement.h"
 #include "platform/core/FieldReader.h"
-#include "tasks/expedition_tasks/InspectExpeditionEntranceTask.h"
 #include "tasks/expedition_tasks/GuidFields.h"
+#include "tasks/expedition_tasks/InspectExpeditionEntranceTask.h"
+#include "tasks/IExpeditionRequirement.h"
 
 namespace Tundralis::Gameplay::Tasks {
 

@@ -1,8 +1,8 @@
 #include "tasks/expedition_tasks/InspectLootDeliveryTask.h"
 
 #include "crafting/idleloot/LootDeliveryGeneratorModel.h"
-#include "expeditions/IExpeditionRequirement.h"
 #include "framework/TextFormat.h"
+#include "tasks/IExpeditionRequirement.h"
 #include "tasks/core/ModelsHolderExtensions.h"
 #include "tasks/view_models/InspectLootDeliveryTaskViewModel.h"
 

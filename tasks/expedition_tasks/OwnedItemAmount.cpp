@@ -1,9 +1,9 @@
 #include "tasks/expedition_tasks/OwnedItemAmount.h"
 
-#include "expeditions/IExpeditionRequirement.h"
 #include "items/IItem.h"
 #include "items/inventory/EquipmentManager.h"
 #include "items/inventory/InventoryModel.h"
+#include "tasks/IExpeditionRequirement.h"
 
 namespace Tundralis::Gameplay::Tasks {
 

@@ -4,17 +4,17 @@
 #include <exception>
 #include <vector>
 
-#include "expeditions/IExpeditionRequirement.h"
-#include "expeditions/IExpeditionRequirementTypeData.h"
-#include "expeditions/IExpeditionRequirementsList.h"
-#include "expeditions/IExpeditionResourceRequirement.h"
-#include "expeditions/IRequirementWithValue.h"
 #include "framework/BraskLogger.h"
 #include "framework/TextFormat.h"
 #include "framework/TypeExtensions.h"
 #include "platform/core/TypeRegistry.h"
+#include "tasks/IExpeditionRequirement.h"
 #include "tasks/expedition_tasks/ExpeditionRequirementUpdateListener.h"
+#include "tasks/expedition_tasks/IExpeditionRequirementTypeData.h"
+#include "tasks/expedition_tasks/IExpeditionRequirementsList.h"
+#include "tasks/expedition_tasks/IExpeditionResourceRequirement.h"
 #include "tasks/expedition_tasks/IExpeditionTaskItemRequirement.h"
+#include "tasks/expedition_tasks/IRequirementWithValue.h"
 
 namespace Tundralis::Gameplay::Tasks {
 

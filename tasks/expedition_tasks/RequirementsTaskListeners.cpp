@@ -1,15 +1,17 @@
 // The change listeners of the expedition and huntress requirement lines.
 #include "crafting/ICraftClaimedSource.h"
 #include "crafting/ICraftedItemsClaimedSource.h"
-#include "expeditions/IExpeditionCrafterRequirement.h"
-#include "expeditions/IExpeditionRequirement.h"
-#include "hud/IFlyingResources.h"
+#include "crafting/IFlyingResources.h"
+#include "crafting/idleloot/IProgressableLevels.h"
+#include "crafting/views/IHeldToolsSource.h"
 #include "items/IUpgradableItem.h"
 #include "items/catalogue/GatheringToolItemSettings.h"
 #include "items/inventory/GlobalStatsManager.h"
 #include "items/inventory/ICombatStatsSource.h"
 #include "items/inventory/InventoryModel.h"
-#include "player/gathering/IHeldToolsSource.h"
+#include "sdk/notifications/IUpgradableObjectsModel.h"
+#include "tasks/IExpeditionCrafterRequirement.h"
+#include "tasks/IExpeditionRequirement.h"
 #include "tasks/core/ModelsHolderExtensions.h"
 #include "tasks/expedition_tasks/CombatStatRequirementsTaskListener.h"
 #include "tasks/expedition_tasks/ExpeditionCombatStatTaskRequirement.h"
@@ -25,8 +27,6 @@
 #include "tasks/expedition_tasks/UpgradableItemRequirementsTaskListener.h"
 #include "tasks/expedition_tasks/UpgradableObjectRequirementsTaskListener.h"
 #include "tasks/requirements/ResourceTaskRequirement.h"
-#include "upgrades/IProgressableLevels.h"
-#include "upgrades/IUpgradableObjectsModel.h"
 
 namespace Tundralis::Gameplay::Tasks {
 

@@ -1,7 +1,7 @@
 #include "tasks/expedition_tasks/StartExpeditionStageTask.h"
 
-#include "expeditions/IExpeditionRequirement.h"
 #include "framework/TextFormat.h"
+#include "tasks/IExpeditionRequirement.h"
 #include "tasks/view_models/StartExpeditionStageTaskViewModel.h"
 
 namespace Tundralis::Gameplay::Tasks {

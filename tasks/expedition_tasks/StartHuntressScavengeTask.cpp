@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-#include "expeditions/IExpeditionRequirement.h"
-#include "expeditions/IExpeditionRequirementTypeData.h"
-#include "scavenges/IHuntressScavengeEvent.h"
-#include "scavenges/IHuntressScavenges.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
+#include "tasks/IExpeditionRequirement.h"
 #include "tasks/core/ModelsHolderExtensions.h"
+#include "tasks/expedition_tasks/IExpeditionRequirementTypeData.h"
+#include "tasks/expedition_tasks/IHuntressScavengeEvent.h"
+#include "tasks/expedition_tasks/IHuntressScavenges.h"
 #include "tasks/view_models/StartHuntressScavengeTaskViewModel.h"
 
 namespace Tundralis::Gameplay::Tasks {

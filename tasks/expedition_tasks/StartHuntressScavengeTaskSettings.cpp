@@ -1,8 +1,8 @@
 #include "tasks/expedition_tasks/StartHuntressScavengeTaskSettings.h"
 
-#include "expeditions/IExpeditionRequirement.h"
 #include "platform/core/FieldReader.h"
-#include "scavenges/IHuntressScavengeEvent.h"
+#include "tasks/IExpeditionRequirement.h"
+#include "tasks/expedition_tasks/IHuntressScavengeEvent.h"
 #include "tasks/expedition_tasks/StartHuntressScavengeTask.h"
 
 namespace Tundralis::Gameplay::Tasks {

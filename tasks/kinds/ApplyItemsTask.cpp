@@ -1,16 +1,16 @@
 #include "tasks/kinds/ApplyItemsTask.h"
 
-#include "crafting/ICraftSettings.h"
+#include "crafting/IFlyingResources.h"
 #include "framework/TextFormat.h"
-#include "hud/IFlyingResources.h"
 #include "items/inventory/InventoryModel.h"
+#include "items/rewards/ICraftSettings.h"
+#include "sdk/notifications/IUpgradableObject.h"
+#include "sdk/notifications/IUpgradableObjectsModel.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/settings/SettingsModel.h"
 #include "tasks/core/ModelsHolderExtensions.h"
 #include "tasks/requirements/ApplyTaskItemRequirement.h"
 #include "tasks/view_models/ApplyItemsTaskViewModel.h"
-#include "upgrades/IUpgradableObject.h"
-#include "upgrades/IUpgradableObjectsModel.h"
 
 namespace Tundralis::Gameplay::Tasks {
 

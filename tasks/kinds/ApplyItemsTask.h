@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/core/Event.h"
+#include "sdk/notifications/UpgradableObjectState.h"
 #include "tasks/kinds/ApplyItemsTaskSettings.h"
 #include "tasks/requirements/TaskWithResourceRequirements.h"
-#include "upgrades/UpgradableObjectState.h"
 
 namespace Tundralis {
 class IFlyingResources;

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "items/ItemTypeAmountPair.h"
+#include "sdk/notifications/UpgradableObjectId.h"
 #include "tasks/core/TaskSettings.h"
-#include "upgrades/UpgradableObjectId.h"
 
 namespace Tundralis::Gameplay::Tasks {
 

@@ -3,9 +3,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tasks/kinds/IPointOfInterest.h"
+#include "tasks/kinds/IShaderConstantBlink.h"
 #include "tasks/view_models/ApproachPointOfInterestTaskViewModel.h"
-#include "world/camera/IPointOfInterest.h"
-#include "world/effects/IShaderConstantBlink.h"
 
 namespace Tundralis::Gameplay::Tasks {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "crafting/ICraftSettings.h"
+#include "crafting/IFlyingResources.h"
 #include "framework/TextFormat.h"
-#include "hud/IFlyingResources.h"
 #include "items/inventory/InventoryModel.h"
+#include "items/rewards/ICraftSettings.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/settings/SettingsModel.h"
 #include "tasks/core/ModelsHolderExtensions.h"

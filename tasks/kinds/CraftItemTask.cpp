@@ -2,10 +2,10 @@
 
 #include "crafting/CraftModel.h"
 #include "crafting/CraftSettings.h"
+#include "crafting/IFlyingResources.h"
 #include "crafting/IMultiCrafter.h"
 #include "framework/BraskLogger.h"
 #include "framework/TextFormat.h"
-#include "hud/IFlyingResources.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/Equipment.h"
 #include "items/inventory/EquipmentManager.h"

@@ -3,10 +3,10 @@
 #include "framework/TextFormat.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
-#include "player/destructibles/IDestructibleObject.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tasks/kinds/IDestructibleObject.h"
+#include "tasks/kinds/IShaderConstantBlink.h"
 #include "tasks/view_models/DestroyObjectTaskViewModel.h"
-#include "world/effects/IShaderConstantBlink.h"
 
 namespace Tundralis::Gameplay::Tasks {
 

@@ -1,8 +1,8 @@
 #include "tasks/kinds/DestructibleObjectGroupTask.h"
 
 #include "framework/TextFormat.h"
-#include "player/destructibles/IDestructibleObjectGroup.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tasks/kinds/IDestructibleObjectGroup.h"
 #include "tasks/view_models/DestructibleObjectGroupTaskViewModel.h"
 
 namespace Tundralis::Gameplay::Tasks {

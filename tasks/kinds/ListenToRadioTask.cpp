@@ -2,7 +2,7 @@
 
 #include "crafting/IRadioSettings.h"
 #include "crafting/IRadioSpot.h"
-#include "scavenges/IScavengeActivity.h"
+#include "crafting/views/IScavengeActivity.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/settings/SettingsModel.h"
 #include "tasks/core/ModelsHolderExtensions.h"

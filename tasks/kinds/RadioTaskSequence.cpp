@@ -2,17 +2,17 @@
 
 #include <vector>
 
-#include "composition/session/IGameplaySessionTasks.h"
+#include "crafting/IInteractionEndedSource.h"
+#include "crafting/IInteractionStartedSource.h"
 #include "crafting/radio/RadioModel.h"
 #include "crafting/radio/RadioSettings.h"
 #include "crafting/radio/RadioWindows.h"
 #include "platform/core/Runtime.h"
-#include "player/character/IInteractionEndedSource.h"
-#include "player/character/IInteractionStartedSource.h"
 #include "spine/gameplay/GameplayModelRow.h"
 #include "spine/gameplay/GameplayRowsState.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "tasks/core/Task.h"
 #include "tasks/core/TaskSettings.h"
 #include "tasks/kinds/ListenToRadioTask.h"

@@ -5,17 +5,17 @@
 
 #include "crafting/CraftModel.h"
 #include "crafting/CraftSettings.h"
-#include "crafting/IWorkshopInfo.h"
 #include "crafting/ICrafterNPC.h"
+#include "crafting/IWorkshopInfo.h"
 #include "framework/TextFormat.h"
 #include "items/inventory/Equipment.h"
 #include "items/inventory/EquipmentManager.h"
 #include "items/inventory/GunComponent.h"
 #include "items/inventory/InventoryModel.h"
 #include "tasks/core/ModelsHolderExtensions.h"
+#include "tasks/kinds/IWeaponAcquireOrder.h"
+#include "tasks/kinds/IWeaponTraderInfo.h"
 #include "tasks/view_models/ReachCombatStatTaskViewModel.h"
-#include "upgrades/IWeaponAcquireOrder.h"
-#include "upgrades/IWeaponTraderInfo.h"
 
 namespace Tundralis::Gameplay::Tasks {
 

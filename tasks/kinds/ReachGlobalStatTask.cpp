@@ -2,14 +2,14 @@
 
 #include "crafting/CraftModel.h"
 #include "crafting/CraftSettings.h"
-#include "crafting/IWorkshopInfo.h"
 #include "crafting/ICrafterNPC.h"
+#include "crafting/IWorkshopInfo.h"
 #include "framework/TextFormat.h"
 #include "items/inventory/GlobalStatsManager.h"
 #include "items/inventory/InventoryModel.h"
 #include "tasks/core/ModelsHolderExtensions.h"
+#include "tasks/kinds/IBaseLevelUpgradesInfo.h"
 #include "tasks/view_models/ReachGlobalStatTaskViewModel.h"
-#include "upgrades/IBaseLevelUpgradesInfo.h"
 
 namespace Tundralis::Gameplay::Tasks {
 

@@ -1,21 +1,21 @@
 #include "tasks/kinds/SceneStateChangeableObjectsTask.h"
 
-#include "crafting/ICraftSettings.h"
+#include "crafting/IFlyingResources.h"
 #include "framework/BraskLogger.h"
 #include "framework/TextFormat.h"
-#include "hud/IFlyingResources.h"
 #include "items/inventory/InventoryModel.h"
+#include "items/rewards/ICraftSettings.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/settings/SettingsModel.h"
+#include "tasks/ISceneStateChangableObject.h"
+#include "tasks/IStateChangeableObject.h"
 #include "tasks/core/ModelsHolderExtensions.h"
+#include "tasks/kinds/IShaderConstantBlink.h"
 #include "tasks/requirements/SummedRequirementLines.h"
 #include "tasks/requirements/UpgradeObjectTaskRequirement.h"
 #include "tasks/view_models/SceneStateChangableObjectsTaskViewModel.h"
-#include "upgrades/ISceneStateChangableObject.h"
-#include "upgrades/IStateChangeableObject.h"
-#include "world/effects/IShaderConstantBlink.h"
 
 namespace Tundralis::Gameplay::Tasks {
 

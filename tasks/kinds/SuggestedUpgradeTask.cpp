@@ -2,9 +2,9 @@
 
 #include "crafting/CraftModel.h"
 #include "crafting/CraftSettings.h"
-#include "crafting/IMultiCrafter.h"
 #include "crafting/ICrafterNPC.h"
-#include "hud/IFlyingResources.h"
+#include "crafting/IFlyingResources.h"
+#include "crafting/IMultiCrafter.h"
 #include "items/inventory/InventoryModel.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/settings/SettingsModel.h"

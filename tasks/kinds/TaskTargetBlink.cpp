@@ -2,7 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
-#include "world/effects/IShaderConstantBlink.h"
+#include "tasks/kinds/IShaderConstantBlink.h"
 
 namespace Tundralis::Gameplay::Tasks {
 

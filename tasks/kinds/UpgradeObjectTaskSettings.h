@@ -1,7 +1,7 @@
 #pragma once
 
+#include "sdk/notifications/UpgradableObjectId.h"
 #include "tasks/core/TaskSettings.h"
-#include "upgrades/UpgradableObjectId.h"
 
 namespace Tundralis::Gameplay::Tasks {
 

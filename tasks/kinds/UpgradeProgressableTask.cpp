@@ -1,19 +1,19 @@
 #include "tasks/kinds/UpgradeProgressableTask.h"
 
-#include "crafting/ICraftSettings.h"
+#include "crafting/IFlyingResources.h"
 #include "framework/TextFormat.h"
-#include "hud/IFlyingResources.h"
 #include "items/inventory/InventoryModel.h"
+#include "items/rewards/ICraftSettings.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/settings/SettingsModel.h"
+#include "tasks/IProgressableUpgradeSettings.h"
+#include "tasks/IProgressableWorkshop.h"
 #include "tasks/core/ModelsHolderExtensions.h"
+#include "tasks/kinds/IProgressableUpgrades.h"
+#include "tasks/kinds/ProgressableId.h"
 #include "tasks/requirements/SummedRequirementLines.h"
 #include "tasks/requirements/UpgradeProgressableTaskItemRequirement.h"
 #include "tasks/view_models/UpgradeProgressableTaskViewModel.h"
-#include "upgrades/IProgressableUpgradeSettings.h"
-#include "upgrades/IProgressableUpgrades.h"
-#include "upgrades/IProgressableWorkshop.h"
-#include "upgrades/ProgressableId.h"
 
 namespace Tundralis::Gameplay::Tasks {
 

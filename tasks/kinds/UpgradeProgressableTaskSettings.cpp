@@ -2,8 +2,8 @@
 
 #include "platform/core/FieldReader.h"
 #include "tasks/core/EnumFields.h"
+#include "tasks/kinds/ProgressableId.h"
 #include "tasks/kinds/UpgradeProgressableTask.h"
-#include "upgrades/ProgressableId.h"
 
 namespace Tundralis::Gameplay::Tasks {
 

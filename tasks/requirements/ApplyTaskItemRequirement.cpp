@@ -1,6 +1,6 @@
 #include "tasks/requirements/ApplyTaskItemRequirement.h"
 
-#include "upgrades/IUpgradableObjectData.h"
+#include "sdk/notifications/IUpgradableObjectData.h"
 
 namespace Tundralis::Gameplay::Tasks {
 

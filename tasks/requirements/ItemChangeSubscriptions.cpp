@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "hud/IFlyingResources.h"
+#include "crafting/IFlyingResources.h"
 #include "items/inventory/InventoryModel.h"
 
 namespace Tundralis::Gameplay::Tasks {

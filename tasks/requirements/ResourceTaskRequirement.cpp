@@ -1,20 +1,21 @@
+#include "crafting/IItemCraftSettings.h"
 #include "tasks/requirements/ResourceTaskRequirement.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "composition/taskobjects/ITaskObjectUnlocks.h"
 #include "crafting/ICraftModel.h"
-#include "crafting/ICraftSettings.h"
+#include "crafting/IFlyingResources.h"
 #include "crafting/IMultiCrafter.h"
+#include "crafting/views/IScavengeActivity.h"
 #include "framework/TextFormat.h"
-#include "hud/IFlyingResources.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/InventoryModel.h"
-#include "scavenges/IScavengeActivity.h"
+#include "items/rewards/ICraftSettings.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/settings/SettingsModel.h"
 #include "tasks/core/ModelsHolderExtensions.h"
+#include "tasks/requirements/ITaskObjectUnlocks.h"
 #include "tasks/requirements/ResourceCraftSubRequirement.h"
 
 namespace Tundralis::Gameplay::Tasks {

@@ -1,11 +1,11 @@
 #include "tasks/requirements/ScavengeTaskDataRelatedProvider.h"
 
-#include "hud/IFlyingResources.h"
-#include "hud/IItemSource.h"
-#include "scavenges/IScavengeExit.h"
-#include "scavenges/IScavengeTaskObjects.h"
+#include "crafting/IFlyingResources.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tasks/IItemSource.h"
+#include "tasks/IScavengeExit.h"
 #include "tasks/core/Task.h"
+#include "tasks/requirements/IScavengeTaskObjects.h"
 #include "tasks/requirements/ITaskWithRequirements.h"
 #include "tasks/requirements/ResourceTaskRequirement.h"
 

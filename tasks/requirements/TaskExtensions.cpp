@@ -1,6 +1,7 @@
+#include "crafting/IItemCraftSettings.h"
 #include "tasks/requirements/TaskExtensions.h"
 
-#include "crafting/ICraftSettings.h"
+#include "items/rewards/ICraftSettings.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
 #include "tasks/requirements/ResourceCraftSubRequirement.h"

@@ -1,6 +1,6 @@
 #include "tasks/requirements/UpgradeObjectTaskRequirement.h"
 
-#include "upgrades/IUpgradableRequirementsDataProvider.h"
+#include "tasks/IUpgradableRequirementsDataProvider.h"
 
 namespace Tundralis::Gameplay::Tasks {
 

@@ -1,6 +1,6 @@
 #include "tasks/view_models/CollectTaskViewModel.h"
 
-#include "hud/IItemSource.h"
+#include "tasks/IItemSource.h"
 
 namespace Tundralis::UI::Tasks {
 

@@ -1,7 +1,7 @@
 #include "tasks/view_models/CraftItemTaskViewModel.h"
 
-#include "hud/ITraderWindowsState.h"
 #include "tasks/core/ModelsHolderExtensions.h"
+#include "tasks/view_models/ITraderWindowsState.h"
 
 namespace Tundralis::UI::Tasks {
 

@@ -1,15 +1,18 @@
 // The rows of the expedition and huntress requirement lines.
-#include "expeditions/IExpeditionRequirement.h"
+#include "crafting/IGameplayCameraFocus.h"
 #include "crafting/IMultiCrafter.h"
 #include "crafting/IWorkshopAvailability.h"
+#include "crafting/views/IScavengeActivity.h"
 #include "crafting/Workshop.h"
-#include "expeditions/IExpeditionCrafterRequirement.h"
-#include "expeditions/IExpeditionStages.h"
-#include "scavenges/IScavengeActivity.h"
-#include "scavenges/IScavengeExit.h"
+#include "sdk/notifications/IUpgradableObject.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tasks/core/ModelsHolderExtensions.h"
 #include "tasks/expedition_tasks/ExpeditionAppliedResourceTaskRequirement.h"
+#include "tasks/IExpeditionCrafterRequirement.h"
+#include "tasks/IExpeditionRequirement.h"
+#include "tasks/IExpeditionStages.h"
+#include "tasks/IProgressableWorkshop.h"
+#include "tasks/IScavengeExit.h"
 #include "tasks/view_models/ExpeditionCombatStatTaskRequirementViewModel.h"
 #include "tasks/view_models/ExpeditionGlobalStatTaskRequirementViewModel.h"
 #include "tasks/view_models/ExpeditionProgressableUpdateTaskRequirementViewModel.h"
@@ -17,9 +20,6 @@
 #include "tasks/view_models/ExpeditionToolLevelTaskRequirementViewModel.h"
 #include "tasks/view_models/ExpeditionUpgradableItemLevelTaskRequirementViewModel.h"
 #include "tasks/view_models/ExpeditionUpgradableObjectTaskRequirementViewModel.h"
-#include "upgrades/IProgressableWorkshop.h"
-#include "upgrades/IUpgradableObject.h"
-#include "world/camera/IGameplayCameraFocus.h"
 
 namespace Tundralis::UI::Tasks {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "crafting/ICameraFocusable.h"
 #include "tasks/view_models/TaskItemRequirementViewModelBase.h"
-#include "world/camera/ICameraFocusable.h"
 
 namespace Tundralis {
 class IModelsHolder;

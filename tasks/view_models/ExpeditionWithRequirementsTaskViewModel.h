@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "expeditions/IExpeditionRequirement.h"
+#include "tasks/IExpeditionRequirement.h"
 #include "tasks/expedition_tasks/IExpeditionTaskItemRequirement.h"
 #include "tasks/view_models/TaskWithRequirementsViewModel.h"
 

@@ -1,6 +1,6 @@
 #include "tasks/view_models/KillEnemiesTaskViewModel.h"
 
-#include "combat/IEntitiesSpawnTracking.h"
+#include "tasks/IEntitiesSpawnTracking.h"
 #include "tasks/core/ModelsHolderExtensions.h"
 
 namespace Tundralis::UI::Tasks {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "hud/ITraderWindowsState.h"
 #include "platform/core/Event.h"
 #include "tasks/core/ModelsHolderExtensions.h"
+#include "tasks/view_models/ITraderWindowsState.h"
 #include "tasks/view_models/TaskWithRequirementsViewModel.h"
 
 namespace Tundralis::UI::Tasks {

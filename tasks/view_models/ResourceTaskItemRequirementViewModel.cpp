@@ -1,7 +1,7 @@
 #include "tasks/view_models/ResourceTaskItemRequirementViewModel.h"
 
-#include "hud/IItemSource.h"
 #include "spine/settings/SettingsModel.h"
+#include "tasks/IItemSource.h"
 #include "tasks/core/ModelsHolderExtensions.h"
 
 namespace Tundralis::UI::Tasks {

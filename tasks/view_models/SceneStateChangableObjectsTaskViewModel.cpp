@@ -1,8 +1,8 @@
 #include "tasks/view_models/SceneStateChangableObjectsTaskViewModel.h"
 
 #include "spine/registry/SceneObjectsRegistry.h"
-#include "upgrades/ISceneStateChangableObject.h"
-#include "upgrades/IStateChangeableObject.h"
+#include "tasks/ISceneStateChangableObject.h"
+#include "tasks/IStateChangeableObject.h"
 
 namespace Tundralis::UI::Tasks {
 

@@ -6,9 +6,9 @@
 #include "framework/IDisposable.h"
 #include "framework/reactive/ReactiveListProperty.h"
 #include "framework/reactive/ReactiveProperty.h"
-#include "hud/gameplay/ITaskViewModel.h"
 #include "platform/core/Event.h"
 #include "tasks/view_models/ITaskItemRequirementViewModel.h"
+#include "tasks/view_models/ITaskViewModel.h"
 
 namespace Tundralis {
 class IFlyingResources;

@@ -1,8 +1,8 @@
 #include "tasks/view_models/ToolLevelRequirementViewModel.h"
 
+#include "crafting/views/IHeldToolsSource.h"
 #include "framework/TextFormat.h"
 #include "items/catalogue/GatheringToolItemSettings.h"
-#include "player/gathering/IHeldToolsSource.h"
 
 namespace Tundralis::UI::Tasks {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "tasks/IUpgradableRequirementsDataProvider.h"
 #include "tasks/requirements/ResourceTaskRequirement.h"
 #include "tasks/view_models/TaskWithRequirementsViewModel.h"
-#include "upgrades/IUpgradableRequirementsDataProvider.h"
 
 namespace Tundralis::UI::Tasks {
 

@@ -1,8 +1,8 @@
 #include "tasks/view_models/UpgradeObjectTaskViewModel.h"
 
+#include "sdk/notifications/IUpgradableObjectData.h"
+#include "sdk/notifications/IUpgradableObjectsModel.h"
 #include "tasks/core/ModelsHolderExtensions.h"
-#include "upgrades/IUpgradableObjectData.h"
-#include "upgrades/IUpgradableObjectsModel.h"
 
 namespace Tundralis::UI::Tasks {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "crafting/views/IHeldToolsSource.h"
 #include "items/catalogue/GatheringToolItemSettings.h"
-#include "player/gathering/IHeldToolsSource.h"
 
 namespace Tundralis::UI::Tasks {
 

@@ -7,6 +7,8 @@
 
 #include "app/Host.h"
 #include "framework/pools/EffectObjectPool.h"
+#include "items/catalogue/DestructibleVfxInfo.h"
+#include "items/catalogue/IVisualEffects.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/assets/AssetHandle.h"
 #include "platform/core/GameObject.h"
@@ -18,11 +20,9 @@
 #include "player/destructibles/DestructibleObjectGroup.h"
 #include "player/destructibles/DestructibleObjectPointingArrow.h"
 #include "player/destructibles/DestructibleVfx.h"
-#include "player/destructibles/DestructibleVfxInfo.h"
 #include "player/destructibles/DestructibleVfxSettings.h"
 #include "tests/support/ShippedContent.h"
 #include "tests/support/TestHost.h"
-#include "world/effects/IVisualEffects.h"
 #include "world/effects/VisualEffectsSettings.h"
 
 namespace ShippedForestTestsLocal {

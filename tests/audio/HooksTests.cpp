@@ -5,6 +5,7 @@
 
 #include "audio/core/AudioServices.h"
 #include "audio/game/FlameThrowerSounds.h"
+#include "audio/game/ISniperModeWindow.h"
 #include "audio/game/SniperModeWindowSounds.h"
 #include "audio/game/ThermoSuitAudioModel.h"
 #include "audio/game/UiWindowSounds.h"
@@ -15,7 +16,6 @@
 #include "audio/scene/AmbientPresetPlayer.h"
 #include "audio/scene/AmbientSoundPreset.h"
 #include "audio/scene/IFootstepsProcessor.h"
-#include "combat/ISniperModeWindow.h"
 #include "platform/audio/AudioMixer.h"
 #include "player/character/CharacterAnimation.h"
 #include "player/gathering/GatheringToolView.h"

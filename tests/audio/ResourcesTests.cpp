@@ -6,9 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "audio/IDestructibleSounds.h"
-#include "audio/IPropSounds.h"
-#include "audio/IUiClickSound.h"
 #include "audio/core/AudioServices.h"
 #include "audio/modules/AudioResources.h"
 #include "audio/modules/FlyingCurrencySounds.h"
@@ -16,7 +13,10 @@
 #include "audio/RegisterAudioTypes.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/TypeRegistry.h"
+#include "player/destructibles/IDestructibleSounds.h"
+#include "player/world/IPropSounds.h"
 #include "tests/audio/audio_fixture.h"
+#include "ui_framework/widgets/IUiClickSound.h"
 
 namespace AudioTests {
 namespace ResourcesTestsLocal {

@@ -10,10 +10,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backend/kit/ILogger.h"
 #include "backend/kit/ISessionHandler.h"
 #include "platform/services/backend/IClient.h"
 #include "platform/services/backend/TokenPayload.h"
+#include "sdk/core/ILogger.h"
 
 namespace Tests::Backend {
 

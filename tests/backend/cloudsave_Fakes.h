@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "backend/cloudsave/ICloudTokenStore.h"
-#include "backend/kit/ILogger.h"
-#include "backend/ISessionUserIdSource.h"
 #include "framework/save/DataByGroups.h"
 #include "framework/save/SimpleDataKey.h"
 #include "sdk/analytics/IAnalyticsEventSink.h"
+#include "sdk/core/ILogger.h"
+#include "sdk/core/ISessionUserIdSource.h"
 
 namespace CloudSaveTests {
 

@@ -9,10 +9,10 @@
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/core/GameObject.h"
+#include "player/IShaderFlash.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/support/ModelsByType.h"
 #include "tests/support/TestHost.h"
-#include "world/IShaderFlash.h"
 
 namespace CombatTests {
 namespace CombatDummyTestsLocal {

@@ -11,8 +11,6 @@
 #include "combat/player/ReceivedDamageView.h"
 #include "framework/RegisterFrameworkTypes.h"
 #include "framework/pools/TypesPool.h"
-#include "hud/IEnemyHealthBars.h"
-#include "hud/IGatheringFeedbackViews.h"
 #include "hud/RegisterHudTypes.h"
 #include "hud/worldspace/WorldSpaceUIModel.h"
 #include "hud/worldspace/WorldSpaceUIOwner.h"
@@ -20,9 +18,11 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/RegisterPlatformUiTypes.h"
 #include "platform/ui/Text.h"
+#include "player/IGatheringFeedbackViews.h"
 #include "player/character/Health.h"
 #include "tests/support/ShippedContent.h"
 #include "tests/support/TestHost.h"
+#include "world/IEnemyHealthBars.h"
 
 namespace CombatTests {
 namespace CombatHitViewsTestsLocal {

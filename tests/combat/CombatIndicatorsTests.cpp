@@ -3,23 +3,23 @@
 #include <memory>
 #include <string>
 
-#include "combat/RegisterCombatTypes.h"
 #include "combat/player/HealthProgressBarView.h"
 #include "combat/player/HealthProgressBarViewModel.h"
 #include "combat/player/ReceivedDamageView.h"
-#include "framework/RegisterFrameworkTypes.h"
+#include "combat/RegisterCombatTypes.h"
 #include "framework/pools/TypesPool.h"
-#include "hud/ITwoFillersSlider.h"
+#include "framework/RegisterFrameworkTypes.h"
 #include "hud/RegisterHudTypes.h"
 #include "hud/worldspace/WorldSpaceUIModel.h"
 #include "hud/worldspace/WorldSpaceUIOwner.h"
-#include "platform/core/TypeRegistry.h"
-#include "platform/ui/RegisterPlatformUiTypes.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RegisterPlatformUiTypes.h"
 #include "platform/ui/Text.h"
 #include "player/character/Health.h"
+#include "player/gathering/ITwoFillersSlider.h"
 #include "tests/support/ShippedContent.h"
 #include "tests/support/TestHost.h"
 

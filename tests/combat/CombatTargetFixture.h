@@ -5,10 +5,10 @@
 
 #include <glm/glm.hpp>
 
-#include "combat/player/ICombatTarget.h"
-#include "combat/player/IDamageablePart.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/SphereCollider.h"
+#include "scavenges/defence/ICombatTarget.h"
+#include "scavenges/defence/IDamageablePart.h"
 
 namespace CombatTests {
 

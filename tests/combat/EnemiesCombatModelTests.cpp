@@ -9,8 +9,10 @@
 #include "combat/population/EnemiesCombatModel.h"
 #include "combat/spawn/EntitiesSpawnModel.h"
 #include "combat/spawn/EntitiesSpawnResolversFactorySettings.h"
+#include "items/catalogue/IVisualEffects.h"
 #include "platform/bt/RegisterPlatformBtTypes.h"
 #include "platform/physics/SphereCollider.h"
+#include "player/IPerkStats.h"
 #include "player/character/CharacterInteractionModel.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/combat/CombatTestSupport.h"
@@ -18,8 +20,6 @@
 #include "tests/spine/saving_Fakes.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/TestHost.h"
-#include "upgrades/IPerkStats.h"
-#include "world/effects/IVisualEffects.h"
 
 namespace CombatTests {
 namespace EnemiesCombatModelTestsLocal {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "combat/population/EnemiesDropModel.h"
 #include "combat/enemies/EnemyTypes.h"
+#include "combat/population/EnemiesDropModel.h"
 #include "combat/population/EnemiesDropSettings.h"
-#include "hud/IFlyingResources.h"
+#include "crafting/IFlyingResources.h"
 #include "platform/bt/RegisterPlatformBtTypes.h"
 #include "platform/core/Random.h"
 #include "player/destructibles/ItemsDropModel.h"

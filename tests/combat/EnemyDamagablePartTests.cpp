@@ -8,7 +8,7 @@
 
 #include "combat/RegisterCombatTypes.h"
 #include "combat/enemies/EnemyDamagablePart.h"
-#include "hud/IToastPresenter.h"
+#include "crafting/views/IToastPresenter.h"
 #include "platform/bt/RegisterPlatformBtTypes.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/Rigidbody.h"

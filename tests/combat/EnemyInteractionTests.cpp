@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "combat/RegisterCombatTypes.h"
 #include "combat/enemies/EnemyInteraction.h"
 #include "combat/enemies/EnemyInteractionModel.h"
-#include "combat/spawn/EntitiesSpawnResolversFactorySettings.h"
+#include "combat/RegisterCombatTypes.h"
 #include "combat/spawn/EntitiesSpawnModel.h"
+#include "combat/spawn/EntitiesSpawnResolversFactorySettings.h"
+#include "crafting/IInteractable.h"
 #include "platform/bt/RegisterPlatformBtTypes.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/BoxCollider.h"
-#include "player/character/IInteractable.h"
 #include "tests/combat/EnemyTestSupport.h"
 #include "tests/support/ModelsByType.h"
 #include "tests/support/TestHost.h"

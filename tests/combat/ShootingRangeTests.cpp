@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "combat/minigame/SniperMiniGameSettings.h"
-#include "combat/player/ICombatTarget.h"
 #include "combat/range/DailyChallengeDummy.h"
 #include "combat/range/DailyChallengeDummyAutoCloseBehaviour.h"
 #include "combat/range/DailyChallengeDummyDynamicMoveBehaviour.h"
@@ -18,6 +17,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
+#include "scavenges/defence/ICombatTarget.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/combat/ShootingRangeTestSupport.h"
 #include "tests/support/CaseNames.h"

@@ -6,11 +6,11 @@
 
 #include "combat/ISniperModeControls.h"
 #include "combat/ISniperModeEvents.h"
+#include "crafting/idleloot/IStoreBuyer.h"
+#include "crafting/idleloot/IStorePurchases.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "sdk/ads/IRewardedVideos.h"
-#include "shop/IStoreBuyer.h"
-#include "shop/IStorePurchases.h"
 
 namespace CombatTests {
 

@@ -6,18 +6,18 @@
 #include <gtest/gtest.h>
 
 #include "combat/population/ObjectDefenseModel.h"
+#include "combat/sniper/windows/IExpeditionGoalTaskPanel.h"
 #include "combat/sniper/windows/SniperModeGoWindowViewModel.h"
 #include "combat/sniper/windows/SniperModeWindowViewModel.h"
-#include "composition/session/IGameplaySessionTasks.h"
-#include "expeditions/IExpeditionActivity.h"
-#include "expeditions/IExpeditionGoalTaskPanel.h"
+#include "crafting/views/IExpeditionActivity.h"
 #include "framework/reactive/ReactiveListProperty.h"
-#include "hud/gameplay/ITaskViewModel.h"
 #include "hud/gameplay/TaskViewModelTypes.h"
 #include "hud/strips/VisionBlockPanelViewModel.h"
 #include "platform/core/Time.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "tasks/core/Task.h"
 #include "tasks/core/TaskSettings.h"
+#include "tasks/view_models/ITaskViewModel.h"
 #include "tests/combat/SniperTestSupport.h"
 
 namespace CombatTests {

@@ -14,9 +14,9 @@
 #include "combat/sniper/SniperModeModel.h"
 #include "combat/sniper/SniperModeSettings.h"
 #include "combat/sniper/SniperPosition.h"
-#include "companion/ICompanionControl.h"
-#include "companion/ICompanionsSpawnModel.h"
+#include "crafting/IInteractable.h"
 #include "items/Rarity.h"
+#include "items/catalogue/IVisualEffects.h"
 #include "items/catalogue/SniperRifleSettings.h"
 #include "items/inventory/EquipmentHolder.h"
 #include "items/inventory/EquipmentManager.h"
@@ -28,13 +28,13 @@
 #include "platform/physics/SphereCollider.h"
 #include "player/character/Character.h"
 #include "player/character/CharacterInteractionModel.h"
-#include "player/character/IInteractable.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/combat/CombatTargetFixture.h"
 #include "tests/combat/EnemyTestSupport.h"
 #include "tests/support/ModelsByType.h"
 #include "tests/support/TestHost.h"
-#include "world/effects/IVisualEffects.h"
+#include "world/ICompanionsSpawnModel.h"
+#include "world/zones/ICompanionControl.h"
 
 namespace CombatTests {
 

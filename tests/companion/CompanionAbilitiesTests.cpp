@@ -5,19 +5,19 @@
 #include <gtest/gtest.h>
 
 #include "combat/RegisterCombatTypes.h"
-#include "companion/abilities/CompanionProgressableSimpleAbilitiesViewModel.h"
 #include "companion/abilities/CompanionAbilityWindowViewModel.h"
+#include "companion/abilities/CompanionProgressableSimpleAbilitiesViewModel.h"
 #include "companion/abilities/ProgressableAbilitiesDescriptionSettings.h"
 #include "framework/FloatFormatedStringVariable.h"
 #include "framework/StringFormatedStringVariable.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "hud/facade/UIFacadeScreen.h"
+#include "platform/core/TypeRegistry.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
-#include "tests/tasks/TasksTestSupport.h"
+#include "tasks/kinds/ProgressableId.h"
 #include "tests/support/TestHost.h"
-#include "upgrades/ProgressableId.h"
-#include "platform/core/TypeRegistry.h"
+#include "tests/tasks/TasksTestSupport.h"
 #include "upgrades/ProgressableAbilitySettings.h"
 #include "upgrades/ProgressableSettings.h"
 

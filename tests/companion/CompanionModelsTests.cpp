@@ -7,9 +7,9 @@
 #include "companion/CompanionInteraction.h"
 #include "companion/config/CompanionConfig.h"
 #include "companion/models/CompanionInteractionModel.h"
+#include "crafting/IInteractable.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
-#include "player/character/IInteractable.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/companion/DogRig.h"
 

@@ -13,7 +13,6 @@
 #include <nlohmann/json.hpp>
 
 #include "combat/IEnemiesCombatModel.h"
-#include "combat/player/ICombatTarget.h"
 #include "companion/Companion.h"
 #include "companion/HeadSightConeLimiter.h"
 #include "companion/RegisterCompanionActorTypes.h"
@@ -54,11 +53,12 @@
 #include "player/character/CharacterMovementModel.h"
 #include "player/character/CharacterSettings.h"
 #include "player/character/InputModel.h"
+#include "scavenges/content/ILootCacheBehaviour.h"
+#include "scavenges/content/IStateChangeableObjectBehaviour.h"
+#include "scavenges/defence/ICombatTarget.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/companion/DogRig.h"
 #include "tests/support/ModelsByType.h"
-#include "upgrades/ILootCacheBehaviour.h"
-#include "upgrades/IStateChangeableObjectBehaviour.h"
 #include "upgrades/StateChangeableObject.h"
 
 namespace CompanionStatesTestsLocal {

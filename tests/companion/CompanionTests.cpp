@@ -8,11 +8,11 @@
 
 #include <glm/geometric.hpp>
 
+#include "combat/enemies/VisualLayer.h"
 #include "companion/Companion.h"
 #include "companion/CompanionInteraction.h"
 #include "companion/CompanionViewHandler.h"
 #include "companion/RegisterCompanionActorTypes.h"
-#include "companion/VisualLayer.h"
 #include "companion/config/CompanionConfig.h"
 #include "companion/friendship/CompanionFriendshipWindowTrigger.h"
 #include "companion/states/AttackStateDataContainer.h"
@@ -24,6 +24,7 @@
 #include "companion/states/IsWaitingForPetStateDataContainer.h"
 #include "companion/states/SittingInTheSnowMobileStateDataContainer.h"
 #include "companion/states/WaitingIdleStateDataContainer.h"
+#include "crafting/IInteractable.h"
 #include "platform/bt/BehaviourTreeOwner.h"
 #include "platform/core/Random.h"
 #include "platform/core/TypeRegistry.h"
@@ -32,7 +33,6 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "player/character/Character.h"
-#include "player/character/IInteractable.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/companion/DogRig.h"
 #include "upgrades/StateChangeableObject.h"

@@ -12,18 +12,18 @@
 #include "companion/states/ForceUnstuckStateDataContainer.h"
 #include "companion/states/GoToRestPointStateDataContiner.h"
 #include "companion/states/IsInBedStateDataContainer.h"
+#include "crafting/views/IScavengeActivity.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "player/character/Character.h"
 #include "player/world/SceneStateChangableObjectsModel.h"
-#include "scavenges/IScavengeActivity.h"
 #include "spine/models/ModelBase.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tasks/ISceneStateChangableObject.h"
+#include "tasks/IStateChangeableObject.h"
+#include "tasks/kinds/ProgressableId.h"
 #include "tests/companion/CompanionSpawnFixture.h"
 #include "tests/companion/DogBedStandIn.h"
-#include "upgrades/ISceneStateChangableObject.h"
-#include "upgrades/IStateChangeableObject.h"
-#include "upgrades/ProgressableId.h"
 
 namespace CompanionsManagementModelTestsLocal {
 

@@ -10,8 +10,8 @@
 #include "platform/core/Event.h"
 #include "player/world/SceneStateChangableObjectsModel.h"
 #include "spine/registry/SceneObjectsRegistry.h"
-#include "upgrades/ISceneStateChangableObject.h"
-#include "upgrades/IStateChangeableObject.h"
+#include "tasks/ISceneStateChangableObject.h"
+#include "tasks/IStateChangeableObject.h"
 
 namespace CompanionTests {
 

@@ -4,19 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include "companion/friendship/FriendshipModel.h"
 #include "companion/friendship/FriendshipableObjectsSettings.h"
+#include "companion/friendship/FriendshipModel.h"
 #include "companion/windows/CompanionFriendshipIncreaseViewModel.h"
-#include "upgrades/windows/ProgressBarAnimatedSettings.h"
-#include "upgrades/windows/ProgressBarAnimatedViewModel.h"
-#include "upgrades/windows/ProgressBarViewAnimated.h"
+#include "items/catalogue/IVisualEffects.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/support/TestHost.h"
 #include "ui_framework/hints/IRoutineRunner.h"
-#include "world/effects/IVisualEffects.h"
+#include "upgrades/windows/ProgressBarAnimatedSettings.h"
+#include "upgrades/windows/ProgressBarAnimatedViewModel.h"
+#include "upgrades/windows/ProgressBarViewAnimated.h"
 
 namespace FriendshipIncreaseTestsLocal {
 

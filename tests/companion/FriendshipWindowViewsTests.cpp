@@ -23,11 +23,13 @@
 #include "companion/windows/HiddenAbilitiesGroupView.h"
 #include "companion/windows/LockedAbilitiesGroupView.h"
 #include "companion/windows/UnlockedAbilitiesGroupView.h"
+#include "crafting/views/IScavengeActivity.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/anim/FloatWithFadeAnimation.h"
 #include "hud/anim/PunchAnimation.h"
 #include "hud/worldwindows/WorldWindowRow.h"
 #include "hud/worldwindows/WorldWindowsModel.h"
+#include "items/catalogue/IVisualEffects.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/InventoryModel.h"
 #include "items/inventory/InventoryModelPartsFactory.h"
@@ -40,7 +42,6 @@
 #include "platform/ui/RegisterPlatformUiInputTypes.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextAnchor.h"
-#include "scavenges/IScavengeActivity.h"
 #include "spine/models/ModelBase.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/companion/InspectedDogSettings.h"
@@ -51,7 +52,6 @@
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/widgets/UIButtonWithVisuals.h"
 #include "upgrades/windows/ProgressBarViewAnimated.h"
-#include "world/effects/IVisualEffects.h"
 
 namespace FriendshipWindowViewsTestsLocal {
 

@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "companion/FriendshipUpgradeType.h"
 #include "companion/friendship/FriendshipableObjectSettings.h"
 #include "companion/friendship/FriendshipableObjectsSettings.h"
 #include "framework/FormatedString.h"
+#include "scavenges/content/FriendshipUpgradeType.h"
 
 namespace CompanionTests {
 

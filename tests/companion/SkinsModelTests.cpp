@@ -5,18 +5,18 @@
 
 #include <gtest/gtest.h>
 
-#include "companion/ISkinable.h"
+#include "combat/enemies/VisualLayer.h"
 #include "companion/RegisterCompanionTypes.h"
-#include "companion/VisualLayer.h"
 #include "companion/skins/SkinsModel.h"
 #include "companion/skins/SkinsSettings.h"
 #include "framework/BraskLogCapture.h"
 #include "framework/save/ModelDataUpdates.h"
+#include "hud/inventory/ISkinable.h"
 #include "items/RegisterItemsTypes.h"
 #include "platform/assets/AssetCatalogue.h"
-#include "platform/core/TypeRegistry.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/render/Mesh.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/spine/saving_Fakes.h"

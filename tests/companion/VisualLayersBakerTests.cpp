@@ -12,8 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "companion/VisualLayer.h"
-#include "companion/VisualLayerFields.h"
+#include "combat/enemies/VisualLayer.h"
+#include "combat/enemies/VisualLayerFields.h"
 #include "companion/VisualLayersBaker.h"
 #include "framework/BraskLogCapture.h"
 #include "platform/core/FieldReader.h"

@@ -6,14 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include "passes/IGameplaySessionRegistrant.h"
-#include "player/destructibles/IDestructibleObject.h"
+#include "composition/session/IGameplaySessionRegistrant.h"
 #include "sdk/IInterstitialPresenter.h"
 #include "sdk/statistics/IObjectDestroyedSource.h"
 #include "spine/gameplay/GameplaySceneContext.h"
+#include "spine/gameplay/IBigObjective.h"
+#include "spine/gameplay/IBigObjectiveTaskList.h"
+#include "tasks/kinds/IDestructibleObject.h"
 #include "tests/composition/session_Fixtures.h"
-#include "world/objectives/IBigObjective.h"
-#include "world/objectives/IBigObjectiveTaskList.h"
 
 namespace SessionTests {
 namespace GameplaySessionTestsLocal {

@@ -7,22 +7,22 @@
 
 #include <gtest/gtest.h>
 
-#include "composition/gameplay/GameStateGameplay_E1_TheBeginning.h"
-#include "composition/gameplay/GameStateGameplay_E2_TheRoad.h"
+#include "composition/gameplay/GameplayStateCreators.h"
 #include "composition/gameplay/GameState_DevTesting.h"
-#include "companion/ICompanionScavengeCaches.h"
 #include "composition/gameplay/GameState_Expedition.h"
 #include "composition/gameplay/GameState_Scavenge.h"
-#include "composition/gameplay/GameplayStateCreators.h"
-#include "expeditions/IExpeditionAvailability.h"
-#include "expeditions/IExpeditionChunkGoals.h"
-#include "expeditions/IExpeditionLoading.h"
-#include "hud/IGameplayWindowsPresenter.h"
+#include "composition/gameplay/GameStateGameplay_E1_TheBeginning.h"
+#include "composition/gameplay/GameStateGameplay_E2_TheRoad.h"
+#include "composition/gameplay/ICompanionScavengeCaches.h"
+#include "composition/gameplay/IExpeditionAvailability.h"
+#include "composition/gameplay/IExpeditionLoading.h"
 #include "platform/core/Event.h"
 #include "spine/connection/GameplayTime.h"
 #include "spine/connection/IInputModel.h"
 #include "spine/connection/TutorialModel.h"
 #include "tests/spine/root_Fixtures.h"
+#include "world/cinematics/IExpeditionChunkGoals.h"
+#include "world/cinematics/IGameplayWindowsPresenter.h"
 #include "world/cinematics/IIntroCinematicModel.h"
 
 namespace StatesTestsLocal {

@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/ICloudUploadRequester.h"
-#include "combat/ISniperModeState.h"
 #include "composition/session/GameplaySessionModel.h"
+#include "composition/session/ICloudUploadRequester.h"
+#include "composition/session/IScavengeEntrancesRefresher.h"
 #include "framework/PellumoConfig.h"
 #include "framework/RemoteGameConfig.h"
 #include "framework/save/DataGroupKey.h"
@@ -23,7 +23,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
-#include "scavenges/IScavengeEntrancesRefresher.h"
+#include "player/ISniperModeState.h"
 #include "sdk/IBannerPresenter.h"
 #include "sdk/ILevelProgressReporter.h"
 #include "sdk/IRateUsPresenter.h"
@@ -39,13 +39,13 @@
 #include "spine/settings/RegisterSettingsTypes.h"
 #include "spine/settings/SettingsModel.h"
 #include "tasks/RegisterTasksTypes.h"
+#include "tasks/core/ITaskTargetCamera.h"
 #include "tasks/core/TaskSettings.h"
 #include "tasks/core/TasksSequence.h"
 #include "tasks/core/TypedTask.h"
 #include "tests/support/ScopedDataFolder.h"
 #include "tests/support/TestHost.h"
 #include "tests/tasks/TasksTestSupport.h"
-#include "world/camera/ITaskTargetCamera.h"
 
 namespace SessionTests {
 

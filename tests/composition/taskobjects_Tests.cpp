@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "composition/taskobjects/ITaskObjectLocker.h"
 #include "composition/taskobjects/IndependentSceneObject.h"
 #include "composition/taskobjects/ObjectTaskLocker.h"
 #include "composition/taskobjects/TaskDependedObjectsModel.h"
 #include "platform/core/FieldReader.h"
+#include "player/world/ITaskObjectLocker.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/composition/session_Fixtures.h"
 

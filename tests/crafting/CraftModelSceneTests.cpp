@@ -9,20 +9,20 @@
 
 #include "crafting/CraftModel.h"
 #include "crafting/CraftSettings.h"
+#include "crafting/ICrafterWindows.h"
+#include "crafting/IGameplayCameraFocus.h"
+#include "crafting/IInteractionStartedSource.h"
+#include "crafting/IItems2dDrop.h"
 #include "crafting/MultiCrafter.h"
 #include "crafting/PhysicalWorkshop.h"
+#include "crafting/views/CraftingWorkshopGuide.h"
 #include "crafting/VirtualWorkshop.h"
 #include "crafting/Workshop.h"
 #include "framework/BraskLogCapture.h"
-#include "crafting/views/CraftingWorkshopGuide.h"
-#include "hud/ICrafterWindows.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/core/Clock.h"
-#include "player/character/IInteractionStartedSource.h"
-#include "player/destructibles/IItems2dDrop.h"
 #include "tests/crafting/CrafterSceneSupport.h"
 #include "tests/items/ItemsTestSupport.h"
-#include "world/camera/IGameplayCameraFocus.h"
 
 namespace CraftingTests {
 namespace CraftModelSceneTestsLocal {

@@ -8,13 +8,13 @@
 #include "crafting/CraftCompletionTimeProvider.h"
 #include "crafting/CraftModel.h"
 #include "crafting/CraftSettings.h"
+#include "crafting/ICraftAnalytics.h"
+#include "crafting/IFlyingResources.h"
 #include "crafting/Workshop.h"
-#include "platform/core/GameObject.h"
 #include "framework/BraskLogCapture.h"
-#include "hud/IFlyingResources.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/core/Clock.h"
-#include "sdk/analytics/ICraftAnalytics.h"
+#include "platform/core/GameObject.h"
 #include "tests/items/ItemsTestSupport.h"
 
 namespace CraftingTests {

@@ -9,18 +9,18 @@
 #include <utility>
 #include <vector>
 
-#include "composition/session/IGameplaySessionTasks.h"
+#include "crafting/ICraftAnalytics.h"
+#include "crafting/idleloot/IBaseLevelMultipliers.h"
+#include "crafting/idleloot/IProgressableLevels.h"
+#include "crafting/idleloot/IStoreBuyer.h"
+#include "crafting/idleloot/IStorePurchases.h"
 #include "crafting/idleloot/IdleLootModel.h"
 #include "crafting/idleloot/IdleLootSettings.h"
 #include "framework/BraskLogCapture.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/core/Clock.h"
-#include "sdk/analytics/ICraftAnalytics.h"
-#include "shop/IStoreBuyer.h"
-#include "shop/IStorePurchases.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "tests/items/ItemsTestSupport.h"
-#include "upgrades/IBaseLevelMultipliers.h"
-#include "upgrades/IProgressableLevels.h"
 
 namespace CraftingTests {
 

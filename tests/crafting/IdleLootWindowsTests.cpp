@@ -5,20 +5,20 @@
 #include <utility>
 #include <vector>
 
+#include "crafting/IInteractionEndedSource.h"
+#include "crafting/IInteractionStartedSource.h"
+#include "crafting/ISkipTimeWindows.h"
+#include "crafting/idleloot/IItemsPanelFlights.h"
 #include "crafting/idleloot/IdleLootButtonViewModel.h"
 #include "crafting/idleloot/IdleLootGenerator.h"
 #include "crafting/idleloot/IdleLootGoWindowViewModel.h"
 #include "crafting/idleloot/IdleLootItemViewModel.h"
 #include "crafting/idleloot/IdleLootWindowItemViewModel.h"
 #include "crafting/idleloot/IdleLootWindowViewModel.h"
-#include "hud/IItemsPanelFlights.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/Image.h"
-#include "player/character/IInteractionEndedSource.h"
-#include "player/character/IInteractionStartedSource.h"
 #include "tests/crafting/IdleLootTestSupport.h"
-#include "upgrades/ISkipTimeWindows.h"
 
 namespace CraftingTests {
 namespace IdleLootWindowsTestsLocal {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "crafting/IInteractionEndedSource.h"
+#include "crafting/IInteractionStartedSource.h"
 #include "crafting/radio/IRadioModel.h"
 #include "crafting/radio/IRadioTaskSequence.h"
 #include "crafting/radio/IRadioWindows.h"
@@ -15,8 +17,6 @@
 #include "crafting/radio/RadioSpot.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/GameObject.h"
-#include "player/character/IInteractionEndedSource.h"
-#include "player/character/IInteractionStartedSource.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/support/TestHost.h"
 

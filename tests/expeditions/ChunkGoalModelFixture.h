@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "expeditions/RegisterExpeditionsTypes.h"
+#include "crafting/IInteractionEndedSource.h"
+#include "crafting/IInteractionStartedSource.h"
 #include "expeditions/chunks/AdventureChunk.h"
 #include "expeditions/chunks/AdventureChunkConfig.h"
 #include "expeditions/driving/DriveVehicle.h"
@@ -16,11 +17,10 @@
 #include "expeditions/goals/ChunkGoalSettings.h"
 #include "expeditions/goals/ChunkGoalT.h"
 #include "expeditions/goals/ExpeditionChunkGoalModel.h"
+#include "expeditions/RegisterExpeditionsTypes.h"
 #include "expeditions/run/ExpeditionLoaderModel.h"
 #include "framework/BraskLogCapture.h"
 #include "platform/core/GameObject.h"
-#include "player/character/IInteractionEndedSource.h"
-#include "player/character/IInteractionStartedSource.h"
 #include "platform/core/TypeRegistry.h"
 #include "tests/expeditions/NoModels.h"
 #include "tests/support/TestHost.h"

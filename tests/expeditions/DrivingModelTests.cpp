@@ -4,17 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/ICharacterCombatSwitch.h"
-#include "companion/IDrivingCompanion.h"
-#include "expeditions/IExpeditionsController.h"
-#include "platform/animation/AnimationCurve.h"
 #include "expeditions/driving/DriveVehicle.h"
 #include "expeditions/driving/DriveVehicleAnimations.h"
 #include "expeditions/driving/DrivingModel.h"
 #include "expeditions/driving/DrivingSettings.h"
 #include "expeditions/driving/DrivingSpline.h"
 #include "expeditions/driving/LeaveExpeditionByVehicleWindowViewModel.h"
+#include "expeditions/IDrivingCompanion.h"
+#include "hud/IExpeditionsController.h"
 #include "items/IInventory.h"
+#include "platform/animation/AnimationCurve.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/CharacterController.h"
@@ -23,10 +22,11 @@
 #include "player/character/Health.h"
 #include "player/character/InputModel.h"
 #include "player/destructibles/ItemsDropModel.h"
+#include "tests/support/TestHost.h"
 #include "ui_framework/entity/UICallbacksBridge.h"
 #include "ui_framework/entity/Window.h"
 #include "ui_framework/world/WorldWindow.h"
-#include "tests/support/TestHost.h"
+#include "world/cinematics/ICharacterCombatSwitch.h"
 
 namespace ExpeditionsTests {
 namespace DrivingModelTestsLocal {

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "companion/ICompanionDogVisualModel.h"
-#include "companion/ICompanionScavengeCaches.h"
-#include "companion/IDrivingCompanion.h"
+#include "composition/gameplay/ICompanionDogVisualModel.h"
+#include "composition/gameplay/ICompanionScavengeCaches.h"
+#include "expeditions/IDrivingCompanion.h"
 #include "expeditions/chunks/AdventureChunk.h"
 #include "expeditions/driving/DrivingModel.h"
 #include "expeditions/goals/ExpeditionChunkGoalModel.h"

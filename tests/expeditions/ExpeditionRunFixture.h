@@ -8,18 +8,18 @@
 #include <gtest/gtest.h>
 #include <glm/glm.hpp>
 
-#include "expeditions/IExpeditionSettings.h"
-#include "expeditions/IExpeditionsController.h"
-#include "expeditions/RegisterExpeditionsTypes.h"
 #include "expeditions/driving/DriveVehicle.h"
 #include "expeditions/driving/DrivingSpline.h"
 #include "expeditions/goals/ExpeditionsControllerModelData.h"
+#include "expeditions/hub/ExpeditionSegmentContentDataReference.h"
+#include "expeditions/RegisterExpeditionsTypes.h"
 #include "expeditions/run/ExpeditionLoaderModel.h"
 #include "framework/BraskLogCapture.h"
+#include "hud/IExpeditionsController.h"
 #include "platform/assets/AssetCatalogue.h"
-#include "expeditions/hub/ExpeditionSegmentContentDataReference.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
+#include "scavenges/npc/IExpeditionSettings.h"
 #include "tests/expeditions/NoModels.h"
 #include "tests/support/TestHost.h"
 

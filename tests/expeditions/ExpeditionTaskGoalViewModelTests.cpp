@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "combat/ISniperModeEvents.h"
-#include "combat/ISniperModeState.h"
+#include "crafting/ICameraFocusable.h"
 #include "expeditions/goals/ChunkGoalHandlerBase.h"
 #include "expeditions/goals/ExpeditionTaskGoalViewModel.h"
 #include "platform/core/GameObject.h"
+#include "player/ISniperModeState.h"
 #include "tests/expeditions/ChunkGoalModelFixture.h"
 #include "tests/expeditions/NoModels.h"
 #include "tests/support/TestHost.h"
-#include "world/camera/ICameraFocusable.h"
 
 namespace ExpeditionsTests {
 namespace ExpeditionTaskGoalViewModelTestsLocal {

@@ -3,9 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "expeditions/IExpeditionEntrance.h"
-#include "expeditions/IExpeditionRequirementsList.h"
-#include "expeditions/IExpeditionStages.h"
 #include "expeditions/goals/ExpeditionSegmentInfoData.h"
 #include "expeditions/hub/ExpeditionEntrance.h"
 #include "expeditions/hub/ExpeditionSegmentContentDataReference.h"
@@ -14,6 +11,9 @@
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/GameObject.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tasks/IExpeditionStages.h"
+#include "tasks/expedition_tasks/IExpeditionEntrance.h"
+#include "tasks/expedition_tasks/IExpeditionRequirementsList.h"
 #include "tests/expeditions/HubFixture.h"
 
 namespace ExpeditionsTests {

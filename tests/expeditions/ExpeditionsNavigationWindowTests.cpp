@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "crafting/views/IToastPresenter.h"
 #include "expeditions/ui/ExpeditionNpcViewModel.h"
 #include "expeditions/ui/ExpeditionRadarViewModel.h"
 #include "expeditions/ui/ExpeditionResourceRequirementViewModel.h"
 #include "expeditions/ui/ExpeditionSimpleRewardItemViewModel.h"
 #include "expeditions/ui/ExpeditionsNavigationWindowViewModel.h"
-#include "hud/IToastPresenter.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "spine/models/ModelBase.h"
 #include "tests/expeditions/HubFixture.h"

@@ -6,24 +6,24 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "expeditions/IExpeditionCrafterRequirement.h"
-#include "expeditions/IExpeditionRequirementsList.h"
-#include "expeditions/IExpeditionResourceRequirement.h"
-#include "expeditions/IExpeditionUpgradableObjectRequirement.h"
-#include "expeditions/IRequirementWithValue.h"
-#include "expeditions/RegisterExpeditionsTypes.h"
-#include "expeditions/goals/ExpeditionUpgradableItemLevelRequirement.h"
 #include "expeditions/goals/ExpeditionChunkConfig.h"
 #include "expeditions/goals/ExpeditionCombatStatRequirement.h"
 #include "expeditions/goals/ExpeditionRequirementTypeDataSettings.h"
 #include "expeditions/goals/ExpeditionResourceRequirement.h"
 #include "expeditions/goals/ExpeditionSegmentContentData.h"
 #include "expeditions/goals/ExpeditionSegmentInfoData.h"
+#include "expeditions/goals/ExpeditionUpgradableItemLevelRequirement.h"
 #include "expeditions/goals/ExpeditionUpgradableObjectRequirement.h"
 #include "expeditions/goals/SimpleExpeditionReward.h"
+#include "expeditions/RegisterExpeditionsTypes.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/TypeRegistry.h"
+#include "tasks/expedition_tasks/IExpeditionRequirementsList.h"
+#include "tasks/expedition_tasks/IExpeditionResourceRequirement.h"
+#include "tasks/expedition_tasks/IExpeditionUpgradableObjectRequirement.h"
+#include "tasks/expedition_tasks/IRequirementWithValue.h"
+#include "tasks/IExpeditionCrafterRequirement.h"
 #include "tests/support/TestHost.h"
 
 namespace ExpeditionsTests {

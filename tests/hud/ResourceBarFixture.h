@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "expeditions/IExpeditionActivity.h"
-#include "hud/IFlyingResources.h"
+#include "crafting/IFlyingResources.h"
+#include "crafting/views/IExpeditionActivity.h"
 #include "hud/IGetMoreItemsWindowViewModel.h"
 #include "hud/bar/IStoryProgressNumbers.h"
 #include "hud/bar/ResourcesPanelViewModel.h"

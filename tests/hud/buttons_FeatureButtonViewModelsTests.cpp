@@ -10,8 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "crafting/CraftersGroupId.h"
-#include "expeditions/IExpeditionStages.h"
-#include "hud/IToastPresenter.h"
+#include "crafting/views/IToastPresenter.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/buttons/CraftButtonViewModel.h"
 #include "hud/buttons/ExpeditionButtonView.h"
@@ -26,6 +25,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "tasks/IExpeditionStages.h"
 #include "tests/hud/gameplay_HudFixture.h"
 #include "tests/support/ModelsByType.h"
 #include "tests/ui_framework/facade_Fixture.h"

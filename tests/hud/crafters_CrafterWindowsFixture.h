@@ -12,11 +12,12 @@
 
 #include "crafting/CraftModel.h"
 #include "crafting/CraftSettings.h"
+#include "crafting/ICrafterWindows.h"
+#include "crafting/ISkipTimeWindows.h"
 #include "crafting/MultiCrafter.h"
 #include "crafting/Workshop.h"
+#include "crafting/idleloot/IItemsPanelFlights.h"
 #include "framework/SerializableGuid.h"
-#include "hud/ICrafterWindows.h"
-#include "hud/IItemsPanelFlights.h"
 #include "hud/INpcLook.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/crafters/CrafterWindowContext.h"
@@ -36,7 +37,6 @@
 #include "tests/support/ModelsByType.h"
 #include "tests/support/ShippedContent.h"
 #include "tests/ui_framework/facade_Fixture.h"
-#include "upgrades/ISkipTimeWindows.h"
 
 namespace HudTests::CrafterWindowsFixtureShared {
 

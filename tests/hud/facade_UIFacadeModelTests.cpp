@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "hud/IGetMoreItemsWindowViewModel.h"
-#include "hud/ITraderWindowsState.h"
+#include "crafting/views/IResourcesFlightDestination.h"
 #include "hud/facade/UIFacadeModel.h"
-#include "hud/flying/IResourcesFlightDestination.h"
+#include "hud/IGetMoreItemsWindowViewModel.h"
 #include "shop/ISpecialOffersProcessor.h"
+#include "tasks/kinds/ProgressableId.h"
+#include "tasks/view_models/ITraderWindowsState.h"
 #include "tests/support/TestHost.h"
-#include "upgrades/ProgressableId.h"
 #include "tests/tasks/TasksTestSupport.h"
 
 namespace HudTests {

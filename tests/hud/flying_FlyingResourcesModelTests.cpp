@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "crafting/views/IResourcesFlightDestination.h"
 #include "framework/BraskLogCapture.h"
 #include "framework/RegisterFrameworkTypes.h"
 #include "framework/pools/SimplePool.h"
@@ -12,7 +13,6 @@
 #include "hud/flying/DynamicResourcesFlightDestinationComponent.h"
 #include "hud/flying/FlyingResourcesFacadeModel.h"
 #include "hud/flying/FlyingResourcesModel.h"
-#include "hud/flying/IResourcesFlightDestination.h"
 #include "hud/flying/ResourcesPool.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "platform/core/FieldReader.h"

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "crafting/views/IResourcesFlightDestination.h"
 #include "hud/facade/UIFacadeModel.h"
-#include "hud/flying/IResourcesFlightDestination.h"
 #include "hud/gameplay/GameplayWindowViewModel.h"
 #include "hud/gameplay/IGameplayWindowBaseButtonViewModel.h"
 #include "hud/gameplay/ReviewDogShopButtonViewModel.h"
-#include "shop/ShopWindowRequest.h"
+#include "hud/gameplay/ShopWindowRequest.h"
 #include "tests/hud/gameplay_HudFixture.h"
 
 namespace HudViewModelTests {

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "sdk/ads/GameAdButtonViewModel.h"
-#include "hud/facade/UIFacadeModel.h"
-#include "hud/gameplay/ITaskViewModel.h"
 #include "framework/reactive/ReactiveListProperty.h"
 #include "framework/reactive/ReactiveProperty.h"
+#include "hud/facade/UIFacadeModel.h"
+#include "hud/gameplay/ShopCategory.h"
 #include "hud/gameplay/TaskViewModelTypes.h"
 #include "items/IInventory.h"
-#include "shop/ShopCategory.h"
 #include "player/character/InputModel.h"
+#include "sdk/ads/GameAdButtonViewModel.h"
 #include "spine/root/Game.h"
+#include "tasks/view_models/ITaskViewModel.h"
 #include "tests/hud/gameplay_HudFixture.h"
 #include "tests/support/CaseNames.h"
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "expeditions/IExpeditionActivity.h"
-#include "expeditions/IExpeditionLeaveGoals.h"
-#include "expeditions/IExpeditionsController.h"
+#include "crafting/views/IExpeditionActivity.h"
+#include "hud/IExpeditionsController.h"
 #include "hud/UIModelPersistentAdapter.h"
+#include "hud/gameplay/IExpeditionLeaveGoals.h"
 #include "hud/gameplay/LeaveExpeditionButtonViewModel.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"

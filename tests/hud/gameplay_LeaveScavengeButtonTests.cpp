@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "hud/IActiveScavengeSource.h"
+#include "hud/IScavengeLeaveSummary.h"
 #include "hud/RegisterHudTypes.h"
 #include "hud/UIModelPersistentAdapter.h"
+#include "hud/gameplay/IScavengeTaskCompletion.h"
 #include "hud/gameplay/LeaveScavengeButtonViewModel.h"
 #include "hud/gameplay/LeaveToBaseButtonView.h"
 #include "hud/gameplay/ScavengeView.h"
@@ -15,9 +18,6 @@
 #include "platform/core/Runtime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "scavenges/IActiveScavengeSource.h"
-#include "scavenges/IScavengeLeaveSummary.h"
-#include "scavenges/IScavengeTaskCompletion.h"
 #include "spine/models/ModelBase.h"
 #include "tasks/core/IGameStateTaskDataRelatedProvider.h"
 #include "tasks/kinds/CollectItemsTask.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "combat/ISniperModePreview.h"
 #include "framework/BraskLogCapture.h"
 #include "hud/gameplay/GameplayWindowViewModel.h"
 #include "hud/gameplay/IGameplayWindowBaseButtonViewModel.h"
+#include "hud/gameplay/ISniperModePreview.h"
 #include "hud/gameplay/SniperMingameReviewButtonViewModel.h"
 #include "platform/io/PlayerPrefs.h"
 #include "tests/hud/gameplay_HudFixture.h"

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "companion/ISkinable.h"
-#include "companion/ISkinsSource.h"
 #include "framework/reactive/ComponentReactiveObserver.h"
 #include "hud/inventory/CharacterView.h"
 #include "hud/inventory/CharacterViewModel.h"
 #include "hud/inventory/DogInventoryViewModel.h"
+#include "hud/inventory/ISkinable.h"
+#include "hud/inventory/ISkinsSource.h"
 #include "items/inventory/Equipment.h"
 #include "items/inventory/EquipmentManager.h"
 #include "platform/animation/RegisterPlatformAnimationTypes.h"

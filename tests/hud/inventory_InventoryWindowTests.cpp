@@ -8,6 +8,7 @@
 
 #include "framework/PellumoConfig.h"
 #include "framework/RemoteGameConfig.h"
+#include "hud/IPerkUnlocks.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/anim/RotatingElement.h"
 #include "hud/facade/UIFacadeModel.h"
@@ -36,7 +37,6 @@
 #include "tests/items/ViewsTestSupport.h"
 #include "tests/tasks/TasksTestSupport.h"
 #include "ui_framework/widgets/UITogglesGroup.h"
-#include "upgrades/IPerkUnlocks.h"
 
 namespace HudTests {
 namespace InventoryWindowTestsLocal {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "crafting/idleloot/IStoreBuyer.h"
 #include "hud/inventory/SkinWindowViewModel.h"
 #include "hud/inventory/SnowbikeInventoryPreviewWindowViewModel.h"
 #include "items/inventory/Equipment.h"
 #include "items/inventory/EquipmentManager.h"
 #include "items/inventory/SnowbikeSkin.h"
 #include "items/views/SnowbikeSkinsViewModel.h"
-#include "shop/IStoreBuyer.h"
 #include "tests/items/ViewsTestSupport.h"
 
 namespace HudTests {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "hud/inventory/IBattlePassSkinSets.h"
 #include "hud/inventory/SkinsViewModel.h"
 #include "items/inventory/Equipment.h"
 #include "items/inventory/EquipmentManager.h"
-#include "passes/IBattlePassSkinSets.h"
 #include "tests/items/ViewsTestSupport.h"
 
 namespace HudTests {

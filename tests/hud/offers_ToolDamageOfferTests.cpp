@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "crafting/idleloot/IStorePurchases.h"
+#include "crafting/views/IHeldToolsSource.h"
 #include "hud/offers/ToolDamageOfferView.h"
 #include "hud/offers/ToolDamageOfferViewModel.h"
 #include "items/catalogue/GatheringToolItemSettings.h"
@@ -15,9 +17,7 @@
 #include "platform/ui/Text.h"
 #include "player/gathering/BoostersModel.h"
 #include "player/gathering/IGatheringTool.h"
-#include "player/gathering/IHeldToolsSource.h"
 #include "sdk/ads/IRewardedVideos.h"
-#include "shop/IStorePurchases.h"
 #include "spine/time/TimeModel.h"
 #include "tests/support/StandInTool.h"
 #include "tests/support/TestHost.h"

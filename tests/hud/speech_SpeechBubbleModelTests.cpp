@@ -10,12 +10,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "companion/ICompanionNoGoZone.h"
 #include "framework/BraskLogCapture.h"
 #include "framework/RegisterFrameworkTypes.h"
 #include "framework/pools/EffectObjectPool.h"
 #include "framework/pools/TypesPool.h"
 #include "hud/RegisterHudTypes.h"
+#include "hud/speech/ICompanionNoGoZone.h"
 #include "hud/speech/SpeechBubbleBase.h"
 #include "hud/speech/SpeechBubbleInteractable.h"
 #include "hud/speech/SpeechBubbleModel.h"

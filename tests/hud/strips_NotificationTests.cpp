@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "crafting/ICameraFocusable.h"
 #include "crafting/ICrafterNPC.h"
+#include "crafting/IGameplayCameraFocus.h"
 #include "framework/reactive/ComponentReactiveObserver.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "hud/strips/NotificationView.h"
@@ -18,8 +20,6 @@
 #include "tests/support/StandInCrafterNpc.h"
 #include "tests/support/TestHost.h"
 #include "tests/tasks/TasksTestSupport.h"
-#include "world/camera/ICameraFocusable.h"
-#include "world/camera/IGameplayCameraFocus.h"
 
 namespace HudTests {
 namespace NotificationTestsLocal {

@@ -11,11 +11,11 @@
 #include "crafting/CraftModel.h"
 #include "crafting/CraftSettings.h"
 #include "crafting/ICrafterNPC.h"
+#include "crafting/ISkipTimeWindows.h"
 #include "crafting/ItemCraftSettings.h"
 #include "crafting/RegisterCraftingTypes.h"
 #include "framework/BraskLogCapture.h"
 #include "framework/SerializableGuid.h"
-#include "hud/IItemSource.h"
 #include "hud/INpcLook.h"
 #include "hud/traders/BaseLevelUpgradeItemViewModel.h"
 #include "items/catalogue/GlobalStatsSettings.h"
@@ -27,8 +27,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/FieldReader.h"
 #include "spine/time/TimeModel.h"
+#include "tasks/IItemSource.h"
 #include "tests/items/ItemsTestSupport.h"
-#include "upgrades/ISkipTimeWindows.h"
 
 namespace HudTests {
 

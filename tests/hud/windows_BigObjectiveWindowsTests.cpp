@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "composition/session/IGameplaySessionTasks.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/windows/BigObjectiveHeader.h"
 #include "hud/windows/BigObjectiveMicroTask.h"
@@ -21,6 +20,7 @@
 #include "spine/scenes/ScenesModel.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "tasks/core/ITaskLookup.h"
 #include "tasks/core/TaskSettings.h"
 #include "tests/tasks/TasksTestSupport.h"

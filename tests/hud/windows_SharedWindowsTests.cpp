@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "hud/IScavengeLeaveSummary.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/windows/DestroyTaskGoWindow.h"
 #include "hud/windows/DestroyTaskGoWindowViewModel.h"
@@ -23,7 +24,6 @@
 #include "player/gathering/CharacterGatheringModel.h"
 #include "player/gathering/GatheringTool.h"
 #include "player/gathering/ShovelTool.h"
-#include "scavenges/IScavengeLeaveSummary.h"
 #include "spine/models/ModelBase.h"
 #include "tests/tasks/TasksTestSupport.h"
 #include "tests/ui_framework/facade_Fixture.h"

@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "hud/windows/CloudLoginWarningWindow.h"
-#include "hud/windows/CloudSaveSyncWindow.h"
-#include "backend/cloudsave/ICloudAccountLinking.h"
 #include "hud/windows/AdIcon.h"
 #include "hud/windows/CinematicWindow.h"
+#include "hud/windows/CloudLoginWarningWindow.h"
 #include "hud/windows/CloudLoginWarningWindowViewModel.h"
+#include "hud/windows/CloudSaveSyncWindow.h"
 #include "hud/windows/ICinematicWindowViewModel.h"
+#include "hud/windows/ICloudAccountLinking.h"
 #include "hud/windows/TwoFillersSlider.h"
 #include "platform/async/TaskCompletionSource.h"
 #include "platform/ui/Slider.h"

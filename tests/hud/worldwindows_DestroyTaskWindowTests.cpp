@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "composition/session/IGameplaySessionTasks.h"
 #include "hud/IDestroyTaskWindows.h"
 #include "hud/worldwindows/WorldWindowsModel.h"
-#include "player/destructibles/IDestructibleObject.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "tasks/kinds/DestroyObjectTask.h"
+#include "tasks/kinds/IDestructibleObject.h"
 #include "tests/tasks/KindsTestSupport.h"
 #include "ui_framework/world/UIOwner.h"
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "composition/session/IGameplaySessionTasks.h"
+#include "crafting/IInteractable.h"
 #include "crafting/Workshop.h"
 #include "crafting/WorkshopId.h"
 #include "hud/worldwindows/WorldWindowsModel.h"
 #include "platform/core/GameObject.h"
-#include "player/character/IInteractable.h"
 #include "player/gathering/IGatheringTool.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "tests/support/StandInTool.h"
 #include "tests/support/TestHost.h"
 #include "tests/tasks/TasksTestSupport.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "framework/save/ModelDataUpdates.h"
-#include "items/catalogue/ResourceSerializable.h"
 #include "items/inventory/EquipmentManager.h"
 #include "items/inventory/GlobalStatsManager.h"
 #include "items/inventory/InventoryModel.h"
 #include "items/inventory/InventoryModelPartsFactory.h"
+#include "spine/settings/remote/ResourceSerializable.h"
 #include "tests/items/EquipmentTestSupport.h"
 
 namespace ItemsTests {

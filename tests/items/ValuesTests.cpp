@@ -10,10 +10,10 @@
 #include "items/ItemId.h"
 #include "items/ItemTypeAmountSource.h"
 #include "items/PerkDescriptionPair.h"
+#include "items/Resource.h"
 #include "items/ResourceIcons.h"
 #include "items/ResourceSourceIcons.h"
-#include "items/Resource.h"
-#include "items/catalogue/ResourceSerializable.h"
+#include "spine/settings/remote/ResourceSerializable.h"
 #include "tests/items/ItemsTestSupport.h"
 #include "tests/support/CaseNames.h"
 

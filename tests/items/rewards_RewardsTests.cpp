@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "crafting/ICraftSettings.h"
-#include "hud/IResourcesPool.h"
+#include "crafting/IItemCraftSettings.h"
 #include "items/IEquipmentCreator.h"
 #include "items/inventory/InventoryModel.h"
 #include "items/rewards/AmountRange.h"
 #include "items/rewards/CountRange.h"
+#include "items/rewards/ICraftSettings.h"
+#include "items/rewards/IResourcesPool.h"
 #include "items/rewards/Reward.h"
 #include "items/rewards/RewardsFactory.h"
 #include "items/rewards/RewardsSerializable.h"

@@ -1,5 +1,5 @@
-// The include order of the libraries: a folder includes only lower layers,
-// except the narrow headers of the subsystems above it.
+// The include order of the libraries: a folder includes only itself and the
+// libraries below it, and no two libraries include each other by any path.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -29,7 +29,7 @@ std::vector<std::string> Keys(const std::vector<Layers::UpwardInclude>& found) {
     return keys;
 }
 
-// A small tree: a low and a high library and a folder of interfaces only.
+// A small tree of three layers, lowest first.
 class LayerCheck : public ::testing::Test {
 protected:
     void Write(const std::string& path, const std::string& text) {
@@ -37,9 +37,10 @@ protected:
         std::ofstream(tree.Path() / path) << text;
     }
     std::vector<std::string> Check() { return Keys(Layers::FindUpwardIncludes(tree.Path(), layers)); }
+    std::vector<std::string> Cycles() { return Layers::FindLayerCycles(tree.Path(), layers); }
 
     Tests::TempFolder tree;
-    const std::vector<Layers::Layer> layers{{"low", {"low/"}}, {"high", {"high/", "low/top/"}}, {"ifaces", {"ifaces/"}}};
+    const std::vector<Layers::Layer> layers{{"low", {"low/"}}, {"mid", {"mid/"}}, {"high", {"high/", "low/top/"}}};
 };
 
 TEST_F(LayerCheck, ADeliberateUpwardIncludeIsFoundWithItsLine) {
@@ -54,12 +55,22 @@ TEST_F(LayerCheck, ADeliberateUpwardIncludeIsFoundWithItsLine) {
     EXPECT_EQ(found[0].toLayer, "high");
 }
 
-TEST_F(LayerCheck, NarrowHeadersAndDownwardIncludesPass) {
+// An interface or a value type of a higher layer is no exception: it moves
+// down to the layer that calls it.
+TEST_F(LayerCheck, InterfacesAndHeaderOnlyFoldersOfAHigherLayerAreUpwardIncludesToo) {
     Write("high/IRootEvents.h", "#pragma once\n");
-    Write("high/Root.cpp", "#include \"low/Ground.h\"\n");
-    Write("ifaces/CrafterId.h", "#pragma once\n");
-    Write("low/Ground.h", "#pragma once\n#include \"high/IRootEvents.h\"\n#include \"ifaces/CrafterId.h\"\n");
+    Write("mid/CrafterId.h", "#pragma once\n");
+    Write("low/Ground.h", "#pragma once\n#include \"high/IRootEvents.h\"\n#include \"mid/CrafterId.h\"\n");
+    EXPECT_EQ(Check(), (std::vector<std::string>{"low/Ground.h -> high/IRootEvents.h", "low/Ground.h -> mid/CrafterId.h"}));
+}
+
+TEST_F(LayerCheck, DownwardAndOwnIncludesPass) {
+    Write("low/Ground.h", "#pragma once\n");
+    Write("low/Ground.cpp", "#include \"low/Ground.h\"\n#include <vector>\n");
+    Write("mid/Middle.h", "#pragma once\n#include \"low/Ground.h\"\n");
+    Write("high/Root.cpp", "#include \"mid/Middle.h\"\n#include \"low/Ground.h\"\n#include \"other/Outside.h\"\n");
     EXPECT_TRUE(Check().empty());
+    EXPECT_TRUE(Cycles().empty());
 }
 
 TEST_F(LayerCheck, TheLongestPrefixPlacesASubfolderInItsOwnLayer) {
@@ -70,11 +81,14 @@ TEST_F(LayerCheck, TheLongestPrefixPlacesASubfolderInItsOwnLayer) {
     EXPECT_EQ(Check(), std::vector<std::string>{"low/Other.cpp -> low/top/State.h"});
 }
 
-TEST_F(LayerCheck, AnInterfaceNameNeedsACapitalAfterTheI) {
-    Write("high/Inventory.cpp", "");
-    Write("high/Inventory.h", "#pragma once\n");
-    Write("low/Uses.cpp", "#include \"high/Inventory.h\"\n");
-    EXPECT_EQ(Check(), std::vector<std::string>{"low/Uses.cpp -> high/Inventory.h"});
+TEST_F(LayerCheck, IncludeCyclesBetweenLayersAreNamedWhateverTheOrder) {
+    Write("low/A.h", "#include \"mid/B.h\"\n");
+    Write("mid/B.h", "#include \"low/A.h\"\n#include \"high/C.h\"\n");
+    Write("high/C.h", "#include \"low/A.h\"\n");
+    EXPECT_EQ(Cycles(), std::vector<std::string>{"low, mid, high"});
+    Write("mid/B.h", "#include \"low/A.h\"\n");
+    Write("high/C.h", "#include \"mid/B.h\"\n");
+    EXPECT_EQ(Cycles(), std::vector<std::string>{"low, mid"});
 }
 
 std::vector<std::string> LinkKeys(const std::vector<Layers::UpwardLink>& found) {
@@ -84,16 +98,53 @@ std::vector<std::string> LinkKeys(const std::vector<Layers::UpwardLink>& found) 
 }
 
 TEST_F(LayerCheck, ALibraryLinkingAHigherLayerIsFound) {
-    Write("low/CMakeLists.txt", "tundralis_library(low DEPS platform::core\n                  high ifaces)\n");
+    Write("low/CMakeLists.txt", "tundralis_library(low DEPS platform::core\n                  high mid)\n");
     Write("high/CMakeLists.txt", "tundralis_library(high DEPS low Threads::Threads)\n");
     EXPECT_EQ(LinkKeys(Layers::FindUpwardLinks(tree.Path(), layers)),
-              (std::vector<std::string>{"low -> high", "low -> ifaces"}));
+              (std::vector<std::string>{"low -> high", "low -> mid"}));
 }
 
 TEST_F(LayerCheck, DownwardLinksAndPackagesPass) {
     Write("low/CMakeLists.txt", "# the ground\ntundralis_library(low DEPS nlohmann_json::nlohmann_json)\n");
     Write("high/CMakeLists.txt", "if(TARGET low)\n  tundralis_library(high DEPS low)\nendif()\n");
     EXPECT_TRUE(Layers::FindUpwardLinks(tree.Path(), layers).empty());
+}
+
+TEST_F(LayerCheck, TheBuildOrderAndTheDocumentedLayersAreReadInTheirOrder) {
+    Write("CMakeLists.txt",
+          "set(TUNDRALIS_LIBRARIES low mid\n                        high)\nforeach(folder IN LISTS TUNDRALIS_LIBRARIES)\n"
+          "  add_subdirectory(${folder})\nendforeach()\nadd_subdirectory(app)\n");
+    EXPECT_EQ(Layers::ReadBuildOrder(tree.Path() / "CMakeLists.txt"), (std::vector<std::string>{"low", "mid", "high"}));
+    Write("docs/A.md", "# A\n\n## Layers\n\ntext\n\n```\nlow/   the ground\n       more of it\nmid/\nhigh/  top\n```\n\n"
+                       "```\nother/\n```\n");
+    EXPECT_EQ(Layers::ReadDocumentedLayers(tree.Path() / "docs/A.md"), (std::vector<std::string>{"low", "mid", "high"}));
+}
+
+std::vector<std::string> LayerNames() {
+    std::vector<std::string> names;
+    for (const Layers::Layer& layer : Layers::GameLayers()) names.push_back(layer.name);
+    return names;
+}
+
+// The layers are the libraries in the order the build adds them, as the
+// architecture lists them; every library folder is one of them.
+TEST(GameLayers, AreTheBuildOrderAndTheDocumentedOrder) {
+    const fs::path root = SourceRoot();
+    ASSERT_TRUE(fs::is_regular_file(root / "CMakeLists.txt")) << root;
+    const std::vector<std::string> names = LayerNames();
+    const std::set<std::string> known(names.begin(), names.end());
+    std::vector<std::string> built = Layers::ReadBuildOrder(root / "CMakeLists.txt");
+    built.push_back("app");  // the host, added after every library
+    EXPECT_EQ(built, names);
+    EXPECT_EQ(Layers::ReadDocumentedLayers(root / "docs/ARCHITECTURE.md"), names);
+    std::vector<std::string> unlayered;
+    for (const auto& entry : fs::directory_iterator(root)) {
+        std::ifstream in(entry.path() / "CMakeLists.txt");
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string folder = entry.path().filename().string();
+        if (text.find("tundralis_library(") != std::string::npos && !known.count(folder)) unlayered.push_back(folder);
+    }
+    EXPECT_TRUE(unlayered.empty()) << "library folders missing from the layers: " << ::testing::PrintToString(unlayered);
 }
 
 // The libraries link down the layers only: no two resolve each other.
@@ -103,22 +154,17 @@ TEST(GameLayers, NoLibraryLinksAHigherLayer) {
     EXPECT_EQ(LinkKeys(Layers::FindUpwardLinks(root, Layers::GameLayers())), std::vector<std::string>{});
 }
 
-// The game's tree: no upward include beyond the known list, and no entry of
-// the list that is no longer one.
-TEST(GameLayers, NoUpwardIncludeBeyondTheKnownList) {
+// Every include of a library names its own folder or a lower library.
+TEST(GameLayers, NoIncludePointsUpTheOrder) {
     const fs::path root = SourceRoot();
     ASSERT_TRUE(fs::is_directory(root / "platform")) << root;
-    const std::vector<std::string> found = Keys(Layers::FindUpwardIncludes(root, Layers::GameLayers()));
-    const std::vector<std::string> known = Layers::ReadKnownList(root / "tests/layers/KnownUpwardIncludes.txt");
-    const std::set<std::string> knownSet(known.begin(), known.end());
-    const std::set<std::string> foundSet(found.begin(), found.end());
-    std::vector<std::string> unexpected, stale;
-    for (const std::string& key : found)
-        if (!knownSet.count(key)) unexpected.push_back(key);
-    for (const std::string& key : known)
-        if (!foundSet.count(key)) stale.push_back(key);
-    EXPECT_TRUE(unexpected.empty()) << "includes that point up the layers:\n" << ::testing::PrintToString(unexpected);
-    EXPECT_TRUE(stale.empty()) << "known entries that are mended, drop them:\n" << ::testing::PrintToString(stale);
+    EXPECT_EQ(Keys(Layers::FindUpwardIncludes(root, Layers::GameLayers())), std::vector<std::string>{});
+}
+
+TEST(GameLayers, NoIncludeCycleBetweenLibraries) {
+    const fs::path root = SourceRoot();
+    ASSERT_TRUE(fs::is_directory(root / "platform")) << root;
+    EXPECT_EQ(Layers::FindLayerCycles(root, Layers::GameLayers()), std::vector<std::string>{});
 }
 
 // A test program's files compile together in batches, so each keeps its

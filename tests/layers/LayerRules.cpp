@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <regex>
+#include <set>
 
 namespace Layers {
 
@@ -24,55 +26,17 @@ int LayerOf(const std::vector<Layer>& layers, const std::string& path) {
     return best;
 }
 
-bool HasCode(const fs::path& folder) {
-    std::error_code error;
-    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (it->is_regular_file() && it->path().extension() == ".cpp") return true;
-    return false;
-}
+struct IncludeLine {
+    std::string file;
+    int line = 0;
+    std::string include;
+    int from = -1;
+    int to = -1;
+};
 
-}  // namespace LayerRulesLocal
-
-const std::vector<Layer>& GameLayers() {
-    static const std::vector<Layer> layers = {
-        {"platform", {"platform/"}},
-        {"framework", {"framework/"}},
-        {"ui_framework", {"ui_framework/"}},
-        // The spine, the ground: models, saving, scenes and scene contexts, settings, the root.
-        {"ground", {"spine/"}},
-        {"items", {"items/"}},
-        // The craft engine: recipes, the craft model and its scene objects; above the inventory, below
-        // every window and story feature that starts or reads crafts.
-        {"crafting", {"crafting/"}},
-        {"sdk", {"sdk/"}},
-        {"tasks", {"tasks/"}},
-        {"player", {"player/"}},
-        {"world", {"world/"}},
-        {"audio", {"audio/"}},
-        {"hud", {"hud/"}},
-        // The composition root: the gameplay states, the session, the task-dependent objects, the creation order.
-        {"composition", {"composition/"}},
-        // Features whose models take the session itself; they fill the states' rows by registration.
-        {"scavenges", {"scavenges/"}},
-        {"interfaces",
-         {"combat/", "companion/", "expeditions/", "upgrades/", "passes/", "backend/", "shop/"}},
-        {"app", {"app/"}},
-    };
-    return layers;
-}
-
-bool IsNarrowHeader(const fs::path& root, const std::string& include) {
-    const fs::path path(include);
-    if (path.extension() != ".h") return false;
-    const std::string name = path.filename().string();
-    if (name.size() > 3 && name[0] == 'I' && name[1] >= 'A' && name[1] <= 'Z') return true;
-    const std::string top = include.substr(0, include.find('/'));
-    return top != include && !LayerRulesLocal::HasCode(root / top);
-}
-
-std::vector<UpwardInclude> FindUpwardIncludes(const fs::path& root, const std::vector<Layer>& layers) {
+// Every quoted include of the layered folders' .h and .cpp files, in file and line order.
+std::vector<IncludeLine> ReadIncludes(const fs::path& root, const std::vector<Layer>& layers) {
     static const std::regex includeLine(R"re(^\s*#\s*include\s+"([^"]+)")re");
-    std::vector<UpwardInclude> found;
     std::vector<fs::path> files;
     std::error_code error;
     for (const Layer& layer : layers)
@@ -86,9 +50,11 @@ std::vector<UpwardInclude> FindUpwardIncludes(const fs::path& root, const std::v
             }
         }
     std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
+    std::vector<IncludeLine> found;
     for (const fs::path& path : files) {
         const std::string file = fs::relative(path, root).generic_string();
-        const int from = LayerRulesLocal::LayerOf(layers, file);
+        const int from = LayerOf(layers, file);
         std::ifstream in(path);
         std::string text;
         int number = 0;
@@ -97,12 +63,75 @@ std::vector<UpwardInclude> FindUpwardIncludes(const fs::path& root, const std::v
             std::smatch match;
             if (!std::regex_search(text, match, includeLine)) continue;
             const std::string include = match[1];
-            const int to = LayerRulesLocal::LayerOf(layers, include);
-            if (from < 0 || to <= from || IsNarrowHeader(root, include)) continue;
-            found.push_back({file, number, include, layers[from].name, layers[to].name});
+            found.push_back({file, number, include, from, LayerOf(layers, include)});
         }
     }
     return found;
+}
+
+}  // namespace LayerRulesLocal
+
+const std::vector<Layer>& GameLayers() {
+    static const std::vector<Layer> layers = {
+        {"platform", {"platform/"}},
+        {"framework", {"framework/"}},
+        {"ui_framework", {"ui_framework/"}},
+        {"spine", {"spine/"}},
+        {"items", {"items/"}},
+        {"crafting", {"crafting/"}},
+        {"sdk", {"sdk/"}},
+        {"tasks", {"tasks/"}},
+        {"player", {"player/"}},
+        {"audio", {"audio/"}},
+        {"world", {"world/"}},
+        {"hud", {"hud/"}},
+        {"composition", {"composition/"}},
+        {"scavenges", {"scavenges/"}},
+        {"upgrades", {"upgrades/"}},
+        {"shop", {"shop/"}},
+        {"combat", {"combat/"}},
+        {"expeditions", {"expeditions/"}},
+        {"companion", {"companion/"}},
+        {"passes", {"passes/"}},
+        {"backend", {"backend/"}},
+        {"app", {"app/"}},
+    };
+    return layers;
+}
+
+std::vector<UpwardInclude> FindUpwardIncludes(const fs::path& root, const std::vector<Layer>& layers) {
+    std::vector<UpwardInclude> found;
+    for (const LayerRulesLocal::IncludeLine& line : LayerRulesLocal::ReadIncludes(root, layers))
+        if (line.from >= 0 && line.to > line.from)
+            found.push_back({line.file, line.line, line.include, layers[line.from].name, layers[line.to].name});
+    return found;
+}
+
+std::vector<std::string> FindLayerCycles(const fs::path& root, const std::vector<Layer>& layers) {
+    const size_t count = layers.size();
+    // reach[a][b]: a includes b by some path (a few dozen layers: a closure is cheap).
+    std::vector<std::vector<bool>> reach(count, std::vector<bool>(count, false));
+    for (const LayerRulesLocal::IncludeLine& line : LayerRulesLocal::ReadIncludes(root, layers))
+        if (line.from >= 0 && line.to >= 0 && line.to != line.from)
+            reach[static_cast<size_t>(line.from)][static_cast<size_t>(line.to)] = true;
+    for (size_t via = 0; via < count; ++via)
+        for (size_t a = 0; a < count; ++a)
+            if (reach[a][via])
+                for (size_t b = 0; b < count; ++b)
+                    if (reach[via][b]) reach[a][b] = true;
+    std::vector<std::string> cycles;
+    std::vector<bool> named(count, false);
+    for (size_t a = 0; a < count; ++a) {
+        if (named[a] || !reach[a][a]) continue;
+        std::string text;
+        for (size_t b = a; b < count; ++b)
+            if (b == a || (reach[a][b] && reach[b][a])) {
+                named[b] = true;
+                text += (text.empty() ? "" : ", ") + layers[b].name;
+            }
+        cycles.push_back(text);
+    }
+    return cycles;
 }
 
 std::vector<UpwardLink> FindUpwardLinks(const fs::path& root, const std::vector<Layer>& layers) {
@@ -133,18 +162,44 @@ std::vector<UpwardLink> FindUpwardLinks(const fs::path& root, const std::vector<
     return found;
 }
 
-std::vector<std::string> ReadKnownList(const fs::path& file) {
-    std::vector<std::string> known;
-    std::ifstream in(file);
+std::vector<std::string> ReadBuildOrder(const fs::path& topCMakeLists) {
+    static const std::regex list(R"re(set\(\s*TUNDRALIS_LIBRARIES([^)]*)\))re");
+    static const std::regex word(R"re([A-Za-z0-9_]+)re");
+    std::ifstream in(topCMakeLists);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::string> order;
+    std::smatch match;
+    if (!std::regex_search(text, match, list)) return order;
+    const std::string items = match[1];
+    for (std::sregex_iterator item(items.begin(), items.end(), word); item != std::sregex_iterator(); ++item)
+        order.push_back(item->str());
+    return order;
+}
+
+std::vector<std::string> ReadDocumentedLayers(const fs::path& document) {
+    static const std::regex folderLine(R"re(^([a-z_]+)/(\s|$))re");
+    std::ifstream in(document);
     std::string line;
+    bool inSection = false, inBlock = false;
+    std::vector<std::string> folders;
     while (std::getline(in, line)) {
-        line = line.substr(0, line.find('#'));
-        const auto first = line.find_first_not_of(" \t");
-        if (first == std::string::npos) continue;
-        const auto last = line.find_last_not_of(" \t\r");
-        known.push_back(line.substr(first, last - first + 1));
+        if (!inSection) {
+            inSection = line == "## Layers";
+            continue;
+        }
+        if (line.rfind("```", 0) == 0) {
+            if (inBlock) break;
+            inBlock = true;
+            continue;
+        }
+        if (!inBlock) {
+            if (line.rfind("## ", 0) == 0) break;
+            continue;
+        }
+        std::smatch match;
+        if (std::regex_search(line, match, folderLine)) folders.push_back(match[1]);
     }
-    return known;
+    return folders;
 }
 
 }  // namespace Layers

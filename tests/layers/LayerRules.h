@@ -6,8 +6,8 @@
 
 namespace Layers {
 
-// One layer of the source tree: the path prefixes it holds ("spine/",
-// "spine/root/"). A path belongs to the layer of its longest prefix.
+// One layer of the source tree: the path prefixes it holds ("spine/").
+// A path belongs to the layer of its longest prefix.
 struct Layer {
     std::string name;
     std::vector<std::string> prefixes;
@@ -20,20 +20,21 @@ struct UpwardInclude {
     std::string fromLayer;
     std::string toLayer;
 
-    // "file -> include", the form of the known-violations list.
+    // "file -> include"
     std::string Key() const { return file + " -> " + include; }
 };
 
-// The game's layers, lowest first.
+// The game's layers, lowest first: each library its own layer, in the order
+// of the top CMakeLists.txt, then the host.
 const std::vector<Layer>& GameLayers();
 
-// A narrow header: an interface ("I" and a capital, ".h") or any header of a
-// folder that has no code of its own yet (its subsystem is not built).
-bool IsNarrowHeader(const std::filesystem::path& root, const std::string& include);
-
 // Every quoted include in the layered folders' .h and .cpp files that points
-// to a higher layer and is no narrow header, in file and line order.
+// to a higher layer, in file and line order.
 std::vector<UpwardInclude> FindUpwardIncludes(const std::filesystem::path& root, const std::vector<Layer>& layers);
+
+// The include graph between layers, whatever their order: each group of
+// layers that reach one another by includes, named lowest first ("a, b, c").
+std::vector<std::string> FindLayerCycles(const std::filesystem::path& root, const std::vector<Layer>& layers);
 
 // A library that links one of a higher layer: read from the
 // "tundralis_library(<name> DEPS ...)" line of its folder's CMakeLists.txt.
@@ -46,11 +47,14 @@ struct UpwardLink {
 
 // Every library of a layered folder (named after its folder) that links a
 // library of a higher layer; dependencies that are no folder of ours (system
-// packages) are left out. A link across layers can only go down, so no two
-// libraries resolve each other.
+// packages) are left out.
 std::vector<UpwardLink> FindUpwardLinks(const std::filesystem::path& root, const std::vector<Layer>& layers);
 
-// The known upward includes: one "file -> include" per line; "#" starts a comment.
-std::vector<std::string> ReadKnownList(const std::filesystem::path& file);
+// The library folders in the order the top CMakeLists.txt adds them (its TUNDRALIS_LIBRARIES).
+std::vector<std::string> ReadBuildOrder(const std::filesystem::path& topCMakeLists);
+
+// The folders of the first fenced block under "## Layers" of a document, one
+// "<folder>/ ..." line each, in the order written.
+std::vector<std::string> ReadDocumentedLayers(const std::filesystem::path& document);
 
 }  // namespace Layers

@@ -9,10 +9,10 @@
 
 #include "framework/RemoteGameConfig.h"
 #include "framework/save/DataGroupKey.h"
+#include "hud/gameplay/IDailyMissionsViewModel.h"
 #include "passes/DailyMissionsLocalSettings.h"
 #include "passes/DailyMissionsModel.h"
 #include "passes/DailyMissionsSettings.h"
-#include "passes/ui/IDailyMissionsViewModel.h"
 #include "sdk/statistics/StatisticsModel.h"
 #include "spine/scenes/ScenesModel.h"
 #include "spine/time/DateTimeExtensions.h"

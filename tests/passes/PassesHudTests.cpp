@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "passes/BattlePassModel.h"
+#include "crafting/idleloot/IStoreBuyer.h"
+#include "crafting/idleloot/IStorePurchases.h"
 #include "passes/BattlePassesLocalSettings.h"
+#include "passes/BattlePassModel.h"
 #include "passes/ScavengePassLocalSettings.h"
 #include "passes/ScavengePassModel.h"
+#include "passes/ui/BattlePassesCompactViewModel.h"
 #include "passes/ui/BattlePassViewModel.h"
 #include "passes/ui/BattlePassWindowViewModel.h"
-#include "passes/ui/BattlePassesCompactViewModel.h"
 #include "passes/ui/IPassStageRowViewModel.h"
-#include "passes/ui/ScavengePassWindowViewModel.h"
 #include "passes/ui/ScavengePassViewModel.h"
-#include "shop/IStoreBuyer.h"
-#include "shop/IStorePurchases.h"
+#include "passes/ui/ScavengePassWindowViewModel.h"
 #include "tests/passes/PassesTestSupport.h"
 #include "tests/support/ModelsByType.h"
 

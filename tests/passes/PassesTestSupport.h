@@ -8,7 +8,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "composition/session/IGameplaySessionTasks.h"
 #include "items/inventory/EquipmentManager.h"
 #include "items/inventory/InventoryModel.h"
 #include "items/inventory/InventoryModelPartsFactory.h"
@@ -16,6 +15,7 @@
 #include "passes/PassModelBase.h"
 #include "platform/core/Clock.h"
 #include "spine/time/TimeModel.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "tests/items/ItemsTestSupport.h"
 
 namespace PassesTests {

@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "crafting/idleloot/IStorePurchases.h"
 #include "framework/BraskLogCapture.h"
 #include "framework/PellumoConfig.h"
 #include "framework/save/ModelDataUpdates.h"
 #include "player/gathering/BoostersModel.h"
-#include "shop/IStorePurchases.h"
 #include "spine/settings/remote/BoostersRemoteSettings.h"
 #include "spine/time/TimeModel.h"
 #include "tests/spine/saving_Fakes.h"

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "combat/ICharacterCombatEvents.h"
 #include "framework/animation/CustomAnimationPlayer.h"
 #include "items/RegisterItemsTypes.h"
 #include "items/catalogue/EquipmentVisualOverridesSettings.h"
@@ -19,6 +18,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "player/ICharacterCombatEvents.h"
 #include "player/character/Character.h"
 #include "player/character/CharacterAnimation.h"
 #include "player/character/CharacterInteractionModel.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/IGunView.h"
 #include "framework/pools/EffectObjectPool.h"
+#include "framework/RegisterFrameworkTypes.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -14,13 +14,13 @@
 #include "platform/render/MaterialPropertyBlock.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RegisterPlatformRenderTypes.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "player/character/CharacterSettings.h"
 #include "player/character/CharacterVisual.h"
+#include "player/character/IGunView.h"
 #include "player/gathering/GatheringToolView.h"
 #include "player/RegisterPlayerTypes.h"
-#include "framework/RegisterFrameworkTypes.h"
-#include "platform/render/RegisterPlatformRenderTypes.h"
 #include "tests/support/TestHost.h"
 
 namespace CharacterVisualTestsLocal {

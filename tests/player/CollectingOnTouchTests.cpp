@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "crafting/IFlyingResources.h"
 #include "crafting/IShovelPickup.h"
-#include "hud/IFlyingResources.h"
 #include "items/IEquipmentCreator.h"
 #include "items/IInventory.h"
 #include "items/RegisterItemsTypes.h"
+#include "items/catalogue/IVisualEffects.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/TypeRegistry.h"
@@ -19,7 +20,6 @@
 #include "tests/player/player_fixture.h"
 #include "tests/spine/settings_TestContent.h"
 #include "tests/support/CreditsInventory.h"
-#include "world/effects/IVisualEffects.h"
 
 namespace PlayerTests {
 namespace CollectingOnTouchTestsLocal {

@@ -13,6 +13,7 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/RegisterPlatformRenderTypes.h"
+#include "player/IVisualEffectsSettings.h"
 #include "player/RegisterPlayerTypes.h"
 #include "player/character/Health.h"
 #include "player/destructibles/DestructibleDrop.h"
@@ -26,9 +27,8 @@
 #include "player/destructibles/DestructibleVfxObjectBased.h"
 #include "player/destructibles/DestructibleVfxSettings.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tasks/kinds/IShaderConstantBlink.h"
 #include "tests/support/TestHost.h"
-#include "world/effects/IShaderConstantBlink.h"
-#include "world/effects/IVisualEffectsSettings.h"
 
 namespace PlayerTests {
 namespace DestructibleGroupTestsLocal {

@@ -8,23 +8,23 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "audio/IDestructibleSounds.h"
 #include "framework/BraskLogCapture.h"
 #include "framework/save/ModelDataUpdates.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "player/INavmeshUpdateBatch.h"
 #include "player/character/Health.h"
 #include "player/destructibles/DestructibleDrop.h"
 #include "player/destructibles/DestructibleObject.h"
 #include "player/destructibles/DestructibleObjectSettings.h"
 #include "player/destructibles/DestructibleObjectsHealthSettings.h"
 #include "player/destructibles/DestructibleObjectsModel.h"
+#include "player/destructibles/IDestructibleSounds.h"
 #include "player/destructibles/StatesMechanism.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/spine/saving_Fakes.h"
 #include "tests/support/TestHost.h"
-#include "world/navigation/INavmeshUpdateBatch.h"
 
 namespace PlayerTests {
 namespace DestructibleObjectTestsLocal {

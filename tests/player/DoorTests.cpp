@@ -6,17 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include "audio/IPropSounds.h"
-#include "companion/ICompanionInteractionEvents.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/physics/BoxCollider.h"
+#include "player/ICompanionInteractionEvents.h"
 #include "player/character/CharacterInteractionModel.h"
 #include "player/character/Health.h"
 #include "player/destructibles/DestructibleObject.h"
 #include "player/world/Door.h"
 #include "player/world/DoorAnimationUpdateSwing.h"
 #include "player/world/DoorModel.h"
+#include "player/world/IPropSounds.h"
 #include "player/world/InteractableLockDestructible.h"
 #include "player/world/InteractableLockTask.h"
 #include "spine/registry/SceneObjectsRegistry.h"

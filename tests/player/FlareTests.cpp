@@ -3,10 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/ICharacterCombatEvents.h"
 #include "framework/animation/CustomAnimationPlayer.h"
-#include "platform/animation/Animator.h"
 #include "platform/animation/AnimationWorld.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TypeRegistry.h"
@@ -18,6 +17,7 @@
 #include "player/character/FlareModel.h"
 #include "player/character/FlareView.h"
 #include "player/character/Health.h"
+#include "player/ICharacterCombatEvents.h"
 #include "tests/player/CharacterTemplateTypes.h"
 #include "tests/player/ScriptedCombatEvents.h"
 #include "tests/support/ShippedContent.h"

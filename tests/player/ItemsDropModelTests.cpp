@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "hud/IFlyingResources.h"
+#include "crafting/IFlyingResources.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "player/destructibles/ItemsDropModel.h"

@@ -4,10 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "companion/ILadderCompanion.h"
-#include "world/temperature/IColdAreaZones.h"
 #include "framework/animation/CustomAnimationPlayer.h"
-#include "hud/IVisionBlockPanel.h"
 #include "platform/animation/AnimationWorld.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -16,6 +13,11 @@
 #include "player/character/Character.h"
 #include "player/character/CharacterAnimation.h"
 #include "player/character/CharacterInteractionModel.h"
+#include "player/IColdAreaZones.h"
+#include "player/ILadderCamera.h"
+#include "player/ILadderCompanion.h"
+#include "player/IPlayerFollowCamera.h"
+#include "player/IVisionBlockPanel.h"
 #include "player/world/InteractableLock.h"
 #include "player/world/Ladder.h"
 #include "player/world/LadderModel.h"
@@ -26,8 +28,6 @@
 #include "tests/player/CharacterTemplateTypes.h"
 #include "tests/support/ShippedContent.h"
 #include "tests/support/TestHost.h"
-#include "world/camera/ILadderCamera.h"
-#include "world/camera/IPlayerFollowCamera.h"
 
 namespace PlayerTests {
 namespace LadderTestsLocal {

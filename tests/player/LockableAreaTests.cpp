@@ -9,10 +9,10 @@
 #include "platform/render/MeshRenderer.h"
 #include "player/character/Health.h"
 #include "player/destructibles/DestructibleObject.h"
+#include "player/world/ISingleEnterTrigger.h"
 #include "player/world/LockableArea.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/support/TestHost.h"
-#include "world/scene/ISingleEnterTrigger.h"
 
 namespace PlayerTests {
 namespace LockableAreaTestsLocal {

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/IPathBlockageGun.h"
-#include "hud/IGunRequiredBadge.h"
-#include "hud/IWorldSpaceUI.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "player/IGunRequiredBadge.h"
+#include "player/IWorldSpaceUI.h"
 #include "player/character/CharacterInteractionModel.h"
+#include "player/world/IPathBlockageGun.h"
 #include "player/world/PathBlockagesModel.h"
 #include "player/world/SimpleNavmeshUpdater.h"
 #include "spine/registry/SceneObjectsRegistry.h"

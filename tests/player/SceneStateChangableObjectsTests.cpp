@@ -7,15 +7,15 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "crafting/views/IScavengeActivity.h"
 #include "framework/BraskLogCapture.h"
 #include "framework/save/ModelDataUpdates.h"
 #include "platform/core/GameObject.h"
 #include "player/world/SceneStateChangableObjectsModel.h"
-#include "scavenges/IScavengeActivity.h"
-#include "spine/registry/SceneObjectsRegistry.h"
-#include "tests/spine/saving_Fakes.h"
 #include "spine/models/IModelsHolder.h"
-#include "upgrades/ISceneStateChangableObject.h"
+#include "spine/registry/SceneObjectsRegistry.h"
+#include "tasks/ISceneStateChangableObject.h"
+#include "tests/spine/saving_Fakes.h"
 
 namespace PlayerTests {
 namespace SceneStateChangableObjectsTestsLocal {

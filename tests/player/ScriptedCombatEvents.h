@@ -1,7 +1,7 @@
 #pragma once
 
-#include "combat/ICharacterCombatEvents.h"
 #include "platform/core/Event.h"
+#include "player/ICharacterCombatEvents.h"
 
 namespace PlayerTests {
 

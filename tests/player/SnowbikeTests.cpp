@@ -17,9 +17,9 @@
 #include "player/snowbike/SnowbikeHandler.h"
 #include "player/snowbike/SnowbikePreviewHandler.h"
 #include "player/snowbike/SnowbikeVisualModel.h"
-#include "spine/registry/SceneObjectsRegistry.h"
-#include "composition/session/IGameplaySessionTasks.h"
 #include "spine/models/ModelBase.h"
+#include "spine/registry/SceneObjectsRegistry.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "tests/items/ItemsTestSupport.h"
 
 namespace PlayerTests {

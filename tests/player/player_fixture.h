@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "crafting/IInteractable.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "player/character/Character.h"
 #include "player/character/Health.h"
-#include "player/character/IInteractable.h"
 #include "tests/support/TestHost.h"
 
 namespace PlayerTests {

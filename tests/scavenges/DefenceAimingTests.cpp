@@ -6,8 +6,6 @@
 
 #include <glm/gtc/constants.hpp>
 
-#include "combat/player/ICombatTarget.h"
-#include "combat/player/IDamageablePart.h"
 #include "platform/animation/AnimationWorld.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/RegisterPlatformAnimationTypes.h"
@@ -15,6 +13,8 @@
 #include "platform/core/Math.h"
 #include "platform/core/Transform.h"
 #include "scavenges/defence/BaseAimingBehavior.h"
+#include "scavenges/defence/ICombatTarget.h"
+#include "scavenges/defence/IDamageablePart.h"
 #include "scavenges/defence/LineOfSightHandler.h"
 #include "scavenges/defence/TargetingBehavior.h"
 #include "tests/support/TestHost.h"

@@ -5,10 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "combat/IEnemy.h"
-#include "combat/IEntitiesSpawnModel.h"
-#include "combat/player/ICombatTarget.h"
-#include "combat/player/IDamageablePart.h"
 #include "framework/BraskLogCapture.h"
 #include "framework/save/IModelDataUpdates.h"
 #include "items/inventory/Gun.h"
@@ -26,16 +22,20 @@
 #include "scavenges/defence/DefenceNpcAnimation.h"
 #include "scavenges/defence/DefenceNpcView.h"
 #include "scavenges/defence/DefencesModel.h"
+#include "scavenges/defence/ICombatTarget.h"
+#include "scavenges/defence/IDamageablePart.h"
 #include "scavenges/defence/RegisterDefenceTypes.h"
+#include "scavenges/IEntitiesSpawnModel.h"
 #include "scavenges/npc/RegisterNpcTypes.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/RegisterSettingsTypes.h"
 #include "spine/settings/SettingsModel.h"
 #include "spine/spawn/ISpawnableEntity.h"
-#include "world/scene/NpcPropView.h"
+#include "tasks/kinds/IEnemy.h"
 #include "tests/items/ItemsTestSupport.h"
 #include "tests/support/ShippedContent.h"
+#include "world/scene/NpcPropView.h"
 
 namespace DefenceTests {
 namespace DefenceNpcTestsLocal {

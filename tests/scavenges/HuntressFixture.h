@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "crafting/idleloot/IProgressableLevels.h"
 #include "crafting/idleloot/LootDeliveryGeneratorModel.h"
-#include "expeditions/IExpeditionRequirement.h"
-#include "expeditions/IRequirementWithValue.h"
 #include "framework/BraskLogCapture.h"
 #include "items/RegisterItemsTypes.h"
 #include "items/catalogue/ItemIdHelper.h"
@@ -34,12 +33,13 @@
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/RegisterSettingsTypes.h"
 #include "spine/settings/SettingsModel.h"
+#include "tasks/IExpeditionRequirement.h"
+#include "tasks/IProgressableWorkshop.h"
+#include "tasks/expedition_tasks/IRequirementWithValue.h"
 #include "tests/spine/saving_Fakes.h"
 #include "tests/spine/settings_TestContent.h"
 #include "tests/support/LocalSettingsLoad.h"
 #include "tests/support/ModelsByType.h"
-#include "upgrades/IProgressableLevels.h"
-#include "upgrades/IProgressableWorkshop.h"
 
 namespace HuntressTests {
 

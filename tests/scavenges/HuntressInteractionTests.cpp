@@ -6,12 +6,12 @@
 
 #include "hud/RegisterHudTypes.h"
 #include "hud/UIModelPersistentAdapter.h"
+#include "hud/facade/IHuntressScavengeWindows.h"
 #include "hud/windows/SimpleNpcGoWindow.h"
 #include "platform/animation/RegisterPlatformAnimationTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/RegisterPlatformUiInputTypes.h"
 #include "platform/ui/Text.h"
-#include "scavenges/IHuntressScavengeWindows.h"
 #include "scavenges/RegisterScavengesTypes.h"
 #include "scavenges/huntress/HuntressInteractionBehavior.h"
 #include "scavenges/huntress/HuntressNpc.h"

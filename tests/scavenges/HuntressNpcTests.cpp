@@ -5,10 +5,10 @@
 
 #include "crafting/idleloot/ILootDeliverable.h"
 #include "framework/channels/VoidEventChannelSO.h"
+#include "hud/facade/IHuntressScavengeWindows.h"
+#include "hud/itemsource/IHuntressNpc.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/AnimationEvent.h"
-#include "scavenges/IHuntressNpc.h"
-#include "scavenges/IHuntressScavengeWindows.h"
 #include "scavenges/huntress/HuntressAnimationHandler.h"
 #include "scavenges/huntress/HuntressTruckAnimationHandler.h"
 #include "tests/scavenges/HuntressFixture.h"

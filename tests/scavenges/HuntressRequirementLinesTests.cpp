@@ -6,21 +6,21 @@
 #include <gtest/gtest.h>
 
 #include "crafting/CrafterId.h"
+#include "crafting/IGameplayCameraFocus.h"
 #include "crafting/IMultiCrafter.h"
 #include "crafting/IWorkshopAvailability.h"
 #include "crafting/WorkshopId.h"
-#include "expeditions/IExpeditionCrafterRequirement.h"
-#include "expeditions/IExpeditionUpgradableObjectRequirement.h"
 #include "framework/PellumoConfig.h"
 #include "framework/RemoteGameConfig.h"
 #include "hud/itemsource/ItemSourceModel.h"
 #include "items/inventory/CombatStat.h"
-#include "upgrades/IUpgradableObject.h"
-#include "world/camera/IGameplayCameraFocus.h"
 #include "scavenges/huntress/HuntressScavengeRequirementLines.h"
+#include "sdk/notifications/IUpgradableObject.h"
+#include "sdk/notifications/IUpgradableObjectData.h"
+#include "sdk/notifications/IUpgradableObjectsModel.h"
+#include "tasks/expedition_tasks/IExpeditionUpgradableObjectRequirement.h"
+#include "tasks/IExpeditionCrafterRequirement.h"
 #include "tests/scavenges/HuntressFixture.h"
-#include "upgrades/IUpgradableObjectData.h"
-#include "upgrades/IUpgradableObjectsModel.h"
 
 namespace HuntressTests {
 namespace HuntressRequirementLinesTestsLocal {

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "scavenges/IHuntressItemSource.h"
-#include "scavenges/IHuntressScavenges.h"
+#include "hud/itemsource/IHuntressItemSource.h"
 #include "scavenges/huntress/HuntressScavengeEvent.h"
 #include "scavenges/huntress/HuntressScavengesData.h"
 #include "tasks/core/ModelsHolderExtensions.h"
+#include "tasks/expedition_tasks/IHuntressScavenges.h"
 #include "tests/scavenges/HuntressFixture.h"
 
 namespace HuntressTests {

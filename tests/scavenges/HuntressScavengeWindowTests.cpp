@@ -6,8 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "crafting/ISkipTimeWindows.h"
+#include "crafting/idleloot/IItemsPanelFlights.h"
 #include "crafting/idleloot/LootDeliveryGeneratorModel.h"
-#include "hud/IItemsPanelFlights.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
@@ -17,7 +18,6 @@
 #include "scavenges/huntress/HuntressScavengeWindowInProgressViewModel.h"
 #include "spine/time/TimeModel.h"
 #include "tests/items/ItemsTestSupport.h"
-#include "upgrades/ISkipTimeWindows.h"
 
 namespace ScavengesTests {
 namespace HuntressScavengeWindowTestsLocal {

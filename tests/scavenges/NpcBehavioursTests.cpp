@@ -9,12 +9,12 @@
 #include "scavenges/npc/NpcAttackBehaviour.h"
 #include "scavenges/npc/NpcAttendBehaviour.h"
 #include "scavenges/npc/NpcPeriodicInterruptBehaviour.h"
+#include "sdk/notifications/IUpgradableObject.h"
 #include "spine/gameplay/GameplaySceneContext.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/scenes/ScenesModel.h"
 #include "tests/scavenges/NpcFixture.h"
-#include "upgrades/IUpgradableObject.h"
-#include "upgrades/IUpgradableObjectLevel.h"
+#include "world/IUpgradableObjectLevel.h"
 
 namespace NpcTests {
 namespace NpcBehavioursTestsLocal {

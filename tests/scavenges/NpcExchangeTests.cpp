@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "expeditions/IRunningExpedition.h"
-#include "expeditions/ISavedNpcVehicle.h"
 #include "framework/BraskLogCapture.h"
 #include "framework/Guid.h"
 #include "items/inventory/InventoryModel.h"
@@ -19,6 +18,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "scavenges/npc/Cargo.h"
+#include "scavenges/npc/ISavedNpcVehicle.h"
 #include "scavenges/npc/NonInteractableNpc.h"
 #include "scavenges/npc/NpcInteraction.h"
 #include "scavenges/npc/NpcResourceExchangeBehaviour.h"

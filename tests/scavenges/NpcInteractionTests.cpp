@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "expeditions/ISavedNpcVehicle.h"
 #include "framework/Guid.h"
 #include "platform/core/Transform.h"
 #include "player/character/Character.h"
 #include "player/character/CharacterInteractionModel.h"
+#include "scavenges/npc/ISavedNpcVehicle.h"
 #include "scavenges/npc/NpcBehaviorModel.h"
 #include "scavenges/npc/StoryExpeditionNpc.h"
 #include "spine/gameplay/GameplaySceneContext.h"

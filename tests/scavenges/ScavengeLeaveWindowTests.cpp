@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "hud/IScavengeLeaveSummary.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/gameplay/LeaveScavengeButtonViewModel.h"
 #include "hud/itemsource/ItemSourceModel.h"
@@ -15,7 +16,6 @@
 #include "player/destructibles/DestructibleDrop.h"
 #include "player/destructibles/DestructibleObject.h"
 #include "player/gathering/IGatheringTool.h"
-#include "scavenges/IScavengeLeaveSummary.h"
 #include "scavenges/ScavengeModel.h"
 #include "scavenges/ui/ScavengeLeaveWindowViewModel.h"
 #include "spine/root/Game.h"

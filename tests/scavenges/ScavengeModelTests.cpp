@@ -3,11 +3,12 @@
 #include <vector>
 
 #include "crafting/ICraftModel.h"
-#include "crafting/ICraftSettings.h"
-#include "hud/IFlyingResources.h"
-#include "hud/IGameplayWindow.h"
+#include "crafting/IFlyingResources.h"
+#include "crafting/IGameplayCameraFocus.h"
+#include "crafting/IItemCraftSettings.h"
 #include "hud/indicators/OffScreenTargetIndicatorsViewModel.h"
 #include "hud/itemsource/ItemSourceModel.h"
+#include "items/rewards/ICraftSettings.h"
 #include "platform/ui/RegisterPlatformUiTypes.h"
 #include "player/character/Health.h"
 #include "player/destructibles/DestructibleDrop.h"
@@ -15,13 +16,13 @@
 #include "player/gathering/IGatheringTool.h"
 #include "scavenges/ScavengeExit.h"
 #include "scavenges/ScavengeModel.h"
+#include "sdk/notifications/IGameplayWindow.h"
 #include "spine/time/TimeModel.h"
 #include "tasks/RegisterTasksTypes.h"
 #include "tests/scavenges/ScavengesFixture.h"
 #include "tests/support/StandInTool.h"
 #include "ui_framework/entity/UICallbacksBridge.h"
 #include "ui_framework/entity/Window.h"
-#include "world/camera/IGameplayCameraFocus.h"
 
 namespace ScavengesTests {
 namespace ScavengeModelTestsLocal {

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "crafting/CraftersGroupSettings.h"
+#include "crafting/ICrafterWindows.h"
 #include "crafting/MultiCrafter.h"
 #include "crafting/Workshop.h"
 #include "crafting/idleloot/ILootDeliverable.h"
 #include "crafting/idleloot/LootDeliveryGeneratorModel.h"
 #include "crafting/idleloot/LootDeliverySettings.h"
-#include "hud/ICrafterWindows.h"
-#include "hud/IToastPresenter.h"
+#include "crafting/views/IToastPresenter.h"
 #include "platform/core/GameObject.h"
 #include "scavenges/npcmap/INpcMapItemButtonViewModel.h"
 #include "scavenges/npcmap/INpcMapItemViewModel.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "crafting/RegisterCraftingTypes.h"
+#include "crafting/views/IToastPresenter.h"
 #include "framework/reactive/ReactiveProperty.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "hud/RegisterHudTypes.h"
-#include "hud/IToastPresenter.h"
 #include "items/RegisterItemsTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "backend/kit/ILogger.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "sdk/core/ILogger.h"
 #include "sdk/core/PellumoLogModel.h"
 #include "sdk/core/PellumoManager.h"
 #include "spine/models/ModelDataBase.h"

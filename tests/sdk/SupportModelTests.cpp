@@ -16,13 +16,13 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include "backend/ISessionUserIdSource.h"
-#include "hud/IToastPresenter.h"
+#include "crafting/views/IToastPresenter.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/io/Application.h"
 #include "sdk/core/HelpRequestSettings.h"
+#include "sdk/core/ISessionUserIdSource.h"
 #include "sdk/core/PellumoLogModel.h"
 #include "sdk/core/PellumoManager.h"
 #include "sdk/core/PellumoSupportModel.h"

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "hud/IInterstitialPanelPresenter.h"
 #include "platform/core/Log.h"
 #include "platform/io/Application.h"
+#include "sdk/IInterstitialPanelPresenter.h"
 #include "tests/sdk/ads_PellumoModelFixture.h"
 
 namespace PellumoModelTestsLocal {

@@ -5,17 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include "expeditions/IExpeditionActivity.h"
-#include "expeditions/IExpeditionMilestones.h"
+#include "crafting/views/IExpeditionActivity.h"
 #include "framework/PellumoConfig.h"
 #include "items/inventory/EquipmentManager.h"
 #include "items/inventory/InventoryModel.h"
 #include "items/inventory/InventoryModelPartsFactory.h"
-#include "passes/IDailyMissionsEvents.h"
-#include "passes/IScavengePassEvents.h"
-#include "player/gathering/IGatheringToolLevels.h"
-#include "scavenges/IScavengeMilestones.h"
 #include "sdk/analytics/AnalyticsModel.h"
+#include "sdk/analytics/IDailyMissionsEvents.h"
+#include "sdk/analytics/IExpeditionMilestones.h"
+#include "sdk/analytics/IGatheringToolLevels.h"
+#include "sdk/analytics/IScavengeMilestones.h"
+#include "sdk/analytics/IScavengePassEvents.h"
 #include "spine/scenes/ScenesModel.h"
 #include "tests/items/EquipmentTestSupport.h"
 #include "tests/sdk/analytics_RecordingSink.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "expeditions/IExpeditionActivity.h"
+#include "crafting/views/IExpeditionActivity.h"
 #include "framework/PellumoConfig.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/core/Time.h"

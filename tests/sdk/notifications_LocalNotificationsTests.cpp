@@ -18,14 +18,14 @@
 #include "platform/core/TypeRegistry.h"
 #include "platform/services/LocalNotifications.h"
 #include "sdk/core/SdkTypes.h"
+#include "sdk/notifications/IProgressableTimers.h"
+#include "sdk/notifications/IUpgradableObjectTimers.h"
+#include "sdk/notifications/IUpgradableObjectsSettings.h"
 #include "sdk/notifications/LocalNotificationsModel.h"
 #include "sdk/notifications/LocalNotificationsSettings.h"
 #include "spine/time/TimeModel.h"
 #include "tests/sdk/SdkModelsTestSupport.h"
 #include "tests/spine/settings_TestContent.h"
-#include "upgrades/IProgressableTimers.h"
-#include "upgrades/IUpgradableObjectTimers.h"
-#include "upgrades/IUpgradableObjectsSettings.h"
 
 namespace LocalNotificationsTestsLocal {
 

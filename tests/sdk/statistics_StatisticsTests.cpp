@@ -5,15 +5,15 @@
 #include <utility>
 #include <vector>
 
-#include "combat/IEnemyKilledSource.h"
 #include "crafting/ICraftClaimedSource.h"
 #include "items/inventory/InventoryModel.h"
-#include "passes/ICraftCountingFilter.h"
 #include "platform/core/Time.h"
-#include "scavenges/IHuntressIdleLootSource.h"
-#include "scavenges/IScavengeExitedSource.h"
 #include "sdk/statistics/DailyStatistics.h"
+#include "sdk/statistics/ICraftCountingFilter.h"
+#include "sdk/statistics/IEnemyKilledSource.h"
+#include "sdk/statistics/IHuntressIdleLootSource.h"
 #include "sdk/statistics/IObjectDestroyedSource.h"
+#include "sdk/statistics/IScavengeExitedSource.h"
 #include "sdk/statistics/StatisticsModel.h"
 #include "sdk/statistics/StatisticsMonitoringModel.h"
 #include "spine/time/DateTimeExtensions.h"

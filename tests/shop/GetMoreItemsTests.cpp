@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "hud/IItemsForAd.h"
 #include "items/IInventory.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -18,17 +19,16 @@
 #include "platform/ui/RegisterPlatformUiTypes.h"
 #include "platform/ui/Text.h"
 #include "sdk/ads/IRewardedVideos.h"
-#include "shop/IItemsForAd.h"
-#include "shop/RegisterShopTypes.h"
 #include "shop/getmore/GetMoreItemsRowView.h"
 #include "shop/getmore/GetMoreItemsWindow.h"
 #include "shop/getmore/GetMoreItemsWindowViewModel.h"
+#include "shop/RegisterShopTypes.h"
+#include "tests/support/RecordingInventory.h"
 #include "tests/support/ShippedContent.h"
 #include "tests/support/TestHost.h"
-#include "ui_framework/RegisterUiFrameworkTypes.h"
 #include "ui_framework/entity/UIEntityNotification.h"
+#include "ui_framework/RegisterUiFrameworkTypes.h"
 #include "ui_framework/widgets/UIButton.h"
-#include "tests/support/RecordingInventory.h"
 
 namespace GetMoreItemsTestsLocal {
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "hud/gameplay/ShopWindowRequest.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/RegisterPlatformUiTypes.h"
 #include "platform/ui/Text.h"
 #include "shop/RegisterShopTypes.h"
-#include "shop/ShopWindowRequest.h"
 #include "shop/shopwindow/ShopScreen.h"
 #include "shop/shopwindow/ShopWindow.h"
 #include "shop/shopwindow/ShopWindowViewModel.h"

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "crafting/idleloot/IStoreBuyer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
@@ -14,15 +15,14 @@
 #include "platform/ui/RegisterPlatformUiInputTypes.h"
 #include "platform/ui/RegisterPlatformUiTypes.h"
 #include "platform/ui/Text.h"
-#include "shop/IStoreBuyer.h"
 #include "shop/ISpecialOffersProcessor.h"
-#include "shop/RegisterShopTypes.h"
 #include "shop/offers/SpecialOfferWindow.h"
 #include "shop/offers/SpecialOfferWindowViewModel.h"
+#include "shop/RegisterShopTypes.h"
 #include "tests/support/ShippedContent.h"
 #include "tests/support/TestHost.h"
-#include "ui_framework/RegisterUiFrameworkTypes.h"
 #include "ui_framework/entity/UIEntityNotification.h"
+#include "ui_framework/RegisterUiFrameworkTypes.h"
 #include "ui_framework/widgets/UIButton.h"
 
 namespace SpecialOfferWindowTestsLocal {

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "composition/session/IGameplaySessionTasks.h"
-#include "shop/IStorePurchases.h"
+#include "crafting/idleloot/IStorePurchases.h"
 #include "shop/offers/SpecialOfferProcessor.h"
 #include "shop/offers/SpecialOffersModel.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "tests/spine/saving_Fakes.h"
 
 namespace SpecialOffersModelTestsLocal {

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include "crafting/views/IToastPresenter.h"
 #include "framework/save/SimpleDataKey.h"
 #include "items/IInventory.h"
-#include "hud/IToastPresenter.h"
 #include "platform/async/Task.h"
 #include "platform/core/Log.h"
 #include "platform/services/StoreStandIn.h"

@@ -2,8 +2,8 @@
 
 #include "platform/core/GameObject.h"
 #include "spine/gameplay/GameplaySceneContext.h"
+#include "spine/gameplay/IBigObjective.h"
 #include "tests/support/TestHost.h"
-#include "world/objectives/IBigObjective.h"
 
 namespace SceneContextTestsLocal {
 

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "framework/BraskLogCapture.h"
-#include "expeditions/IExpeditionsInitialData.h"
 #include "spine/migration/GameUpdateModel.h"
 #include "spine/migration/IAppVersionProvider.h"
+#include "spine/root/IExpeditionsInitialData.h"
 #include "spine/root/PersistentModelStep.h"
 #include "spine/scenes/ScenesModel.h"
 #include "spine/time/TimeModel.h"

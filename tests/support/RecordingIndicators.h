@@ -5,8 +5,8 @@
 
 #include "framework/reactive/ReactiveListProperty.h"
 #include "framework/reactive/ReactiveProperty.h"
-#include "hud/IOffScreenTargetIndicatorsViewModel.h"
 #include "platform/core/Event.h"
+#include "tasks/kinds/IOffScreenTargetIndicatorsViewModel.h"
 
 namespace Engine {
 class Transform;

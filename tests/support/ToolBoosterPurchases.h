@@ -1,9 +1,9 @@
 #pragma once
 
+#include "crafting/StoreProductName.h"
+#include "crafting/idleloot/IStorePurchases.h"
+#include "crafting/idleloot/StoreProductCategory.h"
 #include "platform/core/Event.h"
-#include "shop/IStorePurchases.h"
-#include "shop/StoreProductCategory.h"
-#include "shop/StoreProductName.h"
 
 namespace Tests {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "hud/IItemsForAd.h"
 #include "items/ItemId.h"
-#include "shop/IItemsForAd.h"
 #include "spine/models/ModelBase.h"
 
 namespace Tests {

@@ -10,19 +10,19 @@
 
 #include <gtest/gtest.h>
 
-#include "expeditions/IExpeditionSegmentsProgress.h"
 #include "items/IInventory.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "spine/models/IModelsHolder.h"
 #include "spine/models/ModelBase.h"
+#include "tasks/IExpeditionSegmentsProgress.h"
 #include "tasks/RegisterTasksTypes.h"
 #include "tasks/core/ITaskGuidProvider.h"
 #include "tasks/core/ITaskLookup.h"
+#include "tasks/core/ITaskTargetCamera.h"
 #include "tasks/core/TasksSequence.h"
 #include "tasks/core/TypedTask.h"
 #include "tests/support/TestHost.h"
 #include "ui_framework/IOverlayState.h"
-#include "world/camera/ITaskTargetCamera.h"
 
 namespace TasksTests {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "composition/session/IGameplaySessionTasks.h"
 #include "crafting/radio/RadioModel.h"
 #include "crafting/radio/RadioSettings.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "tasks/kinds/ListenToRadioTask.h"
 #include "tasks/kinds/RadioTaskSequence.h"
 #include "tasks/kinds/UnfinishableTask.h"

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "framework/BraskLogCapture.h"
+#include "tasks/ISceneStateChangableObject.h"
+#include "tasks/IStateChangeableObject.h"
 #include "tasks/kinds/SceneStateChangeableObjectsTask.h"
 #include "tasks/requirements/UpgradeObjectTaskRequirement.h"
 #include "tests/tasks/KindsTestSupport.h"
-#include "upgrades/ISceneStateChangableObject.h"
-#include "upgrades/IStateChangeableObject.h"
 
 namespace KindsTests {
 namespace SceneStateChangeableObjectsTestsLocal {

@@ -14,6 +14,9 @@
 #include "framework/BraskLogCapture.h"
 #include "items/inventory/Equipment.h"
 #include "items/inventory/EquipmentManager.h"
+#include "tasks/kinds/IBaseLevelUpgradesInfo.h"
+#include "tasks/kinds/IWeaponAcquireOrder.h"
+#include "tasks/kinds/IWeaponTraderInfo.h"
 #include "tasks/kinds/ReachCombatStatTask.h"
 #include "tasks/kinds/ReachCraftableLevelTask.h"
 #include "tasks/kinds/ReachGlobalStatTask.h"
@@ -21,9 +24,6 @@
 #include "tasks/view_models/ReachCombatStatTaskViewModel.h"
 #include "tasks/view_models/ReachCraftableLevelTaskViewModel.h"
 #include "tests/tasks/KindsTestSupport.h"
-#include "upgrades/IBaseLevelUpgradesInfo.h"
-#include "upgrades/IWeaponAcquireOrder.h"
-#include "upgrades/IWeaponTraderInfo.h"
 
 namespace KindsTests {
 namespace StatTasksTestsLocal {

@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
+#include "tasks/IProgressableUpgradeSettings.h"
+#include "tasks/IProgressableWorkshop.h"
+#include "tasks/kinds/IProgressableUpgrades.h"
+#include "tasks/kinds/ProgressableId.h"
 #include "tasks/kinds/UpgradeProgressableTask.h"
 #include "tasks/requirements/UpgradeProgressableTaskItemRequirement.h"
 #include "tests/tasks/KindsTestSupport.h"
-#include "upgrades/IProgressableUpgradeSettings.h"
-#include "upgrades/IProgressableUpgrades.h"
-#include "upgrades/IProgressableWorkshop.h"
-#include "upgrades/ProgressableId.h"
 
 namespace KindsTests {
 namespace UpgradeProgressableTestsLocal {

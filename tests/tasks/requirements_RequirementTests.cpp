@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "hud/IItemSource.h"
-#include "scavenges/IScavengeExit.h"
-#include "scavenges/IScavengeTaskObjects.h"
+#include "tasks/IItemSource.h"
+#include "tasks/IScavengeExit.h"
 #include "tasks/kinds/CollectItemsTask.h"
 #include "tasks/kinds/UnfinishableTask.h"
 #include "tasks/requirements/CollectTaskItemRequirement.h"
+#include "tasks/requirements/IScavengeTaskObjects.h"
 #include "tasks/requirements/ResourceCraftSubRequirement.h"
 #include "tasks/requirements/ResourceOpeningTasksSettings.h"
 #include "tasks/requirements/ScavengeTaskDataRelatedProvider.h"

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "crafting/IMultiCrafter.h"
-#include "hud/IItemSource.h"
+#include "tasks/IItemSource.h"
+#include "tasks/IProgressableWorkshop.h"
 #include "tasks/expedition_tasks/ApplyExpeditionResourceTask.h"
 #include "tasks/expedition_tasks/ProgressableUpdateRequirementsTaskListener.h"
 #include "tasks/expedition_tasks/RequirementProviders.h"
@@ -15,7 +16,6 @@
 #include "tasks/view_models/StartHuntressScavengeTaskViewModel.h"
 #include "tasks/view_models/TaskViewModelFactories.h"
 #include "tests/tasks/ExpeditionTasksTestSupport.h"
-#include "upgrades/IProgressableWorkshop.h"
 
 namespace ExpeditionTaskViewModelsTestsLocal {
 

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "hud/IHudInputBlocker.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/RegisterPlatformCameraTypes.h"
 #include "platform/camera/Renderer.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "tests/support/StretchedEntitiesHolder.h"
 #include "tests/ui_framework/UiFixture.h"
+#include "ui_framework/facade/IHudInputBlocker.h"
 #include "ui_framework/facade/UIModel.h"
 #include "ui_framework/hints/PressHint.h"
 #include "ui_framework/tooltips/Tooltip.h"

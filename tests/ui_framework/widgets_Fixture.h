@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "audio/IUiClickSound.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
@@ -22,6 +21,7 @@
 #include "tests/support/TestHost.h"
 #include "tests/support/TouchSteps.h"
 #include "ui_framework/RegisterUiFrameworkTypes.h"
+#include "ui_framework/widgets/IUiClickSound.h"
 
 namespace WidgetTests {
 

@@ -5,7 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "hud/IItemsPanelFlights.h"
+#include "crafting/IGameplayCameraFocus.h"
+#include "crafting/idleloot/IItemsPanelFlights.h"
 #include "hud/traders/BaseLevelUpgradeItemViewModel.h"
 #include "items/views/GlobalStatViewModel.h"
 #include "items/views/IStatViewModel.h"
@@ -18,7 +19,6 @@
 #include "upgrades/UpgradableObject.h"
 #include "upgrades/UpgradableObjectLevel.h"
 #include "upgrades/windows/BaseLevelUpgradesTraderWindowViewModel.h"
-#include "world/camera/IGameplayCameraFocus.h"
 
 namespace UpgradesTests {
 namespace BaseLevelUpgradesTraderWindowTestsLocal {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "hud/IItemSource.h"
+#include "hud/IItemsForAd.h"
 #include "hud/RegisterHudTypes.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/worldwindows/WorldWindowsModel.h"
@@ -20,28 +20,28 @@
 #include "platform/core/Transform.h"
 #include "platform/ui/RegisterPlatformUiInputTypes.h"
 #include "platform/ui/Text.h"
-#include "player/RegisterPlayerTypes.h"
 #include "player/character/Character.h"
 #include "player/character/CharacterInteractionModel.h"
+#include "player/RegisterPlayerTypes.h"
 #include "sdk/ads/IRewardedVideos.h"
-#include "shop/IItemsForAd.h"
-#include "spine/RegisterSpineTypes.h"
 #include "spine/models/ModelBase.h"
+#include "spine/RegisterSpineTypes.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
 #include "spine/time/TimeModel.h"
+#include "tasks/IItemSource.h"
 #include "tests/items/ItemsTestSupport.h"
 #include "tests/player/AvatarCharacter.h"
 #include "tests/spine/settings_TestContent.h"
 #include "tests/support/ModelsByType.h"
+#include "tests/support/ScriptedRewardedVideos.h"
 #include "tests/support/ShippedContent.h"
 #include "tests/ui_framework/facade_Fixture.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/world/UIOwner.h"
 #include "upgrades/RegisterUpgradesTypes.h"
 #include "upgrades/windows/UpgradeObjectGoWindow.h"
-#include "tests/support/ScriptedRewardedVideos.h"
 
 namespace UpgradesTests::ObjectWindowFixtureShared {
 

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "audio/IClaimSound.h"
+#include "crafting/IClaimSound.h"
 #include "framework/BraskLogCapture.h"
 #include "items/catalogue/ItemsSettings.h"
+#include "items/catalogue/IVisualEffects.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
@@ -19,14 +20,13 @@
 #include "tests/items/ItemsTestSupport.h"
 #include "tests/upgrades/UpgradesTestSupport.h"
 #include "upgrades/Progressable.h"
-#include "upgrades/ProgressableUpgradeCompletionTimeProvider.h"
 #include "upgrades/ProgressableComponentSettings.h"
-#include "upgrades/ProgressableWorkshop.h"
 #include "upgrades/ProgressablesModel.h"
 #include "upgrades/ProgressablesModelData.h"
 #include "upgrades/ProgressablesSettings.h"
+#include "upgrades/ProgressableUpgradeCompletionTimeProvider.h"
+#include "upgrades/ProgressableWorkshop.h"
 #include "upgrades/RegisterUpgradesTypes.h"
-#include "world/effects/IVisualEffects.h"
 
 namespace UpgradesTests {
 namespace ProgressablesTestsLocal {

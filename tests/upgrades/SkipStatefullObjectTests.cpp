@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "expeditions/IExpeditionActivity.h"
+#include "crafting/views/IExpeditionActivity.h"
 #include "framework/RemoteGameConfig.h"
 #include "hud/bar/ResourcesPanelViewModel.h"
 #include "items/inventory/InventoryModel.h"

@@ -10,15 +10,15 @@
 #include "platform/core/Clock.h"
 #include "platform/core/GameObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "scavenges/content/IStateChangeableObjectBehaviour.h"
+#include "sdk/analytics/IUpgradeAnalytics.h"
 #include "spine/models/IModelsHolder.h"
 #include "spine/models/ModelBase.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/support/TestHost.h"
-#include "upgrades/IStateChangeableObjectBehaviour.h"
 #include "upgrades/StateChangeableObject.h"
 #include "upgrades/StatefullObjectsSettings.h"
 #include "upgrades/UpgradableObjectLevel.h"
-#include "sdk/analytics/IUpgradeAnalytics.h"
 
 namespace UpgradesTests {
 namespace StateChangeableObjectTestsLocal {

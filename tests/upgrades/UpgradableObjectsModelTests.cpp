@@ -5,20 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "crafting/views/IScavengeActivity.h"
 #include "framework/BraskLogCapture.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/core/Clock.h"
-#include "scavenges/IScavengeActivity.h"
+#include "platform/core/FieldReader.h"
 #include "spine/registry/SceneObjectsRegistry.h"
+#include "tasks/kinds/ApplyItemsTaskSettings.h"
+#include "tasks/kinds/CollectItemsTaskSettings.h"
+#include "tasks/kinds/UpgradeObjectTaskSettings.h"
 #include "tests/items/ItemsTestSupport.h"
 #include "tests/upgrades/UpgradesTestSupport.h"
 #include "upgrades/ObjectUpgradeCompletionTimeProvider.h"
 #include "upgrades/UpgradableObjectsModel.h"
 #include "upgrades/UpgradableObjectsSettings.h"
-#include "tasks/kinds/ApplyItemsTaskSettings.h"
-#include "tasks/kinds/UpgradeObjectTaskSettings.h"
-#include "tasks/kinds/CollectItemsTaskSettings.h"
-#include "platform/core/FieldReader.h"
 #include <nlohmann/json.hpp>
 
 namespace UpgradesTests {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/core/GameObject.h"
+#include "player/INavmeshUpdateBatch.h"
 #include "sdk/analytics/IUpgradeAnalytics.h"
 #include "upgrades/UpgradableObject.h"
 #include "upgrades/UpgradableObjectLevel.h"
-#include "world/navigation/INavmeshUpdateBatch.h"
 
 namespace UpgradesTests {
 

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "expeditions/IFocusableTarget.h"
 #include "platform/core/Log.h"
 #include "tests/world/camera_fixture.h"
 #include "world/camera/FocusCameraCutsceneModel.h"
 #include "world/camera/FocusCameraCutsceneSettings.h"
 #include "world/camera/FocusableTarget.h"
+#include "world/camera/IFocusableTarget.h"
 
 namespace FocusCameraCutsceneTestsLocal {
 

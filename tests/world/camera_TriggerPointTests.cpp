@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "crafting/IGameplayCameraFocus.h"
 #include "platform/core/GameObject.h"
 #include "spine/models/IModelsHolder.h"
 #include "spine/models/ModelBase.h"
 #include "tests/world/world_fixture.h"
 #include "world/camera/CollisionTriggerPoint.h"
-#include "world/camera/IGameplayCameraFocus.h"
 #include "world/camera/MoveCameraToTargetOnTriggerPoint.h"
 #include "world/camera/TriggerPoint.h"
 

@@ -7,13 +7,13 @@
 #include <glm/glm.hpp>
 
 #include "audio/modules/IDynamicListener.h"
-#include "hud/IVisionBlockPanel.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
+#include "player/IVisionBlockPanel.h"
 #include "player/character/Character.h"
 #include "spine/connection/IGameplayClock.h"
 #include "spine/registry/SceneObjectsRegistry.h"

@@ -4,21 +4,21 @@
 #include <vector>
 
 #include "audio/mixer/IAudioMixerControl.h"
-#include "combat/ICharacterCombatSwitch.h"
-#include "combat/IEntitiesSpawnSwitch.h"
-#include "companion/ICompanionsSpawnSwitch.h"
-#include "composition/session/IGameplaySessionTasks.h"
-#include "hud/IFlyingResources.h"
-#include "hud/IGameplayWindowsPresenter.h"
-#include "hud/ISpeechBubblesSwitch.h"
-#include "scavenges/IDefencesSwitch.h"
+#include "crafting/IFlyingResources.h"
 #include "sdk/IAdBannerAutoRefresh.h"
-#include "spine/models/IModelsHolder.h"
 #include "sdk/IInterstitialsSwitch.h"
+#include "spine/models/IModelsHolder.h"
 #include "spine/progress/IStoryProgress.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "tasks/core/TaskSettings.h"
-#include "upgrades/IUpgradableObjectLevels.h"
 #include "world/camera/IGameplayCameraEvents.h"
+#include "world/cinematics/ICharacterCombatSwitch.h"
+#include "world/cinematics/ICompanionsSpawnSwitch.h"
+#include "world/cinematics/IDefencesSwitch.h"
+#include "world/cinematics/IEntitiesSpawnSwitch.h"
+#include "world/cinematics/IGameplayWindowsPresenter.h"
+#include "world/cinematics/ISpeechBubblesSwitch.h"
+#include "world/cinematics/IUpgradableObjectLevels.h"
 
 namespace CinematicTests {
 

@@ -6,13 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/pools/NamedObjectsPool.h"
+#include "items/catalogue/DestructibleVfxInfo.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/render/LineRenderer.h"
-#include "player/destructibles/DestructibleVfxInfo.h"
 #include "player/destructibles/DestructibleVfxSettings.h"
 #include "player/gathering/ToolVfxSettings.h"
 #include "tests/support/TestHost.h"

@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "composition/session/IGameplaySessionTasks.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TypeRegistry.h"
 #include "spine/scenes/ScenesModel.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "tasks/core/TaskSettings.h"
 #include "tests/support/TestHost.h"
 #include "world/objectives/BigObjective.h"

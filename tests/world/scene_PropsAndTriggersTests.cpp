@@ -4,16 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "composition/taskobjects/ITaskObjectLocker.h"
 #include "platform/animation/Animation.h"
 #include "platform/animation/AnimationClip.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "player/world/ITaskObjectLocker.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/support/TestHost.h"
-#include "upgrades/IUpgradableObjectLevel.h"
+#include "world/IUpgradableObjectLevel.h"
 #include "world/scene/ComingSoonTrigger.h"
 #include "world/scene/NpcPropView.h"
 #include "world/scene/PropView.h"

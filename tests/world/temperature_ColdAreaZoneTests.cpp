@@ -5,13 +5,13 @@
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
 
-#include "companion/ICompanion.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/physics/SphereCollider.h"
 #include "tests/world/world_fixture.h"
 #include "world/temperature/ColdAreaZone.h"
 #include "world/temperature/ColdAreaZonesModel.h"
+#include "world/temperature/ICompanion.h"
 
 namespace ColdAreaZoneTestsLocal {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "combat/ICharacterGunRange.h"
-#include "companion/ICompanionControl.h"
-#include "companion/ICompanionsManagementModel.h"
-#include "companion/ICompanionsSpawnModel.h"
 #include "platform/camera/Bounds.h"
+#include "world/ICharacterGunRange.h"
+#include "world/ICompanionsManagementModel.h"
+#include "world/ICompanionsSpawnModel.h"
 #include "world/temperature/ColdAreaZonesModel.h"
+#include "world/zones/ICompanionControl.h"
 
 #include <memory>
 #include <string>

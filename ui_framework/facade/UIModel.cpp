@@ -1,6 +1,5 @@
 #include "ui_framework/facade/UIModel.h"
 
-#include "hud/IHudInputBlocker.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/RectTransform.h"
 #include "ui_framework/entity/UIEntitiesHolder.h"
 #include "ui_framework/entity/UIEntity.h"
+#include "ui_framework/facade/IHudInputBlocker.h"
 #include "ui_framework/hints/Hint.h"
 #include "ui_framework/pool/UIPoolSimple.h"
 #include "ui_framework/tooltips/Tooltip.h"

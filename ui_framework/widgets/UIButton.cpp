@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "audio/IUiClickSound.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/PointerEventData.h"
+#include "ui_framework/widgets/IUiClickSound.h"
 
 namespace Brask::UICore {
 

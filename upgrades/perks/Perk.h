@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "hud/IPerkUnlocks.h"
 #include "items/ItemTypeAmountPair.h"
-#include "upgrades/IPerkStats.h"
-#include "upgrades/IPerkUnlocks.h"
+#include "player/IPerkStats.h"
 
 namespace Tundralis {
 

@@ -4,11 +4,11 @@
 #include <functional>
 #include <vector>
 
+#include "hud/IPerkUnlocks.h"
 #include "platform/core/Event.h"
 #include "platform/core/OrderedMap.h"
+#include "player/IPerkStats.h"
 #include "spine/models/ModelBase.h"
-#include "upgrades/IPerkStats.h"
-#include "upgrades/IPerkUnlocks.h"
 #include "upgrades/perks/Perk.h"
 #include "upgrades/perks/PerksModelData.h"
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "hud/IPerkUnlocks.h"
 #include "platform/core/OrderedMap.h"
 #include "spine/models/ModelDataBase.h"
-#include "upgrades/IPerkUnlocks.h"
 
 namespace Tundralis {
 

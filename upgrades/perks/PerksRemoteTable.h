@@ -6,9 +6,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "items/catalogue/ResourceSerializable.h"
-#include "upgrades/IPerkStats.h"
-#include "upgrades/IPerkUnlocks.h"
+#include "hud/IPerkUnlocks.h"
+#include "player/IPerkStats.h"
+#include "spine/settings/remote/ResourceSerializable.h"
 
 namespace Tundralis {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "hud/IPerkUnlocks.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/OrderedMap.h"
-#include "upgrades/IPerkStats.h"
-#include "upgrades/IPerkUnlocks.h"
+#include "player/IPerkStats.h"
 
 namespace Tundralis {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "sdk/notifications/UpgradableObjectId.h"
 #include "upgrades/ObjectUpgradeCompletionTimeProvider.h"
-#include "upgrades/UpgradableObjectId.h"
 #include "upgrades/skiptime/SkipTimeViewModelBase.h"
 
 namespace Tundralis {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "upgrades/UpgradableObjectId.h"
+#include "sdk/notifications/UpgradableObjectId.h"
 #include "upgrades/skiptime/SkipTimeWindowViewModelBase.h"
 
 namespace Tundralis {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "crafting/ICompletionTimeProvider.h"
-#include "upgrades/IUpgradingProgressable.h"
+#include "tasks/kinds/IUpgradingProgressable.h"
 #include "upgrades/skiptime/SkipTimeViewModelBase.h"
 
 namespace Tundralis {

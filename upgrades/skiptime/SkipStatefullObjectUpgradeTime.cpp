@@ -2,13 +2,13 @@
 #include <limits>
 #include <memory>
 
-#include "expeditions/IExpeditionActivity.h"
+#include "crafting/views/IExpeditionActivity.h"
 #include "framework/EnumTraits.h"
 #include "framework/RemoteGameConfig.h"
 #include "platform/core/Clock.h"
 #include "sdk/analytics/IUpgradeAnalytics.h"
 #include "spine/registry/SceneObjectsRegistry.h"
-#include "upgrades/ISceneStateChangableObject.h"
+#include "tasks/ISceneStateChangableObject.h"
 #include "upgrades/StateChangeableObject.h"
 #include "upgrades/StatfullObjectCompletionTimeProvider.h"
 #include "upgrades/skiptime/SkipStatefullObjectUpgradeTimeViewModel.h"

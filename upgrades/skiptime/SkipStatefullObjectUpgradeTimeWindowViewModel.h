@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "framework/SerializableGuid.h"
+#include "sdk/notifications/UpgradableObjectId.h"
 #include "upgrades/StatfullObjectCompletionTimeProvider.h"
-#include "upgrades/UpgradableObjectId.h"
 #include "upgrades/skiptime/SkipTimeWindowViewModelBase.h"
 
 namespace Tundralis {

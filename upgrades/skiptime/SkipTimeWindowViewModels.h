@@ -5,7 +5,7 @@
 #include "crafting/WorkshopId.h"
 #include "crafting/idleloot/IdleLootGeneratorGroupId.h"
 #include "framework/SerializableGuid.h"
-#include "upgrades/IUpgradingProgressable.h"
+#include "tasks/kinds/IUpgradingProgressable.h"
 #include "upgrades/skiptime/SkipTimeWindowViewModelBase.h"
 
 namespace Tundralis {

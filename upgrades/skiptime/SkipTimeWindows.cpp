@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "crafting/CraftModel.h"
+#include "crafting/IFlyingResources.h"
 #include "crafting/idleloot/IdleLootModel.h"
 #include "crafting/idleloot/LootDeliveryGeneratorModel.h"
-#include "expeditions/IExpeditionActivity.h"
-#include "hud/IFlyingResources.h"
+#include "crafting/views/IExpeditionActivity.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "items/catalogue/ItemsSettings.h"

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "crafting/ISkipTimeWindows.h"
 #include "platform/core/Object.h"
-#include "upgrades/ISkipTimeWindows.h"
-#include "upgrades/ProgressableId.h"
-#include "upgrades/UpgradableObjectId.h"
+#include "sdk/notifications/UpgradableObjectId.h"
+#include "tasks/kinds/ProgressableId.h"
 #include "upgrades/skiptime/SkipTimeViewModelBase.h"
 
 namespace Brask::UICore {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "expeditions/ILootBoxDropOverride.h"
 #include "hud/HolderModels.h"
 #include "upgrades/StateChangeableObject.h"
+#include "upgrades/stateful/ILootBoxDropOverride.h"
 
 namespace Tundralis {
 

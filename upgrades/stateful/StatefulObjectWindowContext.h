@@ -7,7 +7,7 @@
 #include "items/ItemTypeAmountPair.h"
 #include "platform/async/Routine.h"
 #include "platform/async/RoutineHandle.h"
-#include "upgrades/UpgradableObjectId.h"
+#include "sdk/notifications/UpgradableObjectId.h"
 #include "upgrades/windows/ObjectWindowCollaborators.h"
 
 namespace Tundralis {

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "expeditions/IExpeditionActivity.h"
+#include "crafting/views/IExpeditionActivity.h"
 #include "hud/HolderModels.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/facade/UIFacadeModel.h"

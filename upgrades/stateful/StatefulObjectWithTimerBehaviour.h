@@ -7,8 +7,8 @@
 #include "platform/core/ClassBase.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "scavenges/content/IStateChangeableObjectBehaviour.h"
 #include "spine/models/ModelsAccessibleComponent.h"
-#include "upgrades/IStateChangeableObjectBehaviour.h"
 #include "upgrades/stateful/StatefulObjectWindowContext.h"
 
 namespace Brask::UICore {

@@ -4,17 +4,17 @@
 #include <utility>
 #include <vector>
 
-#include "expeditions/IExpeditionActivity.h"
+#include "crafting/IInteractable.h"
+#include "crafting/views/IExpeditionActivity.h"
+#include "hud/IItemsForAd.h"
 #include "items/catalogue/ItemSettings.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/InventoryModel.h"
-#include "player/character/IInteractable.h"
+#include "scavenges/content/IStateChangeableObjectBehaviour.h"
 #include "sdk/analytics/IUpgradeAnalytics.h"
-#include "shop/IItemsForAd.h"
 #include "spine/scenes/ScenesModel.h"
 #include "spine/time/TimeModel.h"
 #include "ui_framework/facade/UIModel.h"
-#include "upgrades/IStateChangeableObjectBehaviour.h"
 #include "upgrades/StateChangeableObject.h"
 #include "upgrades/StatefullObjectData.h"
 #include "upgrades/StatfullObjectCompletionTimeProvider.h"

@@ -1,11 +1,11 @@
 #include "upgrades/weapontrader/WeaponTraderContext.h"
 
-#include "backend/ICloudUploadRequester.h"
-#include "composition/session/IGameplaySessionTasks.h"
+#include "composition/session/ICloudUploadRequester.h"
+#include "crafting/idleloot/IStoreBuyer.h"
 #include "hud/HolderModels.h"
 #include "hud/flying/FlyingResourcesFacadeModel.h"
-#include "shop/IStoreBuyer.h"
 #include "spine/settings/SettingsModel.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "upgrades/WeaponTraderModel.h"
 
 namespace Tundralis::UI {

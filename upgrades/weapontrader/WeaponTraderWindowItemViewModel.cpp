@@ -3,14 +3,16 @@
 #include <utility>
 #include <vector>
 
-#include "backend/ICloudUploadRequester.h"
+#include "composition/session/ICloudUploadRequester.h"
 #include "crafting/CraftModel.h"
 #include "crafting/ICraftingItem.h"
+#include "crafting/ISkipTimeWindows.h"
 #include "crafting/ItemCraftSettings.h"
+#include "crafting/idleloot/IItemsPanelFlights.h"
+#include "crafting/idleloot/IStoreBuyer.h"
+#include "crafting/views/IResourcesFlightDestination.h"
 #include "framework/BraskLogger.h"
 #include "framework/TextFormat.h"
-#include "hud/IItemsPanelFlights.h"
-#include "hud/flying/IResourcesFlightDestination.h"
 #include "hud/traders/BigCrafterRequiredItemViewModel.h"
 #include "hud/windows/EquipmentCraftItemViewModel.h"
 #include "items/catalogue/GunSettings.h"
@@ -23,8 +25,6 @@
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
-#include "shop/IStoreBuyer.h"
-#include "upgrades/ISkipTimeWindows.h"
 #include "upgrades/windows/CraftBonusItemViewModel.h"
 
 namespace Tundralis::UI {

@@ -7,7 +7,6 @@
 #include <set>
 #include <utility>
 
-#include "composition/session/IGameplaySessionTasks.h"
 #include "crafting/CraftModel.h"
 #include "crafting/CraftSettings.h"
 #include "crafting/ICrafterNPC.h"
@@ -25,6 +24,7 @@
 #include "items/inventory/InventoryModel.h"
 #include "items/views/CombatStatViewModel.h"
 #include "spine/time/TimeModel.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "tasks/kinds/ReachCombatStatTask.h"
 #include "ui_framework/facade/UIModel.h"
 #include "upgrades/WeaponTraderModel.h"

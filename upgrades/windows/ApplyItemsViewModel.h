@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "sdk/notifications/UpgradableObjectId.h"
 #include "upgrades/windows/IApplyItemsViewModel.h"
-#include "upgrades/UpgradableObjectId.h"
 #include "upgrades/windows/UpgradeObjectWindowContext.h"
 
 namespace Tundralis {

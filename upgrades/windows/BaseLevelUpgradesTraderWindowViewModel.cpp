@@ -7,6 +7,7 @@
 #include "crafting/CraftModel.h"
 #include "crafting/CraftSettings.h"
 #include "crafting/ICrafterNPC.h"
+#include "crafting/IGameplayCameraFocus.h"
 #include "crafting/IWorkshopInfo.h"
 #include "crafting/ItemCraftSettings.h"
 #include "crafting/WorkshopLockSettings.h"
@@ -19,16 +20,15 @@
 #include "items/inventory/GlobalStatsManager.h"
 #include "items/inventory/InventoryModel.h"
 #include "items/views/GlobalStatViewModel.h"
+#include "sdk/notifications/IUpgradableObject.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
 #include "ui_framework/facade/UIModel.h"
 #include "upgrades/BaseLevelUpgradeUnlocksSettings.h"
 #include "upgrades/BaseLevelUpgradesModel.h"
-#include "upgrades/IUpgradableObject.h"
 #include "upgrades/UpgradableObject.h"
 #include "upgrades/UpgradableObjectLevel.h"
-#include "world/camera/IGameplayCameraFocus.h"
 
 namespace Tundralis {
 

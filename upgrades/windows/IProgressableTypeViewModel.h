@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "upgrades/ProgressableId.h"
+#include "tasks/kinds/ProgressableId.h"
 
 namespace Tundralis {
 

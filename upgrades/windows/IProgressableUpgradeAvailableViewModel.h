@@ -6,8 +6,8 @@
 
 #include "framework/IDisposable.h"
 #include "platform/core/Color.h"
+#include "tasks/kinds/ProgressableId.h"
 #include "upgrades/ProgressableCategory.h"
-#include "upgrades/ProgressableId.h"
 
 namespace Tundralis::UI {
 class IUpgradeRequirementViewModel;

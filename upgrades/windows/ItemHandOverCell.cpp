@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "hud/IItemSource.h"
 #include "hud/flying/FlyingResourcesFacadeModel.h"
 #include "items/catalogue/ItemSettings.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/InventoryModel.h"
+#include "tasks/IItemSource.h"
 
 namespace Tundralis {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "crafting/views/IResourcesFlightDestination.h"
 #include "framework/reactive/IReactivePropertyObserver.h"
-#include "hud/flying/IResourcesFlightDestination.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"

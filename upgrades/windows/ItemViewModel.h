@@ -2,7 +2,7 @@
 
 #include "items/ItemId.h"
 #include "platform/core/Event.h"
-#include "upgrades/UpgradableObjectId.h"
+#include "sdk/notifications/UpgradableObjectId.h"
 #include "upgrades/windows/ItemHandOverCell.h"
 #include "upgrades/windows/UpgradeObjectWindowContext.h"
 

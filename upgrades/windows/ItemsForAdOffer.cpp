@@ -2,13 +2,13 @@
 
 #include <utility>
 
+#include "hud/IItemsForAd.h"
 #include "hud/flying/FlyingResourcesFacadeModel.h"
 #include "items/catalogue/ItemSettings.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/core/Transform.h"
 #include "sdk/ads/IRewardedVideos.h"
-#include "shop/IItemsForAd.h"
 
 namespace Tundralis {
 

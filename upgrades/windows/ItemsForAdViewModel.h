@@ -1,7 +1,7 @@
 #pragma once
 
 #include "items/ItemId.h"
-#include "upgrades/UpgradableObjectId.h"
+#include "sdk/notifications/UpgradableObjectId.h"
 #include "upgrades/windows/ItemsForAdOffer.h"
 #include "upgrades/windows/UpgradeObjectWindowContext.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "upgrades/ICompleteViewModel.h"
+#include "hud/ICompleteViewModel.h"
 
 namespace Tundralis {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "upgrades/UpgradableObjectId.h"
+#include "sdk/notifications/UpgradableObjectId.h"
 #include "upgrades/windows/TimerProgressViewModel.h"
 
 namespace Tundralis {

@@ -1,18 +1,18 @@
 #include "upgrades/windows/ObjectWindowCollaborators.h"
 
 #include "hud/HolderModels.h"
-#include "hud/IItemSource.h"
+#include "hud/IItemsForAd.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "hud/flying/FlyingResourcesFacadeModel.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/InventoryModel.h"
 #include "player/character/CharacterInteractionModel.h"
 #include "sdk/ads/IRewardedVideos.h"
-#include "shop/IItemsForAd.h"
 #include "spine/models/IModelsHolder.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
 #include "spine/time/TimeModel.h"
+#include "tasks/IItemSource.h"
 
 namespace Tundralis {
 

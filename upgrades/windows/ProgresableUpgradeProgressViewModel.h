@@ -5,7 +5,7 @@
 
 #include "framework/reactive/ReactiveProperty.h"
 #include "platform/core/Event.h"
-#include "upgrades/ProgressableId.h"
+#include "tasks/kinds/ProgressableId.h"
 #include "upgrades/windows/IProgresableUpgradeProgressViewModel.h"
 
 namespace Tundralis {

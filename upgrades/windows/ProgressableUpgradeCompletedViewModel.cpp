@@ -1,6 +1,6 @@
 #include "upgrades/windows/ProgressableUpgradeCompletedViewModel.h"
 
-#include "upgrades/IUpgradingProgressable.h"
+#include "tasks/kinds/IUpgradingProgressable.h"
 #include "upgrades/ProgressableSettings.h"
 #include "upgrades/ProgressablesSettings.h"
 

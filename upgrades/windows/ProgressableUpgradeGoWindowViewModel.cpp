@@ -4,16 +4,16 @@
 #include <utility>
 #include <vector>
 
-#include "hud/IItemsPanelFlights.h"
+#include "crafting/IInteractable.h"
+#include "crafting/idleloot/IItemsPanelFlights.h"
+#include "hud/IItemsForAd.h"
 #include "items/catalogue/ItemSettings.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/InventoryModel.h"
 #include "platform/core/Transform.h"
 #include "player/character/CharacterInteractionModel.h"
-#include "player/character/IInteractable.h"
 #include "player/character/InteractionWatch.h"
 #include "sdk/ads/IRewardedVideos.h"
-#include "shop/IItemsForAd.h"
 #include "ui_framework/facade/UIModel.h"
 #include "ui_framework/world/UIOwner.h"
 #include "upgrades/ProgressableSettings.h"

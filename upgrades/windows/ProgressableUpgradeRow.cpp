@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "hud/HolderModels.h"
-#include "hud/IItemSource.h"
-#include "hud/IItemsPanelFlights.h"
+#include "crafting/idleloot/IItemsPanelFlights.h"
 #include "hud/facade/UIFacadeModel.h"
+#include "hud/HolderModels.h"
+#include "hud/IItemsForAd.h"
 #include "hud/windows/SharedWorldWindows.h"
 #include "hud/windows/UpgradedPanel.h"
 #include "hud/worldwindows/WorldWindowRow.h"
@@ -16,21 +16,21 @@
 #include "items/inventory/InventoryModel.h"
 #include "player/character/CharacterInteractionModel.h"
 #include "sdk/ads/IRewardedVideos.h"
-#include "shop/IItemsForAd.h"
 #include "spine/connection/IGameplayClock.h"
 #include "spine/models/IModelsHolder.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
 #include "spine/time/TimeModel.h"
+#include "tasks/IItemSource.h"
 #include "ui_framework/facade/UIModel.h"
-#include "upgrades/ProgressableWorkshop.h"
 #include "upgrades/ProgressableSettings.h"
 #include "upgrades/ProgressablesModel.h"
 #include "upgrades/ProgressablesSettings.h"
+#include "upgrades/ProgressableWorkshop.h"
 #include "upgrades/skiptime/SkipTimeWindows.h"
+#include "upgrades/windows/ProgressableUpgradedPanelViewModel.h"
 #include "upgrades/windows/ProgressableUpgradeGoWindow.h"
 #include "upgrades/windows/ProgressableUpgradeGoWindowViewModel.h"
-#include "upgrades/windows/ProgressableUpgradedPanelViewModel.h"
 
 namespace Tundralis {
 

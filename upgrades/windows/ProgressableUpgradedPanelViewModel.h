@@ -7,7 +7,7 @@
 #include "hud/windows/UpgradedPanelCover.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-#include "upgrades/ProgressableId.h"
+#include "tasks/kinds/ProgressableId.h"
 
 namespace Brask::UICore {
 class UIModel;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "items/ItemTypeAmountPair.h"
-#include "upgrades/ProgressableId.h"
+#include "tasks/kinds/ProgressableId.h"
 
 namespace Brask::UICore {
 class UIModel;

@@ -5,13 +5,13 @@
 #include "crafting/IProgressViewModel.h"
 #include "crafting/views/ViewBindings.h"
 #include "framework/ComponentExtensions.h"
+#include "hud/ICompleteViewModel.h"
 #include "hud/windows/CompleteView.h"
 #include "hud/windows/ProgressView.h"
 #include "platform/core/FieldReader.h"
-#include "upgrades/windows/IApplyItemsViewModel.h"
-#include "upgrades/ICompleteViewModel.h"
-#include "upgrades/windows/IItemsForAdViewModel.h"
 #include "upgrades/windows/ApplyItemsView.h"
+#include "upgrades/windows/IApplyItemsViewModel.h"
+#include "upgrades/windows/IItemsForAdViewModel.h"
 #include "upgrades/windows/ItemsForAdView.h"
 
 namespace Tundralis {

@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "crafting/IInteractable.h"
+#include "hud/IItemsForAd.h"
 #include "items/catalogue/ItemSettings.h"
 #include "items/catalogue/ItemsSettings.h"
 #include "items/inventory/InventoryModel.h"
 #include "player/character/CharacterInteractionModel.h"
-#include "player/character/IInteractable.h"
 #include "player/character/InteractionWatch.h"
-#include "shop/IItemsForAd.h"
 #include "ui_framework/facade/UIModel.h"
 #include "ui_framework/world/UIOwner.h"
 #include "upgrades/UpgradableObject.h"

@@ -6,8 +6,8 @@
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "player/character/InteractionWatch.h"
-#include "upgrades/UpgradableObjectId.h"
-#include "upgrades/UpgradableObjectState.h"
+#include "sdk/notifications/UpgradableObjectId.h"
+#include "sdk/notifications/UpgradableObjectState.h"
 #include "upgrades/windows/UpgradeObjectGoWindowViewModelBase.h"
 #include "upgrades/windows/UpgradeObjectWindowContext.h"
 

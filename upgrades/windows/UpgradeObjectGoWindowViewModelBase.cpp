@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "crafting/IProgressViewModel.h"
+#include "hud/ICompleteViewModel.h"
 #include "upgrades/windows/IApplyItemsViewModel.h"
-#include "upgrades/ICompleteViewModel.h"
 #include "upgrades/windows/IItemsForAdViewModel.h"
 #include "upgrades/windows/TimerProgressViewModel.h"
 

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "hud/HolderModels.h"
-#include "hud/IItemSource.h"
 #include "hud/facade/UIFacadeModel.h"
 #include "hud/flying/FlyingResourcesFacadeModel.h"
+#include "hud/HolderModels.h"
+#include "hud/IItemsForAd.h"
 #include "hud/windows/SharedWorldWindows.h"
 #include "hud/worldwindows/WorldWindowRow.h"
 #include "items/catalogue/ItemsSettings.h"
@@ -16,22 +16,22 @@
 #include "platform/core/GameObject.h"
 #include "player/character/CharacterInteractionModel.h"
 #include "sdk/ads/IRewardedVideos.h"
-#include "shop/IItemsForAd.h"
+#include "sdk/notifications/IUpgradableObject.h"
 #include "spine/models/IModelsHolder.h"
+#include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/settings/ISettingsProvider.h"
 #include "spine/settings/LocalSettingsCollection.h"
-#include "spine/settings/SettingsModel.h"
 #include "spine/settings/remote/GeneralRemoteSettings.h"
+#include "spine/settings/SettingsModel.h"
 #include "spine/time/TimeModel.h"
+#include "tasks/IItemSource.h"
 #include "ui_framework/facade/UIModel.h"
-#include "upgrades/IUpgradableObject.h"
+#include "upgrades/skiptime/SkipTimeWindows.h"
 #include "upgrades/UpgradableBlocker.h"
 #include "upgrades/UpgradableObject.h"
 #include "upgrades/UpgradableObjectsModel.h"
-#include "upgrades/skiptime/SkipTimeWindows.h"
 #include "upgrades/windows/UpgradeObjectGoWindow.h"
 #include "upgrades/windows/UpgradeObjectGoWindowViewModel.h"
-#include "spine/registry/SceneObjectsRegistry.h"
 
 namespace Tundralis {
 

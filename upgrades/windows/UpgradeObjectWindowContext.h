@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "items/ItemTypeAmountPair.h"
+#include "sdk/notifications/UpgradableObjectId.h"
 #include "upgrades/windows/ObjectWindowCollaborators.h"
-#include "upgrades/UpgradableObjectId.h"
 
 namespace Tundralis {
 class UpgradableObjectsModel;

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "expeditions/IFocusableTarget.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "world/camera/GameplayCameraModel.h"
+#include "world/camera/IFocusableTarget.h"
 
 namespace Tundralis::Gameplay {
 

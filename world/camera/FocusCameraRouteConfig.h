@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "crafting/LocationArea.h"
 #include "platform/tween/Ease.h"
-#include "player/character/LocationArea.h"
 #include "world/camera/FocusRouteStepDefinition.h"
 
 namespace Engine {

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "expeditions/IFocusableTarget.h"
+#include "crafting/LocationArea.h"
 #include "framework/SerializableGuid.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "player/character/LocationArea.h"
+#include "world/camera/IFocusableTarget.h"
 
 namespace Engine {
 class GameObject;

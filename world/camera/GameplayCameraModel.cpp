@@ -6,7 +6,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "audio/modules/IDynamicListener.h"
-#include "hud/IVisionBlockPanel.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/VirtualCamera.h"
@@ -16,6 +15,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/tween/Tweens.h"
+#include "player/IVisionBlockPanel.h"
 #include "player/character/Character.h"
 #include "spine/connection/IGameplayClock.h"
 #include "world/camera/GameplayCameras.h"

@@ -7,17 +7,17 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "crafting/ICameraFocusable.h"
+#include "crafting/IGameplayCameraFocus.h"
 #include "platform/core/Object.h"
 #include "platform/tween/Tween.h"
+#include "player/IPlayerFollowCamera.h"
 #include "spine/models/IUpdateListener.h"
 #include "spine/models/ModelBase.h"
+#include "tasks/core/ITaskTargetCamera.h"
 #include "world/camera/FocusRouteStepDefinition.h"
 #include "world/camera/GameplayCameraSettings.h"
-#include "world/camera/ICameraFocusable.h"
 #include "world/camera/IGameplayCameraEvents.h"
-#include "world/camera/IGameplayCameraFocus.h"
-#include "world/camera/IPlayerFollowCamera.h"
-#include "world/camera/ITaskTargetCamera.h"
 
 namespace Engine {
 class GameObject;

@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "crafting/IGameplayCameraFocus.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "spine/models/IModel.h"
 #include "world/camera/CollisionTriggerPoint.h"
-#include "world/camera/IGameplayCameraFocus.h"
 
 namespace Tundralis::Gameplay {
 

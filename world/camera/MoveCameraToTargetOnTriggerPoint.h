@@ -1,11 +1,11 @@
 #pragma once
 
+#include "crafting/ICameraFocusable.h"
+#include "crafting/LocationArea.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-#include "player/character/LocationArea.h"
 #include "spine/models/ModelsAccessibleComponent.h"
-#include "world/camera/ICameraFocusable.h"
 
 namespace Engine {
 class GameObject;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "crafting/LocationArea.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/physics/ITriggerListener.h"
-#include "player/character/LocationArea.h"
 #include "spine/registry/TaskObjectId.h"
-#include "world/camera/IPointOfInterest.h"
+#include "tasks/kinds/IPointOfInterest.h"
 
 namespace Engine {
 class GameObject;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "crafting/ICameraFocusable.h"
+#include "crafting/LocationArea.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
-#include "player/character/LocationArea.h"
-#include "world/camera/ICameraFocusable.h"
 
 namespace Tundralis::Gameplay {
 

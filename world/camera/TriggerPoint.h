@@ -1,10 +1,10 @@
 #pragma once
 
+#include "crafting/ICameraFocusable.h"
+#include "crafting/LocationArea.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
-#include "player/character/LocationArea.h"
-#include "world/camera/ICameraFocusable.h"
 
 namespace Engine {
 class Transform;

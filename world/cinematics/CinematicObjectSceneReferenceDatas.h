@@ -6,8 +6,8 @@
 #include "framework/SerializableGuid.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
+#include "spine/gameplay/ICinematicObjectReferences.h"
 #include "world/cinematics/CinematicObjectSceneReferenceData.h"
-#include "world/cinematics/ICinematicObjectReferences.h"
 
 namespace Tundralis::Gameplay {
 

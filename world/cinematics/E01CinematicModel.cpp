@@ -2,7 +2,7 @@
 
 #include "tasks/core/Task.h"
 #include "tasks/kinds/UpgradeObjectTaskSettings.h"
-#include "upgrades/IUpgradableObjectLevels.h"
+#include "world/cinematics/IUpgradableObjectLevels.h"
 
 namespace Tundralis::Gameplay {
 

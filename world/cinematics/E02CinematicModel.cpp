@@ -1,11 +1,11 @@
 #include "world/cinematics/E02CinematicModel.h"
 
+#include "sdk/notifications/IUpgradableObject.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tasks/core/Task.h"
 #include "tasks/kinds/ApproachPointOfInterestTaskSettings.h"
-#include "upgrades/IUpgradableObject.h"
-#include "upgrades/IUpgradableObjectLevel.h"
-#include "upgrades/IUpgradableObjectLevels.h"
+#include "world/IUpgradableObjectLevel.h"
+#include "world/cinematics/IUpgradableObjectLevels.h"
 
 namespace Tundralis::Gameplay {
 

@@ -1,10 +1,10 @@
 #include "world/cinematics/ExpeditionCinematicModel.h"
 
-#include "expeditions/IExpeditionChunkGoals.h"
 #include "player/character/Character.h"
-#include "spine/models/IModelsHolder.h"
 #include "player/character/CharacterVisual.h"
+#include "spine/models/IModelsHolder.h"
 #include "ui_framework/facade/UIModel.h"
+#include "world/cinematics/IExpeditionChunkGoals.h"
 
 namespace Tundralis::Gameplay {
 

@@ -1,7 +1,7 @@
 #include "world/cinematics/ScavengesCinematicModel.h"
 
+#include "crafting/IFlyingResources.h"
 #include "framework/animation/RenderFeatureHelper.h"
-#include "hud/IFlyingResources.h"
 #include "ui_framework/facade/UIModel.h"
 
 namespace Tundralis::Gameplay {

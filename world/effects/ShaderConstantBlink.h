@@ -7,7 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-#include "world/effects/IShaderConstantBlink.h"
+#include "tasks/kinds/IShaderConstantBlink.h"
 
 namespace Tundralis::Gameplay {
 

@@ -8,7 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/tween/Sequence.h"
-#include "world/IShaderFlash.h"
+#include "player/IShaderFlash.h"
 
 namespace Engine {
 class Material;

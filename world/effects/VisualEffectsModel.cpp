@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "framework/pools/NamedObjectsPool.h"
+#include "items/catalogue/DestructibleVfxInfo.h"
 #include "items/inventory/EquipmentManager.h"
 #include "items/inventory/EquipmentSlot.h"
 #include "items/inventory/InventoryModel.h"
@@ -13,7 +14,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Template.h"
 #include "platform/core/Transform.h"
-#include "player/destructibles/DestructibleVfxInfo.h"
 #include "player/destructibles/DestructibleVfxSettings.h"
 #include "player/gathering/ToolVfxSettings.h"
 #include "world/effects/VisualEffectView.h"

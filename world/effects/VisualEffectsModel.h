@@ -10,10 +10,10 @@
 
 #include "items/GatheringToolType.h"
 #include "items/ItemId.h"
+#include "items/catalogue/IVisualEffects.h"
 #include "platform/core/Object.h"
 #include "spine/models/IUpdateListener.h"
 #include "spine/models/ModelBase.h"
-#include "world/effects/IVisualEffects.h"
 
 namespace Brask {
 class NamedObjectsPool;

@@ -10,9 +10,9 @@
 #include "items/ItemId.h"
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/ClassBase.h"
+#include "player/IVisualEffectsSettings.h"
 #include "player/destructibles/DestructibleVfxSettings.h"
 #include "player/gathering/ToolVfxSettings.h"
-#include "world/effects/IVisualEffectsSettings.h"
 
 namespace Engine {
 class Template;

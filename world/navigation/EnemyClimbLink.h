@@ -1,8 +1,8 @@
 #pragma once
 
+#include "crafting/IInteractable.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
-#include "player/character/IInteractable.h"
 
 namespace Tundralis::Gameplay {
 

@@ -13,10 +13,10 @@
 #include "platform/navigation/NavigationService.h"
 #include "platform/navigation/NavmeshSnapshot.h"
 #include "platform/navigation/RecastGraph.h"
+#include "player/INavmeshUpdater.h"
 #include "spine/gameplay/SceneWithEntitiesContext.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/scenes/ScenesModel.h"
-#include "world/navigation/INavmeshUpdater.h"
 #include "world/navigation/InstantGraphUpdateScene.h"
 
 namespace Tundralis::Gameplay {

@@ -14,8 +14,8 @@
 #include "platform/core/Object.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/navigation/NavGraphTypes.h"
+#include "player/INavmeshUpdateBatch.h"
 #include "spine/models/ModelBase.h"
-#include "world/navigation/INavmeshUpdateBatch.h"
 #include "world/navigation/PersistentGraphTagData.h"
 
 namespace Engine {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "spine/gameplay/IBigObjective.h"
 #include "world/objectives/BigObjectiveBase.h"
 #include "world/objectives/BigObjectiveTaskConfig.h"
-#include "world/objectives/IBigObjective.h"
 
 namespace Tundralis::Gameplay {
 

@@ -1,8 +1,8 @@
 #include "world/objectives/BigObjectiveBase.h"
 
-#include "composition/session/IGameplaySessionTasks.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 #include "ui_framework/world/UIOwner.h"
 
 namespace Tundralis::Gameplay {

@@ -1,7 +1,7 @@
 #include "world/objectives/BigObjectiveTaskList.h"
 
-#include "composition/session/IGameplaySessionTasks.h"
 #include "platform/core/FieldReader.h"
+#include "tasks/core/IGameplaySessionTasks.h"
 
 namespace Tundralis::Gameplay {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "spine/gameplay/IBigObjectiveTaskList.h"
 #include "world/objectives/BigObjectiveBase.h"
 #include "world/objectives/BigObjectiveTaskListTaskConfig.h"
-#include "world/objectives/IBigObjectiveTaskList.h"
 
 namespace Tundralis::Gameplay {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
-#include "composition/taskobjects/ITaskObjectLocker.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
+#include "player/world/ITaskObjectLocker.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "ui_framework/world/UIOwner.h"
 

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "composition/taskobjects/IObjectLockableByTask.h"
+#include "crafting/IInteractable.h"
+#include "crafting/IObjectLockableByTask.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "player/character/IInteractable.h"
 
 namespace Brask::UICore {
 class UIOwner;

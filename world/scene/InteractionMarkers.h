@@ -8,7 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/tween/Ease.h"
-#include "world/IInteractionMarkers.h"
+#include "spine/gameplay/IInteractionMarkers.h"
 
 namespace Engine {
 class GameObject;

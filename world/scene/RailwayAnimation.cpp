@@ -3,7 +3,7 @@
 #include "platform/animation/Animation.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
-#include "upgrades/IUpgradableObjectLevel.h"
+#include "world/IUpgradableObjectLevel.h"
 
 namespace Tundralis::Gameplay {
 

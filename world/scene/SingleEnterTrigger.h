@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "crafting/IInteractable.h"
 #include "framework/scene/GuidOwner.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Event.h"
-#include "player/character/IInteractable.h"
-#include "world/scene/ISingleEnterTrigger.h"
+#include "player/world/ISingleEnterTrigger.h"
 
 namespace Tundralis::Gameplay {
 

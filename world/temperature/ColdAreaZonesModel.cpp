@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "companion/ICompanion.h"
 #include "platform/core/Random.h"
 #include "player/character/Character.h"
 #include "world/temperature/ColdAreaZone.h"
+#include "world/temperature/ICompanion.h"
 
 namespace Tundralis::Gameplay {
 

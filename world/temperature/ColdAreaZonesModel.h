@@ -6,8 +6,8 @@
 
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "player/IColdAreaZones.h"
 #include "spine/models/ModelBase.h"
-#include "world/temperature/IColdAreaZones.h"
 
 namespace Tundralis::Gameplay {
 

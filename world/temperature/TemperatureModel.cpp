@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "hud/IEnemyHealthBars.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Time.h"
@@ -15,6 +14,7 @@
 #include "player/character/Health.h"
 #include "player/character/ICharacterColdLook.h"
 #include "player/gathering/ICharacterGatheringEvents.h"
+#include "world/IEnemyHealthBars.h"
 
 namespace Tundralis::Gameplay {
 

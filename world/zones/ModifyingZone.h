@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "crafting/IInteractable.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
-#include "player/character/IInteractable.h"
 #include "world/zones/ModifyingZoneContext.h"
 
 namespace Tundralis::Gameplay {

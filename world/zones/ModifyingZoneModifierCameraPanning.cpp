@@ -1,10 +1,10 @@
 #include "world/zones/ModifyingZoneModifierCameraPanning.h"
 
+#include "crafting/ICameraFocusable.h"
 #include "framework/ComponentExtensions.h"
 #include "platform/core/FieldReader.h"
 #include "platform/physics/BoxCollider.h"
 #include "player/character/Character.h"
-#include "world/camera/ICameraFocusable.h"
 
 namespace Tundralis::Gameplay {
 

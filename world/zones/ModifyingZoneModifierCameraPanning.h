@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "crafting/LocationArea.h"
 #include "platform/core/Object.h"
-#include "player/character/LocationArea.h"
 #include "world/zones/ModifyingZoneModifier.h"
 
 namespace Engine {

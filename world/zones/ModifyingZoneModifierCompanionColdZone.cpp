@@ -1,11 +1,11 @@
 #include "world/zones/ModifyingZoneModifierCompanionColdZone.h"
 
-#include "companion/ICompanionControl.h"
 #include "platform/camera/Bounds.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/FieldReader.h"
 #include "world/temperature/ColdAreaZone.h"
 #include "world/temperature/ColdAreaZonesModel.h"
+#include "world/zones/ICompanionControl.h"
 
 namespace Tundralis::Gameplay {
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/core/Object.h"
+#include "world/temperature/ColdAreaZone.h"
 #include "world/zones/ModifyingZoneModifierCompanionSwitchToIdle.h"
 
 namespace Tundralis::Gameplay {
 
-class ColdAreaZone;
 
 // A cold zone the companion must not follow into: once it waits idle the
 // cold-area model knows the player is inside; leaving ends that and, when the

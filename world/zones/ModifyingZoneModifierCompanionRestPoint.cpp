@@ -1,9 +1,9 @@
 #include "world/zones/ModifyingZoneModifierCompanionRestPoint.h"
 
-#include "companion/ICompanionControl.h"
-#include "companion/ICompanionsManagementModel.h"
-#include "companion/ICompanionsSpawnModel.h"
 #include "platform/core/FieldReader.h"
+#include "world/ICompanionsManagementModel.h"
+#include "world/ICompanionsSpawnModel.h"
+#include "world/zones/ICompanionControl.h"
 
 namespace Tundralis::Gameplay {
 

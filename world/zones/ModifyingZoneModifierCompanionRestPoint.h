@@ -1,6 +1,6 @@
 #pragma once
 
-#include "companion/FriendshipableObjectId.h"
+#include "spine/settings/remote/FriendshipableObjectId.h"
 #include "world/zones/ModifyingZoneModifier.h"
 
 namespace Tundralis::Gameplay {

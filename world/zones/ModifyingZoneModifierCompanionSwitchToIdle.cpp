@@ -1,8 +1,8 @@
 #include "world/zones/ModifyingZoneModifierCompanionSwitchToIdle.h"
 
-#include "companion/ICompanionControl.h"
-#include "companion/ICompanionsSpawnModel.h"
 #include "platform/core/FieldReader.h"
+#include "world/ICompanionsSpawnModel.h"
+#include "world/zones/ICompanionControl.h"
 
 namespace Tundralis::Gameplay {
 

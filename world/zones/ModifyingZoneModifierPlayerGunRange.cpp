@@ -1,7 +1,7 @@
 #include "world/zones/ModifyingZoneModifierPlayerGunRange.h"
 
-#include "combat/ICharacterGunRange.h"
 #include "platform/core/FieldReader.h"
+#include "world/ICharacterGunRange.h"
 
 namespace Tundralis::Gameplay {
 

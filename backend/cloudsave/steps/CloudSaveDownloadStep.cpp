@@ -12,8 +12,8 @@
 #include "backend/cloudsave/steps/CloudSaveDataConflictStep.h"
 #include "backend/cloudsave/steps/CloudSaveUploadDataStep.h"
 #include "backend/cloudsave/steps/ICloudSaveStepsProcessor.h"
-#include "backend/kit/ILogger.h"
 #include "platform/core/Time.h"
+#include "sdk/core/ILogger.h"
 #include "spine/root/Game.h"
 #include "spine/saving/SavingModel.h"
 

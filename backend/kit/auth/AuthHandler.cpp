@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "backend/kit/ILogger.h"
 #include "backend/kit/auth/GameServicesAuthProvider.h"
 #include "platform/core/Log.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/CredentialStore.h"
 #include "platform/services/DeviceInfo.h"
+#include "sdk/core/ILogger.h"
 
 namespace Korvane::Ormavel::Auth {
 

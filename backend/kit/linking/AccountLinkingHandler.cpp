@@ -5,8 +5,8 @@
 
 #include <unistd.h>
 
-#include "backend/kit/ILogger.h"
 #include "backend/kit/auth/GameServicesAuthProvider.h"
+#include "sdk/core/ILogger.h"
 
 namespace Korvane::Ormavel::Linking {
 

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "backend/kit/ILogger.h"
 #include "platform/async/OperationCanceled.h"
+#include "sdk/core/ILogger.h"
 
 namespace Korvane::Ormavel::Rpc {
 

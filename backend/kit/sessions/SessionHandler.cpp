@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "backend/kit/ILogger.h"
 #include "platform/async/Delay.h"
 #include "platform/async/OperationCanceled.h"
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/DeviceInfo.h"
+#include "sdk/core/ILogger.h"
 
 namespace Korvane::Ormavel::Sessions {
 

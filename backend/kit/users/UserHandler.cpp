@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "backend/kit/ILogger.h"
 #include "platform/core/UntrustedJson.h"
+#include "sdk/core/ILogger.h"
 
 namespace Korvane::Ormavel::Users {
 

@@ -4,7 +4,7 @@
 
 #include "combat/enemies/Enemy.h"
 #include "combat/enemies/EnemyPathfindingBehaviour.h"
-#include "companion/ICompanionPathfinding.h"
+#include "combat/enemies/tasks/ICompanionPathfinding.h"
 #include "platform/core/Transform.h"
 #include "player/character/Character.h"
 

@@ -5,12 +5,12 @@
 
 #include "combat/sniper/ISniperComponentAccessor.h"
 #include "combat/sniper/windows/SniperTaskView.h"
-#include "hud/gameplay/ITaskViewModel.h"
 #include "items/catalogue/EnumField.h"
 #include "items/catalogue/SniperRifleSettings.h"
 #include "platform/core/FieldReader.h"
 #include "platform/tween/PropertyTweens.h"
 #include "platform/tween/Tweens.h"
+#include "tasks/view_models/ITaskViewModel.h"
 
 namespace Tundralis::UI {
 

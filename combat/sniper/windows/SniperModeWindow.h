@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "combat/ISniperModeWindow.h"
+#include "audio/game/ISniperModeWindow.h"
 #include "combat/sniper/windows/ISniperModeWindowViewModel.h"
 #include "hud/anim/TweenAnimation.h"
 #include "hud/input/TouchDetectorUI.h"

@@ -7,10 +7,10 @@
 #include "audio/modules/IAudioResources.h"
 #include "audio/modules/Sounds.h"
 #include "audio/playback/SoundContext.h"
-#include "hud/gameplay/ITaskViewModel.h"
 #include "hud/gameplay/TaskViewAnimations.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
+#include "tasks/view_models/ITaskViewModel.h"
 
 namespace Tundralis::UI {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "companion/FriendshipableObjectId.h"
+#include "spine/settings/remote/FriendshipableObjectId.h"
 #include "spine/settings/remote/RemoteConfigSource.h"
 #include "spine/settings/remote/RemoteJsonDocument.h"
 

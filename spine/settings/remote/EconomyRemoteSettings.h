@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "items/catalogue/InitialResourcesConfig.h"
+#include "spine/settings/remote/InitialResourcesConfig.h"
 
 namespace Tundralis {
 
