@@ -6,10 +6,11 @@
 #include <typeindex>
 #include <vector>
 
+#include "spine/models/IModel.h"
+
 namespace Tundralis {
 
 class IGameStatesSwitcher;
-class IModel;
 class PersistentModelsHolder;
 
 // A persistent model as its creator hands it to the holder: the type it is
