@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "framework/BraskLogger.h"
 #include "framework/TextFormat.h"
 #include "framework/save/DataKeysHelper.h"
+#include "framework/save/FieldJson.h"
 #include "framework/save/SavedText.h"
+#include "platform/core/Log.h"
+#include "platform/core/UntrustedJson.h"
 
 namespace Brask {
 
@@ -18,6 +23,14 @@ std::string DefaultText(bool value) { return SavedText::FromBool(value); }
 std::string DefaultText(std::int32_t value) { return std::to_string(value); }
 std::string DefaultText(std::int64_t value) { return std::to_string(value); }
 std::string DefaultText(float value) { return SavedText::FromFloat(value); }
+
+template <typename T>
+constexpr std::string_view KindName() {
+    if constexpr (std::is_same_v<T, bool>) return "a flag";
+    else if constexpr (std::is_same_v<T, std::int32_t>) return "an int";
+    else if constexpr (std::is_same_v<T, std::int64_t>) return "a long";
+    else return "a float";
+}
 
 }  // namespace
 
@@ -227,11 +240,24 @@ T ModelDataUpdates::Get(const std::string& key, T defaultValue, bool logErrorIfD
         T value{};
         const std::string* text = it->second.AsText();
         if (text ? parse(*text, value) : parse(it->second.ToText(), value)) return value;
+        // A value is there but damaged: the default holds, but not without a word.
+        if (text != nullptr) ReportUnreadable(key, *text, KindName<T>(), DefaultText(defaultValue));
     }
     if (logErrorIfDefaultUsed)
         BraskLogger::LogError("Failed to retrieve value for " + key + " from dictionary. " +
                               TextFormat::Format("Default value {0} is used", DefaultText(defaultValue)));
     return defaultValue;
+}
+
+void ModelDataUpdates::ReportUnreadable(const std::string& key, const std::string& saved, std::string_view kind,
+                                        const std::string& fallback) const {
+    std::vector<std::string>& reported = _body->reported;
+    if (std::find(reported.begin(), reported.end(), key) != reported.end()) return;
+    reported.push_back(key);
+    std::string quoted;
+    FieldJson::AppendString(quoted, Engine::UntrustedJson::Prefix(saved, Engine::UntrustedJson::QuoteBytes));
+    Engine::Log::Warning("Saved value of " + FieldJson::Sanitized(key) + " cannot be read as " + std::string(kind) +
+                         ": " + quoted + "; the default " + fallback + " is used");
 }
 
 bool ModelDataUpdates::GetBool(const std::string& key, bool defaultValue, bool logErrorIfDefaultUsed) const {

@@ -202,7 +202,12 @@ private:
         // Slot numbers by key, built when first needed; it names keys of
         // `dict`, so it goes with it.
         Engine::FlatIndex<std::size_t> indexOf;
+        // Keys whose saved text a reader could not take, said once a load.
+        std::vector<std::string> reported;
     };
+    // Logs once per key that its saved text cannot be read as `kind`.
+    void ReportUnreadable(const std::string& key, const std::string& saved, std::string_view kind,
+                          const std::string& fallback) const;
     // The one empty body every new or emptied bag starts from: making a bag
     // allocates nothing until it holds a value. Never changed (always shared).
     static const std::shared_ptr<Body>& EmptyBody();
