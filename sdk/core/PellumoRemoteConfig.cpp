@@ -4,11 +4,15 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/assets/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/UntrustedJson.h"
 #include "platform/io/Application.h"
 #include "platform/io/File.h"
 #include "platform/io/FileWriter.h"
@@ -95,8 +99,14 @@ void TakeCachedPath() {
     PellumoRemoteConfig::LoadLocalGameConfig(PellumoManager::gameId, Engine::DeviceInfo::ApplicationVersion());
 }
 
-void OnDocument(const std::string& body) {
+void OnDocument(const std::string& url, const std::string& body) {
     if (body.empty() || !PellumoRemoteConfig::ApplyDocument(body)) {
+        // Said once, as a failed request is: the game goes on with the cached configuration.
+        nlohmann::json probe;
+        std::string reason = "not a configuration document";
+        if (body.empty()) reason = "an empty answer";
+        else if (auto failure = Engine::UntrustedJson::Parse(body, probe)) reason = "not JSON (" + *failure + ")";
+        Engine::Log::Warning("Error while reading the remote config from " + url + ": " + reason);
         TakeCachedPath();
         return;
     }
@@ -149,7 +159,9 @@ void OnVersion(const std::string& body) {
     }
     Engine::PlayerPrefs::SetString("pellumo_config_url", response.url);
     Engine::PlayerPrefs::Save();
-    PellumoRemoteConfig::GetRemoteConfig(ResolveDocumentUrl(response.url), false, OnDocument, OnFailure);
+    const std::string documentUrl = ResolveDocumentUrl(response.url);
+    PellumoRemoteConfig::GetRemoteConfig(
+        documentUrl, false, [documentUrl](const std::string& body) { OnDocument(documentUrl, body); }, OnFailure);
 }
 
 }  // namespace
