@@ -276,7 +276,9 @@ int RunHost(const HostOptions& options, std::ostream& errors) {
         runtime.reset();
         catalogue.reset();
     } catch (const Engine::ContentError& error) {
-        errors << "content error: " << error.what() << "\n";
+        // The first failure heard is the cause: an asset that failed inside a
+        // scene's read fails the scene after it.
+        errors << "content error: " << (contentFailure ? *contentFailure : std::string(error.what())) << "\n";
         return kExitBadContentOrOptions;
     }
     if (contentFailure) {

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/assets/Resources.h"
+#include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
@@ -99,14 +100,19 @@ void TakeCachedPath() {
     PellumoRemoteConfig::LoadLocalGameConfig(PellumoManager::gameId, Engine::DeviceInfo::ApplicationVersion());
 }
 
+// Why a configuration document did not apply.
+std::string DocumentFault(std::string_view text, const char* empty) {
+    if (text.empty()) return empty;
+    nlohmann::json probe;
+    if (auto failure = Engine::UntrustedJson::Parse(text, probe)) return "not JSON (" + *failure + ")";
+    return "not a configuration document";
+}
+
 void OnDocument(const std::string& url, const std::string& body) {
     if (body.empty() || !PellumoRemoteConfig::ApplyDocument(body)) {
         // Said once, as a failed request is: the game goes on with the cached configuration.
-        nlohmann::json probe;
-        std::string reason = "not a configuration document";
-        if (body.empty()) reason = "an empty answer";
-        else if (auto failure = Engine::UntrustedJson::Parse(body, probe)) reason = "not JSON (" + *failure + ")";
-        Engine::Log::Warning("Error while reading the remote config from " + url + ": " + reason);
+        Engine::Log::Warning("Error while reading the remote config from " + url + ": " +
+                             DocumentFault(body, "an empty answer"));
         TakeCachedPath();
         return;
     }
@@ -243,8 +249,14 @@ void PellumoRemoteConfig::LoadLocalGameConfig(std::string_view gameId, std::stri
     if (!applied && Engine::Runtime::TryCurrent() != nullptr) {
         const std::string builtIn = Engine::Resources::FindFile(configCacheFileName);
         if (!builtIn.empty()) {
-            if (auto asset = Engine::Resources::LoadText(configCacheFileName))
+            if (auto asset = Engine::Resources::LoadText(configCacheFileName)) {
                 applied = ApplyDocument(asset->GetText());
+                // The game's own configuration is content: one it cannot read
+                // is not run without.
+                if (!applied)
+                    Engine::Runtime::Current().ReportContentFailure(Engine::ContentError(
+                        builtIn, "", "", DocumentFault(asset->GetText(), "an empty file")));
+            }
         }
     }
     if (applied) {
