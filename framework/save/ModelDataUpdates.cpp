@@ -234,14 +234,15 @@ void ModelDataUpdates::VerifyDataUpdates() const {
 }
 
 template <typename T, typename Parse>
-T ModelDataUpdates::Get(const std::string& key, T defaultValue, bool logErrorIfDefaultUsed, Parse parse) const {
+T ModelDataUpdates::Get(const std::string& key, T defaultValue, bool logErrorIfDefaultUsed, Parse parse,
+                        std::string_view kind) const {
     auto it = _body->dict.find(key);
     if (it != _body->dict.end()) {
         T value{};
         const std::string* text = it->second.AsText();
         if (text ? parse(*text, value) : parse(it->second.ToText(), value)) return value;
         // A value is there but damaged: the default holds, but not without a word.
-        if (text != nullptr) ReportUnreadable(key, *text, KindName<T>(), DefaultText(defaultValue));
+        if (text != nullptr) ReportUnreadable(key, *text, kind, DefaultText(defaultValue));
     }
     if (logErrorIfDefaultUsed)
         BraskLogger::LogError("Failed to retrieve value for " + key + " from dictionary. " +
@@ -261,7 +262,7 @@ void ModelDataUpdates::ReportUnreadable(const std::string& key, const std::strin
 }
 
 bool ModelDataUpdates::GetBool(const std::string& key, bool defaultValue, bool logErrorIfDefaultUsed) const {
-    return Get(key, defaultValue, logErrorIfDefaultUsed, SavedText::TryParseBool);
+    return Get(key, defaultValue, logErrorIfDefaultUsed, SavedText::TryParseBool, KindName<bool>());
 }
 bool ModelDataUpdates::GetBool(SimpleDataKey key, bool defaultValue, bool logErrorIfDefaultUsed) const {
     return GetBool(DataKeysHelper::SimpleKeyToString(key), defaultValue, logErrorIfDefaultUsed);
@@ -269,22 +270,32 @@ bool ModelDataUpdates::GetBool(SimpleDataKey key, bool defaultValue, bool logErr
 
 std::int32_t ModelDataUpdates::GetInt(const std::string& key, std::int32_t defaultValue,
                                       bool logErrorIfDefaultUsed) const {
-    return Get(key, defaultValue, logErrorIfDefaultUsed, SavedText::TryParseInt);
+    return Get(key, defaultValue, logErrorIfDefaultUsed, SavedText::TryParseInt, KindName<std::int32_t>());
 }
 std::int32_t ModelDataUpdates::GetInt(SimpleDataKey key, std::int32_t defaultValue, bool logErrorIfDefaultUsed) const {
     return GetInt(DataKeysHelper::SimpleKeyToString(key), defaultValue, logErrorIfDefaultUsed);
 }
 
+std::int32_t ModelDataUpdates::GetCount(const std::string& key, std::int32_t defaultValue) const {
+    const auto fromZero = [](const std::string& text, std::int32_t& value) {
+        return SavedText::TryParseInt(text, value) && value >= 0;
+    };
+    return Get(key, defaultValue, false, fromZero, "a whole number from 0 on");
+}
+std::int32_t ModelDataUpdates::GetCount(SimpleDataKey key, std::int32_t defaultValue) const {
+    return GetCount(DataKeysHelper::SimpleKeyToString(key), defaultValue);
+}
+
 std::int64_t ModelDataUpdates::GetLong(const std::string& key, std::int64_t defaultValue,
                                        bool logErrorIfDefaultUsed) const {
-    return Get(key, defaultValue, logErrorIfDefaultUsed, SavedText::TryParseLong);
+    return Get(key, defaultValue, logErrorIfDefaultUsed, SavedText::TryParseLong, KindName<std::int64_t>());
 }
 std::int64_t ModelDataUpdates::GetLong(SimpleDataKey key, std::int64_t defaultValue, bool logErrorIfDefaultUsed) const {
     return GetLong(DataKeysHelper::SimpleKeyToString(key), defaultValue, logErrorIfDefaultUsed);
 }
 
 float ModelDataUpdates::GetFloat(const std::string& key, float defaultValue, bool logErrorIfDefaultUsed) const {
-    return Get(key, defaultValue, logErrorIfDefaultUsed, SavedText::TryParseFloat);
+    return Get(key, defaultValue, logErrorIfDefaultUsed, SavedText::TryParseFloat, KindName<float>());
 }
 float ModelDataUpdates::GetFloat(SimpleDataKey key, float defaultValue, bool logErrorIfDefaultUsed) const {
     return GetFloat(DataKeysHelper::SimpleKeyToString(key), defaultValue, logErrorIfDefaultUsed);

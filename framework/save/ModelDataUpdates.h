@@ -161,6 +161,8 @@ public:
     std::int32_t GetInt(const std::string& key, std::int32_t defaultValue,
                         bool logErrorIfDefaultUsed = true) const override;
     std::int32_t GetInt(SimpleDataKey key, std::int32_t defaultValue, bool logErrorIfDefaultUsed = true) const override;
+    std::int32_t GetCount(const std::string& key, std::int32_t defaultValue) const override;
+    std::int32_t GetCount(SimpleDataKey key, std::int32_t defaultValue) const override;
     std::int64_t GetLong(const std::string& key, std::int64_t defaultValue,
                          bool logErrorIfDefaultUsed = true) const override;
     std::int64_t GetLong(SimpleDataKey key, std::int64_t defaultValue, bool logErrorIfDefaultUsed = true) const override;
@@ -177,8 +179,10 @@ public:
     Pairs::const_iterator end() const { return _body->dict.end(); }
 
 private:
+    // `kind` names what `parse` takes, for the line a damaged value gets.
     template <typename T, typename Parse>
-    T Get(const std::string& key, T defaultValue, bool logErrorIfDefaultUsed, Parse parse) const;
+    T Get(const std::string& key, T defaultValue, bool logErrorIfDefaultUsed, Parse parse,
+          std::string_view kind) const;
 
     template <typename V>
     bool Put(const std::string& key, V&& value);

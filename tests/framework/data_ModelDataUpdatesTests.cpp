@@ -436,6 +436,9 @@ TEST(ModelDataUpdatesDamagedValues, KeepTheDefaultAndAreLoggedOnceALoadWithKeyAn
     const Read asInt = [](const ModelDataUpdates& data, const std::string& key) {
         return std::to_string(data.GetInt(key, 0, false));
     };
+    const Read asCount = [](const ModelDataUpdates& data, const std::string& key) {
+        return std::to_string(data.GetCount(key, 0));
+    };
     const Read asLong = [](const ModelDataUpdates& data, const std::string& key) {
         return std::to_string(data.GetLong(key, 0, false));
     };
@@ -450,6 +453,10 @@ TEST(ModelDataUpdatesDamagedValues, KeepTheDefaultAndAreLoggedOnceALoadWithKeyAn
         {"Resource_10", "abc", asInt, "0", R"(cannot be read as an int: "abc"; the default 0 is used)"},
         {"Resource_10", "1e20", asInt, "0", R"(cannot be read as an int: "1e20"; the default 0 is used)"},
         {"Resource_10", "2147483648", asInt, "0", R"(cannot be read as an int: "2147483648"; the default 0 is used)"},
+        {"Resource_10", "-5", asCount, "0", R"(cannot be read as a whole number from 0 on: "-5"; the default 0 is used)"},
+        {"Resource_10", "abc", asCount, "0", R"(cannot be read as a whole number from 0 on: "abc"; the default 0 is used)"},
+        {"CurrentSceneIndex", "2147483648", asCount, "0",
+         R"(cannot be read as a whole number from 0 on: "2147483648"; the default 0 is used)"},
         {"PlayTimeStat", "1e400", asLong, "0", R"(cannot be read as a long: "1e400"; the default 0 is used)"},
         {"IsSoundEnabled", "yes", asFlag, "True", R"(cannot be read as a flag: "yes"; the default True is used)"},
         {"Volume", "loud\n", asFloat, "1.5", R"(cannot be read as a float: "loud\n"; the default 1.5 is used)"},
@@ -480,6 +487,8 @@ TEST(ModelDataUpdatesDamagedValues, AMissingKeyOrAReadableTextSaysNothing) {
     Engine::LogCapture log;
     EXPECT_EQ(loaded.GetInt("Resource_10", 0, false), 12);
     EXPECT_EQ(loaded.GetInt("Resource_11", 3, false), 3);
+    EXPECT_EQ(loaded.GetCount("Resource_10", 0), 12);
+    EXPECT_EQ(loaded.GetCount("Resource_11", 3), 3);
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0u);
 }
 
