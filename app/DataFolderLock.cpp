@@ -9,6 +9,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "framework/save/LocalSaveCombined.h"
+
 namespace Tundralis::Host {
 
 DataFolderLock::~DataFolderLock() { Release(); }
@@ -29,6 +31,13 @@ bool DataFolderLock::Acquire(const std::string& folder, std::string& error) {
     }
     if (!fs::is_directory(folder, failure)) {
         error = name + " is not a folder";
+        return false;
+    }
+    // The save's folder in the way as a file would fail the game's boot and
+    // leave the whole run unsaved: refused before anything is written.
+    const fs::path saves = fs::path(folder) / Brask::LocalSaveCombined::SaveDirectoryName;
+    if (fs::exists(fs::symlink_status(saves, failure)) && !fs::is_directory(saves, failure)) {
+        error = name + ": '" + std::string(Brask::LocalSaveCombined::SaveDirectoryName) + "' is not a folder";
         return false;
     }
     const std::string file = (fs::path(folder) / kFileName).string();

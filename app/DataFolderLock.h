@@ -15,7 +15,8 @@ public:
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
     // False with `error` naming the folder when it cannot be used: it is a
-    // file, lies under a file, cannot be written, or another run holds it.
+    // file, lies under a file, cannot be written, holds a file where the save's
+    // folder goes, or another run holds it.
     bool Acquire(const std::string& folder, std::string& error);
     void Release();
     bool IsHeld() const { return _fd >= 0; }

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/DataFolderLock.h"
+#include "app/EndSignals.h"
 #include "app/Reporter.h"
 #include "audio/RegisterAudioTypes.h"
 #include "app/ScriptedInput.h"
@@ -37,6 +38,7 @@
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Event.h"
 #include "platform/core/ContentFile.h"
 #include "platform/core/Input.h"
 #include "platform/core/LayerMask.h"
@@ -166,6 +168,7 @@ int RunHost(const HostOptions& options, std::ostream& errors) {
     Engine::Random::InitState(options.seed);
     Engine::Input::Reset();
     RunScope scope;
+    const EndSignals signals;
 
     DataFolderLock dataFolder;
     std::string folderError;
@@ -178,6 +181,17 @@ int RunHost(const HostOptions& options, std::ostream& errors) {
     // Each run starts as a new process would, from this run's data folder.
     Engine::PlayerPrefs::Reload();
     Tundralis::SavingModel::DestroyInstance();
+    // A failing disk does not stop the game (a player would not want it to),
+    // but every failed save-all is said, and the last one decides the exit.
+    // The game makes the coordinator as it boots; it is heard from then on.
+    Engine::Subscription saveFailures;
+    const auto hearSaveFailures = [&saveFailures] {
+        if (saveFailures.IsActive() || !Tundralis::SavingModel::HasInstance()) return;
+        saveFailures = Engine::Subscription(Tundralis::SavingModel::Instance().SaveAllFailed,
+                                            [](const std::string& reason) {
+                                                Reporter::Print("status", "save failed: " + reason);
+                                            });
+    };
 
     Engine::TypeRegistry& registry = Engine::TypeRegistry::Global();
     RegisterAllTypes(registry);
@@ -233,7 +247,7 @@ int RunHost(const HostOptions& options, std::ostream& errors) {
         const WallClock::time_point wallStart = WallClock::now();
         const double frameSeconds = static_cast<double>(delta);
         const std::int64_t frames = options.FrameCount();
-        for (std::int64_t frame = 0; frame < frames && !contentFailure; ++frame) {
+        for (std::int64_t frame = 0; frame < frames && !contentFailure && EndSignals::Received() == 0; ++frame) {
             // The host's clock: frame slots since start, paused ones included.
             const double hostTime = static_cast<double>(frame) * frameSeconds;
             if (real) {
@@ -248,10 +262,12 @@ int RunHost(const HostOptions& options, std::ostream& errors) {
                 Engine::Time::SetRealtimeSinceStartup(hostTime + frameSeconds);
             }
             if (pinClock) Engine::Clock::SetPrecise(clockStart + hostTime);
+            hearSaveFailures();
             if (!input.Deliver(*runtime, hostTime)) break;
             if (input.Paused()) continue;
             runtime->Step(delta);
         }
+        hearSaveFailures();
         runtime->SendApplicationQuit();
         Engine::PlayerPrefs::Save();
         // The game's teardown (models disposed as the runtime unloads its
@@ -260,12 +276,23 @@ int RunHost(const HostOptions& options, std::ostream& errors) {
         runtime.reset();
         catalogue.reset();
     } catch (const Engine::ContentError& error) {
-        errors << "content error: " << error.what() << "\n";
+        // The first failure heard is the cause: an asset that failed inside a
+        // scene's read fails the scene after it.
+        errors << "content error: " << (contentFailure ? *contentFailure : std::string(error.what())) << "\n";
         return kExitBadContentOrOptions;
     }
     if (contentFailure) {
         errors << "content error: " << *contentFailure << "\n";
         return kExitBadContentOrOptions;
+    }
+    if (const int signal = EndSignals::Received(); signal != 0) return kExitSignalBase + signal;
+    Engine::FileWriter::Shared().WaitIdle();
+    if (!Tundralis::SavingModel::HasInstance()) return kExitOk;
+    Tundralis::SavingModel& saving = Tundralis::SavingModel::Instance();
+    saving.TakeUpWriteOutcome();
+    if (saving.LastSaveAllFailed()) {
+        errors << "tundralis: the last save failed; the run's progress is not on the disk\n";
+        return kExitSaveFailed;
     }
     return kExitOk;
 }

@@ -64,6 +64,8 @@ bool ParseHostOptions(const std::vector<std::string>& arguments, HostOptions& op
         } else if (name == "--data-dir") {
             options.dataDir = value;
         } else if (name == "--input") {
+            // An empty name would run without the inputs the user meant to give.
+            if (value.empty()) return Refuse(error, "--input takes a file of timed inputs, not an empty name");
             options.inputFile = value;
         } else if (name == "--sdk-server") {
             options.sdkServer = value;
@@ -98,7 +100,7 @@ bool ParseHostOptions(const std::vector<std::string>& arguments, HostOptions& op
         } else if (name == "--seed") {
             std::int64_t seed = 0;
             if (!Engine::Invariant::TryParse(value, seed) || seed < 0 || seed > 0xFFFFFFFFll)
-                return Refuse(error, "--seed takes a whole number");
+                return Refuse(error, "--seed takes a whole number from 0 to 4294967295");
             options.seed = static_cast<std::uint32_t>(seed);
         } else if (name == "--log-level") {
             if (!Engine::TryParseLogLevel(value, options.logLevel))
@@ -113,6 +115,10 @@ bool ParseHostOptions(const std::vector<std::string>& arguments, HostOptions& op
     if (options.seconds && *options.seconds * options.fps > static_cast<double>(HostOptions::kMaxFrames))
         return Refuse(error, "--seconds at this --fps needs more than " + std::to_string(HostOptions::kMaxFrames) +
                                  " frames");
+    // A run shorter than its first frame would end before it began.
+    if (options.seconds && *options.seconds * options.fps < 1.0 - 1e-9)
+        return Refuse(error, "--seconds is shorter than one frame at this --fps (" +
+                                 Engine::Invariant::ToString(1.0 / options.fps) + " s)");
     return true;
 }
 

@@ -68,6 +68,8 @@ ScriptedInput ScriptedInput::FromFile(const std::string& file) {
         if (!item.is_object()) fail("", "expected an object");
         Entry entry;
         entry.index = i;
+        // Without a time the entry would fire at the start, not when the user meant.
+        if (!item.contains("time")) fail("time", "expected the seconds since start at which the entry comes");
         entry.time = number("time", 0.0);
         if (entry.time < 0) fail("time", "expected seconds from 0 on");
         if (!item.contains("type") || !item["type"].is_string()) fail("type", "expected an input type");

@@ -8,13 +8,13 @@
 #include "combat/population/EnemiesDropSettings.h"
 #include "combat/spawn/SpawnTypes.h"
 #include "framework/SerializableType.h"
-#include "items/catalogue/EnumField.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/TypeRegistry.h"
 #include "player/destructibles/Item3d.h"
 #include "player/destructibles/ItemsDropModel.h"
+#include "player/world/DropFields.h"
 #include "spine/models/IModelsHolder.h"
 #include "spine/settings/LocalSettingsCollection.h"
 #include "spine/settings/SettingsModel.h"
@@ -25,8 +25,7 @@ namespace Tundralis::Gameplay::Enemies {
 // ---- settings ----
 
 void EnemiesResourcesDropData::ReadFields(Engine::FieldReader& fields) {
-    const Engine::FieldReader drop = fields.Child("DropData");
-    DropData = ItemDropConfig(EnumField::Read(drop, "_itemId", ItemId::Undefined), drop.Int("_amount"));
+    DropData = ReadDropItem(fields.Child("DropData"));
 }
 
 void EnemiesGemsDropData::ReadFields(Engine::FieldReader& fields) { DropData = fields.Bool("DropData"); }

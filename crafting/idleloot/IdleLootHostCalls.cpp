@@ -6,6 +6,7 @@
 #include "crafting/idleloot/IItemsPanelFlights.h"
 #include "crafting/idleloot/IdleLootClaims.h"
 #include "crafting/idleloot/IdleLootGenerator.h"
+#include "crafting/idleloot/IdleLootGeneratorsGroupSerializable.h"
 #include "crafting/idleloot/IdleLootModel.h"
 #include "framework/BraskLogger.h"
 #include "platform/core/FieldReader.h"
@@ -63,7 +64,23 @@ void ClaimIdleLoot(const Engine::FieldReader& args) {
 void StartIdleLoot(const Engine::FieldReader& args) {
     IdleLootGeneratorGroupId group{};
     if (!IdleLootClaims::ReadGroup(args.String("group"), "StartIdleLoot", group)) return;
-    if (IdleLootModel* idle = RunningIdleLoot("StartIdleLoot")) idle->StartGenerating(group);
+    IdleLootModel* idle = RunningIdleLoot("StartIdleLoot");
+    if (idle == nullptr) return;
+    // A cycle is started only after its claim: restarting a running or full
+    // one would throw away what it holds.
+    const IdleLootGeneratorsGroupSerializable* record = idle->GetGeneratorGroup(group);
+    if (record == nullptr) {
+        Brask::BraskLogger::LogError("Call StartIdleLoot skipped: the idle-loot group '" + args.String("group") +
+                                     "' is not unlocked");
+        return;
+    }
+    if (!record->IsClaimed()) {
+        const bool full = record->IsDone() || record->DoneTime() <= IdleLootModel::Now();
+        Brask::BraskLogger::LogError("Call StartIdleLoot skipped: the idle-loot group '" + args.String("group") +
+                                     "' is " + (full ? "full" : "running") + " and not claimed");
+        return;
+    }
+    idle->StartGenerating(group);
 }
 
 }  // namespace

@@ -29,6 +29,10 @@ public:
                                 bool logErrorIfDefaultUsed = true) const = 0;
     virtual std::int32_t GetInt(SimpleDataKey key, std::int32_t defaultValue,
                                 bool logErrorIfDefaultUsed = true) const = 0;
+    // A whole number from 0 on (an amount, an index): a negative or unreadable
+    // saved text is logged once a load and the default is used.
+    virtual std::int32_t GetCount(const std::string& key, std::int32_t defaultValue) const = 0;
+    virtual std::int32_t GetCount(SimpleDataKey key, std::int32_t defaultValue) const = 0;
     virtual std::int64_t GetLong(const std::string& key, std::int64_t defaultValue,
                                  bool logErrorIfDefaultUsed = true) const = 0;
     virtual std::int64_t GetLong(SimpleDataKey key, std::int64_t defaultValue,

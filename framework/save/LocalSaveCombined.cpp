@@ -289,6 +289,10 @@ void LocalSaveCombined::WriteOnDiskAndWait() {
 
 void LocalSaveCombined::WriteOnDisk(DataGroupKey) { WriteOnDisk(); }
 
+bool LocalSaveCombined::IsWriting() const { return Engine::FileWriter::Shared().IsPending(_target); }
+
+std::string LocalSaveCombined::LastWriteFailure() const { return Engine::FileWriter::Shared().FailureOf(_target); }
+
 void LocalSaveCombined::Reserve(std::size_t entries) {
     _data.Dict.reserve(entries);
     _numbers.Reserve(entries);

@@ -85,6 +85,11 @@ public:
         if (_writePending || _changes != nullptr) HandPending();
     }
     bool HasPendingWrite() const { return _writePending; }
+    // Whether the file writer holds a write of this store not finished yet.
+    bool IsWriting() const;
+    // Why the last finished write of the save file failed, or empty when it
+    // succeeded.
+    std::string LastWriteFailure() const;
     // Values that come to the store a little later: a periodic save-all
     // gathers on one frame and stores on the next. `store(context)` stores
     // them (it may ask for WriteOnDiskSoon); it runs at StorePendingChanges,

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "framework/BraskLogger.h"
 #include "framework/TextFormat.h"
 #include "framework/save/DataKeysHelper.h"
+#include "framework/save/FieldJson.h"
 #include "framework/save/SavedText.h"
+#include "platform/core/Log.h"
+#include "platform/core/UntrustedJson.h"
 
 namespace Brask {
 
@@ -18,6 +23,14 @@ std::string DefaultText(bool value) { return SavedText::FromBool(value); }
 std::string DefaultText(std::int32_t value) { return std::to_string(value); }
 std::string DefaultText(std::int64_t value) { return std::to_string(value); }
 std::string DefaultText(float value) { return SavedText::FromFloat(value); }
+
+template <typename T>
+constexpr std::string_view KindName() {
+    if constexpr (std::is_same_v<T, bool>) return "a flag";
+    else if constexpr (std::is_same_v<T, std::int32_t>) return "an int";
+    else if constexpr (std::is_same_v<T, std::int64_t>) return "a long";
+    else return "a float";
+}
 
 }  // namespace
 
@@ -221,12 +234,15 @@ void ModelDataUpdates::VerifyDataUpdates() const {
 }
 
 template <typename T, typename Parse>
-T ModelDataUpdates::Get(const std::string& key, T defaultValue, bool logErrorIfDefaultUsed, Parse parse) const {
+T ModelDataUpdates::Get(const std::string& key, T defaultValue, bool logErrorIfDefaultUsed, Parse parse,
+                        std::string_view kind) const {
     auto it = _body->dict.find(key);
     if (it != _body->dict.end()) {
         T value{};
         const std::string* text = it->second.AsText();
         if (text ? parse(*text, value) : parse(it->second.ToText(), value)) return value;
+        // A value is there but damaged: the default holds, but not without a word.
+        if (text != nullptr) ReportUnreadable(key, *text, kind, DefaultText(defaultValue));
     }
     if (logErrorIfDefaultUsed)
         BraskLogger::LogError("Failed to retrieve value for " + key + " from dictionary. " +
@@ -234,8 +250,19 @@ T ModelDataUpdates::Get(const std::string& key, T defaultValue, bool logErrorIfD
     return defaultValue;
 }
 
+void ModelDataUpdates::ReportUnreadable(const std::string& key, const std::string& saved, std::string_view kind,
+                                        const std::string& fallback) const {
+    std::vector<std::string>& reported = _body->reported;
+    if (std::find(reported.begin(), reported.end(), key) != reported.end()) return;
+    reported.push_back(key);
+    std::string quoted;
+    FieldJson::AppendString(quoted, Engine::UntrustedJson::Prefix(saved, Engine::UntrustedJson::QuoteBytes));
+    Engine::Log::Warning("Saved value of " + FieldJson::Sanitized(key) + " cannot be read as " + std::string(kind) +
+                         ": " + quoted + "; the default " + fallback + " is used");
+}
+
 bool ModelDataUpdates::GetBool(const std::string& key, bool defaultValue, bool logErrorIfDefaultUsed) const {
-    return Get(key, defaultValue, logErrorIfDefaultUsed, SavedText::TryParseBool);
+    return Get(key, defaultValue, logErrorIfDefaultUsed, SavedText::TryParseBool, KindName<bool>());
 }
 bool ModelDataUpdates::GetBool(SimpleDataKey key, bool defaultValue, bool logErrorIfDefaultUsed) const {
     return GetBool(DataKeysHelper::SimpleKeyToString(key), defaultValue, logErrorIfDefaultUsed);
@@ -243,22 +270,32 @@ bool ModelDataUpdates::GetBool(SimpleDataKey key, bool defaultValue, bool logErr
 
 std::int32_t ModelDataUpdates::GetInt(const std::string& key, std::int32_t defaultValue,
                                       bool logErrorIfDefaultUsed) const {
-    return Get(key, defaultValue, logErrorIfDefaultUsed, SavedText::TryParseInt);
+    return Get(key, defaultValue, logErrorIfDefaultUsed, SavedText::TryParseInt, KindName<std::int32_t>());
 }
 std::int32_t ModelDataUpdates::GetInt(SimpleDataKey key, std::int32_t defaultValue, bool logErrorIfDefaultUsed) const {
     return GetInt(DataKeysHelper::SimpleKeyToString(key), defaultValue, logErrorIfDefaultUsed);
 }
 
+std::int32_t ModelDataUpdates::GetCount(const std::string& key, std::int32_t defaultValue) const {
+    const auto fromZero = [](const std::string& text, std::int32_t& value) {
+        return SavedText::TryParseInt(text, value) && value >= 0;
+    };
+    return Get(key, defaultValue, false, fromZero, "a whole number from 0 on");
+}
+std::int32_t ModelDataUpdates::GetCount(SimpleDataKey key, std::int32_t defaultValue) const {
+    return GetCount(DataKeysHelper::SimpleKeyToString(key), defaultValue);
+}
+
 std::int64_t ModelDataUpdates::GetLong(const std::string& key, std::int64_t defaultValue,
                                        bool logErrorIfDefaultUsed) const {
-    return Get(key, defaultValue, logErrorIfDefaultUsed, SavedText::TryParseLong);
+    return Get(key, defaultValue, logErrorIfDefaultUsed, SavedText::TryParseLong, KindName<std::int64_t>());
 }
 std::int64_t ModelDataUpdates::GetLong(SimpleDataKey key, std::int64_t defaultValue, bool logErrorIfDefaultUsed) const {
     return GetLong(DataKeysHelper::SimpleKeyToString(key), defaultValue, logErrorIfDefaultUsed);
 }
 
 float ModelDataUpdates::GetFloat(const std::string& key, float defaultValue, bool logErrorIfDefaultUsed) const {
-    return Get(key, defaultValue, logErrorIfDefaultUsed, SavedText::TryParseFloat);
+    return Get(key, defaultValue, logErrorIfDefaultUsed, SavedText::TryParseFloat, KindName<float>());
 }
 float ModelDataUpdates::GetFloat(SimpleDataKey key, float defaultValue, bool logErrorIfDefaultUsed) const {
     return GetFloat(DataKeysHelper::SimpleKeyToString(key), defaultValue, logErrorIfDefaultUsed);

@@ -161,6 +161,8 @@ public:
     std::int32_t GetInt(const std::string& key, std::int32_t defaultValue,
                         bool logErrorIfDefaultUsed = true) const override;
     std::int32_t GetInt(SimpleDataKey key, std::int32_t defaultValue, bool logErrorIfDefaultUsed = true) const override;
+    std::int32_t GetCount(const std::string& key, std::int32_t defaultValue) const override;
+    std::int32_t GetCount(SimpleDataKey key, std::int32_t defaultValue) const override;
     std::int64_t GetLong(const std::string& key, std::int64_t defaultValue,
                          bool logErrorIfDefaultUsed = true) const override;
     std::int64_t GetLong(SimpleDataKey key, std::int64_t defaultValue, bool logErrorIfDefaultUsed = true) const override;
@@ -177,8 +179,10 @@ public:
     Pairs::const_iterator end() const { return _body->dict.end(); }
 
 private:
+    // `kind` names what `parse` takes, for the line a damaged value gets.
     template <typename T, typename Parse>
-    T Get(const std::string& key, T defaultValue, bool logErrorIfDefaultUsed, Parse parse) const;
+    T Get(const std::string& key, T defaultValue, bool logErrorIfDefaultUsed, Parse parse,
+          std::string_view kind) const;
 
     template <typename V>
     bool Put(const std::string& key, V&& value);
@@ -202,7 +206,12 @@ private:
         // Slot numbers by key, built when first needed; it names keys of
         // `dict`, so it goes with it.
         Engine::FlatIndex<std::size_t> indexOf;
+        // Keys whose saved text a reader could not take, said once a load.
+        std::vector<std::string> reported;
     };
+    // Logs once per key that its saved text cannot be read as `kind`.
+    void ReportUnreadable(const std::string& key, const std::string& saved, std::string_view kind,
+                          const std::string& fallback) const;
     // The one empty body every new or emptied bag starts from: making a bag
     // allocates nothing until it holds a value. Never changed (always shared).
     static const std::shared_ptr<Body>& EmptyBody();

@@ -228,7 +228,8 @@ void InventoryModelData::OnDataLoaded(const Brask::IModelDataUpdates& data) {
     }
     if (_itemsSettings != nullptr) {
         for (ItemId id : ItemIdHelper::GetAllCommonItemIds(_itemsSettings->AllDictionary())) {
-            const std::int32_t amount = data.GetInt(GetAmountSaveKey(id), 0, false);
+            // An amount is never negative: a saved one that is is damage, said and read as none.
+            const std::int32_t amount = data.GetCount(GetAmountSaveKey(id), 0);
             // Read whole: a total past the 32-bit range is kept, not lost.
             const std::int64_t total = data.GetLong(GetTotalAmountSaveKey(id), 0, false);
             const bool ever = data.GetBool(GetHistorySaveKey(id), false, false);

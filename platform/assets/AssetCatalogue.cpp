@@ -1,8 +1,6 @@
 #include "platform/assets/AssetCatalogue.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <unordered_set>
 
 #include <nlohmann/json.hpp>
@@ -46,13 +44,6 @@ const json* Member(const json& object, const char* name) {
     return (it == object.end() || it->is_null()) ? nullptr : &*it;
 }
 
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw ContentError(file.string(), "", "", "cannot open the file");
-    std::stringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
 }  // namespace
 
 // The records one top-level load touches: what the new handle will hold, and
@@ -366,6 +357,12 @@ AssetHandle AssetCatalogue::Load(const std::vector<const ResourceLocation*>& loc
             current = location;
             state->results.push_back(Acquire(session, *location));
         }
+    } catch (const ContentError& error) {
+        // Content the game cannot run: the caller logs and goes on, and the
+        // runtime's listeners (the host) hear it as they hear a broken scene.
+        AssetLoadError failure = fail(error.what());
+        _runtime.ContentFailed.Raise(error);
+        throw failure;
     } catch (const std::exception& error) {
         throw fail(error.what());
     } catch (...) {
@@ -399,7 +396,7 @@ void AssetCatalogue::Build(LoadSession& session, Detail::AssetRecord& record, co
     const std::string name = path.stem().string();
 
     if (location.Kind == AssetKind::Text) {
-        record.object = std::make_unique<TextAsset>(name, ReadText(path));
+        record.object = std::make_unique<TextAsset>(name, ReadContentText(path));
         return;
     }
     auto document = std::make_unique<json>();

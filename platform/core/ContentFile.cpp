@@ -1,5 +1,6 @@
 #include "platform/core/ContentFile.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -10,12 +11,23 @@
 
 namespace Engine {
 
-void ReadContentDocument(const std::filesystem::path& file, nlohmann::json& document) {
+std::string ReadContentText(const std::filesystem::path& file) {
+    // A folder opens as a stream that reads nothing: said as what it is, not
+    // as a text that ends at its first byte.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored))
+        throw ContentError(file.string(), "", "", "is a folder, not a file");
     std::ifstream stream(file, std::ios::binary);
     if (!stream) throw ContentError(file.string(), "", "", "cannot open the file");
     std::stringstream text;
     text << stream.rdbuf();
-    if (auto failure = UntrustedJson::Parse(text.str(), document)) throw ContentError(file.string(), "", "", *failure);
+    if (stream.bad()) throw ContentError(file.string(), "", "", "cannot read the file");
+    return text.str();
+}
+
+void ReadContentDocument(const std::filesystem::path& file, nlohmann::json& document) {
+    if (auto failure = UntrustedJson::Parse(ReadContentText(file), document))
+        throw ContentError(file.string(), "", "", *failure);
 }
 
 }  // namespace Engine

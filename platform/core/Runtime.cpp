@@ -414,6 +414,11 @@ std::shared_ptr<AsyncOperation> Runtime::UnloadSceneAsync(std::string_view name)
     return operation;
 }
 
+void Runtime::ReportContentFailure(const ContentError& error) {
+    Log::Error(error.what());
+    ContentFailed.Raise(error);
+}
+
 bool Runtime::ReadSceneDocument(AsyncOperation& operation) {
     operation._read = true;
     operation._document = std::make_unique<nlohmann::json>();

@@ -75,9 +75,13 @@ public:
     Event<Scene*, Scene*> ActiveSceneChanged;  // (previous, current)
     Event<Scene&> SceneLoaded;
     Event<const std::string&> SceneUnloaded;
-    // A scene or template document that failed to load or build (the error's
-    // text); whoever asked for it still gets its failure as before.
+    // Content that failed to load or build: a scene or template document, an
+    // asset of the catalogue, a built-in resource or a data file (the error
+    // names the file and the field); whoever asked for it still gets its
+    // failure as before.
     Event<const ContentError&> ContentFailed;
+    // For content read outside the loaders: logs the error and raises ContentFailed.
+    void ReportContentFailure(const ContentError& error);
 
     // Objects
     const Template& LoadTemplate(std::string_view name);  // cached; throws ContentError

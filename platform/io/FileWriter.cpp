@@ -216,6 +216,12 @@ bool FileWriter::HasFailed(TargetId target) const {
     return _targets.at(target).failed;
 }
 
+std::string FileWriter::FailureOf(TargetId target) const {
+    std::lock_guard lock(_mutex);
+    const Target& entry = _targets.at(target);
+    return entry.failed ? entry.failure : std::string();
+}
+
 bool FileWriter::IsPending(TargetId target) const {
     std::lock_guard lock(_mutex);
     const Target& entry = _targets.at(target);
@@ -260,8 +266,13 @@ void FileWriter::Run() {
         lock.lock();
         target.running = false;
         // A failed whole write stays failed until a whole write succeeds.
-        if (appendFailed) target.failed = true;
-        else if (!payload && !appended.empty()) target.failed = false;
+        if (appendFailed) {
+            target.failed = true;
+            target.failure = "cannot append to " + target.file.filename().string();
+        } else if (!payload && !appended.empty()) {
+            target.failed = false;
+            target.failure.clear();
+        }
         for (auto& line : logs) _logs.push_back(std::move(line));
         if (!_logs.empty()) _hasLogs.store(true, std::memory_order_release);
         logs.clear();
@@ -371,7 +382,7 @@ bool FileWriter::Perform(Target& target, const Payload& payload, const FaultHook
     const std::string_view whole(payload.bytes);
     const std::span<const std::string_view> pieces =
         payload.parts.Empty() ? std::span<const std::string_view>(&whole, 1) : payload.parts.Views();
-    bool failed = false;
+    std::string failure;
     try {
         MoveFolderAside(target.tmp, prefix, logs);
         if (hook) {
@@ -398,10 +409,13 @@ bool FileWriter::Perform(Target& target, const Payload& payload, const FaultHook
     } catch (const std::exception& error) {
         logs.emplace_back(LogLevel::Error, prefix + "Failed to write " + target.file.filename().string() + ": " +
                                                error.what());
-        failed = true;
+        failure = error.what();
+        // A failure without words still counts as one.
+        if (failure.empty()) failure = "unknown error";
     }
     std::lock_guard lock(_mutex);
-    target.failed = failed;
+    target.failed = !failure.empty();
+    target.failure = std::move(failure);
     return true;
 }
 

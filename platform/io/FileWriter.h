@@ -95,6 +95,8 @@ public:
     // Whether the last finished write of the target failed; a later success
     // clears it.
     bool HasFailed(TargetId target) const;
+    // Why that write failed (the disk's error), or empty while it has not.
+    std::string FailureOf(TargetId target) const;
     // Whether a write or an append of the target is handed over and not yet finished.
     bool IsPending(TargetId target) const;
     // Whole writes handed over since the start (superseded ones included;
@@ -119,6 +121,7 @@ private:
         std::string appendSpare;        // the room of the appends being written
         bool running = false;
         bool failed = false;
+        std::string failure;  // why, while failed
     };
 
     void Run();

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -89,6 +90,88 @@ std::optional<std::string> ParseDocument(const std::string& text, Entries& entri
     return std::nullopt;
 }
 
+// The end of the JSON value that starts at `at` (a text, an object, a list or
+// a scalar), or npos when the text ends inside it. Only its extent is found:
+// its content is read later, alone.
+std::size_t ValueEnd(std::string_view text, std::size_t at) {
+    if (at >= text.size()) return std::string_view::npos;
+    std::size_t depth = 0;
+    for (std::size_t i = at; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+            if (i >= text.size()) return std::string_view::npos;
+            if (depth == 0) return i + 1;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            if (depth == 0) return i;  // a scalar ended by its container
+            if (--depth == 0) return i + 1;
+        } else if (depth == 0 && (c == ',' || c == ' ' || c == '\t' || c == '\n' || c == '\r')) {
+            return i;
+        }
+    }
+    return depth == 0 && at < text.size() ? text.size() : std::string_view::npos;
+}
+
+std::size_t SkipWhite(std::string_view text, std::size_t at) {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r')) ++at;
+    return at;
+}
+
+// Walks the members of the object at `at`, handing each key with where its
+// value starts and ends (npos: the text ends inside it, and the walk with
+// it); stops where the text stops making sense (what came before is kept).
+template <typename OnMember>
+void EachMember(std::string_view text, std::size_t at, const OnMember& onMember) {
+    at = SkipWhite(text, at);
+    if (at >= text.size() || text[at] != '{') return;
+    for (at = SkipWhite(text, at + 1); at < text.size() && text[at] == '"';) {
+        const std::size_t keyEnd = ValueEnd(text, at);
+        if (keyEnd == std::string_view::npos) return;
+        nlohmann::json key;
+        if (UntrustedJson::Parse(text.substr(at, keyEnd - at), key) || !key.is_string()) return;
+        at = SkipWhite(text, keyEnd);
+        if (at >= text.size() || text[at] != ':') return;
+        at = SkipWhite(text, at + 1);
+        if (at >= text.size()) return;
+        const std::size_t valueEnd = ValueEnd(text, at);
+        if (valueEnd == at) return;
+        onMember(key.get_ref<const std::string&>(), at, valueEnd);
+        if (valueEnd == std::string_view::npos) return;
+        at = SkipWhite(text, valueEnd);
+        if (at >= text.size() || text[at] != ',') return;
+        at = SkipWhite(text, at + 1);
+    }
+}
+
+// The pass after a strict read failed: each entry is read alone, so one value
+// the JSON library cannot take (1e400) costs that entry, not the device id,
+// the SDK's counters and the settings. Answers how many entries it kept;
+// `dropped` gets a line for each entry it could not.
+std::size_t ReadEntryByEntry(std::string_view text, Entries& entries, std::vector<std::string>& dropped) {
+    std::size_t kept = 0;
+    EachMember(text, 0, [&](const std::string& name, std::size_t start, std::size_t) {
+        if (name != "entries") return;
+        EachMember(text, start, [&](const std::string& key, std::size_t from, std::size_t to) {
+            // An entry the text ends inside is no entry: the file was cut there.
+            if (to == std::string_view::npos) return;
+            const std::string_view value = text.substr(from, to - from);
+            nlohmann::json entry;
+            std::optional<std::string> reason;
+            if (auto failure = UntrustedJson::Parse(value, entry)) reason = "JSON " + *failure;
+            else reason = ParseEntry(key, entry, entries);
+            if (reason)
+                dropped.push_back("PlayerPrefs: dropped entry " + key + " of " + std::string(PlayerPrefs::FileName) +
+                                  " (" + *reason + ")");
+            else
+                ++kept;
+        });
+    });
+    return kept;
+}
+
 void Load(Store& store) {
     store.entries.clear();
     store.dirty = false;
@@ -102,8 +185,12 @@ void Load(Store& store) {
     if (!File::Exists(path)) return;
 
     std::optional<std::string> failure;
+    std::string text;
+    bool read = false;
     try {
-        failure = ParseDocument(File::ReadAllText(path), store.entries);
+        text = File::ReadAllText(path);
+        read = true;
+        failure = ParseDocument(text, store.entries);
     } catch (const IOException& error) {
         failure = error.what();
     }
@@ -112,6 +199,21 @@ void Load(Store& store) {
     store.entries.clear();
     auto aside = path;
     aside += PlayerPrefs::CorruptSuffix;
+    std::vector<std::string> dropped;
+    if (read && ReadEntryByEntry(text, store.entries, dropped) > 0) {
+        // The damaged file stays beside for a look; the next save writes what was kept.
+        try {
+            File::Copy(path, aside, true);
+            Log::Error("PlayerPrefs: " + PathName(path) + " is damaged (" + *failure +
+                       "); read entry by entry, a copy kept as " + PathName(aside));
+        } catch (const IOException& error) {
+            Log::Error("PlayerPrefs: " + PathName(path) + " is damaged (" + *failure +
+                       "); read entry by entry, no copy kept (" + error.what() + ")");
+        }
+        for (const std::string& line : dropped) Log::Error(line);
+        return;
+    }
+    store.entries.clear();
     try {
         File::Move(path, aside, true);
         Log::Error("PlayerPrefs: " + PathName(path) + " is unreadable (" + *failure + "); kept as " + PathName(aside) +

@@ -4,10 +4,14 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <string>
 #include <thread>
 #include <utility>
 
 #include <httplib.h>
+
+#include "platform/core/Invariant.h"
+#include "platform/core/Log.h"
 
 namespace Engine {
 
@@ -108,6 +112,8 @@ namespace {
 std::shared_ptr<HttpClient::Job> StartJob(HttpRequest request) {
     auto job = std::make_shared<HttpClient::Job>();
     job->request = std::move(request);
+    // The last line of defence: a caller that did not bound its limit.
+    job->request.timeoutSeconds = HttpClient::BoundedTimeLimit(job->request.timeoutSeconds, "a request's time limit");
     job->finishedFuture = job->finished.get_future();
     job->deadline = SteadyClock::now() +
                     std::chrono::duration_cast<SteadyClock::duration>(
@@ -147,6 +153,15 @@ std::shared_ptr<HttpClient::Job> StartJob(HttpRequest request) {
 }
 
 }  // namespace
+
+double HttpClient::BoundedTimeLimit(double seconds, std::string_view what) {
+    if (seconds >= MinTimeLimitSeconds && seconds <= MaxTimeLimitSeconds) return seconds;
+    const double bounded = seconds < MinTimeLimitSeconds ? MinTimeLimitSeconds : MaxTimeLimitSeconds;
+    Log::Warning(std::string(what) + ": " + Invariant::ToString(seconds) + " s is outside " +
+                 Invariant::ToString(MinTimeLimitSeconds) + " to " + Invariant::ToString(MaxTimeLimitSeconds) +
+                 " s; " + Invariant::ToString(bounded) + " s is used");
+    return bounded;
+}
 
 HttpClient::HttpClient() { LiveClients().push_back(this); }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/services/HttpRequest.h"
@@ -28,6 +29,13 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     static HttpResponse Send(const HttpRequest& request);
+
+    // Every network wait is bounded, whatever content or a server says.
+    static constexpr double MinTimeLimitSeconds = 0.1;
+    static constexpr double MaxTimeLimitSeconds = 60.0;
+    // `seconds` when within those bounds; otherwise (no number included) the
+    // nearest bound, with a warning naming `what` (a file and its field).
+    static double BoundedTimeLimit(double seconds, std::string_view what);
 
     void SendAsync(HttpRequest request, Callback onComplete);
     // Delivers every finished request, in the order they finished being

@@ -1,6 +1,7 @@
 #include "player/destructibles/DestructibleDrop.h"
 
-#include "items/catalogue/EnumField.h"
+#include "platform/core/FieldReader.h"
+#include "player/world/DropFields.h"
 
 namespace Tundralis::Gameplay {
 
@@ -17,10 +18,7 @@ void DestructibleDrop::ReadFields(Engine::FieldReader& fields) {
         const Engine::FieldReader state = fields.Element("_dropConfig", i);
         std::vector<ItemDropConfig> items;
         const size_t count = state.ArraySize("_items");
-        for (size_t j = 0; j < count; ++j) {
-            const Engine::FieldReader item = state.Element("_items", j);
-            items.emplace_back(EnumField::Read(item, "_itemId", ItemId::Undefined), item.Int("_amount"));
-        }
+        for (size_t j = 0; j < count; ++j) items.push_back(ReadDropItem(state.Element("_items", j)));
         _dropConfig.emplace_back(std::move(items));
     }
 }

@@ -3,13 +3,15 @@
 #include <cstdlib>
 
 #include "platform/core/FieldReader.h"
+#include "platform/services/HttpClient.h"
 
 namespace Pellumo::PellumoSpace {
 
 void HelpRequestSettings::ReadFields(Engine::FieldReader& fields) {
     endpointUrl = fields.String("endpointUrl", endpointUrl);
     token = fields.String("token", token);
-    requestTimeoutSeconds = fields.Double("requestTimeoutSeconds", requestTimeoutSeconds);
+    requestTimeoutSeconds = Engine::HttpClient::BoundedTimeLimit(fields.Double("requestTimeoutSeconds", requestTimeoutSeconds),
+                                                                 fields.File() + " requestTimeoutSeconds");
 }
 
 bool HelpRequestSettings::IsNoToken(const std::string& value) { return value.empty() || value == kTokenPlaceholder; }

@@ -4,11 +4,16 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/assets/Resources.h"
+#include "platform/core/ContentError.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/UntrustedJson.h"
 #include "platform/io/Application.h"
 #include "platform/io/File.h"
 #include "platform/io/FileWriter.h"
@@ -95,8 +100,19 @@ void TakeCachedPath() {
     PellumoRemoteConfig::LoadLocalGameConfig(PellumoManager::gameId, Engine::DeviceInfo::ApplicationVersion());
 }
 
-void OnDocument(const std::string& body) {
+// Why a configuration document did not apply.
+std::string DocumentFault(std::string_view text, const char* empty) {
+    if (text.empty()) return empty;
+    nlohmann::json probe;
+    if (auto failure = Engine::UntrustedJson::Parse(text, probe)) return "not JSON (" + *failure + ")";
+    return "not a configuration document";
+}
+
+void OnDocument(const std::string& url, const std::string& body) {
     if (body.empty() || !PellumoRemoteConfig::ApplyDocument(body)) {
+        // Said once, as a failed request is: the game goes on with the cached configuration.
+        Engine::Log::Warning("Error while reading the remote config from " + url + ": " +
+                             DocumentFault(body, "an empty answer"));
         TakeCachedPath();
         return;
     }
@@ -149,7 +165,9 @@ void OnVersion(const std::string& body) {
     }
     Engine::PlayerPrefs::SetString("pellumo_config_url", response.url);
     Engine::PlayerPrefs::Save();
-    PellumoRemoteConfig::GetRemoteConfig(ResolveDocumentUrl(response.url), false, OnDocument, OnFailure);
+    const std::string documentUrl = ResolveDocumentUrl(response.url);
+    PellumoRemoteConfig::GetRemoteConfig(
+        documentUrl, false, [documentUrl](const std::string& body) { OnDocument(documentUrl, body); }, OnFailure);
 }
 
 }  // namespace
@@ -231,8 +249,14 @@ void PellumoRemoteConfig::LoadLocalGameConfig(std::string_view gameId, std::stri
     if (!applied && Engine::Runtime::TryCurrent() != nullptr) {
         const std::string builtIn = Engine::Resources::FindFile(configCacheFileName);
         if (!builtIn.empty()) {
-            if (auto asset = Engine::Resources::LoadText(configCacheFileName))
+            if (auto asset = Engine::Resources::LoadText(configCacheFileName)) {
                 applied = ApplyDocument(asset->GetText());
+                // The game's own configuration is content: one it cannot read
+                // is not run without.
+                if (!applied)
+                    Engine::Runtime::Current().ReportContentFailure(Engine::ContentError(
+                        builtIn, "", "", DocumentFault(asset->GetText(), "an empty file")));
+            }
         }
     }
     if (applied) {

@@ -1,6 +1,13 @@
 #include "spine/progress/GlobalProgressModel.h"
 
 #include <cstddef>
+#include <string>
+
+#include "framework/save/DataKeysHelper.h"
+#include "framework/save/LocalSaveCombined.h"
+#include "platform/core/ContentError.h"
+#include "platform/core/Runtime.h"
+#include "platform/io/Application.h"
 
 #include "spine/progress/GlobalProgressSettings.h"
 #include "spine/progress/IGameEndWindowPresenter.h"
@@ -26,6 +33,21 @@ void GlobalProgressModel::UpdateCurrentScene() {
         _currentScene = _globalProgressSettings->ScenesSequence()[static_cast<std::size_t>(index)];
     } else {
         _currentScene = Scene::GameCompletedScene;
+        // One past the last scene is a finished story; further than that no
+        // story gets: the save is damaged, and said so by its key rather than
+        // by the scene it cannot lead to.
+        const std::size_t scenes =
+            _globalProgressSettings != nullptr ? _globalProgressSettings->ScenesSequence().size() : 0;
+        if (_globalProgressSettings != nullptr && static_cast<std::size_t>(index) > scenes) {
+            if (Engine::Runtime* runtime = Engine::Runtime::TryCurrent())
+                runtime->ReportContentFailure(Engine::ContentError(
+                    (Engine::Application::PersistentDataPath() / Brask::LocalSaveCombined::SaveDirectoryName /
+                     Brask::LocalSaveCombined::SaveFileName)
+                        .string(),
+                    "", std::string(Brask::DataKeysHelper::SimpleKeyToString(Brask::SimpleDataKey::CurrentSceneIndex)),
+                    "the story index " + std::to_string(index) + " is past the story's end (" +
+                        std::to_string(scenes) + " scenes)"));
+        }
     }
 }
 

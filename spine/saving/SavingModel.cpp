@@ -129,11 +129,28 @@ bool SavingModel::RunSaveAll(bool writeSoon) {
             else _localSaver.WriteOnDisk();
         }
         _nextSaveAllTime = Engine::Time::ScaledTime() + SaveAllPeriodicity;
+        _awaitingWrite = true;
         return true;
     } catch (...) {
-        Engine::Log::Error("Save all failed with exception: " + Describe(std::current_exception()));
+        const std::string reason = Describe(std::current_exception());
+        Engine::Log::Error("Save all failed with exception: " + reason);
+        SaveAllFailedWith(reason);
         return false;
     }
+}
+
+void SavingModel::SaveAllFailedWith(const std::string& reason) {
+    _awaitingWrite = false;
+    _lastSaveAllFailed = true;
+    SaveAllFailed.Raise(reason);
+}
+
+void SavingModel::TakeUpWriteOutcome() {
+    if (!_awaitingWrite || WriteIsPending() || _localSaver.Store().IsWriting()) return;
+    _awaitingWrite = false;
+    const std::string failure = _localSaver.Store().LastWriteFailure();
+    if (failure.empty()) _lastSaveAllFailed = false;
+    else SaveAllFailedWith(failure);
 }
 
 void SavingModel::SaveChangesOf(const std::vector<Brask::ISaveableDataSource*>& sources, bool writeSoon) {
@@ -186,7 +203,9 @@ void SavingModel::StoreGathered() {
         _localSaver.WriteOnDiskSoon();
     } catch (...) {
         _gathered.clear();
-        Engine::Log::Error("Save all failed with exception: " + Describe(std::current_exception()));
+        const std::string reason = Describe(std::current_exception());
+        Engine::Log::Error("Save all failed with exception: " + reason);
+        SaveAllFailedWith(reason);
     }
 }
 
@@ -278,12 +297,15 @@ void SavingModel::FlushPendingWrite() {
     try {
         _localSaver.Store().FlushPendingWrite();
     } catch (...) {
-        Engine::Log::Error("Save all failed with exception: " + Describe(std::current_exception()));
+        const std::string reason = Describe(std::current_exception());
+        Engine::Log::Error("Save all failed with exception: " + reason);
+        if (_awaitingWrite) SaveAllFailedWith(reason);
     }
 }
 
 void SavingModel::Update() {
     Engine::FileWriter::Shared().DeliverLogs();
+    TakeUpWriteOutcome();
     // A save-all's values this frame, its document the next.
     if (_localSaver.Store().HasPendingChanges()) StorePendingChanges();
     else FlushPendingWrite();
@@ -298,17 +320,20 @@ void SavingModel::OnApplicationFocus(bool focus) {
     if (focus) return;
     SaveAll();
     Engine::FileWriter::Shared().WaitIdle();
+    TakeUpWriteOutcome();
 }
 
 void SavingModel::OnApplicationPause(bool pause) {
     if (!pause) return;
     SaveAll();
     Engine::FileWriter::Shared().WaitIdle();
+    TakeUpWriteOutcome();
 }
 
 void SavingModel::OnApplicationQuit() {
     SaveAll();
     Engine::FileWriter::Shared().WaitIdle();
+    TakeUpWriteOutcome();
 }
 
 }  // namespace Tundralis

@@ -11,6 +11,7 @@
 #include "framework/save/ModelDataUpdates.h"
 #include "platform/async/Routine.h"
 #include "platform/async/RoutineHandle.h"
+#include "platform/core/Event.h"
 #include "spine/models/IGameStatesController.h"
 #include "spine/models/IOnApplicationFocusListener.h"
 #include "spine/models/IOnApplicationPauseListener.h"
@@ -93,6 +94,17 @@ public:
     bool IsAutoSaveRunning() const { return _autoSaveRoutine.IsRunning(); }
     bool IsReady(bool logError) const;
 
+    // Raised on the frame a save-all is known to have failed, with the
+    // reason: its gathering or hand-over threw, or the file writer could not
+    // write its document. The game goes on; the values stay in the store and
+    // the next write retries.
+    Engine::Event<const std::string&> SaveAllFailed;
+    // Whether the last save-all whose outcome is known failed.
+    bool LastSaveAllFailed() const { return _lastSaveAllFailed; }
+    // Takes up the outcome of the last handed save-all once its document is
+    // written (each frame, and after the waits of focus, pause and quit).
+    void TakeUpWriteOutcome();
+
     float NextSaveAllTime() const { return _nextSaveAllTime; }
     // The saver with every gathered value in its store.
     LocalSaver& GetLocalSaver() {
@@ -127,6 +139,7 @@ private:
     // Stores the gathered bags and asks for the write soon.
     void StoreGathered();
     static void StoreGatheredOf(void* saving) { static_cast<SavingModel*>(saving)->StoreGathered(); }
+    void SaveAllFailedWith(const std::string& reason);
 
     static inline SavingModel* _withPendingChanges = nullptr;
     SavingModelData _data;
@@ -134,6 +147,9 @@ private:
     bool _wereDependenciesInjected = false;
     IGameStatesController* _gameStatesController = nullptr;
     float _nextSaveAllTime = 0.0f;
+    // A save-all's document is on its way to the disk; its outcome comes later.
+    bool _awaitingWrite = false;
+    bool _lastSaveAllFailed = false;
     // The batch of the frame-spread save-all and its routine.
     Brask::DataByGroups _autoSaveBatch;
     Engine::RoutineHandle _autoSaveRoutine;

@@ -92,7 +92,16 @@ INSTANTIATE_TEST_SUITE_P(
                         fs::permissions(root / "locked", fs::perms::owner_read | fs::perms::owner_exec);
                         return root / "locked";
                     },
-                    kExitBadContentOrOptions, "not writable", true}),
+                    kExitBadContentOrOptions, "not writable", true},
+        // The game could not make its save folder: the run would stay in
+        // loading, unsaved, and end with exit 0.
+        FolderShape{"SaveIsAFile",
+                    [](const fs::path& root) {
+                        fs::create_directories(root / "data");
+                        Touch(root / "data" / "Save");
+                        return root / "data";
+                    },
+                    kExitBadContentOrOptions, "': 'Save' is not a folder"}),
     [](const ::testing::TestParamInfo<FolderShape>& info) { return info.param.name; });
 
 class DataFolderLocking : public HostTests::HostRunFixture {};

@@ -23,7 +23,8 @@ using Clock = std::chrono::steady_clock;
 const std::string kDocument = R"({"game_config": {"InterstitialsDelay": 7.5}, "version": "1.0.7"})";
 
 // How the loopback server answers the version request.
-enum class Answer { Served, Status500, NotJson };
+// The version answer of the document kinds names doc/bad, which serves that kind.
+enum class Answer { Served, Status500, NotJson, DocumentNotJson, DocumentTooDeep };
 
 class ConfigServer {
 public:
@@ -36,14 +37,23 @@ public:
             } else if (_answer == Answer::NotJson) {
                 response.set_content("<html>maintenance</html>", "text/html");
             } else {
+                const bool bad = _answer == Answer::DocumentNotJson || _answer == Answer::DocumentTooDeep;
                 const nlohmann::json body = {{"version", ""}, {"country", "Germany"}, {"country_code", "DE"},
-                                             {"url", BaseUrl() + "doc/1"}};
+                                             {"url", BaseUrl() + (bad ? "doc/bad" : "doc/1")}};
                 response.set_content(body.dump(), "application/json");
             }
         });
         _server.Get("/doc/1", [this](const httplib::Request& request, httplib::Response& response) {
             Record(request);
             response.set_content(kDocument, "application/json");
+        });
+        _server.Get("/doc/bad", [this](const httplib::Request& request, httplib::Response& response) {
+            Record(request);
+            if (_answer == Answer::DocumentNotJson)
+                response.set_content("<html>maintenance</html>", "text/html");
+            else
+                response.set_content(R"({"game_config": )" + std::string(600, '[') + std::string(600, ']') + "}",
+                                     "application/json");
         });
         _port = _server.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _server.listen_after_bind(); });
@@ -202,5 +212,58 @@ INSTANTIATE_TEST_SUITE_P(Servers, HostNetworkFailures,
                                            FailingServer{"Answers500", Answer::Status500},
                                            FailingServer{"AnswersWithTextThatIsNoJson", Answer::NotJson}),
                          [](const ::testing::TestParamInfo<FailingServer>& info) { return info.param.name; });
+
+// A served document the game cannot read is said once, naming the request,
+// and the run goes on with the cached or built-in configuration.
+struct BadDocument {
+    std::string name;
+    Answer answer;
+    std::string reason;
+};
+
+void PrintTo(const BadDocument& c, std::ostream* out) { *out << c.name; }
+
+class HostNetworkBadDocuments : public HostNetwork, public ::testing::WithParamInterface<BadDocument> {};
+
+TEST_P(HostNetworkBadDocuments, AreIgnoredWithOneWarningNamingTheRequest) {
+    CopyShippedContent(10);
+    ConfigServer server(GetParam().answer);
+    std::string log;
+    const Outcome outcome = RunLogged(ServerOptions(server.BaseUrl()), log);
+    ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+    const std::string line =
+        "[warning] Error while reading the remote config from " + server.BaseUrl() + "doc/bad: " + GetParam().reason;
+    EXPECT_NE(log.find(line), std::string::npos) << log;
+    EXPECT_EQ(log.find("remote config", log.find(line) + line.size()), std::string::npos) << "said once:\n" << log;
+    EXPECT_EQ(RemoteConfigContexts(), std::vector<std::string>{"cached"});
+    EXPECT_EQ(CachedDocument(), "") << "nothing was kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, HostNetworkBadDocuments,
+    ::testing::Values(BadDocument{"NotJson", Answer::DocumentNotJson, "not JSON (syntax error at byte 1)"},
+                      BadDocument{"TooDeep", Answer::DocumentTooDeep,
+                                  "not JSON (nested deeper than 512 levels at byte 528)"}),
+    [](const ::testing::TestParamInfo<BadDocument>& info) { return info.param.name; });
+
+// A server that takes the connection and never answers, and content that
+// asks to wait a billion seconds for it: the wait is bounded all the same.
+TEST_F(HostNetwork, AnAbsurdTimeLimitIsClampedSoASilentServerCannotHangTheRun) {
+    CopyShippedContent(1e9);
+    const Tests::SilentServer silent;
+    auto options = ServerOptions(silent.BaseUrl());
+    options.seconds = 2;
+    std::string log;
+    const auto started = Clock::now();
+    const Outcome outcome = RunLogged(options, log);
+    const double took = std::chrono::duration<double>(Clock::now() - started).count();
+    ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+    EXPECT_LT(took, *options.seconds + 60.0 + 10.0) << "the run's length plus the longest limit, and some grace";
+    EXPECT_NE(log.find("[warning] " + (folder.Path() / "settings" / "PellumoServiceSettings.json").string() +
+                       " configRequestTimeoutSeconds: 1E+09 s is outside 0.1 to 60 s; 60 s is used"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(RemoteConfigContexts(), std::vector<std::string>{"cached"});
+}
 
 }  // namespace HostNetworkTestsLocal

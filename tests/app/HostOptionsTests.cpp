@@ -62,7 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"ClockWithoutValue", {"--clock"}, "--clock"},
         OptionCase{"ReportUnknownTopic", {"--report", "states,weather"}, "weather"},
         OptionCase{"LogLevelUnknown", {"--log-level", "loud"}, "--log-level"},
-        OptionCase{"UnknownOption", {"--bogus", "1"}, "--bogus"}),
+        OptionCase{"UnknownOption", {"--bogus", "1"}, "--bogus"},
+        OptionCase{"InputWithAnEmptyName", {"--input", ""}, "--input takes a file"},
+        OptionCase{"SecondsShorterThanOneFrame", {"--seconds", "0.005"}, "--seconds is shorter than one frame"},
+        OptionCase{"SecondsZero", {"--seconds", "0"}, "--seconds is shorter than one frame"},
+        OptionCase{"SecondsShorterThanOneFrameAtALowFps", {"--seconds", "0.5", "--fps", "1"},
+                   "--seconds is shorter than one frame"},
+        OptionCase{"SecondsOfExactlyOneFrame", {"--seconds", "0.5", "--fps", "2"}, "", 1},
+        OptionCase{"SeedNegative", {"--seed", "-1"}, "--seed takes a whole number from 0 to 4294967295"},
+        OptionCase{"SeedBeyondItsRange", {"--seed", "4294967296"}, "--seed takes a whole number from 0 to 4294967295"},
+        OptionCase{"SeedAtTheTopOfItsRange", {"--seed", "4294967295", "--frames", "2"}, "", 2}),
     [](const ::testing::TestParamInfo<OptionCase>& info) { return info.param.name; });
 
 std::vector<std::string> ReportOf(std::vector<std::string> arguments) {

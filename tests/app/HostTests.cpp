@@ -1,5 +1,6 @@
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,19 @@ protected:
     void Write(const std::string& relative, const std::string& text) {
         Tests::TestHost writer(folder.Path());
         writer.WriteContent(relative, text);
+    }
+    // Each input file is refused with a content error naming the file and this entry's field.
+    void ExpectRefused(const std::vector<std::pair<const char*, const char*>>& cases) {
+        for (const auto& [text, field] : cases) {
+            Write("input.json", text);
+            try {
+                Tundralis::Host::ScriptedInput::FromFile((folder.Path() / "input.json").string());
+                ADD_FAILURE() << "expected a content error for " << text;
+            } catch (const Engine::ContentError& error) {
+                EXPECT_EQ(error.Field(), field) << text;
+                EXPECT_NE(std::string(error.what()).find("input.json"), std::string::npos) << error.what();
+            }
+        }
     }
     HostOptions Options() {
         HostOptions options;
@@ -129,36 +143,25 @@ TEST_F(HostRunTest, QuitInputEndsTheRunEarly) {
 }
 
 TEST_F(HostRunTest, BadInputEntryNamesItsIndex) {
-    Write("input.json", R"([{"time": 1, "type": "quit"}, {"type": "dance"}])");
-    try {
-        Tundralis::Host::ScriptedInput::FromFile((folder.Path() / "input.json").string());
-        FAIL() << "expected a content error";
-    } catch (const Engine::ContentError& error) {
-        EXPECT_EQ(error.Field(), "[1].type");
-    }
+    ExpectRefused({
+        {R"([{"time": 1, "type": "quit"}, {"time": 2, "type": "dance"}])", "[1].type"},
+        // Not at time 0: the entry has none.
+        {R"([{"time": 1, "type": "quit"}, {"type": "quit"}])", "[1].time"},
+        {R"([{"time": null, "type": "quit"}])", "[0].time"},
+    });
 }
 
 // A finger is on the screen: a phase it can have and a point in pixels inside it.
 TEST_F(HostRunTest, ATouchEntryNeedsAPhaseAndAPointOnTheScreen) {
-    const std::pair<const char*, const char*> cases[] = {
-        {R"([{"type": "touch", "x": 10, "y": 10}])", "[0].phase"},
-        {R"([{"type": "touch", "phase": "tap", "x": 10, "y": 10}])", "[0].phase"},
-        {R"([{"type": "touch", "phase": "begin", "y": 10}])", "[0].x"},
-        {R"([{"type": "touch", "phase": "move", "x": 10, "y": "up"}])", "[0].y"},
-        {R"([{"type": "touch", "phase": "begin", "x": -1, "y": 10}])", "[0].x"},
-        {R"([{"type": "touch", "phase": "begin", "x": 10, "y": 1e9}])", "[0].y"},
-    };
-    for (const auto& [text, field] : cases) {
-        Write("input.json", text);
-        try {
-            Tundralis::Host::ScriptedInput::FromFile((folder.Path() / "input.json").string());
-            ADD_FAILURE() << "expected a content error for " << text;
-        } catch (const Engine::ContentError& error) {
-            EXPECT_EQ(error.Field(), field) << text;
-            EXPECT_NE(std::string(error.what()).find("input.json"), std::string::npos) << error.what();
-        }
-    }
-    Write("input.json", R"([{"type": "touch", "phase": "begin", "x": 540, "y": 480}, {"type": "touch", "phase": "end"}])");
+    ExpectRefused({
+        {R"([{"time": 1, "type": "touch", "x": 10, "y": 10}])", "[0].phase"},
+        {R"([{"time": 1, "type": "touch", "phase": "tap", "x": 10, "y": 10}])", "[0].phase"},
+        {R"([{"time": 1, "type": "touch", "phase": "begin", "y": 10}])", "[0].x"},
+        {R"([{"time": 1, "type": "touch", "phase": "move", "x": 10, "y": "up"}])", "[0].y"},
+        {R"([{"time": 1, "type": "touch", "phase": "begin", "x": -1, "y": 10}])", "[0].x"},
+        {R"([{"time": 1, "type": "touch", "phase": "begin", "x": 10, "y": 1e9}])", "[0].y"},
+    });
+    Write("input.json", R"([{"time": 1, "type": "touch", "phase": "begin", "x": 540, "y": 480}, {"time": 2, "type": "touch", "phase": "end"}])");
     const auto input = Tundralis::Host::ScriptedInput::FromFile((folder.Path() / "input.json").string());
     ASSERT_EQ(input.Entries().size(), 2u);
     EXPECT_EQ(input.Entries()[0].kind, Tundralis::Host::ScriptedInput::Kind::Touch);
@@ -167,19 +170,10 @@ TEST_F(HostRunTest, ATouchEntryNeedsAPhaseAndAPointOnTheScreen) {
 }
 
 TEST_F(HostRunTest, AnActiveEntryNeedsAPathAndATruthValue) {
-    const std::pair<const char*, const char*> cases[] = {
-        {R"([{"type": "active", "value": false}])", "[0].path"},
-        {R"([{"type": "active", "path": "World/NavGate", "value": 0}])", "[0].value"},
-    };
-    for (const auto& [text, field] : cases) {
-        Write("input.json", text);
-        try {
-            Tundralis::Host::ScriptedInput::FromFile((folder.Path() / "input.json").string());
-            ADD_FAILURE() << "expected a content error for " << text;
-        } catch (const Engine::ContentError& error) {
-            EXPECT_EQ(error.Field(), field);
-        }
-    }
+    ExpectRefused({
+        {R"([{"time": 1, "type": "active", "value": false}])", "[0].path"},
+        {R"([{"time": 1, "type": "active", "path": "World/NavGate", "value": 0}])", "[0].value"},
+    });
     Write("input.json", R"([{"time": 2, "type": "active", "path": "World/NavGate", "value": false}])");
     const auto input = Tundralis::Host::ScriptedInput::FromFile((folder.Path() / "input.json").string());
     ASSERT_EQ(input.Entries().size(), 1u);

@@ -504,4 +504,27 @@ TEST_F(ShippedHost, IdleLootAccruesBetweenRunsByTheClockAndIsCappedAtTheCycle) {
     }
 }
 
+// The host's start of a cycle refuses a group that is full and not claimed:
+// restarting it would throw the full cycle away and the claim would give 0.
+TEST_F(ShippedHost, StartIdleLootRefusesAFullGroupAndTheClaimStillGivesTheCycle) {
+    auto options = ShippedOptions();
+    options.seconds = Tests::IntroSeconds + 5;
+    options.clock = 1'800'000'000;
+    Write("start-then-claim.json",
+          R"([{"time": 14, "type": "call", "name": "StartIdleLoot", "args": {"group": "Water"}},
+              {"time": 15, "type": "call", "name": "ClaimIdleLoot", "args": {"group": "Water"}}])");
+    options.inputFile = (folder.Path() / "start-then-claim.json").string();
+    options.report = {"idle loot"};
+    testing::internal::CaptureStderr();
+    const Outcome outcome = Run(options);
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+    EXPECT_NE(log.find("Call StartIdleLoot skipped: the idle-loot group 'Water' is full and not claimed"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(outcome.printed.find("idle loot: claimed Water: Water x12, next done at 1800000615\n"),
+              std::string::npos)
+        << outcome.printed;
+}
+
 }  // namespace ShippedHostTestsLocal

@@ -11,6 +11,7 @@
 #include "framework/save/ModelDataUpdates.h"
 #include "framework/save/SavedText.h"
 #include "framework/save/Version.h"
+#include "platform/core/Log.h"
 
 namespace ModelDataUpdatesTestsLocal {
 
@@ -415,6 +416,80 @@ TEST(ModelDataUpdatesVersion, VersionsHaveTwoToFourNumbersElseZeroZero) {
     EXPECT_LT(Version(1, 0), Version(1, 0, 0));
     EXPECT_LT(Version(1, 9), Version(1, 10));
     EXPECT_LT(Version(0, 0), Version(0, 1));
+}
+
+}  // namespace ModelDataUpdatesTestsLocal
+
+namespace ModelDataUpdatesTestsLocal {
+
+// A saved text its reader cannot take keeps the reader's default, and the
+// load says so once, with the key and the text (cut to 80 bytes).
+TEST(ModelDataUpdatesDamagedValues, KeepTheDefaultAndAreLoggedOnceALoadWithKeyAndText) {
+    using Read = std::function<std::string(const ModelDataUpdates&, const std::string& key)>;
+    struct Case {
+        const char* key;
+        std::string text;
+        Read read;             // answers what the reader took, as text
+        std::string expected;  // the default
+        std::string logged;
+    };
+    const Read asInt = [](const ModelDataUpdates& data, const std::string& key) {
+        return std::to_string(data.GetInt(key, 0, false));
+    };
+    const Read asCount = [](const ModelDataUpdates& data, const std::string& key) {
+        return std::to_string(data.GetCount(key, 0));
+    };
+    const Read asLong = [](const ModelDataUpdates& data, const std::string& key) {
+        return std::to_string(data.GetLong(key, 0, false));
+    };
+    const Read asFlag = [](const ModelDataUpdates& data, const std::string& key) {
+        return SavedText::FromBool(data.GetBool(key, true, false));
+    };
+    const Read asFloat = [](const ModelDataUpdates& data, const std::string& key) {
+        return SavedText::FromFloat(data.GetFloat(key, 1.5f, false));
+    };
+    const std::string longText(200, 'x');
+    const std::vector<Case> cases = {
+        {"Resource_10", "abc", asInt, "0", R"(cannot be read as an int: "abc"; the default 0 is used)"},
+        {"Resource_10", "1e20", asInt, "0", R"(cannot be read as an int: "1e20"; the default 0 is used)"},
+        {"Resource_10", "2147483648", asInt, "0", R"(cannot be read as an int: "2147483648"; the default 0 is used)"},
+        {"Resource_10", "-5", asCount, "0", R"(cannot be read as a whole number from 0 on: "-5"; the default 0 is used)"},
+        {"Resource_10", "abc", asCount, "0", R"(cannot be read as a whole number from 0 on: "abc"; the default 0 is used)"},
+        {"CurrentSceneIndex", "2147483648", asCount, "0",
+         R"(cannot be read as a whole number from 0 on: "2147483648"; the default 0 is used)"},
+        {"PlayTimeStat", "1e400", asLong, "0", R"(cannot be read as a long: "1e400"; the default 0 is used)"},
+        {"IsSoundEnabled", "yes", asFlag, "True", R"(cannot be read as a flag: "yes"; the default True is used)"},
+        {"Volume", "loud\n", asFloat, "1.5", R"(cannot be read as a float: "loud\n"; the default 1.5 is used)"},
+        {"Resource_10", longText, asInt, "0",
+         "cannot be read as an int: \"" + std::string(80, 'x') + "...\"; the default 0 is used"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ModelDataUpdates loaded(DataGroupKey::InventoryModel, "1.0");
+        loaded.Add(c.key, c.text);
+        Engine::LogCapture log;
+        EXPECT_EQ(c.read(loaded, c.key), c.expected);
+        EXPECT_EQ(c.read(loaded, c.key), c.expected) << "read twice in one load";
+        EXPECT_EQ(log.Messages(Engine::LogLevel::Warning),
+                  std::vector<std::string>{std::string("Saved value of ") + c.key + " " + c.logged});
+
+        // The next load says it again.
+        ModelDataUpdates again(DataGroupKey::InventoryModel, "1.0");
+        again.Add(c.key, c.text);
+        c.read(again, c.key);
+        EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 2u);
+    }
+}
+
+TEST(ModelDataUpdatesDamagedValues, AMissingKeyOrAReadableTextSaysNothing) {
+    ModelDataUpdates loaded(DataGroupKey::InventoryModel, "1.0");
+    loaded.Add("Resource_10", std::string("12"));
+    Engine::LogCapture log;
+    EXPECT_EQ(loaded.GetInt("Resource_10", 0, false), 12);
+    EXPECT_EQ(loaded.GetInt("Resource_11", 3, false), 3);
+    EXPECT_EQ(loaded.GetCount("Resource_10", 0), 12);
+    EXPECT_EQ(loaded.GetCount("Resource_11", 3), 3);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0u);
 }
 
 }  // namespace ModelDataUpdatesTestsLocal

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/assets/TemplateAsset.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/core/ContentError.h"
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "tests/platform/assets_fixture.h"
@@ -148,10 +150,27 @@ TEST_F(AssetSettingsTest, AFailureInsideReadFieldsNamesTheFile) {
     EXPECT_EQ(own.LoadedCount(), 0u);
 }
 
-TEST_F(AssetSettingsTest, AMissingFileIsLoggedByName) {
+// A missing file, or a folder in its place, is logged by name, and the
+// runtime's listeners hear it as content that cannot run, naming the file.
+TEST_F(AssetSettingsTest, AMissingFileIsLoggedByNameAndHeardAsAContentFailure) {
+    std::vector<std::string> heard;
+    const Engine::Subscription listening(host.GetRuntime().ContentFailed,
+                                         [&heard](const Engine::ContentError& error) { heard.push_back(error.what()); });
     Engine::AssetHandle handle = catalogue.LoadAsset("Settings/Wrong");
     EXPECT_FALSE(handle.IsValid());
     EXPECT_TRUE(LoggedError("settings/Wrong.json: cannot open the file"));
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_NE(heard[0].find("settings/Wrong.json: cannot open the file"), std::string::npos) << heard[0];
+
+    host.GetLog().Clear();
+    std::filesystem::create_directories(host.ContentRoot() / "settings" / "Wrong.json");
+    EXPECT_FALSE(catalogue.LoadAsset("Settings/Wrong").IsValid());
+    EXPECT_TRUE(LoggedError("settings/Wrong.json: is a folder, not a file"));
+    ASSERT_EQ(heard.size(), 2u);
+
+    // An asset that loads says nothing.
+    EXPECT_TRUE(catalogue.LoadAsset("Settings/Audio").IsValid());
+    EXPECT_EQ(heard.size(), 2u);
 }
 
 TEST_F(AssetSettingsTest, ATypedLoadRefusesAnAssetOfAnotherClass) {

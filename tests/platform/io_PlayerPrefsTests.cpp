@@ -90,13 +90,14 @@ TEST_F(PlayerPrefsTest, AnEntryReadAsAnotherKindAnswersTheDefaultAndSettingRepla
     EXPECT_EQ(PlayerPrefs::GetString("missing", "fallback"), "fallback");
 }
 
-TEST_F(PlayerPrefsTest, ATruncatedFileIsKeptAsideLoggedAndTheGameGoesOn) {
+TEST_F(PlayerPrefsTest, AFileTruncatedBeforeItsFirstEntryIsKeptAsideLoggedAndTheGameGoesOn) {
     PlayerPrefs::SetString("sniperMinigameReviewRequested", "True");
     PlayerPrefs::SetInt("pellumo_level", 12);
     ASSERT_TRUE(PlayerPrefs::Save());
     Engine::FileWriter::Shared().WaitIdle();
     std::string full = File::ReadAllText(PrefsFile());
-    std::string truncated = full.substr(0, full.size() / 2);
+    // Inside the first entry: nothing can be read.
+    std::string truncated = full.substr(0, full.find("12"));
     File::WriteAllText(PrefsFile(), truncated);
 
     LogCapture log;
@@ -169,6 +170,62 @@ TEST_F(PlayerPrefsTest, ABadEntryIsDroppedAndLoggedByKeyAndTheOthersAreKept) {
         EXPECT_EQ(PlayerPrefs::GetFloat("pellumo_playTime"), 12.5f);
         EXPECT_EQ(File::ReadAllText(PrefsFile()), text) << "the file is not set aside";
         EXPECT_FALSE(File::Exists(PrefsFile().string() + ".corrupt"));
+    }
+}
+
+// A file the JSON library cannot read as a whole is read entry by entry:
+// only what cannot be read is lost, each logged by its key, and the damaged
+// file is copied aside.
+TEST_F(PlayerPrefsTest, ADamagedFileIsReadEntryByEntryKeepingWhatCanBeRead) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::vector<std::string> kept;
+        std::vector<std::string> logged;  // after the line that says the file is damaged
+    };
+    const std::string id = R"("pellumo_deviceId":{"type":"string","value":"dev-1"})";
+    const std::string count = R"("pellumo_startCount":{"type":"int","value":4})";
+    const std::string volume = R"("SoundVolume":{"type":"float","value":"0.5"})";
+    const std::vector<Case> cases = {
+        {"a number beyond any range", "{\"entries\":{" + id + R"(,"pellumo_playTime":{"type":"float","value":1e400},)" + count + "}}",
+         {"pellumo_deviceId", "pellumo_startCount"},
+         {"PlayerPrefs: dropped entry pellumo_playTime of playerprefs.json (JSON number overflow parsing '1e400')"}},
+        {"cut inside the third entry", "{\"entries\":{" + id + "," + count + "," + volume.substr(0, 20),
+         {"pellumo_deviceId", "pellumo_startCount"}, {}},
+        {"a broken escape in one text", "{\"entries\":{" + id + R"(,"name":{"type":"string","value":"a\qb"},)" + volume + "}}",
+         {"pellumo_deviceId", "SoundVolume"},
+         {"PlayerPrefs: dropped entry name of playerprefs.json (JSON syntax error at byte 29)"}},
+        {"bytes after the document", "{\"entries\":{" + id + "," + count + "}}\ngarbage",
+         {"pellumo_deviceId", "pellumo_startCount"}, {}},
+        {"a bad entry beside a broken one", "{\"entries\":{" + id + R"(,"n":{"type":"int","value":"x"},"m":{"type":"int","value":-})" + "," + count + "}}",
+         {"pellumo_deviceId", "pellumo_startCount"},
+         {"PlayerPrefs: dropped entry n of playerprefs.json (the value is not an integer)",
+          "PlayerPrefs: dropped entry m of playerprefs.json (JSON syntax error at byte 24)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        File::WriteAllText(PrefsFile(), c.text);
+        LogCapture log;
+        PlayerPrefs::Reload();
+        const std::vector<std::string> errors = log.Messages(LogLevel::Error);
+        ASSERT_EQ(errors.size(), c.logged.size() + 1) << (errors.empty() ? "" : errors[0]);
+        EXPECT_EQ(errors.front().rfind("PlayerPrefs: playerprefs.json is damaged (JSON ", 0), 0u) << errors.front();
+        EXPECT_NE(errors.front().find("); read entry by entry, a copy kept as playerprefs.json.corrupt"),
+                  std::string::npos)
+            << errors.front();
+        EXPECT_EQ(std::vector<std::string>(errors.begin() + 1, errors.end()), c.logged);
+        for (const std::string& key : c.kept) EXPECT_TRUE(PlayerPrefs::HasKey(key)) << key;
+        EXPECT_EQ(PlayerPrefs::GetString("pellumo_deviceId"), "dev-1");
+        EXPECT_EQ(File::ReadAllText(PrefsFile().string() + ".corrupt"), c.text);
+
+        // What was kept is what the next save writes and the next start reads.
+        PlayerPrefs::SetInt("touched", 1);
+        ASSERT_TRUE(PlayerPrefs::Save());
+        LogCapture quiet;
+        PlayerPrefs::Reload();
+        EXPECT_EQ(quiet.Count(LogLevel::Error), 0u);
+        for (const std::string& key : c.kept) EXPECT_TRUE(PlayerPrefs::HasKey(key)) << key;
+        File::Delete(PrefsFile().string() + ".corrupt");
     }
 }
 

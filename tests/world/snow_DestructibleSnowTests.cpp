@@ -8,9 +8,11 @@
 
 #include "platform/assets/DataAsset.h"
 #include "platform/camera/Camera.h"
+#include "platform/core/ContentError.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/LayerMask.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/MeshCollider.h"
@@ -123,6 +125,49 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"NegativeCount", SnowBytes({}, -1), 0, "Invalid snow data. Count: -1, expected: -60, actual: 4."},
         FileCase{"NoTiles", SnowBytes({}), 0, ""}),
     [](const ::testing::TestParamInfo<FileCase>& info) { return std::string(info.param.name); });
+
+// A scene whose snow data cannot be read is content the game cannot run: its
+// read fails naming the scene file, the field and the data file.
+TEST_F(SnowFixture, AScenesUnreadableSnowDataFailsItsReadNamingTheField) {
+    Engine::TypeRegistry::Global().Register<DestructibleManyMeshController>(
+        "Tundralis.Gameplay.DestructibleManyMeshController");
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* says;  // empty: read
+    };
+    const std::vector<Case> cases{
+        {"Exact", SnowBytes(ThreeTiles), ""},
+        {"NoTiles", SnowBytes({}), ""},
+        {"OneByteShort", Cut(SnowBytes(ThreeTiles), 4 + 64 * 3 - 1), "count 3 needs 196 bytes, the file has 195"},
+        {"ThreeBytes", Cut(SnowBytes(ThreeTiles), 3), "missing instance count"},
+        {"Empty", {}, "missing instance count"},
+        {"NegativeCount", SnowBytes({}, -1), "count -1 needs 4 bytes, the file has 4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text(c.bytes.begin(), c.bytes.end());
+        host.WriteContent("data/Snow/field.bytes", text);
+        host.WriteContent("scenes/Field.json", R"({"objects": [{"name": "Snow", "components": [
+            {"$type": "Tundralis.Gameplay.DestructibleManyMeshController",
+             "fields": {"_dataFile": "data/Snow/field.bytes", "_manualInit": true}}]}]})");
+        if (std::string(c.says).empty()) {
+            EXPECT_NO_THROW(host.GetRuntime().LoadScene("Field"));
+            continue;
+        }
+        try {
+            host.GetRuntime().LoadScene("Field");
+            ADD_FAILURE() << "expected a content error";
+        } catch (const Engine::ContentError& error) {
+            EXPECT_NE(std::string(error.File()).find("Field.json"), std::string::npos) << error.what();
+            EXPECT_NE(error.Field().find("_dataFile"), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("the snow data file 'data/Snow/field.bytes' cannot be read: " +
+                                                     std::string(c.says)),
+                      std::string::npos)
+                << error.what();
+        }
+    }
+}
 
 TEST_F(SnowFixture, UnusableContentNamesTheControllerAndBuildsNoSnow) {
     struct Case {

@@ -66,12 +66,26 @@ bool Finite(const glm::mat4& m) {
 
 }  // namespace
 
+std::string DestructibleManyMeshController::DataFault(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < 4) return "missing instance count";
+    std::int32_t count = 0;
+    std::memcpy(&count, bytes.data(), sizeof count);  // little-endian, as the file
+    const std::int64_t expected = 4 + static_cast<std::int64_t>(RecordSize) * count;
+    if (count < 0 || static_cast<std::int64_t>(bytes.size()) < expected)
+        return "count " + std::to_string(count) + " needs " + std::to_string(count < 0 ? 4 : expected) +
+               " bytes, the file has " + std::to_string(bytes.size());
+    return {};
+}
+
 void DestructibleManyMeshController::ReadFields(Engine::FieldReader& fields) {
     Component::ReadFields(fields);
     if (fields.Has("_dataFile")) {
         const std::string path = fields.String("_dataFile");
         _dataFile = Engine::DataAsset::Load(path);
         if (_dataFile == nullptr) fields.Fail("_dataFile", "no data file '" + path + "' under the content folder");
+        // Content the game cannot run: a scene without its snow is no scene to play.
+        const std::string fault = DataFault(_dataFile->Bytes());
+        if (!fault.empty()) fields.Fail("_dataFile", "the snow data file '" + path + "' cannot be read: " + fault);
     }
     _manualInit = fields.Bool("_manualInit", _manualInit);
     if (fields.Has("Mesh")) Mesh = Engine::Mesh::Named(fields.String("Mesh"));

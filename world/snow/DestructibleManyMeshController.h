@@ -112,6 +112,9 @@ public:
     std::shared_ptr<const Engine::Mesh> Mesh;
 
     void ReadFields(Engine::FieldReader& fields) override;
+    // Why these bytes are no snow data (a count and that many 64-byte
+    // matrices), or empty when they are.
+    static std::string DataFault(std::span<const std::uint8_t> bytes);
 
 protected:
     void Awake() override;
