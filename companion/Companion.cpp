@@ -1,5 +1,6 @@
 #include "companion/Companion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -32,10 +33,12 @@
 #include "platform/async/NextFrame.h"
 #include "platform/async/OperationCanceled.h"
 #include "platform/bt/BehaviourTreeOwner.h"
+#include "platform/core/ContentError.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -76,6 +79,7 @@ void Companion::ReadFields(Engine::FieldReader& fields) {
     _stateDataTypes.clear();
     for (const std::string& name : fields.Strings("_stateDataTypes"))
         if (auto type = SerializableType::FromString(name)) _stateDataTypes.push_back(std::move(*type));
+    RefuseUnknownStates(fields);
     fields.Reference("_behaviorTree", _behaviorTree);
     fields.Reference("_pathfindingBehaviour", _pathfindingBehaviour);
     fields.Reference("_companionAnimation", _companionAnimation);
@@ -94,6 +98,42 @@ void Companion::ReadFields(Engine::FieldReader& fields) {
     _skinableId = skinable == 0 ? SkinableObjectId::DogCompanionSkin : SkinableObjectId::None;
     fields.Reference("_uiOwner", _uiOwner);
     fields.Reference("_snowDestroyer", _snowDestroyer);
+}
+
+void Companion::RefuseUnknownStates(const Engine::FieldReader& fields) {
+    for (const SerializableType& stateType : _stateDataTypes)
+        if (!stateType.Type()) fields.Fail("_stateDataTypes", "the dog has no state class " + stateType.ToString());
+    _contentFile = fields.File();
+    _contentObjectPath = fields.ObjectPath();
+}
+
+std::string Companion::MissingRequestContainer(
+    const std::vector<std::unique_ptr<SimpleStateMachine::DataContainer<Companion>>>& containers) const {
+    // The requests write into these containers through the machine's lookup, which has no answer for a
+    // container the machine was not given.
+    static const std::type_index requested[] = {
+        typeid(AttackStateDataContainer),          typeid(GoToRestPointStateDataContiner),
+        typeid(IsInBedStateDataContainer),         typeid(ScavengeForLootCacheStateDataContainer),
+        typeid(IsWaitingForPetStateDataContainer), typeid(DiggingLootStateDataContainer),
+        typeid(WaitingIdleStateDataContainer),     typeid(SittingInTheSnowMobileStateDataContainer),
+        typeid(ForceUnstuckStateDataContainer)};
+    for (const std::type_index& needed : requested) {
+        const bool held = std::any_of(containers.begin(), containers.end(), [&needed](const auto& container) {
+            if (container == nullptr) return false;
+            const SimpleStateMachine::DataContainer<Companion>& data = *container;
+            return std::type_index(typeid(data)) == needed;
+        });
+        if (!held)
+            return "no listed state holds the container class " + Brask::TypeExtensions::GetName(needed) +
+                   " that the dog's requests write";
+    }
+    return {};
+}
+
+void Companion::RefuseContent(const std::string& message) {
+    const Engine::ContentError error(_contentFile, _contentObjectPath, "_stateDataTypes", message);
+    Engine::Log::Error(std::string("[Companion] ") + error.what(), this);
+    if (Engine::Runtime* runtime = Engine::Runtime::TryCurrent()) runtime->ContentFailed.Raise(error);
 }
 
 void Companion::SetParts(Parts parts) {
@@ -175,7 +215,20 @@ void Companion::BuildStateMachine() {
             states.push_back(std::move(state));
             containers.push_back(std::move(container));
         } catch (const std::exception& error) {
+            // A dog read from content that cannot make a state is content the game cannot run.
+            if (!_contentFile.empty()) {
+                RefuseContent("the state " + stateType.ToString() + " cannot be made: " + error.what());
+                return;
+            }
             Engine::Log::Error("[Companion] state " + stateType.ToString() + " cannot be made: " + error.what(), this);
+        }
+    }
+    if (!_contentFile.empty()) {
+        const std::string missing = MissingRequestContainer(containers);
+        if (!missing.empty()) {
+            // No machine: every request then does nothing instead of asking for a container it lacks.
+            RefuseContent(missing);
+            return;
         }
     }
     _stateMachine = std::make_unique<Machine>(std::move(states), std::move(containers));

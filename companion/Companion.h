@@ -196,6 +196,13 @@ protected:
     void OnDestroy() override;
 
 private:
+    // A state class the registry lacks fails the read; the read also notes where the dog comes from.
+    void RefuseUnknownStates(const Engine::FieldReader& fields);
+    // The first container a request writes that none of the containers is; empty when all are there.
+    std::string MissingRequestContainer(
+        const std::vector<std::unique_ptr<SimpleStateMachine::DataContainer<Companion>>>& containers) const;
+    // A content error of the dog's state list: logged and handed to the runtime, which ends a host's run.
+    void RefuseContent(const std::string& message);
     void SetTreeVariables();
     void BuildStateMachine();
     void RegisterTreeEvents();
@@ -211,6 +218,9 @@ private:
     void CancelTeleport();
 
     // ---- designer fields ----
+    // Where a dog read from content comes from; empty for a dog built in code.
+    std::string _contentFile;
+    std::string _contentObjectPath;
     std::vector<SerializableType> _stateDataTypes;
     Engine::Ref<Engine::BehaviourTreeOwner> _behaviorTree;
     Engine::Ref<CompanionPathfindingBehaviour> _pathfindingBehaviour;

@@ -84,6 +84,28 @@ void WeaponTraderModel::RegisterWeaponAcquired(ItemId id) {
     _data._weaponAcquireRegistry.insert_or_assign(id, _data._nextAcquireIndex++);
 }
 
+void WeaponTraderModel::RecordTrade(CrafterId crafter, WorkshopId workshop) {
+    if (workshop == WorkshopId::None) return;
+    const EquipmentItemCraftSettings* recipe = _craftSettings != nullptr ? _craftSettings->GetEquipmentItem(workshop) : nullptr;
+    if (recipe != nullptr &&
+        (recipe->CraftType() == EquipmentCraftType::Default || recipe->CraftType() == EquipmentCraftType::SpecialOffer))
+        RegisterWeaponAcquired(recipe->ItemId());
+    // Once: the window records the same claim again when it still lives.
+    if (_craftModel != nullptr && !_craftModel->CheckWorkshopTraded(crafter, workshop))
+        _craftModel->AddTradedWorkshop(crafter, workshop);
+}
+
+bool WeaponTraderModel::TryBeginPurchase(WorkshopId workshop) {
+    if (std::find(_purchasesInFlight.begin(), _purchasesInFlight.end(), workshop) != _purchasesInFlight.end()) return false;
+    _purchasesInFlight.push_back(workshop);
+    return true;
+}
+
+void WeaponTraderModel::EndPurchase(WorkshopId workshop) {
+    _purchasesInFlight.erase(std::remove(_purchasesInFlight.begin(), _purchasesInFlight.end(), workshop),
+                             _purchasesInFlight.end());
+}
+
 int WeaponTraderModel::GetWeaponAcquireIndex(ItemId id) const {
     int index = -1;
     return _data._weaponAcquireRegistry.TryGetValue(id, index) ? index : -1;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <vector>
+
+#include "crafting/CrafterId.h"
 
 #include "crafting/WorkshopId.h"
 #include "framework/IDisposable.h"
@@ -45,6 +48,14 @@ public:
     // The next index, unless the weapon already has one.
     void RegisterWeaponAcquired(ItemId id);
     int GetWeaponAcquireIndex(ItemId id) const override;
+    // A claimed or bought offer: a new weapon takes its acquire index and the workshop counts as traded by the
+    // crafter. Recorded here, not by the window, so a purchase the store grants after the window closed counts.
+    void RecordTrade(CrafterId crafter, WorkshopId workshop);
+    // A special offer's purchase runs from the tap to the store's answer; false while one already runs.
+    bool TryBeginPurchase(WorkshopId workshop);
+    void EndPurchase(WorkshopId workshop);
+    // Expires with the model: a store answer that comes later records nothing.
+    std::weak_ptr<const char> Life() const { return _life; }
 
     // Drops the trade subscription; a second call does nothing.
     void Dispose() override;
@@ -55,6 +66,8 @@ private:
     WeaponTraderModelData _data;
     std::vector<Engine::Ref<WeaponsVisibilityController>> _controllers;
     Engine::Subscription _tradedWorkshopsChanged;
+    std::vector<WorkshopId> _purchasesInFlight;
+    std::shared_ptr<const char> _life = std::make_shared<const char>('\0');
 };
 
 }  // namespace Tundralis

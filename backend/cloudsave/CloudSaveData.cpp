@@ -1,6 +1,9 @@
 #include "backend/cloudsave/CloudSaveData.h"
 
 #include "backend/cloudsave/ICloudTokenStore.h"
+#include "framework/EnumTraits.h"
+#include "framework/save/SimpleDataKey.h"
+#include "platform/core/Log.h"
 
 namespace Tundralis::CloudSave {
 
@@ -62,18 +65,22 @@ void CloudSaveData::ProvideUpdates() {
     AddUpdate(SimpleDataKey::CloudWarningShowCount, CloudWarningShowCount);
 }
 
-std::string CloudSaveData::FromSaved(const std::string& text) const {
+std::string CloudSaveData::FromSaved(const std::string& text, SimpleDataKey key) const {
     if (text.empty() || _tokenStore == nullptr) return text.empty() ? std::string() : text;
     if (auto token = _tokenStore->Unseal(text)) return *token;
-    return _tokenStore->LooksSealed(text) ? std::string() : text;
+    if (!_tokenStore->LooksSealed(text)) return text;
+    // Sealed on another device or altered: dropped, and said by its key only (the text is a secret).
+    Engine::Log::Warning("[CloudSave] The saved " + std::string(Brask::EnumName(key)) +
+                         " is sealed but does not open on this device: it is dropped");
+    return std::string();
 }
 
 void CloudSaveData::OnDataLoaded(const Brask::IModelDataUpdates& data) {
     // A new game has none of these yet: the defaults are expected.
     IsConflictsResolved = data.GetBool(SimpleDataKey::CloudConflictsResolved, false, false);
     IsUserLoggedIn = data.GetBool(SimpleDataKey::CloudLoginStatus, false, false);
-    _refreshToken = FromSaved(data.GetString(SimpleDataKey::RefreshToken, std::string(), false));
-    _authToken = FromSaved(data.GetString(SimpleDataKey::AuthToken, std::string(), false));
+    _refreshToken = FromSaved(data.GetString(SimpleDataKey::RefreshToken, std::string(), false), SimpleDataKey::RefreshToken);
+    _authToken = FromSaved(data.GetString(SimpleDataKey::AuthToken, std::string(), false), SimpleDataKey::AuthToken);
     CloudWarningShowCount = data.GetInt(SimpleDataKey::CloudWarningShowCount, 0, false);
     if (RawRefreshToken().empty() && !_refreshToken.empty()) SetRawRefreshToken(_refreshToken);
     if (RawAuthToken().empty() && !_authToken.empty()) SetRawAuthToken(_authToken);

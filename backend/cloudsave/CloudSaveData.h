@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/save/SimpleDataKey.h"
 #include "spine/models/ModelDataBase.h"
 
 namespace Tundralis::CloudSave {
@@ -52,7 +53,8 @@ protected:
 private:
     // A token from its saved text: unsealed, taken as a plain older copy, or
     // dropped when it has the sealed form but does not open.
-    std::string FromSaved(const std::string& text) const;
+    // The key names the copy in the log when a sealed copy does not open.
+    std::string FromSaved(const std::string& text, Brask::SimpleDataKey key) const;
 
     ICloudTokenStore* _tokenStore;
     std::string _authToken;     // the copy loaded from the save group

@@ -68,12 +68,23 @@ SniperMiniGameModel::SniperMiniGameModel(Collaborators collaborators) : _c(std::
 SniperMiniGameModel::~SniperMiniGameModel() { Dispose(); }
 
 void SniperMiniGameModel::Dispose() {
+    ApplyPendingRewards();
     _sniperModeChanged.Reset();
     _dailyResetTimeHasSet.Reset();
     _secondsTick.Reset();
     _rangeHit.Reset();
     _rangeCloseRequested.Reset();
     _countdownSequence.Kill();
+}
+
+void SniperMiniGameModel::OnBeforeApplicationQuit() { ApplyPendingRewards(); }
+
+void SniperMiniGameModel::ApplyPendingRewards() {
+    // Moved out first: applying a reward may raise events that reach this model again.
+    std::vector<std::unique_ptr<Reward>> rewards = std::move(_pendingRewards);
+    _pendingRewards.clear();
+    _pendingItems.clear();
+    for (const auto& reward : rewards) reward->Apply(RewardSource);
 }
 
 void SniperMiniGameModel::OnDataLoaded() {
@@ -379,10 +390,7 @@ void SniperMiniGameModel::ClaimRewards(Engine::RectTransform* button) {
         }
     }
     // Taken first: a second claim finds nothing to grant.
-    std::vector<std::unique_ptr<Reward>> rewards = std::move(_pendingRewards);
-    _pendingRewards.clear();
-    _pendingItems.clear();
-    for (const auto& reward : rewards) reward->Apply(RewardSource);
+    ApplyPendingRewards();
     HideRewardsWindow();
     if (_isMiniGameActive) {
         _c.sniperMode->SetScopeCameraActive(true);

@@ -18,6 +18,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/tween/Sequence.h"
+#include "spine/models/IOnBeforeApplicationQuitListener.h"
 #include "spine/models/ModelBase.h"
 #include "spine/time/DateTime.h"
 
@@ -56,8 +57,9 @@ class SniperMiniGameSettings;
 // The shooting range's game on top of sniper mode: free practice, or the
 // daily challenge (a countdown, then dummies for a fixed time; hits score,
 // survivors cost) whose final score buys a reward tier. One free challenge a
-// day plus advert retries; the counters reset at the daily reset.
-class SniperMiniGameModel final : public ModelBase, public Brask::IDisposable {
+// day plus advert retries; the counters reset at the daily reset. Rewards
+// left on the rewards window are granted when the game quits or the model goes.
+class SniperMiniGameModel final : public ModelBase, public Brask::IDisposable, public IOnBeforeApplicationQuitListener {
 public:
     static constexpr const char* PositiveDeltaColor = "A6D950";
     static constexpr const char* NegativeDeltaColor = "FF7779";
@@ -100,7 +102,10 @@ public:
 
     ModelDataBase& SaveableData() override { return _data; }
     void OnDataLoaded() override;
+    // Grants the rewards still waiting on the window first: today's run is already saved as used.
     void Dispose() override;
+    // Before the quit's save, so the granted rewards are in it.
+    void OnBeforeApplicationQuit() override;
 
     bool IsDailyAvailable() const;
     bool IsTryAgainAvailable() const;
@@ -148,6 +153,8 @@ private:
     void ShowRewardsWindow(int score);
     void ShowRewardsWindowView(int score, bool upgraded);
     void HideRewardsWindow();
+    // Applies every pending reward with the reward source and forgets them.
+    void ApplyPendingRewards();
     // Where claimed items that are no currency slide in: the mini-game
     // window's inventory while the mini-game runs, else the HUD's; null when
     // neither window is up.

@@ -27,6 +27,9 @@ void SniperPosition::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_sniperCamera", _sniperCamera);
     fields.Reference("_shotVfxContainer", _shotVfxContainer);
     fields.Reference("_handsVisual", _handsVisual);
+    // The mode aims through the scope camera and shows the hands: a position without either cannot run.
+    if (!fields.Has("_sniperCamera")) fields.Fail("_sniperCamera", "a sniper position needs its scope camera");
+    if (!fields.Has("_handsVisual")) fields.Fail("_handsVisual", "a sniper position needs its hands");
 }
 
 void SniperPosition::Setup(Brask::UICore::UIOwner* uiOwner, Engine::Transform* characterContainer,

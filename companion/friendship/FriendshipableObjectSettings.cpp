@@ -1,8 +1,10 @@
 #include "companion/friendship/FriendshipableObjectSettings.h"
 
 #include <memory>
+#include <string>
 
 #include "companion/FormatedStringFields.h"
+#include "framework/BraskLogger.h"
 #include "framework/FloatFormatedStringVariable.h"
 #include "platform/core/FieldReader.h"
 #include "tasks/core/EnumFields.h"
@@ -46,7 +48,13 @@ FriendshipableObjectSettings FriendshipableObjectSettings::Read(const Engine::Fi
     if (fields.Has("_paidFriendshipPointsPrice")) {
         const Engine::FieldReader price = fields.Child("_paidFriendshipPointsPrice");
         const ItemId item = price.Has("_id") ? ItemPairFields::ReadItemId(price, "_id") : settings.PaidFriendshipPointsPrice.Id();
-        settings.PaidFriendshipPointsPrice = ItemTypeAmountPair(item, price.Int("_amount", 0));
+        // An entry without its amount keeps the default price, not a free one.
+        int amount = settings.PaidFriendshipPointsPrice.Amount();
+        if (price.Has("_amount")) amount = price.Int("_amount", amount);
+        else
+            Brask::BraskLogger::LogWarning("Friendshipable object settings: _paidFriendshipPointsPrice._amount is missing, " +
+                                           std::to_string(amount) + " is used");
+        settings.PaidFriendshipPointsPrice = ItemTypeAmountPair(item, amount);
     }
     settings.EngagementCooldownInSec = fields.Int("_engagementCooldownInSec", settings.EngagementCooldownInSec);
     for (size_t i = 0, n = fields.ArraySize("_pointsNeededToGetLevel"); i < n; ++i)

@@ -90,7 +90,11 @@ bool LootCacheUpgradableBehaviour::TryStartInteract() {
     Brask::UICore::UIModel* ui = adapter != nullptr ? adapter->GetUIModel() : nullptr;
     if (ui == nullptr) return true;
     auto viewModel = std::make_shared<Gameplay::Companion::DogLootCacheClaimViewModel>(
-        GetModel<SettingsModel>(), GetModel<InventoryModel>(), _toDrop, _isRareDrop, [this] { LootCacheClaimed(); });
+        GetModel<SettingsModel>(), GetModel<InventoryModel>(), _toDrop, _isRareDrop,
+        // The window may outlive the cache: a destroyed cache claims nothing.
+        [self = Engine::Ref<LootCacheUpgradableBehaviour>(this)] {
+            if (LootCacheUpgradableBehaviour* cache = self.Get()) cache->LootCacheClaimed();
+        });
     ui->ShowWorldWindow<UI::DisplayItemsWindow>(_owner.Get(),
                                                 [viewModel](UI::DisplayItemsWindow* window) { window->Init(viewModel); });
     return true;
@@ -107,6 +111,8 @@ void LootCacheUpgradableBehaviour::HideClaimWindow() {
 }
 
 void LootCacheUpgradableBehaviour::LootCacheClaimed() {
+    // A second claim of the same dig would drop the loot again.
+    if (_isClaimed) return;
     _isUpgraded = true;
     _isClaimed = true;
     HideClaimWindow();

@@ -13,7 +13,10 @@ DogLootCacheClaimViewModel::DogLootCacheClaimViewModel(const SettingsModel* sett
       _isRareDrop(isRareDrop) {}
 
 void DogLootCacheClaimViewModel::HandleButtonClick() {
-    if (_claimed) _claimed();
+    // One claim per window: a second tap before it hides claims nothing.
+    std::function<void()> claimed = std::move(_claimed);
+    _claimed = nullptr;
+    if (claimed) claimed();
 }
 
 }  // namespace Tundralis::Gameplay::Companion

@@ -314,18 +314,26 @@ Engine::Task<void> EnemyHordeChunkGoalHandler::ResetHorde(Engine::Ref<Enemy> ene
     const EnemyHordeChunkGoal* goal = nullptr;
     for (const EnemyHordeChunkGoal* candidate : Goals())
         if (shown != nullptr && candidate->GetGoalID() == shown->GetGoalID()) goal = candidate;
-    if (goal == nullptr) co_return;
+    // Whatever is wiped, the failure is over: left set, it would ignore every later arrival and the horde
+    // could never be sent again.
+    if (goal == nullptr) {
+        _resetInProgress = false;
+        co_return;
+    }
     SpawnedHordeData* record = FindRecord(goal->GetGoalID());
     EnemyArea* area = record != nullptr ? record->area.Get() : nullptr;
-    if (area == nullptr) co_return;
     const Enemy* enemy = enemyRef.Get();
-    if (enemy != nullptr && (AreasModel == nullptr || !AreasModel->IsEnemyInArea(*area, *enemy))) co_return;
+    if (area == nullptr || (enemy != nullptr && (AreasModel == nullptr || !AreasModel->IsEnemyInArea(*area, *enemy)))) {
+        _resetInProgress = false;
+        co_return;
+    }
     if (AreasModel != nullptr) AreasModel->DisposeEnemiesFromArea(*area);
     DisposeAreaPoints(*area);
     const SerializableGuid id = record->id;
     try {
         co_await Engine::NextFrame(_lifetime.Token());
     } catch (const Engine::OperationCanceled&) {
+        _resetInProgress = false;
         co_return;
     }
     if (SpawnedHordeData* again = FindRecord(id)) again->inProgress = false;

@@ -33,7 +33,9 @@ void DistantNpcInteractionCraftWindowViewModel::HandleCraftButtonClick() {
     ICrafterNPC* bigCrafter = CrafterOf(CrafterType::BigCrafter);
     HideWindow();
     if (bigCrafter == nullptr) {
-        Engine::Log::Warning("[DistantNpcInteractionCraftWindow] The group has no big crafter: no craft window opens");
+        if (!_noBigCrafterTold)
+            Engine::Log::Warning("[DistantNpcInteractionCraftWindow] The group has no big crafter: no craft window opens");
+        _noBigCrafterTold = true;
         return;
     }
     if (_crafterWindows != nullptr) _crafterWindows->ShowBigCrafterWindow(*bigCrafter);
@@ -43,7 +45,8 @@ void DistantNpcInteractionCraftWindowViewModel::HandleTradeButtonClick() {
     ICrafterNPC* trader = CrafterOf(CrafterType::Trader);
     HideWindow();
     if (trader == nullptr) {
-        Engine::Log::Warning("[DistantNpcInteractionCraftWindow] The group has no trader: no trader window opens");
+        if (!_noTraderTold) Engine::Log::Warning("[DistantNpcInteractionCraftWindow] The group has no trader: no trader window opens");
+        _noTraderTold = true;
         return;
     }
     if (_crafterWindows != nullptr) _crafterWindows->ShowTraderWindow(*trader);

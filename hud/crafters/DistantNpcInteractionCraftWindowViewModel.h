@@ -44,6 +44,9 @@ private:
     ICrafterWindows* _crafterWindows;
     std::string _npcIcon;
     Engine::OrderedMap<CrafterType, ICrafterNPC*> _crafters;
+    // A missing crafter is told once per window, not on every tap.
+    bool _noBigCrafterTold = false;
+    bool _noTraderTold = false;
 };
 
 }  // namespace Tundralis::UI

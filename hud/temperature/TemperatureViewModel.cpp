@@ -49,9 +49,9 @@ void TemperatureViewModel::OnTemperatureChanged(float celsius) {
     UpdateValueText(celsius);
     const TemperatureSettings::DisplayConfiguration& display = _temperatureSettings->DisplayConfig;
     _primaryColor.SetValue(
-        Engine::Color::Lerp(display.ColorGradientPrimary().Cold, display.ColorGradientPrimary().Hot, ratio));
+        display.ColorGradientPrimary().Evaluate(ratio));
     _secondaryColor.SetValue(
-        Engine::Color::Lerp(display.ColorGradientSecondary().Cold, display.ColorGradientSecondary().Hot, ratio));
+        display.ColorGradientSecondary().Evaluate(ratio));
     _fillRatio.SetValue(ratio);
 }
 

@@ -16,8 +16,12 @@
 namespace Tundralis::UI {
 
 TraderWindowItemViewModel::TraderWindowItemViewModel(const CrafterWindowContext& context, WorkshopId workshop,
-                                                     CraftClaimed craftClaimed, bool isLocked)
-    : _c(context), _workshopId(workshop), _craftClaimed(std::move(craftClaimed)), _isLocked(isLocked) {
+                                                     ClaimStarting claimStarting, CraftClaimed craftClaimed, bool isLocked)
+    : _c(context),
+      _workshopId(workshop),
+      _claimStarting(std::move(claimStarting)),
+      _craftClaimed(std::move(craftClaimed)),
+      _isLocked(isLocked) {
     if (_c.crafts == nullptr || _c.inventory == nullptr) return;
     _craftSettings = dynamic_cast<const BigCrafterItemCraftSettings*>(_c.recipes != nullptr ? _c.recipes->Get(workshop) : nullptr);
     if (_craftSettings == nullptr) {
@@ -49,12 +53,15 @@ void TraderWindowItemViewModel::HandleSkipButtonClick() {
 
 void TraderWindowItemViewModel::HandleClaimButtonClick(Engine::RectTransform* claimedItemIcon, IResourcesFlightDestination*) {
     if (_disposed || _c.crafts == nullptr) return;
-    // The callback rebuilds the trader's list, which disposes and may free this row: the claim runs on copies.
+    // The claimed callback rebuilds the trader's list, which disposes and may free this row: it runs on copies.
     CraftModel* crafts = _c.crafts;
     const WorkshopId workshop = _workshopId;
     CraftClaimed claimed = _craftClaimed;
-    if (claimed) claimed(claimedItemIcon);
+    if (_claimStarting) _claimStarting(claimedItemIcon);
+    // The craft model refuses a record whose time is not up (a clock moved back): the trade stays listed then.
     crafts->ClaimCraftResult(workshop, false, nullptr);
+    if (crafts->GetCraftingItem(workshop) != nullptr) return;
+    if (claimed) claimed(claimedItemIcon);
 }
 
 void TraderWindowItemViewModel::Dispose() {

@@ -22,11 +22,14 @@ namespace Tundralis::UI {
 class TraderWindowItemViewModel final : public ITraderWindowItemViewModel {
 public:
     static constexpr const char* GetMorePlacement = "rew_GetRes_Craft_Popup";
-    // Called with the product's icon before the claim itself.
+    // Called with the product's icon before the claim itself, so the claimed items can fly from it.
+    using ClaimStarting = std::function<void(Engine::RectTransform*)>;
+    // Called only once the claim took the record: a refused claim must not count as traded.
     using CraftClaimed = std::function<void(Engine::RectTransform*)>;
 
     // Needs the context's craft model and inventory; a workshop without a big-crafter recipe offers nothing.
-    TraderWindowItemViewModel(const CrafterWindowContext& context, WorkshopId workshop, CraftClaimed craftClaimed, bool isLocked);
+    TraderWindowItemViewModel(const CrafterWindowContext& context, WorkshopId workshop, ClaimStarting claimStarting,
+                              CraftClaimed craftClaimed, bool isLocked);
     ~TraderWindowItemViewModel() override { Dispose(); }
 
     std::shared_ptr<ICraftItemViewModel> ResultingItemViewModel() const override { return _resultingItemViewModel; }
@@ -47,6 +50,7 @@ private:
     CrafterWindowContext _c;
     WorkshopId _workshopId;
     const BigCrafterItemCraftSettings* _craftSettings = nullptr;
+    ClaimStarting _claimStarting;
     CraftClaimed _craftClaimed;
     bool _isLocked;
     bool _disposed = false;

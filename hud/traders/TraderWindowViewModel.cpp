@@ -53,7 +53,8 @@ void TraderWindowViewModel::UpdateItems() {
     if (current != WorkshopId::None) {
         for (size_t i = static_cast<size_t>(GetWorkshopIndex(current)); i < _workshops.size(); ++i)
             rows.push_back(std::make_shared<TraderWindowItemViewModel>(
-                _c, _workshops[i], [this](Engine::RectTransform* icon) { OnClaimButtonClick(icon); }, _workshops[i] != current));
+                _c, _workshops[i], [this](Engine::RectTransform* icon) { _flights.SetOrigin(icon); },
+                [this](Engine::RectTransform* icon) { OnClaimButtonClick(icon); }, _workshops[i] != current));
     }
     _itemsViewModels.SetValue(std::move(rows));
 }

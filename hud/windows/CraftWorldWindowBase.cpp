@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "crafting/IProgressViewModel.h"
+#include "hud/windows/CompleteView.h"
+#include "hud/windows/ProgressView.h"
 #include "crafting/views/ViewBindings.h"
 #include "framework/ComponentExtensions.h"
 #include "hud/ICompleteViewModel.h"
@@ -19,11 +21,7 @@ void CraftWorldWindowBase::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_getResourceButton", _getResourceButton);
     fields.Reference("_claimButton", _claimButton);
     fields.Reference("_craftProgressView", _craftProgressView);
-    fields.Reference("_progressFill", _progressFill);
-    fields.Reference("_timeLeftLabel", _timeLeftLabel);
     fields.Reference("_craftCompleteView", _craftCompleteView);
-    fields.Reference("_completeIcon", _completeIcon);
-    fields.Reference("_completeCountLabel", _completeCountLabel);
     fields.Reference("_itemsForAdIcon", _itemsForAdIcon);
     fields.Reference("_itemsForAdLabel", _itemsForAdLabel);
     fields.Reference("_getItemsAdIcon", _getItemsAdIcon);
@@ -34,11 +32,7 @@ void CraftWorldWindowBase::SetParts(const Parts& parts) {
     _getResourceButton = parts.getResourceButton;
     _claimButton = parts.claimButton;
     _craftProgressView = parts.craftProgressView;
-    _progressFill = parts.progressFill;
-    _timeLeftLabel = parts.timeLeftLabel;
     _craftCompleteView = parts.craftCompleteView;
-    _completeIcon = parts.completeIcon;
-    _completeCountLabel = parts.completeCountLabel;
     _itemsForAdIcon = parts.itemsForAdIcon;
     _itemsForAdLabel = parts.itemsForAdLabel;
     _getItemsAdIcon = parts.getItemsAdIcon;
@@ -78,28 +72,25 @@ void CraftWorldWindowBase::Init(std::shared_ptr<ICraftWorldWindowViewModel> view
 }
 
 void CraftWorldWindowBase::ShowProgress(bool visible) {
-    Appear(_craftProgressView.Get(), visible);
+    ProgressView* panel = _craftProgressView.Get();
+    Appear(panel != nullptr ? panel->GetGameObject() : nullptr, visible);
     if (visible && _viewModel != nullptr) BindProgress(_viewModel->CraftProgressViewModel()->Value());
 }
 
 void CraftWorldWindowBase::ShowCompleted(bool visible) {
-    Appear(_craftCompleteView.Get(), visible);
+    CompleteView* panel = _craftCompleteView.Get();
+    Appear(panel != nullptr ? panel->GetGameObject() : nullptr, visible);
     if (visible && _viewModel != nullptr) BindCompleted(_viewModel->CraftCompletedViewModel()->Value());
 }
 
 void CraftWorldWindowBase::BindProgress(std::shared_ptr<IProgressViewModel> progress) {
-    Engine::GameObject* panel = _craftProgressView.Get();
-    if (panel == nullptr || progress == nullptr) return;
-    // The panel is the view of its bindings: a new craft's progress replaces the last one's.
-    RegisterReactiveSource(_progressViewModel, std::move(progress), panel);
-    Subscribe(_progressViewModel->Progress(), panel, [this](const float& done) { SetFill(_progressFill.Get(), done); });
-    Subscribe(_progressViewModel->TimeLeft(), panel, [this](const std::string& left) { SetText(_timeLeftLabel.Get(), left); });
+    // The view replaces the last craft's bindings with the new one's.
+    if (ProgressView* panel = _craftProgressView.Get(); panel != nullptr && progress != nullptr)
+        panel->Init(std::move(progress), *this);
 }
 
 void CraftWorldWindowBase::BindCompleted(const std::shared_ptr<ICompleteViewModel>& completed) {
-    if (completed == nullptr) return;
-    SetSprite(_completeIcon.Get(), completed->ObjectIcon());
-    SetText(_completeCountLabel.Get(), completed->CountText());
+    if (CompleteView* panel = _craftCompleteView.Get(); panel != nullptr && completed != nullptr) panel->Init(*completed);
 }
 
 void CraftWorldWindowBase::HandleCraftClick() {

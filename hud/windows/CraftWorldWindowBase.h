@@ -20,10 +20,13 @@ class IProgressViewModel;
 namespace Tundralis::UI {
 
 class AdIcon;
+class CompleteView;
+class ProgressView;
 
 // A station's world window: the craft, get-resource and claim buttons, the
-// running-craft panel (fill and time left), the finished-craft panel and the
-// advert resource's badge. Panels and buttons follow their flags with the
+// running-craft panel (the shared progress view: icon, tier, count, fill and
+// time left), the finished-craft panel (the shared complete view: icon, tier,
+// name and count) and the advert resource's badge. Panels and buttons follow their flags with the
 // appear animation; the derived windows add their offer panel.
 class CraftWorldWindowBase : public Brask::UICore::WorldWindow {
 public:
@@ -38,12 +41,8 @@ public:
         Brask::UICore::UIButton* craftButton = nullptr;
         Brask::UICore::UIButton* getResourceButton = nullptr;
         Brask::UICore::UIButton* claimButton = nullptr;
-        Engine::GameObject* craftProgressView = nullptr;
-        Engine::Image* progressFill = nullptr;
-        Engine::Text* timeLeftLabel = nullptr;
-        Engine::GameObject* craftCompleteView = nullptr;
-        Engine::Image* completeIcon = nullptr;
-        Engine::Text* completeCountLabel = nullptr;
+        ProgressView* craftProgressView = nullptr;
+        CompleteView* craftCompleteView = nullptr;
         Engine::Image* itemsForAdIcon = nullptr;
         Engine::Text* itemsForAdLabel = nullptr;
         AdIcon* getItemsAdIcon = nullptr;
@@ -74,16 +73,11 @@ private:
     Engine::Ref<Brask::UICore::UIButton> _craftButton;
     Engine::Ref<Brask::UICore::UIButton> _getResourceButton;
     Engine::Ref<Brask::UICore::UIButton> _claimButton;
-    Engine::Ref<Engine::GameObject> _craftProgressView;
-    Engine::Ref<Engine::Image> _progressFill;
-    Engine::Ref<Engine::Text> _timeLeftLabel;
-    Engine::Ref<Engine::GameObject> _craftCompleteView;
-    Engine::Ref<Engine::Image> _completeIcon;
-    Engine::Ref<Engine::Text> _completeCountLabel;
+    Engine::Ref<ProgressView> _craftProgressView;
+    Engine::Ref<CompleteView> _craftCompleteView;
     Engine::Ref<Engine::Image> _itemsForAdIcon;
     Engine::Ref<Engine::Text> _itemsForAdLabel;
     Engine::Ref<AdIcon> _getItemsAdIcon;
-    std::shared_ptr<IProgressViewModel> _progressViewModel;
 };
 
 }  // namespace Tundralis::UI

@@ -143,7 +143,8 @@ void GlobalStatModifiersHolder::LoadFromString(std::string_view data) {
 
 IGlobalStatModificator* GlobalStatsManager::CreateModificator(const std::string& /*source*/, ItemId id) {
     GlobalStatModificator* made = _holder.Create(id, true, true);
-    if (made != nullptr) ModificatorCreated.Raise(id);
+    // Raised for a failed creation too: listeners look the modifier up and skip a missing one.
+    ModificatorCreated.Raise(id);
     RefreshStats();
     return made;
 }

@@ -23,7 +23,7 @@ public:
     Engine::Event<> StatsChanged;
     Engine::Event<ItemId> ModificatorCreated;
 
-    // A new modifier (new, added), then a refresh; ModificatorCreated only when one was made.
+    // A new modifier (new, added), then a refresh; ModificatorCreated also when none could be made.
     IGlobalStatModificator* CreateModificator(const std::string& source, ItemId id);
     GlobalStatModificator* GetGlobalStatModificator(ItemId id) const;
     bool HasGlobalStatModificator(ItemId id) const;

@@ -1,5 +1,6 @@
 #include "scavenges/defence/DefencesModelData.h"
 
+#include "framework/BraskLogger.h"
 #include "framework/Guid.h"
 #include "framework/save/CompositeDataKey.h"
 #include "framework/save/DataKeysHelper.h"
@@ -26,6 +27,9 @@ void DefencesModelData::OnDataLoaded(const Brask::IModelDataUpdates& data) {
         ItemId gun = ItemId::Undefined;
         // A name this build does not know keeps the authored gun.
         if (TryParseItemId(text, gun)) npc->SetNewGun(gun);
+        else
+            Brask::BraskLogger::LogWarning("Unknown saved gun '" + text + "' under " + NpcKey(*npc) +
+                                           ": the authored gun stays");
     }
 }
 

@@ -68,7 +68,11 @@ void TargetingBehavior::SetHorizontalAim() {
 void TargetingBehavior::StartRotation(const glm::quat& toRotation, std::function<void()> onCompleted) {
     CancelRotation();
     Engine::Transform* body = _horizontalRotationTransform.Get();
-    if (!_rotateHorizontal || body == nullptr) return;
+    // Nothing to turn: the turn is done, or a target registered with a turn would never become aimable.
+    if (!_rotateHorizontal || body == nullptr) {
+        if (onCompleted) onCompleted();
+        return;
+    }
     _rotationTween = Engine::TransformTweens::Rotate(*body, toRotation, _toTargetRotationDuration);
     _rotationTween.SetEase(Engine::Ease::Linear).SetUnscaled(true);
     if (onCompleted) _rotationTween.OnComplete([callback = std::move(onCompleted)] { callback(); });

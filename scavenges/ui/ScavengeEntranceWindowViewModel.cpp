@@ -6,6 +6,7 @@
 #include "composition/session/GameplaySessionModel.h"
 #include "crafting/IFlyingResources.h"
 #include "crafting/views/IExpeditionActivity.h"
+#include "framework/BraskLogger.h"
 #include "hud/HolderModels.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/bar/IStoryProgressNumbers.h"
@@ -133,7 +134,13 @@ void ScavengeEntranceWindowViewModel::UpdateHasEnoughFuel() {
 
 void ScavengeEntranceWindowViewModel::HandleStartButtonClick() {
     if (_c.scavenges == nullptr) return;
-    _c.scavenges->StartScavenge(_scavengeLevel, _c.currentTask ? _c.currentTask() : nullptr);
+    // The scavenge runs on a copy of the hub's current task: without one it could not run, so nothing is paid.
+    const Gameplay::Tasks::TaskSettings* task = _c.currentTask ? _c.currentTask() : nullptr;
+    if (task == nullptr) {
+        Brask::BraskLogger::LogError("Scavenge start refused: there is no current task to copy");
+        return;
+    }
+    _c.scavenges->StartScavenge(_scavengeLevel, task);
 }
 
 void ScavengeEntranceWindowViewModel::HandleStartInactiveButtonClick() {

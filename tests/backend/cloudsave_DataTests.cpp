@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "backend/cloudsave/CloudAnalyticsModel.h"
 #include "backend/cloudsave/CloudSaveControlData.h"
@@ -149,6 +150,14 @@ TEST_F(CloudDataTest, ASealedCopyThatDoesNotOpenIsDroppedNotUsedAsAToken) {
     LoadFrom({{SimpleDataKey::AuthToken, "sealed:B:other-device"}});
     EXPECT_EQ(store.auth, "");
     EXPECT_EQ(data.AuthToken(), "");
+    // Told once, by its key; the text itself stays out of the log.
+    const std::vector<std::string> warnings = host.GetLog().Messages(Engine::LogLevel::Warning);
+    size_t told = 0;
+    for (const std::string& line : warnings) {
+        if (line.find("AuthToken") != std::string::npos) ++told;
+        EXPECT_EQ(line.find("other-device"), std::string::npos) << line;
+    }
+    EXPECT_EQ(told, 1u);
 }
 
 TEST_F(CloudDataTest, DeletingTheAccountTokensEmptiesStoreAndCopies) {

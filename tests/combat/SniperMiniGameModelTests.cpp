@@ -20,6 +20,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Component.h"
 #include "platform/core/Random.h"
+#include "spine/models/IOnBeforeApplicationQuitListener.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/time/DateTimeExtensions.h"
 #include "spine/time/TimeModel.h"
@@ -350,6 +351,28 @@ TEST_F(SniperMiniGameTest, ClaimingGrantsTheTierOnceAndGoesBackToFreePractice) {
     EXPECT_TRUE(sniper.cameraActive);
     EXPECT_TRUE(range->AreFreePracticeDummiesEnabled());
 }
+
+// Today's run is already saved as used: closing the game on the rewards window must not lose them.
+class SniperMiniGameLeftOnRewardsTest : public SniperMiniGameTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SniperMiniGameLeftOnRewardsTest, TheRewardsAreGrantedOnceWhenTheGameQuitsOrTheModelGoes) {
+    Make();
+    RunChallenge();
+    model->AddScore(55);
+    Tick(10);
+    ASSERT_EQ(model->RewardsWindowScore(), 55);
+    if (GetParam()) {
+        auto* listener = dynamic_cast<IOnBeforeApplicationQuitListener*>(model.get());
+        ASSERT_NE(listener, nullptr) << "it hears the quit before the save";
+        listener->OnBeforeApplicationQuit();
+    }
+    model->Dispose();
+    EXPECT_EQ(granted, (std::vector<std::string>{"Gems 7 SniperMiniGameReward", "Money 70 SniperMiniGameReward"}));
+    EXPECT_TRUE(model->PendingItems().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(QuitOrDispose, SniperMiniGameLeftOnRewardsTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Quit" : "Disposed"; });
 
 TEST_F(SniperMiniGameTest, LeavingARunningChallengeShowsItsRewardsButLeavingTheCountdownDoesNot) {
     Make();

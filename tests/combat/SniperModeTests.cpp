@@ -6,13 +6,18 @@
 #include <gtest/gtest.h>
 
 #include "combat/ISniperModeControls.h"
+#include "combat/RegisterCombatTypes.h"
 #include "combat/sniper/ISniperComponentAccessor.h"
+#include "platform/core/ContentError.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/tween/Tweens.h"
 #include "tests/combat/SniperTestSupport.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/TestHost.h"
 #include "upgrades/IUpgradableForcable.h"
 #include "upgrades/UpgradableUnlocker.h"
 
@@ -371,6 +376,38 @@ TEST_F(SniperShotTest, TheShotGoesAlongTheScopesAimAtTheMomentItIsFired) {
     EXPECT_EQ(ahead->hits.size(), 1u);
     EXPECT_EQ(up->hits.size(), 1u);
 }
+
+// A sniper position the game cannot run is refused with its content, naming the object.
+struct BrokenPositionCase {
+    const char* name;
+    const char* fields;
+    const char* missing;
+};
+
+class BrokenSniperPositionTest : public ::testing::TestWithParam<BrokenPositionCase> {};
+
+TEST_P(BrokenSniperPositionTest, APositionWithoutItsScopeCameraOrHandsIsAContentError) {
+    const BrokenPositionCase& c = GetParam();
+    Tests::TestHost host;
+    Tundralis::RegisterCombatTypes(Engine::TypeRegistry::Global());
+    host.WriteContent("templates/Spot.json", std::string(R"({"name": "Spot", "components": [
+        {"$type": "Tundralis.Gameplay.SniperPosition", "fields": {)") + c.fields + R"(}}],
+        "children": [{"name": "Scope", "components": [{"$type": "Tundralis.Gameplay.SniperCamera"}]},
+                     {"name": "Hands", "components": [{"$type": "Tundralis.Gameplay.SniperHandsVisual"}]}]})");
+    try {
+        host.GetRuntime().Instantiate(host.GetRuntime().LoadTemplate("Spot"));
+        FAIL() << "the position was made";
+    } catch (const Engine::ContentError& error) {
+        EXPECT_NE(std::string(error.what()).find(c.missing), std::string::npos) << error.what();
+        EXPECT_NE(error.File().find("Spot.json"), std::string::npos) << error.File();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenSniperPositionTest,
+    ::testing::Values(BrokenPositionCase{"NoScopeCamera", R"("_handsVisual": "Hands")", "_sniperCamera"},
+                      BrokenPositionCase{"NoHands", R"("_sniperCamera": "Scope")", "_handsVisual"}),
+    [](const ::testing::TestParamInfo<BrokenPositionCase>& info) { return std::string(info.param.name); });
 
 }  // namespace SniperModeTestsLocal
 }  // namespace CombatTests

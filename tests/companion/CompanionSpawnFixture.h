@@ -16,9 +16,14 @@
 #include "companion/spawn/DogCompanionSpawnResolver.h"
 #include "companion/statemachine/IState.h"
 #include "companion/states/AttackStateDataContainer.h"
+#include "companion/states/DiggingLootStateDataContainer.h"
 #include "companion/states/ForceUnstuckStateDataContainer.h"
 #include "companion/states/GoToRestPointStateDataContiner.h"
 #include "companion/states/IsInBedStateDataContainer.h"
+#include "companion/states/IsWaitingForPetStateDataContainer.h"
+#include "companion/states/ScavengeForLootCacheStateDataContainer.h"
+#include "companion/states/SittingInTheSnowMobileStateDataContainer.h"
+#include "companion/states/WaitingIdleStateDataContainer.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TypeRegistry.h"
 #include "spine/registry/SceneObjectsRegistry.h"
@@ -68,6 +73,12 @@ using UnstuckState = PlainState<ForceUnstuckStateDataContainer>;
 using BedState = PlainState<IsInBedStateDataContainer>;
 using RestState = PlainState<GoToRestPointStateDataContiner>;
 using AttackState = PlainState<AttackStateDataContainer>;
+// The rest of what the dog's requests write: a dog without them is refused.
+using ScavengeState = PlainState<ScavengeForLootCacheStateDataContainer>;
+using DigState = PlainState<DiggingLootStateDataContainer>;
+using PetState = PlainState<IsWaitingForPetStateDataContainer>;
+using IdleState = PlainState<WaitingIdleStateDataContainer>;
+using VehicleState = PlainState<SittingInTheSnowMobileStateDataContainer>;
 
 template <typename State>
 void RegisterState(const std::string& name) {
@@ -86,6 +97,11 @@ inline void RegisterTestTypes() {
     RegisterState<BedState>("CompanionSpawnTests.BedState");
     RegisterState<RestState>("CompanionSpawnTests.RestState");
     RegisterState<AttackState>("CompanionSpawnTests.AttackState");
+    RegisterState<ScavengeState>("CompanionSpawnTests.ScavengeState");
+    RegisterState<DigState>("CompanionSpawnTests.DigState");
+    RegisterState<PetState>("CompanionSpawnTests.PetState");
+    RegisterState<IdleState>("CompanionSpawnTests.IdleState");
+    RegisterState<VehicleState>("CompanionSpawnTests.VehicleState");
     if (!types.Contains("CompanionSpawnTests.RecordingMover"))
         types.Register<CombatTests::RecordingMover, Engine::Component>("CompanionSpawnTests.RecordingMover");
 }
@@ -101,7 +117,9 @@ inline constexpr const char* kDogTemplate = R"({
     {"$type": "Tundralis.Gameplay.Companion.CompanionAnimation"},
     {"$type": "Tundralis.Gameplay.Companion.Companion", "fields": {
       "_stateDataTypes": ["CompanionSpawnTests.UnstuckState", "CompanionSpawnTests.BedState",
-                          "CompanionSpawnTests.RestState", "CompanionSpawnTests.AttackState"],
+                          "CompanionSpawnTests.RestState", "CompanionSpawnTests.AttackState",
+                          "CompanionSpawnTests.ScavengeState", "CompanionSpawnTests.DigState", "CompanionSpawnTests.PetState",
+                          "CompanionSpawnTests.IdleState", "CompanionSpawnTests.VehicleState"],
       "_pathfindingBehaviour": ".", "_companionAnimation": "."}}]})";
 
 // A scene, the dog's template and lookup assets, and a story whose dog task the test completes.

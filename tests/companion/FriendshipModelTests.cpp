@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "companion/FriendshipableObject.h"
 #include "companion/LocalClock.h"
@@ -19,6 +20,7 @@
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/Clock.h"
+#include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/spine/saving_Fakes.h"
@@ -381,6 +383,17 @@ TEST(FriendshipSettingsTest, AuthoredFieldsReadWithTheirDefaultsAndDescriptionsT
                                         "Text template 'More loot' cannot be built: "
                                         "Unused variables provided: value",
                                         "Friendshipable object with id 7 not found in the settings!"}));
+}
+
+TEST(FriendshipSettingsTest, APriceWithoutItsAmountKeepsTheDefaultAmountAndIsTold) {
+    Tests::TestHost host;
+    Brask::BraskLogCapture log;
+    const nlohmann::json document = nlohmann::json::parse(R"({"_paidFriendshipPointsPrice": {"_id": "Gems"}})");
+    const Engine::FieldReader fields(&document, nullptr, "Dog");
+    const FriendshipableObjectSettings dog = FriendshipableObjectSettings::Read(fields);
+    EXPECT_EQ(dog.PaidFriendshipPointsPrice, ItemTypeAmountPair(ItemId::Gems, 5)) << "not a free petting";
+    ASSERT_EQ(log.Messages(Engine::LogLevel::Warning).size(), 1u);
+    EXPECT_NE(log.Messages(Engine::LogLevel::Warning)[0].find("_paidFriendshipPointsPrice._amount"), std::string::npos);
 }
 
 TEST(FriendshipSettingsTest, TheShippedAssetGivesTheDogRisingLevelsWithDescribedUpgrades) {

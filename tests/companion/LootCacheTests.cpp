@@ -140,6 +140,16 @@ TEST_F(LootCacheTest, ABuriedCacheOpensOnlyWhenDugUpAndTheClaimDropsItsLootAtThe
     EXPECT_EQ(claims[0], cache);
 }
 
+TEST_F(LootCacheTest, ASecondClaimDropsNothingMore) {
+    Spawn();
+    loot->SetLootCacheDrop({ItemTypeAmountPair(ItemId::Wood, 3)}, false);
+    loot->OnDiggedUp();
+    loot->LootCacheClaimed();
+    loot->LootCacheClaimed();
+    EXPECT_EQ(inventory.added, (std::vector<std::string>{"Wood 3 DogLootCache"}));
+    EXPECT_EQ(claims.size(), 1u);
+}
+
 TEST_F(LootCacheTest, ARespawnedCacheIsBuriedAndUnclaimedAgain) {
     Spawn();
     loot->OnDiggedUp();
@@ -161,6 +171,8 @@ TEST(DogLootCacheClaimViewModelTest, TheTitleTellsARareCacheAndTheButtonClaims) 
     EXPECT_EQ(normal.ButtonLabel(), "Claim");
     rare.HandleButtonClick();
     EXPECT_EQ(claimedCount, 1);
+    rare.HandleButtonClick();
+    EXPECT_EQ(claimedCount, 1) << "one claim per window";
     normal.HandleButtonClick();  // no callback: nothing to call
     EXPECT_EQ(claimedCount, 1);
 }

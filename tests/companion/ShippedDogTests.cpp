@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -28,7 +29,11 @@
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/bt/BehaviourTreeOwner.h"
 #include "platform/bt/RegisterPlatformBtTypes.h"
+#include "platform/core/ContentError.h"
+#include "platform/core/FieldReader.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/MethodRegistry.h"
+#include "platform/core/Event.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Template.h"
 #include "platform/core/TypeRegistry.h"
@@ -48,23 +53,28 @@ namespace ShippedDogTestsLocal {
 
 using namespace Tundralis::Gameplay::Companion;
 
+// Every class the shipped dog template names.
+void RegisterDogTypes() {
+    auto& types = Engine::TypeRegistry::Global();
+    Engine::RegisterPlatformBtTypes(types);
+    Engine::RegisterPlatformPhysicsTypes(types);
+    Engine::RegisterPlatformAnimationTypes(types);
+    Engine::RegisterPlatformRenderTypes(types);
+    Engine::RegisterPlatformNavigationTypes(types);
+    Brask::RegisterFrameworkTypes(types);
+    Brask::UICore::RegisterUiFrameworkTypes(types);
+    Tundralis::RegisterPlayerTypes(types);
+    Tundralis::Gameplay::RegisterWorldTypes(types);
+    Tundralis::RegisterCombatTypes(types);
+    Tundralis::RegisterCompanionTypes(types);
+}
+
 // The shipped dog template, built as the spawn model builds it.
 class ShippedDogTest : public ::testing::Test {
 protected:
     ShippedDogTest() : host(Tests::ShippedContentDir()) {
         Tundralis::SceneObjectsRegistry::Clear();
-        auto& types = Engine::TypeRegistry::Global();
-        Engine::RegisterPlatformBtTypes(types);
-        Engine::RegisterPlatformPhysicsTypes(types);
-        Engine::RegisterPlatformAnimationTypes(types);
-        Engine::RegisterPlatformRenderTypes(types);
-        Engine::RegisterPlatformNavigationTypes(types);
-        Brask::RegisterFrameworkTypes(types);
-        Brask::UICore::RegisterUiFrameworkTypes(types);
-        Tundralis::RegisterPlayerTypes(types);
-        Tundralis::Gameplay::RegisterWorldTypes(types);
-        Tundralis::RegisterCombatTypes(types);
-        Tundralis::RegisterCompanionTypes(types);
+        RegisterDogTypes();
         dog = Engine::Instantiate(host.GetRuntime().LoadTemplate("DogCompanion"))->GetComponent<Companion>();
     }
     ~ShippedDogTest() override { Tundralis::SceneObjectsRegistry::Clear(); }
@@ -73,6 +83,73 @@ protected:
     CompanionConfig config;
     Companion* dog = nullptr;
 };
+
+// A dog of only a state list: the shipped one, or one changed by the case.
+class DogStateListTest : public ::testing::Test {
+protected:
+    DogStateListTest() {
+        Tundralis::SceneObjectsRegistry::Clear();
+        RegisterDogTypes();
+        failed = Engine::Subscription(host.GetRuntime().ContentFailed,
+                                      [this](const Engine::ContentError& error) { refusals.push_back(error.what()); });
+    }
+    ~DogStateListTest() override { Tundralis::SceneObjectsRegistry::Clear(); }
+
+    static std::vector<std::string> ShippedStates() {
+        const nlohmann::json shipped = nlohmann::json::parse(Tests::RequiredShippedText("templates/DogCompanion.json"));
+        for (const auto& component : shipped["components"])
+            if (component["$type"] == "Tundralis.Gameplay.Companion.Companion")
+                return component["fields"]["_stateDataTypes"].get<std::vector<std::string>>();
+        return {};
+    }
+    // Makes the dog as the spawn model does (template, then Init); the refusal's text, empty when it runs.
+    std::string Make(const std::vector<std::string>& states) {
+        // A name per dog: the runtime keeps a template once read.
+        const std::string name = "ListedDog" + std::to_string(++made);
+        const nlohmann::json dogTemplate = {
+            {"name", name},
+            {"components", {{{"$type", "Tundralis.Gameplay.Companion.Companion"}, {"fields", {{"_stateDataTypes", states}}}}}}};
+        host.WriteContent("templates/" + name + ".json", dogTemplate.dump());
+        refusals.clear();
+        try {
+            Engine::GameObject* object = host.GetRuntime().Instantiate(host.GetRuntime().LoadTemplate(name));
+            dog = object->GetComponent<Companion>();
+            dog->Init(nullptr, &config);
+        } catch (const Engine::ContentError& error) {
+            return error.what();
+        }
+        return refusals.empty() ? std::string() : refusals.front();
+    }
+
+    Tests::TestHost host;
+    CompanionConfig config;
+    Companion* dog = nullptr;
+    Engine::Subscription failed;
+    std::vector<std::string> refusals;
+    int made = 0;
+};
+
+TEST_F(DogStateListTest, TheShippedListRunsAndAClassTheDogCannotRunIsAContentErrorNamingTheFileAndTheClass) {
+    const std::vector<std::string> states = ShippedStates();
+    ASSERT_EQ(states.size(), 10u);
+    EXPECT_EQ(Make(states), "");
+
+    std::vector<std::string> unknown = states;
+    unknown.push_back("Tundralis.Gameplay.Companion.NoSuchState");
+    const std::string unknownRefusal = Make(unknown);
+    EXPECT_NE(unknownRefusal.find("Tundralis.Gameplay.Companion.NoSuchState"), std::string::npos) << unknownRefusal;
+    EXPECT_NE(unknownRefusal.find("ListedDog2.json"), std::string::npos) << unknownRefusal;
+
+    // The dig request writes into the digging state's container.
+    std::vector<std::string> noDigging;
+    for (const std::string& state : states)
+        if (state != "Tundralis.Gameplay.Companion.DiggingLootState") noDigging.push_back(state);
+    const std::string missingRefusal = Make(noDigging);
+    EXPECT_NE(missingRefusal.find("DiggingLootStateDataContainer"), std::string::npos) << missingRefusal;
+    EXPECT_NE(missingRefusal.find("ListedDog3.json"), std::string::npos) << missingRefusal;
+    ASSERT_NE(dog, nullptr);
+    EXPECT_FALSE(dog->TrySetDigging(true, nullptr)) << "a request of the refused dog does nothing";
+}
 
 TEST_F(ShippedDogTest, TheTemplateWiresTheDogsPartsAndRegistersItsSkin) {
     ASSERT_NE(dog, nullptr);

@@ -13,8 +13,28 @@
 
 #include "combat/enemies/Enemy.h"
 #include "combat/enemies/EnemyTypes.h"
+#include "combat/RegisterCombatTypes.h"
+#include "combat/spawn/EntitiesSpawnModel.h"
+#include "combat/spawn/EntitiesSpawnResolversFactorySettings.h"
+#include "combat/spawn/EntitySpawnPoint.h"
+#include "combat/spawn/SimpleMultipleTypePool.h"
+#include "combat/spawn/SimpleMultipleTypePoolSettings.h"
+#include "combat/spawn/SpawnableCollectablesSpawnResolver.h"
+#include "expeditions/RegisterExpeditionsTypes.h"
+#include "expeditions/goals/CollectItemChunkGoal.h"
+#include "expeditions/goals/CollectItemChunkGoalHandler.h"
+#include "expeditions/goals/CollectItemChunkGoalSettings.h"
+#include "expeditions/goals/CollectedObjectsChunkGoalHandlerData.h"
+#include "expeditions/goals/EnemiesChunkGoalHandler.h"
+#include "expeditions/goals/EnemyHordeChunkDestroyGoalHandler.h"
+#include "expeditions/goals/EnemyHordeChunkGoal.h"
+#include "expeditions/goals/EnemyHordeChunkGoalHandler.h"
+#include "expeditions/goals/EnemyHordeChunkGoalSettings.h"
 #include "combat/population/EnemiesAreasModel.h"
+#include "combat/population/DefenseObject.h"
 #include "combat/population/EnemyArea.h"
+#include "combat/population/ObjectDefenseModel.h"
+#include "player/character/Health.h"
 #include "combat/population/EnemyHordeAreaBehavior.h"
 #include "combat/population/HordeDestinationZone.h"
 #include "combat/RegisterCombatTypes.h"
@@ -89,7 +109,11 @@ using Tundralis::Gameplay::SpawnInfo;
 using Tundralis::Gameplay::SpawnInfoPerGoalData;
 using Tundralis::Gameplay::Enemies::Enemy;
 using Tundralis::Gameplay::EnemyHordeChunkGoal;
+using Tundralis::Gameplay::DefenseObject;
+using Tundralis::Gameplay::DefenseObjectId;
+using Tundralis::Gameplay::EnemyHordeChunkDestroyGoalHandler;
 using Tundralis::Gameplay::EnemyHordeChunkGoalHandler;
+using Tundralis::Gameplay::ObjectDefenseModel;
 using Tundralis::Gameplay::EnemyHordeChunkGoalSettings;
 using Tundralis::Gameplay::Enemies::Areas::EnemiesAreasModel;
 using Tundralis::Gameplay::Enemies::Areas::EnemyArea;
@@ -806,8 +830,51 @@ TEST_F(HordeGoalsTest, ASecondArrivalDuringTheFailureIsIgnoredAndTheSequenceHand
     host.StepFrames(120);  // past the slow-motion delay (no slow motion without a time model)
     EXPECT_EQ(restarts, 1);
     EXPECT_FALSE(vcam->IsEnabled());
-    // No goal is shown by a chunk goal model here: the horde is not reset.
-    EXPECT_TRUE(handler->ResetInProgress());
+    // No goal is shown by a chunk goal model here: nothing is wiped, but the failure is over all the same,
+    // or no later arrival would ever be heard and the horde could not be sent again.
+    EXPECT_FALSE(handler->ResetInProgress());
+    handler->AnyEnemyReachedDestination(*second);
+    EXPECT_EQ(arrivals, 2);
+}
+
+// The destroy variant: the horde fails when it destroys the defended object.
+TEST_F(HordeGoalsTest, ADestroyedDefendedObjectFailsTheHordeOnceAndTheFailureEndsWithTheSequence) {
+    EnemyHordeChunkGoal& goal = Goal("goal-1");
+    ObjectDefenseModel defense;
+    models.Add(defense);
+    auto* tower = Engine::GameObject::Create("Tower");
+    auto* health = tower->AddComponent<Tundralis::Gameplay::Health>();
+    health->Init(30.0f);
+    auto* building = tower->AddComponent<DefenseObject>();
+    building->Setup(DefenseObjectId::HuntressTower, health, 10.0f);
+    auto* destroy = chunk->AddComponent<EnemyHordeChunkDestroyGoalHandler>();
+    destroy->Setup(nullptr, vcam);
+    destroy->SetDefenseObject(building);
+    int destroyedRaised = 0;
+    int destroyRestarts = 0;
+    Engine::Subscription destroyed(destroy->_destinationObjectDestroyed, [&] { ++destroyedRaised; });
+    Engine::Subscription restartedAgain(destroy->_hordeRestarted, [&] { ++destroyRestarts; });
+    InitHandler(*destroy);
+    destroy->StartHorde(goal.Settings());
+    ASSERT_TRUE(destroy->GoalsAreas()[0].inProgress);
+
+    Enemy* wolf = Wolf();
+    destroy->AnyEnemyReachedDestination(*wolf);
+    destroy->AnyEnemyReachedDestination(*wolf);
+    EXPECT_EQ(building->DestroyersCount(), 1u) << "an attacker joins once";
+    EXPECT_FALSE(destroy->ResetInProgress()) << "arrivals only attack";
+
+    building->Destroyed().Raise(DefenseObjectId::HuntressTower);
+    building->Destroyed().Raise(DefenseObjectId::HuntressTower);
+    EXPECT_EQ(destroyedRaised, 1) << "the second destruction falls in the running failure";
+    EXPECT_TRUE(destroy->ResetInProgress());
+    EXPECT_EQ(building->DestroyersCount(), 0u);
+
+    host.StepFrames(120);
+    EXPECT_EQ(destroyRestarts, 1);
+    EXPECT_FALSE(vcam->IsEnabled());
+    EXPECT_FALSE(destroy->ResetInProgress()) << "the horde can fail, and be sent, again";
+    destroy->Dispose();
 }
 
 }  // namespace ChunkGoalHandlersTestsLocal

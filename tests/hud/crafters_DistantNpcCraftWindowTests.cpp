@@ -24,6 +24,7 @@
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/HostCalls.h"
 #include "platform/ui/RegisterPlatformUiInputTypes.h"
 #include "spine/RegisterSpineTypes.h"
@@ -224,6 +225,21 @@ TEST_F(DistantNpcCraftTest, TheViewModelKeepsTheFirstCrafterOfATypeInTheOrderGiv
     EXPECT_EQ(noLook.GetNpcIcon(), "");
     noLook.HandleTradeButtonClick();  // nothing to hide, nothing to open: no crash
     EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(DistantNpcCraftTest, AMissingCraftersTypeIsToldOncePerWindowNotOncePerTap) {
+    DistantNpcInteractionCraftWindowViewModel viewModel(nullptr, nullptr, &peteLook, {});
+    Engine::LogCapture log;
+    for (int tap = 0; tap < 3; ++tap) {
+        viewModel.HandleTradeButtonClick();
+        viewModel.HandleCraftButtonClick();
+    }
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 2u) << "one line for the trader, one for the big crafter";
+    EXPECT_TRUE(log.ContainsSubstring(Engine::LogLevel::Warning, "no trader"));
+    EXPECT_TRUE(log.ContainsSubstring(Engine::LogLevel::Warning, "no big crafter"));
+    DistantNpcInteractionCraftWindowViewModel another(nullptr, nullptr, &peteLook, {});
+    another.HandleTradeButtonClick();
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 3u) << "a new window tells it again";
 }
 
 }  // namespace DistantNpcCraftWindowTestsLocal

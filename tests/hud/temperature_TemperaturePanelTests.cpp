@@ -52,8 +52,8 @@ class Observer : public Brask::Reactive::ComponentReactiveObserver {};
 // (secondary); frost from 0 degrees, full at -10.
 const char* const Display = R"({
   "DisplayConfig": {"_valueCold": -20, "_valueHot": 20,
-                    "_colorGradientPrimary": {"Cold": "#FF0000FF", "Hot": "#0000FFFF"},
-                    "_colorGradientSecondary": {"Cold": "#000000FF", "Hot": "#FFFFFFFF"}},
+                    "_colorGradientPrimary": {"keys": [{"color": "#FF0000FF", "position": 0}, {"color": "#0000FFFF", "position": 1}]},
+                    "_colorGradientSecondary": {"keys": [{"color": "#FFFFFFFF", "position": 1}, {"color": "#000000FF", "position": 0}]}},
   "ColdVisualConfig": {"TemperatureStart": 0, "TemperatureMax": -10}
 })";
 
@@ -177,6 +177,28 @@ TEST_F(TemperaturePanelTest, TheRangeGivesTheRatioFillAndBothTintsAndTheNumberRo
     }
     EXPECT_EQ(model->GetTemperature(), -2.5f);
     EXPECT_EQ(unitLabel->GetText(), "C");
+}
+
+// A designer gradient of more than two keys, evaluated at the ratio: -20..20 is 0..1.
+TEST_F(TemperaturePanelTest, AGradientOfSeveralKeysBlendsBetweenTheTwoKeysAroundTheRatio) {
+    Make(R"({"DisplayConfig": {"_valueCold": -20, "_valueHot": 20,
+        "_colorGradientPrimary": {"keys": [{"color": "#FF0000FF", "position": 0}, {"color": "#00FF00FF", "position": 0.5},
+                                           {"color": "#0000FFFF", "position": 0.75}]},
+        "_colorGradientSecondary": {"keys": [{"color": "#808080FF", "position": 0.5}]}}})");
+    View();
+    struct Row {
+        float celsius;
+        Engine::Color primary;
+    };
+    const Row rows[] = {{-20.0f, {1.0f, 0.0f, 0.0f, 1.0f}}, {-10.0f, {0.5f, 0.5f, 0.0f, 1.0f}},
+                        {0.0f, {0.0f, 1.0f, 0.0f, 1.0f}},   {5.0f, {0.0f, 0.5f, 0.5f, 1.0f}},
+                        {20.0f, {0.0f, 0.0f, 1.0f, 1.0f}}};
+    for (const Row& row : rows) {
+        model->UpdateTemperature(row.celsius);
+        const std::string name = std::to_string(row.celsius);
+        ExpectColor(primary[0]->GetColor(), row.primary, "primary " + name);
+        ExpectColor(secondary[0]->GetColor(), {128.0f / 255.0f, 128.0f / 255.0f, 128.0f / 255.0f, 1.0f}, "one key " + name);
+    }
 }
 
 TEST_F(TemperaturePanelTest, TheZeroMarkerSitsAtItsRatioOfTheParentOrHidesWithoutARectangleParent) {

@@ -154,10 +154,31 @@ TEST_F(TraderWindowTest, TheTradesRunFromTheFirstUntradedOneWithOnlyItUnlockedAn
     EXPECT_EQ(window.GetWorkshopIndex(WorkshopId::MechanicTrade_BurnerHead), 2);
     EXPECT_EQ(window.GetWorkshopIndex(WorkshopId::MechanicCraft_Bolts), 0) << "a workshop of another crafter";
 
-    // The old row was disposed by the rebuild before the claim itself: it no longer follows the crafts.
-    EXPECT_EQ(claimed->CurrentState()->Value(), State::Completed);
+    // The old row saw its claim and was then disposed by the rebuild: it no longer follows the crafts.
+    EXPECT_EQ(claimed->CurrentState()->Value(), State::Idle);
     crafts->StartBigCraft(WorkshopId::MechanicTrade_TrailerSkis, true);
-    EXPECT_EQ(claimed->CurrentState()->Value(), State::Completed);
+    EXPECT_EQ(claimed->CurrentState()->Value(), State::Idle);
+}
+
+TEST_F(TraderWindowTest, AClaimTheCraftModelRefusesLeavesTheTradeListedUntilItsTimeIsUp) {
+    UI::TraderWindowViewModel window(Context(), *pete);
+    inventory->Add(ItemId::Wood, 10, "Test");
+    inventory->Add(ItemId::Metal, 10, "Test");
+    window.ItemsViewModels()->Value().at(0)->HandleStartButtonClick();
+    Advance(30);
+    // The device clock moves back: the record is flagged crafted but its end lies ahead again.
+    Engine::Clock::Set(CrafterWindowsFixtureShared::CrafterWindowsT0);
+    window.ItemsViewModels()->Value().at(0)->HandleClaimButtonClick(Icon({1, 1, 1}), nullptr);
+    EXPECT_FALSE(crafts->CheckWorkshopTraded(CrafterId::MechanicTrade, WorkshopId::MechanicTrade_TrailerSkis));
+    EXPECT_EQ(inventory->GetAmount(ItemId::Rope), 0);
+    ASSERT_NE(crafts->GetCraftingItem(WorkshopId::MechanicTrade_TrailerSkis), nullptr) << "the product is still there to claim";
+    EXPECT_EQ(Listed(window).front(), WorkshopId::MechanicTrade_TrailerSkis);
+
+    Advance(30);
+    window.ItemsViewModels()->Value().at(0)->HandleClaimButtonClick(Icon({1, 1, 1}), nullptr);
+    EXPECT_TRUE(crafts->CheckWorkshopTraded(CrafterId::MechanicTrade, WorkshopId::MechanicTrade_TrailerSkis));
+    EXPECT_EQ(inventory->GetAmount(ItemId::Rope), 2);
+    EXPECT_EQ(Listed(window).front(), WorkshopId::MechanicTrade_WireCutters);
 }
 
 TEST_F(TraderWindowTest, ATraderWithEveryTradeDoneListsNothing) {
@@ -227,7 +248,7 @@ TEST_P(TraderRowStarts, StartOpensGetMoreForWhatIsShortAtItsFullAmountOrStartsAF
     inventory->Add(ItemId::Wood, c.wood, "Test");
     inventory->Add(ItemId::Metal, c.metal, "Test");
     if (c.alreadyCrafting) crafts->StartBigCraft(WorkshopId::MechanicTrade_TrailerSkis, true);
-    UI::TraderWindowItemViewModel row(Context(), WorkshopId::MechanicTrade_TrailerSkis, nullptr, c.locked);
+    UI::TraderWindowItemViewModel row(Context(), WorkshopId::MechanicTrade_TrailerSkis, nullptr, nullptr, c.locked);
     row.HandleStartButtonClick();
     if (c.asked.empty()) {
         EXPECT_TRUE(getMore.empty());
@@ -261,8 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TraderWindowTest, ARowFollowsItsOwnCraftWithTheTimeLeftRoundedUpAndTheExactProgress) {
     inventory->Add(ItemId::Wood, 10, "Test");
     inventory->Add(ItemId::Metal, 10, "Test");
-    UI::TraderWindowItemViewModel row(Context(), WorkshopId::MechanicTrade_TrailerSkis, nullptr, false);
-    UI::TraderWindowItemViewModel other(Context(), WorkshopId::MechanicTrade_WireCutters, nullptr, false);
+    UI::TraderWindowItemViewModel row(Context(), WorkshopId::MechanicTrade_TrailerSkis, nullptr, nullptr, false);
+    UI::TraderWindowItemViewModel other(Context(), WorkshopId::MechanicTrade_WireCutters, nullptr, nullptr, false);
     EXPECT_EQ(row.CurrentState()->Value(), State::Idle);
     row.HandleStartButtonClick();
     EXPECT_EQ(row.CurrentState()->Value(), State::InProgress);
@@ -276,19 +297,22 @@ TEST_F(TraderWindowTest, ARowFollowsItsOwnCraftWithTheTimeLeftRoundedUpAndTheExa
     row.HandleSkipButtonClick();
     EXPECT_EQ(skips.skipped, (std::vector<WorkshopId>{WorkshopId::MechanicTrade_TrailerSkis}));
 
+    Engine::RectTransform* starting = nullptr;
     Engine::RectTransform* given = nullptr;
     UI::TraderWindowItemViewModel claimed(Context(), WorkshopId::MechanicTrade_TrailerSkis,
+                                          [&](Engine::RectTransform* icon) { starting = icon; },
                                           [&](Engine::RectTransform* icon) { given = icon; }, false);
     EXPECT_EQ(claimed.CurrentState()->Value(), State::Completed) << "a row made over a finished craft";
     Engine::RectTransform* icon = Icon({0, 0, 0});
     claimed.HandleClaimButtonClick(icon, nullptr);
+    EXPECT_EQ(starting, icon);
     EXPECT_EQ(given, icon);
     EXPECT_EQ(claimed.CurrentState()->Value(), State::Idle);
     EXPECT_EQ(inventory->GetAmount(ItemId::Rope), 2);
 }
 
 TEST_F(TraderWindowTest, ALockedRowFollowsNoCraft) {
-    UI::TraderWindowItemViewModel row(Context(), WorkshopId::MechanicTrade_WireCutters, nullptr, true);
+    UI::TraderWindowItemViewModel row(Context(), WorkshopId::MechanicTrade_WireCutters, nullptr, nullptr, true);
     crafts->StartBigCraft(WorkshopId::MechanicTrade_WireCutters, true);
     Advance(20);
     EXPECT_EQ(row.CurrentState()->Value(), State::Idle);
@@ -297,7 +321,7 @@ TEST_F(TraderWindowTest, ALockedRowFollowsNoCraft) {
 }
 
 TEST_F(TraderWindowTest, AWorkshopWithoutATradeRecipeOffersNothing) {
-    UI::TraderWindowItemViewModel row(Context(), WorkshopId::MechanicCraft_Nails, nullptr, false);
+    UI::TraderWindowItemViewModel row(Context(), WorkshopId::MechanicCraft_Nails, nullptr, nullptr, false);
     EXPECT_EQ(row.ResultingItemViewModel(), nullptr);
     EXPECT_TRUE(row.RequiredItemsViewModels().empty());
     inventory->Add(ItemId::Wood, 5, "Test");

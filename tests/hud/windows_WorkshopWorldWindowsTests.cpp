@@ -12,6 +12,7 @@
 #include "crafting/CraftSettings.h"
 #include "crafting/idleloot/IItemsPanelFlights.h"
 #include "crafting/IItems2dDrop.h"
+#include "crafting/IProgressViewModel.h"
 #include "crafting/RegisterCraftingTypes.h"
 #include "crafting/Workshop.h"
 #include "framework/BraskLogCapture.h"
@@ -548,6 +549,46 @@ TEST_F(ToolBenchTest, TheNailBenchsWindowCraftsTheChosenAmountAndAStopFliesTheIt
     character->TriggerExited.Raise(*nailBench);
     Frames(3);
     EXPECT_EQ(WindowOn<UI::CraftWorldWindow>(nailBench), nullptr) << "an idle workshop closes when left";
+}
+
+TEST_F(ToolBenchTest, TheNailBenchsRunningAndFinishedCraftShowTheProductsIconTierAndCountOnTheSharedViews) {
+    inventory->Add(ItemId::Wood, 8, "Test");
+    Windows();
+    character->TriggerEntered.Raise(*nailBench);
+    Frames(3);
+    auto* window = WindowOn<UI::CraftWorldWindow>(nailBench);
+    ASSERT_NE(window, nullptr);
+    Part(window, "Panel/Offer/Slider")->GetComponent<Engine::Slider>()->SetValue(2.0f);
+    Click(window, "Panel/Craft");
+    Frames(3);
+    ASSERT_TRUE(Shown(window, "Panel/Progress"));
+    auto* progress = window->ViewModel()->CraftProgressViewModel()->Value().get();
+    ASSERT_NE(progress, nullptr);
+    const auto image = [&](const char* path) {
+        Engine::GameObject* part = Part(window, path);
+        return part != nullptr && part->GetComponent<Engine::Image>() != nullptr ? part->GetComponent<Engine::Image>()->GetSprite()
+                                                                                 : std::string("<none>");
+    };
+    const auto text = [&](const char* path) {
+        Engine::GameObject* part = Part(window, path);
+        return part != nullptr && part->GetComponent<Engine::Text>() != nullptr ? part->GetComponent<Engine::Text>()->GetText()
+                                                                                : std::string("<none>");
+    };
+    EXPECT_EQ(image("Panel/Progress/Basic/Icon"), "Sprites/Items/Nail");
+    EXPECT_EQ(image("Panel/Progress/Basic/Tier"), progress->TierSprite());
+    EXPECT_EQ(text("Panel/Progress/Basic/Count"), progress->CountText());
+    EXPECT_EQ(text("Panel/Progress/Basic/TimeLeft"), progress->TimeLeft()->Value());
+
+    Engine::Clock::Advance(45.0);  // past the 2 x 20 s craft
+    crafts->Update();
+    Frames(3);
+    ASSERT_TRUE(Shown(window, "Panel/Complete"));
+    const auto* complete = window->ViewModel()->CraftCompletedViewModel()->Value().get();
+    ASSERT_NE(complete, nullptr);
+    EXPECT_EQ(image("Panel/Complete/Icon"), "Sprites/Items/Nail");
+    EXPECT_EQ(image("Panel/Complete/Tier"), complete->TierIcon());
+    EXPECT_EQ(text("Panel/Complete/Label"), "Nails");
+    EXPECT_EQ(text("Panel/Complete/Count"), complete->CountText());
 }
 
 // --- the view model ---

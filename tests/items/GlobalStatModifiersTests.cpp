@@ -106,9 +106,10 @@ TEST_F(GlobalStatModifiersTest, TheBaseLevelSumsEveryStatLevelOnceRefreshed) {
     EXPECT_EQ(events, std::vector<std::string>{"StatsChanged"});
 }
 
-TEST_F(GlobalStatModifiersTest, AFailedCreationAnnouncesNoModifier) {
+// Listeners hear every creation attempt, a failed one too, and look the modifier up themselves.
+TEST_F(GlobalStatModifiersTest, AFailedCreationReturnsNoModifierButRaisesBothEvents) {
     EXPECT_EQ(manager.CreateModificator("BaseLevelUpgrades", ItemId::Wood), nullptr);
-    EXPECT_EQ(events, std::vector<std::string>{"StatsChanged"});
+    EXPECT_EQ(events, (std::vector<std::string>{"Created Wood", "StatsChanged"}));
     EXPECT_EQ(log.Messages(), std::vector<std::string>{"Failed to create new global stat modificator with id Wood"});
     EXPECT_FALSE(manager.HasGlobalStatModificator(ItemId::Wood));
 }

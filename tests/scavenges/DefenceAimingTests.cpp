@@ -211,5 +211,16 @@ TEST_F(AimingTest, TheTurnTakesItsTimeThenAimsAndTheReleaseTurnsBack) {
     EXPECT_NEAR(std::fmod(Yaw() + 180.0f, 360.0f) - 180.0f, 0.0f, 1e-2f);
 }
 
+TEST_F(AimingTest, AnNpcThatDoesNotTurnAimsAtOnceWhenTheRegistrationAsksForATurn) {
+    targeting->SetRotation(false, true);
+    FakeTarget* target = Target({10.0f, 0.0f, 0.0f});
+    aiming->RegisterNewTarget(*target, true);
+    EXPECT_TRUE(aiming->CanAim()) << "nothing to turn: the turn is done";
+    EXPECT_NEAR(Yaw(), 0.0f, 1e-3f);
+    int completed = 0;
+    targeting->StartRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f), [&completed] { ++completed; });
+    EXPECT_EQ(completed, 1);
+}
+
 }  // namespace DefenceAimingTestsLocal
 }  // namespace DefenceTests

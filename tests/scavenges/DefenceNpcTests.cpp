@@ -250,6 +250,29 @@ TEST_F(DefenceNpcTest, TheSavedGunReplacesTheAuthoredOneAndAGunThatIsNoGunLeaves
     EXPECT_EQ(updates.GetString(std::string("DefenceNpc_") + GuardId, "", false), "NPC_Rifle_SR14");
 }
 
+TEST_F(DefenceNpcTest, AnUnknownSavedGunKeepsTheAuthoredGunAndIsToldNamingItsKey) {
+    Load();
+    MakeModel();
+    ASSERT_TRUE(model->SaveableData().Save());
+    ASSERT_TRUE(Saving().SaveAll());
+    // A later build renamed the gun the save names.
+    Brask::ModelDataUpdates saved = model->SaveableData().GatherUpdates();
+    const std::string key = std::string("DefenceNpc_") + GuardId;
+    saved.AddText(key, "NPC_Rifle_Removed");
+    model->Dispose();
+    model.reset();
+    ASSERT_TRUE(Saving().Save(saved));
+
+    log.Clear();
+    Load("NPC_Rifle_SR14");
+    MakeModel();
+    EXPECT_EQ(guard->GunId(), Tundralis::ItemId::NPC_Rifle_SR14) << "the authored gun stays";
+    size_t told = 0;
+    for (const std::string& line : log.Messages(Engine::LogLevel::Warning))
+        if (line.find(key) != std::string::npos && line.find("NPC_Rifle_Removed") != std::string::npos) ++told;
+    EXPECT_EQ(told, 1u);
+}
+
 TEST_F(DefenceNpcTest, InitWritesTheTreeAndPublishesIdle) {
     Load();
     EXPECT_EQ(Blackboard().GetObject<DefenceNpc>("_self"), guard);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/BraskLogCapture.h"
 #include "hud/IGetMoreItemsWindowViewModel.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/bar/ResourcesPanelViewModel.h"
@@ -80,12 +81,12 @@ protected:
     }
     void TearDown() override { Tundralis::UI::UIFacadeModel::UnregisterScreens(); }
 
-    // The view model over the story with these tasks done (task 3 current).
-    std::shared_ptr<ScavengeEntranceWindowViewModel> ViewModel(std::set<int> completed) {
+    // The view model over the story with these tasks done (task 3 current, or no current task).
+    std::shared_ptr<ScavengeEntranceWindowViewModel> ViewModel(std::set<int> completed, bool withCurrentTask = true) {
         ScavengeEntranceWindowViewModel::Collaborators c;
         c.scavenges = scavenges.get();
         c.story = Story(completed, 3);
-        const auto* current = Task(3);
+        const auto* current = withCurrentTask ? Task(3) : nullptr;
         c.currentTask = [current] { return current; };
         c.inventory = inventory.get();
         c.items = settings->Local().Items<Tundralis::ItemsSettings>();
@@ -216,6 +217,17 @@ TEST_F(ScavengeEntranceWindows, TheStartPaysAndCopiesTheCurrentStoryTask) {
     EXPECT_EQ(inventory->GetAmount(ItemId::Fuel), 2);
     EXPECT_EQ(scavenges->GetScavengeAttemptCount(Scene::E2_Scav_Park), 1);
     EXPECT_TRUE(offers.empty());
+}
+
+TEST_F(ScavengeEntranceWindows, WithoutACurrentStoryTaskTheStartIsRefusedWithALogBeforeAnythingIsPaid) {
+    inventory->Add(ItemId::Fuel, 7, "Test");
+    auto viewModel = ViewModel({1}, false);
+    Brask::BraskLogCapture log;
+    viewModel->HandleStartButtonClick();
+    EXPECT_FALSE(scavenges->IsScavengeActive());
+    EXPECT_EQ(inventory->GetAmount(ItemId::Fuel), 7);
+    EXPECT_EQ(scavenges->GetScavengeAttemptCount(Scene::E2_Scav_Park), 0);
+    EXPECT_TRUE(log.ContainsSubstring(Engine::LogLevel::Error, "no current task")) << "the refusal is told";
 }
 
 TEST_F(ScavengeEntranceWindows, TheInactiveStartOffersTheLevelsFuelAndTheCloseHidesTheWindow) {

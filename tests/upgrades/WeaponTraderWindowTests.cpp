@@ -499,6 +499,32 @@ TEST_F(WeaponTraderWindowTest, ABoughtSpecialOfferIsTradedAndAcquiredByTheWindow
     EXPECT_TRUE(flights.flown.empty());
 }
 
+TEST_F(WeaponTraderWindowTest, ASpecialOfferGrantedAfterTheWindowClosedIsStillTradedAndAcquired) {
+    {
+        UI::WeaponTraderWindowViewModel window(Context(), *gunShop);
+        ASSERT_EQ(Listed(window), (std::vector<int>{620, 603, 681}));
+        RowAt(window, 2).HandleSpecialPurchase(nullptr, nullptr, {});
+    }
+    ASSERT_TRUE(store.pending);
+    store.pending(true);
+    EXPECT_TRUE(crafts->CheckWorkshopTraded(CrafterId::GunShop, static_cast<WorkshopId>(681)));
+    EXPECT_EQ(trader->GetWeaponAcquireIndex(ItemId::Handgun_tactical), 0);
+    UI::WeaponTraderWindowViewModel reopened(Context(), *gunShop);
+    EXPECT_EQ(Listed(reopened), (std::vector<int>{620, 603})) << "the bought offer is not offered again";
+}
+
+TEST_F(WeaponTraderWindowTest, ASecondTapWhileAPurchaseIsInFlightBuysNothingMore) {
+    UI::WeaponTraderWindowViewModel window(Context(), *gunShop);
+    RowAt(window, 2).HandleSpecialPurchase(nullptr, nullptr, {});
+    RowAt(window, 2).HandleSpecialPurchase(nullptr, nullptr, {});
+    EXPECT_EQ(store.asked.size(), 1u);
+    store.pending(false);
+    RowAt(window, 2).HandleSpecialPurchase(nullptr, nullptr, {});
+    EXPECT_EQ(store.asked.size(), 2u) << "once the store answered, a new tap buys again";
+    store.pending(true);
+    EXPECT_EQ(inventory->GetAmount(ItemId::Wood), 157) << "one purchase, one set of bonus items";
+}
+
 // --- the sniper shop, badges and the selector ---
 
 TEST_F(WeaponTraderWindowTest, SniperUpgradesShowOnlyWithARifleAndTheUpgradeTabMarksTheBadgesSeen) {

@@ -25,6 +25,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
+#include "upgrades/WeaponTraderModel.h"
 #include "upgrades/windows/CraftBonusItemViewModel.h"
 
 namespace Tundralis::UI {
@@ -168,13 +169,20 @@ void WeaponTraderWindowItemViewModel::HandleSpecialPurchase(Engine::RectTransfor
                                                             const std::vector<Engine::RectTransform*>& bonusItemsViews) {
     const auto* special = dynamic_cast<const SpecialEquipmentCraftSettings*>(_craftSettings);
     if (_disposed || special == nullptr || _c.store == nullptr) return;
+    WeaponTraderModel* trader = _c.weaponTrader;
+    if (trader != nullptr && !trader->TryBeginPurchase(_workshopId)) {
+        Brask::BraskLogger::Log("[WeaponTrader] A purchase of this offer is already waiting for the store");
+        return;
+    }
+    const std::weak_ptr<const char> traderLife = trader != nullptr ? trader->Life() : std::weak_ptr<const char>();
     // The store may answer after the row, or the window, is gone: the answer holds only the models and references.
     std::vector<Engine::Ref<Engine::RectTransform>> bonusIcons;
     for (Engine::RectTransform* icon : bonusItemsViews) bonusIcons.emplace_back(icon);
     auto onBought = [special, workshop = _workshopId, inventory = _c.inventory, flights = _c.flights, cloud = _c.cloud,
                      fly = _c.flyToDestination, claimed = _craftClaimed, icon = Engine::Ref<Engine::RectTransform>(claimedItemIcon),
                      destination = WeaponTraderRowDestination(resourcesFlightDestination),
-                     bonusIcons = std::move(bonusIcons)](bool success) {
+                     bonusIcons = std::move(bonusIcons), trader, traderLife](bool success) {
+        if (trader != nullptr && !traderLife.expired()) trader->EndPurchase(workshop);
         if (!success) return;
         const Engine::RectTransform* origin = icon.Get();
         IResourcesFlightDestination* target = destination.Get();

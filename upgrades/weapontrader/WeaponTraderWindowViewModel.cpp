@@ -128,8 +128,15 @@ void WeaponTraderWindowViewModel::UpdateItems() {
     const bool buyTab = _isBuyTab.Value();
     const std::vector<Tundralis::WorkshopId> shown = buyTab ? offers.buy : SortUpgrades(offers.upgrade);
     Items rows;
-    // The rows' claims reach this model only while it lives: a purchase may answer after the window closed.
-    const auto claimed = _alive.Guard([this](Tundralis::WorkshopId workshop) { OnClaimButtonClick(workshop); });
+    // A purchase may answer after the window closed: the trader model records it whatever the window does,
+    // and the rows' claims reach this window only while it lives.
+    const auto refresh = _alive.Guard([this](Tundralis::WorkshopId workshop) { OnClaimButtonClick(workshop); });
+    WeaponTraderModel* trader = _c.weaponTrader;
+    const std::weak_ptr<const char> traderLife = trader != nullptr ? trader->Life() : std::weak_ptr<const char>();
+    const auto claimed = [trader, traderLife, crafter = _crafterId, refresh](Tundralis::WorkshopId workshop) {
+        if (trader != nullptr && !traderLife.expired()) trader->RecordTrade(crafter, workshop);
+        refresh(workshop);
+    };
     for (Tundralis::WorkshopId workshop : shown) {
         const EquipmentItemCraftSettings* recipe = Recipe(workshop);
         const bool maxLevel = WeaponTraderModel::CheckIfMaxLevelReached(recipe);
@@ -282,11 +289,9 @@ void WeaponTraderWindowViewModel::SetRowState(Tundralis::WorkshopId workshop, Tr
 void WeaponTraderWindowViewModel::OnClaimButtonClick(Tundralis::WorkshopId workshop) {
     if (_disposed) return;
     if (workshop != Tundralis::WorkshopId::None) {
-        const EquipmentItemCraftSettings* recipe = Recipe(workshop);
-        if (recipe != nullptr && _c.weaponTrader != nullptr &&
-            (recipe->CraftType() == EquipmentCraftType::Default || recipe->CraftType() == EquipmentCraftType::SpecialOffer))
-            _c.weaponTrader->RegisterWeaponAcquired(recipe->ItemId());
-        if (_c.crafts != nullptr) _c.crafts->AddTradedWorkshop(_crafterId, workshop);
+        if (_c.weaponTrader != nullptr) _c.weaponTrader->RecordTrade(_crafterId, workshop);
+        else if (_c.crafts != nullptr && !_c.crafts->CheckWorkshopTraded(_crafterId, workshop))
+            _c.crafts->AddTradedWorkshop(_crafterId, workshop);
     }
     RefreshTopContent();
     UpdateItems();

@@ -12,10 +12,20 @@ namespace Tundralis::Gameplay {
 namespace {
 
 
+// {"keys": [{"color": "#RRGGBBAA", "position": 0..1}, ...]}; any number of keys, at least one.
 TemperatureSettings::ColorGradient ReadGradient(const Engine::FieldReader& fields) {
     TemperatureSettings::ColorGradient gradient;
-    gradient.Cold = fields.ColorValue("Cold", gradient.Cold);
-    gradient.Hot = fields.ColorValue("Hot", gradient.Hot);
+    const size_t count = fields.ArraySize("keys");
+    if (count == 0) return gradient;
+    gradient.Keys.clear();
+    for (size_t i = 0; i < count; ++i) {
+        const Engine::FieldReader key = fields.Element("keys", i);
+        const float position = key.Float("position", 0.0f);
+        if (position < 0.0f || position > 1.0f) key.Fail("position", "expected a position from 0 to 1");
+        gradient.Keys.push_back({key.ColorValue("color", Engine::Color::White()), position});
+    }
+    std::stable_sort(gradient.Keys.begin(), gradient.Keys.end(),
+                     [](const auto& a, const auto& b) { return a.Position < b.Position; });
     return gradient;
 }
 
@@ -23,6 +33,19 @@ TemperatureSettings::ColorGradient ReadGradient(const Engine::FieldReader& field
 
 int TemperatureSettings::HealthLossConfiguration::GetHealthLossAtTemperature(float temperature) const {
     return static_cast<int>(std::floor(LossPerTick + LossIncreasePerDegree * std::max(Start - temperature, 0.0f)));
+}
+
+Engine::Color TemperatureSettings::ColorGradient::Evaluate(float position) const {
+    if (Keys.empty()) return Engine::Color::White();
+    if (position <= Keys.front().Position) return Keys.front().Color;
+    for (size_t i = 1; i < Keys.size(); ++i) {
+        const Key& to = Keys[i];
+        if (position > to.Position) continue;
+        const Key& from = Keys[i - 1];
+        const float span = to.Position - from.Position;
+        return span <= 0.0f ? to.Color : Engine::Color::Lerp(from.Color, to.Color, (position - from.Position) / span);
+    }
+    return Keys.back().Color;
 }
 
 float TemperatureSettings::ColdVisualConfiguration::Get(float temperature) const {

@@ -47,10 +47,16 @@ public:
         float GetMoveSpeed(float temperature) const;
     };
 
-    // Two colour stops per gradient (cold end, hot end).
+    // A colour gradient: keys of a colour at a position in [0, 1], sorted by position. Before the first
+    // key it is the first colour, after the last the last one, between two keys their blend.
     struct ColorGradient {
-        Engine::Color Cold = Engine::Color::White();
-        Engine::Color Hot = Engine::Color::White();
+        struct Key {
+            Engine::Color Color = Engine::Color::White();
+            float Position = 0.0f;
+        };
+        std::vector<Key> Keys{{Engine::Color::White(), 0.0f}, {Engine::Color::White(), 1.0f}};
+
+        Engine::Color Evaluate(float position) const;
     };
 
     class DisplayConfiguration {
