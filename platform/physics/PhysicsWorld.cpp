@@ -204,8 +204,12 @@ void PhysicsWorld::Remove(Collider& collider) {
             if (it == list.end()) return;
             // During a step the slot is emptied and compacted afterwards, so
             // the step's index walks stay valid.
-            if (_stepping) *it = nullptr;
-            else list.erase(it);
+            if (_stepping) {
+                *it = nullptr;
+                _listsHaveGaps = true;
+            } else {
+                list.erase(it);
+            }
         };
         removeFrom(_colliders);
         if (collider.IsCharacterController()) {
@@ -650,8 +654,13 @@ void PhysicsWorld::Step() {
         if (trigger && other) Notify(*other, *trigger, Exit);
     }
     if (ended) CompactContacts();
-    _colliders.erase(std::remove(_colliders.begin(), _colliders.end(), nullptr), _colliders.end());
-    _controllers.erase(std::remove(_controllers.begin(), _controllers.end(), nullptr), _controllers.end());
+    // Only a step that removed something has gaps to close: a quiet step
+    // does not walk the collider list.
+    if (_listsHaveGaps) {
+        _colliders.erase(std::remove(_colliders.begin(), _colliders.end(), nullptr), _colliders.end());
+        _controllers.erase(std::remove(_controllers.begin(), _controllers.end(), nullptr), _controllers.end());
+        _listsHaveGaps = false;
+    }
     _stepCandidates.clear();
     _stepping = false;
 }

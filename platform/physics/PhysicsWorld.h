@@ -117,6 +117,7 @@ private:
     Runtime* _runtime;
     std::vector<Collider*> _colliders;
     std::vector<Collider*> _controllers;
+    bool _listsHaveGaps = false;  // a slot emptied during a step
     std::vector<Collider*> _known;  // in any order: a collider knows its slot
     std::size_t _knownControllers = 0;
     // A bucket is a chain of chunks of the colliders covering its cells
