@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <typeinfo>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -566,6 +568,32 @@ void PhysicsWorld::RebuildContactIndex() {
     }
 }
 
+namespace {
+// Whether components of a class hear trigger contacts, known by class: a
+// step asks it of every component of both objects of each contact, and most
+// are not listeners, whose failed cast costs the most.
+bool MayListen(const Component& component) {
+    struct Slot {
+        const std::type_info* type = nullptr;
+        bool listens = false;
+    };
+    static constexpr std::size_t Slots = 512;
+    static Slot slots[Slots];
+    const std::type_info* type = &typeid(component);
+    std::size_t at = (reinterpret_cast<std::uintptr_t>(type) >> 4) & (Slots - 1);
+    for (std::size_t probe = 0; probe < Slots; ++probe, at = (at + 1) & (Slots - 1)) {
+        Slot& slot = slots[at];
+        if (slot.type == type) return slot.listens;
+        if (slot.type == nullptr) {
+            slot.type = type;
+            slot.listens = dynamic_cast<const ITriggerListener*>(&component) != nullptr;
+            return slot.listens;
+        }
+    }
+    return true;  // every slot taken: the cast decides
+}
+}  // namespace
+
 void PhysicsWorld::Notify(Collider& on, Collider& other, int kind) {
     GameObject* object = on.GetGameObject();
     if (object == nullptr) return;
@@ -573,7 +601,7 @@ void PhysicsWorld::Notify(Collider& on, Collider& other, int kind) {
     // Index walk: a listener may add components.
     for (size_t i = 0; i < object->Components().size(); ++i) {
         Component* component = object->Components()[i].get();
-        if (component->IsMarkedForDestroy()) continue;
+        if (component->IsMarkedForDestroy() || !MayListen(*component)) continue;
         auto* listener = dynamic_cast<ITriggerListener*>(component);
         if (listener == nullptr) continue;
         _runtime->Invoke(component, kNames[kind], [&] {
