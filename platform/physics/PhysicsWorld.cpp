@@ -150,10 +150,7 @@ void PhysicsWorld::Know(Collider& collider) {
     KeepRoom(_large, known);
     KeepRoom(_stepCandidates, known);
     KeepRoom(_queryCandidates, known);
-    if (collider.IsCharacterController()) {
-        KeepRoom(_controllers, ++_knownControllers);
-        return;
-    }
+    if (collider.IsCharacterController()) KeepRoom(_controllers, ++_knownControllers);
     collider._cellRoom = BaseCellRoom;
     _entryRoom += static_cast<std::size_t>(BaseCellRoom);
     KeepChunkRoom();
@@ -165,12 +162,9 @@ void PhysicsWorld::Forget(Collider& collider) {
     _known[collider._knownAt] = last;
     last->_knownAt = collider._knownAt;
     _known.pop_back();
-    if (collider.IsCharacterController()) {
-        --_knownControllers;
-    } else {
-        _entryRoom -= static_cast<std::size_t>(collider._cellRoom);
-        collider._cellRoom = 0;
-    }
+    if (collider.IsCharacterController()) --_knownControllers;
+    _entryRoom -= static_cast<std::size_t>(collider._cellRoom);
+    collider._cellRoom = 0;
     collider._home = nullptr;
     collider._knownAt = 0;
 }
@@ -190,10 +184,9 @@ void PhysicsWorld::Add(Collider& collider) {
     collider._pending = false;
     _colliders.push_back(&collider);
     ++_changes;
-    if (collider.IsCharacterController()) {
-        _controllers.push_back(&collider);
-        return;
-    }
+    // Controllers sit in the grid too, re-placed as they move: a query costs
+    // the controllers in its cells, not all of them.
+    if (collider.IsCharacterController()) _controllers.push_back(&collider);
     collider.GetTransform()->AddWatcher(collider);
     Place(collider);
 }
@@ -214,30 +207,26 @@ void PhysicsWorld::Remove(Collider& collider) {
             }
         };
         removeFrom(_colliders);
-        if (collider.IsCharacterController()) {
-            removeFrom(_controllers);
-        } else {
-            // The cell room stays: enabling it again takes no more.
-            Unplace(collider);
-            if (collider._pending) EraseOne(_pending, &collider);
-            if (_stepping) std::replace(_stepCandidates.begin(), _stepCandidates.end(), &collider,
-                                        static_cast<Collider*>(nullptr));
-        }
+        if (collider.IsCharacterController()) removeFrom(_controllers);
+        // The cell room stays: enabling it again takes no more.
+        Unplace(collider);
+        if (collider._pending) EraseOne(_pending, &collider);
+        if (_stepping)
+            std::replace(_stepCandidates.begin(), _stepCandidates.end(), &collider, static_cast<Collider*>(nullptr));
         Detach(collider);
     }
     DropContactsOf(collider);
 }
 
 void PhysicsWorld::Detach(Collider& collider) {
-    if (!collider.IsCharacterController())
-        if (Transform* transform = collider.GetTransform()) transform->RemoveWatcher(collider);
+    if (Transform* transform = collider.GetTransform()) transform->RemoveWatcher(collider);
     collider._world = nullptr;
     collider._pending = false;
 }
 
 void PhysicsWorld::Moved(Collider& collider) {
     ++_changes;
-    if (collider.IsCharacterController() || collider._pending) return;
+    if (collider._pending) return;
     collider._pending = true;
     _pending.push_back(&collider);
 }
@@ -358,13 +347,13 @@ void PhysicsWorld::Gather(const ColliderBounds& bounds, std::vector<Collider*>& 
     const bool everything = !bounds.IsFinite();
     const auto take = [&](Collider* collider) {
         if (collider == nullptr || collider->_stamp == _stamp || collider->_sequence <= after) return;
+        if (!withControllers && collider->IsCharacterController()) return;
         collider->_stamp = _stamp;
         if (everything || collider->_bounds.Overlaps(bounds)) out.push_back(collider);
     };
     int cells[4];
     if (!CellsOf(bounds, cells) || CellCount(cells) > static_cast<long long>(BucketCount)) {
-        for (Collider* collider : _colliders)
-            if (collider != nullptr && !collider->IsCharacterController()) take(collider);
+        for (Collider* collider : _colliders) take(collider);
     } else if (!_bucketHeads.empty()) {
         for (int x = cells[0]; x <= cells[2]; ++x)
             for (int z = cells[1]; z <= cells[3]; ++z)
@@ -375,13 +364,6 @@ void PhysicsWorld::Gather(const ColliderBounds& bounds, std::vector<Collider*>& 
                 }
     }
     for (Collider* collider : _large) take(collider);
-    if (withControllers)
-        for (Collider* controller : _controllers) {
-            if (controller == nullptr || controller->_sequence <= after) continue;
-            controller->_volume = controller->WorldVolume();
-            controller->_bounds = ColliderBounds::Of(controller->_volume).Expanded(BoundsMargin);
-            if (everything || controller->_bounds.Overlaps(bounds)) out.push_back(controller);
-        }
     std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->_sequence < b->_sequence; });
 }
 
@@ -498,13 +480,10 @@ const std::vector<Collider*>& PhysicsWorld::GatherAlong(const glm::vec3& origin,
         if (everything || collider->_bounds.Overlaps(swept)) out.push_back(collider);
     };
     for (Collider* collider : _large) take(collider);
-    if (withControllers)
-        for (Collider* controller : _controllers) {
-            if (controller == nullptr) continue;
-            controller->_volume = controller->WorldVolume();
-            controller->_bounds = ColliderBounds::Of(controller->_volume).Expanded(BoundsMargin);
-            if (everything || controller->_bounds.Overlaps(swept)) out.push_back(controller);
-        }
+    // The cells hold controllers too: a query that did not ask for them drops them.
+    if (!withControllers)
+        out.erase(std::remove_if(out.begin(), out.end(), [](const Collider* c) { return c->IsCharacterController(); }),
+                  out.end());
     std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->_sequence < b->_sequence; });
     return out;
 }
