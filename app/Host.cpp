@@ -15,6 +15,7 @@
 
 #include "app/DataFolderLock.h"
 #include "app/EndSignals.h"
+#include "app/FramesReport.h"
 #include "app/Reporter.h"
 #include "audio/RegisterAudioTypes.h"
 #include "app/ScriptedInput.h"
@@ -247,6 +248,10 @@ int RunHost(const HostOptions& options, std::ostream& errors) {
         const WallClock::time_point wallStart = WallClock::now();
         const double frameSeconds = static_cast<double>(delta);
         const std::int64_t frames = options.FrameCount();
+        // Timed only when printed: the topic costs nothing otherwise.
+        std::optional<FramesReport> framesReport;
+        if (Reporter::IsPicked("frames"))
+            framesReport.emplace([](const std::string& line) { Reporter::PrintLine("frames", line); });
         for (std::int64_t frame = 0; frame < frames && !contentFailure && EndSignals::Received() == 0; ++frame) {
             // The host's clock: frame slots since start, paused ones included.
             const double hostTime = static_cast<double>(frame) * frameSeconds;
@@ -265,9 +270,19 @@ int RunHost(const HostOptions& options, std::ostream& errors) {
             hearSaveFailures();
             if (!input.Deliver(*runtime, hostTime)) break;
             if (input.Paused()) continue;
+            if (!framesReport) {
+                runtime->Step(delta);
+                continue;
+            }
+            const std::int64_t allocationsBefore = FramesReport::Allocations();
+            const WallClock::time_point frameStart = WallClock::now();
             runtime->Step(delta);
+            const double micros = std::chrono::duration<double, std::micro>(WallClock::now() - frameStart).count();
+            framesReport->Frame(frame, micros, FramesReport::Allocations() - allocationsBefore,
+                                static_cast<double>(Engine::Time::ScaledTime()));
         }
         hearSaveFailures();
+        if (framesReport) framesReport->End();
         runtime->SendApplicationQuit();
         Engine::PlayerPrefs::Save();
         // The game's teardown (models disposed as the runtime unloads its

@@ -62,6 +62,10 @@ void RegisterReportTopics(ReportTopics& topics) {
                                 "completed",
                                 false);
     topics.AddPrintedByHost("input", "each delivered --input entry", true);
+    topics.AddPrintedByHost("frames",
+                            "each game second: the mean and worst wall time of its frames (microseconds), the worst frame's "
+                            "number and the heap allocations; at the end the run's worst frame",
+                            false);
     topics.Add<UiShownTopic>("ui shown", "the class of each UI entity whose show has completed", false);
     topics.Add<UiHiddenTopic>("ui hidden", "the class of each UI entity whose hide has completed", false);
     topics.Add<MusicTopic>("music", "each change of the music heard: its state and sub-state, or stopped", true);

@@ -2,9 +2,8 @@
 
 #include <cmath>
 #include <string>
-#include <vector>
 
-#include "platform/core/Runtime.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "world/snow/DestructibleManyMeshController.h"
 
@@ -15,15 +14,15 @@ void SnowTopic::Frame() {
     const auto second = static_cast<std::int64_t>(std::floor(static_cast<double>(Engine::Time::ScaledTime()) + 1e-4));
     if (_secondsPrinted >= second) return;
     _secondsPrinted = second;
-    const std::vector<Gameplay::DestructibleManyMeshController*> controllers =
-        Engine::Runtime::Current().FindObjectsOfType<Gameplay::DestructibleManyMeshController>();
-    if (controllers.empty()) return;
-    int tiles = 0, flattened = 0, drawn = 0;
-    for (const auto* snow : controllers) {
+    int controllers = 0, tiles = 0, flattened = 0, drawn = 0;
+    for (const auto* snow : Gameplay::DestructibleManyMeshController::Live()) {
+        if (!snow->GetGameObject()->IsActiveInHierarchy()) continue;
+        ++controllers;
         tiles += snow->TileCount();
         flattened += snow->FlattenedTileCount();
         drawn += snow->DrawnBatches();
     }
+    if (controllers == 0) return;
     Print(std::to_string(tiles) + " tiles, " + std::to_string(flattened) + " flattened, " + std::to_string(drawn) +
           " batches drawn");
 }

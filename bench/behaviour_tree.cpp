@@ -16,6 +16,7 @@
 #include "bench/AllocationCounter.h"
 #include "combat/enemies/BehaviorExtensions.h"
 #include "combat/enemies/EnemyAIVariables.h"
+#include "combat/enemies/tasks/RegisterEnemyTreeTasks.h"
 #include "platform/bt/BehaviourTree.h"
 #include "platform/bt/BehaviourTreeOwner.h"
 #include "platform/core/GameObject.h"
@@ -96,7 +97,9 @@ void BM_WolfTreeFrame(benchmark::State& state) {
     namespace V = Tundralis::Gameplay::Enemies::EnemyAIVariables;
     using Ext = Tundralis::Gameplay::Enemies::BehaviorExtensions;
     const int count = static_cast<int>(state.range(0));
+    // The shipped tree uses the engine's nodes and the game's enemy tasks.
     Engine::RegisterPlatformBtTypes(Engine::TypeRegistry::Global());
+    Tundralis::RegisterEnemyTreeTasks(Engine::TypeRegistry::Global());
     Engine::Runtime runtime(TUNDRALIS_CONTENT_DIR);
     std::vector<Engine::BehaviourTreeOwner*> wolves;
     long long events = 0;

@@ -3,7 +3,8 @@
 // models' loading, and, once the story state runs, its frames with every
 // model built so far: 70 s of them and 600 s of them, periodic frames
 // included, with p50, p99 and the maximum frame time and the heap
-// allocations of the frame thread (zero in every frame that saves nothing).
+// allocations of the frame thread (zero in every frame that saves nothing);
+// and 600 s from the scene's first frame, standing and walking.
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
@@ -13,13 +14,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "app/Host.h"
+#include "app/ScriptedInput.h"
 #include "framework/PellumoConfig.h"
 #include "sdk/core/Pellumo.h"
 #include "bench/AllocationCounter.h"
@@ -128,22 +132,45 @@ void BM_BootToPersistentModelsLoaded(benchmark::State& state) {
 }
 BENCHMARK(BM_BootToPersistentModelsLoaded)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// Boots a new game (through E1's intro) to a loaded E1 state and lets the
-// one-off work after its start settle (the new task's camera focus comes
-// 2.5 s after it).
-bool ReachStory(BootedGame& game) {
+// How a story run starts and what the player does in it.
+struct StoryRun {
+    // From the first frame of E1's state, its scene's loading and first
+    // frame included; otherwise from a loaded E1 state once the one-off work
+    // after its start settled (the new task's camera focus comes 2.5 s after it).
+    bool fromScenesFirstFrame = false;
+    // A finger holds the HUD's joystick forward the whole time, as the host's
+    // scripted joystick does (pressed once the joystick shows).
+    bool walking = false;
+};
+
+// Boots a new game through E1's intro to where the run starts.
+bool ReachStory(BootedGame& game, const StoryRun& run) {
     game.LoadPersistentScene();
     Tundralis::Game* root = game.Root();
-    auto inStory = [root] {
+    auto inStory = [root, &run] {
         Tundralis::GameStateBase* current = root->GetState();
         return current != nullptr && current->GetStateType() == Tundralis::GameStateType::E1_TheBeginning &&
-               current->IsLoaded();
+               (run.fromScenesFirstFrame || current->IsLoaded());
     };
     int frames = 0;
     while (!inStory() && frames++ < MaxFrames) game.runtime->Step(Delta);
     if (!inStory()) return false;
-    for (int i = 0; i < 3 * 90; ++i) game.runtime->Step(Delta);
+    if (!run.fromScenesFirstFrame)
+        for (int i = 0; i < 3 * 90; ++i) game.runtime->Step(Delta);
     return true;
+}
+
+// The host's scripted joystick held forward from the start.
+Tundralis::Host::ScriptedInput HeldJoystick() {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("tundralis-bench-walk-" + std::to_string(::getpid()) + ".json");
+    {
+        std::ofstream out(file);
+        out << R"([{"time": 0, "type": "joystick", "x": 0, "y": 1}])";
+    }
+    Tundralis::Host::ScriptedInput input = Tundralis::Host::ScriptedInput::FromFile(file.string());
+    std::filesystem::remove(file);
+    return input;
 }
 
 // Frames of the story state, periodic ones included: the SDK's 20 s ping
@@ -182,9 +209,9 @@ struct ThreadUsage {
     }
 };
 
-bool RunStoryFrames(benchmark::State& state, int frameCount, FrameRecord& record) {
+bool RunStoryFrames(benchmark::State& state, int frameCount, FrameRecord& record, const StoryRun& run) {
     BootedGame game;
-    if (!ReachStory(game)) {
+    if (!ReachStory(game, run)) {
         state.SkipWithError("the game never reached a loaded E1 state");
         return false;
     }
@@ -207,8 +234,12 @@ bool RunStoryFrames(benchmark::State& state, int frameCount, FrameRecord& record
         BenchAllocations::PrepareTracing();
     }
     auto& writer = Engine::FileWriter::Shared();
+    std::optional<Tundralis::Host::ScriptedInput> input;
+    if (run.walking) input.emplace(HeldJoystick());
     for (int i = 0; i < frameCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
+        // As the host: input goes in before the frame, outside its time.
+        if (input) input->Deliver(*game.runtime, static_cast<double>(i) * Delta);
         const long long writesBefore = writer.HandedCount();
         const int eventsBefore = Engine::PellumoJava::CallCount("SendEvent");
         const ThreadUsage usageBefore = ThreadUsage::Now();
@@ -235,7 +266,7 @@ bool RunStoryFrames(benchmark::State& state, int frameCount, FrameRecord& record
     return true;
 }
 
-void Report(benchmark::State& state, const FrameRecord& record) {
+void Report(benchmark::State& state, const FrameRecord& record, const StoryRun& run) {
     std::vector<double> sorted = record.micros;
     std::sort(sorted.begin(), sorted.end());
     auto at = [&sorted](double fraction) {
@@ -304,6 +335,9 @@ void Report(benchmark::State& state, const FrameRecord& record) {
             if (*end != ',') break;
         }
     }
+    double total = 0;
+    for (double micros : record.micros) total += micros;
+    state.counters["mean_us"] = total / static_cast<double>(record.micros.size());
     state.counters["p50_us"] = at(0.50);
     state.counters["p99_us"] = at(0.99);
     state.counters["max_us"] = sorted.back();
@@ -317,20 +351,22 @@ void Report(benchmark::State& state, const FrameRecord& record) {
     state.counters["max_allocs_ping_frame"] = static_cast<double>(maxPingAllocations);
     if (std::getenv("TUNDRALIS_BENCH_FRAMES") != nullptr)
         for (const auto& [name, counter] : state.counters) std::fprintf(stderr, "%s=%g\n", name.c_str(), counter.value);
-    if (quietAllocations != 0) state.SkipWithError("heap allocations in a story frame that saves nothing");
+    // The scene's loading frames allocate: only the settled story must not.
+    if (quietAllocations != 0 && !run.fromScenesFirstFrame)
+        state.SkipWithError("heap allocations in a story frame that saves nothing");
 }
 
 // Runs `seconds` of story frames per repetition; the iteration time is the
 // mean frame (perFrame) or the whole run.
-void StoryFrames(benchmark::State& state, int seconds, bool perFrame) {
+void StoryFrames(benchmark::State& state, int seconds, bool perFrame, const StoryRun& run = {}) {
     FrameRecord record;
     for (auto _ : state) {
-        if (!RunStoryFrames(state, seconds * 90, record)) return;
+        if (!RunStoryFrames(state, seconds * 90, record, run)) return;
         double total = 0;
         for (double micros : record.micros) total += micros;
         state.SetIterationTime(total / 1e6 / (perFrame ? static_cast<double>(record.micros.size()) : 1.0));
     }
-    Report(state, record);
+    Report(state, record, run);
 }
 
 // 70 s of story frames: one ping at least and the first save-all (30 s after ready).
@@ -340,6 +376,18 @@ BENCHMARK(BM_StoryStateFrame)->UseManualTime()->Unit(benchmark::kMicrosecond)->I
 // Ten minutes of story at 90 fps: 54,000 frames with 30 pings and 10 save-alls.
 void BM_StorySixHundredSeconds(benchmark::State& state) { StoryFrames(state, 600, false); }
 BENCHMARK(BM_StorySixHundredSeconds)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same ten minutes from the scene's first frame (its loading included),
+// standing and with the joystick held the whole time: mean_us, p99_us and
+// max_us per frame for each.
+void BM_StoryFromTheScenesFirstFrame(benchmark::State& state) {
+    StoryFrames(state, 600, false, StoryRun{true, false});
+}
+BENCHMARK(BM_StoryFromTheScenesFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+void BM_StoryWalkingFromTheScenesFirstFrame(benchmark::State& state) {
+    StoryFrames(state, 600, false, StoryRun{true, true});
+}
+BENCHMARK(BM_StoryWalkingFromTheScenesFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

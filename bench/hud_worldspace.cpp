@@ -187,6 +187,7 @@ void BM_WorldSpaceElementsAndFlyingIconsFrame(benchmark::State& state) {
     if (world.flying->FlyingCount() != FlyingIcons) state.SkipWithError("the icons did not all fly");
     long long allocations = 0;
     long long frames = 0;
+    long long restarts = 0;
     int inFlight = 0;
     for (auto _ : state) {
         if (inFlight == FramesPerFlight) {
@@ -195,6 +196,7 @@ void BM_WorldSpaceElementsAndFlyingIconsFrame(benchmark::State& state) {
             world.Frame(step++);
             world.Frame(step++);
             inFlight = 0;
+            ++restarts;
             state.ResumeTiming();
         }
         const long long before = BenchAllocations::count.load();
@@ -203,6 +205,9 @@ void BM_WorldSpaceElementsAndFlyingIconsFrame(benchmark::State& state) {
         ++frames;
         ++inFlight;
     }
+    // Each restart's pause and resume of the timer costs time of its own the
+    // frame does not: the count tells how much of the figure is theirs.
+    state.counters["restarts"] = static_cast<double>(restarts);
     Report(state, allocations, frames);
 }
 BENCHMARK(BM_WorldSpaceElementsAndFlyingIconsFrame)->Unit(benchmark::kMicrosecond);

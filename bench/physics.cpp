@@ -164,6 +164,36 @@ BENCHMARK(BM_LongRayCandidates)
     ->ArgsProduct({{10, 100, 1000, 10000}, {0, 1}})
     ->Unit(benchmark::kMicrosecond);
 
+// Controllers among the boxes: `controllers` characters stand far out on the
+// grid round 1,000 boxes while ten short rays are cast by the origin each
+// iteration (none of them near a controller). Only the rays are timed (the
+// world's step costs each controller its own trigger test): what a ray
+// costs should not grow with the controllers outside its cells.
+void BM_RaysAmongControllers(benchmark::State& state) {
+    const int controllers = int(state.range(0));
+    Scene scene(1000, 0);
+    for (int i = 0; i < controllers; ++i) {
+        Engine::GameObject* object = Engine::GameObject::Create("Npc");
+        object->GetTransform().SetPosition(Scene::FarPlace(i) + glm::vec3(0, 0, -5));
+        object->AddComponent<Engine::CharacterController>()->SetCenter({0, 1, 0});
+    }
+    for (int i = 0; i < 3; ++i) scene.Frame();
+    Engine::RaycastHit hits[8];
+    long long found = 0;
+    const long long before = BenchAllocations::count.load();
+    for (auto _ : state) {
+        for (int r = 0; r < 10; ++r) {
+            const float angle = float(r) * 0.6283185f;
+            const Engine::Ray ray({0.0f, 0.5f, 0.0f}, {std::cos(angle), 0.0f, std::sin(angle)});
+            found += Engine::Physics::RaycastNonAlloc(ray, hits, 8.0f);
+        }
+    }
+    state.counters["hits_per_ray"] = double(found) / double(state.iterations() * 10);
+    state.counters["allocs_per_frame"] = double(BenchAllocations::count.load() - before) / double(state.iterations());
+    if (found == 0) state.SkipWithError("the rays met nothing");
+}
+BENCHMARK(BM_RaysAmongControllers)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

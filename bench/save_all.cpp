@@ -191,6 +191,9 @@ void BM_SaveAll(benchmark::State& state) {
     const fs::path plainPath = world.folder.Path() / "plain.txt";
 
     double saveAll = 0, plain = 0, plainFsync = 0, saveAllCpu = 0, plainCpu = 0;
+    // All threads: the gathering on this one and, on the writer, joining the
+    // pieces, writing, fsync, the backup copy and the rename.
+    double saveAllThreadsCpu = 0, durable = 0, durableCpu = 0;
     long long allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -200,6 +203,7 @@ void BM_SaveAll(benchmark::State& state) {
         }
         state.ResumeTiming();
         const long long before = BenchAllocations::count.load();
+        const double processCpuStart = BenchPlainFile::ProcessCpuSeconds();
         const double cpuStart = BenchPlainFile::ThreadCpuSeconds();
         auto start = Clock::now();
         if (!TimedSaveAll(saving)) state.SkipWithError("save-all failed");
@@ -209,7 +213,9 @@ void BM_SaveAll(benchmark::State& state) {
 
         state.PauseTiming();
         writer.WaitIdle();
+        saveAllThreadsCpu += BenchPlainFile::ProcessCpuSeconds() - processCpuStart;
         BenchPlainFile::TimeWrites(plainPath, bytes, plain, plainFsync, &plainCpu);
+        BenchPlainFile::TimeDurableNewFileWrite(plainPath, bytes, durable, durableCpu);
         state.ResumeTiming();
     }
     const auto iterations = static_cast<double>(state.iterations());
@@ -221,6 +227,12 @@ void BM_SaveAll(benchmark::State& state) {
     state.counters["cpu_us"] = saveAllCpu / iterations * 1e6;
     state.counters["plain_cpu_us"] = plainCpu / iterations * 1e6;
     state.counters["allocs"] = static_cast<double>(allocations) / iterations;
+    // Against a durable write of the same bytes to a new file: the frame
+    // thread's CPU, and every thread's.
+    state.counters["vs_durable_frame_cpu"] = durableCpu > 0 ? saveAllCpu / durableCpu : 0;
+    state.counters["vs_durable_all_cpu"] = durableCpu > 0 ? saveAllThreadsCpu / durableCpu : 0;
+    state.counters["durable_cpu_us"] = durableCpu / iterations * 1e6;
+    state.counters["all_threads_cpu_us"] = saveAllThreadsCpu / iterations * 1e6;
 }
 BENCHMARK(BM_SaveAll)
     ->ArgNames({"changed_pct", "in_place"})

@@ -66,7 +66,9 @@ void SetRatios(benchmark::State& state, double store, double plain, double plain
     if (plainFsync > 0) state.counters["vs_plain_fsync"] = store / plainFsync;
 }
 
-void BM_WriteOnDisk(benchmark::State& state) {
+// What WriteOnDisk itself takes on the calling thread: the hand-over of the
+// document to the writer thread (the writing is timed below).
+void BM_WriteOnDiskHandOver(benchmark::State& state) {
     const long pairs = state.range(0);
     BenchFolder folder(pairs);
     Brask::LocalSaveCombined save;
@@ -91,7 +93,40 @@ void BM_WriteOnDisk(benchmark::State& state) {
     state.counters["file_kb"] = static_cast<double>(bytes.size()) / 1024.0;
     SetRatios(state, store, plain, plainFsync);
 }
-BENCHMARK(BM_WriteOnDisk)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteOnDiskHandOver)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The whole of it: serialisation, the hand-over and the writer's write until
+// the file is on the disk, every thread's CPU against a durable write of the
+// same bytes to a new file.
+void BM_WriteOnDiskThroughToTheFile(benchmark::State& state) {
+    const long pairs = state.range(0);
+    BenchFolder folder(pairs);
+    Brask::LocalSaveCombined save;
+    Fill(save, pairs);
+    save.WriteOnDisk();
+    Engine::FileWriter::Shared().WaitIdle();
+    const std::string bytes = Engine::File::ReadAllText(save.GetSavePath());
+    const fs::path plainPath = folder.Path() / "plain.txt";
+
+    double store = 0, storeCpu = 0, durable = 0, durableCpu = 0;
+    for (auto _ : state) {
+        const double cpuStart = BenchPlainFile::ProcessCpuSeconds();
+        auto start = Clock::now();
+        save.WriteOnDisk();
+        Engine::FileWriter::Shared().WaitIdle();
+        store += Seconds(Clock::now() - start);
+        storeCpu += BenchPlainFile::ProcessCpuSeconds() - cpuStart;
+
+        state.PauseTiming();
+        BenchPlainFile::TimeDurableNewFileWrite(plainPath, bytes, durable, durableCpu);
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+    state.counters["file_kb"] = static_cast<double>(bytes.size()) / 1024.0;
+    state.counters["vs_durable"] = durable > 0 ? store / durable : 0;
+    state.counters["vs_durable_cpu"] = durableCpu > 0 ? storeCpu / durableCpu : 0;
+}
+BENCHMARK(BM_WriteOnDiskThroughToTheFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_Load(benchmark::State& state) {
     const long pairs = state.range(0);

@@ -43,6 +43,20 @@ bool RectangleUtility::ScreenPointToLocalPointInRectangle(const std::array<glm::
 
 bool RectangleUtility::RectangleContainsScreenPoint(const std::array<glm::vec3, 4>& worldCorners,
                                                     const glm::vec2& screenPoint, const Camera* camera) {
+    if (camera == nullptr) {
+        // Without a camera the point meets the rectangle's plane at its own x
+        // and y, so a point well outside the corners' box is outside (pointer
+        // rays test many rectangles; most are far from the finger).
+        glm::vec2 low(worldCorners[0]), high(worldCorners[0]);
+        for (const glm::vec3& corner : worldCorners) {
+            low = glm::min(low, glm::vec2(corner));
+            high = glm::max(high, glm::vec2(corner));
+        }
+        const glm::vec2 margin = (high - low) * 1e-4f + glm::vec2(1e-3f);
+        if (screenPoint.x < low.x - margin.x || screenPoint.x > high.x + margin.x || screenPoint.y < low.y - margin.y ||
+            screenPoint.y > high.y + margin.y)
+            return false;
+    }
     // In units of the rectangle itself: 0..1 along each edge.
     glm::vec2 fraction;
     const RectanglePlane unit = RectanglePlane::FromWorldCorners(worldCorners, glm::vec2(1.0f), glm::vec2(0.0f));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -62,11 +63,24 @@ public:
     // it stay right while it is unchanged.
     static std::uint64_t HierarchyVersion() { return _hierarchyVersion; }
 
+    // The first live component that is a T. Asked of the same objects every
+    // frame (movers, interfaces, canvases): the last few answers are kept
+    // until the hierarchy version moves, so a repeated ask costs a compare,
+    // not a cast of every component.
     template <typename T>
     T* GetComponent() const {
+        const std::type_info* type = &typeid(T);
+        if (_lookupVersion == _hierarchyVersion)
+            for (std::uint8_t i = 0; i < _lookupCount; ++i)
+                if (_lookups[i].type == type) return static_cast<T*>(const_cast<void*>(_lookups[i].found));
+        T* found = nullptr;
         for (const auto& component : _components)
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsMarkedForDestroy()) return typed;
-        return nullptr;
+            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsMarkedForDestroy()) {
+                found = typed;
+                break;
+            }
+        Remember(type, found);
+        return found;
     }
 
     template <typename T>
@@ -113,6 +127,18 @@ private:
     GameObject(Runtime& runtime, std::string name);
 
     static void HierarchyChanged() { ++_hierarchyVersion; }
+    void Remember(const std::type_info* type, const void* found) const {
+        if (_lookupVersion != _hierarchyVersion) {
+            _lookupVersion = _hierarchyVersion;
+            _lookupCount = 0;
+        }
+        if (_lookupCount < kLookups) {
+            _lookups[_lookupCount++] = {type, found};
+        } else {
+            _lookups[_nextLookup] = {type, found};
+            _nextLookup = static_cast<std::uint8_t>((_nextLookup + 1) % kLookups);
+        }
+    }
     void RefreshActiveInHierarchy(bool parentActive);
     void SetSceneRecursive(Scene* scene);
     bool ParentActive() const;
@@ -129,6 +155,15 @@ private:
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
     static inline std::uint64_t _hierarchyVersion = 1;
+    struct Lookup {
+        const std::type_info* type = nullptr;
+        const void* found = nullptr;  // the T* itself, null when none
+    };
+    static constexpr std::uint8_t kLookups = 4;
+    mutable Lookup _lookups[kLookups];
+    mutable std::uint64_t _lookupVersion = 0;
+    mutable std::uint8_t _lookupCount = 0;
+    mutable std::uint8_t _nextLookup = 0;
 };
 
 }  // namespace Engine

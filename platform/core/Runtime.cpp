@@ -301,6 +301,8 @@ void Runtime::DestroyNow(GameObject& object) {
                                  : (object._scene ? object._scene->_roots : _persistentScene->_roots);
     auto it = std::find_if(owner.begin(), owner.end(), [&](const auto& p) { return p.get() == &object; });
     if (it != owner.end()) owner.erase(it);
+    // Lookups cached by hierarchy version may hold what was just freed.
+    GameObject::HierarchyChanged();
 }
 
 void Runtime::FreeDestroyed() {
@@ -326,6 +328,7 @@ void Runtime::FreeDestroyed() {
                 auto& list = owner->_components;
                 auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == component; });
                 if (it != list.end()) list.erase(it);
+                GameObject::HierarchyChanged();
             }
         }
         _destroyBatch.clear();

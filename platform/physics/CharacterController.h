@@ -36,9 +36,15 @@ public:
     CharacterController() : Collider(true) {}
 
     float GetRadius() const { return _radius; }
-    void SetRadius(float radius) { _radius = radius; }
+    void SetRadius(float radius) {
+        _radius = radius;
+        VolumeChanged();
+    }
     float GetHeight() const { return _height; }
-    void SetHeight(float height) { _height = height; }
+    void SetHeight(float height) {
+        _height = height;
+        VolumeChanged();
+    }
     float GetSkinWidth() const { return _skinWidth; }
 
     // Moves by `motion` (world units), sliding along solid colliders.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <typeinfo>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -148,10 +150,7 @@ void PhysicsWorld::Know(Collider& collider) {
     KeepRoom(_large, known);
     KeepRoom(_stepCandidates, known);
     KeepRoom(_queryCandidates, known);
-    if (collider.IsCharacterController()) {
-        KeepRoom(_controllers, ++_knownControllers);
-        return;
-    }
+    if (collider.IsCharacterController()) KeepRoom(_controllers, ++_knownControllers);
     collider._cellRoom = BaseCellRoom;
     _entryRoom += static_cast<std::size_t>(BaseCellRoom);
     KeepChunkRoom();
@@ -163,12 +162,9 @@ void PhysicsWorld::Forget(Collider& collider) {
     _known[collider._knownAt] = last;
     last->_knownAt = collider._knownAt;
     _known.pop_back();
-    if (collider.IsCharacterController()) {
-        --_knownControllers;
-    } else {
-        _entryRoom -= static_cast<std::size_t>(collider._cellRoom);
-        collider._cellRoom = 0;
-    }
+    if (collider.IsCharacterController()) --_knownControllers;
+    _entryRoom -= static_cast<std::size_t>(collider._cellRoom);
+    collider._cellRoom = 0;
     collider._home = nullptr;
     collider._knownAt = 0;
 }
@@ -188,10 +184,9 @@ void PhysicsWorld::Add(Collider& collider) {
     collider._pending = false;
     _colliders.push_back(&collider);
     ++_changes;
-    if (collider.IsCharacterController()) {
-        _controllers.push_back(&collider);
-        return;
-    }
+    // Controllers sit in the grid too, re-placed as they move: a query costs
+    // the controllers in its cells, not all of them.
+    if (collider.IsCharacterController()) _controllers.push_back(&collider);
     collider.GetTransform()->AddWatcher(collider);
     Place(collider);
 }
@@ -204,34 +199,34 @@ void PhysicsWorld::Remove(Collider& collider) {
             if (it == list.end()) return;
             // During a step the slot is emptied and compacted afterwards, so
             // the step's index walks stay valid.
-            if (_stepping) *it = nullptr;
-            else list.erase(it);
+            if (_stepping) {
+                *it = nullptr;
+                _listsHaveGaps = true;
+            } else {
+                list.erase(it);
+            }
         };
         removeFrom(_colliders);
-        if (collider.IsCharacterController()) {
-            removeFrom(_controllers);
-        } else {
-            // The cell room stays: enabling it again takes no more.
-            Unplace(collider);
-            if (collider._pending) EraseOne(_pending, &collider);
-            if (_stepping) std::replace(_stepCandidates.begin(), _stepCandidates.end(), &collider,
-                                        static_cast<Collider*>(nullptr));
-        }
+        if (collider.IsCharacterController()) removeFrom(_controllers);
+        // The cell room stays: enabling it again takes no more.
+        Unplace(collider);
+        if (collider._pending) EraseOne(_pending, &collider);
+        if (_stepping)
+            std::replace(_stepCandidates.begin(), _stepCandidates.end(), &collider, static_cast<Collider*>(nullptr));
         Detach(collider);
     }
     DropContactsOf(collider);
 }
 
 void PhysicsWorld::Detach(Collider& collider) {
-    if (!collider.IsCharacterController())
-        if (Transform* transform = collider.GetTransform()) transform->RemoveWatcher(collider);
+    if (Transform* transform = collider.GetTransform()) transform->RemoveWatcher(collider);
     collider._world = nullptr;
     collider._pending = false;
 }
 
 void PhysicsWorld::Moved(Collider& collider) {
     ++_changes;
-    if (collider.IsCharacterController() || collider._pending) return;
+    if (collider._pending) return;
     collider._pending = true;
     _pending.push_back(&collider);
 }
@@ -352,13 +347,13 @@ void PhysicsWorld::Gather(const ColliderBounds& bounds, std::vector<Collider*>& 
     const bool everything = !bounds.IsFinite();
     const auto take = [&](Collider* collider) {
         if (collider == nullptr || collider->_stamp == _stamp || collider->_sequence <= after) return;
+        if (!withControllers && collider->IsCharacterController()) return;
         collider->_stamp = _stamp;
         if (everything || collider->_bounds.Overlaps(bounds)) out.push_back(collider);
     };
     int cells[4];
     if (!CellsOf(bounds, cells) || CellCount(cells) > static_cast<long long>(BucketCount)) {
-        for (Collider* collider : _colliders)
-            if (collider != nullptr && !collider->IsCharacterController()) take(collider);
+        for (Collider* collider : _colliders) take(collider);
     } else if (!_bucketHeads.empty()) {
         for (int x = cells[0]; x <= cells[2]; ++x)
             for (int z = cells[1]; z <= cells[3]; ++z)
@@ -369,13 +364,6 @@ void PhysicsWorld::Gather(const ColliderBounds& bounds, std::vector<Collider*>& 
                 }
     }
     for (Collider* collider : _large) take(collider);
-    if (withControllers)
-        for (Collider* controller : _controllers) {
-            if (controller == nullptr || controller->_sequence <= after) continue;
-            controller->_volume = controller->WorldVolume();
-            controller->_bounds = ColliderBounds::Of(controller->_volume).Expanded(BoundsMargin);
-            if (everything || controller->_bounds.Overlaps(bounds)) out.push_back(controller);
-        }
     std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->_sequence < b->_sequence; });
 }
 
@@ -492,13 +480,10 @@ const std::vector<Collider*>& PhysicsWorld::GatherAlong(const glm::vec3& origin,
         if (everything || collider->_bounds.Overlaps(swept)) out.push_back(collider);
     };
     for (Collider* collider : _large) take(collider);
-    if (withControllers)
-        for (Collider* controller : _controllers) {
-            if (controller == nullptr) continue;
-            controller->_volume = controller->WorldVolume();
-            controller->_bounds = ColliderBounds::Of(controller->_volume).Expanded(BoundsMargin);
-            if (everything || controller->_bounds.Overlaps(swept)) out.push_back(controller);
-        }
+    // The cells hold controllers too: a query that did not ask for them drops them.
+    if (!withControllers)
+        out.erase(std::remove_if(out.begin(), out.end(), [](const Collider* c) { return c->IsCharacterController(); }),
+                  out.end());
     std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->_sequence < b->_sequence; });
     return out;
 }
@@ -562,6 +547,32 @@ void PhysicsWorld::RebuildContactIndex() {
     }
 }
 
+namespace {
+// Whether components of a class hear trigger contacts, known by class: a
+// step asks it of every component of both objects of each contact, and most
+// are not listeners, whose failed cast costs the most.
+bool MayListen(const Component& component) {
+    struct Slot {
+        const std::type_info* type = nullptr;
+        bool listens = false;
+    };
+    static constexpr std::size_t Slots = 512;
+    static Slot slots[Slots];
+    const std::type_info* type = &typeid(component);
+    std::size_t at = (reinterpret_cast<std::uintptr_t>(type) >> 4) & (Slots - 1);
+    for (std::size_t probe = 0; probe < Slots; ++probe, at = (at + 1) & (Slots - 1)) {
+        Slot& slot = slots[at];
+        if (slot.type == type) return slot.listens;
+        if (slot.type == nullptr) {
+            slot.type = type;
+            slot.listens = dynamic_cast<const ITriggerListener*>(&component) != nullptr;
+            return slot.listens;
+        }
+    }
+    return true;  // every slot taken: the cast decides
+}
+}  // namespace
+
 void PhysicsWorld::Notify(Collider& on, Collider& other, int kind) {
     GameObject* object = on.GetGameObject();
     if (object == nullptr) return;
@@ -569,7 +580,7 @@ void PhysicsWorld::Notify(Collider& on, Collider& other, int kind) {
     // Index walk: a listener may add components.
     for (size_t i = 0; i < object->Components().size(); ++i) {
         Component* component = object->Components()[i].get();
-        if (component->IsMarkedForDestroy()) continue;
+        if (component->IsMarkedForDestroy() || !MayListen(*component)) continue;
         auto* listener = dynamic_cast<ITriggerListener*>(component);
         if (listener == nullptr) continue;
         _runtime->Invoke(component, kNames[kind], [&] {
@@ -650,8 +661,13 @@ void PhysicsWorld::Step() {
         if (trigger && other) Notify(*other, *trigger, Exit);
     }
     if (ended) CompactContacts();
-    _colliders.erase(std::remove(_colliders.begin(), _colliders.end(), nullptr), _colliders.end());
-    _controllers.erase(std::remove(_controllers.begin(), _controllers.end(), nullptr), _controllers.end());
+    // Only a step that removed something has gaps to close: a quiet step
+    // does not walk the collider list.
+    if (_listsHaveGaps) {
+        _colliders.erase(std::remove(_colliders.begin(), _colliders.end(), nullptr), _colliders.end());
+        _controllers.erase(std::remove(_controllers.begin(), _controllers.end(), nullptr), _controllers.end());
+        _listsHaveGaps = false;
+    }
     _stepCandidates.clear();
     _stepping = false;
 }

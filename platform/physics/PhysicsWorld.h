@@ -20,10 +20,11 @@ class CharacterController;
 // disabled or destroyed drops its contacts without an exit, as the engine
 // does. Nothing is allocated in steady state.
 //
-// Colliders other than controllers sit in a uniform grid over x and z by
-// their world bounds, re-placed when their transform or shape changes, so a
-// query costs the colliders near it, not all of them. Controllers move every
-// frame and are few: they are kept in a list of their own.
+// Colliders sit in a uniform grid over x and z by their world bounds,
+// re-placed when their transform or shape changes, so a query costs the
+// colliders near it, not all of them. Controllers are there too (a query
+// takes them only when asked) and also in a list of their own, which the
+// step walks.
 class PhysicsWorld {
 public:
     ~PhysicsWorld();
@@ -117,6 +118,7 @@ private:
     Runtime* _runtime;
     std::vector<Collider*> _colliders;
     std::vector<Collider*> _controllers;
+    bool _listsHaveGaps = false;  // a slot emptied during a step
     std::vector<Collider*> _known;  // in any order: a collider knows its slot
     std::size_t _knownControllers = 0;
     // A bucket is a chain of chunks of the colliders covering its cells

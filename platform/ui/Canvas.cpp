@@ -61,11 +61,16 @@ void Canvas::SetScaleFactor(float factor) {
 bool Canvas::IsRootCanvas() const { return GetRootCanvas() == this; }
 
 const Canvas* Canvas::GetRootCanvas() const {
+    // Asked by every element's layout each frame: the walk up runs again only
+    // when an object moved or a component came or went.
+    const std::uint64_t version = GameObject::HierarchyVersion();
+    if (_rootVersion == version) return _root;
     const Canvas* root = this;
-    const GameObject* object = GetGameObject();
-    if (object == nullptr) return root;
-    for (const GameObject* node = object->GetParent(); node != nullptr; node = node->GetParent())
-        if (const Canvas* above = node->GetComponent<Canvas>()) root = above;
+    if (const GameObject* object = GetGameObject())
+        for (const GameObject* node = object->GetParent(); node != nullptr; node = node->GetParent())
+            if (const Canvas* above = node->GetComponent<Canvas>()) root = above;
+    _root = root;
+    _rootVersion = version;
     return root;
 }
 

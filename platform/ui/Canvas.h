@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/core/ClassBase.h"
@@ -48,6 +49,8 @@ private:
     int _sortingLayerId = 0;
     int _sortingOrder = 0;
     float _scaleFactor = 1.0f;
+    mutable const Canvas* _root = nullptr;
+    mutable std::uint64_t _rootVersion = 0;  // the hierarchy version _root was found at
 };
 
 }  // namespace Engine

@@ -23,7 +23,27 @@ void ForEachGroup(const GameObject& object, F&& visit) {
         if (stop) return;
     }
 }
+
+// The same over a collected chain: a group that ignores its parents ends the
+// walk after the rest of its object's groups.
+template <typename F>
+void ForEachGroup(const CanvasGroupChain& chain, F&& visit) {
+    const GameObject* stopAfter = nullptr;
+    for (const auto& [group, node] : chain.entries) {
+        if (stopAfter != nullptr && node != stopAfter) return;
+        if (!group->IsEnabled()) continue;
+        if (!visit(*group)) return;
+        if (group->GetIgnoreParentGroups()) stopAfter = node;
+    }
+}
 }  // namespace
+
+void CanvasGroupChain::Collect(const GameObject& object) {
+    entries.clear();
+    for (const GameObject* node = &object; node != nullptr; node = node->GetParent())
+        for (const auto& component : node->Components())
+            if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) entries.emplace_back(group, node);
+}
 
 bool CanvasGroupUtility::IsInteractable(const GameObject& object) {
     bool interactable = true;
@@ -34,6 +54,12 @@ bool CanvasGroupUtility::IsInteractable(const GameObject& object) {
 bool CanvasGroupUtility::BlocksRaycasts(const GameObject& object) {
     bool blocks = true;
     ForEachGroup(object, [&](const CanvasGroup& group) { return blocks = group.GetBlocksRaycasts(); });
+    return blocks;
+}
+
+bool CanvasGroupUtility::BlocksRaycasts(const CanvasGroupChain& chain) {
+    bool blocks = true;
+    ForEachGroup(chain, [&](const CanvasGroup& group) { return blocks = group.GetBlocksRaycasts(); });
     return blocks;
 }
 

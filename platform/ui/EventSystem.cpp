@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/input/Touches.h"
 #include "platform/ui/Canvas.h"
@@ -45,36 +46,56 @@ bool CameraFor(const Canvas& root, Camera*& camera) {
     return camera != nullptr;
 }
 
-struct SortKey {
-    int sortingLayer = 0;
-    int sortingOrder = 0;
-};
+// The object's place in the drawing pass: root objects by scene (the
+// persistent scene last), then children in order.
+struct HierarchyOrder {
+    std::vector<const GameObject*> chainA;
+    std::vector<const GameObject*> chainB;
 
-void CollectTargets(const GameObject& node, SortKey key, bool overlay, Camera* camera, const glm::vec2& point,
-                    int& depth, std::vector<RaycastResult>& results) {
-    if (!node.IsActiveInHierarchy()) return;
-    if (const Canvas* nested = node.GetComponent<Canvas>(); nested && !nested->IsRootCanvas() &&
-                                                             nested->GetOverrideSorting() && nested->IsEnabled())
-        key = SortKey{nested->GetSortingLayerID(), nested->GetSortingOrder()};
-    const int order = depth++;
-    const Image* image = node.GetComponent<Image>();
-    const RectTransform* rect = node.GetComponent<RectTransform>();
-    if (image != nullptr && rect != nullptr && image->IsActiveAndEnabled() && image->GetRaycastTarget() &&
-        CanvasGroupUtility::BlocksRaycasts(node) &&
-        RectangleUtility::RectangleContainsScreenPoint(rect->GetWorldCorners(), point, camera)) {
-        RaycastResult hit;
-        hit.gameObject = const_cast<GameObject*>(&node);
-        hit.camera = camera;
-        hit.screenPosition = point;
-        hit.overlay = overlay;
-        hit.sortingLayer = key.sortingLayer;
-        hit.sortingOrder = key.sortingOrder;
-        hit.depth = order;
-        results.push_back(std::move(hit));
+    static void ChainOf(const GameObject* object, std::vector<const GameObject*>& chain) {
+        chain.clear();
+        for (; object != nullptr; object = object->GetParent()) chain.push_back(object);
     }
-    for (const auto& child : node.Children())
-        CollectTargets(*child, key, overlay, camera, point, depth, results);
-}
+
+    static size_t IndexIn(const std::vector<std::unique_ptr<GameObject>>& list, const GameObject* object) {
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i].get() == object) return i;
+        return list.size();
+    }
+
+    static size_t SceneIndex(const Runtime& runtime, const Scene* scene) {
+        const auto& scenes = runtime.Scenes();
+        for (size_t i = 0; i < scenes.size(); ++i)
+            if (scenes[i].get() == scene) return i;
+        return scenes.size();
+    }
+
+    // True when a is drawn before b (so b is above).
+    bool Before(const Runtime& runtime, const GameObject* a, const GameObject* b) {
+        if (a == b) return false;
+        ChainOf(a, chainA);
+        ChainOf(b, chainB);
+        auto ia = chainA.rbegin();
+        auto ib = chainB.rbegin();
+        if (*ia != *ib) {
+            const size_t sceneA = SceneIndex(runtime, (*ia)->GetScene());
+            const size_t sceneB = SceneIndex(runtime, (*ib)->GetScene());
+            if (sceneA != sceneB) return sceneA < sceneB;
+            const Scene* scene = (*ia)->GetScene();
+            if (scene == nullptr) return *ia < *ib;
+            return IndexIn(scene->RootObjects(), *ia) < IndexIn(scene->RootObjects(), *ib);
+        }
+        for (;;) {
+            const GameObject* parent = *ia;
+            ++ia;
+            ++ib;
+            if (ia == chainA.rend()) return true;   // a is an ancestor of b
+            if (ib == chainB.rend()) return false;  // b is an ancestor of a
+            if (*ia != *ib)
+                return IndexIn(parent->Children(), *ia) < IndexIn(parent->Children(), *ib);
+        }
+    }
+};
 
 bool TakesInput(const GameObject* object) {
     return object != nullptr && object->IsActiveInHierarchy() && CanvasGroupUtility::IsInteractable(*object);
@@ -102,18 +123,66 @@ void EventSystem::RaycastAll(const glm::vec2& screenPoint, std::vector<RaycastRe
     results.clear();
     Runtime* runtime = Runtime::TryCurrent();
     if (runtime == nullptr) return;
-    int depth = 0;
-    // Kept between calls: every finger is ray-cast every frame.
-    static std::vector<Canvas*> canvases;
-    runtime->FindObjectsOfType(canvases);
-    for (Canvas* canvas : canvases) {
-        if (!canvas->IsRootCanvas() || !canvas->IsActiveAndEnabled()) continue;
-        Camera* camera = nullptr;
-        if (!CameraFor(*canvas, camera)) continue;
-        const bool overlay = canvas->GetRenderMode() == RenderMode::ScreenSpaceOverlay;
-        CollectTargets(*canvas->GetGameObject(), SortKey{canvas->GetSortingLayerID(), canvas->GetSortingOrder()},
-                       overlay, camera, screenPoint, depth, results);
+    // Kept between calls: every finger is ray-cast every frame. The cameras of
+    // the root canvases met in this call, looked up once each.
+    struct RootCamera {
+        const Canvas* root;
+        Camera* camera;
+        bool usable;
+    };
+    static std::vector<RootCamera> roots;
+    static std::vector<const Image*> hits;
+    roots.clear();
+    hits.clear();
+    // The elements share their canvases' chains: each rectangle syncs once per ray.
+    RectTransform::BeginPass();
+    for (const Image* image : Image::Enabled()) {
+        if (image->EnabledIn() != runtime || !image->GetRaycastTarget()) continue;
+        const Image::CanvasPlace& place = image->Place();
+        if (place.rect == nullptr || place.root == nullptr || !place.root->IsActiveAndEnabled()) continue;
+        auto known = std::find_if(roots.begin(), roots.end(), [&](const RootCamera& r) { return r.root == place.root; });
+        if (known == roots.end()) {
+            Camera* camera = nullptr;
+            const bool usable = CameraFor(*place.root, camera);
+            roots.push_back({place.root, camera, usable});
+            known = roots.end() - 1;
+        }
+        if (!known->usable) continue;
+        if (!RectangleUtility::RectangleContainsScreenPoint(place.rect->GetWorldCornersInPass(), screenPoint,
+                                                            known->camera))
+            continue;
+        // Only what is under the point has its canvas groups asked; an object
+        // with two images is hit through its first.
+        if (image->GetGameObject()->GetComponent<Image>() != image ||
+            !CanvasGroupUtility::BlocksRaycasts(place.groups))
+            continue;
+        RaycastResult hit;
+        hit.gameObject = image->GetGameObject();
+        hit.camera = known->camera;
+        hit.screenPosition = screenPoint;
+        hit.overlay = place.root->GetRenderMode() == RenderMode::ScreenSpaceOverlay;
+        hit.sortingLayer = place.root->GetSortingLayerID();
+        hit.sortingOrder = place.root->GetSortingOrder();
+        // The deepest enabled nested canvas that overrides sorting decides.
+        for (const Canvas* nested : place.nested)
+            if (nested->GetOverrideSorting() && nested->IsEnabled()) {
+                hit.sortingLayer = nested->GetSortingLayerID();
+                hit.sortingOrder = nested->GetSortingOrder();
+                break;
+            }
+        results.push_back(std::move(hit));
+        hits.push_back(image);
     }
+    if (results.size() < 2) return;
+    // Depth: the hits' hierarchy order, worked out among the hits alone.
+    static HierarchyOrder order;
+    static std::vector<size_t> byHierarchy;
+    byHierarchy.resize(results.size());
+    for (size_t i = 0; i < byHierarchy.size(); ++i) byHierarchy[i] = i;
+    std::sort(byHierarchy.begin(), byHierarchy.end(), [&](size_t a, size_t b) {
+        return order.Before(*runtime, hits[a]->GetGameObject(), hits[b]->GetGameObject());
+    });
+    for (size_t i = 0; i < byHierarchy.size(); ++i) results[byHierarchy[i]].depth = static_cast<int>(i);
     // Depths are unique, so the order is total and a plain sort keeps it.
     std::sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
         if (a.overlay != b.overlay) return a.overlay;

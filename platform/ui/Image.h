@@ -1,13 +1,22 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/core/ClassBase.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/ui/CanvasGroupUtility.h"
 
 namespace Engine {
+
+class Canvas;
+class RectTransform;
+class Runtime;
 
 // A picture on the UI. Headless: the sprite is its name.
 class Image final : public Component {
@@ -30,7 +39,39 @@ public:
     bool GetRaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
+    ~Image() override;
+
+    // Every image enabled on an active object (from OnEnable to OnDisable),
+    // the pointer rays' candidates: a touch never walks the scene.
+    static std::span<Image* const> Enabled() { return _enabledImages; }
+    // The runtime that enabled it (rays cast in one runtime skip another's).
+    Runtime* EnabledIn() const { return _enabledIn; }
+
+    // What a ray asks of the element, looked up once per hierarchy version
+    // (reparenting, components joining or leaving): its rectangle, its root
+    // canvas (the topmost canvas at or above it), the nested canvases
+    // between, deepest first, and the canvas groups at and above it.
+    struct CanvasPlace {
+        const RectTransform* rect = nullptr;
+        Canvas* root = nullptr;
+        std::vector<const Canvas*> nested;
+        CanvasGroupChain groups;
+    };
+    const CanvasPlace& Place() const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    void LeaveEnabled();
+
+    static inline std::vector<Image*> _enabledImages;
+    std::size_t _enabledSlot = static_cast<std::size_t>(-1);
+    Runtime* _enabledIn = nullptr;
+    mutable CanvasPlace _place;
+    mutable std::uint64_t _placeVersion = 0;
+
     std::string _sprite;
     Color _color = Color::White();
     float _fillAmount = 1.0f;

@@ -179,8 +179,24 @@ void RectTransform::SetOffsetMax(glm::vec2 offset) {
     Place(AnchorReference() + _anchoredPosition);
 }
 
+void RectTransform::SyncChainInPass() const {
+    if (_syncedPass == _pass) return;
+    if (const RectTransform* parent = GetParentRectTransform()) parent->SyncChainInPass();
+    Sync();
+    _syncedPass = _pass;
+}
+
 std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
     SyncChain();
+    return SyncedWorldCorners();
+}
+
+std::array<glm::vec3, 4> RectTransform::GetWorldCornersInPass() const {
+    SyncChainInPass();
+    return SyncedWorldCorners();
+}
+
+std::array<glm::vec3, 4> RectTransform::SyncedWorldCorners() const {
     const Rect rect = GetRect();
     std::array<glm::vec3, 4> corners{glm::vec3(rect.XMin(), rect.YMin(), 0.0f), glm::vec3(rect.XMin(), rect.YMax(), 0.0f),
                                      glm::vec3(rect.XMax(), rect.YMax(), 0.0f), glm::vec3(rect.XMax(), rect.YMin(), 0.0f)};

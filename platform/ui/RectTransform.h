@@ -57,6 +57,11 @@ public:
 
     // Lower left, upper left, upper right, lower right.
     std::array<glm::vec3, 4> GetWorldCorners() const;
+    // A pass over many elements in which nothing moves but the layout's own
+    // placing (a pointer ray's candidates): in it each rectangle up the
+    // chains syncs once, not once for every element below it.
+    static void BeginPass() { ++_pass; }
+    std::array<glm::vec3, 4> GetWorldCornersInPass() const;
 
     // The parent's rectangle, or null when the parent has none.
     RectTransform* GetParentRectTransform() const;
@@ -69,6 +74,8 @@ private:
     glm::vec2 AnchorReference() const;
     void Sync() const;
     void SyncChain() const;
+    void SyncChainInPass() const;
+    std::array<glm::vec3, 4> SyncedWorldCorners() const;
     void Place(glm::vec2 localPosition) const;
 
     glm::vec2 _anchorMin{0.5f};
@@ -88,6 +95,8 @@ private:
     mutable RectTransform* _parentRect = nullptr;
     mutable const Canvas* _drivingCanvas = nullptr;
     mutable glm::vec2 _size{0.0f};
+    static inline std::uint64_t _pass = 1;
+    mutable std::uint64_t _syncedPass = 0;
 };
 
 }  // namespace Engine

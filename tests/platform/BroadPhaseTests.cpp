@@ -217,6 +217,36 @@ TEST_F(BroadPhaseTest, CastsMeetMovedCollidersAmongMany) {
     EXPECT_EQ(hit.GetCollider(), target);
 }
 
+// Controllers sit in the grid: queries meet them where they stand after a
+// move, a teleport and a change of size, near ones and endless ones alike.
+TEST_F(BroadPhaseTest, ControllersAreMetWhereTheyStandAmongMany) {
+    Scatter(200);
+    auto* controller = Controller({0, 0, 30});
+    EXPECT_EQ(Near({0, 1, 30}, 0.2f), std::vector<Engine::Collider*>{controller});
+    const Engine::Ray along(glm::vec3(-10, 1, 30), glm::vec3(1, 0, 0));
+    Engine::RaycastHit hit;
+    ASSERT_TRUE(Engine::Physics::Raycast(along, hit, 20.0f));
+    EXPECT_EQ(hit.GetCollider(), controller);
+    EXPECT_NEAR(hit.distance, 9.5f, 1e-3f);
+
+    controller->Move({4, 0, 0});
+    EXPECT_TRUE(Near({0, 1, 30}, 0.2f).empty()) << "walked away";
+    EXPECT_EQ(Near({4, 1, 30}, 0.2f), std::vector<Engine::Collider*>{controller});
+    ASSERT_TRUE(Engine::Physics::Raycast(along, hit)) << "an endless ray";
+    EXPECT_NEAR(hit.distance, 13.5f, 1e-3f);
+
+    controller->GetTransform()->SetPosition({-300, 0, 500});
+    EXPECT_TRUE(Near({4, 1, 30}, 0.2f).empty()) << "teleported";
+    EXPECT_FALSE(Engine::Physics::Raycast(along, hit, 40.0f));
+    EXPECT_EQ(Near({-300, 1, 500}, 0.2f), std::vector<Engine::Collider*>{controller});
+
+    EXPECT_TRUE(Near({-301.5f, 1, 500}, 0.2f).empty());
+    controller->SetRadius(2.0f);
+    EXPECT_EQ(Near({-301.5f, 1, 500}, 0.2f), std::vector<Engine::Collider*>{controller}) << "grown";
+    controller->SetEnabled(false);
+    EXPECT_TRUE(Near({-300, 1, 500}, 0.2f).empty()) << "disabled";
+}
+
 TEST_F(BroadPhaseTest, TriggersMovedOntoAndOffTheControllerEnterAndExit) {
     std::vector<std::string> calls;
     Scatter(100);

@@ -170,6 +170,29 @@ TEST_F(CameraRectangleTest, ContainsScreenPointIncludesTheLowerEdgesOnly) {
     }
 }
 
+// Turned and tilted rectangles: the quick test against the corners' box
+// answers as the full one over a grid of points round and on the edges.
+TEST_F(CameraRectangleTest, ContainsScreenPointAnswersAsTheFullTestForTurnedRectangles) {
+    const std::vector<Corners> shapes = {
+        {glm::vec3(200, 100, 0), glm::vec3(100, 200, 0), glm::vec3(200, 300, 0), glm::vec3(300, 200, 0)},
+        {glm::vec3(100, 100, -40), glm::vec3(100, 300, 40), glm::vec3(250, 300, 90), glm::vec3(250, 100, 10)},
+        {glm::vec3(100, 200, 0), glm::vec3(100, 300, 0), glm::vec3(300, 300, 0), glm::vec3(300, 200, 0)},
+    };
+    int inside = 0;
+    for (const Corners& corners : shapes)
+        for (float x = 90; x <= 310; x += 2.5f)
+            for (float y = 90; y <= 310; y += 2.5f) {
+                glm::vec2 fraction(-1.0f);
+                const bool full = Engine::RectangleUtility::ScreenPointToLocalPointInRectangle(
+                                      corners, glm::vec2(1.0f), glm::vec2(0.0f), {x, y}, nullptr, fraction) &&
+                                  fraction.x >= 0.0f && fraction.x < 1.0f && fraction.y >= 0.0f && fraction.y < 1.0f;
+                ASSERT_EQ(Engine::RectangleUtility::RectangleContainsScreenPoint(corners, {x, y}, nullptr), full)
+                    << x << "," << y << " in shape " << (&corners - shapes.data());
+                inside += full ? 1 : 0;
+            }
+    EXPECT_GT(inside, 1000);  // the grid meets every shape well inside too
+}
+
 TEST_F(CameraRectangleTest, WorldToScreenPointOverlayPassesThrough) {
     ExpectNear(Engine::RectangleUtility::WorldToScreenPoint(nullptr, {12, 34, 56}), {12, 34});
     auto* object = Engine::GameObject::Create("Camera");

@@ -176,6 +176,61 @@ TEST(LifecycleRefs, DestroyingOneComponentKeepsTheObject) {
     EXPECT_NE(object->GetComponent<Thrower>(), nullptr);
 }
 
+// Interfaces behind a second base, so a kept answer must be the adjusted pointer.
+struct IFirstFace {
+    virtual ~IFirstFace() = default;
+    virtual int First() const = 0;
+};
+struct ISecondFace {
+    virtual ~ISecondFace() = default;
+    virtual int Second() const = 0;
+};
+class TwoFaces : public Engine::Component, public IFirstFace, public ISecondFace {
+public:
+    int First() const override { return 1; }
+    int Second() const override { return 2; }
+};
+class OtherA : public Engine::Component {};
+class OtherB : public Engine::Component {};
+class OtherC : public Engine::Component {};
+
+// Lookups asked again and again (the kept answers) follow every change: a
+// component joining, one destroyed (gone at once and after it is freed), a
+// second of the same type taking over, and more types asked than are kept.
+TEST(LifecycleHierarchy, RepeatedLookupsFollowComponentsComingAndGoing) {
+    Tests::TestHost host;
+    auto* object = Engine::GameObject::Create("A");
+    auto ask = [object] {
+        return std::vector<const void*>{object->GetComponent<IFirstFace>(), object->GetComponent<ISecondFace>(),
+                                        object->GetComponent<OtherA>(), object->GetComponent<OtherB>(),
+                                        object->GetComponent<OtherC>(), object->GetComponent<Recorder>()};
+    };
+    const std::vector<const void*> none(6, nullptr);
+    EXPECT_EQ(ask(), none);
+    EXPECT_EQ(ask(), none);
+    auto* first = object->AddComponent<TwoFaces>();
+    auto* b = object->AddComponent<OtherB>();
+    for (int round = 0; round < 2; ++round) {
+        const std::vector<const void*> seen = ask();
+        EXPECT_EQ(seen[0], static_cast<const IFirstFace*>(first)) << round;
+        EXPECT_EQ(seen[1], static_cast<const ISecondFace*>(first)) << round;
+        EXPECT_EQ(seen[3], b) << round;
+        EXPECT_EQ(seen[2], nullptr) << round;
+        EXPECT_EQ(object->GetComponent<ISecondFace>()->Second(), 2);
+    }
+    auto* second = object->AddComponent<TwoFaces>();
+    ask();
+    Engine::Destroy(first);
+    EXPECT_EQ(object->GetComponent<ISecondFace>(), static_cast<const ISecondFace*>(second));
+    host.StepFrames(1);
+    EXPECT_EQ(object->GetComponent<ISecondFace>(), static_cast<const ISecondFace*>(second));
+    EXPECT_EQ(object->GetComponent<IFirstFace>(), static_cast<const IFirstFace*>(second));
+    Engine::Destroy(second);
+    Engine::Destroy(b);
+    host.StepFrames(1);
+    EXPECT_EQ(ask(), none);
+}
+
 TEST(LifecycleHierarchy, ComponentQueries) {
     Tests::TestHost host;
     auto* root = Engine::GameObject::Create("Root");

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,92 @@ TEST_F(PointerEvents, TheTopmostTargetTakesThePress) {
         if (second != first) Engine::Destroy(second);
         host.StepFrames(1);
     }
+}
+
+// The ray's candidates follow every change that decides them: enabling and
+// disabling, activation, the raycast flag, a move to another canvas, a nested
+// canvas's sorting, the root canvas itself.
+TEST_F(PointerEvents, TheRayFollowsChangesToItsTargets) {
+    Engine::GameObject* low = MakeCanvas("Low", 0);
+    Engine::GameObject* high = MakeCanvas("High", 5);
+    Engine::GameObject* below = MakeElement<ClickOnly>("Below", low);
+    Engine::GameObject* above = MakeElement<ClickOnly>("Above", low);
+    Engine::GameObject* nested = Engine::GameObject::Create("Nested", &low->GetTransform());
+    nested->AddComponent<Engine::RectTransform>();
+    auto* nestedCanvas = nested->AddComponent<Engine::Canvas>();
+    nestedCanvas->SetOverrideSorting(true);
+    nestedCanvas->SetSortingOrder(9);
+    nestedCanvas->SetEnabled(false);
+    Engine::GameObject* inNested = MakeElement<ClickOnly>("InNested", nested);
+    Engine::GameObject* elsewhere = Engine::GameObject::Create("NoCanvas");
+    elsewhere->AddComponent<Engine::RectTransform>();
+    Engine::GameObject* orphan = MakeElement<ClickOnly>("Orphan", elsewhere);
+    high->SetActive(false);
+    host.StepFrames(1);
+
+    auto top = [&] {
+        Engine::GameObject* hit = Engine::EventSystem::RaycastTop(Centre);
+        return hit != nullptr ? hit->GetName() : std::string("none");
+    };
+    // Hierarchy order: the nested canvas came after Above, so its element is drawn above.
+    EXPECT_EQ(top(), "InNested");
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* expected;
+    };
+    const Step steps[] = {
+        {"nested element's image off", [&] { inNested->GetComponent<Engine::Image>()->SetEnabled(false); }, "Above"},
+        {"its image back", [&] { inNested->GetComponent<Engine::Image>()->SetEnabled(true); }, "InNested"},
+        {"nested object inactive", [&] { nested->SetActive(false); }, "Above"},
+        {"Above no raycast target", [&] { above->GetComponent<Engine::Image>()->SetRaycastTarget(false); }, "Below"},
+        {"Above a target again", [&] { above->GetComponent<Engine::Image>()->SetRaycastTarget(true); }, "Above"},
+        {"Below moved to the higher canvas (inactive)", [&] {
+             below->GetTransform().SetParent(&high->GetTransform());
+             below->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({});
+         }, "Above"},
+        {"the higher canvas active", [&] { high->SetActive(true); }, "Below"},
+        {"the higher canvas disabled", [&] { high->GetComponent<Engine::Canvas>()->SetEnabled(false); }, "Above"},
+        {"nested back, above High's order", [&] {
+             high->GetComponent<Engine::Canvas>()->SetEnabled(true);
+             nested->SetActive(true);
+             nestedCanvas->SetEnabled(true);
+         }, "InNested"},
+        {"nested stops overriding", [&] { nestedCanvas->SetOverrideSorting(false); }, "Below"},
+        {"Below destroyed", [&] { Engine::Destroy(below); }, "InNested"},
+        {"the low canvas moved under the canvas-less root", [&] {
+             Engine::Destroy(high);
+             low->GetTransform().SetParent(&elsewhere->GetTransform());
+         }, "InNested"},
+        {"the orphan given a canvas above the low one", [&] {
+             orphan->AddComponent<Engine::Canvas>()->SetSortingOrder(3);
+         }, "Orphan"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        host.StepFrames(1);
+        EXPECT_EQ(top(), step.expected);
+    }
+}
+
+// A runtime's rays see its own elements only, not those of one it stands in for.
+TEST_F(PointerEvents, ARayInAnotherRuntimeSeesOnlyItsOwnElements) {
+    MakeElement<ClickOnly>("Outer", MakeCanvas("Canvas", 0));
+    ASSERT_NE(Engine::EventSystem::RaycastTop(Centre), nullptr);
+    {
+        Tests::TestHost inner;
+        inner.GetRuntime().SetActiveScene(&inner.GetRuntime().CreateScene("Inner"));
+        EXPECT_EQ(Engine::EventSystem::RaycastTop(Centre), nullptr);
+        MakeElement<ClickOnly>("Inside", MakeCanvas("Canvas", 0));
+        inner.StepFrames(1);
+        Engine::GameObject* hit = Engine::EventSystem::RaycastTop(Centre);
+        ASSERT_NE(hit, nullptr);
+        EXPECT_EQ(hit->GetName(), "Inside");
+    }
+    Engine::GameObject* hit = Engine::EventSystem::RaycastTop(Centre);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->GetName(), "Outer");
 }
 
 TEST_F(PointerEvents, ADragPastTheThresholdRunsTheDragEvents) {

@@ -13,6 +13,8 @@ namespace BatchJobsTestsLocal {
 
 using Tundralis::Gameplay::ClassifyInstancesJob;
 using Tundralis::Gameplay::DestroyElementsMultiJob;
+using Tundralis::Gameplay::DestroyElementsNearJob;
+using Tundralis::Gameplay::SnowTileGrid;
 using Tundralis::Gameplay::FillBatchElementsJob;
 using Tundralis::Gameplay::RegrowElementsJob;
 using Tundralis::Gameplay::RunSnowJobInSlices;
@@ -91,6 +93,38 @@ INSTANTIATE_TEST_SUITE_P(
                       FlattenCase{"NeverLowered", {{1, 0, 0, 4}}, 250u, 250u},
                       FlattenCase{"HeightCounts", {{0, 2, 0, 4}}, 0u, 0u}),
     [](const ::testing::TestParamInfo<FlattenCase>& info) { return std::string(info.param.name); });
+
+// Through its batch's grid a destroyer leaves every tile as the scan of all
+// tiles does, wherever it stands: inside, on a cell edge, at the batch's rim,
+// outside it, with a radius wider than the batch.
+TEST(SnowBatchJobs, TheGridVisitsEveryTileTheFullScanWouldFlatten) {
+    std::vector<glm::mat4> elements;
+    for (int z = 0; z < 32; ++z)
+        for (int x = 0; x < 32; ++x) {
+            glm::mat4 m(1.0f);
+            // A jittered 0.65 m grid, as the placement noise leaves it.
+            m[3] = glm::vec4(0.65f * x + 0.1f * float((x * 7 + z * 3) % 5), 0.05f * float(z % 3),
+                             0.65f * z - 0.1f * float((x * 5 + z) % 4), 1.0f);
+            elements.push_back(m);
+        }
+    SnowTileGrid grid;
+    grid.Build(elements);
+    ASSERT_EQ(grid.Tiles.size(), elements.size());
+    const glm::vec4 destroyers[] = {
+        {10, 0, 10, 2.25f}, {2.6f, 0, 2.6f, 1.0f}, {0, 0, 0, 4.0f}, {20.5f, 0, 19.8f, 9.0f},
+        {-1.5f, 0, 5, 4.0f}, {40, 0, 40, 1.0f}, {10, 0, 10, 900.0f}, {7, 0.5f, 3, 0.25f},
+    };
+    for (const glm::vec4& destroyer : destroyers) {
+        SCOPED_TRACE(destroyer.x);
+        std::vector<std::uint32_t> scanned(elements.size(), 0xAB000010u);
+        std::vector<std::uint32_t> near = scanned;
+        const glm::vec4 one[] = {destroyer};
+        const size_t scannedChanged = DestroyElementsMultiJob{one, elements, scanned}(0, elements.size());
+        const size_t nearChanged = DestroyElementsNearJob{destroyer, &grid, elements, near}();
+        EXPECT_EQ(near, scanned);
+        EXPECT_EQ(nearChanged, scannedChanged);
+    }
+}
 
 TEST(SnowBatchJobs, RegrowthLowersOnlyTheFlatteningByteWhateverTheColour) {
     std::vector<std::uint32_t> states = {0u, 1u, 255u, 0x80000005u, 0xFF000000u};

@@ -320,6 +320,32 @@ TEST_F(SnowFixture, OnlyDirtyBatchesUploadAndOnlyVisibleBatchesDraw) {
     EXPECT_EQ(Engine::Graphics::Counted().uploadedBytes, 2u * 4u);  // the first batch's two words
 }
 
+// A destroyer standing over the tiles it flattened changes and uploads
+// nothing; regrowth under it is flattened back, and a move flattens anew.
+TEST_F(SnowFixture, AStandingDestroyerCostsNoUploadAndHoldsItsTilesFlat) {
+    DestructibleManyMeshController* snow = Make(SnowBytes({{0, 0, 0}, {0.2f, 0, 0}, {5, 0, 0}}));
+    snow->SetRegrow(false, 0.1f);
+    MeshDestroyer* destroyer = Destroyer({0, 0, 0}, 1.0f);
+    snow->RegisterDestroyer(destroyer);
+    snow->Step(0.01f);
+    ASSERT_EQ(Word(*snow, 0, 0), 255u);
+    for (int frame = 0; frame < 3; ++frame) {
+        Engine::Graphics::ResetStats();
+        snow->Step(0.01f);
+        EXPECT_EQ(Engine::Graphics::Counted().uploadedBytes, 0u) << "frame " << frame;
+    }
+    snow->SetRegrow(true, 0.1f);
+    for (int frame = 0; frame < 30; ++frame) snow->Step(0.05f);
+    EXPECT_EQ(Word(*snow, 0, 0), 255u);
+    EXPECT_EQ(Word(*snow, 0, 1), 255u);
+    snow->SetRegrow(false, 0.1f);
+    destroyer->GetTransform()->SetPosition({5, 0, 0});
+    Engine::Graphics::ResetStats();
+    snow->Step(0.01f);
+    EXPECT_EQ(Word(*snow, 0, 2), 255u);
+    EXPECT_EQ(Engine::Graphics::Counted().uploadedBytes, 3u * 4u);
+}
+
 TEST_F(SnowFixture, DestroyersStayRegisteredOnceAndThroughAReload) {
     DestructibleManyMeshController* snow = Make(SnowBytes(ThreeTiles));
     MeshDestroyer* destroyer = Destroyer({0, 0, 0}, 1.0f);

@@ -114,10 +114,26 @@ SnowPlacement DestructibleManyMeshController::Placement() const {
 
 void DestructibleManyMeshController::SetCamera(Engine::Camera* camera) { _camera = Engine::Ref<Engine::Camera>(camera); }
 
+DestructibleManyMeshController::~DestructibleManyMeshController() { LeaveLive(); }
+
+void DestructibleManyMeshController::LeaveLive() {
+    if (_liveSlot == static_cast<size_t>(-1)) return;
+    DestructibleManyMeshController* last = _live.back();
+    _live[_liveSlot] = last;
+    last->_liveSlot = _liveSlot;
+    _live.pop_back();
+    _liveSlot = static_cast<size_t>(-1);
+}
+
 void DestructibleManyMeshController::Awake() {
+    if (_liveSlot == static_cast<size_t>(-1)) {
+        _liveSlot = _live.size();
+        _live.push_back(this);
+    }
     _activeDestroyers.reserve(8);
     _affectedBatchIndexes.reserve(64);
     _destroyerSpheres.reserve(8);
+    _appliedSpheres.reserve(8);
     if (!_manualInit) Initialize();
 }
 
@@ -125,7 +141,10 @@ void DestructibleManyMeshController::Start() {
     if (_initialized) BuildRenderParams();
 }
 
-void DestructibleManyMeshController::OnDestroy() { DestroyData(); }
+void DestructibleManyMeshController::OnDestroy() {
+    LeaveLive();
+    DestroyData();
+}
 
 void DestructibleManyMeshController::InitializeExternal() {
     Initialize();
@@ -297,8 +316,10 @@ void DestructibleManyMeshController::BuildBatches(std::span<const std::uint8_t> 
         batch.State.assign(static_cast<size_t>(batchCounts[b]), 0u);
         batch.MatrixBuffer = std::make_unique<Engine::GraphicsBuffer>(batchCounts[b], 64);
         batch.StateBuffer = std::make_unique<Engine::GraphicsBuffer>(batchCounts[b], 4);
+        batch.Grid.Build(batch.Elements);
         batch.Initialised = true;
     }
+    _tilesChangedSinceFlatten = true;
     _batchBounds2d.assign(batchCount, glm::vec4(0.0f));
     for (size_t b = 0; b < batchCount; ++b) {
         Batch& batch = _batches[b];
@@ -375,9 +396,14 @@ void DestructibleManyMeshController::Regrow(float deltaTime) {
     if (_regrowTimer < _regrowInterval) return;
     _regrowTimer -= _regrowInterval;  // one step a frame at most; the rest carries over
     for (Batch& batch : _batches) {
-        if (!batch.Initialised) continue;
+        if (!batch.Initialised || !batch.Flattened) continue;
         const size_t changed = RunSnowJobInSlices(RegrowElementsJob{batch.State}, batch.State.size());
-        batch.Dirty = batch.Dirty || changed > 0;
+        if (changed == 0) {
+            batch.Flattened = false;
+            continue;
+        }
+        batch.Dirty = true;
+        _tilesChangedSinceFlatten = true;
     }
 }
 
@@ -394,7 +420,16 @@ void DestructibleManyMeshController::Flatten() {
         _activeDestroyers.push_back({world, transform.InverseTransformPoint(world), destroyer->sqrRadius,
                                      std::sqrt(std::max(destroyer->sqrRadius, 0.0f)) / scale});
     }
-    if (_activeDestroyers.empty()) return;
+    if (_activeDestroyers.empty()) {
+        _appliedSpheres.clear();
+        return;
+    }
+    _destroyerSpheres.clear();
+    for (const ActiveDestroyerData& destroyer : _activeDestroyers)
+        _destroyerSpheres.emplace_back(destroyer.WorldPosition, destroyer.WorldRadiusSq);
+    if (!_tilesChangedSinceFlatten && _destroyerSpheres == _appliedSpheres) return;
+    _appliedSpheres = _destroyerSpheres;
+    _tilesChangedSinceFlatten = false;
 
     _affectedBatchIndexes.clear();
     if (_affectedBatchMarks.size() != _batches.size()) {
@@ -430,13 +465,19 @@ void DestructibleManyMeshController::Flatten() {
     }
     if (_affectedBatchIndexes.empty()) return;
 
-    _destroyerSpheres.clear();
-    for (const ActiveDestroyerData& destroyer : _activeDestroyers)
-        _destroyerSpheres.emplace_back(destroyer.WorldPosition, destroyer.WorldRadiusSq);
     for (int index : _affectedBatchIndexes) {
         Batch& batch = _batches[static_cast<size_t>(index)];
+        const glm::vec4& footprint = _batchBounds2d[static_cast<size_t>(index)];
+        size_t changed = 0;
+        for (const glm::vec4& sphere : _destroyerSpheres) {
+            const float dx = std::max(std::fabs(sphere.x - footprint.x) - footprint.z, 0.0f);
+            const float dz = std::max(std::fabs(sphere.z - footprint.y) - footprint.w, 0.0f);
+            if (sphere.w < dx * dx + dz * dz) continue;
+            changed += DestroyElementsNearJob{sphere, &batch.Grid, batch.Elements, batch.State}();
+        }
+        if (changed == 0) continue;
         batch.Dirty = true;
-        RunSnowJobInSlices(DestroyElementsMultiJob{_destroyerSpheres, batch.Elements, batch.State}, batch.Elements.size());
+        batch.Flattened = true;
     }
 }
 
@@ -473,8 +514,10 @@ int DestructibleManyMeshController::TileCount() const {
 
 int DestructibleManyMeshController::FlattenedTileCount() const {
     int count = 0;
-    for (const Batch& batch : _batches)
+    for (const Batch& batch : _batches) {
+        if (!batch.Flattened) continue;  // every byte 0
         for (std::uint32_t state : batch.State) count += (state & 0xFFu) != 0 ? 1 : 0;
+    }
     return count;
 }
 
@@ -482,6 +525,8 @@ void DestructibleManyMeshController::BakeStateWord(size_t batch, size_t tile, st
     if (batch >= _batches.size() || tile >= _batches[batch].State.size()) return;
     _batches[batch].State[tile] = word;
     _batches[batch].Dirty = true;
+    _batches[batch].Flattened = true;
+    _tilesChangedSinceFlatten = true;
 }
 
 void DestructibleManyMeshController::SampleGroundColors() {

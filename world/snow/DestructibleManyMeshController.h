@@ -14,6 +14,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/render/Graphics.h"
+#include "world/snow/SnowBatchJobs.h"
 #include "world/snow/SnowNoise.h"
 
 namespace Engine {
@@ -46,8 +47,11 @@ public:
         std::unique_ptr<Engine::GraphicsBuffer> MatrixBuffer;
         std::unique_ptr<Engine::GraphicsBuffer> StateBuffer;
         std::vector<std::uint32_t> State;
+        SnowTileGrid Grid;
         bool Dirty = false;
         bool Initialised = false;
+        // Some tile may have a flattening byte above 0 (regrowth skips it otherwise).
+        bool Flattened = false;
     };
 
     void InitializeExternal();
@@ -94,6 +98,10 @@ public:
     // The positions-only copy of the tile mesh, or the tile mesh itself when the copy failed.
     const Engine::Mesh* RenderMesh() const { return _renderMesh.get(); }
     size_t DestroyerCount() const { return _destroyers.size(); }
+    // Every controller from its Awake to its OnDestroy (the host's snow
+    // report reads them without walking the scene).
+    static std::span<DestructibleManyMeshController* const> Live() { return _live; }
+    ~DestructibleManyMeshController() override;
 
     // Tests, tools and the benchmark.
     void SetDataFile(std::shared_ptr<const Engine::DataAsset> file) { _dataFile = std::move(file); }
@@ -142,6 +150,10 @@ private:
     void Draw();
     void Fail(const std::string& message) const;
 
+    void LeaveLive();
+    static inline std::vector<DestructibleManyMeshController*> _live;
+    size_t _liveSlot = static_cast<size_t>(-1);
+
     // Authored.
     std::shared_ptr<const Engine::DataAsset> _dataFile;
     bool _manualInit = false;
@@ -172,6 +184,10 @@ private:
     std::vector<int> _affectedBatchMarks;
     int _affectedBatchMarkId = 0;
     std::vector<glm::vec4> _destroyerSpheres;
+    // What the last flattening applied; the same spheres with no regrowth or
+    // bake since change nothing, so a standing destroyer costs no tile visit.
+    std::vector<glm::vec4> _appliedSpheres;
+    bool _tilesChangedSinceFlatten = true;
     float _regrowTimer = 0.0f;
     Engine::GeometryUtility::FrustumPlanes _cameraFrustum{};
     std::shared_ptr<const Engine::Mesh> _renderMesh;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <vector>
 
 namespace Tundralis::Gameplay {
 
@@ -57,21 +59,75 @@ std::size_t DestroyElementsMultiJob::operator()(std::size_t begin, std::size_t e
         const glm::vec3 p(Elements[tile][3]);
         std::uint32_t& state = States[tile];
         std::uint32_t value = state & 0xFFu;
-        for (const glm::vec4& sphere : Destroyers) {
-            const glm::vec3 d = p - glm::vec3(sphere);
-            const float d2 = glm::dot(d, d);
-            const float r = sphere.w;
-            if (!(d2 <= r)) continue;
-            float t = (d2 - 0.1f * r) / (r - 0.1f * r);
-            if (!(t <= 1.0f)) t = 1.0f;  // above 1, or not a number
-            const std::uint32_t candidate = t < 0.0f ? 255u : static_cast<std::uint32_t>((1.0f - t) * 255.0f);
-            value = std::max(value, candidate);
-        }
+        for (const glm::vec4& sphere : Destroyers) value = FlattenedByte(p, sphere, value);
         if (value != (state & 0xFFu)) {
             state = (state & ~0xFFu) | value;
             ++changed;
         }
     }
+    return changed;
+}
+
+void SnowTileGrid::Build(std::span<const glm::mat4> elements) {
+    float minX = std::numeric_limits<float>::max(), maxX = std::numeric_limits<float>::lowest();
+    float minZ = minX, maxZ = maxX;
+    for (const glm::mat4& world : elements) {
+        minX = std::min(minX, world[3][0]);
+        maxX = std::max(maxX, world[3][0]);
+        minZ = std::min(minZ, world[3][2]);
+        maxZ = std::max(maxZ, world[3][2]);
+    }
+    Starts.assign(static_cast<std::size_t>(Cells * Cells) + 1, 0u);
+    Tiles.assign(elements.size(), 0u);
+    if (elements.empty()) return;
+    MinX = minX;
+    MinZ = minZ;
+    const float spanX = maxX - minX, spanZ = maxZ - minZ;
+    InvCellX = spanX > 0.0f ? static_cast<float>(Cells) / spanX : 0.0f;
+    InvCellZ = spanZ > 0.0f ? static_cast<float>(Cells) / spanZ : 0.0f;
+    std::vector<std::uint32_t> cellOf(elements.size());
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        cellOf[i] = static_cast<std::uint32_t>(CellX(elements[i][3][0]) + CellZ(elements[i][3][2]) * Cells);
+        ++Starts[cellOf[i] + 1];
+    }
+    for (std::size_t c = 1; c < Starts.size(); ++c) Starts[c] += Starts[c - 1];
+    std::vector<std::uint32_t> write(Starts.begin(), Starts.end() - 1);
+    for (std::size_t i = 0; i < elements.size(); ++i) Tiles[write[cellOf[i]]++] = static_cast<std::uint32_t>(i);
+}
+
+int SnowTileGrid::CellX(float x) const {
+    const float cell = std::floor((x - MinX) * InvCellX);
+    if (!(cell >= 0.0f)) return 0;  // below, or not a number
+    return cell >= static_cast<float>(Cells - 1) ? Cells - 1 : static_cast<int>(cell);
+}
+
+int SnowTileGrid::CellZ(float z) const {
+    const float cell = std::floor((z - MinZ) * InvCellZ);
+    if (!(cell >= 0.0f)) return 0;
+    return cell >= static_cast<float>(Cells - 1) ? Cells - 1 : static_cast<int>(cell);
+}
+
+std::size_t DestroyElementsNearJob::operator()() const {
+    if (Grid == nullptr || Grid->Starts.size() != static_cast<std::size_t>(SnowTileGrid::Cells * SnowTileGrid::Cells) + 1)
+        return 0;
+    const float radius = std::sqrt(std::max(Destroyer.w, 0.0f));
+    const int x0 = Grid->CellX(Destroyer.x - radius), x1 = Grid->CellX(Destroyer.x + radius);
+    const int z0 = Grid->CellZ(Destroyer.z - radius), z1 = Grid->CellZ(Destroyer.z + radius);
+    const std::size_t count = std::min(Elements.size(), States.size());
+    std::size_t changed = 0;
+    for (int z = z0; z <= z1; ++z)
+        for (int x = x0; x <= x1; ++x) {
+            const std::size_t cell = static_cast<std::size_t>(x + z * SnowTileGrid::Cells);
+            for (std::uint32_t i = Grid->Starts[cell]; i < Grid->Starts[cell + 1]; ++i) {
+                const std::uint32_t tile = Grid->Tiles[i];
+                if (tile >= count) continue;
+                std::uint32_t& state = States[tile];
+                const std::uint32_t value = FlattenedByte(glm::vec3(Elements[tile][3]), Destroyer, state & 0xFFu);
+                if (value == (state & 0xFFu)) continue;
+                state = (state & ~0xFFu) | value;
+                ++changed;
+            }
+        }
     return changed;
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -43,6 +44,49 @@ struct FillBatchElementsJob {
     glm::mat4 LocalToWorld{1.0f};
 
     void operator()() const;
+};
+
+// The flattening byte a tile at `p` takes from one destroyer (world x, y, z,
+// radius squared) when it had `value`: 255 inside a tenth of the squared
+// radius, falling to 0 at the rim, never less than it had.
+inline std::uint32_t FlattenedByte(const glm::vec3& p, const glm::vec4& sphere, std::uint32_t value) {
+    const glm::vec3 d = p - glm::vec3(sphere);
+    const float d2 = glm::dot(d, d);
+    const float r = sphere.w;
+    if (!(d2 <= r)) return value;
+    float t = (d2 - 0.1f * r) / (r - 0.1f * r);
+    if (!(t <= 1.0f)) t = 1.0f;  // above 1, or not a number
+    const std::uint32_t candidate = t < 0.0f ? 255u : static_cast<std::uint32_t>((1.0f - t) * 255.0f);
+    return std::max(value, candidate);
+}
+
+// A batch's tiles by square cell of its footprint, so a destroyer visits only
+// the tiles of the cells its circle touches. `Starts` has one entry a cell
+// plus one; the cell of tile i is ((x - MinX) * InvCellX, (z - MinZ) * InvCellZ)
+// clamped to the grid.
+struct SnowTileGrid {
+    static constexpr int Cells = 8;  // a side
+    float MinX = 0.0f;
+    float MinZ = 0.0f;
+    float InvCellX = 0.0f;
+    float InvCellZ = 0.0f;
+    std::vector<std::uint32_t> Starts;
+    std::vector<std::uint32_t> Tiles;
+
+    void Build(std::span<const glm::mat4> elements);
+    int CellX(float x) const;
+    int CellZ(float z) const;
+};
+
+// Flattening of one batch's tiles near one destroyer, through its grid.
+// Returns how many state words changed.
+struct DestroyElementsNearJob {
+    glm::vec4 Destroyer;
+    const SnowTileGrid* Grid = nullptr;
+    std::span<const glm::mat4> Elements;
+    std::span<std::uint32_t> States;
+
+    std::size_t operator()() const;
 };
 
 // Flattening of tiles [begin, end) of one batch by every destroyer (world
