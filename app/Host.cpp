@@ -49,6 +49,7 @@
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/AdMediationStandIn.h"
 #include "platform/services/AdPrebiddingStandIn.h"
+#include "platform/services/CredentialStore.h"
 #include "platform/services/HttpClient.h"
 #include "sdk/ads/PellumoAds.h"
 #include "sdk/core/Pellumo.h"
@@ -177,6 +178,14 @@ int RunHost(const HostOptions& options, std::ostream& errors) {
     Engine::Application::SetPersistentDataPath(options.dataDir);
     // Each run starts as a new process would, from this run's data folder.
     Engine::PlayerPrefs::Reload();
+    // Read (and an older plain file sealed) before anything asks for a token;
+    // a key that cannot be trusted stops the run before any token is lost.
+    Engine::CredentialStore::SetKeyFile(options.credentialsKey);
+    std::string keyError;
+    if (!Engine::CredentialStore::Open(keyError)) {
+        errors << "tundralis: " << keyError << "\n";
+        return kExitBadContentOrOptions;
+    }
     Tundralis::SavingModel::DestroyInstance();
 
     Engine::TypeRegistry& registry = Engine::TypeRegistry::Global();

@@ -8,6 +8,7 @@
 namespace Tundralis::CloudSave {
 
 class ICloudTokenStore;
+enum class SessionToken;
 
 // The cloud save's saved state (group CloudSaveModel): signed in, conflicts
 // resolved, how often the login warning has shown, and a copy of the
@@ -51,8 +52,8 @@ protected:
 
 private:
     // A token from its saved text: unsealed, taken as a plain older copy, or
-    // dropped when it has the sealed form but does not open.
-    std::string FromSaved(const std::string& text) const;
+    // dropped (with a log line) when it has a sealed form but does not open.
+    std::string FromSaved(SessionToken which, const std::string& text) const;
 
     ICloudTokenStore* _tokenStore;
     std::string _authToken;     // the copy loaded from the save group
