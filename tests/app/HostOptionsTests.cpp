@@ -62,6 +62,9 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"ClockWithoutValue", {"--clock"}, "--clock"},
         OptionCase{"ReportUnknownTopic", {"--report", "states,weather"}, "weather"},
         OptionCase{"LogLevelUnknown", {"--log-level", "loud"}, "--log-level"},
+        OptionCase{"CredentialsKeyFile", {"--credentials-key", "/keys/credentials.key", "--frames", "1"}, "", 1},
+        OptionCase{"CredentialsKeyEmpty", {"--credentials-key", ""}, "--credentials-key"},
+        OptionCase{"CredentialsKeyWithoutValue", {"--credentials-key"}, "--credentials-key"},
         OptionCase{"UnknownOption", {"--bogus", "1"}, "--bogus"}),
     [](const ::testing::TestParamInfo<OptionCase>& info) { return info.param.name; });
 

@@ -115,6 +115,8 @@ struct TamperCase {
     void (*change)(nlohmann::json& entries);
 };
 
+void PrintTo(const TamperCase& c, std::ostream* out) { *out << c.name; }
+
 std::string& AuthSeal(nlohmann::json& entries) { return entries["backend.authToken"].get_ref<std::string&>(); }
 
 // The sealed text's parts: nonce ":" cipher ":" tag after the prefix.
@@ -188,6 +190,8 @@ struct UnreadableCase {
     std::string bytes;
 };
 
+void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.name; }
+
 class CredentialStoreUnreadable : public CredentialStoreTest, public ::testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(CredentialStoreUnreadable, StartsEmptyKeepsTheFileAndShowsNoContent) {
@@ -260,6 +264,8 @@ const KeyCase KeyCases[] = {
     {"GroupReadable", [](const fs::path& f) { KeyOfSize(f, 32, OwnerOnly | fs::perms::group_read); }, "mode 0640"},
     {"Missing", [](const fs::path& f) { fs::remove_all(f); }, "is missing while"},
 };
+
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
 
 class CredentialStoreKey : public CredentialStoreTest, public ::testing::WithParamInterface<KeyCase> {};
 
