@@ -96,6 +96,27 @@ KeyRead ReadKey(const std::filesystem::path& file, Crypto::Key& key, std::string
     return KeyRead::Read;
 }
 
+// The whole text in a file that is the owner's alone before its first byte,
+// flushed to the disk. False with the system's error number in `error`.
+bool WriteOwnerOnly(const std::filesystem::path& file, std::string_view bytes, int& error) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        error = errno;
+        return false;
+    }
+    error = ::fchmod(fd, 0600) == 0 ? 0 : errno;
+    std::size_t put = 0;
+    while (error == 0 && put < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + put, bytes.size() - put);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) error = n < 0 ? errno : EIO;
+        else put += static_cast<std::size_t>(n);
+    }
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    return error == 0;
+}
+
 // Every missing folder on the way is made the owner's alone.
 bool MakeKeyFolder(const std::filesystem::path& folder, std::string& problem) {
     std::filesystem::path at;
@@ -127,27 +148,18 @@ bool CreateKey(const std::filesystem::path& file, Crypto::Key& key, std::string&
     }
     std::filesystem::path temporary = file;
     temporary += ".new-" + std::to_string(::getpid());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) {
-        problem = "The credentials key " + PathText(file) + " cannot be made: " + std::strerror(errno);
+    int error = 0;
+    if (!WriteOwnerOnly(temporary, std::string_view(reinterpret_cast<const char*>(key.data()), key.size()), error)) {
+        ::unlink(temporary.c_str());
+        problem = "The credentials key " + PathText(file) + " cannot be made: " + std::strerror(error);
         return false;
     }
-    bool written = ::fchmod(fd, 0600) == 0;
-    std::size_t put = 0;
-    while (written && put < key.size()) {
-        const ssize_t n = ::write(fd, key.data() + put, key.size() - put);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) written = false;
-        else put += static_cast<std::size_t>(n);
-    }
-    written = written && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    const bool linked = written && ::link(temporary.c_str(), file.c_str()) == 0;
+    const bool linked = ::link(temporary.c_str(), file.c_str()) == 0;
     const int linkError = errno;
     ::unlink(temporary.c_str());
     if (linked) return true;
-    if (written && linkError == EEXIST) return ReadKey(file, key, problem) == KeyRead::Read;
-    problem = "The credentials key " + PathText(file) + " cannot be made";
+    if (linkError == EEXIST) return ReadKey(file, key, problem) == KeyRead::Read;
+    problem = "The credentials key " + PathText(file) + " cannot be made: " + std::strerror(linkError);
     return false;
 }
 
@@ -196,19 +208,8 @@ bool WriteWhole(const std::filesystem::path& path, std::string_view text) {
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
     std::filesystem::path temporary = path;
     temporary += ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return false;
-    bool written = ::fchmod(fd, 0600) == 0;
-    std::size_t put = 0;
-    while (written && put < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + put, text.size() - put);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) written = false;
-        else put += static_cast<std::size_t>(n);
-    }
-    written = written && ::fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+    int error = 0;
+    if (!WriteOwnerOnly(temporary, text, error) || ::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());
         return false;
     }

@@ -187,7 +187,14 @@ TEST_F(CredentialStoreTest, AnotherDevicesKeyOpensNothingOfACopiedDataFolder) {
 // the content, the file kept as ".corrupt", and the next value is sealed.
 struct UnreadableCase {
     const char* name;
-    std::string bytes;
+    const char* head;
+    // As many 'x' after the head, then the tail: the huge file is made only
+    // when its case runs (a 2 MiB text made at start-up would raise the
+    // allocator's mmap threshold for every test of the program).
+    std::size_t fill = 0;
+    const char* tail = "";
+
+    std::string Bytes() const { return head + std::string(fill, 'x') + tail; }
 };
 
 void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.name; }
@@ -195,12 +202,13 @@ void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.name; }
 class CredentialStoreUnreadable : public CredentialStoreTest, public ::testing::WithParamInterface<UnreadableCase> {};
 
 TEST_P(CredentialStoreUnreadable, StartsEmptyKeepsTheFileAndShowsNoContent) {
-    WriteBytes(CredentialStore::FilePath(), GetParam().bytes);
+    const std::string bytes = GetParam().Bytes();
+    WriteBytes(CredentialStore::FilePath(), bytes);
     CredentialStore::Reload();
     EXPECT_EQ(CredentialStore::Get("backend.authToken"), "");
     ASSERT_EQ(host.GetLog().Count(LogLevel::Error), 1u);
     EXPECT_EQ(host.GetLog().Entries()[0].message.find("leaked-secret"), std::string::npos);
-    EXPECT_EQ(ReadBytes(CredentialStore::FilePath().string() + ".corrupt"), GetParam().bytes);
+    EXPECT_EQ(ReadBytes(CredentialStore::FilePath().string() + ".corrupt"), bytes);
     ASSERT_TRUE(CredentialStore::Set("backend.authToken", "fresh"));
     CredentialStore::Reload();
     EXPECT_EQ(CredentialStore::Get("backend.authToken"), "fresh");
@@ -211,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UnreadableCase{"Truncated", "{\"backend.authToken\": \"leaked-secret\""},
                       UnreadableCase{"NoJson", "leaked-secret"}, UnreadableCase{"NoObject", "[\"leaked-secret\"]"},
                       UnreadableCase{"EntriesNoObject", "{\"entries\": [\"leaked-secret\"]}"},
-                      UnreadableCase{"Huge", "{\"backend.authToken\": \"leaked-secret" + std::string(2 << 20, 'x') + "\"}"}),
+                      UnreadableCase{"Huge", "{\"backend.authToken\": \"leaked-secret", 2 << 20, "\"}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CredentialStoreTest, APlainFileOfOlderBuildsIsSealedOnceAndTheirSealKeyIsLeftBehind) {
