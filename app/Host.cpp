@@ -52,6 +52,7 @@
 #include "platform/io/PlayerPrefs.h"
 #include "platform/services/AdMediationStandIn.h"
 #include "platform/services/AdPrebiddingStandIn.h"
+#include "platform/services/CredentialStore.h"
 #include "platform/services/HttpClient.h"
 #include "sdk/ads/PellumoAds.h"
 #include "sdk/core/Pellumo.h"
@@ -181,6 +182,14 @@ int RunHost(const HostOptions& options, std::ostream& errors) {
     Engine::Application::SetPersistentDataPath(options.dataDir);
     // Each run starts as a new process would, from this run's data folder.
     Engine::PlayerPrefs::Reload();
+    // Read (and an older plain file sealed) before anything asks for a token;
+    // a key that cannot be trusted stops the run before any token is lost.
+    Engine::CredentialStore::SetKeyFile(options.credentialsKey);
+    std::string keyError;
+    if (!Engine::CredentialStore::Open(keyError)) {
+        errors << "tundralis: " << keyError << "\n";
+        return kExitBadContentOrOptions;
+    }
     Tundralis::SavingModel::DestroyInstance();
     // A failing disk does not stop the game (a player would not want it to),
     // but every failed save-all is said, and the last one decides the exit.

@@ -20,6 +20,9 @@ std::string HostUsage() {
         "usage: tundralis [options]\n"
         "  --content DIR      content folder (default: content)\n"
         "  --data-dir DIR     persistent data folder, locked for the run (default: ./.tundralis-data)\n"
+        "  --credentials-key FILE\n"
+        "                     the credential store's key, outside the data folder\n"
+        "                     (default: $XDG_STATE_HOME/tundralis/credentials.key, else ~/.local/state/...)\n"
         "  --frames N         run N frames (not with --seconds)\n"
         "  --seconds S        run S seconds (default 10; not with --frames)\n"
         "  --fps F            frames per second from 1 to 1000, fixed delta 1/F (default 90)\n"
@@ -63,6 +66,9 @@ bool ParseHostOptions(const std::vector<std::string>& arguments, HostOptions& op
             options.contentDir = value;
         } else if (name == "--data-dir") {
             options.dataDir = value;
+        } else if (name == "--credentials-key") {
+            if (value.empty()) return Refuse(error, "--credentials-key takes the path of a file");
+            options.credentialsKey = value;
         } else if (name == "--input") {
             // An empty name would run without the inputs the user meant to give.
             if (value.empty()) return Refuse(error, "--input takes a file of timed inputs, not an empty name");

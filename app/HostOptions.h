@@ -23,6 +23,7 @@ struct HostOptions {
 
     std::string contentDir = "content";
     std::string dataDir = ".tundralis-data";
+    std::string credentialsKey;  // the credential store's key file; empty: its default place
     std::optional<std::int64_t> frames;  // run this many frames...
     std::optional<double> seconds;       // ...or this much time (never both)
     double fps = 90.0;

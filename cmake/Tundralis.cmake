@@ -49,6 +49,9 @@ function(tundralis_library name)
   tundralis_warnings(${name})
 endfunction()
 
+# The credential store's key of the test runs stays in the build tree, not the user's state folder.
+set(TUNDRALIS_TEST_STATE ${PROJECT_BINARY_DIR}/test-state)
+
 # tundralis_test(<folder> [DEPS ...]): one GoogleTest program per folder under tests/.
 function(tundralis_test folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -79,11 +82,11 @@ function(tundralis_test folder)
     foreach(shard RANGE ${last})
       add_test(NAME ${target}/shard${shard} COMMAND ${target} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
       set_tests_properties(${target}/shard${shard} PROPERTIES ENVIRONMENT
-        "TUNDRALIS_SOURCE_DIR=${PROJECT_SOURCE_DIR};GTEST_TOTAL_SHARDS=${TUNDRALIS_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+        "TUNDRALIS_SOURCE_DIR=${PROJECT_SOURCE_DIR};XDG_STATE_HOME=${TUNDRALIS_TEST_STATE};GTEST_TOTAL_SHARDS=${TUNDRALIS_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
     endforeach()
   else()
     # CTest names carry the case names, not a dump of the parameter.
     gtest_discover_tests(${target} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES ENVIRONMENT "TUNDRALIS_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+                         PROPERTIES ENVIRONMENT "TUNDRALIS_SOURCE_DIR=${PROJECT_SOURCE_DIR};XDG_STATE_HOME=${TUNDRALIS_TEST_STATE}")
   endif()
 endfunction()

@@ -37,12 +37,12 @@ std::string CloudSaveData::RefreshToken() const {
 
 std::string CloudSaveData::SealedAuthToken() const {
     const std::string token = AuthToken();
-    return _tokenStore != nullptr && !token.empty() ? _tokenStore->Seal(token) : "";
+    return _tokenStore != nullptr && !token.empty() ? _tokenStore->Seal(SessionToken::Auth, token) : "";
 }
 
 std::string CloudSaveData::SealedRefreshToken() const {
     const std::string token = RefreshToken();
-    return _tokenStore != nullptr && !token.empty() ? _tokenStore->Seal(token) : "";
+    return _tokenStore != nullptr && !token.empty() ? _tokenStore->Seal(SessionToken::Refresh, token) : "";
 }
 
 void CloudSaveData::DeleteAccountTokens() {
@@ -65,22 +65,26 @@ void CloudSaveData::ProvideUpdates() {
     AddUpdate(SimpleDataKey::CloudWarningShowCount, CloudWarningShowCount);
 }
 
-std::string CloudSaveData::FromSaved(const std::string& text, SimpleDataKey key) const {
+std::string CloudSaveData::FromSaved(SessionToken which, const std::string& text, SimpleDataKey key) const {
     if (text.empty() || _tokenStore == nullptr) return text.empty() ? std::string() : text;
-    if (auto token = _tokenStore->Unseal(text)) return *token;
+    if (auto token = _tokenStore->Unseal(which, text)) return *token;
     if (!_tokenStore->LooksSealed(text)) return text;
-    // Sealed on another device or altered: dropped, and said by its key only (the text is a secret).
-    Engine::Log::Warning("[CloudSave] The saved " + std::string(Brask::EnumName(key)) +
-                         " is sealed but does not open on this device: it is dropped");
-    return std::string();
+    // Another device's key, or the seal of an older build: the credential
+    // store carries its own copy, so nobody is signed out by the drop. Told by
+    // its key only: the text is a secret.
+    Engine::Log::Warning(std::string("The saved copy of the ") + (which == SessionToken::Auth ? "access" : "refresh") +
+                         " token does not open; it is dropped (" + std::string(Brask::EnumName(key)) + ")");
+    return {};
 }
 
 void CloudSaveData::OnDataLoaded(const Brask::IModelDataUpdates& data) {
     // A new game has none of these yet: the defaults are expected.
     IsConflictsResolved = data.GetBool(SimpleDataKey::CloudConflictsResolved, false, false);
     IsUserLoggedIn = data.GetBool(SimpleDataKey::CloudLoginStatus, false, false);
-    _refreshToken = FromSaved(data.GetString(SimpleDataKey::RefreshToken, std::string(), false), SimpleDataKey::RefreshToken);
-    _authToken = FromSaved(data.GetString(SimpleDataKey::AuthToken, std::string(), false), SimpleDataKey::AuthToken);
+    _refreshToken = FromSaved(SessionToken::Refresh, data.GetString(SimpleDataKey::RefreshToken, std::string(), false),
+                              SimpleDataKey::RefreshToken);
+    _authToken = FromSaved(SessionToken::Auth, data.GetString(SimpleDataKey::AuthToken, std::string(), false),
+                           SimpleDataKey::AuthToken);
     CloudWarningShowCount = data.GetInt(SimpleDataKey::CloudWarningShowCount, 0, false);
     if (RawRefreshToken().empty() && !_refreshToken.empty()) SetRawRefreshToken(_refreshToken);
     if (RawAuthToken().empty() && !_authToken.empty()) SetRawAuthToken(_authToken);

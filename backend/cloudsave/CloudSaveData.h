@@ -9,6 +9,7 @@
 namespace Tundralis::CloudSave {
 
 class ICloudTokenStore;
+enum class SessionToken;
 
 // The cloud save's saved state (group CloudSaveModel): signed in, conflicts
 // resolved, how often the login warning has shown, and a copy of the
@@ -52,9 +53,9 @@ protected:
 
 private:
     // A token from its saved text: unsealed, taken as a plain older copy, or
-    // dropped when it has the sealed form but does not open.
-    // The key names the copy in the log when a sealed copy does not open.
-    std::string FromSaved(const std::string& text, Brask::SimpleDataKey key) const;
+    // dropped (with a log line naming the key) when it has a sealed form but
+    // does not open.
+    std::string FromSaved(SessionToken which, const std::string& text, Brask::SimpleDataKey key) const;
 
     ICloudTokenStore* _tokenStore;
     std::string _authToken;     // the copy loaded from the save group

@@ -9,16 +9,16 @@
 namespace Tundralis::CloudSave {
 
 // The session tokens in the device's protected credential store, under the
-// back-end kit's keys. A sealed copy is the token encrypted and
-// authenticated with a key that exists only in that store (made on first
-// use): "sealed1:" nonce ":" cipher ":" tag, all hexadecimal. Another
-// device, or a device whose store was wiped, cannot open it.
+// back-end kit's keys. A sealed copy is sealed by that store, with its
+// device key and its format, under the token's entry name: another device,
+// or a device whose key is gone, cannot open it. Copies that older builds
+// sealed ("sealed1:") are known as sealed but never open: their key lived
+// in the store's plain file, whose tokens the store itself carries over.
 class CloudTokenStore final : public ICloudTokenStore {
 public:
     static constexpr std::string_view AuthTokenKey = "backend.authToken";
     static constexpr std::string_view RefreshTokenKey = "backend.refreshToken";
-    static constexpr std::string_view SealKeyKey = "cloudsave.sealKey";
-    static constexpr std::string_view SealedPrefix = "sealed1:";
+    static constexpr std::string_view OlderSealedPrefix = "sealed1:";
 
     std::string RawAuthToken() const override;
     std::string RawRefreshToken() const override;
@@ -26,14 +26,13 @@ public:
     void SetRawRefreshToken(std::string_view token) override;
     void DeleteTokens() override;
 
-    std::string Seal(std::string_view token) const override;
-    std::optional<std::string> Unseal(std::string_view sealed) const override;
-    bool LooksSealed(std::string_view text) const override { return text.starts_with(SealedPrefix); }
+    std::string Seal(SessionToken which, std::string_view token) const override;
+    std::optional<std::string> Unseal(SessionToken which, std::string_view sealed) const override;
+    bool LooksSealed(std::string_view text) const override;
 
-private:
-    // Made and stored on first use; empty when the store has none and
-    // create is false.
-    static std::string SealKey(bool create);
+    static std::string_view EntryOf(SessionToken which) {
+        return which == SessionToken::Auth ? AuthTokenKey : RefreshTokenKey;
+    }
 };
 
 }  // namespace Tundralis::CloudSave

@@ -6,6 +6,12 @@
 
 namespace Tundralis::CloudSave {
 
+// Which of the session's two tokens: a sealed copy opens only as the one it was sealed as.
+enum class SessionToken {
+    Auth = 0,
+    Refresh = 1,
+};
+
 // The back-end session's two tokens in the device's protected credential
 // store, as the cloud-save data mirrors them: read, written, removed, and
 // sealed for the copy kept in the save group (never the plain token there).
@@ -20,12 +26,14 @@ public:
     virtual void SetRawRefreshToken(std::string_view token) = 0;
     virtual void DeleteTokens() = 0;
 
-    // The sealed text of a token (empty for an empty token).
-    virtual std::string Seal(std::string_view token) const = 0;
+    // The sealed text of a token (empty for an empty token, or when nothing
+    // can be sealed: never the plain token).
+    virtual std::string Seal(SessionToken which, std::string_view token) const = 0;
     // The token of a sealed text; nothing when the text is not one this
-    // store sealed (a plain token of an older save, or a broken text).
-    virtual std::optional<std::string> Unseal(std::string_view sealed) const = 0;
-    // The text has the sealed form, whether or not it opens.
+    // store sealed as that token (a plain token of an older save, another
+    // device's, an older seal, or a broken text).
+    virtual std::optional<std::string> Unseal(SessionToken which, std::string_view sealed) const = 0;
+    // The text has a sealed form, this one's or an older one, whether or not it opens.
     virtual bool LooksSealed(std::string_view text) const = 0;
 };
 

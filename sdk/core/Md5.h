@@ -7,7 +7,7 @@
 
 namespace Pellumo::PellumoSpace {
 
-// MD5 (RFC 1321) of bytes, for the configuration cache's integrity check.
+// MD5 (RFC 1321, through OpenSSL) of bytes, for the configuration cache's integrity check.
 class Md5 {
 public:
     static std::array<std::uint8_t, 16> Digest(std::string_view bytes);

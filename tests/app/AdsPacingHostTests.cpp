@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/app/HostRunFixture.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/ShippedContent.h"
 
 namespace AdsPacingHostTestsLocal {
@@ -27,28 +28,23 @@ const char* const kPacingDocument = R"({
 class PacingServer {
 public:
     PacingServer() {
-        _server.Get(R"(/configs/version/.*)", [this](const httplib::Request&, httplib::Response& response) {
+        _http.Routes().Get(R"(/configs/version/.*)", [this](const httplib::Request&, httplib::Response& response) {
             const nlohmann::json body = {{"version", ""}, {"country", "Germany"}, {"country_code", "DE"},
                                          {"url", BaseUrl() + "doc/pacing"}};
             response.set_content(body.dump(), "application/json");
         });
-        _server.Get("/doc/pacing", [](const httplib::Request&, httplib::Response& response) {
+        _http.Routes().Get("/doc/pacing", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(kPacingDocument, "application/json");
         });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        for (int i = 0; i < 2000 && !_server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        _http.Start();
     }
     ~PacingServer() {
-        _server.stop();
-        _thread.join();
+        _http.Stop();
     }
-    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
+    std::string BaseUrl() const { return _http.BaseUrl(); }
 
 private:
-    httplib::Server _server;
-    std::thread _thread;
-    int _port = 0;
+    Tests::LoopbackServer _http;
 };
 
 struct Recorded {

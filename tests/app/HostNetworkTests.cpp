@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/app/HostRunFixture.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/ShippedContent.h"
 #include "tests/support/SilentServer.h"
 
@@ -29,7 +30,7 @@ enum class Answer { Served, Status500, NotJson, DocumentNotJson, DocumentTooDeep
 class ConfigServer {
 public:
     explicit ConfigServer(Answer answer) : _answer(answer) {
-        _server.Get(R"(/configs/version/.*)", [this](const httplib::Request& request, httplib::Response& response) {
+        _http.Routes().Get(R"(/configs/version/.*)", [this](const httplib::Request& request, httplib::Response& response) {
             Record(request);
             if (_answer == Answer::Status500) {
                 response.status = 500;
@@ -43,11 +44,11 @@ public:
                 response.set_content(body.dump(), "application/json");
             }
         });
-        _server.Get("/doc/1", [this](const httplib::Request& request, httplib::Response& response) {
+        _http.Routes().Get("/doc/1", [this](const httplib::Request& request, httplib::Response& response) {
             Record(request);
             response.set_content(kDocument, "application/json");
         });
-        _server.Get("/doc/bad", [this](const httplib::Request& request, httplib::Response& response) {
+        _http.Routes().Get("/doc/bad", [this](const httplib::Request& request, httplib::Response& response) {
             Record(request);
             if (_answer == Answer::DocumentNotJson)
                 response.set_content("<html>maintenance</html>", "text/html");
@@ -55,15 +56,12 @@ public:
                 response.set_content(R"({"game_config": )" + std::string(600, '[') + std::string(600, ']') + "}",
                                      "application/json");
         });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        for (int i = 0; i < 2000 && !_server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        _http.Start();
     }
     ~ConfigServer() {
-        _server.stop();
-        _thread.join();
+        _http.Stop();
     }
-    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
+    std::string BaseUrl() const { return _http.BaseUrl(); }
     // Each request as "<path> <authorization>".
     std::vector<std::string> Seen() const {
         std::lock_guard<std::mutex> lock(_mutex);
@@ -77,11 +75,9 @@ private:
     }
 
     Answer _answer;
-    httplib::Server _server;
-    std::thread _thread;
-    int _port = 0;
     mutable std::mutex _mutex;
     std::vector<std::string> _seen;
+    Tests::LoopbackServer _http;
 };
 
 std::string ReadText(const fs::path& file) {

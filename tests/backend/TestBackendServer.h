@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/services/backend/TokenPayload.h"
+#include "tests/support/LoopbackServer.h"
 
 namespace Tests::Backend {
 
@@ -30,18 +31,15 @@ public:
     explicit TestBackendServer(std::string serverKey = "test-key", std::int64_t now = 1'000'000)
         : _key(std::move(serverKey)), _now(now) {
         Routes();
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        for (int i = 0; i < 2000 && !_server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        _http.Start();
     }
     ~TestBackendServer() {
-        _server.stop();
-        _thread.join();
+        _http.Stop();
     }
     TestBackendServer(const TestBackendServer&) = delete;
     TestBackendServer& operator=(const TestBackendServer&) = delete;
 
-    int Port() const { return _port; }
+    int Port() const { return _http.Port(); }
     const std::string& Key() const { return _key; }
     void SetNow(std::int64_t now) { _now = now; }
     void SetAccessLifetime(std::int64_t seconds) { _accessLifetime = seconds; }
@@ -72,6 +70,11 @@ public:
         std::lock_guard lock(_mutex);
         const auto it = _deviceOwners.find(device);
         return it == _deviceOwners.end() ? std::string() : it->second;
+    }
+    // Every token it handed out, access and refresh, in order.
+    std::vector<std::string> IssuedTokens() const {
+        std::lock_guard lock(_mutex);
+        return _issuedTokens;
     }
     Json LastVars() const {
         std::lock_guard lock(_mutex);
@@ -123,6 +126,8 @@ private:
             Engine::Backend::TokenPayload::Encode({{"uid", user}, {"exp", _now + 3600 * 24}}) + ".r" + sig;
         _access[access] = user;
         _refresh[refresh] = user;
+        _issuedTokens.push_back(access);
+        _issuedTokens.push_back(refresh);
         _lastVars = vars;
         return Json{{"token", access}, {"refresh_token", refresh}}.dump();
     }
@@ -300,14 +305,15 @@ private:
                      }));
     }
 
-    httplib::Server _server;
-    std::thread _thread;
-    int _port = 0;
+    // Stopped by the destructor before the state its handlers use goes.
+    Tests::LoopbackServer _http;
+    httplib::Server& _server = _http.Routes();
     std::string _key;
     std::atomic<std::int64_t> _now;
     std::atomic<std::int64_t> _accessLifetime{600};
     mutable std::mutex _mutex;
     int _issued = 0;
+    std::vector<std::string> _issuedTokens;
     std::map<std::string, User> _users;
     std::map<std::string, std::string> _deviceOwners;
     std::map<std::string, std::string> _access;

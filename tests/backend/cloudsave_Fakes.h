@@ -29,10 +29,10 @@ public:
     void SetRawAuthToken(std::string_view token) override { auth = token; }
     void SetRawRefreshToken(std::string_view token) override { refresh = token; }
     void DeleteTokens() override { auth.clear(), refresh.clear(); }
-    std::string Seal(std::string_view token) const override {
+    std::string Seal(Tundralis::CloudSave::SessionToken, std::string_view token) const override {
         return token.empty() ? "" : "sealed:" + device + ":" + std::string(token);
     }
-    std::optional<std::string> Unseal(std::string_view sealed) const override {
+    std::optional<std::string> Unseal(Tundralis::CloudSave::SessionToken, std::string_view sealed) const override {
         const std::string prefix = "sealed:" + device + ":";
         if (!sealed.starts_with(prefix)) return std::nullopt;
         return std::string(sealed.substr(prefix.size()));

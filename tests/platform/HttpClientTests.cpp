@@ -7,6 +7,7 @@
 #include <httplib.h>
 
 #include "platform/services/HttpClient.h"
+#include "tests/support/LoopbackServer.h"
 #include "tests/support/SilentServer.h"
 
 namespace HttpClientTestsLocal {
@@ -20,27 +21,22 @@ using WallClock = std::chrono::steady_clock;
 class AnsweringServer {
 public:
     explicit AnsweringServer(std::chrono::milliseconds delay) {
-        _server.Get("/slow", [delay](const httplib::Request&, httplib::Response& response) {
+        _http.Routes().Get("/slow", [delay](const httplib::Request&, httplib::Response& response) {
             std::this_thread::sleep_for(delay);
             response.set_content("slow", "text/plain");
         });
-        _server.Get("/fast", [](const httplib::Request&, httplib::Response& response) {
+        _http.Routes().Get("/fast", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("fast", "text/plain");
         });
-        _port = _server.bind_to_any_port("127.0.0.1");
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        for (int i = 0; i < 2000 && !_server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        _http.Start();
     }
     ~AnsweringServer() {
-        _server.stop();
-        _thread.join();
+        _http.Stop();
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_http.Port()) + path; }
 
 private:
-    httplib::Server _server;
-    std::thread _thread;
-    int _port = 0;
+    Tests::LoopbackServer _http;
 };
 
 HttpRequest Get(const std::string& url, double limit) {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine::Crypto {
+
+// Thin calls into OpenSSL: digests, random bytes and one authenticated
+// cipher (AES-256-GCM). Nothing here is cryptography of our own.
+
+using Md5Digest = std::array<std::uint8_t, 16>;
+using Sha256Digest = std::array<std::uint8_t, 32>;
+
+Md5Digest Md5(std::string_view bytes);
+Sha256Digest Sha256(std::string_view bytes);
+
+// Lower-case hexadecimal, two digits a byte.
+std::string ToHex(std::span<const std::uint8_t> bytes);
+// Nothing for an odd length or a character that is no hexadecimal digit.
+std::optional<std::vector<std::uint8_t>> FromHex(std::string_view text);
+
+// False when the system's random source fails (then `out` is no key).
+bool RandomBytes(std::span<std::uint8_t> out);
+
+constexpr std::size_t KeySize = 32;
+constexpr std::size_t NonceSize = 12;
+constexpr std::size_t TagSize = 16;
+using Key = std::array<std::uint8_t, KeySize>;
+
+struct SealedBytes {
+    std::array<std::uint8_t, NonceSize> nonce{};
+    std::vector<std::uint8_t> cipher;
+    std::array<std::uint8_t, TagSize> tag{};
+};
+
+// Encrypts and authenticates `plain` and `associated` under a fresh random
+// nonce; nothing when the random source or the cipher fails.
+std::optional<SealedBytes> Seal(const Key& key, std::string_view plain, std::string_view associated);
+// The plain text, or nothing when any byte of nonce, cipher, tag or
+// associated data differs from what was sealed (or the key does).
+std::optional<std::string> Open(const Key& key, const SealedBytes& sealed, std::string_view associated);
+
+}  // namespace Engine::Crypto
