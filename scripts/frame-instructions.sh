@@ -5,11 +5,13 @@
 # cancel out).
 #   scripts/frame-instructions.sh          no input
 #   scripts/frame-instructions.sh walking  the joystick held forward from 13 s
-# Takes the default build's host (scripts/build.sh builds it).
+# FRAME_SHORT_SECONDS and FRAME_LONG_SECONDS change the two run lengths (the
+# tests run it briefly to see that it works).
+# Takes the default build's host (scripts/build.sh builds it), or $TUNDRALIS_HOST.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 mode="${1:-standing}"
-host="$root/build/default/app/tundralis"
+host="${TUNDRALIS_HOST:-$root/build/default/app/tundralis}"
 [ -x "$host" ] || { echo "frame-instructions: build the host first (scripts/build.sh)" >&2; exit 2; }
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -26,6 +28,11 @@ count() {
     --data-dir "$work/data-$1" --seconds "$1" --report none --log-level none "${input[@]}" >/dev/null 2>&1
   sed -n 's/^summary: //p' "$work/$1.out"
 }
-short="$(count 120)"
-long="$(count 240)"
-echo "frame-instructions: $mode $(( (long - short) / 10800 )) instructions per frame"
+short_seconds="${FRAME_SHORT_SECONDS:-120}"
+long_seconds="${FRAME_LONG_SECONDS:-240}"
+(( long_seconds > short_seconds )) || { echo "frame-instructions: the long run must be longer than the short one" >&2; exit 2; }
+short="$(count "$short_seconds")"
+long="$(count "$long_seconds")"
+[ -n "$short" ] && [ -n "$long" ] || { echo "frame-instructions: callgrind gave no count" >&2; exit 1; }
+# The host runs 90 frames a second.
+echo "frame-instructions: $mode $(( (long - short) / ((long_seconds - short_seconds) * 90) )) instructions per frame"
