@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/UntrustedJson.h"
 #include "platform/services/Uri.h"
+#include "platform/services/backend/ClientAnswers.h"
 
 namespace Engine::Backend {
 
@@ -21,42 +22,10 @@ struct Answer {
     Engine::HttpResponse response;
 };
 
-Json ParseAnswer(const std::string& body) {
-    if (body.empty()) return Json::object();
-    Json document;
-    if (auto error = Engine::UntrustedJson::Parse(body, document, 32))
-        throw std::runtime_error("The back end's answer cannot be read: " + *error);
-    if (!document.is_object()) throw std::runtime_error("The back end's answer is no object");
-    return document;
-}
-
-std::string Text(const Json& object, const char* name) {
-    const auto it = object.find(name);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-std::int64_t Integer(const Json& object, const char* name) {
-    const auto it = object.find(name);
-    return it != object.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
-}
-
-const Json& Array(const Json& object, const char* name) {
-    static const Json empty = Json::array();
-    const auto it = object.find(name);
-    return it != object.end() && it->is_array() ? *it : empty;
-}
-
 Json Vars(const SessionVars& vars) {
     Json out = Json::object();
     for (const auto& [name, value] : vars) out[name] = value;
     return out;
-}
-
-SessionPtr ReadSession(const std::string& body) {
-    const Json answer = ParseAnswer(body);
-    const std::string token = Text(answer, "token");
-    if (token.empty()) throw std::runtime_error("The back end answered no session");
-    return Session::Restore(token, Text(answer, "refresh_token"));
 }
 
 Json Ids(const std::vector<StorageObjectId>& ids) {
@@ -71,17 +40,6 @@ Json Ids(const std::vector<StorageObjectId>& ids) {
 
 void RequireSession(const SessionPtr& session) {
     if (session == nullptr) throw std::invalid_argument("There is no session for the call");
-}
-
-// The server's own message, cut short; never the request.
-std::string FailureMessage(const Engine::HttpResponse& response) {
-    Json document;
-    if (!Engine::UntrustedJson::Parse(response.body, document, 8) && document.is_object()) {
-        const std::string message = Text(document, "message");
-        if (!message.empty()) return Engine::UntrustedJson::Prefix(message, 200);
-    }
-    return "The back end answered " + std::to_string(response.status) +
-           (response.reason.empty() ? std::string() : " " + response.reason);
 }
 
 class HttpSocket final : public ISocket {
@@ -163,13 +121,13 @@ Engine::Task<std::string> Client::Exchange(std::string method, std::string path,
     const Engine::HttpResponse& response = answer->response;
     if (!response.transportOk)
         throw ApiResponseException(0, "The back end could not be reached: " + Engine::UntrustedJson::Prefix(response.error, 120));
-    if (!response.IsSuccess()) throw ApiResponseException(response.status, FailureMessage(response));
+    if (!response.IsSuccess()) throw ApiResponseException(response.status, ClientAnswers::FailureMessage(response));
     co_return response.body;
 }
 
 Engine::Task<SessionPtr> Client::Authenticate(std::string path, std::string body) {
     const std::string answer = co_await Exchange("POST", std::move(path), std::move(body), nullptr, RequestTimeoutSeconds);
-    co_return ReadSession(answer);
+    co_return ClientAnswers::ReadSession(answer);
 }
 
 Engine::Task<SessionPtr> Client::AuthenticateDeviceAsync(std::string id, std::optional<std::string> username,
@@ -204,19 +162,8 @@ Engine::Task<void> Client::SessionLogoutAsync(SessionPtr session) {
 
 Engine::Task<AccountPtr> Client::GetAccountAsync(SessionPtr session, Engine::CancellationToken token) {
     RequireSession(session);
-    const Json answer = ParseAnswer(co_await Exchange("GET", "v2/account", "", session, RequestTimeoutSeconds, token));
-    auto account = std::make_shared<Account>();
-    if (const auto user = answer.find("user"); user != answer.end() && user->is_object()) {
-        account->User.Id = Text(*user, "id");
-        account->User.Username = Text(*user, "username");
-        account->User.DisplayName = Text(*user, "display_name");
-        account->User.GameServicesId = Text(*user, "gameservices_id");
-        account->User.Metadata = Text(*user, "metadata");
-    }
-    if (account->User.Metadata.empty()) account->User.Metadata = "{}";
-    for (const Json& device : Array(answer, "devices"))
-        if (device.is_object()) account->Devices.push_back(AccountDevice{Text(device, "id")});
-    co_return AccountPtr(std::move(account));
+    const std::string answer = co_await Exchange("GET", "v2/account", "", session, RequestTimeoutSeconds, token);
+    co_return ClientAnswers::ReadAccount(answer);
 }
 
 Engine::Task<void> Client::UpdateAccountAsync(SessionPtr session, std::optional<std::string> username,
@@ -250,9 +197,9 @@ Engine::Task<RpcResult> Client::RpcAsync(SessionPtr session, std::string id, std
                                          Engine::CancellationToken token) {
     RequireSession(session);
     const std::string body = payload ? Json{{"payload", *payload}}.dump() : std::string();
-    const Json answer = ParseAnswer(
-        co_await Exchange("POST", "v2/rpc/" + Engine::Uri::EscapeDataString(id), body, session, RequestTimeoutSeconds, token));
-    co_return RpcResult{id, Text(answer, "payload")};
+    const std::string answer =
+        co_await Exchange("POST", "v2/rpc/" + Engine::Uri::EscapeDataString(id), body, session, RequestTimeoutSeconds, token);
+    co_return ClientAnswers::ReadRpcResult(std::move(id), answer);
 }
 
 Engine::Task<std::vector<StorageObjectAck>> Client::WriteStorageObjectsAsync(SessionPtr session,
@@ -269,39 +216,16 @@ Engine::Task<std::vector<StorageObjectAck>> Client::WriteStorageObjectsAsync(Ses
         list.push_back(std::move(entry));
     }
     std::string body = Json{{"objects", std::move(list)}}.dump();
-    const Json answer = ParseAnswer(co_await Exchange("PUT", "v2/storage", std::move(body), session, RequestTimeoutSeconds));
-    std::vector<StorageObjectAck> acks;
-    for (const Json& ack : Array(answer, "acks")) {
-        if (!ack.is_object()) continue;
-        acks.push_back(StorageObjectAck{Text(ack, "collection"), Text(ack, "key"), Text(ack, "version"),
-                                        Text(ack, "user_id")});
-    }
-    // A write is whole or nothing: an answer short of an object is no success.
-    if (acks.size() != objects.size()) throw std::runtime_error("The back end acknowledged only part of the write");
-    co_return acks;
+    const std::string answer = co_await Exchange("PUT", "v2/storage", std::move(body), session, RequestTimeoutSeconds);
+    co_return ClientAnswers::ReadAcks(answer, objects.size());
 }
 
 Engine::Task<std::vector<StorageObject>> Client::ReadStorageObjectsAsync(SessionPtr session,
                                                                          std::vector<StorageObjectId> ids) {
     RequireSession(session);
     std::string body = Ids(ids).dump();
-    const Json answer = ParseAnswer(co_await Exchange("POST", "v2/storage", std::move(body), session, RequestTimeoutSeconds));
-    std::vector<StorageObject> objects;
-    for (const Json& item : Array(answer, "objects")) {
-        if (!item.is_object()) continue;
-        StorageObject object;
-        object.Collection = Text(item, "collection");
-        object.Key = Text(item, "key");
-        object.UserId = Text(item, "user_id");
-        object.Value = Text(item, "value");
-        object.Version = Text(item, "version");
-        object.PermissionRead = static_cast<int>(Integer(item, "permission_read"));
-        object.PermissionWrite = static_cast<int>(Integer(item, "permission_write"));
-        object.CreateTime = Integer(item, "create_time");
-        object.UpdateTime = Integer(item, "update_time");
-        objects.push_back(std::move(object));
-    }
-    co_return objects;
+    const std::string answer = co_await Exchange("POST", "v2/storage", std::move(body), session, RequestTimeoutSeconds);
+    co_return ClientAnswers::ReadStorageObjects(answer);
 }
 
 Engine::Task<void> Client::DeleteStorageObjectsAsync(SessionPtr session, std::vector<StorageObjectId> ids) {
