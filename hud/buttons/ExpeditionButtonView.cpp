@@ -1,4 +1,5 @@
 #include "hud/buttons/ExpeditionButtonView.h"
+#include "platform/ui/Image.h"
 
 #include "framework/reactive/IReactivePropertyObserver.h"
 #include "hud/buttons/IExpeditionButtonViewModel.h"

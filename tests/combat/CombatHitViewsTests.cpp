@@ -8,6 +8,7 @@
 #include "combat/RegisterCombatTypes.h"
 #include "combat/player/CombatHitViews.h"
 #include "combat/player/HealthProgressBarView.h"
+#include "combat/player/IHealthProgressBarViewModel.h"
 #include "combat/player/ReceivedDamageView.h"
 #include "framework/RegisterFrameworkTypes.h"
 #include "framework/pools/TypesPool.h"
