@@ -7,9 +7,9 @@
 
 #include <execinfo.h>
 #include <unistd.h>
-// clang's SIMD headers declare posix_memalign again without an exception
-// specification; met after the replacement below (defined noexcept, as glibc
-// declares it) that is an error, met before it is not.
+// clang's SIMD headers declare posix_memalign again without noexcept; met
+// after the replacement below (defined noexcept, as glibc declares it) that
+// is an error, met before it is not.
 #if __has_include(<mm_malloc.h>)
 #include <mm_malloc.h>
 #endif
