@@ -7,11 +7,14 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <string>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Invariant.h"
+#include "platform/core/UntrustedJson.h"
 
 #include "framework/RemoteGameConfig.h"
 #include "fuzz/support/FuzzSupport.h"
@@ -44,19 +47,23 @@ bool SameFields(const RemoteGameConfig& a, const RemoteGameConfig& b, std::strin
 // default. Fields given anything else are left out.
 std::map<std::string, std::optional<int>> ExpectedInts(std::string_view text) {
     std::map<std::string, std::optional<int>> expected;
+    // The reader's own parse: a document it refuses (too deep, not JSON) changes nothing.
     nlohmann::ordered_json section;
-    try {
-        section = nlohmann::ordered_json::parse(text);
-    } catch (const std::exception&) {
-        return expected;
-    }
+    if (Engine::UntrustedJson::Parse(text, section)) return expected;
     if (!section.is_object()) return expected;
-    const RemoteGameConfig defaults;
+    static const RemoteGameConfig defaults;
+    static const std::vector<std::string> lowerNames = [] {
+        std::vector<std::string> names;
+        for (const auto& field : RemoteGameConfig::Fields()) names.push_back(Engine::Invariant::ToLower(field.name));
+        return names;
+    }();
     for (auto member = section.begin(); member != section.end(); ++member) {
+        const std::string key = Engine::Invariant::ToLower(member.key());
+        std::size_t at = 0;
         for (const auto& field : RemoteGameConfig::Fields()) {
             const auto* pointer = std::get_if<int RemoteGameConfig::*>(&field.member);
-            if (pointer == nullptr || Engine::Invariant::ToLower(field.name) != Engine::Invariant::ToLower(member.key()))
-                continue;
+            const std::string& lowerName = lowerNames[at++];
+            if (pointer == nullptr || lowerName != key) continue;
             const auto& value = member.value();
             const std::string name(field.name);
             if (!value.is_number_integer()) {
