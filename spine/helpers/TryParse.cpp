@@ -85,7 +85,11 @@ void ReadJson(const nlohmann::json& json, float& value) {
         value = static_cast<float>(number);
         return;
     }
-    if (json.is_string() && Engine::Invariant::TryParse(json.get_ref<const std::string&>(), value)) return;
+    // A number given as text may spell NaN or an infinity: nothing a setting can hold.
+    if (json.is_string() && Engine::Invariant::TryParse(json.get_ref<const std::string&>(), value)) {
+        if (!std::isfinite(value)) throw std::runtime_error("not a finite number");
+        return;
+    }
     WrongKind(json, "a number");
 }
 

@@ -114,7 +114,8 @@ TEST(TryParseJson, ReadsARecordAndKeepsDefaultsOfMissingMembers) {
 
 TEST(TryParseJson, FailureReportsTheTextAndLeavesTheDefault) {
     const std::string texts[] = {R"({"x": 4,)", R"({"x": "four"})", "[1, 2]", R"({"x": 1} trailing)",
-                                 R"({"weight": 1e40})", R"({"weight": -3.5e38})"};
+                                 R"({"weight": 1e40})", R"({"weight": -3.5e38})", R"({"weight": "NaN"})",
+                                 R"({"weight": "Infinity"})", R"({"weight": "-1e40"})"};
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
         Engine::LogCapture log;
