@@ -7,6 +7,7 @@
 #   scripts/bench-smoke.sh clang build-only   builds them and runs none
 # BENCH_MIN_TIME is the minimum time per benchmark in seconds (default 0.01).
 set -euo pipefail
+source "$(dirname "$0")/usage.sh" "$@"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 preset="${1:-default}"

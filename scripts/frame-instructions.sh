@@ -9,6 +9,7 @@
 # tests run it briefly to see that it works).
 # Takes the default build's host (scripts/build.sh builds it), or $TUNDRALIS_HOST.
 set -euo pipefail
+source "$(dirname "$0")/usage.sh" "$@"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 mode="${1:-standing}"
 host="${TUNDRALIS_HOST:-$root/build/default/app/tundralis}"

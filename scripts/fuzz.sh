@@ -11,6 +11,7 @@
 # Reproduce one with: build/asan/fuzz/fuzz_<target> <crash file> (a link to the one
 # fuzz program, fuzz_targets, which runs the target its link names).
 set -euo pipefail
+source "$(dirname "$0")/usage.sh" "$@"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 which="${1:-all}"

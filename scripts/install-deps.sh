@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs from Debian's packages only what is missing.
 set -euo pipefail
+source "$(dirname "$0")/usage.sh" "$@"
 # clang-14 and its runtimes (libFuzzer, the sanitizers) build the clang and asan presets (the asan preset also builds the fuzz targets).
 # libssl-dev: OpenSSL 3, every digest and cipher of the game (and cpp-httplib's TLS).
 # lld links every preset's programs, several times faster than the default linker.

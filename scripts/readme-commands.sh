@@ -5,6 +5,7 @@
 # exits non-zero. CTest runs it (readme_commands); by hand:
 #   scripts/readme-commands.sh build/default/app/tundralis
 set -uo pipefail
+source "$(dirname "$0")/usage.sh" "$@"
 root="$(cd "$(dirname "$0")/.." && pwd)"
 host="$(cd "$(dirname "${1:?the host program}")" && pwd)/$(basename "$1")"
 jobs="${README_JOBS:-6}"
