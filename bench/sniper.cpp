@@ -66,6 +66,22 @@ using namespace Tundralis::Gameplay;
 constexpr float Frame = 1.0f / 90.0f;
 constexpr int MovingDummies = 6;
 
+// A runtime over a scratch folder with the frame services and one scene; `run` gets it.
+template <typename Run>
+void InBenchScene(const char* folder, Run&& run) {
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / folder;
+    std::filesystem::create_directories(root);
+    {
+        Engine::Runtime runtime(root);
+        Engine::InstallFrameServices(runtime);
+        runtime.CreateScene("Bench");
+        Engine::LayerMask::Set({{"Default", 0}});
+        run(runtime);
+        Engine::LayerMask::Set({});
+    }
+    std::filesystem::remove_all(root);
+}
+
 // A position at the origin looking along +Z: the scope camera under its
 // movement container, a zoom reference, the hands with one renderer.
 SniperPosition* MakePosition(SniperHandsAnimation*& handsAnimation) {
@@ -102,13 +118,7 @@ SniperPosition* MakePosition(SniperHandsAnimation*& handsAnimation) {
 }
 
 void BM_ScopedFrame(benchmark::State& state) {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "tundralis-bench-sniper-scoped";
-    std::filesystem::create_directories(root);
-    {
-        Engine::Runtime runtime(root);
-        Engine::InstallFrameServices(runtime);
-        runtime.CreateScene("Bench");
-        Engine::LayerMask::Set({{"Default", 0}});
+    InBenchScene("tundralis-bench-sniper-scoped", [&state](Engine::Runtime& runtime) {
         Engine::Touches::Reset();
 
         Tundralis::EquipmentHolder holder{nullptr};
@@ -158,7 +168,8 @@ void BM_ScopedFrame(benchmark::State& state) {
         // Warm-up: the camera flight, the zoom and a few sweeps.
         for (int i = 0; i < 3000; ++i) step();
         const SniperCamera* camera = position->GetSniperCamera();
-        if (!windowViewModel->IsScoped().Value() || !camera->ReadyToShoot() || glm::length(camera->CurrentRotationVelocity()) < 1.0f)
+        const bool turning = glm::length(camera->CurrentRotationVelocity()) >= 1.0f;
+        if (!windowViewModel->IsScoped().Value() || !camera->ReadyToShoot() || !turning)
             state.SkipWithError("the scope is not zoomed in and turning");
         else
             BenchAllocations::RunSteadyFrames(state, step, "the steady-state scoped frame allocated");
@@ -167,9 +178,7 @@ void BM_ScopedFrame(benchmark::State& state) {
         mode.DeactivateSniperMode(0.0f);
         mode.Dispose();
         Engine::Touches::Reset();
-        Engine::LayerMask::Set({});
-    }
-    std::filesystem::remove_all(root);
+    });
 }
 BENCHMARK(BM_ScopedFrame)->Unit(benchmark::kMicrosecond);
 
@@ -212,13 +221,7 @@ void AddPooledDummy(Brask::EffectObjectPool& pool) {
 }
 
 void BM_ChallengeFrame(benchmark::State& state) {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / "tundralis-bench-sniper-challenge";
-    std::filesystem::create_directories(root);
-    {
-        Engine::Runtime runtime(root);
-        Engine::InstallFrameServices(runtime);
-        runtime.CreateScene("Bench");
-        Engine::LayerMask::Set({{"Default", 0}});
+    InBenchScene("tundralis-bench-sniper-challenge", [&state](Engine::Runtime& runtime) {
         Engine::Clock::Set(1800000000);
         Tundralis::SceneObjectsRegistry::Clear();
 
@@ -293,9 +296,7 @@ void BM_ChallengeFrame(benchmark::State& state) {
         miniGame.Dispose();
         Engine::Clock::UseDeviceClock();
         Tundralis::SceneObjectsRegistry::Clear();
-        Engine::LayerMask::Set({});
-    }
-    std::filesystem::remove_all(root);
+    });
 }
 BENCHMARK(BM_ChallengeFrame)->Unit(benchmark::kMicrosecond);
 

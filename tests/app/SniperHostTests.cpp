@@ -165,7 +165,8 @@ TEST_F(SniperHost, QuittingOnTheRewardsWindowStillPaysTheRewards) {
     ASSERT_NE(rewards, std::string::npos) << printed;
     std::smatch gems;
     const std::string after = printed.substr(rewards);
-    ASSERT_TRUE(std::regex_search(after, gems, std::regex(R"(status: item Gems \+(\d+) = (\d+) from 'SniperMiniGameReward')")))
+    const std::regex paid(R"(status: item Gems \+(\d+) = (\d+) from 'SniperMiniGameReward')");
+    ASSERT_TRUE(std::regex_search(after, gems, paid))
         << printed;
     // Granted before the quit's save: the save holds them.
     EXPECT_EQ(Saved("Resource_701"), gems[2].str());
