@@ -100,17 +100,20 @@ TEST_F(SniperHost, TheChallengeScoresPaysItsRewardsAndUsesTheDay) {
     const size_t right = printed.find("sniper shot: PracticeRight/Body damage=30 crit=false\n");
     const size_t daily = printed.find("mini-game: mode DailyChallenge\n");
     const size_t risen = printed.find("sniper shot: EnemyDummy/Body damage=30 crit=false\n");
+    // The kneeling variant's head is at the scope's height; a dummy's head is never a critical hit.
+    const size_t head = printed.find("sniper shot: KneelingDummy/Head damage=30 crit=false\n");
     const size_t rewards = printed.find("ui shown: SniperMiniGameRewardsWindow\n");
     const size_t paid = printed.find("from 'SniperMiniGameReward'\n");
     const size_t practice = printed.find("mini-game: mode FreePractice\n");
     const size_t off = printed.find("sniper mode: off\n");
-    for (size_t at : {on, ahead, right, daily, risen, rewards, paid, practice, off})
+    for (size_t at : {on, ahead, right, daily, risen, head, rewards, paid, practice, off})
         ASSERT_NE(at, std::string::npos) << printed;
     EXPECT_LT(on, ahead);
     EXPECT_LT(ahead, right);
     EXPECT_LT(right, daily);
     EXPECT_LT(daily, risen);
     EXPECT_LT(risen, rewards);
+    EXPECT_LT(head, rewards);
     EXPECT_LT(rewards, paid);
     EXPECT_LT(paid, practice);
     EXPECT_LT(practice, off);
