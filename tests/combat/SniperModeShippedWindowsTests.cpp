@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "tests/combat/SniperTestSupport.h"
 #include "tests/expeditions/ShippedUi.h"
+#include "ui_framework/controllers/FlatShowStrategy.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/world/UIOwner.h"
 
@@ -121,6 +122,29 @@ TEST_F(SniperShippedWindowsTest, TheBlackoutPanelCoversTheEntryAndGoesAway) {
     const Engine::Transform* elements = window->GetGameObject()->GetTransform().Find("Elements");
     ASSERT_NE(elements, nullptr);
     EXPECT_TRUE(elements->GetGameObject()->IsActiveSelf());
+}
+
+// The mini-game window blacks out the same entry with a panel of its own.
+TEST_F(SniperShippedWindowsTest, TheBlackoutHidesOnlyItsOwnPanel) {
+    ASSERT_NE(ui, nullptr);
+    settings.TransitionCameraFadeOutDelay = 0.05f;
+    settings.TransitionCameraFadeOutTime = 0.1f;
+    settings.TransitionCameraFadeInDelay = 0.3f;
+    settings.TransitionCameraFadeInTime = 0.1f;
+    EquipSniper();
+    Enter();
+    ASSERT_TRUE(FramesUntil([&] { return ui->GetWindow<SniperModeWindow>() != nullptr; }));
+    auto* other = ui->ShowOverlayingPanel<Tundralis::UI::VisionBlockPanel>(Brask::UICore::FlatShowStrategy::Default);
+    ASSERT_NE(other, nullptr);
+    SniperModeWindow* window = ui->GetWindow<SniperModeWindow>();
+    ASSERT_TRUE(FramesUntil([&] { return window->ViewModel()->AreElementsVisible().Value(); }));
+    host.StepFrames(60);
+    EXPECT_TRUE(ui->HasOverlayingPanel<Tundralis::UI::VisionBlockPanel>());
+    EXPECT_TRUE(other->GetGameObject()->IsActiveSelf());
+    ui->HideOverlayingPanel(other);
+    EXPECT_TRUE(FramesUntil([&] { return !ui->HasOverlayingPanel<Tundralis::UI::VisionBlockPanel>(); }));
+    EXPECT_EQ(host.GetLog().Count(Engine::LogLevel::Error), 0u)
+        << ::testing::PrintToString(host.GetLog().Messages(Engine::LogLevel::Error));
 }
 
 }  // namespace SniperModeShippedWindowsTestsLocal
