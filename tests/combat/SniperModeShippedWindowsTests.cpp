@@ -59,6 +59,16 @@ protected:
         for (int i = 0; i < 200 && !done(); ++i) host.StepFrames(1);
         return done();
     }
+    // Enters with a blackout of 0.4 s; true once the sniper window is up.
+    bool EnterUnderAShortBlackout() {
+        settings.TransitionCameraFadeOutDelay = 0.05f;
+        settings.TransitionCameraFadeOutTime = 0.1f;
+        settings.TransitionCameraFadeInDelay = 0.3f;
+        settings.TransitionCameraFadeInTime = 0.1f;
+        EquipSniper();
+        Enter();
+        return FramesUntil([&] { return ui->GetWindow<SniperModeWindow>() != nullptr; });
+    }
     static std::string TextOf(Engine::Component& window, const char* path) {
         const Engine::Transform* part = window.GetGameObject()->GetTransform().Find(path);
         return part != nullptr ? part->GetGameObject()->GetComponent<Engine::Text>()->GetText() : "<none>";
@@ -107,13 +117,7 @@ TEST_F(SniperShippedWindowsTest, TheGoWindowAsksForARifleThenEntersAndTheExitBut
 
 TEST_F(SniperShippedWindowsTest, TheBlackoutPanelCoversTheEntryAndGoesAway) {
     ASSERT_NE(ui, nullptr);
-    settings.TransitionCameraFadeOutDelay = 0.05f;
-    settings.TransitionCameraFadeOutTime = 0.1f;
-    settings.TransitionCameraFadeInDelay = 0.3f;
-    settings.TransitionCameraFadeInTime = 0.1f;
-    EquipSniper();
-    Enter();
-    ASSERT_TRUE(FramesUntil([&] { return ui->GetWindow<SniperModeWindow>() != nullptr; }));
+    ASSERT_TRUE(EnterUnderAShortBlackout());
     EXPECT_TRUE(ui->HasOverlayingPanel<Tundralis::UI::VisionBlockPanel>());
     SniperModeWindow* window = ui->GetWindow<SniperModeWindow>();
     EXPECT_FALSE(window->ViewModel()->AreElementsVisible().Value());
@@ -127,13 +131,7 @@ TEST_F(SniperShippedWindowsTest, TheBlackoutPanelCoversTheEntryAndGoesAway) {
 // The mini-game window blacks out the same entry with a panel of its own.
 TEST_F(SniperShippedWindowsTest, TheBlackoutHidesOnlyItsOwnPanel) {
     ASSERT_NE(ui, nullptr);
-    settings.TransitionCameraFadeOutDelay = 0.05f;
-    settings.TransitionCameraFadeOutTime = 0.1f;
-    settings.TransitionCameraFadeInDelay = 0.3f;
-    settings.TransitionCameraFadeInTime = 0.1f;
-    EquipSniper();
-    Enter();
-    ASSERT_TRUE(FramesUntil([&] { return ui->GetWindow<SniperModeWindow>() != nullptr; }));
+    ASSERT_TRUE(EnterUnderAShortBlackout());
     auto* other = ui->ShowOverlayingPanel<Tundralis::UI::VisionBlockPanel>(Brask::UICore::FlatShowStrategy::Default);
     ASSERT_NE(other, nullptr);
     SniperModeWindow* window = ui->GetWindow<SniperModeWindow>();
