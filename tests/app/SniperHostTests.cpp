@@ -27,6 +27,10 @@ namespace fs = std::filesystem;
 constexpr std::int64_t Clock = 1800000000;
 constexpr std::int64_t Day = 24 * 60 * 60;
 
+// The first daily reset (02:00 UTC) after `unix`.
+constexpr std::int64_t NextReset(std::int64_t unix) { return (unix - 7200) / Day * Day + Day + 7200; }
+static_assert(NextReset(Clock) == Clock + 18 * 3600);
+
 class SniperHost : public HostTests::HostRunFixture {
 protected:
     static fs::path SniperContent() { return Tests::ShippedContentDir().parent_path() / "tests" / "content" / "sniper"; }
@@ -127,16 +131,14 @@ TEST_F(SniperHost, TheChallengeScoresPaysItsRewardsAndUsesTheDay) {
     EXPECT_EQ(logged.find("not under control of the pool"), std::string::npos) << logged;
 
     EXPECT_EQ(Saved("SniperMiniGameDailyUsed"), "1");
-    const std::int64_t reset = std::stoll(Saved("SniperMiniGameResetTime"));
-    EXPECT_GT(reset, Clock);
-    EXPECT_LE(reset, Clock + Day);
+    EXPECT_EQ(Saved("SniperMiniGameResetTime"), std::to_string(NextReset(Clock)));
 
     // A day later, with no input: the daily counters reset and the save says so.
     _clock = Clock + Day;
     const Outcome later = RunScript("", 3);
     ASSERT_EQ(later.code, Tundralis::Host::kExitOk) << later.errors;
     EXPECT_EQ(Saved("SniperMiniGameDailyUsed"), "0");
-    EXPECT_GT(std::stoll(Saved("SniperMiniGameResetTime")), Clock + Day);
+    EXPECT_EQ(Saved("SniperMiniGameResetTime"), std::to_string(NextReset(Clock + Day)));
 }
 
 TEST_F(SniperHost, LeavingDuringTheCountdownShowsNoRewards) {
