@@ -27,8 +27,8 @@ namespace fs = std::filesystem;
 constexpr std::int64_t Clock = 1800000000;
 constexpr std::int64_t Day = 24 * 60 * 60;
 
-// The first daily reset (02:00 UTC) after `unix`.
-constexpr std::int64_t NextReset(std::int64_t unix) { return (unix - 7200) / Day * Day + Day + 7200; }
+// The first daily reset (02:00 UTC) after `at` (Unix seconds).
+constexpr std::int64_t NextReset(std::int64_t at) { return (at - 7200) / Day * Day + Day + 7200; }
 static_assert(NextReset(Clock) == Clock + 18 * 3600);
 
 class SniperHost : public HostTests::HostRunFixture {
