@@ -10,6 +10,7 @@
 #include "app/MusicTopic.h"
 #include "app/NavmeshPathTopic.h"
 #include "app/PassesTopic.h"
+#include "app/SniperTopics.h"
 #include "app/SnowTopic.h"
 #include "app/SpawnsTopic.h"
 #include "app/Reporter.h"
@@ -61,6 +62,10 @@ void RegisterReportTopics(ReportTopics& topics) {
                                 "the expedition run's adventure chunks (id, whether last) and each goal shown and "
                                 "completed",
                                 false);
+    topics.Add<SniperModeTopic>("sniper mode", "sniper mode started at a position (its name) and ended", false);
+    topics.Add<SniperShotTopic>("sniper shot", "each sniper shot: the part it damaged (or none), the damage and crit",
+                                false);
+    topics.Add<MiniGameTopic>("mini-game", "the shooting-range mini-game's mode and score at each change", false);
     topics.AddPrintedByHost("input", "each delivered --input entry", true);
     topics.AddPrintedByHost("frames",
                             "each game second: the mean and worst wall time of its frames (microseconds), the worst frame's "

@@ -208,7 +208,10 @@ void SniperModeModel::MakeSniperShot(std::function<void()> shootCompleted) {
         const SniperModeSettings defaults;
         const SniperModeSettings& settings = _c.settings != nullptr ? *_c.settings : defaults;
         Engine::RaycastHit hit;
-        if (Engine::Physics::Raycast(ray, hit, settings.ShootMaxDistance, settings.InteractableLayer)) ResolveShotHit(hit);
+        std::optional<Enemies::CombatDamage> dealt;
+        if (Engine::Physics::Raycast(ray, hit, settings.ShootMaxDistance, settings.InteractableLayer))
+            dealt = ResolveShotHit(hit);
+        if (!dealt) _shotResolved.Raise(nullptr, 0.0f, false);
     }
     if (_c.haptic != nullptr) _c.haptic->Play(Vibration::Type::Light);
     if (camera != nullptr) camera->PlayShootAnimation(std::move(shootCompleted));
@@ -218,26 +221,29 @@ void SniperModeModel::MakeSniperShot(std::function<void()> shootCompleted) {
         _sniperComponentAccessor->PlayShotVfx(position->ShotVfxContainer());
 }
 
-void SniperModeModel::ResolveShotHit(const Engine::RaycastHit& hit) {
+std::optional<Enemies::CombatDamage> SniperModeModel::ResolveShotHit(const Engine::RaycastHit& hit) {
     Engine::Collider* collider = hit.GetCollider();
     Engine::GameObject* object = collider != nullptr ? collider->GetGameObject() : nullptr;
-    if (object == nullptr) return;
+    if (object == nullptr) return std::nullopt;
     auto* part = object->GetComponent<Enemies::IDamageablePart>();
     Enemies::ICombatTarget* owner = part != nullptr ? part->Owner() : nullptr;
     if (owner != nullptr) {
-        if (!owner->IsAlive()) return;
+        if (!owner->IsAlive()) return std::nullopt;
         const Enemies::CombatDamage damage = CalculateDamage(part);
+        // Told before the target reacts, so the hit comes before what it causes.
+        _shotResolved.Raise(part, damage.Value, damage.IsCrit);
         owner->ApplyDamage(damage, true, false, true);
         owner->ReactToSniperHit();
         if (_c.modelsHolder != nullptr) part->ResolveAdditionalEvents(*_c.modelsHolder, hit.point);
         if (_c.combat != nullptr) _c.combat->PresentHit(*owner, damage.Value, damage.IsCrit);
-        return;
+        return damage;
     }
     if (auto* unlocker = object->GetComponent<UpgradableUnlocker>()) {
         unlocker->ForceUnlock();
-        return;
+        return std::nullopt;
     }
     if (_sniperComponentAccessor != nullptr) _sniperComponentAccessor->PlayShotHitVfx(hit);
+    return std::nullopt;
 }
 
 Enemies::CombatDamage SniperModeModel::CalculateDamage(Enemies::IDamageablePart* part) const {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <glm/glm.hpp>
 
@@ -89,6 +90,9 @@ public:
 
     Engine::Event<>& FullyScoped() { return _fullyScoped; }
     Engine::Event<bool>& TaskViewForcedHiddenChanged() { return _taskViewForcedHiddenChanged; }
+    // After each shot's ray: the part it damaged, the damage and whether it was critical; null, 0 and
+    // false when it damaged none (a miss, an unlocker, an impact, a dead target).
+    Engine::Event<Enemies::IDamageablePart*, float, bool>& ShotResolved() { return _shotResolved; }
 
     bool IsActive() const { return _isActive; }
     ISniperComponentAccessor* SniperComponentAccessor() const { return _sniperComponentAccessor; }
@@ -136,7 +140,8 @@ public:
 
 private:
     void OnFullyScoped();
-    void ResolveShotHit(const Engine::RaycastHit& hit);
+    // The damage dealt, or none.
+    std::optional<Enemies::CombatDamage> ResolveShotHit(const Engine::RaycastHit& hit);
     void SetCompanionActive(bool active);
     void ShowCharacterVisualAfter(float delay);
 
@@ -154,6 +159,7 @@ private:
     Engine::Event<bool> _activeStateChanged;
     Engine::Event<> _fullyScoped;
     Engine::Event<bool> _taskViewForcedHiddenChanged;
+    Engine::Event<Enemies::IDamageablePart*, float, bool> _shotResolved;
     Engine::Subscription _interactionStarted;
     Engine::Subscription _interactionEnded;
 };

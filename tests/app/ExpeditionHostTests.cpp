@@ -14,6 +14,7 @@
 
 #include "tests/app/ContentMirror.h"
 #include "tests/app/HostRunFixture.h"
+#include "tests/app/SavedKeys.h"
 #include "tests/support/ShippedContent.h"
 
 namespace ExpeditionHostTestsLocal {
@@ -42,16 +43,7 @@ protected:
     }
 
     // The value saved under `key`; empty when the save has none.
-    std::string Saved(const std::string& key) const {
-        std::ifstream in(fs::path(DataDir()) / "Save" / "CombinedSave.txt");
-        std::stringstream text;
-        text << in.rdbuf();
-        const nlohmann::json save = nlohmann::json::parse(text.str(), nullptr, false);
-        if (!save.is_object() || !save.contains("_serializedData")) return {};
-        for (const auto& entry : save["_serializedData"])
-            if (entry.value("_k", "") == key) return entry.value("_v", "");
-        return {};
-    }
+    std::string Saved(const std::string& key) const { return HostTests::SavedValue(DataDir(), key); }
 };
 
 TEST_F(ExpeditionHost, TheHubRunReservesTheWoodAndSwitchesToTheExpedition) {

@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "tests/combat/SniperTestSupport.h"
 #include "tests/expeditions/ShippedUi.h"
+#include "ui_framework/controllers/FlatShowStrategy.h"
 #include "ui_framework/widgets/UIButton.h"
 #include "ui_framework/world/UIOwner.h"
 
@@ -57,6 +58,16 @@ protected:
     bool FramesUntil(F done) {
         for (int i = 0; i < 200 && !done(); ++i) host.StepFrames(1);
         return done();
+    }
+    // Enters with a blackout of 0.4 s; true once the sniper window is up.
+    bool EnterUnderAShortBlackout() {
+        settings.TransitionCameraFadeOutDelay = 0.05f;
+        settings.TransitionCameraFadeOutTime = 0.1f;
+        settings.TransitionCameraFadeInDelay = 0.3f;
+        settings.TransitionCameraFadeInTime = 0.1f;
+        EquipSniper();
+        Enter();
+        return FramesUntil([&] { return ui->GetWindow<SniperModeWindow>() != nullptr; });
     }
     static std::string TextOf(Engine::Component& window, const char* path) {
         const Engine::Transform* part = window.GetGameObject()->GetTransform().Find(path);
@@ -106,13 +117,7 @@ TEST_F(SniperShippedWindowsTest, TheGoWindowAsksForARifleThenEntersAndTheExitBut
 
 TEST_F(SniperShippedWindowsTest, TheBlackoutPanelCoversTheEntryAndGoesAway) {
     ASSERT_NE(ui, nullptr);
-    settings.TransitionCameraFadeOutDelay = 0.05f;
-    settings.TransitionCameraFadeOutTime = 0.1f;
-    settings.TransitionCameraFadeInDelay = 0.3f;
-    settings.TransitionCameraFadeInTime = 0.1f;
-    EquipSniper();
-    Enter();
-    ASSERT_TRUE(FramesUntil([&] { return ui->GetWindow<SniperModeWindow>() != nullptr; }));
+    ASSERT_TRUE(EnterUnderAShortBlackout());
     EXPECT_TRUE(ui->HasOverlayingPanel<Tundralis::UI::VisionBlockPanel>());
     SniperModeWindow* window = ui->GetWindow<SniperModeWindow>();
     EXPECT_FALSE(window->ViewModel()->AreElementsVisible().Value());
@@ -121,6 +126,23 @@ TEST_F(SniperShippedWindowsTest, TheBlackoutPanelCoversTheEntryAndGoesAway) {
     const Engine::Transform* elements = window->GetGameObject()->GetTransform().Find("Elements");
     ASSERT_NE(elements, nullptr);
     EXPECT_TRUE(elements->GetGameObject()->IsActiveSelf());
+}
+
+// The mini-game window blacks out the same entry with a panel of its own.
+TEST_F(SniperShippedWindowsTest, TheBlackoutHidesOnlyItsOwnPanel) {
+    ASSERT_NE(ui, nullptr);
+    ASSERT_TRUE(EnterUnderAShortBlackout());
+    auto* other = ui->ShowOverlayingPanel<Tundralis::UI::VisionBlockPanel>(Brask::UICore::FlatShowStrategy::Default);
+    ASSERT_NE(other, nullptr);
+    SniperModeWindow* window = ui->GetWindow<SniperModeWindow>();
+    ASSERT_TRUE(FramesUntil([&] { return window->ViewModel()->AreElementsVisible().Value(); }));
+    host.StepFrames(60);
+    EXPECT_TRUE(ui->HasOverlayingPanel<Tundralis::UI::VisionBlockPanel>());
+    EXPECT_TRUE(other->GetGameObject()->IsActiveSelf());
+    ui->HideOverlayingPanel(other);
+    EXPECT_TRUE(FramesUntil([&] { return !ui->HasOverlayingPanel<Tundralis::UI::VisionBlockPanel>(); }));
+    EXPECT_EQ(host.GetLog().Count(Engine::LogLevel::Error), 0u)
+        << ::testing::PrintToString(host.GetLog().Messages(Engine::LogLevel::Error));
 }
 
 }  // namespace SniperModeShippedWindowsTestsLocal

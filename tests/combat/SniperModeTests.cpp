@@ -292,6 +292,47 @@ TEST_F(SniperShotTest, AHitOnALiveEnemyZoneDamagesItAndRunsTheZonesEventsWithout
     EXPECT_TRUE(effects.played[0].ResetLocalPosition);
 }
 
+struct ReportedShot {
+    Enemies::IDamageablePart* part = nullptr;
+    float damage = -1.0f;
+    bool crit = false;
+    size_t hitsBefore = 0;
+};
+
+TEST_F(SniperShotTest, EachShotIsReportedWithThePartItDamagedBeforeTheTargetTakesTheHit) {
+    TestTarget* owner = Owner();
+    auto* zone = ZoneAhead<TestHeadZone>(owner, 0.5f);
+    std::vector<ReportedShot> reported;
+    Engine::Subscription listen(model->ShotResolved(), [&](Enemies::IDamageablePart* part, float damage, bool crit) {
+        reported.push_back({part, damage, crit, owner->hits.size()});
+    });
+    rifleSettings.SetDamage(75.0f, 2.0f, 2.0f);
+    Shoot();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].part, zone);
+    EXPECT_FLOAT_EQ(reported[0].damage, 38.0f);
+    EXPECT_TRUE(reported[0].crit);
+    EXPECT_EQ(reported[0].hitsBefore, 0u);
+    EXPECT_EQ(owner->hits.size(), 1u);
+}
+
+TEST_F(SniperShotTest, AShotThatDamagesNoPartIsReportedAsNoneAndALockedOneNotAtAll) {
+    TestTarget* owner = Owner();
+    owner->health = 0.0f;
+    ZoneAhead<TestTorsoZone>(owner, 1.0f);
+    std::vector<ReportedShot> reported;
+    Engine::Subscription listen(model->ShotResolved(), [&](Enemies::IDamageablePart* part, float damage, bool crit) {
+        reported.push_back({part, damage, crit, 0});
+    });
+    Shoot();
+    model->SetControlsLocked(true);
+    Shoot();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].part, nullptr);
+    EXPECT_FLOAT_EQ(reported[0].damage, 0.0f);
+    EXPECT_FALSE(reported[0].crit);
+}
+
 TEST_F(SniperShotTest, AHitOnADeadEnemysZoneIsSpentWithoutDamageOrImpact) {
     TestTarget* owner = Owner();
     owner->health = 0.0f;

@@ -45,15 +45,21 @@ SniperModeWindowViewModel::Collaborators SniperModeWindows::WindowCollaborators(
     c.clock = [] { return GameplayTime::Now(); };
     if (ui != nullptr) {
         Engine::Ref<Brask::UICore::UIModel> facade(ui);
-        c.visionBlock.show = [facade](std::shared_ptr<VisionBlockPanelViewModel> viewModel) {
+        // This window's own panel: the mini-game window blacks out with a panel of its own at the same time.
+        auto shown = std::make_shared<Engine::Ref<VisionBlockPanel>>();
+        c.visionBlock.show = [facade, shown](std::shared_ptr<VisionBlockPanelViewModel> viewModel) {
             Brask::UICore::UIModel* live = facade.Get();
             VisionBlockPanel* panel =
                 live != nullptr ? live->ShowOverlayingPanel<VisionBlockPanel>(Brask::UICore::FlatShowStrategy::Default)
                                 : nullptr;
+            *shown = panel;
             if (panel != nullptr) panel->Init(std::move(viewModel));
         };
-        c.visionBlock.hide = [facade] {
-            if (Brask::UICore::UIModel* live = facade.Get()) live->HideOverlayingPanel<VisionBlockPanel>();
+        c.visionBlock.hide = [facade, shown] {
+            VisionBlockPanel* panel = shown->Get();
+            *shown = nullptr;
+            if (Brask::UICore::UIModel* live = facade.Get(); live != nullptr && panel != nullptr)
+                live->HideOverlayingPanel(panel);
         };
     }
     return c;
