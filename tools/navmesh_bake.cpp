@@ -7,6 +7,8 @@
 // `bakedMesh` names) from the world the game has at the scene-start scan,
 // running the game headless from a new game until the scan:
 //   navmesh_bake --scene <content dir> <scene> <out.bytes>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -65,7 +67,8 @@ bool WriteBytes(const char* file, const std::vector<std::uint8_t>& bytes) {
 }
 
 int BakeScene(const char* content, const char* scene, const char* file) {
-    const std::filesystem::path work = std::filesystem::temp_directory_path() / "tundralis-navmesh-bake-scene";
+    const std::filesystem::path work =
+        std::filesystem::temp_directory_path() / ("tundralis-navmesh-bake-scene-" + std::to_string(::getpid()));
     std::string error;
     const std::optional<std::vector<std::uint8_t>> bytes =
         Tundralis::Host::BakeSceneNavmesh(content, scene, work, error);
