@@ -3,15 +3,23 @@
 // box with the navigation settings of a scene, and writes the whole graph's
 // bytes (the file the snapshot's `data` names).
 //   navmesh_bake <content dir> <chunk template> <settings scene> <out.bytes>
+// Or bakes a scene's navigation mesh (the file its NavigationService's
+// `bakedMesh` names) from the world the game has at the scene-start scan,
+// running the game headless from a new game until the scan:
+//   navmesh_bake --scene <content dir> <scene> <out.bytes>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "app/SceneNavmeshBake.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
@@ -50,11 +58,37 @@ glm::vec3 Vec3(const nlohmann::json& fields, const char* key, glm::vec3 fallback
             Engine::UntrustedJson::Float((*found)[2])};
 }
 
+bool WriteBytes(const char* file, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) std::fprintf(stderr, "cannot write %s\n", file);
+    return static_cast<bool>(out);
+}
+
+int BakeScene(const char* content, const char* scene, const char* file) {
+    const std::filesystem::path work =
+        std::filesystem::temp_directory_path() / ("tundralis-navmesh-bake-scene-" + std::to_string(::getpid()));
+    std::string error;
+    const std::optional<std::vector<std::uint8_t>> bytes =
+        Tundralis::Host::BakeSceneNavmesh(content, scene, work, error);
+    if (!bytes) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    std::printf("%zu bytes\n", bytes->size());
+    return WriteBytes(file, *bytes) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 5 && std::string(argv[1]) == "--scene") return BakeScene(argv[2], argv[3], argv[4]);
     if (argc != 5) {
-        std::fprintf(stderr, "usage: %s <content dir> <chunk template> <settings scene> <out.bytes>\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s <content dir> <chunk template> <settings scene> <out.bytes>\n"
+                     "       %s --scene <content dir> <scene> <out.bytes>\n",
+                     argv[0], argv[0]);
         return 2;
     }
     const std::filesystem::path content = argv[1];
@@ -107,12 +141,7 @@ int main(int argc, char** argv) {
             bytes = service->SerializeGraphs();
         }
         std::filesystem::remove_all(work);
-        std::ofstream out(argv[4], std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            std::fprintf(stderr, "cannot write %s\n", argv[4]);
-            return 1;
-        }
+        if (!WriteBytes(argv[4], bytes)) return 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 2;

@@ -1,10 +1,14 @@
 #include "platform/navigation/NavigationService.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
+#include "platform/assets/DataAsset.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/Log.h"
 #include "platform/navigation/NavigationData.h"
+#include "platform/services/Crypto.h"
 
 namespace Engine {
 
@@ -53,6 +57,16 @@ void NavigationService::ReadFields(FieldReader& fields) {
     _settings.maxSlope = fields.Float("maxSlope", _settings.maxSlope);
     _settings.useTiles = fields.Bool("useTiles", _settings.useTiles);
     _scanOnAwake = fields.Bool("scanOnAwake", _scanOnAwake);
+    // Read with the scene, so the scan waits on no disk; a missing file is built instead.
+    if (fields.Has("bakedMesh")) {
+        _bakedMeshPath = fields.String("bakedMesh");
+        const std::shared_ptr<const DataAsset> asset = DataAsset::Load(_bakedMeshPath);
+        _bakedMesh = asset != nullptr ? std::make_shared<const std::vector<std::uint8_t>>(asset->Bytes().begin(),
+                                                                                          asset->Bytes().end())
+                                      : nullptr;
+        // The scan digests its tiles: OpenSSL's first look-up is done here, with the scene.
+        Crypto::Sha256Stream::Prepare();
+    }
     _graph = std::make_unique<RecastGraph>(_settings);
     if (!_graph->Valid())
         Log::Error("[NavigationService] The graph settings make no usable tile grid (at most " +
@@ -152,13 +166,64 @@ void NavigationService::Apply(GraphUpdateObject& request) {
 void NavigationService::Scan() {
     _scanning = true;
     try {
-        if (_graph != nullptr) _graph->RebuildAll();
+        _tilesBuiltByLastScan = 0;
+        if (_graph != nullptr && _graph->Valid()) {
+            if (!_bakedMeshPath.empty()) {
+                _tilesBuiltByLastScan = LoadBakedMesh();
+            } else {
+                _graph->RebuildAll();
+                _tilesBuiltByLastScan = _graph->TileCountX() * _graph->TileCountZ();
+            }
+        }
     } catch (...) {
         _scanning = false;
         throw;
     }
     _scanning = false;
+    AnyScanned().Raise(*this);
     GraphsUpdated.Raise();
+}
+
+Event<NavigationService&>& NavigationService::AnyScanned() {
+    static Event<NavigationService&> scanned;  // outlives every service; handlers unsubscribe themselves
+    return scanned;
+}
+
+int NavigationService::LoadBakedMesh() {
+    const int tiles = _graph->TileCountX() * _graph->TileCountZ();
+    const std::string prefix = "[NavigationService] The baked navigation mesh '" + _bakedMeshPath + "' ";
+    std::string failure = "is missing";
+    if (_bakedMesh != nullptr) {
+        try {
+            ByteReader in(*_bakedMesh);
+            if (in.Get<std::uint32_t>() != Magic || in.Get<std::uint32_t>() != Version ||
+                in.Get<std::uint32_t>() != static_cast<std::uint32_t>(DataKind::Baked))
+                throw NavigationDataError("it holds no baked mesh of this version");
+            const int built = _graph->ReadBaked(in);
+            if (built > 0)
+                Log::Info(prefix + "has " + std::to_string(built) + " of its " + std::to_string(tiles) +
+                              " tiles from other colliders than the scene's; they are built.",
+                          this);
+            return built;
+        } catch (const NavigationDataError& error) {
+            failure = std::string("does not fit: ") + error.what();
+        }
+    }
+    Log::Warning(prefix + failure + "; the whole mesh is built.", this);
+    _graph->RebuildAll();
+    return tiles;
+}
+
+void NavigationService::SetBakedMesh(std::string path, std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
+    _bakedMeshPath = std::move(path);
+    _bakedMesh = std::move(bytes);
+}
+
+std::vector<std::uint8_t> NavigationService::SerializeBaked() const {
+    ByteWriter out;
+    WriteHeader(out, DataKind::Baked);
+    _graph->WriteBaked(out);
+    return std::move(out.Bytes());
 }
 
 }  // namespace Engine

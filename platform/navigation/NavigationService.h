@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/core/ClassBase.h"
@@ -16,13 +17,16 @@ namespace Engine {
 // Recast graph), takes graph update requests and applies them in the order
 // they came, at once (FlushGraphUpdates) or at its next Update (every
 // request still queued then is applied there). One instance is active at a time: the last enabled.
+// A scene's service may name a baked mesh (tools/navmesh_bake writes it):
+// its scan then takes the baked tiles whose colliders are the same as when
+// they were baked and builds only the others.
 class NavigationService : public Component {
 public:
     ENGINE_CLASS(NavigationService, Component)
     // Header of the navigation bytes: magic, version, kind.
     static constexpr std::uint32_t Magic = 0x47564E54u;  // "TNVG"
     static constexpr std::uint32_t Version = 1;
-    enum class DataKind : std::uint32_t { Settings = 1, FullGraph = 2 };
+    enum class DataKind : std::uint32_t { Settings = 1, FullGraph = 2, Baked = 3 };
 
     NavigationService();
     ~NavigationService() override;
@@ -56,11 +60,25 @@ public:
     void QueueGraphUpdates() {}
     bool IsAnyWorkItemInProgress() const { return !_queue.empty(); }
     bool IsScanning() const { return _scanning; }
-    // Builds every tile of the graph.
+    // Every tile of the graph: from the baked mesh when one is named (tiles
+    // whose inputs changed, or all of them when the file is missing or does
+    // not read, are built, with a log line), else built.
     void Scan();
+    // The baked mesh's bytes of the graph as it is: its settings, each tile's
+    // input digest and the tiles.
+    std::vector<std::uint8_t> SerializeBaked() const;
+    // Names a baked mesh and gives its bytes (null as for a missing file), as
+    // the `bakedMesh` field does; "" names none.
+    void SetBakedMesh(std::string path, std::shared_ptr<const std::vector<std::uint8_t>> bytes);
+    // The content file named for the baked mesh ("" for none).
+    const std::string& BakedMeshPath() const { return _bakedMeshPath; }
+    // How many tiles the last scan built rather than took from the baked mesh.
+    int TilesBuiltByLastScan() const { return _tilesBuiltByLastScan; }
 
     // Raised after Scan and after a graph was swapped in.
     Event<> GraphsUpdated;
+    // Raised after any service's Scan, before its GraphsUpdated (a baking tool hears the scene's scan).
+    static Event<NavigationService&>& AnyScanned();
     // Raised after each request was applied, in the order they apply.
     Event<const GraphUpdateObject&> RequestApplied;
 
@@ -74,6 +92,8 @@ protected:
 
 private:
     void Apply(GraphUpdateObject& request);
+    // The baked tiles into the graph; the tiles it had to build.
+    int LoadBakedMesh();
 
     RecastGraphSettings _settings;
     bool _scanOnAwake = false;
@@ -81,6 +101,9 @@ private:
     std::vector<GraphUpdatePtr> _queue;
     std::vector<GraphUpdatePtr> _working;
     bool _scanning = false;
+    std::string _bakedMeshPath;
+    std::shared_ptr<const std::vector<std::uint8_t>> _bakedMesh;
+    int _tilesBuiltByLastScan = 0;
 };
 
 }  // namespace Engine

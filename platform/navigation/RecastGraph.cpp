@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include <recastnavigation/DetourAlloc.h>
 #include <recastnavigation/DetourNavMesh.h>
@@ -19,6 +20,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Mesh.h"
+#include "platform/services/Crypto.h"
 
 static_assert(std::endian::native == std::endian::little, "navigation bytes are little-endian");
 
@@ -305,33 +307,56 @@ void RecastGraph::AddMeshTriangles(const MeshCollider& collider, const float (&b
 }
 
 
+struct RecastGraph::TileBox {
+    float bmin[3];
+    float bmax[3];
+    int gridSize;
+    int border;
+    ColliderBounds query;
+};
+
+RecastGraph::TileBox RecastGraph::BoxOfTile(int x, int z) const {
+    const RecastGraphSettings& s = _settings;
+    const float cs = CellSize(s);
+    const int walkableRadius = static_cast<int>(std::ceil(s.characterRadius / cs));
+    TileBox box{};
+    box.border = walkableRadius + 3;
+    box.gridSize = TileCells(s) + box.border * 2;
+    box.bmin[0] = x * s.tileSize - box.border * cs;
+    box.bmin[1] = 0.0f;
+    box.bmin[2] = z * s.tileSize - box.border * cs;
+    box.bmax[0] = box.bmin[0] + box.gridSize * cs;
+    box.bmax[1] = s.forcedBoundsSize.y;
+    box.bmax[2] = box.bmin[2] + box.gridSize * cs;
+    box.query = {glm::vec3(std::numeric_limits<float>::max()), glm::vec3(std::numeric_limits<float>::lowest())};
+    for (int k = 0; k < 8; ++k) {
+        const glm::vec3 local((k & 1) ? box.bmax[0] : box.bmin[0], (k & 2) ? box.bmax[1] : box.bmin[1],
+                              (k & 4) ? box.bmax[2] : box.bmin[2]);
+        const glm::vec3 corner = ToWorld(local);
+        box.query.min = glm::min(box.query.min, corner);
+        box.query.max = glm::max(box.query.max, corner);
+    }
+    return box;
+}
+
 void RecastGraph::BuildTile(int x, int z) {
     const RecastGraphSettings& s = _settings;
     const float cs = CellSize(s);
     const float ch = s.cellHeight;
-    const int tileCells = TileCells(s);
     const int walkableHeight = static_cast<int>(std::ceil(s.walkableHeight / ch));
     const int walkableClimb = static_cast<int>(std::floor(s.walkableClimb / ch));
     const int walkableRadius = static_cast<int>(std::ceil(s.characterRadius / cs));
-    const int border = walkableRadius + 3;
-    const int gridSize = tileCells + border * 2;
-
-    float bmin[3] = {x * s.tileSize - border * cs, 0.0f, z * s.tileSize - border * cs};
-    float bmax[3] = {bmin[0] + gridSize * cs, s.forcedBoundsSize.y, bmin[2] + gridSize * cs};
+    const TileBox box = BoxOfTile(x, z);
+    const int border = box.border;
+    const int gridSize = box.gridSize;
+    const float(&bmin)[3] = box.bmin;
+    const float(&bmax)[3] = box.bmax;
 
     // The triangles of the solid colliders near the tile, in the graph's frame.
     _scratchVerts.clear();
     _scratchTris.clear();
     if (PhysicsWorld* world = PhysicsWorld::Current()) {
-        ColliderBounds query{glm::vec3(std::numeric_limits<float>::max()),
-                             glm::vec3(std::numeric_limits<float>::lowest())};
-        for (int k = 0; k < 8; ++k) {
-            const glm::vec3 local((k & 1) ? bmax[0] : bmin[0], (k & 2) ? bmax[1] : bmin[1],
-                                  (k & 4) ? bmax[2] : bmin[2]);
-            const glm::vec3 corner = ToWorld(local);
-            query.min = glm::min(query.min, corner);
-            query.max = glm::max(query.max, corner);
-        }
+        const ColliderBounds& query = box.query;
         static const int faces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1},
                                         {2, 3, 7, 6}, {0, 1, 3, 2}, {4, 6, 7, 5}};
         for (Collider* collider : world->Gather(query, false)) {
@@ -688,29 +713,156 @@ RecastGraphSettings RecastGraph::ReadSettings(ByteReader& in) {
 
 void RecastGraph::WriteTiles(ByteWriter& out) const {
     out.Put<std::uint32_t>(static_cast<std::uint32_t>(BuiltTileCount()));
+    for (int z = 0; z < _tilesZ; ++z)
+        for (int x = 0; x < _tilesX; ++x)
+            if (_tiles[static_cast<size_t>(x) + static_cast<size_t>(z) * _tilesX] != nullptr) WriteTile(out, x, z, true);
+}
+
+void RecastGraph::WriteTile(ByteWriter& out, int x, int z, bool painted) const {
+    const NavTileData* tile = _tiles[static_cast<size_t>(x) + static_cast<size_t>(z) * _tilesX].get();
+    out.Put<std::int32_t>(x);
+    out.Put<std::int32_t>(z);
+    out.Put<std::int32_t>(tile->nvp);
+    for (float v : tile->bmin) out.Put(v);
+    for (float v : tile->bmax) out.Put(v);
+    // The areas as painted now, so saved tags come back with the tile.
+    std::vector<std::uint8_t> areas = tile->areas;
+    if (const dtMeshTile* live = _mesh->getTileAt(x, z, 0); painted && live != nullptr && live->header != nullptr)
+        for (int i = 0; i < live->header->polyCount && i < static_cast<int>(areas.size()); ++i)
+            areas[i] = live->polys[i].getArea();
+    out.PutArray(tile->verts.data(), tile->verts.size());
+    out.PutArray(tile->polys.data(), tile->polys.size());
+    out.PutArray(tile->flags.data(), tile->flags.size());
+    out.PutArray(areas.data(), areas.size());
+    out.PutArray(tile->detailMeshes.data(), tile->detailMeshes.size());
+    out.PutArray(tile->detailVerts.data(), tile->detailVerts.size());
+    out.PutArray(tile->detailTris.data(), tile->detailTris.size());
+}
+
+namespace {
+
+// Raised whenever BuildTile would make other tiles of the same inputs, so
+// tiles baked before no longer count as current.
+constexpr std::uint32_t TileBuilderVersion = 1;
+
+// A mesh's vertices and triangles.
+void AddMeshInput(Crypto::Sha256Stream& digest, const Mesh& mesh) {
+    const std::vector<glm::vec3>& vertices = mesh.Vertices();
+    const auto vertexCount = static_cast<std::uint64_t>(vertices.size());
+    digest.Add(&vertexCount, sizeof(vertexCount));
+    digest.Add(vertices.data(), vertices.size() * sizeof(glm::vec3));
+    for (int subMesh = 0; subMesh < mesh.SubMeshCount(); ++subMesh) {
+        const std::vector<std::uint32_t>& indices = mesh.Triangles(subMesh);
+        const auto count = static_cast<std::uint64_t>(indices.size());
+        digest.Add(&count, sizeof(count));
+        digest.Add(indices.data(), indices.size() * sizeof(std::uint32_t));
+    }
+}
+
+}  // namespace
+
+std::vector<RecastGraph::TileDigest> RecastGraph::TileInputDigests() const {
+    std::vector<TileDigest> digests;
+    if (!_valid) return digests;
+    digests.reserve(_tiles.size());
+    ByteWriter settings;
+    WriteSettings(settings);
+    PhysicsWorld* world = PhysicsWorld::Current();
+    Crypto::Sha256Stream digest;
+    std::unordered_map<const Mesh*, TileDigest> meshes;
+    std::vector<TileDigest> colliders;
     for (int z = 0; z < _tilesZ; ++z) {
         for (int x = 0; x < _tilesX; ++x) {
-            const NavTileData* tile = _tiles[static_cast<size_t>(x) + static_cast<size_t>(z) * _tilesX].get();
-            if (tile == nullptr) continue;
-            out.Put<std::int32_t>(x);
-            out.Put<std::int32_t>(z);
-            out.Put<std::int32_t>(tile->nvp);
-            for (float v : tile->bmin) out.Put(v);
-            for (float v : tile->bmax) out.Put(v);
-            // The areas as painted now, so saved tags come back with the tile.
-            std::vector<std::uint8_t> areas = tile->areas;
-            if (const dtMeshTile* live = _mesh->getTileAt(x, z, 0); live != nullptr && live->header != nullptr)
-                for (int i = 0; i < live->header->polyCount && i < static_cast<int>(areas.size()); ++i)
-                    areas[i] = live->polys[i].getArea();
-            out.PutArray(tile->verts.data(), tile->verts.size());
-            out.PutArray(tile->polys.data(), tile->polys.size());
-            out.PutArray(tile->flags.data(), tile->flags.size());
-            out.PutArray(areas.data(), areas.size());
-            out.PutArray(tile->detailMeshes.data(), tile->detailMeshes.size());
-            out.PutArray(tile->detailVerts.data(), tile->detailVerts.size());
-            out.PutArray(tile->detailTris.data(), tile->detailTris.size());
+            colliders.clear();
+            if (world != nullptr) {
+                for (Collider* collider : world->Gather(BoxOfTile(x, z).query, false)) {
+                    if (collider == nullptr || collider->IsTrigger()) continue;
+                    const auto shape = static_cast<std::uint8_t>(collider->Shape());
+                    if (collider->Shape() == ColliderShape::Mesh) {
+                        const auto& meshCollider = static_cast<const MeshCollider&>(*collider);
+                        const Mesh* mesh = meshCollider.GetSharedMesh().get();
+                        if (mesh == nullptr || mesh->Vertices().empty()) continue;
+                        auto found = meshes.find(mesh);
+                        if (found == meshes.end()) {
+                            AddMeshInput(digest, *mesh);
+                            found = meshes.emplace(mesh, digest.Finish()).first;
+                        }
+                        digest.Add(&shape, sizeof(shape));
+                        digest.Add(&meshCollider.GetTransform()->LocalToWorldMatrix()[0][0], sizeof(glm::mat4));
+                        digest.Add(found->second.data(), found->second.size());
+                    } else {
+                        glm::vec3 corners[8];
+                        VolumeCorners(PhysicsWorld::ColliderVolumeOf(*collider), corners);
+                        digest.Add(&shape, sizeof(shape));
+                        digest.Add(corners, sizeof(corners));
+                    }
+                    colliders.push_back(digest.Finish());
+                }
+            }
+            // The build does not depend on the order colliders joined in.
+            std::sort(colliders.begin(), colliders.end());
+            const std::int32_t at[2] = {x, z};
+            digest.Add(&TileBuilderVersion, sizeof(TileBuilderVersion));
+            digest.Add(settings.Bytes().data(), settings.Bytes().size());
+            digest.Add(at, sizeof(at));
+            for (const TileDigest& collider : colliders) digest.Add(collider.data(), collider.size());
+            digests.push_back(digest.Finish());
         }
     }
+    return digests;
+}
+
+void RecastGraph::WriteBaked(ByteWriter& out) const {
+    WriteSettings(out);
+    const std::vector<TileDigest> digests = TileInputDigests();
+    out.Put<std::uint32_t>(static_cast<std::uint32_t>(digests.size()));
+    for (const TileDigest& digest : digests) out.PutArray(digest.data(), digest.size());
+    out.Put<std::uint32_t>(static_cast<std::uint32_t>(BuiltTileCount()));
+    for (int z = 0; z < _tilesZ; ++z)
+        for (int x = 0; x < _tilesX; ++x)
+            if (_tiles[static_cast<size_t>(x) + static_cast<size_t>(z) * _tilesX] != nullptr)
+                WriteTile(out, x, z, false);
+}
+
+int RecastGraph::ReadBaked(ByteReader& in) {
+    if (!_valid) throw NavigationDataError("the graph settings make no usable grid");
+    if (ReadSettings(in) != _settings) throw NavigationDataError("it was baked for other graph settings");
+    const auto digestCount = in.Get<std::uint32_t>();
+    if (digestCount != _tiles.size()) throw NavigationDataError("it holds digests of another tile count");
+    std::vector<TileDigest> baked(digestCount);
+    for (TileDigest& digest : baked) {
+        const std::vector<std::uint8_t> bytes = in.GetArray<std::uint8_t>(digest.size());
+        if (bytes.size() != digest.size()) throw NavigationDataError("a short tile digest");
+        std::copy(bytes.begin(), bytes.end(), digest.begin());
+    }
+    const auto count = in.Get<std::uint32_t>();
+    if (count > digestCount) throw NavigationDataError("too many tiles");
+    std::vector<std::unique_ptr<NavTileData>> read(_tiles.size());
+    for (std::uint32_t t = 0; t < count; ++t) {
+        int x = 0, z = 0;
+        std::unique_ptr<NavTileData> data = ReadTile(in, x, z);
+        const size_t index = static_cast<size_t>(x) + static_cast<size_t>(z) * _tilesX;
+        if (read[index] != nullptr)
+            throw NavigationDataError("tile (" + std::to_string(x) + ", " + std::to_string(z) + "): given twice");
+        read[index] = std::move(data);
+    }
+    if (in.Remaining() != 0) throw NavigationDataError(std::to_string(in.Remaining()) + " bytes after the graph");
+    // Everything read: only now does the graph change.
+    const std::vector<TileDigest> current = TileInputDigests();
+    int built = 0;
+    for (int z = 0; z < _tilesZ; ++z) {
+        for (int x = 0; x < _tilesX; ++x) {
+            const size_t index = static_cast<size_t>(x) + static_cast<size_t>(z) * _tilesX;
+            if (current[index] == baked[index]) {
+                const bool empty = read[index] == nullptr;
+                InstallTile(x, z, std::move(read[index]));
+                if (empty || _tiles[index] != nullptr) continue;
+            }
+            BuildTile(x, z);
+            ++built;
+        }
+    }
+    return built;
 }
 
 void RecastGraph::RemoveTiles(const std::vector<std::pair<int, int>>& tiles) {
@@ -719,70 +871,76 @@ void RecastGraph::RemoveTiles(const std::vector<std::pair<int, int>>& tiles) {
         if (x >= 0 && z >= 0 && x < _tilesX && z < _tilesZ) InstallTile(x, z, nullptr);
 }
 
+std::unique_ptr<NavTileData> RecastGraph::ReadTile(ByteReader& in, int& x, int& z) const {
+    constexpr size_t Limit = 65535u * 12u;
+    auto data = std::make_unique<NavTileData>();
+    x = in.Get<std::int32_t>();
+    z = in.Get<std::int32_t>();
+    data->nvp = in.Get<std::int32_t>();
+    for (float& v : data->bmin) v = in.Get<float>();
+    for (float& v : data->bmax) v = in.Get<float>();
+    data->verts = in.GetArray<std::uint16_t>(Limit);
+    data->polys = in.GetArray<std::uint16_t>(Limit);
+    data->flags = in.GetArray<std::uint16_t>(Limit);
+    data->areas = in.GetArray<std::uint8_t>(Limit);
+    data->detailMeshes = in.GetArray<std::uint32_t>(Limit);
+    data->detailVerts = in.GetArray<float>(Limit);
+    data->detailTris = in.GetArray<std::uint8_t>(Limit);
+    // Detour trusts its input: every count and index is checked here.
+    const std::string where = "tile (" + std::to_string(x) + ", " + std::to_string(z) + "): ";
+    if (x < 0 || z < 0 || x >= _tilesX || z >= _tilesZ) throw NavigationDataError(where + "outside the grid");
+    if (data->nvp < 3 || data->nvp > DT_VERTS_PER_POLYGON) throw NavigationDataError(where + "bad polygon size");
+    for (int i = 0; i < 3; ++i)
+        if (!std::isfinite(data->bmin[i]) || !std::isfinite(data->bmax[i]) || data->bmin[i] > data->bmax[i])
+            throw NavigationDataError(where + "bad bounds");
+    const size_t polyCount = data->areas.size();
+    const size_t vertCount = data->verts.size() / 3;
+    const size_t detailVertCount = data->detailVerts.size() / 3;
+    const size_t detailTriCount = data->detailTris.size() / 4;
+    const size_t nvp = static_cast<size_t>(data->nvp);
+    if (polyCount == 0 || vertCount == 0 || vertCount > 0xFFFE || data->verts.size() % 3 != 0 ||
+        data->polys.size() != polyCount * nvp * 2 || data->flags.size() != polyCount ||
+        data->detailMeshes.size() != polyCount * 4 || data->detailVerts.size() % 3 != 0 ||
+        data->detailTris.size() % 4 != 0)
+        throw NavigationDataError(where + "bad array sizes");
+    for (float v : data->detailVerts)
+        if (!std::isfinite(v)) throw NavigationDataError(where + "bad detail vertex");
+    for (size_t p = 0; p < polyCount; ++p) {
+        if (data->areas[p] > MaxNavTag) throw NavigationDataError(where + "bad area");
+        const std::uint16_t* poly = &data->polys[p * nvp * 2];
+        size_t corners = 0;
+        while (corners < nvp && poly[corners] != NullIndex) ++corners;
+        if (corners < 3) throw NavigationDataError(where + "a polygon with fewer than 3 corners");
+        for (size_t v = 0; v < nvp; ++v) {
+            if (v < corners && poly[v] >= vertCount) throw NavigationDataError(where + "bad vertex index");
+            if (v >= corners && poly[v] != NullIndex) throw NavigationDataError(where + "bad vertex index");
+            const std::uint16_t neighbour = poly[nvp + v];
+            if (neighbour != NullIndex && (neighbour & 0x8000) == 0 && neighbour >= polyCount)
+                throw NavigationDataError(where + "bad neighbour index");
+        }
+        const std::uint32_t* detail = &data->detailMeshes[p * 4];
+        if (static_cast<std::uint64_t>(detail[0]) + detail[1] > detailVertCount ||
+            static_cast<std::uint64_t>(detail[2]) + detail[3] > detailTriCount)
+            throw NavigationDataError(where + "bad detail mesh");
+        for (std::uint32_t k = 0; k < detail[3]; ++k) {
+            const std::uint8_t* tri = &data->detailTris[(detail[2] + k) * 4];
+            for (int c = 0; c < 3; ++c)
+                if (tri[c] >= corners + detail[1]) throw NavigationDataError(where + "bad detail triangle");
+        }
+    }
+    return data;
+}
+
 void RecastGraph::ReadTiles(ByteReader& in, std::vector<std::pair<int, int>>* installed) {
     if (!_valid) throw NavigationDataError("the graph settings make no usable grid");
     const auto count = in.Get<std::uint32_t>();
     if (count > static_cast<std::uint32_t>(_tilesX * _tilesZ)) throw NavigationDataError("too many tiles");
-    constexpr size_t Limit = 65535u * 12u;
     for (std::uint32_t t = 0; t < count; ++t) {
-        auto data = std::make_unique<NavTileData>();
-        const auto x = in.Get<std::int32_t>();
-        const auto z = in.Get<std::int32_t>();
-        data->nvp = in.Get<std::int32_t>();
-        for (float& v : data->bmin) v = in.Get<float>();
-        for (float& v : data->bmax) v = in.Get<float>();
-        data->verts = in.GetArray<std::uint16_t>(Limit);
-        data->polys = in.GetArray<std::uint16_t>(Limit);
-        data->flags = in.GetArray<std::uint16_t>(Limit);
-        data->areas = in.GetArray<std::uint8_t>(Limit);
-        data->detailMeshes = in.GetArray<std::uint32_t>(Limit);
-        data->detailVerts = in.GetArray<float>(Limit);
-        data->detailTris = in.GetArray<std::uint8_t>(Limit);
-        // Detour trusts its input: every count and index is checked here.
+        int x = 0, z = 0;
+        std::unique_ptr<NavTileData> data = ReadTile(in, x, z);
         const std::string where = "tile (" + std::to_string(x) + ", " + std::to_string(z) + "): ";
-        if (x < 0 || z < 0 || x >= _tilesX || z >= _tilesZ) throw NavigationDataError(where + "outside the grid");
-        if (_tiles[static_cast<size_t>(x) + static_cast<size_t>(z) * _tilesX] != nullptr)
-            throw NavigationDataError(where + "given twice");
-        if (data->nvp < 3 || data->nvp > DT_VERTS_PER_POLYGON) throw NavigationDataError(where + "bad polygon size");
-        for (int i = 0; i < 3; ++i)
-            if (!std::isfinite(data->bmin[i]) || !std::isfinite(data->bmax[i]) || data->bmin[i] > data->bmax[i])
-                throw NavigationDataError(where + "bad bounds");
-        const size_t polyCount = data->areas.size();
-        const size_t vertCount = data->verts.size() / 3;
-        const size_t detailVertCount = data->detailVerts.size() / 3;
-        const size_t detailTriCount = data->detailTris.size() / 4;
-        const size_t nvp = static_cast<size_t>(data->nvp);
-        if (polyCount == 0 || vertCount == 0 || vertCount > 0xFFFE || data->verts.size() % 3 != 0 ||
-            data->polys.size() != polyCount * nvp * 2 || data->flags.size() != polyCount ||
-            data->detailMeshes.size() != polyCount * 4 || data->detailVerts.size() % 3 != 0 ||
-            data->detailTris.size() % 4 != 0)
-            throw NavigationDataError(where + "bad array sizes");
-        for (float v : data->detailVerts)
-            if (!std::isfinite(v)) throw NavigationDataError(where + "bad detail vertex");
-        for (size_t p = 0; p < polyCount; ++p) {
-            if (data->areas[p] > MaxNavTag) throw NavigationDataError(where + "bad area");
-            const std::uint16_t* poly = &data->polys[p * nvp * 2];
-            size_t corners = 0;
-            while (corners < nvp && poly[corners] != NullIndex) ++corners;
-            if (corners < 3) throw NavigationDataError(where + "a polygon with fewer than 3 corners");
-            for (size_t v = 0; v < nvp; ++v) {
-                if (v < corners && poly[v] >= vertCount) throw NavigationDataError(where + "bad vertex index");
-                if (v >= corners && poly[v] != NullIndex) throw NavigationDataError(where + "bad vertex index");
-                const std::uint16_t neighbour = poly[nvp + v];
-                if (neighbour != NullIndex && (neighbour & 0x8000) == 0 && neighbour >= polyCount)
-                    throw NavigationDataError(where + "bad neighbour index");
-            }
-            const std::uint32_t* detail = &data->detailMeshes[p * 4];
-            if (static_cast<std::uint64_t>(detail[0]) + detail[1] > detailVertCount ||
-                static_cast<std::uint64_t>(detail[2]) + detail[3] > detailTriCount)
-                throw NavigationDataError(where + "bad detail mesh");
-            for (std::uint32_t k = 0; k < detail[3]; ++k) {
-                const std::uint8_t* tri = &data->detailTris[(detail[2] + k) * 4];
-                for (int c = 0; c < 3; ++c)
-                    if (tri[c] >= corners + detail[1]) throw NavigationDataError(where + "bad detail triangle");
-            }
-        }
         const size_t index = static_cast<size_t>(x) + static_cast<size_t>(z) * _tilesX;
+        if (_tiles[index] != nullptr) throw NavigationDataError(where + "given twice");
         InstallTile(x, z, std::move(data));
         if (_tiles[index] == nullptr) throw NavigationDataError(where + "refused by the navigation mesh");
         if (installed != nullptr) installed->emplace_back(x, z);

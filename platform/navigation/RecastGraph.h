@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -115,6 +116,22 @@ public:
     int BuiltTileCount() const;
     int PolygonCount() const;
 
+    // What each tile (x + z * TileCountX()) is built from, as a SHA-256
+    // digest: the build's settings and the solid colliders over the tile and
+    // its border (their shapes and corners, or a mesh's world matrix and
+    // contents), in any order. A tile built from the same inputs comes out
+    // the same.
+    using TileDigest = std::array<std::uint8_t, 32>;
+    std::vector<TileDigest> TileInputDigests() const;
+    // A baked graph: settings, each tile's input digest and the built tiles
+    // (their tags unpainted).
+    void WriteBaked(ByteWriter& out) const;
+    // Takes a baked graph's tiles whose inputs are the same now and builds
+    // the rest; answers how many it built. Throws NavigationDataError, with
+    // the graph left as it was, when the bytes do not check out or were
+    // baked for other settings.
+    int ReadBaked(ByteReader& in);
+
     // Settings only, or settings and tiles; the reader throws
     // NavigationDataError on anything that does not check out.
     void WriteSettings(ByteWriter& out) const;
@@ -128,6 +145,13 @@ public:
 private:
     void Layout();
     void BuildTile(int x, int z);
+    // The tile's box with its border in the graph's frame, and the world box
+    // of the colliders that go into it.
+    struct TileBox;
+    TileBox BoxOfTile(int x, int z) const;
+    // One tile of WriteTiles' form, checked (throws NavigationDataError).
+    std::unique_ptr<NavTileData> ReadTile(ByteReader& in, int& x, int& z) const;
+    void WriteTile(ByteWriter& out, int x, int z, bool painted) const;
     // A mesh collider's triangles over the tile (local box bmin..bmax), as wound.
     void AddMeshTriangles(const MeshCollider& collider, const float (&bmin)[3], const float (&bmax)[3]);
     void InstallTile(int x, int z, std::unique_ptr<NavTileData> data);

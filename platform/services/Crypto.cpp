@@ -37,6 +37,37 @@ Md5Digest Md5(std::string_view bytes) { return DigestOf<16>(EVP_md5(), bytes); }
 
 Sha256Digest Sha256(std::string_view bytes) { return DigestOf<32>(EVP_sha256(), bytes); }
 
+namespace {
+// Fetched once: an implicit fetch per digest costs more than hashing a few hundred bytes.
+const EVP_MD* FetchedSha256() {
+    static EVP_MD* const kind = EVP_MD_fetch(nullptr, "SHA256", nullptr);  // kept for the process
+    return kind;
+}
+}  // namespace
+
+void Sha256Stream::Prepare() { (void)FetchedSha256(); }
+
+Sha256Stream::Sha256Stream() : _context(EVP_MD_CTX_new()) { Start(); }
+
+Sha256Stream::~Sha256Stream() { EVP_MD_CTX_free(_context); }
+
+void Sha256Stream::Start() {
+    _failed = _context == nullptr || FetchedSha256() == nullptr ||
+              EVP_DigestInit_ex(_context, FetchedSha256(), nullptr) != 1;
+}
+
+void Sha256Stream::Add(const void* bytes, std::size_t size) {
+    if (!_failed && size > 0) _failed = EVP_DigestUpdate(_context, bytes, size) != 1;
+}
+
+Sha256Digest Sha256Stream::Finish() {
+    Sha256Digest digest{};
+    unsigned int written = 0;
+    if (_failed || EVP_DigestFinal_ex(_context, digest.data(), &written) != 1 || written != digest.size()) digest.fill(0);
+    Start();
+    return digest;
+}
+
 std::string ToHex(std::span<const std::uint8_t> bytes) {
     static constexpr char Digits[] = "0123456789abcdef";
     std::string text;

@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+// OpenSSL's digest context (EVP_MD_CTX).
+struct evp_md_ctx_st;
+
 namespace Engine::Crypto {
 
 // Thin calls into OpenSSL: digests, random bytes and one authenticated
@@ -19,6 +22,30 @@ using Sha256Digest = std::array<std::uint8_t, 32>;
 
 Md5Digest Md5(std::string_view bytes);
 Sha256Digest Sha256(std::string_view bytes);
+
+// SHA-256 over bytes given piece by piece, one context kept for many
+// digests (cheaper than Sha256 for many small ones). A failure inside
+// OpenSSL gives an all-zero digest.
+class Sha256Stream {
+public:
+    Sha256Stream();
+    ~Sha256Stream();
+    Sha256Stream(const Sha256Stream&) = delete;
+    Sha256Stream& operator=(const Sha256Stream&) = delete;
+    // OpenSSL looks the digest up on first use, which costs more than
+    // thousands of digests: a caller can have that done ahead.
+    static void Prepare();
+
+    void Add(const void* bytes, std::size_t size);
+    // The digest of everything added since the last Finish; starts anew.
+    Sha256Digest Finish();
+
+private:
+    void Start();
+
+    evp_md_ctx_st* _context;
+    bool _failed = false;
+};
 
 // Lower-case hexadecimal, two digits a byte.
 std::string ToHex(std::span<const std::uint8_t> bytes);

@@ -153,6 +153,10 @@ public:
                                       ", \"BattlePassWindow\"", ", \"ScavengePassWindow\"", ", \"DailyMissionsWindow\"", ", \"SpecialOfferWindow\"", ", \"GetMoreItemsWindow\"", ", \"ShopWindow\"",
                                       ", \"SpecialEquipmentsWindow\""})
                 if (const size_t at = text.find(other); at != std::string::npos) text.erase(at, std::string(other).size());
+            // Nor the HUD window's expedition and scavenge views: it is made when shown, not with the pool.
+            if (std::string(name) == "GameplayWindow")
+                if (const size_t at = text.find("\"_prewarm\": true,"); at != std::string::npos)
+                    text.erase(at, std::string("\"_prewarm\": true,").size());
             host.WriteContent(file, text);
         }
         // The survivor preview's rig plays the shipped clips and controller and wears its material.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,22 @@ TEST(Crypto, Sha256GivesTheKnownDigests) {
     };
     for (const DigestVector& vector : vectors)
         EXPECT_EQ(Crypto::ToHex(Crypto::Sha256(vector.input)), vector.digest) << vector.input.size() << " bytes";
+}
+
+// The same vectors given in pieces, one stream for them all: each Finish starts anew.
+TEST(Crypto, Sha256StreamGivesTheKnownDigestsPieceByPiece) {
+    const DigestVector vectors[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+    };
+    Crypto::Sha256Stream stream;
+    for (const DigestVector& vector : vectors) {
+        for (size_t at = 0; at < vector.input.size(); at += 5)
+            stream.Add(vector.input.data() + at, std::min<size_t>(5, vector.input.size() - at));
+        EXPECT_EQ(Crypto::ToHex(stream.Finish()), vector.digest) << vector.input.size() << " bytes";
+    }
 }
 
 TEST(Crypto, Md5GivesTheKnownDigests) {

@@ -3,9 +3,13 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/FieldReader.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/navigation/NavigationData.h"
@@ -301,5 +305,170 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  "bad vertex index"}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+// The scene's baked mesh: the walled floor baked with the gate closed.
+class BakedNavigationMesh : public NavigationWorld {
+protected:
+    BakedNavigationMesh() {
+        service->Scan();
+        built = service->SerializeGraphs();
+        baked = std::make_shared<const std::vector<std::uint8_t>>(service->SerializeBaked());
+        ReplaceGraph(Field24());
+        host.GetLog().Clear();
+    }
+
+    // Scans with these bytes as the named baked file.
+    void ScanWithBaked(std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
+        service->SetBakedMesh("data/Navmesh/Field.bytes", std::move(bytes));
+        service->Scan();
+        graph = service->Graph();
+    }
+
+    // A full build of the world as it is now, in a graph of the same settings.
+    std::vector<std::uint8_t> BuiltNow() {
+        service->SetBakedMesh("", nullptr);
+        ReplaceGraph(Field24());
+        service->Scan();
+        std::vector<std::uint8_t> bytes = service->SerializeGraphs();
+        ReplaceGraph(Field24());
+        return bytes;
+    }
+
+    std::vector<std::uint8_t> built;
+    std::shared_ptr<const std::vector<std::uint8_t>> baked;
+};
+
+TEST_F(BakedNavigationMesh, LoadsWithoutBuildingATileAndAnswersPathsAsTheBuiltMesh) {
+    // Paths from the built mesh: round the closed gate, along the floor, and off it.
+    struct Query {
+        glm::vec3 from, to;
+    };
+    const std::vector<Query> queries = {{{4, 0, 6}, {4, 0, 18}}, {{1, 0, 1}, {23, 0, 23}}, {{20, 0, 3}, {2, 0, 9}},
+                                        {{4, 0, 6}, {40, 0, 40}}};
+    std::vector<std::vector<glm::vec3>> expected;
+    service->DeserializeGraphs(built);
+    graph = service->Graph();
+    for (const Query& query : queries) {
+        std::vector<glm::vec3> corners;
+        graph->FindPath(query.from, query.to, corners);
+        expected.push_back(corners);
+    }
+    ASSERT_GT(expected[0].size(), 2u);
+    ASSERT_TRUE(expected[3].empty());
+    ReplaceGraph(Field24());
+
+    ScanWithBaked(baked);
+    EXPECT_EQ(service->TilesBuiltByLastScan(), 0);
+    EXPECT_EQ(host.GetLog().Entries().size(), 0u);
+    EXPECT_EQ(service->SerializeGraphs(), built);
+    for (size_t i = 0; i < queries.size(); ++i) {
+        std::vector<glm::vec3> corners;
+        graph->FindPath(queries[i].from, queries[i].to, corners);
+        ASSERT_EQ(corners.size(), expected[i].size()) << "query " << i;
+        for (size_t c = 0; c < corners.size(); ++c) EXPECT_EQ(corners[c], expected[i][c]) << "query " << i;
+    }
+}
+
+TEST_F(BakedNavigationMesh, TilesWhoseCollidersChangedAreBuiltAndTheRestTaken) {
+    gate->SetActive(false);
+    host.StepFrames(1);
+    const std::vector<std::uint8_t> open = BuiltNow();
+    ScanWithBaked(baked);
+    // The gate's tiles with the border the build reads around each tile (5 cells of 0.25 m).
+    const Engine::NavTileRect rect = graph->GetTouchingTiles(Engine::Bounds({4, 1, 12}, {4, 2, 0.6f}), 1.25f);
+    EXPECT_EQ(service->TilesBuiltByLastScan(), (rect.xmax - rect.xmin + 1) * (rect.zmax - rect.zmin + 1));
+    EXPECT_LT(service->TilesBuiltByLastScan(), 16);
+    EXPECT_TRUE(host.GetLog().Contains(
+        Engine::LogLevel::Info,
+        "[NavigationService] The baked navigation mesh 'data/Navmesh/Field.bytes' has " +
+            std::to_string(service->TilesBuiltByLastScan()) +
+            " of its 16 tiles from other colliders than the scene's; they are built."));
+    EXPECT_EQ(service->SerializeGraphs(), open);
+    std::vector<glm::vec3> corners;
+    EXPECT_NEAR(Path(corners), 12.0f, 0.8f) << "through the open gate";
+}
+
+TEST_F(BakedNavigationMesh, IsNamedByTheServicesFieldAndReadFromTheContentFolder) {
+    host.WriteContent("data/Navmesh/Field.bytes", std::string(baked->begin(), baked->end()));
+    const nlohmann::json fields = {{"forcedBoundsCenter", {12, 0, 12}}, {"forcedBoundsSize", {24, 4, 24}},
+                                   {"tileSize", 6},  {"cellSize", 0.25}, {"characterRadius", 0.4},
+                                   {"bakedMesh", "data/Navmesh/Field.bytes"}};
+    Engine::FieldReader reader(&fields, nullptr, "NavigationService");
+    service->ReadFields(reader);
+    service->Scan();
+    graph = service->Graph();
+    EXPECT_EQ(service->BakedMeshPath(), "data/Navmesh/Field.bytes");
+    EXPECT_EQ(service->TilesBuiltByLastScan(), 0);
+    EXPECT_EQ(service->SerializeGraphs(), built);
+}
+
+struct BakedFault {
+    const char* name;
+    // The file as the scan finds it; null when there is none.
+    std::shared_ptr<const std::vector<std::uint8_t>> (*file)(const std::vector<std::uint8_t>& baked,
+                                                             const std::vector<std::uint8_t>& graph);
+    const char* reason;
+};
+
+class FaultyBakedMesh : public BakedNavigationMesh, public ::testing::WithParamInterface<BakedFault> {};
+
+TEST_P(FaultyBakedMesh, IsBuiltInsteadWithAWarning) {
+    ScanWithBaked(GetParam().file(*baked, built));
+    EXPECT_EQ(service->TilesBuiltByLastScan(), 16);
+    EXPECT_EQ(service->SerializeGraphs(), built);
+    EXPECT_TRUE(host.GetLog().Contains(Engine::LogLevel::Warning,
+                                       std::string("[NavigationService] The baked navigation mesh "
+                                                   "'data/Navmesh/Field.bytes' ") +
+                                           GetParam().reason + "; the whole mesh is built."))
+        << (host.GetLog().Messages(Engine::LogLevel::Warning).empty()
+                ? std::string("no warning")
+                : host.GetLog().Messages(Engine::LogLevel::Warning).front());
+}
+
+using BakedBytes = std::vector<std::uint8_t>;
+std::shared_ptr<const BakedBytes> Changed(BakedBytes bytes, void (*change)(BakedBytes&)) {
+    change(bytes);
+    return std::make_shared<const BakedBytes>(std::move(bytes));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FaultyBakedMesh,
+    ::testing::Values(
+        BakedFault{"Missing", [](const BakedBytes&, const BakedBytes&) { return std::shared_ptr<const BakedBytes>(); },
+                   "is missing"},
+        BakedFault{"Empty", [](const BakedBytes&, const BakedBytes&) { return std::make_shared<const BakedBytes>(); },
+                   "does not fit: the data ends early"},
+        BakedFault{"AWholeGraphNotABakedOne",
+                   [](const BakedBytes&, const BakedBytes& graph) { return std::make_shared<const BakedBytes>(graph); },
+                   "does not fit: it holds no baked mesh of this version"},
+        BakedFault{"OtherVersion",
+                   [](const BakedBytes& b, const BakedBytes&) { return Changed(b, [](BakedBytes& c) { c[4] = 9; }); },
+                   "does not fit: it holds no baked mesh of this version"},
+        BakedFault{"OtherSettings",
+                   [](const BakedBytes& b, const BakedBytes&) {
+                       return Changed(b, [](BakedBytes& c) {
+                           const float cellHeight = 0.1f;  // after the header, three vectors, tile and cell size
+                           std::memcpy(c.data() + 12 + 9 * 4 + 2 * 4, &cellHeight, sizeof cellHeight);
+                       });
+                   },
+                   "does not fit: it was baked for other graph settings"},
+        BakedFault{"CutInTheTiles",
+                   [](const BakedBytes& b, const BakedBytes&) {
+                       return Changed(b, [](BakedBytes& c) { c.resize(c.size() - 40); });
+                   },
+                   "does not fit: the data ends early"},
+        BakedFault{"TrailingBytes",
+                   [](const BakedBytes& b, const BakedBytes&) { return Changed(b, [](BakedBytes& c) { c.push_back(0); }); },
+                   "does not fit: 1 bytes after the graph"},
+        BakedFault{"ATileOffTheGrid",
+                   [](const BakedBytes& b, const BakedBytes&) {
+                       return Changed(b, [](BakedBytes& c) {
+                           // The first tile's x, after the settings, 16 digests and the tile count.
+                           const std::int32_t x = 40;
+                           std::memcpy(c.data() + 12 + 9 * 4 + 7 * 4 + 1 + 4 + 16 * (4 + 32) + 4, &x, sizeof x);
+                       });
+                   },
+                   "does not fit: tile (40, 0): outside the grid"}),
+    [](const ::testing::TestParamInfo<BakedFault>& info) { return std::string(info.param.name); });
 
 }  // namespace RecastGraphTestsLocal
