@@ -147,6 +147,8 @@ void RectTransform::SetAnchorMax(glm::vec2 anchorMax) {
 
 void RectTransform::SetPivot(glm::vec2 pivot) {
     Sync();
+    // The children's anchors are placed in this rectangle, which the pivot moves.
+    if (pivot != _pivot) LayoutChanged();
     _pivot = pivot;
     Place(AnchorReference() + _anchoredPosition);
 }
@@ -186,14 +188,26 @@ void RectTransform::SyncChainInPass() const {
     _syncedPass = _pass;
 }
 
-std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
-    SyncChain();
-    return SyncedWorldCorners();
-}
+std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const { return KeptWorldCorners(false); }
 
-std::array<glm::vec3, 4> RectTransform::GetWorldCornersInPass() const {
-    SyncChainInPass();
-    return SyncedWorldCorners();
+std::array<glm::vec3, 4> RectTransform::GetWorldCornersInPass() const { return KeptWorldCorners(true); }
+
+const std::array<glm::vec3, 4>& RectTransform::KeptWorldCorners(bool inPass) const {
+    // With the layout version and this transform's pose unchanged, no sync up
+    // the chain can move anything: every change of a rectangle or a pose
+    // there moves one or the other.
+    const Transform* transform = GetTransform();
+    if (transform != nullptr && _cornersVersion == CurrentVersion(_layoutVersion) &&
+        _cornersChange == transform->ChangeCount())
+        return _corners;
+    if (inPass) SyncChainInPass();
+    else SyncChain();
+    _corners = SyncedWorldCorners();
+    if (transform != nullptr) {
+        _cornersVersion = CurrentVersion(_layoutVersion);
+        _cornersChange = transform->ChangeCount();
+    }
+    return _corners;
 }
 
 std::array<glm::vec3, 4> RectTransform::SyncedWorldCorners() const {
