@@ -192,6 +192,11 @@ std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const { return KeptWor
 
 std::array<glm::vec3, 4> RectTransform::GetWorldCornersInPass() const { return KeptWorldCorners(true); }
 
+const glm::vec4& RectTransform::GetWorldCornersBoundsInPass() const {
+    (void)KeptWorldCorners(true);
+    return _cornersBounds;
+}
+
 const std::array<glm::vec3, 4>& RectTransform::KeptWorldCorners(bool inPass) const {
     // With the layout version and this transform's pose unchanged, no sync up
     // the chain can move anything: every change of a rectangle or a pose
@@ -203,6 +208,12 @@ const std::array<glm::vec3, 4>& RectTransform::KeptWorldCorners(bool inPass) con
     if (inPass) SyncChainInPass();
     else SyncChain();
     _corners = SyncedWorldCorners();
+    glm::vec2 low(_corners[0]), high(_corners[0]);
+    for (const glm::vec3& corner : _corners) {
+        low = glm::min(low, glm::vec2(corner));
+        high = glm::max(high, glm::vec2(corner));
+    }
+    _cornersBounds = glm::vec4(low, high);
     if (transform != nullptr) {
         _cornersVersion = CurrentVersion(_layoutVersion);
         _cornersChange = transform->ChangeCount();

@@ -62,6 +62,8 @@ public:
     // chains syncs once, not once for every element below it.
     static void BeginPass() { ++_pass; }
     std::array<glm::vec3, 4> GetWorldCornersInPass() const;
+    // The x and y bounds of those corners (low x, low y, high x, high y), kept with them.
+    const glm::vec4& GetWorldCornersBoundsInPass() const;
 
     // The parent's rectangle, or null when the parent has none.
     RectTransform* GetParentRectTransform() const;
@@ -101,6 +103,7 @@ private:
     // The world corners last worked out, kept while the layout version and
     // the transform's change count stay (nothing up the chain moved).
     mutable std::array<glm::vec3, 4> _corners{};
+    mutable glm::vec4 _cornersBounds{0.0f};
     mutable std::uint64_t _cornersVersion = 0;
     mutable std::uint32_t _cornersChange = 0;
 };

@@ -146,6 +146,7 @@ TEST_P(KeptCornersTest, KeptCornersEqualFreshOnes) {
     GetParam().change(layout);
     Engine::RectTransform::BeginPass();
     const auto inPass = layout.child->GetWorldCornersInPass();
+    const glm::vec4 bounds = layout.child->GetWorldCornersBoundsInPass();
     const auto kept = layout.child->GetWorldCorners();
     // Worked out again from nothing kept.
     Engine::RectTransform::LayoutChanged();
@@ -155,6 +156,15 @@ TEST_P(KeptCornersTest, KeptCornersEqualFreshOnes) {
             EXPECT_NEAR(inPass[i][axis], fresh[i][axis], 1e-3f) << "corner " << i << " in a pass";
             EXPECT_NEAR(kept[i][axis], fresh[i][axis], 1e-3f) << "corner " << i;
         }
+    glm::vec2 low(fresh[0]), high(fresh[0]);
+    for (const glm::vec3& corner : fresh) {
+        low = glm::min(low, glm::vec2(corner));
+        high = glm::max(high, glm::vec2(corner));
+    }
+    EXPECT_NEAR(bounds.x, low.x, 1e-3f);
+    EXPECT_NEAR(bounds.y, low.y, 1e-3f);
+    EXPECT_NEAR(bounds.z, high.x, 1e-3f);
+    EXPECT_NEAR(bounds.w, high.y, 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
