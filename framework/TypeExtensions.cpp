@@ -53,7 +53,8 @@ bool TypeExtensions::InheritsOrImplements(const std::type_info* type, const std:
 }
 
 bool TypeExtensions::InheritsOrImplements(std::type_index type, std::type_index baseType) {
-    const TypePair pair{type, baseType};
+    if (type == baseType) return true;
+    const TypePair pair{type.name(), baseType.name()};
     {
         std::lock_guard<std::mutex> lock(CacheLock);
         auto it = InheritsOrImplementsCache.find(pair);

@@ -36,14 +36,16 @@ public:
     static std::string GetFullName(std::type_index type);
 
 private:
+    // Keyed by the types' name addresses: hashing a type_index hashes the
+    // whole name, and a type seen under two addresses only takes two entries.
     struct TypePair {
-        std::type_index _type;
-        std::type_index _baseType;
+        const char* _type;
+        const char* _baseType;
         bool operator==(const TypePair& other) const = default;
     };
     struct TypePairHash {
         size_t operator()(const TypePair& pair) const {
-            return (std::hash<std::type_index>()(pair._type) * 397) ^ std::hash<std::type_index>()(pair._baseType);
+            return (std::hash<const void*>()(pair._type) * 397) ^ std::hash<const void*>()(pair._baseType);
         }
     };
 

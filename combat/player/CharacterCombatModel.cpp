@@ -169,9 +169,13 @@ bool CharacterCombatModel::InMelee() const {
     return _currentTarget != nullptr && IsTargetInMeleeRange(_currentTargetTransform);
 }
 
-bool CharacterCombatModel::IsTargetOutsideOfSightCone(Engine::Transform* target) const {
+IAimingBehavior* CharacterCombatModel::Aiming() const {
     Character* character = _characterRef.Get();
-    auto* aiming = character != nullptr ? dynamic_cast<IAimingBehavior*>(character->CharacterAimingBehavior()) : nullptr;
+    return character != nullptr ? _aiming.Of(character->CharacterAimingBehavior()) : nullptr;
+}
+
+bool CharacterCombatModel::IsTargetOutsideOfSightCone(Engine::Transform* target) const {
+    IAimingBehavior* aiming = Aiming();
     return aiming != nullptr && target != nullptr && aiming->IsTargetOutsideOfLimits(*target);
 }
 
@@ -239,8 +243,7 @@ void CharacterCombatModel::HandleTarget() {
     _targetCandidates.clear();
     if (_c.spawn != nullptr)
         if (auto* resolver = _c.spawn->FindResolver(typeid(Enemies::Enemy)))
-            for (EntitiesSpawnSystem::ISpawnableEntity* entity : resolver->SpawnedEntities())
-                TryAddCandidate(dynamic_cast<ICombatTarget*>(entity));
+            for (ICombatTarget* target : _spawnedTargets.Of(resolver->SpawnedEntities())) TryAddCandidate(target);
     SceneObjectsRegistry::ForEachIdLess<ICombatTarget>([this](ICombatTarget* candidate) {
         if (dynamic_cast<Enemies::Enemy*>(candidate) == nullptr) TryAddCandidate(candidate);
     });
@@ -313,7 +316,7 @@ bool CharacterCombatModel::IsTargetVisibleForCharacter(Engine::Transform& target
 
 ICombatRangeIndicator* CharacterCombatModel::Ring() const {
     Character* character = _characterRef.Get();
-    return character != nullptr ? dynamic_cast<ICombatRangeIndicator*>(character->RangeIndicator()) : nullptr;
+    return character != nullptr ? _ring.Of(character->RangeIndicator()) : nullptr;
 }
 
 void CharacterCombatModel::HandleRangeIndicatorVisibility(bool show) {
@@ -337,8 +340,7 @@ void CharacterCombatModel::UpdateCombatRangeIndicator() {
     bool inRange = false;
     if (_c.spawn != nullptr)
         if (auto* resolver = _c.spawn->FindResolver(typeid(Enemies::Enemy)))
-            for (EntitiesSpawnSystem::ISpawnableEntity* entity : resolver->SpawnedEntities()) {
-                auto* enemy = dynamic_cast<Enemies::Enemy*>(entity);
+            for (Enemies::Enemy* enemy : _spawnedEnemies.Of(resolver->SpawnedEntities())) {
                 if (enemy != nullptr && enemy->IsAlive() &&
                     DistanceSqr(position, enemy->GetTransform()->GetPosition()) <= radiusSqr) {
                     inRange = true;

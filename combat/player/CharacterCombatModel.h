@@ -8,6 +8,7 @@
 #include "combat/player/CombatStateMachine.h"
 #include "combat/player/GunCombat.h"
 #include "framework/IDisposable.h"
+#include "platform/core/CastCache.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/physics/PhysicsQueries.h"
@@ -32,6 +33,7 @@ class HapticModel;
 
 namespace Tundralis::EntitiesSpawnSystem {
 class EntitiesSpawnModel;
+class ISpawnableEntity;
 }
 
 namespace Tundralis::UI {
@@ -41,6 +43,7 @@ class WorldSpaceUIModel;
 }  // namespace Tundralis::UI
 
 namespace Tundralis::Gameplay::Enemies {
+class Enemy;
 class ICombatTarget;
 class IEnemiesCombatModel;
 class IEnemiesVisibility;
@@ -54,6 +57,7 @@ class CharacterGatheringModel;
 class CharacterInteractionModel;
 class GameplayCameraModel;
 class GatheringTool;
+class IAimingBehavior;
 class ICombatRangeIndicator;
 class IVisualEffects;
 class NotInCombatState;
@@ -140,6 +144,8 @@ public:
     void TryProcessCharacterHealthRegeneration();
     void HandleAnimationEvent(CharacterAnimationEventType type);
     Gun* CurrentGun() const { return _currentGun; }
+    // The character's aiming behaviour, or null.
+    IAimingBehavior* Aiming() const;
     float MeleeRangeSqr() const { return _meleeRangeSqr; }
 
     bool IsLoaded() const override { return ModelBase::IsLoaded(); }
@@ -184,6 +190,12 @@ private:
     int _enemyVisibilityCastMask = 0;
     int _blockShootLayer = -1;
     std::vector<Enemies::ICombatTarget*> _targetCandidates;
+    // The spawned enemies as targets and as enemies, and the character's ring
+    // and aiming, cast once per object.
+    Engine::CastList<EntitiesSpawnSystem::ISpawnableEntity, Enemies::ICombatTarget> _spawnedTargets;
+    Engine::CastList<EntitiesSpawnSystem::ISpawnableEntity, Enemies::Enemy> _spawnedEnemies;
+    mutable Engine::CastCache<ICombatRangeIndicator> _ring;
+    mutable Engine::CastCache<IAimingBehavior> _aiming;
     Enemies::DamagedTargets _damagedTargets;
 
     std::unique_ptr<NotInCombatState> _notInCombatState;

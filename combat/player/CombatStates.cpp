@@ -15,8 +15,8 @@ namespace Tundralis::Gameplay {
 namespace {
 
 IAimingBehavior* Aiming(const CharacterCombatModel& model, Character* character) {
-    (void)model;
-    return character != nullptr ? dynamic_cast<IAimingBehavior*>(character->CharacterAimingBehavior()) : nullptr;
+    // The model's character is this one; its aiming is cast once.
+    return character != nullptr ? model.Aiming() : nullptr;
 }
 
 }  // namespace

@@ -80,10 +80,10 @@ void EnemiesVisibilityModel::Enter(Enemy& enemy, EnemyState& state) {
 void EnemiesVisibilityModel::CheckEnemiesVisibilityOnScreen() {
     const auto* live = _spawnModel->GetEntitiesByType(typeid(Enemy));
     bool considered = false;
-    if (live != nullptr)
-        for (ISpawnableEntity* entity : *live) {
-            auto* enemy = dynamic_cast<Enemy*>(entity);
-            if (enemy == nullptr) continue;
+    // By index: the events raised below may change the list.
+    const std::vector<Enemy*>& enemies = live != nullptr ? _liveEnemies.Of(*live) : _noEnemies;
+    for (std::size_t i = 0; i < enemies.size(); ++i)
+        if (Enemy* enemy = enemies[i]) {
             Engine::Renderer* renderer = enemy->MainRenderer();
             EnemyState& state = _states[enemy];
             if (renderer != nullptr && !renderer->IsEnabled()) {
@@ -118,8 +118,9 @@ EnemyViewHandler* EnemiesVisibilityModel::ViewHandlerOf(Enemy& enemy, EnemyState
 void EnemiesVisibilityModel::ManageEnemiesLogicOffScreen() {
     const auto* live = _spawnModel->GetEntitiesByType(typeid(Enemy));
     if (live == nullptr) return;
-    for (ISpawnableEntity* entity : *live) {
-        auto* enemy = dynamic_cast<Enemy*>(entity);
+    const std::vector<Enemy*>& enemies = _liveEnemies.Of(*live);
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+        Enemy* enemy = enemies[i];
         if (enemy == nullptr) continue;
         EnemyState& state = _states[enemy];
         if (!enemy->IsAlive()) {
@@ -152,8 +153,8 @@ void EnemiesVisibilityModel::SetEnemyLogicEnabledState(Enemy& enemy, bool enable
 void EnemiesVisibilityModel::SetEnabled(bool enabled) {
     if (_enabled && !enabled && _spawnModel != nullptr)
         if (const auto* live = _spawnModel->GetEntitiesByType(typeid(Enemy)))
-            for (ISpawnableEntity* entity : *live)
-                if (auto* enemy = dynamic_cast<Enemy*>(entity); enemy != nullptr && enemy->IsAlive())
+            for (Enemy* enemy : _liveEnemies.Of(*live))
+                if (enemy != nullptr && enemy->IsAlive())
                     SetEnemyLogicEnabledState(*enemy, true);
     _enabled = enabled;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "combat/IEnemiesVisibility.h"
 #include "framework/IDisposable.h"
 #include "platform/camera/GeometryUtility.h"
+#include "platform/core/CastCache.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "spine/models/IUpdateListener.h"
@@ -18,6 +21,7 @@ class Renderer;
 
 namespace Tundralis::EntitiesSpawnSystem {
 class EntitiesSpawnModel;
+class ISpawnableEntity;
 }
 
 namespace Tundralis::Gameplay::Enemies {
@@ -82,6 +86,9 @@ private:
         Engine::Ref<EnemyViewHandler> view;
     };
     std::unordered_map<const Enemy*, EnemyState> _states;
+    // The spawn system's live entities as enemies, cast once per object.
+    Engine::CastList<EntitiesSpawnSystem::ISpawnableEntity, Enemy> _liveEnemies;
+    const std::vector<Enemy*> _noEnemies;
     int _visibleCount = 0;
     bool _enabled = true;
     Engine::GeometryUtility::FrustumPlanes _enablePlanes{};

@@ -23,11 +23,11 @@ void Component::SetEnabled(bool enabled) {
     if (_gameObject == nullptr || !_gameObject->IsActiveInHierarchy() || IsMarkedForDestroy()) return;
     Runtime& runtime = *_gameObject->_runtime;
     if (enabled && !_running) {
-        _running = true;
+        runtime.SetRunning(*this, true);
         runtime.Invoke(this, "OnEnable", [this] { OnEnable(); });
         runtime.QueueStart(this);
     } else if (!enabled && _running) {
-        _running = false;
+        runtime.SetRunning(*this, false);
         ++_disableCount;
         runtime.Invoke(this, "OnDisable", [this] { OnDisable(); });
     }

@@ -56,7 +56,7 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
                 _runtime->Invoke(component, "Awake", [component] { component->Awake(); });
             }
             if (_activeInHierarchy && component->_enabled && !component->_running) {
-                component->_running = true;
+                _runtime->SetRunning(*component, true);
                 _runtime->Invoke(component, "OnEnable", [component] { component->OnEnable(); });
                 _runtime->QueueStart(component);
             }
@@ -65,7 +65,7 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
         for (size_t i = 0; i < _components.size(); ++i) {
             Component* component = _components[i].get();
             if (!component->_running) continue;
-            component->_running = false;
+            _runtime->SetRunning(*component, false);
             ++component->_disableCount;
             _runtime->Invoke(component, "OnDisable", [component] { component->OnDisable(); });
         }
@@ -83,7 +83,7 @@ Component* GameObject::AttachComponent(std::unique_ptr<Component> component) {
         raw->_awoken = true;
         _runtime->Invoke(raw, "Awake", [raw] { raw->Awake(); });
         if (_activeInHierarchy && raw->_enabled && !raw->_running) {
-            raw->_running = true;
+            _runtime->SetRunning(*raw, true);
             _runtime->Invoke(raw, "OnEnable", [raw] { raw->OnEnable(); });
             _runtime->QueueStart(raw);
         }

@@ -1,6 +1,7 @@
 #include "platform/core/Runtime.h"
 
 #include <algorithm>
+#include <bit>
 #include <typeinfo>
 
 #include <nlohmann/json.hpp>
@@ -26,6 +27,8 @@ Runtime::Runtime(std::filesystem::path contentRoot, TypeRegistry& types)
     _frameList.reserve(1024);
     _updateList.reserve(1024);
     _lateUpdateList.reserve(1024);
+    _updateRunning.reserve(16);
+    _lateUpdateRunning.reserve(16);
     _startQueue.reserve(256);
     _startBatch.reserve(256);
     _destroyQueue.reserve(256);
@@ -63,23 +66,51 @@ GameObject* Instantiate(const Template& original, Transform* parent) {
 // ---- frame -----------------------------------------------------------------
 
 template <bool Late>
-void Runtime::RunFrameCallback(std::vector<Component*>& list) {
+void Runtime::RunFrameCallback(std::vector<Component*>& list, std::vector<std::uint64_t>& running) {
     constexpr std::uint8_t baseFlag = Late ? Component::BaseLateUpdate : Component::BaseUpdate;
-    // Components added during the pass wait for the next frame.
+    // Components added during the pass wait for the next frame. Only slots
+    // marked running are visited; the marks are read again after each call,
+    // since a callback may enable or disable components further on.
     const size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* component = list[i];
-        if (component == nullptr || !component->_running || !component->_started || component->IsMarkedForDestroy())
-            continue;
-        if constexpr (Late) Invoke(component, "LateUpdate", [component] { component->LateUpdate(); });
-        else Invoke(component, "Update", [component] { component->Update(); });
-        // A callback may free its own component (a scene unloaded at once): its slot is empty then.
-        if (list[i] != component || (component->_baseCallbacks & baseFlag) == 0) continue;
-        LearnBaseCallback(typeid(*component), baseFlag);
-        list[i] = nullptr;
-        (Late ? component->_lateUpdateSlot : component->_updateSlot) = kNoSlot;
-        _frameListsHaveGaps = true;
+    const size_t words = (count + 63) / 64;
+    for (size_t word = 0; word < words; ++word) {
+        std::uint64_t bits = running[word];
+        while (bits != 0) {
+            const size_t bit = static_cast<size_t>(std::countr_zero(bits));
+            const size_t i = word * 64 + bit;
+            if (i >= count) break;
+            bits = bit == 63 ? 0 : (~std::uint64_t(0) << (bit + 1));
+            Component* component = list[i];
+            if (component != nullptr && component->_running && component->_started && !component->IsMarkedForDestroy()) {
+                if constexpr (Late) Invoke(component, "LateUpdate", [component] { component->LateUpdate(); });
+                else Invoke(component, "Update", [component] { component->Update(); });
+                // A callback may free its own component (a scene unloaded at once): its slot is empty then.
+                if (list[i] == component && (component->_baseCallbacks & baseFlag) != 0) {
+                    LearnBaseCallback(typeid(*component), baseFlag);
+                    list[i] = nullptr;
+                    MarkSlot(running, i, false);
+                    (Late ? component->_lateUpdateSlot : component->_updateSlot) = kNoSlot;
+                    _frameListsHaveGaps = true;
+                }
+            }
+            bits &= running[word];
+        }
     }
+}
+
+void Runtime::MarkSlot(std::vector<std::uint64_t>& bits, size_t slot, bool on) {
+    if (slot == kNoSlot) return;
+    const size_t word = slot / 64;
+    if (word >= bits.size()) bits.resize(word + 1, 0);
+    const std::uint64_t mask = std::uint64_t(1) << (slot % 64);
+    if (on) bits[word] |= mask;
+    else bits[word] &= ~mask;
+}
+
+void Runtime::SetRunning(Component& component, bool running) {
+    component._running = running;
+    MarkSlot(_updateRunning, component._updateSlot, running);
+    MarkSlot(_lateUpdateRunning, component._lateUpdateSlot, running);
 }
 
 std::uint8_t Runtime::BaseCallbacksOf(const std::type_info& type) const {
@@ -114,9 +145,9 @@ void Runtime::Step(float unscaledDelta) {
     RunHooks(FramePhase::BeforeUpdate);
     RunStarts();
 
-    RunFrameCallback<false>(_updateList);
+    RunFrameCallback<false>(_updateList, _updateRunning);
     RunHooks(FramePhase::AfterUpdate);
-    RunFrameCallback<true>(_lateUpdateList);
+    RunFrameCallback<true>(_lateUpdateList, _lateUpdateRunning);
     RunHooks(FramePhase::AfterLateUpdate);
     FreeDestroyed();
     RunHooks(FramePhase::EndOfFrame);
@@ -173,10 +204,12 @@ void Runtime::Register(Component* component) {
     if ((base & Component::BaseUpdate) == 0) {
         component->_updateSlot = _updateList.size();
         _updateList.push_back(component);
+        MarkSlot(_updateRunning, component->_updateSlot, component->_running);
     }
     if ((base & Component::BaseLateUpdate) == 0) {
         component->_lateUpdateSlot = _lateUpdateList.size();
         _lateUpdateList.push_back(component);
+        MarkSlot(_lateUpdateRunning, component->_lateUpdateSlot, component->_running);
     }
 }
 
@@ -185,8 +218,14 @@ void Runtime::Unregister(Component* component) {
     _frameList[component->_slot] = nullptr;
     component->_slot = kNoSlot;
     ++_emptySlots;
-    if (component->_updateSlot < _updateList.size()) _updateList[component->_updateSlot] = nullptr;
-    if (component->_lateUpdateSlot < _lateUpdateList.size()) _lateUpdateList[component->_lateUpdateSlot] = nullptr;
+    if (component->_updateSlot < _updateList.size()) {
+        _updateList[component->_updateSlot] = nullptr;
+        MarkSlot(_updateRunning, component->_updateSlot, false);
+    }
+    if (component->_lateUpdateSlot < _lateUpdateList.size()) {
+        _lateUpdateList[component->_lateUpdateSlot] = nullptr;
+        MarkSlot(_lateUpdateRunning, component->_lateUpdateSlot, false);
+    }
     component->_updateSlot = component->_lateUpdateSlot = kNoSlot;
     _frameListsHaveGaps = true;
 }
@@ -209,6 +248,13 @@ void Runtime::CompactFrameLists() {
     if (_frameListsHaveGaps) {
         compact(_updateList, &Component::_updateSlot);
         compact(_lateUpdateList, &Component::_lateUpdateSlot);
+        const auto remark = [](const std::vector<Component*>& list, std::vector<std::uint64_t>& bits) {
+            std::fill(bits.begin(), bits.end(), 0);
+            for (size_t i = 0; i < list.size(); ++i)
+                if (list[i]->_running) MarkSlot(bits, i, true);
+        };
+        remark(_updateList, _updateRunning);
+        remark(_lateUpdateList, _lateUpdateRunning);
         _frameListsHaveGaps = false;
     }
 }
@@ -279,7 +325,7 @@ void Runtime::RunDestroyCallbacks(GameObject& object) {
         Component* component = object._components[i].get();
         component->Life()->marked = true;
         if (component->_running) {
-            component->_running = false;
+            SetRunning(*component, false);
             ++component->_disableCount;
             Invoke(component, "OnDisable", [component] { component->OnDisable(); });
         }
@@ -315,7 +361,7 @@ void Runtime::FreeDestroyed() {
                 DestroyNow(*gameObject);
             } else if (auto* component = dynamic_cast<Component*>(object)) {
                 if (component->_running) {
-                    component->_running = false;
+                    SetRunning(*component, false);
                     ++component->_disableCount;
                     Invoke(component, "OnDisable", [component] { component->OnDisable(); });
                 }

@@ -164,6 +164,7 @@ void Transform::Changed() {
     // told when it was last invalidated.
     if (_valid == 0) return;
     _valid = 0;
+    ++_changeCount;
     for (TransformWatcher* watcher = _watchers; watcher != nullptr;) {
         TransformWatcher* next = watcher->_nextWatcher;
         watcher->OnTransformChanged(*this);

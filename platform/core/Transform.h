@@ -97,6 +97,11 @@ public:
     void Translate(const glm::vec3& delta, bool relativeToSelf = true);
     void Rotate(const glm::vec3& eulerDegrees, bool relativeToSelf = true);
 
+    // Moves on each change of the world pose that follows a read of a world
+    // value (as a watcher's notice does): a value computed from the world
+    // pose holds while the count stays.
+    std::uint32_t ChangeCount() const { return _changeCount; }
+
     // Watchers are told of changes until removed; one transform keeps any number.
     void AddWatcher(TransformWatcher& watcher);
     void RemoveWatcher(TransformWatcher& watcher);
@@ -123,6 +128,7 @@ private:
     mutable glm::vec3 _worldScale{1.0f};
     mutable glm::vec3 _worldPosition{0.0f};
     TransformWatcher* _watchers = nullptr;
+    std::uint32_t _changeCount = 0;
 };
 
 }  // namespace Engine

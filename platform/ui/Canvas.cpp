@@ -41,6 +41,12 @@ void Canvas::ReadFields(FieldReader& fields) {
     SetScaleFactor(fields.Float("scaleFactor", _scaleFactor));
 }
 
+void Canvas::SetRenderMode(RenderMode mode) {
+    // An overlay root places its rectangle on the screen; other modes do not.
+    if (mode != _renderMode) RectTransform::LayoutChanged();
+    _renderMode = mode;
+}
+
 void Canvas::SetSortingLayerID(int id) { _sortingLayerId = SortingLayer::IsValid(id) ? id : 0; }
 
 std::string Canvas::GetSortingLayerName() const { return SortingLayer::IDToName(_sortingLayerId); }

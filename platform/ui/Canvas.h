@@ -19,7 +19,7 @@ public:
     void ReadFields(FieldReader& fields) override;
 
     RenderMode GetRenderMode() const { return _renderMode; }
-    void SetRenderMode(RenderMode mode) { _renderMode = mode; }
+    void SetRenderMode(RenderMode mode);
 
     bool GetOverrideSorting() const { return _overrideSorting; }
     void SetOverrideSorting(bool overrideSorting) { _overrideSorting = overrideSorting; }

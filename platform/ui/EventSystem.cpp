@@ -148,6 +148,15 @@ void EventSystem::RaycastAll(const glm::vec2& screenPoint, std::vector<RaycastRe
             known = roots.end() - 1;
         }
         if (!known->usable) continue;
+        if (known->camera == nullptr) {
+            // The rectangle test's own first step, on the bounds kept with the corners.
+            const glm::vec4& bounds = place.rect->GetWorldCornersBoundsInPass();
+            const glm::vec2 low(bounds.x, bounds.y), high(bounds.z, bounds.w);
+            const glm::vec2 margin = (high - low) * 1e-4f + glm::vec2(1e-3f);
+            if (screenPoint.x < low.x - margin.x || screenPoint.x > high.x + margin.x ||
+                screenPoint.y < low.y - margin.y || screenPoint.y > high.y + margin.y)
+                continue;
+        }
         if (!RectangleUtility::RectangleContainsScreenPoint(place.rect->GetWorldCornersInPass(), screenPoint,
                                                             known->camera))
             continue;

@@ -147,6 +147,8 @@ void RectTransform::SetAnchorMax(glm::vec2 anchorMax) {
 
 void RectTransform::SetPivot(glm::vec2 pivot) {
     Sync();
+    // The children's anchors are placed in this rectangle, which the pivot moves.
+    if (pivot != _pivot) LayoutChanged();
     _pivot = pivot;
     Place(AnchorReference() + _anchoredPosition);
 }
@@ -186,14 +188,37 @@ void RectTransform::SyncChainInPass() const {
     _syncedPass = _pass;
 }
 
-std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {
-    SyncChain();
-    return SyncedWorldCorners();
+std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const { return KeptWorldCorners(false); }
+
+std::array<glm::vec3, 4> RectTransform::GetWorldCornersInPass() const { return KeptWorldCorners(true); }
+
+const glm::vec4& RectTransform::GetWorldCornersBoundsInPass() const {
+    (void)KeptWorldCorners(true);
+    return _cornersBounds;
 }
 
-std::array<glm::vec3, 4> RectTransform::GetWorldCornersInPass() const {
-    SyncChainInPass();
-    return SyncedWorldCorners();
+const std::array<glm::vec3, 4>& RectTransform::KeptWorldCorners(bool inPass) const {
+    // With the layout version and this transform's pose unchanged, no sync up
+    // the chain can move anything: every change of a rectangle or a pose
+    // there moves one or the other.
+    const Transform* transform = GetTransform();
+    if (transform != nullptr && _cornersVersion == CurrentVersion(_layoutVersion) &&
+        _cornersChange == transform->ChangeCount())
+        return _corners;
+    if (inPass) SyncChainInPass();
+    else SyncChain();
+    _corners = SyncedWorldCorners();
+    glm::vec2 low(_corners[0]), high(_corners[0]);
+    for (const glm::vec3& corner : _corners) {
+        low = glm::min(low, glm::vec2(corner));
+        high = glm::max(high, glm::vec2(corner));
+    }
+    _cornersBounds = glm::vec4(low, high);
+    if (transform != nullptr) {
+        _cornersVersion = CurrentVersion(_layoutVersion);
+        _cornersChange = transform->ChangeCount();
+    }
+    return _corners;
 }
 
 std::array<glm::vec3, 4> RectTransform::SyncedWorldCorners() const {

@@ -62,6 +62,8 @@ public:
     // chains syncs once, not once for every element below it.
     static void BeginPass() { ++_pass; }
     std::array<glm::vec3, 4> GetWorldCornersInPass() const;
+    // The x and y bounds of those corners (low x, low y, high x, high y), kept with them.
+    const glm::vec4& GetWorldCornersBoundsInPass() const;
 
     // The parent's rectangle, or null when the parent has none.
     RectTransform* GetParentRectTransform() const;
@@ -76,6 +78,7 @@ private:
     void SyncChain() const;
     void SyncChainInPass() const;
     std::array<glm::vec3, 4> SyncedWorldCorners() const;
+    const std::array<glm::vec3, 4>& KeptWorldCorners(bool inPass) const;
     void Place(glm::vec2 localPosition) const;
 
     glm::vec2 _anchorMin{0.5f};
@@ -97,6 +100,12 @@ private:
     mutable glm::vec2 _size{0.0f};
     static inline std::uint64_t _pass = 1;
     mutable std::uint64_t _syncedPass = 0;
+    // The world corners last worked out, kept while the layout version and
+    // the transform's change count stay (nothing up the chain moved).
+    mutable std::array<glm::vec3, 4> _corners{};
+    mutable glm::vec4 _cornersBounds{0.0f};
+    mutable std::uint64_t _cornersVersion = 0;
+    mutable std::uint32_t _cornersChange = 0;
 };
 
 }  // namespace Engine

@@ -107,4 +107,38 @@ TEST_F(FrameListsTest, DestroyedComponentsLeaveTheListsAndTheRestKeepTheirOrder)
     EXPECT_EQ(host.GetRuntime().LiveComponentCount(), live - 1) << "L2 and B went, D came";
 }
 
+// More than one word of running marks: a callback that enables, disables and
+// destroys components before and after itself sees each one handled as the
+// flags say when the pass reaches it.
+TEST_F(FrameListsTest, ThePassReadsEachComponentsFlagsWhenItReachesIt) {
+    std::vector<Loud*> all;
+    for (int i = 0; i < 150; ++i) all.push_back(Make<Loud>("C" + std::to_string(i)));
+    host.StepFrames(1);
+    // Started, then disabled.
+    for (int i : {2, 7, 70, 140}) all[static_cast<size_t>(i)]->SetEnabled(false);
+    all[5]->during = [&] {
+        all[2]->SetEnabled(true);     // behind the pass: next frame
+        all[7]->SetEnabled(true);     // ahead, in the same word: this frame
+        all[70]->SetEnabled(true);    // ahead, in another word: this frame
+        all[100]->SetEnabled(false);  // ahead: skipped
+        all[101]->GetGameObject()->SetActive(false);
+        Engine::Destroy(all[130]);    // marked: skipped
+        all[5]->during = nullptr;
+    };
+    const std::vector<std::string> calls = Frame();
+    std::vector<std::string> expected;
+    for (int i = 0; i < 150; ++i)
+        if (i != 2 && i != 100 && i != 101 && i != 130 && i != 140)
+            expected.push_back("C" + std::to_string(i) + ".Update");
+    EXPECT_EQ(calls, expected);
+    expected.insert(expected.begin() + 2, "C2.Update");
+    EXPECT_EQ(Frame(), expected) << "the earlier one joins the next frame, in its place";
+    all[140]->SetEnabled(true);
+    all[100]->SetEnabled(true);
+    expected.clear();
+    for (int i = 0; i < 150; ++i)
+        if (i != 101 && i != 130) expected.push_back("C" + std::to_string(i) + ".Update");
+    EXPECT_EQ(Frame(), expected) << "after the lists closed the destroyed one's gap";
+}
+
 }  // namespace FrameListsTestsLocal

@@ -7,6 +7,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RenderMode.h"
 #include "platform/ui/Screen.h"
 #include "tests/support/TestHost.h"
 
@@ -122,5 +123,66 @@ TEST(RectCacheMovesTest, MovesAndPivotsKeepSizesButPlaceTheRectangle) {
         << "with pivot and anchors at the lower left, the corners meet";
     EXPECT_NEAR(corners[2].x - corners[0].x, 180.0f, 1e-3f);
 }
+
+// The world corners kept from an earlier read equal those of a layout that was
+// never read before the change: whatever moves a rectangle up the chain, the
+// kept corners go.
+struct CornersChange {
+    const char* name;
+    friend void PrintTo(const CornersChange& c, std::ostream* os) { *os << c.name; }
+    std::function<void(Layout&)> change;
+};
+
+class KeptCornersTest : public ::testing::TestWithParam<CornersChange> {
+protected:
+    ~KeptCornersTest() override { Engine::Screen::Reset(); }
+    Tests::TestHost host;
+};
+
+TEST_P(KeptCornersTest, KeptCornersEqualFreshOnes) {
+    Layout layout;
+    Engine::RectTransform::BeginPass();
+    (void)layout.child->GetWorldCornersInPass();
+    GetParam().change(layout);
+    Engine::RectTransform::BeginPass();
+    const auto inPass = layout.child->GetWorldCornersInPass();
+    const glm::vec4 bounds = layout.child->GetWorldCornersBoundsInPass();
+    const auto kept = layout.child->GetWorldCorners();
+    // Worked out again from nothing kept.
+    Engine::RectTransform::LayoutChanged();
+    const auto fresh = layout.child->GetWorldCorners();
+    for (size_t i = 0; i < fresh.size(); ++i)
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(inPass[i][axis], fresh[i][axis], 1e-3f) << "corner " << i << " in a pass";
+            EXPECT_NEAR(kept[i][axis], fresh[i][axis], 1e-3f) << "corner " << i;
+        }
+    glm::vec2 low(fresh[0]), high(fresh[0]);
+    for (const glm::vec3& corner : fresh) {
+        low = glm::min(low, glm::vec2(corner));
+        high = glm::max(high, glm::vec2(corner));
+    }
+    EXPECT_NEAR(bounds.x, low.x, 1e-3f);
+    EXPECT_NEAR(bounds.y, low.y, 1e-3f);
+    EXPECT_NEAR(bounds.z, high.x, 1e-3f);
+    EXPECT_NEAR(bounds.w, high.y, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptCornersTest,
+    ::testing::Values(
+        CornersChange{"ParentMoved", [](Layout& l) { l.parent->GetTransform()->Translate({7, -3, 0}); }},
+        CornersChange{"RootRotated", [](Layout& l) { l.root->GetTransform().Rotate({0, 0, 30}); }},
+        CornersChange{"ParentAnchoredElsewhere", [](Layout& l) { l.parent->SetAnchoredPosition({40, 25}); }},
+        CornersChange{"ParentPivoted", [](Layout& l) { l.parent->SetPivot({0, 1}); }},
+        CornersChange{"ParentResized", [](Layout& l) { l.parent->SetSizeDelta({300, 60}); }},
+        CornersChange{"ChildPivoted", [](Layout& l) { l.child->SetPivot({1, 0}); }},
+        CornersChange{"ChildMovedDirectly", [](Layout& l) { l.child->GetTransform()->SetLocalPosition({3, 4, 0}); }},
+        CornersChange{"ScreenResized", [](Layout&) { Engine::Screen::SetResolution(640, 480); }},
+        CornersChange{"CanvasScaled", [](Layout& l) { l.canvas->SetScaleFactor(1.5f); }},
+        CornersChange{"CanvasInTheWorld",
+                      [](Layout& l) { l.canvas->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera); }},
+        CornersChange{"MovedUnderAnother",
+                      [](Layout& l) { l.child->GetTransform()->SetParent(l.other->GetTransform(), false); }}),
+    [](const ::testing::TestParamInfo<CornersChange>& info) { return std::string(info.param.name); });
 
 }  // namespace RectCacheTestsLocal
