@@ -1,7 +1,8 @@
 #!/bin/sh
-# Compiler launcher of the header check: the check needs the parse, not the
-# code, so the compile runs with -fsyntax-only, and an empty object is left
-# where the build tool expects one so that the step counts as done.
+# Compiler launcher of the header check and of the sanitizer build's look at
+# the benchmarks: they need the parse, not the code, so the compile runs with
+# -fsyntax-only, and an empty object is left where the build tool expects one
+# so that the step counts as done.
 out=
 prev=
 for arg in "$@"; do
