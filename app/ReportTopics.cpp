@@ -1,5 +1,6 @@
 #include "app/AvatarAnimationTopic.h"
 #include "app/AvatarPositionTopic.h"
+#include "app/BackendTopic.h"
 #include "app/CameraTopic.h"
 #include "app/CombatTopic.h"
 #include "app/CraftTopic.h"
@@ -69,6 +70,12 @@ void RegisterReportTopics(ReportTopics& topics) {
     topics.Add<UiShownTopic>("ui shown", "the class of each UI entity whose show has completed", false);
     topics.Add<UiHiddenTopic>("ui hidden", "the class of each UI entity whose hide has completed", false);
     topics.Add<MusicTopic>("music", "each change of the music heard: its state and sub-state, or stopped", true);
+    topics.Add<BackendTopic>("backend", "each new session of the back-end kit (its user id) and each failed back-end call",
+                             false);
+    topics.Add<CloudTopic>("cloud",
+                           "the cloud session established, each cloud upload (stored or why not) and each download into "
+                           "the local save",
+                           false);
     topics.Add<SoundVolumeTopic>("sound volume", "each sound volume the mixer module is given", true);
     topics.Add<MusicVolumeTopic>("music volume", "each music volume the mixer module is given", true);
 }
