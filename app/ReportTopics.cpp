@@ -5,6 +5,7 @@
 #include "app/CombatTopic.h"
 #include "app/CraftTopic.h"
 #include "app/DrivingTopic.h"
+#include "app/EquipmentTopic.h"
 #include "app/ExpeditionTopic.h"
 #include "app/IdleLootTopic.h"
 #include "app/LoadingTopic.h"
@@ -76,6 +77,7 @@ void RegisterReportTopics(ReportTopics& topics) {
                            "the cloud session established, each cloud upload (stored or why not) and each download into "
                            "the local save",
                            false);
+    topics.Add<EquipmentTopic>("equipment", "each equip and unequip: its source, the item and the slot", false);
     topics.Add<SoundVolumeTopic>("sound volume", "each sound volume the mixer module is given", true);
     topics.Add<MusicVolumeTopic>("music volume", "each music volume the mixer module is given", true);
 }
