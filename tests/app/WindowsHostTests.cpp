@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/PellumoConfig.h"
+#include "framework/RemoteGameConfig.h"
 #include "tests/app/ContentMirror.h"
 #include "tests/app/HostRunFixture.h"
 #include "tests/support/ShippedContent.h"
@@ -17,6 +19,10 @@ namespace fs = std::filesystem;
 
 class WindowsHost : public HostTests::HostRunFixture {
 protected:
+    WindowsHost() : _savedConfig(Brask::PellumoConfig::remoteConfig()) {}
+    // The run leaves the folder's configuration in the process: later runs must not start at its gates.
+    ~WindowsHost() override { Brask::PellumoConfig::remoteConfig() = _savedConfig; }
+
     static fs::path WindowsContent() {
         return Tests::ShippedContentDir().parent_path() / "tests" / "content" / "windows";
     }
@@ -44,6 +50,9 @@ protected:
             if (entry["_k"] == key) return entry["_v"].get<std::string>();
         return {};
     }
+
+private:
+    Brask::RemoteGameConfig _savedConfig;
 };
 
 TEST_F(WindowsHost, TheSettingsWindowSwitchesTheMusicOffAndBackAndTheUnitToFahrenheit) {
@@ -61,11 +70,13 @@ TEST_F(WindowsHost, TheSettingsWindowSwitchesTheMusicOffAndBackAndTheUnitToFahre
     EXPECT_EQ(Saved("Units"), "1") << "Fahrenheit";
 }
 
-// The folder's built-in configuration shows the inventory from E1's gathering
-// task on and grants a pistol before the rifle, which is worn: the player
-// opens the pistol's cell (the second equipment type's grid) and wears it.
-TEST_F(WindowsHost, TheInventoryEquipsThePistolFromItsCellAndLeavesNoEquipmentNew) {
-    const Outcome outcome = RunScript("inventory.json", 20, {"equipment", "ui shown", "input"});
+// The folder's built-in configuration shows the inventory (and grants the
+// base snowbike skin) from E1's gathering task on and grants a pistol before
+// the rifle, which is worn: the player opens the pistol's cell (the second
+// equipment type's grid) and wears it, then the snowbike skins and a bike's
+// preview.
+TEST_F(WindowsHost, TheInventoryEquipsThePistolFromItsCellAndOpensTheSnowbikePreview) {
+    const Outcome outcome = RunScript("inventory.json", 23, {"equipment", "ui shown", "input"});
     ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
     const std::string& printed = outcome.printed;
     const size_t inventory = printed.find("ui shown: InventoryWindow\n");
@@ -74,17 +85,21 @@ TEST_F(WindowsHost, TheInventoryEquipsThePistolFromItsCellAndLeavesNoEquipmentNe
     ASSERT_NE(window, std::string::npos) << printed;
     const size_t equipped = printed.find("equipment: EquipmentEquipped Handgun_block Gun\n", window);
     ASSERT_NE(equipped, std::string::npos) << printed;
-    EXPECT_NE(printed.find("ui shown: GameplayWindow\n", equipped), std::string::npos) << "back to the HUD: " << printed;
+    const size_t preview = printed.find("ui shown: SnowbikeInventoryPreviewWindow\n", equipped);
+    ASSERT_NE(preview, std::string::npos) << printed;
+    EXPECT_NE(printed.find("ui shown: GameplayWindow\n", preview), std::string::npos) << "back to the HUD: " << printed;
     EXPECT_EQ(printed.find("(not an active object)"), std::string::npos) << printed;
 
     // Records "<id>,<guid>,<level>,<power>,<...>,<new>": the pistol's guid is worn.
     const std::string pistol = Saved("EquipmentPrefix__650");
-    const std::string rifle = Saved("EquipmentPrefix__652");
     ASSERT_FALSE(pistol.empty());
-    ASSERT_FALSE(rifle.empty());
     const std::string guid = pistol.substr(4, pistol.find(',', 4) - 4);
-    EXPECT_EQ(Saved("EquippedItems"), guid);
-    for (const std::string& record : {pistol, rifle}) EXPECT_EQ(record.back(), '0') << record << " is left new";
+    EXPECT_NE(Saved("EquippedItems").find(guid), std::string::npos);
+    for (const char* key : {"EquipmentPrefix__650", "EquipmentPrefix__652", "EquipmentPrefix__1050"}) {
+        const std::string record = Saved(key);
+        ASSERT_FALSE(record.empty()) << key;
+        EXPECT_EQ(record.back(), '0') << record << " is left new";
+    }
 }
 
 }  // namespace WindowsHostTestsLocal
