@@ -25,10 +25,14 @@ using BenchPlainFile::Seconds;
 
 // The timed call alone, for a profiler (valgrind --toggle-collect='*TimedPayload*').
 [[gnu::noinline]] std::size_t TimedPayload(Tundralis::SavingModel& saving) {
+    return saving.GetSaveDataJson(Brask::DataGroupKey::CloudSaveModel).size();
+}
+
+// The payload as it was built before: a snapshot of bags, then their JSON.
+[[gnu::noinline]] std::size_t TimedSnapshotPayload(Tundralis::SavingModel& saving) {
     Brask::DataByGroups snapshot = saving.GetSaveData();
     snapshot.RemoveData(Brask::DataGroupKey::CloudSaveModel);
-    const auto entry = Tundralis::CloudSave::CloudSaveService::GetProgressUploadEntry(snapshot);
-    return entry.Data.size();
+    return Tundralis::CloudSave::CloudSaveService::GetProgressUploadEntry(snapshot).Data.size();
 }
 
 // The game's data groups but the coordinator's and the cloud save's own.
@@ -41,7 +45,7 @@ std::vector<Brask::DataGroupKey> GameGroups() {
     return groups;
 }
 
-void BM_CloudUploadPayload(benchmark::State& state) {
+void RunPayload(benchmark::State& state, std::size_t (*build)(Tundralis::SavingModel&)) {
     BenchSave::World world(GameGroups());
     auto& saving = Tundralis::SavingModel::Instance();
     auto& writer = Engine::FileWriter::Shared();
@@ -60,7 +64,7 @@ void BM_CloudUploadPayload(benchmark::State& state) {
         state.ResumeTiming();
         const long long before = BenchAllocations::count.load();
         const auto start = Clock::now();
-        bytes = TimedPayload(saving);
+        bytes = build(saving);
         payload += Seconds(Clock::now() - start);
         allocations += BenchAllocations::count.load() - before;
     }
@@ -71,7 +75,11 @@ void BM_CloudUploadPayload(benchmark::State& state) {
     state.counters["vs_save_all"] = saveAll > 0 ? payload / saveAll : 0;
     state.counters["allocs"] = static_cast<double>(allocations) / iterations;
 }
+void BM_CloudUploadPayload(benchmark::State& state) { RunPayload(state, TimedPayload); }
 BENCHMARK(BM_CloudUploadPayload)->ArgName("changed_pct")->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
+
+void BM_CloudUploadPayloadThroughSnapshot(benchmark::State& state) { RunPayload(state, TimedSnapshotPayload); }
+BENCHMARK(BM_CloudUploadPayloadThroughSnapshot)->ArgName("changed_pct")->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -82,9 +82,10 @@ Engine::Task<const char*> CloudSaveService::TryUploadAsync() {
         co_return refusal;
     }
     _savingModel.SaveAll();
-    DataByGroups snapshot = _savingModel.GetSaveData();
-    snapshot.RemoveData(DataGroupKey::CloudSaveModel);
-    std::vector<StorageEntry> entries{GetProgressUploadEntry(snapshot)};
+    // The snapshot's JSON straight from the store, without the cloud-save group.
+    std::vector<StorageEntry> entries{{CloudSaveConstants::DefaultSaveKey,
+                                       _savingModel.GetSaveDataJson(DataGroupKey::CloudSaveModel),
+                                       CloudSaveConstants::DefaultSaveCollection}};
     const std::size_t bytes = entries.front().Data.size();
     const auto response = co_await _storageService.Save(std::move(entries));
     if (response.Failed()) {
