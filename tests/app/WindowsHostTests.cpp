@@ -73,10 +73,10 @@ TEST_F(WindowsHost, TheSettingsWindowSwitchesTheMusicOffAndBackAndTheUnitToFahre
 // The folder's built-in configuration shows the inventory (and grants the
 // base snowbike skin) from E1's gathering task on and grants a pistol before
 // the rifle, which is worn: the player opens the pistol's cell (the second
-// equipment type's grid) and wears it, then the snowbike skins and a bike's
-// preview.
-TEST_F(WindowsHost, TheInventoryEquipsThePistolFromItsCellAndOpensTheSnowbikePreview) {
-    const Outcome outcome = RunScript("inventory.json", 23, {"equipment", "ui shown", "input"});
+// equipment type's grid) and wears it, then a skin of the skins tab, the
+// snowbike skins and a bike's preview.
+TEST_F(WindowsHost, TheInventoryEquipsThePistolFromItsCellAndOpensASkinAndTheSnowbikePreview) {
+    const Outcome outcome = RunScript("inventory.json", 26, {"equipment", "ui shown", "input"});
     ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
     const std::string& printed = outcome.printed;
     const size_t inventory = printed.find("ui shown: InventoryWindow\n");
@@ -85,7 +85,9 @@ TEST_F(WindowsHost, TheInventoryEquipsThePistolFromItsCellAndOpensTheSnowbikePre
     ASSERT_NE(window, std::string::npos) << printed;
     const size_t equipped = printed.find("equipment: EquipmentEquipped Handgun_block Gun\n", window);
     ASSERT_NE(equipped, std::string::npos) << printed;
-    const size_t preview = printed.find("ui shown: SnowbikeInventoryPreviewWindow\n", equipped);
+    const size_t skin = printed.find("ui shown: SkinWindow\n", equipped);
+    ASSERT_NE(skin, std::string::npos) << printed;
+    const size_t preview = printed.find("ui shown: SnowbikeInventoryPreviewWindow\n", skin);
     ASSERT_NE(preview, std::string::npos) << printed;
     EXPECT_NE(printed.find("ui shown: GameplayWindow\n", preview), std::string::npos) << "back to the HUD: " << printed;
     EXPECT_EQ(printed.find("(not an active object)"), std::string::npos) << printed;
