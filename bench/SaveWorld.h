@@ -26,10 +26,11 @@ namespace fs = std::filesystem;
 constexpr int ModelCount = 60;
 constexpr int ValueCount = 20000;
 
+// A data folder of its own (the name's end tells benchmarks of one program apart).
 class BenchFolder {
 public:
-    BenchFolder() {
-        _path = fs::temp_directory_path() / ("tundralis-bench-save-" + std::to_string(::getpid()));
+    explicit BenchFolder(const std::string& suffix = "") {
+        _path = fs::temp_directory_path() / ("tundralis-bench-save-" + std::to_string(::getpid()) + suffix);
         fs::remove_all(_path);
         fs::create_directories(_path);
         Engine::Application::SetPersistentDataPath(_path);

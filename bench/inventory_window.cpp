@@ -19,6 +19,7 @@
 #include "app/Host.h"
 #include "bench/AllocationCounter.h"
 #include "bench/SteadyFrames.h"
+#include "bench/UiStage.h"
 #include "hud/UIModelPersistentAdapter.h"
 #include "hud/inventory/InventoryWindow.h"
 #include "hud/inventory/InventoryWindowViewModel.h"
@@ -130,26 +131,12 @@ Json ItemsCatalogue(std::vector<ItemId>& resources) {
     return items;
 }
 
-class NoStates : public Tundralis::IGameStatesController {
-public:
-    Tundralis::IGameState* GetState() override { return nullptr; }
-    void Reload() override {}
-};
-
 struct World {
-    World() : root(fs::temp_directory_path() / ("tundralis-bench-inventory-" + std::to_string(::getpid()))) {
-        Tundralis::Host::RegisterAllTypes(Engine::TypeRegistry::Global());
-        WriteContent();
-        Engine::Application::SetPersistentDataPath(root / "data");
-        Tundralis::SavingModel::DestroyInstance();
-        Tundralis::SavingModel::Instance().InjectDependencies(states);
-        Tundralis::SavingModel::Instance().LoadSync();
-        runtime = std::make_unique<Engine::Runtime>(root);
-        Engine::InstallFrameServices(*runtime);
-        runtime->SetActiveScene(&runtime->CreateScene("PersistentScene"));
-        ui = runtime->Instantiate(runtime->LoadTemplate("PersistentUI"))->GetComponent<Brask::UICore::UIModel>();
-        catalogue = std::make_unique<Engine::AssetCatalogue>(*runtime);
-        catalogue->Initialize();
+    World()
+        : root(fs::temp_directory_path() / ("tundralis-bench-inventory-" + std::to_string(::getpid()))),
+          stage(Prepare()),
+          ui(stage.ui),
+          catalogue(stage.catalogue) {
         localHandle = catalogue->LoadAsset("Settings/LocalSettingsCollection");
         auto* local = localHandle.ResultAs<Tundralis::LocalSettingsCollection>();
         settings = std::make_unique<Tundralis::SettingsModel>(*local);
@@ -181,22 +168,19 @@ struct World {
         inventory.reset();
         settings.reset();
         localHandle.Release();
-        catalogue.reset();
-        runtime.reset();
-        Tundralis::SavingModel::DestroyInstance();
+        stage.Release();
         fs::remove_all(root);
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) runtime->Step(1.0f / 90.0f);
-    }
+    void Frames(int count) { stage.Frames(count); }
     bool IsOpen() const { return ui->GetWindow<Tundralis::UI::InventoryWindow>() != nullptr; }
     std::size_t Made() const { return made_.size(); }
     // The two pistols made first.
     Tundralis::Equipment& Pistol(int which) { return *made_[static_cast<std::size_t>(which) * EquipmentIds().size()]; }
 
-    // The shipped content with its item catalogue replaced.
-    void WriteContent() {
+    // Every type the host knows, and the shipped content with its item catalogue replaced.
+    const fs::path& Prepare() {
+        Tundralis::Host::RegisterAllTypes(Engine::TypeRegistry::Global());
         const fs::path shipped = TUNDRALIS_CONTENT_DIR;
         fs::create_directories(root / "settings");
         for (const auto& entry : fs::directory_iterator(shipped))
@@ -205,14 +189,14 @@ struct World {
             if (entry.path().filename() != "ItemsSettings.json")
                 fs::create_symlink(entry.path(), root / "settings" / entry.path().filename());
         std::ofstream(root / "settings" / "ItemsSettings.json") << ItemsCatalogue(resources).dump();
+        return root;
     }
 
     fs::path root;
-    NoStates states;
     std::vector<ItemId> resources;
-    std::unique_ptr<Engine::Runtime> runtime;
-    Brask::UICore::UIModel* ui = nullptr;
-    std::unique_ptr<Engine::AssetCatalogue> catalogue;
+    BenchUi::Stage stage;
+    Brask::UICore::UIModel* ui;
+    std::unique_ptr<Engine::AssetCatalogue>& catalogue;
     Engine::AssetHandle localHandle;
     std::unique_ptr<Tundralis::SettingsModel> settings;
     std::unique_ptr<Tundralis::InventoryModel> inventory;
