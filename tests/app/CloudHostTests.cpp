@@ -276,4 +276,41 @@ TEST_F(BackendServerAnswers, UnknownDevicesExpiredTokensAndTakenPlayersAreRefuse
     EXPECT_EQ(server.Requests().back().value("status", 0), 401);
 }
 
+// The server program's own ending: exit 2 for what it cannot run, and a
+// lifetime after which it stops by itself.
+int ServerExit(const std::vector<std::string>& arguments) {
+    std::vector<std::string> words = {TUNDRALIS_BACKEND_TEST_SERVER};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    // Bounded: ten seconds, then it is stopped and counts as still running.
+    int status = 0;
+    for (int i = 0; i < 1000; ++i) {
+        if (::waitpid(child, &status, WNOHANG) == child) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(child, SIGTERM);
+    ::waitpid(child, &status, 0);
+    return -2;
+}
+
+TEST(BackendServerProgram, RefusesWhatItCannotRunAndStopsAfterItsLifetime) {
+    Tests::TempFolder folder;
+    const std::string port = (folder.Path() / "port").string();
+    EXPECT_EQ(ServerExit({"--port-file", port, "--access-ttl", "0"}), 2);
+    EXPECT_EQ(ServerExit({"--store", (folder.Path() / "store").string()}), 2) << "no port file";
+    fs::create_directories(folder.Path() / "broken");
+    std::ofstream(folder.Path() / "broken" / "store.json") << "{ not json";
+    EXPECT_EQ(ServerExit({"--port-file", port, "--store", (folder.Path() / "broken").string()}), 2);
+    EXPECT_FALSE(fs::exists(port)) << "nothing listened";
+    EXPECT_EQ(ServerExit({"--port-file", port, "--lifetime", "1"}), 0);
+    EXPECT_TRUE(fs::exists(port));
+}
+
 }  // namespace CloudHostTestsLocal
