@@ -184,6 +184,10 @@ public:
         } catch (const Refusal& refusal) {
             status = refusal.status;
             answer = Json{{"message", refusal.message}};
+        } catch (const std::exception&) {
+            // A store it cannot write or a value of the wrong kind in it: the request fails, the server goes on.
+            status = 500;
+            answer = Json{{"message", "The server failed"}};
         }
         Log(op, status, user);
         return {status, answer};
