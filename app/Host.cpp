@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/BackendTopic.h"
 #include "app/DataFolderLock.h"
 #include "app/EndSignals.h"
 #include "app/FramesReport.h"
@@ -53,6 +54,8 @@
 #include "platform/services/AdMediationStandIn.h"
 #include "platform/services/AdPrebiddingStandIn.h"
 #include "platform/services/CredentialStore.h"
+#include "platform/services/DeviceInfo.h"
+#include "platform/services/GameServices.h"
 #include "platform/services/HttpClient.h"
 #include "sdk/ads/PellumoAds.h"
 #include "sdk/core/Pellumo.h"
@@ -61,6 +64,7 @@
 #include "items/RegisterItemsTypes.h"
 #include "composition/RegisterCompositionTypes.h"
 #include "backend/RegisterBackendTypes.h"
+#include "backend/social/PellumoSocialModel.h"
 #include "platform/physics/RegisterPlatformPhysicsTypes.h"
 #include "platform/navigation/RegisterPlatformNavigationTypes.h"
 #include "platform/bt/RegisterPlatformBtTypes.h"
@@ -151,6 +155,39 @@ private:
     double _clock;
 };
 
+// The back end this run talks to, the device it plays on and the platform
+// sign-in it meets; put back when the run ends.
+class BackendScope {
+public:
+    using Social = PellumoSocial::Model::PellumoSocialModel;
+
+    explicit BackendScope(const HostOptions& options) : _deviceId(Engine::DeviceInfo::DeviceUniqueIdentifier()) {
+        BackendAddress address;
+        if (!options.backendServer.empty() && ParseBackendAddress(options.backendServer, address))
+            Social::OverrideServerAddress(Social::ServerAddress{address.scheme, address.host, address.port});
+        Social::SetClientWrapper(ReportingBackendClient);
+        if (!options.deviceId.empty()) Engine::DeviceInfo::SetDeviceUniqueIdentifier(options.deviceId);
+        Engine::GameServices::Reset();
+        if (!options.gameServicesPlayer.empty()) {
+            // The stand-in's one-time code names its player; the test server reads it so.
+            Engine::GameServices::SetSignInStatus(Engine::GameServices::SignInStatus::Success);
+            Engine::GameServices::SetPlayerId(options.gameServicesPlayer);
+            Engine::GameServices::SetServerCode(options.gameServicesPlayer);
+        }
+    }
+    ~BackendScope() {
+        Social::OverrideServerAddress(std::nullopt);
+        Social::SetClientWrapper({});
+        Engine::DeviceInfo::SetDeviceUniqueIdentifier(_deviceId);
+        Engine::GameServices::Reset();
+    }
+    BackendScope(const BackendScope&) = delete;
+    BackendScope& operator=(const BackendScope&) = delete;
+
+private:
+    std::string _deviceId;
+};
+
 // Whatever the run handed the file writer (the last save, the SDK's event
 // lines) is on the disk before the run lets go of its data folder.
 class HostRunWrites {
@@ -170,6 +207,7 @@ int RunHost(const HostOptions& options, std::ostream& errors) {
     Engine::Random::InitState(options.seed);
     Engine::Input::Reset();
     RunScope scope;
+    const BackendScope backend(options);
     const EndSignals signals;
 
     DataFolderLock dataFolder;

@@ -1,6 +1,8 @@
 #include "app/HostOptions.h"
 
+#include <cctype>
 #include <cmath>
+#include <cstdint>
 
 #include "app/Reporter.h"
 #include "platform/core/Invariant.h"
@@ -37,6 +39,11 @@ std::string HostUsage() {
         usage += "                       " + topic.name + ": " + topic.description + "\n";
     usage +=
         "  --sdk-server URL   base address of the publishing SDK's server\n"
+        "  --backend-server URL\n"
+        "                     the back end's address, http[s]://host[:port], over the authored one\n"
+        "  --device-id ID     the device's unique identifier the back end knows it by\n"
+        "  --game-services-player ID\n"
+        "                     the platform sign-in succeeds as this player (without it, it is cancelled)\n"
         "  --seed N           random seed (default 1)\n"
         "  --log-level L      info, warning, error or none (default info)\n"
         "  --help             this text\n";
@@ -48,6 +55,14 @@ namespace {
 bool Refuse(std::string& error, std::string message) {
     error = std::move(message);
     return false;
+}
+
+// Ids a back end keeps: letters, digits and "._-", at most 128.
+bool IsPlainId(const std::string& id) {
+    if (id.empty() || id.size() > 128) return false;
+    for (const char c : id)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '_' && c != '-') return false;
+    return true;
 }
 
 }  // namespace
@@ -75,6 +90,15 @@ bool ParseHostOptions(const std::vector<std::string>& arguments, HostOptions& op
             options.inputFile = value;
         } else if (name == "--sdk-server") {
             options.sdkServer = value;
+        } else if (name == "--backend-server") {
+            BackendAddress address;
+            if (!ParseBackendAddress(value, address))
+                return Refuse(error, "--backend-server takes an address like http://127.0.0.1:7350");
+            options.backendServer = value;
+        } else if (name == "--device-id" || name == "--game-services-player") {
+            if (!IsPlainId(value))
+                return Refuse(error, name + " takes 1 to 128 letters, digits, dots, dashes or underscores");
+            (name == "--device-id" ? options.deviceId : options.gameServicesPlayer) = value;
         } else if (name == "--frames") {
             std::int64_t frames = 0;
             if (!Engine::Invariant::TryParse(value, frames) || frames < 0 || frames > HostOptions::kMaxFrames)
@@ -125,6 +149,27 @@ bool ParseHostOptions(const std::vector<std::string>& arguments, HostOptions& op
     if (options.seconds && *options.seconds * options.fps < 1.0 - 1e-9)
         return Refuse(error, "--seconds is shorter than one frame at this --fps (" +
                                  Engine::Invariant::ToString(1.0 / options.fps) + " s)");
+    return true;
+}
+
+bool ParseBackendAddress(const std::string& url, BackendAddress& address) {
+    const std::size_t colon = url.find("://");
+    if (colon == std::string::npos) return false;
+    address.scheme = url.substr(0, colon);
+    if (address.scheme != "http" && address.scheme != "https") return false;
+    std::string rest = url.substr(colon + 3);
+    if (!rest.empty() && rest.back() == '/') rest.pop_back();
+    const std::size_t portAt = rest.rfind(':');
+    address.host = rest.substr(0, portAt);
+    address.port = address.scheme == "https" ? 443 : 80;
+    if (portAt != std::string::npos) {
+        std::int64_t port = 0;
+        if (!Engine::Invariant::TryParse(rest.substr(portAt + 1), port) || port < 1 || port > 65535) return false;
+        address.port = static_cast<int>(port);
+    }
+    if (address.host.empty()) return false;
+    for (const char c : address.host)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') return false;
     return true;
 }
 

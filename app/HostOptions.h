@@ -31,6 +31,10 @@ struct HostOptions {
     std::optional<std::int64_t> clock;  // the device clock's start (Unix seconds)
     std::string inputFile;
     std::string sdkServer;  // overrides the SDK settings' server address
+    // The back-end server over the authored one: "http[s]://host[:port]"; empty: as authored.
+    std::string backendServer;
+    std::string deviceId;            // the device's unique identifier; empty: the stand-in's
+    std::string gameServicesPlayer;  // the platform sign-in succeeds as this player; empty: it is cancelled
     std::uint32_t seed = 1;
     Engine::LogLevel logLevel = Engine::LogLevel::Info;
     std::vector<std::string> report;  // the report topics to print
@@ -41,6 +45,14 @@ struct HostOptions {
     // Frames to run: --frames, else --seconds x --fps, else ten seconds.
     std::int64_t FrameCount() const;
 };
+
+// A back-end address split: false for anything but http[s]://host[:port][/].
+struct BackendAddress {
+    std::string scheme;
+    std::string host;
+    int port = 0;
+};
+bool ParseBackendAddress(const std::string& url, BackendAddress& address);
 
 // Parses argv (without the program name). On a bad option returns false and
 // sets `error`, which names the option.

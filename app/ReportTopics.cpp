@@ -1,9 +1,11 @@
 #include "app/AvatarAnimationTopic.h"
 #include "app/AvatarPositionTopic.h"
+#include "app/BackendTopic.h"
 #include "app/CameraTopic.h"
 #include "app/CombatTopic.h"
 #include "app/CraftTopic.h"
 #include "app/DrivingTopic.h"
+#include "app/EquipmentTopic.h"
 #include "app/ExpeditionTopic.h"
 #include "app/IdleLootTopic.h"
 #include "app/LoadingTopic.h"
@@ -74,6 +76,13 @@ void RegisterReportTopics(ReportTopics& topics) {
     topics.Add<UiShownTopic>("ui shown", "the class of each UI entity whose show has completed", false);
     topics.Add<UiHiddenTopic>("ui hidden", "the class of each UI entity whose hide has completed", false);
     topics.Add<MusicTopic>("music", "each change of the music heard: its state and sub-state, or stopped", true);
+    topics.Add<BackendTopic>("backend", "each new session of the back-end kit (its user id) and each failed back-end call",
+                             false);
+    topics.Add<CloudTopic>("cloud",
+                           "the cloud session established, each cloud upload (stored or why not) and each download into "
+                           "the local save",
+                           false);
+    topics.Add<EquipmentTopic>("equipment", "each equip and unequip: its source, the item and the slot", false);
     topics.Add<SoundVolumeTopic>("sound volume", "each sound volume the mixer module is given", true);
     topics.Add<MusicVolumeTopic>("music volume", "each music volume the mixer module is given", true);
 }

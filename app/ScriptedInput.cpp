@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +17,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Transform.h"
 #include "platform/input/Touches.h"
 #include "platform/ui/Screen.h"
 #include "hud/input/FloatingJoystick.h"
@@ -25,6 +28,42 @@ namespace Tundralis::Host {
 namespace {
 
 std::string Label(size_t index) { return "[" + std::to_string(index) + "]"; }
+
+// An object path whose segments may pick among children of one name: "Grid[1]"
+// is the second child named Grid (from 0), as a list's made cells share theirs.
+// Up to the first such segment the path is looked up as ever.
+Engine::GameObject* FindTarget(const Engine::Runtime& runtime, std::string_view path) {
+    const std::size_t bracket = path.find('[');
+    if (bracket == std::string_view::npos) return runtime.FindByPath(path);
+    const std::size_t start = path.rfind('/', bracket);
+    if (start == std::string_view::npos) return nullptr;
+    Engine::GameObject* at = runtime.FindByPath(path.substr(0, start));
+    std::string_view rest = path.substr(start + 1);
+    while (at != nullptr && !rest.empty()) {
+        const std::size_t slash = rest.find('/');
+        std::string_view segment = rest.substr(0, slash);
+        rest = slash == std::string_view::npos ? std::string_view() : rest.substr(slash + 1);
+        int wanted = 0;
+        if (const std::size_t open = segment.find('['); open != std::string_view::npos) {
+            if (segment.back() != ']') return nullptr;
+            const std::string_view digits = segment.substr(open + 1, segment.size() - open - 2);
+            if (digits.empty() || digits.size() > 4 ||
+                !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                return nullptr;
+            wanted = std::stoi(std::string(digits));
+            segment = segment.substr(0, open);
+        }
+        Engine::GameObject* next = nullptr;
+        const Engine::Transform& transform = at->GetTransform();
+        for (int i = 0; i < transform.GetChildCount() && next == nullptr; ++i) {
+            Engine::Transform* child = transform.GetChild(i);
+            if (child == nullptr || child->GetGameObject()->GetName() != segment) continue;
+            if (wanted-- == 0) next = child->GetGameObject();
+        }
+        at = next;
+    }
+    return at;
+}
 
 std::string Seconds(double time) {
     char text[32];
@@ -172,7 +211,7 @@ bool ScriptedInput::Deliver(Engine::Runtime& runtime, double time) {
                 break;
             }
             case Kind::Tap: {
-                Engine::GameObject* target = runtime.FindByPath(entry.path);
+                Engine::GameObject* target = FindTarget(runtime, entry.path);
                 if (target == nullptr || !target->IsActiveInHierarchy()) {
                     Engine::Log::Warning("Tap target '" + entry.path + "' is not an active object");
                     Reporter::Print("input", at + "tap " + entry.path + " (not an active object)");
@@ -184,7 +223,7 @@ bool ScriptedInput::Deliver(Engine::Runtime& runtime, double time) {
                 break;
             }
             case Kind::Active: {
-                Engine::GameObject* target = runtime.FindByPath(entry.path);
+                Engine::GameObject* target = FindTarget(runtime, entry.path);
                 if (target == nullptr) {
                     Engine::Log::Warning("Active target '" + entry.path + "' is not an object");
                     Reporter::Print("input", at + "active " + entry.path + " (not an object)");

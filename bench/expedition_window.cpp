@@ -16,6 +16,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/SteadyFrames.h"
+#include "bench/UiStage.h"
 #include "expeditions/RegisterExpeditionsTypes.h"
 #include "expeditions/hub/ExpeditionsCargoModel.h"
 #include "expeditions/hub/ExpeditionsControllerModel.h"
@@ -94,13 +95,6 @@ std::string ItemsCatalogue() {
            R"(], "_currencies": [{"_id": "Fuel", "_category": "Currency", "_namePlural": "Fuel", "_icon": "Sprites/Fuel"}]})";
 }
 
-// The game root as the saving coordinator needs it: no state, nothing switches.
-class NoStates : public Tundralis::IGameStatesController {
-public:
-    Tundralis::IGameState* GetState() override { return nullptr; }
-    void Reload() override {}
-};
-
 struct World {
     World() : root(fs::temp_directory_path() / ("tundralis-bench-expedition-" + std::to_string(::getpid()))) {
         auto& types = Engine::TypeRegistry::Global();
@@ -113,17 +107,10 @@ struct World {
         Tundralis::RegisterScavengesTypes(types);
         RegisterExpeditionsTypes(types);
         WriteContent();
-
-        Engine::Application::SetPersistentDataPath(root / "data");
-        Tundralis::SavingModel::DestroyInstance();
-        Tundralis::SavingModel::Instance().InjectDependencies(states);
-        Tundralis::SavingModel::Instance().LoadSync();
-        runtime = std::make_unique<Engine::Runtime>(root);
-        Engine::InstallFrameServices(*runtime);
-        runtime->SetActiveScene(&runtime->CreateScene("PersistentScene"));
-        ui = runtime->Instantiate(runtime->LoadTemplate("PersistentUI"))->GetComponent<Brask::UICore::UIModel>();
-        catalogue = std::make_unique<Engine::AssetCatalogue>(*runtime);
-        catalogue->Initialize();
+        stage = std::make_unique<BenchUi::Stage>(root);
+        runtime = stage->runtime.get();
+        ui = stage->ui;
+        catalogue = stage->catalogue.get();
         localHandle = catalogue->LoadAsset("Settings/Local");
         auto* local = localHandle.ResultAs<Tundralis::LocalSettingsCollection>();
         settings = std::make_unique<Tundralis::SettingsModel>(*local);
@@ -159,9 +146,7 @@ struct World {
         inventory.reset();
         settings.reset();
         localHandle.Release();
-        catalogue.reset();
-        runtime.reset();
-        Tundralis::SavingModel::DestroyInstance();
+        stage->Release();
         fs::remove_all(root);
     }
 
@@ -208,10 +193,10 @@ struct World {
     }
 
     fs::path root;
-    NoStates states;
-    std::unique_ptr<Engine::Runtime> runtime;
+    std::unique_ptr<BenchUi::Stage> stage;
+    Engine::Runtime* runtime = nullptr;
     Brask::UICore::UIModel* ui = nullptr;
-    std::unique_ptr<Engine::AssetCatalogue> catalogue;
+    Engine::AssetCatalogue* catalogue = nullptr;
     Engine::AssetHandle localHandle;
     std::unique_ptr<Tundralis::SettingsModel> settings;
     std::unique_ptr<Tundralis::InventoryModel> inventory;

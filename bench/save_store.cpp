@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "bench/PlainFileTiming.h"
+#include "bench/SaveWorld.h"
 #include "framework/save/LocalSaveCombined.h"
 #include "platform/io/Application.h"
 #include "platform/io/File.h"
@@ -24,23 +25,10 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-class BenchFolder {
+// Each pair count in a folder of its own.
+class BenchFolder : public BenchSave::BenchFolder {
 public:
-    explicit BenchFolder(long pairs) {
-        _path = fs::temp_directory_path() /
-                ("tundralis-bench-save-" + std::to_string(::getpid()) + "-" + std::to_string(pairs));
-        fs::remove_all(_path);
-        fs::create_directories(_path);
-        Engine::Application::SetPersistentDataPath(_path);
-    }
-    ~BenchFolder() {
-        std::error_code ignored;
-        fs::remove_all(_path, ignored);
-    }
-    const fs::path& Path() const { return _path; }
-
-private:
-    fs::path _path;
+    explicit BenchFolder(long pairs) : BenchSave::BenchFolder("-" + std::to_string(pairs)) {}
 };
 
 // Keys and values shaped like the game's: composite keys with ids, short

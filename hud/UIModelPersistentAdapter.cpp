@@ -37,6 +37,8 @@ UIModelPersistentAdapter::~UIModelPersistentAdapter() {
     for (Engine::SubscriptionId id : _showingCompletedIds) ui->Events().UnsubscribeUIEntityShowingCompleted(id);
 }
 
+Brask::UICore::UIModel* UIModelPersistentAdapter::Facade() const { return _uiModel.Get(); }
+
 Brask::UICore::UIModel* UIModelPersistentAdapter::GetUIModel() const {
     Brask::UICore::UIModel* ui = _uiModel.Get();
     return ui != nullptr && ui->IsInitialized() ? ui : nullptr;

@@ -57,6 +57,9 @@ public:
 
     // Null once the facade's object is gone or before its set-up.
     Brask::UICore::UIModel* GetUIModel() const;
+    // The facade whether set up or not (null once its object is gone), for
+    // holders that keep it from before its set-up.
+    Brask::UICore::UIModel* Facade() const;
     IGameplayWindow* FindGameplayWindow() const override;
     Engine::Event<Brask::UICore::UIEntity*>* UIEntityShowingCompletedEvent() override;
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "backend/cloudsave/CloudSaveRunModel.h"
+#include "backend/cloudsave/UiFacade.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -118,7 +119,7 @@ void CloudSaveSettingsModule::InitFromModels(IModelsHolder& models) {
         GetGameObject()->SetActive(false);
         return;
     }
-    Init(std::make_shared<CloudSaveSettingsModuleViewModel>(FindModel<Brask::UICore::UIModel>(models), *runModel));
+    Init(std::make_shared<CloudSaveSettingsModuleViewModel>(FindUiFacade(models.EnumerateModels()), *runModel));
 }
 
 void CloudSaveSettingsModule::Init(std::shared_ptr<CloudSaveSettingsModuleViewModel> viewModel) {

@@ -20,6 +20,7 @@
 #include "spine/connection/InternetConnectionModel.h"
 #include "spine/gameplay/GameplayModelRow.h"
 #include "spine/gameplay/GameplayRowsState.h"
+#include "backend/cloudsave/UiFacade.h"
 #include "spine/models/FindModel.h"
 #include "spine/root/IGameStatesSwitcher.h"
 #include "spine/root/PersistentModelStep.h"
@@ -78,7 +79,7 @@ CreatedModel CreateRunModel(PersistentModelsHolder& holder, IGameStatesSwitcher&
     auto* settings = FindModel<SettingsModel>(models);
     auto* connection = FindModel<InternetConnectionModel>(models);
     CloudSaveRunModel::Collaborators c;
-    c.uiModel = FindModel<Brask::UICore::UIModel>(models);
+    c.uiModel = FindUiFacade(models);
     c.gameStatesController = &controller;
     c.store = FindModel<IStoreProductEvents>(models);
     c.analytics = FindModel<CloudAnalyticsModel>(models);

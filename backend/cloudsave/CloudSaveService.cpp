@@ -72,14 +72,27 @@ Engine::Task<void> CloudSaveService::UploadAsync(bool exceptionExpected) {
 
 Engine::Task<const char*> CloudSaveService::TryUploadAsync() {
     const bool interactable = _c.isAccountInteractable ? co_await _c.isAccountInteractable() : false;
-    if (!HasSession() || !interactable) co_return "Cannot upload save data. User is not logged in.";
-    if (!_data.IsConflictsResolved) co_return "Cannot upload save data. Conflicts are not resolved.";
+    const char* refusal = nullptr;
+    if (!HasSession() || !interactable)
+        refusal = "Cannot upload save data. User is not logged in.";
+    else if (!_data.IsConflictsResolved)
+        refusal = "Cannot upload save data. Conflicts are not resolved.";
+    if (refusal != nullptr) {
+        UploadFailed.Raise(refusal);
+        co_return refusal;
+    }
     _savingModel.SaveAll();
-    DataByGroups snapshot = _savingModel.GetSaveData();
-    snapshot.RemoveData(DataGroupKey::CloudSaveModel);
-    std::vector<StorageEntry> entries{GetProgressUploadEntry(snapshot)};
+    // The snapshot's JSON straight from the store, without the cloud-save group.
+    std::vector<StorageEntry> entries{{CloudSaveConstants::DefaultSaveKey,
+                                       _savingModel.GetSaveDataJson(DataGroupKey::CloudSaveModel),
+                                       CloudSaveConstants::DefaultSaveCollection}};
+    const std::size_t bytes = entries.front().Data.size();
     const auto response = co_await _storageService.Save(std::move(entries));
-    if (response.Failed()) std::rethrow_exception(response.Exception());
+    if (response.Failed()) {
+        UploadFailed.Raise(ExceptionText(response.Exception()));
+        std::rethrow_exception(response.Exception());
+    }
+    Uploaded.Raise(bytes);
     co_return nullptr;
 }
 
@@ -117,7 +130,9 @@ Engine::Task<bool> CloudSaveService::DownloadAsync() {
     cloudGroup.Add(Brask::SimpleDataKey::RefreshToken, Brask::DataValue(_data.SealedRefreshToken()));
     snapshot->AddData(DataGroupKey::CloudSaveModel, std::move(cloudGroup));
     const DataByGroups& incoming = *snapshot;
+    const std::size_t bytes = value->size();
     _savingModel.LoadSave(incoming, [this, &incoming] { VerifyIAP(incoming); });
+    Downloaded.Raise(bytes);
     co_return true;
 }
 

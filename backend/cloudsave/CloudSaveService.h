@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "backend/cloudsave/ICloudSaveService.h"
 #include "backend/kit/ICloudStorageService.h"
 #include "backend/kit/ISessionHandler.h"
+#include "platform/core/Event.h"
 
 namespace Korvane::Ormavel::Logger {
 class ILogger;
@@ -68,6 +70,12 @@ public:
     Engine::Task<bool> IsUserExists() override;
     Engine::Task<CloudSaveControlData> GetCloudSaveControlData() override;
     Engine::Task<void> SetConflictsResolved(bool isResolved) override;
+
+    // What became of each upload and download (a host reports them): the
+    // bytes stored or read into the local save, or why nothing was.
+    Engine::Event<std::size_t> Uploaded;
+    Engine::Event<const std::string&> UploadFailed;
+    Engine::Event<std::size_t> Downloaded;
 
     // Re-applies the no-ads purchase recorded in a downloaded save.
     void VerifyIAP(const Brask::DataByGroups& snapshot);

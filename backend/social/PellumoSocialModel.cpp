@@ -20,6 +20,26 @@ namespace Tundralis::PellumoSocial::Model {
 
 namespace Kit = Korvane::Ormavel;
 
+namespace {
+
+std::optional<PellumoSocialModel::ServerAddress>& ServerOverride() {
+    static std::optional<PellumoSocialModel::ServerAddress> address;
+    return address;
+}
+
+PellumoSocialModel::ClientWrapper& Wrapper() {
+    static PellumoSocialModel::ClientWrapper wrapper;
+    return wrapper;
+}
+
+}  // namespace
+
+void PellumoSocialModel::OverrideServerAddress(std::optional<ServerAddress> address) {
+    ServerOverride() = std::move(address);
+}
+
+void PellumoSocialModel::SetClientWrapper(ClientWrapper wrapper) { Wrapper() = std::move(wrapper); }
+
 PellumoSocialModel::PellumoSocialModel(Kit::Logger::ILogger* pellumoLogger, SettingsModel* settingsModel,
                                        IGameStatesSwitcher* gameStatesController, PellumoModel* pellumoModel)
     : _pellumoLogger(pellumoLogger),
@@ -53,10 +73,17 @@ void PellumoSocialModel::LoadAssets() {
     if (_settingsModel != nullptr) record = _settingsModel->Local().CloudServerSettings<Kit::Settings::ServerRecord>();
     // No authored server: the client is built without one and every call fails without traffic.
     if (record != nullptr) config = record->Config();
-    if (_clientFactory)
+    if (const auto& address = ServerOverride()) {
+        config.Protocol = address->scheme;
+        config.Host = address->host;
+        config.Port = address->port;
+    }
+    if (_clientFactory) {
         _client = _clientFactory(config);
-    else
+    } else {
         _client = std::make_unique<Engine::Backend::Client>(config.Protocol, config.Host, config.Port, config.Key);
+        if (Wrapper()) _client = Wrapper()(std::move(_client));
+    }
     _cancellationTokenSource = Engine::CancellationTokenSource();
     _authService = std::make_shared<Kit::Injection::AuthService>(Pellumo::Pellumo::appVersion(), *_client,
                                                                  _pellumoLogger, AuthProvider());

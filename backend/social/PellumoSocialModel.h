@@ -53,6 +53,20 @@ public:
     ~PellumoSocialModel() override;
 
     void SetClientFactory(ClientFactory factory) { _clientFactory = std::move(factory); }
+
+    // A host's choice of server over the authored Production address (the
+    // authored key stays); none: the address as authored. Process-wide.
+    struct ServerAddress {
+        std::string scheme;
+        std::string host;
+        int port = 0;
+    };
+    static void OverrideServerAddress(std::optional<ServerAddress> address);
+    // Wraps each client the default factory builds (a host watching the
+    // calls); none: the client as built. Process-wide.
+    using ClientWrapper =
+        std::function<std::unique_ptr<Engine::Backend::IClient>(std::unique_ptr<Engine::Backend::IClient>)>;
+    static void SetClientWrapper(ClientWrapper wrapper);
     void SetAuthProviderFactory(AuthProviderFactory factory) { _authProviderFactory = std::move(factory); }
 
     Korvane::Ormavel::Injection::IAuthService* AuthService() const { return _authService.get(); }

@@ -87,25 +87,44 @@ void DataByGroups::OnAfterDeserialize() {
     }
 }
 
+// Written straight from the groups, as OnBeforeSerialize would lay them out:
+// no key or text is copied on the way (the cloud upload writes a whole save).
 std::string DataByGroups::ToJson() {
-    OnBeforeSerialize();
-    std::string text = "{\"_dataGroups\":[";
+    std::size_t size = 32;
+    for (const auto& [group, updates] : _dataByGroup) {
+        size += 64;
+        for (const auto& [key, value] : updates) {
+            const std::string* text = value.AsText();
+            size += key.size() + (text != nullptr ? text->size() : 24) + 20;
+        }
+    }
+    std::string text;
+    text.reserve(size);
+    text += "{\"_dataGroups\":[";
+    std::string number;
     bool firstGroup = true;
-    for (const auto& record : _dataGroups) {
+    for (const auto& [group, updates] : _dataByGroup) {
         if (!firstGroup) text += ',';
         firstGroup = false;
         text += "{\"_dataGroup\":";
-        text += std::to_string(record._dataGroup);
+        text += std::to_string(static_cast<std::int32_t>(group));
         text += ",\"_dataVersion\":";
-        FieldJson::AppendString(text, record._dataVersion);
+        FieldJson::AppendString(text, updates.DataVersion().ToString());
         text += ",\"_data\":[";
         bool firstPair = true;
-        for (const auto& pair : record._data) {
+        for (const auto& [key, value] : updates) {
+            if (value.IsMissing()) continue;  // nothing to write; a text is never null in the file
             text += firstPair ? "{\"_k\":" : ",{\"_k\":";
             firstPair = false;
-            FieldJson::AppendString(text, pair.Key());
+            FieldJson::AppendString(text, key);
             text += ",\"_v\":";
-            FieldJson::AppendString(text, pair.Value());
+            if (const std::string* valueText = value.AsText()) {
+                FieldJson::AppendString(text, *valueText);
+            } else {
+                number.clear();
+                value.AppendText(number);
+                FieldJson::AppendString(text, number);
+            }
             text += '}';
         }
         text += "]}";

@@ -270,6 +270,11 @@ Brask::DataByGroups SavingModel::GetSaveData() {
     return _localSaver.ExtractSave(_data.CompositeKeysByGroup());
 }
 
+std::string SavingModel::GetSaveDataJson(Brask::DataGroupKey left) {
+    SaveAll();
+    return _localSaver.ExtractSaveJson(_data.CompositeKeysByGroup(), left);
+}
+
 void SavingModel::LoadSave(const Brask::DataByGroups& gameSave, const std::function<void()>& onOldDataDeleted) {
     if (gameSave.DataByGroup().empty()) {
         Engine::Log::Warning("LoadSave aborted: incoming save is empty, keeping current data");

@@ -81,6 +81,8 @@ public:
     void RegisterCompositeDataKey(Brask::DataGroupKey group, const std::string& compositeDataKey);
     // SaveAll, then the whole save read back from the store, one bag per group.
     Brask::DataByGroups GetSaveData();
+    // The same snapshot's JSON without the group `left`, after the same save-all.
+    std::string GetSaveDataJson(Brask::DataGroupKey left);
     // Replaces the whole save with the snapshot (one file write), keeps the
     // device id, runs the callback and reloads the game. An empty snapshot is
     // refused; a failed write keeps the previous save and is raised.

@@ -149,12 +149,20 @@ protected:
             if (entry.path().filename() != "settings" && entry.path().filename() != "catalogue.json")
                 fs::create_symlink(fs::canonical(entry.path()), Content() / entry.path().filename());
         nlohmann::json catalogue = nlohmann::json::parse(ReadAll(shipped / "catalogue.json"));
-        catalogue["entries"].push_back({{"address", "Settings/CloudServerSettings"},
+        // In place of the shipped server's entry, whose address is a placeholder.
+        auto& entries = catalogue["entries"];
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [](const nlohmann::json& entry) {
+                                         return entry.value("address", "") == "Settings/CloudServerSettings";
+                                     }),
+                      entries.end());
+        entries.push_back({{"address", "Settings/CloudServerSettings"},
                                         {"type", "Korvane.Ormavel.Settings.ServerRecord"},
                                         {"file", "settings/CloudServerSettings.json"}});
         std::ofstream(Content() / "catalogue.json") << catalogue.dump();
         for (const auto& entry : fs::directory_iterator(shipped / "settings"))
-            if (entry.path().filename() != "LocalSettingsCollection.json")
+            if (entry.path().filename() != "LocalSettingsCollection.json" &&
+                entry.path().filename() != "CloudServerSettings.json")
                 fs::create_symlink(fs::canonical(entry.path()), settings / entry.path().filename());
         nlohmann::json collection = nlohmann::json::parse(ReadAll(shipped / "settings" / "LocalSettingsCollection.json"));
         collection["fields"]["CloudServerSettings"] = "Settings/CloudServerSettings";

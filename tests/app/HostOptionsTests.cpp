@@ -74,7 +74,17 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"SecondsOfExactlyOneFrame", {"--seconds", "0.5", "--fps", "2"}, "", 1},
         OptionCase{"SeedNegative", {"--seed", "-1"}, "--seed takes a whole number from 0 to 4294967295"},
         OptionCase{"SeedBeyondItsRange", {"--seed", "4294967296"}, "--seed takes a whole number from 0 to 4294967295"},
-        OptionCase{"SeedAtTheTopOfItsRange", {"--seed", "4294967295", "--frames", "2"}, "", 2}),
+        OptionCase{"SeedAtTheTopOfItsRange", {"--seed", "4294967295", "--frames", "2"}, "", 2},
+        OptionCase{"BackendServerWithPort", {"--backend-server", "http://127.0.0.1:7350/", "--frames", "1"}, "", 1},
+        OptionCase{"BackendServerHttpsWithoutPort", {"--backend-server", "https://backend.example", "--frames", "1"}, "", 1},
+        OptionCase{"BackendServerOtherScheme", {"--backend-server", "ftp://127.0.0.1:21"}, "--backend-server"},
+        OptionCase{"BackendServerWithAPath", {"--backend-server", "http://127.0.0.1:7350/v2"}, "--backend-server"},
+        OptionCase{"BackendServerPortOutOfRange", {"--backend-server", "http://127.0.0.1:70000"}, "--backend-server"},
+        OptionCase{"BackendServerNoHost", {"--backend-server", "http://:7350"}, "--backend-server"},
+        OptionCase{"DeviceIdPlain", {"--device-id", "device-A", "--frames", "1"}, "", 1},
+        OptionCase{"DeviceIdWithASlash", {"--device-id", "../device"}, "--device-id"},
+        OptionCase{"DeviceIdTooLong", {"--device-id", std::string(129, 'd')}, "--device-id"},
+        OptionCase{"GameServicesPlayerEmpty", {"--game-services-player", ""}, "--game-services-player"}),
     [](const ::testing::TestParamInfo<OptionCase>& info) { return info.param.name; });
 
 std::vector<std::string> ReportOf(std::vector<std::string> arguments) {
@@ -82,6 +92,16 @@ std::vector<std::string> ReportOf(std::vector<std::string> arguments) {
     std::string error;
     EXPECT_TRUE(Tundralis::Host::ParseHostOptions(arguments, options, error)) << error;
     return options.report;
+}
+
+TEST(HostBackendOption, SplitsTheAddressIntoSchemeHostAndPort) {
+    Tundralis::Host::BackendAddress address;
+    ASSERT_TRUE(Tundralis::Host::ParseBackendAddress("http://127.0.0.1:7350/", address));
+    EXPECT_EQ(address.scheme, "http");
+    EXPECT_EQ(address.host, "127.0.0.1");
+    EXPECT_EQ(address.port, 7350);
+    ASSERT_TRUE(Tundralis::Host::ParseBackendAddress("https://backend.example", address));
+    EXPECT_EQ(address.port, 443);
 }
 
 TEST(HostReportOption, PicksListedTopicsAllOrNone) {

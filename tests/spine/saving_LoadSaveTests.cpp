@@ -146,6 +146,17 @@ TEST_F(LoadSaveTest, SaveDataSavesAllFirstAndHasABagForEveryGroup) {
     EXPECT_TRUE(lists.ContainsKey("DataGroupCompositeKey_30"));
 }
 
+TEST_F(LoadSaveTest, SaveDataJsonIsTheSnapshotsJsonWithoutTheGroupLeftOut) {
+    audio.data.simple = {{Brask::SimpleDataKey::IsSoundEnabled, false}};
+    Brask::DataByGroups snapshot = Saving().GetSaveData();
+    snapshot.RemoveData(DataGroupKey::UnitModel);
+    const std::string json = Saving().GetSaveDataJson(DataGroupKey::UnitModel);
+    EXPECT_EQ(json, snapshot.ToJson());
+    EXPECT_EQ(json.find("\"_dataGroup\":" + std::to_string(static_cast<int>(DataGroupKey::UnitModel)) + ","),
+              std::string::npos);
+    EXPECT_NE(json.find(R"({"_k":"IsSoundEnabled","_v":"False"})"), std::string::npos);
+}
+
 TEST_F(LoadSaveTest, TransferCopiesTheFileStoreIntoThePreferencesStore) {
     Tundralis::LocalSaveCombinedPlayerPrefs prefs;
 

@@ -1,0 +1,107 @@
+// The windows a player opens from the HUD, under the host on
+// tests/content/windows, each script on a fresh data folder.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/PellumoConfig.h"
+#include "framework/RemoteGameConfig.h"
+#include "tests/app/ContentMirror.h"
+#include "tests/app/HostRunFixture.h"
+#include "tests/support/ShippedContent.h"
+
+namespace WindowsHostTestsLocal {
+
+namespace fs = std::filesystem;
+
+class WindowsHost : public HostTests::HostRunFixture {
+protected:
+    WindowsHost() : _savedConfig(Brask::PellumoConfig::remoteConfig()) {}
+    // The run leaves the folder's configuration in the process: later runs must not start at its gates.
+    ~WindowsHost() override { Brask::PellumoConfig::remoteConfig() = _savedConfig; }
+
+    static fs::path WindowsContent() {
+        return Tests::ShippedContentDir().parent_path() / "tests" / "content" / "windows";
+    }
+    fs::path Mirror() const {
+        const fs::path mirror = folder.Path() / "windows";
+        if (!fs::exists(mirror)) HostTests::MirrorContent(WindowsContent(), Tests::ShippedContentDir(), mirror);
+        return mirror;
+    }
+    Outcome RunScript(const std::string& script, double seconds, std::vector<std::string> report) const {
+        auto options = Options();
+        options.contentDir = Mirror().string();
+        options.inputFile = (WindowsContent() / "input" / script).string();
+        options.frames.reset();
+        options.seconds = seconds;
+        options.report = std::move(report);
+        options.logLevel = Engine::LogLevel::Error;
+        return Run(options);
+    }
+    std::string Saved(const std::string& key) const {
+        std::ifstream in(fs::path(DataDir()) / "Save" / "CombinedSave.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        const nlohmann::json save = nlohmann::json::parse(text.str());
+        for (const nlohmann::json& entry : save["_serializedData"])
+            if (entry["_k"] == key) return entry["_v"].get<std::string>();
+        return {};
+    }
+
+private:
+    Brask::RemoteGameConfig _savedConfig;
+};
+
+TEST_F(WindowsHost, TheSettingsWindowSwitchesTheMusicOffAndBackAndTheUnitToFahrenheit) {
+    const Outcome outcome = RunScript("settings.json", 22, {"music volume", "ui shown", "ui hidden"});
+    ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+    const std::string& printed = outcome.printed;
+    const size_t shown = printed.find("ui shown: SettingsWindow\n");
+    ASSERT_NE(shown, std::string::npos) << printed;
+    const size_t off = printed.find("music volume: 0\n", shown);
+    ASSERT_NE(off, std::string::npos) << printed;
+    const size_t on = printed.find("music volume: 1\n", off);
+    ASSERT_NE(on, std::string::npos) << printed;
+    EXPECT_NE(printed.find("ui hidden: SettingsWindow\n", on), std::string::npos) << printed;
+    EXPECT_EQ(Saved("IsMusicEnabled"), "True");
+    EXPECT_EQ(Saved("Units"), "1") << "Fahrenheit";
+}
+
+// The folder's built-in configuration shows the inventory (and grants the
+// base snowbike skin) from E1's gathering task on and grants a pistol before
+// the rifle, which is worn: the player opens the pistol's cell (the second
+// equipment type's grid) and wears it, then a skin of the skins tab, the
+// snowbike skins and a bike's preview.
+TEST_F(WindowsHost, TheInventoryEquipsThePistolFromItsCellAndOpensASkinAndTheSnowbikePreview) {
+    const Outcome outcome = RunScript("inventory.json", 26, {"equipment", "ui shown", "input"});
+    ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+    const std::string& printed = outcome.printed;
+    const size_t inventory = printed.find("ui shown: InventoryWindow\n");
+    ASSERT_NE(inventory, std::string::npos) << printed;
+    const size_t window = printed.find("ui shown: EquipmentWindow\n", inventory);
+    ASSERT_NE(window, std::string::npos) << printed;
+    const size_t equipped = printed.find("equipment: EquipmentEquipped Handgun_block Gun\n", window);
+    ASSERT_NE(equipped, std::string::npos) << printed;
+    const size_t skin = printed.find("ui shown: SkinWindow\n", equipped);
+    ASSERT_NE(skin, std::string::npos) << printed;
+    const size_t preview = printed.find("ui shown: SnowbikeInventoryPreviewWindow\n", skin);
+    ASSERT_NE(preview, std::string::npos) << printed;
+    EXPECT_NE(printed.find("ui shown: GameplayWindow\n", preview), std::string::npos) << "back to the HUD: " << printed;
+    EXPECT_EQ(printed.find("(not an active object)"), std::string::npos) << printed;
+
+    // Records "<id>,<guid>,<level>,<power>,<...>,<new>": the pistol's guid is worn.
+    const std::string pistol = Saved("EquipmentPrefix__650");
+    ASSERT_FALSE(pistol.empty());
+    const std::string guid = pistol.substr(4, pistol.find(',', 4) - 4);
+    EXPECT_NE(Saved("EquippedItems").find(guid), std::string::npos);
+    for (const char* key : {"EquipmentPrefix__650", "EquipmentPrefix__652", "EquipmentPrefix__1050"}) {
+        const std::string record = Saved(key);
+        ASSERT_FALSE(record.empty()) << key;
+        EXPECT_EQ(record.back(), '0') << record << " is left new";
+    }
+}
+
+}  // namespace WindowsHostTestsLocal
