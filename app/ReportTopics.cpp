@@ -1,5 +1,6 @@
 #include "app/AvatarAnimationTopic.h"
 #include "app/AvatarPositionTopic.h"
+#include "app/BuildingTopic.h"
 #include "app/CameraTopic.h"
 #include "app/CombatTopic.h"
 #include "app/CraftTopic.h"
@@ -9,6 +10,7 @@
 #include "app/LoadingTopic.h"
 #include "app/MusicTopic.h"
 #include "app/NavmeshPathTopic.h"
+#include "app/NpcTopic.h"
 #include "app/PassesTopic.h"
 #include "app/SnowTopic.h"
 #include "app/SpawnsTopic.h"
@@ -61,6 +63,9 @@ void RegisterReportTopics(ReportTopics& topics) {
                                 "the expedition run's adventure chunks (id, whether last) and each goal shown and "
                                 "completed",
                                 false);
+    // The base's people and places.
+    topics.Add<NpcTopic>("npc", "each change of a scene NPC's pose bools (looking, trading, crafting, ...)", false);
+    topics.Add<BuildingTopic>("building", "each time the player goes into or out of a building", false);
     topics.AddPrintedByHost("input", "each delivered --input entry", true);
     topics.AddPrintedByHost("frames",
                             "each game second: the mean and worst wall time of its frames (microseconds), the worst frame's "

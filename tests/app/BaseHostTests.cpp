@@ -1,0 +1,114 @@
+// The base's people under the host: tests/content/base starts its story at a
+// test E3_TheBase whose first task grants 10 Fuel and 3 Wood; the scene places
+// NPCs with their interaction points, a building and more. Each script of
+// tests/content/base/input/ walks and taps through one of them on a fresh data
+// folder.
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/app/ContentMirror.h"
+#include "tests/app/HostRunFixture.h"
+#include "tests/support/ShippedContent.h"
+
+namespace BaseHostTestsLocal {
+
+namespace fs = std::filesystem;
+
+struct BaseRun {
+    const char* name;
+    const char* input;  // under tests/content/base/input/
+    double seconds;
+    std::vector<std::string> report;
+    std::vector<std::string> inOrder;              // lines (or line starts) the run prints, in this order
+    std::vector<std::string> absent;               // lines it must not print
+    std::map<std::string, std::string> saved;      // keys the save holds at the end, with their values
+};
+
+void PrintTo(const BaseRun& run, std::ostream* out) { *out << run.name; }
+
+class BaseHost : public HostTests::HostRunFixture {
+protected:
+    static fs::path BaseContent() { return Tests::ShippedContentDir().parent_path() / "tests" / "content" / "base"; }
+    Tundralis::Host::HostOptions BaseOptions(const std::string& input, double seconds) const {
+        const fs::path mirror = folder.Path() / "base";
+        if (!fs::exists(mirror)) HostTests::MirrorContent(BaseContent(), Tests::ShippedContentDir(), mirror);
+        auto options = Options();
+        options.contentDir = mirror.string();
+        options.inputFile = (BaseContent() / "input" / input).string();
+        options.frames.reset();
+        options.seconds = seconds;
+        options.clock = 1'800'000'000;
+        options.logLevel = Engine::LogLevel::Error;
+        return options;
+    }
+    // Every key and value of the combined save.
+    std::map<std::string, std::string> Saved() const {
+        std::map<std::string, std::string> pairs;
+        std::ifstream file(DataDir() + "/Save/CombinedSave.txt");
+        const nlohmann::json save = nlohmann::json::parse(file, nullptr, false);
+        if (save.is_object() && save.contains("_serializedData") && save["_serializedData"].is_array())
+            for (const nlohmann::json& pair : save["_serializedData"])
+                if (pair.is_object() && pair.contains("_k") && pair.contains("_v") && pair["_k"].is_string() &&
+                    pair["_v"].is_string())
+                    pairs[pair["_k"].get<std::string>()] = pair["_v"].get<std::string>();
+        return pairs;
+    }
+    // The run's printed lines from the switch into the base on.
+    static void ExpectInOrder(const std::string& printed, const std::vector<std::string>& lines) {
+        size_t at = printed.find("states: GameLoading -> E3_TheBase\n");
+        ASSERT_NE(at, std::string::npos) << printed;
+        for (const std::string& line : lines) {
+            const size_t found = printed.find(line, at);
+            ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\n" << printed;
+            at = found + line.size();
+        }
+    }
+};
+
+class BaseScripts : public BaseHost, public ::testing::WithParamInterface<BaseRun> {};
+
+TEST_P(BaseScripts, TheScriptWorksItsFeatureByWalkingAndTapping) {
+    const BaseRun& run = GetParam();
+    auto options = BaseOptions(run.input, run.seconds);
+    options.report = run.report;
+    options.report.push_back("states");
+    const Outcome outcome = Run(options);
+    ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+    const std::string& printed = outcome.printed;
+    ExpectInOrder(printed, run.inOrder);
+    for (const std::string& line : run.absent) EXPECT_EQ(printed.find(line), std::string::npos) << line << printed;
+    EXPECT_EQ(printed.find("not an active object"), std::string::npos) << "every tap finds its button:\n" << printed;
+    const std::map<std::string, std::string> saved = Saved();
+    for (const auto& [key, value] : run.saved) {
+        const auto found = saved.find(key);
+        ASSERT_NE(found, saved.end()) << "the save has no " << key;
+        EXPECT_EQ(found->second, value) << key;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, BaseScripts,
+    ::testing::Values(
+        BaseRun{"NpcLook",
+                "npc-look.json",
+                8,
+                {"npc"},
+                {"npc: Crafter IsLooking true\n", "npc: Crafter IsLooking false\n"},
+                // The tinkerer's point is not walked into, and the crafter's pose follows his crafter, which has no craft.
+                {"npc: Tinkerer IsLooking", "npc: Crafter IsCrafting"},
+                {}},
+        BaseRun{"Building",
+                "building.json",
+                9,
+                {"building"},
+                {"building: Workshop inside\n", "building: Workshop outside\n"},
+                {},
+                {}}),
+    [](const ::testing::TestParamInfo<BaseRun>& info) { return std::string(info.param.name); });
+
+}  // namespace BaseHostTestsLocal
