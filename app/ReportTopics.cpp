@@ -6,6 +6,7 @@
 #include "app/CraftTopic.h"
 #include "app/DrivingTopic.h"
 #include "app/ExpeditionTopic.h"
+#include "app/HuntressTopic.h"
 #include "app/IdleLootTopic.h"
 #include "app/LoadingTopic.h"
 #include "app/MusicTopic.h"
@@ -66,6 +67,8 @@ void RegisterReportTopics(ReportTopics& topics) {
     // The base's people and places.
     topics.Add<NpcTopic>("npc", "each change of a scene NPC's pose bools (looking, trading, crafting, ...)", false);
     topics.Add<BuildingTopic>("building", "each time the player goes into or out of a building", false);
+    topics.Add<HuntressTopic>("huntress", "each huntress scavenge event's state once loaded and each state it moves to",
+                              false);
     topics.AddPrintedByHost("input", "each delivered --input entry", true);
     topics.AddPrintedByHost("frames",
                             "each game second: the mean and worst wall time of its frames (microseconds), the worst frame's "

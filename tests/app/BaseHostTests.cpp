@@ -111,4 +111,44 @@ INSTANTIATE_TEST_SUITE_P(
                 {}}),
     [](const ::testing::TestParamInfo<BaseRun>& info) { return std::string(info.param.name); });
 
+constexpr const char* FirstEvent = "6e1d0b4f-8c52-4a3b-9f97-2d3c8b5e6a01";
+constexpr const char* SecondEvent = "6e1d0b4f-8c52-4a3b-9f97-2d3c8b5e6a02";
+
+// The huntress's first hunt over two runs on one data folder: started at T
+// through her windows, claimed at T + 100 s, after its 60 s ran out.
+TEST_F(BaseHost, TheHuntressGoesOutWithTheHandedOverWoodAndBringsHerLootBackForTheClaim) {
+    auto start = BaseOptions("huntress-start.json", 11);
+    start.report = {"states", "huntress", "status"};
+    const Outcome started = Run(start);
+    ASSERT_EQ(started.code, Tundralis::Host::kExitOk) << started.errors;
+    ExpectInOrder(started.printed, {"huntress: HuntressScavenge_Woods Preparation\n",
+                                    "status: item Wood -3 = 0 from 'HuntressApplyResourceRequirements'\n",
+                                    "status: item Fuel -5 = 35 from 'HuntressScavengeStart'\n",
+                                    "huntress: HuntressScavenge_Woods InProgress\n"});
+    std::map<std::string, std::string> saved = Saved();
+    EXPECT_EQ(saved["HuntressScavengeId"], FirstEvent);
+    const nlohmann::json progress = nlohmann::json::parse(saved["HuntressScavengesProgress"], nullptr, false);
+    ASSERT_TRUE(progress.is_object()) << saved["HuntressScavengesProgress"];
+    EXPECT_EQ(progress[FirstEvent]["State"], 2) << progress.dump();
+    EXPECT_EQ(progress[FirstEvent]["AppliedResources"], nlohmann::json({{"Wood", 3}})) << progress.dump();
+
+    auto claim = BaseOptions("huntress-claim.json", 8);
+    claim.clock = *start.clock + 100;
+    claim.report = {"states", "huntress", "status"};
+    const Outcome claimed = Run(claim);
+    ASSERT_EQ(claimed.code, Tundralis::Host::kExitOk) << claimed.errors;
+    // Her hunt ended while the game was closed: the load finds it finished.
+    ExpectInOrder(claimed.printed, {"huntress: HuntressScavenge_Woods Finished\n",
+                                    "status: item Wood +10 = 10 from 'LootDeliveryReward'\n",
+                                    "huntress: HuntressScavenge_Woods Completed\n",
+                                    "huntress: HuntressScavenge_Junkyard Preparation\n"});
+    EXPECT_EQ(claimed.printed.find("huntress: HuntressScavenge_Woods InProgress"), std::string::npos) << claimed.printed;
+    saved = Saved();
+    EXPECT_EQ(saved["HuntressScavengeId"], SecondEvent);
+    const nlohmann::json after = nlohmann::json::parse(saved["HuntressScavengesProgress"], nullptr, false);
+    ASSERT_TRUE(after.is_object()) << saved["HuntressScavengesProgress"];
+    EXPECT_EQ(after[FirstEvent]["State"], 5) << after.dump();
+    EXPECT_EQ(after[SecondEvent]["State"], 1) << after.dump();
+}
+
 }  // namespace BaseHostTestsLocal
