@@ -4,6 +4,7 @@
 #include "app/CameraTopic.h"
 #include "app/CombatTopic.h"
 #include "app/CraftTopic.h"
+#include "app/DefenceTopic.h"
 #include "app/DrivingTopic.h"
 #include "app/ExpeditionTopic.h"
 #include "app/HuntressTopic.h"
@@ -13,6 +14,7 @@
 #include "app/NavmeshPathTopic.h"
 #include "app/NpcTopic.h"
 #include "app/PassesTopic.h"
+#include "app/RadioTopic.h"
 #include "app/SnowTopic.h"
 #include "app/SpawnsTopic.h"
 #include "app/Reporter.h"
@@ -67,6 +69,8 @@ void RegisterReportTopics(ReportTopics& topics) {
     // The base's people and places.
     topics.Add<NpcTopic>("npc", "each change of a scene NPC's pose bools (looking, trading, crafting, ...)", false);
     topics.Add<BuildingTopic>("building", "each time the player goes into or out of a building", false);
+    topics.Add<DefenceTopic>("defence", "each enemy a defence NPC targets and each hit its target takes", false);
+    topics.Add<RadioTopic>("radio signal", "the radio's signal once the radio model is up and each switch", false);
     topics.Add<HuntressTopic>("huntress", "each huntress scavenge event's state once loaded and each state it moves to",
                               false);
     topics.AddPrintedByHost("input", "each delivered --input entry", true);

@@ -1,5 +1,5 @@
 // The base's people under the host: tests/content/base starts its story at a
-// test E3_TheBase whose first task grants 10 Fuel and 3 Wood; the scene places
+// test E3_TheBase whose first task grants 10 Fuel, 3 Wood and 4 Metal; the scene places
 // NPCs with their interaction points, a building and more. Each script of
 // tests/content/base/input/ walks and taps through one of them on a fresh data
 // folder.
@@ -102,6 +102,40 @@ INSTANTIATE_TEST_SUITE_P(
                 // The tinkerer's point is not walked into, and the crafter's pose follows his crafter, which has no craft.
                 {"npc: Tinkerer IsLooking", "npc: Crafter IsCrafting"},
                 {}},
+        BaseRun{"Trader",
+                "trader.json",
+                32,
+                {"craft", "npc", "ui shown", "status"},
+                {"ui shown: CrafterCompactGoWindow\n", "npc: Trader IsTrading true\n", "ui shown: TraderWindow\n",
+                 "status: item Metal -2 = 2 from 'BigCrafter'\n",
+                 "craft: started Rubber x1 at MechanicTrade_TrailerSkis, done at 1800000017\n",
+                 "craft: finished Rubber at MechanicTrade_TrailerSkis\n", "status: item Rubber +1 = 1 from 'ResourceConverter'\n",
+                 "craft: claimed Rubber x1 at MechanicTrade_TrailerSkis\n",
+                 // The claimed trade leaves the list: the second is the only row now.
+                 "status: item Metal -2 = 0 from 'BigCrafter'\n",
+                 "craft: started Fiber x3 at MechanicTrade_WireCutters, done at 1800000029\n",
+                 "craft: finished Fiber at MechanicTrade_WireCutters\n"},
+                {"craft: claimed Fiber"},
+                {{"TraderProgress_2", R"({"_crafterId":2,"_tradedWorkshopIds":[202]})"},
+                 {"Workshop_203", R"({"_itemId":31,"_count":3,"_craftDoneTime":1800000029,"_itemsToSpendOnClaim":[]})"}}},
+        BaseRun{"Defence",
+                "defence.json",
+                12,
+                {"defence", "spawns"},
+                {"spawns: Wolf on WolfDen1", "defence: Guard target Wolf\n", "defence: Guard hit Wolf 20\n",
+                 "spawns: Wolf died\n", "defence: Guard target Wolf\n", "defence: Guard hit Wolf 20\n", "spawns: Wolf died\n"},
+                {},
+                {{"DefenceNpc_6e1d0b4f-8c52-4a3b-9f97-2d3c8b5e7b01", "Test_NPC_Rifle"}}},
+        BaseRun{"Radio",
+                "radio.json",
+                13,
+                {"radio signal", "tasks", "ui shown", "ui hidden"},
+                {"radio signal: on\n", "ui shown: RadioGoWindow\n", "ui shown: RadioWindow\n", "radio signal: off\n",
+                 "ui hidden: RadioWindow\n",
+                 // The message was played: closing the panel completes the listen task.
+                 "tasks: #1 6e1d0b4f-8c52-4a3b-9f97-2d3c8b5e4f03 (Listen To Radio"},
+                {},
+                {}},
         BaseRun{"Building",
                 "building.json",
                 9,
@@ -110,6 +144,26 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 {}}),
     [](const ::testing::TestParamInfo<BaseRun>& info) { return std::string(info.param.name); });
+
+// The folder's catalogue is the shipped one and the folder's own entries: a
+// shipped entry it lacks or holds otherwise would break the base's runs the
+// day shipped content reads it.
+TEST_F(BaseHost, TheCatalogueHoldsEveryShippedEntryUnchanged) {
+    auto read = [](const fs::path& file) {
+        std::ifstream in(file);
+        return nlohmann::json::parse(in, nullptr, false);
+    };
+    const nlohmann::json shipped = read(Tests::ShippedContentDir() / "catalogue.json");
+    const nlohmann::json base = read(BaseContent() / "catalogue.json");
+    ASSERT_TRUE(shipped.contains("entries") && base.contains("entries"));
+    std::map<std::string, nlohmann::json> byAddress;
+    for (const nlohmann::json& entry : base["entries"]) byAddress[entry.value("address", "")] = entry;
+    for (const nlohmann::json& entry : shipped["entries"]) {
+        const auto found = byAddress.find(entry.value("address", ""));
+        ASSERT_NE(found, byAddress.end()) << "tests/content/base/catalogue.json lacks " << entry.dump();
+        EXPECT_EQ(found->second, entry);
+    }
+}
 
 constexpr const char* FirstEvent = "6e1d0b4f-8c52-4a3b-9f97-2d3c8b5e6a01";
 constexpr const char* SecondEvent = "6e1d0b4f-8c52-4a3b-9f97-2d3c8b5e6a02";
