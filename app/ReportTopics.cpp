@@ -24,6 +24,7 @@
 #include "app/TasksTopic.h"
 #include "app/UiEntitiesTopic.h"
 #include "app/UpgradesTopic.h"
+#include "app/WeaponTraderTopic.h"
 #include "app/ZonesTopic.h"
 
 namespace Tundralis::Host {
@@ -71,6 +72,8 @@ void RegisterReportTopics(ReportTopics& topics) {
     topics.Add<BuildingTopic>("building", "each time the player goes into or out of a building", false);
     topics.Add<DefenceTopic>("defence", "each enemy a defence NPC targets and each hit its target takes", false);
     topics.Add<RadioTopic>("radio signal", "the radio's signal once the radio model is up and each switch", false);
+    topics.Add<WeaponTraderTopic>("weapon trader", "each weapon claimed at a weapon trader: bought, or upgraded to a level",
+                                  false);
     topics.Add<HuntressTopic>("huntress", "each huntress scavenge event's state once loaded and each state it moves to",
                               false);
     topics.AddPrintedByHost("input", "each delivered --input entry", true);
