@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -214,5 +216,66 @@ TEST_F(BaseHost, TheHuntressGoesOutWithTheHandedOverWoodAndBringsHerLootBackForT
     EXPECT_EQ(after[FirstEvent]["State"], 5) << after.dump();
     EXPECT_EQ(after[SecondEvent]["State"], 1) << after.dump();
 }
+
+// The base folder with one file damaged: the run ends with exit 2 naming the file and the field.
+struct BaseDamage {
+    const char* name;
+    const char* file;  // under the folder
+    const char* from;
+    const char* to;
+    std::vector<std::string> says;
+};
+
+void PrintTo(const BaseDamage& damage, std::ostream* out) { *out << damage.name; }
+
+class BaseContentFailures : public BaseHost, public ::testing::WithParamInterface<BaseDamage> {};
+
+TEST_P(BaseContentFailures, EndTheRunWithExitTwoNamingTheFileAndTheField) {
+    const BaseDamage& damage = GetParam();
+    auto options = BaseOptions("building.json", 3);
+    // Each linked folder on the way to the damaged file becomes a folder of links, entry by entry.
+    const fs::path mirror = options.contentDir;
+    const fs::path relative(damage.file);
+    fs::path folderAt = mirror;
+    for (const fs::path& part : relative.parent_path()) {
+        folderAt /= part;
+        if (!fs::is_symlink(folderAt)) continue;
+        const fs::path target = fs::canonical(folderAt);
+        fs::remove(folderAt);
+        fs::create_directory(folderAt);
+        for (const fs::directory_entry& entry : fs::directory_iterator(target))
+            fs::create_symlink(fs::canonical(entry.path()), folderAt / entry.path().filename());
+    }
+    const fs::path file = mirror / relative;
+    std::ifstream in(fs::canonical(file));
+    std::stringstream text;
+    text << in.rdbuf();
+    in.close();
+    std::string document = text.str();
+    const size_t at = document.find(damage.from);
+    ASSERT_NE(at, std::string::npos) << damage.from;
+    document.replace(at, std::string(damage.from).size(), damage.to);
+    fs::remove(file);
+    std::ofstream(file, std::ios::binary) << document;
+    options.report = {"states"};
+    const Outcome outcome = Run(options);
+    EXPECT_EQ(outcome.code, Tundralis::Host::kExitBadContentOrOptions) << outcome.printed;
+    for (const std::string& part : damage.says)
+        EXPECT_NE(outcome.errors.find(part), std::string::npos) << part << "\n" << outcome.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Base, BaseContentFailures,
+    ::testing::Values(
+        BaseDamage{"AWrongClassName", "scenes/E3_TheBase.json", "Tundralis.Gameplay.HuntressNpc\"",
+                   "Tundralis.Gameplay.HuntresNpc\"",
+                   {"scenes/E3_TheBase.json", "object 'Huntress'", "components[2].$type",
+                    "unknown type 'Tundralis.Gameplay.HuntresNpc'"}},
+        BaseDamage{"AnUnknownItemId", "settings/huntress/HuntressScavenge_Woods.json", R"("_id": "Wood", "_amount": 10)",
+                   R"("_id": "Wod", "_amount": 10)",
+                   {"HuntressScavenge_Woods.json", "fields._resourcesToCollect[0]._id", "'Wod' is no ItemId"}},
+        BaseDamage{"AMissingTemplate", "scenes/E3_TheBase.json", R"("_enemyTemplate": "Wolf")",
+                   R"("_enemyTemplate": "Wolff")", {"templates/Wolff.json", "cannot open the file"}}),
+    [](const ::testing::TestParamInfo<BaseDamage>& info) { return std::string(info.param.name); });
 
 }  // namespace BaseHostTestsLocal
