@@ -6,6 +6,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/GameObject.h"
 #include "scavenges/npc/BaseNPC.h"
+#include "scavenges/npc/InterruptingNPC.h"
 #include "scavenges/npc/NpcBehaviorModel.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 
@@ -24,6 +25,13 @@ bool NpcTopic::IsReady(const Gameplay::NpcBehaviorModel& model) const { return m
 
 void NpcTopic::Listen(Gameplay::NpcBehaviorModel&, GameStateBase&) {
     for (Gameplay::BaseNPC* npc : SceneObjectsRegistry::GetAllGuidOwners<Gameplay::BaseNPC>()) {
+        if (auto* interrupting = dynamic_cast<Gameplay::InterruptingNPC*>(npc)) {
+            const Engine::GameObject* owner = npc->GetGameObject();
+            std::string name = owner != nullptr ? owner->GetName() : std::string("?");
+            Keep(Engine::Subscription(interrupting->AnimationInterruptFinished, [this, alive = Alive(), name] {
+                if (alive) Print(name + " interrupt ended");
+            }));
+        }
         const Engine::Animator* animator = npc->Animator();
         if (animator == nullptr) continue;
         for (const char* name : PoseNames) {

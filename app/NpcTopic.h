@@ -15,7 +15,8 @@ class NpcBehaviorModel;
 namespace Tundralis::Host {
 
 // "npc": each change of a scene NPC's attend poses (the animator bools its
-// behaviours drive): `npc: Crafter IsLooking true`.
+// behaviours drive): `npc: Crafter IsLooking true`; each end of an
+// interrupting NPC's interrupt clip: `npc: Tinkerer interrupt ended`.
 class NpcTopic : public StateModelTopic<Gameplay::NpcBehaviorModel> {
 public:
     void Frame() override;

@@ -68,7 +68,10 @@ void RegisterReportTopics(ReportTopics& topics) {
                                 "completed",
                                 false);
     // The base's people and places.
-    topics.Add<NpcTopic>("npc", "each change of a scene NPC's pose bools (looking, trading, crafting, ...)", false);
+    topics.Add<NpcTopic>("npc",
+                         "each change of a scene NPC's pose bools (looking, trading, crafting, ...) and each "
+                         "interrupt's end",
+                         false);
     topics.Add<BuildingTopic>("building", "each time the player goes into or out of a building", false);
     topics.Add<DefenceTopic>("defence", "each enemy a defence NPC targets and each hit its target takes", false);
     topics.Add<RadioTopic>("radio signal", "the radio's signal once the radio model is up and each switch", false);

@@ -104,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                 // The tinkerer's point is not walked into, and the crafter's pose follows his crafter, which has no craft.
                 {"npc: Tinkerer IsLooking", "npc: Crafter IsCrafting"},
                 {}},
+        // The tinkerer's periodic interrupt: a one-in-ten chance each second, its clip reporting its end.
+        BaseRun{"NpcInterrupt", "npc-interrupt.json", 40, {"npc"}, {"npc: Tinkerer interrupt ended\n"}, {}, {}},
         BaseRun{"Trader",
                 "trader.json",
                 32,
