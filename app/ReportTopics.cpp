@@ -14,6 +14,7 @@
 #include "app/NavmeshPathTopic.h"
 #include "app/NpcTopic.h"
 #include "app/PassesTopic.h"
+#include "app/PerksTopic.h"
 #include "app/RadioTopic.h"
 #include "app/SnowTopic.h"
 #include "app/SpawnsTopic.h"
@@ -75,6 +76,7 @@ void RegisterReportTopics(ReportTopics& topics) {
     topics.Add<BuildingTopic>("building", "each time the player goes into or out of a building", false);
     topics.Add<DefenceTopic>("defence", "each enemy a defence NPC targets and each hit its target takes", false);
     topics.Add<RadioTopic>("radio signal", "the radio's signal once the radio model is up and each switch", false);
+    topics.Add<PerksTopic>("perk unlocked", "each perk unlocked: its tier and ladder level", false);
     topics.Add<WeaponTraderTopic>("weapon trader", "each weapon claimed at a weapon trader: bought, or upgraded to a level",
                                   false);
     topics.Add<HuntressTopic>("huntress", "each huntress scavenge event's state once loaded and each state it moves to",

@@ -1,5 +1,5 @@
 // The base's people under the host: tests/content/base starts its story at a
-// test E3_TheBase whose first task grants 10 Fuel, 3 Wood and 4 Metal; the scene places
+// test E3_TheBase whose first task grants 10 Fuel, 3 Wood, 4 Metal and 100 Crystal; the scene places
 // NPCs with their interaction points, a building and more. Each script of
 // tests/content/base/input/ walks and taps through one of them on a fresh data
 // folder.
@@ -132,14 +132,15 @@ INSTANTIATE_TEST_SUITE_P(
                 {{"DefenceNpc_6e1d0b4f-8c52-4a3b-9f97-2d3c8b5e7b01", "Test_NPC_Rifle"}}},
         BaseRun{"Radio",
                 "radio.json",
-                13,
-                {"radio signal", "tasks", "ui shown", "ui hidden"},
+                14,
+                {"radio signal", "tasks", "ui shown", "ui hidden", "perk unlocked", "status"},
                 {"radio signal: on\n", "ui shown: RadioGoWindow\n", "ui shown: RadioWindow\n", "radio signal: off\n",
                  "ui hidden: RadioWindow\n",
                  // The message was played: closing the panel completes the listen task.
-                 "tasks: #1 6e1d0b4f-8c52-4a3b-9f97-2d3c8b5e4f03 (Listen To Radio"},
+                 "tasks: #1 6e1d0b4f-8c52-4a3b-9f97-2d3c8b5e4f03 (Listen To Radio",
+                 "status: item Crystal -100 = 0 from 'PerkUnlock'\n", "perk unlocked: Primary 0\n"},
                 {},
-                {}},
+                {{"PerkTierLevel_0", "0"}, {"PerkTierLevel_1", "-1"}}},
         BaseRun{"WeaponTrader",
                 "weapon-trader.json",
                 24,
