@@ -36,8 +36,10 @@ void HuntressTopic::Frame() {
     StateModelTopic::Frame();
     const HuntressScavengeModel* model = Model();
     if (model == nullptr) return;
-    for (const auto& [id, record] : model->Data().ScavengeEventsProgress()) {
-        auto shown = std::find_if(_shown.begin(), _shown.end(), [&id](const Shown& entry) { return entry.id == id; });
+    for (const auto& entry : model->Data().ScavengeEventsProgress()) {
+        const Brask::Guid& id = entry.first;
+        const auto& record = entry.second;
+        auto shown = std::find_if(_shown.begin(), _shown.end(), [&id](const Shown& seen) { return seen.id == id; });
         if (shown == _shown.end()) {
             _shown.push_back({id, record.State});
         } else if (shown->state != record.State) {
