@@ -229,6 +229,29 @@ TEST_F(BaseHost, TheHuntressGoesOutWithTheHandedOverWoodAndBringsHerLootBackForT
     EXPECT_EQ(after[SecondEvent]["State"], 1) << after.dump();
 }
 
+// A trade flagged finished whose end lies ahead again once the device clock
+// went back: the claim is refused and the trade stays listed, so the claim
+// after the clock came forward again takes it.
+TEST_F(BaseHost, AClaimRefusedAfterTheClockWentBackKeepsTheTradeListed) {
+    auto options = BaseOptions("trader-clock-back.json", 23);
+    options.report = {"states", "craft", "input", "status"};
+    const Outcome outcome = Run(options);
+    ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+    const std::string& printed = outcome.printed;
+    ExpectInOrder(printed, {"craft: finished Rubber at MechanicTrade_TrailerSkis\n", "input: 18.00 clock -600.00\n",
+                            "input: 19.00 tap UI/Canvas/Windows/TraderWindow/Panel/Rows/TraderWindowItemView/Completed/Claim\n",
+                            "input: 20.00 clock +600.00\n",
+                            "input: 21.00 tap UI/Canvas/Windows/TraderWindow/Panel/Rows/TraderWindowItemView/Completed/Claim\n",
+                            "status: item Rubber +1 = 1 from 'ResourceConverter'\n",
+                            "craft: claimed Rubber x1 at MechanicTrade_TrailerSkis\n"});
+    // Claimed once, after the clock came forward.
+    const size_t claimed = printed.find("craft: claimed");
+    EXPECT_GT(claimed, printed.find("input: 20.00 clock"));
+    EXPECT_EQ(printed.find("craft: claimed", claimed + 1), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("not an active object"), std::string::npos) << printed;
+    EXPECT_EQ(Saved()["TraderProgress_2"], R"({"_crafterId":2,"_tradedWorkshopIds":[202]})");
+}
+
 // The base folder with one file damaged: the run ends with exit 2 naming the file and the field.
 struct BaseDamage {
     const char* name;
