@@ -313,9 +313,13 @@ int RunHost(const HostOptions& options, std::ostream& errors) {
                 Engine::HttpClient::WaitForRequestsInFlight();
                 Engine::Time::SetRealtimeSinceStartup(hostTime + frameSeconds);
             }
-            if (pinClock) Engine::Clock::SetPrecise(clockStart + hostTime);
+            if (pinClock) Engine::Clock::SetPrecise(clockStart + input.ClockShift() + hostTime);
             hearSaveFailures();
+            const double shift = input.ClockShift();
             if (!input.Deliver(*runtime, hostTime)) break;
+            // A clock entry moves the device clock for this very frame.
+            if (pinClock && input.ClockShift() != shift)
+                Engine::Clock::SetPrecise(clockStart + input.ClockShift() + hostTime);
             if (input.Paused()) continue;
             if (!framesReport) {
                 runtime->Step(delta);

@@ -1,18 +1,24 @@
 #include "app/AvatarAnimationTopic.h"
 #include "app/AvatarPositionTopic.h"
 #include "app/BackendTopic.h"
+#include "app/BuildingTopic.h"
 #include "app/CameraTopic.h"
 #include "app/CombatTopic.h"
 #include "app/CraftTopic.h"
+#include "app/DefenceTopic.h"
 #include "app/DrivingTopic.h"
 #include "app/EquipmentTopic.h"
 #include "app/ExpeditionTopic.h"
+#include "app/HuntressTopic.h"
 #include "app/IdleLootTopic.h"
 #include "app/LoadingTopic.h"
 #include "app/MusicTopic.h"
 #include "app/NavmeshPathTopic.h"
+#include "app/NpcTopic.h"
 #include "app/PassesTopic.h"
 #include "app/SniperTopics.h"
+#include "app/PerksTopic.h"
+#include "app/RadioTopic.h"
 #include "app/SnowTopic.h"
 #include "app/SpawnsTopic.h"
 #include "app/Reporter.h"
@@ -22,6 +28,7 @@
 #include "app/TasksTopic.h"
 #include "app/UiEntitiesTopic.h"
 #include "app/UpgradesTopic.h"
+#include "app/WeaponTraderTopic.h"
 #include "app/ZonesTopic.h"
 
 namespace Tundralis::Host {
@@ -68,6 +75,19 @@ void RegisterReportTopics(ReportTopics& topics) {
     topics.Add<SniperShotTopic>("sniper shot", "each sniper shot: the part it damaged (or none), the damage and crit",
                                 false);
     topics.Add<MiniGameTopic>("mini-game", "the shooting-range mini-game's mode and score at each change", false);
+    // The base's people and places.
+    topics.Add<NpcTopic>("npc",
+                         "each change of a scene NPC's pose bools (looking, trading, crafting, ...) and each "
+                         "interrupt's end",
+                         false);
+    topics.Add<BuildingTopic>("building", "each time the player goes into or out of a building", false);
+    topics.Add<DefenceTopic>("defence", "each enemy a defence NPC targets and each hit its target takes", false);
+    topics.Add<RadioTopic>("radio signal", "the radio's signal once the radio model is up and each switch", false);
+    topics.Add<PerksTopic>("perk unlocked", "each perk unlocked: its tier and ladder level", false);
+    topics.Add<WeaponTraderTopic>("weapon trader", "each weapon claimed at a weapon trader: bought, or upgraded to a level",
+                                  false);
+    topics.Add<HuntressTopic>("huntress", "each huntress scavenge event's state once loaded and each state it moves to",
+                              false);
     topics.AddPrintedByHost("input", "each delivered --input entry", true);
     topics.AddPrintedByHost("frames",
                             "each game second: the mean and worst wall time of its frames (microseconds), the worst frame's "

@@ -154,6 +154,12 @@ ScriptedInput ScriptedInput::FromFile(const std::string& file) {
             const double x = pixel("x", Engine::Screen::Width());
             const double y = pixel("y", Engine::Screen::Height());
             entry.joystick = {static_cast<float>(x), static_cast<float>(y)};
+        } else if (type == "clock") {
+            // The phone's owner sets its clock: the device clock jumps by the shift, the host's clock does not.
+            entry.kind = Kind::Clock;
+            if (!item.contains("shift")) fail("shift", "expected the seconds to move the device clock by");
+            entry.shift = number("shift", 0.0);
+            if (std::fabs(entry.shift) > 1.0e9) fail("shift", "expected at most 1e9 seconds either way");
         } else if (type == "quit") {
             entry.kind = Kind::Quit;
         } else if (type == "call") {
@@ -248,6 +254,10 @@ bool ScriptedInput::Deliver(Engine::Runtime& runtime, double time) {
             case Kind::Call:
                 Reporter::Print("input", at + "call " + entry.path);
                 RunCall(entry);
+                break;
+            case Kind::Clock:
+                _clockShift += entry.shift;
+                Reporter::Print("input", at + "clock " + (entry.shift >= 0 ? "+" : "") + Seconds(entry.shift));
                 break;
             case Kind::Quit:
                 Reporter::Print("input", at + "quit");

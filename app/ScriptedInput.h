@@ -25,6 +25,7 @@ namespace Tundralis::Host {
 //  {"time": 4, "type": "call", "name": "AddItem", "args": {"item": "Wood", "amount": 5}},
 //  {"time": 6, "type": "active", "path": "World/NavGate", "value": false},
 //  {"time": 7, "type": "touch", "phase": "begin", "x": 540, "y": 480},
+//  {"time": 8, "type": "clock", "shift": -600},
 //  {"time": 9, "type": "quit"}]
 // Times are seconds since start on the host's clock, which runs on while the
 // game is paused. Each delivered entry prints one "input" line.
@@ -37,7 +38,7 @@ namespace Tundralis::Host {
 // entry feeds a raw finger in screen pixels.
 class ScriptedInput {
 public:
-    enum class Kind { Joystick, Tap, Focus, Pause, Quit, Call, Active, Touch };
+    enum class Kind { Joystick, Tap, Focus, Pause, Quit, Call, Active, Touch, Clock };
     enum class TouchPhase { Begin, Move, End };
     static constexpr glm::vec2 JoystickPoint{540.0f, 480.0f};
     // The fingers of touch entries and of the scripted joystick.
@@ -52,6 +53,7 @@ public:
         std::string path;  // tap or active target, or the call's name
         bool value = false;
         std::shared_ptr<const nlohmann::json> args;
+        double shift = 0.0;  // a clock entry's seconds
     };
 
     // Throws Engine::ContentError naming the file and the entry on bad input,
@@ -62,6 +64,8 @@ public:
     // joystick shows; returns false once a quit was delivered. A call that
     // cannot run throws Engine::ContentError naming the entry.
     bool Deliver(Engine::Runtime& runtime, double time);
+    // The seconds the clock entries delivered so far moved the device clock by.
+    double ClockShift() const { return _clockShift; }
     // Between a "pause" true and false the engine runs no frames.
     bool Paused() const { return _paused; }
 
@@ -76,6 +80,7 @@ private:
     std::vector<Entry> _entries;
     size_t _next = 0;
     bool _paused = false;
+    double _clockShift = 0.0;
     glm::vec2 _joystickWanted{0.0f};
     bool _joystickFingerDown = false;
     glm::vec2 _joystickFingerAt{0.0f};

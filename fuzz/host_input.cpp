@@ -1,8 +1,8 @@
 // The host's --input file: any content reads as a list of timed inputs or is
 // refused with a ContentError naming the file; the entries come in time
-// order with finite times and joystick values in the stick's range, and
-// delivering them to an empty world is safe (a call that cannot run there is
-// a ContentError).
+// order with finite times, joystick values in the stick's range and clock
+// shifts of at most 1e9 seconds, and delivering them to an empty world is
+// safe (a call that cannot run there is a ContentError).
 #include <cmath>
 
 #include "app/ScriptedInput.h"
@@ -28,6 +28,8 @@ FUZZ_TARGET(data, size) {
         if (i > 0) Fuzz::Check(entries[i - 1].time <= entries[i].time, "inputs are out of time order");
         const glm::vec2 stick = entries[i].joystick;
         Fuzz::Check(std::abs(stick.x) <= 1.0f && std::abs(stick.y) <= 1.0f, "a joystick value is beyond the stick");
+        Fuzz::Check(std::isfinite(entries[i].shift) && std::abs(entries[i].shift) <= 1.0e9,
+                    "a clock shift is beyond its range");
     }
     Engine::Runtime runtime(Fuzz::DataFolder());
     try {

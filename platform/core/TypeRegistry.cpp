@@ -30,7 +30,7 @@ TypeRegistry::TypeInfo& TypeRegistry::Add(std::string name, std::type_index type
 }
 
 const TypeRegistry::TypeInfo* TypeRegistry::Find(std::string_view name) const {
-    auto it = _byName.find(std::string(name));
+    auto it = _byName.find(name);
     return it == _byName.end() ? nullptr : it->second.get();
 }
 

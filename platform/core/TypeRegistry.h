@@ -122,7 +122,14 @@ private:
         info.constructors[typeid(Base)][typeid(std::tuple<Args...>)] = std::move(factory);
     }
 
-    std::unordered_map<std::string, std::unique_ptr<TypeInfo>> _byName;
+    // Searched with a string_view without allocating: data names a type by a
+    // long qualified name, and some lookups run every frame.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+
+    std::unordered_map<std::string, std::unique_ptr<TypeInfo>, NameHash, std::equal_to<>> _byName;
     std::unordered_map<std::type_index, TypeInfo*> _byType;
 };
 

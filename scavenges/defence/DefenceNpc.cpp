@@ -329,13 +329,18 @@ void DefenceNpc::ForEachEnemyInRange(float range, bool ignoreYAxis, Visit&& visi
     if (entities == nullptr) return;
     const glm::vec3 own = GetTransform()->GetPosition();
     const float rangeSquared = range * range;
+    // The sight cone is looked up once a query, and the cheap range test goes
+    // before the cone and the cast: most enemies of a scene are out of range.
+    auto* aiming = GetNpcComponent<DefenceNpcAimingBehavior>();
+    BaseAimingBehavior* behavior = aiming != nullptr ? aiming->Behavior() : nullptr;
+    LineOfSightHandler* sight = behavior != nullptr ? behavior->LineOfSight() : nullptr;
     for (EntitiesSpawnSystem::ISpawnableEntity* entity : *entities) {
         if (entity == nullptr || entity->IsReadyToRelease()) continue;
-        auto* target = dynamic_cast<Enemies::ICombatTarget*>(entity);
-        if (target == nullptr) continue;
         const float squared = SquaredDistance(own, entity->transform().GetPosition(), ignoreYAxis);
         if (!(squared < rangeSquared)) continue;
-        if (IsOutsideSightCone(entity->transform()).value_or(false)) continue;
+        if (sight != nullptr && sight->IsTargetOutside3DLimits(entity->transform())) continue;
+        auto* target = dynamic_cast<Enemies::ICombatTarget*>(entity);
+        if (target == nullptr) continue;
         visit(*target, squared);
     }
 }

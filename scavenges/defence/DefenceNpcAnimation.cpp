@@ -3,6 +3,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/AnimatorOverrideController.h"
 #include "platform/core/FieldReader.h"
+#include "platform/core/MethodRegistry.h"
 #include "player/character/IGunView.h"
 #include "scavenges/defence/DefenceNpc.h"
 
@@ -82,6 +83,13 @@ void DefenceNpcAnimation::GunDrawned() {
 
 void DefenceNpcAnimation::GunShot() {
     if (DefenceNpc* npc = Self()) npc->GunShot();
+}
+
+void DefenceNpcAnimation::DeclareEventMethods() {
+    auto& methods = Engine::MethodRegistry::Global();
+    if (methods.Declared(typeid(DefenceNpcAnimation)) != nullptr) return;
+    methods.Declare("GunDrawned", &DefenceNpcAnimation::GunDrawned);
+    methods.Declare("GunShot", &DefenceNpcAnimation::GunShot);
 }
 
 }  // namespace Tundralis::Gameplay

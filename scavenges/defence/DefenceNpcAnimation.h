@@ -44,6 +44,8 @@ public:
     // Gun clip events, passed on to the NPC.
     void GunDrawned();
     void GunShot();
+    // Makes the two gun events reach the component from its animator's clips.
+    static void DeclareEventMethods();
 
     Engine::Animator* Animator() const { return _animator.Get(); }
     void SetAnimator(Engine::Animator* animator);

@@ -37,6 +37,8 @@ void RegisterDefenceTypes(Engine::TypeRegistry& types) {
     types.Register<BaseAimingBehavior>("Tundralis.Gameplay.BaseAimingBehavior");
     types.Register<DefenceNpc>("Tundralis.Gameplay.DefenceNpc");
     types.Register<DefenceNpcAnimation>("Tundralis.Gameplay.DefenceNpcAnimation");
+    // The gun clips' events reach the guard only through declared methods.
+    DefenceNpcAnimation::DeclareEventMethods();
     types.Register<DefenceNpcView>("Tundralis.Gameplay.DefenceNpcView");
     types.Register<DefenceNpcAimingBehavior>("Tundralis.Gameplay.DefenceNpcAimingBehavior");
     DefenceTreeTasks::Register(types);

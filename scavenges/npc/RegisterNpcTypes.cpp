@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/core/MethodRegistry.h"
 #include "platform/core/TypeRegistry.h"
 #include "scavenges/npc/AttackingNPC.h"
 #include "scavenges/npc/Cargo.h"
@@ -39,6 +40,11 @@ void RegisterNpcTypes(Engine::TypeRegistry& types) {
     types.Register<BaseNPC>("Tundralis.Gameplay.BaseNPC");
     types.Register<InterruptingNPC>("Tundralis.Gameplay.InterruptingNPC");
     types.Register<AttackingNPC>("Tundralis.Gameplay.AttackingNPC");
+    // The interrupt and attack clips reach the NPC only through declared methods.
+    auto& methods = Engine::MethodRegistry::Global();
+    if (methods.Declared(typeid(InterruptingNPC)) == nullptr)
+        methods.Declare("InterruptFinished", &InterruptingNPC::InterruptFinished);
+    if (methods.Declared(typeid(AttackingNPC)) == nullptr) methods.Declare("Attacked", &AttackingNPC::Attacked);
     types.Register<ExpeditionNPC>("Tundralis.Gameplay.ExpeditionNPC");
     types.Register<ResourceExchangeExpeditionNPC>("Tundralis.Gameplay.ResourceExchangeExpeditionNPC");
     types.Register<StoryExpeditionNpc>("Tundralis.Gameplay.StoryExpeditionNpc");

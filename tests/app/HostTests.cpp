@@ -151,6 +151,22 @@ TEST_F(HostRunTest, BadInputEntryNamesItsIndex) {
     });
 }
 
+// The device clock moves by a finite shift of at most 1e9 seconds; the host's clock does not.
+TEST_F(HostRunTest, AClockEntryNeedsAFiniteShift) {
+    ExpectRefused({
+        {R"([{"time": 1, "type": "clock"}])", "[0].shift"},
+        {R"([{"time": 1, "type": "clock", "shift": "back"}])", "[0].shift"},
+        {R"([{"time": 1, "type": "clock", "shift": 1e12}])", "[0].shift"},
+    });
+    Write("input.json", R"([{"time": 0, "type": "clock", "shift": -600}, {"time": 0.05, "type": "clock", "shift": 100}])");
+    auto input = Tundralis::Host::ScriptedInput::FromFile((folder.Path() / "input.json").string());
+    Tests::TestHost host;
+    EXPECT_TRUE(input.Deliver(host.GetRuntime(), 0.0));
+    EXPECT_EQ(input.ClockShift(), -600.0);
+    EXPECT_TRUE(input.Deliver(host.GetRuntime(), 0.1));
+    EXPECT_EQ(input.ClockShift(), -500.0);
+}
+
 // A finger is on the screen: a phase it can have and a point in pixels inside it.
 TEST_F(HostRunTest, ATouchEntryNeedsAPhaseAndAPointOnTheScreen) {
     ExpectRefused({

@@ -9,6 +9,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/TypeRegistry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -303,6 +304,25 @@ TEST(PhysicsKnownColliders, CollidersDestroyedAfterTheirWorldLeaveItAlone) {
     ASSERT_NE(world, nullptr);
     EXPECT_EQ(world->KnownCount(), 1u);
     EXPECT_EQ(world->Colliders().size(), 1u);
+}
+
+// Frame code looks types up by name (the guards ask for the enemy class each
+// tick): a name longer than a short string's inline buffer must not be copied
+// to the heap for the search.
+TEST(TypeLookupAllocations, ALongQualifiedNameIsFoundAndMissedWithoutAllocating) {
+    class Registered {};
+    Engine::TypeRegistry types;
+    const std::string name = "Tundralis.Gameplay.Enemies.SomeLongEnemyClassName";
+    types.Register<Registered>(name);
+    const std::string_view looked = name;
+    const std::string_view missing = "Tundralis.Gameplay.Enemies.NoSuchLongEnemyClassName";
+    const long long before = allocations;
+    const Engine::TypeRegistry::TypeInfo* found = types.Find(looked);
+    const Engine::TypeRegistry::TypeInfo* notFound = types.Find(missing);
+    EXPECT_EQ(allocations - before, 0);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->type, std::type_index(typeid(Registered)));
+    EXPECT_EQ(notFound, nullptr);
 }
 
 }  // namespace CrowdAllocationTestsLocal

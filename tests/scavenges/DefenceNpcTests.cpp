@@ -454,6 +454,27 @@ TEST_F(DefenceNpcTest, TheShippedTreeEngagesAnEnemyInAggroRangeAndStandsDownOnce
     EXPECT_FALSE(guard->JustKilledEnemyInEncounter());
 }
 
+// The hit comes from the shot clip's "GunShot" event, which the guard's
+// animator hands to the components of its object that declare it.
+TEST_F(DefenceNpcTest, TheShotClipsGunShotEventHitsTheTarget) {
+    host.WriteContent("animation/GuardShoot.json", R"({"name": "Shoot", "length": 0.4, "loop": false,
+        "events": [{"time": 0.05, "function": "GunShot"}, {"time": 0.1, "function": "GunDrawned"}]})");
+    host.WriteContent("animation/Guard.controller.json", R"({"name": "Guard", "parameters": [
+        {"name": "Shoot", "type": "Trigger"}, {"name": "React", "type": "Trigger"}, {"name": "IsInterrupt", "type": "Bool"},
+        {"name": "IsIdle", "type": "Bool"}, {"name": "IsAiming", "type": "Bool"}, {"name": "AimVertical", "type": "Float"}],
+      "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": [
+        {"name": "Idle", "clip": "animation/GuardIdle.json"}, {"name": "Attack_Mid", "clip": "animation/GuardShoot.json"}],
+        "transitions": [{"from": "Any", "to": "Attack_Mid", "conditions": [{"parameter": "Shoot"}], "duration": 0}]}]})");
+    Load();
+    MakeModel();
+    FakeEnemy* wolf = Enemy("Wolf", {0.0f, 0.0f, 5.0f});
+    guard->RegisterNewTarget(wolf);
+    guard->StartCombat();
+    host.StepFrames(20, 0.01f);
+    ASSERT_EQ(wolf->hits.size(), 1u);
+    EXPECT_EQ(wolf->hits[0].Value, 12.0f);
+}
+
 class DefenceInterruptionTest : public DefenceNpcTest {
 public:
     // Two props on the guard's view with these shares.

@@ -110,6 +110,24 @@ TEST_F(NpcAttackTest, ADeadPlayerTakesNoMoreHitsAndADisposedBehaviourListensNoMo
 }
 
 // The base furnace as the warming-up NPC sees it.
+// The NPC's own clips report the hit frame and the end of an interrupt through
+// their animation events.
+TEST_F(NpcAttackTest, TheAttackAndInterruptClipsEventsReachTheNpc) {
+    host.WriteContent("animation/NpcAttack.json", R"({"name": "NpcAttack", "length": 1, "loop": true,
+        "events": [{"time": 0.1, "function": "Attacked"}, {"time": 0.2, "function": "InterruptFinished"}]})");
+    host.WriteContent("animation/Attacking.controller.json", R"({"name": "Attacking", "parameters": [],
+        "layers": [{"name": "Base Layer", "defaultState": "Attack", "states": [{"name": "Attack", "clip": "animation/NpcAttack.json"}]}]})");
+    auto* npc = Load<AttackingNPC>("Tundralis.Gameplay.AttackingNPC", {{PointA, {}}}, "", "animation/Attacking.controller.json");
+    ASSERT_NE(npc, nullptr);
+    int attacks = 0;
+    int interruptsEnded = 0;
+    Engine::Subscription attacked(npc->AttackTriggered, [&attacks] { ++attacks; });
+    Engine::Subscription ended(npc->AnimationInterruptFinished, [&interruptsEnded] { ++interruptsEnded; });
+    host.StepFrames(30, 0.01f);
+    EXPECT_EQ(attacks, 1);
+    EXPECT_EQ(interruptsEnded, 1);
+}
+
 class FakeFurnace : public Engine::Component,
                     public Tundralis::IUpgradableObject,
                     public Tundralis::IUpgradableObjectLevel {
