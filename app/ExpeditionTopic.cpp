@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/StateModelTopicFind.h"
 #include "expeditions/chunks/AdventureChunk.h"
@@ -31,7 +32,7 @@ void ExpeditionTopic::Listen(Gameplay::ExpeditionChunkGoalModel& goals, GameStat
         // A new chunk's goals replace the last one's (which may go without an unload).
         Keep(Engine::Subscription(loader->OnAdventureChunkInitialized,
                                   [this, alive = Alive()](Gameplay::AdventureChunk&, const Gameplay::AdventureChunkConfig&) {
-                                      if (alive) _goalsCompleted.clear();
+                                      if (alive) _shownGoals.clear();
                                   }));
         Keep(Engine::Subscription(loader->OnAdventureChunkChanged,
                                   [this, loader, alive = Alive()](Gameplay::AdventureChunk*,
@@ -49,11 +50,19 @@ void ExpeditionTopic::Listen(Gameplay::ExpeditionChunkGoalModel& goals, GameStat
             Gameplay::ChunkGoal& goal = *viewModel->Goal();
             const std::string name = ClassOf(goal);
             Print("goal " + name + " \"" + viewModel->TaskDescription() + "\"");
-            for (const auto& entry : _goalsCompleted)
-                if (entry.first == &goal) return;
-            _goalsCompleted.emplace_back(&goal, Engine::Subscription(goal.Completed, [this, name, alive](const SerializableGuid&) {
+            for (const ShownGoal& entry : _shownGoals)
+                if (entry.goal == &goal) return;
+            ShownGoal shown;
+            shown.goal = &goal;
+            shown.progress = Engine::Subscription(goal.ProgressChanged, [this, &goal, name, alive] {
+                if (!alive) return;
+                const auto [current, total] = goal.GetProgress();
+                Print("goal progress " + name + " " + std::to_string(current) + "/" + std::to_string(total));
+            });
+            shown.completed = Engine::Subscription(goal.Completed, [this, name, alive](const SerializableGuid&) {
                 if (alive) Print("goal completed " + name);
-            }));
+            });
+            _shownGoals.push_back(std::move(shown));
         }));
 }
 

@@ -1,9 +1,12 @@
 // The hub side under the host: tests/content/expedition starts its story at a
-// test hub E2_TheRoad whose first task grants Fuel and Wood; its input chooses
-// the segment (as the expedition-stage tasks will), walks into the entrance,
-// taps enter, puts the Wood into the cargo and starts the segment; then it
-// rides through adventure chunk A (its leave-area goal shown, completed at the
-// next drive), stops in B, leaves by the vehicle and the summary's leave button.
+// test hub E2_TheRoad whose first task grants Fuel and Wood; the four
+// expedition-stage tasks follow. Its input taps the HUD's expedition button
+// (shown by the inspect task's gate), closes the navigation window, walks into
+// the entrance, taps enter, puts the Wood into the cargo and starts the
+// segment; then it rides to adventure chunk A and goes through its goals
+// (waits out the focus, walks into the clearing, stands by the stumps until
+// they break), drives on, stops in B, leaves by the vehicle and the summary's
+// leave button.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,6 +25,25 @@ namespace fs = std::filesystem;
 
 constexpr const char* ExpeditionId = "7c1e3a52-4d8b-4f0e-9a61-2b5d8e0f1a01";
 constexpr const char* SegmentId = "7c1e3a52-4d8b-4f0e-9a61-2b5d8e0f1b01";
+constexpr const char* ChunkA = "4b9e2c71-0d3a-4e85-b6f1-7a2c9d5e3f02";
+constexpr const char* ChunkB = "4b9e2c71-0d3a-4e85-b6f1-7a2c9d5e3f03";
+constexpr const char* FirstTask = "5d0c9a3e-7b41-4f2a-9e86-1c2b7a4d3e01";
+constexpr const char* InspectTask = "5d0c9a3e-7b41-4f2a-9e86-1c2b7a4d3e11";
+constexpr const char* LoadCargoTask = "5d0c9a3e-7b41-4f2a-9e86-1c2b7a4d3e12";
+constexpr const char* StartTask = "5d0c9a3e-7b41-4f2a-9e86-1c2b7a4d3e13";
+constexpr const char* CompleteTask = "5d0c9a3e-7b41-4f2a-9e86-1c2b7a4d3e14";
+// The input's whole run: the hub, both chunks and the way back.
+constexpr int RunSeconds = 78;
+
+// Each of `lines` printed, in this order.
+void ExpectInOrder(const std::string& printed, const std::vector<std::string>& lines) {
+    size_t at = 0;
+    for (const std::string& line : lines) {
+        const size_t found = printed.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << printed;
+        at = found + line.size();
+    }
+}
 
 class ExpeditionHost : public HostTests::HostRunFixture {
 protected:
@@ -66,13 +88,16 @@ TEST_F(ExpeditionHost, TheHubRunReservesTheWoodAndSwitchesToTheExpedition) {
     const std::string& printed = outcome.printed;
 
     EXPECT_NE(logged.find("[info] [Expedition] InfoData loaded\n"), std::string::npos) << logged;
+    // The HUD's button opens the window first; the entrance's prompt opens it again.
+    const size_t fromHud = printed.find("ui shown: ExpeditionsNavigationWindow\n");
     const size_t prompt = printed.find("ui shown: ExpeditionEntranceGoWindow\n");
-    const size_t window = printed.find("ui shown: ExpeditionsNavigationWindow\n");
-    const size_t switched = printed.find("states: ScenesSwitching -> Expedition\n");
+    ASSERT_NE(fromHud, std::string::npos) << printed;
     ASSERT_NE(prompt, std::string::npos) << printed;
+    EXPECT_LT(fromHud, prompt);
+    const size_t window = printed.find("ui shown: ExpeditionsNavigationWindow\n", prompt);
+    const size_t switched = printed.find("states: ScenesSwitching -> Expedition\n");
     ASSERT_NE(window, std::string::npos) << printed;
     ASSERT_NE(switched, std::string::npos) << printed;
-    EXPECT_LT(prompt, window);
     EXPECT_LT(window, switched);
 
     EXPECT_EQ(Saved("ChoosenExpeditionId"), ExpeditionId);
@@ -87,18 +112,29 @@ TEST_F(ExpeditionHost, TheHubRunReservesTheWoodAndSwitchesToTheExpedition) {
 }
 
 TEST_F(ExpeditionHost, TheRunRidesThroughBothChunksAndLeavesBackToTheHub) {
-    auto options = ExpeditionRunOptions(52);
+    auto options = ExpeditionRunOptions(RunSeconds);
     options.report = {"states", "expedition"};
     options.logLevel = Engine::LogLevel::Error;
     const Outcome outcome = Run(options);
     ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
     const std::string& printed = outcome.printed;
 
-    constexpr const char* ChunkA = "4b9e2c71-0d3a-4e85-b6f1-7a2c9d5e3f02";
-    constexpr const char* ChunkB = "4b9e2c71-0d3a-4e85-b6f1-7a2c9d5e3f03";
     const std::vector<std::string> lines = {
         "states: ScenesSwitching -> Expedition\n",
         std::string("expedition: chunk ") + ChunkA + " last=false\n",
+        // The focus goal completes when the camera lets go of the ridge.
+        "expedition: goal FocusToChunkGoal \"Look at the ridge\"\n",
+        "expedition: goal progress FocusToChunkGoal 1/1\n",
+        "expedition: goal completed FocusToChunkGoal\n",
+        // Walking into the clearing.
+        "expedition: goal PointOfInterestChunkGoal \"Check the clearing\"\n",
+        "expedition: goal progress PointOfInterestChunkGoal 1/1\n",
+        "expedition: goal completed PointOfInterestChunkGoal\n",
+        // Standing by the stumps: automatic gathering breaks one, then the other.
+        "expedition: goal DestroyObjectChunkGoal \"Clear the stumps off the trail\"\n",
+        "expedition: goal progress DestroyObjectChunkGoal 1/2\n",
+        "expedition: goal progress DestroyObjectChunkGoal 2/2\n",
+        "expedition: goal completed DestroyObjectChunkGoal\n",
         "expedition: goal LeaveAreaChunkGoal \"Drive on to the next area\"\n",
         "expedition: goal completed LeaveAreaChunkGoal\n",
         std::string("expedition: chunk ") + ChunkB + " last=true\n",
@@ -106,12 +142,7 @@ TEST_F(ExpeditionHost, TheRunRidesThroughBothChunksAndLeavesBackToTheHub) {
         "states: Expedition -> ScenesSwitching\n",
         "states: ScenesSwitching -> E2_TheRoad\n",
     };
-    size_t at = 0;
-    for (const std::string& line : lines) {
-        const size_t found = printed.find(line, at);
-        ASSERT_NE(found, std::string::npos) << "missing or out of order: " << line << printed;
-        at = found + line.size();
-    }
+    ExpectInOrder(printed, lines);
 
     EXPECT_EQ(Saved("IsExpeditionActive"), "False");
     const nlohmann::json progress = nlohmann::json::parse(Saved("ExpeditionProgress"), nullptr, false);
@@ -120,6 +151,38 @@ TEST_F(ExpeditionHost, TheRunRidesThroughBothChunksAndLeavesBackToTheHub) {
     EXPECT_EQ(segment["SegmentId"]["Value"], SegmentId);
     EXPECT_EQ(segment["SegmentDone"], true);
     EXPECT_EQ(segment["CurrentChunkID"]["Value"], ChunkB);
+}
+
+// The story's four stage tasks follow the run: inspect completes at the
+// window's close, apply at the Wood handed over, start at the segment started
+// and complete back at the hub with the segment done.
+TEST_F(ExpeditionHost, TheStageTasksFollowTheRunAndAreSavedInOrder) {
+    auto options = ExpeditionRunOptions(RunSeconds);
+    options.report = {"tasks", "input"};
+    options.logLevel = Engine::LogLevel::Error;
+    const Outcome outcome = Run(options);
+    ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+    const std::string& printed = outcome.printed;
+
+    const std::string segment = std::string(" segment id ") + SegmentId + " of expedition ";
+    const std::vector<std::string> lines = {
+        std::string("(Inspect expedition entrance id ") + SegmentId + " of expedition " + ExpeditionId + ")\n",
+        "input: 1.50 tap UI/Canvas/Windows/GameplayWindow/Panels/ExpeditionButtonView\n",
+        "input: 2.50 tap UI/Canvas/Windows/ExpeditionsNavigationWindow/Close\n",
+        std::string("-> #2 ") + LoadCargoTask + " (Apply resource Wood from expedition with id " + SegmentId,
+        "tasks: task view: ApplyExpeditionResourceTaskViewModel \"Load the Wood for the road\"\n",
+        "tasks: task row: 5 open\n",
+        "/ExpeditionRequirementItemView/AddButton\n",
+        std::string("-> #3 ") + StartTask + " (Start expedition" + segment + "with id " + ExpeditionId + ")\n",
+        "input: 7.00 tap UI/Canvas/Windows/ExpeditionsNavigationWindow/Start\n",
+        std::string("-> #4 ") + CompleteTask + " (Complete" + " segment with id " + SegmentId,
+        "tasks: task view: CompleteExpeditionTaskViewModel \"Ride the road to its end\"\n",
+        "(UnfinishableTask: To be continued)\n",
+    };
+    ExpectInOrder(printed, lines);
+
+    EXPECT_EQ(Saved("CompletedTasksGuids"), std::string(FirstTask) + "," + InspectTask + "," + LoadCargoTask + "," +
+                                                StartTask + "," + CompleteTask);
 }
 
 }  // namespace ExpeditionHostTestsLocal
