@@ -5,8 +5,8 @@
 // the entrance, taps enter, puts the Wood into the cargo and starts the
 // segment; then it rides to adventure chunk A and goes through its goals
 // (waits out the focus, walks into the clearing, stands by the stumps until
-// they break), drives on, stops in B, leaves by the vehicle and the summary's
-// leave button.
+// they break), drives on to B (stands by the vehicle until the wolves fall,
+// walks onto the crate), leaves by the vehicle and the summary's leave button.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -33,7 +33,7 @@ constexpr const char* LoadCargoTask = "5d0c9a3e-7b41-4f2a-9e86-1c2b7a4d3e12";
 constexpr const char* StartTask = "5d0c9a3e-7b41-4f2a-9e86-1c2b7a4d3e13";
 constexpr const char* CompleteTask = "5d0c9a3e-7b41-4f2a-9e86-1c2b7a4d3e14";
 // The input's whole run: the hub, both chunks and the way back.
-constexpr int RunSeconds = 78;
+constexpr int RunSeconds = 90;
 
 // Each of `lines` printed, in this order.
 void ExpectInOrder(const std::string& printed, const std::vector<std::string>& lines) {
@@ -138,6 +138,15 @@ TEST_F(ExpeditionHost, TheRunRidesThroughBothChunksAndLeavesBackToTheHub) {
         "expedition: goal LeaveAreaChunkGoal \"Drive on to the next area\"\n",
         "expedition: goal completed LeaveAreaChunkGoal\n",
         std::string("expedition: chunk ") + ChunkB + " last=true\n",
+        // The wolves spawned on the monitored dens come at the player by the vehicle and are shot.
+        "expedition: goal KillEnemiesChunkGoal \"Drive off the wolves\"\n",
+        "expedition: goal progress KillEnemiesChunkGoal 1/2\n",
+        "expedition: goal progress KillEnemiesChunkGoal 2/2\n",
+        "expedition: goal completed KillEnemiesChunkGoal\n",
+        // Walking onto the crate spawned on its point.
+        "expedition: goal CollectItemChunkGoal \"Pick up the lost crate\"\n",
+        "expedition: goal progress CollectItemChunkGoal 1/1\n",
+        "expedition: goal completed CollectItemChunkGoal\n",
         "expedition: goal LeaveExpeditionChunkGoal \"Ride back home\"\n",
         "states: Expedition -> ScenesSwitching\n",
         "states: ScenesSwitching -> E2_TheRoad\n",
@@ -151,6 +160,25 @@ TEST_F(ExpeditionHost, TheRunRidesThroughBothChunksAndLeavesBackToTheHub) {
     EXPECT_EQ(segment["SegmentId"]["Value"], SegmentId);
     EXPECT_EQ(segment["SegmentDone"], true);
     EXPECT_EQ(segment["CurrentChunkID"]["Value"], ChunkB);
+    // The done chunk's goal records: the kill record with both dens spawned
+    // and killed, the collect record at 1 with nothing left lying.
+    const nlohmann::json& records = segment["CurrentChunkGoalModelData"]["currentChunkGoalHandlerDatas"];
+    ASSERT_EQ(records.size(), 3u) << records.dump();
+    const nlohmann::json& kill = records[0];
+    EXPECT_EQ(kill.value("$type", ""), "Tundralis.Gameplay.SpawnInfoPerGoalData, Assembly-CSharp");
+    EXPECT_EQ(kill["goalID"]["Value"], "6d1f0a93-2c47-4b8e-9e35-1f8a7c2b4d21");
+    EXPECT_EQ(kill["currentValue"], 2);
+    ASSERT_EQ(kill["goalsSpawnInfo"].size(), 2u) << kill.dump();
+    for (const nlohmann::json& den : kill["goalsSpawnInfo"]) {
+        EXPECT_EQ(den["spawned"], true) << den.dump();
+        EXPECT_EQ(den["killed"], true) << den.dump();
+        EXPECT_EQ(den["enemySubTypeId"], "Tundralis.EntitiesSpawnSystem.WolfEnemyNormal");
+    }
+    const nlohmann::json& collect = records[1];
+    EXPECT_EQ(collect.value("$type", ""), "Tundralis.Gameplay.CollectedObjectsChunkGoalHandlerData, Assembly-CSharp");
+    EXPECT_EQ(collect["goalID"]["Value"], "6d1f0a93-2c47-4b8e-9e35-1f8a7c2b4d22");
+    EXPECT_EQ(collect["currentValue"], 1);
+    EXPECT_TRUE(collect["notCollectedObjectsPoints"].empty()) << collect.dump();
 }
 
 // The story's four stage tasks follow the run: inspect completes at the
