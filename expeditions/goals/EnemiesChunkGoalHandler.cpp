@@ -18,6 +18,7 @@
 #include "framework/BraskLogger.h"
 #include "framework/SerializableType.h"
 #include "framework/TextFormat.h"
+#include "framework/TypeExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -341,6 +342,11 @@ void EnemiesChunkGoalHandler::RestoreFromSpawnInfo() {
                 continue;
             }
         }
+        // The record names the spawned class (a wolf); the chunk's points are
+        // registered for the enemy family, so the spawn asks for the family and
+        // the sub-type picks the enemy. Asked for the class itself, no point
+        // would match and the enemy would never come back.
+        if (Brask::TypeExtensions::InheritsOrImplements(*type, EnemyEntity)) type = EnemyEntity;
         spawns.push_back({*type, subType, std::move(params), info->spawnPointId});
     }
     for (const Spawn& spawn : spawns)

@@ -32,6 +32,9 @@ constexpr const char* InspectTask = "5d0c9a3e-7b41-4f2a-9e86-1c2b7a4d3e11";
 constexpr const char* LoadCargoTask = "5d0c9a3e-7b41-4f2a-9e86-1c2b7a4d3e12";
 constexpr const char* StartTask = "5d0c9a3e-7b41-4f2a-9e86-1c2b7a4d3e13";
 constexpr const char* CompleteTask = "5d0c9a3e-7b41-4f2a-9e86-1c2b7a4d3e14";
+constexpr const char* DenOne = "8e3d5b27-1c4f-4a96-b8e0-3f7a2d9c6e01";
+constexpr const char* DenTwo = "8e3d5b27-1c4f-4a96-b8e0-3f7a2d9c6e02";
+constexpr const char* CratePoint = "8e3d5b27-1c4f-4a96-b8e0-3f7a2d9c6e11";
 // The input's whole run: the hub, both chunks and the way back.
 constexpr int RunSeconds = 90;
 
@@ -51,13 +54,13 @@ protected:
         return Tests::ShippedContentDir().parent_path() / "tests" / "content" / "expedition";
     }
 
-    // The host over a mirror of the expedition content, driven by its input for `seconds`.
-    Tundralis::Host::HostOptions ExpeditionRunOptions(int seconds) const {
+    // The host over a mirror of the expedition content, driven by its input `script` for `seconds`.
+    Tundralis::Host::HostOptions ExpeditionRunOptions(int seconds, const std::string& script = "input.json") const {
         auto options = Options();
         const fs::path mirror = folder.Path() / "expedition";
-        HostTests::MirrorContent(ExpeditionContent(), Tests::ShippedContentDir(), mirror);
+        if (!fs::exists(mirror)) HostTests::MirrorContent(ExpeditionContent(), Tests::ShippedContentDir(), mirror);
         options.contentDir = mirror.string();
-        options.inputFile = (ExpeditionContent() / "input.json").string();
+        options.inputFile = (ExpeditionContent() / script).string();
         options.frames.reset();
         options.seconds = seconds;
         return options;
@@ -209,6 +212,61 @@ TEST_F(ExpeditionHost, TheStageTasksFollowTheRunAndAreSavedInOrder) {
     };
     ExpectInOrder(printed, lines);
 
+    EXPECT_EQ(Saved("CompletedTasksGuids"), std::string(FirstTask) + "," + InspectTask + "," + LoadCargoTask + "," +
+                                                StartTask + "," + CompleteTask);
+}
+
+// A run that quits in chunk B after the first wolf leaves the chunk's goal
+// records in the save; the next run returns through the hub's prompt and the
+// chunk resumes from them: the living wolf back on its den, the dead one not,
+// the crate still lying.
+TEST_F(ExpeditionHost, ARunQuitInsideChunkBResumesItsGoalsFromTheirRecords) {
+    auto options = ExpeditionRunOptions(RunSeconds, "input_quit_in_b.json");
+    options.report = {"expedition"};
+    options.logLevel = Engine::LogLevel::Error;
+    const Outcome quit = Run(options);
+    ASSERT_EQ(quit.code, Tundralis::Host::kExitOk) << quit.errors;
+    ASSERT_NE(quit.printed.find("expedition: goal progress KillEnemiesChunkGoal 1/2\n"), std::string::npos) << quit.printed;
+    EXPECT_EQ(quit.printed.find("expedition: goal completed KillEnemiesChunkGoal\n"), std::string::npos) << quit.printed;
+
+    EXPECT_EQ(Saved("IsExpeditionActive"), "True");
+    const nlohmann::json progress = nlohmann::json::parse(Saved("ExpeditionProgress"), nullptr, false);
+    ASSERT_TRUE(progress.is_object()) << Saved("ExpeditionProgress");
+    const auto& segment = progress["ExpeditionsProgresses"][0]["SegmentsProgress"][0];
+    EXPECT_EQ(segment["SegmentDone"], false);
+    EXPECT_EQ(segment["CurrentChunkID"]["Value"], ChunkB);
+    const nlohmann::json& records = segment["CurrentChunkGoalModelData"]["currentChunkGoalHandlerDatas"];
+    ASSERT_EQ(records.size(), 3u) << records.dump();
+    EXPECT_EQ(records[0]["currentValue"], 1);
+    std::vector<std::string> dens;
+    for (const nlohmann::json& den : records[0]["goalsSpawnInfo"])
+        dens.push_back(den["spawnPointId"]["Value"].get<std::string>() + (den["killed"] == true ? " dead" : " alive"));
+    EXPECT_EQ(dens, (std::vector<std::string>{std::string(DenTwo) + " alive", std::string(DenOne) + " dead"}));
+    EXPECT_EQ(records[1]["currentValue"], 0);
+    EXPECT_EQ(records[1]["notCollectedObjectsPoints"].dump(), std::string(R"([{"Value":")") + CratePoint + R"("}])");
+
+    options = ExpeditionRunOptions(26, "input_resume.json");
+    options.report = {"states", "spawns", "expedition"};
+    options.logLevel = Engine::LogLevel::Error;
+    const Outcome resumed = Run(options);
+    ASSERT_EQ(resumed.code, Tundralis::Host::kExitOk) << resumed.errors;
+    const std::string& printed = resumed.printed;
+    ExpectInOrder(printed, {
+                               "states: ScenesSwitching -> Expedition\n",
+                               "spawns: ChunkCollectable on CratePoint",
+                               std::string("expedition: chunk ") + ChunkB + " last=true\n",
+                               "spawns: Wolf on WolfDen2",
+                               "expedition: goal KillEnemiesChunkGoal \"Drive off the wolves\"\n",
+                               // The dead wolf's entry counts at once: the living one completes the goal.
+                               "expedition: goal progress KillEnemiesChunkGoal 2/2\n",
+                               "expedition: goal completed KillEnemiesChunkGoal\n",
+                               "expedition: goal progress CollectItemChunkGoal 1/1\n",
+                               "expedition: goal completed LeaveExpeditionChunkGoal\n",
+                               "states: ScenesSwitching -> E2_TheRoad\n",
+                           });
+    EXPECT_EQ(printed.find("spawns: Wolf on WolfDen1"), std::string::npos) << "the dead wolf stays dead\n" << printed;
+    EXPECT_EQ(printed.find("expedition: chunk " + std::string(ChunkA)), std::string::npos) << printed;
+    EXPECT_EQ(Saved("IsExpeditionActive"), "False");
     EXPECT_EQ(Saved("CompletedTasksGuids"), std::string(FirstTask) + "," + InspectTask + "," + LoadCargoTask + "," +
                                                 StartTask + "," + CompleteTask);
 }
