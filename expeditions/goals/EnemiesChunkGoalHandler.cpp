@@ -73,6 +73,22 @@ std::vector<std::type_index> TypesNamed(const std::vector<std::string>& names) {
 
 std::string EnemiesChunkGoalHandler::ToId(std::type_index type) { return Engine::TypeRegistry::Global().NameOf(type); }
 
+const std::string& EnemiesChunkGoalHandler::CachedId(std::type_index type) {
+    for (const auto& [known, name] : _typeIds)
+        if (known == type) return name;
+    return _typeIds.emplace_back(type, ToId(type)).second;
+}
+
+namespace {
+
+// Assigns in place, so a text already held keeps its buffer.
+void Assign(std::optional<std::string>& target, const std::string& value) {
+    if (target) *target = value;
+    else target.emplace(value);
+}
+
+}  // namespace
+
 SpawnInfo& EnemiesChunkGoalHandler::MoveSpawnInfo(SpawnInfoPerGoalData& from, SpawnInfoPerGoalData& to, SpawnInfo& info) {
     SpawnInfo taken = std::move(info);
     from.goalsSpawnInfo.erase(from.goalsSpawnInfo.begin() + (&info - from.goalsSpawnInfo.data()));
@@ -199,9 +215,10 @@ void EnemiesChunkGoalHandler::OnEnemySpawnedOnPoint(EntitiesSpawnSystem::ISpawna
     entry->enemy = enemy;
     entry->spawned = true;
     entry->killed = false;
-    entry->enemyTypeId = ToId(std::type_index(typeid(*enemy)));
+    Assign(entry->enemyTypeId, CachedId(std::type_index(typeid(*enemy))));
     const std::optional<std::type_index> subType = enemy->EnemyType();
-    entry->enemySubTypeId = subType ? std::optional<std::string>(ToId(*subType)) : std::nullopt;
+    if (subType) Assign(entry->enemySubTypeId, CachedId(*subType));
+    else entry->enemySubTypeId.reset();
     if (!spawnParams.empty()) {
         std::vector<std::string> names;
         for (std::type_index param : spawnParams)
@@ -218,7 +235,7 @@ void EnemiesChunkGoalHandler::OnEnemyKilled(EntitiesSpawnSystem::ISpawnableEntit
         for (SpawnInfo& info : record->goalsSpawnInfo) {
             if (info.enemy.Get() != enemy) continue;
             info.killed = true;
-            const SerializableGuid goalId = record->goalID;
+            const SerializableGuid& goalId = record->goalID;
             for (KillEnemiesChunkGoal* goal : Goals())
                 if (Text(goal->GetGoalID()) == Text(goalId)) {
                     goal->OnEnemyKilled();
