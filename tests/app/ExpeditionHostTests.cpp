@@ -6,7 +6,8 @@
 // segment; then it rides to adventure chunk A and goes through its goals
 // (waits out the focus, walks into the clearing, stands by the stumps until
 // they break), drives on to B (stands by the vehicle until the wolves fall,
-// walks onto the crate), leaves by the vehicle and the summary's leave button.
+// walks onto the crate, walks up to the survivor and taps the rescue window),
+// leaves by the vehicle and the summary's leave button.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -36,7 +37,7 @@ constexpr const char* DenOne = "8e3d5b27-1c4f-4a96-b8e0-3f7a2d9c6e01";
 constexpr const char* DenTwo = "8e3d5b27-1c4f-4a96-b8e0-3f7a2d9c6e02";
 constexpr const char* CratePoint = "8e3d5b27-1c4f-4a96-b8e0-3f7a2d9c6e11";
 // The input's whole run: the hub, both chunks and the way back.
-constexpr int RunSeconds = 90;
+constexpr int RunSeconds = 98;
 
 // Each of `lines` printed, in this order.
 void ExpectInOrder(const std::string& printed, const std::vector<std::string>& lines) {
@@ -150,6 +151,10 @@ TEST_F(ExpeditionHost, TheRunRidesThroughBothChunksAndLeavesBackToTheHub) {
         "expedition: goal CollectItemChunkGoal \"Pick up the lost crate\"\n",
         "expedition: goal progress CollectItemChunkGoal 1/1\n",
         "expedition: goal completed CollectItemChunkGoal\n",
+        // Walking up to the survivor and tapping the button of the window over it.
+        "expedition: goal NPCInteractionChunkGoal \"Help the stranded survivor\"\n",
+        "expedition: goal progress NPCInteractionChunkGoal 1/1\n",
+        "expedition: goal completed NPCInteractionChunkGoal\n",
         "expedition: goal LeaveExpeditionChunkGoal \"Ride back home\"\n",
         "states: Expedition -> ScenesSwitching\n",
         "states: ScenesSwitching -> E2_TheRoad\n",
@@ -166,7 +171,7 @@ TEST_F(ExpeditionHost, TheRunRidesThroughBothChunksAndLeavesBackToTheHub) {
     // The done chunk's goal records: the kill record with both dens spawned
     // and killed, the collect record at 1 with nothing left lying.
     const nlohmann::json& records = segment["CurrentChunkGoalModelData"]["currentChunkGoalHandlerDatas"];
-    ASSERT_EQ(records.size(), 3u) << records.dump();
+    ASSERT_EQ(records.size(), 4u) << records.dump();
     const nlohmann::json& kill = records[0];
     EXPECT_EQ(kill.value("$type", ""), "Tundralis.Gameplay.SpawnInfoPerGoalData, Assembly-CSharp");
     EXPECT_EQ(kill["goalID"]["Value"], "6d1f0a93-2c47-4b8e-9e35-1f8a7c2b4d21");
@@ -182,6 +187,8 @@ TEST_F(ExpeditionHost, TheRunRidesThroughBothChunksAndLeavesBackToTheHub) {
     EXPECT_EQ(collect["goalID"]["Value"], "6d1f0a93-2c47-4b8e-9e35-1f8a7c2b4d22");
     EXPECT_EQ(collect["currentValue"], 1);
     EXPECT_TRUE(collect["notCollectedObjectsPoints"].empty()) << collect.dump();
+    EXPECT_EQ(records[2]["goalID"]["Value"], "6d1f0a93-2c47-4b8e-9e35-1f8a7c2b4d23");
+    EXPECT_EQ(records[2]["currentValue"], 1);
 }
 
 // The story's four stage tasks follow the run: inspect completes at the
@@ -236,7 +243,7 @@ TEST_F(ExpeditionHost, ARunQuitInsideChunkBResumesItsGoalsFromTheirRecords) {
     EXPECT_EQ(segment["SegmentDone"], false);
     EXPECT_EQ(segment["CurrentChunkID"]["Value"], ChunkB);
     const nlohmann::json& records = segment["CurrentChunkGoalModelData"]["currentChunkGoalHandlerDatas"];
-    ASSERT_EQ(records.size(), 3u) << records.dump();
+    ASSERT_EQ(records.size(), 4u) << records.dump();
     EXPECT_EQ(records[0]["currentValue"], 1);
     std::vector<std::string> dens;
     for (const nlohmann::json& den : records[0]["goalsSpawnInfo"])
@@ -245,7 +252,7 @@ TEST_F(ExpeditionHost, ARunQuitInsideChunkBResumesItsGoalsFromTheirRecords) {
     EXPECT_EQ(records[1]["currentValue"], 0);
     EXPECT_EQ(records[1]["notCollectedObjectsPoints"].dump(), std::string(R"([{"Value":")") + CratePoint + R"("}])");
 
-    options = ExpeditionRunOptions(26, "input_resume.json");
+    options = ExpeditionRunOptions(34, "input_resume.json");
     options.report = {"states", "spawns", "expedition"};
     options.logLevel = Engine::LogLevel::Error;
     const Outcome resumed = Run(options);
@@ -261,6 +268,7 @@ TEST_F(ExpeditionHost, ARunQuitInsideChunkBResumesItsGoalsFromTheirRecords) {
                                "expedition: goal progress KillEnemiesChunkGoal 2/2\n",
                                "expedition: goal completed KillEnemiesChunkGoal\n",
                                "expedition: goal progress CollectItemChunkGoal 1/1\n",
+                               "expedition: goal completed NPCInteractionChunkGoal\n",
                                "expedition: goal completed LeaveExpeditionChunkGoal\n",
                                "states: ScenesSwitching -> E2_TheRoad\n",
                            });
