@@ -6,8 +6,9 @@
 // segment; then it rides to adventure chunk A and goes through its goals
 // (waits out the focus, walks into the clearing, stands by the stumps until
 // they break), drives on to B (stands by the vehicle until the wolves fall,
-// walks onto the crate, walks up to the survivor and taps the rescue window),
-// leaves by the vehicle and the summary's leave button.
+// walks onto the crate, walks up to the survivor and taps the rescue window,
+// sends the horde and stands while it is shot), leaves by the vehicle and the
+// summary's leave button.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -37,7 +38,7 @@ constexpr const char* DenOne = "8e3d5b27-1c4f-4a96-b8e0-3f7a2d9c6e01";
 constexpr const char* DenTwo = "8e3d5b27-1c4f-4a96-b8e0-3f7a2d9c6e02";
 constexpr const char* CratePoint = "8e3d5b27-1c4f-4a96-b8e0-3f7a2d9c6e11";
 // The input's whole run: the hub, both chunks and the way back.
-constexpr int RunSeconds = 98;
+constexpr int RunSeconds = 104;
 
 // Each of `lines` printed, in this order.
 void ExpectInOrder(const std::string& printed, const std::vector<std::string>& lines) {
@@ -155,6 +156,10 @@ TEST_F(ExpeditionHost, TheRunRidesThroughBothChunksAndLeavesBackToTheHub) {
         "expedition: goal NPCInteractionChunkGoal \"Help the stranded survivor\"\n",
         "expedition: goal progress NPCInteractionChunkGoal 1/1\n",
         "expedition: goal completed NPCInteractionChunkGoal\n",
+        // The horde sent from its area (the call stands in for the chunk's goal-start event) and shot down.
+        "expedition: goal EnemyHordeChunkGoal \"Hold off the pack\"\n",
+        "expedition: goal progress EnemyHordeChunkGoal 1/1\n",
+        "expedition: goal completed EnemyHordeChunkGoal\n",
         "expedition: goal LeaveExpeditionChunkGoal \"Ride back home\"\n",
         "states: Expedition -> ScenesSwitching\n",
         "states: ScenesSwitching -> E2_TheRoad\n",
@@ -171,7 +176,7 @@ TEST_F(ExpeditionHost, TheRunRidesThroughBothChunksAndLeavesBackToTheHub) {
     // The done chunk's goal records: the kill record with both dens spawned
     // and killed, the collect record at 1 with nothing left lying.
     const nlohmann::json& records = segment["CurrentChunkGoalModelData"]["currentChunkGoalHandlerDatas"];
-    ASSERT_EQ(records.size(), 4u) << records.dump();
+    ASSERT_EQ(records.size(), 5u) << records.dump();
     const nlohmann::json& kill = records[0];
     EXPECT_EQ(kill.value("$type", ""), "Tundralis.Gameplay.SpawnInfoPerGoalData, Assembly-CSharp");
     EXPECT_EQ(kill["goalID"]["Value"], "6d1f0a93-2c47-4b8e-9e35-1f8a7c2b4d21");
@@ -189,6 +194,8 @@ TEST_F(ExpeditionHost, TheRunRidesThroughBothChunksAndLeavesBackToTheHub) {
     EXPECT_TRUE(collect["notCollectedObjectsPoints"].empty()) << collect.dump();
     EXPECT_EQ(records[2]["goalID"]["Value"], "6d1f0a93-2c47-4b8e-9e35-1f8a7c2b4d23");
     EXPECT_EQ(records[2]["currentValue"], 1);
+    EXPECT_EQ(records[3]["goalID"]["Value"], "6d1f0a93-2c47-4b8e-9e35-1f8a7c2b4d24");
+    EXPECT_EQ(records[3]["currentValue"], 1);
 }
 
 // The story's four stage tasks follow the run: inspect completes at the
@@ -243,7 +250,7 @@ TEST_F(ExpeditionHost, ARunQuitInsideChunkBResumesItsGoalsFromTheirRecords) {
     EXPECT_EQ(segment["SegmentDone"], false);
     EXPECT_EQ(segment["CurrentChunkID"]["Value"], ChunkB);
     const nlohmann::json& records = segment["CurrentChunkGoalModelData"]["currentChunkGoalHandlerDatas"];
-    ASSERT_EQ(records.size(), 4u) << records.dump();
+    ASSERT_EQ(records.size(), 5u) << records.dump();
     EXPECT_EQ(records[0]["currentValue"], 1);
     std::vector<std::string> dens;
     for (const nlohmann::json& den : records[0]["goalsSpawnInfo"])
@@ -252,7 +259,7 @@ TEST_F(ExpeditionHost, ARunQuitInsideChunkBResumesItsGoalsFromTheirRecords) {
     EXPECT_EQ(records[1]["currentValue"], 0);
     EXPECT_EQ(records[1]["notCollectedObjectsPoints"].dump(), std::string(R"([{"Value":")") + CratePoint + R"("}])");
 
-    options = ExpeditionRunOptions(34, "input_resume.json");
+    options = ExpeditionRunOptions(40, "input_resume.json");
     options.report = {"states", "spawns", "expedition"};
     options.logLevel = Engine::LogLevel::Error;
     const Outcome resumed = Run(options);
@@ -269,6 +276,7 @@ TEST_F(ExpeditionHost, ARunQuitInsideChunkBResumesItsGoalsFromTheirRecords) {
                                "expedition: goal completed KillEnemiesChunkGoal\n",
                                "expedition: goal progress CollectItemChunkGoal 1/1\n",
                                "expedition: goal completed NPCInteractionChunkGoal\n",
+                               "expedition: goal completed EnemyHordeChunkGoal\n",
                                "expedition: goal completed LeaveExpeditionChunkGoal\n",
                                "states: ScenesSwitching -> E2_TheRoad\n",
                            });
@@ -277,6 +285,25 @@ TEST_F(ExpeditionHost, ARunQuitInsideChunkBResumesItsGoalsFromTheirRecords) {
     EXPECT_EQ(Saved("IsExpeditionActive"), "False");
     EXPECT_EQ(Saved("CompletedTasksGuids"), std::string(FirstTask) + "," + InspectTask + "," + LoadCargoTask + "," +
                                                 StartTask + "," + CompleteTask);
+}
+
+// The horde call names a goal by GUID: anything else, or a goal the current
+// chunk has not, is refused and ends the run with exit 2.
+TEST_F(ExpeditionHost, AHordeCallWithoutAHordeGoalOfTheChunkIsRefused) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"no GUID", R"({"goal": "pack"})"},
+        {"no horde goal of that id", R"({"goal": "6d1f0a93-2c47-4b8e-9e35-1f8a7c2b4dff"})"},
+    };
+    for (const auto& [name, args] : cases) {
+        Write("horde.json", R"([{"time": 1.0, "type": "call", "name": "StartChunkHorde", "args": )" + args +
+                                "}, {\"time\": 3.0, \"type\": \"quit\"}]");
+        auto options = ExpeditionRunOptions(5);
+        options.inputFile = (folder.Path() / "horde.json").string();
+        options.logLevel = Engine::LogLevel::None;
+        const Outcome outcome = Run(options);
+        EXPECT_EQ(outcome.code, 2) << name << "\n" << outcome.errors;
+        EXPECT_NE(outcome.errors.find("StartChunkHorde"), std::string::npos) << name << "\n" << outcome.errors;
+    }
 }
 
 }  // namespace ExpeditionHostTestsLocal
