@@ -5,12 +5,15 @@
 #include <utility>
 
 #include "app/StateModelTopicFind.h"
+#include "combat/population/DefenseObjectId.h"
+#include "combat/population/ObjectDefenseModel.h"
 #include "expeditions/chunks/AdventureChunk.h"
 #include "expeditions/chunks/AdventureChunkConfig.h"
 #include "expeditions/goals/ChunkGoal.h"
 #include "expeditions/goals/ChunkGoalSettings.h"
 #include "expeditions/goals/ExpeditionChunkGoalModel.h"
 #include "expeditions/run/ExpeditionLoaderModel.h"
+#include "framework/EnumTraits.h"
 
 namespace Tundralis::Host {
 
@@ -42,6 +45,16 @@ void ExpeditionTopic::Listen(Gameplay::ExpeditionChunkGoalModel& goals, GameStat
                                           config != nullptr ? config->ChunkID().Value.value_or("") : std::string("none");
                                       Print("chunk " + id + " last=" + (loader->IsCurrentChunkLast() ? "true" : "false"));
                                   }));
+    }
+    if (auto* defense = state.Get<Gameplay::ObjectDefenseModel>(true)) {
+        auto line = [this, alive = Alive()](const char* what) {
+            return [this, alive, what](Gameplay::DefenseObjectId id) {
+                if (alive) Print(std::string("defense ") + what + " " + std::string(Brask::EnumName(id)));
+            };
+        };
+        Keep(Engine::Subscription(defense->DefenseStarted(), line("started")));
+        Keep(Engine::Subscription(defense->DefenseFinished(), line("finished")));
+        Keep(Engine::Subscription(defense->ObjectDestroyed(), line("object destroyed")));
     }
     Keep(Engine::Subscription(
         goals.GoalViewModelChanged,

@@ -156,10 +156,13 @@ TEST_F(ExpeditionHost, TheRunRidesThroughBothChunksAndLeavesBackToTheHub) {
         "expedition: goal NPCInteractionChunkGoal \"Help the stranded survivor\"\n",
         "expedition: goal progress NPCInteractionChunkGoal 1/1\n",
         "expedition: goal completed NPCInteractionChunkGoal\n",
-        // The horde sent from its area (the call stands in for the chunk's goal-start event) and shot down.
+        // The horde sent from its area (the call stands in for the chunk's goal-start event) and
+        // shot down; the destroy variant defends the cabin while it is out.
         "expedition: goal EnemyHordeChunkGoal \"Hold off the pack\"\n",
+        "expedition: defense started ScientistCabin\n",
         "expedition: goal progress EnemyHordeChunkGoal 1/1\n",
         "expedition: goal completed EnemyHordeChunkGoal\n",
+        "expedition: defense finished ScientistCabin\n",
         "expedition: goal LeaveExpeditionChunkGoal \"Ride back home\"\n",
         "states: Expedition -> ScenesSwitching\n",
         "states: ScenesSwitching -> E2_TheRoad\n",
