@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/StateModelTopicFind.h"
 #include "combat/population/DefenseObjectId.h"
@@ -14,6 +15,12 @@
 #include "expeditions/goals/ExpeditionChunkGoalModel.h"
 #include "expeditions/run/ExpeditionLoaderModel.h"
 #include "framework/EnumTraits.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "scavenges/npc/ISavedNpcVehicle.h"
+#include "scavenges/npc/StoryExpeditionNpc.h"
+#include "spine/registry/SceneObjectsRegistry.h"
+#include "world/camera/FocusableTarget.h"
 
 namespace Tundralis::Host {
 
@@ -26,6 +33,20 @@ std::string ClassOf(const Gameplay::ChunkGoal& goal) {
     const std::string name = goal.GetChunkSettings().GoalType();
     const size_t dot = name.rfind('.');
     return dot == std::string::npos ? name : name.substr(dot + 1);
+}
+
+// The ids of the rescued survivors the vehicle carries: each story expedition
+// NPC whose body sits on its vehicle's seat.
+std::vector<std::string> SeatedSurvivors() {
+    std::vector<std::string> seated;
+    for (Gameplay::FocusableTarget* target : SceneObjectsRegistry::GetAllGuidOwners<Gameplay::FocusableTarget>()) {
+        auto* npc = dynamic_cast<Gameplay::StoryExpeditionNpc*>(target);
+        auto* vehicle = npc != nullptr ? dynamic_cast<Gameplay::ISavedNpcVehicle*>(npc->Vehicle()) : nullptr;
+        Engine::GameObject* body = npc != nullptr ? npc->View() : nullptr;
+        Engine::Transform* seat = vehicle != nullptr ? vehicle->NpcSavedPlace() : nullptr;
+        if (body != nullptr && seat != nullptr && body->GetTransform().GetParent() == seat) seated.push_back(npc->Id());
+    }
+    return seated;
 }
 
 }  // namespace
@@ -73,7 +94,11 @@ void ExpeditionTopic::Listen(Gameplay::ExpeditionChunkGoalModel& goals, GameStat
                 Print("goal progress " + name + " " + std::to_string(current) + "/" + std::to_string(total));
             });
             shown.completed = Engine::Subscription(goal.Completed, [this, name, alive](const SerializableGuid&) {
-                if (alive) Print("goal completed " + name);
+                if (!alive) return;
+                Print("goal completed " + name);
+                // A rescue boards the survivor: say who rides along.
+                if (name == "NPCInteractionChunkGoal")
+                    for (const std::string& survivor : SeatedSurvivors()) Print("survivor on the vehicle " + survivor);
             });
             _shownGoals.push_back(std::move(shown));
         }));

@@ -15,7 +15,9 @@ namespace Tundralis::Host {
 // "expedition": the run's chunks and goals: "chunk <chunk id> last=<true|false>"
 // at each adventure chunk change, "goal <goal class> \"<description>\"" at each
 // goal shown, "goal progress <goal class> <current>/<total>" at each change of
-// a shown goal's progress and "goal completed <goal class>"; and the defence
+// a shown goal's progress and "goal completed <goal class>" (after an NPC
+// goal, "survivor on the vehicle <npc id>" for each survivor seated on the
+// vehicle); and the defence
 // a horde goal's destroy variant starts: "defense started <object id>",
 // "defense finished <object id>", "defense object destroyed <object id>".
 class ExpeditionTopic : public StateModelTopic<Gameplay::ExpeditionChunkGoalModel> {

@@ -156,6 +156,8 @@ TEST_F(ExpeditionHost, TheRunRidesThroughBothChunksAndLeavesBackToTheHub) {
         "expedition: goal NPCInteractionChunkGoal \"Help the stranded survivor\"\n",
         "expedition: goal progress NPCInteractionChunkGoal 1/1\n",
         "expedition: goal completed NPCInteractionChunkGoal\n",
+        // Its rescue behaviour seated it on the vehicle's seat.
+        "expedition: survivor on the vehicle 8e3d5b27-1c4f-4a96-b8e0-3f7a2d9c6e21\n",
         // The horde sent from its area (the call stands in for the chunk's goal-start event) and
         // shot down; the destroy variant defends the cabin while it is out.
         "expedition: goal EnemyHordeChunkGoal \"Hold off the pack\"\n",
