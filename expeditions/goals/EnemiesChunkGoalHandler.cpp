@@ -18,6 +18,7 @@
 #include "framework/BraskLogger.h"
 #include "framework/SerializableType.h"
 #include "framework/TextFormat.h"
+#include "framework/TypeExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
@@ -71,6 +72,22 @@ std::vector<std::type_index> TypesNamed(const std::vector<std::string>& names) {
 }  // namespace
 
 std::string EnemiesChunkGoalHandler::ToId(std::type_index type) { return Engine::TypeRegistry::Global().NameOf(type); }
+
+const std::string& EnemiesChunkGoalHandler::CachedId(std::type_index type) {
+    for (const auto& [known, name] : _typeIds)
+        if (known == type) return name;
+    return _typeIds.emplace_back(type, ToId(type)).second;
+}
+
+namespace {
+
+// Assigns in place, so a text already held keeps its buffer.
+void Assign(std::optional<std::string>& target, const std::string& value) {
+    if (target) *target = value;
+    else target.emplace(value);
+}
+
+}  // namespace
 
 SpawnInfo& EnemiesChunkGoalHandler::MoveSpawnInfo(SpawnInfoPerGoalData& from, SpawnInfoPerGoalData& to, SpawnInfo& info) {
     SpawnInfo taken = std::move(info);
@@ -198,9 +215,10 @@ void EnemiesChunkGoalHandler::OnEnemySpawnedOnPoint(EntitiesSpawnSystem::ISpawna
     entry->enemy = enemy;
     entry->spawned = true;
     entry->killed = false;
-    entry->enemyTypeId = ToId(std::type_index(typeid(*enemy)));
+    Assign(entry->enemyTypeId, CachedId(std::type_index(typeid(*enemy))));
     const std::optional<std::type_index> subType = enemy->EnemyType();
-    entry->enemySubTypeId = subType ? std::optional<std::string>(ToId(*subType)) : std::nullopt;
+    if (subType) Assign(entry->enemySubTypeId, CachedId(*subType));
+    else entry->enemySubTypeId.reset();
     if (!spawnParams.empty()) {
         std::vector<std::string> names;
         for (std::type_index param : spawnParams)
@@ -217,7 +235,7 @@ void EnemiesChunkGoalHandler::OnEnemyKilled(EntitiesSpawnSystem::ISpawnableEntit
         for (SpawnInfo& info : record->goalsSpawnInfo) {
             if (info.enemy.Get() != enemy) continue;
             info.killed = true;
-            const SerializableGuid goalId = record->goalID;
+            const SerializableGuid& goalId = record->goalID;
             for (KillEnemiesChunkGoal* goal : Goals())
                 if (Text(goal->GetGoalID()) == Text(goalId)) {
                     goal->OnEnemyKilled();
@@ -341,6 +359,11 @@ void EnemiesChunkGoalHandler::RestoreFromSpawnInfo() {
                 continue;
             }
         }
+        // The record names the spawned class (a wolf); the chunk's points are
+        // registered for the enemy family, so the spawn asks for the family and
+        // the sub-type picks the enemy. Asked for the class itself, no point
+        // would match and the enemy would never come back.
+        if (Brask::TypeExtensions::InheritsOrImplements(*type, EnemyEntity)) type = EnemyEntity;
         spawns.push_back({*type, subType, std::move(params), info->spawnPointId});
     }
     for (const Spawn& spawn : spawns)

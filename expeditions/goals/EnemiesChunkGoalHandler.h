@@ -6,6 +6,7 @@
 #include <string>
 #include <typeindex>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "expeditions/chunks/EnemiesChunkGroup.h"
@@ -83,6 +84,9 @@ private:
     static SpawnInfo& MoveSpawnInfo(SpawnInfoPerGoalData& from, SpawnInfoPerGoalData& to, SpawnInfo& info);
     // The registered (saved) name of a class; empty for an unregistered one.
     static std::string ToId(std::type_index type);
+    // The same, kept per class: a spawn on a point that has its entry writes
+    // the names without allocating.
+    const std::string& CachedId(std::type_index type);
     void RegisterOrSpawnGroups();
     void SpawnGroup(const EnemiesChunkGroup& group);
     bool TryActivateGroup(const SerializableGuid& groupId);
@@ -94,6 +98,7 @@ private:
     void RemoveIndicator(const Enemies::Enemy* enemy);
     void UpdateActivatedGroupsSaveData();
 
+    std::vector<std::pair<std::type_index, std::string>> _typeIds;
     GameplaySceneContext* _sceneContext = nullptr;
     EntitiesSpawnSystem::EntitiesSpawnModel* _entitiesSpawnModel = nullptr;
     SettingsModel* _settingsModel = nullptr;

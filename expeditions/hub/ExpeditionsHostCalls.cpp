@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "expeditions/goals/EnemyHordeChunkGoal.h"
+#include "expeditions/goals/EnemyHordeChunkGoalHandler.h"
 #include "expeditions/hub/ExpeditionsControllerModel.h"
 #include "framework/Guid.h"
 #include "platform/core/FieldReader.h"
@@ -39,8 +41,26 @@ void ChooseExpedition(const Engine::FieldReader& args) {
     throw std::runtime_error("the game is not running");
 }
 
+// What the chunk's authored goal-start event does in the scene: sends the
+// horde of the current chunk's horde goal with that id.
+void StartChunkHorde(const Engine::FieldReader& args) {
+    const SerializableGuid goalId = GuidArgument(args, "goal");
+    Engine::Runtime* runtime = Engine::Runtime::TryCurrent();
+    if (runtime == nullptr) throw std::runtime_error("the game is not running");
+    for (EnemyHordeChunkGoalHandler* handler : runtime->FindObjectsOfType<EnemyHordeChunkGoalHandler>())
+        for (EnemyHordeChunkGoal* goal : handler->Goals())
+            if (goal->GetGoalID() == goalId) {
+                handler->StartHorde(goal->Settings());
+                return;
+            }
+    throw std::runtime_error("no horde goal with id " + goalId.ToString() + " in the current chunk");
+}
+
 }  // namespace
 
-void RegisterExpeditionsHostCalls() { Engine::HostCalls::Register("ChooseExpedition", ChooseExpedition); }
+void RegisterExpeditionsHostCalls() {
+    Engine::HostCalls::Register("ChooseExpedition", ChooseExpedition);
+    Engine::HostCalls::Register("StartChunkHorde", StartChunkHorde);
+}
 
 }  // namespace Tundralis::Gameplay

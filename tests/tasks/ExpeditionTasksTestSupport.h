@@ -234,16 +234,30 @@ public:
     MilestoneEvent other;
 };
 
+// Looked up without building texts, so the task-lines benchmark's changes
+// count only the game's allocations.
 class FakeCargo : public Tundralis::ModelBase, public Exp::IExpeditionsCargo {
 public:
-    std::map<std::tuple<std::string, std::string, ItemId>, int> reserved;
+    struct Reserved {
+        SerializableGuid expedition;
+        SerializableGuid segment;
+        ItemId item;
+        int count;
+    };
+    std::vector<Reserved> reserved;
     void Reserve(const SerializableGuid& expedition, const SerializableGuid& segment, ItemId item, int count) {
-        reserved[{expedition.ToString(), segment.ToString(), item}] = count;
+        for (Reserved& entry : reserved)
+            if (entry.expedition == expedition && entry.segment == segment && entry.item == item) {
+                entry.count = count;
+                return;
+            }
+        reserved.push_back({expedition, segment, item, count});
     }
     std::int32_t GetCountOfReservedDataForExpedition(const SerializableGuid& expedition, const SerializableGuid& segment,
                                                      ItemId item) const override {
-        auto found = reserved.find({expedition.ToString(), segment.ToString(), item});
-        return found != reserved.end() ? found->second : 0;
+        for (const Reserved& entry : reserved)
+            if (entry.expedition == expedition && entry.segment == segment && entry.item == item) return entry.count;
+        return 0;
     }
 };
 
