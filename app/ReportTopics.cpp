@@ -3,6 +3,7 @@
 #include "app/CameraTopic.h"
 #include "app/CombatTopic.h"
 #include "app/CraftTopic.h"
+#include "app/DogTopic.h"
 #include "app/DrivingTopic.h"
 #include "app/ExpeditionTopic.h"
 #include "app/IdleLootTopic.h"
@@ -61,6 +62,10 @@ void RegisterReportTopics(ReportTopics& topics) {
                                 "the expedition run's adventure chunks (id, whether last) and each goal shown and "
                                 "completed",
                                 false);
+    topics.Add<DogTopic>("dog",
+                         "each game second while the dog exists: its place, distance to the avatar and state; each "
+                         "change of its look; each step of a scavenge send",
+                         false);
     topics.AddPrintedByHost("input", "each delivered --input entry", true);
     topics.AddPrintedByHost("frames",
                             "each game second: the mean and worst wall time of its frames (microseconds), the worst frame's "
