@@ -14,6 +14,7 @@
 #include "framework/TypeExtensions.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/render/Mesh.h"
 #include "player/character/Character.h"
 #include "upgrades/StateChangeableObject.h"
@@ -48,7 +49,12 @@ void DogTopic::Listen(SkinsModel& skins, GameStateBase& state) {
                                       if (!alive) return;
                                       std::string line = "scavenge ";
                                       line += what;
-                                      if (cache != nullptr) line += " " + cache->GetGameObject()->GetName();
+                                      if (cache != nullptr) {
+                                          // Pooled caches share their template's name: the point they lie on tells them apart.
+                                          line += " " + cache->GetGameObject()->GetName();
+                                          if (const Engine::Transform* point = cache->GetTransform()->GetParent())
+                                              line += " at " + point->GetGameObject()->GetName();
+                                      }
                                       Print(line);
                                   }));
 }
