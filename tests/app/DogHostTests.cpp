@@ -57,6 +57,18 @@ protected:
     }
 };
 
+// A new game's dog wears the leather collar it starts with, as the avatar its
+// rifle: the breed and the collar are baked into one mesh of two parts, whose
+// vertices come from the shipped mesh files.
+TEST_F(DogHost, ANewGamesDogWearsItsCollarBakedIntoOneMeshOfTwoParts) {
+    const Outcome joined = RunShipped(Tests::ShippedContentDir() / "input" / "E1_gather.json", 30, {"dog"});
+    ASSERT_EQ(joined.code, Tundralis::Host::kExitOk) << joined.errors;
+    std::smatch look;
+    const std::regex line(R"(dog: skin DogBreed_Belgian collar 23 vest none mesh CombinedMesh 2 sub-meshes (\d+) vertices\n)");
+    ASSERT_TRUE(std::regex_search(joined.printed, look, line)) << joined.printed;
+    EXPECT_GT(std::stoi(look[1]), 0);
+}
+
 TEST_F(DogHost, TheDogFollowsTheWalkAndEndsNearTheAvatar) {
     JoinTheDog();
     const Outcome walk = RunShipped(AppInput("dog-walk.json"), 13, {"dog", "avatar at"});
