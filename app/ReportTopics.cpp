@@ -6,6 +6,7 @@
 #include "app/CombatTopic.h"
 #include "app/CraftTopic.h"
 #include "app/DefenceTopic.h"
+#include "app/DogTopic.h"
 #include "app/DrivingTopic.h"
 #include "app/EquipmentTopic.h"
 #include "app/ExpeditionTopic.h"
@@ -88,6 +89,10 @@ void RegisterReportTopics(ReportTopics& topics) {
                                   false);
     topics.Add<HuntressTopic>("huntress", "each huntress scavenge event's state once loaded and each state it moves to",
                               false);
+    topics.Add<DogTopic>("dog",
+                         "each game second while the dog exists: its place, distance to the avatar and state; each "
+                         "change of its look; each step of a scavenge send",
+                         false);
     topics.AddPrintedByHost("input", "each delivered --input entry", true);
     topics.AddPrintedByHost("frames",
                             "each game second: the mean and worst wall time of its frames (microseconds), the worst frame's "

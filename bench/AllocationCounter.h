@@ -6,6 +6,7 @@
 #include <new>
 
 #include <execinfo.h>
+#include <malloc.h>
 #include <unistd.h>
 // clang's SIMD headers declare posix_memalign again without noexcept; met
 // after the replacement below (defined noexcept, as glibc declares it) that
@@ -43,6 +44,33 @@ inline void PrepareTracing() {
     void* frames[2];
     (void)::backtrace(frames, 2);
 }
+// While set, the thread's live heap bytes and their peak are kept (glibc's
+// usable sizes, so a little above what was asked): for benchmarks that report
+// the memory an operation needs at its worst.
+inline thread_local bool trackBytes = false;
+inline thread_local long long liveBytes = 0;
+inline thread_local long long peakBytes = 0;
+inline void* Tracked(void* pointer) {
+    if (trackBytes && pointer != nullptr) {
+        liveBytes += static_cast<long long>(::malloc_usable_size(pointer));
+        if (liveBytes > peakBytes) peakBytes = liveBytes;
+    }
+    return pointer;
+}
+inline void Untracked(void* pointer) {
+    if (trackBytes && pointer != nullptr) liveBytes -= static_cast<long long>(::malloc_usable_size(pointer));
+}
+// Starts counting from zero: PeakBytes() is then the most held at once since.
+inline void StartPeak() {
+    liveBytes = 0;
+    peakBytes = 0;
+    trackBytes = true;
+}
+inline long long StopPeak() {
+    trackBytes = false;
+    return peakBytes;
+}
+
 // The calling thread's count so far.
 struct Counter {
     long long load() const { return onThisThread; }
@@ -61,35 +89,39 @@ void __libc_free(void* pointer);
 void* malloc(std::size_t size) noexcept {
     ++BenchAllocations::onThisThread;
     BenchAllocations::Trace();
-    return __libc_malloc(size);
+    return BenchAllocations::Tracked(__libc_malloc(size));
 }
 void* calloc(std::size_t count, std::size_t size) noexcept {
     ++BenchAllocations::onThisThread;
     BenchAllocations::Trace();
-    return __libc_calloc(count, size);
+    return BenchAllocations::Tracked(__libc_calloc(count, size));
 }
 void* realloc(void* pointer, std::size_t size) noexcept {
     ++BenchAllocations::onThisThread;
     BenchAllocations::Trace();
-    return __libc_realloc(pointer, size);
+    BenchAllocations::Untracked(pointer);
+    return BenchAllocations::Tracked(__libc_realloc(pointer, size));
 }
-void free(void* pointer) noexcept { __libc_free(pointer); }
+void free(void* pointer) noexcept {
+    BenchAllocations::Untracked(pointer);
+    __libc_free(pointer);
+}
 void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
     ++BenchAllocations::onThisThread;
     BenchAllocations::Trace();
-    return __libc_memalign(alignment, size);
+    return BenchAllocations::Tracked(__libc_memalign(alignment, size));
 }
 void* memalign(std::size_t alignment, std::size_t size) noexcept {
     ++BenchAllocations::onThisThread;
     BenchAllocations::Trace();
-    return __libc_memalign(alignment, size);
+    return BenchAllocations::Tracked(__libc_memalign(alignment, size));
 }
 int posix_memalign(void** out, std::size_t alignment, std::size_t size) noexcept {
     ++BenchAllocations::onThisThread;
     BenchAllocations::Trace();
     void* pointer = __libc_memalign(alignment, size);
     if (pointer == nullptr) return ENOMEM;
-    *out = pointer;
+    *out = BenchAllocations::Tracked(pointer);
     return 0;
 }
 }

@@ -7,12 +7,14 @@
 #include "platform/core/FieldReader.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshFile.h"
 
 namespace Tundralis::Gameplay {
 
 // A layer as authored, shared by every settings asset that holds looks:
 // {"material": "...", "Entries": [{"Mesh": "...", "BoneNames": ["..."],
-// "HasOverrideBounds": true, "OverrideBounds": {"center": [..], "extents": [..]}}]}.
+// "HasOverrideBounds": true, "OverrideBounds": {"center": [..], "extents": [..]}}]};
+// an entry's "MeshFile" (a content path) gives the mesh with its vertices instead of a bare name.
 // Header-only, so the enemies' settings read it too.
 struct VisualLayerFields {
     static VisualLayer Read(const Engine::FieldReader& authored) {
@@ -29,7 +31,15 @@ struct VisualLayerFields {
         for (std::size_t e = 0; e < entries; ++e) {
             const Engine::FieldReader entry = authored.Element("Entries", e);
             VisualLayer::MeshEntry& read = layer.Entries.emplace_back();
-            read.Mesh = Engine::Mesh::Named(entry.String("Mesh"));
+            if (entry.Has("MeshFile")) {
+                try {
+                    read.Mesh = Engine::MeshFile::Load(entry.String("MeshFile"));
+                } catch (const Engine::ContentError& error) {
+                    entry.Fail("MeshFile", error.what());
+                }
+            } else {
+                read.Mesh = Engine::Mesh::Named(entry.String("Mesh"));
+            }
             if (entry.Has("BoneNames")) read.BoneNames = entry.Strings("BoneNames");
             read.HasOverrideBounds = entry.Bool("HasOverrideBounds", false);
             if (entry.Has("OverrideBounds")) {

@@ -338,6 +338,7 @@ void CompanionGoToScavengeModel::TryStartScavenging() {
     dog->GoToScavenge(cache);
     BlockedGoToScavenge.Raise(true);
     SetupScavengeState(*cache);
+    ScavengeStepped.Raise("send", cache);
 }
 
 void CompanionGoToScavengeModel::ResetScavengeState() {
@@ -395,6 +396,7 @@ void CompanionGoToScavengeModel::CacheDiggedUp(StateChangableObjectEntity* cache
                       [target](const Engine::Ref<Engine::Transform>& held) { return held.Get() == target || !held; });
         _diggedUpButNotClaimedLootCaches.insert(cache);
     }
+    ScavengeStepped.Raise("dug", cache);
     StartCooldown();
 }
 
@@ -409,6 +411,7 @@ void CompanionGoToScavengeModel::LootClaimed(StateChangeableObject& cache) {
     // Following or idling: the dog comes back to be petted at the cache.
     if (IsDogInStateOf(_statesToAllowReenterPettingState))
         if (Companion* dog = _companion.Get()) dog->SetWaitingForPet(true, entity);
+    ScavengeStepped.Raise("claimed", &cache);
     // Last: the handler running now is the one this drops.
     if (loot) StopListeningToLootClaimed(&cache);
 }
@@ -511,6 +514,7 @@ Engine::Transform* CompanionGoToScavengeModel::IndicatorTarget(const StateChange
 
 void CompanionGoToScavengeModel::ShowMessage(std::string_view message) const {
     if (_toasts != nullptr) _toasts->ShowToast(message);
+    ScavengeStepped.Raise(message, nullptr);
 }
 
 void CompanionGoToScavengeModel::Dispose() {

@@ -80,6 +80,8 @@ public:
     Engine::Event<float> OnCooldownTick;
     Engine::Event<bool> CooldownStateChanged;
     Engine::Event<bool> BlockedGoToScavenge;
+    // Each step of a send for watchers: "send", "dug" or "claimed" with its cache, or a refusal's toast with none.
+    Engine::Event<std::string_view, const StateChangeableObject*> ScavengeStepped;
 
     // The spawn system's live state-changeable entities; null when it has none.
     using LiveEntities = std::function<const std::vector<EntitiesSpawnSystem::ISpawnableEntity*>*()>;

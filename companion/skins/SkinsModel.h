@@ -55,6 +55,8 @@ public:
     // Takes off every worn accessory of that accessory's type.
     void RemoveAccessory(SkinableObjectId id, AccessoryId accessoryId);
 
+    // Null when the state has no skin settings.
+    const SkinsSettings* Settings() const { return _settings; }
     // The skin settings of the saved skin; null when it has none.
     const SkinSettings* GetEquippedSkinSettings(SkinableObjectId id) const;
     void RemoveAccessoriesFromData(SkinableObjectId id, AccessoryType typeToEquip);

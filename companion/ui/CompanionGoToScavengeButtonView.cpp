@@ -58,6 +58,9 @@ void CompanionGoToScavengeButtonView::Init(UI::IDogScavengeButtonViewModel& view
     if (_observer != nullptr) _observer->Unsubscribe(this);
     _viewModel = &viewModel;
     _observer = &observer;
+    // The HUD's view model owns the button's and disposes it: the source registered is a handle that owns nothing.
+    observer.RegisterReactiveSource(_source, std::shared_ptr<const void>(static_cast<const void*>(&viewModel), [](const void*) {}),
+                                    this);
     HintedButtonView::Init(&viewModel.HintedButton(), hintsOwner);
     _initialTime = viewModel.InitialCooldownTime();
     observer.Subscribe(&viewModel.IsButtonInEnabledState(), this, [this](const bool& enabled) { SetStateCompleted(enabled); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "hud/buttons/ButtonStateLook.h"
@@ -70,6 +71,7 @@ private:
 
     UI::IDogScavengeButtonViewModel* _viewModel = nullptr;
     Brask::Reactive::IReactivePropertyObserver* _observer = nullptr;
+    std::shared_ptr<const void> _source;
     float _initialTime = 0.0f;
     float _currentTime = 0.0f;
     int _enabledEffectsPlayed = 0;

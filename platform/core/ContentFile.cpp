@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/ContentError.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/UntrustedJson.h"
 
 namespace Engine {
@@ -28,6 +29,13 @@ std::string ReadContentText(const std::filesystem::path& file) {
 void ReadContentDocument(const std::filesystem::path& file, nlohmann::json& document) {
     if (auto failure = UntrustedJson::Parse(ReadContentText(file), document))
         throw ContentError(file.string(), "", "", *failure);
+}
+
+std::filesystem::path ContentPathInside(std::string_view path) {
+    const std::filesystem::path relative = std::filesystem::path(path).lexically_normal();
+    if (path.empty() || relative.is_absolute() || (!relative.empty() && *relative.begin() == ".."))
+        throw ContentError(std::string(path), "", "", "the path must stay inside the content folder");
+    return Runtime::Current().ContentRoot() / relative;
 }
 
 }  // namespace Engine

@@ -8,7 +8,6 @@
 
 #include "platform/core/ContentError.h"
 #include "platform/core/ContentFile.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/UntrustedJson.h"
 #include "platform/render/Texture2D.h"
 
@@ -83,10 +82,7 @@ std::shared_ptr<Material> Material::Parse(const nlohmann::json& document, const 
 
 std::shared_ptr<Material> Material::Load(std::string_view path) {
     static std::unordered_map<std::string, std::shared_ptr<Material>> cache;
-    const std::filesystem::path relative = std::filesystem::path(path).lexically_normal();
-    if (path.empty() || relative.is_absolute() || (!relative.empty() && *relative.begin() == ".."))
-        throw ContentError(std::string(path), "", "", "the path must stay inside the content folder");
-    const std::filesystem::path file = Runtime::Current().ContentRoot() / relative;
+    const std::filesystem::path file = ContentPathInside(path);
     const std::string key = file.string();
     if (const auto found = cache.find(key); found != cache.end()) return found->second;
     nlohmann::json document;

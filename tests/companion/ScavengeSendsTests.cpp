@@ -11,6 +11,7 @@
 #include "companion/scavenge/ScavengesDogScavengeSettingsProvider.h"
 #include "companion/ui/CompanionGoToScavengeButtonView.h"
 #include "companion/ui/DogScavengeButtonViewModel.h"
+#include "framework/BraskLogCapture.h"
 #include "framework/PellumoConfig.h"
 #include "framework/reactive/ComponentReactiveObserver.h"
 #include "platform/core/Clock.h"
@@ -448,7 +449,10 @@ TEST_F(ScavengeSendsTest, TheButtonViewShowsTheCooldownPanelAndPunchesWhenItEnds
     parts.buttonColor = Engine::Color(0.5f, 0.5f, 0.5f, 1.0f);
     view->SetLookParts(parts);
     object->SetActive(true);
+    Brask::BraskLogCapture framework;
     view->Init(button, *observer, nullptr);
+    EXPECT_EQ(framework.Count(Engine::LogLevel::Error), 0u)
+        << "the view registers its view model before it binds to it";
     EXPECT_EQ(background->GetSprite(), "BgOn");
     EXPECT_EQ(icon->GetSprite(), "DogOn");
     EXPECT_FALSE(panel->IsActiveSelf());

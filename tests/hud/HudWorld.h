@@ -73,6 +73,16 @@ inline std::string ReadSourceFile(const std::string& relative) {
     return text.str();
 }
 
+// A shipped template as these worlds read it: they register no companion types,
+// so the HUD's dog button keeps the plain hinted button its view derives from.
+inline std::string ShippedHudTemplate(const std::string& name) {
+    std::string text = ReadSourceFile("content/templates/" + name + ".json");
+    const std::string dogButton = "\"Tundralis.Gameplay.Companion.CompanionGoToScavengeButtonView\"";
+    if (const size_t at = text.find(dogButton); at != std::string::npos)
+        text.replace(at, dogButton.size(), "\"Tundralis.UI.HintedButtonView\"");
+    return text;
+}
+
 // Registers what the shipped HUD window is made of and copies its template and
 // those of the views it makes into the host's content.
 inline void WriteHudWindowTemplates(Tests::TestHost& host) {
@@ -87,8 +97,7 @@ inline void WriteHudWindowTemplates(Tests::TestHost& host) {
     for (const char* name : {"GameplayWindow", "ResourcesPanel", "ResourcesPanelItemView", "OffScreenTargetIndicatorView",
                              "CraftingItemsView", "CraftingItemView", "ToolView", "IdleLootButton",
                              "TaskItemRequirementView", "TaskItemRequirementSubView"})
-        host.WriteContent(std::string("templates/") + name + ".json",
-                          ReadSourceFile(std::string("content/templates/") + name + ".json"));
+        host.WriteContent(std::string("templates/") + name + ".json", ShippedHudTemplate(name));
 }
 
 class HudWorld {
@@ -130,9 +139,9 @@ public:
               "InventoryWindow", "EquipmentWindow", "InventoryItemView", "EquipmentItemView", "InventoryGrid",
               "InventoryHeader", "SkinWindow", "SnowbikeInventoryPreviewWindow", "SnowbikeSkinSetView", "SkinsSetView",
               "HidableEquipmentItemView", "RewardsWindow", "CombatStatReportPanel", "RadioGoWindow", "RadioWindow", "BigCrafterWindow",
-              "BigCrafterWindowItemView"}) {
+              "BigCrafterWindowItemView", "DisplayItemsWindow", "ExpeditionItemView", "PressHint"}) {
             const std::string file = std::string("templates/") + name + ".json";
-            std::string text = ReadSourceFile("content/" + file);
+            std::string text = ShippedHudTemplate(name);
             // This world registers no upgrades, expeditions, combat, passes or shop types: their windows leave the pool.
             for (const char* other : {", \"IdleLootGoWindow\"", ", \"LootDeliveryCompactWindow\"", ", \"IdleLootWindow\"", ", \"SkipTimeWindow\"",
                                       ", \"ContinueDriveWindow\"", ", \"LeaveExpeditionByVehicleWindow\"",
