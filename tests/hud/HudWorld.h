@@ -160,7 +160,7 @@ public:
                                       ", \"FriendshipInspectWindow\"", ", \"FriendshipIncreaseWindow\"",
                                       ", \"CompanionFriendshipUpgradeWindow\"", ", \"CompanionAbilitiesWindow\"", ", \"HuntressScavengeWindow\"",
                                       ", \"BattlePassWindow\"", ", \"ScavengePassWindow\"", ", \"DailyMissionsWindow\"", ", \"SpecialOfferWindow\"", ", \"GetMoreItemsWindow\"", ", \"ShopWindow\"",
-                                      ", \"SpecialEquipmentsWindow\""})
+                                      ", \"SpecialEquipmentsWindow\"", ", \"NpcInteractWindow\""})
                 if (const size_t at = text.find(other); at != std::string::npos) text.erase(at, std::string(other).size());
             // Nor the HUD window's expedition and scavenge views: it is made when shown, not with the pool.
             if (std::string(name) == "GameplayWindow")
