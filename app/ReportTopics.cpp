@@ -21,6 +21,7 @@
 #include "app/PerksTopic.h"
 #include "app/RadioTopic.h"
 #include "app/SnowTopic.h"
+#include "app/SnowbikeTopic.h"
 #include "app/SpawnsTopic.h"
 #include "app/Reporter.h"
 #include "app/StateObjectsTopic.h"
@@ -108,6 +109,10 @@ void RegisterReportTopics(ReportTopics& topics) {
                            "the local save",
                            false);
     topics.Add<EquipmentTopic>("equipment", "each equip and unequip: its source, the item and the slot", false);
+    topics.Add<SnowbikeTopic>("snowbike",
+                              "the scene bike's mesh and each skin it takes; the preview rig shown with its mesh, each "
+                              "other skin it shows and hidden",
+                              false);
     topics.Add<SoundVolumeTopic>("sound volume", "each sound volume the mixer module is given", true);
     topics.Add<MusicVolumeTopic>("music volume", "each music volume the mixer module is given", true);
 }

@@ -27,6 +27,7 @@ EquipmentItemViewModel::EquipmentItemViewModel(IEquipment& item, InventoryModel&
       _shouldShowEquipped(shouldShowEquipped) {
     WriteLevel();
     auto* manager = dynamic_cast<EquipmentManager*>(inventoryModel.EquipmentManager());
+    _manager = manager;
     _showEquipped.SetValue(shouldShowEquipped && manager != nullptr && manager->IsEquipped(item));
     // The NPC's portrait is not part of the weapon's settings here: the cell shows none.
     _isNpcEquipment = item.IsNpcEquipment();
@@ -58,6 +59,12 @@ void EquipmentItemViewModel::Dispose() {
 }
 
 ItemId EquipmentItemViewModel::EquipmentId() const { return _equipment->Id(); }
+
+void EquipmentItemViewModel::Refresh() {
+    RefreshIsNew();
+    WriteLevel();
+    _showEquipped.SetValue(_shouldShowEquipped && _manager != nullptr && _manager->IsEquipped(*_equipment));
+}
 
 void EquipmentItemViewModel::WriteLevel() {
     _level.SetValue(Brask::TextFormat::Format(LevelFormat, _equipment->Level()));

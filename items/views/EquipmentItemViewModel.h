@@ -32,6 +32,9 @@ public:
     void Dispose() override;
 
     ItemId EquipmentId() const;
+    // Re-reads what the constructor reads (new mark, level, equipped mark), so
+    // a kept cell shows what a rebuilt one would.
+    void Refresh();
     IEquipment& EquipmentItem() const { return *_equipment; }
 
 private:
@@ -40,6 +43,7 @@ private:
     void WriteLevel();
 
     IEquipment* _equipment;
+    EquipmentManager* _manager = nullptr;
     bool _shouldShowEquipped;
     bool _isNpcEquipment = false;
     std::string _targetNpcIcon;

@@ -49,6 +49,8 @@ void InventoryItemViewModel::OnResourceChanged(ItemId id, int, const std::string
     if (id == _itemId) UpdateAmount();
 }
 
+void InventoryItemViewModel::RefreshIsNew() { _isNew.SetValue(_showIsNew && _item->IsNew()); }
+
 void InventoryItemViewModel::UpdateAmount() {
     _itemCount = _inventoryModel->GetAmount(_itemId);
     _amount.SetValue(std::to_string(_itemCount));

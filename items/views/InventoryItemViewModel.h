@@ -40,6 +40,8 @@ public:
 protected:
     virtual void OnResourceChanged(ItemId id, int delta, const std::string& source);
     void UpdateAmount();
+    // The new mark as a fresh cell would show it.
+    void RefreshIsNew();
 
     InventoryModel* InventoryModelRef() const { return _inventoryModel; }
     AliveToken _alive;

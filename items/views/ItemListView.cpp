@@ -97,8 +97,13 @@ void ItemListView::RedrawItems(const ViewModels& viewModels, const Engine::Templ
         cell.GetGameObject()->SetActive(true);
     };
     size_t i = 0;
-    for (; i < viewModels.size() && i < cells.size(); ++i)
-        if (InventoryItemViewComponent* cell = cells[i].Get()) init(*cell, viewModels[i]);
+    for (; i < viewModels.size() && i < cells.size(); ++i) {
+        InventoryItemViewComponent* cell = cells[i].Get();
+        if (cell == nullptr) continue;
+        // A kept cell model is already bound and follows its item itself.
+        if (cell->ViewModel() == viewModels[i].get()) cell->GetGameObject()->SetActive(true);
+        else init(*cell, viewModels[i]);
+    }
     for (; i < viewModels.size() && prototype != nullptr && grid != nullptr; ++i) {
         Engine::GameObject* made = Engine::Runtime::Current().Instantiate(*prototype, &grid->GetTransform());
         auto* cell = made != nullptr ? made->GetComponent<InventoryItemViewComponent>() : nullptr;

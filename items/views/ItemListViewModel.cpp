@@ -86,7 +86,11 @@ void ItemListViewModel::UpdateItemList(ItemCategory category) {
 }
 
 void ItemListViewModel::UpdateEquipmentList() {
+    // A kind whose pieces are still the same, in the same order, keeps its cells.
+    Engine::OrderedMap<EquipmentType, EquipmentCellList> previous = std::move(_equipmentTypeLists);
+    std::map<EquipmentType, std::vector<EquipmentItemViewModel*>> previousCells = std::move(_equipmentCells);
     _equipmentTypeLists.clear();
+    _equipmentCells.clear();
     if (_equipment == nullptr) return;
     std::vector<Equipment*> pieces;
     std::vector<Equipment*> dogPieces;
@@ -101,12 +105,34 @@ void ItemListViewModel::UpdateEquipmentList() {
         return static_cast<int>(a->EquipmentType()) < static_cast<int>(b->EquipmentType());
     });
     pieces.insert(pieces.end(), dogPieces.begin(), dogPieces.end());
-    for (Equipment* piece : pieces) {
-        const EquipmentType type = piece->EquipmentType();
-        if (_excludedEquipmentTypes.contains(type)) continue;
-        _equipmentTypeLists[type].push_back(
-            std::make_shared<EquipmentItemViewModel>(*piece, *_inventoryModel, _settings, true, _onItemClick, true));
+    Engine::OrderedMap<EquipmentType, std::vector<Equipment*>> sections;
+    for (Equipment* piece : pieces)
+        if (!_excludedEquipmentTypes.contains(piece->EquipmentType())) sections[piece->EquipmentType()].push_back(piece);
+    for (const auto& [type, section] : sections) {
+        EquipmentCellList& cells = _equipmentTypeLists[type];
+        std::vector<EquipmentItemViewModel*>& concrete = _equipmentCells[type];
+        const auto kept = previousCells.find(type);
+        if (kept != previousCells.end() && IsSameSection(kept->second, section)) {
+            cells = std::move(previous.find(type)->second);
+            concrete = std::move(kept->second);
+            for (EquipmentItemViewModel* cell : concrete) cell->Refresh();
+            continue;
+        }
+        for (Equipment* piece : section) {
+            auto cell =
+                std::make_shared<EquipmentItemViewModel>(*piece, *_inventoryModel, _settings, true, _onItemClick, true);
+            concrete.push_back(cell.get());
+            cells.push_back(std::move(cell));
+        }
     }
+}
+
+bool ItemListViewModel::IsSameSection(const std::vector<EquipmentItemViewModel*>& cells,
+                                      const std::vector<Equipment*>& section) {
+    if (cells.size() != section.size()) return false;
+    for (size_t i = 0; i < cells.size(); ++i)
+        if (&cells[i]->EquipmentItem() != section[i]) return false;
+    return true;
 }
 
 bool ItemListViewModel::IsActive(ItemCategory category) const {

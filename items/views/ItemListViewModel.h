@@ -19,6 +19,8 @@
 
 namespace Tundralis {
 
+class Equipment;
+class EquipmentItemViewModel;
 class EquipmentManager;
 class IEquipment;
 class IItem;
@@ -29,7 +31,9 @@ class InventoryModel;
 // order of their most powerful piece, the dog's kinds last. The resources
 // tab shows the present counted items of four categories. A section is
 // rebuilt when one of its items appears or runs out, and the equipment tab
-// at every equip and unequip; other amount changes reach only their cell.
+// at every equip and unequip, where a kind whose pieces are unchanged keeps
+// its cells (they follow the equip themselves); other amount changes reach
+// only their cell.
 class ItemListViewModel final : public IItemListViewModel {
 public:
     using ClickHandler = std::function<void(IItem&)>;
@@ -60,6 +64,7 @@ private:
     void UpdateList(ItemCategory category);
     void UpdateItemList(ItemCategory category);
     void UpdateEquipmentList();
+    static bool IsSameSection(const std::vector<EquipmentItemViewModel*>& cells, const std::vector<Equipment*>& section);
     void OnItemChanged(ItemId id);
     void OnEquippedItemsChanged();
     bool IsActive(ItemCategory category) const;
@@ -72,6 +77,8 @@ private:
     std::map<ItemCategory, ItemCellList> _itemLists;
     std::map<ItemCategory, std::string> _categoryNames;
     Engine::OrderedMap<EquipmentType, EquipmentCellList> _equipmentTypeLists;
+    // The same cells by their own type, owned by the lists above.
+    std::map<EquipmentType, std::vector<EquipmentItemViewModel*>> _equipmentCells;
     std::map<EquipmentType, std::string> _equipmentTypeNames;
     Brask::Reactive::ReactiveProperty<ItemCategory> _categoryUpdate{ItemCategory::Undefined};
     Brask::Reactive::ReactiveProperty<std::vector<ItemCategory>> _activeCategories;

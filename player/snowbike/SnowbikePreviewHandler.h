@@ -48,6 +48,8 @@ public:
     // runs, then the particles go. Cancelled before that, it never runs.
     void OnRewardClaimed(std::function<void()> rewardClaimedAnimDone);
 
+    Engine::Camera* PreviewCamera() const { return _previewCamera.Get(); }
+    Engine::SkinnedMeshRenderer* Renderer() const { return _meshRenderer.Get(); }
     Engine::Transform* SnowbikeParent() const { return _snowbikeParent.Get() != nullptr ? &_snowbikeParent.Get()->GetTransform() : nullptr; }
     int PreviewsCallsCount() const { return _previewsCallsCount; }
     bool IsRewardEffectRunning() const { return _rewardRunning; }

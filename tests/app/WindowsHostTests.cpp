@@ -70,34 +70,47 @@ TEST_F(WindowsHost, TheSettingsWindowSwitchesTheMusicOffAndBackAndTheUnitToFahre
     EXPECT_EQ(Saved("Units"), "1") << "Fahrenheit";
 }
 
-// The folder's built-in configuration shows the inventory (and grants the
-// base snowbike skin) from E1's gathering task on and grants a pistol before
-// the rifle, which is worn: the player opens the pistol's cell (the second
-// equipment type's grid) and wears it, then a skin of the skins tab, the
-// snowbike skins and a bike's preview.
-TEST_F(WindowsHost, TheInventoryEquipsThePistolFromItsCellAndOpensASkinAndTheSnowbikePreview) {
-    const Outcome outcome = RunScript("inventory.json", 26, {"equipment", "ui shown", "input"});
+// The folder's built-in configuration shows the inventory from E1's
+// gathering task on, grants a pistol before the rifle, which is worn, and the
+// survivor snowbike skin before the base one, which is worn: the player opens
+// the pistol's cell (the second equipment type's grid) and wears it, then a
+// skin of the skins tab, the survivor skin's preview, wears it from there
+// (the scene's bike takes its mesh) and opens the base skin's preview.
+TEST_F(WindowsHost, TheInventoryEquipsThePistolFromItsCellAndASnowbikeSkinFromItsPreview) {
+    const Outcome outcome = RunScript("inventory.json", 28, {"equipment", "ui shown", "input", "snowbike"});
     ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
     const std::string& printed = outcome.printed;
-    const size_t inventory = printed.find("ui shown: InventoryWindow\n");
+    const size_t bike = printed.find("snowbike: bike Snowbike_Base\n");
+    ASSERT_NE(bike, std::string::npos) << "the scene's bike wears the base skin: " << printed;
+    const size_t inventory = printed.find("ui shown: InventoryWindow\n", bike);
     ASSERT_NE(inventory, std::string::npos) << printed;
-    const size_t window = printed.find("ui shown: EquipmentWindow\n", inventory);
-    ASSERT_NE(window, std::string::npos) << printed;
-    const size_t equipped = printed.find("equipment: EquipmentEquipped Handgun_block Gun\n", window);
-    ASSERT_NE(equipped, std::string::npos) << printed;
-    const size_t skin = printed.find("ui shown: SkinWindow\n", equipped);
-    ASSERT_NE(skin, std::string::npos) << printed;
-    const size_t preview = printed.find("ui shown: SnowbikeInventoryPreviewWindow\n", skin);
-    ASSERT_NE(preview, std::string::npos) << printed;
-    EXPECT_NE(printed.find("ui shown: GameplayWindow\n", preview), std::string::npos) << "back to the HUD: " << printed;
+    // Each in turn, after the one before.
+    size_t at = inventory;
+    for (const char* line : {"ui shown: EquipmentWindow\n", "equipment: EquipmentEquipped Handgun_block Gun\n",
+                             "ui shown: SkinWindow\n", "ui shown: SnowbikeInventoryPreviewWindow\n",
+                             "snowbike: preview shown Snowbike_Survivor\n",
+                             "equipment: EquipmentEquipped SnowbikeSkin_Survivor SnowbikeSkin\n",
+                             "snowbike: bike Snowbike_Survivor\n", "snowbike: preview hidden\n",
+                             "snowbike: preview shown Snowbike_Base\n", "snowbike: preview hidden\n",
+                             "ui shown: GameplayWindow\n"}) {
+        const size_t found = printed.find(line, at);
+        ASSERT_NE(found, std::string::npos) << line << " after offset " << at << ": " << printed;
+        at = found + 1;
+    }
     EXPECT_EQ(printed.find("(not an active object)"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("snowbike: bike Snowbike_Base\n", inventory), std::string::npos)
+        << "the default skin is not put back on: " << printed;
 
-    // Records "<id>,<guid>,<level>,<power>,<...>,<new>": the pistol's guid is worn.
-    const std::string pistol = Saved("EquipmentPrefix__650");
-    ASSERT_FALSE(pistol.empty());
-    const std::string guid = pistol.substr(4, pistol.find(',', 4) - 4);
-    EXPECT_NE(Saved("EquippedItems").find(guid), std::string::npos);
-    for (const char* key : {"EquipmentPrefix__650", "EquipmentPrefix__652", "EquipmentPrefix__1050"}) {
+    // Records "<id>,<guid>,<level>,<power>,<...>,<new>": the pistol's and the survivor skin's guids are worn.
+    for (const char* key : {"EquipmentPrefix__650", "EquipmentPrefix__1051"}) {
+        const std::string record = Saved(key);
+        ASSERT_FALSE(record.empty()) << key;
+        const size_t start = record.find(',') + 1;
+        const std::string guid = record.substr(start, record.find(',', start) - start);
+        EXPECT_NE(Saved("EquippedItems").find(guid), std::string::npos) << key;
+    }
+    for (const char* key :
+         {"EquipmentPrefix__650", "EquipmentPrefix__652", "EquipmentPrefix__1050", "EquipmentPrefix__1051"}) {
         const std::string record = Saved(key);
         ASSERT_FALSE(record.empty()) << key;
         EXPECT_EQ(record.back(), '0') << record << " is left new";

@@ -285,6 +285,10 @@ TEST_F(InventoryWindowTest, TappingACellMarksItSeenAndEquippingFromTheDetailsReb
     EXPECT_EQ(details->ViewModel()->HeaderText(), "Item Details");
     EXPECT_EQ(details->ViewModel()->EquipButtonText(), "EQUIP");
 
+    const Tundralis::IInventoryItemViewModel* spareModel = spareCell->ViewModel();
+    auto* wornCell = dynamic_cast<Tundralis::EquipmentItemView*>((*cells)[1].Get());
+    ASSERT_NE(wornCell, nullptr);
+    ASSERT_TRUE(wornCell->GetTransform()->Find("Equipped")->GetGameObject()->IsActiveSelf());
     details->GetTransform()->Find("Panel/Equip")->GetGameObject()->GetComponent<Brask::UICore::UIButton>()->onClick().Invoke();
     HudWorld::Frames(3);
     EXPECT_EQ(ui->GetWindow<EquipmentWindow>(), nullptr) << "the window closed itself";
@@ -293,6 +297,9 @@ TEST_F(InventoryWindowTest, TappingACellMarksItSeenAndEquippingFromTheDetailsReb
     auto* rebuilt = dynamic_cast<Tundralis::EquipmentItemView*>((*List().EquipmentCells(EquipmentType::Pistol))[0].Get());
     EXPECT_TRUE(rebuilt->EquipmentViewModel()->ShowEquipped()->Value());
     EXPECT_TRUE(rebuilt->GetTransform()->Find("Equipped")->GetGameObject()->IsActiveSelf());
+    EXPECT_EQ(rebuilt->ViewModel(), spareModel) << "the same pieces keep their cells, which follow the equip themselves";
+    EXPECT_FALSE(wornCell->GetTransform()->Find("Equipped")->GetGameObject()->IsActiveSelf());
+    EXPECT_TRUE(wornCell->GetGameObject()->IsActiveSelf());
 }
 
 TEST_F(InventoryWindowTest, TheBackButtonClosesAndMarksEverythingSeen) {

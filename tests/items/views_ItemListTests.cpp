@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,7 +128,7 @@ TEST_F(ItemList, EquippingRebuildsTheEquipmentTabButNotTheResourcesTab) {
     const auto before = equipment->EquipmentTypeLists().at(EquipmentType::Pistol)[0];
     Manager().EquipItem(gun);
     const auto after = equipment->EquipmentTypeLists().at(EquipmentType::Pistol)[0];
-    EXPECT_NE(before.get(), after.get()) << "new cells";
+    EXPECT_EQ(before.get(), after.get()) << "the same pieces keep their cells";
     EXPECT_TRUE(after->ShowEquipped()->Value());
 
     auto resources = Make(InventoryTabType::Resources);
@@ -140,6 +141,37 @@ TEST_F(ItemList, EquippingRebuildsTheEquipmentTabButNotTheResourcesTab) {
     EXPECT_EQ(resources->ActiveCategories()->Value(), std::vector<ItemCategory>{ItemCategory::Equipment});
     resources->UpdateTab(InventoryTabType::Skins);
     EXPECT_TRUE(resources->ActiveCategories()->Value().empty()) << "the skins tabs have contents of their own";
+}
+
+// An equip announces the tab's rebuild, but a kind whose pieces are the same,
+// in the same order, keeps its cells, each showing what a new cell would.
+TEST_F(ItemList, AnEquipRenewsOnlyTheKindsWhosePiecesChanged) {
+    Tundralis::Equipment& pistol = Create(ItemId::Handgun_block);
+    Tundralis::Equipment& shotgun = Create(ItemId::Shotgun_classic);
+    auto list = Make(InventoryTabType::Equipment);
+    const auto pistolCell = list->EquipmentTypeLists().at(EquipmentType::Pistol)[0];
+    const auto shotgunCell = list->EquipmentTypeLists().at(EquipmentType::Shotgun)[0];
+    ASSERT_TRUE(shotgunCell->IsNew()->Value());
+    Manager().SetSeen(static_cast<Tundralis::IEquipment&>(shotgun));
+
+    updates.clear();
+    Tundralis::Equipment& second = Create(ItemId::Handgun_block, true);
+    EXPECT_EQ(updates.back(), ItemCategory::Equipment);
+    const std::vector<std::string> pistols = Guids(*list, EquipmentType::Pistol);
+    ASSERT_EQ(pistols.size(), 2u);
+    for (size_t i = 0; i < pistols.size(); ++i) {
+        const auto& cell = list->EquipmentTypeLists().at(EquipmentType::Pistol)[i];
+        EXPECT_NE(cell.get(), pistolCell.get()) << "a new piece renews its kind";
+        EXPECT_EQ(cell->ShowEquipped()->Value(), pistols[i] == second.Guid()) << pistols[i];
+    }
+    EXPECT_NE(std::find(pistols.begin(), pistols.end(), pistol.Guid()), pistols.end());
+    ASSERT_EQ(list->EquipmentTypeLists().at(EquipmentType::Shotgun).size(), 1u);
+    EXPECT_EQ(list->EquipmentTypeLists().at(EquipmentType::Shotgun)[0].get(), shotgunCell.get());
+    EXPECT_FALSE(shotgunCell->IsNew()->Value()) << "a kept cell re-reads its piece";
+
+    Manager().EquipItem(shotgun);
+    EXPECT_TRUE(shotgunCell->ShowEquipped()->Value());
+    EXPECT_EQ(list->EquipmentTypeLists().at(EquipmentType::Shotgun)[0].get(), shotgunCell.get());
 }
 
 TEST_F(ItemList, ADisposedListFollowsNothing) {
