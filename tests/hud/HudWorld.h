@@ -127,7 +127,7 @@ public:
 
         for (const char* name :
              {"PersistentUI", "GameLoadingWindow", "SceneLoadingWindow", "GameEndWindow", "FloatingTextPanel",
-              "VisionBlockPanel", "GameplayWindow", "SimpleButtonGoWindow", "SimpleNpcGoWindow", "NpcInteractWindow", "InteractableProgressionWindow",
+              "VisionBlockPanel", "GameplayWindow", "SimpleButtonGoWindow", "SimpleNpcGoWindow", "InteractableProgressionWindow",
               "DestroyTaskGoWindow", "CinematicWindow", "BigObjectiveWindow", "ResourcesPanel",
               "ResourcesPanelItemView", "OffScreenTargetIndicatorView", "CraftingItemsView", "CraftingItemView",
               "ToolView", "IdleLootButton", "SettingsWindow", "GatheringToolUpgradeWorldWindow",
