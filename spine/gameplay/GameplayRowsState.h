@@ -3,6 +3,7 @@
 #include <map>
 
 #include "spine/models/FindModel.h"
+#include "spine/models/ProviderCache.h"
 #include "spine/root/GameStateBase.h"
 
 namespace Tundralis {
@@ -26,12 +27,12 @@ public:
     // The first model (own, then persistent) implementing I; null when none does.
     template <typename I>
     I* FindProvider() const {
-        return FindModel<I>(EnumerateModels());
+        return static_cast<I*>(FindImplementer(ProviderQueryOf<I>()));
     }
     // The same among the state's own models only.
     template <typename I>
     I* FindOwnProvider() const {
-        return FindModel<I>(Models());
+        return static_cast<I*>(FindOwnImplementer(ProviderQueryOf<I>()));
     }
 
 protected:

@@ -4,6 +4,7 @@
 
 #include "spine/models/IModel.h"
 #include "spine/models/IModelsHolder.h"
+#include "spine/models/ProviderCache.h"
 
 namespace Tundralis {
 
@@ -17,10 +18,10 @@ T* FindModel(const std::vector<IModel*>& models) {
     return nullptr;
 }
 
-// The same over a holder's models, in registration order.
+// The same over a holder's models, in registration order (from its cache).
 template <typename T>
 T* FindModel(const IModelsHolder& holder) {
-    return FindModel<T>(holder.EnumerateModels());
+    return static_cast<T*>(holder.FindImplementer(ProviderQueryOf<T>()));
 }
 
 }  // namespace Tundralis

@@ -6,6 +6,7 @@
 
 #include "framework/IProgressProvider.h"
 #include "spine/models/IModel.h"
+#include "spine/models/ProviderCache.h"
 
 namespace Tundralis {
 
@@ -21,6 +22,13 @@ public:
     virtual bool HasModelOfType(std::type_index type) const = 0;
     // The registered models in registration order.
     virtual std::vector<IModel*> EnumerateModels() const = 0;
+    // The first model in that order that answers the query, or null. Holders
+    // that know when their models change answer it from a cache.
+    virtual void* FindImplementer(const ProviderQuery& query) const {
+        for (IModel* model : EnumerateModels())
+            if (void* found = query.cast(model)) return found;
+        return nullptr;
+    }
 
     // The model registered under T, as a T (null when it is no T).
     template <typename T>

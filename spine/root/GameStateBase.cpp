@@ -47,6 +47,10 @@ private:
 
 std::string Describe(const std::exception& error) { return error.what(); }
 
+constexpr std::size_t FirstFramesHeapBytes = 2 * 1024 * 1024;
+// The models' creation takes about as much again before the first frames.
+constexpr std::size_t EnablingHeapBytes = 2 * FirstFramesHeapBytes;
+
 }  // namespace
 
 template <typename T>
@@ -98,6 +102,15 @@ std::vector<IModel*> GameStateBase::EnumerateModels() const {
     return models;
 }
 
+void* GameStateBase::FindOwnImplementer(const ProviderQuery& query) const {
+    return _ownProviders.Find(query, _models, [](const OwnModel& own) { return own.model.get(); });
+}
+
+void* GameStateBase::FindImplementer(const ProviderQuery& query) const {
+    if (void* own = FindOwnImplementer(query)) return own;
+    return _persistentModelsHolder.FindImplementer(query);
+}
+
 std::vector<IModel*> GameStateBase::Models() const {
     std::vector<IModel*> models;
     models.reserve(_models.size());
@@ -134,7 +147,12 @@ void GameStateBase::Enable() {
     _isEnabled = true;
     _models.clear();
     _modelIndex.clear();
+    _ownProviders.Clear();
     StopLoading();
+    // The models' creation, the first frames and the first save-all allocate
+    // into pages no frame wrote before: they are faulted in now, in the switch's
+    // frame, rather than in the frame that finishes loading.
+    Engine::HeapWarmth::Warm(EnablingHeapBytes);
     _loadingRoutine = Game::StartRoutine(LoadModelsRoutine());
     OnEnabled();
 }
@@ -229,8 +247,8 @@ void GameStateBase::FinishLoading() {
     Loaded.Raise();
     OnModelsLoaded();
     // The state's first frames and its first save-all allocate what no frame
-    // did before (up to about a megabyte in all): their pages are faulted in now.
-    constexpr std::size_t FirstFramesHeapBytes = 2 * 1024 * 1024;
+    // did before (up to about a megabyte in all): the room the enabling warmed
+    // is topped up to that, faulting in only what the models' creation took.
     Engine::HeapWarmth::Warm(FirstFramesHeapBytes);
 }
 
@@ -265,6 +283,7 @@ void GameStateBase::Dispose() {
     UnsubscribeSceneActivated();
     _models.clear();
     _modelIndex.clear();
+    _ownProviders.Clear();
     _disposableModels.clear();
     _saveableModels.clear();
     _updateListeners.clear();

@@ -16,6 +16,7 @@
 #include "spine/models/IGameState.h"
 #include "spine/models/IModel.h"
 #include "spine/models/IModelsHolder.h"
+#include "spine/models/ProviderCache.h"
 #include "spine/root/GameStateType.h"
 #include "spine/scenes/Scene.h"
 
@@ -59,6 +60,10 @@ public:
     bool HasModelOfType(std::type_index type) const override;
     // The own models, then the persistent holder's.
     std::vector<IModel*> EnumerateModels() const override;
+    // Own models first, then the persistent holder's, each from its cache.
+    void* FindImplementer(const ProviderQuery& query) const override;
+    // The same among the own models only.
+    void* FindOwnImplementer(const ProviderQuery& query) const;
     // 1 when the state has no models, else registered own models / total.
     float GetProgress() const override;
 
@@ -151,6 +156,8 @@ private:
     bool _isLoaded = false;
     std::vector<OwnModel> _models;
     std::unordered_map<std::type_index, std::size_t> _modelIndex;
+    // The own models' answers to FindImplementer; cleared when _models loses any.
+    mutable ProviderCache _ownProviders;
     bool _isEnabled = false;
     std::vector<UpdateEntry> _updateListeners;
     std::vector<LateUpdateEntry> _lateUpdateListeners;

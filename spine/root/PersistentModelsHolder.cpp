@@ -54,6 +54,7 @@ Engine::Routine PersistentModelsHolder::InitAsync(IGameStatesSwitcher* gameState
     _models.reserve(TotalModelsCount);
     _index.clear();
     _index.reserve(TotalModelsCount);
+    _providers.Clear();
     _isLoaded = false;
     SavingModel::Instance().InjectDependencies(*gameStatesController);
     co_yield nullptr;
@@ -153,6 +154,10 @@ IModel* PersistentModelsHolder::GetModelByType(std::type_index type, bool nullEx
 }
 
 bool PersistentModelsHolder::HasModelOfType(std::type_index type) const { return _index.count(type) != 0; }
+
+void* PersistentModelsHolder::FindImplementer(const ProviderQuery& query) const {
+    return _providers.Find(query, _models, [](const Entry& entry) { return entry.model; });
+}
 
 std::vector<IModel*> PersistentModelsHolder::EnumerateModels() const {
     std::vector<IModel*> models;

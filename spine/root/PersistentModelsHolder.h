@@ -12,6 +12,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "spine/models/ProviderCache.h"
 #include "spine/root/IPersistentModelsHolder.h"
 #include "spine/root/PersistentModelStep.h"
 
@@ -47,6 +48,7 @@ public:
     IModel* GetModelByType(std::type_index type, bool nullExpected) override;
     bool HasModelOfType(std::type_index type) const override;
     std::vector<IModel*> EnumerateModels() const override;
+    void* FindImplementer(const ProviderQuery& query) const override;
     // Registered models / 41 (a model counts from its registration).
     float GetProgress() const override;
     int GetTotalModelsCount() const { return TotalModelsCount; }
@@ -90,6 +92,8 @@ private:
     Engine::Ref<Brask::SimplePool> _flyingResourceViewsPool;
     std::vector<Entry> _models;
     std::unordered_map<std::type_index, size_t> _index;
+    // The answers to FindImplementer; cleared when _models loses any.
+    mutable ProviderCache _providers;
     bool _isLoaded = false;
     bool _stepsSet = false;
     std::vector<PersistentModelStep> _steps;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "spine/models/FindModel.h"
+#include "spine/models/ProviderCache.h"
 #include "spine/scenes/ScenesModel.h"
 #include "tests/spine/root_Fixtures.h"
 
@@ -230,6 +232,87 @@ TEST_F(StateBase, LoadingWaitsForThePersistentHolderAndRaisesLoadedOnce) {
     EXPECT_TRUE(states[0]->IsLoaded());
     EXPECT_EQ(loaded, 1);
     EXPECT_EQ(CountOf(journal, "S.OnModelsLoaded"), 1u);
+}
+
+// What the provider look-ups are asked for; only ProbeModel implements it.
+class IProbe {
+public:
+    virtual ~IProbe() = default;
+};
+
+class ProbeModel : public JournalModel, public IProbe {
+public:
+    using JournalModel::JournalModel;
+};
+
+PersistentModelStep PersistentProbeStep(Journal& journal, bool sync) {
+    auto make = [&journal](Tundralis::PersistentModelsHolder&, Tundralis::IGameStatesSwitcher&) {
+        CreatedModel created = CreatedModel::Own(std::make_unique<ProbeModel>("persistentProbe", journal));
+        created.type = std::type_index(typeid(PersistentClass<9>));
+        return created;
+    };
+    return sync ? PersistentModelStep::Sync("probe", make) : PersistentModelStep::Routine("probe", make);
+}
+
+IProbe* OwnProbe(const FakeState& state) {
+    return static_cast<IProbe*>(state.FindOwnImplementer(Tundralis::ProviderQueryOf<IProbe>()));
+}
+
+TEST_F(StateBase, APersistentModelRegisteredAfterALookUpIsFound) {
+    MakeGame({JournalStep<0>("P", journal, false, 4), PersistentProbeStep(journal, false)},
+             {State<0>("S", GameStateType::Cinematic)});
+    FakeState& state = *states[0];
+    EXPECT_EQ(Tundralis::FindModel<IProbe>(*holder), nullptr);
+    EXPECT_EQ(Tundralis::FindModel<const IProbe>(*holder), nullptr);
+    EXPECT_EQ(Tundralis::FindModel<IProbe>(state), nullptr);
+
+    Step(8);
+    ASSERT_TRUE(holder->IsLoaded());
+    IProbe* probe = Tundralis::FindModel<IProbe>(holder->EnumerateModels());
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(Tundralis::FindModel<IProbe>(*holder), probe);
+    EXPECT_EQ(Tundralis::FindModel<const IProbe>(*holder), probe);
+    EXPECT_EQ(Tundralis::FindModel<IProbe>(state), probe);
+    EXPECT_EQ(Tundralis::FindModel<JournalModel>(*holder),
+              Tundralis::FindModel<JournalModel>(holder->EnumerateModels()));
+}
+
+TEST_F(StateBase, AnOwnProviderIsFoundWhileItIsThereAndThePersistentOneOtherwise) {
+    auto probe = [this](FakeState& state) {
+        state.framesBeforeModels = 2;
+        OwnModel<ProbeModel>(journal, "own")(state);
+    };
+    MakeGame({PersistentProbeStep(journal, true)},
+             {State<0>("Idle", GameStateType::Cinematic), State<1>("S", GameStateType::GameCompleted, probe)});
+    Step(2);
+    FakeState& state = *states[1];
+    IProbe* persistent = Tundralis::FindModel<IProbe>(*holder);
+    ASSERT_NE(persistent, nullptr);
+    EXPECT_EQ(Tundralis::FindModel<IProbe>(state), persistent);
+
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        game->SwitchState(GameStateType::GameCompleted);
+        Step();
+        ASSERT_TRUE(state.Models().empty());  // looked up before the own model is made
+        EXPECT_EQ(Tundralis::FindModel<IProbe>(state), persistent);
+        EXPECT_EQ(OwnProbe(state), nullptr);
+
+        Step(4);
+        ASSERT_TRUE(state.IsLoaded());
+        IProbe* own = dynamic_cast<IProbe*>(state.Models().front());
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(Tundralis::FindModel<IProbe>(state), own);
+        EXPECT_EQ(Tundralis::FindModel<IProbe>(state.EnumerateModels()), own);
+        EXPECT_EQ(OwnProbe(state), own);
+        EXPECT_EQ(Tundralis::FindModel<IProbe>(*holder), persistent);
+
+        game->SwitchState(GameStateType::Cinematic);
+        Step();
+        ASSERT_TRUE(state.Models().empty());  // disposed: the persistent one answers again
+        EXPECT_EQ(Tundralis::FindModel<IProbe>(state), persistent);
+        EXPECT_EQ(OwnProbe(state), nullptr);
+    }
 }
 
 }  // namespace GameStateBaseTestsLocal
