@@ -221,7 +221,9 @@ TEST_F(HostSaveFailures, EverySaveFailingIsSaidOnceEachAndTheRunExitsThree) {
     const Outcome outcome = Run(ShippedOptions());
     EXPECT_EQ(outcome.code, kExitSaveFailed) << outcome.errors;
     const int said = Count(outcome.printed, "status: save failed: ");
-    EXPECT_GE(said, 2) << "the state switch's save-all and the quit's:\n" << outcome.printed;
+    // The quit's save-all supersedes the state switch's when the writer has not
+    // started that one yet (a loaded machine): one failed write or two.
+    EXPECT_GE(said, 1) << outcome.printed;
     EXPECT_LE(said, _failed) << outcome.printed;
     EXPECT_NE(outcome.printed.find("status: save failed: Cannot write '"), std::string::npos) << outcome.printed;
     EXPECT_NE(outcome.printed.find("injected fault\n"), std::string::npos) << "the disk's reason:\n" << outcome.printed;
@@ -229,9 +231,13 @@ TEST_F(HostSaveFailures, EverySaveFailingIsSaidOnceEachAndTheRunExitsThree) {
 }
 
 TEST_F(HostSaveFailures, AFailedSaveFollowedByAGoodLastOneIsSaidAndTheRunSucceeds) {
-    // Only the first write of the run fails: the disk came back.
+    // Only the first write of the run fails: the disk came back. The run goes on
+    // past the minute's save-all, so a good write follows the failed one even when
+    // the quit's supersedes the minute's.
     FailSaves([this] { return _writes == 1; });
-    const Outcome outcome = Run(ShippedOptions());
+    auto options = ShippedOptions();
+    options.seconds = 75;
+    const Outcome outcome = Run(options);
     EXPECT_EQ(outcome.code, kExitOk) << outcome.errors;
     EXPECT_EQ(Count(outcome.printed, "status: save failed: "), 1) << outcome.printed;
     EXPECT_GT(_writes, 1);
