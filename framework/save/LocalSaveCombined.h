@@ -19,10 +19,11 @@ namespace Brask {
 
 // The game's local save: every value in one map, persisted as
 // <persistent data folder>/Save/CombinedSave.txt. A write goes (on the file
-// writer's thread) to ".tmp" (flushed to the disk), the old file is copied
-// to ".bak", then ".tmp" replaces the main file. On construction an unreadable main file is copied
-// to ".corrupt" and the save is restored from ".tmp", else ".bak", else it
-// starts empty; each step logs its "[LocalSaveCombined] ..." error.
+// writer's thread) to ".tmp" (flushed to the disk), the old file is kept
+// as ".bak" (a second name of it), then ".tmp" replaces the main file. On
+// construction an unreadable main file is copied to ".corrupt" and the save
+// is restored from ".tmp", else ".bak", else it starts empty; each step
+// logs its "[LocalSaveCombined] ..." error.
 // The group argument of every operation is ignored.
 class LocalSaveCombined final : public ILocalSave {
 public:
@@ -68,7 +69,7 @@ public:
     }
     // Hands the whole document to the engine's file writer and returns: the
     // frame never waits for the disk. The writer goes through ".tmp" (flushed),
-    // copies the old file to ".bak" (a failed copy is logged and the write goes
+    // keeps the old file as ".bak" (a failed backup is logged and the write goes
     // on) and renames; a folder in the way is moved aside as ".corrupt". A
     // failed write is logged by the writer; the next write retries.
     void WriteOnDisk() override;

@@ -143,6 +143,25 @@ void File::Copy(const std::filesystem::path& from, const std::filesystem::path& 
     if (error) throw IOException("Cannot copy to '" + to.string() + "'", from, error.message());
 }
 
+void File::Preserve(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (!Exists(from)) throw IOException("Cannot copy", from, "no such file");
+    const auto refused = [&](const std::string& reason) {
+        return IOException("Cannot copy to '" + to.string() + "'", from, reason);
+    };
+    std::error_code error;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(to, error))) throw refused("it is a folder");
+    // A name cannot be linked over: the old one goes first.
+    if (::unlink(to.c_str()) != 0 && errno != ENOENT) throw refused(SystemReason(errno));
+    if (::link(from.c_str(), to.c_str()) == 0) return;
+    const int reason = errno;
+    // A disk without second names, or a file with too many of them.
+    if (reason == EPERM || reason == EOPNOTSUPP || reason == EMLINK || reason == EXDEV || reason == ENOSYS) {
+        Copy(from, to, true);
+        return;
+    }
+    throw refused(SystemReason(reason));
+}
+
 void File::Delete(const std::filesystem::path& path) {
     std::error_code error;
     auto status = std::filesystem::symlink_status(path, error);

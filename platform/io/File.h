@@ -32,6 +32,13 @@ public:
     // Throws when `to` exists and overwrite is false.
     static void Copy(const std::filesystem::path& from, const std::filesystem::path& to, bool overwrite);
 
+    // `to` holds the bytes `from` holds now (an existing `to` is replaced,
+    // never followed): for a file that is only ever replaced by a rename,
+    // never written in place. Where the disk allows, `to` becomes a second
+    // name of the same file, so no byte is copied and the name keeps these
+    // bytes when a new file is renamed over `from`; elsewhere it is a copy.
+    static void Preserve(const std::filesystem::path& from, const std::filesystem::path& to);
+
     // No file at the path is not an error; a folder at the path is.
     static void Delete(const std::filesystem::path& path);
 

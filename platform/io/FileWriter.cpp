@@ -392,9 +392,10 @@ bool FileWriter::Perform(Target& target, const Payload& payload, const FaultHook
         File::WriteAllPiecesDurable(target.tmp, pieces);
         Stop(hook, target.file, Step::TmpWritten);
         if (target.options.keepBackup && File::Exists(target.file)) {
-            // A lost backup must not cost the write itself.
+            // A lost backup must not cost the write itself. The file is only
+            // ever replaced, so the backup is a second name of it, not a copy.
             try {
-                File::Copy(target.file, target.bak, true);
+                File::Preserve(target.file, target.bak);
             } catch (const IOException& error) {
                 logs.emplace_back(LogLevel::Error,
                                   prefix + "Failed to back up " + target.file.filename().string() + ": " + error.what());

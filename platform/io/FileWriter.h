@@ -21,8 +21,10 @@ namespace Engine {
 
 // The engine's one file-writer thread: the frame hands over finished bytes and
 // never waits for the disk. Each write goes to <file>.tmp (flushed to the
-// disk), optionally copies the old file to <file>.bak, then renames .tmp over
-// the file, so a complete main, .tmp or .bak file exists at every moment.
+// disk), optionally keeps the old file as <file>.bak (File::Preserve: a
+// second name of it, no bytes copied), then renames .tmp over the file, so a
+// complete main, .tmp or .bak file exists at every moment. A file kept with
+// a backup is not appended to, nor written in place by anyone else.
 // Writes run in the order they were handed over; a later write of a file
 // replaces an earlier one of it that has not started.
 //
@@ -41,7 +43,7 @@ public:
     enum class Step {
         PartWritten,   // half of the bytes are in .tmp, not flushed
         TmpWritten,    // .tmp is complete and flushed
-        BackupCopied,  // the old file is copied to .bak (or there was none)
+        BackupCopied,  // the old file is kept as .bak (or there was none)
         Replaced,      // .tmp has replaced the file
     };
     enum class Fault {

@@ -109,6 +109,45 @@ TEST_F(FileTest, CopyOverwritesOnlyWhenAsked) {
     EXPECT_FALSE(File::Exists(At("x")));
 }
 
+// The kept name holds the old bytes once a new file is renamed over the
+// original; an old kept file, or a link in its place, is replaced, and
+// whatever the link named is left alone.
+TEST_F(FileTest, PreserveKeepsTheBytesAcrossAReplaceAndReplacesWhatWasAtItsName) {
+    struct Case {
+        const char* name;
+        void (*before)(const fs::path& kept, const fs::path& other);
+    } cases[] = {
+        {"nothing at the kept name", [](const fs::path&, const fs::path&) {}},
+        {"an older kept file", [](const fs::path& kept, const fs::path&) { File::WriteAllText(kept, "older"); }},
+        {"a link to another file", [](const fs::path& kept, const fs::path& other) { fs::create_symlink(other, kept); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tests::TempFolder folder;
+        const fs::path main = folder.Path() / "save", kept = folder.Path() / "save.bak",
+                       other = folder.Path() / "other", fresh = folder.Path() / "save.tmp";
+        File::WriteAllText(main, "old-save");
+        File::WriteAllText(other, "other");
+        c.before(kept, other);
+        File::Preserve(main, kept);
+        EXPECT_EQ(File::ReadAllText(kept), "old-save");
+        File::WriteAllText(fresh, "new-save");
+        File::Move(fresh, main, true);
+        EXPECT_EQ(File::ReadAllText(main), "new-save");
+        EXPECT_EQ(File::ReadAllText(kept), "old-save");
+        EXPECT_FALSE(fs::is_symlink(kept));
+        EXPECT_EQ(File::ReadAllText(other), "other");
+    }
+    // Nothing to keep, or a folder at the kept name: refused, nothing changed.
+    EXPECT_THROW(File::Preserve(At("none"), At("none.bak")), IOException);
+    EXPECT_FALSE(File::Exists(At("none.bak")));
+    File::WriteAllText(At("f"), "x");
+    Directory::CreateDirectory(At("f.bak"));
+    EXPECT_THROW(File::Preserve(At("f"), At("f.bak")), IOException);
+    EXPECT_TRUE(Directory::Exists(At("f.bak")));
+    EXPECT_EQ(File::ReadAllText(At("f")), "x");
+}
+
 TEST_F(FileTest, DeleteIgnoresAMissingFileButRefusesAFolder) {
     File::WriteAllText(At("f"), "x");
     File::Delete(At("f"));
