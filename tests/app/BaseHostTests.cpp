@@ -15,6 +15,7 @@
 
 #include "tests/app/ContentMirror.h"
 #include "tests/app/HostRunFixture.h"
+#include "tests/app/SavedKeys.h"
 #include "tests/support/ShippedContent.h"
 
 namespace BaseHostTestsLocal {
@@ -49,17 +50,7 @@ protected:
         return options;
     }
     // Every key and value of the combined save.
-    std::map<std::string, std::string> Saved() const {
-        std::map<std::string, std::string> pairs;
-        std::ifstream file(DataDir() + "/Save/CombinedSave.txt");
-        const nlohmann::json save = nlohmann::json::parse(file, nullptr, false);
-        if (save.is_object() && save.contains("_serializedData") && save["_serializedData"].is_array())
-            for (const nlohmann::json& pair : save["_serializedData"])
-                if (pair.is_object() && pair.contains("_k") && pair.contains("_v") && pair["_k"].is_string() &&
-                    pair["_v"].is_string())
-                    pairs[pair["_k"].get<std::string>()] = pair["_v"].get<std::string>();
-        return pairs;
-    }
+    std::map<std::string, std::string> Saved() const { return HostTests::SavedPairs(DataDir()); }
     // The run's printed lines from the switch into the base on.
     static void ExpectInOrder(const std::string& printed, const std::vector<std::string>& lines) {
         size_t at = printed.find("states: GameLoading -> E3_TheBase\n");

@@ -14,6 +14,7 @@
 
 #include "tests/app/ContentMirror.h"
 #include "tests/app/HostRunFixture.h"
+#include "tests/app/SavedKeys.h"
 #include "tests/support/ShippedContent.h"
 
 namespace DevTestingHostTestsLocal {
@@ -48,17 +49,7 @@ protected:
         return options;
     }
     // Every key and value of the combined save.
-    std::map<std::string, std::string> Saved() const {
-        std::map<std::string, std::string> pairs;
-        std::ifstream file(DataDir() + "/Save/CombinedSave.txt");
-        const nlohmann::json save = nlohmann::json::parse(file, nullptr, false);
-        if (save.is_object() && save.contains("_serializedData") && save["_serializedData"].is_array())
-            for (const nlohmann::json& pair : save["_serializedData"])
-                if (pair.is_object() && pair.contains("_k") && pair.contains("_v") && pair["_k"].is_string() &&
-                    pair["_v"].is_string())
-                    pairs[pair["_k"].get<std::string>()] = pair["_v"].get<std::string>();
-        return pairs;
-    }
+    std::map<std::string, std::string> Saved() const { return HostTests::SavedPairs(DataDir()); }
 };
 
 const char* const DevWindow = "UI/Canvas/WorldWindows/UpgradeObjectGoWindow/Panel/";
