@@ -49,6 +49,7 @@
 #include "player/RegisterPlayerTypes.h"
 #include "player/character/Character.h"
 #include "spine/models/IModelsHolder.h"
+#include "tests/support/ModelsByType.h"
 #include "spine/models/ModelBase.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/spawn/ISpawnableEntity.h"
@@ -152,34 +153,6 @@ void BM_FollowingDog(benchmark::State& state) {
 
 BENCHMARK(BM_FollowingDog)->Unit(benchmark::kMicrosecond);
 
-// The models the scavenge sends look up: by the type each was added under.
-class BenchModels : public IModelsHolder {
-public:
-    template <typename T>
-    void Add(T& model) {
-        _models.emplace_back(typeid(T), &model);
-    }
-    IModel* GetModelByType(std::type_index type, bool) override {
-        for (auto& [registered, model] : _models)
-            if (registered == type) return model;
-        return nullptr;
-    }
-    bool HasModelOfType(std::type_index type) const override {
-        for (const auto& entry : _models)
-            if (entry.first == type) return true;
-        return false;
-    }
-    std::vector<IModel*> EnumerateModels() const override {
-        std::vector<IModel*> models;
-        for (const auto& entry : _models) models.push_back(entry.second);
-        return models;
-    }
-    float GetProgress() const override { return 1.0f; }
-
-private:
-    std::vector<std::pair<std::type_index, IModel*>> _models;
-};
-
 // The spawned dog, as the companions' spawn model gives it.
 class SpawnedDog : public ModelBase, public ICompanionsSpawnModel {
 public:
@@ -235,7 +208,7 @@ struct FiftyCaches {
 
     FollowingDog world;
     SpawnedDog spawned;
-    BenchModels models;
+    Tests::ModelsByType models;  // what the scavenge sends look up, by the type each was added under
     std::vector<EntitiesSpawnSystem::ISpawnableEntity*> entities;
     std::unique_ptr<Tundralis::Gameplay::Companion::CompanionGoToScavengeModel> scavenge;
     std::unique_ptr<Tundralis::Gameplay::Companion::DogScavengeButtonViewModel> button;
