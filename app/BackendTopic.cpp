@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -125,8 +126,8 @@ void CloudTopic::Listen(CloudSave::CloudSaveRunModel& model, GameStateBase&) {
     Keep(Engine::Subscription(service.Uploaded, [this, alive = Alive()](std::size_t bytes) {
         if (alive) Print("upload stored " + std::to_string(bytes) + " bytes");
     }));
-    Keep(Engine::Subscription(service.UploadFailed, [this, alive = Alive()](const std::string& why) {
-        if (alive) Print("upload not made: " + why);
+    Keep(Engine::Subscription(service.UploadFailed, [this, alive = Alive()](std::string_view why) {
+        if (alive) Print("upload not made: " + std::string(why));
     }));
     Keep(Engine::Subscription(service.Downloaded, [this, alive = Alive()](std::size_t bytes) {
         if (alive) Print("download of " + std::to_string(bytes) + " bytes into the local save");

@@ -189,6 +189,7 @@ struct FrameRecord {
     std::vector<long long> allocations;
     std::vector<bool> saving;
     std::vector<bool> ping;  // the SDK's session ping was sent in the frame, and no other file written
+    std::vector<bool> sent;  // the SDK sent an analytics event in the frame (its payload is built then)
 };
 
 struct ThreadUsage {
@@ -219,6 +220,7 @@ bool RunStoryFrames(benchmark::State& state, int frameCount, FrameRecord& record
     record.allocations.assign(static_cast<std::size_t>(frameCount), 0);
     record.saving.assign(static_cast<std::size_t>(frameCount), false);
     record.ping.assign(static_cast<std::size_t>(frameCount), false);
+    record.sent.assign(static_cast<std::size_t>(frameCount), false);
     record.cpuMicros.assign(static_cast<std::size_t>(frameCount), 0.0);
     record.faults.assign(static_cast<std::size_t>(frameCount), 0);
     record.preemptions.assign(static_cast<std::size_t>(frameCount), 0);
@@ -260,6 +262,7 @@ bool RunStoryFrames(benchmark::State& state, int frameCount, FrameRecord& record
         const auto& events = Engine::PellumoJava::SentEvents();
         // A ping that shares its frame with a save-all (the ping follows real
         // time) is that save-all's frame: its allocations are the save's.
+        record.sent[at] = Engine::PellumoJava::CallCount("SendEvent") != eventsBefore;
         record.ping[at] = Engine::PellumoJava::CallCount("SendEvent") != eventsBefore && !events.empty() &&
                           events.back().name == "ping" && writer.HandedCount() - writesBefore == 1;
     }
@@ -273,7 +276,7 @@ void Report(benchmark::State& state, const FrameRecord& record, const StoryRun& 
         return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(fraction * static_cast<double>(sorted.size())))];
     };
     long long quietAllocations = 0, savingAllocations = 0, savingFrames = 0, maxSavingAllocations = 0;
-    long long pingFrames = 0, maxPingAllocations = 0;
+    long long pingFrames = 0, maxPingAllocations = 0, eventFrames = 0, maxEventAllocations = 0;
     double maxSavingMicros = 0;
     for (std::size_t i = 0; i < record.micros.size(); ++i) {
         if (record.ping[i]) {
@@ -285,6 +288,11 @@ void Report(benchmark::State& state, const FrameRecord& record, const StoryRun& 
             savingAllocations += record.allocations[i];
             maxSavingAllocations = std::max(maxSavingAllocations, record.allocations[i]);
             maxSavingMicros = std::max(maxSavingMicros, record.micros[i]);
+        } else if (record.sent[i]) {
+            // An analytics batch sent in the frame builds its events' payloads:
+            // allocations per event, counted apart from the quiet frames.
+            ++eventFrames;
+            maxEventAllocations = std::max(maxEventAllocations, record.allocations[i]);
         } else {
             quietAllocations += record.allocations[i];
         }
@@ -349,6 +357,8 @@ void Report(benchmark::State& state, const FrameRecord& record, const StoryRun& 
     state.counters["max_allocs_saving_frame"] = static_cast<double>(maxSavingAllocations);
     state.counters["ping_frames"] = static_cast<double>(pingFrames);
     state.counters["max_allocs_ping_frame"] = static_cast<double>(maxPingAllocations);
+    state.counters["event_frames"] = static_cast<double>(eventFrames);
+    state.counters["max_allocs_event_frame"] = static_cast<double>(maxEventAllocations);
     if (std::getenv("TUNDRALIS_BENCH_FRAMES") != nullptr)
         for (const auto& [name, counter] : state.counters) std::fprintf(stderr, "%s=%g\n", name.c_str(), counter.value);
     // The scene's loading frames allocate: only the settled story must not.

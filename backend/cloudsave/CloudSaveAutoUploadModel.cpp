@@ -56,7 +56,8 @@ Engine::Task<void> CloudSaveAutoUploadModel::AutoSaveContinuouslyAsync(float int
         std::exception_ptr failure;
         const char* refusal = nullptr;
         try {
-            refusal = co_await _cloudSaveService->TryUploadAsync();
+            refusal = _cloudSaveService->ImmediateUploadRefusal();
+            if (refusal == nullptr) refusal = co_await _cloudSaveService->TryUploadAsync();
         } catch (const Engine::OperationCanceled&) {
             throw;
         } catch (...) {

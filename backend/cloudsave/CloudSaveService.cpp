@@ -70,6 +70,13 @@ Engine::Task<void> CloudSaveService::UploadAsync(bool exceptionExpected) {
     if (refusal != nullptr && exceptionExpected) throw std::runtime_error(refusal);
 }
 
+const char* CloudSaveService::ImmediateUploadRefusal() {
+    if (HasSession()) return nullptr;
+    const char* refusal = "Cannot upload save data. User is not logged in.";
+    UploadFailed.Raise(refusal);
+    return refusal;
+}
+
 Engine::Task<const char*> CloudSaveService::TryUploadAsync() {
     const bool interactable = _c.isAccountInteractable ? co_await _c.isAccountInteractable() : false;
     const char* refusal = nullptr;

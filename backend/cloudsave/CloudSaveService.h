@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backend/cloudsave/ICloudSaveService.h"
@@ -64,6 +65,7 @@ public:
     Engine::Task<std::optional<Brask::DataByGroups>> GetCloudData() override;
     Engine::Task<void> UploadAsync(bool exceptionExpected) override;
     Engine::Task<const char*> TryUploadAsync() override;
+    const char* ImmediateUploadRefusal() override;
     Engine::Task<bool> HasCloudSaveAsync() override;
     Engine::Task<bool> IsCloudHasMorePlaytimeAsync() override;
     Engine::Task<bool> HasCloudMorePassedQuestsAsync() override;
@@ -74,7 +76,7 @@ public:
     // What became of each upload and download (a host reports them): the
     // bytes stored or read into the local save, or why nothing was.
     Engine::Event<std::size_t> Uploaded;
-    Engine::Event<const std::string&> UploadFailed;
+    Engine::Event<std::string_view> UploadFailed;  // a view: a refusal repeats every interval, unallocated
     Engine::Event<std::size_t> Downloaded;
 
     // Re-applies the no-ads purchase recorded in a downloaded save.

@@ -33,6 +33,10 @@ public:
         co_await UploadAsync(true);
         co_return nullptr;
     }
+    // The refusal TryUploadAsync would answer, when it is known without
+    // waiting (signed out), said as TryUploadAsync says it; else null. A
+    // periodic caller signed out then starts no task at all.
+    virtual const char* ImmediateUploadRefusal() { return nullptr; }
     virtual Engine::Task<bool> HasCloudSaveAsync() = 0;
     // The cloud has strictly more play time / more completed tasks than the
     // local save. A snapshot without the compared group fails.
