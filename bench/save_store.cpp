@@ -49,6 +49,22 @@ void Fill(Brask::LocalSaveCombined& save, long pairs) {
 
 using BenchPlainFile::Seconds;
 
+// A filled save already on the disk once, its bytes, and where the plain
+// write of the same bytes goes: what the write benchmarks start from.
+struct WrittenSave {
+    explicit WrittenSave(long pairs) : folder(pairs) {
+        Fill(save, pairs);
+        save.WriteOnDisk();
+        Engine::FileWriter::Shared().WaitIdle();
+        bytes = Engine::File::ReadAllText(save.GetSavePath());
+        plainPath = folder.Path() / "plain.txt";
+    }
+    BenchFolder folder;
+    Brask::LocalSaveCombined save;
+    std::string bytes;
+    fs::path plainPath;
+};
+
 void SetRatios(benchmark::State& state, double store, double plain, double plainFsync) {
     state.counters["vs_plain"] = plain > 0 ? store / plain : 0;
     if (plainFsync > 0) state.counters["vs_plain_fsync"] = store / plainFsync;
@@ -57,14 +73,10 @@ void SetRatios(benchmark::State& state, double store, double plain, double plain
 // What WriteOnDisk itself takes on the calling thread: the hand-over of the
 // document to the writer thread (the writing is timed below).
 void BM_WriteOnDiskHandOver(benchmark::State& state) {
-    const long pairs = state.range(0);
-    BenchFolder folder(pairs);
-    Brask::LocalSaveCombined save;
-    Fill(save, pairs);
-    save.WriteOnDisk();
-    Engine::FileWriter::Shared().WaitIdle();
-    const std::string bytes = Engine::File::ReadAllText(save.GetSavePath());
-    const fs::path plainPath = folder.Path() / "plain.txt";
+    WrittenSave written(state.range(0));
+    Brask::LocalSaveCombined& save = written.save;
+    const std::string& bytes = written.bytes;
+    const fs::path& plainPath = written.plainPath;
 
     double store = 0, plain = 0, plainFsync = 0;
     for (auto _ : state) {
@@ -87,14 +99,10 @@ BENCHMARK(BM_WriteOnDiskHandOver)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benc
 // the file is on the disk, every thread's CPU against a durable write of the
 // same bytes to a new file.
 void BM_WriteOnDiskThroughToTheFile(benchmark::State& state) {
-    const long pairs = state.range(0);
-    BenchFolder folder(pairs);
-    Brask::LocalSaveCombined save;
-    Fill(save, pairs);
-    save.WriteOnDisk();
-    Engine::FileWriter::Shared().WaitIdle();
-    const std::string bytes = Engine::File::ReadAllText(save.GetSavePath());
-    const fs::path plainPath = folder.Path() / "plain.txt";
+    WrittenSave written(state.range(0));
+    Brask::LocalSaveCombined& save = written.save;
+    const std::string& bytes = written.bytes;
+    const fs::path& plainPath = written.plainPath;
 
     double store = 0, storeCpu = 0, durable = 0, durableCpu = 0;
     for (auto _ : state) {

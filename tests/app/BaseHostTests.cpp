@@ -38,16 +38,7 @@ class BaseHost : public HostTests::HostRunFixture {
 protected:
     static fs::path BaseContent() { return Tests::ShippedContentDir().parent_path() / "tests" / "content" / "base"; }
     Tundralis::Host::HostOptions BaseOptions(const std::string& input, double seconds) const {
-        const fs::path mirror = folder.Path() / "base";
-        if (!fs::exists(mirror)) HostTests::MirrorContent(BaseContent(), Tests::ShippedContentDir(), mirror);
-        auto options = Options();
-        options.contentDir = mirror.string();
-        options.inputFile = (BaseContent() / "input" / input).string();
-        options.frames.reset();
-        options.seconds = seconds;
-        options.clock = 1'800'000'000;
-        options.logLevel = Engine::LogLevel::Error;
-        return options;
+        return MirroredOptions(BaseContent(), "base", BaseContent() / "input" / input, seconds);
     }
     // Every key and value of the combined save.
     std::map<std::string, std::string> Saved() const { return HostTests::SavedPairs(DataDir()); }

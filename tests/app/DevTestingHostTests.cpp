@@ -37,16 +37,7 @@ protected:
         return Tests::ShippedContentDir().parent_path() / "tests" / "content" / "devtesting";
     }
     Tundralis::Host::HostOptions DevOptions(const std::string& input, double seconds) const {
-        const fs::path mirror = folder.Path() / "devtesting";
-        if (!fs::exists(mirror)) HostTests::MirrorContent(DevContent(), Tests::ShippedContentDir(), mirror);
-        auto options = Options();
-        options.contentDir = mirror.string();
-        options.inputFile = (Tests::ShippedContentDir() / "input" / input).string();
-        options.frames.reset();
-        options.seconds = seconds;
-        options.clock = 1'800'000'000;
-        options.logLevel = Engine::LogLevel::Error;
-        return options;
+        return MirroredOptions(DevContent(), "devtesting", Tests::ShippedContentDir() / "input" / input, seconds);
     }
     // Every key and value of the combined save.
     std::map<std::string, std::string> Saved() const { return HostTests::SavedPairs(DataDir()); }

@@ -9,6 +9,8 @@
 
 #include "app/Host.h"
 #include "app/HostOptions.h"
+#include "tests/app/ContentMirror.h"
+#include "tests/support/ShippedContent.h"
 #include "tests/support/TestHost.h"
 
 namespace HostTests {
@@ -40,6 +42,21 @@ protected:
         options.dataDir = DataDir();
         options.frames = 10;
         options.logLevel = Engine::LogLevel::None;
+        return options;
+    }
+    // A scripted run on a test content folder, mirrored once under this test's
+    // folder as `name`: `seconds` long, on a fixed device clock, errors logged.
+    Tundralis::Host::HostOptions MirroredOptions(const std::filesystem::path& content, const std::string& name,
+                                                 const std::filesystem::path& input, double seconds) const {
+        const std::filesystem::path mirror = folder.Path() / name;
+        if (!std::filesystem::exists(mirror)) HostTests::MirrorContent(content, Tests::ShippedContentDir(), mirror);
+        auto options = Options();
+        options.contentDir = mirror.string();
+        options.inputFile = input.string();
+        options.frames.reset();
+        options.seconds = seconds;
+        options.clock = 1'800'000'000;
+        options.logLevel = Engine::LogLevel::Error;
         return options;
     }
     Outcome Run(const Tundralis::Host::HostOptions& options) const {
