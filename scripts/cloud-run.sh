@@ -12,18 +12,9 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 host="${1:-$root/build/default/app/tundralis}"
 server="${2:-$root/build/default/tools/backend_test_server}"
 cd "$root"
-work="$(mktemp -d)"
-pid=""
-cleanup() {
-  if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-"$server" --port-file "$work/port" --store "$work/store" --lifetime 600 &
-pid=$!
-for _ in $(seq 100); do [[ -s "$work/port" ]] && break; sleep 0.1; done
-[[ -s "$work/port" ]] || { echo "cloud-run: the back end did not start" >&2; exit 1; }
-url="http://127.0.0.1:$(cat "$work/port")"
+source "$root/scripts/lib/local-server.sh"
+start_server cloud-run "$server" --port-file "$work/port" --store "$work/store" --lifetime 600
+url="http://127.0.0.1:$port"
 common=(--content tests/content/cloud --backend-server "$url" --sdk-server "$url/" --game-services-player player-1
         --credentials-key "$work/keys/credentials.key" --report backend,cloud --log-level none)
 echo "device A:"

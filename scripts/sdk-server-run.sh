@@ -13,21 +13,11 @@ host="${1:-$root/build/default/app/tundralis}"
 document="${2:-$root/tests/app/config/rate-us.json}"
 cd "$root"
 command -v python3 >/dev/null || { echo "sdk-server-run: python3 is not installed" >&2; exit 1; }
-work="$(mktemp -d)"
-pid=""
-cleanup() {
-  if [[ -n "$pid" ]]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$root/scripts/lib/local-server.sh"
 sed -n '/^```python$/,/^```$/{/^```/d;p}' docs/host.md > "$work/sdk_server.py"
 [[ -s "$work/sdk_server.py" ]] || { echo "sdk-server-run: docs/host.md shows no python block" >&2; exit 1; }
 # Port 0: the system picks a free one, and the server prints it.
-python3 "$work/sdk_server.py" "$document" 0 > "$work/port" 2> "$work/server.log" &
-pid=$!
-for _ in $(seq 100); do [[ -s "$work/port" ]] && break; sleep 0.1; done
-[[ -s "$work/port" ]] || { echo "sdk-server-run: the server did not start" >&2; cat "$work/server.log" >&2; exit 1; }
-port="$(head -1 "$work/port")"
+start_server sdk-server-run python3 "$work/sdk_server.py" "$document" 0 > "$work/port"
 "$host" --content content --data-dir "$work/data" --sdk-server "http://127.0.0.1:$port/" \
   --input content/input/rate-us.json --seconds 25 --report "ui shown" --log-level warning
 rated="$(grep -o '"_k":"IsAppRated","_v":"[^"]*"' "$work/data/Save/CombinedSave.txt" | sed 's/.*"_v":"//; s/"$//')"
