@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "player/ILockableArea.h"
 #include "player/world/UnlockRule.h"
 
 namespace Engine {
@@ -26,7 +27,7 @@ class ISingleEnterTrigger;
 // Fields: `_allRenderers`, `_renderersToExclude`, `_deactivableObjects`,
 // `_disableOnUnlock`, `_lockers`, `_lockingTrigger` (paths), `_unLockRule`,
 // `_lockedStateRoot`, `_unlockedStateRoot`.
-class LockableArea : public Engine::Component {
+class LockableArea : public Engine::Component, public ILockableArea {
 public:
     ENGINE_CLASS(LockableArea, Component)
     static inline const char* const ColorInterpolationProperty = "_Color_Interpolation";
@@ -42,7 +43,7 @@ public:
 
     // True until the first set-up has found the area open: nothing may count
     // on an area that is not known to be open yet.
-    bool IsLocked() const { return !_isInitialized || _isLocked; }
+    bool IsLocked() const override { return !_isInitialized || _isLocked; }
     bool IsInitialized() const { return _isInitialized; }
     bool IsUnlockAnimationRunning() const { return _unlockTimer >= 0.0f; }
 

@@ -32,6 +32,7 @@
 #include "player/destructibles/DestructibleObject.h"
 #include "player/gathering/IGatheringTool.h"
 #include "player/world/CollectableObject.h"
+#include "player/world/LockableArea.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/support/StandInTool.h"
 #include "tests/support/TestHost.h"
@@ -195,6 +196,28 @@ TEST_F(ItemSourceTest, MatchesWithinTwoUnitsBlinkWithTheChosenOneButLockedOnesDo
     std::vector<std::string> names;
     for (auto* object : neighbours) names.push_back(object->GetName());
     EXPECT_EQ(names, (std::vector<std::string>{"Beside", "TwoAway"}));
+}
+
+// The scene's own lockable area, not a stand-in: its breakables are no source
+// until the area's locker is broken.
+TEST_F(ItemSourceTest, ABreakableInsideALockableAreaIsASourceOnlyOnceTheAreaOpens) {
+    DestructibleObject* locker = Breakable("Locker", {20, 0, 0}, ItemId::Metal, 0, nullptr, 10.0f);
+    locker->Init(10.0f, 10.0f);
+    Engine::GameObject* areaObject = Engine::GameObject::Create("Area");
+    areaObject->SetActive(false);
+    auto* area = areaObject->AddComponent<Tundralis::Gameplay::LockableArea>();
+    area->SetUp(Tundralis::Gameplay::UnlockRule::All, {locker}, nullptr);
+    areaObject->SetActive(true);
+    ASSERT_TRUE(area->IsLocked());
+    DestructibleObject* inside = Breakable("Inside", {1, 0, 0}, ItemId::Wood, 0, areaObject);
+    Breakable("Outside", {6, 0, 0}, ItemId::Wood);
+    auto model = Model();
+    EXPECT_EQ(Name(model->GetClosestResourceSource(all, ItemId::Wood, nullptr)), "Outside");
+    EXPECT_FALSE(model->CheckCanBeObtained(ItemId::Wood, {inside}));
+    locker->ApplyDamage(100.0f, true, true);
+    ASSERT_FALSE(area->IsLocked());
+    EXPECT_EQ(Name(model->GetClosestResourceSource(all, ItemId::Wood, nullptr)), "Inside");
+    EXPECT_TRUE(model->CheckCanBeObtained(ItemId::Wood, {inside}));
 }
 
 // A crate that drops blueprints of the owned weapons has no lists before its
