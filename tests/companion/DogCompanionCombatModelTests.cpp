@@ -16,6 +16,7 @@
 #include "player/character/IHealth.h"
 #include "scavenges/content/IFriendshipUpgrades.h"
 #include "scavenges/defence/ICombatTarget.h"
+#include "tests/combat/EnemyTestSupport.h"
 #include "tests/companion/CompanionSpawnFixture.h"
 #include "upgrades/ProgressableAbilitySettings.h"
 #include "upgrades/ProgressableSettings.h"
@@ -153,6 +154,21 @@ TEST_F(DogCombatTest, EachLandedHitIsRaisedWithItsKindAndDamage) {
     target->health = 0.0f;
     dog->Animation()->MeleeHitAnimationEventHappened.Raise();
     EXPECT_EQ(heard.size(), 2u) << "a dead target takes no hit";
+}
+
+// The host names the killed enemy after the hit it heard last: the kill comes right after that hit, once.
+TEST_F(DogCombatTest, AKillingHitIsRaisedBeforeTheKillWhichIsRaisedOnce) {
+    CombatTests::EnemyParts parts;
+    parts.pathfinding = parts.interaction = parts.view = parts.animation = false;
+    auto* wolf = CombatTests::MakeEnemy<Tundralis::Gameplay::Enemies::Enemy>("Wolf", CombatTests::ContractTree, parts);
+    wolf->HealthComponent()->Init(8.0f);
+    wolf->GetTransform()->SetPosition(glm::vec3(0.5f, 0.0f, 0.0f));
+    dog->SetCombatTarget(wolf);
+    std::vector<std::string> heard;
+    Engine::Subscription hits(combat->TargetHit, [&](ICombatTarget&, bool, float) { heard.push_back("hit"); });
+    Engine::Subscription kills(combat->OnEnemyKilled(), [&] { heard.push_back("killed"); });
+    for (int bite = 0; bite < 3; ++bite) dog->Animation()->MeleeHitAnimationEventHappened.Raise();
+    EXPECT_EQ(heard, (std::vector<std::string>{"hit", "hit", "killed"}));
 }
 
 TEST_F(DogCombatTest, HitsOnADeadOrClearedTargetDoNothing) {
