@@ -7,16 +7,21 @@
 
 #include "app/StateModelTopicFind.h"
 #include "companion/Companion.h"
+#include "companion/combat/DogCompanionCombatModel.h"
 #include "companion/scavenge/CompanionGoToScavengeModel.h"
 #include "companion/skins/SkinsModel.h"
 #include "companion/skins/SkinsSettings.h"
 #include "framework/EnumTraits.h"
 #include "framework/TypeExtensions.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Mesh.h"
 #include "player/character/Character.h"
+#include "player/character/IHealth.h"
+#include "scavenges/defence/ICombatTarget.h"
 #include "upgrades/StateChangeableObject.h"
 
 namespace Tundralis::Host {
@@ -40,6 +45,7 @@ std::string Worn(SkinsModel& skins, AccessoryType type) {
 }  // namespace
 
 void DogTopic::Listen(SkinsModel& skins, GameStateBase& state) {
+    ListenToFights(state);
     Keep(Engine::Subscription(skins.OnSkinableChanged, [this, alive = Alive()](Gameplay::Companion::ISkinable& changed) {
         if (alive && changed.Id() == SkinableObjectId::DogCompanionSkin) PrintLookIfChanged();
     }));
@@ -57,6 +63,30 @@ void DogTopic::Listen(SkinsModel& skins, GameStateBase& state) {
                                       }
                                       Print(line);
                                   }));
+}
+
+void DogTopic::ListenToFights(GameStateBase& state) {
+    auto* combat = state.Get<Gameplay::Companion::DogCompanionCombatModel>(true);
+    if (combat == nullptr) return;
+    Keep(Engine::Subscription(combat->TargetHit, [this, alive = Alive()](Gameplay::Enemies::ICombatTarget& target,
+                                                                        bool lunge, float damage) {
+        if (!alive) return;
+        const auto* component = dynamic_cast<const Engine::Component*>(&target);
+        _lastHit = component != nullptr ? component->GetGameObject()->GetName() : std::string("target");
+        const std::string& name = _lastHit;
+        char text[160];
+        const Gameplay::IHealth* health = target.Health();
+        if (health != nullptr)
+            std::snprintf(text, sizeof text, "%s %s damage %.2f health %.2f", lunge ? "lunge" : "bite", name.c_str(),
+                          Hundredths(damage), Hundredths(health->Current()));
+        else
+            std::snprintf(text, sizeof text, "%s %s damage %.2f", lunge ? "lunge" : "bite", name.c_str(), Hundredths(damage));
+        Print(text);
+    }));
+    Keep(Engine::Subscription(combat->OnEnemyKilled(), [this, alive = Alive()] {
+        // Raised right after the hit that killed.
+        if (alive) Print("killed " + _lastHit);
+    }));
 }
 
 void DogTopic::Unlisten() {

@@ -1,5 +1,7 @@
 #include "upgrades/ProgressableSettings.h"
 
+#include "framework/SerializableType.h"
+
 #include "platform/assets/ScriptableObject.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/TypeRegistry.h"
@@ -164,6 +166,10 @@ void ModifyAbilityAction::ReadFields(const Engine::FieldReader& fields) {
     _modifierRelativeToBaseInPercents = fields.Float("_modifierRelativeToBaseInPercents");
 }
 
-void UnlockSpecificEnemyAttack::ReadFields(const Engine::FieldReader& fields) { _enemyType = fields.String("_enemyType"); }
+void UnlockSpecificEnemyAttack::ReadFields(const Engine::FieldReader& fields) {
+    _enemyType = fields.String("_enemyType");
+    // A class name that resolves to nothing would silently keep the dog out of every fight.
+    if (!SerializableType::GetTypeFromStr(_enemyType)) fields.Fail("_enemyType", "no class named '" + _enemyType + "'");
+}
 
 }  // namespace Tundralis

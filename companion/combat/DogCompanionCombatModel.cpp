@@ -113,17 +113,17 @@ float DogCompanionCombatModel::GetMultipliedDamageAccordingToFriendshipLvl(float
 void DogCompanionCombatModel::OnMeleeHit() {
     Companion* dog = _companion.Get();
     if (dog == nullptr || !IsInMeleeAttackRangeToTarget(dog->Config().MeleeDoDamageDistanceMultiplier())) return;
-    DoDamageToTarget(GetMultipliedDamageAccordingToFriendshipLvl(dog->Config().MeleeDamage()));
+    DoDamageToTarget(GetMultipliedDamageAccordingToFriendshipLvl(dog->Config().MeleeDamage()), false);
 }
 
 void DogCompanionCombatModel::OnRangeHit() {
     Companion* dog = _companion.Get();
     // The lunge's reach is measured from the melee range too.
     if (dog == nullptr || !IsInMeleeAttackRangeToTarget(dog->Config().RangeDoDamageDistanceMultiplier())) return;
-    DoDamageToTarget(GetMultipliedDamageAccordingToFriendshipLvl(dog->Config().RangeDamage()));
+    DoDamageToTarget(GetMultipliedDamageAccordingToFriendshipLvl(dog->Config().RangeDamage()), true);
 }
 
-void DogCompanionCombatModel::DoDamageToTarget(float damage) {
+void DogCompanionCombatModel::DoDamageToTarget(float damage, bool lunge) {
     Companion* dog = _companion.Get();
     Enemies::ICombatTarget* target = DogTarget();
     if (dog == nullptr || target == nullptr || !target->IsAlive()) return;
@@ -132,6 +132,7 @@ void DogCompanionCombatModel::DoDamageToTarget(float damage) {
     const bool wasAlive = target->IsAlive();
     target->ApplyDamage(hit, false, false, true);
     PresentHit(*target, hit.Value, hit.IsCrit);
+    TargetHit.Raise(*target, lunge, hit.Value);
     if (wasAlive && !target->IsAlive() && dynamic_cast<Enemies::Enemy*>(target) != nullptr) _onEnemyKilled.Raise();
 }
 

@@ -56,6 +56,8 @@ public:
     ~DogCompanionCombatModel() override;
 
     Engine::Event<>& OnEnemyKilled() override { return _onEnemyKilled; }
+    // Each hit that landed: the target, whether it was the lunge (else the bite) and the damage dealt.
+    Engine::Event<Enemies::ICombatTarget&, bool, float> TargetHit;
 
     // Only enemies whose class a dog bed level reached so far unlocks.
     bool IsAllowedToAttackTarget(const Enemies::ICombatTarget* currentTarget) const;
@@ -73,7 +75,7 @@ private:
     Enemies::ICombatTarget* DogTarget() const;
     void OnMeleeHit();
     void OnRangeHit();
-    void DoDamageToTarget(float damage);
+    void DoDamageToTarget(float damage, bool lunge);
     void PresentHit(Enemies::ICombatTarget& target, float value, bool isCrit);
 
     Collaborators _c;

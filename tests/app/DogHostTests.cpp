@@ -99,13 +99,15 @@ protected:
         return mirror;
     }
     // The run's outcome; its log lines go to `log`.
-    Outcome RunScavenge(const std::string& input, double seconds) {
+    Outcome RunScavenge(const std::string& input, double seconds,
+                        std::vector<std::string> report = {"dog", "ui shown", "status"}) {
         auto options = Options();
         options.contentDir = Mirror().string();
-        options.inputFile = (ScavengeContent() / input).string();
+        const fs::path script(input);
+        options.inputFile = (script.is_absolute() ? script : ScavengeContent() / script).string();
         options.frames.reset();
         options.seconds = seconds;
-        options.report = {"dog", "ui shown", "status"};
+        options.report = std::move(report);
         options.logLevel = Engine::LogLevel::Info;
         testing::internal::CaptureStderr();
         Outcome outcome = Run(options);
@@ -166,6 +168,71 @@ TEST_F(DogScavengeHost, PettingTheWaitingDogOpensItsWindowsAndSavesItsPoints) {
     EXPECT_GE(dog.value("FriendshipPoints", 0), 5);
 }
 
+// One "dog: bite Wolf damage 5.05 health 174.95" line (or "lunge").
+struct DogHit {
+    std::string kind, target;
+    double damage = 0;
+};
+
+std::vector<DogHit> HitsIn(const std::string& printed) {
+    std::vector<DogHit> hits;
+    const std::regex line(R"(dog: (bite|lunge) (\w+) damage (\d+\.\d\d) health \d+\.\d\d\n)");
+    for (auto it = std::sregex_iterator(printed.begin(), printed.end(), line); it != std::sregex_iterator(); ++it)
+        hits.push_back({(*it)[1], (*it)[2], std::stod((*it)[3])});
+    return hits;
+}
+
+const std::vector<std::string> FightTopics = {"dog", "ui shown", "status", "combat", "spawns"};
+
+// dog-fight.json: the avatar steps into the dog bed's station west of its
+// spawn, taps the upgrade (2 Fuel, 2 s) and the claim, which takes the bed to
+// level 2 and so unlocks attacks on normal wolves; then it walks west until
+// the wolf of the park's den sees it. The wolf chases the avatar, the dog
+// fights it, and every hit of the dog deals 5.05 (its base 5, one percent up
+// without a friendship upgrade) until the wolf dies.
+TEST_F(DogScavengeHost, TheBedsSecondLevelLetsTheDogFightTheWolfAndEachHitDealsItsDamage) {
+    const Outcome run = RunScavenge("dog-fight.json", 30, FightTopics);
+    ASSERT_EQ(run.code, Tundralis::Host::kExitOk) << run.errors;
+    ExpectInOrder(run.printed, {"spawns: Wolf on WolfDen frame ",
+                                "ui shown: ProgressableUpgradeGoWindow\n",
+                                "status: item Fuel -2 = 33 from 'ProgressableUpgrade'\n",
+                                "ui shown: UpgradedPanel\n",
+                                "combat: InCombat\n",
+                                "state AttackState\n",
+                                "spawns: Wolf died\n"});
+    const std::vector<DogHit> hits = HitsIn(run.printed);
+    ASSERT_GE(hits.size(), 2u) << run.printed;
+    for (const DogHit& hit : hits) {
+        EXPECT_EQ(hit.target, "Wolf");
+        EXPECT_DOUBLE_EQ(hit.damage, 5.05) << hit.kind;
+    }
+    EXPECT_LT(run.printed.find("dog: bite Wolf"), run.printed.find("spawns: Wolf died")) << run.printed;
+    EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
+    EXPECT_EQ(Saved("ProgressablesProgress"), R"({"_progressables":[{"_id":19,"_currentLevel":2}]})");
+    EXPECT_EQ(Saved("UpgradingProgressables"), R"({"_progressables":[]})");
+    EXPECT_NE(Saved("DailyStatistics").find("\"_killsCount\":1,"), std::string::npos) << Saved("DailyStatistics");
+}
+
+// The same walk without the claim: the bed stays at level 1, which unlocks no
+// enemy, so the dog stays beside the avatar in the fight and never bites.
+TEST_F(DogScavengeHost, AtTheBedsFirstLevelTheDogNeverHitsTheWolf) {
+    std::ifstream in(ScavengeContent() / "dog-fight.json");
+    nlohmann::json script = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(script.is_array());
+    nlohmann::json unclaimed = nlohmann::json::array();
+    for (const nlohmann::json& entry : script)
+        if (entry.value("path", "").find("/Panel/Claim") == std::string::npos) unclaimed.push_back(entry);
+    ASSERT_EQ(unclaimed.size() + 1, script.size()) << "the script taps the claim once";
+    const fs::path input = folder.Path() / "dog-fight-unclaimed.json";
+    std::ofstream(input) << unclaimed.dump();
+    const Outcome run = RunScavenge(input.string(), 30, FightTopics);
+    ASSERT_EQ(run.code, Tundralis::Host::kExitOk) << run.errors;
+    ExpectInOrder(run.printed, {"status: item Fuel -2 = 33 from 'ProgressableUpgrade'\n", "combat: InCombat\n"});
+    EXPECT_EQ(run.printed.find("ui shown: UpgradedPanel"), std::string::npos) << run.printed;
+    EXPECT_TRUE(HitsIn(run.printed).empty()) << run.printed;
+    EXPECT_EQ(Saved("ProgressablesProgress"), R"({"_progressables":[]})");
+}
+
 // Broken content in the folder ends the run with exit 2 naming the file and the field.
 struct BrokenScavenge {
     const char* name;
@@ -214,7 +281,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScavenge{"WrongSpawnPointClass", "scenes/E2_Scav_Park.json", "Companion.CompanionScavengeSpawnPoint",
                        "Companion.NoSuchSpawnPoint", "E2_Scav_Park.json"},
         BrokenScavenge{"MissingCacheTemplate", "settings/SimpleObjectsPoolSettings.json", "\"DogLootCache\"",
-                       "\"NoSuchCache\"", "NoSuchCache"}),
+                       "\"NoSuchCache\"", "NoSuchCache"},
+        BrokenScavenge{"UnknownUnlockedEnemyClass", "settings/ProgressablesSettings.json",
+                       "\"Tundralis.EntitiesSpawnSystem.WolfEnemyNormal\"", "\"Tundralis.EntitiesSpawnSystem.NoSuchWolf\"",
+                       "ProgressablesSettings.json: field "
+                       "'fields._progressablesSettings[0].fields._abilities[1]._unlocks[0].fields._enemyType'"},
+        BrokenScavenge{"UnknownStationProgressable", "scenes/E2_Scav_Park.json", "\"_id\": \"DogBedLevel\"",
+                       "\"_id\": \"NoSuchBed\"", "E2_Scav_Park.json: object 'DogBed': field 'components[2]._id'"},
+        BrokenScavenge{"MissingWolfTemplate", "scenes/E2_Scav_Park.json", "\"_enemyTemplate\": \"Wolf\"",
+                       "\"_enemyTemplate\": \"NoSuchWolf\"", "NoSuchWolf"}),
     [](const ::testing::TestParamInfo<BrokenScavenge>& info) { return std::string(info.param.name); });
 
 }  // namespace DogHostTestsLocal

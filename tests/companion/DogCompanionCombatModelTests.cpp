@@ -2,17 +2,21 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "combat/enemies/Enemy.h"
 #include "combat/enemies/EnemyTypes.h"
 #include "companion/CompanionAnimation.h"
 #include "companion/combat/DogCompanionCombatModel.h"
 #include "companion/states/AttackStateDataContainer.h"
+#include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "player/character/IHealth.h"
 #include "scavenges/content/IFriendshipUpgrades.h"
 #include "scavenges/defence/ICombatTarget.h"
+#include "tests/combat/EnemyTestSupport.h"
 #include "tests/companion/CompanionSpawnFixture.h"
 #include "upgrades/ProgressableAbilitySettings.h"
 #include "upgrades/ProgressableSettings.h"
@@ -127,6 +131,44 @@ TEST_F(DogCombatTest, ABiteDealsItsDamageScaledByTheFriendshipAttackUpgrade) {
     friendship.attack = 20.0f;
     dog->Animation()->MeleeHitAnimationEventHappened.Raise();
     EXPECT_FLOAT_EQ(target->lastDamage, 6.0f);
+}
+
+// The host's report hears each hit that landed, bite or lunge, with its damage; a miss is not heard.
+TEST_F(DogCombatTest, EachLandedHitIsRaisedWithItsKindAndDamage) {
+    std::vector<std::tuple<ICombatTarget*, bool, float>> heard;
+    Engine::Subscription hits(combat->TargetHit, [&](ICombatTarget& hit, bool lunge, float damage) {
+        heard.emplace_back(&hit, lunge, damage);
+    });
+    PlaceTarget(1.5f);
+    dog->Animation()->MeleeHitAnimationEventHappened.Raise();
+    ASSERT_TRUE(heard.empty()) << "a bite out of reach";
+    dog->Animation()->RangeHitAnimationEventHappened.Raise();
+    PlaceTarget(0.5f);
+    dog->Animation()->MeleeHitAnimationEventHappened.Raise();
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(std::get<0>(heard[0]), target);
+    EXPECT_TRUE(std::get<1>(heard[0]));
+    EXPECT_FLOAT_EQ(std::get<2>(heard[0]), 5.05f);
+    EXPECT_FALSE(std::get<1>(heard[1]));
+    EXPECT_FLOAT_EQ(std::get<2>(heard[1]), 5.05f);
+    target->health = 0.0f;
+    dog->Animation()->MeleeHitAnimationEventHappened.Raise();
+    EXPECT_EQ(heard.size(), 2u) << "a dead target takes no hit";
+}
+
+// The host names the killed enemy after the hit it heard last: the kill comes right after that hit, once.
+TEST_F(DogCombatTest, AKillingHitIsRaisedBeforeTheKillWhichIsRaisedOnce) {
+    CombatTests::EnemyParts parts;
+    parts.pathfinding = parts.interaction = parts.view = parts.animation = false;
+    auto* wolf = CombatTests::MakeEnemy<Tundralis::Gameplay::Enemies::Enemy>("Wolf", CombatTests::ContractTree, parts);
+    wolf->HealthComponent()->Init(8.0f);
+    wolf->GetTransform()->SetPosition(glm::vec3(0.5f, 0.0f, 0.0f));
+    dog->SetCombatTarget(wolf);
+    std::vector<std::string> heard;
+    Engine::Subscription hits(combat->TargetHit, [&](ICombatTarget&, bool, float) { heard.push_back("hit"); });
+    Engine::Subscription kills(combat->OnEnemyKilled(), [&] { heard.push_back("killed"); });
+    for (int bite = 0; bite < 3; ++bite) dog->Animation()->MeleeHitAnimationEventHappened.Raise();
+    EXPECT_EQ(heard, (std::vector<std::string>{"hit", "hit", "killed"}));
 }
 
 TEST_F(DogCombatTest, HitsOnADeadOrClearedTargetDoNothing) {
