@@ -23,6 +23,7 @@
 #include "framework/BraskLogger.h"
 #include "framework/PellumoConfig.h"
 #include "framework/RegisterFrameworkTypes.h"
+#include "framework/RemoteGameConfig.h"
 #include "crafting/RegisterCraftingTypes.h"
 #include "hud/RegisterHudTypes.h"
 #include "scavenges/RegisterScavengesTypes.h"
@@ -271,8 +272,10 @@ int RunHost(const HostOptions& options, std::ostream& errors) {
         const float delta = static_cast<float>(1.0 / options.fps);
         Engine::Time::SetFixedDeltaTime(delta);
         // The engine's start-up hook: the SDK starts before the first scene
-        // loads, from nothing, as in a new process.
+        // loads, from nothing, as in a new process, and so does the remote
+        // configuration it fills (an earlier run of this process left its own).
         Pellumo::PellumoSpace::PellumoManager::ResetState();
+        Brask::PellumoConfig::remoteConfig() = Brask::RemoteGameConfig();
         // The advert layer over the mediation stand-in, in place before the SDK starts.
         Engine::AdMediationStandIn mediation(
             Engine::AdMediationSettings::Load(std::filesystem::path(options.contentDir) /

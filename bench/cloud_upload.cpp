@@ -1,11 +1,12 @@
 // The cloud upload's part on the frame thread for a save of 20,000 values in
-// the game's data groups: after the upload's own save-all (timed apart), the
-// save read back by data group (which saves again, nothing changed), the
-// cloud-save group left out and the rest serialised into the one storage
-// object the upload writes. Counters: payload_kb,
-// payload_ms, save_all_ms (a save-all of the same save, 1% changed, in the
-// same loop), vs_save_all (payload over save-all; the target is 2 at most)
-// and allocs per payload.
+// the game's data groups: after the upload's one save-all (timed apart), the
+// save read back by data group straight from the store, the cloud-save group
+// left out, serialised into the one storage object the upload writes (the
+// first build finds each key in the store, later ones where it was found).
+// Counters: payload_kb, payload_ms, first_payload_ms (the first build
+// alone), save_all_ms (a save-all of the same save, changed_pct changed, in
+// the same loop), vs_save_all (payload over save-all; the target is 2 at
+// most) and allocs per payload.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -25,7 +26,7 @@ using BenchPlainFile::Seconds;
 
 // The timed call alone, for a profiler (valgrind --toggle-collect='*TimedPayload*').
 [[gnu::noinline]] std::size_t TimedPayload(Tundralis::SavingModel& saving) {
-    return saving.GetSaveDataJson(Brask::DataGroupKey::CloudSaveModel).size();
+    return saving.SavedSnapshotJson(Brask::DataGroupKey::CloudSaveModel).size();
 }
 
 // The payload as it was built before: a snapshot of bags, then their JSON.
@@ -51,7 +52,7 @@ void RunPayload(benchmark::State& state, std::size_t (*build)(Tundralis::SavingM
     auto& writer = Engine::FileWriter::Shared();
     saving.SaveAll();
     writer.WaitIdle();
-    double payload = 0, saveAll = 0;
+    double payload = 0, saveAll = 0, first = -1;
     std::size_t bytes = 0;
     long long allocations = 0;
     for (auto _ : state) {
@@ -65,12 +66,15 @@ void RunPayload(benchmark::State& state, std::size_t (*build)(Tundralis::SavingM
         const long long before = BenchAllocations::count.load();
         const auto start = Clock::now();
         bytes = build(saving);
-        payload += Seconds(Clock::now() - start);
+        const double took = Seconds(Clock::now() - start);
+        if (first < 0) first = took;
+        payload += took;
         allocations += BenchAllocations::count.load() - before;
     }
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["payload_kb"] = static_cast<double>(bytes) / 1024.0;
     state.counters["payload_ms"] = payload / iterations * 1e3;
+    state.counters["first_payload_ms"] = first * 1e3;
     state.counters["save_all_ms"] = saveAll / iterations * 1e3;
     state.counters["vs_save_all"] = saveAll > 0 ? payload / saveAll : 0;
     state.counters["allocs"] = static_cast<double>(allocations) / iterations;

@@ -88,10 +88,11 @@ Engine::Task<const char*> CloudSaveService::TryUploadAsync() {
         UploadFailed.Raise(refusal);
         co_return refusal;
     }
+    // One save-all: the snapshot is then read straight from the store, which
+    // holds what a second one would have stored, without the cloud-save group.
     _savingModel.SaveAll();
-    // The snapshot's JSON straight from the store, without the cloud-save group.
     std::vector<StorageEntry> entries{{CloudSaveConstants::DefaultSaveKey,
-                                       _savingModel.GetSaveDataJson(DataGroupKey::CloudSaveModel),
+                                       _savingModel.SavedSnapshotJson(DataGroupKey::CloudSaveModel),
                                        CloudSaveConstants::DefaultSaveCollection}};
     const std::size_t bytes = entries.front().Data.size();
     const auto response = co_await _storageService.Save(std::move(entries));

@@ -45,13 +45,19 @@ struct GameReloader::State : std::enable_shared_from_this<GameReloader::State> {
         UnsubscribeSceneLoaded();
         std::shared_ptr<State> self = shared_from_this();
         sceneLoadedId = runtime->SceneLoaded.Subscribe([self](Engine::Scene& scene) { self->OnSceneLoaded(scene); });
-        runtime->LoadSceneAsync(PersistentSceneName, Engine::LoadSceneMode::Additive);
+        // As the only scene, as at a cold start: the reloading scene goes
+        // before the persistent scene's objects start, so the persistent scene
+        // is the active one while they do. Loaded beside it, their objects
+        // would start under the reloading scene (what they make without a
+        // parent would go with it) and the active scene would change under
+        // the new game once it went.
+        runtime->LoadSceneAsync(PersistentSceneName, Engine::LoadSceneMode::Single);
     }
 
     void OnSceneLoaded(Engine::Scene& scene) {
         if (scene.GetName() != PersistentSceneName) return;
         UnsubscribeSceneLoaded();
-        runtime->UnloadSceneAsync(GameReloadingSceneName);
+        if (runtime->GetSceneByName(GameReloadingSceneName) != nullptr) runtime->UnloadSceneAsync(GameReloadingSceneName);
         isReloadingInProgress = false;
     }
 };

@@ -14,7 +14,8 @@ class IAudioMixerControl;
 
 // Restarts the whole game in place: everything but the engine's persistent
 // scene is thrown away behind an almost empty scene, then the persistent
-// scene is loaded again and its root starts the game as on a cold start.
+// scene is loaded again as the only scene (so it is the active one while its
+// objects start) and its root starts the game as on a cold start.
 // A running reload keeps itself alive, so it finishes even though the root
 // that owns the reloader goes with the scenes it unloads.
 class GameReloader : public IDisposable {

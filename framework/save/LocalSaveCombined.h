@@ -117,6 +117,12 @@ public:
         StorePendingChanges();
         return _data;
     }
+    // Which state of the map its entries belong to: while it stays the same,
+    // every entry stays where it is and the map only grows at its end.
+    std::uint64_t Generation() const {
+        StorePendingChanges();
+        return _generation;
+    }
     // Replaces every value in memory (the file keeps them until the next write).
     void ReplaceData(Engine::OrderedMap<std::string, std::string> dict);
 

@@ -40,7 +40,10 @@ Runtime::~Runtime() {
     // Coroutine frames (owned by the scheduler hook) go first, while the
     // components their locals may point at still exist.
     _hooks.clear();
-    // Everything left gets its OnDisable and OnDestroy, as on quit.
+    // Everything left gets its OnDisable and OnDestroy, as on quit; no other
+    // scene becomes active meanwhile, so the game hears of no scene change
+    // (the one left first would be taken as the scene it switched to).
+    _quitting = true;
     while (!_scenes.empty()) UnloadSceneNow(*_scenes.back());
     if (_persistentScene) {
         for (size_t i = 0; i < _persistentScene->_roots.size(); ++i) RunDestroyCallbacks(*_persistentScene->_roots[i]);
@@ -558,9 +561,11 @@ void Runtime::UnloadSceneNow(Scene& scene) {
     }
     if (_activeScene == &scene) {
         _activeScene = nullptr;
-        Scene* next = _scenes.empty() ? nullptr : _scenes.front().get();
-        _activeScene = next;
-        ActiveSceneChanged.Raise(&scene, next);
+        if (!_quitting) {
+            Scene* next = _scenes.empty() ? nullptr : _scenes.front().get();
+            _activeScene = next;
+            ActiveSceneChanged.Raise(&scene, next);
+        }
     }
     SceneUnloaded.Raise(name);
 }

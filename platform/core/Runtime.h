@@ -149,6 +149,7 @@ private:
     std::vector<std::unique_ptr<Scene>> _scenes;
     std::unique_ptr<Scene> _persistentScene;
     Scene* _activeScene = nullptr;
+    bool _quitting = false;  // the runtime is going: its scenes unload as on quit
     int _nextSceneHandle = 1;
     std::vector<std::shared_ptr<AsyncOperation>> _sceneOperations;
 

@@ -1,12 +1,10 @@
 #include "spine/saving/LocalSaver.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <utility>
 
 #include "framework/save/DataKeysHelper.h"
-#include "framework/save/FieldJson.h"
 #include "framework/save/SimpleDataKeyStorage.h"
 #include "platform/core/Log.h"
 #include "platform/io/PlayerPrefs.h"
@@ -167,53 +165,6 @@ Brask::DataByGroups LocalSaver::ExtractSave(const SavingModelData::KeysByGroup& 
         snapshot.AddData(group, Load(group, simpleKeys, compositeKeys));
     }
     return snapshot;
-}
-
-std::string LocalSaver::ExtractSaveJson(const SavingModelData::KeysByGroup& compositeKeysByGroup,
-                                        Brask::DataGroupKey left) const {
-    const auto& dict = _localSave->RawData().Dict;
-    std::string text;
-    // Room for a save of the usual shape (a key and a short value each) without regrowing.
-    text.reserve(dict.size() * 96 + 1024);
-    text += "{\"_dataGroups\":[";
-    bool firstGroup = true;
-    for (Brask::DataGroupKey group : Brask::DataKeysHelper::AllDataGroupKeys()) {
-        if (group == left) continue;
-        const auto& simpleKeys = Brask::SimpleDataKeyStorage::GetSimpleKeysOfGroup(group);
-        auto composite = compositeKeysByGroup.find(group);
-        std::span<const std::string> compositeKeys;
-        if (composite != compositeKeysByGroup.end()) compositeKeys = composite->second.Keys();
-        const auto version = dict.find(Brask::ModelDataUpdates::GetDataVersionSaveKey(group));
-        // The version as a bag reads it back (a text that is no version reads as the empty one).
-        const Brask::ModelDataUpdates versionOnly(
-            group, version != dict.end() ? std::string_view(version->second) : std::string_view(Brask::ModelDataUpdates::EmptyVersion));
-        if (!firstGroup) text += ',';
-        firstGroup = false;
-        text += "{\"_dataGroup\":";
-        text += std::to_string(static_cast<std::int32_t>(group));
-        text += ",\"_dataVersion\":";
-        Brask::FieldJson::AppendString(text, versionOnly.DataVersion().ToString());
-        text += ",\"_data\":[";
-        bool firstPair = true;
-        auto pair = [&](const std::string& key) {
-            const auto found = dict.find(key);
-            // Absent and empty values are not delivered, as in the bags.
-            if (found == dict.end() || found->second.empty()) return;
-            text += firstPair ? "{\"_k\":" : ",{\"_k\":";
-            firstPair = false;
-            Brask::FieldJson::AppendString(text, key);
-            text += ",\"_v\":";
-            Brask::FieldJson::AppendString(text, found->second);
-            text += '}';
-        };
-        for (const std::string& key : simpleKeys) pair(key);
-        // A key of both lists is the bag's once, where it came first.
-        for (const std::string& key : compositeKeys)
-            if (std::find(simpleKeys.begin(), simpleKeys.end(), key) == simpleKeys.end()) pair(key);
-        text += "]}";
-    }
-    text += "]}";
-    return text;
 }
 
 void LocalSaver::Transfer(Brask::LocalSaveCombined& from, Brask::ILocalSave& to) {

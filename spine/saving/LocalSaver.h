@@ -50,10 +50,6 @@ public:
     // One bag per data group, read back from the store: simple keys, then the
     // group's registered composite keys.
     Brask::DataByGroups ExtractSave(const SavingModelData::KeysByGroup& compositeKeysByGroup) const;
-    // The JSON of that snapshot without the group `left` (as its ToJson writes
-    // it), straight from the store: nothing is copied into bags on the way.
-    std::string ExtractSaveJson(const SavingModelData::KeysByGroup& compositeKeysByGroup,
-                                Brask::DataGroupKey left) const;
     // Empties `to`, copies every pair of `from` into it in order, writes `to`.
     static void Transfer(Brask::LocalSaveCombined& from, Brask::ILocalSave& to);
 

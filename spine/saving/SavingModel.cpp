@@ -270,9 +270,8 @@ Brask::DataByGroups SavingModel::GetSaveData() {
     return _localSaver.ExtractSave(_data.CompositeKeysByGroup());
 }
 
-std::string SavingModel::GetSaveDataJson(Brask::DataGroupKey left) {
-    SaveAll();
-    return _localSaver.ExtractSaveJson(_data.CompositeKeysByGroup(), left);
+std::string SavingModel::SavedSnapshotJson(Brask::DataGroupKey left) {
+    return _snapshotJson.Build(_localSaver.Store(), _data.CompositeKeysByGroup(), left);
 }
 
 void SavingModel::LoadSave(const Brask::DataByGroups& gameSave, const std::function<void()>& onOldDataDeleted) {

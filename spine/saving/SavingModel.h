@@ -20,6 +20,7 @@
 #include "spine/models/SingletonModel.h"
 #include "spine/saving/LocalSaver.h"
 #include "spine/saving/SavingModelData.h"
+#include "spine/saving/SnapshotJson.h"
 
 namespace Tundralis {
 
@@ -81,8 +82,9 @@ public:
     void RegisterCompositeDataKey(Brask::DataGroupKey group, const std::string& compositeDataKey);
     // SaveAll, then the whole save read back from the store, one bag per group.
     Brask::DataByGroups GetSaveData();
-    // The same snapshot's JSON without the group `left`, after the same save-all.
-    std::string GetSaveDataJson(Brask::DataGroupKey left);
+    // That snapshot's JSON without the group `left`, of the store as it is
+    // (no save-all: the caller saves first), nothing copied into bags.
+    std::string SavedSnapshotJson(Brask::DataGroupKey left);
     // Replaces the whole save with the snapshot (one file write), keeps the
     // device id, runs the callback and reloads the game. An empty snapshot is
     // refused; a failed write keeps the previous save and is raised.
@@ -146,6 +148,7 @@ private:
     static inline SavingModel* _withPendingChanges = nullptr;
     SavingModelData _data;
     LocalSaver _localSaver;
+    SnapshotJson _snapshotJson;
     bool _wereDependenciesInjected = false;
     IGameStatesController* _gameStatesController = nullptr;
     float _nextSaveAllTime = 0.0f;

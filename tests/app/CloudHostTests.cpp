@@ -129,7 +129,8 @@ protected:
     }
     fs::path Data(const std::string& device) const { return folder.Path() / ("data-" + device); }
 
-    Outcome RunDevice(const ServerProcess& server, const std::string& device, const std::string& script, double seconds) {
+    Tundralis::Host::HostOptions DeviceOptions(const ServerProcess& server, const std::string& device,
+                                               const std::string& script, double seconds) {
         auto options = Options();
         options.contentDir = Mirror().string();
         options.dataDir = Data(device).string();
@@ -143,9 +144,37 @@ protected:
         options.gameServicesPlayer = "player-1";
         options.report = {"backend", "cloud", "ui shown"};
         options.logLevel = Engine::LogLevel::Error;
-        return Run(options);
+        return options;
+    }
+    Outcome RunDevice(const ServerProcess& server, const std::string& device, const std::string& script, double seconds) {
+        return Run(DeviceOptions(server, device, script, seconds));
     }
 };
+
+// The sign-in reloads the game; the reloaded game then runs to the end of
+// the run (its scenes unloaded under the persistent scene's models) without
+// the scenes model taking any scene for one it switched to.
+TEST_F(CloudHost, TheGameReloadedBySignInRunsToItsEndWithoutASceneContextError) {
+    const ServerProcess server(folder.Path() / "server");
+    auto options = DeviceOptions(server, "device-A", "cloud-sign-in.json", 70);
+    options.report.push_back("states");
+    testing::internal::CaptureStderr();
+    const Outcome a = Run(options);
+    const std::string console = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(a.code, Tundralis::Host::kExitOk) << a.errors;
+    const std::string start = "states: None -> GameLoading\n";
+    const size_t first = a.printed.find(start);
+    ASSERT_NE(first, std::string::npos) << a.printed;
+    const size_t again = a.printed.find(start, first + 1);
+    ASSERT_NE(again, std::string::npos) << "the reload's second start: " << a.printed;
+    EXPECT_NE(a.printed.find("cloud: upload stored ", again), std::string::npos) << a.printed;
+    std::istringstream lines(console);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("[error]", 0) != 0) continue;
+        EXPECT_EQ(line.find("SceneContext must be first object"), std::string::npos) << line;
+        EXPECT_NE(line, "[error] Host (Host)");
+    }
+}
 
 TEST_F(CloudHost, DeviceBSignsInAsTheSamePlayerAndTakesTheProgressDeviceAUploaded) {
     const Outcome a = [&] {

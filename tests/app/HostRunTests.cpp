@@ -1,10 +1,13 @@
 // Runs of the host on small content of their own: content that breaks after
-// start-up, the device clock, the pause and the scripted input.
+// start-up, the device clock, the remote configuration a run starts from,
+// the pause and the scripted input.
 #include <chrono>
 #include <string>
 #include <vector>
 
 #include "app/ScriptedInput.h"
+#include "framework/PellumoConfig.h"
+#include "framework/RemoteGameConfig.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ContentError.h"
@@ -56,12 +59,22 @@ public:
     void OnApplicationQuit() override { g_clock.quit = Engine::Clock::UtcNowSecondsPrecise(); }
 };
 
+// The remote configuration's inventory gate as the game's first object found it.
+std::string g_inventoryGate;
+
+class ConfigProbe : public Engine::Component {
+public:
+    ENGINE_CLASS(ConfigProbe, Component)
+    void Awake() override { g_inventoryGate = Brask::PellumoConfig::remoteConfig().taskIDToShowInventory; }
+};
+
 class HostRun : public HostTests::HostRunFixture {
 protected:
     static void SetUpTestSuite() {
         auto& types = Engine::TypeRegistry::Global();
         types.Register<LoadsLater>("HostTests.LoadsLater");
         types.Register<ClockProbe>("HostTests.ClockProbe");
+        types.Register<ConfigProbe>("HostTests.ConfigProbe");
     }
 };
 
@@ -121,6 +134,19 @@ TEST_F(HostRun, DeviceClockStartsAtTheClockOptionAndMovesWithTheFrames) {
     EXPECT_NEAR(first.quit - first.start, 2.0, 0.05);
     EXPECT_DOUBLE_EQ(second.start - first.start, 600.0);
     EXPECT_FALSE(Engine::Clock::IsPinned()) << "a run leaves the clock as it found it";
+}
+
+// A run of a folder with a configuration of its own leaves it in the
+// process; the next run starts from the built-in one, as a new process would.
+TEST_F(HostRun, EachRunStartsFromTheBuiltInRemoteConfiguration) {
+    const Brask::RemoteGameConfig saved = Brask::PellumoConfig::remoteConfig();
+    Brask::PellumoConfig::remoteConfig().taskIDToShowInventory = "a gate an earlier run applied";
+    WriteGame(R"({"name": "Probe", "components": [{"$type": "HostTests.ConfigProbe"}]})");
+    g_inventoryGate.clear();
+    const int code = Run(Options()).code;
+    Brask::PellumoConfig::remoteConfig() = saved;
+    EXPECT_EQ(code, kExitOk);
+    EXPECT_EQ(g_inventoryGate, Brask::RemoteGameConfig().taskIDToShowInventory);
 }
 
 TEST_F(HostRun, PauseStopsTheFramesUntilResumedAndTheInputClockRunsOn) {

@@ -8,6 +8,8 @@
 #include "framework/reload/GameReloader.h"
 #include "framework/reload/IAudioMixerControl.h"
 #include "framework/reload/RoutineStarter.h"
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 #include "platform/services/GarbageCollector.h"
@@ -89,6 +91,48 @@ TEST_F(Reloader, TwoRequestsInOneFrameRunOneReloadBackToThePersistentScene) {
     EXPECT_EQ(loadedScenes, (std::vector<std::string>{"GameReloadingScene", "PersistentScene"}));
     EXPECT_EQ(SceneNames(), (std::vector<std::string>{"PersistentScene"}));
     EXPECT_FALSE(reloader->IsReloadingInProgress());
+}
+
+// Notes the active scene when it starts and makes a marker without a
+// parent, as a persistent object's start does.
+class StartWatcher : public Engine::Component {
+public:
+    ENGINE_CLASS(StartWatcher, Component)
+    static inline std::vector<std::string> activeAtStart;
+
+protected:
+    void Awake() override {
+        Engine::Runtime& runtime = Engine::Runtime::Current();
+        activeAtStart.push_back(runtime.GetActiveScene() != nullptr ? runtime.GetActiveScene()->GetName() : "<none>");
+        runtime.Instantiate(runtime.LoadTemplate("Marker"), nullptr);
+    }
+};
+
+TEST_F(Reloader, ThePersistentSceneIsActiveWhileItsObjectsStartAgainAndKeepsWhatTheyMake) {
+    Engine::TypeRegistry::Global().Register<StartWatcher>("Tests.Reload.StartWatcher");
+    host.WriteContent("scenes/PersistentScene.json",
+                      R"({"objects": [{"name": "Root", "components": [{"$type": "Tests.Reload.StartWatcher"}]}]})");
+    host.WriteContent("templates/Marker.json", R"({"name": "Marker"})");
+    StartWatcher::activeAtStart.clear();
+    std::vector<std::string> activations;
+    const Engine::SubscriptionId changed = host.GetRuntime().ActiveSceneChanged.Subscribe(
+        [&](Engine::Scene*, Engine::Scene* now) { activations.push_back(now != nullptr ? now->GetName() : "<none>"); });
+
+    reloader->Start();
+    host.StepFrames(5);
+    host.GetRuntime().ActiveSceneChanged.Unsubscribe(changed);
+
+    EXPECT_EQ(StartWatcher::activeAtStart, std::vector<std::string>{"PersistentScene"});
+    // Once the persistent scene is active again it stays so: the game it
+    // starts sees no change of scene it did not make.
+    ASSERT_FALSE(activations.empty());
+    EXPECT_EQ(activations.back(), "PersistentScene");
+    EXPECT_EQ(std::count(activations.begin(), activations.end(), "PersistentScene"), 1);
+    EXPECT_EQ(SceneNames(), (std::vector<std::string>{"PersistentScene"}));
+    Engine::Scene* persistent = host.GetRuntime().GetSceneByName("PersistentScene");
+    ASSERT_NE(persistent, nullptr);
+    EXPECT_NE(persistent->FindByPath("Marker"), nullptr) << "made while the objects started, kept with their scene";
+    EXPECT_EQ(host.GetLog().Count(Engine::LogLevel::Error), 0u);
 }
 
 TEST_F(Reloader, TheMuffleFiltersAreOpenedBeforeAnySceneChanges) {

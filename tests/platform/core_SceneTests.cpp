@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Scene.h"
 #include "platform/core/TypeRegistry.h"
 #include "tests/support/TestHost.h"
 
@@ -94,7 +96,7 @@ TEST_F(SceneTest, AsyncLoadHeldAtNinetyPercentUntilActivationIsAllowed) {
     host.WriteContent("templates/Crate.json", R"({ "name": "Crate" })");
     host.GetRuntime().CreateScene("Persistent");
     Engine::Scene* changedTo = nullptr;
-    // Ends with the test: the host's teardown changes the active scene again.
+    // Ends with the test.
     Engine::Subscription watch(host.GetRuntime().ActiveSceneChanged,
                                [&changedTo](Engine::Scene*, Engine::Scene* now) { changedTo = now; });
 
@@ -124,6 +126,40 @@ TEST_F(SceneTest, AsyncLoadHeldAtNinetyPercentUntilActivationIsAllowed) {
     EXPECT_TRUE(unload->IsDone());
     EXPECT_EQ(host.GetRuntime().GetSceneByName("Level"), nullptr);
     EXPECT_EQ(host.GetRuntime().GetActiveScene()->GetName(), "Persistent");
+}
+
+// Counts its object's ends and notes the active scene at each.
+class EndWatcher : public Engine::Component {
+public:
+    ENGINE_CLASS(EndWatcher, Component)
+    static inline std::vector<std::string> activeAtEnd;
+
+protected:
+    void OnDestroy() override {
+        Engine::Scene* active = Engine::Runtime::Current().GetActiveScene();
+        activeAtEnd.push_back(active != nullptr ? active->GetName() : "<none>");
+    }
+};
+
+TEST_F(SceneTest, TheRuntimesEndUnloadsEverySceneWithoutMakingAnotherOneActive) {
+    Engine::TypeRegistry::Global().Register<EndWatcher>("Tests.EndWatcher");
+    EndWatcher::activeAtEnd.clear();
+    std::vector<std::string> changes;
+    {
+        Tests::TestHost world;
+        world.WriteContent("scenes/Holder.json", R"({ "objects": [ { "name": "Root", "components": [ { "$type": "Tests.EndWatcher" } ] } ] })");
+        world.WriteContent("scenes/Level.json", R"({ "objects": [ { "name": "Ground", "components": [ { "$type": "Tests.EndWatcher" } ] } ] })");
+        world.GetRuntime().LoadScene("Holder", Engine::LoadSceneMode::Additive);
+        Engine::Scene& level = world.GetRuntime().LoadScene("Level", Engine::LoadSceneMode::Additive);
+        ASSERT_TRUE(world.GetRuntime().SetActiveScene(&level));
+        // A game that outlives its level hears of every scene change, as a
+        // scenes model would; the end of the run is none.
+        world.GetRuntime().ActiveSceneChanged.Subscribe([&changes](Engine::Scene*, Engine::Scene* now) {
+            changes.push_back(now != nullptr ? now->GetName() : "<none>");
+        });
+    }
+    EXPECT_EQ(changes, std::vector<std::string>{});
+    EXPECT_EQ(EndWatcher::activeAtEnd, (std::vector<std::string>{"Level", "<none>"}));
 }
 
 TEST_F(SceneTest, KeptObjectsSurviveSingleLoads) {

@@ -150,7 +150,7 @@ TEST_F(LoadSaveTest, SaveDataJsonIsTheSnapshotsJsonWithoutTheGroupLeftOut) {
     audio.data.simple = {{Brask::SimpleDataKey::IsSoundEnabled, false}};
     Brask::DataByGroups snapshot = Saving().GetSaveData();
     snapshot.RemoveData(DataGroupKey::UnitModel);
-    const std::string json = Saving().GetSaveDataJson(DataGroupKey::UnitModel);
+    const std::string json = Saving().SavedSnapshotJson(DataGroupKey::UnitModel);
     EXPECT_EQ(json, snapshot.ToJson());
     EXPECT_EQ(json.find("\"_dataGroup\":" + std::to_string(static_cast<int>(DataGroupKey::UnitModel)) + ","),
               std::string::npos);
