@@ -78,7 +78,9 @@ const GameplaySceneContext::Components& GameplaySceneContext::BigObjectiveTaskLi
 }
 
 Engine::Component* GameplaySceneContext::DrivingSpline() {
-    if (!_drivingSpline.IsAlive()) {
+    // Most scenes have no path: without one alive anywhere there is nothing
+    // to walk the scenes for (the loading frames ask for it many times).
+    if (!_drivingSpline.IsAlive() && Expeditions::IDrivingPath::LiveCount() > 0) {
         Components found = FindAll<Expeditions::IDrivingPath>();
         _drivingSpline = found.empty() ? Engine::Ref<Engine::Component>() : found.front();
     }
