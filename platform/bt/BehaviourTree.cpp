@@ -1,6 +1,10 @@
 #include "platform/bt/BehaviourTree.h"
 
 #include <exception>
+#include <map>
+#include <optional>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -19,6 +23,39 @@ struct TreeError {
     std::string node;
     std::string reason;
 };
+
+// Documents already parsed, by their text: a pool that makes dozens of
+// enemies with the same tree parses it once (the loading frame that fills the
+// pools spent a third of its time parsing). Keyed by the whole text, so a
+// changed document is parsed afresh; documents that fail are never kept.
+class ParsedTrees {
+public:
+    static constexpr std::size_t MaxKept = 64;
+
+    // The parsed document, or null with `error` set.
+    std::shared_ptr<const nlohmann::json> Parse(std::string_view text, std::optional<std::string>& error) {
+        {
+            std::lock_guard lock(_mutex);
+            if (auto found = _kept.find(text); found != _kept.end()) return found->second;
+        }
+        auto document = std::make_shared<nlohmann::json>();
+        error = UntrustedJson::Parse(text, *document);
+        if (error) return nullptr;
+        std::lock_guard lock(_mutex);
+        if (_kept.size() >= MaxKept) _kept.clear();
+        _kept.emplace(std::string(text), document);
+        return document;
+    }
+
+private:
+    std::mutex _mutex;
+    std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> _kept;
+};
+
+ParsedTrees& Parsed() {
+    static ParsedTrees trees;
+    return trees;
+}
 
 void ReadVariables(const nlohmann::json& document, BtBlackboard& blackboard) {
     auto variables = document.find("variables");
@@ -116,8 +153,10 @@ bool BehaviourTree::Load(std::string_view text, std::string_view fileName, const
     ++_generation;
     _fileName = std::string(fileName);
     try {
-        nlohmann::json document;
-        if (auto error = UntrustedJson::Parse(text, document)) throw TreeError{"", *error};
+        std::optional<std::string> parseError;
+        const std::shared_ptr<const nlohmann::json> parsed = Parsed().Parse(text, parseError);
+        if (parsed == nullptr) throw TreeError{"", parseError.value_or("the document cannot be read")};
+        const nlohmann::json& document = *parsed;
         if (!document.is_object()) throw TreeError{"", "the document is not an object"};
         ReadVariables(document, _blackboard);
         auto repeat = document.find("repeat");
