@@ -12,12 +12,13 @@ namespace Tundralis::Gameplay {
 
 namespace {
 
-// Every component of kind I in the loaded scenes, inactive ones included.
+// Every component of kind I in the loaded scenes, inactive ones included;
+// no walk while none exists at all.
 template <typename I>
 GameplaySceneContext::Components FindAll() {
     GameplaySceneContext::Components found;
     Engine::Runtime* runtime = Engine::Runtime::TryCurrent();
-    if (runtime == nullptr) return found;
+    if (runtime == nullptr || I::LiveCount() == 0) return found;
     for (I* item : runtime->FindObjectsOfType<I>(true))
         if (auto* component = dynamic_cast<Engine::Component*>(item)) found.emplace_back(component);
     return found;
@@ -78,9 +79,7 @@ const GameplaySceneContext::Components& GameplaySceneContext::BigObjectiveTaskLi
 }
 
 Engine::Component* GameplaySceneContext::DrivingSpline() {
-    // Most scenes have no path: without one alive anywhere there is nothing
-    // to walk the scenes for (the loading frames ask for it many times).
-    if (!_drivingSpline.IsAlive() && Expeditions::IDrivingPath::LiveCount() > 0) {
+    if (!_drivingSpline.IsAlive()) {
         Components found = FindAll<Expeditions::IDrivingPath>();
         _drivingSpline = found.empty() ? Engine::Ref<Engine::Component>() : found.front();
     }
