@@ -190,6 +190,7 @@ struct FrameRecord {
     std::vector<bool> saving;
     std::vector<bool> ping;  // the SDK's session ping was sent in the frame, and no other file written
     std::vector<bool> sent;  // the SDK sent an analytics event in the frame (its payload is built then)
+    std::vector<bool> loading;  // the story's state was not loaded yet when the frame began
 };
 
 struct ThreadUsage {
@@ -221,6 +222,7 @@ bool RunStoryFrames(benchmark::State& state, int frameCount, FrameRecord& record
     record.saving.assign(static_cast<std::size_t>(frameCount), false);
     record.ping.assign(static_cast<std::size_t>(frameCount), false);
     record.sent.assign(static_cast<std::size_t>(frameCount), false);
+    record.loading.assign(static_cast<std::size_t>(frameCount), false);
     record.cpuMicros.assign(static_cast<std::size_t>(frameCount), 0.0);
     record.faults.assign(static_cast<std::size_t>(frameCount), 0);
     record.preemptions.assign(static_cast<std::size_t>(frameCount), 0);
@@ -242,6 +244,8 @@ bool RunStoryFrames(benchmark::State& state, int frameCount, FrameRecord& record
         const auto at = static_cast<std::size_t>(i);
         // As the host: input goes in before the frame, outside its time.
         if (input) input->Deliver(*game.runtime, static_cast<double>(i) * Delta);
+        Tundralis::GameStateBase* current = game.Root()->GetState();
+        record.loading[at] = current == nullptr || !current->IsLoaded();
         const long long writesBefore = writer.HandedCount();
         const int eventsBefore = Engine::PellumoJava::CallCount("SendEvent");
         const ThreadUsage usageBefore = ThreadUsage::Now();
@@ -304,6 +308,20 @@ void Report(benchmark::State& state, const FrameRecord& record, const StoryRun& 
     state.counters["max_frame_faults"] = static_cast<double>(record.faults[worst]);
     state.counters["max_frame_preempted"] = static_cast<double>(record.preemptions[worst]);
     state.counters["max_cpu_us"] = *std::max_element(record.cpuMicros.begin(), record.cpuMicros.end());
+    // The slowest frame once the state is loaded: the frames a player plays.
+    double playedWorst = 0;
+    std::size_t playedAt = 0, loadingFrames = 0;
+    for (std::size_t i = 0; i < record.micros.size(); ++i) {
+        if (record.loading[i]) {
+            ++loadingFrames;
+        } else if (record.micros[i] > playedWorst) {
+            playedWorst = record.micros[i];
+            playedAt = i;
+        }
+    }
+    state.counters["loading_frames"] = static_cast<double>(loadingFrames);
+    state.counters["max_loaded_us"] = playedWorst;
+    state.counters["max_loaded_at_s"] = static_cast<double>(playedAt) / 90.0;
     if (std::getenv("TUNDRALIS_BENCH_FRAMES") != nullptr) {
         // The slowest frames, for finding what they ran.
         std::vector<std::size_t> order(record.micros.size());
@@ -389,7 +407,8 @@ BENCHMARK(BM_StorySixHundredSeconds)->UseManualTime()->Unit(benchmark::kMillisec
 
 // The same ten minutes from the scene's first frame (its loading included),
 // standing and with the joystick held the whole time: mean_us, p99_us and
-// max_us per frame for each.
+// max_us per frame for each, and max_loaded_us, the slowest frame once the
+// state is loaded (after its loading_frames).
 void BM_StoryFromTheScenesFirstFrame(benchmark::State& state) {
     StoryFrames(state, 600, false, StoryRun{true, false});
 }

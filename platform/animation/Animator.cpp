@@ -108,9 +108,18 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
 
 void Animator::PrepareEventReceivers() const {
     const GameObject* object = GetGameObject();
-    if (!_controller || object == nullptr) return;
+    if (!_controller || object == nullptr) {
+        _preparedFor.reset();
+        return;
+    }
     const MethodRegistry& methods = MethodRegistry::Global();
     const auto& components = object->Components();
+    std::size_t types = components.size();
+    for (const auto& owned : components)
+        if (const Component* component = owned.get()) types = types * 31 + typeid(*component).hash_code();
+    if (_preparedFor == _controller && _preparedTypes == types) return;
+    _preparedFor = _controller;
+    _preparedTypes = types;
     for (size_t layer = 0; layer < _layers.size(); ++layer) {
         const auto* definition = ControllerLayer(static_cast<int>(layer));
         if (definition == nullptr) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -180,6 +181,11 @@ private:
     std::unordered_map<int, int> _parameterIndex;
     std::vector<LayerState> _layers;
     std::unordered_set<std::string> _unreceivedEvents;
+    // What the receivers were last looked up for: the controller (held, so
+    // it cannot be another at the same address) and the components' types.
+    // A pooled object enabled again asks nothing anew.
+    mutable std::shared_ptr<const RuntimeAnimatorController> _preparedFor;
+    mutable std::size_t _preparedTypes = 0;
     AnimationEvent _wholeEvent;  // handed to receivers taking the whole event
     bool _firingWholeEvent = false;
     AnimatorUpdateMode _updateMode = AnimatorUpdateMode::Normal;

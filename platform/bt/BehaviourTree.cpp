@@ -1,6 +1,10 @@
 #include "platform/bt/BehaviourTree.h"
 
 #include <exception>
+#include <map>
+#include <optional>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -19,6 +23,39 @@ struct TreeError {
     std::string node;
     std::string reason;
 };
+
+// Documents already parsed, by their text: a pool that makes dozens of
+// enemies with the same tree parses it once (the loading frame that fills the
+// pools spent a third of its time parsing). Keyed by the whole text, so a
+// changed document is parsed afresh; documents that fail are never kept.
+class ParsedTrees {
+public:
+    static constexpr std::size_t MaxKept = 64;
+
+    // The parsed document, or null with `error` set.
+    std::shared_ptr<const nlohmann::json> Parse(std::string_view text, std::optional<std::string>& error) {
+        {
+            std::lock_guard lock(_mutex);
+            if (auto found = _kept.find(text); found != _kept.end()) return found->second;
+        }
+        auto document = std::make_shared<nlohmann::json>();
+        error = UntrustedJson::Parse(text, *document);
+        if (error) return nullptr;
+        std::lock_guard lock(_mutex);
+        if (_kept.size() >= MaxKept) _kept.clear();
+        _kept.emplace(std::string(text), document);
+        return document;
+    }
+
+private:
+    std::mutex _mutex;
+    std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> _kept;
+};
+
+ParsedTrees& Parsed() {
+    static ParsedTrees trees;
+    return trees;
+}
 
 void ReadVariables(const nlohmann::json& document, BtBlackboard& blackboard) {
     auto variables = document.find("variables");
@@ -56,35 +93,45 @@ void ReadVariables(const nlohmann::json& document, BtBlackboard& blackboard) {
     }
 }
 
-std::unique_ptr<BtNode> ReadNode(const nlohmann::json& json, const std::string& path, std::size_t depth,
+// Where a node sits ("root.children[2]"), spelt out only for an error: a
+// pool's enemies build their trees one after another.
+struct NodePath {
+    const NodePath* parent = nullptr;  // none: the root
+    std::size_t index = 0;
+    std::string Text() const {
+        return parent == nullptr ? std::string("root") : parent->Text() + ".children[" + std::to_string(index) + "]";
+    }
+};
+
+std::unique_ptr<BtNode> ReadNode(const nlohmann::json& json, const NodePath& path, std::size_t depth,
                                  const TypeRegistry& types, BtBlackboard& blackboard) {
     if (depth > BehaviourTree::MaxNodeDepth)
-        throw TreeError{path, "nodes nest deeper than " + std::to_string(BehaviourTree::MaxNodeDepth) + " levels"};
-    if (!json.is_object()) throw TreeError{path, "is not an object"};
+        throw TreeError{path.Text(),
+                        "nodes nest deeper than " + std::to_string(BehaviourTree::MaxNodeDepth) + " levels"};
+    if (!json.is_object()) throw TreeError{path.Text(), "is not an object"};
     auto type = json.find("$type");
-    if (type == json.end() || !type->is_string()) throw TreeError{path, "has no \"$type\""};
+    if (type == json.end() || !type->is_string()) throw TreeError{path.Text(), "has no \"$type\""};
     const std::string& typeName = type->get_ref<const std::string&>();
-    const std::string where = path + " (" + typeName + ")";
+    const auto where = [&path, &typeName] { return path.Text() + " (" + typeName + ")"; };
     std::unique_ptr<BtNode> node;
-    if (!types.Is(typeName, typeid(BtNode))) throw TreeError{where, "unknown task class '" + typeName + "'"};
+    if (!types.Is(typeName, typeid(BtNode))) throw TreeError{where(), "unknown task class '" + typeName + "'"};
     try {
         node = types.Create<BtNode>(typeName);
     } catch (const TypeError& error) {
-        throw TreeError{where, error.what()};
+        throw TreeError{where(), error.what()};
     }
     BtFieldReader fields(json, blackboard);
     node->Bind(fields);
-    if (fields.Failed()) throw TreeError{where, fields.Error()};
+    if (fields.Failed()) throw TreeError{where(), fields.Error()};
     auto children = json.find("children");
     if (children != json.end()) {
-        if (!children->is_array()) throw TreeError{where, "'children' is not a list"};
+        if (!children->is_array()) throw TreeError{where(), "'children' is not a list"};
         const int most = node->MaxChildren();
         if (most >= 0 && children->size() > static_cast<std::size_t>(most))
-            throw TreeError{where, "takes at most " + std::to_string(most) + " children, has " +
-                                       std::to_string(children->size())};
+            throw TreeError{where(), "takes at most " + std::to_string(most) + " children, has " +
+                                         std::to_string(children->size())};
         for (std::size_t i = 0; i < children->size(); ++i)
-            node->AddChild(
-                ReadNode((*children)[i], path + ".children[" + std::to_string(i) + "]", depth + 1, types, blackboard));
+            node->AddChild(ReadNode((*children)[i], NodePath{&path, i}, depth + 1, types, blackboard));
     }
     return node;
 }
@@ -116,8 +163,10 @@ bool BehaviourTree::Load(std::string_view text, std::string_view fileName, const
     ++_generation;
     _fileName = std::string(fileName);
     try {
-        nlohmann::json document;
-        if (auto error = UntrustedJson::Parse(text, document)) throw TreeError{"", *error};
+        std::optional<std::string> parseError;
+        const std::shared_ptr<const nlohmann::json> parsed = Parsed().Parse(text, parseError);
+        if (parsed == nullptr) throw TreeError{"", parseError.value_or("the document cannot be read")};
+        const nlohmann::json& document = *parsed;
         if (!document.is_object()) throw TreeError{"", "the document is not an object"};
         ReadVariables(document, _blackboard);
         auto repeat = document.find("repeat");
@@ -137,7 +186,7 @@ bool BehaviourTree::Load(std::string_view text, std::string_view fileName, const
         }
         auto root = document.find("root");
         if (root == document.end()) throw TreeError{"", "there is no \"root\" node"};
-        _root = ReadNode(*root, "root", 1, types, _blackboard);
+        _root = ReadNode(*root, NodePath{}, 1, types, _blackboard);
         return true;
     } catch (const TreeError& error) {
         Log::Error("Behaviour tree '" + _fileName + "'" + (error.node.empty() ? "" : ": node " + error.node) + ": " +

@@ -12,12 +12,13 @@ namespace Tundralis::Gameplay {
 
 namespace {
 
-// Every component of kind I in the loaded scenes, inactive ones included.
+// Every component of kind I in the loaded scenes, inactive ones included;
+// no walk while none exists at all.
 template <typename I>
 GameplaySceneContext::Components FindAll() {
     GameplaySceneContext::Components found;
     Engine::Runtime* runtime = Engine::Runtime::TryCurrent();
-    if (runtime == nullptr) return found;
+    if (runtime == nullptr || I::LiveCount() == 0) return found;
     for (I* item : runtime->FindObjectsOfType<I>(true))
         if (auto* component = dynamic_cast<Engine::Component*>(item)) found.emplace_back(component);
     return found;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "spine/gameplay/LiveCounted.h"
+
 namespace Tundralis {
 class IGameplaySessionTasks;
 class ScenesModel;
@@ -9,7 +11,7 @@ class SettingsModel;
 namespace Tundralis::Gameplay {
 
 // A big objective of a gameplay scene, as the scene context finds it.
-class IBigObjective {
+class IBigObjective : public LiveCounted<IBigObjective> {
 public:
     virtual ~IBigObjective() = default;
 

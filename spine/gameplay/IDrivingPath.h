@@ -1,5 +1,7 @@
 #pragma once
 
+#include "spine/gameplay/LiveCounted.h"
+
 namespace Engine {
 class Component;
 }
@@ -7,7 +9,7 @@ class Component;
 namespace Tundralis::Gameplay::Expeditions {
 
 // A scene's driving path, as the scene context finds it.
-class IDrivingPath {
+class IDrivingPath : public LiveCounted<IDrivingPath> {
 public:
     virtual ~IDrivingPath() = default;
     // The path's vehicle; null when it has none.

@@ -94,6 +94,26 @@ TEST_F(BtOwner, ReadsItsDocumentFromTheContentFolderAndTicksWithTheScaledDelta) 
     EXPECT_EQ(owner->Tree().State(), Engine::BtTreeState::Stopped);
 }
 
+// Owners of one document share its parsing, not their trees; a document
+// written anew is read as it is now.
+TEST_F(BtOwner, OwnersOfOneDocumentRunApartAndARewrittenDocumentIsReadAnew) {
+    host.WriteContent("bt/Ticking.json", TickingTree);
+    auto* first = Engine::GameObject::Create("First")->AddComponent<Engine::BehaviourTreeOwner>();
+    auto* second = Engine::GameObject::Create("Second")->AddComponent<Engine::BehaviourTreeOwner>();
+    ASSERT_TRUE(first->LoadAsset("bt/Ticking.json"));
+    ASSERT_TRUE(second->LoadAsset("bt/Ticking.json"));
+    first->Tree().Enable();
+    host.StepFrames(60, 0.01f);
+    EXPECT_TRUE(*first->Tree().Blackboard().Get<bool>("done"));
+    EXPECT_FALSE(*second->Tree().Blackboard().Get<bool>("done"));
+
+    host.WriteContent("bt/Ticking.json", R"({"variables": [{"name": "done", "type": "bool", "value": true}],
+      "root": {"$type": "Engine.BT.Wait", "seconds": 1}})");
+    ASSERT_TRUE(second->LoadAsset("bt/Ticking.json"));
+    EXPECT_TRUE(*second->Tree().Blackboard().Get<bool>("done"));
+    EXPECT_EQ(second->Tree().Blackboard().Get<float>("clock"), nullptr);
+}
+
 TEST_F(BtOwner, AStoppedOrPausedTreeIsNotTicked) {
     host.WriteContent("bt/Ticking.json", TickingTree);
     auto* owner = Engine::GameObject::Create("Enemy")->AddComponent<Engine::BehaviourTreeOwner>();

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "spine/gameplay/GameplaySceneContext.h"
 #include "spine/gameplay/IBigObjective.h"
+#include "spine/gameplay/IDrivingPath.h"
 #include "tests/support/TestHost.h"
 
 namespace SceneContextTestsLocal {
@@ -12,6 +13,12 @@ using Tundralis::Gameplay::GameplaySceneContext;
 class TestBigObjective : public Engine::Component, public Tundralis::Gameplay::IBigObjective {
 public:
     void UpdateState(Tundralis::IGameplaySessionTasks&, Tundralis::SettingsModel&, Tundralis::ScenesModel&) override {}
+};
+
+class TestDrivingPath : public Engine::Component, public Tundralis::Gameplay::Expeditions::IDrivingPath {
+public:
+    Engine::Component* Vehicle() const override { return vehicle; }
+    Engine::Component* vehicle = nullptr;
 };
 
 TEST(GameplaySceneContext, FindsBigObjectivesOnceInactiveOnesIncluded) {
@@ -37,6 +44,27 @@ TEST(GameplaySceneContext, WithoutDesignerDataAnswersNothingAndStaysUsable) {
     EXPECT_EQ(context->FindTaskBasedCinematic("Task_01"), nullptr);
     EXPECT_EQ(context->GetCinematicObjectReferenceData("any"), nullptr);
     EXPECT_EQ(context->IntroCinematic().Director(), nullptr);
+}
+
+// The path is searched for while none is held: one made after an answer of
+// none (an expedition's chunk placed later, inactive at first) is found, and
+// one destroyed is not answered any more.
+TEST(GameplaySceneContext, FindsADrivingPathMadeLaterAndForgetsADestroyedOne) {
+    Tests::TestHost host;
+    auto* context = Engine::GameObject::Create("SceneContext")->AddComponent<GameplaySceneContext>();
+    ASSERT_EQ(context->DrivingSpline(), nullptr);
+
+    Engine::GameObject* chunk = Engine::GameObject::Create("Chunk");
+    chunk->SetActive(false);
+    auto* path = chunk->AddComponent<TestDrivingPath>();
+    path->vehicle = chunk->AddComponent<Engine::Component>();
+    EXPECT_EQ(context->DrivingSpline(), path);
+    EXPECT_EQ(context->Vehicle(), path->vehicle);
+
+    Engine::Destroy(chunk);
+    host.StepFrames(1);
+    EXPECT_EQ(context->DrivingSpline(), nullptr);
+    EXPECT_EQ(context->Vehicle(), nullptr);
 }
 
 }  // namespace SceneContextTestsLocal
