@@ -5,7 +5,6 @@
 #include "combat/spawn/EntitiesSpawnModel.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Renderer.h"
-#include "platform/core/Time.h"
 
 namespace Tundralis::Gameplay::Enemies {
 
@@ -27,13 +26,14 @@ void EnemiesVisibilityModel::CalculateViewportPlanes(const Engine::Camera& camer
     Engine::GeometryUtility::CalculateFrustumPlanes(projection * camera.GetWorldToCameraMatrix(), planes);
 }
 
-void EnemiesVisibilityModel::EnsureViewportPlanes(float margin, Planes& planes, std::int64_t& frameStamp) {
-    const std::int64_t frame = Engine::Time::FrameCount();
-    if (frameStamp == frame) return;
+void EnemiesVisibilityModel::EnsureViewportPlanes(float margin, Planes& planes, std::uint64_t& viewStamp) {
     const Engine::Camera* camera = _mainCamera.Get();
     if (camera == nullptr) return;
+    // A still camera keeps its planes.
+    const std::uint64_t view = camera->ViewVersion();
+    if (viewStamp == view) return;
     CalculateViewportPlanes(*camera, margin, planes);
-    frameStamp = frame;
+    viewStamp = view;
     ++_planeComputations;
 }
 
@@ -44,15 +44,15 @@ bool EnemiesVisibilityModel::Inside(const Planes& planes, const Engine::Renderer
 bool EnemiesVisibilityModel::IsEnemyVisible(Enemy& enemy) {
     Engine::Renderer* renderer = enemy.MainRenderer();
     if (!_mainCamera || renderer == nullptr) return false;
-    EnsureViewportPlanes(ViewportMarginToEnable, _enablePlanes, _enablePlanesFrame);
+    EnsureViewportPlanes(ViewportMarginToEnable, _enablePlanes, _enablePlanesView);
     return Inside(_enablePlanes, *renderer);
 }
 
 void EnemiesVisibilityModel::Update() {
     if (!_mainCamera || _spawnModel == nullptr) return;
     if (_enabled) {
-        EnsureViewportPlanes(ViewportMarginToEnable, _enablePlanes, _enablePlanesFrame);
-        EnsureViewportPlanes(ViewportMarginToDisable, _disablePlanes, _disablePlanesFrame);
+        EnsureViewportPlanes(ViewportMarginToEnable, _enablePlanes, _enablePlanesView);
+        EnsureViewportPlanes(ViewportMarginToDisable, _disablePlanes, _disablePlanesView);
     }
     CheckEnemiesVisibilityOnScreen();
     if (_enabled) ManageEnemiesLogicOffScreen();

@@ -66,7 +66,7 @@ public:
 
 private:
     struct EnemyState;
-    void EnsureViewportPlanes(float margin, Engine::GeometryUtility::FrustumPlanes& planes, std::int64_t& frameStamp);
+    void EnsureViewportPlanes(float margin, Engine::GeometryUtility::FrustumPlanes& planes, std::uint64_t& viewStamp);
     void CheckEnemiesVisibilityOnScreen();
     void ManageEnemiesLogicOffScreen();
     void Leave(Enemy& enemy, EnemyState& state);
@@ -93,8 +93,9 @@ private:
     bool _enabled = true;
     Engine::GeometryUtility::FrustumPlanes _enablePlanes{};
     Engine::GeometryUtility::FrustumPlanes _disablePlanes{};
-    std::int64_t _enablePlanesFrame = -1;
-    std::int64_t _disablePlanesFrame = -1;
+    // The camera view each set was worked out from (0: none yet).
+    std::uint64_t _enablePlanesView = 0;
+    std::uint64_t _disablePlanesView = 0;
     int _planeComputations = 0;
 };
 
