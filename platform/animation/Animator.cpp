@@ -90,11 +90,13 @@ void Animator::OnDisable() {
 
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimatorController> controller) {
     _controller = std::move(controller);
+    _controllerLayers = nullptr;
     _parameters.clear();
     _parameterIndex.clear();
     _layers.clear();
     if (!_controller) return;
     const AnimatorController& definition = _controller->Controller();
+    _controllerLayers = definition.Layers().data();
     for (const auto& parameter : definition.Parameters()) {
         _parameterIndex.emplace(parameter.nameHash, static_cast<int>(_parameters.size()));
         _parameters.push_back(Parameter{parameter.nameHash, static_cast<int>(parameter.type), parameter.defaultFloat,
@@ -199,8 +201,8 @@ void Animator::ResetTrigger(int hash) {
 // Layers
 
 const AnimatorControllerLayer* Animator::ControllerLayer(int layer) const {
-    if (!_controller || layer < 0 || layer >= static_cast<int>(_layers.size())) return nullptr;
-    return &_controller->Controller().Layers()[static_cast<size_t>(layer)];
+    if (_controllerLayers == nullptr || layer < 0 || layer >= static_cast<int>(_layers.size())) return nullptr;
+    return _controllerLayers + layer;
 }
 
 int Animator::GetLayerIndex(std::string_view name) const {

@@ -176,6 +176,8 @@ private:
     void Updated(int layerIndex, int state, float time);
 
     std::shared_ptr<const RuntimeAnimatorController> _controller;
+    // The layers of its state machine, read once when the controller is set.
+    const AnimatorControllerLayer* _controllerLayers = nullptr;
     std::vector<Parameter> _parameters;
     std::unordered_map<int, int> _parameterIndex;
     std::vector<LayerState> _layers;
