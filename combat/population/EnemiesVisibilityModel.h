@@ -66,7 +66,11 @@ public:
 
 private:
     struct EnemyState;
-    void EnsureViewportPlanes(float margin, Engine::GeometryUtility::FrustumPlanes& planes, std::uint64_t& viewStamp);
+    struct PlanesStamp {
+        std::int64_t frame = -1;
+        std::uint64_t view = 0;  // the camera view they were worked out from (0: none yet)
+    };
+    void EnsureViewportPlanes(float margin, Engine::GeometryUtility::FrustumPlanes& planes, PlanesStamp& stamp);
     void CheckEnemiesVisibilityOnScreen();
     void ManageEnemiesLogicOffScreen();
     void Leave(Enemy& enemy, EnemyState& state);
@@ -93,9 +97,8 @@ private:
     bool _enabled = true;
     Engine::GeometryUtility::FrustumPlanes _enablePlanes{};
     Engine::GeometryUtility::FrustumPlanes _disablePlanes{};
-    // The camera view each set was worked out from (0: none yet).
-    std::uint64_t _enablePlanesView = 0;
-    std::uint64_t _disablePlanesView = 0;
+    PlanesStamp _enablePlanesStamp;
+    PlanesStamp _disablePlanesStamp;
     int _planeComputations = 0;
 };
 
