@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -57,7 +58,16 @@ void EnemyLineOfSightComponent::Update() {
     Engine::Transform* pivot = _sightConePivot.Get();
     const Engine::Transform* source = _enemyForwardTransform.Get();
     if (pivot == nullptr || source == nullptr) return;
+    const Engine::Transform* parent = pivot->GetParent();
+    const glm::quat sourceRotation = source->GetRotation();
+    const glm::quat parentRotation = parent != nullptr ? parent->GetRotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const auto same = [](const glm::quat& a, const glm::quat& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    if (_aim.pivot == pivot && _aim.source == source && _aim.parent == parent &&
+        same(_aim.sourceRotation, sourceRotation) && same(_aim.parentRotation, parentRotation) &&
+        same(_aim.pivotLocalRotation, pivot->GetLocalRotation()))
+        return;
     pivot->SetRotation(Engine::Math::LookRotation(source->Forward(), source->Up()));
+    _aim = Aim{pivot, source, parent, sourceRotation, parentRotation, pivot->GetLocalRotation()};
 }
 
 Engine::Ray EnemyLineOfSightComponent::LineOfSightRay() const {

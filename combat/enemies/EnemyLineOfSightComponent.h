@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "combat/enemies/EnemyComponent.h"
@@ -54,6 +55,18 @@ private:
     float _sightConeAngle = 90.0f;
     float _sightConeHeight = 1.0f;
     Axis headLookAxis = Axis::None;
+    // What the pivot was last aimed from: while the source's and the pivot
+    // parent's rotations and the pivot's own stay the same, aiming again would
+    // set the rotation it already has.
+    struct Aim {
+        const Engine::Transform* pivot = nullptr;
+        const Engine::Transform* source = nullptr;
+        const Engine::Transform* parent = nullptr;
+        glm::quat sourceRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::quat parentRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::quat pivotLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    Aim _aim;
 };
 
 }  // namespace Tundralis::Gameplay::Enemies

@@ -27,13 +27,18 @@ void EnemiesVisibilityModel::CalculateViewportPlanes(const Engine::Camera& camer
     Engine::GeometryUtility::CalculateFrustumPlanes(projection * camera.GetWorldToCameraMatrix(), planes);
 }
 
-void EnemiesVisibilityModel::EnsureViewportPlanes(float margin, Planes& planes, std::int64_t& frameStamp) {
+void EnemiesVisibilityModel::EnsureViewportPlanes(float margin, Planes& planes, PlanesStamp& stamp) {
+    // A frame keeps the planes of its first ask; a later frame whose camera
+    // view is still the one they were worked out from keeps them too.
     const std::int64_t frame = Engine::Time::FrameCount();
-    if (frameStamp == frame) return;
+    if (stamp.frame == frame) return;
     const Engine::Camera* camera = _mainCamera.Get();
     if (camera == nullptr) return;
+    const std::uint64_t view = camera->ViewVersion();
+    stamp.frame = frame;
+    if (stamp.view == view) return;
     CalculateViewportPlanes(*camera, margin, planes);
-    frameStamp = frame;
+    stamp.view = view;
     ++_planeComputations;
 }
 
@@ -44,15 +49,15 @@ bool EnemiesVisibilityModel::Inside(const Planes& planes, const Engine::Renderer
 bool EnemiesVisibilityModel::IsEnemyVisible(Enemy& enemy) {
     Engine::Renderer* renderer = enemy.MainRenderer();
     if (!_mainCamera || renderer == nullptr) return false;
-    EnsureViewportPlanes(ViewportMarginToEnable, _enablePlanes, _enablePlanesFrame);
+    EnsureViewportPlanes(ViewportMarginToEnable, _enablePlanes, _enablePlanesStamp);
     return Inside(_enablePlanes, *renderer);
 }
 
 void EnemiesVisibilityModel::Update() {
     if (!_mainCamera || _spawnModel == nullptr) return;
     if (_enabled) {
-        EnsureViewportPlanes(ViewportMarginToEnable, _enablePlanes, _enablePlanesFrame);
-        EnsureViewportPlanes(ViewportMarginToDisable, _disablePlanes, _disablePlanesFrame);
+        EnsureViewportPlanes(ViewportMarginToEnable, _enablePlanes, _enablePlanesStamp);
+        EnsureViewportPlanes(ViewportMarginToDisable, _disablePlanes, _disablePlanesStamp);
     }
     CheckEnemiesVisibilityOnScreen();
     if (_enabled) ManageEnemiesLogicOffScreen();

@@ -66,7 +66,11 @@ public:
 
 private:
     struct EnemyState;
-    void EnsureViewportPlanes(float margin, Engine::GeometryUtility::FrustumPlanes& planes, std::int64_t& frameStamp);
+    struct PlanesStamp {
+        std::int64_t frame = -1;
+        std::uint64_t view = 0;  // the camera view they were worked out from (0: none yet)
+    };
+    void EnsureViewportPlanes(float margin, Engine::GeometryUtility::FrustumPlanes& planes, PlanesStamp& stamp);
     void CheckEnemiesVisibilityOnScreen();
     void ManageEnemiesLogicOffScreen();
     void Leave(Enemy& enemy, EnemyState& state);
@@ -93,8 +97,8 @@ private:
     bool _enabled = true;
     Engine::GeometryUtility::FrustumPlanes _enablePlanes{};
     Engine::GeometryUtility::FrustumPlanes _disablePlanes{};
-    std::int64_t _enablePlanesFrame = -1;
-    std::int64_t _disablePlanesFrame = -1;
+    PlanesStamp _enablePlanesStamp;
+    PlanesStamp _disablePlanesStamp;
     int _planeComputations = 0;
 };
 

@@ -90,11 +90,14 @@ void Animator::OnDisable() {
 
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimatorController> controller) {
     _controller = std::move(controller);
+    _controllerLayers = nullptr;
+    ++_parameterVersion;
     _parameters.clear();
     _parameterIndex.clear();
     _layers.clear();
     if (!_controller) return;
     const AnimatorController& definition = _controller->Controller();
+    _controllerLayers = definition.Layers().data();
     for (const auto& parameter : definition.Parameters()) {
         _parameterIndex.emplace(parameter.nameHash, static_cast<int>(_parameters.size()));
         _parameters.push_back(Parameter{parameter.nameHash, static_cast<int>(parameter.type), parameter.defaultFloat,
@@ -143,6 +146,7 @@ void Animator::Rebind() {
         _parameters[i].intValue = parameter.defaultInt;
         _parameters[i].boolValue = parameter.defaultBool;
     }
+    ++_parameterVersion;
     for (size_t i = 0; i < _layers.size(); ++i) {
         LayerState fresh;
         fresh.weight = i == 0 ? 1.0f : definition.Layers()[i].defaultWeight;
@@ -176,7 +180,10 @@ const Animator::Parameter* Animator::FindParameter(int hash, int type) const {
 }
 
 void Animator::SetBool(int hash, bool value) {
-    if (Parameter* parameter = FindParameter(hash, kBool, "SetBool")) parameter->boolValue = value;
+    if (Parameter* parameter = FindParameter(hash, kBool, "SetBool"); parameter && parameter->boolValue != value) {
+        parameter->boolValue = value;
+        ++_parameterVersion;
+    }
 }
 bool Animator::GetBool(int hash) const {
     // A trigger reads as the flag it is.
@@ -185,31 +192,43 @@ bool Animator::GetBool(int hash) const {
     return parameter != nullptr && parameter->boolValue;
 }
 void Animator::SetInteger(int hash, int value) {
-    if (Parameter* parameter = FindParameter(hash, kInt, "SetInteger")) parameter->intValue = value;
+    if (Parameter* parameter = FindParameter(hash, kInt, "SetInteger"); parameter && parameter->intValue != value) {
+        parameter->intValue = value;
+        ++_parameterVersion;
+    }
 }
 int Animator::GetInteger(int hash) const {
     const Parameter* parameter = FindParameter(hash, kInt);
     return parameter == nullptr ? 0 : parameter->intValue;
 }
 void Animator::SetFloat(int hash, float value) {
-    if (Parameter* parameter = FindParameter(hash, kFloat, "SetFloat")) parameter->floatValue = value;
+    if (Parameter* parameter = FindParameter(hash, kFloat, "SetFloat"); parameter && !(parameter->floatValue == value)) {
+        parameter->floatValue = value;
+        ++_parameterVersion;
+    }
 }
 float Animator::GetFloat(int hash) const {
     const Parameter* parameter = FindParameter(hash, kFloat);
     return parameter == nullptr ? 0.0f : parameter->floatValue;
 }
 void Animator::SetTrigger(int hash) {
-    if (Parameter* parameter = FindParameter(hash, kTrigger, "SetTrigger")) parameter->boolValue = true;
+    if (Parameter* parameter = FindParameter(hash, kTrigger, "SetTrigger"); parameter && !parameter->boolValue) {
+        parameter->boolValue = true;
+        ++_parameterVersion;
+    }
 }
 void Animator::ResetTrigger(int hash) {
-    if (Parameter* parameter = FindParameter(hash, kTrigger, "ResetTrigger")) parameter->boolValue = false;
+    if (Parameter* parameter = FindParameter(hash, kTrigger, "ResetTrigger"); parameter && parameter->boolValue) {
+        parameter->boolValue = false;
+        ++_parameterVersion;
+    }
 }
 
 // Layers
 
 const AnimatorControllerLayer* Animator::ControllerLayer(int layer) const {
-    if (!_controller || layer < 0 || layer >= static_cast<int>(_layers.size())) return nullptr;
-    return &_controller->Controller().Layers()[static_cast<size_t>(layer)];
+    if (_controllerLayers == nullptr || layer < 0 || layer >= static_cast<int>(_layers.size())) return nullptr;
+    return _controllerLayers + layer;
 }
 
 int Animator::GetLayerIndex(std::string_view name) const {
@@ -417,12 +436,16 @@ void Animator::StepLayer(int layerIndex, float delta) {
     if (runtime.next >= 0) Updated(layerIndex, runtime.next, runtime.nextTime);
 }
 
-const AnimatorStateTransition* Animator::FindTransition(const AnimatorControllerLayer& layer,
-                                                        const LayerState& runtime, float previousTime) const {
-    for (const AnimatorStateTransition& transition : layer.anyStateTransitions) {
-        if (!transition.canTransitionToSelf && transition.destination == runtime.current) continue;
-        if (ConditionsHold(transition)) return &transition;
-    }
+const AnimatorStateTransition* Animator::FindTransition(const AnimatorControllerLayer& layer, LayerState& runtime,
+                                                        float previousTime) const {
+    // Transitions that wait for no exit time hold or fail on the parameters
+    // alone: once all failed, they fail again until a parameter or the state changes.
+    const bool quiet = runtime.quietVersion == _parameterVersion && runtime.quietState == runtime.current;
+    if (!quiet)
+        for (const AnimatorStateTransition& transition : layer.anyStateTransitions) {
+            if (!transition.canTransitionToSelf && transition.destination == runtime.current) continue;
+            if (ConditionsHold(transition)) return &transition;
+        }
     const AnimatorState& current = layer.states[static_cast<size_t>(runtime.current)];
     const AnimationClip* clip = ClipOf(current);
     const float length = clip == nullptr ? 1.0f : clip->GetLength();
@@ -439,9 +462,13 @@ const AnimatorStateTransition* Animator::FindTransition(const AnimatorController
             else
                 reached = normalized >= transition.exitTime;
             if (!reached) continue;
+        } else if (quiet) {
+            continue;
         }
         if (ConditionsHold(transition)) return &transition;
     }
+    runtime.quietVersion = _parameterVersion;
+    runtime.quietState = runtime.current;
     return nullptr;
 }
 
@@ -466,7 +493,9 @@ bool Animator::ConditionsHold(const AnimatorStateTransition& transition) const {
 void Animator::ConsumeTriggers(const AnimatorStateTransition& transition) {
     for (const AnimatorCondition& condition : transition.conditions) {
         Parameter& parameter = _parameters[static_cast<size_t>(condition.parameter)];
-        if (parameter.type == kTrigger) parameter.boolValue = false;
+        if (parameter.type != kTrigger || !parameter.boolValue) continue;
+        parameter.boolValue = false;
+        ++_parameterVersion;
     }
 }
 

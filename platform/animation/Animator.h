@@ -147,6 +147,10 @@ private:
         float transitionDuration = 0.0f;
         int pendingState = -1;
         float pendingNormalizedTime = 0.0f;
+        // No transition that waits for no exit time leaves quietState while
+        // the parameters are at quietVersion (0: not known).
+        std::uint64_t quietVersion = 0;
+        int quietState = -1;
     };
 
     Parameter* FindParameter(int hash, int type, const char* operation);
@@ -161,7 +165,7 @@ private:
     void PrepareEventReceivers() const;
     AnimatorStateInfo InfoOf(const AnimatorState& state, float time) const;
     void StepLayer(int layerIndex, float deltaTime);
-    const AnimatorStateTransition* FindTransition(const AnimatorControllerLayer& layer, const LayerState& runtime,
+    const AnimatorStateTransition* FindTransition(const AnimatorControllerLayer& layer, LayerState& runtime,
                                                   float previousTime) const;
     bool ConditionsHold(const AnimatorStateTransition& transition) const;
     void ConsumeTriggers(const AnimatorStateTransition& transition);
@@ -177,6 +181,10 @@ private:
     void Updated(int layerIndex, int state, float time);
 
     std::shared_ptr<const RuntimeAnimatorController> _controller;
+    // The layers of its state machine, read once when the controller is set.
+    const AnimatorControllerLayer* _controllerLayers = nullptr;
+    // Moves on with every change of a parameter's value.
+    std::uint64_t _parameterVersion = 1;
     std::vector<Parameter> _parameters;
     std::unordered_map<int, int> _parameterIndex;
     std::vector<LayerState> _layers;

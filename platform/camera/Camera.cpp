@@ -93,6 +93,7 @@ const Camera::ViewCache& Camera::View() const {
         return view;
     view.valid = true;
     view.planesValid = false;
+    view.version = ++_lastViewVersion;
     view.hasTransform = transform != nullptr;
     view.position = position;
     view.rotation = rotation;
@@ -171,13 +172,17 @@ Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
     return ViewportPointToRay(glm::vec2(ScreenToViewportPoint(glm::vec3(screen, 0.0f))));
 }
 
-bool Camera::IsInFrustum(const Bounds& worldBounds) const {
+const GeometryUtility::FrustumPlanes& Camera::FrustumPlanes() const {
     const ViewCache& view = View();
     if (!view.planesValid) {
         GeometryUtility::CalculateFrustumPlanes(view.projection * view.worldToCamera, _view.planes);
         _view.planesValid = true;
     }
-    return GeometryUtility::TestPlanesAABB(view.planes, worldBounds);
+    return view.planes;
+}
+
+bool Camera::IsInFrustum(const Bounds& worldBounds) const {
+    return GeometryUtility::TestPlanesAABB(FrustumPlanes(), worldBounds);
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -81,6 +82,11 @@ public:
 
     // The frustum test of a world box (GeometryUtility's planes).
     bool IsInFrustum(const Bounds& worldBounds) const;
+    // Those planes, kept while the view stays the same.
+    const GeometryUtility::FrustumPlanes& FrustumPlanes() const;
+    // Moves on whenever the view matrices change; no two views of any cameras
+    // share a number, so what is worked out from a view can be kept by it.
+    std::uint64_t ViewVersion() const { return View().version; }
 
     // The overlay cameras drawn over this base camera, in the order added.
     // Entries read empty once their camera is gone.
@@ -106,6 +112,7 @@ private:
         bool hasTransform = false;
         bool valid = false;
         bool planesValid = false;
+        std::uint64_t version = 0;
         glm::mat4 worldToCamera{1.0f};
         glm::mat4 projection{1.0f};
         GeometryUtility::FrustumPlanes planes{};
@@ -117,6 +124,7 @@ private:
     // The enabled cameras; a camera leaves when disabled or destroyed, so a
     // whole-game reload keeps only the cameras that stay enabled through it.
     static inline std::vector<Camera*> _enabledCameras;
+    static inline std::uint64_t _lastViewVersion = 0;
 
     float _fieldOfView = 60.0f;
     float _nearClipPlane = 0.3f;

@@ -27,8 +27,8 @@ Runtime::Runtime(std::filesystem::path contentRoot, TypeRegistry& types)
     _frameList.reserve(1024);
     _updateList.reserve(1024);
     _lateUpdateList.reserve(1024);
-    _updateRunning.reserve(16);
-    _lateUpdateRunning.reserve(16);
+    _updateRunning.words.reserve(16);
+    _lateUpdateRunning.words.reserve(16);
     _startQueue.reserve(256);
     _startBatch.reserve(256);
     _destroyQueue.reserve(256);
@@ -69,51 +69,71 @@ GameObject* Instantiate(const Template& original, Transform* parent) {
 // ---- frame -----------------------------------------------------------------
 
 template <bool Late>
-void Runtime::RunFrameCallback(std::vector<Component*>& list, std::vector<std::uint64_t>& running) {
+void Runtime::RunFrameCallback(std::vector<Component*>& list, RunningBits& running) {
     constexpr std::uint8_t baseFlag = Late ? Component::BaseLateUpdate : Component::BaseUpdate;
     // Components added during the pass wait for the next frame. Only slots
     // marked running are visited; the marks are read again after each call,
     // since a callback may enable or disable components further on.
     const size_t count = list.size();
-    const size_t words = (count + 63) / 64;
-    for (size_t word = 0; word < words; ++word) {
-        std::uint64_t bits = running[word];
-        while (bits != 0) {
-            const size_t bit = static_cast<size_t>(std::countr_zero(bits));
-            const size_t i = word * 64 + bit;
-            if (i >= count) break;
-            bits = bit == 63 ? 0 : (~std::uint64_t(0) << (bit + 1));
-            Component* component = list[i];
-            if (component != nullptr && component->_running && component->_started && !component->IsMarkedForDestroy()) {
-                if constexpr (Late) Invoke(component, "LateUpdate", [component] { component->LateUpdate(); });
-                else Invoke(component, "Update", [component] { component->Update(); });
-                // A callback may free its own component (a scene unloaded at once): its slot is empty then.
-                if (list[i] == component && (component->_baseCallbacks & baseFlag) != 0) {
-                    LearnBaseCallback(typeid(*component), baseFlag);
-                    list[i] = nullptr;
-                    MarkSlot(running, i, false);
-                    (Late ? component->_lateUpdateSlot : component->_updateSlot) = kNoSlot;
-                    _frameListsHaveGaps = true;
+    const size_t words = std::min((count + 63) / 64, running.words.size());
+    const size_t groups = std::min((words + 63) / 64, running.busyWords.size());
+    for (size_t group = 0; group < groups; ++group) {
+        std::uint64_t busy = running.busyWords[group];
+        while (busy != 0) {
+            const size_t busyBit = static_cast<size_t>(std::countr_zero(busy));
+            const size_t word = group * 64 + busyBit;
+            if (word >= words) break;
+            busy = busyBit == 63 ? 0 : (~std::uint64_t(0) << (busyBit + 1));
+            std::uint64_t bits = running.words[word];
+            while (bits != 0) {
+                const size_t bit = static_cast<size_t>(std::countr_zero(bits));
+                const size_t i = word * 64 + bit;
+                if (i >= count) break;
+                bits = bit == 63 ? 0 : (~std::uint64_t(0) << (bit + 1));
+                Component* component = list[i];
+                if (component != nullptr && component->_running && component->_started && !component->IsMarkedForDestroy()) {
+                    if constexpr (Late) Invoke(component, "LateUpdate", [component] { component->LateUpdate(); });
+                    else Invoke(component, "Update", [component] { component->Update(); });
+                    // A callback may free its own component (a scene unloaded at once): its slot is empty then.
+                    if (list[i] == component && (component->_baseCallbacks & baseFlag) != 0) {
+                        LearnBaseCallback(typeid(*component), baseFlag);
+                        list[i] = nullptr;
+                        running.Mark(i, false);
+                        (Late ? component->_lateUpdateSlot : component->_updateSlot) = kNoSlot;
+                        _frameListsHaveGaps = true;
+                    }
                 }
+                bits &= running.words[word];
             }
-            bits &= running[word];
+            busy &= running.busyWords[group];
         }
     }
 }
 
-void Runtime::MarkSlot(std::vector<std::uint64_t>& bits, size_t slot, bool on) {
+void Runtime::RunningBits::Mark(size_t slot, bool on) {
     if (slot == kNoSlot) return;
     const size_t word = slot / 64;
-    if (word >= bits.size()) bits.resize(word + 1, 0);
+    if (word >= words.size()) {
+        words.resize(word + 1, 0);
+        busyWords.resize(word / 64 + 1, 0);
+    }
     const std::uint64_t mask = std::uint64_t(1) << (slot % 64);
-    if (on) bits[word] |= mask;
-    else bits[word] &= ~mask;
+    if (on) words[word] |= mask;
+    else words[word] &= ~mask;
+    const std::uint64_t busyMask = std::uint64_t(1) << (word % 64);
+    if (words[word] != 0) busyWords[word / 64] |= busyMask;
+    else busyWords[word / 64] &= ~busyMask;
+}
+
+void Runtime::RunningBits::Clear() {
+    std::fill(words.begin(), words.end(), 0);
+    std::fill(busyWords.begin(), busyWords.end(), 0);
 }
 
 void Runtime::SetRunning(Component& component, bool running) {
     component._running = running;
-    MarkSlot(_updateRunning, component._updateSlot, running);
-    MarkSlot(_lateUpdateRunning, component._lateUpdateSlot, running);
+    _updateRunning.Mark(component._updateSlot, running);
+    _lateUpdateRunning.Mark(component._lateUpdateSlot, running);
 }
 
 std::uint8_t Runtime::BaseCallbacksOf(const std::type_info& type) const {
@@ -207,12 +227,12 @@ void Runtime::Register(Component* component) {
     if ((base & Component::BaseUpdate) == 0) {
         component->_updateSlot = _updateList.size();
         _updateList.push_back(component);
-        MarkSlot(_updateRunning, component->_updateSlot, component->_running);
+        _updateRunning.Mark(component->_updateSlot, component->_running);
     }
     if ((base & Component::BaseLateUpdate) == 0) {
         component->_lateUpdateSlot = _lateUpdateList.size();
         _lateUpdateList.push_back(component);
-        MarkSlot(_lateUpdateRunning, component->_lateUpdateSlot, component->_running);
+        _lateUpdateRunning.Mark(component->_lateUpdateSlot, component->_running);
     }
 }
 
@@ -223,11 +243,11 @@ void Runtime::Unregister(Component* component) {
     ++_emptySlots;
     if (component->_updateSlot < _updateList.size()) {
         _updateList[component->_updateSlot] = nullptr;
-        MarkSlot(_updateRunning, component->_updateSlot, false);
+        _updateRunning.Mark(component->_updateSlot, false);
     }
     if (component->_lateUpdateSlot < _lateUpdateList.size()) {
         _lateUpdateList[component->_lateUpdateSlot] = nullptr;
-        MarkSlot(_lateUpdateRunning, component->_lateUpdateSlot, false);
+        _lateUpdateRunning.Mark(component->_lateUpdateSlot, false);
     }
     component->_updateSlot = component->_lateUpdateSlot = kNoSlot;
     _frameListsHaveGaps = true;
@@ -251,10 +271,10 @@ void Runtime::CompactFrameLists() {
     if (_frameListsHaveGaps) {
         compact(_updateList, &Component::_updateSlot);
         compact(_lateUpdateList, &Component::_lateUpdateSlot);
-        const auto remark = [](const std::vector<Component*>& list, std::vector<std::uint64_t>& bits) {
-            std::fill(bits.begin(), bits.end(), 0);
+        const auto remark = [](const std::vector<Component*>& list, RunningBits& bits) {
+            bits.Clear();
             for (size_t i = 0; i < list.size(); ++i)
-                if (list[i]->_running) MarkSlot(bits, i, true);
+                if (list[i]->_running) bits.Mark(i, true);
         };
         remark(_updateList, _updateRunning);
         remark(_lateUpdateList, _lateUpdateRunning);

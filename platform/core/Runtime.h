@@ -121,11 +121,19 @@ private:
     void Unregister(Component* component);
     // Runs one of the two frame callbacks over its list; a component whose
     // type turned out not to override it leaves the list.
+    // One bit per slot of a frame list, set while the component there is
+    // running, and one bit per word of those telling whether any of its bits
+    // is set: a pass skips the disabled components 4,096 slots at a time.
+    struct RunningBits {
+        std::vector<std::uint64_t> words;
+        std::vector<std::uint64_t> busyWords;
+        void Mark(size_t slot, bool on);
+        void Clear();
+    };
     template <bool Late>
-    void RunFrameCallback(std::vector<Component*>& list, std::vector<std::uint64_t>& running);
+    void RunFrameCallback(std::vector<Component*>& list, RunningBits& running);
     // Sets the component's running flag and its marks in the two lists.
     void SetRunning(Component& component, bool running);
-    static void MarkSlot(std::vector<std::uint64_t>& bits, size_t slot, bool on);
     void CompactFrameLists();
     void QueueStart(Component* component);
     void RunStarts();
@@ -161,10 +169,8 @@ private:
     // frame list's order; null slots are compacted at the end of the frame.
     std::vector<Component*> _updateList;
     std::vector<Component*> _lateUpdateList;
-    // One bit per slot of each list: set while the component there is running,
-    // so a pass skips the disabled ones a word at a time.
-    std::vector<std::uint64_t> _updateRunning;
-    std::vector<std::uint64_t> _lateUpdateRunning;
+    RunningBits _updateRunning;
+    RunningBits _lateUpdateRunning;
     bool _frameListsHaveGaps = false;
     // Types seen running the empty Update or LateUpdate (Component's flags), in
     // an open-addressed table sized once: learning a type mid-game allocates

@@ -39,12 +39,24 @@ CollisionFlags CharacterController::Resolve(glm::vec3& position) const {
     PhysicsWorld* world = PhysicsWorld::Current();
     if (world == nullptr) return flags;
     const int ownLayer = GetGameObject()->GetLayer();
+    // Only a solid that overlaps the capsule's box can push it, so any list of
+    // the solids around that box, in the order they joined, pushes alike: an
+    // iteration whose capsule is still inside the bounds of the last whole
+    // look-up keeps its list (nothing else moves during a resolve).
+    ColliderBounds gathered;
+    bool whole = false;
     for (int iteration = 0; iteration < kResolveIterations; ++iteration) {
         bool pushed = false;
         // The solids near the capsule, in the order they joined; a push that
         // takes it out of the looked-up bounds looks up the rest again.
-        ColliderBounds reach = ColliderBounds::Of(VolumeAt(position)).Expanded(kLookupMargin);
-        world->Gather(reach, _nearby, false);
+        const ColliderBounds capsule = ColliderBounds::Of(VolumeAt(position));
+        ColliderBounds reach = gathered;
+        if (!whole || !gathered.Contains(capsule)) {
+            reach = capsule.Expanded(kLookupMargin);
+            world->Gather(reach, _nearby, false);
+            gathered = reach;
+            whole = true;
+        }
         for (size_t index = 0; index < _nearby.size(); ++index) {
             Collider* collider = _nearby[index];
             if (collider->IsTrigger()) continue;
@@ -93,6 +105,7 @@ CollisionFlags CharacterController::Resolve(glm::vec3& position) const {
             if (!reach.Contains(moved)) {
                 reach = moved.Expanded(kLookupMargin);
                 world->Gather(reach, _nearby, false, PhysicsWorld::ColliderSequence(*collider));
+                whole = false;  // only the solids after this one
                 index = static_cast<size_t>(-1);
             }
         }

@@ -24,7 +24,15 @@ TasksSequence::TasksSequence(std::vector<std::unique_ptr<Task>> tasks, ITaskGuid
 
 TasksSequence::~TasksSequence() = default;
 
-Task* TasksSequence::CurrentTask() const { return _isCompleted ? nullptr : GetTask(CurrentTaskGuid()); }
+Task* TasksSequence::CurrentTask() const {
+    if (_isCompleted) return nullptr;
+    const std::string& guid = CurrentTaskGuid();
+    if (_lookedUp && guid == _lookedUpGuid) return _lookedUpTask;
+    _lookedUpTask = GetTask(guid);
+    _lookedUpGuid = guid;
+    _lookedUp = true;
+    return _lookedUpTask;
+}
 
 Task* TasksSequence::LatestReachedTask() const { return GetTask(LatestReachedTaskGuid()); }
 

@@ -65,6 +65,11 @@ public:
 private:
     std::vector<std::unique_ptr<Task>> _tasks;
     std::unordered_map<std::string, Task*> _tasksByGuid;
+    // The task of the current GUID as last looked up: asked for several times
+    // a frame, it costs a compare of the GUID while that stays the same.
+    mutable std::string _lookedUpGuid;
+    mutable Task* _lookedUpTask = nullptr;
+    mutable bool _lookedUp = false;
     ITaskGuidProvider* _taskGuidProvider;
     bool _isCompleted = false;
 };

@@ -125,9 +125,9 @@ TEST_F(VisibilityTest, AnEnemyThatLeftItsOriginAndIsNotTraversingIsNeverCulled) 
     EXPECT_FALSE(LogicOn(traveller));
 }
 
-TEST_F(VisibilityTest, PlanesAreComputedOncePerFrameAndLogicIsToggledOnlyOnChange) {
+TEST_F(VisibilityTest, PlanesAreComputedOnlyWhenTheViewChangesAndLogicIsToggledOnlyOnChange) {
     Enemy& far = Spawn(40.0f);
-    Spawn(50.0f);
+    Enemy& farther = Spawn(50.0f);
     Frame();
     const int planes = model->PlaneComputations();
     EXPECT_EQ(planes, 2);
@@ -137,7 +137,16 @@ TEST_F(VisibilityTest, PlanesAreComputedOncePerFrameAndLogicIsToggledOnlyOnChang
     far.Pathfinding()->ToggleAi(true);
     Frame();
     EXPECT_TRUE(LogicOn(far)) << "the model did not switch it off a second time";
+    EXPECT_EQ(model->PlaneComputations(), planes) << "a still camera keeps its planes";
+    // The camera moved between the two wolves: both sets follow the new view.
+    EXPECT_FALSE(LogicOn(farther));
+    camera->GetTransform()->SetPosition(glm::vec3(45.0f, 0.0f, 0.0f));
+    Frame();
     EXPECT_EQ(model->PlaneComputations(), planes + 2);
+    EXPECT_TRUE(LogicOn(farther)) << "switched on in the moved view";
+    camera->SetFieldOfView(30.0f);
+    Frame();
+    EXPECT_EQ(model->PlaneComputations(), planes + 4) << "a changed projection";
 }
 
 TEST_F(VisibilityTest, ADisabledRendererLeavesAtOnceAndNoEnemiesClearsTheSetWithOneEvent) {

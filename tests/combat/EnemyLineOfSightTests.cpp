@@ -98,6 +98,32 @@ TEST_F(LineOfSightTest, ThePivotCopiesTheForwardObjectEachFrameAndTheRayFollowsI
     EXPECT_NEAR(glm::degrees(std::atan2(clamped.x, clamped.z)), 45.0f, 0.05f);
 }
 
+// Frames in which nothing turns leave the pivot as it is; whatever turns it
+// away, the forward object or the enemy's root (the pivot's parent), the next
+// frame aims it along the forward object again.
+TEST_F(LineOfSightTest, ThePivotIsAimedAgainWheneverItOrWhatItFollowsTurns) {
+    const auto rayYaw = [this] {
+        const glm::vec3 direction = sight->LineOfSightRay().direction;
+        return glm::degrees(std::atan2(direction.x, direction.z));
+    };
+    forward->SetEulerAngles({0.0f, 30.0f, 0.0f});
+    host.StepFrames(2);
+    EXPECT_NEAR(rayYaw(), 30.0f, 1e-3f);
+    pivot->SetEulerAngles({0.0f, -60.0f, 0.0f});
+    host.StepFrames(1);
+    EXPECT_NEAR(rayYaw(), 30.0f, 1e-3f) << "turned by something else";
+    forward->SetEulerAngles({0.0f, 50.0f, 0.0f});
+    host.StepFrames(1);
+    EXPECT_NEAR(rayYaw(), 50.0f, 1e-3f) << "the forward object turned";
+    // The root turns the pivot and the forward object alike.
+    pivot->GetParent()->SetEulerAngles({0.0f, 90.0f, 0.0f});
+    host.StepFrames(1);
+    EXPECT_NEAR(rayYaw(), 140.0f, 1e-3f) << "the root turned";
+    forward->SetParent(nullptr, false);
+    host.StepFrames(1);
+    EXPECT_NEAR(rayYaw(), 50.0f, 1e-3f) << "the forward object left the root, keeping its local turn";
+}
+
 TEST_F(LineOfSightTest, HeadLookDirectionIsTheNegatedAxisAndZeroWithoutOne) {
     auto* bone = &Engine::GameObject::Create("HeadBone")->GetTransform();
     bone->SetEulerAngles({0.0f, 90.0f, 0.0f});

@@ -148,6 +148,61 @@ TEST_F(AnimatorTest, AStateWithExitTimeLeavesWhenItsClipEnds) {
     EXPECT_TRUE(IsIn(animator, "Idle"));
 }
 
+// Steps in which no parameter changes take no transition, however many; each
+// kind of parameter changed between steps, an any-state transition and a
+// state change are heard at the next step.
+TEST_F(AnimatorTest, TransitionsOnParametersAloneAreTakenOnTheStepAfterAChange) {
+    host.WriteContent("animation/Gate.controller.json", R"({
+      "parameters": [{"name": "Speed", "type": "Float"}, {"name": "Level", "type": "Int"},
+                     {"name": "Armed", "type": "Bool"}, {"name": "Go", "type": "Trigger"}],
+      "layers": [{"name": "Base Layer", "defaultState": "A",
+        "states": [{"name": "A", "clip": "animation/Idle.json"}, {"name": "B", "clip": "animation/Idle.json"},
+                   {"name": "C", "clip": "animation/Idle.json"}],
+        "transitions": [
+          {"from": "A", "to": "B", "conditions": [{"parameter": "Speed", "mode": "Greater", "threshold": 1}]},
+          {"from": "B", "to": "A", "conditions": [{"parameter": "Level", "mode": "Equals", "threshold": 2}]},
+          {"from": "Any", "to": "C", "conditions": [{"parameter": "Armed"}]},
+          {"from": "C", "to": "A", "conditions": [{"parameter": "Go"}, {"parameter": "Armed", "mode": "IfNot"}]}]}]})");
+    auto* object = Engine::GameObject::Create("Gate");
+    auto* animator = object->AddComponent<Engine::Animator>();
+    animator->SetRuntimeAnimatorController(
+        Engine::AnimationWorld::For(host.GetRuntime()).LoadAnyController("animation/Gate.controller.json"));
+    const auto steps = [&](int count) {
+        for (int i = 0; i < count; ++i) animator->Update(0.1f);
+    };
+    steps(5);
+    EXPECT_TRUE(IsIn(*animator, "A"));
+    animator->SetFloat("Speed", 2.0f);
+    steps(1);
+    EXPECT_TRUE(IsIn(*animator, "B")) << "a float";
+    animator->SetFloat("Speed", 0.0f);
+    steps(3);
+    EXPECT_TRUE(IsIn(*animator, "B"));
+    animator->SetInteger("Level", 2);
+    steps(1);
+    EXPECT_TRUE(IsIn(*animator, "A")) << "an integer";
+    animator->SetInteger("Level", 0);
+    steps(3);
+    animator->SetBool("Armed", true);
+    steps(1);
+    EXPECT_TRUE(IsIn(*animator, "C")) << "a bool, from any state";
+    steps(3);
+    animator->SetTrigger("Go");
+    steps(2);
+    EXPECT_TRUE(IsIn(*animator, "C")) << "armed still";
+    animator->SetBool("Armed", false);
+    steps(1);
+    EXPECT_TRUE(IsIn(*animator, "A")) << "the trigger waited for the bool";
+    EXPECT_FALSE(animator->GetBool("Go"));
+    animator->SetFloat("Speed", 2.0f);
+    animator->Play("C");
+    steps(1);
+    EXPECT_TRUE(IsIn(*animator, "C"));
+    animator->Play("A");
+    steps(1);
+    EXPECT_TRUE(IsIn(*animator, "B")) << "the state it was played into looks at its own transitions at once";
+}
+
 TEST_F(AnimatorTest, EnterRunsWhenATransitionStartsAndExitWhenItEnds) {
     Engine::Animator& animator = MakeAnimator();
     animator.Update(0.0f);

@@ -141,4 +141,44 @@ TEST_F(FrameListsTest, ThePassReadsEachComponentsFlagsWhenItReachesIt) {
     EXPECT_EQ(Frame(), expected) << "after the lists closed the destroyed one's gap";
 }
 
+// Numbered components on one object, for lists of thousands.
+class Numbered : public Engine::Component {
+public:
+    int number = 0;
+    std::function<void()> during;
+
+protected:
+    void Update() override {
+        g_calls.push_back("N" + std::to_string(number));
+        if (during) during();
+    }
+};
+
+// Past many words of disabled components (more than 4,096 slots): one enabled
+// mid-pass ahead in a stretch of empty words, or in a stretch with no running
+// component at all, is reached the same frame; one behind waits for the next
+// frame; the only running one of its word disabled mid-pass is skipped.
+TEST_F(FrameListsTest, StretchesOfDisabledComponentsAreSkippedAndStillHeard) {
+    Engine::GameObject* many = Engine::GameObject::Create("Many");
+    std::vector<Numbered*> all;
+    for (int i = 0; i < 4500; ++i) {
+        all.push_back(many->AddComponent<Numbered>());
+        all.back()->number = i;
+    }
+    host.StepFrames(1);
+    for (size_t i = 0; i < all.size(); ++i)
+        if (i != 1 && i != 2200) all[i]->SetEnabled(false);
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"N1", "N2200"}));
+    all[1]->during = [&] {
+        all[0]->SetEnabled(true);      // behind: next frame
+        all[3000]->SetEnabled(true);   // ahead, among empty words: this frame
+        all[4400]->SetEnabled(true);   // ahead, in a stretch with none running: this frame
+        all[4499]->SetEnabled(true);   // the last slot: this frame
+        all[2200]->SetEnabled(false);  // ahead, the only one running in its word: skipped
+        all[1]->during = nullptr;
+    };
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"N1", "N3000", "N4400", "N4499"}));
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"N0", "N1", "N3000", "N4400", "N4499"}));
+}
+
 }  // namespace FrameListsTestsLocal

@@ -137,6 +137,20 @@ TEST_F(SequenceProgressTest, TheLatestReachedTaskOnlyMovesForward) {
     }
 }
 
+// Asked again and again, the current task follows the saved GUID whoever
+// moves it: the sequence, or the saved data behind its back.
+TEST_F(SequenceProgressTest, TheCurrentTaskFollowsTheSavedGuidWhoeverMovesIt) {
+    auto sequence = chain.Make({"A", "B", "C"});
+    EXPECT_EQ(sequence->CurrentTask(), sequence->GetTask(A));
+    EXPECT_EQ(sequence->CurrentTask(), sequence->GetTask(A));
+    progress.current = C;
+    EXPECT_EQ(sequence->CurrentTask(), sequence->GetTask(C));
+    progress.current = Elsewhere;
+    EXPECT_EQ(sequence->CurrentTask(), nullptr);
+    sequence->TrySetCurrentTask(1);
+    EXPECT_EQ(sequence->CurrentTask(), sequence->GetTask(B));
+}
+
 TEST_F(SequenceProgressTest, LookupsByUnknownGuidGiveNothing) {
     auto sequence = chain.Make({"A", "B"});
     EXPECT_EQ(sequence->TaskCount(), 2);

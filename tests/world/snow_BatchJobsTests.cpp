@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -16,7 +17,9 @@ using Tundralis::Gameplay::DestroyElementsMultiJob;
 using Tundralis::Gameplay::DestroyElementsNearJob;
 using Tundralis::Gameplay::SnowTileGrid;
 using Tundralis::Gameplay::FillBatchElementsJob;
+using Tundralis::Gameplay::ListRaisedTiles;
 using Tundralis::Gameplay::RegrowElementsJob;
+using Tundralis::Gameplay::RegrowListedElementsJob;
 using Tundralis::Gameplay::RunSnowJobInSlices;
 
 std::vector<std::uint8_t> SnowBatchRecords(const std::vector<glm::vec3>& positions) {
@@ -131,6 +134,43 @@ TEST(SnowBatchJobs, RegrowthLowersOnlyTheFlatteningByteWhateverTheColour) {
     std::vector<std::uint32_t> expected = {0u, 0u, 254u, 0x80000004u, 0xFF000000u};
     EXPECT_EQ(RunSnowJobInSlices(RegrowElementsJob{states}, states.size(), 2), 3u);
     EXPECT_EQ(states, expected);
+}
+
+// Destroyers recording the tiles they raise, regrown through that list, leave
+// every state and count as the regrowth of all tiles does, step by step, with
+// destroyers coming back over tiles still regrowing and colours in the high bytes.
+TEST(SnowBatchJobs, RegrowthOfTheRaisedTilesMatchesTheRegrowthOfAll) {
+    std::vector<glm::mat4> elements;
+    for (int z = 0; z < 16; ++z)
+        for (int x = 0; x < 16; ++x) {
+            glm::mat4 m(1.0f);
+            m[3] = glm::vec4(0.65f * x, 0.0f, 0.65f * z, 1.0f);
+            elements.push_back(m);
+        }
+    SnowTileGrid grid;
+    grid.Build(elements);
+    std::vector<std::uint32_t> all(elements.size(), 0u), listedStates(elements.size(), 0u);
+    for (size_t i = 0; i < all.size(); i += 7) all[i] = listedStates[i] = 0x40302000u;
+    std::vector<std::uint32_t> raised;
+    const glm::vec4 destroyers[] = {{2, 0, 2, 4.0f}, {2.5f, 0, 2, 4.0f}, {8, 0, 8, 1.0f}, {3, 0, 3, 9.0f}};
+    for (int step = 0; step < 600; ++step) {
+        SCOPED_TRACE(step);
+        if (step % 50 == 0 && step < 300) {
+            const glm::vec4& destroyer = destroyers[(step / 50) % 4];
+            DestroyElementsNearJob{destroyer, &grid, elements, all}();
+            DestroyElementsNearJob{destroyer, &grid, elements, listedStates, &raised}();
+        }
+        std::vector<std::uint32_t> expectedList;
+        ListRaisedTiles(listedStates, expectedList);
+        std::vector<std::uint32_t> sorted = raised;
+        std::sort(sorted.begin(), sorted.end());
+        ASSERT_EQ(sorted, expectedList) << "the list holds every raised tile once";
+        const size_t allChanged = RunSnowJobInSlices(RegrowElementsJob{all}, all.size());
+        const size_t listedChanged = RegrowListedElementsJob{listedStates, raised}();
+        ASSERT_EQ(listedChanged, allChanged);
+        ASSERT_EQ(listedStates, all);
+    }
+    EXPECT_TRUE(raised.empty()) << "all regrown";
 }
 
 TEST(SnowBatchJobs, SlicesCoverEveryTileOnce) {

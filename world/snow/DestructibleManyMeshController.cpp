@@ -314,6 +314,8 @@ void DestructibleManyMeshController::BuildBatches(std::span<const std::uint8_t> 
         const auto first = groupedWorldMatrices.begin() + batchStarts[b];
         batch.Elements.assign(first, first + batchCounts[b]);
         batch.State.assign(static_cast<size_t>(batchCounts[b]), 0u);
+        batch.Raised.clear();
+        batch.Raised.reserve(static_cast<size_t>(batchCounts[b]));
         batch.MatrixBuffer = std::make_unique<Engine::GraphicsBuffer>(batchCounts[b], 64);
         batch.StateBuffer = std::make_unique<Engine::GraphicsBuffer>(batchCounts[b], 4);
         batch.Grid.Build(batch.Elements);
@@ -344,6 +346,9 @@ void DestructibleManyMeshController::BuildBatches(std::span<const std::uint8_t> 
     _batchGridStepZ = _batchSize.z;
     _affectedBatchMarks.assign(batchCount, 0);
     _affectedBatchMarkId = 0;
+    _visibleBatches.clear();
+    _visibleBatches.reserve(batchCount);
+    _visibleBatchesView = 0;
 }
 
 void DestructibleManyMeshController::BuildRenderParams() {
@@ -359,6 +364,8 @@ void DestructibleManyMeshController::DestroyData() {
     _batches.clear();
     _batchBounds2d.clear();
     _affectedBatchMarks.clear();
+    _visibleBatches.clear();
+    _visibleBatchesView = 0;
     _hBatches = _vBatches = 0;
     _camera = Engine::Ref<Engine::Camera>();
     _renderMesh.reset();
@@ -397,7 +404,7 @@ void DestructibleManyMeshController::Regrow(float deltaTime) {
     _regrowTimer -= _regrowInterval;  // one step a frame at most; the rest carries over
     for (Batch& batch : _batches) {
         if (!batch.Initialised || !batch.Flattened) continue;
-        const size_t changed = RunSnowJobInSlices(RegrowElementsJob{batch.State}, batch.State.size());
+        const size_t changed = RegrowListedElementsJob{batch.State, batch.Raised}();
         if (changed == 0) {
             batch.Flattened = false;
             continue;
@@ -473,7 +480,7 @@ void DestructibleManyMeshController::Flatten() {
             const float dx = std::max(std::fabs(sphere.x - footprint.x) - footprint.z, 0.0f);
             const float dz = std::max(std::fabs(sphere.z - footprint.y) - footprint.w, 0.0f);
             if (sphere.w < dx * dx + dz * dz) continue;
-            changed += DestroyElementsNearJob{sphere, &batch.Grid, batch.Elements, batch.State}();
+            changed += DestroyElementsNearJob{sphere, &batch.Grid, batch.Elements, batch.State, &batch.Raised}();
         }
         if (changed == 0) continue;
         batch.Dirty = true;
@@ -493,9 +500,17 @@ void DestructibleManyMeshController::Draw() {
     if (!_camera) _camera = Engine::Ref<Engine::Camera>(Engine::Camera::Main());
     Engine::Camera* camera = _camera.Get();
     if (camera == nullptr) return;
-    Engine::GeometryUtility::CalculateFrustumPlanes(*camera, _cameraFrustum);
-    for (const Batch& batch : _batches) {
-        if (!batch.Initialised || !Engine::GeometryUtility::TestPlanesAABB(_cameraFrustum, batch.Bounds)) continue;
+    const std::uint64_t view = camera->ViewVersion();
+    if (view != _visibleBatchesView) {
+        const Engine::GeometryUtility::FrustumPlanes& planes = camera->FrustumPlanes();
+        _visibleBatches.clear();
+        for (size_t b = 0; b < _batches.size(); ++b)
+            if (_batches[b].Initialised && Engine::GeometryUtility::TestPlanesAABB(planes, _batches[b].Bounds))
+                _visibleBatches.push_back(b);
+        _visibleBatchesView = view;
+    }
+    for (const size_t index : _visibleBatches) {
+        const Batch& batch = _batches[index];
         _renderParams.matrices = batch.MatrixBuffer.get();
         _renderParams.states = batch.StateBuffer.get();
         _renderParams.worldBounds = batch.Bounds;
@@ -524,6 +539,7 @@ int DestructibleManyMeshController::FlattenedTileCount() const {
 void DestructibleManyMeshController::BakeStateWord(size_t batch, size_t tile, std::uint32_t word) {
     if (batch >= _batches.size() || tile >= _batches[batch].State.size()) return;
     _batches[batch].State[tile] = word;
+    ListRaisedTiles(_batches[batch].State, _batches[batch].Raised);
     _batches[batch].Dirty = true;
     _batches[batch].Flattened = true;
     _tilesChangedSinceFlatten = true;

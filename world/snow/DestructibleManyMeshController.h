@@ -52,6 +52,8 @@ public:
         bool Initialised = false;
         // Some tile may have a flattening byte above 0 (regrowth skips it otherwise).
         bool Flattened = false;
+        // The tiles whose flattening byte is above 0, each once: regrowth walks these only.
+        std::vector<std::uint32_t> Raised;
     };
 
     void InitializeExternal();
@@ -189,7 +191,9 @@ private:
     std::vector<glm::vec4> _appliedSpheres;
     bool _tilesChangedSinceFlatten = true;
     float _regrowTimer = 0.0f;
-    Engine::GeometryUtility::FrustumPlanes _cameraFrustum{};
+    // The batches in the camera's view, kept while that view and the batches stay the same.
+    std::vector<size_t> _visibleBatches;
+    std::uint64_t _visibleBatchesView = 0;
     std::shared_ptr<const Engine::Mesh> _renderMesh;
     Engine::RenderParams _renderParams;
     int _layer = SnowLayer;

@@ -124,6 +124,7 @@ std::size_t DestroyElementsNearJob::operator()() const {
                 std::uint32_t& state = States[tile];
                 const std::uint32_t value = FlattenedByte(glm::vec3(Elements[tile][3]), Destroyer, state & 0xFFu);
                 if (value == (state & 0xFFu)) continue;
+                if (Raised != nullptr && (state & 0xFFu) == 0) Raised->push_back(tile);
                 state = (state & ~0xFFu) | value;
                 ++changed;
             }
@@ -141,6 +142,30 @@ std::size_t RegrowElementsJob::operator()(std::size_t begin, std::size_t end) co
         ++changed;
     }
     return changed;
+}
+
+std::size_t RegrowListedElementsJob::operator()() const {
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < listed.size();) {
+        std::uint32_t& state = states[listed[i]];
+        if ((state & 0xFFu) != 0) {
+            state -= 1u;
+            ++changed;
+        }
+        if ((state & 0xFFu) != 0) {
+            ++i;
+            continue;
+        }
+        listed[i] = listed.back();
+        listed.pop_back();
+    }
+    return changed;
+}
+
+void ListRaisedTiles(std::span<const std::uint32_t> states, std::vector<std::uint32_t>& listed) {
+    listed.clear();
+    for (std::size_t tile = 0; tile < states.size(); ++tile)
+        if ((states[tile] & 0xFFu) != 0) listed.push_back(static_cast<std::uint32_t>(tile));
 }
 
 }  // namespace Tundralis::Gameplay

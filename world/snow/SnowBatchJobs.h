@@ -85,6 +85,8 @@ struct DestroyElementsNearJob {
     const SnowTileGrid* Grid = nullptr;
     std::span<const glm::mat4> Elements;
     std::span<std::uint32_t> States;
+    // When set, each tile whose flattening byte leaves 0 is added to it.
+    std::vector<std::uint32_t>* Raised = nullptr;
 
     std::size_t operator()() const;
 };
@@ -109,6 +111,19 @@ struct RegrowElementsJob {
 
     std::size_t operator()(std::size_t begin, std::size_t end) const;
 };
+
+// The same step over only the listed tiles, which must be every tile whose
+// flattening byte is above 0, each once; a tile whose byte reaches 0 leaves
+// the list. Returns the tiles lowered.
+struct RegrowListedElementsJob {
+    std::span<std::uint32_t> states;
+    std::vector<std::uint32_t>& listed;
+
+    std::size_t operator()() const;
+};
+
+// The list RegrowListedElementsJob takes, from the states themselves.
+void ListRaisedTiles(std::span<const std::uint32_t> states, std::vector<std::uint32_t>& listed);
 
 // Runs a per-batch job over [0, count) in slices of `slice` tiles, the way a
 // parallel-for hands them to workers; returns the sum of what the slices return.
