@@ -126,6 +126,7 @@ GameplayWindowViewModel::GameplayWindowViewModel(IModelsHolder& models) : _model
     _expeditionControllerModel = FindModel<Gameplay::Expeditions::IExpeditionActivity>(models);
     _expeditionEvents = FindModel<Gameplay::Expeditions::IExpeditionsHudSource>(models);
     _gameplayCameraModel = models.Get<Gameplay::GameplayCameraModel>(true);
+    _inputModel = models.Get<Gameplay::InputModel>(true);
     _scavengesModel = FindModel<IActiveScavengeSource>(models);
     _settingsModel = models.Get<SettingsModel>(true);
     _sceneModel = models.Get<ScenesModel>(true);
@@ -392,6 +393,7 @@ void GameplayWindowViewModel::Dispose() {
     if (_disposed) return;
     _disposed = true;
     *_alive = false;
+    _inputModel = nullptr;
     if (_resourcesPanelViewModel != nullptr) _resourcesPanelViewModel->Dispose();
     if (_notificationViewModel != nullptr) _notificationViewModel->Dispose();
     if (_offScreenTargetIndicatorsViewModel != nullptr) _offScreenTargetIndicatorsViewModel->Dispose();
@@ -665,15 +667,15 @@ void GameplayWindowViewModel::OnHealthChanged(float healthDelta) {
 // ---- handlers -----------------------------------------------------------------------------
 
 void GameplayWindowViewModel::HandleInput(glm::vec2 input) {
-    if (auto* inputModel = _models.Get<Gameplay::InputModel>(true)) inputModel->ProcessInputDirection(input);
+    if (_inputModel != nullptr) _inputModel->ProcessInputDirection(input);
 }
 
 void GameplayWindowViewModel::HandleJoystickPointerDown() {
-    if (auto* inputModel = _models.Get<Gameplay::InputModel>(true)) inputModel->SetJoystickEngaged(true);
+    if (_inputModel != nullptr) _inputModel->SetJoystickEngaged(true);
 }
 
 void GameplayWindowViewModel::HandleJoystickPointerUp() {
-    if (auto* inputModel = _models.Get<Gameplay::InputModel>(true)) inputModel->SetJoystickEngaged(false);
+    if (_inputModel != nullptr) _inputModel->SetJoystickEngaged(false);
 }
 
 void GameplayWindowViewModel::HandlePauseButtonClick() {

@@ -19,6 +19,7 @@ class ScenesModel;
 namespace Gameplay {
 class GameplayCameraModel;
 class Health;
+class InputModel;
 namespace Expeditions {
 class IExpeditionActivity;
 class IExpeditionsHudSource;
@@ -218,6 +219,8 @@ private:
     Gameplay::Expeditions::IExpeditionActivity* _expeditionControllerModel = nullptr;
     Gameplay::Expeditions::IExpeditionsHudSource* _expeditionEvents = nullptr;
     Gameplay::GameplayCameraModel* _gameplayCameraModel = nullptr;
+    // Looked up once: the joystick feeds it every frame. Cleared on Dispose.
+    Gameplay::InputModel* _inputModel = nullptr;
     IActiveScavengeSource* _scavengesModel = nullptr;
 
     bool _isResourcePanelVisible = true;

@@ -389,6 +389,20 @@ TEST_F(HudViewModelFixture, InputAndTheJoystickReachTheInputModel) {
     EXPECT_FALSE(input.JoystickEngaged()) << "a release without a press still leaves it off";
 }
 
+// The input model is looked up once; a disposed view model lets go of it, so a
+// window's last reset after the state's models are gone touches nothing.
+TEST_F(HudViewModelFixture, ADisposedViewModelNoLongerReachesTheInputModel) {
+    auto& input = models.Add<Tundralis::Gameplay::InputModel>();
+    GameplayWindowViewModel& vm = Build();
+    vm.HandleInput({0.5f, 0.5f});
+    vm.HandleJoystickPointerDown();
+    vm.Dispose();
+    vm.HandleInput({1.0f, 0.0f});
+    vm.HandleJoystickPointerUp();
+    EXPECT_EQ(input.InputDirection(), glm::vec2(0.5f, 0.5f));
+    EXPECT_TRUE(input.JoystickEngaged());
+}
+
 TEST_F(HudViewModelFixture, WithoutAnInputModelTheJoystickHandlersDoNothing) {
     GameplayWindowViewModel& vm = Build();
     vm.HandleInput({1.0f, 0.0f});
