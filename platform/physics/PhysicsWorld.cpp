@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -548,28 +549,35 @@ void PhysicsWorld::RebuildContactIndex() {
 }
 
 namespace {
-// Whether components of a class hear trigger contacts, known by class: a
-// step asks it of every component of both objects of each contact, and most
-// are not listeners, whose failed cast costs the most.
-bool MayListen(const Component& component) {
+// The component as a trigger listener, or null, known by class: a step asks it
+// of every component of both objects of each contact, every step a contact
+// stays, and the cast costs the most. Within objects of one class the
+// listener sits at one distance from the component, so the cast runs once
+// per class.
+ITriggerListener* ListenerOf(Component& component) {
     struct Slot {
         const std::type_info* type = nullptr;
         bool listens = false;
+        std::ptrdiff_t offset = 0;
     };
     static constexpr std::size_t Slots = 512;
     static Slot slots[Slots];
     const std::type_info* type = &typeid(component);
     std::size_t at = (reinterpret_cast<std::uintptr_t>(type) >> 4) & (Slots - 1);
+    char* base = reinterpret_cast<char*>(&component);
     for (std::size_t probe = 0; probe < Slots; ++probe, at = (at + 1) & (Slots - 1)) {
         Slot& slot = slots[at];
-        if (slot.type == type) return slot.listens;
+        if (slot.type == type)
+            return slot.listens ? reinterpret_cast<ITriggerListener*>(base + slot.offset) : nullptr;
         if (slot.type == nullptr) {
+            auto* listener = dynamic_cast<ITriggerListener*>(&component);
             slot.type = type;
-            slot.listens = dynamic_cast<const ITriggerListener*>(&component) != nullptr;
-            return slot.listens;
+            slot.listens = listener != nullptr;
+            if (listener != nullptr) slot.offset = reinterpret_cast<char*>(listener) - base;
+            return listener;
         }
     }
-    return true;  // every slot taken: the cast decides
+    return dynamic_cast<ITriggerListener*>(&component);  // every slot taken
 }
 }  // namespace
 
@@ -580,8 +588,8 @@ void PhysicsWorld::Notify(Collider& on, Collider& other, int kind) {
     // Index walk: a listener may add components.
     for (size_t i = 0; i < object->Components().size(); ++i) {
         Component* component = object->Components()[i].get();
-        if (component->IsMarkedForDestroy() || !MayListen(*component)) continue;
-        auto* listener = dynamic_cast<ITriggerListener*>(component);
+        if (component->IsMarkedForDestroy()) continue;
+        ITriggerListener* listener = ListenerOf(*component);
         if (listener == nullptr) continue;
         _runtime->Invoke(component, kNames[kind], [&] {
             if (kind == Enter) listener->OnTriggerEnter(other);

@@ -121,6 +121,40 @@ TEST_F(PhysicsTest, TriggerEntersAndExitsOnceEachOnBothObjects) {
     EXPECT_EQ(Engine::PhysicsWorld::Current()->ContactCount(), 0u);
 }
 
+// A listener placed further into its class than TriggerRecorder's: the
+// listener found for one class must not be used for another, nor one
+// object's for another object of the class.
+struct Ballast {
+    virtual ~Ballast() = default;
+    char bytes[40] = {};
+};
+class LateRecorder : public Engine::Component, public Ballast, public Engine::ITriggerListener {
+public:
+    void OnTriggerStay(Engine::Collider& other) override {
+        stays.push_back(GetGameObject()->GetName() + ":" + other.GetGameObject()->GetName());
+    }
+    std::vector<std::string> stays;
+};
+
+TEST_F(PhysicsTest, EachListenerClassAndObjectHearsItsOwnStays) {
+    auto* trigger = MakeBox("Zone", {0, 1, 0}, {2, 2, 2}, true);
+    auto* controller = MakeController({0, 0, 0});
+    std::vector<std::string> calls;
+    std::vector<TriggerRecorder*> early;
+    std::vector<LateRecorder*> late;
+    for (Engine::GameObject* object : {trigger->GetGameObject(), controller->GetGameObject()}) {
+        early.push_back(object->AddComponent<TriggerRecorder>());
+        early.back()->calls = &calls;
+        late.push_back(object->AddComponent<LateRecorder>());
+    }
+    host.StepFrames(5, kDelta);
+    ASSERT_GT(early[0]->stays, 0);
+    for (TriggerRecorder* recorder : early) EXPECT_EQ(recorder->stays, early[0]->stays);
+    const auto stays = static_cast<size_t>(early[0]->stays);
+    EXPECT_EQ(late[0]->stays, std::vector<std::string>(stays, "Zone:Avatar"));
+    EXPECT_EQ(late[1]->stays, std::vector<std::string>(stays, "Avatar:Zone"));
+}
+
 TEST_F(PhysicsTest, DisabledTriggerDropsItsContactWithoutExit) {
     std::vector<std::string> calls;
     auto* trigger = MakeBox("Zone", {0, 1, 0}, {2, 2, 2}, true);
