@@ -140,6 +140,37 @@ TEST_F(ShippedWolfTest, FocusesAggroesChasesOnTheMeshAndBites) {
     EXPECT_NEAR(wolf->GetTransform()->GetPosition().y, 0.0f, 0.3f);
 }
 
+// A shot that it survives, or the gunshot's wave, makes a wolf that only
+// watches the avatar from beyond its aggro range go for it: it takes the
+// avatar as its target, runs to it and bites.
+TEST_F(ShippedWolfTest, AForcedEncounterMakesAWatchingWolfComeAndBite) {
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(wolf, nullptr);
+    const glm::vec3 avatar{0, 0, 11};
+    player->GetTransform()->SetPosition(avatar);
+    wolf->Init(player, settings);
+    wolf->ToggleAiComponents(true, false);
+    wolf->BehaviorTree()->Tree().Enable();
+    int bites = 0;
+    Engine::Subscription bite(wolf->Events().DamageCharacter, [&](Enemy&) { ++bites; });
+    host.StepFrames(60, 0.05f);
+    EXPECT_TRUE(TreeBool(V::rHasFocus)) << "11 m away is in the focus band, beyond the aggro range";
+    ASSERT_EQ(wolf->CurrentTarget(), nullptr);
+    const glm::vec3 start = wolf->GetTransform()->GetPosition();
+    EXPECT_GT(glm::distance(start, avatar), 10.5f);
+
+    wolf->ForceEncounter();
+    // The tree takes it up once the wait it is in has run out.
+    for (int i = 0; i < 40 && wolf->CurrentTarget() == nullptr; ++i) host.StepFrames(1, 0.05f);
+    ASSERT_EQ(wolf->CurrentTarget(), player);
+    EXPECT_TRUE(TreeBool(V::rHasAggro));
+    EXPECT_FALSE(TreeBool("l_EncounterForced")) << "the tree answered the event";
+    for (int i = 0; i < 400 && bites == 0; ++i) host.StepFrames(1, 0.05f);
+    EXPECT_GT(bites, 0);
+    EXPECT_LT(glm::distance(wolf->GetTransform()->GetPosition(), avatar), 2.0f);
+    EXPECT_EQ(wolf->CurrentTarget(), player);
+}
+
 // The shipped wolf plays its climb clip on its own clip player (1.2 s), and
 // only then stands at the link's end.
 TEST_F(ShippedWolfTest, ClimbsALinkWithItsOwnClip) {
