@@ -90,6 +90,12 @@ protected:
             "TestPlayer", "TestPlayer.json", std::make_unique<nlohmann::json>(nlohmann::json::parse(PlayerTemplate)));
         return *playerTemplate;
     }
+    // The wolf given the avatar, thinking and moving.
+    void Wake() {
+        wolf->Init(player, settings);
+        wolf->ToggleAiComponents(true, false);
+        wolf->BehaviorTree()->Tree().Enable();
+    }
     bool TreeBool(std::string_view name) const {
         return BehaviorExtensions::GetVariableValue<bool>(wolf->BehaviorTree(), name);
     }
@@ -108,9 +114,7 @@ protected:
 TEST_F(ShippedWolfTest, FocusesAggroesChasesOnTheMeshAndBites) {
     ASSERT_NE(settings, nullptr);
     ASSERT_NE(wolf, nullptr);
-    wolf->Init(player, settings);
-    wolf->ToggleAiComponents(true, false);
-    wolf->BehaviorTree()->Tree().Enable();
+    Wake();
     int bites = 0;
     Engine::Subscription bite(wolf->Events().DamageCharacter, [&](Enemy&) { ++bites; });
     host.StepFrames(30, 0.05f);
@@ -148,9 +152,7 @@ TEST_F(ShippedWolfTest, AForcedEncounterMakesAWatchingWolfComeAndBite) {
     ASSERT_NE(wolf, nullptr);
     const glm::vec3 avatar{0, 0, 11};
     player->GetTransform()->SetPosition(avatar);
-    wolf->Init(player, settings);
-    wolf->ToggleAiComponents(true, false);
-    wolf->BehaviorTree()->Tree().Enable();
+    Wake();
     int bites = 0;
     Engine::Subscription bite(wolf->Events().DamageCharacter, [&](Enemy&) { ++bites; });
     host.StepFrames(60, 0.05f);
