@@ -49,9 +49,10 @@ protected:
         options.logLevel = Engine::LogLevel::Error;
         return Run(options);
     }
-    // The gathering run: the dog joins when its wood task is done.
+    // The gathering run: the dog joins when its wood task is done, about 32 s
+    // in (the walk waits until the wolves by the spawn are shot).
     void JoinTheDog() const {
-        const Outcome joined = RunShipped(Tests::ShippedContentDir() / "input" / "E1_gather.json", 30, {"dog"});
+        const Outcome joined = RunShipped(Tests::ShippedContentDir() / "input" / "E1_gather.json", 36, {"dog"});
         ASSERT_EQ(joined.code, Tundralis::Host::kExitOk) << joined.errors;
         ASSERT_NE(joined.printed.find("dog: at "), std::string::npos) << joined.printed;
     }
@@ -61,7 +62,7 @@ protected:
 // rifle: the breed and the collar are baked into one mesh of two parts, whose
 // vertices come from the shipped mesh files.
 TEST_F(DogHost, ANewGamesDogWearsItsCollarBakedIntoOneMeshOfTwoParts) {
-    const Outcome joined = RunShipped(Tests::ShippedContentDir() / "input" / "E1_gather.json", 30, {"dog"});
+    const Outcome joined = RunShipped(Tests::ShippedContentDir() / "input" / "E1_gather.json", 36, {"dog"});
     ASSERT_EQ(joined.code, Tundralis::Host::kExitOk) << joined.errors;
     std::smatch look;
     const std::regex line(R"(dog: skin DogBreed_Belgian collar 23 vest none mesh CombinedMesh 2 sub-meshes (\d+) vertices\n)");
