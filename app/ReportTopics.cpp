@@ -8,6 +8,7 @@
 #include "app/DefenceTopic.h"
 #include "app/DogTopic.h"
 #include "app/DrivingTopic.h"
+#include "app/EnemiesTopic.h"
 #include "app/EquipmentTopic.h"
 #include "app/ExpeditionTopic.h"
 #include "app/HuntressTopic.h"
@@ -55,6 +56,9 @@ void RegisterReportTopics(ReportTopics& topics) {
     topics.Add<SnowTopic>("snow", "each game second: the snow's tiles, flattened tiles and batches drawn", true);
     topics.Add<SpawnsTopic>("spawns", "each entity the spawn system places (object, point, frame), each death and release",
                             false);
+    topics.Add<EnemiesTopic>("enemies",
+                             "each placed enemy's aggro gained and lost and its death, with its distance from its point",
+                             false);
     topics.Add<CraftTopic>("craft", "each craft started, finished and claimed", true);
     topics.Add<UpgradesTopic>("upgrades", "the upgradable objects' levels restored from the save and each state change",
                               true);

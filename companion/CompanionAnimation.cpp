@@ -179,6 +179,8 @@ void CompanionAnimation::SetIsSearchingForLoot(bool value) {
 void CompanionAnimation::SetCombatBarkNoTarget(bool value) {
     if (Engine::Animator* animator = _animator.Get())
         animator->SetBool(CompanionAnimatorHashes::Get().CombatBarkNoTarget, value);
+    // A bark left halfway never reaches its finishing event: its hold ends here.
+    if (!value && _combatBarkHolds) EnableAiOnTransitionEnd();
 }
 
 void CompanionAnimation::DisableAiOnTransitionStart() {
@@ -187,6 +189,7 @@ void CompanionAnimation::DisableAiOnTransitionStart() {
         pathfinding->SetRotationEnabled(false);
     }
     _aiBlockedByAnimation = true;
+    _combatBarkHolds = false;
 }
 
 void CompanionAnimation::EnableAiOnTransitionEnd() {
@@ -195,6 +198,7 @@ void CompanionAnimation::EnableAiOnTransitionEnd() {
         pathfinding->SetRotationEnabled(true);
     }
     _aiBlockedByAnimation = false;
+    _combatBarkHolds = false;
 }
 
 void CompanionAnimation::ResetOnUnstuckForced() {
@@ -243,7 +247,14 @@ void CompanionAnimation::OnFinishedBarking() {
     BarkingFinished.Raise();
 }
 
-void CompanionAnimation::OnStartCombatBarking() { DisableAiOnTransitionStart(); }
+void CompanionAnimation::OnStartCombatBarking() {
+    // The looped bark wraps once more while it fades out: a start after the
+    // bark was stopped would hold the dog with no end event to come.
+    const Engine::Animator* animator = _animator.Get();
+    if (animator != nullptr && !animator->GetBool(CompanionAnimatorHashes::Get().CombatBarkNoTarget)) return;
+    DisableAiOnTransitionStart();
+    _combatBarkHolds = true;
+}
 void CompanionAnimation::OnFinishedCombatBarking() { EnableAiOnTransitionEnd(); }
 
 }  // namespace Tundralis::Gameplay::Companion

@@ -120,6 +120,7 @@ private:
     Engine::Ref<Engine::Rigidbody> _rigidbody;
     Engine::Ref<Brask::CustomAnimationPlayer> _customAnimationPlayer;
     bool _aiBlockedByAnimation = false;
+    bool _combatBarkHolds = false;  // the hold is the combat bark's
     Engine::Tween _canPetBlendTween;
 };
 

@@ -103,6 +103,24 @@ struct NodePath {
     }
 };
 
+void ReadEventFlags(const nlohmann::json& document, const BtBlackboard& blackboard,
+                    std::unordered_map<std::string, std::size_t, BtNameHash, std::equal_to<>>& flags) {
+    auto found = document.find("eventFlags");
+    if (found == document.end()) return;
+    if (!found->is_object()) throw TreeError{"", "'eventFlags' is not an object"};
+    for (auto entry = found->begin(); entry != found->end(); ++entry) {
+        const std::string where = "event flag of " + UntrustedJson::Quote(nlohmann::json(entry.key()));
+        if (entry.key().empty()) throw TreeError{"", "an event flag has no event name"};
+        if (!entry.value().is_string()) throw TreeError{"", where + " is not a variable name"};
+        const std::string& name = entry.value().get_ref<const std::string&>();
+        const int index = blackboard.IndexOf(name);
+        if (index < 0) throw TreeError{"", where + " names no variable: " + UntrustedJson::Quote(entry.value())};
+        if (blackboard.KindAt(static_cast<std::size_t>(index)) != BtVariableKind::Bool)
+            throw TreeError{"", where + ": variable '" + name + "' is no bool"};
+        flags.emplace(entry.key(), static_cast<std::size_t>(index));
+    }
+}
+
 std::unique_ptr<BtNode> ReadNode(const nlohmann::json& json, const NodePath& path, std::size_t depth,
                                  const TypeRegistry& types, BtBlackboard& blackboard) {
     if (depth > BehaviourTree::MaxNodeDepth)
@@ -149,6 +167,7 @@ void BehaviourTree::Clear() {
     if (_root && _state != BtTreeState::Stopped) _root->Reset(_context);
     _root.reset();
     _blackboard.Clear();
+    _eventFlags.clear();
     _state = BtTreeState::Stopped;
     _lastStatus = BtStatus::Failure;
     _repeat = true;
@@ -169,6 +188,7 @@ bool BehaviourTree::Load(std::string_view text, std::string_view fileName, const
         const nlohmann::json& document = *parsed;
         if (!document.is_object()) throw TreeError{"", "the document is not an object"};
         ReadVariables(document, _blackboard);
+        ReadEventFlags(document, _blackboard, _eventFlags);
         auto repeat = document.find("repeat");
         if (repeat != document.end()) {
             if (!repeat->is_boolean()) throw TreeError{"", "'repeat' is not true or false"};
@@ -287,6 +307,7 @@ void BehaviourTree::CompactHandlers() {
 }
 
 std::size_t BehaviourTree::SendEvent(std::string_view event) {
+    if (auto flag = _eventFlags.find(event); flag != _eventFlags.end()) _blackboard.SetAt<bool>(flag->second, true);
     auto found = _handlers.find(event);
     if (found == _handlers.end()) return 0;
     // By index: a handler may add handlers to the same event (they run from the next send).

@@ -27,6 +27,7 @@ enum class BtDisableMode { Pause, Stop };
 
 // A behaviour tree read from JSON:
 //   {"clockVariable": "name", "repeat": true,
+//    "eventFlags": {"<event>": "<bool variable>"},
 //    "variables": [{"name": "n", "type": "bool|int|float|vector3|transform|objectList|object",
 //                   "value": ..., "class": "for objects"}],
 //    "root": {"$type": "<registered node class>", "children": [...], "<field>": value | {"$var": "n"}}}
@@ -66,11 +67,13 @@ public:
     BtNode* Root() const { return _root.get(); }
 
     // Events by name: handlers take no arguments and run at once, in the order added.
+    // An event of the asset's "eventFlags" also sets its bool variable, so the
+    // tree's nodes see on their next tick an event sent between two ticks.
     BtHandlerId On(std::string_view event, std::function<void()> handler);
     // Removes a handler (one removed while its event is sent does not run
     // after it); false for an unknown or removed id.
     bool Off(BtHandlerId id);
-    // The number of handlers run.
+    // The number of handlers run (a flag set is no handler).
     std::size_t SendEvent(std::string_view event);
 
 private:
@@ -95,6 +98,8 @@ private:
     // Handlers added while an event is sent wait here, so no running handler moves.
     std::vector<std::pair<std::string, Handler>> _pendingHandlers;
     std::unordered_map<std::string, std::vector<Handler>, BtNameHash, std::equal_to<>> _handlers;
+    // Event name to the blackboard index of the bool it sets.
+    std::unordered_map<std::string, std::size_t, BtNameHash, std::equal_to<>> _eventFlags;
     BtHandlerId _nextHandlerId = 1;
     int _sending = 0;
     bool _removedHandlers = false;

@@ -1,6 +1,7 @@
 // The dog under the host: a data folder where the dog has joined E1 (the
 // gathering run), then the dog's walks and windows, watched through the
 // "dog" topic.
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -49,9 +50,10 @@ protected:
         options.logLevel = Engine::LogLevel::Error;
         return Run(options);
     }
-    // The gathering run: the dog joins when its wood task is done.
+    // The gathering run: the dog joins when its wood task is done, about 32 s
+    // in (the walk waits until the wolves by the spawn are shot).
     void JoinTheDog() const {
-        const Outcome joined = RunShipped(Tests::ShippedContentDir() / "input" / "E1_gather.json", 30, {"dog"});
+        const Outcome joined = RunShipped(Tests::ShippedContentDir() / "input" / "E1_gather.json", 36, {"dog"});
         ASSERT_EQ(joined.code, Tundralis::Host::kExitOk) << joined.errors;
         ASSERT_NE(joined.printed.find("dog: at "), std::string::npos) << joined.printed;
     }
@@ -61,7 +63,7 @@ protected:
 // rifle: the breed and the collar are baked into one mesh of two parts, whose
 // vertices come from the shipped mesh files.
 TEST_F(DogHost, ANewGamesDogWearsItsCollarBakedIntoOneMeshOfTwoParts) {
-    const Outcome joined = RunShipped(Tests::ShippedContentDir() / "input" / "E1_gather.json", 30, {"dog"});
+    const Outcome joined = RunShipped(Tests::ShippedContentDir() / "input" / "E1_gather.json", 36, {"dog"});
     ASSERT_EQ(joined.code, Tundralis::Host::kExitOk) << joined.errors;
     std::smatch look;
     const std::regex line(R"(dog: skin DogBreed_Belgian collar 23 vest none mesh CombinedMesh 2 sub-meshes (\d+) vertices\n)");
@@ -231,6 +233,35 @@ TEST_F(DogScavengeHost, AtTheBedsFirstLevelTheDogNeverHitsTheWolf) {
     EXPECT_EQ(run.printed.find("ui shown: UpgradedPanel"), std::string::npos) << run.printed;
     EXPECT_TRUE(HitsIn(run.printed).empty()) << run.printed;
     EXPECT_EQ(Saved("ProgressablesProgress"), R"({"_progressables":[]})");
+}
+
+// The wolves by the spawn chase the avatar while the dog is out; the bed's
+// first level unlocks no wolf, so the dog keeps to the avatar and barks. The
+// avatar walks off during the fight and once more after it: both times the dog
+// goes along (a bark cut short held it still for good).
+TEST_F(DogScavengeHost, InAFightItMayNotJoinTheDogKeepsToTheAvatarAndFollowsItAfterwards) {
+    const fs::path input = folder.Path() / "dog-wolves-walk.json";
+    std::ofstream(input) << R"([{"time": 10.0, "type": "joystick", "x": 1, "y": 0},
+                               {"time": 13.0, "type": "joystick", "x": 0, "y": 0},
+                               {"time": 40.0, "type": "joystick", "x": 0, "y": 1},
+                               {"time": 42.0, "type": "joystick", "x": 0, "y": 0}])";
+    const Outcome run = RunScavenge(input.string(), 50, {"dog", "combat"});
+    ASSERT_EQ(run.code, Tundralis::Host::kExitOk) << run.errors;
+    ExpectInOrder(run.printed, {"combat: InCombat\n", "state AttackState\n", "combat: NotInCombat\n",
+                                "state FollowingCharacterState\n"});
+    const std::vector<DogPlace> places = PlacesIn(run.printed);
+    ASSERT_GE(places.size(), 45u) << run.printed;
+    // Seconds 9 and 20: the avatar walked 12 m during the fight.
+    ASSERT_EQ(places[9].state, "AttackState") << run.printed;
+    ASSERT_EQ(places[20].state, "AttackState") << run.printed;
+    EXPECT_GT(std::hypot(places[20].x - places[9].x, places[20].z - places[9].z), 6.0) << run.printed;
+    EXPECT_LT(places[20].distance, 4.0) << run.printed;
+    // Seconds 39 to the end: the fight is over and the avatar walked 8 m more.
+    ASSERT_EQ(places[39].state, "FollowingCharacterState") << run.printed;
+    EXPECT_EQ(places.back().state, "FollowingCharacterState") << run.printed;
+    EXPECT_GT(std::hypot(places.back().x - places[39].x, places.back().z - places[39].z), 5.0) << run.printed;
+    EXPECT_LT(places.back().distance, 4.0) << run.printed;
+    EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
 }
 
 // Broken content in the folder ends the run with exit 2 naming the file and the field.

@@ -11,6 +11,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "framework/PellumoConfig.h"
 #include "tests/app/HostRunFixture.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/ShippedContent.h"
@@ -92,6 +93,9 @@ std::string SettingsAppToken() {
 
 class HostNetwork : public HostTests::HostRunFixture {
 protected:
+    HostNetwork() : _savedConfig(Brask::PellumoConfig::remoteConfig()) {}
+    // A served configuration stays in the process: a later test's run must not start with its values.
+    ~HostNetwork() override { Brask::PellumoConfig::remoteConfig() = _savedConfig; }
     // The shipped content with the configuration requests' time limit cut
     // to `limit` seconds, so a silent server costs the test little.
     void CopyShippedContent(double limit) {
@@ -133,6 +137,9 @@ protected:
         log = testing::internal::GetCapturedStderr();
         return outcome;
     }
+
+private:
+    Brask::RemoteGameConfig _savedConfig;
 };
 
 TEST_F(HostNetwork, AServedConfigurationReachesAFastRunAndIsCachedForTheNext) {

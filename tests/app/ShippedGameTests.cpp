@@ -144,7 +144,7 @@ TEST_F(ShippedGame, TheDogSpawnsInTheFirstEpisodeOnceItsTaskIsDone) {
         HostOptions options;
         options.contentDir = Tests::ShippedContentDir().string();
         options.dataDir = (folder.Path() / "data").string();
-        options.seconds = gathering ? 30.0 : 2.0;
+        options.seconds = gathering ? 36.0 : 2.0;
         if (gathering) options.inputFile = (Tests::ShippedContentDir() / "input" / "E1_gather.json").string();
         options.logLevel = Engine::LogLevel::Info;
         options.report = {"tasks"};

@@ -112,12 +112,13 @@ TEST_F(ShippedHost, TheWoodTaskFocusesTheCameraOnTheWoodPileOnce) {
 
 std::map<std::string, std::string> SavedPairs(const std::string& dataDir);
 
-// The zones walk: into the warm zone by the spawn, on into the cold area and
-// back out, with the body temperature printed each second; the warm zone's
-// once-only trigger is saved as entered.
+// The zones walk: once the wolves by the spawn are shot, into the warm zone
+// by the spawn, on into the cold area and back out, with the body
+// temperature printed each second; the warm zone's once-only trigger is
+// saved as entered.
 TEST_F(ShippedHost, TheZonesWalkWarmsAndChillsTheBodyByTenDegreesEachWay) {
     auto options = ShippedOptions();
-    options.seconds = 40;
+    options.seconds = 46;
     options.inputFile = (Tests::ShippedContentDir() / "input" / "E1_ZonesWalk.json").string();
     const Outcome outcome = Run(options);
     ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;

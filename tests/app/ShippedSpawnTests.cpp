@@ -1,6 +1,8 @@
 // The spawn system's save as the shipped game writes it.
+#include <algorithm>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -116,6 +118,34 @@ TEST_F(ShippedSpawn, TheAvatarShootsTheWolvesByItsSpawnAndEachKillIsSavedAndCoun
     ASSERT_EQ(again.code, Tundralis::Host::kExitOk) << again.errors;
     EXPECT_EQ(again.printed.find("spawns: Wolf on WolfDen4"), std::string::npos) << again.printed;
     EXPECT_EQ(again.printed.find("combat: enemy killed"), std::string::npos) << again.printed;
+}
+
+// The avatar's chest and head are what a wolf's sight aims at: the wolves by
+// the spawn see the avatar standing there, aggro, leave their dens and run
+// at it until the rifle brings each down.
+TEST_F(ShippedSpawn, TheWolvesByTheSpawnSeeTheAvatarAndLeaveTheirDensToChaseIt) {
+    auto options = Options();
+    options.contentDir = Tests::ShippedContentDir().string();
+    options.frames.reset();
+    options.seconds = Tests::IntroSeconds + 10;
+    options.report = {"enemies"};
+    options.logLevel = Engine::LogLevel::Error;
+    const Outcome outcome = Run(options);
+    ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+    const std::string& printed = outcome.printed;
+    double farthest = 0.0;
+    for (const char* den : {"WolfDen4", "WolfDen5", "WolfDen6"}) {
+        const std::size_t aggro = printed.find(std::string("enemies: Wolf aggro 0.00 m from ") + den + "\n");
+        EXPECT_NE(aggro, std::string::npos) << den << "\n" << printed;
+        std::smatch died;
+        const std::regex line(std::string(R"(enemies: Wolf died ([0-9]+\.[0-9]+) m from )") + den + "\n");
+        ASSERT_TRUE(std::regex_search(printed, died, line)) << den << "\n" << printed;
+        EXPECT_GT(static_cast<std::size_t>(died.position(0)), aggro) << den;
+        farthest = std::max(farthest, std::stod(died[1]));
+    }
+    EXPECT_GT(farthest, 1.0) << "a wolf ran at the avatar before it fell:\n" << printed;
+    // The far dens' wolves are out of sight and range.
+    EXPECT_EQ(printed.find("from WolfDen1"), std::string::npos) << printed;
 }
 
 }  // namespace ShippedSpawnTestsLocal

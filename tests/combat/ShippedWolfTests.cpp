@@ -90,6 +90,12 @@ protected:
             "TestPlayer", "TestPlayer.json", std::make_unique<nlohmann::json>(nlohmann::json::parse(PlayerTemplate)));
         return *playerTemplate;
     }
+    // The wolf given the avatar, thinking and moving.
+    void Wake() {
+        wolf->Init(player, settings);
+        wolf->ToggleAiComponents(true, false);
+        wolf->BehaviorTree()->Tree().Enable();
+    }
     bool TreeBool(std::string_view name) const {
         return BehaviorExtensions::GetVariableValue<bool>(wolf->BehaviorTree(), name);
     }
@@ -108,9 +114,7 @@ protected:
 TEST_F(ShippedWolfTest, FocusesAggroesChasesOnTheMeshAndBites) {
     ASSERT_NE(settings, nullptr);
     ASSERT_NE(wolf, nullptr);
-    wolf->Init(player, settings);
-    wolf->ToggleAiComponents(true, false);
-    wolf->BehaviorTree()->Tree().Enable();
+    Wake();
     int bites = 0;
     Engine::Subscription bite(wolf->Events().DamageCharacter, [&](Enemy&) { ++bites; });
     host.StepFrames(30, 0.05f);
@@ -138,6 +142,35 @@ TEST_F(ShippedWolfTest, FocusesAggroesChasesOnTheMeshAndBites) {
     EXPECT_LT(glm::distance(wolf->GetTransform()->GetPosition(), glm::vec3(6, 0, 6)), 2.0f);
     EXPECT_GT(glm::distance(wolf->GetTransform()->GetPosition(), start), 5.0f);
     EXPECT_NEAR(wolf->GetTransform()->GetPosition().y, 0.0f, 0.3f);
+}
+
+// A shot that it survives, or the gunshot's wave, makes a wolf that only
+// watches the avatar from beyond its aggro range go for it: it takes the
+// avatar as its target, runs to it and bites.
+TEST_F(ShippedWolfTest, AForcedEncounterMakesAWatchingWolfComeAndBite) {
+    ASSERT_NE(settings, nullptr);
+    ASSERT_NE(wolf, nullptr);
+    const glm::vec3 avatar{0, 0, 11};
+    player->GetTransform()->SetPosition(avatar);
+    Wake();
+    int bites = 0;
+    Engine::Subscription bite(wolf->Events().DamageCharacter, [&](Enemy&) { ++bites; });
+    host.StepFrames(60, 0.05f);
+    EXPECT_TRUE(TreeBool(V::rHasFocus)) << "11 m away is in the focus band, beyond the aggro range";
+    ASSERT_EQ(wolf->CurrentTarget(), nullptr);
+    const glm::vec3 start = wolf->GetTransform()->GetPosition();
+    EXPECT_GT(glm::distance(start, avatar), 10.5f);
+
+    wolf->ForceEncounter();
+    // The tree takes it up once the wait it is in has run out.
+    for (int i = 0; i < 40 && wolf->CurrentTarget() == nullptr; ++i) host.StepFrames(1, 0.05f);
+    ASSERT_EQ(wolf->CurrentTarget(), player);
+    EXPECT_TRUE(TreeBool(V::rHasAggro));
+    EXPECT_FALSE(TreeBool("l_EncounterForced")) << "the tree answered the event";
+    for (int i = 0; i < 400 && bites == 0; ++i) host.StepFrames(1, 0.05f);
+    EXPECT_GT(bites, 0);
+    EXPECT_LT(glm::distance(wolf->GetTransform()->GetPosition(), avatar), 2.0f);
+    EXPECT_EQ(wolf->CurrentTarget(), player);
 }
 
 // The shipped wolf plays its climb clip on its own clip player (1.2 s), and

@@ -9,6 +9,7 @@
 #include "framework/BraskLogCapture.h"
 #include "platform/bt/BehaviourTreeOwner.h"
 #include "platform/bt/RegisterPlatformBtTypes.h"
+#include "platform/core/Log.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/TypeRegistry.h"
 #include "tests/support/ShippedContent.h"
@@ -45,8 +46,9 @@ TEST(ShippedWolfTree, LoadsAndDeclaresEveryVariableTheEnemyWritesWithItsKind) {
     Engine::RegisterPlatformBtTypes(Engine::TypeRegistry::Global());
     Tundralis::RegisterCombatTypes(Engine::TypeRegistry::Global());
     Tests::TestHost host(Tests::ShippedContentDir());
+    Engine::LogCapture log;
     auto* tree = Engine::GameObject::Create("Wolf")->AddComponent<Engine::BehaviourTreeOwner>();
-    ASSERT_TRUE(tree->LoadAsset("bt/WolfTree.json"));
+    ASSERT_TRUE(tree->LoadAsset("bt/WolfTree.json")) << (log.Entries().empty() ? "" : log.Entries()[0].message);
     for (const ContractVariable& variable : Written) {
         Kind kind = Kind::Bool;
         ASSERT_TRUE(Tundralis::Gameplay::Enemies::BehaviorExtensions::TryGetCachedVariableType(tree, variable.name, kind))

@@ -46,6 +46,32 @@ TEST_F(CompanionAnimationTest, LyingDownHoldsTheMoverUntilTheGetUpEventWhateverT
     EXPECT_TRUE(rig.blockable->IsBlocked());
 }
 
+// The combat bark holds the mover while "CombatBarkNoTarget" is on. A bark the
+// state stops ends its hold at once, and a bark start on its way out (the
+// looped clip wrapping during the exit transition) holds nothing: nothing else
+// would ever free the dog.
+TEST_F(CompanionAnimationTest, AStoppedCombatBarkNeverLeavesTheMoverHeld) {
+    rig.animation->SetCombatBarkNoTarget(true);
+    rig.animation->OnStartCombatBarking();
+    EXPECT_TRUE(rig.animation->AiBlockedByAnimation());
+    EXPECT_TRUE(rig.blockable->IsBlocked());
+
+    rig.animation->SetCombatBarkNoTarget(false);
+    EXPECT_FALSE(rig.animation->AiBlockedByAnimation());
+    EXPECT_FALSE(rig.blockable->IsBlocked());
+    rig.animation->OnStartCombatBarking();
+    EXPECT_FALSE(rig.animation->AiBlockedByAnimation());
+    EXPECT_FALSE(rig.blockable->IsBlocked());
+    EXPECT_TRUE(rig.mover->UpdateRotation());
+}
+
+TEST_F(CompanionAnimationTest, StoppingTheCombatBarkKeepsAHoldOfAnotherAnimation) {
+    rig.animation->SetSitting(true);
+    rig.animation->SetCombatBarkNoTarget(false);
+    EXPECT_TRUE(rig.animation->AiBlockedByAnimation());
+    EXPECT_TRUE(rig.blockable->IsBlocked());
+}
+
 TEST_F(CompanionAnimationTest, ResettingTheAnimatorLetsOrdinaryRequestsThroughButKeepsTheHold) {
     rig.animator->SetBool("Digging", true);
     rig.animation->SetSitting(true);

@@ -76,6 +76,36 @@ TEST_F(BtFixture, EventsRunTheirHandlersAtOnceInOrder) {
     EXPECT_EQ(seen.back(), "other");
 }
 
+// An event sent between two ticks is still there for the nodes of the next one.
+TEST_F(BtFixture, AnEventFlagSetsItsBoolUntilTheTreeClearsIt) {
+    Load(Tree(Node("Sequence", {R"({"$type": "Engine.BT.CheckBool", "variable": {"$var": "l_heard"}})",
+                                R"({"$type": "Engine.BT.SetBool", "variable": {"$var": "l_heard"}, "value": false})",
+                                Step("answer", 1)}),
+              R"("eventFlags": {"Howl": "l_heard"}, "variables": [{"name": "l_heard", "type": "bool"}])"));
+    int handled = 0;
+    tree.On("Howl", [&handled] { ++handled; });
+    tree.Tick(0.1f);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "answer:tick"), 0) << "no event yet";
+
+    EXPECT_EQ(tree.SendEvent("Howl"), 1u) << "the flag is no handler; the handler still runs";
+    EXPECT_EQ(handled, 1);
+    EXPECT_TRUE(*tree.Blackboard().Get<bool>("l_heard"));
+    tree.SendEvent("Other");
+    tree.Tick(0.1f);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "answer:tick"), 1);
+    EXPECT_FALSE(*tree.Blackboard().Get<bool>("l_heard"));
+    tree.Tick(0.1f);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "answer:tick"), 1) << "answered once per event";
+
+    // A new life starts from the authored value, and a reload forgets the flags.
+    tree.SendEvent("Howl");
+    tree.Blackboard().ResetToAuthored();
+    EXPECT_FALSE(*tree.Blackboard().Get<bool>("l_heard"));
+    Load(Tree(Step("a", 0), R"("variables": [{"name": "l_heard", "type": "bool"}])"));
+    tree.SendEvent("Howl");
+    EXPECT_FALSE(*tree.Blackboard().Get<bool>("l_heard"));
+}
+
 TEST_F(BtFixture, AFinishedRootStartsAgainWhenTheAssetRepeats) {
     Load(Tree(Step("a", 1)));
     tree.Tick(0.1f);
@@ -147,6 +177,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadTreeCase{"ClockVariableOfAnotherKind",
                     Tree(Step("a", 1), R"("clockVariable": "t", "variables": [{"name": "t", "type": "int"}])"),
                     "clock variable 't' is no float"},
+        BadTreeCase{"EventFlagsNotAnObject", Tree(Step("a", 1), R"("eventFlags": ["Howl"])"),
+                    "'eventFlags' is not an object"},
+        BadTreeCase{"EventFlagWithoutEventName",
+                    Tree(Step("a", 1), R"("eventFlags": {"": "v"}, "variables": [{"name": "v", "type": "bool"}])"),
+                    "an event flag has no event name"},
+        BadTreeCase{"EventFlagNotAName", Tree(Step("a", 1), R"("eventFlags": {"Howl": 3})"),
+                    "event flag of \"Howl\" is not a variable name"},
+        BadTreeCase{"EventFlagOfMissingVariable", Tree(Step("a", 1), R"("eventFlags": {"Howl": "heard"})"),
+                    "event flag of \"Howl\" names no variable: \"heard\""},
+        BadTreeCase{"EventFlagOfAnotherKind",
+                    Tree(Step("a", 1), R"("eventFlags": {"Howl": "v"}, "variables": [{"name": "v", "type": "float"}])"),
+                    "event flag of \"Howl\": variable 'v' is no bool"},
         BadTreeCase{"NestedTooDeep", Nested(80), "nodes nest deeper than 64 levels"}),
     [](const ::testing::TestParamInfo<BadTreeCase>& info) { return std::string(info.param.name); });
 
