@@ -20,36 +20,28 @@
 #include "bench/AllocationCounter.h"
 #include "bench/ShippedWolfGround.h"
 #include "bench/SteadyFrames.h"
-#include "combat/RegisterCombatTypes.h"
 #include "combat/enemies/VisualLayer.h"
 #include "companion/Companion.h"
 #include "companion/scavenge/CompanionGoToScavengeModel.h"
 #include "companion/scavenge/LootCacheUpgradableBehaviour.h"
 #include "companion/ui/DogScavengeButtonViewModel.h"
-#include "companion/RegisterCompanionTypes.h"
 #include "companion/VisualLayersBaker.h"
 #include "companion/config/CompanionConfig.h"
-#include "framework/RegisterFrameworkTypes.h"
 #include "framework/TypeExtensions.h"
 #include "platform/FrameServices.h"
-#include "platform/animation/RegisterPlatformAnimationTypes.h"
-#include "platform/bt/RegisterPlatformBtTypes.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Template.h"
 #include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
-#include "platform/navigation/RegisterPlatformNavigationTypes.h"
-#include "platform/physics/RegisterPlatformPhysicsTypes.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/RegisterPlatformRenderTypes.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-#include "player/RegisterPlayerTypes.h"
 #include "player/character/Character.h"
 #include "spine/models/IModelsHolder.h"
 #include "tests/support/ModelsByType.h"
+#include "tests/support/ShippedDogTypes.h"
 #include "spine/models/ModelBase.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/spawn/ISpawnableEntity.h"
@@ -58,8 +50,6 @@
 #include "upgrades/StateChangeableObject.h"
 #include "upgrades/UpgradableObjectLevel.h"
 #include "world/ICompanionsSpawnModel.h"
-#include "ui_framework/RegisterUiFrameworkTypes.h"
-#include "world/RegisterWorldTypes.h"
 
 namespace {
 
@@ -70,22 +60,12 @@ using Tundralis::Gameplay::Companion::CompanionConfig;
 
 constexpr float kDelta = 1.0f / 90.0f;
 
-// Every class the shipped dog template names.
+// Every class the shipped dog template names, and the loot caches' upgradables.
 void RegisterTypes() {
     Engine::TypeRegistry& types = Engine::TypeRegistry::Global();
     if (types.Contains("Tundralis.Gameplay.Companion.Companion")) return;
-    Engine::RegisterPlatformBtTypes(types);
-    Engine::RegisterPlatformPhysicsTypes(types);
-    Engine::RegisterPlatformAnimationTypes(types);
-    Engine::RegisterPlatformRenderTypes(types);
-    Engine::RegisterPlatformNavigationTypes(types);
-    Brask::RegisterFrameworkTypes(types);
-    Brask::UICore::RegisterUiFrameworkTypes(types);
-    RegisterPlayerTypes(types);
-    RegisterWorldTypes(types);
-    RegisterCombatTypes(types);
+    Tests::RegisterShippedDogTypes(types);
     RegisterUpgradesTypes(types);
-    RegisterCompanionTypes(types);
 }
 
 // The avatar walks a circle of 6 m around the origin, a quarter turn every

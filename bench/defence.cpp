@@ -35,6 +35,7 @@
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "spine/spawn/ISpawnableEntity.h"
 #include "tasks/kinds/IEnemy.h"
+#include "tests/support/ModelsByType.h"
 
 namespace {
 
@@ -85,14 +86,6 @@ public:
     }
     Engine::Event<EntitiesSpawnSystem::ISpawnableEntity&> spawned;
     std::vector<EntitiesSpawnSystem::ISpawnableEntity*> enemies;
-};
-
-class NoModels : public IModelsHolder {
-public:
-    IModel* GetModelByType(std::type_index, bool) override { return nullptr; }
-    bool HasModelOfType(std::type_index) const override { return false; }
-    std::vector<IModel*> EnumerateModels() const override { return {}; }
-    float GetProgress() const override { return 1.0f; }
 };
 
 void Write(const std::filesystem::path& file, const std::string& text) {
@@ -205,7 +198,7 @@ struct Guarding {
     std::filesystem::path root;
     std::unique_ptr<Engine::Runtime> runtime;
     BenchSpawn spawn;
-    NoModels models;
+    Tests::ModelsByType models;  // none: no model is looked up by type here
     std::vector<DefenceNpc*> guards;
 };
 

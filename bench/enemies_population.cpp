@@ -61,6 +61,7 @@
 #include "platform/navigation/RegisterPlatformNavigationTypes.h"
 #include "platform/physics/RegisterPlatformPhysicsTypes.h"
 #include "platform/render/RegisterPlatformRenderTypes.h"
+#include "tests/support/ModelsByType.h"
 #include "world/RegisterWorldTypes.h"
 #include "platform/camera/Camera.h"
 #include "platform/camera/Renderer.h"
@@ -84,15 +85,6 @@ using namespace Tundralis::Gameplay;
 using namespace Tundralis::Gameplay::Enemies;
 
 constexpr float kDelta = 1.0f / 90.0f;
-
-// No model is looked up by type here.
-class NoModels : public IModelsHolder {
-public:
-    IModel* GetModelByType(std::type_index, bool) override { return nullptr; }
-    bool HasModelOfType(std::type_index) const override { return false; }
-    std::vector<IModel*> EnumerateModels() const override { return {}; }
-    float GetProgress() const override { return 1.0f; }
-};
 
 // Lists what it is handed: the live wolves of the benchmark.
 class ListResolver : public BaseResolver {
@@ -172,7 +164,7 @@ struct ListedWolves {
         visibility = std::make_unique<EnemiesVisibilityModel>(spawn.get(), camera);
     }
 
-    NoModels models;
+    Tests::ModelsByType models;  // none: no model is looked up by type here
     EntitySpawnPoint* point = nullptr;
     EntitiesSpawnResolversFactorySettings factory;
     std::unique_ptr<EntitiesSpawnModel> spawn;
@@ -395,7 +387,7 @@ void BM_TwentySpawnRequests(benchmark::State& state) {
             den->SetActive(true);
             points.push_back(point);
         }
-        NoModels models;
+        Tests::ModelsByType models;  // none: no model is looked up by type here
         EnemiesSpawnResolver resolver(&models, {pool, player, &enemies});
         if (warm)
             while (!resolver.IsWarmedUp()) runtime.Step(kDelta);

@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include "combat/enemies/VisualLayer.h"
-#include "combat/RegisterCombatTypes.h"
 #include "companion/Companion.h"
 #include "companion/CompanionAnimation.h"
 #include "companion/CompanionInteraction.h"
@@ -17,18 +16,14 @@
 #include "companion/config/CompanionConfig.h"
 #include "companion/friendship/CompanionFriendshipWindowTrigger.h"
 #include "companion/HeadSightConeLimiter.h"
-#include "companion/RegisterCompanionTypes.h"
 #include "companion/skins/SkinsSettings.h"
 #include "companion/VisualLayersBaker.h"
 #include "framework/BraskLogCapture.h"
-#include "framework/RegisterFrameworkTypes.h"
 #include "framework/TypeExtensions.h"
 #include "items/RegisterItemsTypes.h"
 #include "platform/animation/Animator.h"
-#include "platform/animation/RegisterPlatformAnimationTypes.h"
 #include "platform/assets/AssetCatalogue.h"
 #include "platform/bt/BehaviourTreeOwner.h"
-#include "platform/bt/RegisterPlatformBtTypes.h"
 #include "platform/core/ContentError.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
@@ -37,44 +32,24 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Template.h"
 #include "platform/core/TypeRegistry.h"
-#include "platform/navigation/RegisterPlatformNavigationTypes.h"
-#include "platform/physics/RegisterPlatformPhysicsTypes.h"
 #include "platform/render/Mesh.h"
-#include "platform/render/RegisterPlatformRenderTypes.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-#include "player/RegisterPlayerTypes.h"
 #include "spine/registry/SceneObjectsRegistry.h"
 #include "tests/support/ShippedContent.h"
+#include "tests/support/ShippedDogTypes.h"
 #include "tests/support/TestHost.h"
-#include "ui_framework/RegisterUiFrameworkTypes.h"
-#include "world/RegisterWorldTypes.h"
 
 namespace ShippedDogTestsLocal {
 
 using namespace Tundralis::Gameplay::Companion;
 
-// Every class the shipped dog template names.
-void RegisterDogTypes() {
-    auto& types = Engine::TypeRegistry::Global();
-    Engine::RegisterPlatformBtTypes(types);
-    Engine::RegisterPlatformPhysicsTypes(types);
-    Engine::RegisterPlatformAnimationTypes(types);
-    Engine::RegisterPlatformRenderTypes(types);
-    Engine::RegisterPlatformNavigationTypes(types);
-    Brask::RegisterFrameworkTypes(types);
-    Brask::UICore::RegisterUiFrameworkTypes(types);
-    Tundralis::RegisterPlayerTypes(types);
-    Tundralis::Gameplay::RegisterWorldTypes(types);
-    Tundralis::RegisterCombatTypes(types);
-    Tundralis::RegisterCompanionTypes(types);
-}
 
 // The shipped dog template, built as the spawn model builds it.
 class ShippedDogTest : public ::testing::Test {
 protected:
     ShippedDogTest() : host(Tests::ShippedContentDir()) {
         Tundralis::SceneObjectsRegistry::Clear();
-        RegisterDogTypes();
+        Tests::RegisterShippedDogTypes(Engine::TypeRegistry::Global());
         dog = Engine::Instantiate(host.GetRuntime().LoadTemplate("DogCompanion"))->GetComponent<Companion>();
     }
     ~ShippedDogTest() override { Tundralis::SceneObjectsRegistry::Clear(); }
@@ -89,7 +64,7 @@ class DogStateListTest : public ::testing::Test {
 protected:
     DogStateListTest() {
         Tundralis::SceneObjectsRegistry::Clear();
-        RegisterDogTypes();
+        Tests::RegisterShippedDogTypes(Engine::TypeRegistry::Global());
         failed = Engine::Subscription(host.GetRuntime().ContentFailed,
                                       [this](const Engine::ContentError& error) { refusals.push_back(error.what()); });
     }
