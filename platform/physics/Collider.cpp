@@ -57,6 +57,13 @@ void Collider::SetCenter(const glm::vec3& center) {
     VolumeChanged();
 }
 
+void Collider::SetIsTrigger(bool isTrigger) {
+    if (isTrigger == _isTrigger) return;
+    _isTrigger = isTrigger;
+    // Queries kept by their callers see solids and triggers apart.
+    if (_world != nullptr) _world->Restamp(*this);
+}
+
 void Collider::VolumeChanged() {
     if (_world != nullptr) _world->Moved(*this);
 }
@@ -64,7 +71,7 @@ void Collider::VolumeChanged() {
 void Collider::OnTransformChanged(Transform& /*transform*/) { VolumeChanged(); }
 
 void Collider::ReadFields(FieldReader& fields) {
-    _isTrigger = fields.Bool("isTrigger", _isTrigger);
+    SetIsTrigger(fields.Bool("isTrigger", _isTrigger));
     _center = fields.Vec3("center", _center);
 }
 

@@ -56,7 +56,7 @@ public:
     ~Collider() override;
 
     bool IsTrigger() const { return _isTrigger; }
-    void SetIsTrigger(bool isTrigger) { _isTrigger = isTrigger; }
+    void SetIsTrigger(bool isTrigger);
     const glm::vec3& GetCenter() const { return _center; }
     void SetCenter(const glm::vec3& center);
     bool IsCharacterController() const { return _isController; }

@@ -30,6 +30,12 @@ std::vector<RuntimeEntry>& Worlds() {
 }
 
 constexpr size_t kReserved = 256;
+
+// The clock of changes of every world: a stamp is never given twice.
+std::uint64_t gClock = 0;
+// Marks over more cells than this never hold (watching them costs more than
+// the query).
+constexpr long long MaxMarkedCells = 64;
 enum Kind { Enter = 0, Stay = 1, Exit = 2 };
 
 // Grid cells over x and z; a collider spanning more cells than MaxCells is
@@ -89,7 +95,7 @@ size_t ContactHash(const Collider* trigger, const Collider* other) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Runtime& runtime, RuntimeTag) : _runtime(&runtime) {
+PhysicsWorld::PhysicsWorld(Runtime& runtime, RuntimeTag) : _runtime(&runtime), _serial(++gClock) {
     _colliders.reserve(kReserved);
     _controllers.reserve(16);
     _pending.reserve(kReserved);
@@ -241,9 +247,66 @@ void PhysicsWorld::Flush() {
     _pending.clear();
 }
 
-std::int32_t& PhysicsWorld::BucketHead(int x, int z) {
+namespace {
+std::size_t BucketOf(int x, int z) {
     const auto hash = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(z) * 19349663u;
-    return _bucketHeads[hash & (BucketCount - 1)];
+    return hash & (BucketCount - 1);
+}
+}  // namespace
+
+std::int32_t& PhysicsWorld::BucketHead(int x, int z) { return _bucketHeads[BucketOf(x, z)]; }
+
+void PhysicsWorld::Stamp(const Collider& collider) {
+    const std::uint64_t stamp = ++gClock;
+    const bool solid = !collider.IsCharacterController();
+    if (collider._large) {
+        _largeStamp = stamp;
+        if (solid) _largeSolidStamp = stamp;
+        return;
+    }
+    if (_cellStamps.empty()) return;
+    const int* cells = collider._cells;
+    for (int x = cells[0]; x <= cells[2]; ++x)
+        for (int z = cells[1]; z <= cells[3]; ++z) {
+            const std::size_t bucket = BucketOf(x, z);
+            _cellStamps[bucket] = stamp;
+            if (solid) _solidStamps[bucket] = stamp;
+        }
+}
+
+void PhysicsWorld::Restamp(Collider& collider) {
+    // A collider waiting to be placed is stamped when it is.
+    if (!collider._pending) Stamp(collider);
+}
+
+PhysicsWorld::Mark PhysicsWorld::MarkFor(const ColliderBounds& bounds, bool withControllers) {
+    Flush();
+    Mark mark;
+    mark.bounds = bounds;
+    mark.withControllers = withControllers;
+    int cells[4];
+    if (!CellsOf(bounds, cells) || CellCount(cells) > MaxMarkedCells) return mark;
+    mark.world = _serial;
+    mark.at = gClock;
+    mark.layers = GameObject::LayerVersion();
+    mark.settings = Physics::SettingsVersion();
+    return mark;
+}
+
+bool PhysicsWorld::Unchanged(const Mark& mark) {
+    if (mark.world != _serial || mark.layers != GameObject::LayerVersion() ||
+        mark.settings != Physics::SettingsVersion())
+        return false;
+    Flush();
+    if ((mark.withControllers ? _largeStamp : _largeSolidStamp) > mark.at) return false;
+    if (_cellStamps.empty()) return true;
+    int cells[4];
+    if (!CellsOf(mark.bounds, cells)) return false;
+    const std::vector<std::uint64_t>& stamps = mark.withControllers ? _cellStamps : _solidStamps;
+    for (int x = cells[0]; x <= cells[2]; ++x)
+        for (int z = cells[1]; z <= cells[3]; ++z)
+            if (stamps[BucketOf(x, z)] > mark.at) return false;
+    return true;
 }
 
 void PhysicsWorld::MakeRoomFor(Collider& collider, int cells) {
@@ -310,9 +373,14 @@ void PhysicsWorld::Place(Collider& collider) {
     collider._large = !CellsOf(collider._bounds, cells) || CellCount(cells) > MaxCells;
     if (collider._large) {
         _large.push_back(&collider);
+        Stamp(collider);
         return;
     }
-    if (_bucketHeads.empty()) _bucketHeads.assign(BucketCount, -1);
+    if (_bucketHeads.empty()) {
+        _bucketHeads.assign(BucketCount, -1);
+        _cellStamps.assign(BucketCount, 0);
+        _solidStamps.assign(BucketCount, 0);
+    }
     MakeRoomFor(collider, static_cast<int>(CellCount(cells)));
     if (_usedCells[2] < _usedCells[0]) {
         std::copy(cells, cells + 4, _usedCells);
@@ -325,9 +393,11 @@ void PhysicsWorld::Place(Collider& collider) {
     std::copy(cells, cells + 4, collider._cells);
     for (int x = cells[0]; x <= cells[2]; ++x)
         for (int z = cells[1]; z <= cells[3]; ++z) Insert(BucketHead(x, z), collider);
+    Stamp(collider);
 }
 
 void PhysicsWorld::Unplace(Collider& collider) {
+    Stamp(collider);
     if (collider._large) {
         EraseOne(_large, &collider);
         return;
@@ -610,7 +680,8 @@ void PhysicsWorld::StepController(size_t index) {
     while (again && _controllers[index] == controller) {
         again = false;
         ColliderVolume self = character->WorldVolume();
-        Gather(ColliderBounds::Of(self), _stepCandidates, false, after);
+        const ColliderBounds bounds = ColliderBounds::Of(self);
+        if (after != 0 || !FromNearby(*character, bounds)) Gather(bounds, _stepCandidates, false, after);
         const std::uint64_t changes = _changes;
         for (size_t t = 0; t < _stepCandidates.size() && _controllers[index] == controller; ++t) {
             Collider* trigger = _stepCandidates[t];
@@ -642,6 +713,18 @@ void PhysicsWorld::StepController(size_t index) {
             }
         }
     }
+}
+
+bool PhysicsWorld::FromNearby(const CharacterController& character, const ColliderBounds& bounds) {
+    // The controller's last whole look-up of solids and triggers holds the
+    // same colliders in the same order as a gather over bounds inside it,
+    // while nothing there changed.
+    const Mark& mark = character._nearbyMark;
+    if (!bounds.IsFinite() || !mark.bounds.Contains(bounds) || !Unchanged(mark)) return false;
+    _stepCandidates.clear();
+    for (Collider* collider : character._nearby)
+        if (collider->_bounds.Overlaps(bounds)) _stepCandidates.push_back(collider);
+    return true;
 }
 
 void PhysicsWorld::Step() {

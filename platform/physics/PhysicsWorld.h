@@ -68,6 +68,30 @@ public:
                                               float radius, bool withControllers);
     static std::uint64_t ColliderSequence(const Collider& collider) { return collider._sequence; }
     static const ColliderVolume& ColliderVolumeOf(const Collider& collider) { return collider._volume; }
+    // The box a gather tests the collider by (up to date after a gather).
+    static const ColliderBounds& ColliderBoundsOf(const Collider& collider) { return collider._bounds; }
+
+    // What a result worked out from the colliders over some bounds depends
+    // on, so that its caller can keep it: the bounds, whether controllers
+    // counted, and when it was taken (one clock for every world, so a mark
+    // of a world that went never holds for a new one).
+    struct Mark {
+        ColliderBounds bounds;
+        std::uint64_t world = 0;  // the world's serial; 0 holds nothing
+        std::uint64_t at = 0;
+        std::uint64_t layers = 0;    // GameObject::LayerVersion()
+        std::uint64_t settings = 0;  // Physics::SettingsVersion()
+        bool withControllers = false;
+    };
+    // The world as it stands now for a result over `bounds` (a mark that
+    // never holds for bounds too wide to watch).
+    Mark MarkFor(const ColliderBounds& bounds, bool withControllers);
+    // Whether a result over the mark's bounds still comes out the same: no
+    // solid or trigger (nor controller, if they counted) joined, left, moved,
+    // changed its shape or its trigger flag in the cells the bounds cover, no
+    // object's layer changed and no layer or trigger setting of the queries.
+    // Moves waiting to be placed are placed first.
+    bool Unchanged(const Mark& mark);
 
     // One step of trigger contacts.
     void Step();
@@ -88,6 +112,10 @@ private:
     void Forget(Collider& collider);
     // The collider's transform or shape changed.
     void Moved(Collider& collider);
+    // Its trigger flag changed: marks over its cells stop holding.
+    void Restamp(Collider& collider);
+    // The cells the collider covers (or the large list) changed now.
+    void Stamp(const Collider& collider);
     // Re-reads the volumes of moved colliders and re-places them.
     void Flush();
     void Place(Collider& collider);
@@ -114,6 +142,9 @@ private:
     void RebuildContactIndex();
     // The controller against the triggers near it.
     void StepController(size_t index);
+    // The step's candidates for the controller's bounds taken from its own
+    // kept look-up; false when that does not hold.
+    bool FromNearby(const CharacterController& character, const ColliderBounds& bounds);
 
     Runtime* _runtime;
     std::vector<Collider*> _colliders;
@@ -152,6 +183,13 @@ private:
     int _usedCells[4] = {0, 0, -1, -1};
     std::uint64_t _step = 0;
     bool _stepping = false;
+    // When each bucket's colliders last changed (all, and solids and
+    // triggers only), and the large list's; made with the grid.
+    const std::uint64_t _serial;
+    std::vector<std::uint64_t> _cellStamps;
+    std::vector<std::uint64_t> _solidStamps;
+    std::uint64_t _largeStamp = 0;
+    std::uint64_t _largeSolidStamp = 0;
 };
 
 }  // namespace Engine
