@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <typeinfo>
@@ -51,22 +52,22 @@ constexpr float BoundsMargin = 1e-3f;
 // cells): the grid room a collider is given when it is made.
 constexpr int BaseCellRoom = 4;
 
-int CellOf(float coordinate) { return static_cast<int>(std::floor(coordinate / CellSize)); }
+// The cell of a coordinate, false when the cell lies beyond CellLimit (or
+// the coordinate is not a number): every query asks this several times, so
+// it takes no call of floor.
+bool CellOf(float coordinate, int& cell) {
+    const float scaled = coordinate / CellSize;
+    // floor(scaled) within [-CellLimit, CellLimit] exactly when scaled is in [-CellLimit, CellLimit + 1).
+    if (!(scaled >= -CellLimit && scaled < CellLimit + 1.0f)) return false;
+    const int truncated = static_cast<int>(scaled);
+    cell = static_cast<float>(truncated) > scaled ? truncated - 1 : truncated;
+    return true;
+}
 
 bool CellsOf(const ColliderBounds& bounds, int cells[4]) {
-    if (!bounds.IsFinite()) return false;
-    const float lowX = std::floor(bounds.min.x / CellSize);
-    const float lowZ = std::floor(bounds.min.z / CellSize);
-    const float highX = std::floor(bounds.max.x / CellSize);
-    const float highZ = std::floor(bounds.max.z / CellSize);
-    if (std::abs(lowX) > CellLimit || std::abs(lowZ) > CellLimit || std::abs(highX) > CellLimit ||
-        std::abs(highZ) > CellLimit)
-        return false;
-    cells[0] = CellOf(bounds.min.x);
-    cells[1] = CellOf(bounds.min.z);
-    cells[2] = CellOf(bounds.max.x);
-    cells[3] = CellOf(bounds.max.z);
-    return true;
+    // Infinite and not-a-number bounds fall outside the limit too.
+    return CellOf(bounds.min.x, cells[0]) && CellOf(bounds.min.z, cells[1]) && CellOf(bounds.max.x, cells[2]) &&
+           CellOf(bounds.max.z, cells[3]) && bounds.IsFinite();
 }
 
 long long CellCount(const int cells[4]) {
@@ -238,11 +239,24 @@ void PhysicsWorld::Moved(Collider& collider) {
     _pending.push_back(&collider);
 }
 
+namespace {
+// Bit for bit; a collider whose placed shape is the same stays where it is.
+bool SameVolume(const ColliderVolume& a, const ColliderVolume& b) {
+    static_assert(sizeof(ColliderVolume) == sizeof(ColliderShape) + 22 * sizeof(float), "no padding to compare");
+    return std::memcmp(&a, &b, sizeof(ColliderVolume)) == 0;
+}
+}  // namespace
+
 void PhysicsWorld::Flush() {
     for (Collider* collider : _pending) {
         collider->_pending = false;
+        // Reading the volume re-arms the transform's notice of the next change.
+        const ColliderVolume volume = collider->WorldVolume();
+        // A turn of an upright capsule or a sphere leaves every query's answer
+        // as it was (a mesh's triangles may have changed under the same box).
+        if (volume.shape != ColliderShape::Mesh && SameVolume(volume, collider->_volume)) continue;
         Unplace(*collider);
-        Place(*collider);
+        Place(*collider, volume);
     }
     _pending.clear();
 }
@@ -284,7 +298,7 @@ PhysicsWorld::Mark PhysicsWorld::MarkFor(const ColliderBounds& bounds, bool with
     Mark mark;
     mark.bounds = bounds;
     mark.withControllers = withControllers;
-    int cells[4];
+    int* cells = mark.cells;
     if (!CellsOf(bounds, cells) || CellCount(cells) > MaxMarkedCells) return mark;
     mark.world = _serial;
     mark.at = gClock;
@@ -300,8 +314,7 @@ bool PhysicsWorld::Unchanged(const Mark& mark) {
     Flush();
     if ((mark.withControllers ? _largeStamp : _largeSolidStamp) > mark.at) return false;
     if (_cellStamps.empty()) return true;
-    int cells[4];
-    if (!CellsOf(mark.bounds, cells)) return false;
+    const int* cells = mark.cells;
     const std::vector<std::uint64_t>& stamps = mark.withControllers ? _cellStamps : _solidStamps;
     for (int x = cells[0]; x <= cells[2]; ++x)
         for (int z = cells[1]; z <= cells[3]; ++z)
@@ -367,7 +380,11 @@ void PhysicsWorld::Erase(std::int32_t& head, const Collider& collider) {
 
 void PhysicsWorld::Place(Collider& collider) {
     // Reading the volume re-arms the transform's notice of the next change.
-    collider._volume = collider.WorldVolume();
+    Place(collider, collider.WorldVolume());
+}
+
+void PhysicsWorld::Place(Collider& collider, const ColliderVolume& volume) {
+    collider._volume = volume;
     collider._bounds = ColliderBounds::Of(collider._volume).Expanded(BoundsMargin);
     int cells[4];
     collider._large = !CellsOf(collider._bounds, cells) || CellCount(cells) > MaxCells;

@@ -82,6 +82,7 @@ public:
         std::uint64_t layers = 0;    // GameObject::LayerVersion()
         std::uint64_t settings = 0;  // Physics::SettingsVersion()
         bool withControllers = false;
+        int cells[4] = {0, 0, -1, -1};  // the grid cells of the bounds
     };
     // The world as it stands now for a result over `bounds` (a mark that
     // never holds for bounds too wide to watch).
@@ -119,6 +120,7 @@ private:
     // Re-reads the volumes of moved colliders and re-places them.
     void Flush();
     void Place(Collider& collider);
+    void Place(Collider& collider, const ColliderVolume& volume);
     void Unplace(Collider& collider);
     std::int32_t& BucketHead(int x, int z);
     // Room in the grid's entries for every cell the collider's bounds can
