@@ -82,8 +82,9 @@ bool Same(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-// The last passing fan, repeated while nothing its rays could meet changed:
-// an idle avatar casts every 0.1 s from where it stands.
+// The last passing fans, each repeated while nothing its rays could meet
+// changed: an idle avatar casts a fan for each of its tools every 0.1 s from
+// where it stands.
 struct KeptFan {
     glm::vec3 origin{0.0f};
     glm::vec3 direction{0.0f};
@@ -95,10 +96,16 @@ struct KeptFan {
     std::vector<Engine::RaycastHit> hits;
 };
 
-KeptFan& Kept() {
-    static KeptFan kept = [] {
-        KeptFan made;
-        made.hits.reserve(64);
+constexpr std::size_t KeptFans = 4;
+struct KeptFanList {
+    std::array<KeptFan, KeptFans> fans;
+    std::size_t next = 0;  // the one a new fan takes
+};
+
+KeptFanList& Kept() {
+    static KeptFanList kept = [] {
+        KeptFanList made;
+        for (KeptFan& fan : made.fans) fan.hits.reserve(64);
         return made;
     }();
     return kept;
@@ -110,11 +117,16 @@ bool CustomPhysics::ConeCastNonAllocPassing(const glm::vec3& origin, float angle
                                             float maxDistance, int passingLayer,
                                             std::vector<Engine::RaycastHit>& hits, FanEdges edges) {
     Engine::PhysicsWorld* world = Engine::PhysicsWorld::Current();
-    KeptFan& kept = Kept();
-    if (world != nullptr && Same(kept.origin, origin) && Same(kept.direction, direction) && Same(kept.angle, angle) &&
-        Same(kept.maxDistance, maxDistance) && kept.passingLayer == passingLayer && kept.edges == edges &&
-        world->Unchanged(kept.mark)) {
-        hits.assign(kept.hits.begin(), kept.hits.end());
+    KeptFanList& fans = Kept();
+    KeptFan* same = nullptr;
+    for (KeptFan& fan : fans.fans)
+        if (Same(fan.origin, origin) && Same(fan.direction, direction) && Same(fan.angle, angle) &&
+            Same(fan.maxDistance, maxDistance) && fan.passingLayer == passingLayer && fan.edges == edges) {
+            same = &fan;
+            break;
+        }
+    if (world != nullptr && same != nullptr && world->Unchanged(same->mark)) {
+        hits.assign(same->hits.begin(), same->hits.end());
         return !hits.empty();
     }
     auto& buffer = RaycastHits();
@@ -172,6 +184,12 @@ bool CustomPhysics::ConeCastNonAllocPassing(const glm::vec3& origin, float angle
     }
     hits.clear();
     for (const auto& record : records) hits.push_back(record.LastRay);
+    // The same fan's entry is made anew, another fan takes the oldest.
+    if (same == nullptr) {
+        same = &fans.fans[fans.next];
+        fans.next = (fans.next + 1) % KeptFans;
+    }
+    KeptFan& kept = *same;
     kept.origin = origin;
     kept.direction = direction;
     kept.angle = angle;

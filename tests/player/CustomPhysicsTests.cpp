@@ -21,6 +21,7 @@ using Tundralis::Gameplay::CustomPhysics;
 
 constexpr int DestructibleLayer = 9;
 constexpr int DestructibleMask = 1 << DestructibleLayer;
+constexpr int EmptyLayer = 30;  // nothing is on it
 // The one ray of a 5-degree fan.
 constexpr float OneRay = -2.5f;
 
@@ -208,8 +209,8 @@ protected:
         controller = wolf->AddComponent<Engine::CharacterController>();
         controller->SetCenter({0, 1, 0});
     }
-    bool Fan(glm::vec3 origin = glm::vec3(0.0f)) {
-        return CustomPhysics::ConeCastNonAllocPassing(origin, 25.0f, {0, 0, 1}, 8.0f, DestructibleMask, hits);
+    bool Fan(glm::vec3 from = glm::vec3(0.0f), int mask = DestructibleMask) {
+        return CustomPhysics::ConeCastNonAllocPassing(from, 25.0f, {0, 0, 1}, 8.0f, mask, hits);
     }
     struct Seen {
         std::vector<std::string> names;
@@ -232,18 +233,19 @@ public:
     glm::vec3 origin{0.0f};
 };
 
-// After the same fan twice, a change of what it meets gives the fan a fresh
-// cast finds (another cast in between, so that nothing is kept for it).
+// After the same fan twice (and another fan in between), a change of what it
+// meets gives what a fan never cast before finds: the same fan passing an
+// empty layer too.
 TEST_P(KeptFanTest, AChangeInTheFanIsSeenAsAFreshCastSeesIt) {
     Fan();
+    Passing(5.0f);
     ASSERT_TRUE(Fan());
     const Seen before = Now();
     ASSERT_EQ(before.names, (std::vector<std::string>{"Left", "Middle", "Right"}));
     GetParam().change(*this);
     Fan(origin);
     const Seen kept = Now();
-    Passing(5.0f);
-    Fan(origin);
+    Fan(origin, DestructibleMask | (1 << EmptyLayer));
     EXPECT_EQ(kept, Now()) << "a fresh cast";
     EXPECT_FALSE(kept == before) << "the change shows in the answer";
 }
