@@ -97,6 +97,11 @@ private:
         PhysicsWorld::Mark mark;
     };
     mutable KeptResolve _kept;
+    // The physics step's last look: where the controller stood and, while
+    // it stands there, the triggers it was in (in the order they joined).
+    ColliderVolume _stepVolume;
+    PhysicsWorld::Mark _stepMark;
+    std::vector<Collider*> _stepTriggers;
 };
 
 }  // namespace Engine

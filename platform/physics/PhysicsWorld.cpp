@@ -698,17 +698,38 @@ void PhysicsWorld::StepController(size_t index) {
         again = false;
         ColliderVolume self = character->WorldVolume();
         const ColliderBounds bounds = ColliderBounds::Of(self);
-        if (after != 0 || !FromNearby(*character, bounds)) Gather(bounds, _stepCandidates, false, after);
+        // A controller that stands where it stood in the last step, among
+        // triggers that did not change, is in the same triggers: only their
+        // callbacks run again.
+        const bool standing = after == 0 && SameVolume(self, character->_stepVolume);
+        const bool replay = standing && Unchanged(character->_stepMark);
+        bool record = false;
+        if (replay) {
+            _stepCandidates.assign(character->_stepTriggers.begin(), character->_stepTriggers.end());
+        } else {
+            if (after != 0 || !FromNearby(*character, bounds)) Gather(bounds, _stepCandidates, false, after);
+            // Marked before any callback, so that what they change shows.
+            record = standing;
+            character->_stepMark = record ? MarkFor(bounds, false) : Mark{};
+            character->_stepVolume = self;
+            if (record) {
+                KeepRoom(character->_stepTriggers, _stepCandidates.size());
+                character->_stepTriggers.clear();
+            }
+        }
         const std::uint64_t changes = _changes;
         for (size_t t = 0; t < _stepCandidates.size() && _controllers[index] == controller; ++t) {
             Collider* trigger = _stepCandidates[t];
             if (trigger == nullptr) continue;
             after = trigger->_sequence;
-            if (!trigger->IsTrigger()) continue;
-            if (Physics::GetIgnoreLayerCollision(controller->GetGameObject()->GetLayer(),
-                                                 trigger->GetGameObject()->GetLayer()))
-                continue;
-            if (!Physics::Overlaps(self, trigger->_volume)) continue;
+            if (!replay) {
+                if (!trigger->IsTrigger()) continue;
+                if (Physics::GetIgnoreLayerCollision(controller->GetGameObject()->GetLayer(),
+                                                     trigger->GetGameObject()->GetLayer()))
+                    continue;
+                if (!Physics::Overlaps(self, trigger->_volume)) continue;
+                if (record) character->_stepTriggers.push_back(trigger);
+            }
             const long known = FindContact(trigger, controller);
             const Ref<Collider> triggerRef(trigger);
             const Ref<Collider> otherRef(controller);
@@ -729,6 +750,8 @@ void PhysicsWorld::StepController(size_t index) {
                 break;
             }
         }
+        // A walk cut short left the list unfinished.
+        if (again && _controllers[index] == controller) character->_stepMark = Mark{};
     }
 }
 

@@ -233,7 +233,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ChangeCase{"MovedAway", [](KeptQueriesWorld& w) { w.zone->GetTransform()->SetPosition({0, 1, 3}); }},
         ChangeCase{"Shrank", [](KeptQueriesWorld& w) { w.zone->SetSize({0.1f, 0.1f, 0.1f}); }},
-        ChangeCase{"TurnedSolid", [](KeptQueriesWorld& w) { w.zone->SetIsTrigger(false); }}),
+        ChangeCase{"TurnedSolid", [](KeptQueriesWorld& w) { w.zone->SetIsTrigger(false); }},
+        ChangeCase{"ItsLayerIgnored",
+                   [](KeptQueriesWorld&) { Engine::Physics::IgnoreLayerCollision(0, 0); }},
+        ChangeCase{"MovedToAnIgnoredLayer",
+                   [](KeptQueriesWorld& w) {
+                       Engine::Physics::IgnoreLayerCollision(0, kOtherLayer);
+                       w.host.StepFrames(1, kDelta);
+                       w.zone->GetGameObject()->SetLayer(kOtherLayer);
+                   }}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace KeptQueriesTestsLocal
