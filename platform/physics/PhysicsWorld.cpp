@@ -668,21 +668,57 @@ ITriggerListener* ListenerOf(Component& component) {
 }
 }  // namespace
 
-void PhysicsWorld::Notify(Collider& on, Collider& other, int kind) {
+void PhysicsWorld::Notify(Collider& on, Collider& other, int kind, Listeners* kept) {
     GameObject* object = on.GetGameObject();
     if (object == nullptr) return;
     static constexpr const char* kNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
-    // Index walk: a listener may add components.
-    for (size_t i = 0; i < object->Components().size(); ++i) {
-        Component* component = object->Components()[i].get();
-        if (component->IsMarkedForDestroy()) continue;
-        ITriggerListener* listener = ListenerOf(*component);
-        if (listener == nullptr) continue;
+    const auto call = [&](Component* component, ITriggerListener* listener) {
         _runtime->Invoke(component, kNames[kind], [&] {
             if (kind == Enter) listener->OnTriggerEnter(other);
             else if (kind == Stay) listener->OnTriggerStay(other);
             else listener->OnTriggerExit(other);
         });
+    };
+    const std::uint64_t version = GameObject::HierarchyVersion();
+    size_t from = 0;
+    if (kept != nullptr && kept->version == version) {
+        // No object's components changed since they were found: the same
+        // places hold the same listeners.
+        for (std::uint8_t k = 0; k < kept->count; ++k) {
+            const size_t i = kept->at[k];
+            call(object->Components()[i].get(), kept->listener[k]);
+            // A listener that changed components leaves the rest to the walk.
+            if (GameObject::HierarchyVersion() != version) {
+                from = i + 1;
+                kept = nullptr;
+                break;
+            }
+        }
+        if (kept != nullptr) return;
+    }
+    if (kept != nullptr) {
+        kept->version = version;
+        kept->count = 0;
+    }
+    // Index walk: a listener may add components.
+    for (size_t i = from; i < object->Components().size(); ++i) {
+        Component* component = object->Components()[i].get();
+        if (component->IsMarkedForDestroy()) continue;
+        ITriggerListener* listener = ListenerOf(*component);
+        if (listener == nullptr) continue;
+        if (kept != nullptr) {
+            if (kept->count < MaxKeptListeners && i <= UINT16_MAX) {
+                kept->at[kept->count] = static_cast<std::uint16_t>(i);
+                kept->listener[kept->count++] = listener;
+            } else {
+                kept->version = 0;  // too many to keep
+            }
+        }
+        call(component, listener);
+        if (kept != nullptr && GameObject::HierarchyVersion() != version) {
+            kept->version = 0;
+            kept = nullptr;
+        }
     }
 }
 
@@ -734,14 +770,17 @@ void PhysicsWorld::StepController(size_t index) {
             const Ref<Collider> triggerRef(trigger);
             const Ref<Collider> otherRef(controller);
             if (known >= 0) {
-                _contacts[static_cast<size_t>(known)].seenStep = _step;
-                Notify(*trigger, *controller, Stay);
-                if (otherRef && triggerRef) Notify(*controller, *trigger, Stay);
+                // The contacts do not move while a step runs: no callback adds one.
+                Contact& contact = _contacts[static_cast<size_t>(known)];
+                contact.seenStep = _step;
+                Notify(*trigger, *controller, Stay, &contact.listeners[0]);
+                if (otherRef && triggerRef) Notify(*controller, *trigger, Stay, &contact.listeners[1]);
             } else {
-                _contacts.push_back(Contact{triggerRef, otherRef, _step});
+                _contacts.push_back(Contact{triggerRef, otherRef, _step, {}});
                 IndexContact(_contacts.size() - 1);
-                Notify(*trigger, *controller, Enter);
-                if (otherRef && triggerRef) Notify(*controller, *trigger, Enter);
+                Contact& contact = _contacts.back();
+                Notify(*trigger, *controller, Enter, &contact.listeners[0]);
+                if (otherRef && triggerRef) Notify(*controller, *trigger, Enter, &contact.listeners[1]);
             }
             if (_controllers[index] != controller) break;
             const ColliderVolume now = character->WorldVolume();

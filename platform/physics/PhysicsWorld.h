@@ -11,6 +11,7 @@ namespace Engine {
 
 class Runtime;
 class CharacterController;
+class ITriggerListener;
 
 // The enabled colliders of one runtime and the trigger contacts between them.
 // Each runtime gets one on first use, stepped by a frame hook before Update
@@ -101,10 +102,20 @@ public:
 private:
     friend class Collider;
     struct RuntimeTag {};
+    // The listening components of one object of a contact, found once and
+    // kept while no object's components change (GameObject::HierarchyVersion).
+    static constexpr std::uint8_t MaxKeptListeners = 6;
+    struct Listeners {
+        std::uint64_t version = 0;  // 0: none kept
+        std::uint8_t count = 0;
+        std::uint16_t at[MaxKeptListeners] = {};  // their places among the object's components
+        ITriggerListener* listener[MaxKeptListeners] = {};
+    };
     struct Contact {
         Ref<Collider> trigger;
         Ref<Collider> other;
         std::uint64_t seenStep = 0;
+        Listeners listeners[2];  // the trigger's object's and the other's
     };
 
     PhysicsWorld(Runtime& runtime, RuntimeTag);
@@ -132,7 +143,7 @@ private:
     // than a walk over every collider is worth.
     bool WalkCells(const glm::vec3& origin, const glm::vec3& direction, float from, float to, float radius,
                    float budgetCells, const ColliderBounds& filter, bool everything, std::vector<Collider*>& out);
-    void Notify(Collider& on, Collider& other, int kind);
+    void Notify(Collider& on, Collider& other, int kind, Listeners* kept = nullptr);
     void DropContactsOf(const Collider& collider);
     void Detach(Collider& collider);
     // Contacts whose colliders went leave, and the index is made anew.

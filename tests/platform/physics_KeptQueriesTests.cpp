@@ -244,4 +244,57 @@ INSTANTIATE_TEST_SUITE_P(
                    }}),
     [](const auto& info) { return info.param.name; });
 
+// ---- the listeners of a contact that stays -----------------------------------
+
+class StayCounter : public Engine::Component, public Engine::ITriggerListener {
+public:
+    void OnTriggerStay(Engine::Collider&) override {
+        ++stays;
+        if (heard != nullptr) ++*heard;
+        if (grow) {
+            grow = false;
+            added = GetGameObject()->AddComponent<StayCounter>();
+        }
+    }
+    int stays = 0;
+    int* heard = nullptr;  // outlives it
+    bool grow = false;
+    StayCounter* added = nullptr;
+};
+
+// The listeners of both objects are kept for a contact that stays: one
+// added, one destroyed and one added by a stay of its object's listener are
+// heard (or not) from the very step a fresh walk of the components would.
+TEST(ContactListeners, ListenersThatComeAndGoWhileAContactStaysHearWhatTheyShould) {
+    KeptQueriesWorld world;
+    world.zone->SetIsTrigger(true);
+    world.zone->GetTransform()->SetPosition({0, 1, 0.5f});
+    Engine::GameObject* zone = world.zone->GetGameObject();
+    auto* first = zone->AddComponent<StayCounter>();
+    int firstHeard = 0;
+    first->heard = &firstHeard;
+    world.Stand(3);
+    ASSERT_EQ(first->stays, 2) << "entered, then stayed";
+
+    auto* second = zone->AddComponent<StayCounter>();
+    auto* onAvatar = world.controller->GetGameObject()->AddComponent<StayCounter>();
+    world.Stand(2);
+    EXPECT_EQ(second->stays, 2) << "added while the contact stays";
+    EXPECT_EQ(onAvatar->stays, 2) << "added to the controller's object";
+
+    ASSERT_EQ(firstHeard, 4);
+    Engine::Destroy(first);
+    world.Stand(2);
+    EXPECT_EQ(firstHeard, 4) << "destroyed";
+    EXPECT_EQ(second->stays, 4);
+
+    second->grow = true;
+    world.host.StepFrames(1, kDelta);
+    ASSERT_NE(second->added, nullptr);
+    EXPECT_EQ(second->added->stays, 1) << "added by a stay, heard in the same walk";
+    world.Stand(2);
+    EXPECT_EQ(second->added->stays, 3);
+    EXPECT_EQ(second->stays, 7);
+}
+
 }  // namespace KeptQueriesTestsLocal
