@@ -120,6 +120,16 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, KeptResolveTest,
     ::testing::Values(
         ChangeCase{"SolidAdded", [](KeptQueriesWorld& w) { w.Box("Rock", {0.7f, 1, 0}, {0.5f, 0.5f, 0.5f}); }},
+        // Too big for the grid's cells: kept in the list every query takes.
+        ChangeCase{"HugeSolidAdded",
+                   [](KeptQueriesWorld&) {
+                       // Sized before it joins, so it never stands in the cells.
+                       auto* ice = Engine::GameObject::Create("Ice");
+                       ice->SetActive(false);
+                       ice->GetTransform().SetPosition({0, 0.3f, 0});
+                       ice->AddComponent<Engine::BoxCollider>()->SetSize({4000, 0.2f, 4000});
+                       ice->SetActive(true);
+                   }},
         ChangeCase{"GroundDestroyed",
                    [](KeptQueriesWorld& w) {
                        Engine::Destroy(w.ground->GetGameObject());
