@@ -24,7 +24,8 @@ class Canvas;
 //
 // Sizes, the parent's rectangle and the driving canvas are kept until the
 // layout version moves: any change of hierarchy or components (the engine's
-// hierarchy version), of anchors or sizes, of the screen or a canvas scale.
+// hierarchy version), of the screen or a canvas scale; or, for this rectangle
+// and the rectangles below it only, of its anchors, pivot or size.
 class RectTransform final : public Component {
 public:
     ENGINE_CLASS(RectTransform, Component)
@@ -69,7 +70,14 @@ public:
     RectTransform* GetParentRectTransform() const;
 
 private:
+    // Deeper chains of rectangles than this re-lay out everything instead.
+    static constexpr int kMaxSubtreeDepth = 64;
+
     const Canvas* DrivingCanvas() const;
+    // Its anchors, pivot or size changed: it and the rectangles below it
+    // (through rectangles) lay out again; the rest keep what they worked out.
+    void SubtreeLayoutChanged(int depth = 0);
+    std::uint64_t Version() const;
     // The cached lookups and size, refreshed when the version moved.
     void Refresh() const;
     glm::vec2 Size() const;
@@ -93,6 +101,8 @@ private:
     bool _authoredAnchoredPosition = false;
 
     static inline std::uint64_t _layoutVersion = 1;
+    // Moves with every layout change of this rectangle or one above it.
+    std::uint64_t _subtreeVersion = 0;
     mutable std::uint64_t _lookupVersion = 0;
     mutable std::uint64_t _sizeVersion = 0;
     mutable RectTransform* _parentRect = nullptr;
