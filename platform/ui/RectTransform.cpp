@@ -8,11 +8,6 @@
 
 namespace Engine {
 
-// Every part only grows, so an equal sum means none of them moved.
-std::uint64_t RectTransform::Version() const {
-    return GameObject::HierarchyVersion() + _layoutVersion + _subtreeVersion;
-}
-
 void RectTransform::SubtreeLayoutChanged(int depth) {
     if (depth > kMaxSubtreeDepth) {
         LayoutChanged();
@@ -206,19 +201,12 @@ std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const { return KeptWor
 
 std::array<glm::vec3, 4> RectTransform::GetWorldCornersInPass() const { return KeptWorldCorners(true); }
 
-const glm::vec4& RectTransform::GetWorldCornersBoundsInPass() const {
-    (void)KeptWorldCorners(true);
-    return _cornersBounds;
-}
-
 const std::array<glm::vec3, 4>& RectTransform::KeptWorldCorners(bool inPass) const {
     // With the layout version and this transform's pose unchanged, no sync up
     // the chain can move anything: every change of a rectangle or a pose
     // there moves one or the other.
     const Transform* transform = GetTransform();
-    if (transform != nullptr && _cornersVersion == Version() &&
-        _cornersChange == transform->ChangeCount())
-        return _corners;
+    if (KeptCornersHold()) return _corners;
     if (inPass) SyncChainInPass();
     else SyncChain();
     _corners = SyncedWorldCorners();

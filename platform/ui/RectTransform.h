@@ -7,6 +7,8 @@
 
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Rect.h"
 
 namespace Engine {
@@ -64,7 +66,11 @@ public:
     static void BeginPass() { ++_pass; }
     std::array<glm::vec3, 4> GetWorldCornersInPass() const;
     // The x and y bounds of those corners (low x, low y, high x, high y), kept with them.
-    const glm::vec4& GetWorldCornersBoundsInPass() const;
+    // Asked of every pointer ray's candidate: what is kept is answered here.
+    const glm::vec4& GetWorldCornersBoundsInPass() const {
+        if (!KeptCornersHold()) (void)KeptWorldCorners(true);
+        return _cornersBounds;
+    }
 
     // The parent's rectangle, or null when the parent has none.
     RectTransform* GetParentRectTransform() const;
@@ -77,7 +83,14 @@ private:
     // Its anchors, pivot or size changed: it and the rectangles below it
     // (through rectangles) lay out again; the rest keep what they worked out.
     void SubtreeLayoutChanged(int depth = 0);
-    std::uint64_t Version() const;
+    // Every part only grows, so an equal sum means none of them moved.
+    std::uint64_t Version() const { return GameObject::HierarchyVersion() + _layoutVersion + _subtreeVersion; }
+    // The kept corners are this layout's and this pose's.
+    bool KeptCornersHold() const {
+        const GameObject* object = GetGameObject();
+        return object != nullptr && _cornersVersion == Version() &&
+               _cornersChange == object->GetTransform().ChangeCount();
+    }
     // The cached lookups and size, refreshed when the version moved.
     void Refresh() const;
     glm::vec2 Size() const;
