@@ -12,7 +12,8 @@ namespace {
 constexpr float kNoBlend = 0.001f;
 }
 
-CustomAnimationPlayer::CustomAnimationPlayer() = default;
+// No clip to play yet: no update to ask for.
+CustomAnimationPlayer::CustomAnimationPlayer() { SetWantsUpdate(false); }
 CustomAnimationPlayer::~CustomAnimationPlayer() = default;
 
 void CustomAnimationPlayer::Awake() { EnsureGraph(); }
@@ -48,6 +49,7 @@ void CustomAnimationPlayer::PlayCustomAnimation(std::shared_ptr<const Engine::An
     _weight = blendEnterDuration < kNoBlend ? 1.0f : 0.0f;
     ApplyWeights();
     _isClipPlaying = true;
+    SetWantsUpdate(true);
     ClipStarted.Raise();
 }
 
@@ -78,6 +80,7 @@ void CustomAnimationPlayer::ApplyWeights() {
 void CustomAnimationPlayer::StopCurrentAnimation() {
     if (!_isClipPlaying) return;
     _isClipPlaying = false;
+    SetWantsUpdate(false);
     _weight = 0.0f;
     ApplyWeights();
     _playableGraph->Disconnect(_mixer, 1);

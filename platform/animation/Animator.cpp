@@ -392,6 +392,24 @@ void Animator::StepLayer(int layerIndex, float delta) {
     if (runtime.current < 0) return;
 
     const AnimatorState* current = &definition.states[static_cast<size_t>(runtime.current)];
+    // A steady layer: no transition under way, none that waits for an exit
+    // time, the others failed on these parameters in this state, and no
+    // behaviours to tell. Only its clock and its clip's events move, unless
+    // an event changes a parameter.
+    const bool steady = runtime.currentEntered && runtime.next < 0 && !current->hasExitTimeTransition &&
+                        current->behaviours.empty() && runtime.quietVersion == _parameterVersion &&
+                        runtime.quietState == runtime.current;
+    if (steady) {
+        const float previous = runtime.currentTime;
+        runtime.currentTime += delta * current->speed;
+        FireClipEvents(layerIndex, *current, previous, runtime.currentTime, false);
+        if (runtime.quietVersion == _parameterVersion) return;
+        // An event changed a parameter: the transitions are tested as in any step.
+        if (const AnimatorStateTransition* transition = FindTransition(definition, runtime, previous))
+            BeginTransition(layerIndex, *transition);
+        FinishTransition(layerIndex);
+        return;
+    }
     bool entering = false;
     if (!runtime.currentEntered) {
         runtime.currentEntered = true;
@@ -410,19 +428,27 @@ void Animator::StepLayer(int layerIndex, float delta) {
         runtime.transitionElapsed += delta;
     }
 
-    if (runtime.next < 0) {
-        if (const AnimatorStateTransition* transition = FindTransition(definition, runtime, previous)) {
-            ConsumeTriggers(*transition);
-            runtime.next = transition->destination;
-            const AnimatorState& next = definition.states[static_cast<size_t>(runtime.next)];
-            runtime.nextTime = transition->offset * ClipLength(next);
-            runtime.transitionElapsed = 0.0f;
-            runtime.transitionDuration = transition->duration;
-            Enter(layerIndex, runtime.next, runtime.nextTime);
-            FireClipEvents(layerIndex, next, runtime.nextTime, runtime.nextTime, true);
-        }
-    }
+    if (runtime.next < 0)
+        if (const AnimatorStateTransition* transition = FindTransition(definition, runtime, previous))
+            BeginTransition(layerIndex, *transition);
+    FinishTransition(layerIndex);
+}
 
+void Animator::BeginTransition(int layerIndex, const AnimatorStateTransition& transition) {
+    const AnimatorControllerLayer& definition = *ControllerLayer(layerIndex);
+    LayerState& runtime = _layers[static_cast<size_t>(layerIndex)];
+    ConsumeTriggers(transition);
+    runtime.next = transition.destination;
+    const AnimatorState& next = definition.states[static_cast<size_t>(runtime.next)];
+    runtime.nextTime = transition.offset * ClipLength(next);
+    runtime.transitionElapsed = 0.0f;
+    runtime.transitionDuration = transition.duration;
+    Enter(layerIndex, runtime.next, runtime.nextTime);
+    FireClipEvents(layerIndex, next, runtime.nextTime, runtime.nextTime, true);
+}
+
+void Animator::FinishTransition(int layerIndex) {
+    LayerState& runtime = _layers[static_cast<size_t>(layerIndex)];
     if (runtime.next >= 0 && runtime.transitionElapsed >= runtime.transitionDuration) {
         Exit(layerIndex, runtime.current, runtime.currentTime);
         runtime.current = runtime.next;
@@ -431,7 +457,6 @@ void Animator::StepLayer(int layerIndex, float delta) {
         runtime.next = -1;
         runtime.transitionElapsed = runtime.transitionDuration = 0.0f;
     }
-
     Updated(layerIndex, runtime.current, runtime.currentTime);
     if (runtime.next >= 0) Updated(layerIndex, runtime.next, runtime.nextTime);
 }

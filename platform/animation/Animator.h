@@ -165,6 +165,10 @@ private:
     void PrepareEventReceivers() const;
     AnimatorStateInfo InfoOf(const AnimatorState& state, float time) const;
     void StepLayer(int layerIndex, float deltaTime);
+    // The layer starts the transition; the rest of a step: a transition that
+    // ran its time ends, and the states' behaviours hear of the update.
+    void BeginTransition(int layerIndex, const AnimatorStateTransition& transition);
+    void FinishTransition(int layerIndex);
     const AnimatorStateTransition* FindTransition(const AnimatorControllerLayer& layer, LayerState& runtime,
                                                   float previousTime) const;
     bool ConditionsHold(const AnimatorStateTransition& transition) const;

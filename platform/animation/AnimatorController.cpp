@@ -253,7 +253,9 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const json& docume
             } else {
                 const auto source = stateByName.find(from);
                 if (source == stateByName.end()) read.Fail(path, "from", "unknown state '" + from + "'");
-                layer.states[static_cast<size_t>(source->second)].transitions.push_back(std::move(transition));
+                AnimatorState& state = layer.states[static_cast<size_t>(source->second)];
+                state.hasExitTimeTransition = state.hasExitTimeTransition || transition.hasExitTime;
+                state.transitions.push_back(std::move(transition));
             }
         }
         controller->_layers.push_back(std::move(layer));

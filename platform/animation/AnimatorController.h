@@ -46,6 +46,8 @@ struct AnimatorState {
     float speed = 1.0f;
     std::vector<StateMachineBehaviour*> behaviours;
     std::vector<AnimatorStateTransition> transitions;
+    // Some transition out of it waits for an exit time (known once parsed).
+    bool hasExitTimeTransition = false;
 };
 
 struct AnimatorControllerLayer {

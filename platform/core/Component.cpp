@@ -33,6 +33,12 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+void Component::SetWantsUpdate(bool wants) {
+    if (_wantsUpdate == wants) return;
+    _wantsUpdate = wants;
+    if (_gameObject != nullptr) _gameObject->_runtime->UpdateWantChanged(*this);
+}
+
 void Component::ReadFields(FieldReader& /*fields*/) {}
 
 }  // namespace Engine

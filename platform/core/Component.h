@@ -52,6 +52,11 @@ protected:
     // list (so an override must not call them).
     virtual void Update() { _baseCallbacks |= BaseUpdate; }
     virtual void LateUpdate() { _baseCallbacks |= BaseLateUpdate; }
+    // A component whose Update would return at once until one of its own
+    // calls gives it work turns it off: the frame's walk passes it by without
+    // a call, and calls it again, in its place, from the pass it is turned on.
+    void SetWantsUpdate(bool wants);
+    bool WantsUpdate() const { return _wantsUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -69,6 +74,7 @@ private:
     bool _started = false;
     bool _running = false;  // OnEnable called and OnDisable not yet
     bool _startQueued = false;
+    bool _wantsUpdate = true;
     std::uint32_t _disableCount = 0;
     std::size_t _slot = static_cast<std::size_t>(-1);  // index in the runtime's frame list
     std::size_t _updateSlot = static_cast<std::size_t>(-1);

@@ -132,8 +132,13 @@ void Runtime::RunningBits::Clear() {
 
 void Runtime::SetRunning(Component& component, bool running) {
     component._running = running;
-    _updateRunning.Mark(component._updateSlot, running);
+    _updateRunning.Mark(component._updateSlot, running && component._wantsUpdate);
     _lateUpdateRunning.Mark(component._lateUpdateSlot, running);
+}
+
+void Runtime::UpdateWantChanged(Component& component) {
+    if (component._updateSlot < _updateList.size())
+        _updateRunning.Mark(component._updateSlot, component._running && component._wantsUpdate);
 }
 
 std::uint8_t Runtime::BaseCallbacksOf(const std::type_info& type) const {
@@ -227,7 +232,7 @@ void Runtime::Register(Component* component) {
     if ((base & Component::BaseUpdate) == 0) {
         component->_updateSlot = _updateList.size();
         _updateList.push_back(component);
-        _updateRunning.Mark(component->_updateSlot, component->_running);
+        _updateRunning.Mark(component->_updateSlot, component->_running && component->_wantsUpdate);
     }
     if ((base & Component::BaseLateUpdate) == 0) {
         component->_lateUpdateSlot = _lateUpdateList.size();
@@ -271,13 +276,13 @@ void Runtime::CompactFrameLists() {
     if (_frameListsHaveGaps) {
         compact(_updateList, &Component::_updateSlot);
         compact(_lateUpdateList, &Component::_lateUpdateSlot);
-        const auto remark = [](const std::vector<Component*>& list, RunningBits& bits) {
+        const auto remark = [](const std::vector<Component*>& list, RunningBits& bits, bool wanted) {
             bits.Clear();
             for (size_t i = 0; i < list.size(); ++i)
-                if (list[i]->_running) bits.Mark(i, true);
+                if (list[i]->_running && (!wanted || list[i]->_wantsUpdate)) bits.Mark(i, true);
         };
-        remark(_updateList, _updateRunning);
-        remark(_lateUpdateList, _lateUpdateRunning);
+        remark(_updateList, _updateRunning, true);
+        remark(_lateUpdateList, _lateUpdateRunning, false);
         _frameListsHaveGaps = false;
     }
 }

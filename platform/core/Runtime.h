@@ -134,6 +134,8 @@ private:
     void RunFrameCallback(std::vector<Component*>& list, RunningBits& running);
     // Sets the component's running flag and its marks in the two lists.
     void SetRunning(Component& component, bool running);
+    // Marks the component in the Update list as its wish for updates says.
+    void UpdateWantChanged(Component& component);
     void CompactFrameLists();
     void QueueStart(Component* component);
     void RunStarts();

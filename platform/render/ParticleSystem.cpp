@@ -10,6 +10,14 @@
 
 namespace Engine {
 
+// Stopped until played: it asks for no update.
+ParticleSystem::ParticleSystem() { SetWantsUpdate(false); }
+
+void ParticleSystem::SetPlaying(bool playing) {
+    _playing = playing;
+    SetWantsUpdate(playing);
+}
+
 void ParticleSystem::ReadFields(FieldReader& fields) {
     _emission.enabled = fields.Bool("emissionEnabled", _emission.enabled);
     _emission.rateOverTime = fields.Float("rateOverTime", _emission.rateOverTime);
@@ -24,7 +32,7 @@ void ParticleSystem::Update() {
     if (_time < _main.duration) return;
     if (!_main.loop) {
         _time = _main.duration;
-        _playing = false;
+        SetPlaying(false);
     } else {
         _time = _main.duration > 0.0f ? std::fmod(_time, _main.duration) : 0.0f;
     }
@@ -36,7 +44,7 @@ void ParticleSystem::Restart() {
 }
 
 void ParticleSystem::Awake() {
-    if (_playOnAwake) _playing = true;
+    if (_playOnAwake) SetPlaying(true);
 }
 
 namespace {
@@ -56,23 +64,23 @@ void ForEachSystem(GameObject& object, const F& visit) {
 
 void ParticleSystem::Play(bool withChildren) {
     Restart();
-    _playing = true;
+    SetPlaying(true);
     ++_playCount;
     if (!withChildren) return;
     ForEachSystem(*GetGameObject(), [this](ParticleSystem& child) {
         if (&child == this) return;
         child.Restart();
-        child._playing = true;
+        child.SetPlaying(true);
         ++child._playCount;
     });
 }
 
 void ParticleSystem::Stop(bool withChildren) {
-    _playing = false;
+    SetPlaying(false);
     _time = 0.0f;
     if (!withChildren) return;
     ForEachSystem(*GetGameObject(), [](ParticleSystem& child) {
-        child._playing = false;
+        child.SetPlaying(false);
         child._time = 0.0f;
     });
 }

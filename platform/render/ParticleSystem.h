@@ -11,6 +11,7 @@ namespace Engine {
 class ParticleSystem : public Component {
 public:
     ENGINE_CLASS(ParticleSystem, Component)
+    ParticleSystem();
 
     // How long one pass lasts and whether the system starts over after it.
     struct MainModule {
@@ -59,6 +60,8 @@ protected:
 
 private:
     void Restart();
+    // Plays or stops, and asks for updates only while it plays.
+    void SetPlaying(bool playing);
 
     MainModule _main;
     EmissionModule _emission;

@@ -38,10 +38,8 @@ void Image::LeaveEnabled() {
     _enabledIn = nullptr;
 }
 
-const Image::CanvasPlace& Image::Place() const {
-    const std::uint64_t version = GameObject::HierarchyVersion();
-    if (_placeVersion == version) return _place;
-    _placeVersion = version;
+const Image::CanvasPlace& Image::LookUpPlace() const {
+    _placeVersion = GameObject::HierarchyVersion();
     _place.rect = GetComponent<RectTransform>();
     _place.root = nullptr;
     _place.nested.clear();

@@ -10,6 +10,7 @@
 #include "platform/core/ClassBase.h"
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/ui/CanvasGroupUtility.h"
 
 namespace Engine {
@@ -57,7 +58,9 @@ public:
         std::vector<const Canvas*> nested;
         CanvasGroupChain groups;
     };
-    const CanvasPlace& Place() const;
+    const CanvasPlace& Place() const {
+        return _placeVersion == GameObject::HierarchyVersion() ? _place : LookUpPlace();
+    }
 
 protected:
     void OnEnable() override;
@@ -65,6 +68,7 @@ protected:
 
 private:
     void LeaveEnabled();
+    const CanvasPlace& LookUpPlace() const;
 
     static inline std::vector<Image*> _enabledImages;
     std::size_t _enabledSlot = static_cast<std::size_t>(-1);

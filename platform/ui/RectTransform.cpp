@@ -8,9 +8,18 @@
 
 namespace Engine {
 
-namespace {
-std::uint64_t CurrentVersion(std::uint64_t layoutVersion) { return GameObject::HierarchyVersion() + layoutVersion; }
-}  // namespace
+void RectTransform::SubtreeLayoutChanged(int depth) {
+    if (depth > kMaxSubtreeDepth) {
+        LayoutChanged();
+        return;
+    }
+    ++_subtreeVersion;
+    const GameObject* object = GetGameObject();
+    if (object == nullptr) return;
+    // A rectangle under an object without one does not lay out in this one.
+    for (const auto& child : object->Children())
+        if (RectTransform* rect = child->GetComponent<RectTransform>()) rect->SubtreeLayoutChanged(depth + 1);
+}
 
 void RectTransform::ReadFields(FieldReader& fields) {
     LayoutChanged();
@@ -25,7 +34,7 @@ void RectTransform::ReadFields(FieldReader& fields) {
 }
 
 void RectTransform::Refresh() const {
-    const std::uint64_t version = CurrentVersion(_layoutVersion);
+    const std::uint64_t version = Version();
     if (_lookupVersion == version) return;
     _lookupVersion = version;
     const GameObject* object = GetGameObject();
@@ -133,14 +142,14 @@ void RectTransform::SetAnchoredPosition(glm::vec2 position) {
 
 void RectTransform::SetAnchorMin(glm::vec2 anchorMin) {
     Sync();
-    if (anchorMin != _anchorMin) LayoutChanged();
+    if (anchorMin != _anchorMin) SubtreeLayoutChanged();
     _anchorMin = anchorMin;
     Place(AnchorReference() + _anchoredPosition);
 }
 
 void RectTransform::SetAnchorMax(glm::vec2 anchorMax) {
     Sync();
-    if (anchorMax != _anchorMax) LayoutChanged();
+    if (anchorMax != _anchorMax) SubtreeLayoutChanged();
     _anchorMax = anchorMax;
     Place(AnchorReference() + _anchoredPosition);
 }
@@ -148,14 +157,14 @@ void RectTransform::SetAnchorMax(glm::vec2 anchorMax) {
 void RectTransform::SetPivot(glm::vec2 pivot) {
     Sync();
     // The children's anchors are placed in this rectangle, which the pivot moves.
-    if (pivot != _pivot) LayoutChanged();
+    if (pivot != _pivot) SubtreeLayoutChanged();
     _pivot = pivot;
     Place(AnchorReference() + _anchoredPosition);
 }
 
 void RectTransform::SetSizeDelta(glm::vec2 sizeDelta) {
     Sync();
-    if (sizeDelta != _sizeDelta) LayoutChanged();
+    if (sizeDelta != _sizeDelta) SubtreeLayoutChanged();
     _sizeDelta = sizeDelta;
 }
 
@@ -165,7 +174,7 @@ glm::vec2 RectTransform::GetOffsetMax() const { return GetAnchoredPosition() + _
 
 void RectTransform::SetOffsetMin(glm::vec2 offset) {
     Sync();
-    LayoutChanged();
+    SubtreeLayoutChanged();
     const glm::vec2 change = offset - (_anchoredPosition - _sizeDelta * _pivot);
     _sizeDelta -= change;
     _anchoredPosition += change * (glm::vec2(1.0f) - _pivot);
@@ -174,7 +183,7 @@ void RectTransform::SetOffsetMin(glm::vec2 offset) {
 
 void RectTransform::SetOffsetMax(glm::vec2 offset) {
     Sync();
-    LayoutChanged();
+    SubtreeLayoutChanged();
     const glm::vec2 change = offset - (_anchoredPosition + _sizeDelta * (glm::vec2(1.0f) - _pivot));
     _sizeDelta += change;
     _anchoredPosition += change * _pivot;
@@ -192,19 +201,12 @@ std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const { return KeptWor
 
 std::array<glm::vec3, 4> RectTransform::GetWorldCornersInPass() const { return KeptWorldCorners(true); }
 
-const glm::vec4& RectTransform::GetWorldCornersBoundsInPass() const {
-    (void)KeptWorldCorners(true);
-    return _cornersBounds;
-}
-
 const std::array<glm::vec3, 4>& RectTransform::KeptWorldCorners(bool inPass) const {
     // With the layout version and this transform's pose unchanged, no sync up
     // the chain can move anything: every change of a rectangle or a pose
     // there moves one or the other.
     const Transform* transform = GetTransform();
-    if (transform != nullptr && _cornersVersion == CurrentVersion(_layoutVersion) &&
-        _cornersChange == transform->ChangeCount())
-        return _corners;
+    if (KeptCornersHold()) return _corners;
     if (inPass) SyncChainInPass();
     else SyncChain();
     _corners = SyncedWorldCorners();
@@ -215,7 +217,7 @@ const std::array<glm::vec3, 4>& RectTransform::KeptWorldCorners(bool inPass) con
     }
     _cornersBounds = glm::vec4(low, high);
     if (transform != nullptr) {
-        _cornersVersion = CurrentVersion(_layoutVersion);
+        _cornersVersion = Version();
         _cornersChange = transform->ChangeCount();
     }
     return _corners;

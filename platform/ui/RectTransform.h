@@ -7,6 +7,8 @@
 
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Rect.h"
 
 namespace Engine {
@@ -24,7 +26,8 @@ class Canvas;
 //
 // Sizes, the parent's rectangle and the driving canvas are kept until the
 // layout version moves: any change of hierarchy or components (the engine's
-// hierarchy version), of anchors or sizes, of the screen or a canvas scale.
+// hierarchy version), of the screen or a canvas scale; or, for this rectangle
+// and the rectangles below it only, of its anchors, pivot or size.
 class RectTransform final : public Component {
 public:
     ENGINE_CLASS(RectTransform, Component)
@@ -63,13 +66,31 @@ public:
     static void BeginPass() { ++_pass; }
     std::array<glm::vec3, 4> GetWorldCornersInPass() const;
     // The x and y bounds of those corners (low x, low y, high x, high y), kept with them.
-    const glm::vec4& GetWorldCornersBoundsInPass() const;
+    // Asked of every pointer ray's candidate: what is kept is answered here.
+    const glm::vec4& GetWorldCornersBoundsInPass() const {
+        if (!KeptCornersHold()) (void)KeptWorldCorners(true);
+        return _cornersBounds;
+    }
 
     // The parent's rectangle, or null when the parent has none.
     RectTransform* GetParentRectTransform() const;
 
 private:
+    // Deeper chains of rectangles than this re-lay out everything instead.
+    static constexpr int kMaxSubtreeDepth = 64;
+
     const Canvas* DrivingCanvas() const;
+    // Its anchors, pivot or size changed: it and the rectangles below it
+    // (through rectangles) lay out again; the rest keep what they worked out.
+    void SubtreeLayoutChanged(int depth = 0);
+    // Every part only grows, so an equal sum means none of them moved.
+    std::uint64_t Version() const { return GameObject::HierarchyVersion() + _layoutVersion + _subtreeVersion; }
+    // The kept corners are this layout's and this pose's.
+    bool KeptCornersHold() const {
+        const GameObject* object = GetGameObject();
+        return object != nullptr && _cornersVersion == Version() &&
+               _cornersChange == object->GetTransform().ChangeCount();
+    }
     // The cached lookups and size, refreshed when the version moved.
     void Refresh() const;
     glm::vec2 Size() const;
@@ -93,6 +114,8 @@ private:
     bool _authoredAnchoredPosition = false;
 
     static inline std::uint64_t _layoutVersion = 1;
+    // Moves with every layout change of this rectangle or one above it.
+    std::uint64_t _subtreeVersion = 0;
     mutable std::uint64_t _lookupVersion = 0;
     mutable std::uint64_t _sizeVersion = 0;
     mutable RectTransform* _parentRect = nullptr;

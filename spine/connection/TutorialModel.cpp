@@ -10,7 +10,9 @@ namespace Tundralis {
 TutorialModel::TutorialModel(const IInputModel& inputModel, const IGameplayClock& gameplayClock)
     : _inputModel(inputModel),
       _gameplayClock(gameplayClock),
-      _inputTutorialEndTime(std::numeric_limits<float>::max()) {}
+      _inputTutorialEndTime(std::numeric_limits<float>::max()) {
+    SetWantsUpdates(false);  // until the input tutorial starts
+}
 
 void TutorialModel::TryShowInputTutorial() {
     if (_data.WasInputTutorialShown()) return;
@@ -18,6 +20,7 @@ void TutorialModel::TryShowInputTutorial() {
     _data.SetWasInputTutorialShown(true);
     _isWaitingForInput = true;
     _currentTutorial = TutorialType::Input;
+    SetWantsUpdates(true);
     TutorialStarted.Raise(TutorialType::Input);
 }
 
@@ -32,6 +35,7 @@ void TutorialModel::Update() {
     }
     if (_gameplayClock.Time() >= _inputTutorialEndTime) {
         _currentTutorial = TutorialType::None;
+        SetWantsUpdates(false);
         TutorialCompleted.Raise(TutorialType::Input);
     }
 }

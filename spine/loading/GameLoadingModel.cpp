@@ -28,13 +28,16 @@ GameLoadingModel::GameLoadingModel(ScenesModel& scenesModel, GlobalProgressModel
       _gameStatesController(gameStatesController),
       _scenesModel(scenesModel),
       _globalProgressModel(globalProgressModel),
-      _pellumoSupportModel(pellumoSupportModel) {}
+      _pellumoSupportModel(pellumoSupportModel) {
+    SetWantsUpdates(false);  // until the loading starts
+}
 
 GameLoadingModel::~GameLoadingModel() = default;
 
 void GameLoadingModel::StartLoading(Scene scene) {
     _scene = scene;
     _isLoadingStarted = true;
+    SetWantsUpdates(!_isLoadingFinished);
     if (scene == Scene::None) {
         _isNextSceneLoaded = true;
     } else {
@@ -78,6 +81,7 @@ void GameLoadingModel::Update() {
     if (shownProgress >= 1.0f - FullProgressTolerance && Engine::Time::ScaledTime() >= _minLoadingFinishTime &&
         _gameStateAfterLoading != nullptr && _gameStateAfterLoading->IsLoaded()) {
         _isLoadingFinished = true;
+        SetWantsUpdates(false);
         LoadingCompleted.Raise();
     }
 }

@@ -313,7 +313,7 @@ void GameStateBase::Update() {
         if (paused && SavingModel::HasInstance()) SavingModel::Instance().FlushPendingWrite();
         for (size_t i = 0; i < _updateListeners.size(); ++i) {
             const UpdateEntry entry = _updateListeners[i];
-            if (entry.listener == nullptr) continue;
+            if (entry.listener == nullptr || !entry.listener->WantsUpdates()) continue;
             if (paused && !entry.notPausable) continue;
             if (!entry.listener->IsLoaded()) continue;
             entry.listener->Update();

@@ -36,6 +36,7 @@ SceneSwitchingModel::SceneSwitchingModel(IGameStatesSwitcher& gameStatesControll
       _uiObject(dynamic_cast<Engine::Object*>(&uiModel)),
       _controllerIsObject(_controllerObject.IsAlive()),
       _uiIsObject(_uiObject.IsAlive()) {
+    SetWantsUpdates(false);  // until a switch starts
     if (const SceneLoadingTextsSettings* texts = settingsModel.Local().SceneLoadingTextsSettings())
         _loadingTextInterval = texts->TextChangeInterval();
 }
@@ -54,6 +55,7 @@ void SceneSwitchingModel::SwitchScene(Scene scene, GameStateType gameState, bool
 
     Reset();
     _isSwitchingInProgress = true;
+    SetWantsUpdates(true);
     _oldScene = _scenesModel.CurrentScene();
     _newScene = scene;
     _newGameStateType = gameState;
@@ -149,6 +151,7 @@ void SceneSwitchingModel::Dispose() { Reset(); }
 
 void SceneSwitchingModel::Reset() {
     _isSwitchingInProgress = false;
+    SetWantsUpdates(false);
     _isHandedOver = false;
     _loadingTextTimer = 0.0f;
     _fakeProgress = 0.0f;

@@ -65,6 +65,20 @@ public:
     }
 };
 
+// Counts the updates of the state it sits on.
+class CountingBehaviour : public Engine::StateMachineBehaviour {
+public:
+    ENGINE_CLASS(CountingBehaviour, StateMachineBehaviour)
+    void OnStateUpdate(Engine::Animator&, const Engine::AnimatorStateInfo&, int) override { ++updates; }
+    static inline int updates = 0;
+};
+
+// Arms the animator it sits beside when its clip says so.
+class ArmingMarker : public Engine::Component {
+public:
+    void Arm(std::string) { GetGameObject()->GetComponent<Engine::Animator>()->SetBool("Armed", true); }
+};
+
 constexpr const char* kController = R"({
   "name": "Hero",
   "parameters": [{"name": "Jump", "type": "Trigger"}, {"name": "Speed", "type": "Float", "default": 0.5},
@@ -91,6 +105,8 @@ protected:
             methods.Declare("Mark", &WholeEventMarker::Mark);
         if (methods.Declared(typeid(RelayingMarker)) == nullptr)
             methods.Declare("Relay", &RelayingMarker::Relay);
+        if (!types.Contains("Tests.CountingBehaviour")) types.Register<CountingBehaviour>("Tests.CountingBehaviour");
+        if (methods.Declared(typeid(ArmingMarker)) == nullptr) methods.Declare("Arm", &ArmingMarker::Arm);
         host.WriteContent("animation/Idle.json", R"({"name": "Idle", "length": 1, "loop": true, "events": [
             {"time": 0, "function": "Mark", "string": "idle0"}, {"time": 0.5, "function": "Mark", "string": "idleHalf"}]})");
         host.WriteContent("animation/Jump.json", R"({"name": "Jump", "length": 0.5, "events": [
@@ -201,6 +217,34 @@ TEST_F(AnimatorTest, TransitionsOnParametersAloneAreTakenOnTheStepAfterAChange) 
     animator->Play("A");
     steps(1);
     EXPECT_TRUE(IsIn(*animator, "B")) << "the state it was played into looks at its own transitions at once";
+}
+
+// A state whose transitions all failed on the parameters only moves its clock,
+// but what it still owes each step it still does: a parameter set by one of
+// its clip's events is heard in the same step, and its behaviours hear every
+// update.
+TEST_F(AnimatorTest, AStateWaitingOnItsParametersStillHearsItsEventsAndUpdatesItsBehaviours) {
+    host.WriteContent("animation/Arming.json", R"({"name": "Arming", "length": 1, "loop": true, "events": [
+        {"time": 0.55, "function": "Arm", "string": ""}]})");
+    host.WriteContent("animation/Arming.controller.json", R"({
+      "parameters": [{"name": "Armed", "type": "Bool"}],
+      "layers": [{"name": "Base Layer", "defaultState": "Waiting",
+        "states": [{"name": "Waiting", "clip": "animation/Arming.json"},
+                   {"name": "Armed", "clip": "animation/Idle.json", "behaviours": [{"$type": "Tests.CountingBehaviour"}]}],
+        "transitions": [{"from": "Waiting", "to": "Armed", "conditions": [{"parameter": "Armed"}]}]}]})");
+    auto* object = Engine::GameObject::Create("Arming");
+    object->AddComponent<ArmingMarker>();
+    auto* animator = object->AddComponent<Engine::Animator>();
+    animator->SetRuntimeAnimatorController(
+        Engine::AnimationWorld::For(host.GetRuntime()).LoadAnyController("animation/Arming.controller.json"));
+    for (int i = 0; i < 5; ++i) animator->Update(0.1f);
+    EXPECT_TRUE(IsIn(*animator, "Waiting"));
+    animator->Update(0.1f);  // through the event at 0.55
+    EXPECT_TRUE(animator->GetBool("Armed"));
+    EXPECT_TRUE(IsIn(*animator, "Armed")) << "the event's parameter is heard in the step that fired it";
+    CountingBehaviour::updates = 0;
+    for (int i = 0; i < 7; ++i) animator->Update(0.1f);
+    EXPECT_EQ(CountingBehaviour::updates, 7) << "a state with nothing to take still updates its behaviours";
 }
 
 TEST_F(AnimatorTest, EnterRunsWhenATransitionStartsAndExitWhenItEnds) {

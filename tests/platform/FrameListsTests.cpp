@@ -141,6 +141,60 @@ TEST_F(FrameListsTest, ThePassReadsEachComponentsFlagsWhenItReachesIt) {
     EXPECT_EQ(Frame(), expected) << "after the lists closed the destroyed one's gap";
 }
 
+// Updates as Loud does until it says it wants no more.
+class Napper : public Loud {
+public:
+    void Wants(bool wants) { SetWantsUpdate(wants); }
+};
+
+// Wants no update from the start, as a stopped player does.
+class BornAsleep : public Napper {
+public:
+    BornAsleep() { SetWantsUpdate(false); }
+};
+
+// One that wants no update is passed by whatever else happens to it or to the
+// lists (disabled and enabled again, the lists closing a gap), still hears
+// the rest, and is called in its place again from the pass it wants it: the
+// same frame when one before it turns it on, the next when one after it does.
+TEST_F(FrameListsTest, OneThatWantsNoUpdateIsPassedByUntilItWantsOneAgain) {
+    auto* a = Make<Napper>("A");
+    auto* b = Make<Napper>("B");
+    auto* born = Make<BornAsleep>("Born");
+    Make<LateOnly>("L");
+    auto* gone = Make<Loud>("Gone");
+    host.StepFrames(1);
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"A.Update", "B.Update", "Gone.Update", "L.Late"}))
+        << "one that wanted none from the start is never called";
+    b->Wants(false);
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"A.Update", "Gone.Update", "L.Late"}));
+    EXPECT_TRUE(b->IsActiveAndEnabled());
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"A.Update", "Gone.Update", "L.Late"})) << "enabled again";
+    b->GetGameObject()->SetActive(false);
+    b->GetGameObject()->SetActive(true);
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"A.Update", "Gone.Update", "L.Late"})) << "its object active again";
+    Engine::Destroy(gone);
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"A.Update", "L.Late"}));
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"A.Update", "L.Late"})) << "after the lists closed the gap";
+    a->during = [&] { born->Wants(true), b->Wants(true); };
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"A.Update", "B.Update", "Born.Update", "L.Late"}))
+        << "turned on by one before it: the same frame";
+    a->during = nullptr;
+    born->during = [&] { a->Wants(false), b->Wants(false), a->Wants(true); };
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"A.Update", "B.Update", "Born.Update", "L.Late"}))
+        << "turned off and on behind the pass: nothing to miss";
+    born->during = [&] { a->Wants(false), born->Wants(false); };
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"A.Update", "Born.Update", "L.Late"}));
+    born->during = nullptr;
+    b->during = [&] { a->Wants(true); };
+    b->Wants(true);
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"B.Update", "L.Late"}));
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"A.Update", "B.Update", "L.Late"}))
+        << "turned on by one after it: the next frame";
+}
+
 // Numbered components on one object, for lists of thousands.
 class Numbered : public Engine::Component {
 public:

@@ -64,4 +64,29 @@ TEST(ParticleSystem, PlaysOnAwakeAndPlaysAndStopsItsChildren) {
     EXPECT_EQ(child->PlayCount(), 1) << "without children only the system itself";
 }
 
+// A stopped system asks for no update; one played again runs its pass out,
+// whether it was stopped, ran out before or never played.
+TEST(ParticleSystem, APlayedSystemRunsItsPassOutAfterItWasStopped) {
+    Tests::TestHost host;
+    auto* object = Engine::GameObject::Create("Burst");
+    auto* burst = object->AddComponent<Engine::ParticleSystem>();
+    burst->Main().loop = false;
+    burst->Main().duration = 0.5f;
+    host.StepFrames(40, 0.02f);
+    EXPECT_FALSE(burst->IsPlaying()) << "played on awake, it ran out";
+    for (const char* how : {"ran out", "stopped"}) {
+        SCOPED_TRACE(how);
+        if (std::string(how) == "stopped") {
+            burst->Play();
+            burst->Stop();
+            host.StepFrames(40, 0.02f);
+        }
+        burst->Play();
+        host.StepFrames(20, 0.02f);
+        EXPECT_TRUE(burst->IsPlaying());
+        host.StepFrames(10, 0.02f);
+        EXPECT_FALSE(burst->IsPlaying());
+    }
+}
+
 }  // namespace PhysicsOverlapBoxTestsLocal

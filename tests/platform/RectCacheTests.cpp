@@ -14,7 +14,8 @@
 namespace RectCacheTestsLocal {
 
 // A root canvas on a 1080 x 1920 screen; under it a 200 x 100 parent and,
-// stretched inside that with a 10 and 5 unit margin, the child (180 x 90).
+// stretched inside that with a 10 and 5 unit margin, the child (180 x 90),
+// and the grandchild stretched over the child with no margin.
 // Another 50 x 50 rectangle stands beside the parent.
 struct Layout {
     Layout() {
@@ -24,6 +25,7 @@ struct Layout {
         canvas = root->AddComponent<Engine::Canvas>();
         parent = Rect("Parent", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100});
         child = Rect("Child", parent->GetGameObject(), {0, 0}, {1, 1}, {-20, -10});
+        grandchild = Rect("Grandchild", child->GetGameObject(), {0, 0}, {1, 1}, {0, 0});
         other = Rect("Other", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 50});
         ReadAll();
     }
@@ -36,7 +38,7 @@ struct Layout {
         return rect;
     }
     void ReadAll() const {
-        for (const Engine::RectTransform* rect : {rootRect, parent, child, other}) (void)rect->GetWorldCorners();
+        for (const Engine::RectTransform* rect : {rootRect, parent, child, grandchild, other}) (void)rect->GetWorldCorners();
     }
     void StretchParent() const {
         parent->SetAnchorMin({0, 0});
@@ -49,6 +51,7 @@ struct Layout {
     Engine::Canvas* canvas;
     Engine::RectTransform* parent;
     Engine::RectTransform* child;
+    Engine::RectTransform* grandchild;
     Engine::RectTransform* other;
 };
 
@@ -74,6 +77,10 @@ TEST_P(RectCacheTest, ChildSizeFollowsTheChange) {
     EXPECT_EQ(layout.child->GetRect().Size(), GetParam().childSize);
     const auto corners = layout.child->GetWorldCorners();
     EXPECT_NEAR(corners[2].x - corners[0].x, GetParam().childSize.x * layout.canvas->GetScaleFactor(), 1e-3f);
+    // Two rectangles below the change, where a change reaches only by its children's children.
+    EXPECT_EQ(layout.grandchild->GetSize(), GetParam().childSize);
+    const auto below = layout.grandchild->GetWorldCorners();
+    EXPECT_NEAR(below[2].x - below[0].x, GetParam().childSize.x * layout.canvas->GetScaleFactor(), 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,28 +150,34 @@ TEST_P(KeptCornersTest, KeptCornersEqualFreshOnes) {
     Layout layout;
     Engine::RectTransform::BeginPass();
     (void)layout.child->GetWorldCornersInPass();
+    (void)layout.grandchild->GetWorldCornersInPass();
+    (void)layout.other->GetWorldCornersInPass();
     GetParam().change(layout);
-    Engine::RectTransform::BeginPass();
-    const auto inPass = layout.child->GetWorldCornersInPass();
-    const glm::vec4 bounds = layout.child->GetWorldCornersBoundsInPass();
-    const auto kept = layout.child->GetWorldCorners();
-    // Worked out again from nothing kept.
-    Engine::RectTransform::LayoutChanged();
-    const auto fresh = layout.child->GetWorldCorners();
-    for (size_t i = 0; i < fresh.size(); ++i)
-        for (int axis = 0; axis < 3; ++axis) {
-            EXPECT_NEAR(inPass[i][axis], fresh[i][axis], 1e-3f) << "corner " << i << " in a pass";
-            EXPECT_NEAR(kept[i][axis], fresh[i][axis], 1e-3f) << "corner " << i;
+    // The child, its child and the rectangle beside the parent.
+    for (const Engine::RectTransform* rect : {layout.child, layout.grandchild, layout.other}) {
+        SCOPED_TRACE(rect->GetGameObject()->GetName());
+        Engine::RectTransform::BeginPass();
+        const auto inPass = rect->GetWorldCornersInPass();
+        const glm::vec4 bounds = rect->GetWorldCornersBoundsInPass();
+        const auto kept = rect->GetWorldCorners();
+        // Worked out again from nothing kept.
+        Engine::RectTransform::LayoutChanged();
+        const auto fresh = rect->GetWorldCorners();
+        for (size_t i = 0; i < fresh.size(); ++i)
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_NEAR(inPass[i][axis], fresh[i][axis], 1e-3f) << "corner " << i << " in a pass";
+                EXPECT_NEAR(kept[i][axis], fresh[i][axis], 1e-3f) << "corner " << i;
+            }
+        glm::vec2 low(fresh[0]), high(fresh[0]);
+        for (const glm::vec3& corner : fresh) {
+            low = glm::min(low, glm::vec2(corner));
+            high = glm::max(high, glm::vec2(corner));
         }
-    glm::vec2 low(fresh[0]), high(fresh[0]);
-    for (const glm::vec3& corner : fresh) {
-        low = glm::min(low, glm::vec2(corner));
-        high = glm::max(high, glm::vec2(corner));
+        EXPECT_NEAR(bounds.x, low.x, 1e-3f);
+        EXPECT_NEAR(bounds.y, low.y, 1e-3f);
+        EXPECT_NEAR(bounds.z, high.x, 1e-3f);
+        EXPECT_NEAR(bounds.w, high.y, 1e-3f);
     }
-    EXPECT_NEAR(bounds.x, low.x, 1e-3f);
-    EXPECT_NEAR(bounds.y, low.y, 1e-3f);
-    EXPECT_NEAR(bounds.z, high.x, 1e-3f);
-    EXPECT_NEAR(bounds.w, high.y, 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,6 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
         CornersChange{"ParentPivoted", [](Layout& l) { l.parent->SetPivot({0, 1}); }},
         CornersChange{"ParentResized", [](Layout& l) { l.parent->SetSizeDelta({300, 60}); }},
         CornersChange{"ChildPivoted", [](Layout& l) { l.child->SetPivot({1, 0}); }},
+        CornersChange{"ChildResized", [](Layout& l) { l.child->SetSizeDelta({-60, 20}); }},
+        CornersChange{"ChildAnchored", [](Layout& l) { l.child->SetAnchorMin({0.5f, 0.25f}); }},
+        CornersChange{"OtherResized", [](Layout& l) { l.other->SetSizeDelta({70, 10}); }},
         CornersChange{"ChildMovedDirectly", [](Layout& l) { l.child->GetTransform()->SetLocalPosition({3, 4, 0}); }},
         CornersChange{"ScreenResized", [](Layout&) { Engine::Screen::SetResolution(640, 480); }},
         CornersChange{"CanvasScaled", [](Layout& l) { l.canvas->SetScaleFactor(1.5f); }},

@@ -51,9 +51,11 @@ protected:
 };
 
 TEST_F(TutorialTest, CompletesThreeSecondsOfGameplayAfterTheFirstInputNotAfterItsStart) {
+    EXPECT_FALSE(model->WantsUpdates()) << "nothing to do before it starts";
     model->TryShowInputTutorial();
     EXPECT_EQ(model->CurrentTutorial(), TutorialType::Input);
     EXPECT_EQ(started, std::vector<TutorialType>{TutorialType::Input});
+    EXPECT_TRUE(model->WantsUpdates());
 
     UpdateAt(1.0f);
     UpdateAt(5.0f);  // still waiting: no input yet
@@ -69,6 +71,7 @@ TEST_F(TutorialTest, CompletesThreeSecondsOfGameplayAfterTheFirstInputNotAfterIt
     UpdateAt(13.0f);
     EXPECT_EQ(completed, std::vector<TutorialType>{TutorialType::Input});
     EXPECT_EQ(model->CurrentTutorial(), TutorialType::None);
+    EXPECT_FALSE(model->WantsUpdates()) << "nothing to do once completed";
 
     UpdateAt(20.0f);
     EXPECT_EQ(completed.size(), 1u);

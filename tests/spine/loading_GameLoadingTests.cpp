@@ -45,6 +45,7 @@ TEST_F(GameLoadingTest, ANewGameLoadsTheFirstStorySceneBehindTheLoadingWindow) {
     EXPECT_TRUE(Scenes()->IsSceneLoaded(Scene::E1_TheBeginning));
     EXPECT_FALSE(Scenes()->IsSceneLoaded(Scene::GameLoadingScene));  // unloaded when the state was left
     EXPECT_FLOAT_EQ(Loading()->CurrentProgress(), 1.0f);
+    EXPECT_FALSE(Loading()->WantsUpdates()) << "nothing to do once finished";
 
     // Finished once: later frames neither raise nor report progress.
     const size_t reports = shown.size();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,6 +121,70 @@ TEST_F(StateBase, WhilePausedOnlyNotPausableListenersAreUpdated) {
         "plain.Pause:1",       "always.Pause:1",       "S.AppQuit",     "plain.BeforeQuit", "always.BeforeQuit",
         "plain.Quit",          "always.Quit"};
     EXPECT_EQ(journal, expected);
+}
+
+// A listener that turns its updates off and on when told; its Update can
+// turn another's on.
+class NappingModel : public JournalModel {
+public:
+    using JournalModel::JournalModel;
+    void Wants(bool wants) { SetWantsUpdates(wants); }
+    void Update() override {
+        JournalModel::Update();
+        if (wakes != nullptr) wakes->Wants(true);
+    }
+    NappingModel* wakes = nullptr;
+};
+
+template <int N>
+struct Napping : NappingModel {
+    using NappingModel::NappingModel;
+};
+
+// A listener that wants no updates is passed by; once it wants them again it
+// is called in its place among the others, in the same frame when one before
+// it in the walk woke it.
+TEST_F(StateBase, AListenerThatWantsNoUpdatesIsPassedByAndCalledInItsPlaceAgain) {
+    auto three = [this](FakeState& state) {
+        OwnModel<Napping<0>>(journal, "a")(state);
+        OwnModel<Napping<1>>(journal, "b")(state);
+        OwnModel<Napping<2>>(journal, "c")(state);
+    };
+    MakeGame({}, {State<0>("S", GameStateType::Cinematic, three)});
+    Step(2);
+    FakeState& state = *states[0];
+    ASSERT_TRUE(state.IsLoaded());
+    auto* a = state.Get<Napping<0>>();
+    auto* b = state.Get<Napping<1>>();
+    auto* c = state.Get<Napping<2>>();
+    ASSERT_TRUE(a != nullptr && b != nullptr && c != nullptr);
+    const auto updates = [this] {
+        std::vector<std::string> found;
+        for (const std::string& line : journal)
+            if (line.size() > 7 && line.compare(line.size() - 7, 7, ".Update") == 0 && line[0] != 'S') found.push_back(line);
+        return found;
+    };
+    struct Row {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::string> expected;
+    };
+    const Row rows[] = {
+        {"b off", [&] { b->Wants(false); }, {"a.Update", "c.Update"}},
+        {"b on", [&] { b->Wants(true); }, {"a.Update", "b.Update", "c.Update"}},
+        {"a and c off", [&] { a->Wants(false), c->Wants(false); }, {"b.Update"}},
+        {"woken by one before it", [&] { b->wakes = c; }, {"b.Update", "c.Update"}},
+        {"woken by one after it", [&] { b->wakes = nullptr, c->wakes = a; }, {"b.Update", "c.Update"}},
+        {"the frame after", [&] { c->wakes = nullptr; }, {"a.Update", "b.Update", "c.Update"}},
+    };
+    c->Wants(true);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.change();
+        journal.clear();
+        Step();
+        EXPECT_EQ(updates(), row.expected);
+    }
 }
 
 TEST_F(StateBase, APersistentModelSeenTwiceIsUpdatedOncePerFrame) {

@@ -51,8 +51,10 @@ TEST_F(SceneSwitchingTest, ANormalSwitchShowsTheWindowHandsOverAndCompletesWhenT
     FakeRegistry registry;
     SwitchingState()->SetSceneObjectsRegistry(&registry);
 
+    EXPECT_FALSE(Switching()->WantsUpdates()) << "no switch under way";
     Switching()->SwitchScene(Scene::E2_TheRoad, GameStateType::E2_TheRoad, true);
     EXPECT_TRUE(Switching()->IsSwitchingInProgress());
+    EXPECT_TRUE(Switching()->WantsUpdates());
     const std::vector<std::string> facade = {"ShowSceneLoadingWindow(smooth)", "HideAllPanels", "ReleaseAllWorldWindows",
                                              "ReleaseAllTooltips", "ReleaseAllHints"};
     EXPECT_EQ(Ui().calls, facade);
@@ -82,6 +84,7 @@ TEST_F(SceneSwitchingTest, ANormalSwitchShowsTheWindowHandsOverAndCompletesWhenT
 
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(Switching()->IsSwitchingInProgress());
+    EXPECT_FALSE(Switching()->WantsUpdates());
     EXPECT_EQ(CurrentType(), GameStateType::E2_TheRoad);
     EXPECT_TRUE(Story(GameStateType::E2_TheRoad)->IsLoaded());
     EXPECT_TRUE(Scenes()->IsSceneLoaded(Scene::E2_TheRoad));
