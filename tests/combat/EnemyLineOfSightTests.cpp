@@ -10,6 +10,7 @@
 #include "combat/enemies/EnemyLineOfSightComponent.h"
 #include "platform/bt/RegisterPlatformBtTypes.h"
 #include "platform/core/Math.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -186,6 +187,30 @@ TEST_F(EnemySightTest, TheConeRayLooksAheadWhileThePlainRayAimsAtTheTarget) {
     player->GetTransform()->SetPosition({6.0f, 0.0f, 0.0f});
     EXPECT_TRUE(enemy->IsInLineOfSight(chest, false));
     EXPECT_FALSE(enemy->IsInLineOfSight(chest, true));
+}
+
+// The sight is found once and kept: once it is destroyed the enemy looks
+// through the next one it has, not through the one it kept.
+TEST_F(EnemySightTest, ADestroyedSightGivesWayToTheNextOne) {
+    EnemyParts parts;
+    parts.lineOfSight = true;
+    EnemyLineOfSightComponent* second = nullptr;
+    Enemy* twoSights = MakeEnemy<Enemy>("Wolf", ContractTree, parts, [&second](Engine::GameObject& object) {
+        // 5 m to the side, past the wall's end.
+        auto* pivot = Engine::GameObject::Create("SidePivot", &object.GetTransform());
+        pivot->GetTransform().SetLocalPosition(glm::vec3(5.0f, 1.0f, 0.0f));
+        second = object.AddComponent<EnemyLineOfSightComponent>();
+        second->SetActiveAtStartup(true);
+        second->SetSight(&pivot->GetTransform(), &object.GetTransform(), 90.0f);
+    });
+    twoSights->Init(player, &settings);
+    Wall(false);
+    EXPECT_FALSE(twoSights->IsInLineOfSight(chest, false));
+    auto* first = twoSights->GetEnemyComponentOfType<EnemyLineOfSightComponent>();
+    ASSERT_NE(first, second);
+    Engine::Destroy(first);
+    host.StepFrames(1);
+    EXPECT_TRUE(twoSights->IsInLineOfSight(chest, false));
 }
 
 }  // namespace EnemyLineOfSightTestsLocal

@@ -5,6 +5,8 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "combat/enemies/BehaviorExtensions.h"
 #include "combat/enemies/EnemyAIVariables.h"
@@ -17,6 +19,8 @@
 #include "platform/core/Math.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/camera/Bounds.h"
+#include "platform/navigation/NavGraphTypes.h"
 #include "platform/navigation/NavigationService.h"
 #include "platform/navigation/RecastGraph.h"
 #include "platform/physics/BoxCollider.h"
@@ -271,6 +275,25 @@ TEST_F(TreeTaskTest, TryLoseAggroKeepsAVisibleTargetInRangeAndLetsAnUnreachableO
     player->GetTransform()->SetPosition({0, 0, 45});  // off the mesh
     EXPECT_EQ(TickAgain(1), BtStatus::Success);
     EXPECT_TRUE(*tree->Blackboard().Get<bool>("unreachable"));
+}
+
+// The reach answer is kept while neither end moves, but not past a change
+// of the mesh: the tiles under both dropped, the player is out of reach
+// where it stands.
+TEST_F(TreeTaskTest, ReachIsWorkedOutAgainOnceTheMeshChangesUnderEndsThatStayed) {
+    PlayerAt(4.0f);
+    EXPECT_TRUE(enemy->IsTargetReachable());
+    EXPECT_TRUE(enemy->IsTargetReachableNoConstraint());
+    Engine::RecastGraph* graph = service->Graph();
+    ASSERT_NE(graph, nullptr);
+    const Engine::NavTileRect rect = graph->GetTouchingTiles(Engine::Bounds({0, 0, 2}, {1, 1, 5}));
+    ASSERT_TRUE(rect.IsValid());
+    std::vector<std::pair<int, int>> tiles;
+    for (int z = rect.zmin; z <= rect.zmax; ++z)
+        for (int x = rect.xmin; x <= rect.xmax; ++x) tiles.emplace_back(x, z);
+    graph->RemoveTiles(tiles);
+    EXPECT_FALSE(enemy->IsTargetReachable());
+    EXPECT_FALSE(enemy->IsTargetReachableNoConstraint());
 }
 
 TEST_F(TreeTaskTest, AnEmptyBoundVariableFailsTheTaskAndIsLoggedOnce) {
