@@ -125,6 +125,26 @@ TEST_F(LineOfSightTest, ThePivotIsAimedAgainWheneverItOrWhatItFollowsTurns) {
     EXPECT_NEAR(rayYaw(), 50.0f, 1e-3f) << "the forward object left the root, keeping its local turn";
 }
 
+// The pivot is aimed again after a still frame when only one of the two
+// it follows moves: the forward object standing apart, or the root alone.
+TEST_F(LineOfSightTest, AfterStillFramesEitherTheRootOrTheForwardObjectAloneTurningReAimsThePivot) {
+    const auto rayYaw = [this] {
+        const glm::vec3 direction = sight->LineOfSightRay().direction;
+        return glm::degrees(std::atan2(direction.x, direction.z));
+    };
+    forward->SetParent(nullptr, false);
+    forward->SetEulerAngles({0.0f, 20.0f, 0.0f});
+    host.StepFrames(3);
+    ASSERT_NEAR(rayYaw(), 20.0f, 1e-3f);
+    pivot->GetParent()->SetEulerAngles({0.0f, 90.0f, 0.0f});
+    host.StepFrames(1);
+    EXPECT_NEAR(rayYaw(), 20.0f, 1e-3f) << "the root turned, the forward object did not";
+    host.StepFrames(2);
+    forward->SetEulerAngles({0.0f, -40.0f, 0.0f});
+    host.StepFrames(1);
+    EXPECT_NEAR(rayYaw(), -40.0f, 1e-3f) << "the forward object turned, the root did not";
+}
+
 TEST_F(LineOfSightTest, HeadLookDirectionIsTheNegatedAxisAndZeroWithoutOne) {
     auto* bone = &Engine::GameObject::Create("HeadBone")->GetTransform();
     bone->SetEulerAngles({0.0f, 90.0f, 0.0f});
