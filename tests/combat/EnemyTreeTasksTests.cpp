@@ -186,6 +186,28 @@ TEST_F(TreeTaskTest, FindingTheTargetInAggroRangeSetsAggroAndClearsFocus) {
     EXPECT_EQ(Tick(Agroed), BtStatus::Failure);
 }
 
+// A task keeps the casts of the objects it reads: the variable set to
+// another character is read as that one, and a character destroyed under
+// the variable leaves it empty, whatever was read before.
+TEST_F(TreeTaskTest, ATaskReadsTheObjectItsVariableHoldsNowNotTheOneItCastBefore) {
+    PlayerAt(7.0f);
+    ASSERT_EQ(Tick(Focused), BtStatus::Success);
+    auto* farObject = Engine::Instantiate(host.GetRuntime().LoadTemplate("Player"));
+    Character* far = farObject->GetComponent<Character>();
+    farObject->SetActive(true);
+    far->GetTransform()->SetPosition({0, 0, 20});
+    tree->Blackboard().Set("target", Engine::Ref<Engine::Object>(far));
+    EXPECT_EQ(TickAgain(), BtStatus::Failure) << "20 away, beyond the focus range";
+    tree->Blackboard().Set("target", Engine::Ref<Engine::Object>(player));
+    EXPECT_EQ(TickAgain(), BtStatus::Success);
+    tree->Blackboard().Set("target", Engine::Ref<Engine::Object>(far));
+    far->GetTransform()->SetPosition({0, 0, 7});
+    EXPECT_EQ(TickAgain(), BtStatus::Success) << "the far one came into the band";
+    Engine::Destroy(farObject);
+    host.StepFrames(1);
+    EXPECT_EQ(TickAgain(), BtStatus::Failure) << "no character left under the variable";
+}
+
 TEST_F(TreeTaskTest, WithIgnoredHeightAPlayerOnARoofCountsAtItsHorizontalDistance) {
     player->GetTransform()->SetPosition({0, 8, 7});
     EXPECT_EQ(Tick(R"({"$type": "Tundralis.SearchForTarget_Focused", )" + Self +
