@@ -6,8 +6,10 @@
 namespace Tundralis::Gameplay::Enemies {
 
 INavigationMover* BlockableMoverBase::Mover() const {
+    if (_mover.IsUsable()) return _mover.Get();
     const Engine::GameObject* object = GetGameObject();
-    return object != nullptr ? object->GetComponent<INavigationMover>() : nullptr;
+    _mover = object != nullptr ? object->GetComponent<INavigationMover>() : nullptr;
+    return _mover.Get();
 }
 
 bool BlockableMoverBase::Enabled() const {

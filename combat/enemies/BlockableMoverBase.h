@@ -3,6 +3,7 @@
 #include "combat/enemies/IBlockableUpdate.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 
 namespace Tundralis::Gameplay {
 class INavigationMover;
@@ -25,6 +26,11 @@ public:
 protected:
     void OnEnable() override;
     bool _blocked = false;
+
+private:
+    // Asked each frame: looked up again only once the one found is destroyed
+    // or marked for it (as the object's own look-up skips it then).
+    mutable Engine::Ref<INavigationMover> _mover;
 };
 
 }  // namespace Tundralis::Gameplay::Enemies

@@ -1,5 +1,7 @@
 #include "combat/enemies/Enemy.h"
 
+#include <cstring>
+
 #include <exception>
 #include <limits>
 #include <stdexcept>
@@ -400,10 +402,19 @@ bool Enemy::IsTargetReachable(bool walkableTarget) const {
     if (service == nullptr || mover == nullptr || mover->PathRequester() == nullptr || player == nullptr ||
         service->IsUpdatingGraphs())
         return false;
-    const IPathfindingService::NearestNode from = service->GetNearest(GetTransform()->GetPosition(), true);
-    const IPathfindingService::NearestNode to = service->GetNearest(player->GetTransform()->GetPosition(), walkableTarget);
-    if (!from.found || !to.found) return false;
-    return service->IsPathPossible(from.position, to.position);
+    const glm::vec3 self = GetTransform()->GetPosition();
+    const glm::vec3 target = player->GetTransform()->GetPosition();
+    // Asked by the trees every frame: the mesh's answer holds while neither
+    // end moved and the mesh stayed the same.
+    const IPathfindingService::GraphStamp stamp = service->Stamp();
+    const auto same = [](const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    ReachAnswer& kept = _reachAnswers[walkableTarget ? 1 : 0];
+    if (kept.known && kept.stamp == stamp && same(kept.from, self) && same(kept.to, target)) return kept.reachable;
+    const IPathfindingService::NearestNode from = service->GetNearest(self, true);
+    const IPathfindingService::NearestNode to = service->GetNearest(target, walkableTarget);
+    const bool reachable = from.found && to.found && service->IsPathPossible(from.position, to.position);
+    kept = ReachAnswer{true, stamp, self, target, reachable};
+    return reachable;
 }
 
 bool Enemy::IsTargetInRayastReach(bool requiresLineOfSight) const {
@@ -412,8 +423,13 @@ bool Enemy::IsTargetInRayastReach(bool requiresLineOfSight) const {
     return IsInLineOfSight(requiresLineOfSight ? player->HeadTransform() : player->ChestTransform(), false);
 }
 
+EnemyLineOfSightComponent* Enemy::LineOfSight() const {
+    if (!_lineOfSight) _lineOfSight = GetEnemyComponentOfType<EnemyLineOfSightComponent>();
+    return _lineOfSight.Get();
+}
+
 bool Enemy::IsInLineOfSight(Engine::Transform* targetPoint, bool requireConeOfSight) const {
-    const auto* sight = GetEnemyComponentOfType<EnemyLineOfSightComponent>();
+    const auto* sight = LineOfSight();
     if (sight == nullptr || targetPoint == nullptr) return false;
     const glm::vec3 head = sight->HeadPosition();
     const glm::vec3 target = targetPoint->GetPosition();

@@ -24,6 +24,7 @@
 #include "scavenges/defence/ICombatTarget.h"
 #include "spine/spawn/ISpawnableEntity.h"
 #include "tasks/kinds/IEnemy.h"
+#include "world/navigation/IPathfindingService.h"
 
 namespace Engine {
 class BehaviourTreeOwner;
@@ -57,6 +58,7 @@ namespace Tundralis::Gameplay::Enemies {
 class IEnemiesDropModel;
 class EnemyAnimation;
 class EnemyInteraction;
+class EnemyLineOfSightComponent;
 class EnemyPathfindingBehaviour;
 class EnemyViewHandler;
 
@@ -275,6 +277,18 @@ private:
     Engine::Ref<EnemyPathfindingBehaviour> _pathfinding;
     Engine::Ref<EnemyInteraction> _interaction;
     Engine::Ref<EnemyViewHandler> _enemyView;
+    // The sight the trees ask for every frame, found again once it is destroyed.
+    EnemyLineOfSightComponent* LineOfSight() const;
+    mutable Engine::Ref<EnemyLineOfSightComponent> _lineOfSight;
+    // The last reach answer for each kind of target end, with what it was worked out from.
+    struct ReachAnswer {
+        bool known = false;
+        IPathfindingService::GraphStamp stamp;
+        glm::vec3 from{0.0f};
+        glm::vec3 to{0.0f};
+        bool reachable = false;
+    };
+    mutable ReachAnswer _reachAnswers[2];
     bool _runtimeWarmedUp = false;
     bool _spawnInitialized = false;
     bool _isReadyToRelease = true;

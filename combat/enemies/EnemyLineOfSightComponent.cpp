@@ -59,15 +59,22 @@ void EnemyLineOfSightComponent::Update() {
     const Engine::Transform* source = _enemyForwardTransform.Get();
     if (pivot == nullptr || source == nullptr) return;
     const Engine::Transform* parent = pivot->GetParent();
+    const auto same = [](const glm::quat& a, const glm::quat& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const bool kept = _aim.pivot == pivot && _aim.source == source && _aim.parent == parent &&
+                      same(_aim.pivotLocalRotation, pivot->GetLocalRotation());
+    // Nothing it follows moved since the rotations were read: nothing to read again.
+    if (kept && _aim.sourceChanges == source->ChangeCount() &&
+        (parent == nullptr || _aim.parentChanges == parent->ChangeCount()))
+        return;
     const glm::quat sourceRotation = source->GetRotation();
     const glm::quat parentRotation = parent != nullptr ? parent->GetRotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    const auto same = [](const glm::quat& a, const glm::quat& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
-    if (_aim.pivot == pivot && _aim.source == source && _aim.parent == parent &&
-        same(_aim.sourceRotation, sourceRotation) && same(_aim.parentRotation, parentRotation) &&
-        same(_aim.pivotLocalRotation, pivot->GetLocalRotation()))
-        return;
-    pivot->SetRotation(Engine::Math::LookRotation(source->Forward(), source->Up()));
-    _aim = Aim{pivot, source, parent, sourceRotation, parentRotation, pivot->GetLocalRotation()};
+    // Taken before the pivot turns: a source below the pivot is read again next frame.
+    const std::uint32_t sourceChanges = source->ChangeCount();
+    const std::uint32_t parentChanges = parent != nullptr ? parent->ChangeCount() : 0u;
+    if (!kept || !same(_aim.sourceRotation, sourceRotation) || !same(_aim.parentRotation, parentRotation))
+        pivot->SetRotation(Engine::Math::LookRotation(source->Forward(), source->Up()));
+    _aim = Aim{pivot, source, parent, sourceRotation, parentRotation, pivot->GetLocalRotation(),
+               sourceChanges, parentChanges};
 }
 
 Engine::Ray EnemyLineOfSightComponent::LineOfSightRay() const {

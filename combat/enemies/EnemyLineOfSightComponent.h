@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
@@ -65,6 +67,10 @@ private:
         glm::quat sourceRotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::quat parentRotation{1.0f, 0.0f, 0.0f, 0.0f};
         glm::quat pivotLocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        // The world-pose change counts of the source and the parent after
+        // their rotations were read: while both stay, neither rotation moved.
+        std::uint32_t sourceChanges = 0;
+        std::uint32_t parentChanges = 0;
     };
     Aim _aim;
 };

@@ -90,7 +90,7 @@ void EnemiesVisibilityModel::CheckEnemiesVisibilityOnScreen() {
     for (std::size_t i = 0; i < enemies.size(); ++i)
         if (Enemy* enemy = enemies[i]) {
             Engine::Renderer* renderer = enemy->MainRenderer();
-            EnemyState& state = _states[enemy];
+            EnemyState& state = StateAt(i, *enemy);
             if (renderer != nullptr && !renderer->IsEnabled()) {
                 if (state.visible) Leave(*enemy, state);
                 continue;
@@ -127,7 +127,7 @@ void EnemiesVisibilityModel::ManageEnemiesLogicOffScreen() {
     for (std::size_t i = 0; i < enemies.size(); ++i) {
         Enemy* enemy = enemies[i];
         if (enemy == nullptr) continue;
-        EnemyState& state = _states[enemy];
+        EnemyState& state = StateAt(i, *enemy);
         if (!enemy->IsAlive()) {
             // A pooled enemy spawned again starts afresh.
             state.logic = -1;
@@ -136,19 +136,29 @@ void EnemiesVisibilityModel::ManageEnemiesLogicOffScreen() {
         }
         EnemyViewHandler* view = ViewHandlerOf(*enemy, state);
         if (view != nullptr && view->IgnoreOffScreenOptimization()) {
-            SetEnemyLogicEnabledState(*enemy, true);
+            SetEnemyLogicEnabledState(*enemy, state, true);
             continue;
         }
         Engine::Renderer* renderer = enemy->MainRenderer();
         if (renderer == nullptr) continue;
-        if (Inside(_enablePlanes, *renderer)) SetEnemyLogicEnabledState(*enemy, true);
+        if (Inside(_enablePlanes, *renderer)) SetEnemyLogicEnabledState(*enemy, state, true);
         else if (!Inside(_disablePlanes, *renderer) && enemy->CanDisableOffScreen())
-            SetEnemyLogicEnabledState(*enemy, false);
+            SetEnemyLogicEnabledState(*enemy, state, false);
     }
 }
 
+EnemiesVisibilityModel::EnemyState& EnemiesVisibilityModel::StateAt(std::size_t slot, const Enemy& enemy) {
+    if (slot >= _slots.size()) _slots.resize(slot + 1);
+    Slot& kept = _slots[slot];
+    if (kept.enemy != &enemy || kept.state == nullptr) kept = Slot{&enemy, &_states[&enemy]};
+    return *kept.state;
+}
+
 void EnemiesVisibilityModel::SetEnemyLogicEnabledState(Enemy& enemy, bool enabled) {
-    EnemyState& state = _states[&enemy];
+    SetEnemyLogicEnabledState(enemy, _states[&enemy], enabled);
+}
+
+void EnemiesVisibilityModel::SetEnemyLogicEnabledState(Enemy& enemy, EnemyState& state, bool enabled) {
     const signed char wanted = enabled ? 1 : 0;
     if (state.logic == wanted) return;
     state.logic = wanted;
@@ -165,6 +175,7 @@ void EnemiesVisibilityModel::SetEnabled(bool enabled) {
 }
 
 void EnemiesVisibilityModel::Dispose() {
+    _slots.clear();
     _states.clear();
     _visibleCount = 0;
 }

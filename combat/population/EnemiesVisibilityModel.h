@@ -76,6 +76,9 @@ private:
     void Leave(Enemy& enemy, EnemyState& state);
     void Enter(Enemy& enemy, EnemyState& state);
     void SetEnemyLogicEnabledState(Enemy& enemy, bool enabled);
+    void SetEnemyLogicEnabledState(Enemy& enemy, EnemyState& state, bool enabled);
+    // The state of the enemy in a slot of the live list.
+    EnemyState& StateAt(std::size_t slot, const Enemy& enemy);
     EnemyViewHandler* ViewHandlerOf(Enemy& enemy, EnemyState& state);
     bool Inside(const Engine::GeometryUtility::FrustumPlanes& planes, const Engine::Renderer& renderer) const;
 
@@ -90,6 +93,14 @@ private:
         Engine::Ref<EnemyViewHandler> view;
     };
     std::unordered_map<const Enemy*, EnemyState> _states;
+    // Each slot's enemy and its entry, kept while the slot holds that enemy:
+    // both passes of a frame find the states without hashing (entries stay
+    // where they are until Dispose, which forgets the slots too).
+    struct Slot {
+        const Enemy* enemy = nullptr;
+        EnemyState* state = nullptr;
+    };
+    std::vector<Slot> _slots;
     // The spawn system's live entities as enemies, cast once per object.
     Engine::CastList<EntitiesSpawnSystem::ISpawnableEntity, Enemy> _liveEnemies;
     const std::vector<Enemy*> _noEnemies;

@@ -124,6 +124,7 @@ RecastGraph::~RecastGraph() {
 }
 
 void RecastGraph::Layout() {
+    ++_version;
     dtFreeNavMeshQuery(_query);
     dtFreeNavMesh(_mesh);
     _query = nullptr;
@@ -449,6 +450,7 @@ void RecastGraph::BuildTile(int x, int z) {
 }
 
 void RecastGraph::InstallTile(int x, int z, std::unique_ptr<NavTileData> data) {
+    ++_version;
     const size_t index = static_cast<size_t>(x) + static_cast<size_t>(z) * static_cast<size_t>(_tilesX);
     if (const dtTileRef old = _mesh->getTileRefAt(x, z, 0); old != 0) _mesh->removeTile(old, nullptr, nullptr);
     _tiles[index].reset();
@@ -577,6 +579,7 @@ int RecastGraph::PaintTag(const Bounds& worldBox, const std::vector<glm::vec3>& 
                 if (outline && !PointInOutline(shape, world.x, world.z)) continue;
                 _mesh->setPolyArea(base | static_cast<dtPolyRef>(i), area);
                 ++painted;
+                ++_version;
             }
         }
     }

@@ -58,6 +58,10 @@ public:
 
     // Unique per graph made in this run: graphs are told apart by it, never by address.
     std::uint64_t Serial() const { return _serial; }
+    // Counts the changes a query can see (the grid laid out anew, a tile
+    // installed or dropped, tags painted): an answer kept with the count
+    // holds while it stays the same.
+    std::uint64_t Version() const { return _version; }
     const RecastGraphSettings& Settings() const { return _settings; }
     // False too when the settings cannot make a usable grid (see Valid()).
     bool UseTiles() const { return _settings.useTiles && _valid; }
@@ -160,6 +164,7 @@ private:
 
     RecastGraphSettings _settings;
     std::uint64_t _serial;
+    std::uint64_t _version = 0;
     bool _valid = false;
     int _tilesX = 0;
     int _tilesZ = 0;

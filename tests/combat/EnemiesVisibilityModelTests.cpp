@@ -163,6 +163,28 @@ TEST_F(VisibilityTest, ADisabledRendererLeavesAtOnceAndNoEnemiesClearsTheSetWith
     EXPECT_EQ(events, std::vector<std::string>{"none"});
 }
 
+// The passes keep each slot's state while the slot holds the same enemy: one
+// that moves up into a released one's slot brings its own state, and after
+// Dispose every enemy starts afresh. The far wolf is never culled, so it is
+// considered each frame.
+TEST_F(VisibilityTest, AnEnemyInAReleasedOnesSlotKeepsItsOwnStateAndDisposeForgetsThemAll) {
+    Enemy& seen = Spawn(0.0f);
+    Enemy& unseen = Spawn(30.0f);
+    unseen.GetEnemyComponentOfType<EnemyViewHandler>()->OverrideOffScreenOptimization(true);
+    Frame();
+    ASSERT_EQ(events, (std::vector<std::string>{"any", "Wolf0 in"}));
+    events.clear();
+    spawn->ReleaseEntity(seen);
+    Frame();
+    EXPECT_TRUE(events.empty()) << "the far wolf neither left nor entered";
+    EXPECT_FALSE(model->IsCountedVisible(unseen));
+    model->Dispose();
+    MoveTo(unseen, 0.0f);
+    Frame();
+    EXPECT_EQ(events, (std::vector<std::string>{"any", "Wolf1 in"}));
+    EXPECT_TRUE(model->IsCountedVisible(unseen));
+}
+
 TEST_F(VisibilityTest, WithoutACameraNothingHappensAndNothingIsVisible) {
     Enemy& wolf = Spawn(0.0f);
     EnemiesVisibilityModel blind(spawn.get(), nullptr);

@@ -10,6 +10,7 @@
 #include "combat/enemies/EnemyLineOfSightComponent.h"
 #include "platform/bt/RegisterPlatformBtTypes.h"
 #include "platform/core/Math.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -124,6 +125,26 @@ TEST_F(LineOfSightTest, ThePivotIsAimedAgainWheneverItOrWhatItFollowsTurns) {
     EXPECT_NEAR(rayYaw(), 50.0f, 1e-3f) << "the forward object left the root, keeping its local turn";
 }
 
+// The pivot is aimed again after a still frame when only one of the two
+// it follows moves: the forward object standing apart, or the root alone.
+TEST_F(LineOfSightTest, AfterStillFramesEitherTheRootOrTheForwardObjectAloneTurningReAimsThePivot) {
+    const auto rayYaw = [this] {
+        const glm::vec3 direction = sight->LineOfSightRay().direction;
+        return glm::degrees(std::atan2(direction.x, direction.z));
+    };
+    forward->SetParent(nullptr, false);
+    forward->SetEulerAngles({0.0f, 20.0f, 0.0f});
+    host.StepFrames(3);
+    ASSERT_NEAR(rayYaw(), 20.0f, 1e-3f);
+    pivot->GetParent()->SetEulerAngles({0.0f, 90.0f, 0.0f});
+    host.StepFrames(1);
+    EXPECT_NEAR(rayYaw(), 20.0f, 1e-3f) << "the root turned, the forward object did not";
+    host.StepFrames(2);
+    forward->SetEulerAngles({0.0f, -40.0f, 0.0f});
+    host.StepFrames(1);
+    EXPECT_NEAR(rayYaw(), -40.0f, 1e-3f) << "the forward object turned, the root did not";
+}
+
 TEST_F(LineOfSightTest, HeadLookDirectionIsTheNegatedAxisAndZeroWithoutOne) {
     auto* bone = &Engine::GameObject::Create("HeadBone")->GetTransform();
     bone->SetEulerAngles({0.0f, 90.0f, 0.0f});
@@ -186,6 +207,30 @@ TEST_F(EnemySightTest, TheConeRayLooksAheadWhileThePlainRayAimsAtTheTarget) {
     player->GetTransform()->SetPosition({6.0f, 0.0f, 0.0f});
     EXPECT_TRUE(enemy->IsInLineOfSight(chest, false));
     EXPECT_FALSE(enemy->IsInLineOfSight(chest, true));
+}
+
+// The sight is found once and kept: once it is destroyed the enemy looks
+// through the next one it has, not through the one it kept.
+TEST_F(EnemySightTest, ADestroyedSightGivesWayToTheNextOne) {
+    EnemyParts parts;
+    parts.lineOfSight = true;
+    EnemyLineOfSightComponent* second = nullptr;
+    Enemy* twoSights = MakeEnemy<Enemy>("Wolf", ContractTree, parts, [&second](Engine::GameObject& object) {
+        // 5 m to the side, past the wall's end.
+        auto* pivot = Engine::GameObject::Create("SidePivot", &object.GetTransform());
+        pivot->GetTransform().SetLocalPosition(glm::vec3(5.0f, 1.0f, 0.0f));
+        second = object.AddComponent<EnemyLineOfSightComponent>();
+        second->SetActiveAtStartup(true);
+        second->SetSight(&pivot->GetTransform(), &object.GetTransform(), 90.0f);
+    });
+    twoSights->Init(player, &settings);
+    Wall(false);
+    EXPECT_FALSE(twoSights->IsInLineOfSight(chest, false));
+    auto* first = twoSights->GetEnemyComponentOfType<EnemyLineOfSightComponent>();
+    ASSERT_NE(first, second);
+    Engine::Destroy(first);
+    host.StepFrames(1);
+    EXPECT_TRUE(twoSights->IsInLineOfSight(chest, false));
 }
 
 }  // namespace EnemyLineOfSightTestsLocal

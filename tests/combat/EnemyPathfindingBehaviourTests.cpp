@@ -12,6 +12,7 @@
 #include "platform/animation/AnimationWorld.h"
 #include "platform/animation/Animator.h"
 #include "platform/bt/RegisterPlatformBtTypes.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/TypeRegistry.h"
 #include "tests/combat/EnemyTestSupport.h"
 #include "tests/support/TestHost.h"
@@ -190,6 +191,24 @@ TEST_F(PathfindingTest, TheSimplePathMoverOnlyHoldsAndLetsGo) {
     blockable->SetEnabledState(false);
     EXPECT_FALSE(railMover->IsMoverEnabled());
     EXPECT_EQ(railMover->resets, 0);
+}
+
+// The holdable layer keeps the mover it found: a mover destroyed (marked at
+// once) no longer counts, and one added after it does.
+TEST_F(PathfindingTest, TheHoldableLayerFollowsItsMoverBeingDestroyedAndReplaced) {
+    Spawn();
+    Init();
+    auto* blockable = enemy->GetGameObject()->GetComponent<BlockableNavmeshMover>();
+    ASSERT_NE(blockable, nullptr);
+    EXPECT_TRUE(blockable->Enabled());
+    EXPECT_EQ(blockable->Mover(), mover);
+    Engine::Destroy(mover);
+    EXPECT_FALSE(blockable->Enabled());
+    EXPECT_EQ(blockable->Mover(), nullptr);
+    host.StepFrames(1);
+    auto* replacement = enemy->GetGameObject()->AddComponent<RecordingMover>();
+    EXPECT_TRUE(blockable->Enabled());
+    EXPECT_EQ(blockable->Mover(), replacement);
 }
 
 // The legged animation's speed follows the mover's velocity while the mover

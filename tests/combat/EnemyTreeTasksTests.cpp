@@ -5,6 +5,8 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "combat/enemies/BehaviorExtensions.h"
 #include "combat/enemies/EnemyAIVariables.h"
@@ -17,6 +19,8 @@
 #include "platform/core/Math.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/camera/Bounds.h"
+#include "platform/navigation/NavGraphTypes.h"
 #include "platform/navigation/NavigationService.h"
 #include "platform/navigation/RecastGraph.h"
 #include "platform/physics/BoxCollider.h"
@@ -182,6 +186,28 @@ TEST_F(TreeTaskTest, FindingTheTargetInAggroRangeSetsAggroAndClearsFocus) {
     EXPECT_EQ(Tick(Agroed), BtStatus::Failure);
 }
 
+// A task keeps the casts of the objects it reads: the variable set to
+// another character is read as that one, and a character destroyed under
+// the variable leaves it empty, whatever was read before.
+TEST_F(TreeTaskTest, ATaskReadsTheObjectItsVariableHoldsNowNotTheOneItCastBefore) {
+    PlayerAt(7.0f);
+    ASSERT_EQ(Tick(Focused), BtStatus::Success);
+    auto* farObject = Engine::Instantiate(host.GetRuntime().LoadTemplate("Player"));
+    Character* far = farObject->GetComponent<Character>();
+    farObject->SetActive(true);
+    far->GetTransform()->SetPosition({0, 0, 20});
+    tree->Blackboard().Set("target", Engine::Ref<Engine::Object>(far));
+    EXPECT_EQ(TickAgain(), BtStatus::Failure) << "20 away, beyond the focus range";
+    tree->Blackboard().Set("target", Engine::Ref<Engine::Object>(player));
+    EXPECT_EQ(TickAgain(), BtStatus::Success);
+    tree->Blackboard().Set("target", Engine::Ref<Engine::Object>(far));
+    far->GetTransform()->SetPosition({0, 0, 7});
+    EXPECT_EQ(TickAgain(), BtStatus::Success) << "the far one came into the band";
+    Engine::Destroy(farObject);
+    host.StepFrames(1);
+    EXPECT_EQ(TickAgain(), BtStatus::Failure) << "no character left under the variable";
+}
+
 TEST_F(TreeTaskTest, WithIgnoredHeightAPlayerOnARoofCountsAtItsHorizontalDistance) {
     player->GetTransform()->SetPosition({0, 8, 7});
     EXPECT_EQ(Tick(R"({"$type": "Tundralis.SearchForTarget_Focused", )" + Self +
@@ -271,6 +297,25 @@ TEST_F(TreeTaskTest, TryLoseAggroKeepsAVisibleTargetInRangeAndLetsAnUnreachableO
     player->GetTransform()->SetPosition({0, 0, 45});  // off the mesh
     EXPECT_EQ(TickAgain(1), BtStatus::Success);
     EXPECT_TRUE(*tree->Blackboard().Get<bool>("unreachable"));
+}
+
+// The reach answer is kept while neither end moves, but not past a change
+// of the mesh: the tiles under both dropped, the player is out of reach
+// where it stands.
+TEST_F(TreeTaskTest, ReachIsWorkedOutAgainOnceTheMeshChangesUnderEndsThatStayed) {
+    PlayerAt(4.0f);
+    EXPECT_TRUE(enemy->IsTargetReachable());
+    EXPECT_TRUE(enemy->IsTargetReachableNoConstraint());
+    Engine::RecastGraph* graph = service->Graph();
+    ASSERT_NE(graph, nullptr);
+    const Engine::NavTileRect rect = graph->GetTouchingTiles(Engine::Bounds({0, 0, 2}, {1, 1, 5}));
+    ASSERT_TRUE(rect.IsValid());
+    std::vector<std::pair<int, int>> tiles;
+    for (int z = rect.zmin; z <= rect.zmax; ++z)
+        for (int x = rect.xmin; x <= rect.xmax; ++x) tiles.emplace_back(x, z);
+    graph->RemoveTiles(tiles);
+    EXPECT_FALSE(enemy->IsTargetReachable());
+    EXPECT_FALSE(enemy->IsTargetReachableNoConstraint());
 }
 
 TEST_F(TreeTaskTest, AnEmptyBoundVariableFailsTheTaskAndIsLoggedOnce) {

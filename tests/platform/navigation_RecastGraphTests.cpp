@@ -1,5 +1,7 @@
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -221,6 +223,31 @@ TEST_F(NavigationWorld, ATagIsPaintedOnThePolygonsInItsBoxAndLostWhenTheTileIsRe
     EXPECT_EQ(graph->TagAt({15, 0, 3}), 0);  // another tile
     graph->RebuildTiles({0, 0, 0, 0});
     EXPECT_EQ(graph->TagAt(point), 0);
+}
+
+// The version moves with every change a query can see and stays while only
+// queries are made, so an answer kept with it holds until it moves.
+TEST_F(NavigationWorld, TheVersionMovesWithTilesTagsAndLayoutButNotWithQueries) {
+    service->Scan();
+    std::uint64_t seen = graph->Version();
+    std::vector<glm::vec3> corners;
+    glm::vec3 nearest(0.0f);
+    EXPECT_GT(Path(corners), 0.0f);
+    EXPECT_TRUE(graph->GetNearest(from, true, nearest));
+    EXPECT_TRUE(graph->IsPathPossible(from, to));
+    EXPECT_EQ(graph->Version(), seen);
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"rebuilt", [this] { graph->RebuildTiles({0, 0, 0, 0}); }},
+        {"painted", [this] { graph->PaintTag(Engine::Bounds({3, 0, 3}, {6, 4, 6}), {}, 5); }},
+        {"refreshed", [this] { graph->RefreshTileAt({3, 0, 3}); }},
+        {"dropped", [this] { graph->RemoveTiles({{0, 0}}); }},
+        {"laid out", [this] { graph->SetForcedBounds(graph->ForcedBoundsCenter(), graph->ForcedBoundsSize()); }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_GT(graph->Version(), seen) << name;
+        seen = graph->Version();
+    }
 }
 
 TEST_F(NavigationWorld, ASavedGraphReadsBackWithItsTilesAndTags) {

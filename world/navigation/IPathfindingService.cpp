@@ -20,6 +20,10 @@ public:
         const Engine::RecastGraph* graph = Graph();
         return graph != nullptr && graph->IsPathPossible(from, to);
     }
+    GraphStamp Stamp() const override {
+        const Engine::RecastGraph* graph = Graph();
+        return graph != nullptr ? GraphStamp{graph->Serial(), graph->Version()} : GraphStamp{};
+    }
     bool IsUpdatingGraphs() const override {
         const Engine::NavigationService* service = Engine::NavigationService::Active();
         return service == nullptr || service->IsScanning() || service->IsAnyWorkItemInProgress();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/vec3.hpp>
 
 namespace Tundralis::Gameplay {
@@ -14,7 +16,16 @@ public:
         glm::vec3 position{0.0f};
     };
 
+    // What the answers are worked out from: another graph, or a change to
+    // this one, gives another stamp.
+    struct GraphStamp {
+        std::uint64_t graph = 0;
+        std::uint64_t version = 0;
+        friend bool operator==(const GraphStamp&, const GraphStamp&) = default;
+    };
+
     virtual ~IPathfindingService() = default;
+    virtual GraphStamp Stamp() const = 0;
     // With `walkableOnly` only walkable nodes are searched.
     virtual NearestNode GetNearest(const glm::vec3& point, bool walkableOnly) const = 0;
     // Scanning, or a graph update queued or under way.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include <glm/vec3.hpp>
 
@@ -25,14 +28,14 @@ public:
 
     template <typename T>
     T* Get(const Engine::BtContext& context, const ObjectParam& param, const char* field) {
-        auto* value = dynamic_cast<T*>(param.Get(*context.blackboard).Get());
+        T* value = Cast<T>(param.Get(*context.blackboard).Get());
         if (value == nullptr) ReportEmpty(field);
         return value;
     }
     // The same without the report: for variables the task checks itself.
     template <typename T>
-    static T* Peek(const Engine::BtContext& context, const ObjectParam& param) {
-        return dynamic_cast<T*>(param.Get(*context.blackboard).Get());
+    T* Peek(const Engine::BtContext& context, const ObjectParam& param) const {
+        return Cast<T>(param.Get(*context.blackboard).Get());
     }
     // A typed shared variable read as its own class.
     template <SharedVariableKind S>
@@ -40,7 +43,7 @@ public:
         return Get<typename S::ValueType>(context, static_cast<const ObjectParam&>(param), field);
     }
     template <SharedVariableKind S>
-    static typename S::ValueType* Peek(const Engine::BtContext& context, const S& param) {
+    typename S::ValueType* Peek(const Engine::BtContext& context, const S& param) const {
         return Peek<typename S::ValueType>(context, static_cast<const ObjectParam&>(param));
     }
     static Engine::Transform* OwnerTransform(const Engine::BtContext& context);
@@ -53,7 +56,30 @@ protected:
     virtual std::string_view TaskName() const = 0;
 
 private:
+    // The casts of the objects the task read last, each kept while its object
+    // lives: a task reads the same few variables every tick, and a cast
+    // across the game's classes costs more than the rest of the tick.
+    template <typename T>
+    T* Cast(Engine::Object* object) const {
+        if (object == nullptr) return nullptr;
+        const std::type_info* type = &typeid(T);
+        for (const KeptCast& kept : _casts)
+            if (kept.type == type && kept.source.Get() == object) return static_cast<T*>(kept.cast);
+        T* cast = dynamic_cast<T*>(object);
+        KeptCast& slot = _casts[_nextCast];
+        _nextCast = static_cast<std::uint8_t>((_nextCast + 1) % _casts.size());
+        slot = KeptCast{Engine::Ref<Engine::Object>(object), type, cast};
+        return cast;
+    }
     void ReportEmpty(const char* field);
+
+    struct KeptCast {
+        Engine::Ref<Engine::Object> source;
+        const std::type_info* type = nullptr;
+        void* cast = nullptr;
+    };
+    mutable std::array<KeptCast, 4> _casts{};
+    mutable std::uint8_t _nextCast = 0;
     bool _reported = false;
 };
 
