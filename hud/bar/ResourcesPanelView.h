@@ -62,6 +62,12 @@ public:
     // The HUD window's joystick press.
     void OnJoystickInput() override;
 
+    // Makes one item view ahead of its first draw, until `count` were made
+    // ahead; false once they were. The views wait inactive under the bar and
+    // a draw takes them before it makes new ones.
+    bool PrewarmItemView(int count);
+    int SpareItemViewsCount() const { return static_cast<int>(_spareItems.size()); }
+
     ResourcesPanelItemView* ListView(ItemId id) const;
     ResourcesPanelItemView* RecentView(ItemId id) const;
     ResourcesPanelItemView* StaticView(ItemId id) const;
@@ -81,6 +87,7 @@ private:
     void RecalculateScroll();
     void OnArrowClicked();
     void ScrollTo(const ResourcesPanelItemView& view);
+    Engine::GameObject* MakeItemView(const Engine::Template& prototype, Engine::RectTransform& holder);
 
     Engine::Ref<Engine::RectTransform> _panelRoot;
     const Engine::Template* _itemPrototype = nullptr;
@@ -103,6 +110,13 @@ private:
     std::vector<Engine::Ref<ResourcesPanelItemView>> _instantiatedItems;
     std::vector<Engine::Ref<ResourcesPanelItemView>> _instantiatedRecentItems;
     std::vector<Engine::Ref<ResourcesPanelItemView>> _instantiatedStaticItems;
+    struct SpareItem {
+        const Engine::Template* prototype = nullptr;
+        Engine::Ref<Engine::GameObject> object;
+    };
+    // Views made ahead, oldest first; inactive under the bar itself.
+    std::vector<SpareItem> _spareItems;
+    int _itemViewsMadeAhead = 0;
     // The recalculation waits a frame for an active list's layout.
     bool _scrollRecalculationPending = false;
 };

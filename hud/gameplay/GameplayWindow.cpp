@@ -71,6 +71,7 @@ void GameplayWindow::ReadFields(Engine::FieldReader& fields) {
     fields.References("hideableWindowElements", hideableWindowElements);
     fields.Reference("_joystick", _joystick);
     fields.Reference("_resourcesPanel", _resourcesPanel);
+    _resourcesPanelViewsToPrewarm = fields.Int("_resourcesPanelViewsToPrewarm", 0);
     fields.Reference("_flyingResourcesLowLayerHolder", _flyingResourcesLowLayerHolder);
     fields.Reference("_flyingResourcesHighLayerHolder", _flyingResourcesHighLayerHolder);
     fields.Reference("_notificationView", _notificationView);
@@ -113,6 +114,11 @@ void GameplayWindow::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_sniperMinigameReviewButtonView", _sniperMinigameReviewButtonView);
     fields.Reference("_defenseObjectView", _defenseObjectView);
     fields.Reference("_loadingChunkText", _loadingChunkText);
+}
+
+bool GameplayWindow::PrewarmStep() {
+    auto* bar = ComponentOn<ResourcesPanelView>(_resourcesPanel);
+    return bar != nullptr && bar->PrewarmItemView(_resourcesPanelViewsToPrewarm);
 }
 
 void GameplayWindow::Awake() {

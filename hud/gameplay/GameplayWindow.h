@@ -70,6 +70,9 @@ public:
     void OnJoystickPointerDown();
     void OnJoystickPointerUp();
 
+    // While waiting in the pool: the resource bar's item views, one a frame.
+    bool PrewarmStep() override;
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -87,6 +90,8 @@ private:
     std::vector<Engine::Ref<Engine::CanvasGroup>> hideableWindowElements;
     Engine::Ref<FloatingJoystick> _joystick;
     Engine::Ref<Engine::GameObject> _resourcesPanel;
+    // Item views the bar makes ahead of the HUD's first show (its strip, list and recent items).
+    int _resourcesPanelViewsToPrewarm = 0;
     Engine::Ref<Engine::RectTransform> _flyingResourcesLowLayerHolder;
     Engine::Ref<Engine::RectTransform> _flyingResourcesHighLayerHolder;
     Engine::Ref<Engine::GameObject> _notificationView;
