@@ -80,7 +80,7 @@ void ResourcesPanelView::Draw(const std::vector<ResourcesPanelItem>& items, cons
     if (_reactivePropertyObserver == nullptr) return;
     while (views.size() < items.size()) {
         if (prototype == nullptr || holder == nullptr) break;
-        Engine::GameObject* made = MakeItemView(*prototype, *holder);
+        Engine::GameObject* made = _spareItems.Take(*prototype, holder->GetTransform());
         auto* view = made != nullptr ? made->GetComponent<ResourcesPanelItemView>() : nullptr;
         if (view == nullptr) {
             Engine::Log::Error("ResourcesPanelView: the item template has no ResourcesPanelItemView");
@@ -105,33 +105,9 @@ void ResourcesPanelView::Draw(const std::vector<ResourcesPanelItem>& items, cons
 }
 
 bool ResourcesPanelView::PrewarmItemView(int count) {
-    if (_itemPrototype == nullptr || _itemViewsMadeAhead >= count) return false;
-    Engine::GameObject* made = Engine::Instantiate(*_itemPrototype, GetTransform());
-    // Inactive until drawn: nothing of it wakes, shows or takes touches before.
-    made->SetActive(false);
-    _spareItems.push_back({_itemPrototype, made});
-    ++_itemViewsMadeAhead;
+    if (_itemPrototype == nullptr || _spareItems.MadeCount() >= count) return false;
+    _spareItems.Make(*_itemPrototype, GetTransform());
     return true;
-}
-
-// A view made ahead when one of the template waits, placed as a new one would be.
-Engine::GameObject* ResourcesPanelView::MakeItemView(const Engine::Template& prototype, Engine::RectTransform& holder) {
-    for (auto it = _spareItems.begin(); it != _spareItems.end();) {
-        Engine::GameObject* spare = it->object.Get();
-        if (spare == nullptr) {
-            it = _spareItems.erase(it);
-            continue;
-        }
-        if (it->prototype != &prototype) {
-            ++it;
-            continue;
-        }
-        _spareItems.erase(it);
-        spare->GetTransform().SetParent(holder.GetTransform(), false);
-        spare->SetActive(true);
-        return spare;
-    }
-    return Engine::Instantiate(prototype, holder.GetTransform());
 }
 
 void ResourcesPanelView::ToggleExtension(bool extended) {

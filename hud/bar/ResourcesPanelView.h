@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "crafting/views/IJoystickInputListener.h"
+#include "framework/pools/SpareInstances.h"
 #include "crafting/views/IResourcesFlightDestination.h"
 #include "hud/bar/ResourcesPanelItemView.h"
 #include "hud/bar/ResourcesPanelViewModel.h"
@@ -66,7 +67,7 @@ public:
     // ahead; false once they were. The views wait inactive under the bar and
     // a draw takes them before it makes new ones.
     bool PrewarmItemView(int count);
-    int SpareItemViewsCount() const { return static_cast<int>(_spareItems.size()); }
+    int SpareItemViewsCount() const { return _spareItems.WaitingCount(); }
 
     ResourcesPanelItemView* ListView(ItemId id) const;
     ResourcesPanelItemView* RecentView(ItemId id) const;
@@ -87,7 +88,6 @@ private:
     void RecalculateScroll();
     void OnArrowClicked();
     void ScrollTo(const ResourcesPanelItemView& view);
-    Engine::GameObject* MakeItemView(const Engine::Template& prototype, Engine::RectTransform& holder);
 
     Engine::Ref<Engine::RectTransform> _panelRoot;
     const Engine::Template* _itemPrototype = nullptr;
@@ -110,13 +110,8 @@ private:
     std::vector<Engine::Ref<ResourcesPanelItemView>> _instantiatedItems;
     std::vector<Engine::Ref<ResourcesPanelItemView>> _instantiatedRecentItems;
     std::vector<Engine::Ref<ResourcesPanelItemView>> _instantiatedStaticItems;
-    struct SpareItem {
-        const Engine::Template* prototype = nullptr;
-        Engine::Ref<Engine::GameObject> object;
-    };
-    // Views made ahead, oldest first; inactive under the bar itself.
-    std::vector<SpareItem> _spareItems;
-    int _itemViewsMadeAhead = 0;
+    // Views made ahead; inactive under the bar itself.
+    Brask::SpareInstances _spareItems;
     // The recalculation waits a frame for an active list's layout.
     bool _scrollRecalculationPending = false;
 };

@@ -72,6 +72,7 @@ void GameplayWindow::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_joystick", _joystick);
     fields.Reference("_resourcesPanel", _resourcesPanel);
     _resourcesPanelViewsToPrewarm = fields.Int("_resourcesPanelViewsToPrewarm", 0);
+    _taskRequirementRowsToPrewarm = fields.Int("_taskRequirementRowsToPrewarm", 0);
     fields.Reference("_flyingResourcesLowLayerHolder", _flyingResourcesLowLayerHolder);
     fields.Reference("_flyingResourcesHighLayerHolder", _flyingResourcesHighLayerHolder);
     fields.Reference("_notificationView", _notificationView);
@@ -117,8 +118,10 @@ void GameplayWindow::ReadFields(Engine::FieldReader& fields) {
 }
 
 bool GameplayWindow::PrewarmStep() {
-    auto* bar = ComponentOn<ResourcesPanelView>(_resourcesPanel);
-    return bar != nullptr && bar->PrewarmItemView(_resourcesPanelViewsToPrewarm);
+    if (auto* bar = ComponentOn<ResourcesPanelView>(_resourcesPanel))
+        if (bar->PrewarmItemView(_resourcesPanelViewsToPrewarm)) return true;
+    auto* task = ComponentOn<TaskView>(_taskView);
+    return task != nullptr && task->PrewarmRequirementRow(_taskRequirementRowsToPrewarm);
 }
 
 void GameplayWindow::Awake() {
