@@ -11,6 +11,17 @@ std::uint64_t NextHandlerId() {
     static std::uint64_t last = 0;
     return ++last;
 }
+
+// The observer's reference as the last bind made it: a view binds dozens of
+// values in a row through one observer, and making the reference casts the
+// interface to its scene object. Kept only while that object lives, so an
+// address a later object reuses is cast afresh.
+Engine::Ref<IReactivePropertyRootObserver> ObserverRef(IReactivePropertyRootObserver* observer) {
+    static thread_local Engine::Ref<IReactivePropertyRootObserver> last;
+    if (observer == nullptr) return {};
+    if (last.Get() != observer) last = Engine::Ref<IReactivePropertyRootObserver>(observer);
+    return last;
+}
 }  // namespace
 
 ReactivePropertyHandler::ReactivePropertyHandler() : _id(NextHandlerId()) {}
@@ -23,7 +34,7 @@ void ReactivePropertyHandler::Bind(IReactivePropertyRootObserver* observer, ICha
                                    std::function<void()> action, bool callImmediately) {
     if (observableProperty == nullptr) BraskLogger::LogError("observableProperty is null");
     ++_generation;
-    _observer = Engine::Ref<IReactivePropertyRootObserver>(observer);
+    _observer = ObserverRef(observer);
     _observableProperty = observableProperty;
     if (_action != nullptr && _action.use_count() == 1) *_action = std::move(action);
     else _action = std::make_shared<std::function<void()>>(std::move(action));

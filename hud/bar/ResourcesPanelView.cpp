@@ -80,7 +80,7 @@ void ResourcesPanelView::Draw(const std::vector<ResourcesPanelItem>& items, cons
     if (_reactivePropertyObserver == nullptr) return;
     while (views.size() < items.size()) {
         if (prototype == nullptr || holder == nullptr) break;
-        Engine::GameObject* made = Engine::Instantiate(*prototype, holder->GetTransform());
+        Engine::GameObject* made = _spareItems.Take(*prototype, holder->GetTransform());
         auto* view = made != nullptr ? made->GetComponent<ResourcesPanelItemView>() : nullptr;
         if (view == nullptr) {
             Engine::Log::Error("ResourcesPanelView: the item template has no ResourcesPanelItemView");
@@ -102,6 +102,12 @@ void ResourcesPanelView::Draw(const std::vector<ResourcesPanelItem>& items, cons
         view->GetGameObject()->SetActive(true);
         map.try_emplace(items[i]->GetItemId(), view);
     }
+}
+
+bool ResourcesPanelView::PrewarmItemView(int count) {
+    if (_itemPrototype == nullptr || _spareItems.MadeCount() >= count) return false;
+    _spareItems.Make(*_itemPrototype, GetTransform());
+    return true;
 }
 
 void ResourcesPanelView::ToggleExtension(bool extended) {

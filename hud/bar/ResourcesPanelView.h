@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "crafting/views/IJoystickInputListener.h"
+#include "framework/pools/SpareInstances.h"
 #include "crafting/views/IResourcesFlightDestination.h"
 #include "hud/bar/ResourcesPanelItemView.h"
 #include "hud/bar/ResourcesPanelViewModel.h"
@@ -62,6 +63,12 @@ public:
     // The HUD window's joystick press.
     void OnJoystickInput() override;
 
+    // Makes one item view ahead of its first draw, until `count` were made
+    // ahead; false once they were. The views wait inactive under the bar and
+    // a draw takes them before it makes new ones.
+    bool PrewarmItemView(int count);
+    int SpareItemViewsCount() const { return _spareItems.WaitingCount(); }
+
     ResourcesPanelItemView* ListView(ItemId id) const;
     ResourcesPanelItemView* RecentView(ItemId id) const;
     ResourcesPanelItemView* StaticView(ItemId id) const;
@@ -103,6 +110,8 @@ private:
     std::vector<Engine::Ref<ResourcesPanelItemView>> _instantiatedItems;
     std::vector<Engine::Ref<ResourcesPanelItemView>> _instantiatedRecentItems;
     std::vector<Engine::Ref<ResourcesPanelItemView>> _instantiatedStaticItems;
+    // Views made ahead; inactive under the bar itself.
+    Brask::SpareInstances _spareItems;
     // The recalculation waits a frame for an active list's layout.
     bool _scrollRecalculationPending = false;
 };

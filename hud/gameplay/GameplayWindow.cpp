@@ -71,6 +71,8 @@ void GameplayWindow::ReadFields(Engine::FieldReader& fields) {
     fields.References("hideableWindowElements", hideableWindowElements);
     fields.Reference("_joystick", _joystick);
     fields.Reference("_resourcesPanel", _resourcesPanel);
+    _resourcesPanelViewsToPrewarm = fields.Int("_resourcesPanelViewsToPrewarm", 0);
+    _taskRequirementRowsToPrewarm = fields.Int("_taskRequirementRowsToPrewarm", 0);
     fields.Reference("_flyingResourcesLowLayerHolder", _flyingResourcesLowLayerHolder);
     fields.Reference("_flyingResourcesHighLayerHolder", _flyingResourcesHighLayerHolder);
     fields.Reference("_notificationView", _notificationView);
@@ -113,6 +115,13 @@ void GameplayWindow::ReadFields(Engine::FieldReader& fields) {
     fields.Reference("_sniperMinigameReviewButtonView", _sniperMinigameReviewButtonView);
     fields.Reference("_defenseObjectView", _defenseObjectView);
     fields.Reference("_loadingChunkText", _loadingChunkText);
+}
+
+bool GameplayWindow::PrewarmStep() {
+    if (auto* bar = ComponentOn<ResourcesPanelView>(_resourcesPanel))
+        if (bar->PrewarmItemView(_resourcesPanelViewsToPrewarm)) return true;
+    auto* task = ComponentOn<TaskView>(_taskView);
+    return task != nullptr && task->PrewarmRequirementRow(_taskRequirementRowsToPrewarm);
 }
 
 void GameplayWindow::Awake() {

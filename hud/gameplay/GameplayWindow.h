@@ -70,6 +70,10 @@ public:
     void OnJoystickPointerDown();
     void OnJoystickPointerUp();
 
+    // While waiting in the pool: the resource bar's item views and the task
+    // panel's requirement rows, one a frame.
+    bool PrewarmStep() override;
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -87,6 +91,10 @@ private:
     std::vector<Engine::Ref<Engine::CanvasGroup>> hideableWindowElements;
     Engine::Ref<FloatingJoystick> _joystick;
     Engine::Ref<Engine::GameObject> _resourcesPanel;
+    // Item views the bar makes ahead of the HUD's first show (its strip, list and recent items).
+    int _resourcesPanelViewsToPrewarm = 0;
+    // Rows the task panel makes ahead of its first requirements.
+    int _taskRequirementRowsToPrewarm = 0;
     Engine::Ref<Engine::RectTransform> _flyingResourcesLowLayerHolder;
     Engine::Ref<Engine::RectTransform> _flyingResourcesHighLayerHolder;
     Engine::Ref<Engine::GameObject> _notificationView;

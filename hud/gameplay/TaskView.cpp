@@ -127,7 +127,7 @@ void TaskView::RedrawRequirements(const ITaskViewModel::Rows& list) {
             Engine::Log::Error("[TaskView] Requirement rows without a row template or holder");
             break;
         }
-        Engine::GameObject* object = Engine::Instantiate(*_requirementPrototype, holder->GetTransform());
+        Engine::GameObject* object = _spareRows.Take(*_requirementPrototype, holder->GetTransform());
         auto* row = object != nullptr ? object->GetComponent<Tasks::TaskItemRequirementView>() : nullptr;
         if (row == nullptr) {
             Engine::Log::Error("[TaskView] The row template has no TaskItemRequirementView");
@@ -140,6 +140,12 @@ void TaskView::RedrawRequirements(const ITaskViewModel::Rows& list) {
     }
     for (size_t i = count; i < _instantiatedItemViews.size(); ++i)
         if (Tasks::TaskItemRequirementView* row = _instantiatedItemViews[i].Get()) row->GetGameObject()->SetActive(false);
+}
+
+bool TaskView::PrewarmRequirementRow(int count) {
+    if (_requirementPrototype == nullptr || _spareRows.MadeCount() >= count) return false;
+    _spareRows.Make(*_requirementPrototype, GetTransform());
+    return true;
 }
 
 void TaskView::OnShowGoalButtonClick() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "framework/pools/SpareInstances.h"
 #include "platform/async/Routine.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
@@ -51,6 +52,12 @@ public:
         return _instantiatedItemViews;
     }
 
+    // Makes one requirement row ahead of its first draw, until `count` were
+    // made ahead; false once they were. Rows made ahead wait inactive under
+    // the panel and a draw takes them before it makes new ones.
+    bool PrewarmRequirementRow(int count);
+    int SpareRequirementRowsCount() const { return _spareRows.WaitingCount(); }
+
     // For panels made by code (tests): call before the object wakes.
     struct Parts {
         Brask::UICore::UIButton* showGoalButton = nullptr;
@@ -91,6 +98,7 @@ private:
     Engine::Ref<TaskViewAnimations> _animations;
     Brask::Reactive::IReactivePropertyObserver* _reactivePropertyObserver = nullptr;
     std::vector<Engine::Ref<Tasks::TaskItemRequirementView>> _instantiatedItemViews;
+    Brask::SpareInstances _spareRows;
     std::shared_ptr<ITaskViewModel> _viewModel;
 };
 

@@ -124,6 +124,30 @@ TEST_F(ReactiveBinding, BindingsDieWithTheirObserver) {
     EXPECT_EQ(value.Changed.ListenerCount(), 0u);
 }
 
+// An observer made where a freed one lived (the allocator hands the same
+// memory back) binds as itself, never as the freed one it replaced.
+TEST_F(ReactiveBinding, AnObserverMadeAfterAFreedOneBindsAsItself) {
+    ReactiveProperty<int> value;
+    bool reused = false;
+    const void* previous = nullptr;
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        auto* observer = MakeObserver<PlainObserver>();
+        reused = reused || observer == previous;
+        previous = observer;
+        int calls = 0;
+        observer->SubscribeWithoutImmediateCall(&value, observer, [&](int) { ++calls; });
+        value.SetValue(round + 1);
+        EXPECT_EQ(calls, 1);
+        Engine::Destroy(observer->GetGameObject());
+        _host.StepFrames(1);
+        value.SetValue(-1);
+        EXPECT_EQ(calls, 1);
+    }
+    // The case above needs the memory handed back at least once.
+    EXPECT_TRUE(reused);
+}
+
 TEST_F(ReactiveBinding, InactivePlainObserverDropsTheBindingForGood) {
     auto* observer = MakeObserver<PlainObserver>();
     ReactiveProperty<int> value;

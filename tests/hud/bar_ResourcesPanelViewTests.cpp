@@ -41,11 +41,18 @@ protected:
         observer = window->AddComponent<Observer>();
     }
 
-    ResourcesPanelView& Show(ResourcesPanelOptions options = HudOptions()) {
+    // `prewarmed` item views made ahead while the window waits inactive, as the HUD's are.
+    ResourcesPanelView& Show(ResourcesPanelOptions options = HudOptions(), int prewarmed = 0) {
         Make(std::move(options));
         Engine::GameObject* made =
             host.GetRuntime().Instantiate(host.GetRuntime().LoadTemplate("ResourcesPanel"), &window->GetTransform());
         view = made->GetComponent<ResourcesPanelView>();
+        if (prewarmed > 0) {
+            window->SetActive(false);
+            while (view->PrewarmItemView(prewarmed)) {
+            }
+            window->SetActive(true);
+        }
         // The window disposes the bar with its bindings.
         std::shared_ptr<ResourcesPanelViewModel> shared(bar.release(), [](ResourcesPanelViewModel* model) {
             model->Dispose();
@@ -171,6 +178,62 @@ TEST_F(ResourceBarViewTest, ARiseOfTheShownAmountPlaysTheGainFlash) {
     flights.ScheduleFlight(ItemId::Coins, 0);
     flights.Land(ItemId::Coins, 0);  // no rise, no flash
     EXPECT_FALSE(effect->IsPlaying());
+}
+
+// What a holder shows, child by child: the object, whether it is shown,
+// and for an item view its amount, canvas, touch and button listener.
+std::vector<std::string> Describe(const Engine::GameObject& holder) {
+    std::vector<std::string> lines;
+    const Engine::Transform& transform = holder.GetTransform();
+    for (int i = 0; i < transform.GetChildCount(); ++i) {
+        const Engine::GameObject* child = transform.GetChild(i)->GetGameObject();
+        const glm::vec3 at = child->GetTransform().GetLocalPosition();
+        std::string line = child->GetName() + (child->IsActiveSelf() ? " shown" : " hidden") + " at " +
+                           std::to_string(at.x) + "," + std::to_string(at.y) + "," + std::to_string(at.z);
+        if (const auto* item = child->GetComponent<ResourcesPanelItemView>()) {
+            const auto* model = item->ViewModel();
+            line += " item " + (model != nullptr ? std::to_string(static_cast<int>(model->GetItemId())) : "-") + " " +
+                    item->AmountLabel()->GetText() + (item->NestedCanvas()->IsEnabled() ? " drawn" : " undrawn") +
+                    (item->IsInteractable() ? " touchable" : "") +
+                    " listeners " + std::to_string(child->GetComponent<Brask::UICore::UIButton>()->onClick().ListenerCount());
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST_F(ResourceBarViewTest, ViewsMadeAheadShowWhatViewsMadeOnTheSpotShowAndAreUsedFirst) {
+    Add(ItemId::Coins, 250);
+    Add(ItemId::Wood, 3);
+    Add(ItemId::Nail, 2);
+    const char* holders[] = {"Panel/Static", "Panel/Recent", "Panel/Items/Viewport/Holder"};
+    Show();
+    std::vector<std::vector<std::string>> onTheSpot;
+    for (const char* holder : holders) onTheSpot.push_back(Describe(*Child(holder)));
+    ASSERT_FALSE(onTheSpot[0].empty());
+    ASSERT_FALSE(onTheSpot[1].empty());
+    ASSERT_FALSE(onTheSpot[2].empty());
+
+    // More made ahead than drawn: the draw takes its views from them, the rest wait hidden under the bar.
+    ResourcesPanelView& early = Show(HudOptions(), 40);
+    const int drawn = static_cast<int>(onTheSpot[0].size() + onTheSpot[1].size() + onTheSpot[2].size());
+    EXPECT_EQ(early.SpareItemViewsCount(), 40 - drawn);
+    int waiting = 0;
+    for (const auto& child : early.GetGameObject()->Children()) {
+        if (child->GetName() != "ResourcesPanelItemView") continue;
+        ++waiting;
+        EXPECT_FALSE(child->IsActiveInHierarchy());
+    }
+    EXPECT_EQ(waiting, 40 - drawn);
+    for (size_t i = 0; i < std::size(holders); ++i) {
+        SCOPED_TRACE(holders[i]);
+        EXPECT_EQ(Describe(*Child(holders[i])), onTheSpot[i]);
+    }
+    // The drawn views work as made on the spot: amounts follow, currencies open the shop.
+    Add(ItemId::Wood, 2);
+    EXPECT_EQ(early.ListView(ItemId::Wood)->AmountLabel()->GetText(), "5");
+    early.StaticView(ItemId::Coins)->GetGameObject()->GetComponent<Brask::UICore::UIButton>()->onClick().Invoke();
+    EXPECT_EQ(opened, std::vector<std::string>{"shop OnTop"});
 }
 
 }  // namespace ResourcesPanelViewTestsLocal

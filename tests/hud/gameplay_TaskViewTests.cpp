@@ -218,6 +218,44 @@ TEST_F(TaskViewTest, RowsAreReusedAcrossTasksAndNeverDestroyed) {
     EXPECT_EQ(RowsShown(), (std::vector<bool>{true, true, true, true, true, true}));
 }
 
+// Rows made ahead while the panel waits hidden are the first rows drawn,
+// placed in the holder as rows made on the spot are; more are made on the spot.
+TEST_F(TaskViewTest, RowsMadeAheadAreDrawnFirstAndPlacedAsNewRows) {
+    Engine::GameObject* panelObject = panel->GetGameObject();
+    panelObject->SetActive(false);
+    while (view->PrewarmRequirementRow(3)) {
+    }
+    EXPECT_FALSE(view->PrewarmRequirementRow(3));
+    panelObject->SetActive(true);
+    std::vector<const Engine::GameObject*> madeAhead;
+    for (const auto& child : panelObject->Children()) {
+        if (child->GetComponent<Tundralis::UI::Tasks::TaskItemRequirementView>() == nullptr) continue;
+        madeAhead.push_back(child.get());
+        EXPECT_FALSE(child->IsActiveInHierarchy());
+    }
+    ASSERT_EQ(madeAhead.size(), 3u);
+    EXPECT_EQ(view->SpareRequirementRowsCount(), 3);
+
+    auto five = std::make_shared<FakeTask>("Five", 5);
+    view->Init(five, *observer);
+    EXPECT_EQ(view->SpareRequirementRowsCount(), 0);
+    ASSERT_EQ(view->InstantiatedItemViews().size(), 5u);
+    const Engine::Transform& holder = parts.requirementsHolder->GetGameObject()->GetTransform();
+    ASSERT_EQ(holder.GetChildCount(), 5);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        const auto* row = view->InstantiatedItemViews()[static_cast<size_t>(i)].Get();
+        EXPECT_EQ(holder.GetChild(i)->GetGameObject(), row->GetGameObject());
+        if (i < 3) {
+            EXPECT_EQ(row->GetGameObject(), madeAhead[static_cast<size_t>(i)]);
+        }
+        EXPECT_TRUE(row->GetGameObject()->IsActiveInHierarchy());
+        EXPECT_EQ(row->ViewModel(), five->rows[i]);
+        EXPECT_EQ(row->GetTransform()->GetLocalPosition(),
+                  view->InstantiatedItemViews()[4]->GetTransform()->GetLocalPosition());
+    }
+}
+
 TEST_F(TaskViewTest, ACompletedTaskShowsItsStateAFrameLaterSwellsAndShrinksAndTheNextDropsIn) {
     auto task = std::make_shared<FakeTask>("Gather wood", 0);
     view->Init(task, *observer);

@@ -2,12 +2,26 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
 #include "tests/ui_framework/UiFixture.h"
 
 namespace UiTests {
 namespace UIPoolTestsLocal {
 
 const char* kForeignRelease = "An attempt to release ui entity which is not under control of the pool: ";
+
+// Makes `pieces` pieces ahead, one a call.
+class SteppedWindow : public Window {
+public:
+    ENGINE_CLASS(SteppedWindow, Window)
+    bool PrewarmStep() override {
+        if (made >= pieces) return false;
+        ++made;
+        return true;
+    }
+    int pieces = 3;
+    int made = 0;
+};
 
 class UIPool : public UiFixture {
 protected:
@@ -107,6 +121,37 @@ TEST_F(UIPool, ATypeWithoutTemplateGivesNothingAndSaysSo) {
 
 TEST_F(UIPool, AskingForABaseOfTheStoredTypeGivesNothing) {
     EXPECT_EQ(pool->Get<Window>(), nullptr);
+}
+
+// A prewarmed instance makes its pieces one a frame while it waits; taken
+// out of the pool before it is done, it is left alone.
+TEST_F(UIPool, APrewarmedInstanceMakesItsPiecesOneAFrameWhileIdle) {
+    Engine::TypeRegistry::Global().Register<SteppedWindow>("UiTests.SteppedWindow");
+    host.WriteContent("templates/Stepped.json", EntityTemplate("Stepped", "UiTests.SteppedWindow", false, false, true));
+    host.WriteContent("templates/Stepped2.json", EntityTemplate("Stepped2", "UiTests.WindowD", false, false, true));
+    UIPoolSimple* warm = MakePool({&Template("Stepped"), &Template("A"), &Template("Stepped2")});
+    ASSERT_EQ(warm->IdleCount(typeid(SteppedWindow)), 1u);
+    auto* stepped = dynamic_cast<SteppedWindow*>(warm->GetGameObject()->Children().front()->GetComponent<Window>());
+    ASSERT_NE(stepped, nullptr);
+    EXPECT_EQ(stepped->made, 0);
+    EXPECT_EQ(warm->PrewarmingCount(), 2u);
+    for (int frame = 1; frame <= 3; ++frame) {
+        Frames();
+        EXPECT_EQ(stepped->made, frame);
+    }
+    Frames(3);
+    EXPECT_EQ(stepped->made, 3);
+    EXPECT_EQ(warm->PrewarmingCount(), 0u);
+
+    UIPoolSimple* second = MakePool({&Template("Stepped")});
+    auto* early = dynamic_cast<SteppedWindow*>(second->GetGameObject()->Children().front()->GetComponent<Window>());
+    ASSERT_NE(early, nullptr);
+    Frames();
+    EXPECT_EQ(early->made, 1);
+    EXPECT_EQ(second->Get<SteppedWindow>(), early);
+    Frames(3);
+    EXPECT_EQ(early->made, 1);
+    EXPECT_EQ(second->PrewarmingCount(), 0u);
 }
 
 }  // namespace UIPoolTestsLocal

@@ -65,6 +65,10 @@ public:
 
     // Particles on (true) or off; for templates to bind.
     virtual void OnFocus(bool focus);
+    // Makes one more piece of what the first show would otherwise make on
+    // the spot; the pool calls it once a frame on a prewarmed idle instance
+    // until it answers false (nothing was left to make).
+    virtual bool PrewarmStep() { return false; }
 
     // The only way the lifecycle flags change.
     void Notify(UIEntityNotification notification, UICallbacksBridge* uiCallbacksBridge);

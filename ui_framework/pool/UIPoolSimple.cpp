@@ -87,6 +87,25 @@ void UIPoolSimple::Init() {
         transform.SetLocalScale(glm::vec3(1.0f));
         entity->GetGameObject()->SetActive(false);
         _inactiveEntities[found->type].emplace_back(entity);
+        _prewarming.emplace_back(entity);
+    }
+    StartPrewarmSteps();
+}
+
+void UIPoolSimple::OnEnable() { StartPrewarmSteps(); }
+
+void UIPoolSimple::StartPrewarmSteps() {
+    if (_prewarming.empty() || _prewarmSteps.IsRunning() || !IsActiveAndEnabled()) return;
+    _prewarmSteps = Engine::StartRoutine(*this, StepPrewarms());
+}
+
+Engine::Routine UIPoolSimple::StepPrewarms() {
+    while (!_prewarming.empty()) {
+        co_yield nullptr;
+        UIEntity* entity = _prewarming.front().Get();
+        // A shown instance makes what it still lacks itself, when it needs it.
+        if (entity == nullptr || !IsIdle(entity) || !entity->PrewarmStep())
+            _prewarming.erase(_prewarming.begin());
     }
 }
 
