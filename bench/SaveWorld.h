@@ -3,7 +3,7 @@
 // A save of the game's shape for benchmarks: 60 models holding 20,000 values
 // in all (composite keys registered, numbers, flags and small JSON records),
 // any share of which a benchmark changes before its next save-all.
-#include <charconv>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "framework/save/DataByGroups.h"
+#include "framework/save/SavedText.h"
 #include "platform/io/Application.h"
 #include "spine/models/IGameState.h"
 #include "spine/models/IGameStatesController.h"
@@ -58,10 +59,15 @@ public:
         ++_round;
         _changed = changed;
     }
+    // A data that hands over only its changed values once it has handed
+    // over all (as the game's destructibles do): the others stay held.
+    void WriteOnlyChanges(bool only) { _onlyChanges = only; }
 
 protected:
     void ProvideUpdates() override {
-        for (std::size_t i = 0; i < _keys.size(); ++i) {
+        const std::size_t count = _onlyChanges && _handedAll ? std::min(_changed, _keys.size()) : _keys.size();
+        _handedAll = true;
+        for (std::size_t i = 0; i < count; ++i) {
             const int bump = i < _changed ? _round : 0;
             switch (i % 4) {
                 case 0: AddUpdate(_keys[i], static_cast<int>(i * 31) + bump, true); break;
@@ -87,10 +93,8 @@ protected:
     }
     void OnDataLoaded(const Brask::IModelDataUpdates&) override {}
 
-    static void AppendNumber(std::string& out, long long value) {
-        char buffer[24];
-        out.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-    }
+    // As the game's models write numbers into their texts.
+    static void AppendNumber(std::string& out, long long value) { Brask::SavedText::AppendInteger(out, value); }
 
 private:
     Brask::DataGroupKey _group;
@@ -98,6 +102,8 @@ private:
     std::vector<std::string> _records;
     int _round = 0;
     std::size_t _changed = 0;
+    bool _onlyChanges = false;
+    bool _handedAll = false;
 };
 
 class BenchModel final : public Tundralis::ModelBase {

@@ -13,6 +13,8 @@
 // write's work is the kernel's, which callgrind does not see). A changed
 // record is rebuilt in its own buffer, as the game's models do: what is timed
 // besides the framework is the models' re-adding, not string allocation.
+// BM_SaveAllOfModelsWritingOnlyChanges is the same save whose models hand
+// over only what changed, as the game's destructibles do.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -50,10 +52,14 @@ using BenchPlainFile::Seconds;
 [[gnu::noinline]] bool TimedSaveAll(Tundralis::SavingModel& saving) { return saving.SaveAll(); }
 
 // Arguments: the percentage of values changed before each save-all, and 1
-// for the in-place gathering of changes or 0 for the snapshot path.
-void BM_SaveAll(benchmark::State& state) {
+// for the in-place gathering of changes or 0 for the snapshot path. With
+// onlyChanges the models hand over only their changed values after the
+// first gathering, as the game's biggest data (the destructibles') does;
+// else they hand over every value each time.
+void SaveAllCase(benchmark::State& state, bool onlyChanges) {
     World world;
     world.state.listSaveables = state.range(1) != 0;
+    for (auto& model : world.owned) model->Data().WriteOnlyChanges(onlyChanges);
     auto& saving = Tundralis::SavingModel::Instance();
     auto& writer = Engine::FileWriter::Shared();
     saving.SaveAll();  // the key lists settle after the first one
@@ -106,11 +112,19 @@ void BM_SaveAll(benchmark::State& state) {
     state.counters["durable_cpu_us"] = durableCpu / iterations * 1e6;
     state.counters["all_threads_cpu_us"] = saveAllThreadsCpu / iterations * 1e6;
 }
+void BM_SaveAll(benchmark::State& state) { SaveAllCase(state, false); }
 BENCHMARK(BM_SaveAll)
     ->ArgNames({"changed_pct", "in_place"})
     ->Args({1, 0})
     ->Args({1, 1})
     ->Args({100, 0})
+    ->Args({100, 1})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_SaveAllOfModelsWritingOnlyChanges(benchmark::State& state) { SaveAllCase(state, true); }
+BENCHMARK(BM_SaveAllOfModelsWritingOnlyChanges)
+    ->ArgNames({"changed_pct", "in_place"})
+    ->Args({1, 1})
     ->Args({100, 1})
     ->Unit(benchmark::kMillisecond);
 

@@ -20,7 +20,7 @@ void DataValue::AppendText(std::string& out) const {
         return;
     }
     char room[MaxNumberText];
-    out.append(room, PutNumberText(room));
+    out.append(room, static_cast<std::size_t>(PutNumberText(room) - room));
 }
 
 char* DataValue::PutNumberText(char* to) const {

@@ -193,7 +193,8 @@ void SavedText::AppendDouble(std::string& out, double value) { Engine::Invariant
 void SavedText::AppendInteger(std::string& out, std::int64_t value) {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-    out.append(buffer, result.ptr);
+    // By length: a pair of pointers takes the general replace, twice the instructions.
+    out.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
 }
 
 std::string SavedText::FromBool(bool value) { return value ? "True" : "False"; }

@@ -296,7 +296,7 @@ char* PutFloatText(char* to, F value) {
 template <typename F>
 void AppendFloatText(std::string& out, F value) {
     char text[MaxFloatText];
-    out.append(text, PutFloatText(text, value));
+    out.append(text, static_cast<std::size_t>(PutFloatText(text, value) - text));
 }
 
 template <typename F>

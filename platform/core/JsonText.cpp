@@ -490,7 +490,8 @@ void JsonText::AppendString(std::string& out, std::string_view text, BrokenUtf8 
 void JsonText::AppendInteger(std::string& out, std::int64_t value) {
     char buffer[24];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, written.ptr);
+    // By length: a pair of pointers takes the general replace, twice the instructions.
+    out.append(buffer, static_cast<std::size_t>(written.ptr - buffer));
 }
 
 void JsonText::AppendNumber(std::string& out, double value) {
@@ -502,7 +503,7 @@ void JsonText::AppendNumber(std::string& out, double value) {
     // library writes are the same bytes.
     char buffer[64];
     char* end = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, end);
+    out.append(buffer, static_cast<std::size_t>(end - buffer));
 }
 
 std::size_t JsonText::Utf8SequenceLength(std::string_view text, std::size_t at) { return SequenceLength(text, at); }

@@ -40,14 +40,14 @@ private:
     int _fd;
 };
 
-void WritePieces(const std::filesystem::path& path, std::span<const std::string_view> pieces, bool durable) {
-    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (file.Get() < 0) throw IOException("Cannot write", path, SystemReason(errno));
+// Writes the pieces at the file's current offset; answers the bytes written.
+std::size_t PutPieces(int fd, const std::filesystem::path& path, std::span<const std::string_view> pieces) {
     // Gathered writes of up to kBatch pieces; a short write goes on where it stopped.
     constexpr std::size_t kBatch = 256;
     iovec batch[kBatch];
     std::size_t next = 0;       // the first piece not in a batch yet
     std::size_t skip = 0;       // bytes of pieces[next] already written
+    std::size_t total = 0;
     while (next < pieces.size()) {
         int count = 0;
         std::size_t at = next, offset = skip;
@@ -58,12 +58,13 @@ void WritePieces(const std::filesystem::path& path, std::span<const std::string_
             ++count;
         }
         if (count == 0) break;
-        ssize_t written = ::writev(file.Get(), batch, count);
+        ssize_t written = ::writev(fd, batch, count);
         if (written < 0) {
             if (errno == EINTR) continue;
             throw IOException("Cannot write", path, SystemReason(errno));
         }
         if (written == 0) throw IOException("Cannot write", path, "nothing was written");
+        total += static_cast<std::size_t>(written);
         // Moves past what was written.
         auto left = static_cast<std::size_t>(written);
         while (next < pieces.size() && left >= pieces[next].size() - skip) {
@@ -73,6 +74,13 @@ void WritePieces(const std::filesystem::path& path, std::span<const std::string_
         }
         skip += left;
     }
+    return total;
+}
+
+void WritePieces(const std::filesystem::path& path, std::span<const std::string_view> pieces, bool durable) {
+    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (file.Get() < 0) throw IOException("Cannot write", path, SystemReason(errno));
+    PutPieces(file.Get(), path, pieces);
     if (durable && ::fsync(file.Get()) != 0) throw IOException("Cannot flush", path, SystemReason(errno));
     if (::close(file.Release()) != 0) throw IOException("Cannot write", path, SystemReason(errno));
 }
@@ -133,6 +141,25 @@ void File::WriteAllTextDurable(const std::filesystem::path& path, std::string_vi
 
 void File::WriteAllPiecesDurable(const std::filesystem::path& path, std::span<const std::string_view> pieces) {
     WritePieces(path, pieces, true);
+}
+
+bool File::OverwriteAllPiecesDurable(const std::filesystem::path& path, std::span<const std::string_view> pieces) {
+    FileDescriptor file(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (file.Get() < 0) {
+        if (errno == ENOENT || errno == ELOOP || errno == EISDIR) return false;
+        throw IOException("Cannot write", path, SystemReason(errno));
+    }
+    // Bytes written over a file another name shares would change that one too.
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0) throw IOException("Cannot write", path, SystemReason(errno));
+    if (!S_ISREG(info.st_mode) || info.st_nlink != 1) return false;
+    const std::size_t size = PutPieces(file.Get(), path, pieces);
+    // A longer old text must not outlast the new one.
+    if (static_cast<std::size_t>(info.st_size) > size && ::ftruncate(file.Get(), static_cast<off_t>(size)) != 0)
+        throw IOException("Cannot write", path, SystemReason(errno));
+    if (::fsync(file.Get()) != 0) throw IOException("Cannot flush", path, SystemReason(errno));
+    if (::close(file.Release()) != 0) throw IOException("Cannot write", path, SystemReason(errno));
+    return true;
 }
 
 void File::Copy(const std::filesystem::path& from, const std::filesystem::path& to, bool overwrite) {

@@ -29,6 +29,13 @@ public:
     // The pieces one after another as the file's text, durable as above.
     static void WriteAllPiecesDurable(const std::filesystem::path& path, std::span<const std::string_view> pieces);
 
+    // The same written over the bytes of the file at the path, its length
+    // then cut to theirs: the disk keeps the file's blocks and the memory its
+    // cached pages, where a new file would be given fresh ones. Answers false,
+    // writing nothing, when there is no regular file at the path or another
+    // name shares it (its bytes would change under that name too).
+    static bool OverwriteAllPiecesDurable(const std::filesystem::path& path, std::span<const std::string_view> pieces);
+
     // Throws when `to` exists and overwrite is false.
     static void Copy(const std::filesystem::path& from, const std::filesystem::path& to, bool overwrite);
 

@@ -75,6 +75,8 @@ FileWriter::TargetId FileWriter::Register(const std::filesystem::path& file, Tar
     target.tmp += ".tmp";
     target.bak = file;
     target.bak += ".bak";
+    target.spare = file;
+    target.spare += ".spare";
     target.options = std::move(options);
     target.appended.reserve(target.options.appendRoom);
     target.appendSpare.reserve(target.options.appendRoom);
@@ -320,6 +322,28 @@ void MoveFolderAside(const std::filesystem::path& path, const std::string& prefi
     }
 }
 
+// A file of its own (no other name shares it), not a link or a folder.
+bool IsLoneFile(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 1;
+}
+
+// The backup a write replaces is kept as the spare instead of deleted, and
+// the next write goes over its bytes: its cached pages and disk blocks are
+// used again, where a new file costs new ones and a deleted one the freeing
+// of its own. Best effort: without a spare the write makes a new file.
+void KeepAsSpare(const std::filesystem::path& bak, const std::filesystem::path& spare) {
+    // A backup that is a second name of the file stays as it is (Preserve drops that name).
+    if (IsLoneFile(bak)) ::rename(bak.c_str(), spare.c_str());
+}
+
+// The spare becomes the write's .tmp; answers whether it did.
+bool TakeSpare(const std::filesystem::path& spare, const std::filesystem::path& tmp) {
+    if (IsLoneFile(spare)) return ::rename(spare.c_str(), tmp.c_str()) == 0;
+    ::unlink(spare.c_str());  // one that another name shares is only let go
+    return false;
+}
+
 // The first half of the bytes, for a write stopped halfway (tests only).
 std::string FirstHalf(std::span<const std::string_view> pieces) {
     std::size_t size = 0;
@@ -385,16 +409,22 @@ bool FileWriter::Perform(Target& target, const Payload& payload, const FaultHook
     std::string failure;
     try {
         MoveFolderAside(target.tmp, prefix, logs);
+        const bool reused = target.options.keepBackup && TakeSpare(target.spare, target.tmp);
         if (hook) {
             File::WriteAllText(target.tmp, FirstHalf(pieces));
             Stop(hook, target.file, Step::PartWritten);
         }
-        File::WriteAllPiecesDurable(target.tmp, pieces);
+        if (!reused || !File::OverwriteAllPiecesDurable(target.tmp, pieces)) {
+            // A spare another name came to share is let go, never truncated.
+            if (reused) File::Delete(target.tmp);
+            File::WriteAllPiecesDurable(target.tmp, pieces);
+        }
         Stop(hook, target.file, Step::TmpWritten);
         if (target.options.keepBackup && File::Exists(target.file)) {
             // A lost backup must not cost the write itself. The file is only
             // ever replaced, so the backup is a second name of it, not a copy.
             try {
+                KeepAsSpare(target.bak, target.spare);
                 File::Preserve(target.file, target.bak);
             } catch (const IOException& error) {
                 logs.emplace_back(LogLevel::Error,

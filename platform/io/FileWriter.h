@@ -24,7 +24,9 @@ namespace Engine {
 // disk), optionally keeps the old file as <file>.bak (File::Preserve: a
 // second name of it, no bytes copied), then renames .tmp over the file, so a
 // complete main, .tmp or .bak file exists at every moment. A file kept with
-// a backup is not appended to, nor written in place by anyone else.
+// a backup is not appended to, nor written in place by anyone else. The
+// backup it replaces is kept as <file>.spare, and the next write's .tmp is
+// that file written over: its pages and blocks are used again.
 // Writes run in the order they were handed over; a later write of a file
 // replaces an earlier one of it that has not started.
 //
@@ -117,6 +119,7 @@ private:
         std::filesystem::path file;
         std::filesystem::path tmp;
         std::filesystem::path bak;
+        std::filesystem::path spare;  // the backup before, whose bytes the next write goes over
         TargetOptions options;
         std::optional<Payload> queued;  // bytes not started yet
         std::string appended;           // appends not started yet, after `queued`

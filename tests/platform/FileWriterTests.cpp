@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "platform/core/Log.h"
 #include "platform/io/File.h"
 #include "platform/io/FileWriter.h"
@@ -153,27 +155,74 @@ TEST_F(FileWriterTest, AWriterKilledAtEveryStepLeavesACompleteFileAndIsReplaced)
         {"backup copied", Step::BackupCopied, "old-save", "new-save", "old-save"},
         {"replaced", Step::Replaced, "new-save", "<none>", "old-save"},
     };
+    // And the same with an older backup kept as the spare, which the write goes over.
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Tests::ScopedDataFolder data;
-        const auto target = writer.Register(data.Path() / "save.txt", {.keepBackup = true, .logPrefix = "Test: "});
-        File::WriteAllText(data.Path() / "save.txt.bak", "older");
-        File::WriteAllText(data.Path() / "save.txt", "old-save");
-        {
-            ScopedFaultHook hook([&](const std::filesystem::path&, Step step) {
-                return step == c.step ? Fault::Kill : Fault::None;
-            });
-            writer.Write(target, "new-save");
-            writer.WaitIdle();
-        }
-        EXPECT_EQ(Read(data.Path() / "save.txt"), c.main);
-        EXPECT_EQ(Read(data.Path() / "save.txt.tmp"), c.tmp);
-        EXPECT_EQ(Read(data.Path() / "save.txt.bak"), c.bak);
+        for (const bool spare : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (spare ? ", a spare kept" : ""));
+            Tests::ScopedDataFolder data;
+            const auto target = writer.Register(data.Path() / "save.txt", {.keepBackup = true, .logPrefix = "Test: "});
+            if (spare) File::WriteAllText(data.Path() / "save.txt.spare", "oldest-of-all");
+            File::WriteAllText(data.Path() / "save.txt.bak", "older");
+            File::WriteAllText(data.Path() / "save.txt", "old-save");
+            {
+                ScopedFaultHook hook([&](const std::filesystem::path&, Step step) {
+                    return step == c.step ? Fault::Kill : Fault::None;
+                });
+                writer.Write(target, "new-save");
+                writer.WaitIdle();
+            }
+            EXPECT_EQ(Read(data.Path() / "save.txt"), c.main);
+            EXPECT_EQ(Read(data.Path() / "save.txt.tmp"), c.tmp);
+            EXPECT_EQ(Read(data.Path() / "save.txt.bak"), c.bak);
 
-        writer.Write(target, "after");
-        writer.WaitIdle();
-        EXPECT_EQ(Read(data.Path() / "save.txt"), "after") << "a new writer thread took over";
+            writer.Write(target, "after");
+            writer.WaitIdle();
+            EXPECT_EQ(Read(data.Path() / "save.txt"), "after") << "a new writer thread took over";
+        }
     }
+}
+
+// The backup a write replaces is kept as .spare and the next write goes over
+// its bytes (the same file on the disk, no new one): whatever length the old
+// bytes had, the file holds exactly the new ones, and the backup is always
+// the save before. A spare that shares its file with another name is never
+// written over: that name keeps its bytes.
+TEST_F(FileWriterTest, AReplacedBackupIsWrittenOverByTheNextWriteUnlessAnotherNameSharesIt) {
+    const auto target = Target("save.txt", true);
+    const auto inode = [this](const char* name) {
+        struct stat info {};
+        return ::stat(Path(name).c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    const char* texts[] = {"a-long-first-save", "second", "3", "a-fourth-one-longer-than-all", "5th"};
+    std::string before;
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        const ino_t spare = inode("save.txt.spare");
+        writer.Write(target, std::string(text));
+        writer.WaitIdle();
+        EXPECT_FALSE(writer.HasFailed(target));
+        EXPECT_EQ(Read(Path("save.txt")), text);
+        if (!before.empty()) {
+            EXPECT_EQ(Read(Path("save.txt.bak")), before);
+        }
+        if (spare != 0) {
+            EXPECT_EQ(inode("save.txt"), spare) << "the spare was written over, not a new file made";
+        }
+        EXPECT_EQ(Read(Path("save.txt.tmp")), "<none>");
+        before = text;
+    }
+    EXPECT_EQ(Read(Path("save.txt.spare")), "3") << "the save before the backup is the spare";
+
+    // A spare that is a second name of another file: that file keeps its bytes.
+    std::filesystem::remove(Path("save.txt.spare"));
+    File::WriteAllText(Path("other.txt"), "other");
+    std::filesystem::create_hard_link(Path("other.txt"), Path("save.txt.spare"));
+    writer.Write(target, std::string("6"));
+    writer.WaitIdle();
+    EXPECT_FALSE(writer.HasFailed(target));
+    EXPECT_EQ(Read(Path("save.txt")), "6");
+    EXPECT_EQ(Read(Path("save.txt.bak")), "5th");
+    EXPECT_EQ(Read(Path("other.txt")), "other");
 }
 
 // A document in parts reaches the file in order, and the writer lets its

@@ -109,6 +109,39 @@ TEST_F(FileTest, CopyOverwritesOnlyWhenAsked) {
     EXPECT_FALSE(File::Exists(At("x")));
 }
 
+// Written over a file's own bytes: a longer old text is cut to the new one,
+// a shorter one grows; a file another name shares, a link, a folder or no
+// file is refused and keeps its bytes.
+TEST_F(FileTest, OverwriteWritesOverALoneFileAndRefusesOneThatIsShared) {
+    const std::string_view pieces[] = {"new", "-", "save"};
+    struct Case {
+        const char* name;
+        void (*before)(const fs::path& file, const fs::path& other);
+        bool written;
+    } cases[] = {
+        {"a longer old text", [](const fs::path& file, const fs::path&) { File::WriteAllText(file, "older-and-longer-save"); }, true},
+        {"a shorter old text", [](const fs::path& file, const fs::path&) { File::WriteAllText(file, "old"); }, true},
+        {"a second name of another file", [](const fs::path& file, const fs::path& other) { fs::create_hard_link(other, file); }, false},
+        {"a link to another file", [](const fs::path& file, const fs::path& other) { fs::create_symlink(other, file); }, false},
+        {"no file", [](const fs::path&, const fs::path&) {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tests::TempFolder folder;
+        const fs::path file = folder.Path() / "save.tmp", other = folder.Path() / "other";
+        File::WriteAllText(other, "other");
+        c.before(file, other);
+        EXPECT_EQ(File::OverwriteAllPiecesDurable(file, pieces), c.written);
+        if (c.written) {
+            EXPECT_EQ(RawBytes(file), "new-save");
+        }
+        EXPECT_EQ(RawBytes(other), "other");
+    }
+    Directory::CreateDirectory(At("folder"));
+    EXPECT_FALSE(File::OverwriteAllPiecesDurable(At("folder"), pieces));
+    EXPECT_TRUE(Directory::Exists(At("folder")));
+}
+
 // The kept name holds the old bytes once a new file is renamed over the
 // original; an old kept file, or a link in its place, is replaced, and
 // whatever the link named is left alone.
