@@ -63,6 +63,7 @@ public:
     Engine::Component* CharacterAimingBehavior() const { return _characterAimingBehavior.Get(); }
     Engine::Component* FlareView() const { return _flareView.Get(); }
     Engine::Component* RvoController() const { return _rvoController.Get(); }
+    void SetRvoController(Engine::Component* rvo) { _rvoController = rvo; }
     Engine::Transform* HeadTransform() const { return _headTransform.Get(); }
     Engine::Transform* ChestTransform() const { return _chestTransform.Get(); }
     Engine::Transform* AimStart() const { return _aimStart.Get(); }

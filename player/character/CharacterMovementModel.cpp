@@ -174,7 +174,7 @@ void CharacterMovementModel::UpdateMovement(float delta) {
 
     if (controller != nullptr) {
         controller->SimpleMove(_inputMotion + _addedMotion);
-        if (auto* rvo = dynamic_cast<IRvoController*>(_characterView.RvoController())) {
+        if (auto* rvo = _rvo.Of(_characterView.RvoController())) {
             try {
                 rvo->SetVelocity(controller->GetVelocity());
             } catch (const std::exception& error) {

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "platform/core/CastCache.h"
 #include "platform/core/Event.h"
 #include "player/character/WallHeadingData.h"
 #include "spine/helpers/UniqueKeyList.h"
@@ -28,6 +29,7 @@ class CharacterSettings;
 class InputModel;
 class ICharacterGathering;
 class ICharacterCombat;
+class IRvoController;
 class IPlayerFollowCamera;
 
 // Turns the joystick into camera-relative motion with a smoothed start and
@@ -95,6 +97,8 @@ private:
     bool _enabled = true;
     float _currentWallHeading = 0.0f;
     UniqueKeyList<float> _temporaryMoveSpeedChanges;
+    // The avoidance agent the view names, cast once while it stays the same live component.
+    Engine::CastCache<IRvoController> _rvo;
 };
 
 }  // namespace Tundralis::Gameplay

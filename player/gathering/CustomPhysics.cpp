@@ -35,7 +35,11 @@ void ForEachRay(float angle, const glm::vec3& direction, Cast&& cast,
         }
         return;
     }
-    for (float a = -half; a < half; a += CustomPhysics::Accuracy) {
+    // A fan wider than a full turn casts one turn: past about 1e8 degrees a step no
+    // longer changes the angle, and the loop would never end.
+    constexpr int MaxRays = static_cast<int>(360.0f / CustomPhysics::Accuracy);
+    int rays = 0;
+    for (float a = -half; a < half && rays < MaxRays; a += CustomPhysics::Accuracy, ++rays) {
         // Positive angles about world up turn forward (+Z) towards right (+X).
         cast(glm::angleAxis(glm::radians(a), WorldUp) * direction);
     }

@@ -398,6 +398,130 @@ INSTANTIATE_TEST_SUITE_P(
                       LongRayCase{"FromFarOutsideIntoTheField", {-3000, 0, 100}, {1, 0, 0}, 3200.0f, 0.0f}),
     [](const ::testing::TestParamInfo<LongRayCase>& info) { return info.param.name; });
 
+// Rays among crowded cells walk only the cells along them: the hits are
+// those of the ray's whole box, in the same order, and a sphere's walk keeps
+// every collider it can touch, through cell corners and along cell edges.
+struct CrowdedRayCase {
+    std::string name;
+    glm::vec3 origin;
+    glm::vec3 direction;  // zero: a ray of no length
+    float distance;
+    float radius;
+    bool skipsPartOfItsBox = false;
+};
+
+class CrowdedRayTest : public ::testing::TestWithParam<CrowdedRayCase> {
+protected:
+    // 3,000 boxes, spheres and a few controllers over 120 by 120 units (some
+    // ten to a cell), a few long or lying exactly on cell edges.
+    void Field() {
+        std::uint32_t state = 777;
+        auto next = [&state](float low, float high) {
+            state = state * 1664525u + 1013904223u;
+            return low + (high - low) * static_cast<float>(state >> 8) / 16777216.0f;
+        };
+        for (int i = 0; i < 3000; ++i) {
+            auto* object = Engine::GameObject::Create("C" + std::to_string(i));
+            object->SetLayer(i % 3);
+            if (i % 50 == 0) {
+                // On the edges: a 4-unit box over exactly one cell.
+                object->GetTransform().SetPosition(
+                    {4.0f * std::floor(next(-15, 15)) + 2.0f, next(-2, 2), 4.0f * std::floor(next(-15, 15)) + 2.0f});
+                object->AddComponent<Engine::BoxCollider>()->SetSize({4, 4, 4});
+                continue;
+            }
+            object->GetTransform().SetPosition({next(-60, 60), next(-3, 3), next(-60, 60)});
+            if (i % 211 == 0) {
+                auto* controller = object->AddComponent<Engine::CharacterController>();
+                controller->SetRadius(0.5f);
+            } else if (i % 5 == 0) {
+                object->AddComponent<Engine::SphereCollider>()->SetRadius(next(0.1f, 1.5f));
+            } else {
+                if (i % 7 == 0) object->GetTransform().SetRotation(glm::quat(glm::vec3(0, next(0, 3), 0)));
+                auto* box = object->AddComponent<Engine::BoxCollider>();
+                box->SetSize({i % 97 == 0 ? 30.0f : next(0.2f, 3), next(0.5f, 4), next(0.2f, 3)});
+                box->SetIsTrigger(i % 11 == 0);
+            }
+        }
+    }
+    Tests::TestHost host;
+};
+
+TEST_P(CrowdedRayTest, TheHitsAreThoseOfTheWholeBoxInTheSameOrder) {
+    const CrowdedRayCase& c = GetParam();
+    Field();
+    Engine::PhysicsWorld* world = Engine::PhysicsWorld::Current();
+    ASSERT_NE(world, nullptr);
+    const glm::vec3 direction = c.direction == glm::vec3(0.0f) ? glm::vec3(0, 0, 1) : glm::normalize(c.direction);
+    const float distance = c.direction == glm::vec3(0.0f) ? 0.0f : c.distance;
+    const glm::vec3 end = c.origin + direction * distance;
+    const Engine::ColliderBounds box{glm::min(c.origin, end) - glm::vec3(c.radius),
+                                     glm::max(c.origin, end) + glm::vec3(c.radius)};
+    const std::vector<Engine::Collider*> boxed = world->Gather(box, true);
+    const std::vector<Engine::Collider*> walked = world->GatherAlong(c.origin, direction, distance, c.radius, true);
+
+    std::size_t at = 0;
+    for (Engine::Collider* collider : walked) {
+        while (at < boxed.size() && boxed[at] != collider) ++at;
+        ASSERT_LT(at, boxed.size()) << collider->GetGameObject()->GetName() << " is not gathered by the box, or out of order";
+    }
+    // Every collider whose grown bounds the ray's segment meets is walked.
+    for (Engine::Collider* collider : boxed) {
+        const Engine::ColliderBounds bounds = Engine::PhysicsWorld::ColliderBoundsOf(*collider).Expanded(c.radius);
+        float from = 0.0f, to = distance;
+        bool meets = true;
+        for (int axis = 0; axis < 3 && meets; ++axis) {
+            if (direction[axis] == 0.0f) {
+                meets = c.origin[axis] >= bounds.min[axis] && c.origin[axis] <= bounds.max[axis];
+                continue;
+            }
+            float a = (bounds.min[axis] - c.origin[axis]) / direction[axis];
+            float b = (bounds.max[axis] - c.origin[axis]) / direction[axis];
+            if (a > b) std::swap(a, b);
+            from = std::max(from, a);
+            to = std::min(to, b);
+            meets = from <= to;
+        }
+        if (meets) {
+            EXPECT_NE(std::find(walked.begin(), walked.end(), collider), walked.end())
+                << collider->GetGameObject()->GetName() << " can be touched but was not walked";
+        }
+    }
+    if (c.skipsPartOfItsBox) {
+        EXPECT_LT(walked.size(), boxed.size()) << "an aslant ray should skip part of its box";
+    }
+
+    if (c.radius == 0.0f) {
+        const Engine::Ray ray(c.origin, direction);
+        std::vector<Engine::RaycastHit> cast(512), among(512);
+        const int castCount = Engine::Physics::RaycastNonAlloc(ray, cast, distance);
+        const int amongCount = Engine::Physics::RaycastNonAllocAmong(boxed, ray, among, distance);
+        ASSERT_EQ(castCount, amongCount);
+        for (int i = 0; i < castCount; ++i) {
+            EXPECT_EQ(cast[i].GetCollider(), among[i].GetCollider()) << "hit " << i;
+            EXPECT_EQ(cast[i].distance, among[i].distance) << "hit " << i;
+            EXPECT_EQ(cast[i].point, among[i].point) << "hit " << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rays, CrowdedRayTest,
+    ::testing::Values(CrowdedRayCase{"Aslant", {-29, 0.5f, -27}, {1, 0, 1}, 80.0f, 0.0f, true},
+                      CrowdedRayCase{"AslantUp", {30, -2, -29}, {-0.6f, 0.03f, 1}, 80.0f, 0.0f, true},
+                      CrowdedRayCase{"AslantSphere", {-29, 0.5f, -27}, {1, 0, 1}, 80.0f, 0.4f, true},
+                      CrowdedRayCase{"ThroughCellCorners", {-28, 0, -28}, {1, 0, 1}, 80.0f, 0.0f, true},
+                      CrowdedRayCase{"ThroughCornersBackwards", {32, 1, 32}, {-1, 0, -1}, 80.0f, 0.0f, true},
+                      CrowdedRayCase{"CornersAcrossTheOtherWay", {-32, 1, 32}, {1, 0, -1}, 80.0f, 0.0f, true},
+                      CrowdedRayCase{"AlongACellEdge", {8, 0, -30}, {0, 0, 1}, 60.0f, 0.0f},
+                      CrowdedRayCase{"NearlyAlongACellEdge", {8, 0, -30}, {0.01f, 0, 1}, 60.0f, 0.0f},
+                      CrowdedRayCase{"AlongX", {-30, 0, 2}, {1, 0, 0}, 60.0f, 0.0f},
+                      CrowdedRayCase{"Vertical", {2, 5, 2}, {0, -1, 0}, 10.0f, 0.0f},
+                      CrowdedRayCase{"NoLength", {2, 0, 2}, {0, 0, 0}, 10.0f, 0.0f},
+                      CrowdedRayCase{"DownOverManyCells", {-30, 20, -27}, {1, -0.3f, 0.9f}, 80.0f, 0.0f, true},
+                      CrowdedRayCase{"WideSphere", {-30, 0, -27}, {1, 0, 0.9f}, 80.0f, 1.5f, true}),
+    [](const ::testing::TestParamInfo<CrowdedRayCase>& info) { return info.param.name; });
+
 TEST_F(BroadPhaseTest, LongAndEndlessCastsHitWhatIsOnTheirWay) {
     Scatter(300);
     auto* near = Box("Near", {0, 1, 40}, {2, 2, 2});

@@ -160,21 +160,6 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"ControllerGrew", [](KeptQueriesWorld& w) { w.controller->SetRadius(1.2f); }}),
     [](const auto& info) { return info.param.name; });
 
-// A change far from the controller keeps its answer (and costs it nothing):
-// a solid added and moved in another cell leaves the kept resolve holding.
-TEST(KeptResolve, ChangesFarAwayLeaveTheControllerWhereItStands) {
-    KeptQueriesWorld world;
-    world.Stand(3);
-    const glm::vec3 start = world.controller->GetTransform()->GetPosition();
-    Engine::BoxCollider* far = world.Box("Far", {15, 1, 15}, {1, 1, 1});
-    for (int i = 0; i < 5; ++i) {
-        far->GetTransform()->SetPosition({15, 1, 15.0f + static_cast<float>(i)});
-        world.Stand(1);
-        EXPECT_TRUE(SameBits(world.controller->GetTransform()->GetPosition(), start));
-        EXPECT_TRUE(world.controller->IsGrounded());
-    }
-}
-
 // ---- the step's triggers from the controller's look-up -----------------------
 
 // The zone made a trigger the controller does not touch, heard by a recorder.

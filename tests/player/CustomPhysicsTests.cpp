@@ -72,7 +72,8 @@ TEST_P(ConeCastFanTest, CastsOneRayEveryTenDegreesBelowTheUpperEdge) {
 INSTANTIATE_TEST_SUITE_P(Angles, ConeCastFanTest,
                          ::testing::Values(FanCase{"Zero", 0.0f, 0}, FanCase{"Negative", -30.0f, 0},
                                            FanCase{"Five", 5.0f, 1}, FanCase{"TwentyFive", 25.0f, 3},
-                                           FanCase{"Ninety", 90.0f, 9}, FanCase{"FullCircle", 360.0f, 36}),
+                                           FanCase{"Ninety", 90.0f, 9}, FanCase{"FullCircle", 360.0f, 36},
+                                           FanCase{"ManyTurns", 1e7f, 36}, FanCase{"BeyondATurn", 1e30f, 36}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class SymmetricFanTest : public ::testing::TestWithParam<FanCase> {};

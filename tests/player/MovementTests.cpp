@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
+
 #include "platform/core/Input.h"
 #include "player/character/CharacterMovementModel.h"
 #include "player/character/CharacterSettings.h"
+#include "player/character/IRvoController.h"
 #include "player/character/InputModel.h"
 #include "tests/player/player_fixture.h"
 
@@ -178,6 +182,46 @@ TEST_F(MovementTest, SwitchingOffZeroesTheMotionWithoutEvents) {
     EXPECT_EQ(movement.SmoothedMoveDir(), glm::vec3(0.0f));
     Run({0, 1}, 10);
     EXPECT_EQ(events, "S");
+}
+
+class Avoidance : public Engine::Component, public Tundralis::Gameplay::IRvoController {
+public:
+    void SetVelocity(const glm::vec3& velocity) override {
+        last = velocity;
+        ++calls;
+    }
+    glm::vec3 last{0.0f};
+    int calls = 0;
+};
+
+// The avoidance agent hears the avatar's velocity; the one it hears follows
+// the view when the view names another, and a destroyed one is let go.
+TEST_F(MovementTest, TheAvoidanceAgentTheViewNamesHearsTheVelocity) {
+    auto* first = Engine::GameObject::Create("First")->AddComponent<Avoidance>();
+    auto* second = Engine::GameObject::Create("Second")->AddComponent<Avoidance>();
+    character->SetRvoController(first);
+    Run({0, 1}, 5);
+    EXPECT_EQ(first->calls, 5);
+    EXPECT_EQ(first->last, controller->GetVelocity());
+    EXPECT_GT(glm::length(first->last), 0.0f);
+
+    character->SetRvoController(second);
+    Run({0, 1}, 3);
+    EXPECT_EQ(first->calls, 5) << "the agent the view no longer names";
+    EXPECT_EQ(second->calls, 3);
+
+    Engine::Destroy(second);
+    Run({0, 1}, 2);
+    auto* third = Engine::GameObject::Create("Third")->AddComponent<Avoidance>();
+    character->SetRvoController(third);
+    Run({0, 1}, 2);
+    EXPECT_EQ(third->calls, 2);
+    EXPECT_EQ(first->calls, 5);
+
+    // Something that is no agent is fed nothing.
+    character->SetRvoController(controller);
+    Run({0, 1}, 2);
+    EXPECT_EQ(third->calls, 2);
 }
 
 }  // namespace MovementTestsLocal
