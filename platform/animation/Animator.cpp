@@ -91,6 +91,7 @@ void Animator::OnDisable() {
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimatorController> controller) {
     _controller = std::move(controller);
     _controllerLayers = nullptr;
+    _curvesKnownAt = 0;
     ++_parameterVersion;
     _parameters.clear();
     _parameterIndex.clear();
@@ -358,7 +359,19 @@ void Animator::Update(float deltaTime) {
     if (!_controller) return;
     const float delta = deltaTime * _speed;
     for (int i = 0; i < GetLayerCount(); ++i) StepLayer(i, delta);
-    if (GameObject* object = GetGameObject()) {
+    if (!_controller) return;  // an event took it away
+    // Curves to sample: looked for again only when the clips may have changed.
+    if (const std::uint64_t clips = _controller->ClipsVersion() + 1; clips != _curvesKnownAt) {
+        _curvesKnownAt = clips;
+        _anyCurves = false;
+        for (int i = 0; i < GetLayerCount() && !_anyCurves; ++i)
+            for (const AnimatorState& state : ControllerLayer(i)->states)
+                if (const AnimationClip* clip = ClipOf(state); clip != nullptr && !clip->GetCurves().empty()) {
+                    _anyCurves = true;
+                    break;
+                }
+    }
+    if (GameObject* object = GetGameObject(); object != nullptr && _anyCurves) {
         for (int i = 0; i < GetLayerCount(); ++i) {
             const LayerState& runtime = _layers[static_cast<size_t>(i)];
             const AnimatorControllerLayer& definition = *ControllerLayer(i);

@@ -187,6 +187,10 @@ private:
     std::shared_ptr<const RuntimeAnimatorController> _controller;
     // The layers of its state machine, read once when the controller is set.
     const AnimatorControllerLayer* _controllerLayers = nullptr;
+    // Whether any state's clip has curves, worked out at _curvesKnownAt (the
+    // controller's clips version plus one; 0: not known).
+    std::uint64_t _curvesKnownAt = 0;
+    bool _anyCurves = false;
     // Moves on with every change of a parameter's value.
     std::uint64_t _parameterVersion = 1;
     std::vector<Parameter> _parameters;

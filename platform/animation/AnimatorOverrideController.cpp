@@ -30,6 +30,7 @@ void AnimatorOverrideController::GetOverrides(std::vector<Override>& out) const 
 
 void AnimatorOverrideController::ApplyOverrides(const std::vector<Override>& overrides) {
     const auto& clips = _wrapped->Controller().Clips();
+    ++_clipsVersion;
     for (const Override& entry : overrides) {
         if (!entry.first) continue;
         for (size_t i = 0; i < clips.size(); ++i)
@@ -43,6 +44,7 @@ void AnimatorOverrideController::ApplyOverrides(const std::vector<Override>& ove
 bool AnimatorOverrideController::SetOverride(std::string_view clipName, std::shared_ptr<const AnimationClip> clip) {
     const int index = _wrapped->Controller().ClipIndex(clipName);
     if (index < 0) return false;
+    ++_clipsVersion;
     _slots[static_cast<size_t>(index)] = std::move(clip);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ public:
     const std::string& GetName() const override { return _name; }
     const AnimatorController& Controller() const override { return _wrapped->Controller(); }
     const AnimationClip* ResolveClip(int index) const override;
+    // Its own overrides' changes and the wrapped controller's (each only grows).
+    std::uint64_t ClipsVersion() const override { return _clipsVersion + _wrapped->ClipsVersion(); }
     const RuntimeAnimatorController& GetRuntimeAnimatorController() const { return *_wrapped; }
 
     int OverridesCount() const { return static_cast<int>(_slots.size()); }
@@ -48,6 +51,7 @@ private:
     std::string _name;
     std::shared_ptr<const RuntimeAnimatorController> _wrapped;
     std::vector<std::shared_ptr<const AnimationClip>> _slots;  // by controller clip index
+    std::uint64_t _clipsVersion = 0;
 };
 
 }  // namespace Engine

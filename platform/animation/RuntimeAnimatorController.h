@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ public:
     virtual const AnimatorController& Controller() const = 0;
     // The clip to play for the controller's clip number `index`.
     virtual const AnimationClip* ResolveClip(int index) const = 0;
+    // Moves whenever a clip it resolves may have changed (an override set):
+    // what was worked out from its clips holds while it stays.
+    virtual std::uint64_t ClipsVersion() const { return 0; }
     // The controller's own clips (each once, in first-use order).
     const std::vector<std::shared_ptr<const AnimationClip>>& GetAnimationClips() const;
 };

@@ -348,6 +348,40 @@ TEST_F(AnimatorTest, ClipCurvesMoveTheNamedChildren) {
     EXPECT_NEAR(hand->GetTransform().GetLocalPosition().y, 2.0f, 1e-5f);
 }
 
+// A controller whose clips have no curves samples nothing; one of its clips
+// swapped for a clip with curves, by a single override or a batch, moves the
+// named child from the next step.
+TEST_F(AnimatorTest, AnOverrideThatBringsCurvesMovesTheChildFromTheNextStep) {
+    host.WriteContent("animation/Swing.json", R"({"name": "Swing", "length": 1, "loop": true, "curves": [
+        {"path": "Hand", "property": "localPosition", "keys": [[0, 0, 0, 0], [1, 0, 2, 0]]}]})");
+    host.WriteContent("animation/Still.json", R"({"name": "Still", "length": 1, "loop": true})");
+    host.WriteContent("animation/Still.controller.json",
+                      R"({"layers": [{"name": "Base Layer", "states": [{"name": "Still", "clip": "animation/Still.json"}]}]})");
+    auto* world = &Engine::AnimationWorld::For(host.GetRuntime());
+    for (const bool batch : {false, true}) {
+        SCOPED_TRACE(batch ? "a batch" : "one override");
+        auto* root = Engine::GameObject::Create("Body");
+        auto* hand = Engine::GameObject::Create("Hand", &root->GetTransform());
+        auto* animator = root->AddComponent<Engine::Animator>();
+        auto overrides = std::make_shared<Engine::AnimatorOverrideController>(
+            world->LoadController("animation/Still.controller.json"));
+        animator->SetRuntimeAnimatorController(overrides);
+        animator->Update(0.0f);
+        animator->Update(0.25f);
+        EXPECT_EQ(hand->GetTransform().GetLocalPosition().y, 0.0f);
+        if (batch) {
+            std::vector<Engine::AnimatorOverrideController::Override> slots;
+            overrides->GetOverrides(slots);
+            slots[0].second = world->LoadClip("animation/Swing.json");
+            overrides->ApplyOverrides(slots);
+        } else {
+            ASSERT_TRUE(overrides->SetOverride("Still", world->LoadClip("animation/Swing.json")));
+        }
+        animator->Update(0.25f);
+        EXPECT_NEAR(hand->GetTransform().GetLocalPosition().y, 1.0f, 1e-5f);
+    }
+}
+
 TEST_F(AnimatorTest, AReceiverTakingTheWholeEventReadsItsClipAndStateBesidesTheValues) {
     Engine::Animator& animator = MakeAnimator();
     animator.GetGameObject()->AddComponent<WholeEventMarker>();
