@@ -30,7 +30,15 @@ public:
     const std::string& GetName() const override { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     int GetLayer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer) {
+        if (layer == _layer) return;
+        _layer = layer;
+        ++_layerVersion;
+    }
+    // Grows whenever any object's layer changes: what was worked out from
+    // layers (physics queries kept by their callers) stays right while it is
+    // unchanged.
+    static std::uint64_t LayerVersion() { return _layerVersion; }
     const std::string& GetTag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
@@ -155,6 +163,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
     static inline std::uint64_t _hierarchyVersion = 1;
+    static inline std::uint64_t _layerVersion = 1;
     struct Lookup {
         const std::type_info* type = nullptr;
         const void* found = nullptr;  // the T* itself, null when none

@@ -1,6 +1,7 @@
 #include "platform/physics/CharacterController.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
@@ -18,6 +19,14 @@ constexpr int kResolveIterations = 4;
 constexpr float kGroundNormal = 0.7f;
 // Solids are looked up this far around the capsule, so most pushes stay inside.
 constexpr float kLookupMargin = 0.5f;
+
+// Bit for bit: a kept resolve is repeated only for the very same input.
+bool Same(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof(glm::vec3)) == 0; }
+bool Same(float a, float b) { return std::memcmp(&a, &b, sizeof(float)) == 0; }
+
+ColliderBounds Union(const ColliderBounds& a, const ColliderBounds& b) {
+    return ColliderBounds{glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
 
 }  // namespace
 
@@ -38,6 +47,12 @@ CollisionFlags CharacterController::Resolve(glm::vec3& position) const {
     CollisionFlags flags = CollisionFlags::None;
     PhysicsWorld* world = PhysicsWorld::Current();
     if (world == nullptr) return flags;
+    const glm::vec3 from = position;
+    if (Same(_kept.from, from) && Same(_kept.center, GetCenter()) && Same(_kept.radius, _radius) &&
+        Same(_kept.height, _height) && world->Unchanged(_kept.mark)) {
+        position = _kept.to;
+        return _kept.flags;
+    }
     const int ownLayer = GetGameObject()->GetLayer();
     // Only a solid that overlaps the capsule's box can push it, so any list of
     // the solids around that box, in the order they joined, pushes alike: an
@@ -45,6 +60,12 @@ CollisionFlags CharacterController::Resolve(glm::vec3& position) const {
     // look-up keeps its list (nothing else moves during a resolve).
     ColliderBounds gathered;
     bool whole = false;
+    ColliderBounds seen;  // every look-up's bounds
+    bool looked = false;
+    const auto lookedAt = [&](const ColliderBounds& bounds) {
+        seen = looked ? Union(seen, bounds) : bounds;
+        looked = true;
+    };
     for (int iteration = 0; iteration < kResolveIterations; ++iteration) {
         bool pushed = false;
         // The solids near the capsule, in the order they joined; a push that
@@ -56,6 +77,7 @@ CollisionFlags CharacterController::Resolve(glm::vec3& position) const {
             world->Gather(reach, _nearby, false);
             gathered = reach;
             whole = true;
+            lookedAt(reach);
         }
         for (size_t index = 0; index < _nearby.size(); ++index) {
             Collider* collider = _nearby[index];
@@ -106,11 +128,14 @@ CollisionFlags CharacterController::Resolve(glm::vec3& position) const {
                 reach = moved.Expanded(kLookupMargin);
                 world->Gather(reach, _nearby, false, PhysicsWorld::ColliderSequence(*collider));
                 whole = false;  // only the solids after this one
+                lookedAt(reach);
                 index = static_cast<size_t>(-1);
             }
         }
         if (!pushed) break;
     }
+    _nearbyMark = whole ? world->MarkFor(gathered, false) : PhysicsWorld::Mark{};
+    _kept = KeptResolve{from, position, GetCenter(), _radius, _height, flags, world->MarkFor(seen, false)};
     return flags;
 }
 

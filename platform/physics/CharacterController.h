@@ -6,6 +6,7 @@
 
 #include "platform/core/ClassBase.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace Engine {
 
@@ -67,6 +68,7 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class PhysicsWorld;
     // The capsule with its centre at `position` (the object's position).
     ColliderVolume VolumeAt(const glm::vec3& position) const;
     // Pushes `position` out of every solid collider; the flags of the contacts.
@@ -80,6 +82,26 @@ private:
     bool _isGrounded = false;
     CollisionFlags _collisionFlags = CollisionFlags::None;
     mutable std::vector<Collider*> _nearby;  // the solids a resolve pass looks at
+    // Over `_nearby` while it is one whole look-up (the step's triggers are
+    // taken from it while it holds).
+    mutable PhysicsWorld::Mark _nearbyMark;
+    // The last resolve, repeated while nothing it could meet changed: a
+    // controller standing still (or pressed into a wall) works nothing out.
+    struct KeptResolve {
+        glm::vec3 from{0.0f};
+        glm::vec3 to{0.0f};
+        glm::vec3 center{0.0f};
+        float radius = 0.0f;
+        float height = 0.0f;
+        CollisionFlags flags = CollisionFlags::None;
+        PhysicsWorld::Mark mark;
+    };
+    mutable KeptResolve _kept;
+    // The physics step's last look: where the controller stood and, while
+    // it stands there, the triggers it was in (in the order they joined).
+    ColliderVolume _stepVolume;
+    PhysicsWorld::Mark _stepMark;
+    std::vector<Collider*> _stepTriggers;
 };
 
 }  // namespace Engine

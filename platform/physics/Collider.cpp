@@ -27,21 +27,6 @@ ColliderBounds ColliderBounds::Expanded(float margin) const {
     return ColliderBounds{min - glm::vec3(margin), max + glm::vec3(margin)};
 }
 
-bool ColliderBounds::Overlaps(const ColliderBounds& other) const {
-    return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y &&
-           min.z <= other.max.z && other.min.z <= max.z;
-}
-
-bool ColliderBounds::Contains(const ColliderBounds& other) const {
-    return min.x <= other.min.x && min.y <= other.min.y && min.z <= other.min.z && other.max.x <= max.x &&
-           other.max.y <= max.y && other.max.z <= max.z;
-}
-
-bool ColliderBounds::IsFinite() const {
-    return std::isfinite(min.x) && std::isfinite(min.y) && std::isfinite(min.z) && std::isfinite(max.x) &&
-           std::isfinite(max.y) && std::isfinite(max.z);
-}
-
 Collider::Collider(bool isController) : _isController(isController) {
     // Made behind a loading screen as a rule, where taking room costs nothing on a frame.
     if (PhysicsWorld* world = PhysicsWorld::Current()) world->Know(*this);
@@ -57,6 +42,13 @@ void Collider::SetCenter(const glm::vec3& center) {
     VolumeChanged();
 }
 
+void Collider::SetIsTrigger(bool isTrigger) {
+    if (isTrigger == _isTrigger) return;
+    _isTrigger = isTrigger;
+    // Queries kept by their callers see solids and triggers apart.
+    if (_world != nullptr) _world->Restamp(*this);
+}
+
 void Collider::VolumeChanged() {
     if (_world != nullptr) _world->Moved(*this);
 }
@@ -64,7 +56,7 @@ void Collider::VolumeChanged() {
 void Collider::OnTransformChanged(Transform& /*transform*/) { VolumeChanged(); }
 
 void Collider::ReadFields(FieldReader& fields) {
-    _isTrigger = fields.Bool("isTrigger", _isTrigger);
+    SetIsTrigger(fields.Bool("isTrigger", _isTrigger));
     _center = fields.Vec3("center", _center);
 }
 

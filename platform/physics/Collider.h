@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -40,9 +41,19 @@ struct ColliderBounds {
 
     static ColliderBounds Of(const ColliderVolume& volume);
     ColliderBounds Expanded(float margin) const;
-    bool Overlaps(const ColliderBounds& other) const;
-    bool Contains(const ColliderBounds& other) const;
-    bool IsFinite() const;
+    // Inline: every query asks them of each candidate.
+    bool Overlaps(const ColliderBounds& other) const {
+        return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y &&
+               min.z <= other.max.z && other.min.z <= max.z;
+    }
+    bool Contains(const ColliderBounds& other) const {
+        return min.x <= other.min.x && min.y <= other.min.y && min.z <= other.min.z && other.max.x <= max.x &&
+               other.max.y <= max.y && other.max.z <= max.z;
+    }
+    bool IsFinite() const {
+        return std::isfinite(min.x) && std::isfinite(min.y) && std::isfinite(min.z) && std::isfinite(max.x) &&
+               std::isfinite(max.y) && std::isfinite(max.z);
+    }
 };
 
 // The base of every collider. Enabled colliders on active objects take part
@@ -56,7 +67,7 @@ public:
     ~Collider() override;
 
     bool IsTrigger() const { return _isTrigger; }
-    void SetIsTrigger(bool isTrigger) { _isTrigger = isTrigger; }
+    void SetIsTrigger(bool isTrigger);
     const glm::vec3& GetCenter() const { return _center; }
     void SetCenter(const glm::vec3& center);
     bool IsCharacterController() const { return _isController; }

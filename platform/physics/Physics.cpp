@@ -73,12 +73,14 @@ int Physics::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, s
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     if (!LayerValid(layer1) || !LayerValid(layer2)) return;
+    if (GetIgnoreLayerCollision(layer1, layer2) == ignore) return;
     const auto set = [ignore](std::uint32_t& row, int bit) {
         if (ignore) row |= (1u << bit);
         else row &= ~(1u << bit);
     };
     set(_ignored[layer1], layer2);
     set(_ignored[layer2], layer1);
+    ++_settingsVersion;
 }
 
 bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
@@ -86,7 +88,10 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
     return (_ignored[layer1] & (1u << layer2)) != 0;
 }
 
-void Physics::ResetLayerCollisions() { std::fill(std::begin(_ignored), std::end(_ignored), 0u); }
+void Physics::ResetLayerCollisions() {
+    std::fill(std::begin(_ignored), std::end(_ignored), 0u);
+    ++_settingsVersion;
+}
 
 namespace {
 

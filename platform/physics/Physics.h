@@ -47,6 +47,13 @@ public:
     static int RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, float maxDistance = Infinity,
                                int layerMask = AllLayers,
                                QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
+    // RaycastNonAlloc among `candidates` instead of the world's look-up: a
+    // gather (controllers included, in joining order) over bounds that hold
+    // the ray's whole box, made once for several rays. Answers what
+    // RaycastNonAlloc answers while the world has not changed since.
+    static int RaycastNonAllocAmong(const std::vector<Collider*>& candidates, const Ray& ray,
+                                    std::span<RaycastHit> results, float maxDistance, int layerMask = AllLayers,
+                                    QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
     // A sphere of `radius` swept from the ray's origin; `distance` is how far the centre travelled.
     static bool SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance = Infinity,
                            int layerMask = AllLayers, QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
@@ -60,7 +67,13 @@ public:
     static glm::vec3 ClosestPoint(const glm::vec3& point, const Collider& collider);
     // Whether UseGlobal queries see triggers (true by default).
     static bool QueriesHitTriggers() { return _queriesHitTriggers; }
-    static void SetQueriesHitTriggers(bool hit) { _queriesHitTriggers = hit; }
+    static void SetQueriesHitTriggers(bool hit) {
+        if (hit != _queriesHitTriggers) ++_settingsVersion;
+        _queriesHitTriggers = hit;
+    }
+    // Grows whenever the layer collision matrix or the trigger setting
+    // changes (kept query results hold while it does not).
+    static std::uint64_t SettingsVersion() { return _settingsVersion; }
 
     // Whether contacts between the two layers (0..31) are ignored.
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
@@ -79,6 +92,7 @@ public:
 private:
     static inline std::uint32_t _ignored[32] = {};
     static inline bool _queriesHitTriggers = true;
+    static inline std::uint64_t _settingsVersion = 1;
 };
 
 }  // namespace Engine

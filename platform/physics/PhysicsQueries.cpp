@@ -278,6 +278,26 @@ int Physics::RaycastNonAlloc(const Ray& ray, std::span<RaycastHit> results, floa
                    });
 }
 
+int Physics::RaycastNonAllocAmong(const std::vector<Collider*>& candidates, const Ray& ray,
+                                  std::span<RaycastHit> results, float maxDistance, int layerMask,
+                                  QueryTriggerInteraction triggers) {
+    // The ray's own look-up would take the candidates whose boxes meet the
+    // ray's box (or fewer that it cannot hit), in the same order.
+    const glm::vec3 end = ray.origin + ray.direction * maxDistance;
+    const ColliderBounds swept{glm::min(ray.origin, end), glm::max(ray.origin, end)};
+    const bool everything = !swept.IsFinite();
+    int count = 0;
+    RaycastHit hit;
+    for (Collider* collider : candidates) {
+        if (!everything && !PhysicsWorld::ColliderBoundsOf(*collider).Overlaps(swept)) continue;
+        if (!Admitted(*collider, layerMask, triggers)) continue;
+        if (!CastRay(ray, *collider, maxDistance, hit)) continue;
+        hit.collider = collider;
+        Keep(results, count, hit);
+    }
+    return count;
+}
+
 bool Physics::SphereCast(const Ray& ray, float radius, RaycastHit& hit, float maxDistance, int layerMask,
                          QueryTriggerInteraction triggers) {
     return CastNearest(AlongRay(ray, maxDistance, radius), hit, layerMask, triggers,

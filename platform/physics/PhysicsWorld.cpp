@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <typeinfo>
@@ -30,6 +31,12 @@ std::vector<RuntimeEntry>& Worlds() {
 }
 
 constexpr size_t kReserved = 256;
+
+// The clock of changes of every world: a stamp is never given twice.
+std::uint64_t gClock = 0;
+// Marks over more cells than this never hold (watching them costs more than
+// the query).
+constexpr long long MaxMarkedCells = 64;
 enum Kind { Enter = 0, Stay = 1, Exit = 2 };
 
 // Grid cells over x and z; a collider spanning more cells than MaxCells is
@@ -45,22 +52,22 @@ constexpr float BoundsMargin = 1e-3f;
 // cells): the grid room a collider is given when it is made.
 constexpr int BaseCellRoom = 4;
 
-int CellOf(float coordinate) { return static_cast<int>(std::floor(coordinate / CellSize)); }
+// The cell of a coordinate, false when the cell lies beyond CellLimit (or
+// the coordinate is not a number): every query asks this several times, so
+// it takes no call of floor.
+bool CellOf(float coordinate, int& cell) {
+    const float scaled = coordinate / CellSize;
+    // floor(scaled) within [-CellLimit, CellLimit] exactly when scaled is in [-CellLimit, CellLimit + 1).
+    if (!(scaled >= -CellLimit && scaled < CellLimit + 1.0f)) return false;
+    const int truncated = static_cast<int>(scaled);
+    cell = static_cast<float>(truncated) > scaled ? truncated - 1 : truncated;
+    return true;
+}
 
 bool CellsOf(const ColliderBounds& bounds, int cells[4]) {
-    if (!bounds.IsFinite()) return false;
-    const float lowX = std::floor(bounds.min.x / CellSize);
-    const float lowZ = std::floor(bounds.min.z / CellSize);
-    const float highX = std::floor(bounds.max.x / CellSize);
-    const float highZ = std::floor(bounds.max.z / CellSize);
-    if (std::abs(lowX) > CellLimit || std::abs(lowZ) > CellLimit || std::abs(highX) > CellLimit ||
-        std::abs(highZ) > CellLimit)
-        return false;
-    cells[0] = CellOf(bounds.min.x);
-    cells[1] = CellOf(bounds.min.z);
-    cells[2] = CellOf(bounds.max.x);
-    cells[3] = CellOf(bounds.max.z);
-    return true;
+    // Infinite and not-a-number bounds fall outside the limit too.
+    return CellOf(bounds.min.x, cells[0]) && CellOf(bounds.min.z, cells[1]) && CellOf(bounds.max.x, cells[2]) &&
+           CellOf(bounds.max.z, cells[3]) && bounds.IsFinite();
 }
 
 long long CellCount(const int cells[4]) {
@@ -89,7 +96,7 @@ size_t ContactHash(const Collider* trigger, const Collider* other) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Runtime& runtime, RuntimeTag) : _runtime(&runtime) {
+PhysicsWorld::PhysicsWorld(Runtime& runtime, RuntimeTag) : _runtime(&runtime), _serial(++gClock) {
     _colliders.reserve(kReserved);
     _controllers.reserve(16);
     _pending.reserve(kReserved);
@@ -232,18 +239,87 @@ void PhysicsWorld::Moved(Collider& collider) {
     _pending.push_back(&collider);
 }
 
+namespace {
+// Bit for bit; a collider whose placed shape is the same stays where it is.
+bool SameVolume(const ColliderVolume& a, const ColliderVolume& b) {
+    static_assert(sizeof(ColliderVolume) == sizeof(ColliderShape) + 22 * sizeof(float), "no padding to compare");
+    return std::memcmp(&a, &b, sizeof(ColliderVolume)) == 0;
+}
+}  // namespace
+
 void PhysicsWorld::Flush() {
     for (Collider* collider : _pending) {
         collider->_pending = false;
+        // Reading the volume re-arms the transform's notice of the next change.
+        const ColliderVolume volume = collider->WorldVolume();
+        // A turn of an upright capsule or a sphere leaves every query's answer
+        // as it was (a mesh's triangles may have changed under the same box).
+        if (volume.shape != ColliderShape::Mesh && SameVolume(volume, collider->_volume)) continue;
         Unplace(*collider);
-        Place(*collider);
+        Place(*collider, volume);
     }
     _pending.clear();
 }
 
-std::int32_t& PhysicsWorld::BucketHead(int x, int z) {
+namespace {
+std::size_t BucketOf(int x, int z) {
     const auto hash = static_cast<std::uint32_t>(x) * 73856093u ^ static_cast<std::uint32_t>(z) * 19349663u;
-    return _bucketHeads[hash & (BucketCount - 1)];
+    return hash & (BucketCount - 1);
+}
+}  // namespace
+
+std::int32_t& PhysicsWorld::BucketHead(int x, int z) { return _bucketHeads[BucketOf(x, z)]; }
+
+void PhysicsWorld::Stamp(const Collider& collider) {
+    const std::uint64_t stamp = ++gClock;
+    const bool solid = !collider.IsCharacterController();
+    if (collider._large) {
+        _largeStamp = stamp;
+        if (solid) _largeSolidStamp = stamp;
+        return;
+    }
+    if (_cellStamps.empty()) return;
+    const int* cells = collider._cells;
+    for (int x = cells[0]; x <= cells[2]; ++x)
+        for (int z = cells[1]; z <= cells[3]; ++z) {
+            const std::size_t bucket = BucketOf(x, z);
+            _cellStamps[bucket] = stamp;
+            if (solid) _solidStamps[bucket] = stamp;
+        }
+}
+
+void PhysicsWorld::Restamp(Collider& collider) {
+    // A collider waiting to be placed is stamped when it is.
+    if (!collider._pending) Stamp(collider);
+}
+
+PhysicsWorld::Mark PhysicsWorld::MarkFor(const ColliderBounds& bounds, bool withControllers) {
+    Flush();
+    Mark mark;
+    mark.bounds = bounds;
+    mark.withControllers = withControllers;
+    int* cells = mark.cells;
+    if (!CellsOf(bounds, cells) || CellCount(cells) > MaxMarkedCells) return mark;
+    mark.world = _serial;
+    mark.at = gClock;
+    mark.layers = GameObject::LayerVersion();
+    mark.settings = Physics::SettingsVersion();
+    return mark;
+}
+
+bool PhysicsWorld::Unchanged(const Mark& mark) {
+    if (mark.world != _serial || mark.layers != GameObject::LayerVersion() ||
+        mark.settings != Physics::SettingsVersion())
+        return false;
+    Flush();
+    if ((mark.withControllers ? _largeStamp : _largeSolidStamp) > mark.at) return false;
+    if (_cellStamps.empty()) return true;
+    const int* cells = mark.cells;
+    const std::vector<std::uint64_t>& stamps = mark.withControllers ? _cellStamps : _solidStamps;
+    for (int x = cells[0]; x <= cells[2]; ++x)
+        for (int z = cells[1]; z <= cells[3]; ++z)
+            if (stamps[BucketOf(x, z)] > mark.at) return false;
+    return true;
 }
 
 void PhysicsWorld::MakeRoomFor(Collider& collider, int cells) {
@@ -304,15 +380,24 @@ void PhysicsWorld::Erase(std::int32_t& head, const Collider& collider) {
 
 void PhysicsWorld::Place(Collider& collider) {
     // Reading the volume re-arms the transform's notice of the next change.
-    collider._volume = collider.WorldVolume();
+    Place(collider, collider.WorldVolume());
+}
+
+void PhysicsWorld::Place(Collider& collider, const ColliderVolume& volume) {
+    collider._volume = volume;
     collider._bounds = ColliderBounds::Of(collider._volume).Expanded(BoundsMargin);
     int cells[4];
     collider._large = !CellsOf(collider._bounds, cells) || CellCount(cells) > MaxCells;
     if (collider._large) {
         _large.push_back(&collider);
+        Stamp(collider);
         return;
     }
-    if (_bucketHeads.empty()) _bucketHeads.assign(BucketCount, -1);
+    if (_bucketHeads.empty()) {
+        _bucketHeads.assign(BucketCount, -1);
+        _cellStamps.assign(BucketCount, 0);
+        _solidStamps.assign(BucketCount, 0);
+    }
     MakeRoomFor(collider, static_cast<int>(CellCount(cells)));
     if (_usedCells[2] < _usedCells[0]) {
         std::copy(cells, cells + 4, _usedCells);
@@ -325,9 +410,11 @@ void PhysicsWorld::Place(Collider& collider) {
     std::copy(cells, cells + 4, collider._cells);
     for (int x = cells[0]; x <= cells[2]; ++x)
         for (int z = cells[1]; z <= cells[3]; ++z) Insert(BucketHead(x, z), collider);
+    Stamp(collider);
 }
 
 void PhysicsWorld::Unplace(Collider& collider) {
+    Stamp(collider);
     if (collider._large) {
         EraseOne(_large, &collider);
         return;
@@ -581,21 +668,57 @@ ITriggerListener* ListenerOf(Component& component) {
 }
 }  // namespace
 
-void PhysicsWorld::Notify(Collider& on, Collider& other, int kind) {
+void PhysicsWorld::Notify(Collider& on, Collider& other, int kind, Listeners* kept) {
     GameObject* object = on.GetGameObject();
     if (object == nullptr) return;
     static constexpr const char* kNames[] = {"OnTriggerEnter", "OnTriggerStay", "OnTriggerExit"};
-    // Index walk: a listener may add components.
-    for (size_t i = 0; i < object->Components().size(); ++i) {
-        Component* component = object->Components()[i].get();
-        if (component->IsMarkedForDestroy()) continue;
-        ITriggerListener* listener = ListenerOf(*component);
-        if (listener == nullptr) continue;
+    const auto call = [&](Component* component, ITriggerListener* listener) {
         _runtime->Invoke(component, kNames[kind], [&] {
             if (kind == Enter) listener->OnTriggerEnter(other);
             else if (kind == Stay) listener->OnTriggerStay(other);
             else listener->OnTriggerExit(other);
         });
+    };
+    const std::uint64_t version = GameObject::HierarchyVersion();
+    size_t from = 0;
+    if (kept != nullptr && kept->version == version) {
+        // No object's components changed since they were found: the same
+        // places hold the same listeners.
+        for (std::uint8_t k = 0; k < kept->count; ++k) {
+            const size_t i = kept->at[k];
+            call(object->Components()[i].get(), kept->listener[k]);
+            // A listener that changed components leaves the rest to the walk.
+            if (GameObject::HierarchyVersion() != version) {
+                from = i + 1;
+                kept = nullptr;
+                break;
+            }
+        }
+        if (kept != nullptr) return;
+    }
+    if (kept != nullptr) {
+        kept->version = version;
+        kept->count = 0;
+    }
+    // Index walk: a listener may add components.
+    for (size_t i = from; i < object->Components().size(); ++i) {
+        Component* component = object->Components()[i].get();
+        if (component->IsMarkedForDestroy()) continue;
+        ITriggerListener* listener = ListenerOf(*component);
+        if (listener == nullptr) continue;
+        if (kept != nullptr) {
+            if (kept->count < MaxKeptListeners && i <= UINT16_MAX) {
+                kept->at[kept->count] = static_cast<std::uint16_t>(i);
+                kept->listener[kept->count++] = listener;
+            } else {
+                kept->version = 0;  // too many to keep
+            }
+        }
+        call(component, listener);
+        if (kept != nullptr && GameObject::HierarchyVersion() != version) {
+            kept->version = 0;
+            kept = nullptr;
+        }
     }
 }
 
@@ -610,29 +733,54 @@ void PhysicsWorld::StepController(size_t index) {
     while (again && _controllers[index] == controller) {
         again = false;
         ColliderVolume self = character->WorldVolume();
-        Gather(ColliderBounds::Of(self), _stepCandidates, false, after);
+        const ColliderBounds bounds = ColliderBounds::Of(self);
+        // A controller that stands where it stood in the last step, among
+        // triggers that did not change, is in the same triggers: only their
+        // callbacks run again.
+        const bool standing = after == 0 && SameVolume(self, character->_stepVolume);
+        const bool replay = standing && Unchanged(character->_stepMark);
+        bool record = false;
+        if (replay) {
+            _stepCandidates.assign(character->_stepTriggers.begin(), character->_stepTriggers.end());
+        } else {
+            if (after != 0 || !FromNearby(*character, bounds)) Gather(bounds, _stepCandidates, false, after);
+            // Marked before any callback, so that what they change shows.
+            record = standing;
+            character->_stepMark = record ? MarkFor(bounds, false) : Mark{};
+            character->_stepVolume = self;
+            if (record) {
+                KeepRoom(character->_stepTriggers, _stepCandidates.size());
+                character->_stepTriggers.clear();
+            }
+        }
         const std::uint64_t changes = _changes;
         for (size_t t = 0; t < _stepCandidates.size() && _controllers[index] == controller; ++t) {
             Collider* trigger = _stepCandidates[t];
             if (trigger == nullptr) continue;
             after = trigger->_sequence;
-            if (!trigger->IsTrigger()) continue;
-            if (Physics::GetIgnoreLayerCollision(controller->GetGameObject()->GetLayer(),
-                                                 trigger->GetGameObject()->GetLayer()))
-                continue;
-            if (!Physics::Overlaps(self, trigger->_volume)) continue;
+            if (!replay) {
+                if (!trigger->IsTrigger()) continue;
+                if (Physics::GetIgnoreLayerCollision(controller->GetGameObject()->GetLayer(),
+                                                     trigger->GetGameObject()->GetLayer()))
+                    continue;
+                if (!Physics::Overlaps(self, trigger->_volume)) continue;
+                if (record) character->_stepTriggers.push_back(trigger);
+            }
             const long known = FindContact(trigger, controller);
             const Ref<Collider> triggerRef(trigger);
             const Ref<Collider> otherRef(controller);
             if (known >= 0) {
-                _contacts[static_cast<size_t>(known)].seenStep = _step;
-                Notify(*trigger, *controller, Stay);
-                if (otherRef && triggerRef) Notify(*controller, *trigger, Stay);
+                // The contacts do not move while a step runs: no callback adds one.
+                Contact& contact = _contacts[static_cast<size_t>(known)];
+                contact.seenStep = _step;
+                Notify(*trigger, *controller, Stay, &contact.listeners[0]);
+                if (otherRef && triggerRef) Notify(*controller, *trigger, Stay, &contact.listeners[1]);
             } else {
-                _contacts.push_back(Contact{triggerRef, otherRef, _step});
+                _contacts.push_back(Contact{triggerRef, otherRef, _step, {}});
                 IndexContact(_contacts.size() - 1);
-                Notify(*trigger, *controller, Enter);
-                if (otherRef && triggerRef) Notify(*controller, *trigger, Enter);
+                Contact& contact = _contacts.back();
+                Notify(*trigger, *controller, Enter, &contact.listeners[0]);
+                if (otherRef && triggerRef) Notify(*controller, *trigger, Enter, &contact.listeners[1]);
             }
             if (_controllers[index] != controller) break;
             const ColliderVolume now = character->WorldVolume();
@@ -641,7 +789,21 @@ void PhysicsWorld::StepController(size_t index) {
                 break;
             }
         }
+        // A walk cut short left the list unfinished.
+        if (again && _controllers[index] == controller) character->_stepMark = Mark{};
     }
+}
+
+bool PhysicsWorld::FromNearby(const CharacterController& character, const ColliderBounds& bounds) {
+    // The controller's last whole look-up of solids and triggers holds the
+    // same colliders in the same order as a gather over bounds inside it,
+    // while nothing there changed.
+    const Mark& mark = character._nearbyMark;
+    if (!bounds.IsFinite() || !mark.bounds.Contains(bounds) || !Unchanged(mark)) return false;
+    _stepCandidates.clear();
+    for (Collider* collider : character._nearby)
+        if (collider->_bounds.Overlaps(bounds)) _stepCandidates.push_back(collider);
+    return true;
 }
 
 void PhysicsWorld::Step() {

@@ -11,6 +11,7 @@ namespace Engine {
 
 class Runtime;
 class CharacterController;
+class ITriggerListener;
 
 // The enabled colliders of one runtime and the trigger contacts between them.
 // Each runtime gets one on first use, stepped by a frame hook before Update
@@ -68,6 +69,31 @@ public:
                                               float radius, bool withControllers);
     static std::uint64_t ColliderSequence(const Collider& collider) { return collider._sequence; }
     static const ColliderVolume& ColliderVolumeOf(const Collider& collider) { return collider._volume; }
+    // The box a gather tests the collider by (up to date after a gather).
+    static const ColliderBounds& ColliderBoundsOf(const Collider& collider) { return collider._bounds; }
+
+    // What a result worked out from the colliders over some bounds depends
+    // on, so that its caller can keep it: the bounds, whether controllers
+    // counted, and when it was taken (one clock for every world, so a mark
+    // of a world that went never holds for a new one).
+    struct Mark {
+        ColliderBounds bounds;
+        std::uint64_t world = 0;  // the world's serial; 0 holds nothing
+        std::uint64_t at = 0;
+        std::uint64_t layers = 0;    // GameObject::LayerVersion()
+        std::uint64_t settings = 0;  // Physics::SettingsVersion()
+        bool withControllers = false;
+        int cells[4] = {0, 0, -1, -1};  // the grid cells of the bounds
+    };
+    // The world as it stands now for a result over `bounds` (a mark that
+    // never holds for bounds too wide to watch).
+    Mark MarkFor(const ColliderBounds& bounds, bool withControllers);
+    // Whether a result over the mark's bounds still comes out the same: no
+    // solid or trigger (nor controller, if they counted) joined, left, moved,
+    // changed its shape or its trigger flag in the cells the bounds cover, no
+    // object's layer changed and no layer or trigger setting of the queries.
+    // Moves waiting to be placed are placed first.
+    bool Unchanged(const Mark& mark);
 
     // One step of trigger contacts.
     void Step();
@@ -76,10 +102,20 @@ public:
 private:
     friend class Collider;
     struct RuntimeTag {};
+    // The listening components of one object of a contact, found once and
+    // kept while no object's components change (GameObject::HierarchyVersion).
+    static constexpr std::uint8_t MaxKeptListeners = 6;
+    struct Listeners {
+        std::uint64_t version = 0;  // 0: none kept
+        std::uint8_t count = 0;
+        std::uint16_t at[MaxKeptListeners] = {};  // their places among the object's components
+        ITriggerListener* listener[MaxKeptListeners] = {};
+    };
     struct Contact {
         Ref<Collider> trigger;
         Ref<Collider> other;
         std::uint64_t seenStep = 0;
+        Listeners listeners[2];  // the trigger's object's and the other's
     };
 
     PhysicsWorld(Runtime& runtime, RuntimeTag);
@@ -88,9 +124,14 @@ private:
     void Forget(Collider& collider);
     // The collider's transform or shape changed.
     void Moved(Collider& collider);
+    // Its trigger flag changed: marks over its cells stop holding.
+    void Restamp(Collider& collider);
+    // The cells the collider covers (or the large list) changed now.
+    void Stamp(const Collider& collider);
     // Re-reads the volumes of moved colliders and re-places them.
     void Flush();
     void Place(Collider& collider);
+    void Place(Collider& collider, const ColliderVolume& volume);
     void Unplace(Collider& collider);
     std::int32_t& BucketHead(int x, int z);
     // Room in the grid's entries for every cell the collider's bounds can
@@ -102,7 +143,7 @@ private:
     // than a walk over every collider is worth.
     bool WalkCells(const glm::vec3& origin, const glm::vec3& direction, float from, float to, float radius,
                    float budgetCells, const ColliderBounds& filter, bool everything, std::vector<Collider*>& out);
-    void Notify(Collider& on, Collider& other, int kind);
+    void Notify(Collider& on, Collider& other, int kind, Listeners* kept = nullptr);
     void DropContactsOf(const Collider& collider);
     void Detach(Collider& collider);
     // Contacts whose colliders went leave, and the index is made anew.
@@ -114,6 +155,9 @@ private:
     void RebuildContactIndex();
     // The controller against the triggers near it.
     void StepController(size_t index);
+    // The step's candidates for the controller's bounds taken from its own
+    // kept look-up; false when that does not hold.
+    bool FromNearby(const CharacterController& character, const ColliderBounds& bounds);
 
     Runtime* _runtime;
     std::vector<Collider*> _colliders;
@@ -152,6 +196,13 @@ private:
     int _usedCells[4] = {0, 0, -1, -1};
     std::uint64_t _step = 0;
     bool _stepping = false;
+    // When each bucket's colliders last changed (all, and solids and
+    // triggers only), and the large list's; made with the grid.
+    const std::uint64_t _serial;
+    std::vector<std::uint64_t> _cellStamps;
+    std::vector<std::uint64_t> _solidStamps;
+    std::uint64_t _largeStamp = 0;
+    std::uint64_t _largeSolidStamp = 0;
 };
 
 }  // namespace Engine

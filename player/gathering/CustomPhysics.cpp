@@ -1,11 +1,13 @@
 #include "player/gathering/CustomPhysics.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace Tundralis::Gameplay {
 
@@ -33,7 +35,11 @@ void ForEachRay(float angle, const glm::vec3& direction, Cast&& cast,
         }
         return;
     }
-    for (float a = -half; a < half; a += CustomPhysics::Accuracy) {
+    // A fan wider than a full turn casts one turn: past about 1e8 degrees a step no
+    // longer changes the angle, and the loop would never end.
+    constexpr int MaxRays = static_cast<int>(360.0f / CustomPhysics::Accuracy);
+    int rays = 0;
+    for (float a = -half; a < half && rays < MaxRays; a += CustomPhysics::Accuracy, ++rays) {
         // Positive angles about world up turn forward (+Z) towards right (+X).
         cast(glm::angleAxis(glm::radians(a), WorldUp) * direction);
     }
@@ -70,16 +76,92 @@ int CustomPhysics::RayCount(float angle, FanEdges edges) {
     return count;
 }
 
+namespace {
+
+// The most rays one look-up of candidates serves (a fan of a full turn and its edge).
+constexpr int MaxSharedRays = 37;
+
+template <typename T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// The last passing fans, each repeated while nothing its rays could meet
+// changed: an idle avatar casts a fan for each of its tools every 0.1 s from
+// where it stands.
+struct KeptFan {
+    glm::vec3 origin{0.0f};
+    glm::vec3 direction{0.0f};
+    float angle = 0.0f;
+    float maxDistance = 0.0f;
+    int passingLayer = 0;
+    CustomPhysics::FanEdges edges = CustomPhysics::FanEdges::BelowRightEdge;
+    Engine::PhysicsWorld::Mark mark;
+    std::vector<Engine::RaycastHit> hits;
+};
+
+constexpr std::size_t KeptFans = 4;
+struct KeptFanList {
+    std::array<KeptFan, KeptFans> fans;
+    std::size_t next = 0;  // the one a new fan takes
+};
+
+KeptFanList& Kept() {
+    static KeptFanList kept = [] {
+        KeptFanList made;
+        for (KeptFan& fan : made.fans) fan.hits.reserve(64);
+        return made;
+    }();
+    return kept;
+}
+
+}  // namespace
+
 bool CustomPhysics::ConeCastNonAllocPassing(const glm::vec3& origin, float angle, const glm::vec3& direction,
                                             float maxDistance, int passingLayer,
                                             std::vector<Engine::RaycastHit>& hits, FanEdges edges) {
+    Engine::PhysicsWorld* world = Engine::PhysicsWorld::Current();
+    KeptFanList& fans = Kept();
+    KeptFan* same = nullptr;
+    for (KeptFan& fan : fans.fans)
+        if (Same(fan.origin, origin) && Same(fan.direction, direction) && Same(fan.angle, angle) &&
+            Same(fan.maxDistance, maxDistance) && fan.passingLayer == passingLayer && fan.edges == edges) {
+            same = &fan;
+            break;
+        }
+    if (world != nullptr && same != nullptr && world->Unchanged(same->mark)) {
+        hits.assign(same->hits.begin(), same->hits.end());
+        return !hits.empty();
+    }
     auto& buffer = RaycastHits();
     auto& passed = RaycastCache();
     auto& records = PassCache();
     records.clear();
     const glm::vec3 start = origin + WorldUp * VerticalOffset;
+    // The rays share one look-up of candidates over the box of them all.
+    Engine::Ray rays[MaxSharedRays];
+    int rayCount = 0;
+    bool fits = true;
     ForEachRay(angle, direction, [&](const glm::vec3& rayDirection) {
-        const int count = Engine::Physics::RaycastNonAlloc(Engine::Ray(start, rayDirection), buffer, maxDistance);
+        if (rayCount < MaxSharedRays) rays[rayCount++] = Engine::Ray(start, rayDirection);
+        else fits = false;
+    }, edges);
+    Engine::ColliderBounds box{start, start};
+    for (int i = 0; i < rayCount; ++i) {
+        const glm::vec3 end = rays[i].origin + rays[i].direction * maxDistance;
+        box.min = glm::min(box.min, glm::min(rays[i].origin, end));
+        box.max = glm::max(box.max, glm::max(rays[i].origin, end));
+    }
+    Engine::PhysicsWorld::Mark mark;
+    const std::vector<Engine::Collider*>* candidates = nullptr;
+    if (world != nullptr && fits && rayCount > 0) {
+        mark = world->MarkFor(box, true);
+        if (mark.world != 0) candidates = &world->Gather(box, true);
+    }
+    const auto cast = [&](const Engine::Ray& ray) {
+        const int count = candidates != nullptr
+                              ? Engine::Physics::RaycastNonAllocAmong(*candidates, ray, buffer, maxDistance)
+                              : Engine::Physics::RaycastNonAlloc(ray, buffer, maxDistance);
         passed.clear();
         if (count <= 0) return;
         std::sort(buffer.begin(), buffer.begin() + count, CloserFirst);
@@ -97,9 +179,29 @@ bool CustomPhysics::ConeCastNonAllocPassing(const glm::vec3& origin, float angle
                                            [object](const RaycastPassInfo& record) { return record.Go == object; });
             if (!known) records.push_back(RaycastPassInfo{object, hit, 1, 0, 0});
         }
-    }, edges);
+    };
+    if (fits) {
+        for (int i = 0; i < rayCount; ++i) cast(rays[i]);
+    } else {
+        ForEachRay(angle, direction, [&](const glm::vec3& rayDirection) { cast(Engine::Ray(start, rayDirection)); },
+                   edges);
+    }
     hits.clear();
     for (const auto& record : records) hits.push_back(record.LastRay);
+    // The same fan's entry is made anew, another fan takes the oldest.
+    if (same == nullptr) {
+        same = &fans.fans[fans.next];
+        fans.next = (fans.next + 1) % KeptFans;
+    }
+    KeptFan& kept = *same;
+    kept.origin = origin;
+    kept.direction = direction;
+    kept.angle = angle;
+    kept.maxDistance = maxDistance;
+    kept.passingLayer = passingLayer;
+    kept.edges = edges;
+    kept.mark = mark;
+    kept.hits.assign(hits.begin(), hits.end());
     return !hits.empty();
 }
 

@@ -1,11 +1,14 @@
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Runtime.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
 #include "player/gathering/CustomPhysics.h"
@@ -18,6 +21,7 @@ using Tundralis::Gameplay::CustomPhysics;
 
 constexpr int DestructibleLayer = 9;
 constexpr int DestructibleMask = 1 << DestructibleLayer;
+constexpr int EmptyLayer = 30;  // nothing is on it
 // The one ray of a 5-degree fan.
 constexpr float OneRay = -2.5f;
 
@@ -68,7 +72,8 @@ TEST_P(ConeCastFanTest, CastsOneRayEveryTenDegreesBelowTheUpperEdge) {
 INSTANTIATE_TEST_SUITE_P(Angles, ConeCastFanTest,
                          ::testing::Values(FanCase{"Zero", 0.0f, 0}, FanCase{"Negative", -30.0f, 0},
                                            FanCase{"Five", 5.0f, 1}, FanCase{"TwentyFive", 25.0f, 3},
-                                           FanCase{"Ninety", 90.0f, 9}, FanCase{"FullCircle", 360.0f, 36}),
+                                           FanCase{"Ninety", 90.0f, 9}, FanCase{"FullCircle", 360.0f, 36},
+                                           FanCase{"ManyTurns", 1e7f, 36}, FanCase{"BeyondATurn", 1e30f, 36}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class SymmetricFanTest : public ::testing::TestWithParam<FanCase> {};
@@ -172,6 +177,109 @@ TEST_F(ConeCastTest, TheClosestHitSkipsEmptyAndTriggerEntriesAndKeepsTheFirstOfE
     EXPECT_EQ(CustomPhysics::GetClosestHit(list, glm::vec3(0.0f), 4, false, false).GetCollider(), trigger);
     EXPECT_EQ(CustomPhysics::GetClosestHit(list, glm::vec3(0.0f), 1, false, false).GetCollider(), nullptr);
 }
+
+// ---- a fan repeated while nothing it meets changed ------------------------------
+
+class KeptFanTest;
+struct FanChange {
+    const char* name;
+    std::function<void(KeptFanTest&)> change;
+};
+
+// Three trees along the fan's rays, a rock (a wall's layer) behind them, a
+// disabled stump and a wolf's controller off to the side.
+class KeptFanTest : public ConeCastTest, public ::testing::WithParamInterface<FanChange> {
+public:
+    using ConeCastTest::host;
+    using ConeCastTest::SphereOnRay;
+
+protected:
+    void SetUp() override {
+        trees = {SphereOnRay("Left", -12.5f, 3.0f), SphereOnRay("Middle", -2.5f, 4.0f),
+                 SphereOnRay("Right", 7.5f, 5.0f)};
+        rock = SphereOnRay("Rock", -2.5f, 6.0f, 0.3f, 0);
+        stump = SphereOnRay("Stump", 7.5f, 2.0f);
+        stump->SetEnabled(false);
+        // On the fan's layer already, with no collider yet.
+        sapling = Engine::GameObject::Create("Sapling");
+        sapling->SetLayer(DestructibleLayer);
+        sapling->GetTransform().SetPosition({std::sin(glm::radians(7.5f)), 0.5f, std::cos(glm::radians(7.5f))});
+        auto* wolf = Engine::GameObject::Create("Wolf");
+        wolf->SetLayer(DestructibleLayer);
+        wolf->GetTransform().SetPosition({-3.0f, 0.0f, 0.0f});
+        controller = wolf->AddComponent<Engine::CharacterController>();
+        controller->SetCenter({0, 1, 0});
+    }
+    bool Fan(glm::vec3 from = glm::vec3(0.0f), int mask = DestructibleMask) {
+        return CustomPhysics::ConeCastNonAllocPassing(from, 25.0f, {0, 0, 1}, 8.0f, mask, hits);
+    }
+    struct Seen {
+        std::vector<std::string> names;
+        std::vector<glm::vec3> points;
+        bool operator==(const Seen&) const = default;
+    };
+    Seen Now() const {
+        Seen seen{Names(), {}};
+        for (const auto& hit : hits) seen.points.push_back(hit.point);
+        return seen;
+    }
+
+
+public:
+    std::vector<Engine::Collider*> trees;
+    Engine::Collider* rock = nullptr;
+    Engine::Collider* stump = nullptr;
+    Engine::GameObject* sapling = nullptr;
+    Engine::CharacterController* controller = nullptr;
+    glm::vec3 origin{0.0f};
+};
+
+// After the same fan twice (and another fan in between), a change of what it
+// meets gives what a fan never cast before finds: the same fan passing an
+// empty layer too.
+TEST_P(KeptFanTest, AChangeInTheFanIsSeenAsAFreshCastSeesIt) {
+    Fan();
+    Passing(5.0f);
+    ASSERT_TRUE(Fan());
+    const Seen before = Now();
+    ASSERT_EQ(before.names, (std::vector<std::string>{"Left", "Middle", "Right"}));
+    GetParam().change(*this);
+    Fan(origin);
+    const Seen kept = Now();
+    Fan(origin, DestructibleMask | (1 << EmptyLayer));
+    EXPECT_EQ(kept, Now()) << "a fresh cast";
+    EXPECT_FALSE(kept == before) << "the change shows in the answer";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptFanTest,
+    ::testing::Values(
+        FanChange{"TreeAdded",
+                  [](KeptFanTest& t) { t.sapling->AddComponent<Engine::SphereCollider>()->SetRadius(0.2f); }},
+        FanChange{"TreeDestroyed",
+                  [](KeptFanTest& t) {
+                      Engine::Destroy(t.trees[1]->GetGameObject());
+                      t.host.StepFrames(1, 1.0f / 90.0f);
+                  }},
+        FanChange{"TreeMoved",
+                  [](KeptFanTest& t) {
+                      t.trees[0]->GetTransform()->SetPosition({0, 0.5f, 30.0f});
+                  }},
+        FanChange{"StumpEnabled", [](KeptFanTest& t) { t.stump->SetEnabled(true); }},
+        FanChange{"TreeTurnedTrigger",
+                  [](KeptFanTest& t) { t.trees[2]->SetIsTrigger(true); }},
+        FanChange{"TreeOnAWallsLayer",
+                  [](KeptFanTest& t) { t.trees[1]->GetGameObject()->SetLayer(0); }},
+        FanChange{"RockOnTheTreesLayer",
+                  [](KeptFanTest& t) {
+                      t.rock->GetGameObject()->SetLayer(DestructibleLayer);
+                  }},
+        FanChange{"WolfWalkedIntoTheFan",
+                  [](KeptFanTest& t) {
+                      t.controller->GetTransform()->SetPosition({0.6f, -0.5f, 2.5f});
+                  }},
+        FanChange{"CasterMoved", [](KeptFanTest& t) { t.origin = {0.0f, 0.0f, 3.6f}; }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace CustomPhysicsTestsLocal
 }  // namespace PlayerTests
