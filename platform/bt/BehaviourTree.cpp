@@ -1,5 +1,6 @@
 #include "platform/bt/BehaviourTree.h"
 
+#include <atomic>
 #include <exception>
 #include <map>
 #include <optional>
@@ -163,11 +164,17 @@ BehaviourTree::BehaviourTree() {
 
 BehaviourTree::~BehaviourTree() = default;
 
+void BehaviourTree::EventNamesChanged() {
+    static std::atomic<std::uint64_t> last{0};
+    _eventNames = ++last;
+}
+
 void BehaviourTree::Clear() {
     if (_root && _state != BtTreeState::Stopped) _root->Reset(_context);
     _root.reset();
     _blackboard.Clear();
     _eventFlags.clear();
+    EventNamesChanged();
     _state = BtTreeState::Stopped;
     _lastStatus = BtStatus::Failure;
     _repeat = true;
@@ -189,6 +196,7 @@ bool BehaviourTree::Load(std::string_view text, std::string_view fileName, const
         if (!document.is_object()) throw TreeError{"", "the document is not an object"};
         ReadVariables(document, _blackboard);
         ReadEventFlags(document, _blackboard, _eventFlags);
+        EventNamesChanged();
         auto repeat = document.find("repeat");
         if (repeat != document.end()) {
             if (!repeat->is_boolean()) throw TreeError{"", "'repeat' is not true or false"};
@@ -263,7 +271,10 @@ BtHandlerId BehaviourTree::On(std::string_view event, std::function<void()> hand
     }
     CompactHandlers();
     auto found = _handlers.find(event);
-    if (found == _handlers.end()) found = _handlers.emplace(std::string(event), std::vector<Handler>()).first;
+    if (found == _handlers.end()) {
+        found = _handlers.emplace(std::string(event), std::vector<Handler>()).first;
+        EventNamesChanged();
+    }
     found->second.push_back(Handler{id, std::move(handler)});
     return id;
 }
@@ -296,7 +307,10 @@ void BehaviourTree::CompactHandlers() {
         for (auto& entry : pending) {
             if (entry.second.id == 0) continue;
             auto found = _handlers.find(entry.first);
-            if (found == _handlers.end()) found = _handlers.emplace(entry.first, std::vector<Handler>()).first;
+            if (found == _handlers.end()) {
+                found = _handlers.emplace(entry.first, std::vector<Handler>()).first;
+                EventNamesChanged();
+            }
             found->second.push_back(std::move(entry.second));
         }
     }
@@ -310,8 +324,25 @@ std::size_t BehaviourTree::SendEvent(std::string_view event) {
     if (auto flag = _eventFlags.find(event); flag != _eventFlags.end()) _blackboard.SetAt<bool>(flag->second, true);
     auto found = _handlers.find(event);
     if (found == _handlers.end()) return 0;
+    return RunHandlers(found->second);
+}
+
+std::size_t BehaviourTree::SendEvent(std::string_view event, EventKey& key) {
+    // The maps' entries stay where they are until the names change.
+    if (key.names != _eventNames) {
+        const auto flag = _eventFlags.find(event);
+        key.flag = flag != _eventFlags.end() ? static_cast<long>(flag->second) : -1;
+        const auto found = _handlers.find(event);
+        key.handlers = found != _handlers.end() ? &found->second : nullptr;
+        key.names = _eventNames;
+    }
+    if (key.flag >= 0) _blackboard.SetAt<bool>(static_cast<std::size_t>(key.flag), true);
+    if (key.handlers == nullptr) return 0;
+    return RunHandlers(*static_cast<std::vector<Handler>*>(key.handlers));
+}
+
+std::size_t BehaviourTree::RunHandlers(std::vector<Handler>& handlers) {
     // By index: a handler may add handlers to the same event (they run from the next send).
-    std::vector<Handler>& handlers = found->second;
     const std::size_t count = handlers.size();
     std::size_t ran = 0;
     ++_sending;

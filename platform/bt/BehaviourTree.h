@@ -75,6 +75,17 @@ public:
     bool Off(BtHandlerId id);
     // The number of handlers run (a flag set is no handler).
     std::size_t SendEvent(std::string_view event);
+    // An event's handlers and flag as a sender that sends the same name each
+    // tick finds them once: the key holds while the tree's event names (its
+    // flags and the events with handlers) stay the same. One key, one name.
+    class EventKey {
+    private:
+        friend class BehaviourTree;
+        std::uint64_t names = 0;  // the tree's names it was found with (0: not yet)
+        long flag = -1;
+        void* handlers = nullptr;
+    };
+    std::size_t SendEvent(std::string_view event, EventKey& key);
 
 private:
     void Clear();
@@ -94,6 +105,9 @@ private:
         std::function<void()> run;
     };
     void CompactHandlers();
+    std::size_t RunHandlers(std::vector<Handler>& handlers);
+    // A flag or an event with handlers came or went: keys look again.
+    void EventNamesChanged();
 
     // Handlers added while an event is sent wait here, so no running handler moves.
     std::vector<std::pair<std::string, Handler>> _pendingHandlers;
@@ -104,6 +118,8 @@ private:
     int _sending = 0;
     bool _removedHandlers = false;
     std::uint32_t _generation = 0;
+    // Unique among all trees, so a key never matches another tree's names.
+    std::uint64_t _eventNames = 0;
 };
 
 }  // namespace Engine

@@ -23,10 +23,13 @@ BtStatus BtSetBool::OnTick(BtContext& context) {
     return BtStatus::Success;
 }
 
-void BtSendEvent::Bind(BtFieldReader& fields) { fields.Text("event", _event, true); }
+void BtSendEvent::Bind(BtFieldReader& fields) {
+    fields.Text("event", _event, true);
+    _key = BehaviourTree::EventKey();
+}
 
 BtStatus BtSendEvent::OnTick(BtContext& context) {
-    context.tree->SendEvent(_event);
+    context.tree->SendEvent(_event, _key);
     return BtStatus::Success;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/bt/BehaviourTree.h"
 #include "platform/bt/BtFieldReader.h"
 #include "platform/bt/BtTask.h"
 
@@ -47,6 +48,7 @@ protected:
 
 private:
     std::string _event;
+    BehaviourTree::EventKey _key;
 };
 
 // True when the bool "variable" equals "value" (true when left out).

@@ -76,6 +76,26 @@ TEST_F(BtFixture, EventsRunTheirHandlersAtOnceInOrder) {
     EXPECT_EQ(seen.back(), "other");
 }
 
+// The sending node finds its event's handlers and flag once, and again after
+// a handler for a new event name is added or another asset is loaded.
+TEST_F(BtFixture, ASendingNodeReachesHandlersAddedAndFlagsLoadedAfterItFirstSent) {
+    const std::string howl = R"({"$type": "Engine.BT.SendEvent", "event": "Howl"})";
+    Load(Tree(Node("Sequence", {howl, Step("after", 1)})));
+    tree.Tick(0.1f);
+    int heard = 0;
+    tree.On("Howl", [&heard] { ++heard; });
+    tree.Tick(0.1f);
+    EXPECT_EQ(heard, 1) << "a handler added after the first send";
+    tree.On("Howl", [&heard] { heard += 10; });
+    tree.Tick(0.1f);
+    EXPECT_EQ(heard, 12) << "a second handler of the same event";
+    Load(Tree(Node("Sequence", {howl, Step("after", 1)}),
+              R"("eventFlags": {"Howl": "l_heard"}, "variables": [{"name": "l_heard", "type": "bool"}])"));
+    tree.Tick(0.1f);
+    EXPECT_TRUE(*tree.Blackboard().Get<bool>("l_heard")) << "the flag of the asset loaded since";
+    EXPECT_EQ(heard, 23) << "the handlers stay with the tree";
+}
+
 // An event sent between two ticks is still there for the nodes of the next one.
 TEST_F(BtFixture, AnEventFlagSetsItsBoolUntilTheTreeClearsIt) {
     Load(Tree(Node("Sequence", {R"({"$type": "Engine.BT.CheckBool", "variable": {"$var": "l_heard"}})",
