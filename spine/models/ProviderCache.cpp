@@ -28,6 +28,7 @@ bool AddClasses(const std::type_info& type, int depth, std::vector<std::size_t>&
 
 std::vector<std::size_t> ClassHashesOf(const std::type_info& type) {
     std::vector<std::size_t> hashes;
+    hashes.reserve(32);  // a model and its interfaces, in one allocation
     if (!AddClasses(type, 0, hashes)) return {};
     std::sort(hashes.begin(), hashes.end());
     hashes.erase(std::unique(hashes.begin(), hashes.end()), hashes.end());
