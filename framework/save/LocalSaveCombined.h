@@ -20,7 +20,8 @@ namespace Brask {
 // The game's local save: every value in one map, persisted as
 // <persistent data folder>/Save/CombinedSave.txt. A write goes (on the file
 // writer's thread) to ".tmp" (flushed to the disk), the old file is kept
-// as ".bak" (a second name of it), then ".tmp" replaces the main file. On
+// as ".bak" (a second name of it), then ".tmp" replaces the main file; the
+// backup before is kept as ".spare", which the next write goes over. On
 // construction an unreadable main file is copied to ".corrupt" and the save
 // is restored from ".tmp", else ".bak", else it starts empty; each step
 // logs its "[LocalSaveCombined] ..." error.
