@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include <glm/glm.hpp>
@@ -288,9 +289,28 @@ bool CharacterCombatModel::IsTargetVisibleForCharacter(Engine::Transform& target
     // Standing at the target, it is seen through anything.
     if (DistanceSqr(characterPosition, targetPosition) <= 0.25f) return true;
     const glm::vec3 origin = characterPosition + glm::vec3(0.0f, 1.0f, 0.0f);
+    const auto same = [](const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    Engine::PhysicsWorld* world = Engine::PhysicsWorld::Current();
+    KeptSight* kept = nullptr;
+    for (KeptSight& sight : _keptSights)
+        if (sight.target == &target) {
+            kept = &sight;
+            break;
+        }
+    if (world != nullptr && kept != nullptr && same(kept->origin, origin) &&
+        same(kept->targetPosition, targetPosition) && world->Unchanged(kept->mark))
+        return kept->visible;
     glm::vec3 direction = targetPosition + glm::vec3(0.0f, 1.0f, 0.0f) - origin;
     const float length = glm::length(direction);
     direction = length < 1e-5f ? glm::vec3(0.0f) : direction / length;
+    // What the ray can meet lies in its box; the mark is taken before the
+    // hits are read (nothing changes meanwhile).
+    Engine::PhysicsWorld::Mark mark;
+    if (world != nullptr) {
+        const glm::vec3 end = origin + direction * CharacterSightDistance;
+        mark = world->MarkFor(
+            Engine::ColliderBounds{glm::min(origin, end), glm::max(origin, end)}.Expanded(SightMarkMargin), true);
+    }
     const int count =
         Engine::Physics::RaycastNonAlloc(Engine::Ray(origin, direction), _enemyRaycastHits, CharacterSightDistance,
                                          _enemyVisibilityCastMask, Engine::QueryTriggerInteraction::Collide);
@@ -309,7 +329,15 @@ bool CharacterCombatModel::IsTargetVisibleForCharacter(Engine::Transform& target
             visionBlockDistance = std::min(visionBlockDistance, hit.distance);
         }
     }
-    return targetDistance < blockerDistance && targetDistance <= visionBlockDistance;
+    const bool visible = targetDistance < blockerDistance && targetDistance <= visionBlockDistance;
+    if (world != nullptr) {
+        if (kept == nullptr) {
+            kept = &_keptSights[_nextKeptSight];
+            _nextKeptSight = (_nextKeptSight + 1) % KeptSights;
+        }
+        *kept = KeptSight{&target, origin, targetPosition, mark, visible};
+    }
+    return visible;
 }
 
 // ---- the ring ----

@@ -12,6 +12,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/physics/PhysicsQueries.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "player/ICharacterCombat.h"
 #include "player/ICharacterCombatEvents.h"
 #include "sdk/statistics/IEnemyKilledSource.h"
@@ -189,6 +190,21 @@ private:
     std::array<Engine::RaycastHit, RaycastHitsLimit> _enemyRaycastHits{};
     int _enemyVisibilityCastMask = 0;
     int _blockShootLayer = -1;
+    // The last sight answers for a few targets, each repeated while neither
+    // end moved and nothing in the ray's box changed: a target standing in
+    // reach is asked about every frame.
+    struct KeptSight {
+        const Engine::Transform* target = nullptr;
+        glm::vec3 origin{0.0f};
+        glm::vec3 targetPosition{0.0f};
+        Engine::PhysicsWorld::Mark mark;
+        bool visible = false;
+    };
+    static constexpr std::size_t KeptSights = 4;
+    // The ray's box is widened by this, so a hit point rounded past its end still lies in the mark.
+    static constexpr float SightMarkMargin = 0.01f;
+    std::array<KeptSight, KeptSights> _keptSights{};
+    std::size_t _nextKeptSight = 0;
     std::vector<Enemies::ICombatTarget*> _targetCandidates;
     // The spawned enemies as targets and as enemies, and the character's ring
     // and aiming, cast once per object.

@@ -1,3 +1,4 @@
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -325,6 +326,127 @@ INSTANTIATE_TEST_SUITE_P(
                       SightCase{"BehindAnotherTrigger", {0, 0, 5}, WallLayer, true, 0, true},
                       SightCase{"WithinHalfAUnitBehindAnything", {0, 0, 0.4f}, WallLayer, false, 0, true},
                       SightCase{"BeyondTheSightRay", {0, 0, 12}, -1, false, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The sight answer is kept while neither end moves and nothing in the ray's
+// box changes: after frames of the same answer, each change gives the answer
+// a fresh look gives.
+class KeptSight;
+struct KeptSightCase {
+    const char* name;
+    int shootThrough;
+    std::function<void(KeptSight&, TestTarget*&, Engine::Collider*&)> setUp;
+    std::function<void(KeptSight&, TestTarget*&, Engine::Collider*&)> change;
+    bool visibleBefore;
+    bool visibleAfter;
+};
+
+class KeptSight : public CharacterCombatTest, public ::testing::WithParamInterface<KeptSightCase> {
+public:
+    using CharacterCombatTest::Target;
+    using CharacterCombatTest::Wall;
+    Character* Player() const { return player; }
+};
+
+TEST_P(KeptSight, AChangeOfEitherEndOrOfWhatLiesAlongTheRayIsSeenAtOnce) {
+    rifleSettings.SetRange(20.0f);
+    EquipRifle();
+    Make(GetParam().shootThrough);
+    TestTarget* target = nullptr;
+    Engine::Collider* wall = nullptr;
+    GetParam().setUp(*this, target, wall);
+    Frames(4);
+    ASSERT_EQ(model->CurrentTarget() == target, GetParam().visibleBefore);
+    GetParam().change(*this, target, wall);
+    Frames(1);
+    EXPECT_EQ(model->CurrentTarget() == target, GetParam().visibleAfter);
+}
+
+const auto InFront = [](KeptSight& test, TestTarget*& target, Engine::Collider*&) {
+    target = test.Target("Target", {0.0f, 0.0f, 5.0f});
+};
+const auto BehindAWall = [](int layer, bool trigger) {
+    return [layer, trigger](KeptSight& test, TestTarget*& target, Engine::Collider*& wall) {
+        wall = test.Wall({0.0f, 1.0f, 2.0f}, layer, trigger);
+        target = test.Target("Target", {0.0f, 0.0f, 5.0f});
+    };
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptSight,
+    ::testing::Values(
+        KeptSightCase{"AWallJoinsBetween", 0, InFront,
+                      [](KeptSight& test, TestTarget*&, Engine::Collider*&) {
+                          test.Wall({0.0f, 1.0f, 2.0f}, WallLayer);
+                      },
+                      true, false},
+        KeptSightCase{"TheWallIsDisabled", 0, BehindAWall(WallLayer, false),
+                      [](KeptSight&, TestTarget*&, Engine::Collider*& wall) { wall->SetEnabled(false); }, false,
+                      true},
+        KeptSightCase{"TheWallIsDestroyed", 0, BehindAWall(WallLayer, false),
+                      [](KeptSight&, TestTarget*&, Engine::Collider*& wall) {
+                          Engine::Destroy(wall->GetGameObject());
+                      },
+                      false, true},
+        KeptSightCase{"TheWallMovesAside", 0, BehindAWall(WallLayer, false),
+                      [](KeptSight&, TestTarget*&, Engine::Collider*& wall) {
+                          wall->GetTransform()->SetPosition({6.0f, 1.0f, 2.0f});
+                      },
+                      false, true},
+        KeptSightCase{"AWallMovesBetween", 0,
+                      [](KeptSight& test, TestTarget*& target, Engine::Collider*& wall) {
+                          wall = test.Wall({6.0f, 1.0f, 2.0f}, WallLayer);
+                          target = test.Target("Target", {0.0f, 0.0f, 5.0f});
+                      },
+                      [](KeptSight&, TestTarget*&, Engine::Collider*& wall) {
+                          wall->GetTransform()->SetPosition({0.0f, 1.0f, 2.0f});
+                      },
+                      true, false},
+        KeptSightCase{"TheWallTurnsTrigger", 0, BehindAWall(WallLayer, false),
+                      [](KeptSight&, TestTarget*&, Engine::Collider*& wall) { wall->SetIsTrigger(true); },
+                      false, true},
+        KeptSightCase{"ATriggerTurnsSolid", 0, BehindAWall(WallLayer, true),
+                      [](KeptSight&, TestTarget*&, Engine::Collider*& wall) { wall->SetIsTrigger(false); },
+                      true, false},
+        KeptSightCase{"TheWallsLayerTurnsShootThrough", 1 << WallLayer, BehindAWall(0, false),
+                      [](KeptSight&, TestTarget*&, Engine::Collider*& wall) {
+                          wall->GetGameObject()->SetLayer(WallLayer);
+                      },
+                      false, true},
+        KeptSightCase{"ATriggersLayerTurnsVisionBlock", 0, BehindAWall(WallLayer, true),
+                      [](KeptSight&, TestTarget*&, Engine::Collider*& wall) {
+                          wall->GetGameObject()->SetLayer(VisionBlockLayer);
+                      },
+                      true, false},
+        KeptSightCase{"TheTargetStepsBehindTheWall", 0,
+                      [](KeptSight& test, TestTarget*& target, Engine::Collider*& wall) {
+                          wall = test.Wall({0.0f, 1.0f, 2.0f}, WallLayer);
+                          target = test.Target("Target", {5.0f, 0.0f, 4.0f});
+                      },
+                      [](KeptSight&, TestTarget*& target, Engine::Collider*&) {
+                          target->GetTransform()->SetPosition({0.0f, 0.0f, 5.0f});
+                      },
+                      true, false},
+        KeptSightCase{"TheAvatarStepsBehindTheWall", 0,
+                      [](KeptSight& test, TestTarget*& target, Engine::Collider*& wall) {
+                          wall = test.Wall({4.0f, 1.0f, 2.5f}, WallLayer);
+                          target = test.Target("Target", {3.0f, 0.0f, 5.0f});
+                      },
+                      [](KeptSight& test, TestTarget*&, Engine::Collider*&) {
+                          test.Player()->GetTransform()->SetPosition({3.0f, 0.0f, 0.0f});
+                      },
+                      true, false},
+        // Another target where the first stood, its sphere above the ray.
+        KeptSightCase{"TheTargetIsDestroyedAndAnotherStandsInItsPlace", 0, InFront,
+                      [](KeptSight&, TestTarget*& target, Engine::Collider*&) {
+                          Tundralis::SceneObjectsRegistry::ExcludeIdLessObject<
+                              Tundralis::Gameplay::Enemies::ICombatTarget>(target);
+                          Engine::Destroy(target->GetGameObject());
+                          target = MakeTarget("Other", {0.0f, 0.0f, 5.0f}, 0.4f, 0, {0.0f, 3.0f, 0.0f});
+                          Tundralis::SceneObjectsRegistry::IncludeIdLessObject<
+                              Tundralis::Gameplay::Enemies::ICombatTarget>(target);
+                      },
+                      true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CharacterCombatTest, AShotThatKillsAnEnemyRaisesOnEnemyKilledOnceAndAShotAtTheDeadDoesNothing) {

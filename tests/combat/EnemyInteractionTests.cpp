@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "platform/bt/RegisterPlatformBtTypes.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
 #include "tests/combat/EnemyTestSupport.h"
 #include "tests/support/ModelsByType.h"
 #include "tests/support/TestHost.h"
@@ -97,6 +99,91 @@ TEST_F(InteractionTest, ADisabledScanKeepsWhatItLastSaw) {
     EXPECT_EQ(reports, std::vector<std::string>{"entered Door"});
     EXPECT_EQ(interaction->ActiveCount(), 1u);
 }
+
+// A scan from where the last one was finds what it found while nothing near
+// changed: after scans of the same answer, each change is met by the next scan.
+class KeptScan;
+struct KeptScanCase {
+    const char* name;
+    std::function<void(KeptScan&)> setUp;
+    std::function<void(KeptScan&)> change;
+    std::vector<std::string> reportsAfter;  // of the scans after the change
+    std::size_t activeAfter;
+};
+
+class KeptScan : public InteractionTest, public ::testing::WithParamInterface<KeptScanCase> {
+public:
+    ~KeptScan() override { Engine::Physics::SetQueriesHitTriggers(true); }
+    using InteractionTest::Door;
+    Engine::GameObject* Rock(glm::vec3 position) {
+        auto* rock = Engine::GameObject::Create("Rock");
+        rock->GetTransform().SetPosition(position);
+        rock->AddComponent<Engine::BoxCollider>()->SetSize(glm::vec3(0.5f));
+        return rock;
+    }
+    Enemy* Wolf() const { return enemy; }
+    void Frames(int count) { host.StepFrames(count, Frame); }
+    Engine::GameObject* thing = nullptr;
+};
+
+TEST_P(KeptScan, AChangeNearTheEnemyIsMetByTheNextScan) {
+    GetParam().setUp(*this);
+    Frames(7);
+    reports.clear();
+    GetParam().change(*this);
+    Frames(3);
+    EXPECT_EQ(reports, GetParam().reportsAfter);
+    EXPECT_EQ(interaction->ActiveCount(), GetParam().activeAfter);
+}
+
+const auto DoorInReach = [](KeptScan& test) { test.thing = test.Door("Door", {1.0f, 0.0f, 0.0f}); };
+const auto RockInReach = [](KeptScan& test) { test.thing = test.Rock({1.0f, 0.0f, 0.0f}); };
+const auto NothingInReach = [](KeptScan&) {};
+using Reports = std::vector<std::string>;
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, KeptScan,
+    ::testing::Values(
+        KeptScanCase{"ADoorJoins", NothingInReach,
+                     [](KeptScan& test) { test.Door("Door", {1.0f, 0.0f, 0.0f}); }, Reports{"entered Door"}, 1},
+        KeptScanCase{"TheDoorsColliderIsDisabled", DoorInReach,
+                     [](KeptScan& test) { test.thing->GetComponent<Engine::BoxCollider>()->SetEnabled(false); },
+                     Reports{"exited Door"}, 0},
+        KeptScanCase{"TheDoorIsDestroyed", DoorInReach, [](KeptScan& test) { Engine::Destroy(test.thing); }, Reports{},
+                     0},
+        KeptScanCase{"TheDoorMovesAway", DoorInReach,
+                     [](KeptScan& test) { test.thing->GetTransform().SetPosition({5.0f, 0.0f, 0.0f}); },
+                     Reports{"exited Door"}, 0},
+        KeptScanCase{"TheDoorTurnsTriggerWhileQueriesMissTriggers",
+                     [](KeptScan& test) {
+                         Engine::Physics::SetQueriesHitTriggers(false);
+                         DoorInReach(test);
+                     },
+                     [](KeptScan& test) { test.thing->GetComponent<Engine::BoxCollider>()->SetIsTrigger(true); },
+                     Reports{"exited Door"}, 0},
+        KeptScanCase{"QueriesStopHittingTheTriggerDoor",
+                     [](KeptScan& test) {
+                         DoorInReach(test);
+                         test.thing->GetComponent<Engine::BoxCollider>()->SetIsTrigger(true);
+                     },
+                     [](KeptScan&) { Engine::Physics::SetQueriesHitTriggers(false); }, Reports{"exited Door"}, 0},
+        KeptScanCase{"ARockGetsAnInteractable", RockInReach,
+                     [](KeptScan& test) { test.thing->AddComponent<TestDoor>(); }, Reports{"entered Rock"}, 1},
+        KeptScanCase{"ARockGetsAnInteractableWhileSomethingElseChanges", RockInReach,
+                     [](KeptScan& test) {
+                         Engine::GameObject::Create("Elsewhere")->AddComponent<TestDoor>();
+                         test.Frames(2);
+                         test.thing->AddComponent<TestDoor>();
+                     },
+                     Reports{"entered Rock"}, 1},
+        // The interactable going leaves the collider in reach, as before.
+        KeptScanCase{"TheDoorsInteractableIsDestroyed", DoorInReach,
+                     [](KeptScan& test) { Engine::Destroy(test.thing->GetComponent<TestDoor>()); }, Reports{}, 1},
+        KeptScanCase{"TheEnemyWalksUpToADoor",
+                     [](KeptScan& test) { test.thing = test.Door("Door", {4.0f, 0.0f, 0.0f}); },
+                     [](KeptScan& test) { test.Wolf()->GetTransform()->SetPosition({3.0f, 0.0f, 0.0f}); },
+                     Reports{"entered Door"}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The model republishes every spawned enemy's reports with the enemy's
 // transform, until the enemy is released or the model disposed.
