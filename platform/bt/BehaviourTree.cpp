@@ -25,39 +25,6 @@ struct TreeError {
     std::string reason;
 };
 
-// Documents already parsed, by their text: a pool that makes dozens of
-// enemies with the same tree parses it once (the loading frame that fills the
-// pools spent a third of its time parsing). Keyed by the whole text, so a
-// changed document is parsed afresh; documents that fail are never kept.
-class ParsedTrees {
-public:
-    static constexpr std::size_t MaxKept = 64;
-
-    // The parsed document, or null with `error` set.
-    std::shared_ptr<const nlohmann::json> Parse(std::string_view text, std::optional<std::string>& error) {
-        {
-            std::lock_guard lock(_mutex);
-            if (auto found = _kept.find(text); found != _kept.end()) return found->second;
-        }
-        auto document = std::make_shared<nlohmann::json>();
-        error = UntrustedJson::Parse(text, *document);
-        if (error) return nullptr;
-        std::lock_guard lock(_mutex);
-        if (_kept.size() >= MaxKept) _kept.clear();
-        _kept.emplace(std::string(text), document);
-        return document;
-    }
-
-private:
-    std::mutex _mutex;
-    std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> _kept;
-};
-
-ParsedTrees& Parsed() {
-    static ParsedTrees trees;
-    return trees;
-}
-
 void ReadVariables(const nlohmann::json& document, BtBlackboard& blackboard) {
     auto variables = document.find("variables");
     if (variables == document.end()) return;
@@ -122,8 +89,14 @@ void ReadEventFlags(const nlohmann::json& document, const BtBlackboard& blackboa
     }
 }
 
+// One node of a built tree in depth-first order, with what copies it.
+struct CopyStep {
+    const BtNode* node = nullptr;
+    const TypeRegistry::Copier<BtNode>* copy = nullptr;
+};
+
 std::unique_ptr<BtNode> ReadNode(const nlohmann::json& json, const NodePath& path, std::size_t depth,
-                                 const TypeRegistry& types, BtBlackboard& blackboard) {
+                                 const TypeRegistry& types, BtBlackboard& blackboard, std::vector<CopyStep>& steps) {
     if (depth > BehaviourTree::MaxNodeDepth)
         throw TreeError{path.Text(),
                         "nodes nest deeper than " + std::to_string(BehaviourTree::MaxNodeDepth) + " levels"};
@@ -133,15 +106,18 @@ std::unique_ptr<BtNode> ReadNode(const nlohmann::json& json, const NodePath& pat
     const std::string& typeName = type->get_ref<const std::string&>();
     const auto where = [&path, &typeName] { return path.Text() + " (" + typeName + ")"; };
     std::unique_ptr<BtNode> node;
-    if (!types.Is(typeName, typeid(BtNode))) throw TreeError{where(), "unknown task class '" + typeName + "'"};
+    const TypeRegistry::TypeInfo* info = types.Find(typeName);
+    if (info == nullptr || !types.Is(info->type, typeid(BtNode)))
+        throw TreeError{where(), "unknown task class '" + typeName + "'"};
     try {
-        node = types.Create<BtNode>(typeName);
+        node = types.CreateAs<BtNode>(*info);
     } catch (const TypeError& error) {
         throw TreeError{where(), error.what()};
     }
     BtFieldReader fields(json, blackboard);
     node->Bind(fields);
     if (fields.Failed()) throw TreeError{where(), fields.Error()};
+    steps.push_back(CopyStep{node.get(), typeid(*node) == info->type ? TypeRegistry::CopierOf<BtNode>(*info) : nullptr});
     auto children = json.find("children");
     if (children != json.end()) {
         if (!children->is_array()) throw TreeError{where(), "'children' is not a list"};
@@ -150,9 +126,112 @@ std::unique_ptr<BtNode> ReadNode(const nlohmann::json& json, const NodePath& pat
             throw TreeError{where(), "takes at most " + std::to_string(most) + " children, has " +
                                          std::to_string(children->size())};
         for (std::size_t i = 0; i < children->size(); ++i)
-            node->AddChild(ReadNode((*children)[i], NodePath{&path, i}, depth + 1, types, blackboard));
+            node->AddChild(ReadNode((*children)[i], NodePath{&path, i}, depth + 1, types, blackboard, steps));
     }
     return node;
+}
+
+// A document's tree as built, never ticked: the next tree of the same
+// document is copied from it node by node instead of built again (a spawn
+// that finds its pool empty builds an enemy's tree on the frame).
+struct BuiltTree {
+    BtBlackboard blackboard;
+    std::unordered_map<std::string, std::size_t, BtNameHash, std::equal_to<>> eventFlags;
+    bool repeat = true;
+    int clockVariable = -1;
+    std::unique_ptr<BtNode> root;
+    // Empty when a node cannot be copied: such a tree is built each time.
+    std::vector<CopyStep> steps;
+    std::shared_ptr<const nlohmann::json> document;
+
+    bool Copyable() const { return !steps.empty(); }
+    std::unique_ptr<BtNode> Copy(std::size_t& at) const {
+        const CopyStep& step = steps[at++];
+        std::unique_ptr<BtNode> node = (*step.copy)(*step.node);
+        for (std::size_t i = 0; i < step.node->Children().size(); ++i) node->AddChild(Copy(at));
+        return node;
+    }
+};
+
+std::shared_ptr<const BuiltTree> Build(std::shared_ptr<const nlohmann::json> parsed, const TypeRegistry& types) {
+    auto built = std::make_shared<BuiltTree>();
+    built->document = std::move(parsed);
+    const nlohmann::json& document = *built->document;
+    if (!document.is_object()) throw TreeError{"", "the document is not an object"};
+    ReadVariables(document, built->blackboard);
+    ReadEventFlags(document, built->blackboard, built->eventFlags);
+    auto repeat = document.find("repeat");
+    if (repeat != document.end()) {
+        if (!repeat->is_boolean()) throw TreeError{"", "'repeat' is not true or false"};
+        built->repeat = repeat->get<bool>();
+    }
+    auto clock = document.find("clockVariable");
+    if (clock != document.end()) {
+        if (!clock->is_string() || clock->get_ref<const std::string&>().empty())
+            throw TreeError{"", "'clockVariable' is not a variable name"};
+        const std::string& name = clock->get_ref<const std::string&>();
+        built->clockVariable = built->blackboard.IndexOf(name);
+        if (built->clockVariable < 0) built->clockVariable = built->blackboard.Add(name, 0.0f);
+        else if (built->blackboard.KindAt(static_cast<std::size_t>(built->clockVariable)) != BtVariableKind::Float)
+            throw TreeError{"", "clock variable '" + name + "' is no float"};
+    }
+    auto root = document.find("root");
+    if (root == document.end()) throw TreeError{"", "there is no \"root\" node"};
+    built->root = ReadNode(*root, NodePath{}, 1, types, built->blackboard, built->steps);
+    for (const CopyStep& step : built->steps)
+        if (step.copy == nullptr) {
+            built->steps.clear();
+            break;
+        }
+    return built;
+}
+
+// Documents already read, by their text: a pool that makes dozens of enemies
+// with the same tree parses and builds it once (the loading frame that fills
+// the pools spent a third of its time parsing). Keyed by the whole text, so a
+// changed document is read afresh, and by the registry and its generation, so
+// a type registered or cleared since builds anew; documents that fail are
+// never kept.
+class BuiltTrees {
+public:
+    static constexpr std::size_t MaxKept = 64;
+
+    std::shared_ptr<const BuiltTree> Get(std::string_view text, const TypeRegistry& types) {
+        std::shared_ptr<const nlohmann::json> document;
+        {
+            std::lock_guard lock(_mutex);
+            if (auto found = _kept.find(text); found != _kept.end()) {
+                const Kept& kept = found->second;
+                if (kept.types == &types && kept.generation == types.Generation()) return kept.built;
+                document = kept.built->document;
+            }
+        }
+        if (document == nullptr) {
+            auto parsed = std::make_shared<nlohmann::json>();
+            if (std::optional<std::string> error = UntrustedJson::Parse(text, *parsed))
+                throw TreeError{"", *error};
+            document = std::move(parsed);
+        }
+        std::shared_ptr<const BuiltTree> built = Build(std::move(document), types);
+        std::lock_guard lock(_mutex);
+        if (_kept.size() >= MaxKept) _kept.clear();
+        _kept.insert_or_assign(std::string(text), Kept{built, &types, types.Generation()});
+        return built;
+    }
+
+private:
+    struct Kept {
+        std::shared_ptr<const BuiltTree> built;
+        const TypeRegistry* types = nullptr;
+        std::uint64_t generation = 0;
+    };
+    std::mutex _mutex;
+    std::map<std::string, Kept, std::less<>> _kept;
+};
+
+BuiltTrees& Built() {
+    static BuiltTrees trees;
+    return trees;
 }
 
 }  // namespace
@@ -189,32 +268,19 @@ bool BehaviourTree::Load(std::string_view text, std::string_view fileName, const
     ++_generation;
     _fileName = std::string(fileName);
     try {
-        std::optional<std::string> parseError;
-        const std::shared_ptr<const nlohmann::json> parsed = Parsed().Parse(text, parseError);
-        if (parsed == nullptr) throw TreeError{"", parseError.value_or("the document cannot be read")};
-        const nlohmann::json& document = *parsed;
-        if (!document.is_object()) throw TreeError{"", "the document is not an object"};
-        ReadVariables(document, _blackboard);
-        ReadEventFlags(document, _blackboard, _eventFlags);
+        const std::shared_ptr<const BuiltTree> built = Built().Get(text, types);
+        _blackboard = built->blackboard;
+        _eventFlags = built->eventFlags;
         EventNamesChanged();
-        auto repeat = document.find("repeat");
-        if (repeat != document.end()) {
-            if (!repeat->is_boolean()) throw TreeError{"", "'repeat' is not true or false"};
-            _repeat = repeat->get<bool>();
+        _repeat = built->repeat;
+        _clockVariable = built->clockVariable;
+        if (built->Copyable()) {
+            std::size_t at = 0;
+            _root = built->Copy(at);
+        } else {
+            std::vector<CopyStep> steps;
+            _root = ReadNode(*built->document->find("root"), NodePath{}, 1, types, _blackboard, steps);
         }
-        auto clock = document.find("clockVariable");
-        if (clock != document.end()) {
-            if (!clock->is_string() || clock->get_ref<const std::string&>().empty())
-                throw TreeError{"", "'clockVariable' is not a variable name"};
-            const std::string& name = clock->get_ref<const std::string&>();
-            _clockVariable = _blackboard.IndexOf(name);
-            if (_clockVariable < 0) _clockVariable = _blackboard.Add(name, 0.0f);
-            else if (_blackboard.KindAt(static_cast<std::size_t>(_clockVariable)) != BtVariableKind::Float)
-                throw TreeError{"", "clock variable '" + name + "' is no float"};
-        }
-        auto root = document.find("root");
-        if (root == document.end()) throw TreeError{"", "there is no \"root\" node"};
-        _root = ReadNode(*root, NodePath{}, 1, types, _blackboard);
         return true;
     } catch (const TreeError& error) {
         Log::Error("Behaviour tree '" + _fileName + "'" + (error.node.empty() ? "" : ": node " + error.node) + ": " +

@@ -26,7 +26,13 @@ struct BtContext {
 // its tree stops it while it still runs.
 class BtNode {
 public:
+    // The type registry copies nodes as BtNode: a tree built once is copied
+    // node by node for the next tree of the same document.
+    using RegistryCopyBase = BtNode;
+
+    BtNode() = default;
     virtual ~BtNode() = default;
+    BtNode& operator=(const BtNode&) = delete;
 
     // How many children the node takes (-1: any number).
     virtual int MaxChildren() const { return 0; }
@@ -43,6 +49,9 @@ public:
     const std::vector<std::unique_ptr<BtNode>>& Children() const { return _children; }
 
 protected:
+    // A copy of a node as built: its fields, no children, idle.
+    BtNode(const BtNode&) : _children(), _running(false) {}
+
     virtual void OnAwake(BtContext& context) { (void)context; }
     virtual void OnStart(BtContext& context) { (void)context; }
     virtual BtStatus OnTick(BtContext& context) = 0;

@@ -1,12 +1,18 @@
 #include "platform/core/TypeRegistry.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace Engine {
 
 TypeRegistry& TypeRegistry::Global() {
     static TypeRegistry registry;  // survives a whole-game reload: types do not change
     return registry;
+}
+
+std::uint64_t TypeRegistry::NextGeneration() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 TypeRegistry::TypeInfo& TypeRegistry::Add(std::string name, std::type_index type, std::vector<std::type_index> bases) {
@@ -22,8 +28,9 @@ TypeRegistry::TypeInfo& TypeRegistry::Add(std::string name, std::type_index type
             for (const auto& inherited : baseInfo->bases)
                 if (std::find(all.begin(), all.end(), inherited) == all.end()) all.push_back(inherited);
     }
-    auto info = std::make_unique<TypeInfo>(TypeInfo{name, type, std::move(all), {}});
+    auto info = std::make_unique<TypeInfo>(TypeInfo{name, type, std::move(all), {}, {}});
     TypeInfo& ref = *info;
+    _generation = NextGeneration();
     _byType[type] = &ref;
     _byName.emplace(std::move(name), std::move(info));
     return ref;
@@ -64,6 +71,7 @@ bool TypeRegistry::Is(std::string_view name, std::type_index base) const {
 void TypeRegistry::Clear() {
     _byType.clear();
     _byName.clear();
+    _generation = NextGeneration();
 }
 
 }  // namespace Engine

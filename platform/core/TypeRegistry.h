@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -35,7 +36,13 @@ public:
         std::vector<std::type_index> bases;  // every base, direct or not
         // (base type, argument tuple type) -> std::function<std::unique_ptr<Base>(Args...)>
         std::unordered_map<std::type_index, std::unordered_map<std::type_index, std::any>> constructors;
+        // A Copier<T::RegistryCopyBase> for a copyable type that declares one; else empty.
+        std::any copier;
     };
+
+    // Copies an object whose dynamic type is the registered type, as its copy base.
+    template <typename Base>
+    using Copier = std::function<std::unique_ptr<Base>(const Base&)>;
 
     // One registry per process; the host and tests fill it at start.
     static TypeRegistry& Global();
@@ -59,6 +66,14 @@ public:
             AddConstructor<T, T>(info);
             ForEachDeclaredBase<T>([&info](auto base) { AddConstructor<T, typename decltype(base)::type>(info); });
             (AddConstructor<T, Bases>(info), ...);
+        }
+        if constexpr (requires { typename T::RegistryCopyBase; }) {
+            using CopyBase = typename T::RegistryCopyBase;
+            // Kept when the type is registered again: copiers read earlier stay valid.
+            if constexpr (std::is_copy_constructible_v<T>)
+                if (!info.copier.has_value()) info.copier = Copier<CopyBase>([](const CopyBase& from) -> std::unique_ptr<CopyBase> {
+                    return std::make_unique<T>(static_cast<const T&>(from));
+                });
         }
         return info;
     }
@@ -107,8 +122,17 @@ public:
         return factory(std::move(args)...);
     }
 
+    // The copier of a type registered as copyable as Base, or null.
+    template <typename Base>
+    static const Copier<Base>* CopierOf(const TypeInfo& info) {
+        return std::any_cast<Copier<Base>>(&info.copier);
+    }
+
     void Clear();
     size_t Count() const { return _byName.size(); }
+    // Changes with every type added and every Clear, and no two registries
+    // share one: what was read of the registry at another generation no longer holds.
+    std::uint64_t Generation() const { return _generation; }
 
 private:
     TypeInfo& Add(std::string name, std::type_index type, std::vector<std::type_index> bases);
@@ -131,6 +155,8 @@ private:
 
     std::unordered_map<std::string, std::unique_ptr<TypeInfo>, NameHash, std::equal_to<>> _byName;
     std::unordered_map<std::type_index, TypeInfo*> _byType;
+    std::uint64_t _generation = NextGeneration();
+    static std::uint64_t NextGeneration();
 };
 
 }  // namespace Engine

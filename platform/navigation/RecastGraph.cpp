@@ -772,6 +772,10 @@ std::vector<RecastGraph::TileDigest> RecastGraph::TileInputDigests() const {
     WriteSettings(settings);
     PhysicsWorld* world = PhysicsWorld::Current();
     Crypto::Sha256Stream digest;
+    // Every tile's digest starts with the builder's version and the settings.
+    Crypto::Sha256Stream head;
+    head.Add(&TileBuilderVersion, sizeof(TileBuilderVersion));
+    head.Add(settings.Bytes().data(), settings.Bytes().size());
     std::unordered_map<const Mesh*, TileDigest> meshes;
     std::vector<TileDigest> colliders;
     for (int z = 0; z < _tilesZ; ++z) {
@@ -805,8 +809,7 @@ std::vector<RecastGraph::TileDigest> RecastGraph::TileInputDigests() const {
             // The build does not depend on the order colliders joined in.
             std::sort(colliders.begin(), colliders.end());
             const std::int32_t at[2] = {x, z};
-            digest.Add(&TileBuilderVersion, sizeof(TileBuilderVersion));
-            digest.Add(settings.Bytes().data(), settings.Bytes().size());
+            digest.ResumeFrom(head);
             digest.Add(at, sizeof(at));
             for (const TileDigest& collider : colliders) digest.Add(collider.data(), collider.size());
             digests.push_back(digest.Finish());

@@ -68,6 +68,10 @@ Sha256Digest Sha256Stream::Finish() {
     return digest;
 }
 
+void Sha256Stream::ResumeFrom(const Sha256Stream& prefix) {
+    _failed = prefix._failed || _context == nullptr || EVP_MD_CTX_copy_ex(_context, prefix._context) != 1;
+}
+
 std::string ToHex(std::span<const std::uint8_t> bytes) {
     static constexpr char Digits[] = "0123456789abcdef";
     std::string text;

@@ -39,6 +39,10 @@ public:
     void Add(const void* bytes, std::size_t size);
     // The digest of everything added since the last Finish; starts anew.
     Sha256Digest Finish();
+    // Drops what was added since the last Finish and goes on from what
+    // `prefix` holds, as if its bytes were added here; `prefix` is left as it
+    // is (digests that share a head hash it once).
+    void ResumeFrom(const Sha256Stream& prefix);
 
 private:
     void Start();

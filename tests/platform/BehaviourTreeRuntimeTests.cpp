@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 #include "bt_fixture.h"
 
@@ -213,4 +215,128 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadTreeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace BehaviourTreeRuntimeTestsLocal
+}  // namespace BtTests
+
+namespace BtTests {
+namespace BehaviourTreeCopyTestsLocal {
+
+// The scripted step with a member no copy takes: a tree holding one is
+// built from its document at every load.
+class PinnedStep : public ScriptedStep {
+public:
+    ENGINE_CLASS(PinnedStep, ScriptedStep)
+
+private:
+    std::unique_ptr<int> _pin;
+};
+
+// Waits, answers through a bound variable and hears an event by its flag.
+const std::string Listening = Tree(
+    Node("Selector",
+         {Node("Sequence", {R"({"$type": "Engine.BT.CheckBool", "variable": {"$var": "l_heard"}})",
+                            R"({"$type": "Engine.BT.SetBool", "variable": {"$var": "l_heard"}, "value": false})",
+                            Step("heard", 1)}),
+          Node("Sequence", {R"({"$type": "Engine.BT.Wait", "seconds": 0.25})",
+                            R"({"$type": "Test.Step", "name": "answer", "answer": {"$var": "l_answer"}})",
+                            R"({"$type": "Engine.BT.SetBool", "variable": {"$var": "l_done"}, "value": true})"})}),
+    R"("clockVariable": "l_time", "eventFlags": {"Howl": "l_heard"},
+       "variables": [{"name": "l_heard", "type": "bool"}, {"name": "l_answer", "type": "int", "value": 0},
+                     {"name": "l_done", "type": "bool"}])");
+
+std::string Variables(const Engine::BehaviourTree& tree) {
+    std::string text;
+    for (const Engine::BtVariableInfo& line : tree.Blackboard().List()) text += line.name + "=" + line.value + " ";
+    return text;
+}
+
+// One tick of the script: its events and writes first, then the tick; what
+// the nodes did, the answer and the variables after it.
+std::string TickScripted(Engine::BehaviourTree& tree, int tick) {
+    if (tick % 7 == 3) tree.SendEvent("Howl");
+    if (tick % 5 == 4) tree.Blackboard().Set<int>("l_answer", tick % 10 == 4 ? 1 : 0);
+    Journal().clear();
+    const Engine::BtStatus status = tree.Tick(0.1f);
+    std::string text = std::to_string(static_cast<int>(status)) + " ";
+    for (const std::string& line : Journal()) text += line + " ";
+    return text + Variables(tree);
+}
+
+// Registries where "Test.Step" is copied from the built tree, or built anew each load.
+class BtCopies : public BtFixture {
+protected:
+    BtCopies() {
+        Engine::RegisterPlatformBtTypes(built);
+        built.Register<PinnedStep>("Test.Step");
+    }
+
+    // What the copied tree did, tick by tick.
+    std::string Lockstep(Engine::BehaviourTree& copied, Engine::BehaviourTree& fresh, int from, int to) {
+        std::string trace;
+        for (int tick = from; tick < to; ++tick) {
+            const std::string line = TickScripted(copied, tick);
+            EXPECT_EQ(line, TickScripted(fresh, tick)) << "tick " << tick;
+            trace += line + "\n";
+        }
+        return trace;
+    }
+
+    Engine::TypeRegistry built;
+};
+
+TEST_F(BtCopies, ACopiedTreeTicksAsOneBuiltFromItsDocumentAndSharesNothing) {
+    Load(Listening);  // the first load builds what the next ones copy
+    Engine::BehaviourTree fresh;
+    ASSERT_TRUE(fresh.Load(Listening, "test.json", built));
+    fresh.Enable();
+    Lockstep(tree, fresh, 0, 12);
+
+    // A copy made while another runs half-way starts as built.
+    Engine::BehaviourTree copy;
+    ASSERT_TRUE(copy.Load(Listening, "test.json", types));
+    Engine::BehaviourTree secondFresh;
+    ASSERT_TRUE(secondFresh.Load(Listening, "test.json", built));
+    EXPECT_EQ(Variables(copy), Variables(secondFresh));
+    copy.Enable();
+    secondFresh.Enable();
+    const std::string before = Variables(tree);
+    const std::string trace = Lockstep(copy, secondFresh, 0, 30);
+    // The script reaches every branch: the event's flag, the bound answer, the wait.
+    EXPECT_NE(trace.find("heard:tick"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("answer:tick"), std::string::npos) << trace;
+    EXPECT_NE(trace.find("l_done=true"), std::string::npos) << trace;
+    EXPECT_EQ(Variables(tree), before) << "the copy's ticks reach the first tree";
+    Lockstep(tree, fresh, 12, 30);
+    copy.SendEvent("Howl");
+    EXPECT_EQ(Variables(tree), Variables(fresh)) << "the copy's event flags reach the first tree";
+}
+
+// What the registry holds when a tree is read decides its nodes, though the
+// document was read before.
+TEST_F(BtCopies, ATypeRegisteredAnewIsWhatTheNextLoadMakes) {
+    Load(Listening);
+    Load(Listening);
+    types.Clear();
+    Engine::RegisterPlatformBtTypes(types);
+    EXPECT_FALSE(tree.Load(Listening, "test.json", types)) << "the step is no longer registered";
+    types.Register<PinnedStep>("Test.Step");
+    Load(Listening);
+    Engine::BehaviourTree fresh;
+    ASSERT_TRUE(fresh.Load(Listening, "test.json", built));
+    fresh.Enable();
+    Lockstep(tree, fresh, 0, 20);
+    EXPECT_NE(dynamic_cast<PinnedStep*>(tree.Root()->Children()[1]->Children()[1].get()), nullptr);
+
+    // Registering the same types again leaves what copies them usable.
+    Engine::RegisterPlatformBtTypes(types);
+    types.Register<PinnedStep>("Test.Step");
+    Engine::BehaviourTree again;
+    ASSERT_TRUE(again.Load(Listening, "test.json", types));
+    again.Enable();
+    Engine::BehaviourTree secondFresh;
+    ASSERT_TRUE(secondFresh.Load(Listening, "test.json", built));
+    secondFresh.Enable();
+    Lockstep(again, secondFresh, 0, 20);
+}
+
+}  // namespace BehaviourTreeCopyTestsLocal
 }  // namespace BtTests

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -42,6 +43,22 @@ TEST(Crypto, Sha256StreamGivesTheKnownDigestsPieceByPiece) {
             stream.Add(vector.input.data() + at, std::min<size_t>(5, vector.input.size() - at));
         EXPECT_EQ(Crypto::ToHex(stream.Finish()), vector.digest) << vector.input.size() << " bytes";
     }
+}
+
+// A stream resumed from a shared head digests head and tail as one stream
+// would, and leaves the head as it was for the next one.
+TEST(Crypto, Sha256StreamResumedFromAHeadDigestsTheHeadWithItsTail) {
+    const std::string head = "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopqabcdbcdecdefdefgefgh";  // over a block
+    Crypto::Sha256Stream shared;
+    shared.Add(head.data(), head.size());
+    Crypto::Sha256Stream stream;
+    stream.Add("left over", 9);  // dropped by the resume
+    for (const std::string_view tail : {"", "abc", "fghighijhijkijkljklmklmnlmnomnopnopq"}) {
+        stream.ResumeFrom(shared);
+        stream.Add(tail.data(), tail.size());
+        EXPECT_EQ(stream.Finish(), Crypto::Sha256(head + std::string(tail))) << tail;
+    }
+    EXPECT_EQ(shared.Finish(), Crypto::Sha256(head));
 }
 
 TEST(Crypto, Md5GivesTheKnownDigests) {
