@@ -20,7 +20,10 @@ namespace Brask {
 class SerializedPairsCache {
 public:
     using Dict = Engine::OrderedMap<std::string, std::string>;
-    static constexpr std::size_t PairsPerPiece = 16;
+    // A piece is a part of the write: fewer, larger ones cost the writer's
+    // thread less (each is a gathered-write segment and a shared count it
+    // lets go), while a changed value rebuilds a few more pairs.
+    static constexpr std::size_t PairsPerPiece = 32;
 
     // Forgets every piece: the next Append serialises every pair.
     void Reset();
@@ -28,8 +31,9 @@ public:
     // lists, and their texts made (up to SparePiecesKept of them), so the
     // first write of a new game's pairs finds its buffers made and touched.
     void Reserve(std::size_t pairs);
-    static constexpr std::size_t SparePiecesKept = 256;
-    static constexpr std::size_t SparePieceRoom = 2048;
+    // Texts for 4,096 pairs, 128 bytes of room a pair.
+    static constexpr std::size_t SparePiecesKept = 4096 / PairsPerPiece;
+    static constexpr std::size_t SparePieceRoom = 128 * PairsPerPiece;
     // The entry's value changed in place. An entry the pieces do not cover yet
     // is serialised by the next Append anyway.
     void Changed(const Dict::value_type& entry);
@@ -61,6 +65,7 @@ private:
         std::array<const Dict::value_type*, PairsPerPiece> entries{};
         std::size_t count = 0;
         std::uint32_t plainKeys = 0;  // bit i: entry i's key needs no escape (keys never change)
+        static_assert(PairsPerPiece <= 32, "a bit of plainKeys for each pair");
         // The pairs joined by ",", after a "," unless it is the first piece,
         // in the text's first `size` bytes; shared with the writes that hold
         // it. The rest is room kept for the next rebuild, written over

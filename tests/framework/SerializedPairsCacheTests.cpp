@@ -38,6 +38,15 @@ std::string Plain(const Dict& dict) {
     return data.ToJson();
 }
 
+// The bytes of a write handed over in parts, the parts let go after.
+std::string WrittenInParts(SerializedPairsCache& cache, const Dict& dict) {
+    Engine::WriteParts parts;
+    cache.AppendParts(dict, parts);
+    std::string bytes;
+    parts.AppendTo(bytes);
+    return bytes;
+}
+
 void Set(Dict& dict, SerializedPairsCache& cache, int i, const std::string& value) {
     auto it = dict.find(Key(i));
     it->second = value;
@@ -59,12 +68,7 @@ TEST_P(SerializedPairsCacheCases, TheSecondWriteHasTheMapsBytesAndRebuildsOnlyWh
     Fill(dict, 0, c.pairs);
     SerializedPairsCache cache;
     // The first write in parts (as the store hands it over), the second joined.
-    Engine::WriteParts parts;
-    cache.AppendParts(dict, parts);
-    std::string first;
-    parts.AppendTo(first);
-    ASSERT_EQ(first, Plain(dict));
-    parts.Clear();
+    ASSERT_EQ(WrittenInParts(cache, dict), Plain(dict));
 
     c.change(dict, cache);
     std::string second = "kept|";  // appends after what the buffer holds
@@ -264,6 +268,28 @@ TEST(SerializedPairsCacheTest, AnEmptyMapIsAnEmptyList) {
     std::string out;
     cache.Append(dict, out);
     EXPECT_EQ(out, R"({"_serializedData":[]})");
+}
+
+// Which keys need no escape is kept a bit per pair of a piece: a key that
+// needs one must be escaped in every place of a piece, the last included,
+// and its neighbours written plainly.
+TEST(SerializedPairsCacheTest, AKeyThatNeedsEscapesIsEscapedInEveryPlaceOfItsPiece) {
+    for (int place = 0; place < 2 * P; ++place) {
+        SCOPED_TRACE("place " + std::to_string(place));
+        Dict dict;
+        for (int i = 0; i < 2 * P + 3; ++i)
+            dict.insert(i == place ? "key \"quoted\"\n" + std::to_string(i) : Key(i), std::to_string(i * 7));
+        SerializedPairsCache cache;
+        EXPECT_EQ(WrittenInParts(cache, dict), Plain(dict));
+        // Rebuilt after a change, from the kept bits.
+        auto it = dict.begin();
+        for (int i = 0; i < place; ++i) ++it;
+        it->second = "changed";
+        cache.Changed(*it);
+        std::string again;
+        cache.Append(dict, again);
+        EXPECT_EQ(again, Plain(dict));
+    }
 }
 
 // The word-at-a-time scans must see a byte that needs escaping wherever it
