@@ -57,6 +57,7 @@ void StingerPlayer::PlayStinger(StingerCue* cue, float volumeMultiplier) {
     const VoiceHandle handle = _playback->PlaySound(SoundPlayRequest::Create2D(cue->Sound).WithVolume(volumeMultiplier));
     if (!handle.IsValid()) return;
     _activeStingers.push_back(ActiveStinger{cue->CueId, cue->Priority, handle});
+    SetWantsUpdate(true);  // its end and the cooldowns are counted per frame
     _currentStingerId = cue->CueId;
     _globalCooldownTimer = std::max(cue->GlobalCooldown, 0.0f);
     if (cue->CueId.empty()) return;
@@ -110,6 +111,8 @@ void StingerPlayer::Update() {
     } else if (_currentStingerId != _activeStingers.back().cueId) {
         _currentStingerId = _activeStingers.back().cueId;
     }
+    // Nothing playing and nothing cooling down: only a new stinger brings work.
+    SetWantsUpdate(!_activeStingers.empty() || !_perCueCooldowns.empty() || _globalCooldownTimer > 0.0f);
 }
 
 void StingerPlayer::DestroyModule() {

@@ -26,11 +26,16 @@ void SpeechBubbleInteractableTemporary::ReadFields(Engine::FieldReader& fields) 
 
 void SpeechBubbleInteractableTemporary::PlayerEnter() {
     _enterTimer = 0.0f;
+    SetWantsUpdate(true);
     SpeechBubbleInteractable::PlayerEnter();
 }
 
 void SpeechBubbleInteractableTemporary::Update() {
-    if (_enterTimer >= _duration) return;
+    if (_enterTimer >= _duration) {
+        // Run out: only the avatar's next entry or a new duration starts it again.
+        SetWantsUpdate(false);
+        return;
+    }
     _enterTimer += Engine::Time::DeltaTime();
     if (_enterTimer >= _duration) Close();
 }

@@ -43,7 +43,10 @@ public:
     void Update() override;
 
     float Duration() const { return _duration; }
-    void SetDuration(float duration) { _duration = duration; }
+    void SetDuration(float duration) {
+        _duration = duration;
+        SetWantsUpdate(true);
+    }
 
 private:
     float _enterTimer = 0.0f;

@@ -92,6 +92,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     _controller = std::move(controller);
     _controllerLayers = nullptr;
     _curvesKnownAt = 0;
+    _resolvedAt = 0;
     ++_parameterVersion;
     _parameters.clear();
     _parameterIndex.clear();
@@ -273,7 +274,17 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
 }
 
 const AnimationClip* Animator::ClipOf(const AnimatorState& state) const {
-    return state.clip < 0 ? nullptr : _controller->ResolveClip(state.clip);
+    if (state.clip < 0) return nullptr;
+    if (_resolvedAt != RuntimeAnimatorController::ClipsEpoch() + 1) ResolveClips();
+    const auto index = static_cast<size_t>(state.clip);
+    return index < _resolvedClips.size() ? _resolvedClips[index] : nullptr;
+}
+
+// Every clip number beyond the controller's clips resolves to none.
+void Animator::ResolveClips() const {
+    _resolvedClips.resize(_controller->Controller().Clips().size());
+    for (size_t i = 0; i < _resolvedClips.size(); ++i) _resolvedClips[i] = _controller->ResolveClip(static_cast<int>(i));
+    _resolvedAt = RuntimeAnimatorController::ClipsEpoch() + 1;
 }
 
 float Animator::ClipLength(const AnimatorState& state) const {

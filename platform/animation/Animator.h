@@ -159,6 +159,7 @@ private:
     const AnimatorControllerLayer* ControllerLayer(int layer) const;
     float ClipLength(const AnimatorState& state) const;
     const AnimationClip* ClipOf(const AnimatorState& state) const;
+    void ResolveClips() const;
     // Looks up every clip event's receivers on the object's components once,
     // when the animator binds or is enabled, so the lookups the events make
     // while playing are all answered from the cache.
@@ -190,6 +191,10 @@ private:
     // Whether any state's clip has curves, worked out at _curvesKnownAt (the
     // controller's clips version plus one; 0: not known).
     std::uint64_t _curvesKnownAt = 0;
+    // The controller's clip for each clip number, resolved at _resolvedAt
+    // (the clips epoch plus one; 0: not resolved).
+    mutable std::vector<const AnimationClip*> _resolvedClips;
+    mutable std::uint64_t _resolvedAt = 0;
     bool _anyCurves = false;
     // Moves on with every change of a parameter's value.
     std::uint64_t _parameterVersion = 1;

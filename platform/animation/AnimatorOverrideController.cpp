@@ -31,6 +31,7 @@ void AnimatorOverrideController::GetOverrides(std::vector<Override>& out) const 
 void AnimatorOverrideController::ApplyOverrides(const std::vector<Override>& overrides) {
     const auto& clips = _wrapped->Controller().Clips();
     ++_clipsVersion;
+    ClipsChanged();
     for (const Override& entry : overrides) {
         if (!entry.first) continue;
         for (size_t i = 0; i < clips.size(); ++i)
@@ -45,6 +46,7 @@ bool AnimatorOverrideController::SetOverride(std::string_view clipName, std::sha
     const int index = _wrapped->Controller().ClipIndex(clipName);
     if (index < 0) return false;
     ++_clipsVersion;
+    ClipsChanged();
     _slots[static_cast<size_t>(index)] = std::move(clip);
     return true;
 }

@@ -26,6 +26,15 @@ public:
     virtual std::uint64_t ClipsVersion() const { return 0; }
     // The controller's own clips (each once, in first-use order).
     const std::vector<std::shared_ptr<const AnimationClip>>& GetAnimationClips() const;
+    // Moves whenever a clip any controller resolves may have changed: clips
+    // resolved ahead hold while it stays (asked without a virtual call).
+    static std::uint64_t ClipsEpoch() { return _clipsEpoch; }
+
+protected:
+    static void ClipsChanged() { ++_clipsEpoch; }
+
+private:
+    static inline std::uint64_t _clipsEpoch = 0;
 };
 
 }  // namespace Engine

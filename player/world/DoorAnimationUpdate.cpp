@@ -26,6 +26,11 @@ float DoorAnimationUpdate::Progress() const {
     return std::clamp(_timer / _openDuration, _twoWay ? -1.0f : 0.0f, 1.0f);
 }
 
+float DoorAnimationUpdate::Target(float duration) const {
+    if (!_open) return 0.0f;
+    return _twoWay && !_forward ? -duration : duration;
+}
+
 void DoorAnimationUpdate::Update() { Step(Engine::Time::DeltaTime()); }
 
 void DoorAnimationUpdate::Step(float deltaTime) {
@@ -43,6 +48,8 @@ void DoorAnimationUpdate::Step(float deltaTime) {
     } else if (_timer < 0.0f) {
         _timer = std::min(0.0f, _timer + deltaTime);
     }
+    // A door at its end stays there until it is opened, closed or reshaped.
+    SetWantsUpdate(!(_timer == Target(duration)));
     const float after = Progress();
     if (std::fabs(after - before) <= std::numeric_limits<float>::denorm_min()) return;
     const float eased = Engine::EvaluateEase(_ease, std::fabs(after));

@@ -15,8 +15,12 @@ public:
     void Open(bool forward) override {
         _forward = forward;
         _open = true;
+        SetWantsUpdate(true);
     }
-    void Close() override { _open = false; }
+    void Close() override {
+        _open = false;
+        SetWantsUpdate(true);
+    }
 
     // One frame of `deltaTime` seconds.
     void Step(float deltaTime);
@@ -25,8 +29,14 @@ public:
     bool IsTwoWay() const { return _twoWay; }
     float Timer() const { return _timer; }
     float OpenDuration() const { return _openDuration; }
-    void SetTwoWay(bool twoWay) { _twoWay = twoWay; }
-    void SetOpenDuration(float duration) { _openDuration = duration; }
+    void SetTwoWay(bool twoWay) {
+        _twoWay = twoWay;
+        SetWantsUpdate(true);
+    }
+    void SetOpenDuration(float duration) {
+        _openDuration = duration;
+        SetWantsUpdate(true);
+    }
     void SetEase(Engine::Ease ease) { _ease = ease; }
 
     void ReadFields(Engine::FieldReader& fields) override;
@@ -38,6 +48,8 @@ protected:
 
 private:
     float Progress() const;
+    // The timer's end for the current wish: open forward, open backward or shut.
+    float Target(float duration) const;
 
     bool _twoWay = false;
     float _openDuration = 0.5f;

@@ -110,12 +110,17 @@ void Game::OnDestroy() {
 
 // ---- frame -----------------------------------------------------------------------
 
+// Only the current state and one finishing its disposal have work; the
+// others' calls would return at once. Asked in turn, so that a switch during
+// the walk is seen by the states after it.
 void Game::Update() {
-    for (size_t i = 0; i < _stateList.size(); ++i) _stateList[i]->Update();
+    for (size_t i = 0; i < _stateList.size(); ++i)
+        if (GameStateBase* state = _stateList[i]; state->NeedsUpdate()) state->Update();
 }
 
 void Game::LateUpdate() {
-    for (size_t i = 0; i < _stateList.size(); ++i) _stateList[i]->LateUpdate();
+    for (size_t i = 0; i < _stateList.size(); ++i)
+        if (GameStateBase* state = _stateList[i]; state->IsEnabled()) state->LateUpdate();
 }
 
 void Game::OnApplicationFocus(bool hasFocus) {

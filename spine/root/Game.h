@@ -40,7 +40,7 @@ struct LoadedLabel {
 // The root component of the persistent scene; exactly one. On creation (its
 // first enabling: the routines it starts need an enabled host) it configures the engine, starts the persistent models' loading, creates the
 // game states once, starts the label prewarm and enters the Loading state.
-// Then it drives every state each frame, forwards focus, pause and quit to
+// Then it drives the states with work each frame, forwards focus, pause and quit to
 // the current state, owns the game's own pause and switches states.
 // Statics: IsPaused, IsInFocus, PauseWindowBlocked and the Paused listeners
 // survive a whole-game reload (as the engine's time scale does); the routine

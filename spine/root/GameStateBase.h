@@ -76,7 +76,11 @@ public:
     // states that override it call the base first. A second call is harmless.
     void Dispose() override;
 
-    // Driven by the root every frame, for every state.
+    // Whether a frame's Update has anything to do: the state is enabled, or
+    // the disposal of its models or the release of disposed ones waits for it.
+    bool NeedsUpdate() const { return _isEnabled || _needToDispose || !_disposedModels.empty(); }
+    // Driven by the root each frame: Update while NeedsUpdate(), LateUpdate
+    // while enabled (an override does its own work only while enabled).
     virtual void Update();
     virtual void LateUpdate();
     virtual void OnApplicationPause(bool pause);

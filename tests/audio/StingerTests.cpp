@@ -136,5 +136,20 @@ TEST_F(StingerTest, TheCurrentIdFallsBackWhenTheLatestEnds) {
     EXPECT_EQ(stingers->CurrentStingerId(), "");
 }
 
+TEST_F(StingerTest, AStingerPlayedAfterQuietFramesIsStillSeenToEndAndItsCooldownStillRunsOut) {
+    Step(30);  // nothing to play: the player rests
+    StingerCue* first = Cue("first", 1, 0.2f);
+    first->GlobalCooldown = 0.5f;
+    stingers->PlayStinger(first);
+    ASSERT_TRUE(stingers->IsPlaying());
+    Step(30);
+    EXPECT_FALSE(stingers->IsPlaying()) << "its end is noticed";
+    EXPECT_EQ(stingers->CurrentStingerId(), "");
+    Step(30);
+    StingerCue* second = Cue("second", 1, 0.2f);
+    stingers->PlayStinger(second);
+    EXPECT_EQ(VoicesOf(second->Sound), 1u) << "the global cooldown ran out";
+}
+
 }  // namespace StingerTestsLocal
 }  // namespace AudioTests

@@ -382,6 +382,33 @@ TEST_F(AnimatorTest, AnOverrideThatBringsCurvesMovesTheChildFromTheNextStep) {
     }
 }
 
+// The state's clip is the override's from the moment it is set, even
+// between steps, and again the controller's own once the override is taken off.
+TEST_F(AnimatorTest, AStatesClipFollowsItsOverrideBetweenSteps) {
+    host.WriteContent("animation/Short.json", R"({"name": "Short", "length": 1, "loop": true})");
+    host.WriteContent("animation/Long.json", R"({"name": "Long", "length": 4, "loop": true})");
+    host.WriteContent("animation/Short.controller.json",
+                      R"({"layers": [{"name": "Base Layer", "states": [{"name": "Short", "clip": "animation/Short.json"}]}]})");
+    auto* world = &Engine::AnimationWorld::For(host.GetRuntime());
+    auto* animator = Engine::GameObject::Create("Body")->AddComponent<Engine::Animator>();
+    auto overrides =
+        std::make_shared<Engine::AnimatorOverrideController>(world->LoadController("animation/Short.controller.json"));
+    animator->SetRuntimeAnimatorController(overrides);
+    animator->Update(0.0f);
+    animator->Update(0.5f);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 1.0f);
+    ASSERT_TRUE(overrides->SetOverride("Short", world->LoadClip("animation/Long.json")));
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 4.0f);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.125f);
+    ASSERT_TRUE(overrides->SetOverride("Short", nullptr));
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 1.0f);
+    ASSERT_TRUE(overrides->SetOverride("Short", world->LoadClip("animation/Long.json")));
+    animator->GetCurrentAnimatorStateInfo(0);
+    animator->SetRuntimeAnimatorController(world->LoadController("animation/Short.controller.json"));
+    animator->Update(0.0f);
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 1.0f) << "a new controller resolves its own";
+}
+
 TEST_F(AnimatorTest, AReceiverTakingTheWholeEventReadsItsClipAndStateBesidesTheValues) {
     Engine::Animator& animator = MakeAnimator();
     animator.GetGameObject()->AddComponent<WholeEventMarker>();

@@ -344,6 +344,31 @@ TEST_F(SwingFixture, AOneWayDoorSwingsTheSameWayFromBothSidesAndATwoWayOneAwayFr
     EXPECT_FLOAT_EQ(twoWay->Timer(), 0.0f) << "closing stops at shut";
 }
 
+TEST_F(SwingFixture, ADoorAtRestSwingsAgainOnTheFramesAfterItIsOpenedOrClosed) {
+    auto* swing = Make(true);
+    host.StepFrames(10);  // shut and still
+    swing->Open(true);
+    host.StepFrames(46);
+    EXPECT_NEAR(Yaw(*left), -90.0f, 0.5f);
+    host.StepFrames(10);  // open and still
+    swing->Close();
+    host.StepFrames(46);
+    EXPECT_NEAR(Yaw(*left), 0.0f, 0.5f);
+    swing->Open(false);
+    host.StepFrames(46);
+    EXPECT_NEAR(Yaw(*left), 90.0f, 0.5f);
+    host.StepFrames(10);
+    swing->SetTwoWay(false);  // a one-way door opens forward only
+    host.StepFrames(91);
+    EXPECT_NEAR(Yaw(*left), -90.0f, 0.5f);
+    host.StepFrames(10);
+    swing->SetOpenDuration(1.0f);  // the swing goes on from its share of the longer time
+    host.StepFrames(9);
+    EXPECT_GT(Yaw(*left), -80.0f);
+    host.StepFrames(45);
+    EXPECT_NEAR(Yaw(*left), -90.0f, 0.5f);
+}
+
 // Locks: the destructible one follows its object, the task one announces changes only.
 class LockFixture : public ::testing::Test {
 protected:

@@ -1,4 +1,7 @@
+#include <cctype>
+#include <memory>
 #include <string>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -74,15 +77,31 @@ TEST_F(GameRoot, SwitchStateFindsTheFirstStateOfATypeOrTheClassAsked) {
     EXPECT_TRUE(host.GetLog().ContainsSubstring(Engine::LogLevel::Error, "[GAME] No game state of class"));
 }
 
-TEST_F(GameRoot, EveryStateIsUpdatedEachFrameInCreationOrder) {
-    MakeGame({}, {State<0>("A", GameStateType::GameLoading), State<1>("B", GameStateType::ScenesSwitching),
-                  State<2>("C", GameStateType::Cinematic)});
-    Step();  // A finishes loading
-    journal.clear();
-    Step();
-    const std::vector<std::string> expected = {"A.Update",     "B.Update",     "C.Update",
-                                               "A.LateUpdate", "B.LateUpdate", "C.LateUpdate"};
-    EXPECT_EQ(journal, expected);
+TEST_F(GameRoot, TheCurrentStateAndOneFinishingItsDisposalAreUpdatedEachFrameInCreationOrder) {
+    MakeGame({}, {State<0>("A", GameStateType::GameLoading,
+                           [this](FakeState& state) {
+                               state.models.emplace_back(std::type_index(typeid(JournalModel)), [this] {
+                                   return std::make_unique<JournalModel>("a", journal);
+                               });
+                           }),
+                  State<1>("B", GameStateType::ScenesSwitching), State<2>("C", GameStateType::Cinematic)});
+    // The states' own calls and the model's disposal, in order.
+    const auto frame = [&] {
+        journal.clear();
+        Step();
+        std::vector<std::string> calls;
+        for (const std::string& line : journal)
+            if (std::isupper(static_cast<unsigned char>(line[0])) != 0 || line == "a.Dispose") calls.push_back(line);
+        return calls;
+    };
+    frame();  // A finishes loading
+    EXPECT_EQ(frame(), (std::vector<std::string>{"A.Update", "A.LateUpdate"}));
+    game->SwitchState(GameStateType::Cinematic);
+    ASSERT_TRUE(states[0]->IsDisposePending());
+    EXPECT_EQ(frame(), (std::vector<std::string>{"A.Update", "a.Dispose", "C.Update", "C.LateUpdate"}));
+    EXPECT_EQ(frame(), (std::vector<std::string>{"A.Update", "C.Update", "C.LateUpdate"}))
+        << "the disposed models are let go of a frame later";
+    EXPECT_EQ(frame(), (std::vector<std::string>{"C.Update", "C.LateUpdate"}));
 }
 
 TEST_F(GameRoot, PauseChangesTimeScaleAndRaisesOnlyOnChange) {
