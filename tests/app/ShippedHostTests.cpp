@@ -69,6 +69,30 @@ TEST_F(ShippedHost, TheShippedWalkMovesTheAvatarAndPrintsEachEntry) {
     EXPECT_NE(idle, std::string::npos) << printed;
 }
 
+// The ground ends 100 m from the spawn; the play area's edge keeps the
+// avatar on it (it walked off and fell without end).
+TEST_F(ShippedHost, WalkingEastTheAvatarStopsAtThePlayAreasEdgeAndStaysOnTheGround) {
+    auto options = ShippedOptions();
+    options.seconds = Tests::IntroSeconds + 40;
+    Write("east.json", R"([{"time": 13.0, "type": "joystick", "x": 1, "y": 0}])");
+    options.inputFile = (folder.Path() / "east.json").string();
+    const Outcome outcome = Run(options);
+    ASSERT_EQ(outcome.code, Tundralis::Host::kExitOk) << outcome.errors;
+    const std::string& printed = outcome.printed;
+    const std::regex status(R"(status: \d+s frame \d+ position \(([-0-9.]+), ([-0-9.]+), ([-0-9.]+)\))");
+    float eastMost = 0.0f, lowest = 0.0f;
+    int lines = 0;
+    for (auto it = std::sregex_iterator(printed.begin(), printed.end(), status); it != std::sregex_iterator(); ++it) {
+        eastMost = std::max(eastMost, std::stof((*it)[1]));
+        lowest = std::min(lowest, std::stof((*it)[2]));
+        ++lines;
+    }
+    ASSERT_GE(lines, 30) << printed;
+    EXPECT_GT(eastMost, 95.0f) << "the walk reaches the edge:\n" << printed;
+    EXPECT_LT(eastMost, 100.0f) << printed;
+    EXPECT_GT(lowest, -0.5f) << "the avatar stays on the ground:\n" << printed;
+}
+
 // A finger on the HUD's joystick steers the avatar while it is down.
 TEST_F(ShippedHost, ATouchDragOnTheJoystickMovesTheAvatarWhileHeldAndNotAfterTheLift) {
     auto options = ShippedOptions();
