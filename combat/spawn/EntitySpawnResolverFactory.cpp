@@ -54,9 +54,16 @@ EntitySpawnResolverFactory::EntitySpawnResolverFactory(const EntitiesSpawnResolv
 EntitySpawnResolverFactory::~EntitySpawnResolverFactory() = default;
 
 IEntitySpawnResolver* EntitySpawnResolverFactory::Find(std::type_index type) const {
+    if (_lastAsked && *_lastAsked == type) return _lastFound;
+    IEntitySpawnResolver* found = nullptr;
     for (const Entry& entry : _resolvers)
-        if (Brask::TypeExtensions::InheritsOrImplements(type, entry.first)) return entry.second.get();
-    return nullptr;
+        if (Brask::TypeExtensions::InheritsOrImplements(type, entry.first)) {
+            found = entry.second.get();
+            break;
+        }
+    _lastAsked = type;
+    _lastFound = found;
+    return found;
 }
 
 }  // namespace Tundralis::EntitiesSpawnSystem

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -30,10 +31,18 @@ public:
     const std::vector<Entry>& SpawnResolvers() const { return _resolvers; }
     // The first resolver whose entity class is `type` or a base or interface of it; null when none.
     IEntitySpawnResolver* Find(std::type_index type) const;
-    void Dispose() { _resolvers.clear(); }
+    void Dispose() {
+        _resolvers.clear();
+        _lastAsked.reset();
+    }
 
 private:
     std::vector<Entry> _resolvers;
+    // The frame asks for one class over and over, and each test of a class
+    // against a resolver's hashes both names; the resolvers never change but
+    // by Dispose.
+    mutable std::optional<std::type_index> _lastAsked;
+    mutable IEntitySpawnResolver* _lastFound = nullptr;
 };
 
 }  // namespace Tundralis::EntitiesSpawnSystem

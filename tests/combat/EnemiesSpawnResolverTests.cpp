@@ -173,6 +173,18 @@ TEST_F(EnemiesResolverTest, WarmUpTakesAFramePerPooledEnemyAndSpawnsWaitForIt) {
     EXPECT_TRUE(Live(0)->IsWarmedUp());
 }
 
+// The factory remembers its last answer: it must follow the class asked for
+// and be gone with the resolvers.
+TEST_F(EnemiesResolverTest, TheResolverFoundForAClassFollowsTheClassAskedAndGoesWithTheResolvers) {
+    EntitiesSpawnModel& spawn = Model(false);
+    ASSERT_NE(resolver, nullptr);
+    EXPECT_EQ(spawn.FindResolver(typeid(Enemy)), resolver);
+    EXPECT_EQ(spawn.FindResolver(typeid(int)), nullptr) << "no resolver takes an unrelated class";
+    EXPECT_EQ(spawn.FindResolver(typeid(Enemy)), resolver);
+    spawn.Dispose();
+    EXPECT_EQ(spawn.FindResolver(typeid(Enemy)), nullptr) << "a disposed model has no resolvers";
+}
+
 TEST_F(EnemiesResolverTest, ThreeRequestsInOneFrameAppearOnThreeFramesInRequestOrder) {
     pool->AddTemplate(typeid(WolfEnemyNormal), host.GetRuntime().LoadTemplate("TestWolf"));
     Point("A", 1, {10.0f, 0.0f, 0.0f});
