@@ -288,6 +288,16 @@ TEST_F(BroadPhaseTest, CallbacksThatChangeTriggersDuringAStepAreSafe) {
 
 // ---- rays walked along the grid ----------------------------------------------
 
+// The same field in every run: numbers from a small linear congruential
+// generator, spread over [low, high).
+struct FieldNumbers {
+    std::uint32_t state;
+    float operator()(float low, float high) {
+        state = state * 1664525u + 1013904223u;
+        return low + (high - low) * static_cast<float>(state >> 8) / 16777216.0f;
+    }
+};
+
 struct LongRayCase {
     std::string name;
     glm::vec3 origin;
@@ -302,11 +312,7 @@ protected:
     // A field of 4,000 boxes and spheres over 1,200 by 1,200 units, a few of
     // them rotated, large or far out.
     void Field() {
-        std::uint32_t state = 12345;
-        auto next = [&state](float low, float high) {
-            state = state * 1664525u + 1013904223u;
-            return low + (high - low) * static_cast<float>(state >> 8) / 16777216.0f;
-        };
+        FieldNumbers next{12345u};
         for (int i = 0; i < 4000; ++i) {
             auto* object = Engine::GameObject::Create("C" + std::to_string(i));
             object->GetTransform().SetPosition({next(-600, 600), next(-5, 5), next(-600, 600)});
@@ -415,11 +421,7 @@ protected:
     // 3,000 boxes, spheres and a few controllers over 120 by 120 units (some
     // ten to a cell), a few long or lying exactly on cell edges.
     void Field() {
-        std::uint32_t state = 777;
-        auto next = [&state](float low, float high) {
-            state = state * 1664525u + 1013904223u;
-            return low + (high - low) * static_cast<float>(state >> 8) / 16777216.0f;
-        };
+        FieldNumbers next{777u};
         for (int i = 0; i < 3000; ++i) {
             auto* object = Engine::GameObject::Create("C" + std::to_string(i));
             object->SetLayer(i % 3);
