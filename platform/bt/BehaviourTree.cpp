@@ -117,7 +117,8 @@ std::unique_ptr<BtNode> ReadNode(const nlohmann::json& json, const NodePath& pat
     BtFieldReader fields(json, blackboard);
     node->Bind(fields);
     if (fields.Failed()) throw TreeError{where(), fields.Error()};
-    steps.push_back(CopyStep{node.get(), typeid(*node) == info->type ? TypeRegistry::CopierOf<BtNode>(*info) : nullptr});
+    const BtNode& made = *node;
+    steps.push_back(CopyStep{node.get(), typeid(made) == info->type ? TypeRegistry::CopierOf<BtNode>(*info) : nullptr});
     auto children = json.find("children");
     if (children != json.end()) {
         if (!children->is_array()) throw TreeError{where(), "'children' is not a list"};
