@@ -15,6 +15,15 @@
 #include "platform/core/GameObject.h"
 #include "tests/support/TestHost.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BINDING_TESTS_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define BINDING_TESTS_SANITIZED 1
+#endif
+
 namespace BindingTestsLocal {
 
 using namespace Brask::Reactive;
@@ -144,8 +153,13 @@ TEST_F(ReactiveBinding, AnObserverMadeAfterAFreedOneBindsAsItself) {
         value.SetValue(-1);
         EXPECT_EQ(calls, 1);
     }
-    // The case above needs the memory handed back at least once.
+    // The case above needs the memory handed back at least once; the address
+    // sanitizer's quarantine never hands it back.
+#if !defined(BINDING_TESTS_SANITIZED)
     EXPECT_TRUE(reused);
+#else
+    (void)reused;
+#endif
 }
 
 TEST_F(ReactiveBinding, InactivePlainObserverDropsTheBindingForGood) {
