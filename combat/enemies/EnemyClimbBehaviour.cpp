@@ -92,6 +92,13 @@ void EnemyClimbBehaviour::OnLinkLeft(IInteractable& interactable) {
 }
 
 void EnemyClimbBehaviour::Update() {
+    // Most enemies near no link: the body's position is not asked for then.
+    if (_activeLinks.empty()) {
+        if (!_isAffectedByLink) return;
+        _isAffectedByLink = false;
+        if (_pathfindingBehaviour != nullptr) _pathfindingBehaviour->SetClimbEndReachedDistanceActive(false);
+        return;
+    }
     const Engine::Transform* body = Owner() != nullptr ? Owner()->GetTransform() : GetTransform();
     const glm::vec3 position = body->GetPosition();
     bool affected = false;

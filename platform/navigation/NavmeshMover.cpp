@@ -1,6 +1,7 @@
 #include "platform/navigation/NavmeshMover.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include <glm/geometric.hpp>
@@ -17,7 +18,16 @@ namespace Engine {
 
 namespace {
 
-float FlatDistance(const glm::vec3& a, const glm::vec3& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+// What std::hypot answers, without its call (a float's square is exact in a
+// double; the library works it out the same way), asked several times a frame per mover.
+float FlatDistance(const glm::vec3& a, const glm::vec3& b) {
+    const float x = a.x - b.x;
+    const float z = a.z - b.z;
+    if (!std::isfinite(x) || !std::isfinite(z)) return std::hypot(x, z);
+    return static_cast<float>(std::sqrt(static_cast<double>(x) * x + static_cast<double>(z) * z));
+}
+
+bool SameBits(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 }  // namespace
 
@@ -52,6 +62,7 @@ glm::vec3 NavmeshMover::OnMesh(const glm::vec3& point) const {
 }
 
 void NavmeshMover::RequestPath(const glm::vec3& from) {
+    _rest.known = false;
     _corners.clear();
     _cornerLinks.clear();
     _corner = 0;
@@ -91,6 +102,7 @@ void NavmeshMover::BeginCrossing(size_t corner) {
     crossing.firstRotation = entry != nullptr ? entry->GetRotation() : GetTransform()->GetRotation();
     crossing.secondRotation = exit != nullptr ? exit->GetRotation() : crossing.firstRotation;
     _corner = corner + 1;
+    _rest.known = false;
     _velocity = glm::vec3(0.0f);
     _reachedEndOfPath = false;
     _reachedDestination = false;
@@ -135,6 +147,7 @@ void NavmeshMover::Update() {
     glm::vec3 position = body->GetPosition();
     if (!_canMove || dt <= 0.0f || !_hasDestination) return;
     if (!_pathValid) RequestPath(position);
+    if (StillAtRest(position)) return;
     const bool atEnd = _corner >= _corners.size();
     const glm::vec3 end = _corners.empty() ? position : _corners.back();
     const float remaining = FlatDistance(position, end);
@@ -175,15 +188,38 @@ void NavmeshMover::Update() {
         const float step = _rotationSpeed * dt;
         body->SetRotation(angle <= step || angle <= 0.0f ? wanted : glm::slerp(current, wanted, step / angle));
     }
-    if (_crowdedDestination && _reachedEndOfPath && glm::length(_velocity) < 0.1f &&
-        FlatDistance(position, _destination) <= _endReachedDistance * 2.0f)
-        _crowdedReached = true;
+    const bool crowded = _crowdedDestination && _reachedEndOfPath && glm::length(_velocity) < 0.1f &&
+                         FlatDistance(position, _destination) <= _endReachedDistance * 2.0f;
+    if (crowded) _crowdedReached = true;
+    // Stopped at the end of its path: the next frames answer the same while nothing of it changes.
+    _rest.known = _reachedEndOfPath && _velocity.x == 0.0f && _velocity.z == 0.0f;
+    if (!_rest.known) return;
+    _rest.position = position;
+    _rest.destination = _destination;
+    _rest.endReachedDistance = _endReachedDistance;
+    _rest.crowdedDestination = _crowdedDestination;
+    _rest.reachedDestination = _reachedDestination;
+    _rest.crowded = crowded;
+}
+
+bool NavmeshMover::StillAtRest(const glm::vec3& position) {
+    if (!_rest.known || _velocity.x != 0.0f || _velocity.z != 0.0f || !SameBits(position, _rest.position) ||
+        !SameBits(_destination, _rest.destination) || _endReachedDistance != _rest.endReachedDistance ||
+        _crowdedDestination != _rest.crowdedDestination)
+        return false;
+    // What the full step works out for a mover at the end of an unchanged path with no speed.
+    _reachedEndOfPath = true;
+    _reachedDestination = _rest.reachedDestination;
+    _velocity = glm::vec3(0.0f);
+    if (_rest.crowded) _crowdedReached = true;
+    return true;
 }
 
 void NavmeshMover::Teleport(const glm::vec3& position, bool clearPath) {
     GetTransform()->SetPosition(position);
     _velocity = glm::vec3(0.0f);
     if (clearPath) {
+        _rest.known = false;
         if (_crossing) StopRoutine(_crossingRoutine);
         _crossing = false;
         _corners.clear();

@@ -104,6 +104,9 @@ private:
     void EndCrossing();
     Routine CrossStraight(NavLinkCrossing crossing);
     glm::vec3 OnMesh(const glm::vec3& point) const;
+    // Repeats the last step's answers when the mover stood at the end of its
+    // path and nothing that step read changed since.
+    bool StillAtRest(const glm::vec3& position);
 
     float _maxSpeed = 1.0f;
     float _acceleration = 100.0f;
@@ -129,6 +132,16 @@ private:
     bool _reachedDestination = false;
     bool _crowdedReached = false;
     int _pathRequests = 0;
+    // The last step's inputs and answers while it stood (a new path, a crossing or a teleport forget them).
+    struct Rest {
+        bool known = false;
+        glm::vec3 position{0.0f};
+        glm::vec3 destination{0.0f};
+        float endReachedDistance = 0.0f;
+        bool crowdedDestination = false;
+        bool reachedDestination = false;
+        bool crowded = false;
+    } _rest;
 };
 
 }  // namespace Engine

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
 
 #include "platform/async/Routine.h"
+#include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/navigation/NavigationService.h"
@@ -124,6 +126,84 @@ TEST_F(NavmeshMoverTest, AMoveIsPutBackOnTheMesh) {
     mover->Move({2, 3, 0});
     EXPECT_NEAR(mover->GetPosition().x, 6.0f, 1e-4f);
     EXPECT_NEAR(mover->GetPosition().y, 0.0f, 0.3f);
+}
+
+// A mover that stopped at its path's end repeats its last step's answers
+// while it stands; each change here must set it going (or answering) again.
+TEST_F(NavmeshMoverTest, AMoverAtRestTakesUpAnyChangeToWhatItsStepReads) {
+    struct Case {
+        const char* name;
+        void (*before)(Engine::NavmeshMover&);  // then it stands a few frames
+        void (*change)(Engine::NavmeshMover&);
+    };
+    const auto nothing = [](Engine::NavmeshMover&) {};
+    const Case cases[] = {
+        {"put aside with its path kept", nothing, [](Engine::NavmeshMover& m) { m.Teleport({8, 0, 6}, false); }},
+        {"pushed", nothing, [](Engine::NavmeshMover& m) { m.SetVelocity({0, 0, 2}); }},
+        {"its end distance shrunk while it stood short of the end",
+         [](Engine::NavmeshMover& m) { m.Teleport({10.2f, 0, 6}, false); },
+         [](Engine::NavmeshMover& m) { m.SetEndReachedDistance(0.05f); }},
+    };
+    const glm::vec3 goal{10, 0, 6};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mover->Teleport({4, 0, 6}, true);
+        mover->ResetMovementState();
+        mover->SetEndReachedDistance(0.3f);
+        mover->SetDestination(goal);
+        int frames = 0;
+        Walk(200, frames);
+        host.StepFrames(3, 0.05f);
+        c.before(*mover);
+        host.StepFrames(3, 0.05f);
+        const glm::vec3 stopped = mover->GetPosition();
+        host.StepFrames(3, 0.05f);
+        ASSERT_EQ(mover->GetPosition(), stopped) << "it stands";
+        ASSERT_TRUE(mover->ReachedEndOfPath());
+        c.change(*mover);
+        const glm::vec3 changed = mover->GetPosition();
+        host.StepFrames(1, 0.05f);
+        EXPECT_NE(mover->GetPosition(), changed) << "it moves again";
+        host.StepFrames(40, 0.05f);
+        EXPECT_LE(std::hypot(mover->GetPosition().x - goal.x, mover->GetPosition().z - goal.z), 0.35f);
+    }
+}
+
+// A destination in the wall ends the path short of it; moved by less than
+// the re-plan distance, it keeps the path but may no longer count as reached.
+TEST_F(NavmeshMoverTest, AStandingMoverSeesItsDestinationMovedWithinTheRepathDistance) {
+    const glm::vec3 goal{8, 0, 12};
+    mover->SetDestination(goal);
+    int frames = 0;
+    Walk(200, frames);
+    host.StepFrames(3, 0.05f);
+    ASSERT_TRUE(mover->ReachedEndOfPath());
+    const glm::vec3 at = mover->GetPosition();
+    const float off = std::hypot(at.x - goal.x, at.z - goal.z);
+    ASSERT_GT(off, 0.4f) << "the path ends short of the wall";
+    mover->SetEndReachedDistance(off - 0.045f);
+    host.StepFrames(3, 0.05f);
+    ASSERT_EQ(mover->GetPosition(), at);
+    ASSERT_TRUE(mover->ReachedDestination());
+    const glm::vec3 away = glm::normalize(glm::vec3(goal.x - at.x, 0, goal.z - at.z));
+    mover->SetDestination(goal + away * 0.009f);
+    host.StepFrames(1, 0.05f);
+    EXPECT_EQ(mover->PathRequests(), 1);
+    EXPECT_FALSE(mover->ReachedDestination());
+}
+
+TEST_F(NavmeshMoverTest, AStandingMoverOnACrowdedDestinationCountsItReachedAgainOnceCleared) {
+    const nlohmann::json fields = {{"crowdedDestination", true}};
+    Engine::FieldReader reader(&fields, nullptr, "Walker");
+    mover->ReadFields(reader);
+    mover->SetDestination({10, 0, 6});
+    int frames = 0;
+    Walk(200, frames);
+    host.StepFrames(3, 0.05f);
+    ASSERT_TRUE(mover->CrowdedReached());
+    mover->ClearCrowdedReached();
+    host.StepFrames(1, 0.05f);
+    EXPECT_TRUE(mover->CrowdedReached());
 }
 
 // A lower floor (y 0, z 0..14) and an upper one (y 2, z 14..24) across the
