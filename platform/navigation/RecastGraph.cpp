@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <limits>
+#include <type_traits>
 #include <unordered_map>
 
 #include <recastnavigation/DetourAlloc.h>
@@ -63,13 +66,8 @@ struct RecastScratch {
     }
 };
 
-// The polygons nearest to both local points (within the query box); false when either has none.
-bool NearestEnds(const dtNavMeshQuery& query, const glm::vec3& start, const glm::vec3& end, const dtQueryFilter& filter,
-                 dtPolyRef& startRef, float (&startPoint)[3], dtPolyRef& endRef, float (&endPoint)[3]) {
-    return dtStatusSucceed(query.findNearestPoly(&start.x, QueryHalfExtents, &filter, &startRef, startPoint)) &&
-           dtStatusSucceed(query.findNearestPoly(&end.x, QueryHalfExtents, &filter, &endRef, endPoint)) &&
-           startRef != 0 && endRef != 0;
-}
+// The header names them as the plain types they are here.
+static_assert(std::is_same_v<dtPolyRef, unsigned> && std::is_same_v<dtStatus, unsigned>);
 
 bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -594,7 +592,7 @@ bool RecastGraph::FindPath(const glm::vec3& from, const glm::vec3& to, std::vect
     dtQueryFilter filter;
     dtPolyRef startRef = 0, endRef = 0;
     float startPoint[3], endPoint[3];
-    if (!NearestEnds(*_query, ToLocal(from), ToLocal(to), filter, startRef, startPoint, endRef, endPoint)) return false;
+    if (!NearestEnds(ToLocal(from), ToLocal(to), startRef, startPoint, endRef, endPoint)) return false;
     dtPolyRef path[MaxPathPolys];
     int pathCount = 0;
     const dtStatus status =
@@ -626,14 +624,42 @@ bool RecastGraph::FindPath(const glm::vec3& from, const glm::vec3& to, std::vect
     return cornerCount > 0;
 }
 
+dtStatus RecastGraph::NearestPoly(const glm::vec3& local, std::uint16_t includeFlags, dtPolyRef& ref,
+                                  float (&found)[3]) const {
+    for (const NearestAnswer& kept : _nearest)
+        if (kept.used && kept.version == _version && kept.flags == includeFlags &&
+            std::memcmp(&kept.point, &local, sizeof local) == 0) {
+            ref = static_cast<dtPolyRef>(kept.ref);
+            // Detour leaves the point alone when it finds no polygon.
+            if (ref != 0) std::copy(std::begin(kept.found), std::end(kept.found), std::begin(found));
+            return static_cast<dtStatus>(kept.status);
+        }
+    dtQueryFilter filter;
+    filter.setIncludeFlags(includeFlags);
+    float point[3] = {0.0f, 0.0f, 0.0f};
+    dtPolyRef nearest = 0;
+    const dtStatus status = _query->findNearestPoly(&local.x, QueryHalfExtents, &filter, &nearest, point);
+    NearestAnswer& kept = _nearest[_nextNearest];
+    _nextNearest = (_nextNearest + 1) % _nearest.size();
+    kept = NearestAnswer{true, _version, local, includeFlags, status, nearest, {point[0], point[1], point[2]}};
+    ref = nearest;
+    if (nearest != 0) std::copy(std::begin(point), std::end(point), std::begin(found));
+    return status;
+}
+
+bool RecastGraph::NearestEnds(const glm::vec3& start, const glm::vec3& end, dtPolyRef& startRef,
+                              float (&startPoint)[3], dtPolyRef& endRef, float (&endPoint)[3]) const {
+    // The default filter's flags: every polygon.
+    return dtStatusSucceed(NearestPoly(start, 0xFFFF, startRef, startPoint)) &&
+           dtStatusSucceed(NearestPoly(end, 0xFFFF, endRef, endPoint)) && startRef != 0 && endRef != 0;
+}
+
 int RecastGraph::TagAt(const glm::vec3& point) const {
     if (!_valid || !Finite(point)) return -1;
-    dtQueryFilter filter;
     const glm::vec3 local = ToLocal(point);
     dtPolyRef ref = 0;
     float nearest[3];
-    if (dtStatusFailed(_query->findNearestPoly(&local.x, QueryHalfExtents, &filter, &ref, nearest)) || ref == 0)
-        return -1;
+    if (dtStatusFailed(NearestPoly(local, 0xFFFF, ref, nearest)) || ref == 0) return -1;
     const dtMeshTile* tile = nullptr;
     const dtPoly* poly = nullptr;
     if (dtStatusFailed(_mesh->getTileAndPolyByRef(ref, &tile, &poly))) return -1;
@@ -643,13 +669,10 @@ int RecastGraph::TagAt(const glm::vec3& point) const {
 bool RecastGraph::GetNearest(const glm::vec3& point, bool walkableOnly, glm::vec3& nearest, bool* walkable) const {
     if (walkable != nullptr) *walkable = false;
     if (!_valid || !Finite(point)) return false;
-    dtQueryFilter filter;
-    filter.setIncludeFlags(walkableOnly ? WalkableFlag : 0xFFFF);
     const glm::vec3 local = ToLocal(point);
     dtPolyRef ref = 0;
     float found[3];
-    if (dtStatusFailed(_query->findNearestPoly(&local.x, QueryHalfExtents, &filter, &ref, found)) || ref == 0)
-        return false;
+    if (dtStatusFailed(NearestPoly(local, walkableOnly ? WalkableFlag : 0xFFFF, ref, found)) || ref == 0) return false;
     nearest = ToWorld(glm::vec3(found[0], found[1], found[2]));
     if (walkable != nullptr) {
         const dtMeshTile* tile = nullptr;
@@ -664,7 +687,7 @@ bool RecastGraph::IsPathPossible(const glm::vec3& from, const glm::vec3& to) con
     dtQueryFilter filter;
     dtPolyRef startRef = 0, endRef = 0;
     float startPoint[3], endPoint[3];
-    if (!NearestEnds(*_query, ToLocal(from), ToLocal(to), filter, startRef, startPoint, endRef, endPoint)) return false;
+    if (!NearestEnds(ToLocal(from), ToLocal(to), startRef, startPoint, endRef, endPoint)) return false;
     if (startRef == endRef) return true;
     dtPolyRef path[MaxPathPolys];
     int pathCount = 0;

@@ -161,6 +161,13 @@ private:
     void InstallTile(int x, int z, std::unique_ptr<NavTileData> data);
     glm::vec3 ToLocal(const glm::vec3& world) const;
     glm::vec3 ToWorld(const glm::vec3& local) const;
+    // Detour's nearest polygon to a local point among those with any of the
+    // flags, answered again from the last answers while the graph is the same
+    // (the enemies ask their own and the player's points each frame).
+    unsigned NearestPoly(const glm::vec3& local, std::uint16_t includeFlags, unsigned& ref, float (&found)[3]) const;
+    // The nearest polygons to both local points (within the query box); false when either has none.
+    bool NearestEnds(const glm::vec3& start, const glm::vec3& end, unsigned& startRef, float (&startPoint)[3],
+                     unsigned& endRef, float (&endPoint)[3]) const;
 
     RecastGraphSettings _settings;
     std::uint64_t _serial;
@@ -184,6 +191,17 @@ private:
     std::vector<unsigned char> _linkAreas;
     std::vector<unsigned char> _linkDirections;
     std::vector<unsigned int> _linkIds;
+    struct NearestAnswer {
+        bool used = false;
+        std::uint64_t version = 0;
+        glm::vec3 point{0.0f};
+        std::uint16_t flags = 0;
+        std::uint32_t status = 0;
+        std::uint64_t ref = 0;
+        float found[3] = {0.0f, 0.0f, 0.0f};
+    };
+    mutable std::array<NearestAnswer, 16> _nearest{};
+    mutable std::size_t _nextNearest = 0;
 };
 
 }  // namespace Engine

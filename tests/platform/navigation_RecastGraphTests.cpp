@@ -106,6 +106,30 @@ TEST_F(NavigationWorld, APathGoesRoundTheClosedGateAndThroughItOnceItsTilesAreRe
     EXPECT_NEAR(open, 12.0f, 0.8f);
 }
 
+// Nearest polygons are answered again from the last answers: a point asked
+// before the gate's tiles were rebuilt is answered from the new tiles after.
+TEST_F(NavigationWorld, ThePointInTheClosedGateSnapsIntoTheGapOnceItsTilesAreRebuilt) {
+    service->Scan();
+    const glm::vec3 inGate{4, 0, 12};
+    glm::vec3 closed{0.0f};
+    ASSERT_TRUE(graph->GetNearest(inGate, true, closed));
+    EXPECT_GT(std::abs(closed.z - 12.0f), 0.5f) << "off the wall and the gate";
+    glm::vec3 again{0.0f};
+    ASSERT_TRUE(graph->GetNearest(inGate, true, again));
+    EXPECT_EQ(again, closed);
+    std::vector<glm::vec3> corners;
+    ASSERT_TRUE(graph->FindPath({4, 0, 10}, {4, 0, 14}, corners));
+    EXPECT_GT(PathLength(corners), 20.0f) << "round the wall";
+    gate->SetActive(false);
+    host.StepFrames(1);
+    graph->RebuildTiles(graph->GetTouchingTiles(Engine::Bounds({4, 1, 12}, {4, 2, 0.6f})));
+    glm::vec3 open{0.0f};
+    ASSERT_TRUE(graph->GetNearest(inGate, true, open));
+    EXPECT_NEAR(open.z, 12.0f, 0.05f);
+    ASSERT_TRUE(graph->FindPath({4, 0, 10}, {4, 0, 14}, corners));
+    EXPECT_NEAR(PathLength(corners), 4.0f, 0.3f) << "through the gap";
+}
+
 // The walled floor and an island 6 m beyond its edge: nearest points snap
 // to the mesh within the query box, and only the floor's points join up.
 TEST_F(NavigationWorld, NearestPointsSnapWithinTheQueryBoxAndPathsJoinOnlyConnectedPolygons) {
