@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/bt/BtFieldReader.h"
+#include "platform/bt/BtStandardTasks.h"
 #include "platform/core/Log.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/UntrustedJson.h"
@@ -230,6 +231,13 @@ private:
     std::map<std::string, Kept, std::less<>> _kept;
 };
 
+// Depth as built: at most MaxNodeDepth.
+void MarkPassingParents(BtNode& node, bool under) {
+    node.SetUnderPassingParents(under);
+    const bool passes = under && node.PassesRunningOn();
+    for (const auto& child : node.Children()) MarkPassingParents(*child, passes);
+}
+
 BuiltTrees& Built() {
     static BuiltTrees trees;
     return trees;
@@ -250,6 +258,7 @@ void BehaviourTree::EventNamesChanged() {
 }
 
 void BehaviourTree::Clear() {
+    _waiting = nullptr;
     if (_root && _state != BtTreeState::Stopped) _root->Reset(_context);
     _root.reset();
     _blackboard.Clear();
@@ -282,6 +291,7 @@ bool BehaviourTree::Load(std::string_view text, std::string_view fileName, const
             std::vector<CopyStep> steps;
             _root = ReadNode(*built->document->find("root"), NodePath{}, 1, types, _blackboard, steps);
         }
+        MarkPassingParents(*_root, true);
         return true;
     } catch (const TreeError& error) {
         Log::Error("Behaviour tree '" + _fileName + "'" + (error.node.empty() ? "" : ": node " + error.node) + ": " +
@@ -310,6 +320,7 @@ void BehaviourTree::Disable(BtDisableMode mode) {
         _state = BtTreeState::Paused;
         return;
     }
+    _waiting = nullptr;
     _root->Reset(_context);
     _state = BtTreeState::Stopped;
     _context.time = 0.0f;
@@ -321,6 +332,9 @@ BtStatus BehaviourTree::Tick(float deltaTime) {
     _context.deltaTime = deltaTime;
     _context.time += deltaTime;
     WriteClock();
+    // Its parents would only pass its running on: the tick would change nothing.
+    if (_waiting != nullptr && _waiting->StillWaiting(_context)) return _lastStatus = BtStatus::Running;
+    _waiting = nullptr;
     _lastStatus = _root->Tick(_context);
     if (_lastStatus != BtStatus::Running && !_repeat) _state = BtTreeState::Stopped;
     return _lastStatus;

@@ -15,6 +15,7 @@
 
 namespace Engine {
 
+class BtWait;
 class GameObject;
 class TypeRegistry;
 
@@ -87,6 +88,10 @@ public:
     };
     std::size_t SendEvent(std::string_view event, EventKey& key);
 
+    // For a wait whose every parent passes running on, as it answers running:
+    // the next ticks answer running at once while it still waits.
+    void WaitOn(const BtWait& wait) { _waiting = &wait; }
+
 private:
     void Clear();
     void WriteClock();
@@ -120,6 +125,8 @@ private:
     std::uint32_t _generation = 0;
     // Unique among all trees, so a key never matches another tree's names.
     std::uint64_t _eventNames = 0;
+    // The wait the last tick ended on (see WaitOn); none after a stop or a load.
+    const BtWait* _waiting = nullptr;
 };
 
 }  // namespace Engine

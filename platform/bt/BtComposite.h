@@ -23,18 +23,20 @@ protected:
 class BtSequence : public BtComposite {
 public:
     ENGINE_CLASS(BtSequence, BtComposite)
+    bool PassesRunningOn() const final { return true; }
 
 protected:
-    BtStatus OnTick(BtContext& context) override;
+    BtStatus OnTick(BtContext& context) final;
 };
 
 // Success at the first child that succeeds; failure once every child failed.
 class BtSelector : public BtComposite {
 public:
     ENGINE_CLASS(BtSelector, BtComposite)
+    bool PassesRunningOn() const final { return true; }
 
 protected:
-    BtStatus OnTick(BtContext& context) override;
+    BtStatus OnTick(BtContext& context) final;
 };
 
 }  // namespace Engine

@@ -17,9 +17,10 @@ public:
 class BtInverter : public BtDecorator {
 public:
     ENGINE_CLASS(BtInverter, BtDecorator)
+    bool PassesRunningOn() const final { return true; }
 
 protected:
-    BtStatus OnTick(BtContext& context) override;
+    BtStatus OnTick(BtContext& context) final;
 };
 
 // Runs its child again each time it finishes: "count" runs (0: for ever), one
@@ -28,10 +29,11 @@ class BtRepeat : public BtDecorator {
 public:
     ENGINE_CLASS(BtRepeat, BtDecorator)
     void Bind(BtFieldReader& fields) override;
+    bool PassesRunningOn() const final { return true; }
 
 protected:
     void OnStart(BtContext& context) override;
-    BtStatus OnTick(BtContext& context) override;
+    BtStatus OnTick(BtContext& context) final;
 
 private:
     BtParam<int> _count;

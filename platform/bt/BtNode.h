@@ -45,12 +45,19 @@ public:
     void Reset(BtContext& context);
 
     bool IsRunning() const { return _running; }
+    // Whether, when its running child answers running, the node answers
+    // running too and does nothing else (composites and decorators that only
+    // pass it on).
+    virtual bool PassesRunningOn() const { return false; }
+    // Every node above this one passes running on: set by the tree once it is built.
+    bool UnderPassingParents() const { return _underPassingParents; }
+    void SetUnderPassingParents(bool under) { _underPassingParents = under; }
     void AddChild(std::unique_ptr<BtNode> child) { _children.push_back(std::move(child)); }
     const std::vector<std::unique_ptr<BtNode>>& Children() const { return _children; }
 
 protected:
     // A copy of a node as built: its fields, no children, idle.
-    BtNode(const BtNode&) : _children(), _running(false) {}
+    BtNode(const BtNode&) : _children(), _running(false), _underPassingParents(false) {}
 
     virtual void OnAwake(BtContext& context) { (void)context; }
     virtual void OnStart(BtContext& context) { (void)context; }
@@ -61,6 +68,7 @@ protected:
 
 private:
     bool _running = false;
+    bool _underPassingParents = false;
 };
 
 }  // namespace Engine

@@ -8,8 +8,15 @@ void BtWait::Bind(BtFieldReader& fields) { fields.Param("seconds", _seconds, tru
 
 void BtWait::OnStart(BtContext& context) { _startedAt = context.time; }
 
+bool BtWait::StillWaiting(const BtContext& context) const {
+    return IsRunning() && !(context.time - _startedAt >= _seconds.Get(*context.blackboard));
+}
+
 BtStatus BtWait::OnTick(BtContext& context) {
-    return context.time - _startedAt >= _seconds.Get(*context.blackboard) ? BtStatus::Success : BtStatus::Running;
+    if (context.time - _startedAt >= _seconds.Get(*context.blackboard)) return BtStatus::Success;
+    // The tree answers running until the wait is over without ticking the nodes above.
+    if (UnderPassingParents() && context.tree != nullptr) context.tree->WaitOn(*this);
+    return BtStatus::Running;
 }
 
 void BtSetBool::Bind(BtFieldReader& fields) {

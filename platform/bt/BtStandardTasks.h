@@ -13,6 +13,8 @@ class BtWait : public BtActionTask {
 public:
     ENGINE_CLASS(BtWait, BtActionTask)
     void Bind(BtFieldReader& fields) override;
+    // What its next tick at the context's time answers: still running.
+    bool StillWaiting(const BtContext& context) const;
 
 protected:
     void OnStart(BtContext& context) override;

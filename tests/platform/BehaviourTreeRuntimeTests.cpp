@@ -50,6 +50,63 @@ TEST_F(BtFixture, StoppedWaitRestartsFromZero) {
     EXPECT_EQ(tree.Tick(0.5f), BtStatus::Success);
 }
 
+// A decorator that notes each tick and answers as its child does.
+class Relay : public Engine::BtNode {
+public:
+    ENGINE_CLASS(Relay, Engine::BtNode)
+    int MaxChildren() const override { return 1; }
+
+protected:
+    BtStatus OnTick(Engine::BtContext& context) override {
+        Journal().push_back("relay:tick");
+        return _children.front()->Tick(context);
+    }
+};
+
+// While a wait under parents that only pass running on runs, the tree answers
+// running without ticking them; the wait's end, its seconds read anew, a
+// stop and a parent that does work of its own each tick are all seen.
+TEST_F(BtFixture, AWaitUnderPassingParentsEndsWhenItsTickWould) {
+    types.Register<Relay>("Test.Relay");
+    const std::string wait = R"({"$type": "Engine.BT.Wait", "seconds": {"$var": "pause"}})";
+    const std::string head = R"("repeat": false, "variables": [{"name": "pause", "type": "float", "value": 1.0}])";
+    struct Case {
+        const char* name;
+        std::string root;
+        std::size_t noted;  // journal lines while it waits
+    };
+    const Case cases[] = {
+        {"under a selector, a sequence, an inverter and a repeat",
+         Node("Selector", {Node("Sequence", {Node("Inverter", {Node("Repeat", {Node("Sequence", {wait, Step("after", 2)})},
+                                                                    R"("count": 1, "stopOnFailure": true)")})})}),
+         0u},
+        {"under a parent of its own", Node("Sequence", {R"({"$type": "Test.Relay", "children": [)" + wait + "]}",
+                                                        Step("after", 1)}),
+         3u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(Tree(c.root, head));
+        Journal().clear();
+        EXPECT_EQ(tree.Tick(0.1f), BtStatus::Running);  // the wait starts at 0.1
+        EXPECT_EQ(tree.Tick(0.5f), BtStatus::Running);
+        EXPECT_EQ(tree.Tick(0.45f), BtStatus::Running);
+        EXPECT_EQ(Journal().size(), c.noted) << "a relay is ticked each time";
+        tree.Blackboard().Set("pause", 0.5f);
+        EXPECT_EQ(tree.Tick(0.05f), BtStatus::Success) << "the shortened wait is over";
+        EXPECT_EQ(Journal().back(), "after:tick");
+
+        Load(Tree(c.root, head));
+        tree.Tick(0.1f);
+        tree.Tick(0.6f);
+        tree.Disable(Engine::BtDisableMode::Stop);
+        tree.Enable();
+        EXPECT_EQ(tree.Tick(0.5f), BtStatus::Running) << "started again at 0.5";
+        EXPECT_EQ(tree.Tick(0.5f), BtStatus::Running);
+        EXPECT_EQ(tree.Tick(0.6f), BtStatus::Success);
+    }
+}
+
 TEST_F(BtFixture, TheClockIsWrittenToTheVariableTheAssetNames) {
     Load(Tree(Step("a", 0), R"("clockVariable": "l_time", "variables": [{"name": "l_time", "type": "float"}])"));
     tree.Tick(0.25f);
