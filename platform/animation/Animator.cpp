@@ -578,12 +578,15 @@ void Animator::FireClipEvents(int layerIndex, const AnimatorState& state, float 
     const bool isCurrent = &state == &ControllerLayer(layerIndex)->states[static_cast<size_t>(runtime.current)];
     const float blend = CurrentBlend(runtime);
     const float weight = isCurrent ? blend : 1.0f - blend;
+    // The events are sorted by time: the first one in the range is searched
+    // for, not walked to, so a long clip's step costs its events fired.
+    const std::vector<AnimationEvent>& events = clip->GetEvents();
     const auto fireRange = [&](float start, float end, bool inclusive) {
-        for (const AnimationEvent& event : clip->GetEvents()) {
-            if (event.time > end) break;
-            if (event.time > start || (inclusive && event.time == start))
-                FireEvent(event, *clip, weight, InfoOf(state, event.time));
-        }
+        auto at = inclusive ? std::lower_bound(events.begin(), events.end(), start,
+                                               [](const AnimationEvent& event, float time) { return event.time < time; })
+                            : std::upper_bound(events.begin(), events.end(), start,
+                                               [](float time, const AnimationEvent& event) { return time < event.time; });
+        for (; at != events.end() && !(at->time > end); ++at) FireEvent(*at, *clip, weight, InfoOf(state, at->time));
     };
     if (!clip->IsLooping()) {
         if (from > length) return;
@@ -603,6 +606,45 @@ void Animator::FireClipEvents(int layerIndex, const AnimatorState& state, float 
     }
 }
 
+std::uint64_t Animator::ComponentTypesGeneration(const GameObject& object) {
+    if (_componentTypesAt == GameObject::HierarchyVersion()) return _componentTypesGeneration;
+    const auto& components = object.Components();
+    bool same = components.size() == _componentTypes.size();
+    for (size_t i = 0; same && i < components.size(); ++i) {
+        const Component* component = components[i].get();
+        same = _componentTypes[i] == (component != nullptr ? &typeid(*component) : nullptr);
+    }
+    if (!same) {
+        _componentTypes.clear();
+        for (const auto& owned : components) {
+            const Component* component = owned.get();
+            _componentTypes.push_back(component != nullptr ? &typeid(*component) : nullptr);
+        }
+        ++_componentTypesGeneration;
+    }
+    _componentTypesAt = GameObject::HierarchyVersion();
+    return _componentTypesGeneration;
+}
+
+size_t Animator::ReceiversOf(const std::string& functionName, const GameObject& object) {
+    size_t index = 0;
+    while (index < _eventReceivers.size() && _eventReceivers[index].functionName != functionName) ++index;
+    if (index == _eventReceivers.size()) _eventReceivers.push_back(EventReceivers{functionName, {}, 0, 0});
+    EventReceivers& entry = _eventReceivers[index];
+    const MethodRegistry& methods = MethodRegistry::Global();
+    const std::uint64_t types = ComponentTypesGeneration(object);
+    if (entry.typesAt == types && entry.methodsAt == methods.Version()) return index;
+    entry.receivers.clear();
+    const auto& components = object.Components();
+    for (size_t i = 0; i < components.size(); ++i)
+        if (const Component* component = components[i].get())
+            if (const MethodInfo* method = methods.FindCallable(typeid(*component), functionName))
+                entry.receivers.push_back(EventReceiver{static_cast<std::uint32_t>(i), method});
+    entry.typesAt = types;
+    entry.methodsAt = methods.Version();
+    return index;
+}
+
 void Animator::FireEvent(const AnimationEvent& event, const AnimationClip& clip) {
     FireEvent(event, clip, 1.0f, AnimatorStateInfo{});
 }
@@ -620,13 +662,9 @@ void Animator::FireEvent(const AnimationEvent& event, const AnimationClip& clip,
     bool received = false;
     const MethodRegistry& methods = MethodRegistry::Global();
     const auto& components = object->Components();
-    for (size_t i = 0; i < components.size(); ++i) {
-        Component* component = components[i].get();
-        if (component == nullptr) continue;
-        const MethodInfo* method = methods.FindCallable(typeid(*component), event.functionName);
-        if (method == nullptr) continue;
+    const auto call = [&](Component& component, const MethodInfo& method) {
         MethodValue value;
-        switch (method->parameter) {
+        switch (method.parameter) {
             case MethodParameterKind::Int:
             case MethodParameterKind::Enum: value = event.intParameter; break;
             case MethodParameterKind::Float: value = event.floatParameter; break;
@@ -646,8 +684,28 @@ void Animator::FireEvent(const AnimationEvent& event, const AnimationClip& clip,
             default: break;
         }
         received = true;
-        method->invoke(*component, value);
+        method.invoke(component, value);
+    };
+    // The kept receivers while the components and the methods stay as they
+    // were; once a receiver changes either, the rest are looked up as they come.
+    // Read by index: an event fired from a receiver may add entries.
+    const size_t entry = ReceiversOf(event.functionName, *object);
+    const std::uint64_t hierarchy = GameObject::HierarchyVersion();
+    const std::uint64_t declared = methods.Version();
+    size_t next = 0;
+    for (size_t k = 0; k < _eventReceivers[entry].receivers.size(); ++k) {
+        if (GameObject::HierarchyVersion() != hierarchy || methods.Version() != declared) break;
+        const EventReceiver receiver = _eventReceivers[entry].receivers[k];
+        next = receiver.component + 1;
+        call(*components[receiver.component], *receiver.method);
     }
+    if (GameObject::HierarchyVersion() != hierarchy || methods.Version() != declared)
+        for (size_t i = next; i < components.size(); ++i) {
+            Component* component = components[i].get();
+            if (component == nullptr) continue;
+            if (const MethodInfo* method = methods.FindCallable(typeid(*component), event.functionName))
+                call(*component, *method);
+        }
     if (outermost) _firingWholeEvent = false;
     if (!received && _unreceivedEvents.find(event.functionName) == _unreceivedEvents.end()) {
         _unreceivedEvents.insert(event.functionName);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -22,7 +23,9 @@ class AnimationClip;
 class AnimatorController;
 class RuntimeAnimatorController;
 class StateMachineBehaviour;
+class GameObject;
 struct AnimatorControllerLayer;
+struct MethodInfo;
 struct AnimatorState;
 struct AnimatorStateTransition;
 
@@ -207,6 +210,31 @@ private:
     // A pooled object enabled again asks nothing anew.
     mutable std::shared_ptr<const RuntimeAnimatorController> _preparedFor;
     mutable std::size_t _preparedTypes = 0;
+    // The receivers of each event name fired so far, in component order,
+    // looked up for a generation of the object's component types and a
+    // version of the declared methods; entries stay, so a refill after a
+    // change allocates nothing.
+    struct EventReceiver {
+        std::uint32_t component = 0;
+        const MethodInfo* method = nullptr;
+    };
+    struct EventReceivers {
+        std::string functionName;
+        std::vector<EventReceiver> receivers;
+        std::uint64_t typesAt = 0;
+        std::uint64_t methodsAt = 0;
+    };
+    // Moves on when the types of the object's components, in order, differ
+    // from the last ones seen; looked at again only once the hierarchy
+    // version moved (components joining or leaving move it, as does any
+    // object's new parent).
+    std::uint64_t ComponentTypesGeneration(const GameObject& object);
+    std::vector<const std::type_info*> _componentTypes;
+    std::uint64_t _componentTypesAt = 0;
+    std::uint64_t _componentTypesGeneration = 1;
+    // The entry of `functionName`, its receivers up to date.
+    size_t ReceiversOf(const std::string& functionName, const GameObject& object);
+    std::vector<EventReceivers> _eventReceivers;
     AnimationEvent _wholeEvent;  // handed to receivers taking the whole event
     bool _firingWholeEvent = false;
     AnimatorUpdateMode _updateMode = AnimatorUpdateMode::Normal;

@@ -79,6 +79,23 @@ public:
     void Arm(std::string) { GetGameObject()->GetComponent<Engine::Animator>()->SetBool("Armed", true); }
 };
 
+// Takes the clips' "Mark" events and brings a Marker to its object at the first.
+class RecruitingMarker : public Engine::Component {
+public:
+    void Mark(std::string text) {
+        Journal().push_back("recruit:" + text);
+        if (!recruited) GetGameObject()->AddComponent<Marker>();
+        recruited = true;
+    }
+    bool recruited = false;
+};
+
+// Takes "Note" events once its method is declared (in the test that fires them).
+class NoteTaker : public Engine::Component {
+public:
+    void Note(std::string text) { Journal().push_back("note:" + text); }
+};
+
 constexpr const char* kController = R"({
   "name": "Hero",
   "parameters": [{"name": "Jump", "type": "Trigger"}, {"name": "Speed", "type": "Float", "default": 0.5},
@@ -107,6 +124,7 @@ protected:
             methods.Declare("Relay", &RelayingMarker::Relay);
         if (!types.Contains("Tests.CountingBehaviour")) types.Register<CountingBehaviour>("Tests.CountingBehaviour");
         if (methods.Declared(typeid(ArmingMarker)) == nullptr) methods.Declare("Arm", &ArmingMarker::Arm);
+        if (methods.Declared(typeid(RecruitingMarker)) == nullptr) methods.Declare("Mark", &RecruitingMarker::Mark);
         host.WriteContent("animation/Idle.json", R"({"name": "Idle", "length": 1, "loop": true, "events": [
             {"time": 0, "function": "Mark", "string": "idle0"}, {"time": 0.5, "function": "Mark", "string": "idleHalf"}]})");
         host.WriteContent("animation/Jump.json", R"({"name": "Jump", "length": 0.5, "events": [
@@ -442,6 +460,53 @@ TEST_F(AnimatorTest, AnEventFiredFromInsideAReceiverLeavesTheOuterEventAsItWas) 
     animator.FireEvent(event, door);  // and the kept buffer is free again
     EXPECT_EQ(Lines("whole:"), (std::vector<std::string>{"whole:relayed clip=Relay state=", "whole:relayed clip=Relay state="}));
     EXPECT_EQ(Lines("relay:"), (std::vector<std::string>{"relay:outer clip=Door", "relay:outer clip=Door"}));
+}
+
+// The animator keeps each event's receivers; they follow components that
+// join or leave, a component that joins while the event is delivered, and
+// methods declared after the event was first fired.
+TEST_F(AnimatorTest, AnEventReachesTheReceiversTheObjectHasWhenItFires) {
+    Engine::Animator& animator = MakeAnimator(false);
+    Engine::GameObject& object = *animator.GetGameObject();
+    Engine::AnimationClip door("Door", 1.0f, false);
+    const auto fire = [&](const char* function, const char* text) {
+        Engine::AnimationEvent event;
+        event.functionName = function;
+        event.stringParameter = text;
+        animator.FireEvent(event, door);
+    };
+    auto* marker = object.AddComponent<Marker>();
+    fire("Mark", "first");
+    object.AddComponent<WholeEventMarker>();
+    fire("Mark", "joined");
+    Engine::Destroy(marker);
+    host.StepFrames(1, 0.0f);
+    Journal().clear();
+    fire("Mark", "left");
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"whole:left clip=Door state="}));
+
+    // Another object's new parent moves the hierarchy version; these receivers stay.
+    Engine::GameObject::Create("Elsewhere")->GetTransform().SetParent(&object.GetTransform());
+    fire("Mark", "moved");
+    object.AddComponent<RecruitingMarker>();
+    Journal().clear();
+    fire("Mark", "recruit");
+    fire("Mark", "again");
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"whole:recruit clip=Door state=", "recruit:recruit",
+                                                    "event:recruit", "whole:again clip=Door state=", "recruit:again",
+                                                    "event:again"}))
+        << "the marker that joined while the event was delivered heard it too";
+
+    object.AddComponent<NoteTaker>();
+    Journal().clear();
+    auto& methods = Engine::MethodRegistry::Global();
+    if (methods.Declared(typeid(NoteTaker)) == nullptr) {
+        fire("Note", "undeclared");
+        EXPECT_TRUE(Journal().empty());
+        methods.Declare("Note", &NoteTaker::Note);
+    }
+    fire("Note", "declared");
+    EXPECT_EQ(Journal(), std::vector<std::string>{"note:declared"});
 }
 
 TEST_F(AnimatorTest, ClipInfoNamesEachLayersClipsAndSharesTheWeightThroughATransition) {
