@@ -369,7 +369,19 @@ int Animator::GetNextAnimatorClipInfoCount(int layer) const {
 void Animator::Update(float deltaTime) {
     if (!_controller) return;
     const float delta = deltaTime * _speed;
-    for (int i = 0; i < GetLayerCount(); ++i) StepLayer(i, delta);
+    const std::uint64_t clipsAt = RuntimeAnimatorController::ClipsEpoch() + 1;
+    for (int i = 0; i < GetLayerCount(); ++i) {
+        LayerState& runtime = _layers[static_cast<size_t>(i)];
+        // What a steady step does when the clip has no event to fire.
+        if (runtime.eventlessState >= 0 && runtime.eventlessState == runtime.current && runtime.pendingState < 0 &&
+            runtime.currentEntered && runtime.next < 0 && runtime.quietVersion == _parameterVersion &&
+            runtime.quietState == runtime.current && runtime.eventlessAt == clipsAt &&
+            (runtime.eventlessClip == nullptr || runtime.eventlessClip->GetEvents().empty())) {
+            runtime.currentTime += delta * runtime.eventlessSpeed;
+            continue;
+        }
+        StepLayer(i, delta);
+    }
     if (!_controller) return;  // an event took it away
     // Curves to sample: looked for again only when the clips may have changed.
     if (const std::uint64_t clips = _controller->ClipsVersion() + 1; clips != _curvesKnownAt) {
@@ -427,7 +439,15 @@ void Animator::StepLayer(int layerIndex, float delta) {
         const float previous = runtime.currentTime;
         runtime.currentTime += delta * current->speed;
         FireClipEvents(layerIndex, *current, previous, runtime.currentTime, false);
-        if (runtime.quietVersion == _parameterVersion) return;
+        if (runtime.quietVersion == _parameterVersion) {
+            if (const AnimationClip* clip = ClipOf(*current); clip == nullptr || clip->GetEvents().empty()) {
+                runtime.eventlessState = runtime.current;
+                runtime.eventlessAt = RuntimeAnimatorController::ClipsEpoch() + 1;
+                runtime.eventlessClip = clip;
+                runtime.eventlessSpeed = current->speed;
+            }
+            return;
+        }
         // An event changed a parameter: the transitions are tested as in any step.
         if (const AnimatorStateTransition* transition = FindTransition(definition, runtime, previous))
             BeginTransition(layerIndex, *transition);

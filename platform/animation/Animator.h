@@ -154,6 +154,13 @@ private:
         // the parameters are at quietVersion (0: not known).
         std::uint64_t quietVersion = 0;
         int quietState = -1;
+        // The state a steady step found to play a clip without events (-1:
+        // none), with the clips epoch (plus one) of that clip and the state's
+        // speed: while it stays steady in that state, a step only moves its clock.
+        int eventlessState = -1;
+        std::uint64_t eventlessAt = 0;
+        const AnimationClip* eventlessClip = nullptr;
+        float eventlessSpeed = 1.0f;
     };
 
     Parameter* FindParameter(int hash, int type, const char* operation);

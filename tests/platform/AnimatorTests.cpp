@@ -400,6 +400,45 @@ TEST_F(AnimatorTest, AnOverrideThatBringsCurvesMovesTheChildFromTheNextStep) {
     }
 }
 
+// A steady state whose clip has no events only moves its clock; it still
+// hears a parameter change, a state played into and an override that brings
+// events.
+TEST_F(AnimatorTest, AStateWithoutEventsStillFollowsItsParametersPlaysAndOverrides) {
+    host.WriteContent("animation/Still.json", R"({"name": "Still", "length": 1, "loop": true})");
+    host.WriteContent("animation/Resting.controller.json", R"({
+      "parameters": [{"name": "Moving", "type": "Bool"}],
+      "layers": [{"name": "Base Layer", "defaultState": "Still",
+        "states": [{"name": "Still", "clip": "animation/Still.json"}, {"name": "Go", "clip": "animation/Jump.json"}],
+        "transitions": [{"from": "Still", "to": "Go", "conditions": [{"parameter": "Moving"}]}]}]})");
+    auto* world = &Engine::AnimationWorld::For(host.GetRuntime());
+    auto* object = Engine::GameObject::Create("Resting");
+    object->AddComponent<Marker>();
+    auto* animator = object->AddComponent<Engine::Animator>();
+    auto overrides =
+        std::make_shared<Engine::AnimatorOverrideController>(world->LoadController("animation/Resting.controller.json"));
+    animator->SetRuntimeAnimatorController(overrides);
+    const auto steps = [&](int count) {
+        for (int i = 0; i < count; ++i) animator->Update(0.1f);
+    };
+    steps(5);
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-5f);
+    animator->SetBool("Moving", true);
+    steps(3);
+    EXPECT_TRUE(IsIn(*animator, "Go")) << "a parameter";
+    animator->SetBool("Moving", false);
+    animator->Play("Still");
+    steps(5);
+    animator->Play("Go");
+    steps(1);
+    EXPECT_TRUE(IsIn(*animator, "Go")) << "a state played into";
+    animator->Play("Still");
+    steps(5);
+    Journal().clear();
+    ASSERT_TRUE(overrides->SetOverride("Still", world->LoadClip("animation/Wave.json")));
+    steps(10);
+    EXPECT_EQ(Lines("event:"), std::vector<std::string>{"event:wave"}) << "an override";
+}
+
 // The state's clip is the override's from the moment it is set, even
 // between steps, and again the controller's own once the override is taken off.
 TEST_F(AnimatorTest, AStatesClipFollowsItsOverrideBetweenSteps) {
