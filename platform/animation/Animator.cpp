@@ -380,6 +380,7 @@ void Animator::Update(float deltaTime) {
             runtime.currentTime += delta * runtime.eventlessSpeed;
             continue;
         }
+        if (QuietEventsStep(runtime, delta, clipsAt)) continue;
         StepLayer(i, delta);
     }
     if (!_controller) return;  // an event took it away
@@ -445,6 +446,8 @@ void Animator::StepLayer(int layerIndex, float delta) {
                 runtime.eventlessAt = RuntimeAnimatorController::ClipsEpoch() + 1;
                 runtime.eventlessClip = clip;
                 runtime.eventlessSpeed = current->speed;
+            } else if (clip->IsLooping()) {
+                KeepNextEvent(runtime, *current, *clip);
             }
             return;
         }
@@ -476,6 +479,41 @@ void Animator::StepLayer(int layerIndex, float delta) {
         if (const AnimatorStateTransition* transition = FindTransition(definition, runtime, previous))
             BeginTransition(layerIndex, *transition);
     FinishTransition(layerIndex);
+}
+
+// The same sums as the event firing's for a looping clip: the loop of the
+// clock, the clip time in it, and the events after that time.
+void Animator::KeepNextEvent(LayerState& runtime, const AnimatorState& state, const AnimationClip& clip) {
+    const float length = clip.GetLength();
+    const float loop = std::floor(runtime.currentTime / length);
+    const float loopStart = loop * length;
+    const float start = runtime.currentTime - loopStart;
+    const std::vector<AnimationEvent>& events = clip.GetEvents();
+    const auto next = std::upper_bound(events.begin(), events.end(), start,
+                                       [](float time, const AnimationEvent& event) { return time < event.time; });
+    runtime.eventsState = runtime.current;
+    runtime.eventsAt = RuntimeAnimatorController::ClipsEpoch() + 1;
+    runtime.eventsSpeed = state.speed;
+    runtime.eventsFrom = runtime.currentTime;
+    runtime.eventsLoop = loop;
+    runtime.eventsLoopStart = loopStart;
+    runtime.eventsLength = length;
+    runtime.eventsNext = next == events.end() ? std::numeric_limits<float>::infinity() : next->time;
+}
+
+bool Animator::QuietEventsStep(LayerState& runtime, float delta, std::uint64_t clipsAt) const {
+    if (runtime.eventsState < 0 || runtime.eventsState != runtime.current || runtime.pendingState >= 0 ||
+        !runtime.currentEntered || runtime.next >= 0 || runtime.quietVersion != _parameterVersion ||
+        runtime.quietState != runtime.current || runtime.eventsAt != clipsAt || runtime.currentTime != runtime.eventsFrom)
+        return false;
+    const float to = runtime.currentTime + delta * runtime.eventsSpeed;
+    // The step stays in the loop and ends before the next event: nothing fires.
+    const float end = to - runtime.eventsLoopStart;
+    if (!(to >= runtime.currentTime) || !(end <= runtime.eventsLength) || runtime.eventsNext <= end) return false;
+    runtime.currentTime = to;
+    // The next step starts in the same loop, after the same events, or takes the whole way.
+    runtime.eventsFrom = std::floor(to / runtime.eventsLength) == runtime.eventsLoop ? to : std::nanf("");
+    return true;
 }
 
 void Animator::BeginTransition(int layerIndex, const AnimatorStateTransition& transition) {

@@ -161,7 +161,24 @@ private:
         std::uint64_t eventlessAt = 0;
         const AnimationClip* eventlessClip = nullptr;
         float eventlessSpeed = 1.0f;
+        // The same for a steady state whose looping clip has events: from the
+        // clock at eventsFrom, in the loop starting at eventsLoopStart, no
+        // event fires until the clip time passes eventsNext (infinite: none
+        // left in that loop).
+        int eventsState = -1;
+        std::uint64_t eventsAt = 0;
+        float eventsSpeed = 1.0f;
+        float eventsFrom = 0.0f;
+        float eventsLoop = 0.0f;
+        float eventsLoopStart = 0.0f;
+        float eventsLength = 1.0f;
+        float eventsNext = 0.0f;
     };
+    // Whether a steady step of the layer from its clock by `delta` would fire
+    // no event, by what the last steady step kept; moves the clock if so.
+    bool QuietEventsStep(LayerState& runtime, float delta, std::uint64_t clipsAt) const;
+    // Keeps, after a steady step, where the next event of its looping clip lies.
+    static void KeepNextEvent(LayerState& runtime, const AnimatorState& state, const AnimationClip& clip);
 
     Parameter* FindParameter(int hash, int type, const char* operation);
     const Parameter* FindParameter(int hash, int type) const;

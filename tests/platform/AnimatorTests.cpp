@@ -400,10 +400,10 @@ TEST_F(AnimatorTest, AnOverrideThatBringsCurvesMovesTheChildFromTheNextStep) {
     }
 }
 
-// A steady state whose clip has no events only moves its clock; it still
-// hears a parameter change, a state played into and an override that brings
-// events.
-TEST_F(AnimatorTest, AStateWithoutEventsStillFollowsItsParametersPlaysAndOverrides) {
+// A steady state whose clip fires nothing in a step only moves its clock; it
+// still hears a parameter change, a state played into, an override that
+// brings events and one that brings other events.
+TEST_F(AnimatorTest, ASteadyStateStillFollowsItsParametersPlaysAndOverrides) {
     host.WriteContent("animation/Still.json", R"({"name": "Still", "length": 1, "loop": true})");
     host.WriteContent("animation/Resting.controller.json", R"({
       "parameters": [{"name": "Moving", "type": "Bool"}],
@@ -437,6 +437,44 @@ TEST_F(AnimatorTest, AStateWithoutEventsStillFollowsItsParametersPlaysAndOverrid
     ASSERT_TRUE(overrides->SetOverride("Still", world->LoadClip("animation/Wave.json")));
     steps(10);
     EXPECT_EQ(Lines("event:"), std::vector<std::string>{"event:wave"}) << "an override";
+    // A clip with events overridden by another: its events, at their times.
+    host.WriteContent("animation/Pace.json", R"({"name": "Pace", "length": 1, "loop": true, "events": [
+        {"time": 0.25, "function": "Mark", "string": "left"}, {"time": 0.75, "function": "Mark", "string": "right"}]})");
+    Journal().clear();
+    ASSERT_TRUE(overrides->SetOverride("Still", world->LoadClip("animation/Pace.json")));
+    steps(10);
+    EXPECT_EQ(Lines("event:"), (std::vector<std::string>{"event:right", "event:left"})) << "another override";
+}
+
+// A steady state's looping clip fires each event once per loop, at the step
+// that passes it, however many steps fire none in between.
+TEST_F(AnimatorTest, AStateWithEventsFiresEachAtTheStepThatPassesItInEveryLoop) {
+    host.WriteContent("animation/Pace.json", R"({"name": "Pace", "length": 1, "loop": true, "events": [
+        {"time": 0.25, "function": "Mark", "string": "left"}, {"time": 0.75, "function": "Mark", "string": "right"}]})");
+    host.WriteContent("animation/Pace.controller.json", R"({"layers": [{"name": "Base Layer",
+        "states": [{"name": "Pace", "clip": "animation/Pace.json"}]}]})");
+    auto* object = Engine::GameObject::Create("Pacer");
+    object->AddComponent<Marker>();
+    auto* animator = object->AddComponent<Engine::Animator>();
+    animator->SetRuntimeAnimatorController(
+        Engine::AnimationWorld::For(host.GetRuntime()).LoadAnyController("animation/Pace.controller.json"));
+    const struct {
+        int steps;  // of 0.1 s, from the start
+        std::vector<std::string> fired;
+    } cases[] = {
+        {2, {}},
+        {3, {"event:left"}},
+        {7, {"event:left"}},
+        {8, {"event:left", "event:right"}},
+        {12, {"event:left", "event:right"}},
+        {13, {"event:left", "event:right", "event:left"}},
+        {28, {"event:left", "event:right", "event:left", "event:right", "event:left", "event:right"}},
+    };
+    int done = 0;
+    for (const auto& step : cases) {
+        for (; done < step.steps; ++done) animator->Update(0.1f);
+        EXPECT_EQ(Lines("event:"), step.fired) << "after " << step.steps << " steps";
+    }
 }
 
 // The state's clip is the override's from the moment it is set, even
