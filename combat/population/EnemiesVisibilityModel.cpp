@@ -165,9 +165,15 @@ void EnemiesVisibilityModel::ManageEnemiesLogicOffScreen(const std::vector<Enemy
 }
 
 EnemiesVisibilityModel::EnemyState& EnemiesVisibilityModel::StateAt(std::size_t slot, const Enemy& enemy) {
+    if (slot < _slots.size())
+        if (const Slot& kept = _slots[slot]; kept.enemy == &enemy && kept.state != nullptr) return *kept.state;
+    return Remember(slot, enemy);
+}
+
+EnemiesVisibilityModel::EnemyState& EnemiesVisibilityModel::Remember(std::size_t slot, const Enemy& enemy) {
     if (slot >= _slots.size()) _slots.resize(slot + 1);
     Slot& kept = _slots[slot];
-    if (kept.enemy != &enemy || kept.state == nullptr) kept = Slot{&enemy, &_states[&enemy]};
+    kept = Slot{&enemy, &_states[&enemy]};
     return *kept.state;
 }
 

@@ -81,8 +81,10 @@ private:
     void Enter(Enemy& enemy, EnemyState& state);
     void SetEnemyLogicEnabledState(Enemy& enemy, bool enabled);
     void SetEnemyLogicEnabledState(Enemy& enemy, EnemyState& state, bool enabled);
-    // The state of the enemy in a slot of the live list.
+    // The state of the enemy in a slot of the live list; Remember finds it
+    // for a slot that held another enemy or none.
     EnemyState& StateAt(std::size_t slot, const Enemy& enemy);
+    EnemyState& Remember(std::size_t slot, const Enemy& enemy);
     EnemyViewHandler* ViewHandlerOf(Enemy& enemy, EnemyState& state);
     bool Inside(const Engine::GeometryUtility::FrustumPlanes& planes, const Engine::Renderer& renderer) const;
 
