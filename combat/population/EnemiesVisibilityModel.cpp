@@ -55,12 +55,31 @@ bool EnemiesVisibilityModel::IsEnemyVisible(Enemy& enemy) {
 
 void EnemiesVisibilityModel::Update() {
     if (!_mainCamera || _spawnModel == nullptr) return;
+    // The plane sets are brought up to date at their first test of the
+    // update (enemies without a renderer need none), and only by an update
+    // that began enabled: a disabled one tests against the planes it has.
+    _planesDue = _enabled;
+    _eventsRaised = false;
+    const auto* live = _spawnModel->GetEntitiesByType(typeid(Enemy));
+    const std::vector<Enemy*>& enemies = live != nullptr ? _liveEnemies.Of(*live) : _noEnemies;
+    CheckEnemiesVisibilityOnScreen(enemies);
+    // The live list read once, unless a listener of the events raised may have changed it.
     if (_enabled) {
-        EnsureViewportPlanes(ViewportMarginToEnable, _enablePlanes, _enablePlanesStamp);
-        EnsureViewportPlanes(ViewportMarginToDisable, _disablePlanes, _disablePlanesStamp);
+        if (live != nullptr && !_eventsRaised) ManageEnemiesLogicOffScreen(enemies);
+        else if (const auto* now = _spawnModel->GetEntitiesByType(typeid(Enemy)))
+            ManageEnemiesLogicOffScreen(_liveEnemies.Of(*now));
     }
-    CheckEnemiesVisibilityOnScreen();
-    if (_enabled) ManageEnemiesLogicOffScreen();
+    _planesDue = false;
+}
+
+const Planes& EnemiesVisibilityModel::EnablePlanes() {
+    if (_planesDue) EnsureViewportPlanes(ViewportMarginToEnable, _enablePlanes, _enablePlanesStamp);
+    return _enablePlanes;
+}
+
+const Planes& EnemiesVisibilityModel::DisablePlanes() {
+    if (_planesDue) EnsureViewportPlanes(ViewportMarginToDisable, _disablePlanes, _disablePlanesStamp);
+    return _disablePlanes;
 }
 
 bool EnemiesVisibilityModel::IsCountedVisible(const Enemy& enemy) const {
@@ -69,6 +88,7 @@ bool EnemiesVisibilityModel::IsCountedVisible(const Enemy& enemy) const {
 }
 
 void EnemiesVisibilityModel::Leave(Enemy& enemy, EnemyState& state) {
+    _eventsRaised = true;
     state.visible = false;
     --_visibleCount;
     OnVisibilityChanged.Raise(_visibleCount > 0);
@@ -76,17 +96,16 @@ void EnemiesVisibilityModel::Leave(Enemy& enemy, EnemyState& state) {
 }
 
 void EnemiesVisibilityModel::Enter(Enemy& enemy, EnemyState& state) {
+    _eventsRaised = true;
     state.visible = true;
     ++_visibleCount;
     OnVisibilityChanged.Raise(_visibleCount > 0);
     OnEnemyVisibilityChanged.Raise(enemy, true);
 }
 
-void EnemiesVisibilityModel::CheckEnemiesVisibilityOnScreen() {
-    const auto* live = _spawnModel->GetEntitiesByType(typeid(Enemy));
+void EnemiesVisibilityModel::CheckEnemiesVisibilityOnScreen(const std::vector<Enemy*>& enemies) {
     bool considered = false;
     // By index: the events raised below may change the list.
-    const std::vector<Enemy*>& enemies = live != nullptr ? _liveEnemies.Of(*live) : _noEnemies;
     for (std::size_t i = 0; i < enemies.size(); ++i)
         if (Enemy* enemy = enemies[i]) {
             Engine::Renderer* renderer = enemy->MainRenderer();
@@ -102,8 +121,8 @@ void EnemiesVisibilityModel::CheckEnemiesVisibilityOnScreen() {
             }
             if (renderer == nullptr) continue;
             if (state.visible) {
-                if (!Inside(_disablePlanes, *renderer)) Leave(*enemy, state);
-            } else if (Inside(_enablePlanes, *renderer)) {
+                if (!Inside(DisablePlanes(), *renderer)) Leave(*enemy, state);
+            } else if (Inside(EnablePlanes(), *renderer)) {
                 Enter(*enemy, state);
             }
         }
@@ -111,6 +130,7 @@ void EnemiesVisibilityModel::CheckEnemiesVisibilityOnScreen() {
     if (!considered && _visibleCount > 0) {
         for (auto& entry : _states) entry.second.visible = false;
         _visibleCount = 0;
+        _eventsRaised = true;
         OnVisibilityChanged.Raise(false);
     }
 }
@@ -120,10 +140,7 @@ EnemyViewHandler* EnemiesVisibilityModel::ViewHandlerOf(Enemy& enemy, EnemyState
     return state.view.Get();
 }
 
-void EnemiesVisibilityModel::ManageEnemiesLogicOffScreen() {
-    const auto* live = _spawnModel->GetEntitiesByType(typeid(Enemy));
-    if (live == nullptr) return;
-    const std::vector<Enemy*>& enemies = _liveEnemies.Of(*live);
+void EnemiesVisibilityModel::ManageEnemiesLogicOffScreen(const std::vector<Enemy*>& enemies) {
     for (std::size_t i = 0; i < enemies.size(); ++i) {
         Enemy* enemy = enemies[i];
         if (enemy == nullptr) continue;
@@ -141,16 +158,22 @@ void EnemiesVisibilityModel::ManageEnemiesLogicOffScreen() {
         }
         Engine::Renderer* renderer = enemy->MainRenderer();
         if (renderer == nullptr) continue;
-        if (Inside(_enablePlanes, *renderer)) SetEnemyLogicEnabledState(*enemy, state, true);
-        else if (!Inside(_disablePlanes, *renderer) && enemy->CanDisableOffScreen())
+        if (Inside(EnablePlanes(), *renderer)) SetEnemyLogicEnabledState(*enemy, state, true);
+        else if (!Inside(DisablePlanes(), *renderer) && enemy->CanDisableOffScreen())
             SetEnemyLogicEnabledState(*enemy, state, false);
     }
 }
 
 EnemiesVisibilityModel::EnemyState& EnemiesVisibilityModel::StateAt(std::size_t slot, const Enemy& enemy) {
+    if (slot < _slots.size())
+        if (const Slot& kept = _slots[slot]; kept.enemy == &enemy && kept.state != nullptr) return *kept.state;
+    return Remember(slot, enemy);
+}
+
+EnemiesVisibilityModel::EnemyState& EnemiesVisibilityModel::Remember(std::size_t slot, const Enemy& enemy) {
     if (slot >= _slots.size()) _slots.resize(slot + 1);
     Slot& kept = _slots[slot];
-    if (kept.enemy != &enemy || kept.state == nullptr) kept = Slot{&enemy, &_states[&enemy]};
+    kept = Slot{&enemy, &_states[&enemy]};
     return *kept.state;
 }
 

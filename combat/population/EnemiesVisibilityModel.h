@@ -34,7 +34,8 @@ class EnemyViewHandler;
 // viewport per side and leaves only when they are wholly outside the view
 // widened by 0.18. Enemies well off screen that may be culled get their view
 // and AI switched off, and back on once seen; each switch happens only when
-// the state really changes. Plane sets are computed at most once per frame.
+// the state really changes. Plane sets are computed at most once per frame,
+// and only in frames that test a renderer against them.
 class EnemiesVisibilityModel final : public ModelBase,
                                      public IUpdateListener,
                                      public Brask::IDisposable,
@@ -71,14 +72,19 @@ private:
         std::uint64_t view = 0;  // the camera view they were worked out from (0: none yet)
     };
     void EnsureViewportPlanes(float margin, Engine::GeometryUtility::FrustumPlanes& planes, PlanesStamp& stamp);
-    void CheckEnemiesVisibilityOnScreen();
-    void ManageEnemiesLogicOffScreen();
+    void CheckEnemiesVisibilityOnScreen(const std::vector<Enemy*>& enemies);
+    void ManageEnemiesLogicOffScreen(const std::vector<Enemy*>& enemies);
+    // The sets for the passes' tests, up to date when the update asks for it.
+    const Engine::GeometryUtility::FrustumPlanes& EnablePlanes();
+    const Engine::GeometryUtility::FrustumPlanes& DisablePlanes();
     void Leave(Enemy& enemy, EnemyState& state);
     void Enter(Enemy& enemy, EnemyState& state);
     void SetEnemyLogicEnabledState(Enemy& enemy, bool enabled);
     void SetEnemyLogicEnabledState(Enemy& enemy, EnemyState& state, bool enabled);
-    // The state of the enemy in a slot of the live list.
+    // The state of the enemy in a slot of the live list; Remember finds it
+    // for a slot that held another enemy or none.
     EnemyState& StateAt(std::size_t slot, const Enemy& enemy);
+    EnemyState& Remember(std::size_t slot, const Enemy& enemy);
     EnemyViewHandler* ViewHandlerOf(Enemy& enemy, EnemyState& state);
     bool Inside(const Engine::GeometryUtility::FrustumPlanes& planes, const Engine::Renderer& renderer) const;
 
@@ -111,6 +117,9 @@ private:
     PlanesStamp _enablePlanesStamp;
     PlanesStamp _disablePlanesStamp;
     int _planeComputations = 0;
+    bool _planesDue = false;
+    // Whether the visibility pass raised an event (whose listeners may change the live list).
+    bool _eventsRaised = false;
 };
 
 }  // namespace Tundralis::Gameplay::Enemies

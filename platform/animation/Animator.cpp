@@ -369,7 +369,20 @@ int Animator::GetNextAnimatorClipInfoCount(int layer) const {
 void Animator::Update(float deltaTime) {
     if (!_controller) return;
     const float delta = deltaTime * _speed;
-    for (int i = 0; i < GetLayerCount(); ++i) StepLayer(i, delta);
+    const std::uint64_t clipsAt = RuntimeAnimatorController::ClipsEpoch() + 1;
+    for (int i = 0; i < GetLayerCount(); ++i) {
+        LayerState& runtime = _layers[static_cast<size_t>(i)];
+        // What a steady step does when the clip has no event to fire.
+        if (runtime.eventlessState >= 0 && runtime.eventlessState == runtime.current && runtime.pendingState < 0 &&
+            runtime.currentEntered && runtime.next < 0 && runtime.quietVersion == _parameterVersion &&
+            runtime.quietState == runtime.current && runtime.eventlessAt == clipsAt &&
+            (runtime.eventlessClip == nullptr || runtime.eventlessClip->GetEvents().empty())) {
+            runtime.currentTime += delta * runtime.eventlessSpeed;
+            continue;
+        }
+        if (QuietEventsStep(runtime, delta, clipsAt)) continue;
+        StepLayer(i, delta);
+    }
     if (!_controller) return;  // an event took it away
     // Curves to sample: looked for again only when the clips may have changed.
     if (const std::uint64_t clips = _controller->ClipsVersion() + 1; clips != _curvesKnownAt) {
@@ -427,7 +440,17 @@ void Animator::StepLayer(int layerIndex, float delta) {
         const float previous = runtime.currentTime;
         runtime.currentTime += delta * current->speed;
         FireClipEvents(layerIndex, *current, previous, runtime.currentTime, false);
-        if (runtime.quietVersion == _parameterVersion) return;
+        if (runtime.quietVersion == _parameterVersion) {
+            if (const AnimationClip* clip = ClipOf(*current); clip == nullptr || clip->GetEvents().empty()) {
+                runtime.eventlessState = runtime.current;
+                runtime.eventlessAt = RuntimeAnimatorController::ClipsEpoch() + 1;
+                runtime.eventlessClip = clip;
+                runtime.eventlessSpeed = current->speed;
+            } else if (clip->IsLooping()) {
+                KeepNextEvent(runtime, *current, *clip);
+            }
+            return;
+        }
         // An event changed a parameter: the transitions are tested as in any step.
         if (const AnimatorStateTransition* transition = FindTransition(definition, runtime, previous))
             BeginTransition(layerIndex, *transition);
@@ -456,6 +479,41 @@ void Animator::StepLayer(int layerIndex, float delta) {
         if (const AnimatorStateTransition* transition = FindTransition(definition, runtime, previous))
             BeginTransition(layerIndex, *transition);
     FinishTransition(layerIndex);
+}
+
+// The same sums as the event firing's for a looping clip: the loop of the
+// clock, the clip time in it, and the events after that time.
+void Animator::KeepNextEvent(LayerState& runtime, const AnimatorState& state, const AnimationClip& clip) {
+    const float length = clip.GetLength();
+    const float loop = std::floor(runtime.currentTime / length);
+    const float loopStart = loop * length;
+    const float start = runtime.currentTime - loopStart;
+    const std::vector<AnimationEvent>& events = clip.GetEvents();
+    const auto next = std::upper_bound(events.begin(), events.end(), start,
+                                       [](float time, const AnimationEvent& event) { return time < event.time; });
+    runtime.eventsState = runtime.current;
+    runtime.eventsAt = RuntimeAnimatorController::ClipsEpoch() + 1;
+    runtime.eventsSpeed = state.speed;
+    runtime.eventsFrom = runtime.currentTime;
+    runtime.eventsLoop = loop;
+    runtime.eventsLoopStart = loopStart;
+    runtime.eventsLength = length;
+    runtime.eventsNext = next == events.end() ? std::numeric_limits<float>::infinity() : next->time;
+}
+
+bool Animator::QuietEventsStep(LayerState& runtime, float delta, std::uint64_t clipsAt) const {
+    if (runtime.eventsState < 0 || runtime.eventsState != runtime.current || runtime.pendingState >= 0 ||
+        !runtime.currentEntered || runtime.next >= 0 || runtime.quietVersion != _parameterVersion ||
+        runtime.quietState != runtime.current || runtime.eventsAt != clipsAt || runtime.currentTime != runtime.eventsFrom)
+        return false;
+    const float to = runtime.currentTime + delta * runtime.eventsSpeed;
+    // The step stays in the loop and ends before the next event: nothing fires.
+    const float end = to - runtime.eventsLoopStart;
+    if (!(to >= runtime.currentTime) || !(end <= runtime.eventsLength) || runtime.eventsNext <= end) return false;
+    runtime.currentTime = to;
+    // The next step starts in the same loop, after the same events, or takes the whole way.
+    runtime.eventsFrom = std::floor(to / runtime.eventsLength) == runtime.eventsLoop ? to : std::nanf("");
+    return true;
 }
 
 void Animator::BeginTransition(int layerIndex, const AnimatorStateTransition& transition) {
@@ -578,12 +636,15 @@ void Animator::FireClipEvents(int layerIndex, const AnimatorState& state, float 
     const bool isCurrent = &state == &ControllerLayer(layerIndex)->states[static_cast<size_t>(runtime.current)];
     const float blend = CurrentBlend(runtime);
     const float weight = isCurrent ? blend : 1.0f - blend;
+    // The events are sorted by time: the first one in the range is searched
+    // for, not walked to, so a long clip's step costs its events fired.
+    const std::vector<AnimationEvent>& events = clip->GetEvents();
     const auto fireRange = [&](float start, float end, bool inclusive) {
-        for (const AnimationEvent& event : clip->GetEvents()) {
-            if (event.time > end) break;
-            if (event.time > start || (inclusive && event.time == start))
-                FireEvent(event, *clip, weight, InfoOf(state, event.time));
-        }
+        auto at = inclusive ? std::lower_bound(events.begin(), events.end(), start,
+                                               [](const AnimationEvent& event, float time) { return event.time < time; })
+                            : std::upper_bound(events.begin(), events.end(), start,
+                                               [](float time, const AnimationEvent& event) { return time < event.time; });
+        for (; at != events.end() && !(at->time > end); ++at) FireEvent(*at, *clip, weight, InfoOf(state, at->time));
     };
     if (!clip->IsLooping()) {
         if (from > length) return;
@@ -603,6 +664,45 @@ void Animator::FireClipEvents(int layerIndex, const AnimatorState& state, float 
     }
 }
 
+std::uint64_t Animator::ComponentTypesGeneration(const GameObject& object) {
+    if (_componentTypesAt == GameObject::HierarchyVersion()) return _componentTypesGeneration;
+    const auto& components = object.Components();
+    bool same = components.size() == _componentTypes.size();
+    for (size_t i = 0; same && i < components.size(); ++i) {
+        const Component* component = components[i].get();
+        same = _componentTypes[i] == (component != nullptr ? &typeid(*component) : nullptr);
+    }
+    if (!same) {
+        _componentTypes.clear();
+        for (const auto& owned : components) {
+            const Component* component = owned.get();
+            _componentTypes.push_back(component != nullptr ? &typeid(*component) : nullptr);
+        }
+        ++_componentTypesGeneration;
+    }
+    _componentTypesAt = GameObject::HierarchyVersion();
+    return _componentTypesGeneration;
+}
+
+size_t Animator::ReceiversOf(const std::string& functionName, const GameObject& object) {
+    size_t index = 0;
+    while (index < _eventReceivers.size() && _eventReceivers[index].functionName != functionName) ++index;
+    if (index == _eventReceivers.size()) _eventReceivers.push_back(EventReceivers{functionName, {}, 0, 0});
+    EventReceivers& entry = _eventReceivers[index];
+    const MethodRegistry& methods = MethodRegistry::Global();
+    const std::uint64_t types = ComponentTypesGeneration(object);
+    if (entry.typesAt == types && entry.methodsAt == methods.Version()) return index;
+    entry.receivers.clear();
+    const auto& components = object.Components();
+    for (size_t i = 0; i < components.size(); ++i)
+        if (const Component* component = components[i].get())
+            if (const MethodInfo* method = methods.FindCallable(typeid(*component), functionName))
+                entry.receivers.push_back(EventReceiver{static_cast<std::uint32_t>(i), method});
+    entry.typesAt = types;
+    entry.methodsAt = methods.Version();
+    return index;
+}
+
 void Animator::FireEvent(const AnimationEvent& event, const AnimationClip& clip) {
     FireEvent(event, clip, 1.0f, AnimatorStateInfo{});
 }
@@ -620,13 +720,9 @@ void Animator::FireEvent(const AnimationEvent& event, const AnimationClip& clip,
     bool received = false;
     const MethodRegistry& methods = MethodRegistry::Global();
     const auto& components = object->Components();
-    for (size_t i = 0; i < components.size(); ++i) {
-        Component* component = components[i].get();
-        if (component == nullptr) continue;
-        const MethodInfo* method = methods.FindCallable(typeid(*component), event.functionName);
-        if (method == nullptr) continue;
+    const auto call = [&](Component& component, const MethodInfo& method) {
         MethodValue value;
-        switch (method->parameter) {
+        switch (method.parameter) {
             case MethodParameterKind::Int:
             case MethodParameterKind::Enum: value = event.intParameter; break;
             case MethodParameterKind::Float: value = event.floatParameter; break;
@@ -646,8 +742,28 @@ void Animator::FireEvent(const AnimationEvent& event, const AnimationClip& clip,
             default: break;
         }
         received = true;
-        method->invoke(*component, value);
+        method.invoke(component, value);
+    };
+    // The kept receivers while the components and the methods stay as they
+    // were; once a receiver changes either, the rest are looked up as they come.
+    // Read by index: an event fired from a receiver may add entries.
+    const size_t entry = ReceiversOf(event.functionName, *object);
+    const std::uint64_t hierarchy = GameObject::HierarchyVersion();
+    const std::uint64_t declared = methods.Version();
+    size_t next = 0;
+    for (size_t k = 0; k < _eventReceivers[entry].receivers.size(); ++k) {
+        if (GameObject::HierarchyVersion() != hierarchy || methods.Version() != declared) break;
+        const EventReceiver receiver = _eventReceivers[entry].receivers[k];
+        next = receiver.component + 1;
+        call(*components[receiver.component], *receiver.method);
     }
+    if (GameObject::HierarchyVersion() != hierarchy || methods.Version() != declared)
+        for (size_t i = next; i < components.size(); ++i) {
+            Component* component = components[i].get();
+            if (component == nullptr) continue;
+            if (const MethodInfo* method = methods.FindCallable(typeid(*component), event.functionName))
+                call(*component, *method);
+        }
     if (outermost) _firingWholeEvent = false;
     if (!received && _unreceivedEvents.find(event.functionName) == _unreceivedEvents.end()) {
         _unreceivedEvents.insert(event.functionName);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -22,7 +23,9 @@ class AnimationClip;
 class AnimatorController;
 class RuntimeAnimatorController;
 class StateMachineBehaviour;
+class GameObject;
 struct AnimatorControllerLayer;
+struct MethodInfo;
 struct AnimatorState;
 struct AnimatorStateTransition;
 
@@ -151,7 +154,31 @@ private:
         // the parameters are at quietVersion (0: not known).
         std::uint64_t quietVersion = 0;
         int quietState = -1;
+        // The state a steady step found to play a clip without events (-1:
+        // none), with the clips epoch (plus one) of that clip and the state's
+        // speed: while it stays steady in that state, a step only moves its clock.
+        int eventlessState = -1;
+        std::uint64_t eventlessAt = 0;
+        const AnimationClip* eventlessClip = nullptr;
+        float eventlessSpeed = 1.0f;
+        // The same for a steady state whose looping clip has events: from the
+        // clock at eventsFrom, in the loop starting at eventsLoopStart, no
+        // event fires until the clip time passes eventsNext (infinite: none
+        // left in that loop).
+        int eventsState = -1;
+        std::uint64_t eventsAt = 0;
+        float eventsSpeed = 1.0f;
+        float eventsFrom = 0.0f;
+        float eventsLoop = 0.0f;
+        float eventsLoopStart = 0.0f;
+        float eventsLength = 1.0f;
+        float eventsNext = 0.0f;
     };
+    // Whether a steady step of the layer from its clock by `delta` would fire
+    // no event, by what the last steady step kept; moves the clock if so.
+    bool QuietEventsStep(LayerState& runtime, float delta, std::uint64_t clipsAt) const;
+    // Keeps, after a steady step, where the next event of its looping clip lies.
+    static void KeepNextEvent(LayerState& runtime, const AnimatorState& state, const AnimationClip& clip);
 
     Parameter* FindParameter(int hash, int type, const char* operation);
     const Parameter* FindParameter(int hash, int type) const;
@@ -207,6 +234,31 @@ private:
     // A pooled object enabled again asks nothing anew.
     mutable std::shared_ptr<const RuntimeAnimatorController> _preparedFor;
     mutable std::size_t _preparedTypes = 0;
+    // The receivers of each event name fired so far, in component order,
+    // looked up for a generation of the object's component types and a
+    // version of the declared methods; entries stay, so a refill after a
+    // change allocates nothing.
+    struct EventReceiver {
+        std::uint32_t component = 0;
+        const MethodInfo* method = nullptr;
+    };
+    struct EventReceivers {
+        std::string functionName;
+        std::vector<EventReceiver> receivers;
+        std::uint64_t typesAt = 0;
+        std::uint64_t methodsAt = 0;
+    };
+    // Moves on when the types of the object's components, in order, differ
+    // from the last ones seen; looked at again only once the hierarchy
+    // version moved (components joining or leaving move it, as does any
+    // object's new parent).
+    std::uint64_t ComponentTypesGeneration(const GameObject& object);
+    std::vector<const std::type_info*> _componentTypes;
+    std::uint64_t _componentTypesAt = 0;
+    std::uint64_t _componentTypesGeneration = 1;
+    // The entry of `functionName`, its receivers up to date.
+    size_t ReceiversOf(const std::string& functionName, const GameObject& object);
+    std::vector<EventReceivers> _eventReceivers;
     AnimationEvent _wholeEvent;  // handed to receivers taking the whole event
     bool _firingWholeEvent = false;
     AnimatorUpdateMode _updateMode = AnimatorUpdateMode::Normal;

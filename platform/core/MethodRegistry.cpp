@@ -23,6 +23,7 @@ std::string MethodRegistry::TypeName(std::type_index type) {
 
 MethodInfo& MethodRegistry::Add(MethodInfo info) {
     _byName.clear();
+    ++_version;
     auto& list = _declared[info.declaringType];
     list.push_back(std::move(info));
     return list.back();
@@ -73,6 +74,7 @@ const MethodInfo* MethodRegistry::FindCallable(std::type_index type, std::string
 void MethodRegistry::Clear() {
     _declared.clear();
     _byName.clear();
+    ++_version;
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -75,6 +76,9 @@ public:
     std::vector<std::type_index> Chain(std::type_index type) const;
     // The first callable method named `name` over the chain of `type`; cached.
     const MethodInfo* FindCallable(std::type_index type, std::string_view name) const;
+    // Moves on with every declaration and clear: answers of FindCallable kept
+    // by a caller hold while it stays.
+    std::uint64_t Version() const { return _version; }
 
     void Clear();
 
@@ -94,6 +98,7 @@ private:
     std::unordered_map<std::type_index, std::vector<MethodInfo>> _declared;
     mutable std::unordered_map<std::type_index, std::unordered_map<std::string, const MethodInfo*, Hash, std::equal_to<>>>
         _byName;
+    std::uint64_t _version = 1;
 };
 
 template <typename P>

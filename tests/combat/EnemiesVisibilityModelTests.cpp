@@ -138,15 +138,16 @@ TEST_F(VisibilityTest, PlanesAreComputedOnlyWhenTheViewChangesAndLogicIsToggledO
     Frame();
     EXPECT_TRUE(LogicOn(far)) << "the model did not switch it off a second time";
     EXPECT_EQ(model->PlaneComputations(), planes) << "a still camera keeps its planes";
-    // The camera moved between the two wolves: both sets follow the new view.
+    // The camera moved between the two wolves: the sets follow the new view,
+    // each once it is tested (both wolves enter, so the leaving set is not).
     EXPECT_FALSE(LogicOn(farther));
     camera->GetTransform()->SetPosition(glm::vec3(45.0f, 0.0f, 0.0f));
     Frame();
-    EXPECT_EQ(model->PlaneComputations(), planes + 2);
+    EXPECT_EQ(model->PlaneComputations(), planes + 1);
     EXPECT_TRUE(LogicOn(farther)) << "switched on in the moved view";
     camera->SetFieldOfView(30.0f);
     Frame();
-    EXPECT_EQ(model->PlaneComputations(), planes + 4) << "a changed projection";
+    EXPECT_EQ(model->PlaneComputations(), planes + 3) << "a changed projection: the seen wolves test both sets";
 }
 
 TEST_F(VisibilityTest, ADisabledRendererLeavesAtOnceAndNoEnemiesClearsTheSetWithOneEvent) {
@@ -183,6 +184,34 @@ TEST_F(VisibilityTest, AnEnemyInAReleasedOnesSlotKeepsItsOwnStateAndDisposeForge
     Frame();
     EXPECT_EQ(events, (std::vector<std::string>{"any", "Wolf1 in"}));
     EXPECT_TRUE(model->IsCountedVisible(unseen));
+}
+
+TEST_F(VisibilityTest, PlanesAreWorkedOutOnlyForAnUpdateThatTestsARenderer) {
+    Frame();
+    camera->GetTransform()->SetPosition(glm::vec3(1.0f, 0.0f, 0.0f));
+    Frame();
+    EXPECT_EQ(model->PlaneComputations(), 0) << "no enemy to test";
+    Enemy& wolf = Spawn(0.0f);
+    Frame();
+    EXPECT_EQ(model->PlaneComputations(), 1) << "the wolf entering tests only the entering set";
+    EXPECT_TRUE(model->IsCountedVisible(wolf));
+    MoveTo(wolf, 30.0f);
+    Frame();
+    EXPECT_EQ(model->PlaneComputations(), 2);
+    EXPECT_FALSE(LogicOn(wolf));
+}
+
+// The off-screen pass reads the live list the visibility pass read, unless
+// that pass raised events: their listeners may have changed the list.
+TEST_F(VisibilityTest, AnEnemySpawnedByAVisibilityListenerIsCulledInTheSameUpdate) {
+    Spawn(0.0f);
+    Enemy* spawned = nullptr;
+    journal.emplace_back(model->OnEnemyVisibilityChanged, [&](Enemy&, bool in) {
+        if (in && spawned == nullptr) spawned = &Spawn(40.0f);
+    });
+    Frame();
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_FALSE(LogicOn(*spawned));
 }
 
 TEST_F(VisibilityTest, WithoutACameraNothingHappensAndNothingIsVisible) {

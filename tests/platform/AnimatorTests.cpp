@@ -79,6 +79,23 @@ public:
     void Arm(std::string) { GetGameObject()->GetComponent<Engine::Animator>()->SetBool("Armed", true); }
 };
 
+// Takes the clips' "Mark" events and brings a Marker to its object at the first.
+class RecruitingMarker : public Engine::Component {
+public:
+    void Mark(std::string text) {
+        Journal().push_back("recruit:" + text);
+        if (!recruited) GetGameObject()->AddComponent<Marker>();
+        recruited = true;
+    }
+    bool recruited = false;
+};
+
+// Takes "Note" events once its method is declared (in the test that fires them).
+class NoteTaker : public Engine::Component {
+public:
+    void Note(std::string text) { Journal().push_back("note:" + text); }
+};
+
 constexpr const char* kController = R"({
   "name": "Hero",
   "parameters": [{"name": "Jump", "type": "Trigger"}, {"name": "Speed", "type": "Float", "default": 0.5},
@@ -107,6 +124,7 @@ protected:
             methods.Declare("Relay", &RelayingMarker::Relay);
         if (!types.Contains("Tests.CountingBehaviour")) types.Register<CountingBehaviour>("Tests.CountingBehaviour");
         if (methods.Declared(typeid(ArmingMarker)) == nullptr) methods.Declare("Arm", &ArmingMarker::Arm);
+        if (methods.Declared(typeid(RecruitingMarker)) == nullptr) methods.Declare("Mark", &RecruitingMarker::Mark);
         host.WriteContent("animation/Idle.json", R"({"name": "Idle", "length": 1, "loop": true, "events": [
             {"time": 0, "function": "Mark", "string": "idle0"}, {"time": 0.5, "function": "Mark", "string": "idleHalf"}]})");
         host.WriteContent("animation/Jump.json", R"({"name": "Jump", "length": 0.5, "events": [
@@ -382,6 +400,83 @@ TEST_F(AnimatorTest, AnOverrideThatBringsCurvesMovesTheChildFromTheNextStep) {
     }
 }
 
+// A steady state whose clip fires nothing in a step only moves its clock; it
+// still hears a parameter change, a state played into, an override that
+// brings events and one that brings other events.
+TEST_F(AnimatorTest, ASteadyStateStillFollowsItsParametersPlaysAndOverrides) {
+    host.WriteContent("animation/Still.json", R"({"name": "Still", "length": 1, "loop": true})");
+    host.WriteContent("animation/Resting.controller.json", R"({
+      "parameters": [{"name": "Moving", "type": "Bool"}],
+      "layers": [{"name": "Base Layer", "defaultState": "Still",
+        "states": [{"name": "Still", "clip": "animation/Still.json"}, {"name": "Go", "clip": "animation/Jump.json"}],
+        "transitions": [{"from": "Still", "to": "Go", "conditions": [{"parameter": "Moving"}]}]}]})");
+    auto* world = &Engine::AnimationWorld::For(host.GetRuntime());
+    auto* object = Engine::GameObject::Create("Resting");
+    object->AddComponent<Marker>();
+    auto* animator = object->AddComponent<Engine::Animator>();
+    auto overrides =
+        std::make_shared<Engine::AnimatorOverrideController>(world->LoadController("animation/Resting.controller.json"));
+    animator->SetRuntimeAnimatorController(overrides);
+    const auto steps = [&](int count) {
+        for (int i = 0; i < count; ++i) animator->Update(0.1f);
+    };
+    steps(5);
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f, 1e-5f);
+    animator->SetBool("Moving", true);
+    steps(3);
+    EXPECT_TRUE(IsIn(*animator, "Go")) << "a parameter";
+    animator->SetBool("Moving", false);
+    animator->Play("Still");
+    steps(5);
+    animator->Play("Go");
+    steps(1);
+    EXPECT_TRUE(IsIn(*animator, "Go")) << "a state played into";
+    animator->Play("Still");
+    steps(5);
+    Journal().clear();
+    ASSERT_TRUE(overrides->SetOverride("Still", world->LoadClip("animation/Wave.json")));
+    steps(10);
+    EXPECT_EQ(Lines("event:"), std::vector<std::string>{"event:wave"}) << "an override";
+    // A clip with events overridden by another: its events, at their times.
+    host.WriteContent("animation/Pace.json", R"({"name": "Pace", "length": 1, "loop": true, "events": [
+        {"time": 0.25, "function": "Mark", "string": "left"}, {"time": 0.75, "function": "Mark", "string": "right"}]})");
+    Journal().clear();
+    ASSERT_TRUE(overrides->SetOverride("Still", world->LoadClip("animation/Pace.json")));
+    steps(10);
+    EXPECT_EQ(Lines("event:"), (std::vector<std::string>{"event:right", "event:left"})) << "another override";
+}
+
+// A steady state's looping clip fires each event once per loop, at the step
+// that passes it, however many steps fire none in between.
+TEST_F(AnimatorTest, AStateWithEventsFiresEachAtTheStepThatPassesItInEveryLoop) {
+    host.WriteContent("animation/Pace.json", R"({"name": "Pace", "length": 1, "loop": true, "events": [
+        {"time": 0.25, "function": "Mark", "string": "left"}, {"time": 0.75, "function": "Mark", "string": "right"}]})");
+    host.WriteContent("animation/Pace.controller.json", R"({"layers": [{"name": "Base Layer",
+        "states": [{"name": "Pace", "clip": "animation/Pace.json"}]}]})");
+    auto* object = Engine::GameObject::Create("Pacer");
+    object->AddComponent<Marker>();
+    auto* animator = object->AddComponent<Engine::Animator>();
+    animator->SetRuntimeAnimatorController(
+        Engine::AnimationWorld::For(host.GetRuntime()).LoadAnyController("animation/Pace.controller.json"));
+    const struct {
+        int steps;  // of 0.1 s, from the start
+        std::vector<std::string> fired;
+    } cases[] = {
+        {2, {}},
+        {3, {"event:left"}},
+        {7, {"event:left"}},
+        {8, {"event:left", "event:right"}},
+        {12, {"event:left", "event:right"}},
+        {13, {"event:left", "event:right", "event:left"}},
+        {28, {"event:left", "event:right", "event:left", "event:right", "event:left", "event:right"}},
+    };
+    int done = 0;
+    for (const auto& step : cases) {
+        for (; done < step.steps; ++done) animator->Update(0.1f);
+        EXPECT_EQ(Lines("event:"), step.fired) << "after " << step.steps << " steps";
+    }
+}
+
 // The state's clip is the override's from the moment it is set, even
 // between steps, and again the controller's own once the override is taken off.
 TEST_F(AnimatorTest, AStatesClipFollowsItsOverrideBetweenSteps) {
@@ -442,6 +537,53 @@ TEST_F(AnimatorTest, AnEventFiredFromInsideAReceiverLeavesTheOuterEventAsItWas) 
     animator.FireEvent(event, door);  // and the kept buffer is free again
     EXPECT_EQ(Lines("whole:"), (std::vector<std::string>{"whole:relayed clip=Relay state=", "whole:relayed clip=Relay state="}));
     EXPECT_EQ(Lines("relay:"), (std::vector<std::string>{"relay:outer clip=Door", "relay:outer clip=Door"}));
+}
+
+// The animator keeps each event's receivers; they follow components that
+// join or leave, a component that joins while the event is delivered, and
+// methods declared after the event was first fired.
+TEST_F(AnimatorTest, AnEventReachesTheReceiversTheObjectHasWhenItFires) {
+    Engine::Animator& animator = MakeAnimator(false);
+    Engine::GameObject& object = *animator.GetGameObject();
+    Engine::AnimationClip door("Door", 1.0f, false);
+    const auto fire = [&](const char* function, const char* text) {
+        Engine::AnimationEvent event;
+        event.functionName = function;
+        event.stringParameter = text;
+        animator.FireEvent(event, door);
+    };
+    auto* marker = object.AddComponent<Marker>();
+    fire("Mark", "first");
+    object.AddComponent<WholeEventMarker>();
+    fire("Mark", "joined");
+    Engine::Destroy(marker);
+    host.StepFrames(1, 0.0f);
+    Journal().clear();
+    fire("Mark", "left");
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"whole:left clip=Door state="}));
+
+    // Another object's new parent moves the hierarchy version; these receivers stay.
+    Engine::GameObject::Create("Elsewhere")->GetTransform().SetParent(&object.GetTransform());
+    fire("Mark", "moved");
+    object.AddComponent<RecruitingMarker>();
+    Journal().clear();
+    fire("Mark", "recruit");
+    fire("Mark", "again");
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"whole:recruit clip=Door state=", "recruit:recruit",
+                                                    "event:recruit", "whole:again clip=Door state=", "recruit:again",
+                                                    "event:again"}))
+        << "the marker that joined while the event was delivered heard it too";
+
+    object.AddComponent<NoteTaker>();
+    Journal().clear();
+    auto& methods = Engine::MethodRegistry::Global();
+    if (methods.Declared(typeid(NoteTaker)) == nullptr) {
+        fire("Note", "undeclared");
+        EXPECT_TRUE(Journal().empty());
+        methods.Declare("Note", &NoteTaker::Note);
+    }
+    fire("Note", "declared");
+    EXPECT_EQ(Journal(), std::vector<std::string>{"note:declared"});
 }
 
 TEST_F(AnimatorTest, ClipInfoNamesEachLayersClipsAndSharesTheWeightThroughATransition) {
