@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ClassCast.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
@@ -74,7 +75,8 @@ public:
     // The first live component that is a T. Asked of the same objects every
     // frame (movers, interfaces, canvases): the last few answers are kept
     // until the hierarchy version moves, so a repeated ask costs a compare,
-    // not a cast of every component.
+    // not a cast of every component; a miss reads each component's class
+    // answer (ClassCast) instead of cross casting it.
     template <typename T>
     T* GetComponent() const {
         const std::type_info* type = &typeid(T);
@@ -83,7 +85,7 @@ public:
                 if (_lookups[i].type == type) return static_cast<T*>(const_cast<void*>(_lookups[i].found));
         T* found = nullptr;
         for (const auto& component : _components)
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsMarkedForDestroy()) {
+            if (auto* typed = ClassCast<T>(component.get()); typed && !component->IsMarkedForDestroy()) {
                 found = typed;
                 break;
             }
@@ -94,7 +96,7 @@ public:
     template <typename T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& component : _components)
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->IsMarkedForDestroy())
+            if (auto* typed = ClassCast<T>(component.get()); typed && !component->IsMarkedForDestroy())
                 out.push_back(typed);
     }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/core/ClassCast.h"
 #include "platform/core/FieldReader.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/ILayoutIgnorer.h"
@@ -29,17 +30,19 @@ RectTransform* LayoutGroup::rectTransform() const { return GetComponent<RectTran
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     m_RectChildren.clear();
-    std::vector<ILayoutIgnorer*> ignorers;
     for (const auto& child : GetGameObject()->Children()) {
         RectTransform* rect = child->GetComponent<RectTransform>();
         // An object waiting for destruction is already gone for the layout.
         if (rect == nullptr || !child->IsActiveInHierarchy() || child->IsMarkedForDestroy()) continue;
-        ignorers.clear();
-        child->GetComponents(ignorers);
-        bool take = ignorers.empty();
-        for (const ILayoutIgnorer* ignorer : ignorers)
+        // Left out only when every ignorer on it ignores the layout.
+        bool ignored = false, take = false;
+        for (const auto& component : child->Components()) {
+            const ILayoutIgnorer* ignorer = ClassCast<const ILayoutIgnorer>(component.get());
+            if (ignorer == nullptr || component->IsMarkedForDestroy()) continue;
+            ignored = true;
             if (!ignorer->ignoreLayout()) take = true;
-        if (take) m_RectChildren.push_back(rect);
+        }
+        if (take || !ignored) m_RectChildren.push_back(rect);
     }
     m_Tracker.Clear();
 }

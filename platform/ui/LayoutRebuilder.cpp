@@ -1,8 +1,11 @@
 #include "platform/ui/LayoutRebuilder.h"
 
 #include <algorithm>
-#include <functional>
+#include <cstddef>
+#include <vector>
 
+#include "platform/core/ClassCast.h"
+#include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/ILayoutController.h"
 #include "platform/ui/ILayoutElement.h"
@@ -15,43 +18,76 @@ namespace Engine {
 namespace {
 
 template <typename T>
-void RunningComponents(const GameObject& object, std::vector<T*>& out) {
-    out.clear();
-    for (const auto& component : object.Components())
-        if (auto* typed = dynamic_cast<T*>(component.get()); typed != nullptr && component->IsActiveAndEnabled())
-            out.push_back(typed);
+bool IsRunningA(const Component& component) {
+    return component.IsActiveAndEnabled() && ClassCast<const T>(&component) != nullptr;
 }
 
 template <typename T>
 bool HasRunning(const GameObject& object) {
-    std::vector<T*> found;
-    RunningComponents(object, found);
-    return !found.empty();
+    for (const auto& component : object.Components())
+        if (IsRunningA<T>(*component)) return true;
+    return false;
 }
 
 RectTransform* ChildRect(const GameObject& child) { return child.GetComponent<RectTransform>(); }
 
-void PerformLayoutCalculation(RectTransform* rect, const std::function<void(ILayoutElement&)>& action) {
-    if (rect == nullptr) return;
-    const GameObject& object = *rect->GetGameObject();
-    std::vector<ILayoutElement*> elements;
-    RunningComponents(object, elements);
-    // Without elements or a group here the subtree has its own roots.
-    if (elements.empty() && !HasRunning<ILayoutGroup>(object)) return;
-    for (const auto& child : object.Children()) PerformLayoutCalculation(ChildRect(*child), action);
-    for (ILayoutElement* element : elements) action(*element);
+// One stack for the elements or controllers of every object on the walk's
+// path: each call pushes its object's and pops them before it returns, so a
+// rebuild allocates nothing once the stacks have grown.
+std::vector<ILayoutElement*>& ElementStack() {
+    static std::vector<ILayoutElement*> stack;
+    return stack;
 }
 
-void PerformLayoutControl(RectTransform* rect, const std::function<void(ILayoutController&)>& action) {
+struct ControllerEntry {
+    ILayoutController* controller;
+    bool self;
+};
+
+std::vector<ControllerEntry>& ControllerStack() {
+    static std::vector<ControllerEntry> stack;
+    return stack;
+}
+
+template <typename Action>
+void PerformLayoutCalculation(RectTransform* rect, const Action& action) {
     if (rect == nullptr) return;
     const GameObject& object = *rect->GetGameObject();
-    std::vector<ILayoutController*> controllers;
-    RunningComponents(object, controllers);
-    if (controllers.empty()) return;
-    for (ILayoutController* controller : controllers)
-        if (dynamic_cast<ILayoutSelfController*>(controller) != nullptr) action(*controller);
-    for (ILayoutController* controller : controllers)
-        if (dynamic_cast<ILayoutSelfController*>(controller) == nullptr) action(*controller);
+    std::vector<ILayoutElement*>& stack = ElementStack();
+    const std::size_t begin = stack.size();
+    bool group = false;
+    for (const auto& component : object.Components()) {
+        if (!component->IsActiveAndEnabled()) continue;
+        if (auto* element = ClassCast<ILayoutElement>(component.get())) stack.push_back(element);
+        if (!group && ClassCast<ILayoutGroup>(component.get()) != nullptr) group = true;
+    }
+    const std::size_t end = stack.size();
+    // Without elements or a group here the subtree has its own roots.
+    if (end == begin && !group) return;
+    for (const auto& child : object.Children()) PerformLayoutCalculation(ChildRect(*child), action);
+    // An action may rebuild another tree on top of the stack; entries are read by place.
+    for (std::size_t i = begin; i < end; ++i) action(*ElementStack()[i]);
+    ElementStack().resize(begin);
+}
+
+template <typename Action>
+void PerformLayoutControl(RectTransform* rect, const Action& action) {
+    if (rect == nullptr) return;
+    const GameObject& object = *rect->GetGameObject();
+    std::vector<ControllerEntry>& stack = ControllerStack();
+    const std::size_t begin = stack.size();
+    for (const auto& component : object.Components()) {
+        if (!component->IsActiveAndEnabled()) continue;
+        if (auto* controller = ClassCast<ILayoutController>(component.get()))
+            stack.push_back(ControllerEntry{controller, ClassCast<ILayoutSelfController>(component.get()) != nullptr});
+    }
+    const std::size_t end = stack.size();
+    if (end == begin) return;
+    for (std::size_t i = begin; i < end; ++i)
+        if (const ControllerEntry entry = ControllerStack()[i]; entry.self) action(*entry.controller);
+    for (std::size_t i = begin; i < end; ++i)
+        if (const ControllerEntry entry = ControllerStack()[i]; !entry.self) action(*entry.controller);
+    ControllerStack().resize(begin);
     for (const auto& child : object.Children()) PerformLayoutControl(ChildRect(*child), action);
 }
 

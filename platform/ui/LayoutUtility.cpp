@@ -3,6 +3,7 @@
 #include <climits>
 #include <vector>
 
+#include "platform/core/ClassCast.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/ILayoutElement.h"
 #include "platform/ui/RectTransform.h"
@@ -17,7 +18,7 @@ float LayoutProperty(const RectTransform& rect, F&& property) {
     const GameObject* object = rect.GetGameObject();
     if (object == nullptr) return value;
     for (const auto& component : object->Components()) {
-        const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
+        const auto* element = ClassCast<const ILayoutElement>(component.get());
         if (element == nullptr || !component->IsActiveAndEnabled()) continue;
         const int priority = element->layoutPriority();
         if (priority < maxPriority) continue;

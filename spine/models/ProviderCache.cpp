@@ -36,3 +36,22 @@ std::vector<std::size_t> ClassHashesOf(const std::type_info& type) {
 }
 
 }  // namespace Tundralis::Detail
+
+namespace Tundralis {
+
+void ProviderCache::IndexClasses(std::size_t at, const IModel& model) {
+    const std::vector<std::size_t> classes = Detail::ClassHashesOf(typeid(model));
+    if (classes.empty()) {
+        _unread.push_back(at);
+        return;
+    }
+    // Positions are filed in order, so each list stays ascending.
+    for (std::size_t hash : classes) _positions[hash].push_back(at);
+}
+
+const std::vector<std::size_t>* ProviderCache::PositionsOf(std::size_t wanted) const {
+    auto found = _positions.find(wanted);
+    return found == _positions.end() ? nullptr : &found->second;
+}
+
+}  // namespace Tundralis

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <type_traits>
 #include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "spine/models/IModel.h"
@@ -53,10 +54,12 @@ ProviderQuery ProviderQueryOf() {
 // What each queried type resolved to among one list of models. Models are
 // only appended to the list between clears, so a type found stays found and
 // a type not found yet is looked for only in the models added since: each
-// model is tested against each type at most once. The test is a look-up of
-// the type among the classes the model is made of (read once per model), and
-// only a class found there is confirmed by the cast: a model that is no T
-// costs no dynamic_cast. Clear when a model is removed.
+// model is tested against each type at most once. The classes each model is
+// made of are read once, into an index from each class to the positions of
+// the models made of it, and a query visits only the positions its type is
+// indexed at (and those whose classes could not be read), each confirmed by
+// the cast: a model that is no T costs neither a test nor a dynamic_cast.
+// Clear when a model is removed.
 // Frame thread only, like the holders that keep one.
 class ProviderCache {
 public:
@@ -66,16 +69,33 @@ public:
         if (query.slot >= _entries.size()) _entries.resize(query.slot + 1);
         Entry& entry = _entries[query.slot];
         if (entry.generation != _generation) entry = Entry{_generation, 0, nullptr, query.type->hash_code()};
-        while (entry.provider == nullptr && entry.checked < models.size()) {
-            const std::size_t at = entry.checked++;
-            IModel* model = modelOf(models[at]);
-            if (model != nullptr && MayBe(at, *model, entry.wanted)) entry.provider = query.cast(model);
+        if (entry.provider != nullptr || entry.checked >= models.size()) return entry.provider;
+        while (_indexed < models.size()) {
+            const std::size_t at = _indexed++;
+            if (IModel* model = modelOf(models[at])) IndexClasses(at, *model);
         }
+        const std::vector<std::size_t>* named = PositionsOf(entry.wanted);
+        std::size_t n = named != nullptr ? Above(*named, entry.checked) : 0;
+        std::size_t u = Above(_unread, entry.checked);
+        while (entry.provider == nullptr) {
+            // The lower of the next position the type is filed at and the next unread one.
+            const std::size_t nextNamed = named != nullptr && n < named->size() ? (*named)[n] : SIZE_MAX;
+            const std::size_t nextUnread = u < _unread.size() ? _unread[u] : SIZE_MAX;
+            const std::size_t at = std::min(nextNamed, nextUnread);
+            if (at >= models.size()) break;
+            if (at == nextNamed) ++n;
+            if (at == nextUnread) ++u;
+            entry.checked = at + 1;
+            entry.provider = query.cast(modelOf(models[at]));
+        }
+        if (entry.provider == nullptr) entry.checked = models.size();
         return entry.provider;
     }
     // Forgets every answer: a model was removed or the list emptied.
     void Clear() {
-        _classes.clear();
+        _positions.clear();
+        _unread.clear();
+        _indexed = 0;
         if (++_generation != 0) return;
         _entries.assign(_entries.size(), Entry{});
         _generation = 1;
@@ -88,24 +108,21 @@ private:
         void* provider = nullptr;
         std::size_t wanted = 0;  // the hash of the queried type's name
     };
-    struct Classes {
-        bool read = false;
-        std::vector<std::size_t> hashes;
-    };
 
-    // False only when no class of the model at `at` is named with that hash.
-    bool MayBe(std::size_t at, const IModel& model, std::size_t wanted) {
-        if (at >= _classes.size()) _classes.resize(at + 1);
-        Classes& classes = _classes[at];
-        if (!classes.read) {
-            classes.hashes = Detail::ClassHashesOf(typeid(model));
-            classes.read = true;
-        }
-        return classes.hashes.empty() || std::binary_search(classes.hashes.begin(), classes.hashes.end(), wanted);
+    // Files the model at `at` under each class it is made of, or among the
+    // unread when its hierarchy could not be read (every query tests those).
+    void IndexClasses(std::size_t at, const IModel& model);
+    const std::vector<std::size_t>* PositionsOf(std::size_t wanted) const;
+    // The index of the first of the ascending `positions` at or after `from`.
+    static std::size_t Above(const std::vector<std::size_t>& positions, std::size_t from) {
+        return static_cast<std::size_t>(std::lower_bound(positions.begin(), positions.end(), from) - positions.begin());
     }
 
     std::vector<Entry> _entries;
-    std::vector<Classes> _classes;  // per model position, read on its first test
+    // Each class name hash with the ascending positions of the models made of it.
+    std::unordered_map<std::size_t, std::vector<std::size_t>> _positions;
+    std::vector<std::size_t> _unread;  // ascending
+    std::size_t _indexed = 0;          // models[0, _indexed) are filed
     std::uint32_t _generation = 1;
 };
 

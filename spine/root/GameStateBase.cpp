@@ -5,6 +5,8 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "framework/BraskLogger.h"
 #include "framework/TypeExtensions.h"
@@ -21,6 +23,7 @@
 #include "spine/models/IUpdateListenerNotPausable.h"
 #include "spine/models/ModelBase.h"
 #include "spine/models/ModelDataBase.h"
+#include "spine/models/ProviderCache.h"
 #include "spine/root/DataMigration.h"
 #include "spine/root/Game.h"
 #include "spine/root/IPersistentModelsHolder.h"
@@ -46,6 +49,17 @@ private:
 };
 
 std::string Describe(const std::exception& error) { return error.what(); }
+
+// The model as a T, or null. A failing cross cast walks the model's whole
+// hierarchy comparing class names, so it is tried only when T is among the
+// model's classes (`classes`, their name hashes; empty when unread, which
+// leaves every test to the cast).
+template <typename T>
+T* CastIfNamed(IModel& model, const std::vector<std::size_t>& classes) {
+    static const std::size_t wanted = typeid(T).hash_code();
+    if (!classes.empty() && !std::binary_search(classes.begin(), classes.end(), wanted)) return nullptr;
+    return dynamic_cast<T*>(&model);
+}
 
 constexpr std::size_t FirstFramesHeapBytes = 2 * 1024 * 1024;
 // The models' creation takes about as much again before the first frames.
@@ -209,28 +223,31 @@ void GameStateBase::OnOwnModelDataLoaded(IModel& model, ModelDataBase& data) {
 }
 
 void GameStateBase::RegisterListeners(IModel& model, bool persistent) {
-    if (auto* update = dynamic_cast<IUpdateListener*>(&model)) {
+    // The model's classes are read once; only an interface named among them is cast to.
+    const std::vector<std::size_t> classes = Detail::ClassHashesOf(typeid(model));
+    if (auto* update = CastIfNamed<IUpdateListener>(model, classes)) {
         const bool known = std::any_of(_updateListeners.begin(), _updateListeners.end(),
                                        [update](const UpdateEntry& entry) { return entry.listener == update; });
         if (!known)
-            _updateListeners.push_back(
-                UpdateEntry{update, &model, dynamic_cast<IUpdateListenerNotPausable*>(&model) != nullptr, !persistent});
+            _updateListeners.push_back(UpdateEntry{
+                update, &model, CastIfNamed<IUpdateListenerNotPausable>(model, classes) != nullptr, !persistent});
     }
-    if (auto* late = dynamic_cast<ILateUpdateListener*>(&model)) {
+    if (auto* late = CastIfNamed<ILateUpdateListener>(model, classes)) {
         const bool known = std::any_of(_lateUpdateListeners.begin(), _lateUpdateListeners.end(),
                                        [late](const LateUpdateEntry& entry) { return entry.listener == late; });
         if (!known)
             _lateUpdateListeners.push_back(
-                LateUpdateEntry{late, dynamic_cast<IUpdateListenerNotPausable*>(&model) != nullptr});
+                LateUpdateEntry{late, CastIfNamed<IUpdateListenerNotPausable>(model, classes) != nullptr});
     }
-    AddOnce(_onApplicationPauseListeners, dynamic_cast<IOnApplicationPauseListener*>(&model));
-    AddOnce(_onBeforeApplicationPauseListeners, dynamic_cast<IOnBeforeApplicationPauseListener*>(&model));
-    AddOnce(_onApplicationFocusListeners, dynamic_cast<IOnApplicationFocusListener*>(&model));
-    AddOnce(_onBeforeApplicationFocusListeners, dynamic_cast<IOnBeforeApplicationFocusListener*>(&model));
-    AddOnce(_onApplicationQuitListeners, dynamic_cast<IOnApplicationQuitListener*>(&model));
-    AddOnce(_onBeforeApplicationQuitListeners, dynamic_cast<IOnBeforeApplicationQuitListener*>(&model));
-    if (!persistent) AddOnce(_disposableModels, dynamic_cast<Brask::IDisposable*>(&model));
-    if (auto* base = dynamic_cast<ModelBase*>(&model); base != nullptr && &base->SaveableData() != &ModelDataBase::Empty())
+    AddOnce(_onApplicationPauseListeners, CastIfNamed<IOnApplicationPauseListener>(model, classes));
+    AddOnce(_onBeforeApplicationPauseListeners, CastIfNamed<IOnBeforeApplicationPauseListener>(model, classes));
+    AddOnce(_onApplicationFocusListeners, CastIfNamed<IOnApplicationFocusListener>(model, classes));
+    AddOnce(_onBeforeApplicationFocusListeners, CastIfNamed<IOnBeforeApplicationFocusListener>(model, classes));
+    AddOnce(_onApplicationQuitListeners, CastIfNamed<IOnApplicationQuitListener>(model, classes));
+    AddOnce(_onBeforeApplicationQuitListeners, CastIfNamed<IOnBeforeApplicationQuitListener>(model, classes));
+    if (!persistent) AddOnce(_disposableModels, CastIfNamed<Brask::IDisposable>(model, classes));
+    if (auto* base = CastIfNamed<ModelBase>(model, classes);
+        base != nullptr && &base->SaveableData() != &ModelDataBase::Empty())
         AddOnce(_saveableModels, base);
 }
 

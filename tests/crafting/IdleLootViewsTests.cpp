@@ -36,6 +36,7 @@
 #include "tests/crafting/IdleLootTestSupport.h"
 #include "tests/support/ShippedContent.h"
 #include "ui_framework/entity/UIEntityNotification.h"
+#include "ui_framework/pool/UIPoolSimple.h"
 #include "ui_framework/RegisterUiFrameworkTypes.h"
 #include "ui_framework/widgets/UIButton.h"
 
@@ -159,6 +160,29 @@ TEST_F(IdleLootViewsTest, TheGoWindowSwitchesBetweenBadgeAndPopup) {
     EXPECT_EQ(flights.flown, (Events{"Water x12 max 10"}));
     EXPECT_FALSE(ActiveAt(*window, "Popup/Claim"));
     EXPECT_TRUE(ActiveAt(*window, "Popup/TimeToClaim"));
+}
+
+// The shipped go window is made ahead with the UI pool, before any scene or
+// generator exists: its first show takes that instance and shows the
+// generator it is shown for, as a window made on the spot would.
+TEST_F(IdleLootViewsTest, TheGoWindowIsMadeAheadAndItsFirstShowDrawsThatShowsGenerator) {
+    Engine::GameObject* poolObject = Engine::GameObject::Create("Pool");
+    auto* pool = poolObject->AddComponent<Brask::UICore::UIPoolSimple>();
+    pool->SetPrototypes({&host.GetRuntime().LoadTemplate("IdleLootGoWindow")});
+    pool->Init();
+    ASSERT_EQ(pool->IdleCount(typeid(IdleLootGoWindow)), 1u) << "the template is not made ahead";
+
+    Engine::GameObject* tankObject = Engine::GameObject::Create("WaterTank");
+    auto* tank = tankObject->AddComponent<IdleLootGenerator>();
+    auto* window = dynamic_cast<IdleLootGoWindow*>(pool->Get(typeid(IdleLootGoWindow)));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(pool->IdleCount(typeid(IdleLootGoWindow)), 0u) << "the first show takes the instance made ahead";
+    window->Notify(Brask::UICore::UIEntityNotification::Created, nullptr);
+    window->Init(std::make_shared<IdleLootGoWindowViewModel>(Context(), *tank));
+    EXPECT_TRUE(ActiveAt(*window, "Compact"));
+    EXPECT_EQ(TextAt(*window, "Popup/Title"), "Snow melter");
+    ASSERT_EQ(window->Cells().Items().size(), 1u);
+    EXPECT_TRUE(ActiveAt(*window, "Popup/Claim"));
 }
 
 // Any badge model: a fixed icon and the states the test sets.

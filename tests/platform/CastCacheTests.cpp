@@ -1,8 +1,10 @@
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/core/CastCache.h"
+#include "platform/core/ClassCast.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Runtime.h"
 #include "tests/support/TestHost.h"
@@ -65,6 +67,65 @@ TEST(CastCacheTest, OneCastFollowsItsObject) {
     auto* v = Engine::GameObject::Create("V")->AddComponent<Unseen>();
     EXPECT_EQ(cast.Of(static_cast<Engine::Component*>(v)), nullptr)
         << "a new object, even where the freed one lived, is cast afresh";
+}
+
+
+// Puts the interface behind a different number of other bases per class, so
+// that each class has its own offset to it.
+template <int Pad>
+class Padding {
+public:
+    virtual ~Padding() = default;
+    long pad[Pad] = {};
+};
+
+template <int N>
+class SeenAfter : public Engine::Component, public Padding<N + 1>, public ISeen {
+public:
+    int Id() const override { return N; }
+};
+
+template <int N>
+class UnseenNumber : public Engine::Component, public Padding<N + 1> {};
+
+template <int... N>
+std::vector<std::pair<Engine::Component*, int>> MakeSeen(Engine::GameObject& object, std::integer_sequence<int, N...>) {
+    std::vector<std::pair<Engine::Component*, int>> made;
+    ((made.emplace_back(object.AddComponent<SeenAfter<N>>(), N),
+      made.emplace_back(object.AddComponent<UnseenNumber<N>>(), -1)),
+     ...);
+    return made;
+}
+
+// Each class keeps its own answer: one without the interface asked after one
+// with it, classes whose interface sits elsewhere, and more classes than the
+// table first holds (it grows and keeps every answer).
+TEST(CastCacheTest, ClassCastAnswersPerClass) {
+    Tests::TestHost host;
+    auto* seen = Engine::GameObject::Create("A")->AddComponent<Seen>();
+    auto* unseen = Engine::GameObject::Create("U")->AddComponent<Unseen>();
+    seen->id = 7;
+    Engine::Component* asked = seen;
+    ASSERT_EQ(Engine::ClassCast<ISeen>(asked), static_cast<ISeen*>(seen));
+    EXPECT_EQ(Engine::ClassCast<ISeen>(asked)->Id(), 7);
+    asked = unseen;
+    EXPECT_EQ(Engine::ClassCast<ISeen>(asked), nullptr) << "a class without the interface after one with it";
+    EXPECT_EQ(Engine::ClassCast<ISeen>(static_cast<Engine::Component*>(nullptr)), nullptr);
+    const Engine::Component* constant = seen;
+    EXPECT_EQ(Engine::ClassCast<const ISeen>(constant), static_cast<const ISeen*>(seen));
+
+    Engine::GameObject* many = Engine::GameObject::Create("Many");
+    const auto made = MakeSeen(*many, std::make_integer_sequence<int, 48>{});
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [component, id] : made) {
+            ISeen* cast = Engine::ClassCast<ISeen>(component);
+            ASSERT_EQ(cast, dynamic_cast<ISeen*>(component)) << "class " << id << ", round " << round;
+            if (cast != nullptr) {
+                EXPECT_EQ(cast->Id(), id);
+            }
+        }
+    }
+    EXPECT_EQ(Engine::ClassCast<ISeen>(asked), nullptr);
 }
 
 }  // namespace CastCacheTestsLocal
