@@ -210,7 +210,8 @@ void WorldSpaceUIModel::LateUpdate() {
     // Reading the camera's forward arms its change count, so the facing is
     // kept until the camera next moves or turns.
     const Engine::Transform* cameraTransform = camera->GetTransform();
-    if (_facingNumber == 0 || cameraTransform != _facingCamera || cameraTransform->ChangeCount() != _facingCameraCount) {
+    if (_facingNumber == 0 || cameraTransform != _facingCamera ||
+        cameraTransform->ChangeCount() != _facingCameraCount) {
         _facing = Engine::Math::LookRotation(cameraTransform->Forward(), glm::vec3(0.0f, 1.0f, 0.0f));
         _facingCamera = cameraTransform;
         _facingCameraCount = cameraTransform->ChangeCount();

@@ -300,6 +300,9 @@ TEST_F(UIOwnerTest, AKeptAnswerIsAskedAgainWhenWhatItReadChanges) {
     Engine::GameObject* other = Engine::GameObject::Create("Other");
     other->GetTransform().SetPosition(glm::vec3(0, 0, 12));
     auto* second = other->AddComponent<Engine::Renderer>();
+    const float fieldOfView = gameplayCamera->GetFieldOfView();
+    const glm::quat halfTurn = glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0));
+    const Engine::Bounds behind(glm::vec3(0, 0, -30), glm::vec3(1));
     struct Row {
         const char* what;
         std::function<void()> change;
@@ -309,15 +312,23 @@ TEST_F(UIOwnerTest, AKeptAnswerIsAskedAgainWhenWhatItReadChanges) {
         {"nothing", [] {}, true},
         {"the owner moves behind the camera", [&] { object->GetTransform().SetPosition(glm::vec3(0, 0, -10)); }, false},
         {"it moves back", [&] { object->GetTransform().SetPosition(glm::vec3(0, 0, 10)); }, true},
-        {"the camera turns away", [&] { cameraTransform->SetRotation(glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0))); }, false},
+        {"the camera turns away", [&] { cameraTransform->SetRotation(halfTurn); }, false},
         {"the camera turns back", [&] { cameraTransform->SetRotation(glm::quat(1, 0, 0, 0)); }, true},
         {"the renderer is disabled", [&] { renderer->SetEnabled(false); }, false},
         {"and enabled", [&] { renderer->SetEnabled(true); }, true},
         {"no camera renders its layer", [&] { setMasks(~1); }, false},
         {"they do again", [&] { setMasks(0); }, true},
-        {"its bounds lie behind the camera", [&] { renderer->SetLocalBounds(Engine::Bounds(glm::vec3(0, 0, -30), glm::vec3(1))); }, false},
+        {"its bounds lie behind the camera", [&] { renderer->SetLocalBounds(behind); }, false},
         {"another renderer in view joins", [&] { owner->AddRenderer(second); }, true},
         {"that one goes behind the camera", [&] { other->GetTransform().SetPosition(glm::vec3(0, 0, -12)); }, false},
+        {"the first one alone again, above the middle", [&] {
+             renderer->SetLocalBounds(Engine::Bounds(glm::vec3(0), glm::vec3(1)));
+             owner->ClearRenderers();
+             owner->AddRenderer(renderer);
+             object->GetTransform().SetPosition(glm::vec3(0, 2, 10));
+         }, true},
+        {"the camera's field of view narrows", [&] { gameplayCamera->SetFieldOfView(10.0f); }, false},
+        {"and widens", [&] { gameplayCamera->SetFieldOfView(fieldOfView); }, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

@@ -65,6 +65,11 @@ bool UIOwner::SeenStillHolds() const {
     if (!_seenValid || _seenRenderers.size() > _renderers.size() ||
         (!_seenVisible && _seenRenderers.size() != _renderers.size()))
         return false;
+    const std::vector<Engine::Camera*>& cameras = Engine::Camera::AllCameras();
+    if (cameras.size() != _seenCameras.size()) return false;
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        if (!SameCamera(SeeCamera(*cameras[i]), _seenCameras[i])) return false;
+    }
     for (size_t i = 0; i < _seenRenderers.size(); ++i) {
         const SeenRenderer& seen = _seenRenderers[i];
         const Engine::Renderer* renderer = _renderers[i].Get();
@@ -77,20 +82,30 @@ bool UIOwner::SeenStillHolds() const {
             std::memcmp(&renderer->GetLocalBounds(), &seen.bounds, sizeof seen.bounds) != 0)
             return false;
     }
-    const std::vector<Engine::Camera*>& cameras = Engine::Camera::AllCameras();
-    if (cameras.size() != _seenCameras.size()) return false;
-    for (size_t i = 0; i < cameras.size(); ++i) {
-        const SeenCamera& seen = _seenCameras[i];
-        if (cameras[i] != seen.camera || cameras[i]->GetCullingMask() != seen.cullingMask) return false;
-        if (RendersSeenLayer(*cameras[i]) && cameras[i]->ViewVersion() != seen.view) return false;
-    }
     return true;
 }
 
-bool UIOwner::RendersSeenLayer(const Engine::Camera& camera) const {
-    for (const SeenRenderer& seen : _seenRenderers)
-        if (seen.enabled && camera.RendersLayer(seen.layer)) return true;
-    return false;
+// The same numbers the camera's own view is kept by, with the transform's
+// change count for its pose.
+UIOwner::SeenCamera UIOwner::SeeCamera(const Engine::Camera& camera) {
+    SeenCamera seen;
+    seen.camera = &camera;
+    seen.transform = camera.GetTransform();
+    seen.transformCount = seen.transform != nullptr ? seen.transform->ChangeCount() : 0;
+    seen.cullingMask = camera.GetCullingMask();
+    seen.lens[0] = camera.GetFieldOfView();
+    seen.lens[1] = camera.GetNearClipPlane();
+    seen.lens[2] = camera.GetFarClipPlane();
+    seen.lens[3] = camera.GetOrthographicSize();
+    seen.lens[4] = camera.GetAspect();
+    seen.orthographic = camera.IsOrthographic();
+    return seen;
+}
+
+bool UIOwner::SameCamera(const SeenCamera& a, const SeenCamera& b) {
+    return a.camera == b.camera && a.transform == b.transform && a.transformCount == b.transformCount &&
+           a.cullingMask == b.cullingMask && a.orthographic == b.orthographic &&
+           std::memcmp(a.lens, b.lens, sizeof a.lens) == 0;
 }
 
 void UIOwner::RememberSeen(size_t asked, bool visible) const {
@@ -108,10 +123,13 @@ void UIOwner::RememberSeen(size_t asked, bool visible) const {
         seen.bounds = renderer->GetLocalBounds();
         _seenRenderers.push_back(seen);
     }
+    // A camera the walk did not ask is read here, so that its count, too,
+    // moves with its next change.
     _seenCameras.clear();
-    for (const Engine::Camera* camera : Engine::Camera::AllCameras())
-        _seenCameras.push_back(
-            SeenCamera{camera, camera->GetCullingMask(), RendersSeenLayer(*camera) ? camera->ViewVersion() : 0});
+    for (const Engine::Camera* camera : Engine::Camera::AllCameras()) {
+        if (const Engine::Transform* transform = camera->GetTransform()) (void)transform->GetPosition();
+        _seenCameras.push_back(SeeCamera(*camera));
+    }
     _seenVisible = visible;
     _seenValid = true;
 }
