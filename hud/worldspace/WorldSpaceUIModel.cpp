@@ -1,6 +1,7 @@
 #include "hud/worldspace/WorldSpaceUIModel.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <string>
 
@@ -206,10 +207,36 @@ void WorldSpaceUIModel::LateUpdate() {
     Engine::Camera* camera = _mainCamera.Get();
     if (camera == nullptr) return;
     // Parallel to the view plane, not turned towards the camera's position.
-    const glm::quat facing = Engine::Math::LookRotation(camera->GetTransform()->Forward(), glm::vec3(0.0f, 1.0f, 0.0f));
+    // Reading the camera's forward arms its change count, so the facing is
+    // kept until the camera next moves or turns.
+    const Engine::Transform* cameraTransform = camera->GetTransform();
+    if (_facingNumber == 0 || cameraTransform != _facingCamera ||
+        cameraTransform->ChangeCount() != _facingCameraCount) {
+        _facing = Engine::Math::LookRotation(cameraTransform->Forward(), glm::vec3(0.0f, 1.0f, 0.0f));
+        _facingCamera = cameraTransform;
+        _facingCameraCount = cameraTransform->ChangeCount();
+        if (++_facingNumber == 0) _facingNumber = 1;
+    }
+    // An element whose parent's pose and own local rotation are as its last
+    // turn left them already faces this way: the turn would set the same
+    // local rotation. Its parent was read by that turn, so the parent's count
+    // moves with the parent's next change.
     for (auto& entry : _shownEntities)
-        for (const Shown& shown : entry.second)
-            if (WorldSpaceUIEntity* entity = shown.ref.Get()) entity->GetTransform()->SetRotation(facing);
+        for (Shown& shown : entry.second) {
+            WorldSpaceUIEntity* entity = shown.ref.Get();
+            if (entity == nullptr) continue;
+            Engine::Transform* transform = entity->GetTransform();
+            const Engine::Transform* parent = transform->GetParent();
+            if (shown.facedFacing == _facingNumber && shown.facedParent == parent &&
+                (parent == nullptr || parent->ChangeCount() == shown.facedParentCount) &&
+                std::memcmp(&transform->GetLocalRotation(), &shown.facedLocal, sizeof shown.facedLocal) == 0)
+                continue;
+            transform->SetRotation(_facing);
+            shown.facedFacing = _facingNumber;
+            shown.facedParent = parent;
+            shown.facedParentCount = parent != nullptr ? parent->ChangeCount() : 0;
+            shown.facedLocal = transform->GetLocalRotation();
+        }
 }
 
 void WorldSpaceUIModel::Dispose() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -10,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "framework/IDisposable.h"
 #include "framework/pools/TypesPool.h"
 #include "hud/ICombatHitViews.h"
@@ -18,6 +21,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "player/IGatheringFeedbackViews.h"
 #include "player/IGunRequiredBadge.h"
 #include "player/IWorldSpaceUI.h"
@@ -112,6 +116,13 @@ private:
     struct Shown {
         Engine::Ref<WorldSpaceUIEntity> ref;
         WorldSpaceUIEntity* raw = nullptr;  // the key in the sets below, also once the element is gone
+        // What its last turn towards the camera saw: the facing's number, its
+        // parent and that parent's change count, and the local rotation the
+        // turn left. While all hold, turning it again would change nothing.
+        std::uint32_t facedFacing = 0;
+        const Engine::Transform* facedParent = nullptr;
+        std::uint32_t facedParentCount = 0;
+        glm::quat facedLocal{1.0f, 0.0f, 0.0f, 0.0f};
     };
     using ShownList = std::vector<Shown>;
 
@@ -163,6 +174,13 @@ private:
 
     Engine::Ref<Brask::TypesPool> _worldSpaceUIPool;
     Engine::Ref<Engine::Camera> _mainCamera;
+    // The rotation the shown elements face, kept while the camera's
+    // transform is the same one and its change count holds; _facingNumber
+    // moves on with each new facing.
+    const Engine::Transform* _facingCamera = nullptr;
+    std::uint32_t _facingCameraCount = 0;
+    std::uint32_t _facingNumber = 0;
+    glm::quat _facing{1.0f, 0.0f, 0.0f, 0.0f};
     ICombatHitViews* _hitViews = nullptr;
     std::unordered_map<std::type_index, ShownList> _shownEntities;
     std::vector<Shown> _entitiesToRemove;

@@ -29,6 +29,8 @@ Runtime::Runtime(std::filesystem::path contentRoot, TypeRegistry& types)
     _lateUpdateList.reserve(1024);
     _updateRunning.words.reserve(16);
     _lateUpdateRunning.words.reserve(16);
+    _updateRunning.slots.reserve(1024);
+    _lateUpdateRunning.slots.reserve(1024);
     _startQueue.reserve(256);
     _startBatch.reserve(256);
     _destroyQueue.reserve(256);
@@ -72,40 +74,33 @@ template <bool Late>
 void Runtime::RunFrameCallback(std::vector<Component*>& list, RunningBits& running) {
     constexpr std::uint8_t baseFlag = Late ? Component::BaseLateUpdate : Component::BaseUpdate;
     // Components added during the pass wait for the next frame. Only slots
-    // marked running are visited; the marks are read again after each call,
+    // marked running are visited; after a callback that changed any mark,
+    // the walk goes on from the first running slot past the one it called,
     // since a callback may enable or disable components further on.
     const size_t count = list.size();
-    const size_t words = std::min((count + 63) / 64, running.words.size());
-    const size_t groups = std::min((words + 63) / 64, running.busyWords.size());
-    for (size_t group = 0; group < groups; ++group) {
-        std::uint64_t busy = running.busyWords[group];
-        while (busy != 0) {
-            const size_t busyBit = static_cast<size_t>(std::countr_zero(busy));
-            const size_t word = group * 64 + busyBit;
-            if (word >= words) break;
-            busy = busyBit == 63 ? 0 : (~std::uint64_t(0) << (busyBit + 1));
-            std::uint64_t bits = running.words[word];
-            while (bits != 0) {
-                const size_t bit = static_cast<size_t>(std::countr_zero(bits));
-                const size_t i = word * 64 + bit;
-                if (i >= count) break;
-                bits = bit == 63 ? 0 : (~std::uint64_t(0) << (bit + 1));
-                Component* component = list[i];
-                if (component != nullptr && component->_running && component->_started && !component->IsMarkedForDestroy()) {
-                    if constexpr (Late) Invoke(component, "LateUpdate", [component] { component->LateUpdate(); });
-                    else Invoke(component, "Update", [component] { component->Update(); });
-                    // A callback may free its own component (a scene unloaded at once): its slot is empty then.
-                    if (list[i] == component && (component->_baseCallbacks & baseFlag) != 0) {
-                        LearnBaseCallback(typeid(*component), baseFlag);
-                        list[i] = nullptr;
-                        running.Mark(i, false);
-                        (Late ? component->_lateUpdateSlot : component->_updateSlot) = kNoSlot;
-                        _frameListsHaveGaps = true;
-                    }
-                }
-                bits &= running.words[word];
-            }
-            busy &= running.busyWords[group];
+    if (running.stale) running.ListSlots();
+    size_t next = 0;
+    while (next < running.slots.size()) {
+        const size_t i = running.slots[next];
+        if (i >= count) break;
+        ++next;
+        Component* component = list[i];
+        if (component == nullptr || !component->_running || !component->_started || component->IsMarkedForDestroy())
+            continue;
+        if constexpr (Late) Invoke(component, "LateUpdate", [component] { component->LateUpdate(); });
+        else Invoke(component, "Update", [component] { component->Update(); });
+        // A callback may free its own component (a scene unloaded at once): its slot is empty then.
+        if (list[i] == component && (component->_baseCallbacks & baseFlag) != 0) {
+            LearnBaseCallback(typeid(*component), baseFlag);
+            list[i] = nullptr;
+            running.Mark(i, false);
+            (Late ? component->_lateUpdateSlot : component->_updateSlot) = kNoSlot;
+            _frameListsHaveGaps = true;
+        }
+        if (running.stale) {
+            running.ListSlots();
+            next = static_cast<size_t>(std::upper_bound(running.slots.begin(), running.slots.end(), i) -
+                                       running.slots.begin());
         }
     }
 }
@@ -118,8 +113,11 @@ void Runtime::RunningBits::Mark(size_t slot, bool on) {
         busyWords.resize(word / 64 + 1, 0);
     }
     const std::uint64_t mask = std::uint64_t(1) << (slot % 64);
+    const std::uint64_t before = words[word];
     if (on) words[word] |= mask;
     else words[word] &= ~mask;
+    if (words[word] == before) return;
+    stale = true;
     const std::uint64_t busyMask = std::uint64_t(1) << (word % 64);
     if (words[word] != 0) busyWords[word / 64] |= busyMask;
     else busyWords[word / 64] &= ~busyMask;
@@ -128,6 +126,20 @@ void Runtime::RunningBits::Mark(size_t slot, bool on) {
 void Runtime::RunningBits::Clear() {
     std::fill(words.begin(), words.end(), 0);
     std::fill(busyWords.begin(), busyWords.end(), 0);
+    stale = true;
+}
+
+void Runtime::RunningBits::ListSlots() {
+    slots.clear();
+    for (size_t group = 0; group < busyWords.size(); ++group) {
+        for (std::uint64_t busy = busyWords[group]; busy != 0; busy &= busy - 1) {
+            const size_t word = group * 64 + static_cast<size_t>(std::countr_zero(busy));
+            if (word >= words.size()) break;
+            for (std::uint64_t bits = words[word]; bits != 0; bits &= bits - 1)
+                slots.push_back(word * 64 + static_cast<size_t>(std::countr_zero(bits)));
+        }
+    }
+    stale = false;
 }
 
 void Runtime::SetRunning(Component& component, bool running) {

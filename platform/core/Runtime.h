@@ -123,12 +123,16 @@ private:
     // type turned out not to override it leaves the list.
     // One bit per slot of a frame list, set while the component there is
     // running, and one bit per word of those telling whether any of its bits
-    // is set: a pass skips the disabled components 4,096 slots at a time.
+    // is set. A pass walks the set slots as a dense list, read again from the
+    // bits only after a change: a steady frame visits just the running ones.
     struct RunningBits {
         std::vector<std::uint64_t> words;
         std::vector<std::uint64_t> busyWords;
+        std::vector<size_t> slots;  // the set bits in order, while !stale
+        bool stale = false;
         void Mark(size_t slot, bool on);
         void Clear();
+        void ListSlots();
     };
     template <bool Late>
     void RunFrameCallback(std::vector<Component*>& list, RunningBits& running);

@@ -1,3 +1,5 @@
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -383,6 +385,46 @@ TEST_F(WorldSpaceUITest, ShownElementsFaceAlongTheCameraViewAfterEachFrame) {
     const glm::vec3 cameraForward = camera->GetTransform()->Forward();
     EXPECT_NEAR(glm::dot(forward, cameraForward), 1.0f, 1e-4f);
     EXPECT_NEAR(std::abs(glm::dot(element->GetTransform()->GetRotation(), expected)), 1.0f, 1e-4f);
+}
+
+// The facing and each element's turn are kept between frames while nothing
+// they came from changed: a camera that turns, a parent that turns or is
+// swapped, or an element turned by someone else, is faced again that frame.
+TEST_F(WorldSpaceUITest, AKeptFacingIsTurnedAgainWhenWhatItCameFromChanges) {
+    const auto turn = [](float x, float y, float z) { return glm::quat(glm::radians(glm::vec3(x, y, z))); };
+    camera->GetTransform()->SetRotation(turn(40.0f, 25.0f, 0.0f));
+    PlainElement* element = nullptr;
+    model->Show(*owner, false, element);
+    ASSERT_NE(element, nullptr);
+    Engine::Transform* parent = element->GetTransform()->GetParent();
+    ASSERT_NE(parent, nullptr);
+    Engine::GameObject* other = Engine::GameObject::Create("OtherParent");
+    other->GetTransform().SetRotation(turn(0.0f, -70.0f, 10.0f));
+    const auto facesTheCamera = [&] {
+        const glm::quat expected =
+            Engine::Math::LookRotation(camera->GetTransform()->Forward(), glm::vec3(0.0f, 1.0f, 0.0f));
+        return std::abs(glm::dot(element->GetTransform()->GetRotation(), expected)) > 1.0f - 1e-4f;
+    };
+    Frames(1);
+    ASSERT_TRUE(facesTheCamera());
+    struct Row {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Row rows[] = {
+        {"nothing", [] {}},
+        {"the camera turns", [&] { camera->GetTransform()->SetRotation(turn(10.0f, -60.0f, 0.0f)); }},
+        {"the parent turns", [&] { parent->SetRotation(turn(0.0f, 90.0f, 0.0f)); }},
+        {"the element is turned", [&] { element->GetTransform()->SetLocalRotation(turn(5.0f, 0.0f, 30.0f)); }},
+        {"another parent", [&] { element->GetTransform()->SetParent(&other->GetTransform(), false); }},
+        {"that parent turns", [&] { other->GetTransform().SetRotation(turn(20.0f, 0.0f, 0.0f)); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.change();
+        Frames(1);
+        EXPECT_TRUE(facesTheCamera());
+    }
 }
 
 TEST_F(WorldSpaceUITest, TheGunRequiredBadgeFadesInAndOutAsTheOwnersUniqueView) {

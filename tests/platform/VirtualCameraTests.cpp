@@ -1,6 +1,10 @@
+#include <cmath>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraBrain.h"
@@ -80,6 +84,53 @@ TEST_F(VirtualCameraTest, InvalidatedStateAndForcedPoseSnap) {
     camera->ForceCameraPosition({1, 2, 3}, glm::quat(1, 0, 0, 0));
     host.StepFrames(1, Frame);
     EXPECT_NEAR(glm::distance(MainPosition(), glm::vec3(1, 2, 3)), 0.0f, 1e-4f);
+}
+
+// A brain whose last step moved nothing skips the next while nothing it read
+// changed; each change below moves the camera again in the very next step.
+TEST_F(VirtualCameraTest, ASteadyBrainStepsAgainWhenAnythingItReadChanges) {
+    Engine::VirtualCamera* camera = Make(10);
+    camera->SetFollow(target);
+    camera->Framing().xDamping = camera->Framing().yDamping = camera->Framing().zDamping = 0.0f;
+    host.StepFrames(5, Frame);
+    const auto framed = [&] {
+        return target->GetPosition() + camera->Framing().trackedObjectOffset -
+               camera->GetTransform()->Forward() * camera->Framing().cameraDistance;
+    };
+    struct Row {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Row rows[] = {
+        {"the target moves", [&] { target->SetPosition({3, 0, 1}); }},
+        {"the offset changes", [&] { camera->Framing().trackedObjectOffset = {0, 2, 0}; }},
+        {"the distance changes", [&] { camera->Framing().cameraDistance = 6.0f; }},
+        {"the camera is moved", [&] { camera->GetTransform()->SetPosition({40, 0, 40}); }},
+        {"the brain is moved", [&] { brain->GetTransform()->SetPosition({-40, 0, 0}); }},
+        {"another follow target", [&] {
+             target = &Engine::GameObject::Create("Other")->GetTransform();
+             target->SetPosition({-5, 1, 2});
+             camera->SetFollow(target);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        host.StepFrames(3, Frame);
+        row.change();
+        host.StepFrames(1, Frame);
+        EXPECT_NEAR(glm::distance(camera->GetTransform()->GetPosition(), framed()), 0.0f, 1e-3f);
+        EXPECT_NEAR(glm::distance(MainPosition(), camera->GetTransform()->GetPosition()), 0.0f, 1e-4f);
+    }
+    // Without a follow target, one to look at turns the camera where it stands.
+    Engine::Transform* look = &Engine::GameObject::Create("Look")->GetTransform();
+    look->SetPosition({0, 0, 50});
+    camera->SetFollow(nullptr);
+    camera->SetLookAt(look);
+    host.StepFrames(3, Frame);
+    const glm::quat before = brain->GetTransform()->GetRotation();
+    look->SetPosition({30, 0, 5});
+    host.StepFrames(1, Frame);
+    EXPECT_LT(std::abs(glm::dot(brain->GetTransform()->GetRotation(), before)), 0.999f);
 }
 
 }  // namespace VirtualCameraTestsLocal

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -278,6 +282,60 @@ TEST_F(UIOwnerTest, GetRenderersTakesEveryRendererOfTheObjectsTree) {
     EXPECT_TRUE(owner->IsVisible());
     owner->ClearRenderers();  // an empty list now is no broken list: nothing is seen
     EXPECT_FALSE(owner->IsVisible());
+}
+
+// The owner's answer is kept while nothing its walk read changed; each change
+// below is seen by the very next question.
+TEST_F(UIOwnerTest, AKeptAnswerIsAskedAgainWhenWhatItReadChanges) {
+    UIOwner* owner = MakeOwner("Crate", glm::vec3(0, 0, 10));
+    Engine::GameObject* object = owner->GetGameObject();
+    auto* renderer = object->GetComponent<Engine::Renderer>();
+    Engine::Transform* cameraTransform = gameplayCamera->GetTransform();
+    std::vector<int> masks;
+    for (Engine::Camera* camera : Engine::Camera::AllCameras()) masks.push_back(camera->GetCullingMask());
+    const auto setMasks = [&masks](int mask) {
+        const std::vector<Engine::Camera*>& cameras = Engine::Camera::AllCameras();
+        for (size_t i = 0; i < cameras.size(); ++i) cameras[i]->SetCullingMask(mask != 0 ? mask : masks[i]);
+    };
+    Engine::GameObject* other = Engine::GameObject::Create("Other");
+    other->GetTransform().SetPosition(glm::vec3(0, 0, 12));
+    auto* second = other->AddComponent<Engine::Renderer>();
+    const float fieldOfView = gameplayCamera->GetFieldOfView();
+    const glm::quat halfTurn = glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0));
+    const Engine::Bounds behind(glm::vec3(0, 0, -30), glm::vec3(1));
+    struct Row {
+        const char* what;
+        std::function<void()> change;
+        bool visible;
+    };
+    const Row rows[] = {
+        {"nothing", [] {}, true},
+        {"the owner moves behind the camera", [&] { object->GetTransform().SetPosition(glm::vec3(0, 0, -10)); }, false},
+        {"it moves back", [&] { object->GetTransform().SetPosition(glm::vec3(0, 0, 10)); }, true},
+        {"the camera turns away", [&] { cameraTransform->SetRotation(halfTurn); }, false},
+        {"the camera turns back", [&] { cameraTransform->SetRotation(glm::quat(1, 0, 0, 0)); }, true},
+        {"the renderer is disabled", [&] { renderer->SetEnabled(false); }, false},
+        {"and enabled", [&] { renderer->SetEnabled(true); }, true},
+        {"no camera renders its layer", [&] { setMasks(~1); }, false},
+        {"they do again", [&] { setMasks(0); }, true},
+        {"its bounds lie behind the camera", [&] { renderer->SetLocalBounds(behind); }, false},
+        {"another renderer in view joins", [&] { owner->AddRenderer(second); }, true},
+        {"that one goes behind the camera", [&] { other->GetTransform().SetPosition(glm::vec3(0, 0, -12)); }, false},
+        {"the first one alone again, above the middle", [&] {
+             renderer->SetLocalBounds(Engine::Bounds(glm::vec3(0), glm::vec3(1)));
+             owner->ClearRenderers();
+             owner->AddRenderer(renderer);
+             object->GetTransform().SetPosition(glm::vec3(0, 2, 10));
+         }, true},
+        {"the camera's field of view narrows", [&] { gameplayCamera->SetFieldOfView(10.0f); }, false},
+        {"and widens", [&] { gameplayCamera->SetFieldOfView(fieldOfView); }, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.change();
+        EXPECT_EQ(owner->IsVisible(), row.visible);
+        EXPECT_EQ(owner->IsVisible(), row.visible);
+    }
 }
 
 }  // namespace WorldWindowsTestsLocal

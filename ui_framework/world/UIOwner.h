@@ -1,15 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "platform/camera/Bounds.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
 namespace Engine {
+class Camera;
 class Renderer;
+class Transform;
 }
 
 namespace Brask::UICore {
@@ -47,7 +51,38 @@ protected:
     void Awake() override;
 
 private:
+    // The renderers' walk, kept with what it read: each renderer it asked
+    // (up to the first seen), its enabled flag, layer, local bounds and its
+    // transform's change count, and each enabled camera's culling mask, its
+    // transform's change count and the lens settings its frustum comes from.
+    // The answer holds while all of them do.
+    struct SeenRenderer {
+        const Engine::Renderer* renderer = nullptr;
+        const Engine::Transform* transform = nullptr;
+        std::uint32_t transformCount = 0;
+        int layer = 0;
+        bool enabled = false;
+        Engine::Bounds bounds;
+    };
+    struct SeenCamera {
+        const Engine::Camera* camera = nullptr;
+        const Engine::Transform* transform = nullptr;
+        std::uint32_t transformCount = 0;
+        int cullingMask = 0;
+        // Field of view, near and far planes, orthographic size, aspect.
+        float lens[5] = {};
+        bool orthographic = false;
+    };
+    static SeenCamera SeeCamera(const Engine::Camera& camera);
+    static bool SameCamera(const SeenCamera& a, const SeenCamera& b);
+    bool SeenStillHolds() const;
+    void RememberSeen(size_t asked, bool visible) const;
+
     std::vector<Engine::Ref<Engine::Renderer>> _renderers;
+    mutable std::vector<SeenRenderer> _seenRenderers;
+    mutable std::vector<SeenCamera> _seenCameras;
+    mutable bool _seenValid = false;
+    mutable bool _seenVisible = false;
     glm::vec3 _uiOffset{0.0f};
     bool _isEmptyRenderersListAllowed = false;
     bool _setInvisibleManually = false;

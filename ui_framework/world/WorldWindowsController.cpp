@@ -1,6 +1,7 @@
 #include "ui_framework/world/WorldWindowsController.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/camera/Camera.h"
 #include "platform/camera/RectangleUtility.h"
@@ -45,7 +46,10 @@ void WorldWindowsController::ReleaseAll() {
 }
 
 void WorldWindowsController::UpdateWindowsPositions(bool force) {
-    const HolderGeometry holder = ReadHolderGeometry();
+    // The holder is read once per pass, as it was before any window's hook
+    // ran, and only by a pass that places a window or runs a hook: a pass
+    // over hidden windows that stay hidden does not need it.
+    std::optional<HolderGeometry> holder;
     // Indexed walks: a visibility hook may release owners or run the queue.
     for (size_t o = 0; o < _layersByOwner.size(); ++o) {
         const UIOwner* owner = _layersByOwner[o].owner.Get();
@@ -55,12 +59,15 @@ void WorldWindowsController::UpdateWindowsPositions(bool force) {
         for (int i = 0; i < hierarchy.GetDepth(); ++i) {
             auto* window = static_cast<WorldWindow*>(hierarchy.TryGetWithDepth(i));
             const bool visible = owner->IsVisible();
+            if (!holder && visible != window->IsOwnerVisible()) holder = ReadHolderGeometry();
             window->SetupVisibility(visible);
             if (!window->IsPositionInitialized() || force) {
-                PlaceWindow(holder, owner, window);
+                if (!holder) holder = ReadHolderGeometry();
+                PlaceWindow(*holder, owner, window);
                 window->OnPositionInitialized();
             } else if (visible) {
-                PlaceWindow(holder, owner, window);
+                if (!holder) holder = ReadHolderGeometry();
+                PlaceWindow(*holder, owner, window);
             }
         }
     }
