@@ -39,6 +39,13 @@ bool PointerTarget::ContainsOnOverlay(const glm::vec2& point) {
 
 void PointerTargets::Join(PointerTarget& target) {
     if (target._kind != PointerTarget::Kind::Out) return;
+    // Room for a HUD's worth of targets at once, so that targets joining,
+    // moving and being told of changes in play allocate nothing.
+    if (_joined.capacity() == 0) {
+        for (std::vector<PointerTarget*>* list : {&_joined, &_waiting, &_looking}) list->reserve(128);
+        _everywhere.reserve(16);
+        for (std::vector<PointerTarget*>& cell : _cells) cell.reserve(16);
+    }
     target._kind = PointerTarget::Kind::Unplaced;
     target._slot = _joined.size();
     _joined.push_back(&target);
