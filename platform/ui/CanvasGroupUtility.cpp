@@ -1,5 +1,7 @@
 #include "platform/ui/CanvasGroupUtility.h"
 
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/GameObject.h"
@@ -39,10 +41,17 @@ void ForEachGroup(const CanvasGroupChain& chain, F&& visit) {
 }  // namespace
 
 void CanvasGroupChain::Collect(const GameObject& object) {
+    static_assert(std::is_final_v<CanvasGroup>, "a class derived from CanvasGroup would not be collected");
     entries.clear();
+    // Collected for every raycast target whenever the hierarchy changes: the
+    // group class is final, so its exact type is the test, not a cast of every
+    // component up every chain.
     for (const GameObject* node = &object; node != nullptr; node = node->GetParent())
-        for (const auto& component : node->Components())
-            if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get())) entries.emplace_back(group, node);
+        for (const auto& component : node->Components()) {
+            const Component& candidate = *component;
+            if (typeid(candidate) == typeid(CanvasGroup))
+                entries.emplace_back(static_cast<const CanvasGroup*>(&candidate), node);
+        }
 }
 
 bool CanvasGroupUtility::IsInteractable(const GameObject& object) {

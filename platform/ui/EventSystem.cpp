@@ -25,6 +25,7 @@
 #include "platform/ui/IPointerExitHandler.h"
 #include "platform/ui/IPointerUpHandler.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerTargets.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Engine {
@@ -134,40 +135,45 @@ void EventSystem::RaycastAll(const glm::vec2& screenPoint, std::vector<RaycastRe
     static std::vector<const Image*> hits;
     roots.clear();
     hits.clear();
-    // The elements share their canvases' chains: each rectangle syncs once per ray.
-    RectTransform::BeginPass();
-    for (const Image* image : Image::Enabled()) {
-        if (image->EnabledIn() != runtime || !image->GetRaycastTarget()) continue;
+    // Only the targets whose kept box holds the point, and those on camera canvases.
+    PointerTargets::Near(*runtime, screenPoint, [&](PointerTarget& target, bool boxed) {
+        const Image* image = &target.GetImage();
+        if (image->EnabledIn() != runtime) return;
         const Image::CanvasPlace& place = image->Place();
-        if (place.rect == nullptr || place.root == nullptr || !place.root->IsActiveAndEnabled()) continue;
-        auto known = std::find_if(roots.begin(), roots.end(), [&](const RootCamera& r) { return r.root == place.root; });
-        if (known == roots.end()) {
-            Camera* camera = nullptr;
-            const bool usable = CameraFor(*place.root, camera);
-            roots.push_back({place.root, camera, usable});
-            known = roots.end() - 1;
+        if (place.rect == nullptr || place.root == nullptr || !place.root->IsActiveAndEnabled()) return;
+        Camera* camera = nullptr;
+        if (boxed) {
+            if (target.IsWaiting() || !target.HoldsInBox(screenPoint) || !target.ContainsOnOverlay(screenPoint)) return;
+        } else {
+            auto known =
+                std::find_if(roots.begin(), roots.end(), [&](const RootCamera& r) { return r.root == place.root; });
+            if (known == roots.end()) {
+                const bool usable = CameraFor(*place.root, camera);
+                roots.push_back({place.root, camera, usable});
+                known = roots.end() - 1;
+            }
+            if (!known->usable) return;
+            camera = known->camera;
+            if (camera == nullptr) {
+                const glm::vec4& bounds = place.rect->GetWorldCornersBoundsInPass();
+                const glm::vec2 low(bounds.x, bounds.y), high(bounds.z, bounds.w);
+                const glm::vec2 margin = (high - low) * 1e-4f + glm::vec2(1e-3f);
+                if (screenPoint.x < low.x - margin.x || screenPoint.x > high.x + margin.x ||
+                    screenPoint.y < low.y - margin.y || screenPoint.y > high.y + margin.y)
+                    return;
+            }
+            if (!RectangleUtility::RectangleContainsScreenPoint(place.rect->GetWorldCornersInPass(), screenPoint,
+                                                                camera))
+                return;
         }
-        if (!known->usable) continue;
-        if (known->camera == nullptr) {
-            // The rectangle test's own first step, on the bounds kept with the corners.
-            const glm::vec4& bounds = place.rect->GetWorldCornersBoundsInPass();
-            const glm::vec2 low(bounds.x, bounds.y), high(bounds.z, bounds.w);
-            const glm::vec2 margin = (high - low) * 1e-4f + glm::vec2(1e-3f);
-            if (screenPoint.x < low.x - margin.x || screenPoint.x > high.x + margin.x ||
-                screenPoint.y < low.y - margin.y || screenPoint.y > high.y + margin.y)
-                continue;
-        }
-        if (!RectangleUtility::RectangleContainsScreenPoint(place.rect->GetWorldCornersInPass(), screenPoint,
-                                                            known->camera))
-            continue;
         // Only what is under the point has its canvas groups asked; an object
         // with two images is hit through its first.
         if (image->GetGameObject()->GetComponent<Image>() != image ||
             !CanvasGroupUtility::BlocksRaycasts(place.groups))
-            continue;
+            return;
         RaycastResult hit;
         hit.gameObject = image->GetGameObject();
-        hit.camera = known->camera;
+        hit.camera = camera;
         hit.screenPosition = screenPoint;
         hit.overlay = place.root->GetRenderMode() == RenderMode::ScreenSpaceOverlay;
         hit.sortingLayer = place.root->GetSortingLayerID();
@@ -181,7 +187,7 @@ void EventSystem::RaycastAll(const glm::vec2& screenPoint, std::vector<RaycastRe
             }
         results.push_back(std::move(hit));
         hits.push_back(image);
-    }
+    });
     if (results.size() < 2) return;
     // Depth: the hits' hierarchy order, worked out among the hits alone.
     static HierarchyOrder order;

@@ -14,7 +14,7 @@ void Image::ReadFields(FieldReader& fields) {
     _sprite = fields.String("sprite", _sprite);
     _color = fields.ColorValue("color", _color);
     SetFillAmount(fields.Float("fillAmount", _fillAmount));
-    _raycastTarget = fields.Bool("raycastTarget", _raycastTarget);
+    SetRaycastTarget(fields.Bool("raycastTarget", _raycastTarget));
 }
 
 Image::~Image() { LeaveEnabled(); }
@@ -24,12 +24,22 @@ void Image::OnEnable() {
     _enabledSlot = _enabledImages.size();
     _enabledIn = Runtime::TryCurrent();
     _enabledImages.push_back(this);
+    if (_raycastTarget) PointerTargets::Join(_pointerTarget);
+}
+
+void Image::SetRaycastTarget(bool target) {
+    if (target == _raycastTarget) return;
+    _raycastTarget = target;
+    if (_enabledSlot == static_cast<std::size_t>(-1)) return;
+    if (target) PointerTargets::Join(_pointerTarget);
+    else PointerTargets::Leave(_pointerTarget);
 }
 
 void Image::OnDisable() { LeaveEnabled(); }
 
 void Image::LeaveEnabled() {
     if (_enabledSlot == static_cast<std::size_t>(-1)) return;
+    PointerTargets::Leave(_pointerTarget);
     Image* last = _enabledImages.back();
     _enabledImages[_enabledSlot] = last;
     last->_enabledSlot = _enabledSlot;

@@ -12,6 +12,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/CanvasGroupUtility.h"
+#include "platform/ui/PointerTargets.h"
 
 namespace Engine {
 
@@ -38,7 +39,7 @@ public:
     void SetFillAmount(float amount);
 
     bool GetRaycastTarget() const { return _raycastTarget; }
-    void SetRaycastTarget(bool target) { _raycastTarget = target; }
+    void SetRaycastTarget(bool target);
 
     ~Image() override;
 
@@ -80,6 +81,8 @@ private:
     Color _color = Color::White();
     float _fillAmount = 1.0f;
     bool _raycastTarget = true;
+    // In the pointer rays' index while enabled with its raycast flag.
+    PointerTarget _pointerTarget{*this};
 };
 
 }  // namespace Engine

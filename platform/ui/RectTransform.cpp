@@ -8,12 +8,44 @@
 
 namespace Engine {
 
+RectTransform::~RectTransform() {
+    while (RectLayoutWatcher* watcher = _layoutWatchers) {
+        _layoutWatchers = watcher->_nextLayoutWatcher;
+        watcher->_nextLayoutWatcher = nullptr;
+        watcher->_watchedRect = nullptr;
+    }
+}
+
+void RectTransform::AddLayoutWatcher(RectLayoutWatcher& watcher) const {
+    if (watcher._watchedRect == this) return;
+    if (watcher._watchedRect != nullptr) watcher._watchedRect->RemoveLayoutWatcher(watcher);
+    watcher._watchedRect = this;
+    watcher._nextLayoutWatcher = _layoutWatchers;
+    _layoutWatchers = &watcher;
+}
+
+void RectTransform::RemoveLayoutWatcher(RectLayoutWatcher& watcher) const {
+    if (watcher._watchedRect != this) return;
+    for (RectLayoutWatcher** link = &_layoutWatchers; *link != nullptr; link = &(*link)->_nextLayoutWatcher) {
+        if (*link != &watcher) continue;
+        *link = watcher._nextLayoutWatcher;
+        break;
+    }
+    watcher._nextLayoutWatcher = nullptr;
+    watcher._watchedRect = nullptr;
+}
+
 void RectTransform::SubtreeLayoutChanged(int depth) {
     if (depth > kMaxSubtreeDepth) {
         LayoutChanged();
         return;
     }
     ++_subtreeVersion;
+    for (RectLayoutWatcher* watcher = _layoutWatchers; watcher != nullptr;) {
+        RectLayoutWatcher* next = watcher->_nextLayoutWatcher;
+        watcher->OnRectLayoutChanged(*this);
+        watcher = next;
+    }
     const GameObject* object = GetGameObject();
     if (object == nullptr) return;
     // A rectangle under an object without one does not lay out in this one.

@@ -14,6 +14,27 @@
 namespace Engine {
 
 class Canvas;
+class RectTransform;
+
+// Told when a rectangle's own layout changes (its anchors, pivot or size, or
+// those of a rectangle above it), which moves its corners without moving its
+// transform. Changes of the hierarchy, the screen or a canvas's scale move
+// the versions every rectangle reads (GameObject::HierarchyVersion,
+// RectTransform::LayoutVersion) and are not told. One rectangle at a time.
+class RectLayoutWatcher {
+public:
+    virtual void OnRectLayoutChanged(RectTransform& rect) = 0;
+    // The rectangle watched, null once it is gone.
+    const RectTransform* WatchedRect() const { return _watchedRect; }
+
+protected:
+    ~RectLayoutWatcher() = default;
+
+private:
+    friend class RectTransform;
+    const RectTransform* _watchedRect = nullptr;
+    RectLayoutWatcher* _nextLayoutWatcher = nullptr;
+};
 
 // The rectangle of a UI element, laid out in its parent's rectangle: anchors
 // (fractions of the parent), a pivot (fraction of its own size), the size
@@ -33,8 +54,16 @@ public:
     ENGINE_CLASS(RectTransform, Component)
     void ReadFields(FieldReader& fields) override;
 
+    ~RectTransform() override;
+
     // Something rectangles depend on changed outside them (screen, canvas scale).
     static void LayoutChanged() { ++_layoutVersion; }
+    static std::uint64_t LayoutVersion() { return _layoutVersion; }
+
+    // A watcher watches one rectangle: adding it here takes it off another.
+    // Watching leaves the rectangle as it is.
+    void AddLayoutWatcher(RectLayoutWatcher& watcher) const;
+    void RemoveLayoutWatcher(RectLayoutWatcher& watcher) const;
 
     glm::vec2 GetAnchorMin() const { return _anchorMin; }
     void SetAnchorMin(glm::vec2 anchorMin);
@@ -114,6 +143,7 @@ private:
     bool _authoredAnchoredPosition = false;
 
     static inline std::uint64_t _layoutVersion = 1;
+    mutable RectLayoutWatcher* _layoutWatchers = nullptr;
     // Moves with every layout change of this rectangle or one above it.
     std::uint64_t _subtreeVersion = 0;
     mutable std::uint64_t _lookupVersion = 0;

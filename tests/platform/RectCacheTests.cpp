@@ -201,4 +201,32 @@ INSTANTIATE_TEST_SUITE_P(
                       [](Layout& l) { l.child->GetTransform()->SetParent(l.other->GetTransform(), false); }}),
     [](const ::testing::TestParamInfo<CornersChange>& info) { return std::string(info.param.name); });
 
+// A layout watcher hears of its rectangle's own layout changes and those of the
+// rectangles above it, not of the others', and forgets a rectangle that is gone.
+TEST(RectLayoutWatcherTest, HearsItsChainAndForgetsADestroyedRectangle) {
+    struct Counter : Engine::RectLayoutWatcher {
+        int told = 0;
+        void OnRectLayoutChanged(Engine::RectTransform&) override { ++told; }
+    };
+    Tests::TestHost host;
+    Layout layout;
+    Counter counter;
+    layout.grandchild->AddLayoutWatcher(counter);
+    EXPECT_EQ(counter.WatchedRect(), layout.grandchild);
+    layout.parent->SetSizeDelta({300, 100});
+    EXPECT_EQ(counter.told, 1);
+    layout.grandchild->SetPivot({0, 0});
+    EXPECT_EQ(counter.told, 2);
+    layout.other->SetSizeDelta({10, 10});
+    layout.parent->GetTransform()->Translate({5, 0, 0});  // a move, not a layout change
+    EXPECT_EQ(counter.told, 2);
+    layout.child->AddLayoutWatcher(counter);  // moves the watcher
+    layout.grandchild->SetPivot({1, 1});
+    EXPECT_EQ(counter.told, 2);
+    Engine::Destroy(layout.child->GetGameObject());
+    host.StepFrames(1);
+    EXPECT_EQ(counter.WatchedRect(), nullptr);
+    Engine::Screen::Reset();
+}
+
 }  // namespace RectCacheTestsLocal

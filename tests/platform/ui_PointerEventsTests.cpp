@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/camera/Camera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Runtime.h"
@@ -22,7 +23,9 @@
 #include "platform/ui/IPointerUpHandler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InstallUiEvents.h"
+#include "platform/ui/PointerTargets.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RenderMode.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Screen.h"
 #include "tests/support/TestHost.h"
@@ -222,6 +225,189 @@ TEST_F(PointerEvents, TheRayFollowsChangesToItsTargets) {
         host.StepFrames(1);
         EXPECT_EQ(top(), step.expected);
     }
+}
+
+// The ray keeps each target's box and cells, and its answer at the last point,
+// until something that places the target changes: each case casts a ray
+// before the change (so what is kept is warm) and one after.
+TEST_F(PointerEvents, KeptBoxesFollowEveryChangeThatPlacesATarget) {
+    struct Scene {
+        Engine::GameObject* canvas;
+        Engine::GameObject* target;  // 200 x 200 at the centre
+        Engine::GameObject* parent;  // 200 x 200 above the centre, no image
+        Engine::GameObject* child;   // stretched over the parent
+        Engine::GameObject* aside;   // a rectangle 300 to the right, no image
+        Engine::GameObject* bare;    // a rectangle under no canvas, with an element
+        Engine::GameObject* corner;  // 200 x 200 in the upper right corner
+        Engine::Image* Image() const { return target->GetComponent<Engine::Image>(); }
+        Engine::RectTransform* Rect() const { return target->GetComponent<Engine::RectTransform>(); }
+    };
+    struct Case {
+        const char* name;
+        glm::vec2 at;  // from the centre
+        std::function<void(Scene&)> change;
+        const char* before;
+        const char* after;
+        std::function<void(Scene&)> prepare = nullptr;  // before the first ray
+    };
+    const glm::vec2 right(300.0f, 0.0f);
+    const glm::vec2 up(0.0f, 400.0f);
+    const Case cases[] = {
+        {"moved away", {}, [](Scene& s) { s.Rect()->SetAnchoredPosition({400.0f, 0.0f}); }, "Target", "none"},
+        {"moved onto the point (another cell)", right, [&](Scene& s) { s.Rect()->SetAnchoredPosition(right); }, "none",
+         "Target"},
+        {"resized around its pivot", {150.0f, 0.0f}, [](Scene& s) { s.Rect()->SetSizeDelta(glm::vec2(400.0f)); },
+         "none", "Target"},
+        {"the parent resized under a stretched child", up + glm::vec2(150.0f, 0.0f),
+         [](Scene& s) { s.parent->GetComponent<Engine::RectTransform>()->SetSizeDelta(glm::vec2(400.0f)); }, "none",
+         "Child"},
+        {"the parent moved", up + right, [&](Scene& s) { s.parent->GetTransform().Translate(glm::vec3(right, 0.0f)); },
+         "none", "Child"},
+        {"turned: its box still holds the point, its corners do not", {90.0f, 90.0f},
+         [](Scene& s) { s.target->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f}); }, "Target", "none"},
+        {"its image disabled", {}, [](Scene& s) { s.Image()->SetEnabled(false); }, "Target", "none"},
+        {"its object inactive", {}, [](Scene& s) { s.target->SetActive(false); }, "Target", "none"},
+        {"its image enabled", {}, [](Scene& s) { s.Image()->SetEnabled(true); }, "none", "Target",
+         [](Scene& s) { s.Image()->SetEnabled(false); }},
+        {"a raycast target again", {}, [](Scene& s) { s.Image()->SetRaycastTarget(true); }, "none", "Target",
+         [](Scene& s) { s.Image()->SetRaycastTarget(false); }},
+        {"no raycast target any more", {}, [](Scene& s) { s.Image()->SetRaycastTarget(false); }, "Target", "none"},
+        {"destroyed", {}, [](Scene& s) { Engine::Destroy(s.target); }, "Target", "none"},
+        {"its rectangle destroyed", {}, [](Scene& s) { Engine::Destroy(s.Rect()); }, "Target", "none"},
+        {"moved while its canvas was off", right,
+         [&](Scene& s) {
+             auto* canvas = s.canvas->GetComponent<Engine::Canvas>();
+             canvas->SetEnabled(false);
+             s.Rect()->SetAnchoredPosition(right);
+             EXPECT_EQ(Engine::EventSystem::RaycastTop(Centre + right), nullptr);
+             canvas->SetEnabled(true);
+         },
+         "none", "Target"},
+        {"its group lets rays through",
+         {},
+         [](Scene& s) { s.target->AddComponent<Engine::CanvasGroup>()->SetBlocksRaycasts(false); },
+         "Target",
+         "none"},
+        {"the screen resized under an element anchored to its corner", {760.0f, 540.0f},
+         [](Scene&) { Engine::Screen::SetResolution(1400, 1600); }, "none", "Corner"},
+        {"the canvas scaled", {150.0f, 0.0f},
+         [](Scene& s) { s.canvas->GetComponent<Engine::Canvas>()->SetScaleFactor(2.0f); }, "none", "Target"},
+        {"moved under another rectangle", right,
+         [](Scene& s) {
+             s.target->GetTransform().SetParent(&s.aside->GetTransform(), false);
+             s.Rect()->SetAnchoredPosition({});
+         },
+         "none", "Target"},
+        {"a canvas added above an element under none", {},
+         [](Scene& s) { s.bare->AddComponent<Engine::Canvas>()->SetSortingOrder(1); }, "Target", "Bare"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        scene.canvas = MakeCanvas("Canvas", 0);
+        scene.target = MakeElement<ClickOnly>("Target", scene.canvas);
+        scene.parent = Engine::GameObject::Create("Parent", &scene.canvas->GetTransform());
+        auto* parentRect = scene.parent->AddComponent<Engine::RectTransform>();
+        parentRect->SetSizeDelta(glm::vec2(200.0f));
+        parentRect->SetAnchoredPosition(up);
+        scene.child = MakeElement<ClickOnly>("Child", scene.parent);
+        auto* stretched = scene.child->GetComponent<Engine::RectTransform>();
+        stretched->SetAnchorMin({0.0f, 0.0f});
+        stretched->SetAnchorMax({1.0f, 1.0f});
+        stretched->SetSizeDelta({});
+        scene.aside = Engine::GameObject::Create("Aside", &scene.canvas->GetTransform());
+        scene.aside->AddComponent<Engine::RectTransform>()->SetAnchoredPosition(right);
+        scene.bare = Engine::GameObject::Create("NoCanvas");
+        scene.bare->AddComponent<Engine::RectTransform>();
+        MakeElement<ClickOnly>("Bare", scene.bare);
+        scene.corner = MakeElement<ClickOnly>("Corner", scene.canvas);
+        auto* corner = scene.corner->GetComponent<Engine::RectTransform>();
+        corner->SetAnchorMin({1.0f, 1.0f});
+        corner->SetAnchorMax({1.0f, 1.0f});
+        corner->SetAnchoredPosition({-100.0f, -100.0f});
+        if (c.prepare) c.prepare(scene);
+        host.StepFrames(1);
+        auto top = [&] {
+            Engine::GameObject* hit = Engine::EventSystem::RaycastTop(Centre + c.at);
+            return hit != nullptr ? hit->GetName() : std::string("none");
+        };
+        EXPECT_EQ(top(), c.before);
+        c.change(scene);
+        host.StepFrames(1);
+        EXPECT_EQ(top(), c.after);
+        Engine::Destroy(scene.canvas);
+        Engine::Destroy(scene.bare);
+        host.StepFrames(1);
+        Engine::Screen::Reset();
+    }
+}
+
+// The answer kept with a target is the one at its point: a turned square's box
+// holds both points, its corners only the first.
+TEST_F(PointerEvents, AKeptAnswerIsOnlyForItsPoint) {
+    Engine::GameObject* square = MakeElement<ClickOnly>("Square", MakeCanvas("Canvas", 0));
+    square->GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
+    host.StepFrames(1);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(Engine::EventSystem::RaycastTop(Centre), square);
+        EXPECT_EQ(Engine::EventSystem::RaycastTop(Centre + glm::vec2(90.0f, 90.0f)), nullptr);
+    }
+}
+
+// A canvas seen through a camera: its targets move on the screen with the
+// camera, so they are tested by every ray, not kept by box.
+TEST_F(PointerEvents, ACameraCanvasFollowsItsCamera) {
+    Engine::GameObject* eye = Engine::GameObject::Create("Eye");
+    eye->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    auto* camera = eye->AddComponent<Engine::Camera>();
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(960.0f);  // a world unit a pixel
+    Engine::GameObject* canvas = MakeCanvas("Canvas", 0);
+    canvas->GetComponent<Engine::Canvas>()->SetRenderMode(Engine::RenderMode::ScreenSpaceCamera);
+    Engine::GameObject* element = MakeElement<ClickOnly>("Element", canvas);
+    host.StepFrames(1);
+    EXPECT_EQ(Engine::EventSystem::RaycastTop(Centre), element);
+    eye->GetTransform().Translate({500.0f, 0.0f, 0.0f});
+    host.StepFrames(1);
+    EXPECT_EQ(Engine::EventSystem::RaycastTop(Centre), nullptr);
+    EXPECT_EQ(Engine::EventSystem::RaycastTop(Centre - glm::vec2(500.0f, 0.0f)), element);
+}
+
+// A finger held still while the element under it moves away and back: exit
+// and enter, as the element leaves and comes back under it.
+TEST_F(PointerEvents, AHeldFingerSeesTheElementMoveAwayAndBack) {
+    Engine::GameObject* canvas = MakeCanvas("Canvas", 0);
+    Engine::GameObject* element = MakeElement("A", canvas);
+    auto* rect = element->GetComponent<Engine::RectTransform>();
+    Press(Centre);
+    rect->SetAnchoredPosition({0.0f, 500.0f});
+    host.StepFrames(2);
+    rect->SetAnchoredPosition({});
+    host.StepFrames(2);
+    Release();
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"A.enter", "A.down", "A.potentialDrag", "A.exit", "A.enter",
+                                                   "A.up", "A.click", "A.exit"}));
+}
+
+// An unchanged UI is looked at once: later rays look again only at what moved.
+TEST_F(PointerEvents, RaysLookAgainOnlyAtTargetsThatChanged) {
+    Engine::GameObject* canvas = MakeCanvas("Canvas", 0);
+    std::vector<Engine::GameObject*> elements;
+    for (int i = 0; i < 40; ++i)
+        elements.push_back(MakeElement<ClickOnly>("E" + std::to_string(i), canvas,
+                                                  glm::vec2(float(i % 5) * 200.0f - 400.0f, float(i / 5) * 220.0f - 800.0f)));
+    const size_t joined = Engine::PointerTargets::JoinedCount();
+    ASSERT_GE(joined, 40u);
+    host.StepFrames(1);
+    (void)Engine::EventSystem::RaycastTop(Centre);
+    EXPECT_EQ(Engine::PointerTargets::WaitingCount(), 0u);
+    elements[7]->GetComponent<Engine::RectTransform>()->SetAnchoredPosition({10.0f, 10.0f});
+    elements[8]->GetComponent<Engine::RectTransform>()->SetSizeDelta(glm::vec2(50.0f));
+    EXPECT_EQ(Engine::PointerTargets::WaitingCount(), 2u);
+    (void)Engine::EventSystem::RaycastTop(Centre);
+    EXPECT_EQ(Engine::PointerTargets::WaitingCount(), 0u);
+    elements[9]->GetComponent<Engine::Image>()->SetEnabled(false);
+    EXPECT_EQ(Engine::PointerTargets::JoinedCount(), joined - 1);
 }
 
 // A runtime's rays see its own elements only, not those of one it stands in for.
