@@ -1,6 +1,8 @@
 #include "framework/save/SerializedPairsCache.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstring>
 #include <iterator>
 #include <string_view>
@@ -26,7 +28,7 @@ constexpr std::string_view kTail = "]}";
 
 void SerializedPairsCache::Reset() {
     _pieces.clear();
-    _pieceOf.Clear();
+    _placeOf.Clear();
     _covered = 0;
     _dirtyPieces = 0;
     // Never 0, which stands for "not known".
@@ -36,7 +38,7 @@ void SerializedPairsCache::Reset() {
 void SerializedPairsCache::Reserve(std::size_t pairs) {
     const std::size_t pieces = pairs / PairsPerPiece + 1;
     _pieces.reserve(pieces);
-    _pieceOf.Reserve(pairs);
+    _placeOf.Reserve(pairs);
     // The texts of the pieces not made yet, written over once so their pages
     // are the process's before the first save-all's frame needs them (their
     // room is kept as room: a piece uses only its first bytes).
@@ -65,24 +67,24 @@ std::shared_ptr<std::string> SerializedPairsCache::FreshText(std::size_t capacit
 void SerializedPairsCache::Changed(const Dict::value_type& entry) {
     // Once every piece is to be rebuilt there is nothing to look up.
     if (_dirtyPieces == _pieces.size()) return;
-    std::uint32_t piece = 0;
-    if (_pieceOf.Find(&entry, piece)) MarkDirty(_pieces[piece]);
+    std::uint32_t place = 0;
+    if (_placeOf.Find(&entry, place)) MarkPair(_pieces[place / PairsPerPiece], place % PairsPerPiece);
 }
 
-void SerializedPairsCache::LearnChanged(const Dict::value_type& entry, std::uint32_t& piece, std::uint32_t& epoch) {
+void SerializedPairsCache::LearnChanged(const Dict::value_type& entry, std::uint32_t& pair, std::uint32_t& epoch) {
     if (_dirtyPieces == _pieces.size()) return;
     std::uint32_t found = 0;
-    if (!_pieceOf.Find(&entry, found)) return;
-    piece = found;
+    if (!_placeOf.Find(&entry, found)) return;
+    pair = found;
     epoch = _epoch;
-    MarkDirty(_pieces[found]);
+    MarkPair(_pieces[found / PairsPerPiece], found % PairsPerPiece);
 }
 
 void SerializedPairsCache::Cover(const Dict& dict) {
     // Pairs are only ever appended: the new ones follow the last one covered.
     auto it = _covered == 0 ? dict.begin() : std::next(_last);
     if (it == dict.end()) return;
-    _pieceOf.Reserve(dict.size());
+    _placeOf.Reserve(dict.size());
     const std::size_t known = _pieces.size();
     for (; it != dict.end(); ++it) {
         if (_pieces.empty() || _pieces.back().count == PairsPerPiece) {
@@ -93,7 +95,7 @@ void SerializedPairsCache::Cover(const Dict& dict) {
         MarkDirty(piece);
         if (IsPlain(it->first)) piece.plainKeys |= 1u << piece.count;
         piece.entries[piece.count++] = &*it;
-        _pieceOf.Insert(&*it, static_cast<std::uint32_t>(_pieces.size() - 1));
+        _placeOf.Insert(&*it, static_cast<std::uint32_t>(_covered));
         _last = it;
         ++_covered;
     }
@@ -147,10 +149,13 @@ void SerializedPairsCache::Serialise(Piece& piece, bool first) {
             to = Put(to, open);
             to = Put(to, it->first);
             to = Put(to, middle);
+            char* const value = to - 1;  // its opening quote
             to = Engine::JsonText::TryPutPrintableEscaped(to, it->second);
             if (to != nullptr) {
                 to = Put(to, close);
+                piece.valueAt[i] = static_cast<std::uint32_t>(value - text.data());
                 at = static_cast<std::size_t>(to - text.data());
+                piece.valueEnd[i] = static_cast<std::uint32_t>(at - 1);
                 continue;
             }
         }
@@ -158,16 +163,97 @@ void SerializedPairsCache::Serialise(Piece& piece, bool first) {
         text += i == 0 ? "{\"_k\":" : ",{\"_k\":";
         FieldJson::AppendString(text, it->first);
         text += ",\"_v\":";
+        piece.valueAt[i] = static_cast<std::uint32_t>(text.size());
         FieldJson::AppendString(text, it->second);
+        piece.valueEnd[i] = static_cast<std::uint32_t>(text.size());
         text += '}';
         at = text.size();
     }
     piece.size = at;
     piece.dirty = false;
+    piece.changed = 0;
+}
+
+bool SerializedPairsCache::Patch(Piece& piece) {
+    if (Engine::WriteParts::IsHeldElsewhere(piece.text)) return false;
+    std::string& text = *piece.text;
+    constexpr std::size_t Slack = Engine::JsonText::EscapeSlack;
+    std::uint32_t pending = piece.changed;
+    // Values that keep their length are written over their old bytes, until
+    // the first one that does not: from there on the text is written anew
+    // into the other one, the bytes between the changed values copied.
+    for (; pending != 0; pending &= pending - 1) {
+        const unsigned i = static_cast<unsigned>(std::countr_zero(pending));
+        const std::string& value = piece.entries[i]->second;
+        const std::size_t at = piece.valueAt[i], end = piece.valueEnd[i];
+        if (value.size() + 2 != end - at || text.size() < at + 1 + 2 * value.size() + Slack) break;
+        // The escape may write a few bytes past the value: the closing quote
+        // and what follows are put back.
+        char kept[Slack];
+        std::memcpy(kept, text.data() + end - 1, Slack);
+        char* const to = Engine::JsonText::TryPutPrintableEscaped(text.data() + at + 1, value);
+        // Bytes of the pairs after it are overwritten: the piece is written whole.
+        if (to != text.data() + end - 1) return false;
+        std::memcpy(to, kept, Slack);
+    }
+    if (pending == 0) {
+        piece.changed = 0;
+        return true;
+    }
+    if (!piece.back || Engine::WriteParts::IsHeldElsewhere(piece.back)) piece.back = FreshText(piece.size);
+    std::string& into = *piece.back;
+    const auto fit = [&into](std::size_t bytes) {
+        if (into.size() < bytes) into.resize(std::max(bytes, into.capacity()));
+    };
+    std::size_t copied = 0;  // the old text's bytes up to here are in the new one
+    std::size_t written = 0;
+    std::size_t moved = 0;  // the pairs before it have their new places
+    std::ptrdiff_t shift = 0;
+    const auto copyTo = [&](std::size_t upTo) {
+        const std::size_t bytes = upTo - copied;
+        fit(written + bytes);
+        std::memcpy(into.data() + written, text.data() + copied, bytes);
+        written += bytes;
+        copied = upTo;
+    };
+    for (; pending != 0; pending &= pending - 1) {
+        const unsigned i = static_cast<unsigned>(std::countr_zero(pending));
+        for (; moved < i; ++moved) {
+            piece.valueAt[moved] = static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(piece.valueAt[moved]) + shift);
+            piece.valueEnd[moved] =
+                static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(piece.valueEnd[moved]) + shift);
+        }
+        const std::string& value = piece.entries[i]->second;
+        const std::size_t at = piece.valueAt[i], end = piece.valueEnd[i];
+        copyTo(at);
+        fit(written + 2 + 2 * value.size() + Slack);
+        char* const from = into.data() + written;
+        char* to = from;
+        *to++ = '"';
+        to = Engine::JsonText::TryPutPrintableEscaped(to, value);
+        if (to == nullptr) return false;
+        *to++ = '"';
+        piece.valueAt[i] = static_cast<std::uint32_t>(written);
+        written += static_cast<std::size_t>(to - from);
+        piece.valueEnd[i] = static_cast<std::uint32_t>(written);
+        shift = static_cast<std::ptrdiff_t>(written) - static_cast<std::ptrdiff_t>(end);
+        copied = end;
+        moved = i + 1;
+    }
+    copyTo(piece.size);
+    for (; moved < piece.count; ++moved) {
+        piece.valueAt[moved] = static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(piece.valueAt[moved]) + shift);
+        piece.valueEnd[moved] = static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(piece.valueEnd[moved]) + shift);
+    }
+    std::swap(piece.text, piece.back);
+    piece.size = written;
+    piece.changed = 0;
+    return true;
 }
 
 std::size_t SerializedPairsCache::Rebuild() {
     _lastRebuilt = 0;
+    _lastPatched = 0;
     std::size_t size = kHead.size() + kTail.size();
     for (std::size_t i = 0; i < _pieces.size(); ++i) {
         // Whether a write holds a piece is read from its text's count, which
@@ -185,6 +271,10 @@ std::size_t SerializedPairsCache::Rebuild() {
                 }
             }
             Serialise(piece, i == 0);
+            ++_lastRebuilt;
+        } else if (piece.changed != 0) {
+            if (Patch(piece)) ++_lastPatched;
+            else Serialise(piece, i == 0);
             ++_lastRebuilt;
         }
         size += piece.size;

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/save/EntryIndex.h"
+#include "framework/save/ShortBytes.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/io/WriteParts.h"
 
@@ -35,18 +37,39 @@ public:
     static constexpr std::size_t SparePiecesKept = 4096 / PairsPerPiece;
     static constexpr std::size_t SparePieceRoom = 128 * PairsPerPiece;
     // The entry's value changed in place. An entry the pieces do not cover yet
-    // is serialised by the next Append anyway.
+    // is serialised by the next Append anyway. Only the changed pairs' values
+    // are written again into their piece's text, the rest of it kept.
     void Changed(const Dict::value_type& entry);
-    // The same for a caller that keeps where the entry is: `piece` and
-    // `epoch` are filled once the entry is found, and later calls with them
-    // need no lookup. An epoch of 0 is not known yet.
-    // Inline: a save-all of changed values marks a piece for each of them.
-    void Changed(const Dict::value_type& entry, std::uint32_t& piece, std::uint32_t& epoch) {
-        if (epoch == _epoch && piece < _pieces.size()) {
-            MarkDirty(_pieces[piece]);
+    // The same for a caller that keeps where the entry is: `pair` (the
+    // entry's place in the document) and `epoch` are filled once the entry
+    // is found, and later calls with them need no lookup. An epoch of 0 is
+    // not known yet.
+    // Inline: a save-all of changed values marks a pair for each of them.
+    void Changed(const Dict::value_type& entry, std::uint32_t& pair, std::uint32_t& epoch) {
+        if (epoch == _epoch && pair / PairsPerPiece < _pieces.size()) {
+            MarkPair(_pieces[pair / PairsPerPiece], pair % PairsPerPiece);
             return;
         }
-        LearnChanged(entry, piece, epoch);
+        LearnChanged(entry, pair, epoch);
+    }
+    // The same for a value whose text needs no escape (a number's or flag's
+    // text, ASCII by making): while it keeps its length it goes straight over
+    // its old bytes in the piece, and the next write has nothing to do for it.
+    void ChangedToPlain(const Dict::value_type& entry, std::string_view text, std::uint32_t& pair,
+                        std::uint32_t& epoch) {
+        if (epoch == _epoch && pair / PairsPerPiece < _pieces.size()) {
+            Piece& piece = _pieces[pair / PairsPerPiece];
+            if (piece.dirty) return;
+            const std::size_t slot = pair % PairsPerPiece;
+            if (piece.valueEnd[slot] - piece.valueAt[slot] == text.size() + 2 &&
+                !Engine::WriteParts::IsHeldElsewhere(piece.text)) {
+                ShortBytes::Copy(piece.text->data() + piece.valueAt[slot] + 1, text.data(), text.size());
+                return;
+            }
+            MarkPair(piece, slot);
+            return;
+        }
+        LearnChanged(entry, pair, epoch);
     }
     // Appends {"_serializedData":[{"_k":..,"_v":..},...]} of `dict` to `out`:
     // the same bytes as SerializableData::AppendJson.
@@ -56,8 +79,11 @@ public:
     // built anew, so a handed document never changes.
     void AppendParts(const Dict& dict, Engine::WriteParts& parts);
 
-    // Pieces serialised again by the last Append (for tests and benchmarks).
+    // Pieces serialised again by the last Append, wholly or only their
+    // changed values (for tests and benchmarks).
     std::size_t LastRebuiltPieces() const { return _lastRebuilt; }
+    // Of those, the pieces that kept their text but the changed values.
+    std::size_t LastPatchedPieces() const { return _lastPatched; }
 
 private:
     struct Piece {
@@ -72,7 +98,16 @@ private:
         // without being zeroed first.
         std::shared_ptr<std::string> text;
         std::size_t size = 0;
-        bool dirty = true;
+        // Where each pair's value lies in the text: from its opening quote to
+        // just past its closing one.
+        std::array<std::uint32_t, PairsPerPiece> valueAt{};
+        std::array<std::uint32_t, PairsPerPiece> valueEnd{};
+        // The text before, kept to write the next one into when a changed
+        // value's length moves the pairs after it.
+        std::shared_ptr<std::string> back;
+        // bit i: entry i's value changed since the text was made.
+        std::uint32_t changed = 0;
+        bool dirty = true;  // every pair is to be written again
     };
 
     void Cover(const Dict& dict);
@@ -81,22 +116,30 @@ private:
         piece.dirty = true;
         ++_dirtyPieces;
     }
-    // Changed for an entry whose piece is not known yet: found and learnt.
-    void LearnChanged(const Dict::value_type& entry, std::uint32_t& piece, std::uint32_t& epoch);
-    // Serialises the dirty pieces again; answers the document's size.
+    void MarkPair(Piece& piece, std::size_t slot) { piece.changed |= 1u << slot; }
+    // Changed for an entry whose place is not known yet: found and learnt.
+    void LearnChanged(const Dict::value_type& entry, std::uint32_t& pair, std::uint32_t& epoch);
+    // Serialises the dirty pieces again and the changed values of the
+    // others; answers the document's size.
     std::size_t Rebuild();
     void Serialise(Piece& piece, bool first);
+    // Writes the changed values into the piece's text: in place while a
+    // value keeps its length, else into the piece's other text with the
+    // bytes between copied. False when a value needs the general escaper or
+    // a write holds the text: then the piece is serialised whole.
+    bool Patch(Piece& piece);
     // A made text for a piece: a spare one while any is left.
     std::shared_ptr<std::string> FreshText(std::size_t capacity);
 
     std::vector<Piece> _pieces;
     std::vector<std::shared_ptr<std::string>> _spareTexts;
-    EntryIndex _pieceOf;  // entry address to its piece
+    EntryIndex _placeOf;  // entry address to its place in the document
     Dict::const_iterator _last;  // the last pair covered (valid when _covered > 0)
     std::size_t _covered = 0;
     std::size_t _dirtyPieces = 0;
     std::size_t _lastRebuilt = 0;
-    // Moves on at each Reset: a piece number learnt before it is stale.
+    std::size_t _lastPatched = 0;
+    // Moves on at each Reset: a place learnt before it is stale.
     std::uint32_t _epoch = 1;
 };
 
