@@ -212,10 +212,7 @@ private:
     // copy (the value never lies inside the stored text).
     if (sameSize) ShortBytes::Copy(held.data(), value.data(), value.size());
     else held.assign(value.data(), value.size());
-    // A number's text goes into its piece as it is; a text may need escapes.
-    const auto& entry = *static_cast<SerializedPairsCache::Dict::value_type*>(hint.entry);
-    if (checkValue) _pieces.Changed(entry, hint.pair, hint.pieceEpoch);
-    else _pieces.ChangedToPlain(entry, value, hint.pair, hint.pieceEpoch);
+    _pieces.Changed(*static_cast<SerializedPairsCache::Dict::value_type*>(hint.entry), hint.pair, hint.pieceEpoch);
     hint.stamp = _stamps[hint.number] = ++_lastStamp;
 }
 

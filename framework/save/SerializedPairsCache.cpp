@@ -174,79 +174,101 @@ void SerializedPairsCache::Serialise(Piece& piece, bool first) {
     piece.changed = 0;
 }
 
+namespace {
+// Moves a few dozen bytes (the key and the marks between two values) whose
+// ranges may overlap: every byte is read before any is written.
+[[gnu::always_inline]] inline void MoveBytes(char* to, const char* from, std::size_t n) {
+    if (n > 64) {
+        std::memmove(to, from, n);
+        return;
+    }
+    char bytes[64];
+    ShortBytes::Copy(bytes, from, n);
+    ShortBytes::Copy(to, bytes, n);
+}
+}  // namespace
+
 bool SerializedPairsCache::Patch(Piece& piece) {
     if (Engine::WriteParts::IsHeldElsewhere(piece.text)) return false;
-    std::string& text = *piece.text;
     constexpr std::size_t Slack = Engine::JsonText::EscapeSlack;
-    std::uint32_t pending = piece.changed;
-    // Values that keep their length are written over their old bytes, until
-    // the first one that does not: from there on the text is written anew
-    // into the other one, the bytes between the changed values copied.
-    for (; pending != 0; pending &= pending - 1) {
-        const unsigned i = static_cast<unsigned>(std::countr_zero(pending));
-        const std::string& value = piece.entries[i]->second;
-        const std::size_t at = piece.valueAt[i], end = piece.valueEnd[i];
-        if (value.size() + 2 != end - at || text.size() < at + 1 + 2 * value.size() + Slack) break;
-        // The escape may write a few bytes past the value: the closing quote
-        // and what follows are put back.
-        char kept[Slack];
-        std::memcpy(kept, text.data() + end - 1, Slack);
-        char* const to = Engine::JsonText::TryPutPrintableEscaped(text.data() + at + 1, value);
-        // Bytes of the pairs after it are overwritten: the piece is written whole.
-        if (to != text.data() + end - 1) return false;
-        std::memcpy(to, kept, Slack);
-    }
-    if (pending == 0) {
-        piece.changed = 0;
-        return true;
-    }
-    if (!piece.back || Engine::WriteParts::IsHeldElsewhere(piece.back)) piece.back = FreshText(piece.size);
-    std::string& into = *piece.back;
-    const auto fit = [&into](std::size_t bytes) {
-        if (into.size() < bytes) into.resize(std::max(bytes, into.capacity()));
-    };
-    std::size_t copied = 0;  // the old text's bytes up to here are in the new one
-    std::size_t written = 0;
-    std::size_t moved = 0;  // the pairs before it have their new places
+    // Each changed value's new length, quotes included, and how far the bytes
+    // after it move.
+    std::array<std::uint32_t, PairsPerPiece> sizes{};
+    std::array<std::ptrdiff_t, PairsPerPiece> shifts{};
     std::ptrdiff_t shift = 0;
-    const auto copyTo = [&](std::size_t upTo) {
-        const std::size_t bytes = upTo - copied;
-        fit(written + bytes);
-        std::memcpy(into.data() + written, text.data() + copied, bytes);
-        written += bytes;
-        copied = upTo;
-    };
-    for (; pending != 0; pending &= pending - 1) {
+    bool moves = false, grows = false;
+    // The values are escaped first, one after another into the scratch text,
+    // which tells their lengths.
+    std::array<std::uint32_t, PairsPerPiece> escapedAt{};
+    std::size_t used = 0;
+    for (std::uint32_t pending = piece.changed; pending != 0; pending &= pending - 1) {
         const unsigned i = static_cast<unsigned>(std::countr_zero(pending));
-        for (; moved < i; ++moved) {
-            piece.valueAt[moved] = static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(piece.valueAt[moved]) + shift);
-            piece.valueEnd[moved] =
-                static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(piece.valueEnd[moved]) + shift);
-        }
         const std::string& value = piece.entries[i]->second;
-        const std::size_t at = piece.valueAt[i], end = piece.valueEnd[i];
-        copyTo(at);
-        fit(written + 2 + 2 * value.size() + Slack);
-        char* const from = into.data() + written;
-        char* to = from;
-        *to++ = '"';
-        to = Engine::JsonText::TryPutPrintableEscaped(to, value);
-        if (to == nullptr) return false;
-        *to++ = '"';
-        piece.valueAt[i] = static_cast<std::uint32_t>(written);
-        written += static_cast<std::size_t>(to - from);
-        piece.valueEnd[i] = static_cast<std::uint32_t>(written);
-        shift = static_cast<std::ptrdiff_t>(written) - static_cast<std::ptrdiff_t>(end);
-        copied = end;
-        moved = i + 1;
+        if (_scratch.size() < used + 2 * value.size() + Slack)
+            _scratch.resize(std::max(used + 2 * value.size() + Slack, 2 * _scratch.size()));
+        char* const from = _scratch.data() + used;
+        char* const end = Engine::JsonText::TryPutPrintableEscaped(from, value);
+        if (end == nullptr) return false;
+        const std::size_t escaped = static_cast<std::size_t>(end - from);
+        escapedAt[i] = static_cast<std::uint32_t>(used);
+        used += escaped;
+        sizes[i] = static_cast<std::uint32_t>(escaped + 2);
+        shift += static_cast<std::ptrdiff_t>(sizes[i]) - static_cast<std::ptrdiff_t>(piece.valueEnd[i] - piece.valueAt[i]);
+        shifts[i] = shift;
+        moves |= shift != 0;
+        grows |= shift > 0;
     }
-    copyTo(piece.size);
-    for (; moved < piece.count; ++moved) {
-        piece.valueAt[moved] = static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(piece.valueAt[moved]) + shift);
-        piece.valueEnd[moved] = static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(piece.valueEnd[moved]) + shift);
+    std::string& text = *piece.text;
+    const std::size_t newSize = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(piece.size) + shift);
+    const std::size_t room = std::max(piece.size, newSize);
+    if (text.size() < room) text.resize(std::max(room, text.capacity()));
+    char* const bytes = text.data();
+    if (moves) {
+        // The bytes after each changed value up to the next one move by the
+        // shift there: those moving left are moved from the first on, those
+        // moving right from the last on, so none is written over before it
+        // has moved.
+        const auto segment = [&piece](unsigned i, std::uint32_t rest, std::size_t& from, std::size_t& to) {
+            from = piece.valueEnd[i];
+            to = rest == 0 ? piece.size : piece.valueAt[static_cast<unsigned>(std::countr_zero(rest))];
+        };
+        for (std::uint32_t pending = piece.changed; pending != 0; pending &= pending - 1) {
+            const unsigned i = static_cast<unsigned>(std::countr_zero(pending));
+            if (shifts[i] >= 0) continue;
+            std::size_t from = 0, to = 0;
+            segment(i, pending & (pending - 1), from, to);
+            MoveBytes(bytes + static_cast<std::ptrdiff_t>(from) + shifts[i], bytes + from, to - from);
+        }
+        if (grows) {
+            for (std::uint32_t pending = piece.changed; pending != 0;) {
+                const unsigned i = 31u - static_cast<unsigned>(std::countl_zero(pending));
+                pending &= ~(1u << i);
+                if (shifts[i] <= 0) continue;
+                std::size_t from = 0, to = 0;
+                segment(i, piece.changed & ~((2u << i) - 1), from, to);
+                MoveBytes(bytes + static_cast<std::ptrdiff_t>(from) + shifts[i], bytes + from, to - from);
+            }
+        }
     }
-    std::swap(piece.text, piece.back);
-    piece.size = written;
+    // The values at their new places, and every pair's place moved.
+    shift = 0;
+    for (std::size_t i = 0; i < piece.count; ++i) {
+        const std::uint32_t at = static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(piece.valueAt[i]) + shift);
+        if ((piece.changed & (1u << i)) == 0) {
+            piece.valueAt[i] = at;
+            piece.valueEnd[i] = static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(piece.valueEnd[i]) + shift);
+            continue;
+        }
+        shift = shifts[i];
+        char* const to = bytes + at;
+        const std::size_t size = sizes[i];
+        ShortBytes::Copy(to + 1, _scratch.data() + escapedAt[i], size - 2);
+        to[0] = '"';
+        to[size - 1] = '"';
+        piece.valueAt[i] = at;
+        piece.valueEnd[i] = at + static_cast<std::uint32_t>(size);
+    }
+    piece.size = newSize;
     piece.changed = 0;
     return true;
 }
@@ -273,7 +295,8 @@ std::size_t SerializedPairsCache::Rebuild() {
             Serialise(piece, i == 0);
             ++_lastRebuilt;
         } else if (piece.changed != 0) {
-            if (Patch(piece)) ++_lastPatched;
+            if (static_cast<std::size_t>(std::popcount(piece.changed)) <= PatchedPairsAtMost && Patch(piece))
+                ++_lastPatched;
             else Serialise(piece, i == 0);
             ++_lastRebuilt;
         }

@@ -5,11 +5,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "framework/save/EntryIndex.h"
-#include "framework/save/ShortBytes.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/io/WriteParts.h"
 
@@ -26,6 +24,9 @@ public:
     // thread less (each is a gathered-write segment and a shared count it
     // lets go), while a changed value rebuilds a few more pairs.
     static constexpr std::size_t PairsPerPiece = 32;
+    // A piece with more changed values than this is serialised whole: its
+    // text is then written in one stream instead of moved about in place.
+    static constexpr std::size_t PatchedPairsAtMost = 8;
 
     // Forgets every piece: the next Append serialises every pair.
     void Reset();
@@ -48,25 +49,6 @@ public:
     void Changed(const Dict::value_type& entry, std::uint32_t& pair, std::uint32_t& epoch) {
         if (epoch == _epoch && pair / PairsPerPiece < _pieces.size()) {
             MarkPair(_pieces[pair / PairsPerPiece], pair % PairsPerPiece);
-            return;
-        }
-        LearnChanged(entry, pair, epoch);
-    }
-    // The same for a value whose text needs no escape (a number's or flag's
-    // text, ASCII by making): while it keeps its length it goes straight over
-    // its old bytes in the piece, and the next write has nothing to do for it.
-    void ChangedToPlain(const Dict::value_type& entry, std::string_view text, std::uint32_t& pair,
-                        std::uint32_t& epoch) {
-        if (epoch == _epoch && pair / PairsPerPiece < _pieces.size()) {
-            Piece& piece = _pieces[pair / PairsPerPiece];
-            if (piece.dirty) return;
-            const std::size_t slot = pair % PairsPerPiece;
-            if (piece.valueEnd[slot] - piece.valueAt[slot] == text.size() + 2 &&
-                !Engine::WriteParts::IsHeldElsewhere(piece.text)) {
-                ShortBytes::Copy(piece.text->data() + piece.valueAt[slot] + 1, text.data(), text.size());
-                return;
-            }
-            MarkPair(piece, slot);
             return;
         }
         LearnChanged(entry, pair, epoch);
@@ -102,9 +84,6 @@ private:
         // just past its closing one.
         std::array<std::uint32_t, PairsPerPiece> valueAt{};
         std::array<std::uint32_t, PairsPerPiece> valueEnd{};
-        // The text before, kept to write the next one into when a changed
-        // value's length moves the pairs after it.
-        std::shared_ptr<std::string> back;
         // bit i: entry i's value changed since the text was made.
         std::uint32_t changed = 0;
         bool dirty = true;  // every pair is to be written again
@@ -123,16 +102,17 @@ private:
     // others; answers the document's size.
     std::size_t Rebuild();
     void Serialise(Piece& piece, bool first);
-    // Writes the changed values into the piece's text: in place while a
-    // value keeps its length, else into the piece's other text with the
-    // bytes between copied. False when a value needs the general escaper or
-    // a write holds the text: then the piece is serialised whole.
+    // Writes the changed values into the piece's text, the bytes between them
+    // moved in place where a value's length changed. False when a value needs
+    // the general escaper or a write holds the text: then the piece is
+    // serialised whole.
     bool Patch(Piece& piece);
     // A made text for a piece: a spare one while any is left.
     std::shared_ptr<std::string> FreshText(std::size_t capacity);
 
     std::vector<Piece> _pieces;
     std::vector<std::shared_ptr<std::string>> _spareTexts;
+    std::string _scratch;  // a patched piece's changed values, escaped
     EntryIndex _placeOf;  // entry address to its place in the document
     Dict::const_iterator _last;  // the last pair covered (valid when _covered > 0)
     std::size_t _covered = 0;

@@ -297,6 +297,11 @@ INSTANTIATE_TEST_SUITE_P(
                   P,
                   {{{{0, "a"}, {1, "bbbbbbbbbbbbbbbbbbbb"}, {2, ""}, {5, "ccc"}, {30, "d"}, {31, "eeeeeeeeeeee"}}, 1},
                    {{{0, "aaaaaaaaaaaa"}, {1, "b"}, {31, "e"}}, 1}}},
+        // A piece with many changed values is serialised whole, one with a few patched.
+        PatchCase{"ManyChangedValuesInOnePiece",
+                  2 * P,
+                  {{{{0, "a"}, {1, "b"}, {2, "c"}, {3, "d"}, {4, "e"}, {5, "f"}, {6, "g"}, {7, "h"}, {8, "i"}, {P, "j"}}, 1},
+                   {{{0, "aa"}, {1, "bb"}, {2, "cc"}, {3, "dd"}, {4, "ee"}, {5, "ff"}, {6, "gg"}, {7, "hh"}}, 1}}},
         // Pairs appended to the last piece serialise it whole; the others are patched.
         PatchCase{"AKeyAddedBesideAChange", P + 3, {{{{2, "two"}, {P + 1, "in the last piece"}}, 1, 4}, {{{P + 5, "new one"}}, 1}}},
         // A record's quotes take a backslash each: one with as many is written in place.
@@ -305,8 +310,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{{{3, R"({"id":"3","state":2})"}}, 1},
                    {{{3, R"({"id":"3","state":3})"}}, 1},
                    {{{3, R"({"id":"3","state":10})"}}, 1}}},
-        // The same length with more quotes: its escape runs into the next pair, so the piece is serialised whole.
-        PatchCase{"SameLengthMoreEscapes", P, {{{{9, "abcdefgh"}}, 1}, {{{9, "\"a\"b\"c\"d"}, {10, "x"}}, 0}, {{{10, "y"}}, 1}}},
+        // The same length with more quotes: its escaped form is longer, and the pairs after it move.
+        PatchCase{"SameLengthMoreEscapes", P, {{{{9, "abcdefgh"}}, 1}, {{{9, "\"a\"b\"c\"d"}, {10, "x"}}, 1}, {{{10, "y"}}, 1}}},
         // A text only the general escaper writes (non-ASCII, a control) serialises its piece whole.
         PatchCase{"NeedsTheGeneralEscaper",
                   2 * P,
@@ -339,55 +344,6 @@ TEST(SerializedPairsCacheTest, APatchedPieceLeavesAHeldWriteAsHanded) {
     std::string heldBytes;
     held.AppendTo(heldBytes);
     EXPECT_EQ(heldBytes, handed);
-}
-
-// A number's text changed through a kept place goes straight into its
-// piece when it keeps its length there: the write after has nothing to
-// rebuild. The place's bytes follow the pairs a longer or shorter value in
-// front moved, a write that holds the piece keeps its bytes, and a length
-// that changed or a piece to be serialised whole leaves it to the write.
-TEST(SerializedPairsCacheTest, ANumberKeepingItsLengthGoesStraightIntoItsPiece) {
-    Dict dict;
-    Fill(dict, 0, 2 * P + 2);
-    SerializedPairsCache cache;
-    std::vector<std::uint32_t> pairs(dict.size()), epochs(dict.size());
-    auto setPlain = [&](int i, const std::string& value) {
-        auto it = dict.find(Key(i));
-        it->second = value;
-        cache.ChangedToPlain(*it, value, pairs[static_cast<std::size_t>(i)], epochs[static_cast<std::size_t>(i)]);
-    };
-    auto check = [&](std::size_t rebuilt, std::size_t patched) {
-        EXPECT_EQ(WrittenInParts(cache, dict), Plain(dict));
-        EXPECT_EQ(cache.LastRebuiltPieces(), rebuilt);
-        EXPECT_EQ(cache.LastPatchedPieces(), patched);
-    };
-    ASSERT_EQ(WrittenInParts(cache, dict), Plain(dict));
-    setPlain(10, "311");  // its place not known yet: learnt, left to the write
-    check(1, 1);
-    setPlain(10, "999");
-    setPlain(10, "999");  // the same value again
-    check(0, 0);
-    Set(dict, cache, 2, "a longer text in front");  // moves the pairs after it
-    check(1, 1);
-    setPlain(10, "123");
-    check(0, 0);
-    setPlain(10, "12");  // shorter
-    check(1, 1);
-    setPlain(10, "310");  // back to the first value
-    check(1, 1);
-
-    Engine::WriteParts held;
-    cache.AppendParts(dict, held);
-    const std::string handed = Plain(dict);
-    setPlain(10, "777");
-    check(1, 0);
-    std::string heldBytes;
-    held.AppendTo(heldBytes);
-    EXPECT_EQ(heldBytes, handed);
-
-    Fill(dict, 2 * P + 2, 2 * P + 3);  // a pair appended: its piece is serialised whole
-    setPlain(2 * P, "1");
-    check(1, 0);
 }
 
 // Room reserved ahead (texts made before the pairs come) changes no byte,
