@@ -17,7 +17,7 @@ namespace {
 bool IsPlain(std::string_view text) { return FieldJson::SkipPlainAscii(text, 0) == text.size(); }
 
 // Keys and values are a few dozen bytes at most: copied inline.
-char* Put(char* to, std::string_view bytes) {
+[[gnu::always_inline]] inline char* Put(char* to, std::string_view bytes) {
     ShortBytes::Copy(to, bytes.data(), bytes.size());
     return to + bytes.size();
 }
@@ -28,6 +28,7 @@ constexpr std::string_view kTail = "]}";
 
 void SerializedPairsCache::Reset() {
     _pieces.clear();
+    _places.clear();
     _placeOf.Clear();
     _covered = 0;
     _dirtyPieces = 0;
@@ -38,6 +39,7 @@ void SerializedPairsCache::Reset() {
 void SerializedPairsCache::Reserve(std::size_t pairs) {
     const std::size_t pieces = pairs / PairsPerPiece + 1;
     _pieces.reserve(pieces);
+    _places.reserve(pieces);
     _placeOf.Reserve(pairs);
     // The texts of the pieces not made yet, written over once so their pages
     // are the process's before the first save-all's frame needs them (their
@@ -99,13 +101,15 @@ void SerializedPairsCache::Cover(const Dict& dict) {
         _last = it;
         ++_covered;
     }
+    _places.resize(_pieces.size());
     // The new pieces' texts made together before any grows its room, so
     // their shared counts lie side by side (see Reserve).
     for (std::size_t i = known; i < _pieces.size(); ++i)
         if (!_pieces[i].text) _pieces[i].text = FreshText(0);
 }
 
-void SerializedPairsCache::Serialise(Piece& piece, bool first) {
+template <bool KeepPlaces>
+void SerializedPairsCache::Serialise(Piece& piece, bool first, Places& places) {
     constexpr std::string_view open = "{\"_k\":\"", middle = "\",\"_v\":\"", close = "\"}";
     if (!piece.text || Engine::WriteParts::IsHeldElsewhere(piece.text)) {
         // A write still holds the bytes: they stay as handed.
@@ -153,9 +157,11 @@ void SerializedPairsCache::Serialise(Piece& piece, bool first) {
             to = Engine::JsonText::TryPutPrintableEscaped(to, it->second);
             if (to != nullptr) {
                 to = Put(to, close);
-                piece.valueAt[i] = static_cast<std::uint32_t>(value - text.data());
                 at = static_cast<std::size_t>(to - text.data());
-                piece.valueEnd[i] = static_cast<std::uint32_t>(at - 1);
+                if constexpr (KeepPlaces) {
+                    places.valueAt[i] = static_cast<std::uint32_t>(value - text.data());
+                    places.valueEnd[i] = static_cast<std::uint32_t>(at - 1);
+                }
                 continue;
             }
         }
@@ -163,15 +169,16 @@ void SerializedPairsCache::Serialise(Piece& piece, bool first) {
         text += i == 0 ? "{\"_k\":" : ",{\"_k\":";
         FieldJson::AppendString(text, it->first);
         text += ",\"_v\":";
-        piece.valueAt[i] = static_cast<std::uint32_t>(text.size());
+        if constexpr (KeepPlaces) places.valueAt[i] = static_cast<std::uint32_t>(text.size());
         FieldJson::AppendString(text, it->second);
-        piece.valueEnd[i] = static_cast<std::uint32_t>(text.size());
+        if constexpr (KeepPlaces) places.valueEnd[i] = static_cast<std::uint32_t>(text.size());
         text += '}';
         at = text.size();
     }
     piece.size = at;
     piece.dirty = false;
     piece.changed = 0;
+    piece.placesKnown = KeepPlaces;
 }
 
 namespace {
@@ -188,7 +195,7 @@ namespace {
 }
 }  // namespace
 
-bool SerializedPairsCache::Patch(Piece& piece) {
+bool SerializedPairsCache::Patch(Piece& piece, Places& places) {
     if (Engine::WriteParts::IsHeldElsewhere(piece.text)) return false;
     constexpr std::size_t Slack = Engine::JsonText::EscapeSlack;
     // Each changed value's new length, quotes included, and how far the bytes
@@ -213,7 +220,7 @@ bool SerializedPairsCache::Patch(Piece& piece) {
         escapedAt[i] = static_cast<std::uint32_t>(used);
         used += escaped;
         sizes[i] = static_cast<std::uint32_t>(escaped + 2);
-        shift += static_cast<std::ptrdiff_t>(sizes[i]) - static_cast<std::ptrdiff_t>(piece.valueEnd[i] - piece.valueAt[i]);
+        shift += static_cast<std::ptrdiff_t>(sizes[i]) - static_cast<std::ptrdiff_t>(places.valueEnd[i] - places.valueAt[i]);
         shifts[i] = shift;
         moves |= shift != 0;
         grows |= shift > 0;
@@ -228,9 +235,9 @@ bool SerializedPairsCache::Patch(Piece& piece) {
         // shift there: those moving left are moved from the first on, those
         // moving right from the last on, so none is written over before it
         // has moved.
-        const auto segment = [&piece](unsigned i, std::uint32_t rest, std::size_t& from, std::size_t& to) {
-            from = piece.valueEnd[i];
-            to = rest == 0 ? piece.size : piece.valueAt[static_cast<unsigned>(std::countr_zero(rest))];
+        const auto segment = [&piece, &places](unsigned i, std::uint32_t rest, std::size_t& from, std::size_t& to) {
+            from = places.valueEnd[i];
+            to = rest == 0 ? piece.size : places.valueAt[static_cast<unsigned>(std::countr_zero(rest))];
         };
         for (std::uint32_t pending = piece.changed; pending != 0; pending &= pending - 1) {
             const unsigned i = static_cast<unsigned>(std::countr_zero(pending));
@@ -253,10 +260,10 @@ bool SerializedPairsCache::Patch(Piece& piece) {
     // The values at their new places, and every pair's place moved.
     shift = 0;
     for (std::size_t i = 0; i < piece.count; ++i) {
-        const std::uint32_t at = static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(piece.valueAt[i]) + shift);
+        const std::uint32_t at = static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(places.valueAt[i]) + shift);
         if ((piece.changed & (1u << i)) == 0) {
-            piece.valueAt[i] = at;
-            piece.valueEnd[i] = static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(piece.valueEnd[i]) + shift);
+            places.valueAt[i] = at;
+            places.valueEnd[i] = static_cast<std::uint32_t>(static_cast<std::ptrdiff_t>(places.valueEnd[i]) + shift);
             continue;
         }
         shift = shifts[i];
@@ -265,8 +272,8 @@ bool SerializedPairsCache::Patch(Piece& piece) {
         ShortBytes::Copy(to + 1, _scratch.data() + escapedAt[i], size - 2);
         to[0] = '"';
         to[size - 1] = '"';
-        piece.valueAt[i] = at;
-        piece.valueEnd[i] = at + static_cast<std::uint32_t>(size);
+        places.valueAt[i] = at;
+        places.valueEnd[i] = at + static_cast<std::uint32_t>(size);
     }
     piece.size = newSize;
     piece.changed = 0;
@@ -292,12 +299,15 @@ std::size_t SerializedPairsCache::Rebuild() {
                     __builtin_prefetch(reinterpret_cast<const char*>(next.entries[k]) + sizeof *next.entries[k] - 1);
                 }
             }
-            Serialise(piece, i == 0);
+            Serialise<true>(piece, i == 0, _places[i]);
             ++_lastRebuilt;
         } else if (piece.changed != 0) {
-            if (static_cast<std::size_t>(std::popcount(piece.changed)) <= PatchedPairsAtMost && Patch(piece))
+            if (static_cast<std::size_t>(std::popcount(piece.changed)) > PatchedPairsAtMost)
+                Serialise<false>(piece, i == 0, _places[i]);
+            else if (piece.placesKnown && Patch(piece, _places[i]))
                 ++_lastPatched;
-            else Serialise(piece, i == 0);
+            else
+                Serialise<true>(piece, i == 0, _places[i]);
             ++_lastRebuilt;
         }
         size += piece.size;

@@ -80,13 +80,18 @@ private:
         // without being zeroed first.
         std::shared_ptr<std::string> text;
         std::size_t size = 0;
-        // Where each pair's value lies in the text: from its opening quote to
-        // just past its closing one.
-        std::array<std::uint32_t, PairsPerPiece> valueAt{};
-        std::array<std::uint32_t, PairsPerPiece> valueEnd{};
         // bit i: entry i's value changed since the text was made.
         std::uint32_t changed = 0;
         bool dirty = true;  // every pair is to be written again
+        bool placesKnown = false;  // its Places are those of its text
+    };
+    // Where each pair's value lies in a piece's text, from its opening quote
+    // to just past its closing one: kept apart from the pieces, and only for
+    // a piece written whole with few changes (a save that changes many
+    // values of a piece serialises it whole every time).
+    struct Places {
+        std::array<std::uint32_t, PairsPerPiece> valueAt{};
+        std::array<std::uint32_t, PairsPerPiece> valueEnd{};
     };
 
     void Cover(const Dict& dict);
@@ -101,16 +106,19 @@ private:
     // Serialises the dirty pieces again and the changed values of the
     // others; answers the document's size.
     std::size_t Rebuild();
-    void Serialise(Piece& piece, bool first);
+    // Out of line: its copies stay inline in it.
+    template <bool KeepPlaces>
+    [[gnu::noinline]] void Serialise(Piece& piece, bool first, Places& places);
     // Writes the changed values into the piece's text, the bytes between them
     // moved in place where a value's length changed. False when a value needs
     // the general escaper or a write holds the text: then the piece is
     // serialised whole.
-    bool Patch(Piece& piece);
+    bool Patch(Piece& piece, Places& places);
     // A made text for a piece: a spare one while any is left.
     std::shared_ptr<std::string> FreshText(std::size_t capacity);
 
     std::vector<Piece> _pieces;
+    std::vector<Places> _places;  // one for each piece
     std::vector<std::shared_ptr<std::string>> _spareTexts;
     std::string _scratch;  // a patched piece's changed values, escaped
     EntryIndex _placeOf;  // entry address to its place in the document

@@ -297,11 +297,13 @@ INSTANTIATE_TEST_SUITE_P(
                   P,
                   {{{{0, "a"}, {1, "bbbbbbbbbbbbbbbbbbbb"}, {2, ""}, {5, "ccc"}, {30, "d"}, {31, "eeeeeeeeeeee"}}, 1},
                    {{{0, "aaaaaaaaaaaa"}, {1, "b"}, {31, "e"}}, 1}}},
-        // A piece with many changed values is serialised whole, one with a few patched.
+        // A piece with many changed values is serialised whole, one with a few patched; after
+        // the whole one its values' places are learnt by serialising it once more.
         PatchCase{"ManyChangedValuesInOnePiece",
                   2 * P,
                   {{{{0, "a"}, {1, "b"}, {2, "c"}, {3, "d"}, {4, "e"}, {5, "f"}, {6, "g"}, {7, "h"}, {8, "i"}, {P, "j"}}, 1},
-                   {{{0, "aa"}, {1, "bb"}, {2, "cc"}, {3, "dd"}, {4, "ee"}, {5, "ff"}, {6, "gg"}, {7, "hh"}}, 1}}},
+                   {{{0, "aa"}, {1, "bb"}, {2, "cc"}, {3, "dd"}, {4, "ee"}, {5, "ff"}, {6, "gg"}, {7, "hh"}}, 0},
+                   {{{3, "ddd"}, {9, "j"}}, 1}}},
         // Pairs appended to the last piece serialise it whole; the others are patched.
         PatchCase{"AKeyAddedBesideAChange", P + 3, {{{{2, "two"}, {P + 1, "in the last piece"}}, 1, 4}, {{{P + 5, "new one"}}, 1}}},
         // A record's quotes take a backslash each: one with as many is written in place.
