@@ -212,7 +212,7 @@ private:
     // copy (the value never lies inside the stored text).
     if (sameSize) ShortBytes::Copy(held.data(), value.data(), value.size());
     else held.assign(value.data(), value.size());
-    _pieces.Changed(*static_cast<SerializedPairsCache::Dict::value_type*>(hint.entry), hint.piece, hint.pieceEpoch);
+    _pieces.Changed(*static_cast<SerializedPairsCache::Dict::value_type*>(hint.entry), hint.pair, hint.pieceEpoch);
     hint.stamp = _stamps[hint.number] = ++_lastStamp;
 }
 

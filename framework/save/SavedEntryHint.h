@@ -17,9 +17,10 @@ struct SavedEntryHint {
     // skip an unchanged one without turning it into text to compare.
     std::uint64_t stamp = 0;
     std::uint32_t number = 0;  // the store's number of the entry (valid with the generation)
-    // Which piece of the written document holds the entry, learnt at its
-    // first change after a write covered it; pieceEpoch 0 is not known yet.
-    std::uint32_t piece = 0;
+    // The entry's place in the written document (so its piece and its pair
+    // there), learnt at its first change after a write covered it;
+    // pieceEpoch 0 is not known yet.
+    std::uint32_t pair = 0;
     std::uint32_t pieceEpoch = 0;
 
     // The holder's value changed: the store no longer holds it.

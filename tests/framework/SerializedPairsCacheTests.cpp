@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -200,20 +201,20 @@ TEST(SerializedPairsCacheTest, APieceRebuiltInItsRoomHandsOnlyItsTextToTheWriter
     }
 }
 
-// A caller keeps the piece its entry was found in: later changes go straight
-// to it, and a piece number learnt before the pieces started over is not
+// A caller keeps the place its entry was found at: later changes go straight
+// to its piece, and a place learnt before the pieces started over is not
 // followed (it would rebuild the wrong piece and leave the change unwritten).
-TEST(SerializedPairsCacheTest, ALearntPieceIsUsedUntilThePiecesStartOver) {
+TEST(SerializedPairsCacheTest, ALearntPlaceIsUsedUntilThePiecesStartOver) {
     Dict dict;
     Fill(dict, 0, 5 * P);
     SerializedPairsCache cache;
     std::string out;
     cache.Append(dict, out);
-    std::uint32_t piece = 0, epoch = 0;
+    std::uint32_t pair = 0, epoch = 0;
     auto change = [&](const std::string& value) {
         auto it = dict.find(Key(4 * P));
         it->second = value;
-        cache.Changed(*it, piece, epoch);
+        cache.Changed(*it, pair, epoch);
         out.clear();
         cache.Append(dict, out);
         EXPECT_EQ(out, Plain(dict)) << value;
@@ -221,15 +222,130 @@ TEST(SerializedPairsCacheTest, ALearntPieceIsUsedUntilThePiecesStartOver) {
     };
     change("found by its entry");
     EXPECT_NE(epoch, 0u);
-    EXPECT_EQ(piece, 4u);
-    change("through the learnt piece");
-    EXPECT_EQ(piece, 4u);
+    EXPECT_EQ(pair, 4u * P);
+    change("through the learnt place");
+    EXPECT_EQ(pair, 4u * P);
 
     // One pair fewer in front: the pieces start over and the entry now lies in piece 3.
     dict.erase(Key(0));
     cache.Append(dict, out);
     change("after the pieces started over");
-    EXPECT_EQ(piece, 3u);
+    EXPECT_EQ(pair, 4u * P - 1);
+}
+
+// Changed values are written into their piece's text, the rest of it kept:
+// in place while a value keeps its length, with the pairs after it moved
+// when it does not. Each round's write must be the map's document, so a
+// value's place kept from a round before (moved by a longer or shorter value
+// in front of it) is checked by the rounds after.
+struct PatchRound {
+    std::vector<std::pair<int, std::string>> values;  // pair number, new value
+    std::size_t patched;                              // pieces written by their changed values only
+    int added = 0;                                    // pairs appended after the changes
+};
+struct PatchCase {
+    const char* name;
+    int pairs;
+    std::vector<PatchRound> rounds;
+};
+
+class SerializedPairsCachePatches : public testing::TestWithParam<PatchCase> {};
+
+TEST_P(SerializedPairsCachePatches, EveryWriteIsTheMapsDocument) {
+    const PatchCase& c = GetParam();
+    Dict dict;
+    Fill(dict, 0, c.pairs);
+    SerializedPairsCache cache;
+    ASSERT_EQ(WrittenInParts(cache, dict), Plain(dict));
+    int next = c.pairs;
+    for (std::size_t round = 0; round < c.rounds.size(); ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const PatchRound& r = c.rounds[round];
+        for (const auto& [pair, value] : r.values) Set(dict, cache, pair, value);
+        Fill(dict, next, next + r.added);
+        next += r.added;
+        EXPECT_EQ(WrittenInParts(cache, dict), Plain(dict));
+        EXPECT_EQ(cache.LastPatchedPieces(), r.patched);
+        std::string joined;
+        cache.Append(dict, joined);
+        EXPECT_EQ(joined, Plain(dict));
+        EXPECT_EQ(cache.LastRebuiltPieces(), 0u) << "nothing changed since";
+    }
+}
+
+// Key(i)'s first value is i * 31: Key(1) holds "31", Key(5) "155".
+INSTANTIATE_TEST_SUITE_P(
+    Values, SerializedPairsCachePatches,
+    testing::Values(
+        PatchCase{"KeepsItsLength", 3 * P, {{{{5, "551"}, {P + 3, "xyz"}}, 2}, {{{6, "186"}}, 1}}},
+        PatchCase{"GrowsThenAPairAfterItChanges",
+                  2 * P,
+                  {{{{3, "a value much longer than before"}}, 1},
+                   {{{10, "31"}}, 1},
+                   {{{P - 1, "the last pair of the piece"}, {4, "4"}}, 1}}},
+        PatchCase{"ShrinksThenTheFirstAndLastPairsChange",
+                  P,
+                  {{{{2, ""}}, 1}, {{{0, "first"}, {P - 1, "x"}}, 1}, {{{1, "12345678901234567890"}}, 1}}},
+        PatchCase{"ChangedAndChangedBack", P, {{{{7, "another"}}, 1}, {{{7, "217"}}, 1}, {{{7, "217"}}, 1}}},
+        // A pair at each side of a piece's edge, in the same round and apart.
+        PatchCase{"AcrossAPieceBoundary",
+                  3 * P,
+                  {{{{P - 1, "end of the first"}, {P, "start of the second"}}, 2},
+                   {{{P - 1, "e"}, {P + 1, "after the start"}}, 2},
+                   {{{2 * P - 1, "1"}, {2 * P, "22"}}, 2}}},
+        PatchCase{"ManyLengthsInOnePiece",
+                  P,
+                  {{{{0, "a"}, {1, "bbbbbbbbbbbbbbbbbbbb"}, {2, ""}, {5, "ccc"}, {30, "d"}, {31, "eeeeeeeeeeee"}}, 1},
+                   {{{0, "aaaaaaaaaaaa"}, {1, "b"}, {31, "e"}}, 1}}},
+        // A piece with many changed values is serialised whole, one with a few patched; after
+        // the whole one its values' places are learnt by serialising it once more.
+        PatchCase{"ManyChangedValuesInOnePiece",
+                  2 * P,
+                  {{{{0, "a"}, {1, "b"}, {2, "c"}, {3, "d"}, {4, "e"}, {5, "f"}, {6, "g"}, {7, "h"}, {8, "i"}, {P, "j"}}, 1},
+                   {{{0, "aa"}, {1, "bb"}, {2, "cc"}, {3, "dd"}, {4, "ee"}, {5, "ff"}, {6, "gg"}, {7, "hh"}}, 0},
+                   {{{3, "ddd"}, {9, "j"}}, 1}}},
+        // Pairs appended to the last piece serialise it whole; the others are patched.
+        PatchCase{"AKeyAddedBesideAChange", P + 3, {{{{2, "two"}, {P + 1, "in the last piece"}}, 1, 4}, {{{P + 5, "new one"}}, 1}}},
+        // A record's quotes take a backslash each: one with as many is written in place.
+        PatchCase{"RecordsWithQuotes",
+                  P,
+                  {{{{3, R"({"id":"3","state":2})"}}, 1},
+                   {{{3, R"({"id":"3","state":3})"}}, 1},
+                   {{{3, R"({"id":"3","state":10})"}}, 1}}},
+        // The same length with more quotes: its escaped form is longer, and the pairs after it move.
+        PatchCase{"SameLengthMoreEscapes", P, {{{{9, "abcdefgh"}}, 1}, {{{9, "\"a\"b\"c\"d"}, {10, "x"}}, 1}, {{{10, "y"}}, 1}}},
+        // A text only the general escaper writes (non-ASCII, a control) serialises its piece whole.
+        PatchCase{"NeedsTheGeneralEscaper",
+                  2 * P,
+                  {{{{4, "caf\xC3\xA9"}, {P + 4, "plain"}}, 1},
+                   {{{4, "tab\there"}}, 0},
+                   {{{4, "plain again"}, {5, "x"}}, 1}}}),
+    [](const testing::TestParamInfo<PatchCase>& info) { return std::string(info.param.name); });
+
+// A value's length changed moves the piece into its other text; a write that
+// still holds the first one keeps its bytes, and the next change of either
+// kind gives a whole document again.
+TEST(SerializedPairsCacheTest, APatchedPieceLeavesAHeldWriteAsHanded) {
+    Dict dict;
+    Fill(dict, 0, 2 * P);
+    SerializedPairsCache cache;
+    std::string out;
+    cache.Append(dict, out);
+    Set(dict, cache, 3, "a longer value than the first");
+    Engine::WriteParts held;
+    cache.AppendParts(dict, held);
+    const std::string handed = Plain(dict);
+    EXPECT_EQ(cache.LastPatchedPieces(), 1u);
+    for (const char* value : {"same length value as the first", "short", "x"}) {
+        Set(dict, cache, 3, value);
+        Set(dict, cache, 20, value);
+        out.clear();
+        cache.Append(dict, out);
+        EXPECT_EQ(out, Plain(dict)) << value;
+    }
+    std::string heldBytes;
+    held.AppendTo(heldBytes);
+    EXPECT_EQ(heldBytes, handed);
 }
 
 // Room reserved ahead (texts made before the pairs come) changes no byte,
