@@ -45,7 +45,7 @@ void HealthProgressBarView::Init(std::shared_ptr<IHealthProgressBarViewModel> vi
 }
 
 void HealthProgressBarView::UpdateHealth(float progress) {
-    auto* slider = dynamic_cast<UI::ITwoFillersSlider*>(_slider.Get());
+    auto* slider = _sliderCast.Of(_slider.Get());
     if (slider == nullptr) return;
     const float old = slider->Value();
     slider->SetValue(progress);
@@ -59,7 +59,7 @@ void HealthProgressBarView::UpdateHealth(float progress) {
 }
 
 void HealthProgressBarView::Update() {
-    auto* slider = dynamic_cast<UI::ITwoFillersSlider*>(_slider.Get());
+    auto* slider = _sliderCast.Of(_slider.Get());
     if (slider == nullptr || Engine::Time::ScaledTime() < _nextSecondaryValueUpdateTime) return;
     if (slider->SecondaryValue() <= slider->Value()) return;
     slider->SetSecondaryValue(slider->SecondaryValue() - SecondaryBarSpeed * Engine::Time::DeltaTime());

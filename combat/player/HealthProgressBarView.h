@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "hud/worldspace/WorldSpaceUIEntity.h"
+#include "platform/core/CastCache.h"
 #include "platform/core/ClassBase.h"
 #include "platform/core/Object.h"
+#include "player/gathering/ITwoFillersSlider.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -43,6 +45,7 @@ private:
     Engine::Ref<Engine::RectTransform> _root;
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;
     Engine::Ref<Engine::Component> _slider;
+    Engine::CastCache<UI::ITwoFillersSlider> _sliderCast;  // asked every frame
     float _secondaryBarUpdateDelay = 0.1f;
     float _visualOffset = 0.0f;
     float _nextSecondaryValueUpdateTime = 0.0f;

@@ -20,10 +20,7 @@ namespace Tundralis::Gameplay {
 
 namespace {
 
-
 bool Between(float value, float a, float b) { return value >= std::min(a, b) && value <= std::max(a, b); }
-
-ICharacterColdLook* ColdLookOf(Engine::Component* component) { return dynamic_cast<ICharacterColdLook*>(component); }
 
 }  // namespace
 
@@ -178,8 +175,8 @@ void TemperatureModel::UpdateColdVisuals() {
     Character* character = _character.Get();
     if (character == nullptr) return;
     const float ratio = _coldVisualConfig.Get(_temperature);
-    if (ICharacterColdLook* visual = ColdLookOf(character->Visual())) visual->SetCurrentColdLevel(ratio);
-    if (ICharacterColdLook* animation = ColdLookOf(character->AnimationComponent())) animation->UpdateColdRatio(ratio);
+    if (ICharacterColdLook* visual = _visualLook.Of(character->Visual())) visual->SetCurrentColdLevel(ratio);
+    if (ICharacterColdLook* animation = _animationLook.Of(character->AnimationComponent())) animation->UpdateColdRatio(ratio);
 }
 
 void TemperatureModel::UpdateMoveSpeed() {
@@ -233,7 +230,7 @@ void TemperatureModel::KillTurnTween() {
 void TemperatureModel::EvaluateWarmthPose() {
     Character* character = _character.Get();
     if (character == nullptr) return;
-    if (ICharacterColdLook* animation = ColdLookOf(character->AnimationComponent()))
+    if (ICharacterColdLook* animation = _animationLook.Of(character->AnimationComponent()))
         animation->UpdateWarmthPointRatio(Engine::Math::Clamp01(_warmthStayTimer / WarmthStayInterval));
     if (_lookingAtWarmthPoint || _warmthStayTimer < WarmthTurnDelay) return;
 

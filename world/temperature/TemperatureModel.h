@@ -5,10 +5,12 @@
 #include <glm/glm.hpp>
 
 #include "framework/IDisposable.h"
+#include "platform/core/CastCache.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/tween/Tween.h"
 #include "spine/models/IUpdateListener.h"
+#include "player/character/ICharacterColdLook.h"
 #include "spine/models/ModelBase.h"
 #include "world/temperature/TemperatureSettings.h"
 
@@ -106,6 +108,8 @@ private:
     TemperatureSettings::MoveSpeedLossConfiguration _moveSpeedLossConfig;
     float _healthLossTimer = 0.0f;
     Engine::Ref<Character> _character;
+    // The cold looks of the avatar's visual and animation, asked every frame.
+    Engine::CastCache<ICharacterColdLook> _visualLook, _animationLook;
     CharacterMovementModel& _characterMoveModel;
     Collaborators _collaborators;
     bool _moveSpeedApplied = false;
