@@ -28,6 +28,11 @@ struct Voice {
     Engine::Ref<Engine::Transform> OwnerTransform;
     std::uint64_t OwnerGuid = 0;  // 0: no owner
     Engine::Ref<Engine::Transform> PositionTarget;
+    // The source's transform and the change counts of it and of the target
+    // when the source was last put on the target: while they hold, it is there.
+    Engine::Ref<Engine::Transform> FollowedSource;
+    std::uint32_t FollowedSourceChange = 0;
+    std::uint32_t FollowedTargetChange = 0;
     bool Is3D = false;
     bool IsOrphaned = false;
     SoundContext Context;

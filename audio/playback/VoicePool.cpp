@@ -393,7 +393,7 @@ void VoicePool::UpdateVoices() {
             if (!voice->PositionTarget.IsUsable()) {
                 voice->PositionTarget.Reset();
             } else if (target->GetGameObject() != nullptr && target->GetGameObject()->IsActiveInHierarchy()) {
-                source->GetTransform()->SetPositionAndRotation(target->GetPosition(), target->GetRotation());
+                Follow(*voice, *target, *source->GetTransform());
             } else {
                 voice->IsOrphaned = true;
                 voice->PositionTarget.Reset();
@@ -411,6 +411,19 @@ void VoicePool::UpdateVoices() {
         }
         if (!voice->IsPlaybackPaused() && voice->ReleasePreventionCount < 1 && !source->IsPlaying()) Release(voice);
     }
+}
+
+void VoicePool::Follow(Voice& voice, Engine::Transform& target, Engine::Transform& source) {
+    if (voice.FollowedSource.Get() == &source && voice.FollowedSourceChange == source.ChangeCount() &&
+        voice.FollowedTargetChange == target.ChangeCount())
+        return;
+    source.SetPositionAndRotation(target.GetPosition(), target.GetRotation());
+    // Both read after the move, so that any later move of either moves its count.
+    (void)target.GetPosition();
+    (void)source.GetPosition();
+    voice.FollowedSource = &source;
+    voice.FollowedSourceChange = source.ChangeCount();
+    voice.FollowedTargetChange = target.ChangeCount();
 }
 
 void VoicePool::UpdateVirtualVoices(const glm::vec3&) {

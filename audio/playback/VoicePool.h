@@ -144,6 +144,8 @@ private:
     void PauseSource(Voice& voice);
     void ResumeIfAllowed(Voice& voice);
     bool ProcessVirtual(Voice& voice);
+    // Puts the source on the target it follows, unless neither moved since.
+    void Follow(Voice& voice, Engine::Transform& target, Engine::Transform& source);
 
     AudioSourcePool* _pool2D;
     AudioSourcePool* _pool3D;

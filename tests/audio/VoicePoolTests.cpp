@@ -1,6 +1,8 @@
 // Voice bookkeeping: stealing, virtual voices and the pause flags.
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "audio/playback/SoundPlayRequest.h"
 #include "tests/audio/audio_fixture.h"
 
@@ -214,6 +216,37 @@ TEST_F(PlaybackTest, AudibleVoiceWhoseFollowedObjectIsDeactivatedIsOrphanedAndKe
     EXPECT_FALSE(voice->IsVirtual);
     EXPECT_TRUE(source->IsPlaying());
     EXPECT_EQ(source->GetTransform()->GetPosition(), glm::vec3(4, 5, 6));
+}
+
+TEST_F(PlaybackTest, AFollowingSourceIsPutBackOnItsTargetWhenEitherMoves) {
+    auto* effect = MakeEffect(5.0f);
+    Engine::Transform* parent = MakeObject("Cart", glm::vec3(10, 0, 0));
+    Engine::Transform* target = MakeObject("Follow");
+    target->SetParent(parent, false);
+    Engine::AudioSource* source = playback->Play(SoundPlayRequest::Create3D(effect, target));
+    ASSERT_NE(source, nullptr);
+    Engine::Transform* placed = source->GetTransform();
+    Step();
+    EXPECT_EQ(placed->GetPosition(), glm::vec3(10, 0, 0));
+
+    parent->SetPosition(glm::vec3(20, 0, 0));  // the target moves with its parent
+    Step();
+    EXPECT_EQ(placed->GetPosition(), glm::vec3(20, 0, 0));
+
+    placed->SetPosition(glm::vec3(-5, 0, 0));  // the source moved by someone else
+    Step();
+    EXPECT_EQ(placed->GetPosition(), glm::vec3(20, 0, 0));
+
+    const glm::quat turned = glm::angleAxis(1.0f, glm::vec3(0, 1, 0));
+    target->SetRotation(turned);
+    Step();
+    EXPECT_NEAR(glm::dot(placed->GetRotation(), turned), 1.0f, 1e-5f);
+
+    // Moved twice between steps, the second time while nothing read it.
+    target->SetPosition(glm::vec3(1, 2, 3));
+    target->SetPosition(glm::vec3(4, 5, 6));
+    Step();
+    EXPECT_EQ(placed->GetPosition(), glm::vec3(4, 5, 6));
 }
 
 class ManyVirtualVoicesTest : public PlaybackTest {
