@@ -111,13 +111,12 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     PrepareEventReceivers();
 }
 
-void Animator::PrepareEventReceivers() const {
+void Animator::PrepareEventReceivers() {
     const GameObject* object = GetGameObject();
     if (!_controller || object == nullptr) {
         _preparedFor.reset();
         return;
     }
-    const MethodRegistry& methods = MethodRegistry::Global();
     const auto& components = object->Components();
     std::size_t types = components.size();
     for (const auto& owned : components)
@@ -131,10 +130,7 @@ void Animator::PrepareEventReceivers() const {
         for (const AnimatorState& state : definition->states) {
             const AnimationClip* clip = ClipOf(state);
             if (clip == nullptr) continue;
-            for (const AnimationEvent& event : clip->GetEvents())
-                for (const auto& owned : components)
-                    if (const Component* component = owned.get())
-                        (void)methods.FindCallable(typeid(*component), event.functionName);
+            for (const AnimationEvent& event : clip->GetEvents()) (void)ReceiversOf(event.functionName, *object);
         }
     }
 }

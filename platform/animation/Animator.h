@@ -187,10 +187,10 @@ private:
     float ClipLength(const AnimatorState& state) const;
     const AnimationClip* ClipOf(const AnimatorState& state) const;
     void ResolveClips() const;
-    // Looks up every clip event's receivers on the object's components once,
-    // when the animator binds or is enabled, so the lookups the events make
-    // while playing are all answered from the cache.
-    void PrepareEventReceivers() const;
+    // Makes every clip event's receivers entry once, when the animator binds
+    // or is enabled, so the events fired while playing find them made (and
+    // allocate nothing).
+    void PrepareEventReceivers();
     AnimatorStateInfo InfoOf(const AnimatorState& state, float time) const;
     void StepLayer(int layerIndex, float deltaTime);
     // The layer starts the transition; the rest of a step: a transition that
