@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <typeinfo>
 
 namespace Engine {
@@ -14,11 +13,15 @@ namespace Engine {
 class ClassCastTable {
 public:
     static constexpr std::ptrdiff_t NoTarget = PTRDIFF_MIN;
+    // A fixed table, so that it is made at compile time and never allocates
+    // (each is per thread: a heap table would allocate in the frame that
+    // first asks, and register its release at the thread's exit). Classes
+    // past half of it are not kept: their cast is made each time.
+    static constexpr std::size_t Slots = 64;
 
-    // The offset kept for the class, or false when it was never asked.
+    // The offset kept for the class, or false when it was never kept.
     bool Find(const std::type_info* type, std::ptrdiff_t& offset) const {
-        if (_slots == nullptr) return false;
-        for (std::size_t i = Slot(type);; i = (i + 1) & _mask) {
+        for (std::size_t i = Slot(type);; i = (i + 1) & (Slots - 1)) {
             const Entry& entry = _slots[i];
             if (entry.type == type) {
                 offset = entry.offset;
@@ -29,8 +32,8 @@ public:
     }
 
     void Add(const std::type_info* type, std::ptrdiff_t offset) {
-        if ((_count + 1) * 2 > _mask + 1 || _slots == nullptr) Grow();
-        for (std::size_t i = Slot(type);; i = (i + 1) & _mask) {
+        if ((_count + 1) * 2 > Slots) return;
+        for (std::size_t i = Slot(type);; i = (i + 1) & (Slots - 1)) {
             Entry& entry = _slots[i];
             if (entry.type == type) {
                 entry.offset = offset;
@@ -52,24 +55,12 @@ private:
         std::ptrdiff_t offset = 0;
     };
 
-    std::size_t Slot(const std::type_info* type) const {
+    static std::size_t Slot(const std::type_info* type) {
         const auto bits = reinterpret_cast<std::uintptr_t>(type);
-        return static_cast<std::size_t>((bits >> 4) ^ (bits >> 12)) & _mask;
+        return static_cast<std::size_t>((bits >> 4) ^ (bits >> 12)) & (Slots - 1);
     }
 
-    void Grow() {
-        const std::size_t capacity = _slots == nullptr ? 64 : (_mask + 1) * 2;
-        std::unique_ptr<Entry[]> old = std::move(_slots);
-        const std::size_t oldCapacity = old == nullptr ? 0 : _mask + 1;
-        _slots = std::make_unique<Entry[]>(capacity);
-        _mask = capacity - 1;
-        _count = 0;
-        for (std::size_t i = 0; i < oldCapacity; ++i)
-            if (old[i].type != nullptr) Add(old[i].type, old[i].offset);
-    }
-
-    std::unique_ptr<Entry[]> _slots;
-    std::size_t _mask = 0;
+    Entry _slots[Slots]{};
     std::size_t _count = 0;
 };
 
@@ -80,7 +71,7 @@ private:
 template <typename To, typename From>
 To* ClassCast(From* source) {
     if (source == nullptr) return nullptr;
-    thread_local ClassCastTable table;
+    constinit thread_local ClassCastTable table;
     const std::type_info* type = &typeid(*source);
     std::ptrdiff_t offset = 0;
     if (!table.Find(type, offset)) {

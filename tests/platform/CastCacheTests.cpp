@@ -99,7 +99,7 @@ std::vector<std::pair<Engine::Component*, int>> MakeSeen(Engine::GameObject& obj
 
 // Each class keeps its own answer: one without the interface asked after one
 // with it, classes whose interface sits elsewhere, and more classes than the
-// table first holds (it grows and keeps every answer).
+// table keeps (those past it are cast each time, to the same answers).
 TEST(CastCacheTest, ClassCastAnswersPerClass) {
     Tests::TestHost host;
     auto* seen = Engine::GameObject::Create("A")->AddComponent<Seen>();
