@@ -322,9 +322,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {{{4, "plain again"}, {5, "x"}}, 1}}}),
     [](const testing::TestParamInfo<PatchCase>& info) { return std::string(info.param.name); });
 
-// A value's length changed moves the piece into its other text; a write that
-// still holds the first one keeps its bytes, and the next change of either
-// kind gives a whole document again.
+// A piece a write still holds is not patched: its change is written whole
+// into another text, the held bytes stay as handed, and later changes of any
+// length give the whole document again.
 TEST(SerializedPairsCacheTest, APatchedPieceLeavesAHeldWriteAsHanded) {
     Dict dict;
     Fill(dict, 0, 2 * P);
