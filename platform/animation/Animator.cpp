@@ -93,9 +93,9 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     _controllerLayers = nullptr;
     _curvesKnownAt = 0;
     _resolvedAt = 0;
-    ++_parameterVersion;
     _parameters.clear();
     _parameterIndex.clear();
+    _setIndex = -1;
     _layers.clear();
     if (!_controller) return;
     const AnimatorController& definition = _controller->Controller();
@@ -103,7 +103,8 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     for (const auto& parameter : definition.Parameters()) {
         _parameterIndex.emplace(parameter.nameHash, static_cast<int>(_parameters.size()));
         _parameters.push_back(Parameter{parameter.nameHash, static_cast<int>(parameter.type), parameter.defaultFloat,
-                                        parameter.defaultInt, parameter.defaultBool});
+                                        parameter.defaultInt, parameter.defaultBool,
+                                        ParameterBit(static_cast<int>(_parameters.size()))});
     }
     _layers.resize(definition.Layers().size());
     _unreceivedEvents.clear();
@@ -144,7 +145,7 @@ void Animator::Rebind() {
         _parameters[i].intValue = parameter.defaultInt;
         _parameters[i].boolValue = parameter.defaultBool;
     }
-    ++_parameterVersion;
+    // Fresh layers know no quiet state.
     for (size_t i = 0; i < _layers.size(); ++i) {
         LayerState fresh;
         fresh.weight = i == 0 ? 1.0f : definition.Layers()[i].defaultWeight;
@@ -163,12 +164,21 @@ void Animator::WarnUnknownParameter(int hash, const char* operation) const {
 }
 
 Animator::Parameter* Animator::FindParameter(int hash, int type, const char* operation) {
-    const auto it = _parameterIndex.find(hash);
-    if (it == _parameterIndex.end() || _parameters[static_cast<size_t>(it->second)].type != type) {
+    if (_setIndex < 0 || _setHash != hash) {
+        const auto it = _parameterIndex.find(hash);
+        if (it == _parameterIndex.end()) {
+            WarnUnknownParameter(hash, operation);
+            return nullptr;
+        }
+        _setHash = hash;
+        _setIndex = it->second;
+    }
+    Parameter& parameter = _parameters[static_cast<size_t>(_setIndex)];
+    if (parameter.type != type) {
         WarnUnknownParameter(hash, operation);
         return nullptr;
     }
-    return &_parameters[static_cast<size_t>(it->second)];
+    return &parameter;
 }
 
 const Animator::Parameter* Animator::FindParameter(int hash, int type) const {
@@ -180,7 +190,7 @@ const Animator::Parameter* Animator::FindParameter(int hash, int type) const {
 void Animator::SetBool(int hash, bool value) {
     if (Parameter* parameter = FindParameter(hash, kBool, "SetBool"); parameter && parameter->boolValue != value) {
         parameter->boolValue = value;
-        ++_parameterVersion;
+        Changed(*parameter);
     }
 }
 bool Animator::GetBool(int hash) const {
@@ -192,7 +202,7 @@ bool Animator::GetBool(int hash) const {
 void Animator::SetInteger(int hash, int value) {
     if (Parameter* parameter = FindParameter(hash, kInt, "SetInteger"); parameter && parameter->intValue != value) {
         parameter->intValue = value;
-        ++_parameterVersion;
+        Changed(*parameter);
     }
 }
 int Animator::GetInteger(int hash) const {
@@ -202,7 +212,7 @@ int Animator::GetInteger(int hash) const {
 void Animator::SetFloat(int hash, float value) {
     if (Parameter* parameter = FindParameter(hash, kFloat, "SetFloat"); parameter && !(parameter->floatValue == value)) {
         parameter->floatValue = value;
-        ++_parameterVersion;
+        Changed(*parameter);
     }
 }
 float Animator::GetFloat(int hash) const {
@@ -212,13 +222,13 @@ float Animator::GetFloat(int hash) const {
 void Animator::SetTrigger(int hash) {
     if (Parameter* parameter = FindParameter(hash, kTrigger, "SetTrigger"); parameter && !parameter->boolValue) {
         parameter->boolValue = true;
-        ++_parameterVersion;
+        Changed(*parameter);
     }
 }
 void Animator::ResetTrigger(int hash) {
     if (Parameter* parameter = FindParameter(hash, kTrigger, "ResetTrigger"); parameter && parameter->boolValue) {
         parameter->boolValue = false;
-        ++_parameterVersion;
+        Changed(*parameter);
     }
 }
 
@@ -368,15 +378,15 @@ void Animator::Update(float deltaTime) {
     const std::uint64_t clipsAt = RuntimeAnimatorController::ClipsEpoch() + 1;
     for (int i = 0; i < GetLayerCount(); ++i) {
         LayerState& runtime = _layers[static_cast<size_t>(i)];
+        const AnimatorControllerLayer& layer = _controllerLayers[i];
         // What a steady step does when the clip has no event to fire.
         if (runtime.eventlessState >= 0 && runtime.eventlessState == runtime.current && runtime.pendingState < 0 &&
-            runtime.currentEntered && runtime.next < 0 && runtime.quietVersion == _parameterVersion &&
-            runtime.quietState == runtime.current && runtime.eventlessAt == clipsAt &&
-            (runtime.eventlessClip == nullptr || runtime.eventlessClip->GetEvents().empty())) {
+            runtime.currentEntered && runtime.next < 0 && runtime.eventlessAt == clipsAt &&
+            (runtime.eventlessClip == nullptr || runtime.eventlessClip->GetEvents().empty()) && Quiet(layer, runtime)) {
             runtime.currentTime += delta * runtime.eventlessSpeed;
             continue;
         }
-        if (QuietEventsStep(runtime, delta, clipsAt)) continue;
+        if (QuietEventsStep(layer, runtime, delta, clipsAt)) continue;
         StepLayer(i, delta);
     }
     if (!_controller) return;  // an event took it away
@@ -430,20 +440,19 @@ void Animator::StepLayer(int layerIndex, float delta) {
     // behaviours to tell. Only its clock and its clip's events move, unless
     // an event changes a parameter.
     const bool steady = runtime.currentEntered && runtime.next < 0 && !current->hasExitTimeTransition &&
-                        current->behaviours.empty() && runtime.quietVersion == _parameterVersion &&
-                        runtime.quietState == runtime.current;
+                        current->behaviours.empty() && Quiet(definition, runtime);
     if (steady) {
         const float previous = runtime.currentTime;
         runtime.currentTime += delta * current->speed;
         FireClipEvents(layerIndex, *current, previous, runtime.currentTime, false);
-        if (runtime.quietVersion == _parameterVersion) {
+        if (Quiet(definition, runtime)) {
             if (const AnimationClip* clip = ClipOf(*current); clip == nullptr || clip->GetEvents().empty()) {
                 runtime.eventlessState = runtime.current;
                 runtime.eventlessAt = RuntimeAnimatorController::ClipsEpoch() + 1;
                 runtime.eventlessClip = clip;
                 runtime.eventlessSpeed = current->speed;
-            } else if (clip->IsLooping()) {
-                KeepNextEvent(runtime, *current, *clip);
+            } else {
+                KeepNextEvent(runtime, *current, clip);
             }
             return;
         }
@@ -475,37 +484,60 @@ void Animator::StepLayer(int layerIndex, float delta) {
         if (const AnimatorStateTransition* transition = FindTransition(definition, runtime, previous))
             BeginTransition(layerIndex, *transition);
     FinishTransition(layerIndex);
+    // A state left quiet whose steps have nothing but events and exit times
+    // to look at: the next steps look at those alone.
+    if (runtime.next < 0 && runtime.current >= 0 && runtime.pendingState < 0 && Quiet(definition, runtime))
+        if (const AnimatorState& state = definition.states[static_cast<size_t>(runtime.current)]; state.behaviours.empty())
+            KeepNextEvent(runtime, state, ClipOf(state));
 }
 
 // The same sums as the event firing's for a looping clip: the loop of the
-// clock, the clip time in it, and the events after that time.
-void Animator::KeepNextEvent(LayerState& runtime, const AnimatorState& state, const AnimationClip& clip) {
-    const float length = clip.GetLength();
-    const float loop = std::floor(runtime.currentTime / length);
-    const float loopStart = loop * length;
+// clock, the clip time in it, and the events after that time; a clip that
+// does not loop fires its events by the clock itself.
+void Animator::KeepNextEvent(LayerState& runtime, const AnimatorState& state, const AnimationClip* clip) {
+    const bool loops = clip != nullptr && clip->IsLooping();
+    const float length = loops ? clip->GetLength() : std::numeric_limits<float>::infinity();
+    const float loop = loops ? std::floor(runtime.currentTime / length) : 0.0f;
+    const float loopStart = loops ? loop * length : 0.0f;
     const float start = runtime.currentTime - loopStart;
-    const std::vector<AnimationEvent>& events = clip.GetEvents();
-    const auto next = std::upper_bound(events.begin(), events.end(), start,
-                                       [](float time, const AnimationEvent& event) { return time < event.time; });
+    const AnimationEvent* first = clip != nullptr ? clip->GetEvents().data() : nullptr;
+    const AnimationEvent* last = clip != nullptr ? first + clip->GetEvents().size() : nullptr;
+    const AnimationEvent* next =
+        std::upper_bound(first, last, start, [](float time, const AnimationEvent& event) { return time < event.time; });
     runtime.eventsState = runtime.current;
     runtime.eventsAt = RuntimeAnimatorController::ClipsEpoch() + 1;
+    runtime.eventsClip = clip;
+    runtime.eventsCount = static_cast<std::size_t>(last - first);
+    runtime.exitTimes = state.hasExitTimeTransition;
+    runtime.clipLoops = loops;
+    runtime.clipLength = clip != nullptr ? clip->GetLength() : 1.0f;
     runtime.eventsSpeed = state.speed;
     runtime.eventsFrom = runtime.currentTime;
     runtime.eventsLoop = loop;
     runtime.eventsLoopStart = loopStart;
     runtime.eventsLength = length;
-    runtime.eventsNext = next == events.end() ? std::numeric_limits<float>::infinity() : next->time;
+    runtime.eventsNext = next == last ? std::numeric_limits<float>::infinity() : next->time;
 }
 
-bool Animator::QuietEventsStep(LayerState& runtime, float delta, std::uint64_t clipsAt) const {
+bool Animator::QuietEventsStep(const AnimatorControllerLayer& layer, LayerState& runtime, float delta,
+                               std::uint64_t clipsAt) const {
     if (runtime.eventsState < 0 || runtime.eventsState != runtime.current || runtime.pendingState >= 0 ||
-        !runtime.currentEntered || runtime.next >= 0 || runtime.quietVersion != _parameterVersion ||
-        runtime.quietState != runtime.current || runtime.eventsAt != clipsAt || runtime.currentTime != runtime.eventsFrom)
+        !runtime.currentEntered || runtime.next >= 0 || runtime.eventsAt != clipsAt ||
+        runtime.currentTime != runtime.eventsFrom ||
+        (runtime.eventsClip != nullptr && runtime.eventsClip->GetEvents().size() != runtime.eventsCount) ||
+        !Quiet(layer, runtime))
         return false;
     const float to = runtime.currentTime + delta * runtime.eventsSpeed;
     // The step stays in the loop and ends before the next event: nothing fires.
     const float end = to - runtime.eventsLoopStart;
     if (!(to >= runtime.currentTime) || !(end <= runtime.eventsLength) || runtime.eventsNext <= end) return false;
+    // Nor does it reach an exit time: no transition is tested.
+    if (runtime.exitTimes) {
+        const float normalized = to / runtime.clipLength;
+        const float previous = runtime.currentTime / runtime.clipLength;
+        for (const AnimatorStateTransition& transition : layer.states[static_cast<size_t>(runtime.current)].transitions)
+            if (transition.hasExitTime && ExitReached(transition, normalized, previous, runtime.clipLoops)) return false;
+    }
     runtime.currentTime = to;
     // The next step starts in the same loop, after the same events, or takes the whole way.
     runtime.eventsFrom = std::floor(to / runtime.eventsLength) == runtime.eventsLoop ? to : std::nanf("");
@@ -542,13 +574,15 @@ void Animator::FinishTransition(int layerIndex) {
 const AnimatorStateTransition* Animator::FindTransition(const AnimatorControllerLayer& layer, LayerState& runtime,
                                                         float previousTime) const {
     // Transitions that wait for no exit time hold or fail on the parameters
-    // alone: once all failed, they fail again until a parameter or the state changes.
-    const bool quiet = runtime.quietVersion == _parameterVersion && runtime.quietState == runtime.current;
-    if (!quiet)
-        for (const AnimatorStateTransition& transition : layer.anyStateTransitions) {
-            if (!transition.canTransitionToSelf && transition.destination == runtime.current) continue;
-            if (ConditionsHold(transition)) return &transition;
-        }
+    // alone: once all failed, each fails again until a parameter it reads or
+    // the state changes.
+    const bool quiet = runtime.quietState == runtime.current;
+    const std::uint64_t changed = runtime.changedSinceQuiet;
+    for (const AnimatorStateTransition& transition : layer.anyStateTransitions) {
+        if (!transition.canTransitionToSelf && transition.destination == runtime.current) continue;
+        if (quiet && (transition.reads & changed) == 0) continue;
+        if (ConditionsHold(transition)) return &transition;
+    }
     const AnimatorState& current = layer.states[static_cast<size_t>(runtime.current)];
     const AnimationClip* clip = ClipOf(current);
     const float length = clip == nullptr ? 1.0f : clip->GetLength();
@@ -557,22 +591,38 @@ const AnimatorStateTransition* Animator::FindTransition(const AnimatorController
     const bool loops = clip != nullptr && clip->IsLooping();
     for (const AnimatorStateTransition& transition : current.transitions) {
         if (transition.hasExitTime) {
-            bool reached;
-            if (loops && transition.exitTime < 1.0f)
-                // Once per loop, as the time passes the exit point of that loop.
-                reached = std::floor(normalized - transition.exitTime) > std::floor(previous - transition.exitTime) ||
-                          (previous == 0.0f && transition.exitTime == 0.0f);
-            else
-                reached = normalized >= transition.exitTime;
-            if (!reached) continue;
-        } else if (quiet) {
+            if (!ExitReached(transition, normalized, previous, loops)) continue;
+        } else if (quiet && (transition.reads & changed) == 0) {
             continue;
         }
         if (ConditionsHold(transition)) return &transition;
     }
-    runtime.quietVersion = _parameterVersion;
     runtime.quietState = runtime.current;
+    runtime.changedSinceQuiet = 0;
     return nullptr;
+}
+
+bool Animator::ExitReached(const AnimatorStateTransition& transition, float normalized, float previous, bool loops) {
+    if (loops && transition.exitTime < 1.0f)
+        // Once per loop, as the time passes the exit point of that loop.
+        return std::floor(normalized - transition.exitTime) > std::floor(previous - transition.exitTime) ||
+               (previous == 0.0f && transition.exitTime == 0.0f);
+    return normalized >= transition.exitTime;
+}
+
+bool Animator::QuietAfterChanges(const AnimatorControllerLayer& layer, LayerState& runtime) const {
+    const std::uint64_t changed = runtime.changedSinceQuiet;
+    const AnimatorState& state = layer.states[static_cast<size_t>(runtime.current)];
+    if ((changed & state.waitsOn) != 0) {
+        for (const AnimatorStateTransition& transition : layer.anyStateTransitions)
+            if ((transition.reads & changed) != 0 &&
+                (transition.canTransitionToSelf || transition.destination != runtime.current) && ConditionsHold(transition))
+                return false;
+        for (const AnimatorStateTransition& transition : state.transitions)
+            if (!transition.hasExitTime && (transition.reads & changed) != 0 && ConditionsHold(transition)) return false;
+    }
+    runtime.changedSinceQuiet = 0;
+    return true;
 }
 
 bool Animator::ConditionsHold(const AnimatorStateTransition& transition) const {
@@ -598,7 +648,7 @@ void Animator::ConsumeTriggers(const AnimatorStateTransition& transition) {
         Parameter& parameter = _parameters[static_cast<size_t>(condition.parameter)];
         if (parameter.type != kTrigger || !parameter.boolValue) continue;
         parameter.boolValue = false;
-        ++_parameterVersion;
+        Changed(parameter);
     }
 }
 

@@ -138,6 +138,7 @@ private:
         float floatValue = 0.0f;
         int intValue = 0;
         bool boolValue = false;
+        std::uint64_t bit = 0;  // ParameterBit of its index
     };
     struct LayerState {
         float weight = 1.0f;
@@ -150,10 +151,11 @@ private:
         float transitionDuration = 0.0f;
         int pendingState = -1;
         float pendingNormalizedTime = 0.0f;
-        // No transition that waits for no exit time leaves quietState while
-        // the parameters are at quietVersion (0: not known).
-        std::uint64_t quietVersion = 0;
+        // The transitions that wait for no exit time all failed in quietState
+        // (-1: not known); of those, only the ones reading a parameter among
+        // changedSinceQuiet (by ParameterBit) may hold since.
         int quietState = -1;
+        std::uint64_t changedSinceQuiet = 0;
         // The state a steady step found to play a clip without events (-1:
         // none), with the clips epoch (plus one) of that clip and the state's
         // speed: while it stays steady in that state, a step only moves its clock.
@@ -161,12 +163,21 @@ private:
         std::uint64_t eventlessAt = 0;
         const AnimationClip* eventlessClip = nullptr;
         float eventlessSpeed = 1.0f;
-        // The same for a steady state whose looping clip has events: from the
-        // clock at eventsFrom, in the loop starting at eventsLoopStart, no
-        // event fires until the clip time passes eventsNext (infinite: none
-        // left in that loop).
+        // The same for a quiet state without behaviours whose clip has events
+        // or whose transitions wait for exit times, kept at a step's end: from
+        // the clock at eventsFrom, in the loop starting at eventsLoopStart (a
+        // clip that does not loop runs one endless loop), no event fires until
+        // the clip time passes eventsNext (infinite: none left in that loop),
+        // while the clip (eventsClip, none for a state without one) keeps its
+        // eventsCount events; the exit-time transitions are tested on each
+        // step by the clock's normalised time (of clipLength, looping or not).
         int eventsState = -1;
         std::uint64_t eventsAt = 0;
+        const AnimationClip* eventsClip = nullptr;
+        std::size_t eventsCount = 0;
+        bool exitTimes = false;
+        bool clipLoops = false;
+        float clipLength = 1.0f;
         float eventsSpeed = 1.0f;
         float eventsFrom = 0.0f;
         float eventsLoop = 0.0f;
@@ -174,11 +185,28 @@ private:
         float eventsLength = 1.0f;
         float eventsNext = 0.0f;
     };
-    // Whether a steady step of the layer from its clock by `delta` would fire
-    // no event, by what the last steady step kept; moves the clock if so.
-    bool QuietEventsStep(LayerState& runtime, float delta, std::uint64_t clipsAt) const;
-    // Keeps, after a steady step, where the next event of its looping clip lies.
-    static void KeepNextEvent(LayerState& runtime, const AnimatorState& state, const AnimationClip& clip);
+    // Whether a step of the layer from its clock by `delta` would fire no
+    // event and reach no exit time, by what the last step kept; moves the
+    // clock if so.
+    bool QuietEventsStep(const AnimatorControllerLayer& layer, LayerState& runtime, float delta,
+                         std::uint64_t clipsAt) const;
+    // Whether no transition that waits for no exit time leaves the layer's
+    // current state: they all failed there, and those reading a parameter
+    // changed since fail again (then none counts as changed any more).
+    bool Quiet(const AnimatorControllerLayer& layer, LayerState& runtime) const {
+        if (runtime.current < 0 || runtime.quietState != runtime.current) return false;
+        return runtime.changedSinceQuiet == 0 || QuietAfterChanges(layer, runtime);
+    }
+    bool QuietAfterChanges(const AnimatorControllerLayer& layer, LayerState& runtime) const;
+    // Whether a step of a state from normalised time `previous` to
+    // `normalized` reaches the transition's exit time.
+    static bool ExitReached(const AnimatorStateTransition& transition, float normalized, float previous, bool loops);
+    // Marks a parameter's change for the layers' waiting transitions.
+    void Changed(const Parameter& parameter) {
+        for (LayerState& layer : _layers) layer.changedSinceQuiet |= parameter.bit;
+    }
+    // Keeps, after a quiet step, where the next event of its clip lies.
+    static void KeepNextEvent(LayerState& runtime, const AnimatorState& state, const AnimationClip* clip);
 
     Parameter* FindParameter(int hash, int type, const char* operation);
     const Parameter* FindParameter(int hash, int type) const;
@@ -223,10 +251,12 @@ private:
     mutable std::vector<const AnimationClip*> _resolvedClips;
     mutable std::uint64_t _resolvedAt = 0;
     bool _anyCurves = false;
-    // Moves on with every change of a parameter's value.
-    std::uint64_t _parameterVersion = 1;
     std::vector<Parameter> _parameters;
     std::unordered_map<int, int> _parameterIndex;
+    // The index the setters last found for a hash (-1: none since the
+    // controller was set): an animator's driver sets the same name each frame.
+    int _setHash = 0;
+    int _setIndex = -1;
     std::vector<LayerState> _layers;
     std::unordered_set<std::string> _unreceivedEvents;
     // What the receivers were last looked up for: the controller (held, so

@@ -246,6 +246,7 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const json& docume
                 const bool flagMode = condition.mode == AnimatorConditionMode::If || condition.mode == AnimatorConditionMode::IfNot;
                 if (flag != flagMode) read.Fail(conditionPath, "mode", "the mode does not fit parameter '" + parameter + "'");
                 condition.threshold = read.Number(conditionEntry, "threshold", conditionPath, 0.0f);
+                transition.reads |= ParameterBit(condition.parameter);
                 transition.conditions.push_back(condition);
             }
             if (from == "Any") {
@@ -257,6 +258,13 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(const json& docume
                 state.hasExitTimeTransition = state.hasExitTimeTransition || transition.hasExitTime;
                 state.transitions.push_back(std::move(transition));
             }
+        }
+        std::uint64_t anyStateReads = 0;
+        for (const AnimatorStateTransition& transition : layer.anyStateTransitions) anyStateReads |= transition.reads;
+        for (AnimatorState& state : layer.states) {
+            state.waitsOn = anyStateReads;
+            for (const AnimatorStateTransition& transition : state.transitions)
+                if (!transition.hasExitTime) state.waitsOn |= transition.reads;
         }
         controller->_layers.push_back(std::move(layer));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,12 @@ class StateMachineBehaviour;
 
 enum class AnimatorConditionMode { If = 1, IfNot = 2, Greater = 3, Less = 4, Equals = 6, NotEqual = 7 };
 
+// The bit of a parameter in the sets of parameters conditions read; the
+// parameters from the 64th on share the last bit.
+constexpr std::uint64_t ParameterBit(int index) {
+    return index >= 0 && index < 63 ? std::uint64_t{1} << index : std::uint64_t{1} << 63;
+}
+
 struct AnimatorCondition {
     AnimatorConditionMode mode = AnimatorConditionMode::If;
     int parameter = -1;  // index into the controller's parameters
@@ -36,6 +43,8 @@ struct AnimatorStateTransition {
     float duration = 0.0f;   // seconds of cross-fade
     float offset = 0.0f;     // normalised start time of the destination
     bool canTransitionToSelf = false;  // any-state transitions only
+    // The bits of the parameters its conditions read (known once parsed).
+    std::uint64_t reads = 0;
 };
 
 struct AnimatorState {
@@ -48,6 +57,9 @@ struct AnimatorState {
     std::vector<AnimatorStateTransition> transitions;
     // Some transition out of it waits for an exit time (known once parsed).
     bool hasExitTimeTransition = false;
+    // The bits of the parameters read by its transitions that wait for no
+    // exit time and by the layer's any-state transitions (known once parsed).
+    std::uint64_t waitsOn = 0;
 };
 
 struct AnimatorControllerLayer {

@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -235,6 +239,232 @@ TEST_F(AnimatorTest, TransitionsOnParametersAloneAreTakenOnTheStepAfterAChange) 
     animator->Play("A");
     steps(1);
     EXPECT_TRUE(IsIn(*animator, "B")) << "the state it was played into looks at its own transitions at once";
+}
+
+// A waiting state whose speed changes at every step without making a
+// transition hold: each other transition is still heard at the step after its
+// own parameter changed (one beside it, an integer, an any-state one, one in
+// the layer above), and the speed itself once it crosses, on a clip with and
+// one without events.
+TEST_F(AnimatorTest, AStateWaitingWhileItsSpeedChangesEveryStepHearsEachParameter) {
+    host.WriteContent("animation/Still.json", R"({"name": "Still", "length": 1, "loop": true})");
+    host.WriteContent("animation/Pack.controller.json", R"({
+      "parameters": [{"name": "Speed", "type": "Float"}, {"name": "Attack", "type": "Trigger"},
+                     {"name": "Dead", "type": "Bool"}, {"name": "Mood", "type": "Int"}, {"name": "Cue", "type": "Bool"}],
+      "layers": [{"name": "Base Layer", "defaultState": "Idle",
+        "states": [{"name": "Idle", "clip": "animation/Still.json"}, {"name": "Run", "clip": "animation/Wave.json"},
+                   {"name": "Bite", "clip": "animation/Still.json"}, {"name": "Shout", "clip": "animation/Still.json"},
+                   {"name": "Death", "clip": "animation/Still.json"}],
+        "transitions": [
+          {"from": "Any", "to": "Death", "conditions": [{"parameter": "Dead"}]},
+          {"from": "Idle", "to": "Bite", "conditions": [{"parameter": "Attack"}]},
+          {"from": "Idle", "to": "Run", "conditions": [{"parameter": "Speed", "mode": "Greater", "threshold": 0.1}]},
+          {"from": "Run", "to": "Idle", "conditions": [{"parameter": "Speed", "mode": "Less", "threshold": 0.1}]},
+          {"from": "Run", "to": "Bite", "conditions": [{"parameter": "Attack"}]},
+          {"from": "Idle", "to": "Shout", "conditions": [{"parameter": "Mood", "mode": "Equals", "threshold": 3}]}]},
+        {"name": "Upper", "defaultState": "Wait",
+         "states": [{"name": "Wait", "clip": "animation/Still.json"}, {"name": "Look", "clip": "animation/Still.json"}],
+         "transitions": [{"from": "Wait", "to": "Look", "conditions": [{"parameter": "Cue"}]}]}]})");
+    auto* object = Engine::GameObject::Create("Pack");
+    object->AddComponent<Marker>();
+    auto* animator = object->AddComponent<Engine::Animator>();
+    animator->SetRuntimeAnimatorController(
+        Engine::AnimationWorld::For(host.GetRuntime()).LoadAnyController("animation/Pack.controller.json"));
+    float speed = 0.01f;
+    float drift = 0.001f;
+    const auto steps = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            speed += drift;
+            animator->SetFloat("Speed", speed);
+            animator->Update(0.1f);
+        }
+    };
+    struct Case {
+        const char* what;
+        const char* from;
+        std::function<void()> change;
+        const char* to;
+        int layer;
+    };
+    const std::vector<Case> cases{
+        {"a trigger beside it", "Idle", [&] { animator->SetTrigger("Attack"); }, "Bite", 0},
+        {"an integer", "Idle", [&] { animator->SetInteger("Mood", 3); }, "Shout", 0},
+        {"a bool from any state", "Idle", [&] { animator->SetBool("Dead", true); }, "Death", 0},
+        {"its speed crossing", "Idle", [&] { speed = 0.5f; }, "Run", 0},
+        {"a trigger beside it on a clip with events", "Run", [&] { animator->SetTrigger("Attack"); }, "Bite", 0},
+        {"its speed crossing on a clip with events", "Run", [&] { speed = 0.05f; }, "Idle", 0},
+        {"the layer above", "Idle", [&] { animator->SetBool("Cue", true); }, "Look", 1},
+    };
+    for (const Case& test : cases) {
+        animator->SetBool("Dead", false);
+        animator->SetInteger("Mood", 0);
+        animator->SetBool("Cue", false);
+        animator->ResetTrigger("Attack");
+        speed = std::string(test.from) == "Run" ? 0.5f : 0.01f;
+        animator->Play(test.from, 0);
+        animator->Play("Wait", 1);
+        steps(25);  // through the clips' loops and their events
+        ASSERT_TRUE(IsIn(*animator, test.from)) << test.what;
+        ASSERT_TRUE(IsIn(*animator, "Wait", 1)) << test.what;
+        test.change();
+        steps(1);
+        EXPECT_TRUE(IsIn(*animator, test.to, test.layer)) << test.what;
+    }
+}
+
+// Parameters from the 64th on share one mark of change: a change of any of
+// them is heard by the transitions reading another.
+TEST_F(AnimatorTest, TransitionsOnParametersPastTheSixtyFourthAreHeard) {
+    host.WriteContent("animation/Still.json", R"({"name": "Still", "length": 1, "loop": true})");
+    std::string parameters;
+    for (int i = 0; i < 70; ++i)
+        parameters += std::string(i == 0 ? "" : ", ") + R"({"name": "P)" + std::to_string(i) + R"(", "type": "Float"})";
+    const auto over = [](int index, const char* to) {
+        return std::string(R"({"from": "A", "to": ")") + to + R"(", "conditions": [{"parameter": "P)" +
+               std::to_string(index) + R"(", "mode": "Greater", "threshold": 1}]})";
+    };
+    host.WriteContent("animation/Wide.controller.json",
+                      R"({"parameters": [)" + parameters + R"(], "layers": [{"name": "Base Layer", "defaultState": "A",
+        "states": [{"name": "A", "clip": "animation/Still.json"}, {"name": "B", "clip": "animation/Still.json"},
+                   {"name": "C", "clip": "animation/Still.json"}, {"name": "D", "clip": "animation/Still.json"}],
+        "transitions": [)" + over(62, "B") + ", " + over(63, "C") + ", " + over(69, "D") + "]}]}");
+    auto* object = Engine::GameObject::Create("Wide");
+    auto* animator = object->AddComponent<Engine::Animator>();
+    animator->SetRuntimeAnimatorController(
+        Engine::AnimationWorld::For(host.GetRuntime()).LoadAnyController("animation/Wide.controller.json"));
+    for (const auto& [index, state] : std::vector<std::pair<int, const char*>>{{62, "B"}, {63, "C"}, {69, "D"}}) {
+        for (int i = 0; i < 70; ++i) animator->SetFloat("P" + std::to_string(i), 0.0f);
+        animator->Play("A");
+        for (int i = 0; i < 5; ++i) {
+            animator->SetFloat("P66", 0.1f * static_cast<float>(i));  // read by none, shares a mark with two
+            animator->SetFloat("P1", 0.1f * static_cast<float>(i));   // read by none
+            animator->Update(0.1f);
+        }
+        ASSERT_TRUE(IsIn(*animator, "A")) << index;
+        animator->SetFloat("P" + std::to_string(index), 2.0f);
+        animator->Update(0.1f);
+        EXPECT_TRUE(IsIn(*animator, state)) << index;
+    }
+}
+
+// The setters find a name again after the controller changed, where the new
+// controller keeps it, and warn of one it lacks.
+TEST_F(AnimatorTest, ASetterAfterTheControllerChangedSetsTheNewControllersParameter) {
+    host.WriteContent("animation/One.controller.json", R"({"parameters": [{"name": "Speed", "type": "Float"}],
+        "layers": [{"name": "Base Layer", "states": [{"name": "A"}]}]})");
+    host.WriteContent("animation/Two.controller.json", R"({
+        "parameters": [{"name": "Other", "type": "Float"}, {"name": "Speed", "type": "Float"}],
+        "layers": [{"name": "Base Layer", "states": [{"name": "A"}]}]})");
+    host.WriteContent("animation/Three.controller.json", R"({"parameters": [{"name": "Other", "type": "Float"}],
+        "layers": [{"name": "Base Layer", "states": [{"name": "A"}]}]})");
+    auto& world = Engine::AnimationWorld::For(host.GetRuntime());
+    auto* animator = Engine::GameObject::Create("Setter")->AddComponent<Engine::Animator>();
+    animator->SetRuntimeAnimatorController(world.LoadAnyController("animation/One.controller.json"));
+    animator->SetFloat("Speed", 1.0f);
+    animator->SetFloat("Speed", 2.0f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 2.0f);
+    animator->SetRuntimeAnimatorController(world.LoadAnyController("animation/Two.controller.json"));
+    animator->SetFloat("Speed", 3.0f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 3.0f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Other"), 0.0f);
+    animator->SetRuntimeAnimatorController(world.LoadAnyController("animation/Three.controller.json"));
+    animator->SetFloat("Speed", 4.0f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Other"), 0.0f);
+    EXPECT_TRUE(host.GetLog().ContainsSubstring(Engine::LogLevel::Warning, "parameter 'Speed' does not exist"));
+}
+
+// A state that waits for its exit time fires each of its clip's events at the
+// step that passes it and leaves at the step that reaches the exit time,
+// whatever the step; a looping one with a condition leaves at the first exit
+// point after the condition holds, not at the one before.
+TEST_F(AnimatorTest, AStateWaitingForItsExitTimeFiresItsEventsAndLeavesAtTheStepThatReachesIt) {
+    host.WriteContent("animation/Still.json", R"({"name": "Still", "length": 1, "loop": true})");
+    host.WriteContent("animation/Bite.json", R"({"name": "Bite", "length": 0.8, "events": [
+        {"time": 0.05, "function": "Mark", "string": "b1"}, {"time": 0.3, "function": "Mark", "string": "b2"},
+        {"time": 0.35, "function": "Mark", "string": "b3"}, {"time": 0.6, "function": "Mark", "string": "b4"}]})");
+    host.WriteContent("animation/Prowl.json", R"({"name": "Prowl", "length": 1, "loop": true, "events": [
+        {"time": 0.2, "function": "Mark", "string": "prowl"}]})");
+    host.WriteContent("animation/Biter.controller.json", R"({
+      "parameters": [{"name": "Tired", "type": "Bool"}],
+      "layers": [{"name": "Base Layer", "defaultState": "Rest",
+        "states": [{"name": "Rest", "clip": "animation/Still.json"}, {"name": "Bite", "clip": "animation/Bite.json"},
+                   {"name": "Prowl", "clip": "animation/Prowl.json"}],
+        "transitions": [{"from": "Bite", "to": "Rest", "hasExitTime": true, "exitTime": 1.0},
+                        {"from": "Prowl", "to": "Rest", "hasExitTime": true, "exitTime": 0.5,
+                         "conditions": [{"parameter": "Tired"}]}]}]})");
+    auto* object = Engine::GameObject::Create("Biter");
+    object->AddComponent<Marker>();
+    auto* animator = object->AddComponent<Engine::Animator>();
+    animator->SetRuntimeAnimatorController(
+        Engine::AnimationWorld::For(host.GetRuntime()).LoadAnyController("animation/Biter.controller.json"));
+    const std::vector<std::pair<float, const char*>> events{{0.05f, "b1"}, {0.3f, "b2"}, {0.35f, "b3"}, {0.6f, "b4"}};
+    for (const float delta : {0.03f, 0.07f, 0.1f, 0.25f}) {
+        animator->Play("Bite");
+        animator->Update(0.0f);
+        std::vector<std::string> expected;
+        float time = 0.0f;
+        for (int step = 1; step < 100; ++step) {
+            const float previous = time;
+            time += delta;
+            for (const auto& [at, name] : events)
+                if (previous < at && at <= std::min(time, 0.8f)) expected.push_back(std::to_string(step) + ":event:" + name);
+            if (time / 0.8f >= 1.0f) {
+                expected.push_back(std::to_string(step) + ":Rest");
+                break;
+            }
+        }
+        Journal().clear();
+        std::vector<std::string> seen;
+        for (int step = 1; step < 100 && !IsIn(*animator, "Rest"); ++step) {
+            animator->Update(delta);
+            for (const auto& line : Journal()) seen.push_back(std::to_string(step) + ":" + line);
+            Journal().clear();
+            if (IsIn(*animator, "Rest")) seen.push_back(std::to_string(step) + ":Rest");
+        }
+        EXPECT_EQ(seen, expected) << delta;
+    }
+    animator->Play("Prowl");
+    animator->Update(0.0f);
+    for (int step = 1; step <= 10; ++step) animator->Update(0.125f);  // past the exit point at 0.5, untired
+    EXPECT_TRUE(IsIn(*animator, "Prowl"));
+    animator->SetBool("Tired", true);
+    animator->Update(0.125f);
+    EXPECT_TRUE(IsIn(*animator, "Prowl")) << "before the exit point";
+    animator->Update(0.125f);
+    EXPECT_TRUE(IsIn(*animator, "Rest")) << "at the exit point of the second loop";
+}
+
+// An event added to a state's clip while it plays fires when the clock passes
+// it, on a clip that does not loop as on one that does.
+TEST_F(AnimatorTest, AnEventAddedToAPlayingClipFiresWhenTheClockPassesIt) {
+    host.WriteContent("animation/Still.json", R"({"name": "Still", "length": 1, "loop": true})");
+    host.WriteContent("animation/Plain.controller.json", R"({"layers": [{"name": "Base Layer",
+        "states": [{"name": "Still", "clip": "animation/Still.json"}]}]})");
+    auto* world = &Engine::AnimationWorld::For(host.GetRuntime());
+    for (const bool loop : {false, true}) {
+        auto* object = Engine::GameObject::Create("Late");
+        object->AddComponent<Marker>();
+        auto* animator = object->AddComponent<Engine::Animator>();
+        auto overrides =
+            std::make_shared<Engine::AnimatorOverrideController>(world->LoadController("animation/Plain.controller.json"));
+        auto clip = std::make_shared<Engine::AnimationClip>("Late", 2.0f, loop);
+        Engine::AnimationEvent event;
+        event.functionName = "Mark";
+        event.time = 1.5f;
+        event.stringParameter = "late";
+        clip->AddEvent(event);
+        ASSERT_TRUE(overrides->SetOverride("Still", clip));
+        animator->SetRuntimeAnimatorController(overrides);
+        Journal().clear();
+        for (int i = 0; i < 3; ++i) animator->Update(0.25f);
+        event.time = 1.0f;
+        event.stringParameter = "added";
+        clip->AddEvent(event);
+        for (int i = 0; i < 2; ++i) animator->Update(0.25f);
+        EXPECT_EQ(Lines("event:"), std::vector<std::string>{"event:added"}) << loop;
+        for (int i = 0; i < 2; ++i) animator->Update(0.25f);
+        EXPECT_EQ(Lines("event:"), (std::vector<std::string>{"event:added", "event:late"})) << loop;
+    }
 }
 
 // A state whose transitions all failed on the parameters only moves its clock,
