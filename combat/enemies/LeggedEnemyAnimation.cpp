@@ -2,12 +2,19 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/animation/Animator.h"
 #include "platform/core/MethodRegistry.h"
 
 namespace Tundralis::Gameplay::Enemies {
 
 void LeggedEnemyAnimation::SetMovement(const glm::vec3& velocity) {
-    SetFloatHash(EnemyAnimatorHashes::Get().Speed, glm::length(velocity));
+    Engine::Animator* animator = FindAnimator();
+    if (animator == nullptr) return;
+    if (animator == _movedAnimator && animator->GetParametersVersion() == _movedAt && velocity == _movedVelocity) return;
+    animator->SetFloat(EnemyAnimatorHashes::Get().Speed, glm::length(velocity));
+    _movedAnimator = animator;
+    _movedAt = animator->GetParametersVersion();
+    _movedVelocity = velocity;
 }
 
 void LeggedEnemyAnimation::Die() { SetBoolHash(EnemyAnimatorHashes::Get().Dead, true); }

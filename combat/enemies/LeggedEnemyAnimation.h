@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/vec3.hpp>
 
 #include "combat/enemies/EnemyAnimation.h"
@@ -18,6 +20,13 @@ public:
     // The death clip's event.
     void DeathCompleted() { TweenEnemyWhenDead(); }
     static void DeclareClipEventReceivers();
+
+private:
+    // The velocity last given, to the animator at its parameters' version
+    // after the speed was set: the same velocity again leaves the speed as it stands.
+    const Engine::Animator* _movedAnimator = nullptr;
+    std::uint64_t _movedAt = 0;
+    glm::vec3 _movedVelocity{0.0f};
 };
 
 }  // namespace Tundralis::Gameplay::Enemies

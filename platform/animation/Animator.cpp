@@ -96,6 +96,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<const RuntimeAnimato
     _parameters.clear();
     _parameterIndex.clear();
     _setIndex = -1;
+    ++_parametersVersion;
     _layers.clear();
     if (!_controller) return;
     const AnimatorController& definition = _controller->Controller();
@@ -145,6 +146,7 @@ void Animator::Rebind() {
         _parameters[i].intValue = parameter.defaultInt;
         _parameters[i].boolValue = parameter.defaultBool;
     }
+    ++_parametersVersion;
     // Fresh layers know no quiet state.
     for (size_t i = 0; i < _layers.size(); ++i) {
         LayerState fresh;
@@ -391,7 +393,7 @@ void Animator::Update(float deltaTime) {
     }
     if (!_controller) return;  // an event took it away
     // Curves to sample: looked for again only when the clips may have changed.
-    if (const std::uint64_t clips = _controller->ClipsVersion() + 1; clips != _curvesKnownAt) {
+    if (const std::uint64_t clips = RuntimeAnimatorController::ClipsEpoch() + 1; clips != _curvesKnownAt) {
         _curvesKnownAt = clips;
         _anyCurves = false;
         for (int i = 0; i < GetLayerCount() && !_anyCurves; ++i)

@@ -76,6 +76,9 @@ public:
     void ResetTrigger(int hash);
     void ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
     bool HasParameter(int hash) const { return _parameterIndex.count(hash) != 0; }
+    // Moves on with every change of a parameter's value, a rebind and a new
+    // controller: a driver that set a value sees whether it still stands.
+    std::uint64_t GetParametersVersion() const { return _parametersVersion; }
 
     // Layers. Layer 0 always plays at full weight.
     int GetLayerCount() const { return static_cast<int>(_layers.size()); }
@@ -203,6 +206,7 @@ private:
     static bool ExitReached(const AnimatorStateTransition& transition, float normalized, float previous, bool loops);
     // Marks a parameter's change for the layers' waiting transitions.
     void Changed(const Parameter& parameter) {
+        ++_parametersVersion;
         for (LayerState& layer : _layers) layer.changedSinceQuiet |= parameter.bit;
     }
     // Keeps, after a quiet step, where the next event of its clip lies.
@@ -244,7 +248,7 @@ private:
     // The layers of its state machine, read once when the controller is set.
     const AnimatorControllerLayer* _controllerLayers = nullptr;
     // Whether any state's clip has curves, worked out at _curvesKnownAt (the
-    // controller's clips version plus one; 0: not known).
+    // clips epoch plus one; 0: not known).
     std::uint64_t _curvesKnownAt = 0;
     // The controller's clip for each clip number, resolved at _resolvedAt
     // (the clips epoch plus one; 0: not resolved).
@@ -257,6 +261,7 @@ private:
     // controller was set): an animator's driver sets the same name each frame.
     int _setHash = 0;
     int _setIndex = -1;
+    std::uint64_t _parametersVersion = 1;
     std::vector<LayerState> _layers;
     std::unordered_set<std::string> _unreceivedEvents;
     // What the receivers were last looked up for: the controller (held, so

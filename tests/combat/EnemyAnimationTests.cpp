@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -292,6 +293,42 @@ TEST_F(EnemyAnimationTest, ALeggedDeathWaitsForItsClipThenSinks) {
     EXPECT_TRUE(legged->IsSinking());
     host.StepFrames(30, 0.1f);
     EXPECT_EQ(completed, 1);
+}
+
+// The speed follows the velocity, however little it changes, and is set
+// again by the same velocity once anything else changed the animator's
+// values: another writer, a rebind, a new controller.
+TEST_F(EnemyAnimationTest, ALeggedSpeedFollowsTheVelocityAndIsSetAgainAfterAnyOtherChange) {
+    Enemy* enemy = Make<LeggedEnemyAnimation>();
+    enemy->Init(MakePlayer({5.0f, 0.0f, 0.0f}), &settings);
+    auto* legged = dynamic_cast<LeggedEnemyAnimation*>(animation);
+    const glm::vec3 walking{3.0f, 0.0f, 4.0f};
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+        glm::vec3 velocity;
+    };
+    const std::vector<Case> cases{
+        {"the first", [] {}, walking},
+        {"the same again", [] {}, walking},
+        {"another writer", [&] { animator->SetFloat("Speed", 9.0f); }, walking},
+        {"a rebind", [&] { animator->Rebind(); }, walking},
+        {"a little more", [] {}, walking + glm::vec3(0.0f, 0.0f, 1e-4f)},
+        {"standing", [] {}, glm::vec3(0.0f)},
+        {"standing again after another writer", [&] { animator->SetFloat("Speed", 2.0f); }, glm::vec3(0.0f)},
+        {"a new controller",
+         [&] {
+             legged->SetMovement(walking);
+             animator->SetRuntimeAnimatorController(
+                 Engine::AnimationWorld::For(host.GetRuntime()).LoadAnyController("animation/Wolf.controller.json"));
+         },
+         walking},
+    };
+    for (const Case& test : cases) {
+        test.meanwhile();
+        legged->SetMovement(test.velocity);
+        EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), glm::length(test.velocity)) << test.what;
+    }
 }
 
 // A wolf 6 m from the player with a melee range of 2 and a lunge speed
