@@ -542,7 +542,8 @@ bool Animator::QuietEventsStep(const AnimatorControllerLayer& layer, LayerState&
     }
     runtime.currentTime = to;
     // The next step starts in the same loop, after the same events, or takes the whole way.
-    runtime.eventsFrom = std::floor(to / runtime.eventsLength) == runtime.eventsLoop ? to : std::nanf("");
+    runtime.eventsFrom =
+        !runtime.clipLoops || std::floor(to / runtime.eventsLength) == runtime.eventsLoop ? to : std::nanf("");
     return true;
 }
 
