@@ -511,6 +511,13 @@ void Animator::KeepNextEvent(LayerState& runtime, const AnimatorState& state, co
     runtime.eventsClip = clip;
     runtime.eventsCount = static_cast<std::size_t>(last - first);
     runtime.exitTimes = state.hasExitTimeTransition;
+    runtime.exitEachLoop = false;
+    runtime.exitAt = std::numeric_limits<float>::infinity();
+    for (const AnimatorStateTransition& transition : state.transitions) {
+        if (!transition.hasExitTime) continue;
+        if (loops && transition.exitTime < 1.0f) runtime.exitEachLoop = true;
+        else runtime.exitAt = std::min(runtime.exitAt, transition.exitTime);
+    }
     runtime.clipLoops = loops;
     runtime.clipLength = clip != nullptr ? clip->GetLength() : 1.0f;
     runtime.eventsSpeed = state.speed;
@@ -536,9 +543,13 @@ bool Animator::QuietEventsStep(const AnimatorControllerLayer& layer, LayerState&
     // Nor does it reach an exit time: no transition is tested.
     if (runtime.exitTimes) {
         const float normalized = to / runtime.clipLength;
-        const float previous = runtime.currentTime / runtime.clipLength;
-        for (const AnimatorStateTransition& transition : layer.states[static_cast<size_t>(runtime.current)].transitions)
-            if (transition.hasExitTime && ExitReached(transition, normalized, previous, runtime.clipLoops)) return false;
+        if (normalized >= runtime.exitAt) return false;
+        if (runtime.exitEachLoop) {
+            const float previous = runtime.currentTime / runtime.clipLength;
+            for (const AnimatorStateTransition& transition : layer.states[static_cast<size_t>(runtime.current)].transitions)
+                if (transition.hasExitTime && ExitReached(transition, normalized, previous, runtime.clipLoops))
+                    return false;
+        }
     }
     runtime.currentTime = to;
     // The next step starts in the same loop, after the same events, or takes the whole way.

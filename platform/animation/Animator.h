@@ -173,12 +173,16 @@ private:
         // the clip time passes eventsNext (infinite: none left in that loop),
         // while the clip (eventsClip, none for a state without one) keeps its
         // eventsCount events; the exit-time transitions are tested on each
-        // step by the clock's normalised time (of clipLength, looping or not).
+        // step by the clock's normalised time (of clipLength, looping or not):
+        // those reached once the time is at exitAt by its smallest, those
+        // reached once per loop (exitEachLoop) one by one.
         int eventsState = -1;
         std::uint64_t eventsAt = 0;
         const AnimationClip* eventsClip = nullptr;
         std::size_t eventsCount = 0;
         bool exitTimes = false;
+        bool exitEachLoop = false;
+        float exitAt = 0.0f;
         bool clipLoops = false;
         float clipLength = 1.0f;
         float eventsSpeed = 1.0f;

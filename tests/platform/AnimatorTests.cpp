@@ -388,9 +388,12 @@ TEST_F(AnimatorTest, AStateWaitingForItsExitTimeFiresItsEventsAndLeavesAtTheStep
       "parameters": [{"name": "Tired", "type": "Bool"}],
       "layers": [{"name": "Base Layer", "defaultState": "Rest",
         "states": [{"name": "Rest", "clip": "animation/Still.json"}, {"name": "Bite", "clip": "animation/Bite.json"},
-                   {"name": "Prowl", "clip": "animation/Prowl.json"}],
+                   {"name": "Prowl", "clip": "animation/Prowl.json"}, {"name": "Lunge", "clip": "animation/Bite.json"}],
         "transitions": [{"from": "Bite", "to": "Rest", "hasExitTime": true, "exitTime": 1.0},
                         {"from": "Prowl", "to": "Rest", "hasExitTime": true, "exitTime": 0.5,
+                         "conditions": [{"parameter": "Tired"}]},
+                        {"from": "Lunge", "to": "Rest", "hasExitTime": true, "exitTime": 1.0},
+                        {"from": "Lunge", "to": "Prowl", "hasExitTime": true, "exitTime": 0.5,
                          "conditions": [{"parameter": "Tired"}]}]}]})");
     auto* object = Engine::GameObject::Create("Biter");
     object->AddComponent<Marker>();
@@ -432,6 +435,13 @@ TEST_F(AnimatorTest, AStateWaitingForItsExitTimeFiresItsEventsAndLeavesAtTheStep
     EXPECT_TRUE(IsIn(*animator, "Prowl")) << "before the exit point";
     animator->Update(0.125f);
     EXPECT_TRUE(IsIn(*animator, "Rest")) << "at the exit point of the second loop";
+    // Of two exit times the earlier is reached first (0.4 s of 0.8).
+    animator->Play("Lunge");
+    animator->Update(0.0f);
+    for (int step = 1; step <= 3; ++step) animator->Update(0.125f);
+    EXPECT_TRUE(IsIn(*animator, "Lunge"));
+    animator->Update(0.125f);
+    EXPECT_TRUE(IsIn(*animator, "Prowl")) << "the earlier exit time";
 }
 
 // An event added to a state's clip while it plays fires when the clock passes
