@@ -8,11 +8,15 @@
 namespace Tundralis::Gameplay::Enemies {
 
 void LeggedEnemyAnimation::SetMovement(const glm::vec3& velocity) {
-    Engine::Animator* animator = FindAnimator();
-    if (animator == nullptr) return;
-    if (animator == _movedAnimator && animator->GetParametersVersion() == _movedAt && velocity == _movedVelocity) return;
+    Engine::Animator* animator = _movedAnimator.Get();
+    if (animator != nullptr && animator->GetRuntimeAnimatorController() != nullptr) {
+        if (animator->GetParametersVersion() == _movedAt && velocity == _movedVelocity) return;
+    } else {
+        animator = FindAnimator();
+        if (animator == nullptr) return;
+        _movedAnimator = animator;
+    }
     animator->SetFloat(EnemyAnimatorHashes::Get().Speed, glm::length(velocity));
-    _movedAnimator = animator;
     _movedAt = animator->GetParametersVersion();
     _movedVelocity = velocity;
 }

@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "combat/enemies/EnemyAnimation.h"
+#include "platform/core/Object.h"
 
 namespace Tundralis::Gameplay::Enemies {
 
@@ -23,8 +24,10 @@ public:
 
 private:
     // The velocity last given, to the animator at its parameters' version
-    // after the speed was set: the same velocity again leaves the speed as it stands.
-    const Engine::Animator* _movedAnimator = nullptr;
+    // after the speed was set: the same velocity again leaves the speed as it
+    // stands. The animator is the one found for this animation, held while
+    // it lives and plays a controller.
+    Engine::Ref<Engine::Animator> _movedAnimator;
     std::uint64_t _movedAt = 0;
     glm::vec3 _movedVelocity{0.0f};
 };

@@ -329,6 +329,15 @@ TEST_F(EnemyAnimationTest, ALeggedSpeedFollowsTheVelocityAndIsSetAgainAfterAnyOt
         legged->SetMovement(test.velocity);
         EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), glm::length(test.velocity)) << test.what;
     }
+    // Without a controller there is nothing to set (and nothing to warn of);
+    // with one again the speed is set.
+    animator->SetRuntimeAnimatorController(nullptr);
+    legged->SetMovement(glm::vec3(1.0f, 0.0f, 0.0f));
+    EXPECT_FALSE(host.GetLog().ContainsSubstring(Engine::LogLevel::Warning, "parameter 'Speed' does not exist"));
+    animator->SetRuntimeAnimatorController(
+        Engine::AnimationWorld::For(host.GetRuntime()).LoadAnyController("animation/Wolf.controller.json"));
+    legged->SetMovement(glm::vec3(1.0f, 0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 1.0f) << "a controller again";
 }
 
 // A wolf 6 m from the player with a melee range of 2 and a lunge speed
