@@ -420,15 +420,11 @@ void DestructibleManyMeshController::Regrow(float deltaTime) {
 void DestructibleManyMeshController::Flatten() {
     if (_destroyers.empty()) return;
     _activeDestroyers.clear();
-    const Engine::Transform& transform = *GetTransform();
-    const glm::vec3 lossy = glm::abs(transform.GetLossyScale());
-    const float scale = std::max({lossy.x, lossy.z, 0.0001f});
     for (const auto& reference : _destroyers) {
         MeshDestroyer* destroyer = reference.Get();
         if (destroyer == nullptr || !destroyer->GetGameObject()->IsActiveInHierarchy()) continue;
-        const glm::vec3 world = destroyer->GetTransform()->GetPosition();
-        _activeDestroyers.push_back({world, transform.InverseTransformPoint(world), destroyer->sqrRadius,
-                                     std::sqrt(std::max(destroyer->sqrRadius, 0.0f)) / scale});
+        _activeDestroyers.push_back(
+            {destroyer->GetTransform()->GetPosition(), glm::vec3(0.0f), destroyer->sqrRadius, 0.0f});
     }
     if (_activeDestroyers.empty()) {
         _appliedSpheres.clear();
@@ -440,6 +436,14 @@ void DestructibleManyMeshController::Flatten() {
     if (!_tilesChangedSinceFlatten && _destroyerSpheres == _appliedSpheres) return;
     _appliedSpheres = _destroyerSpheres;
     _tilesChangedSinceFlatten = false;
+    // Where each destroyer lies in the batch grid, only for a flattening that runs.
+    const Engine::Transform& transform = *GetTransform();
+    const glm::vec3 lossy = glm::abs(transform.GetLossyScale());
+    const float scale = std::max({lossy.x, lossy.z, 0.0001f});
+    for (ActiveDestroyerData& destroyer : _activeDestroyers) {
+        destroyer.LocalPosition = transform.InverseTransformPoint(destroyer.WorldPosition);
+        destroyer.LocalRadius = std::sqrt(std::max(destroyer.WorldRadiusSq, 0.0f)) / scale;
+    }
 
     _affectedBatchIndexes.clear();
     if (_affectedBatchMarks.size() != _batches.size()) {
