@@ -38,6 +38,7 @@ Camera* Camera::Main() {
 }
 
 void Camera::ReadFields(FieldReader& fields) {
+    ++_settingsVersion;
     _fieldOfView = fields.Float("fieldOfView", _fieldOfView);
     _nearClipPlane = fields.Float("nearClipPlane", _nearClipPlane);
     _farClipPlane = fields.Float("farClipPlane", _farClipPlane);
@@ -82,37 +83,59 @@ glm::mat4 Camera::GetCameraToWorldMatrix() const {
 
 const Camera::ViewCache& Camera::View() const {
     const Transform* transform = GetTransform();
+    const std::uint32_t transformCount = transform != nullptr ? transform->ChangeCount() : 0;
+    const unsigned resolutionVersion = Screen::ResolutionVersion();
+    const ViewCache& view = _view;
+    if (view.valid && view.transform == transform && view.transformCount == transformCount &&
+        view.settingsVersion == _settingsVersion && view.resolutionVersion == resolutionVersion)
+        return view;
+    return Refresh(transform, transformCount, resolutionVersion);
+}
+
+const Camera::ViewCache& Camera::Refresh(const Transform* transform, std::uint32_t transformCount,
+                                         unsigned resolutionVersion) const {
+    // Reading the pose here also makes the transform's count move with its next change.
     const glm::vec3 position = transform != nullptr ? transform->GetPosition() : glm::vec3(0.0f);
     const glm::quat rotation = transform != nullptr ? transform->GetRotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     const float aspect = GetAspect();
     ViewCache& view = _view;
-    if (view.valid && view.hasTransform == (transform != nullptr) && Same(view.position, position) &&
-        Same(view.rotation, rotation) && Same(view.aspect, aspect) && Same(view.fieldOfView, _fieldOfView) &&
-        Same(view.nearClipPlane, _nearClipPlane) && Same(view.farClipPlane, _farClipPlane) &&
-        Same(view.orthographicSize, _orthographicSize) && view.orthographic == _orthographic)
-        return view;
-    view.valid = true;
+    view.transform = transform;
+    view.transformCount = transformCount;
+    view.settingsVersion = _settingsVersion;
+    view.resolutionVersion = resolutionVersion;
+    const bool samePose =
+        view.hasTransform == (transform != nullptr) && Same(view.position, position) && Same(view.rotation, rotation);
+    const bool sameLens = Same(view.aspect, aspect) && Same(view.fieldOfView, _fieldOfView) &&
+                          Same(view.nearClipPlane, _nearClipPlane) && Same(view.farClipPlane, _farClipPlane) &&
+                          Same(view.orthographicSize, _orthographicSize) && view.orthographic == _orthographic;
+    if (view.valid && samePose && sameLens) return view;
     view.planesValid = false;
     view.version = ++_lastViewVersion;
-    view.hasTransform = transform != nullptr;
-    view.position = position;
-    view.rotation = rotation;
-    view.aspect = aspect;
-    view.fieldOfView = _fieldOfView;
-    view.nearClipPlane = _nearClipPlane;
-    view.farClipPlane = _farClipPlane;
-    view.orthographicSize = _orthographicSize;
-    view.orthographic = _orthographic;
-    view.worldToCamera = transform != nullptr ? glm::mat4_cast(glm::conjugate(rotation)) *
-                                                    glm::translate(glm::mat4(1.0f), -position)
-                                              : glm::mat4(1.0f);
-    if (_orthographic) {
-        const float halfWidth = _orthographicSize * aspect;
-        view.projection = glm::orthoLH_NO(-halfWidth, halfWidth, -_orthographicSize, _orthographicSize,
-                                          _nearClipPlane, _farClipPlane);
-    } else {
-        view.projection = glm::perspectiveLH_NO(glm::radians(_fieldOfView), aspect, _nearClipPlane, _farClipPlane);
+    if (!view.valid || !samePose) {
+        view.hasTransform = transform != nullptr;
+        view.position = position;
+        view.rotation = rotation;
+        view.worldToCamera = transform != nullptr ? glm::mat4_cast(glm::conjugate(rotation)) *
+                                                        glm::translate(glm::mat4(1.0f), -position)
+                                                  : glm::mat4(1.0f);
     }
+    if (!view.valid || !sameLens) {
+        view.aspect = aspect;
+        view.fieldOfView = _fieldOfView;
+        view.nearClipPlane = _nearClipPlane;
+        view.farClipPlane = _farClipPlane;
+        view.orthographicSize = _orthographicSize;
+        view.orthographic = _orthographic;
+        if (_orthographic) {
+            const float halfWidth = _orthographicSize * aspect;
+            view.projection = glm::orthoLH_NO(-halfWidth, halfWidth, -_orthographicSize, _orthographicSize,
+                                              _nearClipPlane, _farClipPlane);
+        } else {
+            view.projection =
+                glm::perspectiveLH_NO(glm::radians(_fieldOfView), aspect, _nearClipPlane, _farClipPlane);
+        }
+    }
+    view.valid = true;
     return view;
 }
 
@@ -172,17 +195,29 @@ Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
     return ViewportPointToRay(glm::vec2(ScreenToViewportPoint(glm::vec3(screen, 0.0f))));
 }
 
-const GeometryUtility::FrustumPlanes& Camera::FrustumPlanes() const {
+const Camera::ViewCache& Camera::Planes() const {
     const ViewCache& view = View();
     if (!view.planesValid) {
-        GeometryUtility::CalculateFrustumPlanes(view.projection * view.worldToCamera, _view.planes);
+        GeometryUtility::CalculateFrustumPlanes(view.projection * view.worldToCamera, _view.planeLanes);
         _view.planesValid = true;
+        _view.planeArrayValid = false;
+    }
+    return view;
+}
+
+const GeometryUtility::FrustumPlanes& Camera::FrustumPlanes() const {
+    const ViewCache& view = Planes();
+    if (!view.planeArrayValid) {
+        GeometryUtility::PlanesFromLanes(view.planeLanes, _view.planes);
+        _view.planeArrayValid = true;
     }
     return view.planes;
 }
 
+const GeometryUtility::PlaneLanes& Camera::FrustumPlaneLanes() const { return Planes().planeLanes; }
+
 bool Camera::IsInFrustum(const Bounds& worldBounds) const {
-    return GeometryUtility::TestPlanesAABB(FrustumPlanes(), worldBounds);
+    return GeometryUtility::TestPlanesAABB(FrustumPlaneLanes(), worldBounds);
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -41,23 +42,23 @@ public:
     void ReadFields(FieldReader& fields) override;
 
     float GetFieldOfView() const { return _fieldOfView; }  // vertical, degrees
-    void SetFieldOfView(float degrees) { _fieldOfView = degrees; }
+    void SetFieldOfView(float degrees) { ChangeSetting(_fieldOfView, degrees); }
     float GetNearClipPlane() const { return _nearClipPlane; }
-    void SetNearClipPlane(float distance) { _nearClipPlane = distance; }
+    void SetNearClipPlane(float distance) { ChangeSetting(_nearClipPlane, distance); }
     float GetFarClipPlane() const { return _farClipPlane; }
-    void SetFarClipPlane(float distance) { _farClipPlane = distance; }
+    void SetFarClipPlane(float distance) { ChangeSetting(_farClipPlane, distance); }
     bool IsOrthographic() const { return _orthographic; }
-    void SetOrthographic(bool orthographic) { _orthographic = orthographic; }
+    void SetOrthographic(bool orthographic) { ChangeSetting(_orthographic, orthographic); }
     float GetOrthographicSize() const { return _orthographicSize; }  // half the view height, world units
-    void SetOrthographicSize(float halfHeight) { _orthographicSize = halfHeight; }
+    void SetOrthographicSize(float halfHeight) { ChangeSetting(_orthographicSize, halfHeight); }
     int GetCullingMask() const { return _cullingMask; }
     void SetCullingMask(int mask) { _cullingMask = mask; }
     bool RendersLayer(int layer) const;
 
     // Width over height of the screen unless set; ResetAspect follows the screen again.
     float GetAspect() const;
-    void SetAspect(float aspect) { _aspectOverride = aspect; }
-    void ResetAspect() { _aspectOverride = 0.0f; }
+    void SetAspect(float aspect) { ChangeSetting(_aspectOverride, aspect); }
+    void ResetAspect() { ChangeSetting(_aspectOverride, 0.0f); }
 
     int GetPixelWidth() const;
     int GetPixelHeight() const;
@@ -82,8 +83,10 @@ public:
 
     // The frustum test of a world box (GeometryUtility's planes).
     bool IsInFrustum(const Bounds& worldBounds) const;
-    // Those planes, kept while the view stays the same.
+    // Those planes, kept while the view stays the same, and the same laid
+    // out for GeometryUtility's test of many boxes.
     const GeometryUtility::FrustumPlanes& FrustumPlanes() const;
+    const GeometryUtility::PlaneLanes& FrustumPlaneLanes() const;
     // Moves on whenever the view matrices change; no two views of any cameras
     // share a number, so what is worked out from a view can be kept by it.
     std::uint64_t ViewVersion() const { return View().version; }
@@ -99,8 +102,15 @@ protected:
 
 private:
     // The view matrices and frustum as last computed, kept while the camera's
-    // pose and projection settings stay the same.
+    // pose and projection settings stay the same. Each read first checks the
+    // numbers that move with those: the transform's change count, this
+    // camera's settings version and the screen's resolution version; only
+    // when one moved are the pose and settings themselves compared.
     struct ViewCache {
+        const Transform* transform = nullptr;
+        std::uint32_t transformCount = 0;
+        std::uint32_t settingsVersion = 0;
+        unsigned resolutionVersion = 0;
         glm::vec3 position{0.0f};
         glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         float fieldOfView = 0.0f;
@@ -112,12 +122,24 @@ private:
         bool hasTransform = false;
         bool valid = false;
         bool planesValid = false;
+        bool planeArrayValid = false;  // planes, made from planeLanes when asked for
         std::uint64_t version = 0;
         glm::mat4 worldToCamera{1.0f};
         glm::mat4 projection{1.0f};
         GeometryUtility::FrustumPlanes planes{};
+        GeometryUtility::PlaneLanes planeLanes{};
     };
     const ViewCache& View() const;
+    const ViewCache& Refresh(const Transform* transform, std::uint32_t transformCount,
+                             unsigned resolutionVersion) const;
+    const ViewCache& Planes() const;
+    template <typename T>
+    void ChangeSetting(T& setting, T value) {
+        // Bitwise, so that a changed sign of zero still counts as a change.
+        if (std::memcmp(&setting, &value, sizeof(T)) == 0) return;
+        setting = value;
+        ++_settingsVersion;
+    }
     glm::vec3 CameraSpaceAt(const glm::vec2& viewport, float depth) const;
     void Unlist();
 
@@ -133,6 +155,8 @@ private:
     float _orthographicSize = 5.0f;
     int _cullingMask = -1;
     float _aspectOverride = 0.0f;  // 0: follow the screen
+    // Moves on with each change of the settings above (the culling mask aside).
+    std::uint32_t _settingsVersion = 0;
     std::vector<Ref<Camera>> _cameraStack;
     mutable ViewCache _view;
 };

@@ -24,13 +24,16 @@ void Renderer::ReadFields(FieldReader& fields) {
     }
     if (!fields.Has("localBounds")) return;
     const FieldReader box = fields.Child("localBounds");
-    _localBounds = Bounds(box.Vec3("center", glm::vec3(0.0f)), box.Vec3("size", glm::vec3(1.0f)));
+    SetLocalBounds(Bounds(box.Vec3("center", glm::vec3(0.0f)), box.Vec3("size", glm::vec3(1.0f))));
 }
 
 Bounds Renderer::GetBounds() const {
     const Transform* transform = GetTransform();
     if (transform == nullptr) return _localBounds;
-    const glm::mat4 toWorld = transform->LocalToWorldMatrix();
+    if (_worldBoundsValid && transform == _worldBoundsTransform && transform->ChangeCount() == _worldBoundsCount)
+        return _worldBounds;
+    // The matrix read makes the transform's count move with its next change.
+    const glm::mat4& toWorld = transform->LocalToWorldMatrix();
     Bounds world;
     world.center = glm::vec3(toWorld * glm::vec4(_localBounds.center, 1.0f));
     // Each world half size is the reach of the three rotated, scaled local half axes.
@@ -39,6 +42,10 @@ Bounds Renderer::GetBounds() const {
         for (int column = 0; column < 3; ++column) reach += std::abs(toWorld[column][row]) * _localBounds.extents[column];
         world.extents[row] = reach;
     }
+    _worldBounds = world;
+    _worldBoundsTransform = transform;
+    _worldBoundsCount = transform->ChangeCount();
+    _worldBoundsValid = true;
     return world;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -25,9 +26,13 @@ public:
 
     // The box in the object's own space; a unit cube around the origin unless authored.
     const Bounds& GetLocalBounds() const { return _localBounds; }
-    void SetLocalBounds(const Bounds& bounds) { _localBounds = bounds; }
+    void SetLocalBounds(const Bounds& bounds) {
+        _localBounds = bounds;
+        _worldBoundsValid = false;
+    }
 
-    // The world-aligned box around the local box placed by the transform.
+    // The world-aligned box around the local box placed by the transform;
+    // kept while neither the transform nor the local box changes.
     Bounds GetBounds() const;
 
     // Seen by any enabled camera that renders the object's layer. Always
@@ -50,6 +55,10 @@ public:
 
 private:
     Bounds _localBounds{glm::vec3(0.0f), glm::vec3(1.0f)};
+    mutable Bounds _worldBounds;
+    mutable const Transform* _worldBoundsTransform = nullptr;
+    mutable std::uint32_t _worldBoundsCount = 0;  // the transform's change count they were made at
+    mutable bool _worldBoundsValid = false;
     std::vector<std::shared_ptr<Material>> _materials;
     bool _ownsMaterials = false;
     MaterialPropertyBlock _block;

@@ -11,6 +11,9 @@ public:
     static int Width() { return _width; }
     static int Height() { return _height; }
     static const Rect& SafeArea() { return _safeArea; }
+    // Moves on with each SetResolution: what is worked out from the size
+    // holds while it stays.
+    static unsigned ResolutionVersion() { return _resolutionVersion; }
 
     // Also resets the safe area to the whole screen.
     static void SetResolution(int width, int height);
@@ -26,6 +29,7 @@ private:
     static inline int _width = DefaultWidth;
     static inline int _height = DefaultHeight;
     static inline Rect _safeArea{0.0f, 0.0f, float(DefaultWidth), float(DefaultHeight)};
+    static inline unsigned _resolutionVersion = 0;
 };
 
 }  // namespace Engine

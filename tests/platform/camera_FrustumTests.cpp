@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "platform/camera/GeometryUtility.h"
 #include "platform/camera/Renderer.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
 #include "platform/ui/Screen.h"
 #include "tests/support/TestHost.h"
 
@@ -109,6 +113,69 @@ TEST_F(CameraFrustumTest, BoxesInsideOutsideAndStraddling) {
     }
 }
 
+// The laid-out planes hold the planes' numbers and answer as the planes,
+// box by box: boxes scattered around several views, many of them across an
+// edge of the view.
+TEST_F(CameraFrustumTest, LaidOutPlanesAnswerAsThePlanes) {
+    struct Pose {
+        glm::vec3 position;
+        glm::vec3 euler;
+        bool orthographic;
+    };
+    const std::vector<Pose> poses = {
+        {{0, 0, 0}, {0, 0, 0}, false},
+        {{3, 12, -7}, {50, 20, 0}, false},
+        {{-40, 2, 9}, {10, -135, 5}, false},
+        {{5, 30, 5}, {90, 0, 0}, true},
+    };
+    std::uint32_t seed = 12345u;
+    const auto next = [&seed](float low, float high) {
+        seed = seed * 1664525u + 1013904223u;
+        return low + (high - low) * float(seed >> 8) / float(1u << 24);
+    };
+    int inside = 0, outside = 0;
+    for (const Pose& pose : poses) {
+        camera->GetTransform()->SetPosition(pose.position);
+        camera->GetTransform()->SetEulerAngles(pose.euler);
+        camera->SetOrthographic(pose.orthographic);
+        const glm::mat4 worldToProjection = camera->GetViewProjectionMatrix();
+        Engine::GeometryUtility::FrustumPlanes planes;
+        Engine::GeometryUtility::CalculateFrustumPlanes(worldToProjection, planes);
+        Engine::GeometryUtility::PlaneLanes lanes;
+        Engine::GeometryUtility::CalculateFrustumPlanes(worldToProjection, lanes);
+        // The very same numbers, the camera's kept planes too.
+        Engine::GeometryUtility::FrustumPlanes back;
+        Engine::GeometryUtility::PlanesFromLanes(lanes, back);
+        EXPECT_EQ(std::memcmp(&back, &planes, sizeof planes), 0);
+        EXPECT_EQ(std::memcmp(&camera->FrustumPlanes(), &planes, sizeof planes), 0);
+        for (int i = 0; i < 4000; ++i) {
+            const glm::vec3 local(next(-60, 60), next(-60, 60), next(-5, 110));
+            const glm::vec3 size(next(0, 6), next(0, 6), next(0, 6));
+            const Engine::Bounds box(camera->GetTransform()->TransformPoint(local), size);
+            const bool expected = Engine::GeometryUtility::TestPlanesAABB(planes, box);
+            ASSERT_EQ(Engine::GeometryUtility::TestPlanesAABB(lanes, box), expected) << "box " << i;
+            ASSERT_EQ(camera->IsInFrustum(box), expected) << "box " << i;
+            (expected ? inside : outside) += 1;
+        }
+        // A box on the far plane of each view, and one past it by a hair.
+        const glm::vec3 forward = camera->GetTransform()->Forward();
+        const Engine::Bounds onFar(pose.position + forward * 100.0f, glm::vec3(0.0f));
+        EXPECT_EQ(Engine::GeometryUtility::TestPlanesAABB(lanes, onFar),
+                  Engine::GeometryUtility::TestPlanesAABB(planes, onFar));
+    }
+    // Both answers were given often.
+    EXPECT_GT(inside, 1000);
+    EXPECT_GT(outside, 1000);
+    // A matrix with no planes in it gives the flat plane in every place.
+    Engine::GeometryUtility::FrustumPlanes flat, back;
+    Engine::GeometryUtility::CalculateFrustumPlanes(glm::mat4(0.0f), flat);
+    Engine::GeometryUtility::PlaneLanes lanes;
+    Engine::GeometryUtility::CalculateFrustumPlanes(glm::mat4(0.0f), lanes);
+    Engine::GeometryUtility::PlanesFromLanes(lanes, back);
+    EXPECT_EQ(std::memcmp(&back, &flat, sizeof flat), 0);
+    EXPECT_EQ(back[3].normal, glm::vec3(0, 1, 0));
+}
+
 TEST_F(CameraFrustumTest, OrthographicFrustumIsABox) {
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(4.0f);
@@ -148,6 +215,40 @@ TEST_F(CameraRendererTest, WorldBoundsFollowTheTransform) {
     transform.SetParent(&parent->GetTransform(), false);
     transform.SetLocalEulerAngles({0, 0, 0});
     ExpectNear(renderer->GetBounds().center, {11, 5, 0});
+}
+
+// The world box is kept between reads; each change below is seen by the
+// next read, as a renderer added after the change and never read sees it.
+TEST_F(CameraRendererTest, AKeptWorldBoxFollowsEachChange) {
+    struct Change {
+        const char* name;
+        std::function<void(Engine::Renderer&)> change;
+    };
+    const Engine::Bounds local(glm::vec3(1, 0, 0), glm::vec3(4, 2, 2));
+    const std::vector<Change> changes = {
+        {"moved", [](Engine::Renderer& r) { r.GetTransform()->Translate({3, 0, 1}); }},
+        {"turned", [](Engine::Renderer& r) { r.GetTransform()->Rotate({0, 30, 0}); }},
+        {"scaled", [](Engine::Renderer& r) { r.GetTransform()->SetLocalScale({2, 1, 3}); }},
+        {"parent moved", [](Engine::Renderer& r) { r.GetTransform()->GetParent()->Translate({0, 5, 0}); }},
+        {"parent turned", [](Engine::Renderer& r) { r.GetTransform()->GetParent()->Rotate({0, 0, 45}); }},
+        {"reparented", [](Engine::Renderer& r) { r.GetTransform()->SetParent(nullptr, false); }},
+        {"local box set", [](Engine::Renderer& r) { r.SetLocalBounds(Engine::Bounds({0, 2, 0}, {1, 6, 1})); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        auto* parent = Engine::GameObject::Create("Shelf");
+        parent->GetTransform().SetPosition({0, 1, 20});
+        Engine::Renderer* used = MakeRenderer({2, 0, 0});
+        used->GetTransform()->SetParent(&parent->GetTransform(), false);
+        used->SetLocalBounds(local);
+        const Engine::Bounds before = used->GetBounds();
+        EXPECT_EQ(used->GetBounds(), before);
+        c.change(*used);
+        auto* fresh = used->GetGameObject()->AddComponent<Engine::Renderer>();
+        fresh->SetLocalBounds(used->GetLocalBounds());
+        EXPECT_EQ(used->GetBounds(), fresh->GetBounds());
+        EXPECT_NE(used->GetBounds(), before);
+    }
 }
 
 TEST_F(CameraRendererTest, VisibilityAfterMovingTheObject) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Screen.h"
 #include "tests/ui_framework/facade_Fixture.h"
 
 namespace FacadeTests {
@@ -301,6 +302,8 @@ TEST_F(UIOwnerTest, AKeptAnswerIsAskedAgainWhenWhatItReadChanges) {
     other->GetTransform().SetPosition(glm::vec3(0, 0, 12));
     auto* second = other->AddComponent<Engine::Renderer>();
     const float fieldOfView = gameplayCamera->GetFieldOfView();
+    const float farClipPlane = gameplayCamera->GetFarClipPlane();
+    const float nearClipPlane = gameplayCamera->GetNearClipPlane();
     const glm::quat halfTurn = glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0));
     const Engine::Bounds behind(glm::vec3(0, 0, -30), glm::vec3(1));
     struct Row {
@@ -329,6 +332,17 @@ TEST_F(UIOwnerTest, AKeptAnswerIsAskedAgainWhenWhatItReadChanges) {
          }, true},
         {"the camera's field of view narrows", [&] { gameplayCamera->SetFieldOfView(10.0f); }, false},
         {"and widens", [&] { gameplayCamera->SetFieldOfView(fieldOfView); }, true},
+        // Inside the portrait screen's view at 3.25 m off the middle, 10 m ahead.
+        {"the owner moves right of the middle", [&] { object->GetTransform().SetPosition(glm::vec3(3, 0, 10)); },
+         true},
+        {"the camera's aspect narrows", [&] { gameplayCamera->SetAspect(0.2f); }, false},
+        {"the aspect follows the screen again", [&] { gameplayCamera->ResetAspect(); }, true},
+        {"the screen turns to a narrow strip", [] { Engine::Screen::SetResolution(100, 1920); }, false},
+        {"and back", [] { Engine::Screen::Reset(); }, true},
+        {"the far plane comes nearer than the owner", [&] { gameplayCamera->SetFarClipPlane(5.0f); }, false},
+        {"and goes back", [&] { gameplayCamera->SetFarClipPlane(farClipPlane); }, true},
+        {"the near plane goes past the owner", [&] { gameplayCamera->SetNearClipPlane(11.0f); }, false},
+        {"and comes back", [&] { gameplayCamera->SetNearClipPlane(nearClipPlane); }, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
+#include "platform/core/Transform.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/core/LayerMask.h"
 #include "platform/physics/BoxCollider.h"
@@ -21,6 +23,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Texture2D.h"
 #include "platform/render/Mesh.h"
+#include "platform/ui/Screen.h"
 #include "tests/support/TestHost.h"
 #include "tests/world/snow_PlacementRecords.h"
 #include "world/snow/DestructibleManyMeshController.h"
@@ -318,6 +321,47 @@ TEST_F(SnowFixture, OnlyDirtyBatchesUploadAndOnlyVisibleBatchesDraw) {
     Engine::Graphics::ResetStats();
     snow->Step(0.01f);
     EXPECT_EQ(Engine::Graphics::Counted().uploadedBytes, 2u * 4u);  // the first batch's two words
+}
+
+// The batches in view are kept while the camera's view stays; each change of
+// it below is drawn by the very next frame.
+TEST_F(SnowFixture, TheDrawnBatchesFollowEachChangeOfTheCamerasView) {
+    // Two tiles in the batch at the origin, one in the batch around x = 60.
+    DestructibleManyMeshController* snow = Make(SnowBytes({{0, 0, 0}, {1, 0, 0}, {60, 0, 0}}));
+    snow->SetRegrow(false, 0.1f);
+    struct ScreenBack {
+        ~ScreenBack() { Engine::Screen::Reset(); }
+    } screenBack;
+    Engine::Transform* eye = camera->GetTransform();
+    struct Row {
+        const char* what;
+        std::function<void()> change;
+        std::uint64_t instances;
+    };
+    const Row rows[] = {
+        {"nothing", [] {}, 2},
+        {"the camera moves over the far batch", [&] { eye->SetPosition({60, 30, 0}); }, 1},
+        {"its field of view widens over both", [&] { camera->SetFieldOfView(170.0f); }, 3},
+        {"and narrows", [&] { camera->SetFieldOfView(40.0f); }, 1},
+        {"its aspect widens over both", [&] { camera->SetAspect(8.0f); }, 3},
+        {"and follows the screen", [&] { camera->ResetAspect(); }, 1},
+        {"the screen turns wide", [] { Engine::Screen::SetResolution(1920, 100); }, 3},
+        {"and back", [] { Engine::Screen::Reset(); }, 1},
+        {"the far plane comes above the ground", [&] { camera->SetFarClipPlane(20.0f); }, 0},
+        {"and goes back", [&] { camera->SetFarClipPlane(1000.0f); }, 1},
+        {"the near plane goes below the ground", [&] { camera->SetNearClipPlane(40.0f); }, 0},
+        {"and comes back", [&] { camera->SetNearClipPlane(0.3f); }, 1},
+        {"the camera turns to the sky", [&] { eye->SetRotation(Engine::Math::Euler({-90, 0, 0})); }, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.change();
+        for (int frame = 0; frame < 2; ++frame) {
+            Engine::Graphics::ResetStats();
+            snow->Step(0.01f);
+            EXPECT_EQ(Engine::Graphics::Counted().instances, row.instances) << "frame " << frame;
+        }
+    }
 }
 
 // A destroyer standing over the tiles it flattened changes and uploads

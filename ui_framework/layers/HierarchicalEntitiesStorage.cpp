@@ -13,8 +13,11 @@ HierarchicalEntitiesStorage::HierarchicalEntitiesStorage() {
 }
 
 void HierarchicalEntitiesStorage::ForgetDestroyed() const {
+    // Most reads find every entity alive: they move nothing.
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < _entities.size(); ++i) {
+    while (kept < _lives.size() && _lives[kept].IsUsable()) ++kept;
+    if (kept == _lives.size()) return;
+    for (std::size_t i = kept + 1; i < _entities.size(); ++i) {
         if (!_lives[i].IsUsable()) continue;
         if (kept != i) {
             _entities[kept] = _entities[i];

@@ -85,27 +85,12 @@ bool UIOwner::SeenStillHolds() const {
     return true;
 }
 
-// The same numbers the camera's own view is kept by, with the transform's
-// change count for its pose.
 UIOwner::SeenCamera UIOwner::SeeCamera(const Engine::Camera& camera) {
-    SeenCamera seen;
-    seen.camera = &camera;
-    seen.transform = camera.GetTransform();
-    seen.transformCount = seen.transform != nullptr ? seen.transform->ChangeCount() : 0;
-    seen.cullingMask = camera.GetCullingMask();
-    seen.lens[0] = camera.GetFieldOfView();
-    seen.lens[1] = camera.GetNearClipPlane();
-    seen.lens[2] = camera.GetFarClipPlane();
-    seen.lens[3] = camera.GetOrthographicSize();
-    seen.lens[4] = camera.GetAspect();
-    seen.orthographic = camera.IsOrthographic();
-    return seen;
+    return SeenCamera{&camera, camera.ViewVersion(), camera.GetCullingMask()};
 }
 
 bool UIOwner::SameCamera(const SeenCamera& a, const SeenCamera& b) {
-    return a.camera == b.camera && a.transform == b.transform && a.transformCount == b.transformCount &&
-           a.cullingMask == b.cullingMask && a.orthographic == b.orthographic &&
-           std::memcmp(a.lens, b.lens, sizeof a.lens) == 0;
+    return a.camera == b.camera && a.view == b.view && a.cullingMask == b.cullingMask;
 }
 
 void UIOwner::RememberSeen(size_t asked, bool visible) const {
@@ -123,13 +108,8 @@ void UIOwner::RememberSeen(size_t asked, bool visible) const {
         seen.bounds = renderer->GetLocalBounds();
         _seenRenderers.push_back(seen);
     }
-    // A camera the walk did not ask is read here, so that its count, too,
-    // moves with its next change.
     _seenCameras.clear();
-    for (const Engine::Camera* camera : Engine::Camera::AllCameras()) {
-        if (const Engine::Transform* transform = camera->GetTransform()) (void)transform->GetPosition();
-        _seenCameras.push_back(SeeCamera(*camera));
-    }
+    for (const Engine::Camera* camera : Engine::Camera::AllCameras()) _seenCameras.push_back(SeeCamera(*camera));
     _seenVisible = visible;
     _seenValid = true;
 }

@@ -53,9 +53,9 @@ protected:
 private:
     // The renderers' walk, kept with what it read: each renderer it asked
     // (up to the first seen), its enabled flag, layer, local bounds and its
-    // transform's change count, and each enabled camera's culling mask, its
-    // transform's change count and the lens settings its frustum comes from.
-    // The answer holds while all of them do.
+    // transform's change count, and each enabled camera's culling mask and
+    // view version (which moves with its pose and its lens). The answer
+    // holds while all of them do.
     struct SeenRenderer {
         const Engine::Renderer* renderer = nullptr;
         const Engine::Transform* transform = nullptr;
@@ -66,12 +66,8 @@ private:
     };
     struct SeenCamera {
         const Engine::Camera* camera = nullptr;
-        const Engine::Transform* transform = nullptr;
-        std::uint32_t transformCount = 0;
+        std::uint64_t view = 0;
         int cullingMask = 0;
-        // Field of view, near and far planes, orthographic size, aspect.
-        float lens[5] = {};
-        bool orthographic = false;
     };
     static SeenCamera SeeCamera(const Engine::Camera& camera);
     static bool SameCamera(const SeenCamera& a, const SeenCamera& b);

@@ -255,6 +255,7 @@ void DestructibleManyMeshController::BuildRenderMesh() {
 
 void DestructibleManyMeshController::BuildBatches(std::span<const std::uint8_t> matrices, std::int32_t count) {
     _batches.clear();
+    _filledBatches.clear();
     _batchBounds2d.clear();
     _hBatches = _vBatches = 0;
     if (count == 0) return;
@@ -326,6 +327,7 @@ void DestructibleManyMeshController::BuildBatches(std::span<const std::uint8_t> 
     for (size_t b = 0; b < batchCount; ++b) {
         Batch& batch = _batches[b];
         if (!batch.Initialised) continue;
+        _filledBatches.push_back(b);
         float minY = std::numeric_limits<float>::max(), maxY = std::numeric_limits<float>::lowest();
         for (const glm::mat4& world : batch.Elements) {
             minY = std::min(minY, world[3][1]);
@@ -364,6 +366,7 @@ void DestructibleManyMeshController::DestroyData() {
     _batches.clear();
     _batchBounds2d.clear();
     _affectedBatchMarks.clear();
+    _filledBatches.clear();
     _visibleBatches.clear();
     _visibleBatchesView = 0;
     _hBatches = _vBatches = 0;
@@ -417,15 +420,11 @@ void DestructibleManyMeshController::Regrow(float deltaTime) {
 void DestructibleManyMeshController::Flatten() {
     if (_destroyers.empty()) return;
     _activeDestroyers.clear();
-    const Engine::Transform& transform = *GetTransform();
-    const glm::vec3 lossy = glm::abs(transform.GetLossyScale());
-    const float scale = std::max({lossy.x, lossy.z, 0.0001f});
     for (const auto& reference : _destroyers) {
         MeshDestroyer* destroyer = reference.Get();
         if (destroyer == nullptr || !destroyer->GetGameObject()->IsActiveInHierarchy()) continue;
-        const glm::vec3 world = destroyer->GetTransform()->GetPosition();
-        _activeDestroyers.push_back({world, transform.InverseTransformPoint(world), destroyer->sqrRadius,
-                                     std::sqrt(std::max(destroyer->sqrRadius, 0.0f)) / scale});
+        _activeDestroyers.push_back(
+            {destroyer->GetTransform()->GetPosition(), glm::vec3(0.0f), destroyer->sqrRadius, 0.0f});
     }
     if (_activeDestroyers.empty()) {
         _appliedSpheres.clear();
@@ -437,6 +436,14 @@ void DestructibleManyMeshController::Flatten() {
     if (!_tilesChangedSinceFlatten && _destroyerSpheres == _appliedSpheres) return;
     _appliedSpheres = _destroyerSpheres;
     _tilesChangedSinceFlatten = false;
+    // Where each destroyer lies in the batch grid, only for a flattening that runs.
+    const Engine::Transform& transform = *GetTransform();
+    const glm::vec3 lossy = glm::abs(transform.GetLossyScale());
+    const float scale = std::max({lossy.x, lossy.z, 0.0001f});
+    for (ActiveDestroyerData& destroyer : _activeDestroyers) {
+        destroyer.LocalPosition = transform.InverseTransformPoint(destroyer.WorldPosition);
+        destroyer.LocalRadius = std::sqrt(std::max(destroyer.WorldRadiusSq, 0.0f)) / scale;
+    }
 
     _affectedBatchIndexes.clear();
     if (_affectedBatchMarks.size() != _batches.size()) {
@@ -502,11 +509,10 @@ void DestructibleManyMeshController::Draw() {
     if (camera == nullptr) return;
     const std::uint64_t view = camera->ViewVersion();
     if (view != _visibleBatchesView) {
-        const Engine::GeometryUtility::FrustumPlanes& planes = camera->FrustumPlanes();
+        const Engine::GeometryUtility::PlaneLanes& planes = camera->FrustumPlaneLanes();
         _visibleBatches.clear();
-        for (size_t b = 0; b < _batches.size(); ++b)
-            if (_batches[b].Initialised && Engine::GeometryUtility::TestPlanesAABB(planes, _batches[b].Bounds))
-                _visibleBatches.push_back(b);
+        for (const size_t b : _filledBatches)
+            if (Engine::GeometryUtility::TestPlanesAABB(planes, _batches[b].Bounds)) _visibleBatches.push_back(b);
         _visibleBatchesView = view;
     }
     for (const size_t index : _visibleBatches) {

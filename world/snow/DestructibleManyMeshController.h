@@ -191,6 +191,8 @@ private:
     std::vector<glm::vec4> _appliedSpheres;
     bool _tilesChangedSinceFlatten = true;
     float _regrowTimer = 0.0f;
+    // The batches with tiles, in order.
+    std::vector<size_t> _filledBatches;
     // The batches in the camera's view, kept while that view and the batches stay the same.
     std::vector<size_t> _visibleBatches;
     std::uint64_t _visibleBatchesView = 0;
