@@ -72,37 +72,40 @@ GameObject* Instantiate(const Template& original, Transform* parent) {
 
 template <bool Late>
 void Runtime::RunFrameCallback(std::vector<Component*>& list, RunningBits& running) {
-    constexpr std::uint8_t baseFlag = Late ? Component::BaseLateUpdate : Component::BaseUpdate;
     // Components added during the pass wait for the next frame. Only slots
-    // marked running are visited; after a callback that changed any mark,
-    // the walk goes on from the first running slot past the one it called,
-    // since a callback may enable or disable components further on.
+    // marked running are visited (a mark is set only while its component
+    // runs and, for Update, wants updates); after a callback that changed
+    // any mark, the walk goes on from the first running slot past the one it
+    // called, since a callback may enable or disable components further on.
     const size_t count = list.size();
     if (running.stale) running.ListSlots();
-    size_t next = 0;
-    while (next < running.slots.size()) {
-        const size_t i = running.slots[next];
-        if (i >= count) break;
-        ++next;
+    const size_t* slot = running.slots.data();
+    const size_t* end = slot + running.slots.size();
+    while (slot != end) {
+        const size_t i = *slot++;
         Component* component = list[i];
-        if (component == nullptr || !component->_running || !component->_started || component->IsMarkedForDestroy())
-            continue;
+        if (component == nullptr || !component->_started || component->IsMarkedForDestroy()) continue;
         if constexpr (Late) Invoke(component, "LateUpdate", [component] { component->LateUpdate(); });
         else Invoke(component, "Update", [component] { component->Update(); });
-        // A callback may free its own component (a scene unloaded at once): its slot is empty then.
-        if (list[i] == component && (component->_baseCallbacks & baseFlag) != 0) {
-            LearnBaseCallback(typeid(*component), baseFlag);
-            list[i] = nullptr;
-            running.Mark(i, false);
-            (Late ? component->_lateUpdateSlot : component->_updateSlot) = kNoSlot;
-            _frameListsHaveGaps = true;
-        }
         if (running.stale) {
             running.ListSlots();
-            next = static_cast<size_t>(std::upper_bound(running.slots.begin(), running.slots.end(), i) -
-                                       running.slots.begin());
+            const size_t* first = running.slots.data();
+            end = std::lower_bound(first, first + running.slots.size(), count);
+            slot = std::upper_bound(first, end, i);
         }
     }
+}
+
+void Runtime::BaseCallbackRan(Component& component, std::uint8_t flag) {
+    const bool late = flag == Component::BaseLateUpdate;
+    size_t& slot = late ? component._lateUpdateSlot : component._updateSlot;
+    std::vector<Component*>& list = late ? _lateUpdateList : _updateList;
+    if (slot >= list.size() || list[slot] != &component) return;
+    LearnBaseCallback(typeid(component), flag);
+    list[slot] = nullptr;
+    (late ? _lateUpdateRunning : _updateRunning).Mark(slot, false);
+    slot = kNoSlot;
+    _frameListsHaveGaps = true;
 }
 
 void Runtime::RunningBits::Mark(size_t slot, bool on) {

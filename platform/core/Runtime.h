@@ -136,6 +136,10 @@ private:
     };
     template <bool Late>
     void RunFrameCallback(std::vector<Component*>& list, RunningBits& running);
+    // The component's type runs the empty Update or LateUpdate: the type is
+    // learned and the component leaves that list (its mark goes, so a pass
+    // under way lists its slots again).
+    void BaseCallbackRan(Component& component, std::uint8_t flag);
     // Sets the component's running flag and its marks in the two lists.
     void SetRunning(Component& component, bool running);
     // Marks the component in the Update list as its wish for updates says.
