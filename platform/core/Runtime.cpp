@@ -41,6 +41,7 @@ Runtime::Runtime(std::filesystem::path contentRoot, TypeRegistry& types)
 Runtime::~Runtime() {
     // Coroutine frames (owned by the scheduler hook) go first, while the
     // components their locals may point at still exist.
+    for (std::vector<Hook*>& hooks : _hooksByPhase) hooks.clear();
     _hooks.clear();
     // Everything left gets its OnDisable and OnDestroy, as on quit; no other
     // scene becomes active meanwhile, so the game hears of no scene change
@@ -217,9 +218,10 @@ void Runtime::QueueStart(Component* component) {
 }
 
 void Runtime::RunHooks(FramePhase phase) {
-    for (size_t i = 0; i < _hooks.size(); ++i) {
-        Hook& hook = *_hooks[i];
-        if (hook.phase != phase || !hook.run) continue;
+    const std::vector<Hook*>& hooks = _hooksByPhase[static_cast<size_t>(phase)];
+    for (size_t i = 0; i < hooks.size(); ++i) {
+        Hook& hook = *hooks[i];
+        if (!hook.run) continue;
         try {
             hook.run();
         } catch (const std::exception& error) {
@@ -231,13 +233,17 @@ void Runtime::RunHooks(FramePhase phase) {
 FrameHookId Runtime::AddFrameHook(FramePhase phase, std::function<void()> hook) {
     const FrameHookId id = _nextHookId++;
     _hooks.push_back(std::make_unique<Hook>(Hook{id, phase, std::move(hook)}));
+    _hooksByPhase[static_cast<size_t>(phase)].push_back(_hooks.back().get());
     return id;
 }
 
 void Runtime::RemoveFrameHook(FrameHookId id) {
     // Only blanked here: the hook list may be walking right now.
     for (auto& hook : _hooks)
-        if (hook->id == id) hook->run = nullptr;
+        if (hook->id == id && hook->run) {
+            hook->run = nullptr;
+            _hooksRemoved = true;
+        }
 }
 
 void Runtime::Register(Component* component) {
@@ -424,7 +430,12 @@ void Runtime::FreeDestroyed() {
     }
     CompactFrameLists();
     // Hooks removed during the frame leave now that no walk is under way.
-    _hooks.erase(std::remove_if(_hooks.begin(), _hooks.end(), [](const auto& h) { return !h->run; }), _hooks.end());
+    if (_hooksRemoved) {
+        for (std::vector<Hook*>& hooks : _hooksByPhase)
+            hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [](const Hook* h) { return !h->run; }), hooks.end());
+        _hooks.erase(std::remove_if(_hooks.begin(), _hooks.end(), [](const auto& h) { return !h->run; }), _hooks.end());
+        _hooksRemoved = false;
+    }
 }
 
 // ---- scenes ------------------------------------------------------------------

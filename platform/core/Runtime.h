@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -205,6 +206,11 @@ private:
         std::function<void()> run;
     };
     std::vector<std::unique_ptr<Hook>> _hooks;  // stable: a hook may add hooks while they run
+    // The same hooks by phase, in the order they were added: a phase walks
+    // only its own.
+    static constexpr size_t kFramePhases = 4;
+    std::array<std::vector<Hook*>, kFramePhases> _hooksByPhase;
+    bool _hooksRemoved = false;
     FrameHookId _nextHookId = 1;
 };
 
