@@ -75,9 +75,10 @@ template <bool Late>
 void Runtime::RunFrameCallback(std::vector<Component*>& list, RunningBits& running) {
     // Components added during the pass wait for the next frame. Only slots
     // marked running are visited (a mark is set only while its component
-    // runs and, for Update, wants updates); after a callback that changed
-    // any mark, the walk goes on from the first running slot past the one it
-    // called, since a callback may enable or disable components further on.
+    // runs and has started and, for Update, wants updates); after a callback
+    // that changed any mark, the walk goes on from the first running slot past
+    // the one it called, since a callback may enable or disable components
+    // further on.
     const size_t count = list.size();
     if (running.stale) running.ListSlots();
     const size_t* slot = running.slots.data();
@@ -85,7 +86,7 @@ void Runtime::RunFrameCallback(std::vector<Component*>& list, RunningBits& runni
     while (slot != end) {
         const size_t i = *slot++;
         Component* component = list[i];
-        if (component == nullptr || !component->_started || component->IsMarkedForDestroy()) continue;
+        if (component == nullptr || component->IsMarkedForDestroy()) continue;
         if constexpr (Late) Invoke(component, "LateUpdate", [component] { component->LateUpdate(); });
         else Invoke(component, "Update", [component] { component->Update(); });
         if (running.stale) {
@@ -148,13 +149,19 @@ void Runtime::RunningBits::ListSlots() {
 
 void Runtime::SetRunning(Component& component, bool running) {
     component._running = running;
-    _updateRunning.Mark(component._updateSlot, running && component._wantsUpdate);
-    _lateUpdateRunning.Mark(component._lateUpdateSlot, running);
+    MarkFrameLists(component);
+}
+
+void Runtime::MarkFrameLists(Component& component) {
+    const bool late = component._running && component._started;
+    _updateRunning.Mark(component._updateSlot, late && component._wantsUpdate);
+    _lateUpdateRunning.Mark(component._lateUpdateSlot, late);
 }
 
 void Runtime::UpdateWantChanged(Component& component) {
     if (component._updateSlot < _updateList.size())
-        _updateRunning.Mark(component._updateSlot, component._running && component._wantsUpdate);
+        _updateRunning.Mark(component._updateSlot,
+                            component._running && component._started && component._wantsUpdate);
 }
 
 std::uint8_t Runtime::BaseCallbacksOf(const std::type_info& type) const {
@@ -206,6 +213,7 @@ void Runtime::RunStarts() {
         component->_startQueued = false;
         if (component->_started || !component->_running || component->IsMarkedForDestroy()) continue;
         component->_started = true;
+        MarkFrameLists(*component);
         Invoke(component, "Start", [component] { component->Start(); });
     }
     _startBatch.clear();
@@ -253,12 +261,13 @@ void Runtime::Register(Component* component) {
     if ((base & Component::BaseUpdate) == 0) {
         component->_updateSlot = _updateList.size();
         _updateList.push_back(component);
-        _updateRunning.Mark(component->_updateSlot, component->_running && component->_wantsUpdate);
+        _updateRunning.Mark(component->_updateSlot,
+                            component->_running && component->_started && component->_wantsUpdate);
     }
     if ((base & Component::BaseLateUpdate) == 0) {
         component->_lateUpdateSlot = _lateUpdateList.size();
         _lateUpdateList.push_back(component);
-        _lateUpdateRunning.Mark(component->_lateUpdateSlot, component->_running);
+        _lateUpdateRunning.Mark(component->_lateUpdateSlot, component->_running && component->_started);
     }
 }
 
@@ -300,7 +309,7 @@ void Runtime::CompactFrameLists() {
         const auto remark = [](const std::vector<Component*>& list, RunningBits& bits, bool wanted) {
             bits.Clear();
             for (size_t i = 0; i < list.size(); ++i)
-                if (list[i]->_running && (!wanted || list[i]->_wantsUpdate)) bits.Mark(i, true);
+                if (list[i]->_running && list[i]->_started && (!wanted || list[i]->_wantsUpdate)) bits.Mark(i, true);
         };
         remark(_updateList, _updateRunning, true);
         remark(_lateUpdateList, _lateUpdateRunning, false);

@@ -123,9 +123,10 @@ private:
     // Runs one of the two frame callbacks over its list; a component whose
     // type turned out not to override it leaves the list.
     // One bit per slot of a frame list, set while the component there is
-    // running, and one bit per word of those telling whether any of its bits
-    // is set. A pass walks the set slots as a dense list, read again from the
-    // bits only after a change: a steady frame visits just the running ones.
+    // running and has started, and one bit per word of those telling whether
+    // any of its bits is set. A pass walks the set slots as a dense list, read
+    // again from the bits only after a change: a steady frame visits just the
+    // running ones.
     struct RunningBits {
         std::vector<std::uint64_t> words;
         std::vector<std::uint64_t> busyWords;
@@ -143,6 +144,8 @@ private:
     void BaseCallbackRan(Component& component, std::uint8_t flag);
     // Sets the component's running flag and its marks in the two lists.
     void SetRunning(Component& component, bool running);
+    // Marks the component in the two lists while it runs and has started.
+    void MarkFrameLists(Component& component);
     // Marks the component in the Update list as its wish for updates says.
     void UpdateWantChanged(Component& component);
     void CompactFrameLists();

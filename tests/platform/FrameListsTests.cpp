@@ -88,6 +88,28 @@ TEST_F(FrameListsTest, ComponentsEnabledOrAddedMidFrameJoinAsBefore) {
     ASSERT_NE(added, nullptr);
 }
 
+class Starting : public Engine::Component {
+protected:
+    void Start() override { g_calls.push_back(GetGameObject()->GetName() + ".Start"); }
+    void Update() override { g_calls.push_back(GetGameObject()->GetName() + ".Update"); }
+    void LateUpdate() override { g_calls.push_back(GetGameObject()->GetName() + ".Late"); }
+};
+
+// One enabled mid-frame that has never started gets neither frame callback
+// that frame, though it lies ahead of the walk: its Start comes first, the
+// next frame.
+TEST_F(FrameListsTest, OneEnabledForTheFirstTimeMidFrameStartsBeforeItsFirstCallbacks) {
+    auto* a = Make<Loud>("A");
+    auto* fresh = Make<Starting>("F");
+    fresh->SetEnabled(false);
+    a->during = [&] {
+        fresh->SetEnabled(true);
+        a->during = nullptr;
+    };
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"A.Update"}));
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"F.Start", "A.Update", "F.Update", "F.Late"}));
+}
+
 TEST_F(FrameListsTest, DestroyedComponentsLeaveTheListsAndTheRestKeepTheirOrder) {
     Make<Loud>("A");
     auto* b = Make<Loud>("B");
