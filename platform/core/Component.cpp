@@ -33,6 +33,16 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
+// Out of line, so the frame walk's call is a plain virtual call with nothing
+// to check after it: the body itself takes the type off the list.
+void Component::Update() {
+    if (_gameObject != nullptr) _gameObject->_runtime->BaseCallbackRan(*this, BaseUpdate);
+}
+
+void Component::LateUpdate() {
+    if (_gameObject != nullptr) _gameObject->_runtime->BaseCallbackRan(*this, BaseLateUpdate);
+}
+
 void Component::SetWantsUpdate(bool wants) {
     if (_wantsUpdate == wants) return;
     _wantsUpdate = wants;

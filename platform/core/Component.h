@@ -50,8 +50,8 @@ protected:
     // The runtime calls Update and LateUpdate only on types that override
     // them: the first call that reaches these bodies takes the type off the
     // list (so an override must not call them).
-    virtual void Update() { _baseCallbacks |= BaseUpdate; }
-    virtual void LateUpdate() { _baseCallbacks |= BaseLateUpdate; }
+    virtual void Update();
+    virtual void LateUpdate();
     // A component whose Update would return at once until one of its own
     // calls gives it work turns it off: the frame's walk passes it by without
     // a call, and calls it again, in its place, from the pass it is turned on.
@@ -80,7 +80,6 @@ private:
     std::size_t _updateSlot = static_cast<std::size_t>(-1);
     std::size_t _lateUpdateSlot = static_cast<std::size_t>(-1);
     enum : std::uint8_t { BaseUpdate = 1, BaseLateUpdate = 2 };
-    std::uint8_t _baseCallbacks = 0;  // which of the empty bodies ran
 };
 
 }  // namespace Engine

@@ -41,6 +41,7 @@ Runtime::Runtime(std::filesystem::path contentRoot, TypeRegistry& types)
 Runtime::~Runtime() {
     // Coroutine frames (owned by the scheduler hook) go first, while the
     // components their locals may point at still exist.
+    for (std::vector<Hook*>& hooks : _hooksByPhase) hooks.clear();
     _hooks.clear();
     // Everything left gets its OnDisable and OnDestroy, as on quit; no other
     // scene becomes active meanwhile, so the game hears of no scene change
@@ -72,37 +73,41 @@ GameObject* Instantiate(const Template& original, Transform* parent) {
 
 template <bool Late>
 void Runtime::RunFrameCallback(std::vector<Component*>& list, RunningBits& running) {
-    constexpr std::uint8_t baseFlag = Late ? Component::BaseLateUpdate : Component::BaseUpdate;
     // Components added during the pass wait for the next frame. Only slots
-    // marked running are visited; after a callback that changed any mark,
-    // the walk goes on from the first running slot past the one it called,
-    // since a callback may enable or disable components further on.
+    // marked running are visited (a mark is set only while its component
+    // runs and has started and, for Update, wants updates); after a callback
+    // that changed any mark, the walk goes on from the first running slot past
+    // the one it called, since a callback may enable or disable components
+    // further on.
     const size_t count = list.size();
     if (running.stale) running.ListSlots();
-    size_t next = 0;
-    while (next < running.slots.size()) {
-        const size_t i = running.slots[next];
-        if (i >= count) break;
-        ++next;
+    const size_t* slot = running.slots.data();
+    const size_t* end = slot + running.slots.size();
+    while (slot != end) {
+        const size_t i = *slot++;
         Component* component = list[i];
-        if (component == nullptr || !component->_running || !component->_started || component->IsMarkedForDestroy())
-            continue;
+        if (component == nullptr || component->IsMarkedForDestroy()) continue;
         if constexpr (Late) Invoke(component, "LateUpdate", [component] { component->LateUpdate(); });
         else Invoke(component, "Update", [component] { component->Update(); });
-        // A callback may free its own component (a scene unloaded at once): its slot is empty then.
-        if (list[i] == component && (component->_baseCallbacks & baseFlag) != 0) {
-            LearnBaseCallback(typeid(*component), baseFlag);
-            list[i] = nullptr;
-            running.Mark(i, false);
-            (Late ? component->_lateUpdateSlot : component->_updateSlot) = kNoSlot;
-            _frameListsHaveGaps = true;
-        }
         if (running.stale) {
             running.ListSlots();
-            next = static_cast<size_t>(std::upper_bound(running.slots.begin(), running.slots.end(), i) -
-                                       running.slots.begin());
+            const size_t* first = running.slots.data();
+            end = std::lower_bound(first, first + running.slots.size(), count);
+            slot = std::upper_bound(first, end, i);
         }
     }
+}
+
+void Runtime::BaseCallbackRan(Component& component, std::uint8_t flag) {
+    const bool late = flag == Component::BaseLateUpdate;
+    size_t& slot = late ? component._lateUpdateSlot : component._updateSlot;
+    std::vector<Component*>& list = late ? _lateUpdateList : _updateList;
+    if (slot >= list.size() || list[slot] != &component) return;
+    LearnBaseCallback(typeid(component), flag);
+    list[slot] = nullptr;
+    (late ? _lateUpdateRunning : _updateRunning).Mark(slot, false);
+    slot = kNoSlot;
+    _frameListsHaveGaps = true;
 }
 
 void Runtime::RunningBits::Mark(size_t slot, bool on) {
@@ -144,13 +149,19 @@ void Runtime::RunningBits::ListSlots() {
 
 void Runtime::SetRunning(Component& component, bool running) {
     component._running = running;
-    _updateRunning.Mark(component._updateSlot, running && component._wantsUpdate);
-    _lateUpdateRunning.Mark(component._lateUpdateSlot, running);
+    MarkFrameLists(component);
+}
+
+void Runtime::MarkFrameLists(Component& component) {
+    const bool late = component._running && component._started;
+    _updateRunning.Mark(component._updateSlot, late && component._wantsUpdate);
+    _lateUpdateRunning.Mark(component._lateUpdateSlot, late);
 }
 
 void Runtime::UpdateWantChanged(Component& component) {
     if (component._updateSlot < _updateList.size())
-        _updateRunning.Mark(component._updateSlot, component._running && component._wantsUpdate);
+        _updateRunning.Mark(component._updateSlot,
+                            component._running && component._started && component._wantsUpdate);
 }
 
 std::uint8_t Runtime::BaseCallbacksOf(const std::type_info& type) const {
@@ -202,6 +213,7 @@ void Runtime::RunStarts() {
         component->_startQueued = false;
         if (component->_started || !component->_running || component->IsMarkedForDestroy()) continue;
         component->_started = true;
+        MarkFrameLists(*component);
         Invoke(component, "Start", [component] { component->Start(); });
     }
     _startBatch.clear();
@@ -214,9 +226,10 @@ void Runtime::QueueStart(Component* component) {
 }
 
 void Runtime::RunHooks(FramePhase phase) {
-    for (size_t i = 0; i < _hooks.size(); ++i) {
-        Hook& hook = *_hooks[i];
-        if (hook.phase != phase || !hook.run) continue;
+    const std::vector<Hook*>& hooks = _hooksByPhase[static_cast<size_t>(phase)];
+    for (size_t i = 0; i < hooks.size(); ++i) {
+        Hook& hook = *hooks[i];
+        if (!hook.run) continue;
         try {
             hook.run();
         } catch (const std::exception& error) {
@@ -228,13 +241,17 @@ void Runtime::RunHooks(FramePhase phase) {
 FrameHookId Runtime::AddFrameHook(FramePhase phase, std::function<void()> hook) {
     const FrameHookId id = _nextHookId++;
     _hooks.push_back(std::make_unique<Hook>(Hook{id, phase, std::move(hook)}));
+    _hooksByPhase[static_cast<size_t>(phase)].push_back(_hooks.back().get());
     return id;
 }
 
 void Runtime::RemoveFrameHook(FrameHookId id) {
     // Only blanked here: the hook list may be walking right now.
     for (auto& hook : _hooks)
-        if (hook->id == id) hook->run = nullptr;
+        if (hook->id == id && hook->run) {
+            hook->run = nullptr;
+            _hooksRemoved = true;
+        }
 }
 
 void Runtime::Register(Component* component) {
@@ -244,12 +261,13 @@ void Runtime::Register(Component* component) {
     if ((base & Component::BaseUpdate) == 0) {
         component->_updateSlot = _updateList.size();
         _updateList.push_back(component);
-        _updateRunning.Mark(component->_updateSlot, component->_running && component->_wantsUpdate);
+        _updateRunning.Mark(component->_updateSlot,
+                            component->_running && component->_started && component->_wantsUpdate);
     }
     if ((base & Component::BaseLateUpdate) == 0) {
         component->_lateUpdateSlot = _lateUpdateList.size();
         _lateUpdateList.push_back(component);
-        _lateUpdateRunning.Mark(component->_lateUpdateSlot, component->_running);
+        _lateUpdateRunning.Mark(component->_lateUpdateSlot, component->_running && component->_started);
     }
 }
 
@@ -291,7 +309,7 @@ void Runtime::CompactFrameLists() {
         const auto remark = [](const std::vector<Component*>& list, RunningBits& bits, bool wanted) {
             bits.Clear();
             for (size_t i = 0; i < list.size(); ++i)
-                if (list[i]->_running && (!wanted || list[i]->_wantsUpdate)) bits.Mark(i, true);
+                if (list[i]->_running && list[i]->_started && (!wanted || list[i]->_wantsUpdate)) bits.Mark(i, true);
         };
         remark(_updateList, _updateRunning, true);
         remark(_lateUpdateList, _lateUpdateRunning, false);
@@ -421,7 +439,12 @@ void Runtime::FreeDestroyed() {
     }
     CompactFrameLists();
     // Hooks removed during the frame leave now that no walk is under way.
-    _hooks.erase(std::remove_if(_hooks.begin(), _hooks.end(), [](const auto& h) { return !h->run; }), _hooks.end());
+    if (_hooksRemoved) {
+        for (std::vector<Hook*>& hooks : _hooksByPhase)
+            hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [](const Hook* h) { return !h->run; }), hooks.end());
+        _hooks.erase(std::remove_if(_hooks.begin(), _hooks.end(), [](const auto& h) { return !h->run; }), _hooks.end());
+        _hooksRemoved = false;
+    }
 }
 
 // ---- scenes ------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -122,9 +123,10 @@ private:
     // Runs one of the two frame callbacks over its list; a component whose
     // type turned out not to override it leaves the list.
     // One bit per slot of a frame list, set while the component there is
-    // running, and one bit per word of those telling whether any of its bits
-    // is set. A pass walks the set slots as a dense list, read again from the
-    // bits only after a change: a steady frame visits just the running ones.
+    // running and has started, and one bit per word of those telling whether
+    // any of its bits is set. A pass walks the set slots as a dense list, read
+    // again from the bits only after a change: a steady frame visits just the
+    // running ones.
     struct RunningBits {
         std::vector<std::uint64_t> words;
         std::vector<std::uint64_t> busyWords;
@@ -136,8 +138,14 @@ private:
     };
     template <bool Late>
     void RunFrameCallback(std::vector<Component*>& list, RunningBits& running);
+    // The component's type runs the empty Update or LateUpdate: the type is
+    // learned and the component leaves that list (its mark goes, so a pass
+    // under way lists its slots again).
+    void BaseCallbackRan(Component& component, std::uint8_t flag);
     // Sets the component's running flag and its marks in the two lists.
     void SetRunning(Component& component, bool running);
+    // Marks the component in the two lists while it runs and has started.
+    void MarkFrameLists(Component& component);
     // Marks the component in the Update list as its wish for updates says.
     void UpdateWantChanged(Component& component);
     void CompactFrameLists();
@@ -201,6 +209,11 @@ private:
         std::function<void()> run;
     };
     std::vector<std::unique_ptr<Hook>> _hooks;  // stable: a hook may add hooks while they run
+    // The same hooks by phase, in the order they were added: a phase walks
+    // only its own.
+    static constexpr size_t kFramePhases = 4;
+    std::array<std::vector<Hook*>, kFramePhases> _hooksByPhase;
+    bool _hooksRemoved = false;
     FrameHookId _nextHookId = 1;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <string>
 
@@ -30,6 +31,9 @@ float SquaredLength(const glm::vec3& v) { return glm::dot(v, v); }
 glm::vec3 Flat(const glm::vec3& v) { return {v.x, 0.0f, v.z}; }
 
 // Engine-style: the signed angle in degrees about `axis` from `from` to `to`.
+// Bit for bit: a kept turn is used again only for the very same input.
+bool Same(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof(glm::vec3)) == 0; }
+
 float SignedAngle(const glm::vec3& from, const glm::vec3& to, const glm::vec3& axis) {
     const float denominator = std::sqrt(SquaredLength(from) * SquaredLength(to));
     if (denominator < 1e-15f) return 0.0f;
@@ -168,8 +172,11 @@ void CharacterMovementModel::UpdateMovement(float delta) {
 
     if (_collaborators.camera != nullptr) {
         const glm::vec3 cameraForward = Flat(_collaborators.camera->MainCameraForward());
-        const float angle = SignedAngle(Engine::Math::Forward(), cameraForward, Engine::Math::Up());
-        _inputMotion = glm::angleAxis(angle * kDegToRad, Engine::Math::Up()) * _inputMotion;
+        if (!_cameraTurn.kept || !Same(_cameraTurn.from, cameraForward)) {
+            const float angle = SignedAngle(Engine::Math::Forward(), cameraForward, Engine::Math::Up());
+            _cameraTurn = KeptTurn{true, cameraForward, glm::angleAxis(angle * kDegToRad, Engine::Math::Up())};
+        }
+        _inputMotion = _cameraTurn.turn * _inputMotion;
     }
 
     if (controller != nullptr) {
@@ -215,7 +222,9 @@ void CharacterMovementModel::UpdateRotation(float delta) {
     if (length <= 1e-5f || SquaredLength(direction) < kZeroSquared) return;
     direction /= length;
     const float factor = std::clamp(delta * _settings.RotationSpeed(), 0.0f, 1.0f);
-    transform.SetRotation(glm::slerp(transform.GetRotation(), Engine::Math::LookRotation(direction), factor));
+    if (!_lookRotation.kept || !Same(_lookRotation.from, direction))
+        _lookRotation = KeptTurn{true, direction, Engine::Math::LookRotation(direction)};
+    transform.SetRotation(glm::slerp(transform.GetRotation(), _lookRotation.turn, factor));
 }
 
 void CharacterMovementModel::UpdateWallHeading(float delta) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/CastCache.h"
 #include "platform/core/Event.h"
@@ -99,6 +100,15 @@ private:
     UniqueKeyList<float> _temporaryMoveSpeedChanges;
     // The avoidance agent the view names, cast once while it stays the same live component.
     Engine::CastCache<IRvoController> _rvo;
+    // The camera's turn of the joystick, kept while the camera's forward is
+    // bit for bit the same; and the rotation facing the last look direction.
+    struct KeptTurn {
+        bool kept = false;
+        glm::vec3 from{0.0f};
+        glm::quat turn{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    KeptTurn _cameraTurn;
+    KeptTurn _lookRotation;
 };
 
 }  // namespace Tundralis::Gameplay

@@ -230,6 +230,8 @@ void PellumoModel::TryShowBanner(Scene currentScene, const ReachedTask* latestRe
 }
 
 void PellumoModel::EnableAdBannerAutoRefresh(bool enable) {
+    // Asked every frame by the avatar's movement: an unchanged wish reads no settings.
+    if (enable == _isBannerAutoRefreshEnabled) return;
     if (!Ads(_c.settings).EnableBannerAutoRefreshOptimization()) return;
     if (enable && !_isBannerAutoRefreshEnabled) Pellumo::Pellumo::StartBannerAutoRefresh();
     else if (!enable && _isBannerAutoRefreshEnabled) Pellumo::Pellumo::StopBannerAutoRefresh();

@@ -229,8 +229,9 @@ void GameStateBase::RegisterListeners(IModel& model, bool persistent) {
         const bool known = std::any_of(_updateListeners.begin(), _updateListeners.end(),
                                        [update](const UpdateEntry& entry) { return entry.listener == update; });
         if (!known)
-            _updateListeners.push_back(UpdateEntry{
-                update, &model, CastIfNamed<IUpdateListenerNotPausable>(model, classes) != nullptr, !persistent});
+            _updateListeners.push_back(UpdateEntry{update, update, &model,
+                                                   CastIfNamed<IUpdateListenerNotPausable>(model, classes) != nullptr,
+                                                   !persistent});
     }
     if (auto* late = CastIfNamed<ILateUpdateListener>(model, classes)) {
         const bool known = std::any_of(_lateUpdateListeners.begin(), _lateUpdateListeners.end(),
@@ -328,12 +329,14 @@ void GameStateBase::Update() {
         // A periodic save-all's document waits a frame for the file writer
         // (the coordinator's next update); a pause must not hold it longer.
         if (paused && SavingModel::HasInstance()) SavingModel::Instance().FlushPendingWrite();
+        // The entry is read before the call only: an update may add listeners.
         for (size_t i = 0; i < _updateListeners.size(); ++i) {
-            const UpdateEntry entry = _updateListeners[i];
-            if (entry.listener == nullptr || !entry.listener->WantsUpdates()) continue;
+            const UpdateEntry& entry = _updateListeners[i];
+            IUpdateListener* listener = entry.listener;
+            if (listener == nullptr || !listener->WantsUpdates()) continue;
             if (paused && !entry.notPausable) continue;
-            if (!entry.listener->IsLoaded()) continue;
-            entry.listener->Update();
+            if (!entry.loaded->IsLoaded()) continue;
+            listener->Update();
         }
     }
     if (_walkDepth == 0 && _compactPending) CompactListeners();

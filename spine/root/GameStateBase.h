@@ -130,8 +130,11 @@ private:
         Engine::SubscriptionId loadedId = 0;
         Engine::SubscriptionId dataLoadedId = 0;
     };
+    // Read in place each frame: what the walk reads first, and the listener's
+    // loaded state found once, so its check needs no virtual base look-up.
     struct UpdateEntry {
         IUpdateListener* listener;
+        const ILoadedState* loaded;
         IModel* model;  // the model it is, for the scene revision
         bool notPausable;
         bool own;

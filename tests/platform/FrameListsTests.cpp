@@ -88,6 +88,28 @@ TEST_F(FrameListsTest, ComponentsEnabledOrAddedMidFrameJoinAsBefore) {
     ASSERT_NE(added, nullptr);
 }
 
+class Starting : public Engine::Component {
+protected:
+    void Start() override { g_calls.push_back(GetGameObject()->GetName() + ".Start"); }
+    void Update() override { g_calls.push_back(GetGameObject()->GetName() + ".Update"); }
+    void LateUpdate() override { g_calls.push_back(GetGameObject()->GetName() + ".Late"); }
+};
+
+// One enabled mid-frame that has never started gets neither frame callback
+// that frame, though it lies ahead of the walk: its Start comes first, the
+// next frame.
+TEST_F(FrameListsTest, OneEnabledForTheFirstTimeMidFrameStartsBeforeItsFirstCallbacks) {
+    auto* a = Make<Loud>("A");
+    auto* fresh = Make<Starting>("F");
+    fresh->SetEnabled(false);
+    a->during = [&] {
+        fresh->SetEnabled(true);
+        a->during = nullptr;
+    };
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"A.Update"}));
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"F.Start", "A.Update", "F.Update", "F.Late"}));
+}
+
 TEST_F(FrameListsTest, DestroyedComponentsLeaveTheListsAndTheRestKeepTheirOrder) {
     Make<Loud>("A");
     auto* b = Make<Loud>("B");
@@ -233,6 +255,54 @@ TEST_F(FrameListsTest, StretchesOfDisabledComponentsAreSkippedAndStillHeard) {
     };
     EXPECT_EQ(Frame(), (std::vector<std::string>{"N1", "N3000", "N4400", "N4499"}));
     EXPECT_EQ(Frame(), (std::vector<std::string>{"N0", "N1", "N3000", "N4400", "N4499"}));
+}
+
+}  // namespace FrameListsTestsLocal
+
+namespace FrameListsTestsLocal {
+
+// Each phase runs only its own hooks, in the order they were added, at its
+// place in the frame; a hook added by a hook joins its phase's list at the
+// end (the same pass for its own phase); one removed during the frame does
+// not run from then on, and the rest keep their order.
+TEST_F(FrameListsTest, FrameHooksRunByPhaseInTheOrderAdded) {
+    Make<Loud>("U");
+    Make<LateOnly>("L");
+    Engine::Runtime& runtime = Engine::Runtime::Current();
+    const auto add = [&](Engine::FramePhase phase, std::string name, std::function<void()> also = {}) {
+        return runtime.AddFrameHook(phase, [name, also] {
+            g_calls.push_back(name);
+            if (also) also();
+        });
+    };
+    using Engine::FramePhase;
+    add(FramePhase::AfterUpdate, "after1");
+    add(FramePhase::EndOfFrame, "end");
+    const Engine::FrameHookId before = add(FramePhase::BeforeUpdate, "before");
+    add(FramePhase::AfterLateUpdate, "afterLate");
+    const Engine::FrameHookId after2 = add(FramePhase::AfterUpdate, "after2");
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"before", "U.Update", "after1", "after2", "L.Late", "afterLate", "end"}));
+
+    bool once = true;
+    add(FramePhase::AfterUpdate, "adder", [&] {
+        if (!once) return;
+        once = false;
+        add(FramePhase::AfterUpdate, "added");
+        add(FramePhase::BeforeUpdate, "addedBefore");
+        runtime.RemoveFrameHook(after2);
+        runtime.RemoveFrameHook(before);
+    });
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"before", "U.Update", "after1", "after2", "adder", "added", "L.Late",
+                                                 "afterLate", "end"}));
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"addedBefore", "U.Update", "after1", "adder", "added", "L.Late",
+                                                 "afterLate", "end"}));
+    add(FramePhase::AfterUpdate, "remover", [&] { runtime.RemoveFrameHook(after2); });
+    const Engine::FrameHookId late = add(FramePhase::AfterUpdate, "late");
+    add(FramePhase::AfterUpdate, "lateRemover", [&] { runtime.RemoveFrameHook(late); });
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"addedBefore", "U.Update", "after1", "adder", "added", "remover",
+                                                 "late", "lateRemover", "L.Late", "afterLate", "end"}));
+    EXPECT_EQ(Frame(), (std::vector<std::string>{"addedBefore", "U.Update", "after1", "adder", "added", "remover",
+                                                 "lateRemover", "L.Late", "afterLate", "end"}));
 }
 
 }  // namespace FrameListsTestsLocal

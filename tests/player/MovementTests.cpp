@@ -4,6 +4,7 @@
 #include "platform/core/Runtime.h"
 
 #include "platform/core/Input.h"
+#include "player/IPlayerFollowCamera.h"
 #include "player/character/CharacterMovementModel.h"
 #include "player/character/CharacterSettings.h"
 #include "player/character/IRvoController.h"
@@ -139,6 +140,46 @@ TEST_F(MovementTest, TurnsTowardItsWalkingDirection) {
     Run({1, 0}, 120);
     const glm::vec3 forward = character->GetTransform()->Forward();
     EXPECT_NEAR(forward.x, 1.0f, 1e-3f);
+}
+
+// The facing it turns to is worked out again when the walking direction changes.
+TEST_F(MovementTest, TurnsAgainWhenTheDirectionChanges) {
+    Run({1, 0}, 120);
+    Run({0, -1}, 120);
+    const glm::vec3 forward = character->GetTransform()->Forward();
+    EXPECT_NEAR(forward.z, -1.0f, 1e-3f);
+    EXPECT_NEAR(forward.x, 0.0f, 1e-3f);
+}
+
+class TurningCamera : public Tundralis::Gameplay::IPlayerFollowCamera {
+public:
+    void FollowTarget(Engine::Transform&) override {}
+    glm::vec3 MainCameraForward() const override { return forward; }
+    void OnTargetObjectWarped(const glm::vec3&) override {}
+    glm::vec3 forward{0, 0, 1};
+};
+
+// Up on the joystick walks where the camera looks, also after the camera turned.
+TEST_F(MovementTest, TheJoystickFollowsTheCameraAsItTurns) {
+    TurningCamera camera;
+    CharacterMovementModel followed(settings, input, *character, {nullptr, nullptr, nullptr, &camera});
+    const auto walk = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            host.StepFrames(1, kDelta);
+            input.ProcessInputDirection({0, 1});
+            followed.Update();
+        }
+        return glm::normalize(followed.InputMotion());
+    };
+    const glm::vec3 ahead = walk(120);
+    EXPECT_NEAR(ahead.z, 1.0f, 1e-3f);
+    camera.forward = {1, 0, 0};
+    const glm::vec3 right = walk(1);
+    EXPECT_NEAR(right.x, 1.0f, 1e-3f);
+    EXPECT_NEAR(right.z, 0.0f, 1e-3f);
+    camera.forward = {0, -0.5f, -1};
+    const glm::vec3 back = walk(1);
+    EXPECT_NEAR(back.z, -1.0f, 1e-3f) << "the camera's pitch is flattened away";
 }
 
 TEST_F(MovementTest, LockedOrDeadAvatarDoesNothingAndKeepsItsMotion) {
