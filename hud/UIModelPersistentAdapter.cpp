@@ -2,6 +2,8 @@
 
 #include "hud/IDogScavengeButtonViewModel.h"
 
+#include <memory>
+#include <optional>
 #include <utility>
 
 #include "hud/gameplay/GameplayWindow.h"
@@ -145,20 +147,35 @@ void UIModelPersistentAdapter::ForceUpdateWorldWindowsPositions() {
     if (Brask::UICore::UIModel* ui = GetUIModel()) ui->ForceUpdateWorldWindowsPositions();
 }
 
+namespace {
+
+std::shared_ptr<GameplayWindowViewModel> MakeGameplayWindowViewModel(IModelsHolder& models, std::optional<bool> hint) {
+    auto viewModel = std::make_shared<GameplayWindowViewModel>(models);
+    // Before the window binds the dog button: its hint shows on open.
+    if (hint)
+        if (IDogScavengeButtonViewModel* dog = viewModel->DogScavengeButtonViewModel()) dog->SetHintEnabled(*hint);
+    return viewModel;
+}
+
+}  // namespace
+
 void UIModelPersistentAdapter::ShowGameplayWindow(IModelsHolder& models, GameplayWindowOptions options) {
     Brask::UICore::UIModel* ui = GetUIModel();
     if (ui == nullptr) return;
     IModelsHolder* holder = &models;
+    std::shared_ptr<GameplayWindowViewModel> ahead;
+    if (options.viewModelFirst && !options.created)
+        ahead = MakeGameplayWindowViewModel(models, options.dogScavengeHintEnabled);
     ui->ShowWindow<GameplayWindow>([this, holder, hint = options.dogScavengeHintEnabled,
-                                    created = std::move(options.created),
-                                    shown = std::move(options.shown)](GameplayWindow* window) mutable {
+                                    created = std::move(options.created), shown = std::move(options.shown),
+                                    ahead = std::move(ahead)](GameplayWindow* window) mutable {
         if (window == nullptr) return;
-        // What the shower decides now that the window exists.
-        if (created) hint = created();
-        auto viewModel = std::make_shared<GameplayWindowViewModel>(*holder);
-        // Before the window binds the dog button: its hint shows on open.
-        if (hint)
-            if (IDogScavengeButtonViewModel* dog = viewModel->DogScavengeButtonViewModel()) dog->SetHintEnabled(*hint);
+        std::shared_ptr<GameplayWindowViewModel> viewModel = std::move(ahead);
+        if (viewModel == nullptr) {
+            // What the shower decides now that the window exists.
+            if (created) hint = created();
+            viewModel = MakeGameplayWindowViewModel(*holder, hint);
+        }
         window->Init(viewModel);
         _gameplayWindowShown = Engine::Subscription();
         if (!shown) return;

@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "hud/UIModelPersistentAdapter.h"
+#include "hud/gameplay/GameplayWindow.h"
 #include "hud/loading/GameEndWindow.h"
 #include "hud/loading/GameLoadingWindow.h"
 #include "hud/loading/ISceneLoadingWindowViewModel.h"
 #include "hud/loading/SceneLoadingWindow.h"
 #include "platform/core/Time.h"
 #include "spine/root/PersistentModelStep.h"
+#include "spine/time/TimeModel.h"
 #include "tests/hud/HudWorld.h"
+#include "tests/support/ModelsByType.h"
 #include "ui_framework/entity/IUICallbacksBridge.h"
 
 namespace HudTests {
@@ -141,6 +144,33 @@ TEST_F(AdapterTest, ASceneSwitchShowsTheSceneLoadingWindowAndBindsItWhenItIsUp) 
     EXPECT_TRUE(window->IsFullyVisible());
     EXPECT_EQ(window->ViewModel()->CurrentLoadingText()->Value(), "Loading...");
 }
+
+// A HUD asked to make its view model first (as the loading ends) makes it at
+// the request, under the loading screen; otherwise it is made with the window.
+// Either way the window binds that one view model.
+class GameplayWindowShowTest : public AdapterTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GameplayWindowShowTest, TheViewModelIsMadeAtTheRequestOnlyWhenAskedFirst) {
+    const bool first = GetParam();
+    MakeModels();
+    Tundralis::TimeModel time;
+    Tests::ModelsByType models;
+    models.Add(time);
+    Tundralis::UI::IGameplayWindowsPresenter::GameplayWindowOptions options;
+    options.viewModelFirst = first;
+    adapter->ShowGameplayWindow(models, std::move(options));
+    EXPECT_EQ(time.FrameTick.ListenerCount(), first ? 1u : 0u) << "the view model listens to the frames";
+    ASSERT_TRUE(FramesUntil([&] { return ui->GetWindow<Tundralis::UI::GameplayWindow>() != nullptr; }));
+    EXPECT_EQ(time.FrameTick.ListenerCount(), 1u) << "one view model, bound by the window";
+    // The window lets its view model go while the models it watched still live.
+    ui->GetWindow<Tundralis::UI::GameplayWindow>()->Init(nullptr);
+    EXPECT_EQ(time.FrameTick.ListenerCount(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Adapter, GameplayWindowShowTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "ViewModelFirst" : "WithTheWindow");
+                         });
 
 }  // namespace UIModelPersistentAdapterTestsLocal
 }  // namespace HudTests
