@@ -14,6 +14,7 @@
 #include "hud/toast/FloatingTextPanel.h"
 #include "hud/toast/FloatingTextPanelViewModel.h"
 #include "platform/core/Log.h"
+#include "platform/core/Object.h"
 #include "ui_framework/controllers/ShowInHierarchyStrategy.h"
 #include "ui_framework/entity/UICallbacksBridge.h"
 #include "ui_framework/facade/UIModel.h"
@@ -164,13 +165,26 @@ void UIModelPersistentAdapter::ShowGameplayWindow(IModelsHolder& models, Gamepla
     if (ui == nullptr) return;
     IModelsHolder* holder = &models;
     std::shared_ptr<GameplayWindowViewModel> ahead;
-    if (options.viewModelFirst && !options.created)
+    Engine::Ref<GameplayWindow> prepared;
+    if (options.viewModelFirst && !options.created) {
         ahead = MakeGameplayWindowViewModel(models, options.dogScavengeHintEnabled);
+        // The window the show takes waits idle in the pool: bound now as well,
+        // the show only puts it up (binding the same view model again is nothing).
+        if (GameplayWindow* idle = ui->PrepareWindow<GameplayWindow>()) {
+            idle->Init(ahead);
+            prepared = Engine::Ref<GameplayWindow>(idle);
+        }
+    }
     ui->ShowWindow<GameplayWindow>([this, holder, hint = options.dogScavengeHintEnabled,
                                     created = std::move(options.created), shown = std::move(options.shown),
-                                    ahead = std::move(ahead)](GameplayWindow* window) mutable {
+                                    ahead = std::move(ahead), prepared](GameplayWindow* window) mutable {
         if (window == nullptr) return;
         std::shared_ptr<GameplayWindowViewModel> viewModel = std::move(ahead);
+        // Another window came: the bound one lets its view model go, disposed.
+        if (GameplayWindow* early = prepared.Get(); early != nullptr && early != window) {
+            early->Init(nullptr);
+            viewModel = nullptr;
+        }
         if (viewModel == nullptr) {
             // What the shower decides now that the window exists.
             if (created) hint = created();
