@@ -2,6 +2,8 @@
 
 #include "hud/IDogScavengeButtonViewModel.h"
 
+#include <memory>
+#include <optional>
 #include <utility>
 
 #include "hud/gameplay/GameplayWindow.h"
@@ -12,6 +14,7 @@
 #include "hud/toast/FloatingTextPanel.h"
 #include "hud/toast/FloatingTextPanelViewModel.h"
 #include "platform/core/Log.h"
+#include "platform/core/Object.h"
 #include "ui_framework/controllers/ShowInHierarchyStrategy.h"
 #include "ui_framework/entity/UICallbacksBridge.h"
 #include "ui_framework/facade/UIModel.h"
@@ -145,20 +148,48 @@ void UIModelPersistentAdapter::ForceUpdateWorldWindowsPositions() {
     if (Brask::UICore::UIModel* ui = GetUIModel()) ui->ForceUpdateWorldWindowsPositions();
 }
 
+namespace {
+
+std::shared_ptr<GameplayWindowViewModel> MakeGameplayWindowViewModel(IModelsHolder& models, std::optional<bool> hint) {
+    auto viewModel = std::make_shared<GameplayWindowViewModel>(models);
+    // Before the window binds the dog button: its hint shows on open.
+    if (hint)
+        if (IDogScavengeButtonViewModel* dog = viewModel->DogScavengeButtonViewModel()) dog->SetHintEnabled(*hint);
+    return viewModel;
+}
+
+}  // namespace
+
 void UIModelPersistentAdapter::ShowGameplayWindow(IModelsHolder& models, GameplayWindowOptions options) {
     Brask::UICore::UIModel* ui = GetUIModel();
     if (ui == nullptr) return;
     IModelsHolder* holder = &models;
+    std::shared_ptr<GameplayWindowViewModel> ahead;
+    Engine::Ref<GameplayWindow> prepared;
+    if (options.viewModelFirst && !options.created) {
+        ahead = MakeGameplayWindowViewModel(models, options.dogScavengeHintEnabled);
+        // The window the show takes waits idle in the pool: bound now as well,
+        // the show only puts it up (binding the same view model again is nothing).
+        if (GameplayWindow* idle = ui->PrepareWindow<GameplayWindow>()) {
+            idle->Init(ahead);
+            prepared = Engine::Ref<GameplayWindow>(idle);
+        }
+    }
     ui->ShowWindow<GameplayWindow>([this, holder, hint = options.dogScavengeHintEnabled,
-                                    created = std::move(options.created),
-                                    shown = std::move(options.shown)](GameplayWindow* window) mutable {
+                                    created = std::move(options.created), shown = std::move(options.shown),
+                                    ahead = std::move(ahead), prepared](GameplayWindow* window) mutable {
         if (window == nullptr) return;
-        // What the shower decides now that the window exists.
-        if (created) hint = created();
-        auto viewModel = std::make_shared<GameplayWindowViewModel>(*holder);
-        // Before the window binds the dog button: its hint shows on open.
-        if (hint)
-            if (IDogScavengeButtonViewModel* dog = viewModel->DogScavengeButtonViewModel()) dog->SetHintEnabled(*hint);
+        std::shared_ptr<GameplayWindowViewModel> viewModel = std::move(ahead);
+        // Another window came: the bound one lets its view model go, disposed.
+        if (GameplayWindow* early = prepared.Get(); early != nullptr && early != window) {
+            early->Init(nullptr);
+            viewModel = nullptr;
+        }
+        if (viewModel == nullptr) {
+            // What the shower decides now that the window exists.
+            if (created) hint = created();
+            viewModel = MakeGameplayWindowViewModel(*holder, hint);
+        }
         window->Init(viewModel);
         _gameplayWindowShown = Engine::Subscription();
         if (!shown) return;

@@ -48,7 +48,19 @@ Engine::GameObject* EnemiesPool::CreateCopy(const Engine::Template& enemyTemplat
     return copy;
 }
 
-void EnemiesPool::Init(int itemsCountToPrewarm) {
+Engine::GameObject* EnemiesPool::TakeSpare(std::type_index subType) {
+    auto found = _spares.find(subType);
+    if (found == _spares.end()) return nullptr;
+    List& spares = found->second;
+    // A spare destroyed from outside is gone for good, like a free instance.
+    std::erase_if(spares, [](const Engine::Ref<Enemy>& e) { return !e; });
+    if (spares.empty()) return nullptr;
+    Engine::GameObject* object = spares.front()->GetGameObject();
+    spares.erase(spares.begin());
+    return object;
+}
+
+void EnemiesPool::Init(int itemsCountToPrewarm, int spares) {
     if (_isInitialized) return;
     for (const EnemyTypeTemplatePair& pair : _templates) {
         if (!pair.EnemyType || pair.EnemyTemplate == nullptr) {
@@ -69,6 +81,12 @@ void EnemiesPool::Init(int itemsCountToPrewarm) {
             if (auto* enemy = copy->GetComponent<Enemy>()) inactive.emplace_back(enemy);
             else Engine::Destroy(copy);
         }
+        List& spare = _spares[*pair.EnemyType];
+        for (int i = 0; i < spares; ++i) {
+            Engine::GameObject* copy = CreateCopy(*pair.EnemyTemplate);
+            if (auto* enemy = copy->GetComponent<Enemy>()) spare.emplace_back(enemy);
+            else Engine::Destroy(copy);
+        }
     }
     _isInitialized = true;
 }
@@ -85,7 +103,8 @@ Enemy* EnemiesPool::TryGetEnemy(std::type_index subType, std::type_index wanted,
     // Instances destroyed from outside are gone for good.
     std::erase_if(inactive, [](const Engine::Ref<Enemy>& e) { return !e; });
     if (inactive.empty()) {
-        Engine::GameObject* object = CreateCopy(*prototype->second);
+        Engine::GameObject* object = TakeSpare(subType);
+        if (object == nullptr) object = CreateCopy(*prototype->second);
         Enemy* copy = object->GetComponent<Enemy>();
         if (copy == nullptr || !isWanted(copy)) {
             Brask::BraskLogger::LogError("Casting " + object->GetName() + " to " + SpawnTypeName(wanted) +
@@ -146,6 +165,11 @@ int EnemiesPool::ActiveCount(std::type_index subType) const {
 int EnemiesPool::InactiveCount(std::type_index subType) const {
     auto found = _inactiveObjects.find(subType);
     return found == _inactiveObjects.end() ? 0 : static_cast<int>(found->second.size());
+}
+
+int EnemiesPool::SpareCount(std::type_index subType) const {
+    auto found = _spares.find(subType);
+    return found == _spares.end() ? 0 : static_cast<int>(found->second.size());
 }
 
 }  // namespace Tundralis::Gameplay::Enemies

@@ -41,8 +41,12 @@ public:
     // For pools made by code; before Init.
     void AddTemplate(std::type_index enemyType, const Engine::Template& enemyTemplate);
 
-    // Once: n deactivated copies per sub-type, in authored order.
-    void Init(int itemsCountToPrewarm);
+    // Once: n deactivated copies per sub-type, in authored order, and `spares`
+    // more per sub-type kept apart: the copy TryGet makes when none is free is
+    // taken from those while they last, so it is not built in the frame that
+    // asks. Spares are never handed out before the free instances and are not
+    // counted or listed as inactive.
+    void Init(int itemsCountToPrewarm, int spares = 0);
     bool IsInitialized() const { return _isInitialized; }
     bool IsDestroyed() const { return _isDestroyed; }
     // Cancelled when the pool's object is destroyed.
@@ -68,6 +72,7 @@ public:
 
     int ActiveCount(std::type_index subType) const;
     int InactiveCount(std::type_index subType) const;
+    int SpareCount(std::type_index subType) const;
 
 private:
     using List = std::vector<Engine::Ref<Enemy>>;
@@ -75,11 +80,14 @@ private:
     Enemy* TryGetEnemy(std::type_index subType, std::type_index wanted, bool (*isWanted)(Enemy*));
     void ReleaseEnemy(Enemy* instance);
     Engine::GameObject* CreateCopy(const Engine::Template& enemyTemplate);
+    // The oldest spare of the sub-type still alive, or null.
+    Engine::GameObject* TakeSpare(std::type_index subType);
 
     std::vector<EnemyTypeTemplatePair> _templates;
     Engine::OrderedMap<std::type_index, const Engine::Template*> _prototypesByType;
     Engine::OrderedMap<std::type_index, List> _activeObjects;
     Engine::OrderedMap<std::type_index, List> _inactiveObjects;
+    Engine::OrderedMap<std::type_index, List> _spares;
     Engine::CancellationTokenSource _destroyed;
     bool _isDestroyed = false;
     bool _isInitialized = false;

@@ -66,7 +66,7 @@ EnemiesSpawnResolver::EnemiesSpawnResolver(IModelsHolder* models, SceneParts par
         return;
     }
     _hadPool = true;
-    pool->Init(PrewarmPerEnemyType);
+    pool->Init(PrewarmPerEnemyType, SparesPerEnemyType);
     _poolWarmUpTask = WarmUp(PoolToken()).Share();
 }
 

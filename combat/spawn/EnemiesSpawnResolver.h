@@ -39,6 +39,9 @@ namespace Tundralis::EntitiesSpawnSystem {
 class EnemiesSpawnResolver : public BaseResolver {
 public:
     static constexpr int PrewarmPerEnemyType = 5;
+    // Copies made with the pool for the requests past the warmed ones: a copy
+    // built while playing costs its frame the whole instantiation.
+    static constexpr int SparesPerEnemyType = 1;
 
     struct SpawnRequest {
         Engine::Ref<EntitySpawnPoint> SpawnPoint;

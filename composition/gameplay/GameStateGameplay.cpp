@@ -193,7 +193,10 @@ void GameStateGameplay::StartGameplay() {
     if (auto* session = dynamic_cast<GameplaySessionModel*>(ModelOfRow(SessionRow))) session->OnGameLoaded();
     if (auto* dogScavenge = FindOwnProvider<ICompanionScavengeCaches>()) dogScavenge->OnGameLoaded();
     if (auto* dogLook = FindOwnProvider<Gameplay::ICompanionDogVisualModel>()) dogLook->OnGameLoaded();
+    // A HUD shown from here replaces the loading screen: its view model is made under it.
+    _startingGameplay = true;
     StartGameplayInternal();
+    _startingGameplay = false;
 }
 
 void GameStateGameplay::OnGameLoadingCompleted() {
@@ -218,6 +221,7 @@ void GameStateGameplay::ShowGameplayHud(std::optional<bool> dogScavengeHintEnabl
 void GameStateGameplay::ShowGameplayHud(UI::IGameplayWindowsPresenter::GameplayWindowOptions options) {
     auto* ui = FindProvider<UI::IGameplayWindowsPresenter>();
     if (ui == nullptr) return;
+    options.viewModelFirst = options.viewModelFirst || _startingGameplay;
     ui->ShowGameplayWindow(*this, std::move(options));
 }
 

@@ -75,6 +75,8 @@ private:
 
     IGameStatesController& _gameStatesController;
     static inline bool _isFirstLoad = true;
+    // Inside StartGameplay: the HUD it shows takes over from the loading screen.
+    bool _startingGameplay = false;
     Engine::Subscription _loadingCompleted;
 };
 

@@ -45,6 +45,21 @@ void ReactivePropertyHandlersPool::ReleaseAndDispose(ReactivePropertyHandler* ha
     Instance().Pool.push_back(handler);
 }
 
+void ReactivePropertyHandlersPool::Reserve(size_t count) {
+    State& state = Instance();
+    if (state.Pool.size() >= count) return;
+    state.Pool.reserve(count);
+    state.created.reserve(state.created.size() + (count - state.Pool.size()));
+    while (state.Pool.size() < count) {
+        state.created.push_back(std::make_unique<ReactivePropertyHandler>());
+        ReactivePropertyHandler* made = state.created.back().get();
+        // Bind moves the action into a holder only it holds.
+        made->_action = std::make_shared<std::function<void()>>();
+        made->_pooled = true;
+        state.Pool.push_back(made);
+    }
+}
+
 size_t ReactivePropertyHandlersPool::PooledCount() { return Instance().Pool.size(); }
 size_t ReactivePropertyHandlersPool::CreatedCount() { return Instance().created.size(); }
 

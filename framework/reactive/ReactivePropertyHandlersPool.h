@@ -22,6 +22,11 @@ public:
     // and not pooled twice.
     static void ReleaseAndDispose(ReactivePropertyHandler* handler);
 
+    // Makes bindings until `count` wait in the pool, each with the holder of
+    // its action: a window's first show takes them instead of allocating two
+    // objects a binding. Never drops any.
+    static void Reserve(size_t count);
+
     static size_t PooledCount();
     static size_t CreatedCount();
 

@@ -26,6 +26,7 @@
 #include "crafting/views/IResourcesFlightDestination.h"
 #include "crafting/views/ToolView.h"
 #include "crafting/views/ToolViewModel.h"
+#include "framework/reactive/ReactivePropertyHandlersPool.h"
 #include "hud/bar/ResourcesPanelView.h"
 #include "hud/gameplay/IGameplayWindowViewModel.h"
 #include "hud/gameplay/TaskView.h"
@@ -118,6 +119,7 @@ void GameplayWindow::ReadFields(Engine::FieldReader& fields) {
 }
 
 bool GameplayWindow::PrewarmStep() {
+    Brask::Reactive::ReactivePropertyHandlersPool::Reserve(BindingsToPrewarm);
     if (auto* bar = ComponentOn<ResourcesPanelView>(_resourcesPanel))
         if (bar->PrewarmItemView(_resourcesPanelViewsToPrewarm)) return true;
     auto* task = ComponentOn<TaskView>(_taskView);

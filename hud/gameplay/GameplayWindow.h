@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -95,6 +96,8 @@ private:
     int _resourcesPanelViewsToPrewarm = 0;
     // Rows the task panel makes ahead of its first requirements.
     int _taskRequirementRowsToPrewarm = 0;
+    // Its first show binds about 170 values in one frame.
+    static constexpr size_t BindingsToPrewarm = 200;
     Engine::Ref<Engine::RectTransform> _flyingResourcesLowLayerHolder;
     Engine::Ref<Engine::RectTransform> _flyingResourcesHighLayerHolder;
     Engine::Ref<Engine::GameObject> _notificationView;

@@ -206,8 +206,9 @@ glm::vec2 RectTransform::GetOffsetMax() const { return GetAnchoredPosition() + _
 
 void RectTransform::SetOffsetMin(glm::vec2 offset) {
     Sync();
-    SubtreeLayoutChanged();
     const glm::vec2 change = offset - (_anchoredPosition - _sizeDelta * _pivot);
+    // As SetSizeDelta: only a new size lays the subtree out again.
+    if (change != glm::vec2(0.0f)) SubtreeLayoutChanged();
     _sizeDelta -= change;
     _anchoredPosition += change * (glm::vec2(1.0f) - _pivot);
     Place(AnchorReference() + _anchoredPosition);
@@ -215,8 +216,8 @@ void RectTransform::SetOffsetMin(glm::vec2 offset) {
 
 void RectTransform::SetOffsetMax(glm::vec2 offset) {
     Sync();
-    SubtreeLayoutChanged();
     const glm::vec2 change = offset - (_anchoredPosition + _sizeDelta * (glm::vec2(1.0f) - _pivot));
+    if (change != glm::vec2(0.0f)) SubtreeLayoutChanged();
     _sizeDelta += change;
     _anchoredPosition += change * _pivot;
     Place(AnchorReference() + _anchoredPosition);

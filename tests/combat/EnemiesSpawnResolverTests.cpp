@@ -160,6 +160,7 @@ TEST_F(EnemiesResolverTest, WarmUpTakesAFramePerPooledEnemyAndSpawnsWaitForIt) {
     std::vector<Enemy*> cold;
     pool->GetInactiveEnemies(&cold);
     ASSERT_EQ(cold.size(), 5u) << "the request waits for the warm-up";
+    EXPECT_EQ(pool->SpareCount(typeid(WolfEnemyNormal)), 1) << "made with the pool, not warmed";
     int frames = 0;
     while (!resolver->IsWarmedUp() && frames < 20) {
         Frames(1);

@@ -92,6 +92,52 @@ TEST_F(EnemiesPoolTest, HandsOutTheLongestFreeInstanceAndGrowsWhenDry) {
     EXPECT_EQ(pool->TryGet<Enemy>(typeid(WolfEnemyNormal)), taken[1]);
 }
 
+TEST_F(EnemiesPoolTest, SparesAreMadeWithThePoolAndHandedOutOnlyWhenNoInstanceIsFree) {
+    pool->Init(2, 1);
+    EXPECT_EQ(pool->InactiveCount(typeid(WolfEnemyNormal)), 2);
+    EXPECT_EQ(pool->SpareCount(typeid(WolfEnemyNormal)), 1);
+    std::vector<Enemy*> inactive;
+    pool->GetInactiveEnemies(&inactive);
+    ASSERT_EQ(inactive.size(), 2u);
+    const auto& children = pool->GetGameObject()->Children();
+    ASSERT_EQ(children.size(), 3u);
+    Enemy* spare = children[2]->GetComponent<Enemy>();
+    ASSERT_NE(spare, nullptr);
+    EXPECT_EQ(children[2]->GetName(), "PoolWolf");
+    EXPECT_FALSE(children[2]->IsActiveSelf());
+
+    Enemy* first = pool->TryGet<Enemy>(typeid(WolfEnemyNormal));
+    Enemy* second = pool->TryGet<Enemy>(typeid(WolfEnemyNormal));
+    EXPECT_EQ(first, inactive[0]);
+    EXPECT_EQ(second, inactive[1]);
+    // A released instance goes out before the spare.
+    pool->Release(first);
+    EXPECT_EQ(pool->TryGet<Enemy>(typeid(WolfEnemyNormal)), first);
+    EXPECT_EQ(pool->SpareCount(typeid(WolfEnemyNormal)), 1);
+    // Dry: the spare, and no new copy for it.
+    EXPECT_EQ(pool->TryGet<Enemy>(typeid(WolfEnemyNormal)), spare);
+    EXPECT_EQ(children.size(), 3u);
+    EXPECT_EQ(pool->SpareCount(typeid(WolfEnemyNormal)), 0);
+    EXPECT_EQ(pool->ActiveCount(typeid(WolfEnemyNormal)), 3);
+    // Spares used up: copies made as asked.
+    Enemy* made = pool->TryGet<Enemy>(typeid(WolfEnemyNormal));
+    ASSERT_NE(made, nullptr);
+    EXPECT_NE(made, spare);
+    EXPECT_EQ(children.size(), 4u);
+    EXPECT_TRUE(braskLog.Messages(Engine::LogLevel::Error).empty());
+}
+
+TEST_F(EnemiesPoolTest, ASpareDestroyedFromOutsideIsNotHandedOut) {
+    pool->Init(0, 1);
+    Engine::GameObject* spare = pool->GetGameObject()->Children().at(0).get();
+    Engine::Destroy(spare);
+    host.StepFrames(1);
+    Enemy* made = pool->TryGet<Enemy>(typeid(WolfEnemyNormal));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(pool->SpareCount(typeid(WolfEnemyNormal)), 0);
+    EXPECT_EQ(pool->ActiveCount(typeid(WolfEnemyNormal)), 1);
+}
+
 TEST_F(EnemiesPoolTest, ReleaseResetsTheInstanceAndASecondReleaseIsRefused) {
     pool->Init(1);
     Enemy* enemy = pool->TryGet<Enemy>(typeid(WolfEnemyNormal));
@@ -119,8 +165,9 @@ TEST_F(EnemiesPoolTest, ReleaseResetsTheInstanceAndASecondReleaseIsRefused) {
 
 TEST_F(EnemiesPoolTest, ASubTypeWithoutTemplateOrATemplateWithoutEnemyGivesNothing) {
     pool->AddTemplate(typeid(WolfEnemyStupid), Template("Rock"));
-    pool->Init(2);
+    pool->Init(2, 1);
     EXPECT_EQ(pool->InactiveCount(typeid(WolfEnemyStupid)), 0);
+    EXPECT_EQ(pool->SpareCount(typeid(WolfEnemyStupid)), 0);
     EXPECT_EQ(pool->TryGet<Enemy>(typeid(WolfEnemyStupid)), nullptr);
     EXPECT_EQ(braskLog.Messages(Engine::LogLevel::Error), std::vector<std::string>{"Casting Rock to Enemy is not possible."});
     EXPECT_THROW(pool->TryGet<Enemy>(typeid(WolfEnemyCorrupted)), std::invalid_argument);

@@ -38,6 +38,7 @@ public:
     void ShowGameplayWindow(IModelsHolder&, GameplayWindowOptions options) override {
         _journal.push_back("ui.Hud");
         hint = options.dogScavengeHintEnabled;
+        viewModelFirst = options.viewModelFirst;
         if (options.created) {
             // The window comes later than the show request when the test holds it back.
             if (deferCreated) {
@@ -61,6 +62,7 @@ public:
     bool deferShown = false;
     std::function<void()> pendingShown;
     std::optional<bool> hint;
+    std::optional<bool> viewModelFirst;  // of the last show; none before one
 
 private:
     Journal& _journal;
@@ -237,6 +239,8 @@ TEST_F(GameplayStates, E1StartsWithTheHudOnceItsModelsAreIn) {
     EXPECT_EQ(Count("ui.WorldWindows"), 1);
     EXPECT_EQ(Count("ui.Hud"), 1);
     EXPECT_EQ(Count("expeditions.Availability"), 0);
+    // Its HUD takes over from the loading screen: the view model is made under it.
+    EXPECT_EQ(ui->viewModelFirst, std::optional<bool>(true));
 }
 
 // (the episode has an intro model, that intro plays, HUDs shown by the state)
@@ -393,6 +397,8 @@ TEST_F(GameplayStates, ScavengeShowsTheHudWhenItsIntroStops) {
     intro->Stopped.Raise();
     intro->Stopped.Raise();  // unsubscribed after the first stop
     EXPECT_EQ(Count("ui.Hud"), 1);
+    // Shown in play: the view model is made with the window, not in the stop's frame.
+    EXPECT_EQ(ui->viewModelFirst, std::optional<bool>(false));
 }
 
 TEST_F(GameplayStates, ReenteringBuildsFreshModels) {

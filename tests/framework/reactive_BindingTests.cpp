@@ -349,6 +349,33 @@ TEST_F(ReactiveBinding, HandlerMayReleaseOrRebindItsOwnBinding) {
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
 }
 
+// Bindings made ahead serve the next subscriptions, which make none, and
+// bind and fire as made ones do; reserving what waits already makes nothing.
+TEST_F(ReactiveBinding, ReservedBindingsServeTheNextSubscriptions) {
+    auto* observer = MakeObserver<PlainObserver>();
+    ReactiveProperty<int> values[3];
+    ChildView view;
+    const size_t pooled = ReactivePropertyHandlersPool::PooledCount();
+    const size_t created = ReactivePropertyHandlersPool::CreatedCount();
+    ReactivePropertyHandlersPool::Reserve(pooled + 3);
+    EXPECT_EQ(ReactivePropertyHandlersPool::PooledCount(), pooled + 3);
+    EXPECT_EQ(ReactivePropertyHandlersPool::CreatedCount(), created + 3);
+    ReactivePropertyHandlersPool::Reserve(pooled + 1);
+    EXPECT_EQ(ReactivePropertyHandlersPool::CreatedCount(), created + 3);
+
+    std::vector<int> seen;
+    for (int i = 0; i < 3; ++i) observer->Subscribe(&values[i], &view, [&seen, i](int v) { seen.push_back(i * 10 + v); });
+    EXPECT_EQ(ReactivePropertyHandlersPool::CreatedCount(), created + 3) << "the reserved bindings were taken";
+    EXPECT_EQ(ReactivePropertyHandlersPool::PooledCount(), pooled);
+    values[1].SetValue(4);
+    values[2].SetValue(5);
+    EXPECT_EQ(seen, (std::vector<int>{0, 10, 20, 14, 25}));
+    observer->Unsubscribe(&view);
+    EXPECT_EQ(ReactivePropertyHandlersPool::PooledCount(), pooled + 3);
+    values[0].SetValue(6);
+    EXPECT_EQ(seen.size(), 5u) << "released with the view";
+}
+
 TEST_F(ReactiveBinding, ReleasingTwicePoolsTheBindingOnce) {
     auto* observer = MakeObserver<PlainObserver>();
     ReactiveProperty<int> value;

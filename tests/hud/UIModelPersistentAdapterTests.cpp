@@ -12,7 +12,9 @@
 #include "hud/loading/SceneLoadingWindow.h"
 #include "platform/core/Time.h"
 #include "spine/root/PersistentModelStep.h"
+#include "spine/time/TimeModel.h"
 #include "tests/hud/HudWorld.h"
+#include "tests/support/ModelsByType.h"
 #include "ui_framework/entity/IUICallbacksBridge.h"
 
 namespace HudTests {
@@ -141,6 +143,33 @@ TEST_F(AdapterTest, ASceneSwitchShowsTheSceneLoadingWindowAndBindsItWhenItIsUp) 
     EXPECT_TRUE(window->IsFullyVisible());
     EXPECT_EQ(window->ViewModel()->CurrentLoadingText()->Value(), "Loading...");
 }
+
+// A HUD asked to make its view model first (as the loading ends) makes it at
+// the request, under the loading screen; otherwise it waits for the window.
+class GameplayWindowShowTest : public AdapterTest, public ::testing::WithParamInterface<bool> {
+protected:
+    // The queued show's view model, gone with the UI after these, then only
+    // drops its subscriptions, which outlive what they listened to safely.
+    Tundralis::TimeModel time;
+    Tests::ModelsByType models;
+};
+
+TEST_P(GameplayWindowShowTest, TheViewModelIsMadeAtTheRequestOnlyWhenAskedFirst) {
+    const bool first = GetParam();
+    MakeModels();
+    models.Add(time);
+    Tundralis::UI::IGameplayWindowsPresenter::GameplayWindowOptions options;
+    options.viewModelFirst = first;
+    ASSERT_EQ(time.FrameTick.ListenerCount(), 0u);
+    adapter->ShowGameplayWindow(models, std::move(options));
+    // The view model listens to the frames from when it is made.
+    EXPECT_EQ(time.FrameTick.ListenerCount(), first ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Adapter, GameplayWindowShowTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "ViewModelFirst" : "WithTheWindow");
+                         });
 
 }  // namespace UIModelPersistentAdapterTestsLocal
 }  // namespace HudTests

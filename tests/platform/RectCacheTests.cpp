@@ -131,6 +131,32 @@ TEST(RectCacheMovesTest, MovesAndPivotsKeepSizesButPlaceTheRectangle) {
     EXPECT_NEAR(corners[2].x - corners[0].x, 180.0f, 1e-3f);
 }
 
+// Counts the layout changes a rectangle's watcher hears.
+struct LayoutCount final : Engine::RectLayoutWatcher {
+    void OnRectLayoutChanged(Engine::RectTransform&) override { ++changes; }
+    int changes = 0;
+};
+
+// An offset set to what it holds changes no size, so nothing below it lays
+// out again (a window made full-screen again walks its whole tree otherwise);
+// a new offset does.
+TEST(RectCacheOffsetsTest, OnlyANewOffsetLaysTheSubtreeOutAgain) {
+    Tests::TestHost host;
+    Layout layout;
+    LayoutCount grandchild;
+    layout.grandchild->AddLayoutWatcher(grandchild);
+    layout.child->SetOffsetMin(layout.child->GetOffsetMin());
+    layout.child->SetOffsetMax(layout.child->GetOffsetMax());
+    EXPECT_EQ(grandchild.changes, 0);
+    EXPECT_EQ(layout.grandchild->GetSize(), glm::vec2(180, 90));
+    layout.child->SetOffsetMin(layout.child->GetOffsetMin() + glm::vec2(10, 0));
+    EXPECT_EQ(grandchild.changes, 1);
+    layout.child->SetOffsetMax(layout.child->GetOffsetMax() + glm::vec2(0, -10));
+    EXPECT_EQ(grandchild.changes, 2);
+    EXPECT_EQ(layout.grandchild->GetSize(), glm::vec2(170, 80));
+    layout.grandchild->RemoveLayoutWatcher(grandchild);
+}
+
 // The world corners kept from an earlier read equal those of a layout that was
 // never read before the change: whatever moves a rectangle up the chain, the
 // kept corners go.

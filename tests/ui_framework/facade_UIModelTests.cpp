@@ -31,6 +31,30 @@ TEST_F(UIModelTest, SetUpBuildsTheControllersAndStartsInOverlayMode) {
 
 // A plain show is seen by HasWindow while queued; a show with any transition
 // override is not, until it has pushed its window.
+// The window prepared is the one the next show takes: marked created while it
+// waits idle (the bindings made on it hold), and left idle; with none idle
+// there is none to prepare.
+TEST_F(UIModelTest, APreparedWindowIsTheOneTheNextShowTakes) {
+    ASSERT_EQ(pool->IdleCount(typeid(WindowA)), 0u);
+    EXPECT_EQ(ui->PrepareWindow<WindowA>(), nullptr);
+    UIEntity* older = pool->Get<WindowA>();
+    UIEntity* newer = pool->Get<WindowA>();
+    pool->Release(newer);
+    pool->Release(older);
+    Engine::Destroy(newer->GetGameObject());
+    Frames();
+    WindowA* prepared = ui->PrepareWindow<WindowA>();
+    ASSERT_EQ(prepared, older) << "past the destroyed one, as the show takes it";
+    EXPECT_TRUE(prepared->IsCreated());
+    EXPECT_TRUE(pool->IsIdle(prepared));
+    EXPECT_FALSE(prepared->GetGameObject()->IsActiveSelf());
+    WindowA* shown = nullptr;
+    ui->ShowWindow<WindowA>([&shown](WindowA* window) { shown = window; });
+    Frames();
+    EXPECT_EQ(shown, prepared);
+    EXPECT_EQ(ui->GetWindow<WindowA>(), prepared);
+}
+
 TEST_F(UIModelTest, HasWindowSeesPlainShowsWhileTheyWaitInTheQueue) {
     struct Case {
         const char* form;

@@ -95,6 +95,14 @@ void UIModel::HideWindow(UIEntity* window) {
 
 UIEntity* UIModel::GetWindowOnTop() const { return _windowsLayer->Hierarchy().GetLeaf(); }
 
+UIEntity* UIModel::PrepareEntity(std::type_index type) {
+    UIPoolSimple* pool = _uiPool.Get();
+    UIEntity* entity = pool != nullptr ? pool->NextIdle(type) : nullptr;
+    // Its bindings hold only while it counts as created.
+    if (entity != nullptr) entity->Notify(UIEntityNotification::Created, nullptr);
+    return entity;
+}
+
 bool UIModel::IsAnyOverlayOpened() const { return _windowsLayer->Hierarchy().GetDepth() > 1; }
 
 bool UIModel::AreAllWindowsCommandsExecuted() const { return !_hierarchicalLayerController->HasScheduledCommands(); }

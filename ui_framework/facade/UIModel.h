@@ -121,6 +121,13 @@ public:
         return _hierarchicalLayerController->HasEntity<T, UITransitionNone, UITransitionNone>(*_windowsLayer);
     }
     UIEntity* GetWindowOnTop() const;
+    // The window a show of exactly T takes next while it waits idle in the
+    // pool (null otherwise), marked created so that its owner can bind it
+    // ahead, before the show runs; the show then finds it bound.
+    template <typename T>
+    T* PrepareWindow() {
+        return static_cast<T*>(PrepareEntity(std::type_index(typeid(T))));
+    }
     // More than the root window on the stack.
     bool IsAnyOverlayOpened() const override;
     // The command running now is not counted.
@@ -270,6 +277,7 @@ private:
             *_windowsLayer, showStrategy, overrideShowTransition, overrideHideTransition, std::move(onCreated));
     }
 
+    UIEntity* PrepareEntity(std::type_index type);
     void SetUp();
     void StepControllers();
     void DestroyControllers();

@@ -141,6 +141,15 @@ UIEntity* UIPoolSimple::Get(std::type_index entityType) {
     return entity;
 }
 
+UIEntity* UIPoolSimple::NextIdle(std::type_index entityType) const {
+    const auto idle = _inactiveEntities.find(entityType);
+    if (idle == _inactiveEntities.end()) return nullptr;
+    // Get drops the destroyed ones and takes the first of the rest.
+    for (const Engine::Ref<UIEntity>& entity : idle->second)
+        if (UIEntity* live = entity.Get()) return live;
+    return nullptr;
+}
+
 void UIPoolSimple::Release(UIEntity* entity) {
     if (entity == nullptr) return;
     const std::type_index type(typeid(*entity));

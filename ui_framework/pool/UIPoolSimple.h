@@ -43,6 +43,9 @@ public:
     size_t ActiveCount(std::type_index entityType) const;
     size_t IdleCount(std::type_index entityType) const;
     bool IsIdle(const UIEntity* entity) const;
+    // The instance the next Get of the type hands out, while one waits idle
+    // (null otherwise); it stays idle.
+    UIEntity* NextIdle(std::type_index entityType) const;
     // Prewarmed instances whose pieces are still being made.
     size_t PrewarmingCount() const { return _prewarming.size(); }
 

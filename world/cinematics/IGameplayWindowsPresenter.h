@@ -23,6 +23,10 @@ public:
         std::function<std::optional<bool>()> created;
         // Runs once, when the window has finished showing.
         std::function<void()> shown;
+        // The view model is made when the show is asked, not when the window
+        // is made (without `created`): a show asked as the loading ends makes
+        // it under the loading screen, and the window's first frame only binds it.
+        bool viewModelFirst = false;
     };
 
     virtual ~IGameplayWindowsPresenter() = default;
