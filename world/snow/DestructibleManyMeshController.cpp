@@ -416,31 +416,27 @@ void DestructibleManyMeshController::Regrow(float deltaTime) {
 
 void DestructibleManyMeshController::Flatten() {
     if (_destroyers.empty()) return;
-    _destroyerSpheres.clear();
-    for (const auto& reference : _destroyers) {
-        MeshDestroyer* destroyer = reference.Get();
-        if (destroyer == nullptr || !destroyer->GetGameObject()->IsActiveInHierarchy()) continue;
-        _destroyerSpheres.emplace_back(destroyer->GetTransform()->GetPosition(), destroyer->sqrRadius);
-    }
-    if (_destroyerSpheres.empty()) {
-        _appliedSpheres.clear();
-        return;
-    }
-    // The tiles are placed in the world: spheres as they were leave them as they are,
-    // whatever the batches' own transform did.
-    if (!_tilesChangedSinceFlatten && _destroyerSpheres == _appliedSpheres) return;
-    _appliedSpheres = _destroyerSpheres;
-    _tilesChangedSinceFlatten = false;
-    // The batch grid is in the object's space.
     _activeDestroyers.clear();
     const Engine::Transform& transform = *GetTransform();
     const glm::vec3 lossy = glm::abs(transform.GetLossyScale());
     const float scale = std::max({lossy.x, lossy.z, 0.0001f});
-    for (const glm::vec4& sphere : _destroyerSpheres) {
-        const glm::vec3 world(sphere);
-        _activeDestroyers.push_back(
-            {world, transform.InverseTransformPoint(world), sphere.w, std::sqrt(std::max(sphere.w, 0.0f)) / scale});
+    for (const auto& reference : _destroyers) {
+        MeshDestroyer* destroyer = reference.Get();
+        if (destroyer == nullptr || !destroyer->GetGameObject()->IsActiveInHierarchy()) continue;
+        const glm::vec3 world = destroyer->GetTransform()->GetPosition();
+        _activeDestroyers.push_back({world, transform.InverseTransformPoint(world), destroyer->sqrRadius,
+                                     std::sqrt(std::max(destroyer->sqrRadius, 0.0f)) / scale});
     }
+    if (_activeDestroyers.empty()) {
+        _appliedSpheres.clear();
+        return;
+    }
+    _destroyerSpheres.clear();
+    for (const ActiveDestroyerData& destroyer : _activeDestroyers)
+        _destroyerSpheres.emplace_back(destroyer.WorldPosition, destroyer.WorldRadiusSq);
+    if (!_tilesChangedSinceFlatten && _destroyerSpheres == _appliedSpheres) return;
+    _appliedSpheres = _destroyerSpheres;
+    _tilesChangedSinceFlatten = false;
 
     _affectedBatchIndexes.clear();
     if (_affectedBatchMarks.size() != _batches.size()) {
