@@ -159,12 +159,15 @@ void WorldSpaceUIModel::ReturnToPool(WorldSpaceUIEntity& entity) {
 }
 
 void WorldSpaceUIModel::DropDestroyed(ShownList& list) {
+    bool gone = false;
     for (const Shown& shown : list) {
         if (shown.ref) continue;
+        gone = true;
         StopHidingByTime(shown.raw);
         _releaseHandlers.erase(shown.raw);
     }
-    std::erase_if(list, [](const Shown& shown) { return !shown.ref; });
+    // Run every frame, and most frames nothing went: no second walk then.
+    if (gone) std::erase_if(list, [](const Shown& shown) { return !shown.ref; });
 }
 
 void WorldSpaceUIModel::Update() {

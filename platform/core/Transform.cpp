@@ -8,10 +8,17 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
+#include "platform/core/Reparenting.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Scene.h"
 
 namespace Engine {
+
+namespace {
+std::uint64_t reparents = 0;
+}  // namespace
+
+std::uint64_t ReparentCount() { return reparents; }
 
 const std::string& Transform::GetName() const { return _gameObject->GetName(); }
 
@@ -39,6 +46,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     oldOwner.erase(it);
     GameObject::HierarchyChanged();
+    ++reparents;
 
     if (parent != nullptr) {
         GameObject* newParent = parent->GetGameObject();

@@ -624,9 +624,21 @@ bool RecastGraph::FindPath(const glm::vec3& from, const glm::vec3& to, std::vect
     return cornerCount > 0;
 }
 
+std::size_t RecastGraph::NearestSet(const glm::vec3& local, std::uint16_t flags) {
+    std::uint32_t bits[3];
+    std::memcpy(bits, &local, sizeof bits);
+    std::uint32_t hash = bits[0] * 0x9E3779B1u ^ bits[1] * 0x85EBCA77u ^ bits[2] * 0xC2B2AE3Du ^ flags;
+    hash ^= hash >> 15;
+    hash *= 0x2C1B3C6Du;
+    hash ^= hash >> 13;
+    return hash % NearestSets;
+}
+
 dtStatus RecastGraph::NearestPoly(const glm::vec3& local, std::uint16_t includeFlags, dtPolyRef& ref,
                                   float (&found)[3]) const {
-    for (const NearestAnswer& kept : _nearest)
+    NearestAnswer* set = &_nearest[NearestSet(local, includeFlags) * 2];
+    for (int way = 0; way < 2; ++way) {
+        const NearestAnswer& kept = set[way];
         if (kept.used && kept.version == _version && kept.flags == includeFlags &&
             std::memcmp(&kept.point, &local, sizeof local) == 0) {
             ref = static_cast<dtPolyRef>(kept.ref);
@@ -634,14 +646,14 @@ dtStatus RecastGraph::NearestPoly(const glm::vec3& local, std::uint16_t includeF
             if (ref != 0) std::copy(std::begin(kept.found), std::end(kept.found), std::begin(found));
             return static_cast<dtStatus>(kept.status);
         }
+    }
     dtQueryFilter filter;
     filter.setIncludeFlags(includeFlags);
     float point[3] = {0.0f, 0.0f, 0.0f};
     dtPolyRef nearest = 0;
     const dtStatus status = _query->findNearestPoly(&local.x, QueryHalfExtents, &filter, &nearest, point);
-    NearestAnswer& kept = _nearest[_nextNearest];
-    _nextNearest = (_nextNearest + 1) % _nearest.size();
-    kept = NearestAnswer{true, _version, local, includeFlags, status, nearest, {point[0], point[1], point[2]}};
+    set[1] = set[0];
+    set[0] = NearestAnswer{true, _version, local, includeFlags, status, nearest, {point[0], point[1], point[2]}};
     ref = nearest;
     if (nearest != 0) std::copy(std::begin(point), std::end(point), std::begin(found));
     return status;

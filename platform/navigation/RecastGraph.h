@@ -200,8 +200,13 @@ private:
         std::uint64_t ref = 0;
         float found[3] = {0.0f, 0.0f, 0.0f};
     };
-    mutable std::array<NearestAnswer, 16> _nearest{};
-    mutable std::size_t _nextNearest = 0;
+    // Nearest-polygon answers by a hash of the question, two to a set (the
+    // newer of a set first): a question costs one set's compare, not a scan
+    // of every kept answer, and the movers' fresh points push out only their
+    // own sets' answers.
+    static constexpr std::size_t NearestSets = 64;
+    static std::size_t NearestSet(const glm::vec3& local, std::uint16_t flags);
+    mutable std::array<NearestAnswer, NearestSets * 2> _nearest{};
 };
 
 }  // namespace Engine

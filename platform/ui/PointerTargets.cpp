@@ -5,6 +5,7 @@
 
 #include "platform/camera/RectangleUtility.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Reparenting.h"
 #include "platform/core/Runtime.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -111,15 +112,24 @@ void PointerTargets::Refresh(Runtime& runtime) {
     RectTransform::BeginPass();
     const std::uint64_t hierarchy = GameObject::HierarchyVersion();
     const std::uint64_t layout = RectTransform::LayoutVersion();
-    if (hierarchy != _hierarchyVersion || layout != _layoutVersion) {
+    const std::uint64_t reparents = ReparentCount();
+    if (_hierarchyVersion != 0 && layout == _layoutVersion && hierarchy - _hierarchyVersion == reparents - _reparents) {
+        // Only moves to other parents (a footprint back to its pool): a moved
+        // target was told by its transform, and the others kept their chains.
+        // A parked one may have come under a canvas.
+        if (hierarchy != _hierarchyVersion)
+            for (PointerTarget* target : _joined)
+                if (target->_kind == PointerTarget::Kind::Parked) Wait(*target);
+    } else {
         // Anything may have moved: every target is looked at again (its kept
         // corners tell whether they still hold).
-        _hierarchyVersion = hierarchy;
         _layoutVersion = layout;
         _cellWidth = float(std::max(Screen::Width(), 1)) / float(Columns);
         _cellHeight = float(std::max(Screen::Height(), 1)) / float(Rows);
         for (PointerTarget* target : _joined) Wait(*target);
     }
+    _hierarchyVersion = hierarchy;
+    _reparents = reparents;
     if (_waiting.empty()) return;
     _looking.swap(_waiting);
     for (PointerTarget* target : _looking) {
@@ -130,6 +140,7 @@ void PointerTargets::Refresh(Runtime& runtime) {
 }
 
 void PointerTargets::Look(PointerTarget& target, Runtime& runtime) {
+    ++_looks;
     const Image& image = *target._image;
     // What a ray in another runtime, or under a canvas that is off, would not
     // touch waits until one would.

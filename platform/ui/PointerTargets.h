@@ -95,6 +95,8 @@ public:
     // How many targets the index holds in each state (tests).
     static std::size_t JoinedCount() { return _joined.size(); }
     static std::size_t WaitingCount() { return _waiting.size(); }
+    // How many times a target was looked at (its corners worked out) so far.
+    static std::uint64_t LookCount() { return _looks; }
 
 private:
     friend class PointerTarget;
@@ -119,6 +121,8 @@ private:
     static inline std::vector<std::vector<PointerTarget*>> _cells{static_cast<std::size_t>(Columns * Rows)};
     static inline std::uint64_t _hierarchyVersion = 0;
     static inline std::uint64_t _layoutVersion = 0;
+    static inline std::uint64_t _reparents = 0;
+    static inline std::uint64_t _looks = 0;
     static inline float _cellWidth = 1.0f;
     static inline float _cellHeight = 1.0f;
 };

@@ -180,6 +180,36 @@ TEST(AudioServicesMap, RegistersResolvesReplacesAndClears) {
     EXPECT_EQ(AudioServices::Get<Service>(), nullptr);
 }
 
+// The facade keeps each type's entry between asks: every registration and
+// clear since must show in the next answer, and a cleared entry is never called.
+TEST(AudioServicesMap, AKeptLookUpFollowsEveryChangeOfTheMap) {
+    AudioServices::Clear();
+    struct Service {
+        int value;
+    };
+    struct Other {
+        int value;
+    };
+    Service a{1}, b{2};
+    Other other{3};
+    EXPECT_EQ(AudioServices::Get<Service>(), nullptr);  // a miss, kept
+    AudioServices::Register<Service>(&a);
+    EXPECT_EQ(AudioServices::Get<Service>(), &a);
+    EXPECT_EQ(AudioServices::Get<Service>(), &a);
+    AudioServices::Clear();
+    EXPECT_EQ(AudioServices::Get<Service>(), nullptr);
+    AudioServices::Register<Service>(&b);
+    EXPECT_EQ(AudioServices::Get<Service>(), &b);
+    AudioServices::Register<Other>(&other);
+    EXPECT_EQ(AudioServices::Get<Service>(), &b);
+    EXPECT_EQ(AudioServices::Get<Other>(), &other);
+    AudioServices::Clear();
+    AudioServices::Register<Other>(&other);
+    EXPECT_EQ(AudioServices::Get<Service>(), nullptr);
+    EXPECT_EQ(AudioServices::Get<Other>(), &other);
+    AudioServices::Clear();
+}
+
 TEST(AudioMathConversions, DecibelsAndBack) {
     struct Case {
         float linear;

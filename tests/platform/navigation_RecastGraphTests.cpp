@@ -130,6 +130,55 @@ TEST_F(NavigationWorld, ThePointInTheClosedGateSnapsIntoTheGapOnceItsTilesAreReb
     EXPECT_NEAR(PathLength(corners), 4.0f, 0.3f) << "through the gap";
 }
 
+// More questions than the graph keeps answers for, many sharing a kept set:
+// each is answered for its own point, when first asked and again. A point
+// over the open floor snaps straight down; one beyond the edge by more than
+// the query box has none.
+TEST_F(NavigationWorld, EachNearestPointIsAnsweredForItsOwnQuestionWhenAskedAgain) {
+    service->Scan();
+    struct Answer {
+        glm::vec3 point;
+        bool walkableOnly;
+        bool found;
+        glm::vec3 nearest;
+    };
+    const auto check = [](const Answer& answer, const char* when) {
+        const glm::vec3& p = answer.point;
+        const bool openFloor = p.x > 1.0f && p.x < 23.0f && p.z > 1.0f && p.z < 23.0f && std::abs(p.z - 12.0f) > 1.5f;
+        const bool beyondBox = p.x < -3.0f || p.x > 27.0f;
+        if (openFloor) {
+            EXPECT_TRUE(answer.found) << when << " " << p.x << " " << p.z;
+            if (answer.found) {
+                EXPECT_NEAR(answer.nearest.x, p.x, 0.05f) << when << " " << p.x << " " << p.z;
+                EXPECT_NEAR(answer.nearest.z, p.z, 0.05f) << when << " " << p.x << " " << p.z;
+            }
+        }
+        if (beyondBox) {
+            EXPECT_FALSE(answer.found) << when << " " << p.x << " " << p.z;
+        }
+    };
+    std::vector<Answer> first;
+    for (int i = 0; i < 30; ++i)
+        for (int j = 0; j < 12; ++j) {
+            const glm::vec3 point{-4.0f + 1.1f * static_cast<float>(i), 0.2f * static_cast<float>(j % 3),
+                                  4.0f + 1.3f * static_cast<float>(j)};
+            Answer answer{point, j % 2 == 0, false, glm::vec3(0.0f)};
+            answer.found = graph->GetNearest(point, answer.walkableOnly, answer.nearest);
+            check(answer, "first");
+            first.push_back(answer);
+        }
+    for (auto it = first.rbegin(); it != first.rend(); ++it) {
+        Answer again = *it;
+        again.nearest = glm::vec3(-99.0f);
+        again.found = graph->GetNearest(again.point, again.walkableOnly, again.nearest);
+        check(again, "again");
+        ASSERT_EQ(again.found, it->found) << it->point.x << " " << it->point.z;
+        if (again.found) {
+            EXPECT_EQ(again.nearest, it->nearest) << it->point.x << " " << it->point.z;
+        }
+    }
+}
+
 // The walled floor and an island 6 m beyond its edge: nearest points snap
 // to the mesh within the query box, and only the floor's points join up.
 TEST_F(NavigationWorld, NearestPointsSnapWithinTheQueryBoxAndPathsJoinOnlyConnectedPolygons) {

@@ -298,6 +298,10 @@ TEST_F(PointerEvents, KeptBoxesFollowEveryChangeThatPlacesATarget) {
              s.Rect()->SetAnchoredPosition({});
          },
          "none", "Target"},
+        {"its parent moved under another rectangle", up + right,
+         [](Scene& s) { s.parent->GetTransform().SetParent(&s.aside->GetTransform(), false); }, "none", "Child"},
+        {"an element under none moved under the canvas", {},
+         [](Scene& s) { s.bare->GetTransform().SetParent(&s.canvas->GetTransform(), false); }, "Target", "Bare"},
         {"a canvas added above an element under none", {},
          [](Scene& s) { s.bare->AddComponent<Engine::Canvas>()->SetSortingOrder(1); }, "Target", "Bare"},
     };
@@ -406,6 +410,14 @@ TEST_F(PointerEvents, RaysLookAgainOnlyAtTargetsThatChanged) {
     EXPECT_EQ(Engine::PointerTargets::WaitingCount(), 2u);
     (void)Engine::EventSystem::RaycastTop(Centre);
     EXPECT_EQ(Engine::PointerTargets::WaitingCount(), 0u);
+    // Objects moved between parents away from the targets (a footprint back
+    // to its pool) leave the targets' boxes as they were.
+    Engine::GameObject* pool = Engine::GameObject::Create("Pool");
+    Engine::GameObject* footprint = Engine::GameObject::Create("Footprint");
+    const std::uint64_t looks = Engine::PointerTargets::LookCount();
+    footprint->GetTransform().SetParent(&pool->GetTransform(), false);
+    (void)Engine::EventSystem::RaycastTop(Centre);
+    EXPECT_EQ(Engine::PointerTargets::LookCount(), looks);
     elements[9]->GetComponent<Engine::Image>()->SetEnabled(false);
     EXPECT_EQ(Engine::PointerTargets::JoinedCount(), joined - 1);
 }
