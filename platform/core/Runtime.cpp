@@ -83,14 +83,16 @@ void Runtime::RunFrameCallback(std::vector<Component*>& list, RunningBits& runni
     if (running.stale) running.ListSlots();
     const size_t* slot = running.slots.data();
     const size_t* end = slot + running.slots.size();
+    std::uint32_t seen = running.changes;
     while (slot != end) {
         const size_t i = *slot++;
         Component* component = list[i];
         if (component == nullptr || component->IsMarkedForDestroy()) continue;
         if constexpr (Late) Invoke(component, "LateUpdate", [component] { component->LateUpdate(); });
         else Invoke(component, "Update", [component] { component->Update(); });
-        if (running.stale) {
-            running.ListSlots();
+        if (running.changes != seen) {
+            seen = running.changes;
+            if (running.stale) running.ListSlots();
             const size_t* first = running.slots.data();
             end = std::lower_bound(first, first + running.slots.size(), count);
             slot = std::upper_bound(first, end, i);
@@ -122,7 +124,15 @@ void Runtime::RunningBits::Mark(size_t slot, bool on) {
     if (on) words[word] |= mask;
     else words[word] &= ~mask;
     if (words[word] == before) return;
-    stale = true;
+    ++changes;
+    if (!stale && patched < kPatchesBeforeListing) {
+        ++patched;
+        const auto at = std::lower_bound(slots.begin(), slots.end(), slot);
+        if (on) slots.insert(at, slot);
+        else slots.erase(at);
+    } else {
+        stale = true;
+    }
     const std::uint64_t busyMask = std::uint64_t(1) << (word % 64);
     if (words[word] != 0) busyWords[word / 64] |= busyMask;
     else busyWords[word / 64] &= ~busyMask;
@@ -132,6 +142,7 @@ void Runtime::RunningBits::Clear() {
     std::fill(words.begin(), words.end(), 0);
     std::fill(busyWords.begin(), busyWords.end(), 0);
     stale = true;
+    ++changes;
 }
 
 void Runtime::RunningBits::ListSlots() {
@@ -145,6 +156,7 @@ void Runtime::RunningBits::ListSlots() {
         }
     }
     stale = false;
+    patched = 0;
 }
 
 void Runtime::SetRunning(Component& component, bool running) {

@@ -132,6 +132,11 @@ private:
         std::vector<std::uint64_t> busyWords;
         std::vector<size_t> slots;  // the set bits in order, while !stale
         bool stale = false;
+        std::uint32_t changes = 0;  // moves with every mark that changed
+        // Marks put into `slots` in place since they were listed: a pass where
+        // new components drop out one by one then lists them only now and then.
+        std::uint32_t patched = 0;
+        static constexpr std::uint32_t kPatchesBeforeListing = 32;
         void Mark(size_t slot, bool on);
         void Clear();
         void ListSlots();

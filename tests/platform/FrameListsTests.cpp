@@ -257,6 +257,38 @@ TEST_F(FrameListsTest, StretchesOfDisabledComponentsAreSkippedAndStillHeard) {
     EXPECT_EQ(Frame(), (std::vector<std::string>{"N0", "N1", "N3000", "N4400", "N4499"}));
 }
 
+// However many marks one callback changes (a few are put into the walked list
+// in place, more make it be listed again), the pass hears exactly the ones
+// running from there on, and the next frame all the running ones.
+TEST_F(FrameListsTest, EveryMarkChangedMidPassIsHeardHoweverManyChange) {
+    for (const int changes : {1, 5, 31, 32, 33, 64, 199}) {
+        SCOPED_TRACE(changes);
+        Engine::GameObject* many = Engine::GameObject::Create("Many");
+        std::vector<Numbered*> all;
+        for (int i = 0; i < 200; ++i) {
+            all.push_back(many->AddComponent<Numbered>());
+            all.back()->number = i;
+        }
+        host.StepFrames(1);
+        for (size_t i = 1; i < all.size(); i += 2) all[i]->SetEnabled(false);
+        host.StepFrames(1);
+        // The first one flips the next `changes` components: evens off, odds on.
+        all[0]->during = [&] {
+            for (int i = 1; i <= changes; ++i) all[static_cast<size_t>(i)]->SetEnabled(i % 2 == 1);
+            all[0]->during = nullptr;
+        };
+        std::vector<std::string> expected;
+        for (int i = 0; i < 200; ++i) {
+            const bool on = i == 0 || (i <= changes ? i % 2 == 1 : i % 2 == 0);
+            if (on) expected.push_back("N" + std::to_string(i));
+        }
+        EXPECT_EQ(Frame(), expected);
+        EXPECT_EQ(Frame(), expected);
+        Engine::Destroy(many);
+        host.StepFrames(1);
+    }
+}
+
 }  // namespace FrameListsTestsLocal
 
 namespace FrameListsTestsLocal {
